@@ -1,0 +1,483 @@
+#include "Interface_Function.h"
+
+#include "Aes_encryptor.h"
+#include "DeploySettings.h"
+#include "LocalHost.h"
+
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QMessageAuthenticationCode>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QUrl>
+#include <QUuid>
+
+namespace {
+
+const QString kServerClass[] = {
+    QStringLiteral("/datasnap/rest/TResult_ServerMethods1"),
+    QStringLiteral("/datasnap/rest/TReport_ServerMethods1"),
+    QStringLiteral("/datasnap/rest/TSchool_ServerMethods1"),
+    QStringLiteral("/datasnap/rest/TVehicle_ServerMethods1"),
+};
+
+// Path of a server kind; empty for a kind that sends nothing.
+QString serverClassPath(int kind)
+{
+    switch (kind) {
+    case 0:
+    case 9:
+        return kServerClass[0];
+    case 1:
+    case 2:
+    case 3:
+        return kServerClass[kind];
+    default:
+        return {};
+    }
+}
+
+bool flagText(const QString& text)
+{
+    return !text.isEmpty() && text != QLatin1String("0");
+}
+
+// Resets the running flag however the call ends.
+struct CallGuard {
+    bool& running;
+    explicit CallGuard(bool& r) : running(r) { running = true; }
+    ~CallGuard() { running = false; }
+};
+
+}  // namespace
+
+TInterfaceFunc::TInterfaceFunc()
+{
+    ClientKey = DeploySettings::Value(QStringLiteral("Interface"), QStringLiteral("ClientKey"));
+    CentralHost = DeploySettings::Value(QStringLiteral("Interface"), QStringLiteral("CentralHost"));
+    CentralPort = DeploySettings::Value(QStringLiteral("Interface"), QStringLiteral("CentralPort"));
+    if (CentralPort.isEmpty())
+        CentralPort = QStringLiteral("6818");
+    QueryPassWord = DeploySettings::Value(QStringLiteral("Interface"), QStringLiteral("QueryPassWord"));
+    QueryAccessCode = DeploySettings::Value(QStringLiteral("Interface"), QStringLiteral("QueryAccessCode"));
+    RequestTimeoutMs = DeploySettings::IntValue(QStringLiteral("Interface"), QStringLiteral("RequestTimeoutMs"), 300000);
+    ServerPort = QStringLiteral("6818");
+
+    LocalAddress = LocalIpText();
+
+    SessionUserId = QStringLiteral("Quorvane_Interface");
+    SessionStaffId = DefaultStaffKey();
+
+    CreateRestObjects();
+}
+
+TInterfaceFunc::~TInterfaceFunc()
+{
+    FreeRestObjects();
+    ImportDataSet.reset();
+    DropRows();
+}
+
+void TInterfaceFunc::CreateRestObjects()
+{
+    if (!Client)
+        Client = std::make_unique<QNetworkAccessManager>();
+    if (!Field)
+        Field = std::make_unique<TSQLFieldFunc>();
+}
+
+void TInterfaceFunc::FreeRestObjects()
+{
+    if (Field)
+        Field->Value = nullptr;
+    Client.reset();
+    Field.reset();
+}
+
+void TInterfaceFunc::SetServer(const QString& host, const QString& port)
+{
+    ServerHost = host;
+    ServerPort = port;
+    DropRows();
+    ServerSet = true;
+}
+
+void TInterfaceFunc::SetOrgAndServer(const QString& orgId, const QString& host, const QString& port)
+{
+    SessionOrgId = orgId;
+    ServerHost = host;
+    ServerPort = port;
+    DropRows();
+    ServerSet = true;
+    OrgSet = true;
+}
+
+void TInterfaceFunc::SetSessionUser(const QString& orgId, const QString& userId, const QString& staffId,
+                                    const QString& functionPass)
+{
+    if (!orgId.isEmpty()) {
+        SessionOrgId = orgId;
+        OrgSet = true;
+        if (!ServerSet)
+            LookupOrgServer(orgId);
+    }
+    SessionUserId = userId;
+    SessionStaffId = staffId;
+    SessionFunctionPass = functionPass;
+    SessionSet = true;
+}
+
+void TInterfaceFunc::AdoptImportDataSet(QObject* dataSet)
+{
+    ImportDataSet.reset(dataSet);
+}
+
+void TInterfaceFunc::SetLastCallError(int code, const QString& text)
+{
+    LastCode = code;
+    LastText = text;
+}
+
+const JsonValue* TInterfaceFunc::CallInterface(int serverKind, const QString& host, const QString& port,
+                                               const QString& method, const QString& urlExtra,
+                                               const JsonValue* json, const QString& bodyExtra, int mode,
+                                               bool wait)
+{
+    // A call started from the event loop of a running call would reset the
+    // rows and the reply that the first caller is about to read.
+    if (CallRunning) {
+        SetLastCallError(InterfaceCode::CallInProgress, QStringLiteral("上一个接口调用尚未完成，请稍后再试！"));
+        return nullptr;
+    }
+    CallGuard guard(CallRunning);
+
+    const QString localAddress = LocalIpText();
+
+    DropRows();
+    Reply = nullptr;
+    ReplyDocument = JsonValue();
+    RowsDecoded = false;
+    DecodeFailed = false;
+    LastRequestUrl.clear();
+    LastPayload.clear();
+    LastSignature.clear();
+
+    const QString classPath = serverClassPath(serverKind);
+    if (classPath.isEmpty())
+        return nullptr;
+
+    CreateRestObjects();
+
+    std::string jsonText;
+    if (json)
+        jsonText = json->toJson();
+
+    int sizeMark = 0;
+    if (serverKind >= 0 && serverKind <= 2) {
+        if (json && flagText(JsonObjectText(json, QStringLiteral("disablecallback"))))
+            sizeMark = 0;
+        else if (json && flagText(JsonObjectText(json, QStringLiteral("enablecallback"))))
+            sizeMark = 1025;
+        else if (json)
+            sizeMark = QString::fromStdString(jsonText).size();
+    }
+    const bool longCall = sizeMark > 1024 || wait;
+    if (longCall && WorkStartCallback)
+        WorkStartCallback(this);
+
+    const QString timeText = UnixTimeText();
+
+    QString suffix;
+    if (serverKind == 3 || serverKind == 9) {
+        suffix = localAddress + QLatin1Char('/') + timeText;
+        if (!urlExtra.isEmpty())
+            suffix += QLatin1Char('/') + urlExtra;
+    } else {
+        suffix = urlExtra;
+    }
+    QString url = QStringLiteral("http://") + host + QLatin1Char(':') + port + classPath + QLatin1Char('/') + method;
+    if (!suffix.isEmpty())
+        url += QLatin1Char('/') + suffix;
+
+    QByteArray body;
+    QByteArray contentType;
+    bool keyMissing = false;
+    if (json) {
+        if (mode == 0) {
+            body = QByteArray::fromStdString(jsonText);
+            contentType = "application/json";
+        } else {
+            if ((mode == 3 && OpenAesKey.isEmpty()) || (mode == 2 && AesKey.isEmpty())) {
+                SetLastCallError(InterfaceCode::NoAesKey, QStringLiteral("请先设置加密密钥！"));
+                keyMissing = true;
+            } else if ((mode == 3 && OpenSignKey.isEmpty()) || SignKey.isEmpty()) {
+                SetLastCallError(InterfaceCode::NoSignKey, QStringLiteral("请先设置签名密钥！"));
+                keyMissing = true;
+            } else {
+                const QByteArray utf8 = QByteArray::fromStdString(jsonText);
+                QString payload;
+                if (mode == 1)
+                    payload = QString::fromLatin1(utf8.toBase64());
+                else
+                    payload = QString::fromLatin1(AesEncryptor(mode == 3 ? OpenAesKey : AesKey).EncryptUtf8ToBase64(utf8));
+                const QString signature = SignPayloadWithKey(timeText + payload, mode == 3 ? OpenSignKey : SignKey);
+                LastPayload = payload;
+                LastSignature = signature;
+                JsonValue params = JsonValue::array();
+                params.append(JsonValue::string(payload));
+                params.append(JsonValue::string(signature));
+                if (!bodyExtra.isEmpty())
+                    params.append(JsonValue::string(bodyExtra));
+                JsonValue envelope = JsonValue::object();
+                envelope.add("_parameters", std::move(params));
+                body = QByteArray::fromStdString(envelope.toJson());
+                contentType = "text/plain";
+            }
+        }
+    } else if (!bodyExtra.isEmpty() && serverKind <= 2) {
+        JsonValue params = JsonValue::array();
+        params.append(JsonValue::string(bodyExtra));
+        JsonValue envelope = JsonValue::object();
+        envelope.add("_parameters", std::move(params));
+        body = QByteArray::fromStdString(envelope.toJson());
+        contentType = "text/plain";
+    }
+
+    QByteArray replyBody;
+    bool failed = false;
+    if (!keyMissing) {
+        LastRequestUrl = url;
+        QString failure;
+        replyBody = Transfer(url, json ? QStringLiteral("POST") : QStringLiteral("GET"), body, contentType, failed, failure);
+        if (failed)
+            SetLastCallError(InterfaceCode::NoConnection,
+                             serverKind == 1 ? QStringLiteral("服务器连接失败！\r ") + failure : failure);
+    }
+
+    if (longCall && WorkEndCallback)
+        WorkEndCallback(this);
+
+    ServerMsg.clear();
+    if (keyMissing || failed)
+        return nullptr;
+    return AcceptReplyBody(replyBody, mode);
+}
+
+QByteArray TInterfaceFunc::Transfer(const QString& url, const QString& httpMethod, const QByteArray& body,
+                                    const QByteArray& contentType, bool& failed, QString& failure)
+{
+    QNetworkRequest request{QUrl(url)};
+    request.setTransferTimeout(RequestTimeoutMs);
+    if (!contentType.isEmpty())
+        request.setHeader(QNetworkRequest::ContentTypeHeader, contentType);
+
+    QNetworkReply* reply = nullptr;
+    if (httpMethod == QLatin1String("POST"))
+        reply = Client->post(request, body);
+    else if (body.isEmpty())
+        reply = Client->get(request);
+    else
+        reply = Client->sendCustomRequest(request, "GET", body);
+
+    if (!reply->isFinished()) {
+        QEventLoop loop;
+        QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+        // Paint, timers and network go on; clicks and keys wait for the reply.
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+
+    QByteArray data;
+    // Any HTTP answer is read for its body; only a failed transfer is -999.
+    const bool answered = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();
+    if (answered && reply->error() != QNetworkReply::OperationCanceledError) {
+        data = reply->readAll();
+        failed = false;
+    } else {
+        failed = true;
+        failure = reply->errorString();
+    }
+    reply->deleteLater();
+    return data;
+}
+
+const JsonValue* TInterfaceFunc::AcceptReplyBody(const QByteArray& body, int mode)
+{
+    ServerMsg.clear();
+    Reply = nullptr;
+    RowsDecoded = false;
+    DecodeFailed = false;
+
+    std::optional<JsonValue> parsed = JsonValue::parse(std::string_view(body.constData(), body.size()));
+    if (!parsed || !parsed->isObject()) {
+        SetLastCallError(InterfaceCode::InvalidData, QStringLiteral("无效的接口数据！"));
+        return nullptr;
+    }
+    const JsonValue* result = parsed->find("result");
+    if (!result || !result->isArray() || result->empty()) {
+        SetLastCallError(InterfaceCode::InvalidData, QStringLiteral("无效的接口返回值！"));
+        return nullptr;
+    }
+
+    // A Ret that is not an integer is a malformed reply, not a server code.
+    int retNumber = 0;
+    const JsonValue* retValue = FindKey(&result->at(0), QStringLiteral("Ret"));
+    if (retValue && !ToInt32(retValue->valueText(), retNumber)) {
+        SetLastCallError(InterfaceCode::InvalidData, QStringLiteral("无效的接口返回值！"));
+        return nullptr;
+    }
+    QString message;
+    const int ret = ReadRetAndMsg(&result->at(0), message);
+    LastText = message;
+    if (ret < 0) {
+        SetLastCallError(ret, ReadMsg(&result->at(0)));
+        return nullptr;
+    }
+
+    LastCode = 0;
+    const QString msg = JsonObjectText(&result->at(0), QStringLiteral("Msg"));
+    if (!msg.trimmed().isEmpty() && msg.trimmed().toUpper() != QLatin1String("OK"))
+        ServerMsg = msg;
+
+    ReplyDocument = std::move(*parsed);
+    Reply = &ReplyDocument.find("result")->at(0);
+    Mode = TDataMode::QueryRows;
+    if (mode == 3)
+        DecodedRowsOpen();
+    else
+        DecodedRows();
+    if (DecodeFailed) {
+        DropRows();
+        Reply = nullptr;
+        ReplyDocument = JsonValue();
+        RowsDecoded = false;
+        ServerMsg.clear();
+        SetLastCallError(InterfaceCode::InvalidData, QStringLiteral("无效的接口数据！"));
+        return nullptr;
+    }
+    return Reply;
+}
+
+int TInterfaceFunc::CallResultInterface(const QString& host, const QString& port, const QString& method,
+                                        const QString& urlExtra, const JsonValue* json, const QString& bodyExtra,
+                                        bool wait)
+{
+    CallInterface(9, host, port, method, urlExtra, json, bodyExtra, 2, wait);
+    return LastCode;
+}
+
+const JsonValue* TInterfaceFunc::CallWithUserPath(int serverKind, const QString& host, const QString& port,
+                                                  const QString& method, const QString& tail,
+                                                  const JsonValue* json, bool wait)
+{
+    QString extra = LocalAddress + QLatin1Char('/') + SessionUserId;
+    if (!tail.isEmpty())
+        extra += QLatin1Char('/') + tail;
+    return CallInterface(serverKind, host, port, method, extra, json, QString(), 0, wait);
+}
+
+const JsonValue* TInterfaceFunc::CallWithAddressPath(int serverKind, const QString& host, const QString& port,
+                                                     const QString& method, const QString& tail,
+                                                     const JsonValue* json, bool wait)
+{
+    QString extra = LocalAddress;
+    if (!tail.isEmpty())
+        extra += QLatin1Char('/') + tail;
+    return CallInterface(serverKind, host, port, method, extra, json, QString(), 0, wait);
+}
+
+QString TInterfaceFunc::LocalIpText() const
+{
+    QString address = QStringLiteral("127.0.0.1");
+    QString hostName;
+    ReadLocalAddress(address, hostName);
+    return address;
+}
+
+int TInterfaceFunc::ReadLocalAddress(QString& address, QString& hostName)
+{
+    QString ip;
+    const int code = LocalHost::Read(ip, hostName);
+    if (code == 0)
+        address = ip + QStringLiteral("|WIN32");
+    return code;
+}
+
+QString TInterfaceFunc::UnixTimeText()
+{
+    // Seconds since 1970 UTC; 64-bit so the text does not wrap in 2038.
+    return QString::number(QDateTime::currentSecsSinceEpoch());
+}
+
+QString TInterfaceFunc::SignPayloadWithKey(const QString& text, const QString& key)
+{
+    return QString::fromLatin1(
+        QMessageAuthenticationCode::hash(text.toUtf8(), key.toUtf8(), QCryptographicHash::Sha256).toHex());
+}
+
+QString TInterfaceFunc::EncryptPayloadWithKey(const QString& text, const QString& key)
+{
+    return AesEncryptor(key).EncryptToBase64(text);
+}
+
+QString TInterfaceFunc::DecryptDataWithKey(const QString& text, const QString& key)
+{
+    return AesEncryptor(key).DecryptFromBase64(text);
+}
+
+QString TInterfaceFunc::Md5Hex(const QString& text, bool upper)
+{
+    const QString hex = QString::fromLatin1(QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Md5).toHex());
+    return upper ? hex.toUpper() : hex;
+}
+
+QString TInterfaceFunc::Base64Text(const QString& text)
+{
+    return QString::fromLatin1(text.toUtf8().toBase64());
+}
+
+QString TInterfaceFunc::Base64Decode(const QString& text)
+{
+    const auto decoded = QByteArray::fromBase64Encoding(text.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+    return decoded ? QString::fromUtf8(*decoded) : QString();
+}
+
+QString TInterfaceFunc::FileToBase64(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromLatin1(file.readAll().toBase64());
+}
+
+QString TInterfaceFunc::NewGuidText()
+{
+    const QUuid id = QUuid::createUuid();
+    if (id.isNull())
+        return QString::number(QDateTime::currentMSecsSinceEpoch() & 0x7fffffff);
+    return QString::asprintf("%08X_%04X_%04x_%02X%02X_%02X%02X%02X%02X%02X%02X", id.data1, id.data2, id.data3,
+                             id.data4[0], id.data4[1], id.data4[2], id.data4[3], id.data4[4], id.data4[5],
+                             id.data4[6], id.data4[7]);
+}
+
+QString TInterfaceFunc::SqlTableName(const QString& sql)
+{
+    QStringList pieces;
+    SplitToList(sql, QStringLiteral(" "), pieces);
+    int from = -1;
+    for (int i = 0; i < pieces.size(); ++i) {
+        if (pieces[i].toLower() == QLatin1String("from")) {
+            from = i;
+            break;
+        }
+    }
+    if (from <= 0)
+        return {};
+    for (int i = from + 1; i < pieces.size(); ++i)
+        if (!pieces[i].isEmpty() && pieces[i] != QLatin1String(" "))
+            return pieces[i];
+    return {};
+}

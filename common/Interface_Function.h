@@ -1,0 +1,263 @@
+#pragma once
+// The REST client of the application servers and the central platform: URL
+// by server kind, the four encryption modes, the signed `_parameters`
+// envelope, the reply envelope with its result codes, the decoded reply rows
+// with their cursor and readers, and SQL over REST.
+
+#include "Json.h"
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+class QNetworkAccessManager;
+class TInterfaceFunc;
+
+// Client-side result codes.
+namespace InterfaceCode {
+constexpr int NoConnection = -999;
+constexpr int InvalidData = -998;
+constexpr int CallInProgress = -997;
+constexpr int NoAesKey = -990;
+constexpr int NoSignKey = -991;
+}  // namespace InterfaceCode
+
+// Points at one value of the current row; owns nothing. One accessor per
+// client, re-pointed by every FieldByName.
+class TSQLFieldFunc {
+public:
+    bool HasValue() const { return Value != nullptr; }
+    QString AsString() const;
+    QByteArray AsAnsiString() const;  // code page 936
+    int AsInteger() const;
+    double AsFloat() const;
+    bool AsBoolean() const;
+
+private:
+    friend class TInterfaceFunc;
+    const JsonValue* Value = nullptr;
+};
+
+class TInterfaceFunc {
+public:
+    using WorkCallback = std::function<void(TInterfaceFunc*)>;
+    using ProgressCallback = std::function<void(TInterfaceFunc*, int)>;
+    enum class TDataMode { None, QueryRows, ImportedRows };
+
+    TInterfaceFunc();
+    ~TInterfaceFunc();
+    TInterfaceFunc(const TInterfaceFunc&) = delete;
+    TInterfaceFunc& operator=(const TInterfaceFunc&) = delete;
+
+    void CreateRestObjects();
+    void FreeRestObjects();
+
+    // Configuration
+    void SetWorkStartCallback(WorkCallback cb) { WorkStartCallback = std::move(cb); }
+    void SetWorkEndCallback(WorkCallback cb) { WorkEndCallback = std::move(cb); }
+    void SetWorkProgressCallback(ProgressCallback cb) { WorkProgressCallback = std::move(cb); }
+    const ProgressCallback& GetWorkProgressCallback() const { return WorkProgressCallback; }
+    void SetSignKey(const QString& key) { SignKey = key; }
+    void SetAesKey(const QString& key) { AesKey = key; }
+    void SetOpenSignKey(const QString& key) { OpenSignKey = key; }
+    void SetOpenAesKey(const QString& key) { OpenAesKey = key; }
+    void SetServer(const QString& host, const QString& port);
+    void SetOrgAndServer(const QString& orgId, const QString& host, const QString& port);
+    void SetSessionUser(const QString& orgId, const QString& userId, const QString& staffId,
+                        const QString& functionPass);
+    // Transfer time-out of one call; the default is the deployment setting.
+    void SetRequestTimeout(int ms) { RequestTimeoutMs = ms; }
+    int RequestTimeout() const { return RequestTimeoutMs; }
+
+    const QString& GetClientKey() const { return ClientKey; }
+    const QString& GetCentralHost() const { return CentralHost; }
+    const QString& GetCentralPort() const { return CentralPort; }
+    const QString& GetLocalAddress() const { return LocalAddress; }
+    const QString& GetSessionOrgId() const { return SessionOrgId; }
+    const QString& GetSessionUserId() const { return SessionUserId; }
+    const QString& GetSessionStaffId() const { return SessionStaffId; }
+    const QString& GetSessionFunctionPass() const { return SessionFunctionPass; }
+    bool IsServerSet() const { return ServerSet; }
+    bool IsOrgSet() const { return OrgSet; }
+    bool IsSessionSet() const { return SessionSet; }
+    const QString& GetFaceToken() const { return FaceToken; }
+    void SetFaceToken(const QString& token) { FaceToken = token; }
+    const QString& GetLastRequestUrl() const { return LastRequestUrl; }
+    const QString& GetLastPayload() const { return LastPayload; }
+    const QString& GetLastSignature() const { return LastSignature; }
+    // A call is waiting for its reply; a second call is refused meanwhile.
+    bool IsCallRunning() const { return CallRunning; }
+
+    // Calls. The reply object belongs to this client until its next call.
+    const JsonValue* CallInterface(int serverKind, const QString& host, const QString& port,
+                                   const QString& method, const QString& urlExtra, const JsonValue* json,
+                                   const QString& bodyExtra, int mode, bool wait);
+    int CallResultInterface(const QString& host, const QString& port, const QString& method,
+                            const QString& urlExtra, const JsonValue* json, const QString& bodyExtra,
+                            bool wait);
+    const JsonValue* CallWithUserPath(int serverKind, const QString& host, const QString& port,
+                                      const QString& method, const QString& tail, const JsonValue* json,
+                                      bool wait);
+    const JsonValue* CallWithAddressPath(int serverKind, const QString& host, const QString& port,
+                                         const QString& method, const QString& tail, const JsonValue* json,
+                                         bool wait);
+    // Reads a reply body as the last step of a call does (steps after the
+    // transfer): envelope, codes, rows. Returns the reply object or none.
+    const JsonValue* AcceptReplyBody(const QByteArray& body, int mode);
+
+    // Unit helpers
+    QString LocalIpText() const;
+    static int ReadLocalAddress(QString& address, QString& hostName);
+    static QString UnixTimeText();
+    QString SignPayload(const QString& text) const { return SignPayloadWithKey(text, SignKey); }
+    static QString SignPayloadWithKey(const QString& text, const QString& key);
+    QString EncryptPayload(const QString& text) const { return EncryptPayloadWithKey(text, AesKey); }
+    static QString EncryptPayloadWithKey(const QString& text, const QString& key);
+    QString DecryptData(const QString& text) const { return DecryptDataWithKey(text, AesKey); }
+    static QString DecryptDataWithKey(const QString& text, const QString& key);
+    static QString Md5Hex(const QString& text, bool upper);
+    QString DefaultStaffKey() const { return Md5Hex(ClientKey, true); }
+    static QString Base64Text(const QString& text);
+    static QString Base64Decode(const QString& text);
+    static QString FileToBase64(const QString& path);
+    static QString NewGuidText();
+    static QString SqlTableName(const QString& sql);
+
+    // Cursor
+    bool CursorFirst();
+    bool CursorNext();
+    bool CursorEof() const;
+    int CursorCount() const { return RowCount; }
+    int CursorRowNumber() const { return CurrentRow; }
+    TSQLFieldFunc* FieldByName(const QString& name);
+    const JsonValue* CursorRows() const { return Rows; }
+    QString CursorRowsBase64() const;
+    void CloseQuery();
+    static void FreeJsonArray(JsonValue*& array);
+    TDataMode DataMode() const { return Mode; }
+    bool IsQueryOpen() const { return QueryOpen; }
+    bool HasRows() const { return RowsPresent; }
+    // Rows of the spreadsheet table importer ("imported table rows").
+    void SetImportedRows(JsonValue rows);
+    // A data set the importer leaves behind; freed with this client.
+    void AdoptImportDataSet(QObject* dataSet);
+
+    // Result of the last call
+    int LastErrorCode() const { return LastCode; }
+    const QString& LastErrorText() const { return LastText; }
+    void SetLastCallError(int code, const QString& text);
+    const QString& ServerMessage() const { return ServerMsg; }
+    const JsonValue* ReplyObject() const { return Reply; }
+    const QString& GetOrgServerHost() const { return ServerHost; }
+    const QString& GetOrgServerPort() const { return ServerPort; }
+    const QString& OrgNameText() const { return OrgName; }
+    const QString& OrgSystemNameText() const { return OrgSystemName; }
+
+    // Readers with a row index: the key unchanged, then lower, then upper case.
+    static QString JsonRowText(const JsonValue* array, int row, const QString& key);
+    static bool JsonRowHasText(const JsonValue* array, int row, const QString& key);
+    static int JsonRowInt(const JsonValue* array, int row, const QString& key);
+    static double JsonRowFloat(const JsonValue* array, int row, const QString& key);
+    QString CursorRowText(int row, const QString& key) const { return JsonRowText(Rows, row, key); }
+    int CursorRowInt(int row, const QString& key) const;
+    double CursorRowFloat(int row, const QString& key) const;
+    QString CursorFirstRowText(const QString& key) const { return CursorRowText(0, key); }
+    const JsonValue* CursorRowValue(int row, const QString& key) const;
+    const JsonValue* CursorRowJson(int row, const QString& key) const { return CursorRowValue(row, key); }
+    const JsonValue* CursorRowAt(int row) const;
+    const JsonValue* CursorFirstRow() const { return CursorRowAt(0); }
+
+    // Readers of reply objects. The strict integer readers give
+    // InterfaceCode::InvalidData for a value that is not an integer.
+    static QString JsonObjectText(const JsonValue* object, const QString& key);
+    int ReplyRet() const { return ReadRet(Reply); }
+    static int ReadRet(const JsonValue* object);
+    int ReplyRetArray() const;
+    static QString ReadMsg(const JsonValue* object);
+    QString ReplyValueText(const QString& key) const;
+    static int ReadRetAndMsg(const JsonValue* object, QString& message);
+    const JsonValue* DecodedRows();
+    const JsonValue* DecodedRowsOpen();
+    const JsonValue* DecodeRows(const JsonValue* reply) { return DecodeReplyRows(reply, false); }
+    const JsonValue* DecodeReplyRows(const JsonValue* reply, bool useOpenKey);
+
+    // Text helpers
+    static void SplitToList(const QString& text, const QString& separator, QStringList& list);
+    static QString ReplaceAll(const QString& text, const QString& oldText, const QString& newText);
+
+    // SQL over REST
+    const JsonValue* OpenSql(const QString& host, const QString& port, const QString& columns,
+                             const QString& sql);
+    const JsonValue* OpenCentralSql(const QString& columns, const QString& sql);
+    const JsonValue* QueryOrgRows(const QString& columns, const QString& sql);
+    const JsonValue* QueryCentralRows(const QString& columns, const QString& sql);
+    int OpenQuery(const QString& columns, const QString& sql);
+    int ExecuteSql(const QString& host, const QString& port, const QString& sql);
+    void LookupOrgServer(const QString& orgId);
+    // A value as an SQL string literal, single quotes doubled.
+    static QString QuotedSql(const QString& value);
+
+private:
+    friend class TSQLFieldFunc;
+    // Key lookup of the readers: unchanged, then lower, then upper case.
+    static const JsonValue* FindKey(const JsonValue* object, const QString& key, bool tryUpper = true);
+    // Decimal 32-bit integer, blanks around it allowed.
+    static bool ToInt32(const std::string& text, int& value);
+    void ResetCursor();
+    void DropRows();
+    void SetRowsState();
+    bool IsLoggedIn() const;
+    JsonValue SqlRequestHead(bool command) const;
+    const JsonValue* QueryRowsOn(const QString& host, const QString& port, const QString& columns,
+                                 const QString& sql);
+    // Decodes Data by RetArray into OwnedRows; false when Data is malformed.
+    bool DecodeData(const JsonValue& reply, bool useOpenKey);
+    QByteArray Transfer(const QString& url, const QString& httpMethod, const QByteArray& body,
+                        const QByteArray& contentType, bool& failed, QString& failure);
+
+    // Configuration
+    QString SignKey, AesKey, OpenSignKey, OpenAesKey;
+    QString ClientKey;
+    QString CentralHost, CentralPort;
+    QString SessionOrgId;
+    QString ServerHost, ServerPort;
+    QString LocalAddress;
+    QString SessionUserId, SessionStaffId, SessionFunctionPass;
+    QString FaceToken;
+    QString QueryPassWord, QueryAccessCode;
+    int RequestTimeoutMs = 300000;
+    WorkCallback WorkStartCallback, WorkEndCallback;
+    ProgressCallback WorkProgressCallback;
+    bool ServerSet = false, OrgSet = false, SessionSet = false;
+
+    // Last call
+    int LastCode = 0;
+    QString LastText;
+    QString ServerMsg;
+    QString LastRequestUrl, LastPayload, LastSignature;
+    QString OrgName, OrgSystemName;
+    bool CallRunning = false;
+
+    // REST objects
+    std::unique_ptr<QNetworkAccessManager> Client;
+    std::unique_ptr<TSQLFieldFunc> Field;
+    std::unique_ptr<QObject> ImportDataSet;
+
+    // Reply and rows
+    JsonValue ReplyDocument;             // the whole reply of the last accepted call
+    const JsonValue* Reply = nullptr;    // element 0 of its "result" array
+    std::unique_ptr<JsonValue> OwnedRows;  // rows decoded into a new array
+    const JsonValue* Rows = nullptr;     // OwnedRows, or Data of the reply itself
+    TDataMode Mode = TDataMode::None;
+    bool RowsPresent = false;
+    bool AtEnd = true;
+    int RowCount = 0;
+    int CurrentRow = 0;
+    bool QueryOpen = false;
+    bool RowsDecoded = false;
+    bool DecodeFailed = false;
+};

@@ -1,0 +1,537 @@
+// Reply rows of the REST client: decoding of Data by RetArray, the cursor,
+// the field accessor and the readers.
+#include "Interface_Function.h"
+
+#include "Aes_encryptor.h"
+
+#include <QStringEncoder>
+
+#include <charconv>
+#include <cmath>
+
+namespace {
+
+enum class Fold { None, Lower, Upper };
+
+// Compares a stored UTF-8 key with an ASCII key, folded as asked, without
+// allocating.
+bool sameAsciiKey(const std::string& stored, QStringView key, Fold fold)
+{
+    if (stored.size() != static_cast<std::size_t>(key.size()))
+        return false;
+    for (qsizetype i = 0; i < key.size(); ++i) {
+        char16_t c = key[i].unicode();
+        if (fold == Fold::Lower && c >= u'A' && c <= u'Z')
+            c = char16_t(c + 32);
+        else if (fold == Fold::Upper && c >= u'a' && c <= u'z')
+            c = char16_t(c - 32);
+        if (static_cast<unsigned char>(stored[static_cast<std::size_t>(i)]) != c)
+            return false;
+    }
+    return true;
+}
+
+bool isAscii(QStringView text)
+{
+    for (QChar c : text)
+        if (c.unicode() >= 0x80)
+            return false;
+    return true;
+}
+
+std::string_view trimBlanks(std::string_view t)
+{
+    while (!t.empty() && (t.front() == ' ' || t.front() == '\t'))
+        t.remove_prefix(1);
+    while (!t.empty() && (t.back() == ' ' || t.back() == '\t'))
+        t.remove_suffix(1);
+    return t;
+}
+
+// Floating-point value text in the C locale; false when it is not one.
+bool toDouble(const std::string& text, double& value)
+{
+    std::string_view t = trimBlanks(text);
+    if (!t.empty() && t.front() == '+')
+        t.remove_prefix(1);
+    if (t.empty())
+        return false;
+    double v = 0;
+    const auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), v, std::chars_format::general);
+    if (ec != std::errc() || end != t.data() + t.size() || !std::isfinite(v))
+        return false;
+    value = v;
+    return true;
+}
+
+// Server texts carry backslash, double quote, single quote and slash escaped.
+QString unescapeServerText(QString text)
+{
+    if (!text.contains(QLatin1Char('~')))
+        return text;
+    text.replace(QLatin1String("~!~"), QLatin1String("\\"));
+    text.replace(QLatin1String("~@~"), QLatin1String("\""));
+    text.replace(QLatin1String("~#~"), QLatin1String("'"));
+    text.replace(QLatin1String("~$~"), QLatin1String("/"));
+    return text;
+}
+
+const JsonValue* rowAt(const JsonValue* array, int row)
+{
+    if (!array || !array->isArray() || row < 0 || static_cast<std::size_t>(row) >= array->size())
+        return nullptr;
+    return &array->at(static_cast<std::size_t>(row));
+}
+
+}  // namespace
+
+const JsonValue* TInterfaceFunc::FindKey(const JsonValue* object, const QString& key, bool tryUpper)
+{
+    if (!object || !object->isObject())
+        return nullptr;
+    const std::size_t n = object->size();
+    if (isAscii(key)) {
+        const Fold folds[] = {Fold::None, Fold::Lower, Fold::Upper};
+        for (Fold fold : folds) {
+            if (fold == Fold::Upper && !tryUpper)
+                break;
+            for (std::size_t i = 0; i < n; ++i)
+                if (sameAsciiKey(object->keyAt(i), key, fold))
+                    return &object->at(i);
+        }
+        return nullptr;
+    }
+    const QString forms[] = {key, key.toLower(), key.toUpper()};
+    for (int f = 0; f < (tryUpper ? 3 : 2); ++f) {
+        if (const JsonValue* v = object->find(forms[f].toStdString()))
+            return v;
+    }
+    return nullptr;
+}
+
+bool TInterfaceFunc::ToInt32(const std::string& text, int& value)
+{
+    std::string_view t = trimBlanks(text);
+    if (!t.empty() && t.front() == '+')
+        t.remove_prefix(1);
+    if (t.empty())
+        return false;
+    int v = 0;
+    const auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), v, 10);
+    if (ec != std::errc() || end != t.data() + t.size())
+        return false;
+    value = v;
+    return true;
+}
+
+// ---- field accessor -------------------------------------------------------
+
+QString TSQLFieldFunc::AsString() const
+{
+    return Value ? Value->valueQText() : QString();
+}
+
+QByteArray TSQLFieldFunc::AsAnsiString() const
+{
+    QStringEncoder encoder("GBK");
+    return encoder(AsString());
+}
+
+int TSQLFieldFunc::AsInteger() const
+{
+    int v = 0;
+    return Value && TInterfaceFunc::ToInt32(Value->valueText(), v) ? v : 0;
+}
+
+double TSQLFieldFunc::AsFloat() const
+{
+    double v = 0;
+    return Value && toDouble(Value->valueText(), v) ? v : 0.0;
+}
+
+bool TSQLFieldFunc::AsBoolean() const
+{
+    if (!Value)
+        return false;
+    const std::string text = Value->valueText();
+    const std::string_view t = trimBlanks(text);
+    if (t.empty() || t == "0")
+        return false;
+    if (t.size() == 5) {
+        std::string upper(t);
+        for (char& c : upper)
+            if (c >= 'a' && c <= 'z')
+                c = char(c - 32);
+        if (upper == "FALSE")
+            return false;
+    }
+    int v = 0;
+    if (!TInterfaceFunc::ToInt32(text, v))
+        return true;
+    return v != 0;
+}
+
+// ---- cursor ---------------------------------------------------------------
+
+void TInterfaceFunc::ResetCursor()
+{
+    RowsPresent = false;
+    AtEnd = true;
+    RowCount = 0;
+    CurrentRow = 0;
+}
+
+void TInterfaceFunc::DropRows()
+{
+    if (Field)
+        Field->Value = nullptr;
+    Rows = nullptr;
+    OwnedRows.reset();
+    ResetCursor();
+}
+
+void TInterfaceFunc::SetRowsState()
+{
+    if (Rows && Rows->isArray() && !Rows->empty()) {
+        RowsPresent = true;
+        AtEnd = false;
+        RowCount = static_cast<int>(Rows->size());
+        CurrentRow = 1;
+    } else {
+        ResetCursor();
+    }
+}
+
+bool TInterfaceFunc::CursorFirst()
+{
+    if (!RowsPresent || RowCount <= 0)
+        return false;
+    CurrentRow = 1;
+    AtEnd = false;
+    return true;
+}
+
+bool TInterfaceFunc::CursorNext()
+{
+    if (!RowsPresent || RowCount <= 0 || AtEnd)
+        return false;
+    ++CurrentRow;
+    if (CurrentRow <= RowCount)
+        return true;
+    AtEnd = true;
+    return false;
+}
+
+bool TInterfaceFunc::CursorEof() const
+{
+    return RowsPresent ? AtEnd : true;
+}
+
+TSQLFieldFunc* TInterfaceFunc::FieldByName(const QString& name)
+{
+    if (!Field || !RowsPresent || RowCount == 0)
+        return nullptr;
+    if (AtEnd) {
+        Field->Value = nullptr;
+        return Field.get();
+    }
+    if (CurrentRow <= 0 || CurrentRow > RowCount)
+        return nullptr;
+    // The upper-case form is tried too, as the row-index readers do.
+    Field->Value = FindKey(rowAt(Rows, CurrentRow - 1), name);
+    return Field.get();
+}
+
+QString TInterfaceFunc::CursorRowsBase64() const
+{
+    if (!Rows || !Rows->isArray() || Rows->empty())
+        return {};
+    return QString::fromLatin1(QByteArray::fromStdString(Rows->toJson()).toBase64());
+}
+
+void TInterfaceFunc::CloseQuery()
+{
+    if (Mode != TDataMode::QueryRows)
+        return;
+    DropRows();
+    QueryOpen = false;
+}
+
+void TInterfaceFunc::FreeJsonArray(JsonValue*& array)
+{
+    delete array;
+    array = nullptr;
+}
+
+void TInterfaceFunc::SetImportedRows(JsonValue rows)
+{
+    DropRows();
+    if (!rows.isArray())
+        rows = JsonValue::array();
+    OwnedRows = std::make_unique<JsonValue>(std::move(rows));
+    Rows = OwnedRows.get();
+    Mode = TDataMode::ImportedRows;
+    RowsPresent = true;
+    QueryOpen = true;
+    RowCount = static_cast<int>(Rows->size());
+    CurrentRow = 1;
+    AtEnd = RowCount == 0;
+}
+
+// ---- readers with a row index ------------------------------------------------
+
+QString TInterfaceFunc::JsonRowText(const JsonValue* array, int row, const QString& key)
+{
+    const JsonValue* v = FindKey(rowAt(array, row), key);
+    if (!v || v->isNull())
+        return {};
+    return unescapeServerText(v->valueQText());
+}
+
+bool TInterfaceFunc::JsonRowHasText(const JsonValue* array, int row, const QString& key)
+{
+    const JsonValue* v = FindKey(rowAt(array, row), key);
+    return v && !trimBlanks(v->valueText()).empty();
+}
+
+int TInterfaceFunc::JsonRowInt(const JsonValue* array, int row, const QString& key)
+{
+    const JsonValue* v = FindKey(rowAt(array, row), key);
+    int out = 0;
+    return v && ToInt32(v->valueText(), out) ? out : 0;
+}
+
+double TInterfaceFunc::JsonRowFloat(const JsonValue* array, int row, const QString& key)
+{
+    const JsonValue* v = FindKey(rowAt(array, row), key);
+    double out = 0;
+    return v && toDouble(v->valueText(), out) ? out : 0.0;
+}
+
+int TInterfaceFunc::CursorRowInt(int row, const QString& key) const
+{
+    int out = 0;
+    return ToInt32(CursorRowText(row, key).toStdString(), out) ? out : 0;
+}
+
+double TInterfaceFunc::CursorRowFloat(int row, const QString& key) const
+{
+    double out = 0;
+    return toDouble(CursorRowText(row, key).toStdString(), out) ? out : 0.0;
+}
+
+const JsonValue* TInterfaceFunc::CursorRowValue(int row, const QString& key) const
+{
+    return FindKey(rowAt(Rows, row), key);
+}
+
+const JsonValue* TInterfaceFunc::CursorRowAt(int row) const
+{
+    return rowAt(Rows, row);
+}
+
+// ---- readers of reply objects -------------------------------------------------
+
+QString TInterfaceFunc::JsonObjectText(const JsonValue* object, const QString& key)
+{
+    if (!object || key.isEmpty())
+        return {};
+    const JsonValue* v = FindKey(object, key);
+    if (!v || v->isNull())
+        return {};
+    return v->valueQText();
+}
+
+int TInterfaceFunc::ReadRet(const JsonValue* object)
+{
+    if (!object || object->isNull())
+        return -1;
+    const JsonValue* v = FindKey(object, QStringLiteral("Ret"));
+    if (!v)
+        return -2;
+    int out = 0;
+    return ToInt32(v->valueText(), out) ? out : InterfaceCode::InvalidData;
+}
+
+int TInterfaceFunc::ReplyRetArray() const
+{
+    if (!Reply)
+        return -1;
+    const JsonValue* v = FindKey(Reply, QStringLiteral("RetArray"));
+    if (!v)
+        return -2;
+    int out = 0;
+    return ToInt32(v->valueText(), out) ? out : InterfaceCode::InvalidData;
+}
+
+QString TInterfaceFunc::ReadMsg(const JsonValue* object)
+{
+    if (!object)
+        return {};
+    if (object->isNull())
+        return QStringLiteral("未返回数据！");
+    const JsonValue* v = FindKey(object, QStringLiteral("Msg"));
+    return v ? v->valueQText() : QString();
+}
+
+QString TInterfaceFunc::ReplyValueText(const QString& key) const
+{
+    if (!Reply)
+        return {};
+    if (Reply->isNull())
+        return QStringLiteral("未返回数据！");
+    const JsonValue* v = Reply->find(key.toStdString());
+    return v ? v->valueQText() : QString();
+}
+
+int TInterfaceFunc::ReadRetAndMsg(const JsonValue* object, QString& message)
+{
+    message.clear();
+    if (!object || object->isNull())
+        return -1;
+    const JsonValue* v = FindKey(object, QStringLiteral("Ret"));
+    if (!v)
+        return -1;
+    int ret = 0;
+    if (!ToInt32(v->valueText(), ret))
+        return InterfaceCode::InvalidData;
+    if (ret != 0) {
+        if (const JsonValue* msg = FindKey(object, QStringLiteral("Msg")))
+            message = msg->valueQText();
+    }
+    return ret;
+}
+
+const JsonValue* TInterfaceFunc::DecodedRows()
+{
+    if (RowsDecoded)
+        return Rows;
+    return Reply ? DecodeReplyRows(Reply, false) : nullptr;
+}
+
+const JsonValue* TInterfaceFunc::DecodedRowsOpen()
+{
+    if (RowsDecoded)
+        return Rows;
+    return Reply ? DecodeReplyRows(Reply, true) : nullptr;
+}
+
+const JsonValue* TInterfaceFunc::DecodeReplyRows(const JsonValue* reply, bool useOpenKey)
+{
+    if (RowsDecoded)
+        return Rows;
+    DropRows();
+    if (!reply || reply->isNull()) {
+        ResetCursor();
+        return nullptr;
+    }
+    DecodeFailed = !DecodeData(*reply, useOpenKey);
+    if (DecodeFailed)
+        DropRows();
+    SetRowsState();
+    RowsDecoded = true;
+    return Rows;
+}
+
+bool TInterfaceFunc::DecodeData(const JsonValue& reply, bool useOpenKey)
+{
+    int retArray = 1;
+    if (const JsonValue* ra = FindKey(&reply, QStringLiteral("RetArray"))) {
+        if (!ToInt32(ra->valueText(), retArray))
+            retArray = 1;
+    }
+    const JsonValue* data = FindKey(&reply, QStringLiteral("Data"));
+    if (!data || data->isNull() || (data->isString() && data->text().empty()))
+        return true;  // no rows
+
+    auto adopt = [this](JsonValue rows) {
+        if (!rows.isArray())
+            return;  // a result that is not an array gives no rows
+        OwnedRows = std::make_unique<JsonValue>(std::move(rows));
+        Rows = OwnedRows.get();
+    };
+
+    switch (retArray) {
+    case 0: {
+        if (!data->isObject())
+            return true;
+        JsonValue row = JsonValue::object();
+        row.reserve(data->size());
+        for (std::size_t i = 0; i < data->size(); ++i)
+            row.add(data->keyAt(i), JsonValue::string(data->at(i).valueText()));
+        JsonValue rows = JsonValue::array();
+        rows.append(std::move(row));
+        adopt(std::move(rows));
+        return true;
+    }
+    case 8:
+    case 9: {
+        // Cipher or Base64 that cannot be read is a malformed reply.
+        if (!data->isString())
+            return false;
+        const QByteArray coded = QByteArray::fromRawData(data->text().data(), static_cast<qsizetype>(data->text().size()));
+        QByteArray plain;
+        if (retArray == 8) {
+            bool ok = false;
+            plain = AesEncryptor(useOpenKey ? OpenAesKey : AesKey).DecryptBase64ToUtf8(coded, &ok);
+            if (!ok)
+                return false;
+        } else {
+            auto decoded = QByteArray::fromBase64Encoding(coded, QByteArray::AbortOnBase64DecodingErrors);
+            if (!decoded)
+                return false;
+            plain = *decoded;
+        }
+        std::optional<JsonValue> parsed = JsonValue::parse(std::string_view(plain.constData(), plain.size()));
+        if (!parsed)
+            return false;
+        adopt(std::move(*parsed));
+        return true;
+    }
+    default:
+        if (!data->isArray())
+            return true;
+        // Data of this client's own reply is read in place (it lives as long
+        // as the rows); a foreign reply object is copied.
+        if (&reply == Reply)
+            Rows = data;
+        else
+            adopt(*data);
+        return true;
+    }
+}
+
+// ---- text helpers -------------------------------------------------------------
+
+void TInterfaceFunc::SplitToList(const QString& text, const QString& separator, QStringList& list)
+{
+    list.clear();
+    if (separator.isEmpty()) {
+        if (!text.isEmpty())
+            list << text;
+        return;
+    }
+    QString rest = text;
+    int at = rest.indexOf(separator);
+    while (at >= 0) {
+        const QString piece = rest.left(at);
+        list << (piece.isEmpty() ? QStringLiteral(" ") : piece);
+        rest = rest.mid(at + separator.size());
+        if (rest.isEmpty()) {
+            list << QStringLiteral(" ");
+            return;
+        }
+        at = rest.indexOf(separator);
+    }
+    if (!rest.isEmpty())
+        list << rest;
+}
+
+QString TInterfaceFunc::ReplaceAll(const QString& text, const QString& oldText, const QString& newText)
+{
+    if (oldText.isEmpty())
+        return text;
+    QString out = text;
+    out.replace(oldText, newText, Qt::CaseSensitive);
+    return out;
+}

@@ -1,0 +1,706 @@
+#include "Json.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <new>
+#include <utility>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace {
+
+// How a byte inside a string literal is read: most bytes stand for themselves.
+enum : unsigned char { kPlain = 0, kQuote, kBackslash, kControl, kHigh };
+
+constexpr std::array<unsigned char, 256> makeStringClass()
+{
+    std::array<unsigned char, 256> table{};
+    for (int c = 0; c < 0x20; ++c)
+        table[c] = kControl;
+    for (int c = 0x80; c < 0x100; ++c)
+        table[c] = kHigh;
+    table['"'] = kQuote;
+    table['\\'] = kBackslash;
+    return table;
+}
+constexpr std::array<unsigned char, 256> kStringClass = makeStringClass();
+
+constexpr std::array<bool, 256> makeWriterEscape()
+{
+    std::array<bool, 256> table{};
+    for (int c = 0; c < 0x20; ++c)
+        table[c] = true;
+    table['"'] = true;
+    table['\\'] = true;
+    return table;
+}
+constexpr std::array<bool, 256> kWriterEscape = makeWriterEscape();
+
+inline unsigned char byteAt(const char* p) { return static_cast<unsigned char>(*p); }
+
+inline bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+inline bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+inline bool inRange(unsigned char c, unsigned char lo, unsigned char hi) { return c >= lo && c <= hi; }
+
+inline bool isContinuation(const char* p) { return (byteAt(p) & 0xC0) == 0x80; }
+
+// Length of the well-formed UTF-8 sequence at p (no overlong forms, no
+// surrogates, nothing above U+10FFFF), 0 when there is none. Three-byte
+// sequences (Chinese text) are tested first.
+inline std::size_t utf8Length(const char* p, const char* end)
+{
+    const unsigned char c = byteAt(p);
+    const std::ptrdiff_t avail = end - p;
+    if ((c & 0xF0) == 0xE0) {
+        if (avail < 3 || !isContinuation(p + 2))
+            return 0;
+        const unsigned char lo = c == 0xE0 ? 0xA0 : 0x80;
+        const unsigned char hi = c == 0xED ? 0x9F : 0xBF;
+        return inRange(byteAt(p + 1), lo, hi) ? 3 : 0;
+    }
+    if (inRange(c, 0xC2, 0xDF))
+        return avail >= 2 && isContinuation(p + 1) ? 2 : 0;
+    if (inRange(c, 0xF0, 0xF4)) {
+        if (avail < 4 || !isContinuation(p + 2) || !isContinuation(p + 3))
+            return 0;
+        const unsigned char lo = c == 0xF0 ? 0x90 : 0x80;
+        const unsigned char hi = c == 0xF4 ? 0x8F : 0xBF;
+        return inRange(byteAt(p + 1), lo, hi) ? 4 : 0;
+    }
+    return 0;
+}
+
+void appendUtf8(std::string& out, char32_t cp)
+{
+    char buf[4];
+    std::size_t n;
+    if (cp < 0x80) {
+        buf[0] = static_cast<char>(cp);
+        n = 1;
+    } else if (cp < 0x800) {
+        buf[0] = static_cast<char>(0xC0 | (cp >> 6));
+        buf[1] = static_cast<char>(0x80 | (cp & 0x3F));
+        n = 2;
+    } else if (cp < 0x10000) {
+        buf[0] = static_cast<char>(0xE0 | (cp >> 12));
+        buf[1] = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        buf[2] = static_cast<char>(0x80 | (cp & 0x3F));
+        n = 3;
+    } else {
+        buf[0] = static_cast<char>(0xF0 | (cp >> 18));
+        buf[1] = static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        buf[2] = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        buf[3] = static_cast<char>(0x80 | (cp & 0x3F));
+        n = 4;
+    }
+    out.append(buf, n);
+}
+
+// Value of four hex digits at p, -1 when one of them is not a hex digit.
+int hex4(const char* p)
+{
+    int value = 0;
+    for (int i = 0; i < 4; ++i) {
+        const char c = p[i];
+        int digit;
+        if (c >= '0' && c <= '9')
+            digit = c - '0';
+        else if (c >= 'a' && c <= 'f')
+            digit = c - 'a' + 10;
+        else if (c >= 'A' && c <= 'F')
+            digit = c - 'A' + 10;
+        else
+            return -1;
+        value = value * 16 + digit;
+    }
+    return value;
+}
+
+// Strings are the bulk of a large reply: scan them 16 bytes at a time where
+// the CPU allows.
+#if defined(__SSE2__)
+constexpr std::ptrdiff_t kBlock = 16;
+
+inline unsigned firstBit(unsigned mask)
+{
+    return mask != 0 ? static_cast<unsigned>(__builtin_ctz(mask)) : 16u;
+}
+
+// Offset of the first quote, backslash, control or non-ASCII byte in p[0..16).
+inline unsigned firstSpecial(const char* p)
+{
+    const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    // The signed compare also catches bytes from 0x80 up.
+    const __m128i special = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(x, _mm_set1_epi8('"')),
+                                                      _mm_cmpeq_epi8(x, _mm_set1_epi8('\\'))),
+                                         _mm_cmplt_epi8(x, _mm_set1_epi8(0x20)));
+    return firstBit(static_cast<unsigned>(_mm_movemask_epi8(special)));
+}
+#endif
+
+// Moves p over bytes below 0x80 that stand for themselves in a string.
+inline const char* skipPlainAscii(const char* p, const char* end)
+{
+#if defined(__SSE2__)
+    while (end - p >= kBlock) {
+        const unsigned n = firstSpecial(p);
+        p += n;
+        if (n < 16)
+            return p;
+    }
+#endif
+    while (p < end && kStringClass[byteAt(p)] == kPlain)
+        ++p;
+    return p;
+}
+
+void appendQuoted(std::string& out, const std::string& text)
+{
+    static constexpr char kHex[] = "0123456789abcdef";
+    out.push_back('"');
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    while (p < end) {
+        const char* run = p;
+        while (p < end && !kWriterEscape[byteAt(p)])
+            ++p;
+        out.append(run, static_cast<std::size_t>(p - run));
+        if (p == end)
+            break;
+        const unsigned char c = byteAt(p++);
+        switch (c) {
+        case '"': out.append("\\\"", 2); break;
+        case '\\': out.append("\\\\", 2); break;
+        case '\b': out.append("\\b", 2); break;
+        case '\f': out.append("\\f", 2); break;
+        case '\n': out.append("\\n", 2); break;
+        case '\r': out.append("\\r", 2); break;
+        case '\t': out.append("\\t", 2); break;
+        default: {
+            const char esc[6] = {'\\', 'u', '0', '0', kHex[c >> 4], kHex[c & 0xF]};
+            out.append(esc, 6);
+        }
+        }
+    }
+    out.push_back('"');
+}
+
+}  // namespace
+
+// Builds every value in place in its container, with an explicit stack of
+// open containers, so that nesting costs heap, never call stack, and a large
+// reply is not copied on its way into the tree.
+class JsonParser {
+public:
+    JsonParser(std::string_view text, int maxDepth)
+        : begin_(text.data()), p_(text.data()), end_(text.data() + text.size()), maxDepth_(maxDepth)
+    {
+    }
+
+    bool run();
+    JsonValue takeResult() { return std::move(root_); }
+    std::size_t errorOffset() const { return static_cast<std::size_t>(errorAt_ - begin_); }
+    const char* errorMessage() const { return errorMessage_; }
+
+private:
+    bool fail(const char* at, const char* message)
+    {
+        errorAt_ = at;
+        errorMessage_ = message;
+        return false;
+    }
+    void skipBlanks()
+    {
+        while (p_ < end_ && isBlank(*p_))
+            ++p_;
+    }
+    bool depthExceeded(std::size_t depth) const { return static_cast<long long>(depth) >= maxDepth_; }
+    void closeContainer(JsonValue& container);
+    bool parseScalar(JsonValue& value);
+    bool parseKey(JsonValue& object);
+    bool parseString(std::string& out);
+    bool scanPlain();
+    bool parseEscape(std::string& out);
+    bool parseNumber(JsonValue& value);
+    bool parseLiteral(const char* word, std::size_t length, JsonValue::Type type, JsonValue& value);
+
+    const char* const begin_;
+    const char* p_;
+    const char* const end_;
+    const int maxDepth_;
+    const char* errorAt_ = nullptr;
+    const char* errorMessage_ = "";
+    JsonValue root_;
+    std::vector<JsonValue*> frames_;        // open containers, innermost last
+    std::vector<std::uint32_t> lastSize_;   // size of the last container closed at each depth
+};
+
+bool JsonParser::run()
+{
+    if (end_ - p_ >= 3 && std::memcmp(p_, "\xEF\xBB\xBF", 3) == 0)
+        p_ += 3;
+    frames_.reserve(32);
+    skipBlanks();
+    JsonValue* slot = &root_;  // where the next value goes
+    for (;;) {
+        if (p_ == end_)
+            return fail(p_, "unexpected end of input");
+        const char c = *p_;
+        if (c == '[' || c == '{') {
+            if (depthExceeded(frames_.size()))
+                return fail(p_, "nesting too deep");
+            const bool object = c == '{';
+            slot->type_ = object ? JsonValue::Type::Object : JsonValue::Type::Array;
+            ++p_;
+            skipBlanks();
+            if (p_ < end_ && *p_ == (object ? '}' : ']')) {
+                ++p_;
+            } else {
+                // Rows of a reply have the shape of the row before them.
+                const std::size_t depth = frames_.size();
+                if (depth < lastSize_.size() && lastSize_[depth] != 0) {
+                    slot->items_.reserve(lastSize_[depth]);
+                    if (object)
+                        slot->keys_.reserve(lastSize_[depth]);
+                }
+                frames_.push_back(slot);
+                if (object && !parseKey(*slot))
+                    return false;
+                // Only the innermost container grows, so the pointers to its
+                // ancestors on the stack stay valid.
+                slot = &slot->items_.emplace_back();
+                continue;
+            }
+        } else if (!parseScalar(*slot)) {
+            return false;
+        }
+
+        // The value is complete: close the containers it completes, then
+        // step to the next element.
+        for (;;) {
+            skipBlanks();
+            if (frames_.empty()) {
+                if (p_ != end_)
+                    return fail(p_, "unexpected text after the value");
+                return true;
+            }
+            if (p_ == end_)
+                return fail(p_, "unexpected end of input");
+            JsonValue& container = *frames_.back();
+            const bool object = container.type_ == JsonValue::Type::Object;
+            if (*p_ == ',') {
+                ++p_;
+                skipBlanks();
+                if (object && !parseKey(container))
+                    return false;
+                slot = &container.items_.emplace_back();
+                break;
+            }
+            if (*p_ != (object ? '}' : ']'))
+                return fail(p_, object ? "expected ',' or '}'" : "expected ',' or ']'");
+            ++p_;
+            closeContainer(container);
+            frames_.pop_back();
+        }
+    }
+}
+
+void JsonParser::closeContainer(JsonValue& container)
+{
+    const std::size_t size = container.items_.size();
+    // A guess far too large for this one gives the memory back.
+    if (container.items_.capacity() > 2 * size + 8) {
+        container.items_.shrink_to_fit();
+        container.keys_.shrink_to_fit();
+    }
+    const std::size_t depth = frames_.size() - 1;
+    if (lastSize_.size() <= depth)
+        lastSize_.resize(depth + 1);
+    lastSize_[depth] = static_cast<std::uint32_t>(std::min<std::size_t>(size, UINT32_MAX));
+}
+
+bool JsonParser::parseScalar(JsonValue& value)
+{
+    switch (*p_) {
+    case '"': value.type_ = JsonValue::Type::String; return parseString(value.text_);
+    case 't': return parseLiteral("true", 4, JsonValue::Type::True, value);
+    case 'f': return parseLiteral("false", 5, JsonValue::Type::False, value);
+    case 'n': return parseLiteral("null", 4, JsonValue::Type::Null, value);
+    default: return parseNumber(value);
+    }
+}
+
+bool JsonParser::parseKey(JsonValue& object)
+{
+    if (p_ == end_ || *p_ != '"')
+        return fail(p_, "expected a key string");
+    if (!parseString(object.keys_.emplace_back()))
+        return false;
+    skipBlanks();
+    if (p_ == end_ || *p_ != ':')
+        return fail(p_, "expected ':'");
+    ++p_;
+    skipBlanks();
+    return true;
+}
+
+// Moves p_ over bytes that stand for themselves, checking UTF-8 as it goes.
+bool JsonParser::scanPlain()
+{
+    for (;;) {
+        p_ = skipPlainAscii(p_, end_);
+        if (p_ == end_ || kStringClass[byteAt(p_)] != kHigh)
+            return true;
+        do {
+            const std::size_t length = utf8Length(p_, end_);
+            if (length == 0)
+                return fail(p_, "invalid UTF-8 in string");
+            p_ += length;
+        } while (p_ < end_ && kStringClass[byteAt(p_)] == kHigh);
+    }
+}
+
+// out is empty; runs of plain bytes are appended whole.
+bool JsonParser::parseString(std::string& out)
+{
+    ++p_;  // opening quote
+    for (;;) {
+        const char* run = p_;
+        if (!scanPlain())
+            return false;
+        out.append(run, static_cast<std::size_t>(p_ - run));
+        if (p_ == end_)
+            return fail(p_, "unterminated string");
+        switch (kStringClass[byteAt(p_)]) {
+        case kQuote: ++p_; return true;
+        case kBackslash:
+            if (!parseEscape(out))
+                return false;
+            break;
+        default: return fail(p_, "control character in string");
+        }
+    }
+}
+
+bool JsonParser::parseEscape(std::string& out)
+{
+    if (end_ - p_ < 2)
+        return fail(p_, "unterminated string");
+    char plain;
+    switch (p_[1]) {
+    case '"': plain = '"'; break;
+    case '\\': plain = '\\'; break;
+    case '/': plain = '/'; break;
+    case 'b': plain = '\b'; break;
+    case 'f': plain = '\f'; break;
+    case 'n': plain = '\n'; break;
+    case 'r': plain = '\r'; break;
+    case 't': plain = '\t'; break;
+    case 'u': {
+        const int unit = end_ - p_ >= 6 ? hex4(p_ + 2) : -1;
+        if (unit < 0)
+            return fail(p_, "invalid \\u escape");
+        p_ += 6;
+        char32_t cp = static_cast<char32_t>(unit);
+        if (unit >= 0xD800 && unit <= 0xDBFF) {
+            // A high surrogate counts only with a low one right after it.
+            const int low = end_ - p_ >= 6 && p_[0] == '\\' && p_[1] == 'u' ? hex4(p_ + 2) : -1;
+            if (low >= 0xDC00 && low <= 0xDFFF) {
+                cp = 0x10000 + ((cp - 0xD800) << 10) + (static_cast<char32_t>(low) - 0xDC00);
+                p_ += 6;
+            } else {
+                cp = 0xFFFD;
+            }
+        } else if (unit >= 0xDC00 && unit <= 0xDFFF) {
+            cp = 0xFFFD;
+        }
+        appendUtf8(out, cp);
+        return true;
+    }
+    default: return fail(p_, "invalid escape");
+    }
+    out.push_back(plain);
+    p_ += 2;
+    return true;
+}
+
+bool JsonParser::parseNumber(JsonValue& value)
+{
+    const char* start = p_;
+    if (*p_ == '-')
+        ++p_;
+    if (p_ == end_ || !isDigit(*p_))
+        return fail(p_, p_ == start ? "unexpected character" : "invalid number");
+    if (*p_ == '0') {
+        ++p_;
+    } else {
+        while (p_ < end_ && isDigit(*p_))
+            ++p_;
+    }
+    if (p_ < end_ && *p_ == '.') {
+        ++p_;
+        if (p_ == end_ || !isDigit(*p_))
+            return fail(p_, "invalid number");
+        while (p_ < end_ && isDigit(*p_))
+            ++p_;
+    }
+    if (p_ < end_ && (*p_ == 'e' || *p_ == 'E')) {
+        ++p_;
+        if (p_ < end_ && (*p_ == '+' || *p_ == '-'))
+            ++p_;
+        if (p_ == end_ || !isDigit(*p_))
+            return fail(p_, "invalid number");
+        while (p_ < end_ && isDigit(*p_))
+            ++p_;
+    }
+    value.type_ = JsonValue::Type::Number;
+    value.text_.append(start, static_cast<std::size_t>(p_ - start));
+    return true;
+}
+
+bool JsonParser::parseLiteral(const char* word, std::size_t length, JsonValue::Type type, JsonValue& value)
+{
+    if (static_cast<std::size_t>(end_ - p_) < length || std::memcmp(p_, word, length) != 0)
+        return fail(p_, "unexpected character");
+    p_ += length;
+    value.type_ = type;
+    return true;
+}
+
+JsonValue JsonValue::boolean(bool v)
+{
+    JsonValue value;
+    value.type_ = v ? Type::True : Type::False;
+    return value;
+}
+
+JsonValue JsonValue::numberText(std::string_view text)
+{
+    JsonValue value;
+    value.type_ = Type::Number;
+    value.text_.assign(text);
+    return value;
+}
+
+JsonValue JsonValue::number(long long v)
+{
+    char buf[24];
+    const auto result = std::to_chars(buf, buf + sizeof buf, v);
+    return numberText(std::string_view(buf, static_cast<std::size_t>(result.ptr - buf)));
+}
+
+JsonValue JsonValue::number(double v)
+{
+    // JSON has no spelling for NaN or infinity.
+    if (!std::isfinite(v))
+        return null();
+    char buf[64];
+    const auto result = std::to_chars(buf, buf + sizeof buf, v);
+    return numberText(std::string_view(buf, static_cast<std::size_t>(result.ptr - buf)));
+}
+
+JsonValue JsonValue::string(std::string_view utf8)
+{
+    JsonValue value;
+    value.type_ = Type::String;
+    value.text_.assign(utf8);
+    return value;
+}
+
+JsonValue JsonValue::string(const QString& text)
+{
+    const QByteArray utf8 = text.toUtf8();
+    return string(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
+}
+
+JsonValue JsonValue::array()
+{
+    JsonValue value;
+    value.type_ = Type::Array;
+    return value;
+}
+
+JsonValue JsonValue::object()
+{
+    JsonValue value;
+    value.type_ = Type::Object;
+    return value;
+}
+
+std::string JsonValue::valueText() const
+{
+    switch (type_) {
+    case Type::Null: return "null";
+    case Type::False: return "false";
+    case Type::True: return "true";
+    case Type::Number:
+    case Type::String: return text_;
+    case Type::Array:
+    case Type::Object: break;
+    }
+    return {};
+}
+
+QString JsonValue::valueQText() const
+{
+    switch (type_) {
+    case Type::Null: return QStringLiteral("null");
+    case Type::False: return QStringLiteral("false");
+    case Type::True: return QStringLiteral("true");
+    case Type::Number:
+    case Type::String: return QString::fromUtf8(text_.data(), static_cast<qsizetype>(text_.size()));
+    case Type::Array:
+    case Type::Object: break;
+    }
+    return {};
+}
+
+const JsonValue& JsonValue::at(std::size_t i) const
+{
+    static const JsonValue shared;
+    return i < items_.size() ? items_[i] : shared;
+}
+
+JsonValue& JsonValue::at(std::size_t i)
+{
+    return items_[i];
+}
+
+void JsonValue::append(JsonValue v)
+{
+    if (type_ == Type::Array)
+        items_.push_back(std::move(v));
+}
+
+void JsonValue::reserve(std::size_t n)
+{
+    if (type_ != Type::Array && type_ != Type::Object)
+        return;
+    items_.reserve(n);
+    if (type_ == Type::Object)
+        keys_.reserve(n);
+}
+
+const std::string& JsonValue::keyAt(std::size_t i) const
+{
+    static const std::string empty;
+    return i < keys_.size() ? keys_[i] : empty;
+}
+
+void JsonValue::add(std::string_view key, JsonValue v)
+{
+    if (type_ != Type::Object)
+        return;
+    keys_.emplace_back(key);
+    items_.push_back(std::move(v));
+}
+
+void JsonValue::add(const QString& key, JsonValue v)
+{
+    const QByteArray utf8 = key.toUtf8();
+    add(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())), std::move(v));
+}
+
+const JsonValue* JsonValue::find(std::string_view key) const
+{
+    for (std::size_t i = 0; i < keys_.size(); ++i) {
+        if (keys_[i] == key)
+            return &items_[i];
+    }
+    return nullptr;
+}
+
+JsonValue* JsonValue::find(std::string_view key)
+{
+    return const_cast<JsonValue*>(std::as_const(*this).find(key));
+}
+
+void JsonValue::set(std::string_view key, JsonValue v)
+{
+    if (JsonValue* existing = find(key))
+        *existing = std::move(v);
+    else
+        add(key, std::move(v));
+}
+
+std::string JsonValue::toJson() const
+{
+    std::string out;
+    appendJson(out);
+    return out;
+}
+
+void JsonValue::appendJson(std::string& out) const
+{
+    switch (type_) {
+    case Type::Null: out.append("null", 4); return;
+    case Type::False: out.append("false", 5); return;
+    case Type::True: out.append("true", 4); return;
+    case Type::Number: out.append(text_); return;
+    case Type::String: appendQuoted(out, text_); return;
+    case Type::Array:
+        out.push_back('[');
+        for (std::size_t i = 0; i < items_.size(); ++i) {
+            if (i != 0)
+                out.push_back(',');
+            items_[i].appendJson(out);
+        }
+        out.push_back(']');
+        return;
+    case Type::Object:
+        out.push_back('{');
+        for (std::size_t i = 0; i < items_.size(); ++i) {
+            if (i != 0)
+                out.push_back(',');
+            appendQuoted(out, keys_[i]);
+            out.push_back(':');
+            items_[i].appendJson(out);
+        }
+        out.push_back('}');
+        return;
+    }
+}
+
+QString JsonValue::toQJson() const
+{
+    const std::string json = toJson();
+    return QString::fromUtf8(json.data(), static_cast<qsizetype>(json.size()));
+}
+
+std::optional<JsonValue> JsonValue::parse(std::string_view text, JsonParseError* error, int maxDepth)
+{
+    JsonParser parser(text, maxDepth);
+    try {
+        if (parser.run()) {
+            if (error)
+                *error = {};
+            return parser.takeResult();
+        }
+    } catch (const std::bad_alloc&) {
+        if (error)
+            *error = {0, "out of memory"};
+        return std::nullopt;
+    }
+    if (error)
+        *error = {parser.errorOffset(), parser.errorMessage()};
+    return std::nullopt;
+}
+
+std::optional<JsonValue> JsonValue::parse(const QString& text, JsonParseError* error, int maxDepth)
+{
+    const QByteArray utf8 = text.toUtf8();
+    return parse(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())), error, maxDepth);
+}
+
+bool JsonValue::operator==(const JsonValue& other) const
+{
+    return type_ == other.type_ && text_ == other.text_ && keys_ == other.keys_ && items_ == other.items_;
+}

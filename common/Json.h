@@ -1,0 +1,106 @@
+#pragma once
+// JSON value type of the protocol. Unlike Qt's JSON it keeps objects in
+// insertion order (duplicate keys included) and numbers exactly as written,
+// both of which the server protocol relies on.
+
+#include <QString>
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct JsonParseError {
+    std::size_t offset = 0;  // byte offset where parsing stopped
+    std::string message;     // short English reason, for logs and tests
+};
+
+class JsonValue {
+public:
+    enum class Type : unsigned char { Null, False, True, Number, String, Array, Object };
+
+    static constexpr int kDefaultMaxDepth = 256;
+
+    JsonValue() = default;  // null
+    JsonValue(const JsonValue&) = default;
+    JsonValue(JsonValue&&) noexcept = default;
+    JsonValue& operator=(const JsonValue&) = default;
+    JsonValue& operator=(JsonValue&&) noexcept = default;
+
+    static JsonValue null() { return {}; }
+    static JsonValue boolean(bool v);
+    // The text must be a valid JSON number; it is kept and written unchanged.
+    static JsonValue numberText(std::string_view text);
+    static JsonValue number(long long v);
+    static JsonValue number(double v);  // shortest round-trip form, C locale
+    static JsonValue string(std::string_view utf8);
+    static JsonValue string(const QString& text);
+    static JsonValue string(const char* utf8) { return string(std::string_view(utf8)); }
+    static JsonValue string(const std::string& utf8) { return string(std::string_view(utf8)); }
+    static JsonValue array();
+    static JsonValue object();
+
+    Type type() const { return type_; }
+    bool isNull() const { return type_ == Type::Null; }
+    bool isBool() const { return type_ == Type::False || type_ == Type::True; }
+    bool isNumber() const { return type_ == Type::Number; }
+    bool isString() const { return type_ == Type::String; }
+    bool isArray() const { return type_ == Type::Array; }
+    bool isObject() const { return type_ == Type::Object; }
+
+    bool boolValue() const { return type_ == Type::True; }
+    // String contents (UTF-8) or number text; empty for every other type.
+    const std::string& text() const { return text_; }
+
+    // The protocol's value text: a string's characters, a number as written,
+    // "true"/"false", "null" for null, "" for an object or an array.
+    std::string valueText() const;
+    QString valueQText() const;
+
+    // Arrays and objects. size() counts elements or pairs; at(i) is element i
+    // or the value of pair i, a shared null value when i is out of range.
+    std::size_t size() const { return items_.size(); }
+    bool empty() const { return items_.empty(); }
+    const JsonValue& at(std::size_t i) const;
+    JsonValue& at(std::size_t i);  // i must be in range
+    void append(JsonValue v);      // arrays only; ignored on other types
+    void reserve(std::size_t n);
+
+    // Objects: pairs in insertion order. add() appends even when the key exists.
+    const std::string& keyAt(std::size_t i) const;  // "" out of range or not an object
+    void add(std::string_view key, JsonValue v);
+    void add(const QString& key, JsonValue v);
+    void add(const char* key, JsonValue v) { add(std::string_view(key), std::move(v)); }
+    void add(std::string_view key, const QString& text) { add(key, string(text)); }
+    void add(std::string_view key, const char* text) { add(key, string(std::string_view(text))); }
+    // First pair with exactly this key; nullptr when absent or not an object.
+    const JsonValue* find(std::string_view key) const;
+    JsonValue* find(std::string_view key);
+    // Replaces the value of the first pair with this key, or appends a pair.
+    void set(std::string_view key, JsonValue v);
+
+    // Compact text, pairs in insertion order, no blanks.
+    std::string toJson() const;
+    void appendJson(std::string& out) const;
+    QString toQJson() const;
+
+    // Strict RFC 8259 parser: whole input must be one value (blanks around it
+    // allowed), strings must be valid UTF-8. Never throws; nesting deeper
+    // than maxDepth fails.
+    static std::optional<JsonValue> parse(std::string_view text, JsonParseError* error = nullptr,
+                                          int maxDepth = kDefaultMaxDepth);
+    static std::optional<JsonValue> parse(const QString& text, JsonParseError* error = nullptr,
+                                          int maxDepth = kDefaultMaxDepth);
+
+    bool operator==(const JsonValue& other) const;
+
+private:
+    friend class JsonParser;
+
+    Type type_ = Type::Null;
+    std::string text_;               // String / Number
+    std::vector<JsonValue> items_;   // Array elements, Object values
+    std::vector<std::string> keys_;  // Object keys, parallel to items_
+};

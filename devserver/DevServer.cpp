@@ -1,0 +1,613 @@
+// Listeners, script and request log of the stand-in. Every role listens on
+// its own loopback port; each connection gets its own thread so that held
+// answers (delay, no answer) never starve the others. httplib parses and
+// writes HTTP; the connection loop and its socket stream are ours, so that a
+// handler can drop its connection and read a body httplib skips.
+#include "DevServer_Private.h"
+
+#include <httplib.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <ctime>
+#include <deque>
+#include <mutex>
+#include <regex>
+#include <thread>
+#include <tuple>
+
+using namespace std::string_view_literals;
+
+namespace devserver {
+
+const char* roleName(Role role)
+{
+    switch (role) {
+    case Role::Central:
+        return "central";
+    case Role::Org:
+        return "org";
+    case Role::Parent:
+        return "parent";
+    }
+    return "";
+}
+
+Reply Reply::rows(JsonValue rows, int retArray)
+{
+    Reply reply;
+    reply.data = std::move(rows);
+    reply.retArray = retArray;
+    return reply;
+}
+
+Reply Reply::error(int ret, std::string msg)
+{
+    Reply reply;
+    reply.ret = ret;
+    reply.msg = std::move(msg);
+    return reply;
+}
+
+Reply Reply::raw(std::string body, std::string contentType)
+{
+    Reply reply;
+    reply.rawBody = std::move(body);
+    reply.contentType = std::move(contentType);
+    return reply;
+}
+
+namespace detail {
+
+std::string envelopeText(const Reply& reply, int requestMode, const Keys& keys)
+{
+    JsonValue item = JsonValue::object();
+    item.add("Ret"sv, JsonValue::number(static_cast<long long>(reply.ret)));
+    item.add("Msg"sv, JsonValue::string(std::string_view(reply.msg)));
+    if (reply.retArray)
+        item.add("RetArray"sv, JsonValue::number(static_cast<long long>(*reply.retArray)));
+    if (reply.rawData) {
+        item.add("Data"sv, *reply.rawData);
+    } else if (reply.data) {
+        const int form = reply.retArray.value_or(1);
+        if (form == 8) {
+            const std::string& key = requestMode == 3 ? keys.openAesKey : keys.aesKey;
+            item.add("Data"sv, JsonValue::string(std::string_view(aesEncryptBase64(key, reply.data->toJson()))));
+        } else if (form == 9) {
+            item.add("Data"sv, JsonValue::string(std::string_view(base64Encode(reply.data->toJson()))));
+        } else {
+            item.add("Data"sv, *reply.data);
+        }
+    }
+    for (const auto& [key, value] : reply.extraKeys)
+        item.add(std::string_view(key), value);
+    JsonValue result = JsonValue::array();
+    result.append(std::move(item));
+    JsonValue envelope = JsonValue::object();
+    envelope.add("result"sv, std::move(result));
+    return envelope.toJson();
+}
+
+}  // namespace detail
+
+namespace {
+
+constexpr auto kAnyPath = R"([\s\S]*)";
+
+// One thread per connection instead of httplib's fixed pool.
+class ConnectionThreads : public httplib::TaskQueue {
+public:
+    ~ConnectionThreads() override { shutdown(); }
+
+    void enqueue(std::function<void()> fn) override
+    {
+        std::lock_guard lock(mutex_);
+        reap();
+        auto done = std::make_shared<std::atomic<bool>>(false);
+        workers_.push_back({std::thread([fn = std::move(fn), done] {
+                                fn();
+                                *done = true;
+                            }),
+                            done});
+    }
+
+    void shutdown() override
+    {
+        std::vector<Worker> workers;
+        {
+            std::lock_guard lock(mutex_);
+            workers.swap(workers_);
+        }
+        for (Worker& w : workers)
+            if (w.thread.joinable())
+                w.thread.join();
+    }
+
+private:
+    struct Worker {
+        std::thread thread;
+        std::shared_ptr<std::atomic<bool>> done;
+    };
+
+    void reap()
+    {
+        for (auto it = workers_.begin(); it != workers_.end();) {
+            if (*it->done) {
+                it->thread.join();
+                it = workers_.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+
+    std::mutex mutex_;
+    std::vector<Worker> workers_;
+};
+
+// The socket stream httplib parses from. It reads no further ahead than
+// httplib asks (httplib reads the head byte by byte), so a body httplib
+// leaves unread (it reads none for GET) is still in the socket for us; its
+// waits end early when the server stops.
+class ConnectionStream final : public httplib::Stream {
+public:
+    ConnectionStream(int fd, const std::atomic<bool>& stopping) : fd_(fd), stopping_(stopping) {}
+
+    int fd() const { return fd_; }
+
+    bool wait(short events, std::chrono::milliseconds timeout) const
+    {
+        const auto deadline = std::chrono::steady_clock::now() + timeout;
+        while (!stopping_) {
+            pollfd p{fd_, events, 0};
+            const int n = ::poll(&p, 1, 20);
+            if (n > 0)
+                return true;
+            if (n < 0 && errno != EINTR)
+                return false;
+            if (std::chrono::steady_clock::now() >= deadline)
+                return false;
+        }
+        return false;
+    }
+
+    bool is_readable() const override { return wait(POLLIN, kIoTimeout); }
+    bool is_writable() const override { return wait(POLLOUT, kIoTimeout); }
+
+    ssize_t read(char* ptr, size_t size) override
+    {
+        if (!is_readable())
+            return -1;
+        ssize_t n;
+        do {
+            n = ::recv(fd_, ptr, size, 0);
+        } while (n < 0 && errno == EINTR);
+        return n;
+    }
+
+    ssize_t write(const char* ptr, size_t size) override
+    {
+        if (!is_writable())
+            return -1;
+        ssize_t n;
+        do {
+            n = ::send(fd_, ptr, size, MSG_NOSIGNAL);
+        } while (n < 0 && errno == EINTR);
+        return n;
+    }
+
+    void get_remote_ip_and_port(std::string& ip, int& port) const override
+    {
+        sockaddrText(::getpeername, ip, port);
+    }
+
+    void get_local_ip_and_port(std::string& ip, int& port) const override
+    {
+        sockaddrText(::getsockname, ip, port);
+    }
+
+    socket_t socket() const override { return fd_; }
+
+    static constexpr std::chrono::milliseconds kIoTimeout{5000};
+
+private:
+    void sockaddrText(int (*query)(int, sockaddr*, socklen_t*), std::string& ip, int& port) const
+    {
+        sockaddr_in addr{};
+        socklen_t len = sizeof addr;
+        if (query(fd_, reinterpret_cast<sockaddr*>(&addr), &len) != 0 || addr.sin_family != AF_INET)
+            return;
+        char text[INET_ADDRSTRLEN] = {};
+        inet_ntop(AF_INET, &addr.sin_addr, text, sizeof text);
+        ip = text;
+        port = ntohs(addr.sin_port);
+    }
+
+    int fd_;
+    const std::atomic<bool>& stopping_;
+};
+
+// The connection the current request came on: the handler runs on the
+// connection's own thread.
+thread_local ConnectionStream* currentConnection = nullptr;
+
+// httplib's own connection loop with our stream: one request per connection
+// (answered with "Connection: close"), the socket known to the handler.
+class StandInHttp final : public httplib::Server {
+public:
+    explicit StandInHttp(const std::atomic<bool>& stopping) : stopping_(stopping) {}
+
+private:
+    bool process_and_close_socket(socket_t sock) override
+    {
+        bool ok = false;
+        {
+            ConnectionStream stream(sock, stopping_);
+            if (stream.is_readable()) {
+                currentConnection = &stream;
+                bool closed = false;
+                ok = process_request(stream, true, closed, nullptr);
+                currentConnection = nullptr;
+            }
+        }
+        ::shutdown(sock, SHUT_RDWR);
+        ::close(sock);
+        return ok;
+    }
+
+    const std::atomic<bool>& stopping_;
+};
+
+// Ends the current connection without a byte of answer.
+void dropConnection()
+{
+    if (currentConnection)
+        ::shutdown(currentConnection->fd(), SHUT_RDWR);
+}
+
+// httplib reads no body for GET; a GET that carries one gets it read here.
+void readGetBody(const httplib::Request& req, std::string& body)
+{
+    if (!currentConnection || req.method != "GET" || !body.empty())
+        return;
+    const std::string length = req.get_header_value("Content-Length");
+    char* end = nullptr;
+    const unsigned long long n = std::strtoull(length.c_str(), &end, 10);
+    if (length.empty() || *end || n == 0 || n > (64u << 20))
+        return;
+    body.resize(n);
+    std::size_t got = 0;
+    while (got < n) {
+        const ssize_t r = currentConnection->read(body.data() + got, n - got);
+        if (r <= 0)
+            break;
+        got += static_cast<std::size_t>(r);
+    }
+    body.resize(got);
+}
+
+}  // namespace
+
+struct Server::Impl {
+    struct Listener {
+        explicit Listener(const std::atomic<bool>& stopping) : http(stopping) {}
+        StandInHttp http;
+        std::thread thread;
+        std::atomic<bool> finished{false};
+    };
+    struct SqlAnswer {
+        std::regex pattern;
+        Reply reply;
+    };
+
+    // Before the listeners, which refer to it.
+    std::mutex stopMutex;
+    std::condition_variable stopSignal;
+    std::atomic<bool> stopping{false};  // set under stopMutex; socket waits read it too
+    Config config;
+    std::vector<std::unique_ptr<Listener>> listeners;
+    std::map<Role, int> ports;
+
+    mutable std::mutex mutex;  // guards everything below
+    std::vector<RecordedRequest> recorded;
+    std::map<std::pair<Role, std::string>, std::deque<std::pair<std::string, Reply>>> once;
+    std::map<std::tuple<Role, std::string, std::string>, Reply> standing;
+    std::map<std::pair<Role, std::string>, Handler> handlers;
+    std::map<Role, std::vector<SqlAnswer>> sqlAnswers;
+
+    // True when the server is stopping; waits for that, or for the time.
+    bool waitForStop(std::optional<std::chrono::milliseconds> timeout)
+    {
+        std::unique_lock lock(stopMutex);
+        if (!timeout) {
+            stopSignal.wait(lock, [this] { return stopping.load(); });
+            return true;
+        }
+        return stopSignal.wait_for(lock, *timeout, [this] { return stopping.load(); });
+    }
+
+    std::optional<Reply> takeScripted(const RecordedRequest& request)
+    {
+        const std::string functitle = request.value("functitle");
+        std::lock_guard lock(mutex);
+        if (auto q = once.find({request.role, request.method}); q != once.end()) {
+            auto hit = q->second.end();
+            if (!functitle.empty())
+                hit = std::find_if(q->second.begin(), q->second.end(),
+                                   [&](const auto& e) { return e.first == functitle; });
+            if (hit == q->second.end())
+                hit = std::find_if(q->second.begin(), q->second.end(),
+                                   [](const auto& e) { return e.first.empty(); });
+            if (hit != q->second.end()) {
+                Reply reply = std::move(hit->second);
+                q->second.erase(hit);
+                return reply;
+            }
+        }
+        if (!functitle.empty())
+            if (auto s = standing.find({request.role, request.method, functitle}); s != standing.end())
+                return s->second;
+        if (auto s = standing.find({request.role, request.method, std::string()}); s != standing.end())
+            return s->second;
+        if (request.method == "APP_Open_Sql")
+            if (auto list = sqlAnswers.find(request.role); list != sqlAnswers.end())
+                for (const SqlAnswer& a : list->second)
+                    if (std::regex_search(request.sqlText, a.pattern))
+                        return a.reply;
+        return std::nullopt;
+    }
+
+    Reply answerFor(const RecordedRequest& request)
+    {
+        if (auto reply = takeScripted(request))
+            return *reply;
+        Handler handler;
+        {
+            std::lock_guard lock(mutex);
+            if (auto h = handlers.find({request.role, request.method}); h != handlers.end())
+                handler = h->second;
+        }
+        if (handler)
+            return handler(request);
+        if (request.method == "APP_Open_Sql" && !config.sqliteDatabase.empty())
+            return detail::runOpenSql(request, config);
+        return Reply::error(-1, "未实现的方法：" + request.method);
+    }
+
+    void serve(Role role, const httplib::Request& req, httplib::Response& res)
+    {
+        RecordedRequest request;
+        request.role = role;
+        request.httpMethod = req.method;
+        request.rawPath = detail::targetPath(req.target);
+        request.segments = detail::splitPath(request.rawPath);
+        const bool known = detail::splitDataSnapPath(request);
+        request.contentType = req.get_header_value("Content-Type");
+        request.rawBody = req.body;
+        readGetBody(req, request.rawBody);
+        detail::decodeBody(request, config.keys, config.allowedSkewSeconds,
+                           static_cast<std::int64_t>(std::time(nullptr)));
+        if (request.method == "APP_Open_Sql") {
+            request.sqlText = request.value("sqlstr");
+            // Commands carry Base64 ("encoding" "1"); the console sends them plain.
+            if (request.value("sqltype") == "1" && request.value("encoding") == "1")
+                if (auto plain = detail::base64Decode(request.sqlText))
+                    request.sqlText = *plain;
+        }
+        {
+            std::lock_guard lock(mutex);
+            recorded.push_back(request);
+        }
+        if (!known) {
+            res.status = 404;
+            res.set_content("Not Found", "text/plain");
+            return;
+        }
+
+        const Reply reply = answerFor(request);
+        if (config.verbose)
+            std::fprintf(stderr, "[%s] %s %s/%s mode %d -> %s\n", roleName(role), req.method.c_str(),
+                         request.serverClass.c_str(), request.method.c_str(), request.mode,
+                         reply.drop ? "drop" : reply.noAnswer ? "no answer"
+                             : reply.rawBody ? "raw body" : ("Ret " + std::to_string(reply.ret)).c_str());
+        // A held answer that stop() ends is never sent.
+        bool close = reply.drop;
+        if (reply.noAnswer)
+            close = waitForStop(std::nullopt);
+        else if (reply.delayMs > 0 && waitForStop(std::chrono::milliseconds(reply.delayMs)))
+            close = true;
+        if (close) {
+            dropConnection();
+            return;
+        }
+        res.status = reply.httpStatus;
+        if (reply.rawBody)
+            res.set_content(*reply.rawBody, reply.contentType);
+        else
+            res.set_content(detail::envelopeText(reply, request.mode, config.keys), reply.contentType);
+    }
+
+    bool listen(Role role, int wanted)
+    {
+        auto listener = std::make_unique<Listener>(stopping);
+        httplib::Server& http = listener->http;
+        http.new_task_queue = [] { return new ConnectionThreads; };
+        // No SO_REUSEPORT (httplib's default): a second server on a fixed
+        // port must fail, not share it.
+        http.set_socket_options([](socket_t sock) {
+            int yes = 1;
+            setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+        });
+        const auto handler = [this, role](const httplib::Request& req, httplib::Response& res) {
+            serve(role, req, res);
+        };
+        http.Get(kAnyPath, handler);
+        http.Post(kAnyPath, handler);
+
+        int port = -1;
+        if (wanted > 0)
+            port = http.bind_to_port("127.0.0.1", wanted) ? wanted : -1;
+        else
+            port = http.bind_to_any_port("127.0.0.1");
+        if (port <= 0)
+            return false;
+        Listener* l = listener.get();
+        l->thread = std::thread([l] {
+            l->http.listen_after_bind();
+            l->finished = true;
+        });
+        // Until the loop runs, httplib's stop() would be lost.
+        while (!l->http.is_running() && !l->finished)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        ports[role] = port;
+        listeners.push_back(std::move(listener));
+        return true;
+    }
+};
+
+Server::Server(Config config) : d(std::make_unique<Impl>())
+{
+    d->config = std::move(config);
+}
+
+Server::~Server()
+{
+    stop();
+}
+
+bool Server::start()
+{
+    if (!d->listeners.empty())
+        return true;
+    {
+        std::lock_guard lock(d->stopMutex);
+        d->stopping = false;
+    }
+    d->ports.clear();
+    for (const Role role : d->config.roles) {
+        if (d->ports.count(role))
+            continue;
+        const auto wanted = d->config.ports.find(role);
+        if (!d->listen(role, wanted == d->config.ports.end() ? 0 : wanted->second)) {
+            stop();
+            return false;
+        }
+    }
+    return true;
+}
+
+void Server::stop()
+{
+    {
+        std::lock_guard lock(d->stopMutex);
+        d->stopping = true;
+    }
+    d->stopSignal.notify_all();
+    for (auto& l : d->listeners) {
+        while (!l->finished) {
+            if (l->http.is_running())
+                l->http.stop();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        if (l->thread.joinable())
+            l->thread.join();
+    }
+    d->listeners.clear();
+}
+
+int Server::port(Role role) const
+{
+    const auto it = d->ports.find(role);
+    return it == d->ports.end() ? 0 : it->second;
+}
+
+std::string Server::portText(Role role) const
+{
+    return std::to_string(port(role));
+}
+
+const Config& Server::config() const
+{
+    return d->config;
+}
+
+void Server::answer(Role role, const std::string& method, Reply reply, const std::string& functitle)
+{
+    std::lock_guard lock(d->mutex);
+    d->standing.insert_or_assign({role, method, functitle}, std::move(reply));
+}
+
+void Server::answerOnce(Role role, const std::string& method, Reply reply, const std::string& functitle)
+{
+    std::lock_guard lock(d->mutex);
+    d->once[{role, method}].emplace_back(functitle, std::move(reply));
+}
+
+void Server::handle(Role role, const std::string& method, Handler handler)
+{
+    std::lock_guard lock(d->mutex);
+    d->handlers.insert_or_assign({role, method}, std::move(handler));
+}
+
+void Server::answerSql(Role role, const std::string& pattern, Reply reply)
+{
+    std::regex compiled;
+    try {
+        compiled = std::regex(pattern, std::regex::ECMAScript);
+    } catch (const std::regex_error& e) {
+        std::fprintf(stderr, "devserver: SQL pattern \"%s\" ignored: %s\n", pattern.c_str(), e.what());
+        return;
+    }
+    std::lock_guard lock(d->mutex);
+    d->sqlAnswers[role].push_back({std::move(compiled), std::move(reply)});
+}
+
+void Server::clearScript()
+{
+    std::lock_guard lock(d->mutex);
+    d->once.clear();
+    d->standing.clear();
+    d->sqlAnswers.clear();
+}
+
+std::vector<RecordedRequest> Server::requests() const
+{
+    std::lock_guard lock(d->mutex);
+    return d->recorded;
+}
+
+std::vector<RecordedRequest> Server::requests(const std::string& method) const
+{
+    std::lock_guard lock(d->mutex);
+    std::vector<RecordedRequest> out;
+    for (const RecordedRequest& r : d->recorded)
+        if (r.method == method)
+            out.push_back(r);
+    return out;
+}
+
+std::optional<RecordedRequest> Server::lastRequest() const
+{
+    std::lock_guard lock(d->mutex);
+    if (d->recorded.empty())
+        return std::nullopt;
+    return d->recorded.back();
+}
+
+void Server::clearRequests()
+{
+    std::lock_guard lock(d->mutex);
+    d->recorded.clear();
+}
+
+}  // namespace devserver

@@ -1,0 +1,143 @@
+#pragma once
+// Loopback stand-in of the application server, the central platform and the
+// parent server. Tests start it in-process; the devserver program runs it
+// with a scenario file for the demo. Its AES and HMAC are OpenSSL's, never the
+// client's, so a fault shared by both sides cannot pass a test.
+
+#include "Json.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace devserver {
+
+enum class Role { Central, Org, Parent };
+const char* roleName(Role role);  // "central", "org", "parent"
+
+// The key texts a deployment shares between client and server.
+struct Keys {
+    std::string signKey;      // modes 1 and 2
+    std::string aesKey;       // mode 2, and RetArray 8 replies to modes 0-2
+    std::string openSignKey;  // mode 3
+    std::string openAesKey;   // mode 3, and RetArray 8 replies to mode 3
+    std::string queryPassWord;    // APP_Open_Sql: functionpass is its upper-hex MD5
+    std::string queryAccessCode;  // APP_Open_Sql: encoding of a query
+};
+
+// One request as the server decoded it.
+struct RecordedRequest {
+    Role role = Role::Org;
+    std::string httpMethod;             // "GET" or "POST"
+    std::string rawPath;                // as received, before decoding
+    std::vector<std::string> segments;  // path split at "/", each percent-decoded
+    std::string serverClass;            // e.g. "TResult_ServerMethods1"
+    std::string method;                 // server method, e.g. "APP_Open_Sql"
+    std::vector<std::string> args;      // segments after the method
+    std::string contentType;
+    std::string rawBody;
+    // -1: no body; 0: plain JSON; 1-3: envelope mode found by the key whose
+    // signature verifies; 4: envelope whose signature verified under no key.
+    int mode = -1;
+    bool signatureValid = false;
+    std::string timeText;     // time text the signature was made with ("" when unknown)
+    bool timeInUrl = false;   // the time text was taken from the path (kinds 3 and 9)
+    bool timeFresh = false;   // within the allowed skew of the server's clock
+    std::optional<JsonValue> json;  // decoded request object, pairs in their order
+    std::string payload;      // envelope payload as sent
+    std::string signature;    // envelope signature as sent
+    std::optional<std::string> bodyExtra;  // third envelope string
+    std::string sqlText;      // APP_Open_Sql: the decoded sqlstr (Base64 undone for commands)
+
+    // Text of a key of the decoded object, "" when absent.
+    std::string value(const std::string& key) const;
+    std::vector<std::string> keys() const;  // keys of the decoded object, in order
+};
+
+// A scripted answer. By default: Ret 0, Msg "OK", RetArray 1, Data [].
+struct Reply {
+    int ret = 0;
+    std::string msg = "OK";
+    std::optional<int> retArray = 1;  // nullopt: the key is left out
+    // Rows or object to send; encoded by retArray: 0 object as is, 8 AES of its
+    // JSON text under the request mode's key then Base64, 9 Base64 of its JSON
+    // text, anything else as is. nullopt leaves Data out.
+    std::optional<JsonValue> data = JsonValue::array();
+    // Data sent verbatim, bypassing the encoding above (malformed replies).
+    std::optional<JsonValue> rawData;
+    std::vector<std::pair<std::string, JsonValue>> extraKeys;  // added to the reply object
+    std::optional<std::string> rawBody;  // the whole HTTP body instead of an envelope
+    std::string contentType = "application/json";
+    int httpStatus = 200;
+    int delayMs = 0;       // wait before answering
+    bool drop = false;     // close the connection without an answer
+    bool noAnswer = false; // never answer (until the server stops)
+
+    static Reply rows(JsonValue rows, int retArray = 1);
+    static Reply error(int ret, std::string msg);
+    static Reply raw(std::string body, std::string contentType = "text/html");
+};
+
+// A method implemented by the stand-in itself (demo data and later features).
+using Handler = std::function<Reply(const RecordedRequest&)>;
+
+struct Config {
+    Keys keys;
+    std::vector<Role> roles{Role::Central, Role::Org, Role::Parent};
+    std::map<Role, int> ports;  // 0 or missing: a free loopback port
+    int allowedSkewSeconds = 600;
+    std::string sqliteDatabase;  // APP_Open_Sql runs here when not scripted ("" = none)
+    // The program checks functionpass and encoding of APP_Open_Sql before it
+    // runs SQL on the database; tests read them back instead.
+    bool checkQueryPass = false;
+    bool verbose = false;  // one line per request on stderr (never keys or bodies)
+};
+
+class Server {
+public:
+    explicit Server(Config config);
+    ~Server();
+    Server(const Server&) = delete;
+    Server& operator=(const Server&) = delete;
+
+    bool start();  // binds 127.0.0.1 for every role; false when a port cannot be bound
+    void stop();
+    int port(Role role) const;
+    std::string portText(Role role) const;
+    const Config& config() const;
+
+    // Answers, looked up in this order: a queued one-shot answer, a standing
+    // answer, a handler, else Ret -1 with "未实现的方法：" + method.
+    // functitle "" matches any request of the method; a non-empty one only
+    // requests whose functitle equals it, and wins over "".
+    void answer(Role role, const std::string& method, Reply reply, const std::string& functitle = "");
+    void answerOnce(Role role, const std::string& method, Reply reply, const std::string& functitle = "");
+    void handle(Role role, const std::string& method, Handler handler);
+    // APP_Open_Sql: the first pattern (ECMAScript regex, searched in the
+    // decoded SQL text) that matches answers; later calls replace nothing.
+    void answerSql(Role role, const std::string& pattern, Reply reply);
+    // Drops one-shot, standing and SQL answers; handlers stay.
+    void clearScript();
+
+    std::vector<RecordedRequest> requests() const;
+    std::vector<RecordedRequest> requests(const std::string& method) const;
+    std::optional<RecordedRequest> lastRequest() const;
+    void clearRequests();
+
+    // Runs SQL on the SQLite database after rewriting the server dialect
+    // (top n, isnull, getdate(), len, School..). Exposed for tests.
+    static std::string rewriteSql(const std::string& serverSql);
+    // Creates (or adds to) a SQLite database file by running the SQL text in
+    // one transaction; false with the SQLite message when it fails.
+    static bool seedDatabase(const std::string& path, const std::string& sqlText,
+                             std::string* error = nullptr);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> d;
+};
+
+}  // namespace devserver

@@ -1,0 +1,242 @@
+// devserver: the stand-in servers for the demo, run from a scenario file
+// until SIGINT or SIGTERM.
+//
+//   devserver [--scenario FILE] [--settings Quorvane.ini] [--verbose]
+//
+// Scenario (JSON, every key optional; paths relative to the file):
+//   "ports":    {"central": 6818, "org": 6819, "parent": 6820}  roles to serve
+//   "database": SQLite file APP_Open_Sql runs on
+//   "seed":     SQL that creates the database: into "database" when that
+//               file does not exist yet, else into a fresh temporary file
+//   "answers":  [{"role": "org", "method": "...", "functitle": "",
+//                 "reply": {"Ret": 0, "Msg": "OK", "RetArray": 1, "Data": [...]}}]
+//               standing answers; "Data" is plain and coded by "RetArray",
+//               other reply keys are sent as they stand
+#include "DevServer.h"
+
+#include "DeploySettings.h"
+#include "Json.h"
+
+#include <QString>
+
+#include <signal.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <iostream>
+#include <sstream>
+
+namespace fs = std::filesystem;
+using devserver::Role;
+
+namespace {
+
+bool readFile(const fs::path& path, std::string& text)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return false;
+    std::ostringstream buffer;
+    buffer << in.rdbuf();
+    text = buffer.str();
+    return true;
+}
+
+std::optional<Role> roleFromName(const std::string& name)
+{
+    for (const Role role : {Role::Central, Role::Org, Role::Parent})
+        if (name == devserver::roleName(role))
+            return role;
+    return std::nullopt;
+}
+
+int intText(const JsonValue& v, int def)
+{
+    const std::string text = v.valueText();
+    char* end = nullptr;
+    const long n = std::strtol(text.c_str(), &end, 10);
+    return text.empty() || *end ? def : static_cast<int>(n);
+}
+
+devserver::Reply replyFromScenario(const JsonValue& object)
+{
+    devserver::Reply reply;
+    reply.retArray.reset();
+    reply.data.reset();
+    for (std::size_t i = 0; i < object.size(); ++i) {
+        const std::string& key = object.keyAt(i);
+        const JsonValue& value = object.at(i);
+        if (key == "Ret")
+            reply.ret = intText(value, 0);
+        else if (key == "Msg")
+            reply.msg = value.valueText();
+        else if (key == "RetArray")
+            reply.retArray = intText(value, 1);
+        else if (key == "Data")
+            reply.data = value;
+        else
+            reply.extraKeys.emplace_back(key, value);
+    }
+    return reply;
+}
+
+std::string setting(const char* key)
+{
+    return DeploySettings::Value(QStringLiteral("Interface"), QString::fromLatin1(key)).toStdString();
+}
+
+int usage()
+{
+    std::cerr << "usage: devserver [--scenario FILE] [--settings Quorvane.ini] [--verbose]\n";
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    fs::path scenarioPath;
+    fs::path settingsPath;
+    bool verbose = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--scenario" && i + 1 < argc)
+            scenarioPath = argv[++i];
+        else if (arg == "--settings" && i + 1 < argc)
+            settingsPath = argv[++i];
+        else if (arg == "--verbose")
+            verbose = true;
+        else
+            return usage();
+    }
+    if (settingsPath.empty()) {
+        std::error_code ec;
+        const fs::path self = fs::read_symlink("/proc/self/exe", ec);
+        settingsPath = (ec ? fs::current_path() : self.parent_path()) / "Quorvane.ini";
+    }
+    if (!fs::exists(settingsPath)) {
+        std::cerr << "devserver: settings file not found: " << settingsPath << "\n";
+        return 1;
+    }
+    DeploySettings::UseFile(QString::fromStdString(settingsPath.string()));
+
+    devserver::Config config;
+    config.verbose = verbose;
+    config.checkQueryPass = true;
+    config.keys.signKey = setting("SignKey");
+    config.keys.aesKey = setting("AesKey");
+    config.keys.openSignKey = setting("OpenSignKey");
+    config.keys.openAesKey = setting("OpenAesKey");
+    config.keys.queryPassWord = setting("QueryPassWord");
+    config.keys.queryAccessCode = setting("QueryAccessCode");
+    config.ports[Role::Central] =
+        DeploySettings::IntValue(QStringLiteral("Interface"), QStringLiteral("CentralPort"), 0);
+
+    JsonValue scenario = JsonValue::object();
+    fs::path base = fs::current_path();
+    if (!scenarioPath.empty()) {
+        std::string text;
+        JsonParseError error;
+        std::optional<JsonValue> parsed;
+        if (!readFile(scenarioPath, text) || !(parsed = JsonValue::parse(text, &error)) || !parsed->isObject()) {
+            std::cerr << "devserver: cannot read scenario " << scenarioPath
+                      << (error.message.empty() ? "" : ": " + error.message) << "\n";
+            return 1;
+        }
+        scenario = std::move(*parsed);
+        base = fs::absolute(scenarioPath).parent_path();
+    }
+
+    if (const JsonValue* ports = scenario.find("ports"); ports && ports->isObject()) {
+        config.roles.clear();
+        config.ports.clear();
+        for (std::size_t i = 0; i < ports->size(); ++i) {
+            const auto role = roleFromName(ports->keyAt(i));
+            if (!role) {
+                std::cerr << "devserver: unknown role \"" << ports->keyAt(i) << "\"\n";
+                return 1;
+            }
+            config.roles.push_back(*role);
+            config.ports[*role] = intText(ports->at(i), 0);
+        }
+    }
+
+    // A database made from the seed alone lives only as long as this run.
+    fs::path temporaryDatabase;
+    const JsonValue* database = scenario.find("database");
+    const JsonValue* seed = scenario.find("seed");
+    if (database)
+        config.sqliteDatabase = (base / database->valueText()).string();
+    if (seed) {
+        if (!database) {
+            temporaryDatabase = fs::temp_directory_path() / ("devserver-" + std::to_string(getpid()) + ".db");
+            std::error_code ec;
+            fs::remove(temporaryDatabase, ec);
+            config.sqliteDatabase = temporaryDatabase.string();
+        }
+        if (!fs::exists(config.sqliteDatabase)) {
+            std::string sql;
+            std::string error;
+            if (!readFile(base / seed->valueText(), sql)) {
+                std::cerr << "devserver: cannot read seed " << (base / seed->valueText()) << "\n";
+                return 1;
+            }
+            if (!devserver::Server::seedDatabase(config.sqliteDatabase, sql, &error)) {
+                std::cerr << "devserver: seed failed: " << error << "\n";
+                std::error_code ec;
+                fs::remove(temporaryDatabase, ec);
+                return 1;
+            }
+        }
+    }
+
+    // Signals are taken by sigwait below; the server's threads inherit the
+    // mask. A shell starts background jobs with SIGINT ignored, which would
+    // discard it before sigwait could take it.
+    signal(SIGINT, SIG_DFL);
+    signal(SIGTERM, SIG_DFL);
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
+    devserver::Server server(config);
+    if (const JsonValue* answers = scenario.find("answers"); answers && answers->isArray()) {
+        for (std::size_t i = 0; i < answers->size(); ++i) {
+            const JsonValue& a = answers->at(i);
+            const JsonValue* role = a.find("role");
+            const JsonValue* method = a.find("method");
+            const JsonValue* reply = a.find("reply");
+            const auto r = role ? roleFromName(role->valueText()) : std::nullopt;
+            if (!r || !method || !reply || !reply->isObject()) {
+                std::cerr << "devserver: answer " << i << " needs role, method and reply\n";
+                return 1;
+            }
+            const JsonValue* functitle = a.find("functitle");
+            server.answer(*r, method->valueText(), replyFromScenario(*reply),
+                          functitle ? functitle->valueText() : std::string());
+        }
+    }
+
+    if (!server.start()) {
+        std::cerr << "devserver: cannot listen on the scenario's ports\n";
+        std::error_code ec;
+        fs::remove(temporaryDatabase, ec);
+        return 1;
+    }
+    for (const Role role : config.roles)
+        std::cout << devserver::roleName(role) << " 127.0.0.1:" << server.port(role) << "\n";
+    std::cout.flush();
+
+    int received = 0;
+    sigwait(&stopSignals, &received);
+    server.stop();
+    std::error_code ec;
+    fs::remove(temporaryDatabase, ec);
+    return 0;
+}

@@ -1,0 +1,420 @@
+// The REST client's call path against the stand-in server: URLs by server
+// kind, encryption modes and signatures, key checks, work callbacks, the
+// reply envelope and its codes, transport failures and re-entry.
+#include "InterfaceTestSupport.h"
+
+#include <QDateTime>
+#include <QRegularExpression>
+#include <QTimer>
+
+using devserver::Reply;
+using devserver::Role;
+
+namespace {
+
+JsonValue request(std::initializer_list<std::pair<const char*, const char*>> pairs)
+{
+    JsonValue o = JsonValue::object();
+    for (const auto& [k, v] : pairs)
+        o.add(k, v);
+    return o;
+}
+
+}  // namespace
+
+TEST_F(InterfaceTest, UrlByServerKind)
+{
+    struct Case {
+        int kind;
+        const char* extra;
+        const char* serverClass;
+        bool addressAndTime;
+    } cases[] = {
+        {9, "", "TResult_ServerMethods1", true},
+        {9, "abc", "TResult_ServerMethods1", true},
+        {3, "", "TVehicle_ServerMethods1", true},
+        {0, "", "TResult_ServerMethods1", false},
+        {0, "x/u1", "TResult_ServerMethods1", false},
+        {1, "r", "TReport_ServerMethods1", false},
+        {2, "s", "TSchool_ServerMethods1", false},
+    };
+    const JsonValue body = request({{"functitle", "t"}});
+    for (const Case& c : cases) {
+        server().clearRequests();
+        server().answer(Role::Org, "M", Reply());
+        client->CallInterface(c.kind, "127.0.0.1", orgPort(), "M", c.extra, &body, "", 0, false);
+        ASSERT_EQ(client->LastErrorCode(), 0) << c.kind << " " << client->LastErrorText().toStdString();
+        const auto req = server().lastRequest();
+        ASSERT_TRUE(req) << c.kind;
+        EXPECT_EQ(req->serverClass, c.serverClass);
+        EXPECT_EQ(req->method, "M");
+        std::vector<std::string> expected;
+        if (c.addressAndTime) {
+            expected.push_back(client->LocalIpText().toStdString());
+            ASSERT_GE(req->args.size(), 2u);
+            expected.push_back(req->args[1]);
+            const qint64 t = QString::fromStdString(req->args[1]).toLongLong();
+            EXPECT_LE(std::llabs(t - QDateTime::currentSecsSinceEpoch()), 5);
+        }
+        for (const QString& s : QString(c.extra).split('/', Qt::SkipEmptyParts))
+            expected.push_back(s.toStdString());
+        EXPECT_EQ(req->args, expected) << c.kind << " " << c.extra;
+        const QString url = client->GetLastRequestUrl();
+        EXPECT_TRUE(url.startsWith("http://127.0.0.1:" + orgPort() + "/datasnap/rest/" + c.serverClass + "/M"))
+            << url.toStdString();
+        EXPECT_EQ(url.endsWith("/M"), !c.addressAndTime && QString(c.extra).isEmpty());
+    }
+}
+
+TEST_F(InterfaceTest, UnknownKindSendsNothingAndKeepsTheLastCode)
+{
+    client->SetLastCallError(-5, "before");
+    EXPECT_EQ(client->CallInterface(7, "127.0.0.1", orgPort(), "M", "", nullptr, "", 0, false), nullptr);
+    EXPECT_EQ(client->LastErrorCode(), -5);
+    EXPECT_EQ(client->LastErrorText(), "before");
+    EXPECT_TRUE(server().requests().empty());
+}
+
+TEST_F(InterfaceTest, EncryptionModesAreDecodedAndSignedByTheServer)
+{
+    const JsonValue body = json(R"({"orgid":"O1","userid":"张三","zeta":"1","alpha":"a\"b"})");
+    for (int mode = 0; mode <= 3; ++mode) {
+        server().clearRequests();
+        server().answer(Role::Org, "Interface_Staff_Function", Reply());
+        ASSERT_NE(callOrg("Interface_Staff_Function", &body, mode, "", mode ? "EXTRA==" : ""), nullptr)
+            << mode << client->LastErrorText().toStdString();
+        const auto req = server().lastRequest();
+        ASSERT_TRUE(req);
+        EXPECT_EQ(req->httpMethod, "POST");
+        EXPECT_EQ(req->mode, mode);
+        ASSERT_TRUE(req->json) << mode;
+        EXPECT_EQ(*req->json, body) << mode;  // pairs in the caller's order
+        EXPECT_EQ(req->keys(), (std::vector<std::string>{"orgid", "userid", "zeta", "alpha"}));
+        if (mode == 0) {
+            EXPECT_EQ(req->contentType.substr(0, 16), "application/json");
+            EXPECT_EQ(req->rawBody, body.toJson());
+            continue;
+        }
+        EXPECT_TRUE(req->signatureValid) << mode;
+        EXPECT_TRUE(req->timeInUrl);
+        EXPECT_TRUE(req->timeFresh);
+        EXPECT_EQ(req->timeText, req->args[1]);
+        EXPECT_EQ(req->contentType.substr(0, 10), "text/plain");
+        EXPECT_EQ(req->bodyExtra.value_or(""), "EXTRA==");
+        EXPECT_EQ(q(req->payload), client->GetLastPayload());
+        EXPECT_EQ(q(req->signature), client->GetLastSignature());
+        EXPECT_EQ(req->rawBody, R"({"_parameters":[")" + req->payload + R"(",")" + req->signature + R"(","EXTRA=="]})");
+    }
+}
+
+TEST_F(InterfaceTest, SignatureIsHmacOfTimeAndPayload)
+{
+    EXPECT_EQ(TInterfaceFunc::SignPayloadWithKey("The quick brown fox jumps over the lazy dog", "key"),
+              "f7bc83f430538424b13298e6aa6fb143ef4d59a14946175997479dbc2d1a3cd8");
+    const JsonValue body = request({{"a", "1"}});
+    server().answer(Role::Org, "M", Reply());
+    ASSERT_NE(callOrg("M", &body), nullptr);
+    const auto req = server().lastRequest();
+    EXPECT_EQ(client->GetLastSignature(), client->SignPayload(q(req->timeText) + client->GetLastPayload()));
+}
+
+TEST_F(InterfaceTest, MissingKeysStopTheCallBeforeAnythingIsSent)
+{
+    struct Case {
+        int mode;
+        bool sign, aes, openSign, openAes;
+        int code;
+        const char* text;
+    } cases[] = {
+        {2, true, false, true, true, -990, "请先设置加密密钥！"},
+        {3, true, true, true, false, -990, "请先设置加密密钥！"},
+        {3, true, true, false, true, -991, "请先设置签名密钥！"},
+        {3, false, true, true, true, -991, "请先设置签名密钥！"},
+        {1, false, true, true, true, -991, "请先设置签名密钥！"},
+        {2, false, true, true, true, -991, "请先设置签名密钥！"},
+    };
+    const devserver::Keys k = testKeys();
+    const JsonValue body = request({{"a", "1"}});
+    for (const Case& c : cases) {
+        TInterfaceFunc fresh;
+        fresh.SetSignKey(c.sign ? q(k.signKey) : "");
+        fresh.SetAesKey(c.aes ? q(k.aesKey) : "");
+        fresh.SetOpenSignKey(c.openSign ? q(k.openSignKey) : "");
+        fresh.SetOpenAesKey(c.openAes ? q(k.openAesKey) : "");
+        int starts = 0, ends = 0;
+        fresh.SetWorkStartCallback([&](TInterfaceFunc*) { ++starts; });
+        fresh.SetWorkEndCallback([&](TInterfaceFunc*) { ++ends; });
+        EXPECT_EQ(fresh.CallInterface(9, "127.0.0.1", orgPort(), "M", "", &body, "", c.mode, true), nullptr);
+        EXPECT_EQ(fresh.LastErrorCode(), c.code) << c.mode;
+        EXPECT_EQ(fresh.LastErrorText(), QString::fromUtf8(c.text));
+        EXPECT_EQ(fresh.ReplyObject(), nullptr);
+        EXPECT_TRUE(fresh.GetLastRequestUrl().isEmpty());
+        EXPECT_EQ(starts, 1);
+        EXPECT_EQ(ends, 1);
+    }
+    EXPECT_TRUE(server().requests().empty());
+}
+
+TEST_F(InterfaceTest, WorkCallbacksByFlagsSizeAndKind)
+{
+    const std::string longText(5000, 'x');
+    struct Case {
+        int kind;
+        const char* flagKey;
+        std::string text;
+        bool wait;
+        int expected;
+    } cases[] = {
+        {0, "disablecallback", longText, false, 0},
+        {0, "enablecallback", "short", false, 1},
+        {0, "enablecallback", "short", false, 1},
+        {0, nullptr, longText, false, 1},
+        {0, nullptr, std::string(1000, 'x'), false, 0},
+        {2, nullptr, longText, false, 1},
+        {9, nullptr, longText, false, 0},
+        {9, "enablecallback", "short", false, 0},
+        {9, nullptr, "short", true, 1},
+        {0, "disablecallback", "short", true, 1},
+    };
+    for (const Case& c : cases) {
+        JsonValue body = JsonValue::object();
+        if (c.flagKey)
+            body.add(c.flagKey, "1");
+        body.add("data", JsonValue::string(c.text));
+        int starts = 0, ends = 0;
+        client->SetWorkStartCallback([&](TInterfaceFunc* f) { EXPECT_EQ(f, client.get()); ++starts; });
+        client->SetWorkEndCallback([&](TInterfaceFunc*) { ++ends; });
+        server().answer(Role::Org, "M", Reply());
+        client->CallInterface(c.kind, "127.0.0.1", orgPort(), "M", "", &body, "", c.kind == 9 ? 2 : 0, c.wait);
+        EXPECT_EQ(starts, c.expected) << c.kind << " " << (c.flagKey ? c.flagKey : "-") << " " << c.text.size();
+        EXPECT_EQ(ends, c.expected);
+    }
+}
+
+TEST_F(InterfaceTest, ReplyEnvelopeCodes)
+{
+    struct Case {
+        const char* name;
+        Reply reply;
+        bool accepted;
+        int code;
+        const char* text;
+        const char* serverMessage;
+    };
+    Reply positive;
+    positive.ret = 3;
+    positive.msg = "部分完成";
+    Reply ok;
+    ok.retArray = 0;
+    ok.data = json(R"({"a":"1"})");
+    Reply lowerOk;
+    lowerOk.msg = " ok ";
+    Reply noRet = Reply::raw(R"({"result":[{"Msg":"缺少"}]})", "application/json");
+    Reply http500 = Reply::raw(R"({"result":[{"Ret":0,"Msg":"OK","Data":[]}]})", "application/json");
+    http500.httpStatus = 500;
+    const Case cases[] = {
+        {"ok", ok, true, 0, "", ""},
+        {"ok lower case", lowerOk, true, 0, "", ""},
+        {"positive Ret", positive, true, 0, "部分完成", "部分完成"},
+        {"negative Ret", Reply::error(-82, "密码错误"), false, -82, "密码错误", ""},
+        {"no Ret", noRet, false, -1, "缺少", ""},
+        {"HTTP 500 with an envelope", http500, true, 0, "", ""},
+        {"empty result", Reply::raw(R"({"result":[]})", "application/json"), false, -998, "无效的接口返回值！", ""},
+        {"no result", Reply::raw(R"({"other":1})", "application/json"), false, -998, "无效的接口返回值！", ""},
+        {"result not an array", Reply::raw(R"({"result":{}})", "application/json"), false, -998, "无效的接口返回值！", ""},
+        {"HTML page", Reply::raw("<html><body>502</body></html>"), false, -998, "无效的接口数据！", ""},
+        {"JSON array body", Reply::raw("[1]", "application/json"), false, -998, "无效的接口数据！", ""},
+        {"empty body", Reply::raw(""), false, -998, "无效的接口数据！", ""},
+        {"Ret not an integer", Reply::raw(R"({"result":[{"Ret":"abc","Msg":"x"}]})"), false, -998, "无效的接口返回值！", ""},
+        {"Ret a fraction", Reply::raw(R"({"result":[{"Ret":1.5}]})"), false, -998, "无效的接口返回值！", ""},
+        {"Ret an object", Reply::raw(R"({"result":[{"Ret":{}}]})"), false, -998, "无效的接口返回值！", ""},
+        {"element null", Reply::raw(R"({"result":[null]})"), false, -1, "未返回数据！", ""},
+    };
+    const JsonValue body = request({{"a", "1"}});
+    for (const Case& c : cases) {
+        server().answer(Role::Org, "M", c.reply);
+        const JsonValue* reply = callOrg("M", &body);
+        EXPECT_EQ(reply != nullptr, c.accepted) << c.name;
+        EXPECT_EQ(client->ReplyObject(), reply) << c.name;
+        EXPECT_EQ(client->LastErrorCode(), c.code) << c.name;
+        EXPECT_EQ(client->LastErrorText(), QString::fromUtf8(c.text)) << c.name;
+        EXPECT_EQ(client->ServerMessage(), QString::fromUtf8(c.serverMessage)) << c.name;
+        if (!c.accepted) {
+            EXPECT_EQ(client->CursorRows(), nullptr) << c.name;
+            EXPECT_TRUE(client->CursorEof());
+        }
+    }
+}
+
+TEST_F(InterfaceTest, TransportFailuresAreNoConnection)
+{
+    const JsonValue body = request({{"a", "1"}});
+    Reply dropped;
+    dropped.drop = true;
+    server().answer(Role::Org, "Drop", dropped);
+    EXPECT_EQ(callOrg("Drop", &body), nullptr);
+    EXPECT_EQ(client->LastErrorCode(), -999);
+    EXPECT_FALSE(client->LastErrorText().isEmpty());
+
+    Reply silent;
+    silent.noAnswer = true;
+    server().answer(Role::Org, "Silent", silent);
+    client->SetRequestTimeout(300);
+    EXPECT_EQ(callOrg("Silent", &body), nullptr);
+    EXPECT_EQ(client->LastErrorCode(), -999);
+
+    // Nothing listens on the port of a stopped server.
+    const QString port = orgPort();
+    server().stop();
+    client->SetRequestTimeout(2000);
+    EXPECT_EQ(client->CallInterface(9, "127.0.0.1", port, "M", "", &body, "", 2, false), nullptr);
+    EXPECT_EQ(client->LastErrorCode(), -999);
+    const QString plain = client->LastErrorText();
+    EXPECT_EQ(client->CallInterface(1, "127.0.0.1", port, "M", "", &body, "", 0, false), nullptr);
+    EXPECT_EQ(client->LastErrorCode(), -999);
+    EXPECT_EQ(client->LastErrorText(), QStringLiteral("服务器连接失败！\r ") + plain);
+    EXPECT_FALSE(client->GetLastRequestUrl().isEmpty());
+}
+
+TEST_F(InterfaceTest, FailureDropsThePreviousReplyButKeepsConfiguration)
+{
+    server().answer(Role::Org, "Rows", Reply::rows(json(R"([{"a":"1"}])")));
+    server().answer(Role::Org, "Fail", Reply::error(-3, "不行"));
+    const JsonValue body = request({{"a", "1"}});
+    ASSERT_NE(callOrg("Rows", &body), nullptr);
+    EXPECT_EQ(client->CursorCount(), 1);
+    EXPECT_EQ(callOrg("Fail", &body), nullptr);
+    EXPECT_EQ(client->ReplyObject(), nullptr);
+    EXPECT_EQ(client->CursorCount(), 0);
+    EXPECT_EQ(client->DecodedRows(), nullptr);
+    ASSERT_NE(callOrg("Rows", &body), nullptr);  // keys and server still set
+}
+
+TEST_F(InterfaceTest, CallFromInsideARunningCallIsRefused)
+{
+    Reply slow = Reply::rows(json(R"([{"name":"first"}])"));
+    slow.delayMs = 300;
+    server().answer(Role::Org, "Slow", slow);
+    server().answer(Role::Org, "Other", Reply::rows(json(R"([{"name":"second"}])")));
+    const JsonValue body = request({{"a", "1"}});
+
+    bool innerRan = false;
+    int innerCode = 0;
+    QString innerText;
+    QTimer::singleShot(50, [&] {
+        innerRan = true;
+        EXPECT_TRUE(client->IsCallRunning());
+        EXPECT_EQ(callOrg("Other", &body), nullptr);
+        innerCode = client->LastErrorCode();
+        innerText = client->LastErrorText();
+    });
+    ASSERT_NE(callOrg("Slow", &body), nullptr);
+    ASSERT_TRUE(innerRan);
+    EXPECT_EQ(innerCode, InterfaceCode::CallInProgress);
+    EXPECT_FALSE(innerText.isEmpty());
+    EXPECT_FALSE(client->IsCallRunning());
+    // The first call's rows are its own.
+    EXPECT_EQ(client->LastErrorCode(), 0);
+    EXPECT_EQ(client->CursorFirstRowText("name"), "first");
+    EXPECT_EQ(server().requests("Other").size(), 0u);
+}
+
+TEST_F(InterfaceTest, UserAndAddressPaths)
+{
+    client->SetServer("127.0.0.1", orgPort());
+    client->SetSessionUser("", "u01", "s01", "p");
+    server().answer(Role::Org, "APP_X", Reply());
+    const JsonValue body = request({{"a", "1"}});
+    struct Case {
+        bool user;
+        const char* tail;
+        std::vector<std::string> tailSegments;
+    } cases[] = {
+        {true, "", {}},
+        {true, "a/b", {"a", "b"}},
+        {false, "", {}},
+        {false, "c", {"c"}},
+    };
+    const std::string address = client->GetLocalAddress().toStdString();
+    for (const Case& c : cases) {
+        const JsonValue* reply = c.user
+            ? client->CallWithUserPath(0, "127.0.0.1", orgPort(), "APP_X", c.tail, &body, false)
+            : client->CallWithAddressPath(0, "127.0.0.1", orgPort(), "APP_X", c.tail, &body, false);
+        ASSERT_NE(reply, nullptr);
+        const auto req = server().lastRequest();
+        std::vector<std::string> expected{address};
+        if (c.user)
+            expected.push_back("u01");
+        expected.insert(expected.end(), c.tailSegments.begin(), c.tailSegments.end());
+        EXPECT_EQ(req->args, expected);
+        EXPECT_EQ(req->mode, 0);
+    }
+}
+
+TEST_F(InterfaceTest, GetWithoutBodyAndGetCarryingABodyExtra)
+{
+    server().answer(Role::Org, "APP_Get", Reply());
+    ASSERT_NE(client->CallInterface(0, "127.0.0.1", orgPort(), "APP_Get", "a", nullptr, "", 0, false), nullptr);
+    auto req = server().lastRequest();
+    EXPECT_EQ(req->httpMethod, "GET");
+    EXPECT_TRUE(req->rawBody.empty());
+    ASSERT_NE(client->CallInterface(0, "127.0.0.1", orgPort(), "APP_Get", "a", nullptr, "QUJD", 0, false), nullptr);
+    req = server().lastRequest();
+    EXPECT_EQ(req->httpMethod, "GET");
+    EXPECT_EQ(req->rawBody, R"({"_parameters":["QUJD"]})");
+}
+
+TEST_F(InterfaceTest, CallResultInterfaceReturnsTheCode)
+{
+    server().answer(Role::Org, "Interface_Wechat_Function", Reply::error(-7, "x"));
+    const JsonValue body = request({{"a", "1"}});
+    EXPECT_EQ(client->CallResultInterface("127.0.0.1", orgPort(), "Interface_Wechat_Function", "", &body, "", false), -7);
+    EXPECT_EQ(server().lastRequest()->mode, 2);
+}
+
+TEST(InterfaceHelpers, TextHashAndEncodingHelpers)
+{
+    EXPECT_EQ(TInterfaceFunc::Md5Hex("abc", false), "900150983cd24fb0d6963f7d28e17f72");
+    EXPECT_EQ(TInterfaceFunc::Md5Hex("abc", true), "900150983CD24FB0D6963F7D28E17F72");
+    EXPECT_EQ(TInterfaceFunc::Base64Text("张三"), "5byg5LiJ");
+    EXPECT_EQ(TInterfaceFunc::Base64Decode("5byg5LiJ"), "张三");
+    EXPECT_EQ(TInterfaceFunc::Base64Decode("***"), "");
+    EXPECT_EQ(TInterfaceFunc::FileToBase64("/nonexistent/file"), "");
+
+    TInterfaceFunc f;
+    EXPECT_EQ(f.DefaultStaffKey(), TInterfaceFunc::Md5Hex(f.GetClientKey(), true));
+    EXPECT_EQ(f.GetClientKey().size(), 36);
+    EXPECT_EQ(f.GetSessionUserId(), "Quorvane_Interface");
+    EXPECT_EQ(f.GetSessionStaffId(), f.DefaultStaffKey());
+    EXPECT_EQ(f.GetOrgServerPort(), "6818");
+    EXPECT_TRUE(f.GetLocalAddress() == "127.0.0.1" || f.GetLocalAddress().endsWith("|WIN32"));
+
+    const QString text = QStringLiteral("{\"a\":\"中文\"}");
+    EXPECT_EQ(TInterfaceFunc::DecryptDataWithKey(TInterfaceFunc::EncryptPayloadWithKey(text, "k"), "k"), text);
+
+    const QRegularExpression guid("^[0-9A-F]{8}_[0-9A-F]{4}_[0-9a-f]{4}_[0-9A-F]{4}_[0-9A-F]{12}$");
+    const QString g = TInterfaceFunc::NewGuidText();
+    EXPECT_EQ(g.size(), 36);
+    EXPECT_TRUE(guid.match(g).hasMatch()) << g.toStdString();
+    EXPECT_NE(TInterfaceFunc::NewGuidText(), g);
+
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    EXPECT_LE(std::llabs(TInterfaceFunc::UnixTimeText().toLongLong() - now), 2);
+}
+
+TEST(InterfaceHelpers, SqlTableName)
+{
+    struct Case {
+        const char* sql;
+        const char* table;
+    } cases[] = {
+        {"select a from  Info_Org where x=1", "Info_Org"},
+        {"select a FROM Info_Staff", "Info_Staff"},
+        {"select a,b", ""},
+        {"from Info_Org", ""},
+        {"select a from", ""},
+        {"select a from ", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(TInterfaceFunc::SqlTableName(c.sql), c.table) << c.sql;
+}

@@ -1,0 +1,510 @@
+#include "Json.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::string kReplacement = "\xEF\xBF\xBD";  // U+FFFD
+
+std::string nestedArrays(int depth)
+{
+    return std::string(static_cast<std::size_t>(depth), '[') + std::string(static_cast<std::size_t>(depth), ']');
+}
+
+std::string nestedObjects(int depth)
+{
+    std::string text;
+    for (int i = 0; i < depth; ++i)
+        text += "{\"a\":";
+    text += "1";
+    text += std::string(static_cast<std::size_t>(depth), '}');
+    return text;
+}
+
+JsonValue parsed(const std::string& text)
+{
+    auto value = JsonValue::parse(text);
+    EXPECT_TRUE(value.has_value()) << text;
+    return value ? *value : JsonValue();
+}
+
+// Parsed text and the compact text it writes back.
+struct ValidCase {
+    std::string input;
+    std::string written;
+};
+
+const ValidCase kValid[] = {
+    {"null", "null"},
+    {" \t\r\n true \n", "true"},
+    {"false", "false"},
+    {"0", "0"},
+    {"-0", "-0"},
+    {"1.50", "1.50"},
+    {"12345678901234567890", "12345678901234567890"},
+    {"1e5", "1e5"},
+    {"-1.25E-10", "-1.25E-10"},
+    {"0.0e+0", "0.0e+0"},
+    {"\"\"", "\"\""},
+    {"[]", "[]"},
+    {"{}", "{}"},
+    {"[ 1 , [ ] , { } , \"a\" ]", "[1,[],{},\"a\"]"},
+    {"{ \"b\" : 1 , \"a\" : [ true , null ] }", "{\"b\":1,\"a\":[true,null]}"},
+    {"{\"a\":1,\"a\":2,\"a\":3}", "{\"a\":1,\"a\":2,\"a\":3}"},
+    {"{\"\":0}", "{\"\":0}"},
+    {"{\"a\":{\"b\":{\"c\":[1,{\"d\":\"e\"}]}},\"f\":[[[]]]}", "{\"a\":{\"b\":{\"c\":[1,{\"d\":\"e\"}]}},\"f\":[[[]]]}"},
+    {"\"\\\"\\\\\\/\\b\\f\\n\\r\\t\"", "\"\\\"\\\\/\\b\\f\\n\\r\\t\""},
+    {"\"\\u0041\\u00e9\\u4E2D\"", "\"Aé中\""},
+    {"\"\\ud83d\\ude00\"", "\"😀\""},
+    {"\"\\uDBFF\\uDFFF\"", "\"\xF4\x8F\xBF\xBF\""},
+    {"\"\\uD800\"", "\"" + kReplacement + "\""},
+    {"\"\\uDC00x\"", "\"" + kReplacement + "x\""},
+    {"\"\\uD800\\u0041\"", "\"" + kReplacement + "A\""},
+    {"\"\\uD800\\uD800\\uDC00\"", "\"" + kReplacement + "\xF0\x90\x80\x80\""},
+    {"\"\\uDE00\\uD83D\"", "\"" + kReplacement + kReplacement + "\""},
+    {"\"\\u0000\"", "\"\\u0000\""},
+    {"\"\\u0001\\u001F\\u007f\"", "\"\\u0001\\u001f\x7f\""},
+    {"\"中文 ½ 😀\"", "\"中文 ½ 😀\""},
+    {"\xEF\xBB\xBF{\"a\":1}", "{\"a\":1}"},
+};
+
+TEST(JsonParse, ValidTextsWriteBackCompact)
+{
+    for (const ValidCase& c : kValid) {
+        SCOPED_TRACE(c.input);
+        JsonParseError error;
+        error.offset = 99;
+        const auto value = JsonValue::parse(c.input, &error);
+        ASSERT_TRUE(value.has_value()) << error.message << " at " << error.offset;
+        EXPECT_EQ(value->toJson(), c.written);
+        EXPECT_EQ(error.offset, 0u);
+        // The written text is itself valid and reads back to the same value.
+        const auto again = JsonValue::parse(c.written);
+        ASSERT_TRUE(again.has_value());
+        EXPECT_TRUE(*again == *value);
+    }
+}
+
+TEST(JsonParse, EscapedNulIsARealByte)
+{
+    const JsonValue value = parsed("\"a\\u0000b\"");
+    EXPECT_EQ(value.text(), std::string("a\0b", 3));
+    EXPECT_EQ(value.valueQText(), QString(QStringLiteral("a")) + QChar(0) + QStringLiteral("b"));
+
+    const JsonValue object = parsed("{\"k\\u0000\":1}");
+    EXPECT_EQ(object.keyAt(0), std::string("k\0", 2));
+    EXPECT_EQ(object.find("k"), nullptr);
+    EXPECT_NE(object.find(std::string_view("k\0", 2)), nullptr);
+}
+
+TEST(JsonParse, NumbersKeepTheirText)
+{
+    const JsonValue value = parsed("[1.50,12345678901234567890,-0,1e5,0.10E-02]");
+    const std::vector<std::string> texts = {"1.50", "12345678901234567890", "-0", "1e5", "0.10E-02"};
+    ASSERT_EQ(value.size(), texts.size());
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        EXPECT_TRUE(value.at(i).isNumber());
+        EXPECT_EQ(value.at(i).text(), texts[i]);
+        EXPECT_EQ(value.at(i).valueText(), texts[i]);
+    }
+}
+
+TEST(JsonParse, ObjectsKeepOrderAndDuplicates)
+{
+    const JsonValue value = parsed("{\"z\":1,\"a\":2,\"m\":3,\"a\":4}");
+    ASSERT_TRUE(value.isObject());
+    ASSERT_EQ(value.size(), 4u);
+    const char* keys[] = {"z", "a", "m", "a"};
+    const char* texts[] = {"1", "2", "3", "4"};
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(value.keyAt(i), keys[i]);
+        EXPECT_EQ(value.at(i).text(), texts[i]);
+    }
+    ASSERT_NE(value.find("a"), nullptr);
+    EXPECT_EQ(value.find("a")->text(), "2");
+}
+
+// Text that must be refused and the byte offset where parsing stops.
+struct InvalidCase {
+    std::string input;
+    std::size_t offset;
+};
+
+const InvalidCase kInvalid[] = {
+    {"", 0},
+    {"   ", 3},
+    {"[1,]", 3},
+    {"[1,,2]", 3},
+    {" [\"a\",]", 6},
+    {"{\"a\":1,}", 7},
+    {"{,}", 1},
+    {"[,1]", 1},
+    {"01", 1},
+    {"[01]", 2},
+    {"-01", 2},
+    {"-", 1},
+    {"-a", 1},
+    {"1.", 2},
+    {"1.e5", 2},
+    {".5", 0},
+    {"1e", 2},
+    {"1e+", 3},
+    {"+1", 0},
+    {"0x10", 1},
+    {"NaN", 0},
+    {"nan", 0},
+    {"Infinity", 0},
+    {"-Infinity", 1},
+    {"'a'", 0},
+    {"['a']", 1},
+    {"// c\n1", 0},
+    {"/* c */ 1", 0},
+    {"1 // c", 2},
+    {"[1 2]", 3},
+    {"{\"a\" 1}", 5},
+    {"{\"a\":1 \"b\":2}", 7},
+    {"{a:1}", 1},
+    {"{1:2}", 1},
+    {"{\"a\":}", 5},
+    {"{\"a\"}", 4},
+    {"{\"a\":1,\"b\"}", 10},
+    {"\"abc", 4},
+    {"\"abc\\", 4},
+    {"\"\\u12\"", 1},
+    {"\"\\u12G4\"", 1},
+    {"\"\\x\"", 1},
+    {"\"\\U0041\"", 1},
+    {"\"\\'\"", 1},
+    {"\"a\nb\"", 2},
+    {"\"a\tb\"", 2},
+    {std::string("\"\0\"", 3), 1},
+    {"tru", 0},
+    {"True", 0},
+    {"NULL", 0},
+    {"truex", 4},
+    {"trUe", 0},
+    {"[falsE]", 1},
+    {"nill", 0},
+    {"1 2", 2},
+    {"[]]", 2},
+    {"{}}", 2},
+    {"[", 1},
+    {"{", 1},
+    {"]", 0},
+    {":", 0},
+    {"\"\xC0\xAF\"", 1},              // overlong
+    {"\"\xE0\x80\xAF\"", 1},          // overlong
+    {"\"ab\xED\xA0\x80\"", 3},        // surrogate in UTF-8
+    {"\"\xF4\x90\x80\x80\"", 1},      // above U+10FFFF
+    {"\"\xF5\x80\x80\x80\"", 1},
+    {"\"\x80\"", 1},                  // stray continuation byte
+    {"\"\xE4\xB8\"", 1},              // truncated sequence
+    {"\"\xE4\xB8", 1},
+    {"\"\xFF\"", 1},
+    {"\xEF\xBB\xBF", 3},              // a byte order mark alone
+    {"\xEF\xBB\xBF\xEF\xBB\xBF" "1", 3},
+    {"\xE4\xB8\xAD", 0},              // text outside a string
+    {std::string("\0", 1), 0},
+    {std::string("1\0", 2), 1},
+    {"\v1", 0},
+    {"\f1", 0},
+    {"\xC2\xA0" "1", 0},              // no-break space is no blank
+};
+
+TEST(JsonParse, InvalidTextsFailWithOffset)
+{
+    for (const InvalidCase& c : kInvalid) {
+        SCOPED_TRACE(::testing::PrintToString(c.input));
+        JsonParseError error;
+        const auto value = JsonValue::parse(c.input, &error);
+        EXPECT_FALSE(value.has_value());
+        EXPECT_EQ(error.offset, c.offset) << error.message;
+        EXPECT_FALSE(error.message.empty());
+    }
+}
+
+TEST(JsonParse, QStringInput)
+{
+    const auto value = JsonValue::parse(QStringLiteral("{\"名称\":\"张三\",\"n\":7}"));
+    ASSERT_TRUE(value.has_value());
+    ASSERT_NE(value->find("名称"), nullptr);
+    EXPECT_EQ(value->find("名称")->valueQText(), QStringLiteral("张三"));
+    EXPECT_EQ(value->toQJson(), QStringLiteral("{\"名称\":\"张三\",\"n\":7}"));
+
+    JsonParseError error;
+    EXPECT_FALSE(JsonValue::parse(QStringLiteral("[1,]"), &error).has_value());
+    EXPECT_EQ(error.offset, 3u);
+}
+
+TEST(JsonDepth, LimitCountsNestedContainers)
+{
+    struct Case {
+        std::string input;
+        int maxDepth;
+        bool ok;
+    };
+    const Case cases[] = {
+        {nestedArrays(256), JsonValue::kDefaultMaxDepth, true},
+        {nestedArrays(257), JsonValue::kDefaultMaxDepth, false},
+        {nestedObjects(256), JsonValue::kDefaultMaxDepth, true},
+        {nestedObjects(257), JsonValue::kDefaultMaxDepth, false},
+        {nestedObjects(3), 3, true},
+        {nestedObjects(4), 3, false},
+        {"[{\"a\":[1]}]", 3, true},
+        {"[{\"a\":[[]]}]", 3, false},
+        {"[[],[],{},[[]]]", 3, true},
+        {"[[],[],{},[[[]]]]", 3, false},
+        {"\"deep\"", 0, true},
+        {"[]", 0, false},
+        {"{}", 0, false},
+        {"[1,2]", 1, true},
+        {"[[]]", 1, false},
+        {"[{}]", 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.input.substr(0, 40));
+        SCOPED_TRACE(c.maxDepth);
+        JsonParseError error;
+        const auto value = JsonValue::parse(c.input, &error, c.maxDepth);
+        EXPECT_EQ(value.has_value(), c.ok) << error.message;
+        if (value) {
+            EXPECT_EQ(value->toJson(), c.input);
+        }
+    }
+}
+
+TEST(JsonDepth, DeepInputStopsAtTheLimit)
+{
+    const std::string text(1'000'000, '[');
+    JsonParseError error;
+    EXPECT_FALSE(JsonValue::parse(text, &error).has_value());
+    EXPECT_EQ(error.offset, 256u);
+    EXPECT_EQ(error.message, "nesting too deep");
+
+    std::string mixed;
+    for (int i = 0; i < 200'000; ++i)
+        mixed += "{\"a\":[";
+    EXPECT_FALSE(JsonValue::parse(mixed, &error).has_value());
+    EXPECT_EQ(error.offset, 128u * 6u);
+}
+
+TEST(JsonWrite, BuiltObjectKeepsInsertionOrder)
+{
+    JsonValue request = JsonValue::object();
+    request.add("orgid", "1001");
+    request.add("userid", QStringLiteral("张三"));
+    request.add("functype", JsonValue::number(3LL));
+    request.add("orgid", JsonValue::null());
+    request.add(QStringLiteral("键"), JsonValue::boolean(true));
+    JsonValue rows = JsonValue::array();
+    rows.append(JsonValue::numberText("1.50"));
+    rows.append(JsonValue::boolean(false));
+    rows.append(JsonValue::object());
+    request.add("rows", rows);
+    EXPECT_EQ(request.toJson(),
+              "{\"orgid\":\"1001\",\"userid\":\"张三\",\"functype\":3,\"orgid\":null,"
+              "\"键\":true,\"rows\":[1.50,false,{}]}");
+    std::string out = "x";
+    request.at(5).appendJson(out);
+    EXPECT_EQ(out, "x[1.50,false,{}]");
+}
+
+TEST(JsonWrite, StringEscaping)
+{
+    struct Case {
+        std::string text;
+        std::string written;
+    };
+    const Case cases[] = {
+        {"plain", "\"plain\""},
+        {"a\"b", "\"a\\\"b\""},
+        {"a\\b", "\"a\\\\b\""},
+        {"a/b", "\"a/b\""},
+        {"\b\f\n\r\t", "\"\\b\\f\\n\\r\\t\""},
+        {std::string("\0\x01\x1f", 3), "\"\\u0000\\u0001\\u001f\""},
+        {"\x7f", "\"\x7f\""},
+        {"中文😀é", "\"中文😀é\""},
+        {"", "\"\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.text));
+        EXPECT_EQ(JsonValue::string(c.text).toJson(), c.written);
+        JsonValue object = JsonValue::object();
+        object.add(c.text, JsonValue::null());
+        EXPECT_EQ(object.toJson(), "{" + c.written + ":null}");
+        const auto back = JsonValue::parse(c.written);
+        ASSERT_TRUE(back.has_value());
+        EXPECT_EQ(back->text(), c.text);
+    }
+}
+
+TEST(JsonWrite, DoublesShortestRoundTrip)
+{
+    struct Case {
+        double value;
+        const char* written;
+    };
+    const Case cases[] = {
+        {0.1, "0.1"},
+        {1.0 / 3.0, "0.3333333333333333"},
+        {100.0, "100"},
+        {-0.0, "-0"},
+        {2.5, "2.5"},
+        {1e21, "1e+21"},
+        {1.5e-7, "1.5e-07"},
+        {123456789012.5, "123456789012.5"},
+        {5e-324, "5e-324"},
+        {1.7976931348623157e308, "1.7976931348623157e+308"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.written);
+        const JsonValue value = JsonValue::number(c.value);
+        EXPECT_TRUE(value.isNumber());
+        EXPECT_EQ(value.toJson(), c.written);
+        EXPECT_TRUE(JsonValue::parse(value.toJson()).has_value());
+        EXPECT_EQ(std::strtod(value.text().c_str(), nullptr), c.value);
+    }
+    for (double bad : {std::nan(""), std::numeric_limits<double>::infinity(),
+                       -std::numeric_limits<double>::infinity()}) {
+        EXPECT_EQ(JsonValue::number(bad).toJson(), "null");
+    }
+}
+
+TEST(JsonWrite, Integers)
+{
+    EXPECT_EQ(JsonValue::number(0LL).toJson(), "0");
+    EXPECT_EQ(JsonValue::number(-42LL).toJson(), "-42");
+    EXPECT_EQ(JsonValue::number(LLONG_MIN).toJson(), "-9223372036854775808");
+    EXPECT_EQ(JsonValue::number(LLONG_MAX).toJson(), "9223372036854775807");
+}
+
+TEST(JsonValueApi, ValueText)
+{
+    struct Case {
+        JsonValue value;
+        std::string text;
+    };
+    const Case cases[] = {
+        {JsonValue::null(), "null"},
+        {JsonValue::boolean(true), "true"},
+        {JsonValue::boolean(false), "false"},
+        {JsonValue::numberText("1.50"), "1.50"},
+        {JsonValue::string(std::string_view("中文")), "中文"},
+        {JsonValue::string(QStringLiteral("张三")), "张三"},
+        {parsed("[1]"), ""},
+        {parsed("{\"a\":1}"), ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(c.value.valueText(), c.text);
+        EXPECT_EQ(c.value.valueQText(), QString::fromStdString(c.text));
+    }
+    // Text only for strings and numbers.
+    EXPECT_EQ(JsonValue::boolean(true).text(), "");
+}
+
+TEST(JsonValueApi, OutOfRangeAccess)
+{
+    const JsonValue array = parsed("[1,2]");
+    EXPECT_EQ(array.at(1).text(), "2");
+    EXPECT_TRUE(array.at(2).isNull());
+    const JsonValue other;
+    EXPECT_EQ(&array.at(2), &other.at(0));  // one shared null
+    EXPECT_EQ(array.keyAt(0), "");
+
+    const JsonValue object = parsed("{\"a\":\"x\"}");
+    EXPECT_EQ(object.at(0).text(), "x");
+    EXPECT_TRUE(object.at(1).isNull());
+    EXPECT_EQ(object.keyAt(0), "a");
+    EXPECT_EQ(object.keyAt(1), "");
+    EXPECT_EQ(JsonValue::string(std::string_view("s")).find("s"), nullptr);
+    EXPECT_EQ(array.find("a"), nullptr);
+}
+
+TEST(JsonValueApi, SetReplacesFirstOrAppends)
+{
+    JsonValue object = parsed("{\"a\":1,\"b\":2,\"a\":3}");
+    object.set("a", JsonValue::numberText("9"));
+    object.set("c", JsonValue::string(std::string_view("new")));
+    EXPECT_EQ(object.toJson(), "{\"a\":9,\"b\":2,\"a\":3,\"c\":\"new\"}");
+    object.find("b")->set("x", JsonValue::null());  // not an object: ignored
+    EXPECT_EQ(object.find("b")->text(), "2");
+}
+
+TEST(JsonValueApi, WrongTypeEditsAreIgnored)
+{
+    JsonValue object = JsonValue::object();
+    object.append(JsonValue::null());
+    EXPECT_TRUE(object.empty());
+    JsonValue array = JsonValue::array();
+    array.add("a", JsonValue::null());
+    EXPECT_TRUE(array.empty());
+    EXPECT_EQ(array.toJson(), "[]");
+    JsonValue null;
+    null.append(JsonValue::null());
+    null.add("a", "b");
+    EXPECT_EQ(null.toJson(), "null");
+}
+
+TEST(JsonValueApi, Equality)
+{
+    struct Case {
+        std::string a;
+        std::string b;
+        bool equal;
+    };
+    const Case cases[] = {
+        {"[1,2]", " [ 1 , 2 ] ", true},
+        {"{\"a\":[1,{\"b\":null}]}", "{ \"a\" : [1, {\"b\": null}] }", true},
+        {"\"\\u4e2d\"", "\"中\"", true},
+        {"{\"a\":1,\"b\":2}", "{\"b\":2,\"a\":1}", false},
+        {"{\"a\":1}", "{\"b\":1}", false},
+        {"{\"a\":1,\"a\":1}", "{\"a\":1}", false},
+        {"1", "1.0", false},
+        {"\"1\"", "1", false},
+        {"[]", "{}", false},
+        {"true", "false", false},
+        {"null", "null", true},
+        {"[1,2]", "[2,1]", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.a + " vs " + c.b);
+        EXPECT_EQ(parsed(c.a) == parsed(c.b), c.equal);
+    }
+    EXPECT_TRUE(JsonValue::string(std::string_view("x")) == parsed("\"x\""));
+}
+
+TEST(JsonValueApi, ReplyTableRoundTrip)
+{
+    JsonValue rows = JsonValue::array();
+    rows.reserve(50);
+    for (int r = 0; r < 50; ++r) {
+        JsonValue row = JsonValue::object();
+        row.reserve(20);
+        for (int c = 0; c < 20; ++c) {
+            const std::string key = "col" + std::to_string(c);
+            if (c % 3 == 0)
+                row.add(key, JsonValue::number(static_cast<long long>(r * 100 + c)));
+            else if (c % 3 == 1)
+                row.add(key, QStringLiteral("单位%1").arg(r));
+            else
+                row.add(key, JsonValue::numberText("0.50"));
+        }
+        rows.append(std::move(row));
+    }
+    const std::string text = rows.toJson();
+    const JsonValue back = parsed(text);
+    EXPECT_TRUE(back == rows);
+    EXPECT_EQ(back.toJson(), text);
+    EXPECT_EQ(back.at(49).keyAt(19), "col19");
+    EXPECT_EQ(back.at(49).find("col1")->valueQText(), QStringLiteral("单位49"));
+}
+
+}  // namespace

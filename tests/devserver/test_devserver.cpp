@@ -1,0 +1,558 @@
+// The stand-in server itself, spoken to over loopback with httplib's client
+// or a raw socket; envelopes are made here with OpenSSL directly.
+#include "DevServerFixture.h"
+#include "WaitUntil.h"
+
+#include "Json.h"
+
+#include <httplib.h>
+#include <openssl/evp.h>
+#include <openssl/hmac.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <QTemporaryDir>
+
+#include <chrono>
+#include <cstring>
+#include <ctime>
+#include <future>
+#include <thread>
+
+using devserver::Reply;
+using devserver::Role;
+using namespace std::string_view_literals;
+
+namespace {
+
+std::string base64(const std::string& bytes)
+{
+    std::string out(4 * ((bytes.size() + 2) / 3) + 1, '\0');
+    const int n = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()),
+                                  reinterpret_cast<const unsigned char*>(bytes.data()),
+                                  static_cast<int>(bytes.size()));
+    out.resize(static_cast<std::size_t>(n));
+    return out;
+}
+
+std::string aesEcb(const std::string& keyText, std::string data, bool encrypt)
+{
+    unsigned char key[16] = {};
+    std::memcpy(key, keyText.data(), std::min<std::size_t>(16, keyText.size()));
+    EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
+    EVP_CipherInit_ex(ctx, EVP_aes_128_ecb(), nullptr, key, nullptr, encrypt ? 1 : 0);
+    EVP_CIPHER_CTX_set_padding(ctx, 0);
+    std::string out(data.size() + 16, '\0');
+    int n = 0;
+    int tail = 0;
+    EVP_CipherUpdate(ctx, reinterpret_cast<unsigned char*>(out.data()), &n,
+                     reinterpret_cast<const unsigned char*>(data.data()), static_cast<int>(data.size()));
+    EVP_CipherFinal_ex(ctx, reinterpret_cast<unsigned char*>(out.data()) + n, &tail);
+    EVP_CIPHER_CTX_free(ctx);
+    out.resize(static_cast<std::size_t>(n + tail));
+    return out;
+}
+
+std::string aesEncrypt(const std::string& key, std::string plain)
+{
+    plain.append(16 - plain.size() % 16, '\0');
+    return base64(aesEcb(key, plain, true));
+}
+
+std::string aesDecrypt(const std::string& key, const std::string& cipher)
+{
+    // EVP_DecodeBlock keeps the bytes of "=" padding; the cipher never has any
+    // in a whole number of 16-byte blocks beyond what the zero cut removes.
+    std::string bytes(cipher.size(), '\0');
+    const int n = EVP_DecodeBlock(reinterpret_cast<unsigned char*>(bytes.data()),
+                                  reinterpret_cast<const unsigned char*>(cipher.data()),
+                                  static_cast<int>(cipher.size()));
+    bytes.resize(static_cast<std::size_t>(n) / 16 * 16);
+    std::string plain = aesEcb(key, bytes, false);
+    return plain.substr(0, plain.find('\0'));
+}
+
+std::string hmacHex(const std::string& key, const std::string& text)
+{
+    unsigned char digest[32];
+    unsigned int n = 0;
+    HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()),
+         reinterpret_cast<const unsigned char*>(text.data()), text.size(), digest, &n);
+    static const char* hex = "0123456789abcdef";
+    std::string out;
+    for (unsigned i = 0; i < n; ++i) {
+        out += hex[digest[i] >> 4];
+        out += hex[digest[i] & 15];
+    }
+    return out;
+}
+
+std::string md5Upper(const std::string& text)
+{
+    unsigned char digest[16];
+    unsigned int n = 0;
+    EVP_Digest(text.data(), text.size(), digest, &n, EVP_md5(), nullptr);
+    static const char* hex = "0123456789ABCDEF";
+    std::string out;
+    for (unsigned i = 0; i < n; ++i) {
+        out += hex[digest[i] >> 4];
+        out += hex[digest[i] & 15];
+    }
+    return out;
+}
+
+std::string envelope(const std::string& payload, const std::string& signature,
+                     const std::optional<std::string>& extra = std::nullopt)
+{
+    JsonValue params = JsonValue::array();
+    params.append(JsonValue::string(std::string_view(payload)));
+    params.append(JsonValue::string(std::string_view(signature)));
+    if (extra)
+        params.append(JsonValue::string(std::string_view(*extra)));
+    JsonValue body = JsonValue::object();
+    body.add("_parameters"sv, std::move(params));
+    return body.toJson();
+}
+
+// Envelope of the request text in a mode, as the client builds it.
+std::string signedBody(int mode, const std::string& json, const std::string& timeText,
+                       const devserver::Keys& keys)
+{
+    std::string payload;
+    if (mode == 1)
+        payload = base64(json);
+    else
+        payload = aesEncrypt(mode == 3 ? keys.openAesKey : keys.aesKey, json);
+    const std::string& signKey = mode == 3 ? keys.openSignKey : keys.signKey;
+    return envelope(payload, hmacHex(signKey, timeText + payload));
+}
+
+std::string nowText(int offset = 0)
+{
+    return std::to_string(static_cast<long long>(std::time(nullptr)) + offset);
+}
+
+httplib::Result post(int port, const std::string& path, const std::string& body,
+                     const std::string& contentType = "text/plain")
+{
+    httplib::Client client("127.0.0.1", port);
+    client.set_read_timeout(30, 0);
+    return client.Post(path.c_str(), body, contentType.c_str());
+}
+
+httplib::Result get(int port, const std::string& path)
+{
+    httplib::Client client("127.0.0.1", port);
+    client.set_read_timeout(30, 0);
+    return client.Get(path.c_str());
+}
+
+// Sends bytes as they stand and reads until the server closes.
+std::string rawExchange(int port, const std::string& request)
+{
+    const int fd = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_port = htons(static_cast<uint16_t>(port));
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    timeval tv{30, 0};
+    setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
+    std::string answer;
+    if (connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0
+        && send(fd, request.data(), request.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(request.size())) {
+        char buffer[4096];
+        ssize_t n;
+        while ((n = recv(fd, buffer, sizeof buffer, 0)) > 0)
+            answer.append(buffer, static_cast<std::size_t>(n));
+    }
+    close(fd);
+    return answer;
+}
+
+// Element 0 of the reply's result array.
+JsonValue replyItem(const httplib::Result& res)
+{
+    if (!res)
+        return {};
+    const auto body = JsonValue::parse(res->body);
+    if (!body || !body->find("result"))
+        return {};
+    return body->find("result")->at(0);
+}
+
+std::string text(const JsonValue& object, std::string_view key)
+{
+    const JsonValue* v = object.find(key);
+    return v ? v->valueText() : std::string("<absent>");
+}
+
+constexpr auto kResultPath = "/datasnap/rest/TResult_ServerMethods1/";
+
+}  // namespace
+
+TEST(DevServerRewriteSql, ServerDialectBecomesSqlite)
+{
+    struct Case {
+        const char* server;
+        const char* sqlite;
+    };
+    const Case cases[] = {
+        {"select top 10 OrgID from Info_Org", "select OrgID from Info_Org limit 10"},
+        {"SELECT TOP 1 a FROM t ORDER BY b DESC;", "SELECT a FROM t ORDER BY b DESC limit 1;"},
+        {"select distinct top (3) a from t", "select distinct a from t limit 3"},
+        {"select top 2 * from t where x in (select top 1 y from u) order by x",
+         "select * from t where x in (select y from u limit 1) order by x limit 2"},
+        {"select isnull(a,'') from t", "select ifnull(a,'') from t"},
+        {"select ISNULL (a, 0), getdate(), GetDate ( ) from t",
+         "select ifnull(a, 0), datetime('now','localtime'), datetime('now','localtime') from t"},
+        {"select len(OrgName), lengthy from School..Info_School",
+         "select length(OrgName), lengthy from School_Info_School"},
+        {"select 'top 5 isnull(x) School..T len(' as s from t where n = 'it''s top 1'",
+         "select 'top 5 isnull(x) School..T len(' as s from t where n = 'it''s top 1'"},
+        {"update t set a = 1", "update t set a = 1"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(devserver::Server::rewriteSql(c.server), c.sqlite) << c.server;
+}
+
+TEST_F(DevServerTest, PathSegmentsAreDecodedOneByOne)
+{
+    const std::string path = std::string(kResultPath)
+        + "APP_Test/a%2Fb%25c%20%E5%BC%A0/10.0.0.5%7CWIN32/x+y//";
+    const std::string answer = rawExchange(server().port(Role::Org),
+                                           "GET " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+    ASSERT_NE(answer.find("\r\n\r\n"), std::string::npos) << answer;
+    const auto body = JsonValue::parse(answer.substr(answer.find("\r\n\r\n") + 4));
+    ASSERT_TRUE(body);
+    const JsonValue& item = body->find("result")->at(0);
+    EXPECT_EQ(item.toJson(), R"({"Ret":-1,"Msg":"未实现的方法：APP_Test","RetArray":1,"Data":[]})");
+
+    const auto request = server().lastRequest();
+    ASSERT_TRUE(request);
+    EXPECT_EQ(request->role, Role::Org);
+    EXPECT_EQ(request->httpMethod, "GET");
+    EXPECT_EQ(request->rawPath, path);
+    EXPECT_EQ(request->serverClass, "TResult_ServerMethods1");
+    EXPECT_EQ(request->method, "APP_Test");
+    const std::vector<std::string> args{"a/b%c 张", "10.0.0.5|WIN32", "x+y", "", ""};
+    EXPECT_EQ(request->args, args);
+    EXPECT_EQ(request->segments.size(), 4 + args.size());
+    EXPECT_EQ(request->mode, -1);
+}
+
+TEST_F(DevServerTest, EnvelopeModeIsFoundByTheKeyThatVerifies)
+{
+    const devserver::Keys keys = testKeys();
+    ASSERT_FALSE(keys.signKey.empty());
+    ASSERT_FALSE(keys.openAesKey.empty());
+    const std::string json = R"({"b":"1","a":"张三","functitle":"x"})";
+    const std::string t = nowText();
+    const std::string stale = nowText(-3600);
+    const std::string skewed = nowText(-30);
+    struct Case {
+        const char* name;
+        std::string path;
+        std::string body;
+        std::string contentType;
+        int mode;
+        bool signatureValid;
+        std::string timeText;
+        bool timeInUrl;
+        bool timeFresh;
+    };
+    const std::string kind9 = std::string(kResultPath) + "Interface_X/10.0.0.5|WIN32/";
+    const std::string kind0 = std::string(kResultPath) + "APP_X/10.0.0.5|WIN32/user7";
+    const Case cases[] = {
+        {"plain", kind0, json, "application/json", 0, false, "", false, false},
+        {"mode 1", kind9 + t, signedBody(1, json, t, keys), "text/plain", 1, true, t, true, true},
+        {"mode 2", kind9 + t + "/abc", signedBody(2, json, t, keys), "text/plain", 2, true, t, true, true},
+        {"mode 3", kind9 + t, signedBody(3, json, t, keys), "text/plain", 3, true, t, true, true},
+        {"stale url time", kind9 + stale, signedBody(2, json, stale, keys), "text/plain", 2, true, stale, true, false},
+        {"no url time", kind0, signedBody(2, json, skewed, keys), "text/plain", 2, true, skewed, false, true},
+        {"url time not signed", kind9 + t, signedBody(2, json, skewed, keys), "text/plain", 2, true, skewed, false, true},
+        {"bad signature", kind9 + t, envelope(aesEncrypt(keys.aesKey, json), hmacHex("wrong", t)), "text/plain",
+         4, false, "", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        server().clearRequests();
+        ASSERT_TRUE(post(server().port(Role::Org), c.path, c.body, c.contentType));
+        const auto r = server().lastRequest();
+        ASSERT_TRUE(r);
+        EXPECT_EQ(r->mode, c.mode);
+        EXPECT_EQ(r->signatureValid, c.signatureValid);
+        EXPECT_EQ(r->timeText, c.timeText);
+        EXPECT_EQ(r->timeInUrl, c.timeInUrl);
+        EXPECT_EQ(r->timeFresh, c.timeFresh);
+        EXPECT_EQ(r->contentType, c.contentType);
+        ASSERT_TRUE(r->json);
+        EXPECT_EQ(r->json->toJson(), json);
+        EXPECT_EQ(r->keys(), (std::vector<std::string>{"b", "a", "functitle"}));
+        EXPECT_EQ(r->value("a"), "张三");
+    }
+}
+
+TEST_F(DevServerTest, EnvelopeKeepsPayloadSignatureAndBodyExtra)
+{
+    const devserver::Keys keys = testKeys();
+    const std::string t = nowText();
+    const std::string payload = base64(R"({"k":"v"})");
+    const std::string signature = hmacHex(keys.signKey, t + payload);
+    ASSERT_TRUE(post(server().port(Role::Central), std::string(kResultPath) + "APP_Photo/1.2.3.4|WIN32/" + t,
+                     envelope(payload, signature, "cGhvdG8=")));
+    const auto r = server().lastRequest();
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->role, Role::Central);
+    EXPECT_EQ(r->mode, 1);
+    EXPECT_EQ(r->payload, payload);
+    EXPECT_EQ(r->signature, signature);
+    EXPECT_EQ(r->bodyExtra, std::optional<std::string>("cGhvdG8="));
+}
+
+TEST_F(DevServerTest, GetCarryingABodyIsRecorded)
+{
+    const std::string body = R"({"_parameters":["QUJD"]})";
+    const std::string answer = rawExchange(server().port(Role::Org),
+                                           "GET " + std::string(kResultPath) + "APP_Get/a HTTP/1.1\r\n"
+                                           "Host: x\r\nContent-Type: text/plain\r\nContent-Length: "
+                                           + std::to_string(body.size()) + "\r\n\r\n" + body);
+    EXPECT_EQ(answer.rfind("HTTP/1.1 200", 0), 0u) << answer;
+    const auto r = server().lastRequest();
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->httpMethod, "GET");
+    EXPECT_EQ(r->rawBody, body);
+    EXPECT_EQ(r->mode, 0);
+}
+
+TEST_F(DevServerTest, OnceAnswersComeFirstInOrderThenStandingOnes)
+{
+    server().answer(Role::Org, "APP_List", Reply::error(-5, "standing"));
+    server().answer(Role::Org, "APP_List", Reply::error(-6, "standing for t1"), "t1");
+    server().answerOnce(Role::Org, "APP_List", Reply::error(-1, "first"));
+    server().answerOnce(Role::Org, "APP_List", Reply::error(-2, "second"));
+    server().answerOnce(Role::Org, "APP_List", Reply::error(-3, "once for t1"), "t1");
+    const int port = server().port(Role::Org);
+    const std::string path = std::string(kResultPath) + "APP_List";
+    const auto ask = [&](const std::string& functitle) {
+        const std::string body = functitle.empty() ? "{}" : R"({"functitle":")" + functitle + "\"}";
+        return text(replyItem(post(port, path, body, "application/json")), "Msg");
+    };
+    EXPECT_EQ(ask(""), "first");
+    EXPECT_EQ(ask("t1"), "once for t1");
+    EXPECT_EQ(ask("t1"), "second");
+    EXPECT_EQ(ask("t2"), "standing");
+    EXPECT_EQ(ask("t1"), "standing for t1");
+    EXPECT_EQ(ask(""), "standing");
+    // Roles keep their own scripts.
+    EXPECT_EQ(text(replyItem(get(server().port(Role::Parent), path)), "Msg"), "未实现的方法：APP_List");
+
+    server().handle(Role::Org, "APP_Handled", [](const devserver::RecordedRequest& r) {
+        return Reply::error(-9, "handled " + r.value("functitle"));
+    });
+    EXPECT_EQ(text(replyItem(post(port, std::string(kResultPath) + "APP_Handled", R"({"functitle":"h"})",
+                                  "application/json")), "Msg"), "handled h");
+    server().clearScript();
+    EXPECT_EQ(ask(""), "未实现的方法：APP_List");
+    EXPECT_EQ(server().requests("APP_List").size(), 8u);
+}
+
+TEST_F(DevServerTest, ReplyDataIsCodedByRetArray)
+{
+    const devserver::Keys keys = testKeys();
+    const auto rows = JsonValue::parse(R"([{"orgid":"D1","n":null}])"sv);
+    const auto object = JsonValue::parse(R"({"a":1,"b":null})"sv);
+    ASSERT_TRUE(rows && object);
+    const std::string t = nowText();
+    const std::string path = std::string(kResultPath) + "Interface_Rows/10.0.0.5|WIN32/" + t;
+    const std::string json = R"({"functitle":"q"})";
+    struct Case {
+        int retArray;
+        int requestMode;
+        const JsonValue* data;
+        std::string expected;  // Data as it must arrive, "" for the cipher cases
+        std::string decryptKey;
+    };
+    const Case cases[] = {
+        {0, 2, &*object, R"({"a":1,"b":null})", ""},
+        {1, 2, &*rows, rows->toJson(), ""},
+        {9, 2, &*rows, '"' + base64(rows->toJson()) + '"', ""},
+        {8, 2, &*rows, "", keys.aesKey},
+        {8, 0, &*rows, "", keys.aesKey},
+        {8, 3, &*rows, "", keys.openAesKey},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("RetArray " + std::to_string(c.retArray) + " mode " + std::to_string(c.requestMode));
+        server().answerOnce(Role::Org, "Interface_Rows", Reply::rows(*c.data, c.retArray));
+        const std::string body = c.requestMode == 0 ? json : signedBody(c.requestMode, json, t, keys);
+        const JsonValue item = replyItem(post(server().port(Role::Org), path, body,
+                                              c.requestMode == 0 ? "application/json" : "text/plain"));
+        EXPECT_EQ(text(item, "Ret"), "0");
+        EXPECT_EQ(text(item, "Msg"), "OK");
+        EXPECT_EQ(text(item, "RetArray"), std::to_string(c.retArray));
+        ASSERT_TRUE(item.find("Data"));
+        if (c.expected.empty())
+            EXPECT_EQ(aesDecrypt(c.decryptKey, item.find("Data")->text()), rows->toJson());
+        else
+            EXPECT_EQ(item.find("Data")->toJson(), c.expected);
+    }
+}
+
+TEST_F(DevServerTest, ScriptedFaultsReachTheWire)
+{
+    const int port = server().port(Role::Org);
+    const std::string path = std::string(kResultPath) + "APP_Fault";
+
+    Reply shaped = Reply::error(-7, "坏了");
+    shaped.retArray.reset();
+    shaped.data.reset();
+    shaped.extraKeys.emplace_back("Extra", JsonValue::string("x"sv));
+    server().answerOnce(Role::Org, "APP_Fault", shaped);
+    auto res = get(port, path);
+    ASSERT_TRUE(res);
+    EXPECT_EQ(res->body, R"({"result":[{"Ret":-7,"Msg":"坏了","Extra":"x"}]})");
+
+    Reply raw = Reply::raw("<html>busy</html>");
+    raw.httpStatus = 503;
+    server().answerOnce(Role::Org, "APP_Fault", raw);
+    res = get(port, path);
+    ASSERT_TRUE(res);
+    EXPECT_EQ(res->status, 503);
+    EXPECT_EQ(res->body, "<html>busy</html>");
+    EXPECT_EQ(res->get_header_value("Content-Type"), "text/html");
+
+    Reply malformed;
+    malformed.rawData = JsonValue::string("not rows"sv);
+    server().answerOnce(Role::Org, "APP_Fault", malformed);
+    EXPECT_EQ(text(replyItem(get(port, path)), "Data"), "not rows");
+
+    Reply drop;
+    drop.drop = true;
+    server().answerOnce(Role::Org, "APP_Fault", drop);
+    EXPECT_EQ(rawExchange(port, "GET " + path + " HTTP/1.1\r\nHost: x\r\n\r\n"), "");
+
+    Reply delayed = Reply::error(-8, "late");
+    delayed.delayMs = 300;
+    server().answerOnce(Role::Org, "APP_Fault", delayed);
+    const auto started = std::chrono::steady_clock::now();
+    EXPECT_EQ(text(replyItem(get(port, path)), "Msg"), "late");
+    EXPECT_GE(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(300));
+}
+
+TEST_F(DevServerTest, StopEndsHeldAnswers)
+{
+    Reply held;
+    held.noAnswer = true;
+    server().answer(Role::Org, "APP_Hold", held);
+    Reply late;
+    late.delayMs = 60000;
+    server().answer(Role::Parent, "APP_Late", late);
+    const std::string path = std::string(kResultPath);
+    auto hold = std::async(std::launch::async, [&] { return get(server().port(Role::Org), path + "APP_Hold"); });
+    auto wait = std::async(std::launch::async, [&] { return get(server().port(Role::Parent), path + "APP_Late"); });
+    ASSERT_TRUE(waitUntil([&] { return server().requests().size() == 2; }));
+    server().stop();
+    EXPECT_FALSE(hold.get());
+    EXPECT_FALSE(wait.get());
+}
+
+class DevServerSqlTest : public DevServerTest {
+protected:
+    void configure(devserver::Config& config) override
+    {
+        ASSERT_TRUE(dir.isValid());
+        database = dir.filePath(QStringLiteral("org.db")).toStdString();
+        std::string error;
+        ASSERT_TRUE(devserver::Server::seedDatabase(database, R"(
+            create table Info_Org (OrgID text, OrgName text, APP_Server_Port integer, ParentOrgID text);
+            insert into Info_Org values ('D1', '示范市体育局', 6819, null), ('D2', 'it''s', 6820, 'D1');
+            create table School_Info_School (SchoolID text);)", &error)) << error;
+        config.sqliteDatabase = database;
+        config.checkQueryPass = checkPass;
+    }
+
+    // APP_Open_Sql as the client sends it: kind 9, mode 2.
+    JsonValue openSql(const std::string& sqltype, const std::string& titles, const std::string& sql,
+                      const std::string& functionpass, const std::string& encoding)
+    {
+        const devserver::Keys keys = testKeys();
+        JsonValue request = JsonValue::object();
+        request.add("userid"sv, JsonValue::string("Quorvane_Interface"sv));
+        request.add("orgid"sv, JsonValue::string("XXXX"sv));
+        request.add("functionpass"sv, JsonValue::string(std::string_view(functionpass)));
+        request.add("sqltype"sv, JsonValue::string(std::string_view(sqltype)));
+        request.add("encoding"sv, JsonValue::string(std::string_view(encoding)));
+        if (sqltype == "0")
+            request.add("titles"sv, JsonValue::string(std::string_view(titles)));
+        request.add("sqlstr"sv, JsonValue::string(std::string_view(sqltype == "1" ? base64(sql) : sql)));
+        const std::string t = nowText();
+        return replyItem(post(server().port(Role::Org),
+                              std::string(kResultPath) + "APP_Open_Sql/127.0.0.1/" + t,
+                              signedBody(2, request.toJson(), t, keys)));
+    }
+
+    JsonValue query(const std::string& titles, const std::string& sql)
+    {
+        const devserver::Keys keys = testKeys();
+        return openSql("0", titles, sql, md5Upper(keys.queryPassWord), keys.queryAccessCode);
+    }
+
+    std::string rowsOf(const JsonValue& item)
+    {
+        const JsonValue* data = item.find("Data");
+        return data ? aesDecrypt(testKeys().aesKey, data->text()) : std::string();
+    }
+
+    QTemporaryDir dir;
+    std::string database;
+    bool checkPass = false;
+};
+
+TEST_F(DevServerSqlTest, QueryAndCommandRunOnSqlite)
+{
+    JsonValue item = query("orgid;orgname;port;parent",
+                           "select top 5 OrgID, OrgName, APP_Server_Port, ParentOrgID from Info_Org order by OrgID");
+    EXPECT_EQ(text(item, "Ret"), "0");
+    EXPECT_EQ(text(item, "RetArray"), "8");
+    EXPECT_EQ(rowsOf(item), R"([{"orgid":"D1","orgname":"示范市体育局","port":"6819","parent":null},)"
+                            R"({"orgid":"D2","orgname":"it's","port":"6820","parent":"D1"}])");
+    EXPECT_EQ(server().lastRequest()->sqlText,
+              "select top 5 OrgID, OrgName, APP_Server_Port, ParentOrgID from Info_Org order by OrgID");
+
+    const devserver::Keys keys = testKeys();
+    item = openSql("1", "", "update Info_Org set OrgName = 'x' where isnull(ParentOrgID, '') <> ''",
+                   md5Upper(keys.queryPassWord), "1");
+    EXPECT_EQ(text(item, "Ret"), "1");
+    EXPECT_EQ(text(item, "Data"), "");
+    EXPECT_EQ(server().lastRequest()->sqlText,
+              "update Info_Org set OrgName = 'x' where isnull(ParentOrgID, '') <> ''");
+    EXPECT_EQ(rowsOf(query("n", "select OrgName from Info_Org where OrgID = 'D2'")), R"([{"n":"x"}])");
+    EXPECT_EQ(rowsOf(query("n", "select count(*) from School..Info_School")), R"([{"n":"0"}])");
+
+    item = query("a", "select nosuch from Info_Org");
+    EXPECT_EQ(text(item, "Ret"), "-1");
+    EXPECT_EQ(text(item, "Msg").rfind("SQL执行失败：", 0), 0u) << text(item, "Msg");
+
+    // A scripted pattern answers before the database does.
+    server().answerSql(Role::Org, R"(from\s+Info_Org\b)", Reply::rows(*JsonValue::parse(R"([{"a":"s"}])"sv), 8));
+    EXPECT_EQ(rowsOf(query("a", "select OrgID from Info_Org")), R"([{"a":"s"}])");
+}
+
+class DevServerSqlPassTest : public DevServerSqlTest {
+protected:
+    DevServerSqlPassTest() { checkPass = true; }
+};
+
+TEST_F(DevServerSqlPassTest, ProgramModeChecksTheQueryPassWord)
+{
+    const devserver::Keys keys = testKeys();
+    const std::string pass = md5Upper(keys.queryPassWord);
+    const std::string sql = "select OrgID from Info_Org where OrgID = 'D1'";
+    EXPECT_EQ(rowsOf(openSql("0", "orgid", sql, pass, keys.queryAccessCode)), R"([{"orgid":"D1"}])");
+    EXPECT_EQ(text(openSql("0", "orgid", sql, pass, "1"), "Msg"), "查询口令错误！");
+    EXPECT_EQ(text(openSql("0", "orgid", sql, md5Upper("other"), keys.queryAccessCode), "Msg"), "查询口令错误！");
+    EXPECT_EQ(text(openSql("1", "", "delete from Info_Org", pass, keys.queryAccessCode), "Msg"), "查询口令错误！");
+    EXPECT_EQ(text(openSql("1", "", "delete from Info_Org", pass, "1"), "Ret"), "2");
+}
