@@ -65,6 +65,7 @@ TInterfaceFunc::TInterfaceFunc()
     QueryPassWord = DeploySettings::Value(QStringLiteral("Interface"), QStringLiteral("QueryPassWord"));
     QueryAccessCode = DeploySettings::Value(QStringLiteral("Interface"), QStringLiteral("QueryAccessCode"));
     RequestTimeoutMs = DeploySettings::IntValue(QStringLiteral("Interface"), QStringLiteral("RequestTimeoutMs"), 300000);
+    FaceHost = DeploySettings::Value(QStringLiteral("Face"), QStringLiteral("Host"));
     ServerPort = QStringLiteral("6818");
 
     LocalAddress = LocalIpText();

@@ -109,6 +109,19 @@ public:
     // transfer): envelope, codes, rows. Returns the reply object or none.
     const JsonValue* AcceptReplyBody(const QByteArray& body, int mode);
 
+    // Face-comparison service (its own JSON protocol) and the message parser.
+    const JsonValue* CallFaceService(const QString& method, const JsonValue& array, bool busy);
+    const JsonValue* PostFaceService(const QString& method, const JsonValue& array, bool busy)
+    {
+        return CallFaceService(method, array, busy);
+    }
+    static int FaceErrorCode(const JsonValue* reply, QString& text);
+    static const JsonValue* FaceResult(const JsonValue* reply);
+    const JsonValue* RequestFaceToken(const QString& clientId, const QString& clientSecret);
+    QString GetFaceAccessToken(const QString& clientId, const QString& clientSecret);
+    QString FaceAccessToken();
+    const JsonValue* ParseWechatMessage(const QString& text, bool busy);
+
     // Unit helpers
     QString LocalIpText() const;
     static int ReadLocalAddress(QString& address, QString& hostName);
@@ -218,6 +231,8 @@ private:
     bool DecodeData(const JsonValue& reply, bool useOpenKey);
     QByteArray Transfer(const QString& url, const QString& httpMethod, const QByteArray& body,
                         const QByteArray& contentType, bool& failed, QString& failure);
+    // One face-service request; false after a transport failure.
+    bool FaceTransfer(const QString& url, const QString& httpMethod, const QByteArray& body, QString& failure);
 
     // Configuration
     QString SignKey, AesKey, OpenSignKey, OpenAesKey;
@@ -228,6 +243,7 @@ private:
     QString LocalAddress;
     QString SessionUserId, SessionStaffId, SessionFunctionPass;
     QString FaceToken;
+    QString FaceHost;
     QString QueryPassWord, QueryAccessCode;
     int RequestTimeoutMs = 300000;
     WorkCallback WorkStartCallback, WorkEndCallback;
@@ -249,6 +265,8 @@ private:
 
     // Reply and rows
     JsonValue ReplyDocument;             // the whole reply of the last accepted call
+    JsonValue FaceDocument;              // the last face-service reply
+    bool FaceDocumentValid = false;
     const JsonValue* Reply = nullptr;    // element 0 of its "result" array
     std::unique_ptr<JsonValue> OwnedRows;  // rows decoded into a new array
     const JsonValue* Rows = nullptr;     // OwnedRows, or Data of the reply itself

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <new>
 #include <utility>
 
@@ -225,7 +226,7 @@ private:
     bool depthExceeded(std::size_t depth) const { return static_cast<long long>(depth) >= maxDepth_; }
     void closeContainer(JsonValue& container);
     bool parseScalar(JsonValue& value);
-    bool parseKey(JsonValue& object);
+    JsonValue* parseKey(JsonValue& object);
     bool parseString(std::string& out);
     bool scanPlain();
     bool parseEscape(std::string& out);
@@ -258,7 +259,7 @@ bool JsonParser::run()
             if (depthExceeded(frames_.size()))
                 return fail(p_, "nesting too deep");
             const bool object = c == '{';
-            slot->type_ = object ? JsonValue::Type::Object : JsonValue::Type::Array;
+            slot->becomeContainer(object ? JsonValue::Type::Object : JsonValue::Type::Array);
             ++p_;
             skipBlanks();
             if (p_ < end_ && *p_ == (object ? '}' : ']')) {
@@ -266,17 +267,14 @@ bool JsonParser::run()
             } else {
                 // Rows of a reply have the shape of the row before them.
                 const std::size_t depth = frames_.size();
-                if (depth < lastSize_.size() && lastSize_[depth] != 0) {
-                    slot->items_.reserve(lastSize_[depth]);
-                    if (object)
-                        slot->keys_.reserve(lastSize_[depth]);
-                }
+                if (depth < lastSize_.size() && lastSize_[depth] != 0)
+                    slot->reserve(lastSize_[depth]);
                 frames_.push_back(slot);
-                if (object && !parseKey(*slot))
-                    return false;
                 // Only the innermost container grows, so the pointers to its
                 // ancestors on the stack stay valid.
-                slot = &slot->items_.emplace_back();
+                slot = object ? parseKey(*slot) : &slot->data_.items.emplace_back();
+                if (!slot)
+                    return false;
                 continue;
             }
         } else if (!parseScalar(*slot)) {
@@ -299,9 +297,9 @@ bool JsonParser::run()
             if (*p_ == ',') {
                 ++p_;
                 skipBlanks();
-                if (object && !parseKey(container))
+                slot = object ? parseKey(container) : &container.data_.items.emplace_back();
+                if (!slot)
                     return false;
-                slot = &container.items_.emplace_back();
                 break;
             }
             if (*p_ != (object ? '}' : ']'))
@@ -315,11 +313,13 @@ bool JsonParser::run()
 
 void JsonParser::closeContainer(JsonValue& container)
 {
-    const std::size_t size = container.items_.size();
+    const std::size_t size = container.size();
     // A guess far too large for this one gives the memory back.
-    if (container.items_.capacity() > 2 * size + 8) {
-        container.items_.shrink_to_fit();
-        container.keys_.shrink_to_fit();
+    if (container.type_ == JsonValue::Type::Object) {
+        if (container.data_.members.capacity() > 2 * size + 8)
+            container.data_.members.shrink_to_fit();
+    } else if (container.data_.items.capacity() > 2 * size + 8) {
+        container.data_.items.shrink_to_fit();
     }
     const std::size_t depth = frames_.size() - 1;
     if (lastSize_.size() <= depth)
@@ -330,7 +330,7 @@ void JsonParser::closeContainer(JsonValue& container)
 bool JsonParser::parseScalar(JsonValue& value)
 {
     switch (*p_) {
-    case '"': value.type_ = JsonValue::Type::String; return parseString(value.text_);
+    case '"': value.type_ = JsonValue::Type::String; return parseString(value.data_.text);
     case 't': return parseLiteral("true", 4, JsonValue::Type::True, value);
     case 'f': return parseLiteral("false", 5, JsonValue::Type::False, value);
     case 'n': return parseLiteral("null", 4, JsonValue::Type::Null, value);
@@ -338,18 +338,26 @@ bool JsonParser::parseScalar(JsonValue& value)
     }
 }
 
-bool JsonParser::parseKey(JsonValue& object)
+// Starts the next pair of the object; the slot for its value, or nullptr.
+JsonValue* JsonParser::parseKey(JsonValue& object)
 {
     if (p_ == end_ || *p_ != '"')
-        return fail(p_, "expected a key string");
-    if (!parseString(object.keys_.emplace_back()))
-        return false;
+    {
+        fail(p_, "expected a key string");
+        return nullptr;
+    }
+    JsonValue::Member& member = object.data_.members.emplace_back();
+    if (!parseString(member.key))
+        return nullptr;
     skipBlanks();
     if (p_ == end_ || *p_ != ':')
-        return fail(p_, "expected ':'");
+    {
+        fail(p_, "expected ':'");
+        return nullptr;
+    }
     ++p_;
     skipBlanks();
-    return true;
+    return &member.value;
 }
 
 // Moves p_ over bytes that stand for themselves, checking UTF-8 as it goes.
@@ -462,7 +470,7 @@ bool JsonParser::parseNumber(JsonValue& value)
             ++p_;
     }
     value.type_ = JsonValue::Type::Number;
-    value.text_.append(start, static_cast<std::size_t>(p_ - start));
+    value.data_.text.append(start, static_cast<std::size_t>(p_ - start));
     return true;
 }
 
@@ -473,6 +481,103 @@ bool JsonParser::parseLiteral(const char* word, std::size_t length, JsonValue::T
     p_ += length;
     value.type_ = type;
     return true;
+}
+
+JsonValue::JsonValue(const JsonValue& other)
+{
+    construct(other);
+}
+
+JsonValue::JsonValue(JsonValue&& other) noexcept
+{
+    construct(std::move(other));
+}
+
+JsonValue& JsonValue::operator=(const JsonValue& other)
+{
+    if (this != &other)
+        *this = JsonValue(other);
+    return *this;
+}
+
+JsonValue& JsonValue::operator=(JsonValue&& other) noexcept
+{
+    if (this == &other)
+        return *this;
+    // other may live inside this value: take it out before this goes.
+    JsonValue taken(std::move(other));
+    destroy();
+    type_ = Type::Null;
+    ::new (&data_.text) std::string();
+    construct(std::move(taken));
+    return *this;
+}
+
+JsonValue::~JsonValue()
+{
+    destroy();
+}
+
+void JsonValue::destroy() noexcept
+{
+    switch (type_) {
+    case Type::Array: std::destroy_at(&data_.items); break;
+    case Type::Object: std::destroy_at(&data_.members); break;
+    default: std::destroy_at(&data_.text); break;
+    }
+}
+
+void JsonValue::becomeContainer(Type type) noexcept
+{
+    std::destroy_at(&data_.text);
+    type_ = type;
+    if (type == Type::Object)
+        ::new (&data_.members) std::vector<Member>();
+    else
+        ::new (&data_.items) std::vector<JsonValue>();
+}
+
+// Called on a fresh null value.
+void JsonValue::construct(const JsonValue& other)
+{
+    switch (other.type_) {
+    case Type::Array:
+        becomeContainer(Type::Array);
+        data_.items = other.data_.items;
+        break;
+    case Type::Object:
+        becomeContainer(Type::Object);
+        data_.members = other.data_.members;
+        break;
+    default:
+        data_.text = other.data_.text;
+        type_ = other.type_;
+        break;
+    }
+}
+
+void JsonValue::construct(JsonValue&& other) noexcept
+{
+    switch (other.type_) {
+    case Type::Array:
+        becomeContainer(Type::Array);
+        data_.items = std::move(other.data_.items);
+        break;
+    case Type::Object:
+        becomeContainer(Type::Object);
+        data_.members = std::move(other.data_.members);
+        break;
+    default:
+        data_.text = std::move(other.data_.text);
+        type_ = other.type_;
+        break;
+    }
+}
+
+const std::string& JsonValue::emptyText()
+{
+    static const std::string empty;
+    return empty;
 }
 
 JsonValue JsonValue::boolean(bool v)
@@ -486,7 +591,7 @@ JsonValue JsonValue::numberText(std::string_view text)
 {
     JsonValue value;
     value.type_ = Type::Number;
-    value.text_.assign(text);
+    value.data_.text.assign(text);
     return value;
 }
 
@@ -511,7 +616,7 @@ JsonValue JsonValue::string(std::string_view utf8)
 {
     JsonValue value;
     value.type_ = Type::String;
-    value.text_.assign(utf8);
+    value.data_.text.assign(utf8);
     return value;
 }
 
@@ -524,14 +629,14 @@ JsonValue JsonValue::string(const QString& text)
 JsonValue JsonValue::array()
 {
     JsonValue value;
-    value.type_ = Type::Array;
+    value.becomeContainer(Type::Array);
     return value;
 }
 
 JsonValue JsonValue::object()
 {
     JsonValue value;
-    value.type_ = Type::Object;
+    value.becomeContainer(Type::Object);
     return value;
 }
 
@@ -542,7 +647,7 @@ std::string JsonValue::valueText() const
     case Type::False: return "false";
     case Type::True: return "true";
     case Type::Number:
-    case Type::String: return text_;
+    case Type::String: return data_.text;
     case Type::Array:
     case Type::Object: break;
     }
@@ -556,7 +661,7 @@ QString JsonValue::valueQText() const
     case Type::False: return QStringLiteral("false");
     case Type::True: return QStringLiteral("true");
     case Type::Number:
-    case Type::String: return QString::fromUtf8(text_.data(), static_cast<qsizetype>(text_.size()));
+    case Type::String: return QString::fromUtf8(data_.text.data(), static_cast<qsizetype>(data_.text.size()));
     case Type::Array:
     case Type::Object: break;
     }
@@ -566,41 +671,39 @@ QString JsonValue::valueQText() const
 const JsonValue& JsonValue::at(std::size_t i) const
 {
     static const JsonValue shared;
-    return i < items_.size() ? items_[i] : shared;
+    if (i >= size())
+        return shared;
+    return type_ == Type::Object ? data_.members[i].value : data_.items[i];
 }
 
 JsonValue& JsonValue::at(std::size_t i)
 {
-    return items_[i];
+    return type_ == Type::Object ? data_.members[i].value : data_.items[i];
 }
 
 void JsonValue::append(JsonValue v)
 {
     if (type_ == Type::Array)
-        items_.push_back(std::move(v));
+        data_.items.push_back(std::move(v));
 }
 
 void JsonValue::reserve(std::size_t n)
 {
-    if (type_ != Type::Array && type_ != Type::Object)
-        return;
-    items_.reserve(n);
-    if (type_ == Type::Object)
-        keys_.reserve(n);
+    if (type_ == Type::Array)
+        data_.items.reserve(n);
+    else if (type_ == Type::Object)
+        data_.members.reserve(n);
 }
 
 const std::string& JsonValue::keyAt(std::size_t i) const
 {
-    static const std::string empty;
-    return i < keys_.size() ? keys_[i] : empty;
+    return type_ == Type::Object && i < data_.members.size() ? data_.members[i].key : emptyText();
 }
 
 void JsonValue::add(std::string_view key, JsonValue v)
 {
-    if (type_ != Type::Object)
-        return;
-    keys_.emplace_back(key);
-    items_.push_back(std::move(v));
+    if (type_ == Type::Object)
+        data_.members.push_back(Member{std::string(key), std::move(v)});
 }
 
 void JsonValue::add(const QString& key, JsonValue v)
@@ -611,9 +714,11 @@ void JsonValue::add(const QString& key, JsonValue v)
 
 const JsonValue* JsonValue::find(std::string_view key) const
 {
-    for (std::size_t i = 0; i < keys_.size(); ++i) {
-        if (keys_[i] == key)
-            return &items_[i];
+    if (type_ != Type::Object)
+        return nullptr;
+    for (const Member& member : data_.members) {
+        if (member.key == key)
+            return &member.value;
     }
     return nullptr;
 }
@@ -644,25 +749,25 @@ void JsonValue::appendJson(std::string& out) const
     case Type::Null: out.append("null", 4); return;
     case Type::False: out.append("false", 5); return;
     case Type::True: out.append("true", 4); return;
-    case Type::Number: out.append(text_); return;
-    case Type::String: appendQuoted(out, text_); return;
+    case Type::Number: out.append(data_.text); return;
+    case Type::String: appendQuoted(out, data_.text); return;
     case Type::Array:
         out.push_back('[');
-        for (std::size_t i = 0; i < items_.size(); ++i) {
+        for (std::size_t i = 0; i < data_.items.size(); ++i) {
             if (i != 0)
                 out.push_back(',');
-            items_[i].appendJson(out);
+            data_.items[i].appendJson(out);
         }
         out.push_back(']');
         return;
     case Type::Object:
         out.push_back('{');
-        for (std::size_t i = 0; i < items_.size(); ++i) {
+        for (std::size_t i = 0; i < data_.members.size(); ++i) {
             if (i != 0)
                 out.push_back(',');
-            appendQuoted(out, keys_[i]);
+            appendQuoted(out, data_.members[i].key);
             out.push_back(':');
-            items_[i].appendJson(out);
+            data_.members[i].value.appendJson(out);
         }
         out.push_back('}');
         return;
@@ -702,5 +807,11 @@ std::optional<JsonValue> JsonValue::parse(const QString& text, JsonParseError* e
 
 bool JsonValue::operator==(const JsonValue& other) const
 {
-    return type_ == other.type_ && text_ == other.text_ && keys_ == other.keys_ && items_ == other.items_;
+    if (type_ != other.type_)
+        return false;
+    switch (type_) {
+    case Type::Array: return data_.items == other.data_.items;
+    case Type::Object: return data_.members == other.data_.members;
+    default: return data_.text == other.data_.text;
+    }
 }

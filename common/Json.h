@@ -3,6 +3,7 @@
 // insertion order (duplicate keys included) and numbers exactly as written,
 // both of which the server protocol relies on.
 
+#include <QMetaType>
 #include <QString>
 
 #include <cstddef>
@@ -24,10 +25,11 @@ public:
     static constexpr int kDefaultMaxDepth = 256;
 
     JsonValue() = default;  // null
-    JsonValue(const JsonValue&) = default;
-    JsonValue(JsonValue&&) noexcept = default;
-    JsonValue& operator=(const JsonValue&) = default;
-    JsonValue& operator=(JsonValue&&) noexcept = default;
+    JsonValue(const JsonValue& other);
+    JsonValue(JsonValue&& other) noexcept;
+    JsonValue& operator=(const JsonValue& other);
+    JsonValue& operator=(JsonValue&& other) noexcept;
+    ~JsonValue();
 
     static JsonValue null() { return {}; }
     static JsonValue boolean(bool v);
@@ -52,7 +54,7 @@ public:
 
     bool boolValue() const { return type_ == Type::True; }
     // String contents (UTF-8) or number text; empty for every other type.
-    const std::string& text() const { return text_; }
+    const std::string& text() const;
 
     // The protocol's value text: a string's characters, a number as written,
     // "true"/"false", "null" for null, "" for an object or an array.
@@ -61,8 +63,8 @@ public:
 
     // Arrays and objects. size() counts elements or pairs; at(i) is element i
     // or the value of pair i, a shared null value when i is out of range.
-    std::size_t size() const { return items_.size(); }
-    bool empty() const { return items_.empty(); }
+    std::size_t size() const;
+    bool empty() const { return size() == 0; }
     const JsonValue& at(std::size_t i) const;
     JsonValue& at(std::size_t i);  // i must be in range
     void append(JsonValue v);      // arrays only; ignored on other types
@@ -98,9 +100,51 @@ public:
 
 private:
     friend class JsonParser;
+    struct Member;
 
+    static const std::string& emptyText();
+    // A null, boolean, number or string value becomes an empty container.
+    void becomeContainer(Type type) noexcept;
+    void destroy() noexcept;
+    void construct(const JsonValue& other);
+    void construct(JsonValue&& other) noexcept;
+
+    // A reply holds hundreds of thousands of values, so each holds only what
+    // its type needs: text for every scalar (empty unless a number or a
+    // string), items for an array, members for an object. type_ says which
+    // one is alive; JsonValue constructs and destroys it.
+    union Data {
+        Data() noexcept : text() {}
+        ~Data() {}
+        std::string text;
+        std::vector<JsonValue> items;
+        std::vector<Member> members;
+    };
+
+    Data data_;
     Type type_ = Type::Null;
-    std::string text_;               // String / Number
-    std::vector<JsonValue> items_;   // Array elements, Object values
-    std::vector<std::string> keys_;  // Object keys, parallel to items_
 };
+
+struct JsonValue::Member {
+    std::string key;
+    JsonValue value;
+
+    bool operator==(const Member&) const = default;
+};
+
+inline const std::string& JsonValue::text() const
+{
+    return type_ == Type::Array || type_ == Type::Object ? emptyText() : data_.text;
+}
+
+inline std::size_t JsonValue::size() const
+{
+    switch (type_) {
+    case Type::Array: return data_.items.size();
+    case Type::Object: return data_.members.size();
+    default: return 0;
+    }
+}
+
+// Tree items and list entries carry their JSON object in a QVariant.
+Q_DECLARE_METATYPE(JsonValue)

@@ -324,6 +324,7 @@ struct Server::Impl {
     std::map<std::tuple<Role, std::string, std::string>, Reply> standing;
     std::map<std::pair<Role, std::string>, Handler> handlers;
     std::map<Role, std::vector<SqlAnswer>> sqlAnswers;
+    std::map<std::pair<Role, std::string>, FileReply> files;
 
     // True when the server is stopping; waits for that, or for the time.
     bool waitForStop(std::optional<std::chrono::milliseconds> timeout)
@@ -384,6 +385,36 @@ struct Server::Impl {
         return Reply::error(-1, "未实现的方法：" + request.method);
     }
 
+    std::optional<FileReply> fileAt(Role role, const std::string& rawPath)
+    {
+        std::lock_guard lock(mutex);
+        const auto it = files.find({role, detail::percentDecode(rawPath)});
+        if (it == files.end())
+            return std::nullopt;
+        return it->second;
+    }
+
+    // A file's answer goes out as its wire form spells it; the connection
+    // then ends, so that httplib adds nothing.
+    void sendFile(const FileReply& file, bool head)
+    {
+        const std::vector<std::string> pieces = file.wire(head);
+        for (std::size_t i = 0; i < pieces.size() && currentConnection; ++i) {
+            if (i > 0 && file.chunkDelayMs > 0 && waitForStop(std::chrono::milliseconds(file.chunkDelayMs)))
+                break;
+            std::size_t sent = 0;
+            while (sent < pieces[i].size()) {
+                const ssize_t n = currentConnection->write(pieces[i].data() + sent, pieces[i].size() - sent);
+                if (n <= 0)
+                    break;
+                sent += static_cast<std::size_t>(n);
+            }
+            if (sent < pieces[i].size())
+                break;
+        }
+        dropConnection();
+    }
+
     void serve(Role role, const httplib::Request& req, httplib::Response& res)
     {
         RecordedRequest request;
@@ -409,6 +440,13 @@ struct Server::Impl {
             recorded.push_back(request);
         }
         if (!known) {
+            if (auto file = fileAt(role, request.rawPath)) {
+                if (config.verbose)
+                    std::fprintf(stderr, "[%s] %s %s -> file %d\n", roleName(role), req.method.c_str(),
+                                 request.rawPath.c_str(), file->httpStatus);
+                sendFile(*file, req.method == "HEAD");
+                return;
+            }
             res.status = 404;
             res.set_content("Not Found", "text/plain");
             return;
@@ -578,6 +616,12 @@ void Server::clearScript()
     d->once.clear();
     d->standing.clear();
     d->sqlAnswers.clear();
+}
+
+void Server::serveFile(Role role, const std::string& path, FileReply reply)
+{
+    std::lock_guard lock(d->mutex);
+    d->files.insert_or_assign({role, path}, std::move(reply));
 }
 
 std::vector<RecordedRequest> Server::requests() const

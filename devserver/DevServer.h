@@ -6,6 +6,7 @@
 
 #include "Json.h"
 
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <memory>
@@ -81,6 +82,36 @@ struct Reply {
     static Reply raw(std::string body, std::string contentType = "text/html");
 };
 
+// A file the stand-in serves at a path, for the downloader and the demo. Every
+// option shapes what goes on the wire, so that a fault is a scripted answer.
+struct FileReply {
+    enum class Length { Announced, Chunked, UntilClose };  // how the body is delimited
+    enum class Head { Answer, NotAllowed, Drop };          // how a HEAD is answered
+
+    std::string body;
+    std::string contentType = "application/octet-stream";
+    int httpStatus = 200;
+    Length length = Length::Announced;
+    // Content-Length sent instead of the body's size; a larger one makes a
+    // truncated answer, since the connection closes after the body.
+    std::optional<std::size_t> announcedLength;
+    // Content-Length of the HEAD answer instead (a file that changed in between).
+    std::optional<std::size_t> headLength;
+    // Throttling: the body goes in pieces of chunkBytes (0: one piece) with
+    // chunkDelayMs between them.
+    std::size_t chunkBytes = 0;
+    int chunkDelayMs = 0;
+    // Answer: the GET's status and headers without a body; NotAllowed: 405;
+    // Drop: the connection closes without a byte.
+    Head head = Head::Answer;
+
+    static FileReply bytes(std::string body, std::string contentType = "application/octet-stream");
+    static FileReply page(int httpStatus, std::string html);
+    // The answer as sent, status line and headers in the first piece; empty
+    // when nothing is sent.
+    std::vector<std::string> wire(bool headRequest) const;
+};
+
 // A method implemented by the stand-in itself (demo data and later features).
 using Handler = std::function<Reply(const RecordedRequest&)>;
 
@@ -121,6 +152,10 @@ public:
     void answerSql(Role role, const std::string& pattern, Reply reply);
     // Drops one-shot, standing and SQL answers; handlers stay.
     void clearScript();
+    // GET and HEAD of the path (percent-decoded, no query) answer with the
+    // file; a later call for the same path replaces it. These requests are
+    // recorded too, with an empty method.
+    void serveFile(Role role, const std::string& path, FileReply reply);
 
     std::vector<RecordedRequest> requests() const;
     std::vector<RecordedRequest> requests(const std::string& method) const;

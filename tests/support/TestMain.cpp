@@ -1,11 +1,30 @@
 // Every test executable runs with a Qt application object, so that the REST
-// client's local event loops and Qt Network work as in the program.
-#include <QCoreApplication>
+// client's local event loops, Qt Network and widgets work as in the program.
+#include "DialogService.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // A private home for each test process: settings, Documents and caches
+    // never touch the user's, and parallel tests never share them.
+    QTemporaryDir home(QDir::tempPath() + QStringLiteral("/quorvane-test-XXXXXX"));
+    if (home.isValid()) {
+        const QByteArray path = home.path().toLocal8Bit();
+        qputenv("HOME", path);
+        qputenv("XDG_CONFIG_HOME", path + "/.config");
+        qputenv("XDG_DATA_HOME", path + "/.local/share");
+        qputenv("XDG_CACHE_HOME", path + "/.cache");
+    }
+    QApplication app(argc, argv);
+    DialogService::UseScript(true);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,256 @@
+#pragma once
+// The application-wide data module: configuration, the session record, the
+// one REST client and the call, reading, session, list and text services
+// that every page uses.
+
+#include "Interface_Function.h"
+#include "LoginRecord.h"
+
+#include <QDate>
+#include <QIcon>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <functional>
+#include <memory>
+
+class QCheckBox;
+class QComboBox;
+class QIODevice;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+// Round names by the round number of a schedule item, read by the LED output.
+// The two tables are not aligned entry by entry; each is read by its own index.
+extern const std::array<QString, 15> RoundNamesCn;
+extern const std::array<QString, 15> RoundNamesEn;
+
+class TDM : public QObject {
+    Q_OBJECT
+
+public:
+    // The first command-line parameter (the start buffer keeps 19 characters).
+    explicit TDM(const QString& startParameter = QString(), QObject* owner = nullptr);
+    ~TDM() override;
+
+    void DataModuleCreate(QObject* sender = nullptr);
+    void DataModuleDestroy(QObject* sender = nullptr);
+
+    QString GetSignKey() const { return SignKeyText; }
+    QString GetAesKey() const { return AesKeyText; }
+    QString GetOpenSignKey() const { return OpenSignKeyText; }
+    QString GetOpenAesKey() const { return OpenAesKeyText; }
+    static int LocalHostAddress(QString& address, QString& hostName);
+    int ProbePlatformHosts();
+    void SaveLoginDefaults();
+    void SaveVersionInfo();
+
+    // ---- call services --------------------------------------------------
+    const JsonValue* CallOrg(const QString& method, const QString& suffix, const JsonValue* json);
+    const JsonValue* CallOrgBusy(const QString& method, const QString& suffix, const JsonValue* json, bool busy);
+    const JsonValue* CallOrgWithData(const QString& method, const QString& suffix, const JsonValue* json,
+                                     const QString& data, bool busy);
+    const JsonValue* CallPlatform(const QString& method, const QString& suffix, const JsonValue* json);
+    const JsonValue* CallPlatformBusy(const QString& method, const QString& suffix, const JsonValue* json,
+                                      bool busy);
+    const JsonValue* CallPlatformWithData(const QString& method, const QString& suffix, const JsonValue* json,
+                                          const QString& data, bool busy);
+    const JsonValue* CallPlatformApp(const QString& method, const QString& suffix);
+    const JsonValue* PostPlatformApp(const QString& method, const QString& suffix, const JsonValue* json);
+    const JsonValue* CallOrgApp(const QString& method, const QString& suffix);
+    const JsonValue* CallOrgAppNoUser(const QString& method, const QString& suffix);
+    const JsonValue* PostOrgApp(const QString& method, const QString& suffix, const JsonValue* json);
+    const JsonValue* CallParentApp(const QString& method, const QString& suffix);
+
+    const JsonValue* SendPlatformAppUser(const QString& method, const QString& suffix, bool busy);
+    const JsonValue* SendPlatformApp(const QString& method, const QString& suffix, const JsonValue* json, bool busy);
+    const JsonValue* SendOrgAppUser(const QString& method, const QString& suffix, bool busy);
+    const JsonValue* SendOrgApp(const QString& method, const QString& suffix, bool busy);
+    const JsonValue* SendOrgAppUserBody(const QString& method, const QString& suffix, const JsonValue* json,
+                                        bool busy);
+    const JsonValue* CallOrgServer(const QString& method, const QString& suffix, const JsonValue* json,
+                                   const QString& data, int mode, bool busy);
+    const JsonValue* CallPlatformServer(const QString& method, const QString& suffix, const JsonValue* json,
+                                        const QString& data, int mode, bool busy);
+
+    const JsonValue* ParseMessage(const QString& text);
+    const JsonValue* SendParseMessage(const QString& text, bool busy);
+
+    int CallErrorCode() const;
+    QString CallErrorText() const;
+    void SetLastError(int code, const QString& text);
+
+    QString PlatformHost() const;      // the host the probe chose
+    QString PlatformPortText() const;
+
+    // ---- reply readers ----------------------------------------------------
+    int RowCount(const JsonValue* reply) const;
+    int RowCountMsg(const JsonValue* reply, QString& message) const;
+    const JsonValue* FirstRow(const JsonValue* reply) const;
+    QString FirstRowText(const JsonValue* reply, const QString& key) const;
+    QString FirstRowTextMsg(const JsonValue* reply, const QString& key, QString& message) const;
+    QString ValueText(const JsonValue* reply, int row, const QString& key) const;
+    QString ValueTextMsg(const JsonValue* reply, int row, const QString& key, QString& message) const;
+    int ValueInt(const JsonValue* reply, int row, const QString& key) const;
+    int ValueIntMsg(const JsonValue* reply, int row, const QString& key, QString& message) const;
+    double ValueFloat(const JsonValue* reply, int row, const QString& key) const;
+    const JsonValue* ValueObject(const JsonValue* reply, int row, const QString& key) const;
+    const JsonValue* ValueJson(const JsonValue* reply, int row, const QString& key) const;
+    const JsonValue* ValueJsonMsg(const JsonValue* reply, int row, const QString& key, QString& message) const;
+    const JsonValue* ResultRows(const JsonValue* reply);
+    const JsonValue* ResultRowsMsg(const JsonValue* reply, QString& message);
+    const JsonValue* FirstRowOf(const JsonValue* reply, QString& message);
+    QString ResultKeyText(const JsonValue* reply, const QString& key) const;
+    const JsonValue* LastRows();
+
+    static QString ArrayText(const JsonValue* array, int row, const QString& key);
+    static QString ArrayTextMsg(const JsonValue* array, int row, const QString& key, QString& message);
+    static bool ArrayHasText(const JsonValue* array, int row, const QString& key);
+    static int ArrayInt(const JsonValue* array, int row, const QString& key);
+    static double ArrayFloat(const JsonValue* array, int row, const QString& key);
+    static const JsonValue* ArrayJson(const JsonValue* array, int row, const QString& key);
+    static QString ObjectText(const JsonValue* object, const QString& key);
+    static QString ObjectTextMsg(const JsonValue* object, const QString& key, QString& message);
+    static int ObjectInt(const JsonValue* object, const QString& key);
+    // A whole reply envelope; InterfaceCode::InvalidData for a Ret that is
+    // not an integer.
+    static int ReadRetMsg(const JsonValue* envelope, QString& message);
+
+    const JsonValue* QuerySql(const QString& fields, const QString& sql);
+    const JsonValue* QueryPlatformSql(const QString& fields, const QString& sql);
+    int ExecuteOrgSql(const QString& sql);
+    int ExecutePlatformSql(const QString& sql);
+
+    static QString StreamToBase64(QIODevice* stream);
+    static int ConfirmDialog(const QString& question);
+
+    // ---- session services -------------------------------------------------
+    static int CheckPasswordStrength(const QString& password, QString& message);
+    QString ServerDateText(QChar separator);
+    QString ServerDateTimeText(const QString& format);
+    QString RefreshFunctionPass();
+    QString ReadFunctionPass(const QString& orgId, const QString& staffId);
+    void SetOrgServerHost(const QString& host);
+    void SetOrgServerAddress(const QString& host, int port);
+    void SetOrgServerUrl(const QString& host, const QString& port);
+    void SetParentServerUrl(const QString& host, const QString& port);
+    void SetUnitServerUrl(const QString& host, const QString& port);
+    void SetPlatformServerUrl();
+    static QString EncodeBase64Text(const QString& text);
+    static QString DecodeBase64Text(const QString& text);
+    int RequestSmsCode(const QString& mobile);
+    QString GetPlatformWebAddress();
+    bool RestartWindows();
+
+    // ---- list, text and date helpers ----------------------------------------
+    int FillStringsFromSql(QStringList& list, const QString& column, const QString& sql, bool append);
+    int FillComboFromSql(QComboBox* combo, const QString& column, const QString& sql, bool append);
+    int FillComboFromSqlWithIds(QComboBox* combo, const QString& column, const QString& sql, bool append,
+                                const QString& idColumn, QStringList* ids);
+    int FillComboEditFromSql(QComboBox* combo, const QString& column, const QString& sql, bool append);
+    int FillComboEditFromSqlWithIds(QComboBox* combo, const QString& column, const QString& sql, bool append,
+                                    const QString& idColumn, QStringList* ids);
+    static int FillComboEditFromArray(QComboBox* combo, const QString& column, const JsonValue* rows, bool append);
+    static int FillComboEditFromArrayWithIds(QComboBox* combo, const QString& column, const JsonValue* rows,
+                                             bool append, const QString& idColumn, QStringList* ids);
+    static int FillComboFromArrayWithIds(QComboBox* combo, const QString& column, const JsonValue* rows,
+                                         bool append, const QString& idColumn, QStringList* ids);
+    static void FillComboFromStrings(QComboBox* combo, const QStringList& list);
+
+    static int IndexOfComboText(QComboBox* combo, const QString& text);
+    static int IndexOfComboEditText(QComboBox* combo, const QString& text);
+    static int SelectComboText(QComboBox* combo, const QString& text);
+    static int SelectComboEditText(QComboBox* combo, const QString& text);
+    static int IndexOfText(const QStringList* list, const QString& text);
+    static int SelectComboById(QComboBox* combo, const QStringList& ids, const QString& id);
+    static int SelectComboEditById(QComboBox* combo, const QStringList& ids, const QString& id);
+    static void SetComboIndex(QComboBox* combo, int index);
+    static void SetCheckBox(QCheckBox* box, int value);
+
+    // ok is false for a part after the first that is not an integer.
+    static double VersionNumber(const QString& text, bool* ok = nullptr);
+    static QString SubText(const QString& text, int start, int count);
+    static void SplitText(const QString& text, const QString& separator, QStringList& list);
+    void SplitToSharedList(const QString& text, const QString& separator);
+    static QString ReplaceText(const QString& text, const QString& oldText, const QString& newText);
+    static QString ReplaceInText(const QString& text, const QString& oldText, const QString& newText);
+
+    using WorkCallback = std::function<void()>;
+    using ProgressCallback = std::function<void(int)>;
+    void SetOnWorkStart(WorkCallback cb);
+    void SetOnWorkEnd(WorkCallback cb);
+    void SetOnWorkProgress(ProgressCallback cb);
+    void NotifyWorkStart();
+    void NotifyWorkEnd();
+    void NotifyWorkProgress(int item);
+
+    // Rule tree: item 0 the game, then sports, age groups, events. Every item
+    // carries its JSON object of ids in Qt::UserRole.
+    QTreeWidgetItem* FillGameRuleTree(QTreeWidget* tree, const QString& orgId, QTreeWidgetItem*& gameItem,
+                                      const QString& gameId);
+    static JsonValue TreeItemJson(const QTreeWidgetItem* item);
+    static QTreeWidgetItem* FindGameTreeItem(QTreeWidget* tree, const QString& gameId, const QString& sportId,
+                                             const QString& groupId);
+    static QTreeWidgetItem* SelectGameTreeItemByIds(QTreeWidget* tree, const QString& gameId,
+                                                    const QString& sportId, const QString& groupId);
+    static QTreeWidgetItem* SelectGameTreeItem(QTreeWidget* tree, const QString& gameId, const QString& sportId);
+
+    static QString TodayText(int mode);
+    static QString EnglishDateOfText(const QString& text, bool noWeekday);
+    static QString EnglishDateText(bool noWeekday, const QDate& date);
+
+    // ---- face service --------------------------------------------------------
+    QString RefreshFaceToken();
+
+    // ---- members ---------------------------------------------------------------
+    std::unique_ptr<TInterfaceFunc> InterfaceClient;
+    LoginRecord Login;
+    QList<QIcon> ImageList1;  // the shared pictures, by index
+
+    QString StartOrgId;
+    QString ProgramVersion = QStringLiteral("9.0.2024.0401");
+    QString DactyraVersion, TabulonVersion, SchoolVersion, EnrollVersion, ResultVersion, SpareModuleVersion;
+    // Stored copies: Dactyra, Tabulon, School, Enroll, Result.
+    std::array<QString, 5> SavedVersions;
+    bool AutoShowPhoto = false;
+    QString ProgramFolder;
+    QString DocumentsFolder;
+    QString VersionsFilePath;
+    QString RegistryKeyPath = QStringLiteral("Software\\Quorvane\\Quorvane_Meet_Harbor");
+    QString LocalIp = QStringLiteral("127.0.0.1");
+    QString PlatformText = QStringLiteral("WIN32");
+    std::array<QString, 10> PlatformHosts;
+    int PlatformHostIndex = 0;
+    int PlatformPort = 6818;
+    std::array<int, 4> PluginPorts{6859, 6858, 6809, 6808};
+    struct Rect {
+        int left = 0, top = 0, width = 800, height = 600;
+    } MainWindowRect;
+    QString CurOrgID;
+    int SaveUserPass = 0;
+    QString Saved_UserID;
+    QString Saved_Password;
+    QStringList ChangeLog;
+    QStringList WorkList;
+    WorkCallback OnWorkStart, OnWorkEnd;
+    ProgressCallback OnWorkProgress;
+    int IdleCount = 0;
+    int HomeRefreshCount = 0;
+    int GameToOpen = -1;
+    QString GameOrgId;
+    QString AthletePhotoText;
+
+    // Base addresses of the designed REST components (they send nothing).
+    QString RESTClient_Org, RESTClient_Parent, RESTClient_Unit, RESTClient_Quorvane;
+
+private:
+    void FillChangeLog();
+    QString OrgPortText() const { return Login.serverporttext; }
+
+    QString SignKeyText, AesKeyText, OpenSignKeyText, OpenAesKeyText;
+};
+
+extern TDM* DM;

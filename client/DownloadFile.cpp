@@ -1,0 +1,393 @@
+#include "DownloadFile.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QObject>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QThread>
+#include <QUrl>
+
+#include <algorithm>
+#include <condition_variable>
+#include <mutex>
+
+namespace {
+
+constexpr int ProgressIntervalMs = 200;
+// A HEAD or GET with no data for this long fails, so that a stalled server
+// cannot hold the caller's wait loop for ever.
+constexpr int StallTimeoutMs = 60000;
+
+QNetworkRequest TransferRequest(const QUrl& url)
+{
+    QNetworkRequest request(url);
+    // Byte counts are compared with the announced size, so nothing may be
+    // decompressed on the way.
+    request.setRawHeader("Accept-Encoding", "identity");
+    request.setTransferTimeout(StallTimeoutMs);
+    return request;
+}
+
+// The announced size from a HEAD, -1 when the answer gives none. False when
+// no HTTP answer came at all.
+bool HeadSize(const QUrl& url, qint64& total, QString& error)
+{
+    QNetworkAccessManager client;
+    QNetworkReply* reply = client.head(TransferRequest(url));
+    if (!reply->isFinished()) {
+        QEventLoop loop;
+        QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    const bool answered = status.isValid();
+    if (!answered) {
+        error = reply->errorString();
+    } else {
+        // An error page's length is not the file's.
+        const int code = status.toInt();
+        const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+        total = code >= 200 && code < 300 && length.isValid() ? length.toLongLong() : -1;
+    }
+    delete reply;
+    return answered;
+}
+
+QString DocumentsFolder()
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QDir().mkpath(folder))
+        return {};
+    return folder;
+}
+
+}  // namespace
+
+// The worker thread with its HTTP client, and the transfer it runs.
+struct TDownloadFile::Worker {
+    // What one start hands to the worker, copied so that later setter calls
+    // cannot race it.
+    struct Job {
+        QUrl Url;
+        QString Caption;
+        QString LocalPath;
+        QString VersionText;
+        QString TargetPath;
+        int Tag = 0;
+        qint64 Total = -1;  // -1: not announced
+        TProgressEvent OnProgress;
+        TMessageEvent OnMessage;
+        TFinishedEvent OnFinished;
+        TDownloadedEvent OnDownloaded;
+        std::unique_ptr<QSaveFile> File;
+        std::unique_ptr<QObject> CallerContext;  // lives in the caller's thread
+    };
+
+    // Lets a report to the caller's thread end its wait when the downloader
+    // is destroyed while the caller no longer processes events.
+    struct Gate {
+        std::mutex Mutex;
+        std::condition_variable Signal;
+        quint64 Issued = 0;
+        quint64 Done = 0;
+        bool Abandoned = false;
+    };
+
+    explicit Worker(std::atomic<bool>& finished) : Finished(finished)
+    {
+        Context = new QObject;
+        Context->moveToThread(&Thread);
+        Thread.setObjectName(QStringLiteral("TDownloadFile"));
+        Thread.start();
+    }
+
+    ~Worker()
+    {
+        {
+            std::lock_guard lock(Sync->Mutex);
+            Sync->Abandoned = true;
+        }
+        Sync->Signal.notify_all();
+        // The HTTP client and its replies die in their own thread.
+        QMetaObject::invokeMethod(
+            Context,
+            [this] {
+                if (Reply) {
+                    QObject::disconnect(Reply, nullptr, Context, nullptr);
+                    Reply->abort();
+                }
+                delete Client;
+                Client = nullptr;
+                Reply = nullptr;
+            },
+            Qt::BlockingQueuedConnection);
+        Thread.quit();
+        Thread.wait();
+        delete Context;
+    }
+
+    void SetError(const QString& text)
+    {
+        std::lock_guard lock(ErrorMutex);
+        LastError = text;
+    }
+
+    QString Error() const
+    {
+        std::lock_guard lock(ErrorMutex);
+        return LastError;
+    }
+
+    bool Abandoned()
+    {
+        std::lock_guard lock(Sync->Mutex);
+        return Sync->Abandoned;
+    }
+
+    // Runs fn on the caller's thread and waits until it has run.
+    void Synchronize(std::function<void()> fn)
+    {
+        quint64 ticket = 0;
+        {
+            std::lock_guard lock(Sync->Mutex);
+            if (Sync->Abandoned)
+                return;
+            ticket = ++Sync->Issued;
+        }
+        QMetaObject::invokeMethod(
+            Current->CallerContext.get(),
+            [gate = Sync, ticket, fn = std::move(fn)] {
+                fn();
+                {
+                    std::lock_guard lock(gate->Mutex);
+                    gate->Done = std::max(gate->Done, ticket);
+                }
+                gate->Signal.notify_all();
+            },
+            Qt::QueuedConnection);
+        std::unique_lock lock(Sync->Mutex);
+        Sync->Signal.wait(lock, [&] { return Sync->Done >= ticket || Sync->Abandoned; });
+    }
+
+    void Get()
+    {
+        if (!Client)
+            Client = new QNetworkAccessManager(Context);
+        Received = 0;
+        LastReport = 0;
+        Failure.clear();
+        Ended = false;
+        Reply = Client->get(TransferRequest(Current->Url));
+        QObject::connect(Reply, &QNetworkReply::readyRead, Context, [this] { ReadData(); });
+        QObject::connect(Reply, &QNetworkReply::finished, Context, [this] { Complete(); });
+    }
+
+    // Appends what has arrived to the file; false when the transfer has failed.
+    bool Store()
+    {
+        const QByteArray data = Reply->readAll();
+        if (data.isEmpty())
+            return true;
+        if (Current->File->write(data) != data.size()) {
+            Failure = Current->File->errorString();
+            return false;
+        }
+        Received += data.size();
+        // More than announced can never become complete.
+        if (Current->Total >= 0 && Received > Current->Total) {
+            Failure = QStringLiteral("more than the announced %1 bytes arrived").arg(Current->Total);
+            return false;
+        }
+        return true;
+    }
+
+    void ReadData()
+    {
+        if (Ended || !Failure.isEmpty())
+            return;
+        if (!Store()) {
+            Reply->abort();
+            return;
+        }
+        qint64 elapsed = Clock.elapsed();
+        if (elapsed == 0)
+            elapsed = 1;
+        if (elapsed - LastReport < ProgressIntervalMs || !Current->OnProgress)
+            return;
+        LastReport = elapsed;
+        const qint64 speed = Received * 1000 / elapsed / 1024;
+        const int receivedKB = static_cast<int>(Received / 1024);
+        const int totalKB = static_cast<int>(std::max<qint64>(Current->Total, 0) / 1024);
+        const QString text = Current->Caption
+            + QString::asprintf(",速度:%d KB/s,已下载:%d/%d KB", static_cast<int>(speed), receivedKB, totalKB);
+        Synchronize([cb = Current->OnProgress, receivedKB, text] { cb(receivedKB, text); });
+    }
+
+    void Complete()
+    {
+        if (Ended)
+            return;
+        Ended = true;
+        if (Failure.isEmpty())
+            Store();
+        const int status = Reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        if (Failure.isEmpty() && Reply->error() != QNetworkReply::NoError)
+            Failure = Reply->errorString();
+        if (Failure.isEmpty() && (status < 200 || status > 299))
+            Failure = QStringLiteral("HTTP status %1").arg(status);
+        if (Failure.isEmpty() && Current->Total >= 0 && Received != Current->Total)
+            Failure = QStringLiteral("%1 of the announced %2 bytes arrived").arg(Received).arg(Current->Total);
+        // Only a complete transfer becomes the file; anything else leaves none.
+        if (Failure.isEmpty()) {
+            if (!Current->File->commit())
+                Failure = Current->File->errorString();
+        } else {
+            Current->File->cancelWriting();
+            Current->File->commit();
+        }
+        Reply->deleteLater();
+        Reply = nullptr;
+        SetError(Failure);
+
+        const bool complete = Failure.isEmpty();
+        const QString message = Current->Caption + QStringLiteral("，")
+            + (complete ? QStringLiteral("下载已完成！") : QStringLiteral("下载异常终止！"));
+        if (Current->OnMessage)
+            Synchronize([cb = Current->OnMessage, message] { cb(message); });
+        // A downloader being destroyed calls nobody back.
+        if (!Abandoned()) {
+            if (complete && Current->OnDownloaded)
+                Current->OnDownloaded(Current->Tag, Current->LocalPath, Current->VersionText, Current->TargetPath);
+            else if (!complete && Current->OnFinished)
+                Current->OnFinished();
+        }
+        Active.store(false, std::memory_order_release);
+        Finished.store(true, std::memory_order_release);
+    }
+
+    QThread Thread;
+    QObject* Context = nullptr;                 // lives in the worker thread
+    QNetworkAccessManager* Client = nullptr;    // made in the worker thread
+    QNetworkReply* Reply = nullptr;
+    std::unique_ptr<Worker::Job> Current;
+    std::shared_ptr<Gate> Sync = std::make_shared<Gate>();
+    std::atomic<bool>& Finished;
+    std::atomic<bool> Active{false};  // a GET was started and has not ended
+
+    // Worker-thread state of the running transfer.
+    QElapsedTimer Clock;
+    qint64 Received = 0;
+    qint64 LastReport = 0;  // ms since the start
+    QString Failure;
+    bool Ended = false;
+
+    mutable std::mutex ErrorMutex;
+    QString LastError;
+};
+
+TDownloadFile::TDownloadFile()
+    : Caption(QStringLiteral("正在下载")), Transfer(std::make_unique<Worker>(Finished))
+{
+}
+
+TDownloadFile::~TDownloadFile()
+{
+    Transfer.reset();
+}
+
+QString TDownloadFile::LastErrorText() const
+{
+    return Transfer->Error();
+}
+
+QString TDownloadFile::BareFileName(const QString& name)
+{
+    QString bare;
+    bare.reserve(name.size());
+    for (const QChar c : name)
+        if (c.category() != QChar::Other_Control)
+            bare += c;
+    const qsizetype cut = std::max(bare.lastIndexOf(QLatin1Char('/')), bare.lastIndexOf(QLatin1Char('\\')));
+    bare = bare.mid(cut + 1);
+    if (bare == QLatin1String(".") || bare == QLatin1String(".."))
+        return {};
+    return bare;
+}
+
+void TDownloadFile::StartDownload()
+{
+    if (Url.isEmpty() || FileName.isEmpty())
+        return;
+    Worker& w = *Transfer;
+    if (w.Active.load(std::memory_order_acquire)) {
+        w.SetError(QStringLiteral("a download of this downloader is still running"));
+        return;
+    }
+    w.SetError({});
+    const QString name = BareFileName(FileName);
+    if (name.isEmpty()) {
+        w.SetError(QStringLiteral("\"%1\" is not a usable file name").arg(FileName));
+        return;
+    }
+    const QUrl url(Url);
+    if (!url.isValid() || (url.scheme() != QLatin1String("http") && url.scheme() != QLatin1String("https"))) {
+        w.SetError(QStringLiteral("\"%1\" is not an HTTP address").arg(Url));
+        return;
+    }
+    const QString folder = DocumentsFolder();
+    if (folder.isEmpty()) {
+        w.SetError(QStringLiteral("the Documents folder cannot be created"));
+        return;
+    }
+    const QString localPath = QDir(folder).filePath(name);
+
+    w.Current.reset();
+    Finished.store(false, std::memory_order_release);
+
+    qint64 total = -1;
+    QString error;
+    if (!HeadSize(url, total, error)) {
+        w.SetError(error);
+        return;
+    }
+    const int totalKB = static_cast<int>(std::max<qint64>(total, 0) / 1024);
+    if (OnStart)
+        OnStart(totalKB, Caption + QStringLiteral("，开始下载") + QString::asprintf("%ldKB", static_cast<long>(totalKB)));
+
+    LocalPath = localPath;
+    const QFileInfo existing(localPath);
+    if ((existing.exists() || existing.isSymLink()) && !QFile::remove(localPath)) {
+        w.SetError(QStringLiteral("the earlier file %1 cannot be deleted").arg(localPath));
+        return;
+    }
+    auto job = std::make_unique<Worker::Job>();
+    job->File = std::make_unique<QSaveFile>(localPath);
+    if (!job->File->open(QIODevice::WriteOnly)) {
+        w.SetError(job->File->errorString());
+        return;
+    }
+    job->Url = url;
+    job->Caption = Caption;
+    job->LocalPath = localPath;
+    job->VersionText = VersionText;
+    job->TargetPath = TargetPath;
+    job->Tag = Tag;
+    job->Total = total;
+    job->OnProgress = OnProgress;
+    job->OnMessage = OnMessage;
+    job->OnFinished = OnFinished;
+    job->OnDownloaded = OnDownloaded;
+    job->CallerContext = std::make_unique<QObject>();
+    w.Current = std::move(job);
+
+    w.Clock.start();
+    w.Active.store(true, std::memory_order_release);
+    QMetaObject::invokeMethod(w.Context, [&w] { w.Get(); }, Qt::QueuedConnection);
+}

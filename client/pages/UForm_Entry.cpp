@@ -1,0 +1,8 @@
+#include "UForm_Entry.h"
+
+TFrmEntry* FrmEntry = nullptr;
+
+TFrmEntry::TFrmEntry(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("FrmEntry"));
+}

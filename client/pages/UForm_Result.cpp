@@ -1,0 +1,8 @@
+#include "UForm_Result.h"
+
+TFrmResult* FrmResult = nullptr;
+
+TFrmResult::TFrmResult(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("FrmResult"));
+}

@@ -1,0 +1,8 @@
+#include "UForm_SchoolPara.h"
+
+TFrmSchoolPara* FrmSchoolPara = nullptr;
+
+TFrmSchoolPara::TFrmSchoolPara(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("FrmSchoolPara"));
+}

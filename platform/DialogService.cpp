@@ -1,0 +1,94 @@
+#include "DialogService.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QMutex>
+
+#include <deque>
+
+namespace DialogService {
+namespace {
+
+struct Script {
+    QMutex lock;
+    bool on = false;
+    std::deque<int> answers;
+    QStringList shown;
+};
+
+Script& script()
+{
+    static Script s;
+    return s;
+}
+
+QString title()
+{
+    return QStringLiteral("提示");
+}
+
+}  // namespace
+
+void ShowMessage(const QString& text)
+{
+    Script& s = script();
+    {
+        QMutexLocker guard(&s.lock);
+        if (s.on) {
+            s.shown << text;
+            return;
+        }
+    }
+    QMessageBox::information(QApplication::activeWindow(), title(), text);
+}
+
+int Confirm(const QString& question)
+{
+    Script& s = script();
+    {
+        QMutexLocker guard(&s.lock);
+        if (s.on) {
+            s.shown << question;
+            if (s.answers.empty())
+                return No;
+            const int answer = s.answers.front();
+            s.answers.pop_front();
+            return answer;
+        }
+    }
+    const auto button = QMessageBox::question(QApplication::activeWindow(), title(), question,
+                                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    return button == QMessageBox::Yes ? Yes : No;
+}
+
+void UseScript(bool on)
+{
+    Script& s = script();
+    QMutexLocker guard(&s.lock);
+    s.on = on;
+    s.answers.clear();
+    s.shown.clear();
+}
+
+void PushAnswer(int answer)
+{
+    Script& s = script();
+    QMutexLocker guard(&s.lock);
+    s.answers.push_back(answer);
+}
+
+QStringList ShownTexts()
+{
+    Script& s = script();
+    QMutexLocker guard(&s.lock);
+    return s.shown;
+}
+
+void ClearShownTexts()
+{
+    Script& s = script();
+    QMutexLocker guard(&s.lock);
+    s.shown.clear();
+}
+
+}  // namespace DialogService
