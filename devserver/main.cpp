@@ -12,7 +12,9 @@
 //                 "reply": {"Ret": 0, "Msg": "OK", "RetArray": 1, "Data": [...]}}]
 //               standing answers; "Data" is plain and coded by "RetArray",
 //               other reply keys are sent as they stand
+#include "DemoMethods.h"
 #include "DevServer.h"
+#include "FaceService.h"
 
 #include "DeploySettings.h"
 #include "Json.h"
@@ -206,6 +208,7 @@ int main(int argc, char** argv)
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
     devserver::Server server(config);
+    devserver::registerDemoMethods(server);
     if (const JsonValue* answers = scenario.find("answers"); answers && answers->isArray()) {
         for (std::size_t i = 0; i < answers->size(); ++i) {
             const JsonValue& a = answers->at(i);
@@ -231,10 +234,19 @@ int main(int argc, char** argv)
     }
     for (const Role role : config.roles)
         std::cout << devserver::roleName(role) << " 127.0.0.1:" << server.port(role) << "\n";
+
+    // The face-comparison service, where the settings point at this machine.
+    const QString faceHost = DeploySettings::Value(QStringLiteral("Face"), QStringLiteral("Host"));
+    const int facePort = faceHost.startsWith(QStringLiteral("http://127.0.0.1:")) ? faceHost.section(':', 2).toInt() : 0;
+    devserver::FaceService face(DeploySettings::Value(QStringLiteral("Face"), QStringLiteral("ClientId")).toStdString(),
+                                DeploySettings::Value(QStringLiteral("Face"), QStringLiteral("ClientSecret")).toStdString());
+    if (facePort > 0 && face.start(facePort))
+        std::cout << "face 127.0.0.1:" << facePort << "\n";
     std::cout.flush();
 
     int received = 0;
     sigwait(&stopSignals, &received);
+    face.stop();
     server.stop();
     std::error_code ec;
     fs::remove(temporaryDatabase, ec);

@@ -14,3 +14,20 @@ insert into Info_Org (OrgID, OrgName, OrgSystemName, APP_Server_Address, APP_Ser
   ('DEMO01', '示范市体育局', '示范市体育局竞赛管理平台', '127.0.0.1', '6819', 'DEMO00'),
   ('DEMO02', '示范市体育运动学校', '示范市体育运动学校训练管理平台', '127.0.0.1', '6819', 'DEMO01'),
   ('DEMO03', '示范县体育局', '示范县体育局竞赛管理平台', '127.0.0.1', '6819', 'DEMO01');
+
+-- Staff and user accounts of the organisations; FunctionPass is the write
+-- credential the client refreshes before writes.
+create table Info_Staff (
+  OrgID text not null,
+  StaffID text not null,
+  Name text,
+  Mobile text,
+  StaffType integer,
+  FunctionPass text,
+  primary key (OrgID, StaffID)
+);
+
+insert into Info_Staff (OrgID, StaffID, Name, Mobile, StaffType, FunctionPass) values
+  ('DEMO01', 'S0001', '王建国', '13800000001', 22, 'F0001-5d41402abc4b2a76'),
+  ('DEMO01', 'S0002', '李教练', '13800000002', 23, 'F0002-7d793037a0760186'),
+  ('DEMO01', 'S0003', '张裁判', '13800000003', 27, NULL);

@@ -1,61 +1,20 @@
 // The face-comparison service: token, method calls and the service's own
-// error envelope, against a small HTTP peer on loopback.
+// error envelope, against the stand-in of the service.
 #include "DeploySettings.h"
 #include "Interface_Function.h"
 
-#include <httplib.h>
+#include "FaceService.h"
 
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <mutex>
-#include <thread>
-
 namespace {
-
-class FacePeer {
-public:
-    FacePeer()
-    {
-        server.Get("/oauth/2.0/token", [this](const httplib::Request& req, httplib::Response& res) {
-            {
-                std::lock_guard<std::mutex> guard(lock);
-                lastTarget = req.target;
-            }
-            ++tokenRequests;
-            res.set_content(tokenReply, "application/json");
-        });
-        server.Post(R"(/rest/2.0/face/v3/(\w+))", [this](const httplib::Request& req, httplib::Response& res) {
-            std::lock_guard<std::mutex> guard(lock);
-            lastTarget = req.target;
-            lastBody = req.body;
-            res.set_content(methodReply, "application/json");
-        });
-        port = server.bind_to_any_port("127.0.0.1");
-        thread = std::thread([this] { server.listen_after_bind(); });
-    }
-    ~FacePeer()
-    {
-        server.stop();
-        thread.join();
-    }
-    QString host() const { return QStringLiteral("http://127.0.0.1:%1").arg(port); }
-
-    httplib::Server server;
-    std::thread thread;
-    int port = 0;
-    std::mutex lock;
-    std::string lastTarget, lastBody;
-    std::string tokenReply = R"({"access_token":"TOKEN-1","expires_in":2592000})";
-    std::string methodReply;
-    std::atomic<int> tokenRequests{0};
-};
 
 class FaceTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        DeploySettings::Override("Face", "Host", peer.host());
+        ASSERT_TRUE(peer.start());
+        DeploySettings::Override("Face", "Host", QStringLiteral("http://127.0.0.1:%1").arg(peer.port()));
         DeploySettings::Override("Face", "ClientId", "clientid");
         DeploySettings::Override("Face", "ClientSecret", "s3cr3t");
         client = std::make_unique<TInterfaceFunc>();
@@ -66,7 +25,7 @@ protected:
         client.reset();
         DeploySettings::ClearOverrides();
     }
-    FacePeer peer;
+    devserver::FaceService peer{"clientid", "s3cr3t"};
     std::unique_ptr<TInterfaceFunc> client;
 };
 
@@ -74,18 +33,17 @@ protected:
 
 TEST_F(FaceTest, TokenIsFetchedAndSentWithEveryMethod)
 {
-    EXPECT_EQ(client->FaceAccessToken(), "TOKEN-1");
-    EXPECT_EQ(client->GetFaceToken(), "TOKEN-1");
-    EXPECT_EQ(peer.lastTarget, "/oauth/2.0/token?grant_type=client_credentials&client_id=clientid&client_secret=s3cr3t");
+    EXPECT_EQ(client->FaceAccessToken(), "demo-face-token");
+    EXPECT_EQ(client->GetFaceToken(), "demo-face-token");
+    EXPECT_EQ(peer.lastTarget(), "/oauth/2.0/token?grant_type=client_credentials&client_id=clientid&client_secret=s3cr3t");
 
-    peer.methodReply = R"({"error_code":0,"error_msg":"SUCCESS","result":{"score":91.5}})";
     const JsonValue images = *JsonValue::parse(std::string_view(R"([{"image":"QUJD","image_type":"BASE64"},{"image":"REVG","image_type":"BASE64"}])"));
     const JsonValue* result = client->CallFaceService("match", images, false);
     ASSERT_NE(result, nullptr);
-    EXPECT_EQ(TInterfaceFunc::JsonObjectText(result, "score"), "91.5");
+    EXPECT_EQ(TInterfaceFunc::JsonObjectText(result, "score"), "60");
     EXPECT_EQ(client->LastErrorCode(), 0);
-    EXPECT_EQ(peer.lastTarget, "/rest/2.0/face/v3/match?access_token=TOKEN-1");
-    EXPECT_EQ(peer.lastBody, images.toJson());
+    EXPECT_EQ(peer.lastTarget(), "/rest/2.0/face/v3/match?access_token=demo-face-token");
+    EXPECT_EQ(peer.lastBody(), images.toJson());
 }
 
 TEST_F(FaceTest, ServiceErrorsAndMalformedReplies)
@@ -103,7 +61,7 @@ TEST_F(FaceTest, ServiceErrorsAndMalformedReplies)
     };
     const JsonValue images = JsonValue::array();
     for (const Case& c : cases) {
-        peer.methodReply = c.reply;
+        peer.setMethodReply(c.reply);
         EXPECT_EQ(client->CallFaceService("match", images, false), nullptr) << c.reply;
         EXPECT_EQ(client->LastErrorCode(), c.code) << c.reply;
         EXPECT_EQ(client->LastErrorText(), QString::fromUtf8(c.text)) << c.reply;
@@ -115,7 +73,7 @@ TEST_F(FaceTest, BusyRunsTheWorkCallbacksOnlyWhenAsked)
     int starts = 0, ends = 0;
     client->SetWorkStartCallback([&](TInterfaceFunc*) { ++starts; });
     client->SetWorkEndCallback([&](TInterfaceFunc*) { ++ends; });
-    peer.methodReply = R"({"error_code":0,"result":{}})";
+    peer.setMethodReply(R"({"error_code":0,"result":{}})");
     JsonValue big = JsonValue::array();
     big.append(JsonValue::string(std::string(5000, 'x')));
     client->CallFaceService("match", big, false);
@@ -127,7 +85,7 @@ TEST_F(FaceTest, BusyRunsTheWorkCallbacksOnlyWhenAsked)
 
 TEST_F(FaceTest, TokenWithoutAccessTokenAndUnreachableService)
 {
-    peer.tokenReply = R"({"error":"invalid_client"})";
+    DeploySettings::Override("Face", "ClientSecret", "wrong");
     EXPECT_EQ(client->FaceAccessToken(), "");
     EXPECT_EQ(client->GetFaceToken(), "");
 

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -22,6 +23,12 @@ int main(int argc, char** argv)
         qputenv("XDG_CONFIG_HOME", path + "/.config");
         qputenv("XDG_DATA_HOME", path + "/.local/share");
         qputenv("XDG_CACHE_HOME", path + "/.cache");
+        if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+            QDir(home.path()).mkdir(QStringLiteral("runtime"));
+            QFile::setPermissions(home.path() + QStringLiteral("/runtime"),
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+            qputenv("XDG_RUNTIME_DIR", path + "/runtime");
+        }
     }
     QApplication app(argc, argv);
     DialogService::UseScript(true);

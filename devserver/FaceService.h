@@ -1,0 +1,36 @@
+#pragma once
+// Stand-in of the face-comparison service: an OAuth client-credentials token
+// and the v3 face methods, on its own loopback port. By default it answers
+// as the service does; tests replace the answers.
+
+#include <atomic>
+#include <memory>
+#include <string>
+
+namespace devserver {
+
+class FaceService {
+public:
+    FaceService(std::string clientId, std::string clientSecret);
+    ~FaceService();
+    FaceService(const FaceService&) = delete;
+    FaceService& operator=(const FaceService&) = delete;
+
+    bool start(int port = 0);  // 0: a free port
+    void stop();
+    int port() const;
+
+    // Replaces the answer of the token request or of every method call.
+    void setTokenReply(std::string json);
+    void setMethodReply(std::string json);
+
+    std::string lastTarget() const;  // path and query of the last request
+    std::string lastBody() const;
+    int tokenRequests() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> d;
+};
+
+}  // namespace devserver
