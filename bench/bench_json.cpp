@@ -1,10 +1,12 @@
 // Parsing a typical large server reply (20,000 rows of 20 columns) with our
 // JSON type against QJsonDocument on the same text; ours must not be slower.
 //
-// By default the allocator keeps freed memory between iterations. Otherwise
-// glibc's heuristics decide, per run, which parser gets its ~50 MB trimmed and
-// re-faulted from the kernel each time, and that page-fault cost (not the
-// parsing) then sets the figure. --keep_freed_memory=false measures as is.
+// The allocator runs with glibc's default settings. Whether glibc gives the
+// freed tree back to the kernel after a parse, so that the next parse
+// re-faults it page by page, then depends on the heap that the other parser
+// left, and those faults can cost more than the parsing: each benchmark
+// reports its page faults per parse. --keep_freed_memory=true keeps freed
+// memory in the allocator and so measures the parsing alone.
 #include "Json.h"
 
 #include <QByteArray>
@@ -16,6 +18,7 @@
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -109,9 +112,23 @@ const std::string& replyText()
     return text;
 }
 
+long minorFaults()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt;
+}
+
+void countFaults(benchmark::State& state, long before)
+{
+    state.counters["faults_per_parse"] =
+        benchmark::Counter(static_cast<double>(minorFaults() - before), benchmark::Counter::kAvgIterations);
+}
+
 void parseJsonValue(benchmark::State& state)
 {
     const std::string& text = replyText();
+    const long faults = minorFaults();
     for (auto _ : state) {
         auto value = JsonValue::parse(text);
         if (!value || value->size() != kRows) {
@@ -120,6 +137,7 @@ void parseJsonValue(benchmark::State& state)
         }
         benchmark::DoNotOptimize(value);
     }
+    countFaults(state, faults);
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
 }
 
@@ -127,6 +145,7 @@ void parseQJsonDocument(benchmark::State& state)
 {
     const std::string& text = replyText();
     const QByteArray bytes = QByteArray::fromRawData(text.data(), static_cast<qsizetype>(text.size()));
+    const long faults = minorFaults();
     for (auto _ : state) {
         QJsonParseError error;
         QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
@@ -136,24 +155,29 @@ void parseQJsonDocument(benchmark::State& state)
         }
         benchmark::DoNotOptimize(document);
     }
+    countFaults(state, faults);
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
 }
 
 const char* const kOurs = "JsonValue::parse";
 const char* const kQt = "QJsonDocument::fromJson";
 
-// Console output as usual, plus the best time of each benchmark for the ratio.
+// Console output as usual, plus the best and the mean time of each benchmark
+// for the ratio: the mean shows the repetitions that paid for page faults.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
         for (const Run& run : runs) {
-            const bool best = run.run_type == Run::RT_Iteration
-                              || (run.run_type == Run::RT_Aggregate && run.aggregate_name == "min");
-            if (!best || run.error_occurred)
+            if (run.error_occurred)
                 continue;
             const double ms = run.GetAdjustedRealTime();
-            auto [it, inserted] = best_.try_emplace(run.run_name.function_name, ms);
+            const std::string& name = run.run_name.function_name;
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "mean")
+                mean_[name] = ms;
+            if (run.run_type != Run::RT_Iteration && (run.run_type != Run::RT_Aggregate || run.aggregate_name != "min"))
+                continue;
+            auto [it, inserted] = best_.try_emplace(name, ms);
             if (!inserted && ms < it->second)
                 it->second = ms;
         }
@@ -162,20 +186,32 @@ public:
 
     void printRatio()
     {
-        const auto ours = best_.find(kOurs);
-        const auto qt = best_.find(kQt);
-        if (ours == best_.end() || qt == best_.end() || qt->second <= 0)
-            return;
-        char line[160];
-        std::snprintf(line, sizeof line,
-                      "best of the repetitions: json parse %.2f ms, QJsonDocument::fromJson %.2f ms\n"
-                      "json parse / QJsonDocument::fromJson = %.3f\n",
-                      ours->second, qt->second, ours->second / qt->second);
-        GetOutputStream() << line << std::flush;
+        printLine(mean_, "mean");
+        if (printLine(best_, "best")) {
+            char line[80];
+            std::snprintf(line, sizeof line, "json parse / QJsonDocument::fromJson = %.3f\n",
+                          best_[kOurs] / best_[kQt]);
+            GetOutputStream() << line << std::flush;
+        }
     }
 
 private:
+    bool printLine(const std::map<std::string, double>& times, const char* what)
+    {
+        const auto ours = times.find(kOurs);
+        const auto qt = times.find(kQt);
+        if (ours == times.end() || qt == times.end() || qt->second <= 0)
+            return false;
+        char line[160];
+        std::snprintf(line, sizeof line,
+                      "%s of the repetitions: json parse %.2f ms, QJsonDocument::fromJson %.2f ms (ratio %.3f)\n", what,
+                      ours->second, qt->second, ours->second / qt->second);
+        GetOutputStream() << line << std::flush;
+        return true;
+    }
+
     std::map<std::string, double> best_;
+    std::map<std::string, double> mean_;
 };
 
 double fastest(const std::vector<double>& times)
@@ -194,11 +230,11 @@ int main(int argc, char** argv)
     char repetitions[] = "--benchmark_repetitions=10";
     char aggregates[] = "--benchmark_report_aggregates_only=true";
     args.insert(args.end(), {interleave, repetitions, aggregates});
-    bool keepFreedMemory = true;
+    bool keepFreedMemory = false;
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--keep_freed_memory=false") == 0)
-            keepFreedMemory = false;
-        else if (std::strcmp(argv[i], "--keep_freed_memory=true") != 0)
+        if (std::strcmp(argv[i], "--keep_freed_memory=true") == 0)
+            keepFreedMemory = true;
+        else if (std::strcmp(argv[i], "--keep_freed_memory=false") != 0)
             args.push_back(argv[i]);
     }
     int count = static_cast<int>(args.size());
@@ -215,7 +251,7 @@ int main(int argc, char** argv)
     if (benchmark::ReportUnrecognizedArguments(count, args.data()))
         return 1;
     std::printf("reply: %d rows x 20 columns, %zu bytes; freed memory %s\n", kRows, replyText().size(),
-                keepFreedMemory ? "kept by the allocator" : "returned as glibc decides");
+                keepFreedMemory ? "kept by the allocator" : "glibc's default settings");
     for (const auto& [name, function] : {std::pair{kOurs, &parseJsonValue}, std::pair{kQt, &parseQJsonDocument}})
         benchmark::RegisterBenchmark(name, function)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", fastest);
     RatioReporter reporter;

@@ -202,6 +202,10 @@ public:
     static QString EnglishDateOfText(const QString& text, bool noWeekday);
     static QString EnglishDateText(bool noWeekday, const QDate& date);
 
+    // ---- organisation logos ------------------------------------------------
+    // Picture types: 2 the client title picture, 3 the client emblem. Always 0.
+    int FetchOrgLogoToFile(const QString& orgId, int pictureType, QString& filePath);
+
     // ---- face service --------------------------------------------------------
     QString RefreshFaceToken();
 

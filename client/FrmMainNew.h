@@ -1,6 +1,7 @@
 #pragma once
-// TNewMainForm: created once at start-up, lives until the program ends.
+// The working window: hosts the module pages after the login.
 
+#include <QString>
 #include <QWidget>
 
 class TNewMainForm : public QWidget {
@@ -8,6 +9,15 @@ class TNewMainForm : public QWidget {
 
 public:
     explicit TNewMainForm(QWidget* parent = nullptr);
+
+    // Operations the login and the user centre hand over with.
+    void ApplyMenuRights();
+    void HideFunctionList();
+    void OpenUnitPapersPage(int staffType, const QString& title, int flag);
+    void HideAllPages();
+
+    bool FunctionListHidden = false;
+    QString UnitPapersHint;
 };
 
 extern TNewMainForm* NewMainForm;

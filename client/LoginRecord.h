@@ -17,6 +17,7 @@ struct LoginRecord {
     QString accountstaffid;
     QString AppTitle;
     QString parentorgid;
+    QString parentunit;
     QString parentserverip;
     QString parentserverport = QStringLiteral("6818");
     QString webpage;
@@ -56,6 +57,21 @@ struct LoginRecord {
     int schooltype = 0;
     QString coachgroup;
     QString coachsportgroup;
+
+    // Staff status of the user's records
+    int foreigncoachflag = 0;
+    int enrollstatusint = 0;
+    int approvestatusint = 0;
+    int coachtype = 0;
+    int fitnessflag = 0;
+    int attendanceflag = 0;
+    QString coachgroupid;
+    QString coachstaffid;
+    QString judgestaffid;
+    int coachenableenroll = 0;
+    int judgeenableenroll = 0;
+    int coachenablemodify = 0;
+    int judgeenablemodify = 0;
 
     // Written by the home page and the organisation switch
     bool isboneagetime = false;

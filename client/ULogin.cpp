@@ -1,8 +1,529 @@
+// The login window and the session start.
 #include "ULogin.h"
 
+#include "DataModule.h"
+#include "DeploySettings.h"
+#include "DialogService.h"
+#include "DownloadFile.h"
+#include "FrmMainNew.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QProgressBar>
+#include <QPropertyAnimation>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QTimer>
+#include <QVBoxLayout>
+
 TLoginForm* LoginForm = nullptr;
+
+namespace {
+
+const QString kHints[] = {
+    QStringLiteral("请输入用户手机号"),
+    QStringLiteral("请输入用密码"),
+    QStringLiteral("请输入机构关键字改变登录机构（可选项，可不输）"),
+};
+constexpr int kHintTops[] = {150, 190, 110};
+
+template <typename T>
+T* named(T* widget, const char* name)
+{
+    widget->setObjectName(QString::fromLatin1(name));
+    return widget;
+}
+
+QPushButton* linkButton(const QString& text, const char* name, QWidget* parent)
+{
+    auto* b = named(new QPushButton(text, parent), name);
+    b->setFlat(true);
+    b->setCursor(Qt::PointingHandCursor);
+    b->setStyleSheet(QStringLiteral("color: #1565c0; text-decoration: underline; border: none;"));
+    return b;
+}
+
+QString logoPath(const QString& name)
+{
+    return QDir(DM->ProgramFolder.isEmpty() ? QDir::currentPath() : DM->ProgramFolder).filePath(name);
+}
+
+void loadPicture(QLabel* image, const QString& path)
+{
+    if (!QFile::exists(path))
+        return;
+    QPixmap pixmap;
+    if (pixmap.load(path))
+        image->setPixmap(pixmap);
+}
+
+}  // namespace
 
 TLoginForm::TLoginForm(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("LoginForm"));
+    createControls();
+    FormCreate();
+}
+
+TLoginForm::~TLoginForm() = default;
+
+void TLoginForm::createControls()
+{
+    setWindowTitle(DM ? DM->Login.AppTitle : QString());
+    setWindowFlag(Qt::FramelessWindowHint);
+    auto* outer = new QVBoxLayout(this);
+    rcmain = named(new QFrame(this), "rcmain");
+    rcmain->setFrameShape(QFrame::StyledPanel);
+    outer->addWidget(rcmain);
+
+    auto* grid = new QGridLayout(rcmain);
+    Image1 = named(new QLabel(rcmain), "Image1");
+    Image2 = named(new QLabel(rcmain), "Image2");
+    btnsetting = named(new QPushButton(QStringLiteral("⚙"), rcmain), "btnsetting");
+    btnmin = named(new QPushButton(QStringLiteral("—"), rcmain), "btnmin");
+    btnclose = named(new QPushButton(QStringLiteral("✕"), rcmain), "btnclose");
+    auto* titleRow = new QHBoxLayout;
+    titleRow->addWidget(Image1);
+    titleRow->addStretch();
+    titleRow->addWidget(btnsetting);
+    titleRow->addWidget(btnmin);
+    titleRow->addWidget(btnclose);
+    grid->addLayout(titleRow, 0, 0, 1, 2);
+    grid->addWidget(Image2, 1, 0, 8, 1);
+
+    edtOrgKey = named(new QComboBox(rcmain), "edtOrgKey");
+    edtOrgKey->setEditable(true);
+    edtuser = named(new QComboBox(rcmain), "edtuser");
+    edtuser->setEditable(true);
+    edtpwd = named(new QLineEdit(rcmain), "edtpwd");
+    edtpwd->setEchoMode(QLineEdit::Password);
+    edtpwd->setPlaceholderText(QStringLiteral("请输入用户登录密码"));
+    grid->addWidget(edtOrgKey, 1, 1);
+    grid->addWidget(edtuser, 2, 1);
+    grid->addWidget(edtpwd, 3, 1);
+
+    GroupBox1 = named(new QGroupBox(QStringLiteral("指定想要登录的用户类别（可不选）"), rcmain), "GroupBox1");
+    auto* roles = new QGridLayout(GroupBox1);
+    chkAsCoach = named(new QCheckBox(QStringLiteral("作为教练用户"), GroupBox1), "chkAsCoach");
+    chkAsJudge = named(new QCheckBox(QStringLiteral("作为裁判用户"), GroupBox1), "chkAsJudge");
+    chkAsDeclare = named(new QCheckBox(QStringLiteral("申报单位用户"), GroupBox1), "chkAsDeclare");
+    chkAsGame = named(new QCheckBox(QStringLiteral("参赛单位用户"), GroupBox1), "chkAsGame");
+    chkAsSchool = named(new QCheckBox(QStringLiteral("体校管理用户"), GroupBox1), "chkAsSchool");
+    chkAsOrg = named(new QCheckBox(QStringLiteral("审核管理用户"), GroupBox1), "chkAsOrg");
+    for (int i = 0; i < 6; ++i) {
+        QCheckBox* box = roleBox(i);
+        roles->addWidget(box, i / 3, i % 3);
+        box->installEventFilter(this);
+        connect(box, &QCheckBox::toggled, this, [this, box] { RoleBoxChange(box); });
+    }
+    grid->addWidget(GroupBox1, 4, 1);
+
+    chkSaveUserPass = named(new QCheckBox(QStringLiteral("记住用户密码"), rcmain), "chkSaveUserPass");
+    btnLogin = named(new QPushButton(QStringLiteral("用  户  登   录"), rcmain), "btnLogin");
+    btnLogin->setDefault(true);
+    grid->addWidget(chkSaveUserPass, 5, 1);
+    grid->addWidget(btnLogin, 6, 1);
+
+    auto* links = new QHBoxLayout;
+    lbRegNew = linkButton(QStringLiteral("新用户注册"), "lbRegNew", rcmain);
+    lbRegUnit = linkButton(QStringLiteral("参赛单位注册"), "lbRegUnit", rcmain);
+    lbRegSchool = linkButton(QStringLiteral("新体校注册申请"), "lbRegSchool", rcmain);
+    lbPassword = linkButton(QStringLiteral("忘记密码"), "lbPassword", rcmain);
+    for (QPushButton* b : {lbRegNew, lbRegUnit, lbRegSchool, lbPassword})
+        links->addWidget(b);
+    grid->addLayout(links, 7, 1);
+
+    auto* status = new QHBoxLayout;
+    lbVersion = named(new QLabel(rcmain), "lbVersion");
+    lbUpgrade = linkButton(QStringLiteral("新版本在线升级"), "lbUpgrade", rcmain);
+    lbUpgrade->hide();
+    status->addWidget(lbVersion);
+    status->addStretch();
+    status->addWidget(lbUpgrade);
+    grid->addLayout(status, 8, 1);
+
+    plMsg = named(new QFrame(this), "plMsg");
+    plMsg->setFrameShape(QFrame::Box);
+    InputMsg = named(new QLabel(plMsg), "InputMsg");
+    (new QVBoxLayout(plMsg))->addWidget(InputMsg);
+    plMsg->hide();
+    for (QWidget* field : {static_cast<QWidget*>(edtuser), static_cast<QWidget*>(edtpwd), static_cast<QWidget*>(edtOrgKey)})
+        field->installEventFilter(this);
+    edtuser->lineEdit()->installEventFilter(this);
+    edtOrgKey->lineEdit()->installEventFilter(this);
+
+    plUpgrade = named(new QFrame(this), "plUpgrade");
+    plUpgrade->setFrameShape(QFrame::Box);
+    auto* upgrade = new QVBoxLayout(plUpgrade);
+    lbTitle = named(new QLabel(QStringLiteral("正在下载"), plUpgrade), "lbTitle");
+    ProgressBar1 = named(new QProgressBar(plUpgrade), "ProgressBar1");
+    upgrade->addWidget(lbTitle);
+    upgrade->addWidget(ProgressBar1);
+    plUpgrade->hide();
+
+    CheckVersion_Timer = named(new QTimer(this), "CheckVersion_Timer");
+    CheckVersion_Timer->setSingleShot(true);
+    CheckVersion_Timer->setInterval(60000);
+    connect(CheckVersion_Timer, &QTimer::timeout, this, &TLoginForm::CheckVersion_TimerTimer);
+
+    Reg_Layout = named(new QFrame(this), "Reg_Layout");
+    lbOrgKeyRule = named(new QLabel(Reg_Layout), "lbOrgKeyRule");
+    createRegistrationControls();
+    plChangePass = named(new QFrame(this), "plChangePass");
+    edtOldPass = named(new QLineEdit(plChangePass), "edtOldPass");
+    edtOldPass->setEchoMode(QLineEdit::Password);
+    createPasswordControls();
+    connect(lbRegNew, &QPushButton::clicked, this, &TLoginForm::lbRegNewClick);
+    connect(lbRegUnit, &QPushButton::clicked, this, &TLoginForm::lbRegUnitClick);
+    connect(lbRegSchool, &QPushButton::clicked, this, &TLoginForm::lbRegSchoolClick);
+    connect(lbPassword, &QPushButton::clicked, this, &TLoginForm::lbPasswordClick);
+
+    FloatAnimation2 = new QPropertyAnimation(rcmain, "maximumHeight", this);
+    FloatAnimation2->setObjectName(QStringLiteral("FloatAnimation2"));
+    FloatAnimation2->setDuration(400);
+    FloatAnimation2->setStartValue(0);
+    FloatAnimation2->setEndValue(340);
+    connect(FloatAnimation2, &QPropertyAnimation::finished, this, [this] {
+        rcmain->setMaximumHeight(QWIDGETSIZE_MAX);
+        if (closing)
+            close();
+    });
+
+    connect(btnLogin, &QPushButton::clicked, this, &TLoginForm::btnLoginClick);
+    connect(edtpwd, &QLineEdit::returnPressed, this, &TLoginForm::btnLoginClick);
+    connect(edtOrgKey->lineEdit(), &QLineEdit::returnPressed, this, &TLoginForm::btnLoginClick);
+    connect(edtuser->lineEdit(), &QLineEdit::returnPressed, this, [this] { edtpwd->setFocus(); });
+    connect(chkSaveUserPass, &QCheckBox::clicked, this, &TLoginForm::chkSaveUserPassClick);
+    connect(chkSaveUserPass, &QCheckBox::toggled, this, &TLoginForm::chkSaveUserPassChange);
+    connect(btnclose, &QPushButton::clicked, this, &TLoginForm::btncloseClick);
+    connect(btnmin, &QPushButton::clicked, this, &TLoginForm::btnminClick);
+    connect(btnsetting, &QPushButton::clicked, this, &TLoginForm::btnsettingClick);
+    connect(lbUpgrade, &QPushButton::clicked, this, &TLoginForm::lbUpgradeClick);
+}
+
+QCheckBox* TLoginForm::roleBox(int order) const
+{
+    QCheckBox* const boxes[] = {chkAsCoach, chkAsJudge, chkAsDeclare, chkAsGame, chkAsSchool, chkAsOrg};
+    return boxes[order];
+}
+
+QString TLoginForm::roleStaffType() const
+{
+    static const char* const types[] = {"23", "27", "20", "24", "30", "22"};
+    for (int i = 0; i < 6; ++i)
+        if (roleBox(i)->isChecked())
+            return QString::fromLatin1(types[i]);
+    return {};
+}
+
+void TLoginForm::FormCreate()
+{
+    Reg_Layout->hide();
+    Reg_Layout->move(0, 100);
+    plChangePass->hide();
+    plChangePass->move(35, 140);
+    lbVersion->setText(QStringLiteral("版本:") + DM->ProgramVersion);
+    resize(width() > 0 ? width() : 800, 600);
+    loadPicture(Image1, logoPath(QStringLiteral("Quorvane.png")));
+    loadPicture(Image2, logoPath(QStringLiteral("Quorvane_Left.png")));
+    chkSaveUserPass->setChecked(DM->SaveUserPass != 0);
+    edtOrgKey->clear();
+    const QStringList keys = DeploySettings::Value(QStringLiteral("Login"), QStringLiteral("OrgKeys"))
+                                 .split(QLatin1Char('|'), Qt::SkipEmptyParts);
+    edtOrgKey->addItems(keys.mid(0, 6));
+    edtOrgKey->setCurrentIndex(-1);
+    downloadBaseUrl.clear();
+    serverProgramVersion = serverDactyraVersion = serverTabulonVersion = QStringLiteral("1.1.2016.0101");
+    updateAvailable = false;
+    download.reset();
+}
+
+void TLoginForm::FormShow()
+{
+    for (int i = 0; i < 6; ++i) {
+        const QSignalBlocker block(roleBox(i));
+        roleBox(i)->setChecked(false);
+    }
+    roleBoxesArmed = false;
+
+    CheckVersion();
+    lbUpgrade->setVisible(updateAvailable);
+    if (updateAvailable)
+        CheckVersion_Timer->start();
+
+    lbOrgKeyRule->setText(
+        QStringLiteral("机构关键字输入提示：\r省级或市级体育局系统，输入省份或地市名称，如 ") +
+        DeploySettings::Value(QStringLiteral("Login"), QStringLiteral("HintCityExample")) +
+        QStringLiteral("\r项目管理中心系统，输入项目名称，如") +
+        DeploySettings::Value(QStringLiteral("Login"), QStringLiteral("HintCentreExample")) + QStringLiteral("，输入 ") +
+        DeploySettings::Value(QStringLiteral("Login"), QStringLiteral("HintCentreKey")));
+
+    raise();
+    activateWindow();
+    rcmain->setFocus();
+    saveOptionTouched = false;
+
+    edtpwd->clear();
+    edtOrgKey->setCurrentIndex(-1);
+    edtOrgKey->setEditText(QString());
+    if (DM->SaveUserPass == 0) {
+        edtuser->setEditText(QString());
+        edtuser->setFocus();
+    } else {
+        // The saved digest never comes back into the field: the user types
+        // the password.
+        edtuser->setEditText(TDM::DecodeBase64Text(DM->Saved_UserID));
+        edtpwd->setFocus();
+    }
+}
+
+void TLoginForm::btnLoginClick()
+{
+    CheckVersion_Timer->stop();
+    const QString user = edtuser->currentText().trimmed();
+    const QString password = edtpwd->text().trimmed();
+    if (user.isEmpty()) {
+        DialogService::ShowMessage(QStringLiteral("请输入登录用户名！"));
+        return;
+    }
+    if (password.isEmpty()) {
+        DialogService::ShowMessage(QStringLiteral("请输入登录密码！"));
+        return;
+    }
+
+    ResetLoginRecord();
+    DM->Login.userid = user;
+
+    const QString userId = TDM::EncodeBase64Text(user);
+    const QString passwordHash = TInterfaceFunc::Md5Hex(password, true);
+    JsonValue request = JsonValue::object();
+    request.add("userid", userId);
+    request.add("passmode", "7");
+    request.add("password", passwordHash);
+    request.add("ostitle", DM->PlatformText + QStringLiteral("-V-") + DM->ProgramVersion);
+    const QString orgKey = edtOrgKey->currentText().trimmed();
+    if (!orgKey.isEmpty())
+        request.add("orgkey", orgKey);
+    else if (!DM->StartOrgId.isEmpty())
+        request.add("orgid", DM->StartOrgId);
+    if (const QString staffType = roleStaffType(); !staffType.isEmpty())
+        request.add("stafftype", staffType);
+
+    const JsonValue* reply = DM->CallPlatform(QStringLiteral("Interface_User_Login"), QString(), &request);
+    if (!reply) {
+        const int code = DM->CallErrorCode();
+        if (code == -134) {
+            plChangePass->show();
+            plChangePass->raise();
+            edtOldPass->setFocus();
+        } else if (code == -95) {
+            DialogService::ShowMessage(DM->CallErrorText() + QStringLiteral("\r\r通常可点击“新版本在线升级”进行升级。") +
+                                       QStringLiteral("\r\r如果在线升级失败，可下载安装包重新安装。"));
+        } else {
+            DialogService::ShowMessage(DM->CallErrorText());
+        }
+        return;
+    }
+
+    const QString previousOrgId = DM->CurOrgID;
+    startSession(reply);
+    refreshLogos(previousOrgId);
+    DM->Saved_UserID = userId;
+    DM->Saved_Password = passwordHash;
+    DM->SaveLoginDefaults();
+}
+
+void TLoginForm::startSession(const JsonValue* reply)
+{
+    const JsonValue* row = DM->FirstRow(reply);
+    // The answer's hand-over keys are read before further calls replace the rows.
+    const QString fastfunc = TDM::ObjectText(row, QStringLiteral("fastfunc"));
+    const QString fastaddon = TDM::ObjectText(row, QStringLiteral("fastaddon"));
+    DM->IdleCount = 0;
+    FillLoginRecord(row);
+    DM->InterfaceClient->SetServer(DM->Login.serverip, DM->Login.serverporttext);
+    DM->InterfaceClient->SetSessionUser(DM->Login.orgid, DM->Login.userid, DM->Login.staffid, DM->Login.functionpass);
+    hide();
+
+    bool isNumber = false;
+    if (fastfunc.trimmed().toInt(&isNumber) == 1 && isNumber) {
+        NewMainForm->HideFunctionList();
+        NewMainForm->show();
+        NewMainForm->OpenUnitPapersPage(24, fastaddon, 1);
+    } else {
+        NewMainForm->ApplyMenuRights();
+        NewMainForm->show();
+    }
+}
+
+void TLoginForm::refreshLogos(const QString& previousOrgId)
+{
+    const QString p1 = logoPath(QStringLiteral("Quorvane.png"));
+    const QString p2 = logoPath(QStringLiteral("Quorvane_Left.png"));
+    const bool otherOrg = previousOrgId != DM->Login.orgid;
+    if (otherOrg) {
+        QFile::remove(p1);
+        QFile::remove(p2);
+    }
+    if (!QFile::exists(p1)) {
+        QString path = p1;
+        DM->FetchOrgLogoToFile(DM->Login.orgid, 2, path);
+    }
+    if (!QFile::exists(p2)) {
+        QString path = p2;
+        DM->FetchOrgLogoToFile(DM->Login.orgid, 3, path);
+    }
+    if (otherOrg) {
+        loadPicture(Image1, p1);
+        loadPicture(Image2, p2);
+    }
+}
+
+void TLoginForm::edtOrgKeyDblClick()
+{
+    edtOrgKey->setEditText(QString());
+}
+
+void TLoginForm::chkSaveUserPassClick()
+{
+    saveOptionTouched = true;
+    chkSaveUserPassChange();
+}
+
+void TLoginForm::chkSaveUserPassChange()
+{
+    if (saveOptionTouched)
+        DM->SaveUserPass = chkSaveUserPass->isChecked() ? 1 : 0;
+}
+
+void TLoginForm::btncloseClick()
+{
+    close();
+}
+
+void TLoginForm::btnminClick()
+{
+    showMinimized();
+}
+
+void TLoginForm::btnsettingClick()
+{
+    // The panel turns once; there are no settings to offer.
+    btnsetting->setEnabled(false);
+    auto* spin = new QPropertyAnimation(rcmain, "windowOpacity", this);
+    spin->setDuration(1500);
+    spin->setStartValue(1.0);
+    spin->setKeyValueAt(0.5, 0.6);
+    spin->setEndValue(1.0);
+    connect(spin, &QPropertyAnimation::finished, this, [this] { btnsetting->setEnabled(true); });
+    spin->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
+void TLoginForm::FormHide()
+{
+    CheckVersion_Timer->stop();
+    FloatAnimation2->stop();
+}
+
+void TLoginForm::RoleBoxEnter()
+{
+    roleBoxesArmed = true;
+}
+
+void TLoginForm::RoleBoxChange(QCheckBox* box)
+{
+    if (!box->isChecked() || !roleBoxesArmed)
+        return;
+    for (int i = 0; i < 6; ++i) {
+        QCheckBox* other = roleBox(i);
+        if (other != box && other->isChecked()) {
+            const QSignalBlocker block(other);
+            other->setChecked(false);
+        }
+    }
+    roleBoxesArmed = false;
+}
+
+void TLoginForm::ShowInputHint(QWidget* field)
+{
+    const QWidget* fields[] = {edtuser, edtpwd, edtOrgKey};
+    for (int i = 0; i < 3; ++i) {
+        if (field == fields[i] || field->parentWidget() == fields[i]) {
+            InputMsg->setText(kHints[i]);
+            plMsg->move(plMsg->x(), kHintTops[i]);
+            plMsg->show();
+            plMsg->raise();
+            return;
+        }
+    }
+}
+
+void TLoginForm::HideInputHint()
+{
+    plMsg->hide();
+}
+
+bool TLoginForm::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* widget = qobject_cast<QWidget*>(watched);
+    for (int i = 0; i < 6; ++i)
+        if (watched == roleBox(i) && event->type() == QEvent::FocusIn)
+            RoleBoxEnter();
+    if (widget && (widget == edtuser || widget == edtpwd || widget == edtOrgKey || widget == edtuser->lineEdit() ||
+                   widget == edtOrgKey->lineEdit())) {
+        switch (event->type()) {
+        case QEvent::FocusIn:
+        case QEvent::Enter:
+            ShowInputHint(widget);
+            break;
+        case QEvent::FocusOut:
+        case QEvent::Leave:
+            HideInputHint();
+            break;
+        case QEvent::MouseButtonDblClick:
+            if (widget == edtOrgKey || widget == edtOrgKey->lineEdit())
+                edtOrgKeyDblClick();
+            break;
+        default:
+            break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TLoginForm::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void TLoginForm::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    FormHide();
+}
+
+void TLoginForm::closeEvent(QCloseEvent* event)
+{
+    // The first request folds the panel; its end closes for real.
+    if (!closing) {
+        closing = true;
+        event->ignore();
+        FloatAnimation2->setDirection(QAbstractAnimation::Backward);
+        FloatAnimation2->start();
+        return;
+    }
+    event->accept();
 }

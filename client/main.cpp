@@ -21,6 +21,8 @@
 
 #include <QApplication>
 
+#include <malloc.h>
+
 #include <exception>
 #include <memory>
 
@@ -28,6 +30,11 @@ namespace {
 
 int run(int argc, char** argv)
 {
+    // Replies of several megabytes are parsed and freed all day; keeping the
+    // freed memory spares the page faults of handing it back each time.
+    mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 128 * 1024 * 1024);
+
     QApplication app(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
 

@@ -341,8 +341,7 @@ bool JsonParser::parseScalar(JsonValue& value)
 // Starts the next pair of the object; the slot for its value, or nullptr.
 JsonValue* JsonParser::parseKey(JsonValue& object)
 {
-    if (p_ == end_ || *p_ != '"')
-    {
+    if (p_ == end_ || *p_ != '"') {
         fail(p_, "expected a key string");
         return nullptr;
     }
@@ -350,8 +349,7 @@ JsonValue* JsonParser::parseKey(JsonValue& object)
     if (!parseString(member.key))
         return nullptr;
     skipBlanks();
-    if (p_ == end_ || *p_ != ':')
-    {
+    if (p_ == end_ || *p_ != ':') {
         fail(p_, "expected ':'");
         return nullptr;
     }

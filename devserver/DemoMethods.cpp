@@ -2,6 +2,9 @@
 
 #include "DevServer.h"
 
+#include <openssl/evp.h>
+
+#include <cstdlib>
 #include <ctime>
 
 namespace devserver {
@@ -55,6 +58,77 @@ Reply rowsOf(std::initializer_list<std::pair<const char*, std::string>> pairs)
     return Reply::rows(std::move(rows), 8);
 }
 
+// The demo's accounts: mobile number, password, role and staff record.
+std::string base64Decode(const std::string& text);
+
+struct DemoUser {
+    const char* mobile;
+    const char* password;
+    const char* userflag;
+    const char* staffid;
+    const char* name;
+};
+const DemoUser kUsers[] = {
+    {"13800000001", "demo1234", "22", "S0001", "王建国"},
+    {"13800000002", "demo1234", "23", "S0002", "李教练"},
+    {"13800000003", "demo1234", "27", "S0003", "张裁判"},
+};
+
+std::string md5Upper(const std::string& text)
+{
+    unsigned char digest[16];
+    unsigned int size = 0;
+    EVP_Digest(text.data(), text.size(), digest, &size, EVP_md5(), nullptr);
+    static const char* hex = "0123456789ABCDEF";
+    std::string out;
+    for (unsigned int i = 0; i < size; ++i) {
+        out += hex[digest[i] >> 4];
+        out += hex[digest[i] & 15];
+    }
+    return out;
+}
+
+std::string base64Decode(const std::string& text)
+{
+    std::string out((text.size() / 4 + 1) * 3, '\0');
+    const int n = EVP_DecodeBlock(reinterpret_cast<unsigned char*>(out.data()),
+                                  reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
+    if (n < 0)
+        return {};
+    out.resize(static_cast<std::size_t>(n));
+    std::size_t pad = 0;
+    for (auto it = text.rbegin(); it != text.rend() && *it == '='; ++it)
+        ++pad;
+    out.resize(out.size() - std::min(pad, out.size()));
+    return out;
+}
+
+Reply loginAnswer(const RecordedRequest& req)
+{
+    const std::string mobile = base64Decode(req.value("userid"));
+    for (const DemoUser& u : kUsers) {
+        if (mobile != u.mobile)
+            continue;
+        if (req.value("password") != md5Upper(u.password))
+            return Reply::error(-82, "用户密码错误！");
+        JsonValue row = JsonValue::object();
+        const std::pair<const char*, std::string> pairs[] = {
+            {"orgid", "DEMO01"}, {"orgname", "示范市体育局"}, {"serverip", "127.0.0.1"}, {"serverport", "6819"},
+            {"userid", u.mobile}, {"staffid", u.staffid}, {"systemname", "示范市体育局竞赛管理平台"},
+            {"parentorgid", "DEMO00"}, {"parentserverip", "127.0.0.1"}, {"parentserverport", "6820"},
+            {"orgfunctype", "2"}, {"orgtype", "1"}, {"userflag", u.userflag}, {"statusint", "4"},
+            {"enrollyear", "2024"}, {"name", u.name}, {"userpower", "9"}, {"unit", "示范市体育局"},
+            {"functionpass", std::string("F") + u.staffid}, {"isdeclaretime", "1"}, {"isapprovetime", "1"},
+        };
+        for (const auto& [k, v] : pairs)
+            row.add(k, JsonValue::string(v));
+        JsonValue rows = JsonValue::array();
+        rows.append(std::move(row));
+        return Reply::rows(std::move(rows), 8);
+    }
+    return Reply::error(-1, "用户不存在！");
+}
+
 Reply unknownTitle(const RecordedRequest& req)
 {
     return Reply::error(-1, "未实现的功能：" + req.method + "/" + req.value("functitle"));
@@ -66,11 +140,18 @@ void registerDemoMethods(Server& server)
 {
     for (const Role role : {Role::Central, Role::Org, Role::Parent}) {
         server.handle(role, "Interface_Common_Function_Portal", [](const RecordedRequest& req) {
+            // The versions the client ships with: the demo offers no update.
+            if (req.value("functitle") == "checkversion")
+                return rowsOf({{"version_url", ""},
+                               {"version_win32_v9", "9.0.2024.0401"},
+                               {"version_dactyra", "1.1.2016.0401"},
+                               {"version_tabulon", "1.1.2016.0401"}});
             if (req.value("functitle") != "datetime")
                 return unknownTitle(req);
             return rowsOf({{"datetimestr", formatNow(req.value("format"))}});
         });
     }
+    server.handle(Role::Central, "Interface_User_Login", loginAnswer);
     server.handle(Role::Central, "Interface_SMS_Function", [](const RecordedRequest& req) {
         if (req.value("functitle") != "getcode")
             return unknownTitle(req);
@@ -79,6 +160,31 @@ void registerDemoMethods(Server& server)
         Reply reply;
         reply.msg = "验证码已发送";
         return reply;
+    });
+    server.handle(Role::Central, "Interface_User_Function", [](const RecordedRequest& req) {
+        const std::string title = req.value("functitle");
+        const std::string mobile = base64Decode(req.value("userid"));
+        if (title == "userreg") {
+            // Roles that manage others are granted by an administrator, never
+            // taken by self-registration.
+            const std::string type = req.value("stafftype");
+            if (type == "22" || type == "39" || std::atoi(req.value("power").c_str()) >= 6)
+                return Reply::error(-1, "该用户类别须由管理员开通！");
+            if (mobile.size() != 11)
+                return Reply::error(-1, "手机号码格式不正确！");
+            return Reply::rows(JsonValue::array(), 8);
+        }
+        if (title == "passwordinit") {
+            if (mobile.size() != 11)
+                return Reply::error(-1, "用户不存在！");
+            return rowsOf({{"mobile", mobile.substr(0, 3) + "****" + mobile.substr(7)}});
+        }
+        if (title == "passwordset") {
+            if (mobile.size() != 11 || req.value("newpassword").size() != 32)
+                return Reply::error(-1, "用户不存在！");
+            return Reply::rows(JsonValue::array(), 8);
+        }
+        return unknownTitle(req);
     });
     server.handle(Role::Org, "Interface_Game_Info_Func", [](const RecordedRequest& req) {
         if (req.value("functitle") != "serveraddress")

@@ -1,5 +1,6 @@
 #include "Json.h"
 
+#include <QVariant>
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -7,6 +8,7 @@
 #include <cstdlib>
 #include <limits>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -482,6 +484,69 @@ TEST(JsonValueApi, Equality)
         EXPECT_EQ(parsed(c.a) == parsed(c.b), c.equal);
     }
     EXPECT_TRUE(JsonValue::string(std::string_view("x")) == parsed("\"x\""));
+}
+
+// Containers of values grow by moving them, never by copying whole trees.
+static_assert(std::is_nothrow_move_constructible_v<JsonValue>);
+static_assert(std::is_nothrow_move_assignable_v<JsonValue>);
+
+// Each value holds only its own type's data, so assignments that change the
+// type must hand over and release exactly that data.
+TEST(JsonValueApi, AssignmentAcrossTypes)
+{
+    const std::string texts[] = {"null", "true", "-1.50", "\"a string longer than the short buffer\"",
+                                 "[1,\"x\",[2]]", "{\"a\":{\"b\":[1]},\"a\":\"c\"}"};
+    for (const std::string& from : texts) {
+        for (const std::string& to : texts) {
+            SCOPED_TRACE(from + " := " + to);
+            const JsonValue source = parsed(to);
+            JsonValue copied = parsed(from);
+            copied = source;
+            EXPECT_EQ(copied.toJson(), to);
+            EXPECT_TRUE(copied == source);
+            JsonValue moved = parsed(from);
+            JsonValue spent = source;
+            moved = std::move(spent);
+            EXPECT_EQ(moved.toJson(), to);
+            EXPECT_EQ(moved.text(), source.text());
+            EXPECT_EQ(moved.size(), source.size());
+            spent = parsed(from);  // a moved-from value takes a new one
+            EXPECT_EQ(spent.toJson(), from);
+        }
+    }
+    EXPECT_EQ(parsed("[\"x\"]").text(), "");
+    EXPECT_EQ(parsed("{\"a\":\"x\"}").text(), "");
+}
+
+TEST(JsonValueApi, CopiesAreIndependent)
+{
+    const JsonValue original = parsed("{\"rows\":[{\"name\":\"张三\",\"n\":1}],\"k\":\"v\"}");
+    JsonValue copy = original;
+    copy.find("rows")->at(0).set("name", JsonValue::string(std::string_view("李四")));
+    copy.find("rows")->append(JsonValue::null());
+    copy.add("k", "w");
+    EXPECT_EQ(original.toJson(), "{\"rows\":[{\"name\":\"张三\",\"n\":1}],\"k\":\"v\"}");
+    EXPECT_EQ(copy.toJson(), "{\"rows\":[{\"name\":\"李四\",\"n\":1},null],\"k\":\"v\",\"k\":\"w\"}");
+
+    // Through a QVariant, as tree items carry it.
+    const QVariant variant = QVariant::fromValue(original);
+    EXPECT_TRUE(variant.value<JsonValue>() == original);
+}
+
+TEST(JsonValueApi, AssigningAPartToItsWhole)
+{
+    JsonValue value = parsed("{\"a\":[{\"b\":\"a string longer than the short buffer\"}],\"c\":2}");
+    value = value.at(0);
+    EXPECT_EQ(value.toJson(), "[{\"b\":\"a string longer than the short buffer\"}]");
+    value = std::move(value.at(0));
+    EXPECT_EQ(value.toJson(), "{\"b\":\"a string longer than the short buffer\"}");
+    value = std::move(*value.find("b"));
+    EXPECT_EQ(value.text(), "a string longer than the short buffer");
+
+    JsonValue& same = value;
+    value = same;
+    value = std::move(same);
+    EXPECT_EQ(value.text(), "a string longer than the short buffer");
 }
 
 TEST(JsonValueApi, ReplyTableRoundTrip)

@@ -1,0 +1,501 @@
+// Module version check and update download of the login window. A download
+// is installed only after its detached Ed25519 signature (the module's address
+// + ".sig", the 64 raw signature bytes) verifies against the public key of the
+// settings file; the verified bytes are staged in a private folder beside the
+// target and swapped in by rename, so a loaded library is never written over.
+#include "ULogin.h"
+
+#include "DataModule.h"
+#include "DeploySettings.h"
+#include "DialogService.h"
+#include "DownloadFile.h"
+#include "LogFunction.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QProcess>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QThread>
+#include <QTimer>
+
+#include <openssl/evp.h>
+
+#include <memory>
+
+namespace {
+
+// The modules in their download order.
+struct UpdateModule {
+    int tag;
+    const char* caption;
+    const char* urlName;    // appended to the download base address
+    const char* savedName;  // in the Documents folder
+    const char* targetName;
+    bool program;
+};
+
+const UpdateModule kModules[] = {
+    // The fingerprint library arrives under the older library's name; in the
+    // Documents folder that name shadows nothing.
+    {2, "正在下载通用指纹模块", "/libDactyra.so", "libWhorlex.so", "libDactyra.so", false},
+    {1, "正在下载通用报表模块", "/libTabulon.so", "libTabulon.so", "libTabulon.so", false},
+    {0, "正在下载岚拓衡屿主程序", "/Quorvane_Meetharbor_V9", "Quorvane_Meetharbor_V9", "Quorvane_Meetharbor_V9", true},
+};
+
+const UpdateModule* moduleOfTag(int tag)
+{
+    for (const UpdateModule& m : kModules)
+        if (m.tag == tag)
+            return &m;
+    return nullptr;
+}
+
+const QString kNoKey = QStringLiteral("未配置更新签名公钥，无法安装更新！");
+const QString kBadKey = QStringLiteral("更新签名公钥无效，无法安装更新！");
+const QString kNoSignature = QStringLiteral("更新文件签名缺失，已拒绝安装！");
+const QString kBadSignature = QStringLiteral("更新文件签名校验失败，已拒绝安装！");
+
+constexpr int kSignatureBytes = 64;
+constexpr int kPublicKeyBytes = 32;
+constexpr int kCopyTries = 3;
+constexpr unsigned long kCopyPauseMs = 200;
+
+constexpr QFile::Permissions kPrivateFolder = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+constexpr QFile::Permissions kInstalledFile = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                              QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther |
+                                              QFile::ExeOther;
+
+void updateLog(const QString& text)
+{
+    TLogFunc log(QStringLiteral("Update"));
+    log.WriteLogLine(text);
+}
+
+bool isNewer(const QString& offered, const QString& installed)
+{
+    return TDM::VersionNumber(offered) > TDM::VersionNumber(installed);
+}
+
+// Sleeps 10 ms between tests and keeps the window alive in between.
+void waitUntilFinished(const TDownloadFile& download)
+{
+    while (!download.IsFinished()) {
+        QThread::msleep(10);
+        QCoreApplication::processEvents();
+    }
+}
+
+// A start that never reached the transfer (no answer to the size request,
+// no usable local file) reports an error and never finishes.
+bool startFailed(const TDownloadFile& download)
+{
+    return !download.IsFinished() && !download.LastErrorText().isEmpty();
+}
+
+bool readWhole(const QString& path, QByteArray& bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    bytes = file.readAll();
+    return file.error() == QFileDevice::NoError;
+}
+
+QByteArray sha256Hex(const QByteArray& bytes)
+{
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
+}
+
+bool verifyEd25519(const QByteArray& publicKey, const QByteArray& signature, const QByteArray& data)
+{
+    EVP_PKEY* key = EVP_PKEY_new_raw_public_key(EVP_PKEY_ED25519, nullptr,
+                                                reinterpret_cast<const unsigned char*>(publicKey.constData()),
+                                                static_cast<size_t>(publicKey.size()));
+    if (!key)
+        return false;
+    EVP_MD_CTX* context = EVP_MD_CTX_new();
+    const bool good = context && EVP_DigestVerifyInit(context, nullptr, nullptr, nullptr, key) == 1 &&
+                      EVP_DigestVerify(context, reinterpret_cast<const unsigned char*>(signature.constData()),
+                                       static_cast<size_t>(signature.size()),
+                                       reinterpret_cast<const unsigned char*>(data.constData()),
+                                       static_cast<size_t>(data.size())) == 1;
+    EVP_MD_CTX_free(context);
+    EVP_PKEY_free(key);
+    return good;
+}
+
+// The configured key as its 32 raw bytes; the refusal text when there is none.
+bool configuredKey(QByteArray& key, QString& refusal)
+{
+    const QByteArray text = DeploySettings::Value(QStringLiteral("Update"), QStringLiteral("PublicKey")).trimmed().toLatin1();
+    if (text.isEmpty()) {
+        refusal = kNoKey;
+        return false;
+    }
+    const auto decoded = QByteArray::fromBase64Encoding(text, QByteArray::AbortOnBase64DecodingErrors);
+    if (!decoded || decoded.decoded.size() != kPublicKeyBytes) {
+        refusal = kBadKey;
+        return false;
+    }
+    key = decoded.decoded;
+    return true;
+}
+
+// Fetches the detached signature with a downloader of its own; empty when
+// none came.
+QByteArray fetchSignature(const QString& url, const QString& savedName)
+{
+    TDownloadFile download;
+    download.SetUrl(url);
+    download.SetFileName(savedName);
+    download.StartDownload();
+    if (startFailed(download))
+        return {};
+    waitUntilFinished(download);
+    QByteArray signature;
+    const QString path = download.GetLocalPath();
+    if (!download.LastErrorText().isEmpty() || path.isEmpty() || !readWhole(path, signature))
+        signature.clear();
+    if (!path.isEmpty())
+        QFile::remove(path);
+    return signature;
+}
+
+// The downloaded file's bytes once their signature verifies; the refusal
+// text otherwise.
+bool verifiedBytes(const QString& moduleUrl, const QString& localPath, QByteArray& bytes, QString& refusal)
+{
+    QByteArray key;
+    if (!configuredKey(key, refusal))
+        return false;
+    const QString name = QFileInfo(localPath).fileName();
+    const QByteArray signature = fetchSignature(moduleUrl + QStringLiteral(".sig"), name + QStringLiteral(".sig"));
+    if (signature.isEmpty()) {
+        refusal = kNoSignature;
+        updateLog(name + QStringLiteral(": no signature at ") + moduleUrl + QStringLiteral(".sig"));
+        return false;
+    }
+    // Read once: what is verified is what gets installed.
+    if (!readWhole(localPath, bytes)) {
+        refusal = kBadSignature;
+        updateLog(name + QStringLiteral(": the download cannot be read"));
+        return false;
+    }
+    const QString digest = QString::fromLatin1(sha256Hex(bytes));
+    if (signature.size() != kSignatureBytes || !verifyEd25519(key, signature, bytes)) {
+        refusal = kBadSignature;
+        updateLog(name + QStringLiteral(": signature refused, SHA-256 ") + digest);
+        return false;
+    }
+    updateLog(name + QStringLiteral(": signature verified, SHA-256 ") + digest);
+    return true;
+}
+
+// The private folder beside the target, on the target's file system so that
+// a rename can swap the file in.
+QString stagingFolder(const QString& targetPath)
+{
+    const QString folder = QFileInfo(targetPath).absolutePath() + QStringLiteral("/.update");
+    const QFileInfo info(folder);
+    if (info.isSymLink())
+        return {};
+    if (!info.exists() && !QDir().mkdir(folder, kPrivateFolder))
+        return {};
+    if (!QFileInfo(folder).isDir() || !QFile::setPermissions(folder, kPrivateFolder))
+        return {};
+    return folder;
+}
+
+// Writes the verified bytes into the staging folder and reads them back.
+QString stageBytes(const QString& folder, const QString& name, const QByteArray& bytes)
+{
+    const QString path = folder + QLatin1Char('/') + name + QStringLiteral(".new");
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        return {};
+    QByteArray written;
+    if (!QFile::setPermissions(path, kInstalledFile) || !readWhole(path, written) ||
+        sha256Hex(written) != sha256Hex(bytes)) {
+        QFile::remove(path);
+        return {};
+    }
+    return path;
+}
+
+// One try: the installed file goes aside, the staged one takes its name; the
+// old file comes back when that fails. The process keeps its mapping of a
+// loaded library, whose file is only unlinked.
+bool swapIn(const QString& staged, const QString& target, const QString& folder)
+{
+    const QString old = folder + QLatin1Char('/') + QFileInfo(target).fileName() + QStringLiteral(".old");
+    const bool hadTarget = QFileInfo(target).exists() || QFileInfo(target).isSymLink();
+    if (hadTarget) {
+        QFile::remove(old);
+        if (!QFile::rename(target, old))
+            return false;
+    }
+    if (!QFile::rename(staged, target)) {
+        if (hadTarget && !QFile::rename(old, target))
+            updateLog(QStringLiteral("the old file stays at ") + old + QStringLiteral(", ") + target +
+                      QStringLiteral(" is missing"));
+        return false;
+    }
+    if (hadTarget)
+        QFile::remove(old);
+    return true;
+}
+
+}  // namespace
+
+std::function<bool(const QString&, const QStringList&)> TLoginForm::StartUpdateCopier =
+    [](const QString& program, const QStringList& arguments) {
+        return QProcess::startDetached(program, arguments, QDir::currentPath());
+    };
+
+std::function<void()> TLoginForm::EndApplication = [] { QCoreApplication::exit(0); };
+
+void TLoginForm::CheckVersion()
+{
+    JsonValue request = JsonValue::object();
+    request.add("functitle", "checkversion");
+    const JsonValue* reply = DM->CallPlatform(QStringLiteral("Interface_Common_Function_Portal"), QString(), &request);
+    if (!reply)
+        return;
+
+    QString message;
+    downloadBaseUrl = DM->ValueTextMsg(reply, 0, QStringLiteral("version_url"), message);
+    if (downloadBaseUrl.isEmpty())
+        downloadBaseUrl = DeploySettings::Value(QStringLiteral("Update"), QStringLiteral("BaseUrl"));
+    serverProgramVersion = DM->ValueTextMsg(reply, 0, QStringLiteral("version_win32_v9"), message);
+    if (isNewer(serverProgramVersion, DM->ProgramVersion))
+        updateAvailable = true;
+    serverDactyraVersion = DM->ValueTextMsg(reply, 0, QStringLiteral("version_dactyra"), message);
+    if (isNewer(serverDactyraVersion, DM->DactyraVersion))
+        updateAvailable = true;
+    serverTabulonVersion = DM->ValueTextMsg(reply, 0, QStringLiteral("version_tabulon"), message);
+    if (isNewer(serverTabulonVersion, DM->TabulonVersion))
+        updateAvailable = true;
+}
+
+void TLoginForm::CheckVersion_TimerTimer()
+{
+    CheckVersion_Timer->stop();
+    DownloadUpdates();
+}
+
+void TLoginForm::lbUpgradeClick()
+{
+    DownloadUpdates();
+}
+
+void TLoginForm::DownloadUpdates()
+{
+    if (!updateAvailable || updateRunning)
+        return;
+    updateRunning = true;
+    CheckVersion_Timer->stop();
+    lbUpgrade->hide();
+    updateRefusal.clear();
+
+    const QString folder = QDir::currentPath();
+    for (const UpdateModule& module : kModules) {
+        const QString& offered = module.tag == 2   ? serverDactyraVersion
+                                 : module.tag == 1 ? serverTabulonVersion
+                                                   : serverProgramVersion;
+        const QString& installed = module.tag == 2   ? DM->DactyraVersion
+                                   : module.tag == 1 ? DM->TabulonVersion
+                                                     : DM->ProgramVersion;
+        if (!isNewer(offered, installed))
+            continue;
+
+        download.reset();
+        download = std::make_unique<TDownloadFile>();
+        // The downloader ends on its worker thread; the ending is recorded
+        // there and handled here once the download has finished.
+        struct Ending {
+            bool complete = false;
+            bool shortTransfer = false;
+            int tag = 0;
+            QString localPath, version, targetPath;
+        };
+        auto ending = std::make_shared<Ending>();
+        download->SetOnStart([this](int sizeKb, const QString& text) { OnDownloadStart(sizeKb, text); });
+        download->SetOnProgress([this](int receivedKb, const QString& text) { OnDownloadProgress(receivedKb, text); });
+        download->SetOnMessage([this](const QString& text) { OnDownloadMessage(text); });
+        download->SetOnFinished([ending] { ending->shortTransfer = true; });
+        download->SetOnDownloaded([ending](int tag, const QString& localPath, const QString& version,
+                                           const QString& targetPath) {
+            ending->complete = true;
+            ending->tag = tag;
+            ending->localPath = localPath;
+            ending->version = version;
+            ending->targetPath = targetPath;
+        });
+        const QString caption = QString::fromUtf8(module.caption);
+        download->SetCaption(caption);
+        download->SetUrl(downloadBaseUrl + QString::fromLatin1(module.urlName));
+        download->SetFileName(QString::fromLatin1(module.savedName));
+        download->SetTargetPath(module.program ? QString::fromLatin1(module.targetName)
+                                               : folder + QLatin1Char('/') + QString::fromLatin1(module.targetName));
+        download->SetVersionText(offered);
+        download->SetTag(module.tag);
+        download->StartDownload();
+
+        // A size request that fails is shown and the run goes on.
+        if (startFailed(*download)) {
+            const QString error = download->LastErrorText();
+            updateLog(caption + QStringLiteral(": ") + error);
+            plUpgrade->show();
+            plUpgrade->raise();
+            lbTitle->setText(caption + QStringLiteral("，") + error);
+            continue;
+        }
+        waitUntilFinished(*download);
+
+        if (ending->complete) {
+            if (module.program)
+                OnUpdateDownloaded(ending->tag, ending->localPath, ending->version, ending->targetPath);
+            else
+                OnModuleDownloaded(ending->tag, ending->localPath, ending->version, ending->targetPath);
+        } else if (ending->shortTransfer) {
+            OnDownloadFailed();
+        }
+    }
+    updateRunning = false;
+}
+
+void TLoginForm::OnDownloadStart(int sizeKb, const QString& text)
+{
+    plUpgrade->show();
+    plUpgrade->raise();
+    lbTitle->setText(text);
+    ProgressBar1->setRange(0, sizeKb);
+    ProgressBar1->setValue(0);
+}
+
+void TLoginForm::OnDownloadProgress(int receivedKb, const QString& text)
+{
+    lbTitle->setText(text);
+    ProgressBar1->setValue(receivedKb);
+}
+
+void TLoginForm::OnDownloadMessage(const QString& text)
+{
+    lbTitle->setText(text);
+}
+
+void TLoginForm::OnDownloadFailed()
+{
+    plUpgrade->show();
+    plUpgrade->raise();
+    lbTitle->clear();
+    ProgressBar1->setValue(0);
+    DialogService::ShowMessage(QStringLiteral("更新下载失败！"));
+}
+
+void TLoginForm::OnModuleDownloaded(int tag, const QString& localPath, const QString& version,
+                                    const QString& targetPath)
+{
+    if (!localPath.isEmpty()) {
+        const UpdateModule* module = moduleOfTag(tag);
+        QByteArray bytes;
+        QString refusal = kNoSignature;
+        if (!module || !verifiedBytes(downloadBaseUrl + QString::fromLatin1(module->urlName), localPath, bytes, refusal)) {
+            // The refusal stays readable on the panel.
+            updateRefusal = refusal;
+            lbTitle->setText(refusal);
+            DialogService::ShowMessage(refusal);
+            return;
+        }
+        lbTitle->setText(QStringLiteral("正在更新") + targetPath);
+        const QString folder = stagingFolder(targetPath);
+        const QString staged = folder.isEmpty() ? QString() : stageBytes(folder, QFileInfo(targetPath).fileName(), bytes);
+        bool installed = false;
+        for (int attempt = 0; !staged.isEmpty() && attempt < kCopyTries && !installed; ++attempt) {
+            installed = swapIn(staged, targetPath, folder);
+            if (!installed)
+                QThread::msleep(kCopyPauseMs);
+        }
+        if (installed)
+            RecordModuleVersion(tag, version);
+        else
+            updateLog(targetPath + QStringLiteral(" was not replaced"));
+        if (!staged.isEmpty())
+            QFile::remove(staged);
+    }
+    plUpgrade->hide();
+}
+
+void TLoginForm::OnUpdateDownloaded(int tag, const QString& localPath, const QString& version,
+                                    const QString& targetPath)
+{
+    if (localPath.isEmpty())
+        return;
+    const UpdateModule* module = moduleOfTag(tag);
+    QByteArray bytes;
+    QString refusal = kNoSignature;
+    if (!module || !verifiedBytes(downloadBaseUrl + QString::fromLatin1(module->urlName), localPath, bytes, refusal)) {
+        updateRefusal = refusal;
+        lbTitle->setText(refusal);
+        DialogService::ShowMessage(refusal);
+        return;
+    }
+
+    const QString name = QFileInfo(targetPath).fileName();
+    const QString folder = QDir::currentPath();
+    const QString updateName = QStringLiteral("Update_") + name;
+    const QString updatePath = folder + QLatin1Char('/') + updateName;
+    QFile::remove(updatePath);
+
+    const QString staging = stagingFolder(updatePath);
+    const QString staged = staging.isEmpty() ? QString() : stageBytes(staging, updateName, bytes);
+    bool placed = false;
+    for (int attempt = 0; attempt < kCopyTries; ++attempt) {
+        if (!staged.isEmpty() && QFile::rename(staged, updatePath)) {
+            lbTitle->setText(QStringLiteral("成功拷贝：") + updatePath);
+            RecordModuleVersion(0, version);
+            placed = true;
+            break;
+        }
+        lbTitle->setText(QStringLiteral("拷贝失败：") + updatePath);
+        QThread::msleep(kCopyPauseMs);
+    }
+    if (!staged.isEmpty())
+        QFile::remove(staged);
+
+    // Without the update in place the copier would do nothing and the client
+    // would end for nothing.
+    if (!placed)
+        return;
+    const QString copier = folder + QStringLiteral("/Swapling");
+    if (!StartUpdateCopier(copier, {name, QString::number(QCoreApplication::applicationPid())})) {
+        updateLog(QStringLiteral("the update copier did not start: ") + copier);
+        return;
+    }
+    EndApplication();
+}
+
+void TLoginForm::RecordModuleVersion(int tag, const QString& version)
+{
+    switch (tag) {
+    case 0:
+        DM->ProgramVersion = version;
+        break;
+    case 1:
+        DM->TabulonVersion = version;
+        DM->SaveVersionInfo();
+        break;
+    case 2:
+        DM->DactyraVersion = version;
+        DM->SaveVersionInfo();
+        break;
+    default:
+        break;
+    }
+}
