@@ -5,6 +5,7 @@
 #include "DeploySettings.h"
 #include "DialogService.h"
 #include "DownloadFile.h"
+#include "FormHelpers.h"
 #include "FrmMainNew.h"
 
 #include <QCheckBox>
@@ -36,13 +37,6 @@ const QString kHints[] = {
     QStringLiteral("请输入机构关键字改变登录机构（可选项，可不输）"),
 };
 constexpr int kHintTops[] = {150, 190, 110};
-
-template <typename T>
-T* named(T* widget, const char* name)
-{
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
 
 QPushButton* linkButton(const QString& text, const char* name, QWidget* parent)
 {

@@ -2,6 +2,7 @@
 #include "ULogin.h"
 
 #include "DataModule.h"
+#include "FormHelpers.h"
 #include "DeploySettings.h"
 #include "DialogService.h"
 
@@ -16,42 +17,6 @@
 #include <QVBoxLayout>
 
 #include <functional>
-
-namespace {
-
-template <typename T>
-T* named(T* widget, const char* name)
-{
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
-
-// Calls the handler with the key of every key release in the watched field.
-class KeyUpRelay : public QObject {
-public:
-    KeyUpRelay(QWidget* field, std::function<void(int)> handler) : QObject(field), handler(std::move(handler))
-    {
-        field->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::KeyRelease)
-            handler(static_cast<QKeyEvent*>(event)->key());
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    std::function<void(int)> handler;
-};
-
-bool isEnterKey(int key)
-{
-    return key == Qt::Key_Return || key == Qt::Key_Enter;
-}
-
-}  // namespace
 
 void TLoginForm::createPasswordControls()
 {

@@ -399,20 +399,31 @@ void TLoginForm::OnDownloadFailed()
     DialogService::ShowMessage(QStringLiteral("更新下载失败！"));
 }
 
+namespace {
+
+// The verified bytes of a finished download, or the refusal shown on the
+// panel (where it stays readable) and in a message box.
+bool acceptDownload(TLoginForm& form, int tag, const QString& localPath, QByteArray& bytes)
+{
+    const UpdateModule* module = moduleOfTag(tag);
+    QString refusal = kNoSignature;
+    if (module && verifiedBytes(form.downloadBaseUrl + QString::fromLatin1(module->urlName), localPath, bytes, refusal))
+        return true;
+    form.updateRefusal = refusal;
+    form.lbTitle->setText(refusal);
+    DialogService::ShowMessage(refusal);
+    return false;
+}
+
+}  // namespace
+
 void TLoginForm::OnModuleDownloaded(int tag, const QString& localPath, const QString& version,
                                     const QString& targetPath)
 {
     if (!localPath.isEmpty()) {
-        const UpdateModule* module = moduleOfTag(tag);
         QByteArray bytes;
-        QString refusal = kNoSignature;
-        if (!module || !verifiedBytes(downloadBaseUrl + QString::fromLatin1(module->urlName), localPath, bytes, refusal)) {
-            // The refusal stays readable on the panel.
-            updateRefusal = refusal;
-            lbTitle->setText(refusal);
-            DialogService::ShowMessage(refusal);
+        if (!acceptDownload(*this, tag, localPath, bytes))
             return;
-        }
         lbTitle->setText(QStringLiteral("正在更新") + targetPath);
         const QString folder = stagingFolder(targetPath);
         const QString staged = folder.isEmpty() ? QString() : stageBytes(folder, QFileInfo(targetPath).fileName(), bytes);
@@ -437,15 +448,9 @@ void TLoginForm::OnUpdateDownloaded(int tag, const QString& localPath, const QSt
 {
     if (localPath.isEmpty())
         return;
-    const UpdateModule* module = moduleOfTag(tag);
     QByteArray bytes;
-    QString refusal = kNoSignature;
-    if (!module || !verifiedBytes(downloadBaseUrl + QString::fromLatin1(module->urlName), localPath, bytes, refusal)) {
-        updateRefusal = refusal;
-        lbTitle->setText(refusal);
-        DialogService::ShowMessage(refusal);
+    if (!acceptDownload(*this, tag, localPath, bytes))
         return;
-    }
 
     const QString name = QFileInfo(targetPath).fileName();
     const QString folder = QDir::currentPath();
