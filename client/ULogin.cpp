@@ -192,7 +192,17 @@ void TLoginForm::createControls()
         rcmain->setMaximumHeight(QWIDGETSIZE_MAX);
         if (closing)
             close();
+        else
+            imgant->start();
     });
+    // The logo glides from 40 to 160 and back, 10 s each way, without end.
+    imgant = new QPropertyAnimation(Image1, "indent", this);
+    imgant->setObjectName(QStringLiteral("imgant"));
+    imgant->setDuration(20000);
+    imgant->setStartValue(40);
+    imgant->setKeyValueAt(0.5, 160);
+    imgant->setEndValue(40);
+    imgant->setLoopCount(-1);
 
     connect(btnLogin, &QPushButton::clicked, this, &TLoginForm::btnLoginClick);
     connect(edtpwd, &QLineEdit::returnPressed, this, &TLoginForm::btnLoginClick);
@@ -428,6 +438,15 @@ void TLoginForm::FormHide()
 {
     CheckVersion_Timer->stop();
     FloatAnimation2->stop();
+    imgant->stop();
+}
+
+void TLoginForm::FormActivate()
+{
+    if (closing || FloatAnimation2->state() == QAbstractAnimation::Running || imgant->state() == QAbstractAnimation::Running)
+        return;
+    FloatAnimation2->setDirection(QAbstractAnimation::Forward);
+    FloatAnimation2->start();
 }
 
 void TLoginForm::RoleBoxEnter()
@@ -507,6 +526,13 @@ void TLoginForm::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
     FormHide();
+}
+
+void TLoginForm::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        FormActivate();
 }
 
 void TLoginForm::closeEvent(QCloseEvent* event)

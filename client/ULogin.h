@@ -131,6 +131,7 @@ public:
     // Handlers
     void FormCreate();
     void FormShow();
+    void FormActivate();
     void btnLoginClick();
     void edtOrgKeyDblClick();
     void chkSaveUserPassClick();
@@ -183,6 +184,7 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -206,6 +208,7 @@ private:
     bool updateRunning = false;  // an update run waits on its downloads; runs never overlap
 
     QPropertyAnimation* FloatAnimation2 = nullptr;  // fold and unfold of the panel
+    QPropertyAnimation* imgant = nullptr;           // the logo gliding to and fro
     bool closing = false;
 };
 

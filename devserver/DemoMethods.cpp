@@ -186,11 +186,16 @@ void registerDemoMethods(Server& server)
         }
         return unknownTitle(req);
     });
-    server.handle(Role::Org, "Interface_Game_Info_Func", [](const RecordedRequest& req) {
-        if (req.value("functitle") != "serveraddress")
-            return unknownTitle(req);
-        return rowsOf({{"platform_web_address", "http://127.0.0.1:6818/"}});
-    });
+    // The demo organisations have no logo pictures: an empty photo.
+    for (const Role role : {Role::Central, Role::Org}) {
+        server.handle(role, "Interface_Game_Info_Func", [](const RecordedRequest& req) {
+            if (req.value("functitle") == "orglogo")
+                return rowsOf({{"photo", ""}, {"addon", ""}});
+            if (req.value("functitle") != "serveraddress")
+                return unknownTitle(req);
+            return rowsOf({{"platform_web_address", "http://127.0.0.1:6818/"}});
+        });
+    }
     server.handle(Role::Org, "Interface_Wechat_Function", [](const RecordedRequest& req) {
         if (req.value("functitle") != "parsemsg")
             return unknownTitle(req);
