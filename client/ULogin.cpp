@@ -183,13 +183,14 @@ void TLoginForm::createControls()
     connect(lbRegSchool, &QPushButton::clicked, this, &TLoginForm::lbRegSchoolClick);
     connect(lbPassword, &QPushButton::clicked, this, &TLoginForm::lbPasswordClick);
 
-    FloatAnimation2 = new QPropertyAnimation(rcmain, "maximumHeight", this);
+    // Unfold and fold fade the window in and out; the controls keep their
+    // size, so nothing is clipped while a click arrives.
+    FloatAnimation2 = new QPropertyAnimation(this, "windowOpacity", this);
     FloatAnimation2->setObjectName(QStringLiteral("FloatAnimation2"));
     FloatAnimation2->setDuration(400);
-    FloatAnimation2->setStartValue(0);
-    FloatAnimation2->setEndValue(340);
+    FloatAnimation2->setStartValue(0.0);
+    FloatAnimation2->setEndValue(1.0);
     connect(FloatAnimation2, &QPropertyAnimation::finished, this, [this] {
-        rcmain->setMaximumHeight(QWIDGETSIZE_MAX);
         if (closing)
             close();
         else
