@@ -19,6 +19,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPixmap>
 #include <QProgressBar>
 #include <QPropertyAnimation>
@@ -26,6 +27,7 @@
 #include <QShowEvent>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 
 TLoginForm* LoginForm = nullptr;
 
@@ -527,6 +529,14 @@ void TLoginForm::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
     FormHide();
+}
+
+void TLoginForm::mousePressEvent(QMouseEvent* event)
+{
+    // The window has no border: the left button drags it.
+    if (event->button() == Qt::LeftButton && windowHandle())
+        windowHandle()->startSystemMove();
+    QWidget::mousePressEvent(event);
 }
 
 void TLoginForm::changeEvent(QEvent* event)
