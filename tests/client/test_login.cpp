@@ -1,11 +1,7 @@
 // The login window driven as a user drives it, against the stand-in's
 // central platform: the request, the refusals, the session record, the
 // hand-over, the saved defaults and the logos.
-#include "DataModuleTestSupport.h"
-
-#include "DialogService.h"
-#include "FrmMainNew.h"
-#include "ULogin.h"
+#include "LoginTestSupport.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -39,28 +35,8 @@ std::string loginRow(const std::string& extra = "")
            extra + "}";
 }
 
-class LoginTest : public DataModuleTest {
+class LoginTest : public LoginWindowTest {
 protected:
-    void SetUp() override
-    {
-        DataModuleTest::SetUp();
-        DialogService::UseScript(true);
-        mainForm = std::make_unique<TNewMainForm>();
-        NewMainForm = mainForm.get();
-        form = std::make_unique<TLoginForm>();
-        LoginForm = form.get();
-        form->show();
-    }
-
-    void TearDown() override
-    {
-        LoginForm = nullptr;
-        form.reset();
-        NewMainForm = nullptr;
-        mainForm.reset();
-        DataModuleTest::TearDown();
-    }
-
     void answerLogin(const std::string& row)
     {
         std::string text = row;
@@ -92,8 +68,6 @@ protected:
         return all.back();
     }
 
-    std::unique_ptr<TNewMainForm> mainForm;
-    std::unique_ptr<TLoginForm> form;
 };
 
 }  // namespace

@@ -2,7 +2,7 @@
 // drives them, against the stand-in's central platform: what each variant
 // shows, the checks in their order, the requests' keys and values, and the
 // success and failure paths.
-#include "DataModuleTestSupport.h"
+#include "LoginTestSupport.h"
 
 #include "DialogService.h"
 #include "FrmMainNew.h"
@@ -37,31 +37,15 @@ std::string base64(const char* text)
     return QByteArray(text).toBase64().toStdString();
 }
 
-class PanelsTest : public DataModuleTest {
+class PanelsTest : public LoginWindowTest {
 protected:
     void SetUp() override
     {
-        DataModuleTest::SetUp();
+        LoginWindowTest::SetUp();
         DeploySettings::Override("Admin", "UserId", "svcadmin");
         DeploySettings::Override("Admin", "Password", "246810");
-        DialogService::UseScript(true);
-        DialogService::ClearShownTexts();
-        mainForm = std::make_unique<TNewMainForm>();
-        NewMainForm = mainForm.get();
-        form = std::make_unique<TLoginForm>();
-        LoginForm = form.get();
-        form->show();
         DialogService::ClearShownTexts();
         server().clearRequests();
-    }
-
-    void TearDown() override
-    {
-        LoginForm = nullptr;
-        form.reset();
-        NewMainForm = nullptr;
-        mainForm.reset();
-        DataModuleTest::TearDown();
     }
 
     // Types as the user does; texts beyond Latin-1 arrive as one committed
@@ -106,8 +90,6 @@ protected:
 
     void chooseType(const QString& item) { form->cmbStaffType->setCurrentIndex(form->cmbStaffType->findText(item)); }
 
-    std::unique_ptr<TNewMainForm> mainForm;
-    std::unique_ptr<TLoginForm> form;
 };
 
 using Link = QPushButton* TLoginForm::*;
