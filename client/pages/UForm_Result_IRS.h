@@ -1,13 +1,35 @@
 #pragma once
 // TFrmResult_IRS: created once at start-up, lives until the program ends.
 
+#include <QString>
 #include <QWidget>
+
+class QLabel;
+class QPushButton;
 
 class TFrmResult_IRS : public QWidget {
     Q_OBJECT
 
 public:
     explicit TFrmResult_IRS(QWidget* parent = nullptr);
+
+    // The main window re-parents LayoutForm into its own content area and
+    // gives RectBtClose its click handler; the page gives it none.
+    QWidget* LayoutForm = nullptr;
+    QWidget* TopToolBar = nullptr;
+    QPushButton* RectBtClose = nullptr;
+    QLabel* lbFormTitle = nullptr;
+
+    void OpenResultPublishing();
+    void OpenResultQuery();
+
+    int PageMode = 0;  // 3 manage, 4 query
+    bool PageOpened = false;
+    int OpenCount = 0;
+
+private:
+    void createControls();
+    void openResultDocuments(int mode, const QString& title);
 };
 
 extern TFrmResult_IRS* FrmResult_IRS;

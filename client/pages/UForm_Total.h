@@ -1,13 +1,32 @@
 #pragma once
 // TFrmTotal: created once at start-up, lives until the program ends.
 
+#include <QString>
 #include <QWidget>
+
+class QLabel;
+class QPushButton;
 
 class TFrmTotal : public QWidget {
     Q_OBJECT
 
 public:
     explicit TFrmTotal(QWidget* parent = nullptr);
+
+    // The main window re-parents LayoutForm into its own content area and
+    // gives RectBtClose its click handler; the page gives it none.
+    QWidget* LayoutForm = nullptr;
+    QWidget* TopToolBar = nullptr;
+    QPushButton* RectBtClose = nullptr;
+    QLabel* lbFormTitle = nullptr;
+
+    void ShowAthleteStatistics();
+
+    int QueryMode = 0;  // 1 athlete registration statistics
+    int OpenCount = 0;
+
+private:
+    void createControls();
 };
 
 extern TFrmTotal* FrmTotal;

@@ -1,0 +1,116 @@
+#include "ShellOpen.h"
+
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QMutex>
+#include <QStringList>
+
+#include <algorithm>
+
+namespace ShellOpen {
+namespace {
+
+struct Script {
+    QMutex lock;
+    bool on = false;
+    QList<QUrl> opened;
+};
+
+Script& script()
+{
+    static Script s;
+    return s;
+}
+
+bool open(const QUrl& url)
+{
+    Script& s = script();
+    {
+        QMutexLocker guard(&s.lock);
+        if (s.on) {
+            s.opened << url;
+            return true;
+        }
+    }
+    return QDesktopServices::openUrl(url);
+}
+
+}  // namespace
+
+bool OpenUrl(const QUrl& url)
+{
+    if (!url.isValid() || url.host().isEmpty())
+        return false;
+    const QString scheme = url.scheme().toLower();
+    if (scheme != QLatin1String("http") && scheme != QLatin1String("https"))
+        return false;
+    return open(url);
+}
+
+bool OpenUrl(const QString& address)
+{
+    return OpenUrl(QUrl(address.trimmed(), QUrl::StrictMode));
+}
+
+bool OpenFile(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.exists() || !info.isFile() || info.isSymLink() || info.isExecutable())
+        return false;
+    if (BareDocumentName(info.fileName()) != info.fileName())
+        return false;
+    return open(QUrl::fromLocalFile(info.absoluteFilePath()));
+}
+
+bool IsDocumentExtension(const QString& suffix)
+{
+    static const QStringList allowed = {
+        QStringLiteral("pdf"), QStringLiteral("doc"), QStringLiteral("docx"), QStringLiteral("xls"),
+        QStringLiteral("xlsx"), QStringLiteral("txt"), QStringLiteral("jpg"), QStringLiteral("jpeg"),
+        QStringLiteral("png"),
+    };
+    return allowed.contains(suffix.toLower());
+}
+
+QString BareDocumentName(const QString& title)
+{
+    QString name = title.trimmed();
+    const qsizetype cut = std::max({name.lastIndexOf(QLatin1Char('/')), name.lastIndexOf(QLatin1Char('\\')),
+                                    name.lastIndexOf(QLatin1Char(':'))});
+    name = name.mid(cut + 1).trimmed();
+    if (name.isEmpty() || name.contains(QLatin1String("..")) || name.startsWith(QLatin1Char('.')))
+        return {};
+    for (const QChar c : name) {
+        if (c.category() == QChar::Other_Control || c.category() == QChar::Other_Format
+            || QStringLiteral("*?\"<>|").contains(c))
+            return {};
+    }
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    if (dot <= 0 || !IsDocumentExtension(name.mid(dot + 1)))
+        return {};
+    return name;
+}
+
+void UseScript(bool on)
+{
+    Script& s = script();
+    QMutexLocker guard(&s.lock);
+    s.on = on;
+    s.opened.clear();
+}
+
+QList<QUrl> OpenedUrls()
+{
+    Script& s = script();
+    QMutexLocker guard(&s.lock);
+    return s.opened;
+}
+
+void ClearOpened()
+{
+    Script& s = script();
+    QMutexLocker guard(&s.lock);
+    s.opened.clear();
+}
+
+}  // namespace ShellOpen

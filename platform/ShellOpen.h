@@ -1,0 +1,33 @@
+#pragma once
+// The one road to the desktop shell for opening addresses and documents. It
+// opens only http and https addresses and documents the client itself wrote,
+// so a server answer cannot start a program. Tests switch it to a script:
+// nothing is opened and every accepted address is recorded.
+
+#include <QList>
+#include <QString>
+#include <QUrl>
+
+namespace ShellOpen {
+
+// Opens an http or https address with the desktop's default handler; false
+// (and nothing opened) for any other scheme or an address without a host.
+bool OpenUrl(const QUrl& url);
+bool OpenUrl(const QString& address);
+// Opens a document file the client wrote; false for a missing file, a folder,
+// an executable file or a name that BareDocumentName would refuse.
+bool OpenFile(const QString& path);
+
+// A server-supplied title reduced to its file-name part (any folder or drive
+// part removed); empty when that part is no bare document name: empty, "."
+// or "..", holding "..", a control character or a wildcard, or without an
+// allowed document extension.
+QString BareDocumentName(const QString& title);
+bool IsDocumentExtension(const QString& suffix);
+
+// Test support.
+void UseScript(bool on);
+QList<QUrl> OpenedUrls();  // accepted addresses and files, in order
+void ClearOpened();
+
+}  // namespace ShellOpen

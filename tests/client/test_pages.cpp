@@ -1,0 +1,507 @@
+// The module pages as the main window hosts them: the common title bar, and
+// what each set-up and open operation keeps for the page's later work.
+#include "DataModuleTestSupport.h"
+
+#include "UForm_Athlete.h"
+#include "UForm_Entry.h"
+#include "UForm_InterfaceTest.h"
+#include "UForm_Para.h"
+#include "UForm_Personal.h"
+#include "UForm_Result.h"
+#include "UForm_Result_IRS.h"
+#include "UForm_Result_VRS.h"
+#include "UForm_SchoolPara.h"
+#include "UForm_Staff.h"
+#include "UForm_Total.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+struct HostedParts {
+    QWidget* LayoutForm;
+    QWidget* TopToolBar;
+    QPushButton* RectBtClose;
+    QLabel* lbFormTitle;
+};
+
+template <typename Page>
+HostedParts partsOf(Page& page)
+{
+    return {page.LayoutForm, page.TopToolBar, page.RectBtClose, page.lbFormTitle};
+}
+
+QString utf8(const char* text)
+{
+    return QString::fromUtf8(text);
+}
+
+}  // namespace
+
+class PagesTest : public DataModuleTest {};
+
+TEST_F(PagesTest, EveryPageHasTheHostedTitleBar)
+{
+    struct Case {
+        const char* objectName;
+        std::function<std::unique_ptr<QWidget>(HostedParts&)> make;
+        const char* designTitle;
+    };
+    auto make = []<typename Page>(Page*) {
+        return [](HostedParts& parts) {
+            auto page = std::make_unique<Page>();
+            parts = partsOf(*page);
+            return std::unique_ptr<QWidget>(std::move(page));
+        };
+    };
+    const Case cases[] = {
+        {"FrmAthlete", make((TFrmAthlete*)nullptr), ""},
+        {"FrmEntry", make((TFrmEntry*)nullptr), ""},
+        {"FrmPara", make((TFrmPara*)nullptr), "系统设置及参数管理"},
+        {"FrmTotal", make((TFrmTotal*)nullptr), "注册统计查询"},
+        {"FrmStaff", make((TFrmStaff*)nullptr), "教练员管理"},
+        {"FrmSchoolPara", make((TFrmSchoolPara*)nullptr), ""},
+        {"FrmResult", make((TFrmResult*)nullptr), "通知文档或训练计划管理"},
+        {"FrmResult_IRS", make((TFrmResult_IRS*)nullptr), ""},
+        {"FrmResult_VRS", make((TFrmResult_VRS*)nullptr), ""},
+        {"FrmPersonal", make((TFrmPersonal*)nullptr), "用户个人中心"},
+        {"FrmInterfaceTest", make((TFrmInterfaceTest*)nullptr), "接口测试"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.objectName);
+        HostedParts parts{};
+        auto page = c.make(parts);
+        EXPECT_EQ(page->objectName(), c.objectName);
+        ASSERT_NE(parts.LayoutForm, nullptr);
+        EXPECT_EQ(page->findChild<QWidget*>("LayoutForm", Qt::FindDirectChildrenOnly), parts.LayoutForm);
+        ASSERT_NE(parts.TopToolBar, nullptr);
+        EXPECT_EQ(parts.TopToolBar->parentWidget(), parts.LayoutForm);
+        EXPECT_EQ(parts.TopToolBar->objectName(), "TopToolBar");
+        ASSERT_NE(parts.RectBtClose, nullptr);
+        EXPECT_EQ(parts.RectBtClose->parentWidget(), parts.TopToolBar);
+        EXPECT_EQ(parts.RectBtClose->objectName(), "RectBtClose");
+        EXPECT_EQ(parts.RectBtClose->text(), utf8("关闭"));
+        ASSERT_NE(parts.lbFormTitle, nullptr);
+        EXPECT_EQ(parts.lbFormTitle->parentWidget(), parts.TopToolBar);
+        EXPECT_EQ(parts.lbFormTitle->objectName(), "lbFormTitle");
+        EXPECT_EQ(parts.lbFormTitle->text(), utf8(c.designTitle));
+
+        // The main window takes the layout into its own area; the bar goes with it.
+        QWidget host;
+        parts.LayoutForm->setParent(&host);
+        EXPECT_EQ(host.findChild<QPushButton*>("RectBtClose"), parts.RectBtClose);
+        parts.LayoutForm->setParent(page.get());
+    }
+}
+
+// ---- athlete page --------------------------------------------------------------
+
+TEST_F(PagesTest, AthleteContextKeepsItsArgumentsAndAccess)
+{
+    struct Case {
+        bool access;  // SetAthleteAccessContext, third argument the access flag
+        int userFlag;
+        int third;
+        int code;
+        int edit, add, query;
+        const char* addon;
+        int type;
+        int ownerAfter, editModeAfter, effectiveType;
+    };
+    const Case cases[] = {
+        {false, 22, -1, 3, 0, 1, 0, "x", 11, -1, 3, 11},   // Tag 11
+        {false, 22, -1, 1, 1, 0, 0, "", -3, -1, 3, 11},    // declaration: edit flag
+        {false, 30, -1, 10, 0, 0, 0, "", -3, -1, 4, 12},   // query only
+        {false, 23, -2, 4, 0, 0, 1, "", -3, -2, 3, 28},    // code 4 may change
+        {false, 34, -1, 21, 0, 0, 0, "", -5, -1, 3, 11},
+        {false, 20, -1, 2, 0, 0, 0, "", 16, -1, 4, 16},
+        {true, 30, 1, 34, 0, 0, 0, "", 12, -1, 3, 12},     // access granted
+        {true, 23, 0, 35, 0, 0, 0, "", 12, -1, 4, 12},     // access refused
+        {true, 22, 0, 42, 0, 1, 0, "", 29, -1, 4, 29},     // the add flag does not grant access here
+        {true, 22, 0, 18, 0, 0, 0, "", 29, -1, 3, 29},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "code " << c.code << " access " << c.access);
+        TFrmAthlete page;
+        if (c.access)
+            page.SetAthleteAccessContext(c.userFlag, "S1", c.third, c.code, c.edit, c.add, c.query, c.addon, 0, c.type);
+        else
+            page.SetAthleteContext(c.userFlag, "S1", c.third, c.code, c.edit, c.add, c.query, c.addon, 0, c.type);
+        EXPECT_EQ(page.PageUserClass, c.userFlag);
+        EXPECT_EQ(page.PageStaffId, "S1");
+        EXPECT_EQ(page.OwnerOption, c.ownerAfter);
+        EXPECT_EQ(page.PageFunctionCode, c.code);
+        EXPECT_EQ(page.EditAllowed, c.edit != 0);
+        EXPECT_EQ(page.AddAllowed, c.add != 0);
+        EXPECT_EQ(page.UnfilteredListAllowed, c.query != 0);
+        EXPECT_EQ(page.PageListAddon, c.addon);
+        EXPECT_EQ(page.PageAthleteType, c.type);
+        EXPECT_EQ(page.EffectiveAthleteType, c.effectiveType);
+        EXPECT_EQ(page.PageEditMode, c.editModeAfter);
+        EXPECT_TRUE(page.ReloadNeeded);
+    }
+}
+
+TEST_F(PagesTest, AthletePageReloadsOnlyForAChangedContext)
+{
+    TFrmAthlete page;
+    page.SetAthleteContext(22, "S1", -1, 3, 0, 1, 0, "", 0, 28);
+    page.SetBatchEntryAllowed(1);
+    page.SetViewKind(1);
+    page.OpenAthletePage();
+    EXPECT_EQ(page.OpenCount, 1);
+    EXPECT_EQ(page.LoadCount, 1);
+    EXPECT_TRUE(page.BatchEntryAllowed);
+    EXPECT_FALSE(page.ReloadNeeded);
+
+    struct Step {
+        const char* what;
+        std::function<void(TFrmAthlete&)> change;
+        bool reload;
+    };
+    const Step steps[] = {
+        {"same context", [](TFrmAthlete& p) { p.SetAthleteContext(22, "S1", -1, 3, 0, 1, 0, "", 0, 28); }, false},
+        {"other addon only", [](TFrmAthlete& p) { p.SetAthleteContext(22, "S1", -1, 3, 0, 0, 0, "f", 0, 28); }, false},
+        {"type 28 to 29", [](TFrmAthlete& p) { p.SetAthleteContext(22, "S1", -1, 3, 0, 0, 0, "", 0, 29); }, false},
+        {"type 29 to 12", [](TFrmAthlete& p) { p.SetAthleteContext(22, "S1", -1, 3, 0, 0, 0, "", 0, 12); }, true},
+        {"function code", [](TFrmAthlete& p) { p.SetAthleteContext(22, "S1", -1, 9, 0, 0, 0, "", 0, 12); }, true},
+        {"staff id", [](TFrmAthlete& p) { p.SetAthleteContext(22, "S2", -1, 9, 0, 0, 0, "", 0, 12); }, true},
+        {"a game", [](TFrmAthlete& p) { p.SetAthleteContext(22, "S2", -1, 9, 0, 0, 0, "", 7, 12); }, true},
+        {"the same game", [](TFrmAthlete& p) { p.SetAthleteContext(22, "S2", -1, 9, 0, 0, 0, "", 7, 12); }, false},
+        {"view kind", [](TFrmAthlete& p) { p.SetViewKind(5); }, true},
+        {"same view kind", [](TFrmAthlete& p) { p.SetViewKind(5); }, false},
+        {"batch flag", [](TFrmAthlete& p) { p.SetBatchEntryAllowed(0); }, false},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.what);
+        const int loads = page.LoadCount;
+        s.change(page);
+        page.OpenAthletePage();
+        EXPECT_EQ(page.LoadCount, loads + (s.reload ? 1 : 0));
+    }
+    EXPECT_EQ(page.PageViewKind, 5);
+    EXPECT_FALSE(page.BatchEntryAllowed);
+}
+
+TEST_F(PagesTest, AthleteEmptyStaffIdAlwaysReloads)
+{
+    TFrmAthlete page;
+    for (int i = 0; i < 2; ++i) {
+        page.SetAthleteContext(0, "", -1, 3, 0, 0, 0, "", 0, 28);
+        page.OpenAthletePage();
+    }
+    EXPECT_EQ(page.LoadCount, 2);
+}
+
+// ---- entry page ----------------------------------------------------------------
+
+TEST_F(PagesTest, EntryContextGameAndReload)
+{
+    TFrmEntry page;
+    page.SetEntryContext(22, "S1", 9, 1, "春季联赛", 15);
+    EXPECT_EQ(page.UserClass, 22);
+    EXPECT_EQ(page.StaffId, "S1");
+    EXPECT_EQ(page.EntryDataSet, 9);
+    EXPECT_EQ(page.EntryMode, 1);
+    EXPECT_EQ(page.GameId, 15);
+    EXPECT_EQ(page.GameName, utf8("春季联赛"));
+    EXPECT_EQ(page.GameListScope, -1);
+    page.OpenEntryPage(0);
+    EXPECT_EQ(page.lbFormTitle->text(), utf8("春季联赛"));
+    EXPECT_EQ(page.LoadCount, 1);
+
+    // The same positive game keeps the loaded page and its title.
+    page.SetEntryContext(22, "S1", 9, 1, "别名", 15);
+    EXPECT_EQ(page.GameName, utf8("春季联赛"));
+    page.OpenEntryPage(0);
+    EXPECT_EQ(page.LoadCount, 1);
+    EXPECT_EQ(page.OpenCount, 2);
+
+    // Another data set forgets the game; game id 0 asks for the game list again.
+    page.SetJudgeEntryContext(22, "S1", 1, 0, 0, "", 0);
+    EXPECT_EQ(page.GameListScope, 1);
+    EXPECT_EQ(page.EntryDataSet, 0);
+    EXPECT_EQ(page.EntryMode, 0);
+    EXPECT_EQ(page.GameId, 0);
+    EXPECT_EQ(page.GameName, "");
+    page.OpenEntryPage(0);
+    EXPECT_EQ(page.LoadCount, 2);
+    EXPECT_EQ(page.lbFormTitle->text(), "");
+
+    page.SetEntryContext(22, "S1", 0, 0, "", 0);
+    EXPECT_EQ(page.GameListScope, -1);
+    EXPECT_TRUE(page.ReloadMark);
+
+    // A changed mode with the same positive game forgets it and takes it again.
+    page.SetEntryContext(22, "S1", 9, 1, "春季联赛", 15);
+    page.OpenEntryPage(0);
+    page.SetEntryContext(22, "S1", 9, 5, "春季联赛", 15);
+    EXPECT_EQ(page.GameId, 15);
+    EXPECT_TRUE(page.ReloadMark);
+}
+
+// ---- staff page ----------------------------------------------------------------
+
+TEST_F(PagesTest, StaffSetUpFormsKeepTheirArguments)
+{
+    struct Case {
+        const char* what;
+        std::function<void(TFrmStaff&)> setUp;
+        int start, own, kept, add, mode, type;
+        const char* addon;
+        int access;
+        int queryRuns;  // after OpenStaffPage
+    };
+    const Case cases[] = {
+        {"plain", [](TFrmStaff& p) { p.SetStaffContext(30, "S1", "h", 9, 30); }, -1, 0, 0, 0, 9, 30, "h", 4, 0},
+        {"ex", [](TFrmStaff& p) { p.SetStaffContextEx(30, "S1", 1, 1, "", 10, 26); }, -1, 0, 1, 1, 10, 26, "", 3, 0},
+        {"ex no add", [](TFrmStaff& p) { p.SetStaffContextEx(30, "S1", 0, 0, "h", 23, 27); }, -1, 0, 0, 0, 23, 27, "h",
+         4, 0},
+        {"at query", [](TFrmStaff& p) { p.SetStaffContextAt(30, "S1", -2, 0, 0, 0, "h", 7, 23); }, -2, 0, 0, 0, 7, 23,
+         "h", 4, 1},
+        {"at own", [](TFrmStaff& p) { p.SetStaffContextAt(30, "S1", 0, 1, 1, 0, "h", 1, 23); }, 0, 1, 1, 0, 1, 23, "h",
+         4, 0},
+        {"at own resumes", [](TFrmStaff& p) { p.SetStaffContextAt(30, "S1", 0, 1, 0, 0, "", 23, 27); }, 0, 1, 0, 0, 23,
+         27, "", 4, 1},
+        {"at -2 resumes", [](TFrmStaff& p) { p.SetStaffContextAt(30, "S1", -2, 0, 0, 0, "", 23, 27); }, -2, 0, 0, 0,
+         23, 27, "", 4, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TFrmStaff page;
+        c.setUp(page);
+        EXPECT_EQ(page.UserClass, 30);
+        EXPECT_EQ(page.OwnStaffId, "S1");
+        EXPECT_EQ(page.StartOption, c.start);
+        EXPECT_EQ(page.OwnRecordOnly, c.own != 0);
+        EXPECT_EQ(page.KeptFlag, c.kept);
+        EXPECT_EQ(page.CanAdd, c.add != 0);
+        EXPECT_EQ(page.QueryAddon, c.addon);
+        EXPECT_EQ(page.FunctionMode, c.mode);
+        EXPECT_EQ(page.StaffType, c.type);
+        EXPECT_EQ(page.AccessLevel, c.access);
+        EXPECT_TRUE(page.Reconfigure);
+        page.OpenStaffPage();
+        EXPECT_EQ(page.OpenCount, 1);
+        EXPECT_EQ(page.LoadCount, 1);
+        EXPECT_EQ(page.QueryRunCount, c.queryRuns);
+    }
+}
+
+TEST_F(PagesTest, StaffReconfiguresForAnotherModeOrTypeOnly)
+{
+    TFrmStaff page;
+    page.SetStaffContextEx(30, "S1", 0, 1, "", 3, 23);
+    page.OpenStaffPage();
+    page.SetStaffContext(30, "S2", "other", 3, 23);
+    page.OpenStaffPage();
+    EXPECT_EQ(page.LoadCount, 1);
+    page.SetStaffContext(30, "S2", "", 3, 27);
+    page.OpenStaffPage();
+    EXPECT_EQ(page.LoadCount, 2);
+    page.SetStaffContext(30, "S2", "", 9, 27);
+    page.OpenStaffPage();
+    EXPECT_EQ(page.LoadCount, 3);
+}
+
+TEST_F(PagesTest, StaffUnitPapersOperations)
+{
+    TFrmStaff page;
+    page.SetStaffSchool("SC1", "一中");
+    EXPECT_EQ(page.SchoolId, "SC1");
+    EXPECT_EQ(page.SchoolName, utf8("一中"));
+    EXPECT_FALSE(page.WideLayout);
+    page.SetWideStaffLayout();
+    EXPECT_TRUE(page.WideLayout);
+    page.HideStaffQueryPanels();
+    EXPECT_TRUE(page.QueryPanelsHidden);
+    EXPECT_TRUE(page.lbSchool->isHidden());
+    const QString notice = utf8("请上传单位营业执照或法人登记证照片、办学许可证照片【选择右侧图片类型，点击《照片登记》】");
+    page.ShowStaffNotice(notice);
+    EXPECT_FALSE(page.lbSchool->isHidden());
+    EXPECT_EQ(page.lbSchool->text(), notice);
+    EXPECT_EQ(page.lbSchool->height(), 30);
+}
+
+// ---- parameter page ------------------------------------------------------------
+
+TEST_F(PagesTest, ParaModeTitlesAndGameToOpen)
+{
+    struct Case {
+        int mode;
+        int orgFunctionType;
+        int gameToOpen;
+        const char* title;
+        bool newGameShown;
+    };
+    const Case cases[] = {
+        {1, 0, 5, "运动员注册管理参数设置", true},
+        {1, 10, 5, "枪支管理参数设置", true},
+        {2, 0, 5, "裁判员注册管理参数设置", true},
+        {3, 0, 5, "赛事竞赛规程设置", false},
+        {3, 0, 0, "赛事竞赛规程设置", true},
+        {3, 0, -1, "赛事竞赛规程设置", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "mode " << c.mode << " game " << c.gameToOpen);
+        TFrmPara page;
+        DM->Login.orgfunctype = c.orgFunctionType;
+        DM->GameToOpen = c.gameToOpen;
+        page.SetParaMode(c.mode);
+        page.ApplyParaMode();
+        EXPECT_EQ(page.ParaMode, c.mode);
+        EXPECT_EQ(page.lbFormTitle->text(), utf8(c.title));
+        EXPECT_EQ(page.plNewGame->isVisibleTo(page.TopToolBar), c.newGameShown);
+        EXPECT_EQ(DM->GameToOpen, c.mode == 3 ? 0 : c.gameToOpen);
+        EXPECT_EQ(page.OpenCount, 1);
+        EXPECT_EQ(page.LayoutCount, 1);
+    }
+}
+
+TEST_F(PagesTest, ParaLaysOutOnlyWhenTheModeChanges)
+{
+    TFrmPara page;
+    page.SetParaMode(3);
+    page.ApplyParaMode();
+    EXPECT_EQ(page.PreviousParaMode, 1);
+    page.SetParaMode(3);
+    page.ApplyParaMode();
+    EXPECT_EQ(page.PreviousParaMode, 3);
+    EXPECT_EQ(page.LayoutCount, 1);
+    page.SetParaMode(2);
+    page.ApplyParaMode();
+    EXPECT_EQ(page.LayoutCount, 2);
+    EXPECT_EQ(page.OpenCount, 3);
+    EXPECT_EQ(page.lbFormTitle->text(), utf8("裁判员注册管理参数设置"));
+
+    // The first use lays the page out even for the mode it was created with.
+    TFrmPara fresh;
+    fresh.SetParaMode(1);
+    fresh.ApplyParaMode();
+    EXPECT_EQ(fresh.LayoutCount, 1);
+}
+
+// ---- result, statistics and school pages ----------------------------------------
+
+TEST_F(PagesTest, ResultPageOpenersSetModeAndTitle)
+{
+    DM->Login.orgname = utf8("滨江体育局");
+    struct Case {
+        const char* what;
+        int orgFunctionType;
+        std::function<void(TFrmResult&)> open;
+        int pageFunction, pageMode;
+        const char* title;
+    };
+    const Case cases[] = {
+        {"notices manage", 0, [](TFrmResult& p) { p.SetNoticeKind(0); p.OpenNoticesManage(); }, 7, 3,
+         "注册及竞赛通知发布管理"},
+        {"notices query", 0, [](TFrmResult& p) { p.SetNoticeKind(0); p.OpenNoticesQuery(); }, 7, 4,
+         "注册及竞赛通知下载查询"},
+        {"school kind", 0, [](TFrmResult& p) { p.SetNoticeKind(2); p.OpenNoticesQuery(); }, 7, 4,
+         "学校内部通知下载查询"},
+        {"base kind", 6, [](TFrmResult& p) { p.SetNoticeKind(5); p.OpenNoticesManage(); }, 7, 3,
+         "基地内部公用文档发布管理"},
+        {"template kind", 0, [](TFrmResult& p) { p.SetNoticeKind(9); p.OpenNoticesQuery(); }, 7, 4,
+         "公用文档模版下载查询"},
+        {"coach plans", 0, [](TFrmResult& p) { p.SetPlanSchoolId("U1"); p.OpenCoachPlans(); }, 9, 3,
+         "教练训练计划管理"},
+        {"bone age", 0, [](TFrmResult& p) { p.OpenBoneAgeCheck(); }, 4, 4, "滨江体育局-骨龄采集身份验证"},
+        {"venue", 0, [](TFrmResult& p) { p.OpenVenueCheck(); }, 3, 4, "运动员参赛身份验证"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DM->Login.orgfunctype = c.orgFunctionType;
+        TFrmResult page;
+        c.open(page);
+        EXPECT_EQ(page.PageFunction, c.pageFunction);
+        EXPECT_EQ(page.PageMode, c.pageMode);
+        EXPECT_EQ(page.lbFormTitle->text(), utf8(c.title));
+        EXPECT_EQ(page.OpenCount, 1);
+    }
+}
+
+TEST_F(PagesTest, ResultPageKeepsTheContextOfItsSetUps)
+{
+    TFrmResult page;
+    page.SetPlanSchool("SC1", "一中");
+    EXPECT_EQ(page.PlanSchoolId, "SC1");
+    EXPECT_EQ(page.PlanSchoolName, utf8("一中"));
+    EXPECT_TRUE(page.PlanBySchool);
+    page.SetPlanSchoolId("U7");
+    EXPECT_EQ(page.PlanSchoolId, "U7");
+    EXPECT_EQ(page.PlanSchoolName, "U7");
+    EXPECT_FALSE(page.PlanBySchool);
+
+    page.OpenBoneAgeCheck();
+    EXPECT_EQ(page.VerifyType, 38);
+    page.OpenVenueCheck();
+    EXPECT_EQ(page.VerifyType, 30);
+
+    // The kind refreshes the title of the notices tab at once.
+    page.SetNoticeKind(0);
+    page.OpenNoticesQuery();
+    page.SetNoticeKind(1);
+    EXPECT_EQ(page.NoticeKind, 1);
+    EXPECT_EQ(page.lbFormTitle->text(), utf8("单位内部通知下载查询"));
+}
+
+TEST_F(PagesTest, ResultDocumentAndOnsitePagesOpenOncePerMode)
+{
+    TFrmResult_IRS irs;
+    irs.OpenResultPublishing();
+    EXPECT_EQ(irs.PageMode, 3);
+    EXPECT_EQ(irs.lbFormTitle->text(), utf8("综合成绩处理及赛事信息发布控制"));
+    irs.lbFormTitle->setText("kept");
+    irs.OpenResultPublishing();
+    EXPECT_EQ(irs.OpenCount, 1);
+    EXPECT_EQ(irs.lbFormTitle->text(), "kept");
+    irs.OpenResultQuery();
+    EXPECT_EQ(irs.PageMode, 4);
+    EXPECT_EQ(irs.OpenCount, 2);
+    EXPECT_EQ(irs.lbFormTitle->text(), utf8("综合成绩及赛事信息发布查询"));
+    irs.OpenResultPublishing();
+    EXPECT_EQ(irs.OpenCount, 3);
+
+    TFrmResult_VRS vrs;
+    vrs.OpenOnsiteResults();
+    EXPECT_EQ(vrs.PageMode, 3);
+    EXPECT_EQ(vrs.OpenState, 2);
+    EXPECT_EQ(vrs.lbFormTitle->text(), utf8("赛事编排及现场成绩处理"));
+    vrs.OpenOnsiteResults();
+    EXPECT_EQ(vrs.OpenCount, 1);
+}
+
+TEST_F(PagesTest, SingleOpenerPages)
+{
+    TFrmTotal total;
+    total.ShowAthleteStatistics();
+    EXPECT_EQ(total.QueryMode, 1);
+    EXPECT_EQ(total.OpenCount, 1);
+    EXPECT_EQ(total.lbFormTitle->text(), utf8("运动员注册统计查询"));
+
+    TFrmSchoolPara school;
+    school.OpenSchoolPara();
+    EXPECT_EQ(school.OpenCount, 1);
+
+    TFrmPersonal personal;
+    personal.OpenPersonalCenter();
+    EXPECT_EQ(personal.OpenCount, 1);
+    EXPECT_EQ(personal.windowTitle(), utf8("个人中心"));
+    EXPECT_EQ(personal.lbFormTitle->text(), utf8("用户个人中心"));
+
+    TFrmInterfaceTest console;
+    int starts = 0, ends = 0;
+    console.SetTestWorkStart([&] { ++starts; });
+    console.SetTestWorkEnd([&] { ++ends; });
+    console.OpenInterfaceTest();
+    ASSERT_TRUE(console.TestWorkStart && console.TestWorkEnd);
+    console.TestWorkStart();
+    EXPECT_EQ(starts, 1);
+    EXPECT_EQ(ends, 0);
+    EXPECT_EQ(console.OpenCount, 1);
+}
