@@ -196,6 +196,25 @@ void registerDemoMethods(Server& server)
             return rowsOf({{"platform_web_address", "http://127.0.0.1:6818/"}});
         });
     }
+    // The home page's to-do statistics of the demo organisation.
+    server.handle(Role::Org, "Interface_Athlete_Enroll_Function", [](const RecordedRequest& req) {
+        if (req.value("functitle") != "approvetotal")
+            return unknownTitle(req);
+        return rowsOf({{"enrollyear", "2024"}, {"isdeclaretime", "1"}, {"isapprovetime", "1"}, {"isboneagetime", "0"},
+                       {"ispublictime", "1"}, {"isconfirmtime", "1"}, {"isimpower", "0"},
+                       {"declareend", "2024-06-30"}, {"confirmend", "2024-07-31"}, {"approveend", "2024-08-15"},
+                       {"declarenewall", "12"}, {"totakephotoall", "3"}, {"totakefingerall", "2"},
+                       {"totakeidcardall", "1"}, {"toapprovenew", "8"}, {"approvebacknew", "1"},
+                       {"approveoknew", "25"}, {"todeclareconfirmall", "4"}, {"declareconfirmall", "6"},
+                       {"toapproveconfirm", "5"}, {"approvebakconfirm", "0"}, {"approveokconfirm", "9"},
+                       {"gameentry", "2"}, {"enternewall", "7"}, {"totakeall", "3"}, {"todeclarenewall", "4"},
+                       {"recordall", "40"}, {"toentrygames", "2"}, {"toentrytest", "0"}, {"toverifygames", "1"},
+                       {"toresultgames", "1"}, {"allrequest", "3"}, {"toapproveuser", "2"}, {"toapprovecoach", "1"},
+                       {"toapprovejudge", "1"}, {"toapprovelack", "0"}, {"toapproveexpired", "0"},
+                       {"toapproverequest", "3"}, {"tonoticeread", "1"}, {"tonoticetotal", "4"}, {"toinfogames", "2"},
+                       {"addonrequest", ""}, {"addonuser", ""}, {"addoncoach", ""}, {"addonjudge", ""},
+                       {"addonexpired", ""}});
+    });
     server.handle(Role::Org, "Interface_Wechat_Function", [](const RecordedRequest& req) {
         if (req.value("functitle") != "parsemsg")
             return unknownTitle(req);
