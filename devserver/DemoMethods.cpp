@@ -103,7 +103,7 @@ std::string base64Decode(const std::string& text)
     return out;
 }
 
-Reply loginAnswer(const RecordedRequest& req)
+Reply loginAnswer(const Server& server, const RecordedRequest& req)
 {
     const std::string mobile = base64Decode(req.value("userid"));
     for (const DemoUser& u : kUsers) {
@@ -113,9 +113,9 @@ Reply loginAnswer(const RecordedRequest& req)
             return Reply::error(-82, "用户密码错误！");
         JsonValue row = JsonValue::object();
         const std::pair<const char*, std::string> pairs[] = {
-            {"orgid", "DEMO01"}, {"orgname", "示范市体育局"}, {"serverip", "127.0.0.1"}, {"serverport", "6819"},
+            {"orgid", "DEMO01"}, {"orgname", "示范市体育局"}, {"serverip", "127.0.0.1"}, {"serverport", server.portText(Role::Org)},
             {"userid", u.mobile}, {"staffid", u.staffid}, {"systemname", "示范市体育局竞赛管理平台"},
-            {"parentorgid", "DEMO00"}, {"parentserverip", "127.0.0.1"}, {"parentserverport", "6820"},
+            {"parentorgid", "DEMO00"}, {"parentserverip", "127.0.0.1"}, {"parentserverport", server.portText(Role::Parent)},
             {"orgfunctype", "2"}, {"orgtype", "1"}, {"userflag", u.userflag}, {"statusint", "4"},
             {"enrollyear", "2024"}, {"name", u.name}, {"userpower", "9"}, {"unit", "示范市体育局"},
             {"functionpass", std::string("F") + u.staffid}, {"isdeclaretime", "1"}, {"isapprovetime", "1"},
@@ -151,7 +151,8 @@ void registerDemoMethods(Server& server)
             return rowsOf({{"datetimestr", formatNow(req.value("format"))}});
         });
     }
-    server.handle(Role::Central, "Interface_User_Login", loginAnswer);
+    // The organisation and parent servers are this server's own roles.
+    server.handle(Role::Central, "Interface_User_Login", [&server](const RecordedRequest& req) { return loginAnswer(server, req); });
     server.handle(Role::Central, "Interface_SMS_Function", [](const RecordedRequest& req) {
         if (req.value("functitle") != "getcode")
             return unknownTitle(req);

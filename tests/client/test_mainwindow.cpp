@@ -3,6 +3,7 @@
 // a data module pointed at the stand-in.
 
 #include "DataModuleTestSupport.h"
+#include "DemoMethods.h"
 
 #include "DialogService.h"
 #include "FrmMain.h"
@@ -21,9 +22,13 @@
 #include "UForm_SchoolPara.h"
 #include "UForm_Staff.h"
 #include "UForm_Total.h"
+#include "ULogin.h"
 #include "WaitUntil.h"
 
+#include <QComboBox>
 #include <QFileInfo>
+#include <QLineEdit>
+#include <QTest>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QScrollArea>
@@ -109,7 +114,6 @@ protected:
         entry.reset();
         athlete.reset();
         home.reset();
-        DialogService::UseScript(false);
         DataModuleTest::TearDown();
     }
 
@@ -724,4 +728,49 @@ TEST_F(MainWindowTest, NarrowScreenFunctionList)
     EXPECT_TRUE(window->VBFuncList->isHidden());
     QCoreApplication::sendEvent(window->imgLogo_Quorvane, &enter);
     EXPECT_FALSE(window->VBFuncList->isHidden());
+}
+
+// The demo's own answers: a login through the login window reaches the main
+// window with the role's groups and the home page's statistics.
+class DemoLoginTest : public MainWindowTest {
+protected:
+    void SetUp() override
+    {
+        MainWindowTest::SetUp();
+        devserver::registerDemoMethods(server());
+        login = std::make_unique<TLoginForm>();
+        LoginForm = login.get();
+        login->show();
+    }
+    void TearDown() override
+    {
+        LoginForm = nullptr;
+        login.reset();
+        MainWindowTest::TearDown();
+    }
+    std::unique_ptr<TLoginForm> login;
+};
+
+TEST_F(DemoLoginTest, ReviewManagerSeesTheMainWindowAndTheHomeStatistics)
+{
+    QTest::keyClicks(login->edtuser->lineEdit(), "13800000001");
+    QTest::keyClicks(login->edtpwd, "demo1234");
+    QTest::mouseClick(login->btnLogin, Qt::LeftButton);
+    ASSERT_FALSE(login->isVisible()) << DialogService::ShownTexts().join("|").toStdString();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(DM->Login.orgid, "DEMO01");
+    EXPECT_EQ(DM->Login.userflag, 22);
+    EXPECT_FALSE(shownGroups().isEmpty());
+    EXPECT_TRUE(window->windowTitle().contains("示范市体育局") || window->lbTitle->text().contains("示范市体育局"));
+    EXPECT_TRUE(waitUntil([&] { return !home->lbStatistics->text().isEmpty(); }, 5000));
+    EXPECT_FALSE(home->lbStatistics->text().contains("未实现"));
+}
+
+TEST_F(DemoLoginTest, WrongPasswordIsRefused)
+{
+    QTest::keyClicks(login->edtuser->lineEdit(), "13800000001");
+    QTest::keyClicks(login->edtpwd, "wrong");
+    QTest::mouseClick(login->btnLogin, Qt::LeftButton);
+    EXPECT_TRUE(login->isVisible());
+    EXPECT_EQ(DialogService::ShownTexts().value(0), "用户密码错误！");
 }
