@@ -206,6 +206,12 @@ public:
     // Picture types: 2 the client title picture, 3 the client emblem. Always 0.
     int FetchOrgLogoToFile(const QString& orgId, int pictureType, QString& filePath);
 
+    // ---- QR pictures -----------------------------------------------------------
+    // The picture goes into the label's pixmap; an empty text only whitens it.
+    void ShowQrCode(const QString& text, class QLabel* image);
+    void DrawQrCode(const QString& text, int moduleSize, class QLabel* image);
+    static void DrawQrModule(class QImage& bitmap, int left, int top, int size, bool dark);
+
     // ---- face service --------------------------------------------------------
     QString RefreshFaceToken();
 

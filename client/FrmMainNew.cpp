@@ -723,11 +723,13 @@ void TNewMainForm::ClearGameQrCode()
     imgGameQRCode1->setPixmap(QPixmap());
 }
 
-void TNewMainForm::ShowGameQrCode(const QString&, const QString& caption, const QString& fileTitle)
+void TNewMainForm::ShowGameQrCode(const QString& text, const QString& caption, const QString& fileTitle)
 {
     lbGameQRCode1->setText(caption);
     imgGameQRCode1->setToolTip(fileTitle);
     imgGameQRCode1->setPixmap(QPixmap());
+    if (DM)
+        DM->ShowQrCode(text, imgGameQRCode1);
 }
 
 void TNewMainForm::imgGameQRCode1DblClick()

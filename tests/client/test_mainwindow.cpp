@@ -680,6 +680,8 @@ TEST_F(MainWindowTest, QrPictureCaptionAndHint)
     window->ShowGameQrCode("http://example.test/entry", "微信扫码报名", "春季赛-微信报名-二维码");
     EXPECT_EQ(window->lbGameQRCode1->text(), "微信扫码报名");
     EXPECT_EQ(window->imgGameQRCode1->toolTip(), "春季赛-微信报名-二维码");
+    // Version 11 (61 modules) at 3 pixels a module with a 4-module quiet zone.
+    EXPECT_EQ(window->imgGameQRCode1->pixmap().width(), 207);
     click("btnAthleteInfo");
     EXPECT_EQ(window->lbGameQRCode1->text(), "");
     EXPECT_EQ(window->imgGameQRCode1->toolTip(), "");
