@@ -2,6 +2,7 @@
 
 #include "DataModule.h"
 #include "FormHelpers.h"
+#include "PageFrame.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -19,22 +20,7 @@ TFrmAthlete::TFrmAthlete(QWidget* parent) : QWidget(parent)
 
 void TFrmAthlete::createControls()
 {
-    auto* pageLayout = new QVBoxLayout(this);
-    pageLayout->setContentsMargins(0, 0, 0, 0);
-    LayoutForm = named(new QWidget(this), "LayoutForm");
-    pageLayout->addWidget(LayoutForm);
-
-    auto* formLayout = new QVBoxLayout(LayoutForm);
-    formLayout->setContentsMargins(0, 0, 0, 0);
-    formLayout->setSpacing(0);
-    TopToolBar = named(new QFrame(LayoutForm), "TopToolBar");
-    auto* barLayout = new QHBoxLayout(TopToolBar);
-    lbFormTitle = named(new QLabel(QString(), TopToolBar), "lbFormTitle");
-    barLayout->addWidget(lbFormTitle);
-    barLayout->addStretch();
-    RectBtClose = named(new QPushButton(QStringLiteral("关闭"), TopToolBar), "RectBtClose");
-    barLayout->addWidget(RectBtClose);
-    formLayout->addWidget(TopToolBar);
+    auto* formLayout = buildPageFrame(this, QString(), LayoutForm, TopToolBar, RectBtClose, lbFormTitle);
 
     // The page's own content comes later; the area below the bar is kept for it.
     auto* content = new QWidget(LayoutForm);

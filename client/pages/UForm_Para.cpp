@@ -2,6 +2,7 @@
 
 #include "DataModule.h"
 #include "FormHelpers.h"
+#include "PageFrame.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -20,24 +21,12 @@ TFrmPara::TFrmPara(QWidget* parent) : QWidget(parent)
 
 void TFrmPara::createControls()
 {
-    auto* pageLayout = new QVBoxLayout(this);
-    pageLayout->setContentsMargins(0, 0, 0, 0);
-    LayoutForm = named(new QWidget(this), "LayoutForm");
-    pageLayout->addWidget(LayoutForm);
-
-    auto* formLayout = new QVBoxLayout(LayoutForm);
-    formLayout->setContentsMargins(0, 0, 0, 0);
-    formLayout->setSpacing(0);
-    TopToolBar = named(new QFrame(LayoutForm), "TopToolBar");
-    auto* barLayout = new QHBoxLayout(TopToolBar);
-    lbFormTitle = named(new QLabel(QStringLiteral("系统设置及参数管理"), TopToolBar), "lbFormTitle");
-    barLayout->addWidget(lbFormTitle);
-    barLayout->addStretch();
+    auto* formLayout = buildPageFrame(this, QStringLiteral("系统设置及参数管理"), LayoutForm, TopToolBar, RectBtClose,
+                                      lbFormTitle);
+    // The new-game panel sits in the bar, left of the close button.
     plNewGame = named(new QWidget(TopToolBar), "plNewGame");
-    barLayout->addWidget(plNewGame);
-    RectBtClose = named(new QPushButton(QStringLiteral("关闭"), TopToolBar), "RectBtClose");
-    barLayout->addWidget(RectBtClose);
-    formLayout->addWidget(TopToolBar);
+    auto* bar = static_cast<QHBoxLayout*>(TopToolBar->layout());
+    bar->insertWidget(bar->indexOf(RectBtClose), plNewGame);
 
     // The page's own content comes later; the area below the bar is kept for it.
     auto* content = new QWidget(LayoutForm);

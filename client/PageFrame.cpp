@@ -1,0 +1,32 @@
+#include "PageFrame.h"
+
+#include "FormHelpers.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+QVBoxLayout* buildPageFrame(QWidget* page, const QString& title, QWidget*& layoutForm, QWidget*& topToolBar,
+                            QPushButton*& rectBtClose, QLabel*& lbFormTitle)
+{
+    auto* pageLayout = new QVBoxLayout(page);
+    pageLayout->setContentsMargins(0, 0, 0, 0);
+    layoutForm = named(new QWidget(page), "LayoutForm");
+    pageLayout->addWidget(layoutForm);
+
+    auto* formLayout = new QVBoxLayout(layoutForm);
+    formLayout->setContentsMargins(0, 0, 0, 0);
+    formLayout->setSpacing(0);
+    topToolBar = named(new QFrame(layoutForm), "TopToolBar");
+    auto* barLayout = new QHBoxLayout(topToolBar);
+    lbFormTitle = named(new QLabel(title, topToolBar), "lbFormTitle");
+    barLayout->addWidget(lbFormTitle);
+    barLayout->addStretch();
+    // No page gives the close button a handler; the main window does.
+    rectBtClose = named(new QPushButton(QStringLiteral("关闭"), topToolBar), "RectBtClose");
+    barLayout->addWidget(rectBtClose);
+    formLayout->addWidget(topToolBar);
+    return formLayout;
+}
