@@ -85,7 +85,7 @@ TDM::TDM(const QString& startParameter, QObject* owner) : QObject(owner)
 
     DactyraVersion = TabulonVersion = SchoolVersion = EnrollVersion = ResultVersion = SpareModuleVersion = kDefaultVersion;
     SavedVersions = {DactyraVersion, TabulonVersion, SchoolVersion, EnrollVersion, ResultVersion};
-    Login.AppTitle = setting("Client", "SystemTitle") + QStringLiteral("云终端");
+    Login.AppTitle = DefaultAppTitle();
 
     StartOrgId = startBufferText(startParameter);
     if (StartOrgId.toLower() == QLatin1String("interfacetest"))
@@ -101,6 +101,11 @@ TDM::TDM(const QString& startParameter, QObject* owner) : QObject(owner)
 }
 
 TDM::~TDM() = default;
+
+QString TDM::DefaultAppTitle()
+{
+    return setting("Client", "SystemTitle") + QStringLiteral("云终端");
+}
 
 void TDM::DataModuleCreate(QObject*)
 {

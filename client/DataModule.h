@@ -37,6 +37,8 @@ public:
     ~TDM() override;
 
     void DataModuleCreate(QObject* sender = nullptr);
+    // The window title before a login gives the system's name.
+    static QString DefaultAppTitle();
     void DataModuleDestroy(QObject* sender = nullptr);
 
     QString GetSignKey() const { return SignKeyText; }

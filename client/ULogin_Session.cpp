@@ -2,7 +2,6 @@
 #include "ULogin.h"
 
 #include "DataModule.h"
-#include "DeploySettings.h"
 
 namespace {
 
@@ -44,7 +43,7 @@ void TLoginForm::ResetLoginRecord()
 {
     // Nothing of an earlier user's session survives into the next login.
     DM->Login = LoginRecord();
-    DM->Login.AppTitle = DeploySettings::Value(QStringLiteral("Client"), QStringLiteral("SystemTitle")) + QStringLiteral("云终端");
+    DM->Login.AppTitle = TDM::DefaultAppTitle();
     DM->Login.orgfunctype = 0;
     DM->Login.enablecoachenroll = 0;
     DM->Login.enablejudgeenroll = 0;
