@@ -1,6 +1,7 @@
 // Start and end of the data module: defaults, the versions file, the login
 // defaults, the platform host probe.
 #include "DataModule.h"
+#include "DataModule_Bindings.h"
 
 #include "DeploySettings.h"
 #include "IniFile.h"
@@ -63,7 +64,8 @@ QString startBufferText(const QString& parameter)
 
 }  // namespace
 
-TDM::TDM(const QString& startParameter, QObject* owner) : QObject(owner)
+TDM::TDM(const QString& startParameter, QObject* owner)
+    : QObject(owner), Report(std::make_unique<ReportBinding>()), Finger(std::make_unique<FingerBinding>())
 {
     for (int i = 0; i < 10; ++i)
         PlatformHosts[static_cast<std::size_t>(i)] = DeploySettings::Value(QStringLiteral("Platform"),

@@ -217,6 +217,109 @@ public:
     // ---- face service --------------------------------------------------------
     QString RefreshFaceToken();
 
+    // ---- report library ------------------------------------------------------
+    // Bound on the first wrapper call; every wrapper does nothing while the
+    // library or its export is missing.
+    void LoadReportModule();
+    void CloseReportModule();
+    void SetMainWindowRect(int left, int top, int width, int height);
+    static void OpenExportedFile(const QString& path);
+    bool ReportModuleBound() const;
+
+    void ShowReportForm();
+    void SetReportPrintTitle(const QString& title);
+    void SetReportOrientation(int orientation);
+    void InitReportPaper(const QString& title);
+    void AddReportTextLine(const QString& text, int textStyle, int paragraphStyle);
+    void InitReportTable(const QString& title, const QString& columnSpec, int cellTextStyle, int borderWidth,
+                         int cellBorderMode);
+    void AddReportTableRow(const QStringList& row, quint8 verticalAlignment);
+    void WriteReportTable(int headingRows);
+    void AddReportPageBreak();
+    void FinishReportPaper();
+    void SaveReportToExcel();
+    void SaveReportToExcelDir(const QString& folder);
+    void ShowCommonTable(const QString& sql, const QString& fields, const QString& headers, const QString& columnSpec,
+                         const QString& heading1, const QString& title, const QString& heading2,
+                         const QString& heading3, int writerFlag, int orientation, int firstColumnWidth);
+    void ShowCommonTableShort(const QString& sql, const QString& fields, const QString& headers,
+                              const QString& columnSpec, const QString& title, const QString& heading2,
+                              int orientation);
+    void ShowCommonTableBrief(const QString& sql, const QString& fields, const QString& headers,
+                              const QString& columnSpec, const QString& heading1, const QString& title,
+                              const QString& heading2, int orientation);
+    // Rows: a JSON array of row objects; the caller keeps it.
+    void ExportTableToPdf(const JsonValue* rows, const QString& fields, const QString& headers,
+                          const QString& columnSpec, const QString& heading1, const QString& title,
+                          const QString& heading2, const QString& heading3, int writerFlag, int orientation,
+                          int firstColumnWidth);
+    void ExportTableToPdfShort(const JsonValue* rows, const QString& fields, const QString& headers,
+                               const QString& columnSpec, const QString& title, const QString& heading2,
+                               int orientation);
+    void ExportTableToExcel(const JsonValue* rows, const QString& fields, const QString& headers,
+                            const QString& columnSpec, const QString& heading1, const QString& title,
+                            const QString& heading2, const QString& heading3, int writerFlag, int orientation,
+                            int firstColumnWidth);
+    void ExportTableToExcelShort(const JsonValue* rows, const QString& fields, const QString& headers,
+                                 const QString& columnSpec, const QString& title, const QString& heading2,
+                                 int orientation);
+    void ExportQueryToPdf(const QString& sql, const QString& fields, const QString& headers,
+                          const QString& columnSpec, const QString& heading1, const QString& title,
+                          const QString& heading2, const QString& heading3, int writerFlag, int orientation,
+                          int firstColumnWidth);
+    void ExportQueryToPdfShort(const QString& sql, const QString& fields, const QString& headers,
+                               const QString& columnSpec, const QString& title, const QString& heading2,
+                               int orientation);
+    void ShowJumpTableReport(const QString& text1, const QString& text2, const QString& text3,
+                             const QString& text4, const QString& text5, const QString& text6,
+                             const QString& text7, const QString& text8, int number, const QString& text9);
+    void ShowDetailsPaperReport(const QString& text1, const QString& text2, const QString& text3,
+                                const QString& text4, const QString& text5, const QString& text6,
+                                const QString& text7, int detailsOrientation);
+    void ExportTextPaper(const QString& title, const QString& text);
+    void ExportTextDoc(const QString& title, const QString& text);
+    void ExportAthleteList(const QString& text1, const QString& text2, const QString& text3, const QString& text4,
+                           const QString& text5, const QString& text6, int number1, int number2);
+    void ShowAthleteListReport(const QString& text1, const QString& text2, const QString& text3,
+                               const QString& text4, const QString& text5, const QString& text6, int number1,
+                               int number2, const QString& text7);
+    void ShowGameReport(int reportType, const QString& orgId, int gameId, const QString& sportId, int dataSet);
+    void ShowLogTotalReport(int reportType, const QString& text1, const QString& text2, const QString& text3,
+                            const QString& text4, const QString& text5);
+    void ShowAthleteTotalReport(int reportType, const QString& orgId, const QString& enrollYear,
+                                const QString& unit, const QString& sport, const QString& userId);
+    void ShowCoachTotalReport(int reportType, const QString& text1, const QString& text2, const QString& text3,
+                              const QString& text4, const QString& text5, const QString& text6);
+    void ShowAthleteCoachReport(int reportType, const QString& orgId, const QString& personId);
+    void ExportVrsReportPdf(int reportType, const QString& orgId, int gameId, const QString& sportId,
+                            int scheduleId, int heatNumber);
+    static int ReducedReportType(int reportType);
+
+    // ---- fingerprint library ---------------------------------------------------
+    // Callbacks are kept here and handed to the library while binding, or at
+    // once when it is bound already.
+    using FingerFormEvent = std::function<void()>;
+    using FingerWorkEnd = std::function<void(int result)>;
+    using FingerMatch = std::function<void(int deviceKind, const QString& athleteId, const QString& fingerName)>;
+    void SetFingerAfterMatchFail(FingerMatch callback);
+    void SetFingerAfterMatchOK(FingerMatch callback);
+    void SetFingerAfterWorkEnd(FingerWorkEnd callback);
+    void SetFingerAfterFormShow(FingerFormEvent callback);
+    void SetFingerAfterFormHide(FingerFormEvent callback);
+    void StartFingerMatch(const QString& athleteId, const QString& title);
+    void StartFingerTake(const QString& athleteId, const QString& title, int slot);
+    void LoadFingerModule();
+    void QuitFingerModule();
+    bool FingerModuleBound() const;
+
+    // ---- pictures, photos, logos, documents, sounds, identity cards ------------
+    // Decodes a Base64 (MIME) picture into the label; an empty text leaves it.
+    static void ShowBase64Image(const QString& text, class QLabel* image);
+    // (media services: declared below this line)
+
+    // ---- tree and list builders --------------------------------------------------
+    // (builders: declared below this line)
+
     // ---- members ---------------------------------------------------------------
     std::unique_ptr<TInterfaceFunc> InterfaceClient;
     LoginRecord Login;
@@ -259,6 +362,12 @@ public:
     QString RESTClient_Org, RESTClient_Parent, RESTClient_Unit, RESTClient_Quorvane;
 
 private:
+    // The report and fingerprint libraries' handles and entry tables.
+    struct ReportBinding;
+    struct FingerBinding;
+    std::unique_ptr<ReportBinding> Report;
+    std::unique_ptr<FingerBinding> Finger;
+
     void FillChangeLog();
     QString OrgPortText() const { return Login.serverporttext; }
 

@@ -226,6 +226,9 @@ void registerDemoMethods(Server& server)
         reply.msg = "已收到：" + req.value("content");
         return reply;
     });
+    registerTreesMethods(server);
+    registerPersonalMethods(server);
+    registerMediaMethods(server);
 }
 
 }  // namespace devserver

@@ -181,11 +181,24 @@ int main(int argc, char** argv)
             config.sqliteDatabase = temporaryDatabase.string();
         }
         if (!fs::exists(config.sqliteDatabase)) {
+            // One seed file, or a list of them run in order.
+            std::vector<std::string> seedFiles;
+            if (seed->isArray()) {
+                for (std::size_t i = 0; i < seed->size(); ++i)
+                    seedFiles.push_back(seed->at(i).valueText());
+            } else {
+                seedFiles.push_back(seed->valueText());
+            }
             std::string sql;
             std::string error;
-            if (!readFile(base / seed->valueText(), sql)) {
-                std::cerr << "devserver: cannot read seed " << (base / seed->valueText()) << "\n";
-                return 1;
+            for (const std::string& file : seedFiles) {
+                std::string part;
+                if (!readFile(base / file, part)) {
+                    std::cerr << "devserver: cannot read seed " << (base / file) << "\n";
+                    return 1;
+                }
+                sql += part;
+                sql += "\n";
             }
             if (!devserver::Server::seedDatabase(config.sqliteDatabase, sql, &error)) {
                 std::cerr << "devserver: seed failed: " << error << "\n";

@@ -1,0 +1,2 @@
+# Client units of the bindings area.
+target_sources(client_lib PRIVATE DataModule_Bindings.h)
