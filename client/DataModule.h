@@ -320,6 +320,9 @@ public:
     // ---- tree and list builders --------------------------------------------------
     // (builders: declared below this line)
 
+    // ---- schedule, document, award, coach, staff and lookup lists ---------------
+    // (lists builders: declared below this line)
+
     // ---- members ---------------------------------------------------------------
     std::unique_ptr<TInterfaceFunc> InterfaceClient;
     LoginRecord Login;

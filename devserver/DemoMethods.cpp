@@ -229,6 +229,7 @@ void registerDemoMethods(Server& server)
     registerTreesMethods(server);
     registerPersonalMethods(server);
     registerMediaMethods(server);
+    registerListsMethods(server);
 }
 
 }  // namespace devserver

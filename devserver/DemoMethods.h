@@ -9,6 +9,7 @@ void registerDemoMethods(Server& server);
 // Methods by area, registered by registerDemoMethods.
 void registerTreesMethods(Server& server);  // the tree, list and lookup builders
 void registerPersonalMethods(Server& server);  // the user centre
-void registerMediaMethods(Server& server);  // the photo, picture, logo, document, face and identity-card services
+void registerMediaMethods(Server& server);
+void registerListsMethods(Server& server);  // the schedule, document, award, coach, staff and lookup lists  // the photo, picture, logo, document, face and identity-card services
 
 }  // namespace devserver

@@ -1,0 +1,1 @@
+# Benchmarks of the lists area: quorvane_bench(<name> <file>) and target_link_libraries(<name> PRIVATE client_lib).

@@ -1,0 +1,1 @@
+# Client units of the lists area.
