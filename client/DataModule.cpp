@@ -156,6 +156,8 @@ void TDM::DataModuleDestroy(QObject*)
     SaveVersionInfo();
     ChangeLog.clear();
     InterfaceClient.reset();
+    CloseReportModule();
+    QuitFingerModule();
 }
 
 int TDM::LocalHostAddress(QString& address, QString& hostName)

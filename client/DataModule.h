@@ -189,17 +189,6 @@ public:
     void NotifyWorkEnd();
     void NotifyWorkProgress(int item);
 
-    // Rule tree: item 0 the game, then sports, age groups, events. Every item
-    // carries its JSON object of ids in Qt::UserRole.
-    QTreeWidgetItem* FillGameRuleTree(QTreeWidget* tree, const QString& orgId, QTreeWidgetItem*& gameItem,
-                                      const QString& gameId);
-    static JsonValue TreeItemJson(const QTreeWidgetItem* item);
-    static QTreeWidgetItem* FindGameTreeItem(QTreeWidget* tree, const QString& gameId, const QString& sportId,
-                                             const QString& groupId);
-    static QTreeWidgetItem* SelectGameTreeItemByIds(QTreeWidget* tree, const QString& gameId,
-                                                    const QString& sportId, const QString& groupId);
-    static QTreeWidgetItem* SelectGameTreeItem(QTreeWidget* tree, const QString& gameId, const QString& sportId);
-
     static QString TodayText(int mode);
     static QString EnglishDateOfText(const QString& text, bool noWeekday);
     static QString EnglishDateText(bool noWeekday, const QDate& date);
@@ -308,6 +297,7 @@ public:
     void SetFingerAfterFormHide(FingerFormEvent callback);
     void StartFingerMatch(const QString& athleteId, const QString& title);
     void StartFingerTake(const QString& athleteId, const QString& title, int slot);
+    // A bound library is no failure: returns without a change or a message.
     void LoadFingerModule();
     void QuitFingerModule();
     bool FingerModuleBound() const;
@@ -317,11 +307,165 @@ public:
     static void ShowBase64Image(const QString& text, class QLabel* image);
     // (media services: declared below this line)
 
+    // Local result codes of the picture, upload and document services.
+    static constexpr int PictureNotWritten = -91;  // file could not be written
+    static constexpr int PictureFileUnreadable = -92;
+    static constexpr int FaceNotCompared = -93;    // the face service gave no score
+    static constexpr int PictureFileTooLarge = -94;
+    static constexpr int NoPictureStream = -96;
+    // Picture files are read whole into memory and sent in one request.
+    static constexpr qint64 MaxPictureFileBytes = 10 * 1024 * 1024;
+    // The whole file as Base64: 0, PictureFileUnreadable or PictureFileTooLarge.
+    static int ReadPictureFileBase64(const QString& path, QString& base64);
+
+    // Face comparison: 0 the faces match (score 80 or more), -999 they do not,
+    // FaceNotCompared when the service gave no usable score (an outage is not
+    // a mismatch); the service's code and text stay in CallErrorCode/Text.
+    // Mode 1 compares with an identity-card photo, any other with a live one.
+    int CompareFaces(const QString& livePhoto, const QString& referencePhoto, int mode);
+    int CompareFaceToIdCard(const QString& livePhoto, const QString& cardPhoto);
+    int CompareLiveFaces(const QString& livePhoto, const QString& registeredPhoto);
+    const JsonValue* CallFace(const QString& method, const JsonValue& array);
+    const JsonValue* PostFace(const QString& method, const JsonValue& array);
+    const JsonValue* CallFaceBusy(const QString& method, const JsonValue& array, bool busy);
+    const JsonValue* PostFaceBusy(const QString& method, const JsonValue& array, bool busy);
+
+    // Photo uploads from files: 0, PictureFileUnreadable, PictureFileTooLarge
+    // or the failed call's code; each shows its own message.
+    int ImportStaffPhotoFile(const QString& path, const QString& orgId, const QString& schoolId,
+                             const QString& athleteId, int staffType);
+    int ImportGameAthletePhotoFile(const QString& path, const QString& orgId, const QString& gameId);
+    int ImportAthletePhotoFile(const QString& path, const QString& orgId, const QString& schoolId, int athleteType);
+
+    // Stored pictures. The image may be null; the stream is the caller's and
+    // keeps the decoded bytes. 0 also when nothing is stored.
+    int LoadAthletePhoto(const QString& athleteId, int photoType, class QLabel* image);
+    int FetchAthleteGamePhoto(const QString& athleteId, class QBuffer* stream, class QLabel* image);
+    int FetchRefreshedGamePhoto(const QString& athleteId, class QBuffer* stream, class QLabel* image);
+    int LoadStaffPhotoByType(const QString& staffId, class QLabel* image, int photoType, const QString& photoId);
+    int FetchStaffPhoto(const QString& staffId, class QBuffer* stream, class QLabel* image);
+    int FetchGameStaffPhoto(const QString& staffId, class QBuffer* stream, class QLabel* image);
+    int SaveAthleteGamePhotoToFile(const QString& athleteId, const QString& path, class QLabel* image);
+    int SaveRefreshedGamePhotoToFile(const QString& athleteId, const QString& path, class QLabel* image);
+    int SaveStaffPhotoToFile(const QString& staffId, const QString& path, class QLabel* image);
+    int SaveGameStaffPhotoToFile(const QString& staffId, const QString& path, class QLabel* image);
+    // Medical record pages 1..6; -1 without a list or for another page.
+    int SaveMedicalRecord(const QString& athleteId, const QString& recordDate, int page, const QStringList* lines);
+    int LoadMedicalImage(const QString& athleteId, const QString& recordDate, int page, QStringList* lines);
+    // The standard photo (type 0) of the athlete LoadAthletePhoto last loaded.
+    QString CurrentAthletePhoto;
+
+    // Organisation, game and sport pictures. Loads always return 0; sets and
+    // clears hand the failure text back in errorText.
+    int LoadOrgLogo(const QString& orgId, int pictureType, class QLabel* image);
+    int SetOrgLogo(const QString& orgId, const QString& userOrgId, const QString& path, int pictureType,
+                   QString& errorText);
+    int ClearOrgLogo(const QString& orgId, int pictureType, QString& errorText);
+    int SetGameLogo(const QString& orgId, const QString& gameId, const QString& path, int pictureType,
+                    QString& errorText);
+    int ClearGameLogo(const QString& orgId, const QString& gameId, int pictureType, QString& errorText);
+    int SetSportLogo(const QString& orgId, const QString& gameId, const QString& sportId, const QString& path,
+                     QString& errorText);
+    int ClearSportLogo(const QString& orgId, const QString& gameId, const QString& sportId, QString& errorText);
+    int LoadSportLogo(const QString& orgId, const QString& gameId, const QString& sportId, class QLabel* image);
+    int LoadGameLogo(const QString& orgId, const QString& gameId, int pictureType, class QLabel* image);
+
+    // Documents and prompt sounds. A document reaches the user only as a
+    // file this client wrote under a bare name, or as an http/https address.
+    QString DownloadAndOpenFile(const QString& address, const QString& fileName);
+    // 0, PictureNotWritten for a document that could not be written or
+    // opened, or the failed call's code; shows its own messages.
+    int FetchReportDocument(int gameId, const QString& sportId, int reportType);
+    const JsonValue* FetchResultDocument(int gameId, const QString& sportId, int scheduleId, int docType,
+                                         int returnDoc, int mode);
+    static QString DocumentExtension(int docType);
+    void PlaySoundFile(const QString& fileName);
+    QString WorkingFolder() const;
+    QString DocumentsFolderPath() const;
+
+    // Identity-card records of the card frame.
+    int RegisterAthleteFromIdCard(struct IDCardDataStru& card, int athleteType, QString& athleteId,
+                                  const QString& sport, const QString& unit);
+    int SaveIdCardInfo(struct IDCardDataStru& card, const QString& athleteId);
+    int ReadStoredIdCard(const QString& athleteId, struct IDCardDataStru& card, QString& message);
+    int DeclareNewAthlete(const QString& athleteId);
+
     // ---- tree and list builders --------------------------------------------------
     // (builders: declared below this line)
+    // Tree builders rebuild the whole control in one call; the node data of an
+    // item (TreeNodeData) is read back with TreeItemJson by exact key.
+    // Entry tree: root, group, event, team, entry, athlete (level 6, node data).
+    void FillEntryTree(QTreeWidget* tree, const QString& orgId, int gameId, const QString& sportId,
+                       const QString& groupId, const QString& eventId, const QString& unitName, int dataSet);
+    // Black (whiteList false) or white list of one type; extraCondition is
+    // appended to the conditions as it stands.
+    void FillIdCardListTree(QTreeWidget* tree, const QString& orgId, int gameId, bool whiteList, int listType,
+                            const QString& extraCondition);
+    void FillScoreTypeTree(QTreeWidget* tree, const QString& orgId, int gameId);
+    void FillGroupAgeTree(QTreeWidget* tree, const QString& orgId, int gameId, const QString& sportId);
+
+    static QString RegistrationStatusText(int athleteType, int enrollType, int status);
+    int SportGroupCount(const QString& orgId, int gameId, const QString& sportId);
+    // gameOrGroupNo: the collection group number for check type 38, else the game id.
+    int SendVerifyResult(const QString& athleteId, int gameOrGroupNo, int verifyType, int verifyMode,
+                         const QString& method, bool passed);
+    int SendGroupVerify(const QString& athleteId, int groupNo, const QString& method);
+    int ReadStaffGroupNo();
+
+    // Rule tree: the game item, then sports, age groups, events; returns the
+    // game item and sets level to 4 when built.
+    QTreeWidgetItem* FillGameRuleTree(QTreeWidget* tree, const QString& orgId, int gameId, int& level);
+    static JsonValue TreeItemJson(const QTreeWidgetItem* item);
+    static QTreeWidgetItem* FindGameTreeItem(QTreeWidget* tree, const QString& gameId, const QString& sportId,
+                                             const QString& groupId);
+    static QTreeWidgetItem* SelectGameTreeItemByIds(QTreeWidget* tree, const QString& gameId,
+                                                    const QString& sportId, const QString& groupId);
+    static QTreeWidgetItem* SelectGameTreeItem(QTreeWidget* tree, const QString& gameId, const QString& sportId);
 
     // ---- schedule, document, award, coach, staff and lookup lists ---------------
     // (lists builders: declared below this line)
+    // List-view items: Text is the item's text; Detail, ButtonText and the
+    // named data values (an object of texts) ride on these roles.
+    static constexpr int ListDetailRole = Qt::UserRole + 40;
+    static constexpr int ListButtonTextRole = Qt::UserRole + 41;
+    static constexpr int ListDataRole = Qt::UserRole + 42;
+    static QString ListItemDetail(const class QListWidgetItem* item);
+    static QString ListItemButtonText(const class QListWidgetItem* item);
+    static QString ListItemData(const class QListWidgetItem* item, const char* name);
+    // A whole decimal number for SQL text; false leaves sql untouched.
+    static bool SqlIntegerText(const QString& text, QString& sql);
+
+    void FillScheduleTree(QTreeWidget* tree, const QString& orgId, int gameId, const QString& sportId, int& level);
+    void FillProcessingDocs(class QListWidget* list, const QString& orgId, const QString& gameId,
+                            const QString& sportId, const QString& scheduleId, int mode);
+    void FillAwardEvents(class QListWidget* list, const QString& orgId, const QString& gameId,
+                         const QString& sportId);
+    // orgId is not sent: the request carries the session's organisation.
+    void FillRankLists(class QListWidget* list, const QString& orgId, const QString& gameId, const QString& sportId,
+                       const QString& scheduleId, int docType);
+    int FillCoachTree(QTreeWidget* tree, const QString& schoolId, const QString& caption, int& level);
+    int FillGameResultTree(QTreeWidget* tree, const QString& schoolId, const QString& caption, int& level);
+    int FillStaffStatisticsTree(QTreeWidget* tree, const QString& schoolId, const QString& caption, int& level);
+    // The class rank (1-9) of a game class text as SQL, on the given column.
+    static QString GameClassRankSql(const QString& column);
+
+    // A timer tick shows a failure only once until a call succeeds again.
+    int RecalcSchoolScore(const QString& orgId, const QString& gameId, bool timerTick = false);
+    int SumSportScore(const QString& orgId, const QString& gameId, const QString& sportId);
+    bool SchoolScoreFailureShown = false;
+
+    const JsonValue* OrgSportsList();
+    const JsonValue* AthleteSportList(int athleteType, int gameId);
+    const JsonValue* AthleteSportListOfSchool(int athleteType, int gameId, const QString& schoolId);
+    const JsonValue* DelegationList(int athleteType, int gameId);
+    const JsonValue* SchoolList(const QString& name);
+    const JsonValue* PortalList(const QString& subCommand);
+    const JsonValue* PlatformPortalList(const QString& subCommand);
+    const JsonValue* CoachDelegationList();
+    const JsonValue* CoachSportList();
+    const JsonValue* PhotoTitleList(int staffType);
+    const JsonValue* SchoolPowerList(const QString& schoolId);
+    const JsonValue* UserPowerList(int staffType);
 
     // ---- members ---------------------------------------------------------------
     std::unique_ptr<TInterfaceFunc> InterfaceClient;

@@ -1,13 +1,9 @@
-// List, text and date helpers of the data module, the work notifications and
-// the competition-rule tree with its selection services.
+// List, text and date helpers of the data module and the work notifications.
 #include "DataModule.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QSignalBlocker>
-#include <QTreeWidget>
-#include <QTreeWidgetItem>
-#include <QVariant>
 
 namespace {
 
@@ -65,21 +61,6 @@ bool ReadInteger(const QString& text, int& value)
     bool ok = false;
     value = text.toInt(&ok);
     return ok;
-}
-
-void CollapseAll(QTreeWidgetItem* item)
-{
-    for (int i = 0; i < item->childCount(); ++i)
-        CollapseAll(item->child(i));
-    item->setExpanded(false);
-}
-
-QTreeWidgetItem* NewRuleItem(const QString& text, const JsonValue& node)
-{
-    auto* item = new QTreeWidgetItem;
-    item->setText(0, text);
-    item->setData(0, Qt::UserRole, QVariant::fromValue(node));
-    return item;
 }
 
 }  // namespace
@@ -348,124 +329,6 @@ void TDM::NotifyWorkProgress(int item)
 {
     if (OnWorkProgress)
         OnWorkProgress(item);
-}
-
-// ---- competition-rule tree -------------------------------------------------
-
-QTreeWidgetItem* TDM::FillGameRuleTree(QTreeWidget* tree, const QString& orgId, QTreeWidgetItem*& gameItem,
-                                       const QString& gameId)
-{
-    if (!tree || orgId.isEmpty())
-        return nullptr;
-    tree->setUpdatesEnabled(false);
-    tree->clear();
-    gameItem = nullptr;
-
-    JsonValue request = JsonValue::object();
-    request.add("orgid", orgId);
-    request.add("functitle", "rulelist");
-    request.add("gameid", gameId);
-    request.add("functionpass", Login.functionpass);
-    request.add("userid", Login.userid);
-    request.add("mstaffid", Login.staffid);
-    const JsonValue* reply = CallOrgBusy(QStringLiteral("Interface_Game_Para_Function"), QString(), &request, true);
-    const JsonValue* rows = reply ? ResultRows(reply) : nullptr;
-
-    // An empty rows array counts as no game.
-    if (RowsSize(rows) > 0) {
-        const QString game = ArrayText(rows, 0, "gameid");
-        JsonValue gameNode = JsonValue::object();
-        gameNode.add("GameID", game);
-        gameItem = NewRuleItem(ArrayText(rows, 0, "gamename"), gameNode);
-        tree->addTopLevelItem(gameItem);
-
-        const JsonValue* sports = ArrayJson(rows, 0, "sports");
-        for (int s = 0; s < RowsSize(sports); ++s) {
-            const QString sport = ArrayText(sports, s, "sportid");
-            JsonValue sportNode = JsonValue::object();
-            sportNode.add("GameID", game);
-            sportNode.add("SportID", sport);
-            QTreeWidgetItem* sportItem = NewRuleItem(ArrayText(sports, s, "sportname"), sportNode);
-            gameItem->addChild(sportItem);
-
-            const JsonValue* groups = ArrayJson(sports, s, "groups");
-            for (int g = 0; g < RowsSize(groups); ++g) {
-                const QString group = ArrayText(groups, g, "groupid");
-                JsonValue groupNode = JsonValue::object();
-                groupNode.add("GameID", game);
-                groupNode.add("SportID", sport);
-                groupNode.add("GroupID", group);
-                QTreeWidgetItem* groupItem = NewRuleItem(ArrayText(groups, g, "groupname"), groupNode);
-                sportItem->addChild(groupItem);
-
-                const JsonValue* events = ArrayJson(groups, g, "events");
-                for (int e = 0; e < RowsSize(events); ++e) {
-                    JsonValue eventNode = groupNode;
-                    eventNode.add("EventID", ArrayText(events, e, "eventid"));
-                    groupItem->addChild(NewRuleItem(ArrayText(events, e, "eventname"), eventNode));
-                }
-            }
-        }
-        gameItem->setExpanded(true);
-    }
-    tree->setUpdatesEnabled(true);
-    return gameItem;
-}
-
-JsonValue TDM::TreeItemJson(const QTreeWidgetItem* item)
-{
-    return item ? item->data(0, Qt::UserRole).value<JsonValue>() : JsonValue();
-}
-
-QTreeWidgetItem* TDM::FindGameTreeItem(QTreeWidget* tree, const QString& gameId, const QString& sportId,
-                                       const QString& groupId)
-{
-    QTreeWidgetItem* game = tree ? tree->topLevelItem(0) : nullptr;
-    if (!game)
-        return nullptr;
-    const JsonValue gameNode = TreeItemJson(game);
-    if (ObjectText(&gameNode, "GameID") != gameId)
-        return nullptr;
-    QTreeWidgetItem* sport = nullptr;
-    for (int i = 0; i < game->childCount() && !sport; ++i) {
-        const JsonValue node = TreeItemJson(game->child(i));
-        if (ObjectText(&node, "GameID") == gameId && ObjectText(&node, "SportID") == sportId)
-            sport = game->child(i);
-    }
-    if (!sport || groupId.isEmpty())
-        return sport;
-    for (int i = 0; i < sport->childCount(); ++i) {
-        const JsonValue node = TreeItemJson(sport->child(i));
-        if (ObjectText(&node, "GameID") == gameId && ObjectText(&node, "SportID") == sportId
-            && ObjectText(&node, "GroupID") == groupId)
-            return sport->child(i);
-    }
-    return nullptr;
-}
-
-QTreeWidgetItem* TDM::SelectGameTreeItemByIds(QTreeWidget* tree, const QString& gameId, const QString& sportId,
-                                              const QString& groupId)
-{
-    QTreeWidgetItem* game = tree ? tree->topLevelItem(0) : nullptr;
-    if (!game)
-        return nullptr;
-    CollapseAll(game);
-    game->setExpanded(true);
-    QTreeWidgetItem* found = FindGameTreeItem(tree, gameId, sportId, groupId);
-    if (!found)
-        return game;
-    // Selecting an item shows it, so the levels above it open too.
-    for (QTreeWidgetItem* up = found->parent(); up; up = up->parent())
-        up->setExpanded(true);
-    found->setExpanded(true);
-    tree->setCurrentItem(found);
-    tree->scrollToItem(found);
-    return found;
-}
-
-QTreeWidgetItem* TDM::SelectGameTreeItem(QTreeWidget* tree, const QString& gameId, const QString& sportId)
-{
-    return SelectGameTreeItemByIds(tree, gameId, sportId, QString());
 }
 
 // ---- dates -----------------------------------------------------------------

@@ -1,10 +1,61 @@
-// The organisation's logo pictures for the login window.
+// Organisation, game and sport pictures: load into a label, set from a
+// picture file, clear; and the login window's logo files. Pictures of another
+// organisation than the session's live on the central platform.
 #include "DataModule.h"
 
 #include "DialogService.h"
 
 #include <QFileInfo>
+#include <QLabel>
+#include <QPixmap>
 #include <QSaveFile>
+
+namespace {
+
+const QString kGameInfo = QStringLiteral("Interface_Game_Info_Func");
+const QString kOrgPara = QStringLiteral("Interface_Org_Para_Function");
+const QString kGamePara = QStringLiteral("Interface_Game_Para_Function");
+
+JsonValue orgLogoRequest(const LoginRecord& login, const QString& orgId, int pictureType)
+{
+    JsonValue request = JsonValue::object();
+    request.add("orgid", orgId);
+    request.add("phototype", QString::number(pictureType));
+    request.add("functype", "7");
+    request.add("functionpass", login.functionpass);
+    request.add("userid", login.userid);
+    request.add("mstaffid", login.staffid);
+    request.add("functitle", "orglogo");
+    request.add("returndoc", "1");
+    return request;
+}
+
+void showPictureText(const QString& text, QLabel* image)
+{
+    if (!image || text.isEmpty())
+        return;
+    QPixmap picture;
+    if (picture.loadFromData(QByteArray::fromBase64(text.toLatin1())))
+        image->setPixmap(picture);
+}
+
+QString fileNamePart(const QString& path)
+{
+    return QFileInfo(path).fileName();
+}
+
+// The picture file as upload data, or the error text of a file that cannot be sent.
+int readLogoFile(const QString& path, QString& data, QString& errorText)
+{
+    const int code = TDM::ReadPictureFileBase64(path, data);
+    if (code == TDM::PictureFileTooLarge)
+        errorText = QStringLiteral("文件超过10MB，不能上传！");
+    else if (code != 0)
+        errorText = QStringLiteral("文件读入错误！");
+    return code;
+}
+
+}  // namespace
 
 int TDM::FetchOrgLogoToFile(const QString& orgId, int pictureType, QString& filePath)
 {
@@ -12,18 +63,9 @@ int TDM::FetchOrgLogoToFile(const QString& orgId, int pictureType, QString& file
     const QString folder = target.path();
     QString fileName = target.fileName();
 
-    JsonValue request = JsonValue::object();
-    request.add("orgid", orgId);
-    request.add("phototype", QString::number(pictureType));
-    request.add("functype", "7");
-    request.add("functionpass", Login.functionpass);
-    request.add("userid", Login.userid);
-    request.add("mstaffid", Login.staffid);
-    request.add("functitle", "orglogo");
-    request.add("returndoc", "1");
-    const QString method = QStringLiteral("Interface_Game_Info_Func");
-    const JsonValue* reply = orgId == Login.orgid ? CallOrgBusy(method, QString(), &request, true)
-                                                  : CallPlatformBusy(method, QString(), &request, true);
+    const JsonValue request = orgLogoRequest(Login, orgId, pictureType);
+    const JsonValue* reply = orgId == Login.orgid ? CallOrgBusy(kGameInfo, QString(), &request, true)
+                                                  : CallPlatformBusy(kGameInfo, QString(), &request, true);
     if (!reply)
         return 0;
 
@@ -47,5 +89,181 @@ int TDM::FetchOrgLogoToFile(const QString& orgId, int pictureType, QString& file
         return 0;
     }
     filePath = path;
+    return 0;
+}
+
+int TDM::LoadOrgLogo(const QString& orgId, int pictureType, QLabel* image)
+{
+    if (image)
+        image->setPixmap(QPixmap());
+    const JsonValue request = orgLogoRequest(Login, orgId, pictureType);
+    const JsonValue* reply = orgId == Login.orgid ? CallOrgBusy(kGameInfo, QString(), &request, true)
+                                                  : CallPlatformBusy(kGameInfo, QString(), &request, true);
+    if (reply)
+        showPictureText(FirstRowText(reply, QStringLiteral("photo")), image);
+    return 0;
+}
+
+int TDM::SetOrgLogo(const QString& orgId, const QString& userOrgId, const QString& path, int pictureType,
+                    QString& errorText)
+{
+    errorText.clear();
+    QString data;
+    if (const int code = readLogoFile(path, data, errorText))
+        return code;
+    JsonValue request = JsonValue::object();
+    request.add("orgid", orgId);
+    request.add("phototype", QString::number(pictureType));
+    request.add("functype", "31");
+    request.add("filename", fileNamePart(path));
+    request.add("userorgid", userOrgId);
+    request.add("functionpass", Login.functionpass);
+    request.add("userid", Login.userid);
+    request.add("mstaffid", Login.staffid);
+    request.add("functitle", "setorglogo");
+    const JsonValue* reply = orgId == Login.orgid ? CallOrgWithData(kOrgPara, QString(), &request, data, true)
+                                                  : CallPlatformWithData(kOrgPara, QString(), &request, data, true);
+    if (reply)
+        return 0;
+    errorText = CallErrorText();
+    return CallErrorCode();
+}
+
+int TDM::ClearOrgLogo(const QString& orgId, int pictureType, QString& errorText)
+{
+    errorText.clear();
+    JsonValue request = JsonValue::object();
+    request.add("orgid", orgId);
+    request.add("phototype", QString::number(pictureType));
+    request.add("functype", "32");
+    request.add("functionpass", Login.functionpass);
+    request.add("userid", Login.userid);
+    request.add("mstaffid", Login.staffid);
+    request.add("functitle", "clearorglogo");
+    const JsonValue* reply = orgId == Login.orgid ? CallOrgBusy(kOrgPara, QString(), &request, false)
+                                                  : CallPlatformBusy(kOrgPara, QString(), &request, false);
+    if (reply)
+        return 0;
+    errorText = CallErrorText();
+    return CallErrorCode();
+}
+
+namespace {
+
+JsonValue setGameLogoRequest(const LoginRecord& login, const QString& orgId, const QString& gameId,
+                             const QString* sportId, const QString& pictureType, const QString& path)
+{
+    JsonValue request = JsonValue::object();
+    request.add("orgid", orgId);
+    request.add("gameid", gameId);
+    if (sportId)
+        request.add("sportid", *sportId);
+    request.add("phototype", pictureType);
+    request.add("functype", "51");
+    request.add("filename", fileNamePart(path));
+    request.add("userid", login.userid);
+    request.add("mstaffid", login.staffid);
+    request.add("functitle", "setgamelogo");
+    request.add("functionpass", login.functionpass);
+    return request;
+}
+
+int sendGamePicture(TDM& dm, const JsonValue& request, const QString* data, bool busy, QString& errorText)
+{
+    const JsonValue* reply = data ? dm.CallOrgWithData(kGamePara, QString(), &request, *data, busy)
+                                  : dm.CallOrgBusy(kGamePara, QString(), &request, busy);
+    if (reply)
+        return 0;
+    errorText = dm.CallErrorText();
+    return dm.CallErrorCode();
+}
+
+}  // namespace
+
+int TDM::SetGameLogo(const QString& orgId, const QString& gameId, const QString& path, int pictureType,
+                     QString& errorText)
+{
+    errorText.clear();
+    QString data;
+    if (const int code = readLogoFile(path, data, errorText))
+        return code;
+    const JsonValue request = setGameLogoRequest(Login, orgId, gameId, nullptr, QString::number(pictureType), path);
+    return sendGamePicture(*this, request, &data, true, errorText);
+}
+
+int TDM::ClearGameLogo(const QString& orgId, const QString& gameId, int pictureType, QString& errorText)
+{
+    errorText.clear();
+    JsonValue request = JsonValue::object();
+    request.add("orgid", orgId);
+    request.add("gameid", gameId);
+    request.add("phototype", QString::number(pictureType));
+    request.add("functype", "52");
+    request.add("functionpass", Login.functionpass);
+    request.add("userid", Login.userid);
+    request.add("mstaffid", Login.staffid);
+    request.add("functitle", "cleargamelogo");
+    return sendGamePicture(*this, request, nullptr, false, errorText);
+}
+
+int TDM::SetSportLogo(const QString& orgId, const QString& gameId, const QString& sportId, const QString& path,
+                      QString& errorText)
+{
+    errorText.clear();
+    QString data;
+    if (const int code = readLogoFile(path, data, errorText))
+        return code;
+    const JsonValue request = setGameLogoRequest(Login, orgId, gameId, &sportId, QStringLiteral("9"), path);
+    return sendGamePicture(*this, request, &data, false, errorText);
+}
+
+int TDM::ClearSportLogo(const QString& orgId, const QString& gameId, const QString& sportId, QString& errorText)
+{
+    errorText.clear();
+    JsonValue request = JsonValue::object();
+    request.add("orgid", orgId);
+    request.add("gameid", gameId);
+    request.add("sportid", sportId);
+    request.add("phototype", "9");
+    request.add("functype", "52");
+    request.add("userid", Login.userid);
+    request.add("mstaffid", Login.staffid);
+    request.add("functitle", "cleargamelogo");
+    request.add("functionpass", Login.functionpass);
+    return sendGamePicture(*this, request, nullptr, false, errorText);
+}
+
+int TDM::LoadSportLogo(const QString& orgId, const QString& gameId, const QString& sportId, QLabel* image)
+{
+    if (image)
+        image->setPixmap(QPixmap());
+    JsonValue request = JsonValue::object();
+    request.add("orgid", orgId);
+    request.add("userid", Login.userid);
+    request.add("mstaffid", Login.staffid);
+    request.add("functionpass", Login.functionpass);
+    request.add("gameid", gameId);
+    request.add("sportid", sportId);
+    request.add("functitle", "sportlogo");
+    if (const JsonValue* reply = CallOrgBusy(kGameInfo, QString(), &request, false))
+        showPictureText(FirstRowText(reply, QStringLiteral("sportlogo")), image);
+    return 0;
+}
+
+int TDM::LoadGameLogo(const QString& orgId, const QString& gameId, int pictureType, QLabel* image)
+{
+    if (image)
+        image->setPixmap(QPixmap());
+    JsonValue request = JsonValue::object();
+    request.add("orgid", orgId);
+    request.add("userid", Login.userid);
+    request.add("mstaffid", Login.staffid);
+    request.add("functionpass", Login.functionpass);
+    request.add("gameid", gameId);
+    request.add("logotype", QString::number(pictureType));
+    request.add("returndoc", "1");
+    request.add("functitle", "gamelogo");
+    if (const JsonValue* reply = CallOrgBusy(kGameInfo, QString(), &request, true))
+        showPictureText(FirstRowText(reply, QStringLiteral("photo")), image);
     return 0;
 }

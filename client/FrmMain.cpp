@@ -1,8 +1,360 @@
 #include "FrmMain.h"
 
+#include "DataModule.h"
+#include "DialogService.h"
+#include "Interface_Function.h"
+#include "LibraryLoader.h"
+
+#include <QCloseEvent>
+#include <QMetaObject>
+
 TFrmMainForm* FrmMainForm = nullptr;
+
+namespace {
+
+// The pointer stays valid while the QString lives, so callers pass members
+// or temporaries of the same full expression.
+PluginText Text(const QString& text)
+{
+    return text.isNull() ? u"" : reinterpret_cast<PluginText>(text.utf16());
+}
+
+// A returned text is only valid until the next call into the library.
+QString CopiedText(PluginText text)
+{
+    return text ? QString::fromUtf16(text) : QString();
+}
+
+void ResetIdleCount()
+{
+    if (DM)
+        DM->IdleCount = 0;
+}
+
+}  // namespace
 
 TFrmMainForm::TFrmMainForm(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("FrmMainForm"));
+}
+
+// The libraries stay loaded: their windows may still exist while the
+// program ends.
+TFrmMainForm::~TFrmMainForm() = default;
+
+void TFrmMainForm::SetHostWindowRect(int left, int top, int width, int height)
+{
+    setGeometry(left, top, width, height);
+}
+
+void TFrmMainForm::OnPluginFormShown()
+{
+    ResetIdleCount();
+}
+
+void TFrmMainForm::OnPluginFormHidden()
+{
+    ResetIdleCount();
+}
+
+void TFrmMainForm::OnPluginFormClosed()
+{
+    ResetIdleCount();
+    if (FrmMainForm)
+        FrmMainForm->ReleaseSchoolPlugin();
+}
+
+void TFrmMainForm::OnEnrollFormClosed()
+{
+    ResetIdleCount();
+}
+
+void TFrmMainForm::LoadFingerPlugin()
+{
+    if (Finger.library)
+        return;
+    Finger.library = LibraryLoader::Load(QStringLiteral("Whorlex"));
+    if (!Finger.library)
+        return;
+    QLibrary* library = Finger.library.get();
+    WhorlexEntries& entries = Finger.entries;
+    QV_WHORLEX_EXPORTS(QV_RESOLVE_ENTRY, QV_RESOLVE_ENTRY)
+
+    const LoginRecord& login = DM->Login;
+    if (entries.SetAfterFormHide)
+        entries.SetAfterFormHide(&TFrmMainForm::OnPluginFormHidden);
+    if (entries.SetAfterFormShow)
+        entries.SetAfterFormShow(&TFrmMainForm::OnPluginFormShown);
+    if (entries.SetUserID)
+        entries.SetUserID(Text(login.userid));
+    if (entries.SetOrgServer)
+        entries.SetOrgServer(Text(login.serverip), login.serverport);
+    if (entries.SetLocalIP)
+        entries.SetLocalIP(Text(DM->LocalIp));
+    // The small capture window sits at the lower right of the main window.
+    const QRect host = geometry();
+    if (entries.SetPosition)
+        entries.SetPosition(host.left() + host.width() - 220, host.top() + host.height() - 340, 210, 330);
+    if (entries.GetDLLVersion)
+        DM->DactyraVersion = CopiedText(entries.GetDLLVersion());
+}
+
+void TFrmMainForm::LoadSchoolPlugin()
+{
+    if (School.library)
+        return;
+    School.library = LibraryLoader::Load(QStringLiteral("Verdance"));
+    if (!School.library)
+        return;
+    QLibrary* library = School.library.get();
+    VerdanceEntries& entries = School.entries;
+    QV_VERDANCE_EXPORTS(QV_RESOLVE_ENTRY, QV_RESOLVE_ENTRY)
+
+    // Every call checks its entry again: the library may report its window
+    // closed from any of them, which empties the table.
+    SchoolCall call(this);
+    const LoginRecord& login = DM->Login;
+    const QRect host = geometry();
+    if (entries.SetAfterFormHide)
+        entries.SetAfterFormHide(&TFrmMainForm::OnPluginFormHidden);
+    if (entries.SetAfterFormShow)
+        entries.SetAfterFormShow(&TFrmMainForm::OnPluginFormShown);
+    if (entries.SetAfterFormClose)
+        entries.SetAfterFormClose(&TFrmMainForm::OnPluginFormClosed);
+    if (entries.InitDataServer)
+        entries.InitDataServer(Text(login.serverip), DM->PluginPorts[0], DM->PluginPorts[1], login.serverport);
+    if (entries.SetPosition)
+        entries.SetPosition(host.left(), host.top(), host.width(), host.height());
+    if (entries.GetDLLVersion)
+        DM->SchoolVersion = CopiedText(entries.GetDLLVersion());
+}
+
+void TFrmMainForm::LoadEnrollPlugin()
+{
+    if (Enroll.library)
+        return;
+    Enroll.library = LibraryLoader::Load(QStringLiteral("Admittor"));
+    if (!Enroll.library)
+        return;
+    QLibrary* library = Enroll.library.get();
+    AdmittorEntries& entries = Enroll.entries;
+    QV_ADMITTOR_EXPORTS(QV_RESOLVE_ENTRY, QV_RESOLVE_ENTRY)
+
+    const LoginRecord& login = DM->Login;
+    const QRect host = geometry();
+    if (entries.SetAfterFormHide)
+        entries.SetAfterFormHide(&TFrmMainForm::OnPluginFormHidden);
+    if (entries.SetAfterFormShow)
+        entries.SetAfterFormShow(&TFrmMainForm::OnPluginFormShown);
+    if (entries.SetAfterFormClose)
+        entries.SetAfterFormClose(&TFrmMainForm::OnEnrollFormClosed);
+    if (entries.InitDataServer)
+        entries.InitDataServer(Text(login.serverip), DM->PluginPorts[2], DM->PluginPorts[3], login.serverport);
+    if (entries.SetPosition)
+        entries.SetPosition(host.left(), host.top(), host.width(), host.height());
+    if (entries.SetLocalIP)
+        entries.SetLocalIP(Text(DM->LocalIp));
+    if (entries.GetDLLVersion)
+        DM->EnrollVersion = CopiedText(entries.GetDLLVersion());
+}
+
+void TFrmMainForm::ReleaseSchoolPlugin()
+{
+    if (!School.library)
+        return;
+    ReleasedLibraries.push_back(std::move(School.library));
+    School.entries = VerdanceEntries();
+    // The caller may be the library's own code: unload only after it returned.
+    ScheduleUnload();
+}
+
+void TFrmMainForm::ScheduleUnload()
+{
+    QMetaObject::invokeMethod(this, &TFrmMainForm::UnloadReleasedLibraries, Qt::QueuedConnection);
+}
+
+void TFrmMainForm::UnloadReleasedLibraries()
+{
+    // A nested event loop inside one of our calls into Verdance runs this
+    // too early; the call's end schedules it again.
+    if (SchoolCallDepth > 0)
+        return;
+    for (auto& library : ReleasedLibraries)
+        library->unload();
+    ReleasedLibraries.clear();
+}
+
+TFrmMainForm::SchoolCall::SchoolCall(TFrmMainForm* host) : Host(host)
+{
+    ++Host->SchoolCallDepth;
+}
+
+TFrmMainForm::SchoolCall::~SchoolCall()
+{
+    if (--Host->SchoolCallDepth == 0 && !Host->ReleasedLibraries.empty())
+        Host->ScheduleUnload();
+}
+
+void TFrmMainForm::MarkPluginHandleLoaded()
+{
+    if (MedicalPrintSlot == 0)
+        MedicalPrintSlot = 1;
+}
+
+void TFrmMainForm::closeEvent(QCloseEvent* event)
+{
+    if (DM)
+        DM->SaveVersionInfo();
+    QWidget::closeEvent(event);
+}
+
+bool TFrmMainForm::TakeFingerFromImage(const QString& athleteId, const QString& title, const QString& fingerName,
+                                       const QString& picture, WhorlexWorkEndProc workEnd,
+                                       WhorlexMatchProc matchOk, WhorlexMatchProc matchFail)
+{
+    if (picture.isEmpty())
+        return false;
+    if (fingerName.isEmpty()) {
+        DialogService::ShowMessage(QStringLiteral("请选择图片类别！"));
+        return false;
+    }
+    if (athleteId.isEmpty()) {
+        DialogService::ShowMessage(QStringLiteral("请选择运动员"));
+        return false;
+    }
+    if (!Finger.library)
+        LoadFingerPlugin();
+    if (!Finger.library) {
+        DialogService::ShowMessage(QStringLiteral("指纹模块未正常启动！"));
+        return false;
+    }
+    const LoginRecord& login = DM->Login;
+    const WhorlexEntries& entries = Finger.entries;
+    if (entries.ShowForm)
+        entries.ShowForm();
+    if (entries.SetUserID)
+        entries.SetUserID(Text(login.userid));
+    if (entries.SetAfterWorkEnd)
+        entries.SetAfterWorkEnd(workEnd);
+    if (entries.SetAfterMatchOK)
+        entries.SetAfterMatchOK(matchOk);
+    if (entries.SetAfterMatchFail)
+        entries.SetAfterMatchFail(matchFail);
+    if (entries.SetFingerType)
+        entries.SetFingerType(1);  // the ZKFinger frame: the only one that reads pictures
+    if (entries.SetAthlete)
+        entries.SetAthlete(Text(athleteId), Text(title), Text(login.staffid + u'|' + login.functionpass),
+                           Text(login.orgid));
+    if (entries.StartTakeByImage)
+        entries.StartTakeByImage(Text(athleteId), Text(title), Text(fingerName), Text(picture));
+    return true;
+}
+
+void TFrmMainForm::ShowAthleteStatisticsQuery(const QString& heading, int first, int second)
+{
+    if (!School.library)
+        LoadSchoolPlugin();
+    if (!School.library)
+        return;
+    SchoolCall call(this);
+    const LoginRecord& login = DM->Login;
+    const VerdanceEntries& entries = School.entries;
+    if (entries.SetOrgServer)
+        entries.SetOrgServer(Text(login.serverip), login.serverport);
+    if (entries.SetUserID)
+        entries.SetUserID(Text(login.orgid), Text(login.userid), Text(login.staffid), first, second);
+    if (entries.SetTitle)
+        entries.SetTitle(Text(heading + QStringLiteral("--综合管理系统--运动员分类统计查询")));
+    if (entries.GoAthleteQuery)
+        entries.GoAthleteQuery();
+}
+
+namespace {
+
+struct FitnessUser {
+    QString staffText;
+    int level;
+};
+
+// The school function knows only the roles 20, 30 and 23; the others fall
+// through to the plain staff id and level.
+FitnessUser FitnessUserOf(const LoginRecord& login, TFrmMainForm::FitnessCaller caller)
+{
+    const bool school = caller == TFrmMainForm::FitnessCaller::SchoolFunction;
+    const QString schoolText =
+        login.unit + u'|' + login.schoolid + u'|' + login.schoolname + u'|' + login.staffid;
+    switch (login.userflag) {
+    case 25:
+        if (!school)
+            return {login.staffid, login.userpower + 50};
+        break;
+    case 34:
+        if (school)
+            break;
+        [[fallthrough]];
+    case 20:
+        return {login.unit + QStringLiteral("|||") + login.staffid, login.userpower + 80};
+    case 30:
+        return {schoolText, login.userpower + 70};
+    case 23:
+        return {schoolText, login.userpower + 90};
+    default:
+        break;
+    }
+    return {login.staffid, login.userpower};
+}
+
+}  // namespace
+
+void TFrmMainForm::ShowFitnessResults(FitnessCaller caller, const QString& queryAddon, const QString& athleteId,
+                                      bool contextFlag)
+{
+    if (!Enroll.library)
+        LoadEnrollPlugin();
+    if (!Enroll.library)
+        return;
+    const LoginRecord& login = DM->Login;
+    const AdmittorEntries& entries = Enroll.entries;
+    const FitnessUser user = FitnessUserOf(login, caller);
+    const QString titleOwner = caller == FitnessCaller::SchoolFunction ? login.schoolname : login.orgname;
+    const QRect host = geometry();
+
+    if (entries.SetOrgServer)
+        entries.SetOrgServer(Text(login.serverip), login.serverport);
+    if (entries.SetUserID)
+        entries.SetUserID(Text(login.orgid), Text(login.userid), Text(user.staffText), user.level);
+    if (caller != FitnessCaller::SchoolFunction && entries.SetGame)
+        entries.SetGame(0, u"", Text(login.enrollyear));
+    if (entries.SetTitle)
+        entries.SetTitle(Text(titleOwner + QStringLiteral("--身体机能素质测试成绩管理")));
+    if (entries.SetPosition)
+        entries.SetPosition(DM->MainWindowRect.left, host.top(), host.width(), host.height());
+    if (entries.SetQueryAddon)
+        entries.SetQueryAddon(Text(queryAddon));
+
+    switch (caller) {
+    case FitnessCaller::MainFunction:
+        if (entries.GoFitnessResult)
+            entries.GoFitnessResult(login.userflag == 20 || login.userflag == 34 ? 3 : 4);
+        break;
+    case FitnessCaller::SchoolFunction:
+        if (entries.GoFitnessResult_School)
+            entries.GoFitnessResult_School(3);
+        break;
+    case FitnessCaller::AthletePage:
+        if (entries.GoFitnessResult_Athlete)
+            entries.GoFitnessResult_Athlete(contextFlag || login.userpower > 9 ? 3 : 4, Text(athleteId));
+        break;
+    }
+}
+
+QString TFrmMainForm::FitnessQueryAddon(const QStringList& athleteIds)
+{
+    if (athleteIds.isEmpty())
+        return QString();
+    QStringList quoted;
+    quoted.reserve(athleteIds.size());
+    for (const QString& id : athleteIds)
+        quoted << TInterfaceFunc::QuotedSql(id);
+    return QStringLiteral(" a.fGlid in (") + quoted.join(u',') + QStringLiteral(" )");
 }

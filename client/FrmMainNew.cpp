@@ -771,7 +771,7 @@ void TNewMainForm::PassWindowRect()
 {
     const QRect g = geometry();
     if (FrmMainForm)
-        FrmMainForm->setGeometry(g);
+        FrmMainForm->SetHostWindowRect(g.left(), g.top(), g.width(), g.height());
     if (DM)
         DM->MainWindowRect = {g.left(), g.top(), g.width(), g.height()};
 }
@@ -1072,6 +1072,8 @@ void TNewMainForm::btnTestInterfaceClick(QWidget* sender)
     case 21:
         // The fitness results run in an outside plug-in over the home page.
         home();
+        if (FrmMainForm)
+            FrmMainForm->ShowFitnessResults(TFrmMainForm::FitnessCaller::MainFunction, hint);
         break;
     case 23:
     case 122:

@@ -1,13 +1,121 @@
 // Demo answers of the schedule, document, award, coach, staff and lookup lists.
+// The trees and lists read the demo database by SQL; the server methods here
+// answer by sub-command, so the handlers other areas keep for the same
+// methods still answer everything else.
 #include "DemoMethods.h"
 
 #include "DevServer.h"
 
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace devserver {
+namespace {
+
+using Row = std::vector<std::pair<std::string, std::string>>;
+
+Reply rowsOf(const std::vector<Row>& rows)
+{
+    JsonValue out = JsonValue::array();
+    for (const Row& row : rows) {
+        JsonValue object = JsonValue::object();
+        for (const auto& [key, value] : row)
+            object.add(key, JsonValue::string(value));
+        out.append(std::move(object));
+    }
+    return Reply::rows(std::move(out), 8);
+}
+
+// One column of names.
+Reply namesOf(const std::string& column, const std::vector<const char*>& names)
+{
+    std::vector<Row> rows;
+    for (const char* name : names)
+        rows.push_back({{column, name}});
+    return rowsOf(rows);
+}
+
+void answerTitle(Server& server, Role role, const std::string& method, const std::string& functitle, Reply reply)
+{
+    server.answer(role, method, std::move(reply), functitle);
+}
+
+void registerLookups(Server& server)
+{
+    const Role org = Role::Org;
+    const char* sports[] = {"田径", "游泳", "篮球", "乒乓球"};
+    std::vector<Row> sportRows;
+    for (const char* s : sports)
+        sportRows.push_back({{"sportname", s}});
+
+    answerTitle(server, org, "Interface_Org_Para_Function", "sportslist", rowsOf(sportRows));
+    answerTitle(server, org, "Interface_Athlete_Info_Function", "sportlist", rowsOf(sportRows));
+    answerTitle(server, org, "Interface_Athlete_Info_Function", "delegationlist",
+                namesOf("delegationname", {"示范市第一中学", "示范市体育运动学校", "示范县代表队"}));
+    answerTitle(server, org, "Interface_Coach_Function", "sportlist", rowsOf(sportRows));
+    answerTitle(server, org, "Interface_Coach_Function", "delegationlist",
+                namesOf("delegationname", {"示范市第一中学", "示范市体育运动学校"}));
+    answerTitle(server, org, "Interface_Coach_Function", "phototitles",
+                rowsOf({{{"phototitle", "证件照"}, {"photoid", "0"}, {"width", "358"}, {"height", "441"}},
+                        {{"phototitle", "工作照"}, {"photoid", "1"}, {"width", "600"}, {"height", "400"}}}));
+    answerTitle(server, org, "Interface_School_Function", "schoollist",
+                rowsOf({{{"schoolname", "示范市体育运动学校"}, {"schoolid", "SCH01"}},
+                        {{"schoolname", "示范市第一中学"}, {"schoolid", "SCH02"}}}));
+    answerTitle(server, org, "Interface_School_Function", "powerlist",
+                namesOf("userpower", {"学校管理员", "教练员", "查询用户"}));
+    answerTitle(server, org, "Interface_Common_Function_Portal", "userpowers",
+                namesOf("userpower", {"系统管理员", "业务管理员", "普通用户"}));
+
+    struct PortalList {
+        const char* title;
+        const char* column;
+        std::vector<const char*> names;
+    };
+    const PortalList portal[] = {
+        {"nationalitylist", "nationality", {"汉族", "回族", "满族", "壮族"}},
+        {"politicslist", "politics", {"中共党员", "共青团员", "群众"}},
+        {"educationlist", "education", {"研究生", "大学本科", "大学专科", "高中"}},
+        {"degreelist", "degree", {"博士", "硕士", "学士", "无"}},
+        {"professionallist", "professional", {"国家级教练", "高级教练", "中级教练", "初级教练"}},
+        {"dutytypes", "dutytype", {"主教练", "助理教练", "领队"}},
+        {"dutylevels", "dutylevel", {"正职", "副职"}},
+        {"coachtypes", "coachtype", {"专职教练", "兼职教练"}},
+        {"coachclasses", "coachclass", {"一级", "二级", "三级"}},
+        {"judgeclasses", "judgeclass", {"国际级", "国家级", "一级", "二级"}},
+        {"judgegameclasses", "gameclass", {"全国比赛", "省级比赛", "市级比赛"}},
+    };
+    for (const PortalList& list : portal)
+        answerTitle(server, org, "Interface_Common_Function_Portal", list.title, namesOf(list.column, list.names));
+    const Reply staffTypes =
+        rowsOf({{{"id", "1"}, {"stafftype", "领队"}}, {{"id", "2"}, {"stafftype", "教练员"}},
+                {{"id", "3"}, {"stafftype", "队医"}}});
+    answerTitle(server, org, "Interface_Common_Function_Portal", "entrystafftypes", staffTypes);
+    answerTitle(server, org, "Interface_Common_Function_Portal", "delegationstafftypes", staffTypes);
+    answerTitle(server, Role::Central, "Interface_Common_Function_Portal", "basesports", rowsOf(sportRows));
+}
+
+void registerResults(Server& server)
+{
+    const Row rank{{"title", "男子甲组100米名次表"}, {"details", "决赛 2024-05-01"}, {"resultdetails", ""},
+                   {"orgid", "DEMO01"}, {"gameid", "1"}, {"sportid", "01"}, {"arrangeno", "1"}, {"resultid", "1"}};
+    const Row result{{"title", "男子甲组100米成绩表"}, {"details", "决赛 2024-05-01"},
+                     {"resultdetails", "第1名 10.85"}, {"orgid", "DEMO01"}, {"gameid", "1"}, {"sportid", "01"},
+                     {"arrangeno", "1"}, {"resultid", "2"}};
+    answerTitle(server, Role::Org, "Interface_Game_Info_Func", "ranklist", rowsOf({rank}));
+    answerTitle(server, Role::Org, "Interface_Game_Info_Func", "resultlist", rowsOf({result}));
+    answerTitle(server, Role::Org, "Interface_Game_Info_Func", "recordlist", rowsOf({}));
+    // The totals are the server's work; the demo only acknowledges.
+    answerTitle(server, Role::Org, "Interface_Game_Info_Func", "schoolscore", rowsOf({}));
+    answerTitle(server, Role::Org, "Interface_VRS_Info_Func", "sum_sport_score", rowsOf({}));
+}
+
+}  // namespace
 
 void registerListsMethods(Server& server)
 {
-    (void)server;
+    registerLookups(server);
+    registerResults(server);
 }
 
 }  // namespace devserver

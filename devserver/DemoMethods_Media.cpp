@@ -1,13 +1,182 @@
-// Demo answers of the photo, picture, logo, document, face and identity-card services.
+// Demo answers of the photo, picture, logo, document, face and identity-card
+// services. Pictures and card records the demo receives are kept in memory
+// for the run, so that what the client stores it can read back.
 #include "DemoMethods.h"
 
 #include "DevServer.h"
 
+#include <map>
+#include <mutex>
+#include <regex>
+#include <string>
+
 namespace devserver {
+namespace {
+
+struct Store {
+    std::mutex lock;
+    std::map<std::string, std::string> pictures;  // kind/ids -> Base64
+    std::map<std::string, JsonValue> cards;       // athlete id -> card row
+    int nextAthlete = 9001;
+
+    void put(const std::string& key, std::string value)
+    {
+        std::lock_guard guard(lock);
+        pictures[key] = std::move(value);
+    }
+    std::string get(const std::string& key)
+    {
+        std::lock_guard guard(lock);
+        const auto it = pictures.find(key);
+        return it == pictures.end() ? std::string() : it->second;
+    }
+};
+
+Store& store()
+{
+    static Store s;
+    return s;
+}
+
+Reply oneRow(std::initializer_list<std::pair<const char*, std::string>> pairs)
+{
+    JsonValue row = JsonValue::object();
+    for (const auto& [k, v] : pairs)
+        row.add(k, JsonValue::string(v));
+    JsonValue rows = JsonValue::array();
+    rows.append(std::move(row));
+    return Reply::rows(std::move(rows), 8);
+}
+
+Reply unknownTitle(const RecordedRequest& req)
+{
+    return Reply::error(-1, "未实现的功能：" + req.method + "/" + req.value("functitle"));
+}
+
+std::string data(const RecordedRequest& req)
+{
+    return req.bodyExtra.value_or("");
+}
+
+Reply athleteInfo(const RecordedRequest& req)
+{
+    const std::string title = req.value("functitle");
+    const std::string athlete = req.value("athleteid");
+    if (title == "photo")
+        return oneRow({{"photo", store().get("athlete/" + athlete + "/" + req.value("phototype"))}});
+    if (title == "gamephoto")
+        return oneRow({{"photo", store().get("athlete/" + athlete + "/" + (req.value("phototype") == "11" ? "11" : "0"))}});
+    if (title == "photoupload") {
+        store().put("athlete/" + athlete + "/" + req.value("phototype"), data(req));
+        return Reply();
+    }
+    if (title == "idcardsave" || (title.empty() && req.value("functype") == "10")) {
+        std::lock_guard guard(store().lock);
+        const std::string id = title.empty() ? "A" + std::to_string(store().nextAthlete++) : athlete;
+        JsonValue row = JsonValue::object();
+        row.add("athleteid", JsonValue::string(id));
+        for (const char* key : {"name", "gender", "nation", "birthday", "idcard", "term", "org"})
+            row.add(key, JsonValue::string(req.value(key)));
+        row.add("address", JsonValue::string(req.value("adress")));
+        row.add("photostr", JsonValue::string(req.value("photo")));
+        store().cards[id] = row;
+        return title.empty() ? oneRow({{"athleteid", id}}) : Reply();
+    }
+    if (title == "idcardinfo") {
+        std::lock_guard guard(store().lock);
+        const auto it = store().cards.find(athlete);
+        if (it == store().cards.end())
+            return Reply::error(-99, "没有该运动员的身份证信息！");
+        JsonValue rows = JsonValue::array();
+        rows.append(it->second);
+        return Reply::rows(std::move(rows), 8);
+    }
+    return unknownTitle(req);
+}
+
+// Photo kinds of Interface_Photo_Function: staff photos, game and register photos.
+std::string uploadKey(const RecordedRequest& req)
+{
+    if (req.value("phototype") == "20")
+        return "staff/" + req.value("athleteid") + "/20";
+    if (req.value("functitle") == "athletephoto")
+        return "game/" + req.value("gameid") + "/" + req.value("filename");
+    return "register/" + req.value("schoolid") + "/" + req.value("filename");
+}
+
+// The SQL string literal after the name, quotes undoubled; "" when absent.
+std::string literalAfter(const std::string& condition, const std::string& name)
+{
+    const std::regex pattern(name + "'((?:[^']|'')*)'");
+    std::smatch match;
+    if (!std::regex_search(condition, match, pattern))
+        return {};
+    return std::regex_replace(match[1].str(), std::regex("''"), "'");
+}
+
+}  // namespace
 
 void registerMediaMethods(Server& server)
 {
-    (void)server;
+    server.handle(Role::Org, "Interface_Photo_Function", [](const RecordedRequest& req) {
+        store().put(uploadKey(req), data(req));
+        return Reply();
+    });
+    server.handle(Role::Org, "Interface_Athlete_Info_Function", athleteInfo);
+    server.handle(Role::Org, "Interface_Coach_Function", [](const RecordedRequest& req) {
+        if (req.value("functitle") != "photo")
+            return unknownTitle(req);
+        return oneRow({{"photo", store().get("staff/" + req.value("staffid") + "/" + req.value("phototype"))}});
+    });
+    server.handle(Role::Org, "Interface_Game_Staff_Function", [](const RecordedRequest& req) {
+        if (req.value("functitle") != "getphoto")
+            return unknownTitle(req);
+        return oneRow({{"photo", store().get("staff/" + req.value("staffid") + "/20")}});
+    });
+    server.handle(Role::Org, "Interface_School_Athlete_Function", [](const RecordedRequest& req) {
+        if (req.value("functitle") != "savemedical")
+            return unknownTitle(req);
+        store().put("medical/" + req.value("athleteid") + "/" + req.value("testdate") + "/" + req.value("page"), data(req));
+        return Reply();
+    });
+    // The stand-in never runs the client's condition text: it only reads the
+    // athlete and date literals out of it.
+    server.handle(Role::Org, "Interface_Image_Func", [](const RecordedRequest& req) {
+        static const std::map<std::string, std::string> pages = {
+            {"Described", "1"}, {"Checked", "2"}, {"Special", "3"}, {"Physiological", "4"}, {"Diagnose", "5"}, {"Adviced", "6"}};
+        const auto page = pages.find(req.value("imagefield"));
+        if (req.value("tablename") != "tbAthlete_Medical" || page == pages.end())
+            return Reply::error(-1, "不支持的图片字段！");
+        return oneRow({{"photo", store().get("medical/" + literalAfter(req.value("addon"), "AthleteID=") + "/" +
+                                             literalAfter(req.value("addon"), "TrainingDate=") + "/" + page->second)}});
+    });
+    for (const Role role : {Role::Org, Role::Central}) {
+        server.handle(role, "Interface_Org_Para_Function", [role](const RecordedRequest& req) {
+            const std::string key = std::string(roleName(role)) + "/org/" + req.value("orgid") + "/" + req.value("phototype");
+            if (req.value("functitle") == "setorglogo")
+                store().put(key, data(req));
+            else if (req.value("functitle") == "clearorglogo")
+                store().put(key, "");
+            else
+                return unknownTitle(req);
+            return Reply();
+        });
+    }
+    server.handle(Role::Org, "Interface_Game_Para_Function", [](const RecordedRequest& req) {
+        const std::string key = "gamelogo/" + req.value("gameid") + "/" + req.value("sportid") + "/" + req.value("phototype");
+        if (req.value("functitle") == "setgamelogo")
+            store().put(key, data(req));
+        else if (req.value("functitle") == "cleargamelogo")
+            store().put(key, "");
+        else
+            return unknownTitle(req);
+        return Reply();
+    });
+    // Game and sport documents open as the demo platform's web page.
+    server.handle(Role::Org, "Interface_Report_Function", [](const RecordedRequest& req) {
+        return oneRow({{"returndoc", "0"}, {"doctype", "0"}, {"title", "demo-" + req.value("reporttype")},
+                       {"content", ""}, {"docurl", "http://127.0.0.1:6818/"}});
+    });
 }
 
 }  // namespace devserver

@@ -67,7 +67,7 @@ bool IsDocumentExtension(const QString& suffix)
     static const QStringList allowed = {
         QStringLiteral("pdf"), QStringLiteral("doc"), QStringLiteral("docx"), QStringLiteral("xls"),
         QStringLiteral("xlsx"), QStringLiteral("txt"), QStringLiteral("jpg"), QStringLiteral("jpeg"),
-        QStringLiteral("png"),
+        QStringLiteral("png"), QStringLiteral("xml"),
     };
     return allowed.contains(suffix.toLower());
 }

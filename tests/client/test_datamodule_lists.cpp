@@ -361,8 +361,8 @@ TEST_F(DataModuleListsTest, WorkNotificationsReachTheRestClient)
     // A busy call runs the REST client's callbacks, which are ours.
     server().answer(Role::Org, "Interface_Game_Para_Function", Reply(), "rulelist");
     QTreeWidget tree;
-    QTreeWidgetItem* game = nullptr;
-    dm->FillGameRuleTree(&tree, "ORG1", game, "1");
+    int level = 0;
+    dm->FillGameRuleTree(&tree, "ORG1", 1, level);
     EXPECT_EQ(starts, 2);
     EXPECT_EQ(ends, 2);
     const auto& clientProgress = dm->InterfaceClient->GetWorkProgressCallback();
@@ -376,7 +376,7 @@ TEST_F(DataModuleListsTest, WorkNotificationsReachTheRestClient)
     dm->SetOnWorkEnd(nullptr);
     dm->SetOnWorkProgress(nullptr);
     EXPECT_FALSE(dm->InterfaceClient->GetWorkProgressCallback());
-    dm->FillGameRuleTree(&tree, "ORG1", game, "1");
+    dm->FillGameRuleTree(&tree, "ORG1", 1, level);
     EXPECT_EQ(starts, 2);
     EXPECT_EQ(otherStarts, 1);
     EXPECT_EQ(ends, 2);
@@ -415,8 +415,9 @@ TEST_F(DataModuleListsTest, GameRuleTreeBuildAndSelect)
 
     QTreeWidget tree;
     tree.addTopLevelItem(new QTreeWidgetItem(QStringList{"stale"}));
-    QTreeWidgetItem* game = nullptr;
-    QTreeWidgetItem* result = dm->FillGameRuleTree(&tree, "ORG1", game, "7");
+    int level = 0;
+    QTreeWidgetItem* result = dm->FillGameRuleTree(&tree, "ORG1", 7, level);
+    QTreeWidgetItem* game = result;
 
     const auto req = server().lastRequest();
     ASSERT_TRUE(req);
@@ -433,16 +434,16 @@ TEST_F(DataModuleListsTest, GameRuleTreeBuildAndSelect)
     EXPECT_EQ(game, result);
     ASSERT_EQ(tree.topLevelItemCount(), 1);
     EXPECT_EQ(tree.topLevelItem(0), game);
-    EXPECT_EQ(game->text(0), "市运会");
+    EXPECT_EQ(game->text(0), "市运会【2项】");
     EXPECT_TRUE(game->isExpanded());
     ASSERT_EQ(game->childCount(), 2);
     QTreeWidgetItem* s1 = game->child(0);
     QTreeWidgetItem* s2 = game->child(1);
-    EXPECT_EQ(s1->text(0), "田径");
+    EXPECT_EQ(s1->text(0), "田径 【1组】");
     EXPECT_FALSE(s1->isExpanded());
     ASSERT_EQ(s2->childCount(), 2);
     QTreeWidgetItem* g21 = s2->child(0);
-    EXPECT_EQ(g21->text(0), "乙组");
+    EXPECT_EQ(g21->text(0), "乙组 ~");
     ASSERT_EQ(g21->childCount(), 1);
     EXPECT_EQ(g21->child(0)->text(0), "50米自由泳");
     EXPECT_EQ(s2->child(1)->childCount(), 0);
@@ -507,29 +508,30 @@ TEST_F(DataModuleListsTest, GameRuleTreeWithoutData)
     QTreeWidget tree;
     tree.addTopLevelItem(new QTreeWidgetItem(QStringList{"kept"}));
     QTreeWidgetItem* game = tree.topLevelItem(0);
+    int level = 0;
 
     // No organisation: nothing is sent and the tree stays as it was.
-    EXPECT_EQ(dm->FillGameRuleTree(&tree, "", game, "7"), nullptr);
+    EXPECT_EQ(dm->FillGameRuleTree(&tree, "", 7, level), nullptr);
     EXPECT_EQ(tree.topLevelItemCount(), 1);
     EXPECT_EQ(game, tree.topLevelItem(0));
     EXPECT_EQ(requestCount("Interface_Game_Para_Function"), 0u);
 
     server().answer(Role::Org, "Interface_Game_Para_Function", Reply::error(-3, "没有比赛"), "rulelist");
-    EXPECT_EQ(dm->FillGameRuleTree(&tree, "ORG1", game, "7"), nullptr);
+    EXPECT_EQ(dm->FillGameRuleTree(&tree, "ORG1", 7, level), nullptr);
     EXPECT_EQ(tree.topLevelItemCount(), 0);
-    EXPECT_EQ(game, nullptr);
+    EXPECT_EQ(level, 0);
 
     server().clearScript();
     server().answer(Role::Org, "Interface_Game_Para_Function", Reply::rows(json("[]")), "rulelist");
     tree.addTopLevelItem(new QTreeWidgetItem(QStringList{"stale"}));
-    EXPECT_EQ(dm->FillGameRuleTree(&tree, "ORG1", game, "7"), nullptr);
+    EXPECT_EQ(dm->FillGameRuleTree(&tree, "ORG1", 7, level), nullptr);
     EXPECT_EQ(tree.topLevelItemCount(), 0);
 
     // A game without sports is a single item.
     server().clearScript();
     server().answer(Role::Org, "Interface_Game_Para_Function",
                     Reply::rows(json(R"([{"gameid":"9","gamename":"校运会","sportcounts":"3"}])")), "rulelist");
-    QTreeWidgetItem* built = dm->FillGameRuleTree(&tree, "ORG1", game, "9");
+    QTreeWidgetItem* built = dm->FillGameRuleTree(&tree, "ORG1", 9, level);
     ASSERT_NE(built, nullptr);
     EXPECT_EQ(tree.topLevelItemCount(), 1);
     EXPECT_EQ(built->childCount(), 0);

@@ -1,0 +1,146 @@
+// Building the competition-rule tree of a large game from the stand-in
+// server: the fill time for about 5,000 to 20,000 items, which should grow
+// linearly.
+#include "DataModule.h"
+#include "DeploySettings.h"
+#include "DevServer.h"
+
+#include <QApplication>
+#include <QTreeWidget>
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+namespace {
+
+constexpr int kSports = 10;
+constexpr int kGroupsPerSport = 10;
+
+std::string setting(const char* key)
+{
+    return DeploySettings::Value(QStringLiteral("Interface"), QString::fromLatin1(key)).toStdString();
+}
+
+JsonValue text(const std::string& value)
+{
+    return JsonValue::string(value);
+}
+
+// One game row whose nested sports, groups and events make about the given
+// number of tree items.
+JsonValue ruleRows(int items, int& made)
+{
+    const int eventsPerGroup = std::max(1, (items - 1 - kSports - kSports * kGroupsPerSport) / (kSports * kGroupsPerSport));
+    made = 1 + kSports + kSports * kGroupsPerSport * (1 + eventsPerGroup);
+    JsonValue game = JsonValue::object();
+    game.add("orgid", text("ORG1"));
+    game.add("gameid", text("7"));
+    game.add("gametype", text("1"));
+    game.add("gamename", text("全市运动会"));
+    game.add("sportcounts", text(std::to_string(kSports)));
+    JsonValue sports = JsonValue::array();
+    for (int s = 0; s < kSports; ++s) {
+        JsonValue sport = JsonValue::object();
+        sport.add("sportid", text(std::to_string(100 + s)));
+        sport.add("sportname", text("项目" + std::to_string(s)));
+        sport.add("sportenroll", text("项目" + std::to_string(s)));
+        sport.add("entrystartdate", text("2024-05-01"));
+        sport.add("entryenddate", text("2024-05-20"));
+        sport.add("groupcounts", JsonValue::number(static_cast<long long>(kGroupsPerSport)));
+        JsonValue groups = JsonValue::array();
+        for (int g = 0; g < kGroupsPerSport; ++g) {
+            JsonValue group = JsonValue::object();
+            group.add("groupid", text(std::to_string(g)));
+            group.add("groupname", text("甲组" + std::to_string(g)));
+            group.add("gender", text(g % 2 ? "M" : "F"));
+            group.add("startbirthyear", text("2008"));
+            group.add("endbirthyear", text("2009"));
+            group.add("eventcounts", JsonValue::number(static_cast<long long>(eventsPerGroup)));
+            JsonValue events = JsonValue::array();
+            for (int e = 0; e < eventsPerGroup; ++e) {
+                JsonValue event = JsonValue::object();
+                event.add("eventid", text(std::to_string(e)));
+                event.add("eventname", text("100米跑" + std::to_string(e)));
+                event.add("eventtypeno", text("1"));
+                event.add("scoretypeno", text("1"));
+                event.add("eventclassno", text("1"));
+                event.add("groupname", text("甲组" + std::to_string(g)));
+                event.add("gender", text(g % 2 ? "M" : "F"));
+                events.append(std::move(event));
+            }
+            group.add("events", std::move(events));
+            groups.append(std::move(group));
+        }
+        sport.add("groups", std::move(groups));
+        sports.append(std::move(sport));
+    }
+    game.add("sports", std::move(sports));
+    JsonValue rows = JsonValue::array();
+    rows.append(std::move(game));
+    return rows;
+}
+
+struct Rig {
+    std::unique_ptr<devserver::Server> server;
+    std::unique_ptr<TDM> dm;
+
+    Rig()
+    {
+        devserver::Config config;
+        config.keys.signKey = setting("SignKey");
+        config.keys.aesKey = setting("AesKey");
+        config.keys.openSignKey = setting("OpenSignKey");
+        config.keys.openAesKey = setting("OpenAesKey");
+        config.keys.queryPassWord = setting("QueryPassWord");
+        config.keys.queryAccessCode = setting("QueryAccessCode");
+        config.roles = {devserver::Role::Org};
+        server = std::make_unique<devserver::Server>(config);
+        server->start();
+        dm = std::make_unique<TDM>();
+        DM = dm.get();
+        dm->Login.serverip = QStringLiteral("127.0.0.1");
+        dm->Login.serverporttext = QString::fromStdString(server->portText(devserver::Role::Org));
+        dm->Login.serverport = dm->Login.serverporttext.toInt();
+        dm->Login.orgid = QStringLiteral("ORG1");
+        dm->InterfaceClient->SetRequestTimeout(60000);
+    }
+
+    ~Rig()
+    {
+        DM = nullptr;
+        dm.reset();
+        server->stop();
+    }
+};
+
+void FillGameRuleTree(benchmark::State& state)
+{
+    int made = 0;
+    Rig rig;
+    rig.server->answer(devserver::Role::Org, "Interface_Game_Para_Function",
+                       devserver::Reply::rows(ruleRows(static_cast<int>(state.range(0)), made), 8), "rulelist");
+    QTreeWidget tree;
+    int level = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(rig.dm->FillGameRuleTree(&tree, QStringLiteral("ORG1"), 7, level));
+    }
+    state.SetComplexityN(made);
+    state.SetLabel(std::to_string(made) + " tree items, server round trip included");
+}
+
+}  // namespace
+
+BENCHMARK(FillGameRuleTree)->Arg(5000)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond)->Complexity();
+
+int main(int argc, char** argv)
+{
+    if (!std::getenv("QT_QPA_PLATFORM"))
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,139 @@
+// Documents brought to the user (downloads, stored game and sport documents,
+// result documents) and the prompt sounds of the working folder.
+#include "DataModule.h"
+
+#include "DialogService.h"
+#include "DownloadFile.h"
+#include "PromptSound.h"
+#include "ShellOpen.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QThread>
+
+#include <atomic>
+
+QString TDM::WorkingFolder() const
+{
+    return ProgramFolder.isEmpty() ? QDir::currentPath() : ProgramFolder;
+}
+
+QString TDM::DocumentsFolderPath() const
+{
+    return DocumentsFolder.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+                                     : DocumentsFolder;
+}
+
+QString TDM::DocumentExtension(int docType)
+{
+    switch (docType) {
+    case 0: return QStringLiteral(".pdf");
+    case 1: return QStringLiteral(".doc");
+    case 2: return QStringLiteral(".xls");
+    default: return QStringLiteral(".xml");
+    }
+}
+
+QString TDM::DownloadAndOpenFile(const QString& address, const QString& fileName)
+{
+    if (address.isEmpty() || fileName.isEmpty())
+        return {};
+    TDownloadFile download;
+    download.SetUrl(address);
+    download.SetFileName(fileName);
+    // Only a complete transfer becomes the file that is opened.
+    std::atomic<bool> complete{false};
+    download.SetOnDownloaded([&complete](int, const QString&, const QString&, const QString&) {
+        complete.store(true, std::memory_order_release);
+    });
+    download.StartDownload();
+    if (!download.IsFinished() && !download.LastErrorText().isEmpty())
+        return {};
+    while (!download.IsFinished()) {
+        QThread::msleep(10);
+        QCoreApplication::processEvents();
+    }
+    const QString path = download.GetLocalPath();
+    if (!complete.load(std::memory_order_acquire) || !QFileInfo(path).isFile() || !ShellOpen::OpenFile(path))
+        return {};
+    return path;
+}
+
+int TDM::FetchReportDocument(int gameId, const QString& sportId, int reportType)
+{
+    RefreshFunctionPass();
+    JsonValue request = JsonValue::object();
+    request.add("reporttype", QString::number(reportType));
+    request.add("doctype", "0");
+    request.add("orgid", Login.orgid);
+    request.add("gameid", QString::number(gameId));
+    request.add("sportid", sportId);
+    request.add("userid", Login.userid);
+    request.add("mstaffid", Login.staffid);
+    request.add("staffid", Login.staffid);
+    request.add("functionpass", Login.functionpass);
+    request.add("returndoc", "0");
+    request.add("testmode", "0");
+    const JsonValue* reply = CallOrgBusy(QStringLiteral("Interface_Report_Function"), QString(), &request, true);
+    if (!reply) {
+        DialogService::ShowMessage(CallErrorText());
+        return CallErrorCode();
+    }
+    const int returnDoc = ValueInt(reply, 0, QStringLiteral("returndoc"));
+    const int docType = ValueInt(reply, 0, QStringLiteral("doctype"));
+    if (returnDoc == 0) {
+        // The server names an address: only web addresses are opened.
+        if (!ShellOpen::OpenUrl(ValueText(reply, 0, QStringLiteral("docurl")))) {
+            DialogService::ShowMessage(QStringLiteral("文档地址无效，不能打开！"));
+            return PictureNotWritten;
+        }
+        return 0;
+    }
+    const QString content = ValueText(reply, 0, QStringLiteral("content"));
+    const QString title = ValueText(reply, 0, QStringLiteral("title"));
+    // The server's title becomes a bare name inside the Documents folder.
+    const QString name = ShellOpen::BareDocumentName(title + DocumentExtension(docType));
+    const QString folder = DocumentsFolderPath();
+    if (name.isEmpty() || folder.isEmpty() || !QDir().mkpath(folder)) {
+        DialogService::ShowMessage(QStringLiteral("文档名称无效，不能保存！"));
+        return PictureNotWritten;
+    }
+    const QString path = QDir(folder).filePath(name);
+    const QByteArray bytes = QByteArray::fromBase64(content.toLatin1());
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        DialogService::ShowMessage(QStringLiteral("文档保存失败：") + path);
+        return PictureNotWritten;
+    }
+    ShellOpen::OpenFile(path);
+    return 0;
+}
+
+const JsonValue* TDM::FetchResultDocument(int gameId, const QString& sportId, int scheduleId, int docType,
+                                          int returnDoc, int mode)
+{
+    JsonValue request = JsonValue::object();
+    request.add("orgid", Login.orgid);
+    request.add("userid", Login.userid);
+    request.add("mstaffid", Login.staffid);
+    request.add("functionpass", Login.functionpass);
+    request.add("gameid", QString::number(gameId));
+    request.add("sportid", sportId);
+    request.add("scheduleid", QString::number(scheduleId));
+    request.add("doctype", QString::number(docType));
+    request.add("mode", QString::number(mode));
+    request.add("returndoc", QString::number(returnDoc));
+    request.add("functitle", "resultdoc");
+    return CallOrgBusy(QStringLiteral("Interface_Game_Info_Func"), QString(), &request, false);
+}
+
+void TDM::PlaySoundFile(const QString& fileName)
+{
+    const QString path = QDir(WorkingFolder()).filePath(fileName);
+    if (fileName.isEmpty() || !QFileInfo(path).isFile())
+        return;
+    PromptSound::Play(path);
+}

@@ -1,0 +1,441 @@
+// The report library binding: loading on first use, the binding steps, the
+// thin wrappers every page reaches the library through, and the export-end
+// callback.
+#include "DataModule.h"
+#include "DataModule_Bindings.h"
+
+#include "CodePage.h"
+#include "DialogService.h"
+#include "LibraryLoader.h"
+#include "ShellOpen.h"
+
+#include <QFileInfo>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+const QString kStartFailed = QStringLiteral("通用报表模块启动失败！");
+
+// A wrapper's export call; the library reports its own failures, so only an
+// exception's message is shown, as the application would show it.
+template <typename Call>
+void reportCall(Call&& call)
+{
+    QString text;
+    if (!LibraryCall::Guarded(call, text) && !text.isEmpty())
+        DialogService::ShowMessage(text);
+}
+
+}  // namespace
+
+void TDM::ReportBinding::WorkStarted()
+{
+    if (DM)
+        DM->NotifyWorkStart();
+}
+
+void TDM::ReportBinding::WorkEnded()
+{
+    if (DM)
+        DM->NotifyWorkEnd();
+}
+
+void TDM::ReportBinding::ExportEnded(const char* path)
+{
+    TDM::OpenExportedFile(FromAnsi(path));
+}
+
+void TDM::LoadReportModule()
+{
+    ReportBinding& binding = *Report;
+    if (binding.library)
+        return;
+    binding.library = LibraryLoader::Load(QStringLiteral("Tabulon"));
+    if (!binding.library)
+        return;
+
+    TabulonEntries& entries = binding.entries;
+    QLibrary* library = binding.library.get();
+    QString text;
+    bool portIsNumber = true;
+    const bool done = LibraryCall::Guarded(
+        [&] {
+            TABULON_EXPORTS(QV_RESOLVE_ENTRY, QV_RESOLVE_ENTRY)
+            if (entries.ReportCreateForm)
+                entries.ReportCreateForm();
+            if (entries.ReportVersion)
+                TabulonVersion = FromAnsi(entries.ReportVersion());
+            if (entries.ReportSetAfterWorkStart && OnWorkStart)
+                entries.ReportSetAfterWorkStart(&ReportBinding::WorkStarted);
+            if (entries.ReportSetAfterWorkEnd && OnWorkEnd)
+                entries.ReportSetAfterWorkEnd(&ReportBinding::WorkEnded);
+            if (entries.ReportSetAfterExportEnd)
+                entries.ReportSetAfterExportEnd(&ReportBinding::ExportEnded);
+            if (entries.ReportSetOrgServer) {
+                // A port text that is no number fails the binding as a conversion error would.
+                const int port = Login.serverporttext.trimmed().toInt(&portIsNumber);
+                if (!portIsNumber)
+                    return;
+                entries.ReportSetOrgServer(AnsiText(Login.serverip), port);
+            }
+            if (entries.ReportSetUserID)
+                entries.ReportSetUserID(AnsiText(Login.orgid), AnsiText(Login.userid), AnsiText(Login.staffid),
+                                        AnsiText(Login.functionpass));
+            if (entries.ReportSetPosition)
+                entries.ReportSetPosition(MainWindowRect.left, MainWindowRect.top, MainWindowRect.width,
+                                          MainWindowRect.height);
+        },
+        text);
+    // The partial binding stays; it is not repeated.
+    if (!done || !portIsNumber)
+        DialogService::ShowMessage(kStartFailed);
+}
+
+void TDM::CloseReportModule()
+{
+    ReportBinding& binding = *Report;
+    if (!binding.library)
+        return;
+    if (binding.entries.ReportCloseForm) {
+        QString text;
+        if (!LibraryCall::Guarded([&] { binding.entries.ReportCloseForm(); }, text))
+            return;
+    }
+    // Forgotten, not unloaded; the entries keep their pointers.
+    binding.library.reset();
+}
+
+bool TDM::ReportModuleBound() const
+{
+    return Report->library != nullptr;
+}
+
+void TDM::SetMainWindowRect(int left, int top, int width, int height)
+{
+    MainWindowRect = {left, top, width, height};
+    if (Report->library && Report->entries.ReportSetPosition)
+        reportCall([&] { Report->entries.ReportSetPosition(left, top, width, height); });
+}
+
+void TDM::OpenExportedFile(const QString& path)
+{
+    const QString file = path.trimmed();
+    if (file.isEmpty() || !QFileInfo::exists(file))
+        return;
+    ShellOpen::OpenFile(file);
+}
+
+int TDM::ReducedReportType(int reportType)
+{
+    if (reportType > 2000)
+        return reportType - 2000;
+    if (reportType > 1000)
+        return reportType - 1000;
+    return reportType;
+}
+
+void TDM::ShowReportForm()
+{
+    if (const auto call = Report->bound(*this, &TabulonEntries::ReportShowForm))
+        reportCall([&] { call(); });
+}
+
+void TDM::SetReportPrintTitle(const QString& title)
+{
+    if (const auto call = Report->bound(*this, &TabulonEntries::ReportSetPrnTitle))
+        reportCall([&] { call(AnsiText(title)); });
+}
+
+void TDM::SetReportOrientation(int orientation)
+{
+    if (const auto call = Report->bound(*this, &TabulonEntries::ReportSetPageOrientation))
+        reportCall([&] { call(orientation); });
+}
+
+void TDM::InitReportPaper(const QString& title)
+{
+    if (const auto call = Report->bound(*this, &TabulonEntries::InitNewPaper))
+        reportCall([&] { call(AnsiText(title)); });
+}
+
+void TDM::AddReportTextLine(const QString& text, int textStyle, int paragraphStyle)
+{
+    if (const auto call = Report->bound(*this, &TabulonEntries::AddTextLineToPaper))
+        reportCall([&] { call(AnsiText(text), textStyle, paragraphStyle); });
+}
+
+void TDM::InitReportTable(const QString& title, const QString& columnSpec, int cellTextStyle, int borderWidth,
+                          int cellBorderMode)
+{
+    if (const auto call = Report->bound(*this, &TabulonEntries::InitNewTableWithTitle))
+        reportCall([&] { call(AnsiText(title), AnsiText(columnSpec), cellTextStyle, borderWidth, cellBorderMode); });
+}
+
+void TDM::AddReportTableRow(const QStringList& row, quint8 verticalAlignment)
+{
+    const auto call = Report->bound(*this, &TabulonEntries::AddRowToTable);
+    if (!call)
+        return;
+    std::vector<AnsiText> cells;
+    cells.reserve(static_cast<std::size_t>(row.size()));
+    for (const QString& cell : row)
+        cells.emplace_back(cell);
+    // A trailing null keeps the array pointer valid for an empty row.
+    std::vector<const char*> texts;
+    for (const AnsiText& cell : cells)
+        texts.push_back(cell.c_str());
+    texts.push_back(nullptr);
+    reportCall([&] { call(texts.data(), static_cast<int>(cells.size()), verticalAlignment); });
+}
+
+void TDM::WriteReportTable(int headingRows)
+{
+    if (const auto call = Report->bound(*this, &TabulonEntries::WriteTableToPaper))
+        reportCall([&] { call(headingRows); });
+}
+
+void TDM::AddReportPageBreak()
+{
+    if (const auto call = Report->bound(*this, &TabulonEntries::AddPageBreak))
+        reportCall([&] { call(); });
+}
+
+void TDM::FinishReportPaper()
+{
+    if (const auto call = Report->bound(*this, &TabulonEntries::FinishReport))
+        reportCall([&] { call(); });
+}
+
+void TDM::SaveReportToExcel()
+{
+    if (const auto call = Report->bound(*this, &TabulonEntries::ReportSaveToExcel))
+        reportCall([&] { call(); });
+}
+
+void TDM::SaveReportToExcelDir(const QString& folder)
+{
+    if (const auto call = Report->bound(*this, &TabulonEntries::ReportSaveToExcelDir))
+        reportCall([&] { call(AnsiText(folder)); });
+}
+
+void TDM::ShowCommonTable(const QString& sql, const QString& fields, const QString& headers,
+                          const QString& columnSpec, const QString& heading1, const QString& title,
+                          const QString& heading2, const QString& heading3, int writerFlag, int orientation,
+                          int firstColumnWidth)
+{
+    if (const auto call = Report->bound(*this, &TabulonEntries::StandardCommonTable))
+        reportCall([&] {
+            call(AnsiText(sql), AnsiText(fields), AnsiText(headers), AnsiText(columnSpec), AnsiText(heading1),
+                 AnsiText(title), AnsiText(heading2), AnsiText(heading3), writerFlag, orientation,
+                 firstColumnWidth);
+        });
+}
+
+void TDM::ShowCommonTableShort(const QString& sql, const QString& fields, const QString& headers,
+                               const QString& columnSpec, const QString& title, const QString& heading2,
+                               int orientation)
+{
+    ShowCommonTable(sql, fields, headers, columnSpec, QString(), title, heading2, QString(), 0, orientation, 32);
+}
+
+void TDM::ShowCommonTableBrief(const QString& sql, const QString& fields, const QString& headers,
+                               const QString& columnSpec, const QString& heading1, const QString& title,
+                               const QString& heading2, int orientation)
+{
+    ShowCommonTable(sql, fields, headers, columnSpec, heading1, title, heading2, QString(), 0, orientation, 32);
+}
+
+namespace {
+
+// The rows cross as the compact JSON text of the array (UTF-8).
+std::string rowsText(const JsonValue* rows)
+{
+    return rows ? rows->toJson() : std::string("[]");
+}
+
+}  // namespace
+
+void TDM::ExportTableToPdf(const JsonValue* rows, const QString& fields, const QString& headers,
+                           const QString& columnSpec, const QString& heading1, const QString& title,
+                           const QString& heading2, const QString& heading3, int writerFlag, int orientation,
+                           int firstColumnWidth)
+{
+    if (const auto call = Report->bound(*this, &TabulonEntries::StandardTablePDF))
+        reportCall([&] {
+            call(rowsText(rows).c_str(), AnsiText(fields), AnsiText(headers), AnsiText(columnSpec),
+                 AnsiText(heading1), AnsiText(title), AnsiText(heading2), AnsiText(heading3), writerFlag,
+                 orientation, firstColumnWidth);
+        });
+}
+
+void TDM::ExportTableToPdfShort(const JsonValue* rows, const QString& fields, const QString& headers,
+                                const QString& columnSpec, const QString& title, const QString& heading2,
+                                int orientation)
+{
+    ExportTableToPdf(rows, fields, headers, columnSpec, QString(), title, heading2, QString(), 0, orientation, 32);
+}
+
+void TDM::ExportTableToExcel(const JsonValue* rows, const QString& fields, const QString& headers,
+                             const QString& columnSpec, const QString& heading1, const QString& title,
+                             const QString& heading2, const QString& heading3, int writerFlag, int orientation,
+                             int firstColumnWidth)
+{
+    if (const auto call = Report->bound(*this, &TabulonEntries::StandardTableExcel))
+        reportCall([&] {
+            call(rowsText(rows).c_str(), AnsiText(fields), AnsiText(headers), AnsiText(columnSpec),
+                 AnsiText(heading1), AnsiText(title), AnsiText(heading2), AnsiText(heading3), writerFlag,
+                 orientation, firstColumnWidth);
+        });
+}
+
+void TDM::ExportTableToExcelShort(const JsonValue* rows, const QString& fields, const QString& headers,
+                                  const QString& columnSpec, const QString& title, const QString& heading2,
+                                  int orientation)
+{
+    ExportTableToExcel(rows, fields, headers, columnSpec, QString(), title, heading2, QString(), 0, orientation,
+                       32);
+}
+
+void TDM::ExportQueryToPdf(const QString& sql, const QString& fields, const QString& headers,
+                           const QString& columnSpec, const QString& heading1, const QString& title,
+                           const QString& heading2, const QString& heading3, int writerFlag, int orientation,
+                           int firstColumnWidth)
+{
+    if (!Report->library)
+        LoadReportModule();
+    if (!Report->library)
+        return;
+    // The rows belong to the query's reply; they are not freed here.
+    const JsonValue* rows = QuerySql(fields, sql);
+    if (!rows) {
+        DialogService::ShowMessage(CallErrorText());
+        return;
+    }
+    if (rows->empty()) {
+        DialogService::ShowMessage(QStringLiteral("没有查询数据！"));
+        return;
+    }
+    if (const auto call = Report->entries.StandardTablePDF)
+        reportCall([&] {
+            call(rows->toJson().c_str(), AnsiText(fields), AnsiText(headers), AnsiText(columnSpec),
+                 AnsiText(heading1), AnsiText(title), AnsiText(heading2), AnsiText(heading3), writerFlag,
+                 orientation, firstColumnWidth);
+        });
+}
+
+void TDM::ExportQueryToPdfShort(const QString& sql, const QString& fields, const QString& headers,
+                                const QString& columnSpec, const QString& title, const QString& heading2,
+                                int orientation)
+{
+    ExportQueryToPdf(sql, fields, headers, columnSpec, QString(), title, heading2, QString(), 0, orientation, 32);
+}
+
+void TDM::ShowJumpTableReport(const QString& text1, const QString& text2, const QString& text3,
+                              const QString& text4, const QString& text5, const QString& text6,
+                              const QString& text7, const QString& text8, int number, const QString& text9)
+{
+    if (const auto call = Report->bound(*this, &TabulonEntries::Standard_JumpTable))
+        reportCall([&] {
+            call(AnsiText(text1), AnsiText(text2), AnsiText(text3), AnsiText(text4), AnsiText(text5),
+                 AnsiText(text6), AnsiText(text7), AnsiText(text8), number, AnsiText(text9));
+        });
+}
+
+void TDM::ShowDetailsPaperReport(const QString& text1, const QString& text2, const QString& text3,
+                                 const QString& text4, const QString& text5, const QString& text6,
+                                 const QString& text7, int detailsOrientation)
+{
+    if (const auto call = Report->bound(*this, &TabulonEntries::StandardDetailsPaper))
+        reportCall([&] {
+            call(AnsiText(text1), AnsiText(text2), AnsiText(text3), AnsiText(text4), AnsiText(text5),
+                 AnsiText(text6), AnsiText(text7), detailsOrientation);
+        });
+}
+
+void TDM::ExportTextPaper(const QString& title, const QString& text)
+{
+    if (const auto call = Report->bound(*this, &TabulonEntries::NewTextPaper))
+        reportCall([&] { call(AnsiText(title), AnsiText(text)); });
+}
+
+void TDM::ExportTextDoc(const QString& title, const QString& text)
+{
+    if (const auto call = Report->bound(*this, &TabulonEntries::NewTextDoc))
+        reportCall([&] { call(AnsiText(title), AnsiText(text)); });
+}
+
+void TDM::ExportAthleteList(const QString& text1, const QString& text2, const QString& text3,
+                            const QString& text4, const QString& text5, const QString& text6, int number1,
+                            int number2)
+{
+    if (const auto call = Report->bound(*this, &TabulonEntries::Standard_AthleteList))
+        reportCall([&] {
+            call(AnsiText(text1), AnsiText(text2), AnsiText(text3), AnsiText(text4), AnsiText(text5),
+                 AnsiText(text6), number1, number2);
+        });
+}
+
+void TDM::ShowAthleteListReport(const QString& text1, const QString& text2, const QString& text3,
+                                const QString& text4, const QString& text5, const QString& text6, int number1,
+                                int number2, const QString& text7)
+{
+    if (const auto call = Report->bound(*this, &TabulonEntries::Standard_AthleteList_Report))
+        reportCall([&] {
+            call(AnsiText(text1), AnsiText(text2), AnsiText(text3), AnsiText(text4), AnsiText(text5),
+                 AnsiText(text6), number1, number2, AnsiText(text7));
+        });
+}
+
+void TDM::ShowGameReport(int reportType, const QString& orgId, int gameId, const QString& sportId, int dataSet)
+{
+    if (const auto call = Report->bound(*this, &TabulonEntries::Standard_Report_Game))
+        reportCall([&] { call(ReducedReportType(reportType), AnsiText(orgId), gameId, AnsiText(sportId), dataSet); });
+}
+
+void TDM::ShowLogTotalReport(int reportType, const QString& text1, const QString& text2, const QString& text3,
+                             const QString& text4, const QString& text5)
+{
+    if (const auto call = Report->bound(*this, &TabulonEntries::Standard_Report_Log_Total))
+        reportCall([&] {
+            call(ReducedReportType(reportType), AnsiText(text1), AnsiText(text2), AnsiText(text3), AnsiText(text4),
+                 AnsiText(text5));
+        });
+}
+
+void TDM::ShowAthleteTotalReport(int reportType, const QString& orgId, const QString& enrollYear,
+                                 const QString& unit, const QString& sport, const QString& userId)
+{
+    if (const auto call = Report->bound(*this, &TabulonEntries::Standard_Report_Athlete_Total))
+        reportCall([&] {
+            call(ReducedReportType(reportType), AnsiText(orgId), AnsiText(enrollYear), AnsiText(unit),
+                 AnsiText(sport), AnsiText(userId));
+        });
+}
+
+void TDM::ShowCoachTotalReport(int reportType, const QString& text1, const QString& text2, const QString& text3,
+                               const QString& text4, const QString& text5, const QString& text6)
+{
+    if (const auto call = Report->bound(*this, &TabulonEntries::Standard_Report_Coach_Total))
+        reportCall([&] {
+            call(ReducedReportType(reportType), AnsiText(text1), AnsiText(text2), AnsiText(text3), AnsiText(text4),
+                 AnsiText(text5), AnsiText(text6));
+        });
+}
+
+void TDM::ShowAthleteCoachReport(int reportType, const QString& orgId, const QString& personId)
+{
+    // This family takes the type as given.
+    if (const auto call = Report->bound(*this, &TabulonEntries::Standard_Report_Athlete_Coach))
+        reportCall([&] { call(reportType, AnsiText(orgId), AnsiText(personId)); });
+}
+
+void TDM::ExportVrsReportPdf(int reportType, const QString& orgId, int gameId, const QString& sportId,
+                             int scheduleId, int heatNumber)
+{
+    // Short on-site codes name the 500 range; the library reduces the larger ones itself.
+    const int type = reportType < 100 ? reportType + 500 : reportType;
+    if (const auto call = Report->bound(*this, &TabulonEntries::Standard_PDF_VRS))
+        reportCall([&] { call(type, AnsiText(orgId), gameId, AnsiText(sportId), 1, scheduleId, heatNumber); });
+}

@@ -1,0 +1,132 @@
+#pragma once
+// The exports of the report library Tabulon as the client resolves them, in
+// the client's resolution order. The client reads its entry table from this
+// list and the library defines its exports against it.
+//
+// Boundary conventions:
+// - Texts are zero-terminated code-page-936 (GBK) texts, never null; an empty
+//   text is "". They live until the export returns; the library copies what
+//   it keeps. ReportVersion's result stays valid after the call.
+// - Table rows (StandardTablePDF, StandardTableExcel) cannot cross a C
+//   boundary as the client's JSON objects, so they cross as one
+//   zero-terminated UTF-8 text: the compact JSON of the rows array (one
+//   object per row, keys = field names; "[]" when the caller has none). The
+//   library parses it; the caller keeps its rows.
+// - AddRowToTable takes the row as an array of count GBK cell texts, copied
+//   by the library; only the low 8 bits of the alignment are read.
+// - One calling convention on this platform; the library shares the client's
+//   run time, so a C++ exception thrown inside an export reaches the caller.
+//
+// X(name, result, params): an export the client calls. R(name): resolved and
+// kept, never called by the client; its signature is the library's own.
+// Standard_TotalList is resolved although the library does not export it.
+
+#include "ExportMacros.h"
+
+extern "C" {
+// Work start and end: called around an export or a ready-made report.
+typedef void (*ReportWorkProc)();
+// Export end: the produced file's GBK path.
+typedef void (*ReportExportEndProc)(const char* path);
+}
+
+#define TABULON_EXPORTS(X, R)                                                                             \
+    X(ReportCreateForm, void, ())                                                                         \
+    X(ReportShowForm, void, ())                                                                           \
+    X(ReportCloseForm, void, ())                                                                          \
+    X(ReportSetAfterWorkStart, void, (ReportWorkProc callback))                                           \
+    X(ReportSetAfterWorkEnd, void, (ReportWorkProc callback))                                             \
+    X(ReportSetAfterExportEnd, void, (ReportExportEndProc callback))                                      \
+    X(ReportVersion, const char*, ())                                                                     \
+    X(ReportSetPosition, void, (int left, int top, int width, int height))                                \
+    X(ReportSetOrgServer, void, (const char* host, int port))                                             \
+    X(ReportSetUserID, void, (const char* orgid, const char* userid, const char* staffid,                 \
+                              const char* functionpass))                                                  \
+    X(ReportSaveToExcel, void, ())                                                                        \
+    X(ReportSaveToExcelDir, void, (const char* folder))                                                   \
+    R(ReportSaveToDoc)                                                                                    \
+    R(ReportSaveToPDF)                                                                                    \
+    X(StandardTablePDF, void, (const char* rowsJson, const char* fields, const char* headers,             \
+                               const char* columnSpec, const char* heading1, const char* title,           \
+                               const char* heading2, const char* heading3, int writerFlag, int orientation, \
+                               int firstColumnWidth))                                                     \
+    X(StandardTableExcel, void, (const char* rowsJson, const char* fields, const char* headers,           \
+                                 const char* columnSpec, const char* heading1, const char* title,         \
+                                 const char* heading2, const char* heading3, int writerFlag,              \
+                                 int orientation, int firstColumnWidth))                                  \
+    X(StandardCommonTable, void, (const char* sql, const char* fields, const char* headers,               \
+                                  const char* columnSpec, const char* heading1, const char* title,        \
+                                  const char* heading2, const char* heading3, int writerFlag,             \
+                                  int orientation, int firstColumnWidth))                                 \
+    R(StandardJumpTable)                                                                                  \
+    X(Standard_JumpTable, void, (const char* text1, const char* text2, const char* text3,                 \
+                                 const char* text4, const char* text5, const char* text6,                 \
+                                 const char* text7, const char* text8, int number, const char* text9))    \
+    X(StandardDetailsPaper, void, (const char* text1, const char* text2, const char* text3,               \
+                                   const char* text4, const char* text5, const char* text6,               \
+                                   const char* text7, int detailsOrientation))                            \
+    X(NewTextDoc, void, (const char* title, const char* text))                                            \
+    X(NewTextPaper, void, (const char* title, const char* text))                                          \
+    R(AthletePaper)                                                                                       \
+    R(AthletePaper_School)                                                                                \
+    R(AthletePaper_School_Approve)                                                                        \
+    R(CoachPaper)                                                                                         \
+    R(CoachPaper_Enroll)                                                                                  \
+    R(AthleteLog)                                                                                         \
+    R(CoachLog)                                                                                           \
+    R(JudgeLog)                                                                                           \
+    R(UserLog)                                                                                            \
+    R(GameList)                                                                                           \
+    R(GameList_Result)                                                                                    \
+    R(GameList_VRS)                                                                                       \
+    R(GameSheet)                                                                                          \
+    R(GameSheet_Result)                                                                                   \
+    R(GameSheet_VRS)                                                                                      \
+    R(GameSheet_NoGroup)                                                                                  \
+    R(GameSheet_Staff)                                                                                    \
+    R(GameSheet_Delegation)                                                                               \
+    X(Standard_AthleteList, void, (const char* text1, const char* text2, const char* text3,               \
+                                   const char* text4, const char* text5, const char* text6, int number1,  \
+                                   int number2))                                                          \
+    R(Standard_AthleteList_PageBreak)                                                                     \
+    R(Standard_TotalList)                                                                                 \
+    X(Standard_AthleteList_Report, void, (const char* text1, const char* text2, const char* text3,        \
+                                          const char* text4, const char* text5, const char* text6,        \
+                                          int number1, int number2, const char* text7))                   \
+    X(Standard_Report_Game, void, (int reportType, const char* orgId, int gameId, const char* sportId,    \
+                                   int dataSet))                                                          \
+    X(Standard_Report_Athlete_Total, void, (int reportType, const char* orgId, const char* enrollYear,    \
+                                            const char* unit, const char* sport, const char* userId))     \
+    X(Standard_Report_Coach_Total, void, (int reportType, const char* text1, const char* text2,           \
+                                          const char* text3, const char* text4, const char* text5,        \
+                                          const char* text6))                                             \
+    X(Standard_Report_Athlete_Coach, void, (int reportType, const char* orgId, const char* personId))     \
+    R(Standard_Report_VRS)                                                                                \
+    X(Standard_Report_Log_Total, void, (int reportType, const char* text1, const char* text2,             \
+                                        const char* text3, const char* text4, const char* text5))         \
+    R(Standard_PDF_Game)                                                                                  \
+    R(Standard_PDF_Athlete_Total)                                                                         \
+    R(Standard_PDF_Coach_Total)                                                                           \
+    R(Standard_PDF_Athlete_Coach)                                                                         \
+    X(Standard_PDF_VRS, void, (int reportType, const char* orgId, int gameId, const char* sportId,        \
+                               int option, int scheduleId, int heatNumber))                               \
+    R(Standard_PDF_Log_Total)                                                                             \
+    X(AddPageBreak, void, ())                                                                             \
+    X(FinishReport, void, ())                                                                             \
+    X(InitNewPaper, void, (const char* title))                                                            \
+    X(WriteTableToPaper, void, (int headingRows))                                                         \
+    X(AddTextLineToPaper, void, (const char* text, int textStyle, int paragraphStyle))                    \
+    X(AddRowToTable, void, (const char* const* cells, int count, int verticalAlignment))                  \
+    R(WriteTxtToTableRow)                                                                                 \
+    X(InitNewTableWithTitle, void, (const char* title, const char* columnSpec, int cellTextStyle,         \
+                                    int borderWidth, int cellBorderMode))                                 \
+    R(InitNewEmptyTable)                                                                                  \
+    X(ReportSetPrnTitle, void, (const char* title))                                                       \
+    X(ReportSetPageOrientation, void, (int orientation))
+
+TABULON_EXPORTS(QV_DECLARE_EXPORT, QV_DECLARE_NOTHING)
+
+// One entry per name of the list, empty until resolved.
+struct TabulonEntries {
+    TABULON_EXPORTS(QV_ENTRY_TYPED, QV_ENTRY_UNTYPED)
+};

@@ -1,0 +1,100 @@
+// Recording stand-in of the older fingerprint build. RECORDER_PARTIAL leaves
+// out SetPosition, SetAthlete and GetDLLVersion.
+#define QV_WHORLEX_LIBRARY
+#include "Plugin_Exports.h"
+
+#include "Recorder.h"
+
+namespace {
+
+PluginFormEventProc formShown = nullptr;
+PluginFormEventProc formHidden = nullptr;
+WhorlexWorkEndProc workEnd = nullptr;
+WhorlexMatchProc matchOk = nullptr;
+WhorlexMatchProc matchFail = nullptr;
+
+}  // namespace
+
+QV_EXPORT void CreateForm() { record(u"CreateForm"); }
+QV_EXPORT void ShowForm() { record(u"ShowForm"); }
+QV_EXPORT void CloseForm() { record(u"CloseForm"); }
+QV_EXPORT void QuitForm() { record(u"QuitForm"); }
+#ifndef RECORDER_PARTIAL
+QV_EXPORT void SetPosition(int32_t left, int32_t top, int32_t width, int32_t height)
+{
+    record(u"SetPosition", left, top, width, height);
+}
+#endif
+QV_EXPORT void SetUserID(PluginText userId) { record(u"SetUserID", userId); }
+QV_EXPORT void SetOrgServer(PluginText host, int32_t port) { record(u"SetOrgServer", host, port); }
+QV_EXPORT void SetFingerType(int32_t fingerType) { record(u"SetFingerType", fingerType); }
+#ifndef RECORDER_PARTIAL
+QV_EXPORT void SetAthlete(PluginText athleteId, PluginText title, PluginText staffText, PluginText orgId)
+{
+    record(u"SetAthlete", athleteId, title, staffText, orgId);
+}
+#endif
+QV_EXPORT void StartTake() { record(u"StartTake"); }
+QV_EXPORT void StartTakeByImage(PluginText athleteId, PluginText title, PluginText fingerName, PluginText picture)
+{
+    record(u"StartTakeByImage", athleteId, title, fingerName, picture);
+}
+QV_EXPORT void StartMatch() { record(u"StartMatch"); }
+QV_EXPORT void SetAfterWorkStart() { record(u"SetAfterWorkStart"); }
+QV_EXPORT void SetAfterWorkEnd(WhorlexWorkEndProc callback)
+{
+    workEnd = callback;
+    record(u"SetAfterWorkEnd", callback);
+}
+QV_EXPORT void SetAfterFormHide(PluginFormEventProc callback)
+{
+    formHidden = callback;
+    record(u"SetAfterFormHide", callback);
+}
+QV_EXPORT void SetAfterFormShow(PluginFormEventProc callback)
+{
+    formShown = callback;
+    record(u"SetAfterFormShow", callback);
+}
+#ifndef RECORDER_PARTIAL
+QV_EXPORT PluginText GetDLLVersion()
+{
+    record(u"GetDLLVersion");
+    return u"7.2.2019.1101";
+}
+#endif
+QV_EXPORT void SetLocalIP(PluginText address) { record(u"SetLocalIP", address); }
+QV_EXPORT void SetAfterMatchOK(WhorlexMatchProc callback)
+{
+    matchOk = callback;
+    record(u"SetAfterMatchOK", callback);
+}
+QV_EXPORT void SetAfterMatchFail(WhorlexMatchProc callback)
+{
+    matchFail = callback;
+    record(u"SetAfterMatchFail", callback);
+}
+QV_EXPORT void SetAfterVerifyOK() { record(u"SetAfterVerifyOK"); }
+QV_EXPORT void SetAfterVerifyFail() { record(u"SetAfterVerifyFail"); }
+
+// Test-only: the window and the capture reporting as the library would.
+QV_EXPORT void Recorder_FireFormShow()
+{
+    if (formShown)
+        formShown();
+}
+QV_EXPORT void Recorder_FireFormHide()
+{
+    if (formHidden)
+        formHidden();
+}
+QV_EXPORT void Recorder_FireWorkEnd(int32_t number)
+{
+    if (workEnd)
+        workEnd(number);
+}
+QV_EXPORT void Recorder_FireMatch(int32_t passed, int32_t device, PluginText athleteId, PluginText fingerName)
+{
+    if (WhorlexMatchProc callback = passed ? matchOk : matchFail)
+        callback(device, athleteId, fingerName);
+}

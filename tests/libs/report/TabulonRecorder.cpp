@@ -1,0 +1,275 @@
+// Test stand-in of the report library: every export records its call and
+// keeps the callbacks it is given, so tests can fire them.
+// RECORDER_WITHOUT_ORG_SERVER leaves ReportSetOrgServer out.
+#include "Recorder.h"
+#include "Tabulon_Exports.h"
+
+namespace {
+
+struct Callbacks {
+    ReportWorkProc workStart = nullptr;
+    ReportWorkProc workEnd = nullptr;
+    ReportExportEndProc exportEnd = nullptr;
+};
+
+Callbacks& callbacks()
+{
+    static Callbacks c;
+    return c;
+}
+
+}  // namespace
+
+QV_EXPORT void Recorder_Reset()
+{
+    record() = Record();
+    callbacks() = Callbacks();
+}
+
+// Fire the stored callbacks as an export would; 0 when none is stored.
+QV_EXPORT int Recorder_FireWorkStart()
+{
+    if (!callbacks().workStart)
+        return 0;
+    callbacks().workStart();
+    return 1;
+}
+
+QV_EXPORT int Recorder_FireWorkEnd()
+{
+    if (!callbacks().workEnd)
+        return 0;
+    callbacks().workEnd();
+    return 1;
+}
+
+QV_EXPORT int Recorder_FireExportEnd(const char* gbkPath)
+{
+    if (!callbacks().exportEnd)
+        return 0;
+    callbacks().exportEnd(gbkPath);
+    return 1;
+}
+
+void ReportCreateForm() { called("ReportCreateForm"); }
+void ReportShowForm() { called("ReportShowForm"); }
+void ReportCloseForm() { called("ReportCloseForm"); }
+
+void ReportSetAfterWorkStart(ReportWorkProc callback)
+{
+    called("ReportSetAfterWorkStart", ::callback(callback));
+    callbacks().workStart = callback;
+}
+
+void ReportSetAfterWorkEnd(ReportWorkProc callback)
+{
+    called("ReportSetAfterWorkEnd", ::callback(callback));
+    callbacks().workEnd = callback;
+}
+
+void ReportSetAfterExportEnd(ReportExportEndProc callback)
+{
+    called("ReportSetAfterExportEnd", ::callback(callback));
+    callbacks().exportEnd = callback;
+}
+
+const char* ReportVersion()
+{
+    called("ReportVersion");
+    // "报表 2.3" in GBK: the client must decode it.
+    return "\xb1\xa8\xb1\xed 2.3";
+}
+
+void ReportSetPosition(int left, int top, int width, int height)
+{
+    called("ReportSetPosition", joined({number(left), number(top), number(width), number(height)}));
+}
+
+#ifndef RECORDER_WITHOUT_ORG_SERVER
+void ReportSetOrgServer(const char* host, int port)
+{
+    called("ReportSetOrgServer", joined({text(host), number(port)}));
+}
+#endif
+
+void ReportSetUserID(const char* orgid, const char* userid, const char* staffid, const char* functionpass)
+{
+    called("ReportSetUserID", joined({text(orgid), text(userid), text(staffid), text(functionpass)}));
+}
+
+void ReportSaveToExcel() { called("ReportSaveToExcel"); }
+void ReportSaveToExcelDir(const char* folder) { called("ReportSaveToExcelDir", text(folder)); }
+
+namespace {
+
+std::string tableArgs(const char* first, const char* fields, const char* headers, const char* columnSpec,
+                      const char* heading1, const char* title, const char* heading2, const char* heading3,
+                      int writerFlag, int orientation, int firstColumnWidth)
+{
+    return joined({first, text(fields), text(headers), text(columnSpec), text(heading1), text(title),
+                   text(heading2), text(heading3), number(writerFlag), number(orientation),
+                   number(firstColumnWidth)});
+}
+
+}  // namespace
+
+// Rows arrive as UTF-8 JSON text and are recorded as received.
+void StandardTablePDF(const char* rowsJson, const char* fields, const char* headers, const char* columnSpec,
+                      const char* heading1, const char* title, const char* heading2, const char* heading3,
+                      int writerFlag, int orientation, int firstColumnWidth)
+{
+    called("StandardTablePDF", tableArgs(rowsJson ? rowsJson : "<null>", fields, headers, columnSpec, heading1,
+                                         title, heading2, heading3, writerFlag, orientation, firstColumnWidth));
+}
+
+void StandardTableExcel(const char* rowsJson, const char* fields, const char* headers, const char* columnSpec,
+                        const char* heading1, const char* title, const char* heading2, const char* heading3,
+                        int writerFlag, int orientation, int firstColumnWidth)
+{
+    called("StandardTableExcel", tableArgs(rowsJson ? rowsJson : "<null>", fields, headers, columnSpec, heading1,
+                                           title, heading2, heading3, writerFlag, orientation, firstColumnWidth));
+}
+
+void StandardCommonTable(const char* sql, const char* fields, const char* headers, const char* columnSpec,
+                         const char* heading1, const char* title, const char* heading2, const char* heading3,
+                         int writerFlag, int orientation, int firstColumnWidth)
+{
+    called("StandardCommonTable", tableArgs(text(sql).c_str(), fields, headers, columnSpec, heading1, title,
+                                            heading2, heading3, writerFlag, orientation, firstColumnWidth));
+}
+
+void Standard_JumpTable(const char* text1, const char* text2, const char* text3, const char* text4,
+                        const char* text5, const char* text6, const char* text7, const char* text8, int number,
+                        const char* text9)
+{
+    called("Standard_JumpTable", joined({text(text1), text(text2), text(text3), text(text4), text(text5),
+                                         text(text6), text(text7), text(text8), ::number(number), text(text9)}));
+}
+
+void StandardDetailsPaper(const char* text1, const char* text2, const char* text3, const char* text4,
+                          const char* text5, const char* text6, const char* text7, int detailsOrientation)
+{
+    called("StandardDetailsPaper", joined({text(text1), text(text2), text(text3), text(text4), text(text5),
+                                           text(text6), text(text7), number(detailsOrientation)}));
+}
+
+void NewTextDoc(const char* title, const char* body) { called("NewTextDoc", joined({text(title), text(body)})); }
+void NewTextPaper(const char* title, const char* body) { called("NewTextPaper", joined({text(title), text(body)})); }
+
+void Standard_AthleteList(const char* text1, const char* text2, const char* text3, const char* text4,
+                          const char* text5, const char* text6, int number1, int number2)
+{
+    called("Standard_AthleteList", joined({text(text1), text(text2), text(text3), text(text4), text(text5),
+                                           text(text6), number(number1), number(number2)}));
+}
+
+void Standard_AthleteList_Report(const char* text1, const char* text2, const char* text3, const char* text4,
+                                 const char* text5, const char* text6, int number1, int number2,
+                                 const char* text7)
+{
+    called("Standard_AthleteList_Report", joined({text(text1), text(text2), text(text3), text(text4), text(text5),
+                                                  text(text6), number(number1), number(number2), text(text7)}));
+}
+
+void Standard_Report_Game(int reportType, const char* orgId, int gameId, const char* sportId, int dataSet)
+{
+    called("Standard_Report_Game",
+           joined({number(reportType), text(orgId), number(gameId), text(sportId), number(dataSet)}));
+}
+
+void Standard_Report_Athlete_Total(int reportType, const char* orgId, const char* enrollYear, const char* unit,
+                                   const char* sport, const char* userId)
+{
+    called("Standard_Report_Athlete_Total", joined({number(reportType), text(orgId), text(enrollYear), text(unit),
+                                                    text(sport), text(userId)}));
+}
+
+void Standard_Report_Coach_Total(int reportType, const char* text1, const char* text2, const char* text3,
+                                 const char* text4, const char* text5, const char* text6)
+{
+    called("Standard_Report_Coach_Total", joined({number(reportType), text(text1), text(text2), text(text3),
+                                                  text(text4), text(text5), text(text6)}));
+}
+
+void Standard_Report_Athlete_Coach(int reportType, const char* orgId, const char* personId)
+{
+    called("Standard_Report_Athlete_Coach", joined({number(reportType), text(orgId), text(personId)}));
+}
+
+void Standard_Report_Log_Total(int reportType, const char* text1, const char* text2, const char* text3,
+                               const char* text4, const char* text5)
+{
+    called("Standard_Report_Log_Total", joined({number(reportType), text(text1), text(text2), text(text3),
+                                                text(text4), text(text5)}));
+}
+
+void Standard_PDF_VRS(int reportType, const char* orgId, int gameId, const char* sportId, int option,
+                      int scheduleId, int heatNumber)
+{
+    called("Standard_PDF_VRS", joined({number(reportType), text(orgId), number(gameId), text(sportId),
+                                       number(option), number(scheduleId), number(heatNumber)}));
+}
+
+void AddPageBreak() { called("AddPageBreak"); }
+void FinishReport() { called("FinishReport"); }
+void InitNewPaper(const char* title) { called("InitNewPaper", text(title)); }
+void WriteTableToPaper(int headingRows) { called("WriteTableToPaper", number(headingRows)); }
+
+void AddTextLineToPaper(const char* line, int textStyle, int paragraphStyle)
+{
+    called("AddTextLineToPaper", joined({text(line), number(textStyle), number(paragraphStyle)}));
+}
+
+// Cells joined by ";", then the count and the whole alignment argument.
+void AddRowToTable(const char* const* cells, int count, int verticalAlignment)
+{
+    std::string row;
+    for (int i = 0; i < count; ++i)
+        row += (i ? ";" : "") + text(cells[i]);
+    called("AddRowToTable", joined({row, number(count), number(verticalAlignment)}));
+}
+
+void InitNewTableWithTitle(const char* title, const char* columnSpec, int cellTextStyle, int borderWidth,
+                           int cellBorderMode)
+{
+    called("InitNewTableWithTitle", joined({text(title), text(columnSpec), number(cellTextStyle),
+                                            number(borderWidth), number(cellBorderMode)}));
+}
+
+void ReportSetPrnTitle(const char* title) { called("ReportSetPrnTitle", text(title)); }
+void ReportSetPageOrientation(int orientation) { called("ReportSetPageOrientation", number(orientation)); }
+
+// Resolved by the client but never called; the library exports them all
+// except Standard_TotalList.
+#define RECORDER_UNCALLED(name) \
+    QV_EXPORT void name() { called(#name); }
+RECORDER_UNCALLED(ReportSaveToDoc)
+RECORDER_UNCALLED(ReportSaveToPDF)
+RECORDER_UNCALLED(StandardJumpTable)
+RECORDER_UNCALLED(AthletePaper)
+RECORDER_UNCALLED(AthletePaper_School)
+RECORDER_UNCALLED(AthletePaper_School_Approve)
+RECORDER_UNCALLED(CoachPaper)
+RECORDER_UNCALLED(CoachPaper_Enroll)
+RECORDER_UNCALLED(AthleteLog)
+RECORDER_UNCALLED(CoachLog)
+RECORDER_UNCALLED(JudgeLog)
+RECORDER_UNCALLED(UserLog)
+RECORDER_UNCALLED(GameList)
+RECORDER_UNCALLED(GameList_Result)
+RECORDER_UNCALLED(GameList_VRS)
+RECORDER_UNCALLED(GameSheet)
+RECORDER_UNCALLED(GameSheet_Result)
+RECORDER_UNCALLED(GameSheet_VRS)
+RECORDER_UNCALLED(GameSheet_NoGroup)
+RECORDER_UNCALLED(GameSheet_Staff)
+RECORDER_UNCALLED(GameSheet_Delegation)
+RECORDER_UNCALLED(Standard_AthleteList_PageBreak)
+RECORDER_UNCALLED(Standard_Report_VRS)
+RECORDER_UNCALLED(Standard_PDF_Game)
+RECORDER_UNCALLED(Standard_PDF_Athlete_Total)
+RECORDER_UNCALLED(Standard_PDF_Coach_Total)
+RECORDER_UNCALLED(Standard_PDF_Athlete_Coach)
+RECORDER_UNCALLED(Standard_PDF_Log_Total)
+RECORDER_UNCALLED(WriteTxtToTableRow)
+RECORDER_UNCALLED(InitNewEmptyTable)
