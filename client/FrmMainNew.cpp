@@ -416,6 +416,8 @@ void TNewMainForm::RegisterCallbacks()
     DM->SetOnWorkStart(&TNewMainForm::ShowWaitPanel);
     DM->SetOnWorkEnd(&TNewMainForm::HideWaitPanel);
     DM->SetOnWorkProgress(&TNewMainForm::ShowWaitSeconds);
+    DM->SetFingerAfterFormShow([this] { OnFingerWindowShown(); });
+    DM->SetFingerAfterFormHide([this] { OnFingerWindowHidden(); });
     CallbacksRegistered = true;
 }
 
@@ -773,7 +775,7 @@ void TNewMainForm::PassWindowRect()
     if (FrmMainForm)
         FrmMainForm->SetHostWindowRect(g.left(), g.top(), g.width(), g.height());
     if (DM)
-        DM->MainWindowRect = {g.left(), g.top(), g.width(), g.height()};
+        DM->SetMainWindowRect(g.left(), g.top(), g.width(), g.height());
 }
 
 void TNewMainForm::resizeEvent(QResizeEvent* event)
@@ -789,6 +791,7 @@ void TNewMainForm::closeEvent(QCloseEvent* event)
         return;
     }
     DM->SaveVersionInfo();
+    DM->CloseReportModule();
     event->accept();
     QCoreApplication::quit();
 }
