@@ -5,7 +5,10 @@
 
 #include "CodePage.h"
 #include "DialogService.h"
+#include "EntryCall.h"
 #include "LibraryLoader.h"
+
+#include <utility>
 
 namespace {
 
@@ -22,50 +25,47 @@ void fingerCall(Call&& call)
 
 }  // namespace
 
+namespace {
+
 // Each trampoline copies the kept callback first: a callback may replace itself.
+template <typename Kept, typename... Args>
+void runKept(const Kept& kept, Args&&... args)
+{
+    const Kept callback = kept;
+    if (callback)
+        callback(std::forward<Args>(args)...);
+}
+
+}  // namespace
+
 void TDM::FingerBinding::FormShown()
 {
-    if (!DM)
-        return;
-    const FingerFormEvent callback = DM->Finger->afterFormShow;
-    if (callback)
-        callback();
+    if (DM)
+        runKept(DM->Finger->afterFormShow);
 }
 
 void TDM::FingerBinding::FormHidden()
 {
-    if (!DM)
-        return;
-    const FingerFormEvent callback = DM->Finger->afterFormHide;
-    if (callback)
-        callback();
+    if (DM)
+        runKept(DM->Finger->afterFormHide);
 }
 
 void TDM::FingerBinding::WorkEnded(int result)
 {
-    if (!DM)
-        return;
-    const FingerWorkEnd callback = DM->Finger->afterWorkEnd;
-    if (callback)
-        callback(result);
+    if (DM)
+        runKept(DM->Finger->afterWorkEnd, result);
 }
 
 void TDM::FingerBinding::MatchOK(int deviceKind, const char* athleteId, const char* fingerName)
 {
-    if (!DM)
-        return;
-    const FingerMatch callback = DM->Finger->afterMatchOK;
-    if (callback)
-        callback(deviceKind, FromAnsi(athleteId), FromAnsi(fingerName));
+    if (DM)
+        runKept(DM->Finger->afterMatchOK, deviceKind, FromAnsi(athleteId), FromAnsi(fingerName));
 }
 
 void TDM::FingerBinding::MatchFail(int deviceKind, const char* athleteId, const char* fingerName)
 {
-    if (!DM)
-        return;
-    const FingerMatch callback = DM->Finger->afterMatchFail;
-    if (callback)
-        callback(deviceKind, FromAnsi(athleteId), FromAnsi(fingerName));
+    if (DM)
+        runKept(DM->Finger->afterMatchFail, deviceKind, FromAnsi(athleteId), FromAnsi(fingerName));
 }
 
 namespace {
@@ -77,44 +77,57 @@ Proc handed(const Kept& kept, Proc trampoline)
     return kept ? trampoline : nullptr;
 }
 
-// A setter passes its callback on at once when the library is bound and exports it.
+// A setter keeps its callback and passes it on at once when the library is
+// bound and exports the setter.
 template <typename Proc, typename Kept>
-void passOn(bool bound, void (*setter)(Proc), const Kept& kept, Proc trampoline)
+void keepAndPassOn(Kept& kept, Kept callback, bool bound, void (*setter)(Proc), Proc trampoline)
 {
+    kept = std::move(callback);
     if (bound && setter)
         fingerCall([&] { setter(handed(kept, trampoline)); });
+}
+
+// Both starts show the window in the ZKFinger frame first.
+template <typename Start>
+void showAndStart(const DactyraEntries& entries, Start&& start)
+{
+    fingerCall([&] {
+        CallIf(entries.ShowForm);
+        CallIf(entries.SetFingerType, 1);
+        start();
+    });
 }
 
 }  // namespace
 
 void TDM::SetFingerAfterMatchFail(FingerMatch callback)
 {
-    Finger->afterMatchFail = std::move(callback);
-    passOn(FingerModuleBound(), Finger->entries.SetAfterMatchFail, Finger->afterMatchFail, &FingerBinding::MatchFail);
+    keepAndPassOn(Finger->afterMatchFail, std::move(callback), FingerModuleBound(), Finger->entries.SetAfterMatchFail,
+                  &FingerBinding::MatchFail);
 }
 
 void TDM::SetFingerAfterMatchOK(FingerMatch callback)
 {
-    Finger->afterMatchOK = std::move(callback);
-    passOn(FingerModuleBound(), Finger->entries.SetAfterMatchOK, Finger->afterMatchOK, &FingerBinding::MatchOK);
+    keepAndPassOn(Finger->afterMatchOK, std::move(callback), FingerModuleBound(), Finger->entries.SetAfterMatchOK,
+                  &FingerBinding::MatchOK);
 }
 
 void TDM::SetFingerAfterWorkEnd(FingerWorkEnd callback)
 {
-    Finger->afterWorkEnd = std::move(callback);
-    passOn(FingerModuleBound(), Finger->entries.SetAfterWorkEnd, Finger->afterWorkEnd, &FingerBinding::WorkEnded);
+    keepAndPassOn(Finger->afterWorkEnd, std::move(callback), FingerModuleBound(), Finger->entries.SetAfterWorkEnd,
+                  &FingerBinding::WorkEnded);
 }
 
 void TDM::SetFingerAfterFormShow(FingerFormEvent callback)
 {
-    Finger->afterFormShow = std::move(callback);
-    passOn(FingerModuleBound(), Finger->entries.SetAfterFormShow, Finger->afterFormShow, &FingerBinding::FormShown);
+    keepAndPassOn(Finger->afterFormShow, std::move(callback), FingerModuleBound(), Finger->entries.SetAfterFormShow,
+                  &FingerBinding::FormShown);
 }
 
 void TDM::SetFingerAfterFormHide(FingerFormEvent callback)
 {
-    Finger->afterFormHide = std::move(callback);
-    passOn(FingerModuleBound(), Finger->entries.SetAfterFormHide, Finger->afterFormHide, &FingerBinding::FormHidden);
+    keepAndPassOn(Finger->afterFormHide, std::move(callback), FingerModuleBound(), Finger->entries.SetAfterFormHide,
+                  &FingerBinding::FormHidden);
 }
 
 void TDM::LoadFingerModule()
@@ -136,32 +149,21 @@ void TDM::LoadFingerModule()
     // The library's own calls are guarded too, so that no exception leaves the data module.
     const bool done = LibraryCall::Guarded(
         [&] {
-            if (entries.SetAfterFormHide)
-                entries.SetAfterFormHide(handed(binding.afterFormHide, &FingerBinding::FormHidden));
-            if (entries.SetAfterFormShow)
-                entries.SetAfterFormShow(handed(binding.afterFormShow, &FingerBinding::FormShown));
-            if (entries.SetUser)
-                entries.SetUser(AnsiText(Login.userid), AnsiText(Login.staffid), AnsiText(Login.functionpass));
-            if (entries.SetOrgServer)
-                entries.SetOrgServer(AnsiText(Login.orgid), AnsiText(Login.serverip), Login.serverport);
+            CallIf(entries.SetAfterFormHide, handed(binding.afterFormHide, &FingerBinding::FormHidden));
+            CallIf(entries.SetAfterFormShow, handed(binding.afterFormShow, &FingerBinding::FormShown));
+            CallIf(entries.SetUser, AnsiText(Login.userid), AnsiText(Login.staffid), AnsiText(Login.functionpass));
+            CallIf(entries.SetOrgServer, AnsiText(Login.orgid), AnsiText(Login.serverip), Login.serverport);
             // A small window at the main window's lower right.
-            if (entries.SetPosition)
-                entries.SetPosition(MainWindowRect.left + MainWindowRect.width - 220,
-                                    MainWindowRect.top + MainWindowRect.height - 340, 210, 330);
+            CallIf(entries.SetPosition, MainWindowRect.left + MainWindowRect.width - 220,
+                   MainWindowRect.top + MainWindowRect.height - 340, 210, 330);
             if (entries.GetDLLVersion)
                 DactyraVersion = FromAnsi(entries.GetDLLVersion());
-            if (entries.SetAfterWorkStart)
-                entries.SetAfterWorkStart(nullptr);
-            if (entries.SetAfterWorkEnd)
-                entries.SetAfterWorkEnd(handed(binding.afterWorkEnd, &FingerBinding::WorkEnded));
-            if (entries.SetAfterMatchOK)
-                entries.SetAfterMatchOK(handed(binding.afterMatchOK, &FingerBinding::MatchOK));
-            if (entries.SetAfterMatchFail)
-                entries.SetAfterMatchFail(handed(binding.afterMatchFail, &FingerBinding::MatchFail));
-            if (entries.SetAfterVerifyOK)
-                entries.SetAfterVerifyOK(nullptr);
-            if (entries.SetAfterVerifyFail)
-                entries.SetAfterVerifyFail(nullptr);
+            CallIf(entries.SetAfterWorkStart, nullptr);
+            CallIf(entries.SetAfterWorkEnd, handed(binding.afterWorkEnd, &FingerBinding::WorkEnded));
+            CallIf(entries.SetAfterMatchOK, handed(binding.afterMatchOK, &FingerBinding::MatchOK));
+            CallIf(entries.SetAfterMatchFail, handed(binding.afterMatchFail, &FingerBinding::MatchFail));
+            CallIf(entries.SetAfterVerifyOK, nullptr);
+            CallIf(entries.SetAfterVerifyFail, nullptr);
         },
         text);
     if (!done)
@@ -192,14 +194,7 @@ void TDM::StartFingerMatch(const QString& athleteId, const QString& title)
         return;
     }
     const DactyraEntries& entries = Finger->entries;
-    fingerCall([&] {
-        if (entries.ShowForm)
-            entries.ShowForm();
-        if (entries.SetFingerType)
-            entries.SetFingerType(1);
-        if (entries.StartMatch)
-            entries.StartMatch(id, caption);
-    });
+    showAndStart(entries, [&] { CallIf(entries.StartMatch, id, caption); });
 }
 
 void TDM::StartFingerTake(const QString& athleteId, const QString& title, int slot)
@@ -213,12 +208,5 @@ void TDM::StartFingerTake(const QString& athleteId, const QString& title, int sl
         return;
     }
     const DactyraEntries& entries = Finger->entries;
-    fingerCall([&] {
-        if (entries.ShowForm)
-            entries.ShowForm();
-        if (entries.SetFingerType)
-            entries.SetFingerType(1);
-        if (entries.StartTake)
-            entries.StartTake(id, caption, slot);
-    });
+    showAndStart(entries, [&] { CallIf(entries.StartTake, id, caption, slot); });
 }

@@ -2,6 +2,7 @@
 // register from a card, store a card with an athlete, read a stored card back,
 // declare an athlete.
 #include "DataModule.h"
+#include "DataModule_MediaRequests.h"
 
 #include "DialogService.h"
 #include "IDCard_Frame.h"
@@ -9,15 +10,6 @@
 namespace {
 
 const QString kAthleteInfo = QStringLiteral("Interface_Athlete_Info_Function");
-
-JsonValue sessionHead(const LoginRecord& login)
-{
-    JsonValue request = JsonValue::object();
-    request.add("orgid", login.orgid);
-    request.add("userid", login.userid);
-    request.add("mstaffid", login.staffid);
-    return request;
-}
 
 QString photoBase64(IDCardDataStru& card)
 {
@@ -100,9 +92,7 @@ int TDM::ReadStoredIdCard(const QString& athleteId, IDCardDataStru& card, QStrin
     card.Photo.seek(0);
     card.ReadStatus = 0;
 
-    JsonValue request = sessionHead(Login);
-    request.add("athleteid", athleteId);
-    request.add("functionpass", Login.functionpass);
+    JsonValue request = recordRequest(Login, "athleteid", athleteId);
     request.add("functitle", "idcardinfo");
     const JsonValue* reply = CallOrg(kAthleteInfo, QString(), &request);
     if (!reply) {
@@ -130,9 +120,7 @@ int TDM::ReadStoredIdCard(const QString& athleteId, IDCardDataStru& card, QStrin
 
 int TDM::DeclareNewAthlete(const QString& athleteId)
 {
-    JsonValue request = sessionHead(Login);
-    request.add("athleteid", athleteId);
-    request.add("functionpass", Login.functionpass);
+    JsonValue request = recordRequest(Login, "athleteid", athleteId);
     request.add("functitle", "declarenew");
     request.add("phototype", "0");
     if (CallOrg(QStringLiteral("Interface_Athlete_Enroll_Function"), QString(), &request))

@@ -16,18 +16,42 @@ const QString kGameInfo = QStringLiteral("Interface_Game_Info_Func");
 const QString kOrgPara = QStringLiteral("Interface_Org_Para_Function");
 const QString kGamePara = QStringLiteral("Interface_Game_Para_Function");
 
-JsonValue orgLogoRequest(const LoginRecord& login, const QString& orgId, int pictureType)
+JsonValue orgPictureRequest(const LoginRecord& login, const QString& orgId, int pictureType, const char* funcType,
+                            const char* funcTitle)
 {
     JsonValue request = JsonValue::object();
     request.add("orgid", orgId);
     request.add("phototype", QString::number(pictureType));
-    request.add("functype", "7");
+    request.add("functype", funcType);
     request.add("functionpass", login.functionpass);
     request.add("userid", login.userid);
     request.add("mstaffid", login.staffid);
-    request.add("functitle", "orglogo");
+    request.add("functitle", funcTitle);
+    return request;
+}
+
+JsonValue orgLogoRequest(const LoginRecord& login, const QString& orgId, int pictureType)
+{
+    JsonValue request = orgPictureRequest(login, orgId, pictureType, "7", "orglogo");
     request.add("returndoc", "1");
     return request;
+}
+
+// Pictures of another organisation than the session's live on the central platform.
+const JsonValue* callOrgPicture(TDM& dm, const QString& orgId, const QString& method, const JsonValue& request,
+                                bool busy)
+{
+    return orgId == dm.Login.orgid ? dm.CallOrgBusy(method, QString(), &request, busy)
+                                   : dm.CallPlatformBusy(method, QString(), &request, busy);
+}
+
+// 0 for a reply; else the call's code, with its text.
+int callOutcome(TDM& dm, const JsonValue* reply, QString& errorText)
+{
+    if (reply)
+        return 0;
+    errorText = dm.CallErrorText();
+    return dm.CallErrorCode();
 }
 
 void showPictureText(const QString& text, QLabel* image)
@@ -64,8 +88,7 @@ int TDM::FetchOrgLogoToFile(const QString& orgId, int pictureType, QString& file
     QString fileName = target.fileName();
 
     const JsonValue request = orgLogoRequest(Login, orgId, pictureType);
-    const JsonValue* reply = orgId == Login.orgid ? CallOrgBusy(kGameInfo, QString(), &request, true)
-                                                  : CallPlatformBusy(kGameInfo, QString(), &request, true);
+    const JsonValue* reply = callOrgPicture(*this, orgId, kGameInfo, request, true);
     if (!reply)
         return 0;
 
@@ -97,8 +120,7 @@ int TDM::LoadOrgLogo(const QString& orgId, int pictureType, QLabel* image)
     if (image)
         image->setPixmap(QPixmap());
     const JsonValue request = orgLogoRequest(Login, orgId, pictureType);
-    const JsonValue* reply = orgId == Login.orgid ? CallOrgBusy(kGameInfo, QString(), &request, true)
-                                                  : CallPlatformBusy(kGameInfo, QString(), &request, true);
+    const JsonValue* reply = callOrgPicture(*this, orgId, kGameInfo, request, true);
     if (reply)
         showPictureText(FirstRowText(reply, QStringLiteral("photo")), image);
     return 0;
@@ -123,29 +145,14 @@ int TDM::SetOrgLogo(const QString& orgId, const QString& userOrgId, const QStrin
     request.add("functitle", "setorglogo");
     const JsonValue* reply = orgId == Login.orgid ? CallOrgWithData(kOrgPara, QString(), &request, data, true)
                                                   : CallPlatformWithData(kOrgPara, QString(), &request, data, true);
-    if (reply)
-        return 0;
-    errorText = CallErrorText();
-    return CallErrorCode();
+    return callOutcome(*this, reply, errorText);
 }
 
 int TDM::ClearOrgLogo(const QString& orgId, int pictureType, QString& errorText)
 {
     errorText.clear();
-    JsonValue request = JsonValue::object();
-    request.add("orgid", orgId);
-    request.add("phototype", QString::number(pictureType));
-    request.add("functype", "32");
-    request.add("functionpass", Login.functionpass);
-    request.add("userid", Login.userid);
-    request.add("mstaffid", Login.staffid);
-    request.add("functitle", "clearorglogo");
-    const JsonValue* reply = orgId == Login.orgid ? CallOrgBusy(kOrgPara, QString(), &request, false)
-                                                  : CallPlatformBusy(kOrgPara, QString(), &request, false);
-    if (reply)
-        return 0;
-    errorText = CallErrorText();
-    return CallErrorCode();
+    const JsonValue request = orgPictureRequest(Login, orgId, pictureType, "32", "clearorglogo");
+    return callOutcome(*this, callOrgPicture(*this, orgId, kOrgPara, request, false), errorText);
 }
 
 namespace {
@@ -168,14 +175,23 @@ JsonValue setGameLogoRequest(const LoginRecord& login, const QString& orgId, con
     return request;
 }
 
+// The head both logo readers send.
+JsonValue gameLogoRequest(const LoginRecord& login, const QString& orgId, const QString& gameId)
+{
+    JsonValue request = JsonValue::object();
+    request.add("orgid", orgId);
+    request.add("userid", login.userid);
+    request.add("mstaffid", login.staffid);
+    request.add("functionpass", login.functionpass);
+    request.add("gameid", gameId);
+    return request;
+}
+
 int sendGamePicture(TDM& dm, const JsonValue& request, const QString* data, bool busy, QString& errorText)
 {
     const JsonValue* reply = data ? dm.CallOrgWithData(kGamePara, QString(), &request, *data, busy)
                                   : dm.CallOrgBusy(kGamePara, QString(), &request, busy);
-    if (reply)
-        return 0;
-    errorText = dm.CallErrorText();
-    return dm.CallErrorCode();
+    return callOutcome(dm, reply, errorText);
 }
 
 }  // namespace
@@ -237,12 +253,7 @@ int TDM::LoadSportLogo(const QString& orgId, const QString& gameId, const QStrin
 {
     if (image)
         image->setPixmap(QPixmap());
-    JsonValue request = JsonValue::object();
-    request.add("orgid", orgId);
-    request.add("userid", Login.userid);
-    request.add("mstaffid", Login.staffid);
-    request.add("functionpass", Login.functionpass);
-    request.add("gameid", gameId);
+    JsonValue request = gameLogoRequest(Login, orgId, gameId);
     request.add("sportid", sportId);
     request.add("functitle", "sportlogo");
     if (const JsonValue* reply = CallOrgBusy(kGameInfo, QString(), &request, false))
@@ -254,12 +265,7 @@ int TDM::LoadGameLogo(const QString& orgId, const QString& gameId, int pictureTy
 {
     if (image)
         image->setPixmap(QPixmap());
-    JsonValue request = JsonValue::object();
-    request.add("orgid", orgId);
-    request.add("userid", Login.userid);
-    request.add("mstaffid", Login.staffid);
-    request.add("functionpass", Login.functionpass);
-    request.add("gameid", gameId);
+    JsonValue request = gameLogoRequest(Login, orgId, gameId);
     request.add("logotype", QString::number(pictureType));
     request.add("returndoc", "1");
     request.add("functitle", "gamelogo");

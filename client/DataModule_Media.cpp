@@ -1,6 +1,7 @@
 // Pictures of the data module: stored photos read into labels, streams and
 // files, the pages of the medical record, and Base64 pictures shown in labels.
 #include "DataModule.h"
+#include "DataModule_MediaRequests.h"
 
 #include "DialogService.h"
 
@@ -75,20 +76,9 @@ int readStoredPicture(TDM& dm, const QString& method, const JsonValue& request, 
     return 0;
 }
 
-JsonValue sessionHead(const LoginRecord& login)
-{
-    JsonValue request = JsonValue::object();
-    request.add("orgid", login.orgid);
-    request.add("userid", login.userid);
-    request.add("mstaffid", login.staffid);
-    return request;
-}
-
 JsonValue gamePhotoRequest(const LoginRecord& login, const QString& athleteId, const char* photoType)
 {
-    JsonValue request = sessionHead(login);
-    request.add("athleteid", athleteId);
-    request.add("functionpass", login.functionpass);
+    JsonValue request = recordRequest(login, "athleteid", athleteId);
     request.add("functitle", "gamephoto");
     request.add("phototype", photoType);
     return request;
@@ -112,9 +102,7 @@ int saveFetchedPicture(TDM& dm, Fetch fetch, const QString& id, const QString& p
 
 int TDM::LoadAthletePhoto(const QString& athleteId, int photoType, QLabel* image)
 {
-    JsonValue request = sessionHead(Login);
-    request.add("athleteid", athleteId);
-    request.add("functionpass", Login.functionpass);
+    JsonValue request = recordRequest(Login, "athleteid", athleteId);
     request.add("functitle", "photo");
     request.add("phototype", QString::number(photoType));
     QBuffer stream;
@@ -144,9 +132,7 @@ int TDM::FetchRefreshedGamePhoto(const QString& athleteId, QBuffer* stream, QLab
 
 int TDM::LoadStaffPhotoByType(const QString& staffId, QLabel* image, int photoType, const QString& photoId)
 {
-    JsonValue request = sessionHead(Login);
-    request.add("staffid", staffId);
-    request.add("functionpass", Login.functionpass);
+    JsonValue request = recordRequest(Login, "staffid", staffId);
     request.add("phototype", QString::number(photoType));
     request.add("photoid", photoId);
     request.add("functitle", "photo");
@@ -158,9 +144,7 @@ int TDM::FetchStaffPhoto(const QString& staffId, QBuffer* stream, QLabel* image)
 {
     if (!stream)
         return NoPictureStream;
-    JsonValue request = sessionHead(Login);
-    request.add("staffid", staffId);
-    request.add("functionpass", Login.functionpass);
+    JsonValue request = recordRequest(Login, "staffid", staffId);
     request.add("functitle", "photo");
     request.add("phototype", "20");
     request.add("phototid", "0");  // so spelled on the wire
@@ -171,9 +155,7 @@ int TDM::FetchGameStaffPhoto(const QString& staffId, QBuffer* stream, QLabel* im
 {
     if (!stream)
         return NoPictureStream;
-    JsonValue request = sessionHead(Login);
-    request.add("staffid", staffId);
-    request.add("functionpass", Login.functionpass);
+    JsonValue request = recordRequest(Login, "staffid", staffId);
     request.add("functitle", "getphoto");
     return readStoredPicture(*this, QStringLiteral("Interface_Game_Staff_Function"), request, stream, image);
 }
@@ -210,11 +192,7 @@ int TDM::SaveMedicalRecord(const QString& athleteId, const QString& recordDate, 
     const QString data = QString::fromLatin1(bytes.toBase64());
 
     RefreshFunctionPass();
-    JsonValue request = JsonValue::object();
-    request.add("orgid", Login.orgid);
-    request.add("userid", Login.userid);
-    request.add("mstaffid", Login.staffid);
-    request.add("functionpass", Login.functionpass);
+    JsonValue request = sessionHeadWithPass(Login);
     request.add("page", QString::number(page));
     request.add("testdate", recordDate);
     request.add("athleteid", athleteId);

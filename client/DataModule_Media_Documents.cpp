@@ -1,6 +1,7 @@
 // Documents brought to the user (downloads, stored game and sport documents,
 // result documents) and the prompt sounds of the working folder.
 #include "DataModule.h"
+#include "DataModule_MediaRequests.h"
 
 #include "DialogService.h"
 #include "DownloadFile.h"
@@ -115,11 +116,7 @@ int TDM::FetchReportDocument(int gameId, const QString& sportId, int reportType)
 const JsonValue* TDM::FetchResultDocument(int gameId, const QString& sportId, int scheduleId, int docType,
                                           int returnDoc, int mode)
 {
-    JsonValue request = JsonValue::object();
-    request.add("orgid", Login.orgid);
-    request.add("userid", Login.userid);
-    request.add("mstaffid", Login.staffid);
-    request.add("functionpass", Login.functionpass);
+    JsonValue request = sessionHeadWithPass(Login);
     request.add("gameid", QString::number(gameId));
     request.add("sportid", sportId);
     request.add("scheduleid", QString::number(scheduleId));

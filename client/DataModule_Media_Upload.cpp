@@ -43,6 +43,25 @@ QString uploadName(const QString& path)
     return QFileInfo(path.trimmed()).fileName();
 }
 
+// The blank person fields, then the athlete, picture kind and file name every import carries.
+void addImportedPhoto(JsonValue& request, const QString& athleteId, const char* photoType, const QString& path)
+{
+    for (const char* key : {"sport", "addon", "name", "idcard"})
+        request.add(key, "");
+    request.add("athleteid", athleteId);
+    request.add("phototype", photoType);
+    request.add("filename", uploadName(path));
+}
+
+// The session's account, then the import flag.
+void addImportSession(JsonValue& request, const LoginRecord& login)
+{
+    request.add("userid", login.userid);
+    request.add("mstaffid", login.staffid);
+    request.add("functionpass", login.functionpass);
+    request.add("importflag", "1");
+}
+
 int postUpload(TDM& dm, const QString& path, const JsonValue& request, const QString& data)
 {
     if (dm.CallOrgWithData(QStringLiteral("Interface_Photo_Function"), QString(), &request, data, true))
@@ -67,13 +86,7 @@ int TDM::ImportStaffPhotoFile(const QString& path, const QString& orgId, const Q
     request.add("stafftype", QString::number(staffType));
     request.add("athletetype", "0");
     request.add("schoolid", schoolId);
-    request.add("sport", "");
-    request.add("addon", "");
-    request.add("name", "");
-    request.add("idcard", "");
-    request.add("athleteid", athleteId);
-    request.add("phototype", "20");
-    request.add("filename", uploadName(path));
+    addImportedPhoto(request, athleteId, "20", path);
     request.add("importflag", "1");
     return postUpload(*this, path, request, data);
 }
@@ -87,17 +100,8 @@ int TDM::ImportGameAthletePhotoFile(const QString& path, const QString& orgId, c
     request.add("orgid", orgId);
     request.add("stafftype", "21");
     request.add("gameid", gameId);
-    request.add("sport", "");
-    request.add("addon", "");
-    request.add("name", "");
-    request.add("idcard", "");
-    request.add("athleteid", "");
-    request.add("phototype", "0");
-    request.add("filename", uploadName(path));
-    request.add("userid", Login.userid);
-    request.add("mstaffid", Login.staffid);
-    request.add("functionpass", Login.functionpass);
-    request.add("importflag", "1");
+    addImportedPhoto(request, QString(), "0", path);
+    addImportSession(request, Login);
     request.add("functype", "1");
     request.add("functitle", "athletephoto");
     return postUpload(*this, path, request, data);
@@ -113,16 +117,7 @@ int TDM::ImportAthletePhotoFile(const QString& path, const QString& orgId, const
     request.add("stafftype", "21");
     request.add("athletetype", QString::number(athleteType));
     request.add("schoolid", schoolId);
-    request.add("sport", "");
-    request.add("addon", "");
-    request.add("name", "");
-    request.add("idcard", "");
-    request.add("athleteid", "");
-    request.add("phototype", "0");
-    request.add("filename", uploadName(path));
-    request.add("userid", Login.userid);
-    request.add("mstaffid", Login.staffid);
-    request.add("functionpass", Login.functionpass);
-    request.add("importflag", "1");
+    addImportedPhoto(request, QString(), "0", path);
+    addImportSession(request, Login);
     return postUpload(*this, path, request, data);
 }

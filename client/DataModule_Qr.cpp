@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
-#include <QStringEncoder>
 
 #include <memory>
 
@@ -44,7 +43,10 @@ void TDM::DrawQrCode(const QString& text, int moduleSize, QLabel* image)
         return;
     }
     auto encoder = std::make_unique<CQR_Encode>();  // large: kept off the stack
-    const QByteArray bytes = QStringEncoder("GBK")(text);
+    // Scanners read 8-bit data as UTF-8; Kanji segments they read as Shift-JIS,
+    // which would garble Chinese texts.
+    encoder->m_bKanjiMode = false;
+    const QByteArray bytes = text.toUtf8();
     const bool ok = encoder->EncodeText(2, 11, true, 0, bytes.constData(), 0);
 
     const int side = ok ? moduleSize * (encoder->m_nSymbolSize + 2 * QuietModules) : 8;

@@ -6,12 +6,14 @@
 
 #include "CodePage.h"
 #include "DialogService.h"
+#include "EntryCall.h"
 #include "LibraryLoader.h"
 #include "ShellOpen.h"
 
 #include <QFileInfo>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -26,6 +28,14 @@ void reportCall(Call&& call)
     QString text;
     if (!LibraryCall::Guarded(call, text) && !text.isEmpty())
         DialogService::ShowMessage(text);
+}
+
+// A wrapper binds when unbound, then calls the export if the library has it.
+template <typename Binding, typename Fn, typename... Args>
+void boundCall(Binding& binding, TDM& dm, Fn TabulonEntries::*entry, Args&&... args)
+{
+    if (const auto call = binding.bound(dm, entry))
+        reportCall([&] { call(std::forward<Args>(args)...); });
 }
 
 }  // namespace
@@ -63,16 +73,14 @@ void TDM::LoadReportModule()
     const bool done = LibraryCall::Guarded(
         [&] {
             TABULON_EXPORTS(QV_RESOLVE_ENTRY, QV_RESOLVE_ENTRY)
-            if (entries.ReportCreateForm)
-                entries.ReportCreateForm();
+            CallIf(entries.ReportCreateForm);
             if (entries.ReportVersion)
                 TabulonVersion = FromAnsi(entries.ReportVersion());
             if (entries.ReportSetAfterWorkStart && OnWorkStart)
                 entries.ReportSetAfterWorkStart(&ReportBinding::WorkStarted);
             if (entries.ReportSetAfterWorkEnd && OnWorkEnd)
                 entries.ReportSetAfterWorkEnd(&ReportBinding::WorkEnded);
-            if (entries.ReportSetAfterExportEnd)
-                entries.ReportSetAfterExportEnd(&ReportBinding::ExportEnded);
+            CallIf(entries.ReportSetAfterExportEnd, &ReportBinding::ExportEnded);
             if (entries.ReportSetOrgServer) {
                 // A port text that is no number fails the binding as a conversion error would.
                 const int port = Login.serverporttext.trimmed().toInt(&portIsNumber);
@@ -80,12 +88,10 @@ void TDM::LoadReportModule()
                     return;
                 entries.ReportSetOrgServer(AnsiText(Login.serverip), port);
             }
-            if (entries.ReportSetUserID)
-                entries.ReportSetUserID(AnsiText(Login.orgid), AnsiText(Login.userid), AnsiText(Login.staffid),
-                                        AnsiText(Login.functionpass));
-            if (entries.ReportSetPosition)
-                entries.ReportSetPosition(MainWindowRect.left, MainWindowRect.top, MainWindowRect.width,
-                                          MainWindowRect.height);
+            CallIf(entries.ReportSetUserID, AnsiText(Login.orgid), AnsiText(Login.userid), AnsiText(Login.staffid),
+                   AnsiText(Login.functionpass));
+            CallIf(entries.ReportSetPosition, MainWindowRect.left, MainWindowRect.top, MainWindowRect.width,
+                   MainWindowRect.height);
         },
         text);
     // The partial binding stays; it is not repeated.
@@ -138,39 +144,34 @@ int TDM::ReducedReportType(int reportType)
 
 void TDM::ShowReportForm()
 {
-    if (const auto call = Report->bound(*this, &TabulonEntries::ReportShowForm))
-        reportCall([&] { call(); });
+    boundCall(*Report, *this, &TabulonEntries::ReportShowForm);
 }
 
 void TDM::SetReportPrintTitle(const QString& title)
 {
-    if (const auto call = Report->bound(*this, &TabulonEntries::ReportSetPrnTitle))
-        reportCall([&] { call(AnsiText(title)); });
+    boundCall(*Report, *this, &TabulonEntries::ReportSetPrnTitle, AnsiText(title));
 }
 
 void TDM::SetReportOrientation(int orientation)
 {
-    if (const auto call = Report->bound(*this, &TabulonEntries::ReportSetPageOrientation))
-        reportCall([&] { call(orientation); });
+    boundCall(*Report, *this, &TabulonEntries::ReportSetPageOrientation, orientation);
 }
 
 void TDM::InitReportPaper(const QString& title)
 {
-    if (const auto call = Report->bound(*this, &TabulonEntries::InitNewPaper))
-        reportCall([&] { call(AnsiText(title)); });
+    boundCall(*Report, *this, &TabulonEntries::InitNewPaper, AnsiText(title));
 }
 
 void TDM::AddReportTextLine(const QString& text, int textStyle, int paragraphStyle)
 {
-    if (const auto call = Report->bound(*this, &TabulonEntries::AddTextLineToPaper))
-        reportCall([&] { call(AnsiText(text), textStyle, paragraphStyle); });
+    boundCall(*Report, *this, &TabulonEntries::AddTextLineToPaper, AnsiText(text), textStyle, paragraphStyle);
 }
 
 void TDM::InitReportTable(const QString& title, const QString& columnSpec, int cellTextStyle, int borderWidth,
                           int cellBorderMode)
 {
-    if (const auto call = Report->bound(*this, &TabulonEntries::InitNewTableWithTitle))
-        reportCall([&] { call(AnsiText(title), AnsiText(columnSpec), cellTextStyle, borderWidth, cellBorderMode); });
+    boundCall(*Report, *this, &TabulonEntries::InitNewTableWithTitle, AnsiText(title), AnsiText(columnSpec),
+              cellTextStyle, borderWidth, cellBorderMode);
 }
 
 void TDM::AddReportTableRow(const QStringList& row, quint8 verticalAlignment)
@@ -192,32 +193,27 @@ void TDM::AddReportTableRow(const QStringList& row, quint8 verticalAlignment)
 
 void TDM::WriteReportTable(int headingRows)
 {
-    if (const auto call = Report->bound(*this, &TabulonEntries::WriteTableToPaper))
-        reportCall([&] { call(headingRows); });
+    boundCall(*Report, *this, &TabulonEntries::WriteTableToPaper, headingRows);
 }
 
 void TDM::AddReportPageBreak()
 {
-    if (const auto call = Report->bound(*this, &TabulonEntries::AddPageBreak))
-        reportCall([&] { call(); });
+    boundCall(*Report, *this, &TabulonEntries::AddPageBreak);
 }
 
 void TDM::FinishReportPaper()
 {
-    if (const auto call = Report->bound(*this, &TabulonEntries::FinishReport))
-        reportCall([&] { call(); });
+    boundCall(*Report, *this, &TabulonEntries::FinishReport);
 }
 
 void TDM::SaveReportToExcel()
 {
-    if (const auto call = Report->bound(*this, &TabulonEntries::ReportSaveToExcel))
-        reportCall([&] { call(); });
+    boundCall(*Report, *this, &TabulonEntries::ReportSaveToExcel);
 }
 
 void TDM::SaveReportToExcelDir(const QString& folder)
 {
-    if (const auto call = Report->bound(*this, &TabulonEntries::ReportSaveToExcelDir))
-        reportCall([&] { call(AnsiText(folder)); });
+    boundCall(*Report, *this, &TabulonEntries::ReportSaveToExcelDir, AnsiText(folder));
 }
 
 void TDM::ShowCommonTable(const QString& sql, const QString& fields, const QString& headers,
@@ -225,12 +221,9 @@ void TDM::ShowCommonTable(const QString& sql, const QString& fields, const QStri
                           const QString& heading2, const QString& heading3, int writerFlag, int orientation,
                           int firstColumnWidth)
 {
-    if (const auto call = Report->bound(*this, &TabulonEntries::StandardCommonTable))
-        reportCall([&] {
-            call(AnsiText(sql), AnsiText(fields), AnsiText(headers), AnsiText(columnSpec), AnsiText(heading1),
-                 AnsiText(title), AnsiText(heading2), AnsiText(heading3), writerFlag, orientation,
-                 firstColumnWidth);
-        });
+    boundCall(*Report, *this, &TabulonEntries::StandardCommonTable, AnsiText(sql), AnsiText(fields),
+              AnsiText(headers), AnsiText(columnSpec), AnsiText(heading1), AnsiText(title), AnsiText(heading2),
+              AnsiText(heading3), writerFlag, orientation, firstColumnWidth);
 }
 
 void TDM::ShowCommonTableShort(const QString& sql, const QString& fields, const QString& headers,
@@ -262,12 +255,9 @@ void TDM::ExportTableToPdf(const JsonValue* rows, const QString& fields, const Q
                            const QString& heading2, const QString& heading3, int writerFlag, int orientation,
                            int firstColumnWidth)
 {
-    if (const auto call = Report->bound(*this, &TabulonEntries::StandardTablePDF))
-        reportCall([&] {
-            call(rowsText(rows).c_str(), AnsiText(fields), AnsiText(headers), AnsiText(columnSpec),
-                 AnsiText(heading1), AnsiText(title), AnsiText(heading2), AnsiText(heading3), writerFlag,
-                 orientation, firstColumnWidth);
-        });
+    boundCall(*Report, *this, &TabulonEntries::StandardTablePDF, rowsText(rows).c_str(), AnsiText(fields),
+              AnsiText(headers), AnsiText(columnSpec), AnsiText(heading1), AnsiText(title), AnsiText(heading2),
+              AnsiText(heading3), writerFlag, orientation, firstColumnWidth);
 }
 
 void TDM::ExportTableToPdfShort(const JsonValue* rows, const QString& fields, const QString& headers,
@@ -282,12 +272,9 @@ void TDM::ExportTableToExcel(const JsonValue* rows, const QString& fields, const
                              const QString& heading2, const QString& heading3, int writerFlag, int orientation,
                              int firstColumnWidth)
 {
-    if (const auto call = Report->bound(*this, &TabulonEntries::StandardTableExcel))
-        reportCall([&] {
-            call(rowsText(rows).c_str(), AnsiText(fields), AnsiText(headers), AnsiText(columnSpec),
-                 AnsiText(heading1), AnsiText(title), AnsiText(heading2), AnsiText(heading3), writerFlag,
-                 orientation, firstColumnWidth);
-        });
+    boundCall(*Report, *this, &TabulonEntries::StandardTableExcel, rowsText(rows).c_str(), AnsiText(fields),
+              AnsiText(headers), AnsiText(columnSpec), AnsiText(heading1), AnsiText(title), AnsiText(heading2),
+              AnsiText(heading3), writerFlag, orientation, firstColumnWidth);
 }
 
 void TDM::ExportTableToExcelShort(const JsonValue* rows, const QString& fields, const QString& headers,
@@ -336,99 +323,77 @@ void TDM::ShowJumpTableReport(const QString& text1, const QString& text2, const 
                               const QString& text4, const QString& text5, const QString& text6,
                               const QString& text7, const QString& text8, int number, const QString& text9)
 {
-    if (const auto call = Report->bound(*this, &TabulonEntries::Standard_JumpTable))
-        reportCall([&] {
-            call(AnsiText(text1), AnsiText(text2), AnsiText(text3), AnsiText(text4), AnsiText(text5),
-                 AnsiText(text6), AnsiText(text7), AnsiText(text8), number, AnsiText(text9));
-        });
+    boundCall(*Report, *this, &TabulonEntries::Standard_JumpTable, AnsiText(text1), AnsiText(text2), AnsiText(text3),
+              AnsiText(text4), AnsiText(text5), AnsiText(text6), AnsiText(text7), AnsiText(text8), number,
+              AnsiText(text9));
 }
 
 void TDM::ShowDetailsPaperReport(const QString& text1, const QString& text2, const QString& text3,
                                  const QString& text4, const QString& text5, const QString& text6,
                                  const QString& text7, int detailsOrientation)
 {
-    if (const auto call = Report->bound(*this, &TabulonEntries::StandardDetailsPaper))
-        reportCall([&] {
-            call(AnsiText(text1), AnsiText(text2), AnsiText(text3), AnsiText(text4), AnsiText(text5),
-                 AnsiText(text6), AnsiText(text7), detailsOrientation);
-        });
+    boundCall(*Report, *this, &TabulonEntries::StandardDetailsPaper, AnsiText(text1), AnsiText(text2),
+              AnsiText(text3), AnsiText(text4), AnsiText(text5), AnsiText(text6), AnsiText(text7), detailsOrientation);
 }
 
 void TDM::ExportTextPaper(const QString& title, const QString& text)
 {
-    if (const auto call = Report->bound(*this, &TabulonEntries::NewTextPaper))
-        reportCall([&] { call(AnsiText(title), AnsiText(text)); });
+    boundCall(*Report, *this, &TabulonEntries::NewTextPaper, AnsiText(title), AnsiText(text));
 }
 
 void TDM::ExportTextDoc(const QString& title, const QString& text)
 {
-    if (const auto call = Report->bound(*this, &TabulonEntries::NewTextDoc))
-        reportCall([&] { call(AnsiText(title), AnsiText(text)); });
+    boundCall(*Report, *this, &TabulonEntries::NewTextDoc, AnsiText(title), AnsiText(text));
 }
 
 void TDM::ExportAthleteList(const QString& text1, const QString& text2, const QString& text3,
                             const QString& text4, const QString& text5, const QString& text6, int number1,
                             int number2)
 {
-    if (const auto call = Report->bound(*this, &TabulonEntries::Standard_AthleteList))
-        reportCall([&] {
-            call(AnsiText(text1), AnsiText(text2), AnsiText(text3), AnsiText(text4), AnsiText(text5),
-                 AnsiText(text6), number1, number2);
-        });
+    boundCall(*Report, *this, &TabulonEntries::Standard_AthleteList, AnsiText(text1), AnsiText(text2),
+              AnsiText(text3), AnsiText(text4), AnsiText(text5), AnsiText(text6), number1, number2);
 }
 
 void TDM::ShowAthleteListReport(const QString& text1, const QString& text2, const QString& text3,
                                 const QString& text4, const QString& text5, const QString& text6, int number1,
                                 int number2, const QString& text7)
 {
-    if (const auto call = Report->bound(*this, &TabulonEntries::Standard_AthleteList_Report))
-        reportCall([&] {
-            call(AnsiText(text1), AnsiText(text2), AnsiText(text3), AnsiText(text4), AnsiText(text5),
-                 AnsiText(text6), number1, number2, AnsiText(text7));
-        });
+    boundCall(*Report, *this, &TabulonEntries::Standard_AthleteList_Report, AnsiText(text1), AnsiText(text2),
+              AnsiText(text3), AnsiText(text4), AnsiText(text5), AnsiText(text6), number1, number2, AnsiText(text7));
 }
 
 void TDM::ShowGameReport(int reportType, const QString& orgId, int gameId, const QString& sportId, int dataSet)
 {
-    if (const auto call = Report->bound(*this, &TabulonEntries::Standard_Report_Game))
-        reportCall([&] { call(ReducedReportType(reportType), AnsiText(orgId), gameId, AnsiText(sportId), dataSet); });
+    boundCall(*Report, *this, &TabulonEntries::Standard_Report_Game, ReducedReportType(reportType), AnsiText(orgId),
+              gameId, AnsiText(sportId), dataSet);
 }
 
 void TDM::ShowLogTotalReport(int reportType, const QString& text1, const QString& text2, const QString& text3,
                              const QString& text4, const QString& text5)
 {
-    if (const auto call = Report->bound(*this, &TabulonEntries::Standard_Report_Log_Total))
-        reportCall([&] {
-            call(ReducedReportType(reportType), AnsiText(text1), AnsiText(text2), AnsiText(text3), AnsiText(text4),
-                 AnsiText(text5));
-        });
+    boundCall(*Report, *this, &TabulonEntries::Standard_Report_Log_Total, ReducedReportType(reportType),
+              AnsiText(text1), AnsiText(text2), AnsiText(text3), AnsiText(text4), AnsiText(text5));
 }
 
 void TDM::ShowAthleteTotalReport(int reportType, const QString& orgId, const QString& enrollYear,
                                  const QString& unit, const QString& sport, const QString& userId)
 {
-    if (const auto call = Report->bound(*this, &TabulonEntries::Standard_Report_Athlete_Total))
-        reportCall([&] {
-            call(ReducedReportType(reportType), AnsiText(orgId), AnsiText(enrollYear), AnsiText(unit),
-                 AnsiText(sport), AnsiText(userId));
-        });
+    boundCall(*Report, *this, &TabulonEntries::Standard_Report_Athlete_Total, ReducedReportType(reportType),
+              AnsiText(orgId), AnsiText(enrollYear), AnsiText(unit), AnsiText(sport), AnsiText(userId));
 }
 
 void TDM::ShowCoachTotalReport(int reportType, const QString& text1, const QString& text2, const QString& text3,
                                const QString& text4, const QString& text5, const QString& text6)
 {
-    if (const auto call = Report->bound(*this, &TabulonEntries::Standard_Report_Coach_Total))
-        reportCall([&] {
-            call(ReducedReportType(reportType), AnsiText(text1), AnsiText(text2), AnsiText(text3), AnsiText(text4),
-                 AnsiText(text5), AnsiText(text6));
-        });
+    boundCall(*Report, *this, &TabulonEntries::Standard_Report_Coach_Total, ReducedReportType(reportType),
+              AnsiText(text1), AnsiText(text2), AnsiText(text3), AnsiText(text4), AnsiText(text5), AnsiText(text6));
 }
 
 void TDM::ShowAthleteCoachReport(int reportType, const QString& orgId, const QString& personId)
 {
     // This family takes the type as given.
-    if (const auto call = Report->bound(*this, &TabulonEntries::Standard_Report_Athlete_Coach))
-        reportCall([&] { call(reportType, AnsiText(orgId), AnsiText(personId)); });
+    boundCall(*Report, *this, &TabulonEntries::Standard_Report_Athlete_Coach, reportType, AnsiText(orgId),
+              AnsiText(personId));
 }
 
 void TDM::ExportVrsReportPdf(int reportType, const QString& orgId, int gameId, const QString& sportId,
@@ -436,6 +401,6 @@ void TDM::ExportVrsReportPdf(int reportType, const QString& orgId, int gameId, c
 {
     // Short on-site codes name the 500 range; the library reduces the larger ones itself.
     const int type = reportType < 100 ? reportType + 500 : reportType;
-    if (const auto call = Report->bound(*this, &TabulonEntries::Standard_PDF_VRS))
-        reportCall([&] { call(type, AnsiText(orgId), gameId, AnsiText(sportId), 1, scheduleId, heatNumber); });
+    boundCall(*Report, *this, &TabulonEntries::Standard_PDF_VRS, type, AnsiText(orgId), gameId, AnsiText(sportId), 1,
+              scheduleId, heatNumber);
 }

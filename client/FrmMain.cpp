@@ -2,6 +2,7 @@
 
 #include "DataModule.h"
 #include "DialogService.h"
+#include "EntryCall.h"
 #include "Interface_Function.h"
 #include "LibraryLoader.h"
 
@@ -29,6 +30,28 @@ void ResetIdleCount()
 {
     if (DM)
         DM->IdleCount = 0;
+}
+
+// Loads the library on the first call only and fills its entry table; true
+// when it was loaded just now, so its set-up steps run once.
+template <class Slot, class Resolve>
+bool LoadedNow(Slot& slot, const QString& name, Resolve resolve)
+{
+    if (slot.library)
+        return false;
+    slot.library = LibraryLoader::Load(name);
+    if (!slot.library)
+        return false;
+    resolve(slot.library.get(), slot.entries);
+    return true;
+}
+
+// The window events every plug-in reports alike.
+template <class Entries>
+void HandOverWindowEvents(const Entries& entries)
+{
+    CallIf(entries.SetAfterFormHide, &TFrmMainForm::OnPluginFormHidden);
+    CallIf(entries.SetAfterFormShow, &TFrmMainForm::OnPluginFormShown);
 }
 
 }  // namespace
@@ -71,89 +94,60 @@ void TFrmMainForm::OnEnrollFormClosed()
 
 void TFrmMainForm::LoadFingerPlugin()
 {
-    if (Finger.library)
+    if (!LoadedNow(Finger, QStringLiteral("Whorlex"), [](QLibrary* library, WhorlexEntries& entries) {
+            QV_WHORLEX_EXPORTS(QV_RESOLVE_ENTRY, QV_RESOLVE_ENTRY)
+        }))
         return;
-    Finger.library = LibraryLoader::Load(QStringLiteral("Whorlex"));
-    if (!Finger.library)
-        return;
-    QLibrary* library = Finger.library.get();
-    WhorlexEntries& entries = Finger.entries;
-    QV_WHORLEX_EXPORTS(QV_RESOLVE_ENTRY, QV_RESOLVE_ENTRY)
+    const WhorlexEntries& entries = Finger.entries;
 
     const LoginRecord& login = DM->Login;
-    if (entries.SetAfterFormHide)
-        entries.SetAfterFormHide(&TFrmMainForm::OnPluginFormHidden);
-    if (entries.SetAfterFormShow)
-        entries.SetAfterFormShow(&TFrmMainForm::OnPluginFormShown);
-    if (entries.SetUserID)
-        entries.SetUserID(Text(login.userid));
-    if (entries.SetOrgServer)
-        entries.SetOrgServer(Text(login.serverip), login.serverport);
-    if (entries.SetLocalIP)
-        entries.SetLocalIP(Text(DM->LocalIp));
+    HandOverWindowEvents(entries);
+    CallIf(entries.SetUserID, Text(login.userid));
+    CallIf(entries.SetOrgServer, Text(login.serverip), login.serverport);
+    CallIf(entries.SetLocalIP, Text(DM->LocalIp));
     // The small capture window sits at the lower right of the main window.
     const QRect host = geometry();
-    if (entries.SetPosition)
-        entries.SetPosition(host.left() + host.width() - 220, host.top() + host.height() - 340, 210, 330);
+    CallIf(entries.SetPosition, host.left() + host.width() - 220, host.top() + host.height() - 340, 210, 330);
     if (entries.GetDLLVersion)
         DM->DactyraVersion = CopiedText(entries.GetDLLVersion());
 }
 
 void TFrmMainForm::LoadSchoolPlugin()
 {
-    if (School.library)
+    if (!LoadedNow(School, QStringLiteral("Verdance"), [](QLibrary* library, VerdanceEntries& entries) {
+            QV_VERDANCE_EXPORTS(QV_RESOLVE_ENTRY, QV_RESOLVE_ENTRY)
+        }))
         return;
-    School.library = LibraryLoader::Load(QStringLiteral("Verdance"));
-    if (!School.library)
-        return;
-    QLibrary* library = School.library.get();
-    VerdanceEntries& entries = School.entries;
-    QV_VERDANCE_EXPORTS(QV_RESOLVE_ENTRY, QV_RESOLVE_ENTRY)
+    const VerdanceEntries& entries = School.entries;
 
     // Every call checks its entry again: the library may report its window
     // closed from any of them, which empties the table.
     SchoolCall call(this);
     const LoginRecord& login = DM->Login;
     const QRect host = geometry();
-    if (entries.SetAfterFormHide)
-        entries.SetAfterFormHide(&TFrmMainForm::OnPluginFormHidden);
-    if (entries.SetAfterFormShow)
-        entries.SetAfterFormShow(&TFrmMainForm::OnPluginFormShown);
-    if (entries.SetAfterFormClose)
-        entries.SetAfterFormClose(&TFrmMainForm::OnPluginFormClosed);
-    if (entries.InitDataServer)
-        entries.InitDataServer(Text(login.serverip), DM->PluginPorts[0], DM->PluginPorts[1], login.serverport);
-    if (entries.SetPosition)
-        entries.SetPosition(host.left(), host.top(), host.width(), host.height());
+    HandOverWindowEvents(entries);
+    CallIf(entries.SetAfterFormClose, &TFrmMainForm::OnPluginFormClosed);
+    CallIf(entries.InitDataServer, Text(login.serverip), DM->PluginPorts[0], DM->PluginPorts[1], login.serverport);
+    CallIf(entries.SetPosition, host.left(), host.top(), host.width(), host.height());
     if (entries.GetDLLVersion)
         DM->SchoolVersion = CopiedText(entries.GetDLLVersion());
 }
 
 void TFrmMainForm::LoadEnrollPlugin()
 {
-    if (Enroll.library)
+    if (!LoadedNow(Enroll, QStringLiteral("Admittor"), [](QLibrary* library, AdmittorEntries& entries) {
+            QV_ADMITTOR_EXPORTS(QV_RESOLVE_ENTRY, QV_RESOLVE_ENTRY)
+        }))
         return;
-    Enroll.library = LibraryLoader::Load(QStringLiteral("Admittor"));
-    if (!Enroll.library)
-        return;
-    QLibrary* library = Enroll.library.get();
-    AdmittorEntries& entries = Enroll.entries;
-    QV_ADMITTOR_EXPORTS(QV_RESOLVE_ENTRY, QV_RESOLVE_ENTRY)
+    const AdmittorEntries& entries = Enroll.entries;
 
     const LoginRecord& login = DM->Login;
     const QRect host = geometry();
-    if (entries.SetAfterFormHide)
-        entries.SetAfterFormHide(&TFrmMainForm::OnPluginFormHidden);
-    if (entries.SetAfterFormShow)
-        entries.SetAfterFormShow(&TFrmMainForm::OnPluginFormShown);
-    if (entries.SetAfterFormClose)
-        entries.SetAfterFormClose(&TFrmMainForm::OnEnrollFormClosed);
-    if (entries.InitDataServer)
-        entries.InitDataServer(Text(login.serverip), DM->PluginPorts[2], DM->PluginPorts[3], login.serverport);
-    if (entries.SetPosition)
-        entries.SetPosition(host.left(), host.top(), host.width(), host.height());
-    if (entries.SetLocalIP)
-        entries.SetLocalIP(Text(DM->LocalIp));
+    HandOverWindowEvents(entries);
+    CallIf(entries.SetAfterFormClose, &TFrmMainForm::OnEnrollFormClosed);
+    CallIf(entries.InitDataServer, Text(login.serverip), DM->PluginPorts[2], DM->PluginPorts[3], login.serverport);
+    CallIf(entries.SetPosition, host.left(), host.top(), host.width(), host.height());
+    CallIf(entries.SetLocalIP, Text(DM->LocalIp));
     if (entries.GetDLLVersion)
         DM->EnrollVersion = CopiedText(entries.GetDLLVersion());
 }
@@ -230,23 +224,15 @@ bool TFrmMainForm::TakeFingerFromImage(const QString& athleteId, const QString& 
     }
     const LoginRecord& login = DM->Login;
     const WhorlexEntries& entries = Finger.entries;
-    if (entries.ShowForm)
-        entries.ShowForm();
-    if (entries.SetUserID)
-        entries.SetUserID(Text(login.userid));
-    if (entries.SetAfterWorkEnd)
-        entries.SetAfterWorkEnd(workEnd);
-    if (entries.SetAfterMatchOK)
-        entries.SetAfterMatchOK(matchOk);
-    if (entries.SetAfterMatchFail)
-        entries.SetAfterMatchFail(matchFail);
-    if (entries.SetFingerType)
-        entries.SetFingerType(1);  // the ZKFinger frame: the only one that reads pictures
-    if (entries.SetAthlete)
-        entries.SetAthlete(Text(athleteId), Text(title), Text(login.staffid + u'|' + login.functionpass),
-                           Text(login.orgid));
-    if (entries.StartTakeByImage)
-        entries.StartTakeByImage(Text(athleteId), Text(title), Text(fingerName), Text(picture));
+    CallIf(entries.ShowForm);
+    CallIf(entries.SetUserID, Text(login.userid));
+    CallIf(entries.SetAfterWorkEnd, workEnd);
+    CallIf(entries.SetAfterMatchOK, matchOk);
+    CallIf(entries.SetAfterMatchFail, matchFail);
+    CallIf(entries.SetFingerType, 1);  // the ZKFinger frame: the only one that reads pictures
+    CallIf(entries.SetAthlete, Text(athleteId), Text(title), Text(login.staffid + u'|' + login.functionpass),
+           Text(login.orgid));
+    CallIf(entries.StartTakeByImage, Text(athleteId), Text(title), Text(fingerName), Text(picture));
     return true;
 }
 
@@ -259,14 +245,10 @@ void TFrmMainForm::ShowAthleteStatisticsQuery(const QString& heading, int first,
     SchoolCall call(this);
     const LoginRecord& login = DM->Login;
     const VerdanceEntries& entries = School.entries;
-    if (entries.SetOrgServer)
-        entries.SetOrgServer(Text(login.serverip), login.serverport);
-    if (entries.SetUserID)
-        entries.SetUserID(Text(login.orgid), Text(login.userid), Text(login.staffid), first, second);
-    if (entries.SetTitle)
-        entries.SetTitle(Text(heading + QStringLiteral("--综合管理系统--运动员分类统计查询")));
-    if (entries.GoAthleteQuery)
-        entries.GoAthleteQuery();
+    CallIf(entries.SetOrgServer, Text(login.serverip), login.serverport);
+    CallIf(entries.SetUserID, Text(login.orgid), Text(login.userid), Text(login.staffid), first, second);
+    CallIf(entries.SetTitle, Text(heading + QStringLiteral("--综合管理系统--运动员分类统计查询")));
+    CallIf(entries.GoAthleteQuery);
 }
 
 namespace {
@@ -319,31 +301,23 @@ void TFrmMainForm::ShowFitnessResults(FitnessCaller caller, const QString& query
     const QString titleOwner = caller == FitnessCaller::SchoolFunction ? login.schoolname : login.orgname;
     const QRect host = geometry();
 
-    if (entries.SetOrgServer)
-        entries.SetOrgServer(Text(login.serverip), login.serverport);
-    if (entries.SetUserID)
-        entries.SetUserID(Text(login.orgid), Text(login.userid), Text(user.staffText), user.level);
+    CallIf(entries.SetOrgServer, Text(login.serverip), login.serverport);
+    CallIf(entries.SetUserID, Text(login.orgid), Text(login.userid), Text(user.staffText), user.level);
     if (caller != FitnessCaller::SchoolFunction && entries.SetGame)
         entries.SetGame(0, u"", Text(login.enrollyear));
-    if (entries.SetTitle)
-        entries.SetTitle(Text(titleOwner + QStringLiteral("--身体机能素质测试成绩管理")));
-    if (entries.SetPosition)
-        entries.SetPosition(DM->MainWindowRect.left, host.top(), host.width(), host.height());
-    if (entries.SetQueryAddon)
-        entries.SetQueryAddon(Text(queryAddon));
+    CallIf(entries.SetTitle, Text(titleOwner + QStringLiteral("--身体机能素质测试成绩管理")));
+    CallIf(entries.SetPosition, DM->MainWindowRect.left, host.top(), host.width(), host.height());
+    CallIf(entries.SetQueryAddon, Text(queryAddon));
 
     switch (caller) {
     case FitnessCaller::MainFunction:
-        if (entries.GoFitnessResult)
-            entries.GoFitnessResult(login.userflag == 20 || login.userflag == 34 ? 3 : 4);
+        CallIf(entries.GoFitnessResult, login.userflag == 20 || login.userflag == 34 ? 3 : 4);
         break;
     case FitnessCaller::SchoolFunction:
-        if (entries.GoFitnessResult_School)
-            entries.GoFitnessResult_School(3);
+        CallIf(entries.GoFitnessResult_School, 3);
         break;
     case FitnessCaller::AthletePage:
-        if (entries.GoFitnessResult_Athlete)
-            entries.GoFitnessResult_Athlete(contextFlag || login.userpower > 9 ? 3 : 4, Text(athleteId));
+        CallIf(entries.GoFitnessResult_Athlete, contextFlag || login.userpower > 9 ? 3 : 4, Text(athleteId));
         break;
     }
 }

@@ -1,5 +1,6 @@
 #include "DemoMethods.h"
 
+#include "DemoReplies.h"
 #include "DevServer.h"
 
 #include <openssl/evp.h>
@@ -46,16 +47,6 @@ std::string formatNow(const std::string& format)
         i += run;
     }
     return out;
-}
-
-Reply rowsOf(std::initializer_list<std::pair<const char*, std::string>> pairs)
-{
-    JsonValue row = JsonValue::object();
-    for (const auto& [k, v] : pairs)
-        row.add(k, JsonValue::string(v));
-    JsonValue rows = JsonValue::array();
-    rows.append(std::move(row));
-    return Reply::rows(std::move(rows), 8);
 }
 
 // The demo's accounts: mobile number, password, role and staff record.
@@ -129,11 +120,6 @@ Reply loginAnswer(const Server& server, const RecordedRequest& req)
     return Reply::error(-1, "用户不存在！");
 }
 
-Reply unknownTitle(const RecordedRequest& req)
-{
-    return Reply::error(-1, "未实现的功能：" + req.method + "/" + req.value("functitle"));
-}
-
 }  // namespace
 
 void registerDemoMethods(Server& server)
@@ -187,20 +173,24 @@ void registerDemoMethods(Server& server)
         }
         return unknownTitle(req);
     });
-    // The demo organisations have no logo pictures: an empty photo.
+    // The demo organisations have no logo pictures: an empty photo. The
+    // organisation's other titles are the media area's.
     for (const Role role : {Role::Central, Role::Org}) {
-        server.handle(role, "Interface_Game_Info_Func", [](const RecordedRequest& req) {
+        server.handle(role, "Interface_Game_Info_Func", [role](const RecordedRequest& req) {
             if (req.value("functitle") == "orglogo")
                 return rowsOf({{"photo", ""}, {"addon", ""}});
-            if (req.value("functitle") != "serveraddress")
+            if (req.value("functitle") == "serveraddress")
+                return rowsOf({{"platform_web_address", "http://127.0.0.1:6818/"}});
+            if (role != Role::Org)
                 return unknownTitle(req);
-            return rowsOf({{"platform_web_address", "http://127.0.0.1:6818/"}});
+            return answerByTitle(mediaTitles(req.method), req);
         });
     }
-    // The home page's to-do statistics of the demo organisation.
+    // The home page's to-do statistics of the demo organisation; the other
+    // titles are the media area's.
     server.handle(Role::Org, "Interface_Athlete_Enroll_Function", [](const RecordedRequest& req) {
         if (req.value("functitle") != "approvetotal")
-            return unknownTitle(req);
+            return answerByTitle(mediaTitles(req.method), req);
         return rowsOf({{"enrollyear", "2024"}, {"isdeclaretime", "1"}, {"isapprovetime", "1"}, {"isboneagetime", "0"},
                        {"ispublictime", "1"}, {"isconfirmtime", "1"}, {"isimpower", "0"},
                        {"declareend", "2024-06-30"}, {"confirmend", "2024-07-31"}, {"approveend", "2024-08-15"},

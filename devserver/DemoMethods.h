@@ -7,9 +7,9 @@ class Server;
 void registerDemoMethods(Server& server);
 
 // Methods by area, registered by registerDemoMethods.
-void registerTreesMethods(Server& server);  // the tree, list and lookup builders
+void registerTreesMethods(Server& server);     // the entry, rule, score-type and age-band trees
 void registerPersonalMethods(Server& server);  // the user centre
-void registerMediaMethods(Server& server);
-void registerListsMethods(Server& server);  // the schedule, document, award, coach, staff and lookup lists  // the photo, picture, logo, document, face and identity-card services
+void registerMediaMethods(Server& server);     // photos, pictures, logos, documents, identity cards
+void registerListsMethods(Server& server);     // schedule, documents, awards, coaches, staff, lookups
 
 }  // namespace devserver

@@ -3,6 +3,7 @@
 // for the run, so that what the client stores it can read back.
 #include "DemoMethods.h"
 
+#include "DemoReplies.h"
 #include "DevServer.h"
 
 #include <map>
@@ -38,21 +39,6 @@ Store& store()
     return s;
 }
 
-Reply oneRow(std::initializer_list<std::pair<const char*, std::string>> pairs)
-{
-    JsonValue row = JsonValue::object();
-    for (const auto& [k, v] : pairs)
-        row.add(k, JsonValue::string(v));
-    JsonValue rows = JsonValue::array();
-    rows.append(std::move(row));
-    return Reply::rows(std::move(rows), 8);
-}
-
-Reply unknownTitle(const RecordedRequest& req)
-{
-    return Reply::error(-1, "未实现的功能：" + req.method + "/" + req.value("functitle"));
-}
-
 std::string data(const RecordedRequest& req)
 {
     return req.bodyExtra.value_or("");
@@ -63,9 +49,9 @@ Reply athleteInfo(const RecordedRequest& req)
     const std::string title = req.value("functitle");
     const std::string athlete = req.value("athleteid");
     if (title == "photo")
-        return oneRow({{"photo", store().get("athlete/" + athlete + "/" + req.value("phototype"))}});
+        return rowsOf({{"photo", store().get("athlete/" + athlete + "/" + req.value("phototype"))}});
     if (title == "gamephoto")
-        return oneRow({{"photo", store().get("athlete/" + athlete + "/" + (req.value("phototype") == "11" ? "11" : "0"))}});
+        return rowsOf({{"photo", store().get("athlete/" + athlete + "/" + (req.value("phototype") == "11" ? "11" : "0"))}});
     if (title == "photoupload") {
         store().put("athlete/" + athlete + "/" + req.value("phototype"), data(req));
         return Reply();
@@ -80,7 +66,7 @@ Reply athleteInfo(const RecordedRequest& req)
         row.add("address", JsonValue::string(req.value("adress")));
         row.add("photostr", JsonValue::string(req.value("photo")));
         store().cards[id] = row;
-        return title.empty() ? oneRow({{"athleteid", id}}) : Reply();
+        return title.empty() ? rowsOf({{"athleteid", id}}) : Reply();
     }
     if (title == "idcardinfo") {
         std::lock_guard guard(store().lock);
@@ -114,7 +100,51 @@ std::string literalAfter(const std::string& condition, const std::string& name)
     return std::regex_replace(match[1].str(), std::regex("''"), "'");
 }
 
+// Game logos have no sport; sport icons are picture type 9 of their sport.
+std::string gameLogoKey(const std::string& game, const std::string& sport, const std::string& type)
+{
+    return "gamelogo/" + game + "/" + sport + "/" + type;
+}
+
+Reply putGameLogo(const RecordedRequest& req, std::string picture)
+{
+    store().put(gameLogoKey(req.value("gameid"), req.value("sportid"), req.value("phototype")), std::move(picture));
+    return Reply();
+}
+
+// Game and sport documents open as the demo platform's web page.
+Reply documentRow(const std::string& title)
+{
+    return rowsOf({{"returndoc", "0"}, {"doctype", "0"}, {"title", title}, {"content", ""},
+                   {"docurl", "http://127.0.0.1:6818/"}});
+}
+
 }  // namespace
+
+const TitleAnswers& mediaTitles(const std::string& method)
+{
+    static const std::map<std::string, TitleAnswers> titles = {
+        {"Interface_Game_Info_Func",
+         {{"sportlogo",
+           [](const RecordedRequest& req) {
+               return rowsOf({{"sportlogo", store().get(gameLogoKey(req.value("gameid"), req.value("sportid"), "9"))}});
+           }},
+          {"gamelogo",
+           [](const RecordedRequest& req) {
+               return rowsOf({{"photo", store().get(gameLogoKey(req.value("gameid"), "", req.value("logotype")))}});
+           }},
+          {"resultdoc",
+           [](const RecordedRequest& req) { return documentRow("demo-result-" + req.value("scheduleid")); }}}},
+        {"Interface_Game_Para_Function",
+         {{"setgamelogo", [](const RecordedRequest& req) { return putGameLogo(req, data(req)); }},
+          {"cleargamelogo", [](const RecordedRequest& req) { return putGameLogo(req, ""); }}}},
+        // A declared athlete is accepted as it is.
+        {"Interface_Athlete_Enroll_Function", {{"declarenew", [](const RecordedRequest&) { return Reply(); }}}},
+    };
+    static const TitleAnswers none;
+    const auto it = titles.find(method);
+    return it == titles.end() ? none : it->second;
+}
 
 void registerMediaMethods(Server& server)
 {
@@ -126,12 +156,12 @@ void registerMediaMethods(Server& server)
     server.handle(Role::Org, "Interface_Coach_Function", [](const RecordedRequest& req) {
         if (req.value("functitle") != "photo")
             return unknownTitle(req);
-        return oneRow({{"photo", store().get("staff/" + req.value("staffid") + "/" + req.value("phototype"))}});
+        return rowsOf({{"photo", store().get("staff/" + req.value("staffid") + "/" + req.value("phototype"))}});
     });
     server.handle(Role::Org, "Interface_Game_Staff_Function", [](const RecordedRequest& req) {
         if (req.value("functitle") != "getphoto")
             return unknownTitle(req);
-        return oneRow({{"photo", store().get("staff/" + req.value("staffid") + "/20")}});
+        return rowsOf({{"photo", store().get("staff/" + req.value("staffid") + "/20")}});
     });
     server.handle(Role::Org, "Interface_School_Athlete_Function", [](const RecordedRequest& req) {
         if (req.value("functitle") != "savemedical")
@@ -147,7 +177,7 @@ void registerMediaMethods(Server& server)
         const auto page = pages.find(req.value("imagefield"));
         if (req.value("tablename") != "tbAthlete_Medical" || page == pages.end())
             return Reply::error(-1, "不支持的图片字段！");
-        return oneRow({{"photo", store().get("medical/" + literalAfter(req.value("addon"), "AthleteID=") + "/" +
+        return rowsOf({{"photo", store().get("medical/" + literalAfter(req.value("addon"), "AthleteID=") + "/" +
                                              literalAfter(req.value("addon"), "TrainingDate=") + "/" + page->second)}});
     });
     for (const Role role : {Role::Org, Role::Central}) {
@@ -162,20 +192,8 @@ void registerMediaMethods(Server& server)
             return Reply();
         });
     }
-    server.handle(Role::Org, "Interface_Game_Para_Function", [](const RecordedRequest& req) {
-        const std::string key = "gamelogo/" + req.value("gameid") + "/" + req.value("sportid") + "/" + req.value("phototype");
-        if (req.value("functitle") == "setgamelogo")
-            store().put(key, data(req));
-        else if (req.value("functitle") == "cleargamelogo")
-            store().put(key, "");
-        else
-            return unknownTitle(req);
-        return Reply();
-    });
-    // Game and sport documents open as the demo platform's web page.
     server.handle(Role::Org, "Interface_Report_Function", [](const RecordedRequest& req) {
-        return oneRow({{"returndoc", "0"}, {"doctype", "0"}, {"title", "demo-" + req.value("reporttype")},
-                       {"content", ""}, {"docurl", "http://127.0.0.1:6818/"}});
+        return documentRow("demo-" + req.value("reporttype"));
     });
 }
 

@@ -2,6 +2,7 @@
 // and the age bands of a game, built from the demo database.
 #include "DemoMethods.h"
 
+#include "DemoReplies.h"
 #include "DevServer.h"
 
 #include <sqlite3.h>
@@ -156,7 +157,7 @@ void registerTreesMethods(Server& server)
             return ruleList(database, req);
         if (title == "groupagetree")
             return groupAgeTree(database, req);
-        return Reply::error(-1, "未实现的功能：" + req.method + "/" + title);
+        return answerByTitle(mediaTitles(req.method), req);
     });
 }
 

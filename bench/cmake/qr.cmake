@@ -1,1 +1,3 @@
-# Benchmarks of the qr area: quorvane_bench(<name> <file>) and target_link_libraries(<name> PRIVATE client_lib).
+# Benchmarks of the qr area.
+quorvane_bench(bench_qr bench_qr.cpp)
+target_link_libraries(bench_qr PRIVATE client_lib)

@@ -237,7 +237,7 @@ bool CQR_Encode::Segment(const uint8_t* text, int length, int group)
     for (int pos = 0; pos < length;) {
         int mode;
         int unit = 1;
-        if (pos + 1 < length && isKanjiPair(text[pos], text[pos + 1])) {
+        if (m_bKanjiMode && pos + 1 < length && isKanjiPair(text[pos], text[pos + 1])) {
             mode = QrKanji;
             unit = 2;
         } else if (text[pos] >= '0' && text[pos] <= '9') {

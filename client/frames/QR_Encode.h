@@ -37,6 +37,10 @@ public:
     // Reed-Solomon check bytes of data[0..dataLen) into ecc[0..eccLen).
     static void ReedSolomon(const uint8_t* data, int dataLen, int eccLen, uint8_t* ecc);
 
+    // Double-byte pairs in the Shift-JIS ranges become Kanji segments; off,
+    // every byte outside digits and the alphanumeric set is 8-bit data.
+    bool m_bKanjiMode = true;
+
     int m_nLevel = 0;
     int m_nVersion = 0;
     int m_nMaskingNo = 0;

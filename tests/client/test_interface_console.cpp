@@ -3,6 +3,7 @@
 #include "DataModuleTestSupport.h"
 
 #include "AxlecheckRecorder.h"
+#include "RecorderLibrary.h"
 #include "CodePage.h"
 #include "DialogService.h"
 #include "Interface_Function.h"
@@ -17,7 +18,6 @@
 #include <QFocusEvent>
 #include <QImage>
 #include <QLabel>
-#include <QLibrary>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -618,13 +618,13 @@ protected:
         DeploySettings::Override("InterfaceTest", "LineCode", " L7 ");
         DeploySettings::Override("InterfaceTest", "PlateNumber", "苏A12345");
         ConsoleTest::SetUp();
-        recorder = std::make_unique<QLibrary>(QStringLiteral(AXLECHECK_TEST_FOLDER "/Axlecheck"));
-        ASSERT_TRUE(recorder->load()) << recorder->errorString().toStdString();
-        QLibrary* library = recorder.get();
-        AXLECHECK_RECORDER_EXPORTS(QV_RESOLVE_ENTRY)
-        ASSERT_TRUE(entries.AxlecheckRecorder_Reset && entries.AxlecheckRecorder_Calls);
-        entries.AxlecheckRecorder_Reset();
-        LibraryLoader::UseFolder(QStringLiteral(AXLECHECK_TEST_FOLDER));
+        recorder = std::make_unique<RecorderLibrary>(QStringLiteral("axlecheck"), QStringLiteral("Axlecheck"));
+        ASSERT_TRUE(recorder->loaded());
+#define RESOLVE_RECORDER_ENTRY(name, ...) entries.name = recorder->entry<decltype(entries.name)>(#name);
+        AXLECHECK_RECORDER_EXPORTS(RESOLVE_RECORDER_ENTRY)
+#undef RESOLVE_RECORDER_ENTRY
+        ASSERT_TRUE(entries.Recorder_Reset && entries.AxlecheckRecorder_Calls);
+        LibraryLoader::UseFolder(RecorderLibrary::folder(QStringLiteral("axlecheck")));
     }
 
     void TearDown() override
@@ -640,7 +640,7 @@ protected:
     struct Entries {
         AXLECHECK_RECORDER_EXPORTS(QV_ENTRY_TYPED)
     } entries;
-    std::unique_ptr<QLibrary> recorder;
+    std::unique_ptr<RecorderLibrary> recorder;
 };
 
 TEST_F(ConsoleLibraryTest, DefaultsComeFromTheSettings)
@@ -697,7 +697,7 @@ TEST_F(ConsoleLibraryTest, EveryButtonCallsItsEntryAndShowsItsMessage)
     console->edtPackage->setPlainText(utf8("包一\n包二"));
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.button << " " << c.result);
-        entries.AxlecheckRecorder_Reset();
+        recorder->reset();
         setResult(c.entry, c.result);
         setText("Interface_FieldByName_String", "备注文字");
         setText("Interface_ErrorMsg", "错误文字");
@@ -716,7 +716,7 @@ TEST_F(ConsoleLibraryTest, PackageButtonsNeedDataAndEmptyItemIsZero)
     console->OpenLibraryTest();
     for (const char* name : {"btnCheckData", "btnCalibration", "btnPackage"}) {
         SCOPED_TRACE(name);
-        entries.AxlecheckRecorder_Reset();
+        recorder->reset();
         DialogService::ClearShownTexts();
         console->edtPackage->clear();
         click(console->findChild<QPushButton*>(name));
@@ -725,7 +725,7 @@ TEST_F(ConsoleLibraryTest, PackageButtonsNeedDataAndEmptyItemIsZero)
     }
     console->edtItemID->clear();
     console->edtPackage->setPlainText("p");
-    entries.AxlecheckRecorder_Reset();
+    recorder->reset();
     click(console->btnCheckData);
     click(console->btnStart);
     EXPECT_EQ(calls(), utf8("Check_Result(0|p)\nInspection_Start(苏A12345|0|1)\nInterface_DataString()\n"));
@@ -747,7 +747,7 @@ TEST_F(ConsoleLibraryTest, MissingLibraryDoesNothingAndIsTriedAgain)
     EXPECT_EQ(calls(), "");
 
     // The next opening loads it; opening once more keeps it, with no message.
-    LibraryLoader::UseFolder(QStringLiteral(AXLECHECK_TEST_FOLDER));
+    LibraryLoader::UseFolder(RecorderLibrary::folder(QStringLiteral("axlecheck")));
     console->OpenLibraryTest();
     ASSERT_TRUE(console->InspectionLibraryBound());
     LibraryLoader::UseFolder(empty.path());

@@ -6,12 +6,11 @@
 #include "DialogService.h"
 #include "FrmMain.h"
 #include "LibraryLoader.h"
+#include "RecorderLibrary.h"
 #include "WaitUntil.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
-#include <QLibrary>
 #include <QTemporaryDir>
 
 #include <dlfcn.h>
@@ -19,11 +18,6 @@
 namespace {
 
 using Caller = TFrmMainForm::FitnessCaller;
-
-QString libraryPath(const QString& variant, const QString& name)
-{
-    return QDir(QStringLiteral(TESTLIBS_DIR "/") + variant).filePath(QStringLiteral("lib") + name + ".so");
-}
 
 // Asks the dynamic loader itself, so a reference held by Qt counts too.
 bool isLoaded(const QString& path)
@@ -34,30 +28,10 @@ bool isLoaded(const QString& path)
     return handle != nullptr;
 }
 
-// A test-only export, resolved without keeping a reference: valid only while
-// the host holds the library.
-template <class Function>
-Function unpinned(const QString& path, const char* symbol)
+// A stand-in reached without keeping a reference: the host alone holds it.
+RecorderLibrary unpinned(const QString& variant, const QString& name)
 {
-    QLibrary library(path);
-    if (!library.load())
-        return nullptr;
-    auto function = reinterpret_cast<Function>(library.resolve(symbol));
-    library.unload();
-    return function;
-}
-
-// The lines a library recorded since the last take.
-QStringList recorded(const QString& path)
-{
-    QLibrary library(path);
-    if (!library.load())
-        return {};
-    QStringList lines;
-    if (auto take = reinterpret_cast<const char16_t* (*)()>(library.resolve("Recorder_Take")))
-        lines = QString::fromUtf16(take()).split(u'\n', Qt::SkipEmptyParts);
-    library.unload();
-    return lines;
+    return RecorderLibrary(variant, name, RecorderLibrary::Hold::Unpinned);
 }
 
 const QStringList WhorlexLoaderLines{"SetAfterFormHide(cb)",        "SetAfterFormShow(cb)",
@@ -107,7 +81,7 @@ void closeAndSpin()
     closeFromInside();
     for (int i = 0; i < 5; ++i)
         QCoreApplication::processEvents();
-    loadedAfterNestedLoop = isLoaded(libraryPath("full", "Verdance"));
+    loadedAfterNestedLoop = isLoaded(RecorderLibrary::filePath("full", "Verdance"));
 }
 
 class PluginHostTest : public DataModuleTest {
@@ -138,8 +112,8 @@ protected:
         // The stand-ins stay loaded between tests: start from empty records.
         for (const char* variant : {"full", "partial"})
             for (const char* name : {"Whorlex", "Verdance", "Admittor"})
-                if (isLoaded(libraryPath(variant, name)))
-                    recorded(libraryPath(variant, name));
+                if (isLoaded(RecorderLibrary::filePath(variant, name)))
+                    unpinned(variant, name).take<char16_t>();
         DialogService::ClearShownTexts();
         pageCallbacks = PageCallbacks();
     }
@@ -148,7 +122,8 @@ protected:
     {
         host->ReleaseSchoolPlugin();
         EXPECT_TRUE(waitUntil([] {
-            return !isLoaded(libraryPath("full", "Verdance")) && !isLoaded(libraryPath("partial", "Verdance"));
+            return !isLoaded(RecorderLibrary::filePath("full", "Verdance")) &&
+                   !isLoaded(RecorderLibrary::filePath("partial", "Verdance"));
         }, 2000));
         FrmMainForm = nullptr;
         host.reset();
@@ -159,15 +134,16 @@ protected:
     void useVariant(const QString& name)
     {
         variant = name;
-        LibraryLoader::UseFolder(QStringLiteral(TESTLIBS_DIR "/") + name);
+        LibraryLoader::UseFolder(RecorderLibrary::folder(name));
     }
 
-    QString path(const QString& name) const { return libraryPath(variant, name); }
-    QStringList lines(const QString& name) const { return recorded(path(name)); }
+    QString path(const QString& name) const { return RecorderLibrary::filePath(variant, name); }
+    RecorderLibrary recorder(const QString& name) const { return unpinned(variant, name); }
+    QStringList lines(const QString& name) const { return recorder(name).take<char16_t>(); }
 
     void fire(const QString& name, const char* symbol) const
     {
-        auto function = unpinned<void (*)()>(path(name), symbol);
+        auto function = recorder(name).entry<void (*)()>(symbol);
         ASSERT_NE(function, nullptr) << symbol;
         function();
     }
@@ -298,8 +274,8 @@ TEST_F(PluginHostTest, FingerPictureBecomesTemplateAndOutcomeReachesThePage)
                            "StartTakeByImage(A7|张三|右手食指|QUJD)"}));
 
     using FireMatch = void (*)(int32_t passed, int32_t device, PluginText athleteId, PluginText fingerName);
-    auto fireMatch = unpinned<FireMatch>(path("Whorlex"), "Recorder_FireMatch");
-    auto fireWorkEnd = unpinned<void (*)(int32_t)>(path("Whorlex"), "Recorder_FireWorkEnd");
+    auto fireMatch = recorder("Whorlex").entry<FireMatch>("Recorder_FireMatch");
+    auto fireWorkEnd = recorder("Whorlex").entry<void (*)(int32_t)>("Recorder_FireWorkEnd");
     ASSERT_TRUE(fireMatch && fireWorkEnd);
     fireMatch(1, 1, u"A7", u"右手食指");
     EXPECT_EQ(pageCallbacks.matched, "ok 1 A7 右手食指");
@@ -427,7 +403,7 @@ TEST_F(PluginHostTest, SchoolWindowClosingUnloadsAfterItsCallReturnedAndNextQuer
     const QString verdance = path("Verdance");
     host->LoadSchoolPlugin();
     ASSERT_TRUE(isLoaded(verdance));
-    auto closeWindow = unpinned<void (*)()>(verdance, "Recorder_FireFormClose");
+    auto closeWindow = recorder("Verdance").entry<void (*)()>("Recorder_FireFormClose");
     ASSERT_NE(closeWindow, nullptr);
     DM->IdleCount = 7;
 
@@ -450,8 +426,8 @@ TEST_F(PluginHostTest, SchoolWindowClosingInsideAQueryWaitsForTheQueryToReturn)
 {
     const QString verdance = path("Verdance");
     host->LoadSchoolPlugin();
-    closeFromInside = unpinned<void (*)()>(verdance, "Recorder_FireFormClose");
-    auto setHook = unpinned<void (*)(void (*)())>(verdance, "Recorder_SetQueryHook");
+    closeFromInside = recorder("Verdance").entry<void (*)()>("Recorder_FireFormClose");
+    auto setHook = recorder("Verdance").entry<void (*)(void (*)())>("Recorder_SetQueryHook");
     ASSERT_TRUE(closeFromInside && setHook);
     setHook(&closeAndSpin);
     loadedAfterNestedLoop = false;

@@ -343,10 +343,27 @@ TEST_F(QrPictureTest, EncodingFailureShowsMessage)
 }
 
 // Round trips through an independent decoder (zbarimg from zbar-tools).
+QString zbarPath()
+{
+    return QStandardPaths::findExecutable(QStringLiteral("zbarimg"));
+}
+
+// The raw bytes zbar reads from the picture file, without the line end.
+QByteArray zbarDecode(const QString& file)
+{
+    QProcess process;
+    process.start(zbarPath(), {QStringLiteral("--raw"), QStringLiteral("-q"), file});
+    if (!process.waitForFinished(30000))
+        return {};
+    QByteArray out = process.readAllStandardOutput();
+    if (out.endsWith('\n'))
+        out.chop(1);
+    return out;
+}
+
 TEST(QrEncode, DecodesWithZbar)
 {
-    const QString zbar = QStandardPaths::findExecutable(QStringLiteral("zbarimg"));
-    if (zbar.isEmpty())
+    if (zbarPath().isEmpty())
         GTEST_SKIP() << "zbarimg not installed";
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -381,12 +398,27 @@ TEST(QrEncode, DecodesWithZbar)
         const QString file = dir.filePath(QStringLiteral("qr%1.png").arg(n++));
         ASSERT_TRUE(picture.save(file));
 
-        QProcess process;
-        process.start(zbar, {QStringLiteral("--raw"), QStringLiteral("-q"), file});
-        ASSERT_TRUE(process.waitForFinished(30000));
-        QByteArray out = process.readAllStandardOutput();
-        if (out.endsWith('\n'))
-            out.chop(1);
-        EXPECT_EQ(out.toStdString(), c.text) << "version " << qr->m_nVersion << " mask " << c.mask;
+        EXPECT_EQ(zbarDecode(file).toStdString(), c.text) << "version " << qr->m_nVersion << " mask " << c.mask;
     }
+}
+
+// Chinese texts, whose bytes often fall into the Shift-JIS double-byte ranges,
+// read back unchanged from the client's QR pictures.
+TEST_F(QrPictureTest, ChineseTextsReadBackWithZbar)
+{
+    if (zbarPath().isEmpty())
+        GTEST_SKIP() << "zbarimg not installed";
+    const QString texts[] = {
+        QStringLiteral("2026年市运会田径决赛"),
+        QStringLiteral("示范市体育运动学校—游泳（男子甲组）"),
+        QStringLiteral("https://meet.example.org/game?name=青少年锦标赛&id=12"),
+    };
+    int n = 0;
+    for (const QString& text : texts) {
+        dm->ShowQrCode(text, &image);
+        const QString file = QDir(folder.path()).filePath(QStringLiteral("zh%1.png").arg(n++));
+        ASSERT_TRUE(image.pixmap().save(file));
+        EXPECT_EQ(QString::fromUtf8(zbarDecode(file)), text);
+    }
+    EXPECT_TRUE(DialogService::ShownTexts().isEmpty());
 }

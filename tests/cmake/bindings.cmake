@@ -5,8 +5,9 @@
 # exports everything, the other folders leave one export out.
 set(binding_recorders)
 function(binding_recorder target library source folder)
-  add_library(${target} SHARED libs/report/${source} libs/report/Recorder.h)
-  target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/common/exports ${CMAKE_CURRENT_SOURCE_DIR}/libs/report)
+  add_library(${target} SHARED libs/report/${source} libs/report/Recorder.h libs/common/CallRecord.h)
+  target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/common/exports ${CMAKE_CURRENT_SOURCE_DIR}/libs/report
+    ${CMAKE_CURRENT_SOURCE_DIR}/libs/common)
   target_link_libraries(${target} PRIVATE Qt6::Core)
   # Hidden by default so only the exports are seen; no SONAME, so that a
   # bare-name load never finds a copy loaded by path.
@@ -28,8 +29,8 @@ binding_recorder(DactyraRecorderNoMatch Dactyra DactyraRecorder.cpp bindings-no-
 target_compile_definitions(DactyraRecorderNoMatch PRIVATE RECORDER_WITHOUT_START_MATCH)
 
 foreach(test test_report_binding test_finger_binding)
-  quorvane_client_test(${test} client/${test}.cpp libs/report/RecorderLibrary.h)
-  target_include_directories(${test} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/libs/report)
+  quorvane_client_test(${test} client/${test}.cpp libs/common/RecorderLibrary.h)
+  target_include_directories(${test} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/libs/common)
   target_compile_definitions(${test} PRIVATE TESTLIBS_DIR="${CMAKE_BINARY_DIR}/testlibs")
   add_dependencies(${test} ${binding_recorders})
 endforeach()

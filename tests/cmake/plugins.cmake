@@ -9,8 +9,9 @@ foreach(library Whorlex Verdance Admittor)
     if(variant STREQUAL "partial")
       set(target ${library}RecorderPartial)
     endif()
-    add_library(${target} SHARED libs/plugins/${library}Recorder.cpp libs/plugins/Recorder.h)
-    target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/common/exports ${CMAKE_CURRENT_SOURCE_DIR}/libs/plugins)
+    add_library(${target} SHARED libs/plugins/${library}Recorder.cpp libs/plugins/Recorder.h libs/common/CallRecord.h)
+    target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/common/exports ${CMAKE_CURRENT_SOURCE_DIR}/libs/plugins
+      ${CMAKE_CURRENT_SOURCE_DIR}/libs/common)
     # Hidden by default so only the exports are seen; no unique symbols, so
     # that dlclose really unloads the library.
     target_compile_options(${target} PRIVATE -fvisibility=hidden -fno-gnu-unique)
@@ -27,7 +28,8 @@ foreach(library Whorlex Verdance Admittor)
   endforeach()
 endforeach()
 
-quorvane_client_test(test_plugin_host client/test_plugin_host.cpp)
+quorvane_client_test(test_plugin_host client/test_plugin_host.cpp libs/common/RecorderLibrary.h)
+target_include_directories(test_plugin_host PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/libs/common)
 target_compile_definitions(test_plugin_host PRIVATE TESTLIBS_DIR="${CMAKE_BINARY_DIR}/testlibs")
 target_link_libraries(test_plugin_host PRIVATE ${CMAKE_DL_LIBS})
 add_dependencies(test_plugin_host ${plugin_recorders})

@@ -2,6 +2,7 @@
 // its arguments and answers with scripted results and texts.
 #include "AxlecheckRecorder.h"
 #include "Axlecheck_Exports.h"
+#include "CallRecord.h"
 
 #include <map>
 #include <string>
@@ -11,7 +12,7 @@ namespace {
 struct Recorder {
     std::map<std::string, int> results;
     std::map<std::string, std::string> texts;
-    std::string calls;
+    CallRecord<char> calls;  // never taken: read whole until the next reset
     std::string returned;  // the last text handed out, valid until the next call
 };
 
@@ -23,20 +24,12 @@ Recorder& recorder()
 
 void record(const char* name, std::initializer_list<std::string> arguments)
 {
-    std::string line = std::string(name) + "(";
-    bool first = true;
-    for (const std::string& argument : arguments) {
-        if (!first)
-            line += "|";
-        line += argument;
-        first = false;
-    }
-    recorder().calls += line + ")\n";
+    recorder().calls.add(name, recordedArgs<char>(arguments));
 }
 
 std::string text(const char* value)
 {
-    return value ? std::string(value) : std::string("<null>");
+    return recordedOrNull(value);
 }
 
 int result(const char* name)
@@ -54,7 +47,7 @@ const char* returnedText(const char* name)
 
 }  // namespace
 
-QV_EXPORT void AxlecheckRecorder_Reset()
+QV_EXPORT void Recorder_Reset()
 {
     recorder() = Recorder();
 }
@@ -71,7 +64,7 @@ QV_EXPORT void AxlecheckRecorder_SetText(const char* entry, const char* value)
 
 QV_EXPORT const char* AxlecheckRecorder_Calls()
 {
-    return recorder().calls.c_str();
+    return recorder().calls.lines.c_str();
 }
 
 QV_EXPORT int Vehicle_Init_Interface(const char* userId, const char* password, const char* lineCode)

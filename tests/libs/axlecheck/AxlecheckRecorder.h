@@ -5,7 +5,7 @@
 #include "ExportMacros.h"
 
 #define AXLECHECK_RECORDER_EXPORTS(X)                                       \
-    X(AxlecheckRecorder_Reset, void, ())                                    \
+    X(Recorder_Reset, void, ())                                             \
     /* The result the named entry returns from now on (0 until set). */     \
     X(AxlecheckRecorder_SetResult, void, (const char* entry, int result))   \
     /* The GBK text the named text entry returns ("" until set). */         \

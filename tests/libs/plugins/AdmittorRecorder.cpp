@@ -3,20 +3,9 @@
 #define QV_ADMITTOR_LIBRARY
 #include "Plugin_Exports.h"
 
+#define RECORDER_WINDOW_CLOSES
 #include "Recorder.h"
 
-namespace {
-
-PluginFormEventProc formShown = nullptr;
-PluginFormEventProc formHidden = nullptr;
-PluginFormEventProc formClosed = nullptr;
-
-}  // namespace
-
-QV_EXPORT void CreateForm() { record(u"CreateForm"); }
-QV_EXPORT void ShowForm() { record(u"ShowForm"); }
-QV_EXPORT void CloseForm() { record(u"CloseForm"); }
-QV_EXPORT void QuitForm() { record(u"QuitForm"); }
 QV_EXPORT void InitDataServer(PluginText host, int32_t firstPort, int32_t secondPort, int32_t orgPort)
 {
     record(u"InitDataServer", host, firstPort, secondPort, orgPort);
@@ -39,21 +28,6 @@ QV_EXPORT void SetOrgServer(PluginText host, int32_t port) { record(u"SetOrgServ
 QV_EXPORT void SetTitle(PluginText title) { record(u"SetTitle", title); }
 QV_EXPORT void SetAfterWorkStart() { record(u"SetAfterWorkStart"); }
 QV_EXPORT void SetAfterWorkEnd() { record(u"SetAfterWorkEnd"); }
-QV_EXPORT void SetAfterFormHide(PluginFormEventProc callback)
-{
-    formHidden = callback;
-    record(u"SetAfterFormHide", callback);
-}
-QV_EXPORT void SetAfterFormShow(PluginFormEventProc callback)
-{
-    formShown = callback;
-    record(u"SetAfterFormShow", callback);
-}
-QV_EXPORT void SetAfterFormClose(PluginFormEventProc callback)
-{
-    formClosed = callback;
-    record(u"SetAfterFormClose", callback);
-}
 QV_EXPORT void SetSchoolID() { record(u"SetSchoolID"); }
 #ifndef RECORDER_PARTIAL
 QV_EXPORT void SetQueryAddon(PluginText condition) { record(u"SetQueryAddon", condition); }
@@ -89,20 +63,3 @@ QV_EXPORT void SetLocalIP(PluginText address) { record(u"SetLocalIP", address); 
 QV_EXPORT void GoEntryQuery() { record(u"GoEntryQuery"); }
 QV_EXPORT void GoEntry() { record(u"GoEntry"); }
 
-// Test-only: the library's window reporting as it would.
-QV_EXPORT void Recorder_FireFormShow()
-{
-    if (formShown)
-        formShown();
-}
-QV_EXPORT void Recorder_FireFormHide()
-{
-    if (formHidden)
-        formHidden();
-}
-QV_EXPORT void Recorder_FireFormClose()
-{
-    if (formClosed)
-        formClosed();
-    record(u"FormClosed");
-}

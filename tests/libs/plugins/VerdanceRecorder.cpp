@@ -3,21 +3,15 @@
 #define QV_VERDANCE_LIBRARY
 #include "Plugin_Exports.h"
 
+#define RECORDER_WINDOW_CLOSES
 #include "Recorder.h"
 
 namespace {
 
-PluginFormEventProc formShown = nullptr;
-PluginFormEventProc formHidden = nullptr;
-PluginFormEventProc formClosed = nullptr;
 void (*queryHook)() = nullptr;
 
 }  // namespace
 
-QV_EXPORT void CreateForm() { record(u"CreateForm"); }
-QV_EXPORT void ShowForm() { record(u"ShowForm"); }
-QV_EXPORT void CloseForm() { record(u"CloseForm"); }
-QV_EXPORT void QuitForm() { record(u"QuitForm"); }
 QV_EXPORT void InitDataServer(PluginText host, int32_t firstPort, int32_t secondPort, int32_t orgPort)
 {
     record(u"InitDataServer", host, firstPort, secondPort, orgPort);
@@ -37,21 +31,6 @@ QV_EXPORT void SetTitle(PluginText title) { record(u"SetTitle", title); }
 QV_EXPORT void SetUserPower() { record(u"SetUserPower"); }
 QV_EXPORT void SetAfterWorkStart() { record(u"SetAfterWorkStart"); }
 QV_EXPORT void SetAfterWorkEnd() { record(u"SetAfterWorkEnd"); }
-QV_EXPORT void SetAfterFormHide(PluginFormEventProc callback)
-{
-    formHidden = callback;
-    record(u"SetAfterFormHide", callback);
-}
-QV_EXPORT void SetAfterFormShow(PluginFormEventProc callback)
-{
-    formShown = callback;
-    record(u"SetAfterFormShow", callback);
-}
-QV_EXPORT void SetAfterFormClose(PluginFormEventProc callback)
-{
-    formClosed = callback;
-    record(u"SetAfterFormClose", callback);
-}
 #ifndef RECORDER_PARTIAL
 QV_EXPORT PluginText GetDLLVersion()
 {
@@ -86,25 +65,6 @@ QV_EXPORT void GoResultGame_Athlete() { record(u"GoResultGame_Athlete"); }
 QV_EXPORT void GoResultCulture_Athlete() { record(u"GoResultCulture_Athlete"); }
 QV_EXPORT void GoResultLevel_Athlete() { record(u"GoResultLevel_Athlete"); }
 
-// Test-only: the library's window reporting as it would.
-QV_EXPORT void Recorder_FireFormShow()
-{
-    if (formShown)
-        formShown();
-}
-QV_EXPORT void Recorder_FireFormHide()
-{
-    if (formHidden)
-        formHidden();
-}
-// The close callback runs from inside this library; its code and data are
-// used again once the callback returned.
-QV_EXPORT void Recorder_FireFormClose()
-{
-    if (formClosed)
-        formClosed();
-    record(u"FormClosed");
-}
 // Runs inside GoAthleteQuery, as the library's own window would.
 QV_EXPORT void Recorder_SetQueryHook(void (*hook)())
 {

@@ -7,18 +7,12 @@
 
 namespace {
 
-PluginFormEventProc formShown = nullptr;
-PluginFormEventProc formHidden = nullptr;
 WhorlexWorkEndProc workEnd = nullptr;
 WhorlexMatchProc matchOk = nullptr;
 WhorlexMatchProc matchFail = nullptr;
 
 }  // namespace
 
-QV_EXPORT void CreateForm() { record(u"CreateForm"); }
-QV_EXPORT void ShowForm() { record(u"ShowForm"); }
-QV_EXPORT void CloseForm() { record(u"CloseForm"); }
-QV_EXPORT void QuitForm() { record(u"QuitForm"); }
 #ifndef RECORDER_PARTIAL
 QV_EXPORT void SetPosition(int32_t left, int32_t top, int32_t width, int32_t height)
 {
@@ -46,16 +40,6 @@ QV_EXPORT void SetAfterWorkEnd(WhorlexWorkEndProc callback)
     workEnd = callback;
     record(u"SetAfterWorkEnd", callback);
 }
-QV_EXPORT void SetAfterFormHide(PluginFormEventProc callback)
-{
-    formHidden = callback;
-    record(u"SetAfterFormHide", callback);
-}
-QV_EXPORT void SetAfterFormShow(PluginFormEventProc callback)
-{
-    formShown = callback;
-    record(u"SetAfterFormShow", callback);
-}
 #ifndef RECORDER_PARTIAL
 QV_EXPORT PluginText GetDLLVersion()
 {
@@ -77,24 +61,12 @@ QV_EXPORT void SetAfterMatchFail(WhorlexMatchProc callback)
 QV_EXPORT void SetAfterVerifyOK() { record(u"SetAfterVerifyOK"); }
 QV_EXPORT void SetAfterVerifyFail() { record(u"SetAfterVerifyFail"); }
 
-// Test-only: the window and the capture reporting as the library would.
-QV_EXPORT void Recorder_FireFormShow()
-{
-    if (formShown)
-        formShown();
-}
-QV_EXPORT void Recorder_FireFormHide()
-{
-    if (formHidden)
-        formHidden();
-}
+// Test-only: the capture reporting as the library would.
 QV_EXPORT void Recorder_FireWorkEnd(int32_t number)
 {
-    if (workEnd)
-        workEnd(number);
+    fireIfSet(workEnd, number);
 }
 QV_EXPORT void Recorder_FireMatch(int32_t passed, int32_t device, PluginText athleteId, PluginText fingerName)
 {
-    if (WhorlexMatchProc callback = passed ? matchOk : matchFail)
-        callback(device, athleteId, fingerName);
+    fireIfSet(passed ? matchOk : matchFail, device, athleteId, fingerName);
 }

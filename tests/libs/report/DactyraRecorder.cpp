@@ -31,42 +31,27 @@ QV_EXPORT void Recorder_Reset()
 // Fire the stored callbacks as the library's window would; 0 when none is stored.
 QV_EXPORT int Recorder_FireFormShow()
 {
-    if (!callbacks().formShow)
-        return 0;
-    callbacks().formShow();
-    return 1;
+    return fireIfSet(callbacks().formShow);
 }
 
 QV_EXPORT int Recorder_FireFormHide()
 {
-    if (!callbacks().formHide)
-        return 0;
-    callbacks().formHide();
-    return 1;
+    return fireIfSet(callbacks().formHide);
 }
 
 QV_EXPORT int Recorder_FireWorkEnd(int result)
 {
-    if (!callbacks().workEnd)
-        return 0;
-    callbacks().workEnd(result);
-    return 1;
+    return fireIfSet(callbacks().workEnd, result);
 }
 
 QV_EXPORT int Recorder_FireMatchOK(int deviceKind, const char* athleteId, const char* fingerName)
 {
-    if (!callbacks().matchOK)
-        return 0;
-    callbacks().matchOK(deviceKind, athleteId, fingerName);
-    return 1;
+    return fireIfSet(callbacks().matchOK, deviceKind, athleteId, fingerName);
 }
 
 QV_EXPORT int Recorder_FireMatchFail(int deviceKind, const char* athleteId, const char* fingerName)
 {
-    if (!callbacks().matchFail)
-        return 0;
-    callbacks().matchFail(deviceKind, athleteId, fingerName);
-    return 1;
+    return fireIfSet(callbacks().matchFail, deviceKind, athleteId, fingerName);
 }
 
 void ShowForm() { called("ShowForm"); }

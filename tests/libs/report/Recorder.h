@@ -1,13 +1,10 @@
 #pragma once
-// Recording support shared by the test stand-ins of the report and
-// fingerprint libraries. Each library is one translation unit and keeps its
-// own record (internal linkage), so two of them loaded together never mix.
-//
-// Every export appends one line "Name(arg|arg|...)": texts decoded from GBK
-// to UTF-8, numbers in decimal, callbacks as "set" or "null". Test-only
-// exports read the lines back and make a named export throw.
+// What the test stand-ins of the report and fingerprint libraries record:
+// texts decoded from GBK to UTF-8, numbers in decimal, callbacks as "set" or
+// "null". Test-only exports read the lines back and make a named export throw.
 
 #include "ExportMacros.h"
+#include "CallRecord.h"
 
 #include <QByteArray>
 #include <QString>
@@ -19,8 +16,7 @@
 namespace {
 
 struct Record {
-    std::string lines;  // one line per call, each ending in '\n'
-    std::string taken;  // what the last Recorder_Take returned
+    CallRecord<char> calls;
     std::string throwOn;
 };
 
@@ -33,14 +29,14 @@ Record& record()
 std::string text(const char* gbk)
 {
     if (!gbk)
-        return "<null>";
+        return recordedOrNull<char>(nullptr);
     QStringDecoder decoder("GBK");
     return QString(decoder(QByteArrayView(gbk))).toUtf8().toStdString();
 }
 
 std::string number(long long value)
 {
-    return std::to_string(value);
+    return recordedNumber<char>(value);
 }
 
 template <typename Proc>
@@ -52,20 +48,14 @@ std::string callback(Proc proc)
 // Records the call; throws when a test asked this export to fail.
 void called(const char* name, const std::string& args = std::string())
 {
-    record().lines += std::string(name) + "(" + args + ")\n";
+    record().calls.add(name, args);
     if (record().throwOn == name)
         throw std::runtime_error(std::string(name) + " 失败");
 }
 
 std::string joined(std::initializer_list<std::string> parts)
 {
-    std::string out;
-    for (const std::string& part : parts) {
-        if (!out.empty() || &part != parts.begin())
-            out += "|";
-        out += part;
-    }
-    return out;
+    return recordedArgs<char>(parts);
 }
 
 }  // namespace
@@ -73,9 +63,7 @@ std::string joined(std::initializer_list<std::string> parts)
 // The lines recorded since the last call (valid until the next call), then cleared.
 QV_EXPORT const char* Recorder_Take()
 {
-    record().taken = record().lines;
-    record().lines.clear();
-    return record().taken.c_str();
+    return record().calls.take();
 }
 
 // The named export throws (after recording) until another name or "" is set.

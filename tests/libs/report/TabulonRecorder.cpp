@@ -29,26 +29,17 @@ QV_EXPORT void Recorder_Reset()
 // Fire the stored callbacks as an export would; 0 when none is stored.
 QV_EXPORT int Recorder_FireWorkStart()
 {
-    if (!callbacks().workStart)
-        return 0;
-    callbacks().workStart();
-    return 1;
+    return fireIfSet(callbacks().workStart);
 }
 
 QV_EXPORT int Recorder_FireWorkEnd()
 {
-    if (!callbacks().workEnd)
-        return 0;
-    callbacks().workEnd();
-    return 1;
+    return fireIfSet(callbacks().workEnd);
 }
 
 QV_EXPORT int Recorder_FireExportEnd(const char* gbkPath)
 {
-    if (!callbacks().exportEnd)
-        return 0;
-    callbacks().exportEnd(gbkPath);
-    return 1;
+    return fireIfSet(callbacks().exportEnd, gbkPath);
 }
 
 void ReportCreateForm() { called("ReportCreateForm"); }

@@ -1,0 +1,44 @@
+#pragma once
+// Reply helpers shared by the demo's areas, and the titles one area answers
+// for a method whose single handler another area registers.
+
+#include "DevServer.h"
+
+#include <initializer_list>
+#include <map>
+#include <string>
+#include <utility>
+
+namespace devserver {
+
+// One row of text fields, in the order given.
+inline Reply rowsOf(std::initializer_list<std::pair<const char*, std::string>> pairs)
+{
+    JsonValue row = JsonValue::object();
+    for (const auto& [k, v] : pairs)
+        row.add(k, JsonValue::string(v));
+    JsonValue rows = JsonValue::array();
+    rows.append(std::move(row));
+    return Reply::rows(std::move(rows), 8);
+}
+
+inline Reply unknownTitle(const RecordedRequest& req)
+{
+    return Reply::error(-1, "未实现的功能：" + req.method + "/" + req.value("functitle"));
+}
+
+using TitleAnswers = std::map<std::string, Handler>;
+
+// The answer of the request's functitle, else the unknown-title error.
+inline Reply answerByTitle(const TitleAnswers& titles, const RecordedRequest& req)
+{
+    const auto it = titles.find(req.value("functitle"));
+    return it == titles.end() ? unknownTitle(req) : it->second(req);
+}
+
+// The media area's titles of Interface_Game_Info_Func,
+// Interface_Athlete_Enroll_Function and Interface_Game_Para_Function (empty
+// for other methods).
+const TitleAnswers& mediaTitles(const std::string& method);
+
+}  // namespace devserver
