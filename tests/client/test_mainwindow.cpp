@@ -8,6 +8,8 @@
 #include "DialogService.h"
 #include "FrmMain.h"
 #include "FrmMainNew.h"
+#include "LibraryLoader.h"
+#include "RecorderLibrary.h"
 #include "ShellOpen.h"
 #include "UForm_Athlete.h"
 #include "UForm_Building.h"
@@ -673,6 +675,101 @@ TEST_F(MainWindowTest, CloseQuestion)
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(DialogService::ShownTexts(), QStringList{"是否真的退出系统？"});
     window->hide();
+}
+
+// The window's steps that reach the report, fingerprint and plug-in libraries,
+// through the recording stand-ins of those libraries.
+class MainWindowLibrariesTest : public MainWindowTest {
+protected:
+    void SetUp() override
+    {
+        MainWindowTest::SetUp();
+        host = std::make_unique<TFrmMainForm>();
+        FrmMainForm = host.get();
+    }
+
+    void TearDown() override
+    {
+        DM->CloseReportModule();
+        LibraryLoader::UseFolder(QString());
+        FrmMainForm = nullptr;
+        host.reset();
+        MainWindowTest::TearDown();
+    }
+
+    std::unique_ptr<TFrmMainForm> host;
+};
+
+TEST_F(MainWindowLibrariesTest, FitnessButtonRunsThePluginOverTheHomePage)
+{
+    LibraryLoader::UseFolder(RecorderLibrary::folder(QStringLiteral("full")));
+    // Unpinned: the plug-in recorders keep no reset of their own.
+    RecorderLibrary admittor(QStringLiteral("full"), QStringLiteral("Admittor"), RecorderLibrary::Hold::Unpinned);
+    DM->Login.orgid = QStringLiteral("O1");
+    DM->Login.userid = QStringLiteral("u1");
+    DM->Login.userflag = 20;
+    DM->Login.unit = QStringLiteral("U1");
+    DM->Login.staffid = QStringLiteral("S9");
+    DM->Login.userpower = 2;
+    DM->Login.orgname = QStringLiteral("示范体育局");
+
+    click("btnAthlete_Fitness");
+    EXPECT_EQ(window->CurrentLayout, home->LayoutForm);
+    const QStringList lines = admittor.take<char16_t>();
+    EXPECT_TRUE(lines.contains(QStringLiteral("SetUserID(O1|u1|U1|||S9|82)"))) << lines.join('\n').toStdString();
+    EXPECT_TRUE(lines.contains(QStringLiteral("SetTitle(示范体育局--身体机能素质测试成绩管理)")));
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_EQ(lines.last(), QStringLiteral("GoFitnessResult(3)"));
+}
+
+TEST_F(MainWindowLibrariesTest, FitnessButtonWithoutThePluginShowsOnlyTheHomePage)
+{
+    QTemporaryDir empty;
+    LibraryLoader::UseFolder(empty.path());
+    click("btnAthlete_Fitness");
+    EXPECT_EQ(window->CurrentLayout, home->LayoutForm);
+    EXPECT_TRUE(DialogService::ShownTexts().isEmpty());
+}
+
+TEST_F(MainWindowLibrariesTest, FingerprintWindowLocksTheHostedPage)
+{
+    LibraryLoader::UseFolder(RecorderLibrary::folder(QStringLiteral("bindings")));
+    RecorderLibrary dactyra(QStringLiteral("bindings"), QStringLiteral("Dactyra"));
+    window->show();  // registers the window's callbacks with the data module
+    click("btnAthleteInfo");
+    DM->StartFingerMatch(QStringLiteral("A1"), QStringLiteral("张三"));
+    ASSERT_TRUE(DM->FingerModuleBound());
+
+    DM->IdleCount = 4;
+    dactyra.entry<int (*)()>("Recorder_FireFormShow")();
+    EXPECT_FALSE(athlete->LayoutForm->isEnabled());
+    EXPECT_EQ(DM->IdleCount, 0);
+    dactyra.entry<int (*)()>("Recorder_FireFormHide")();
+    EXPECT_TRUE(athlete->LayoutForm->isEnabled());
+    window->hide();
+}
+
+TEST_F(MainWindowLibrariesTest, RectangleAndCloseReachTheReportLibrary)
+{
+    LibraryLoader::UseFolder(RecorderLibrary::folder(QStringLiteral("bindings")));
+    RecorderLibrary tabulon(QStringLiteral("bindings"), QStringLiteral("Tabulon"));
+    window->show();
+    window->setGeometry(100, 50, 1300, 900);
+    EXPECT_EQ(host->geometry(), window->geometry());
+    DM->ShowReportForm();
+    const QRect g = window->geometry();
+    EXPECT_TRUE(tabulon.take().contains(
+        QStringLiteral("ReportSetPosition(%1|%2|%3|%4)").arg(g.left()).arg(g.top()).arg(g.width()).arg(g.height())));
+
+    window->resize(1200, 800);
+    const QRect moved = window->geometry();
+    EXPECT_EQ(tabulon.take(), QStringList{QStringLiteral("ReportSetPosition(%1|%2|%3|%4)")
+                                              .arg(moved.left()).arg(moved.top()).arg(moved.width()).arg(moved.height())});
+
+    DialogService::PushAnswer(DialogService::Yes);
+    window->close();
+    EXPECT_TRUE(tabulon.take().contains(QStringLiteral("ReportCloseForm()")));
+    EXPECT_FALSE(DM->ReportModuleBound());
 }
 
 TEST_F(MainWindowTest, QrPictureCaptionAndHint)
