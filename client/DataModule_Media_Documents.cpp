@@ -132,5 +132,5 @@ void TDM::PlaySoundFile(const QString& fileName)
     const QString path = QDir(WorkingFolder()).filePath(fileName);
     if (fileName.isEmpty() || !QFileInfo(path).isFile())
         return;
-    PromptSound::Play(path);
+    PromptSound::PlayToEnd(path);
 }

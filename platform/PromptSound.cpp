@@ -1,9 +1,11 @@
 #include "PromptSound.h"
 
 #include <QAudioDevice>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QMediaDevices>
 #include <QSoundEffect>
+#include <QTimer>
 #include <QUrl>
 
 #include <memory>
@@ -26,20 +28,48 @@ State& state()
 
 namespace PromptSound {
 
-void Play(const QString& file)
+// The effect that plays the file, or nothing (scripted, missing file, no device).
+static QSoundEffect* start(const QString& file)
 {
     State& s = state();
     if (s.script) {
         s.played.append(file);
-        return;
+        return nullptr;
     }
     const QFileInfo info(file);
     if (!info.isFile() || QMediaDevices::audioOutputs().isEmpty())
-        return;
+        return nullptr;
     // One effect at a time: a new prompt replaces the one still playing.
     s.effect = std::make_unique<QSoundEffect>();
     s.effect->setSource(QUrl::fromLocalFile(info.absoluteFilePath()));
     s.effect->play();
+    return s.effect.get();
+}
+
+void Play(const QString& file)
+{
+    start(file);
+}
+
+void PlayToEnd(const QString& file, int maxMs)
+{
+    QSoundEffect* effect = start(file);
+    if (!effect)
+        return;
+    QEventLoop loop;
+    QObject::connect(effect, &QSoundEffect::playingChanged, &loop, [&loop, effect] {
+        if (!effect->isPlaying())
+            loop.quit();
+    });
+    QObject::connect(effect, &QSoundEffect::statusChanged, &loop, [&loop, effect] {
+        if (effect->status() == QSoundEffect::Error)
+            loop.quit();
+    });
+    QTimer::singleShot(maxMs, &loop, &QEventLoop::quit);
+    // The effect may have ended or failed before the loop could see it.
+    if (effect->status() == QSoundEffect::Error)
+        return;
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
 }
 
 void UseScript(bool on)

@@ -9,6 +9,9 @@ namespace PromptSound {
 
 // Plays the file (relative paths from the current folder) and returns at once.
 void Play(const QString& file);
+// Plays the file and returns when it has ended (at most maxMs); user input
+// waits meanwhile, paint and timers go on.
+void PlayToEnd(const QString& file, int maxMs = 10000);
 
 // Test support: nothing is played; every requested file is recorded.
 void UseScript(bool on);

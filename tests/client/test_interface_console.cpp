@@ -208,8 +208,9 @@ TEST_F(ConsoleTest, CheckBoxesChooseServerKindAndMode)
         const auto& r = requests[0];
         EXPECT_EQ(r.mode, c.mode);
         EXPECT_EQ(r.value("k"), "值");
-        if (c.mode != 0)
+        if (c.mode != 0) {
             EXPECT_TRUE(r.signatureValid);
+        }
         const std::vector<std::string> tail(r.args.end() - 2, r.args.end());
         EXPECT_EQ(tail, (std::vector<std::string>{"p1", "p2"}));
         EXPECT_EQ(r.args.size(), c.kindNine ? 4u : 2u);
@@ -247,8 +248,9 @@ TEST_F(ConsoleTest, BodyAndBodyExtraByMemoLines)
         EXPECT_EQ(requests[0].mode != -1, c.body);
         EXPECT_EQ(requests[0].httpMethod, c.body ? "POST" : "GET");
         EXPECT_EQ(requests[0].bodyExtra, c.extra);
-        if (c.body)
+        if (c.body) {
             EXPECT_EQ(requests[0].value("a"), "1");
+        }
     }
 }
 

@@ -125,9 +125,10 @@ TEST_F(ScheduleTreeTest, QueriesQuoteEveryTextAndRestrictOwnSports)
 
         const std::string count = sqlOf("count(*) as Counts");
         EXPECT_EQ(!count.empty(), c.countAsked) << c.userpower;
-        if (c.countAsked)
+        if (c.countAsked) {
             EXPECT_EQ(count, "select count(*) as Counts from Info_Staff_Sports where OrgID='ORG1' and "
                              "StaffID='S''01' and SportName<>'全部项目'");
+        }
         EXPECT_EQ(sqlOf("from Info_Games "), "select GameName from Info_Games where OrgID='O''RG' and GameID=7");
 
         const std::string schedule = sqlOf("from Info_Game_Sports c");

@@ -124,9 +124,10 @@ TEST_F(SchoolTreesTest, CoachTreeRestrictionBySession)
         const auto texts = sqlTexts();
         const std::size_t lookups = c.lookup ? 1 : 0;
         ASSERT_EQ(texts.size(), lookups + (c.restriction ? 1 : 0)) << c.userflag << "/" << c.userpower;
-        if (c.lookup)
+        if (c.lookup) {
             EXPECT_TRUE(contains(texts[0], " where c.OrgID='O''RG' and c.StaffType=23 and c.StaffID='S''01'"))
                 << texts[0];
+        }
         if (!c.restriction) {
             // The failed lookup's error stays for the page to show.
             EXPECT_EQ(dm->CallErrorText(), QString::fromUtf8("查询失败"));
@@ -139,9 +140,10 @@ TEST_F(SchoolTreesTest, CoachTreeRestrictionBySession)
         EXPECT_TRUE(contains(main, " order by isnull(e.groupname,c.sport),c.name"));
         EXPECT_EQ(contains(main, "and isnull(e.groupname,c.sport)="),
                   *c.restriction != 0);
-        if (*c.restriction)
+        if (*c.restriction) {
             EXPECT_TRUE(contains(main, std::string("and isnull(e.groupname,c.sport)='") + c.restriction + "'"))
                 << main;
+        }
     }
 }
 

@@ -177,8 +177,9 @@ TEST_F(FaceCompareTest, ScoreThresholdAndUnreadableScores)
     for (const Case& c : cases) {
         face.setMethodReply(std::string(R"({"error_code":0,"error_msg":"SUCCESS","result":)") + c.result + "}");
         EXPECT_EQ(dm->CompareFaceToIdCard("QQ==", "Qg=="), c.idCard) << c.result;
-        if (c.idCard == TDM::FaceNotCompared)
+        if (c.idCard == TDM::FaceNotCompared) {
             EXPECT_EQ(dm->CallErrorText(), QString::fromUtf8("无效的接口返回值！")) << c.result;
+        }
         EXPECT_EQ(dm->CompareLiveFaces("QQ==", "Qg=="), c.live) << c.result;
     }
 }
@@ -421,8 +422,9 @@ TEST_F(MediaTest, FileSavers)
         EXPECT_EQ((dm.get()->*c.save)("X1", c.path, nullptr), c.code) << c.path.toStdString();
         QFile file(c.path);
         EXPECT_EQ(file.exists(), c.exists) << c.path.toStdString();
-        if (c.exists && file.open(QIODevice::ReadOnly))
+        if (c.exists && file.open(QIODevice::ReadOnly)) {
             EXPECT_EQ(file.readAll(), c.bytes);
+        }
     }
     // A failed fetch leaves an existing file as it was.
     writeFile(filePath("d.jpg"), "old");

@@ -144,12 +144,14 @@ TEST_F(PersonalOpenTest, RoleListsAskWhatTheRoleNeeds)
         EXPECT_EQ(tail(power[0]), (std::vector<std::string>{role, "ORG1"}));
         const auto units = server().requests("APP_Get_Staff_Delegation_Enroll");
         ASSERT_EQ(units.size(), c.role == 29 ? 0u : 1u);
-        if (!units.empty())
+        if (!units.empty()) {
             EXPECT_EQ(tail(units[0]), (std::vector<std::string>{"ORG1", role, "0"}));
+        }
         const auto sports = server().requests("APP_Get_Staff_SportsList_Enroll");
         ASSERT_EQ(sports.size(), static_cast<std::size_t>(c.sports));
-        if (!sports.empty())
+        if (!sports.empty()) {
             EXPECT_EQ(tail(sports[0]), (std::vector<std::string>{"ORG1", role}));
+        }
 
         QStringList unitItems;
         for (int i = 0; i < page->cmbUnit_Staff->count(); ++i)

@@ -214,8 +214,9 @@ TEST_F(LinksTest, PasswordChangeChecksThenSendsDigestsAndLogsOut)
         click("btnChangePassGo");
         // A weak password is refused with the strength rule's own message.
         QString rule;
-        if (!c.message)
+        if (!c.message) {
             EXPECT_NE(TDM::CheckPasswordStrength(QString(c.newPassword).trimmed(), rule), 0);
+        }
         EXPECT_EQ(shown(), QStringList{c.message ? utf8Text(c.message) : rule});
     }
     EXPECT_TRUE(server().requests().empty());
