@@ -10,6 +10,7 @@
 #include <QTreeWidget>
 #include <QTreeWidgetItem>
 
+#include <initializer_list>
 #include <string>
 
 // One line per item, indented by level, the item's text.
@@ -25,6 +26,22 @@ inline QStringList Outline(const QTreeWidget& tree)
     QStringList out;
     for (int i = 0; i < tree.topLevelItemCount(); ++i)
         OutlineOf(tree.topLevelItem(i), 0, out);
+    return out;
+}
+
+inline QStringList Outline(const QTreeWidgetItem* item)
+{
+    QStringList out;
+    OutlineOf(item, 0, out);
+    return out;
+}
+
+// UTF-8 texts of a table row as a list.
+inline QStringList Lines(std::initializer_list<const char*> list)
+{
+    QStringList out;
+    for (const char* s : list)
+        out << QString::fromUtf8(s);
     return out;
 }
 

@@ -1,30 +1,14 @@
 // The lists against the demo: the whole seed of the demo scenario makes one
 // database, the builders' SQL runs on it and the demo shows full trees and
 // lists; the demo methods answer the lookups.
-#include "DataModuleTestSupport.h"
 #include "DemoMethods.h"
+#include "TreesTestSupport.h"
 
 #include <QFile>
 #include <QListWidget>
 #include <QTreeWidget>
 
 namespace {
-
-QStringList outline(const QTreeWidgetItem* item, int depth = 0)
-{
-    QStringList out{QString(depth * 2, QLatin1Char(' ')) + item->text(0)};
-    for (int i = 0; i < item->childCount(); ++i)
-        out += outline(item->child(i), depth + 1);
-    return out;
-}
-
-QStringList lines(std::initializer_list<const char*> list)
-{
-    QStringList out;
-    for (const char* s : list)
-        out << QString::fromUtf8(s);
-    return out;
-}
 
 class DemoListsTest : public DataModuleTest {
 protected:
@@ -74,7 +58,7 @@ TEST_F(DemoListsTest, ScheduleOfTheDemoGame)
     dm->FillScheduleTree(&tree, "DEMO01", 1, "", level);
     expectNoError();
     ASSERT_EQ(tree.topLevelItemCount(), 1);
-    EXPECT_EQ(outline(tree.topLevelItem(0)), lines({"示范市第一届运动会【共6项】",
+    EXPECT_EQ(Outline(tree.topLevelItem(0)), Lines({"示范市第一届运动会【共6项】",
                                                     "  田径【共5项】",
                                                     "    2024-06-01【共3项】",
                                                     "      09:00 男子甲组100米预赛第1组",
@@ -103,7 +87,7 @@ TEST_F(DemoListsTest, CoachesOfTheDemoSchool)
 {
     EXPECT_EQ(dm->FillCoachTree(&tree, "SCH01", "示范市体育运动学校", level), 5);
     expectNoError();
-    EXPECT_EQ(outline(tree.topLevelItem(0)), lines({"示范市体育运动学校【共5人】",
+    EXPECT_EQ(Outline(tree.topLevelItem(0)), Lines({"示范市体育运动学校【共5人】",
                                                     "  乒乓球【共1人】",
                                                     "    冯教练【三级】",
                                                     "  水上训练中心【共2人】",

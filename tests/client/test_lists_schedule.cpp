@@ -1,8 +1,7 @@
 // The schedule tree against the stand-in organisation server: the three
 // queries it sends, the tree it builds from their rows, its failure paths,
 // and one build from a real database.
-#include "DataModuleTestSupport.h"
-#include "DataModule_TreeBuild.h"
+#include "TreesTestSupport.h"
 
 #include <QTemporaryDir>
 #include <QTreeWidget>
@@ -12,30 +11,6 @@ using devserver::Reply;
 using devserver::Role;
 
 namespace {
-
-// One line per item, two blanks of indent per level below the root.
-void dumpItem(const QTreeWidgetItem* item, int depth, QStringList& out)
-{
-    out << QString(depth * 2, QLatin1Char(' ')) + item->text(0);
-    for (int i = 0; i < item->childCount(); ++i)
-        dumpItem(item->child(i), depth + 1, out);
-}
-
-QStringList dump(const QTreeWidget& tree)
-{
-    QStringList out;
-    for (int i = 0; i < tree.topLevelItemCount(); ++i)
-        dumpItem(tree.topLevelItem(i), 0, out);
-    return out;
-}
-
-QStringList lines(std::initializer_list<const char*> list)
-{
-    QStringList out;
-    for (const char* s : list)
-        out << QString::fromUtf8(s);
-    return out;
-}
 
 bool allExpanded(const QTreeWidgetItem* item)
 {
@@ -162,7 +137,7 @@ TEST_F(ScheduleTreeTest, TreeOfSportsDaysAndItems)
                    + "," + row("02", "游泳", "2024-05-01", "50米") + "," + row("03", "射击", "", "") + "]");
     dm->FillScheduleTree(&tree, "ORG1", 7, "", level);
 
-    EXPECT_EQ(dump(tree), lines({"市运动会【共4项】",
+    EXPECT_EQ(Outline(tree), Lines({"市运动会【共4项】",
                                  "  田径【共3项】",
                                  "    2024-05-01【共2项】",
                                  "      09:00 男子甲组100米预赛",
@@ -231,7 +206,7 @@ TEST_F(ScheduleTreeTest, EmptyDateWithAnEventOpensADayWithoutText)
     answerGame();
     answerSchedule("[" + row("01", "田径", "", "成绩册") + "]");
     dm->FillScheduleTree(&tree, "ORG1", 7, "", level);
-    EXPECT_EQ(dump(tree), lines({"市运动会【共1项】", "  田径【共1项】", "    【共1项】", "      09:00 成绩册"}));
+    EXPECT_EQ(Outline(tree), Lines({"市运动会【共1项】", "  田径【共1项】", "    【共1项】", "      09:00 成绩册"}));
 }
 
 TEST_F(ScheduleTreeTest, FailurePaths)
@@ -246,7 +221,7 @@ TEST_F(ScheduleTreeTest, FailurePaths)
     level = -1;
     dm->FillScheduleTree(&tree, "", 7, "", level);
     EXPECT_EQ(server().requests("APP_Open_Sql").size(), asked);
-    EXPECT_EQ(dump(tree).size(), 4);
+    EXPECT_EQ(Outline(tree).size(), 4);
     EXPECT_EQ(level, -1);
 
     // The rows fail: the game item alone, counted 0, hooks and cursor undone.
@@ -255,7 +230,7 @@ TEST_F(ScheduleTreeTest, FailurePaths)
     server().answerSql(Role::Org, "from Info_Game_Sports c", Reply::error(-5, "查询失败"));
     starts = ends = 0;
     dm->FillScheduleTree(&tree, "ORG1", 8, "", level);
-    EXPECT_EQ(dump(tree), lines({"省运动会【共0项】"}));
+    EXPECT_EQ(Outline(tree), Lines({"省运动会【共0项】"}));
     EXPECT_EQ(level, 4);
     EXPECT_EQ(starts, 1);
     EXPECT_EQ(ends, 1);
@@ -309,7 +284,7 @@ insert into Info_Staff_Sports values ('ORG1', 'S''01', '游泳');
                                                 &error))
         << error;
     dm->FillScheduleTree(&tree, "ORG1", 7, "", level);
-    EXPECT_EQ(dump(tree), lines({"市运动会【共2项】",
+    EXPECT_EQ(Outline(tree), Lines({"市运动会【共2项】",
                                  "  田径【共2项】",
                                  "    2024-05-01【共2项】",
                                  "      09:00 女子甲组100米预赛1 ",
@@ -320,5 +295,5 @@ insert into Info_Staff_Sports values ('ORG1', 'S''01', '游泳');
     // Staff with sports of their own see only those.
     dm->Login.userpower = 5;
     dm->FillScheduleTree(&tree, "ORG1", 7, "", level);
-    EXPECT_EQ(dump(tree), lines({"市运动会【共0项】", "  游泳"}));
+    EXPECT_EQ(Outline(tree), Lines({"市运动会【共0项】", "  游泳"}));
 }

@@ -2,8 +2,7 @@
 // against the stand-in organisation server: their queries for each kind of
 // user, the trees built from fixture rows, failures, and builds from a real
 // database of the server's tables.
-#include "DataModuleTestSupport.h"
-#include "DataModule_TreeBuild.h"
+#include "TreesTestSupport.h"
 
 #include <QTemporaryDir>
 #include <QTreeWidget>
@@ -13,34 +12,6 @@ using devserver::Reply;
 using devserver::Role;
 
 namespace {
-
-void dumpItem(const QTreeWidgetItem* item, int depth, QStringList& out)
-{
-    out << QString(depth * 2, QLatin1Char(' ')) + item->text(0);
-    for (int i = 0; i < item->childCount(); ++i)
-        dumpItem(item->child(i), depth + 1, out);
-}
-
-QStringList dump(const QTreeWidget& tree)
-{
-    QStringList out;
-    for (int i = 0; i < tree.topLevelItemCount(); ++i)
-        dumpItem(tree.topLevelItem(i), 0, out);
-    return out;
-}
-
-QStringList lines(std::initializer_list<const char*> list)
-{
-    QStringList out;
-    for (const char* s : list)
-        out << QString::fromUtf8(s);
-    return out;
-}
-
-bool contains(const std::string& text, const std::string& part)
-{
-    return text.find(part) != std::string::npos;
-}
 
 // The coach's group through the school's group teams, and the title and
 // class tables.
@@ -76,13 +47,7 @@ protected:
         ASSERT_TRUE(devserver::Server::seedDatabase(databasePath().toStdString(), sql, &error)) << error;
     }
 
-    std::vector<std::string> sqlTexts()
-    {
-        std::vector<std::string> out;
-        for (const auto& r : server().requests("APP_Open_Sql"))
-            out.push_back(r.sqlText);
-        return out;
-    }
+    std::vector<std::string> sqlTexts() { return SqlTexts(server()); }
 
     QTemporaryDir database;
     QTreeWidget tree;
@@ -118,14 +83,14 @@ TEST_F(SchoolTreesTest, CoachTreeRestrictionBySession)
         server().answerSql(Role::Org, "GroupName1", Reply::rows(parsedJson("[]"), 8));
         const int count = dm->FillCoachTree(&tree, "SC'1", "教练", level);
         EXPECT_EQ(count, 0);
-        EXPECT_EQ(dump(tree), lines({"教练【共0人】"}));
+        EXPECT_EQ(Outline(tree), Lines({"教练【共0人】"}));
         EXPECT_EQ(level, 3);
 
         const auto texts = sqlTexts();
         const std::size_t lookups = c.lookup ? 1 : 0;
         ASSERT_EQ(texts.size(), lookups + (c.restriction ? 1 : 0)) << c.userflag << "/" << c.userpower;
         if (c.lookup) {
-            EXPECT_TRUE(contains(texts[0], " where c.OrgID='O''RG' and c.StaffType=23 and c.StaffID='S''01'"))
+            EXPECT_TRUE(Contains(texts[0], " where c.OrgID='O''RG' and c.StaffType=23 and c.StaffID='S''01'"))
                 << texts[0];
         }
         if (!c.restriction) {
@@ -134,14 +99,14 @@ TEST_F(SchoolTreesTest, CoachTreeRestrictionBySession)
             continue;
         }
         const std::string& main = texts.back();
-        EXPECT_TRUE(contains(main, "select isnull(e.groupname,c.sport) as GroupName,c.StaffID,c.Name,"
+        EXPECT_TRUE(Contains(main, "select isnull(e.groupname,c.sport) as GroupName,c.StaffID,c.Name,"
                                    "e.groupname as GroupName1,c.Sport,c.CoachClass,c.Professional from info_staff c"));
-        EXPECT_TRUE(contains(main, " where c.OrgID='O''RG' and c.StaffType=23 and c.OrgSchoolID='SC''1'"));
-        EXPECT_TRUE(contains(main, " order by isnull(e.groupname,c.sport),c.name"));
-        EXPECT_EQ(contains(main, "and isnull(e.groupname,c.sport)="),
+        EXPECT_TRUE(Contains(main, " where c.OrgID='O''RG' and c.StaffType=23 and c.OrgSchoolID='SC''1'"));
+        EXPECT_TRUE(Contains(main, " order by isnull(e.groupname,c.sport),c.name"));
+        EXPECT_EQ(Contains(main, "and isnull(e.groupname,c.sport)="),
                   *c.restriction != 0);
         if (*c.restriction) {
-            EXPECT_TRUE(contains(main, std::string("and isnull(e.groupname,c.sport)='") + c.restriction + "'"))
+            EXPECT_TRUE(Contains(main, std::string("and isnull(e.groupname,c.sport)='") + c.restriction + "'"))
                 << main;
         }
     }
@@ -160,7 +125,7 @@ TEST_F(SchoolTreesTest, CoachTreeGroupsAndMarks)
       {"groupname":"游泳","staffid":"C6","name":"李六","coachclass":"三级","professional":"教练员"}])J"),
                                                           8));
     EXPECT_EQ(dm->FillCoachTree(&tree, "SC1", "示范体校", level), 6);
-    EXPECT_EQ(dump(tree), lines({"示范体校【共6人】",
+    EXPECT_EQ(Outline(tree), Lines({"示范体校【共6人】",
                                  "  短跑组【共2人】",
                                  "    张一【高教一级】",
                                  "    张二",
@@ -183,14 +148,14 @@ TEST_F(SchoolTreesTest, CoachTreeGroupsAndMarks)
     const std::size_t asked = server().requests("APP_Open_Sql").size();
     level = -1;
     EXPECT_EQ(dm->FillCoachTree(&tree, "", "示范体校", level), 0);
-    EXPECT_EQ(dump(tree).size(), 9);
+    EXPECT_EQ(Outline(tree).size(), 9);
     EXPECT_EQ(level, -1);
     EXPECT_EQ(server().requests("APP_Open_Sql").size(), asked);
 
     server().clearScript();
     server().answerSql(Role::Org, "GroupName1", Reply::error(-999, "无法连接"));
     EXPECT_EQ(dm->FillCoachTree(&tree, "SC1", "示范体校", level), 0);
-    EXPECT_EQ(dump(tree), lines({"示范体校【共0人】"}));
+    EXPECT_EQ(Outline(tree), Lines({"示范体校【共0人】"}));
     EXPECT_EQ(level, 3);
 }
 
@@ -207,7 +172,7 @@ insert into School_Info_Master_Group_Team values ('SC1', 'G1', '田径');
 insert into School_Info_Master_Group values ('SC1', 'G1', '短跑组');
 )");
     EXPECT_EQ(dm->FillCoachTree(&tree, "SC1", "体校", level), 3);
-    EXPECT_EQ(dump(tree), lines({"体校【共3人】", "  游泳【共1人】", "    钱教练【二级】", "  短跑组【共2人】",
+    EXPECT_EQ(Outline(tree), Lines({"体校【共3人】", "  游泳【共1人】", "    钱教练【二级】", "  短跑组【共2人】",
                                  "    王教练【高教一级】", "    赵教练"}));
 
     // A coach of power 3 sees the own group only.
@@ -253,14 +218,14 @@ TEST_F(SchoolTreesTest, GameResultQueryBySource)
         dm->Login.userflag = c.userflag;
         dm->Login.userpower = c.userpower;
         EXPECT_EQ(dm->FillGameResultTree(&tree, "SC'1", "张三", level), 0);
-        EXPECT_EQ(dump(tree), lines({"张三参赛成绩"}));
+        EXPECT_EQ(Outline(tree), Lines({"张三参赛成绩"}));
         EXPECT_EQ(level, 4);
         const auto texts = sqlTexts();
         ASSERT_EQ(texts.size(), 1u);
         for (const auto& part : c.present)
-            EXPECT_TRUE(contains(texts[0], part)) << c.orgfunctype << ": " << part << "\n" << texts[0];
+            EXPECT_TRUE(Contains(texts[0], part)) << c.orgfunctype << ": " << part << "\n" << texts[0];
         for (const auto& part : c.absent)
-            EXPECT_FALSE(contains(texts[0], part)) << c.orgfunctype << ": " << part;
+            EXPECT_FALSE(Contains(texts[0], part)) << c.orgfunctype << ": " << part;
     }
     EXPECT_EQ(server().requests("APP_Open_Sql").back().value("titles"), "enrollyear;gameclass;gamename;counts");
 }
@@ -275,7 +240,7 @@ TEST_F(SchoolTreesTest, GameResultTreeLevelsAndCounts)
                                                            8));
     dm->Login.orgfunctype = 0;
     EXPECT_EQ(dm->FillGameResultTree(&tree, "SC1", "学校", level), 4);
-    EXPECT_EQ(dump(tree), lines({"学校参赛成绩",
+    EXPECT_EQ(Outline(tree), Lines({"学校参赛成绩",
                                  "  2024年度【共3项赛事，5人次】",
                                  "    省级类【共2项赛事，5人次】",
                                  "      省锦标赛【3人次】",
@@ -295,7 +260,7 @@ TEST_F(SchoolTreesTest, GameResultTreeLevelsAndCounts)
     level = -1;
     EXPECT_EQ(dm->FillGameResultTree(&tree, "", "学校", level), 0);
     EXPECT_EQ(level, -1);
-    EXPECT_EQ(dump(tree).size(), 10);
+    EXPECT_EQ(Outline(tree).size(), 10);
 }
 
 TEST_F(SchoolTreesTest, GameResultClassRanksOnTheServerTables)
@@ -317,7 +282,7 @@ insert into School_Result_Game values ('SC1', '2023-06-01', '亚洲', '亚运会
 )");
     dm->Login.orgfunctype = 0;
     EXPECT_EQ(dm->FillGameResultTree(&tree, "SC1", "", level), 6);
-    EXPECT_EQ(dump(tree), lines({"参赛成绩",
+    EXPECT_EQ(Outline(tree), Lines({"参赛成绩",
                                  "  2025年度【共1项赛事，1人次】",
                                  "    世界杯类【共1项赛事，1人次】",
                                  "      世界杯【1人次】",
@@ -336,7 +301,7 @@ insert into School_Result_Game values ('SC1', '2023-06-01', '亚洲', '亚运会
     // The school database's results come oldest year first.
     dm->Login.orgfunctype = 2;
     EXPECT_EQ(dm->FillGameResultTree(&tree, "SC1", "", level), 2);
-    EXPECT_EQ(dump(tree), lines({"参赛成绩", "  2023年度【共1项赛事，1人次】", "    亚洲类【共1项赛事，1人次】",
+    EXPECT_EQ(Outline(tree), Lines({"参赛成绩", "  2023年度【共1项赛事，1人次】", "    亚洲类【共1项赛事，1人次】",
                                  "      亚运会【1人次】", "  2024年度【共1项赛事，1人次】", "    国际类【共1项赛事，1人次】",
                                  "      邀请赛【1人次】"}));
 }
@@ -369,19 +334,19 @@ TEST_F(SchoolTreesTest, StaffStatisticsRestrictionBySession)
         for (int b = 0; b < 3; ++b) {
             const std::string where = " where a.OrgID='O''RG' and a.StaffType=23 and a.OrgSchoolID='SC''1'"
                                       + (b == 0 ? c.first : c.others) + " group by ";
-            EXPECT_TRUE(contains(texts[b], where)) << c.userflag << "/" << c.userpower << " branch " << b << "\n"
+            EXPECT_TRUE(Contains(texts[b], where)) << c.userflag << "/" << c.userpower << " branch " << b << "\n"
                                                    << texts[b];
-            EXPECT_TRUE(contains(texts[b], " order by Type,groupid,GroupName"));
+            EXPECT_TRUE(Contains(texts[b], " order by Type,groupid,GroupName"));
         }
     }
     const auto texts = sqlTexts();
-    EXPECT_TRUE(contains(texts[0], "select isnull(e.groupname,a.sport) as GroupName,count(*) as Counts,0 as Type"));
-    EXPECT_TRUE(contains(texts[1], "left outer join Info_Staff_Professionals f on a.StaffType=f.StaffType and "
+    EXPECT_TRUE(Contains(texts[0], "select isnull(e.groupname,a.sport) as GroupName,count(*) as Counts,0 as Type"));
+    EXPECT_TRUE(Contains(texts[1], "left outer join Info_Staff_Professionals f on a.StaffType=f.StaffType and "
                                    "a.Professional=f.Professional"));
-    EXPECT_TRUE(contains(texts[2], "group by case when rtrim(a.CoachClass)='' then '未分类' else "
+    EXPECT_TRUE(Contains(texts[2], "group by case when rtrim(a.CoachClass)='' then '未分类' else "
                                    "isnull(a.CoachClass,'未分类')  end,isnull(f.ID,98)"));
     EXPECT_EQ(server().requests("APP_Open_Sql").back().value("titles"), "groupname;counts;type");
-    EXPECT_EQ(dump(tree), lines({"统计", "  项目(中心)", "  职称职级", "  教练类别"}));
+    EXPECT_EQ(Outline(tree), Lines({"统计", "  项目(中心)", "  职称职级", "  教练类别"}));
     EXPECT_EQ(level, 3);
 }
 
@@ -395,7 +360,7 @@ TEST_F(SchoolTreesTest, StaffStatisticsItemsAndConditions)
       {"groupname":"未分类","counts":"n/a","type":"2"}])"),
                                                          8));
     EXPECT_EQ(dm->FillStaffStatisticsTree(&tree, "SC'1", "示范体校", level), 3);
-    EXPECT_EQ(dump(tree), lines({"示范体校", "  项目(中心)【共5人】", "    短跑'组【3人】", "    游泳【2人】",
+    EXPECT_EQ(Outline(tree), Lines({"示范体校", "  项目(中心)【共5人】", "    短跑'组【3人】", "    游泳【2人】",
                                  "  职称职级", "  教练类别", "    未分类【n/a人】"}));
     EXPECT_EQ(level, 3);
     QTreeWidgetItem* root = tree.topLevelItem(0);
@@ -412,7 +377,7 @@ TEST_F(SchoolTreesTest, StaffStatisticsItemsAndConditions)
     level = -1;
     EXPECT_EQ(dm->FillStaffStatisticsTree(&tree, "", "示范体校", level), 0);
     EXPECT_EQ(level, -1);
-    EXPECT_EQ(dump(tree).size(), 7);
+    EXPECT_EQ(Outline(tree).size(), 7);
 }
 
 TEST_F(SchoolTreesTest, StaffStatisticsFromTheServerTables)
@@ -430,7 +395,7 @@ insert into Info_Staff_Professionals values (23, '高级教练', 1), (23, '教�
 insert into Info_Staff_CoachClass values (23, '一级', 1);
 )");
     EXPECT_EQ(dm->FillStaffStatisticsTree(&tree, "SC1", "体校", level), 8);
-    EXPECT_EQ(dump(tree), lines({"体校", "  项目(中心)【共4人】", "    游泳【2人】", "    短跑组【2人】",
+    EXPECT_EQ(Outline(tree), Lines({"体校", "  项目(中心)【共4人】", "    游泳【2人】", "    短跑组【2人】",
                                  "  职称职级【共4人】", "    高级教练【1人】", "    教练【1人】", "    无职称【2人】",
                                  "  教练类别【共4人】", "    一级【2人】", "    未分类【1人】", "    特级【1人】"}));
 }

@@ -1,6 +1,6 @@
 // The shared walk from sorted rows to tree levels, its count suffixes and the
 // node data helpers, without a server.
-#include "DataModule_TreeBuild.h"
+#include "TreesTestSupport.h"
 
 #include <QTreeWidget>
 #include <QTreeWidgetItem>
@@ -18,14 +18,6 @@ struct Row {
     QString sport, unit, person;
 };
 
-// The tree as indented lines, one per item, for comparing whole shapes.
-void Outline(const QTreeWidgetItem* item, int depth, QStringList& out)
-{
-    out << QString(depth * 2, QLatin1Char(' ')) + item->text(0);
-    for (int i = 0; i < item->childCount(); ++i)
-        Outline(item->child(i), depth + 1, out);
-}
-
 QStringList Build(const std::vector<Row>& rows)
 {
     QTreeWidgetItem root;
@@ -42,7 +34,7 @@ QStringList Build(const std::vector<Row>& rows)
     TreeBuild::BuildLevels(&root, static_cast<int>(rows.size()), levels,
                            [](int, int persons) { return CountSuffix(persons, "人"); });
     QStringList out;
-    Outline(&root, 0, out);
+    OutlineOf(&root, 0, out);
     return out;
 }
 
