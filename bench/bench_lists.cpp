@@ -1,26 +1,15 @@
 // Building the schedule tree of a large game from the stand-in server: the
 // fill time for 1,250 to 5,000 schedule items, which should grow linearly.
-#include "DataModule.h"
-#include "DeploySettings.h"
-#include "DevServer.h"
+#include "BenchRig.h"
 
-#include <QApplication>
 #include <QTreeWidget>
-#include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <memory>
 #include <string>
 
 namespace {
 
 constexpr int kSports = 10;
 constexpr int kDaysPerSport = 10;
-
-std::string setting(const char* key)
-{
-    return DeploySettings::Value(QStringLiteral("Interface"), QString::fromLatin1(key)).toStdString();
-}
 
 // Rows sorted as the query sorts them: sport, day, start time.
 JsonValue scheduleRows(int items)
@@ -60,44 +49,11 @@ JsonValue scheduleRows(int items)
     return rows;
 }
 
-struct Rig {
-    std::unique_ptr<devserver::Server> server;
-    std::unique_ptr<TDM> dm;
-
-    Rig()
-    {
-        devserver::Config config;
-        config.keys.signKey = setting("SignKey");
-        config.keys.aesKey = setting("AesKey");
-        config.keys.openSignKey = setting("OpenSignKey");
-        config.keys.openAesKey = setting("OpenAesKey");
-        config.keys.queryPassWord = setting("QueryPassWord");
-        config.keys.queryAccessCode = setting("QueryAccessCode");
-        config.roles = {devserver::Role::Org};
-        server = std::make_unique<devserver::Server>(config);
-        server->start();
-        dm = std::make_unique<TDM>();
-        DM = dm.get();
-        dm->Login.serverip = QStringLiteral("127.0.0.1");
-        dm->Login.serverporttext = QString::fromStdString(server->portText(devserver::Role::Org));
-        dm->Login.serverport = dm->Login.serverporttext.toInt();
-        dm->Login.orgid = QStringLiteral("ORG1");
-        dm->Login.userpower = 9;
-        dm->InterfaceClient->SetRequestTimeout(60000);
-    }
-
-    ~Rig()
-    {
-        DM = nullptr;
-        dm.reset();
-        server->stop();
-    }
-};
-
 void FillScheduleTree(benchmark::State& state)
 {
     const int items = static_cast<int>(state.range(0));
-    Rig rig;
+    BenchRig rig;
+    rig.dm->Login.userpower = 9;
     rig.server->answerSql(devserver::Role::Org, "from Info_Games",
                           devserver::Reply::rows(*JsonValue::parse(std::string_view(R"([{"gamename":"市运动会"}])")), 8));
     rig.server->answerSql(devserver::Role::Org, "from Info_Game_Sports c",
@@ -118,11 +74,5 @@ BENCHMARK(FillScheduleTree)->Arg(1250)->Arg(2500)->Arg(5000)->Unit(benchmark::kM
 
 int main(int argc, char** argv)
 {
-    if (!std::getenv("QT_QPA_PLATFORM"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarks(argc, argv);
 }

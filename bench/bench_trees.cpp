@@ -1,27 +1,16 @@
 // Building the competition-rule tree of a large game from the stand-in
 // server: the fill time for about 5,000 to 20,000 items, which should grow
 // linearly.
-#include "DataModule.h"
-#include "DeploySettings.h"
-#include "DevServer.h"
+#include "BenchRig.h"
 
-#include <QApplication>
 #include <QTreeWidget>
-#include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <memory>
 #include <string>
 
 namespace {
 
 constexpr int kSports = 10;
 constexpr int kGroupsPerSport = 10;
-
-std::string setting(const char* key)
-{
-    return DeploySettings::Value(QStringLiteral("Interface"), QString::fromLatin1(key)).toStdString();
-}
 
 JsonValue text(const std::string& value)
 {
@@ -82,43 +71,10 @@ JsonValue ruleRows(int items, int& made)
     return rows;
 }
 
-struct Rig {
-    std::unique_ptr<devserver::Server> server;
-    std::unique_ptr<TDM> dm;
-
-    Rig()
-    {
-        devserver::Config config;
-        config.keys.signKey = setting("SignKey");
-        config.keys.aesKey = setting("AesKey");
-        config.keys.openSignKey = setting("OpenSignKey");
-        config.keys.openAesKey = setting("OpenAesKey");
-        config.keys.queryPassWord = setting("QueryPassWord");
-        config.keys.queryAccessCode = setting("QueryAccessCode");
-        config.roles = {devserver::Role::Org};
-        server = std::make_unique<devserver::Server>(config);
-        server->start();
-        dm = std::make_unique<TDM>();
-        DM = dm.get();
-        dm->Login.serverip = QStringLiteral("127.0.0.1");
-        dm->Login.serverporttext = QString::fromStdString(server->portText(devserver::Role::Org));
-        dm->Login.serverport = dm->Login.serverporttext.toInt();
-        dm->Login.orgid = QStringLiteral("ORG1");
-        dm->InterfaceClient->SetRequestTimeout(60000);
-    }
-
-    ~Rig()
-    {
-        DM = nullptr;
-        dm.reset();
-        server->stop();
-    }
-};
-
 void FillGameRuleTree(benchmark::State& state)
 {
     int made = 0;
-    Rig rig;
+    BenchRig rig;
     rig.server->answer(devserver::Role::Org, "Interface_Game_Para_Function",
                        devserver::Reply::rows(ruleRows(static_cast<int>(state.range(0)), made), 8), "rulelist");
     QTreeWidget tree;
@@ -136,11 +92,5 @@ BENCHMARK(FillGameRuleTree)->Arg(5000)->Arg(10000)->Arg(20000)->Unit(benchmark::
 
 int main(int argc, char** argv)
 {
-    if (!std::getenv("QT_QPA_PLATFORM"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarks(argc, argv);
 }

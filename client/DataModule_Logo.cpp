@@ -54,15 +54,6 @@ int callOutcome(TDM& dm, const JsonValue* reply, QString& errorText)
     return dm.CallErrorCode();
 }
 
-void showPictureText(const QString& text, QLabel* image)
-{
-    if (!image || text.isEmpty())
-        return;
-    QPixmap picture;
-    if (picture.loadFromData(QByteArray::fromBase64(text.toLatin1())))
-        image->setPixmap(picture);
-}
-
 QString fileNamePart(const QString& path)
 {
     return QFileInfo(path).fileName();
@@ -122,7 +113,7 @@ int TDM::LoadOrgLogo(const QString& orgId, int pictureType, QLabel* image)
     const JsonValue request = orgLogoRequest(Login, orgId, pictureType);
     const JsonValue* reply = callOrgPicture(*this, orgId, kGameInfo, request, true);
     if (reply)
-        showPictureText(FirstRowText(reply, QStringLiteral("photo")), image);
+        ShowBase64Image(FirstRowText(reply, QStringLiteral("photo")), image);
     return 0;
 }
 
@@ -257,7 +248,7 @@ int TDM::LoadSportLogo(const QString& orgId, const QString& gameId, const QStrin
     request.add("sportid", sportId);
     request.add("functitle", "sportlogo");
     if (const JsonValue* reply = CallOrgBusy(kGameInfo, QString(), &request, false))
-        showPictureText(FirstRowText(reply, QStringLiteral("sportlogo")), image);
+        ShowBase64Image(FirstRowText(reply, QStringLiteral("sportlogo")), image);
     return 0;
 }
 
@@ -270,6 +261,6 @@ int TDM::LoadGameLogo(const QString& orgId, const QString& gameId, int pictureTy
     request.add("returndoc", "1");
     request.add("functitle", "gamelogo");
     if (const JsonValue* reply = CallOrgBusy(kGameInfo, QString(), &request, true))
-        showPictureText(FirstRowText(reply, QStringLiteral("photo")), image);
+        ShowBase64Image(FirstRowText(reply, QStringLiteral("photo")), image);
     return 0;
 }

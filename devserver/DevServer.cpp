@@ -5,6 +5,8 @@
 // handler can drop its connection and read a body httplib skips.
 #include "DevServer_Private.h"
 
+#include "DeploySettings.h"
+
 #include <httplib.h>
 
 #include <arpa/inet.h>
@@ -29,6 +31,21 @@
 using namespace std::string_view_literals;
 
 namespace devserver {
+
+Keys Keys::FromSettings()
+{
+    const auto setting = [](const char* key) {
+        return DeploySettings::Value(QStringLiteral("Interface"), QString::fromLatin1(key)).toStdString();
+    };
+    Keys keys;
+    keys.signKey = setting("SignKey");
+    keys.aesKey = setting("AesKey");
+    keys.openSignKey = setting("OpenSignKey");
+    keys.openAesKey = setting("OpenAesKey");
+    keys.queryPassWord = setting("QueryPassWord");
+    keys.queryAccessCode = setting("QueryAccessCode");
+    return keys;
+}
 
 const char* roleName(Role role)
 {

@@ -27,6 +27,10 @@ struct Keys {
     std::string openAesKey;   // mode 3, and RetArray 8 replies to mode 3
     std::string queryPassWord;    // APP_Open_Sql: functionpass is its upper-hex MD5
     std::string queryAccessCode;  // APP_Open_Sql: encoding of a query
+
+    // The deployment's keys, from the [Interface] section of the settings file
+    // the client reads too.
+    static Keys FromSettings();
 };
 
 // One request as the server decoded it.

@@ -86,11 +86,6 @@ devserver::Reply replyFromScenario(const JsonValue& object)
     return reply;
 }
 
-std::string setting(const char* key)
-{
-    return DeploySettings::Value(QStringLiteral("Interface"), QString::fromLatin1(key)).toStdString();
-}
-
 int usage()
 {
     std::cerr << "usage: devserver [--scenario FILE] [--settings Quorvane.ini] [--verbose]\n";
@@ -129,12 +124,7 @@ int main(int argc, char** argv)
     devserver::Config config;
     config.verbose = verbose;
     config.checkQueryPass = true;
-    config.keys.signKey = setting("SignKey");
-    config.keys.aesKey = setting("AesKey");
-    config.keys.openSignKey = setting("OpenSignKey");
-    config.keys.openAesKey = setting("OpenAesKey");
-    config.keys.queryPassWord = setting("QueryPassWord");
-    config.keys.queryAccessCode = setting("QueryAccessCode");
+    config.keys = devserver::Keys::FromSettings();
     config.ports[Role::Central] =
         DeploySettings::IntValue(QStringLiteral("Interface"), QStringLiteral("CentralPort"), 0);
 

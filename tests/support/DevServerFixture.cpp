@@ -1,26 +1,8 @@
 #include "DevServerFixture.h"
 
-#include "DeploySettings.h"
-
-namespace {
-
-std::string setting(const char* key)
-{
-    return DeploySettings::Value(QStringLiteral("Interface"), QString::fromLatin1(key)).toStdString();
-}
-
-}  // namespace
-
 devserver::Keys DevServerTest::testKeys()
 {
-    devserver::Keys keys;
-    keys.signKey = setting("SignKey");
-    keys.aesKey = setting("AesKey");
-    keys.openSignKey = setting("OpenSignKey");
-    keys.openAesKey = setting("OpenAesKey");
-    keys.queryPassWord = setting("QueryPassWord");
-    keys.queryAccessCode = setting("QueryAccessCode");
-    return keys;
+    return devserver::Keys::FromSettings();
 }
 
 void DevServerTest::SetUp()
