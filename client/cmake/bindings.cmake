@@ -1,8 +1,8 @@
 # Client units of the bindings area.
 target_sources(client_lib PRIVATE
-  DataModule_Bindings.h
-  DataModule_Report.cpp
-  DataModule_Finger.cpp
+  datamodule/DataModule_Bindings.h
+  datamodule/DataModule_Report.cpp
+  datamodule/DataModule_Finger.cpp
   ../common/exports/Tabulon_Exports.h
   ../common/exports/Dactyra_Exports.h
 )

@@ -1,4 +1,4 @@
 # Client units of the console area.
 target_sources(client_lib PRIVATE
-  UForm_InterfaceTest_Library.cpp
+  console/UForm_InterfaceTest_Library.cpp
   ../common/exports/Axlecheck_Exports.h)

@@ -1,3 +1,3 @@
 # Client units of the personal area.
-target_sources(client_lib PRIVATE UForm_Personal_Panels.cpp UForm_Personal_Registration.cpp UForm_Personal_Links.cpp
-                                  UForm_Personal_Account.cpp UForm_Personal_Switch.cpp)
+target_sources(client_lib PRIVATE personal/UForm_Personal_Panels.cpp personal/UForm_Personal_Registration.cpp personal/UForm_Personal_Links.cpp
+                                  personal/UForm_Personal_Account.cpp personal/UForm_Personal_Switch.cpp)

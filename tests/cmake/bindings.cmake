@@ -29,7 +29,7 @@ binding_recorder(DactyraRecorderNoMatch Dactyra DactyraRecorder.cpp bindings-no-
 target_compile_definitions(DactyraRecorderNoMatch PRIVATE RECORDER_WITHOUT_START_MATCH)
 
 foreach(test test_report_binding test_finger_binding)
-  quorvane_client_test(${test} client/${test}.cpp libs/common/RecorderLibrary.h)
+  quorvane_client_test(${test} client/datamodule/${test}.cpp libs/common/RecorderLibrary.h)
   target_include_directories(${test} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/libs/common)
   target_compile_definitions(${test} PRIVATE TESTLIBS_DIR="${CMAKE_BINARY_DIR}/testlibs")
   add_dependencies(${test} ${binding_recorders})

@@ -1,2 +1,2 @@
 # Tests of the grid area.
-quorvane_client_test(test_string_grid client/test_string_grid.cpp)
+quorvane_client_test(test_string_grid client/frames/test_string_grid.cpp)

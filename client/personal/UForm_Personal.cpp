@@ -6,7 +6,7 @@
 #include "FrmMainNew.h"
 #include "PageFrame.h"
 #include "ULogin.h"
-#include "frames/Frame_ImageProcess.h"
+#include "Frame_ImageProcess.h"
 
 #include <QComboBox>
 #include <QFormLayout>

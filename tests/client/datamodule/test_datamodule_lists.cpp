@@ -1,7 +1,7 @@
 // The data module's list, text and date helpers, the work notifications and
 // the competition-rule tree: pure helpers on their own, fills and the tree
 // against the stand-in organisation server.
-#include "../common/InterfaceTestSupport.h"
+#include "../../common/InterfaceTestSupport.h"
 
 #include "DataModule.h"
 
