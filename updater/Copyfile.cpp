@@ -1,5 +1,6 @@
 #include "Copyfile.h"
 
+#include "DialogService.h"
 #include "LogFunction.h"
 
 #include <QElapsedTimer>
@@ -108,6 +109,14 @@ void TCopyFile::Log(const QString& text)
     LogFunc.WriteLogLine(text);
 }
 
+// Once, after the last attempt: the retries run unattended, and the box tells
+// the user that the update did not take.
+void TCopyFile::TellCopyFailed()
+{
+    if (Settings.TellUser)
+        DialogService::ShowMessage(QStringLiteral("拷贝文件失败！"));
+}
+
 TCopyResult TCopyFile::Run()
 {
     N = DeliverableName(Settings.Name, &IsProgram);
@@ -138,12 +147,16 @@ TCopyResult TCopyFile::Run()
         swapped = TrySwap(hadOld, newInPlace);
         if (swapped)
             break;
-        if ((hadOld || newInPlace) && !PutBack(hadOld, newInPlace))
-            return TCopyResult::RollbackFailed;
         Log(QStringLiteral("文件拷贝失败-") + T);
+        if ((hadOld || newInPlace) && !PutBack(hadOld, newInPlace)) {
+            TellCopyFailed();
+            return TCopyResult::RollbackFailed;
+        }
     }
-    if (!swapped)
+    if (!swapped) {
+        TellCopyFailed();
         return TCopyResult::SwapFailed;
+    }
     if (!IsProgram)
         return TCopyResult::Replaced;
 
@@ -181,6 +194,7 @@ bool TCopyFile::TrySwap(bool& hadOld, bool& newInPlace)
 {
     hadOld = false;
     newInPlace = false;
+    Log(U + QStringLiteral("-开始拷贝到目标文件-") + T);
     struct stat update {};
     if (!LStat(U, update) || !S_ISREG(update.st_mode)) {
         Log(QStringLiteral("升级文件不是普通文件-") + U);
@@ -201,7 +215,6 @@ bool TCopyFile::TrySwap(bool& hadOld, bool& newInPlace)
         return false;
     }
 
-    Log(U + QStringLiteral("-开始拷贝到目标文件-") + T);
     if (!Rename(U, T))
         return false;
     newInPlace = true;

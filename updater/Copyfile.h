@@ -27,6 +27,7 @@ struct TCopySettings {
     int WaitMs = 30000;   // bound of the wait for the client process
     int RetryMs = 2000;   // pause between two swap attempts
     int Attempts = 10;
+    bool TellUser = false; // a failed swap is shown in a message box (needs a display or a dialog script)
 };
 
 class TCopyFile {
@@ -44,6 +45,7 @@ private:
     bool PutBack(bool hadOld, bool newInPlace);
     bool Rename(const QString& from, const QString& to);
     void Log(const QString& text);
+    void TellCopyFailed();
 
     TCopySettings Settings;
     TLogFunc& LogFunc;

@@ -14,8 +14,12 @@
 //   --folder DIR    work on DIR instead of this program's folder
 //   --wait-ms N     bound of the wait for the client process (30000)
 //   --retry-ms N    pause between the swap attempts (2000)
+//   --script-dialogs  message boxes are not shown but written to the
+//                   standard error, one "message: <text>" line each
 //
 // The folder becomes the working directory, so the log lands in its "Log".
+// A failed swap is shown in the message box "拷贝文件失败！" where there is a
+// display; without one only the log tells.
 //
 // Exit codes:
 //   0  replaced (a program was started again)
@@ -29,13 +33,16 @@
 
 #include "Copyfile.h"
 
+#include "DialogService.h"
 #include "LogFunction.h"
 
+#include <QApplication>
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
 
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -54,23 +61,36 @@ bool ReadCount(const QString& text, int& value)
     return true;
 }
 
+// A widget application aborts where no display can be reached.
+bool HasDisplay()
+{
+    return !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || !qEnvironmentVariableIsEmpty("DISPLAY")
+        || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    const bool widgets = HasDisplay();
+    const std::unique_ptr<QCoreApplication> app = widgets ? std::make_unique<QApplication>(argc, argv)
+                                                          : std::make_unique<QCoreApplication>(argc, argv);
 
     QCommandLineParser parser;
     const QCommandLineOption folderOption(QStringLiteral("folder"), QString(), QStringLiteral("dir"));
     const QCommandLineOption waitOption(QStringLiteral("wait-ms"), QString(), QStringLiteral("ms"));
     const QCommandLineOption retryOption(QStringLiteral("retry-ms"), QString(), QStringLiteral("ms"));
-    parser.addOptions({folderOption, waitOption, retryOption});
-    const bool parsed = parser.parse(app.arguments());
+    const QCommandLineOption scriptOption(QStringLiteral("script-dialogs"));
+    parser.addOptions({folderOption, waitOption, retryOption, scriptOption});
+    const bool parsed = parser.parse(app->arguments());
 
     TCopySettings settings;
     settings.Folder = QDir(parsed && parser.isSet(folderOption) ? parser.value(folderOption)
-                                                                : app.applicationDirPath())
+                                                                : app->applicationDirPath())
                           .absolutePath();
+    const bool scripted = parsed && parser.isSet(scriptOption);
+    DialogService::UseScript(scripted);
+    settings.TellUser = scripted || widgets;
     if (!QDir::setCurrent(settings.Folder)) {
         std::fprintf(stderr, "Swapling: folder not found: %s\n", qPrintable(settings.Folder));
         return CodeOf(TCopyResult::BadCommandLine);
@@ -103,5 +123,9 @@ int main(int argc, char** argv)
     settings.Name = positional.value(0);
     const TCopyResult result = TCopyFile(settings, log).Run();
     log.WriteLogLine(QStringLiteral("升级结束-") + QString::number(CodeOf(result)));
+    if (scripted) {
+        for (const QString& text : DialogService::ShownTexts())
+            std::fprintf(stderr, "message: %s\n", text.toUtf8().constData());
+    }
     return CodeOf(result);
 }

@@ -297,6 +297,12 @@ void TLoginForm::FormShow()
 
 void TLoginForm::btnLoginClick()
 {
+    // The program's update ends the client, which must never happen under a
+    // logged-in user.
+    if (updateRunning) {
+        DialogService::ShowMessage(QStringLiteral("正在在线升级，请等待升级结束后再登录！"));
+        return;
+    }
     CheckVersion_Timer->stop();
     const QString user = edtuser->currentText().trimmed();
     const QString password = edtpwd->text().trimmed();

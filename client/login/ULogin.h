@@ -200,13 +200,16 @@ private:
     void refreshLogos(const QString& previousOrgId);
 
 public:
-    // The program update's hand-over: start the copier (no shell), then end
-    // the application. Tests replace both so that nothing starts or quits.
+    // The program update's hand-over: start the copier in the program folder
+    // (no shell, its folder as working folder), then end the application.
+    // Tests replace both so that nothing starts or quits.
     static std::function<bool(const QString& program, const QStringList& arguments)> StartUpdateCopier;
     static std::function<void()> EndApplication;
 
 private:
-    bool updateRunning = false;  // an update run waits on its downloads; runs never overlap
+    // An update run waits on its downloads; runs never overlap, and no login
+    // starts during one (the program's update ends the client).
+    bool updateRunning = false;
 
     QPropertyAnimation* FloatAnimation2 = nullptr;  // fold and unfold of the panel
     QPropertyAnimation* imgant = nullptr;           // the logo gliding to and fro

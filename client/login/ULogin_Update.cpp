@@ -1,14 +1,24 @@
-// Module version check and update download of the login window. A download
-// is installed only after its detached Ed25519 signature (the module's address
-// + ".sig", the 64 raw signature bytes) verifies against the public key of the
-// settings file; the verified bytes are staged in a private folder beside the
-// target and swapped in by rename, so a loaded library is never written over.
+// Module version check and update download of the login window. Beside each
+// module on the update server lie its manifest (address + ".manifest") and the
+// manifest's detached Ed25519 signature (address + ".manifest.sig", the 64 raw
+// signature bytes). The manifest is three lines of UTF-8 text, in any order,
+// each key once and no other key:
+//   name=<the module's file name, e.g. libTabulon.so>
+//   version=<its version text, e.g. 1.1.2016.0402>
+//   sha256=<the SHA-256 of the module's bytes, 64 hexadecimal digits>
+// A download is installed only when the signature verifies against the public
+// key of the settings file, the manifest names this module, its version is not
+// older than the installed one, and the bytes match its digest; the version
+// recorded is the signed one. The verified bytes are staged in a private
+// folder beside the target in the program folder and swapped in by rename, so
+// a loaded library is never written over.
 #include "ULogin.h"
 
 #include "DataModule.h"
 #include "DeploySettings.h"
 #include "DialogService.h"
 #include "DownloadFile.h"
+#include "LibraryLoader.h"
 #include "LogFunction.h"
 
 #include <QCoreApplication>
@@ -21,11 +31,13 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QStringDecoder>
 #include <QThread>
 #include <QTimer>
 
 #include <openssl/evp.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -60,8 +72,14 @@ const QString kNoKey = QStringLiteral("未配置更新签名公钥，无法安�
 const QString kBadKey = QStringLiteral("更新签名公钥无效，无法安装更新！");
 const QString kNoSignature = QStringLiteral("更新文件签名缺失，已拒绝安装！");
 const QString kBadSignature = QStringLiteral("更新文件签名校验失败，已拒绝安装！");
+const QString kNoManifest = QStringLiteral("更新清单缺失，已拒绝安装！");
+const QString kBadManifest = QStringLiteral("更新清单格式无效，已拒绝安装！");
+const QString kOtherModule = QStringLiteral("更新清单不属于所装模块，已拒绝安装！");
+const QString kOlderVersion = QStringLiteral("更新版本低于已安装版本，已拒绝安装！");
+const QString kWrongDigest = QStringLiteral("更新文件与清单的校验值不符，已拒绝安装！");
 
 constexpr int kSignatureBytes = 64;
+constexpr int kManifestMaxBytes = 4096;
 constexpr int kPublicKeyBytes = 32;
 constexpr int kCopyTries = 3;
 constexpr unsigned long kCopyPauseMs = 200;
@@ -80,6 +98,11 @@ void updateLog(const QString& text)
 bool isNewer(const QString& offered, const QString& installed)
 {
     return TDM::VersionNumber(offered) > TDM::VersionNumber(installed);
+}
+
+QString installedVersion(int tag)
+{
+    return tag == 2 ? DM->DactyraVersion : tag == 1 ? DM->TabulonVersion : DM->ProgramVersion;
 }
 
 // Sleeps 10 ms between tests and keeps the window alive in between.
@@ -147,9 +170,9 @@ bool configuredKey(QByteArray& key, QString& refusal)
     return true;
 }
 
-// Fetches the detached signature with a downloader of its own; empty when
-// none came.
-QByteArray fetchSignature(const QString& url, const QString& savedName)
+// Fetches a small file (manifest, signature) with a downloader of its own;
+// empty when none came or it is larger than a manifest can be.
+QByteArray fetchSmallFile(const QString& url, const QString& savedName)
 {
     TDownloadFile download;
     download.SetUrl(url);
@@ -158,42 +181,129 @@ QByteArray fetchSignature(const QString& url, const QString& savedName)
     if (startFailed(download))
         return {};
     waitUntilFinished(download);
-    QByteArray signature;
+    QByteArray bytes;
     const QString path = download.GetLocalPath();
-    if (!download.LastErrorText().isEmpty() || path.isEmpty() || !readWhole(path, signature))
-        signature.clear();
+    if (!download.LastErrorText().isEmpty() || path.isEmpty() || QFileInfo(path).size() > kManifestMaxBytes ||
+        !readWhole(path, bytes))
+        bytes.clear();
     if (!path.isEmpty())
         QFile::remove(path);
-    return signature;
+    return bytes;
 }
 
-// The downloaded file's bytes once their signature verifies; the refusal
-// text otherwise.
-bool verifiedBytes(const QString& moduleUrl, const QString& localPath, QByteArray& bytes, QString& refusal)
+struct UpdateManifest {
+    QString name;
+    QString version;
+    QByteArray sha256;  // lower-case hexadecimal
+};
+
+bool isHexDigest(const QByteArray& text)
+{
+    return text.size() == 64 && std::all_of(text.begin(), text.end(), [](char c) {
+               return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+           });
+}
+
+// Strict: every line "key=value" (CR LF or LF, a last line break optional),
+// the three keys each exactly once, a readable version.
+bool parseManifest(const QByteArray& text, UpdateManifest& manifest)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString whole = utf8(text);
+    if (utf8.hasError() || whole.isEmpty())
+        return false;
+    QStringList lines = whole.split(QLatin1Char('\n'));
+    if (lines.last().isEmpty())
+        lines.removeLast();
+    bool haveName = false, haveVersion = false, haveDigest = false;
+    for (QString line : lines) {
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+        const qsizetype equals = line.indexOf(QLatin1Char('='));
+        if (equals <= 0)
+            return false;
+        const QString key = line.left(equals);
+        const QString value = line.mid(equals + 1);
+        bool* seen = key == QLatin1String("name")      ? &haveName
+                     : key == QLatin1String("version") ? &haveVersion
+                     : key == QLatin1String("sha256")  ? &haveDigest
+                                                       : nullptr;
+        if (!seen || *seen || value.isEmpty())
+            return false;
+        *seen = true;
+        if (seen == &haveName)
+            manifest.name = value;
+        else if (seen == &haveVersion)
+            manifest.version = value;
+        else
+            manifest.sha256 = value.toLatin1().toLower();
+    }
+    bool versionRead = false;
+    TDM::VersionNumber(manifest.version, &versionRead);
+    return haveName && haveVersion && haveDigest && versionRead && isHexDigest(manifest.sha256);
+}
+
+// The downloaded file's bytes and signed version once its manifest verifies
+// and vouches for them; the refusal text otherwise.
+bool verifiedBytes(const QString& moduleUrl, const QString& moduleName, const QString& installedVersion,
+                   const QString& localPath, QByteArray& bytes, QString& version, QString& refusal)
 {
     QByteArray key;
     if (!configuredKey(key, refusal))
         return false;
-    const QString name = QFileInfo(localPath).fileName();
-    const QByteArray signature = fetchSignature(moduleUrl + QStringLiteral(".sig"), name + QStringLiteral(".sig"));
+    const QString saved = QFileInfo(localPath).fileName();
+    const QString manifestUrl = moduleUrl + QStringLiteral(".manifest");
+    const QByteArray manifestText = fetchSmallFile(manifestUrl, saved + QStringLiteral(".manifest"));
+    if (manifestText.isEmpty()) {
+        refusal = kNoManifest;
+        updateLog(moduleName + QStringLiteral(": no manifest at ") + manifestUrl);
+        return false;
+    }
+    const QByteArray signature = fetchSmallFile(manifestUrl + QStringLiteral(".sig"), saved + QStringLiteral(".manifest.sig"));
     if (signature.isEmpty()) {
         refusal = kNoSignature;
-        updateLog(name + QStringLiteral(": no signature at ") + moduleUrl + QStringLiteral(".sig"));
+        updateLog(moduleName + QStringLiteral(": no signature at ") + manifestUrl + QStringLiteral(".sig"));
         return false;
     }
-    // Read once: what is verified is what gets installed.
+    if (signature.size() != kSignatureBytes || !verifyEd25519(key, signature, manifestText)) {
+        refusal = kBadSignature;
+        updateLog(moduleName + QStringLiteral(": manifest signature refused"));
+        return false;
+    }
+    // Only signed text is read as a manifest.
+    UpdateManifest manifest;
+    if (!parseManifest(manifestText, manifest)) {
+        refusal = kBadManifest;
+        updateLog(moduleName + QStringLiteral(": malformed manifest"));
+        return false;
+    }
+    if (manifest.name != moduleName) {
+        refusal = kOtherModule;
+        updateLog(moduleName + QStringLiteral(": the manifest names ") + manifest.name);
+        return false;
+    }
+    if (TDM::VersionNumber(manifest.version) < TDM::VersionNumber(installedVersion)) {
+        refusal = kOlderVersion;
+        updateLog(moduleName + QStringLiteral(": signed version ") + manifest.version +
+                  QStringLiteral(" is older than the installed ") + installedVersion);
+        return false;
+    }
+    // Read once: what is checked is what gets installed.
     if (!readWhole(localPath, bytes)) {
-        refusal = kBadSignature;
-        updateLog(name + QStringLiteral(": the download cannot be read"));
+        refusal = kWrongDigest;
+        updateLog(moduleName + QStringLiteral(": the download cannot be read"));
         return false;
     }
-    const QString digest = QString::fromLatin1(sha256Hex(bytes));
-    if (signature.size() != kSignatureBytes || !verifyEd25519(key, signature, bytes)) {
-        refusal = kBadSignature;
-        updateLog(name + QStringLiteral(": signature refused, SHA-256 ") + digest);
+    const QByteArray digest = sha256Hex(bytes);
+    if (digest != manifest.sha256) {
+        refusal = kWrongDigest;
+        updateLog(moduleName + QStringLiteral(": SHA-256 ") + QString::fromLatin1(digest) +
+                  QStringLiteral(" is not the signed ") + QString::fromLatin1(manifest.sha256));
         return false;
     }
-    updateLog(name + QStringLiteral(": signature verified, SHA-256 ") + digest);
+    version = manifest.version;
+    updateLog(moduleName + QStringLiteral(": manifest verified, version ") + version + QStringLiteral(", SHA-256 ") +
+              QString::fromLatin1(digest));
     return true;
 }
 
@@ -255,7 +365,7 @@ bool swapIn(const QString& staged, const QString& target, const QString& folder)
 
 std::function<bool(const QString&, const QStringList&)> TLoginForm::StartUpdateCopier =
     [](const QString& program, const QStringList& arguments) {
-        return QProcess::startDetached(program, arguments, QDir::currentPath());
+        return QProcess::startDetached(program, arguments, QFileInfo(program).absolutePath());
     };
 
 std::function<void()> TLoginForm::EndApplication = [] { QCoreApplication::exit(0); };
@@ -303,15 +413,14 @@ void TLoginForm::DownloadUpdates()
     lbUpgrade->hide();
     updateRefusal.clear();
 
-    const QString folder = QDir::currentPath();
+    // Where the program runs from and its libraries load from, whatever the
+    // current folder is.
+    const QString folder = LibraryLoader::Folder();
     for (const UpdateModule& module : kModules) {
         const QString& offered = module.tag == 2   ? serverDactyraVersion
                                  : module.tag == 1 ? serverTabulonVersion
                                                    : serverProgramVersion;
-        const QString& installed = module.tag == 2   ? DM->DactyraVersion
-                                   : module.tag == 1 ? DM->TabulonVersion
-                                                     : DM->ProgramVersion;
-        if (!isNewer(offered, installed))
+        if (!isNewer(offered, installedVersion(module.tag)))
             continue;
 
         download.reset();
@@ -341,8 +450,7 @@ void TLoginForm::DownloadUpdates()
         download->SetCaption(caption);
         download->SetUrl(downloadBaseUrl + QString::fromLatin1(module.urlName));
         download->SetFileName(QString::fromLatin1(module.savedName));
-        download->SetTargetPath(module.program ? QString::fromLatin1(module.targetName)
-                                               : folder + QLatin1Char('/') + QString::fromLatin1(module.targetName));
+        download->SetTargetPath(folder + QLatin1Char('/') + QString::fromLatin1(module.targetName));
         download->SetVersionText(offered);
         download->SetTag(module.tag);
         download->StartDownload();
@@ -401,14 +509,21 @@ void TLoginForm::OnDownloadFailed()
 
 namespace {
 
-// The verified bytes of a finished download, or the refusal shown on the
-// panel (where it stays readable) and in a message box.
-bool acceptDownload(TLoginForm& form, int tag, const QString& localPath, QByteArray& bytes)
+// The verified bytes and signed version of a finished download, or the
+// refusal shown on the panel (where it stays readable) and in a message box.
+bool acceptDownload(TLoginForm& form, int tag, const QString& localPath, const QString& offeredVersion,
+                    QByteArray& bytes, QString& version)
 {
     const UpdateModule* module = moduleOfTag(tag);
-    QString refusal = kNoSignature;
-    if (module && verifiedBytes(form.downloadBaseUrl + QString::fromLatin1(module->urlName), localPath, bytes, refusal))
+    QString refusal = kNoManifest;
+    if (module && verifiedBytes(form.downloadBaseUrl + QString::fromLatin1(module->urlName),
+                                QString::fromLatin1(module->targetName), installedVersion(tag), localPath, bytes,
+                                version, refusal)) {
+        if (version != offeredVersion)
+            updateLog(QString::fromLatin1(module->targetName) + QStringLiteral(": offered ") + offeredVersion +
+                      QStringLiteral(", signed ") + version);
         return true;
+    }
     form.updateRefusal = refusal;
     form.lbTitle->setText(refusal);
     DialogService::ShowMessage(refusal);
@@ -417,12 +532,13 @@ bool acceptDownload(TLoginForm& form, int tag, const QString& localPath, QByteAr
 
 }  // namespace
 
-void TLoginForm::OnModuleDownloaded(int tag, const QString& localPath, const QString& version,
+void TLoginForm::OnModuleDownloaded(int tag, const QString& localPath, const QString& offeredVersion,
                                     const QString& targetPath)
 {
     if (!localPath.isEmpty()) {
         QByteArray bytes;
-        if (!acceptDownload(*this, tag, localPath, bytes))
+        QString version;
+        if (!acceptDownload(*this, tag, localPath, offeredVersion, bytes, version))
             return;
         lbTitle->setText(QStringLiteral("正在更新") + targetPath);
         const QString folder = stagingFolder(targetPath);
@@ -443,17 +559,19 @@ void TLoginForm::OnModuleDownloaded(int tag, const QString& localPath, const QSt
     plUpgrade->hide();
 }
 
-void TLoginForm::OnUpdateDownloaded(int tag, const QString& localPath, const QString& version,
+void TLoginForm::OnUpdateDownloaded(int tag, const QString& localPath, const QString& offeredVersion,
                                     const QString& targetPath)
 {
     if (localPath.isEmpty())
         return;
     QByteArray bytes;
-    if (!acceptDownload(*this, tag, localPath, bytes))
+    QString version;
+    if (!acceptDownload(*this, tag, localPath, offeredVersion, bytes, version))
         return;
 
+    // The update and the copier lie beside the installed program.
     const QString name = QFileInfo(targetPath).fileName();
-    const QString folder = QDir::currentPath();
+    const QString folder = QFileInfo(targetPath).absolutePath();
     const QString updateName = QStringLiteral("Update_") + name;
     const QString updatePath = folder + QLatin1Char('/') + updateName;
     QFile::remove(updatePath);

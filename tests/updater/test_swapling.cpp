@@ -1,6 +1,7 @@
 // The update copier as the client runs it: the real program in its own
 // process, on real files in a temporary folder, with small shell scripts as
-// the programs it replaces and starts.
+// the programs it replaces and starts. Its message boxes go to the dialog
+// service's script, which the copier reports on its standard error.
 #include "Copyfile.h"
 
 #include "WaitUntil.h"
@@ -114,19 +115,33 @@ protected:
     QStringList arguments(const QStringList& args) const
     {
         return QStringList{QStringLiteral("--folder"), Folder, QStringLiteral("--retry-ms"),
-                           QStringLiteral("0")}
+                           QStringLiteral("0"), QStringLiteral("--script-dialogs")}
             + args;
     }
 
+    // The exit code; the boxes the run showed land in Messages.
     int run(const QStringList& args)
     {
         QProcess copier;
         copier.start(QStringLiteral(SWAPLING_PATH), arguments(args));
-        if (!copier.waitForFinished(RunBoundMs) || copier.exitStatus() != QProcess::NormalExit) {
-            ADD_FAILURE() << "copier did not finish: " << copier.readAllStandardError().constData();
+        const bool finished = copier.waitForFinished(RunBoundMs);
+        Messages = messagesOf(copier);
+        if (!finished || copier.exitStatus() != QProcess::NormalExit) {
+            ADD_FAILURE() << "copier did not finish";
             return -1;
         }
         return copier.exitCode();
+    }
+
+    static QStringList messagesOf(QProcess& copier)
+    {
+        QStringList texts;
+        const QString err = QString::fromUtf8(copier.readAllStandardError());
+        for (const QString& line : err.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+            if (line.startsWith(QLatin1String("message: ")))
+                texts << line.mid(9);
+        }
+        return texts;
     }
 
     // The texts of all log lines, in order.
@@ -152,7 +167,10 @@ protected:
 
     QTemporaryDir Dir;
     QString Folder;
+    QStringList Messages;
 };
+
+const QString CopyFailed = QStringLiteral("拷贝文件失败！");
 
 TEST_F(SwaplingTest, SwapsTheUpdateInKeepingTheOldFileAndStartsOnlyPrograms)
 {
@@ -197,15 +215,16 @@ TEST_F(SwaplingTest, SwapsTheUpdateInKeepingTheOldFileAndStartsOnlyPrograms)
         else
             EXPECT_FALSE(exists(Told));
 
-        QStringList expected{QStringLiteral("原文件存在-") + U};
+        QStringList expected{QStringLiteral("原文件存在-") + U,
+                             U + QStringLiteral("-开始拷贝到目标文件-") + T};
         if (c.old)
             expected << QStringLiteral("备份已存在目标文件-") + T + QStringLiteral(" -> ") + Told;
-        expected << U + QStringLiteral("-开始拷贝到目标文件-") + T
-                 << QStringLiteral("已完成文件拷贝-") + T;
+        expected << QStringLiteral("已完成文件拷贝-") + T;
         if (c.program)
             expected << QStringLiteral("已运行-") + T;
         expected << QStringLiteral("升级结束-0");
         EXPECT_EQ(logTexts(), expected);
+        EXPECT_TRUE(Messages.isEmpty());
         if (c.program) {
             EXPECT_TRUE(startedWith("new"));
         }
@@ -237,6 +256,7 @@ TEST_F(SwaplingTest, RefusesAnyNameButADeliverableAndTouchesNothing)
         QDir(path(QStringLiteral("Log"))).removeRecursively();
         EXPECT_EQ(run({QString::fromLatin1(name)}), code(TCopyResult::RefusedName));
         EXPECT_EQ(tree(Dir.path()), before);
+        EXPECT_TRUE(Messages.isEmpty());
         EXPECT_EQ(logTexts(), (QStringList{QStringLiteral("文件名不在升级清单中-") + QLatin1String(name),
                                            QStringLiteral("升级结束-2")}));
     }
@@ -355,7 +375,12 @@ TEST_F(SwaplingTest, LeavesTheOldFileInPlaceWhenTheSwapCannotStart)
 
         EXPECT_EQ(run({QStringLiteral("libDactyra.so")}), code(TCopyResult::SwapFailed));
         EXPECT_EQ(tree(Dir.path()), before);
-        EXPECT_EQ(logTexts().count(QStringLiteral("文件拷贝失败-") + T), 10);
+        const QStringList texts = logTexts();
+        EXPECT_EQ(texts.count(U + QStringLiteral("-开始拷贝到目标文件-") + T), 10);
+        EXPECT_EQ(texts.count(QStringLiteral("文件拷贝失败-") + T), 10);
+        EXPECT_FALSE(texts.contains(QStringLiteral("已完成文件拷贝-") + T));
+        // One box once the attempts are spent, not one per unattended retry.
+        EXPECT_EQ(Messages, QStringList{CopyFailed});
     }
 }
 
@@ -381,6 +406,7 @@ TEST_F(SwaplingTest, PutsTheOldFileBackWhenTheUpdateCannotBeMoved)
     EXPECT_EQ(texts.count(QStringLiteral("备份已存在目标文件-") + T + QStringLiteral(" -> ") + Told), 10);
     EXPECT_EQ(texts.count(QStringLiteral("恢复原文件-") + Told + QStringLiteral(" -> ") + T), 10);
     EXPECT_FALSE(texts.contains(QStringLiteral("已完成文件拷贝-") + T));
+    EXPECT_EQ(Messages, QStringList{CopyFailed});
 }
 
 TEST_F(SwaplingTest, PutsTheOldProgramBackWhenTheNewOneDoesNotStart)
@@ -400,6 +426,7 @@ TEST_F(SwaplingTest, PutsTheOldProgramBackWhenTheNewOneDoesNotStart)
     EXPECT_TRUE(texts.contains(QStringLiteral("退回升级文件-") + T + QStringLiteral(" -> ") + U));
     EXPECT_TRUE(texts.contains(QStringLiteral("恢复原文件-") + Told + QStringLiteral(" -> ") + T));
     EXPECT_FALSE(texts.contains(QStringLiteral("已运行-") + T));
+    EXPECT_TRUE(Messages.isEmpty());
 }
 
 }  // namespace

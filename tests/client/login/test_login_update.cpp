@@ -1,18 +1,22 @@
 // The login window's version check and module update against the stand-in:
-// real downloads over loopback, real files in a temporary current folder,
-// signatures made with a key pair generated here.
+// real downloads over loopback, real files in a program folder apart from the
+// temporary current folder, manifests signed with a key pair generated here.
 #include "ULogin.h"
 
 #include "DataModuleTestSupport.h"
 #include "DialogService.h"
 #include "IniFile.h"
+#include "LibraryLoader.h"
 #include "WaitUntil.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -49,6 +53,16 @@ void writeFile(const QString& path, const QByteArray& bytes)
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
     ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+std::string sha256Hex(const std::string& bytes)
+{
+    return QCryptographicHash::hash(QByteArray::fromStdString(bytes), QCryptographicHash::Sha256).toHex().toStdString();
+}
+
+std::string manifestOf(const std::string& name, const std::string& version, const std::string& bytes)
+{
+    return "name=" + name + "\nversion=" + version + "\nsha256=" + sha256Hex(bytes) + "\n";
 }
 
 std::string pattern(std::size_t size, int seed)
@@ -101,6 +115,9 @@ protected:
             return;
         DeploySettings::Override("Update", "PublicKey", key.publicKeyBase64());
         DeploySettings::Override("Update", "BaseUrl", baseUrl());
+        // The program folder is not the current folder.
+        ASSERT_TRUE(QDir(folder.path()).mkdir("program"));
+        LibraryLoader::UseFolder(filePath("program"));
         DialogService::ClearShownTexts();
         savedStart = TLoginForm::StartUpdateCopier;
         savedEnd = TLoginForm::EndApplication;
@@ -113,8 +130,8 @@ protected:
                                                "TabulonVersion=1.1.2016.0401\r\n");
         dm->DactyraVersion = dm->TabulonVersion = kInstalled;
         dm->SavedVersions[0] = dm->SavedVersions[1] = kInstalled;
-        writeFile(filePath("libDactyra.so"), "old fingerprint library");
-        writeFile(filePath("libTabulon.so"), "old report library");
+        writeFile(programPath("libDactyra.so"), "old fingerprint library");
+        writeFile(programPath("libTabulon.so"), "old report library");
         form = std::make_unique<TLoginForm>();
     }
 
@@ -123,8 +140,18 @@ protected:
         form.reset();
         TLoginForm::StartUpdateCopier = savedStart;
         TLoginForm::EndApplication = savedEnd;
+        LibraryLoader::UseFolder(QString());
         DialogService::ClearShownTexts();
         DataModuleTest::TearDown();
+    }
+
+    QString programPath(const QString& name) const { return QDir(filePath("program")).filePath(name); }
+
+    // Nothing of an update lands in the current folder.
+    void expectCurrentFolderUntouched() const
+    {
+        for (const char* name : {"libTabulon.so", "libDactyra.so", ".update", "Update_Quorvane_Meetharbor_V9"})
+            EXPECT_FALSE(QFileInfo::exists(filePath(name))) << name;
     }
 
     QString baseUrl() const
@@ -150,16 +177,23 @@ protected:
                         "checkversion");
     }
 
-    void serve(const std::string& name, const std::string& bytes)
+    // The module with its signed manifest.
+    void serve(const std::string& name, const std::string& bytes, const std::string& version)
     {
-        serve(name, bytes, key.sign(bytes));
+        const std::string manifest = manifestOf(name, version, bytes);
+        serve(name, bytes, manifest, key.sign(manifest));
     }
 
-    void serve(const std::string& name, const std::string& bytes, std::optional<std::string> signature)
+    // A missing manifest or signature answers 404.
+    void serve(const std::string& name, const std::string& bytes, std::optional<std::string> manifest,
+               std::optional<std::string> signature)
     {
+        const auto fileOrMissing = [](const std::optional<std::string>& body) {
+            return body ? FileReply::bytes(*body) : FileReply::page(404, "<html>no</html>");
+        };
         server().serveFile(Role::Central, "/downloadfiles/" + name, FileReply::bytes(bytes));
-        server().serveFile(Role::Central, "/downloadfiles/" + name + ".sig",
-                           signature ? FileReply::bytes(*signature) : FileReply::page(404, "<html>no</html>"));
+        server().serveFile(Role::Central, "/downloadfiles/" + name + ".manifest", fileOrMissing(manifest));
+        server().serveFile(Role::Central, "/downloadfiles/" + name + ".manifest.sig", fileOrMissing(signature));
     }
 
     // The paths of the file GETs, in order.
@@ -256,10 +290,10 @@ TEST_F(LoginUpdateTest, EmptyAddressTakesTheSettingAndNoAnswerChangesNothing)
 TEST_F(LoginUpdateTest, OnlyTheReportLibraryNewerIsInstalledByteForByte)
 {
     const std::string library = pattern(300 * 1024 + 17, 1);
-    serve("libTabulon.so", library);
+    serve("libTabulon.so", library, kNewer.toStdString());
     offer(kProgram.toStdString(), kInstalled.toStdString(), kNewer.toStdString());
     // As a loaded library is mapped: the swap must leave the mapped bytes alone.
-    QFile loaded(filePath("libTabulon.so"));
+    QFile loaded(programPath("libTabulon.so"));
     ASSERT_TRUE(loaded.open(QIODevice::ReadOnly));
     const QByteArray oldBytes = loaded.readAll();
     const uchar* mapped = loaded.map(0, oldBytes.size());
@@ -268,16 +302,18 @@ TEST_F(LoginUpdateTest, OnlyTheReportLibraryNewerIsInstalledByteForByte)
     showAndUpgrade();
 
     EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(mapped), oldBytes.size()), oldBytes);
-    EXPECT_EQ(fileGets(), (std::vector<std::string>{"/downloadfiles/libTabulon.so", "/downloadfiles/libTabulon.so.sig"}));
-    EXPECT_EQ(readAll(filePath("libTabulon.so")).toStdString(), library);
-    EXPECT_EQ(readAll(filePath("libDactyra.so")), QByteArray("old fingerprint library"));
+    EXPECT_EQ(fileGets(), (std::vector<std::string>{"/downloadfiles/libTabulon.so", "/downloadfiles/libTabulon.so.manifest",
+                                                    "/downloadfiles/libTabulon.so.manifest.sig"}));
+    EXPECT_EQ(readAll(programPath("libTabulon.so")).toStdString(), library);
+    EXPECT_EQ(readAll(programPath("libDactyra.so")), QByteArray("old fingerprint library"));
+    expectCurrentFolderUntouched();
     EXPECT_EQ(dm->TabulonVersion, kNewer);
     EXPECT_EQ(iniVersion("TabulonVersion"), kNewer);
     EXPECT_EQ(dm->DactyraVersion, kInstalled);
     EXPECT_FALSE(form->plUpgrade->isVisible());
     EXPECT_FALSE(form->lbUpgrade->isVisible());
     EXPECT_FALSE(form->CheckVersion_Timer->isActive());
-    EXPECT_EQ(form->lbTitle->text(), QStringLiteral("正在更新") + filePath("libTabulon.so"));
+    EXPECT_EQ(form->lbTitle->text(), QStringLiteral("正在更新") + programPath("libTabulon.so"));
     EXPECT_EQ(form->ProgressBar1->maximum(), 300);
     EXPECT_TRUE(form->updateRefusal.isEmpty());
     EXPECT_TRUE(DialogService::ShownTexts().isEmpty());
@@ -285,7 +321,7 @@ TEST_F(LoginUpdateTest, OnlyTheReportLibraryNewerIsInstalledByteForByte)
     EXPECT_EQ(endCalls, 0);
 
     // The staging folder is private and keeps nothing behind.
-    const QFileInfo staging(filePath(".update"));
+    const QFileInfo staging(programPath(".update"));
     EXPECT_TRUE(staging.isDir());
     const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther |
                                       QFile::WriteOther | QFile::ExeOther;
@@ -300,9 +336,57 @@ TEST_F(LoginUpdateTest, OnlyTheReportLibraryNewerIsInstalledByteForByte)
     EXPECT_FALSE(next.updateAvailable);
 }
 
+TEST_F(LoginUpdateTest, ManifestFormsThatInstall)
+{
+    const std::string library = pattern(20 * 1024, 10);
+    const std::string digest = sha256Hex(library);
+    struct Case {
+        const char* what;
+        std::string manifest;
+        QString recorded;
+    };
+    const Case cases[] = {
+        {"keys in another order, CR LF",
+         "sha256=" + digest + "\r\nname=libTabulon.so\r\nversion=1.1.2016.0402\r\n", kNewer},
+        {"no last line break, upper-case digest",
+         "name=libTabulon.so\nversion=1.1.2016.0402\nsha256=" + QByteArray::fromStdString(digest).toUpper().toStdString(),
+         kNewer},
+        // The signed version is what gets recorded, not the offered one.
+        {"signed version apart from the offer", manifestOf("libTabulon.so", "1.1.2016.0403", library),
+         QStringLiteral("1.1.2016.0403")},
+        {"signed version equal to the installed one", manifestOf("libTabulon.so", kInstalled.toStdString(), library),
+         kInstalled},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DialogService::ClearShownTexts();
+        writeFile(programPath("libTabulon.so"), "old report library");
+        dm->TabulonVersion = kInstalled;
+        serve("libTabulon.so", library, c.manifest, key.sign(c.manifest));
+        offer(kProgram.toStdString(), kInstalled.toStdString(), kNewer.toStdString());
+        TLoginForm window;
+        window.show();
+        QTest::mouseClick(window.lbUpgrade, Qt::LeftButton);
+
+        EXPECT_EQ(readAll(programPath("libTabulon.so")).toStdString(), library);
+        EXPECT_EQ(dm->TabulonVersion, c.recorded);
+        EXPECT_EQ(iniVersion("TabulonVersion"), c.recorded);
+        EXPECT_TRUE(DialogService::ShownTexts().isEmpty());
+    }
+}
+
 TEST_F(LoginUpdateTest, RefusedUpdatesReplaceNothing)
 {
     const std::string library = pattern(40 * 1024, 2);
+    const std::string version = kNewer.toStdString();
+    const std::string manifest = manifestOf("libTabulon.so", version, library);
+    const QString badSignature = QStringLiteral("更新文件签名校验失败，已拒绝安装！");
+    const QString badManifest = QStringLiteral("更新清单格式无效，已拒绝安装！");
+    // A manifest text signed as it stands.
+    const auto signedManifest = [&](const std::string& text) {
+        return [&, text] { serve("libTabulon.so", library, text, key.sign(text)); };
+    };
+    const std::string digest = "sha256=" + sha256Hex(library) + "\n";
     struct Case {
         const char* what;
         std::function<void()> prepare;
@@ -310,46 +394,62 @@ TEST_F(LoginUpdateTest, RefusedUpdatesReplaceNothing)
         bool refusal;  // a refusal of the install, not a failed download
     };
     const Case cases[] = {
-        {"signature of other bytes",
-         [&] { serve("libTabulon.so", library, key.sign(library + "x")); },
-         QStringLiteral("更新文件签名校验失败，已拒绝安装！"), true},
+        {"signature of another manifest",
+         [&] { serve("libTabulon.so", library, manifest, key.sign(manifest + "x")); }, badSignature, true},
         {"signature of another key",
          [&] {
              SigningKey other;
-             serve("libTabulon.so", library, other.sign(library));
+             serve("libTabulon.so", library, manifest, other.sign(manifest));
          },
-         QStringLiteral("更新文件签名校验失败，已拒绝安装！"), true},
-        {"short signature",
-         [&] { serve("libTabulon.so", library, key.sign(library).substr(0, 63)); },
-         QStringLiteral("更新文件签名校验失败，已拒绝安装！"), true},
+         badSignature, true},
+        {"short signature", [&] { serve("libTabulon.so", library, manifest, key.sign(manifest).substr(0, 63)); },
+         badSignature, true},
         {"signature as Base64 text",
          [&] {
-             serve("libTabulon.so", library,
-                     QByteArray::fromStdString(key.sign(library)).toBase64().toStdString());
+             serve("libTabulon.so", library, manifest,
+                   QByteArray::fromStdString(key.sign(manifest)).toBase64().toStdString());
          },
-         QStringLiteral("更新文件签名校验失败，已拒绝安装！"), true},
-        {"no signature", [&] { serve("libTabulon.so", library, std::nullopt); },
+         badSignature, true},
+        {"signature of the module's bytes, as before manifests",
+         [&] { serve("libTabulon.so", library, manifest, key.sign(library)); }, badSignature, true},
+        {"no signature", [&] { serve("libTabulon.so", library, manifest, std::nullopt); },
          QStringLiteral("更新文件签名缺失，已拒绝安装！"), true},
+        {"no manifest", [&] { serve("libTabulon.so", library, std::nullopt, key.sign(manifest)); },
+         QStringLiteral("更新清单缺失，已拒绝安装！"), true},
         {"no key",
          [&] {
-             serve("libTabulon.so", library);
+             serve("libTabulon.so", library, version);
              DeploySettings::Override("Update", "PublicKey", "");
          },
          QStringLiteral("未配置更新签名公钥，无法安装更新！"), true},
         {"key of the wrong size",
          [&] {
-             serve("libTabulon.so", library);
+             serve("libTabulon.so", library, version);
              DeploySettings::Override("Update", "PublicKey", QByteArray(31, 'k').toBase64());
          },
          QStringLiteral("更新签名公钥无效，无法安装更新！"), true},
+        {"manifest of another module", signedManifest(manifestOf("libDactyra.so", version, library)),
+         QStringLiteral("更新清单不属于所装模块，已拒绝安装！"), true},
+        {"older than the installed version", signedManifest(manifestOf("libTabulon.so", "1.1.2016.0400", library)),
+         QStringLiteral("更新版本低于已安装版本，已拒绝安装！"), true},
         {"truncated body with a consistent length",
-         [&] {
-             serve("libTabulon.so", library.substr(0, library.size() / 2), key.sign(library));
-         },
-         QStringLiteral("更新文件签名校验失败，已拒绝安装！"), true},
+         [&] { serve("libTabulon.so", library.substr(0, library.size() / 2), manifest, key.sign(manifest)); },
+         QStringLiteral("更新文件与清单的校验值不符，已拒绝安装！"), true},
+        {"no digest line", signedManifest("name=libTabulon.so\nversion=" + version + "\n"), badManifest, true},
+        {"a key twice", signedManifest("name=libTabulon.so\nname=libTabulon.so\nversion=" + version + "\n" + digest),
+         badManifest, true},
+        {"an unknown key", signedManifest(manifest + "size=40960\n"), badManifest, true},
+        {"an empty line", signedManifest("name=libTabulon.so\n\nversion=" + version + "\n" + digest), badManifest,
+         true},
+        {"a short digest",
+         signedManifest("name=libTabulon.so\nversion=" + version + "\nsha256=" + sha256Hex(library).substr(1) + "\n"),
+         badManifest, true},
+        {"an unreadable version", signedManifest("name=libTabulon.so\nversion=neu\n" + digest), badManifest, true},
+        {"blanks around a value", signedManifest("name= libTabulon.so\nversion=" + version + "\n" + digest),
+         QStringLiteral("更新清单不属于所装模块，已拒绝安装！"), true},
         {"transfer cut short",
          [&] {
-             serve("libTabulon.so", library);
+             serve("libTabulon.so", library, version);
              FileReply cut = FileReply::bytes(library.substr(0, library.size() - 100));
              cut.announcedLength = library.size();
              server().serveFile(Role::Central, "/downloadfiles/libTabulon.so", cut);
@@ -366,14 +466,14 @@ TEST_F(LoginUpdateTest, RefusedUpdatesReplaceNothing)
         window.show();
         QTest::mouseClick(window.lbUpgrade, Qt::LeftButton);
 
-        EXPECT_EQ(readAll(filePath("libTabulon.so")), QByteArray("old report library"));
+        EXPECT_EQ(readAll(programPath("libTabulon.so")), QByteArray("old report library"));
         EXPECT_EQ(dm->TabulonVersion, kInstalled);
         EXPECT_EQ(iniVersion("TabulonVersion"), kInstalled);
         EXPECT_EQ(DialogService::ShownTexts(), QStringList{c.message});
         EXPECT_EQ(window.updateRefusal, c.refusal ? c.message : QString());
         EXPECT_EQ(window.lbTitle->text(), c.refusal ? c.message : QString());
         EXPECT_TRUE(window.plUpgrade->isVisible());
-        EXPECT_FALSE(QFile::exists(filePath(".update/libTabulon.so.new")));
+        EXPECT_FALSE(QFile::exists(programPath(".update/libTabulon.so.new")));
     }
 }
 
@@ -382,9 +482,9 @@ TEST_F(LoginUpdateTest, AllThreeNewerRunInOrderAndHandOverToTheCopier)
     const std::string fingerprint = pattern(5000, 3);
     const std::string report = pattern(7000, 4);
     const std::string program = pattern(9000, 5);
-    serve("libDactyra.so", fingerprint);
-    serve("libTabulon.so", report);
-    serve(kProgramName.toStdString(), program);
+    serve("libDactyra.so", fingerprint, kNewer.toStdString());
+    serve("libTabulon.so", report, kNewer.toStdString());
+    serve(kProgramName.toStdString(), program, kNewerProgram.toStdString());
     offer(kNewerProgram.toStdString(), kNewer.toStdString(), kNewer.toStdString());
 
     form->show();
@@ -393,12 +493,13 @@ TEST_F(LoginUpdateTest, AllThreeNewerRunInOrderAndHandOverToTheCopier)
     form->CheckVersion_Timer->start(1);
     ASSERT_TRUE(waitUntil([&] { return endCalls > 0; }, RunBoundMs));
 
-    EXPECT_EQ(fileGets(), (std::vector<std::string>{
-                              "/downloadfiles/libDactyra.so", "/downloadfiles/libDactyra.so.sig",
-                              "/downloadfiles/libTabulon.so", "/downloadfiles/libTabulon.so.sig",
-                              "/downloadfiles/Quorvane_Meetharbor_V9", "/downloadfiles/Quorvane_Meetharbor_V9.sig"}));
-    EXPECT_EQ(readAll(filePath("libDactyra.so")).toStdString(), fingerprint);
-    EXPECT_EQ(readAll(filePath("libTabulon.so")).toStdString(), report);
+    std::vector<std::string> gets;
+    for (const char* name : {"libDactyra.so", "libTabulon.so", "Quorvane_Meetharbor_V9"})
+        for (const char* suffix : {"", ".manifest", ".manifest.sig"})
+            gets.push_back(std::string("/downloadfiles/") + name + suffix);
+    EXPECT_EQ(fileGets(), gets);
+    EXPECT_EQ(readAll(programPath("libDactyra.so")).toStdString(), fingerprint);
+    EXPECT_EQ(readAll(programPath("libTabulon.so")).toStdString(), report);
     EXPECT_EQ(dm->DactyraVersion, kNewer);
     EXPECT_EQ(iniVersion("DactyraVersion"), kNewer);
     EXPECT_EQ(dm->ProgramVersion, kNewerProgram);
@@ -406,12 +507,14 @@ TEST_F(LoginUpdateTest, AllThreeNewerRunInOrderAndHandOverToTheCopier)
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     EXPECT_EQ(readAll(QDir(documents).filePath("libWhorlex.so")).toStdString(), fingerprint);
 
-    const QString update = filePath("Update_" + kProgramName);
+    // The update and the copier lie in the program folder, whatever the current folder is.
+    const QString update = programPath("Update_" + kProgramName);
     EXPECT_EQ(readAll(update).toStdString(), program);
     EXPECT_TRUE(QFileInfo(update).permissions() & QFile::ExeOwner);
+    expectCurrentFolderUntouched();
     EXPECT_EQ(form->lbTitle->text(), QStringLiteral("成功拷贝：") + update);
     ASSERT_EQ(copierStarts.size(), 1u);
-    EXPECT_EQ(copierStarts[0].program, filePath("Swapling"));
+    EXPECT_EQ(copierStarts[0].program, programPath("Swapling"));
     EXPECT_EQ(copierStarts[0].arguments,
               (QStringList{kProgramName, QString::number(QCoreApplication::applicationPid())}));
     EXPECT_EQ(endCalls, 1);
@@ -421,17 +524,81 @@ TEST_F(LoginUpdateTest, AllThreeNewerRunInOrderAndHandOverToTheCopier)
 TEST_F(LoginUpdateTest, RefusedProgramNeitherStartsTheCopierNorEnds)
 {
     const std::string program = pattern(9000, 6);
-    writeFile(filePath("Update_" + kProgramName), "stale update");
-    serve(kProgramName.toStdString(), program, key.sign(program + "!"));
-    offer(kNewerProgram.toStdString(), kInstalled.toStdString(), kInstalled.toStdString());
+    struct Case {
+        const char* what;
+        std::string manifest;
+        bool signedByKey;
+        QString message;
+    };
+    const Case cases[] = {
+        {"bad signature", manifestOf(kProgramName.toStdString(), kNewerProgram.toStdString(), program), false,
+         QStringLiteral("更新文件签名校验失败，已拒绝安装！")},
+        {"older than the running program", manifestOf(kProgramName.toStdString(), "9.0.2024.0331", program), true,
+         QStringLiteral("更新版本低于已安装版本，已拒绝安装！")},
+        {"manifest of a library", manifestOf("libTabulon.so", kNewerProgram.toStdString(), program), true,
+         QStringLiteral("更新清单不属于所装模块，已拒绝安装！")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DialogService::ClearShownTexts();
+        writeFile(programPath("Update_" + kProgramName), "stale update");
+        serve(kProgramName.toStdString(), program, c.manifest,
+              c.signedByKey ? key.sign(c.manifest) : key.sign(c.manifest + "!"));
+        offer(kNewerProgram.toStdString(), kInstalled.toStdString(), kInstalled.toStdString());
+        TLoginForm window;
+        window.show();
+        QTest::mouseClick(window.lbUpgrade, Qt::LeftButton);
 
-    showAndUpgrade();
+        EXPECT_EQ(DialogService::ShownTexts(), QStringList{c.message});
+        EXPECT_EQ(readAll(programPath("Update_" + kProgramName)), QByteArray("stale update"));
+        EXPECT_EQ(dm->ProgramVersion, kProgram);
+        EXPECT_TRUE(copierStarts.empty());
+        EXPECT_EQ(endCalls, 0);
+    }
+}
 
-    EXPECT_EQ(DialogService::ShownTexts(), QStringList{QStringLiteral("更新文件签名校验失败，已拒绝安装！")});
-    EXPECT_EQ(readAll(filePath("Update_" + kProgramName)), QByteArray("stale update"));
-    EXPECT_EQ(dm->ProgramVersion, kProgram);
-    EXPECT_TRUE(copierStarts.empty());
-    EXPECT_EQ(endCalls, 0);
+TEST_F(LoginUpdateTest, NoLoginWhileAnUpdateRuns)
+{
+    const QString refusal = QStringLiteral("正在在线升级，请等待升级结束后再登录！");
+    // Slow enough that the user can act while it arrives.
+    const std::string library = pattern(64 * 1024, 11);
+    serve("libTabulon.so", library, kNewer.toStdString());
+    FileReply slow = FileReply::bytes(library);
+    slow.chunkBytes = 4096;
+    slow.chunkDelayMs = 20;
+    server().serveFile(Role::Central, "/downloadfiles/libTabulon.so", slow);
+    server().answer(Role::Central, "Interface_User_Login", Reply::error(-1, "密码错误"));
+    offer(kProgram.toStdString(), kInstalled.toStdString(), kNewer.toStdString());
+    form->show();
+    form->edtuser->setEditText("13800000000");
+    form->edtpwd->setText("secret");
+
+    // The button, then Enter in the password field, once the download shows.
+    int tries = 0;
+    QTimer user;
+    user.setInterval(5);
+    QObject::connect(&user, &QTimer::timeout, [&] {
+        if (!form->plUpgrade->isVisible() || tries == 2)
+            return;
+        if (tries++ == 0)
+            QTest::mouseClick(form->btnLogin, Qt::LeftButton);
+        else
+            QTest::keyClick(form->edtpwd, Qt::Key_Return);
+    });
+    user.start();
+    QTest::mouseClick(form->lbUpgrade, Qt::LeftButton);
+    user.stop();
+
+    ASSERT_EQ(tries, 2);
+    EXPECT_EQ(DialogService::ShownTexts(), (QStringList{refusal, refusal}));
+    EXPECT_TRUE(server().requests("Interface_User_Login").empty());
+    EXPECT_EQ(readAll(programPath("libTabulon.so")).toStdString(), library);
+
+    // Once the run has ended the login goes out again.
+    DialogService::ClearShownTexts();
+    QTest::mouseClick(form->btnLogin, Qt::LeftButton);
+    EXPECT_EQ(server().requests("Interface_User_Login").size(), 1u);
+    EXPECT_EQ(DialogService::ShownTexts(), QStringList{QStringLiteral("密码错误")});
 }
 
 TEST_F(LoginUpdateTest, FailedLibraryDownloadDoesNotStopTheNextModule)
@@ -452,21 +619,21 @@ TEST_F(LoginUpdateTest, FailedLibraryDownloadDoesNotStopTheNextModule)
         SCOPED_TRACE(c.what);
         DialogService::ClearShownTexts();
         server().serveFile(Role::Central, "/downloadfiles/libDactyra.so", c.fingerprint);
-        serve("libTabulon.so", report);
+        serve("libTabulon.so", report, kNewer.toStdString());
         offer(kProgram.toStdString(), kNewer.toStdString(), kNewer.toStdString());
         TLoginForm window;
         window.show();
         QTest::mouseClick(window.lbUpgrade, Qt::LeftButton);
 
-        EXPECT_EQ(readAll(filePath("libDactyra.so")), QByteArray("old fingerprint library"));
+        EXPECT_EQ(readAll(programPath("libDactyra.so")), QByteArray("old fingerprint library"));
         EXPECT_EQ(dm->DactyraVersion, kInstalled);
-        EXPECT_EQ(readAll(filePath("libTabulon.so")).toStdString(), report);
+        EXPECT_EQ(readAll(programPath("libTabulon.so")).toStdString(), report);
         EXPECT_EQ(dm->TabulonVersion, kNewer);
         EXPECT_EQ(DialogService::ShownTexts(), c.message.isEmpty() ? QStringList() : QStringList{c.message});
         EXPECT_FALSE(window.plUpgrade->isVisible());
 
         // Back to the old report library for the next row.
-        writeFile(filePath("libTabulon.so"), "old report library");
+        writeFile(programPath("libTabulon.so"), "old report library");
         dm->TabulonVersion = kInstalled;
     }
 }
@@ -474,17 +641,17 @@ TEST_F(LoginUpdateTest, FailedLibraryDownloadDoesNotStopTheNextModule)
 TEST_F(LoginUpdateTest, LibraryThatCannotBeSwappedKeepsTheOldFile)
 {
     // A directory where the old file must go aside blocks every try.
-    ASSERT_TRUE(QDir().mkpath(filePath(".update/libTabulon.so.old/keep")));
-    serve("libTabulon.so", pattern(4000, 9));
+    ASSERT_TRUE(QDir().mkpath(programPath(".update/libTabulon.so.old/keep")));
+    serve("libTabulon.so", pattern(4000, 9), kNewer.toStdString());
     offer(kProgram.toStdString(), kInstalled.toStdString(), kNewer.toStdString());
 
     showAndUpgrade();
 
-    EXPECT_EQ(readAll(filePath("libTabulon.so")), QByteArray("old report library"));
+    EXPECT_EQ(readAll(programPath("libTabulon.so")), QByteArray("old report library"));
     EXPECT_EQ(dm->TabulonVersion, kInstalled);
     EXPECT_EQ(iniVersion("TabulonVersion"), kInstalled);
     EXPECT_FALSE(form->plUpgrade->isVisible());
-    EXPECT_FALSE(QFile::exists(filePath(".update/libTabulon.so.new")));
+    EXPECT_FALSE(QFile::exists(programPath(".update/libTabulon.so.new")));
     // The offer stands for the next showing.
     form->hide();
     TLoginForm next;
