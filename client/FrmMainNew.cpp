@@ -226,6 +226,11 @@ TNewMainForm::TNewMainForm(QWidget* parent) : QWidget(parent)
     const QSize screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->geometry().size()
                                                           : QSize(1920, 1080);
     resize(WindowSizeForScreen(screen));
+    if (QScreen* display = QGuiApplication::primaryScreen()) {
+        QRect placed(QPoint(), size());
+        placed.moveCenter(display->availableGeometry().center());
+        move(placed.topLeft());
+    }
 
     // Logout and the password change live in the user centre: its button
     // opens with a login (FormShow) and closes with the logout (hideEvent).

@@ -21,6 +21,7 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QTranslator>
@@ -120,6 +121,13 @@ TEST_F(MainWindowShellTest, EveryPictureIndexTheClientShowsHasItsThemeIcon)
     EXPECT_EQ(window->btnChangeState->icon().name(), "window-restore-symbolic");
     window->btnChangeStateClick();
     EXPECT_EQ(window->btnChangeState->icon().name(), "window-minimize-symbolic");
+}
+
+TEST_F(MainWindowShellTest, WindowStartsCentredOnTheScreen)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const QPoint offset = window->geometry().center() - screen.center();
+    EXPECT_LE(offset.manhattanLength(), 1) << offset.x() << "," << offset.y();
 }
 
 TEST_F(MainWindowShellTest, UserCentreButtonOpensWithLoginAndClosesWithLogout)
