@@ -28,6 +28,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 #include <QSaveFile>
@@ -193,6 +194,26 @@ int tagOf(QWidget* control)
     return control ? control->property("Tag").toInt() : 0;
 }
 
+// A soft elliptical shadow along the bottom edge of the window.
+class ShadowEllipse : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QRectF area = rect();
+        QRadialGradient shade(area.center(), area.width() / 2);
+        shade.setColorAt(0, QColor(47, 79, 79, 110));
+        shade.setColorAt(1, QColor(47, 79, 79, 0));
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(shade);
+        painter.drawEllipse(area);
+    }
+};
+
 }  // namespace
 
 TNewMainForm::TNewMainForm(QWidget* parent) : QWidget(parent)
@@ -205,8 +226,14 @@ TNewMainForm::TNewMainForm(QWidget* parent) : QWidget(parent)
     const QSize screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->geometry().size()
                                                           : QSize(1920, 1080);
     resize(WindowSizeForScreen(screen));
+    if (QScreen* display = QGuiApplication::primaryScreen()) {
+        QRect placed(QPoint(), size());
+        placed.moveCenter(display->availableGeometry().center());
+        move(placed.topLeft());
+    }
 
-    // The user centre stays unreachable from here, as the system has it.
+    // Logout and the password change live in the user centre: its button
+    // opens with a login (FormShow) and closes with the logout (hideEvent).
     btnPersonal->setEnabled(false);
     plDisabledButtons->hide();
     plMsg->hide();
@@ -341,8 +368,16 @@ void TNewMainForm::createControls()
 
     BottomToolBar = named(new QFrame(LayoutMain), "BottomToolBar");
     BottomToolBar->setFixedHeight(36);
-    auto* bottom = new QHBoxLayout(BottomToolBar);
+    auto* bottomColumn = new QVBoxLayout(BottomToolBar);
+    bottomColumn->setContentsMargins(0, 0, 0, 0);
+    bottomColumn->setSpacing(0);
+    auto* bottom = new QHBoxLayout;
     bottom->setContentsMargins(4, 0, 4, 0);
+    bottomColumn->addLayout(bottom, 1);
+    EllipseShadowMenu = named(new ShadowEllipse(BottomToolBar), "EllipseShadowMenu");
+    EllipseShadowMenu->setFixedHeight(8);
+    EllipseShadowMenu->installEventFilter(this);
+    bottomColumn->addWidget(EllipseShadowMenu);
     imgLogo_Quorvane = named(new QLabel(BottomToolBar), "imgLogo_Quorvane");
     imgLogo_Quorvane->setToolTip(QStringLiteral("点击可进入岚拓衡屿平台网站"));
     imgLogo_Quorvane->setFixedSize(32, 32);
@@ -514,7 +549,7 @@ void TNewMainForm::applyRoleRow()
 {
     const LoginRecord& r = DM->Login;
     const int power = r.userpower;
-    const bool schools = r.orgfunctype == 0 || (r.orgfunctype >= 3 && r.orgfunctype <= 6);
+    const bool schools = r.SchoolFunctionsOn;
     const char* expanded = nullptr;
     switch (r.userflag) {
     case 20: {
@@ -756,6 +791,7 @@ void TNewMainForm::showEvent(QShowEvent* event)
 
 void TNewMainForm::FormShow()
 {
+    btnPersonal->setEnabled(true);
     UpdateMainTitle();
     lbVersion->setText(QStringLiteral("登录用户：") + DM->Login.remark + QStringLiteral("  【版本号:") +
                        DM->ProgramVersion + QStringLiteral("】"));
@@ -776,6 +812,14 @@ void TNewMainForm::PassWindowRect()
         FrmMainForm->SetHostWindowRect(g.left(), g.top(), g.width(), g.height());
     if (DM)
         DM->SetMainWindowRect(g.left(), g.top(), g.width(), g.height());
+}
+
+void TNewMainForm::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    // Hidden by the program, not minimised: the user logged out.
+    if (!event->spontaneous())
+        btnPersonal->setEnabled(false);
 }
 
 void TNewMainForm::resizeEvent(QResizeEvent* event)
@@ -819,6 +863,8 @@ bool TNewMainForm::eventFilter(QObject* watched, QEvent* event)
             imgLogo_QuorvaneDblClick();
         else if (event->type() == QEvent::Enter && VBFuncList->isHidden())
             VBFuncList->show();
+    } else if (watched == EllipseShadowMenu && event->type() == QEvent::MouseButtonDblClick) {
+        EllipseShadowMenuDblClick();
     } else if (watched == imgGameQRCode1 && event->type() == QEvent::MouseButtonDblClick) {
         imgGameQRCode1DblClick();
     } else if (width() <= 800 && (event->type() == QEvent::Enter || event->type() == QEvent::Leave)) {
@@ -858,6 +904,11 @@ void TNewMainForm::imgLogo_QuorvaneDblClick()
 {
     if (DM->Login.userflag == 22 && DM->Login.userpower >= 9)
         btnTestInterfaceClick(FunctionButton(QStringLiteral("btnTestInterface")));
+}
+
+void TNewMainForm::EllipseShadowMenuDblClick()
+{
+    imgLogo_QuorvaneDblClick();
 }
 
 void TNewMainForm::gbAthleteClick(QWidget* group)

@@ -46,6 +46,7 @@ public:
     void btnChangeStateClick();
     void gbAthleteClick(QWidget* group);
     void imgLogo_QuorvaneDblClick();
+    void EllipseShadowMenuDblClick();
     void imgGameQRCode1DblClick();
     void InterfaceTimerTimer();  // one idle tick
 
@@ -75,6 +76,7 @@ public:
     QLabel* lbVersion = nullptr;
     QLabel* lbCompany = nullptr;
     QLabel* lbMsg = nullptr;
+    QWidget* EllipseShadowMenu = nullptr;
     QLabel* plMsg = nullptr;
     QScrollArea* VBFuncList = nullptr;
     QWidget* plMainFunc = nullptr;
@@ -106,6 +108,7 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -1,7 +1,7 @@
 // Program entry: the data module first, then every window and page once, in
 // the system's order, then the message loop.
+#include "Application.h"
 #include "DataModule.h"
-#include "DialogService.h"
 #include "FrmMain.h"
 #include "FrmMainNew.h"
 #include "UForm_Athlete.h"
@@ -19,8 +19,6 @@
 #include "UForm_Total.h"
 #include "ULogin.h"
 
-#include <QApplication>
-
 #include <malloc.h>
 
 #include <exception>
@@ -28,14 +26,8 @@
 
 namespace {
 
-int run(int argc, char** argv)
+int run()
 {
-    // Replies of several megabytes are parsed and freed all day; keeping the
-    // freed memory spares the page faults of handing it back each time.
-    mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
-    mallopt(M_TRIM_THRESHOLD, 128 * 1024 * 1024);
-
-    QApplication app(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
 
     auto dataModule = std::make_unique<TDM>(arguments.value(1));
@@ -77,7 +69,7 @@ int run(int argc, char** argv)
 
     // The login window is the main form: the program ends with it.
     LoginForm->show();
-    const int code = app.exec();
+    const int code = QApplication::exec();
 
     DM->DataModuleDestroy();
     return code;
@@ -87,12 +79,18 @@ int run(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
+    // Replies of several megabytes are parsed and freed all day; keeping the
+    // freed memory spares the page faults of handing it back each time.
+    mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 128 * 1024 * 1024);
+
+    TClientApplication app(argc, argv);
     try {
-        return run(argc, argv);
-    } catch (const std::exception& error) {
-        DialogService::ShowMessage(QString::fromLocal8Bit(error.what()));
+        return run();
     } catch (...) {
-        DialogService::ShowMessage(QString());
+        // Start-up and shutdown throw outside the event loop; the
+        // application object still exists to show the box.
+        TClientApplication::ReportException(std::current_exception());
     }
     return 1;
 }

@@ -27,6 +27,16 @@ QString title()
     return QStringLiteral("提示");
 }
 
+// The system's texts break lines with carriage returns; Qt breaks them at
+// line feeds only.
+QString displayed(const QString& text)
+{
+    QString shown = text;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return shown;
+}
+
 }  // namespace
 
 void ShowMessage(const QString& text)
@@ -39,7 +49,7 @@ void ShowMessage(const QString& text)
             return;
         }
     }
-    QMessageBox::information(QApplication::activeWindow(), title(), text);
+    QMessageBox::information(QApplication::activeWindow(), title(), displayed(text));
 }
 
 int Confirm(const QString& question)
@@ -56,7 +66,7 @@ int Confirm(const QString& question)
             return answer;
         }
     }
-    const auto button = QMessageBox::question(QApplication::activeWindow(), title(), question,
+    const auto button = QMessageBox::question(QApplication::activeWindow(), title(), displayed(question),
                                               QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     return button == QMessageBox::Yes ? Yes : No;
 }

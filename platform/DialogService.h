@@ -1,6 +1,7 @@
 #pragma once
-// The one road to the user for message boxes and Yes/No questions. Tests
-// switch it to a script: nothing is shown, every text is recorded and the
+// The one road to the user for message boxes and Yes/No questions. A box
+// breaks lines where the text has carriage returns. Tests switch it to a
+// script: nothing is shown, every text is recorded as given and the
 // questions take their answers from a queue.
 
 #include <QString>

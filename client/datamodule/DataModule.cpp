@@ -3,6 +3,7 @@
 #include "DataModule.h"
 #include "DataModule_Bindings.h"
 
+#include "BusyCursor.h"
 #include "DeploySettings.h"
 #include "IniFile.h"
 #include "LocalHost.h"
@@ -14,7 +15,6 @@
 #include <QFile>
 #include <QStandardPaths>
 #include <QStringEncoder>
-#include <QStyle>
 
 TDM* DM = nullptr;
 
@@ -39,6 +39,8 @@ const QString kVersionKeys[5] = {QStringLiteral("DactyraVersion"), QStringLitera
                                  QStringLiteral("ResultVersion")};
 const QString kDefaultSection = QStringLiteral("DefaultValue");
 const QString kSecretService = QStringLiteral("Quorvane_Meet_Harbor");
+// A call that answers within this time shows no wait cursor.
+constexpr int kBusyCursorDelayMs = 300;
 
 QString setting(const char* section, const char* key)
 {
@@ -75,12 +77,7 @@ TDM::TDM(const QString& startParameter, QObject* owner)
     OpenSignKeyText = setting("Interface", "OpenSignKey");
     OpenAesKeyText = setting("Interface", "OpenAesKey");
 
-    // The shared pictures of buttons, lists and trees, by index.
-    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) {
-        const QStyle* style = app->style();
-        for (int i = 0; i < 119; ++i)
-            ImageList1.append(style->standardIcon(static_cast<QStyle::StandardPixmap>(i % (QStyle::SP_LineEditClearButton + 1))));
-    }
+    ImageList1 = BuildImageList();
 
     SetPlatformServerUrl();
     FillChangeLog();
@@ -98,6 +95,8 @@ TDM::TDM(const QString& startParameter, QObject* owner)
     InterfaceClient->SetAesKey(AesKeyText);
     InterfaceClient->SetOpenSignKey(OpenSignKeyText);
     InterfaceClient->SetOpenAesKey(OpenAesKeyText);
+    // Every server call of the client waits in the one REST client.
+    new TBusyCursor([this] { return InterfaceClient && InterfaceClient->IsCallRunning(); }, kBusyCursorDelayMs, this);
 
     VersionsFilePath = QDir::current().filePath(QStringLiteral("VersionInfo.ini"));
 }

@@ -471,6 +471,10 @@ public:
     std::unique_ptr<TInterfaceFunc> InterfaceClient;
     LoginRecord Login;
     QList<QIcon> ImageList1;  // the shared pictures, by index
+    // The icon-theme name behind an index of ImageList1; empty for an index
+    // that shows no picture.
+    static QString ImageThemeName(int index);
+    static QList<QIcon> BuildImageList();
 
     QString StartOrgId;
     QString ProgramVersion = QStringLiteral("9.0.2024.0401");

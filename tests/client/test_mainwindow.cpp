@@ -202,7 +202,7 @@ TEST_F(MainWindowTest, RightsByRole)
         {"unit 20 level 9, schools, second level",
          [](LoginRecord& r) {
              r.userflag = 20, r.userpower = 9, r.orgfunctype = 0, r.enablecoachenroll = 1, r.enablejudgeenroll = 1,
-             r.secondaryplatform = true;
+             r.secondaryplatform = true, r.SchoolFunctionsOn = true;
          },
          {"gbAthlete", "gbGameEntry", "gbCoach_Manage", "gbJudge_Manage", "gbUserPara", "gbSchoolQuery", "gbGameUnit"},
          "gbAthlete",
@@ -225,7 +225,9 @@ TEST_F(MainWindowTest, RightsByRole)
          {{"btnGame_Athlete", false, false}, {"btnGame_Staff", false, false}, {"btnGame_Entry_Report", false, false},
           {"btnGame_Rules", false, false}, {"btnJudge_Recommend", false, false}, {"btnJudge_Duty", true, false}}},
         {"manager 22 level 6",
-         [](LoginRecord& r) { r.userflag = 22, r.userpower = 6, r.orgfunctype = 3, r.isimpower = true; },
+         [](LoginRecord& r) {
+             r.userflag = 22, r.userpower = 6, r.orgfunctype = 3, r.isimpower = true, r.SchoolFunctionsOn = true;
+         },
          {"gbAthlete_Manage", "gbGameManage", "gbSchoolQuery"},
          "gbAthlete_Manage",
          {{"btnGame_Athlete", true, false}, {"btnGame_Entry_Report", true, false}, {"btnGame_Rules", false, false},
