@@ -1,6 +1,7 @@
 // The home page: statistics, period flags and quick buttons by role, and the
 // message console's answers, against the stand-in.
 #include "DataModuleTestSupport.h"
+#include "TestPaths.h"
 
 #include "DialogService.h"
 #include "FrmMainNew.h"
@@ -27,7 +28,7 @@ namespace {
 
 JsonValue fixtureRow()
 {
-    QFile file(QStringLiteral(FIXTURES_DIR "/approvetotal-all-pending.json"));
+    QFile file(SourcePath(QStringLiteral("tests/fixtures/approvetotal-all-pending.json")));
     EXPECT_TRUE(file.open(QIODevice::ReadOnly));
     return parsedJson(file.readAll().toStdString());
 }

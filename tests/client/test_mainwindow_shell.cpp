@@ -11,6 +11,7 @@
 #include "UForm_Home.h"
 #include "UForm_InterfaceTest.h"
 #include "UForm_Personal.h"
+#include "TestPaths.h"
 #include "WaitUntil.h"
 
 #include <QAbstractButton>
@@ -330,7 +331,7 @@ TEST(ExceptionBox, APageThatThrowsShowsTheTextAndEndsTheProgramInOrder)
     };
     for (const auto& c : cases) {
         QProcess probe;
-        probe.start(QStringLiteral(EXCEPTION_PROBE_PATH), {QString::fromLatin1(c.kind)});
+        probe.start(BuildPath(QStringLiteral("exception_probe")), {QString::fromLatin1(c.kind)});
         ASSERT_TRUE(probe.waitForFinished(30000)) << c.kind;
         EXPECT_EQ(probe.exitStatus(), QProcess::NormalExit) << c.kind << probe.readAllStandardError().toStdString();
         EXPECT_EQ(probe.exitCode(), 1) << c.kind;

@@ -31,6 +31,5 @@ target_compile_definitions(DactyraRecorderNoMatch PRIVATE RECORDER_WITHOUT_START
 foreach(test test_report_binding test_finger_binding)
   quorvane_client_test(${test} client/datamodule/${test}.cpp libs/common/RecorderLibrary.h)
   target_include_directories(${test} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/libs/common)
-  target_compile_definitions(${test} PRIVATE TESTLIBS_DIR="${CMAKE_BINARY_DIR}/testlibs")
   add_dependencies(${test} ${binding_recorders})
 endforeach()

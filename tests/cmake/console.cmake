@@ -16,5 +16,4 @@ set_target_properties(AxlecheckRecorder PROPERTIES
 quorvane_client_test(test_interface_console client/test_interface_console.cpp libs/common/RecorderLibrary.h)
 target_include_directories(test_interface_console PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/libs/axlecheck
   ${CMAKE_CURRENT_SOURCE_DIR}/libs/common)
-target_compile_definitions(test_interface_console PRIVATE TESTLIBS_DIR="${CMAKE_BINARY_DIR}/testlibs")
 add_dependencies(test_interface_console AxlecheckRecorder)

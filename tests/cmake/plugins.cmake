@@ -30,11 +30,9 @@ endforeach()
 
 quorvane_client_test(test_plugin_host client/test_plugin_host.cpp libs/common/RecorderLibrary.h)
 target_include_directories(test_plugin_host PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/libs/common)
-target_compile_definitions(test_plugin_host PRIVATE TESTLIBS_DIR="${CMAKE_BINARY_DIR}/testlibs")
 target_link_libraries(test_plugin_host PRIVATE ${CMAKE_DL_LIBS})
 add_dependencies(test_plugin_host ${plugin_recorders})
 
 # The main window reaches the report, fingerprint and plug-in libraries too.
 target_include_directories(test_mainwindow PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/libs/common)
-target_compile_definitions(test_mainwindow PRIVATE TESTLIBS_DIR="${CMAKE_BINARY_DIR}/testlibs")
 add_dependencies(test_mainwindow ${binding_recorders} ${plugin_recorders})

@@ -6,4 +6,3 @@ quorvane_client_test(test_trees
   client/datamodule/test_trees_checks.cpp
   client/datamodule/test_trees_demo.cpp
 )
-target_compile_definitions(test_trees PRIVATE DEMO_DIR="${CMAKE_SOURCE_DIR}/devserver/demo")

@@ -4,6 +4,7 @@
 // service's script, which the copier reports on its standard error.
 #include "Copyfile.h"
 
+#include "TestPaths.h"
 #include "WaitUntil.h"
 
 #include <QDir>
@@ -123,7 +124,7 @@ protected:
     int run(const QStringList& args)
     {
         QProcess copier;
-        copier.start(QStringLiteral(SWAPLING_PATH), arguments(args));
+        copier.start(BuildPath(QStringLiteral("Swapling")), arguments(args));
         const bool finished = copier.waitForFinished(RunBoundMs);
         Messages = messagesOf(copier);
         if (!finished || copier.exitStatus() != QProcess::NormalExit) {
@@ -284,7 +285,7 @@ TEST_F(SwaplingTest, RefusesABadCommandLineAndTouchesNothing)
     }
 
     QProcess copier;
-    copier.start(QStringLiteral(SWAPLING_PATH),
+    copier.start(BuildPath(QStringLiteral("Swapling")),
                  {QStringLiteral("--folder"), Dir.filePath(QStringLiteral("missing")),
                   QStringLiteral("libDactyra.so")});
     ASSERT_TRUE(copier.waitForFinished(RunBoundMs));
@@ -328,7 +329,7 @@ TEST_F(SwaplingTest, WaitsForTheClientProcessAndRefusesWhileItRuns)
 
     QDir(path(QStringLiteral("Log"))).removeRecursively();
     QProcess copier;
-    copier.start(QStringLiteral(SWAPLING_PATH),
+    copier.start(BuildPath(QStringLiteral("Swapling")),
                  arguments({QStringLiteral("--wait-ms"), QString::number(RunBoundMs),
                             QStringLiteral("Quorvane_Meetharbor_V9"), pid}));
     const QString waiting = QStringLiteral("等待客户端进程结束-") + pid;

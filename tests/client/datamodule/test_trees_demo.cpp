@@ -1,6 +1,7 @@
 // The builders against the demo database: their SQL runs on the stand-in's
 // database and the demo game shows full trees.
 #include "DemoMethods.h"
+#include "TestPaths.h"
 #include "TreesTestSupport.h"
 
 #include <QFile>
@@ -15,7 +16,7 @@ protected:
         const std::string path = QDir(databaseFolder.path()).filePath("demo.db").toStdString();
         std::string sql;
         for (const char* name : {"demo.sql", "demo_games.sql"}) {
-            QFile file(QStringLiteral(DEMO_DIR "/") + name);
+            QFile file(SourcePath(QStringLiteral("devserver/demo/") + name));
             ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name;
             sql += file.readAll().toStdString() + "\n";
         }

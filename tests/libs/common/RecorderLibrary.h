@@ -4,6 +4,8 @@
 // gives the instance the client loads); an unpinned one is loaded only around
 // each look-up, so that the code under test alone decides when it unloads.
 
+#include "TestPaths.h"
+
 #include <QDir>
 #include <QLibrary>
 #include <QString>
@@ -26,7 +28,7 @@ public:
         reset();
     }
 
-    static QString folder(const QString& variant) { return QStringLiteral(TESTLIBS_DIR "/") + variant; }
+    static QString folder(const QString& variant) { return BuildPath(QStringLiteral("../testlibs/") + variant); }
     static QString filePath(const QString& variant, const QString& name)
     {
         return QDir(folder(variant)).filePath(QStringLiteral("lib") + name + ".so");
