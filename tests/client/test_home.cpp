@@ -447,7 +447,7 @@ TEST_F(HomePageTest, QuickButtonsOfEveryBlockRowByRow)
         }
         check(choice, top, {{"isdeclaretime", "0"}, {"isconfirmtime", "0"}}, block + " outside both periods");
         // Counts as sent: 05 counts as 5, a text that is no number as 0; missing
-        // deadlines and the notices' total leave their pieces out.
+        // deadlines and the notices' total are left out of the captions.
         check(choice, top,
               {{"toentrytest", "05"}, {"toentrygames", "abc"}, {"toinfogames", "-3"}, {"tonoticetotal", nullptr},
                {"declareend", ""}, {"approveend", nullptr}, {"confirmend", ""}, {"recordall", ""}},
