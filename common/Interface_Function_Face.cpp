@@ -22,6 +22,15 @@ QString withoutQuery(QString message, const QString& url)
     return message;
 }
 
+// The token address carries the client secret and every method address the
+// access token: nothing goes to the face service but over HTTPS.
+const QString kFaceHttpsOnly = QStringLiteral("人脸比对服务只能通过https://地址访问，请求未发送！");
+
+bool secureFaceAddress(const QString& url)
+{
+    return url.startsWith(QLatin1String("https://"), Qt::CaseInsensitive);
+}
+
 }  // namespace
 
 bool TInterfaceFunc::FaceTransfer(const QString& url, const QString& httpMethod, const QByteArray& body,
@@ -29,6 +38,10 @@ bool TInterfaceFunc::FaceTransfer(const QString& url, const QString& httpMethod,
 {
     FaceDocument = JsonValue();
     FaceDocumentValid = false;
+    if (!secureFaceAddress(url)) {
+        failure = kFaceHttpsOnly;
+        return false;
+    }
     if (CallRunning) {
         failure = QStringLiteral("上一个接口调用尚未完成，请稍后再试！");
         return false;
@@ -99,6 +112,11 @@ const JsonValue* TInterfaceFunc::RequestFaceToken(const QString& clientId, const
 {
     const QString url = FaceHost + QStringLiteral("/oauth/2.0/token?grant_type=client_credentials&client_id=") + clientId +
                         QStringLiteral("&client_secret=") + clientSecret;
+    // A refused address is not tried a second time.
+    if (!secureFaceAddress(url)) {
+        SetLastCallError(InterfaceCode::NoConnection, kFaceHttpsOnly);
+        return nullptr;
+    }
     QString failure;
     if (FaceTransfer(url, QStringLiteral("GET"), QByteArray(), failure) && FaceDocumentValid)
         return &FaceDocument;

@@ -3,20 +3,99 @@
 #include "Json.h"
 
 #include <httplib.h>
+#include <openssl/evp.h>
+#include <openssl/pem.h>
+#include <openssl/rand.h>
+#include <openssl/x509v3.h>
 
+#include <chrono>
+#include <deque>
 #include <mutex>
 #include <thread>
+#include <utility>
 
 namespace devserver {
 
+namespace {
+
+struct KeyFree {
+    void operator()(EVP_PKEY* key) const { EVP_PKEY_free(key); }
+};
+struct CertFree {
+    void operator()(X509* cert) const { X509_free(cert); }
+};
+using KeyPtr = std::unique_ptr<EVP_PKEY, KeyFree>;
+using CertPtr = std::unique_ptr<X509, CertFree>;
+
+bool addExtension(X509* cert, int nid, const char* value)
+{
+    X509V3_CTX ctx;
+    X509V3_set_ctx_nodb(&ctx);
+    X509V3_set_ctx(&ctx, cert, cert, nullptr, nullptr, 0);
+    X509_EXTENSION* ext = X509V3_EXT_conf_nid(nullptr, &ctx, nid, value);
+    if (!ext)
+        return false;
+    const bool added = X509_add_ext(cert, ext, -1) == 1;
+    X509_EXTENSION_free(ext);
+    return added;
+}
+
+// A self-signed certificate for 127.0.0.1, valid for a day, with a random
+// serial so that two stand-ins in one process never look alike.
+CertPtr selfSignedCertificate(EVP_PKEY* key)
+{
+    CertPtr cert(X509_new());
+    unsigned char serial[16];
+    if (!cert || RAND_bytes(serial, sizeof serial) != 1)
+        return nullptr;
+    serial[0] &= 0x7f;
+    BIGNUM* number = BN_bin2bn(serial, sizeof serial, nullptr);
+    const bool serialSet = number && BN_to_ASN1_INTEGER(number, X509_get_serialNumber(cert.get()));
+    BN_free(number);
+    X509_NAME* name = X509_get_subject_name(cert.get());
+    const auto* cn = reinterpret_cast<const unsigned char*>("Quorvane face service stand-in");
+    const bool ok = serialSet && X509_set_version(cert.get(), 2) == 1
+                    && X509_gmtime_adj(X509_getm_notBefore(cert.get()), -3600)
+                    && X509_gmtime_adj(X509_getm_notAfter(cert.get()), 24 * 3600)
+                    && X509_set_pubkey(cert.get(), key) == 1
+                    && X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, cn, -1, -1, 0) == 1
+                    && X509_set_issuer_name(cert.get(), name) == 1
+                    && addExtension(cert.get(), NID_basic_constraints, "critical,CA:TRUE")
+                    && addExtension(cert.get(), NID_key_usage, "critical,digitalSignature,keyCertSign")
+                    && addExtension(cert.get(), NID_subject_key_identifier, "hash")
+                    && addExtension(cert.get(), NID_authority_key_identifier, "keyid:always")
+                    && addExtension(cert.get(), NID_subject_alt_name, "IP:127.0.0.1")
+                    && X509_sign(cert.get(), key, EVP_sha256()) > 0;
+    return ok ? std::move(cert) : nullptr;
+}
+
+std::string pemText(X509* cert)
+{
+    BIO* bio = BIO_new(BIO_s_mem());
+    std::string text;
+    if (bio && PEM_write_bio_X509(bio, cert) == 1) {
+        char* data = nullptr;
+        const long size = BIO_get_mem_data(bio, &data);
+        text.assign(data, static_cast<std::size_t>(size));
+    }
+    BIO_free(bio);
+    return text;
+}
+
+}  // namespace
+
 struct FaceService::Impl {
     std::string clientId, clientSecret;
-    httplib::Server server;
+    KeyPtr key{EVP_EC_gen("P-256")};
+    CertPtr cert{key ? selfSignedCertificate(key.get()) : nullptr};
+    std::string pem = cert ? pemText(cert.get()) : std::string();
+    httplib::SSLServer server{cert.get(), key.get()};
     std::thread thread;
     int port = 0;
     mutable std::mutex lock;
     std::string token = "demo-face-token";
     std::string tokenReply, methodReply;
+    std::deque<std::pair<std::string, int>> queuedTokenReplies;
     std::string lastTarget, lastBody;
     std::atomic<int> tokenRequests{0};
 
@@ -29,7 +108,15 @@ struct FaceService::Impl {
 
     std::string tokenAnswer(const httplib::Request& req)
     {
-        std::lock_guard<std::mutex> guard(lock);
+        std::unique_lock<std::mutex> guard(lock);
+        if (!queuedTokenReplies.empty()) {
+            auto [reply, delayMs] = std::move(queuedTokenReplies.front());
+            queuedTokenReplies.pop_front();
+            guard.unlock();
+            if (delayMs > 0)
+                std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
+            return reply;
+        }
         if (!tokenReply.empty())
             return tokenReply;
         if (req.get_param_value("grant_type") != "client_credentials" || req.get_param_value("client_id") != clientId ||
@@ -82,6 +169,8 @@ FaceService::~FaceService()
 
 bool FaceService::start(int port)
 {
+    if (!d->server.is_valid())
+        return false;
     d->port = port ? (d->server.bind_to_port("127.0.0.1", port) ? port : -1) : d->server.bind_to_any_port("127.0.0.1");
     if (d->port <= 0)
         return false;
@@ -101,6 +190,11 @@ int FaceService::port() const
     return d->port;
 }
 
+std::string FaceService::certificatePem() const
+{
+    return d->pem;
+}
+
 void FaceService::setTokenReply(std::string json)
 {
     std::lock_guard<std::mutex> guard(d->lock);
@@ -111,6 +205,12 @@ void FaceService::setMethodReply(std::string json)
 {
     std::lock_guard<std::mutex> guard(d->lock);
     d->methodReply = std::move(json);
+}
+
+void FaceService::queueTokenReply(std::string json, int delayMs)
+{
+    std::lock_guard<std::mutex> guard(d->lock);
+    d->queuedTokenReplies.emplace_back(std::move(json), delayMs);
 }
 
 std::string FaceService::lastTarget() const

@@ -1,7 +1,9 @@
 #pragma once
 // Stand-in of the face-comparison service: an OAuth client-credentials token
-// and the v3 face methods, on its own loopback port. By default it answers
-// as the service does; tests replace the answers.
+// and the v3 face methods, over HTTPS on its own loopback port. It makes a
+// fresh self-signed certificate for 127.0.0.1 each time it is built; a client
+// reaches it only after it trusts that certificate (certificatePem). By
+// default it answers as the service does; tests replace the answers.
 
 #include <atomic>
 #include <memory>
@@ -19,10 +21,15 @@ public:
     bool start(int port = 0);  // 0: a free port
     void stop();
     int port() const;
+    std::string certificatePem() const;
 
     // Replaces the answer of the token request or of every method call.
     void setTokenReply(std::string json);
     void setMethodReply(std::string json);
+    // Answers the next token request, before the replies above; queued answers
+    // are used one per request. A delay beyond the client's time-out makes the
+    // request fail on the client's side.
+    void queueTokenReply(std::string json, int delayMs = 0);
 
     std::string lastTarget() const;  // path and query of the last request
     std::string lastBody() const;

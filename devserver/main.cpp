@@ -240,7 +240,7 @@ int main(int argc, char** argv)
 
     // The face-comparison service, where the settings point at this machine.
     const QString faceHost = DeploySettings::Value(QStringLiteral("Face"), QStringLiteral("Host"));
-    const int facePort = faceHost.startsWith(QStringLiteral("http://127.0.0.1:")) ? faceHost.section(':', 2).toInt() : 0;
+    const int facePort = faceHost.startsWith(QStringLiteral("https://127.0.0.1:")) ? faceHost.section(':', 2).toInt() : 0;
     devserver::FaceService face(DeploySettings::Value(QStringLiteral("Face"), QStringLiteral("ClientId")).toStdString(),
                                 DeploySettings::Value(QStringLiteral("Face"), QStringLiteral("ClientSecret")).toStdString());
     if (facePort > 0 && face.start(facePort))

@@ -17,8 +17,12 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <QRegularExpression>
+
+#include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <vector>
 
 using devserver::Reply;
@@ -184,87 +188,272 @@ TEST_F(HomePageTest, RefreshSendsTheRequestAndWritesYearAndPeriodFlags)
         shown("2025年度注册统计数据：\r\r首次注册已申报：11\r\r相片图片未采集：12\r\r指 纹 未 采 集：\r\r身 份 证未采集：14")));
 }
 
-TEST_F(HomePageTest, QuickButtonsByRoleAndBlock)
+// ---- the quick buttons ------------------------------------------------------------
+
+namespace {
+
+// Who may see a row, by the session's userpower.
+enum class Power { Any, AtLeast6, AtLeast9, Reviewer /* 6 or more, not 7 */, Recorder /* 2, or 6 or more */ };
+
+// One row of a block. A caption or hint writes ⟨key⟩ for the text of that
+// answer key, ⟨Dd⟩ ⟨Dc⟩ ⟨Dr⟩ for the deadline suffixes and ⟨schoolid⟩ for the
+// session's school id with its quotes doubled; a caption named K1 … K11 is
+// that shared caption. hint nullptr: the row leaves the hint as it was.
+struct QuickRow {
+    const char* id;
+    std::vector<const char*> when;    // answer keys that must count above 0
+    std::vector<const char*> unless;  // answer keys that must not
+    Power power;
+    const char* caption;
+    int tag;
+    const char* hint;
+};
+
+const std::map<std::string, const char*> kSharedCaptions = {
+    {"K1", "尚有⟨toentrygames⟩项赛事正在报名期\r点击此处可进入报名\r"},
+    {"K2", "尚有⟨toentrytest⟩项赛事正在报名测试期\r点击此处可测试报名\r"},
+    {"K3", "尚有⟨tonoticeread⟩/⟨tonoticetotal⟩项注册或竞赛通知待查看\r点击此处可进入通知查看"},
+    {"K4", "尚有⟨toinfogames⟩项赛事信息已发布可查询\r点击此处可进入赛事信息查询"},
+    {"K5", "尚有⟨toapprovecoach⟩项教练注册待审核\r点击此处可进入审核"},
+    {"K6", "尚有⟨toapprovejudge⟩项裁判注册待审核\r点击此处可进入审核"},
+    {"K7", "首次注册审核退回⟨approvebacknew⟩人\r点击此处修改和补充资料\r⟨Dr⟩"},
+    {"K8", "本年度共提交⟨allrequest⟩项业务功能申请\r点击此处进入查看审批情况\r"},
+    {"K9", "尚有⟨toapproveuser⟩项本单位用户申请待审核\r点击此处可进入审核"},
+    {"K10", "尚有⟨todeclarenewall⟩人首次注册可申报\r点击此处可进入申报\r⟨Dd⟩"},
+    {"K11", "尚有⟨todeclareconfirmall⟩人年度确认可申报\r点击此处可进入申报\r⟨Dd⟩"},
+};
+
+using P = Power;
+const char* const kNotSet = nullptr;
+
+const std::vector<QuickRow> kBlockA = {
+    {"A1", {}, {}, P::Any, "本年度新登记资料⟨enternewall⟩人\r点击此处继续录入新资料或申报注册\r", 11, " a.fType in (0,2,8) "},
+    {"A2", {"totakeall"}, {}, P::Any, "首次注册尚有⟨totakeall⟩人资料不全\r点击此处进入可补录缺失资料\r⟨Dd⟩", 25, " a.fType in (0,2,8) "},
+    {"A3", {"isdeclaretime", "todeclarenewall"}, {}, P::Any, "K10", 19, ""},
+    {"A4", {"isdeclaretime", "todeclareconfirmall"}, {}, P::Any, "K11", 20, ""},
+    {"A5", {"isapprovetime", "approvebacknew"}, {}, P::Any, "K7", 16, ""},
+    {"A6", {"toentrygames"}, {}, P::Any, "K1", 72, ""},
+    {"A7", {"allrequest"}, {}, P::Any, "K8", 26, "⟨addonrequest⟩"},
+    {"A8", {"toapproveuser"}, {}, P::AtLeast9, "K9", 121, "⟨addonuser⟩"},
+    {"A9", {"tonoticeread"}, {}, P::Any, "K3", 127, kNotSet},
+};
+
+const std::vector<QuickRow> kBlockB = {
+    {"B1", {"isdeclaretime"}, {}, P::Any, "本年度新登记资料⟨enternewall⟩人\r点击此处继续录入新资料或申报注册\r⟨Dd⟩", 11, " a.fType in (0,8) "},
+    {"B2", {"isdeclaretime", "totakeall"}, {}, P::Any, "首次注册尚有⟨totakeall⟩人资料不全\r点击此处进入可补录缺失资料\r⟨Dd⟩", 25, " a.fType in (0,8) "},
+    {"B3", {"isdeclaretime", "todeclarenewall"}, {}, P::Any, "K10", 19, ""},
+    {"B4", {"isdeclaretime", "todeclareconfirmall"}, {}, P::Any, "K11", 20, ""},
+    {"B5", {"isconfirmtime"}, {"isdeclaretime"}, P::Any, "尚有⟨todeclareconfirmall⟩人年度确认可补申报\r点击此处可进入申报\r⟨Dc⟩", 20, " a.fType=1 "},
+    {"B6", {}, {"isdeclaretime", "isconfirmtime"}, P::Any, "已有备案运动员⟨recordall⟩人\r点击此处查询名单，或添加备案\r", 24, ""},
+    {"B7", {"isapprovetime", "approvebacknew"}, {}, P::Any, "K7", 16, ""},
+    {"B8", {"toentrygames"}, {}, P::Any, "K1", 72, ""},
+    {"B9", {"toentrytest"}, {}, P::Any, "K2", 76, ""},
+    {"B10", {"toverifygames"}, {}, P::Any, "尚有⟨toverifygames⟩项二级平台赛事正在比赛期\r点击此处可进行现场身份验证", 115, ""},
+    {"B11", {"toresultgames"}, {}, P::Any, "尚有⟨toresultgames⟩项二级平台赛事正在比赛期\r点击此处可进行成绩信息发布处理", 116, ""},
+    {"B12", {"allrequest"}, {}, P::Any, "K8", 26, "⟨addonrequest⟩"},
+    {"B13", {"toapproveuser"}, {}, P::AtLeast9, "K9", 121, "⟨addonuser⟩"},
+    {"B14", {"toapprovecoach"}, {}, P::Reviewer, "K5", 82, "⟨addoncoach⟩"},
+    {"B15", {"toapprovejudge"}, {}, P::AtLeast6, "K6", 92, "⟨addonjudge⟩"},
+    {"B16", {"tonoticeread"}, {}, P::Any, "K3", 127, kNotSet},
+    {"B17", {"toinfogames"}, {}, P::Any, "K4", 117, kNotSet},
+};
+
+const std::vector<QuickRow> kBlockC = {
+    {"C1", {"toapprovejudge"}, {}, P::Any, "K6", 92, "⟨addonjudge⟩"},
+    {"C2", {"tonoticeread"}, {}, P::Any, "K3", 127, kNotSet},
+    {"C3", {"toinfogames"}, {}, P::Any, "K4", 117, kNotSet},
+};
+
+const std::vector<QuickRow> kBlockD = {
+    {"D1", {}, {}, P::Any, "本年度新登记资料⟨enternewall⟩人\r点击此处可查看已录入的资料", 51, " a.fType in (0,8) "},
+    {"D2", {"isapprovetime", "toapprovenew"}, {}, P::Reviewer, "首次注册尚有⟨toapprovenew⟩人待审核\r点击此处可进入审核", 59, ""},
+    {"D3", {"isapprovetime", "toapprovelack"}, {}, P::Reviewer,
+     "首次注册资料不全⟨toapprovelack⟩人待审核\r点击此处可进入审核，批量退回\r【资料与图片均不合格，退回采集修改】", 61, ""},
+    {"D4", {"isapprovetime", "toapproveconfirm"}, {}, P::Reviewer, "年度确认尚有⟨toapproveconfirm⟩人待审核\r点击此处可进入审核", 60, ""},
+    {"D5", {"isapprovetime", "toapproveexpired"}, {}, P::Reviewer,
+     "年度确认身份证过期⟨toapproveexpired⟩人待审核\r点击此处可进入审核，批量退回\r【二代身份证过期，退回采集更新】", 62,
+     "⟨addonexpired⟩"},
+    {"D6", {"toapproverequest"}, {}, P::Reviewer,
+     "尚有⟨toapproverequest⟩项注册业务申请待审核\r点击此处可进入审核\r（转项、交流、双计分等）", 53, ""},
+    {"D7", {"toentrygames"}, {}, P::Any, "尚有⟨toentrygames⟩项赛事正在报名期\r点击此处可查询报名情况\r", 114, ""},
+    {"D8", {"toentrytest"}, {}, P::Any, "K2", 76, ""},
+    {"D9", {"toverifygames"}, {}, P::Any, "尚有⟨toverifygames⟩项赛事正在比赛期\r点击此处可进行现场身份验证", 115, ""},
+    {"D10", {"toresultgames"}, {}, P::Any, "尚有⟨toresultgames⟩项赛事正在比赛期\r点击此处可进行成绩信息发布处理", 116, ""},
+    {"D11", {"toapproveuser"}, {}, P::AtLeast9, "尚有⟨toapproveuser⟩项用户或管理员申请待审核\r点击此处可进入审核", 121, "⟨addonuser⟩"},
+    {"D12", {"toapprovecoach"}, {}, P::Reviewer, "K5", 82, "⟨addoncoach⟩"},
+    {"D13", {"toapprovejudge"}, {}, P::AtLeast6, "K6", 92, "⟨addonjudge⟩"},
+    {"D14", {"toinfogames"}, {}, P::Any, "K4", 117, kNotSet},
+};
+
+const std::vector<QuickRow> kBlockE = {
+    {"E1", {"toapprovejudge"}, {}, P::Any, "K6", 92, "⟨addonjudge⟩"},
+    {"E2", {"toinfogames"}, {}, P::Any, "K4", 117, kNotSet},
+};
+
+const std::vector<QuickRow> kBlockF = {
+    {"F1", {}, {}, P::Recorder, "本年度新登记资料⟨enternewall⟩人\r点击此处继续录入新资料\r（支持刷身份证自动录入）", 31, " a.fType in (0,4) "},
+    {"F2", {"totakeall"}, {}, P::Recorder, "首次注册尚有⟨totakeall⟩人资料不全\r点击此处补充采集或录入缺失资料\r（包括图片、指纹、身份证）", 25,
+     " a.fType in (0,4) and a.SchoolID='⟨schoolid⟩' "},
+    {"F3", {"toapproverequest"}, {}, P::Any, "尚有⟨toapproverequest⟩项体校业务申请待审核\r点击此处可进入审核\r（入校、转项、集训、输送等）", 33, ""},
+    {"F4", {"toapproveuser"}, {}, P::AtLeast9, "尚有⟨toapproveuser⟩项本校用户申请待审核\r点击此处可进入审核", 37, "⟨addonuser⟩"},
+    {"F5", {"toentrygames"}, {}, P::Any, "K1", 72, ""},
+    {"F6", {"toentrytest"}, {}, P::Any, "K2", 76, ""},
+    {"F7", {"tonoticeread"}, {}, P::Any, "K3", 127, kNotSet},
+    {"F8", {"toinfogames"}, {}, P::Any, "K4", 117, kNotSet},
+};
+
+const std::vector<QuickRow> kBlockG = {
+    {"G1", {"toentrygames"}, {}, P::Any, "K1", 72, ""},
+    {"G2", {"toentrygames"}, {}, P::Any, "尚有⟨toentrygames⟩项赛事正在报名期\r点击此处可登记运动员资料\r", 71, ""},
+    {"G3", {"toentrytest"}, {}, P::Any, "K2", 76, ""},
+    {"G4", {"toapproveuser"}, {}, P::AtLeast9, "K9", 121, "⟨addonuser⟩"},
+    {"G5", {"tonoticeread"}, {}, P::Any, "K3", 127, kNotSet},
+};
+
+// The block chosen by userflag and userpower, and the powers each is tried
+// with (the first one lets every row of the block through).
+struct BlockChoice {
+    int role;
+    std::vector<int> powers;
+    const std::vector<QuickRow>* rows;  // nullptr: no quick button
+};
+
+const std::vector<BlockChoice> kBlockChoices = {
+    {34, {9, 8, 6, 0}, &kBlockA}, {34, {7}, nullptr},       {20, {9, 8, 6, 5, 0}, &kBlockB},
+    {20, {7}, &kBlockC},          {22, {9, 8, 6, 5, 0}, &kBlockD}, {22, {7}, &kBlockE},
+    {30, {9, 7, 6, 5, 3, 2, 1}, &kBlockF}, {24, {9, 8, 7, 0}, &kBlockG},
+};
+
+bool powerAllows(Power rule, int power)
 {
-    struct Case {
-        const char* name;
-        int role, power;
-        std::vector<std::pair<const char*, const char*>> changes;
-        std::vector<int> tags;
-    } cases[] = {
-        {"A unit", 34, 9, {}, {11, 25, 19, 20, 16, 72, 26, 121, 127}},
-        {"A unit low power", 34, 5, {}, {11, 25, 19, 20, 16, 72, 26, 127}},
-        {"A outside the periods", 34, 9, {{"isdeclaretime", "0"}, {"isapprovetime", "0"}}, {11, 25, 72, 26, 121, 127}},
-        {"A power 7", 34, 7, {}, {}},
-        {"B all fifteen", 20, 9, {}, {11, 25, 19, 20, 16, 72, 76, 115, 116, 26, 121, 82, 92, 127, 117}},
-        {"B confirmation period only", 20, 5, {{"isdeclaretime", "0"}, {"todeclareconfirmall", ""}},
-         {20, 16, 72, 76, 115, 116, 26, 127, 117}},
-        {"B outside both", 20, 6, {{"isdeclaretime", "0"}, {"isconfirmtime", "0"}, {"recordall", nullptr}},
-         {24, 16, 72, 76, 115, 116, 26, 82, 92, 127, 117}},
-        {"C", 20, 7, {}, {92, 127, 117}},
-        {"D reviewer", 22, 9, {}, {51, 59, 61, 60, 62, 53, 114, 76, 115, 116, 121, 82, 92, 117}},
-        {"D low power", 22, 5, {}, {51, 114, 76, 115, 116, 117}},
-        {"D outside review", 22, 6, {{"isapprovetime", "0"}}, {51, 53, 114, 76, 115, 116, 82, 92, 117}},
-        {"E", 22, 7, {}, {92, 117}},
-        {"F school", 30, 9, {}, {31, 25, 33, 37, 72, 76, 127, 117}},
-        {"F power 4", 30, 4, {}, {33, 72, 76, 127, 117}},
-        {"F power 2", 30, 2, {{"totakeall", "0"}}, {31, 33, 72, 76, 127, 117}},
-        {"G", 24, 9, {}, {72, 71, 76, 121, 127}},
-        {"G test entry only", 24, 3, {{"toentrygames", "0"}, {"toentrytest", "2"}}, {76, 127}},
-        {"counts not numbers", 24, 3, {{"toentrygames", "abc"}, {"toentrytest", "05"}, {"tonoticeread", ""}}, {76}},
-    };
-    for (const Case& c : cases) {
-        refreshAs(c.role, c.power, answerRow(c.changes));
-        EXPECT_EQ(shownTags(), c.tags) << c.name;
-        for (std::size_t i = 0; i < c.tags.size(); ++i)
-            EXPECT_EQ(page->FastButtons[i], page->btnFast_Button[i]) << c.name;  // from the front
+    switch (rule) {
+    case Power::Any: return true;
+    case Power::AtLeast6: return power >= 6;
+    case Power::AtLeast9: return power >= 9;
+    case Power::Reviewer: return power >= 6 && power != 7;
+    case Power::Recorder: return power == 2 || power >= 6;
     }
-    // The count is shown as sent.
-    EXPECT_EQ(page->btnFast_Button[0]->text(), "尚有05项赛事正在报名测试期\r点击此处可测试报名\r");
-    EXPECT_EQ(page->FastButtons[15], nullptr);
+    return false;
 }
 
-TEST_F(HomePageTest, CaptionsAndHintsOfTheButtons)
+// The answer as texts, for the expected captions.
+std::map<std::string, QString> answerTexts(const JsonValue& row)
 {
-    page->btnFast_Button[14]->setProperty("Hint", "kept");
-    refreshAs(20, 9, answerRow({{"tonoticetotal", nullptr}}));
-    const auto b = shownButtons();
-    ASSERT_EQ(b.size(), 15u);
-    struct Expect {
-        int index;
-        const char* caption;
-        const char* hint;
-    } expects[] = {
-        {0, "本年度新登记资料31人\r点击此处继续录入新资料或申报注册\r【申报截止日期:2025-06-30】", " a.fType in (0,8) "},
-        {1, "首次注册尚有32人资料不全\r点击此处进入可补录缺失资料\r【申报截止日期:2025-06-30】", " a.fType in (0,8) "},
-        {3, "尚有18人年度确认可申报\r点击此处可进入申报\r【申报截止日期:2025-06-30】", ""},
-        {4, "首次注册审核退回16人\r点击此处修改和补充资料\r【审核截止日期:2025-08-15】", ""},
-        {9, "本年度共提交39项业务功能申请\r点击此处进入查看审批情况\r", " r.fID in (1,2) "},
-        {11, "尚有41项教练注册待审核\r点击此处可进入审核", " c.fType=3 "},
-        {13, "尚有46/项注册或竞赛通知待查看\r点击此处可进入通知查看", nullptr},
-        {14, "尚有48项赛事信息已发布可查询\r点击此处可进入赛事信息查询", "kept"},
+    std::map<std::string, QString> texts;
+    for (std::size_t i = 0; i < row.size(); ++i)
+        texts[row.keyAt(i)] = row.at(i).valueQText();
+    return texts;
+}
+
+bool countsAboveZero(const std::map<std::string, QString>& answer, const char* key)
+{
+    const auto it = answer.find(key);
+    bool ok = false;
+    const int n = it == answer.end() ? 0 : it->second.toInt(&ok);
+    return ok && n > 0;
+}
+
+QString expanded(const char* pattern, const std::map<std::string, QString>& answer, const QString& schoolId)
+{
+    const auto shared = kSharedCaptions.find(pattern);
+    QString text = QString::fromUtf8(shared != kSharedCaptions.end() ? shared->second : pattern);
+    const auto value = [&answer](const char* key) {
+        const auto it = answer.find(key);
+        return it == answer.end() ? QString() : it->second;
     };
-    for (const Expect& e : expects) {
-        EXPECT_EQ(b[e.index]->text(), QString::fromUtf8(e.caption)) << e.index;
-        if (e.hint) {
-            EXPECT_EQ(TFrmHome::ButtonHint(b[e.index]), QString::fromUtf8(e.hint)) << e.index;
-        }
+    const auto deadline = [&value](const char* key, const char* label) {
+        return value(key).isEmpty() ? QString() : QString::fromUtf8(label) + value(key) + QStringLiteral("】");
+    };
+    text.replace(QStringLiteral("⟨Dd⟩"), deadline("declareend", "【申报截止日期:"));
+    text.replace(QStringLiteral("⟨Dc⟩"), deadline("confirmend", "【申报截止日期:"));
+    text.replace(QStringLiteral("⟨Dr⟩"), deadline("approveend", "【审核截止日期:"));
+    text.replace(QStringLiteral("⟨schoolid⟩"), QString(schoolId).replace(QLatin1Char('\''), QStringLiteral("''")));
+    static const QRegularExpression key(QStringLiteral("⟨(\\w+)⟩"));
+    QString out;
+    qsizetype last = 0;
+    for (auto it = key.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        out += text.mid(last, m.capturedStart() - last) + value(m.captured(1).toLatin1().constData());
+        last = m.capturedEnd();
     }
+    return out + text.mid(last);
+}
 
-    // Without approveend the returned-records button has no deadline.
-    refreshAs(34, 9, answerRow({{"approveend", ""}}));
-    EXPECT_EQ(shownButtons()[4]->text(), "首次注册审核退回16人\r点击此处修改和补充资料\r");
+const QString kKeptHint = QStringLiteral("⟨kept⟩");
 
-    // B5 takes its deadline from confirmend.
-    refreshAs(20, 9, answerRow({{"isdeclaretime", "0"}}));
-    EXPECT_EQ(shownButtons()[0]->text(), "尚有18人年度确认可补申报\r点击此处可进入申报\r【申报截止日期:2025-07-31】");
-    EXPECT_EQ(TFrmHome::ButtonHint(shownButtons()[0]), " a.fType=1 ");
+// One quick button as a line: Tag, caption and hint.
+QString buttonLine(int tag, const QString& caption, const QString& hint)
+{
+    return QStringLiteral("%1 | %2 | %3").arg(tag).arg(QString(caption).replace('\r', QStringLiteral("⏎")), hint);
+}
 
-    // The school filter quotes the school id.
+}  // namespace
+
+TEST_F(HomePageTest, QuickButtonsOfEveryBlockRowByRow)
+{
     dm->Login.schoolid = "S'1";
-    refreshAs(30, 9, answerRow({}));
-    EXPECT_EQ(TFrmHome::ButtonHint(shownButtons()[1]), " a.fType in (0,4) and a.SchoolID='S''1' ");
-    EXPECT_EQ(shownButtons()[1]->text(), "首次注册尚有32人资料不全\r点击此处补充采集或录入缺失资料\r（包括图片、指纹、身份证）");
+    using Changes = std::vector<std::pair<const char*, const char*>>;
+    const auto check = [&](const BlockChoice& choice, int power, const Changes& changes, const std::string& label) {
+        const JsonValue row = answerRow(changes);
+        const auto answer = answerTexts(row);
+        dm->Login.isdeclaretime = dm->Login.isapprovetime = dm->Login.Isconfirmtime = false;
+        for (QPushButton* b : page->btnFast_Button)
+            b->setProperty("Hint", kKeptHint);
+        refreshAs(choice.role, power, row);
+
+        QStringList expected, ids;
+        if (choice.rows) {
+            for (const QuickRow& r : *choice.rows) {
+                bool shown = powerAllows(r.power, power);
+                for (const char* key : r.when)
+                    shown = shown && countsAboveZero(answer, key);
+                for (const char* key : r.unless)
+                    shown = shown && !countsAboveZero(answer, key);
+                if (!shown)
+                    continue;
+                ids << r.id;
+                expected << buttonLine(r.tag, expanded(r.caption, answer, dm->Login.schoolid),
+                                       r.hint ? expanded(r.hint, answer, dm->Login.schoolid) : kKeptHint);
+            }
+        }
+        QStringList got;
+        for (int i = 0; i < 15; ++i) {
+            QPushButton* b = page->btnFast_Button[i];
+            EXPECT_EQ(page->FastButtons[static_cast<std::size_t>(i)], b) << label;
+            if (!b->isHidden())
+                got << buttonLine(TFrmHome::ButtonTag(b), b->text(), TFrmHome::ButtonHint(b));
+            // Buttons are used from the front.
+            EXPECT_EQ(b->isHidden(), i >= got.size()) << label << " button " << i + 1;
+        }
+        EXPECT_EQ(page->FastButtons[15], nullptr);
+        EXPECT_EQ(got, expected) << label << " rows " << ids.join(' ').toStdString();
+    };
+
+    for (const BlockChoice& choice : kBlockChoices) {
+        const std::string block = "userflag " + std::to_string(choice.role);
+        for (int power : choice.powers)
+            check(choice, power, {}, block + " power " + std::to_string(power));
+        if (!choice.rows)
+            continue;
+        // Every key a condition reads, turned off alone.
+        std::set<std::string> keys;
+        for (const QuickRow& r : *choice.rows) {
+            keys.insert(r.when.begin(), r.when.end());
+            keys.insert(r.unless.begin(), r.unless.end());
+        }
+        const int top = choice.powers.front();
+        for (const std::string& key : keys) {
+            check(choice, top, {{key.c_str(), "0"}}, block + " with " + key + " 0");
+            check(choice, top, {{key.c_str(), nullptr}}, block + " without " + key);
+        }
+        check(choice, top, {{"isdeclaretime", "0"}, {"isconfirmtime", "0"}}, block + " outside both periods");
+        // Counts as sent: 05 counts as 5, a text that is no number as 0; missing
+        // deadlines and the notices' total are left out of the captions.
+        check(choice, top,
+              {{"toentrytest", "05"}, {"toentrygames", "abc"}, {"toinfogames", "-3"}, {"tonoticetotal", nullptr},
+               {"declareend", ""}, {"approveend", nullptr}, {"confirmend", ""}, {"recordall", ""}},
+              block + " odd values");
+    }
 }
 
 TEST_F(HomePageTest, AFailedOrSkippedRefreshShowsNoButtons)

@@ -41,6 +41,8 @@
 #include <QVBoxLayout>
 
 #include <functional>
+#include <initializer_list>
+#include <variant>
 #include <vector>
 
 using devserver::Reply;
@@ -412,133 +414,561 @@ TEST_F(MainWindowTest, TitleAndVersionLine)
     window->hide();
 }
 
-struct DispatchCase {
-    const char* button;
-    std::function<void(LoginRecord&)> login;
-    std::function<QWidget*(MainWindowTest&)> layout;
-    std::function<void(MainWindowTest&)> check;
+// ---- the dispatcher's Tag table -------------------------------------------------
+
+namespace {
+
+// The user a row is dispatched for.
+struct Who {
+    int flag = 22, power = 5;
+    bool schoolCoach = false;
 };
 
-TEST_F(MainWindowTest, DispatchTable)
+struct NamedButton {
+    const char* name;
+    const char* caption;  // as stored: inner blanks wrap it
+};
+
+// What a row hands to the page: the pressed control's hint, nothing, or the
+// encrypted filter of the culture results.
+enum Addon { Hint, Empty, Encrypted };
+constexpr bool Access = true;
+constexpr bool School = true;
+
+// SetAthleteContext (owner, code, edit, add, query, addon, game id 0, type), or
+// SetAthleteAccessContext with owner as the access flag; then
+// SetBatchEntryAllowed (batch), SetViewKind (view), OpenAthletePage.
+struct AthleteCall {
+    int owner, code, edit, add, query;
+    Addon addon;
+    int type, batch, view;
+    bool access = false;
+};
+
+// SetStaffContext (addon, mode, type), SetStaffContextEx (kept, add, addon,
+// mode, type) or SetStaffContextAt (record, own, kept, add, addon, mode,
+// type), after userflag and staffid; SetStaffSchool (schoolid, schoolname)
+// where school is set; then OpenStaffPage. The page reads a call without a
+// record as record -1, without own, kept or add as 0.
+struct StaffCall {
+    int record, own, kept, add;
+    Addon addon;
+    int mode, type;
+    bool school;
+};
+StaffCall StaffContext(Addon addon, int mode, int type, bool school = false)
 {
-    const std::vector<DispatchCase> cases = {
-        {"btnAthleteInfo", nullptr, [](MainWindowTest& t) { return t.athlete->LayoutForm; },
-         [](MainWindowTest& t) {
-             EXPECT_EQ(t.athlete->OwnerOption, -1);
-             EXPECT_EQ(t.athlete->PageFunctionCode, 3);
-             EXPECT_TRUE(t.athlete->AddAllowed);
-             EXPECT_EQ(t.athlete->PageAthleteType, 11);
-             EXPECT_TRUE(t.athlete->BatchEntryAllowed);
-             EXPECT_EQ(t.athlete->PageViewKind, 1);
-         }},
-        {"btnSchool_Athlete", [](LoginRecord& r) { r.userflag = 23, r.isschoolcoach = true; },
-         [](MainWindowTest& t) { return t.athlete->LayoutForm; },
-         [](MainWindowTest& t) {
-             EXPECT_EQ(t.athlete->PageFunctionCode, 3);
-             EXPECT_EQ(t.athlete->PageViewKind, 2);
-         }},
-        {"btnSchool_Athlete", [](LoginRecord& r) { r.userflag = 23; },
-         [](MainWindowTest& t) { return t.athlete->LayoutForm; },
-         [](MainWindowTest& t) { EXPECT_EQ(t.athlete->PageFunctionCode, 25); }},
-        {"btnAthleteManage", [](LoginRecord& r) { r.userflag = 22, r.userpower = 6; },
-         [](MainWindowTest& t) { return t.athlete->LayoutForm; },
-         [](MainWindowTest& t) { EXPECT_EQ(t.athlete->PageFunctionCode, 9); }},
-        {"btnAthlete_Game", [](LoginRecord& r) { r.userflag = 24; },
-         [](MainWindowTest& t) { return t.athlete->LayoutForm; },
-         [](MainWindowTest& t) {
-             EXPECT_EQ(t.athlete->PageFunctionCode, 21);
-             EXPECT_EQ(t.athlete->PageAthleteType, 28);
-             EXPECT_EQ(t.athlete->PageViewKind, 4);
-         }},
-        {"btnAthlete_Culture", nullptr, [](MainWindowTest& t) { return t.athlete->LayoutForm; },
-         [](MainWindowTest& t) {
-             EXPECT_EQ(t.athlete->PageFunctionCode, 26);
-             EXPECT_EQ(t.athlete->PageListAddon, DM->InterfaceClient->EncryptPayload(" a.Status=4 "));
-         }},
-        {"btnSchoolTeam", [](LoginRecord& r) { r.userflag = 30, r.userpower = 6; },
-         [](MainWindowTest& t) { return t.athlete->LayoutForm; },
-         [](MainWindowTest& t) {
-             EXPECT_EQ(t.athlete->PageFunctionCode, 35);
-             EXPECT_EQ(t.athlete->PageEditMode, 3);  // the access flag
-         }},
-        {"btnGunPlan", nullptr, [](MainWindowTest& t) { return t.athlete->LayoutForm; },
-         [](MainWindowTest& t) {
-             EXPECT_EQ(t.athlete->PageFunctionCode, 43);
-             EXPECT_EQ(t.athlete->PageViewKind, 5);
-         }},
-        {"btnSchool_Coach", [](LoginRecord& r) { r.userflag = 30, r.userpower = 9, r.schoolid = "SC1", r.schoolname = "体校"; },
-         [](MainWindowTest& t) { return t.staff->LayoutForm; },
-         [](MainWindowTest& t) {
-             EXPECT_EQ(t.staff->SchoolId, "SC1");
-             EXPECT_TRUE(t.staff->CanAdd);
-             EXPECT_EQ(t.staff->FunctionMode, 3);
-             EXPECT_EQ(t.staff->StaffType, 23);
-         }},
-        {"btnSchool_Coach", [](LoginRecord& r) { r.userflag = 30, r.userpower = 1; },
-         [](MainWindowTest& t) { return t.staff->LayoutForm; },
-         [](MainWindowTest& t) { EXPECT_FALSE(t.staff->CanAdd); }},
-        {"btnCoach_Approve", nullptr, [](MainWindowTest& t) { return t.staff->LayoutForm; },
-         [](MainWindowTest& t) {
-             EXPECT_EQ(t.staff->StartOption, -2);
-             EXPECT_EQ(t.staff->FunctionMode, 7);
-             EXPECT_EQ(t.staff->StaffType, 23);
-         }},
-        {"btnJudge_Resume", [](LoginRecord& r) { r.userflag = 27; },
-         [](MainWindowTest& t) { return t.staff->LayoutForm; },
-         [](MainWindowTest& t) {
-             EXPECT_TRUE(t.staff->CanAdd);
-             EXPECT_EQ(t.staff->FunctionMode, 23);
-             EXPECT_EQ(t.staff->StaffType, 27);
-         }},
-        {"btnUser_Approve", nullptr, [](MainWindowTest& t) { return t.staff->LayoutForm; },
-         [](MainWindowTest& t) { EXPECT_EQ(t.staff->StaffType, -40); }},
-        {"btnStaff_Entry", nullptr, [](MainWindowTest& t) { return t.entry->LayoutForm; },
-         [](MainWindowTest& t) {
-             EXPECT_EQ(t.entry->EntryDataSet, 0);
-             EXPECT_EQ(t.entry->EntryMode, 5);
-             EXPECT_EQ(t.entry->StaffId, "S1");
-         }},
-        {"btnGame_Entry_Test", nullptr, [](MainWindowTest& t) { return t.entry->LayoutForm; },
-         [](MainWindowTest& t) { EXPECT_EQ(t.entry->EntryDataSet, 1); }},
-        {"btnGame_Report_Unit", nullptr, [](MainWindowTest& t) { return t.entry->LayoutForm; },
-         [](MainWindowTest& t) {
-             EXPECT_EQ(t.entry->GameListScope, 1);
-             EXPECT_EQ(t.entry->EntryMode, 0);
-         }},
-        {"btnGame_Rules", nullptr, [](MainWindowTest& t) { return t.para->LayoutForm; },
-         [](MainWindowTest&) { EXPECT_EQ(DM->GameToOpen, 0); }},
-        {"btnAthleteQuery", nullptr, [](MainWindowTest& t) { return t.total->LayoutForm; }, nullptr},
-        {"btnSchool_Para_Manage", nullptr, [](MainWindowTest& t) { return t.schoolPara->LayoutForm; }, nullptr},
-        {"btnNoticeManage", nullptr, [](MainWindowTest& t) { return t.result->LayoutForm; }, nullptr},
-        {"btnGame_Result_Query", nullptr, [](MainWindowTest& t) { return t.resultIrs->LayoutForm; }, nullptr},
-        {"btnGame_VRS", nullptr, [](MainWindowTest& t) { return t.resultVrs->LayoutForm; }, nullptr},
-        {"btnTestInterface", nullptr, [](MainWindowTest& t) { return t.interfaceTest->LayoutForm; }, nullptr},
-        {"btnOldInterface", nullptr, [](MainWindowTest& t) { return t.home->LayoutForm; },
-         [](MainWindowTest& t) { EXPECT_TRUE(t.window->HomeRefreshActive); }},
-        {"btnAthlete_Fitness", nullptr, [](MainWindowTest& t) { return t.home->LayoutForm; },
-         [](MainWindowTest& t) { EXPECT_TRUE(t.window->HomeRefreshActive); }},
+    return {-1, 0, 0, 0, addon, mode, type, school};
+}
+StaffCall StaffContextEx(int kept, int add, Addon addon, int mode, int type, bool school = false)
+{
+    return {-1, 0, kept, add, addon, mode, type, school};
+}
+StaffCall StaffContextAt(int record, int own, int kept, int add, Addon addon, int mode, int type)
+{
+    return {record, own, kept, add, addon, mode, type, false};
+}
+
+// SetEntryContext (userflag, staffid, data set, mode, empty title, game id 0),
+// or SetJudgeEntryContext with the unit-game scope first; then OpenEntryPage (0).
+struct EntryCall {
+    int scope, dataSet, mode;  // scope -1: SetEntryContext
+};
+EntryCall EntryContext(int dataSet, int mode)
+{
+    return {-1, dataSet, mode};
+}
+EntryCall JudgeEntryContext(int scope, int dataSet, int mode)
+{
+    return {scope, dataSet, mode};
+}
+
+enum class Page { Personal, Home, InterfaceTest, Total, Para, SchoolPara, Result, ResultIrs, ResultVrs, Building };
+
+// The calls on any other page, written as the dispatcher makes them;
+// "HomeRefreshActive" when the row leaves it set.
+struct OtherCall {
+    Page page;
+    const char* calls;
+};
+
+using Calls = std::variant<AthleteCall, StaffCall, EntryCall, OtherCall>;
+
+struct TagRow {
+    int tag;
+    std::vector<NamedButton> buttons;  // none: a home quick button only
+    Who who;
+    Calls calls;
+};
+
+const Who any{};
+
+// Every row of the Tag tables, in the order given there, a row with a
+// condition once for each side of it.
+const std::vector<TagRow>& tagRows()
+{
+    static const std::vector<TagRow> rows = {
+        {7, {{"btnPersonal", "个人中心"}}, any, OtherCall{Page::Personal, "OpenPersonalCenter"}},
+        {8, {{"btnOldInterface", "旧版界面"}}, any,
+         OtherCall{Page::Home, "RefreshHome UpdateFunctionButtons HomeRefreshActive"}},
+        {9, {{"btnTestInterface", "接口测试"}}, any,
+         OtherCall{Page::InterfaceTest, "SetTestWorkStart(ShowWaitPanel) SetTestWorkEnd(HideWaitPanel) OpenInterfaceTest"}},
+        {14, {{"btnAthleteQuery", "注册统计及报表"}, {"btnTotal_Unit", "注册统计及报表"}}, any,
+         OtherCall{Page::Total, "ShowAthleteStatistics"}},
+        {54, {{"btnAthleteQuery_Manage", "注册统计及报表"}}, any, OtherCall{Page::Total, "ShowAthleteStatistics"}},
+        {21, {{"btnAthlete_Fitness", "体能测试              成绩管理"}}, any,
+         OtherCall{Page::Home, "RefreshHome HomeRefreshActive"}},
+        {23, {{"btnUnit_Para", " 二级单位          参数设置"}}, any, OtherCall{Page::Para, "SetParaMode(1) ApplyParaMode"}},
+        {122, {{"btnPara", "注册参数设置"}}, any, OtherCall{Page::Para, "SetParaMode(1) ApplyParaMode"}},
+        {98, {{"btnJudge_Para", "裁判管理参数设置"}}, any, OtherCall{Page::Para, "SetParaMode(2) ApplyParaMode"}},
+        {113, {{"btnGame_Rules", "竞赛规程设置"}, {"btnGame_Rules_Unit", "二级赛事             规程设置"}}, any,
+         OtherCall{Page::Para, "GameToOpen:=0 SetParaMode(3) ApplyParaMode"}},
+        {39, {{"btnSchool_Para", "体校参数设置"}, {"btnSchool_Para_Manage", "体校参数设置"}}, any,
+         OtherCall{Page::SchoolPara, "OpenSchoolPara"}},
+        {49, {{"btnCoachPlan", "训练计划管理"}}, {23, 5, true},
+         OtherCall{Page::Result, "SetPlanSchool(SC7,七体校) OpenCoachPlans"}},
+        {49, {{"btnCoachPlan", "训练计划管理"}}, {23, 5, false}, OtherCall{Page::Result, "SetPlanSchoolId(U7) OpenCoachPlans"}},
+        {57, {{"btnVerifyBoneage", "骨龄采集            身份验证"}}, any, OtherCall{Page::Result, "OpenBoneAgeCheck"}},
+        {115, {{"btnGame_Verify", "赛场身份验证"}, {"btnGame_Verify_Unit", "赛场身份验证"}}, any,
+         OtherCall{Page::Result, "OpenVenueCheck"}},
+        {126, {{"btnNoticeManage", "注册及竞赛通知"}}, {22, 9}, OtherCall{Page::Result, "SetNoticeKind(0) OpenNoticesManage"}},
+        {126, {{"btnNoticeManage", "注册及竞赛通知"}}, {22, 99}, OtherCall{Page::Result, "SetNoticeKind(0) OpenNoticesManage"}},
+        {126, {{"btnNoticeManage", "注册及竞赛通知"}}, {22, 8}, OtherCall{Page::Result, "SetNoticeKind(0) OpenNoticesQuery"}},
+        {126, {{"btnNoticeManage", "注册及竞赛通知"}}, {20, 9}, OtherCall{Page::Result, "SetNoticeKind(0) OpenNoticesQuery"}},
+        {127, {}, {22, 9}, OtherCall{Page::Result, "SetNoticeKind(0) OpenNoticesQuery"}},
+        {116, {{"btnGame_Result_IRS", "成绩信息           发布处理"}, {"btnGame_IRS_Unit", "成绩信息           发布处理"}}, any,
+         OtherCall{Page::ResultIrs, "OpenResultPublishing"}},
+        {117, {{"btnGame_Result_Query", "赛事成绩            信息查询"}, {"btnGame_Result_Unit", "赛事成绩           信息查询"}},
+         any, OtherCall{Page::ResultIrs, "OpenResultQuery"}},
+        {119, {{"btnGame_VRS", "竞赛编排及             现场成绩处理"}}, any, OtherCall{Page::ResultVrs, "OpenOnsiteResults"}},
+
+        // The athlete page: owner, code, edit, add, query, addon, type, batch, view.
+        {11, {{"btnAthleteInfo", "注册资料管理"}, {"bnAthlete_Unit", "注册资料管理"}}, any,
+         AthleteCall{-1, 3, 0, 1, 0, Hint, 11, 1, 1}},
+        {12, {{"btnAthleteDeclare", "注册申报"}}, any, AthleteCall{-1, 1, 1, 0, 0, Hint, -3, 0, 1}},
+        {13, {{"btnAthleteRequest", "注册业务申请"}, {"btnRequest_Unit", "注册业务申请"}}, any,
+         AthleteCall{-1, 10, 0, 0, 0, Hint, -3, 1, 1}},
+        {16, {{"btnAthlete_ApproveBack", "退回资料补录"}}, any, AthleteCall{-2, 4, 0, 0, 1, Hint, -3, 1, 1}},
+        {17, {{"btnApprove_Unit", " 二级申报           内部审核"}}, any, AthleteCall{-1, 15, 0, 0, 0, Hint, -3, 1, 1}},
+        {18, {{"btnApprove_School", "学校俱乐部          注册审核"}}, any, AthleteCall{-1, 2, 0, 0, 0, Hint, 16, 0, 1}},
+        {19, {}, any, AthleteCall{-1, 11, 1, 0, 0, Hint, -3, 0, 1}},
+        {20, {}, any, AthleteCall{-1, 12, 1, 0, 0, Hint, -3, 0, 1}},
+        {22, {{"btnAthlete_Culture", "文化测试              成绩管理"}}, any, AthleteCall{-1, 26, 0, 0, 0, Encrypted, -3, 0, 1}},
+        {24, {{"btnAthlete_Record", "运动员备案管理"}}, any, AthleteCall{-1, 18, 0, 1, 0, Hint, 11, 1, 1}},
+        {25, {}, any, AthleteCall{-2, 5, 0, 0, 0, Hint, 11, 1, 1}},
+        {26, {}, any, AthleteCall{-2, 20, 0, 0, 1, Hint, -3, 1, 1}},
+        {27, {{"btnQueryPublic", "运动员公示查询"}}, any, AthleteCall{-1, 8, 0, 0, 0, Hint, -3, 0, 1}},
+        {31, {{"btnSchool_Athlete", "运动员资料管理"}}, {30, 1}, AthleteCall{-1, 3, 0, 1, 0, Hint, 12, 0, 2}},
+        {31, {{"btnSchool_Athlete", "运动员资料管理"}}, {23, 1, true}, AthleteCall{-1, 3, 0, 1, 0, Hint, 12, 0, 2}},
+        {31, {{"btnSchool_Athlete", "运动员资料管理"}}, {23, 1, false}, AthleteCall{-1, 25, 0, 0, 0, Hint, 12, 0, 2}},
+        {31, {{"btnSchool_Athlete", "运动员资料管理"}}, {22, 9, true}, AthleteCall{-1, 25, 0, 0, 0, Hint, 12, 0, 2}},
+        {32, {{"btnSchool_Athlete_Enroll", "运动员注册申报"}}, any, AthleteCall{-1, 1, 1, 0, 0, Hint, -3, 0, 1}},
+        {33, {{"btnSchool_Request", "业务申请审核"}}, any, AthleteCall{-2, 7, 0, 0, 0, Hint, 12, 0, 2}},
+        {35, {{"btnAthlete_Enroll", "注册运动员管理"}}, any, AthleteCall{-1, 9, 1, 0, 0, Hint, -3, 0, 1}},
+        {41, {{"btnResult_Test", "身体机能素质            测试成绩管理"}}, any, AthleteCall{-1, 33, 0, 0, 0, Hint, 12, 0, 2}},
+        {42, {{"btnResult_Culture", "文化课成绩管理"}}, any, AthleteCall{-1, 32, 0, 0, 0, Hint, 12, 0, 2}},
+        {43, {{"btnResult_Outline", "大纲考核成绩管理"}}, any, AthleteCall{-1, 36, 0, 0, 0, Hint, 12, 0, 2}},
+        {44, {{"btnResult_Game", "参赛成绩管理"}}, any, AthleteCall{-1, 38, 0, 0, 0, Hint, 12, 0, 2}},
+        {45, {{"btnSchoolMedical", "医疗档案管理"}}, {30, 1}, AthleteCall{1, 34, 0, 0, 0, Hint, 12, 0, 2, Access}},
+        {45, {{"btnSchoolMedical", "医疗档案管理"}}, {30, 9}, AthleteCall{1, 34, 0, 0, 0, Hint, 12, 0, 2, Access}},
+        {45, {{"btnSchoolMedical", "医疗档案管理"}}, {30, 8}, AthleteCall{0, 34, 0, 0, 0, Hint, 12, 0, 2, Access}},
+        {45, {{"btnSchoolMedical", "医疗档案管理"}}, {30, 2}, AthleteCall{0, 34, 0, 0, 0, Hint, 12, 0, 2, Access}},
+        {45, {{"btnSchoolMedical", "医疗档案管理"}}, {23, 9}, AthleteCall{0, 34, 0, 0, 0, Hint, 12, 0, 2, Access}},
+        {46, {{"btnSchoolTeam", "队伍管理"}}, {23, 3}, AthleteCall{1, 35, 0, 0, 0, Hint, 12, 0, 2, Access}},
+        {46, {{"btnSchoolTeam", "队伍管理"}}, {23, 2}, AthleteCall{0, 35, 0, 0, 0, Hint, 12, 0, 2, Access}},
+        {46, {{"btnSchoolTeam", "队伍管理"}}, {30, 2}, AthleteCall{1, 35, 0, 0, 0, Hint, 12, 0, 2, Access}},
+        {46, {{"btnSchoolTeam", "队伍管理"}}, {30, 6}, AthleteCall{1, 35, 0, 0, 0, Hint, 12, 0, 2, Access}},
+        {46, {{"btnSchoolTeam", "队伍管理"}}, {30, 9}, AthleteCall{1, 35, 0, 0, 0, Hint, 12, 0, 2, Access}},
+        {46, {{"btnSchoolTeam", "队伍管理"}}, {30, 7}, AthleteCall{0, 35, 0, 0, 0, Hint, 12, 0, 2, Access}},
+        {46, {{"btnSchoolTeam", "队伍管理"}}, {30, 3}, AthleteCall{0, 35, 0, 0, 0, Hint, 12, 0, 2, Access}},
+        {46, {{"btnSchoolTeam", "队伍管理"}}, {22, 9}, AthleteCall{0, 35, 0, 0, 0, Hint, 12, 0, 2, Access}},
+        {47, {{"btnSchool_Athlete_Query", "体校运动员查询"}}, any, AthleteCall{-1, 25, 0, 0, 0, Hint, 12, 0, 2}},
+        {51, {{"btnAthleteManage", "注册资料管理"}}, {22, 9}, AthleteCall{-1, 3, 0, 0, 0, Hint, -3, 1, 1}},
+        {51, {{"btnAthleteManage", "注册资料管理"}}, {22, 8}, AthleteCall{-1, 9, 0, 0, 0, Hint, -3, 1, 1}},
+        {52, {{"btnAthleteApprove", "注册资料审核"}}, any, AthleteCall{-1, 2, 0, 0, 0, Hint, -3, 0, 1}},
+        {53, {{"btnRequestApprove", "业务申请审核"}}, any, AthleteCall{-2, 6, 0, 0, 1, Hint, -3, 1, 1}},
+        {58, {{"btnRecord_Query", "运动员备案查询"}}, any, AthleteCall{-1, 18, 0, 0, 0, Hint, -3, 1, 1}},
+        {59, {}, any, AthleteCall{-1, 13, 0, 0, 0, Hint, -3, 0, 1}},
+        {60, {}, any, AthleteCall{-1, 14, 0, 0, 0, Hint, -3, 0, 1}},
+        {61, {}, any, AthleteCall{-2, 16, 0, 0, 1, Hint, -3, 0, 1}},
+        {62, {}, any, AthleteCall{-2, 17, 0, 0, 0, Hint, -3, 0, 1}},
+        {63, {{"btnApprove_School_Org", "学校俱乐部        注册审核"}}, any, AthleteCall{-1, 9, 0, 0, 0, Hint, 16, 0, 1}},
+        {70, {{"btnEnroll_School", "学校俱乐部         注册管理"}, {"btnEnrollSchool", "学校俱乐部          注册登记"}}, any,
+         AthleteCall{-1, 3, 0, 1, 0, Hint, 16, 1, 4}},
+        {71, {{"btnAthlete_Game", "参赛运动员登记"}}, {22, 5}, AthleteCall{-1, 9, 0, 1, 0, Hint, 28, 1, 4}},
+        {71, {{"btnAthlete_Game", "参赛运动员登记"}}, {20, 5}, AthleteCall{-1, 9, 0, 1, 0, Hint, 28, 1, 4}},
+        {71, {{"btnAthlete_Game", "参赛运动员登记"}}, {24, 5}, AthleteCall{-1, 21, 0, 1, 0, Hint, 28, 1, 4}},
+        {71, {{"btnAthlete_Game", "参赛运动员登记"}}, {34, 5}, AthleteCall{-1, 21, 0, 1, 0, Hint, 28, 1, 4}},
+        {111, {{"btnGame_Athlete", "参赛运动员查询"}, {"btnGame_Athlete_Unit", "参赛运动员查询"}}, {22, 9},
+         AthleteCall{-1, 21, 0, 0, 1, Hint, -5, 1, 4}},
+        {111, {{"btnGame_Athlete", "参赛运动员查询"}}, {22, 8}, AthleteCall{-1, 22, 0, 0, 1, Hint, -5, 1, 4}},
+        {111, {{"btnGame_Athlete", "参赛运动员查询"}}, {20, 9}, AthleteCall{-1, 22, 0, 0, 1, Hint, -5, 1, 4}},
+        {131, {{"btnAthlete_Gun", "运动员资料管理"}}, any, AthleteCall{1, 42, 0, 1, 0, Hint, 29, 1, 5, Access}},
+        {132, {{"btnGunManage", "枪支登记管理"}}, any, AthleteCall{1, 41, 0, 0, 0, Hint, 29, 1, 5, Access}},
+        {133, {{"btnGunPlan", "枪支订购计划管理"}}, any, AthleteCall{1, 43, 0, 0, 0, Hint, 29, 1, 5, Access}},
+
+        // The staff page.
+        {36, {{"btnSchool_Coach", "教练员资料管理"}}, {30, 2}, StaffContextEx(0, 1, Empty, 3, 23, School)},
+        {36, {{"btnSchool_Coach", "教练员资料管理"}}, {30, 6}, StaffContextEx(0, 1, Empty, 3, 23, School)},
+        {36, {{"btnSchool_Coach", "教练员资料管理"}}, {30, 9}, StaffContextEx(0, 1, Empty, 3, 23, School)},
+        {36, {{"btnSchool_Coach", "教练员资料管理"}}, {30, 7}, StaffContextEx(0, 0, Empty, 3, 23)},
+        {36, {{"btnSchool_Coach", "教练员资料管理"}}, {30, 5}, StaffContextEx(0, 0, Empty, 3, 23)},
+        {36, {{"btnSchool_Coach", "教练员资料管理"}}, {22, 9}, StaffContextEx(0, 0, Empty, 3, 23)},
+        {48, {{"btnSchool_Coach_Query", "体校教练员查询"}}, {30, 2}, StaffContextEx(0, 1, Empty, 3, 23, School)},
+        {48, {{"btnSchool_Coach_Query", "体校教练员查询"}}, {30, 99}, StaffContextEx(0, 1, Empty, 3, 23, School)},
+        {48, {{"btnSchool_Coach_Query", "体校教练员查询"}}, {30, 3}, StaffContextEx(0, 0, Empty, 3, 23)},
+        {48, {{"btnSchool_Coach_Query", "体校教练员查询"}}, {23, 9}, StaffContextEx(0, 0, Empty, 3, 23)},
+        {37, {{"btnSchool_User", "本校用户审核"}}, any, StaffContext(Hint, 9, 30, School)},
+        {73, {{"btnStaff_Game", "工作人员登记"}}, any, StaffContextEx(1, 1, Empty, 10, 26)},
+        {112, {{"btnGame_Staff", "参赛工作            人员查询"}, {"btnGame_Staff_Unit", "参赛工作           人员查询"}}, any,
+         StaffContextEx(0, 0, Empty, 10, 26)},
+        {81, {{"btnCoach_Info", "教练资料管理"}}, {30, 1}, StaffContextAt(0, 0, 1, 1, Empty, 3, 23)},
+        {81, {{"btnCoach_Info", "教练资料管理"}}, {22, 9}, StaffContextAt(0, 0, 0, 0, Hint, 1, 23)},
+        {82, {{"btnCoach_Approve", "教练资料审核"}}, any, StaffContextAt(-2, 0, 0, 0, Hint, 7, 23)},
+        {101, {{"btnCoach_Declare", "教练员资料申报"}}, any, StaffContextAt(0, 1, 1, 0, Hint, 1, 23)},
+        {91, {{"btnJudge_Info", "裁判资料管理"}}, any, StaffContextAt(0, 0, 1, 0, Hint, 2, 27)},
+        {92, {{"btnJudge_Approve", "裁判资料审核"}}, any, StaffContextAt(-2, 0, 0, 0, Hint, 8, 27)},
+        {93, {{"btnJudge_Resume", "裁判执裁简历管理"}}, {27, 0}, StaffContextEx(0, 1, Hint, 23, 27)},
+        {93, {{"btnJudge_Resume", "裁判执裁简历管理"}}, {22, 99}, StaffContextEx(0, 1, Hint, 23, 27)},
+        {93, {{"btnJudge_Resume", "裁判执裁简历管理"}}, {22, 98}, StaffContextEx(0, 0, Hint, 23, 27)},
+        {103, {{"btnJudge_Declare", "裁判员资料申报"}}, any, StaffContextAt(0, 1, 1, 0, Hint, 2, 27)},
+        {104, {{"btnJudge_Resume_Declare", "裁判执裁               简历录入"}}, any, StaffContextEx(0, 1, Hint, 23, 27)},
+        {121, {{"btnUser_Approve", "新用户审核"}}, any, StaffContextAt(-2, 0, 0, 0, Empty, 0, -40)},
+        {123, {{"btnUser_Query", "用户资料查询"}}, any, StaffContextAt(0, 0, 0, 0, Empty, 0, -35)},
+
+        // The entry page: data set and entry mode.
+        {72, {{"btnAthlete_Entry", "运动员参赛报名"}}, any, EntryContext(0, 1)},
+        {74, {{"btnStaff_Entry", "工作人员报名"}}, any, EntryContext(0, 5)},
+        {75, {{"btnEntryQuery", "报名查询及报表"}}, any, EntryContext(0, 0)},
+        {114, {{"btnGame_Entry_Report", "报名查询及报表"}}, any, EntryContext(0, 0)},
+        {76, {{"btnAthlete_Entry_Test", "参赛报名测试"}, {"btnGame_Entry_Test", "参赛报名测试"}}, any, EntryContext(1, 1)},
+        {77, {{"btnDelegation_Entry", "团部人员报名"}}, any, EntryContext(0, 6)},
+        {95, {{"btnJudge_Request", "裁判执裁申请"}}, any, EntryContext(0, 2)},
+        {96, {{"btnJudge_Recommend", "裁判执裁推荐"}}, any, EntryContext(0, 2)},
+        {97, {{"btnJudge_Duty", "执裁推荐或指派"}}, any, EntryContext(0, 3)},
+        {118, {{"btnGame_Report_Unit", "报名查询及报表"}}, any, JudgeEntryContext(1, 0, 0)},
+
+        // Tags without a row: the placeholder page.
+        {34, {{"btnSchool_Total", "统计查询及报表"}}, any, OtherCall{Page::Building, "HomeRefreshActive"}},
+        {38, {{"btnSchool_Evaluate", "基地评估辅助"}}, any, OtherCall{Page::Building, "HomeRefreshActive"}},
+        {83, {{"btnCoach_Plan", "教练训练计划管理"}}, any, OtherCall{Page::Building, "HomeRefreshActive"}},
+        {102, {{"btnCoach_Plan_Declare", "教练训练           计划上传"}}, any, OtherCall{Page::Building, "HomeRefreshActive"}},
+        {-1, {}, any, OtherCall{Page::Building, "HomeRefreshActive"}},
+        {6, {}, any, OtherCall{Page::Building, "HomeRefreshActive"}},
+        {10, {}, any, OtherCall{Page::Building, "HomeRefreshActive"}},
+        {15, {}, any, OtherCall{Page::Building, "HomeRefreshActive"}},
+        {40, {}, any, OtherCall{Page::Building, "HomeRefreshActive"}},
+        {120, {}, any, OtherCall{Page::Building, "HomeRefreshActive"}},
+        {134, {}, any, OtherCall{Page::Building, "HomeRefreshActive"}},
     };
-    for (const DispatchCase& c : cases) {
+    return rows;
+}
+
+const QString kUntouched = QStringLiteral("⟨untouched⟩");
+constexpr int kUntouchedNumber = 777;
+
+}  // namespace
+
+// One row: the window made ready with every value a call could write set to
+// a value no row gives, then the row's control dispatched.
+class TagTableTest : public MainWindowTest {
+protected:
+    void poisonPages(const TagRow& row)
+    {
+        auto opposite = [](int expected) { return expected == 0; };
+        if (const auto* a = std::get_if<AthleteCall>(&row.calls)) {
+            athlete->PageUserClass = kUntouchedNumber, athlete->PageStaffId = kUntouched;
+            athlete->OwnerOption = kUntouchedNumber, athlete->PageFunctionCode = kUntouchedNumber;
+            athlete->EditAllowed = opposite(a->edit), athlete->AddAllowed = opposite(a->add);
+            athlete->UnfilteredListAllowed = opposite(a->query), athlete->PageListAddon = kUntouched;
+            athlete->PageGameId = kUntouchedNumber, athlete->PageAthleteType = kUntouchedNumber;
+            athlete->PageEditMode = kUntouchedNumber, athlete->BatchEntryAllowed = opposite(a->batch);
+            athlete->PageViewKind = kUntouchedNumber;
+        }
+        if (const auto* s = std::get_if<StaffCall>(&row.calls)) {
+            staff->UserClass = kUntouchedNumber, staff->OwnStaffId = kUntouched;
+            staff->StartOption = kUntouchedNumber, staff->OwnRecordOnly = opposite(s->own);
+            staff->KeptFlag = kUntouchedNumber, staff->CanAdd = opposite(s->add), staff->QueryAddon = kUntouched;
+            staff->FunctionMode = kUntouchedNumber, staff->StaffType = kUntouchedNumber;
+        }
+        staff->SchoolId = kUntouched, staff->SchoolName = kUntouched;
+        entry->UserClass = kUntouchedNumber, entry->StaffId = kUntouched, entry->EntryDataSet = kUntouchedNumber;
+        entry->EntryMode = kUntouchedNumber, entry->GameName = kUntouched, entry->GameId = kUntouchedNumber;
+        entry->GameListScope = kUntouchedNumber;
+        para->ParaMode = kUntouchedNumber;
+        total->QueryMode = kUntouchedNumber;
+        result->NoticeKind = kUntouchedNumber, result->PageFunction = kUntouchedNumber;
+        result->PageMode = kUntouchedNumber, result->PlanSchoolId = kUntouched;
+        resultIrs->PageOpened = false, resultIrs->PageMode = kUntouchedNumber;
+        resultVrs->OpenState = 0, resultVrs->PageMode = kUntouchedNumber;
+        interfaceTest->TestWorkStart = nullptr, interfaceTest->TestWorkEnd = nullptr;
+        home->lbStatistics->setText(kUntouched);
+        DM->GameToOpen = kUntouchedNumber;
+        // Showing the period buttons again is what UpdateFunctionButtons does.
+        DM->Login.isboneagetime = true;
+        button("btnVerifyBoneage")->setEnabled(false);
+    }
+
+    // What the dispatch did besides the page's own calls: before them and after them.
+    QString before() const
+    {
+        int gameToOpen = DM->GameToOpen;
+        // The rules page takes the game handed to it; it offers a new game when it got none.
+        if (para->ParaMode == 3 && para->OpenCount == opened.para + 1)
+            gameToOpen = para->plNewGame->isHidden() ? kUntouchedNumber : 0;
+        return gameToOpen != kUntouchedNumber ? QStringLiteral("GameToOpen:=%1").arg(gameToOpen) : QString();
+    }
+    QString after(const QPushButton* sender) const
+    {
+        QStringList done;
+        if (home->lbStatistics->text() != kUntouched)
+            done << QStringLiteral("RefreshHome");
+        if (sender != window->FunctionButton("btnVerifyBoneage") && window->FunctionButton("btnVerifyBoneage")->isEnabled())
+            done << QStringLiteral("UpdateFunctionButtons");
+        if (window->HomeRefreshActive)
+            done << QStringLiteral("HomeRefreshActive");
+        return done.join(' ');
+    }
+
+    QString otherCalls(Page page)
+    {
+        QStringList done;
+        switch (page) {
+        case Page::Personal:
+            if (personal->OpenCount == opened.personal + 1)
+                done << "OpenPersonalCenter";
+            break;
+        case Page::InterfaceTest:
+            if (interfaceTest->TestWorkStart) {
+                interfaceTest->TestWorkStart();
+                done << (window->plWaitingMsg->isHidden() ? "SetTestWorkStart(?)" : "SetTestWorkStart(ShowWaitPanel)");
+            }
+            if (interfaceTest->TestWorkEnd) {
+                window->plWaitingMsg->show();
+                interfaceTest->TestWorkEnd();
+                done << (window->plWaitingMsg->isHidden() ? "SetTestWorkEnd(HideWaitPanel)" : "SetTestWorkEnd(?)");
+            }
+            window->plWaitingMsg->hide();
+            if (interfaceTest->OpenCount == opened.interfaceTest + 1)
+                done << "OpenInterfaceTest";
+            break;
+        case Page::Total:
+            if (total->QueryMode == 1 && total->OpenCount == opened.total + 1)
+                done << "ShowAthleteStatistics";
+            break;
+        case Page::Para:
+            if (para->ParaMode != kUntouchedNumber)
+                done << QStringLiteral("SetParaMode(%1)").arg(para->ParaMode);
+            if (para->OpenCount == opened.para + 1)
+                done << "ApplyParaMode";
+            break;
+        case Page::SchoolPara:
+            if (schoolPara->OpenCount == opened.schoolPara + 1)
+                done << "OpenSchoolPara";
+            break;
+        case Page::Result:
+            if (result->PlanSchoolId != kUntouched)
+                done << (result->PlanBySchool
+                             ? QStringLiteral("SetPlanSchool(%1,%2)").arg(result->PlanSchoolId, result->PlanSchoolName)
+                             : QStringLiteral("SetPlanSchoolId(%1)").arg(result->PlanSchoolId));
+            if (result->NoticeKind != kUntouchedNumber)
+                done << QStringLiteral("SetNoticeKind(%1)").arg(result->NoticeKind);
+            if (result->OpenCount == opened.result + 1) {
+                if (result->PageFunction == 9)
+                    done << "OpenCoachPlans";
+                else if (result->PageFunction == 4)
+                    done << "OpenBoneAgeCheck";
+                else if (result->PageFunction == 3)
+                    done << "OpenVenueCheck";
+                else if (result->PageFunction == 7)
+                    done << (result->PageMode == 3 ? "OpenNoticesManage" : "OpenNoticesQuery");
+            }
+            break;
+        case Page::ResultIrs:
+            if (resultIrs->OpenCount == opened.resultIrs + 1)
+                done << (resultIrs->PageMode == 3 ? "OpenResultPublishing" : "OpenResultQuery");
+            break;
+        case Page::ResultVrs:
+            if (resultVrs->OpenCount == opened.resultVrs + 1)
+                done << "OpenOnsiteResults";
+            break;
+        case Page::Home:
+        case Page::Building:
+            break;
+        }
+        return done.join(' ');
+    }
+
+    struct Hosted {
+        QWidget* layout;
+        QPushButton* close;
+    };
+    template <typename P>
+    static Hosted hosted(const std::unique_ptr<P>& page)
+    {
+        return {page->LayoutForm, page->RectBtClose};
+    }
+
+    Hosted hostedPage(const Calls& calls) const
+    {
+        if (std::holds_alternative<AthleteCall>(calls))
+            return hosted(athlete);
+        if (std::holds_alternative<StaffCall>(calls))
+            return hosted(staff);
+        if (std::holds_alternative<EntryCall>(calls))
+            return hosted(entry);
+        switch (std::get<OtherCall>(calls).page) {
+        case Page::Personal: return hosted(personal);
+        case Page::Home: return hosted(home);
+        case Page::InterfaceTest: return hosted(interfaceTest);
+        case Page::Total: return hosted(total);
+        case Page::Para: return hosted(para);
+        case Page::SchoolPara: return hosted(schoolPara);
+        case Page::Result: return hosted(result);
+        case Page::ResultIrs: return hosted(resultIrs);
+        case Page::ResultVrs: return hosted(resultVrs);
+        case Page::Building: return hosted(building);
+        }
+        return {};
+    }
+
+    QString addonText(Addon addon, const QString& hint) const
+    {
+        switch (addon) {
+        case Hint: return hint;
+        case Empty: return QString();
+        case Encrypted: return DM->InterfaceClient->EncryptPayload(QStringLiteral(" a.Status=4 "));
+        }
+        return {};
+    }
+
+    // The window's own controls: the function buttons and the user centre's.
+    QPushButton* control(const char* name) const
+    {
+        return QLatin1String(name) == QLatin1String("btnPersonal") ? window->btnPersonal
+                                                                   : window->FunctionButton(QString::fromLatin1(name));
+    }
+
+    struct OpenCounts {
+        int athlete, staff, entry, personal, interfaceTest, total, para, schoolPara, result, resultIrs, resultVrs;
+    } opened{};
+};
+
+TEST_F(TagTableTest, EveryTagHostsItsPageWithTheValuesOfItsRow)
+{
+    QPushButton parking;  // a control without a row: it leaves no button of the table disabled
+    parking.setProperty("Tag", 0);
+    QPushButton quick;  // a home quick button, where no window button has the Tag
+    for (const TagRow& row : tagRows()) {
+        const std::string label = "Tag " + std::to_string(row.tag) + " as " + std::to_string(row.who.flag) + "/" +
+                                  std::to_string(row.who.power) + (row.who.schoolCoach ? " school coach" : "");
+        // The window's buttons of the row carry its Tag and caption.
+        for (const NamedButton& b : row.buttons) {
+            QPushButton* c = control(b.name);
+            ASSERT_NE(c, nullptr) << label << " " << b.name;
+            EXPECT_EQ(c->property("Tag").toInt(), row.tag) << label << " " << b.name;
+            EXPECT_EQ(c->text().simplified(), QString::fromUtf8(b.caption).simplified()) << label << " " << b.name;
+        }
+
+        window->btnTestInterfaceClick(&parking);
         DM->Login = LoginRecord();
-        DM->Login.staffid = "S1";
-        if (c.login)
-            c.login(DM->Login);
-        click(c.button);
-        QWidget* layout = c.layout(*this);
-        ASSERT_NE(layout, nullptr) << c.button;
-        EXPECT_EQ(window->CurrentLayout, layout) << c.button;
-        EXPECT_EQ(layout->parentWidget(), window->RectForm) << c.button;
-        EXPECT_FALSE(layout->isHidden()) << c.button;
-        EXPECT_EQ(window->CurrentButton, button(c.button)) << c.button;
-        EXPECT_FALSE(button(c.button)->isEnabled()) << c.button;
-        if (c.check)
-            c.check(*this);
-        // Only one page at a time in the content rectangle.
+        DM->Login.orgid = "ORG7", DM->Login.staffid = "S7", DM->Login.unit = "U7";
+        DM->Login.schoolid = "SC7", DM->Login.schoolname = "七体校";
+        DM->Login.userflag = row.who.flag, DM->Login.userpower = row.who.power;
+        DM->Login.isschoolcoach = row.who.schoolCoach;
+        poisonPages(row);
+        opened = {athlete->OpenCount, staff->OpenCount,  entry->OpenCount,      personal->OpenCount,
+                  interfaceTest->OpenCount, total->OpenCount, para->OpenCount, schoolPara->OpenCount,
+                  result->OpenCount, resultIrs->OpenCount, resultVrs->OpenCount};
+
+        QPushButton* sender = row.buttons.empty() ? &quick : control(row.buttons.front().name);
+        quick.setProperty("Tag", row.tag);
+        // The window's buttons carry no hint; one is set to show where it goes.
+        const QString hint = QStringLiteral(" a.fHint=%1 ").arg(row.tag);
+        const QVariant previousHint = sender->property("Hint");
+        sender->setProperty("Hint", hint);
+        window->btnTestInterfaceClick(sender);
+        sender->setProperty("Hint", previousHint);
+
+        // The hosting steps.
+        const Hosted page = hostedPage(row.calls);
+        QWidget* layout = page.layout;
+        EXPECT_EQ(window->CurrentLayout, layout) << label;
+        EXPECT_EQ(layout->parentWidget(), window->RectForm) << label;
+        EXPECT_FALSE(layout->isHidden()) << label;
+        EXPECT_EQ(window->CurrentButton, sender) << label;
+        EXPECT_FALSE(sender->isEnabled()) << label;
         int shown = 0;
         for (QWidget* w : window->RectForm->findChildren<QWidget*>("LayoutForm", Qt::FindDirectChildrenOnly))
             shown += w->isHidden() ? 0 : 1;
-        EXPECT_EQ(shown, 1) << c.button;
+        EXPECT_EQ(shown, 1) << label;
+
+        QStringList besides;
+        for (const QString& part : {before(), after(sender)})
+            if (!part.isEmpty())
+                besides << part;
+        if (const auto* a = std::get_if<AthleteCall>(&row.calls)) {
+            EXPECT_EQ(athlete->PageUserClass, row.who.flag) << label;
+            EXPECT_EQ(athlete->PageStaffId, "S7") << label;
+            if (a->access) {
+                // The access flag decides alone: none of these codes may change by itself.
+                EXPECT_EQ(athlete->PageEditMode, a->owner ? 3 : 4) << label;
+            } else {
+                EXPECT_EQ(athlete->OwnerOption, a->owner) << label;
+            }
+            EXPECT_EQ(athlete->PageFunctionCode, a->code) << label;
+            EXPECT_EQ(athlete->EditAllowed, a->edit != 0) << label;
+            EXPECT_EQ(athlete->AddAllowed, a->add != 0) << label;
+            EXPECT_EQ(athlete->UnfilteredListAllowed, a->query != 0) << label;
+            EXPECT_EQ(athlete->PageListAddon, addonText(a->addon, hint)) << label;
+            EXPECT_EQ(athlete->PageGameId, 0) << label;
+            EXPECT_EQ(athlete->PageAthleteType, a->type) << label;
+            EXPECT_EQ(athlete->BatchEntryAllowed, a->batch != 0) << label;
+            EXPECT_EQ(athlete->PageViewKind, a->view) << label;
+            EXPECT_EQ(athlete->OpenCount, opened.athlete + 1) << label;
+            EXPECT_EQ(besides.join(' '), "") << label;
+        } else if (const auto* s = std::get_if<StaffCall>(&row.calls)) {
+            EXPECT_EQ(staff->UserClass, row.who.flag) << label;
+            EXPECT_EQ(staff->OwnStaffId, "S7") << label;
+            EXPECT_EQ(staff->StartOption, s->record) << label;
+            EXPECT_EQ(staff->OwnRecordOnly, s->own != 0) << label;
+            EXPECT_EQ(staff->KeptFlag, s->kept) << label;
+            EXPECT_EQ(staff->CanAdd, s->add != 0) << label;
+            EXPECT_EQ(staff->QueryAddon, addonText(s->addon, hint)) << label;
+            EXPECT_EQ(staff->FunctionMode, s->mode) << label;
+            EXPECT_EQ(staff->StaffType, s->type) << label;
+            EXPECT_EQ(staff->SchoolId, s->school ? QStringLiteral("SC7") : kUntouched) << label;
+            EXPECT_EQ(staff->SchoolName, s->school ? QStringLiteral("七体校") : kUntouched) << label;
+            EXPECT_EQ(staff->OpenCount, opened.staff + 1) << label;
+            EXPECT_EQ(besides.join(' '), "") << label;
+        } else if (const auto* e = std::get_if<EntryCall>(&row.calls)) {
+            EXPECT_EQ(entry->UserClass, row.who.flag) << label;
+            EXPECT_EQ(entry->StaffId, "S7") << label;
+            EXPECT_EQ(entry->GameListScope, e->scope) << label;
+            EXPECT_EQ(entry->EntryDataSet, e->dataSet) << label;
+            EXPECT_EQ(entry->EntryMode, e->mode) << label;
+            EXPECT_EQ(entry->GameName, "") << label;
+            EXPECT_EQ(entry->GameId, 0) << label;
+            EXPECT_EQ(entry->OpenCount, opened.entry + 1) << label;
+            EXPECT_EQ(besides.join(' '), "") << label;
+        } else {
+            const OtherCall& o = std::get<OtherCall>(row.calls);
+            QStringList got;
+            for (const QString& part : {before(), otherCalls(o.page), after(sender)})
+                if (!part.isEmpty())
+                    got << part;
+            EXPECT_EQ(got.join(' '), QString::fromUtf8(o.calls)) << label;
+        }
+
+        // The page's close button only refreshes the title.
+        window->lbTitle->setText(kUntouched);
+        ASSERT_NE(page.close, nullptr) << label;
+        page.close->click();
+        EXPECT_NE(window->lbTitle->text(), kUntouched) << label;
+        EXPECT_EQ(window->CurrentLayout, layout) << label;
+        EXPECT_FALSE(layout->isHidden()) << label;
     }
+    window->btnTestInterfaceClick(button("btnAthleteInfo"));  // the stand-ins above go first
 }
 
 TEST_F(MainWindowTest, PlaceholderTagsAndButtonEnabling)

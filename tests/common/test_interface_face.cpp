@@ -1,11 +1,14 @@
 // The face-comparison service: token, method calls and the service's own
-// error envelope, against the stand-in of the service.
+// error envelope, against the stand-in of the service over HTTPS.
 #include "DeploySettings.h"
 #include "Interface_Function.h"
 
 #include "FaceService.h"
+#include "TrustedCertificate.h"
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace {
 
@@ -14,7 +17,8 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(peer.start());
-        DeploySettings::Override("Face", "Host", QStringLiteral("http://127.0.0.1:%1").arg(peer.port()));
+        trusted.emplace(peer.certificatePem());
+        DeploySettings::Override("Face", "Host", QStringLiteral("https://127.0.0.1:%1").arg(peer.port()));
         DeploySettings::Override("Face", "ClientId", "clientid");
         DeploySettings::Override("Face", "ClientSecret", "s3cr3t");
         client = std::make_unique<TInterfaceFunc>();
@@ -23,9 +27,11 @@ protected:
     void TearDown() override
     {
         client.reset();
+        trusted.reset();
         DeploySettings::ClearOverrides();
     }
     devserver::FaceService peer{"clientid", "s3cr3t"};
+    std::optional<TrustedCertificate> trusted;
     std::unique_ptr<TInterfaceFunc> client;
 };
 
@@ -90,7 +96,7 @@ TEST_F(FaceTest, TokenWithoutAccessTokenAndUnreachableService)
     EXPECT_EQ(client->GetFaceToken(), "");
 
     // Nothing listens there: two tries, then -999 without the secret in the text.
-    DeploySettings::Override("Face", "Host", "http://127.0.0.1:1");
+    DeploySettings::Override("Face", "Host", "https://127.0.0.1:1");
     TInterfaceFunc other;
     other.SetRequestTimeout(2000);
     EXPECT_EQ(other.FaceAccessToken(), "");
@@ -101,4 +107,70 @@ TEST_F(FaceTest, TokenWithoutAccessTokenAndUnreachableService)
     EXPECT_EQ(other.CallFaceService("match", images, false), nullptr);
     EXPECT_EQ(other.LastErrorCode(), -1);
     EXPECT_TRUE(other.LastErrorText().endsWith("【match】")) << other.LastErrorText().toStdString();
+}
+
+TEST_F(FaceTest, TokenRequestIsTriedOnceMoreAfterAFailureOrAnUnreadableReply)
+{
+    const std::string good = R"({"access_token":"second-try","expires_in":2592000})";
+    struct Case {
+        const char* name;
+        std::vector<std::pair<std::string, int>> replies;  // answer and delay of each request
+        const char* token;
+        int requests;
+        int failureCode;  // 0: the request did not fail
+    } cases[] = {
+        {"first answer good", {{good, 0}}, "second-try", 1, 0},
+        {"unreadable, then good", {{"<html>busy</html>", 0}, {good, 0}}, "second-try", 2, 0},
+        {"empty body, then good", {{"", 0}, {good, 0}}, "second-try", 2, 0},
+        {"timed out, then good", {{good, 1000}, {good, 0}}, "second-try", 2, 0},
+        {"unreadable twice", {{"<html>busy</html>", 0}, {"<html>busy</html>", 0}}, "", 2, 0},
+        {"timed out twice", {{good, 1000}, {good, 1000}}, "", 2, -999},
+    };
+    for (const Case& c : cases) {
+        TInterfaceFunc fresh;
+        fresh.SetRequestTimeout(300);
+        const int before = peer.tokenRequests();
+        for (const auto& [reply, delay] : c.replies)
+            peer.queueTokenReply(reply, delay);
+        EXPECT_EQ(fresh.FaceAccessToken(), c.token) << c.name;
+        EXPECT_EQ(peer.tokenRequests() - before, c.requests) << c.name;
+        if (c.failureCode != 0) {
+            EXPECT_EQ(fresh.LastErrorCode(), c.failureCode) << c.name;
+            EXPECT_FALSE(fresh.LastErrorText().contains("s3cr3t")) << c.name;
+        }
+    }
+}
+
+TEST_F(FaceTest, OnlyHttpsAddressesAreUsed)
+{
+    // The stand-in answers plain HTTP nowhere; the refusal is the client's own.
+    const QString refused = QStringLiteral("人脸比对服务只能通过https://地址访问，请求未发送！");
+    for (const char* host : {"http://127.0.0.1:%1", "HTTP://127.0.0.1:%1", "127.0.0.1:%1", "ftp://127.0.0.1:%1"}) {
+        DeploySettings::Override("Face", "Host", QString::fromLatin1(host).arg(peer.port()));
+        TInterfaceFunc plain;
+        const int before = peer.tokenRequests();
+        EXPECT_EQ(plain.FaceAccessToken(), "") << host;
+        EXPECT_EQ(plain.LastErrorCode(), -999) << host;
+        EXPECT_EQ(plain.LastErrorText(), refused) << host;
+        EXPECT_EQ(peer.tokenRequests(), before) << host;
+
+        plain.SetFaceToken("demo-face-token");
+        EXPECT_EQ(plain.CallFaceService("match", JsonValue::array(), false), nullptr) << host;
+        EXPECT_EQ(plain.LastErrorCode(), -1) << host;
+        EXPECT_EQ(plain.LastErrorText(), refused + QStringLiteral("【match】")) << host;
+    }
+    DeploySettings::Override("Face", "Host", QStringLiteral("HTTPS://127.0.0.1:%1").arg(peer.port()));
+    EXPECT_EQ(TInterfaceFunc().FaceAccessToken(), "demo-face-token");
+}
+
+TEST_F(FaceTest, AServiceWhoseCertificateIsNotTrustedIsNotUsed)
+{
+    trusted.reset();
+    TInterfaceFunc untrusting;
+    untrusting.SetRequestTimeout(3000);
+    const int before = peer.tokenRequests();
+    EXPECT_EQ(untrusting.FaceAccessToken(), "");
+    EXPECT_EQ(untrusting.LastErrorCode(), -999);
+    EXPECT_FALSE(untrusting.LastErrorText().contains("s3cr3t"));
+    EXPECT_EQ(peer.tokenRequests(), before);  // the secret never left the client
 }

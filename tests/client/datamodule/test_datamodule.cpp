@@ -3,12 +3,16 @@
 #include "DataModuleTestSupport.h"
 
 #include "DialogService.h"
+#include "FaceService.h"
 #include "IniFile.h"
 #include "Registry.h"
+#include "TrustedCertificate.h"
 
 #include <QBuffer>
 #include <QDate>
 #include <QFile>
+#include <QHostAddress>
+#include <QStandardPaths>
 
 using devserver::Reply;
 using devserver::Role;
@@ -52,31 +56,194 @@ TEST_F(DataModuleTest, StartParameter)
     }
 }
 
-TEST_F(DataModuleTest, DefaultsAfterConstruction)
+namespace {
+
+QString text(int value)
 {
-    EXPECT_EQ(dm->ProgramVersion, "9.0.2024.0401");
-    EXPECT_EQ(dm->TabulonVersion, "1.1.2016.0401");
-    EXPECT_EQ(dm->SpareModuleVersion, "1.1.2016.0401");
-    EXPECT_EQ(dm->PlatformText, "WIN32");
-    EXPECT_EQ(dm->PluginPorts, (std::array<int, 4>{6859, 6858, 6809, 6808}));
-    EXPECT_EQ(dm->GameToOpen, -1);
-    EXPECT_EQ(dm->Login.orgfunctype, -1);
-    EXPECT_EQ(dm->Login.nonlocal_title, "外地户籍");
-    EXPECT_EQ(dm->Login.parentserverport.isEmpty(), false);
-    EXPECT_TRUE(dm->Login.AppTitle.endsWith("云终端"));
-    EXPECT_EQ(dm->RegistryKeyPath, "Software\\Quorvane\\Quorvane_Meet_Harbor");
-    EXPECT_EQ(dm->ChangeLog.size(), 151);
-    EXPECT_EQ(dm->ChangeLog.first(), "20240401-Version-9.0.2024.0401");
-    EXPECT_EQ(dm->ChangeLog.at(1), "1、增加运动员脸部照片与身份证照片比对功能【前后台协同调整】");
-    EXPECT_EQ(dm->ImageList1.size(), 119);
+    return QString::number(value);
+}
+
+QString text(bool value)
+{
+    return value ? QStringLiteral("true") : QStringLiteral("false");
+}
+
+template <std::size_t N>
+QString text(const std::array<int, N>& values)
+{
+    QStringList parts;
+    for (int v : values)
+        parts << QString::number(v);
+    return parts.join(QLatin1Char(','));
+}
+
+struct DefaultRow {
+    const char* name;
+    QString value;
+    QString expected;
+};
+
+}  // namespace
+
+TEST_F(DataModuleTest, DefaultsAfterConstructionAndStart)
+{
+    // A module as the program makes it: no parameter, nothing pointed at the stand-in.
+    TDM m;
+    const LoginRecord& r = m.Login;
+    const std::vector<DefaultRow> constructed = {
+        {"StartOrgId", m.StartOrgId, ""},
+        {"ProgramVersion", m.ProgramVersion, "9.0.2024.0401"},
+        {"DactyraVersion", m.DactyraVersion, "1.1.2016.0401"},
+        {"TabulonVersion", m.TabulonVersion, "1.1.2016.0401"},
+        {"SchoolVersion", m.SchoolVersion, "1.1.2016.0401"},
+        {"EnrollVersion", m.EnrollVersion, "1.1.2016.0401"},
+        {"ResultVersion", m.ResultVersion, "1.1.2016.0401"},
+        {"SpareModuleVersion", m.SpareModuleVersion, "1.1.2016.0401"},
+        {"SavedVersions", QStringList(m.SavedVersions.begin(), m.SavedVersions.end()).join(','),
+         "1.1.2016.0401,1.1.2016.0401,1.1.2016.0401,1.1.2016.0401,1.1.2016.0401"},
+        {"AutoShowPhoto", text(m.AutoShowPhoto), "false"},
+        {"VersionsFilePath", m.VersionsFilePath, filePath("VersionInfo.ini")},
+        {"RegistryKeyPath", m.RegistryKeyPath, "Software\\Quorvane\\Quorvane_Meet_Harbor"},
+        {"LocalIp", m.LocalIp, "127.0.0.1"},
+        {"PlatformText", m.PlatformText, "WIN32"},
+        {"PlatformHosts 0", m.PlatformHosts[0], DeploySettings::Value("Platform", "Host0")},
+        {"PlatformHosts 1", m.PlatformHosts[1], DeploySettings::Value("Platform", "Host1")},
+        {"PlatformHosts 2-9",
+         QStringList(m.PlatformHosts.begin() + 2, m.PlatformHosts.end()).join(QString()), ""},
+        {"PlatformHostIndex", text(m.PlatformHostIndex), "0"},
+        {"PlatformPort", text(m.PlatformPort), "6818"},
+        {"PluginPorts", text(m.PluginPorts), "6859,6858,6809,6808"},
+        {"MainWindowRect",
+         text(std::array<int, 4>{m.MainWindowRect.left, m.MainWindowRect.top, m.MainWindowRect.width,
+                                 m.MainWindowRect.height}),
+         "0,0,800,600"},
+        {"WorkList", m.WorkList.join(','), ""},
+        {"OnWorkStart", text(static_cast<bool>(m.OnWorkStart)), "false"},
+        {"OnWorkEnd", text(static_cast<bool>(m.OnWorkEnd)), "false"},
+        {"OnWorkProgress", text(static_cast<bool>(m.OnWorkProgress)), "false"},
+        {"IdleCount", text(m.IdleCount), "0"},
+        {"HomeRefreshCount", text(m.HomeRefreshCount), "0"},
+        {"GameToOpen", text(m.GameToOpen), "-1"},
+        {"GameOrgId", m.GameOrgId, ""},
+        {"AthletePhotoText", m.AthletePhotoText, ""},
+        {"serverport", text(r.serverport), "6818"},
+        {"serverport text", r.serverporttext, "6818"},
+        {"parentserverport", r.parentserverport, "6818"},
+        {"orgfunctype", text(r.orgfunctype), "-1"},
+        {"orgtype", text(r.orgtype), "0"},
+        {"idcardflag", text(r.idcardflag), "0"},
+        {"enablecoachenroll", text(r.enablecoachenroll), "0"},
+        {"enablejudgeenroll", text(r.enablejudgeenroll), "0"},
+        {"userflag", text(r.userflag), "0"},
+        {"ownuserflag", text(r.ownuserflag), "0"},
+        {"statusint", text(r.statusint), "0"},
+        {"nonlocal_title", r.nonlocal_title, "外地户籍"},
+        {"AppTitle", r.AppTitle, DeploySettings::Value("Client", "SystemTitle") + "云终端"},
+        {"secondaryplatform", text(r.secondaryplatform), "false"},
+        {"MainOrgFunction", text(r.MainOrgFunction), "false"},
+        {"SchoolFunctionsOn", text(r.SchoolFunctionsOn), "false"},
+        {"UserCentreReload", text(r.UserCentreReload), "false"},
+        {"isboneagetime", text(r.isboneagetime), "false"},
+        {"Isconfirmtime", text(r.Isconfirmtime), "false"},
+        {"ispublictime", text(r.ispublictime), "false"},
+        {"isimpower", text(r.isimpower), "false"},
+        {"texts of the record",
+         QStringList{r.orgid, r.orgname, r.serverip, r.userid, r.staffid, r.accountstaffid, r.parentorgid,
+                     r.parentserverip, r.webpage, r.enrollyear, r.unitfullname, r.staffenrollyear}
+             .join(QString()),
+         ""},
+    };
+    for (const DefaultRow& row : constructed)
+        EXPECT_EQ(row.value, row.expected) << row.name;
+
+    // Start without a versions file, registry values or a reachable host.
+    for (auto& host : m.PlatformHosts)
+        host.clear();
+    m.DataModuleCreate();
+    QString address, hostName;
+    const int found = m.LocalHostAddress(address, hostName);
+    const std::vector<DefaultRow> started = {
+        {"LocalIp", m.LocalIp, found == 0 ? address : QStringLiteral("127.0.0.1")},
+        {"ProgramFolder", m.ProgramFolder, QDir::currentPath()},
+        {"DocumentsFolder", m.DocumentsFolder, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)},
+        {"DactyraVersion", m.DactyraVersion, "1.1.2016.0401"},
+        {"SavedVersions 0", m.SavedVersions[0], "1.1.2016.0401"},
+        {"AutoShowPhoto", text(m.AutoShowPhoto), "false"},
+        {"CurOrgID", m.CurOrgID, ""},
+        {"SaveUserPass", text(m.SaveUserPass), "0"},
+        {"Saved_UserID", m.Saved_UserID, ""},
+        {"Saved_Password", m.Saved_Password, ""},
+        {"PlatformHostIndex", text(m.PlatformHostIndex), "0"},
+    };
+    for (const DefaultRow& row : started)
+        EXPECT_EQ(row.value, row.expected) << row.name;
+    EXPECT_FALSE(QFile::exists(filePath("VersionInfo.ini")));
+    // The address is an IPv4 text, also when the lookup fails.
+    address = QStringLiteral("garbage");
+    if (m.LocalHostAddress(address, hostName) != 0) {
+        EXPECT_EQ(address, "127.0.0.1");
+    }
+    EXPECT_EQ(QHostAddress(address).protocol(), QAbstractSocket::IPv4Protocol) << address.toStdString();
+
+    EXPECT_EQ(m.ChangeLog.size(), 151);
+    EXPECT_EQ(m.ChangeLog.first(), "20240401-Version-9.0.2024.0401");
+    EXPECT_EQ(m.ChangeLog.at(1), "1、增加运动员脸部照片与身份证照片比对功能【前后台协同调整】");
+    EXPECT_TRUE(m.ChangeLog.contains("20220412-Version-9.0.2022.0412"));
+    EXPECT_EQ(m.ImageList1.size(), 119);
     EXPECT_EQ(RoundNamesCn[7], "半决赛");
     EXPECT_EQ(RoundNamesEn[9], "Ceremony");
     EXPECT_EQ(RoundNamesEn[10], "");
     EXPECT_EQ(RoundNamesCn[14], "");
     // The keys come from the settings file and reach the REST client.
-    EXPECT_EQ(dm->GetAesKey(), DeploySettings::Value("Interface", "AesKey"));
-    EXPECT_EQ(dm->GetOpenAesKey(), DeploySettings::Value("Interface", "OpenAesKey"));
-    EXPECT_FALSE(dm->GetSignKey().isEmpty());
+    EXPECT_EQ(m.GetAesKey(), DeploySettings::Value("Interface", "AesKey"));
+    EXPECT_EQ(m.GetOpenAesKey(), DeploySettings::Value("Interface", "OpenAesKey"));
+    EXPECT_EQ(m.GetSignKey(), DeploySettings::Value("Interface", "SignKey"));
+    EXPECT_EQ(m.GetOpenSignKey(), DeploySettings::Value("Interface", "OpenSignKey"));
+}
+
+TEST_F(DataModuleTest, StartFetchesTheFaceTokenOnceAndTriesOnceMore)
+{
+    devserver::FaceService face{"faceclient", "facesecret"};
+    ASSERT_TRUE(face.start());
+    const TrustedCertificate trusted(face.certificatePem());
+    DeploySettings::Override("Face", "Host", QStringLiteral("https://127.0.0.1:%1").arg(face.port()));
+    DeploySettings::Override("Face", "ClientId", "faceclient");
+    DeploySettings::Override("Face", "ClientSecret", "facesecret");
+    DeploySettings::Override("Platform", "ProbeTimeoutMs", "400");
+    struct Case {
+        const char* name;
+        std::vector<std::pair<std::string, int>> replies;  // answer and delay of the first requests
+        const char* token;
+        int requests;
+    } cases[] = {
+        {"answered", {}, "demo-face-token", 1},
+        {"unreadable first", {{"<html>busy</html>", 0}}, "demo-face-token", 2},
+        {"too slow first", {{"{}", 1200}}, "demo-face-token", 2},
+        {"unreadable twice", {{"<html>busy</html>", 0}, {"<html>busy</html>", 0}}, "", 2},
+    };
+    for (const Case& c : cases) {
+        makeDataModule();
+        for (const auto& [reply, delay] : c.replies)
+            face.queueTokenReply(reply, delay);
+        const int before = face.tokenRequests();
+        dm->DataModuleCreate();
+        EXPECT_EQ(dm->InterfaceClient->GetFaceToken(), c.token) << c.name;
+        EXPECT_EQ(face.tokenRequests() - before, c.requests) << c.name;
+    }
+
+    // The token is not fetched again later.
+    makeDataModule();
+    dm->DataModuleCreate();
+    const int fetched = face.tokenRequests();
+    EXPECT_EQ(dm->CompareFaces("QUJD", "QUJD", 1), 0);
+    EXPECT_EQ(face.tokenRequests(), fetched);
+
+    // Without credentials there is nobody to ask.
+    DeploySettings::Override("Face", "ClientSecret", "");
+    makeDataModule();
+    dm->DataModuleCreate();
+    EXPECT_EQ(face.tokenRequests(), fetched);
+    EXPECT_EQ(dm->InterfaceClient->GetFaceToken(), "");
 }
 
 TEST_F(DataModuleTest, VersionsFileIsReadAndWrittenBackButNeverCreated)

@@ -9,6 +9,7 @@
 #include "IDCard_Frame.h"
 #include "PromptSound.h"
 #include "ShellOpen.h"
+#include "TrustedCertificate.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -19,6 +20,7 @@
 #include <QStringEncoder>
 
 #include <functional>
+#include <optional>
 
 using devserver::RecordedRequest;
 using devserver::Reply;
@@ -111,7 +113,8 @@ protected:
     {
         MediaTest::SetUp();
         ASSERT_TRUE(face.start());
-        DeploySettings::Override("Face", "Host", QStringLiteral("http://127.0.0.1:%1").arg(face.port()));
+        trusted.emplace(face.certificatePem());
+        DeploySettings::Override("Face", "Host", QStringLiteral("https://127.0.0.1:%1").arg(face.port()));
         DeploySettings::Override("Face", "ClientId", "faceclient");
         DeploySettings::Override("Face", "ClientSecret", "facesecret");
         makeDataModule();
@@ -125,7 +128,14 @@ protected:
         return body ? *body : JsonValue();
     }
 
+    void TearDown() override
+    {
+        trusted.reset();
+        MediaTest::TearDown();
+    }
+
     devserver::FaceService face{"faceclient", "facesecret"};
+    std::optional<TrustedCertificate> trusted;
 };
 
 TEST_F(FaceCompareTest, RequestByMode)
@@ -196,7 +206,7 @@ TEST_F(FaceCompareTest, OutageIsNotReportedAsMismatch)
     EXPECT_EQ(dm->CallErrorText(), "pic not has face");
 
     // Nothing listens at the service's address.
-    DeploySettings::Override("Face", "Host", "http://127.0.0.1:1");
+    DeploySettings::Override("Face", "Host", "https://127.0.0.1:1");
     makeDataModule();
     dm->InterfaceClient->SetFaceToken("demo-face-token");
     EXPECT_EQ(dm->CompareFaces("QUJD", "QUJD", 0), TDM::FaceNotCompared);
