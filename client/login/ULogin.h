@@ -206,6 +206,7 @@ public:
     static std::function<void()> EndApplication;
 
 private:
+    QWidget* loginControls = nullptr;  // the login form, hidden while a panel takes its place
     bool updateRunning = false;  // an update run waits on its downloads; runs never overlap
 
     QPropertyAnimation* FloatAnimation2 = nullptr;  // fold and unfold of the panel
