@@ -639,8 +639,10 @@ bool TLoginForm::eventFilter(QObject* watched, QEvent* event)
             (watched == Reg_Layout ? static_cast<QWidget*>(plChangePass) : Reg_Layout)->hide();
             HideInputHint();
             loginControls->hide();
+            Image2->hide();
         } else if (event->type() == QEvent::HideToParent && Reg_Layout->isHidden() && plChangePass->isHidden()) {
             loginControls->show();
+            Image2->show();
         }
         return QWidget::eventFilter(watched, event);
     }

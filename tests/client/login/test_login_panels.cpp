@@ -191,8 +191,15 @@ TEST_F(PanelsTest, InputHintsSitBesideTheirFieldsAndGoOnceTheUserTypes)
 
 TEST_F(PanelsTest, OnePanelAtATimeInPlaceOfTheLoginForm)
 {
-    const auto loginFormShown = [&] { return form->edtuser->isVisible() && form->edtpwd->isVisible() && form->edtOrgKey->isVisible(); };
-    EXPECT_TRUE(loginFormShown());
+    // How many of the login form's fields and its emblem show.
+    const auto loginFormShown = [&] {
+        int shown = 0;
+        for (QWidget* w : {static_cast<QWidget*>(form->edtuser), static_cast<QWidget*>(form->edtpwd),
+                           static_cast<QWidget*>(form->edtOrgKey), static_cast<QWidget*>(form->Image2)})
+            shown += w->isVisible() ? 1 : 0;
+        return shown;
+    };
+    EXPECT_EQ(loginFormShown(), 4);
     const struct Case {
         const char* name;
         Link link;
@@ -211,11 +218,11 @@ TEST_F(PanelsTest, OnePanelAtATimeInPlaceOfTheLoginForm)
         click(form.get()->*c.link);
         EXPECT_TRUE((form.get()->*c.open)->isVisible()) << c.name;
         EXPECT_FALSE((form.get()->*c.closed)->isVisible()) << c.name;
-        EXPECT_FALSE(loginFormShown()) << c.name;
+        EXPECT_EQ(loginFormShown(), 0) << c.name;
         EXPECT_FALSE(form->plMsg->isVisible()) << c.name;
         EXPECT_EQ(layoutFaults(form.get()->*c.open), QStringList{}) << c.name;
         click(form.get()->*(c.cancel));
-        EXPECT_TRUE(loginFormShown()) << c.name;
+        EXPECT_EQ(loginFormShown(), 4) << c.name;
         EXPECT_EQ(form->focusWidget(), form->edtuser) << c.name;
     }
     EXPECT_EQ(form->Reg_Layout->geometry(), QRect(0, 100, form->rcmain->width(), form->rcmain->height() - 100));
