@@ -37,6 +37,13 @@ private:
     std::function<void(int)> handler;
 };
 
+// Qt breaks a label's lines only at line feeds; the system's texts use
+// carriage returns.
+inline QString shownLines(QString text)
+{
+    return text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+}
+
 inline bool isEnterKey(int key)
 {
     return key == Qt::Key_Return || key == Qt::Key_Enter;

@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <vector>
 
 namespace devserver {
 namespace {
@@ -49,21 +50,42 @@ std::string formatNow(const std::string& format)
     return out;
 }
 
-// The demo's accounts: mobile number, password, role and staff record.
+// The demo's accounts: mobile number, password, staff record, name and the
+// roles the account holds. The first role is the one a login without a
+// chosen role gets; each one's home page has something to show.
 std::string base64Decode(const std::string& text);
 
+using Pairs = std::vector<std::pair<const char*, std::string>>;
+struct DemoRole {
+    const char* userflag;
+    Pairs keys;
+};
 struct DemoUser {
     const char* mobile;
     const char* password;
-    const char* userflag;
     const char* staffid;
     const char* name;
+    std::vector<DemoRole> roles;
 };
-const DemoUser kUsers[] = {
-    {"13800000001", "demo1234", "22", "S0001", "王建国"},
-    {"13800000002", "demo1234", "23", "S0002", "李教练"},
-    {"13800000003", "demo1234", "27", "S0003", "张裁判"},
-};
+
+const Pairs kSchool = {{"schoolid", "SCH01"}, {"schoolname", "示范市体育运动学校"}};
+
+const std::vector<DemoUser>& demoUsers()
+{
+    static const std::vector<DemoUser> users = {
+        {"13800000001", "demo1234", "S0001", "王建国",
+         {{"22", {{"userpower", "9"}, {"userpowertext", "系统管理员"}, {"unit", "示范市体育局"}}}}},
+        {"13800000002", "demo1234", "S0002", "李教练",
+         {{"30", {{"userpower", "9"}, {"userpowertext", "学校管理员"}, {"unit", "示范市体育运动学校"}, kSchool[0], kSchool[1]}},
+          {"23", {{"userpower", "2"}, {"unit", "示范市体育运动学校"}, {"sport", "田径"}, {"coachstaffid", "S0002"},
+                  {"isschoolcoach", "1"}, {"schooladminmode", "1"}, kSchool[0], kSchool[1],
+                  {"coachgroup", "田径训练中心"}, {"coachgroupid", "G1"}, {"coachsportgroup", "田径"}}}}},
+        {"13800000003", "demo1234", "S0003", "张裁判",
+         {{"20", {{"userpower", "9"}, {"userpowertext", "单位管理员"}, {"unit", "示范市第一中学"}}},
+          {"27", {{"userpower", "6"}, {"unit", "示范市第一中学"}, {"sport", "游泳"}, {"judgestaffid", "S0003"}}}}},
+    };
+    return users;
+}
 
 std::string md5Upper(const std::string& text)
 {
@@ -97,22 +119,31 @@ std::string base64Decode(const std::string& text)
 Reply loginAnswer(const Server& server, const RecordedRequest& req)
 {
     const std::string mobile = base64Decode(req.value("userid"));
-    for (const DemoUser& u : kUsers) {
+    for (const DemoUser& u : demoUsers()) {
         if (mobile != u.mobile)
             continue;
         if (req.value("password") != md5Upper(u.password))
             return Reply::error(-82, "用户密码错误！");
+        // A chosen role must be one the account holds.
+        const std::string wanted = req.value("stafftype");
+        const DemoRole* role = nullptr;
+        for (const DemoRole& r : u.roles)
+            if (wanted.empty() ? &r == &u.roles.front() : wanted == r.userflag)
+                role = &r;
+        if (!role)
+            return Reply::error(-1, "该用户不是所选类别的用户！");
         JsonValue row = JsonValue::object();
-        const std::pair<const char*, std::string> pairs[] = {
+        const Pairs common = {
             {"orgid", "DEMO01"}, {"orgname", "示范市体育局"}, {"serverip", "127.0.0.1"}, {"serverport", server.portText(Role::Org)},
             {"userid", u.mobile}, {"staffid", u.staffid}, {"systemname", "示范市体育局竞赛管理平台"},
             {"parentorgid", "DEMO00"}, {"parentserverip", "127.0.0.1"}, {"parentserverport", server.portText(Role::Parent)},
-            {"orgfunctype", "2"}, {"orgtype", "1"}, {"userflag", u.userflag}, {"statusint", "4"},
-            {"enrollyear", "2024"}, {"name", u.name}, {"userpower", "9"}, {"unit", "示范市体育局"},
-            {"functionpass", std::string("F") + u.staffid}, {"isdeclaretime", "1"}, {"isapprovetime", "1"},
+            {"orgfunctype", "2"}, {"orgtype", "1"}, {"userflag", role->userflag}, {"statusint", "4"},
+            {"enrollyear", "2024"}, {"name", u.name}, {"functionpass", std::string("F") + u.staffid},
+            {"isdeclaretime", "1"}, {"isapprovetime", "1"}, {"remark", u.name},
         };
-        for (const auto& [k, v] : pairs)
-            row.add(k, JsonValue::string(v));
+        for (const Pairs* pairs : {&common, &role->keys})
+            for (const auto& [k, v] : *pairs)
+                row.add(k, JsonValue::string(v));
         JsonValue rows = JsonValue::array();
         rows.append(std::move(row));
         return Reply::rows(std::move(rows), 8);

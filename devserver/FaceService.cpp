@@ -98,6 +98,7 @@ struct FaceService::Impl {
     std::deque<std::pair<std::string, int>> queuedTokenReplies;
     std::string lastTarget, lastBody;
     std::atomic<int> tokenRequests{0};
+    std::atomic<bool> listenEnded{false};
 
     void record(const httplib::Request& req)
     {
@@ -174,7 +175,15 @@ bool FaceService::start(int port)
     d->port = port ? (d->server.bind_to_port("127.0.0.1", port) ? port : -1) : d->server.bind_to_any_port("127.0.0.1");
     if (d->port <= 0)
         return false;
-    d->thread = std::thread([this] { d->server.listen_after_bind(); });
+    d->listenEnded = false;
+    d->thread = std::thread([this] {
+        d->server.listen_after_bind();
+        d->listenEnded = true;
+    });
+    // Until the loop runs, httplib's stop() would be lost and stop() would
+    // wait for ever.
+    while (!d->server.is_running() && !d->listenEnded)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     return true;
 }
 

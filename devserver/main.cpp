@@ -1,5 +1,6 @@
 // devserver: the stand-in servers for the demo, run from a scenario file
-// until SIGINT or SIGTERM.
+// until SIGINT or SIGTERM. Prints each listener's address, then "ready"; a
+// port it cannot listen on ends it with status 1 and names the port.
 //
 //   devserver [--scenario FILE] [--settings Quorvane.ini] [--verbose]
 //
@@ -21,8 +22,14 @@
 
 #include <QString>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
 #include <signal.h>
+#include <sys/socket.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 #include <cstdio>
 #include <cstdlib>
@@ -84,6 +91,35 @@ devserver::Reply replyFromScenario(const JsonValue& object)
             reply.extraKeys.emplace_back(key, value);
     }
     return reply;
+}
+
+// Why 127.0.0.1:port cannot be listened on, as the system says it ("" when
+// it can): the listener's own failure does not tell which port it was.
+std::string listenProblem(int port)
+{
+    if (port <= 0)
+        return {};
+    const int sock = socket(AF_INET, SOCK_STREAM, 0);
+    if (sock < 0)
+        return std::strerror(errno);
+    int yes = 1;
+    setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<uint16_t>(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    std::string problem;
+    if (bind(sock, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || listen(sock, 1) != 0)
+        problem = std::strerror(errno);
+    close(sock);
+    return problem;
+}
+
+void reportListenFailure(const char* what, int port, const std::string& problem)
+{
+    std::cerr << "devserver: cannot listen on 127.0.0.1:" << port << " (" << what << "): "
+              << (problem.empty() ? "refused" : problem)
+              << "; another program may hold the port: stop it or give other ports\n";
 }
 
 int usage()
@@ -230,7 +266,17 @@ int main(int argc, char** argv)
     }
 
     if (!server.start()) {
-        std::cerr << "devserver: cannot listen on the scenario's ports\n";
+        bool named = false;
+        for (const Role role : config.roles) {
+            const auto wanted = config.ports.find(role);
+            const int port = wanted == config.ports.end() ? 0 : wanted->second;
+            if (const std::string problem = listenProblem(port); !problem.empty()) {
+                reportListenFailure(devserver::roleName(role), port, problem);
+                named = true;
+            }
+        }
+        if (!named)
+            std::cerr << "devserver: cannot listen on the scenario's ports\n";
         std::error_code ec;
         fs::remove(temporaryDatabase, ec);
         return 1;
@@ -243,8 +289,18 @@ int main(int argc, char** argv)
     const int facePort = faceHost.startsWith(QStringLiteral("https://127.0.0.1:")) ? faceHost.section(':', 2).toInt() : 0;
     devserver::FaceService face(DeploySettings::Value(QStringLiteral("Face"), QStringLiteral("ClientId")).toStdString(),
                                 DeploySettings::Value(QStringLiteral("Face"), QStringLiteral("ClientSecret")).toStdString());
-    if (facePort > 0 && face.start(facePort))
+    if (facePort > 0) {
+        if (!face.start(facePort)) {
+            reportListenFailure("face", facePort, listenProblem(facePort));
+            server.stop();
+            std::error_code ec;
+            fs::remove(temporaryDatabase, ec);
+            return 1;
+        }
         std::cout << "face 127.0.0.1:" << facePort << "\n";
+    }
+    // The last line: every listener is up.
+    std::cout << "ready\n";
     std::cout.flush();
 
     int received = 0;

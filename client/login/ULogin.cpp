@@ -20,12 +20,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
 #include <QPixmap>
 #include <QProgressBar>
 #include <QPropertyAnimation>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QTimer>
+#include <QVariantAnimation>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -40,6 +43,18 @@ const QString kHints[] = {
 };
 constexpr int kHintTops[] = {150, 190, 110};
 
+// The window's geometry: a title band above the form, the fields in a column
+// right of the emblem at the heights of their hints, the hint left of them.
+constexpr int kWindowWidth = 660;
+constexpr int kWindowHeight = 600;
+constexpr int kBandHeight = 100;
+constexpr int kFormLeft = 200;
+constexpr int kFormWidth = 420;
+constexpr int kFieldHeight = 30;
+constexpr int kHintLeft = 12;
+constexpr int kHintWidth = kFormLeft - 8 - kHintLeft;
+const QColor kBandColour(0x1f, 0x4e, 0x8c);
+
 QPushButton* linkButton(const QString& text, const char* name, QWidget* parent)
 {
     auto* b = named(new QPushButton(text, parent), name);
@@ -48,6 +63,92 @@ QPushButton* linkButton(const QString& text, const char* name, QWidget* parent)
     b->setStyleSheet(QStringLiteral("color: #1565c0; text-decoration: underline; border: none;"));
     return b;
 }
+
+QPushButton* bandButton(const QString& text, const char* name, QWidget* parent)
+{
+    auto* b = named(new QPushButton(text, parent), name);
+    b->setFlat(true);
+    b->setCursor(Qt::PointingHandCursor);
+    b->setFocusPolicy(Qt::NoFocus);
+    b->setStyleSheet(QStringLiteral("QPushButton { color: white; border: none; font-size: 16px; }"
+                                    "QPushButton:hover { background: rgba(255, 255, 255, 60); }"
+                                    "QPushButton:disabled { color: rgba(255, 255, 255, 120); }"));
+    return b;
+}
+
+// The organisation's emblem until its own picture is fetched.
+QPixmap designedEmblem()
+{
+    QPixmap pixmap(120, 120);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(kBandColour);
+    painter.drawEllipse(QRectF(4, 4, 112, 112));
+    painter.setPen(Qt::white);
+    QFont font = painter.font();
+    font.setPixelSize(30);
+    font.setBold(true);
+    painter.setFont(font);
+    painter.drawText(QRectF(0, 0, 120, 120), Qt::AlignCenter, QStringLiteral("岚拓"));
+    return pixmap;
+}
+
+// The callout of the input hints: an opaque note whose tip points right, at
+// the field it explains.
+class Callout : public QFrame {
+public:
+    using QFrame::QFrame;
+    static constexpr int Tip = 8;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QRectF body = QRectF(rect()).adjusted(0.5, 0.5, -Tip - 0.5, -0.5);
+        const qreal tipY = qMin<qreal>(kFieldHeight / 2.0, body.bottom() - 6);
+        QPainterPath path;
+        path.addRoundedRect(body, 4, 4);
+        QPainterPath tip;
+        tip.moveTo(body.right() - 1, tipY - 6);
+        tip.lineTo(rect().right() - 0.5, tipY);
+        tip.lineTo(body.right() - 1, tipY + 6);
+        tip.closeSubpath();
+        path = path.united(tip);
+        painter.setPen(QPen(QColor(0xc9, 0xa2, 0x27), 1));
+        painter.setBrush(QColor(0xff, 0xf8, 0xdc));
+        painter.drawPath(path);
+    }
+};
+
+// The layer the settings button turns the panel on: a snapshot drawn moved
+// back on the depth axis and turned about the vertical axis.
+class SpinLayer : public QWidget {
+public:
+    SpinLayer(const QPixmap& snapshot, QWidget* parent) : QWidget(parent), snapshot(snapshot) {}
+    qreal angle = 0;
+    qreal depth = 0;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        const qreal scale = 1024.0 / (1024.0 + depth);
+        QTransform t;
+        t.translate(width() / 2.0, height() / 2.0);
+        t.scale(scale, scale);
+        t.rotate(angle, Qt::YAxis);
+        t.translate(-width() / 2.0, -height() / 2.0);
+        painter.setTransform(t);
+        painter.drawPixmap(0, 0, snapshot);
+    }
+
+private:
+    QPixmap snapshot;
+};
 
 QString logoPath(const QString& name)
 {
@@ -60,7 +161,7 @@ void loadPicture(QLabel* image, const QString& path)
         return;
     QPixmap pixmap;
     if (pixmap.load(path))
-        image->setPixmap(pixmap);
+        image->setPixmap(pixmap.scaled(image->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }
 
 }  // namespace
@@ -78,38 +179,50 @@ void TLoginForm::createControls()
 {
     setWindowTitle(DM ? DM->Login.AppTitle : QString());
     setWindowFlag(Qt::FramelessWindowHint);
-    auto* outer = new QVBoxLayout(this);
     rcmain = named(new QFrame(this), "rcmain");
     rcmain->setFrameShape(QFrame::StyledPanel);
-    outer->addWidget(rcmain);
+    rcmain->setGeometry(0, 0, kWindowWidth, kWindowHeight);
 
-    auto* grid = new QGridLayout(rcmain);
+    auto* band = new QFrame(rcmain);
+    band->setGeometry(0, 0, kWindowWidth, kBandHeight);
+    band->setStyleSheet(QStringLiteral("background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #1f4e8c, stop:1 #3f7fc4);"));
     Image1 = named(new QLabel(rcmain), "Image1");
+    Image1->setGeometry(40, 0, 400, kBandHeight);
+    Image1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    Image1->setStyleSheet(QStringLiteral("color: white; font-size: 26px; font-weight: bold;"));
+    Image1->setText(QStringLiteral("岚拓衡屿服务平台"));
+    btnsetting = bandButton(QStringLiteral("⚙"), "btnsetting", rcmain);
+    btnmin = bandButton(QStringLiteral("—"), "btnmin", rcmain);
+    btnclose = bandButton(QStringLiteral("✕"), "btnclose", rcmain);
+    int buttonLeft = kWindowWidth - 3 * 34 - 6;
+    for (QPushButton* b : {btnsetting, btnmin, btnclose}) {
+        b->setGeometry(buttonLeft, 6, 32, 28);
+        buttonLeft += 34;
+    }
     Image2 = named(new QLabel(rcmain), "Image2");
-    btnsetting = named(new QPushButton(QStringLiteral("⚙"), rcmain), "btnsetting");
-    btnmin = named(new QPushButton(QStringLiteral("—"), rcmain), "btnmin");
-    btnclose = named(new QPushButton(QStringLiteral("✕"), rcmain), "btnclose");
-    auto* titleRow = new QHBoxLayout;
-    titleRow->addWidget(Image1);
-    titleRow->addStretch();
-    titleRow->addWidget(btnsetting);
-    titleRow->addWidget(btnmin);
-    titleRow->addWidget(btnclose);
-    grid->addLayout(titleRow, 0, 0, 1, 2);
-    grid->addWidget(Image2, 1, 0, 8, 1);
+    Image2->setGeometry(40, 240, 120, 120);
+    Image2->setAlignment(Qt::AlignCenter);
+    Image2->setPixmap(designedEmblem());
 
-    edtOrgKey = named(new QComboBox(rcmain), "edtOrgKey");
-    edtOrgKey->setEditable(true);
-    edtuser = named(new QComboBox(rcmain), "edtuser");
+    // The login form proper; the registration and password panels take its
+    // place while they are open.
+    loginControls = new QWidget(rcmain);
+    loginControls->setGeometry(kFormLeft, kBandHeight, kFormWidth, 440);
+    const auto at = [](QWidget* w, int top, int height) { w->setGeometry(0, top - kBandHeight, kFormWidth, height); };
+    // Made in tab order: the user id first.
+    edtuser = named(new QComboBox(loginControls), "edtuser");
     edtuser->setEditable(true);
-    edtpwd = named(new QLineEdit(rcmain), "edtpwd");
+    edtpwd = named(new QLineEdit(loginControls), "edtpwd");
     edtpwd->setEchoMode(QLineEdit::Password);
     edtpwd->setPlaceholderText(QStringLiteral("请输入用户登录密码"));
-    grid->addWidget(edtOrgKey, 1, 1);
-    grid->addWidget(edtuser, 2, 1);
-    grid->addWidget(edtpwd, 3, 1);
+    edtOrgKey = named(new QComboBox(loginControls), "edtOrgKey");
+    edtOrgKey->setEditable(true);
+    at(edtuser, kHintTops[0], kFieldHeight);
+    at(edtpwd, kHintTops[1], kFieldHeight);
+    at(edtOrgKey, kHintTops[2], kFieldHeight);
 
-    GroupBox1 = named(new QGroupBox(QStringLiteral("指定想要登录的用户类别（可不选）"), rcmain), "GroupBox1");
+    GroupBox1 = named(new QGroupBox(QStringLiteral("指定想要登录的用户类别（可不选）"), loginControls), "GroupBox1");
+    at(GroupBox1, 235, 86);
     auto* roles = new QGridLayout(GroupBox1);
     chkAsCoach = named(new QCheckBox(QStringLiteral("作为教练用户"), GroupBox1), "chkAsCoach");
     chkAsJudge = named(new QCheckBox(QStringLiteral("作为裁判用户"), GroupBox1), "chkAsJudge");
@@ -123,44 +236,53 @@ void TLoginForm::createControls()
         box->installEventFilter(this);
         connect(box, &QCheckBox::toggled, this, [this, box] { RoleBoxChange(box); });
     }
-    grid->addWidget(GroupBox1, 4, 1);
 
-    chkSaveUserPass = named(new QCheckBox(QStringLiteral("记住用户密码"), rcmain), "chkSaveUserPass");
-    btnLogin = named(new QPushButton(QStringLiteral("用  户  登   录"), rcmain), "btnLogin");
+    chkSaveUserPass = named(new QCheckBox(QStringLiteral("记住用户密码"), loginControls), "chkSaveUserPass");
+    at(chkSaveUserPass, 332, 24);
+    btnLogin = named(new QPushButton(QStringLiteral("用  户  登   录"), loginControls), "btnLogin");
     btnLogin->setDefault(true);
-    grid->addWidget(chkSaveUserPass, 5, 1);
-    grid->addWidget(btnLogin, 6, 1);
+    at(btnLogin, 366, 36);
+    btnLogin->setStyleSheet(QStringLiteral("QPushButton { background: #1f4e8c; color: white; border: none; border-radius: 4px;"
+                                           " font-size: 15px; } QPushButton:hover { background: #3f7fc4; }"));
 
-    auto* links = new QHBoxLayout;
-    lbRegNew = linkButton(QStringLiteral("新用户注册"), "lbRegNew", rcmain);
-    lbRegUnit = linkButton(QStringLiteral("参赛单位注册"), "lbRegUnit", rcmain);
-    lbRegSchool = linkButton(QStringLiteral("新体校注册申请"), "lbRegSchool", rcmain);
-    lbPassword = linkButton(QStringLiteral("忘记密码"), "lbPassword", rcmain);
+    auto* linkRow = new QWidget(loginControls);
+    at(linkRow, 414, 30);
+    auto* links = new QHBoxLayout(linkRow);
+    links->setContentsMargins(0, 0, 0, 0);
+    lbRegNew = linkButton(QStringLiteral("新用户注册"), "lbRegNew", linkRow);
+    lbRegUnit = linkButton(QStringLiteral("参赛单位注册"), "lbRegUnit", linkRow);
+    lbRegSchool = linkButton(QStringLiteral("新体校注册申请"), "lbRegSchool", linkRow);
+    lbPassword = linkButton(QStringLiteral("忘记密码"), "lbPassword", linkRow);
     for (QPushButton* b : {lbRegNew, lbRegUnit, lbRegSchool, lbPassword})
         links->addWidget(b);
-    grid->addLayout(links, 7, 1);
 
-    auto* status = new QHBoxLayout;
     lbVersion = named(new QLabel(rcmain), "lbVersion");
+    lbVersion->setGeometry(20, kWindowHeight - 34, 300, 24);
     lbUpgrade = linkButton(QStringLiteral("新版本在线升级"), "lbUpgrade", rcmain);
+    lbUpgrade->setGeometry(kWindowWidth - 160, kWindowHeight - 34, 140, 24);
     lbUpgrade->hide();
-    status->addWidget(lbVersion);
-    status->addStretch();
-    status->addWidget(lbUpgrade);
-    grid->addLayout(status, 8, 1);
 
-    plMsg = named(new QFrame(this), "plMsg");
-    plMsg->setFrameShape(QFrame::Box);
+    plMsg = named(new Callout(rcmain), "plMsg");
+    plMsg->setFixedWidth(kHintWidth + Callout::Tip);
     InputMsg = named(new QLabel(plMsg), "InputMsg");
-    (new QVBoxLayout(plMsg))->addWidget(InputMsg);
+    InputMsg->setWordWrap(true);
+    auto* hint = new QVBoxLayout(plMsg);
+    hint->setContentsMargins(8, 6, 8 + Callout::Tip, 6);
+    hint->addWidget(InputMsg);
     plMsg->hide();
     for (QWidget* field : {static_cast<QWidget*>(edtuser), static_cast<QWidget*>(edtpwd), static_cast<QWidget*>(edtOrgKey)})
         field->installEventFilter(this);
     edtuser->lineEdit()->installEventFilter(this);
     edtOrgKey->lineEdit()->installEventFilter(this);
+    // The hint has told its part once the user types.
+    connect(edtuser->lineEdit(), &QLineEdit::textEdited, this, &TLoginForm::HideInputHint);
+    connect(edtOrgKey->lineEdit(), &QLineEdit::textEdited, this, &TLoginForm::HideInputHint);
+    connect(edtpwd, &QLineEdit::textEdited, this, &TLoginForm::HideInputHint);
 
-    plUpgrade = named(new QFrame(this), "plUpgrade");
+    plUpgrade = named(new QFrame(rcmain), "plUpgrade");
     plUpgrade->setFrameShape(QFrame::Box);
+    plUpgrade->setAutoFillBackground(true);
+    plUpgrade->setGeometry(35, 240, kWindowWidth - 70, 80);
     auto* upgrade = new QVBoxLayout(plUpgrade);
     lbTitle = named(new QLabel(QStringLiteral("正在下载"), plUpgrade), "lbTitle");
     ProgressBar1 = named(new QProgressBar(plUpgrade), "ProgressBar1");
@@ -173,13 +295,16 @@ void TLoginForm::createControls()
     CheckVersion_Timer->setInterval(60000);
     connect(CheckVersion_Timer, &QTimer::timeout, this, &TLoginForm::CheckVersion_TimerTimer);
 
-    Reg_Layout = named(new QFrame(this), "Reg_Layout");
+    Reg_Layout = named(new QFrame(rcmain), "Reg_Layout");
     lbOrgKeyRule = named(new QLabel(Reg_Layout), "lbOrgKeyRule");
     createRegistrationControls();
-    plChangePass = named(new QFrame(this), "plChangePass");
+    plChangePass = named(new QFrame(rcmain), "plChangePass");
     edtOldPass = named(new QLineEdit(plChangePass), "edtOldPass");
     edtOldPass->setEchoMode(QLineEdit::Password);
     createPasswordControls();
+    // One panel at a time, each in place of the login form.
+    Reg_Layout->installEventFilter(this);
+    plChangePass->installEventFilter(this);
     connect(lbRegNew, &QPushButton::clicked, this, &TLoginForm::lbRegNewClick);
     connect(lbRegUnit, &QPushButton::clicked, this, &TLoginForm::lbRegUnitClick);
     connect(lbRegSchool, &QPushButton::clicked, this, &TLoginForm::lbRegSchoolClick);
@@ -199,12 +324,12 @@ void TLoginForm::createControls()
             imgant->start();
     });
     // The logo glides from 40 to 160 and back, 10 s each way, without end.
-    imgant = new QPropertyAnimation(Image1, "indent", this);
+    imgant = new QPropertyAnimation(Image1, "pos", this);
     imgant->setObjectName(QStringLiteral("imgant"));
     imgant->setDuration(20000);
-    imgant->setStartValue(40);
-    imgant->setKeyValueAt(0.5, 160);
-    imgant->setEndValue(40);
+    imgant->setStartValue(QPoint(40, 0));
+    imgant->setKeyValueAt(0.5, QPoint(160, 0));
+    imgant->setEndValue(QPoint(40, 0));
     imgant->setLoopCount(-1);
 
     connect(btnLogin, &QPushButton::clicked, this, &TLoginForm::btnLoginClick);
@@ -237,11 +362,11 @@ QString TLoginForm::roleStaffType() const
 void TLoginForm::FormCreate()
 {
     Reg_Layout->hide();
-    Reg_Layout->move(0, 100);
+    Reg_Layout->setGeometry(0, kBandHeight, rcmain->width(), rcmain->height() - kBandHeight);
     plChangePass->hide();
     plChangePass->move(35, 140);
     lbVersion->setText(QStringLiteral("版本:") + DM->ProgramVersion);
-    resize(width() > 0 ? width() : 800, 600);
+    setFixedSize(kWindowWidth, kWindowHeight);
     loadPicture(Image1, logoPath(QStringLiteral("Quorvane.png")));
     loadPicture(Image2, logoPath(QStringLiteral("Quorvane_Left.png")));
     chkSaveUserPass->setChecked(DM->SaveUserPass != 0);
@@ -269,12 +394,13 @@ void TLoginForm::FormShow()
     if (updateAvailable)
         CheckVersion_Timer->start();
 
-    lbOrgKeyRule->setText(
+    const QString rule =
         QStringLiteral("机构关键字输入提示：\r省级或市级体育局系统，输入省份或地市名称，如 ") +
         DeploySettings::Value(QStringLiteral("Login"), QStringLiteral("HintCityExample")) +
         QStringLiteral("\r项目管理中心系统，输入项目名称，如") +
         DeploySettings::Value(QStringLiteral("Login"), QStringLiteral("HintCentreExample")) + QStringLiteral("，输入 ") +
-        DeploySettings::Value(QStringLiteral("Login"), QStringLiteral("HintCentreKey")));
+        DeploySettings::Value(QStringLiteral("Login"), QStringLiteral("HintCentreKey"));
+    lbOrgKeyRule->setText(shownLines(rule));
 
     raise();
     activateWindow();
@@ -434,13 +560,27 @@ void TLoginForm::btnsettingClick()
 {
     // The panel turns once; there are no settings to offer.
     btnsetting->setEnabled(false);
-    auto* spin = new QPropertyAnimation(rcmain, "windowOpacity", this);
+    auto* layer = new SpinLayer(rcmain->grab(), this);
+    layer->setGeometry(rcmain->geometry());
+    layer->show();
+    rcmain->hide();
+    // 300 back in 0.2 s, forward again after 1 s in 0.2 s; one turn in 1.5 s.
+    auto* spin = new QVariantAnimation(layer);
     spin->setDuration(1500);
-    spin->setStartValue(1.0);
-    spin->setKeyValueAt(0.5, 0.6);
-    spin->setEndValue(1.0);
-    connect(spin, &QPropertyAnimation::finished, this, [this] { btnsetting->setEnabled(true); });
-    spin->start(QAbstractAnimation::DeleteWhenStopped);
+    spin->setStartValue(0);
+    spin->setEndValue(1500);
+    connect(spin, &QVariantAnimation::valueChanged, layer, [layer](const QVariant& value) {
+        const int ms = value.toInt();
+        layer->angle = 360.0 * ms / 1500;
+        layer->depth = ms < 200 ? 300.0 * ms / 200 : ms < 1200 ? 300.0 : ms < 1400 ? 300.0 * (1400 - ms) / 200 : 0.0;
+        layer->update();
+    });
+    connect(spin, &QVariantAnimation::finished, this, [this, layer] {
+        layer->deleteLater();
+        rcmain->show();
+        btnsetting->setEnabled(true);
+    });
+    spin->start();
 }
 
 void TLoginForm::FormHide()
@@ -483,7 +623,8 @@ void TLoginForm::ShowInputHint(QWidget* field)
     for (int i = 0; i < 3; ++i) {
         if (field == fields[i] || field->parentWidget() == fields[i]) {
             InputMsg->setText(kHints[i]);
-            plMsg->move(plMsg->x(), kHintTops[i]);
+            plMsg->adjustSize();
+            plMsg->move(kHintLeft, kHintTops[i]);
             plMsg->show();
             plMsg->raise();
             return;
@@ -499,6 +640,18 @@ void TLoginForm::HideInputHint()
 bool TLoginForm::eventFilter(QObject* watched, QEvent* event)
 {
     auto* widget = qobject_cast<QWidget*>(watched);
+    if (watched == Reg_Layout || watched == plChangePass) {
+        if (event->type() == QEvent::ShowToParent) {
+            (watched == Reg_Layout ? static_cast<QWidget*>(plChangePass) : Reg_Layout)->hide();
+            HideInputHint();
+            loginControls->hide();
+            Image2->hide();
+        } else if (event->type() == QEvent::HideToParent && Reg_Layout->isHidden() && plChangePass->isHidden()) {
+            loginControls->show();
+            Image2->show();
+        }
+        return QWidget::eventFilter(watched, event);
+    }
     for (int i = 0; i < 6; ++i)
         if (watched == roleBox(i) && event->type() == QEvent::FocusIn)
             RoleBoxEnter();

@@ -207,6 +207,7 @@ public:
     static std::function<void()> EndApplication;
 
 private:
+    QWidget* loginControls = nullptr;  // the login form, hidden while a panel takes its place
     // An update run waits on its downloads; runs never overlap, and no login
     // starts during one (the program's update ends the client).
     bool updateRunning = false;

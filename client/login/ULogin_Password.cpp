@@ -53,7 +53,9 @@ void TLoginForm::createPasswordControls()
     buttons->addWidget(btnChangePassword);
     buttons->addWidget(btnCancelPass);
     outer->addLayout(buttons);
-    plChangePass->resize(plChangePass->sizeHint());
+    grid->setVerticalSpacing(10);
+    // Over the login form, which it hides while it is open.
+    plChangePass->resize(590, plChangePass->sizeHint().height());
 
     connect(btnSendVC, &QPushButton::clicked, this, &TLoginForm::btnSendVCClick);
     connect(btnChangePassword, &QPushButton::clicked, this, &TLoginForm::btnChangePasswordClick);

@@ -97,7 +97,6 @@ void openRegistration(TLoginForm& form)
     form.edtUserSport->hide();
     form.lbCreditNo->hide();
     form.edtCreditNo->hide();
-    form.Reg_Layout->resize(form.Reg_Layout->sizeHint().expandedTo(QSize(form.width(), 0)));
     form.Reg_Layout->show();
     form.Reg_Layout->raise();
     form.RegUserType = 0;
@@ -116,6 +115,43 @@ void openNamedVariant(TLoginForm& form, const QString& item, const char* fullNam
     form.RegShortName = 1;
 }
 
+// lbCreditNo and edtCreditNo lie on Reg_Layout itself, over a row that the
+// panel's grid keeps free for them above the buttons while they are shown.
+class CreditRowPlace : public QObject {
+public:
+    CreditRowPlace(QWidget* slot, QLabel* label, QLineEdit* field)
+        : QObject(slot), slot(slot), label(label), field(field)
+    {
+        slot->installEventFilter(this);
+        field->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == slot && (event->type() == QEvent::Move || event->type() == QEvent::Resize))
+            place();
+        else if (watched == field && (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent))
+            slot->setVisible(!field->isHidden());
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void place()
+    {
+        const QPoint at = slot->mapTo(label->parentWidget(), QPoint(0, 0));
+        const int labelWidth = label->sizeHint().width();
+        label->setGeometry(at.x(), at.y(), labelWidth, slot->height());
+        field->setGeometry(at.x() + labelWidth + 6, at.y(), slot->width() - labelWidth - 6, slot->height());
+        label->raise();
+        field->raise();
+    }
+
+    QWidget* slot;
+    QLabel* label;
+    QLineEdit* field;
+};
+
 }  // namespace
 
 void TLoginForm::createRegistrationControls()
@@ -126,29 +162,30 @@ void TLoginForm::createRegistrationControls()
     plUserReg = named(new QFrame(Reg_Layout), "plUserReg");
     outer->addWidget(plUserReg);
 
+    // The person on the left, the account on the right; the organisation key
+    // and its rule, the credit code and the buttons across the whole width.
     auto* grid = new QGridLayout(plUserReg);
-    int row = 0;
+    grid->setVerticalSpacing(8);
+    grid->setColumnMinimumWidth(3, 16);
+    grid->setColumnStretch(1, 3);
+    grid->setColumnStretch(5, 4);
     auto addRow = [&](QLabel*& label, const char* labelName, const char* text, QLineEdit*& field,
-                      const char* fieldName) {
+                      const char* fieldName, int row, int column, int span = 2) {
         label = named(new QLabel(QString::fromUtf8(text), plUserReg), labelName);
         field = named(new QLineEdit(plUserReg), fieldName);
-        grid->addWidget(label, row, 0);
-        grid->addWidget(field, row, 1);
-        ++row;
+        grid->addWidget(label, row, column);
+        grid->addWidget(field, row, column + 1, 1, span);
     };
-    addRow(Label3, "Label3", "手机号", edtUserID, "edtUserID");
-    addRow(Label1, "Label1", "手机验证码", edtVerifyCode, "edtVerifyCode");
+    addRow(Label3, "Label3", "手机号", edtUserID, "edtUserID", 0, 0);
+    addRow(Label1, "Label1", "手机验证码", edtVerifyCode, "edtVerifyCode", 1, 0, 1);
     btnVerifyCode = named(new QPushButton(QStringLiteral("获取验证码"), plUserReg), "btnVerifyCode");
-    grid->addWidget(btnVerifyCode, row - 1, 2);
-    addRow(Label4, "Label4", "用户姓名", edtUserName, "edtUserName");
-    addRow(Label12, "Label12", "身份证号", edtIDCard, "edtIDCard");
-    addRow(Label5, "Label5", "用户密码", edtPassWord, "edtPassWord");
-    addRow(Label6, "Label6", "重复用户密码", edtPassWord2, "edtPassWord2");
+    grid->addWidget(btnVerifyCode, 1, 2);
+    addRow(Label4, "Label4", "用户姓名", edtUserName, "edtUserName", 2, 0);
+    addRow(Label12, "Label12", "身份证号", edtIDCard, "edtIDCard", 3, 0);
+    addRow(Label5, "Label5", "用户密码", edtPassWord, "edtPassWord", 4, 0);
+    addRow(Label6, "Label6", "重复用户密码", edtPassWord2, "edtPassWord2", 5, 0);
     edtPassWord->setEchoMode(QLineEdit::Password);
     edtPassWord2->setEchoMode(QLineEdit::Password);
-    addRow(lbOrgKey, "lbOrgKey", "管理机构关键字", edtOrgKey1, "edtOrgKey1");
-    lbOrgKeyRule->setWordWrap(true);
-    grid->addWidget(lbOrgKeyRule, row++, 0, 1, 3);
 
     Label11 = named(new QLabel(QStringLiteral("选择用户类别"), plUserReg), "Label11");
     cmbStaffType = named(new QComboBox(plUserReg), "cmbStaffType");
@@ -157,29 +194,42 @@ void TLoginForm::createRegistrationControls()
                             QStringLiteral("教练用户"), QStringLiteral("注册裁判用户"), QStringLiteral("家长用户"),
                             QStringLiteral("县区二级申报用户"), QStringLiteral("裁判管理用户")});
     cmbStaffType->setCurrentIndex(-1);
-    grid->addWidget(Label11, row, 0);
-    grid->addWidget(cmbStaffType, row++, 1);
-    addRow(lbUserUnit, "lbUserUnit", "用户单位", edtUserUnit, "edtUserUnit");
-    addRow(lbUserSport, "lbUserSport", "用户项目", edtUserSport, "edtUserSport");
+    grid->addWidget(Label11, 0, 4);
+    grid->addWidget(cmbStaffType, 0, 5, 1, 2);
+    addRow(lbUserUnit, "lbUserUnit", "用户单位", edtUserUnit, "edtUserUnit", 1, 4);
+    addRow(lbUserSport, "lbUserSport", "用户项目", edtUserSport, "edtUserSport", 2, 4);
 
-    auto* credit = new QHBoxLayout;
+    addRow(lbOrgKey, "lbOrgKey", "管理机构关键字", edtOrgKey1, "edtOrgKey1", 6, 0, 6);
+    lbOrgKeyRule->setWordWrap(true);
+    lbOrgKeyRule->setStyleSheet(QStringLiteral("color: #555;"));
+    grid->addWidget(lbOrgKeyRule, 7, 0, 1, 7);
+
     lbCreditNo = named(new QLabel(QStringLiteral("单位统一社会信用代码"), Reg_Layout), "lbCreditNo");
     edtCreditNo = named(new QLineEdit(Reg_Layout), "edtCreditNo");
-    credit->addWidget(lbCreditNo);
-    credit->addWidget(edtCreditNo);
-    outer->addLayout(credit);
+    auto* creditSlot = new QWidget(plUserReg);
+    creditSlot->setFixedHeight(edtCreditNo->sizeHint().height());
+    grid->addWidget(creditSlot, 8, 0, 1, 7);
+    new CreditRowPlace(creditSlot, lbCreditNo, edtCreditNo);
 
     auto* buttons = new QHBoxLayout;
     btnUserReg = named(new QPushButton(QStringLiteral("提交资料注册新用户"), plUserReg), "btnUserReg");
     btnCancelReg = named(new QPushButton(QStringLiteral("退出"), plUserReg), "btnCancelReg");
     buttons->addWidget(btnUserReg);
     buttons->addWidget(btnCancelReg);
-    grid->addLayout(buttons, row++, 0, 1, 3);
+    grid->addLayout(buttons, 9, 0, 1, 7);
+    grid->setRowStretch(10, 1);
 
     for (QWidget* w : {static_cast<QWidget*>(lbUserUnit), static_cast<QWidget*>(edtUserUnit),
                        static_cast<QWidget*>(lbUserSport), static_cast<QWidget*>(edtUserSport),
                        static_cast<QWidget*>(lbCreditNo), static_cast<QWidget*>(edtCreditNo)})
         w->hide();
+
+    // Tab follows the Enter keys' order.
+    QWidget* const chain[] = {edtUserID, edtVerifyCode, btnVerifyCode, edtUserName, edtIDCard, edtPassWord,
+                              edtPassWord2, edtOrgKey1, cmbStaffType, edtUserUnit, edtUserSport, edtCreditNo,
+                              btnUserReg, btnCancelReg};
+    for (std::size_t i = 1; i < std::size(chain); ++i)
+        setTabOrder(chain[i - 1], chain[i]);
 
     connect(cmbStaffType, &QComboBox::currentIndexChanged, this, &TLoginForm::cmbStaffTypeChange);
     connect(btnVerifyCode, &QPushButton::clicked, this, &TLoginForm::btnVerifyCodeClick);
@@ -343,10 +393,11 @@ void TLoginForm::btnUserRegClick()
         btnVerifyCode->setEnabled(true);
         return;
     }
+    // The login form comes back when the panel goes, so it can take the focus.
+    Reg_Layout->hide();
     edtuser->setEditText(mobile);
     edtpwd->clear();
     edtpwd->setFocus();
-    Reg_Layout->hide();
 }
 
 void TLoginForm::btnCancelRegClick()

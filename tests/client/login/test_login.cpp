@@ -3,7 +3,13 @@
 // hand-over, the saved defaults and the logos.
 #include "LoginTestSupport.h"
 
+#include "DemoMethods.h"
+#include "SecretStore.h"
+#include "UForm_Home.h"
+#include "WaitUntil.h"
+
 #include <QApplication>
+#include <QLabel>
 #include <QFocusEvent>
 #include <QCheckBox>
 #include <QComboBox>
@@ -346,4 +352,119 @@ TEST_F(LoginTest, LogosOfAnotherOrganisationAreFetchedAgain)
     QFile f(p1);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll().toBase64(), "iVBORw0KGgo=");
+}
+
+TEST_F(LoginTest, RememberedLoginAcrossARestart)
+{
+    // The id is remembered only together with the protected password digest.
+    struct Case {
+        const char* name;
+        SecretStore::Backend store;
+        bool ticked;
+        QString user;
+    } cases[] = {
+        {"secret store", SecretStore::Backend::Memory, true, "13800000001"},
+        {"no secret store", SecretStore::Backend::Unreachable, false, ""},
+    };
+    // A new data module reading what is stored, and a new window over it.
+    const auto start = [&] {
+        form.reset();
+        makeDataModule();
+        DM->DataModuleCreate(nullptr);
+        form = std::make_unique<TLoginForm>();
+        LoginForm = form.get();
+        form->show();
+    };
+    for (const Case& c : cases) {
+        SecretStore::UseBackend(c.store);
+        clearUserSettings();
+        start();
+        answerLogin(loginRow());
+        clickBox(form->chkSaveUserPass);
+        typeLogin("13800000001", "abc123");
+        clickLogin();
+        ASSERT_FALSE(form->isVisible()) << c.name;
+        NewMainForm->hide();
+
+        start();
+        EXPECT_EQ(form->chkSaveUserPass->isChecked(), c.ticked) << c.name;
+        EXPECT_EQ(DM->SaveUserPass, c.ticked ? 1 : 0) << c.name;
+        EXPECT_EQ(form->edtuser->currentText(), c.user) << c.name;
+        EXPECT_EQ(form->edtpwd->text(), "") << c.name;
+        EXPECT_EQ(form->focusWidget() == form->edtpwd, c.ticked) << c.name;
+    }
+}
+
+namespace {
+
+class DemoAccountsTest : public LoginTest {
+protected:
+    void SetUp() override
+    {
+        LoginTest::SetUp();
+        devserver::registerDemoMethods(server());
+        home = std::make_unique<TFrmHome>();
+        FrmHome = home.get();
+    }
+
+    void TearDown() override
+    {
+        // The main window holds the hosted home layout; it goes first.
+        NewMainForm = nullptr;
+        mainForm.reset();
+        FrmHome = nullptr;
+        home.reset();
+        LoginTest::TearDown();
+    }
+
+    std::unique_ptr<TFrmHome> home;
+};
+
+}  // namespace
+
+// The demo's accounts through the window against the demo's own answers:
+// the status line names the user and the role's home page has its figures.
+TEST_F(DemoAccountsTest, NameInTheStatusLineAndTheRolesHomePage)
+{
+    struct Case {
+        QString mobile;
+        QCheckBox* TLoginForm::*role;
+        int userflag;
+        QString name;
+        bool figures;  // coaches and judges have no home-page figures
+    } cases[] = {
+        {"13800000001", nullptr, 22, "王建国", true},
+        {"13800000002", nullptr, 30, "李教练", true},
+        {"13800000002", &TLoginForm::chkAsCoach, 23, "李教练", false},
+        {"13800000003", nullptr, 20, "张裁判", true},
+        {"13800000003", &TLoginForm::chkAsJudge, 27, "张裁判", false},
+    };
+    for (const Case& c : cases) {
+        const std::string name = c.mobile.toStdString() + " " + std::to_string(c.userflag);
+        form->show();
+        typeLogin(c.mobile, "demo1234");
+        if (c.role)
+            (form.get()->*c.role)->setChecked(true);
+        clickLogin();
+        ASSERT_FALSE(form->isVisible()) << name << DialogService::ShownTexts().join("|").toStdString();
+        EXPECT_EQ(DM->Login.userflag, c.userflag) << name;
+        EXPECT_EQ(NewMainForm->lbVersion->text(), "登录用户：" + c.name + "  【版本号:9.0.2024.0401】") << name;
+        if (c.figures) {
+            EXPECT_TRUE(waitUntil([&] { return home->lbStatistics->text().startsWith("2024年度注册统计数据："); }, 5000))
+                << name;
+            EXPECT_FALSE(home->btnFast_Button[0]->isHidden()) << name;
+        } else {
+            EXPECT_EQ(home->lbStatistics->text(), "") << name;
+        }
+        NewMainForm->hide();
+    }
+
+    // A role the account does not hold is refused.
+    form->show();
+    DialogService::ClearShownTexts();
+    typeLogin("13800000001", "demo1234");
+    form->chkAsCoach->setChecked(true);
+    clickLogin();
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(DialogService::ShownTexts(), QStringList{"该用户不是所选类别的用户！"});
 }

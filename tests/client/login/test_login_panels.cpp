@@ -8,8 +8,13 @@
 #include "FrmMainNew.h"
 #include "ULogin.h"
 
+#include "WaitUntil.h"
+
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QFocusEvent>
+#include <QGroupBox>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -94,7 +99,181 @@ protected:
 
 using Link = QPushButton* TLoginForm::*;
 
+// What a user would call broken in the shown controls under root: a control
+// outside root, two controls over each other, a text cut short.
+QStringList layoutFaults(QWidget* root)
+{
+    QApplication::processEvents();
+    QList<QWidget*> shown;
+    for (QWidget* w : root->findChildren<QWidget*>()) {
+        const bool control = qobject_cast<QLabel*>(w) || qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) ||
+                             qobject_cast<QPushButton*>(w) || qobject_cast<QCheckBox*>(w) || qobject_cast<QGroupBox*>(w);
+        if (control && !w->objectName().isEmpty() && w->isVisibleTo(root))
+            shown.append(w);
+    }
+    QStringList faults;
+    const auto rectOf = [root](QWidget* w) { return QRect(w->mapTo(root, QPoint(0, 0)), w->size()); };
+    for (QWidget* w : shown) {
+        const QString name = w->objectName();
+        if (!root->rect().contains(rectOf(w)))
+            faults << name + " leaves the panel";
+        if (auto* label = qobject_cast<QLabel*>(w); label && !label->text().isEmpty()) {
+            const int needed = label->wordWrap() ? label->heightForWidth(label->width()) : label->sizeHint().height();
+            if (label->height() < needed || (!label->wordWrap() && label->width() < label->sizeHint().width()))
+                faults << name + " is cut short";
+        }
+    }
+    for (int i = 0; i < shown.size(); ++i)
+        for (int j = i + 1; j < shown.size(); ++j)
+            if (!shown[i]->isAncestorOf(shown[j]) && !shown[j]->isAncestorOf(shown[i]) &&
+                rectOf(shown[i]).intersects(rectOf(shown[j])))
+                faults << shown[i]->objectName() + " lies over " + shown[j]->objectName();
+    return faults;
+}
+
+QRect rectIn(QWidget* w, QWidget* root)
+{
+    return QRect(w->mapTo(root, QPoint(0, 0)), w->size());
+}
+
 }  // namespace
+
+// ---- What the user sees -----------------------------------------------------
+
+TEST_F(PanelsTest, InputHintsSitBesideTheirFieldsAndGoOnceTheUserTypes)
+{
+    struct Case {
+        QWidget* field;   // gets the focus
+        QWidget* typing;  // takes the keys
+        QString hint;
+        int top;
+    } cases[] = {
+        {form->edtuser->lineEdit(), form->edtuser->lineEdit(), "请输入用户手机号", 150},
+        {form->edtpwd, form->edtpwd, "请输入用密码", 190},
+        {form->edtOrgKey->lineEdit(), form->edtOrgKey->lineEdit(), "请输入机构关键字改变登录机构（可选项，可不输）", 110},
+    };
+    for (const Case& c : cases) {
+        const std::string name = c.hint.toStdString();
+        form->plMsg->hide();
+        QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+        QApplication::sendEvent(c.field, &in);
+        QApplication::processEvents();
+        ASSERT_TRUE(form->plMsg->isVisible()) << name;
+        EXPECT_EQ(form->InputMsg->text(), c.hint);
+        EXPECT_EQ(form->plMsg->y(), c.top) << name;
+        // Whole, on the window, beside every field and not over one.
+        const QRect hint = rectIn(form->plMsg, form->rcmain);
+        EXPECT_TRUE(form->rcmain->rect().contains(hint)) << name;
+        EXPECT_GE(hint.left(), 8) << name;
+        for (QWidget* field : {static_cast<QWidget*>(form->edtuser), static_cast<QWidget*>(form->edtpwd),
+                               static_cast<QWidget*>(form->edtOrgKey)}) {
+            EXPECT_FALSE(hint.intersects(rectIn(field, form->rcmain))) << name << " " << field->objectName().toStdString();
+            EXPECT_LE(hint.right(), rectIn(field, form->rcmain).left()) << name;
+        }
+        EXPECT_GE(form->InputMsg->height(), form->InputMsg->heightForWidth(form->InputMsg->width())) << name;
+        EXPECT_TRUE(form->plMsg->rect().contains(QRect(form->InputMsg->pos(), form->InputMsg->size()))) << name;
+        // Opaque: the note's own colour, not what lies below it.
+        const QImage shot = form->grab().toImage();
+        EXPECT_EQ(shot.pixelColor(form->plMsg->mapTo(form.get(), QPoint(10, 3))), QColor(0xff, 0xf8, 0xdc)) << name;
+
+        QTest::keyClicks(c.typing, "1");
+        EXPECT_FALSE(form->plMsg->isVisible()) << name;
+
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(c.field, &enter);
+        EXPECT_TRUE(form->plMsg->isVisible()) << name;
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(c.field, &leave);
+        EXPECT_FALSE(form->plMsg->isVisible()) << name;
+    }
+    EXPECT_EQ(layoutFaults(form->rcmain), QStringList{});
+}
+
+TEST_F(PanelsTest, OnePanelAtATimeInPlaceOfTheLoginForm)
+{
+    // How many of the login form's fields and its emblem show.
+    const auto loginFormShown = [&] {
+        int shown = 0;
+        for (QWidget* w : {static_cast<QWidget*>(form->edtuser), static_cast<QWidget*>(form->edtpwd),
+                           static_cast<QWidget*>(form->edtOrgKey), static_cast<QWidget*>(form->Image2)})
+            shown += w->isVisible() ? 1 : 0;
+        return shown;
+    };
+    EXPECT_EQ(loginFormShown(), 4);
+    const struct Case {
+        const char* name;
+        Link link;
+        QFrame* TLoginForm::*open;
+        QFrame* TLoginForm::*closed;
+        QPushButton* TLoginForm::*cancel;
+    } cases[] = {
+        {"new user", &TLoginForm::lbRegNew, &TLoginForm::Reg_Layout, &TLoginForm::plChangePass, &TLoginForm::btnCancelReg},
+        {"unit", &TLoginForm::lbRegUnit, &TLoginForm::Reg_Layout, &TLoginForm::plChangePass, &TLoginForm::btnCancelReg},
+        {"school", &TLoginForm::lbRegSchool, &TLoginForm::Reg_Layout, &TLoginForm::plChangePass, &TLoginForm::btnCancelReg},
+        {"password", &TLoginForm::lbPassword, &TLoginForm::plChangePass, &TLoginForm::Reg_Layout, &TLoginForm::btnCancelPass},
+    };
+    for (const Case& c : cases) {
+        // The other panel is open first: opening this one closes it.
+        (form.get()->*c.closed)->show();
+        click(form.get()->*c.link);
+        EXPECT_TRUE((form.get()->*c.open)->isVisible()) << c.name;
+        EXPECT_FALSE((form.get()->*c.closed)->isVisible()) << c.name;
+        EXPECT_EQ(loginFormShown(), 0) << c.name;
+        EXPECT_FALSE(form->plMsg->isVisible()) << c.name;
+        EXPECT_EQ(layoutFaults(form.get()->*c.open), QStringList{}) << c.name;
+        click(form.get()->*(c.cancel));
+        EXPECT_EQ(loginFormShown(), 4) << c.name;
+        EXPECT_EQ(form->focusWidget(), form->edtuser) << c.name;
+    }
+    EXPECT_EQ(form->Reg_Layout->geometry(), QRect(0, 100, form->rcmain->width(), form->rcmain->height() - 100));
+    EXPECT_EQ(form->plChangePass->pos(), QPoint(35, 140));
+
+    // The password panel that a -134 refusal opens takes any panel's place.
+    form->edtuser->setEditText("13800000001");
+    form->edtpwd->setText("abc123");
+    form->Reg_Layout->show();
+    server().answer(Role::Central, "Interface_User_Login", Reply::error(-134, "请先修改密码"));
+    form->btnLoginClick();
+    EXPECT_TRUE(form->plChangePass->isVisible());
+    EXPECT_FALSE(form->Reg_Layout->isVisible());
+}
+
+TEST_F(PanelsTest, RegistrationFieldsShowWholeWithTheCreditCodeAboveTheButtons)
+{
+    const struct Case {
+        const char* name;
+        Link link;
+        QString type;  // chosen after opening, "" for none
+    } cases[] = {
+        {"new user", &TLoginForm::lbRegNew, ""},
+        {"county unit", &TLoginForm::lbRegNew, "县区二级申报用户"},
+        {"coach", &TLoginForm::lbRegNew, "教练用户"},
+        {"competing unit", &TLoginForm::lbRegUnit, ""},
+        {"school", &TLoginForm::lbRegSchool, ""},
+    };
+    for (const Case& c : cases) {
+        click(form.get()->*c.link);
+        if (!c.type.isEmpty())
+            chooseType(c.type);
+        EXPECT_EQ(layoutFaults(form->Reg_Layout), QStringList{}) << c.name;
+        if (form->edtCreditNo->isVisible()) {
+            const int buttonsTop = rectIn(form->btnUserReg, form->Reg_Layout).top();
+            EXPECT_LT(rectIn(form->edtCreditNo, form->Reg_Layout).bottom(), buttonsTop) << c.name;
+            EXPECT_LT(rectIn(form->lbCreditNo, form->Reg_Layout).bottom(), buttonsTop) << c.name;
+        }
+        // The organisation-key rule keeps its three lines.
+        EXPECT_EQ(form->lbOrgKeyRule->text().count('\n'), 2) << c.name;
+    }
+}
+
+TEST_F(PanelsTest, SettingsButtonTurnsThePanelAndComesBack)
+{
+    click(form->btnsetting);
+    EXPECT_FALSE(form->btnsetting->isEnabled());
+    EXPECT_FALSE(form->rcmain->isVisible());  // its picture turns in its place
+    EXPECT_TRUE(waitUntil([&] { return form->rcmain->isVisible() && form->btnsetting->isEnabled(); }, 5000));
+    EXPECT_TRUE(form->edtuser->isVisible());
+}
 
 TEST_F(PanelsTest, VariantsShowTheirFieldsAndStartEmpty)
 {

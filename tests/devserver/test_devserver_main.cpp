@@ -1,0 +1,96 @@
+// The devserver program as scripts/demo starts it: it says "ready" once every
+// port listens, and a port that another program holds ends it with status 1
+// and names that port.
+#include "WaitUntil.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+class DevServerProgramTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(folder.isValid()); }
+
+    // A scenario with a free port for each role but those given, and the
+    // settings beside the program with the face service on facePort.
+    void write(int centralPort, int facePort)
+    {
+        QFile scenario(folder.filePath("scenario.json"));
+        ASSERT_TRUE(scenario.open(QIODevice::WriteOnly));
+        scenario.write(QStringLiteral(R"({"ports": {"central": %1, "org": 0, "parent": 0}})").arg(centralPort).toUtf8());
+        scenario.close();
+
+        QFile shipped(QDir(QCoreApplication::applicationDirPath()).filePath("Quorvane.ini"));
+        ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+        QString text = QString::fromUtf8(shipped.readAll());
+        text.replace(QRegularExpression(QStringLiteral(R"(Host=http://127\.0\.0\.1:\d+)")),
+                     QStringLiteral("Host=http://127.0.0.1:%1").arg(facePort));
+        QFile settings(folder.filePath("Quorvane.ini"));
+        ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+        settings.write(text.toUtf8());
+    }
+
+    void start()
+    {
+        program.setProgram(QDir(QCoreApplication::applicationDirPath()).filePath("devserver"));
+        program.setArguments({"--scenario", folder.filePath("scenario.json"), "--settings", folder.filePath("Quorvane.ini")});
+        program.start();
+        ASSERT_TRUE(program.waitForStarted(10000));
+    }
+
+    static int freePort()
+    {
+        QTcpServer probe;
+        EXPECT_TRUE(probe.listen(QHostAddress::LocalHost, 0));
+        return probe.serverPort();
+    }
+
+    QTemporaryDir folder;
+    QProcess program;
+};
+
+}  // namespace
+
+TEST_F(DevServerProgramTest, PortHeldByAnotherProgramEndsItAndIsNamed)
+{
+    QTcpServer holder;
+    ASSERT_TRUE(holder.listen(QHostAddress::LocalHost, 0));
+    const int held = holder.serverPort();
+    const struct Case {
+        const char* role;
+        bool centralHeld;
+    } cases[] = {{"central", true}, {"face", false}};
+    for (const Case& c : cases) {
+        write(c.centralHeld ? held : 0, c.centralHeld ? freePort() : held);
+        start();
+        ASSERT_TRUE(program.waitForFinished(20000)) << c.role;
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << c.role;
+        EXPECT_EQ(program.exitCode(), 1) << c.role;
+        const QString err = QString::fromUtf8(program.readAllStandardError());
+        EXPECT_TRUE(err.contains(QStringLiteral("cannot listen on 127.0.0.1:%1 (%2)").arg(held).arg(c.role)))
+            << c.role << " " << err.toStdString();
+        EXPECT_FALSE(program.readAllStandardOutput().contains("ready")) << c.role;
+    }
+}
+
+TEST_F(DevServerProgramTest, SaysReadyOnceEveryPortListensAndEndsOnTerm)
+{
+    write(0, freePort());
+    start();
+    QByteArray out;
+    EXPECT_TRUE(waitUntil([&] {
+        out += program.readAllStandardOutput();
+        return out.contains("\nready\n");
+    }, 20000)) << out.toStdString();
+    EXPECT_TRUE(out.startsWith("central 127.0.0.1:")) << out.toStdString();
+    program.terminate();
+    ASSERT_TRUE(program.waitForFinished(10000));
+    EXPECT_EQ(program.exitCode(), 0);
+}
