@@ -30,8 +30,8 @@ protected:
         QFile shipped(QDir(QCoreApplication::applicationDirPath()).filePath("Quorvane.ini"));
         ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
         QString text = QString::fromUtf8(shipped.readAll());
-        text.replace(QRegularExpression(QStringLiteral(R"(Host=http://127\.0\.0\.1:\d+)")),
-                     QStringLiteral("Host=http://127.0.0.1:%1").arg(facePort));
+        text.replace(QRegularExpression(QStringLiteral(R"(Host=https?://127\.0\.0\.1:\d+)")),
+                     QStringLiteral("Host=https://127.0.0.1:%1").arg(facePort));
         QFile settings(folder.filePath("Quorvane.ini"));
         ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
         settings.write(text.toUtf8());
