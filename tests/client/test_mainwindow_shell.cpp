@@ -3,7 +3,7 @@
 // flag, the wait cursor during slow calls, message boxes as the user sees
 // them, and the exception box of a page that throws.
 
-#include "DataModuleTestSupport.h"
+#include "MainWindowTestSupport.h"
 
 #include "Application.h"
 #include "DialogService.h"
@@ -33,52 +33,7 @@
 using devserver::Reply;
 using devserver::Role;
 
-class MainWindowShellTest : public DataModuleTest {
-protected:
-    void SetUp() override
-    {
-        DataModuleTest::SetUp();
-        DialogService::UseScript(true);
-        DM->Login.AppTitle = QStringLiteral("岚拓衡屿云终端");
-        DM->Login.orgname = QStringLiteral("示范体育局");
-        window = std::make_unique<TNewMainForm>();
-        NewMainForm = window.get();
-        home = std::make_unique<TFrmHome>();
-        FrmHome = home.get();
-        personal = std::make_unique<TFrmPersonal>();
-        FrmPersonal = personal.get();
-        console = std::make_unique<TFrmInterfaceTest>();
-        FrmInterfaceTest = console.get();
-    }
-
-    void TearDown() override
-    {
-        FrmInterfaceTest = nullptr;
-        FrmPersonal = nullptr;
-        FrmHome = nullptr;
-        NewMainForm = nullptr;
-        window.reset();
-        console.reset();
-        personal.reset();
-        home.reset();
-        DataModuleTest::TearDown();
-    }
-
-    QStringList shownGroups() const
-    {
-        QStringList names;
-        QLayout* layout = window->plFuncButtons->layout();
-        for (int i = 0; i < layout->count(); ++i)
-            if (QWidget* w = layout->itemAt(i)->widget(); w && w->objectName().startsWith("gb"))
-                names << w->objectName();
-        return names;
-    }
-
-    std::unique_ptr<TNewMainForm> window;
-    std::unique_ptr<TFrmHome> home;
-    std::unique_ptr<TFrmPersonal> personal;
-    std::unique_ptr<TFrmInterfaceTest> console;
-};
+using MainWindowShellTest = MainWindowTest;
 
 TEST_F(MainWindowShellTest, EveryPictureIndexTheClientShowsHasItsThemeIcon)
 {
@@ -173,7 +128,7 @@ TEST_F(MainWindowShellTest, ShadowEllipseDoubleClickOpensTheConsoleForAnAdminist
         DM->Login.userflag = c.userflag;
         DM->Login.userpower = c.userpower;
         QTest::mouseDClick(window->EllipseShadowMenu, Qt::LeftButton);
-        EXPECT_EQ(window->CurrentLayout == console->LayoutForm, c.opens) << c.userflag << "/" << c.userpower;
+        EXPECT_EQ(window->CurrentLayout == interfaceTest->LayoutForm, c.opens) << c.userflag << "/" << c.userpower;
         EXPECT_EQ(window->CurrentButton == window->FunctionButton("btnTestInterface"), c.opens);
     }
 }
