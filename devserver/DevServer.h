@@ -38,6 +38,7 @@ namespace Refusal {
 constexpr int BadSignature = -101;   // the signature verifies under no key
 constexpr int StaleTime = -102;      // the signed time is outside the allowed skew
 constexpr int TimeNotInPath = -103;  // kinds 3 and 9: signed over another time than the path's
+constexpr int BadPayload = -104;     // signed, but the payload decodes to no request object
 }  // namespace Refusal
 
 // One request as the server decoded it.

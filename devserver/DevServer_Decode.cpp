@@ -230,6 +230,8 @@ void decodeBody(RecordedRequest& request, const Keys& keys, int allowedSkewSecon
         else if (!request.timeFresh)
             refuse(request, Refusal::StaleTime,
                    "请求时间超出允许范围（" + std::to_string(allowedSkewSeconds) + "秒）！");
+        else if (!request.json)
+            refuse(request, Refusal::BadPayload, "请求数据无法解密！");
         return;
     }
     request.mode = 4;

@@ -289,8 +289,8 @@ namespace {
 
 // A peer that answers every request with scripted bytes and then closes,
 // for what the stand-in's HTTP library never sends: a body short of its
-// length, a cut chunked body, a slow drip. It runs on the test's thread and
-// is served by the call's own wait loop.
+// length, a close before the status line, a slow drip. It runs on the test's
+// thread and is served by the call's own wait loop.
 class RawPeer {
 public:
     struct Piece {
@@ -355,6 +355,8 @@ TEST_F(InterfaceTest, RepliesThatEndShortOrDripAreNoConnection)
     std::vector<RawPeer::Piece> drip{{head(length)}};
     for (const char c : whole)
         drip.push_back({QByteArray(1, c), 30});
+    // No row cuts a chunked body: Qt 6.4 at times ends such a reply as whole,
+    // and the chunk framing never reaches the client to be checked.
     const char* cut = "服务器应答不完整，连接已中断！";
     struct Case {
         const char* name;
@@ -370,9 +372,6 @@ TEST_F(InterfaceTest, RepliesThatEndShortOrDripAreNoConnection)
          {{head("Content-Length: " + QByteArray::number(whole.size() + 40) + "\r\n") + whole}}, -999, cut},
         {"short of its length, in two pieces",
          {{head("Content-Length: " + QByteArray::number(whole.size() + 1) + "\r\n") + whole.left(10)}, {whole.mid(10), 20}},
-         -999, cut},
-        {"chunked, cut before the last chunk",
-         {{head("Transfer-Encoding: chunked\r\n") + QByteArray::number(whole.size(), 16) + "\r\n" + whole + "\r\n"}},
          -999, cut},
         {"closed before the status line", {}, -999, "服务器关闭了连接！"},
         {"headers only, then closed", {{head(length)}}, -999, cut},

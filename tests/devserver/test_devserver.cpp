@@ -335,6 +335,12 @@ TEST_F(DevServerTest, SignedRequestsThatDoNotVerifyAreRefused)
          Refusal::TimeNotInPath, notInPath},
         {"kind 3 signed over another time", kind3 + t, signedBody(3, json, nowText(5), keys), Refusal::TimeNotInPath,
          notInPath},
+        {"signed, but encrypted under another key", kind9 + t,
+         [&] {
+             const std::string payload = aesEncrypt("another aes key", json);
+             return envelope(payload, hmacHex(keys.signKey, t + payload));
+         }(),
+         Refusal::BadPayload, "请求数据无法解密！"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
