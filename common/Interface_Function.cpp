@@ -168,6 +168,7 @@ const JsonValue* TInterfaceFunc::CallInterface(int serverKind, const QString& ho
     LastRequestUrl.clear();
     LastPayload.clear();
     LastSignature.clear();
+    TransportDetail.clear();
 
     const QString classPath = serverClassPath(serverKind);
     if (classPath.isEmpty())
