@@ -1,5 +1,7 @@
 // Building the schedule tree of a large game from the stand-in server: the
-// fill time for 1,250 to 5,000 schedule items, which should grow linearly.
+// fill time for 1,250 to 5,000 schedule items. The client's own time (its
+// thread's CPU time) should grow linearly: at 5,000 at most 2.2 times the
+// time at 2,500.
 #include "BenchRig.h"
 
 #include <QTreeWidget>
@@ -60,12 +62,16 @@ void FillScheduleTree(benchmark::State& state)
                           devserver::Reply::rows(scheduleRows(items), 8));
     QTreeWidget tree;
     int level = 0;
+    ClientTime client("FillScheduleTree");
     for (auto _ : state) {
+        client.start();
         rig.dm->FillScheduleTree(&tree, QStringLiteral("ORG1"), 7, QString(), level);
+        client.stop();
         benchmark::DoNotOptimize(tree.topLevelItemCount());
     }
+    client.report(state);
     state.SetComplexityN(items);
-    state.SetLabel(std::to_string(items) + " schedule items, server round trip included");
+    state.SetLabel(std::to_string(items) + " schedule items; wall time includes the stand-in");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Building the competition-rule tree of a large game from the stand-in
-// server: the fill time for about 5,000 to 20,000 items, which should grow
-// linearly.
+// server: the fill time for about 5,000 to 20,000 items. The client's own
+// time (its thread's CPU time) should grow linearly: at 20,000 at most 2.2
+// times the time at 10,000.
 #include "BenchRig.h"
 
 #include <QTreeWidget>
@@ -79,11 +80,15 @@ void FillGameRuleTree(benchmark::State& state)
                        devserver::Reply::rows(ruleRows(static_cast<int>(state.range(0)), made), 8), "rulelist");
     QTreeWidget tree;
     int level = 0;
+    ClientTime client("FillGameRuleTree");
     for (auto _ : state) {
+        client.start();
         benchmark::DoNotOptimize(rig.dm->FillGameRuleTree(&tree, QStringLiteral("ORG1"), 7, level));
+        client.stop();
     }
+    client.report(state);
     state.SetComplexityN(made);
-    state.SetLabel(std::to_string(made) + " tree items, server round trip included");
+    state.SetLabel(std::to_string(made) + " tree items; wall time includes the stand-in");
 }
 
 }  // namespace

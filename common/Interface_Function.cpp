@@ -3,6 +3,7 @@
 #include "Aes_encryptor.h"
 #include "DeploySettings.h"
 #include "LocalHost.h"
+#include "LogFunction.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -13,6 +14,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QTimer>
 #include <QUrl>
 #include <QUuid>
 
@@ -166,6 +168,7 @@ const JsonValue* TInterfaceFunc::CallInterface(int serverKind, const QString& ho
     LastRequestUrl.clear();
     LastPayload.clear();
     LastSignature.clear();
+    TransportDetail.clear();
 
     const QString classPath = serverClassPath(serverKind);
     if (classPath.isEmpty())
@@ -268,11 +271,97 @@ const JsonValue* TInterfaceFunc::CallInterface(int serverKind, const QString& ho
     return AcceptReplyBody(replyBody, mode);
 }
 
+namespace {
+
+struct FaultText {
+    int fault;
+    const char* text;
+};
+
+// Qt's own texts are English and may quote the address; users read these.
+const FaultText kFaultTexts[] = {
+    {TransportFault::Deadline, "服务器应答超时！"},
+    {TransportFault::CutReply, "服务器应答不完整，连接已中断！"},
+    {QNetworkReply::ConnectionRefusedError, "无法连接到服务器，连接被拒绝！"},
+    {QNetworkReply::RemoteHostClosedError, "服务器关闭了连接！"},
+    {QNetworkReply::HostNotFoundError, "找不到服务器！"},
+    {QNetworkReply::TimeoutError, "连接服务器超时！"},
+    {QNetworkReply::OperationCanceledError, "网络操作已取消！"},
+    {QNetworkReply::SslHandshakeFailedError, "无法建立安全连接（TLS握手失败）！"},
+    {QNetworkReply::TemporaryNetworkFailureError, "网络暂时不可用！"},
+    {QNetworkReply::NetworkSessionFailedError, "网络连接已断开！"},
+    {QNetworkReply::BackgroundRequestNotAllowedError, "当前不允许网络请求！"},
+    {QNetworkReply::TooManyRedirectsError, "服务器重定向次数过多！"},
+    {QNetworkReply::InsecureRedirectError, "服务器重定向到不安全的地址！"},
+    {QNetworkReply::UnknownNetworkError, "网络错误！"},
+    {QNetworkReply::ProxyConnectionRefusedError, "无法连接到代理服务器，连接被拒绝！"},
+    {QNetworkReply::ProxyConnectionClosedError, "代理服务器关闭了连接！"},
+    {QNetworkReply::ProxyNotFoundError, "找不到代理服务器！"},
+    {QNetworkReply::ProxyTimeoutError, "连接代理服务器超时！"},
+    {QNetworkReply::ProxyAuthenticationRequiredError, "代理服务器要求身份验证！"},
+    {QNetworkReply::UnknownProxyError, "代理服务器错误！"},
+    {QNetworkReply::ProtocolUnknownError, "不支持的网络协议！"},
+    {QNetworkReply::ProtocolInvalidOperationError, "网络协议不允许此操作！"},
+    {QNetworkReply::ProtocolFailure, "服务器应答不符合协议！"},
+};
+
+// Qt's errors for an HTTP status of 400 and above: an answer came, and its
+// body is read like any other.
+bool isStatusError(QNetworkReply::NetworkError error)
+{
+    return (error >= QNetworkReply::ContentAccessDenied && error <= QNetworkReply::UnknownContentError)
+        || (error >= QNetworkReply::InternalServerError && error <= QNetworkReply::UnknownServerError);
+}
+
+// The body length the peer announced; -1 without one (chunked, or ended by
+// closing) and for a body that Qt unpacked, whose length is another.
+qint64 announcedLength(const QNetworkReply* reply)
+{
+    const QByteArray encoding = reply->rawHeader("Content-Encoding").trimmed().toLower();
+    if (!encoding.isEmpty() && encoding != "identity")
+        return -1;
+    bool ok = false;
+    const qint64 length = reply->rawHeader("Content-Length").trimmed().toLongLong(&ok);
+    return ok && length >= 0 ? length : -1;
+}
+
+// Where a failure happened, for the log: server class and method, never the
+// host, the path's arguments (user ids, link passwords) or the query (tokens).
+QString logPlace(const QUrl& url)
+{
+    return url.path().split(QLatin1Char('/'), Qt::SkipEmptyParts).mid(0, 4).join(QLatin1Char('/'));
+}
+
+QString withoutAddress(QString text, const QUrl& url)
+{
+    text.replace(url.toString(), logPlace(url));
+    if (!url.host().isEmpty())
+        text.replace(url.host(), QStringLiteral("<server>"));
+    return text;
+}
+
+TLogFunc& transportLog()
+{
+    static TLogFunc log(QStringLiteral("Interface"));
+    return log;
+}
+
+}  // namespace
+
+QString TInterfaceFunc::TransportErrorText(int fault)
+{
+    for (const FaultText& row : kFaultTexts)
+        if (row.fault == fault)
+            return QString::fromUtf8(row.text);
+    return QStringLiteral("网络错误！");
+}
+
 QByteArray TInterfaceFunc::Transfer(const QString& url, const QString& httpMethod, const QByteArray& body,
                                     const QByteArray& contentType, bool& failed, QString& failure)
 {
-    QNetworkRequest request{QUrl(url)};
-    request.setTransferTimeout(RequestTimeoutMs);
+    TransportDetail.clear();
+    const QUrl address(url);
+    QNetworkRequest request{address};
     if (!contentType.isEmpty())
         request.setHeader(QNetworkRequest::ContentTypeHeader, contentType);
 
@@ -284,22 +373,55 @@ QByteArray TInterfaceFunc::Transfer(const QString& url, const QString& httpMetho
     else
         reply = Client->sendCustomRequest(request, "GET", body);
 
+    // The time-out bounds the whole transfer: Qt's own transfer time-out
+    // restarts with every byte, so a peer that drips would hold the call.
+    bool pastDeadline = false;
     if (!reply->isFinished()) {
         QEventLoop loop;
+        QTimer deadline;
+        deadline.setSingleShot(true);
         QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+        QObject::connect(&deadline, &QTimer::timeout, reply, [&] {
+            pastDeadline = true;
+            reply->abort();
+        });
+        if (RequestTimeoutMs > 0)
+            deadline.start(RequestTimeoutMs);
         // Paint, timers and network go on; clicks and keys wait for the reply.
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
+        if (!reply->isFinished())
+            loop.exec(QEventLoop::ExcludeUserInputEvents);
     }
 
+    // Any HTTP answer is read for its body, but only a whole one: a body
+    // short of its announced length, or one the peer cut, is no reply even
+    // when the bytes that came parse.
     QByteArray data;
-    // Any HTTP answer is read for its body; only a failed transfer is -999.
+    int fault = 0;
+    QString detail = withoutAddress(reply->errorString(), address);
+    const QNetworkReply::NetworkError error = reply->error();
     const bool answered = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();
-    if (answered && reply->error() != QNetworkReply::OperationCanceledError) {
+    if (pastDeadline) {
+        fault = TransportFault::Deadline;
+        detail = QStringLiteral("no whole reply within %1 ms").arg(RequestTimeoutMs);
+    } else if (answered && (error == QNetworkReply::NoError || isStatusError(error))) {
         data = reply->readAll();
-        failed = false;
+        const qint64 announced = announcedLength(reply);
+        if (announced >= 0 && data.size() < announced) {
+            fault = TransportFault::CutReply;
+            detail = QStringLiteral("%1 of %2 bytes arrived").arg(data.size()).arg(announced);
+        }
+    } else if (answered && error == QNetworkReply::RemoteHostClosedError) {
+        fault = TransportFault::CutReply;
     } else {
-        failed = true;
-        failure = reply->errorString();
+        fault = error == QNetworkReply::NoError ? QNetworkReply::ProtocolFailure : error;
+    }
+
+    failed = fault != 0;
+    if (failed) {
+        data.clear();
+        failure = TransportErrorText(fault);
+        TransportDetail = detail;
+        transportLog().WriteLogLine(logPlace(address) + QLatin1Char(' ') + failure + QLatin1Char(' ') + detail);
     }
     reply->deleteLater();
     return data;

@@ -26,6 +26,13 @@ constexpr int NoAesKey = -990;
 constexpr int NoSignKey = -991;
 }  // namespace InterfaceCode
 
+// Transport failures the client finds itself, beside Qt's network errors
+// (QNetworkReply::NetworkError, all positive).
+namespace TransportFault {
+constexpr int Deadline = -1;   // the call's time-out passed before the reply was complete
+constexpr int CutReply = -2;   // the reply ended short of its announced length or was cut
+}  // namespace TransportFault
+
 // Points at one value of the current row; owns nothing. One accessor per
 // client, re-pointed by every FieldByName.
 class TSQLFieldFunc {
@@ -69,7 +76,8 @@ public:
     void SetOrgAndServer(const QString& orgId, const QString& host, const QString& port);
     void SetSessionUser(const QString& orgId, const QString& userId, const QString& staffId,
                         const QString& functionPass);
-    // Transfer time-out of one call; the default is the deployment setting.
+    // Time-out of one call, from sending to the last byte of the reply; the
+    // default is the deployment setting.
     void SetRequestTimeout(int ms) { RequestTimeoutMs = ms; }
     int RequestTimeout() const { return RequestTimeoutMs; }
 
@@ -89,6 +97,12 @@ public:
     const QString& GetLastRequestUrl() const { return LastRequestUrl; }
     const QString& GetLastPayload() const { return LastPayload; }
     const QString& GetLastSignature() const { return LastSignature; }
+    // Qt's own text of the last transport failure, for the log (the host and
+    // the query of the address left out); empty after a transfer that worked.
+    const QString& LastTransportDetail() const { return TransportDetail; }
+    // The user's text of a transport failure: a QNetworkReply::NetworkError
+    // or a TransportFault.
+    static QString TransportErrorText(int fault);
     // A call is waiting for its reply; a second call is refused meanwhile.
     bool IsCallRunning() const { return CallRunning; }
 
@@ -255,6 +269,7 @@ private:
     QString LastText;
     QString ServerMsg;
     QString LastRequestUrl, LastPayload, LastSignature;
+    QString TransportDetail;
     QString OrgName, OrgSystemName;
     bool CallRunning = false;
 

@@ -434,6 +434,11 @@ struct Server::Impl {
 
     void serve(Role role, const httplib::Request& req, httplib::Response& res)
     {
+        // The platform's server answers uncompressed; httplib would honour
+        // the Accept-Encoding that Qt sends and compress every answer. The
+        // request object is httplib's own, not a constant.
+        const_cast<httplib::Request&>(req).headers.erase("Accept-Encoding");
+
         RecordedRequest request;
         request.role = role;
         request.httpMethod = req.method;
@@ -469,7 +474,8 @@ struct Server::Impl {
             return;
         }
 
-        const Reply reply = answerFor(request);
+        const Reply reply = request.refusedRet != 0 ? Reply::error(request.refusedRet, request.refusedMsg)
+                                                    : answerFor(request);
         if (config.verbose)
             std::fprintf(stderr, "[%s] %s %s/%s mode %d -> %s\n", roleName(role), req.method.c_str(),
                          request.serverClass.c_str(), request.method.c_str(), request.mode,

@@ -33,6 +33,14 @@ struct Keys {
     static Keys FromSettings();
 };
 
+// Ret codes of a signed request the stand-in refuses, as a server does.
+namespace Refusal {
+constexpr int BadSignature = -101;   // the signature verifies under no key
+constexpr int StaleTime = -102;      // the signed time is outside the allowed skew
+constexpr int TimeNotInPath = -103;  // kinds 3 and 9: signed over another time than the path's
+constexpr int BadPayload = -104;     // signed, but the payload decodes to no request object
+}  // namespace Refusal
+
 // One request as the server decoded it.
 struct RecordedRequest {
     Role role = Role::Org;
@@ -56,6 +64,11 @@ struct RecordedRequest {
     std::string signature;    // envelope signature as sent
     std::optional<std::string> bodyExtra;  // third envelope string
     std::string sqlText;      // APP_Open_Sql: the decoded sqlstr (Base64 undone for commands)
+    // A signed request that failed verification is answered with this Ret
+    // (a Refusal code) and Msg and reaches no script or handler; 0 and ""
+    // when it passed or was not signed.
+    int refusedRet = 0;
+    std::string refusedMsg;
 
     // Text of a key of the decoded object, "" when absent.
     std::string value(const std::string& key) const;
@@ -123,6 +136,7 @@ struct Config {
     Keys keys;
     std::vector<Role> roles{Role::Central, Role::Org, Role::Parent};
     std::map<Role, int> ports;  // 0 or missing: a free loopback port
+    // How far the signed time text may lie from the server's clock.
     int allowedSkewSeconds = 600;
     std::string sqliteDatabase;  // APP_Open_Sql runs here when not scripted ("" = none)
     // The program checks functionpass and encoding of APP_Open_Sql before it

@@ -95,6 +95,12 @@ std::optional<JsonValue> decodePayload(int mode, const std::string& payload, con
     return value;
 }
 
+void refuse(RecordedRequest& request, int ret, std::string msg)
+{
+    request.refusedRet = ret;
+    request.refusedMsg = std::move(msg);
+}
+
 }  // namespace
 
 std::string percentDecode(std::string_view text)
@@ -217,10 +223,20 @@ void decodeBody(RecordedRequest& request, const Keys& keys, int allowedSkewSecon
         request.timeInUrl = verifiedBy->inUrl;
         const long long t = std::strtoll(request.timeText.c_str(), nullptr, 10);
         request.timeFresh = std::llabs(t - serverTime) <= allowedSkewSeconds;
+        // A signature over another time than the path's would let an old
+        // request be replayed under a new path time.
+        if (urlTime && !request.timeInUrl)
+            refuse(request, Refusal::TimeNotInPath, "签名时间与请求地址中的时间不一致！");
+        else if (!request.timeFresh)
+            refuse(request, Refusal::StaleTime,
+                   "请求时间超出允许范围（" + std::to_string(allowedSkewSeconds) + "秒）！");
+        else if (!request.json)
+            refuse(request, Refusal::BadPayload, "请求数据无法解密！");
         return;
     }
-    // No key verifies: still show the tests what was sent, when it decodes.
     request.mode = 4;
+    refuse(request, Refusal::BadSignature, "签名验证失败！");
+    // Still show the tests what was sent, when it decodes.
     for (const int mode : {2, 1, 3})
         if ((request.json = decodePayload(mode, request.payload, keys)))
             break;

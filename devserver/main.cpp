@@ -13,6 +13,8 @@
 //                 "reply": {"Ret": 0, "Msg": "OK", "RetArray": 1, "Data": [...]}}]
 //               standing answers; "Data" is plain and coded by "RetArray",
 //               other reply keys are sent as they stand
+//   "allowedSkewSeconds": how far a signed request's time may lie from this
+//               computer's clock before it is refused (default 600)
 #include "DemoMethods.h"
 #include "DevServer.h"
 #include "FaceService.h"
@@ -177,6 +179,15 @@ int main(int argc, char** argv)
         }
         scenario = std::move(*parsed);
         base = fs::absolute(scenarioPath).parent_path();
+    }
+
+    if (const JsonValue* skew = scenario.find("allowedSkewSeconds")) {
+        const int seconds = intText(*skew, -1);
+        if (seconds < 0) {
+            std::cerr << "devserver: allowedSkewSeconds must be a number of seconds\n";
+            return 1;
+        }
+        config.allowedSkewSeconds = seconds;
     }
 
     if (const JsonValue* ports = scenario.find("ports"); ports && ports->isObject()) {

@@ -4,8 +4,13 @@
 #include "InterfaceTestSupport.h"
 
 #include <QDateTime>
+#include <QNetworkReply>
 #include <QRegularExpression>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTimer>
+
+#include <memory>
 
 using devserver::Reply;
 using devserver::Role;
@@ -254,7 +259,7 @@ TEST_F(InterfaceTest, TransportFailuresAreNoConnection)
     server().answer(Role::Org, "Drop", dropped);
     EXPECT_EQ(callOrg("Drop", &body), nullptr);
     EXPECT_EQ(client->LastErrorCode(), -999);
-    EXPECT_FALSE(client->LastErrorText().isEmpty());
+    EXPECT_EQ(client->LastErrorText(), "服务器关闭了连接！");
 
     Reply silent;
     silent.noAnswer = true;
@@ -262,6 +267,7 @@ TEST_F(InterfaceTest, TransportFailuresAreNoConnection)
     client->SetRequestTimeout(300);
     EXPECT_EQ(callOrg("Silent", &body), nullptr);
     EXPECT_EQ(client->LastErrorCode(), -999);
+    EXPECT_EQ(client->LastErrorText(), "服务器应答超时！");
 
     // Nothing listens on the port of a stopped server.
     const QString port = orgPort();
@@ -269,11 +275,157 @@ TEST_F(InterfaceTest, TransportFailuresAreNoConnection)
     client->SetRequestTimeout(2000);
     EXPECT_EQ(client->CallInterface(9, "127.0.0.1", port, "M", "", &body, "", 2, false), nullptr);
     EXPECT_EQ(client->LastErrorCode(), -999);
-    const QString plain = client->LastErrorText();
+    EXPECT_EQ(client->LastErrorText(), "无法连接到服务器，连接被拒绝！");
+    // Qt's own text stays for the log, without the address.
+    EXPECT_FALSE(client->LastTransportDetail().isEmpty());
+    EXPECT_FALSE(client->LastTransportDetail().contains("127.0.0.1"));
     EXPECT_EQ(client->CallInterface(1, "127.0.0.1", port, "M", "", &body, "", 0, false), nullptr);
     EXPECT_EQ(client->LastErrorCode(), -999);
-    EXPECT_EQ(client->LastErrorText(), QStringLiteral("服务器连接失败！\r ") + plain);
+    EXPECT_EQ(client->LastErrorText(), "服务器连接失败！\r 无法连接到服务器，连接被拒绝！");
     EXPECT_FALSE(client->GetLastRequestUrl().isEmpty());
+}
+
+namespace {
+
+// A peer that answers every request with scripted bytes and then closes,
+// for what the stand-in's HTTP library never sends: a body short of its
+// length, a close before the status line, a slow drip. It runs on the test's
+// thread and is served by the call's own wait loop.
+class RawPeer {
+public:
+    struct Piece {
+        QByteArray bytes;
+        int delayMs = 0;
+    };
+
+    explicit RawPeer(std::vector<Piece> pieces) : pieces_(std::move(pieces))
+    {
+        EXPECT_TRUE(server_.listen(QHostAddress::LocalHost));
+        QObject::connect(&server_, &QTcpServer::newConnection, [this] {
+            while (QTcpSocket* socket = server_.nextPendingConnection()) {
+                auto received = std::make_shared<QByteArray>();
+                QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket, received] {
+                    const bool waiting = !requestComplete(*received);
+                    *received += socket->readAll();
+                    if (waiting && requestComplete(*received))
+                        send(socket, 0);
+                });
+            }
+        });
+    }
+
+    QString port() const { return QString::number(server_.serverPort()); }
+
+private:
+    static bool requestComplete(const QByteArray& received)
+    {
+        const int headEnd = received.indexOf("\r\n\r\n");
+        if (headEnd < 0)
+            return false;
+        static const QRegularExpression length("content-length:\\s*(\\d+)", QRegularExpression::CaseInsensitiveOption);
+        const auto m = length.match(QString::fromLatin1(received.left(headEnd)));
+        return received.size() >= headEnd + 4 + (m.hasMatch() ? m.captured(1).toInt() : 0);
+    }
+
+    void send(QTcpSocket* socket, std::size_t i)
+    {
+        if (i == pieces_.size()) {
+            socket->disconnectFromHost();
+            return;
+        }
+        QTimer::singleShot(pieces_[i].delayMs, socket, [this, socket, i] {
+            socket->write(pieces_[i].bytes);
+            send(socket, i + 1);
+        });
+    }
+
+    QTcpServer server_;
+    std::vector<Piece> pieces_;
+};
+
+}  // namespace
+
+TEST_F(InterfaceTest, RepliesThatEndShortOrDripAreNoConnection)
+{
+    const QByteArray whole = R"({"result":[{"Ret":0,"Msg":"OK","RetArray":1,"Data":[]}]})";
+    const auto head = [](const QByteArray& fields) {
+        return "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\n" + fields + "\r\n";
+    };
+    const QByteArray length = "Content-Length: " + QByteArray::number(whole.size()) + "\r\n";
+    std::vector<RawPeer::Piece> drip{{head(length)}};
+    for (const char c : whole)
+        drip.push_back({QByteArray(1, c), 30});
+    // No row cuts a chunked body: Qt 6.4 at times ends such a reply as whole,
+    // and the chunk framing never reaches the client to be checked.
+    const char* cut = "服务器应答不完整，连接已中断！";
+    struct Case {
+        const char* name;
+        std::vector<RawPeer::Piece> pieces;
+        int code;
+        const char* text;
+    } cases[] = {
+        {"whole, announced", {{head(length) + whole}}, 0, ""},
+        {"whole, ended by closing", {{head("Connection: close\r\n") + whole}}, 0, ""},
+        {"whole, chunked", {{head("Transfer-Encoding: chunked\r\n") + QByteArray::number(whole.size(), 16) + "\r\n"
+                             + whole + "\r\n0\r\n\r\n"}}, 0, ""},
+        {"short of its length, though the bytes parse",
+         {{head("Content-Length: " + QByteArray::number(whole.size() + 40) + "\r\n") + whole}}, -999, cut},
+        {"short of its length, in two pieces",
+         {{head("Content-Length: " + QByteArray::number(whole.size() + 1) + "\r\n") + whole.left(10)}, {whole.mid(10), 20}},
+         -999, cut},
+        {"closed before the status line", {}, -999, "服务器关闭了连接！"},
+        {"headers only, then closed", {{head(length)}}, -999, cut},
+        // An idle time-out would wait for each byte and accept the reply.
+        {"one byte every 30 ms past the call's time-out", drip, -999, "服务器应答超时！"},
+    };
+    const JsonValue body = request({{"a", "1"}});
+    client->SetRequestTimeout(400);
+    for (const Case& c : cases) {
+        RawPeer peer(c.pieces);
+        const JsonValue* reply = client->CallInterface(9, "127.0.0.1", peer.port(), "M", "", &body, "", 2, false);
+        EXPECT_EQ(reply != nullptr, c.code == 0) << c.name;
+        EXPECT_EQ(client->LastErrorCode(), c.code) << c.name;
+        EXPECT_EQ(client->LastErrorText(), QString::fromUtf8(c.text)) << c.name;
+        EXPECT_EQ(client->LastTransportDetail().isEmpty(), c.code == 0) << c.name;
+        if (c.code != 0) {
+            EXPECT_EQ(client->ReplyObject(), nullptr) << c.name;
+        }
+    }
+}
+
+TEST(InterfaceHelpers, TransportErrorTexts)
+{
+    struct Case {
+        int fault;
+        const char* text;
+    } cases[] = {
+        {TransportFault::Deadline, "服务器应答超时！"},
+        {TransportFault::CutReply, "服务器应答不完整，连接已中断！"},
+        {QNetworkReply::ConnectionRefusedError, "无法连接到服务器，连接被拒绝！"},
+        {QNetworkReply::RemoteHostClosedError, "服务器关闭了连接！"},
+        {QNetworkReply::HostNotFoundError, "找不到服务器！"},
+        {QNetworkReply::TimeoutError, "连接服务器超时！"},
+        {QNetworkReply::OperationCanceledError, "网络操作已取消！"},
+        {QNetworkReply::SslHandshakeFailedError, "无法建立安全连接（TLS握手失败）！"},
+        {QNetworkReply::TemporaryNetworkFailureError, "网络暂时不可用！"},
+        {QNetworkReply::NetworkSessionFailedError, "网络连接已断开！"},
+        {QNetworkReply::BackgroundRequestNotAllowedError, "当前不允许网络请求！"},
+        {QNetworkReply::TooManyRedirectsError, "服务器重定向次数过多！"},
+        {QNetworkReply::InsecureRedirectError, "服务器重定向到不安全的地址！"},
+        {QNetworkReply::UnknownNetworkError, "网络错误！"},
+        {QNetworkReply::ProxyConnectionRefusedError, "无法连接到代理服务器，连接被拒绝！"},
+        {QNetworkReply::ProxyConnectionClosedError, "代理服务器关闭了连接！"},
+        {QNetworkReply::ProxyNotFoundError, "找不到代理服务器！"},
+        {QNetworkReply::ProxyTimeoutError, "连接代理服务器超时！"},
+        {QNetworkReply::ProxyAuthenticationRequiredError, "代理服务器要求身份验证！"},
+        {QNetworkReply::UnknownProxyError, "代理服务器错误！"},
+        {QNetworkReply::ProtocolUnknownError, "不支持的网络协议！"},
+        {QNetworkReply::ProtocolInvalidOperationError, "网络协议不允许此操作！"},
+        {QNetworkReply::ProtocolFailure, "服务器应答不符合协议！"},
+        {QNetworkReply::UnknownServerError, "网络错误！"},  // not a transport failure: any other value
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(TInterfaceFunc::TransportErrorText(c.fault), QString::fromUtf8(c.text)) << c.fault;
 }
 
 TEST_F(InterfaceTest, FailureDropsThePreviousReplyButKeepsConfiguration)

@@ -16,6 +16,8 @@
 
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstring>
 #include <ctime>
@@ -250,7 +252,6 @@ TEST_F(DevServerTest, EnvelopeModeIsFoundByTheKeyThatVerifies)
     ASSERT_FALSE(keys.openAesKey.empty());
     const std::string json = R"({"b":"1","a":"张三","functitle":"x"})";
     const std::string t = nowText();
-    const std::string stale = nowText(-3600);
     const std::string skewed = nowText(-30);
     struct Case {
         const char* name;
@@ -261,38 +262,138 @@ TEST_F(DevServerTest, EnvelopeModeIsFoundByTheKeyThatVerifies)
         bool signatureValid;
         std::string timeText;
         bool timeInUrl;
-        bool timeFresh;
     };
     const std::string kind9 = std::string(kResultPath) + "Interface_X/10.0.0.5|WIN32/";
     const std::string kind0 = std::string(kResultPath) + "APP_X/10.0.0.5|WIN32/user7";
     const Case cases[] = {
-        {"plain", kind0, json, "application/json", 0, false, "", false, false},
-        {"mode 1", kind9 + t, signedBody(1, json, t, keys), "text/plain", 1, true, t, true, true},
-        {"mode 2", kind9 + t + "/abc", signedBody(2, json, t, keys), "text/plain", 2, true, t, true, true},
-        {"mode 3", kind9 + t, signedBody(3, json, t, keys), "text/plain", 3, true, t, true, true},
-        {"stale url time", kind9 + stale, signedBody(2, json, stale, keys), "text/plain", 2, true, stale, true, false},
-        {"no url time", kind0, signedBody(2, json, skewed, keys), "text/plain", 2, true, skewed, false, true},
-        {"url time not signed", kind9 + t, signedBody(2, json, skewed, keys), "text/plain", 2, true, skewed, false, true},
-        {"bad signature", kind9 + t, envelope(aesEncrypt(keys.aesKey, json), hmacHex("wrong", t)), "text/plain",
-         4, false, "", false, false},
+        {"plain", kind0, json, "application/json", 0, false, "", false},
+        {"mode 1", kind9 + t, signedBody(1, json, t, keys), "text/plain", 1, true, t, true},
+        {"mode 2", kind9 + t + "/abc", signedBody(2, json, t, keys), "text/plain", 2, true, t, true},
+        {"mode 3", kind9 + t, signedBody(3, json, t, keys), "text/plain", 3, true, t, true},
+        {"no url time", kind0, signedBody(2, json, skewed, keys), "text/plain", 2, true, skewed, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         server().clearRequests();
-        ASSERT_TRUE(post(server().port(Role::Org), c.path, c.body, c.contentType));
+        server().answerOnce(Role::Org, c.path == kind0 ? "APP_X" : "Interface_X", Reply::error(5, "答了"));
+        const JsonValue item = replyItem(post(server().port(Role::Org), c.path, c.body, c.contentType));
+        EXPECT_EQ(text(item, "Msg"), "答了");
         const auto r = server().lastRequest();
         ASSERT_TRUE(r);
         EXPECT_EQ(r->mode, c.mode);
         EXPECT_EQ(r->signatureValid, c.signatureValid);
         EXPECT_EQ(r->timeText, c.timeText);
         EXPECT_EQ(r->timeInUrl, c.timeInUrl);
-        EXPECT_EQ(r->timeFresh, c.timeFresh);
+        EXPECT_EQ(r->timeFresh, c.signatureValid);
+        EXPECT_EQ(r->refusedRet, 0);
         EXPECT_EQ(r->contentType, c.contentType);
         ASSERT_TRUE(r->json);
         EXPECT_EQ(r->json->toJson(), json);
         EXPECT_EQ(r->keys(), (std::vector<std::string>{"b", "a", "functitle"}));
         EXPECT_EQ(r->value("a"), "张三");
     }
+}
+
+TEST_F(DevServerTest, SignedRequestsThatDoNotVerifyAreRefused)
+{
+    using namespace devserver;
+    const Keys keys = testKeys();
+    const std::string json = R"({"functitle":"x"})";
+    const std::string t = nowText();
+    const std::string kind9 = std::string(kResultPath) + "Interface_X/10.0.0.5|WIN32/";
+    const std::string kind2 = "/datasnap/rest/TSchool_ServerMethods1/Interface_X/s";
+    const std::string kind3 = "/datasnap/rest/TVehicle_ServerMethods1/Interface_X/10.0.0.5|WIN32/";
+    Keys wrongSign = keys;
+    wrongSign.signKey = "another key";
+    wrongSign.openSignKey = "another key";
+    const std::string stale = "请求时间超出允许范围（600秒）！";
+    const std::string notInPath = "签名时间与请求地址中的时间不一致！";
+    struct Case {
+        const char* name;
+        std::string path;
+        std::string body;
+        int ret;          // 0: accepted, answered by the script
+        std::string msg;
+    } cases[] = {
+        {"path time, 590 s behind", kind9 + nowText(-590), signedBody(2, json, nowText(-590), keys), 0, ""},
+        {"path time, 590 s ahead", kind9 + nowText(590), signedBody(1, json, nowText(590), keys), 0, ""},
+        {"no path time, 590 s behind", kind2, signedBody(2, json, nowText(-590), keys), 0, ""},
+        {"mode 2 under a key the server does not hold", kind9 + t, signedBody(2, json, t, wrongSign),
+         Refusal::BadSignature, "签名验证失败！"},
+        {"mode 3 under a key the server does not hold", kind9 + t, signedBody(3, json, t, wrongSign),
+         Refusal::BadSignature, "签名验证失败！"},
+        {"payload changed after signing", kind9 + t,
+         envelope(base64(R"({"functitle":"y"})"), hmacHex(keys.signKey, t + base64(json))), Refusal::BadSignature,
+         "签名验证失败！"},
+        {"path time an hour behind", kind9 + nowText(-3600), signedBody(2, json, nowText(-3600), keys),
+         Refusal::StaleTime, stale},
+        {"path time 610 s ahead", kind3 + nowText(610), signedBody(3, json, nowText(610), keys), Refusal::StaleTime,
+         stale},
+        {"no path time, an hour behind", kind2, signedBody(2, json, nowText(-3600), keys), Refusal::BadSignature,
+         "签名验证失败！"},
+        {"signed over another time than the path's", kind9 + t, signedBody(2, json, nowText(-30), keys),
+         Refusal::TimeNotInPath, notInPath},
+        {"kind 3 signed over another time", kind3 + t, signedBody(3, json, nowText(5), keys), Refusal::TimeNotInPath,
+         notInPath},
+        {"signed, but encrypted under another key", kind9 + t,
+         [&] {
+             const std::string payload = aesEncrypt("another aes key", json);
+             return envelope(payload, hmacHex(keys.signKey, t + payload));
+         }(),
+         Refusal::BadPayload, "请求数据无法解密！"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        server().clearScript();
+        server().answerOnce(Role::Org, "Interface_X", Reply::error(5, "答了"));
+        const JsonValue item = replyItem(post(server().port(Role::Org), c.path, c.body));
+        const auto r = server().lastRequest();
+        ASSERT_TRUE(r);
+        EXPECT_EQ(r->refusedRet, c.ret);
+        if (c.ret == 0) {
+            EXPECT_EQ(text(item, "Msg"), "答了");
+            EXPECT_TRUE(r->signatureValid);
+            EXPECT_TRUE(r->timeFresh);
+            continue;
+        }
+        // A refusal reaches no script: the queued answer is still there.
+        EXPECT_EQ(text(item, "Ret"), std::to_string(c.ret));
+        EXPECT_EQ(text(item, "Msg"), c.msg);
+        EXPECT_EQ(r->refusedMsg, c.msg);
+        EXPECT_EQ(text(replyItem(post(server().port(Role::Org), kind9 + t, signedBody(2, json, t, keys))), "Msg"),
+                  "答了");
+    }
+}
+
+class DevServerSkewTest : public DevServerTest {
+protected:
+    void configure(devserver::Config& config) override { config.allowedSkewSeconds = 30; }
+};
+
+TEST_F(DevServerSkewTest, AllowedSkewIsASetting)
+{
+    const devserver::Keys keys = testKeys();
+    const std::string json = R"({"functitle":"x"})";
+    const std::string kind9 = std::string(kResultPath) + "Interface_X/10.0.0.5|WIN32/";
+    EXPECT_EQ(text(replyItem(post(server().port(Role::Org), kind9 + nowText(-20), signedBody(2, json, nowText(-20), keys))),
+                   "Msg"), "未实现的方法：Interface_X");
+    const JsonValue item = replyItem(post(server().port(Role::Org), kind9 + nowText(-60), signedBody(2, json, nowText(-60), keys)));
+    EXPECT_EQ(text(item, "Ret"), std::to_string(devserver::Refusal::StaleTime));
+    EXPECT_EQ(text(item, "Msg"), "请求时间超出允许范围（30秒）！");
+}
+
+TEST_F(DevServerTest, AnswersGoUncompressed)
+{
+    server().answer(Role::Org, "APP_Big", Reply::rows(*JsonValue::parse(R"([{"a":"一二三四五六七八九十"}])"sv)));
+    const std::string answer = rawExchange(server().port(Role::Org),
+                                           "GET " + std::string(kResultPath) + "APP_Big HTTP/1.1\r\nHost: x\r\n"
+                                           "Accept-Encoding: gzip, deflate, br\r\n\r\n");
+    const auto headEnd = answer.find("\r\n\r\n");
+    ASSERT_NE(headEnd, std::string::npos) << answer;
+    std::string head = answer.substr(0, headEnd);
+    std::transform(head.begin(), head.end(), head.begin(), [](unsigned char c) { return std::tolower(c); });
+    EXPECT_EQ(head.find("content-encoding"), std::string::npos) << head;
+    EXPECT_EQ(answer.substr(headEnd + 4), R"({"result":[{"Ret":0,"Msg":"OK","RetArray":1,"Data":[{"a":"一二三四五六七八九十"}]}]})");
 }
 
 TEST_F(DevServerTest, EnvelopeKeepsPayloadSignatureAndBodyExtra)
