@@ -41,7 +41,7 @@ private:
 // carriage returns.
 inline QString shownLines(QString text)
 {
-    return text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
 }
 
 inline bool isEnterKey(int key)

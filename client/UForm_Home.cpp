@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QDir>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGraphicsOpacityEffect>
 #include <QGridLayout>
@@ -55,17 +56,18 @@ protected:
         option.text.clear();
         style()->drawControl(QStyle::CE_PushButton, &option, &painter, this);
         painter.setPen(underMouse() ? kCoral : kBrown);
-        QString shown = text();
-        shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-        painter.drawText(rect().adjusted(6, 2, -6, -2), Qt::AlignCenter | Qt::TextWordWrap, shown);
+        const QString shown = shownLines(text());
+        const QRect area = rect().adjusted(6, 2, -6, -2);
+        // A long caption (a deadline under two lines of text) would be cut
+        // off at the button's fixed height: it gets a smaller font instead.
+        QFont shrunk = font();
+        while (shrunk.pixelSize() > 9
+               && QFontMetrics(shrunk).boundingRect(area, Qt::AlignCenter | Qt::TextWordWrap, shown).height() > area.height())
+            shrunk.setPixelSize(shrunk.pixelSize() - 1);
+        painter.setFont(shrunk);
+        painter.drawText(area, Qt::AlignCenter | Qt::TextWordWrap, shown);
     }
 };
-
-// Qt breaks lines only at line feeds; the system's texts use carriage returns.
-QString shownText(QString text)
-{
-    return text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-}
 
 QFont pageFont(const char* family, int pixels)
 {
@@ -395,7 +397,7 @@ void TFrmHome::RefreshHome(QWidget*)
     QString statistics = login.enrollyear + QStringLiteral("年度注册统计数据：");
     for (const auto& [label, key] : lines)
         statistics += label + a.t(key);
-    lbStatistics->setText(shownText(statistics));
+    lbStatistics->setText(shownLines(statistics));
 
     const int power = login.userpower;
     const auto suffix = [&a](const char* key, const QString& label) {
@@ -711,7 +713,7 @@ void TFrmHome::SendSmartMessage(const QString& text)
         message = message.mid(feed + 1);
     }
     const QString address = DM->ResultKeyText(reply, QStringLiteral("Url"));
-    lbStatistics->setText(shownText(title + QStringLiteral("\n\n") + message));
+    lbStatistics->setText(shownLines(title + QStringLiteral("\n\n") + message));
     if (!title.isEmpty() && !message.isEmpty()) {
         LastMsgTitle = title;
         LastMsgContent = message;
