@@ -3,38 +3,50 @@
 #include "Interface_Function.h"
 
 #include "Aes_encryptor.h"
+#include "Base64.h"
 
 #include <QStringEncoder>
 
 #include <charconv>
 #include <cmath>
+#include <cstring>
 
 namespace {
 
-enum class Fold { None, Lower, Upper };
+// Longest key whose folded forms are built on the stack.
+constexpr qsizetype kShortKey = 64;
 
-// Compares a stored UTF-8 key with an ASCII key, folded as asked, without
-// allocating.
-bool sameAsciiKey(const std::string& stored, QStringView key, Fold fold)
+// The key in ASCII bytes, unchanged, lower or upper case; false when it is
+// not ASCII or too long.
+bool asciiForms(QStringView key, char (&forms)[3][kShortKey])
 {
-    if (stored.size() != static_cast<std::size_t>(key.size()))
+    if (key.size() > kShortKey)
         return false;
     for (qsizetype i = 0; i < key.size(); ++i) {
-        char16_t c = key[i].unicode();
-        if (fold == Fold::Lower && c >= u'A' && c <= u'Z')
-            c = char16_t(c + 32);
-        else if (fold == Fold::Upper && c >= u'a' && c <= u'z')
-            c = char16_t(c - 32);
-        if (static_cast<unsigned char>(stored[static_cast<std::size_t>(i)]) != c)
+        const char16_t c = key[i].unicode();
+        if (c >= 0x80)
             return false;
+        const char b = static_cast<char>(c);
+        forms[0][i] = b;
+        forms[1][i] = b >= 'A' && b <= 'Z' ? char(b + 32) : b;
+        forms[2][i] = b >= 'a' && b <= 'z' ? char(b - 32) : b;
     }
     return true;
 }
 
-bool isAscii(QStringView text)
+bool sameKey(const std::string& stored, const char* key, std::size_t size)
 {
-    for (QChar c : text)
-        if (c.unicode() >= 0x80)
+    return stored.size() == size && std::memcmp(stored.data(), key, size) == 0;
+}
+
+// Same keys in the same order.
+bool sameShape(const JsonValue& a, const JsonValue& b)
+{
+    const std::size_t n = a.size();
+    if (b.size() != n)
+        return false;
+    for (std::size_t i = 0; i < n; ++i)
+        if (a.keyAt(i) != b.keyAt(i))
             return false;
     return true;
 }
@@ -85,28 +97,81 @@ const JsonValue* rowAt(const JsonValue* array, int row)
 
 }  // namespace
 
-const JsonValue* TInterfaceFunc::FindKey(const JsonValue* object, const QString& key, bool tryUpper)
+int TInterfaceFunc::FindKeyIndex(const JsonValue* object, const QString& key, bool tryUpper)
 {
     if (!object || !object->isObject())
-        return nullptr;
+        return -1;
     const std::size_t n = object->size();
-    if (isAscii(key)) {
-        const Fold folds[] = {Fold::None, Fold::Lower, Fold::Upper};
-        for (Fold fold : folds) {
-            if (fold == Fold::Upper && !tryUpper)
-                break;
+    const int passes = tryUpper ? 3 : 2;
+    char forms[3][kShortKey];
+    if (asciiForms(key, forms)) {
+        const std::size_t size = static_cast<std::size_t>(key.size());
+        for (int f = 0; f < passes; ++f) {
+            // A fold that changes nothing finds nothing new.
+            bool repeated = false;
+            for (int e = 0; e < f; ++e)
+                repeated = repeated || std::memcmp(forms[f], forms[e], size) == 0;
+            if (repeated)
+                continue;
             for (std::size_t i = 0; i < n; ++i)
-                if (sameAsciiKey(object->keyAt(i), key, fold))
-                    return &object->at(i);
+                if (sameKey(object->keyAt(i), forms[f], size))
+                    return static_cast<int>(i);
         }
+        return -1;
+    }
+    const QString texts[] = {key, key.toLower(), key.toUpper()};
+    for (int f = 0; f < passes; ++f) {
+        const QByteArray utf8 = texts[f].toUtf8();
+        for (std::size_t i = 0; i < n; ++i)
+            if (sameKey(object->keyAt(i), utf8.constData(), static_cast<std::size_t>(utf8.size())))
+                return static_cast<int>(i);
+    }
+    return -1;
+}
+
+const JsonValue* TInterfaceFunc::FindKey(const JsonValue* object, const QString& key, bool tryUpper)
+{
+    const int at = FindKeyIndex(object, key, tryUpper);
+    return at < 0 ? nullptr : &object->at(static_cast<std::size_t>(at));
+}
+
+const JsonValue* TInterfaceFunc::FindColumn(const JsonValue* row, const QString& name)
+{
+    if (!row || !row->isObject())
         return nullptr;
+    TColumnPositions& c = ColumnPositions;
+    if (!c.Shape) {
+        c.Shape = row;
+        c.Columns.clear();
+        c.Next = 0;
     }
-    const QString forms[] = {key, key.toLower(), key.toUpper()};
-    for (int f = 0; f < (tryUpper ? 3 : 2); ++f) {
-        if (const JsonValue* v = object->find(forms[f].toStdString()))
-            return v;
+    if (row != c.Checked) {
+        c.Checked = row;
+        c.CheckedSame = row == c.Shape || sameShape(*row, *c.Shape);
     }
-    return nullptr;
+    if (!c.CheckedSame)
+        return FindKey(row, name);
+
+    // Callers mostly read the columns in the same order on every row.
+    const std::size_t count = c.Columns.size();
+    int at = -2;
+    for (std::size_t k = 0; k < count; ++k) {
+        const std::size_t i = (c.Next + k) % count;
+        if (c.Columns[i].first == name) {
+            at = c.Columns[i].second;
+            c.Next = i + 1;
+            break;
+        }
+    }
+    if (at == -2) {
+        at = FindKeyIndex(c.Shape, name);
+        constexpr std::size_t kMostColumns = 256;
+        if (count < kMostColumns) {
+            c.Columns.emplace_back(name, at);
+            c.Next = count + 1;
+        }
+    }
+    return at < 0 ? nullptr : &row->at(static_cast<std::size_t>(at));
 }
 
 bool TInterfaceFunc::ToInt32(const std::string& text, int& value)
@@ -185,8 +250,10 @@ void TInterfaceFunc::DropRows()
 {
     if (Field)
         Field->Value = nullptr;
+    ColumnPositions = TColumnPositions();
     Rows = nullptr;
     OwnedRows.reset();
+    OwnedRowsText.clear();
     ResetCursor();
 }
 
@@ -238,7 +305,7 @@ TSQLFieldFunc* TInterfaceFunc::FieldByName(const QString& name)
     if (CurrentRow <= 0 || CurrentRow > RowCount)
         return nullptr;
     // The upper-case form is tried too, as the row-index readers do.
-    Field->Value = FindKey(rowAt(Rows, CurrentRow - 1), name);
+    Field->Value = FindColumn(rowAt(Rows, CurrentRow - 1), name);
     return Field.get();
 }
 
@@ -444,10 +511,11 @@ bool TInterfaceFunc::DecodeData(const JsonValue& reply, bool useOpenKey)
     if (!data || data->isNull() || (data->isString() && data->text().empty()))
         return true;  // no rows
 
-    auto adopt = [this](JsonValue rows) {
+    auto adopt = [this](JsonValue rows, QByteArray text = QByteArray()) {
         if (!rows.isArray())
             return;  // a result that is not an array gives no rows
         OwnedRows = std::make_unique<JsonValue>(std::move(rows));
+        OwnedRowsText = std::move(text);
         Rows = OwnedRows.get();
     };
 
@@ -469,23 +537,17 @@ bool TInterfaceFunc::DecodeData(const JsonValue& reply, bool useOpenKey)
         // Cipher or Base64 that cannot be read is a malformed reply.
         if (!data->isString())
             return false;
-        const QByteArray coded = QByteArray::fromRawData(data->text().data(), static_cast<qsizetype>(data->text().size()));
+        const std::string_view coded = data->text();
         QByteArray plain;
-        if (retArray == 8) {
-            bool ok = false;
-            plain = AesEncryptor(useOpenKey ? OpenAesKey : AesKey).DecryptBase64ToUtf8(coded, &ok);
-            if (!ok)
-                return false;
-        } else {
-            auto decoded = QByteArray::fromBase64Encoding(coded, QByteArray::AbortOnBase64DecodingErrors);
-            if (!decoded)
-                return false;
-            plain = *decoded;
-        }
-        std::optional<JsonValue> parsed = JsonValue::parse(std::string_view(plain.constData(), plain.size()));
+        const bool decoded = retArray == 8 ? AesEncryptor(useOpenKey ? OpenAesKey : AesKey).DecryptBase64(coded, plain)
+                                           : Base64::Decode(coded, plain);
+        if (!decoded)
+            return false;
+        std::optional<JsonValue> parsed =
+            JsonValue::parseInPlace(std::string_view(plain.constData(), static_cast<std::size_t>(plain.size())));
         if (!parsed)
             return false;
-        adopt(std::move(*parsed));
+        adopt(std::move(*parsed), std::move(plain));
         return true;
     }
     default:

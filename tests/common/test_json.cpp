@@ -374,7 +374,7 @@ TEST(JsonWrite, DoublesShortestRoundTrip)
         EXPECT_TRUE(value.isNumber());
         EXPECT_EQ(value.toJson(), c.written);
         EXPECT_TRUE(JsonValue::parse(value.toJson()).has_value());
-        EXPECT_EQ(std::strtod(value.text().c_str(), nullptr), c.value);
+        EXPECT_EQ(std::strtod(value.valueText().c_str(), nullptr), c.value);
     }
     for (double bad : {std::nan(""), std::numeric_limits<double>::infinity(),
                        -std::numeric_limits<double>::infinity()}) {
