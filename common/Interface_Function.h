@@ -225,7 +225,7 @@ private:
     // FindKey on a row of the rows, through the column positions below.
     const JsonValue* FindColumn(const JsonValue* row, const QString& name);
     // Decimal 32-bit integer, blanks around it allowed.
-    static bool ToInt32(const std::string& text, int& value);
+    static bool ToInt32(std::string_view text, int& value);
     void ResetCursor();
     void DropRows();
     void SetRowsState();

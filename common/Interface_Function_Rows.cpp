@@ -60,8 +60,19 @@ std::string_view trimBlanks(std::string_view t)
     return t;
 }
 
+// The value text without a copy.
+std::string_view valueBytes(const JsonValue& v)
+{
+    switch (v.type()) {
+    case JsonValue::Type::Null: return "null";
+    case JsonValue::Type::False: return "false";
+    case JsonValue::Type::True: return "true";
+    default: return v.text();
+    }
+}
+
 // Floating-point value text in the C locale; false when it is not one.
-bool toDouble(const std::string& text, double& value)
+bool toDouble(std::string_view text, double& value)
 {
     std::string_view t = trimBlanks(text);
     if (!t.empty() && t.front() == '+')
@@ -174,7 +185,7 @@ const JsonValue* TInterfaceFunc::FindColumn(const JsonValue* row, const QString&
     return at < 0 ? nullptr : &row->at(static_cast<std::size_t>(at));
 }
 
-bool TInterfaceFunc::ToInt32(const std::string& text, int& value)
+bool TInterfaceFunc::ToInt32(std::string_view text, int& value)
 {
     std::string_view t = trimBlanks(text);
     if (!t.empty() && t.front() == '+')
@@ -205,20 +216,20 @@ QByteArray TSQLFieldFunc::AsAnsiString() const
 int TSQLFieldFunc::AsInteger() const
 {
     int v = 0;
-    return Value && TInterfaceFunc::ToInt32(Value->valueText(), v) ? v : 0;
+    return Value && TInterfaceFunc::ToInt32(valueBytes(*Value), v) ? v : 0;
 }
 
 double TSQLFieldFunc::AsFloat() const
 {
     double v = 0;
-    return Value && toDouble(Value->valueText(), v) ? v : 0.0;
+    return Value && toDouble(valueBytes(*Value), v) ? v : 0.0;
 }
 
 bool TSQLFieldFunc::AsBoolean() const
 {
     if (!Value)
         return false;
-    const std::string text = Value->valueText();
+    const std::string_view text = valueBytes(*Value);
     const std::string_view t = trimBlanks(text);
     if (t.empty() || t == "0")
         return false;
@@ -358,33 +369,33 @@ QString TInterfaceFunc::JsonRowText(const JsonValue* array, int row, const QStri
 bool TInterfaceFunc::JsonRowHasText(const JsonValue* array, int row, const QString& key)
 {
     const JsonValue* v = FindKey(rowAt(array, row), key);
-    return v && !trimBlanks(v->valueText()).empty();
+    return v && !trimBlanks(valueBytes(*v)).empty();
 }
 
 int TInterfaceFunc::JsonRowInt(const JsonValue* array, int row, const QString& key)
 {
     const JsonValue* v = FindKey(rowAt(array, row), key);
     int out = 0;
-    return v && ToInt32(v->valueText(), out) ? out : 0;
+    return v && ToInt32(valueBytes(*v), out) ? out : 0;
 }
 
 double TInterfaceFunc::JsonRowFloat(const JsonValue* array, int row, const QString& key)
 {
     const JsonValue* v = FindKey(rowAt(array, row), key);
     double out = 0;
-    return v && toDouble(v->valueText(), out) ? out : 0.0;
+    return v && toDouble(valueBytes(*v), out) ? out : 0.0;
 }
 
+// The escaped forms that CursorRowText turns back never stand in a number,
+// so the value text is read as it is.
 int TInterfaceFunc::CursorRowInt(int row, const QString& key) const
 {
-    int out = 0;
-    return ToInt32(CursorRowText(row, key).toStdString(), out) ? out : 0;
+    return JsonRowInt(Rows, row, key);
 }
 
 double TInterfaceFunc::CursorRowFloat(int row, const QString& key) const
 {
-    double out = 0;
-    return toDouble(CursorRowText(row, key).toStdString(), out) ? out : 0.0;
+    return JsonRowFloat(Rows, row, key);
 }
 
 const JsonValue* TInterfaceFunc::CursorRowValue(int row, const QString& key) const
