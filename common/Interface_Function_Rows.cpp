@@ -168,7 +168,9 @@ const JsonValue* TInterfaceFunc::FindColumn(const JsonValue* row, const QString&
     int at = -2;
     for (std::size_t k = 0; k < count; ++k) {
         const std::size_t i = (c.Next + k) % count;
-        if (c.Columns[i].first == name) {
+        const QString& known = c.Columns[i].first;
+        // Names in the code are literals, which share their characters.
+        if ((known.constData() == name.constData() && known.size() == name.size()) || known == name) {
             at = c.Columns[i].second;
             c.Next = i + 1;
             break;
