@@ -1,22 +1,38 @@
-// Decoding a large reply and reading every field through the cursor.
+// Decoding a large reply (20,000 rows of 20 columns) and reading every field
+// through the cursor, against QJsonDocument::fromJson parsing the same JSON
+// text (the reply with its rows in plain JSON), all in one run. Goals: the
+// plain reply (RetArray 1) at most 1.0 times, the encrypted one (RetArray 8)
+// at most 1.5 times the time of QJsonDocument::fromJson.
 #include "Aes_encryptor.h"
+#include "BestTimes.h"
+#include "DeploySettings.h"
 #include "Interface_Function.h"
 
 #include <QCoreApplication>
+#include <QJsonDocument>
+#include <QJsonParseError>
+
 #include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
 
 namespace {
 
 constexpr int kRows = 20000;
 constexpr int kColumns = 20;
-const QString kAesKey = QStringLiteral("WnE4Tk1xUzJ2Yjdw");
 
-QString columnName(int c)
+const char* const kQt = "QJsonDocument::fromJson";
+const char* const kPlain = "reply RetArray 1";
+const char* const kEncrypted = "reply RetArray 8";
+
+QString aesKey()
 {
-    return QStringLiteral("column%1").arg(c);
+    return DeploySettings::Value(QStringLiteral("Interface"), QStringLiteral("AesKey"));
 }
 
-// About 10 MB of rows as the server sends them.
+// About 12.7 MB of rows as the server sends them.
 std::string rowsText()
 {
     std::string out = "[";
@@ -39,29 +55,50 @@ std::string rowsText()
     return out;
 }
 
-QByteArray replyBody(int retArray)
+QByteArray makeBody(int retArray)
 {
     const std::string rows = rowsText();
     std::string data;
     if (retArray == 8)
-        data = "\"" + AesEncryptor(kAesKey).EncryptUtf8ToBase64(QByteArray::fromStdString(rows)).toStdString() + "\"";
+        data = "\"" + AesEncryptor(aesKey()).EncryptUtf8ToBase64(QByteArray::fromStdString(rows)).toStdString() + "\"";
     else
         data = rows;
     return QByteArray::fromStdString(R"({"result":[{"Ret":0,"Msg":"OK","RetArray":)" + std::to_string(retArray) +
                                      R"(,"Data":)" + data + "}]}");
 }
 
-void DecodeAndReadReply(benchmark::State& state)
+const QByteArray& body(int retArray)
 {
-    const int retArray = static_cast<int>(state.range(0));
-    const QByteArray body = replyBody(retArray);
+    static const QByteArray plain = makeBody(1);
+    static const QByteArray encrypted = makeBody(8);
+    return retArray == 8 ? encrypted : plain;
+}
+
+void parseWithQt(benchmark::State& state)
+{
+    const QByteArray& text = body(1);
+    for (auto _ : state) {
+        QJsonParseError error;
+        QJsonDocument document = QJsonDocument::fromJson(text, &error);
+        if (error.error != QJsonParseError::NoError) {
+            state.SkipWithError("QJsonDocument::fromJson failed");
+            return;
+        }
+        benchmark::DoNotOptimize(document);
+    }
+    state.counters["reply_MB"] = double(text.size()) / 1e6;
+}
+
+void decodeAndRead(benchmark::State& state, int retArray)
+{
+    const QByteArray& text = body(retArray);
     QStringList names;
     for (int c = 0; c < kColumns; ++c)
-        names << columnName(c);
+        names << QStringLiteral("column%1").arg(c);
     TInterfaceFunc client;
-    client.SetAesKey(kAesKey);
+    client.SetAesKey(aesKey());
     for (auto _ : state) {
-        if (!client.AcceptReplyBody(body, 2)) {
+        if (!client.AcceptReplyBody(text, 2) || client.CursorCount() != kRows) {
             state.SkipWithError("reply refused");
             return;
         }
@@ -71,19 +108,54 @@ void DecodeAndReadReply(benchmark::State& state)
                 chars += client.FieldByName(name)->AsString().size();
         benchmark::DoNotOptimize(chars);
     }
-    state.counters["reply_MB"] = double(body.size()) / 1e6;
-    state.SetLabel("time per reply, RetArray " + std::to_string(retArray));
+    state.counters["reply_MB"] = double(text.size()) / 1e6;
+}
+
+void printRatio(const BestTimesReporter& reporter, const char* name, double goal)
+{
+    const double qt = reporter.Best(kQt);
+    const double ours = reporter.Best(name);
+    if (qt <= 0 || ours <= 0)
+        return;
+    std::printf("%s / %s = %.3f (goal <= %.2f; best of the repetitions: %.1f ms / %.1f ms)\n", name, kQt, ours / qt,
+                goal, ours, qt);
 }
 
 }  // namespace
 
-BENCHMARK(DecodeAndReadReply)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    if (aesKey().isEmpty()) {
+        std::fprintf(stderr, "no [Interface] AesKey in %s\n", qPrintable(DeploySettings::FilePath()));
+        return 1;
+    }
+    // Repetitions of the three run interleaved, so that a slow spell of a
+    // shared machine does not fall on one of them only; arguments given override.
+    std::vector<char*> args{argv[0]};
+    char interleave[] = "--benchmark_enable_random_interleaving=true";
+    char repetitions[] = "--benchmark_repetitions=8";
+    char aggregates[] = "--benchmark_report_aggregates_only=true";
+    args.insert(args.end(), {interleave, repetitions, aggregates});
+    args.insert(args.end(), argv + 1, argv + argc);
+    int count = static_cast<int>(args.size());
+    args.push_back(nullptr);
+    benchmark::Initialize(&count, args.data());
+    if (benchmark::ReportUnrecognizedArguments(count, args.data()))
+        return 1;
+
+    body(1);  // build the texts before any timing
+    benchmark::internal::Benchmark* const runs[] = {
+        benchmark::RegisterBenchmark(kQt, parseWithQt),
+        benchmark::RegisterBenchmark(kPlain, [](benchmark::State& s) { decodeAndRead(s, 1); }),
+        benchmark::RegisterBenchmark(kEncrypted, [](benchmark::State& s) { decodeAndRead(s, 8); }),
+    };
+    for (benchmark::internal::Benchmark* run : runs)
+        run->Unit(benchmark::kMillisecond)->ComputeStatistics("min", FastestOf);
+    BestTimesReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
+    printRatio(reporter, kPlain, 1.0);
+    printRatio(reporter, kEncrypted, 1.5);
     return 0;
 }

@@ -1,5 +1,8 @@
 #include "Aes_encryptor.h"
 
+#include "Base64.h"
+#include "CodePage.h"
+
 #include <algorithm>
 #include <climits>
 #include <cstring>
@@ -54,22 +57,26 @@ QByteArray AesEncryptor::EncryptUtf8ToBase64(const QByteArray& utf8) const
 QString AesEncryptor::DecryptFromBase64(const QString& cipherText, bool* ok) const
 {
     // Characters outside Latin-1 become '?', which the Base64 decoder rejects.
-    return QString::fromUtf8(DecryptBase64ToUtf8(cipherText.toLatin1(), ok));
+    return Utf8Text(DecryptBase64ToUtf8(cipherText.toLatin1(), ok));
 }
 
 QByteArray AesEncryptor::DecryptBase64ToUtf8(const QByteArray& base64, bool* ok) const
 {
+    QByteArray plain;
+    const bool decoded = DecryptBase64(std::string_view(base64.constData(), static_cast<std::size_t>(base64.size())), plain);
     if (ok)
-        *ok = false;
-    auto decoded = QByteArray::fromBase64Encoding(base64, QByteArray::AbortOnBase64DecodingErrors);
-    if (!decoded || decoded.decoded.size() % 16 != 0)
-        return {};
-    QByteArray plain = std::move(decoded.decoded);
-    decryptAll(*Cipher, plain);
-    const qsizetype end = plain.indexOf('\0');
-    if (end >= 0)
-        plain.truncate(end);
-    if (ok)
-        *ok = true;
+        *ok = decoded;
     return plain;
+}
+
+bool AesEncryptor::DecryptBase64(std::string_view base64, QByteArray& plain) const
+{
+    if (!Base64::Decode(base64, plain) || plain.size() % 16 != 0) {
+        plain.clear();
+        return false;
+    }
+    decryptAll(*Cipher, plain);
+    if (const void* zero = std::memchr(plain.constData(), 0, static_cast<std::size_t>(plain.size())))
+        plain.truncate(static_cast<const char*>(zero) - plain.constData());
+    return true;
 }

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <memory>
+#include <string_view>
 
 class AesEncryptor {
 public:
@@ -24,6 +25,9 @@ public:
     QString DecryptFromBase64(const QString& cipherText, bool* ok = nullptr) const;
     // The same on bytes: returns the plain UTF-8 bytes before the first zero.
     QByteArray DecryptBase64ToUtf8(const QByteArray& base64, bool* ok = nullptr) const;
+    // Decodes and deciphers in one buffer, which then holds the plain bytes
+    // before the first zero; false (and plain empty) when rejected as above.
+    bool DecryptBase64(std::string_view base64, QByteArray& plain) const;
 
 private:
     std::unique_ptr<AES> Cipher;

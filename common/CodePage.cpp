@@ -3,6 +3,8 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <cstring>
+
 AnsiText::AnsiText(const QString& text)
 {
     QStringEncoder encoder("GBK", QStringConverter::Flag::Default);
@@ -16,4 +18,12 @@ QString FromAnsi(const char* text)
         return QString();
     QStringDecoder decoder("GBK");
     return decoder(QByteArrayView(text));
+}
+
+QString Utf8Text(std::string_view utf8)
+{
+    QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+    if (utf8.size() >= 3 && std::memcmp(utf8.data(), "\xEF\xBB\xBF", 3) == 0)
+        text.prepend(QChar(0xFEFF));
+    return text;
 }

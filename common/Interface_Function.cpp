@@ -1,6 +1,8 @@
 #include "Interface_Function.h"
 
 #include "Aes_encryptor.h"
+#include "Base64.h"
+#include "CodePage.h"
 #include "DeploySettings.h"
 #include "LocalHost.h"
 #include "LogFunction.h"
@@ -434,7 +436,13 @@ const JsonValue* TInterfaceFunc::AcceptReplyBody(const QByteArray& body, int mod
     RowsDecoded = false;
     DecodeFailed = false;
 
-    std::optional<JsonValue> parsed = JsonValue::parse(std::string_view(body.constData(), body.size()));
+    // The reply's strings refer to the body; a body over memory that is not
+    // its own is copied first.
+    QByteArray text = body;
+    if (text.capacity() < text.size())
+        text.detach();
+    std::optional<JsonValue> parsed =
+        JsonValue::parseInPlace(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
     if (!parsed || !parsed->isObject()) {
         SetLastCallError(InterfaceCode::InvalidData, QStringLiteral("无效的接口数据！"));
         return nullptr;
@@ -466,6 +474,7 @@ const JsonValue* TInterfaceFunc::AcceptReplyBody(const QByteArray& body, int mod
         ServerMsg = msg;
 
     ReplyDocument = std::move(*parsed);
+    ReplyText = std::move(text);
     Reply = &ReplyDocument.find("result")->at(0);
     Mode = TDataMode::QueryRows;
     if (mode == 3)
@@ -476,6 +485,7 @@ const JsonValue* TInterfaceFunc::AcceptReplyBody(const QByteArray& body, int mod
         DropRows();
         Reply = nullptr;
         ReplyDocument = JsonValue();
+        ReplyText.clear();
         RowsDecoded = false;
         ServerMsg.clear();
         SetLastCallError(InterfaceCode::InvalidData, QStringLiteral("无效的接口数据！"));
@@ -564,8 +574,11 @@ QString TInterfaceFunc::Base64Text(const QString& text)
 
 QString TInterfaceFunc::Base64Decode(const QString& text)
 {
-    const auto decoded = QByteArray::fromBase64Encoding(text.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
-    return decoded ? QString::fromUtf8(*decoded) : QString();
+    const QByteArray base64 = text.toLatin1();
+    QByteArray decoded;
+    if (!Base64::Decode(std::string_view(base64.constData(), static_cast<std::size_t>(base64.size())), decoded))
+        return {};
+    return Utf8Text(decoded);
 }
 
 QString TInterfaceFunc::FileToBase64(const QString& path)

@@ -13,6 +13,8 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 class QNetworkAccessManager;
 class TInterfaceFunc;
@@ -232,8 +234,12 @@ private:
     friend class TSQLFieldFunc;
     // Key lookup of the readers: unchanged, then lower, then upper case.
     static const JsonValue* FindKey(const JsonValue* object, const QString& key, bool tryUpper = true);
+    // The same as a pair position; -1 when not found or not an object.
+    static int FindKeyIndex(const JsonValue* object, const QString& key, bool tryUpper = true);
+    // FindKey on a row of the rows, through the column positions below.
+    const JsonValue* FindColumn(const JsonValue* row, const QString& name);
     // Decimal 32-bit integer, blanks around it allowed.
-    static bool ToInt32(const std::string& text, int& value);
+    static bool ToInt32(std::string_view text, int& value);
     void ResetCursor();
     void DropRows();
     void SetRowsState();
@@ -278,11 +284,14 @@ private:
     std::unique_ptr<TSQLFieldFunc> Field;
     std::unique_ptr<QObject> ImportDataSet;
 
-    // Reply and rows
+    // Reply and rows. The reply and decoded rows refer to the strings of
+    // their texts, which live exactly as long as they do.
+    QByteArray ReplyText;                // the body ReplyDocument was read from
     JsonValue ReplyDocument;             // the whole reply of the last accepted call
     JsonValue FaceDocument;              // the last face-service reply
     bool FaceDocumentValid = false;
     const JsonValue* Reply = nullptr;    // element 0 of its "result" array
+    QByteArray OwnedRowsText;            // the decoded Data OwnedRows was read from
     std::unique_ptr<JsonValue> OwnedRows;  // rows decoded into a new array
     const JsonValue* Rows = nullptr;     // OwnedRows, or Data of the reply itself
     TDataMode Mode = TDataMode::None;
@@ -293,4 +302,16 @@ private:
     bool QueryOpen = false;
     bool RowsDecoded = false;
     bool DecodeFailed = false;
+
+    // Rows of a reply share their keys: FieldByName resolves a column's pair
+    // position once, on the first row it reads, and reuses it on every row
+    // whose keys are the same in the same order.
+    struct TColumnPositions {
+        const JsonValue* Shape = nullptr;    // the row the positions hold for
+        const JsonValue* Checked = nullptr;  // the last row compared with it
+        bool CheckedSame = false;
+        std::vector<std::pair<QString, int>> Columns;  // name, position or -1
+        std::size_t Next = 0;                // where the next name usually is
+    };
+    TColumnPositions ColumnPositions;
 };

@@ -3,38 +3,50 @@
 #include "Interface_Function.h"
 
 #include "Aes_encryptor.h"
+#include "Base64.h"
 
 #include <QStringEncoder>
 
 #include <charconv>
 #include <cmath>
+#include <cstring>
 
 namespace {
 
-enum class Fold { None, Lower, Upper };
+// Longest key whose folded forms are built on the stack.
+constexpr qsizetype kShortKey = 64;
 
-// Compares a stored UTF-8 key with an ASCII key, folded as asked, without
-// allocating.
-bool sameAsciiKey(const std::string& stored, QStringView key, Fold fold)
+// The key in ASCII bytes, unchanged, lower or upper case; false when it is
+// not ASCII or too long.
+bool asciiForms(QStringView key, char (&forms)[3][kShortKey])
 {
-    if (stored.size() != static_cast<std::size_t>(key.size()))
+    if (key.size() > kShortKey)
         return false;
     for (qsizetype i = 0; i < key.size(); ++i) {
-        char16_t c = key[i].unicode();
-        if (fold == Fold::Lower && c >= u'A' && c <= u'Z')
-            c = char16_t(c + 32);
-        else if (fold == Fold::Upper && c >= u'a' && c <= u'z')
-            c = char16_t(c - 32);
-        if (static_cast<unsigned char>(stored[static_cast<std::size_t>(i)]) != c)
+        const char16_t c = key[i].unicode();
+        if (c >= 0x80)
             return false;
+        const char b = static_cast<char>(c);
+        forms[0][i] = b;
+        forms[1][i] = b >= 'A' && b <= 'Z' ? char(b + 32) : b;
+        forms[2][i] = b >= 'a' && b <= 'z' ? char(b - 32) : b;
     }
     return true;
 }
 
-bool isAscii(QStringView text)
+bool sameKey(const std::string& stored, const char* key, std::size_t size)
 {
-    for (QChar c : text)
-        if (c.unicode() >= 0x80)
+    return stored.size() == size && std::memcmp(stored.data(), key, size) == 0;
+}
+
+// Same keys in the same order.
+bool sameShape(const JsonValue& a, const JsonValue& b)
+{
+    const std::size_t n = a.size();
+    if (b.size() != n)
+        return false;
+    for (std::size_t i = 0; i < n; ++i)
+        if (a.keyAt(i) != b.keyAt(i))
             return false;
     return true;
 }
@@ -48,8 +60,19 @@ std::string_view trimBlanks(std::string_view t)
     return t;
 }
 
+// The value text without a copy.
+std::string_view valueBytes(const JsonValue& v)
+{
+    switch (v.type()) {
+    case JsonValue::Type::Null: return "null";
+    case JsonValue::Type::False: return "false";
+    case JsonValue::Type::True: return "true";
+    default: return v.text();
+    }
+}
+
 // Floating-point value text in the C locale; false when it is not one.
-bool toDouble(const std::string& text, double& value)
+bool toDouble(std::string_view text, double& value)
 {
     std::string_view t = trimBlanks(text);
     if (!t.empty() && t.front() == '+')
@@ -85,31 +108,86 @@ const JsonValue* rowAt(const JsonValue* array, int row)
 
 }  // namespace
 
-const JsonValue* TInterfaceFunc::FindKey(const JsonValue* object, const QString& key, bool tryUpper)
+int TInterfaceFunc::FindKeyIndex(const JsonValue* object, const QString& key, bool tryUpper)
 {
     if (!object || !object->isObject())
-        return nullptr;
+        return -1;
     const std::size_t n = object->size();
-    if (isAscii(key)) {
-        const Fold folds[] = {Fold::None, Fold::Lower, Fold::Upper};
-        for (Fold fold : folds) {
-            if (fold == Fold::Upper && !tryUpper)
-                break;
+    const int passes = tryUpper ? 3 : 2;
+    char forms[3][kShortKey];
+    if (asciiForms(key, forms)) {
+        const std::size_t size = static_cast<std::size_t>(key.size());
+        for (int f = 0; f < passes; ++f) {
+            // A fold that changes nothing finds nothing new.
+            bool repeated = false;
+            for (int e = 0; e < f; ++e)
+                repeated = repeated || std::memcmp(forms[f], forms[e], size) == 0;
+            if (repeated)
+                continue;
             for (std::size_t i = 0; i < n; ++i)
-                if (sameAsciiKey(object->keyAt(i), key, fold))
-                    return &object->at(i);
+                if (sameKey(object->keyAt(i), forms[f], size))
+                    return static_cast<int>(i);
         }
-        return nullptr;
+        return -1;
     }
-    const QString forms[] = {key, key.toLower(), key.toUpper()};
-    for (int f = 0; f < (tryUpper ? 3 : 2); ++f) {
-        if (const JsonValue* v = object->find(forms[f].toStdString()))
-            return v;
+    const QString texts[] = {key, key.toLower(), key.toUpper()};
+    for (int f = 0; f < passes; ++f) {
+        const QByteArray utf8 = texts[f].toUtf8();
+        for (std::size_t i = 0; i < n; ++i)
+            if (sameKey(object->keyAt(i), utf8.constData(), static_cast<std::size_t>(utf8.size())))
+                return static_cast<int>(i);
     }
-    return nullptr;
+    return -1;
 }
 
-bool TInterfaceFunc::ToInt32(const std::string& text, int& value)
+const JsonValue* TInterfaceFunc::FindKey(const JsonValue* object, const QString& key, bool tryUpper)
+{
+    const int at = FindKeyIndex(object, key, tryUpper);
+    return at < 0 ? nullptr : &object->at(static_cast<std::size_t>(at));
+}
+
+const JsonValue* TInterfaceFunc::FindColumn(const JsonValue* row, const QString& name)
+{
+    if (!row || !row->isObject())
+        return nullptr;
+    TColumnPositions& c = ColumnPositions;
+    if (!c.Shape) {
+        c.Shape = row;
+        c.Columns.clear();
+        c.Next = 0;
+    }
+    if (row != c.Checked) {
+        c.Checked = row;
+        c.CheckedSame = row == c.Shape || sameShape(*row, *c.Shape);
+    }
+    if (!c.CheckedSame)
+        return FindKey(row, name);
+
+    // Callers mostly read the columns in the same order on every row.
+    const std::size_t count = c.Columns.size();
+    int at = -2;
+    for (std::size_t k = 0; k < count; ++k) {
+        const std::size_t i = (c.Next + k) % count;
+        const QString& known = c.Columns[i].first;
+        // Names in the code are literals, which share their characters.
+        if ((known.constData() == name.constData() && known.size() == name.size()) || known == name) {
+            at = c.Columns[i].second;
+            c.Next = i + 1;
+            break;
+        }
+    }
+    if (at == -2) {
+        at = FindKeyIndex(c.Shape, name);
+        constexpr std::size_t kMostColumns = 256;
+        if (count < kMostColumns) {
+            c.Columns.emplace_back(name, at);
+            c.Next = count + 1;
+        }
+    }
+    return at < 0 ? nullptr : &row->at(static_cast<std::size_t>(at));
+}
+
+bool TInterfaceFunc::ToInt32(std::string_view text, int& value)
 {
     std::string_view t = trimBlanks(text);
     if (!t.empty() && t.front() == '+')
@@ -140,20 +218,20 @@ QByteArray TSQLFieldFunc::AsAnsiString() const
 int TSQLFieldFunc::AsInteger() const
 {
     int v = 0;
-    return Value && TInterfaceFunc::ToInt32(Value->valueText(), v) ? v : 0;
+    return Value && TInterfaceFunc::ToInt32(valueBytes(*Value), v) ? v : 0;
 }
 
 double TSQLFieldFunc::AsFloat() const
 {
     double v = 0;
-    return Value && toDouble(Value->valueText(), v) ? v : 0.0;
+    return Value && toDouble(valueBytes(*Value), v) ? v : 0.0;
 }
 
 bool TSQLFieldFunc::AsBoolean() const
 {
     if (!Value)
         return false;
-    const std::string text = Value->valueText();
+    const std::string_view text = valueBytes(*Value);
     const std::string_view t = trimBlanks(text);
     if (t.empty() || t == "0")
         return false;
@@ -185,8 +263,10 @@ void TInterfaceFunc::DropRows()
 {
     if (Field)
         Field->Value = nullptr;
+    ColumnPositions = TColumnPositions();
     Rows = nullptr;
     OwnedRows.reset();
+    OwnedRowsText.clear();
     ResetCursor();
 }
 
@@ -238,7 +318,7 @@ TSQLFieldFunc* TInterfaceFunc::FieldByName(const QString& name)
     if (CurrentRow <= 0 || CurrentRow > RowCount)
         return nullptr;
     // The upper-case form is tried too, as the row-index readers do.
-    Field->Value = FindKey(rowAt(Rows, CurrentRow - 1), name);
+    Field->Value = FindColumn(rowAt(Rows, CurrentRow - 1), name);
     return Field.get();
 }
 
@@ -291,33 +371,33 @@ QString TInterfaceFunc::JsonRowText(const JsonValue* array, int row, const QStri
 bool TInterfaceFunc::JsonRowHasText(const JsonValue* array, int row, const QString& key)
 {
     const JsonValue* v = FindKey(rowAt(array, row), key);
-    return v && !trimBlanks(v->valueText()).empty();
+    return v && !trimBlanks(valueBytes(*v)).empty();
 }
 
 int TInterfaceFunc::JsonRowInt(const JsonValue* array, int row, const QString& key)
 {
     const JsonValue* v = FindKey(rowAt(array, row), key);
     int out = 0;
-    return v && ToInt32(v->valueText(), out) ? out : 0;
+    return v && ToInt32(valueBytes(*v), out) ? out : 0;
 }
 
 double TInterfaceFunc::JsonRowFloat(const JsonValue* array, int row, const QString& key)
 {
     const JsonValue* v = FindKey(rowAt(array, row), key);
     double out = 0;
-    return v && toDouble(v->valueText(), out) ? out : 0.0;
+    return v && toDouble(valueBytes(*v), out) ? out : 0.0;
 }
 
+// The escaped forms that CursorRowText turns back never stand in a number,
+// so the value text is read as it is.
 int TInterfaceFunc::CursorRowInt(int row, const QString& key) const
 {
-    int out = 0;
-    return ToInt32(CursorRowText(row, key).toStdString(), out) ? out : 0;
+    return JsonRowInt(Rows, row, key);
 }
 
 double TInterfaceFunc::CursorRowFloat(int row, const QString& key) const
 {
-    double out = 0;
-    return toDouble(CursorRowText(row, key).toStdString(), out) ? out : 0.0;
+    return JsonRowFloat(Rows, row, key);
 }
 
 const JsonValue* TInterfaceFunc::CursorRowValue(int row, const QString& key) const
@@ -444,10 +524,11 @@ bool TInterfaceFunc::DecodeData(const JsonValue& reply, bool useOpenKey)
     if (!data || data->isNull() || (data->isString() && data->text().empty()))
         return true;  // no rows
 
-    auto adopt = [this](JsonValue rows) {
+    auto adopt = [this](JsonValue rows, QByteArray text = QByteArray()) {
         if (!rows.isArray())
             return;  // a result that is not an array gives no rows
         OwnedRows = std::make_unique<JsonValue>(std::move(rows));
+        OwnedRowsText = std::move(text);
         Rows = OwnedRows.get();
     };
 
@@ -469,23 +550,17 @@ bool TInterfaceFunc::DecodeData(const JsonValue& reply, bool useOpenKey)
         // Cipher or Base64 that cannot be read is a malformed reply.
         if (!data->isString())
             return false;
-        const QByteArray coded = QByteArray::fromRawData(data->text().data(), static_cast<qsizetype>(data->text().size()));
+        const std::string_view coded = data->text();
         QByteArray plain;
-        if (retArray == 8) {
-            bool ok = false;
-            plain = AesEncryptor(useOpenKey ? OpenAesKey : AesKey).DecryptBase64ToUtf8(coded, &ok);
-            if (!ok)
-                return false;
-        } else {
-            auto decoded = QByteArray::fromBase64Encoding(coded, QByteArray::AbortOnBase64DecodingErrors);
-            if (!decoded)
-                return false;
-            plain = *decoded;
-        }
-        std::optional<JsonValue> parsed = JsonValue::parse(std::string_view(plain.constData(), plain.size()));
+        const bool decoded = retArray == 8 ? AesEncryptor(useOpenKey ? OpenAesKey : AesKey).DecryptBase64(coded, plain)
+                                           : Base64::Decode(coded, plain);
+        if (!decoded)
+            return false;
+        std::optional<JsonValue> parsed =
+            JsonValue::parseInPlace(std::string_view(plain.constData(), static_cast<std::size_t>(plain.size())));
         if (!parsed)
             return false;
-        adopt(std::move(*parsed));
+        adopt(std::move(*parsed), std::move(plain));
         return true;
     }
     default:

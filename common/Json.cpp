@@ -1,5 +1,7 @@
 #include "Json.h"
 
+#include "CodePage.h"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -163,7 +165,7 @@ inline const char* skipPlainAscii(const char* p, const char* end)
     return p;
 }
 
-void appendQuoted(std::string& out, const std::string& text)
+void appendQuoted(std::string& out, std::string_view text)
 {
     static constexpr char kHex[] = "0123456789abcdef";
     out.push_back('"');
@@ -201,8 +203,9 @@ void appendQuoted(std::string& out, const std::string& text)
 // reply is not copied on its way into the tree.
 class JsonParser {
 public:
-    JsonParser(std::string_view text, int maxDepth)
-        : begin_(text.data()), p_(text.data()), end_(text.data() + text.size()), maxDepth_(maxDepth)
+    JsonParser(std::string_view text, int maxDepth, bool inPlace)
+        : begin_(text.data()), p_(text.data()), end_(text.data() + text.size()), maxDepth_(maxDepth),
+          inPlace_(inPlace)
     {
     }
 
@@ -228,6 +231,8 @@ private:
     bool parseScalar(JsonValue& value);
     JsonValue* parseKey(JsonValue& object);
     bool parseString(std::string& out);
+    bool parseStringInPlace(JsonValue& value);
+    bool parseStringRest(std::string& out);
     bool scanPlain();
     bool parseEscape(std::string& out);
     bool parseNumber(JsonValue& value);
@@ -237,6 +242,7 @@ private:
     const char* p_;
     const char* const end_;
     const int maxDepth_;
+    const bool inPlace_;
     const char* errorAt_ = nullptr;
     const char* errorMessage_ = "";
     JsonValue root_;
@@ -330,7 +336,9 @@ void JsonParser::closeContainer(JsonValue& container)
 bool JsonParser::parseScalar(JsonValue& value)
 {
     switch (*p_) {
-    case '"': value.type_ = JsonValue::Type::String; return parseString(value.data_.text);
+    case '"':
+        value.type_ = JsonValue::Type::String;
+        return inPlace_ ? parseStringInPlace(value) : parseString(value.data_.text);
     case 't': return parseLiteral("true", 4, JsonValue::Type::True, value);
     case 'f': return parseLiteral("false", 5, JsonValue::Type::False, value);
     case 'n': return parseLiteral("null", 4, JsonValue::Type::Null, value);
@@ -378,6 +386,27 @@ bool JsonParser::scanPlain()
 bool JsonParser::parseString(std::string& out)
 {
     ++p_;  // opening quote
+    return parseStringRest(out);
+}
+
+// A string without escapes refers to the text; one with escapes is copied.
+bool JsonParser::parseStringInPlace(JsonValue& value)
+{
+    const char* start = ++p_;
+    if (!scanPlain())
+        return false;
+    if (p_ < end_ && *p_ == '"') {
+        value.becomeView(std::string_view(start, static_cast<std::size_t>(p_ - start)));
+        ++p_;
+        return true;
+    }
+    value.data_.text.assign(start, static_cast<std::size_t>(p_ - start));
+    return parseStringRest(value.data_.text);
+}
+
+// From inside a string to its closing quote.
+bool JsonParser::parseStringRest(std::string& out)
+{
     for (;;) {
         const char* run = p_;
         if (!scanPlain())
@@ -521,13 +550,26 @@ void JsonValue::destroy() noexcept
     switch (type_) {
     case Type::Array: std::destroy_at(&data_.items); break;
     case Type::Object: std::destroy_at(&data_.members); break;
-    default: std::destroy_at(&data_.text); break;
+    default:
+        if (!view_)
+            std::destroy_at(&data_.text);
+        break;
     }
+    view_ = false;
+}
+
+void JsonValue::becomeView(std::string_view bytes) noexcept
+{
+    std::destroy_at(&data_.text);
+    ::new (&data_.view) std::string_view(bytes);
+    view_ = true;
 }
 
 void JsonValue::becomeContainer(Type type) noexcept
 {
-    std::destroy_at(&data_.text);
+    if (!view_)
+        std::destroy_at(&data_.text);
+    view_ = false;
     type_ = type;
     if (type == Type::Object)
         ::new (&data_.members) std::vector<Member>();
@@ -548,7 +590,7 @@ void JsonValue::construct(const JsonValue& other)
         data_.members = other.data_.members;
         break;
     default:
-        data_.text = other.data_.text;
+        data_.text.assign(other.text());
         type_ = other.type_;
         break;
     }
@@ -566,7 +608,10 @@ void JsonValue::construct(JsonValue&& other) noexcept
         data_.members = std::move(other.data_.members);
         break;
     default:
-        data_.text = std::move(other.data_.text);
+        if (other.view_)
+            becomeView(other.data_.view);
+        else
+            data_.text = std::move(other.data_.text);
         type_ = other.type_;
         break;
     }
@@ -645,7 +690,7 @@ std::string JsonValue::valueText() const
     case Type::False: return "false";
     case Type::True: return "true";
     case Type::Number:
-    case Type::String: return data_.text;
+    case Type::String: return std::string(text());
     case Type::Array:
     case Type::Object: break;
     }
@@ -659,7 +704,7 @@ QString JsonValue::valueQText() const
     case Type::False: return QStringLiteral("false");
     case Type::True: return QStringLiteral("true");
     case Type::Number:
-    case Type::String: return QString::fromUtf8(data_.text.data(), static_cast<qsizetype>(data_.text.size()));
+    case Type::String: return Utf8Text(text());
     case Type::Array:
     case Type::Object: break;
     }
@@ -747,8 +792,8 @@ void JsonValue::appendJson(std::string& out) const
     case Type::Null: out.append("null", 4); return;
     case Type::False: out.append("false", 5); return;
     case Type::True: out.append("true", 4); return;
-    case Type::Number: out.append(data_.text); return;
-    case Type::String: appendQuoted(out, data_.text); return;
+    case Type::Number: out.append(text()); return;
+    case Type::String: appendQuoted(out, text()); return;
     case Type::Array:
         out.push_back('[');
         for (std::size_t i = 0; i < data_.items.size(); ++i) {
@@ -778,9 +823,10 @@ QString JsonValue::toQJson() const
     return QString::fromUtf8(json.data(), static_cast<qsizetype>(json.size()));
 }
 
-std::optional<JsonValue> JsonValue::parse(std::string_view text, JsonParseError* error, int maxDepth)
+namespace {
+
+std::optional<JsonValue> parseWith(JsonParser& parser, JsonParseError* error)
 {
-    JsonParser parser(text, maxDepth);
     try {
         if (parser.run()) {
             if (error)
@@ -797,6 +843,20 @@ std::optional<JsonValue> JsonValue::parse(std::string_view text, JsonParseError*
     return std::nullopt;
 }
 
+}  // namespace
+
+std::optional<JsonValue> JsonValue::parse(std::string_view text, JsonParseError* error, int maxDepth)
+{
+    JsonParser parser(text, maxDepth, false);
+    return parseWith(parser, error);
+}
+
+std::optional<JsonValue> JsonValue::parseInPlace(std::string_view text, JsonParseError* error, int maxDepth)
+{
+    JsonParser parser(text, maxDepth, true);
+    return parseWith(parser, error);
+}
+
 std::optional<JsonValue> JsonValue::parse(const QString& text, JsonParseError* error, int maxDepth)
 {
     const QByteArray utf8 = text.toUtf8();
@@ -810,6 +870,6 @@ bool JsonValue::operator==(const JsonValue& other) const
     switch (type_) {
     case Type::Array: return data_.items == other.data_.items;
     case Type::Object: return data_.members == other.data_.members;
-    default: return data_.text == other.data_.text;
+    default: return text() == other.text();
     }
 }

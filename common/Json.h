@@ -18,6 +18,15 @@ struct JsonParseError {
     std::string message;     // short English reason, for logs and tests
 };
 
+// The bytes of a string or a number, which may live in the parsed text; turns
+// into a std::string where one is needed.
+class JsonText : public std::string_view {
+public:
+    constexpr JsonText() noexcept = default;
+    constexpr JsonText(std::string_view bytes) noexcept : std::string_view(bytes) {}
+    operator std::string() const { return std::string(data(), size()); }
+};
+
 class JsonValue {
 public:
     enum class Type : unsigned char { Null, False, True, Number, String, Array, Object };
@@ -54,7 +63,7 @@ public:
 
     bool boolValue() const { return type_ == Type::True; }
     // String contents (UTF-8) or number text; empty for every other type.
-    const std::string& text() const;
+    JsonText text() const;
 
     // The protocol's value text: a string's characters, a number as written,
     // "true"/"false", "null" for null, "" for an object or an array.
@@ -95,6 +104,12 @@ public:
                                           int maxDepth = kDefaultMaxDepth);
     static std::optional<JsonValue> parse(const QString& text, JsonParseError* error = nullptr,
                                           int maxDepth = kDefaultMaxDepth);
+    // The same for a large text that outlives the value: strings without
+    // escapes refer to their bytes in text instead of holding a copy. Copies
+    // of the value own their strings; the value itself, and whatever is moved
+    // out of it, must not outlive text.
+    static std::optional<JsonValue> parseInPlace(std::string_view text, JsonParseError* error = nullptr,
+                                                 int maxDepth = kDefaultMaxDepth);
 
     bool operator==(const JsonValue& other) const;
 
@@ -111,18 +126,24 @@ private:
 
     // A reply holds hundreds of thousands of values, so each holds only what
     // its type needs: text for every scalar (empty unless a number or a
-    // string), items for an array, members for an object. type_ says which
-    // one is alive; JsonValue constructs and destroys it.
+    // string), or view for a string of an in-place parse, items for an
+    // array, members for an object. type_ and view_ say which one is alive;
+    // JsonValue constructs and destroys it.
     union Data {
         Data() noexcept : text() {}
         ~Data() {}
         std::string text;
+        std::string_view view;
         std::vector<JsonValue> items;
         std::vector<Member> members;
     };
 
+    // A fresh null value becomes a string that refers to bytes it does not own.
+    void becomeView(std::string_view bytes) noexcept;
+
     Data data_;
     Type type_ = Type::Null;
+    bool view_ = false;
 };
 
 struct JsonValue::Member {
@@ -132,9 +153,11 @@ struct JsonValue::Member {
     bool operator==(const Member&) const = default;
 };
 
-inline const std::string& JsonValue::text() const
+inline JsonText JsonValue::text() const
 {
-    return type_ == Type::Array || type_ == Type::Object ? emptyText() : data_.text;
+    if (view_)
+        return data_.view;
+    return type_ == Type::Array || type_ == Type::Object ? std::string_view() : std::string_view(data_.text);
 }
 
 inline std::size_t JsonValue::size() const

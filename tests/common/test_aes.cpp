@@ -4,6 +4,7 @@
 #include "Aes.h"
 #include "Aes_encryptor.h"
 #include "Aes_internal.h"
+#include "Base64.h"
 
 #include <QCryptographicHash>
 #include <QRandomGenerator>
@@ -232,6 +233,8 @@ TEST(AesEncryptor, RoundTripsTexts)
         R"({"Ret":0,"Msg":"成功","Rows":[{"姓名":"张三"}]})",
         "🏃‍♀️🥇",
         mixed,
+        QString(QChar(0xFEFF)) + "张三",
+        QString(QChar(0xFEFF)),
     };
     for (const QString& keyText : {QString("0123456789abcdef"), QString("短"), QString()}) {
         const AesEncryptor encryptor(keyText);
@@ -356,6 +359,43 @@ TEST(AesEncryptor, SurvivesRandomCipherTexts)
         // Arbitrary bytes as cipher text: any result, but nothing past the buffers.
         encryptor.DecryptBase64ToUtf8(raw, &ok);
         encryptor.DecryptFromBase64(QString::fromUtf8(raw), &ok);
+    }
+}
+
+// Reply data is decoded by our own Base64 decoder; it accepts and rejects
+// exactly what Qt's strict decoder does.
+void expectSameAsQt(const QByteArray& text)
+{
+    SCOPED_TRACE(::testing::PrintToString(text.toStdString()));
+    const auto qt = QByteArray::fromBase64Encoding(text, QByteArray::AbortOnBase64DecodingErrors);
+    QByteArray ours("stale");
+    const bool ok = Base64::Decode(std::string_view(text.constData(), static_cast<std::size_t>(text.size())), ours);
+    EXPECT_EQ(ok, bool(qt));
+    EXPECT_EQ(ours, qt ? qt.decoded : QByteArray());
+}
+
+TEST(Base64, DecodesAsQtsStrictDecoder)
+{
+    const QByteArray full = QByteArray("0123456789abcdefghijklmnopqrstuvwxyz中文").toBase64();
+    const QByteArray cases[] = {
+        "", "Q", "QQ", "QQ=", "QQ==", "QQQ", "QQQ=", "QUJD", "QUJDRA", "QUJDRA==", "QUJDRA=", "QUJDRA===",
+        "Q===", "====", "=QUJ", "QU=D", "QUJ=RA==", "QUJDRA=A", "QUJD\n", "QU JD", "QUJD\r\nRA==",
+        "QUJD-_", "QUJD\xC3\xA9", QByteArray("QU\0D", 4), "+/+/", "////////////////////",
+        full, full + "=", full.left(17), full.left(18) + "*" + full.mid(18), full.left(40) + "==" + full.mid(40),
+    };
+    for (const QByteArray& text : cases)
+        expectSameAsQt(text);
+
+    // Alphabet characters with the odd "=", blank or stray byte anywhere.
+    QRandomGenerator rng(8);
+    const QByteArray alphabet = "ABCXYZabcxyz0189+/====  \n*\x80";
+    for (int i = 0; i < 3000; ++i) {
+        QByteArray text = randomBytes(rng, rng.bounded(70)).toBase64();
+        if (rng.bounded(2) != 0 && !text.isEmpty())
+            text[rng.bounded(text.size())] = alphabet[rng.bounded(alphabet.size())];
+        if (rng.bounded(4) == 0)
+            text.chop(rng.bounded(3));
+        expectSameAsQt(text);
     }
 }
 

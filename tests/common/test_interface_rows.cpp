@@ -2,6 +2,8 @@
 // malformed Data, the cursor, the field accessor and the readers.
 #include "InterfaceTestSupport.h"
 
+#include <algorithm>
+
 using devserver::Reply;
 using devserver::Role;
 
@@ -28,6 +30,94 @@ TEST_F(InterfaceTest, EveryRetArrayFormGivesTheSameRows)
         EXPECT_EQ(*client->CursorRows(), json(kRows));
         EXPECT_EQ(client->DecodedRows(), client->CursorRows());  // decoded once, at the call
     }
+}
+
+TEST_F(InterfaceTest, LeadingByteOrderMarkSurvivesEveryRetArray)
+{
+    const QChar bom(0xFEFF);
+    const QString name = QString(bom) + QStringLiteral("张三");
+    const QString message = QString(bom) + QStringLiteral("提示");
+    JsonValue rows = JsonValue::array();
+    JsonValue row = JsonValue::object();
+    row.add("name", name);
+    row.add("mark", QString(bom));
+    rows.append(row);
+    struct Case {
+        int retArray;
+        int mode;
+    } cases[] = {{0, 2}, {1, 2}, {8, 2}, {8, 3}, {9, 2}, {5, 2}};
+    const JsonValue body = json("{}");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.retArray);
+        Reply reply = Reply::rows(c.retArray == 0 ? row : rows, c.retArray);
+        reply.msg = message.toStdString();
+        server().answer(Role::Org, "M", reply);
+        ASSERT_NE(callOrg("M", &body, c.mode), nullptr) << client->LastErrorText().toStdString();
+        EXPECT_EQ(client->FieldByName("name")->AsString(), name);
+        EXPECT_EQ(client->FieldByName("mark")->AsString(), QString(bom));
+        EXPECT_EQ(client->CursorRowText(0, "NAME"), name);
+        EXPECT_EQ(TInterfaceFunc::JsonRowText(client->CursorRows(), 0, "name"), name);
+        EXPECT_EQ(client->ServerMessage(), message);
+        EXPECT_EQ(TInterfaceFunc::ReadMsg(client->ReplyObject()), message);
+    }
+
+    // The unit's decoding helpers too.
+    EXPECT_EQ(TInterfaceFunc::Base64Decode(TInterfaceFunc::Base64Text(name)), name);
+    EXPECT_EQ(client->DecryptData(client->EncryptPayload(name)), name);
+}
+
+TEST(InterfaceRows, FieldByNameFollowsEachRowsOwnKeys)
+{
+    // Rows of one shape, then rows whose keys differ in order, case, number or
+    // repetition: every read gives what the key lookup gives on that row.
+    const JsonValue rows = json(R"([
+        {"a":"1","b":"2","C":"3"},
+        {"a":"4","b":"5","C":"6"},
+        {"b":"7","a":"8","C":"9"},
+        {"A":"10","a":"11","c":"12"},
+        {"a":"13"},
+        {"a":"14","a":"15","b":"16","b":"17","C":"18"},
+        {"a":"19","b":"20","C":"21"}
+    ])");
+    const QString names[] = {"a", "b", "C", "c", "A", "B", "missing", "a"};
+    TInterfaceFunc f;
+    f.SetImportedRows(rows);
+    for (int pass = 0; pass < 2; ++pass) {
+        int row = 0;
+        for (bool more = f.CursorFirst(); more; more = f.CursorNext(), ++row) {
+            // The second pass reads the names backwards.
+            for (int k = 0; k < 8; ++k) {
+                const QString& name = names[pass == 0 ? k : 7 - k];
+                SCOPED_TRACE(QStringLiteral("row %1 %2").arg(row).arg(name).toStdString());
+                const TSQLFieldFunc* field = f.FieldByName(name);
+                ASSERT_NE(field, nullptr);
+                EXPECT_EQ(field->AsString(), TInterfaceFunc::JsonRowText(&rows, row, name));
+                EXPECT_EQ(field->HasValue(), f.CursorRowValue(row, name) != nullptr);
+            }
+        }
+    }
+    f.CursorFirst();
+    EXPECT_EQ(f.FieldByName("c")->AsString(), "3");
+
+    // New rows at the same place with other keys: nothing of the old ones holds.
+    f.SetImportedRows(json(R"([{"C":"x","b":"y","a":"z"}])"));
+    EXPECT_EQ(f.FieldByName("a")->AsString(), "z");
+    EXPECT_EQ(f.FieldByName("b")->AsString(), "y");
+    EXPECT_EQ(f.FieldByName("c")->AsString(), "x");
+}
+
+TEST(InterfaceRows, ReplyOutlivesABodyOverForeignMemory)
+{
+    // A body over memory the caller reuses right after the call.
+    const std::string reply = R"({"result":[{"Ret":0,"Msg":"OK","RetArray":1,"Data":[{"name":"a name longer than sixteen bytes"}]}]})";
+    std::string buffer = reply;
+    TInterfaceFunc f;
+    ASSERT_NE(f.AcceptReplyBody(QByteArray::fromRawData(buffer.data(), static_cast<qsizetype>(buffer.size())), 0), nullptr);
+    std::fill(buffer.begin(), buffer.end(), '#');
+    buffer.clear();
+    buffer.shrink_to_fit();
+    EXPECT_EQ(f.FieldByName("name")->AsString(), "a name longer than sixteen bytes");
+    EXPECT_EQ(TInterfaceFunc::JsonObjectText(f.ReplyObject(), "Msg"), "OK");
 }
 
 TEST_F(InterfaceTest, RetArrayZeroMakesOneRowOfTexts)

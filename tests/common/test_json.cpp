@@ -3,6 +3,7 @@
 #include <QVariant>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
@@ -94,7 +95,34 @@ TEST(JsonParse, ValidTextsWriteBackCompact)
         const auto again = JsonValue::parse(c.written);
         ASSERT_TRUE(again.has_value());
         EXPECT_TRUE(*again == *value);
+        // Parsed in place, the same value.
+        const auto inPlace = JsonValue::parseInPlace(c.input);
+        ASSERT_TRUE(inPlace.has_value());
+        EXPECT_TRUE(*inPlace == *value);
+        EXPECT_EQ(inPlace->toJson(), c.written);
     }
+}
+
+TEST(JsonParse, InPlaceValuesCopiedOutliveTheirText)
+{
+    std::string text = R"({"plain":"a string longer than the short buffer","esc":"line\nnext","rows":[{"n":"张三"}],"k":7})";
+    const std::string original = text;
+    auto value = JsonValue::parseInPlace(text);
+    ASSERT_TRUE(value.has_value());
+    EXPECT_EQ(value->find("plain")->text(), "a string longer than the short buffer");
+    EXPECT_EQ(value->find("esc")->text(), "line\nnext");
+
+    // Values moved inside the tree keep their strings; copies own theirs.
+    JsonValue moved = std::move(*value);
+    const JsonValue copy = moved;
+    JsonValue row = moved.find("rows")->at(0);
+    const QVariant carried = QVariant::fromValue(moved);
+    std::fill(text.begin(), text.end(), 'x');
+    text.clear();
+    text.shrink_to_fit();
+    EXPECT_EQ(copy.toJson(), parsed(original).toJson());
+    EXPECT_EQ(row.find("n")->valueQText(), QStringLiteral("张三"));
+    EXPECT_TRUE(carried.value<JsonValue>() == copy);
 }
 
 TEST(JsonParse, EscapedNulIsARealByte)
@@ -227,11 +255,13 @@ TEST(JsonParse, InvalidTextsFailWithOffset)
 {
     for (const InvalidCase& c : kInvalid) {
         SCOPED_TRACE(::testing::PrintToString(c.input));
-        JsonParseError error;
-        const auto value = JsonValue::parse(c.input, &error);
-        EXPECT_FALSE(value.has_value());
-        EXPECT_EQ(error.offset, c.offset) << error.message;
-        EXPECT_FALSE(error.message.empty());
+        for (const bool inPlace : {false, true}) {
+            JsonParseError error;
+            const auto value = inPlace ? JsonValue::parseInPlace(c.input, &error) : JsonValue::parse(c.input, &error);
+            EXPECT_FALSE(value.has_value());
+            EXPECT_EQ(error.offset, c.offset) << error.message;
+            EXPECT_FALSE(error.message.empty());
+        }
     }
 }
 
@@ -374,7 +404,7 @@ TEST(JsonWrite, DoublesShortestRoundTrip)
         EXPECT_TRUE(value.isNumber());
         EXPECT_EQ(value.toJson(), c.written);
         EXPECT_TRUE(JsonValue::parse(value.toJson()).has_value());
-        EXPECT_EQ(std::strtod(value.text().c_str(), nullptr), c.value);
+        EXPECT_EQ(std::strtod(value.valueText().c_str(), nullptr), c.value);
     }
     for (double bad : {std::nan(""), std::numeric_limits<double>::infinity(),
                        -std::numeric_limits<double>::infinity()}) {
@@ -413,6 +443,32 @@ TEST(JsonValueApi, ValueText)
     }
     // Text only for strings and numbers.
     EXPECT_EQ(JsonValue::boolean(true).text(), "");
+}
+
+TEST(JsonValueApi, LeadingByteOrderMarkStaysInTheText)
+{
+    const QChar bom(0xFEFF);
+    struct Case {
+        std::string json;  // a byte order mark before the text is no part of it
+        QString text;
+    };
+    const Case cases[] = {
+        {"\"\xEF\xBB\xBF张三\"", QString(bom) + QStringLiteral("张三")},
+        {"\"\xEF\xBB\xBF\"", QString(bom)},
+        {"\"\xEF\xBB\xBF\xEF\xBB\xBF" "a\"", QString(bom) + bom + QStringLiteral("a")},
+        {"\"\\ufeffa\"", QString(bom) + QStringLiteral("a")},
+        {"\xEF\xBB\xBF\"\xEF\xBB\xBF\"", QString(bom)},
+        {"\"a\xEF\xBB\xBF\"", QStringLiteral("a") + bom},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.json);
+        for (const bool inPlace : {false, true}) {
+            const auto value = inPlace ? JsonValue::parseInPlace(c.json) : JsonValue::parse(c.json);
+            ASSERT_TRUE(value.has_value());
+            EXPECT_EQ(value->valueQText(), c.text);
+            EXPECT_EQ(JsonValue::string(value->valueQText()), *value);
+        }
+    }
 }
 
 TEST(JsonValueApi, OutOfRangeAccess)

@@ -1,5 +1,6 @@
 // Any input: the parser must not crash; what it accepts must write back to
-// text that parses to the same value and writes the same text again.
+// text that parses to the same value and writes the same text again, and the
+// in-place parse must agree with it.
 #include "Json.h"
 
 #include <cstdint>
@@ -32,12 +33,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!value) {
         if (error.offset > size || error.message.empty())
             std::abort();
+        JsonParseError inPlaceError;
+        if (JsonValue::parseInPlace(text, &inPlaceError) || inPlaceError.offset != error.offset)
+            std::abort();
         return 0;
     }
 
     const std::string written = value->toJson();
     const auto again = JsonValue::parse(written);
     if (!again || !(*again == *value) || again->toJson() != written)
+        std::abort();
+
+    // Parsed in place the same value, and a copy of it owns its strings.
+    std::string own(text);
+    auto inPlace = JsonValue::parseInPlace(own);
+    if (!inPlace || !(*inPlace == *value))
+        std::abort();
+    const JsonValue copy = *inPlace;
+    inPlace.reset();
+    own.assign(own.size(), '\0');
+    if (!(copy == *value))
         std::abort();
 
     // A tighter limit accepts exactly the values that fit in it.

@@ -1,0 +1,18 @@
+#pragma once
+// Base64 decoding of reply data straight into a byte buffer. Encoding stays
+// QByteArray::toBase64; decoding megabytes of reply data is too slow there.
+
+#include <QByteArray>
+
+#include <string_view>
+
+namespace Base64 {
+
+// Standard alphabet. Accepts and rejects exactly what
+// QByteArray::fromBase64Encoding with AbortOnBase64DecodingErrors does: no
+// character outside the alphabet, "=" only as one or two closing characters of
+// a text whose length is a multiple of 4, unpadded texts allowed. On a
+// rejected text out is empty and the result false.
+bool Decode(std::string_view text, QByteArray& out);
+
+}  // namespace Base64
