@@ -165,6 +165,7 @@ const JsonValue* TInterfaceFunc::CallInterface(int serverKind, const QString& ho
     DropRows();
     Reply = nullptr;
     ReplyDocument = JsonValue();
+    ReplyText.clear();
     RowsDecoded = false;
     DecodeFailed = false;
     LastRequestUrl.clear();
