@@ -43,11 +43,16 @@
 //   "#NULL!", "#NUM!", "#REF!", "#VALUE!"), any other as "#ERROR!";
 // - empty cells, and cells outside the used range: "".
 
+#include <QByteArray>
 #include <QString>
 #include <QtGlobal>
 
 #include <memory>
 #include <vector>
+
+namespace WorkbookZip {
+class ZipReader;
+}
 
 struct WorkbookLimits {
     qint64 PartBytes = 64LL << 20;     // unpacked bytes of one part of an .xlsx
@@ -73,6 +78,8 @@ public:
     // the file is missing, damaged, too large or not a workbook. The format
     // is told by the file's first bytes, not by its name.
     bool Open(const QString& path);
+    // The same for the bytes of an .xlsx file in memory.
+    bool OpenXlsxBytes(const QByteArray& bytes);
     void Close();
     bool IsOpen() const { return Format != TFormat::None; }
     TFormat FileFormat() const { return Format; }
@@ -111,6 +118,7 @@ public:
 private:
     bool OpenXlsx(const QString& path);
     bool OpenXls(const QString& path);
+    bool ReadXlsx(WorkbookZip::ZipReader& zip);
     bool Fail(const QString& text);
 
     WorkbookLimits Limits;
