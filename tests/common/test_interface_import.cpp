@@ -1,6 +1,7 @@
 // The spreadsheet table reader on workbooks made by the tests: title search,
 // column mapping, data rows, laps, failures and their texts, the work
 // callbacks and the rows left in the cursor.
+#include "DeploySettings.h"
 #include "Interface_Function.h"
 #include "TestPaths.h"
 #include "WorkbookTestSupport.h"
@@ -310,4 +311,18 @@ TEST_F(ImportTest, XlsWorkbooksAreReadToo)
     const QString huge = SourcePath(QStringLiteral("tests/fixtures/huge-dimensions.xls"));
     EXPECT_EQ(client.ImportExcelTable(huge, QStringLiteral("姓名"), QStringLiteral("name")), -996);
     EXPECT_EQ(client.LastErrorText(), huge + ",打开Excel文件出错!");
+}
+
+TEST_F(ImportTest, TheByteLimitsAreSettings)
+{
+    XlsxMaker book(path("long.xlsx"));
+    book.Row(1, {"序号", "姓名"});
+    for (int r = 2; r <= 20001; ++r)
+        book.Number(r, 1, r).Text(r, 2, QStringLiteral("选手%1").arg(r));
+    ASSERT_TRUE(book.Close());
+    DeploySettings::Override(QStringLiteral("Workbook"), QStringLiteral("PartMegabytes"), QStringLiteral("1"));
+    EXPECT_EQ(client.ImportExcelTable(path("long.xlsx"), QStringLiteral("序号;姓名"), QStringLiteral("no;name")), -996);
+    DeploySettings::ClearOverrides();
+    ASSERT_EQ(client.ImportExcelTable(path("long.xlsx"), QStringLiteral("序号;姓名"), QStringLiteral("no;name")), 0);
+    EXPECT_EQ(client.CursorCount(), 20000);
 }
