@@ -3,7 +3,10 @@
 #include "WaitUntil.h"
 
 #include "ComboEdit.h"
+#include "DataModule.h"
+#include "DataModule_TreeBuild.h"
 #include "FormHelpers.h"
+#include "ItemListView.h"
 #include "OptionalDateEdit.h"
 
 #include <QAbstractItemView>
@@ -462,6 +465,209 @@ TEST_F(OptionalDateEditTest, ReadOnlyFieldOpensNoPicker)
     QTest::keyClick(edit, Qt::Key_F4);
     EXPECT_FALSE(pickerShown());
     EXPECT_EQ(log, (QStringList{"entered"}));
+}
+
+}  // namespace
+
+// ---- the item list view ------------------------------------------------------------
+
+namespace {
+
+class ItemListViewTest : public PageControlsTest {
+protected:
+    void SetUp() override
+    {
+        PageControlsTest::SetUp();
+        list = add(new TItemListView);
+        list->setButtonWidth(40);
+        list->setButtonText(QStringLiteral("删除"));
+        for (const char* name : {"田径队", "游泳队", "Tennis"})
+            list->AddItem(QString::fromUtf8(name), QStringLiteral("detail"),
+                          TreeBuild::NodeObject({{"unitname", QString::fromUtf8(name)}}));
+        list->setCurrentRow(0);
+        QObject::connect(list, &QListWidget::currentItemChanged, [this](QListWidgetItem* item) {
+            log.push_back(QStringLiteral("current:") + (item ? item->text() : QStringLiteral("none")));
+        });
+        QObject::connect(list, &QListWidget::itemClicked, [this](QListWidgetItem* item) {
+            log.push_back(QStringLiteral("click:") + item->text());
+        });
+        QObject::connect(list, &TItemListView::buttonClicked, [this](QListWidgetItem* item) {
+            log.push_back(QStringLiteral("button:") + TDM::ListItemData(item, "unitname") + QStringLiteral(":current ")
+                          + list->currentItem()->text());
+        });
+        show();
+    }
+
+    QPoint middle(const QRect& rect) const { return rect.center(); }
+
+    // What a window system delivers for a double-click: press, release, double-click, release.
+    void doubleClick(const QPoint& at)
+    {
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, at);
+    }
+
+    QPoint textOf(int row) const { return list->visualItemRect(list->item(row)).center(); }
+
+    TItemListView* list = nullptr;
+};
+
+TEST_F(ItemListViewTest, ButtonPressMakesItsItemCurrentThenReportsIt)
+{
+    const QRect button = list->buttonRect(list->item(2));
+    ASSERT_EQ(button.width(), 40);
+    EXPECT_EQ(list->visualItemRect(list->item(2)).right() - button.right(), 2);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, middle(button));
+    EXPECT_EQ(log, (QStringList{"current:Tennis", "button:Tennis:current Tennis"}));
+}
+
+TEST_F(ItemListViewTest, PressEndingOffTheButtonReportsNothing)
+{
+    QTest::mousePress(list->viewport(), Qt::LeftButton, {}, middle(list->buttonRect(list->item(1))));
+    QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, textOf(1));
+    EXPECT_TRUE(log.isEmpty()) << log.join(QLatin1Char(',')).toStdString();
+}
+
+TEST_F(ItemListViewTest, DoubleClickOnTheButtonReportsOnce)
+{
+    doubleClick(middle(list->buttonRect(list->item(1))));
+    EXPECT_EQ(log.filter(QStringLiteral("button:")).size(), 1) << log.join(QLatin1Char(',')).toStdString();
+    EXPECT_TRUE(log.filter(QStringLiteral("click:")).isEmpty());
+}
+
+TEST_F(ItemListViewTest, ClickOnTheTextIsAnItemClick)
+{
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, textOf(1));
+    EXPECT_EQ(log, (QStringList{QString::fromUtf8("current:游泳队"), QString::fromUtf8("click:游泳队")}));
+}
+
+TEST_F(ItemListViewTest, ButtonCaptionByItemWidthAndMode)
+{
+    QListWidgetItem* own = list->AddItem(QStringLiteral("own"), QString(), JsonValue(), QStringLiteral("操作"));
+    EXPECT_EQ(list->itemButtonText(list->item(0)), QStringLiteral("删除"));
+    EXPECT_EQ(list->itemButtonText(own), QStringLiteral("操作"));
+    list->setCheckMode(true);
+    EXPECT_EQ(list->itemButtonText(own), QString());
+    EXPECT_TRUE(list->buttonRect(own).isEmpty());
+    list->setCheckMode(false);
+    list->setButtonWidth(0);
+    EXPECT_EQ(list->itemButtonText(own), QString());
+    list->setButtonWidth(40);
+    list->setButtonText(QString());
+    EXPECT_EQ(list->itemButtonText(list->item(0)), QString());
+}
+
+TEST_F(ItemListViewTest, TickingDoesNotSelectAndSelectingDoesNotTick)
+{
+    list->setCheckMode(true);
+    log.clear();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, middle(list->checkRect(list->item(1))));
+    EXPECT_EQ(list->checkedItems(), (QList<QListWidgetItem*>{list->item(1)}));
+    EXPECT_EQ(list->currentRow(), 0);
+    EXPECT_TRUE(log.isEmpty()) << log.join(QLatin1Char(',')).toStdString();
+
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, textOf(2));
+    EXPECT_EQ(list->currentRow(), 2);
+    EXPECT_EQ(list->item(2)->checkState(), Qt::Unchecked);
+
+    QTest::keyClick(list, Qt::Key_Space);
+    EXPECT_EQ(list->item(2)->checkState(), Qt::Checked);
+    doubleClick(middle(list->checkRect(list->item(0))));
+    EXPECT_EQ(list->item(0)->checkState(), Qt::Unchecked);
+}
+
+TEST_F(ItemListViewTest, CheckModeTicksNewItemsAndAllAtOnce)
+{
+    list->setCheckMode(true);
+    list->item(1)->setCheckState(Qt::Checked);
+    QListWidgetItem* added = list->AddItem(QStringLiteral("added"), QString());
+    EXPECT_EQ(added->checkState(), Qt::Unchecked);
+    int changes = 0;
+    QObject::connect(list, &QListWidget::itemChanged, [&] { ++changes; });
+    list->setAllChecked(true);
+    EXPECT_EQ(changes, 3);
+    EXPECT_EQ(list->checkedItems().size(), 4);
+    list->setAllChecked(true);
+    EXPECT_EQ(changes, 3);
+    list->setCheckMode(false);
+    EXPECT_TRUE(list->checkedItems().isEmpty());
+    EXPECT_TRUE(list->item(0)->data(Qt::CheckStateRole).isNull());
+}
+
+TEST_F(ItemListViewTest, SearchFieldFiltersByTextAndKeepsFilteringNewItems)
+{
+    list->setSearchVisible(true);
+    QLineEdit* search = list->searchEdit();
+    ASSERT_TRUE(search->isVisible());
+    EXPECT_LE(search->geometry().bottom(), list->viewport()->geometry().top());
+    focus(search);
+    QTest::keyClicks(search, "ten");
+    EXPECT_EQ(list->shownCount(), 1);
+    EXPECT_FALSE(list->isRowHidden(2));
+    list->AddItem(QStringLiteral("TENT"), QString());
+    list->AddItem(QStringLiteral("other"), QString());
+    EXPECT_EQ(list->shownCount(), 2);
+    EXPECT_TRUE(list->buttonRect(list->item(0)).isEmpty());
+    list->clearSearch();
+    EXPECT_EQ(list->shownCount(), 5);
+    search->setText(QStringLiteral("   "));
+    EXPECT_EQ(list->shownCount(), 5);
+}
+
+TEST_F(ItemListViewTest, ItemsCarryTheDataModulesListRoles)
+{
+    QListWidgetItem* item = list->AddItem(QStringLiteral("text"), QStringLiteral("unit\tsport"),
+                                          TreeBuild::NodeObject({{"athleteid", "17"}, {"name", "n"}}),
+                                          QStringLiteral("操作"));
+    EXPECT_EQ(TDM::ListItemDetail(item), QStringLiteral("unit\tsport"));
+    EXPECT_EQ(TDM::ListItemButtonText(item), QStringLiteral("操作"));
+    EXPECT_EQ(TDM::ListItemData(item, "athleteid"), QStringLiteral("17"));
+    EXPECT_EQ(TDM::ListItemData(list->AddItem(QStringLiteral("bare"), QString()), "athleteid"), QString());
+}
+
+// Counts the paintings of a widget.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget* watched) { watched->installEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+TEST_F(ItemListViewTest, FillRepaintsOnceThoughEventsRunMidway)
+{
+    // A fill's server call runs a local event loop between its items.
+    auto fill = [this](bool guarded) {
+        std::unique_ptr<TItemListView::Fill> guard;
+        if (guarded)
+            guard = std::make_unique<TItemListView::Fill>(list);
+        else
+            list->clear();
+        for (int part = 0; part < 3; ++part) {
+            for (int i = 0; i < 100; ++i)
+                list->AddItem(QStringLiteral("item %1").arg(i), QStringLiteral("detail"));
+            QCoreApplication::processEvents();
+        }
+    };
+    QCoreApplication::processEvents();
+    PaintCounter counter(list->viewport());
+    fill(true);
+    ASSERT_TRUE(waitUntil([&] { return counter.paints > 0; }, 2000));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(counter.paints, 1);
+    EXPECT_EQ(list->count(), 300);
+
+    counter.paints = 0;
+    fill(false);
+    QCoreApplication::processEvents();
+    EXPECT_GT(counter.paints, 1) << "an unguarded fill paints midway: the count above means something";
 }
 
 }  // namespace
