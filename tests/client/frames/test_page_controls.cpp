@@ -1,5 +1,6 @@
 // The controls and field events the pages share, driven as a user drives them:
 // each relay reports once per user action and in the order a page's save needs.
+#include "PageTestSupport.h"
 #include "WaitUntil.h"
 
 #include "ComboEdit.h"
@@ -668,6 +669,48 @@ TEST_F(ItemListViewTest, FillRepaintsOnceThoughEventsRunMidway)
     fill(false);
     QCoreApplication::processEvents();
     EXPECT_GT(counter.paints, 1) << "an unguarded fill paints midway: the count above means something";
+}
+
+}  // namespace
+
+// ---- the shared page drive -----------------------------------------------------
+
+namespace {
+
+// The page tests' drive reaches every relay once per action, as a user does.
+TEST_F(PageControlsTest, PageDriveFiresEachRelayOncePerAction)
+{
+    auto* edit = add(new QLineEdit);
+    auto* combo = add(new QComboBox);
+    combo->addItems({QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2")});
+    auto* date = add(new TOptionalDateEdit);
+    auto* box = add(new QCheckBox(QStringLiteral("box")));
+    EditEvents editEvents;
+    editEvents.entered = logs("edit:entered");
+    editEvents.validated = [this](CommitCause) { log.push_back(QStringLiteral("edit:validated")); };
+    editEvents.left = logs("edit:left");
+    new EditRelay(edit, std::move(editEvents));
+    ComboEvents comboEvents;
+    comboEvents.closedPopup = [&] { log.push_back(QStringLiteral("combo:closed:%1").arg(combo->currentIndex())); };
+    new ComboRelay(combo, std::move(comboEvents));
+    DateEvents dateEvents;
+    dateEvents.opened = logs("date:opened");
+    dateEvents.closedPicker = [&] { log.push_back(QStringLiteral("date:closed:") + date->dateText()); };
+    new DateRelay(date, std::move(dateEvents));
+    new CheckRelay(box, logs("box:clicked"), [this](bool) { log.push_back(QStringLiteral("box:changed")); });
+    show();
+
+    PageDrive::enterField(edit);
+    PageDrive::type(edit, utf8Text("滨江a"));
+    PageDrive::pressEnter(edit);
+    PageDrive::leaveField(edit);
+    PageDrive::chooseItem(combo, 2);
+    PageDrive::pickDate(date, QDate(2024, 3, 9));
+    PageDrive::enterField(other);
+    PageDrive::clickTick(box);
+    EXPECT_EQ(edit->text(), utf8Text("滨江a"));
+    EXPECT_EQ(log, (QStringList{"edit:entered", "edit:validated", "edit:left", "combo:closed:2", "date:opened",
+                                "date:closed:2024-03-09", "box:clicked", "box:changed"}));
 }
 
 }  // namespace
