@@ -137,6 +137,15 @@ TEST_F(EditRelayTest, EveryEnterIsAConfirmation)
     EXPECT_EQ(log.count(QStringLiteral("validated:enter")), 2);
 }
 
+TEST_F(EditRelayTest, ReadOnlyFieldConfirmsNothing)
+{
+    edit->setReadOnly(true);
+    focus(edit);
+    QTest::keyClick(edit, Qt::Key_Return);
+    leave();
+    EXPECT_EQ(log, (QStringList{"entered", "left"}));
+}
+
 TEST_F(EditRelayTest, LoaderTextIsOnlyAChange)
 {
     focus(edit);
@@ -264,6 +273,22 @@ TEST_F(ComboRelayTest, EscapeClosesWithoutAChoice)
     EXPECT_EQ(log, (QStringList{"opened", "closed:-1"}));
 }
 
+TEST_F(ComboRelayTest, ChoiceByKeysOnTheClosedBoxEndsAsAPopupChoice)
+{
+    PageDrive::enterField(combo);
+    QTest::keyClick(combo, Qt::Key_Down);
+    ASSERT_TRUE(waitUntil([&] { return closed(); }, 2000));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(log, (QStringList{"entered", "changed:0", "closed:0"}));
+}
+
+TEST_F(ComboRelayTest, PopupChoiceIsReportedOnce)
+{
+    PageDrive::chooseItem(combo, 1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(log.filter(QStringLiteral("closed")), (QStringList{"closed:1"}));
+}
+
 TEST_F(ComboRelayTest, LoadersChoiceIsOnlyAChange)
 {
     combo->setCurrentIndex(2);
@@ -308,14 +333,40 @@ TEST_F(ComboEditTest, DoubleClickOnTheTextIsReported)
     EXPECT_EQ(log.count(QStringLiteral("double")), 1);
 }
 
-TEST_F(ComboEditTest, TypedTextIsTheValueAndNoNewItem)
+TEST_F(ComboEditTest, TypedTextIsTheValueAndIsConfirmedOnce)
 {
+    // Keys reach an editable box through the box, which has the focus.
     focus(combo->lineEdit());
     combo->lineEdit()->selectAll();
-    QTest::keyClicks(combo->lineEdit(), "abc");
-    QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
+    QTest::keyClicks(combo, "abc");
+    QTest::keyClick(combo, Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([&] { return log.contains(QStringLiteral("closed")); }, 2000));
+    leave();
+    QCoreApplication::processEvents();
     EXPECT_EQ(combo->currentText(), QStringLiteral("abc"));
     EXPECT_EQ(combo->count(), 2);
+    EXPECT_EQ(log, (QStringList{"focus", "closed"}));
+
+    // A typed text that names an item chooses it as well: still one report.
+    combo->addItem(QStringLiteral("xyz"));
+    log.clear();
+    focus(combo->lineEdit());
+    combo->lineEdit()->selectAll();
+    QTest::keyClicks(combo, "xyz");
+    QTest::keyClick(combo, Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([&] { return log.contains(QStringLiteral("closed")); }, 2000));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(combo->currentIndex(), 2);
+    EXPECT_EQ(log, (QStringList{"focus", "closed"}));
+}
+
+TEST_F(ComboEditTest, LeavingAfterTypingConfirmsTheText)
+{
+    focus(combo->lineEdit());
+    QTest::keyClicks(combo, "x");
+    leave();
+    ASSERT_TRUE(waitUntil([&] { return log.contains(QStringLiteral("closed")); }, 2000));
+    EXPECT_EQ(log, (QStringList{"focus", "closed"}));
 }
 
 // ---- the optional date edit ----------------------------------------------------------
