@@ -28,6 +28,18 @@ constexpr int NoAesKey = -990;
 constexpr int NoSignKey = -991;
 }  // namespace InterfaceCode
 
+// Result codes of the spreadsheet table reader.
+namespace ImportCode {
+constexpr int ListCountMismatch = -995;  // "标题数量不匹配！"
+// Kept for the callers that test it: no spreadsheet program is started, so
+// the reader never returns it.
+constexpr int NoSpreadsheetProgram = -991;  // "运行Excel出错,请确认安装了Office或WPS！"
+constexpr int OpenFailed = -996;          // path + ",打开Excel文件出错!"
+constexpr int NoTitleRow = -994;          // "未匹配到标题行!"
+constexpr int MissingColumn = -993;       // "缺少必要的信息列！" + alias entry
+constexpr int MissingValue = -992;        // "主要的信息列不能为空！" + alias entry
+}  // namespace ImportCode
+
 // Transport failures the client finds itself, beside Qt's network errors
 // (QNetworkReply::NetworkError, all positive).
 namespace TransportFault {
@@ -175,6 +187,20 @@ public:
     // A data set the importer leaves behind; freed with this client.
     void AdoptImportDataSet(QObject* dataSet);
 
+    // Spreadsheet table reader: the active sheet of the workbook into the
+    // cursor's rows, one JSON object per data row, columns found by the
+    // title aliases (";" between targets, "|" between alternatives) and
+    // stored under the keys ("=" exact title, "*" required). 0 or a negative
+    // code with the last error set (ImportCode); the work callbacks run as
+    // the sheet is read.
+    int ImportExcelTable(const QString& file, const QString& aliases, const QString& keys);
+    // Of the last read: the rows stored, the row where reading stopped (the
+    // first row without values; 0 when the read failed before the rows), and
+    // whether the sheet holds values below that row, which the read left.
+    int ImportRowsRead() const { return ImportRows; }
+    int ImportStopRow() const { return ImportStop; }
+    bool ImportValuesBelow() const { return ImportBelow; }
+
     // Result of the last call
     int LastErrorCode() const { return LastCode; }
     const QString& LastErrorText() const { return LastText; }
@@ -302,6 +328,11 @@ private:
     bool QueryOpen = false;
     bool RowsDecoded = false;
     bool DecodeFailed = false;
+
+    // Outcome of the last spreadsheet read.
+    int ImportRows = 0;
+    int ImportStop = 0;
+    bool ImportBelow = false;
 
     // Rows of a reply share their keys: FieldByName resolves a column's pair
     // position once, on the first row it reads, and reuses it on every row

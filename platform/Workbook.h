@@ -1,0 +1,119 @@
+#pragma once
+// Read-only access to a spreadsheet workbook (.xlsx, .xls): the sheet that the
+// workbook shows when it opens, the text of a cell by row and column, and the
+// used range. Reads the whole sheet into memory when it opens; never throws,
+// and a damaged or hostile file ends in Open() returning false with a text.
+//
+// .xlsx: the zip is read with libzip, only the parts needed (workbook and its
+// relations, shared strings, styles, the one sheet), each unpacked in memory
+// up to WorkbookLimits::PartBytes and all of them up to TotalBytes. The sheet
+// is the one the workbook view names as its active tab.
+//
+// .xls: read by FreeXL in a child process of ours (the program
+// "quorvane-xlsread" beside this one) under an address-space limit, since
+// FreeXL sizes its tables from the file's own counts before it reads a cell:
+// a small hostile file would otherwise take gigabytes of the client's memory.
+// FreeXL cannot tell which sheet a workbook shows when it opens, so the first
+// sheet is read; FreeXL reads formula cells as empty, so they read as "".
+//
+// How a cell becomes text (the same for both formats):
+// - shared, inline and formula strings: their characters as they are (rich
+//   text runs joined, phonetic guides left out);
+// - numbers: in the C locale; a whole number of up to 15 digits without a
+//   decimal point or exponent ("42", "-7", "123456789012345"); any other as the
+//   shortest text that reads back as the same double ("0.1", "2.5",
+//   "1.5e-07", "1e+16"). A long identity number stored as a number has lost
+//   its digits in the file already (a double holds 15 to 17 of them):
+//   110101199001011234 reads as "110101199001011230" or similar, never as the
+//   number typed; such columns must be stored as text;
+// - a number whose style is a date or time format (built-in format ids 14-22,
+//   27-36, 45-47, 50-58, or a format code with date letters y, d, m or time
+//   letters h, s outside quotes and brackets, or an elapsed [h] [m] [s]) is a
+//   date and time serial, in the 1900 or the 1904 date system as the workbook
+//   says, and reads as "yyyy-mm-dd" (date letters only), "hh:mm:ss" (time
+//   letters only) or "yyyy-mm-dd hh:mm:ss" (both), rounded to the second; a
+//   serial outside 0 to 2958465 (9999-12-31) reads as a number. The 1900
+//   system keeps Excel's day 60, "1900-02-29";
+// - booleans: "TRUE" and "FALSE";
+// - error values: their code as Excel shows it ("#DIV/0!", "#N/A", "#NAME?",
+//   "#NULL!", "#NUM!", "#REF!", "#VALUE!"), any other as "#ERROR!";
+// - empty cells, and cells outside the used range: "".
+
+#include <QString>
+#include <QtGlobal>
+
+#include <memory>
+#include <vector>
+
+struct WorkbookLimits {
+    qint64 PartBytes = 64LL << 20;     // unpacked bytes of one part of an .xlsx
+    qint64 TotalBytes = 256LL << 20;   // unpacked bytes of all parts read
+    qint64 MostCells = 4000000;        // cells with a value in the sheet
+    qint64 XlsMemoryBytes = 512LL << 20;  // address space of the .xls reader process
+    int XlsSeconds = 60;               // time the .xls reader process may take
+};
+
+class TWorkbook {
+public:
+    enum class TFormat { None, Xlsx, Xls };
+
+    TWorkbook();
+    ~TWorkbook();
+    TWorkbook(const TWorkbook&) = delete;
+    TWorkbook& operator=(const TWorkbook&) = delete;
+
+    void SetLimits(const WorkbookLimits& limits) { Limits = limits; }
+    const WorkbookLimits& GetLimits() const { return Limits; }
+
+    // Opens the file and reads its active sheet; false with ErrorText() when
+    // the file is missing, damaged, too large or not a workbook. The format
+    // is told by the file's first bytes, not by its name.
+    bool Open(const QString& path);
+    void Close();
+    bool IsOpen() const { return Format != TFormat::None; }
+    TFormat FileFormat() const { return Format; }
+    const QString& ErrorText() const { return Error; }
+    const QString& SheetName() const { return Sheet; }
+
+    // 1-based row and column; "" for an empty cell or one outside the sheet.
+    QString CellText(int row, int column) const;
+    // The used range: the last row and column that hold a cell (0 when the
+    // sheet is empty).
+    int LastRow() const { return MaxRow; }
+    int LastColumn() const { return MaxColumn; }
+    // Whether any cell with a non-blank text lies below the given row.
+    bool HasValuesBelow(int row) const;
+
+    // The cell rule above for a number cell (used by the .xls reader too).
+    static QString NumberText(double value);
+    // A date and time serial as text; hasDate/hasTime choose the form. False
+    // when the serial is outside the dates the rule shows.
+    static bool SerialText(double serial, bool date1904, bool hasDate, bool hasTime, QString& text);
+    // Whether an .xlsx number format (built-in id, or its code when not
+    // built in) shows a date and whether it shows a time.
+    static void FormatKind(int numFmtId, const QString& code, bool& hasDate, bool& hasTime);
+    static QString ErrorValueText(const QString& code);
+
+    // A cell as stored: 1-based position and text.
+    struct TCell {
+        int Row = 0;
+        int Column = 0;
+        QString Text;
+    };
+    // Builds the sheet from cells in any order; a later cell at the same
+    // position wins. For the readers and the tests.
+    void SetCells(std::vector<TCell> cells);
+
+private:
+    bool OpenXlsx(const QString& path);
+    bool OpenXls(const QString& path);
+    bool Fail(const QString& text);
+
+    WorkbookLimits Limits;
+    TFormat Format = TFormat::None;
+    QString Error;
+    QString Sheet;
+    std::vector<TCell> Cells;  // sorted by row, then column
+    int MaxRow = 0;
+    int MaxColumn = 0;
+};

@@ -1,0 +1,487 @@
+// .xlsx: the zip through libzip, the parts through QXmlStreamReader, in memory
+// and within the byte limits.
+#include "Workbook.h"
+
+#include <QXmlStreamReader>
+
+#include <zip.h>
+
+#include <charconv>
+#include <cstring>
+#include <optional>
+
+namespace {
+
+constexpr int kMostRows = 1048576;
+constexpr int kMostColumns = 16384;
+
+class ZipReader {
+public:
+    ZipReader(const WorkbookLimits& limits) : Limits(limits) {}
+    ~ZipReader()
+    {
+        if (Archive)
+            zip_discard(Archive);
+    }
+
+    bool Open(const QString& path, QString& error)
+    {
+        int code = 0;
+        Archive = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &code);
+        if (!Archive) {
+            error = code == ZIP_ER_NOZIP || code == ZIP_ER_INCONS ? QStringLiteral("文件已损坏或不是Excel工作簿")
+                                                                   : QStringLiteral("无法打开文件");
+            return false;
+        }
+        return true;
+    }
+
+    bool Has(const QString& name) const { return Locate(name) >= 0; }
+
+    // The part's bytes; nothing when it is missing (missing = true), damaged
+    // or over a limit (error set).
+    std::optional<QByteArray> Read(const QString& name, bool& missing, QString& error)
+    {
+        missing = false;
+        const zip_int64_t index = Locate(name);
+        if (index < 0) {
+            missing = true;
+            return std::nullopt;
+        }
+        zip_file_t* f = zip_fopen_index(Archive, static_cast<zip_uint64_t>(index), 0);
+        if (!f) {
+            error = QStringLiteral("工作簿的内容已损坏或已加密");
+            return std::nullopt;
+        }
+        QByteArray bytes;
+        char chunk[65536];
+        bool ok = true;
+        for (;;) {
+            const zip_int64_t n = zip_fread(f, chunk, sizeof chunk);
+            if (n < 0) {
+                error = QStringLiteral("工作簿的内容已损坏");
+                ok = false;
+                break;
+            }
+            if (n == 0)
+                break;
+            if (bytes.size() + n > Limits.PartBytes || Total + n > Limits.TotalBytes) {
+                error = QStringLiteral("工作簿过大，超过了读取的限度");
+                ok = false;
+                break;
+            }
+            bytes.append(chunk, static_cast<qsizetype>(n));
+            Total += n;
+        }
+        zip_fclose(f);
+        if (!ok)
+            return std::nullopt;
+        return bytes;
+    }
+
+private:
+    zip_int64_t Locate(const QString& name) const
+    {
+        if (name.isEmpty())
+            return -1;
+        return zip_name_locate(Archive, name.toUtf8().constData(), ZIP_FL_NOCASE | ZIP_FL_ENC_GUESS);
+    }
+
+    const WorkbookLimits& Limits;
+    zip_t* Archive = nullptr;
+    qint64 Total = 0;
+};
+
+// "_xHHHH_" stands for a character that XML cannot carry.
+QString decodeEscapes(QString text)
+{
+    if (!text.contains(QLatin1String("_x")))
+        return text;
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == QLatin1Char('_') && i + 6 < text.size() && text[i + 1] == QLatin1Char('x')
+            && text[i + 6] == QLatin1Char('_')) {
+            bool ok = false;
+            const uint code = text.mid(i + 2, 4).toUInt(&ok, 16);
+            if (ok) {
+                out += QChar(static_cast<char16_t>(code));
+                i += 6;
+                continue;
+            }
+        }
+        out += text[i];
+    }
+    return out;
+}
+
+// A part path from a relationship's target, relative to the part's folder
+// or absolute from the package root.
+QString resolveTarget(const QString& folder, const QString& target)
+{
+    QStringList parts;
+    if (!target.startsWith(QLatin1Char('/')))
+        parts = folder.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    for (const QString& p : target.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+        if (p == QLatin1String(".."))
+        {
+            if (!parts.isEmpty())
+                parts.removeLast();
+        } else if (p != QLatin1String(".")) {
+            parts << p;
+        }
+    }
+    return parts.join(QLatin1Char('/'));
+}
+
+QString folderOf(const QString& part)
+{
+    const qsizetype slash = part.lastIndexOf(QLatin1Char('/'));
+    return slash < 0 ? QString() : part.left(slash);
+}
+
+QString relsPathOf(const QString& part)
+{
+    const QString folder = folderOf(part);
+    const QString name = part.mid(folder.isEmpty() ? 0 : folder.size() + 1);
+    return (folder.isEmpty() ? QString() : folder + QLatin1Char('/')) + QStringLiteral("_rels/") + name
+           + QStringLiteral(".rels");
+}
+
+struct Relation {
+    QString Id, Type, Target;
+};
+
+bool typeEnds(const QString& type, const char* tail)
+{
+    return type.endsWith(QLatin1Char('/') + QLatin1String(tail));
+}
+
+// Walks every element; f(xml) is called at each start element.
+template <typename F>
+bool walk(const QByteArray& bytes, F f)
+{
+    QXmlStreamReader xml(bytes);
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement() && !f(xml))
+            return false;
+    }
+    return !xml.hasError();
+}
+
+bool readRelations(const QByteArray& bytes, std::vector<Relation>& out)
+{
+    return walk(bytes, [&](QXmlStreamReader& xml) {
+        if (xml.name() == QLatin1String("Relationship")) {
+            const auto a = xml.attributes();
+            if (a.value(QLatin1String("TargetMode")) != QLatin1String("External"))
+                out.push_back({a.value(QLatin1String("Id")).toString(), a.value(QLatin1String("Type")).toString(),
+                               a.value(QLatin1String("Target")).toString()});
+        }
+        return true;
+    });
+}
+
+// The text of a string item (<si> or <is>) whose start tag was just read:
+// its <t> texts in order, phonetic runs (<rPh>) left out.
+QString readStringItem(QXmlStreamReader& xml)
+{
+    QString text;
+    int phonetic = 0;
+    const QStringView end = xml.name();
+    const QString endName = end.toString();
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement()) {
+            if (xml.name() == QLatin1String("rPh"))
+                ++phonetic;
+            else if (xml.name() == QLatin1String("t") && phonetic == 0)
+                text += xml.readElementText(QXmlStreamReader::IncludeChildElements);
+        } else if (xml.isEndElement()) {
+            if (xml.name() == QLatin1String("rPh"))
+                --phonetic;
+            else if (xml.name() == endName)
+                break;
+        }
+    }
+    return decodeEscapes(text);
+}
+
+// "AB12" into row 12 and column 28; false for anything else.
+bool parseReference(QStringView ref, int& row, int& column)
+{
+    qsizetype i = 0;
+    long long col = 0;
+    while (i < ref.size() && ref[i].isLetter() && ref[i].unicode() < 128) {
+        col = col * 26 + (ref[i].toUpper().unicode() - 'A' + 1);
+        if (col > kMostColumns)
+            return false;
+        ++i;
+    }
+    if (i == 0 || i == ref.size())
+        return false;
+    long long r = 0;
+    for (; i < ref.size(); ++i) {
+        if (!ref[i].isDigit() || ref[i].unicode() >= 128)
+            return false;
+        r = r * 10 + (ref[i].unicode() - '0');
+        if (r > kMostRows)
+            return false;
+    }
+    if (r < 1)
+        return false;
+    row = static_cast<int>(r);
+    column = static_cast<int>(col);
+    return true;
+}
+
+bool parseNumber(const QString& text, double& value)
+{
+    const QByteArray bytes = text.trimmed().toLatin1();
+    if (bytes.isEmpty())
+        return false;
+    const char* from = bytes.constData();
+    if (*from == '+')
+        ++from;
+    const auto [end, ec] = std::from_chars(from, bytes.constData() + bytes.size(), value);
+    return ec == std::errc() && end == bytes.constData() + bytes.size();
+}
+
+// Kind of a cell style: 0 number, else 1 date, 2 time, 3 date and time.
+int kindOf(bool hasDate, bool hasTime)
+{
+    return (hasDate ? 1 : 0) | (hasTime ? 2 : 0);
+}
+
+}  // namespace
+
+bool TWorkbook::OpenXlsx(const QString& path)
+{
+    ZipReader zip(Limits);
+    QString error;
+    if (!zip.Open(path, error))
+        return Fail(error);
+    const QString damaged = QStringLiteral("工作簿的内容已损坏");
+    bool missing = false;
+
+    // The workbook part, from the package relations, or where it usually is.
+    QString workbookPart;
+    if (auto rels = zip.Read(QStringLiteral("_rels/.rels"), missing, error)) {
+        std::vector<Relation> list;
+        if (!readRelations(*rels, list))
+            return Fail(damaged);
+        for (const Relation& r : list)
+            if (typeEnds(r.Type, "officeDocument") && workbookPart.isEmpty())
+                workbookPart = resolveTarget(QString(), r.Target);
+    } else if (!missing) {
+        return Fail(error);
+    }
+    if (workbookPart.isEmpty())
+        workbookPart = QStringLiteral("xl/workbook.xml");
+
+    const auto workbook = zip.Read(workbookPart, missing, error);
+    if (!workbook)
+        return Fail(missing ? QStringLiteral("不是Excel工作簿") : error);
+    struct SheetEntry {
+        QString Name, RelId;
+    };
+    std::vector<SheetEntry> sheets;
+    int activeTab = 0;
+    bool date1904 = false;
+    const bool workbookRead = walk(*workbook, [&](QXmlStreamReader& xml) {
+        const auto a = xml.attributes();
+        if (xml.name() == QLatin1String("sheet")) {
+            QString relId;
+            for (const auto& attr : a)
+                if (attr.name() == QLatin1String("id") && !attr.prefix().isEmpty())
+                    relId = attr.value().toString();
+            sheets.push_back({a.value(QLatin1String("name")).toString(), relId});
+        } else if (xml.name() == QLatin1String("workbookView")) {
+            if (a.hasAttribute(QLatin1String("activeTab")))
+                activeTab = a.value(QLatin1String("activeTab")).toInt();
+        } else if (xml.name() == QLatin1String("workbookPr")) {
+            const QStringView v = a.value(QLatin1String("date1904"));
+            date1904 = v == QLatin1String("1") || v == QLatin1String("true");
+        }
+        return true;
+    });
+    if (!workbookRead)
+        return Fail(damaged);
+    if (sheets.empty())
+        return Fail(QStringLiteral("工作簿中没有工作表"));
+    if (activeTab < 0 || activeTab >= static_cast<int>(sheets.size()))
+        activeTab = 0;
+
+    std::vector<Relation> relations;
+    const QString workbookFolder = folderOf(workbookPart);
+    if (auto rels = zip.Read(relsPathOf(workbookPart), missing, error)) {
+        if (!readRelations(*rels, relations))
+            return Fail(damaged);
+    } else if (!missing) {
+        return Fail(error);
+    }
+    QString sheetPart, stringsPart, stylesPart;
+    for (const Relation& r : relations) {
+        if (r.Id == sheets[activeTab].RelId && !sheets[activeTab].RelId.isEmpty())
+            sheetPart = resolveTarget(workbookFolder, r.Target);
+        else if (typeEnds(r.Type, "sharedStrings"))
+            stringsPart = resolveTarget(workbookFolder, r.Target);
+        else if (typeEnds(r.Type, "styles"))
+            stylesPart = resolveTarget(workbookFolder, r.Target);
+    }
+    if (sheetPart.isEmpty())
+        return Fail(QStringLiteral("找不到当前工作表"));
+
+    // Shared strings.
+    std::vector<QString> strings;
+    if (auto bytes = zip.Read(stringsPart, missing, error)) {
+        QXmlStreamReader xml(*bytes);
+        while (!xml.atEnd()) {
+            xml.readNext();
+            if (xml.isStartElement() && xml.name() == QLatin1String("si"))
+                strings.push_back(readStringItem(xml));
+        }
+        if (xml.hasError())
+            return Fail(damaged);
+    } else if (!missing) {
+        return Fail(error);
+    }
+
+    // Styles: the kind of each cell format.
+    std::vector<int> styleKinds;
+    if (auto bytes = zip.Read(stylesPart, missing, error)) {
+        std::vector<std::pair<int, QString>> codes;
+        bool inCellXfs = false;
+        QXmlStreamReader xml(*bytes);
+        while (!xml.atEnd()) {
+            xml.readNext();
+            if (xml.isStartElement()) {
+                const auto a = xml.attributes();
+                if (xml.name() == QLatin1String("numFmt")) {
+                    codes.emplace_back(a.value(QLatin1String("numFmtId")).toInt(),
+                                       a.value(QLatin1String("formatCode")).toString());
+                } else if (xml.name() == QLatin1String("cellXfs")) {
+                    inCellXfs = true;
+                } else if (inCellXfs && xml.name() == QLatin1String("xf")) {
+                    const int id = a.value(QLatin1String("numFmtId")).toInt();
+                    QString code;
+                    for (const auto& c : codes)
+                        if (c.first == id)
+                            code = c.second;
+                    bool hasDate = false, hasTime = false;
+                    FormatKind(id, code, hasDate, hasTime);
+                    styleKinds.push_back(kindOf(hasDate, hasTime));
+                }
+            } else if (xml.isEndElement() && xml.name() == QLatin1String("cellXfs")) {
+                inCellXfs = false;
+            }
+        }
+        if (xml.hasError())
+            return Fail(damaged);
+    } else if (!missing) {
+        return Fail(error);
+    }
+
+    // The sheet.
+    const auto sheetBytes = zip.Read(sheetPart, missing, error);
+    if (!sheetBytes)
+        return Fail(missing ? QStringLiteral("找不到当前工作表") : error);
+    std::vector<TCell> cells;
+    {
+        QXmlStreamReader xml(*sheetBytes);
+        int row = 0;
+        int column = 0;
+        while (!xml.atEnd()) {
+            xml.readNext();
+            if (!xml.isStartElement())
+                continue;
+            if (xml.name() == QLatin1String("row")) {
+                const QStringView r = xml.attributes().value(QLatin1String("r"));
+                bool ok = false;
+                const int n = r.toInt(&ok);
+                row = ok && n >= 1 && n <= kMostRows ? n : row + 1;
+                column = 0;
+                continue;
+            }
+            if (xml.name() != QLatin1String("c"))
+                continue;
+            const auto a = xml.attributes();
+            int cellRow = row, cellColumn = column + 1;
+            if (a.hasAttribute(QLatin1String("r")) && !parseReference(a.value(QLatin1String("r")), cellRow, cellColumn))
+                return Fail(damaged);
+            if (cellRow < 1 || cellColumn > kMostColumns || cellRow > kMostRows)
+                return Fail(damaged);
+            row = cellRow;
+            column = cellColumn;
+            const QString type = a.value(QLatin1String("t")).toString();
+            const int style = a.value(QLatin1String("s")).toInt();
+            QString value;
+            QString inlineText;
+            bool hasInline = false;
+            while (!xml.atEnd()) {
+                xml.readNext();
+                if (xml.isEndElement() && xml.name() == QLatin1String("c"))
+                    break;
+                if (!xml.isStartElement())
+                    continue;
+                if (xml.name() == QLatin1String("v")) {
+                    value = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+                } else if (xml.name() == QLatin1String("is")) {
+                    inlineText = readStringItem(xml);
+                    hasInline = true;
+                } else {
+                    xml.skipCurrentElement();
+                }
+            }
+            if (xml.hasError())
+                break;
+            QString text;
+            if (type == QLatin1String("s")) {
+                bool ok = false;
+                const qulonglong i = value.trimmed().toULongLong(&ok);
+                if (!ok || i >= strings.size())
+                    return Fail(damaged);
+                text = strings[i];
+            } else if (type == QLatin1String("inlineStr")) {
+                text = hasInline ? inlineText : decodeEscapes(value);
+            } else if (type == QLatin1String("str")) {
+                text = decodeEscapes(value);
+            } else if (type == QLatin1String("b")) {
+                if (!value.trimmed().isEmpty())
+                    text = value.trimmed() == QLatin1String("0") ? QStringLiteral("FALSE") : QStringLiteral("TRUE");
+            } else if (type == QLatin1String("e")) {
+                if (!value.trimmed().isEmpty())
+                    text = ErrorValueText(value);
+            } else if (type == QLatin1String("d")) {
+                const QString v = value.trimmed();
+                const QString date = v.left(10);
+                QString time = v.mid(11, 8);
+                if (v.size() > 10 && time != QLatin1String("00:00:00"))
+                    text = date + QLatin1Char(' ') + time;
+                else
+                    text = date;
+            } else if (!value.isEmpty()) {
+                double number = 0;
+                if (!parseNumber(value, number)) {
+                    text = value;
+                } else {
+                    const int kind = style >= 0 && style < static_cast<int>(styleKinds.size()) ? styleKinds[style] : 0;
+                    if (kind == 0 || !SerialText(number, date1904, kind & 1, kind & 2, text))
+                        text = NumberText(number);
+                }
+            }
+            if (text.isEmpty())
+                continue;
+            if (static_cast<qint64>(cells.size()) >= Limits.MostCells)
+                return Fail(QStringLiteral("工作表的单元格过多，超过了读取的限度"));
+            cells.push_back({cellRow, cellColumn, std::move(text)});
+        }
+        if (xml.hasError())
+            return Fail(damaged);
+    }
+    SetCells(std::move(cells));
+    Sheet = sheets[activeTab].Name;
+    Format = TFormat::Xlsx;
+    return true;
+}
