@@ -132,6 +132,21 @@ public:
     int UploadResultFile(const QString& path, int docType, const QString& sportId);
     int CheckResultFileName(const QString& path, int& scheduleId, int& docType, int& docStatus);
 
+    // Sheet reading, result-document imports and on-site sheet uploads
+    int ImportSheetRows(const QString& file, const QString& aliases, const QString& keys);
+    int UploadRankListRows(const QString& file, const QString& groupname, const QString& gender,
+                           const QString& eventname, const QString& gamedate, const QString& resulttime);
+    int ImportRankListDocument(const QString& file, int scheduleId);
+    int ImportResultListDocument(const QString& file, int scheduleId);
+    int ImportStartListDocument(const QString& file, int scheduleId);
+    int ImportScheduleDocument(const QString& file);
+    int ImportRecordListDocument(const QString& file);
+    int ImportScheduleSheet(const QString& file);
+    int ImportAthleteInfoSheet(const QString& file);
+    int ImportEntryDeleteSheet(const QString& file);
+    int ImportSchoolGradeSheet(const QString& file);
+    int ImportPositionSheet(const QString& file);
+
     // Schedule queue and arrangement writes
     int BeginScheduleQueue();
     int AddScheduleRow(const QString& groupname, const QString& gender, const QString& eventname,
@@ -267,6 +282,16 @@ private:
     int PublishCall(JsonValue request, bool wait);
     static JsonValue LaneOrBib(int laneNo);
     static QString HeightText(double height);
+
+    int SendResultFile(const QString& fileName, const QString& sportId, int docType, int scheduleId,
+                       const QString& content);
+
+    // Imports
+    struct TSheetUpload;
+    int ReadSheetForUpload(const QString& file, const char* aliases, const char* keys);
+    JsonValue ImportRequest(const char* functitle, const char* testmode) const;
+    int SendDocument(JsonValue request, const char* dataKey, bool byMode);
+    int UploadSheetInBatches(const QString& file, const TSheetUpload& upload);
 
     // Binding
     void BeginBinding();

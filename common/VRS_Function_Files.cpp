@@ -14,9 +14,17 @@ int TSQLServerFunc::UploadResultFile(const QString& path, int docType, const QSt
     }
     if (const int refused = WriteGuard())
         return refused;
+    // Game and sport documents belong to no schedule item; the server files
+    // them under item 1.
+    return SendResultFile(path.isEmpty() ? QString() : QFileInfo(path).fileName(), sportId, docType, 1, content);
+}
+
+int TSQLServerFunc::SendResultFile(const QString& fileName, const QString& sportId, int docType, int scheduleId,
+                                   const QString& content)
+{
     JsonValue request = NewRequest("upload_result_file");
-    if (!path.isEmpty())
-        AddText(request, "filename", QFileInfo(path).fileName());
+    if (!fileName.isEmpty())
+        AddText(request, "filename", fileName);
     request.add("userid", UserId);
     request.add("mstaffid", StaffKey);
     request.add("functionpass", FunctionPass);
@@ -24,9 +32,7 @@ int TSQLServerFunc::UploadResultFile(const QString& path, int docType, const QSt
     request.add("gameid", GameId);
     AddText(request, "sportid", sportId);
     AddInt(request, "doctype", docType);
-    // Game and sport documents belong to no schedule item; the server files
-    // them under item 1.
-    request.add("scheduleid", "1");
+    AddInt(request, "scheduleid", scheduleId);
     AddToken(request);
     Rest->CallResultInterface(ServerHost, ServerPort, QStringLiteral("Interface_VRS_Info_Func"), QString(), &request,
                               content, true);

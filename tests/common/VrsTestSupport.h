@@ -25,6 +25,18 @@ inline JsonValue jsonRows(std::string_view text)
     return value ? *value : JsonValue();
 }
 
+// Key lists joined by ",".
+inline std::string k(std::initializer_list<const char*> parts)
+{
+    std::string out;
+    for (const char* p : parts)
+        out += (out.empty() ? "" : ",") + std::string(p);
+    return out;
+}
+
+// The session keys in their order.
+inline const char* const S = "userid,mstaffid,functionpass,orgid,gameid,sportid";
+
 class VrsTest : public DevServerTest {
 protected:
     void configure(devserver::Config& config) override
@@ -98,6 +110,15 @@ protected:
         std::vector<devserver::RecordedRequest> out;
         for (const auto& r : const_cast<VrsTest*>(this)->server().requests())
             if (r.method == "Interface_VRS_Info_Func" || r.method == "Interface_VRS_Arrange_Func")
+                out.push_back(r);
+        return out;
+    }
+
+    std::vector<devserver::RecordedRequest> titled(const std::string& functitle) const
+    {
+        std::vector<devserver::RecordedRequest> out;
+        for (const auto& r : vrsRequests())
+            if (r.value("functitle") == functitle)
                 out.push_back(r);
         return out;
     }

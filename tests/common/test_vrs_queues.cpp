@@ -12,15 +12,6 @@ protected:
                             devserver::Reply::error(-5, "成绩服务暂不可用！"), functitle);
     }
 
-    std::vector<devserver::RecordedRequest> titled(const std::string& functitle) const
-    {
-        std::vector<devserver::RecordedRequest> out;
-        for (const auto& r : vrsRequests())
-            if (r.value("functitle") == functitle)
-                out.push_back(r);
-        return out;
-    }
-
     static std::string rowLanes(const JsonValue& rows)
     {
         std::string out;

@@ -8,7 +8,6 @@
 
 namespace {
 
-const char* const S = "userid,mstaffid,functionpass,orgid,gameid,sportid";
 
 struct RequestCase {
     const char* name;
@@ -17,14 +16,6 @@ struct RequestCase {
     std::string keys;
     std::vector<std::pair<const char*, const char*>> values;
 };
-
-std::string k(std::initializer_list<const char*> parts)
-{
-    std::string out;
-    for (const char* p : parts)
-        out += (out.empty() ? "" : ",") + std::string(p);
-    return out;
-}
 
 const JsonValue* twoRows()
 {
