@@ -134,6 +134,11 @@ public:
 
     // Sheet reading, result-document imports and on-site sheet uploads
     int ImportSheetRows(const QString& file, const QString& aliases, const QString& keys);
+    // Of the last sheet read: the rows read, the row where reading stopped and
+    // whether values stand below it, which the read left out.
+    int ImportRowsRead() const { return Rest->ImportRowsRead(); }
+    int ImportStopRow() const { return Rest->ImportStopRow(); }
+    bool ImportValuesBelow() const { return Rest->ImportValuesBelow(); }
     int UploadRankListRows(const QString& file, const QString& groupname, const QString& gender,
                            const QString& eventname, const QString& gamedate, const QString& resulttime);
     int ImportRankListDocument(const QString& file, int scheduleId);

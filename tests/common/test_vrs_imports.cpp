@@ -277,6 +277,22 @@ TEST_F(VrsImportTest, RankListAsksTheServerWithoutAScheduleItem)
     }
 }
 
+TEST_F(VrsImportTest, RowsBelowABlankRowAreReported)
+{
+    const QString path = folder.filePath("有空行.xlsx");
+    XlsxMaker book(path);
+    book.Row(1, {"姓名", "性别", "单位", "身份证"})
+        .Row(2, {"张三", "男", "一队", "110101200801010011"})
+        .Row(4, {"李四", "女", "二队", "110101200801010022"});
+    ASSERT_TRUE(book.Close());
+    auto f = boundClient();
+    EXPECT_EQ(f->ImportEntryDeleteSheet(path), 0);
+    EXPECT_EQ(decodedRows(titled("entry_delete_data").at(0)).size(), 1u);
+    EXPECT_EQ(f->ImportRowsRead(), 1);
+    EXPECT_EQ(f->ImportStopRow(), 3);
+    EXPECT_TRUE(f->ImportValuesBelow());
+}
+
 TEST_F(VrsImportTest, ShortRankFormRequiresNames)
 {
     const QString path = folder.filePath("无姓名.xlsx");
