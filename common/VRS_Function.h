@@ -283,6 +283,9 @@ private:
     int AddQueueRow(TRowQueue& queue, JsonValue fields);
     int SendQueue(TRowQueue& queue, JsonValue request, int (TSQLServerFunc::*sender)(), bool byMode,
                   JsonValue tail = JsonValue::object());
+    JsonValue ListRequest(const char* functitle) const;
+    JsonValue ReportRequest(const char* functitle, int funcType, int scheduleId, int heatNo, const QString& eventId,
+                            const QString& round, const QString& eventclass) const;
     int ListCall(JsonValue request);
     int PublishCall(JsonValue request, bool wait);
     static JsonValue LaneOrBib(int laneNo);

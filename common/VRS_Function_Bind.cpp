@@ -131,6 +131,8 @@ void TSQLServerFunc::BindByName(const QString& orgId, const QString& game, const
 
     const QString gameColumns = checkToken ? QStringLiteral("OrgID;GameID;GameName;GameToken;ResultStatus;EndDate")
                                            : QStringLiteral("OrgID;GameID;GameName;ResultStatus;EndDate");
+    // LanguageType goes last: it is not in the column list, and the server
+    // names the columns by their places in that list.
     QString gameSql = checkToken
         ? QStringLiteral("select OrgID,GameID,GameName,GameToken,ResultStatus,EndDate,LanguageType from Info_Games where ")
         : QStringLiteral("select OrgID,GameID,GameName,ResultStatus,EndDate,LanguageType from Info_Games where ");

@@ -26,6 +26,13 @@ struct TListKeys {
 
 }  // namespace
 
+JsonValue TSQLServerFunc::ListRequest(const char* functitle) const
+{
+    JsonValue request = NewRequest(functitle);
+    AddSessionKeys(request);
+    return request;
+}
+
 int TSQLServerFunc::ListCall(JsonValue request)
 {
     if (const int refused = OrgGameGuard())
@@ -35,62 +42,57 @@ int TSQLServerFunc::ListCall(JsonValue request)
     return CallVrsArrange(request);
 }
 
-#define VRS_LIST_REQUEST(title) \
-    JsonValue request = NewRequest(title); \
-    AddSessionKeys(request); \
-    TListKeys keys{request}
-
 int TSQLServerFunc::GetMatchesList(const QString& match)
 {
-    VRS_LIST_REQUEST("get_matches_list");
-    keys.text("match", match);
+    JsonValue request = ListRequest("get_matches_list");
+    TListKeys{request}.text("match", match);
     return ListCall(std::move(request));
 }
 
 int TSQLServerFunc::GetSchedulesList(const QString& match)
 {
-    VRS_LIST_REQUEST("get_schedules_list");
-    keys.text("match", match);
+    JsonValue request = ListRequest("get_schedules_list");
+    TListKeys{request}.text("match", match);
     return ListCall(std::move(request));
 }
 
 int TSQLServerFunc::GetTrackPlanList(int scheduleId, const QString& eventId, const QString& round,
                                      const QString& eventclass)
 {
-    VRS_LIST_REQUEST("get_plan_list_track");
-    keys.number("scheduleid", scheduleId).event(eventId, round, eventclass);
+    JsonValue request = ListRequest("get_plan_list_track");
+    TListKeys{request}.number("scheduleid", scheduleId).event(eventId, round, eventclass);
     return ListCall(std::move(request));
 }
 
 int TSQLServerFunc::GetEventStartList(int scheduleId, int heatNo, const QString& eventId, const QString& round,
                                       const QString& eventclass)
 {
-    VRS_LIST_REQUEST("get_event_startlist");
-    keys.number("scheduleid", scheduleId).number("heatno", heatNo).event(eventId, round, eventclass);
+    JsonValue request = ListRequest("get_event_startlist");
+    TListKeys{request}.number("scheduleid", scheduleId).number("heatno", heatNo).event(eventId, round, eventclass);
     return ListCall(std::move(request));
 }
 
 int TSQLServerFunc::GetArrangeStartList(int scheduleId, int heatNo, const QString& eventId, const QString& round,
                                         const QString& eventclass)
 {
-    VRS_LIST_REQUEST("get_event_startlist_arrange");
-    keys.number("scheduleid", scheduleId).number("heatno", heatNo).event(eventId, round, eventclass);
+    JsonValue request = ListRequest("get_event_startlist_arrange");
+    TListKeys{request}.number("scheduleid", scheduleId).number("heatno", heatNo).event(eventId, round, eventclass);
     return ListCall(std::move(request));
 }
 
 int TSQLServerFunc::GetEventCheckList(int scheduleId, int heatNo, const QString& eventId, const QString& round,
                                       const QString& eventclass)
 {
-    VRS_LIST_REQUEST("get_event_checklist");
-    keys.number("scheduleid", scheduleId).number("heatno", heatNo).event(eventId, round, eventclass);
+    JsonValue request = ListRequest("get_event_checklist");
+    TListKeys{request}.number("scheduleid", scheduleId).number("heatno", heatNo).event(eventId, round, eventclass);
     return ListCall(std::move(request));
 }
 
 int TSQLServerFunc::GetHeightStartList(int scheduleId, int heatNo, int heightNo, const QString& eventId,
                                        const QString& round, const QString& eventclass)
 {
-    VRS_LIST_REQUEST("get_event_startlist_height");
-    keys.number("scheduleid", scheduleId).number("heatno", heatNo).number("heightno", heightNo)
+    JsonValue request = ListRequest("get_event_startlist_height");
+    TListKeys{request}.number("scheduleid", scheduleId).number("heatno", heatNo).number("heightno", heightNo)
         .event(eventId, round, eventclass);
     return ListCall(std::move(request));
 }
@@ -98,8 +100,8 @@ int TSQLServerFunc::GetHeightStartList(int scheduleId, int heatNo, int heightNo,
 int TSQLServerFunc::GetDistanceStartList(int scheduleId, int heatNo, int trialRound, const QString& eventId,
                                          const QString& round, const QString& eventclass)
 {
-    VRS_LIST_REQUEST("get_event_startlist_distance");
-    keys.number("scheduleid", scheduleId).number("heatno", heatNo).number("trialround", trialRound)
+    JsonValue request = ListRequest("get_event_startlist_distance");
+    TListKeys{request}.number("scheduleid", scheduleId).number("heatno", heatNo).number("trialround", trialRound)
         .event(eventId, round, eventclass);
     return ListCall(std::move(request));
 }
@@ -107,57 +109,55 @@ int TSQLServerFunc::GetDistanceStartList(int scheduleId, int heatNo, int trialRo
 int TSQLServerFunc::GetLapResultList(int scheduleId, int heatNo, int lapNo, const QString& eventId,
                                      const QString& round, const QString& eventclass)
 {
-    VRS_LIST_REQUEST("get_event_resultlist_lap");
-    keys.number("scheduleid", scheduleId).number("heatno", heatNo).number("lapno", lapNo)
+    JsonValue request = ListRequest("get_event_resultlist_lap");
+    TListKeys{request}.number("scheduleid", scheduleId).number("heatno", heatNo).number("lapno", lapNo)
         .event(eventId, round, eventclass);
     return ListCall(std::move(request));
 }
 
 int TSQLServerFunc::GetAllroundResultList(int scheduleId, const QString& eventId)
 {
-    VRS_LIST_REQUEST("get_allround_resultlist");
-    keys.number("scheduleid", scheduleId).text("eventid", eventId);
+    JsonValue request = ListRequest("get_allround_resultlist");
+    TListKeys{request}.number("scheduleid", scheduleId).text("eventid", eventId);
     return ListCall(std::move(request));
 }
 
 int TSQLServerFunc::GetEventResultList(int scheduleId, int heatNo, const QString& eventId, const QString& round,
                                        const QString& eventclass)
 {
-    VRS_LIST_REQUEST("get_event_resultlist");
-    keys.number("scheduleid", scheduleId).number("heatno", heatNo).event(eventId, round, eventclass);
+    JsonValue request = ListRequest("get_event_resultlist");
+    TListKeys{request}.number("scheduleid", scheduleId).number("heatno", heatNo).event(eventId, round, eventclass);
     return ListCall(std::move(request));
 }
 
 int TSQLServerFunc::GetEventRankList(int scheduleId, const QString& eventId)
 {
-    VRS_LIST_REQUEST("get_event_ranklist");
-    keys.number("scheduleid", scheduleId).text("eventid", eventId);
+    JsonValue request = ListRequest("get_event_ranklist");
+    TListKeys{request}.number("scheduleid", scheduleId).text("eventid", eventId);
     return ListCall(std::move(request));
 }
 
 int TSQLServerFunc::GetEventEntryList(int scheduleId, const QString& eventId, const QString& round,
                                       const QString& eventclass)
 {
-    VRS_LIST_REQUEST("get_event_entrylist");
-    keys.number("scheduleid", scheduleId).event(eventId, round, eventclass);
+    JsonValue request = ListRequest("get_event_entrylist");
+    TListKeys{request}.number("scheduleid", scheduleId).event(eventId, round, eventclass);
     return ListCall(std::move(request));
 }
 
 int TSQLServerFunc::GetSportGroupNames(const QString& gender)
 {
-    VRS_LIST_REQUEST("get_sport_groupnames");
-    keys.text("gender", gender);
+    JsonValue request = ListRequest("get_sport_groupnames");
+    TListKeys{request}.text("gender", gender);
     return ListCall(std::move(request));
 }
 
 int TSQLServerFunc::GetSportEventNames(const QString& gender, const QString& groupname)
 {
-    VRS_LIST_REQUEST("get_sport_eventnames");
-    keys.text("gender", gender).text("groupname", groupname);
+    JsonValue request = ListRequest("get_sport_eventnames");
+    TListKeys{request}.text("gender", gender).text("groupname", groupname);
     return ListCall(std::move(request));
 }
-
-#undef VRS_LIST_REQUEST
 
 // ---- publishing --------------------------------------------------------------
 
@@ -173,93 +173,82 @@ int TSQLServerFunc::PublishCall(JsonValue request, bool wait)
     return wait ? CallVrsArrangeWait(request, true) : CallVrsArrange(request);
 }
 
-namespace {
-
-JsonValue reportRequest(const char* title, int funcType)
+JsonValue TSQLServerFunc::ReportRequest(const char* functitle, int funcType, int scheduleId, int heatNo,
+                                        const QString& eventId, const QString& round, const QString& eventclass) const
 {
-    JsonValue request = JsonValue::object();
-    request.add("functitle", title);
-    request.add("functype", QString::number(funcType));
+    JsonValue request = NewRequest(functitle);
+    AddInt(request, "functype", funcType);
+    AddSessionKeys(request);
+    TListKeys{request}.number("scheduleid", scheduleId).number("heatno", heatNo).event(eventId, round, eventclass);
     return request;
 }
-
-}  // namespace
-
-#define VRS_LIST_PUBLISH(title, wait)                                                                         \
-    JsonValue request = NewRequest(title);                                                                    \
-    AddSessionKeys(request);                                                                                  \
-    TListKeys{request}.number("scheduleid", scheduleId).number("heatno", heatNo).event(eventId, round, eventclass); \
-    return PublishCall(std::move(request), wait)
 
 int TSQLServerFunc::PublishStartList(int scheduleId, int heatNo, const QString& eventId, const QString& round,
                                      const QString& eventclass)
 {
-    VRS_LIST_PUBLISH("publish_event_startlist", true);
+    JsonValue request = ListRequest("publish_event_startlist");
+    TListKeys{request}.number("scheduleid", scheduleId).number("heatno", heatNo).event(eventId, round, eventclass);
+    return PublishCall(std::move(request), true);
 }
 
 int TSQLServerFunc::UndoPublishStartList(int scheduleId, int heatNo, const QString& eventId, const QString& round,
                                          const QString& eventclass)
 {
-    VRS_LIST_PUBLISH("publish_undo_startlist", false);
+    JsonValue request = ListRequest("publish_undo_startlist");
+    TListKeys{request}.number("scheduleid", scheduleId).number("heatno", heatNo).event(eventId, round, eventclass);
+    return PublishCall(std::move(request), false);
 }
 
 int TSQLServerFunc::PublishResultList(int scheduleId, int heatNo, const QString& eventId, const QString& round,
                                       const QString& eventclass)
 {
-    VRS_LIST_PUBLISH("publish_event_resultlist", true);
+    JsonValue request = ListRequest("publish_event_resultlist");
+    TListKeys{request}.number("scheduleid", scheduleId).number("heatno", heatNo).event(eventId, round, eventclass);
+    return PublishCall(std::move(request), true);
 }
 
 int TSQLServerFunc::UndoPublishResultList(int scheduleId, int heatNo, const QString& eventId, const QString& round,
                                           const QString& eventclass)
 {
-    VRS_LIST_PUBLISH("publish_undo_resultlist", false);
+    JsonValue request = ListRequest("publish_undo_resultlist");
+    TListKeys{request}.number("scheduleid", scheduleId).number("heatno", heatNo).event(eventId, round, eventclass);
+    return PublishCall(std::move(request), false);
 }
-
-#undef VRS_LIST_PUBLISH
 
 int TSQLServerFunc::PublishRankList(int scheduleId, const QString& eventId, const QString& eventclass)
 {
-    JsonValue request = NewRequest("publish_event_ranklist");
-    AddSessionKeys(request);
+    JsonValue request = ListRequest("publish_event_ranklist");
     TListKeys{request}.number("scheduleid", scheduleId).text("eventid", eventId).text("eventclass", eventclass);
     return PublishCall(std::move(request), true);
 }
 
 int TSQLServerFunc::UndoPublishRankList(int scheduleId, const QString& eventId, const QString& eventclass)
 {
-    JsonValue request = NewRequest("publish_undo_ranklist");
-    AddSessionKeys(request);
+    JsonValue request = ListRequest("publish_undo_ranklist");
     TListKeys{request}.number("scheduleid", scheduleId).text("eventid", eventId).text("eventclass", eventclass);
     return PublishCall(std::move(request), false);
 }
 
-#define VRS_REPORT_REQUEST(title)                                                                             \
-    JsonValue request = reportRequest(title, funcType);                                                       \
-    AddSessionKeys(request);                                                                                  \
-    TListKeys{request}.number("scheduleid", scheduleId).number("heatno", heatNo).event(eventId, round, eventclass)
-
 int TSQLServerFunc::PublishGameReport(int funcType, int scheduleId, int heatNo, const QString& eventId,
                                       const QString& round, const QString& eventclass)
 {
-    VRS_REPORT_REQUEST("publish_game_report");
+    JsonValue request = ReportRequest("publish_game_report", funcType, scheduleId, heatNo, eventId, round, eventclass);
     return PublishCall(std::move(request), true);
 }
 
 int TSQLServerFunc::UndoPublishGameReport(int funcType, int scheduleId, int heatNo, const QString& eventId,
                                           const QString& round, const QString& eventclass)
 {
-    VRS_REPORT_REQUEST("publish_undo_game_report");
+    JsonValue request = ReportRequest("publish_undo_game_report", funcType, scheduleId, heatNo, eventId, round, eventclass);
     return PublishCall(std::move(request), false);
 }
 
 int TSQLServerFunc::GetPublishedReport(int funcType, int scheduleId, int heatNo, const QString& eventId,
                                        const QString& round, const QString& eventclass)
 {
-    VRS_REPORT_REQUEST("get_published_report");
+    JsonValue request = ReportRequest("get_published_report", funcType, scheduleId, heatNo, eventId, round, eventclass);
     return ListCall(std::move(request));
 }
-
-#undef VRS_REPORT_REQUEST
 
 QString TSQLServerFunc::OpenPublishedReport(int funcType, int scheduleId, int heatNo, bool open)
 {
