@@ -54,6 +54,8 @@ int intOr(const QString& text, int fallback)
     return ok ? v : fallback;
 }
 
+// [Workbook] of the deployment settings: PartMegabytes (64), TotalMegabytes
+// (256), MostCells (4000000), XlsMemoryMegabytes (512), XlsSeconds (60).
 WorkbookLimits limitsFromSettings()
 {
     WorkbookLimits limits;

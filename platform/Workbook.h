@@ -14,7 +14,10 @@
 // FreeXL sizes its tables from the file's own counts before it reads a cell:
 // a small hostile file would otherwise take gigabytes of the client's memory.
 // FreeXL cannot tell which sheet a workbook shows when it opens, so the first
-// sheet is read; FreeXL reads formula cells as empty, so they read as "".
+// sheet is read. FreeXL reads formula cells as empty, so they read as "";
+// it hands boolean and error cells over as integers it cannot tell from
+// numbers, so in an .xls TRUE reads as "1", FALSE as "0" and an error value
+// as a number too.
 //
 // How a cell becomes text (the same for both formats):
 // - shared, inline and formula strings: their characters as they are (rich
@@ -24,8 +27,9 @@
 //   shortest text that reads back as the same double ("0.1", "2.5",
 //   "1.5e-07", "1e+16"). A long identity number stored as a number has lost
 //   its digits in the file already (a double holds 15 to 17 of them):
-//   110101199001011234 reads as "110101199001011230" or similar, never as the
-//   number typed; such columns must be stored as text;
+//   110101199001011234 typed into Excel reads as "110101199001011000"
+//   (Excel keeps 15 digits), never as the number typed; such columns must be
+//   stored as text;
 // - a number whose style is a date or time format (built-in format ids 14-22,
 //   27-36, 45-47, 50-58, or a format code with date letters y, d, m or time
 //   letters h, s outside quotes and brackets, or an elapsed [h] [m] [s]) is a
@@ -34,16 +38,21 @@
 //   letters only) or "yyyy-mm-dd hh:mm:ss" (both), rounded to the second; a
 //   serial outside 0 to 2958465 (9999-12-31) reads as a number. The 1900
 //   system keeps Excel's day 60, "1900-02-29";
-// - booleans: "TRUE" and "FALSE";
+// - booleans: "TRUE" and "FALSE" (.xls: see above);
 // - error values: their code as Excel shows it ("#DIV/0!", "#N/A", "#NAME?",
 //   "#NULL!", "#NUM!", "#REF!", "#VALUE!"), any other as "#ERROR!";
 // - empty cells, and cells outside the used range: "".
 
+#include <QByteArray>
 #include <QString>
 #include <QtGlobal>
 
 #include <memory>
 #include <vector>
+
+namespace WorkbookZip {
+class ZipReader;
+}
 
 struct WorkbookLimits {
     qint64 PartBytes = 64LL << 20;     // unpacked bytes of one part of an .xlsx
@@ -69,6 +78,8 @@ public:
     // the file is missing, damaged, too large or not a workbook. The format
     // is told by the file's first bytes, not by its name.
     bool Open(const QString& path);
+    // The same for the bytes of an .xlsx file in memory.
+    bool OpenXlsxBytes(const QByteArray& bytes);
     void Close();
     bool IsOpen() const { return Format != TFormat::None; }
     TFormat FileFormat() const { return Format; }
@@ -107,6 +118,7 @@ public:
 private:
     bool OpenXlsx(const QString& path);
     bool OpenXls(const QString& path);
+    bool ReadXlsx(WorkbookZip::ZipReader& zip);
     bool Fail(const QString& text);
 
     WorkbookLimits Limits;

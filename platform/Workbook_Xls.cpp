@@ -1,7 +1,101 @@
-// .xls: read by FreeXL in a child process of ours under a memory limit.
+// .xls: read by FreeXL in a child process of ours (XlsRead) under an
+// address-space limit and a time limit; its output is read back here.
 #include "Workbook.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+
+namespace {
+
+QString readerProgram()
+{
+    const QString folder = QCoreApplication::instance()
+                               ? QCoreApplication::applicationDirPath()
+                               : QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget()).path();
+    return QDir(folder).filePath(QStringLiteral("XlsRead"));
+}
+
+class Input {
+public:
+    explicit Input(const QByteArray& bytes) : Bytes(bytes) {}
+    bool U32(quint32& v)
+    {
+        if (At + 4 > Bytes.size())
+            return false;
+        const auto* b = reinterpret_cast<const uchar*>(Bytes.constData() + At);
+        v = quint32(b[0]) | quint32(b[1]) << 8 | quint32(b[2]) << 16 | quint32(b[3]) << 24;
+        At += 4;
+        return true;
+    }
+    bool Text(QString& text)
+    {
+        quint32 n = 0;
+        if (!U32(n) || n > quint64(Bytes.size() - At))
+            return false;
+        text = QString::fromUtf8(Bytes.constData() + At, qsizetype(n));
+        At += n;
+        return true;
+    }
+
+private:
+    const QByteArray& Bytes;
+    qsizetype At = 4;
+};
+
+}  // namespace
 
 bool TWorkbook::OpenXls(const QString& path)
 {
-    return Fail(QStringLiteral("暂不能读取.xls工作簿"));
+    const QString program = readerProgram();
+    if (!QFileInfo(program).isExecutable())
+        return Fail(QStringLiteral("缺少.xls工作簿的读取程序"));
+    QProcess reader;
+    reader.setProgram(program);
+    reader.setArguments({path, QString::number(Limits.XlsMemoryBytes), QString::number(Limits.TotalBytes)});
+    reader.setStandardInputFile(QProcess::nullDevice());
+    reader.setStandardErrorFile(QProcess::nullDevice());
+    reader.start(QIODevice::ReadOnly);
+    if (!reader.waitForStarted(10000))
+        return Fail(QStringLiteral("无法启动.xls工作簿的读取程序"));
+    if (!reader.waitForFinished(Limits.XlsSeconds * 1000)) {
+        reader.kill();
+        reader.waitForFinished(5000);
+        return Fail(QStringLiteral("读取.xls工作簿超时"));
+    }
+    if (reader.exitStatus() != QProcess::NormalExit || reader.exitCode() == 2)
+        return Fail(QStringLiteral("工作簿的内容已损坏，或过大无法读取"));
+    if (reader.exitCode() == 3)
+        return Fail(QStringLiteral("工作簿过大，超过了读取的限度"));
+    if (reader.exitCode() != 0)
+        return Fail(QStringLiteral("无法读取.xls工作簿"));
+
+    const QByteArray bytes = reader.readAllStandardOutput();
+    if (!bytes.startsWith("XLS1"))
+        return Fail(QStringLiteral("无法读取.xls工作簿"));
+    Input in(bytes);
+    QString name;
+    if (!in.Text(name))
+        return Fail(QStringLiteral("无法读取.xls工作簿"));
+    std::vector<TCell> cells;
+    for (;;) {
+        quint32 row = 0, column = 0;
+        if (!in.U32(row))
+            return Fail(QStringLiteral("无法读取.xls工作簿"));
+        if (row == 0)
+            break;
+        TCell cell;
+        if (!in.U32(column) || !in.Text(cell.Text) || row > 1048576 || column == 0 || column > 16384)
+            return Fail(QStringLiteral("无法读取.xls工作簿"));
+        if (qint64(cells.size()) >= Limits.MostCells)
+            return Fail(QStringLiteral("工作表的单元格过多，超过了读取的限度"));
+        cell.Row = int(row);
+        cell.Column = int(column);
+        cells.push_back(std::move(cell));
+    }
+    SetCells(std::move(cells));
+    Sheet = name;
+    Format = TFormat::Xls;
+    return true;
 }

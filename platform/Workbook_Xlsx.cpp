@@ -15,7 +15,9 @@ namespace {
 constexpr int kMostRows = 1048576;
 constexpr int kMostColumns = 16384;
 
-class ZipReader {
+}  // namespace
+
+class WorkbookZip::ZipReader {
 public:
     ZipReader(const WorkbookLimits& limits) : Limits(limits) {}
     ~ZipReader()
@@ -28,15 +30,34 @@ public:
     {
         int code = 0;
         Archive = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &code);
-        if (!Archive) {
-            error = code == ZIP_ER_NOZIP || code == ZIP_ER_INCONS ? QStringLiteral("文件已损坏或不是Excel工作簿")
-                                                                   : QStringLiteral("无法打开文件");
-            return false;
-        }
-        return true;
+        return Opened(code, error);
     }
 
-    bool Has(const QString& name) const { return Locate(name) >= 0; }
+    // The bytes must outlive the reader.
+    bool Open(const QByteArray& bytes, QString& error)
+    {
+        zip_error_t e;
+        zip_error_init(&e);
+        zip_source_t* source = zip_source_buffer_create(bytes.constData(), zip_uint64_t(bytes.size()), 0, &e);
+        int code = ZIP_ER_MEMORY;
+        if (source) {
+            Archive = zip_open_from_source(source, ZIP_RDONLY, &e);
+            code = zip_error_code_zip(&e);
+            if (!Archive)
+                zip_source_free(source);
+        }
+        zip_error_fini(&e);
+        return Opened(code, error);
+    }
+
+    bool Opened(int code, QString& error)
+    {
+        if (Archive)
+            return true;
+        error = code == ZIP_ER_NOZIP || code == ZIP_ER_INCONS ? QStringLiteral("文件已损坏或不是Excel工作簿")
+                                                               : QStringLiteral("无法打开文件");
+        return false;
+    }
 
     // The part's bytes; nothing when it is missing (missing = true), damaged
     // or over a limit (error set).
@@ -91,6 +112,8 @@ private:
     zip_t* Archive = nullptr;
     qint64 Total = 0;
 };
+
+namespace {
 
 // "_xHHHH_" stands for a character that XML cannot carry.
 QString decodeEscapes(QString text)
@@ -258,10 +281,27 @@ int kindOf(bool hasDate, bool hasTime)
 
 bool TWorkbook::OpenXlsx(const QString& path)
 {
-    ZipReader zip(Limits);
+    WorkbookZip::ZipReader zip(Limits);
     QString error;
     if (!zip.Open(path, error))
         return Fail(error);
+    return ReadXlsx(zip);
+}
+
+bool TWorkbook::OpenXlsxBytes(const QByteArray& bytes)
+{
+    Close();
+    Error.clear();
+    WorkbookZip::ZipReader zip(Limits);
+    QString error;
+    if (!zip.Open(bytes, error))
+        return Fail(error);
+    return ReadXlsx(zip);
+}
+
+bool TWorkbook::ReadXlsx(WorkbookZip::ZipReader& zip)
+{
+    QString error;
     const QString damaged = QStringLiteral("工作簿的内容已损坏");
     bool missing = false;
 
