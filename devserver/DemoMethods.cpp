@@ -251,6 +251,7 @@ void registerDemoMethods(Server& server)
     registerPersonalMethods(server);
     registerMediaMethods(server);
     registerListsMethods(server);
+    registerVrsMethods(server);
 }
 
 }  // namespace devserver

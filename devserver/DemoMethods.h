@@ -11,5 +11,6 @@ void registerTreesMethods(Server& server);     // the entry, rule, score-type an
 void registerPersonalMethods(Server& server);  // the user centre
 void registerMediaMethods(Server& server);     // photos, pictures, logos, documents, identity cards
 void registerListsMethods(Server& server);     // schedule, documents, awards, coaches, staff, lookups
+void registerVrsMethods(Server& server);       // the on-site results interface
 
 }  // namespace devserver

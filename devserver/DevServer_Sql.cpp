@@ -44,6 +44,9 @@ const std::vector<Rule>& rules()
     static const auto flags = std::regex::ECMAScript | std::regex::icase;
     static const std::vector<Rule> list{
         {std::regex(R"(\bisnull\s*\()", flags), "ifnull("},
+        // Style 23 is the date alone, yyyy-mm-dd.
+        {std::regex(R"(\bconvert\s*\(\s*varchar\s*\(\s*\d+\s*\)\s*,\s*getdate\s*\(\s*\)\s*,\s*23\s*\))", flags),
+         "date('now','localtime')"},
         {std::regex(R"(\bgetdate\s*\(\s*\))", flags), "datetime('now','localtime')"},
         {std::regex(R"(\blen\s*\()", flags), "length("},
         // Another database's table ("School..Info_School") lives in the same
