@@ -1,0 +1,5 @@
+# Tests of the parameter page.
+quorvane_client_test(test_para
+  client/para/test_para_shell.cpp
+  client/para/test_para_binding.cpp
+)
