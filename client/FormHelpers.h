@@ -1,9 +1,17 @@
 #pragma once
 // Small helpers the windows use while they build their controls.
 
+#include "OptionalDateEdit.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -48,3 +56,218 @@ inline bool isEnterKey(int key)
 {
     return key == Qt::Key_Return || key == Qt::Key_Enter;
 }
+
+// ---- the field events Qt lacks -----------------------------------------------
+// Pages save a field the moment the user finishes it: on entering a field an
+// edit opens, a change marks it, and the commit event (Enter or leaving an
+// edit, a closed popup or picker, a changed tick) sends it. Qt has no such
+// events; these relays give them, one per control kind, the same for every
+// page. Each handler may be empty.
+
+// Focus the user moves: the field's own popup, a menu or another window taking
+// the focus for a while (the message box of a failed save) neither leaves nor
+// enters the field.
+inline bool isFieldFocusMove(const QEvent* event)
+{
+    if (event->type() != QEvent::FocusIn && event->type() != QEvent::FocusOut)
+        return false;
+    const Qt::FocusReason reason = static_cast<const QFocusEvent*>(event)->reason();
+    return reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason;
+}
+
+// Calls entered and left as the user moves the focus into and out of the field.
+class FocusRelay : public QObject {
+public:
+    FocusRelay(QWidget* field, std::function<void()> entered, std::function<void()> left)
+        : QObject(field), entered(std::move(entered)), left(std::move(left))
+    {
+        field->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (isFieldFocusMove(event)) {
+            const auto& handler = event->type() == QEvent::FocusIn ? entered : left;
+            if (handler)
+                handler();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> entered;
+    std::function<void()> left;
+};
+
+// What confirmed an edit's text.
+enum class CommitCause { EnterKey, FocusOut };
+
+struct EditEvents {
+    std::function<void()> entered;                // the focus came in
+    std::function<void()> changed;                // any change of the text, a loader's too
+    std::function<void()> validating;             // just before validated
+    std::function<void(CommitCause)> validated;   // the user confirmed the text
+    std::function<void()> left;                   // the focus went out, after validated
+};
+
+// The events of a line edit. validated comes with every Enter, and on leaving
+// only when the user typed since the last confirmation: Enter and then leaving
+// confirms once (the cause tells a page which it was); leaving an untouched
+// field confirms nothing, but still reports left.
+class EditRelay : public QObject {
+public:
+    EditRelay(QLineEdit* edit, EditEvents events) : QObject(edit), events(std::move(events))
+    {
+        edit->installEventFilter(this);
+        connect(edit, &QLineEdit::textEdited, this, [this] { typed = true; });
+        connect(edit, &QLineEdit::textChanged, this, [this] {
+            if (this->events.changed)
+                this->events.changed();
+        });
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const auto* key = event->type() == QEvent::KeyPress ? static_cast<QKeyEvent*>(event) : nullptr;
+        if (key && isEnterKey(key->key()) && !key->isAutoRepeat()) {
+            confirm(CommitCause::EnterKey);
+        } else if (isFieldFocusMove(event) && event->type() == QEvent::FocusIn) {
+            typed = false;
+            if (events.entered)
+                events.entered();
+        } else if (isFieldFocusMove(event)) {
+            if (typed)
+                confirm(CommitCause::FocusOut);
+            if (events.left)
+                events.left();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void confirm(CommitCause cause)
+    {
+        typed = false;
+        if (events.validating)
+            events.validating();
+        if (events.validated)
+            events.validated(cause);
+    }
+
+    EditEvents events;
+    bool typed = false;
+};
+
+struct ComboEvents {
+    std::function<void()> entered;       // the focus came in
+    std::function<void()> opened;        // the popup opens
+    std::function<void()> changed;       // any change of the chosen item, a loader's too
+    std::function<void()> closedPopup;   // the popup closed, after the choice it made
+    std::function<void()> left;          // the focus went out
+};
+
+// The events of a combo box. Qt hides the popup before it sets the chosen
+// item, so closedPopup comes once the event that closed it is done: a handler
+// reads the new choice.
+class ComboRelay : public QObject {
+public:
+    ComboRelay(QComboBox* combo, ComboEvents events) : QObject(combo), events(std::move(events))
+    {
+        combo->installEventFilter(this);
+        popup = combo->view()->window();
+        popup->installEventFilter(this);
+        connect(combo, &QComboBox::currentIndexChanged, this, [this] {
+            if (this->events.changed)
+                this->events.changed();
+        });
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == popup) {
+            if (event->type() == QEvent::Show && events.opened)
+                events.opened();
+            else if (event->type() == QEvent::Hide)
+                QMetaObject::invokeMethod(this, [this] {
+                    if (events.closedPopup)
+                        events.closedPopup();
+                }, Qt::QueuedConnection);
+        } else if (isFieldFocusMove(event) && !(popup && popup->isVisible())) {
+            // The box's own popup moves the focus around; that is not leaving.
+            const auto& handler = event->type() == QEvent::FocusIn ? events.entered : events.left;
+            if (handler)
+                handler();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    ComboEvents events;
+    QPointer<QWidget> popup;
+};
+
+struct DateEvents {
+    std::function<void()> entered;       // the focus came in
+    std::function<void()> opened;        // the picker opens
+    std::function<void()> changed;       // any change of the date, a loader's too
+    std::function<void()> checkChanged;  // the field went from empty to a date or back
+    std::function<void()> closedPicker;  // the picker closed, or a typed date was confirmed
+    std::function<void()> left;          // the focus went out
+};
+
+// The events of an optional date edit. A typed and confirmed date ends the
+// choice as a closing picker does, so a typed date is saved as a picked one.
+class DateRelay : public QObject {
+public:
+    DateRelay(TOptionalDateEdit* edit, DateEvents events) : QObject(edit), events(std::move(events))
+    {
+        connect(edit, &TOptionalDateEdit::focusEntered, this, [this] { call(this->events.entered); });
+        connect(edit, &TOptionalDateEdit::focusLeft, this, [this] { call(this->events.left); });
+        connect(edit, &TOptionalDateEdit::pickerOpened, this, [this] { call(this->events.opened); });
+        connect(edit, &TOptionalDateEdit::dateChanged, this, [this] { call(this->events.changed); });
+        connect(edit, &TOptionalDateEdit::checkChanged, this, [this] { call(this->events.checkChanged); });
+        connect(edit, &TOptionalDateEdit::pickerClosed, this, [this] { call(this->events.closedPicker); });
+        connect(edit, &TOptionalDateEdit::typedDateConfirmed, this, [this] { call(this->events.closedPicker); });
+    }
+
+private:
+    static void call(const std::function<void()>& handler)
+    {
+        if (handler)
+            handler();
+    }
+
+    DateEvents events;
+};
+
+// The events of a check box. Qt reports a click after the change it made; here
+// the user's click comes first, then the change, so a page opens its edit
+// before the change saves. A loader's tick reports only the change.
+class CheckRelay : public QObject {
+public:
+    CheckRelay(QAbstractButton* box, std::function<void()> clicked, std::function<void(bool)> changed)
+        : QObject(box), clicked(std::move(clicked)), changed(std::move(changed))
+    {
+        // A user's click runs pressed, toggled, released; a drag off the box
+        // runs pressed and released without a change.
+        connect(box, &QAbstractButton::pressed, this, [this] { pressing = true; });
+        connect(box, &QAbstractButton::released, this, [this] { pressing = false; });
+        connect(box, &QAbstractButton::toggled, this, [this](bool checked) {
+            if (pressing) {
+                pressing = false;
+                if (this->clicked)
+                    this->clicked();
+            }
+            if (this->changed)
+                this->changed(checked);
+        });
+    }
+
+private:
+    std::function<void()> clicked;
+    std::function<void(bool)> changed;
+    bool pressing = false;
+};

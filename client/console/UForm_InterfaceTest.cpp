@@ -24,29 +24,6 @@ TFrmInterfaceTest* FrmInterfaceTest = nullptr;
 
 namespace {
 
-// Calls the handlers when the watched field gains or loses the focus.
-class FocusRelay : public QObject {
-public:
-    FocusRelay(QWidget* field, std::function<void()> entered, std::function<void()> left)
-        : QObject(field), entered(std::move(entered)), left(std::move(left))
-    {
-        field->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::FocusIn)
-            entered();
-        else if (event->type() == QEvent::FocusOut)
-            left();
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    std::function<void()> entered, left;
-};
-
 QLineEdit* promptedEdit(const char* name, const QString& prompt, QWidget* parent)
 {
     auto* edit = named(new QLineEdit(parent), name);
