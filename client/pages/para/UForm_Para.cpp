@@ -4,6 +4,7 @@
 
 #include "DataModule.h"
 #include "FormHelpers.h"
+#include "ItemListView.h"
 #include "PageFrame.h"
 
 #include <QComboBox>
@@ -74,6 +75,9 @@ void TFrmPara::createControls()
     selectRow->addWidget(new QLabel(QStringLiteral("选择赛事"), plGame_Select));
     cmbGames = named(new QComboBox(plGame_Select), "cmbGames");
     selectRow->addWidget(cmbGames, 1);
+    ComboEvents gameEvents;
+    gameEvents.closedPopup = [this] { cmbGamesClosePopup(); };
+    new ComboRelay(cmbGames, std::move(gameEvents));
     bar->insertWidget(1, plGame_Select);
 
     plNewGame = named(new QWidget(TopToolBar), "plNewGame");
@@ -206,8 +210,8 @@ QWidget* TFrmPara::createOtherTabs()
         member = named(new QComboBox(parent), name);
         parent->layout()->addWidget(member);
     };
-    auto list = [](QWidget* parent, QListWidget*& member, const char* name) {
-        member = named(new QListWidget(parent), name);
+    auto list = [](QWidget* parent, TItemListView*& member, const char* name) {
+        member = named(new TItemListView(parent), name);
         parent->layout()->addWidget(member);
     };
 
@@ -281,9 +285,15 @@ void TFrmPara::FormCreate()
     PreviousParaMode = -1;
     ParaMode = -1;
     Control_OrgInfo->setCurrentWidget(tabEnrollYear);
-    // The item lists are read-only; their delete buttons come with their panels.
-    for (QListWidget* l : {ListOrgSports, ListOrgUnits, ListDutys, ListDutyScores, ListJudgeGames, listDelegations, ListOrgs})
+    // Read-only item lists with a dark-blue detail line and a sienna "删除" button.
+    for (TItemListView* l : {ListOrgSports, ListOrgUnits, ListDutys, ListDutyScores, ListJudgeGames, listDelegations,
+                             ListOrgs, ListSports}) {
         l->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        l->setDetailColor(QColor(0xFF00008Bu));
+        l->setButtonTextColor(QColor(0xFFA0522Du));
+        l->setButtonText(QStringLiteral("删除"));
+        l->setButtonWidth(l == ListOrgs ? 0 : 40);
+    }
 }
 
 // A button goes to the end of the visible column or back to the hidden one;

@@ -29,6 +29,8 @@ class QScrollArea;
 class QTabWidget;
 class QTreeWidget;
 class QTreeWidgetItem;
+class TItemListView;
+class TOptionalDateEdit;
 
 // The four code tables of the rule fields: list position to stored code.
 namespace RuleCodes {
@@ -155,10 +157,10 @@ public:
     void btnEnrollYear_AddClick();
     void btnEnrollYear_DeleteClick();
     void btnEnrollYear_InitClick();
-    void edtDeclare_StartClosePicker(QLineEdit* date);
+    void edtDeclare_StartClosePicker(TOptionalDateEdit* date);
     void edtMinBirthYearExit();
-    void edtDeclare_Start_CoachClosePicker(QLineEdit* date);
-    void edtDeclare_Start_JudgeClosePicker(QLineEdit* date);
+    void edtDeclare_Start_CoachClosePicker(TOptionalDateEdit* date);
+    void edtDeclare_Start_JudgeClosePicker(TOptionalDateEdit* date);
     void btnNewEnrollYearCoachClick();
     void btnDeleteEnrollYearCoachClick();
     void btnInitEnrollYearCoachClick();
@@ -195,14 +197,14 @@ public:
     QComboBox* cmbUnitType = nullptr;
     QLineEdit *edtOrgUnitName = nullptr, *edtShortName = nullptr, *edtOldUnitName = nullptr,
               *edtNewUnitName = nullptr, *edtNewShortName = nullptr, *edtSearchName = nullptr;
-    QListWidget* ListOrgUnits = nullptr;
+    TItemListView* ListOrgUnits = nullptr;
     QWidget *plAddUnit = nullptr, *plUnitOther = nullptr, *plSetUnitID = nullptr, *plUnitRename = nullptr,
             *plUnitMobile = nullptr, *plAddUnitDeclare = nullptr;
     QPlainTextEdit* edtUnitDeclareList = nullptr;
-    QListWidget* ListOrgSports = nullptr;
+    TItemListView* ListOrgSports = nullptr;
     QComboBox* cmbSportBase = nullptr;
     QWidget *plOrgPara_Admin = nullptr, *plOrgPara = nullptr, *plOrgNew = nullptr, *plOrgs = nullptr;
-    QListWidget* ListOrgs = nullptr;
+    TItemListView* ListOrgs = nullptr;
     QLineEdit *edtOrgID = nullptr, *edtServerAddress = nullptr, *edtOrgPrefix = nullptr,
               *edtAPP_Server_Address = nullptr, *edtParent_APP_Server_Address = nullptr, *edtParentOrgID = nullptr,
               *edtInfo_Web_Address = nullptr, *edtApp_Web_Address = nullptr, *edtInfo_Web_Page = nullptr;
@@ -210,7 +212,7 @@ public:
               *cmbEnableCoachEnroll = nullptr, *cmbEnableJudgeEnroll = nullptr;
     QComboBox *cmbSports_Duty = nullptr, *cmbSports_Duty2 = nullptr, *cmbDutyGameClass = nullptr,
               *cmbSports_Judge = nullptr, *cmbJudgeGameClass = nullptr;
-    QListWidget *ListDutys = nullptr, *ListDutyScores = nullptr, *ListJudgeGames = nullptr;
+    TItemListView *ListDutys = nullptr, *ListDutyScores = nullptr, *ListJudgeGames = nullptr;
     QLabel* lbDutySelected = nullptr;
 
     // Rule tab.
@@ -230,19 +232,19 @@ public:
     QComboBox* cmbScoreTypeNo = nullptr;
     QComboBox* cmbDelegationEnroll = nullptr;
     QWidget *plAddDelegationEnroll = nullptr, *plAddDelegation = nullptr;
-    QListWidget* listDelegations = nullptr;
+    TItemListView* listDelegations = nullptr;
     QTreeWidget* treeScoreTypes = nullptr;
     QLabel* imgSportLogo = nullptr;
 
     // Game panel.
     QLineEdit *edtGameID = nullptr, *edtEnrollYear_Game = nullptr, *edtGameName = nullptr, *edtGameAddress = nullptr,
-              *edtGameToken = nullptr, *edtStartDate = nullptr, *edtEndDate = nullptr, *edtInfoStartDate = nullptr,
-              *edtInfoEndDate = nullptr, *edtCardInfoStartDate = nullptr, *edtCardInfoEndDate = nullptr,
-              *edtEntryStartTime = nullptr, *edtEntryEndTime = nullptr, *edtEntryDelayDays = nullptr,
+              *edtGameToken = nullptr, *edtEntryStartTime = nullptr, *edtEntryEndTime = nullptr, *edtEntryDelayDays = nullptr,
               *edtMaxEntryAge = nullptr, *edtStartYear = nullptr, *edtEntryTimes = nullptr, *edtEntryTimes2 = nullptr,
-              *edtEntryFromGameID = nullptr, *edtNeedCultureStart = nullptr, *edtNeedCultureEnd = nullptr,
-              *edtScoreCounts = nullptr, *edtShowRankCounts = nullptr, *edtFeeSolo = nullptr, *edtFeeDuet = nullptr,
+              *edtEntryFromGameID = nullptr, *edtScoreCounts = nullptr, *edtShowRankCounts = nullptr, *edtFeeSolo = nullptr, *edtFeeDuet = nullptr,
               *edtFeeMulti = nullptr;
+    TOptionalDateEdit *edtStartDate = nullptr, *edtEndDate = nullptr, *edtInfoStartDate = nullptr,
+                      *edtInfoEndDate = nullptr, *edtCardInfoStartDate = nullptr, *edtCardInfoEndDate = nullptr,
+                      *edtNeedCultureStart = nullptr, *edtNeedCultureEnd = nullptr;
     QComboBox *cmbGameType = nullptr, *cmbEntrySourceType = nullptr, *cmbEntryType = nullptr;
     QPlainTextEdit *edtGame_Web_Address = nullptr, *edtEntry_Web_Address = nullptr, *edtGame_Web_Staff = nullptr;
     QLabel *imgQRCode = nullptr, *imgQRCode2 = nullptr, *imgQRCode3 = nullptr;
@@ -257,19 +259,19 @@ public:
 
     // Registration years.
     QWidget *plEnrollYear = nullptr, *plEnrollYear_Info1 = nullptr, *plEnrollYear_Info2 = nullptr;
-    QLineEdit *edtEnrollYear = nullptr, *edtMinBirthYear = nullptr, *edtEnrollYear_New = nullptr,
-              *edtSportEndDate = nullptr;
+    QLineEdit *edtEnrollYear = nullptr, *edtMinBirthYear = nullptr, *edtEnrollYear_New = nullptr;
+    TOptionalDateEdit* edtSportEndDate = nullptr;
     QPushButton *btnEnrollYear_Add = nullptr, *btnEnrollYear_Delete = nullptr, *btnEnrollYear_Init = nullptr;
     QComboBox* cmbEnrollSports = nullptr;
-    QListWidget* ListSports = nullptr;
+    TItemListView* ListSports = nullptr;
     QLineEdit *edtEnrollYear_Coach = nullptr, *edtNewEnrollYearCoach = nullptr, *edtEnrollYear_Judge = nullptr,
               *edtNewEnrollYearJudge = nullptr;
     QPushButton *btnNewEnrollYearCoach = nullptr, *btnDeleteEnrollYearCoach = nullptr,
                 *btnInitEnrollYearCoach = nullptr, *btnNewEnrollYearJudge = nullptr,
                 *btnDeleteEnrollYearJudge = nullptr, *btnInitEnrollYearJudge = nullptr;
     // The athlete tab's 19 window dates, in the loader's order of columns.
-    QList<QLineEdit*> AthleteDates;
-    std::array<QLineEdit*, 4> CoachDates{}, JudgeDates{};
+    QList<TOptionalDateEdit*> AthleteDates;
+    std::array<TOptionalDateEdit*, 4> CoachDates{}, JudgeDates{};
 
     // ---- state ------------------------------------------------------------------------
     bool EditingFlag = false;
@@ -306,7 +308,7 @@ public:
 private:
     void createControls();
     QWidget* createEnrollYearTab();
-    QWidget* createYearTab(const char* kind, QLineEdit*& yearEdit, std::array<QLineEdit*, 4>& dates,
+    QWidget* createYearTab(const char* kind, QLineEdit*& yearEdit, std::array<TOptionalDateEdit*, 4>& dates,
                            QLineEdit*& newYear, QPushButton*& add, QPushButton*& del, QPushButton*& init);
     QWidget* createGamesTab();
     QWidget* createGamePanel();
@@ -316,8 +318,10 @@ private:
     void loadYearOfKind(int kind);
     void yearOperation(int kind, const char* functitle);
     // Binding of one control to its family's begin-edit, change and commit.
-    void bindEdit(QLineEdit* edit, ParaFamily family);
-    void bindDate(QLineEdit* date, ParaFamily family, std::function<void(QLineEdit*)> closePicker);
+    // Game-side fields open an edit on entering and test LoadingFlag on a
+    // change; the registration-year fields open it on entering only.
+    void bindEdit(QLineEdit* edit, std::function<void()> exitSave, std::function<void()> validateSave);
+    void bindDate(TOptionalDateEdit* date, bool gameSide, std::function<void(TOptionalDateEdit*)> closePicker);
     void bindCombo(QComboBox* combo, std::function<void()> closePopup);
     void bindCheck(QCheckBox* box, std::function<void()> change);
     bool eventFilter(QObject* watched, QEvent* event) override;

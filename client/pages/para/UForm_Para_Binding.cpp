@@ -5,6 +5,8 @@
 
 #include "DataModule.h"
 #include "DialogService.h"
+#include "FormHelpers.h"
+#include "OptionalDateEdit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -24,30 +26,6 @@ const ParaSaveFamily saveFamilies[] = {
     {ParaFamily::Group, "Interface_Game_Para_Function", false, "setgroup", "23", "0"},
     {ParaFamily::Event, "Interface_Game_Para_Function", false, "setevent", "25", "0"},
     {ParaFamily::Team, "Interface_Game_Para_Function", false, "setdelegation", "26", "0"},
-};
-
-// Focus coming in opens an edit; focus going out ends it. Qt's line edit has
-// no signal for either.
-class FocusWatch : public QObject {
-public:
-    FocusWatch(QWidget* control, std::function<void()> in, std::function<void()> out)
-        : QObject(control), in(std::move(in)), out(std::move(out))
-    {
-        control->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::FocusIn && in)
-            in();
-        else if (event->type() == QEvent::FocusOut && out)
-            out();
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    std::function<void()> in, out;
 };
 
 }  // namespace
@@ -94,9 +72,12 @@ bool TFrmPara::FieldValueOf(const QWidget* control, QString& value)
         value = QString::number(combo->currentIndex());
         return true;
     }
+    if (const auto* date = qobject_cast<const TOptionalDateEdit*>(control)) {
+        value = BlanksRemoved(date->dateText());
+        return true;
+    }
     if (const auto* edit = qobject_cast<const QLineEdit*>(control)) {
-        // Date edits send their text without blanks, edits theirs trimmed.
-        value = control->property("dateEdit").toBool() ? BlanksRemoved(edit->text()) : edit->text().trimmed();
+        value = edit->text().trimmed();
         return true;
     }
     return false;
@@ -223,40 +204,43 @@ bool TFrmPara::SaveField(ParaFamily family, ParaCommit commit, QWidget* control,
     return reply != nullptr;
 }
 
-void TFrmPara::bindEdit(QLineEdit* edit, ParaFamily family)
+void TFrmPara::bindEdit(QLineEdit* edit, std::function<void()> exitSave, std::function<void()> validateSave)
 {
-    new FocusWatch(edit, [this] { BeginEdit(); },
-                   [this, edit, family] { SaveField(family, ParaCommit::EditExit, edit); });
-    connect(edit, &QLineEdit::textEdited, this, [this] { MarkChanged(true, true); });
-    connect(edit, &QLineEdit::returnPressed, this, [this, edit, family] {
-        // Enter validates a changed value even when no edit was opened.
-        MarkChanged(false, true);
-        SaveField(family, ParaCommit::EditExit, edit);
-    });
+    EditEvents events;
+    events.entered = [this] { BeginEdit(); };
+    events.changed = [this] { MarkChanged(true, true); };
+    // Confirming a changed text marks it even when no edit was opened.
+    events.validating = [this] { MarkChanged(false, true); };
+    if (validateSave)
+        events.validated = [validateSave](CommitCause) { validateSave(); };
+    events.left = std::move(exitSave);
+    new EditRelay(edit, std::move(events));
 }
 
-void TFrmPara::bindDate(QLineEdit* date, ParaFamily /*family*/, std::function<void(QLineEdit*)> closePicker)
+void TFrmPara::bindDate(TOptionalDateEdit* date, bool gameSide, std::function<void(TOptionalDateEdit*)> closePicker)
 {
-    date->setProperty("dateEdit", true);
-    date->setPlaceholderText(QStringLiteral("yyyy-mm-dd"));
-    new FocusWatch(date, [this] { BeginEdit(); }, [date, closePicker] { closePicker(date); });
-    connect(date, &QLineEdit::textEdited, this, [this] { MarkChanged(true, false); });
-    connect(date, &QLineEdit::returnPressed, this, [date, closePicker] { closePicker(date); });
+    DateEvents events;
+    events.entered = [this] { BeginEdit(); };
+    events.opened = [this] { BeginEdit(); };
+    events.changed = [this, gameSide] { MarkChanged(true, gameSide); };
+    if (gameSide)
+        events.checkChanged = [this] { MarkChanged(false, true); };
+    events.closedPicker = [date, closePicker] { closePicker(date); };
+    new DateRelay(date, std::move(events));
 }
 
 void TFrmPara::bindCombo(QComboBox* combo, std::function<void()> closePopup)
 {
-    new FocusWatch(combo, [this] { BeginEdit(); }, nullptr);
-    connect(combo, &QComboBox::currentIndexChanged, this, [this] { MarkChanged(true, true); });
-    // A choice made in the list (mouse or keys) is the popup closing with it.
-    connect(combo, &QComboBox::activated, this, [closePopup] { closePopup(); });
+    ComboEvents events;
+    events.entered = [this] { BeginEdit(); };
+    events.opened = [this] { BeginEdit(); };
+    events.changed = [this] { MarkChanged(true, true); };
+    events.closedPopup = std::move(closePopup);
+    new ComboRelay(combo, std::move(events));
 }
 
 void TFrmPara::bindCheck(QCheckBox* box, std::function<void()> change)
 {
-    // Only the user's click saves: a loader's programmatic check never does.
-    connect(box, &QCheckBox::clicked, this, [this, change] {
-        BeginEdit();
-        change();
-    });
+    // The click opens the edit just before the change saves it.
+    new CheckRelay(box, [this] { BeginEdit(); }, [change](bool) { change(); });
 }

@@ -7,6 +7,8 @@
 #include "DataModule_TreeBuild.h"
 #include "DialogService.h"
 #include "FormHelpers.h"
+#include "ItemListView.h"
+#include "OptionalDateEdit.h"
 #include "ShellOpen.h"
 
 #include <QCheckBox>
@@ -119,7 +121,7 @@ const GameEdit gameEdits[] = {
 };
 
 struct GameDate {
-    QLineEdit* TFrmPara::*member;
+    TOptionalDateEdit* TFrmPara::*member;
     const char* name;
     const char* column;
     const char* title;
@@ -318,7 +320,7 @@ QWidget* TFrmPara::createGamesTab()
     cmbDelegationEnroll = named(new QComboBox(plAddDelegationEnroll), "cmbDelegationEnroll");
     plAddDelegationEnroll->layout()->addWidget(cmbDelegationEnroll);
     plAddDelegation = named(new QWidget(plDelegationInfo), "plAddDelegation");
-    listDelegations = named(new QListWidget(plDelegationInfo), "listDelegations");
+    listDelegations = named(new TItemListView(plDelegationInfo), "listDelegations");
     for (QWidget* w : {static_cast<QWidget*>(plAddDelegationEnroll), plAddDelegation,
                        static_cast<QWidget*>(listDelegations)})
         plDelegationInfo->layout()->addWidget(w);
@@ -375,20 +377,21 @@ QWidget* TFrmPara::createGamePanel()
         if (e.kind == EditKind::ReadOnly)
             edit->setEnabled(false);
         else
-            bindEdit(edit, ParaFamily::Game);
+            bindEdit(edit, [this, edit] { SaveField(ParaFamily::Game, ParaCommit::EditExit, edit); }, nullptr);
         place(utf8(e.title), edit);
     }
     edtEntryFromGameID->setPlaceholderText(QStringLiteral("输入对应得赛事代码"));
     for (const GameDate& d : gameDates) {
-        QLineEdit* date = named(new QLineEdit(panel), d.name);
+        auto* date = named(new TOptionalDateEdit(panel), d.name);
         this->*d.member = date;
         date->setProperty("Hint", QString::fromLatin1(d.column));
-        bindDate(date, ParaFamily::Game,
-                 [this](QLineEdit* sender) { SaveField(ParaFamily::Game, ParaCommit::DateClosePicker, sender); });
+        bindDate(date, true, [this](TOptionalDateEdit* sender) {
+            SaveField(ParaFamily::Game, ParaCommit::DateClosePicker, sender);
+        });
         place(utf8(d.title), date);
     }
-    edtNeedCultureStart->setPlaceholderText(QStringLiteral("yyyy-mm"));
-    edtNeedCultureEnd->setPlaceholderText(QStringLiteral("yyyy-mm"));
+    edtNeedCultureStart->setDisplayFormat(QStringLiteral("yyyy-MM"));
+    edtNeedCultureEnd->setDisplayFormat(QStringLiteral("yyyy-MM"));
 
     struct GameList {
         QComboBox*& combo;
@@ -522,7 +525,9 @@ QWidget* TFrmPara::createGamePanel()
     edtSportNameNew->setToolTip(QStringLiteral("大项名称与注册项目不一致的，输入大项名称"));
     sportRow->addWidget(cmbSportEnroll, 1);
     sportRow->addWidget(edtSportNameNew, 1);
-    connect(cmbSportEnroll, &QComboBox::activated, this, [this] { cmbSportEnrollClosePopup(); });
+    ComboEvents sportEvents;
+    sportEvents.closedPopup = [this] { cmbSportEnrollClosePopup(); };
+    new ComboRelay(cmbSportEnroll, std::move(sportEvents));
     bottom->addWidget(plNewSport, 1);
     btnGoRankScore = named(new QPushButton(QStringLiteral("名次计分设置"), panel), "btnGoRankScore");
     btnGoDelegation = named(new QPushButton(QStringLiteral("参赛队伍设置"), panel), "btnGoDelegation");
@@ -732,7 +737,7 @@ void TFrmPara::LoadGameFields(const QString& /*OrgID*/, const QString& GameID)
     for (const GameEdit& e : gameEdits)
         (this->*e.member)->setText(column(this->*e.member));
     for (const GameDate& d : gameDates)
-        (this->*d.member)->setText(column(this->*d.member));
+        (this->*d.member)->setDateText(column(this->*d.member));
     if (DM->ValueInt(reply, 0, QStringLiteral("EntryFromGameID")) == 0)
         edtEntryFromGameID->clear();
 

@@ -7,6 +7,8 @@
 #include "DialogService.h"
 #include "DataModule_TreeBuild.h"
 #include "FormHelpers.h"
+#include "ItemListView.h"
+#include "OptionalDateEdit.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -106,9 +108,9 @@ QWidget* TFrmPara::createEnrollYearTab()
     for (const YearDate& d : athleteDates) {
         QWidget* panel = d.second ? plEnrollYear_Info2 : plEnrollYear_Info1;
         QGridLayout* grid = d.second ? info2 : info1;
-        auto* date = named(new QLineEdit(panel), d.name);
+        auto* date = named(new TOptionalDateEdit(panel), d.name);
         date->setProperty("Hint", QString::fromLatin1(d.column) + QLatin1Char('|') + utf8(d.title));
-        bindDate(date, ParaFamily::RegistrationYear, [this](QLineEdit* sender) { edtDeclare_StartClosePicker(sender); });
+        bindDate(date, false, [this](TOptionalDateEdit* sender) { edtDeclare_StartClosePicker(sender); });
         int& r = rows[d.second ? 1 : 0];
         grid->addWidget(new QLabel(utf8(d.label), panel), r, 0);
         grid->addWidget(date, r, 1);
@@ -120,9 +122,12 @@ QWidget* TFrmPara::createEnrollYearTab()
     info2->addWidget(new QLabel(QStringLiteral("截止申报年龄（出生年份）"), plEnrollYear_Info2), rows[1], 0);
     info2->addWidget(edtMinBirthYear, rows[1], 1);
     // The end birth year is a year-family save on exit or Enter, gated by a change.
-    bindDate(edtMinBirthYear, ParaFamily::RegistrationYear, [this](QLineEdit*) { edtMinBirthYearExit(); });
-    edtMinBirthYear->setProperty("dateEdit", false);
-    edtMinBirthYear->setPlaceholderText(QString());
+    EditEvents birthYear;
+    birthYear.entered = [this] { BeginEdit(); };
+    birthYear.changed = [this] { MarkChanged(true, false); };
+    birthYear.validated = [this](CommitCause) { edtMinBirthYearExit(); };
+    birthYear.left = [this] { edtMinBirthYearExit(); };
+    new EditRelay(edtMinBirthYear, std::move(birthYear));
 
     auto* right = new QVBoxLayout;
     edtEnrollYear_New = yearDigits(plEnrollYear, "edtEnrollYear_New");
@@ -140,11 +145,9 @@ QWidget* TFrmPara::createEnrollYearTab()
     auto* heading = new QLabel(QStringLiteral("补充申报注册项目（输入项目截止日期后，选择项目添加）"), plEnrollSports);
     heading->setWordWrap(true);
     sports->addWidget(heading);
-    edtSportEndDate = named(new QLineEdit(plEnrollSports), "edtSportEndDate");
-    edtSportEndDate->setProperty("dateEdit", true);
-    edtSportEndDate->setPlaceholderText(QStringLiteral("yyyy-mm-dd"));
+    edtSportEndDate = named(new TOptionalDateEdit(plEnrollSports), "edtSportEndDate");
     cmbEnrollSports = named(new QComboBox(plEnrollSports), "cmbEnrollSports");
-    ListSports = named(new QListWidget(plEnrollSports), "ListSports");
+    ListSports = named(new TItemListView(plEnrollSports), "ListSports");
     sports->addWidget(edtSportEndDate);
     sports->addWidget(cmbEnrollSports);
     sports->addWidget(ListSports, 1);
@@ -153,7 +156,7 @@ QWidget* TFrmPara::createEnrollYearTab()
     return tab;
 }
 
-QWidget* TFrmPara::createYearTab(const char* kind, QLineEdit*& yearEdit, std::array<QLineEdit*, 4>& dates,
+QWidget* TFrmPara::createYearTab(const char* kind, QLineEdit*& yearEdit, std::array<TOptionalDateEdit*, 4>& dates,
                                  QLineEdit*& newYear, QPushButton*& add, QPushButton*& del, QPushButton*& init)
 {
     const bool coach = QByteArray(kind) == "Coach";
@@ -169,9 +172,9 @@ QWidget* TFrmPara::createYearTab(const char* kind, QLineEdit*& yearEdit, std::ar
     int r = 1;
     for (std::size_t i = 0; i < 4; ++i) {
         const YearDate& d = staffDates[i];
-        auto* date = named(new QLineEdit(tab), (QByteArray(d.name) + suffix).constData());
+        auto* date = named(new TOptionalDateEdit(tab), (QByteArray(d.name) + suffix).constData());
         date->setProperty("Hint", QString::fromLatin1(d.column) + QLatin1Char('|') + utf8(d.title));
-        bindDate(date, ParaFamily::RegistrationYear, [this, coach](QLineEdit* sender) {
+        bindDate(date, false, [this, coach](TOptionalDateEdit* sender) {
             if (coach)
                 edtDeclare_Start_CoachClosePicker(sender);
             else
@@ -225,9 +228,9 @@ void TFrmPara::LoadAthleteEnrollYear()
         LoadingFlag = true;
         edtEnrollYear->clear();
         edtMinBirthYear->clear();
-        for (QLineEdit* d : AthleteDates)
-            d->clear();
-        edtSportEndDate->clear();
+        for (TOptionalDateEdit* d : AthleteDates)
+            d->clearDate();
+        edtSportEndDate->clearDate();
         cmbEnrollSports->setCurrentIndex(-1);
         AthleteYearInitFlag = -1;
         btnEnrollYear_Init->hide();
@@ -243,12 +246,12 @@ void TFrmPara::LoadAthleteEnrollYear()
     };
     edtEnrollYear->setText(TDM::ArrayText(rows, 0, QStringLiteral("EnrollYear")));
     for (int i = 0; i < 4; ++i)
-        AthleteDates[i]->setText(column(AthleteDates[i]));
+        AthleteDates[i]->setDateText(column(AthleteDates[i]));
     const bool gunOrg = login.orgfunctype == 10;
     plEnrollYear_Info2->setVisible(!gunOrg);
     if (!gunOrg) {
         for (int i = 4; i < AthleteDates.size(); ++i)
-            AthleteDates[i]->setText(column(AthleteDates[i]));
+            AthleteDates[i]->setDateText(column(AthleteDates[i]));
         edtMinBirthYear->setText(TDM::ArrayText(rows, 0, QStringLiteral("EndBirthYear")));
     }
     AthleteYearInitFlag = TDM::ArrayInt(rows, 0, QStringLiteral("InitFlag"));
@@ -257,7 +260,7 @@ void TFrmPara::LoadAthleteEnrollYear()
     edtEnrollYear_New->clear();
     LoadingFlag = false;
 
-    edtSportEndDate->clear();
+    edtSportEndDate->clearDate();
     cmbEnrollSports->clear();
     JsonValue request = JsonValue::object();
     request.add("orgid", login.orgid);
@@ -290,14 +293,12 @@ void TFrmPara::LoadSportAddons(const QString& EnrollYear)
     const int count = reply ? DM->RowCountMsg(reply, message) : 0;
     for (int i = 0; i < count; ++i) {
         const QString sport = DM->ValueTextMsg(reply, i, QStringLiteral("sportname"), message);
-        auto* item = new QListWidgetItem(QStringLiteral("补充申报项目：") + sport, ListSports);
-        item->setData(TDM::ListDetailRole,
-                      QStringLiteral("申报截止日期：") + DM->ValueTextMsg(reply, i, QStringLiteral("enddate"), message));
-        item->setData(TDM::ListButtonTextRole, QStringLiteral("删除"));
         JsonValue data = JsonValue::object();
         data.add("sportname", sport);
         data.add("enrollyear", DM->ValueTextMsg(reply, i, QStringLiteral("enrollyear"), message));
-        item->setData(TDM::ListDataRole, QVariant::fromValue(data));
+        ListSports->AddItem(QStringLiteral("补充申报项目：") + sport,
+                            QStringLiteral("申报截止日期：") + DM->ValueTextMsg(reply, i, QStringLiteral("enddate"), message),
+                            std::move(data), QStringLiteral("删除"));
     }
 }
 
@@ -306,7 +307,7 @@ void TFrmPara::loadYearOfKind(int kind)
     EditingFlag = false;
     ModifiedFlag = false;
     QLineEdit* yearEdit = kind == 1 ? edtEnrollYear_Coach : edtEnrollYear_Judge;
-    const std::array<QLineEdit*, 4>& dates = kind == 1 ? CoachDates : JudgeDates;
+    const std::array<TOptionalDateEdit*, 4>& dates = kind == 1 ? CoachDates : JudgeDates;
     QLineEdit* newYear = kind == 1 ? edtNewEnrollYearCoach : edtNewEnrollYearJudge;
     QPushButton* init = kind == 1 ? btnInitEnrollYearCoach : btnInitEnrollYearJudge;
     QPushButton* del = kind == 1 ? btnDeleteEnrollYearCoach : btnDeleteEnrollYearJudge;
@@ -319,10 +320,10 @@ void TFrmPara::loadYearOfKind(int kind)
     LoadingFlag = true;
     if (rows && rows->size() > 0) {
         yearEdit->setText(TDM::ArrayText(rows, 0, QStringLiteral("EnrollYear")));
-        for (QLineEdit* d : dates) {
+        for (TOptionalDateEdit* d : dates) {
             QString name, title;
             SplitHint(d->property("Hint").toString(), name, title);
-            d->setText(TDM::ArrayText(rows, 0, name));
+            d->setDateText(TDM::ArrayText(rows, 0, name));
         }
         flag = TDM::ArrayInt(rows, 0, QStringLiteral("InitFlag"));
         init->setVisible(flag == 0);
@@ -330,8 +331,8 @@ void TFrmPara::loadYearOfKind(int kind)
         newYear->clear();
     } else {
         yearEdit->clear();
-        for (QLineEdit* d : dates)
-            d->clear();
+        for (TOptionalDateEdit* d : dates)
+            d->clearDate();
         flag = -1;
         init->hide();
         del->hide();
@@ -420,7 +421,7 @@ void TFrmPara::btnEnrollYear_InitClick()
     }
 }
 
-void TFrmPara::edtDeclare_StartClosePicker(QLineEdit* date)
+void TFrmPara::edtDeclare_StartClosePicker(TOptionalDateEdit* date)
 {
     QString value;
     FieldValueOf(date, value);
@@ -434,7 +435,7 @@ void TFrmPara::edtMinBirthYearExit()
               true, SaveKeys{true, false, QStringLiteral("0")});
 }
 
-void TFrmPara::edtDeclare_Start_CoachClosePicker(QLineEdit* date)
+void TFrmPara::edtDeclare_Start_CoachClosePicker(TOptionalDateEdit* date)
 {
     QString value;
     FieldValueOf(date, value);
@@ -442,7 +443,7 @@ void TFrmPara::edtDeclare_Start_CoachClosePicker(QLineEdit* date)
               SaveKeys{true, false, QStringLiteral("1")});
 }
 
-void TFrmPara::edtDeclare_Start_JudgeClosePicker(QLineEdit* date)
+void TFrmPara::edtDeclare_Start_JudgeClosePicker(TOptionalDateEdit* date)
 {
     QString value;
     FieldValueOf(date, value);

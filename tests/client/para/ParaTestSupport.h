@@ -8,9 +8,11 @@
 #include "ShellOpen.h"
 #include "datamodule/TreesTestSupport.h"
 #include "UForm_Para.h"
+#include "WaitUntil.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -105,13 +107,18 @@ protected:
     void leave(const char* name) { focusOut(control<QWidget>(name)); }
     void pressEnter(const char* name) { QTest::keyClick(control<QWidget>(name), Qt::Key_Return); }
 
-    // Opens the list and picks the item as a user does.
+    // Opens the list and picks the item with the keys, as a user does.
     void choose(const char* name, int index)
     {
         QComboBox* combo = control<QComboBox>(name);
         focusIn(combo);
-        combo->setCurrentIndex(index);
-        emit combo->activated(index);
+        combo->showPopup();
+        ASSERT_TRUE(waitUntil([&] { return combo->view()->isVisible(); }, 2000));
+        combo->view()->setCurrentIndex(combo->model()->index(index, 0));
+        QTest::keyClick(combo->view(), Qt::Key_Return);
+        ASSERT_TRUE(waitUntil([&] { return !combo->view()->isVisible(); }, 2000));
+        // The closed popup is reported once the closing event is done.
+        QCoreApplication::processEvents();
     }
 
     void clickBox(const char* name) { QTest::mouseClick(control<QCheckBox>(name), Qt::LeftButton); }

@@ -3,6 +3,8 @@
 // failure text.
 #include "ParaTestSupport.h"
 
+#include "OptionalDateEdit.h"
+
 #include <algorithm>
 
 namespace {
@@ -232,10 +234,9 @@ TEST_F(ParaBindingTest, RegistrationYearSavesCarryTheirKindsKeys)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.control);
         server().clearRequests();
-        control<QLineEdit>(c.control)->setText("x");
+        if (auto* date = qobject_cast<TOptionalDateEdit*>(control<QLineEdit>(c.control)))
+            date->setDateText("2020-01-01");
         typeInto(c.control, u8(c.typed));
-        if (!*c.typed)
-            QTest::keyClick(control<QLineEdit>(c.control), Qt::Key_Backspace);
         leave(c.control);
         const auto saves = titled("Interface_Org_Para_Function", "setenrollyear");
         ASSERT_EQ(saves.size(), 1u);
