@@ -2,4 +2,5 @@
 quorvane_client_test(test_para
   client/para/test_para_shell.cpp
   client/para/test_para_binding.cpp
+  client/para/test_para_rules.cpp
 )

@@ -709,7 +709,7 @@ void TFrmPara::LoadEventFields(const QString&, const QString&, const QString&, c
 
 void TFrmPara::plVBGameParaResize()
 {
-    const int height = plVBGamePara->viewport()->height();
+    const int height = plVBGamePara->height();
     plGamePara->resize(plVBGamePara->viewport()->width(), height > 840 ? height : 840);
 }
 
