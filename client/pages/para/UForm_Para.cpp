@@ -591,7 +591,8 @@ void TFrmPara::Control_OrgInfoChange()
             edtNewGame_Sport->addItem(cmbSportEnroll->itemText(i));
         edtNewGame_Sport->setCurrentIndex(-1);
 
-        QString sql = QStringLiteral("select gameID,GameName from Info_Games where OrgID=") +
+        // The name first: a server may name the result columns by position in the field list.
+        QString sql = QStringLiteral("select GameName,gameID from Info_Games where OrgID=") +
                       TInterfaceFunc::QuotedSql(login.orgid) + QStringLiteral(" ");
         if (CurrentGameID < 1) {
             bool yearOk = false;

@@ -782,7 +782,7 @@ void TFrmPara::LoadGameFields(const QString& /*OrgID*/, const QString& GameID)
             QStringLiteral(" order by ScoreTypeNo"),
         false, QStringLiteral("ScoreTypeNo"), &ScoreTypeIDList);
     DM->FillComboFromSql(cmbDelegationEnroll, QStringLiteral("fUnitName"),
-                         QStringLiteral("select OrgID,fUnitID,fUnitName,fUnitShortName from Info_Unit where orgid=") +
+                         QStringLiteral("select fUnitName,OrgID,fUnitID,fUnitShortName from Info_Unit where orgid=") +
                              org + QStringLiteral(" and Type=0 order by fUnitName"),
                          false);
 }

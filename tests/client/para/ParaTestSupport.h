@@ -21,6 +21,7 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -32,6 +33,12 @@ inline QString u8(const char* text)
 inline devserver::Reply rowsJson(const char* json)
 {
     return devserver::Reply::rows(parsedJson(json), 8);
+}
+
+inline bool hasKey(const devserver::RecordedRequest& r, const char* key)
+{
+    const auto keys = r.keys();
+    return std::find(keys.begin(), keys.end(), key) != keys.end();
 }
 
 class ParaTest : public DataModuleTest {

@@ -17,12 +17,6 @@ const char* kGameRow = R"([{"GameID":"7","EnrollYear":"2024","GameName":"市运�
  "EntryFromGameID":"0","StartDate":"2024-06-01","NeedCultureStart":"2010-01","GameToken":"TK",
  "Info_Web_Address":"http://x/info","Entry_Web_Address":"http://x/entry","RuleFlag":"1"}])";
 
-bool hasKey(const devserver::RecordedRequest& r, const char* key)
-{
-    const auto keys = r.keys();
-    return std::find(keys.begin(), keys.end(), key) != keys.end();
-}
-
 }  // namespace
 
 class ParaBindingTest : public ParaTest {
