@@ -195,7 +195,7 @@ create table if not exists Entry_Game_WhiteList_IDCard (
 
 insert into Info_Games (OrgID, GameID, GameName, GameType, GameAddress, GameCode, EnrollYear, EntrySourceType) values
   ('DEMO01', 1, '示范市第一届运动会', '1', '示范市体育中心', 'SFYH2024', '2024', 0);
-update Info_Games set StartDate = '2024-06-01', EndDate = '2024-06-05', InfoStartDate = '2024-05-01',
+update Info_Games set GameType = '21', StartDate = '2024-06-01', EndDate = '2024-06-05', InfoStartDate = '2024-05-01',
   InfoEndDate = '2024-07-31', EntryStartTime = '08:00', EntryEndTime = '18:00', InfoStatus = 1, EntryStatus = 1,
   Info_Web_Address = 'http://127.0.0.1:6818/game/1', Entry_Web_Address = 'http://127.0.0.1:6818/entry/1',
   GameToken = 'DEMO-TOKEN-1'

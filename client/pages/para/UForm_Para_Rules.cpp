@@ -32,6 +32,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace RuleCodes {
 const std::array<int, 20> GameTypeCodes = {8, 9, 10, 11, 12, 13, 14, 15, 16, 19, 21, 22, 23, 24, 25, 30, 35, 36, 48, 49};
 const std::array<const char*, 20> GameTypeLabels = {
@@ -242,7 +244,7 @@ QWidget* TFrmPara::createGamesTab()
     row->setContentsMargins(0, 0, 0, 0);
     treeGameInfo = named(new QTreeWidget(tab), "treeGameInfo");
     treeGameInfo->setHeaderHidden(true);
-    treeGameInfo->setFixedWidth(340);
+    treeGameInfo->setFixedWidth(300);
     treeGameInfo->setContextMenuPolicy(Qt::CustomContextMenu);
     treeGameInfo->installEventFilter(this);
     row->addWidget(treeGameInfo);
@@ -347,8 +349,14 @@ QWidget* TFrmPara::createGamePanel()
     outer->addLayout(grid);
     int row = 0;
     int col = 0;
+    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(3, 1);
     auto place = [&](const QString& title, QWidget* control) {
-        grid->addWidget(new QLabel(title, panel), row, col * 2);
+        // Long titles wrap, so the two pairs of a row fit the panel.
+        auto* label = new QLabel(title, panel);
+        label->setWordWrap(true);
+        label->setMinimumWidth(100);
+        grid->addWidget(label, row, col * 2);
         grid->addWidget(control, row, col * 2 + 1);
         if (++col == 2) {
             col = 0;
@@ -434,7 +442,7 @@ QWidget* TFrmPara::createGamePanel()
     for (const GameCheck& c : gameChecks) {
         auto* box = named(new QCheckBox(utf8(c.title), panel), c.name);
         box->setProperty("Hint", QString::fromLatin1(c.column));
-        checks->addWidget(box, n / 3, n % 3);
+        checks->addWidget(box, n / 2, n % 2);
         ++n;
         if (c.path == 'R') {
             box->setEnabled(false);
@@ -551,6 +559,7 @@ void TFrmPara::showOnly(QWidget* shown)
         if (p != shown)
             p->hide();
     shown->show();
+    plVBGameParaResize();
 }
 
 void TFrmPara::cmbGamesChange()
@@ -710,7 +719,10 @@ void TFrmPara::LoadEventFields(const QString&, const QString&, const QString&, c
 void TFrmPara::plVBGameParaResize()
 {
     const int height = plVBGamePara->height();
-    plGamePara->resize(plVBGamePara->viewport()->width(), height > 840 ? height : 840);
+    // The record panel never gets less than its rows need, so none is crushed.
+    const QSize least = plGamePara->minimumSizeHint();
+    plGamePara->resize(std::max(plVBGamePara->viewport()->width(), least.width()),
+                       std::max(height > 840 ? height : 840, least.height()));
 }
 
 void TFrmPara::LoadGameFields(const QString& /*OrgID*/, const QString& GameID)
