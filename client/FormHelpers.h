@@ -150,6 +150,9 @@ private:
     void confirm(CommitCause cause)
     {
         typed = false;
+        // A read-only field has nothing the user could confirm.
+        if (static_cast<QLineEdit*>(parent())->isReadOnly())
+            return;
         if (events.validating)
             events.validating();
         if (events.validated)
@@ -170,7 +173,10 @@ struct ComboEvents {
 
 // The events of a combo box. Qt hides the popup before it sets the chosen
 // item, so closedPopup comes once the event that closed it is done: a handler
-// reads the new choice.
+// reads the new choice. A choice made without the popup (the arrow keys or
+// the wheel on the closed box) ends as a popup choice does, so it is saved
+// too; so does the typed text of an editable box, confirmed by Enter or by
+// leaving the box after typing.
 class ComboRelay : public QObject {
 public:
     ComboRelay(QComboBox* combo, ComboEvents events) : QObject(combo), events(std::move(events))
@@ -182,6 +188,13 @@ public:
             if (this->events.changed)
                 this->events.changed();
         });
+        // The popup's own choice comes after its closing, which reports it already.
+        connect(combo, &QComboBox::activated, this, [this] {
+            if (!closing && !(popup && popup->isVisible()))
+                reportClosed();
+        });
+        if (QLineEdit* edit = combo->lineEdit())
+            connect(edit, &QLineEdit::textEdited, this, [this] { typed = true; });
     }
 
 protected:
@@ -191,22 +204,42 @@ protected:
             if (event->type() == QEvent::Show && events.opened)
                 events.opened();
             else if (event->type() == QEvent::Hide)
-                QMetaObject::invokeMethod(this, [this] {
-                    if (events.closedPopup)
-                        events.closedPopup();
-                }, Qt::QueuedConnection);
+                reportClosed();
         } else if (isFieldFocusMove(event) && !(popup && popup->isVisible())) {
             // The box's own popup moves the focus around; that is not leaving.
-            const auto& handler = event->type() == QEvent::FocusIn ? events.entered : events.left;
+            const bool entering = event->type() == QEvent::FocusIn;
+            if (!entering && typed) {
+                typed = false;
+                reportClosed();
+            }
+            const auto& handler = entering ? events.entered : events.left;
             if (handler)
                 handler();
+        } else if (event->type() == QEvent::KeyPress && typed) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if (isEnterKey(key->key()) && !key->isAutoRepeat()) {
+                typed = false;
+                reportClosed();
+            }
         }
         return QObject::eventFilter(watched, event);
     }
 
 private:
+    void reportClosed()
+    {
+        closing = true;
+        QMetaObject::invokeMethod(this, [this] {
+            closing = false;
+            if (events.closedPopup)
+                events.closedPopup();
+        }, Qt::QueuedConnection);
+    }
+
     ComboEvents events;
     QPointer<QWidget> popup;
+    bool closing = false;
+    bool typed = false;
 };
 
 struct DateEvents {

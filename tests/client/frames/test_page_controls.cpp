@@ -1,5 +1,6 @@
 // The controls and field events the pages share, driven as a user drives them:
 // each relay reports once per user action and in the order a page's save needs.
+#include "PageTestSupport.h"
 #include "WaitUntil.h"
 
 #include "ComboEdit.h"
@@ -136,6 +137,15 @@ TEST_F(EditRelayTest, EveryEnterIsAConfirmation)
     EXPECT_EQ(log.count(QStringLiteral("validated:enter")), 2);
 }
 
+TEST_F(EditRelayTest, ReadOnlyFieldConfirmsNothing)
+{
+    edit->setReadOnly(true);
+    focus(edit);
+    QTest::keyClick(edit, Qt::Key_Return);
+    leave();
+    EXPECT_EQ(log, (QStringList{"entered", "left"}));
+}
+
 TEST_F(EditRelayTest, LoaderTextIsOnlyAChange)
 {
     focus(edit);
@@ -263,6 +273,22 @@ TEST_F(ComboRelayTest, EscapeClosesWithoutAChoice)
     EXPECT_EQ(log, (QStringList{"opened", "closed:-1"}));
 }
 
+TEST_F(ComboRelayTest, ChoiceByKeysOnTheClosedBoxEndsAsAPopupChoice)
+{
+    PageDrive::enterField(combo);
+    QTest::keyClick(combo, Qt::Key_Down);
+    ASSERT_TRUE(waitUntil([&] { return closed(); }, 2000));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(log, (QStringList{"entered", "changed:0", "closed:0"}));
+}
+
+TEST_F(ComboRelayTest, PopupChoiceIsReportedOnce)
+{
+    PageDrive::chooseItem(combo, 1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(log.filter(QStringLiteral("closed")), (QStringList{"closed:1"}));
+}
+
 TEST_F(ComboRelayTest, LoadersChoiceIsOnlyAChange)
 {
     combo->setCurrentIndex(2);
@@ -307,14 +333,40 @@ TEST_F(ComboEditTest, DoubleClickOnTheTextIsReported)
     EXPECT_EQ(log.count(QStringLiteral("double")), 1);
 }
 
-TEST_F(ComboEditTest, TypedTextIsTheValueAndNoNewItem)
+TEST_F(ComboEditTest, TypedTextIsTheValueAndIsConfirmedOnce)
 {
+    // Keys reach an editable box through the box, which has the focus.
     focus(combo->lineEdit());
     combo->lineEdit()->selectAll();
-    QTest::keyClicks(combo->lineEdit(), "abc");
-    QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
+    QTest::keyClicks(combo, "abc");
+    QTest::keyClick(combo, Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([&] { return log.contains(QStringLiteral("closed")); }, 2000));
+    leave();
+    QCoreApplication::processEvents();
     EXPECT_EQ(combo->currentText(), QStringLiteral("abc"));
     EXPECT_EQ(combo->count(), 2);
+    EXPECT_EQ(log, (QStringList{"focus", "closed"}));
+
+    // A typed text that names an item chooses it as well: still one report.
+    combo->addItem(QStringLiteral("xyz"));
+    log.clear();
+    focus(combo->lineEdit());
+    combo->lineEdit()->selectAll();
+    QTest::keyClicks(combo, "xyz");
+    QTest::keyClick(combo, Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([&] { return log.contains(QStringLiteral("closed")); }, 2000));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(combo->currentIndex(), 2);
+    EXPECT_EQ(log, (QStringList{"focus", "closed"}));
+}
+
+TEST_F(ComboEditTest, LeavingAfterTypingConfirmsTheText)
+{
+    focus(combo->lineEdit());
+    QTest::keyClicks(combo, "x");
+    leave();
+    ASSERT_TRUE(waitUntil([&] { return log.contains(QStringLiteral("closed")); }, 2000));
+    EXPECT_EQ(log, (QStringList{"focus", "closed"}));
 }
 
 // ---- the optional date edit ----------------------------------------------------------
@@ -668,6 +720,48 @@ TEST_F(ItemListViewTest, FillRepaintsOnceThoughEventsRunMidway)
     fill(false);
     QCoreApplication::processEvents();
     EXPECT_GT(counter.paints, 1) << "an unguarded fill paints midway: the count above means something";
+}
+
+}  // namespace
+
+// ---- the shared page drive -----------------------------------------------------
+
+namespace {
+
+// The page tests' drive reaches every relay once per action, as a user does.
+TEST_F(PageControlsTest, PageDriveFiresEachRelayOncePerAction)
+{
+    auto* edit = add(new QLineEdit);
+    auto* combo = add(new QComboBox);
+    combo->addItems({QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2")});
+    auto* date = add(new TOptionalDateEdit);
+    auto* box = add(new QCheckBox(QStringLiteral("box")));
+    EditEvents editEvents;
+    editEvents.entered = logs("edit:entered");
+    editEvents.validated = [this](CommitCause) { log.push_back(QStringLiteral("edit:validated")); };
+    editEvents.left = logs("edit:left");
+    new EditRelay(edit, std::move(editEvents));
+    ComboEvents comboEvents;
+    comboEvents.closedPopup = [&] { log.push_back(QStringLiteral("combo:closed:%1").arg(combo->currentIndex())); };
+    new ComboRelay(combo, std::move(comboEvents));
+    DateEvents dateEvents;
+    dateEvents.opened = logs("date:opened");
+    dateEvents.closedPicker = [&] { log.push_back(QStringLiteral("date:closed:") + date->dateText()); };
+    new DateRelay(date, std::move(dateEvents));
+    new CheckRelay(box, logs("box:clicked"), [this](bool) { log.push_back(QStringLiteral("box:changed")); });
+    show();
+
+    PageDrive::enterField(edit);
+    PageDrive::type(edit, utf8Text("滨江a"));
+    PageDrive::pressEnter(edit);
+    PageDrive::leaveField(edit);
+    PageDrive::chooseItem(combo, 2);
+    PageDrive::pickDate(date, QDate(2024, 3, 9));
+    PageDrive::enterField(other);
+    PageDrive::clickTick(box);
+    EXPECT_EQ(edit->text(), utf8Text("滨江a"));
+    EXPECT_EQ(log, (QStringList{"edit:entered", "edit:validated", "edit:left", "combo:closed:2", "date:opened",
+                                "date:closed:2024-03-09", "box:clicked", "box:changed"}));
 }
 
 }  // namespace

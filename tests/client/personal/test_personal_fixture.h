@@ -2,7 +2,7 @@
 // The user centre over a data module pointed at the stand-in, with a main
 // window and a login window to log out to, dialogs answered by the script.
 
-#include "DataModuleTestSupport.h"
+#include "PageTestSupport.h"
 
 #include "DialogService.h"
 #include "FrmMainNew.h"
@@ -21,12 +21,7 @@
 #include <string>
 #include <vector>
 
-inline QString utf8Text(const char* text)
-{
-    return QString::fromUtf8(text);
-}
-
-class PersonalTest : public DataModuleTest {
+class PersonalTest : public PageTest {
 protected:
     void SetUp() override
     {
@@ -56,41 +51,7 @@ protected:
         DataModuleTest::TearDown();
     }
 
-    template <typename T>
-    T* control(const char* name) const
-    {
-        T* found = page->findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(found, nullptr) << name;
-        return found;
-    }
-
-    // A mouse click where the user can reach the button; the panels that no
-    // operation shows are driven through the button's own click.
-    void click(const char* name)
-    {
-        QPushButton* button = control<QPushButton>(name);
-        if (button->isVisible())
-            QTest::mouseClick(button, Qt::LeftButton);
-        else
-            button->click();
-    }
-
-    void type(const char* name, const QString& text)
-    {
-        QLineEdit* edit = control<QLineEdit>(name);
-        edit->clear();
-        // QTest types only ASCII keys; other characters go as key text.
-        for (const QChar c : text) {
-            if (c.unicode() < 128) {
-                QTest::keyClick(edit, c.toLatin1());
-                continue;
-            }
-            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-            QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
-            QApplication::sendEvent(edit, &press);
-            QApplication::sendEvent(edit, &release);
-        }
-    }
+    QWidget* pageRoot() const override { return page.get(); }
 
     // Path segments of a request after the local address and the user id.
     static std::vector<std::string> tail(const devserver::RecordedRequest& req)
