@@ -3,8 +3,8 @@
 // the shell answered by their scripts, the user driving it with focus,
 // typing and clicks.
 
-#include "DataModuleTestSupport.h"
 #include "DialogService.h"
+#include "PageTestSupport.h"
 #include "ShellOpen.h"
 #include "datamodule/TreesTestSupport.h"
 #include "UForm_Para.h"
@@ -27,7 +27,7 @@
 
 inline QString u8(const char* text)
 {
-    return QString::fromUtf8(text);
+    return utf8Text(text);
 }
 
 inline devserver::Reply rowsJson(const char* json)
@@ -41,11 +41,13 @@ inline bool hasKey(const devserver::RecordedRequest& r, const char* key)
     return std::find(keys.begin(), keys.end(), key) != keys.end();
 }
 
-class ParaTest : public DataModuleTest {
+class ParaTest : public PageTest {
 protected:
+    QWidget* pageRoot() const override { return page.get(); }
+
     void SetUp() override
     {
-        DataModuleTest::SetUp();
+        PageTest::SetUp();
         DialogService::UseScript(true);
         DialogService::ClearShownTexts();
         ShellOpen::UseScript(true);
@@ -63,6 +65,7 @@ protected:
         DM->DocumentsFolder = filePath("Documents");
         page = std::make_unique<TFrmPara>();
         page->resize(1400, 900);
+        page->show();
     }
 
     void TearDown() override
@@ -70,7 +73,7 @@ protected:
         page.reset();
         ShellOpen::UseScript(false);
         DialogService::UseScript(false);
-        DataModuleTest::TearDown();
+        PageTest::TearDown();
     }
 
     void open(int mode)
@@ -79,57 +82,12 @@ protected:
         page->ApplyParaMode(nullptr);
     }
 
-    template <typename T>
-    T* control(const char* name) const
-    {
-        T* found = page->findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(found, nullptr) << name;
-        return found;
-    }
-
-    static void focusIn(QWidget* w)
-    {
-        QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
-        QApplication::sendEvent(w, &in);
-    }
-    static void focusOut(QWidget* w)
-    {
-        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
-        QApplication::sendEvent(w, &out);
-    }
-
-    // Enters the edit, replaces its text as a user types it; leave it with leave().
+    // Enters the field and types its new text.
     void typeInto(const char* name, const QString& text)
     {
-        QLineEdit* edit = control<QLineEdit>(name);
-        focusIn(edit);
-        edit->selectAll();
-        QTest::keyClick(edit, Qt::Key_Backspace);
-        // Key events with their text: QTest's key clicks know only ASCII.
-        for (const QChar ch : text) {
-            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
-            QApplication::sendEvent(edit, &press);
-        }
+        enterField(name);
+        type(name, text);
     }
-    void leave(const char* name) { focusOut(control<QWidget>(name)); }
-    void pressEnter(const char* name) { QTest::keyClick(control<QWidget>(name), Qt::Key_Return); }
-
-    // Opens the list and picks the item with the keys, as a user does.
-    void choose(const char* name, int index)
-    {
-        QComboBox* combo = control<QComboBox>(name);
-        focusIn(combo);
-        combo->showPopup();
-        ASSERT_TRUE(waitUntil([&] { return combo->view()->isVisible(); }, 2000));
-        combo->view()->setCurrentIndex(combo->model()->index(index, 0));
-        QTest::keyClick(combo->view(), Qt::Key_Return);
-        ASSERT_TRUE(waitUntil([&] { return !combo->view()->isVisible(); }, 2000));
-        // The closed popup is reported once the closing event is done.
-        QCoreApplication::processEvents();
-    }
-
-    void clickBox(const char* name) { QTest::mouseClick(control<QCheckBox>(name), Qt::LeftButton); }
-    void click(const char* name) { control<QPushButton>(name)->click(); }
 
     std::vector<devserver::RecordedRequest> titled(const std::string& method, const std::string& functitle) const
     {

@@ -94,7 +94,7 @@ TEST_F(ParaBindingTest, GameEditSavesTrimmedTextOnceWithTheGameKeys)
 {
     typeInto("edtGameAddress", u8(" 新体育馆 "));
     pressEnter("edtGameAddress");
-    leave("edtGameAddress");
+    leaveField("edtGameAddress");
     const auto saves = gameSaves();
     ASSERT_EQ(saves.size(), 1u);
     const auto& r = saves[0];
@@ -114,13 +114,13 @@ TEST_F(ParaBindingTest, GameEditSavesTrimmedTextOnceWithTheGameKeys)
 
 TEST_F(ParaBindingTest, GameEditEnteredAndLeftUnchangedIsStillSent)
 {
-    focusIn(control<QLineEdit>("edtGameName"));
-    leave("edtGameName");
+    enterField("edtGameName");
+    leaveField("edtGameName");
     const auto saves = gameSaves();
     ASSERT_EQ(saves.size(), 1u);
     EXPECT_EQ(saves[0].value("fieldvalue"), "市运会");
     // Leaving again without entering sends nothing more.
-    leave("edtGameName");
+    leaveField("edtGameName");
     EXPECT_EQ(gameSaves().size(), 1u);
 }
 
@@ -128,7 +128,7 @@ TEST_F(ParaBindingTest, EntryFromGameZeroShowsEmptyAndTypedValueSaves)
 {
     EXPECT_EQ(page->edtEntryFromGameID->text(), QString());
     typeInto("edtEntryFromGameID", "12");
-    leave("edtEntryFromGameID");
+    leaveField("edtEntryFromGameID");
     ASSERT_EQ(gameSaves().size(), 1u);
     EXPECT_EQ(gameSaves()[0].value("fieldvalue"), "12");
 }
@@ -137,12 +137,12 @@ TEST_F(ParaBindingTest, CheckBoxesSaveOnTheUsersClickOnly)
 {
     page->findChild<QCheckBox*>("chkEntryStatus")->setChecked(true);  // a program's change
     EXPECT_TRUE(gameSaves().empty());
-    clickBox("chkEntryStatus");
-    clickBox("chkEntryStatus");
-    clickBox("chkNeedXMLApprove");
+    clickTick("chkEntryStatus");
+    clickTick("chkEntryStatus");
+    clickTick("chkNeedXMLApprove");
     // Status closes the game: ticking stores 0.
     EXPECT_FALSE(page->chkStatus->isChecked());
-    clickBox("chkStatus");
+    clickTick("chkStatus");
     const auto saves = gameSaves();
     ASSERT_EQ(saves.size(), 4u);
     EXPECT_EQ(saves[0].value("fieldname"), "EntryStatus");
@@ -173,20 +173,20 @@ TEST_F(ParaBindingTest, ListsSendTheirCodesAndNothingWithoutAChange)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.combo);
         server().clearRequests();
-        choose(c.combo, c.position);
+        chooseItem(c.combo, c.position);
         const auto saves = gameSaves();
         ASSERT_EQ(saves.size(), 1u);
         EXPECT_EQ(saves[0].value("fieldname"), c.column);
         EXPECT_EQ(saves[0].value("fieldvalue"), c.value);
         // The same choice again changes nothing and sends nothing.
-        choose(c.combo, c.position);
+        chooseItem(c.combo, c.position);
         EXPECT_EQ(gameSaves().size(), 1u);
     }
 }
 
 TEST_F(ParaBindingTest, LoaderFillsWithoutSendingEvenWithAnEditLeftOpen)
 {
-    focusIn(control<QLineEdit>("edtGameName"));
+    enterField("edtGameName");
     page->EditingFlag = true;
     page->LoadGameFields("ORG1", "7");
     EXPECT_FALSE(page->EditingFlag);
@@ -199,7 +199,7 @@ TEST_F(ParaBindingTest, FailedSaveShowsTheTextAndKeepsTheValue)
 {
     server().answer(Role::Org, "Interface_Game_Para_Function", Reply::error(-5, "保存失败：无权限"), "setgame");
     typeInto("edtGameName", u8("新名称"));
-    leave("edtGameName");
+    leaveField("edtGameName");
     EXPECT_EQ(DialogService::ShownTexts(), QStringList{u8("保存失败：无权限")});
     EXPECT_EQ(page->edtGameName->text(), u8("新名称"));
     EXPECT_FALSE(page->EditingFlag);
@@ -230,8 +230,15 @@ TEST_F(ParaBindingTest, RegistrationYearSavesCarryTheirKindsKeys)
         server().clearRequests();
         if (auto* date = qobject_cast<TOptionalDateEdit*>(control<QLineEdit>(c.control)))
             date->setDateText("2020-01-01");
-        typeInto(c.control, u8(c.typed));
-        leave(c.control);
+        if (*c.typed) {
+            typeInto(c.control, u8(c.typed));
+        } else {
+            // Emptied by the user: everything selected and deleted.
+            enterField(c.control);
+            QTest::keyClick(control<QWidget>(c.control), Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(control<QWidget>(c.control), Qt::Key_Backspace);
+        }
+        leaveField(c.control);
         const auto saves = titled("Interface_Org_Para_Function", "setenrollyear");
         ASSERT_EQ(saves.size(), 1u);
         const auto& r = saves[0];
@@ -249,8 +256,8 @@ TEST_F(ParaBindingTest, RegistrationYearSavesCarryTheirKindsKeys)
 
 TEST_F(ParaBindingTest, RegistrationDateLeftUnchangedSendsNothingAndStaysOpen)
 {
-    focusIn(control<QLineEdit>("edtDeclare_Start"));
-    leave("edtDeclare_Start");
+    enterField("edtDeclare_Start");
+    leaveField("edtDeclare_Start");
     EXPECT_TRUE(titled("Interface_Org_Para_Function", "setenrollyear").empty());
     EXPECT_TRUE(page->EditingFlag);
 }

@@ -56,7 +56,7 @@ TEST_F(ParaDemoTest, ManagerFindsTheDemoGameAndSavesAField)
     EXPECT_TRUE(DialogService::ShownTexts().isEmpty()) << DialogService::ShownTexts().join('|').toStdString();
 
     typeInto("edtGameAddress", u8("示范市奥体中心"));
-    leave("edtGameAddress");
+    leaveField("edtGameAddress");
     EXPECT_TRUE(DialogService::ShownTexts().isEmpty()) << DialogService::ShownTexts().join('|').toStdString();
     const auto rows = devserver::demoQuery(database, "select GameAddress from Info_Games where GameID = 1", {});
     ASSERT_EQ(rows.size(), 1u);

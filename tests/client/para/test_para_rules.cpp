@@ -131,7 +131,7 @@ TEST_F(ParaRulesTest, TwoGamesChooseNoneUntilTheUserDoes)
     openWithGames(R"([{"GameName":"市运会","GameID":"7"},{"GameName":"省运会","GameID":"9"}])");
     EXPECT_EQ(page->cmbGames->currentIndex(), -1);
     EXPECT_TRUE(titled("Interface_Game_Para_Function", "rulelist").empty());
-    choose("cmbGames", 1);
+    chooseItem("cmbGames", 1);
     EXPECT_EQ(page->CurrentGameID, 9);
     ASSERT_EQ(titled("Interface_Game_Para_Function", "gameinfo").size(), 1u);
     EXPECT_EQ(titled("Interface_Game_Para_Function", "gameinfo")[0].value("gameid"), "9");
