@@ -274,6 +274,8 @@ QWidget* TFrmPara::createOtherTabs()
     combo(tabJudgeGames, cmbSports_Judge, "cmbSports_Judge");
     combo(tabJudgeGames, cmbJudgeGameClass, "cmbJudgeGameClass");
     list(tabJudgeGames, ListJudgeGames, "ListJudgeGames");
+    edit(tabJudgeGames, edtJudgeGameID, "edtJudgeGameID");
+    edtJudgeGameID->setEnabled(false);
     return tabUnits;
 }
 
@@ -437,10 +439,7 @@ void TFrmPara::ApplyParaMode(QObject* /*Sender*/)
                            mGroupDeleteEvent, mEventDelete, mEventScoreType, mEventLimited, mEventResultType,
                            mEventLimitedSport})
             a->setVisible(false);
-        if (Control_OrgInfo->currentWidget() == tabGames)
-            Control_OrgInfoChange();
-        else
-            Control_OrgInfo->setCurrentWidget(tabGames);
+        Control_OrgInfo->setCurrentWidget(tabGames);
     }
     btnGroupAgeInfo->setText(QStringLiteral("年\n龄\n组\n分\n段\n设\n置"));
     if (ParaMode == 1 && power >= 9 && (flag == 20 || flag == 24)) {

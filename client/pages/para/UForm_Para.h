@@ -214,6 +214,7 @@ public:
               *cmbSports_Judge = nullptr, *cmbJudgeGameClass = nullptr;
     TItemListView *ListDutys = nullptr, *ListDutyScores = nullptr, *ListJudgeGames = nullptr;
     QLabel* lbDutySelected = nullptr;
+    QLineEdit* edtJudgeGameID = nullptr;
 
     // Rule tab.
     QTreeWidget* treeGameInfo = nullptr;

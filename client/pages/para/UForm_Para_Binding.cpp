@@ -113,8 +113,7 @@ bool TFrmPara::GateOpen(ParaFamily family, ParaCommit commit, const QWidget* con
     case ParaFamily::JudgeGame:
         return ModifiedFlag;
     case ParaFamily::Sport:
-        if (commit == ParaCommit::ComboClosePopup)
-            return EditingFlag;
+        // The sport's lists save on an open edit, a list without a choice included.
         return EditingFlag;
     default:
         if (commit == ParaCommit::ComboClosePopup)
@@ -165,7 +164,7 @@ bool TFrmPara::SaveField(ParaFamily family, ParaCommit commit, QWidget* control,
         break;
     }
     case ParaFamily::JudgeGame:
-        request.add("gameid", control->property("judgeGameId").toString().trimmed());
+        request.add("gameid", edtJudgeGameID->text().trimmed());
         break;
     case ParaFamily::Game:
         request.add("gameid", gameId);

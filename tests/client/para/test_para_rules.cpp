@@ -325,3 +325,24 @@ TEST_F(ParaRulesTest, AddingASportSelectsItsNewItem)
     EXPECT_EQ(page->edtSportNameNew->text(), u8("田径A"));
     EXPECT_EQ(page->cmbSportEnroll->currentIndex(), 0);
 }
+
+TEST_F(ParaRulesTest, SidePanelsOpenFromTheGamePanelAndCloseOverTheTree)
+{
+    // No game: the team panel stays closed.
+    open(3);
+    click("btnGoDelegation");
+    EXPECT_TRUE(page->plDelegationInfo->isHidden());
+    openWithGames(R"([{"GameName":"市运会","GameID":"7"}])");
+    page = std::make_unique<TFrmPara>();
+    page->show();
+    open(3);
+    click("btnGoDelegation");
+    EXPECT_FALSE(page->plDelegationInfo->isHidden());
+    click("btnGoRankScore");
+    EXPECT_TRUE(page->plDelegationInfo->isHidden());
+    EXPECT_FALSE(page->plRankScore->isHidden());
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(page->treeGameInfo, &enter);
+    EXPECT_TRUE(page->plRankScore->isHidden());
+    EXPECT_TRUE(page->plDelegationInfo->isHidden());
+}
