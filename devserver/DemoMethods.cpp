@@ -163,6 +163,16 @@ void registerDemoMethods(Server& server)
                                {"version_win32_v9", "9.0.2024.0401"},
                                {"version_dactyra", "1.1.2016.0401"},
                                {"version_tabulon", "1.1.2016.0401"}});
+            // The registration sports the rule tab adds to a game.
+            if (req.value("functitle") == "basesports") {
+                JsonValue rows = JsonValue::array();
+                for (const char* sport : {"田径", "游泳", "篮球", "乒乓球"}) {
+                    JsonValue row = JsonValue::object();
+                    row.add("sportname", JsonValue::string(sport));
+                    rows.append(std::move(row));
+                }
+                return Reply::rows(std::move(rows), 8);
+            }
             if (req.value("functitle") != "datetime")
                 return unknownTitle(req);
             return rowsOf({{"datetimestr", formatNow(req.value("format"))}});
@@ -252,6 +262,7 @@ void registerDemoMethods(Server& server)
     registerMediaMethods(server);
     registerListsMethods(server);
     registerVrsMethods(server);
+    registerParaMethods(server);
 }
 
 }  // namespace devserver

@@ -1,8 +1,14 @@
 #pragma once
 // The server methods the demo answers from its own logic and database.
 
+#include <map>
+#include <string>
+#include <vector>
+
 namespace devserver {
 class Server;
+struct RecordedRequest;
+struct Reply;
 
 void registerDemoMethods(Server& server);
 
@@ -12,5 +18,15 @@ void registerPersonalMethods(Server& server);  // the user centre
 void registerMediaMethods(Server& server);     // photos, pictures, logos, documents, identity cards
 void registerListsMethods(Server& server);     // schedule, documents, awards, coaches, staff, lookups
 void registerVrsMethods(Server& server);       // the on-site results interface
+void registerParaMethods(Server& server);      // the parameter page's lookups
+
+// Rows of one statement over the demo database with bound text parameters;
+// nothing when the database cannot be opened. write opens it for changes.
+using DemoRow = std::map<std::string, std::string>;
+std::vector<DemoRow> demoQuery(const std::string& database, const std::string& sql,
+                               const std::vector<std::string>& params, bool write = false);
+// The parameter page's titles of Interface_Game_Para_Function and
+// Interface_Org_Para_Function; false for a title it does not answer.
+bool paraAnswer(const std::string& database, const RecordedRequest& req, Reply& out);
 
 }  // namespace devserver

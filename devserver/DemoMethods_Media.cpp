@@ -181,7 +181,10 @@ void registerMediaMethods(Server& server)
                                              literalAfter(req.value("addon"), "TrainingDate=") + "/" + page->second)}});
     });
     for (const Role role : {Role::Org, Role::Central}) {
-        server.handle(role, "Interface_Org_Para_Function", [role](const RecordedRequest& req) {
+        server.handle(role, "Interface_Org_Para_Function", [role, &server](const RecordedRequest& req) {
+            Reply para;
+            if (role == Role::Org && paraAnswer(server.config().sqliteDatabase, req, para))
+                return para;
             const std::string key = std::string(roleName(role)) + "/org/" + req.value("orgid") + "/" + req.value("phototype");
             if (req.value("functitle") == "setorglogo")
                 store().put(key, data(req));

@@ -5,8 +5,6 @@
 #include "DemoReplies.h"
 #include "DevServer.h"
 
-#include <sqlite3.h>
-
 #include <map>
 #include <memory>
 #include <string>
@@ -15,35 +13,7 @@
 namespace devserver {
 namespace {
 
-using Row = std::map<std::string, std::string>;
-
-// The rows of one query with bound text parameters; nothing when the database
-// cannot be read.
-std::vector<Row> queryRows(const std::string& database, const std::string& sql, const std::vector<std::string>& params)
-{
-    std::vector<Row> rows;
-    sqlite3* raw = nullptr;
-    if (database.empty() || sqlite3_open_v2(database.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
-        sqlite3_close(raw);
-        return rows;
-    }
-    std::unique_ptr<sqlite3, decltype(&sqlite3_close)> db(raw, &sqlite3_close);
-    sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(db.get(), sql.c_str(), -1, &statement, nullptr) != SQLITE_OK)
-        return rows;
-    std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)> owned(statement, &sqlite3_finalize);
-    for (std::size_t i = 0; i < params.size(); ++i)
-        sqlite3_bind_text(statement, static_cast<int>(i + 1), params[i].c_str(), -1, SQLITE_TRANSIENT);
-    while (sqlite3_step(statement) == SQLITE_ROW) {
-        Row row;
-        for (int c = 0; c < sqlite3_column_count(statement); ++c) {
-            const auto* text = sqlite3_column_text(statement, c);
-            row[sqlite3_column_name(statement, c)] = text ? reinterpret_cast<const char*>(text) : "";
-        }
-        rows.push_back(std::move(row));
-    }
-    return rows;
-}
+using Row = DemoRow;
 
 JsonValue objectOf(const Row& row, std::initializer_list<std::pair<const char*, const char*>> keys)
 {
@@ -59,13 +29,13 @@ Reply ruleList(const std::string& database, const RecordedRequest& req)
 {
     const std::string org = req.value("orgid");
     const std::string game = req.value("gameid");
-    const auto games = queryRows(database,
+    const auto games = demoQuery(database,
                                  "select OrgID, GameID, GameType, GameName, GameAddress, GameCode, EnrollYear "
                                  "from Info_Games where OrgID = ?1 and GameID = ?2",
                                  {org, game});
     if (games.empty())
         return Reply::error(-1, "没有找到该比赛！");
-    const auto sports = queryRows(database,
+    const auto sports = demoQuery(database,
                                   "select * from Info_Game_Sports where OrgID = ?1 and GameID = ?2 order by SportID",
                                   {org, game});
     JsonValue gameRow = objectOf(games[0], {{"orgid", "OrgID"}, {"gameid", "GameID"}, {"gametype", "GameType"},
@@ -77,7 +47,7 @@ Reply ruleList(const std::string& database, const RecordedRequest& req)
         JsonValue sportRow = objectOf(sport, {{"sportid", "SportID"}, {"sportname", "SportName"},
                                               {"sportenroll", "SportEnroll"}, {"entrystartdate", "EntryStartDate"},
                                               {"entryenddate", "EntryEndDate"}});
-        const auto groups = queryRows(database,
+        const auto groups = demoQuery(database,
                                       "select * from Info_Game_Sport_Groups where OrgID = ?1 and GameID = ?2 "
                                       "and SportID = ?3 order by GroupShowOrder, GroupID",
                                       {org, game, sport.at("SportID")});
@@ -89,7 +59,7 @@ Reply ruleList(const std::string& database, const RecordedRequest& req)
                                                   {"endbirthyear", "EndBirthYear"}, {"startdate", "StartDate"},
                                                   {"enddate", "EndDate"}, {"athleteslimited", "AthletesLimited"},
                                                   {"substitutelimited", "SubstituteLimited"}});
-            const auto events = queryRows(database,
+            const auto events = demoQuery(database,
                                           "select e.*, f.GroupName, f.Gender from Info_Game_Sport_Events e "
                                           "left join Info_Game_Sport_Groups f on e.OrgID = f.OrgID "
                                           "and e.GameID = f.GameID and e.SportID = f.SportID and e.GroupID = f.GroupID "
@@ -118,7 +88,7 @@ Reply ruleList(const std::string& database, const RecordedRequest& req)
 // Each age group of the sport with its own birth years as one segment.
 Reply groupAgeTree(const std::string& database, const RecordedRequest& req)
 {
-    const auto groups = queryRows(database,
+    const auto groups = demoQuery(database,
                                   "select * from Info_Game_Sport_Groups where OrgID = ?1 and GameID = ?2 "
                                   "and SportID = ?3 order by GroupShowOrder, GroupID",
                                   {req.value("orgid"), req.value("gameid"), req.value("sportid")});
@@ -157,6 +127,9 @@ void registerTreesMethods(Server& server)
             return ruleList(database, req);
         if (title == "groupagetree")
             return groupAgeTree(database, req);
+        Reply para;
+        if (paraAnswer(database, req, para))
+            return para;
         return answerByTitle(mediaTitles(req.method), req);
     });
 }

@@ -6,7 +6,11 @@ create table Info_Org (
   OrgSystemName text,
   APP_Server_Address text,
   APP_Server_Port text,
-  ParentOrgID text
+  ParentOrgID text,
+  EnableCoachEnroll text default '1',
+  EnableJudgeEnroll text default '1',
+  OrgType integer default 0,
+  OrgFuncType integer default 0
 );
 
 insert into Info_Org (OrgID, OrgName, OrgSystemName, APP_Server_Address, APP_Server_Port, ParentOrgID) values

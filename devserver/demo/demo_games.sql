@@ -10,6 +10,29 @@ create table if not exists Info_Games (
   GameCode text,
   EnrollYear text,
   EntrySourceType integer default 0,
+  GameClass integer default 0,
+  Status integer default 1,
+  GameUnit text default '',
+  StartDate text default '', EndDate text default '', InfoStartDate text default '', InfoEndDate text default '',
+  CardInfoStartDate text default '', CardInfoEndDate text default '', EntryStartTime text default '',
+  EntryEndTime text default '', EntryDelayDays text default '0', EntryType integer default 0,
+  MaxEntryAge text default '', StartYear text default '', EntryTimes text default '0', EntryTimes2 text default '0',
+  EntryFromGameID integer default 0, NeedCultureStart text default '', NeedCultureEnd text default '',
+  ScoreCounts text default '0', ShowRankCounts text default '8', FeeFlag integer default 0, FeeMode integer default 0,
+  FeeSolo text default '', FeeDuet text default '', FeeMulti text default '',
+  Info_Web_Address text default '', Entry_Web_Address text default '', GameToken text default '',
+  InfoStatus integer default 0, EntryStatus integer default 0, ResultStatus integer default 0,
+  NeedGeneralScore integer default 0, DisableModallist integer default 0, DisableScorelist integer default 0,
+  DisableRecordBreak integer default 0, EnableAgreementScore integer default 0, EnableDoubleScore integer default 0,
+  NeedAwardScore integer default 0, NeedAthleteScore integer default 0, NeedCountyScore integer default 0,
+  NeedGroupScore integer default 0, TeamScoreAdminUnit integer default 0, NeedSMSNotice integer default 0,
+  OnlyOneSport integer default 0, EnableAutoAddDelegation integer default 0, NeedXMLApprove integer default 0,
+  NeedSheetApprove integer default 0, EnableApproveSelf integer default 0, NeedSchoolScore integer default 0,
+  NeedNationEnroll integer default 0, BoneAgeNeedMonth integer default 0, NeedCultureResult integer default 0,
+  NeedCultureResultOK integer default 0, NeedFitnessResult integer default 0, NeedFitnessResultOK integer default 0,
+  NeedRefreshSchoolCard integer default 0, StaffNeedPhoto integer default 0, NeedPhotoComplete integer default 0,
+  NeedRefreshPhoto integer default 0, NeedSchoolGrade integer default 0, RuleFlag integer default 0,
+  NoticeFlag integer default 0, GuideFlag integer default 0,
   primary key (OrgID, GameID)
 );
 
@@ -172,6 +195,11 @@ create table if not exists Entry_Game_WhiteList_IDCard (
 
 insert into Info_Games (OrgID, GameID, GameName, GameType, GameAddress, GameCode, EnrollYear, EntrySourceType) values
   ('DEMO01', 1, '示范市第一届运动会', '1', '示范市体育中心', 'SFYH2024', '2024', 0);
+update Info_Games set GameType = '21', StartDate = '2024-06-01', EndDate = '2024-06-05', InfoStartDate = '2024-05-01',
+  InfoEndDate = '2024-07-31', EntryStartTime = '08:00', EntryEndTime = '18:00', InfoStatus = 1, EntryStatus = 1,
+  Info_Web_Address = 'http://127.0.0.1:6818/game/1', Entry_Web_Address = 'http://127.0.0.1:6818/entry/1',
+  GameToken = 'DEMO-TOKEN-1'
+  where OrgID = 'DEMO01' and GameID = 1;
 
 insert into Info_Game_Sports (OrgID, GameID, SportID, SportName, SportEnroll, EntryStartDate, EntryEndDate, NonQuotaTitle) values
   ('DEMO01', 1, 'TJ', '田径', '田径', '2024-05-01', '2024-05-20', ''),

@@ -1,18 +1,14 @@
 -- Demo rows of the on-site results interface: the organisation types, web
 -- addresses, game and sport tokens the binding reads, and the result
 -- documents the server knows by file name.
-alter table Info_Org add column OrgType integer default 0;
 alter table Info_Org add column Info_Web_Address text default '';
 update Info_Org set OrgType = 9 where OrgID = 'DEMO00';
 update Info_Org set OrgType = 8, Info_Web_Address = 'https://results.sfsports.example' where OrgID <> 'DEMO00';
 
 alter table Info_Games add column LanguageType integer default 0;
-alter table Info_Games add column GameToken text default '';
-alter table Info_Games add column ResultStatus integer default 0;
-alter table Info_Games add column EndDate text default '';
 alter table Info_Games add column ParentOrgID text default '';
 alter table Info_Games add column OrgType integer default 8;
-update Info_Games set ParentOrgID = 'DEMO00', EndDate = '2024-06-02' where OrgID = 'DEMO01' and GameID = 1;
+update Info_Games set ParentOrgID = 'DEMO00' where OrgID = 'DEMO01' and GameID = 1;
 
 alter table Info_Game_Sports add column SportToken text default '';
 alter table Info_Game_Sports add column TokenEndDate text default '';

@@ -331,6 +331,7 @@ TEST_F(PagesTest, StaffUnitPapersOperations)
 
 TEST_F(PagesTest, ParaModeTitlesAndGameToOpen)
 {
+    // A user without parameter rights: every mode ends on its own first tab.
     struct Case {
         int mode;
         int orgFunctionType;
@@ -339,9 +340,9 @@ TEST_F(PagesTest, ParaModeTitlesAndGameToOpen)
         bool newGameShown;
     };
     const Case cases[] = {
-        {1, 0, 5, "运动员注册管理参数设置", true},
-        {1, 10, 5, "枪支管理参数设置", true},
-        {2, 0, 5, "裁判员注册管理参数设置", true},
+        {1, 0, 5, "运动员注册申报年度设置", false},
+        {1, 10, 5, "运动员注册申报年度设置", false},
+        {2, 0, 5, "裁判员注册管理参数设置", false},
         {3, 0, 5, "赛事竞赛规程设置", false},
         {3, 0, 0, "赛事竞赛规程设置", true},
         {3, 0, -1, "赛事竞赛规程设置", true},
@@ -357,32 +358,38 @@ TEST_F(PagesTest, ParaModeTitlesAndGameToOpen)
         EXPECT_EQ(page.lbFormTitle->text(), utf8(c.title));
         EXPECT_EQ(page.plNewGame->isVisibleTo(page.TopToolBar), c.newGameShown);
         EXPECT_EQ(DM->GameToOpen, c.mode == 3 ? 0 : c.gameToOpen);
-        EXPECT_EQ(page.OpenCount, 1);
-        EXPECT_EQ(page.LayoutCount, 1);
+        EXPECT_EQ(page.CurrentGameID, c.mode == 3 && c.gameToOpen > 0 ? c.gameToOpen : 0);
     }
 }
 
 TEST_F(PagesTest, ParaLaysOutOnlyWhenTheModeChanges)
 {
     TFrmPara page;
+    EXPECT_EQ(page.ParaMode, -1);
+    EXPECT_EQ(page.PreviousParaMode, -1);
     page.SetParaMode(3);
     page.ApplyParaMode();
-    EXPECT_EQ(page.PreviousParaMode, 1);
+    EXPECT_EQ(page.PreviousParaMode, -1);
+    // The same mode again keeps the page as it is.
+    page.lbFormTitle->setText(QStringLiteral("kept"));
+    page.EditingFlag = page.ModifiedFlag = true;
     page.SetParaMode(3);
     page.ApplyParaMode();
     EXPECT_EQ(page.PreviousParaMode, 3);
-    EXPECT_EQ(page.LayoutCount, 1);
+    EXPECT_EQ(page.lbFormTitle->text(), QStringLiteral("kept"));
+    EXPECT_FALSE(page.EditingFlag);
+    EXPECT_FALSE(page.ModifiedFlag);
+    // A game handed over while the rules show is taken.
+    DM->GameToOpen = 8;
+    page.SetParaMode(3);
+    page.ApplyParaMode();
+    EXPECT_EQ(page.lbFormTitle->text(), utf8("赛事竞赛规程设置"));
+    EXPECT_EQ(page.CurrentGameID, 8);
+    EXPECT_EQ(DM->GameToOpen, 0);
     page.SetParaMode(2);
     page.ApplyParaMode();
-    EXPECT_EQ(page.LayoutCount, 2);
-    EXPECT_EQ(page.OpenCount, 3);
     EXPECT_EQ(page.lbFormTitle->text(), utf8("裁判员注册管理参数设置"));
-
-    // The first use lays the page out even for the mode it was created with.
-    TFrmPara fresh;
-    fresh.SetParaMode(1);
-    fresh.ApplyParaMode();
-    EXPECT_EQ(fresh.LayoutCount, 1);
+    EXPECT_EQ(page.CurrentGameID, 0);
 }
 
 // ---- result, statistics and school pages ----------------------------------------

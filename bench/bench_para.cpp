@@ -1,0 +1,135 @@
+// The rule tab with a large game: choosing a game whose rule tree holds 5,000
+// or 20,000 items, then clicking one sport, one age-group and one event item.
+// A choice rebuilds the tree and grows with it; a click must not walk the
+// tree: its time at 20,000 items should stay near its time at 5,000.
+#include "BenchRig.h"
+#include "DialogService.h"
+#include "UForm_Para.h"
+
+#include <QComboBox>
+#include <QTreeWidget>
+
+#include <map>
+#include <string>
+
+namespace {
+
+using devserver::Reply;
+using devserver::Role;
+
+// Ten sports of ten age groups; the events per group make up the item count.
+JsonValue largeGame(int items)
+{
+    const int perGroup = std::max(1, (items - 111) / 100);
+    auto object = [](std::initializer_list<std::pair<const char*, std::string>> pairs) {
+        JsonValue o = JsonValue::object();
+        for (const auto& [key, value] : pairs)
+            o.add(key, JsonValue::string(value));
+        return o;
+    };
+    JsonValue game = object({{"orgid", "ORG1"}, {"gameid", "7"}, {"gametype", "21"}, {"gamename", "全市运动会"},
+                             {"sportcounts", "10"}});
+    JsonValue sports = JsonValue::array();
+    for (int s = 0; s < 10; ++s) {
+        const std::string sid = "S" + std::to_string(s);
+        JsonValue sport = object({{"sportid", sid}, {"sportname", "项目" + sid}, {"sportenroll", "项目" + sid}});
+        JsonValue groups = JsonValue::array();
+        for (int g = 0; g < 10; ++g) {
+            const std::string gid = sid + "G" + std::to_string(g);
+            JsonValue group = object({{"groupid", gid}, {"groupname", "组" + gid}, {"gender", "M"}});
+            JsonValue events = JsonValue::array();
+            for (int e = 0; e < perGroup; ++e)
+                events.append(object({{"eventid", gid + "E" + std::to_string(e)}, {"eventname", "小项" + std::to_string(e)}}));
+            group.add("events", std::move(events));
+            groups.append(std::move(group));
+        }
+        sport.add("groups", std::move(groups));
+        sports.append(std::move(sport));
+    }
+    game.add("sports", std::move(sports));
+    JsonValue rows = JsonValue::array();
+    rows.append(std::move(game));
+    return rows;
+}
+
+struct ParaRig : BenchRig {
+    std::unique_ptr<TFrmPara> page;
+
+    explicit ParaRig(int items)
+    {
+        DialogService::UseScript(true);
+        server->answer(Role::Org, "Interface_Game_Para_Function", Reply::rows(largeGame(items), 8), "rulelist");
+        JsonValue record = JsonValue::array();
+        JsonValue row = JsonValue::object();
+        row.add("GameID", JsonValue::string("7"));
+        row.add("GameName", JsonValue::string("全市运动会"));
+        record.append(std::move(row));
+        server->answer(Role::Org, "Interface_Game_Para_Function", Reply::rows(std::move(record), 8), "gameinfo");
+        page = std::make_unique<TFrmPara>();
+        page->cmbGames->addItem(QStringLiteral("全市运动会"));
+        page->GameIDList << QStringLiteral("7");
+        page->cmbGames->setCurrentIndex(0);
+    }
+};
+
+std::map<long long, double>& clickMs()
+{
+    static std::map<long long, double> figures;
+    return figures;
+}
+
+void ChooseGame(benchmark::State& state)
+{
+    ParaRig rig(static_cast<int>(state.range(0)));
+    ClientTime client("ChooseGame");
+    for (auto _ : state) {
+        client.start();
+        rig.page->cmbGamesClosePopup();
+        client.stop();
+    }
+    client.report(state);
+    state.SetLabel(std::to_string(rig.page->treeGameInfo->topLevelItem(0)->childCount()) + " sports");
+}
+
+void ClickLevels(benchmark::State& state)
+{
+    ParaRig rig(static_cast<int>(state.range(0)));
+    rig.page->cmbGamesClosePopup();
+    QTreeWidgetItem* game = rig.page->treeGameInfo->topLevelItem(0);
+    QTreeWidgetItem* sport = game->child(5);
+    QTreeWidgetItem* group = sport->child(5);
+    QTreeWidgetItem* event = group->child(group->childCount() / 2);
+    double ms = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        for (QTreeWidgetItem* item : {sport, group, event}) {
+            rig.page->treeGameInfo->setCurrentItem(item);
+            rig.page->treeGameInfoClick();
+        }
+        ms += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    }
+    const double perClick = ms / static_cast<double>(state.iterations()) / 3;
+    state.counters["ms_per_click"] = perClick;
+    auto& kept = clickMs()[state.range(0)];
+    kept = kept > 0 ? std::min(kept, perClick) : perClick;
+}
+
+}  // namespace
+
+BENCHMARK(ChooseGame)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond);
+BENCHMARK(ClickLevels)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv)
+{
+    // A choice rebuilds the tree: four times the items, at most 4.4 times the client's time.
+    const int rc = RunBenchmarks(argc, argv, 4.4);
+    const auto& clicks = clickMs();
+    if (clicks.size() == 2) {
+        const double small = clicks.begin()->second;
+        const double large = std::prev(clicks.end())->second;
+        const double ratio = small > 0 ? large / small : 0;
+        std::printf("Click: %.2f ms per click at 20000 items, %.2f ms at 5000: %.2f x (goal at most 1.5 x): %s\n", large,
+                    small, ratio, ratio <= 1.5 ? "met" : "NOT met");
+    }
+    return rc;
+}

@@ -1,0 +1,3 @@
+# Benchmarks of the parameter page.
+quorvane_bench(bench_para bench_para.cpp)
+target_link_libraries(bench_para PRIVATE client_lib devserver_lib)

@@ -1,0 +1,7 @@
+# Client units of the parameter page.
+target_sources(client_lib PRIVATE
+  pages/para/UForm_Para.h pages/para/UForm_Para.cpp
+  pages/para/UForm_Para_Binding.cpp
+  pages/para/UForm_Para_Rules.cpp
+  pages/para/UForm_Para_Years.cpp
+)

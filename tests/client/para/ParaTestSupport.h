@@ -1,0 +1,102 @@
+#pragma once
+// The parameter page over a data module pointed at the stand-in, dialogs and
+// the shell answered by their scripts, the user driving it with focus,
+// typing and clicks.
+
+#include "DialogService.h"
+#include "PageTestSupport.h"
+#include "ShellOpen.h"
+#include "datamodule/TreesTestSupport.h"
+#include "UForm_Para.h"
+#include "WaitUntil.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+inline QString u8(const char* text)
+{
+    return utf8Text(text);
+}
+
+inline devserver::Reply rowsJson(const char* json)
+{
+    return devserver::Reply::rows(parsedJson(json), 8);
+}
+
+inline bool hasKey(const devserver::RecordedRequest& r, const char* key)
+{
+    const auto keys = r.keys();
+    return std::find(keys.begin(), keys.end(), key) != keys.end();
+}
+
+class ParaTest : public PageTest {
+protected:
+    QWidget* pageRoot() const override { return page.get(); }
+
+    void SetUp() override
+    {
+        PageTest::SetUp();
+        DialogService::UseScript(true);
+        DialogService::ClearShownTexts();
+        ShellOpen::UseScript(true);
+        ShellOpen::ClearOpened();
+        LoginRecord& login = DM->Login;
+        login.orgid = "ORG1";
+        login.userid = "13800000001";
+        login.staffid = "5001";
+        login.functionpass = "FP";
+        login.userflag = 22;
+        login.userpower = 9;
+        login.orgfunctype = 0;
+        DM->InterfaceClient->SetServer(login.serverip, login.serverporttext);
+        DM->InterfaceClient->SetSessionUser(login.orgid, login.userid, login.staffid, login.functionpass);
+        DM->DocumentsFolder = filePath("Documents");
+        page = std::make_unique<TFrmPara>();
+        page->resize(1400, 900);
+        page->show();
+    }
+
+    void TearDown() override
+    {
+        page.reset();
+        ShellOpen::UseScript(false);
+        DialogService::UseScript(false);
+        PageTest::TearDown();
+    }
+
+    void open(int mode)
+    {
+        page->SetParaMode(mode);
+        page->ApplyParaMode(nullptr);
+    }
+
+    // Enters the field and types its new text.
+    void typeInto(const char* name, const QString& text)
+    {
+        enterField(name);
+        type(name, text);
+    }
+
+    std::vector<devserver::RecordedRequest> titled(const std::string& method, const std::string& functitle) const
+    {
+        std::vector<devserver::RecordedRequest> out;
+        for (auto& r : const_cast<ParaTest*>(this)->server().requests(method))
+            if (r.value("functitle") == functitle)
+                out.push_back(r);
+        return out;
+    }
+
+    std::unique_ptr<TFrmPara> page;
+};
