@@ -6,7 +6,7 @@
 #include "DemoMethods.h"
 #include "DeploySettings.h"
 #include "DevServerFixture.h"
-#include "TestPaths.h"
+#include "DemoSeed.h"
 #include "VRS_Function.h"
 
 #include <QDir>
@@ -42,20 +42,9 @@ protected:
     void configure(devserver::Config& config) override
     {
         ASSERT_TRUE(databaseFolder.isValid());
-        QFile scenarioFile(SourcePath(QStringLiteral("devserver/demo/scenario.json")));
-        ASSERT_TRUE(scenarioFile.open(QIODevice::ReadOnly));
-        const auto scenario = JsonValue::parse(scenarioFile.readAll().toStdString());
-        ASSERT_TRUE(scenario && scenario->find("seed"));
-        const JsonValue& seeds = *scenario->find("seed");
-        std::string sql;
-        for (std::size_t i = 0; i < seeds.size(); ++i) {
-            QFile file(SourcePath(QStringLiteral("devserver/demo/") + seeds.at(i).valueQText()));
-            ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << seeds.at(i).valueText();
-            sql += file.readAll().toStdString() + "\n";
-        }
         databasePath = QDir(databaseFolder.path()).filePath("demo.db").toStdString();
         std::string error;
-        ASSERT_TRUE(devserver::Server::seedDatabase(databasePath, sql, &error)) << error;
+        ASSERT_TRUE(SeedDemoDatabase(databasePath, error)) << error;
         config.sqliteDatabase = databasePath;
     }
 

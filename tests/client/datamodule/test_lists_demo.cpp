@@ -2,7 +2,7 @@
 // database, the builders' SQL runs on it and the demo shows full trees and
 // lists; the demo methods answer the lookups.
 #include "DemoMethods.h"
-#include "TestPaths.h"
+#include "DemoSeed.h"
 #include "TreesTestSupport.h"
 
 #include <QFile>
@@ -16,20 +16,9 @@ protected:
     void configure(devserver::Config& config) override
     {
         ASSERT_TRUE(databaseFolder.isValid());
-        QFile scenarioFile(SourcePath(QStringLiteral("devserver/demo/scenario.json")));
-        ASSERT_TRUE(scenarioFile.open(QIODevice::ReadOnly));
-        const auto scenario = JsonValue::parse(scenarioFile.readAll().toStdString());
-        ASSERT_TRUE(scenario && scenario->find("seed"));
-        const JsonValue& seeds = *scenario->find("seed");
-        std::string sql;
-        for (std::size_t i = 0; i < seeds.size(); ++i) {
-            QFile file(SourcePath(QStringLiteral("devserver/demo/") + seeds.at(i).valueQText()));
-            ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << seeds.at(i).valueText();
-            sql += file.readAll().toStdString() + "\n";
-        }
         const std::string path = QDir(databaseFolder.path()).filePath("demo.db").toStdString();
         std::string error;
-        ASSERT_TRUE(devserver::Server::seedDatabase(path, sql, &error)) << error;
+        ASSERT_TRUE(SeedDemoDatabase(path, error)) << error;
         config.sqliteDatabase = path;
     }
 

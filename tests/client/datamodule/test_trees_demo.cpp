@@ -1,7 +1,7 @@
 // The builders against the demo database: their SQL runs on the stand-in's
 // database and the demo game shows full trees.
 #include "DemoMethods.h"
-#include "TestPaths.h"
+#include "DemoSeed.h"
 #include "TreesTestSupport.h"
 
 #include <QFile>
@@ -14,14 +14,8 @@ protected:
     {
         ASSERT_TRUE(databaseFolder.isValid());
         const std::string path = QDir(databaseFolder.path()).filePath("demo.db").toStdString();
-        std::string sql;
-        for (const char* name : {"demo.sql", "demo_games.sql"}) {
-            QFile file(SourcePath(QStringLiteral("devserver/demo/") + name));
-            ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name;
-            sql += file.readAll().toStdString() + "\n";
-        }
         std::string error;
-        ASSERT_TRUE(devserver::Server::seedDatabase(path, sql, &error)) << error;
+        ASSERT_TRUE(SeedDemoDatabase(path, error, {"demo.sql", "demo_games.sql"})) << error;
         config.sqliteDatabase = path;
     }
 

@@ -5,7 +5,7 @@
 
 #include "DemoMethods.h"
 #include "OptionalDateEdit.h"
-#include "TestPaths.h"
+#include "DemoSeed.h"
 
 #include <QFile>
 
@@ -15,14 +15,8 @@ protected:
     {
         ASSERT_TRUE(databaseFolder.isValid());
         database = QDir(databaseFolder.path()).filePath("demo.db").toStdString();
-        std::string sql;
-        for (const char* name : {"demo.sql", "demo_games.sql", "demo_para.sql"}) {
-            QFile file(SourcePath(QStringLiteral("devserver/demo/") + name));
-            ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name;
-            sql += file.readAll().toStdString() + "\n";
-        }
         std::string error;
-        ASSERT_TRUE(devserver::Server::seedDatabase(database, sql, &error)) << error;
+        ASSERT_TRUE(SeedDemoDatabase(database, error, {"demo.sql", "demo_games.sql", "demo_para.sql"})) << error;
         config.sqliteDatabase = database;
     }
 
