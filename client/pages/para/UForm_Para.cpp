@@ -43,6 +43,7 @@ TFrmPara::TFrmPara(QWidget* parent) : QWidget(parent)
     ParaMode = 1;
     CurrentGameID = 0;
     createControls();
+    createJudgeControls();
     FormCreate();
 }
 
@@ -495,6 +496,7 @@ void TFrmPara::btnJudgeGamesClick()
 {
     lbFormTitle->setText(QStringLiteral("执裁赛事信息设置"));
     Control_OrgInfo->setCurrentWidget(tabJudgeGames);
+    LoadJudgeGames(ListJudgeGames, QString());
 }
 
 void TFrmPara::btnJudgeDutyClick()
@@ -502,6 +504,7 @@ void TFrmPara::btnJudgeDutyClick()
     lbFormTitle->setText(QStringLiteral("执裁岗位及计分规则设置"));
     Control_OrgInfo->setCurrentWidget(tabJudgeDuty);
     lbDutySelected->clear();
+    LoadJudgeDuties(ListDutys, QString());
     ListDutyScores->clear();
 }
 

@@ -168,6 +168,48 @@ public:
     void btnDeleteEnrollYearJudgeClick();
     void btnInitEnrollYearJudgeClick();
 
+    // ---- judge duties and officiating games ---------------------------------------------
+    void LoadJudgeDuties(TItemListView* List, const QString& SportName);
+    void LoadDutyScores(const QString& SportName, const QString& DutyID, TItemListView* List);
+    void LoadJudgeGames(TItemListView* List, const QString& SportName);
+    void LoadJudgeGameFields(const QString& OrgID, const QString& GameID);
+    void cmbSports_Duty2ClosePopup();
+    void btnAddDutyClick();
+    void ListDutysButtonClick(QListWidgetItem* item);
+    void ListDutysItemClick(QListWidgetItem* item);
+    void ListDutysDblClick();
+    void btnDutyScoreClick();
+    void ListDutyScoresButtonClick(QListWidgetItem* item);
+    void cmbSports_JudgeClosePopup();
+    void Panel22DblClick();
+    void btnAddJudgeGameClick();
+    void ListJudgeGamesButtonClick(QListWidgetItem* item);
+    void ListJudgeGamesItemClick(QListWidgetItem* item);
+    void edtJudgeStartTimeClosePicker(TOptionalDateEdit* date);
+    void edtJudgeGameNameExit(QLineEdit* edit);
+    void cmbEntryModeClosePopup(QComboBox* combo);
+    void mEntryDateClick();
+    void mApproveDateClick();
+    void btnCopyFromGameClick();
+    // The staff member's sports that a list is restricted to, as an SQL
+    // condition on the column; empty when the member sees every sport.
+    QString StaffSportCondition(const QString& column, int maxPower);
+    QLineEdit *edtDutyName = nullptr, *edtDutyScore = nullptr;
+    QPushButton *btnAddDuty = nullptr, *btnDutyScore = nullptr;
+    QWidget *plJudgeGameInfo = nullptr, *Panel22 = nullptr;
+    QLabel* lbJudgeNameSelected = nullptr;
+    TOptionalDateEdit *edtJudgeStartTime = nullptr, *edtJudgeEndTime = nullptr, *edtJudgeEntryStartTime = nullptr,
+                      *edtJudgeEntryEndTime = nullptr, *edtApproveStartTime = nullptr, *edtApproveEndTime = nullptr;
+    QLineEdit *edtJudgeGameName = nullptr, *edtJudgeGameAddress = nullptr, *edtCheckInAddress = nullptr,
+              *edtCheckInTime = nullptr, *edtContacterName = nullptr, *edtContacterTele = nullptr,
+              *edtJudgeRemark = nullptr, *edtFromGameName = nullptr;
+    QComboBox *cmbEntryMode = nullptr, *cmbNeedApprove = nullptr;
+    QMenu* pmJudgeGames = nullptr;
+    QAction *mEntryDate = nullptr, *mApproveDate = nullptr;
+    QLineEdit *edtGame_Year = nullptr, *edtGame_Type = nullptr, *edtGame_Sport = nullptr, *edtGameName_Judge = nullptr;
+    QPushButton *btnCopyFromGame = nullptr, *btnAddJudgeGame = nullptr;
+    class QProgressBar* pbImportToJudge = nullptr;
+
     // ---- controls -------------------------------------------------------------------
     // The main window re-parents LayoutForm into its own content area and
     // gives RectBtClose its click handler; the page gives it none.
@@ -308,6 +350,7 @@ public:
 
 private:
     void createControls();
+    void createJudgeControls();
     QWidget* createEnrollYearTab();
     QWidget* createYearTab(const char* kind, QLineEdit*& yearEdit, std::array<TOptionalDateEdit*, 4>& dates,
                            QLineEdit*& newYear, QPushButton*& add, QPushButton*& del, QPushButton*& init);
