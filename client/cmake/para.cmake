@@ -5,4 +5,6 @@ target_sources(client_lib PRIVATE
   pages/para/UForm_Para_Rules.cpp
   pages/para/UForm_Para_Years.cpp
   pages/para/UForm_Para_Judges.cpp
+  pages/para/UForm_Para_Teams.cpp
+  pages/para/UForm_Para_Scores.cpp
 )

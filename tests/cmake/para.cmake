@@ -5,5 +5,6 @@ quorvane_client_test(test_para
   client/para/test_para_rules.cpp
   client/para/test_para_years.cpp
   client/para/test_para_judges.cpp
+  client/para/test_para_teams.cpp
   client/para/test_para_demo.cpp
 )

@@ -44,6 +44,8 @@ TFrmPara::TFrmPara(QWidget* parent) : QWidget(parent)
     CurrentGameID = 0;
     createControls();
     createJudgeControls();
+    createTeamControls();
+    createScoreControls();
     FormCreate();
 }
 
@@ -539,7 +541,10 @@ void TFrmPara::ListOrgUnitsItemClick(QListWidgetItem* item)
 void TFrmPara::btnGoRankScoreClick()
 {
     plDelegationInfo->hide();
+    if (plRankScore->isVisible())
+        return;
     plRankScore->show();
+    plRankScore->raise();
     DM->FillScoreTypeTree(treeScoreTypes, DM->Login.orgid, CurrentGameID);
 }
 
@@ -549,6 +554,8 @@ void TFrmPara::btnGoDelegationClick()
         return;
     plRankScore->hide();
     plDelegationInfo->show();
+    plDelegationInfo->raise();
+    LoadAllDelegations(listDelegations, CurrentGameID);
 }
 
 void TFrmPara::treeGameInfoMouseEnter()

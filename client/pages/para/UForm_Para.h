@@ -210,6 +210,71 @@ public:
     QPushButton *btnCopyFromGame = nullptr, *btnAddJudgeGame = nullptr;
     class QProgressBar* pbImportToJudge = nullptr;
 
+    // ---- teams, ranking scores and age bands of a game ------------------------------------
+    void LoadDelegations(TItemListView* List, int GameID, const QString& Condition);
+    void LoadAllDelegations(TItemListView* List, int GameID);
+    void LoadDelegationFields(const QString& OrgID, const QString& GameID, const QString& DelegationID);
+    void listDelegationsItemClick(QListWidgetItem* item);
+    void listDelegationsButtonClick(QListWidgetItem* item);
+    void edtSearchDelegationValidate();
+    void btnAddDelegationEnrollClick();
+    void btnAllDelegationEnrollClick();
+    void btnDelegationNewClick();
+    void edtDelegationNameExit(QLineEdit* edit);
+    void chkAutoDoubleScoreChange(QCheckBox* box);
+    void LoadScoreTypeFields(const QString& OrgID, const QString& GameID, const QString& ScoreTypeNo);
+    void LoadScorePlaceFields(const QString& OrgID, const QString& GameID, const QString& ScoreTypeNo,
+                              const QString& Place);
+    void LoadGroupAgeFields(const QString& OrgID, const QString& GameID, const QString& SportID,
+                            const QString& GroupID, const QString& StartYear);
+    void LoadDelegationAgeFields(const QString& OrgID, const QString& GameID, const QString& SportID,
+                                 const QString& DelegationID, const QString& StartYear);
+    void treeScoreTypesClick();
+    void btnAddScoreTypeClick();
+    void btnSaveScoreTypeClick();
+    void btnSaveScorePlaceClick();
+    void btnDeleteScoreTypeClick();
+    void btnGroupAgeInfoClick();
+    void treeGroupAgesClick();
+    void btnGroupAgeNewClick();
+    void btnGroupAgeDeleteClick();
+    void btnGroupAgeNew_DClick();
+    void btnGroupAgeDelete_DClick();
+    void ClearGroupAgeInputs();
+    void ClearDelegationAgeInputs();
+    // The login keys and the game of a team, score or age-band write, after
+    // the function pass is read again.
+    static JsonValue GameWriteRequest(int gameId);
+    QPushButton *btnAddDelegationEnroll = nullptr, *btnAllDelegationEnroll = nullptr, *btnDelegationNew = nullptr;
+    QLineEdit *edtDelegationNameNew = nullptr, *edtTeamName = nullptr, *edtSearchDelegation = nullptr;
+    QWidget *plDelegationInfoEntry = nullptr, *plDelegationList = nullptr;
+    QLineEdit *edtDelegationID = nullptr, *edtDelegationName = nullptr, *edtDelegationEnroll = nullptr,
+              *edtShortNameDelgation = nullptr, *edtShowOrderDelegation = nullptr, *edtAdminUnit = nullptr;
+    QCheckBox *chkNoScorePlace = nullptr, *chkAutoDoubleScore = nullptr, *chkAutoDoubleMedal = nullptr;
+    QWidget* plScoreTypeEntry = nullptr;
+    QLineEdit *edtScoreTypeNameNew = nullptr, *edtScoreTypeName = nullptr, *edtMaxRank = nullptr,
+              *edtScoreRank1 = nullptr, *edtScoreDiff1 = nullptr, *edtScoreDiff2 = nullptr, *edtScoreMulti = nullptr,
+              *edtMedalRatio = nullptr, *edtAgreementScore = nullptr, *edtAgreementMedal = nullptr,
+              *edtDoubleScore = nullptr, *edtDoubleMedal = nullptr, *edtPlace = nullptr, *edtScore = nullptr,
+              *edtMedalAmount = nullptr;
+    QComboBox *cmbTiedScoreType = nullptr, *cmbAgreementScoreType = nullptr, *cmbDoubleScoreType = nullptr,
+              *cmbMedalType = nullptr;
+    QPushButton *btnAddScoreType = nullptr, *btnSaveScoreType = nullptr, *btnDeleteScoreType = nullptr,
+                *btnSaveScorePlace = nullptr;
+    QTreeWidget* treeGroupAges = nullptr;
+    QWidget *plGroupAgeEntry = nullptr, *plGroupAgeDelegation = nullptr;
+    QComboBox* cmbGroupAge_Gender = nullptr;
+    QLineEdit *edtGroupAge_Name = nullptr, *edtGroupAge_Start = nullptr, *edtGroupAge_End = nullptr,
+              *edtGroupAge_Athletes = nullptr, *edtGroupAge_Percent = nullptr, *edtGroupAge_AthletesEvent = nullptr,
+              *edtGroupAge_Events = nullptr, *edtGroupAge_AthleteGender = nullptr, *edtGroupAge_AthletesTeam = nullptr,
+              *edtGroupAge_D_Start = nullptr, *edtGroupAge_D_End = nullptr, *edtGroupAge_D_Name = nullptr,
+              *edtGroupAge_D_Athletes = nullptr;
+    QCheckBox* chkGroupAge_NoEntry = nullptr;
+    QPushButton *btnGroupAgeNew = nullptr, *btnGroupAgeDelete = nullptr, *btnGroupAgeNew_D = nullptr,
+                *btnGroupAgeDelete_D = nullptr;
+    // The type of the place the place inputs show, so a place is saved under its own type.
+    int ShownScoreTypeNo = -1;
+
     // ---- controls -------------------------------------------------------------------
     // The main window re-parents LayoutForm into its own content area and
     // gives RectBtClose its click handler; the page gives it none.
@@ -351,6 +416,8 @@ public:
 private:
     void createControls();
     void createJudgeControls();
+    void createTeamControls();
+    void createScoreControls();
     QWidget* createEnrollYearTab();
     QWidget* createYearTab(const char* kind, QLineEdit*& yearEdit, std::array<TOptionalDateEdit*, 4>& dates,
                            QLineEdit*& newYear, QPushButton*& add, QPushButton*& del, QPushButton*& init);
