@@ -6,5 +6,6 @@ quorvane_client_test(test_para
   client/para/test_para_years.cpp
   client/para/test_para_judges.cpp
   client/para/test_para_teams.cpp
+  client/para/test_para_scores.cpp
   client/para/test_para_demo.cpp
 )
