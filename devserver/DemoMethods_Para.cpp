@@ -10,6 +10,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 
@@ -91,6 +92,42 @@ bool isYear(const std::string& text)
     return text.size() == 4 && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
+// Rows as the query gave them, every value a text.
+Reply rowsReply(const std::vector<DemoRow>& rows)
+{
+    JsonValue out = JsonValue::array();
+    for (const DemoRow& row : rows) {
+        JsonValue object = JsonValue::object();
+        for (const auto& [key, value] : row)
+            object.add(key, JsonValue::string(value));
+        out.append(std::move(object));
+    }
+    return Reply::rows(std::move(out), 8);
+}
+
+// The first row of the query, or the refusal when there is none.
+Reply firstRow(const std::vector<DemoRow>& rows, const char* missing)
+{
+    if (rows.empty())
+        return Reply::error(-1, missing);
+    return rowsReply({rows[0]});
+}
+
+// The window of the game goes to every game copied from the same source.
+Reply syncWindow(const std::string& db, const RecordedRequest& req, const std::string& start, const std::string& end)
+{
+    const auto game = demoQuery(db, "select * from Info_Games_Judge where OrgID = ?1 and JudgeGameID = ?2",
+                                {req.value("orgid"), req.value("gameid")});
+    if (game.empty())
+        return Reply::error(-1, "没有找到该执裁赛事！");
+    if (game[0].at("FromGameName").empty())
+        return Reply();
+    demoQuery(db,
+              "update Info_Games_Judge set " + start + " = ?3, " + end + " = ?4 where OrgID = ?1 and FromGameName = ?2",
+              {req.value("orgid"), game[0].at("FromGameName"), game[0].at(start), game[0].at(end)}, true);
+    return Reply();
+}
+
 using ParaHandler = std::function<Reply(const std::string&, const RecordedRequest&)>;
 
 const std::map<std::string, ParaHandler>& gameTitles()
@@ -127,6 +164,171 @@ const std::map<std::string, ParaHandler>& gameTitles()
                        "values (?1, ?2, ?3, ?4, ?5)",
                        {org, game, id, name, enroll}, true);
              return rowsOf({{"sportid", id}});
+         }},
+        // Teams, ranking scores and age bands of a game.
+        {"delegationinfo",
+         [](const std::string& db, const RecordedRequest& req) {
+             return firstRow(demoQuery(db, "select * from Info_Game_Delegations where OrgID = ?1 and GameID = ?2 and DelegationID = ?3",
+                                       {req.value("orgid"), req.value("gameid"), req.value("delegationid")}),
+                             "没有找到该参赛队伍！");
+         }},
+        {"setdelegation",
+         [](const std::string& db, const RecordedRequest& req) {
+             const std::vector<std::string> keys = {req.value("orgid"), req.value("gameid"), req.value("delegationid")};
+             if (req.value("paratype") == "9") {
+                 demoQuery(db, "delete from Info_Game_Delegations where OrgID = ?1 and GameID = ?2 and DelegationID = ?3",
+                           keys, true);
+                 return Reply();
+             }
+             return setField(db, "Info_Game_Delegations", "OrgID = ?2 and GameID = ?3 and DelegationID = ?4", req, keys);
+         }},
+        {"newdelegation",
+         [](const std::string& db, const RecordedRequest& req) {
+             const std::string org = req.value("orgid");
+             const std::string game = req.value("gameid");
+             const std::string unit = req.value("delegationenroll");
+             if (unit.empty())
+                 return Reply::error(-1, "请输入注册单位名称！");
+             const auto next = demoQuery(db,
+                                         "select coalesce(max(cast(DelegationID as integer)), 0) + 1 as n "
+                                         "from Info_Game_Delegations where OrgID = ?1 and GameID = ?2",
+                                         {org, game});
+             const std::string team = req.value("delegationname").empty() ? unit : req.value("delegationname");
+             demoQuery(db,
+                       "insert into Info_Game_Delegations (OrgID, GameID, DelegationID, DelegationName, DelegationEnroll, "
+                       "ShortName) values (?1, ?2, ?3, ?4, ?5, ?6)",
+                       {org, game, next.empty() ? "1" : next[0].at("n"), team, unit, req.value("shortname")}, true);
+             return Reply();
+         }},
+        {"scoretypeinfo",
+         [](const std::string& db, const RecordedRequest& req) {
+             return firstRow(demoQuery(db, "select * from Info_Rank_ScoreType where OrgID = ?1 and GameID = ?2 and ScoreTypeNo = ?3",
+                                       {req.value("orgid"), req.value("gameid"), req.value("scoretype")}),
+                             "没有找到该计分类别！");
+         }},
+        {"scoreplaceinfo",
+         [](const std::string& db, const RecordedRequest& req) {
+             return firstRow(demoQuery(db,
+                                       "select * from Info_Rank_Score where OrgID = ?1 and GameID = ?2 and ScoreTypeNo = ?3 "
+                                       "and Place = ?4",
+                                       {req.value("orgid"), req.value("gameid"), req.value("scoretype"), req.value("place")}),
+                             "没有找到该名次计分！");
+         }},
+        {"newscoretype",
+         [](const std::string& db, const RecordedRequest& req) {
+             const std::string org = req.value("orgid");
+             const std::string game = req.value("gameid");
+             const std::string type = req.value("scoretypeno");
+             if (req.value("functype") == "9") {
+                 for (const char* table : {"Info_Rank_Score", "Info_Rank_ScoreType"})
+                     demoQuery(db, std::string("delete from ") + table + " where OrgID = ?1 and GameID = ?2 and ScoreTypeNo = ?3",
+                               {org, game, type}, true);
+                 return Reply();
+             }
+             if (req.value("funcmode") == "1") {
+                 demoQuery(db,
+                           "update Info_Rank_Score set Score = ?5, MedalType = ?6, MedalAmount = ?7 where OrgID = ?1 "
+                           "and GameID = ?2 and ScoreTypeNo = ?3 and Place = ?4",
+                           {org, game, type, req.value("place"), req.value("score"), req.value("medaltype"),
+                            req.value("medalamount")},
+                           true);
+                 return Reply();
+             }
+             if (type == "-1") {
+                 const auto next = demoQuery(db,
+                                             "select coalesce(max(ScoreTypeNo), 0) + 1 as n from Info_Rank_ScoreType "
+                                             "where OrgID = ?1 and GameID = ?2",
+                                             {org, game});
+                 demoQuery(db, "insert into Info_Rank_ScoreType (OrgID, GameID, ScoreTypeNo, ScoreTypeName, MaxRank) "
+                               "values (?1, ?2, ?3, ?4, 0)",
+                           {org, game, next[0].at("n"), req.value("scoretypename")}, true);
+                 return Reply();
+             }
+             demoQuery(db,
+                       "update Info_Rank_ScoreType set ScoreTypeName = ?4, MaxRank = ?5, ScoreRank1 = ?6, ScoreDiff1 = ?7, "
+                       "ScoreDiff2 = ?8 where OrgID = ?1 and GameID = ?2 and ScoreTypeNo = ?3",
+                       {org, game, type, req.value("scoretypename"), req.value("maxrank"), req.value("scorerank1"),
+                        req.value("scorediff1"), req.value("scorediff2")},
+                       true);
+             // The places follow the type: first place's score, stepping down to the last place that scores.
+             demoQuery(db, "delete from Info_Rank_Score where OrgID = ?1 and GameID = ?2 and ScoreTypeNo = ?3",
+                       {org, game, type}, true);
+             const int maxRank = std::atoi(req.value("maxrank").c_str());
+             double score = std::atof(req.value("scorerank1").c_str());
+             for (int place = 1; place <= maxRank && place <= 99; ++place) {
+                 demoQuery(db,
+                           "insert into Info_Rank_Score (OrgID, GameID, ScoreTypeNo, Place, Score, MedalType, MedalAmount) "
+                           "values (?1, ?2, ?3, ?4, ?5, 0, 0)",
+                           {org, game, type, std::to_string(place), std::to_string(score < 0 ? 0 : score)}, true);
+                 score -= std::atof(req.value(place == 1 ? "scorediff1" : "scorediff2").c_str());
+             }
+             return Reply();
+         }},
+        {"groupageinfo",
+         [](const std::string& db, const RecordedRequest& req) {
+             return firstRow(demoQuery(db,
+                                       "select g.GroupName, case g.Gender when 'M' then '男子' when 'F' then '女子' "
+                                       "else '混合' end as GenderTitle, g.StartBirthYear, g.EndBirthYear, "
+                                       "g.AthletesLimited from Info_Game_Sport_Groups g where g.OrgID = ?1 and "
+                                       "g.GameID = ?2 and g.SportID = ?3 and g.GroupID = ?4",
+                                       {req.value("orgid"), req.value("gameid"), req.value("sportid"), req.value("groupid")}),
+                             "没有找到该年龄段！");
+         }},
+        {"groupagedelegation",
+         [](const std::string& db, const RecordedRequest& req) {
+             return firstRow(demoQuery(db,
+                                       "select * from Info_Game_Group_Age_Delegations where OrgID = ?1 and GameID = ?2 "
+                                       "and SportID = ?3 and DelegationID = ?4 and StartBirthYear = ?5",
+                                       {req.value("orgid"), req.value("gameid"), req.value("sportid"),
+                                        req.value("delegationid"), req.value("startyear")}),
+                             "没有找到该代表队年龄段！");
+         }},
+        {"newgroupage",
+         [](const std::string& db, const RecordedRequest& req) {
+             const std::vector<std::string> key = {req.value("orgid"), req.value("gameid"), req.value("sportid"),
+                                                   req.value("groupname"), req.value("gender"), req.value("startyear")};
+             demoQuery(db,
+                       "delete from Info_Game_Group_Ages where OrgID = ?1 and GameID = ?2 and SportID = ?3 and "
+                       "GroupName = ?4 and GenderTitle = ?5 and StartBirthYear = ?6",
+                       key, true);
+             if (req.value("endyear").empty())
+                 return Reply();
+             std::vector<std::string> values = key;
+             for (const char* k : {"endyear", "athleteslimited", "eventslimited", "athleteslimitedevent", "athletespercent",
+                                   "athletegender", "athletesteam"})
+                 values.push_back(req.value(k));
+             demoQuery(db,
+                       "insert into Info_Game_Group_Ages (OrgID, GameID, SportID, GroupName, GenderTitle, StartBirthYear, "
+                       "EndBirthYear, AthletesLimited, EventsLimited, EventAthletesLimited, AthletesPercent, Gender, "
+                       "AthletesTeam) values (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13)",
+                       values, true);
+             return Reply();
+         }},
+        {"newgroupagedelegation",
+         [](const std::string& db, const RecordedRequest& req) {
+             const std::vector<std::string> key = {req.value("orgid"), req.value("gameid"), req.value("sportid"),
+                                                   req.value("delegationname"), req.value("startyear")};
+             demoQuery(db,
+                       "delete from Info_Game_Group_Age_Delegations where OrgID = ?1 and GameID = ?2 and SportID = ?3 "
+                       "and DelegationName = ?4 and StartBirthYear = ?5",
+                       key, true);
+             if (req.value("endyear").empty())
+                 return Reply();
+             const auto team = demoQuery(db,
+                                         "select DelegationID from Info_Game_Delegations where OrgID = ?1 and GameID = ?2 "
+                                         "and DelegationName = ?3",
+                                         {key[0], key[1], key[3]});
+             if (team.empty())
+                 return Reply::error(-1, "没有找到该代表队！");
+             std::vector<std::string> values = key;
+             values.push_back(team[0].at("DelegationID"));
+             values.push_back(req.value("endyear"));
+             values.push_back(req.value("athleteslimited"));
+             demoQuery(db,
+                       "insert into Info_Game_Group_Age_Delegations (OrgID, GameID, SportID, DelegationName, "
+                       "StartBirthYear, DelegationID, EndBirthYear, AthletesLimited) values (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)",
+                       values, true);
+             return Reply();
          }},
     };
     return titles;
@@ -165,6 +367,82 @@ const std::map<std::string, ParaHandler>& orgTitles()
              demoQuery(db, std::string("update ") + yearTable(req) + " set InitFlag = 1 where OrgID = ?1 and EnrollYear = ?2",
                        {req.value("orgid"), req.value("enrollyear")}, true);
              return Reply();
+         }},
+        // Judge duties and officiating games.
+        {"judgeduty",
+         [](const std::string& db, const RecordedRequest& req) {
+             const std::vector<std::string> keys = {req.value("orgid"), req.value("sportname"), req.value("dutyname")};
+             if (req.value("paratype") == "9") {
+                 demoQuery(db, "update Info_Judge_Duty set Status = 9 where OrgID = ?1 and SportEnroll = ?2 and DutyName = ?3",
+                           keys, true);
+                 return Reply();
+             }
+             demoQuery(db, "insert into Info_Judge_Duty (OrgID, SportEnroll, DutyName, Status) values (?1, ?2, ?3, 0)", keys,
+                       true);
+             return Reply();
+         }},
+        {"dutyscore",
+         [](const std::string& db, const RecordedRequest& req) {
+             return rowsReply(demoQuery(db,
+                                        "select d.OrgID as orgid, d.SportEnroll as sportname, d.DutyID as dutyid, "
+                                        "d.DutyName as dutyname, s.GameClassID as gameclassid, c.GameClass as gameclass, "
+                                        "s.Score as score from Info_Judge_Score s join Info_Judge_Duty d on "
+                                        "d.OrgID = s.OrgID and d.DutyID = s.DutyID left join Info_GamesClass_Judge c on "
+                                        "c.ID = s.GameClassID where s.OrgID = ?1 and s.DutyID = ?2 order by s.GameClassID",
+                                        {req.value("orgid"), req.value("dutyid")}));
+         }},
+        {"judgedutyscore",
+         [](const std::string& db, const RecordedRequest& req) {
+             const std::string org = req.value("orgid");
+             const std::string duty = req.value("dutyid");
+             if (req.value("paratype") == "9") {
+                 demoQuery(db, "delete from Info_Judge_Score where OrgID = ?1 and DutyID = ?2 and GameClassID = ?3",
+                           {org, duty, req.value("gameclassid")}, true);
+                 return Reply();
+             }
+             const auto cls = demoQuery(db, "select ID from Info_GamesClass_Judge where GameClass = ?1", {req.value("gameclass")});
+             if (cls.empty())
+                 return Reply::error(-1, "赛事级别不存在！");
+             demoQuery(db, "delete from Info_Judge_Score where OrgID = ?1 and DutyID = ?2 and GameClassID = ?3",
+                       {org, duty, cls[0].at("ID")}, true);
+             demoQuery(db, "insert into Info_Judge_Score (OrgID, DutyID, GameClassID, Score) values (?1, ?2, ?3, ?4)",
+                       {org, duty, cls[0].at("ID"), req.value("score")}, true);
+             return Reply();
+         }},
+        {"judgegameinfo",
+         [](const std::string& db, const RecordedRequest& req) {
+             return firstRow(demoQuery(db, "select * from Info_Games_Judge where OrgID = ?1 and JudgeGameID = ?2",
+                                       {req.value("orgid"), req.value("gameid")}),
+                             "没有找到该执裁赛事！");
+         }},
+        {"setjudgegame",
+         [](const std::string& db, const RecordedRequest& req) {
+             return setField(db, "Info_Games_Judge", "OrgID = ?2 and JudgeGameID = ?3", req,
+                             {req.value("orgid"), req.value("gameid")});
+         }},
+        {"newjudgegame",
+         [](const std::string& db, const RecordedRequest& req) {
+             const std::string org = req.value("orgid");
+             if (req.value("paratype") == "9") {
+                 demoQuery(db, "update Info_Games_Judge set Status = 9 where OrgID = ?1 and JudgeGameID = ?2",
+                           {org, req.value("gameid")}, true);
+                 return Reply();
+             }
+             const auto cls = demoQuery(db, "select ID from Info_GamesClass_Judge where GameClass = ?1", {req.value("gameclass")});
+             demoQuery(db,
+                       "insert into Info_Games_Judge (OrgID, GameName, SportEnroll, GameClassID, FromGameName, EntryMode, "
+                       "NeedApprove, Status, EnrollYear) values (?1, ?2, ?3, ?4, ?5, 0, 0, 0, "
+                       "cast(strftime('%Y', 'now', 'localtime') as integer))",
+                       {org, req.value("gamename"), req.value("sportname"), cls.empty() ? "" : cls[0].at("ID"),
+                        req.value("fromgamename")},
+                       true);
+             return Reply();
+         }},
+        {"syncjudgeentry",
+         [](const std::string& db, const RecordedRequest& req) { return syncWindow(db, req, "EntryStartTime", "EntryEndTime"); }},
+        {"syncjudgeapprove",
+         [](const std::string& db, const RecordedRequest& req) {
+             return syncWindow(db, req, "ApproveStartTime", "ApproveEndTime");
          }},
         // The demo year has no extra registration sports.
         {"sportsaddon", [](const std::string&, const RecordedRequest&) { return Reply::rows(JsonValue::array(), 8); }},

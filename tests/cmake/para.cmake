@@ -7,5 +7,6 @@ quorvane_client_test(test_para
   client/para/test_para_judges.cpp
   client/para/test_para_teams.cpp
   client/para/test_para_scores.cpp
+  client/para/test_para_judge_demo.cpp
   client/para/test_para_demo.cpp
 )

@@ -263,7 +263,7 @@ void TFrmPara::LoadJudgeDuties(TItemListView* List, const QString& SportName)
     const QString sport = SportName.trimmed();
     const QString restriction = sport.isEmpty() ? StaffSportCondition(QStringLiteral("SportEnroll"), 9) : QString();
     TItemListView::Fill fill(List);
-    QString sql = QStringLiteral("select a.* from Info_Judge_Duty a where a.orgid=") +
+    QString sql = QStringLiteral("select a.OrgID,a.DutyID,a.DutyName,a.SportEnroll from Info_Judge_Duty a where a.orgid=") +
                   TInterfaceFunc::QuotedSql(DM->Login.orgid) + QStringLiteral(" and Status=0");
     if (!sport.isEmpty())
         sql += QStringLiteral(" and a.SportEnroll=") + TInterfaceFunc::QuotedSql(sport);
@@ -322,8 +322,9 @@ void TFrmPara::LoadJudgeGames(TItemListView* List, const QString& SportName)
     const QString sport = SportName.trimmed();
     const QString restriction = sport.isEmpty() ? StaffSportCondition(QStringLiteral("a.SportEnroll"), 8) : QString();
     TItemListView::Fill fill(List);
-    QString sql = QStringLiteral("select a.*,b.GameClass from Info_Games_Judge a left outer join Info_GamesClass_Judge b "
-                                 "on a.GameClassID=b.ID where a.orgid=") +
+    QString sql = QStringLiteral("select a.OrgID,a.JudgeGameID,a.GameName,a.SportEnroll,a.GameClassID,b.GameClass,a.EntryMode,"
+                                 "a.StartTime,a.EndTime,a.EntryStartTime,a.EntryEndTime from Info_Games_Judge a left outer "
+                                 "join Info_GamesClass_Judge b on a.GameClassID=b.ID where a.orgid=") +
                   TInterfaceFunc::QuotedSql(DM->Login.orgid) + QStringLiteral(" and a.Status=0");
     if (!sport.isEmpty())
         sql += QStringLiteral(" and a.SportEnroll=") + TInterfaceFunc::QuotedSql(sport);

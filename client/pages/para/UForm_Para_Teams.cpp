@@ -141,7 +141,9 @@ void TFrmPara::LoadDelegations(TItemListView* List, int GameID, const QString& C
     LoadingFlag = true;
     {
         TItemListView::Fill fill(List);
-        QString sql = QStringLiteral("select a.* from Info_Game_Delegations a where a.orgid=") +
+        QString sql = QStringLiteral("select a.OrgID,a.GameID,a.DelegationID,a.DelegationName,a.DelegationEnroll,a.ShortName,"
+                                     "a.ShowOrder,a.AutoDoubleScore,a.AutoDoubleMedal,a.NoScorePlace,a.Status from "
+                                     "Info_Game_Delegations a where a.orgid=") +
                       TInterfaceFunc::QuotedSql(DM->Login.orgid) + QStringLiteral(" and a.GameID=") +
                       QString::number(GameID);
         if (!Condition.trimmed().isEmpty())
