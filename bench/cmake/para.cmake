@@ -1,3 +1,5 @@
 # Benchmarks of the parameter page.
 quorvane_bench(bench_para bench_para.cpp)
 target_link_libraries(bench_para PRIVATE client_lib devserver_lib)
+quorvane_bench(bench_para_teams bench_para_teams.cpp)
+target_link_libraries(bench_para_teams PRIVATE client_lib devserver_lib)
