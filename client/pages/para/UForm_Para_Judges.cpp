@@ -23,6 +23,8 @@
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace {
 
 const QString orgPara = QStringLiteral("Interface_Org_Para_Function");
@@ -84,11 +86,13 @@ void TFrmPara::createJudgeControls()
     new QVBoxLayout(dutyInfo);
     edtDutyName = add(dutyInfo, new QLineEdit(dutyInfo), "edtDutyName");
     edtDutyName->setPlaceholderText(QStringLiteral("岗位名称"));
+    edtDutyName->setToolTip(QStringLiteral("岗位名称"));
     btnAddDuty = add(dutyInfo, new QPushButton(QStringLiteral("添加新的裁判岗位"), dutyInfo), "btnAddDuty");
     auto* scoreInfo = add(tabJudgeDuty, new QWidget(tabJudgeDuty), "plDutyScoreInfo");
     new QVBoxLayout(scoreInfo);
     edtDutyScore = add(scoreInfo, new QLineEdit(scoreInfo), "edtDutyScore");
     edtDutyScore->setPlaceholderText(QStringLiteral("数字类型"));
+    edtDutyScore->setToolTip(QStringLiteral("岗位计分值"));
     edtDutyScore->setMaxLength(6);
     edtDutyScore->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9.]*")), edtDutyScore));
@@ -96,6 +100,17 @@ void TFrmPara::createJudgeControls()
     lbDutySelected->setText(QStringLiteral("当前岗位名称"));
     cmbSports_Duty->setEditable(true);
     cmbSports_Duty2->setEditable(true);
+    // The lists take the height the inputs leave.
+    for (auto [tab, list] : {std::pair<QWidget*, QWidget*>{tabJudgeDuty, ListDutys}, {tabJudgeDuty, ListDutyScores},
+                             {tabJudgeGames, ListJudgeGames}})
+        static_cast<QVBoxLayout*>(tab->layout())->setStretchFactor(list, 1);
+    auto labelBefore = [](QWidget* tab, QWidget* control, const char* caption) {
+        auto* layout = static_cast<QVBoxLayout*>(tab->layout());
+        layout->insertWidget(layout->indexOf(control), new QLabel(QString::fromUtf8(caption), tab));
+    };
+    labelBefore(tabJudgeDuty, cmbSports_Duty2, "选择执裁项目");
+    labelBefore(tabJudgeDuty, cmbSports_Duty, "选择项目");
+    labelBefore(tabJudgeDuty, cmbDutyGameClass, "赛事级别");
     ListDutys->setSearchVisible(true);
     ListDutyScores->setSearchVisible(true);
     ListJudgeGames->setSearchVisible(true);
@@ -113,6 +128,7 @@ void TFrmPara::createJudgeControls()
     // Officiating games.
     Panel22 = add(tabJudgeGames, new QWidget(tabJudgeGames), "Panel22");
     new QVBoxLayout(Panel22);
+    Panel22->layout()->addWidget(new QLabel(QStringLiteral("选择赛事项目"), Panel22));
     Panel22->layout()->addWidget(cmbSports_Judge);
     new DoubleClickRelay(Panel22, [this] { Panel22DblClick(); });
     ComboEvents judgeSports;
@@ -123,6 +139,7 @@ void TFrmPara::createJudgeControls()
     new QVBoxLayout(addGame);
     edtGameName_Judge = add(addGame, new QLineEdit(addGame), "edtGameName_Judge");
     edtGameName_Judge->setPlaceholderText(QStringLiteral("赛事名称"));
+    addGame->layout()->addWidget(new QLabel(QStringLiteral("赛事级别"), addGame));
     addGame->layout()->addWidget(cmbJudgeGameClass);
     btnAddJudgeGame = add(addGame, new QPushButton(QStringLiteral("添加新的执裁赛事"), addGame), "btnAddJudgeGame");
     connect(btnAddJudgeGame, &QPushButton::clicked, this, [this] { btnAddJudgeGameClick(); });

@@ -67,6 +67,8 @@ const JsonValue* loadRecord(const char* functitle, std::initializer_list<std::pa
 void TFrmPara::createScoreControls()
 {
     auto* rank = static_cast<QVBoxLayout*>(plRankScore->layout());
+    rank->setStretchFactor(treeScoreTypes, 1);
+    treeScoreTypes->setHeaderHidden(true);
     auto edit = [](QWidget* parent, QFormLayout* form, QLineEdit*& member, const char* name, const char* hint,
                    const char* label) {
         member = new QLineEdit(parent);

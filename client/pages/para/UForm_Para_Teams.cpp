@@ -127,6 +127,7 @@ void TFrmPara::createTeamControls()
     search.validated = [this](CommitCause) { edtSearchDelegationValidate(); };
     new EditRelay(edtSearchDelegation, std::move(search));
 
+    outer->setStretchFactor(listDelegations, 1);
     connect(btnAddDelegationEnroll, &QPushButton::clicked, this, [this] { btnAddDelegationEnrollClick(); });
     connect(btnAllDelegationEnroll, &QPushButton::clicked, this, [this] { btnAllDelegationEnrollClick(); });
     connect(btnDelegationNew, &QPushButton::clicked, this, [this] { btnDelegationNewClick(); });
