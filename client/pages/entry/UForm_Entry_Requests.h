@@ -1,0 +1,7 @@
+#pragma once
+// The entry page's request object: the login keys, then functype (when
+// given) and functitle.
+
+#include "Json.h"
+
+JsonValue EntryPageRequest(const char* functype, const char* title);
