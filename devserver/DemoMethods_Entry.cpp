@@ -97,6 +97,123 @@ Reply sportList(const std::string& db, const RecordedRequest& req)
     return Reply::rows(std::move(out), 8);
 }
 
+// The entry tables of a data set, from a closed set of names.
+std::string athletesTable(const RecordedRequest& req)
+{
+    return req.value("testmode") == "1" ? "Entry_Game_Event_Athletes_Test" : "Entry_Game_Event_Athletes";
+}
+
+Reply athleteList(const std::string& db, const RecordedRequest& req)
+{
+    const std::string sql =
+        "select a.AthleteID, a.Name, a.Gender, "
+        "(select d.DelegationName from Entry_Game_Event_Athletes e join Info_Game_Delegations d "
+        "  on d.OrgID = e.OrgID and d.GameID = e.GameID and d.DelegationID = e.DelegationID "
+        "  where e.OrgID = a.OrgID and e.GameID = a.GameID and e.AthleteID = a.AthleteID limit 1) as Unit, "
+        "(select e.DelegationID from Entry_Game_Event_Athletes e "
+        "  where e.OrgID = a.OrgID and e.GameID = a.GameID and e.AthleteID = a.AthleteID limit 1) as DelegationID, "
+        "(select g.GroupName from Entry_Game_Event_Athletes e join Info_Game_Sport_Groups g "
+        "  on g.OrgID = e.OrgID and g.GameID = e.GameID and g.SportID = e.SportID and g.GroupID = e.GroupID "
+        "  where e.OrgID = a.OrgID and e.GameID = a.GameID and e.AthleteID = a.AthleteID limit 1) as GroupName, "
+        "(select e.GroupID from Entry_Game_Event_Athletes e "
+        "  where e.OrgID = a.OrgID and e.GameID = a.GameID and e.AthleteID = a.AthleteID limit 1) as GroupID, "
+        "s.SportName from Entry_Game_AthleteInfo a join Info_Game_Sports s "
+        "  on s.OrgID = a.OrgID and s.GameID = a.GameID and s.SportID = a.SportID "
+        "where a.OrgID = ?1 and a.GameID = ?2 and a.SportID = ?3 order by a.AthleteID";
+    std::vector<DemoRow> rows = demoQuery(db, sql, {req.value("orgid"), req.value("gameid"), req.value("sportid")});
+    const std::string unit = req.value("delegationname");
+    JsonValue out = JsonValue::array();
+    for (const DemoRow& row : rows) {
+        if (!unit.empty() && row.at("Unit").find(unit) == std::string::npos)
+            continue;
+        const std::pair<const char*, std::string> values[] = {
+            {"athleteid", row.at("AthleteID")}, {"name", row.at("Name")},        {"athletetype", "11"},
+            {"unit", row.at("Unit")},           {"sport", row.at("SportName")}, {"idcard", ""},
+            {"birthyear", "2008"},              {"gender", row.at("Gender") == "F" ? "女" : "男"},
+            {"coach", ""},                      {"statusint", "4"},              {"groupid", row.at("GroupID")},
+            {"groupname", row.at("GroupName")}, {"delegationid", row.at("DelegationID")},
+        };
+        JsonValue item = JsonValue::object();
+        for (const auto& [key, value] : values)
+            item.add(key, JsonValue::string(value));
+        out.append(std::move(item));
+    }
+    return Reply::rows(std::move(out), 8);
+}
+
+// The athlete's events of the sport with the entry state of each; one event
+// when eventid is given.
+Reply eventRows(const std::string& db, const RecordedRequest& req, bool oneEvent)
+{
+    const std::string table = athletesTable(req);
+    std::string sql =
+        "select v.EventID, v.GroupID, v.EventName, v.EventClassNo, g.GroupName, s.NonQuotaTitle, "
+        "x.EntryID, x.EntryNo, x.IsReserved, x.IsTeamMember, x.IsNonQuota "
+        "from Info_Game_Sport_Events v "
+        "join Info_Game_Sports s on s.OrgID = v.OrgID and s.GameID = v.GameID and s.SportID = v.SportID "
+        "left join Info_Game_Sport_Groups g on g.OrgID = v.OrgID and g.GameID = v.GameID and g.SportID = v.SportID "
+        "  and g.GroupID = v.GroupID "
+        "left join " + table + " x on x.OrgID = v.OrgID and x.GameID = v.GameID and x.SportID = v.SportID "
+        "  and x.EventID = v.EventID and x.AthleteID = ?4 "
+        "where v.OrgID = ?1 and v.GameID = ?2 and v.SportID = ?3";
+    std::vector<std::string> params = {req.value("orgid"), req.value("gameid"), req.value("sportid"), req.value("athleteid")};
+    if (oneEvent) {
+        sql += " and v.EventID = ?5";
+        params.push_back(req.value("eventid"));
+    }
+    const std::vector<DemoRow> rows = demoQuery(db, sql + " order by v.EventID", params);
+    if (oneEvent && rows.empty())
+        return Reply::error(-1, "没有找到该项目！");
+    JsonValue out = JsonValue::array();
+    for (const DemoRow& row : rows) {
+        const bool entered = !row.at("EntryID").empty();
+        const std::pair<const char*, std::string> values[] = {
+            {"athleteid", req.value("athleteid")},
+            {"eventid", row.at("EventID")},
+            {"groupid", row.at("GroupID")},
+            {"eventtype", row.at("EventClassNo") == "2" ? "2" : "1"},
+            {"resulttype", "1"},
+            {"eventtitle", row.at("GroupName") + row.at("EventName")},
+            {"statustitle", entered ? "已报名" : "未报名"},
+            {"teamflag", row.at("EventClassNo") == "2" ? "1" : "0"},
+            {"enablenonquota", row.at("NonQuotaTitle").empty() ? "0" : "1"},
+            {"specialflag", "0"},
+            {"enableprepare", "0"},
+            {"reserveflag", "0"},
+            {"unitedflag", "0"},
+            {"substituteflag", "0"},
+            {"entryflag", entered ? "1" : "0"},
+            {"entryid", row.at("EntryID")},
+            {"entryno", row.at("EntryNo")},
+            {"isreserved", row.at("IsReserved")},
+            {"isnonquota", row.at("IsNonQuota")},
+            {"isteammember", row.at("IsTeamMember")},
+            {"impowerflag", "1"},
+        };
+        JsonValue item = JsonValue::object();
+        for (const auto& [key, value] : values)
+            item.add(key, JsonValue::string(value));
+        out.append(std::move(item));
+    }
+    return Reply::rows(std::move(out), 8);
+}
+
+Reply groupList(const std::string& db, const RecordedRequest& req)
+{
+    const auto rows = demoQuery(db,
+                                "select GroupName, Gender from Info_Game_Sport_Groups where OrgID = ?1 and GameID = ?2 "
+                                "and SportID = ?3 order by GroupShowOrder",
+                                {req.value("orgid"), req.value("gameid"), req.value("sportid")});
+    JsonValue out = JsonValue::array();
+    for (const DemoRow& row : rows) {
+        JsonValue item = JsonValue::object();
+        const std::string gender = row.at("Gender") == "M" ? "男子" : row.at("Gender") == "F" ? "女子" : "";
+        item.add("grouptitle", JsonValue::string(gender + row.at("GroupName")));
+        out.append(std::move(item));
+    }
+    return Reply::rows(std::move(out), 8);
+}
+
 }  // namespace
 
 void registerEntryMethods(Server& server)
@@ -108,8 +225,17 @@ void registerEntryMethods(Server& server)
     });
     server.handle(Role::Org, "Interface_Entry_Function", [&server](const RecordedRequest& req) {
         const std::string& db = server.config().sqliteDatabase;
-        if (req.value("functitle") == "sportlist")
+        const std::string title = req.value("functitle");
+        if (title == "sportlist")
             return sportList(db, req);
+        if (title == "athletelist")
+            return athleteList(db, req);
+        if (title == "eventlist")
+            return eventRows(db, req, false);
+        if (title == "eventinfo")
+            return eventRows(db, req, true);
+        if (title == "grouplist")
+            return groupList(db, req);
         return unknownTitle(req);
     });
 }

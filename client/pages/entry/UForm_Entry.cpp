@@ -7,7 +7,10 @@
 #include "PageFrame.h"
 #include "datamodule/DataModule.h"
 
+#include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QMenu>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -138,6 +141,11 @@ void TFrmEntry::createControls()
     info->addWidget(cmbSchoolGrade);
     info->addWidget(cmbHandleType);
     auto* entryRow = new QHBoxLayout(Layout_Entry);
+    chkNonQuota = named(new QCheckBox(QStringLiteral("自费或预备名额"), Layout_Entry), "chkNonQuota");
+    chkSpecial = named(new QCheckBox(QStringLiteral("特增名额"), Layout_Entry), "chkSpecial");
+    chkNationalRank = named(new QCheckBox(QStringLiteral("获全国名次不占名额"), Layout_Entry), "chkNationalRank");
+    for (QWidget* w : std::initializer_list<QWidget*>{chkNonQuota, chkSpecial, chkNationalRank})
+        entryRow->addWidget(w);
     btnSaveEntry = button(Layout_Entry, "btnSaveEntry", "确认添加该项报名");
     lbFeeStatus = named(new QLabel(Layout_Entry), "lbFeeStatus");
     entryRow->addWidget(btnSaveEntry);
@@ -155,6 +163,8 @@ void TFrmEntry::createControls()
     athlete->addWidget(treeEntryAthletes, 1);
 
     auto* judge = new QHBoxLayout(tabJudgeEntry);
+    cmbJudgeEntryType = named(new TComboEdit(tabJudgeEntry), "cmbJudgeEntryType");
+    judge->addWidget(cmbJudgeEntryType);
     plJudgeList = panel(tabJudgeEntry, "plJudgeList");
     auto* judgeList = new QVBoxLayout(plJudgeList);
     ListJudges = named(new TItemListView(plJudgeList), "ListJudges");
@@ -181,6 +191,16 @@ void TFrmEntry::createControls()
     for (QWidget* w : std::initializer_list<QWidget*>{btnUploadPhoto, btnQueryPhoto, btnUploadSchoolCard,
                                                       btnQuerySchoolCard, btnZoomSchoolCard})
         photoRow->addWidget(w);
+    edtMsg = named(new QLineEdit(tabAthleteEntry), "edtMsg");
+    athlete->addWidget(edtMsg);
+    pmEntry = named(new QMenu(this), "pmEntry");
+    mEntryNonquota = pmEntry->addAction(QStringLiteral("自费或预备名额报名"));
+    mEntryNonquota->setObjectName(QStringLiteral("mEntryNonquota"));
+    mEntrySpecial = pmEntry->addAction(QStringLiteral("特增名额报名"));
+    mEntrySpecial->setObjectName(QStringLiteral("mEntrySpecial"));
+    mEntryNationalRank = pmEntry->addAction(QStringLiteral("获全国名次不占名额报名"));
+    mEntryNationalRank->setObjectName(QStringLiteral("mEntryNationalRank"));
+    connect(ListSports, &QListWidget::itemClicked, this, &TFrmEntry::ListSportsItemClick);
     imgShowSchoolCard = named(new QLabel(tabAthleteEntry), "imgShowSchoolCard");
     plDownloadPhotos = panel(LayoutForm, "plDownloadPhotos");
     plBigImage = panel(LayoutForm, "plBigImage");

@@ -5,10 +5,14 @@
 // by the entry mode; its context persists between openings.
 
 #include <QString>
+#include <QMap>
 #include <QStringList>
 #include <QWidget>
 
+class QAction;
+class QCheckBox;
 class QComboBox;
+class QMenu;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -74,6 +78,15 @@ public:
     QWidget* plBigImage = nullptr;
     QLabel* ImageBig = nullptr;
     int ImageBigRotation = 0;
+    QLineEdit* edtMsg = nullptr;
+    QMenu* pmEntry = nullptr;
+    QAction* mEntryNonquota = nullptr;
+    QAction* mEntrySpecial = nullptr;
+    QAction* mEntryNationalRank = nullptr;
+    QCheckBox* chkNonQuota = nullptr;
+    QCheckBox* chkSpecial = nullptr;
+    QCheckBox* chkNationalRank = nullptr;
+    TComboEdit* cmbJudgeEntryType = nullptr;
     QWidget* Layout_AthleteInfo_Result = nullptr;
     QWidget* Layout_Result = nullptr;
     QWidget* Layout_Entry = nullptr;
@@ -111,6 +124,15 @@ public:
     void LoadEventList(int GameId, const QString& SportId, const QString& AthleteId);
     void LoadEventInfo(class QListWidgetItem* Item);
 
+    // ---- sport choice -----------------------------------------------------------
+    void ListSportsItemClick(class QListWidgetItem* Item);
+    // The current sport's integer entry parameter (0 until a sport sets it).
+    int SportParameter(const char* key) const;
+    // The staff and judge lists of the sport; they are filled by the staff
+    // and judge screens.
+    void LoadStaffList(int GameId, const QString& SportId);
+    void LoadJudgeList(int GameId, const QString& SportId);
+
     // ---- context --------------------------------------------------------------
     int UserClass = 0;
     QString StaffId;
@@ -132,6 +154,13 @@ public:
     QString CurSportId;
     QString CurSportName;
     QString CurSportEnroll;
+    int JudgeGameId = -1;
+    QString CurStaffId;
+    QString CurEventTitle;
+    QString EventGroupId;
+    bool ComboSaveArmed = false;
+    bool EditTrackingOn = false;
+    bool EditChanged = false;
     QString CurAthleteId;
     QString CurAthleteName;
     QString AthleteDelegationId;
@@ -159,6 +188,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    QMap<QString, int> SportParameters;
     void createControls();
     // Fills the game chooser as the page's context asks; true with one game.
     bool fillGameList();
