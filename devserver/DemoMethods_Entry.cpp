@@ -6,7 +6,9 @@
 #include "DemoReplies.h"
 #include "DevServer.h"
 
+#include <algorithm>
 #include <ctime>
+#include <iterator>
 
 namespace devserver {
 
@@ -214,6 +216,89 @@ Reply groupList(const std::string& db, const RecordedRequest& req)
     return Reply::rows(std::move(out), 8);
 }
 
+// The details an entry screen may save, a closed set.
+const char* const kDetailTitles[] = {"boatno", "shirtno", "position", "height", "weight", "school",
+                                     "leftright", "handletype", "unit2", "schoolgrade", "isgoalkeeper"};
+
+Reply athleteInfo(const std::string& db, const RecordedRequest& req)
+{
+    const std::vector<std::string> key = {req.value("orgid"), req.value("gameid"), req.value("sportid"),
+                                          req.value("athleteid")};
+    const auto rows = demoQuery(db,
+                                "select a.Name, a.Gender, "
+                                "(select e.DelegationID from Entry_Game_Event_Athletes e where e.OrgID = a.OrgID and "
+                                "  e.GameID = a.GameID and e.AthleteID = a.AthleteID limit 1) as DelegationID, "
+                                "(select e.GroupID from Entry_Game_Event_Athletes e where e.OrgID = a.OrgID and "
+                                "  e.GameID = a.GameID and e.AthleteID = a.AthleteID limit 1) as GroupID, "
+                                "(select d.DelegationName from Entry_Game_Event_Athletes e join Info_Game_Delegations d "
+                                "  on d.OrgID = e.OrgID and d.GameID = e.GameID and d.DelegationID = e.DelegationID "
+                                "  where e.OrgID = a.OrgID and e.GameID = a.GameID and e.AthleteID = a.AthleteID "
+                                "  limit 1) as Unit "
+                                "from Entry_Game_AthleteInfo a where a.OrgID = ?1 and a.GameID = ?2 and a.SportID = ?3 "
+                                "and a.AthleteID = ?4",
+                                key);
+    if (rows.empty())
+        return Reply::error(-1, "没有找到该运动员！");
+    const DemoRow& row = rows[0];
+    JsonValue item = JsonValue::object();
+    const bool noTeam = row.at("DelegationID").empty();
+    const std::pair<const char*, std::string> values[] = {
+        {"name", row.at("Name")},
+        {"gender", row.at("Gender") == "F" ? "女" : "男"},
+        {"unit", noTeam ? "XX" : row.at("Unit")},
+        {"unitenroll", "示范市体育局"},
+        {"birthyear", "2008"},
+        {"delegationid", noTeam ? "XX" : row.at("DelegationID")},
+        {"groupid", row.at("GroupID")},
+        {"enableunit2", "0"},
+        {"feerequired", "0"},
+        {"feepaid", "0"},
+    };
+    for (const auto& [k, v] : values)
+        item.add(k, JsonValue::string(v));
+    for (const DemoRow& detail : demoQuery(db,
+                                           "select InfoTitle, Info from Entry_Game_AthleteDetails where OrgID = ?1 and "
+                                           "GameID = ?2 and SportID = ?3 and AthleteID = ?4",
+                                           key))
+        item.add(detail.at("InfoTitle"), JsonValue::string(detail.at("Info")));
+    if (noTeam) {
+        JsonValue teams = JsonValue::array();
+        for (const DemoRow& d : demoQuery(db,
+                                          "select DelegationID, DelegationName from Info_Game_Delegations where OrgID = ?1 "
+                                          "and GameID = ?2 order by DelegationID",
+                                          {req.value("orgid"), req.value("gameid")})) {
+            JsonValue team = JsonValue::object();
+            team.add("delegationid", JsonValue::string(d.at("DelegationID")));
+            team.add("delegationname", JsonValue::string(d.at("DelegationName")));
+            teams.append(std::move(team));
+        }
+        item.add("delegations", std::move(teams));
+    }
+    JsonValue out = JsonValue::array();
+    out.append(std::move(item));
+    return Reply::rows(std::move(out), 8);
+}
+
+Reply entryInfo(const std::string& db, const RecordedRequest& req)
+{
+    const std::string title = req.value("infotitle");
+    if (std::find(std::begin(kDetailTitles), std::end(kDetailTitles), title) == std::end(kDetailTitles))
+        return Reply::error(-1, "不能修改该信息！");
+    if (demoQuery(db,
+                  "select AthleteID from Entry_Game_AthleteInfo where OrgID = ?1 and GameID = ?2 and SportID = ?3 and "
+                  "AthleteID = ?4",
+                  {req.value("orgid"), req.value("gameid"), req.value("sportid"), req.value("athleteid")})
+            .empty())
+        return Reply::error(-1, "没有找到该运动员！");
+    demoQuery(db,
+              "insert or replace into Entry_Game_AthleteDetails (OrgID, GameID, SportID, AthleteID, InfoTitle, Info) "
+              "values (?1, ?2, ?3, ?4, ?5, ?6)",
+              {req.value("orgid"), req.value("gameid"), req.value("sportid"), req.value("athleteid"), title,
+               req.value("info")},
+              true);
+    return rowsOf({{"result", "1"}});
+}
+
 }  // namespace
 
 void registerEntryMethods(Server& server)
@@ -236,6 +321,10 @@ void registerEntryMethods(Server& server)
             return eventRows(db, req, true);
         if (title == "grouplist")
             return groupList(db, req);
+        if (title == "athleteinfo")
+            return athleteInfo(db, req);
+        if (title == "entryinfo")
+            return entryInfo(db, req);
         return unknownTitle(req);
     });
 }

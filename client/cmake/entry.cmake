@@ -4,4 +4,5 @@ target_sources(client_lib PRIVATE
   pages/entry/UForm_Entry_Games.cpp
   pages/entry/UForm_Entry_Lists.cpp
   pages/entry/UForm_Entry_Sports.cpp
+  pages/entry/UForm_Entry_Athletes.cpp
 )

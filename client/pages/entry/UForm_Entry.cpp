@@ -135,11 +135,7 @@ void TFrmEntry::createControls()
     Layout_Entry = panel(tabAthleteEntry, "Layout_Entry");
     Layout_EntryDelete = panel(tabAthleteEntry, "Layout_EntryDelete");
     Layout_PairingList = panel(tabAthleteEntry, "Layout_PairingList");
-    cmbSchoolGrade = named(new QComboBox(Layout_AthleteInfo), "cmbSchoolGrade");
-    cmbHandleType = named(new QComboBox(Layout_AthleteInfo), "cmbHandleType");
-    auto* info = new QVBoxLayout(Layout_AthleteInfo);
-    info->addWidget(cmbSchoolGrade);
-    info->addWidget(cmbHandleType);
+    createDetailControls();
     auto* entryRow = new QHBoxLayout(Layout_Entry);
     chkNonQuota = named(new QCheckBox(QStringLiteral("自费或预备名额"), Layout_Entry), "chkNonQuota");
     chkSpecial = named(new QCheckBox(QStringLiteral("特增名额"), Layout_Entry), "chkSpecial");
@@ -200,6 +196,18 @@ void TFrmEntry::createControls()
     mEntrySpecial->setObjectName(QStringLiteral("mEntrySpecial"));
     mEntryNationalRank = pmEntry->addAction(QStringLiteral("获全国名次不占名额报名"));
     mEntryNationalRank->setObjectName(QStringLiteral("mEntryNationalRank"));
+    auto action = [this](const char* name, const char* text) {
+        QAction* a = pmEntry->addAction(QString::fromUtf8(text));
+        a->setObjectName(QString::fromLatin1(name));
+        return a;
+    };
+    mEntryNew = action("mEntryNew", "报名该项目");
+    mEntryPair = action("mEntryPair", "配对报名");
+    mEntryTeam = action("mEntryTeam", "组队报名");
+    mEntryReserved = action("mEntryReserved", "替补报名");
+    mEntrySubstitute = action("mEntrySubstitute", "候补报名");
+    mEntryDelete = action("mEntryDelete", "取消该项报名");
+    connect(ListAthletes, &QListWidget::itemClicked, this, &TFrmEntry::ListAthletesItemClick);
     connect(ListSports, &QListWidget::itemClicked, this, &TFrmEntry::ListSportsItemClick);
     imgShowSchoolCard = named(new QLabel(tabAthleteEntry), "imgShowSchoolCard");
     plDownloadPhotos = panel(LayoutForm, "plDownloadPhotos");

@@ -83,6 +83,12 @@ public:
     QAction* mEntryNonquota = nullptr;
     QAction* mEntrySpecial = nullptr;
     QAction* mEntryNationalRank = nullptr;
+    QAction* mEntryDelete = nullptr;
+    QAction* mEntryNew = nullptr;
+    QAction* mEntryPair = nullptr;
+    QAction* mEntryTeam = nullptr;
+    QAction* mEntryReserved = nullptr;
+    QAction* mEntrySubstitute = nullptr;
     QCheckBox* chkNonQuota = nullptr;
     QCheckBox* chkSpecial = nullptr;
     QCheckBox* chkNationalRank = nullptr;
@@ -123,6 +129,31 @@ public:
     void LoadAthleteList(int GameId, const QString& SportId);
     void LoadEventList(int GameId, const QString& SportId, const QString& AthleteId);
     void LoadEventInfo(class QListWidgetItem* Item);
+
+    // ---- athlete details in the game sport --------------------------------------
+    QLineEdit* edtName = nullptr;
+    QLineEdit* edtGender = nullptr;
+    QLineEdit* edtDelegation = nullptr;
+    QLineEdit* edtBirthYear = nullptr;
+    QComboBox* cmbUnit2 = nullptr;
+    QLineEdit* edtSchool = nullptr;
+    QLineEdit* edtHeight = nullptr;
+    QLineEdit* edtWeight = nullptr;
+    QLineEdit* edtShirtNo = nullptr;
+    QLineEdit* edtBoatNo = nullptr;
+    QLineEdit* edtPosition = nullptr;
+    QLabel* lbPosition = nullptr;
+    QCheckBox* chkGoalKeeper = nullptr;
+    QComboBox* cmbLeftRight = nullptr;
+    QComboBox* cmbDelegation = nullptr;
+    void ListAthletesItemClick(class QListWidgetItem* Item);
+    // The details panel rule: enabled by the mode, the role and the entered count.
+    void ApplyAthleteInfoRule();
+    // One detail of the athlete's game record, saved at once.
+    bool SaveEntryInfo(const QString& InfoTitle, const QString& Info);
+    QString AthleteGroupId;
+    int SchoolCardPhotoType = -1;
+    int AthletePhotoType = -1;
 
     // ---- sport choice -----------------------------------------------------------
     void ListSportsItemClick(class QListWidgetItem* Item);
@@ -196,6 +227,8 @@ private:
     void storeContext(int UserFlag, const QString& StaffId, int GameId, const QString& GameName, int Mode,
                       int DataSet, int Scope);
     void fillStaffTypes(const QString& listTitle);
+    void createDetailControls();
+    void saveDetailOnEnter(QLineEdit* edit, const char* infoTitle);
     void clearBigImage();
 };
 
