@@ -216,6 +216,83 @@ Reply groupList(const std::string& db, const RecordedRequest& req)
     return Reply::rows(std::move(out), 8);
 }
 
+std::string entriesTable(const RecordedRequest& req)
+{
+    return req.value("testmode") == "1" ? "Entry_Game_Event_Entries_Test" : "Entry_Game_Event_Entries";
+}
+
+Reply entryAthlete(const std::string& db, const RecordedRequest& req)
+{
+    const std::string athletes = athletesTable(req);
+    const std::string entries = entriesTable(req);
+    const std::vector<std::string> event = {req.value("orgid"), req.value("gameid"), req.value("sportid"),
+                                            req.value("eventid")};
+    const auto found = demoQuery(db,
+                                 "select GroupID from Info_Game_Sport_Events where OrgID = ?1 and GameID = ?2 and "
+                                 "SportID = ?3 and EventID = ?4",
+                                 event);
+    if (found.empty())
+        return Reply::error(-1, "没有找到该项目！");
+    const auto athlete = demoQuery(db,
+                                   "select Name from Entry_Game_AthleteInfo where OrgID = ?1 and GameID = ?2 and "
+                                   "SportID = ?3 and AthleteID = ?4",
+                                   {req.value("orgid"), req.value("gameid"), req.value("sportid"), req.value("athleteid")});
+    if (athlete.empty())
+        return Reply::error(-1, "该运动员不能报名该项目！");
+    std::vector<std::string> withAthlete = event;
+    withAthlete.push_back(req.value("athleteid"));
+    if (!demoQuery(db,
+                   "select EntryID from " + athletes + " where OrgID = ?1 and GameID = ?2 and SportID = ?3 and "
+                   "EventID = ?4 and AthleteID = ?5",
+                   withAthlete)
+             .empty())
+        return Reply::error(-1, "该运动员已报名该项目！");
+    const auto count = demoQuery(db, "select count(*) as n from " + entries + " where OrgID = ?1 and GameID = ?2",
+                                 {req.value("orgid"), req.value("gameid")});
+    const std::string entryId = std::to_string(1000 + std::stoi(count.empty() ? "0" : count[0].at("n")) + 1);
+    const std::string quota = std::to_string(std::atoi(req.value("isnonquota").c_str()));
+    demoQuery(db,
+              "insert into " + entries + " (OrgID, GameID, SportID, EventID, EntryID, DelegationID, EntryName, "
+              "EntryNoDelegation, RankNo, Result) values (?1, ?2, ?3, ?4, ?5, ?6, ?7, 1, '', '')",
+              {req.value("orgid"), req.value("gameid"), req.value("sportid"), req.value("eventid"), entryId,
+               req.value("delegationid"), athlete[0].at("Name")},
+              true);
+    demoQuery(db,
+              "insert into " + athletes + " (OrgID, GameID, SportID, EventID, EntryID, AthleteID, GroupID, DelegationID, "
+              "EntryNo, IsReserved, IsTeamMember, IsNonQuota, CrossDelegationName) "
+              "values (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, '1', ?9, ?10, ?11, '')",
+              {req.value("orgid"), req.value("gameid"), req.value("sportid"), req.value("eventid"), entryId,
+               req.value("athleteid"), found[0].at("GroupID"), req.value("delegationid"),
+               req.value("isreserved") == "1" ? "1" : "", req.value("isteammember") == "1" ? "1" : "", quota},
+              true);
+    return rowsOf({{"entryid", entryId}, {"entryno", "1"}, {"feeflag", "0"}, {"feerequired", "0"},
+                   {"feepaid", "0"}});
+}
+
+Reply entryUndo(const std::string& db, const RecordedRequest& req)
+{
+    const std::string athletes = athletesTable(req);
+    const std::vector<std::string> key = {req.value("orgid"), req.value("gameid"), req.value("sportid"),
+                                          req.value("eventid"), req.value("athleteid")};
+    const auto rows = demoQuery(db,
+                                "select EntryID from " + athletes + " where OrgID = ?1 and GameID = ?2 and SportID = ?3 "
+                                "and EventID = ?4 and AthleteID = ?5",
+                                key);
+    if (rows.empty())
+        return Reply::error(-1, "该运动员没有报名该项目！");
+    demoQuery(db,
+              "delete from " + athletes + " where OrgID = ?1 and GameID = ?2 and SportID = ?3 and EventID = ?4 and "
+              "AthleteID = ?5",
+              key, true);
+    demoQuery(db,
+              "delete from " + entriesTable(req) + " where OrgID = ?1 and GameID = ?2 and SportID = ?3 and EventID = ?4 "
+              "and EntryID = ?5 and not exists (select 1 from " + athletes + " a where a.OrgID = ?1 and a.GameID = ?2 "
+              "and a.SportID = ?3 and a.EventID = ?4 and a.EntryID = ?5)",
+              {req.value("orgid"), req.value("gameid"), req.value("sportid"), req.value("eventid"), rows[0].at("EntryID")},
+              true);
+    return rowsOf({{"result", "1"}});
+}
+
 // The details an entry screen may save, a closed set.
 const char* const kDetailTitles[] = {"boatno", "shirtno", "position", "height", "weight", "school",
                                      "leftright", "handletype", "unit2", "schoolgrade", "isgoalkeeper"};
@@ -321,6 +398,10 @@ void registerEntryMethods(Server& server)
             return eventRows(db, req, true);
         if (title == "grouplist")
             return groupList(db, req);
+        if (title == "entryathlete")
+            return entryAthlete(db, req);
+        if (title == "entryundo")
+            return entryUndo(db, req);
         if (title == "athleteinfo")
             return athleteInfo(db, req);
         if (title == "entryinfo")

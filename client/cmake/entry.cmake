@@ -5,4 +5,5 @@ target_sources(client_lib PRIVATE
   pages/entry/UForm_Entry_Lists.cpp
   pages/entry/UForm_Entry_Sports.cpp
   pages/entry/UForm_Entry_Athletes.cpp
+  pages/entry/UForm_Entry_Commands.cpp
 )

@@ -63,6 +63,11 @@ JsonValue EntryPageRequest(const char* functype, const char* title)
     return request;
 }
 
+const JsonValue* CallEntryFunction(const JsonValue& request)
+{
+    return DM->CallOrgBusy(QStringLiteral("Interface_Entry_Function"), QString(), &request, false);
+}
+
 TFrmEntry::TFrmEntry(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("FrmEntry"));
@@ -201,13 +206,21 @@ void TFrmEntry::createControls()
         a->setObjectName(QString::fromLatin1(name));
         return a;
     };
-    mEntryNew = action("mEntryNew", "报名该项目");
-    mEntryPair = action("mEntryPair", "配对报名");
-    mEntryTeam = action("mEntryTeam", "组队报名");
-    mEntryReserved = action("mEntryReserved", "替补报名");
-    mEntrySubstitute = action("mEntrySubstitute", "候补报名");
-    mEntryDelete = action("mEntryDelete", "取消该项报名");
+    mEntryNew = action("mEntryNew", "新增报名（单人项目或多人项目的第一人）");
+    mEntryPair = action("mEntryPair", "配对报名（多人项目的后续报名）");
+    mEntryTeam = action("mEntryTeam", "个人+团体报名");
+    mEntryReserved = action("mEntryReserved", "作为替补队员报名");
+    mEntrySubstitute = action("mEntrySubstitute", "候补名额报名");
+    mEntryDelete = action("mEntryDelete", "删除该项报名");
     connect(ListAthletes, &QListWidget::itemClicked, this, &TFrmEntry::ListAthletesItemClick);
+    connect(ListEntry, &QListWidget::itemClicked, this, &TFrmEntry::ListEntryItemClick);
+    connect(mEntryNew, &QAction::triggered, this, &TFrmEntry::mEntryNewClick);
+    connect(mEntryNonquota, &QAction::triggered, this, &TFrmEntry::mEntryNonquotaClick);
+    connect(mEntrySpecial, &QAction::triggered, this, &TFrmEntry::mEntrySpecialClick);
+    connect(mEntrySubstitute, &QAction::triggered, this, &TFrmEntry::mEntrySubstituteClick);
+    connect(mEntryTeam, &QAction::triggered, this, &TFrmEntry::mEntryTeamClick);
+    connect(mEntryNationalRank, &QAction::triggered, this, &TFrmEntry::mEntryNationalRankClick);
+    connect(mEntryDelete, &QAction::triggered, this, &TFrmEntry::mEntryDeleteClick);
     connect(ListSports, &QListWidget::itemClicked, this, &TFrmEntry::ListSportsItemClick);
     imgShowSchoolCard = named(new QLabel(tabAthleteEntry), "imgShowSchoolCard");
     plDownloadPhotos = panel(LayoutForm, "plDownloadPhotos");

@@ -155,6 +155,20 @@ public:
     int SchoolCardPhotoType = -1;
     int AthletePhotoType = -1;
 
+    // ---- entry commands -----------------------------------------------------------
+    void mEntryNewClick();
+    void mEntryNonquotaClick();
+    void mEntrySpecialClick();
+    void mEntrySubstituteClick();
+    void mEntryTeamClick();
+    void mEntryNationalRankClick();
+    void mEntryDeleteClick();
+    void cmbDelegationChange();
+    void ListEntryItemClick(class QListWidgetItem* Item);
+    int CurEventIndex = -1;
+    int CurEntryNo = -1;
+    QString CurEventGroupId;
+
     // ---- sport choice -----------------------------------------------------------
     void ListSportsItemClick(class QListWidgetItem* Item);
     // The current sport's integer entry parameter (0 until a sport sets it).
@@ -228,6 +242,9 @@ private:
                       int DataSet, int Scope);
     void fillStaffTypes(const QString& listTitle);
     void createDetailControls();
+    // One entry of the current athlete in the selected event; false when refused.
+    bool entryCommand(const char* gameMessage, const char* teamMember, const QString& quotaKind);
+    void refillTreeAfterUndo();
     void saveDetailOnEnter(QLineEdit* edit, const char* infoTitle);
     void clearBigImage();
 };

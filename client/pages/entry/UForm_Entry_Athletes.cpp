@@ -44,7 +44,7 @@ bool TFrmEntry::SaveEntryInfo(const QString& InfoTitle, const QString& Info)
     request.add("infotitle", InfoTitle);
     request.add("info", Info);
     request.add("testmode", QString::number(EntryDataSet));
-    if (DM->CallOrgBusy(QStringLiteral("Interface_Entry_Function"), QString(), &request, false))
+    if (CallEntryFunction(request))
         return true;
     DialogService::ShowMessage(DM->CallErrorText());
     return false;
@@ -78,7 +78,7 @@ void TFrmEntry::ListAthletesItemClick(QListWidgetItem* Item)
     request.add("sportid", CurSportId);
     request.add("athleteid", CurAthleteId);
     request.add("testmode", QString::number(EntryDataSet));
-    const JsonValue* reply = DM->CallOrgBusy(QStringLiteral("Interface_Entry_Function"), QString(), &request, false);
+    const JsonValue* reply = CallEntryFunction(request);
     if (!reply || DM->RowCount(reply) == 0) {
         { TItemListView::Fill fill(ListEntry); }
         AthleteDelegationId.clear();
@@ -284,10 +284,7 @@ void TFrmEntry::createDetailControls()
     connect(chkGoalKeeper, &QCheckBox::clicked, this, [this](bool ticked) {
         SaveEntryInfo(QStringLiteral("isgoalkeeper"), ticked ? QStringLiteral("1") : QStringLiteral("0"));
     });
-    connect(cmbDelegation, &QComboBox::activated, this, [this](int index) {
-        if (index >= 0 && index < DelegationIdList.size())
-            AthleteDelegationId = DelegationIdList.at(index);
-    });
+    connect(cmbDelegation, &QComboBox::activated, this, &TFrmEntry::cmbDelegationChange);
 }
 
 void TFrmEntry::saveDetailOnEnter(QLineEdit* edit, const char* infoTitle)

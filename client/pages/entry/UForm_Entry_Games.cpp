@@ -310,7 +310,7 @@ void TFrmEntry::LoadGameInfo()
                             : EntryDataSet == 1   ? QStringLiteral("6")
                                                   : QString::number(EntryDataSet));
     request.add("logflag", "1");
-    const JsonValue* reply = DM->CallOrgBusy(QStringLiteral("Interface_Entry_Function"), QString(), &request, false);
+    const JsonValue* reply = CallEntryFunction(request);
     {
         TItemListView::Fill fill(ListSports);
         const int rows = reply ? DM->RowCount(reply) : 0;

@@ -30,11 +30,6 @@ constexpr const char* kEventInfoKeys[] = {"athleteid",   "eventid",     "groupid
                                           "substituteflag", "entryflag", "entryid",      "entryno",    "isreserved",
                                           "isnonquota",  "isteammember", "impowerflag"};
 
-const JsonValue* callEntry(const JsonValue& request)
-{
-    return DM->CallOrgBusy(QStringLiteral("Interface_Entry_Function"), QString(), &request, false);
-}
-
 // The item's data with the reply row's value of each key set.
 JsonValue withRowValues(JsonValue data, const JsonValue* reply, int row, const char* const* keys, std::size_t count)
 {
@@ -69,7 +64,7 @@ void TFrmEntry::LoadAthleteList(int GameId, const QString& SportId)
     request.add("queryflag", EntryMode == 0 ? "1" : "0");
     request.add("testmode", QString::number(EntryDataSet));
     ListSports->setCursor(Qt::WaitCursor);
-    const JsonValue* reply = callEntry(request);
+    const JsonValue* reply = CallEntryFunction(request);
     {
         TItemListView::Fill fill(ListAthletes);
         const int rows = reply ? DM->RowCount(reply) : 0;
@@ -134,7 +129,7 @@ void TFrmEntry::LoadEventList(int GameId, const QString& SportId, const QString&
     request.add("athleteid", AthleteId);
     request.add("testmode", QString::number(EntryDataSet));
     request.add("queryflag", queryFlag);
-    const JsonValue* reply = callEntry(request);
+    const JsonValue* reply = CallEntryFunction(request);
     {
         TItemListView::Fill fill(ListEntry);
         const int rows = reply ? DM->RowCount(reply) : 0;
@@ -173,7 +168,7 @@ void TFrmEntry::LoadEventInfo(QListWidgetItem* Item)
     request.add("eventid", CurEventId);
     request.add("athleteid", CurAthleteId);
     request.add("testmode", QString::number(EntryDataSet));
-    const JsonValue* reply = callEntry(request);
+    const JsonValue* reply = CallEntryFunction(request);
     if (reply && DM->RowCount(reply) > 0) {
         Item->setText(DM->ValueText(reply, 0, QStringLiteral("eventtitle")));
         Item->setData(TDM::ListDetailRole, DM->ValueText(reply, 0, QStringLiteral("statustitle")));

@@ -5,3 +5,5 @@
 #include "Json.h"
 
 JsonValue EntryPageRequest(const char* functype, const char* title);
+// Interface_Entry_Function on the organisation server, busy flag off.
+const JsonValue* CallEntryFunction(const JsonValue& request);

@@ -90,7 +90,7 @@ void TFrmEntry::ListSportsItemClick(QListWidgetItem* Item)
         request.add("sport", CurSportEnroll);
         request.add("gameid", QString::number(JudgeGameId));
         request.add("queryflag", "0");
-        const JsonValue* reply = DM->CallOrgBusy(QStringLiteral("Interface_Entry_Function"), QString(), &request, false);
+        const JsonValue* reply = CallEntryFunction(request);
         for (int i = 0; reply && i < DM->RowCount(reply); ++i) {
             JudgeDutyIdList << DM->ValueText(reply, i, QStringLiteral("dutyid"));
             cmbJudgeEntryType->addItem(DM->ValueText(reply, i, QStringLiteral("dutyname")));
@@ -128,7 +128,7 @@ void TFrmEntry::ListSportsItemClick(QListWidgetItem* Item)
         request.add("gameid", QString::number(CurGameId));
         request.add("sportid", CurSportId);
         request.add("groupbyname", "0");
-        const JsonValue* reply = DM->CallOrgBusy(QStringLiteral("Interface_Entry_Function"), QString(), &request, false);
+        const JsonValue* reply = CallEntryFunction(request);
         for (int i = 0; reply && i < DM->RowCount(reply); ++i)
             cmbEntryGroups->addItem(DM->ValueText(reply, i, QStringLiteral("grouptitle")));
         cmbEntryGroups->setCurrentIndex(-1);
