@@ -247,6 +247,27 @@ Reply entryAthlete(const std::string& db, const RecordedRequest& req)
                    withAthlete)
              .empty())
         return Reply::error(-1, "该运动员已报名该项目！");
+    const std::string join = req.value("entryid");
+    if (!join.empty() && join != "-1") {
+        std::vector<std::string> entry = event;
+        entry.push_back(join);
+        const auto members = demoQuery(db,
+                                       "select count(*) as n from " + athletes + " where OrgID = ?1 and GameID = ?2 and "
+                                       "SportID = ?3 and EventID = ?4 and EntryID = ?5",
+                                       entry);
+        if (members.empty() || members[0].at("n") == "0")
+            return Reply::error(-1, "没有找到该报名！");
+        const std::string number = std::to_string(std::stoi(members[0].at("n")) + 1);
+        demoQuery(db,
+                  "insert into " + athletes + " (OrgID, GameID, SportID, EventID, EntryID, AthleteID, GroupID, "
+                  "DelegationID, EntryNo, IsReserved, IsTeamMember, IsNonQuota, CrossDelegationName) "
+                  "values (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, '', 0, '')",
+                  {req.value("orgid"), req.value("gameid"), req.value("sportid"), req.value("eventid"), join,
+                   req.value("athleteid"), found[0].at("GroupID"), req.value("delegationid"), number,
+                   req.value("isreserved") == "1" ? "1" : ""},
+                  true);
+        return rowsOf({{"entryid", join}, {"entryno", number}, {"feeflag", "0"}, {"feerequired", "0"}, {"feepaid", "0"}});
+    }
     const auto count = demoQuery(db, "select count(*) as n from " + entries + " where OrgID = ?1 and GameID = ?2",
                                  {req.value("orgid"), req.value("gameid")});
     const std::string entryId = std::to_string(1000 + std::stoi(count.empty() ? "0" : count[0].at("n")) + 1);
@@ -291,6 +312,34 @@ Reply entryUndo(const std::string& db, const RecordedRequest& req)
               {req.value("orgid"), req.value("gameid"), req.value("sportid"), req.value("eventid"), rows[0].at("EntryID")},
               true);
     return rowsOf({{"result", "1"}});
+}
+
+// The entries of the team in the event that the athlete is not part of.
+Reply pairingList(const std::string& db, const RecordedRequest& req)
+{
+    const std::string athletes = athletesTable(req);
+    const auto rows = demoQuery(db,
+                                "select n.EntryID, n.EntryName, (select group_concat(i.Name, '、') from " + athletes +
+                                    " a join Entry_Game_AthleteInfo i on i.OrgID = a.OrgID and i.GameID = a.GameID and "
+                                    "i.SportID = a.SportID and i.AthleteID = a.AthleteID where a.OrgID = n.OrgID and "
+                                    "a.GameID = n.GameID and a.SportID = n.SportID and a.EventID = n.EventID and "
+                                    "a.EntryID = n.EntryID) as Athletes "
+                                    "from " + entriesTable(req) + " n where n.OrgID = ?1 and n.GameID = ?2 and "
+                                    "n.SportID = ?3 and n.EventID = ?4 and n.DelegationID = ?5 and not exists (select 1 "
+                                    "from " + athletes + " x where x.OrgID = n.OrgID and x.GameID = n.GameID and "
+                                    "x.SportID = n.SportID and x.EventID = n.EventID and x.EntryID = n.EntryID and "
+                                    "x.AthleteID = ?6) order by n.EntryID",
+                                {req.value("orgid"), req.value("gameid"), req.value("sportid"), req.value("eventid"),
+                                 req.value("delegationid"), req.value("athleteid")});
+    JsonValue out = JsonValue::array();
+    for (const DemoRow& row : rows) {
+        JsonValue item = JsonValue::object();
+        item.add("entryid", JsonValue::string(row.at("EntryID")));
+        item.add("entryname", JsonValue::string(row.at("EntryName")));
+        item.add("athletes", JsonValue::string(row.at("Athletes")));
+        out.append(std::move(item));
+    }
+    return Reply::rows(std::move(out), 8);
 }
 
 // The details an entry screen may save, a closed set.
@@ -402,6 +451,8 @@ void registerEntryMethods(Server& server)
             return entryAthlete(db, req);
         if (title == "entryundo")
             return entryUndo(db, req);
+        if (title == "paringlist")
+            return pairingList(db, req);
         if (title == "athleteinfo")
             return athleteInfo(db, req);
         if (title == "entryinfo")

@@ -59,7 +59,8 @@ JsonValue EntryPageRequest(const char* functype, const char* title)
     request.add("functionpass", login.functionpass);
     if (functype)
         request.add("functype", functype);
-    request.add("functitle", title);
+    if (title)
+        request.add("functitle", title);
     return request;
 }
 
@@ -214,6 +215,21 @@ void TFrmEntry::createControls()
     mEntryDelete = action("mEntryDelete", "删除该项报名");
     connect(ListAthletes, &QListWidget::itemClicked, this, &TFrmEntry::ListAthletesItemClick);
     connect(ListEntry, &QListWidget::itemClicked, this, &TFrmEntry::ListEntryItemClick);
+    ListPairing = named(new TItemListView(Layout_PairingList), "ListPairing");
+    (new QVBoxLayout(Layout_PairingList))->addWidget(ListPairing);
+    pmPairingDo = named(new QMenu(this), "pmPairingDo");
+    mPairingEntry = pmPairingDo->addAction(QStringLiteral("作为主力队员加入该报名"));
+    mPairingEntry->setObjectName(QStringLiteral("mPairingEntry"));
+    mPairingReserve = pmPairingDo->addAction(QStringLiteral("作为替补队员加入该报名"));
+    mPairingReserve->setObjectName(QStringLiteral("mPairingReserve"));
+    mEntryCancel = pmPairingDo->addAction(QStringLiteral("取消操作"));
+    mEntryCancel->setObjectName(QStringLiteral("mEntryCancel"));
+    connect(ListPairing, &QListWidget::itemClicked, this, &TFrmEntry::ListPairingItemClick);
+    connect(mPairingEntry, &QAction::triggered, this, &TFrmEntry::mPairingEntryClick);
+    connect(mPairingReserve, &QAction::triggered, this, &TFrmEntry::mPairingReserveClick);
+    connect(mEntryCancel, &QAction::triggered, this, &TFrmEntry::mEntryCancelClick);
+    connect(mEntryPair, &QAction::triggered, this, &TFrmEntry::mEntryPairClick);
+    connect(mEntryReserved, &QAction::triggered, this, &TFrmEntry::mEntryReservedClick);
     connect(mEntryNew, &QAction::triggered, this, &TFrmEntry::mEntryNewClick);
     connect(mEntryNonquota, &QAction::triggered, this, &TFrmEntry::mEntryNonquotaClick);
     connect(mEntrySpecial, &QAction::triggered, this, &TFrmEntry::mEntrySpecialClick);

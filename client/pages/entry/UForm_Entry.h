@@ -165,6 +165,21 @@ public:
     void mEntryDeleteClick();
     void cmbDelegationChange();
     void ListEntryItemClick(class QListWidgetItem* Item);
+
+    // ---- pairing ------------------------------------------------------------------
+    TItemListView* ListPairing = nullptr;
+    QMenu* pmPairingDo = nullptr;
+    QAction* mPairingEntry = nullptr;
+    QAction* mPairingReserve = nullptr;
+    QAction* mEntryCancel = nullptr;
+    void mEntryPairClick();
+    void mEntryReservedClick();
+    void LoadPairingList(int GameId, const QString& SportId, const QString& DelegationId, const QString& AthleteId,
+                         const QString& EventId);
+    void ListPairingItemClick(class QListWidgetItem* Item);
+    void mPairingEntryClick();
+    void mPairingReserveClick();
+    void mEntryCancelClick();
     int CurEventIndex = -1;
     int CurEntryNo = -1;
     QString CurEventGroupId;
@@ -243,7 +258,11 @@ private:
     void fillStaffTypes(const QString& listTitle);
     void createDetailControls();
     // One entry of the current athlete in the selected event; false when refused.
-    bool entryCommand(const char* gameMessage, const char* teamMember, const QString& quotaKind);
+    bool entryCommand(const char* gameMessage, const char* teamMember, const QString& quotaKind,
+                      const char* reserved = "0", const QString& entryId = QStringLiteral("-1"));
+    void pairingJoin(const char* reserved);
+    void openPairing(const char* gameMessage, bool asMember);
+    void closePairing();
     void refillTreeAfterUndo();
     void saveDetailOnEnter(QLineEdit* edit, const char* infoTitle);
     void clearBigImage();

@@ -7,7 +7,10 @@
 #include "ItemListView.h"
 #include "datamodule/DataModule.h"
 
+#include <QAction>
+#include <QCursor>
 #include <QListWidgetItem>
+#include <QMenu>
 #include <QTreeWidget>
 
 namespace {
@@ -21,7 +24,8 @@ int entryNumber(const QString& text)
 
 }  // namespace
 
-bool TFrmEntry::entryCommand(const char* gameMessage, const char* teamMember, const QString& quotaKind)
+bool TFrmEntry::entryCommand(const char* gameMessage, const char* teamMember, const QString& quotaKind,
+                             const char* reserved, const QString& entryId)
 {
     if (CurGameId == 0) {
         DialogService::ShowMessage(QString::fromUtf8(gameMessage));
@@ -41,10 +45,10 @@ bool TFrmEntry::entryCommand(const char* gameMessage, const char* teamMember, co
     request.add("partnername", "");
     for (const char* key : {"result", "result2", "result3", "result4", "result5", "rankno"})
         request.add(key, "");
-    request.add("isreserved", "0");
+    request.add("isreserved", reserved);
     request.add("isteammember", teamMember);
     request.add("isnonquota", quotaKind);
-    request.add("entryid", "-1");
+    request.add("entryid", entryId);
     request.add("testmode", QString::number(EntryDataSet));
     const JsonValue* reply = CallEntryFunction(request);
     if (!reply) {
@@ -58,10 +62,122 @@ bool TFrmEntry::entryCommand(const char* gameMessage, const char* teamMember, co
     ListEntry->setCurrentRow(CurEventIndex);
     if (QListWidgetItem* item = ListEntry->currentItem())
         LoadEventInfo(item);
+    Layout_PairingList->hide();
     TreeGroupId = QStringLiteral("XX");
     TreeEventId = QStringLiteral("XX");
     ListEntryItemClick(ListEntry->currentItem());
     return true;
+}
+
+void TFrmEntry::openPairing(const char* gameMessage, bool asMember)
+{
+    if (CurGameId == 0) {
+        DialogService::ShowMessage(QString::fromUtf8(gameMessage));
+        return;
+    }
+    if (AthleteDelegationId.isEmpty() || AthleteDelegationId == QLatin1String("XX")) {
+        DialogService::ShowMessage(QStringLiteral("请先选择报名队伍！"));
+        return;
+    }
+    Layout_Entry->hide();
+    Layout_Result->hide();
+    LoadPairingList(CurGameId, CurEventSportId, AthleteDelegationId, CurAthleteId, CurEventId);
+    mPairingEntry->setEnabled(asMember);
+    mPairingReserve->setEnabled(!asMember);
+}
+
+void TFrmEntry::mEntryPairClick()
+{
+    openPairing("赛事信息不明确，无法报名！", true);
+}
+
+void TFrmEntry::mEntryReservedClick()
+{
+    openPairing("赛事信息不明确，报名！", false);
+}
+
+void TFrmEntry::LoadPairingList(int GameId, const QString& SportId, const QString& DelegationId,
+                                const QString& AthleteId, const QString& EventId)
+{
+    // The count stands for the athlete's events: a load that fails keeps it.
+    const int entered = EnteredEventCount;
+    EnteredEventCount = 0;
+    if (AthleteId.isEmpty()) {
+        EnteredEventCount = entered;
+        DialogService::ShowMessage(QStringLiteral("运动员信息不明确，不能查询！\r\r请从有效的功能入口进入！"));
+        return;
+    }
+    JsonValue request = EntryPageRequest(nullptr, nullptr);
+    request.add("gameid", QString::number(GameId));
+    request.add("sportid", SportId);
+    request.add("eventid", EventId);
+    request.add("athleteid", AthleteId);
+    request.add("delegationid", DelegationId);
+    request.add("testmode", QString::number(EntryDataSet));
+    request.add("functitle", "paringlist");
+    const JsonValue* reply = CallEntryFunction(request);
+    {
+        TItemListView::Fill fill(ListPairing);
+        for (int i = 0; reply && i < DM->RowCount(reply); ++i) {
+            auto text = [&](const char* key) { return DM->ValueText(reply, i, QString::fromLatin1(key)); };
+            JsonValue data = JsonValue::object();
+            for (const char* key : {"entryid", "entryname", "athletes"})
+                data.add(key, text(key));
+            ListPairing->AddItem(text("athletes"), text("entryname"), std::move(data));
+        }
+    }
+    if (!reply) {
+        EnteredEventCount = entered;
+        DialogService::ShowMessage(DM->CallErrorText());
+        Layout_PairingList->hide();
+        return;
+    }
+    Layout_PairingList->show();
+    for (QWidget* list : {ListSports, ListAthletes, ListEntry})
+        list->setEnabled(false);
+}
+
+void TFrmEntry::ListPairingItemClick(QListWidgetItem* Item)
+{
+    if (!Item)
+        return;
+    CurEntryId = TDM::ListItemData(Item, "entryid");
+    if (isVisible())
+        pmPairingDo->popup(QCursor::pos());
+}
+
+void TFrmEntry::closePairing()
+{
+    Layout_PairingList->hide();
+    for (QWidget* list : {ListSports, ListAthletes, ListEntry})
+        list->setEnabled(true);
+}
+
+void TFrmEntry::pairingJoin(const char* reserved)
+{
+    if (CurGameId != 0 && !AthleteDelegationId.isEmpty() && AthleteDelegationId != QLatin1String("XX")) {
+        // The lists are enabled again before the refresh, which selects the event.
+        if (!entryCommand("赛事信息不明确，报名！", "0", QStringLiteral("0"), reserved, CurEntryId))
+            Layout_PairingList->hide();
+    } else {
+        DialogService::ShowMessage(CurGameId == 0 ? QStringLiteral("赛事信息不明确，报名！") : QStringLiteral("请先选择报名队伍！"));
+    }
+    closePairing();
+}
+
+void TFrmEntry::mPairingEntryClick()
+{
+    pairingJoin("0");
+}
+
+void TFrmEntry::mPairingReserveClick()
+{
+    pairingJoin("1");
+}
+
+void TFrmEntry::mEntryCancelClick()
+{
+    closePairing();
 }
 
 void TFrmEntry::mEntryNewClick()

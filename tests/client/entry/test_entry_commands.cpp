@@ -160,3 +160,60 @@ TEST_F(EntryCommandsTest, UndoWithdrawsAndTheListsFollow)
     page->mEntryDeleteClick();
     EXPECT_EQ(shown(), "该运动员没有报名该项目！");
 }
+
+TEST_F(EntryCommandsTest, PairingJoinsAnEntryOfTheTeam)
+{
+    devserver::demoQuery(database,
+                         "insert into Entry_Game_Event_Entries (OrgID, GameID, SportID, EventID, EntryID, DelegationID, "
+                         "EntryName, EntryNoDelegation) values ('DEMO01', 1, 'TJ', 'TJ0103', '2001', 'D02', '二中接力', 1)",
+                         {}, true);
+    devserver::demoQuery(database,
+                         "insert into Entry_Game_Event_Athletes (OrgID, GameID, SportID, EventID, EntryID, AthleteID, "
+                         "GroupID, DelegationID, EntryNo) values ('DEMO01', 1, 'TJ', 'TJ0103', '2001', 'A0002', 'TJ01', "
+                         "'D02', '1')",
+                         {}, true);
+    openEvent(0, 2);
+    ASSERT_EQ(page->CurEventId, "TJ0103");
+    page->mEntryPairClick();
+    const auto request = lastRequest("Interface_Entry_Function", "paringlist");
+    EXPECT_EQ(request.keys(), (std::vector<std::string>{"orgid", "userid", "mstaffid", "functionpass", "gameid",
+                                                        "sportid", "eventid", "athleteid", "delegationid", "testmode",
+                                                        "functitle"}));
+    ASSERT_EQ(page->ListPairing->count(), 1);
+    EXPECT_EQ(page->ListPairing->item(0)->text(), utf8Text("刘子豪"));
+    EXPECT_FALSE(page->Layout_PairingList->isHidden());
+    EXPECT_FALSE(page->ListEntry->isEnabled());
+    EXPECT_TRUE(page->mPairingEntry->isEnabled());
+    EXPECT_FALSE(page->mPairingReserve->isEnabled());
+
+    page->ListPairingItemClick(page->ListPairing->item(0));
+    EXPECT_EQ(page->CurEntryId, "2001");
+    server().clearRequests();
+    page->mPairingEntryClick();
+    EXPECT_TRUE(shown().empty()) << shown();
+    const auto join = lastRequest("Interface_Entry_Function", "entryathlete");
+    EXPECT_EQ(join.value("entryid"), "2001");
+    EXPECT_EQ(join.value("isreserved"), "0");
+    EXPECT_EQ(page->CurEntryNo, 2);
+    EXPECT_EQ(page->EnteredEventCount, 1);
+    EXPECT_TRUE(page->Layout_PairingList->isHidden());
+    EXPECT_TRUE(page->ListEntry->isEnabled());
+    EXPECT_EQ(TDM::ListItemData(page->ListEntry->item(2), "entryflag"), "1");
+}
+
+// A pairing list that cannot load keeps the athlete's entered count.
+TEST_F(EntryCommandsTest, FailedPairingListKeepsTheCount)
+{
+    openEvent(0, 2);
+    ASSERT_EQ(page->EnteredEventCount, 1);
+    server().answer(devserver::Role::Org, "Interface_Entry_Function", devserver::Reply::error(-1, "暂不能配对"),
+                    "paringlist");
+    page->mEntryReservedClick();
+    EXPECT_EQ(shown(), "暂不能配对");
+    EXPECT_EQ(page->EnteredEventCount, 1);
+    EXPECT_TRUE(page->Layout_PairingList->isHidden());
+    EXPECT_TRUE(page->ListEntry->isEnabled());
+    page->AthleteDelegationId = "XX";
+    page->mEntryPairClick();
+    EXPECT_EQ(DialogService::ShownTexts().last(), utf8Text("请先选择报名队伍！"));
+}
