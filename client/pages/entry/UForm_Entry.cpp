@@ -237,6 +237,7 @@ void TFrmEntry::createControls()
     connect(mEntryTeam, &QAction::triggered, this, &TFrmEntry::mEntryTeamClick);
     connect(mEntryNationalRank, &QAction::triggered, this, &TFrmEntry::mEntryNationalRankClick);
     connect(mEntryDelete, &QAction::triggered, this, &TFrmEntry::mEntryDeleteClick);
+    connect(btnDeleteEntry, &QPushButton::clicked, this, &TFrmEntry::btnDeleteEntryClick);
     connect(ListSports, &QListWidget::itemClicked, this, &TFrmEntry::ListSportsItemClick);
     imgShowSchoolCard = named(new QLabel(tabAthleteEntry), "imgShowSchoolCard");
     plDownloadPhotos = panel(LayoutForm, "plDownloadPhotos");

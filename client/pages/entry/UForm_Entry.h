@@ -163,6 +163,7 @@ public:
     void mEntryTeamClick();
     void mEntryNationalRankClick();
     void mEntryDeleteClick();
+    void btnDeleteEntryClick();
     void cmbDelegationChange();
     void ListEntryItemClick(class QListWidgetItem* Item);
 

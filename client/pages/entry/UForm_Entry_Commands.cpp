@@ -238,6 +238,12 @@ void TFrmEntry::mEntryDeleteClick()
     refillTreeAfterUndo();
 }
 
+void TFrmEntry::btnDeleteEntryClick()
+{
+    if (DialogService::Confirm(QStringLiteral("继续操作将取消该报项，请谨慎操作！\r\r是否继续取消？")) == DialogService::Yes)
+        mEntryDeleteClick();
+}
+
 void TFrmEntry::refillTreeAfterUndo()
 {
     const LoginRecord& login = DM->Login;

@@ -217,3 +217,17 @@ TEST_F(EntryCommandsTest, FailedPairingListKeepsTheCount)
     page->mEntryPairClick();
     EXPECT_EQ(DialogService::ShownTexts().last(), utf8Text("请先选择报名队伍！"));
 }
+
+// The panel's cancel asks first; No withdraws nothing.
+TEST_F(EntryCommandsTest, PanelCancelAsksFirst)
+{
+    openEvent(0, 3);
+    DialogService::PushAnswer(DialogService::No);
+    click("btnDeleteEntry");
+    EXPECT_EQ(shown(), "继续操作将取消该报项，请谨慎操作！\r\r是否继续取消？");
+    EXPECT_TRUE(server().requests("Interface_Entry_Function").empty());
+    DialogService::PushAnswer(DialogService::Yes);
+    click("btnDeleteEntry");
+    EXPECT_EQ(lastRequest("Interface_Entry_Function", "entryundo").value("eventid"), "TJ0201");
+    EXPECT_EQ(storedQuota("Entry_Game_Event_Athletes", "TJ0201"), "<none>");
+}
