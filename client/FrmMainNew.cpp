@@ -1077,7 +1077,7 @@ void TNewMainForm::btnTestInterfaceClick(QWidget* sender)
     auto entry = [&](int dataSet, int mode) {
         if (!HostPage(FrmEntry))
             return;
-        FrmEntry->SetEntryContext(flag, staff, dataSet, mode, QString(), 0);
+        FrmEntry->SetEntryContext(flag, staff, 0, QString(), mode, dataSet);
         FrmEntry->OpenEntryPage(0);
     };
     auto para = [&](int mode) {
@@ -1301,7 +1301,7 @@ void TNewMainForm::btnTestInterfaceClick(QWidget* sender)
     case 97: entry(0, 3); break;
     case 118:
         if (HostPage(FrmEntry)) {
-            FrmEntry->SetJudgeEntryContext(flag, staff, 1, 0, 0, QString(), 0);
+            FrmEntry->SetJudgeEntryContext(flag, staff, 0, QString(), 0, 0, 1);
             FrmEntry->OpenEntryPage(0);
         }
         break;
@@ -1338,7 +1338,7 @@ void TNewMainForm::OpenGameEntryPage(int gameId, const QString& gameTitle)
     CurrentButton = nullptr;
     DM->GameToOpen = gameId;
     if (HostPage(FrmEntry)) {
-        FrmEntry->SetEntryContext(DM->Login.userflag, DM->Login.staffid, 9, 1, gameTitle, gameId);
+        FrmEntry->SetEntryContext(DM->Login.userflag, DM->Login.staffid, gameId, gameTitle, 1, 9);
         FrmEntry->OpenEntryPage(0);
     }
 }

@@ -19,6 +19,7 @@ void registerMediaMethods(Server& server);     // photos, pictures, logos, docum
 void registerListsMethods(Server& server);     // schedule, documents, awards, coaches, staff, lookups
 void registerVrsMethods(Server& server);       // the on-site results interface
 void registerParaMethods(Server& server);      // the parameter page's lookups
+void registerEntryMethods(Server& server);     // the competition-entry page
 
 // Rows of one statement over the demo database with bound text parameters;
 // nothing when the database cannot be opened. write opens it for changes.

@@ -360,8 +360,8 @@ StaffCall StaffContextAt(int record, int own, int kept, int add, Addon addon, in
     return {record, own, kept, add, addon, mode, type, false};
 }
 
-// SetEntryContext (userflag, staffid, data set, mode, empty title, game id 0),
-// or SetJudgeEntryContext with the unit-game scope first; then OpenEntryPage (0).
+// SetEntryContext (userflag, staffid, game id 0, empty title, mode, data set),
+// or SetJudgeEntryContext with the game-list scope last; then OpenEntryPage (0).
 struct EntryCall {
     int scope, dataSet, mode;  // scope -1: SetEntryContext
 };
@@ -584,8 +584,8 @@ protected:
         }
         staff->SchoolId = kUntouched, staff->SchoolName = kUntouched;
         entry->UserClass = kUntouchedNumber, entry->StaffId = kUntouched, entry->EntryDataSet = kUntouchedNumber;
-        entry->EntryMode = kUntouchedNumber, entry->GameName = kUntouched, entry->GameId = kUntouchedNumber;
-        entry->GameListScope = kUntouchedNumber;
+        entry->EntryMode = kUntouchedNumber, entry->CurGameName = kUntouched, entry->CurGameId = kUntouchedNumber;
+        entry->JudgeMode = kUntouchedNumber;
         para->ParaMode = kUntouchedNumber;
         total->QueryMode = kUntouchedNumber;
         result->NoticeKind = kUntouchedNumber, result->PageFunction = kUntouchedNumber;
@@ -835,11 +835,11 @@ TEST_F(TagTableTest, EveryTagHostsItsPageWithTheValuesOfItsRow)
         } else if (const auto* e = std::get_if<EntryCall>(&row.calls)) {
             EXPECT_EQ(entry->UserClass, row.who.flag) << label;
             EXPECT_EQ(entry->StaffId, "S7") << label;
-            EXPECT_EQ(entry->GameListScope, e->scope) << label;
+            EXPECT_EQ(entry->JudgeMode, e->scope) << label;
             EXPECT_EQ(entry->EntryDataSet, e->dataSet) << label;
             EXPECT_EQ(entry->EntryMode, e->mode) << label;
-            EXPECT_EQ(entry->GameName, "") << label;
-            EXPECT_EQ(entry->GameId, 0) << label;
+            EXPECT_EQ(entry->CurGameName, "") << label;
+            EXPECT_EQ(entry->CurGameId, 0) << label;
             EXPECT_EQ(entry->OpenCount, opened.entry + 1) << label;
             EXPECT_EQ(besides.join(' '), "") << label;
         } else {
@@ -904,7 +904,7 @@ TEST_F(MainWindowTest, DirectOpeners)
     EXPECT_EQ(window->CurrentButton, nullptr);
     EXPECT_TRUE(button("btnGame_Rules")->isEnabled());
     EXPECT_EQ(entry->EntryDataSet, 9);
-    EXPECT_EQ(entry->GameId, 7);
+    EXPECT_EQ(entry->CurGameId, 7);
 
     DM->Login.userflag = 24;
     window->OpenUnitPapersPage(24, "单位资料", 1);

@@ -3,6 +3,7 @@
 #include "DataModuleTestSupport.h"
 
 #include "UForm_Athlete.h"
+#include "DialogService.h"
 #include "UForm_Entry.h"
 #include "UForm_InterfaceTest.h"
 #include "UForm_Para.h"
@@ -201,47 +202,50 @@ TEST_F(PagesTest, AthleteEmptyStaffIdAlwaysReloads)
 
 TEST_F(PagesTest, EntryContextGameAndReload)
 {
+    // The stand-in answers nothing here; the failed sport list is a message.
+    DialogService::UseScript(true);
     TFrmEntry page;
-    page.SetEntryContext(22, "S1", 9, 1, "春季联赛", 15);
+    page.SetEntryContext(22, "S1", 15, utf8("春季联赛"), 1, 9);
     EXPECT_EQ(page.UserClass, 22);
     EXPECT_EQ(page.StaffId, "S1");
     EXPECT_EQ(page.EntryDataSet, 9);
     EXPECT_EQ(page.EntryMode, 1);
-    EXPECT_EQ(page.GameId, 15);
-    EXPECT_EQ(page.GameName, utf8("春季联赛"));
-    EXPECT_EQ(page.GameListScope, -1);
+    EXPECT_EQ(page.CurGameId, 15);
+    EXPECT_EQ(page.CurGameName, utf8("春季联赛"));
+    EXPECT_EQ(page.JudgeMode, -1);
     page.OpenEntryPage(0);
-    EXPECT_EQ(page.lbFormTitle->text(), utf8("春季联赛"));
+    EXPECT_EQ(page.lbFormTitle->text(), utf8("春季联赛--参赛报名"));
     EXPECT_EQ(page.LoadCount, 1);
 
     // The same positive game keeps the loaded page and its title.
-    page.SetEntryContext(22, "S1", 9, 1, "别名", 15);
-    EXPECT_EQ(page.GameName, utf8("春季联赛"));
+    page.SetEntryContext(22, "S1", 15, utf8("别名"), 1, 9);
+    EXPECT_EQ(page.CurGameName, utf8("春季联赛"));
     page.OpenEntryPage(0);
     EXPECT_EQ(page.LoadCount, 1);
     EXPECT_EQ(page.OpenCount, 2);
 
     // Another data set forgets the game; game id 0 asks for the game list again.
-    page.SetJudgeEntryContext(22, "S1", 1, 0, 0, "", 0);
-    EXPECT_EQ(page.GameListScope, 1);
+    page.SetJudgeEntryContext(22, "S1", 0, "", 0, 0, 1);
+    EXPECT_EQ(page.JudgeMode, 1);
     EXPECT_EQ(page.EntryDataSet, 0);
     EXPECT_EQ(page.EntryMode, 0);
-    EXPECT_EQ(page.GameId, 0);
-    EXPECT_EQ(page.GameName, "");
+    EXPECT_EQ(page.CurGameId, 0);
+    EXPECT_EQ(page.CurGameName, "");
     page.OpenEntryPage(0);
     EXPECT_EQ(page.LoadCount, 2);
-    EXPECT_EQ(page.lbFormTitle->text(), "");
+    EXPECT_EQ(page.lbFormTitle->text(), utf8("--参赛报名"));
 
-    page.SetEntryContext(22, "S1", 0, 0, "", 0);
-    EXPECT_EQ(page.GameListScope, -1);
+    page.SetEntryContext(22, "S1", 0, "", 0, 0);
+    EXPECT_EQ(page.JudgeMode, -1);
     EXPECT_TRUE(page.ReloadMark);
 
     // A changed mode with the same positive game forgets it and takes it again.
-    page.SetEntryContext(22, "S1", 9, 1, "春季联赛", 15);
+    page.SetEntryContext(22, "S1", 15, utf8("春季联赛"), 1, 9);
     page.OpenEntryPage(0);
-    page.SetEntryContext(22, "S1", 9, 5, "春季联赛", 15);
-    EXPECT_EQ(page.GameId, 15);
+    page.SetEntryContext(22, "S1", 15, utf8("春季联赛"), 5, 9);
+    EXPECT_EQ(page.CurGameId, 15);
     EXPECT_TRUE(page.ReloadMark);
+    DialogService::UseScript(false);
 }
 
 // ---- staff page ----------------------------------------------------------------

@@ -1,69 +1,366 @@
 #include "UForm_Entry.h"
+#include "UForm_Entry_Requests.h"
 
+#include "ComboEdit.h"
 #include "FormHelpers.h"
+#include "ItemListView.h"
 #include "PageFrame.h"
+#include "datamodule/DataModule.h"
 
-#include <QFrame>
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QMenu>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 
 TFrmEntry* FrmEntry = nullptr;
 
+namespace {
+
+// The black and white list types as the list-type box offers them: a code of
+// 100 or less is a black list, above 100 the white list of code - 100.
+struct ListType {
+    const char* label;
+    int code;
+};
+constexpr ListType kListTypes[] = {
+    {"不符合参赛资格黑名单", 9},       {"体能测试不合格黑名单", 2},       {"文化考试不合格黑名单", 3},
+    {"体能测试抽查不合格黑名单", 1},   {"不可报名参赛单位黑名单", 10},    {"可报名参赛单位白名单", 110},
+    {"可报名公开组运动员白名单", 104}, {"不占单位报名名额白名单", 103},   {"省内户籍参赛次数限制白名单", 102},
+    {"外省户籍参赛次数限制白名单", 101}, {"不需全国注册可报名的白名单", 105}, {"不需指定赛事已报名的白名单", 106},
+    {"不需文化考试成绩的白名单", 107}, {"不需体能测试成绩的白名单", 108},
+};
+
+QWidget* panel(QWidget* parent, const char* name)
+{
+    return named(new QWidget(parent), name);
+}
+
+QPushButton* button(QWidget* parent, const char* name, const char* text)
+{
+    return named(new QPushButton(QString::fromUtf8(text), parent), name);
+}
+
+}  // namespace
+
+JsonValue EntryPageRequest(const char* functype, const char* title)
+{
+    const LoginRecord& login = DM->Login;
+    JsonValue request = JsonValue::object();
+    request.add("orgid", login.orgid);
+    request.add("userid", login.userid);
+    request.add("mstaffid", login.staffid);
+    request.add("functionpass", login.functionpass);
+    if (functype)
+        request.add("functype", functype);
+    if (title)
+        request.add("functitle", title);
+    return request;
+}
+
+const JsonValue* CallEntryFunction(const JsonValue& request)
+{
+    return DM->CallOrgBusy(QStringLiteral("Interface_Entry_Function"), QString(), &request, false);
+}
+
 TFrmEntry::TFrmEntry(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("FrmEntry"));
+    setWindowTitle(QStringLiteral("参赛报名"));
     createControls();
+    FormCreate();
 }
 
 void TFrmEntry::createControls()
 {
     auto* formLayout = buildPageFrame(this, QString(), LayoutForm, TopToolBar, RectBtClose, lbFormTitle);
 
-    // The page's own content comes later; the area below the bar is kept for it.
-    auto* content = new QWidget(LayoutForm);
-    formLayout->addWidget(content, 1);
+    plQueryGame = panel(LayoutForm, "plQueryGame");
+    auto* gameRow = new QHBoxLayout(plQueryGame);
+    lbSelectGame = named(new QLabel(QStringLiteral("选择报名赛事"), plQueryGame), "lbSelectGame");
+    gameRow->addWidget(lbSelectGame);
+    cmbEntryGame = named(new TComboEdit(plQueryGame), "cmbEntryGame");
+    gameRow->addWidget(cmbEntryGame, 1);
+    ImageSport = named(new QLabel(plQueryGame), "ImageSport");
+    ImageSport->setFixedSize(40, 40);
+    gameRow->addWidget(ImageSport);
+    lbSelectGame->installEventFilter(this);
+    ImageSport->installEventFilter(this);
+    connect(cmbEntryGame, &TComboEdit::doubleClicked, this, &TFrmEntry::cmbEntryGameDblClick);
+    btnBlackList = button(plQueryGame, "btnBlackList", "黑白名单");
+    gameRow->addWidget(btnBlackList);
+    formLayout->addWidget(plQueryGame);
+    connect(cmbEntryGame, &TComboEdit::popupClosed, this, &TFrmEntry::cmbEntryGameClosePopup);
+
+    auto* body = new QWidget(LayoutForm);
+    auto* bodyRow = new QHBoxLayout(body);
+    formLayout->addWidget(body, 1);
+
+    plEntryLeft = panel(body, "plEntryLeft");
+    auto* left = new QVBoxLayout(plEntryLeft);
+    lbSportCounts = named(new QLabel(plEntryLeft), "lbSportCounts");
+    ListSports = named(new TItemListView(plEntryLeft), "ListSports");
+    edtEntryDelegations = named(new QLineEdit(plEntryLeft), "edtEntryDelegations");
+    edtEntryDelegations->setPlaceholderText(QStringLiteral("输入队伍名称"));
+    new KeyUpRelay(edtEntryDelegations, [this](int key) { edtEntryDelegationsKeyUp(key); });
+    cmbEntryGroups = named(new TComboEdit(plEntryLeft), "cmbEntryGroups");
+    lbAthleteCounts = named(new QLabel(plEntryLeft), "lbAthleteCounts");
+    ListAthletes = named(new TItemListView(plEntryLeft), "ListAthletes");
+    for (QWidget* w : std::initializer_list<QWidget*>{lbSportCounts, ListSports, edtEntryDelegations, cmbEntryGroups,
+                                                      lbAthleteCounts, ListAthletes})
+        left->addWidget(w);
+    bodyRow->addWidget(plEntryLeft);
+
+    Tab_Entry = named(new QTabWidget(body), "Tab_Entry");
+    bodyRow->addWidget(Tab_Entry, 1);
+    tabAthleteEntry = panel(Tab_Entry, "tabAthleteEntry");
+    tabJudgeEntry = panel(Tab_Entry, "tabJudgeEntry");
+    tabStaffEntry = panel(Tab_Entry, "tabStaffEntry");
+    Tab_Entry->addTab(tabAthleteEntry, QStringLiteral("运动员报名"));
+    Tab_Entry->addTab(tabJudgeEntry, QStringLiteral("裁判员报名"));
+    Tab_Entry->addTab(tabStaffEntry, QStringLiteral("工作人员报名"));
+
+    auto* athlete = new QVBoxLayout(tabAthleteEntry);
+    lbEntryCounts = named(new QLabel(tabAthleteEntry), "lbEntryCounts");
+    ListEntry = named(new TItemListView(tabAthleteEntry), "ListEntry");
+    athlete->addWidget(lbEntryCounts);
+    athlete->addWidget(ListEntry, 1);
+    plAthleteInfo = panel(tabAthleteEntry, "plAthleteInfo");
+    Layout_AthleteInfo = panel(plAthleteInfo, "Layout_AthleteInfo");
+    (new QVBoxLayout(plAthleteInfo))->addWidget(Layout_AthleteInfo);
+    athlete->addWidget(plAthleteInfo);
+    Layout_AthleteInfo_Result = panel(tabAthleteEntry, "Layout_AthleteInfo_Result");
+    Layout_Delegation = panel(tabAthleteEntry, "Layout_Delegation");
+    Layout_Result = panel(tabAthleteEntry, "Layout_Result");
+    Layout_Entry = panel(tabAthleteEntry, "Layout_Entry");
+    Layout_EntryDelete = panel(tabAthleteEntry, "Layout_EntryDelete");
+    Layout_PairingList = panel(tabAthleteEntry, "Layout_PairingList");
+    createDetailControls();
+    auto* entryRow = new QHBoxLayout(Layout_Entry);
+    chkNonQuota = named(new QCheckBox(QStringLiteral("自费或预备名额"), Layout_Entry), "chkNonQuota");
+    chkSpecial = named(new QCheckBox(QStringLiteral("特增名额"), Layout_Entry), "chkSpecial");
+    chkNationalRank = named(new QCheckBox(QStringLiteral("获全国名次不占名额"), Layout_Entry), "chkNationalRank");
+    for (QWidget* w : std::initializer_list<QWidget*>{chkNonQuota, chkSpecial, chkNationalRank})
+        entryRow->addWidget(w);
+    btnSaveEntry = button(Layout_Entry, "btnSaveEntry", "确认添加该项报名");
+    lbFeeStatus = named(new QLabel(Layout_Entry), "lbFeeStatus");
+    entryRow->addWidget(btnSaveEntry);
+    entryRow->addWidget(lbFeeStatus);
+    auto* deleteRow = new QHBoxLayout(Layout_EntryDelete);
+    btnDeleteEntry = button(Layout_EntryDelete, "btnDeleteEntry", "取消该项报名");
+    deleteRow->addWidget(btnDeleteEntry);
+    for (QWidget* w : {Layout_AthleteInfo_Result, Layout_Delegation, Layout_Result, Layout_Entry,
+                       Layout_EntryDelete, Layout_PairingList})
+        athlete->addWidget(w);
+    lbFuncRemark = named(new QLabel(QStringLiteral("输入数字后，按回车键保存"), tabAthleteEntry), "lbFuncRemark");
+    athlete->addWidget(lbFuncRemark);
+    treeEntryAthletes = named(new QTreeWidget(tabAthleteEntry), "treeEntryAthletes");
+    treeEntryAthletes->setHeaderHidden(true);
+    athlete->addWidget(treeEntryAthletes, 1);
+
+    auto* judge = new QHBoxLayout(tabJudgeEntry);
+    cmbJudgeEntryType = named(new TComboEdit(tabJudgeEntry), "cmbJudgeEntryType");
+    judge->addWidget(cmbJudgeEntryType);
+    plJudgeList = panel(tabJudgeEntry, "plJudgeList");
+    auto* judgeList = new QVBoxLayout(plJudgeList);
+    ListJudges = named(new TItemListView(plJudgeList), "ListJudges");
+    judgeList->addWidget(ListJudges);
+    judge->addWidget(plJudgeList);
+
+    auto* staff = new QVBoxLayout(tabStaffEntry);
+    cmbStaffEntryType = named(new QComboBox(tabStaffEntry), "cmbStaffEntryType");
+    plMsg_StaffDelegation = named(new QLabel(QStringLiteral("请先选择报名队伍"), tabStaffEntry), "plMsg_StaffDelegation");
+    plMsg_StaffType = named(new QLabel(QStringLiteral("选择报名类别报名参赛"), tabStaffEntry), "plMsg_StaffType");
+    cmbListType = named(new QComboBox(tabStaffEntry), "cmbListType");
+    for (QWidget* w : std::initializer_list<QWidget*>{cmbStaffEntryType, plMsg_StaffDelegation, plMsg_StaffType,
+                                                      cmbListType})
+        staff->addWidget(w);
+
+    // Photos and school certificates of the entry panel.
+    plEntryPhoto = panel(tabAthleteEntry, "plEntryPhoto");
+    auto* photoRow = new QHBoxLayout(plEntryPhoto);
+    btnUploadPhoto = button(plEntryPhoto, "btnUploadPhoto", "上传照片");
+    btnQueryPhoto = button(plEntryPhoto, "btnQueryPhoto", "查看照片");
+    btnUploadSchoolCard = button(plEntryPhoto, "btnUploadSchoolCard", "上传年度学籍证明");
+    btnQuerySchoolCard = button(plEntryPhoto, "btnQuerySchoolCard", "查看年度学籍证明");
+    btnZoomSchoolCard = button(plEntryPhoto, "btnZoomSchoolCard", "放大");
+    for (QWidget* w : std::initializer_list<QWidget*>{btnUploadPhoto, btnQueryPhoto, btnUploadSchoolCard,
+                                                      btnQuerySchoolCard, btnZoomSchoolCard})
+        photoRow->addWidget(w);
+    edtMsg = named(new QLineEdit(tabAthleteEntry), "edtMsg");
+    athlete->addWidget(edtMsg);
+    pmEntry = named(new QMenu(this), "pmEntry");
+    mEntryNonquota = pmEntry->addAction(QStringLiteral("自费或预备名额报名"));
+    mEntryNonquota->setObjectName(QStringLiteral("mEntryNonquota"));
+    mEntrySpecial = pmEntry->addAction(QStringLiteral("特增名额报名"));
+    mEntrySpecial->setObjectName(QStringLiteral("mEntrySpecial"));
+    mEntryNationalRank = pmEntry->addAction(QStringLiteral("获全国名次不占名额报名"));
+    mEntryNationalRank->setObjectName(QStringLiteral("mEntryNationalRank"));
+    auto action = [this](const char* name, const char* text) {
+        QAction* a = pmEntry->addAction(QString::fromUtf8(text));
+        a->setObjectName(QString::fromLatin1(name));
+        return a;
+    };
+    mEntryNew = action("mEntryNew", "新增报名（单人项目或多人项目的第一人）");
+    mEntryPair = action("mEntryPair", "配对报名（多人项目的后续报名）");
+    mEntryTeam = action("mEntryTeam", "个人+团体报名");
+    mEntryReserved = action("mEntryReserved", "作为替补队员报名");
+    mEntrySubstitute = action("mEntrySubstitute", "候补名额报名");
+    mEntryDelete = action("mEntryDelete", "删除该项报名");
+    connect(ListAthletes, &QListWidget::itemClicked, this, &TFrmEntry::ListAthletesItemClick);
+    connect(ListEntry, &QListWidget::itemClicked, this, &TFrmEntry::ListEntryItemClick);
+    ListPairing = named(new TItemListView(Layout_PairingList), "ListPairing");
+    (new QVBoxLayout(Layout_PairingList))->addWidget(ListPairing);
+    pmPairingDo = named(new QMenu(this), "pmPairingDo");
+    mPairingEntry = pmPairingDo->addAction(QStringLiteral("作为主力队员加入该报名"));
+    mPairingEntry->setObjectName(QStringLiteral("mPairingEntry"));
+    mPairingReserve = pmPairingDo->addAction(QStringLiteral("作为替补队员加入该报名"));
+    mPairingReserve->setObjectName(QStringLiteral("mPairingReserve"));
+    mEntryCancel = pmPairingDo->addAction(QStringLiteral("取消操作"));
+    mEntryCancel->setObjectName(QStringLiteral("mEntryCancel"));
+    connect(ListPairing, &QListWidget::itemClicked, this, &TFrmEntry::ListPairingItemClick);
+    connect(mPairingEntry, &QAction::triggered, this, &TFrmEntry::mPairingEntryClick);
+    connect(mPairingReserve, &QAction::triggered, this, &TFrmEntry::mPairingReserveClick);
+    connect(mEntryCancel, &QAction::triggered, this, &TFrmEntry::mEntryCancelClick);
+    connect(mEntryPair, &QAction::triggered, this, &TFrmEntry::mEntryPairClick);
+    connect(mEntryReserved, &QAction::triggered, this, &TFrmEntry::mEntryReservedClick);
+    connect(mEntryNew, &QAction::triggered, this, &TFrmEntry::mEntryNewClick);
+    connect(mEntryNonquota, &QAction::triggered, this, &TFrmEntry::mEntryNonquotaClick);
+    connect(mEntrySpecial, &QAction::triggered, this, &TFrmEntry::mEntrySpecialClick);
+    connect(mEntrySubstitute, &QAction::triggered, this, &TFrmEntry::mEntrySubstituteClick);
+    connect(mEntryTeam, &QAction::triggered, this, &TFrmEntry::mEntryTeamClick);
+    connect(mEntryNationalRank, &QAction::triggered, this, &TFrmEntry::mEntryNationalRankClick);
+    connect(mEntryDelete, &QAction::triggered, this, &TFrmEntry::mEntryDeleteClick);
+    connect(btnDeleteEntry, &QPushButton::clicked, this, &TFrmEntry::btnDeleteEntryClick);
+    connect(ListSports, &QListWidget::itemClicked, this, &TFrmEntry::ListSportsItemClick);
+    imgShowSchoolCard = named(new QLabel(tabAthleteEntry), "imgShowSchoolCard");
+    plDownloadPhotos = panel(LayoutForm, "plDownloadPhotos");
+    plBigImage = panel(LayoutForm, "plBigImage");
+    ImageBig = named(new QLabel(plBigImage), "ImageBig");
 }
 
-void TFrmEntry::storeContext(int UserFlag, const QString& StaffId, int UnitGameScope, int DataSet, int EntryMode,
-                             const QString& GameTitle, int GameId)
+void TFrmEntry::FormCreate()
 {
+    Layout_AthleteInfo_Result->hide();
+    plDownloadPhotos->hide();
+    cmbListType->clear();
+    ListTypeCodes.clear();
+    for (const ListType& t : kListTypes) {
+        cmbListType->addItem(QString::fromUtf8(t.label));
+        ListTypeCodes << QString::number(t.code);
+    }
+    cmbHandleType->clear();
+    cmbHandleType->addItems({QStringLiteral("横拍"), QStringLiteral("直拍"), QStringLiteral("颗粒"), QStringLiteral("其他")});
+    for (QWidget* w : {plEntryPhoto, static_cast<QWidget*>(btnQuerySchoolCard), static_cast<QWidget*>(btnUploadSchoolCard),
+                       static_cast<QWidget*>(btnZoomSchoolCard), static_cast<QWidget*>(btnUploadPhoto),
+                       static_cast<QWidget*>(btnQueryPhoto)})
+        w->hide();
+    plEntryPhoto->move(100, 200);
+    imgShowSchoolCard->hide();
+    clearBigImage();
+}
+
+void TFrmEntry::clearBigImage()
+{
+    plBigImage->hide();
+    ImageBig->clear();
+    ImageBigRotation = 0;
+}
+
+void TFrmEntry::storeContext(int UserFlag, const QString& StaffId, int GameId, const QString& GameName, int Mode,
+                             int DataSet, int Scope)
+{
+    auto forgetGame = [this] {
+        ReloadMark = true;
+        CurGameId = 0;
+        CurGameName.clear();
+    };
+    if (this->StaffId.isEmpty() || StaffId != this->StaffId) {
+        ReloadMark = true;
+        this->StaffId = StaffId;
+    } else {
+        ReloadMark = false;
+    }
+    // The class is taken every time: a role switch under the same staff id
+    // must show on the page.
+    if (UserFlag != UserClass)
+        ReloadMark = true;
     UserClass = UserFlag;
-    if (StaffId != this->StaffId || DataSet != EntryDataSet || EntryMode != this->EntryMode) {
-        ReloadMark = true;
-        this->GameId = 0;
-        GameName.clear();
+    if (EntryMode != Mode) {
+        EntryMode = Mode;
+        forgetGame();
     }
-    this->StaffId = StaffId;
-    EntryDataSet = DataSet;
-    this->EntryMode = EntryMode;
-    GameListScope = UnitGameScope;
-    if (GameId == 0 || (GameId > 0 && GameId != this->GameId)) {
-        this->GameId = GameId;
-        GameName = GameTitle;
+    if (EntryDataSet != DataSet) {
+        EntryDataSet = DataSet;
+        forgetGame();
+    }
+    if (JudgeMode != Scope) {
+        JudgeMode = Scope;
+        forgetGame();
+    }
+    // A given game of 0 keeps a game chosen earlier in the chooser.
+    if (CurGameId == 0 || (GameId > 0 && GameId != CurGameId)) {
+        CurGameId = GameId;
+        CurGameName = GameName;
         ReloadMark = true;
     }
 }
 
-void TFrmEntry::SetEntryContext(int UserFlag, const QString& StaffId, int DataSet, int EntryMode,
-                                const QString& GameTitle, int GameId)
+void TFrmEntry::SetEntryContext(int UserFlag, const QString& StaffId, int GameId, const QString& GameName, int Mode,
+                                int DataSet)
 {
-    storeContext(UserFlag, StaffId, -1, DataSet, EntryMode, GameTitle, GameId);
+    storeContext(UserFlag, StaffId, GameId, GameName, Mode, DataSet, -1);
 }
 
-void TFrmEntry::SetJudgeEntryContext(int UserFlag, const QString& StaffId, int UnitGameScope, int DataSet,
-                                     int EntryMode, const QString& GameTitle, int GameId)
+void TFrmEntry::SetJudgeEntryContext(int UserFlag, const QString& StaffId, int GameId, const QString& GameName,
+                                     int Mode, int DataSet, int Scope)
 {
-    storeContext(UserFlag, StaffId, UnitGameScope, DataSet, EntryMode, GameTitle, GameId);
+    storeContext(UserFlag, StaffId, GameId, GameName, Mode, DataSet, Scope);
 }
 
 void TFrmEntry::OpenEntryPage(int /*Mode*/)
 {
     ++OpenCount;
-    lbFormTitle->setText(GameName);
-    if (!ReloadMark)
-        return;
-    ReloadMark = false;
-    ++LoadCount;
+    plMsg_StaffDelegation->hide();
+    plMsg_StaffType->hide();
+    const bool judge = EntryMode == 2 || EntryMode == 3;
+    Tab_Entry->setCurrentWidget(judge                                  ? tabJudgeEntry
+                                : (EntryMode == 5 || EntryMode == 6) ? tabStaffEntry
+                                                                       : tabAthleteEntry);
+    if (ReloadMark) {
+        // Without a game the list alone: a single game is loaded by its pick.
+        const bool withGame = CurGameId > 0 || judge;
+        ReloadMark = false;
+        ++LoadCount;
+        LoadGameList();
+        if (withGame)
+            LoadGameInfo();
+    }
+    if (EntryMode == 5) {
+        fillStaffTypes(QStringLiteral("entrystafftypes"));
+    } else if (EntryMode == 6) {
+        fillStaffTypes(QStringLiteral("delegationstafftypes"));
+        CurSportId = QStringLiteral("XXXX");
+        CurSportName = QStringLiteral("团部人员");
+        CurSportEnroll = CurSportName;
+        lbFormTitle->setText(CurGameName + QStringLiteral("--团部人员参赛报名"));
+    }
+}
+
+void TFrmEntry::fillStaffTypes(const QString& listTitle)
+{
+    cmbStaffEntryType->clear();
+    StaffTypeIdList.clear();
+    const JsonValue* reply = DM->PortalList(listTitle);
+    for (int i = 0; reply && i < DM->RowCount(reply); ++i) {
+        StaffTypeIdList << DM->ValueText(reply, i, QStringLiteral("id"));
+        cmbStaffEntryType->addItem(DM->ValueText(reply, i, QStringLiteral("stafftype")));
+    }
+    cmbStaffEntryType->setCurrentIndex(-1);
 }

@@ -1,11 +1,26 @@
 #pragma once
-// TFrmEntry: created once at start-up, lives until the program ends.
+// TFrmEntry: the competition-entry page, created once at start-up and living
+// until the program ends. One page serves entry queries, athlete entry, judge
+// recommendation and assignment, and team and delegation staff entry, chosen
+// by the entry mode; its context persists between openings.
 
 #include <QString>
+#include <QMap>
+#include <QStringList>
 #include <QWidget>
 
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QMenu;
+class QFrame;
 class QLabel;
+class QLineEdit;
 class QPushButton;
+class QTabWidget;
+class QTreeWidget;
+class TComboEdit;
+class TItemListView;
 
 class TFrmEntry : public QWidget {
     Q_OBJECT
@@ -20,28 +35,238 @@ public:
     QPushButton* RectBtClose = nullptr;
     QLabel* lbFormTitle = nullptr;
 
-    void SetEntryContext(int UserFlag, const QString& StaffId, int DataSet, int EntryMode, const QString& GameTitle,
-                         int GameId);
-    // As SetEntryContext, with the scope of the game list given (1 = the second-level unit's games).
-    void SetJudgeEntryContext(int UserFlag, const QString& StaffId, int UnitGameScope, int DataSet, int EntryMode,
-                              const QString& GameTitle, int GameId);
+    // ---- controls -------------------------------------------------------------
+    QTabWidget* Tab_Entry = nullptr;
+    QWidget* tabAthleteEntry = nullptr;
+    QWidget* tabJudgeEntry = nullptr;
+    QWidget* tabStaffEntry = nullptr;
+    QWidget* plEntryLeft = nullptr;
+    QWidget* plJudgeList = nullptr;
+    QWidget* plQueryGame = nullptr;
+    QLabel* lbSelectGame = nullptr;
+    QLabel* ImageSport = nullptr;
+    TComboEdit* cmbEntryGame = nullptr;
+    TItemListView* ListSports = nullptr;
+    QLabel* lbSportCounts = nullptr;
+    TItemListView* ListAthletes = nullptr;
+    QLabel* lbAthleteCounts = nullptr;
+    TItemListView* ListEntry = nullptr;
+    QLabel* lbEntryCounts = nullptr;
+    TItemListView* ListJudges = nullptr;
+    QTreeWidget* treeEntryAthletes = nullptr;
+    QLineEdit* edtEntryDelegations = nullptr;
+    TComboEdit* cmbEntryGroups = nullptr;
+    QComboBox* cmbSchoolGrade = nullptr;
+    QComboBox* cmbStaffEntryType = nullptr;
+    QComboBox* cmbListType = nullptr;
+    QComboBox* cmbHandleType = nullptr;
+    QLabel* lbFeeStatus = nullptr;
+    QLabel* lbFuncRemark = nullptr;
+    QLabel* plMsg_StaffDelegation = nullptr;
+    QLabel* plMsg_StaffType = nullptr;
+    QPushButton* btnBlackList = nullptr;
+    QPushButton* btnSaveEntry = nullptr;
+    QPushButton* btnDeleteEntry = nullptr;
+    QPushButton* btnUploadSchoolCard = nullptr;
+    QPushButton* btnQuerySchoolCard = nullptr;
+    QPushButton* btnZoomSchoolCard = nullptr;
+    QPushButton* btnUploadPhoto = nullptr;
+    QPushButton* btnQueryPhoto = nullptr;
+    QLabel* imgShowSchoolCard = nullptr;
+    QWidget* plEntryPhoto = nullptr;
+    QWidget* plDownloadPhotos = nullptr;
+    QWidget* plBigImage = nullptr;
+    QLabel* ImageBig = nullptr;
+    int ImageBigRotation = 0;
+    QLineEdit* edtMsg = nullptr;
+    QMenu* pmEntry = nullptr;
+    QAction* mEntryNonquota = nullptr;
+    QAction* mEntrySpecial = nullptr;
+    QAction* mEntryNationalRank = nullptr;
+    QAction* mEntryDelete = nullptr;
+    QAction* mEntryNew = nullptr;
+    QAction* mEntryPair = nullptr;
+    QAction* mEntryTeam = nullptr;
+    QAction* mEntryReserved = nullptr;
+    QAction* mEntrySubstitute = nullptr;
+    QCheckBox* chkNonQuota = nullptr;
+    QCheckBox* chkSpecial = nullptr;
+    QCheckBox* chkNationalRank = nullptr;
+    TComboEdit* cmbJudgeEntryType = nullptr;
+    QWidget* Layout_AthleteInfo_Result = nullptr;
+    QWidget* Layout_Result = nullptr;
+    QWidget* Layout_Entry = nullptr;
+    QWidget* Layout_EntryDelete = nullptr;
+    QWidget* Layout_Delegation = nullptr;
+    QWidget* Layout_AthleteInfo = nullptr;
+    QWidget* plAthleteInfo = nullptr;  // the athlete's game details
+    QWidget* Layout_PairingList = nullptr;
+    // The popup menus that the title and the sports list offer, by name ("" none).
+    QString TitleMenu;
+    QString SportsMenu;
+    // The data set 9 hides these report and staff menu items.
+    QStringList HiddenMenuItems;
+
+    // ---- set-up and opening ---------------------------------------------------
+    void SetEntryContext(int UserFlag, const QString& StaffId, int GameId, const QString& GameName, int Mode,
+                         int DataSet);
+    void SetJudgeEntryContext(int UserFlag, const QString& StaffId, int GameId, const QString& GameName, int Mode,
+                              int DataSet, int Scope);
     void OpenEntryPage(int Mode = 0);
 
+    // ---- games ----------------------------------------------------------------
+    void LoadGameList();
+    void LoadGameInfo();
+    void cmbEntryGameClosePopup();
+    void cmbEntryGameDblClick();
+    void lbSelectGameDblClick();
+    void edtEntryDelegationsKeyUp(int Key);
+    void ImageSportDblClick();
+    // The entry link shown as the game's QR code, the caption and the hint.
+    QString GameQrText, GameQrCaption, GameQrHint;
+
+    // ---- athlete, event and event-info lists ------------------------------------
+    void LoadAthleteList(int GameId, const QString& SportId);
+    void LoadEventList(int GameId, const QString& SportId, const QString& AthleteId);
+    void LoadEventInfo(class QListWidgetItem* Item);
+
+    // ---- athlete details in the game sport --------------------------------------
+    QLineEdit* edtName = nullptr;
+    QLineEdit* edtGender = nullptr;
+    QLineEdit* edtDelegation = nullptr;
+    QLineEdit* edtBirthYear = nullptr;
+    QComboBox* cmbUnit2 = nullptr;
+    QLineEdit* edtSchool = nullptr;
+    QLineEdit* edtHeight = nullptr;
+    QLineEdit* edtWeight = nullptr;
+    QLineEdit* edtShirtNo = nullptr;
+    QLineEdit* edtBoatNo = nullptr;
+    QLineEdit* edtPosition = nullptr;
+    QLabel* lbPosition = nullptr;
+    QCheckBox* chkGoalKeeper = nullptr;
+    QComboBox* cmbLeftRight = nullptr;
+    QComboBox* cmbDelegation = nullptr;
+    void ListAthletesItemClick(class QListWidgetItem* Item);
+    // The details panel rule: enabled by the mode, the role and the entered count.
+    void ApplyAthleteInfoRule();
+    // One detail of the athlete's game record, saved at once.
+    bool SaveEntryInfo(const QString& InfoTitle, const QString& Info);
+    QString AthleteGroupId;
+    int SchoolCardPhotoType = -1;
+    int AthletePhotoType = -1;
+
+    // ---- entry commands -----------------------------------------------------------
+    void mEntryNewClick();
+    void mEntryNonquotaClick();
+    void mEntrySpecialClick();
+    void mEntrySubstituteClick();
+    void mEntryTeamClick();
+    void mEntryNationalRankClick();
+    void mEntryDeleteClick();
+    void btnDeleteEntryClick();
+    void cmbDelegationChange();
+    void ListEntryItemClick(class QListWidgetItem* Item);
+
+    // ---- pairing ------------------------------------------------------------------
+    TItemListView* ListPairing = nullptr;
+    QMenu* pmPairingDo = nullptr;
+    QAction* mPairingEntry = nullptr;
+    QAction* mPairingReserve = nullptr;
+    QAction* mEntryCancel = nullptr;
+    void mEntryPairClick();
+    void mEntryReservedClick();
+    void LoadPairingList(int GameId, const QString& SportId, const QString& DelegationId, const QString& AthleteId,
+                         const QString& EventId);
+    void ListPairingItemClick(class QListWidgetItem* Item);
+    void mPairingEntryClick();
+    void mPairingReserveClick();
+    void mEntryCancelClick();
+    int CurEventIndex = -1;
+    int CurEntryNo = -1;
+    QString CurEventGroupId;
+
+    // ---- sport choice -----------------------------------------------------------
+    void ListSportsItemClick(class QListWidgetItem* Item);
+    // The current sport's integer entry parameter (0 until a sport sets it).
+    int SportParameter(const char* key) const;
+    // The staff and judge lists of the sport; they are filled by the staff
+    // and judge screens.
+    void LoadStaffList(int GameId, const QString& SportId);
+    void LoadJudgeList(int GameId, const QString& SportId);
+
+    // ---- context --------------------------------------------------------------
     int UserClass = 0;
     QString StaffId;
-    int EntryDataSet = 0;  // 0 normal, 1 test, 9 publishing tables
+    int EntryDataSet = 0;  // 0 normal, 1 test, 8 on-site, 9 publishing tables
+    // 0 query, 1 athlete entry, 2 judge recommendation, 3 judge assignment,
+    // 4 judge query (no opener sets it yet), 5 team staff, 6 delegation staff.
     int EntryMode = 0;
-    QString GameName;
-    int GameId = 0;
-    int GameListScope = 0;  // -1 none
+    int JudgeMode = 0;  // the game-list scope: -1 none, 0 or 1
+    int CurGameId = 0;
+    QString CurGameName;
+    QString GameEnrollYear;
+    int CurGameType = 0;
+    int CurGameClass = 0;
+    int CurEntrySourceType = 0;
+    int GameNeedRefreshPhoto = 0;
+    bool TraditionalSchool = false;
+    int EventListMode = 0;
+    int EnteredEventCount = 0;
+    QString CurSportId;
+    QString CurSportName;
+    QString CurSportEnroll;
+    int JudgeGameId = -1;
+    QString CurStaffId;
+    QString CurEventTitle;
+    QString EventGroupId;
+    bool ComboSaveArmed = false;
+    bool EditTrackingOn = false;
+    bool EditChanged = false;
+    QString CurAthleteId;
+    QString CurAthleteName;
+    QString AthleteDelegationId;
+    QString CurEventSportId;
+    QString CurEventId;
+    QString CurEntryId;
+    QString TreeGroupId;
+    QString TreeEventId;
     bool ReloadMark = false;
     int OpenCount = 0;
     int LoadCount = 0;
 
+    // The lists beside the combo boxes' items, in item order.
+    QStringList DelegationIdList;
+    QStringList StaffTypeIdList;
+    QStringList StaffDelegationIdList;
+    QStringList JudgeDutyIdList;
+    QStringList ListTypeCodes;
+    QStringList EntryMessageNames;
+    QStringList GameIdList;
+    QStringList GameEnrollTypeList;
+    QStringList GameLevelList;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    QMap<QString, int> SportParameters;
     void createControls();
-    void storeContext(int UserFlag, const QString& StaffId, int UnitGameScope, int DataSet, int EntryMode,
-                      const QString& GameTitle, int GameId);
+    // Fills the game chooser as the page's context asks; true with one game.
+    bool fillGameList();
+    void FormCreate();
+    void storeContext(int UserFlag, const QString& StaffId, int GameId, const QString& GameName, int Mode,
+                      int DataSet, int Scope);
+    void fillStaffTypes(const QString& listTitle);
+    void createDetailControls();
+    // One entry of the current athlete in the selected event; false when refused.
+    bool entryCommand(const char* gameMessage, const char* teamMember, const QString& quotaKind,
+                      const char* reserved = "0", const QString& entryId = QStringLiteral("-1"));
+    void pairingJoin(const char* reserved);
+    void openPairing(const char* gameMessage, bool asMember);
+    void closePairing();
+    void refillTreeAfterUndo();
+    void saveDetailOnEnter(QLineEdit* edit, const char* infoTitle);
+    void clearBigImage();
 };
 
 extern TFrmEntry* FrmEntry;

@@ -1,0 +1,464 @@
+// Demo answers of the competition-entry page: the games open for entry and
+// the sports of a game with their entry parameters. Client texts are only
+// ever bound as parameters.
+#include "DemoMethods.h"
+
+#include "DemoReplies.h"
+#include "DevServer.h"
+
+#include <algorithm>
+#include <ctime>
+#include <iterator>
+
+namespace devserver {
+
+namespace {
+
+std::string today()
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[16];
+    std::strftime(text, sizeof text, "%Y-%m-%d", &local);
+    return text;
+}
+
+
+Reply entryGameList(const std::string& db, const RecordedRequest& req)
+{
+    const auto rows = demoQuery(db,
+                                "select GameID, GameName, GameType, EnrollYear from Info_Games "
+                                "where OrgID = ?1 and Status = 1 order by GameID",
+                                {req.value("orgid")});
+    JsonValue out = JsonValue::array();
+    for (const DemoRow& row : rows) {
+        JsonValue item = JsonValue::object();
+        item.add("gameid", JsonValue::string(row.at("GameID")));
+        item.add("gamename", JsonValue::string(row.at("GameName")));
+        item.add("enrollathletetype", JsonValue::string("0"));
+        item.add("gamelevel", JsonValue::string(row.at("GameType")));
+        out.append(std::move(item));
+    }
+    return Reply::rows(std::move(out), 8);
+}
+
+Reply sportList(const std::string& db, const RecordedRequest& req)
+{
+    const auto rows = demoQuery(db,
+                                "select SportID, SportName, SportEnroll, EntryStartDate, EntryEndDate, NonQuotaTitle "
+                                "from Info_Game_Sports where OrgID = ?1 and GameID = ?2 order by SportID",
+                                {req.value("orgid"), req.value("gameid")});
+    if (rows.empty() && demoQuery(db, "select GameID from Info_Games where OrgID = ?1 and GameID = ?2",
+                                  {req.value("orgid"), req.value("gameid")})
+                            .empty())
+        return Reply::error(-1, "没有找到该比赛！");
+    const std::string now = today();
+    JsonValue out = JsonValue::array();
+    for (const DemoRow& row : rows) {
+        const bool open = row.at("EntryStartDate") <= now && now <= row.at("EntryEndDate");
+        const bool nonQuota = !row.at("NonQuotaTitle").empty();
+        const std::pair<const char*, std::string> values[] = {
+            {"gameid", req.value("gameid")},
+            {"sportid", row.at("SportID")},
+            {"gameclassid", "0"},
+            {"sportname", row.at("SportName")},
+            {"sportenroll", row.at("SportEnroll")},
+            {"enablenonquota", nonQuota ? "1" : "0"},
+            {"nonquotatitle", row.at("NonQuotaTitle")},
+            {"enablespecial", "0"},
+            {"specialtitle", ""},
+            {"enableprepare", "0"},
+            {"teams", "0"},
+            {"needschoolgrade", "0"},
+            {"needschool", "0"},
+            {"needshirtno", "0"},
+            {"needboatno", "0"},
+            {"needweight", "0"},
+            {"needgoalkeeper", "0"},
+            {"needgeneralno", "0"},
+            {"needrank", "0"},
+            {"needbibid", "0"},
+            {"needresult", "1"},
+            {"needposition", "0"},
+            {"needleftright", "0"},
+            {"needhitno", "0"},
+            {"needhandletype", "0"},
+            {"feeflag", "0"},
+            {"inentrytime", open ? "1" : "0"},
+            {"enablenationalrank", "0"},
+            {"entrystartdate", row.at("EntryStartDate")},
+            {"entryenddate", row.at("EntryEndDate")},
+            {"sportlogo", "0"},
+        };
+        JsonValue item = JsonValue::object();
+        for (const auto& [key, value] : values)
+            item.add(key, JsonValue::string(value));
+        out.append(std::move(item));
+    }
+    return Reply::rows(std::move(out), 8);
+}
+
+// The entry tables of a data set, from a closed set of names.
+std::string athletesTable(const RecordedRequest& req)
+{
+    return req.value("testmode") == "1" ? "Entry_Game_Event_Athletes_Test" : "Entry_Game_Event_Athletes";
+}
+
+Reply athleteList(const std::string& db, const RecordedRequest& req)
+{
+    const std::string sql =
+        "select a.AthleteID, a.Name, a.Gender, "
+        "(select d.DelegationName from Entry_Game_Event_Athletes e join Info_Game_Delegations d "
+        "  on d.OrgID = e.OrgID and d.GameID = e.GameID and d.DelegationID = e.DelegationID "
+        "  where e.OrgID = a.OrgID and e.GameID = a.GameID and e.AthleteID = a.AthleteID limit 1) as Unit, "
+        "(select e.DelegationID from Entry_Game_Event_Athletes e "
+        "  where e.OrgID = a.OrgID and e.GameID = a.GameID and e.AthleteID = a.AthleteID limit 1) as DelegationID, "
+        "(select g.GroupName from Entry_Game_Event_Athletes e join Info_Game_Sport_Groups g "
+        "  on g.OrgID = e.OrgID and g.GameID = e.GameID and g.SportID = e.SportID and g.GroupID = e.GroupID "
+        "  where e.OrgID = a.OrgID and e.GameID = a.GameID and e.AthleteID = a.AthleteID limit 1) as GroupName, "
+        "(select e.GroupID from Entry_Game_Event_Athletes e "
+        "  where e.OrgID = a.OrgID and e.GameID = a.GameID and e.AthleteID = a.AthleteID limit 1) as GroupID, "
+        "s.SportName from Entry_Game_AthleteInfo a join Info_Game_Sports s "
+        "  on s.OrgID = a.OrgID and s.GameID = a.GameID and s.SportID = a.SportID "
+        "where a.OrgID = ?1 and a.GameID = ?2 and a.SportID = ?3 order by a.AthleteID";
+    std::vector<DemoRow> rows = demoQuery(db, sql, {req.value("orgid"), req.value("gameid"), req.value("sportid")});
+    const std::string unit = req.value("delegationname");
+    JsonValue out = JsonValue::array();
+    for (const DemoRow& row : rows) {
+        if (!unit.empty() && row.at("Unit").find(unit) == std::string::npos)
+            continue;
+        const std::pair<const char*, std::string> values[] = {
+            {"athleteid", row.at("AthleteID")}, {"name", row.at("Name")},        {"athletetype", "11"},
+            {"unit", row.at("Unit")},           {"sport", row.at("SportName")}, {"idcard", ""},
+            {"birthyear", "2008"},              {"gender", row.at("Gender") == "F" ? "女" : "男"},
+            {"coach", ""},                      {"statusint", "4"},              {"groupid", row.at("GroupID")},
+            {"groupname", row.at("GroupName")}, {"delegationid", row.at("DelegationID")},
+        };
+        JsonValue item = JsonValue::object();
+        for (const auto& [key, value] : values)
+            item.add(key, JsonValue::string(value));
+        out.append(std::move(item));
+    }
+    return Reply::rows(std::move(out), 8);
+}
+
+// The athlete's events of the sport with the entry state of each; one event
+// when eventid is given.
+Reply eventRows(const std::string& db, const RecordedRequest& req, bool oneEvent)
+{
+    const std::string table = athletesTable(req);
+    std::string sql =
+        "select v.EventID, v.GroupID, v.EventName, v.EventClassNo, g.GroupName, s.NonQuotaTitle, "
+        "x.EntryID, x.EntryNo, x.IsReserved, x.IsTeamMember, x.IsNonQuota "
+        "from Info_Game_Sport_Events v "
+        "join Info_Game_Sports s on s.OrgID = v.OrgID and s.GameID = v.GameID and s.SportID = v.SportID "
+        "left join Info_Game_Sport_Groups g on g.OrgID = v.OrgID and g.GameID = v.GameID and g.SportID = v.SportID "
+        "  and g.GroupID = v.GroupID "
+        "left join " + table + " x on x.OrgID = v.OrgID and x.GameID = v.GameID and x.SportID = v.SportID "
+        "  and x.EventID = v.EventID and x.AthleteID = ?4 "
+        "where v.OrgID = ?1 and v.GameID = ?2 and v.SportID = ?3";
+    std::vector<std::string> params = {req.value("orgid"), req.value("gameid"), req.value("sportid"), req.value("athleteid")};
+    if (oneEvent) {
+        sql += " and v.EventID = ?5";
+        params.push_back(req.value("eventid"));
+    }
+    const std::vector<DemoRow> rows = demoQuery(db, sql + " order by v.EventID", params);
+    if (oneEvent && rows.empty())
+        return Reply::error(-1, "没有找到该项目！");
+    JsonValue out = JsonValue::array();
+    for (const DemoRow& row : rows) {
+        const bool entered = !row.at("EntryID").empty();
+        const std::pair<const char*, std::string> values[] = {
+            {"athleteid", req.value("athleteid")},
+            {"eventid", row.at("EventID")},
+            {"groupid", row.at("GroupID")},
+            {"eventtype", row.at("EventClassNo") == "2" ? "2" : "1"},
+            {"resulttype", "1"},
+            {"eventtitle", row.at("GroupName") + row.at("EventName")},
+            {"statustitle", entered ? "已报名" : "未报名"},
+            {"teamflag", row.at("EventClassNo") == "2" ? "1" : "0"},
+            {"enablenonquota", row.at("NonQuotaTitle").empty() ? "0" : "1"},
+            {"specialflag", "0"},
+            {"enableprepare", "0"},
+            {"reserveflag", "0"},
+            {"unitedflag", "0"},
+            {"substituteflag", "0"},
+            {"entryflag", entered ? "1" : "0"},
+            {"entryid", row.at("EntryID")},
+            {"entryno", row.at("EntryNo")},
+            {"isreserved", row.at("IsReserved")},
+            {"isnonquota", row.at("IsNonQuota")},
+            {"isteammember", row.at("IsTeamMember")},
+            {"impowerflag", "1"},
+        };
+        JsonValue item = JsonValue::object();
+        for (const auto& [key, value] : values)
+            item.add(key, JsonValue::string(value));
+        out.append(std::move(item));
+    }
+    return Reply::rows(std::move(out), 8);
+}
+
+Reply groupList(const std::string& db, const RecordedRequest& req)
+{
+    const auto rows = demoQuery(db,
+                                "select GroupName, Gender from Info_Game_Sport_Groups where OrgID = ?1 and GameID = ?2 "
+                                "and SportID = ?3 order by GroupShowOrder",
+                                {req.value("orgid"), req.value("gameid"), req.value("sportid")});
+    JsonValue out = JsonValue::array();
+    for (const DemoRow& row : rows) {
+        JsonValue item = JsonValue::object();
+        const std::string gender = row.at("Gender") == "M" ? "男子" : row.at("Gender") == "F" ? "女子" : "";
+        item.add("grouptitle", JsonValue::string(gender + row.at("GroupName")));
+        out.append(std::move(item));
+    }
+    return Reply::rows(std::move(out), 8);
+}
+
+std::string entriesTable(const RecordedRequest& req)
+{
+    return req.value("testmode") == "1" ? "Entry_Game_Event_Entries_Test" : "Entry_Game_Event_Entries";
+}
+
+Reply entryAthlete(const std::string& db, const RecordedRequest& req)
+{
+    const std::string athletes = athletesTable(req);
+    const std::string entries = entriesTable(req);
+    const std::vector<std::string> event = {req.value("orgid"), req.value("gameid"), req.value("sportid"),
+                                            req.value("eventid")};
+    const auto found = demoQuery(db,
+                                 "select GroupID from Info_Game_Sport_Events where OrgID = ?1 and GameID = ?2 and "
+                                 "SportID = ?3 and EventID = ?4",
+                                 event);
+    if (found.empty())
+        return Reply::error(-1, "没有找到该项目！");
+    const auto athlete = demoQuery(db,
+                                   "select Name from Entry_Game_AthleteInfo where OrgID = ?1 and GameID = ?2 and "
+                                   "SportID = ?3 and AthleteID = ?4",
+                                   {req.value("orgid"), req.value("gameid"), req.value("sportid"), req.value("athleteid")});
+    if (athlete.empty())
+        return Reply::error(-1, "该运动员不能报名该项目！");
+    std::vector<std::string> withAthlete = event;
+    withAthlete.push_back(req.value("athleteid"));
+    if (!demoQuery(db,
+                   "select EntryID from " + athletes + " where OrgID = ?1 and GameID = ?2 and SportID = ?3 and "
+                   "EventID = ?4 and AthleteID = ?5",
+                   withAthlete)
+             .empty())
+        return Reply::error(-1, "该运动员已报名该项目！");
+    const std::string join = req.value("entryid");
+    if (!join.empty() && join != "-1") {
+        std::vector<std::string> entry = event;
+        entry.push_back(join);
+        const auto members = demoQuery(db,
+                                       "select count(*) as n from " + athletes + " where OrgID = ?1 and GameID = ?2 and "
+                                       "SportID = ?3 and EventID = ?4 and EntryID = ?5",
+                                       entry);
+        if (members.empty() || members[0].at("n") == "0")
+            return Reply::error(-1, "没有找到该报名！");
+        const std::string number = std::to_string(std::stoi(members[0].at("n")) + 1);
+        demoQuery(db,
+                  "insert into " + athletes + " (OrgID, GameID, SportID, EventID, EntryID, AthleteID, GroupID, "
+                  "DelegationID, EntryNo, IsReserved, IsTeamMember, IsNonQuota, CrossDelegationName) "
+                  "values (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, '', 0, '')",
+                  {req.value("orgid"), req.value("gameid"), req.value("sportid"), req.value("eventid"), join,
+                   req.value("athleteid"), found[0].at("GroupID"), req.value("delegationid"), number,
+                   req.value("isreserved") == "1" ? "1" : ""},
+                  true);
+        return rowsOf({{"entryid", join}, {"entryno", number}, {"feeflag", "0"}, {"feerequired", "0"}, {"feepaid", "0"}});
+    }
+    const auto count = demoQuery(db, "select count(*) as n from " + entries + " where OrgID = ?1 and GameID = ?2",
+                                 {req.value("orgid"), req.value("gameid")});
+    const std::string entryId = std::to_string(1000 + std::stoi(count.empty() ? "0" : count[0].at("n")) + 1);
+    const std::string quota = std::to_string(std::atoi(req.value("isnonquota").c_str()));
+    demoQuery(db,
+              "insert into " + entries + " (OrgID, GameID, SportID, EventID, EntryID, DelegationID, EntryName, "
+              "EntryNoDelegation, RankNo, Result) values (?1, ?2, ?3, ?4, ?5, ?6, ?7, 1, '', '')",
+              {req.value("orgid"), req.value("gameid"), req.value("sportid"), req.value("eventid"), entryId,
+               req.value("delegationid"), athlete[0].at("Name")},
+              true);
+    demoQuery(db,
+              "insert into " + athletes + " (OrgID, GameID, SportID, EventID, EntryID, AthleteID, GroupID, DelegationID, "
+              "EntryNo, IsReserved, IsTeamMember, IsNonQuota, CrossDelegationName) "
+              "values (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, '1', ?9, ?10, ?11, '')",
+              {req.value("orgid"), req.value("gameid"), req.value("sportid"), req.value("eventid"), entryId,
+               req.value("athleteid"), found[0].at("GroupID"), req.value("delegationid"),
+               req.value("isreserved") == "1" ? "1" : "", req.value("isteammember") == "1" ? "1" : "", quota},
+              true);
+    return rowsOf({{"entryid", entryId}, {"entryno", "1"}, {"feeflag", "0"}, {"feerequired", "0"},
+                   {"feepaid", "0"}});
+}
+
+Reply entryUndo(const std::string& db, const RecordedRequest& req)
+{
+    const std::string athletes = athletesTable(req);
+    const std::vector<std::string> key = {req.value("orgid"), req.value("gameid"), req.value("sportid"),
+                                          req.value("eventid"), req.value("athleteid")};
+    const auto rows = demoQuery(db,
+                                "select EntryID from " + athletes + " where OrgID = ?1 and GameID = ?2 and SportID = ?3 "
+                                "and EventID = ?4 and AthleteID = ?5",
+                                key);
+    if (rows.empty())
+        return Reply::error(-1, "该运动员没有报名该项目！");
+    demoQuery(db,
+              "delete from " + athletes + " where OrgID = ?1 and GameID = ?2 and SportID = ?3 and EventID = ?4 and "
+              "AthleteID = ?5",
+              key, true);
+    demoQuery(db,
+              "delete from " + entriesTable(req) + " where OrgID = ?1 and GameID = ?2 and SportID = ?3 and EventID = ?4 "
+              "and EntryID = ?5 and not exists (select 1 from " + athletes + " a where a.OrgID = ?1 and a.GameID = ?2 "
+              "and a.SportID = ?3 and a.EventID = ?4 and a.EntryID = ?5)",
+              {req.value("orgid"), req.value("gameid"), req.value("sportid"), req.value("eventid"), rows[0].at("EntryID")},
+              true);
+    return rowsOf({{"result", "1"}});
+}
+
+// The entries of the team in the event that the athlete is not part of.
+Reply pairingList(const std::string& db, const RecordedRequest& req)
+{
+    const std::string athletes = athletesTable(req);
+    const auto rows = demoQuery(db,
+                                "select n.EntryID, n.EntryName, (select group_concat(i.Name, '、') from " + athletes +
+                                    " a join Entry_Game_AthleteInfo i on i.OrgID = a.OrgID and i.GameID = a.GameID and "
+                                    "i.SportID = a.SportID and i.AthleteID = a.AthleteID where a.OrgID = n.OrgID and "
+                                    "a.GameID = n.GameID and a.SportID = n.SportID and a.EventID = n.EventID and "
+                                    "a.EntryID = n.EntryID) as Athletes "
+                                    "from " + entriesTable(req) + " n where n.OrgID = ?1 and n.GameID = ?2 and "
+                                    "n.SportID = ?3 and n.EventID = ?4 and n.DelegationID = ?5 and not exists (select 1 "
+                                    "from " + athletes + " x where x.OrgID = n.OrgID and x.GameID = n.GameID and "
+                                    "x.SportID = n.SportID and x.EventID = n.EventID and x.EntryID = n.EntryID and "
+                                    "x.AthleteID = ?6) order by n.EntryID",
+                                {req.value("orgid"), req.value("gameid"), req.value("sportid"), req.value("eventid"),
+                                 req.value("delegationid"), req.value("athleteid")});
+    JsonValue out = JsonValue::array();
+    for (const DemoRow& row : rows) {
+        JsonValue item = JsonValue::object();
+        item.add("entryid", JsonValue::string(row.at("EntryID")));
+        item.add("entryname", JsonValue::string(row.at("EntryName")));
+        item.add("athletes", JsonValue::string(row.at("Athletes")));
+        out.append(std::move(item));
+    }
+    return Reply::rows(std::move(out), 8);
+}
+
+// The details an entry screen may save, a closed set.
+const char* const kDetailTitles[] = {"boatno", "shirtno", "position", "height", "weight", "school",
+                                     "leftright", "handletype", "unit2", "schoolgrade", "isgoalkeeper"};
+
+Reply athleteInfo(const std::string& db, const RecordedRequest& req)
+{
+    const std::vector<std::string> key = {req.value("orgid"), req.value("gameid"), req.value("sportid"),
+                                          req.value("athleteid")};
+    const auto rows = demoQuery(db,
+                                "select a.Name, a.Gender, "
+                                "(select e.DelegationID from Entry_Game_Event_Athletes e where e.OrgID = a.OrgID and "
+                                "  e.GameID = a.GameID and e.AthleteID = a.AthleteID limit 1) as DelegationID, "
+                                "(select e.GroupID from Entry_Game_Event_Athletes e where e.OrgID = a.OrgID and "
+                                "  e.GameID = a.GameID and e.AthleteID = a.AthleteID limit 1) as GroupID, "
+                                "(select d.DelegationName from Entry_Game_Event_Athletes e join Info_Game_Delegations d "
+                                "  on d.OrgID = e.OrgID and d.GameID = e.GameID and d.DelegationID = e.DelegationID "
+                                "  where e.OrgID = a.OrgID and e.GameID = a.GameID and e.AthleteID = a.AthleteID "
+                                "  limit 1) as Unit "
+                                "from Entry_Game_AthleteInfo a where a.OrgID = ?1 and a.GameID = ?2 and a.SportID = ?3 "
+                                "and a.AthleteID = ?4",
+                                key);
+    if (rows.empty())
+        return Reply::error(-1, "没有找到该运动员！");
+    const DemoRow& row = rows[0];
+    JsonValue item = JsonValue::object();
+    const bool noTeam = row.at("DelegationID").empty();
+    const std::pair<const char*, std::string> values[] = {
+        {"name", row.at("Name")},
+        {"gender", row.at("Gender") == "F" ? "女" : "男"},
+        {"unit", noTeam ? "XX" : row.at("Unit")},
+        {"unitenroll", "示范市体育局"},
+        {"birthyear", "2008"},
+        {"delegationid", noTeam ? "XX" : row.at("DelegationID")},
+        {"groupid", row.at("GroupID")},
+        {"enableunit2", "0"},
+        {"feerequired", "0"},
+        {"feepaid", "0"},
+    };
+    for (const auto& [k, v] : values)
+        item.add(k, JsonValue::string(v));
+    for (const DemoRow& detail : demoQuery(db,
+                                           "select InfoTitle, Info from Entry_Game_AthleteDetails where OrgID = ?1 and "
+                                           "GameID = ?2 and SportID = ?3 and AthleteID = ?4",
+                                           key))
+        item.add(detail.at("InfoTitle"), JsonValue::string(detail.at("Info")));
+    if (noTeam) {
+        JsonValue teams = JsonValue::array();
+        for (const DemoRow& d : demoQuery(db,
+                                          "select DelegationID, DelegationName from Info_Game_Delegations where OrgID = ?1 "
+                                          "and GameID = ?2 order by DelegationID",
+                                          {req.value("orgid"), req.value("gameid")})) {
+            JsonValue team = JsonValue::object();
+            team.add("delegationid", JsonValue::string(d.at("DelegationID")));
+            team.add("delegationname", JsonValue::string(d.at("DelegationName")));
+            teams.append(std::move(team));
+        }
+        item.add("delegations", std::move(teams));
+    }
+    JsonValue out = JsonValue::array();
+    out.append(std::move(item));
+    return Reply::rows(std::move(out), 8);
+}
+
+Reply entryInfo(const std::string& db, const RecordedRequest& req)
+{
+    const std::string title = req.value("infotitle");
+    if (std::find(std::begin(kDetailTitles), std::end(kDetailTitles), title) == std::end(kDetailTitles))
+        return Reply::error(-1, "不能修改该信息！");
+    if (demoQuery(db,
+                  "select AthleteID from Entry_Game_AthleteInfo where OrgID = ?1 and GameID = ?2 and SportID = ?3 and "
+                  "AthleteID = ?4",
+                  {req.value("orgid"), req.value("gameid"), req.value("sportid"), req.value("athleteid")})
+            .empty())
+        return Reply::error(-1, "没有找到该运动员！");
+    demoQuery(db,
+              "insert or replace into Entry_Game_AthleteDetails (OrgID, GameID, SportID, AthleteID, InfoTitle, Info) "
+              "values (?1, ?2, ?3, ?4, ?5, ?6)",
+              {req.value("orgid"), req.value("gameid"), req.value("sportid"), req.value("athleteid"), title,
+               req.value("info")},
+              true);
+    return rowsOf({{"result", "1"}});
+}
+
+}  // namespace
+
+void registerEntryMethods(Server& server)
+{
+    server.handle(Role::Org, "Interface_Get_GameList", [&server](const RecordedRequest& req) {
+        if (req.value("functitle") != "entrygamelist")
+            return unknownTitle(req);
+        return entryGameList(server.config().sqliteDatabase, req);
+    });
+    server.handle(Role::Org, "Interface_Entry_Function", [&server](const RecordedRequest& req) {
+        const std::string& db = server.config().sqliteDatabase;
+        const std::string title = req.value("functitle");
+        if (title == "sportlist")
+            return sportList(db, req);
+        if (title == "athletelist")
+            return athleteList(db, req);
+        if (title == "eventlist")
+            return eventRows(db, req, false);
+        if (title == "eventinfo")
+            return eventRows(db, req, true);
+        if (title == "grouplist")
+            return groupList(db, req);
+        if (title == "entryathlete")
+            return entryAthlete(db, req);
+        if (title == "entryundo")
+            return entryUndo(db, req);
+        if (title == "paringlist")
+            return pairingList(db, req);
+        if (title == "athleteinfo")
+            return athleteInfo(db, req);
+        if (title == "entryinfo")
+            return entryInfo(db, req);
+        return unknownTitle(req);
+    });
+}
+
+}  // namespace devserver

@@ -1,0 +1,17 @@
+-- Demo rows of the entry page: the demo game's sports take entries now.
+update Info_Game_Sports set EntryStartDate = '2024-05-01', EntryEndDate = '2099-12-31'
+  where OrgID = 'DEMO01' and GameID = 1;
+-- The test data set's entries start empty.
+create table if not exists Entry_Game_Event_Athletes_Test as select * from Entry_Game_Event_Athletes where 0;
+create table if not exists Entry_Game_Event_Entries_Test as select * from Entry_Game_Event_Entries where 0;
+-- The details an athlete's entry screen saves one at a time (shirt number,
+-- school grade, goalkeeper and the like), one row per detail.
+create table if not exists Entry_Game_AthleteDetails (
+  OrgID text not null,
+  GameID integer not null,
+  SportID text not null,
+  AthleteID text not null,
+  InfoTitle text not null,
+  Info text,
+  primary key (OrgID, GameID, SportID, AthleteID, InfoTitle)
+);

@@ -1,0 +1,68 @@
+#pragma once
+// The entry page against the stand-in with the demo database: the demo
+// manager of DEMO01 logged in, the dialog service scripted.
+
+#include "PageTestSupport.h"
+
+#include "DemoMethods.h"
+#include "DemoSeed.h"
+#include "DialogService.h"
+#include "UForm_Entry.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <memory>
+
+class EntryTest : public PageTest {
+protected:
+    void configure(devserver::Config& config) override
+    {
+        ASSERT_TRUE(databaseFolder.isValid());
+        database = QDir(databaseFolder.path()).filePath("demo.db").toStdString();
+        std::string error;
+        ASSERT_TRUE(SeedDemoDatabase(database, error, {"demo.sql", "demo_games.sql", "demo_entry.sql"})) << error;
+        config.sqliteDatabase = database;
+    }
+
+    void SetUp() override
+    {
+        PageTest::SetUp();
+        devserver::registerDemoMethods(server());
+        DialogService::UseScript(true);
+        DialogService::ClearShownTexts();
+        DM->Login.orgid = "DEMO01";
+        DM->Login.staffid = "S0001";
+        DM->Login.userid = "13800000001";
+        DM->Login.userflag = 22;
+        DM->Login.userpower = 9;
+        DM->Login.unit = QStringLiteral("示范市体育局");
+        DM->InterfaceClient->SetSessionUser(DM->Login.orgid, DM->Login.userid, DM->Login.staffid, DM->Login.functionpass);
+        page = std::make_unique<TFrmEntry>();
+    }
+
+    void TearDown() override
+    {
+        page.reset();
+        DialogService::UseScript(false);
+        PageTest::TearDown();
+    }
+
+    QWidget* pageRoot() const override { return page.get(); }
+
+    // The last request of the method with this functitle.
+    devserver::RecordedRequest lastRequest(const std::string& method, const std::string& title)
+    {
+        devserver::RecordedRequest found;
+        for (const auto& r : server().requests(method))
+            if (r.value("functitle") == title)
+                found = r;
+        return found;
+    }
+
+    std::string shown() const { return DialogService::ShownTexts().join('|').toStdString(); }
+
+    QTemporaryDir databaseFolder;
+    std::string database;
+    std::unique_ptr<TFrmEntry> page;
+};

@@ -1,0 +1,154 @@
+// An athlete's details in the game sport and their one-field saves, against the demo.
+#include "EntryTestSupport.h"
+
+#include "ItemListView.h"
+#include "datamodule/DataModule.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+
+class EntryAthletesTest : public EntryTest {
+protected:
+    // The demo game with the track sport's details asked for, and the athlete clicked.
+    void openAthlete(const char* athleteId)
+    {
+        page->SetEntryContext(22, "S0001", 0, QString(), 1, 0);
+        page->OpenEntryPage(0);
+        page->cmbSchoolGrade->addItems({utf8Text("初一"), utf8Text("初二")});
+        QListWidgetItem* sport = page->ListSports->item(0);
+        ASSERT_EQ(TDM::ListItemData(sport, "sportid"), "TJ");
+        JsonValue data = sport->data(TDM::ListDataRole).value<JsonValue>();
+        JsonValue changed = JsonValue::object();
+        for (std::size_t i = 0; i < data.size(); ++i) {
+            const std::string& key = data.keyAt(i);
+            const bool asked = key == "needgoalkeeper" || key == "needschoolgrade" || key == "needshirtno";
+            changed.add(key, asked ? JsonValue::string("1") : data.at(i));
+        }
+        sport->setData(TDM::ListDataRole, QVariant::fromValue(changed));
+        page->ListSportsItemClick(sport);
+        for (int i = 0; i < page->ListAthletes->count(); ++i)
+            if (TDM::ListItemData(page->ListAthletes->item(i), "athleteid") == athleteId) {
+                server().clearRequests();
+                page->ListAthletesItemClick(page->ListAthletes->item(i));
+            }
+        ASSERT_EQ(page->CurAthleteId, athleteId);
+    }
+    std::vector<devserver::RecordedRequest> saves()
+    {
+        std::vector<devserver::RecordedRequest> out;
+        for (const auto& r : server().requests("Interface_Entry_Function"))
+            if (r.value("functitle") == "entryinfo")
+                out.push_back(r);
+        return out;
+    }
+    std::string stored(const char* title)
+    {
+        const auto rows = devserver::demoQuery(database,
+                                               "select Info from Entry_Game_AthleteDetails where AthleteID = ?1 and "
+                                               "InfoTitle = ?2",
+                                               {page->CurAthleteId.toStdString(), title});
+        return rows.empty() ? "<none>" : rows[0].at("Info");
+    }
+};
+
+TEST_F(EntryAthletesTest, ClickShowsTheDetailsAndTheEvents)
+{
+    openAthlete("A0001");
+    EXPECT_TRUE(shown().empty()) << shown();
+    const auto info = lastRequest("Interface_Entry_Function", "athleteinfo");
+    EXPECT_EQ(info.keys(), (std::vector<std::string>{"orgid", "userid", "mstaffid", "functionpass", "functype",
+                                                     "functitle", "gameid", "sportid", "athleteid", "testmode"}));
+    EXPECT_EQ(info.value("functype"), "3");
+    EXPECT_EQ(page->CurAthleteName, utf8Text("陈一鸣"));
+    EXPECT_EQ(page->edtName->text(), utf8Text("陈一鸣"));
+    EXPECT_EQ(page->edtDelegation->text(), utf8Text("示范市第一中学"));
+    EXPECT_EQ(page->AthleteDelegationId, "D01");
+    EXPECT_EQ(page->AthleteGroupId, "TJ01");
+    EXPECT_FALSE(page->chkGoalKeeper->isHidden());
+    EXPECT_FALSE(page->edtShirtNo->isHidden());
+    EXPECT_TRUE(page->edtWeight->isHidden());
+    EXPECT_TRUE(page->Layout_Delegation->isHidden());
+    EXPECT_FALSE(page->Layout_AthleteInfo->isHidden());
+    EXPECT_EQ(page->EnteredEventCount, 2);
+    EXPECT_TRUE(page->plAthleteInfo->isEnabled());
+    EXPECT_FALSE(page->mEntryNonquota->isVisible());
+    EXPECT_EQ(page->lbEntryCounts->text(), utf8Text("陈一鸣 共有：4 项/已报：2 项"));
+}
+
+// A record without the goalkeeper key leaves the box clear, and loading
+// saves nothing; the user's tick and grade choice save at once.
+TEST_F(EntryAthletesTest, GoalkeeperAndGradeSaveOnTheUsersChoiceOnly)
+{
+    devserver::demoQuery(database,
+                         "insert into Entry_Game_AthleteDetails values ('DEMO01', 1, 'TJ', 'A0002', 'schoolgrade', '初二')",
+                         {}, true);
+    openAthlete("A0001");
+    EXPECT_FALSE(page->chkGoalKeeper->isChecked());
+    EXPECT_EQ(page->cmbSchoolGrade->currentIndex(), -1);
+    openAthlete("A0002");
+    EXPECT_EQ(page->cmbSchoolGrade->currentText(), utf8Text("初二"));
+    EXPECT_TRUE(saves().empty());
+
+    clickTick("chkGoalKeeper");
+    ASSERT_EQ(saves().size(), 1u);
+    const auto save = saves()[0];
+    EXPECT_EQ(save.keys(), (std::vector<std::string>{"orgid", "userid", "mstaffid", "functionpass", "functype",
+                                                     "functitle", "gameid", "sportid", "athleteid", "infotitle",
+                                                     "info", "testmode"}));
+    EXPECT_EQ(save.value("functype"), "8");
+    EXPECT_EQ(save.value("infotitle"), "isgoalkeeper");
+    EXPECT_EQ(save.value("info"), "1");
+    EXPECT_EQ(stored("isgoalkeeper"), "1");
+
+    chooseItem("cmbSchoolGrade", 0);
+    EXPECT_EQ(stored("schoolgrade"), "初一");
+
+    // Shown again from the server: ticked, and still nothing sent by the fill.
+    server().clearRequests();
+    openAthlete("A0002");
+    EXPECT_TRUE(page->chkGoalKeeper->isChecked());
+    EXPECT_EQ(page->cmbSchoolGrade->currentText(), utf8Text("初一"));
+    EXPECT_TRUE(saves().empty());
+}
+
+TEST_F(EntryAthletesTest, EnterSavesATypedDetail)
+{
+    openAthlete("A0001");
+    // Enter on the loaded text sends nothing: the user changed nothing.
+    enterField("edtShirtNo");
+    pressEnter("edtShirtNo");
+    EXPECT_TRUE(saves().empty());
+
+    type("edtShirtNo", "12");
+    EXPECT_FALSE(page->lbFuncRemark->isHidden());
+    pressEnter("edtShirtNo");
+    ASSERT_EQ(saves().size(), 1u);
+    EXPECT_EQ(saves()[0].value("infotitle"), "shirtno");
+    EXPECT_EQ(stored("shirtno"), "12");
+    EXPECT_TRUE(page->lbFuncRemark->isHidden());
+
+    server().answer(devserver::Role::Org, "Interface_Entry_Function", devserver::Reply::error(-1, "号码已被占用"),
+                    "entryinfo");
+    type("edtShirtNo", "13");
+    pressEnter("edtShirtNo");
+    EXPECT_NE(shown().find("号码已被占用"), std::string::npos) << shown();
+    EXPECT_EQ(page->edtShirtNo->text(), "13");
+}
+
+TEST_F(EntryAthletesTest, FailedDetailsShowTheError)
+{
+    page->SetEntryContext(22, "S0001", 0, QString(), 1, 0);
+    page->OpenEntryPage(0);
+    page->ListSportsItemClick(page->ListSports->item(0));
+    server().answer(devserver::Role::Org, "Interface_Entry_Function", devserver::Reply::error(-1, "运动员资料不可用"),
+                    "athleteinfo");
+    server().clearRequests();
+    page->ListAthletesItemClick(page->ListAthletes->item(0));
+    EXPECT_NE(shown().find("运动员资料不可用"), std::string::npos) << shown();
+    EXPECT_EQ(page->AthleteDelegationId, "");
+    EXPECT_TRUE(page->Layout_AthleteInfo->isHidden());
+    EXPECT_EQ(page->ListEntry->count(), 0);
+    EXPECT_EQ(lastRequest("Interface_Entry_Function", "eventlist").method, "");
+}

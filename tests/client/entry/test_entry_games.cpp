@@ -1,0 +1,212 @@
+// The game list, the game information with its entry QR code and the sports
+// list of the entry page against the demo.
+#include "EntryTestSupport.h"
+
+#include "ComboEdit.h"
+#include "ItemListView.h"
+#include "datamodule/DataModule.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+class EntryGamesTest : public EntryTest {
+protected:
+    void open(int mode, int dataSet, int gameId = 0)
+    {
+        server().clearRequests();
+        page->SetEntryContext(DM->Login.userflag, DM->Login.staffid, gameId, QString(), mode, dataSet);
+        page->OpenEntryPage(0);
+    }
+    void setGame(const std::string& assignments, const std::vector<std::string>& values)
+    {
+        devserver::demoQuery(database, "update Info_Games set " + assignments + " where OrgID = 'DEMO01' and GameID = 1",
+                             values, true);
+    }
+};
+
+TEST_F(EntryGamesTest, SportsOfTheChosenGameCarryTheirEntryParameters)
+{
+    open(1, 0);
+    EXPECT_TRUE(shown().empty()) << shown();
+    ASSERT_EQ(page->ListSports->count(), 2);
+    const QListWidgetItem* item = page->ListSports->item(1);
+    EXPECT_EQ(item->text(), utf8Text("游泳"));
+    EXPECT_EQ(item->data(TDM::ListDetailRole).toString(), utf8Text("报名期：2024-05-01~~2099-12-31"));
+    EXPECT_EQ(TDM::ListItemData(item, "sportid"), "YY");
+    EXPECT_EQ(TDM::ListItemData(item, "nonquotatitle"), utf8Text("自费"));
+    EXPECT_EQ(TDM::ListItemData(item, "enablenonquota"), "1");
+    EXPECT_EQ(TDM::ListItemData(item, "inentrytime"), "1");
+    EXPECT_EQ(page->lbSportCounts->text(), utf8Text("共有：2 项"));
+    EXPECT_EQ(page->GameEnrollYear, "2024");
+    EXPECT_EQ(page->CurGameType, 21);
+
+    const auto sports = lastRequest("Interface_Entry_Function", "sportlist");
+    EXPECT_EQ(sports.keys(), (std::vector<std::string>{"orgid", "userid", "mstaffid", "functionpass", "functype",
+                                                       "functitle", "stafftype", "gameid", "queryflag", "testmode",
+                                                       "logflag"}));
+    EXPECT_EQ(sports.value("stafftype"), "22");
+    EXPECT_EQ(sports.value("gameid"), "1");
+    EXPECT_EQ(sports.value("logflag"), "1");
+    const auto games = lastRequest("Interface_Get_GameList", "entrygamelist");
+    EXPECT_EQ(games.keys(), (std::vector<std::string>{"orgid", "userid", "mstaffid", "functype", "functitle",
+                                                      "listmode", "functionpass", "querymode"}));
+    EXPECT_EQ(lastRequest("Interface_Game_Para_Function", "gameinfo").value("gameid"), "1");
+
+    // The game's own entry link becomes the main window's QR code.
+    EXPECT_EQ(page->GameQrText, "http://127.0.0.1:6818/entry/1");
+    EXPECT_EQ(page->GameQrCaption, utf8Text("微信扫码报名"));
+    EXPECT_EQ(page->GameQrHint, utf8Text("示范市第一届运动会-微信报名-二维码"));
+}
+
+TEST_F(EntryGamesTest, SportListModesAndQueryFlags)
+{
+    struct Case {
+        int mode, dataSet;
+        const char* testmode;
+        const char* queryflag;
+    };
+    const Case cases[] = {
+        {0, 0, "0", "1"}, {1, 0, "0", "0"}, {1, 1, "6", "0"}, {1, 8, "8", "1"},
+        {1, 9, "9", "1"}, {2, 0, "10", "0"}, {3, 0, "11", "0"},
+    };
+    for (const Case& c : cases) {
+        page = std::make_unique<TFrmEntry>();
+        open(c.mode, c.dataSet);
+        const auto sports = lastRequest("Interface_Entry_Function", "sportlist");
+        const std::string label = std::to_string(c.mode) + "/" + std::to_string(c.dataSet);
+        EXPECT_EQ(sports.value("testmode"), c.testmode) << label;
+        EXPECT_EQ(sports.value("queryflag"), c.queryflag) << label;
+    }
+    // The judge modes skip the game information.
+    EXPECT_TRUE(server().requests("Interface_Game_Para_Function").empty());
+}
+
+TEST_F(EntryGamesTest, ListModesOfTheGameChooser)
+{
+    struct Case {
+        int scope, mode, dataSet, role;
+        const char* listMode;
+    };
+    const Case cases[] = {
+        {0, 1, 1, 34, "4"}, {1, 0, 1, 34, "5"}, {-1, 0, 1, 34, "9"}, {-1, 1, 1, 34, "10"},
+        {-1, 1, 0, 34, "5"}, {-1, 1, 0, 22, "1"}, {-1, 5, 0, 20, "1"},
+    };
+    for (const Case& c : cases) {
+        DM->Login.userflag = c.role;
+        page = std::make_unique<TFrmEntry>();
+        server().clearRequests();
+        if (c.scope == -1)
+            page->SetEntryContext(c.role, "S0001", 0, QString(), c.mode, c.dataSet);
+        else
+            page->SetJudgeEntryContext(c.role, "S0001", 0, QString(), c.mode, c.dataSet, c.scope);
+        page->OpenEntryPage(0);
+        const std::string label = std::to_string(c.scope) + "/" + std::to_string(c.mode) + "/" +
+                                  std::to_string(c.dataSet) + "/" + std::to_string(c.role);
+        EXPECT_EQ(lastRequest("Interface_Get_GameList", "entrygamelist").value("listmode"), c.listMode) << label;
+
+        // The reload by the label asks as the first load did.
+        server().clearRequests();
+        page->lbSelectGameDblClick();
+        const auto again = lastRequest("Interface_Get_GameList", "entrygamelist");
+        EXPECT_EQ(again.value("listmode"), c.listMode) << label;
+        EXPECT_EQ(again.value("querymode"), c.mode == 0 ? "1" : "0") << label;
+    }
+}
+
+TEST_F(EntryGamesTest, ChooserWithSeveralGamesWaitsForAPick)
+{
+    devserver::demoQuery(database,
+                         "insert into Info_Games (OrgID, GameID, GameName, GameType, EnrollYear) "
+                         "values ('DEMO01', 2, '示范市传统项目学校联赛', '1', '2024')",
+                         {}, true);
+    open(1, 0);
+    ASSERT_EQ(page->cmbEntryGame->count(), 2);
+    EXPECT_EQ(page->cmbEntryGame->currentIndex(), -1);
+    EXPECT_EQ(page->CurGameId, 0);
+    EXPECT_EQ(page->GameIdList.join(','), "1,2");
+    EXPECT_TRUE(server().requests("Interface_Entry_Function").empty());
+
+    chooseItem("cmbEntryGame", 1);
+    EXPECT_EQ(page->CurGameId, 2);
+    EXPECT_EQ(page->CurGameName, utf8Text("示范市传统项目学校联赛"));
+    // "传统" and "校" in the name make it a traditional-school game.
+    EXPECT_TRUE(page->TraditionalSchool);
+    EXPECT_EQ(page->ListSports->count(), 0);
+
+    // A double click clears the choice and keeps the game.
+    page->cmbEntryGameDblClick();
+    EXPECT_EQ(page->cmbEntryGame->currentIndex(), -1);
+    EXPECT_EQ(page->CurGameId, 2);
+}
+
+TEST_F(EntryGamesTest, ClassOneGameOfAnotherUnitRefusesEntry)
+{
+    setGame("GameClass = 1, GameUnit = ?1", {"示范市第二体育局"});
+    open(1, 0);
+    EXPECT_EQ(shown(), "用户没有该赛事报名权限！");
+    EXPECT_EQ(page->CurGameId, 1);
+    EXPECT_TRUE(server().requests("Interface_Entry_Function").empty());
+
+    // The unit is compared by its name.
+    DialogService::ClearShownTexts();
+    setGame("GameUnit = ?1", {"示范市体育局"});
+    page = std::make_unique<TFrmEntry>();
+    open(1, 0);
+    EXPECT_TRUE(shown().empty()) << shown();
+    EXPECT_EQ(page->ListSports->count(), 2);
+}
+
+TEST_F(EntryGamesTest, GameTypeAndFailedInformation)
+{
+    setGame("GameType = '48'", {});
+    open(1, 0);
+    EXPECT_EQ(page->btnUploadSchoolCard->text(), utf8Text("上传初中毕业证明"));
+    EXPECT_EQ(page->btnQuerySchoolCard->text(), utf8Text("查看初中毕业证明"));
+
+    // Without game information the platform's entry page stands in, and the
+    // game counts as type 0.
+    server().answer(devserver::Role::Org, "Interface_Game_Para_Function", devserver::Reply::error(-1, "x"), "gameinfo");
+    page = std::make_unique<TFrmEntry>();
+    open(1, 0);
+    EXPECT_EQ(page->btnUploadSchoolCard->text(), utf8Text("上传年度学籍证明"));
+    EXPECT_EQ(page->CurGameType, 0);
+    EXPECT_EQ(page->GameQrText,
+              "https://127.0.0.1:6818/VerifyServlet/MappingServlet.do?listmode=1&orgid=DEMO01&gameid=1");
+    EXPECT_EQ(page->ListSports->count(), 2);
+}
+
+TEST_F(EntryGamesTest, FailedSportListShowsTheError)
+{
+    server().answer(devserver::Role::Org, "Interface_Entry_Function", devserver::Reply::error(-1, "没有可报名的项目"), "sportlist");
+    open(1, 0);
+    EXPECT_NE(shown().find("没有可报名的项目"), std::string::npos) << shown();
+    EXPECT_EQ(page->lbSportCounts->text(), "");
+    EXPECT_EQ(page->ListSports->count(), 0);
+}
+
+TEST_F(EntryGamesTest, FiltersByRoleAndDataSet)
+{
+    struct Case {
+        int role, power, dataSet;
+        bool delegations, groups, blackList;
+        const char* sportsMenu;
+    };
+    const Case cases[] = {
+        {22, 9, 0, true, false, true, "pmSport"},   {22, 5, 0, false, false, true, "pmSport"},
+        {20, 9, 0, false, true, false, "pmSport"},  {24, 0, 0, false, true, false, "pmSport"},
+        {22, 0, 9, true, false, false, "pmReport_Game"}, {21, 0, 0, false, false, false, ""},
+    };
+    for (const Case& c : cases) {
+        DM->Login.userflag = c.role;
+        DM->Login.userpower = c.power;
+        page = std::make_unique<TFrmEntry>();
+        open(1, c.dataSet);
+        const std::string label = std::to_string(c.role) + "/" + std::to_string(c.power) + "/" + std::to_string(c.dataSet);
+        EXPECT_EQ(!page->edtEntryDelegations->isHidden(), c.delegations) << label;
+        EXPECT_EQ(!page->cmbEntryGroups->isHidden(), c.groups) << label;
+        EXPECT_EQ(!page->btnBlackList->isHidden(), c.blackList) << label;
+        EXPECT_EQ(page->SportsMenu, c.sportsMenu) << label;
+        EXPECT_EQ(page->HiddenMenuItems.size(), c.dataSet == 9 ? 15 : 0) << label;
+    }
+}

@@ -1,0 +1,8 @@
+# Tests of the competition-entry page.
+quorvane_client_test(test_entry
+  client/entry/test_entry_setup.cpp
+  client/entry/test_entry_games.cpp
+  client/entry/test_entry_lists.cpp
+  client/entry/test_entry_athletes.cpp
+  client/entry/test_entry_commands.cpp
+)
