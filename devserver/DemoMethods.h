@@ -28,5 +28,8 @@ std::vector<DemoRow> demoQuery(const std::string& database, const std::string& s
 // The parameter page's titles of Interface_Game_Para_Function and
 // Interface_Org_Para_Function; false for a title it does not answer.
 bool paraAnswer(const std::string& database, const RecordedRequest& req, Reply& out);
+// The athlete area's titles of Interface_Athlete_Info_Function (list,
+// record); false for a title it does not answer.
+bool athleteAnswer(const std::string& database, const RecordedRequest& req, Reply& out);
 
 }  // namespace devserver

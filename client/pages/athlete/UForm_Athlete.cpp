@@ -390,7 +390,7 @@ void TFrmAthlete::storeContext(int userClass, const QString& staffId, int athlet
         PageAthleteType = athleteType;
         ReloadNeeded = true;
     }
-    if (functionCode != PageFunctionCode)
+    if (functionCode != PageFunctionCode || FirstLoadFailed)
         ReloadNeeded = true;
     EffectiveAthleteType = effectiveType(PageAthleteType, DM->Login.userflag);
     if (ReloadNeeded)
@@ -501,6 +501,7 @@ void TFrmAthlete::OpenAthletePage(QObject* /*Sender*/)
     ConfigureAthletePage(PageUserClass, PageAthleteType);
     LoadAthleteCodeLists();
     ReloadNeeded = false;
+    FirstLoadFailed = false;
     Layout_InfoResize(this);
     switch (PageFunctionCode) {
     case 31: {
@@ -542,10 +543,9 @@ void TFrmAthlete::OpenAthletePage(QObject* /*Sender*/)
         break;
     case 20: case 22: case 23: case 30:
         // A failed list leaves the context marked, so the next opening retries.
-        if (!QueryAthletes())
-            ReloadNeeded = true;
-        else
-            FirstListLoaded = true;
+        FirstLoadFailed = !QueryAthletes();
+        FirstListLoaded = !FirstLoadFailed;
+        ReloadNeeded = FirstLoadFailed;
         break;
     default:
         break;

@@ -110,6 +110,7 @@ public:
     bool ImportTabPrepared = false;
     bool GameResultTabPrepared = false;
     int CoachTreeKind = 0;
+    bool FirstLoadFailed = false;  // the context's first list got no reply: the next set-up reloads
     bool EditAllowed = false;  // as the set-up passed it
     int OpenCount = 0;         // openings, for the main window's tests
 

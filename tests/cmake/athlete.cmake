@@ -1,0 +1,5 @@
+# Tests of the athlete page.
+quorvane_client_test(test_athlete
+  client/athlete/test_athlete_shell.cpp
+  client/athlete/test_athlete_query.cpp
+)
