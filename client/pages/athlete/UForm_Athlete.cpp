@@ -185,6 +185,9 @@ void TFrmAthlete::createControls()
     tabMedical = tab("tabMedical", "医疗档案");
     tabOutlineResult = tab("tabOutlineResult", "大纲考核");
     tabLevel = tab("tabLevel", "运动等级");
+    tabFamily = tab("tabFamily", "家长信息");
+    tabResume = tab("tabResume", "从训简历");
+    tabTraining = tab("tabTraining", "训练计划");
 
     // The record tab: function bar, record panel and photo column.
     auto* entry = new QVBoxLayout(tbEntry);
@@ -249,6 +252,7 @@ void TFrmAthlete::createControls()
     };
     auto* gameButtons = resultTab(tabGameResult, "plGameResultButtons", "btnToEntry", &btnToEntry);
     btnAddResult = button(gameButtons, "btnAddResult", "添加", gameButtons->layout());
+    btnReadResultByID = button(gameButtons, "btnReadResultByID", "按身份证号查询注册系统成绩", gameButtons->layout());
     auto* cultureButtons = resultTab(tabCultrueResult, "plCultureButtons", "btnToEntry3", &btnToEntry3);
     btnAddCultureResult = button(cultureButtons, "btnAddCultureResult", "添加", cultureButtons->layout());
     auto* testButtons = resultTab(tabTestResult, "plTestResult_Buttons", "btnToEntry4", &btnToEntry4);
@@ -284,10 +288,10 @@ void TFrmAthlete::createControls()
     // The lists the configuration empties; the result tabs fill their own.
     PageLists << ListAthletes;
     for (auto [host, name] : {std::pair{tabCultrueResult, "ListCulture"}, {tabCultureResult_Enroll, "ListCulture_Enroll"},
-                              {tbEntry, "ListFamily"}, {tabGameResult, "ListResult"}, {tabGunBuyPlan, "ListBuyPlan"},
+                              {tabFamily, "ListFamily"}, {tabGameResult, "ListResult"}, {tabGunBuyPlan, "ListBuyPlan"},
                               {tabGuns, "ListGun_Athletes"}, {tabLevel, "ListLevel"}, {tabMedical, "ListMedical"},
-                              {tabOutlineResult, "ListOutlineReuslt"}, {tbEntry, "ListResume"},
-                              {tabTestResult, "ListTestResult"}, {tbEntry, "ListTraining"},
+                              {tabOutlineResult, "ListOutlineReuslt"}, {tabResume, "ListResume"},
+                              {tabTestResult, "ListTestResult"}, {tabTraining, "ListTraining"},
                               {tabGameResult, "ListTrainingGame"}}) {
         auto* list = named<TItemListView>(host, name);
         if (!host->layout())
@@ -295,6 +299,17 @@ void TFrmAthlete::createControls()
         host->layout()->addWidget(list);
         PageLists << list;
     }
+
+    createMenus();
+    ListAthletes->viewport()->setMouseTracking(true);
+    ListAthletes->viewport()->installEventFilter(this);
+    connect(ListAthletes, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* item) { ListAthletesItemClick(ListAthletes, item); });
+    connect(ListAthletes, &TItemListView::buttonClicked, this,
+            [this](QListWidgetItem* item) { ListAthletesButtonClick(ListAthletes, item); });
+    connect(chkAllAthletes, &QCheckBox::toggled, this, [this] { chkAllAthletesChange(chkAllAthletes); });
+    for (QPushButton* b : {btnToEntry, btnToEntry2, btnToEntry3, btnToEntry4, btnToEntry5, btnToEntry6, btnToEntry9})
+        connect(b, &QPushButton::clicked, this, [this, b] { btnToEntryClick(b); });
 
     auto* menu = new QMenu(this);
     mInfo_Culture = menu->addAction(QStringLiteral("文化测试成绩"));

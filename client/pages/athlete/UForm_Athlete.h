@@ -24,6 +24,7 @@ class QTabWidget;
 class QTextEdit;
 class QTreeWidget;
 class QListWidgetItem;
+class QPointF;
 class TComboEdit;
 class TItemListView;
 
@@ -85,6 +86,27 @@ public:
     void mInfo_ResultTestClick(QObject* Sender = nullptr);
     void mInfo_AthleteMedicalClick(QObject* Sender = nullptr);
     void plFunc_AthleteDblClick(QObject* Sender = nullptr);
+    void LoadCultureResults(const QString& athleteId);
+    void LoadCultureTestResults(const QString& athleteId);
+    void LoadTestResults(const QString& athleteId);
+    void LoadOutlineResults(const QString& athleteId);
+    void LoadAthleteLevels(const QString& athleteId);
+    void LoadAthleteFamily(const QString& athleteId);
+    void LoadAthleteResume(const QString& athleteId);
+    void LoadMedicalRecords(const QString& athleteId);
+    void ShowGun(const QString& gunId);
+    void LoadBuyPlans(const QString& enrollYear, const QString& unitName);
+
+    // ---- list selection, tab dispatch and the item menu ---------------------
+    void ListAthletesItemClick(QObject* Sender, QListWidgetItem* item);
+    void btnToEntryClick(QObject* Sender = nullptr);
+    void chkAllAthletesChange(QObject* Sender = nullptr);
+    void ListAthletesMouseMove(QObject* Sender, const QPointF& at);
+    void ListAthletesButtonClick(QObject* Sender, QListWidgetItem* item);
+    // The item menu for the login and function code (none while the item button is hidden).
+    QMenu* AthleteItemMenu() const;
+    int AthleteListMouseX = 0, AthleteListMouseY = 0;
+    QString ShownGunId;
 
     // ---- context -----------------------------------------------------------
     int PageUserClass = 0;
@@ -188,11 +210,17 @@ public:
                 *btnPhotoMatch = nullptr, *btnMatchFinger = nullptr, *btnSetNoFinger = nullptr,
                 *btnPhotoTake = nullptr;
     QProgressBar *ProgressBar1 = nullptr, *ProgressBar2 = nullptr;
-    QMenu* pmReport_School_GameResult = nullptr;
+    QMenu *pmReport_School_GameResult = nullptr, *pmTeamManage = nullptr, *pmInfoEntry_School = nullptr,
+          *pmReport_Training = nullptr, *pmReport_Test = nullptr, *pmReport_Outline = nullptr,
+          *pmReport_Medical = nullptr, *pmReport_School = nullptr;
+    QPushButton* btnReadResultByID = nullptr;
+    QWidget *tabFamily = nullptr, *tabResume = nullptr, *tabTraining = nullptr;
     QAction *mInfo_Culture = nullptr, *mInfo_Fitness = nullptr, *mInfo_AthleteMedical = nullptr;
 
 private:
     void createControls();
+    void createMenus();
+    bool eventFilter(QObject* watched, QEvent* event) override;
     // Steps 1 to 6 shared by the two set-ups; the edit mode and start tab follow.
     void storeContext(int userClass, const QString& staffId, int athleteType, int gameId, const QString& listAddon,
                       bool unfilteredListAllowed, bool addAllowed, int functionCode);

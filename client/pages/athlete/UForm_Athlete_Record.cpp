@@ -73,7 +73,7 @@ void TFrmAthlete::AddAthleteListItem(const QString& athleteId, const QString& na
     data.add("statusint", "1");
     QListWidgetItem* item = ListAthletes->AddItem(name + "\t\t新添加", unit + "\t" + sport, std::move(data));
     ListAthletes->setCurrentItem(item);
-    ShowAthlete(athleteId);
+    ListAthletesItemClick(this, item);
 }
 
 void TFrmAthlete::LoadAthleteCodeLists()
@@ -101,6 +101,16 @@ void TFrmAthlete::LoadBuyPlanTotals()
 }
 
 void TFrmAthlete::LoadGameResults(const QString& /*athleteId*/) {}
+void TFrmAthlete::LoadCultureResults(const QString& /*athleteId*/) {}
+void TFrmAthlete::LoadCultureTestResults(const QString& /*athleteId*/) {}
+void TFrmAthlete::LoadTestResults(const QString& /*athleteId*/) {}
+void TFrmAthlete::LoadOutlineResults(const QString& /*athleteId*/) {}
+void TFrmAthlete::LoadAthleteLevels(const QString& /*athleteId*/) {}
+void TFrmAthlete::LoadAthleteFamily(const QString& /*athleteId*/) {}
+void TFrmAthlete::LoadAthleteResume(const QString& /*athleteId*/) {}
+void TFrmAthlete::LoadMedicalRecords(const QString& /*athleteId*/) {}
+void TFrmAthlete::ShowGun(const QString& /*gunId*/) {}
+void TFrmAthlete::LoadBuyPlans(const QString& /*enrollYear*/, const QString& /*unitName*/) {}
 
 void TFrmAthlete::mInfo_ResultGameClick(QObject* /*Sender*/)
 {
