@@ -68,9 +68,7 @@ TComboEdit* queryBox(QWidget* panel, const char* name, const char* caption)
 {
     if (caption)
         label(panel, "", caption, panel->layout());
-    auto* box = named<TComboEdit>(panel, name, panel->layout());
-    box->setEditable(true);
-    return box;
+    return named<TComboEdit>(panel, name, panel->layout());
 }
 
 }  // namespace
@@ -125,6 +123,14 @@ void TFrmAthlete::createControls()
     cmbUnitDeclare_Title = queryBox(plQuery_Unit_Declare, "cmbUnitDeclare_Title", "二级单位");
     plQuery_Sport = queryPanel(QueryBar, "plQuery_Sport", bar);
     cmbSport = queryBox(plQuery_Sport, "cmbSport", "项目");
+    for (TComboEdit* typed : {cmbUnit, cmbUnitDeclare_Title, cmbSport})
+        typed->setEditable(true);
+    for (const char* kind : {"转项申请", "交流申请", "变更单位申请", "训练地址申报", "无身份证注册", "注册证挂失",
+                             "全国注册登记", "双计分申请", "省外户籍变更", "修改学籍年级", "交流终止", "双记分终止",
+                             "退役申请", "变更带训教练", "放弃注册资格", "转换代表单位与协议单位", "第二项目注册申请",
+                             "变更所属县区"})
+        cmbQueryRequestType->addItem(QString::fromUtf8(kind));
+    cmbQueryRequestType->setCurrentIndex(-1);
     plbtnQuery = queryPanel(QueryBar, "plbtnQuery", bar);
     edtName_Search = named<QLineEdit>(plbtnQuery, "edtName_Search", plbtnQuery->layout());
     edtName_Search->setPlaceholderText(QStringLiteral("姓名或身份证号"));
@@ -217,6 +223,10 @@ void TFrmAthlete::createControls()
     cmbNationality = named<QComboBox>(plInfo, "cmbNationality", fields);
     edtAddress_Athlete = named<QLineEdit>(plInfo, "edtAddress_Athlete", fields);
     cmbUnit_Athlete = named<QComboBox>(plInfo, "cmbUnit_Athlete", fields);
+    cmbSport_Athlete = named<QComboBox>(plInfo, "cmbSport_Athlete", fields);
+    cmbSport_GameResult = named<QComboBox>(tabGameResult, "cmbSport_GameResult");
+    cmbUnit_Gun = named<QComboBox>(tabGuns, "cmbUnit_Gun");
+    cmbUnit_ByuPlan = named<QComboBox>(tabGunBuyPlan, "cmbUnit_ByuPlan");
     edtAthleteRemark = named<QLineEdit>(plInfo, "edtAthleteRemark", fields);
     myIDCardFrame = named<QWidget>(plInfo, "myIDCardFrame", fields);
     cmbFingers = named<QComboBox>(plInfo, "cmbFingers", fields);
@@ -308,6 +318,22 @@ void TFrmAthlete::createControls()
     connect(ListAthletes, &TItemListView::buttonClicked, this,
             [this](QListWidgetItem* item) { ListAthletesButtonClick(ListAthletes, item); });
     connect(chkAllAthletes, &QCheckBox::toggled, this, [this] { chkAllAthletesChange(chkAllAthletes); });
+    connect(cmbEntryGame, &QComboBox::activated, this, [this] { cmbEntryGameChange(cmbEntryGame); });
+    connect(cmbQuerySchool, &QComboBox::activated, this, [this] { cmbQuerySchoolChange(cmbQuerySchool); });
+    connect(cmbUnit, &TComboEdit::popupClosed, this, [this] { cmbUnitClosePopup(cmbUnit); });
+    connect(cmbSport, &QComboBox::activated, this, [this] { cmbSportChange(cmbSport); });
+    connect(chkOnlyToDo, &QCheckBox::toggled, this, [this] { chkOnlyToDoChange(chkOnlyToDo); });
+    connect(chkOnlyFail, &QCheckBox::toggled, this, [this] { chkOnlyFailChange(chkOnlyFail); });
+    connect(chkOnlyOK, &QCheckBox::toggled, this, [this] { chkOnlyOKChange(chkOnlyOK); });
+    // A double-click clears the box it was made on, text included where one is typed.
+    for (TComboEdit* box : {cmbUnit, cmbSport, cmbUnitDeclare_Title})
+        connect(box, &TComboEdit::doubleClicked, this, [box] {
+            box->setCurrentIndex(-1);
+            box->setEditText(QString());
+        });
+    for (TComboEdit* box : {cmbClass, cmbFromCounty, cmbCoach, cmbAthlete_Flag, cmbQueryRequestType})
+        connect(box, &TComboEdit::doubleClicked, this, [box] { box->setCurrentIndex(-1); });
+    edtName_Search->installEventFilter(this);
     for (QPushButton* b : {btnToEntry, btnToEntry2, btnToEntry3, btnToEntry4, btnToEntry5, btnToEntry6, btnToEntry9})
         connect(b, &QPushButton::clicked, this, [this, b] { btnToEntryClick(b); });
 

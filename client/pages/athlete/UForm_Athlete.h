@@ -97,6 +97,18 @@ public:
     void ShowGun(const QString& gunId);
     void LoadBuyPlans(const QString& enrollYear, const QString& unitName);
 
+    // ---- the filter bar ------------------------------------------------------
+    void LoadQueryFilters();
+    void LoadSchoolLists(const QString& schoolId);
+    void cmbEntryGameChange(QObject* Sender = nullptr);
+    void cmbQuerySchoolChange(QObject* Sender = nullptr);
+    void cmbUnitClosePopup(QObject* Sender = nullptr);
+    void cmbSportChange(QObject* Sender = nullptr);
+    void chkOnlyToDoChange(QObject* Sender = nullptr);
+    void chkOnlyFailChange(QObject* Sender = nullptr);
+    void chkOnlyOKChange(QObject* Sender = nullptr);
+    QStringList EntryGameIds, EntryGameAthleteTypes, QuerySchoolIds;
+
     // ---- list selection, tab dispatch and the item menu ---------------------
     void ListAthletesItemClick(QObject* Sender, QListWidgetItem* item);
     void btnToEntryClick(QObject* Sender = nullptr);
@@ -195,6 +207,8 @@ public:
     TComboEdit *cmbUnit = nullptr, *cmbSport = nullptr, *cmbQuerySchool = nullptr, *cmbEntryGame = nullptr,
                *cmbUnitDeclare_Title = nullptr, *cmbQueryRequestType = nullptr, *cmbFromCounty = nullptr,
                *cmbAthlete_Flag = nullptr, *cmbClass = nullptr, *cmbCoach = nullptr;
+    QComboBox *cmbSport_Athlete = nullptr, *cmbSport_GameResult = nullptr, *cmbUnit_Gun = nullptr,
+              *cmbUnit_ByuPlan = nullptr;
     QComboBox *cmbPhotoTitles = nullptr, *cmbFingers = nullptr, *cmbUnit_Athlete = nullptr,
               *cmbNationality = nullptr;
     QLineEdit *edtName_Search = nullptr, *edtAthleteRemark = nullptr, *edtNationEnrollNo = nullptr,

@@ -60,6 +60,8 @@ void TFrmAthlete::createMenus()
 
 bool TFrmAthlete::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == edtName_Search && event->type() == QEvent::MouseButtonDblClick)
+        edtName_Search->clear();
     if (watched == ListAthletes->viewport() && event->type() == QEvent::MouseMove)
         ListAthletesMouseMove(ListAthletes, static_cast<QMouseEvent*>(event)->position());
     return QWidget::eventFilter(watched, event);

@@ -80,6 +80,7 @@ void TFrmAthlete::LoadAthleteCodeLists()
 {
     // The fixed code lists are fetched once a run; their boxes come with the record tab.
     CodeListsLoaded = true;
+    LoadQueryFilters();
 }
 
 void TFrmAthlete::LoadCoachTree()

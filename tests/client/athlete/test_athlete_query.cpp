@@ -74,6 +74,10 @@ TEST_F(AthleteQueryTest, SchoolLayoutItems)
 
 TEST_F(AthleteQueryTest, ConditionPerFilterWithQuotesDoubled)
 {
+    // Ticking the to-do box ticks the complete-documents box with it.
+#define ALL_INFO "a.Have_IDCard>0 and a.Have_FingerPrint>0 and a.Have_Photo>0 and ((a.Have_Residence_1>0 and " \
+                 "a.Have_Residence_2>0 and a.Have_SchollCard>0) or a.fType=1) "
+
     struct Case {
         const char* what;
         int loginFlag, type, code;
@@ -83,12 +87,15 @@ TEST_F(AthleteQueryTest, ConditionPerFilterWithQuotesDoubled)
     };
     const Case cases[] = {
         {"to-do declare", 22, 11, 1, [](TFrmAthlete& p) { p.chkOnlyToDo->setChecked(true); }, "0",
+         " isnull(a.fsfz,'')<>'' and " ALL_INFO},
+        {"to-do declare, documents unticked", 22, 11, 1,
+         [](TFrmAthlete& p) { p.chkOnlyToDo->setChecked(true), p.chkOnlyAllInfo->setChecked(false); }, "0",
          " isnull(a.fsfz,'')<>'' "},
-        {"to-do review", 22, 11, 2, [](TFrmAthlete&) {}, "2", " a.Have_IDCard>0 and a.Have_FingerPrint>0 and "
-         "a.Have_Photo>0 and ((a.Have_Residence_1>0 and a.Have_Residence_2>0 and a.Have_SchollCard>0) or a.fType=1) "},
+        {"to-do review", 22, 11, 2, [](TFrmAthlete&) {}, "2", " " ALL_INFO},
         {"fail and ok: ok wins", 22, 11, 1,
          [](TFrmAthlete& p) { p.chkOnlyFail->setChecked(true), p.chkOnlyOK->setChecked(true); }, "4", ""},
-        {"to-do code 9 reviewer", 22, 11, 9, [](TFrmAthlete& p) { p.chkOnlyToDo->setChecked(true); }, "2", ""},
+        {"to-do code 9 reviewer", 22, 11, 9, [](TFrmAthlete& p) { p.chkOnlyToDo->setChecked(true); }, "2",
+         " " ALL_INFO},
         {"query school", 22, 11, 3,
          [](TFrmAthlete& p) { p.QuerySchoolId = "S'1", p.cmbSport->setEditText("x"); }, "-1",
          " a.SchoolStatus<8 and a.Schoolid='S''1' "},
@@ -130,6 +137,7 @@ TEST_F(AthleteQueryTest, ConditionPerFilterWithQuotesDoubled)
         const auto keys = r.keys();
         EXPECT_EQ(std::find(keys.begin(), keys.end(), "queryaddon") != keys.end(), *c.condition != 0);
     }
+#undef ALL_INFO
 }
 
 TEST_F(AthleteQueryTest, GroupAndCoachModes)
