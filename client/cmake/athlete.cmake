@@ -4,6 +4,7 @@ target_sources(client_lib PRIVATE
   pages/athlete/UForm_Athlete_Config.cpp
   pages/athlete/UForm_Athlete_Query.cpp
   pages/athlete/UForm_Athlete_Lists.cpp
+  pages/athlete/UForm_Athlete_Codes.cpp
   pages/athlete/UForm_Athlete_Filters.cpp
   pages/athlete/UForm_Athlete_Record.cpp
 )

@@ -224,6 +224,21 @@ void TFrmAthlete::createControls()
     edtAddress_Athlete = named<QLineEdit>(plInfo, "edtAddress_Athlete", fields);
     cmbUnit_Athlete = named<QComboBox>(plInfo, "cmbUnit_Athlete", fields);
     cmbSport_Athlete = named<QComboBox>(plInfo, "cmbSport_Athlete", fields);
+    cmbAthleteFlag_Athlete = named<QComboBox>(plInfo, "cmbAthleteFlag_Athlete", fields);
+    cmbEnrollRequestType = named<QComboBox>(plInfo, "cmbEnrollRequestType", fields);
+    cmbGrade_Athlete = named<QComboBox>(plInfo, "cmbGrade_Athlete", fields);
+    cmbLevels = named<QComboBox>(tabLevel, "cmbLevels");
+    cmbAthleteFlag = named<QComboBox>(tabAthleteImport, "cmbAthleteFlag");
+    cmbTrainingType = named<QComboBox>(tabTraining, "cmbTrainingType");
+    cmbResult_GameClass = named<QComboBox>(tabGameResult, "cmbResult_GameClass");
+    cmbTraining_GameClass = named<QComboBox>(tabTraining, "cmbTraining_GameClass");
+    cmbGameT_GameClass = named<QComboBox>(tabTraining, "cmbGameT_GameClass");
+    pmApproveFail = new QMenu(this);
+    pmApproveFail->setObjectName(QStringLiteral("pmApproveFail"));
+    for (int i = 0; i < 30; ++i) {
+        QAction* reason = pmApproveFail->addAction(QString());
+        connect(reason, &QAction::triggered, this, [this, reason] { mAgeErrorClick(reason); });
+    }
     cmbSport_GameResult = named<QComboBox>(tabGameResult, "cmbSport_GameResult");
     cmbUnit_Gun = named<QComboBox>(tabGuns, "cmbUnit_Gun");
     cmbUnit_ByuPlan = named<QComboBox>(tabGunBuyPlan, "cmbUnit_ByuPlan");

@@ -66,6 +66,12 @@ public:
     bool QueryAthletes();
     void LoadAthleteCodeLists();
     bool CodeListsLoaded = false;
+    void mAgeErrorClick(QObject* Sender);
+    QStringList ScoreTypeRatios, TrainTypeIds, TrainTypeNames, FeedTypeIds, FeedTypeNames;
+    QMenu* pmApproveFail = nullptr;
+    QComboBox *cmbLevels = nullptr, *cmbAthleteFlag = nullptr, *cmbAthleteFlag_Athlete = nullptr,
+              *cmbEnrollRequestType = nullptr, *cmbGrade_Athlete = nullptr, *cmbTrainingType = nullptr,
+              *cmbResult_GameClass = nullptr, *cmbTraining_GameClass = nullptr, *cmbGameT_GameClass = nullptr;
     void btnQueryClick();
     // The condition and keys QueryAthletes would send now, without sending.
     JsonValue AthleteListRequest(bool& refused, QString& refusal);

@@ -76,11 +76,9 @@ void TFrmAthlete::AddAthleteListItem(const QString& athleteId, const QString& na
     ListAthletesItemClick(this, item);
 }
 
-void TFrmAthlete::LoadAthleteCodeLists()
+void TFrmAthlete::mAgeErrorClick(QObject* /*Sender*/)
 {
-    // The fixed code lists are fetched once a run; their boxes come with the record tab.
-    CodeListsLoaded = true;
-    LoadQueryFilters();
+    // The review rejection belongs to the record tab's review commands.
 }
 
 void TFrmAthlete::LoadCoachTree()

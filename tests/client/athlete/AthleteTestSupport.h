@@ -21,6 +21,12 @@ inline QString u8(const char* text)
     return utf8Text(text);
 }
 
+// An answer of these rows, sent as the server encodes them.
+inline devserver::Reply replyRows(const char* json)
+{
+    return devserver::Reply::rows(parsedJson(json), 8);
+}
+
 class AthleteTest : public PageTest {
 protected:
     QWidget* pageRoot() const override { return page.get(); }

@@ -10,27 +10,18 @@
 using devserver::Reply;
 using devserver::Role;
 
-namespace {
-
-Reply rows(const char* json)
-{
-    return Reply::rows(parsedJson(json), 8);
-}
-
-}  // namespace
-
 class AthleteFiltersTest : public AthleteTest {
 protected:
     void SetUp() override
     {
         AthleteTest::SetUp();
         for (const char* title : {"phototitles", "athletelist", "athleteinfo"})
-            server().answer(Role::Org, "Interface_Athlete_Info_Function", rows("[]"), title);
-        server().answer(Role::Org, "Interface_Athlete_Info_Function", rows(R"([{"delegationname":"U'1"}])"),
+            server().answer(Role::Org, "Interface_Athlete_Info_Function", replyRows("[]"), title);
+        server().answer(Role::Org, "Interface_Athlete_Info_Function", replyRows(R"([{"delegationname":"U'1"}])"),
                         "delegationlist");
-        server().answer(Role::Org, "Interface_Athlete_Info_Function", rows(R"([{"sportname":"田径"}])"), "sportlist");
+        server().answer(Role::Org, "Interface_Athlete_Info_Function", replyRows(R"([{"sportname":"田径"}])"), "sportlist");
         server().answer(Role::Org, "Interface_Athlete_Info_Function",
-                        rows(R"([{"unitname":"一队"},{"unitname":"二队"}])"), "unit2list");
+                        replyRows(R"([{"unitname":"一队"},{"unitname":"二队"}])"), "unit2list");
     }
     std::vector<devserver::RecordedRequest> all(const char* title) const { return titled(title); }
 };
@@ -38,7 +29,7 @@ protected:
 TEST_F(AthleteFiltersTest, OneGameLoadsItsSportsUnitsAndSecondLevelUnits)
 {
     server().answer(Role::Org, "Interface_Get_GameList",
-                    rows(R"([{"gamename":"市运会","gameid":"7","enrollathletetype":"12"}])"));
+                    replyRows(R"([{"gamename":"市运会","gameid":"7","enrollathletetype":"12"}])"));
     open(22, 28, 22, true);
     ASSERT_FALSE(page->plQueryGame->isHidden());
     const auto games = server().requests("Interface_Get_GameList");
@@ -83,7 +74,7 @@ TEST_F(AthleteFiltersTest, OneGameLoadsItsSportsUnitsAndSecondLevelUnits)
 TEST_F(AthleteFiltersTest, TwoGamesWaitForAChoice)
 {
     server().answer(Role::Org, "Interface_Get_GameList",
-                    rows(R"([{"gamename":"甲","gameid":"7","enrollathletetype":"12"},
+                    replyRows(R"([{"gamename":"甲","gameid":"7","enrollathletetype":"12"},
                              {"gamename":"乙","gameid":"8","enrollathletetype":"11"}])"));
     open(22, -5, 21, true);
     EXPECT_EQ(page->cmbEntryGame->currentIndex(), -1);
@@ -125,7 +116,7 @@ TEST_F(AthleteFiltersTest, TheSchoolCoachGetsTheOwnSchoolAndTheCoachesOfASport)
     DM->Login.isschoolcoach = true;
     DM->Login.schoolid = "SC'1";
     DM->Login.schoolname = u8("一体校");
-    server().answer(Role::Org, "Interface_School_Function", rows(R"([{"name":"李教练"},{"name":"王教练"}])"),
+    server().answer(Role::Org, "Interface_School_Function", replyRows(R"([{"name":"李教练"},{"name":"王教练"}])"),
                     "coachlist");
     open(30, 12, 25, true);
     ASSERT_EQ(page->cmbQuerySchool->count(), 1);
