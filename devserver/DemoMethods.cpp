@@ -263,6 +263,7 @@ void registerDemoMethods(Server& server)
     registerListsMethods(server);
     registerVrsMethods(server);
     registerParaMethods(server);
+    registerAthleteMethods(server);
 }
 
 }  // namespace devserver

@@ -19,6 +19,7 @@ void registerMediaMethods(Server& server);     // photos, pictures, logos, docum
 void registerListsMethods(Server& server);     // schedule, documents, awards, coaches, staff, lookups
 void registerVrsMethods(Server& server);       // the on-site results interface
 void registerParaMethods(Server& server);      // the parameter page's lookups
+void registerAthleteMethods(Server& server);   // the athlete page's code lists
 
 // Rows of one statement over the demo database with bound text parameters;
 // nothing when the database cannot be opened. write opens it for changes.
@@ -31,5 +32,6 @@ bool paraAnswer(const std::string& database, const RecordedRequest& req, Reply& 
 // The athlete area's titles of Interface_Athlete_Info_Function (list,
 // record); false for a title it does not answer.
 bool athleteAnswer(const std::string& database, const RecordedRequest& req, Reply& out);
+
 
 }  // namespace devserver

@@ -6,18 +6,25 @@
 #include "DemoReplies.h"
 #include "DevServer.h"
 
+#include <map>
 #include <string>
 #include <vector>
 
 namespace devserver {
 namespace {
 
-JsonValue textRow(std::initializer_list<std::pair<const char*, std::string>> pairs)
+template <typename Pairs>
+JsonValue rowOf(const Pairs& pairs)
 {
     JsonValue row = JsonValue::object();
     for (const auto& [k, v] : pairs)
         row.add(k, JsonValue::string(v));
     return row;
+}
+
+JsonValue textRow(std::initializer_list<std::pair<const char*, std::string>> pairs)
+{
+    return rowOf(pairs);
 }
 
 Reply athleteList(const std::string& db, const RecordedRequest& req)
@@ -108,6 +115,31 @@ bool athleteAnswer(const std::string& database, const RecordedRequest& req, Repl
     else
         return false;
     return true;
+}
+
+void registerAthleteMethods(Server& server)
+{
+    using Rows = std::vector<std::vector<std::pair<const char*, std::string>>>;
+    // Nationalities are the lists area's.
+    const std::map<std::string, Rows> lists = {
+        {"approvemsgs",
+         {{{"id", "1"}, {"approvemsg", "缺照片或不清晰，退回重新采集"}},
+          {{"id", "2"}, {"approvemsg", "身份证号码与户籍资料不符"}},
+          {{"id", "19"}, {"approvemsg", "其他原因，审核不通过"}}}},
+        {"Athletelevels", {{{"level", "国际级运动健将"}}, {{"level", "运动健将"}}, {{"level", "一级运动员"}}}},
+        {"Athleteflags", {{{"id", "1"}, {"athleteflag", "在校学生"}}, {{"id", "2"}, {"athleteflag", "社会人员"}}}},
+        {"athletescoretypes",
+         {{{"id", "1"}, {"scoretype", "单计分"}, {"ratio", "1"}}, {{"id", "2"}, {"scoretype", "双计分"}, {"ratio", "0.5"}}}},
+        {"gradelist", {{{"enrollgrade", "初一"}}, {{"enrollgrade", "初二"}}, {{"enrollgrade", "初三"}}}},
+        {"traintypes", {{{"id", "1"}, {"traintype", "常年集训"}}, {{"id", "2"}, {"traintype", "短期集训"}}}},
+        {"feedtypes", {{{"id", "1"}, {"feedtype", "住宿"}}, {{"id", "2"}, {"feedtype", "走读"}}}},
+    };
+    for (const auto& [title, pairs] : lists) {
+        JsonValue rows = JsonValue::array();
+        for (const auto& row : pairs)
+            rows.append(rowOf(row));
+        server.answer(Role::Org, "Interface_Common_Function_Portal", Reply::rows(std::move(rows), 8), title);
+    }
 }
 
 }  // namespace devserver

@@ -6,6 +6,8 @@
 #include "DemoMethods.h"
 #include "DemoSeed.h"
 
+#include <QComboBox>
+
 #include <QDir>
 #include <QTemporaryDir>
 
@@ -40,6 +42,9 @@ TEST_F(AthleteDemoTest, ManagerListsFiltersAndSelectsTheDemoAthletes)
     EXPECT_EQ(page->lbAthleteCounts->text(), u8("共有：300 人"));
     EXPECT_EQ(page->CurrentAthlete, "A00001");
     EXPECT_EQ(page->PhotoTitleIds, (QStringList{"0", "11", "92"}));
+    EXPECT_TRUE(page->CodeListsLoaded);
+    EXPECT_EQ(page->cmbNationality->count(), 4);
+    EXPECT_EQ(page->AthleteFlagIds, (QStringList{"1", "2"}));
 
     page->cmbUnit->setEditText(u8("示范县体育局"));
     click("btnQuery");
