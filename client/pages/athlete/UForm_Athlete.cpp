@@ -228,6 +228,13 @@ void TFrmAthlete::createControls()
     cmbEnrollRequestType = named<QComboBox>(plInfo, "cmbEnrollRequestType", fields);
     cmbGrade_Athlete = named<QComboBox>(plInfo, "cmbGrade_Athlete", fields);
     cmbLevels = named<QComboBox>(tabLevel, "cmbLevels");
+    for (auto [ptr, host, name] :
+         {std::tuple{&cmbCounty, plInfo, "cmbCounty"}, {&cmbQuality, plInfo, "cmbQuality"},
+          {&cmbBoardFeelType, plInfo, "cmbBoardFeelType"}, {&cmbBoardStandard, plInfo, "cmbBoardStandard"},
+          {&cmbDormBuildingNo, plInfo, "cmbDormBuildingNo"}, {&cmbClassID, plInfo, "cmbClassID"},
+          {&cmbTestTypes, tabTestResult, "cmbTestTypes"}, {&edtResult_GameName, tabGameResult, "edtResult_GameName"},
+          {&cmbGameT_GameName, tabTraining, "cmbGameT_GameName"}})
+        *ptr = named<QComboBox>(host, name);
     cmbAthleteFlag = named<QComboBox>(tabAthleteImport, "cmbAthleteFlag");
     cmbTrainingType = named<QComboBox>(tabTraining, "cmbTrainingType");
     cmbResult_GameClass = named<QComboBox>(tabGameResult, "cmbResult_GameClass");

@@ -114,6 +114,10 @@ public:
     void chkOnlyFailChange(QObject* Sender = nullptr);
     void chkOnlyOKChange(QObject* Sender = nullptr);
     QStringList EntryGameIds, EntryGameAthleteTypes, QuerySchoolIds;
+    QStringList ClassGrades, CourseFieldNames, CourseNames, TestTypeNos, PlanGameClasses, PlanGameAddresses;
+    QComboBox *cmbCounty = nullptr, *cmbQuality = nullptr, *cmbBoardFeelType = nullptr, *cmbBoardStandard = nullptr,
+              *cmbDormBuildingNo = nullptr, *cmbClassID = nullptr, *cmbTestTypes = nullptr,
+              *edtResult_GameName = nullptr, *cmbGameT_GameName = nullptr;
 
     // ---- list selection, tab dispatch and the item menu ---------------------
     void ListAthletesItemClick(QObject* Sender, QListWidgetItem* item);

@@ -6,6 +6,7 @@
 #include "ComboEdit.h"
 #include "DataModule.h"
 #include "DataModule_MediaRequests.h"
+#include "LocalClock.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -166,9 +167,80 @@ void TFrmAthlete::cmbQuerySchoolChange(QObject* /*Sender*/)
     LoadSchoolLists(PageSchoolId);
 }
 
-void TFrmAthlete::LoadSchoolLists(const QString& /*schoolId*/)
+void TFrmAthlete::LoadSchoolLists(const QString& schoolId)
 {
-    // The school's parameter lists come with the school tabs.
+    const LoginRecord& login = DM->Login;
+    auto schoolRequest = [&](const char* title, std::initializer_list<std::pair<const char*, QString>> keys) {
+        JsonValue request = sessionHeadWithPass(login);
+        request.add("functitle", title);
+        for (const auto& [k, v] : keys)
+            request.add(k, v);
+        return DM->CallOrg(QStringLiteral("Interface_School_Function"), QString(), &request);
+    };
+    for (QComboBox* b : {cmbQuality, cmbCounty, cmbBoardFeelType, cmbBoardStandard, cmbDormBuildingNo, cmbClassID,
+                         static_cast<QComboBox*>(cmbClass), static_cast<QComboBox*>(cmbFromCounty)})
+        b->clear();
+    ClassIds.clear();
+    ClassGrades.clear();
+    CourseFieldNames.clear();
+    CourseNames.clear();
+    if (!schoolId.isEmpty()) {
+        const std::pair<const char*, QComboBox*> paras[] = {
+            {"1", cmbCounty}, {"3", cmbQuality}, {"42", cmbBoardFeelType}, {"41", cmbBoardStandard},
+            {"43", cmbDormBuildingNo}};
+        for (const auto& [type, box] : paras) {
+            const QStringList names =
+                replyTexts(schoolRequest("paralist", {{"schoolid", schoolId}, {"paratype", QString::fromLatin1(type)}}),
+                           "paraname");
+            box->addItems(names);
+            if (box == cmbCounty)
+                cmbFromCounty->addItems(names);
+        }
+        const JsonValue* classes = schoolRequest("classlist", {{"schoolid", schoolId}});
+        const QStringList classNames = replyTexts(classes, "classname");
+        ClassIds = replyTexts(classes, "classid");
+        ClassGrades = replyTexts(classes, "classgrade");
+        cmbClassID->addItems(classNames);
+        cmbClass->addItems(classNames);
+        const JsonValue* courses = schoolRequest("courselist", {{"schoolid", schoolId}});
+        const QStringList courseNames = replyTexts(courses, "coursename").mid(0, CourseChecks.size());
+        CourseFieldNames = replyTexts(courses, "fieldname").mid(0, CourseChecks.size());
+        CourseNames = courseNames;
+        // Boxes past the new school's courses are hidden, so no caption of an earlier school stays.
+        for (int i = 0; i < CourseChecks.size(); ++i) {
+            CourseChecks[i]->setText(courseNames.value(i));
+            CourseChecks[i]->setVisible(i < courseNames.size());
+        }
+        cmbTestTypes->clear();
+        const JsonValue* tests = schoolRequest("testtypelist", {});
+        cmbTestTypes->addItems(replyTexts(tests, "typename"));
+        TestTypeNos = replyTexts(tests, "typeno");
+        if (login.orgfunctype == 6) {
+            edtResult_GameName->clear();
+            cmbGameT_GameName->clear();
+            const JsonValue* plan = schoolRequest(
+                "trainingplan", {{"schoolid", schoolId}, {"planyear", QString::number(LocalClock::Today().year())},
+                                 {"plantype", QStringLiteral("2")}, {"sport", QString()}});
+            const QStringList games = replyTexts(plan, "gamename");
+            PlanGameClasses = replyTexts(plan, "gameclass");
+            PlanGameAddresses = replyTexts(plan, "address");
+            edtResult_GameName->addItems(games);
+            cmbGameT_GameName->addItems(games);
+        }
+    }
+    JsonValue request = sessionHeadWithPass(login);
+    request.add("functitle", "sportlist");
+    request.add("schoolid", PageSchoolId);
+    request.add("athletetype", QString::number(PageAthleteType));
+    fillBoxes({cmbSport, cmbSport_Athlete, cmbSport_GameResult},
+              replyTexts(DM->CallOrg(QStringLiteral("Interface_Athlete_Info_Function"), QString(), &request), "sportname"));
+    if (cmbSport->count() == 1) {
+        cmbSport->setCurrentIndex(0);
+        GroupSport = cmbSport->currentText();
+    }
+    for (QComboBox* b : {cmbQuality, cmbCounty, cmbBoardFeelType, cmbBoardStandard, cmbDormBuildingNo,
+                         static_cast<QComboBox*>(cmbClass), static_cast<QComboBox*>(cmbFromCounty)})
+        b->setCurrentIndex(-1);
 }
 
 void TFrmAthlete::cmbUnitClosePopup(QObject* /*Sender*/)

@@ -4,6 +4,7 @@
 #include "AthleteTestSupport.h"
 
 #include "ComboEdit.h"
+#include "LocalClock.h"
 
 #include <algorithm>
 
@@ -124,10 +125,15 @@ TEST_F(AthleteFiltersTest, TheSchoolCoachGetsTheOwnSchoolAndTheCoachesOfASport)
     EXPECT_EQ(page->QuerySchoolId, "SC'1");
     EXPECT_EQ(page->PageSchoolName, u8("一体校"));
 
+    // The school's one sport came chosen; the user takes another.
+    EXPECT_EQ(page->cmbSport->currentText(), u8("田径"));
     page->cmbSport->addItem(u8("游泳"));
-    page->cmbSport->setCurrentIndex(0);
+    page->cmbSport->setCurrentIndex(1);
     page->cmbSportChange();
-    const auto coaches = server().requests("Interface_School_Function");
+    std::vector<devserver::RecordedRequest> coaches;
+    for (auto& r : server().requests("Interface_School_Function"))
+        if (r.value("functitle") == "coachlist")
+            coaches.push_back(r);
     ASSERT_EQ(coaches.size(), 1u);
     EXPECT_EQ(coaches[0].value("schoolid"), "SC'1");
     EXPECT_EQ(coaches[0].value("sport"), u8("游泳").toStdString());
@@ -160,4 +166,56 @@ TEST_F(AthleteFiltersTest, TheReviewStateBoxesExcludeEachOther)
     EXPECT_FALSE(page->chkOnlyFail->isChecked());
     page->chkOnlyOK->setChecked(false);
     EXPECT_FALSE(page->chkOnlyToDo->isChecked() || page->chkOnlyFail->isChecked());
+}
+
+TEST_F(AthleteFiltersTest, TheSchoolsListsReplaceAnEarlierSchoolsCourses)
+{
+    std::string many = "[";
+    for (int i = 1; i <= 25; ++i)
+        many += std::string(i > 1 ? "," : "") + "{\"coursename\":\"课" + std::to_string(i) + "\",\"fieldname\":\"F" +
+                std::to_string(i) + "\"}";
+    many += "]";
+    server().answerOnce(Role::Org, "Interface_School_Function", replyRows(many.c_str()), "courselist");
+    server().answer(Role::Org, "Interface_School_Function", replyRows(R"([{"coursename":"语文","fieldname":"YW"},
+                                                                         {"coursename":"数学","fieldname":"SX"}])"),
+                    "courselist");
+    server().answer(Role::Org, "Interface_School_Function",
+                    replyRows(R"([{"classname":"初一1班","classid":"C'1","classgrade":"7"}])"), "classlist");
+    server().answer(Role::Org, "Interface_School_Function", replyRows(R"([{"paraname":"东区"}])"), "paralist");
+    server().answer(Role::Org, "Interface_School_Function", replyRows("[]"), "testtypelist");
+    server().answer(Role::Org, "Interface_School_Function", replyRows(R"([{"gamename":"省运会","gameclass":"省运会"}])"),
+                    "trainingplan");
+    LocalClock::SetFixed(QDateTime(QDate(2031, 3, 4), QTime(9, 0)));
+    DM->Login.orgfunctype = 6;
+    page->PageSchoolId = "SC1";
+    page->PageAthleteType = -1;
+    page->LoadSchoolLists("SC1");
+    EXPECT_EQ(page->CourseFieldNames.size(), 20);
+    EXPECT_FALSE(page->CourseChecks[19]->isHidden());
+    EXPECT_EQ(page->CourseChecks[19]->text(), u8("课20"));
+    EXPECT_EQ(page->ClassIds, QStringList{"C'1"});
+    EXPECT_EQ(page->cmbClass->count(), 1);
+    EXPECT_EQ(page->cmbFromCounty->itemText(0), u8("东区"));
+    EXPECT_EQ(page->cmbCounty->count(), 1);
+    const auto plans = server().requests("Interface_School_Function");
+    const auto plan = std::find_if(plans.begin(), plans.end(), [](auto& r) { return r.value("functitle") == "trainingplan"; });
+    ASSERT_NE(plan, plans.end());
+    EXPECT_EQ(plan->value("planyear"), "2031");
+    EXPECT_EQ(page->edtResult_GameName->count(), 1);
+    EXPECT_EQ(all("sportlist").back().value("athletetype"), "-1");
+    EXPECT_EQ(page->GroupSport, u8("田径"));
+
+    page->LoadSchoolLists("SC1");
+    EXPECT_EQ(page->CourseNames, (QStringList{u8("语文"), u8("数学")}));
+    EXPECT_EQ(page->CourseChecks[1]->text(), u8("数学"));
+    EXPECT_TRUE(page->CourseChecks[2]->isHidden());
+
+    // No school: only the sports are asked for.
+    server().clearRequests();
+    page->LoadSchoolLists(QString());
+    EXPECT_TRUE(server().requests("Interface_School_Function").empty());
+    EXPECT_EQ(all("sportlist").size(), 1u);
+    EXPECT_TRUE(page->ClassIds.isEmpty());
+    EXPECT_EQ(page->cmbClass->count(), 0);
+    LocalClock::UseRealClock();
 }
