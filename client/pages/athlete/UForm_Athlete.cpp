@@ -228,6 +228,10 @@ void TFrmAthlete::createControls()
     cmbEnrollRequestType = named<QComboBox>(plInfo, "cmbEnrollRequestType", fields);
     cmbGrade_Athlete = named<QComboBox>(plInfo, "cmbGrade_Athlete", fields);
     cmbLevels = named<QComboBox>(tabLevel, "cmbLevels");
+    cmbGameType_Gun = named<QComboBox>(tabGuns, "cmbGameType_Gun");
+    cmbGun_Athletes = named<QComboBox>(tabGuns, "cmbGun_Athletes");
+    cmbBuyPlan_GunType = named<QComboBox>(tabGunBuyPlan, "cmbBuyPlan_GunType");
+    cmbAthlete_Guns = named<QComboBox>(plInfo, "cmbAthlete_Guns");
     for (auto [ptr, host, name] :
          {std::tuple{&cmbCounty, plInfo, "cmbCounty"}, {&cmbQuality, plInfo, "cmbQuality"},
           {&cmbBoardFeelType, plInfo, "cmbBoardFeelType"}, {&cmbBoardStandard, plInfo, "cmbBoardStandard"},

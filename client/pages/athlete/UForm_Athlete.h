@@ -65,13 +65,18 @@ public:
     // False when the request got no reply (the caller may retry later).
     bool QueryAthletes();
     void LoadAthleteCodeLists();
+    void LoadGunCodeLists();
     bool CodeListsLoaded = false;
     void mAgeErrorClick(QObject* Sender);
     QStringList ScoreTypeRatios, TrainTypeIds, TrainTypeNames, FeedTypeIds, FeedTypeNames;
     QMenu* pmApproveFail = nullptr;
     QComboBox *cmbLevels = nullptr, *cmbAthleteFlag = nullptr, *cmbAthleteFlag_Athlete = nullptr,
               *cmbEnrollRequestType = nullptr, *cmbGrade_Athlete = nullptr, *cmbTrainingType = nullptr,
-              *cmbResult_GameClass = nullptr, *cmbTraining_GameClass = nullptr, *cmbGameT_GameClass = nullptr;
+              *cmbResult_GameClass = nullptr, *cmbTraining_GameClass = nullptr, *cmbGameT_GameClass = nullptr,
+              *cmbGameType_Gun = nullptr, *cmbBuyPlan_GunType = nullptr, *cmbGun_Athletes = nullptr,
+              *cmbAthlete_Guns = nullptr;
+    void pmReport_TrainingPopup(QObject* Sender = nullptr);
+    void pmReport_SchoolPopup(QObject* Sender = nullptr);
     void btnQueryClick();
     // The condition and keys QueryAthletes would send now, without sending.
     JsonValue AthleteListRequest(bool& refused, QString& refusal);

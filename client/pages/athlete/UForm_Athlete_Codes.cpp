@@ -5,6 +5,7 @@
 #include "ComboEdit.h"
 #include "DataModule.h"
 #include "DataModule_MediaRequests.h"
+#include "Interface_Function.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -35,6 +36,7 @@ void TFrmAthlete::LoadAthleteCodeLists()
     if (CodeListsLoaded) {
         for (QComboBox* b : coded)
             b->setCurrentIndex(-1);
+        LoadGunCodeLists();
         LoadQueryFilters();
         return;
     }
@@ -117,5 +119,49 @@ void TFrmAthlete::LoadAthleteCodeLists()
     for (QComboBox* b : coded)
         b->setCurrentIndex(-1);
     CodeListsLoaded = answered;
+    LoadGunCodeLists();
     LoadQueryFilters();
+}
+
+void TFrmAthlete::LoadGunCodeLists()
+{
+    const LoginRecord& login = DM->Login;
+    const int code = PageFunctionCode;
+    auto fill = [](QComboBox* box, const JsonValue* rows, const char* text, const char* id) {
+        for (int i = 0, n = rows && rows->isArray() ? static_cast<int>(rows->size()) : 0; i < n; ++i) {
+            QString item = TDM::ArrayText(rows, i, QString::fromLatin1(text));
+            if (id)
+                item += QStringLiteral("|") + TDM::ArrayText(rows, i, QString::fromLatin1(id));
+            box->addItem(item);
+        }
+        box->setCurrentIndex(-1);
+    };
+    if (code == 41 || code == 43) {
+        cmbGameType_Gun->clear();
+        cmbBuyPlan_GunType->clear();
+        cmbBuyPlan_GunType->addItem(QStringLiteral("子弹"));
+        const JsonValue* types = DM->QuerySql(QStringLiteral("GunTypeID;GunTypeName"),
+                                              QStringLiteral("select * from Info_Gun_Types order by GunTypeID"));
+        fill(cmbGameType_Gun, types, "GunTypeName", nullptr);
+        for (int i = 0; i < cmbGameType_Gun->count(); ++i)
+            cmbBuyPlan_GunType->addItem(cmbGameType_Gun->itemText(i));
+        cmbBuyPlan_GunType->setCurrentIndex(-1);
+        cmbGun_Athletes->clear();
+        if (login.userflag == 20)
+            fill(cmbGun_Athletes,
+                 DM->QuerySql(QStringLiteral("fGlid;fXM"),
+                              QStringLiteral("select fGlid,fXM from tbAthlete_Info where OrgID=%1 and AthleteType=29 "
+                                             "and fDBDW=%2 order by fXM")
+                                  .arg(TInterfaceFunc::QuotedSql(login.orgid), TInterfaceFunc::QuotedSql(login.unit))),
+                 "fXM", "fGlid");
+    } else if (code == 42) {
+        cmbAthlete_Guns->clear();
+        if (login.userflag == 20)
+            fill(cmbAthlete_Guns,
+                 DM->QuerySql(QStringLiteral("GunID;GunType"),
+                              QStringLiteral("select GunID,GunType from Info_Guns where OrgID=%1 and UnitName=%2 "
+                                             "order by GunType,GunID")
+                                  .arg(TInterfaceFunc::QuotedSql(login.orgid), TInterfaceFunc::QuotedSql(login.unit))),
+                 "GunType", "GunID");
+    }
 }

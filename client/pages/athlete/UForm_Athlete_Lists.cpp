@@ -56,6 +56,31 @@ void TFrmAthlete::createMenus()
                               "当前运动员参赛报名记录", "当前运动员参赛成绩记录", "个人身体机能测试查询",
                               "个人文化课成绩查询", "个人参赛成绩数据查询", "个人大纲考核记录查询", "运动员等级评定记录表",
                               "列表中运动员资料清单", "运动员成绩证明"});
+    connect(pmReport_Training, &QMenu::aboutToShow, this, [this] { pmReport_TrainingPopup(pmReport_Training); });
+    connect(pmReport_School, &QMenu::aboutToShow, this, [this] { pmReport_SchoolPopup(pmReport_School); });
+}
+
+namespace {
+
+// A coach without power gets no record of results to print.
+void showResultProof(QMenu* menu, const char* caption)
+{
+    const bool hidden = DM->Login.userflag == 23 && DM->Login.userpower == 0;
+    for (QAction* a : menu->actions())
+        if (a->text() == QString::fromUtf8(caption))
+            a->setVisible(!hidden);
+}
+
+}  // namespace
+
+void TFrmAthlete::pmReport_TrainingPopup(QObject* /*Sender*/)
+{
+    showResultProof(pmReport_Training, "该运动员成绩证明");
+}
+
+void TFrmAthlete::pmReport_SchoolPopup(QObject* /*Sender*/)
+{
+    showResultProof(pmReport_School, "运动员成绩证明");
 }
 
 bool TFrmAthlete::eventFilter(QObject* watched, QEvent* event)

@@ -88,3 +88,43 @@ TEST_F(AthleteCodesTest, AListWithoutAnAnswerIsFetchedAgain)
     EXPECT_TRUE(page->CodeListsLoaded);
     EXPECT_EQ(page->cmbGrade_Athlete->count(), 1);
 }
+
+TEST_F(AthleteCodesTest, GunListsByCodeWithTheUnitQuoted)
+{
+    server().answerSql(Role::Org, "Info_Gun_Types", replyRows(R"([{"GunTypeID":"1","GunTypeName":"气步枪"}])"));
+    server().answerSql(Role::Org, "tbAthlete_Info", replyRows(R"([{"fGlid":"A7","fXM":"王五"}])"));
+    server().answerSql(Role::Org, "Info_Guns", replyRows(R"([{"GunID":"G1","GunType":"气手枪"}])"));
+    DM->Login.userflag = 20;
+    DM->Login.unit = "O'Neil";
+    DM->Login.orgid = "ORG1";
+    page->PageFunctionCode = 41;
+    page->LoadGunCodeLists();
+    EXPECT_EQ(page->cmbGameType_Gun->itemText(0), u8("气步枪"));
+    ASSERT_EQ(page->cmbBuyPlan_GunType->count(), 2);
+    EXPECT_EQ(page->cmbBuyPlan_GunType->itemText(0), u8("子弹"));
+    EXPECT_EQ(page->cmbGun_Athletes->itemText(0), u8("王五|A7"));
+    page->PageFunctionCode = 42;
+    page->LoadGunCodeLists();
+    EXPECT_EQ(page->cmbAthlete_Guns->itemText(0), u8("气手枪|G1"));
+    std::vector<std::string> sql;
+    for (auto& r : server().requests("APP_Open_Sql"))
+        sql.push_back(r.sqlText);
+    ASSERT_EQ(sql.size(), 3u);
+    EXPECT_NE(sql[1].find("fDBDW='O''Neil'"), std::string::npos) << sql[1];
+    EXPECT_NE(sql[2].find("UnitName='O''Neil'"), std::string::npos) << sql[2];
+}
+
+TEST_F(AthleteCodesTest, TheResultProofIsHiddenForACoachWithoutPower)
+{
+    for (const auto& [flag, power, shown] : {std::tuple{23, 0, false}, {23, 1, true}, {22, 0, true}}) {
+        DM->Login.userflag = flag;
+        DM->Login.userpower = power;
+        page->pmReport_TrainingPopup();
+        page->pmReport_SchoolPopup();
+        for (auto [menu, caption] : {std::pair{page->pmReport_Training, "该运动员成绩证明"},
+                                     {page->pmReport_School, "运动员成绩证明"}})
+            for (QAction* a : menu->actions())
+                if (a->text() == u8(caption))
+                    EXPECT_EQ(a->isVisible(), shown) << flag << "/" << power;
+    }
+}
