@@ -1067,9 +1067,10 @@ void TNewMainForm::btnTestInterfaceClick(QWidget* sender)
         if (!HostPage(FrmAthlete))
             return;
         if (a.access)
-            FrmAthlete->SetAthleteAccessContext(flag, staff, a.owner, a.code, a.edit, a.add, a.query, addon, 0, a.type);
+            FrmAthlete->SetAthleteAccessContext(flag, staff, a.type, 0, addon, a.query, a.add, a.edit, a.code,
+                                                a.owner != 0);
         else
-            FrmAthlete->SetAthleteContext(flag, staff, a.owner, a.code, a.edit, a.add, a.query, addon, 0, a.type);
+            FrmAthlete->SetAthleteContext(flag, staff, a.type, 0, addon, a.query, a.add, a.edit, a.code, a.owner);
         FrmAthlete->SetBatchEntryAllowed(a.batch);
         FrmAthlete->SetViewKind(a.view);
         FrmAthlete->OpenAthletePage(nullptr);

@@ -264,6 +264,7 @@ void registerDemoMethods(Server& server)
     registerVrsMethods(server);
     registerParaMethods(server);
     registerEntryMethods(server);
+    registerAthleteMethods(server);
 }
 
 }  // namespace devserver

@@ -20,6 +20,7 @@ void registerListsMethods(Server& server);     // schedule, documents, awards, c
 void registerVrsMethods(Server& server);       // the on-site results interface
 void registerParaMethods(Server& server);      // the parameter page's lookups
 void registerEntryMethods(Server& server);     // the competition-entry page
+void registerAthleteMethods(Server& server);   // the athlete page's code lists
 
 // Rows of one statement over the demo database with bound text parameters;
 // nothing when the database cannot be opened. write opens it for changes.
@@ -29,5 +30,9 @@ std::vector<DemoRow> demoQuery(const std::string& database, const std::string& s
 // The parameter page's titles of Interface_Game_Para_Function and
 // Interface_Org_Para_Function; false for a title it does not answer.
 bool paraAnswer(const std::string& database, const RecordedRequest& req, Reply& out);
+// The athlete area's titles of Interface_Athlete_Info_Function (list,
+// record); false for a title it does not answer.
+bool athleteAnswer(const std::string& database, const RecordedRequest& req, Reply& out);
+
 
 }  // namespace devserver

@@ -8,7 +8,6 @@
 
 #include <map>
 #include <mutex>
-#include <regex>
 #include <string>
 
 namespace devserver {
@@ -90,16 +89,6 @@ std::string uploadKey(const RecordedRequest& req)
     return "register/" + req.value("schoolid") + "/" + req.value("filename");
 }
 
-// The SQL string literal after the name, quotes undoubled; "" when absent.
-std::string literalAfter(const std::string& condition, const std::string& name)
-{
-    const std::regex pattern(name + "'((?:[^']|'')*)'");
-    std::smatch match;
-    if (!std::regex_search(condition, match, pattern))
-        return {};
-    return std::regex_replace(match[1].str(), std::regex("''"), "'");
-}
-
 // Game logos have no sport; sport icons are picture type 9 of their sport.
 std::string gameLogoKey(const std::string& game, const std::string& sport, const std::string& type)
 {
@@ -152,7 +141,13 @@ void registerMediaMethods(Server& server)
         store().put(uploadKey(req), data(req));
         return Reply();
     });
-    server.handle(Role::Org, "Interface_Athlete_Info_Function", athleteInfo);
+    // The athlete area answers the list and record titles from the demo database.
+    server.handle(Role::Org, "Interface_Athlete_Info_Function", [&server](const RecordedRequest& req) {
+        Reply out;
+        if (athleteAnswer(server.config().sqliteDatabase, req, out))
+            return out;
+        return athleteInfo(req);
+    });
     server.handle(Role::Org, "Interface_Coach_Function", [](const RecordedRequest& req) {
         if (req.value("functitle") != "photo")
             return unknownTitle(req);

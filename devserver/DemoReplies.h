@@ -6,6 +6,7 @@
 
 #include <initializer_list>
 #include <map>
+#include <regex>
 #include <string>
 #include <utility>
 
@@ -25,6 +26,17 @@ inline Reply rowsOf(std::initializer_list<std::pair<const char*, std::string>> p
 inline Reply unknownTitle(const RecordedRequest& req)
 {
     return Reply::error(-1, "未实现的功能：" + req.method + "/" + req.value("functitle"));
+}
+
+// The SQL string literal after the name in a condition, quotes undoubled;
+// "" when absent.
+inline std::string literalAfter(const std::string& condition, const std::string& name)
+{
+    const std::regex pattern(name + "'((?:[^']|'')*)'");
+    std::smatch match;
+    if (!std::regex_search(condition, match, pattern))
+        return {};
+    return std::regex_replace(match[1].str(), std::regex("''"), "'");
 }
 
 using TitleAnswers = std::map<std::string, Handler>;

@@ -145,6 +145,21 @@ class PageTest : public DataModuleTest {
 protected:
     virtual QWidget* pageRoot() const = 0;
 
+    // The reviewing organisation user of ORG1 signed in on the stand-in.
+    void signInAsReviewer()
+    {
+        LoginRecord& login = DM->Login;
+        login.orgid = "ORG1";
+        login.userid = "13800000001";
+        login.staffid = "5001";
+        login.functionpass = "FP";
+        login.userflag = 22;
+        login.userpower = 9;
+        login.orgfunctype = 0;
+        DM->InterfaceClient->SetServer(login.serverip, login.serverporttext);
+        DM->InterfaceClient->SetSessionUser(login.orgid, login.userid, login.staffid, login.functionpass);
+    }
+
     template <typename T>
     T* control(const char* name) const
     {

@@ -572,7 +572,9 @@ protected:
             athlete->OwnerOption = kUntouchedNumber, athlete->PageFunctionCode = kUntouchedNumber;
             athlete->EditAllowed = opposite(a->edit), athlete->AddAllowed = opposite(a->add);
             athlete->UnfilteredListAllowed = opposite(a->query), athlete->PageListAddon = kUntouched;
-            athlete->PageGameId = kUntouchedNumber, athlete->PageAthleteType = kUntouchedNumber;
+            // The page keeps a stored game against game 0 and a type above 20 against
+            // another: these two are poisoned with values every row overwrites.
+            athlete->PageGameId = 0, athlete->PageAthleteType = -kUntouchedNumber;
             athlete->PageEditMode = kUntouchedNumber, athlete->BatchEntryAllowed = opposite(a->batch);
             athlete->PageViewKind = kUntouchedNumber;
         }

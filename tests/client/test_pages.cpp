@@ -101,101 +101,106 @@ TEST_F(PagesTest, EveryPageHasTheHostedTitleBar)
 
 // ---- athlete page --------------------------------------------------------------
 
-TEST_F(PagesTest, AthleteContextKeepsItsArgumentsAndAccess)
+TEST_F(PagesTest, AthleteSetUpStoresItsContextModeAndStartTab)
 {
     struct Case {
-        bool access;  // SetAthleteAccessContext, third argument the access flag
-        int userFlag;
-        int third;
-        int code;
-        int edit, add, query;
-        const char* addon;
-        int type;
-        int ownerAfter, editModeAfter, effectiveType;
+        bool access;
+        int userClass, type, code, owner;  // owner: the access flag for the access form
+        bool unfiltered, add, edit;
+        int ownerAfter, editMode, effectiveType;
+        const char* startTab;
     };
     const Case cases[] = {
-        {false, 22, -1, 3, 0, 1, 0, "x", 11, -1, 3, 11},   // Tag 11
-        {false, 22, -1, 1, 1, 0, 0, "", -3, -1, 3, 11},    // declaration: edit flag
-        {false, 30, -1, 10, 0, 0, 0, "", -3, -1, 4, 12},   // query only
-        {false, 23, -2, 4, 0, 0, 1, "", -3, -2, 3, 28},    // code 4 may change
-        {false, 34, -1, 21, 0, 0, 0, "", -5, -1, 3, 11},
-        {false, 20, -1, 2, 0, 0, 0, "", 16, -1, 4, 16},
-        {true, 30, 1, 34, 0, 0, 0, "", 12, -1, 3, 12},     // access granted
-        {true, 23, 0, 35, 0, 0, 0, "", 12, -1, 4, 12},     // access refused
-        {true, 22, 0, 42, 0, 1, 0, "", 29, -1, 4, 29},     // the add flag does not grant access here
-        {true, 22, 0, 18, 0, 0, 0, "", 29, -1, 3, 29},
+        {false, 22, 11, 3, -1, false, true, false, -1, 3, 11, "tbEntry"},
+        {false, 22, -3, 1, -1, false, false, true, -1, 3, 11, "tbEntry"},
+        {false, 30, -3, 10, -1, true, false, false, -1, 4, 11, "tbEntry"},  // the login flag 22 decides
+        {false, 23, -2, 4, -2, false, false, false, -2, 3, 11, "tbEntry"},
+        {false, 20, 16, 2, -1, false, false, false, -1, 4, 16, "tbEntry"},
+        {false, 22, 12, 26, -1, false, false, false, -1, 3, 12, "tabCultureResult_Enroll"},
+        {false, 22, 12, 28, -1, false, true, true, -1, 4, 12, "tabCultureResult_Enroll"},
+        {false, 22, 12, 31, -1, false, false, false, -1, 3, 12, "tabGameResult"},
+        {false, 22, 12, 32, -1, false, false, false, -1, 3, 12, "tabCultrueResult"},
+        {false, 22, 12, 33, -1, false, false, false, -1, 3, 12, "tabTestResult"},
+        {false, 22, 12, 36, -1, false, false, false, -1, 3, 12, "tabOutlineResult"},
+        {false, 22, 12, 37, -1, false, false, false, -1, 3, 12, "tabLevel"},
+        {false, 22, 12, 38, -1, false, false, false, -1, 3, 12, "tabGameResult"},
+        {false, 22, 12, 99, -1, false, false, false, -1, 4, 12, "tabAthleteImport"},
+        {true, 30, 12, 34, 1, false, false, false, -1, 3, 12, "tabMedical"},
+        {true, 23, 12, 34, 0, false, false, false, -1, 4, 12, "tabMedical"},  // access refused stays query only
+        {true, 22, 29, 41, 0, false, true, false, -1, 4, 29, "tabGuns"},
+        {true, 22, 29, 43, 0, false, false, false, -1, 4, 29, "tabGunBuyPlan"},
+        {true, 22, 29, 18, 0, false, false, false, -1, 3, 29, "tbEntry"},
     };
+    DM->Login.userflag = 22;
+    DM->Login.schoolid = "SC1";
+    DM->Login.schoolname = utf8("一体校");
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "code " << c.code << " access " << c.access);
         TFrmAthlete page;
         if (c.access)
-            page.SetAthleteAccessContext(c.userFlag, "S1", c.third, c.code, c.edit, c.add, c.query, c.addon, 0, c.type);
+            page.SetAthleteAccessContext(c.userClass, "S1", c.type, 0, "x", c.unfiltered, c.add, c.edit, c.code,
+                                         c.owner != 0);
         else
-            page.SetAthleteContext(c.userFlag, "S1", c.third, c.code, c.edit, c.add, c.query, c.addon, 0, c.type);
-        EXPECT_EQ(page.PageUserClass, c.userFlag);
+            page.SetAthleteContext(c.userClass, "S1", c.type, 0, "x", c.unfiltered, c.add, c.edit, c.code, c.owner);
+        EXPECT_EQ(page.PageUserClass, c.userClass);
         EXPECT_EQ(page.PageStaffId, "S1");
         EXPECT_EQ(page.OwnerOption, c.ownerAfter);
         EXPECT_EQ(page.PageFunctionCode, c.code);
-        EXPECT_EQ(page.EditAllowed, c.edit != 0);
-        EXPECT_EQ(page.AddAllowed, c.add != 0);
-        EXPECT_EQ(page.UnfilteredListAllowed, c.query != 0);
-        EXPECT_EQ(page.PageListAddon, c.addon);
+        EXPECT_EQ(page.AddAllowed, c.add);
+        EXPECT_EQ(page.UnfilteredListAllowed, c.unfiltered);
+        EXPECT_EQ(page.PageListAddon, "x");
         EXPECT_EQ(page.PageAthleteType, c.type);
         EXPECT_EQ(page.EffectiveAthleteType, c.effectiveType);
-        EXPECT_EQ(page.PageEditMode, c.editModeAfter);
+        EXPECT_EQ(page.PageEditMode, c.editMode);
+        EXPECT_EQ(page.PhotoTitlesType, -1);
+        EXPECT_EQ(page.RequestKind, -1);
+        EXPECT_EQ(page.PageSchoolId, "SC1");
+        EXPECT_EQ(page.PageSchoolName, utf8("一体校"));
         EXPECT_TRUE(page.ReloadNeeded);
+        EXPECT_FALSE(page.FirstListLoaded);
+        EXPECT_EQ(page.TabControl1->currentWidget()->objectName(), c.startTab);
     }
 }
 
-TEST_F(PagesTest, AthletePageReloadsOnlyForAChangedContext)
+TEST_F(PagesTest, AthleteSetUpMarksReloadOnlyForAChangedContext)
 {
     TFrmAthlete page;
-    page.SetAthleteContext(22, "S1", -1, 3, 0, 1, 0, "", 0, 28);
-    page.SetBatchEntryAllowed(1);
-    page.SetViewKind(1);
-    page.OpenAthletePage();
-    EXPECT_EQ(page.OpenCount, 1);
-    EXPECT_EQ(page.LoadCount, 1);
-    EXPECT_TRUE(page.BatchEntryAllowed);
-    EXPECT_FALSE(page.ReloadNeeded);
-
+    page.SetAthleteContext(22, "S1", 28, 0, "", false, true, false, 3, -1);
+    page.ReloadNeeded = false;
     struct Step {
         const char* what;
         std::function<void(TFrmAthlete&)> change;
         bool reload;
     };
     const Step steps[] = {
-        {"same context", [](TFrmAthlete& p) { p.SetAthleteContext(22, "S1", -1, 3, 0, 1, 0, "", 0, 28); }, false},
-        {"other addon only", [](TFrmAthlete& p) { p.SetAthleteContext(22, "S1", -1, 3, 0, 0, 0, "f", 0, 28); }, false},
-        {"type 28 to 29", [](TFrmAthlete& p) { p.SetAthleteContext(22, "S1", -1, 3, 0, 0, 0, "", 0, 29); }, false},
-        {"type 29 to 12", [](TFrmAthlete& p) { p.SetAthleteContext(22, "S1", -1, 3, 0, 0, 0, "", 0, 12); }, true},
-        {"function code", [](TFrmAthlete& p) { p.SetAthleteContext(22, "S1", -1, 9, 0, 0, 0, "", 0, 12); }, true},
-        {"staff id", [](TFrmAthlete& p) { p.SetAthleteContext(22, "S2", -1, 9, 0, 0, 0, "", 0, 12); }, true},
-        {"a game", [](TFrmAthlete& p) { p.SetAthleteContext(22, "S2", -1, 9, 0, 0, 0, "", 7, 12); }, true},
-        {"the same game", [](TFrmAthlete& p) { p.SetAthleteContext(22, "S2", -1, 9, 0, 0, 0, "", 7, 12); }, false},
+        {"same context", [](TFrmAthlete& p) { p.SetAthleteContext(22, "S1", 28, 0, "", false, true, false, 3, -1); }, false},
+        {"other addon only", [](TFrmAthlete& p) { p.SetAthleteContext(22, "S1", 28, 0, "f", false, false, false, 3, -1); }, false},
+        {"type 28 to 29", [](TFrmAthlete& p) { p.SetAthleteContext(22, "S1", 29, 0, "", false, false, false, 3, -1); }, false},
+        {"type 28 to 12", [](TFrmAthlete& p) { p.SetAthleteContext(22, "S1", 12, 0, "", false, false, false, 3, -1); }, true},
+        {"function code", [](TFrmAthlete& p) { p.SetAthleteContext(22, "S1", 12, 0, "", false, false, false, 9, -1); }, true},
+        {"staff id", [](TFrmAthlete& p) { p.SetAthleteContext(22, "S2", 12, 0, "", false, false, false, 9, -1); }, true},
+        {"same staff, other class", [](TFrmAthlete& p) { p.SetAthleteContext(20, "S2", 12, 0, "", false, false, false, 9, -1); }, true},
+        {"a game", [](TFrmAthlete& p) { p.SetAthleteContext(20, "S2", 12, 7, "", false, false, false, 9, -1); }, true},
+        {"game 0 keeps the game", [](TFrmAthlete& p) { p.SetAthleteContext(20, "S2", 12, 0, "", false, false, false, 9, -1); }, false},
         {"view kind", [](TFrmAthlete& p) { p.SetViewKind(5); }, true},
-        {"same view kind", [](TFrmAthlete& p) { p.SetViewKind(5); }, false},
-        {"batch flag", [](TFrmAthlete& p) { p.SetBatchEntryAllowed(0); }, false},
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(s.what);
-        const int loads = page.LoadCount;
         s.change(page);
-        page.OpenAthletePage();
-        EXPECT_EQ(page.LoadCount, loads + (s.reload ? 1 : 0));
+        EXPECT_EQ(page.ReloadNeeded, s.reload);
+        page.ReloadNeeded = false;
     }
-    EXPECT_EQ(page.PageViewKind, 5);
-    EXPECT_FALSE(page.BatchEntryAllowed);
-}
+    EXPECT_EQ(page.PageAthleteType, 12);
+    EXPECT_EQ(page.PageGameId, 7);
+    EXPECT_EQ(page.PageUserClass, 20);
 
-TEST_F(PagesTest, AthleteEmptyStaffIdAlwaysReloads)
-{
-    TFrmAthlete page;
-    for (int i = 0; i < 2; ++i) {
-        page.SetAthleteContext(0, "", -1, 3, 0, 0, 0, "", 0, 28);
-        page.OpenAthletePage();
-    }
-    EXPECT_EQ(page.LoadCount, 2);
+    page.ResetAthleteContext(20, "S2");
+    EXPECT_EQ(page.PageGameId, 0);
+    EXPECT_EQ(page.PageFunctionCode, 9);
+    EXPECT_EQ(page.PhotoTitlesType, 0);
+    EXPECT_EQ(page.PageAthleteType, 0);
+    page.ResetAthleteContext(21, "S2");
+    EXPECT_EQ(page.PageFunctionCode, 0);
 }
 
 // ---- entry page ----------------------------------------------------------------

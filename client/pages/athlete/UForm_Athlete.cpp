@@ -1,44 +1,424 @@
 #include "UForm_Athlete.h"
 
+#include "ComboEdit.h"
 #include "DataModule.h"
-#include "FormHelpers.h"
+#include "ItemListView.h"
 #include "PageFrame.h"
 
-#include <QFrame>
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTextEdit>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 
 TFrmAthlete* FrmAthlete = nullptr;
 
+namespace {
+
+template <typename T>
+T* named(QWidget* parent, const char* name, QLayout* layout = nullptr)
+{
+    auto* w = new T(parent);
+    w->setObjectName(QString::fromLatin1(name));
+    if (layout)
+        layout->addWidget(w);
+    return w;
+}
+
+QLabel* label(QWidget* parent, const char* name, const char* text, QLayout* layout)
+{
+    auto* l = named<QLabel>(parent, name, layout);
+    l->setText(QString::fromUtf8(text));
+    return l;
+}
+
+QPushButton* button(QWidget* parent, const char* name, const char* text, QLayout* layout)
+{
+    auto* b = named<QPushButton>(parent, name, layout);
+    b->setText(QString::fromUtf8(text));
+    return b;
+}
+
+QCheckBox* check(QWidget* parent, const char* name, const char* text, QLayout* layout)
+{
+    auto* c = named<QCheckBox>(parent, name, layout);
+    c->setText(QString::fromUtf8(text));
+    return c;
+}
+
+// A query panel: a caption and its box side by side.
+QWidget* queryPanel(QWidget* bar, const char* name, QLayout* barLayout)
+{
+    auto* panel = named<QWidget>(bar, name, barLayout);
+    auto* row = new QHBoxLayout(panel);
+    row->setContentsMargins(2, 0, 2, 0);
+    return panel;
+}
+
+TComboEdit* queryBox(QWidget* panel, const char* name, const char* caption)
+{
+    if (caption)
+        label(panel, "", caption, panel->layout());
+    return named<TComboEdit>(panel, name, panel->layout());
+}
+
+}  // namespace
+
 TFrmAthlete::TFrmAthlete(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("FrmAthlete"));
+    setWindowTitle(QStringLiteral("资料登记"));
     createControls();
+    FormCreate(this);
+}
+
+TFrmAthlete::~TFrmAthlete()
+{
+    FormClose(this);
+    FormDestroy(this);
 }
 
 void TFrmAthlete::createControls()
 {
     auto* formLayout = buildPageFrame(this, QString(), LayoutForm, TopToolBar, RectBtClose, lbFormTitle);
 
-    // The page's own content comes later; the area below the bar is kept for it.
-    auto* content = new QWidget(LayoutForm);
-    formLayout->addWidget(content, 1);
+    // The query bar stands in the tool bar after the title.
+    QueryBar = named<QWidget>(TopToolBar, "QueryBar", TopToolBar->layout());
+    auto* bar = new QHBoxLayout(QueryBar);
+    bar->setContentsMargins(0, 0, 0, 0);
+    plQueryGame = queryPanel(QueryBar, "plQueryGame", bar);
+    cmbEntryGame = queryBox(plQueryGame, "cmbEntryGame", "报名赛事");
+    plQuery_School = queryPanel(QueryBar, "plQuery_School", bar);
+    cmbQuerySchool = queryBox(plQuery_School, "cmbQuerySchool", "学校");
+    plQuery_School_Athlete = queryPanel(QueryBar, "plQuery_School_Athlete", bar);
+    lbClass = label(plQuery_School_Athlete, "lbClass", "班级", plQuery_School_Athlete->layout());
+    cmbClass = queryBox(plQuery_School_Athlete, "cmbClass", nullptr);
+    chkLeaveSchool = check(plQuery_School_Athlete, "chkLeaveSchool", "包含已离校", plQuery_School_Athlete->layout());
+    plQuery_EnrollType = queryPanel(QueryBar, "plQuery_EnrollType", bar);
+    rbAll = named<QRadioButton>(plQuery_EnrollType, "rbAll", plQuery_EnrollType->layout());
+    rbAll->setText(QStringLiteral("全部"));
+    rbOnlyConfirm = named<QRadioButton>(plQuery_EnrollType, "rbOnlyConfirm", plQuery_EnrollType->layout());
+    rbOnlyConfirm->setText(QStringLiteral("年度确认"));
+    rbOnlyNew = named<QRadioButton>(plQuery_EnrollType, "rbOnlyNew", plQuery_EnrollType->layout());
+    rbOnlyNew->setText(QStringLiteral("首次注册"));
+    plQuery_ApproveType = queryPanel(QueryBar, "plQuery_ApproveType", bar);
+    chkOnlyToDo = check(plQuery_ApproveType, "chkOnlyToDo", "仅包含待审核", plQuery_ApproveType->layout());
+    chkOnlyFail = check(plQuery_ApproveType, "chkOnlyFail", "仅包含未通过", plQuery_ApproveType->layout());
+    chkOnlyOK = check(plQuery_ApproveType, "chkOnlyOK", "仅包含已通过", plQuery_ApproveType->layout());
+    chkOnlyAllInfo = check(plQuery_ApproveType, "chkOnlyAllInfo", "仅包含申报资料齐全者", plQuery_ApproveType->layout());
+    plQuery_RequestType = queryPanel(QueryBar, "plQuery_RequestType", bar);
+    cmbQueryRequestType = queryBox(plQuery_RequestType, "cmbQueryRequestType", "业务类型");
+    plQuery_Unit = queryPanel(QueryBar, "plQuery_Unit", bar);
+    cmbUnit = queryBox(plQuery_Unit, "cmbUnit", "单位");
+    plQuery_Unit_Declare = queryPanel(QueryBar, "plQuery_Unit_Declare", bar);
+    cmbUnitDeclare_Title = queryBox(plQuery_Unit_Declare, "cmbUnitDeclare_Title", "二级单位");
+    plQuery_Sport = queryPanel(QueryBar, "plQuery_Sport", bar);
+    cmbSport = queryBox(plQuery_Sport, "cmbSport", "项目");
+    for (TComboEdit* typed : {cmbUnit, cmbUnitDeclare_Title, cmbSport})
+        typed->setEditable(true);
+    for (const char* kind : {"转项申请", "交流申请", "变更单位申请", "训练地址申报", "无身份证注册", "注册证挂失",
+                             "全国注册登记", "双计分申请", "省外户籍变更", "修改学籍年级", "交流终止", "双记分终止",
+                             "退役申请", "变更带训教练", "放弃注册资格", "转换代表单位与协议单位", "第二项目注册申请",
+                             "变更所属县区"})
+        cmbQueryRequestType->addItem(QString::fromUtf8(kind));
+    cmbQueryRequestType->setCurrentIndex(-1);
+    plbtnQuery = queryPanel(QueryBar, "plbtnQuery", bar);
+    edtName_Search = named<QLineEdit>(plbtnQuery, "edtName_Search", plbtnQuery->layout());
+    edtName_Search->setPlaceholderText(QStringLiteral("姓名或身份证号"));
+    btnQuery = button(plbtnQuery, "btnQuery", "查询", plbtnQuery->layout());
+    connect(btnQuery, &QPushButton::clicked, this, [this] { btnQueryClick(); });
+    connect(edtName_Search, &QLineEdit::returnPressed, this, [this] { btnQueryClick(); });
+
+    Layout_Info = named<QWidget>(LayoutForm, "Layout_Info");
+    formLayout->addWidget(Layout_Info, 1);
+    auto* info = new QHBoxLayout(Layout_Info);
+    info->setContentsMargins(0, 0, 0, 0);
+
+    plLeft_Coach = named<QWidget>(Layout_Info, "plLeft_Coach", info);
+    auto* coach = new QVBoxLayout(plLeft_Coach);
+    lbLeft_Coach = label(plLeft_Coach, "lbLeft_Coach", "", coach);
+    treeCoachs = named<QTreeWidget>(plLeft_Coach, "treeCoachs", coach);
+    treeCoachs->setHeaderHidden(true);
+    pmReport_School_GameResult = new QMenu(this);
+    pmReport_School_GameResult->setObjectName(QStringLiteral("pmReport_School_GameResult"));
+
+    plLeft = named<QWidget>(Layout_Info, "plLeft", info);
+    auto* left = new QVBoxLayout(plLeft);
+    left->setContentsMargins(0, 0, 0, 0);
+    auto* counts = new QHBoxLayout;
+    left->addLayout(counts);
+    lbAthleteCounts = label(plLeft, "lbAthleteCounts", "", nullptr);
+    counts->addWidget(lbAthleteCounts, 1);
+    chkAllAthletes = check(plLeft, "chkAllAthletes", "全选", counts);
+    lbInfoStatus = label(plLeft, "lbInfoStatus", "", counts);
+    ListAthletes = named<TItemListView>(plLeft, "ListAthletes", left);
+    plLeft_Bottom = named<QWidget>(plLeft, "plLeft_Bottom", left);
+    auto* bottom = new QHBoxLayout(plLeft_Bottom);
+    bottom->setContentsMargins(0, 0, 0, 0);
+    cmbFromCounty = named<TComboEdit>(plLeft_Bottom, "cmbFromCounty", bottom);
+    cmbAthlete_Flag = named<TComboEdit>(plLeft_Bottom, "cmbAthlete_Flag", bottom);
+    cmbCoach = named<TComboEdit>(plLeft_Bottom, "cmbCoach", bottom);
+    chkNotInDuty = check(plLeft_Bottom, "chkNotInDuty", "包含所有曾经带训运动员", bottom);
+    plTeamButtons = named<QWidget>(plLeft, "plTeamButtons", left);
+    plFunc_Gun_Athletes = named<QWidget>(plLeft, "plFunc_Gun_Athletes", left);
+    ProgressBar1 = named<QProgressBar>(plLeft, "ProgressBar1", left);
+
+    TabControl1 = named<QTabWidget>(Layout_Info, "TabControl1", info);
+    info->setStretchFactor(TabControl1, 1);
+    auto tab = [this](const char* name, const char* caption) {
+        auto* w = new QWidget;
+        w->setObjectName(QString::fromLatin1(name));
+        TabControl1->addTab(w, QString::fromUtf8(caption));
+        return w;
+    };
+    tbEntry = tab("tbEntry", "资料登记");
+    tabAthleteImport = tab("tabAthleteImport", "批量导入");
+    tabGuns = tab("tabGuns", "枪支登记");
+    tabGunBuyPlan = tab("tabGunBuyPlan", "订购计划");
+    tabCultureResult_Enroll = tab("tabCultureResult_Enroll", "文化测试");
+    tabGameResult = tab("tabGameResult", "参赛成绩");
+    tabCultrueResult = tab("tabCultrueResult", "文化课成绩");
+    tabTestResult = tab("tabTestResult", "体能测试");
+    tabMedical = tab("tabMedical", "医疗档案");
+    tabOutlineResult = tab("tabOutlineResult", "大纲考核");
+    tabLevel = tab("tabLevel", "运动等级");
+    tabFamily = tab("tabFamily", "家长信息");
+    tabResume = tab("tabResume", "从训简历");
+    tabTraining = tab("tabTraining", "训练计划");
+
+    // The record tab: function bar, record panel and photo column.
+    auto* entry = new QVBoxLayout(tbEntry);
+    plFunc_Athlete = named<QWidget>(tbEntry, "plFunc_Athlete", entry);
+    auto* func = new QHBoxLayout(plFunc_Athlete);
+    btnAddAthlete = button(plFunc_Athlete, "btnAddAthlete", "新增", func);
+    btnStartIDCard = button(plFunc_Athlete, "btnStartIDCard", "读身份证", func);
+    btnImportNationEnroll = button(plFunc_Athlete, "btnImportNationEnroll", "导入全国注册", func);
+    btnToEntry2 = button(plFunc_Athlete, "btnToEntry2", "资料登记", func);
+    chkAutoShowPhoto = check(plFunc_Athlete, "chkAutoShowPhoto", "自动显示照片", func);
+    chkNonLocal = check(plFunc_Athlete, "chkNonLocal", "", func);
+    ProgressBar2 = named<QProgressBar>(plFunc_Athlete, "ProgressBar2", func);
+    plAthlete_Info = named<QWidget>(tbEntry, "plAthlete_Info", entry);
+    auto* record = new QHBoxLayout(plAthlete_Info);
+    plInfo1 = named<QWidget>(plAthlete_Info, "plInfo1", record);
+    plInfo = named<QWidget>(plInfo1, "plInfo");
+    auto* fields = new QVBoxLayout(plInfo);
+    lbPhotoStatus = label(plInfo, "lbPhotoStatus", "", fields);
+    for (auto [ptr, name, text] :
+         {std::tuple{&lbQuality, "lbQuality", "自定义状态"}, {&lbSchoolTime, "lbSchoolTime", "入校时间"},
+          {&lbSchool, "lbSchool", "训练/就读学校"}, {&lbSchoolCoach, "lbSchoolCoach", "带训教练"},
+          {&lbNationEnrollNo, "lbNationEnrollNo", "全国注册号"}, {&lbTrainingTime, "lbTrainingTime", "从训时间"},
+          {&lbNationality, "lbNationality", "民族"}, {&lbAddress_Athlete, "lbAddress_Athlete", "家庭住址"},
+          {&lbUnit_Athlete, "lbUnit_Athlete", "注册单位"}, {&lbAthleteRemark, "lbAthleteRemark", "备注"}})
+        *ptr = label(plInfo, name, text, fields);
+    edtNationEnrollNo = named<QLineEdit>(plInfo, "edtNationEnrollNo", fields);
+    cmbNationality = named<QComboBox>(plInfo, "cmbNationality", fields);
+    edtAddress_Athlete = named<QLineEdit>(plInfo, "edtAddress_Athlete", fields);
+    cmbUnit_Athlete = named<QComboBox>(plInfo, "cmbUnit_Athlete", fields);
+    cmbSport_Athlete = named<QComboBox>(plInfo, "cmbSport_Athlete", fields);
+    cmbAthleteFlag_Athlete = named<QComboBox>(plInfo, "cmbAthleteFlag_Athlete", fields);
+    cmbEnrollRequestType = named<QComboBox>(plInfo, "cmbEnrollRequestType", fields);
+    cmbGrade_Athlete = named<QComboBox>(plInfo, "cmbGrade_Athlete", fields);
+    cmbLevels = named<QComboBox>(tabLevel, "cmbLevels");
+    cmbGameType_Gun = named<QComboBox>(tabGuns, "cmbGameType_Gun");
+    cmbGun_Athletes = named<QComboBox>(tabGuns, "cmbGun_Athletes");
+    cmbBuyPlan_GunType = named<QComboBox>(tabGunBuyPlan, "cmbBuyPlan_GunType");
+    cmbAthlete_Guns = named<QComboBox>(plInfo, "cmbAthlete_Guns");
+    for (auto [ptr, host, name] :
+         {std::tuple{&cmbCounty, plInfo, "cmbCounty"}, {&cmbQuality, plInfo, "cmbQuality"},
+          {&cmbBoardFeelType, plInfo, "cmbBoardFeelType"}, {&cmbBoardStandard, plInfo, "cmbBoardStandard"},
+          {&cmbDormBuildingNo, plInfo, "cmbDormBuildingNo"}, {&cmbClassID, plInfo, "cmbClassID"},
+          {&cmbTestTypes, tabTestResult, "cmbTestTypes"}, {&edtResult_GameName, tabGameResult, "edtResult_GameName"},
+          {&cmbGameT_GameName, tabTraining, "cmbGameT_GameName"}})
+        *ptr = named<QComboBox>(host, name);
+    cmbAthleteFlag = named<QComboBox>(tabAthleteImport, "cmbAthleteFlag");
+    cmbTrainingType = named<QComboBox>(tabTraining, "cmbTrainingType");
+    cmbResult_GameClass = named<QComboBox>(tabGameResult, "cmbResult_GameClass");
+    cmbTraining_GameClass = named<QComboBox>(tabTraining, "cmbTraining_GameClass");
+    cmbGameT_GameClass = named<QComboBox>(tabTraining, "cmbGameT_GameClass");
+    pmApproveFail = new QMenu(this);
+    pmApproveFail->setObjectName(QStringLiteral("pmApproveFail"));
+    for (int i = 0; i < 30; ++i) {
+        QAction* reason = pmApproveFail->addAction(QString());
+        connect(reason, &QAction::triggered, this, [this, reason] { mAgeErrorClick(reason); });
+    }
+    cmbSport_GameResult = named<QComboBox>(tabGameResult, "cmbSport_GameResult");
+    cmbUnit_Gun = named<QComboBox>(tabGuns, "cmbUnit_Gun");
+    cmbUnit_ByuPlan = named<QComboBox>(tabGunBuyPlan, "cmbUnit_ByuPlan");
+    edtAthleteRemark = named<QLineEdit>(plInfo, "edtAthleteRemark", fields);
+    myIDCardFrame = named<QWidget>(plInfo, "myIDCardFrame", fields);
+    cmbFingers = named<QComboBox>(plInfo, "cmbFingers", fields);
+    btnFinger1 = button(plInfo, "btnFinger1", "采集指纹1", fields);
+    btnFinger2 = button(plInfo, "btnFinger2", "采集指纹2", fields);
+    btnMatchFinger = button(plInfo, "btnMatchFinger", "指纹验证", fields);
+    btnSetNoFinger = button(plInfo, "btnSetNoFinger", "无指纹", fields);
+    plCoachHistory = named<QWidget>(plInfo, "plCoachHistory", fields);
+    plRemark_Athlete = named<QWidget>(plInfo, "plRemark_Athlete", fields);
+    plAthlete_Guns = named<QWidget>(plInfo, "plAthlete_Guns", fields);
+    plImage1 = named<QWidget>(plAthlete_Info, "plImage1", record);
+    auto* photoColumn = new QVBoxLayout(plImage1);
+    plImage = named<QWidget>(plImage1, "plImage", photoColumn);
+    auto* image = new QVBoxLayout(plImage);
+    cmbPhotoTitles = named<QComboBox>(plImage, "cmbPhotoTitles", image);
+    btnPhotoTake = button(plImage, "btnPhotoTake", "拍照", image);
+    btnPhotoDelete = button(plImage, "btnPhotoDelete", "删除", image);
+    btnPhotoMatch = button(plImage, "btnPhotoMatch", "比对", image);
+    plLevel_Photo = named<QWidget>(plImage, "plLevel_Photo", image);
+    plPhoto = named<QWidget>(LayoutForm, "plPhoto");
+    plBigImage = named<QWidget>(Layout_Info, "plBigImage");
+    plBigImage->hide();
+
+    // The result tabs' own panels.
+    auto resultTab = [this](QWidget* tab, const char* panel, const char* back, QPushButton** backButton) {
+        auto* l = new QVBoxLayout(tab);
+        auto* buttons = named<QWidget>(tab, panel, l);
+        ResultButtonPanels << buttons;
+        new QHBoxLayout(buttons);
+        if (backButton)
+            *backButton = button(tab, back, "返回", l);
+        return buttons;
+    };
+    auto* gameButtons = resultTab(tabGameResult, "plGameResultButtons", "btnToEntry", &btnToEntry);
+    btnAddResult = button(gameButtons, "btnAddResult", "添加", gameButtons->layout());
+    btnReadResultByID = button(gameButtons, "btnReadResultByID", "按身份证号查询注册系统成绩", gameButtons->layout());
+    auto* cultureButtons = resultTab(tabCultrueResult, "plCultureButtons", "btnToEntry3", &btnToEntry3);
+    btnAddCultureResult = button(cultureButtons, "btnAddCultureResult", "添加", cultureButtons->layout());
+    auto* testButtons = resultTab(tabTestResult, "plTestResult_Buttons", "btnToEntry4", &btnToEntry4);
+    btnAddTestResult = button(testButtons, "btnAddTestResult", "添加", testButtons->layout());
+    auto* outlineButtons = resultTab(tabOutlineResult, "plOutlineButtons", "btnToEntry5", &btnToEntry5);
+    btnAddOutline = button(outlineButtons, "btnAddOutline", "添加", outlineButtons->layout());
+    resultTab(tabLevel, "plLevelButtons", "btnToEntry6", &btnToEntry6);
+    auto* medical = new QVBoxLayout(tabMedical);
+    btnToEntry9 = button(tabMedical, "btnToEntry9", "返回", medical);
+    edtMedicalDate = named<QLineEdit>(tabMedical, "edtMedicalDate", medical);
+    btnAddMedical = button(tabMedical, "btnAddMedical", "添加", medical);
+    for (const char* name : {"edtDescribed", "edtChecked", "edtSpecial", "edtPhysiological", "edtDiagnose", "edtAdviced"})
+        MedicalTexts << named<QTextEdit>(tabMedical, name, medical);
+    auto* enroll = new QVBoxLayout(tabCultureResult_Enroll);
+    btnAddCulture_Enroll = button(tabCultureResult_Enroll, "btnAddCulture_Enroll", "添加", enroll);
+    btnSaveCoach = button(tbEntry, "btnSaveCoach", "保存教练", entry);
+    auto* resume = named<QWidget>(tbEntry, "plResumeButtons", entry);
+    auto* family = named<QWidget>(tbEntry, "plFamilyButtons", entry);
+    ResultButtonPanels << resume << family;
+    plGameResultEntry = named<QWidget>(tabGameResult, "plGameResultEntry", tabGameResult->layout());
+    btnToEntry_Result = button(plGameResultEntry, "btnToEntry_Result", "", nullptr);
+    lbGameResult = label(tabGameResult, "lbGameResult", "", tabGameResult->layout());
+    lbCutureResult = label(tabCultrueResult, "lbCutureResult", "", tabCultrueResult->layout());
+
+    for (int i = 1; i <= 20; ++i)
+        CourseChecks << named<QCheckBox>(tabCultrueResult, qPrintable(QStringLiteral("chkCourse%1").arg(i, 2, 10, QChar('0'))));
+    for (int i = 1; i <= 24; ++i) {
+        TestChecks << named<QCheckBox>(tabTestResult, qPrintable(QStringLiteral("chkTest_%1").arg(i, 2, 10, QChar('0'))));
+        OutlineChecks << named<QCheckBox>(tabOutlineResult,
+                                          qPrintable(QStringLiteral("chkOutline_%1").arg(i, 2, 10, QChar('0'))));
+    }
+
+    // The lists the configuration empties; the result tabs fill their own.
+    PageLists << ListAthletes;
+    for (auto [host, name] : {std::pair{tabCultrueResult, "ListCulture"}, {tabCultureResult_Enroll, "ListCulture_Enroll"},
+                              {tabFamily, "ListFamily"}, {tabGameResult, "ListResult"}, {tabGunBuyPlan, "ListBuyPlan"},
+                              {tabGuns, "ListGun_Athletes"}, {tabLevel, "ListLevel"}, {tabMedical, "ListMedical"},
+                              {tabOutlineResult, "ListOutlineReuslt"}, {tabResume, "ListResume"},
+                              {tabTestResult, "ListTestResult"}, {tabTraining, "ListTraining"},
+                              {tabGameResult, "ListTrainingGame"}}) {
+        auto* list = named<TItemListView>(host, name);
+        if (!host->layout())
+            new QVBoxLayout(host);
+        host->layout()->addWidget(list);
+        PageLists << list;
+    }
+
+    createMenus();
+    ListAthletes->viewport()->setMouseTracking(true);
+    ListAthletes->viewport()->installEventFilter(this);
+    connect(ListAthletes, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* item) { ListAthletesItemClick(ListAthletes, item); });
+    connect(ListAthletes, &TItemListView::buttonClicked, this,
+            [this](QListWidgetItem* item) { ListAthletesButtonClick(ListAthletes, item); });
+    connect(chkAllAthletes, &QCheckBox::toggled, this, [this] { chkAllAthletesChange(chkAllAthletes); });
+    connect(cmbEntryGame, &QComboBox::activated, this, [this] { cmbEntryGameChange(cmbEntryGame); });
+    connect(cmbQuerySchool, &QComboBox::activated, this, [this] { cmbQuerySchoolChange(cmbQuerySchool); });
+    connect(cmbUnit, &TComboEdit::popupClosed, this, [this] { cmbUnitClosePopup(cmbUnit); });
+    connect(cmbSport, &QComboBox::activated, this, [this] { cmbSportChange(cmbSport); });
+    connect(chkOnlyToDo, &QCheckBox::toggled, this, [this] { chkOnlyToDoChange(chkOnlyToDo); });
+    connect(chkOnlyFail, &QCheckBox::toggled, this, [this] { chkOnlyFailChange(chkOnlyFail); });
+    connect(chkOnlyOK, &QCheckBox::toggled, this, [this] { chkOnlyOKChange(chkOnlyOK); });
+    // A double-click clears the box it was made on, text included where one is typed.
+    for (TComboEdit* box : {cmbUnit, cmbSport, cmbUnitDeclare_Title})
+        connect(box, &TComboEdit::doubleClicked, this, [box] {
+            box->setCurrentIndex(-1);
+            box->setEditText(QString());
+        });
+    for (TComboEdit* box : {cmbClass, cmbFromCounty, cmbCoach, cmbAthlete_Flag, cmbQueryRequestType})
+        connect(box, &TComboEdit::doubleClicked, this, [box] { box->setCurrentIndex(-1); });
+    edtName_Search->installEventFilter(this);
+    for (QPushButton* b : {btnToEntry, btnToEntry2, btnToEntry3, btnToEntry4, btnToEntry5, btnToEntry6, btnToEntry9})
+        connect(b, &QPushButton::clicked, this, [this, b] { btnToEntryClick(b); });
+
+    auto* menu = new QMenu(this);
+    mInfo_Culture = menu->addAction(QStringLiteral("文化测试成绩"));
+    mInfo_Culture->setObjectName(QStringLiteral("mInfo_Culture"));
+    mInfo_Fitness = menu->addAction(QStringLiteral("体能测试成绩"));
+    mInfo_Fitness->setObjectName(QStringLiteral("mInfo_Fitness"));
+    mInfo_AthleteMedical = menu->addAction(QStringLiteral("医疗档案"));
+    mInfo_AthleteMedical->setObjectName(QStringLiteral("mInfo_AthleteMedical"));
+}
+
+void TFrmAthlete::FormCreate(QObject* /*Sender*/)
+{
+    ProgressBar1->hide();
+    plLevel_Photo->hide();
+    ProgressBar2->hide();
+    TabControl1->setCurrentWidget(tbEntry);
+    for (QCheckBox* c : CourseChecks)
+        c->hide();
+    for (QCheckBox* c : TestChecks + OutlineChecks) {
+        c->setChecked(false);
+        c->hide();
+    }
+    plPhoto->hide();
+    plBigImage->hide();
+    PageSchoolId = DM->Login.schoolid;
+    PageSchoolName = DM->Login.schoolname;
+    plRemark_Athlete->hide();
+    plGameResultEntry->hide();
+    btnToEntry_Result->setText(QStringLiteral("切\r换\r到\r传\r统\r录\r入\r模\r式"));
+}
+
+void TFrmAthlete::FormClose(QObject* /*Sender*/)
+{
+    // The card reader belongs to the identity-card frame; nothing runs yet.
+}
+
+void TFrmAthlete::FormDestroy(QObject* /*Sender*/)
+{
+    PhotoTitleIds.clear();
+    PhotoTitleWidths.clear();
+    PhotoTitleHeights.clear();
+    AthleteFlagIds.clear();
+    ClassIds.clear();
 }
 
 namespace {
 
-int resolvedAthleteType(int athleteType, int userFlag)
+int effectiveType(int athleteType, int loginFlag)
 {
     if (athleteType >= 0)
         return athleteType;
-    if (userFlag == 20 || userFlag == 22 || userFlag == 34)
+    if (loginFlag == 22 || loginFlag == 20 || loginFlag == 34)
         return 11;
-    return userFlag == 30 ? 12 : 28;
+    return loginFlag == 30 ? 12 : 28;
 }
 
-bool functionMayChange(int functionCode)
+bool changesByDefault(int functionCode)
 {
     switch (functionCode) {
     case 3: case 4: case 5: case 18: case 21:
@@ -50,65 +430,234 @@ bool functionMayChange(int functionCode)
 
 }  // namespace
 
-void TFrmAthlete::storeContext(int UserFlag, const QString& StaffId, int FunctionCode, quint8 EditFlag,
-                               quint8 AddFlag, quint8 QueryFlag, const QString& QueryAddon, int GameId,
-                               int AthleteType)
+void TFrmAthlete::applyStaffId(int userClass, const QString& staffId)
 {
-    const int effectiveType = resolvedAthleteType(AthleteType, UserFlag);
-    // Moving between two competition types (both above 20) keeps the loaded lists.
-    const bool typeChanged = effectiveType != EffectiveAthleteType && !(effectiveType > 20 && EffectiveAthleteType > 20);
-    if (PageStaffId.isEmpty() || StaffId != PageStaffId || FunctionCode != PageFunctionCode
-        || (GameId > 0 && GameId != PageGameId) || typeChanged)
+    // A role switch in the user centre keeps the staff id: the class is taken
+    // and the page reloads, so it does not stay on the old role.
+    if (PageStaffId.isEmpty() || PageStaffId != staffId || PageUserClass != userClass) {
         ReloadNeeded = true;
-
-    PageUserClass = UserFlag;
-    PageStaffId = StaffId;
-    PageFunctionCode = FunctionCode;
-    EditAllowed = EditFlag != 0;
-    AddAllowed = AddFlag != 0;
-    UnfilteredListAllowed = QueryFlag != 0;
-    PageListAddon = QueryAddon;
-    PageGameId = GameId;
-    PageAthleteType = AthleteType;
-    EffectiveAthleteType = effectiveType;
+        PageStaffId = staffId;
+        PageUserClass = userClass;
+    } else {
+        ReloadNeeded = false;
+    }
 }
 
-void TFrmAthlete::SetAthleteContext(int UserFlag, const QString& StaffId, int OwnerOption, int FunctionCode,
-                                    quint8 EditFlag, quint8 AddFlag, quint8 QueryFlag, const QString& QueryAddon,
-                                    int GameId, int AthleteType)
+void TFrmAthlete::storeContext(int userClass, const QString& staffId, int athleteType, int gameId,
+                               const QString& listAddon, bool unfilteredListAllowed, bool addAllowed,
+                               int functionCode)
 {
-    storeContext(UserFlag, StaffId, FunctionCode, EditFlag, AddFlag, QueryFlag, QueryAddon, GameId, AthleteType);
-    this->OwnerOption = OwnerOption;
-    PageEditMode = (EditFlag || AddFlag || functionMayChange(FunctionCode)) ? 3 : 4;
+    applyStaffId(userClass, staffId);
+    if (gameId > 0 && gameId != PageGameId) {
+        PageGameId = gameId;
+        ReloadNeeded = true;
+    }
+    // Between two types above 20 the stored one stays.
+    if ((athleteType <= 20 || PageAthleteType <= 20) && athleteType != PageAthleteType) {
+        PageAthleteType = athleteType;
+        ReloadNeeded = true;
+    }
+    if (functionCode != PageFunctionCode || FirstLoadFailed)
+        ReloadNeeded = true;
+    EffectiveAthleteType = effectiveType(PageAthleteType, DM->Login.userflag);
+    if (ReloadNeeded)
+        FirstListLoaded = false;
+    PhotoTitlesType = -1;
+    PageListAddon = listAddon;
+    QuerySchoolId.clear();
+    PageSchoolId = DM->Login.schoolid;
+    PageSchoolName = DM->Login.schoolname;
+    UnfilteredListAllowed = unfilteredListAllowed;
+    AddAllowed = addAllowed;
+    BatchEntryAllowed = ImportTabPrepared = GameResultTabPrepared = false;
+    RequestKind = -1;
+    PageFunctionCode = functionCode;
 }
 
-void TFrmAthlete::SetAthleteAccessContext(int UserFlag, const QString& StaffId, int AccessFlag, int FunctionCode,
-                                          quint8 EditFlag, quint8 AddFlag, quint8 QueryFlag,
-                                          const QString& QueryAddon, int GameId, int AthleteType)
+void TFrmAthlete::SetAthleteContext(int userClass, const QString& staffId, int athleteType, int gameId,
+                                    const QString& listAddon, bool unfilteredListAllowed, bool addAllowed,
+                                    bool editAllowed, int functionCode, int ownerOption)
 {
-    storeContext(UserFlag, StaffId, FunctionCode, EditFlag, AddFlag, QueryFlag, QueryAddon, GameId, AthleteType);
+    storeContext(userClass, staffId, athleteType, gameId, listAddon, unfilteredListAllowed, addAllowed, functionCode);
+    OwnerOption = ownerOption;
+    EditAllowed = editAllowed;
+    PageEditMode = (addAllowed || editAllowed || changesByDefault(functionCode)) ? 3 : 4;
+    showStartTab(true);
+}
+
+void TFrmAthlete::SetAthleteAccessContext(int userClass, const QString& staffId, int athleteType, int gameId,
+                                          const QString& listAddon, bool unfilteredListAllowed, bool addAllowed,
+                                          bool editAllowed, int functionCode, bool accessGranted)
+{
+    storeContext(userClass, staffId, athleteType, gameId, listAddon, unfilteredListAllowed, addAllowed, functionCode);
+    EditAllowed = editAllowed;
     OwnerOption = -1;
-    PageEditMode = (AccessFlag || functionMayChange(FunctionCode)) ? 3 : 4;
+    PageEditMode = (accessGranted || changesByDefault(functionCode)) ? 3 : 4;
+    showStartTab(false);
 }
 
-void TFrmAthlete::SetBatchEntryAllowed(quint8 Allowed)
+void TFrmAthlete::showStartTab(bool forceResultMode)
 {
-    BatchEntryAllowed = Allowed != 0;
+    struct StartTab {
+        int code;
+        QWidget* tab;
+        QPushButton* hiddenBack;
+    };
+    const StartTab tabs[] = {
+        {41, tabGuns, nullptr},           {43, tabGunBuyPlan, nullptr},       {26, tabCultureResult_Enroll, nullptr},
+        {28, tabCultureResult_Enroll, nullptr}, {31, tabGameResult, btnToEntry}, {38, tabGameResult, btnToEntry},
+        {32, tabCultrueResult, btnToEntry3}, {33, tabTestResult, btnToEntry4}, {34, tabMedical, btnToEntry9},
+        {36, tabOutlineResult, btnToEntry5}, {37, tabLevel, btnToEntry6},
+    };
+    if (PageFunctionCode == 99) {
+        plFunc_AthleteDblClick(this);
+        return;
+    }
+    if (PageFunctionCode == 26)
+        PageEditMode = 3;
+    if (PageFunctionCode == 28)
+        PageEditMode = 4;
+    for (const StartTab& t : tabs) {
+        if (t.code != PageFunctionCode)
+            continue;
+        TabControl1->setCurrentWidget(t.tab);
+        if (t.hiddenBack) {
+            t.hiddenBack->hide();
+            if (forceResultMode)
+                PageEditMode = 3;
+        }
+        return;
+    }
+    TabControl1->setCurrentWidget(tbEntry);
+    for (QPushButton* b : {btnToEntry, btnToEntry3, btnToEntry4, btnToEntry9, btnToEntry5, btnToEntry6})
+        b->show();
 }
 
-void TFrmAthlete::SetViewKind(int ViewKind)
+void TFrmAthlete::SetBatchEntryAllowed(bool allowed)
 {
-    if (ViewKind != PageViewKind)
+    BatchEntryAllowed = allowed;
+}
+
+void TFrmAthlete::SetViewKind(int viewKind)
+{
+    if (viewKind != PageViewKind)
         ReloadNeeded = true;
-    PageViewKind = ViewKind;
+    PageViewKind = viewKind;
+}
+
+void TFrmAthlete::ResetAthleteContext(int userClass, const QString& staffId)
+{
+    applyStaffId(userClass, staffId);
+    PageGameId = 0;
+    if (ReloadNeeded)
+        FirstListLoaded = false;
+    PhotoTitlesType = 0;
+    PageAthleteType = 0;
+    PageListAddon.clear();
+    UnfilteredListAllowed = AddAllowed = BatchEntryAllowed = ImportTabPrepared = GameResultTabPrepared = false;
+    OwnerOption = RequestKind = -1;
+    PageFunctionCode = (userClass == 0 || userClass == 21) ? 0 : 9;
+    EffectiveAthleteType = 0;
 }
 
 void TFrmAthlete::OpenAthletePage(QObject* /*Sender*/)
 {
     ++OpenCount;
-    // An unchanged context keeps the page as the user left it.
     if (!ReloadNeeded)
         return;
+    ConfigureAthletePage(PageUserClass, PageAthleteType);
+    LoadAthleteCodeLists();
     ReloadNeeded = false;
-    ++LoadCount;
+    FirstLoadFailed = false;
+    Layout_InfoResize(this);
+    switch (PageFunctionCode) {
+    case 31: {
+        CurrentAthlete.clear();
+        ResultTreeYear.clear();
+        ResultTreeGameClass.clear();
+        ResultTreeGameName.clear();
+        DM->FillGameResultTree(treeCoachs, PageSchoolId, PageSchoolName, CoachTreeKind);
+        mInfo_ResultGameClick(this);
+        return;
+    }
+    case 41:
+        LoadGunList();
+        return;
+    case 42:
+        QueryAthletes();
+        return;
+    case 43:
+        LoadBuyPlanTotals();
+        return;
+    default:
+        break;
+    }
+    const LoginRecord& login = DM->Login;
+    if ((login.orgfunctype == 6 || PageViewKind == 6) && !(login.userflag == 23 && login.userpower == 0)) {
+        LoadCoachTree();
+        return;
+    }
+    if (FirstListLoaded)
+        return;
+    switch (PageUserClass) {
+    case 0:
+        NewAthlete();
+        FirstListLoaded = true;
+        break;
+    case 21:
+        ShowAthlete(PageStaffId);
+        FirstListLoaded = true;
+        break;
+    case 20: case 22: case 23: case 30:
+        // A failed list leaves the context marked, so the next opening retries.
+        FirstLoadFailed = !QueryAthletes();
+        FirstListLoaded = !FirstLoadFailed;
+        ReloadNeeded = FirstLoadFailed;
+        break;
+    default:
+        break;
+    }
+}
+
+void TFrmAthlete::Layout_InfoResize(QObject* /*Sender*/)
+{
+    const int h = Layout_Info->height();
+    const int record = h - plFunc_Athlete->height() - 8;
+    plAthlete_Info->setMinimumHeight(record > 620 ? record : 620);
+    plImage->setFixedHeight(h < 690 ? 680 : h - 20);
+    if (plResultQuery)
+        plResultQuery->setFixedHeight(h > 720 ? 400 : 320);
+    ArrangeInfoWidths();
+}
+
+void TFrmAthlete::ArrangeInfoWidths()
+{
+    const LoginRecord& login = DM->Login;
+    int w = 460;
+    if (login.orgfunctype == 6 || PageViewKind == 6)
+        w = plLeft_Coach->isVisibleTo(this) ? 420 : 360;
+    if (plInfo1->isVisibleTo(this) && plInfo1->width() < w) {
+        const int d = (w - plInfo1->width()) / 2;
+        plLeft->setFixedWidth(plLeft->width() - d + 10);
+        plImage1->setFixedWidth(plImage1->width() - d - 10);
+    } else if (plLeft_Coach->isVisibleTo(this) && !plInfo1->isVisibleTo(this)) {
+        plLeft->setFixedWidth(Layout_Info->width() - plLeft_Coach->width() - 330);
+    }
+}
+
+void TFrmAthlete::plInfo1Resize(QObject* /*Sender*/)
+{
+    plInfo->setFixedHeight(plInfo1->height() < 980 ? 980 : plInfo1->height() - 1);
+    if (plInfo1->width() < 460)
+        plInfo->setFixedWidth(460);
+    else
+        plInfo->setFixedWidth(plInfo1->width() - (plInfo->height() > plInfo1->height() ? 16 : 1));
+}
+
+void TFrmAthlete::LayoutFormResize(QObject* /*Sender*/)
+{
+    if (LayoutForm->height() > 700)
+        plPhoto->setFixedHeight(qMin(LayoutForm->height() - 160, 800));
+    if (LayoutForm->width() > 1000)
+        plPhoto->setFixedWidth(qMin(LayoutForm->width() - 200, 1000));
 }

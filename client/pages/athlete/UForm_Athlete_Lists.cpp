@@ -1,0 +1,222 @@
+// The athlete list's selection: the refusals while a record is unsaved, the
+// tab each click loads, ticking all, and the item menu at the pointer.
+#include "UForm_Athlete.h"
+
+#include "DataModule.h"
+#include "DialogService.h"
+#include "ItemListView.h"
+
+#include <QCheckBox>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTabWidget>
+
+namespace {
+
+QMenu* menuOf(QWidget* owner, const char* name, std::initializer_list<const char*> items)
+{
+    auto* menu = new QMenu(owner);
+    menu->setObjectName(QString::fromLatin1(name));
+    for (const char* item : items)
+        menu->addAction(QString::fromUtf8(item));
+    return menu;
+}
+
+}  // namespace
+
+void TFrmAthlete::createMenus()
+{
+    // "备战阵容申报" and "打印赛后调整休假安排表" have no action: they are not offered.
+    pmTeamManage = menuOf(this, "pmTeamManage",
+                          {"运动等级申报", "国家队集训登记", "外训计划登记", "年度赛事计划登记", "外来训练单位登记",
+                           "赛后调整休假安排", "运动员参赛成绩登记", "打印国家队集训人员名单", "打印年度备战阵容汇总表",
+                           "打印年度赛事计划汇总表", "打印年度外训计划汇总表", "打印外来训练单位登记清单",
+                           "打印运动员成绩证明", "打印本年度等级申请汇总表", "打印本年度成绩汇总表", "打印本年度成绩册",
+                           "打印上年度等级申请汇总表", "打印上年度成绩汇总表", "打印上年度成绩册"});
+    pmInfoEntry_School = menuOf(this, "pmInfoEntry_School",
+                                {"身体机能素质测试成绩管理", "大纲考核成绩管理", "文化课成绩管理", "参赛成绩管理",
+                                 "运动等级评定记录", "运动等级申报登记", "运动员从训简历", "运动员家长信息",
+                                 "运动员医疗档案管理", "年度赛事体能测试成绩管理", "批量导入运动员资料"});
+    pmReport_Training = menuOf(this, "pmReport_Training",
+                               {"该运动员基本信息表", "该运动员进队离队审批表", "该运动员资料档案", "该运动员参赛成绩记录",
+                                "该运动员等级申报记录表", "该运动员成绩证明", "列表中运动员资料清单"});
+    for (const char* item : {"本年度运动员成绩档次汇总表", "上年度运动员成绩档次汇总表", "运动员历史成绩档次汇总表",
+                             "打印本年度成绩汇总表", "打印上年度成绩汇总表", "打印本年度成绩册", "打印上年度成绩册"})
+        pmReport_School_GameResult->addAction(QString::fromUtf8(item));
+    pmReport_Test = menuOf(this, "pmReport_Test",
+                           {"选择模版要打印的运动员", "打印身体机能素质测试模版", "打印身体机能素质测试记录表"});
+    pmReport_Outline = menuOf(this, "pmReport_Outline",
+                              {"选择模版要打印的运动员", "打印大纲考核成绩记录表模版", "打印大纲考核成绩记录表"});
+    pmReport_Medical = menuOf(this, "pmReport_Medical",
+                              {"打印当前显示的医疗记录", "打印本年度所有医疗记录", "打印2年内所有医疗记录",
+                               "打印历年所有医疗记录"});
+    pmReport_School = menuOf(this, "pmReport_School",
+                             {"体校运动员资料表", "体校运动员进队离队审批表", "当前运动员注册登记表", "当前运动员资料档案",
+                              "当前运动员参赛报名记录", "当前运动员参赛成绩记录", "个人身体机能测试查询",
+                              "个人文化课成绩查询", "个人参赛成绩数据查询", "个人大纲考核记录查询", "运动员等级评定记录表",
+                              "列表中运动员资料清单", "运动员成绩证明"});
+    connect(pmReport_Training, &QMenu::aboutToShow, this, [this] { pmReport_TrainingPopup(pmReport_Training); });
+    connect(pmReport_School, &QMenu::aboutToShow, this, [this] { pmReport_SchoolPopup(pmReport_School); });
+}
+
+namespace {
+
+// A coach without power gets no record of results to print.
+void showResultProof(QMenu* menu, const char* caption)
+{
+    const bool hidden = DM->Login.userflag == 23 && DM->Login.userpower == 0;
+    for (QAction* a : menu->actions())
+        if (a->text() == QString::fromUtf8(caption))
+            a->setVisible(!hidden);
+}
+
+}  // namespace
+
+void TFrmAthlete::pmReport_TrainingPopup(QObject* /*Sender*/)
+{
+    showResultProof(pmReport_Training, "该运动员成绩证明");
+}
+
+void TFrmAthlete::pmReport_SchoolPopup(QObject* /*Sender*/)
+{
+    showResultProof(pmReport_School, "运动员成绩证明");
+}
+
+bool TFrmAthlete::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == edtName_Search && event->type() == QEvent::MouseButtonDblClick)
+        edtName_Search->clear();
+    if (watched == ListAthletes->viewport() && event->type() == QEvent::MouseMove)
+        ListAthletesMouseMove(ListAthletes, static_cast<QMouseEvent*>(event)->position());
+    return QWidget::eventFilter(watched, event);
+}
+
+void TFrmAthlete::ListAthletesMouseMove(QObject* /*Sender*/, const QPointF& at)
+{
+    AthleteListMouseX = static_cast<int>(at.x());
+    AthleteListMouseY = static_cast<int>(at.y());
+}
+
+void TFrmAthlete::ListAthletesItemClick(QObject* /*Sender*/, QListWidgetItem* item)
+{
+    if (NewRecordFlag) {
+        DialogService::ShowMessage(QStringLiteral("未保存新添加的资料，请先保存！"));
+        return;
+    }
+    // Change mode without an edit does not hold the list back.
+    if (EditingFlag && ChangedFlag) {
+        DialogService::ShowMessage(QStringLiteral("未保存修改的资料，请先保存或主动放弃！"));
+        return;
+    }
+    QWidget* tab = TabControl1->currentWidget();
+    if (tab == tbEntry) {
+        if (item)
+            ShowAthlete(TDM::ListItemData(item, "athleteid"));
+        else
+            ClearAthletePanel();
+        return;
+    }
+    struct Loader {
+        QWidget* tab;
+        bool idCard;
+        void (TFrmAthlete::*load)(const QString&);
+    };
+    const Loader loaders[] = {
+        {tabGameResult, true, &TFrmAthlete::LoadGameResults},
+        {tabCultrueResult, true, &TFrmAthlete::LoadCultureResults},
+        {tabCultureResult_Enroll, true, &TFrmAthlete::LoadCultureTestResults},
+        {tabTestResult, false, &TFrmAthlete::LoadTestResults},
+        {tabOutlineResult, false, &TFrmAthlete::LoadOutlineResults},
+        {tabLevel, false, &TFrmAthlete::LoadAthleteLevels},
+        {tabFamily, false, &TFrmAthlete::LoadAthleteFamily},
+        {tabResume, false, &TFrmAthlete::LoadAthleteResume},
+        {tabMedical, false, &TFrmAthlete::LoadMedicalRecords},
+    };
+    for (const Loader& l : loaders) {
+        if (l.tab != tab)
+            continue;
+        if (!item)
+            return;
+        CurrentAthlete = TDM::ListItemData(item, "athleteid");
+        ShownAthleteName = TDM::ListItemData(item, "name");
+        if (l.idCard)
+            ShownIdNo = TDM::ListItemData(item, "idcard");
+        (this->*l.load)(CurrentAthlete);
+        if (tab == tabGameResult) {
+            const int kind = DM->Login.orgfunctype;
+            btnReadResultByID->setVisible(!ShownIdNo.isEmpty() && kind > 1 && kind < 9 && kind != 6);
+        }
+        return;
+    }
+    if (tab == tabGuns) {
+        if (item) {
+            ShownGunId = TDM::ListItemData(item, "gunid");
+            ShowGun(ShownGunId);
+        }
+        return;
+    }
+    if (tab == tabGunBuyPlan) {
+        if (item)
+            LoadBuyPlans(TDM::ListItemData(item, "enrollyear"), TDM::ListItemData(item, "unitname"));
+        return;
+    }
+    TabControl1->setCurrentWidget(tbEntry);
+}
+
+void TFrmAthlete::btnToEntryClick(QObject* /*Sender*/)
+{
+    QWidget* tab = TabControl1->currentWidget();
+    if (tab == tabOutlineResult || tab == tabTestResult) {
+        if (TemplateChoiceMode && ListAthletes->checkMode()) {
+            ListAthletes->setCheckMode(false);
+            ListAthletes->setSelectionShown(true);
+        }
+        TemplateChoiceMode = false;
+    }
+    TabControl1->setCurrentWidget(tbEntry);
+    ListAthletesItemClick(this, ListAthletes->currentItem());
+}
+
+void TFrmAthlete::chkAllAthletesChange(QObject* /*Sender*/)
+{
+    if (ListAthletes->count() == 0)
+        return;
+    ListAthletes->setEnabled(false);
+    ListAthletes->beginUpdate();
+    ListAthletes->setAllChecked(chkAllAthletes->isChecked());
+    ListAthletes->endUpdate();
+    ListAthletes->setEnabled(true);
+}
+
+QMenu* TFrmAthlete::AthleteItemMenu() const
+{
+    if (ListAthletes->buttonText().isEmpty() || ListAthletes->checkMode())
+        return nullptr;
+    const LoginRecord& login = DM->Login;
+    const int flag = login.userflag, power = login.userpower, code = PageFunctionCode;
+    if (login.orgfunctype == 6) {
+        if (code == 35 || (flag == 30 && power >= 6) || (flag == 23 && power >= 3))
+            return pmTeamManage;
+        if ((flag == 30 && (power == 0 || power == 1)) || flag == 23)
+            return pmInfoEntry_School;
+        return pmReport_Training;
+    }
+    switch (code) {
+    case 31: case 38: return pmReport_School_GameResult;
+    case 33: return pmReport_Test;
+    case 36: return pmReport_Outline;
+    case 37: return pmReport_Training;
+    case 34: return pmReport_Medical;
+    default: return pmReport_School;
+    }
+}
+
+void TFrmAthlete::ListAthletesButtonClick(QObject* /*Sender*/, QListWidgetItem* /*item*/)
+{
+    QMenu* menu = AthleteItemMenu();
+    if (!menu)
+        return;
+    // Qt maps the pointer over the list to the screen point the window's edges give.
+    menu->popup(ListAthletes->viewport()->mapToGlobal(QPoint(AthleteListMouseX, AthleteListMouseY + 10)));
+}
