@@ -5,4 +5,7 @@ quorvane_client_test(test_para
   client/para/test_para_rules.cpp
   client/para/test_para_years.cpp
   client/para/test_para_demo.cpp
+  client/para/test_para_sports.cpp
+  client/para/test_para_rules_demo.cpp
+  client/para/test_para_sport_record.cpp
 )

@@ -327,6 +327,78 @@ private:
     void bindCheck(QCheckBox* box, std::function<void()> change);
     bool eventFilter(QObject* watched, QEvent* event) override;
     void setPanelVisible(QWidget* panel, bool shown);
+
+    // ---- game and sport operations ------------------------------------------------
+public:
+    void btnNewGameClick();
+    void mSportDeleteClick();
+    void plSportInfoEntryDblClick();
+    void btnCopySportClick();
+    void mSportToInfoClick();
+    void mSportEntryTimeClick();
+    void mSportJudgeTimeClick();
+    void mClearEntryTimeClick();
+    QLineEdit *edtSport_Year = nullptr, *edtSport_Type = nullptr, *edtSport_Name = nullptr;
+    QPushButton* btnCopySport = nullptr;
+    QWidget* plSportInfoEntry = nullptr;
+
+private:
+    void createSportOperations();
+    bool sportChosen() const;
+    // Rebuilds the rule tree, selects the sport (the game when it is gone) and
+    // shows it as a click would.
+    void reselectSport(const QString& sportId);
+    QString currentSportWhere() const;
+    void copyWindowToAllSports(const char* startColumn, const char* endColumn, const QString& question, bool reselect);
+
+    // ---- sport record and dates -------------------------------------------------
+public:
+    void chkNeedResultChange(QCheckBox* box);
+    void cmbNationalEnrollTypeClosePopup(QComboBox* list);
+    void edtDisableGameTypeClosePopup();
+    void imgSportLogoDblClick();
+    void edtGameDateStartClosePicker(TOptionalDateEdit* date);
+    void edtGameDateEndClosePicker(TOptionalDateEdit* date);
+    QLineEdit *edtSportID = nullptr, *edtSportEnroll = nullptr, *edtSportName = nullptr, *edtVenueName = nullptr,
+              *edtShowOrder = nullptr, *edtDelegationTeams = nullptr, *edtNonLocalPercent = nullptr,
+              *edtEntryEventsLimited = nullptr, *edtSportAthletesLimited = nullptr, *edtSportAthletesLimited_M = nullptr,
+              *edtSportAthletesLimited_F = nullptr, *edtEntryAthletesLimited = nullptr,
+              *edtEntryAthletesLimited_M = nullptr, *edtEntryAthletesLimited_F = nullptr,
+              *edtEntryAthletesLimited_G = nullptr, *edtEntryAthletesLimited_G_M = nullptr,
+              *edtEntryAthletesLimited_G_F = nullptr, *edtLeadersLimited = nullptr, *edtCoachsLimited = nullptr,
+              *edtStaffsLimited = nullptr, *edtStaffsAddonLimited = nullptr, *edtScoreTitle = nullptr,
+              *edtSameLimitedCode = nullptr, *edtNonQuotaLimited = nullptr, *edtNonQuotaTitle = nullptr,
+              *edtSpecialLimited = nullptr, *edtSpecialTitle = nullptr, *edtNationalEnrollAge = nullptr,
+              *edtGameEventRank = nullptr, *edtedtGameEventRankTeam = nullptr, *edtResultTitle = nullptr,
+              *edtResultTitle2 = nullptr, *edtResultTitle3 = nullptr, *edtResultTitle4 = nullptr,
+              *edtDisableGameYear = nullptr, *edtDisableIndivEventGroup = nullptr, *edtDisableIndivEventRank = nullptr,
+              *edtDisableTeamEventGroup = nullptr, *edtDisableTeamEventRank = nullptr, *edtSportToken = nullptr,
+              *edtTokenEndDate = nullptr;
+    TOptionalDateEdit *edtEntryStartDate = nullptr, *edtEntryEndDate = nullptr, *edtTestStartDate = nullptr,
+                      *edtTestEndDate = nullptr, *edtEntryModifyDate = nullptr, *edtNationalEndDate = nullptr,
+                      *edtGameDateStart = nullptr, *edtGameDateEnd = nullptr;
+    QComboBox *cmbNationalEnrollType = nullptr, *cmbDisableEntryType = nullptr, *edtDisableGameType = nullptr;
+    QCheckBox *chkNeedResult = nullptr, *chkNeedResult2 = nullptr, *chkNeedResult3 = nullptr,
+              *chkNeedResult4 = nullptr, *chkNeedPosition = nullptr, *chkDisableEntryFlag = nullptr,
+              *chkSportRuleFlag = nullptr, *chkSportNoticeFlag = nullptr;
+    // The four result boxes first, then the flags, then the restriction switch.
+    QList<QCheckBox*> SportChecks;
+    QWidget* plDisableEntry = nullptr;
+    QAction *mSportRuleDelete = nullptr, *mSportNoticeDelete = nullptr;
+
+private:
+    void createSportRecord();
+    void applyNationalEnrollRule();
+    void applyResultTitleRule();
+    // Delete in a date box: asks, empties the box and sends its own field empty.
+    void sportDateKeyUp(TOptionalDateEdit* date, const QString& question);
+    // A sport save in the keys' order of the dates and the delete (paratype 9).
+    const JsonValue* sendSportSave(const char* paratype, const QString& fieldName, const QString& value,
+                                   const QString& title, bool staffAgain);
+    // The record reads' common keys.
+    static JsonValue ruleRecordRequest(const char* functitle, const QString& gameId);
+    // After a competition date changed, unless the competition has begun.
+    void simulateSchedule();
 };
 
 extern TFrmPara* FrmPara;
