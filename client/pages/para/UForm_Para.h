@@ -392,11 +392,44 @@ private:
     void applyResultTitleRule();
     // Delete in a date box: asks, empties the box and sends its own field empty.
     void sportDateKeyUp(TOptionalDateEdit* date, const QString& question);
-    // A sport save in the keys' order of the dates and the delete (paratype 9).
-    const JsonValue* sendSportSave(const char* paratype, const QString& fieldName, const QString& value,
-                                   const QString& title, bool staffAgain);
+    // A field save in the keys' order of the dates, the tokens and the sport's
+    // delete (paratype 9), which sends the staff id once.
+    struct FieldSave {
+        const char* functitle = "setsport";
+        const char* functype = "22";
+        const char* paratype = "0";
+        bool withSport = true;
+        bool staffAgain = true;
+        QString field, value, title;
+    };
+    const JsonValue* sendFieldSave(const FieldSave& save);
     // The record reads' common keys.
     static JsonValue ruleRecordRequest(const char* functitle, const QString& gameId);
+
+    // ---- rule documents, rule files, tokens -------------------------------------------
+public:
+    void dtRuleDocDragDrop(const QString& path);
+    void dtSportRuleDocDragDrop(const QString& path);
+    void mExportSportRuleXmlClick();
+    void mImportmSportRuleXmlClick();
+    void edtGameTokenDblClick();
+    // True when the renewal was answered and the sport reloaded.
+    bool edtSportTokenDblClick(QLineEdit* box);
+    void btnGameLoadFileClick();
+    // The terminal file's name, made safe to lie in the Documents folder.
+    static QString TerminalFileName(const QString& gameName, const QString& sportName);
+    QLabel *dtRuleDoc = nullptr, *dtSportRuleDoc = nullptr;
+    QMenu *pmRuleFunc = nullptr, *pmSportRuleFunc = nullptr;
+    QFileDialog* OpenDialogXml = nullptr;
+    QPushButton* btnGameLoadFile = nullptr;
+
+private:
+    void createRuleDocuments();
+    void clearGameDocument(int kind);
+    void clearSportDocument(int kind);
+    JsonValue ruleFileRequest(const char* reportType, const QString& content, bool withSport) const;
+    // Sends the rule file's Base64 and reloads the game that took it.
+    void importRuleFile(const QString& base64, bool readPass);
     // After a competition date changed, unless the competition has begun.
     void simulateSchedule();
 };

@@ -479,26 +479,26 @@ void TFrmPara::imgSportLogoDblClick()
 
 // ---- dates ---------------------------------------------------------------------
 
-const JsonValue* TFrmPara::sendSportSave(const char* paratype, const QString& fieldName, const QString& value,
-                                         const QString& title, bool staffAgain)
+const JsonValue* TFrmPara::sendFieldSave(const FieldSave& save)
 {
     DM->RefreshFunctionPass();
     const LoginRecord& login = DM->Login;
     JsonValue request = JsonValue::object();
     request.add("orgid", login.orgid);
     request.add("gameid", QString::number(CurrentGameID));
-    request.add("sportid", CurrentSportID);
+    if (save.withSport)
+        request.add("sportid", CurrentSportID);
     request.add("mstaffid", login.staffid);
-    request.add("functype", "22");
-    request.add("paratype", paratype);
-    request.add("fieldname", fieldName);
-    request.add("fieldvalue", value);
-    request.add("fieldtitle", title);
+    request.add("functype", save.functype);
+    request.add("paratype", save.paratype);
+    request.add("fieldname", save.field);
+    request.add("fieldvalue", save.value);
+    request.add("fieldtitle", save.title);
     request.add("functionpass", login.functionpass);
     request.add("userid", login.userid);
-    if (staffAgain)
+    if (save.staffAgain)
         request.add("mstaffid", login.staffid);
-    request.add("functitle", "setsport");
+    request.add("functitle", save.functitle);
     return DM->CallOrgBusy(kGamePara, QString(), &request, false);
 }
 
@@ -510,7 +510,7 @@ void TFrmPara::sportDateKeyUp(TOptionalDateEdit* date, const QString& question)
     date->clearDate();
     QString fieldName, fieldTitle;
     SplitHint(date->property("Hint").toString(), fieldName, fieldTitle);
-    if (!sendSportSave("0", fieldName, QString(), QString(), true)) {
+    if (!sendFieldSave({.field = fieldName})) {
         DialogService::ShowMessage(DM->CallErrorText());
         return;
     }
@@ -524,7 +524,7 @@ void TFrmPara::edtGameDateStartClosePicker(TOptionalDateEdit* date)
     SplitHint(date->property("Hint").toString(), fieldName, fieldTitle);
     if (!EditingFlag)
         return;
-    if (!sendSportSave("0", fieldName, date->dateText().trimmed(), fieldTitle, true))
+    if (!sendFieldSave({.field = fieldName, .value = date->dateText().trimmed(), .title = fieldTitle}))
         DialogService::ShowMessage(DM->CallErrorText());
     else
         simulateSchedule();

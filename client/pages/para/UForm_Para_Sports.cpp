@@ -57,6 +57,7 @@ void TFrmPara::createSportOperations()
     static_cast<QBoxLayout*>(plSportInfo->layout())->insertWidget(1, plSportInfoEntry);
     new DoubleClickWatch(plSportInfoEntry, [this] { plSportInfoEntryDblClick(); });
     createSportRecord();
+    createRuleDocuments();
 
     connect(mSportDelete, &QAction::triggered, this, [this] { mSportDeleteClick(); });
     connect(mSportToInfo, &QAction::triggered, this, [this] { mSportToInfoClick(); });
@@ -140,7 +141,7 @@ void TFrmPara::mSportDeleteClick()
         return;
     if (TDM::ConfirmDialog(QStringLiteral("继续操作将删除该比赛大项！\r\r删除操作具有风险，请谨慎操作！\r\r是否真的删除该比赛大项？")) != 6)
         return;
-    if (!sendSportSave("9", QString(), QString(), QString(), false)) {
+    if (!sendFieldSave({.paratype = "9", .staffAgain = false})) {
         DialogService::ShowMessage(DM->CallErrorText());
         return;
     }

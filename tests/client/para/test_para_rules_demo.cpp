@@ -8,6 +8,8 @@
 
 #include <QFile>
 #include <QLabel>
+#include <QMimeData>
+#include <QDropEvent>
 #include <QTreeWidget>
 
 class ParaRulesDemoTest : public ParaTest {
@@ -164,4 +166,99 @@ TEST_F(ParaRulesDemoTest, ANewGameTakesACopiedSport)
     page->mSportDeleteClick();
     EXPECT_TRUE(page->CurrentSportID.isEmpty());
     EXPECT_EQ(page->treeGameInfo->topLevelItem(0)->childCount(), 0);
+}
+
+TEST_F(ParaRulesDemoTest, DropsRouteByExtensionAndWords)
+{
+    open(3);
+    page->cmbGames->setCurrentIndex(page->cmbGames->findText(u8("示范市第一届运动会")));
+    page->cmbGamesChange();
+    ASSERT_EQ(page->CurrentGameID, 1);
+    page->treeGameInfo->setCurrentItem(TDM::SelectGameTreeItem(page->treeGameInfo, "1", "TJ"));
+    page->treeGameInfoClick();
+    ASSERT_EQ(page->CurrentSportID, "TJ");
+    QDir().mkpath(filePath("规程"));
+
+    struct Case {
+        bool game;
+        const char* file;
+        int kind;        // 0: refused with the text
+        int report;
+        const char* text;
+    };
+    const Case cases[] = {
+        {true, "操作指南与规程.pdf", 71, 95, ""},
+        {true, "竞赛规程.docx", 72, 99, ""},
+        {true, "比赛通知.DOC", 73, 97, ""},
+        {true, "规程/说明.pdf", 0, 0, "文件名中需包含规程或通知字样！"},
+        {true, "规程.txt", 0, 0, "仅支持PDF及Word文档上传！"},
+        {false, "单项规程.PDF", 72, 98, ""},
+        {false, "单项通知.pdf", 73, 96, ""},
+        {false, "规程.xml", 0, 0, "仅支持PDF及Word文档上传！"},
+        {false, "操作指南.pdf", 0, 0, "文件名中需包含规程或通知字样！"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const QString path = filePath(c.file);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("%PDF-1.4");
+        file.close();
+        server().clearRequests();
+        DialogService::ClearShownTexts();
+        ShellOpen::ClearOpened();
+        if (c.game)
+            page->dtRuleDocDragDrop(path);
+        else
+            page->dtSportRuleDocDragDrop(path);
+        const auto sent = uploads();
+        const auto fetched = server().requests("Interface_Report_Function");
+        if (c.kind == 0) {
+            EXPECT_EQ(DialogService::ShownTexts(), QStringList{u8(c.text)});
+            EXPECT_TRUE(sent.empty());
+            continue;
+        }
+        EXPECT_TRUE(DialogService::ShownTexts().isEmpty()) << DialogService::ShownTexts().join('|').toStdString();
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(sent[0].value("doctype"), std::to_string(c.kind));
+        EXPECT_EQ(sent[0].value("sportid"), c.game ? "XX" : "TJ");
+        ASSERT_EQ(fetched.size(), 1u);
+        EXPECT_EQ(fetched[0].value("reporttype"), std::to_string(c.report));
+        EXPECT_EQ(ShellOpen::OpenedUrls().size(), 1);
+    }
+
+    // A real drop of two files uploads the first only.
+    server().clearRequests();
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(filePath("竞赛规程.docx")), QUrl::fromLocalFile(filePath("比赛通知.DOC"))});
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(page->dtRuleDoc, &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(page->dtRuleDoc, &drop);
+    ASSERT_EQ(uploads().size(), 1u);
+    EXPECT_EQ(uploads()[0].value("doctype"), "72");
+
+    // A refused upload says so and opens nothing.
+    server().clearRequests();
+    ShellOpen::ClearOpened();
+    page->dtRuleDocDragDrop(filePath("无此规程.pdf"));
+    EXPECT_EQ(DialogService::ShownTexts().last(), u8("上传失败--文档打开失败！"));
+    EXPECT_TRUE(server().requests("Interface_Report_Function").empty());
+    EXPECT_TRUE(ShellOpen::OpenedUrls().isEmpty());
+
+    // Clearing asks; No sends nothing, Yes clears the kind.
+    server().clearRequests();
+    DialogService::PushAnswer(DialogService::No);
+    page->mSportRuleDelete->trigger();
+    EXPECT_TRUE(uploads().empty());
+    DialogService::PushAnswer(DialogService::Yes);
+    // Only an uploaded document can be cleared: the demo sport has its rules.
+    EXPECT_FALSE(page->mSportNoticeDelete->isEnabled());
+    page->mSportRuleDelete->trigger();
+    EXPECT_EQ(DialogService::ShownTexts().last(),
+              u8("继续操作将清除已上传的单项竞赛规程！\r\r删除操作具有风险，请谨慎操作！\r\r是否真的清除该单项竞赛规程？"));
+    ASSERT_EQ(uploads().size(), 1u);
+    EXPECT_EQ(uploads()[0].value("doctype"), "72");
+    EXPECT_FALSE(hasKey(uploads()[0], "filename"));
 }
