@@ -45,6 +45,28 @@ private:
     std::function<void(int)> handler;
 };
 
+// Double clicks on pictures and on the navigation-free labels.
+class DoubleClickWatch : public QObject {
+public:
+    DoubleClickWatch(QWidget* control, std::function<void()> handler) : QObject(control), handler(std::move(handler))
+    {
+        control->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseButtonDblClick) {
+            handler();
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> handler;
+};
+
 // Qt breaks a label's lines only at line feeds; the system's texts use
 // carriage returns.
 inline QString shownLines(QString text)

@@ -1,5 +1,7 @@
 #include "IniFile.h"
 
+#include "CodePage.h"
+
 #include <QFile>
 #include <QSaveFile>
 
@@ -70,6 +72,16 @@ bool TIniFile::Save() const
         return false;
     file.write(Text().toUtf8());
     return file.commit();
+}
+
+bool TIniFile::SaveAnsi() const
+{
+    QSaveFile file(Path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    const AnsiText bytes(Text());
+    const QByteArray data(bytes.c_str());
+    return file.write(data) == data.size() && file.commit();
 }
 
 int TIniFile::FindLine(const QString& section, const QString& key) const

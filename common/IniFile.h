@@ -18,6 +18,9 @@ public:
     bool Load();
     // Writes the whole file at once (QSaveFile); false when it cannot.
     bool Save() const;
+    // The same in code page 936 (GBK), no byte-order mark, for programs that
+    // read the machine's ANSI code page.
+    bool SaveAnsi() const;
 
     QString ReadString(const QString& section, const QString& key, const QString& def = {}) const;
     int ReadInteger(const QString& section, const QString& key, int def = 0) const;

@@ -128,6 +128,59 @@ Reply syncWindow(const std::string& db, const RecordedRequest& req, const std::s
     return Reply();
 }
 
+// Copies the rows of the table that match the source keys, with the given
+// columns replaced; the column list is the table's own.
+void copyRows(const std::string& database, const std::string& table, const std::string& where,
+              const std::vector<std::string>& keys, const std::map<std::string, std::string>& replaced)
+{
+    std::string columns, values;
+    std::vector<std::string> params = keys;
+    for (const DemoRow& column : demoQuery(database, "select name from pragma_table_info(?1)", {table})) {
+        const std::string& name = column.at("name");
+        columns += (columns.empty() ? "\"" : ", \"") + name + "\"";
+        const auto it = replaced.find(name);
+        if (it == replaced.end()) {
+            values += (values.empty() ? "\"" : ", \"") + name + "\"";
+        } else {
+            params.push_back(it->second);
+            values += (values.empty() ? "?" : ", ?") + std::to_string(params.size());
+        }
+    }
+    demoQuery(database, "insert into " + table + " (" + columns + ") select " + values + " from " + table + " where " + where,
+              params, true);
+}
+
+// The one condition the copy search accepts: " and sportname like '%text%'";
+// the text is taken out and bound, never spliced.
+bool sportNameOfAddon(const std::string& addon, std::string& name)
+{
+    const std::string head = " and sportname like '";
+    if (addon.empty()) {
+        name = "%";
+        return true;
+    }
+    if (addon.rfind(head, 0) != 0 || addon.size() < head.size() + 1 || addon.back() != '\'')
+        return false;
+    const std::string literal = addon.substr(head.size(), addon.size() - head.size() - 1);
+    name.clear();
+    for (std::size_t i = 0; i < literal.size(); ++i) {
+        if (literal[i] == '\'') {
+            if (i + 1 >= literal.size() || literal[i + 1] != '\'')
+                return false;
+            ++i;
+        }
+        name += literal[i];
+    }
+    return true;
+}
+
+std::string nextNumber(const std::string& database, const std::string& sql, const std::vector<std::string>& keys)
+{
+    const auto rows = demoQuery(database, sql, keys);
+    const std::string text = rows.empty() ? "" : rows[0].begin()->second;
+    return std::to_string((text.empty() ? 0 : std::stoi(text)) + 1);
+}
+
 using ParaHandler = std::function<Reply(const std::string&, const RecordedRequest&)>;
 
 const std::map<std::string, ParaHandler>& gameTitles()
@@ -145,6 +198,97 @@ const std::map<std::string, ParaHandler>& gameTitles()
          [](const std::string& db, const RecordedRequest& req) {
              return setField(db, "Info_Games", "OrgID = ?2 and GameID = ?3", req,
                              {req.value("orgid"), req.value("gameid")});
+         }},
+        {"newgame",
+         [](const std::string& db, const RecordedRequest& req) {
+             if (req.value("gamename").empty())
+                 return Reply::error(-1, "赛事名称不能为空！");
+             const std::string org = req.value("orgid");
+             const std::string id = nextNumber(db, "select max(GameID) as n from Info_Games where OrgID = ?1", {org});
+             demoQuery(db,
+                       "insert into Info_Games (OrgID, GameID, GameName, GameType, GameAddress, GameCode, EnrollYear) "
+                       "values (?1, ?2, ?3, ?4, ?5, ?6, ?7)",
+                       {org, id, req.value("gamename"), req.value("gametype"), req.value("address"), req.value("gamecode"),
+                        req.value("enrollyear")},
+                       true);
+             return rowsOf({{"gameid", id}, {"gamename", req.value("gamename")}});
+         }},
+        {"sportinfo",
+         [](const std::string& db, const RecordedRequest& req) {
+             const auto rows = demoQuery(db,
+                                         "select s.*, g.EntrySourceType as EntrySourceType from Info_Game_Sports s join "
+                                         "Info_Games g on g.OrgID = s.OrgID and g.GameID = s.GameID "
+                                         "where s.OrgID = ?1 and s.GameID = ?2 and s.SportID = ?3",
+                                         {req.value("orgid"), req.value("gameid"), req.value("sportid")});
+             if (rows.empty())
+                 return Reply::error(-1, "没有找到该比赛大项！");
+             JsonValue object = JsonValue::object();
+             for (const auto& [column, value] : rows[0])
+                 object.add(column, JsonValue::string(value));
+             JsonValue list = JsonValue::array();
+             list.append(std::move(object));
+             return Reply::rows(std::move(list), 8);
+         }},
+        {"setsport",
+         [](const std::string& db, const RecordedRequest& req) {
+             const std::vector<std::string> keys = {req.value("orgid"), req.value("gameid"), req.value("sportid")};
+             if (req.value("paratype") == "9") {
+                 for (const char* table : {"Info_Game_Sport_Events", "Info_Game_Sport_Groups", "Info_Game_Sports"})
+                     demoQuery(db, std::string("delete from ") + table + " where OrgID = ?1 and GameID = ?2 and SportID = ?3",
+                               keys, true);
+                 return Reply();
+             }
+             return setField(db, "Info_Game_Sports", "OrgID = ?2 and GameID = ?3 and SportID = ?4", req, keys);
+         }},
+        {"setvenue",
+         [](const std::string& db, const RecordedRequest& req) {
+             return setField(db, "Info_Game_Sports", "OrgID = ?2 and GameID = ?3 and SportID = ?4", req,
+                             {req.value("orgid"), req.value("gameid"), req.value("sportid")});
+         }},
+        {"schedulesimulate",
+         [](const std::string& db, const RecordedRequest& req) {
+             if (demoQuery(db, "select SportID from Info_Game_Sports where OrgID = ?1 and GameID = ?2 and SportID = ?3",
+                           {req.value("orgid"), req.value("gameid"), req.value("sportid")})
+                     .empty())
+                 return Reply::error(-1, "没有找到该比赛大项！");
+             return Reply();
+         }},
+        {"gamesportlist",
+         [](const std::string& db, const RecordedRequest& req) {
+             std::string name;
+             if (!sportNameOfAddon(req.value("addon"), name))
+                 return Reply::error(-1, "查询条件不正确！");
+             const auto rows = demoQuery(db,
+                                         "select s.SportID as sportid, s.GameID as gameid from Info_Game_Sports s join "
+                                         "Info_Games g on g.OrgID = s.OrgID and g.GameID = s.GameID where s.OrgID = ?1 "
+                                         "and g.EnrollYear = ?2 and g.GameName like '%' || ?3 || '%' "
+                                         "and s.SportName like ?4 order by s.GameID, s.SportID",
+                                         {req.value("orgid"), req.value("enrollyear"), req.value("gametype"), name});
+             JsonValue list = JsonValue::array();
+             for (const DemoRow& row : rows) {
+                 JsonValue object = JsonValue::object();
+                 object.add("sportid", JsonValue::string(row.at("sportid")));
+                 object.add("gameid", JsonValue::string(row.at("gameid")));
+                 list.append(std::move(object));
+             }
+             return Reply::rows(std::move(list), 8);
+         }},
+        {"newsportfrom",
+         [](const std::string& db, const RecordedRequest& req) {
+             const std::string org = req.value("orgid");
+             const std::string game = req.value("gameid");
+             const std::vector<std::string> from = {org, req.value("fromgameid"), req.value("fromsportid")};
+             const auto source = demoQuery(db, "select SportID from Info_Game_Sports where OrgID = ?1 and GameID = ?2 and SportID = ?3", from);
+             if (source.empty() || from[1] == game)
+                 return Reply::error(-1, "没有找到要复制的比赛大项！");
+             std::string id = from[2];
+             for (int n = 2; !demoQuery(db, "select SportID from Info_Game_Sports where OrgID = ?1 and GameID = ?2 and SportID = ?3",
+                                        {org, game, id}).empty(); ++n)
+                 id = from[2] + std::to_string(n);
+             const std::string where = "OrgID = ?1 and GameID = ?2 and SportID = ?3";
+             for (const char* table : {"Info_Game_Sports", "Info_Game_Sport_Groups", "Info_Game_Sport_Events"})
+                 copyRows(db, table, where, from, {{"GameID", game}, {"SportID", id}});
+             return rowsOf({{"sportid", id}});
          }},
         {"newsport",
          [](const std::string& db, const RecordedRequest& req) {

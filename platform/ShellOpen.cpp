@@ -67,7 +67,7 @@ bool IsDocumentExtension(const QString& suffix)
     static const QStringList allowed = {
         QStringLiteral("pdf"), QStringLiteral("doc"), QStringLiteral("docx"), QStringLiteral("xls"),
         QStringLiteral("xlsx"), QStringLiteral("txt"), QStringLiteral("jpg"), QStringLiteral("jpeg"),
-        QStringLiteral("png"), QStringLiteral("xml"),
+        QStringLiteral("png"), QStringLiteral("xml"), QStringLiteral("ini"),
     };
     return allowed.contains(suffix.toLower());
 }
@@ -89,6 +89,21 @@ QString BareDocumentName(const QString& title)
     if (dot <= 0 || !IsDocumentExtension(name.mid(dot + 1)))
         return {};
     return name;
+}
+
+QString ReplacedFileName(const QString& name)
+{
+    QString out;
+    out.reserve(name.size());
+    for (const QChar c : name.trimmed()) {
+        const bool refused = c.category() == QChar::Other_Control || c.category() == QChar::Other_Format ||
+                             QStringLiteral("/\\:*?\"<>|").contains(c);
+        out += refused ? QLatin1Char('_') : c;
+    }
+    out.replace(QLatin1String(".."), QLatin1String("__"));
+    if (out.startsWith(QLatin1Char('.')))
+        out[0] = QLatin1Char('_');
+    return out;
 }
 
 void UseScript(bool on)

@@ -24,6 +24,11 @@ bool OpenFile(const QString& path);
 // allowed document extension.
 QString BareDocumentName(const QString& title);
 bool IsDocumentExtension(const QString& suffix);
+// A name made of texts the client does not control, made safe as a bare file
+// name: separators, "..", a leading dot, control characters and wildcards
+// each become "_". BareDocumentName accepts the result when its extension is
+// a document's.
+QString ReplacedFileName(const QString& name);
 
 // Test support.
 void UseScript(bool on);

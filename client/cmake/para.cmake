@@ -7,4 +7,7 @@ target_sources(client_lib PRIVATE
   pages/para/UForm_Para_Judges.cpp
   pages/para/UForm_Para_Teams.cpp
   pages/para/UForm_Para_Scores.cpp
+  pages/para/UForm_Para_Sports.cpp
+  pages/para/UForm_Para_SportRecord.cpp
+  pages/para/UForm_Para_Documents.cpp
 )

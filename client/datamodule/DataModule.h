@@ -121,6 +121,15 @@ public:
     // not an integer.
     static int ReadRetMsg(const JsonValue* envelope, QString& message);
 
+    // ---- documents through the on-site results client ---------------------
+    // 0 on success; -999 for a refused argument or a failed binding (after its
+    // message); otherwise the client's code, readable through CallErrorText.
+    // An empty path clears the stored document of that kind.
+    int UploadSportDocument(int docType, const QString& path, const QString& orgId, const QString& gameId,
+                            const QString& sportId);
+    int UploadGameDocument(int docType, const QString& path, const QString& orgId, const QString& gameId);
+    int UploadResultDocument(const QString& path, const QString& gameId, const QString& sportId, int& scheduleId);
+
     const JsonValue* QuerySql(const QString& fields, const QString& sql);
     const JsonValue* QueryPlatformSql(const QString& fields, const QString& sql);
     int ExecuteOrgSql(const QString& sql);

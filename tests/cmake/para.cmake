@@ -9,4 +9,8 @@ quorvane_client_test(test_para
   client/para/test_para_scores.cpp
   client/para/test_para_judge_demo.cpp
   client/para/test_para_demo.cpp
+  client/para/test_para_sports.cpp
+  client/para/test_para_rules_demo.cpp
+  client/para/test_para_sport_record.cpp
+  client/para/test_para_documents.cpp
 )

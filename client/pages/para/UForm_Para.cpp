@@ -158,6 +158,7 @@ void TFrmPara::createControls()
     tabEnrollYear = createEnrollYearTab();
     createOtherTabs();
     tabGames = createGamesTab();
+    createSportOperations();
     tabEnrollYear_Coach = createYearTab("Coach", edtEnrollYear_Coach, CoachDates, edtNewEnrollYearCoach,
                                         btnNewEnrollYearCoach, btnDeleteEnrollYearCoach, btnInitEnrollYearCoach);
     tabEnrollYear_Judge = createYearTab("Judge", edtEnrollYear_Judge, JudgeDates, edtNewEnrollYearJudge,

@@ -437,6 +437,111 @@ private:
     void bindCheck(QCheckBox* box, std::function<void()> change);
     bool eventFilter(QObject* watched, QEvent* event) override;
     void setPanelVisible(QWidget* panel, bool shown);
+
+    // ---- game and sport operations ------------------------------------------------
+public:
+    void btnNewGameClick();
+    void mSportDeleteClick();
+    void plSportInfoEntryDblClick();
+    void btnCopySportClick();
+    void mSportToInfoClick();
+    void mSportEntryTimeClick();
+    void mSportJudgeTimeClick();
+    void mClearEntryTimeClick();
+    QLineEdit *edtSport_Year = nullptr, *edtSport_Type = nullptr, *edtSport_Name = nullptr;
+    QPushButton* btnCopySport = nullptr;
+    QWidget* plSportInfoEntry = nullptr;
+
+private:
+    void createSportOperations();
+    bool sportChosen() const;
+    // Rebuilds the rule tree, selects the sport (the game when it is gone) and
+    // shows it as a click would.
+    void reselectSport(const QString& sportId);
+    QString currentSportWhere() const;
+    void copyWindowToAllSports(const char* startColumn, const char* endColumn, const QString& question, bool reselect);
+
+    // ---- sport record and dates -------------------------------------------------
+public:
+    void chkNeedResultChange(QCheckBox* box);
+    void cmbNationalEnrollTypeClosePopup(QComboBox* list);
+    void edtDisableGameTypeClosePopup();
+    void imgSportLogoDblClick();
+    void edtGameDateStartClosePicker(TOptionalDateEdit* date);
+    void edtGameDateEndClosePicker(TOptionalDateEdit* date);
+    QLineEdit *edtSportID = nullptr, *edtSportEnroll = nullptr, *edtSportName = nullptr, *edtVenueName = nullptr,
+              *edtShowOrder = nullptr, *edtDelegationTeams = nullptr, *edtNonLocalPercent = nullptr,
+              *edtEntryEventsLimited = nullptr, *edtSportAthletesLimited = nullptr, *edtSportAthletesLimited_M = nullptr,
+              *edtSportAthletesLimited_F = nullptr, *edtEntryAthletesLimited = nullptr,
+              *edtEntryAthletesLimited_M = nullptr, *edtEntryAthletesLimited_F = nullptr,
+              *edtEntryAthletesLimited_G = nullptr, *edtEntryAthletesLimited_G_M = nullptr,
+              *edtEntryAthletesLimited_G_F = nullptr, *edtLeadersLimited = nullptr, *edtCoachsLimited = nullptr,
+              *edtStaffsLimited = nullptr, *edtStaffsAddonLimited = nullptr, *edtScoreTitle = nullptr,
+              *edtSameLimitedCode = nullptr, *edtNonQuotaLimited = nullptr, *edtNonQuotaTitle = nullptr,
+              *edtSpecialLimited = nullptr, *edtSpecialTitle = nullptr, *edtNationalEnrollAge = nullptr,
+              *edtGameEventRank = nullptr, *edtedtGameEventRankTeam = nullptr, *edtResultTitle = nullptr,
+              *edtResultTitle2 = nullptr, *edtResultTitle3 = nullptr, *edtResultTitle4 = nullptr,
+              *edtDisableGameYear = nullptr, *edtDisableIndivEventGroup = nullptr, *edtDisableIndivEventRank = nullptr,
+              *edtDisableTeamEventGroup = nullptr, *edtDisableTeamEventRank = nullptr, *edtSportToken = nullptr,
+              *edtTokenEndDate = nullptr;
+    TOptionalDateEdit *edtEntryStartDate = nullptr, *edtEntryEndDate = nullptr, *edtTestStartDate = nullptr,
+                      *edtTestEndDate = nullptr, *edtEntryModifyDate = nullptr, *edtNationalEndDate = nullptr,
+                      *edtGameDateStart = nullptr, *edtGameDateEnd = nullptr;
+    QComboBox *cmbNationalEnrollType = nullptr, *cmbDisableEntryType = nullptr, *edtDisableGameType = nullptr;
+    QCheckBox *chkNeedResult = nullptr, *chkNeedResult2 = nullptr, *chkNeedResult3 = nullptr,
+              *chkNeedResult4 = nullptr, *chkNeedPosition = nullptr, *chkDisableEntryFlag = nullptr,
+              *chkSportRuleFlag = nullptr, *chkSportNoticeFlag = nullptr;
+    // The four result boxes first, then the flags, then the restriction switch.
+    QList<QCheckBox*> SportChecks;
+    QWidget* plDisableEntry = nullptr;
+    QAction *mSportRuleDelete = nullptr, *mSportNoticeDelete = nullptr;
+
+private:
+    void createSportRecord();
+    void applyNationalEnrollRule();
+    void applyResultTitleRule();
+    // Delete in a date box: asks, empties the box and sends its own field empty.
+    void sportDateKeyUp(TOptionalDateEdit* date, const QString& question);
+    // A field save in the keys' order of the dates, the tokens and the sport's
+    // delete (paratype 9), which sends the staff id once.
+    struct FieldSave {
+        const char* functitle = "setsport";
+        const char* functype = "22";
+        const char* paratype = "0";
+        bool withSport = true;
+        bool staffAgain = true;
+        QString field{}, value{}, title{};
+    };
+    const JsonValue* sendFieldSave(const FieldSave& save);
+    // The record reads' common keys.
+    static JsonValue ruleRecordRequest(const char* functitle, const QString& gameId);
+
+    // ---- rule documents, rule files, tokens -------------------------------------------
+public:
+    void dtRuleDocDragDrop(const QString& path);
+    void dtSportRuleDocDragDrop(const QString& path);
+    void mExportSportRuleXmlClick();
+    void mImportmSportRuleXmlClick();
+    void edtGameTokenDblClick();
+    // True when the renewal was answered and the sport reloaded.
+    bool edtSportTokenDblClick(QLineEdit* box);
+    void btnGameLoadFileClick();
+    // The terminal file's name, made safe to lie in the Documents folder.
+    static QString TerminalFileName(const QString& gameName, const QString& sportName);
+    QLabel *dtRuleDoc = nullptr, *dtSportRuleDoc = nullptr;
+    QMenu *pmRuleFunc = nullptr, *pmSportRuleFunc = nullptr;
+    QFileDialog* OpenDialogXml = nullptr;
+    QPushButton* btnGameLoadFile = nullptr;
+
+private:
+    void createRuleDocuments();
+    void clearGameDocument(int kind);
+    void clearSportDocument(int kind);
+    JsonValue ruleFileRequest(const char* reportType, const QString& content, bool withSport) const;
+    // Sends the rule file's Base64 and reloads the game that took it.
+    void importRuleFile(const QString& base64, bool readPass);
+    // After a competition date changed, unless the competition has begun.
+    void simulateSchedule();
 };
 
 extern TFrmPara* FrmPara;

@@ -208,28 +208,6 @@ const GamePicture gamePictures[] = {
      "是否删除该赛事吉祥物图片？"},
 };
 
-// Double clicks on pictures and on the navigation-free labels.
-class DoubleClickWatch : public QObject {
-public:
-    DoubleClickWatch(QWidget* control, std::function<void()> handler) : QObject(control), handler(std::move(handler))
-    {
-        control->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::MouseButtonDblClick) {
-            handler();
-            return true;
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    std::function<void()> handler;
-};
-
 QCheckBox* checkOf(const QWidget* page, const char* name)
 {
     return page->findChild<QCheckBox*>(QString::fromLatin1(name));
@@ -696,14 +674,8 @@ void TFrmPara::treeGameInfoClick()
     }
 }
 
-// The sport, age-group and event records come with their panels; until then
-// a click only opens the edit state afresh, as every loader does.
-void TFrmPara::LoadSportFields(const QString&, const QString&, const QString&)
-{
-    EditingFlag = false;
-    ModifiedFlag = false;
-}
-
+// The age-group and event records come with their panels; until then a
+// click only opens the edit state afresh, as every loader does.
 void TFrmPara::LoadGroupFields(const QString&, const QString&, const QString&, const QString&)
 {
     EditingFlag = false;
@@ -728,13 +700,7 @@ void TFrmPara::plVBGameParaResize()
 void TFrmPara::LoadGameFields(const QString& /*OrgID*/, const QString& GameID)
 {
     const LoginRecord& login = DM->Login;
-    JsonValue request = JsonValue::object();
-    request.add("functitle", "gameinfo");
-    request.add("orgid", login.orgid);
-    request.add("userid", login.userid);
-    request.add("mstaffid", login.staffid);
-    request.add("functionpass", login.functionpass);
-    request.add("gameid", GameID);
+    JsonValue request = ruleRecordRequest("gameinfo", GameID);
     const JsonValue* reply = DM->CallOrgBusy(QStringLiteral("Interface_Game_Para_Function"), QString(), &request, false);
     if (!reply) {
         DialogService::ShowMessage(DM->CallErrorText());

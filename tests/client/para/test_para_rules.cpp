@@ -60,6 +60,7 @@ protected:
         server().answer(Role::Org, "Interface_Game_Para_Function", rowsJson(kGame), "gameinfo");
         server().answer(Role::Org, "Interface_Game_Info_Func", rowsJson(R"([{"photo":""}])"), "gamelogo");
         server().answer(Role::Org, "Interface_Game_Info_Func", rowsJson(R"([{"sportlogo":""}])"), "sportlogo");
+        server().answer(Role::Org, "Interface_Game_Para_Function", rowsJson(R"([{"SportID":"S1"}])"), "sportinfo");
     }
 
     void openWithGames(const char* rows)

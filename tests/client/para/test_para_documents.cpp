@@ -1,0 +1,248 @@
+// Rule files between the server and the Documents folder, the token renewals
+// and the judges' terminal file.
+#include "ParaTestSupport.h"
+
+#include "CodePage.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QTimer>
+#include <QTreeWidget>
+
+namespace {
+
+using devserver::Reply;
+using devserver::Role;
+
+const char* const kRules = R"([{
+ "orgid":"ORG1","gameid":7,"gametype":"21","gamename":"市运会","sportcounts":"1",
+ "sports":[{"sportid":"S1","sportname":"田径","sportenroll":"田径","groupcounts":"0","groups":[]}]
+}])";
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+}  // namespace
+
+class ParaDocumentsTest : public ParaTest {
+protected:
+    void SetUp() override
+    {
+        ParaTest::SetUp();
+        server().answer(Role::Org, "Interface_Game_Para_Function", Reply::rows(parsedJson(kRules), 8), "rulelist");
+        server().answer(Role::Org, "Interface_Game_Para_Function", rowsJson(R"([{"GameID":"7","GameToken":"G1"}])"),
+                        "gameinfo");
+        server().answer(Role::Org, "Interface_Game_Info_Func", rowsJson(R"([{"photo":""}])"), "gamelogo");
+        server().answer(Role::Org, "Interface_Game_Info_Func", rowsJson(R"([{"sportlogo":""}])"), "sportlogo");
+        server().answerSql(Role::Org, "from Info_Games", rowsJson(R"([{"GameName":"市运会","GameID":"7"}])"));
+        sportinfo(R"([{"SportID":"S1","SportName":" 田径 ","SportToken":"TK-1"}])");
+    }
+
+    void sportinfo(const char* rows)
+    {
+        server().answer(Role::Org, "Interface_Game_Para_Function", rowsJson(rows), "sportinfo");
+    }
+
+    void chooseSport()
+    {
+        open(3);
+        ASSERT_EQ(page->CurrentGameID, 7);
+        page->treeGameInfo->setCurrentItem(page->treeGameInfo->topLevelItem(0)->child(0));
+        page->treeGameInfoClick();
+        ASSERT_EQ(page->CurrentSportID, "S1");
+        server().clearRequests();
+        DialogService::ClearShownTexts();
+        ShellOpen::ClearOpened();
+    }
+
+    std::vector<devserver::RecordedRequest> reports() { return server().requests("Interface_Report_Function"); }
+};
+
+TEST_F(ParaDocumentsTest, ExportNeedsGameAndSportAndKeepsTheBytesUnderAReducedName)
+{
+    open(3);
+    page->CurrentGameID = 0;
+    page->mExportSportRuleXmlClick();
+    EXPECT_EQ(DialogService::ShownTexts().last(), u8("需明确赛事"));
+    page->CurrentGameID = 7;
+    page->CurrentSportID.clear();
+    page->mExportSportRuleXmlClick();
+    EXPECT_EQ(DialogService::ShownTexts().last(), u8("需明确项目"));
+    EXPECT_TRUE(reports().empty());
+
+    chooseSport();
+    const QByteArray bytes("<?xml version=\"1.0\" encoding=\"GBK\"?>\r\n<rule>\xb2\xe2</rule>\x00z", 50);
+    server().answer(Role::Org, "Interface_Report_Function",
+                    rowsJson(("[{\"returndoc\":\"1\",\"doctype\":\"3\",\"title\":\"../田径/规程\",\"content\":\"" +
+                              bytes.toBase64().toStdString() + "\"}]").c_str()));
+    page->mExportSportRuleXml->trigger();
+    ASSERT_EQ(reports().size(), 1u);
+    EXPECT_EQ(reports()[0].keys(), (std::vector<std::string>{"reporttype", "doctype", "orgid", "gameid", "sportid",
+                                                              "staffid", "functionpass", "returndoc", "testmode",
+                                                              "userid", "mstaffid"}));
+    EXPECT_EQ(reports()[0].value("reporttype"), "851");
+    EXPECT_EQ(reports()[0].value("sportid"), "S1");
+    const QString path = QDir(DM->DocumentsFolder).filePath(u8("___田径_规程.xml"));
+    EXPECT_EQ(readAll(path), bytes);
+    EXPECT_EQ(ShellOpen::OpenedUrls(), QList<QUrl>{QUrl::fromLocalFile(path)});
+    EXPECT_EQ(QDir(DM->DocumentsFolder).entryList(QDir::Files).size(), 1);
+
+    // An address is opened only when it is a web address.
+    struct Case {
+        const char* url;
+        bool opened;
+    };
+    for (const Case& c : {Case{"https://rules.example/r.xml", true}, Case{"http://rules.example/r.xml", true},
+                          Case{"file:///etc/passwd", false}, Case{"javascript:alert(1)", false}}) {
+        SCOPED_TRACE(c.url);
+        ShellOpen::ClearOpened();
+        server().answer(Role::Org, "Interface_Report_Function",
+                        rowsJson((std::string(R"([{"returndoc":"0","doctype":"3","docurl":")") + c.url + "\"}]").c_str()));
+        page->mExportSportRuleXmlClick();
+        EXPECT_EQ(ShellOpen::OpenedUrls().size(), c.opened ? 1 : 0);
+    }
+
+    // A refusal writes nothing.
+    server().answer(Role::Org, "Interface_Report_Function", Reply::error(-1, "没有配置"));
+    page->mExportSportRuleXmlClick();
+    EXPECT_EQ(DialogService::ShownTexts().last(), u8("没有配置"));
+    EXPECT_EQ(QDir(DM->DocumentsFolder).entryList(QDir::Files).size(), 1);
+}
+
+TEST_F(ParaDocumentsTest, ImportSendsTheFileAndReloadsTheGame)
+{
+    chooseSport();
+    const QString file = filePath("rule.xml");
+    const QByteArray bytes("<rule sport=\"\xcc\xef\"/>\r\n");
+    {
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(bytes);
+    }
+    server().answer(Role::Org, "Interface_Report_Function", Reply());
+
+    QTimer::singleShot(0, page.get(), [this, file] {
+        page->OpenDialogXml->selectFile(file);
+        QMetaObject::invokeMethod(page->OpenDialogXml, "accept");
+    });
+    page->CurrentSportID.clear();
+    page->mImportmSportRuleXml->trigger();
+    ASSERT_EQ(reports().size(), 1u);
+    EXPECT_EQ(reports()[0].keys(), (std::vector<std::string>{"reporttype", "doctype", "orgid", "gameid", "content",
+                                                              "staffid", "functionpass", "returndoc", "testmode",
+                                                              "userid", "mstaffid"}));
+    EXPECT_EQ(reports()[0].value("reporttype"), "801");
+    EXPECT_EQ(reports()[0].value("content"), bytes.toBase64().toStdString());
+    EXPECT_EQ(titled("Interface_Game_Para_Function", "rulelist").size(), 1u);
+
+    // Cancelled: nothing is sent.
+    QTimer::singleShot(0, page.get(), [this] { page->OpenDialogXml->reject(); });
+    page->mImportmSportRuleXml->trigger();
+    EXPECT_EQ(reports().size(), 1u);
+
+    // Dropped on the game area the file goes the same way; a refusal keeps the game.
+    server().clearRequests();
+    server().answer(Role::Org, "Interface_Report_Function", Reply::error(-1, "配置文件格式错误"));
+    page->dtRuleDocDragDrop(file);
+    ASSERT_EQ(reports().size(), 1u);
+    EXPECT_EQ(reports()[0].value("content"), bytes.toBase64().toStdString());
+    EXPECT_EQ(DialogService::ShownTexts().last(), u8("配置文件格式错误"));
+    EXPECT_TRUE(titled("Interface_Game_Para_Function", "rulelist").empty());
+}
+
+TEST_F(ParaDocumentsTest, TokenRenewalsSendAtOnceAndReload)
+{
+    chooseSport();
+    server().answer(Role::Org, "Interface_Game_Para_Function", Reply(), "setsport");
+    server().answer(Role::Org, "Interface_Game_Para_Function", Reply::error(-1, "令牌生成失败"), "setgame");
+    QTest::mouseDClick(page->edtGameToken, Qt::LeftButton);
+    auto games = titled("Interface_Game_Para_Function", "setgame");
+    ASSERT_EQ(games.size(), 1u);
+    EXPECT_EQ(games[0].keys(), (std::vector<std::string>{"orgid", "gameid", "mstaffid", "functype", "paratype",
+                                                          "fieldname", "fieldvalue", "fieldtitle", "functionpass",
+                                                          "userid", "mstaffid", "functitle"}));
+    EXPECT_EQ(games[0].value("fieldname"), "GameToken");
+    EXPECT_EQ(games[0].value("functype"), "21");
+    // Refused: the page says so and shows what the server holds.
+    EXPECT_EQ(DialogService::ShownTexts(), QStringList{u8("令牌生成失败")});
+    EXPECT_EQ(titled("Interface_Game_Para_Function", "gameinfo").size(), 1u);
+
+    struct Case {
+        QLineEdit* box;
+        const char* field;
+        const char* functype;
+    };
+    for (const Case& c : {Case{page->edtSportToken, "SportToken", "22"}, Case{page->edtTokenEndDate, "TokenEndDate", "28"}}) {
+        SCOPED_TRACE(c.field);
+        server().clearRequests();
+        QTest::mouseDClick(c.box, Qt::LeftButton);
+        QTest::mouseDClick(c.box, Qt::LeftButton);
+        const auto sent = titled("Interface_Game_Para_Function", "setsport");
+        ASSERT_EQ(sent.size(), 2u);
+        EXPECT_EQ(sent[0].keys(), (std::vector<std::string>{"orgid", "gameid", "sportid", "mstaffid", "functype",
+                                                             "paratype", "fieldname", "fieldvalue", "fieldtitle",
+                                                             "functionpass", "userid", "mstaffid", "functitle"}));
+        EXPECT_EQ(sent[0].value("fieldname"), c.field);
+        EXPECT_EQ(sent[0].value("fieldvalue"), "");
+        EXPECT_EQ(sent[0].value("functype"), c.functype);
+        EXPECT_EQ(titled("Interface_Game_Para_Function", "sportinfo").size(), 2u);
+    }
+}
+
+TEST_F(ParaDocumentsTest, TerminalFileIsGbkOwnerOnlyAndStaysInDocuments)
+{
+    chooseSport();
+    page->CurrentGameName = u8("市/../运会 ");
+    page->btnGameLoadFileClick();
+    EXPECT_TRUE(server().requests("Interface_Game_Para_Function").empty());
+    const QString name = TFrmPara::TerminalFileName(page->CurrentGameName, u8("田径"));
+    EXPECT_EQ(name, u8("GameLoad-市____运会 -田径.ini"));
+    const QString path = QDir(DM->DocumentsFolder).filePath(name);
+    const QByteArray expected = QByteArray(AnsiText(u8("[Game]\r\nOrgID=ORG1\r\nGameName=市/../运会 \r\nSportName=田径\r\n"
+                                                       "GameToken=TK-1\r\n"))
+                                               .c_str());
+    EXPECT_EQ(readAll(path), expected);
+    const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
+                                            QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    EXPECT_EQ(QFile::permissions(path) & others, QFileDevice::Permissions());
+    EXPECT_TRUE(QFile::permissions(path).testFlags(QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    EXPECT_EQ(ShellOpen::OpenedUrls(), QList<QUrl>{QUrl::fromLocalFile(path)});
+    // A second export replaces the file whole.
+    page->btnGameLoadFileClick();
+    EXPECT_EQ(readAll(path), expected);
+    EXPECT_EQ(QDir(DM->DocumentsFolder).entryList(QDir::Files).size(), 1);
+}
+
+TEST_F(ParaDocumentsTest, AnEmptySportTokenIsRenewedFirstAndNeverWrittenEmpty)
+{
+    sportinfo(R"([{"SportID":"S1","SportName":"田径","SportToken":""}])");
+    chooseSport();
+    page->CurrentGameName = u8("市运会");
+    const QString path = QDir(DM->DocumentsFolder).filePath(u8("GameLoad-市运会-田径.ini"));
+
+    // Renewal refused: said, nothing written.
+    server().answer(Role::Org, "Interface_Game_Para_Function", Reply::error(-1, "令牌生成失败"), "setsport");
+    page->btnGameLoadFileClick();
+    EXPECT_EQ(DialogService::ShownTexts().last(), u8("令牌生成失败"));
+    EXPECT_FALSE(QFile::exists(path));
+
+    // Renewed but still empty: nothing written.
+    server().answer(Role::Org, "Interface_Game_Para_Function", Reply(), "setsport");
+    page->btnGameLoadFileClick();
+    EXPECT_EQ(DialogService::ShownTexts().last(), u8("大项令牌为空，不能导出裁判终端配置文件！"));
+    EXPECT_FALSE(QFile::exists(path));
+
+    // Renewed with the server's new token: the file carries it.
+    server().clearRequests();
+    sportinfo(R"([{"SportID":"S1","SportName":"田径","SportToken":"NEW-9"}])");
+    page->btnGameLoadFileClick();
+    const auto sent = titled("Interface_Game_Para_Function", "setsport");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].value("fieldname"), "SportToken");
+    EXPECT_TRUE(readAll(path).contains("GameToken=NEW-9\r\n"));
+}
