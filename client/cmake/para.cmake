@@ -4,4 +4,6 @@ target_sources(client_lib PRIVATE
   pages/para/UForm_Para_Binding.cpp
   pages/para/UForm_Para_Rules.cpp
   pages/para/UForm_Para_Years.cpp
+  pages/para/UForm_Para_Units.cpp
+  pages/para/UForm_Para_Addons.cpp
 )

@@ -5,4 +5,6 @@ quorvane_client_test(test_para
   client/para/test_para_rules.cpp
   client/para/test_para_years.cpp
   client/para/test_para_demo.cpp
+  client/para/test_para_units.cpp
+  client/para/test_para_addons.cpp
 )

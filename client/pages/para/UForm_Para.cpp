@@ -154,6 +154,7 @@ void TFrmPara::createControls()
 
     tabEnrollYear = createEnrollYearTab();
     createOtherTabs();
+    createUnitControls();
     tabGames = createGamesTab();
     tabEnrollYear_Coach = createYearTab("Coach", edtEnrollYear_Coach, CoachDates, edtNewEnrollYearCoach,
                                         btnNewEnrollYearCoach, btnDeleteEnrollYearCoach, btnInitEnrollYearCoach);
@@ -468,7 +469,7 @@ void TFrmPara::btnParaUnitsClick()
     for (QLineEdit* e : {edtOrgUnitName, edtShortName, edtOldUnitName, edtNewUnitName, edtNewShortName, edtSearchName})
         e->clear();
     Control_OrgInfo->setCurrentWidget(tabUnits);
-    // The unit list's loader comes with the unit panel.
+    LoadRegistrationUnits(ListOrgUnits);
     edtUnitDeclareListDblClick();
 }
 
@@ -522,15 +523,6 @@ void TFrmPara::btnDeclareTime_JudgeClick()
 void TFrmPara::edtUnitDeclareListDblClick()
 {
     edtUnitDeclareList->setPlainText(QStringLiteral("【批量添加二级单位名称】"));
-}
-
-void TFrmPara::ListOrgUnitsItemClick(QListWidgetItem* item)
-{
-    if (!item)
-        return;
-    edtOldUnitName->setText(TDM::ListItemData(item, "unitname"));
-    edtNewUnitName->clear();
-    edtNewShortName->clear();
 }
 
 void TFrmPara::btnGoRankScoreClick()

@@ -168,6 +168,37 @@ public:
     void btnDeleteEnrollYearJudgeClick();
     void btnInitEnrollYearJudgeClick();
 
+    // ---- registration units and extra registration sports --------------------------
+    void edtMinBirthYearKeyUp(int key);
+    void cmbEnrollSportsClosePopup();
+    void ListSportsButtonClick(QListWidgetItem* item);
+    void LoadRegistrationUnits(TItemListView* list);
+    void btnAddUnitClick();
+    void ListOrgUnitsButtonClick(QListWidgetItem* item);
+    void btnSearchUnitClick();
+    void edtSearchNameValidate();
+    void edtCreditNo2Validating();
+    void btnRenameUnitClick();
+    void btnSaveUnitIDClick();
+    void btnSaveAdminUnitClick();
+    void btnSetAdminUNitClick();
+    void btnSaveAdminMobileClick();
+    void btnSaveFullNameClick();
+    void btnApproveOKClick();
+    void btnUnitMergeClick();
+    void btnCreditNoClick();
+    QLineEdit *edtCreditNo = nullptr, *edtOldUnitID = nullptr, *edtNewUnitID = nullptr, *edtOldAdminUnit = nullptr,
+              *edtNewAdminUnit = nullptr, *edtOldAdminMobile = nullptr, *edtNewAdminMobile = nullptr,
+              *edtFullName = nullptr, *edtCreditNo2 = nullptr;
+    QPushButton *btnAddUnit = nullptr, *btnRenameUnit = nullptr, *btnSaveFullName = nullptr, *btnApproveOK = nullptr,
+                *btnUnitMerge = nullptr, *btnCreditNo = nullptr, *btnSaveAdminMobile = nullptr,
+                *btnSaveAdminUnit = nullptr, *btnSetAdminUNit = nullptr, *btnSaveUnitID = nullptr;
+    QCheckBox *chkEnableUnitDeclare = nullptr, *chkEnableSubunit = nullptr;
+    TItemListView* ListUnitDeclare = nullptr;
+    // The extra sport and year last added, so that closing the list again on
+    // it sends nothing twice.
+    QString LastSportAddon;
+
     // ---- controls -------------------------------------------------------------------
     // The main window re-parents LayoutForm into its own content area and
     // gives RectBtClose its click handler; the page gives it none.
@@ -327,6 +358,17 @@ private:
     void bindCheck(QCheckBox* box, std::function<void()> change);
     bool eventFilter(QObject* watched, QEvent* event) override;
     void setPanelVisible(QWidget* panel, bool shown);
+
+    // Registration units: the tab's further controls and one unit command.
+    void createUnitControls();
+    struct UnitCommand {
+        const char* functype;  // empty: not sent
+        const char* functitle;
+        const char* question;  // empty: none asked
+    };
+    void unitCommand(const UnitCommand& command, std::initializer_list<std::pair<const char*, QString>> keys,
+                     const QString& chooseAfter);
+    void unitFieldCommand(const UnitCommand& command, const char* key, const QLineEdit* field);
 };
 
 extern TFrmPara* FrmPara;

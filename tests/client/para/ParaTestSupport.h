@@ -7,6 +7,8 @@
 #include "PageTestSupport.h"
 #include "ShellOpen.h"
 #include "datamodule/TreesTestSupport.h"
+#include "DemoMethods.h"
+#include "DemoSeed.h"
 #include "UForm_Para.h"
 #include "WaitUntil.h"
 
@@ -14,6 +16,8 @@
 #include <QCheckBox>
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QDir>
+#include <QTemporaryDir>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -99,4 +103,34 @@ protected:
     }
 
     std::unique_ptr<TFrmPara> page;
+};
+
+// The page against a demo database seeded from the given files, as the demo
+// manager of the demo city.
+class ParaDemoBase : public ParaTest {
+protected:
+    explicit ParaDemoBase(std::vector<std::string> seeds) : seeds(std::move(seeds)) {}
+
+    void configure(devserver::Config& config) override
+    {
+        ASSERT_TRUE(databaseFolder.isValid());
+        database = QDir(databaseFolder.path()).filePath("demo.db").toStdString();
+        std::string error;
+        ASSERT_TRUE(SeedDemoDatabase(database, error, seeds)) << error;
+        config.sqliteDatabase = database;
+    }
+
+    void SetUp() override
+    {
+        ParaTest::SetUp();
+        devserver::registerDemoMethods(server());
+        DM->Login.orgid = "DEMO01";
+        DM->Login.staffid = "S0001";
+        DM->Login.userid = "13800000001";
+        DM->InterfaceClient->SetSessionUser(DM->Login.orgid, DM->Login.userid, DM->Login.staffid, DM->Login.functionpass);
+    }
+
+    std::vector<std::string> seeds;
+    QTemporaryDir databaseFolder;
+    std::string database;
 };
