@@ -244,6 +244,27 @@ const std::map<std::string, ParaHandler>& orgTitles()
              return Reply();
          })},
         {"unitorder", unitColumn("fUnitID", "unitid")},
+        {"newsport",
+         [](const std::string& db, const RecordedRequest& req) {
+             const std::string org = req.value("orgid");
+             const std::string sport = req.value("sportname");
+             if (sport.empty())
+                 return Reply::error(-1, "请选择项目！");
+             if (req.value("paratype") == "9") {
+                 demoQuery(db, "delete from Info_Sports where OrgID = ?1 and fEventName = ?2 and Type = 0", {org, sport},
+                           true);
+                 return Reply();
+             }
+             if (!demoQuery(db, "select fEventName from Info_Sports where OrgID = ?1 and fEventName = ?2", {org, sport})
+                      .empty())
+                 return Reply::error(-1, "该注册项目已存在！");
+             demoQuery(db,
+                       "insert into Info_Sports (OrgID, fEventID, fEventName, fEventOrder, Type) values (?1, "
+                       "(select ifnull(max(fEventID), 0) + 1 from Info_Sports where OrgID = ?1), ?2, "
+                       "(select ifnull(max(fEventOrder), 0) + 1 from Info_Sports where OrgID = ?1), 0)",
+                       {org, sport}, true);
+             return Reply();
+         }},
         {"adminunit", unitTitle([](const std::string& db, const RecordedRequest& req, const std::string& unit) {
              if (unit == "XX")
                  return Reply();

@@ -6,4 +6,5 @@ target_sources(client_lib PRIVATE
   pages/para/UForm_Para_Years.cpp
   pages/para/UForm_Para_Units.cpp
   pages/para/UForm_Para_Addons.cpp
+  pages/para/UForm_Para_Sports.cpp
 )

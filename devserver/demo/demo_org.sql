@@ -27,3 +27,11 @@ insert into Info_Unit_Declare (OrgID, fUnitName, fUnitName_Declare, AdminMobile)
 
 insert into Info_Sport_Addon (OrgID, EnrollYear, SportName, EndDate) values
   ('DEMO01', '2024', '游泳', '2024-08-31');
+
+create table if not exists Info_Sports (
+  OrgID text not null, fEventID integer, fEventName text not null, fEventOrder integer default 0, Type integer default 0
+);
+
+insert into Info_Sports (OrgID, fEventID, fEventName, fEventOrder, Type) values
+  ('DEMO01', 1, '田径', 1, 0),
+  ('DEMO01', 2, '游泳', 2, 0);

@@ -7,4 +7,5 @@ quorvane_client_test(test_para
   client/para/test_para_demo.cpp
   client/para/test_para_units.cpp
   client/para/test_para_addons.cpp
+  client/para/test_para_sports.cpp
 )

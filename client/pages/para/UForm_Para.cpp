@@ -477,6 +477,7 @@ void TFrmPara::btnParaSportsClick()
 {
     lbFormTitle->setText(QStringLiteral("注册申报项目设置"));
     Control_OrgInfo->setCurrentWidget(tabSports);
+    LoadRegistrationSports(ListOrgSports);
 }
 
 void TFrmPara::btnParaOrgsClick()

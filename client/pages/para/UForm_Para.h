@@ -198,6 +198,10 @@ public:
     // The extra sport and year last added, so that closing the list again on
     // it sends nothing twice.
     QString LastSportAddon;
+    void LoadRegistrationSports(TItemListView* list);
+    void cmbSportBaseChange();
+    void ListOrgSportsButtonClick(QListWidgetItem* item);
+    bool SportBaseChanged = false;
 
     // ---- controls -------------------------------------------------------------------
     // The main window re-parents LayoutForm into its own content area and
@@ -369,6 +373,7 @@ private:
     void unitCommand(const UnitCommand& command, std::initializer_list<std::pair<const char*, QString>> keys,
                      const QString& chooseAfter);
     void unitFieldCommand(const UnitCommand& command, const char* key, const QLineEdit* field);
+    void connectSportControls();
 };
 
 extern TFrmPara* FrmPara;

@@ -140,6 +140,7 @@ void TFrmPara::createUnitControls()
     connect(ListOrgUnits, &TItemListView::buttonClicked, this, &TFrmPara::ListOrgUnitsButtonClick);
     connect(ListSports, &TItemListView::buttonClicked, this, &TFrmPara::ListSportsButtonClick);
     connect(cmbEnrollSports, &QComboBox::activated, this, [this] { cmbEnrollSportsClosePopup(); });
+    connectSportControls();
 }
 
 void TFrmPara::LoadRegistrationUnits(TItemListView* list)

@@ -389,3 +389,15 @@ TEST_F(ParaUnitsDemoTest, DemoUnitsListAddAndRename)
     EXPECT_EQ(rows[0].at("fUnitShortName"), "南城");
     EXPECT_EQ(page->edtOldUnitName->text(), u8("南城区教育体育局"));
 }
+
+TEST_F(ParaUnitsDemoTest, DemoSportsListAndAdd)
+{
+    page->btnParaSportsClick();
+    ASSERT_EQ(page->ListOrgSports->count(), 2);
+    EXPECT_EQ(page->ListOrgSports->item(0)->text(), u8("游泳"));
+    page->cmbSportBase->addItem(u8("射击"));
+    page->cmbSportBase->setCurrentIndex(page->cmbSportBase->count() - 1);
+    DialogService::PushAnswer(DialogService::Yes);
+    page->cmbSportBaseChange();
+    EXPECT_EQ(page->ListOrgSports->count(), 3);
+}
