@@ -244,6 +244,33 @@ const std::map<std::string, ParaHandler>& orgTitles()
              return Reply();
          })},
         {"unitorder", unitColumn("fUnitID", "unitid")},
+        {"subunit", unitColumn("EnableSubunit", "fieldvalue")},
+        {"subdeclare", unitColumn("EnableSubunitDeclare", "fieldvalue")},
+        {"newsubunit", unitTitle([](const std::string& db, const RecordedRequest& req, const std::string& unit) {
+             const std::vector<std::string> keys{req.value("orgid"), unit, req.value("unit2")};
+             if (keys[2].empty())
+                 return Reply::error(-1, "请输入二级单位名称！");
+             if (!demoQuery(db, "select fUnitName from Info_Unit_Declare where OrgID = ?1 and fUnitName = ?2 and "
+                                "fUnitName_Declare = ?3",
+                            keys)
+                      .empty())
+                 return Reply::error(-1, "该二级单位已存在！");
+             demoQuery(db, "insert into Info_Unit_Declare (OrgID, fUnitName, fUnitName_Declare) values (?1, ?2, ?3)",
+                       keys, true);
+             return Reply();
+         })},
+        {"subunitname", unitTitle([](const std::string& db, const RecordedRequest& req, const std::string& unit) {
+             demoQuery(db,
+                       "update Info_Unit_Declare set fUnitName_Declare = ?4 where OrgID = ?1 and fUnitName = ?2 and "
+                       "fUnitName_Declare = ?3",
+                       {req.value("orgid"), unit, req.value("unitname2"), req.value("value")}, true);
+             return Reply();
+         })},
+        {"deletesubunit", unitTitle([](const std::string& db, const RecordedRequest& req, const std::string& unit) {
+             demoQuery(db, "delete from Info_Unit_Declare where OrgID = ?1 and fUnitName = ?2 and fUnitName_Declare = ?3",
+                       {req.value("orgid"), unit, req.value("unit2")}, true);
+             return Reply();
+         })},
         {"newsport",
          [](const std::string& db, const RecordedRequest& req) {
              const std::string org = req.value("orgid");

@@ -7,4 +7,5 @@ target_sources(client_lib PRIVATE
   pages/para/UForm_Para_Units.cpp
   pages/para/UForm_Para_Addons.cpp
   pages/para/UForm_Para_Sports.cpp
+  pages/para/UForm_Para_Subunits.cpp
 )

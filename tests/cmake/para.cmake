@@ -8,4 +8,5 @@ quorvane_client_test(test_para
   client/para/test_para_units.cpp
   client/para/test_para_addons.cpp
   client/para/test_para_sports.cpp
+  client/para/test_para_subunits.cpp
 )

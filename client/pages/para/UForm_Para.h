@@ -202,6 +202,22 @@ public:
     void cmbSportBaseChange();
     void ListOrgSportsButtonClick(QListWidgetItem* item);
     bool SportBaseChanged = false;
+    void LoadSubUnits(const QString& UnitName);
+    void chkEnableSubunitClick();
+    void chkEnableSubunitChange();
+    void chkEnableUnitDeclareChange();
+    void btnAddUnitDeclareClick();
+    void edtUnitDeclareKeyUp(int key);
+    void ListUnitDeclareItemClick(QListWidgetItem* item);
+    void ListUnitDeclareButtonClick(QListWidgetItem* item);
+    void mDeleteListItemClick();
+    void btnRenameUnit2Click();
+    QLineEdit *edtUnitDeclare = nullptr, *edtOldUnitName2 = nullptr, *edtNewUnitName2 = nullptr;
+    QPushButton *btnAddUnitDeclare = nullptr, *btnRenameUnit2 = nullptr;
+    QMenu* pmDeleteList = nullptr;
+    QAction* mDeleteListItem = nullptr;
+    // Parent and name of the second-level unit whose "删除" was pressed.
+    QStringList PressedUnitDeclare;
 
     // ---- controls -------------------------------------------------------------------
     // The main window re-parents LayoutForm into its own content area and
@@ -374,6 +390,10 @@ private:
                      const QString& chooseAfter);
     void unitFieldCommand(const UnitCommand& command, const char* key, const QLineEdit* field);
     void connectSportControls();
+    void createSubunitControls();
+    bool subunitRequest(const char* functype, const char* functitle,
+                        std::initializer_list<std::pair<const char*, QString>> keys);
+    void switchSubunit(QCheckBox* box, const char* functype, const char* functitle);
 };
 
 extern TFrmPara* FrmPara;

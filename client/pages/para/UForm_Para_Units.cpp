@@ -141,6 +141,7 @@ void TFrmPara::createUnitControls()
     connect(ListSports, &TItemListView::buttonClicked, this, &TFrmPara::ListSportsButtonClick);
     connect(cmbEnrollSports, &QComboBox::activated, this, [this] { cmbEnrollSportsClosePopup(); });
     connectSportControls();
+    createSubunitControls();
 }
 
 void TFrmPara::LoadRegistrationUnits(TItemListView* list)
@@ -287,12 +288,9 @@ void TFrmPara::ListOrgUnitsItemClick(QListWidgetItem* item)
     const bool secondLevelOrg = OwnOrgType == 1 && OwnOrgFuncType >= 2 && OwnOrgFuncType <= 8;
     const QString enable = TDM::ListItemData(item, "enablesubunit");
     const bool subunitOn = !enable.isEmpty() && integerOf(enable) > 0 && secondLevelOrg;
-    // Ticking from the record is no user change: the switches send nothing.
-    const bool editing = SubunitEditFlag;
-    SubunitEditFlag = false;
+    // Ticking from the record is no click: the switches send nothing.
     chkEnableSubunit->setChecked(subunitOn);
     chkEnableUnitDeclare->setChecked(subunitOn && integerOf(TDM::ListItemData(item, "subunitdeclare")) > 0);
-    SubunitEditFlag = editing;
 
     const int type = integerOf(TDM::ListItemData(item, "unittype"));
     const bool manager = isManager();
@@ -314,9 +312,10 @@ void TFrmPara::ListOrgUnitsItemClick(QListWidgetItem* item)
         btnCreditNo->show();
         btnCreditNo->setEnabled(false);
     }
-    // The second-level units come with their own panel; until then the list
-    // holds none.
-    TItemListView::Fill fill(ListUnitDeclare);
+    if (type == 0 && !plAddUnitDeclare->isHidden())
+        LoadSubUnits(edtOldUnitName->text().trimmed());
+    else
+        TItemListView::Fill fill(ListUnitDeclare);
 }
 
 // One command on the chosen unit: question, fresh function pass, one request,
