@@ -183,6 +183,27 @@ std::string nextNumber(const std::string& database, const std::string& sql, cons
 
 using ParaHandler = std::function<Reply(const std::string&, const RecordedRequest&)>;
 
+// A unit command names its unit by "unitname"; no name, no command.
+ParaHandler unitTitle(std::function<Reply(const std::string&, const RecordedRequest&, const std::string&)> body)
+{
+    return [body = std::move(body)](const std::string& db, const RecordedRequest& req) {
+        const std::string unit = req.value("unitname");
+        if (unit.empty())
+            return Reply::error(-1, "请选择单位！");
+        return body(db, req, unit);
+    };
+}
+
+// A unit command that writes one request key into one column of the unit.
+ParaHandler unitColumn(const char* column, const char* key)
+{
+    return unitTitle([column, key](const std::string& db, const RecordedRequest& req, const std::string& unit) {
+        demoQuery(db, std::string("update Info_Unit set ") + column + " = ?3 where OrgID = ?1 and fUnitName = ?2",
+                  {req.value("orgid"), unit, req.value(key)}, true);
+        return Reply();
+    });
+}
+
 const std::map<std::string, ParaHandler>& gameTitles()
 {
     static const std::map<std::string, ParaHandler> titles = {
@@ -588,8 +609,135 @@ const std::map<std::string, ParaHandler>& orgTitles()
          [](const std::string& db, const RecordedRequest& req) {
              return syncWindow(db, req, "ApproveStartTime", "ApproveEndTime");
          }},
-        // The demo year has no extra registration sports.
-        {"sportsaddon", [](const std::string&, const RecordedRequest&) { return Reply::rows(JsonValue::array(), 8); }},
+        {"sportsaddon",
+         [](const std::string& db, const RecordedRequest& req) {
+             JsonValue rows = JsonValue::array();
+             for (const DemoRow& row :
+                  demoQuery(db, "select SportName, EndDate, EnrollYear from Info_Sport_Addon where OrgID = ?1 and "
+                                "EnrollYear = ?2 order by SportName",
+                            {req.value("orgid"), req.value("enrollyear")})) {
+                 JsonValue object = JsonValue::object();
+                 object.add("sportname", JsonValue::string(row.at("SportName")));
+                 object.add("enddate", JsonValue::string(row.at("EndDate")));
+                 object.add("enrollyear", JsonValue::string(row.at("EnrollYear")));
+                 rows.append(std::move(object));
+             }
+             return Reply::rows(std::move(rows), 8);
+         }},
+        {"newsportaddon",
+         [](const std::string& db, const RecordedRequest& req) {
+             const std::vector<std::string> keys{req.value("orgid"), req.value("enrollyear"), req.value("sportname")};
+             if (!isYear(keys[1]) || keys[2].empty() || req.value("enddate").empty())
+                 return Reply::error(-1, "补充申报项目资料不完整！");
+             demoQuery(db, "delete from Info_Sport_Addon where OrgID = ?1 and EnrollYear = ?2 and SportName = ?3", keys,
+                       true);
+             demoQuery(db, "insert into Info_Sport_Addon (OrgID, EnrollYear, SportName, EndDate) values (?1, ?2, ?3, ?4)",
+                       {keys[0], keys[1], keys[2], req.value("enddate")}, true);
+             return Reply();
+         }},
+        {"deletesportaddon",
+         [](const std::string& db, const RecordedRequest& req) {
+             demoQuery(db, "delete from Info_Sport_Addon where OrgID = ?1 and EnrollYear = ?2 and SportName = ?3",
+                       {req.value("orgid"), req.value("enrollyear"), req.value("sportname")}, true);
+             return Reply();
+         }},
+        {"newunit", unitTitle([](const std::string& db, const RecordedRequest& req, const std::string& unit) {
+             const std::string org = req.value("orgid");
+             if (req.value("paratype") == "9") {
+                 demoQuery(db, "delete from Info_Unit where OrgID = ?1 and fUnitName = ?2", {org, unit}, true);
+                 return Reply();
+             }
+             if (!demoQuery(db, "select fUnitName from Info_Unit where OrgID = ?1 and fUnitName = ?2", {org, unit}).empty())
+                 return Reply::error(-1, "该单位名称已存在！");
+             demoQuery(db,
+                       "insert into Info_Unit (OrgID, fUnitID, fUnitName, fUnitShortName, CreditNo, Type) values "
+                       "(?1, (select ifnull(max(fUnitID), 0) + 1 from Info_Unit where OrgID = ?1), ?2, ?3, ?4, ?5)",
+                       {org, unit, req.value("shortname"), req.value("creditno"),
+                        req.value("paratype") == "4" ? "4" : "0"},
+                       true);
+             return Reply();
+         })},
+        {"unitname", unitTitle([](const std::string& db, const RecordedRequest& req, const std::string& unit) {
+             const std::string name = req.value("newunitname").empty() ? unit : req.value("newunitname");
+             demoQuery(db,
+                       "update Info_Unit set fUnitName = ?3, fUnitShortName = case when ?4 = '' then fUnitShortName "
+                       "else ?4 end where OrgID = ?1 and fUnitName = ?2",
+                       {req.value("orgid"), unit, name, req.value("shortname")}, true);
+             return Reply();
+         })},
+        {"unitorder", unitColumn("fUnitID", "unitid")},
+        {"subunit", unitColumn("EnableSubunit", "fieldvalue")},
+        {"subdeclare", unitColumn("EnableSubunitDeclare", "fieldvalue")},
+        {"newsubunit", unitTitle([](const std::string& db, const RecordedRequest& req, const std::string& unit) {
+             const std::vector<std::string> keys{req.value("orgid"), unit, req.value("unit2")};
+             if (keys[2].empty())
+                 return Reply::error(-1, "请输入二级单位名称！");
+             if (!demoQuery(db, "select fUnitName from Info_Unit_Declare where OrgID = ?1 and fUnitName = ?2 and "
+                                "fUnitName_Declare = ?3",
+                            keys)
+                      .empty())
+                 return Reply::error(-1, "该二级单位已存在！");
+             demoQuery(db, "insert into Info_Unit_Declare (OrgID, fUnitName, fUnitName_Declare) values (?1, ?2, ?3)",
+                       keys, true);
+             return Reply();
+         })},
+        {"subunitname", unitTitle([](const std::string& db, const RecordedRequest& req, const std::string& unit) {
+             demoQuery(db,
+                       "update Info_Unit_Declare set fUnitName_Declare = ?4 where OrgID = ?1 and fUnitName = ?2 and "
+                       "fUnitName_Declare = ?3",
+                       {req.value("orgid"), unit, req.value("unitname2"), req.value("value")}, true);
+             return Reply();
+         })},
+        {"deletesubunit", unitTitle([](const std::string& db, const RecordedRequest& req, const std::string& unit) {
+             demoQuery(db, "delete from Info_Unit_Declare where OrgID = ?1 and fUnitName = ?2 and fUnitName_Declare = ?3",
+                       {req.value("orgid"), unit, req.value("unit2")}, true);
+             return Reply();
+         })},
+        {"newsport",
+         [](const std::string& db, const RecordedRequest& req) {
+             const std::string org = req.value("orgid");
+             const std::string sport = req.value("sportname");
+             if (sport.empty())
+                 return Reply::error(-1, "请选择项目！");
+             if (req.value("paratype") == "9") {
+                 demoQuery(db, "delete from Info_Sports where OrgID = ?1 and fEventName = ?2 and Type = 0", {org, sport},
+                           true);
+                 return Reply();
+             }
+             if (!demoQuery(db, "select fEventName from Info_Sports where OrgID = ?1 and fEventName = ?2", {org, sport})
+                      .empty())
+                 return Reply::error(-1, "该注册项目已存在！");
+             demoQuery(db,
+                       "insert into Info_Sports (OrgID, fEventID, fEventName, fEventOrder, Type) values (?1, "
+                       "(select ifnull(max(fEventID), 0) + 1 from Info_Sports where OrgID = ?1), ?2, "
+                       "(select ifnull(max(fEventOrder), 0) + 1 from Info_Sports where OrgID = ?1), 0)",
+                       {org, sport}, true);
+             return Reply();
+         }},
+        {"adminunit", unitTitle([](const std::string& db, const RecordedRequest& req, const std::string& unit) {
+             if (unit == "XX")
+                 return Reply();
+             demoQuery(db, "update Info_Unit set AdminUnit = ?3 where OrgID = ?1 and fUnitName = ?2",
+                       {req.value("orgid"), unit, req.value("adminunit")}, true);
+             return Reply();
+         })},
+        {"adminmobile", unitColumn("AdminMobile", "fieldvalue")},
+        {"unitfullname", unitColumn("fUnitFullName", "fullname")},
+        {"unitcreditno", unitColumn("CreditNo", "creditno")},
+        {"unitapprove", unitTitle([](const std::string& db, const RecordedRequest& req, const std::string& unit) {
+             demoQuery(db, "update Info_Unit set Type = 4 where OrgID = ?1 and fUnitName = ?2 and Type = 9",
+                       {req.value("orgid"), unit}, true);
+             return Reply();
+         })},
+        {"unitmerge", unitTitle([](const std::string& db, const RecordedRequest& req, const std::string& unit) {
+             const std::string into = req.value("newunitname");
+             if (demoQuery(db, "select fUnitName from Info_Unit where OrgID = ?1 and fUnitName = ?2",
+                           {req.value("orgid"), into})
+                     .empty())
+                 return Reply::error(-1, "合并的目标单位不存在！");
+             demoQuery(db, "delete from Info_Unit where OrgID = ?1 and fUnitName = ?2", {req.value("orgid"), unit}, true);
+             return Reply();
+         })},
     };
     return titles;
 }

@@ -10,4 +10,8 @@ target_sources(client_lib PRIVATE
   pages/para/UForm_Para_Sports.cpp
   pages/para/UForm_Para_SportRecord.cpp
   pages/para/UForm_Para_Documents.cpp
+  pages/para/UForm_Para_Units.cpp
+  pages/para/UForm_Para_Addons.cpp
+  pages/para/UForm_Para_RegSports.cpp
+  pages/para/UForm_Para_Subunits.cpp
 )

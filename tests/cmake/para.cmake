@@ -13,4 +13,8 @@ quorvane_client_test(test_para
   client/para/test_para_rules_demo.cpp
   client/para/test_para_sport_record.cpp
   client/para/test_para_documents.cpp
+  client/para/test_para_units.cpp
+  client/para/test_para_addons.cpp
+  client/para/test_para_reg_sports.cpp
+  client/para/test_para_subunits.cpp
 )

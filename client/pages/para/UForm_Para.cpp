@@ -157,6 +157,7 @@ void TFrmPara::createControls()
 
     tabEnrollYear = createEnrollYearTab();
     createOtherTabs();
+    createUnitControls();
     tabGames = createGamesTab();
     createSportOperations();
     tabEnrollYear_Coach = createYearTab("Coach", edtEnrollYear_Coach, CoachDates, edtNewEnrollYearCoach,
@@ -472,7 +473,7 @@ void TFrmPara::btnParaUnitsClick()
     for (QLineEdit* e : {edtOrgUnitName, edtShortName, edtOldUnitName, edtNewUnitName, edtNewShortName, edtSearchName})
         e->clear();
     Control_OrgInfo->setCurrentWidget(tabUnits);
-    // The unit list's loader comes with the unit panel.
+    LoadRegistrationUnits(ListOrgUnits);
     edtUnitDeclareListDblClick();
 }
 
@@ -480,6 +481,7 @@ void TFrmPara::btnParaSportsClick()
 {
     lbFormTitle->setText(QStringLiteral("注册申报项目设置"));
     Control_OrgInfo->setCurrentWidget(tabSports);
+    LoadRegistrationSports(ListOrgSports);
 }
 
 void TFrmPara::btnParaOrgsClick()
@@ -528,15 +530,6 @@ void TFrmPara::btnDeclareTime_JudgeClick()
 void TFrmPara::edtUnitDeclareListDblClick()
 {
     edtUnitDeclareList->setPlainText(QStringLiteral("【批量添加二级单位名称】"));
-}
-
-void TFrmPara::ListOrgUnitsItemClick(QListWidgetItem* item)
-{
-    if (!item)
-        return;
-    edtOldUnitName->setText(TDM::ListItemData(item, "unitname"));
-    edtNewUnitName->clear();
-    edtNewShortName->clear();
 }
 
 void TFrmPara::btnGoRankScoreClick()

@@ -274,6 +274,56 @@ public:
                 *btnGroupAgeDelete_D = nullptr;
     // The type of the place the place inputs show, so a place is saved under its own type.
     int ShownScoreTypeNo = -1;
+    // ---- registration units and extra registration sports --------------------------
+    void edtMinBirthYearKeyUp(int key);
+    void cmbEnrollSportsClosePopup();
+    void ListSportsButtonClick(QListWidgetItem* item);
+    void LoadRegistrationUnits(TItemListView* list);
+    void btnAddUnitClick();
+    void ListOrgUnitsButtonClick(QListWidgetItem* item);
+    void btnSearchUnitClick();
+    void edtSearchNameValidate();
+    void edtCreditNo2Validating();
+    void btnRenameUnitClick();
+    void btnSaveUnitIDClick();
+    void btnSaveAdminUnitClick();
+    void btnSetAdminUNitClick();
+    void btnSaveAdminMobileClick();
+    void btnSaveFullNameClick();
+    void btnApproveOKClick();
+    void btnUnitMergeClick();
+    void btnCreditNoClick();
+    QLineEdit *edtCreditNo = nullptr, *edtOldUnitID = nullptr, *edtNewUnitID = nullptr, *edtOldAdminUnit = nullptr,
+              *edtNewAdminUnit = nullptr, *edtOldAdminMobile = nullptr, *edtNewAdminMobile = nullptr,
+              *edtFullName = nullptr, *edtCreditNo2 = nullptr;
+    QPushButton *btnAddUnit = nullptr, *btnRenameUnit = nullptr, *btnSaveFullName = nullptr, *btnApproveOK = nullptr,
+                *btnUnitMerge = nullptr, *btnCreditNo = nullptr, *btnSaveAdminMobile = nullptr,
+                *btnSaveAdminUnit = nullptr, *btnSetAdminUNit = nullptr, *btnSaveUnitID = nullptr;
+    QCheckBox *chkEnableUnitDeclare = nullptr, *chkEnableSubunit = nullptr;
+    TItemListView* ListUnitDeclare = nullptr;
+    // The extra sport and year last added, so that closing the list again on
+    // it sends nothing twice.
+    QString LastSportAddon;
+    void LoadRegistrationSports(TItemListView* list);
+    void cmbSportBaseChange();
+    void ListOrgSportsButtonClick(QListWidgetItem* item);
+    bool SportBaseChanged = false;
+    void LoadSubUnits(const QString& UnitName);
+    void chkEnableSubunitClick();
+    void chkEnableSubunitChange();
+    void chkEnableUnitDeclareChange();
+    void btnAddUnitDeclareClick();
+    void edtUnitDeclareKeyUp(int key);
+    void ListUnitDeclareItemClick(QListWidgetItem* item);
+    void ListUnitDeclareButtonClick(QListWidgetItem* item);
+    void mDeleteListItemClick();
+    void btnRenameUnit2Click();
+    QLineEdit *edtUnitDeclare = nullptr, *edtOldUnitName2 = nullptr, *edtNewUnitName2 = nullptr;
+    QPushButton *btnAddUnitDeclare = nullptr, *btnRenameUnit2 = nullptr;
+    QMenu* pmDeleteList = nullptr;
+    QAction* mDeleteListItem = nullptr;
+    // Parent and name of the second-level unit whose "删除" was pressed.
+    QStringList PressedUnitDeclare;
 
     // ---- controls -------------------------------------------------------------------
     // The main window re-parents LayoutForm into its own content area and
@@ -542,6 +592,21 @@ private:
     void importRuleFile(const QString& base64, bool readPass);
     // After a competition date changed, unless the competition has begun.
     void simulateSchedule();
+    // Registration units: the tab's further controls and one unit command.
+    void createUnitControls();
+    struct UnitCommand {
+        const char* functype;  // empty: not sent
+        const char* functitle;
+        const char* question;  // empty: none asked
+    };
+    void unitCommand(const UnitCommand& command, std::initializer_list<std::pair<const char*, QString>> keys,
+                     const QString& chooseAfter);
+    void unitFieldCommand(const UnitCommand& command, const char* key, const QLineEdit* field);
+    void connectSportControls();
+    void createSubunitControls();
+    bool subunitRequest(const char* functype, const char* functitle,
+                        std::initializer_list<std::pair<const char*, QString>> keys);
+    void switchSubunit(QCheckBox* box, const char* functype, const char* functitle);
 };
 
 extern TFrmPara* FrmPara;

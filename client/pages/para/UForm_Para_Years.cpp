@@ -362,14 +362,14 @@ const JsonValue* yearRequest(int kind, const QString& year, const char* functitl
     const LoginRecord& login = DM->Login;
     JsonValue request = JsonValue::object();
     request.add("orgid", login.orgid);
-    if (kind != 0)
-        request.add("userid", login.userid);
     request.add("mstaffid", login.staffid);
     request.add("enrollyear", year);
     request.add("enrolltype", QString::number(kind));
     for (const auto& [key, value] : extra)
         request.add(key, value);
     request.add("functionpass", login.functionpass);
+    if (kind != 0)
+        request.add("userid", login.userid);
     request.add("functitle", functitle);
     if (kind == 0)
         request.add("functype", functype);
@@ -431,12 +431,24 @@ void TFrmPara::edtDeclare_StartClosePicker(TOptionalDateEdit* date)
 
 void TFrmPara::edtMinBirthYearExit()
 {
+    // Without an athlete year the save would address no record.
+    if (edtEnrollYear->text().trimmed().isEmpty()) {
+        ModifiedFlag = false;
+        EditingFlag = false;
+        return;
+    }
     SaveField(ParaFamily::RegistrationYear, ParaCommit::EditExit, edtMinBirthYear, edtMinBirthYear->text().trimmed(),
               true, SaveKeys{true, false, QStringLiteral("0")});
 }
 
 void TFrmPara::edtDeclare_Start_CoachClosePicker(TOptionalDateEdit* date)
 {
+    // Without a current year the save would address no record.
+    if (edtEnrollYear_Coach->text().trimmed().isEmpty()) {
+        ModifiedFlag = false;
+        EditingFlag = false;
+        return;
+    }
     QString value;
     FieldValueOf(date, value);
     SaveField(ParaFamily::RegistrationYear, ParaCommit::DateClosePicker, date, value, true,
@@ -445,6 +457,12 @@ void TFrmPara::edtDeclare_Start_CoachClosePicker(TOptionalDateEdit* date)
 
 void TFrmPara::edtDeclare_Start_JudgeClosePicker(TOptionalDateEdit* date)
 {
+    // Without a current year the save would address no record.
+    if (edtEnrollYear_Judge->text().trimmed().isEmpty()) {
+        ModifiedFlag = false;
+        EditingFlag = false;
+        return;
+    }
     QString value;
     FieldValueOf(date, value);
     SaveField(ParaFamily::RegistrationYear, ParaCommit::DateClosePicker, date, value, true,
@@ -455,31 +473,51 @@ void TFrmPara::edtDeclare_Start_JudgeClosePicker(TOptionalDateEdit* date)
 // initialise, each followed by a reload of the tab.
 void TFrmPara::yearOperation(int kind, const char* functitle)
 {
-    QLineEdit* yearEdit = kind == 1 ? edtEnrollYear_Coach : edtEnrollYear_Judge;
+    const bool coach = kind == 1;
+    QLineEdit* yearEdit = coach ? edtEnrollYear_Coach : edtEnrollYear_Judge;
     const QByteArray title(functitle);
-    const JsonValue* reply = nullptr;
     if (title == "newenrollyear") {
-        const QString year = BlanksRemoved((kind == 1 ? edtNewEnrollYearCoach : edtNewEnrollYearJudge)->text());
-        if (year.isEmpty())
+        QLineEdit* newYear = coach ? edtNewEnrollYearCoach : edtNewEnrollYearJudge;
+        if (newYear->text().isEmpty())
             return;
-        reply = yearRequest(kind, year, functitle, "", {});
-    } else if (title == "setenrollyear") {
-        if ((kind == 1 ? CoachYearInitFlag : JudgeYearInitFlag) != 0)
-            return;
-        if (TDM::ConfirmDialog(utf8(deleteQuestion)) != 6)
-            return;
-        reply = yearRequest(kind, BlanksRemoved(yearEdit->text()), functitle, "",
-                            {{"fieldname", QStringLiteral("Delete")},
-                             {"fieldvalue", QStringLiteral("Delete")},
-                             {"fieldtitle", QString()}});
-    } else {
-        if (yearEdit->text().trimmed().isEmpty())
-            return;
-        reply = yearRequest(kind, BlanksRemoved(yearEdit->text()), functitle, "", {});
+        if (yearRequest(kind, newYear->text().trimmed(), functitle, "", {})) {
+            DialogService::ShowMessage(coach ? QStringLiteral("教练注册年度已添加！") : QStringLiteral("裁判注册年度已添加！"));
+            loadYearOfKind(kind);
+        } else {
+            DialogService::ShowMessage(DM->CallErrorText());
+        }
+        return;
     }
-    if (!reply)
+    if (title == "setenrollyear") {
+        if ((coach ? CoachYearInitFlag : JudgeYearInitFlag) != 0)
+            return;
+        if (TDM::ConfirmDialog(coach ? QStringLiteral("是否确实要删除当前教练注册申报年度？\r\r该操作具有风险，请谨慎操作！")
+                                     : QStringLiteral("是否确实要删除当前裁判注册申报年度？\r\r该操作具有风险，请谨慎操作！")) != 6)
+            return;
+        if (!yearRequest(kind, yearEdit->text().trimmed(), functitle, "",
+                         {{"fieldname", QStringLiteral("Delete")},
+                          {"fieldvalue", QStringLiteral("Delete")},
+                          {"fieldtitle", QString()}}))
+            DialogService::ShowMessage(DM->CallErrorText());
+        loadYearOfKind(kind);
+        return;
+    }
+    // Initialising resets the year's declarations: a year must be shown.
+    if (yearEdit->text().trimmed().isEmpty())
+        return;
+    if (TDM::ConfirmDialog(coach ? QStringLiteral("继续操作将执行年度教练注册数据初始化操作！\r\r该操作将重置教练员年度注册申报及审核标志，"
+                                                  "请谨慎操作！\r\r是否继续执行？")
+                                 : QStringLiteral("继续操作将执行年度裁判员注册数据初始化操作！\r\r该操作将重置裁判员年度注册申报及审核标志，"
+                                                  "请谨慎操作！\r\r是否继续执行？")) != 6)
+        return;
+    if (yearRequest(kind, yearEdit->text().trimmed(), functitle, "", {}, false)) {
+        (coach ? btnInitEnrollYearCoach : btnInitEnrollYearJudge)->hide();
+        (coach ? btnDeleteEnrollYearCoach : btnDeleteEnrollYearJudge)->hide();
+        DialogService::ShowMessage(coach ? QStringLiteral("教练注册年度初始化已正常完成！")
+                                         : QStringLiteral("裁判注册年度初始化已正常完成！"));
+    } else {
         DialogService::ShowMessage(DM->CallErrorText());
-    loadYearOfKind(kind);
+    }
 }
 
 void TFrmPara::btnNewEnrollYearCoachClick()

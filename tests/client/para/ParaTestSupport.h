@@ -7,6 +7,8 @@
 #include "PageTestSupport.h"
 #include "ShellOpen.h"
 #include "datamodule/TreesTestSupport.h"
+#include "DemoMethods.h"
+#include "DemoSeed.h"
 #include "UForm_Para.h"
 #include "WaitUntil.h"
 
@@ -14,6 +16,8 @@
 #include <QCheckBox>
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QDir>
+#include <QTemporaryDir>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>

@@ -210,6 +210,7 @@ TEST_F(ParaBindingTest, RegistrationYearSavesCarryTheirKindsKeys)
 {
     page->edtEnrollYear->setText(" 2024 ");
     page->edtEnrollYear_Coach->setText("2025");
+    page->edtEnrollYear_Judge->setText("2023");
     struct Case {
         const char* control;
         const char* typed;
@@ -223,7 +224,7 @@ TEST_F(ParaBindingTest, RegistrationYearSavesCarryTheirKindsKeys)
         {"edtApprove_Start", "2024-03-15", "0", "2024", false, true, "SPStartDate", "审批开始日期"},
         {"edtMinBirthYear", "2016", "0", "2024", true, false, "EndBirthYear", "截止申报年龄"},
         {"edtDeclare_End_Coach", "2025-06-30", "1", "2025", true, false, "SBEndDate", "申报截止日期"},
-        {"edtApprove_End_Judge", "", "2", "", true, false, "SPEndDate", "审批截止日期"},
+        {"edtApprove_End_Judge", "", "2", "2023", true, false, "SPEndDate", "审批截止日期"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.control);

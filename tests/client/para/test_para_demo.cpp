@@ -1,7 +1,7 @@
 // The page against the demo database: the demo manager finds the demo game's
 // rule tree and record, a field save lands in the database, and the
 // registration years show.
-#include "ParaTestSupport.h"
+#include "ParaDemoSupport.h"
 
 #include "DemoMethods.h"
 #include "OptionalDateEdit.h"
@@ -9,29 +9,9 @@
 
 #include <QFile>
 
-class ParaDemoTest : public ParaTest {
+class ParaDemoTest : public ParaDemoBase {
 protected:
-    void configure(devserver::Config& config) override
-    {
-        ASSERT_TRUE(databaseFolder.isValid());
-        database = QDir(databaseFolder.path()).filePath("demo.db").toStdString();
-        std::string error;
-        ASSERT_TRUE(SeedDemoDatabase(database, error, {"demo.sql", "demo_games.sql", "demo_para.sql"})) << error;
-        config.sqliteDatabase = database;
-    }
-
-    void SetUp() override
-    {
-        ParaTest::SetUp();
-        devserver::registerDemoMethods(server());
-        DM->Login.orgid = "DEMO01";
-        DM->Login.staffid = "S0001";
-        DM->Login.userid = "13800000001";
-        DM->InterfaceClient->SetSessionUser(DM->Login.orgid, DM->Login.userid, DM->Login.staffid, DM->Login.functionpass);
-    }
-
-    QTemporaryDir databaseFolder;
-    std::string database;
+    ParaDemoTest() : ParaDemoBase({"demo.sql", "demo_games.sql", "demo_para.sql"}) {}
 };
 
 TEST_F(ParaDemoTest, ManagerFindsTheDemoGameAndSavesAField)

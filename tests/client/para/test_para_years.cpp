@@ -206,6 +206,7 @@ TEST_F(ParaYearsTest, CoachAndJudgeYearsLoadAndTheirOperationsCarryTheirKind)
     page->btnNewEnrollYearCoachClick();
     DialogService::PushAnswer(DialogService::Yes);
     page->btnDeleteEnrollYearCoachClick();
+    DialogService::PushAnswer(DialogService::Yes);
     page->btnInitEnrollYearCoachClick();
     for (const char* title : {"newenrollyear", "setenrollyear", "initenrollyear"}) {
         SCOPED_TRACE(title);
@@ -216,5 +217,6 @@ TEST_F(ParaYearsTest, CoachAndJudgeYearsLoadAndTheirOperationsCarryTheirKind)
         EXPECT_FALSE(hasKey(sent[0], "functype"));
     }
     EXPECT_EQ(titled("Interface_Org_Para_Function", "newenrollyear")[0].value("enrollyear"), "2025");
-    EXPECT_EQ(yearQueries("Info_EnrollPara_Coach"), 4);
+    // Initialising does not read the year again.
+    EXPECT_EQ(yearQueries("Info_EnrollPara_Coach"), 3);
 }
