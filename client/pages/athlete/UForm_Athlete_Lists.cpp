@@ -87,7 +87,8 @@ bool TFrmAthlete::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == edtName_Search && event->type() == QEvent::MouseButtonDblClick)
         edtName_Search->clear();
-    if (watched == ListAthletes->viewport() && event->type() == QEvent::MouseMove)
+    // The event type first: the list may be half destroyed when its viewport's last events come.
+    if (event->type() == QEvent::MouseMove && watched == ListAthletes->viewport())
         ListAthletesMouseMove(ListAthletes, static_cast<QMouseEvent*>(event)->position());
     return QWidget::eventFilter(watched, event);
 }
