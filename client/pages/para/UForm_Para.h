@@ -161,6 +161,8 @@ public:
     void edtMinBirthYearExit();
     void edtDeclare_Start_CoachClosePicker(TOptionalDateEdit* date);
     void edtDeclare_Start_JudgeClosePicker(TOptionalDateEdit* date);
+    // A coach (kind "1") or judge (kind "2") year's date save; nothing without a shown year.
+    void SaveOtherYearDate(TOptionalDateEdit* date, const QLineEdit* year, const QString& kind);
     void btnNewEnrollYearCoachClick();
     void btnDeleteEnrollYearCoachClick();
     void btnInitEnrollYearCoachClick();

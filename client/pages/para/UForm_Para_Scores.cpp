@@ -377,6 +377,15 @@ void TFrmPara::treeScoreTypesClick()
     }
 }
 
+// A score type's keys after the game's, as the add (number -1) and the save send them.
+static void addScoreTypeKeys(JsonValue& request, const QString& name, int typeNo)
+{
+    request.add("functitle", "newscoretype");
+    request.add("funcmode", "0");
+    request.add("scoretypename", name);
+    request.add("scoretypeno", QString::number(typeNo));
+}
+
 void TFrmPara::btnAddScoreTypeClick()
 {
     const QString name = edtScoreTypeNameNew->text().trimmed();
@@ -386,10 +395,7 @@ void TFrmPara::btnAddScoreTypeClick()
         DialogService::Yes)
         return;
     JsonValue request = GameWriteRequest(CurrentGameID);
-    request.add("functitle", "newscoretype");
-    request.add("funcmode", "0");
-    request.add("scoretypename", name);
-    request.add("scoretypeno", "-1");
+    addScoreTypeKeys(request, name, -1);
     if (sent(request))
         DM->FillScoreTypeTree(treeScoreTypes, DM->Login.orgid, CurrentGameID);
 }
@@ -403,10 +409,7 @@ void TFrmPara::btnSaveScoreTypeClick()
         DialogService::Yes)
         return;
     JsonValue request = GameWriteRequest(CurrentGameID);
-    request.add("functitle", "newscoretype");
-    request.add("funcmode", "0");
-    request.add("scoretypename", name);
-    request.add("scoretypeno", QString::number(CurrentScoreTypeNo));
+    addScoreTypeKeys(request, name, CurrentScoreTypeNo);
     for (QLineEdit* e : {edtMaxRank, edtScoreRank1, edtScoreDiff1, edtScoreDiff2, edtScoreMulti, edtMedalRatio,
                          edtAgreementScore, edtAgreementMedal, edtDoubleScore, edtDoubleMedal})
         request.add(e->property("Hint").toString().toLower().toStdString(), e->text().trimmed());

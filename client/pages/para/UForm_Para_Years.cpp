@@ -441,32 +441,27 @@ void TFrmPara::edtMinBirthYearExit()
               true, SaveKeys{true, false, QStringLiteral("0")});
 }
 
-void TFrmPara::edtDeclare_Start_CoachClosePicker(TOptionalDateEdit* date)
+void TFrmPara::SaveOtherYearDate(TOptionalDateEdit* date, const QLineEdit* year, const QString& kind)
 {
     // Without a current year the save would address no record.
-    if (edtEnrollYear_Coach->text().trimmed().isEmpty()) {
+    if (year->text().trimmed().isEmpty()) {
         ModifiedFlag = false;
         EditingFlag = false;
         return;
     }
     QString value;
     FieldValueOf(date, value);
-    SaveField(ParaFamily::RegistrationYear, ParaCommit::DateClosePicker, date, value, true,
-              SaveKeys{true, false, QStringLiteral("1")});
+    SaveField(ParaFamily::RegistrationYear, ParaCommit::DateClosePicker, date, value, true, SaveKeys{true, false, kind});
+}
+
+void TFrmPara::edtDeclare_Start_CoachClosePicker(TOptionalDateEdit* date)
+{
+    SaveOtherYearDate(date, edtEnrollYear_Coach, QStringLiteral("1"));
 }
 
 void TFrmPara::edtDeclare_Start_JudgeClosePicker(TOptionalDateEdit* date)
 {
-    // Without a current year the save would address no record.
-    if (edtEnrollYear_Judge->text().trimmed().isEmpty()) {
-        ModifiedFlag = false;
-        EditingFlag = false;
-        return;
-    }
-    QString value;
-    FieldValueOf(date, value);
-    SaveField(ParaFamily::RegistrationYear, ParaCommit::DateClosePicker, date, value, true,
-              SaveKeys{true, false, QStringLiteral("2")});
+    SaveOtherYearDate(date, edtEnrollYear_Judge, QStringLiteral("2"));
 }
 
 // The coach and judge years: add, delete (only a year not initialised) and

@@ -56,16 +56,7 @@ protected:
         DialogService::ClearShownTexts();
         ShellOpen::UseScript(true);
         ShellOpen::ClearOpened();
-        LoginRecord& login = DM->Login;
-        login.orgid = "ORG1";
-        login.userid = "13800000001";
-        login.staffid = "5001";
-        login.functionpass = "FP";
-        login.userflag = 22;
-        login.userpower = 9;
-        login.orgfunctype = 0;
-        DM->InterfaceClient->SetServer(login.serverip, login.serverporttext);
-        DM->InterfaceClient->SetSessionUser(login.orgid, login.userid, login.staffid, login.functionpass);
+        signInAsReviewer();
         DM->DocumentsFolder = filePath("Documents");
         page = std::make_unique<TFrmPara>();
         page->resize(1400, 900);

@@ -233,8 +233,9 @@ TEST_F(ParaUnitsTest, ChoosingAUnitShowsItsPanelsByKindAndRole)
         EXPECT_EQ(!page->btnCreditNo->isHidden(), c.credit);
         EXPECT_EQ(!page->chkEnableSubunit->isHidden(), c.subunit);
         EXPECT_EQ(!page->plAddUnitDeclare->isHidden(), c.declare);
-        if (c.credit)
+        if (c.credit) {
             EXPECT_FALSE(page->btnCreditNo->isEnabled());
+        }
     }
     DM->Login.userflag = 22;
     choose(0);
