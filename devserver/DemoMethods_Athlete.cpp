@@ -101,6 +101,16 @@ Reply photoTitles(const RecordedRequest& req)
     return Reply::rows(std::move(rows), 8);
 }
 
+// The units or sports the organisation's athletes are registered under.
+Reply distinctList(const std::string& db, const RecordedRequest& req, const char* column, const char* key)
+{
+    JsonValue rows = JsonValue::array();
+    for (const DemoRow& r : demoQuery(db, std::string("select distinct ") + column + " as v from tbAthlete_Info "
+                                          "where OrgID = ?1 order by v", {req.value("orgid")}))
+        rows.append(textRow({{key, r.at("v")}}));
+    return Reply::rows(std::move(rows), 8);
+}
+
 }  // namespace
 
 bool athleteAnswer(const std::string& database, const RecordedRequest& req, Reply& out)
@@ -112,6 +122,10 @@ bool athleteAnswer(const std::string& database, const RecordedRequest& req, Repl
         out = athleteRecord(database, req);
     else if (title == "phototitles")
         out = photoTitles(req);
+    else if (title == "delegationlist")
+        out = distinctList(database, req, "fDBDW", "delegationname");
+    else if (title == "sportlist")
+        out = distinctList(database, req, "fCSXM", "sportname");
     else
         return false;
     return true;
