@@ -274,9 +274,11 @@ Reply entryAthlete(const std::string& db, const RecordedRequest& req)
     const std::string quota = std::to_string(std::atoi(req.value("isnonquota").c_str()));
     demoQuery(db,
               "insert into " + entries + " (OrgID, GameID, SportID, EventID, EntryID, DelegationID, EntryName, "
-              "EntryNoDelegation, RankNo, Result) values (?1, ?2, ?3, ?4, ?5, ?6, ?7, 1, '', '')",
+              "EntryNoDelegation, RankNo, Result, Result2, Result3, Result4, Result5) "
+              "values (?1, ?2, ?3, ?4, ?5, ?6, ?7, 1, ?8, ?9, ?10, ?11, ?12, ?13)",
               {req.value("orgid"), req.value("gameid"), req.value("sportid"), req.value("eventid"), entryId,
-               req.value("delegationid"), athlete[0].at("Name")},
+               req.value("delegationid"), athlete[0].at("Name"), req.value("rankno"), req.value("result"),
+               req.value("result2"), req.value("result3"), req.value("result4"), req.value("result5")},
               true);
     demoQuery(db,
               "insert into " + athletes + " (OrgID, GameID, SportID, EventID, EntryID, AthleteID, GroupID, DelegationID, "
@@ -425,6 +427,85 @@ Reply entryInfo(const std::string& db, const RecordedRequest& req)
     return rowsOf({{"result", "1"}});
 }
 
+// The result columns of an entry by result id, a closed set.
+const char* resultColumn(const std::string& resultId)
+{
+    static const std::pair<const char*, const char*> columns[] = {
+        {"1", "Result"}, {"2", "Result2"}, {"3", "Result3"}, {"4", "Result4"}, {"5", "Result5"}, {"9", "RankNo"}};
+    for (const auto& [id, column] : columns)
+        if (resultId == id)
+            return column;
+    return nullptr;
+}
+
+// The result slots of an event: the entry result, and for relays also the
+// team's national rank.
+Reply resultInfo(const std::string& db, const RecordedRequest& req)
+{
+    const auto events = demoQuery(db,
+                                  "select EventTypeNo, EventClassNo from Info_Game_Sport_Events where OrgID = ?1 and "
+                                  "GameID = ?2 and SportID = ?3 and EventID = ?4",
+                                  {req.value("orgid"), req.value("gameid"), req.value("sportid"), req.value("eventid")});
+    if (events.empty())
+        return Reply::error(-1, "没有找到该项目！");
+    DemoRow stored;
+    const auto rows = demoQuery(db,
+                                "select Result, Result2, Result3, Result4, Result5, RankNo from " + entriesTable(req) +
+                                    " where OrgID = ?1 and GameID = ?2 and SportID = ?3 and EventID = ?4 and EntryID = ?5",
+                                {req.value("orgid"), req.value("gameid"), req.value("sportid"), req.value("eventid"),
+                                 req.value("entryid")});
+    if (!rows.empty())
+        stored = rows[0];
+    const std::string type = events[0].at("EventTypeNo");
+    const std::string format = type == "2" ? "米.厘米，如 5.62" : type == "3" ? "分:秒.百分秒，如 0:48.50"
+                                                                              : "秒.百分秒，如 12.85";
+    struct Slot {
+        const char* title;
+        std::string format;
+        const char* id;
+        const char* column;
+    };
+    std::vector<Slot> fields = {{"报名成绩", format, "1", "Result"}};
+    if (events[0].at("EventClassNo") == "2")
+        fields.push_back({"全国名次", "名次数字", "9", "RankNo"});
+    JsonValue out = JsonValue::array();
+    for (const Slot& slot : fields) {
+        const auto value = stored.find(slot.column);
+        JsonValue item = JsonValue::object();
+        item.add("resulttitle", JsonValue::string(slot.title));
+        item.add("resultformat", JsonValue::string(slot.format));
+        item.add("result", JsonValue::string(value == stored.end() ? "" : value->second));
+        item.add("resulttype", JsonValue::string(type));
+        item.add("eventid", JsonValue::string(req.value("eventid")));
+        item.add("entryid", JsonValue::string(req.value("entryid")));
+        item.add("resultid", JsonValue::string(slot.id));
+        out.append(std::move(item));
+    }
+    return Reply::rows(std::move(out), 8);
+}
+
+Reply entryResult(const std::string& db, const RecordedRequest& req)
+{
+    const char* column = resultColumn(req.value("resultid"));
+    if (!column)
+        return Reply::error(-1, "没有该项成绩！");
+    const std::vector<std::string> entry = {req.value("orgid"), req.value("gameid"), req.value("sportid"),
+                                            req.value("eventid"), req.value("entryid"), req.value("athleteid")};
+    if (demoQuery(db,
+                  "select EntryID from " + athletesTable(req) + " where OrgID = ?1 and GameID = ?2 and SportID = ?3 "
+                  "and EventID = ?4 and EntryID = ?5 and AthleteID = ?6",
+                  entry)
+            .empty())
+        return Reply::error(-1, "该运动员没有报名该项目！");
+    demoQuery(db,
+              "update " + entriesTable(req) + " set " + column + " = ?6 where OrgID = ?1 and GameID = ?2 and "
+              "SportID = ?3 and EventID = ?4 and EntryID = ?5",
+              {req.value("orgid"), req.value("gameid"), req.value("sportid"), req.value("eventid"), req.value("entryid"),
+               req.value("result")},
+              true);
+    return rowsOf({{"result", "1"}});
+}
+
 }  // namespace
 
 void registerEntryMethods(Server& server)
@@ -457,6 +538,10 @@ void registerEntryMethods(Server& server)
             return athleteInfo(db, req);
         if (title == "entryinfo")
             return entryInfo(db, req);
+        if (title == "resultinfo")
+            return resultInfo(db, req);
+        if (title == "entryresult")
+            return entryResult(db, req);
         return unknownTitle(req);
     });
 }

@@ -6,4 +6,5 @@ target_sources(client_lib PRIVATE
   pages/entry/UForm_Entry_Sports.cpp
   pages/entry/UForm_Entry_Athletes.cpp
   pages/entry/UForm_Entry_Commands.cpp
+  pages/entry/UForm_Entry_Results.cpp
 )

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -81,22 +82,32 @@ void TFrmEntry::createControls()
 {
     auto* formLayout = buildPageFrame(this, QString(), LayoutForm, TopToolBar, RectBtClose, lbFormTitle);
 
-    plQueryGame = panel(LayoutForm, "plQueryGame");
-    auto* gameRow = new QHBoxLayout(plQueryGame);
+    // The tool bar carries the game choice and the current sport's picture.
+    auto* bar = static_cast<QHBoxLayout*>(TopToolBar->layout());
+    plEntryGame = panel(TopToolBar, "plEntryGame");
+    auto* gameRow = new QHBoxLayout(plEntryGame);
+    gameRow->setContentsMargins(0, 0, 0, 0);
+    plQueryGame = panel(plEntryGame, "plQueryGame");
+    auto* queryRow = new QHBoxLayout(plQueryGame);
+    queryRow->setContentsMargins(0, 0, 0, 0);
     lbSelectGame = named(new QLabel(QStringLiteral("选择报名赛事"), plQueryGame), "lbSelectGame");
-    gameRow->addWidget(lbSelectGame);
+    queryRow->addWidget(lbSelectGame);
     cmbEntryGame = named(new TComboEdit(plQueryGame), "cmbEntryGame");
-    gameRow->addWidget(cmbEntryGame, 1);
-    ImageSport = named(new QLabel(plQueryGame), "ImageSport");
+    cmbEntryGame->setMinimumWidth(260);
+    queryRow->addWidget(cmbEntryGame, 1);
+    gameRow->addWidget(plQueryGame, 1);
+    btnBlackList = button(plEntryGame, "btnBlackList", "黑白名单");
+    gameRow->addWidget(btnBlackList);
+    bar->insertWidget(1, plEntryGame, 1);
+    ImageSport = named(new QLabel(TopToolBar), "ImageSport");
     ImageSport->setFixedSize(40, 40);
-    gameRow->addWidget(ImageSport);
+    ImageSport->setScaledContents(true);
+    bar->insertWidget(bar->count() - 1, ImageSport);
     lbSelectGame->installEventFilter(this);
     ImageSport->installEventFilter(this);
     connect(cmbEntryGame, &TComboEdit::doubleClicked, this, &TFrmEntry::cmbEntryGameDblClick);
-    btnBlackList = button(plQueryGame, "btnBlackList", "黑白名单");
-    gameRow->addWidget(btnBlackList);
-    formLayout->addWidget(plQueryGame);
     connect(cmbEntryGame, &TComboEdit::popupClosed, this, &TFrmEntry::cmbEntryGameClosePopup);
+    LayoutForm->installEventFilter(this);
 
     auto* body = new QWidget(LayoutForm);
     auto* bodyRow = new QHBoxLayout(body);
@@ -126,43 +137,64 @@ void TFrmEntry::createControls()
     Tab_Entry->addTab(tabJudgeEntry, QStringLiteral("裁判员报名"));
     Tab_Entry->addTab(tabStaffEntry, QStringLiteral("工作人员报名"));
 
-    auto* athlete = new QVBoxLayout(tabAthleteEntry);
-    lbEntryCounts = named(new QLabel(tabAthleteEntry), "lbEntryCounts");
-    ListEntry = named(new TItemListView(tabAthleteEntry), "ListEntry");
-    athlete->addWidget(lbEntryCounts);
-    athlete->addWidget(ListEntry, 1);
-    plAthleteInfo = panel(tabAthleteEntry, "plAthleteInfo");
+    // Three columns: the athlete's events, the athlete's details with the
+    // entry panel, and the entered athletes.
+    auto* athlete = new QHBoxLayout(tabAthleteEntry);
+    sbEntryEvents = panel(tabAthleteEntry, "sbEntryEvents");
+    sbEntryEvents->setFixedWidth(270);
+    auto* events = new QVBoxLayout(sbEntryEvents);
+    events->setContentsMargins(0, 0, 0, 0);
+    lbEntryCounts = named(new QLabel(sbEntryEvents), "lbEntryCounts");
+    lbEntryCounts->setWordWrap(true);
+    ListEntry = named(new TItemListView(sbEntryEvents), "ListEntry");
+    events->addWidget(lbEntryCounts);
+    events->addWidget(ListEntry, 1);
+    athlete->addWidget(sbEntryEvents);
+
+    sbEntryInfo = named(new QScrollArea(tabAthleteEntry), "sbEntryInfo");
+    sbEntryInfo->setWidgetResizable(true);
+    sbEntryInfo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    sbEntryInfo->setMinimumWidth(300);
+    sbEntryInfo->installEventFilter(this);
+    auto* infoHolder = new QWidget;
+    auto* holderColumn = new QVBoxLayout(infoHolder);
+    holderColumn->setContentsMargins(0, 0, 0, 0);
+    Layout_AthleteInfo_Result = panel(infoHolder, "Layout_AthleteInfo_Result");
+    holderColumn->addWidget(Layout_AthleteInfo_Result);
+    holderColumn->addStretch();
+    sbEntryInfo->setWidget(infoHolder);
+    athlete->addWidget(sbEntryInfo, 1);
+    auto* info = new QVBoxLayout(Layout_AthleteInfo_Result);
+    info->setContentsMargins(4, 4, 4, 4);
+    plAthleteInfo = panel(Layout_AthleteInfo_Result, "plAthleteInfo");
     Layout_AthleteInfo = panel(plAthleteInfo, "Layout_AthleteInfo");
-    (new QVBoxLayout(plAthleteInfo))->addWidget(Layout_AthleteInfo);
-    athlete->addWidget(plAthleteInfo);
-    Layout_AthleteInfo_Result = panel(tabAthleteEntry, "Layout_AthleteInfo_Result");
-    Layout_Delegation = panel(tabAthleteEntry, "Layout_Delegation");
-    Layout_Result = panel(tabAthleteEntry, "Layout_Result");
-    Layout_Entry = panel(tabAthleteEntry, "Layout_Entry");
-    Layout_EntryDelete = panel(tabAthleteEntry, "Layout_EntryDelete");
-    Layout_PairingList = panel(tabAthleteEntry, "Layout_PairingList");
+    auto* details = new QVBoxLayout(plAthleteInfo);
+    details->setContentsMargins(0, 0, 0, 0);
+    details->addWidget(Layout_AthleteInfo);
+    info->addWidget(plAthleteInfo);
+    Layout_Delegation = panel(Layout_AthleteInfo_Result, "Layout_Delegation");
+    Layout_PairingList = panel(Layout_AthleteInfo_Result, "Layout_PairingList");
     createDetailControls();
-    auto* entryRow = new QHBoxLayout(Layout_Entry);
-    chkNonQuota = named(new QCheckBox(QStringLiteral("自费或预备名额"), Layout_Entry), "chkNonQuota");
-    chkSpecial = named(new QCheckBox(QStringLiteral("特增名额"), Layout_Entry), "chkSpecial");
-    chkNationalRank = named(new QCheckBox(QStringLiteral("获全国名次不占名额"), Layout_Entry), "chkNationalRank");
-    for (QWidget* w : std::initializer_list<QWidget*>{chkNonQuota, chkSpecial, chkNationalRank})
-        entryRow->addWidget(w);
-    btnSaveEntry = button(Layout_Entry, "btnSaveEntry", "确认添加该项报名");
-    lbFeeStatus = named(new QLabel(Layout_Entry), "lbFeeStatus");
-    entryRow->addWidget(btnSaveEntry);
-    entryRow->addWidget(lbFeeStatus);
-    auto* deleteRow = new QHBoxLayout(Layout_EntryDelete);
-    btnDeleteEntry = button(Layout_EntryDelete, "btnDeleteEntry", "取消该项报名");
-    deleteRow->addWidget(btnDeleteEntry);
-    for (QWidget* w : {Layout_AthleteInfo_Result, Layout_Delegation, Layout_Result, Layout_Entry,
-                       Layout_EntryDelete, Layout_PairingList})
-        athlete->addWidget(w);
-    lbFuncRemark = named(new QLabel(QStringLiteral("输入数字后，按回车键保存"), tabAthleteEntry), "lbFuncRemark");
-    athlete->addWidget(lbFuncRemark);
+    info->addWidget(Layout_Delegation);
+    lbFuncRemark = named(new QLabel(QStringLiteral("输入数字后，按回车键保存"), Layout_AthleteInfo_Result), "lbFuncRemark");
+    info->addWidget(lbFuncRemark);
+    createEntryPanelControls(info);
+    info->addWidget(Layout_PairingList);
+    plEntry_Msg = panel(Layout_AthleteInfo_Result, "plEntry_Msg");
+    auto* message = new QVBoxLayout(plEntry_Msg);
+    message->setContentsMargins(0, 0, 0, 0);
+    edtMsg = named(new QLineEdit(plEntry_Msg), "edtMsg");
+    message->addWidget(edtMsg);
+    info->addWidget(plEntry_Msg);
+
     treeEntryAthletes = named(new QTreeWidget(tabAthleteEntry), "treeEntryAthletes");
     treeEntryAthletes->setHeaderHidden(true);
+    treeEntryAthletes->setMinimumWidth(260);
     athlete->addWidget(treeEntryAthletes, 1);
+    connect(treeEntryAthletes, &QTreeWidget::itemDoubleClicked, this, [this] { treeEntryAthletesDblClick(); });
+    connect(cmbEntryGroups, &QComboBox::activated, this, [this] { cmbEntryGroupsChange(); });
+    ListEntry->viewport()->setMouseTracking(true);
+    ListEntry->viewport()->installEventFilter(this);
 
     auto* judge = new QHBoxLayout(tabJudgeEntry);
     cmbJudgeEntryType = named(new TComboEdit(tabJudgeEntry), "cmbJudgeEntryType");
@@ -193,15 +225,7 @@ void TFrmEntry::createControls()
     for (QWidget* w : std::initializer_list<QWidget*>{btnUploadPhoto, btnQueryPhoto, btnUploadSchoolCard,
                                                       btnQuerySchoolCard, btnZoomSchoolCard})
         photoRow->addWidget(w);
-    edtMsg = named(new QLineEdit(tabAthleteEntry), "edtMsg");
-    athlete->addWidget(edtMsg);
     pmEntry = named(new QMenu(this), "pmEntry");
-    mEntryNonquota = pmEntry->addAction(QStringLiteral("自费或预备名额报名"));
-    mEntryNonquota->setObjectName(QStringLiteral("mEntryNonquota"));
-    mEntrySpecial = pmEntry->addAction(QStringLiteral("特增名额报名"));
-    mEntrySpecial->setObjectName(QStringLiteral("mEntrySpecial"));
-    mEntryNationalRank = pmEntry->addAction(QStringLiteral("获全国名次不占名额报名"));
-    mEntryNationalRank->setObjectName(QStringLiteral("mEntryNationalRank"));
     auto action = [this](const char* name, const char* text) {
         QAction* a = pmEntry->addAction(QString::fromUtf8(text));
         a->setObjectName(QString::fromLatin1(name));
@@ -211,16 +235,33 @@ void TFrmEntry::createControls()
     mEntryPair = action("mEntryPair", "配对报名（多人项目的后续报名）");
     mEntryTeam = action("mEntryTeam", "个人+团体报名");
     mEntryReserved = action("mEntryReserved", "作为替补队员报名");
+    mEntryNonquota = action("mEntryNonquota", "自费或预备名额报名");
+    mEntrySpecial = action("mEntrySpecial", "特增名额报名");
     mEntrySubstitute = action("mEntrySubstitute", "候补名额报名");
     mEntryDelete = action("mEntryDelete", "删除该项报名");
+    mEntryNationalRank = action("mEntryNationalRank", "获全国名次不占名额报名");
+    // The event list's context menu is the same menu.
+    ListEntry->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(ListEntry, &QWidget::customContextMenuRequested, this, [this](const QPoint& point) {
+        ListEntryMouseMove(point);
+        if (isVisible())
+            pmEntry->popup(ListEntry->viewport()->mapToGlobal(ListEntryMousePoint));
+    });
+    connect(ListEntry, &QListWidget::itemDoubleClicked, this, [this] { ListEntryDblClick(); });
     connect(ListAthletes, &QListWidget::itemClicked, this, &TFrmEntry::ListAthletesItemClick);
     connect(ListEntry, &QListWidget::itemClicked, this, &TFrmEntry::ListEntryItemClick);
+    auto* pairing = new QVBoxLayout(Layout_PairingList);
+    pairing->setContentsMargins(0, 0, 0, 0);
+    pairing->addWidget(new QLabel(QStringLiteral("请选择要配对的条目报名"), Layout_PairingList));
     ListPairing = named(new TItemListView(Layout_PairingList), "ListPairing");
-    (new QVBoxLayout(Layout_PairingList))->addWidget(ListPairing);
+    ListPairing->setMinimumHeight(160);
+    pairing->addWidget(ListPairing);
+    ListPairing->viewport()->setMouseTracking(true);
+    ListPairing->viewport()->installEventFilter(this);
     pmPairingDo = named(new QMenu(this), "pmPairingDo");
-    mPairingEntry = pmPairingDo->addAction(QStringLiteral("作为主力队员加入该报名"));
+    mPairingEntry = pmPairingDo->addAction(QStringLiteral("作为该项的主力队员报名"));
     mPairingEntry->setObjectName(QStringLiteral("mPairingEntry"));
-    mPairingReserve = pmPairingDo->addAction(QStringLiteral("作为替补队员加入该报名"));
+    mPairingReserve = pmPairingDo->addAction(QStringLiteral("作为该项的替补队员报名"));
     mPairingReserve->setObjectName(QStringLiteral("mPairingReserve"));
     mEntryCancel = pmPairingDo->addAction(QStringLiteral("取消操作"));
     mEntryCancel->setObjectName(QStringLiteral("mEntryCancel"));
@@ -237,17 +278,29 @@ void TFrmEntry::createControls()
     connect(mEntryTeam, &QAction::triggered, this, &TFrmEntry::mEntryTeamClick);
     connect(mEntryNationalRank, &QAction::triggered, this, &TFrmEntry::mEntryNationalRankClick);
     connect(mEntryDelete, &QAction::triggered, this, &TFrmEntry::mEntryDeleteClick);
-    connect(btnDeleteEntry, &QPushButton::clicked, this, &TFrmEntry::btnDeleteEntryClick);
     connect(ListSports, &QListWidget::itemClicked, this, &TFrmEntry::ListSportsItemClick);
-    imgShowSchoolCard = named(new QLabel(tabAthleteEntry), "imgShowSchoolCard");
+    imgShowSchoolCard = named(new QLabel(Layout_Entry), "imgShowSchoolCard");
     plDownloadPhotos = panel(LayoutForm, "plDownloadPhotos");
     plBigImage = panel(LayoutForm, "plBigImage");
     ImageBig = named(new QLabel(plBigImage), "ImageBig");
 }
 
+TFrmEntry::~TFrmEntry()
+{
+    FormDestroy();
+}
+
+void TFrmEntry::FormDestroy()
+{
+    for (QStringList* list : {&DelegationIdList, &StaffTypeIdList, &StaffDelegationIdList, &JudgeDutyIdList,
+                              &ListTypeCodes, &EntryMessageNames, &GameIdList, &GameEnrollTypeList, &GameLevelList})
+        list->clear();
+}
+
 void TFrmEntry::FormCreate()
 {
     Layout_AthleteInfo_Result->hide();
+    plEntry_Msg->hide();
     plDownloadPhotos->hide();
     cmbListType->clear();
     ListTypeCodes.clear();

@@ -4,8 +4,9 @@
 // recommendation and assignment, and team and delegation staff entry, chosen
 // by the entry mode; its context persists between openings.
 
-#include <QString>
 #include <QMap>
+#include <QPoint>
+#include <QString>
 #include <QStringList>
 #include <QWidget>
 
@@ -17,6 +18,7 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QScrollArea;
 class QTabWidget;
 class QTreeWidget;
 class TComboEdit;
@@ -27,6 +29,7 @@ class TFrmEntry : public QWidget {
 
 public:
     explicit TFrmEntry(QWidget* parent = nullptr);
+    ~TFrmEntry() override;
 
     // The main window re-parents LayoutForm into its own content area and
     // gives RectBtClose its click handler; the page gives it none.
@@ -42,7 +45,10 @@ public:
     QWidget* tabStaffEntry = nullptr;
     QWidget* plEntryLeft = nullptr;
     QWidget* plJudgeList = nullptr;
+    QWidget* plEntryGame = nullptr;
     QWidget* plQueryGame = nullptr;
+    QWidget* sbEntryEvents = nullptr;
+    QScrollArea* sbEntryInfo = nullptr;
     QLabel* lbSelectGame = nullptr;
     QLabel* ImageSport = nullptr;
     TComboEdit* cmbEntryGame = nullptr;
@@ -89,9 +95,17 @@ public:
     QAction* mEntryTeam = nullptr;
     QAction* mEntryReserved = nullptr;
     QAction* mEntrySubstitute = nullptr;
+    QWidget* plEntry = nullptr;
+    QLabel* lbPairName = nullptr;
+    QLineEdit* edtPairName = nullptr;
+    QCheckBox* chkReserved = nullptr;
     QCheckBox* chkNonQuota = nullptr;
     QCheckBox* chkSpecial = nullptr;
+    QCheckBox* chkSubstitute = nullptr;
+    QCheckBox* chkTeam = nullptr;
     QCheckBox* chkNationalRank = nullptr;
+    QCheckBox* chkUnited = nullptr;
+    QWidget* plEntry_Msg = nullptr;
     TComboEdit* cmbJudgeEntryType = nullptr;
     QWidget* Layout_AthleteInfo_Result = nullptr;
     QWidget* Layout_Result = nullptr;
@@ -165,7 +179,53 @@ public:
     void mEntryDeleteClick();
     void btnDeleteEntryClick();
     void cmbDelegationChange();
+    void ListEntryMouseMove(const QPoint& Point);
+    void ListEntryDblClick();
+    QPoint ListEntryMousePoint;
+
+    // ---- entry panel and entry results ------------------------------------------
+    QWidget* Panel11 = nullptr;
+    QLabel* lbResultRemark = nullptr;
+    QLabel* lbResult1 = nullptr;
+    QLabel* lbResult2 = nullptr;
+    QLabel* lbResult3 = nullptr;
+    QLabel* lbResult4 = nullptr;
+    QLabel* lbResult5 = nullptr;
+    QLineEdit* edtResult1 = nullptr;
+    QLineEdit* edtResult2 = nullptr;
+    QLineEdit* edtResult3 = nullptr;
+    QLineEdit* edtResult4 = nullptr;
+    QLineEdit* edtResult5 = nullptr;
     void ListEntryItemClick(class QListWidgetItem* Item);
+    void ResetEntryPanel();
+    // The handlers of result field Field (1 to 5): the filter of the text
+    // being committed, the save on commit and the save on Enter.
+    void edtResultValidating(int Field, QString& Text);
+    void edtResultValidate(int Field);
+    void edtResultKeyUp(int Field, int Key);
+    void LayoutFormResize();
+    void sbEntryInfoResize();
+    QString CurEventGameId;
+    int CurEventType = 9;
+    int CurEventResultType = 19;
+    // Per result field; ten slots, the first five used.
+    QString ResultFieldIds[10];
+    QString ResultFieldEventIds[10];
+    QString ResultFieldEntryIds[10];
+    int ResultFieldTypes[10] = {};
+    bool ResultEdited[10] = {};
+    bool ResultLoading[10] = {};
+    // The value the server holds for the field: what the fill showed or the
+    // last save sent. Only a text that differs from it counts as an edit.
+    QString ResultStoredText[10];
+
+    // ---- saving and deleting ----------------------------------------------------
+    void btnSaveEntryClick();
+    void treeEntryAthletesDblClick();
+    void cmbEntryGroupsChange();
+    // The smart message's text from the collected names and the event title.
+    void ComposeEntryMessage();
+    void FormDestroy();
 
     // ---- pairing ------------------------------------------------------------------
     TItemListView* ListPairing = nullptr;
@@ -181,9 +241,10 @@ public:
     void mPairingEntryClick();
     void mPairingReserveClick();
     void mEntryCancelClick();
+    void ListPairingMouseMove(const QPoint& Point);
+    QPoint PairingMousePoint;
     int CurEventIndex = -1;
     int CurEntryNo = -1;
-    QString CurEventGroupId;
 
     // ---- sport choice -----------------------------------------------------------
     void ListSportsItemClick(class QListWidgetItem* Item);
@@ -227,7 +288,7 @@ public:
     QString AthleteDelegationId;
     QString CurEventSportId;
     QString CurEventId;
-    QString CurEntryId;
+    int CurEntryId = -1;
     QString TreeGroupId;
     QString TreeEventId;
     bool ReloadMark = false;
@@ -258,14 +319,24 @@ private:
                       int DataSet, int Scope);
     void fillStaffTypes(const QString& listTitle);
     void createDetailControls();
+    // The game and the athlete's team are known; else the message and false.
+    bool entryAllowed(const char* gameMessage);
+    // The entry request of the current athlete and event, up to the team.
+    class JsonValue entryRequest() const;
     // One entry of the current athlete in the selected event; false when refused.
     bool entryCommand(const char* gameMessage, const char* teamMember, const QString& quotaKind,
-                      const char* reserved = "0", const QString& entryId = QStringLiteral("-1"));
+                      const char* reserved = "0", int entryId = -1);
     void pairingJoin(const char* reserved);
     void openPairing(const char* gameMessage, bool asMember);
     void closePairing();
     void refillTreeAfterUndo();
     void saveDetailOnEnter(QLineEdit* edit, const char* infoTitle);
+    void createEntryPanelControls(class QVBoxLayout* column);
+    QLineEdit* resultEdit(int field) const;
+    QLabel* resultLabel(int field) const;
+    // After an entry: the count, the refreshed event and a tree marked for a refill.
+    void afterEntry(const class JsonValue* reply);
+    void refillTree();
     void clearBigImage();
 };
 

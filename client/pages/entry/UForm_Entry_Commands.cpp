@@ -8,24 +8,18 @@
 #include "datamodule/DataModule.h"
 
 #include <QAction>
-#include <QCursor>
 #include <QListWidgetItem>
 #include <QMenu>
 #include <QTreeWidget>
 
-namespace {
-
-int entryNumber(const QString& text)
+int EntryNumber(const QString& text)
 {
     bool ok = false;
     const int value = text.trimmed().toInt(&ok);
     return ok ? value : -1;
 }
 
-}  // namespace
-
-bool TFrmEntry::entryCommand(const char* gameMessage, const char* teamMember, const QString& quotaKind,
-                             const char* reserved, const QString& entryId)
+bool TFrmEntry::entryAllowed(const char* gameMessage)
 {
     if (CurGameId == 0) {
         DialogService::ShowMessage(QString::fromUtf8(gameMessage));
@@ -35,12 +29,38 @@ bool TFrmEntry::entryCommand(const char* gameMessage, const char* teamMember, co
         DialogService::ShowMessage(QStringLiteral("请先选择报名队伍！"));
         return false;
     }
+    return true;
+}
+
+JsonValue EntryUndoRequest(const QString& gameId, const QString& sportId, const QString& eventId,
+                           const QString& athleteId, int dataSet)
+{
+    JsonValue request = EntryPageRequest("7", "entryundo");
+    request.add("gameid", gameId);
+    request.add("sportid", sportId);
+    request.add("eventid", eventId);
+    request.add("athleteid", athleteId);
+    request.add("testmode", QString::number(dataSet));
+    return request;
+}
+
+JsonValue TFrmEntry::entryRequest() const
+{
     JsonValue request = EntryPageRequest("5", "entryathlete");
     request.add("gameid", QString::number(CurGameId));
     request.add("sportid", CurEventSportId);
     request.add("eventid", CurEventId);
     request.add("athleteid", CurAthleteId);
     request.add("delegationid", AthleteDelegationId);
+    return request;
+}
+
+bool TFrmEntry::entryCommand(const char* gameMessage, const char* teamMember, const QString& quotaKind,
+                             const char* reserved, int entryId)
+{
+    if (!entryAllowed(gameMessage))
+        return false;
+    JsonValue request = entryRequest();
     request.add("partnerno", "");
     request.add("partnername", "");
     for (const char* key : {"result", "result2", "result3", "result4", "result5", "rankno"})
@@ -48,37 +68,37 @@ bool TFrmEntry::entryCommand(const char* gameMessage, const char* teamMember, co
     request.add("isreserved", reserved);
     request.add("isteammember", teamMember);
     request.add("isnonquota", quotaKind);
-    request.add("entryid", entryId);
+    request.add("entryid", QString::number(entryId));
     request.add("testmode", QString::number(EntryDataSet));
     const JsonValue* reply = CallEntryFunction(request);
     if (!reply) {
         DialogService::ShowMessage(DM->CallErrorText());
         return false;
     }
-    CurEntryId = QString::number(entryNumber(DM->ValueText(reply, 0, QStringLiteral("entryid"))));
-    CurEntryNo = entryNumber(DM->ValueText(reply, 0, QStringLiteral("entryno")));
+    afterEntry(reply);
+    Layout_PairingList->hide();
+    ListEntryItemClick(ListEntry->currentItem());
+    return true;
+}
+
+void TFrmEntry::afterEntry(const JsonValue* reply)
+{
+    CurEntryId = EntryNumber(DM->ValueText(reply, 0, QStringLiteral("entryid")));
+    CurEntryNo = EntryNumber(DM->ValueText(reply, 0, QStringLiteral("entryno")));
     ++EnteredEventCount;
     plAthleteInfo->setEnabled(EnteredEventCount >= 1);
     ListEntry->setCurrentRow(CurEventIndex);
     if (QListWidgetItem* item = ListEntry->currentItem())
         LoadEventInfo(item);
-    Layout_PairingList->hide();
+    // "XX" is no real id: the next event click refills the tree.
     TreeGroupId = QStringLiteral("XX");
     TreeEventId = QStringLiteral("XX");
-    ListEntryItemClick(ListEntry->currentItem());
-    return true;
 }
 
 void TFrmEntry::openPairing(const char* gameMessage, bool asMember)
 {
-    if (CurGameId == 0) {
-        DialogService::ShowMessage(QString::fromUtf8(gameMessage));
+    if (!entryAllowed(gameMessage))
         return;
-    }
-    if (AthleteDelegationId.isEmpty() || AthleteDelegationId == QLatin1String("XX")) {
-        DialogService::ShowMessage(QStringLiteral("请先选择报名队伍！"));
-        return;
-    }
     Layout_Entry->hide();
     Layout_Result->hide();
     LoadPairingList(CurGameId, CurEventSportId, AthleteDelegationId, CurAthleteId, CurEventId);
@@ -141,9 +161,14 @@ void TFrmEntry::ListPairingItemClick(QListWidgetItem* Item)
 {
     if (!Item)
         return;
-    CurEntryId = TDM::ListItemData(Item, "entryid");
+    CurEntryId = EntryNumber(TDM::ListItemData(Item, "entryid"));
     if (isVisible())
-        pmPairingDo->popup(QCursor::pos());
+        pmPairingDo->popup(ListPairing->viewport()->mapToGlobal(PairingMousePoint));
+}
+
+void TFrmEntry::ListPairingMouseMove(const QPoint& Point)
+{
+    PairingMousePoint = Point;
 }
 
 void TFrmEntry::closePairing()
@@ -155,13 +180,8 @@ void TFrmEntry::closePairing()
 
 void TFrmEntry::pairingJoin(const char* reserved)
 {
-    if (CurGameId != 0 && !AthleteDelegationId.isEmpty() && AthleteDelegationId != QLatin1String("XX")) {
-        // The lists are enabled again before the refresh, which selects the event.
-        if (!entryCommand("赛事信息不明确，报名！", "0", QStringLiteral("0"), reserved, CurEntryId))
-            Layout_PairingList->hide();
-    } else {
-        DialogService::ShowMessage(CurGameId == 0 ? QStringLiteral("赛事信息不明确，报名！") : QStringLiteral("请先选择报名队伍！"));
-    }
+    if (!entryCommand("赛事信息不明确，报名！", "0", QStringLiteral("0"), reserved, CurEntryId))
+        Layout_PairingList->hide();
     closePairing();
 }
 
@@ -223,13 +243,8 @@ void TFrmEntry::mEntryDeleteClick()
         DialogService::ShowMessage(QStringLiteral("赛事信息不明确，报名！"));
         return;
     }
-    JsonValue request = EntryPageRequest("7", "entryundo");
-    request.add("gameid", QString::number(CurGameId));
-    request.add("sportid", CurEventSportId);
-    request.add("eventid", CurEventId);
-    request.add("athleteid", CurAthleteId);
-    request.add("testmode", QString::number(EntryDataSet));
-    if (!CallEntryFunction(request)) {
+    if (!CallEntryFunction(
+            EntryUndoRequest(QString::number(CurGameId), CurEventSportId, CurEventId, CurAthleteId, EntryDataSet))) {
         DialogService::ShowMessage(DM->CallErrorText());
         return;
     }
@@ -250,40 +265,12 @@ void TFrmEntry::refillTreeAfterUndo()
     const int role = login.userflag;
     if (role == 22 || role == 27) {
         TreeEventId = CurEventId;
-        DM->FillEntryTree(treeEntryAthletes, login.orgid, CurGameId, CurSportId, CurEventId.isEmpty() ? CurEventGroupId : QString(),
+        DM->FillEntryTree(treeEntryAthletes, login.orgid, CurGameId, CurSportId, CurEventId.isEmpty() ? EventGroupId : QString(),
                           CurEventId, QString(), EntryDataSet);
     } else if (role == 20 || role == 24 || role == 30) {
-        TreeGroupId = CurEventGroupId;
+        TreeGroupId = EventGroupId;
         const bool school = CurEntrySourceType > 20 && role == 30 && !login.schoolname.isEmpty();
-        DM->FillEntryTree(treeEntryAthletes, login.orgid, CurGameId, CurSportId, CurEventGroupId, QString(),
+        DM->FillEntryTree(treeEntryAthletes, login.orgid, CurGameId, CurSportId, EventGroupId, QString(),
                           school ? login.schoolname : login.unit, EntryDataSet);
-    }
-}
-
-void TFrmEntry::ListEntryItemClick(QListWidgetItem* Item)
-{
-    if (!Item)
-        return;
-    const LoginRecord& login = DM->Login;
-    auto value = [Item](const char* key) { return TDM::ListItemData(Item, key); };
-    CurEventIndex = ListEntry->row(Item);
-    CurEventSportId = CurSportId;
-    CurEventId = value("eventid");
-    CurEventGroupId = value("groupid");
-    EventGroupId = CurEventGroupId;
-    CurEventTitle = value("eventtitle");
-    CurEntryId = value("entryid");
-    CurEntryNo = entryNumber(value("entryno"));
-    // The entered athletes follow the event (managers) or the group (units).
-    const int role = login.userflag;
-    const bool byEvent = role == 22 || role == 27 || (role == 20 && CurGameClass == 1);
-    if (byEvent && CurEventId != TreeEventId) {
-        TreeEventId = CurEventId;
-        DM->FillEntryTree(treeEntryAthletes, login.orgid, CurGameId, CurSportId, QString(), CurEventId, QString(),
-                          EntryDataSet);
-    } else if (!byEvent && (role == 20 || role == 24 || role == 30 || role == 34) && CurEventGroupId != TreeGroupId) {
-        TreeGroupId = CurEventGroupId;
-        DM->FillEntryTree(treeEntryAthletes, login.orgid, CurGameId, CurSportId, CurEventGroupId, QString(), login.unit,
-                          EntryDataSet);
     }
 }

@@ -14,7 +14,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidgetItem>
+#include <QMouseEvent>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTreeWidget>
 
 namespace {
@@ -174,6 +176,7 @@ void TFrmEntry::cmbEntryGameClosePopup()
         CurSportName = QStringLiteral("团部人员");
         CurSportEnroll = CurSportName;
         lbFormTitle->setText(CurGameName + QStringLiteral("--团部人员参赛报名"));
+        LoadStaffList(CurGameId, CurSportId);
         return;
     }
     LoadGameInfo();
@@ -217,7 +220,18 @@ void TFrmEntry::ImageSportDblClick()
 
 bool TFrmEntry::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::MouseButtonDblClick) {
+    if (event->type() == QEvent::Resize) {
+        if (watched == LayoutForm)
+            LayoutFormResize();
+        else if (watched == sbEntryInfo)
+            sbEntryInfoResize();
+    } else if (event->type() == QEvent::MouseMove) {
+        const QPoint point = static_cast<QMouseEvent*>(event)->position().toPoint();
+        if (watched == ListEntry->viewport())
+            ListEntryMouseMove(point);
+        else if (watched == ListPairing->viewport())
+            ListPairingMouseMove(point);
+    } else if (event->type() == QEvent::MouseButtonDblClick) {
         if (watched == lbSelectGame)
             lbSelectGameDblClick();
         else if (watched == ImageSport)

@@ -97,7 +97,7 @@ TEST_F(EntryCommandsTest, EachCommandSendsItsQuotaKind)
         if (!c.prepare) {
             EXPECT_EQ(page->EnteredEventCount, before + 1) << c.what;
             EXPECT_EQ(TDM::ListItemData(page->ListEntry->item(0), "entryflag"), "1") << c.what;
-            EXPECT_EQ(page->CurEntryId, QString::number(page->CurEntryId.toInt())) << c.what;
+            EXPECT_GT(page->CurEntryId, 1000) << c.what;
         }
     }
 }
@@ -187,7 +187,7 @@ TEST_F(EntryCommandsTest, PairingJoinsAnEntryOfTheTeam)
     EXPECT_FALSE(page->mPairingReserve->isEnabled());
 
     page->ListPairingItemClick(page->ListPairing->item(0));
-    EXPECT_EQ(page->CurEntryId, "2001");
+    EXPECT_EQ(page->CurEntryId, 2001);
     server().clearRequests();
     page->mPairingEntryClick();
     EXPECT_TRUE(shown().empty()) << shown();
