@@ -268,9 +268,11 @@ Reply entryAthlete(const std::string& db, const RecordedRequest& req)
                   true);
         return rowsOf({{"entryid", join}, {"entryno", number}, {"feeflag", "0"}, {"feerequired", "0"}, {"feepaid", "0"}});
     }
-    const auto count = demoQuery(db, "select count(*) as n from " + entries + " where OrgID = ?1 and GameID = ?2",
-                                 {req.value("orgid"), req.value("gameid")});
-    const std::string entryId = std::to_string(1000 + std::stoi(count.empty() ? "0" : count[0].at("n")) + 1);
+    const auto last = demoQuery(db,
+                                "select max(1000, coalesce(max(cast(EntryID as integer)), 0)) as n from " + entries +
+                                    " where OrgID = ?1 and GameID = ?2",
+                                {req.value("orgid"), req.value("gameid")});
+    const std::string entryId = std::to_string(std::stoi(last.empty() ? "1000" : last[0].at("n")) + 1);
     const std::string quota = std::to_string(std::atoi(req.value("isnonquota").c_str()));
     demoQuery(db,
               "insert into " + entries + " (OrgID, GameID, SportID, EventID, EntryID, DelegationID, EntryName, "

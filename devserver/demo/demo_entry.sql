@@ -1,6 +1,11 @@
 -- Demo rows of the entry page: the demo game's sports take entries now.
 update Info_Game_Sports set EntryStartDate = '2024-05-01', EntryEndDate = '2099-12-31'
   where OrgID = 'DEMO01' and GameID = 1;
+-- Entry ids are numbers, as the server gives them.
+update Entry_Game_Event_Entries set EntryID = cast(500 + cast(substr(EntryID, 2) as integer) as text)
+  where OrgID = 'DEMO01' and EntryID like 'N%';
+update Entry_Game_Event_Athletes set EntryID = cast(500 + cast(substr(EntryID, 2) as integer) as text)
+  where OrgID = 'DEMO01' and EntryID like 'N%';
 -- An entry keeps up to five results and a rank number.
 alter table Entry_Game_Event_Entries add column Result2 text default '';
 alter table Entry_Game_Event_Entries add column Result3 text default '';

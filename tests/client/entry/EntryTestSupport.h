@@ -7,7 +7,9 @@
 #include "DemoMethods.h"
 #include "DemoSeed.h"
 #include "DialogService.h"
+#include "ItemListView.h"
 #include "UForm_Entry.h"
+#include "datamodule/DataModule.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -58,6 +60,26 @@ protected:
             if (r.value("functitle") == title)
                 found = r;
         return found;
+    }
+
+    // The track sport, the demo athlete A0005 (entered in 女子甲组100米 only)
+    // and her event at row, clicked; requests and messages cleared.
+    void openAthleteEvent(int dataSet, int row)
+    {
+        page->SetEntryContext(22, "S0001", 0, QString(), 1, dataSet);
+        page->OpenEntryPage(0);
+        page->ListSportsItemClick(page->ListSports->item(0));
+        for (int i = 0; i < page->ListAthletes->count(); ++i)
+            if (TDM::ListItemData(page->ListAthletes->item(i), "athleteid") == "A0005") {
+                page->ListAthletes->setCurrentRow(i);
+                page->ListAthletesItemClick(page->ListAthletes->item(i));
+            }
+        ASSERT_EQ(page->CurAthleteId, "A0005");
+        ASSERT_GT(page->ListEntry->count(), row);
+        page->ListEntry->setCurrentRow(row);
+        page->ListEntryItemClick(page->ListEntry->item(row));
+        server().clearRequests();
+        DialogService::ClearShownTexts();
     }
 
     std::string shown() const { return DialogService::ShownTexts().join('|').toStdString(); }

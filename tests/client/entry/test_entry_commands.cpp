@@ -10,24 +10,7 @@
 
 class EntryCommandsTest : public EntryTest {
 protected:
-    // The track sport, athlete A0005 (entered in 女子甲组100米 only), and the
-    // event at row.
-    void openEvent(int dataSet, int row)
-    {
-        page->SetEntryContext(22, "S0001", 0, QString(), 1, dataSet);
-        page->OpenEntryPage(0);
-        page->ListSportsItemClick(page->ListSports->item(0));
-        for (int i = 0; i < page->ListAthletes->count(); ++i)
-            if (TDM::ListItemData(page->ListAthletes->item(i), "athleteid") == "A0005") {
-                page->ListAthletes->setCurrentRow(i);
-                page->ListAthletesItemClick(page->ListAthletes->item(i));
-            }
-        ASSERT_EQ(page->CurAthleteId, "A0005");
-        ASSERT_GT(page->ListEntry->count(), row);
-        page->ListEntry->setCurrentRow(row);
-        page->ListEntryItemClick(page->ListEntry->item(row));
-        server().clearRequests();
-    }
+    void openEvent(int dataSet, int row) { openAthleteEvent(dataSet, row); }
     std::string storedQuota(const char* table, const std::string& eventId)
     {
         const auto rows = devserver::demoQuery(database,

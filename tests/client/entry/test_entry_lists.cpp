@@ -205,7 +205,7 @@ TEST_F(EntryListsTest, EventListCountsTheEnteredEvents)
     const QListWidgetItem* first = page->ListEntry->item(0);
     EXPECT_EQ(first->text(), utf8Text("甲组100米"));
     EXPECT_EQ(TDM::ListItemDetail(first), utf8Text("已报名"));
-    EXPECT_EQ(TDM::ListItemData(first, "entryid"), "N0001");
+    EXPECT_EQ(TDM::ListItemData(first, "entryid"), "501");
     const auto request = lastRequest("Interface_Entry_Function", "eventlist");
     EXPECT_EQ(request.keys(), (std::vector<std::string>{"orgid", "userid", "mstaffid", "functionpass", "functype",
                                                         "functitle", "gameid", "sportid", "athleteid", "testmode",
