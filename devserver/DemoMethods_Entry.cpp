@@ -149,7 +149,7 @@ Reply eventRows(const std::string& db, const RecordedRequest& req, bool oneEvent
 {
     const std::string table = athletesTable(req);
     std::string sql =
-        "select v.EventID, v.GroupID, v.EventName, v.EventClassNo, g.GroupName, s.NonQuotaTitle, "
+        "select v.EventID, v.GroupID, v.EventName, v.EventClassNo, g.GroupName, g.Gender, s.NonQuotaTitle, "
         "x.EntryID, x.EntryNo, x.IsReserved, x.IsTeamMember, x.IsNonQuota "
         "from Info_Game_Sport_Events v "
         "join Info_Game_Sports s on s.OrgID = v.OrgID and s.GameID = v.GameID and s.SportID = v.SportID "
@@ -175,7 +175,8 @@ Reply eventRows(const std::string& db, const RecordedRequest& req, bool oneEvent
             {"groupid", row.at("GroupID")},
             {"eventtype", row.at("EventClassNo") == "2" ? "2" : "1"},
             {"resulttype", "1"},
-            {"eventtitle", row.at("GroupName") + row.at("EventName")},
+            {"eventtitle", (row.at("Gender") == "M" ? "男子" : row.at("Gender") == "F" ? "女子" : "") + row.at("GroupName") +
+                               row.at("EventName")},
             {"statustitle", entered ? "已报名" : "未报名"},
             {"teamflag", row.at("EventClassNo") == "2" ? "1" : "0"},
             {"enablenonquota", row.at("NonQuotaTitle").empty() ? "0" : "1"},

@@ -14,6 +14,8 @@ alter table Entry_Game_Event_Entries add column Result5 text default '';
 -- The test data set's entries start empty.
 create table if not exists Entry_Game_Event_Athletes_Test as select * from Entry_Game_Event_Athletes where 0;
 create table if not exists Entry_Game_Event_Entries_Test as select * from Entry_Game_Event_Entries where 0;
+-- The same athletes may be entered in the test data set.
+create table if not exists Entry_Game_AthleteInfo_Test as select * from Entry_Game_AthleteInfo;
 -- The details an athlete's entry screen saves one at a time (shirt number,
 -- school grade, goalkeeper and the like), one row per detail.
 create table if not exists Entry_Game_AthleteDetails (

@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QMenu>
+#include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -176,8 +177,9 @@ void TFrmEntry::createControls()
     Layout_PairingList = panel(Layout_AthleteInfo_Result, "Layout_PairingList");
     createDetailControls();
     info->addWidget(Layout_Delegation);
-    lbFuncRemark = named(new QLabel(QStringLiteral("输入数字后，按回车键保存"), Layout_AthleteInfo_Result), "lbFuncRemark");
-    info->addWidget(lbFuncRemark);
+    // The hint closes the details, above the room the panel keeps below them.
+    lbFuncRemark = named(new QLabel(QStringLiteral("输入数字后，按回车键保存"), Layout_AthleteInfo), "lbFuncRemark");
+    static_cast<QFormLayout*>(Layout_AthleteInfo->layout())->addRow(lbFuncRemark);
     createEntryPanelControls(info);
     info->addWidget(Layout_PairingList);
     plEntry_Msg = panel(Layout_AthleteInfo_Result, "plEntry_Msg");
@@ -244,7 +246,7 @@ void TFrmEntry::createControls()
     ListEntry->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(ListEntry, &QWidget::customContextMenuRequested, this, [this](const QPoint& point) {
         ListEntryMouseMove(point);
-        if (isVisible())
+        if (ListEntry->isVisible())
             pmEntry->popup(ListEntry->viewport()->mapToGlobal(ListEntryMousePoint));
     });
     connect(ListEntry, &QListWidget::itemDoubleClicked, this, [this] { ListEntryDblClick(); });

@@ -162,7 +162,8 @@ void TFrmEntry::ListPairingItemClick(QListWidgetItem* Item)
     if (!Item)
         return;
     CurEntryId = EntryNumber(TDM::ListItemData(Item, "entryid"));
-    if (isVisible())
+    // The main window hosts LayoutForm, not the page itself.
+    if (ListPairing->isVisible())
         pmPairingDo->popup(ListPairing->viewport()->mapToGlobal(PairingMousePoint));
 }
 

@@ -491,7 +491,8 @@ void TFrmEntry::ListEntryDblClick()
         ComposeEntryMessage();
         return;
     }
-    if (isVisible())
+    // The main window hosts LayoutForm, not the page itself.
+    if (ListEntry->isVisible())
         pmEntry->popup(ListEntry->viewport()->mapToGlobal(ListEntryMousePoint));
 }
 

@@ -203,7 +203,7 @@ TEST_F(EntryListsTest, EventListCountsTheEnteredEvents)
     EXPECT_EQ(page->lbEntryCounts->text(), utf8Text("陈一鸣 共有：4 项/已报：2 项"));
     EXPECT_TRUE(page->plAthleteInfo->isEnabled());
     const QListWidgetItem* first = page->ListEntry->item(0);
-    EXPECT_EQ(first->text(), utf8Text("甲组100米"));
+    EXPECT_EQ(first->text(), utf8Text("男子甲组100米"));
     EXPECT_EQ(TDM::ListItemDetail(first), utf8Text("已报名"));
     EXPECT_EQ(TDM::ListItemData(first, "entryid"), "501");
     const auto request = lastRequest("Interface_Entry_Function", "eventlist");
@@ -281,7 +281,7 @@ TEST_F(EntryListsTest, EventInfoRewritesOneItemAndKeepsTheCount)
                                                         "gameid", "sportid", "eventid", "athleteid", "testmode"}));
     EXPECT_EQ(TDM::ListItemData(item, "entryflag"), "1");
     EXPECT_EQ(TDM::ListItemData(item, "entryid"), "N0100");
-    EXPECT_EQ(TDM::ListItemData(item, "eventtitle"), utf8Text("甲组100米"));
+    EXPECT_EQ(TDM::ListItemData(item, "eventtitle"), utf8Text("男子甲组100米"));
     EXPECT_EQ(TDM::ListItemDetail(item), utf8Text("已报名"));
     EXPECT_EQ(page->ListEntry->currentItem(), item);
     EXPECT_EQ(page->lbEntryCounts->text(), counts);
