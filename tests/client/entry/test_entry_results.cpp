@@ -16,6 +16,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTreeWidget>
+#include <QVBoxLayout>
 
 #include <map>
 
@@ -620,8 +621,12 @@ TEST_F(EntryPanelTest, DoubleClickOpensTheMenuAtThePointer)
 
     openSport({{"inentrytime", "0"}});
     page->EventListMode = 1;
-    page->resize(1200, 800);
-    page->show();
+    // Hosted as the main window hosts it: its LayoutForm shown, the page not.
+    QWidget host;
+    (new QVBoxLayout(&host))->addWidget(page->LayoutForm);
+    host.resize(1200, 800);
+    host.show();
+    ASSERT_FALSE(page->isVisible());
     clickEvent({{"eventid", "E1"}, {"eventtype", "1"}, {"entryflag", "0"}, {"resulttype", "0"},
                 {"eventtitle", "女子甲组100米"}});
     QWidget* viewport = page->ListEntry->viewport();
@@ -651,6 +656,25 @@ TEST_F(EntryPanelTest, DoubleClickOpensTheMenuAtThePointer)
     page->ListEntryDblClick();
     EXPECT_TRUE(page->pmEntry->isHidden());
     EXPECT_EQ(page->edtMsg->text(), utf8Text("【张三;李四】报名田径女子甲组100米="));
+
+    // The pairing menu opens at the last point over the pairing list.
+    page->plEntry_Msg->hide();
+    page->Layout_PairingList->show();
+    page->ListPairing->AddItem(QStringLiteral("张三"), QString(), objectOf({{"entryid", "2001"}}));
+    QWidget* pairs = page->ListPairing->viewport();
+    QMouseEvent over(QEvent::MouseMove, QPointF(20, 8), pairs->mapToGlobal(QPointF(20, 8)), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(pairs, &over);
+    page->ListPairing->setCurrentRow(0);
+    page->ListPairingItemClick(page->ListPairing->item(0));
+    EXPECT_EQ(page->CurEntryId, 2001);
+    ASSERT_TRUE(waitUntil([&] { return page->pmPairingDo->isVisible(); }, 2000));
+    // The screen's edge may push the menu left, never off the point's row.
+    const QPoint at = pairs->mapToGlobal(QPoint(20, 8));
+    EXPECT_EQ(page->pmPairingDo->pos().y(), at.y());
+    EXPECT_LE(std::abs(page->pmPairingDo->pos().x() - at.x()), page->pmPairingDo->width());
+    page->pmPairingDo->hide();
+    page->LayoutForm->setParent(page.get());
 }
 
 TEST_F(EntryPanelTest, GroupFilterReloadsTheAthletes)
