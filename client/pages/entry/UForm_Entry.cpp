@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -179,6 +180,7 @@ void TFrmEntry::createControls()
     info->addWidget(Layout_Delegation);
     // The hint closes the details, above the room the panel keeps below them.
     lbFuncRemark = named(new QLabel(QStringLiteral("输入数字后，按回车键保存"), Layout_AthleteInfo), "lbFuncRemark");
+    lbFuncRemark->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     static_cast<QFormLayout*>(Layout_AthleteInfo->layout())->addRow(lbFuncRemark);
     createEntryPanelControls(info);
     info->addWidget(Layout_PairingList);
@@ -191,6 +193,9 @@ void TFrmEntry::createControls()
 
     treeEntryAthletes = named(new QTreeWidget(tabAthleteEntry), "treeEntryAthletes");
     treeEntryAthletes->setHeaderHidden(true);
+    // Long names and counts scroll rather than being cut off.
+    treeEntryAthletes->header()->setStretchLastSection(false);
+    treeEntryAthletes->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     treeEntryAthletes->setMinimumWidth(260);
     athlete->addWidget(treeEntryAthletes, 1);
     connect(treeEntryAthletes, &QTreeWidget::itemDoubleClicked, this, [this] { treeEntryAthletesDblClick(); });
