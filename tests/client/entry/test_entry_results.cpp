@@ -716,3 +716,70 @@ TEST_F(EntryPanelTest, SizeRules)
         EXPECT_EQ(page->sbEntryEvents->width(), c.events) << c.width;
     }
 }
+
+// Which clicks refill the entries tree, and with which unit: a manager's
+// tree follows the event, a unit's the group; an entry forces the next refill.
+TEST_F(EntryPanelTest, TreeRefillsByRole)
+{
+    struct Click {
+        const char* event;
+        const char* group;
+        bool afterEntry;
+        bool refilled;
+        bool operator==(const Click& o) const
+        {
+            return std::string(event) == o.event && afterEntry == o.afterEntry && refilled == o.refilled;
+        }
+    };
+    struct Case {
+        int role;
+        int gameClass;
+        int sourceType;
+        const char* filter;  // in the entries query; "" none
+        std::vector<Click> clicks;
+    };
+    const std::vector<Click> byEvent = {{"TJ0101", "TJ01", false, true}, {"TJ0102", "TJ01", false, true},
+                                        {"TJ0102", "TJ01", false, false}, {"TJ0102", "TJ01", true, true}};
+    const std::vector<Click> byGroup = {{"TJ0101", "TJ01", false, true}, {"TJ0102", "TJ01", false, false},
+                                        {"TJ0201", "TJ02", false, true}, {"TJ0201", "TJ02", true, true}};
+    const Case cases[] = {
+        {22, 0, 0, "", byEvent},
+        {27, 0, 0, "", byEvent},
+        {20, 1, 0, "", byEvent},
+        {20, 0, 0, "c.DelegationEnroll='示范市体育局'", byGroup},
+        {24, 0, 0, "c.DelegationEnroll='示范市体育局'", byGroup},
+        {34, 0, 0, "c.DelegationEnroll='示范市体育局'", byGroup},
+        {30, 0, 21, "c.DelegationEnroll='示范市体育运动学校'", byGroup},
+        {23, 0, 0, "", {{"TJ0101", "TJ01", false, false}, {"TJ0201", "TJ02", true, false}}},
+    };
+    openSport();
+    DM->Login.schoolname = QStringLiteral("示范市体育运动学校");
+    for (const Case& c : cases) {
+        DM->Login.userflag = c.role;
+        page->CurGameClass = c.gameClass;
+        page->CurEntrySourceType = c.sourceType;
+        page->TreeEventId.clear();
+        page->TreeGroupId.clear();
+        for (const Click& k : c.clicks) {
+            if (k.afterEntry)
+                page->TreeEventId = page->TreeGroupId = QStringLiteral("XX");
+            server().clearRequests();
+            clickEvent({{"eventid", k.event}, {"groupid", k.group}, {"eventtype", "9"}, {"entryflag", "1"},
+                        {"resulttype", "0"}});
+            std::string entries;
+            for (const auto& r : server().requests("APP_Open_Sql"))
+                if (r.sqlText.find("order by f.GroupShowOrder") != std::string::npos)
+                    entries = r.sqlText;
+            EXPECT_EQ(!entries.empty(), k.refilled) << c.role << " " << k.event;
+            if (entries.empty())
+                continue;
+            if (*c.filter)
+                EXPECT_NE(entries.find(c.filter), std::string::npos) << c.role << entries;
+            else
+                EXPECT_EQ(entries.find("c.DelegationEnroll="), std::string::npos) << c.role << entries;
+            const std::string key = c.clicks == byEvent ? std::string("a.EventID='") + k.event + "'"
+                                                         : std::string("a.GroupID='") + k.group + "'";
+            EXPECT_NE(entries.find(key), std::string::npos) << c.role << entries;
+        }
+    }
+}
