@@ -72,6 +72,7 @@ TDM::TDM(const QString& startParameter, QObject* owner)
     for (int i = 0; i < 10; ++i)
         PlatformHosts[static_cast<std::size_t>(i)] = DeploySettings::Value(QStringLiteral("Platform"),
                                                                            QStringLiteral("Host%1").arg(i));
+    PlatformPort = DeploySettings::IntValue(QStringLiteral("Platform"), QStringLiteral("Port"), 6818);
     SignKeyText = setting("Interface", "SignKey");
     AesKeyText = setting("Interface", "AesKey");
     OpenSignKeyText = setting("Interface", "OpenSignKey");
