@@ -17,4 +17,6 @@ quorvane_client_test(test_para
   client/para/test_para_addons.cpp
   client/para/test_para_reg_sports.cpp
   client/para/test_para_subunits.cpp
+  client/para/test_para_org.cpp
+  client/para/test_para_guns.cpp
 )

@@ -272,8 +272,15 @@ void TFrmPara::createOrgControls()
         box->addWidget(p.frame);
         box->addStretch();
         pictures->addLayout(box);
-        new DoubleClickWatch(p.image, [this, set = p.set] { (this->*set)(); });
-        new DoubleClickWatch(p.caption, [this, clear = p.clear] { (this->*clear)(); });
+        // A locked panel takes no double-click (the watch sees events of disabled controls too).
+        new DoubleClickWatch(p.image, [this, image = p.image, set = p.set] {
+            if (image->isEnabled())
+                (this->*set)();
+        });
+        new DoubleClickWatch(p.caption, [this, caption = p.caption, clear = p.clear] {
+            if (caption->isEnabled())
+                (this->*clear)();
+        });
     }
     pictures->addStretch();
     column->addStretch();
