@@ -6,6 +6,7 @@
 #include "OptionalDateEdit.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
@@ -126,10 +127,11 @@ protected:
     // empty path. The dialog's own warnings are modal boxes outside the
     // dialog service: whatever is still open after a while is closed, so a
     // test fails instead of waiting.
-    void answerFileDialog(const QString& path)
+    // With gone, the file goes away once chosen, so that it cannot be read.
+    void answerFileDialog(const QString& path, bool gone = false)
     {
         QFileDialog* dialog = page->OpenDialog1;
-        QTimer::singleShot(0, dialog, [dialog, path] {
+        QTimer::singleShot(0, dialog, [dialog, path, gone] {
             if (path.isEmpty()) {
                 dialog->reject();
                 return;
@@ -142,6 +144,8 @@ protected:
             if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
                 name->setText(file.absoluteFilePath());
             QMetaObject::invokeMethod(dialog, "accept");
+            if (gone)
+                QFile::remove(path);
         });
         QTimer::singleShot(3000, page.get(), [] {
             for (int i = 0; i < 5; ++i)
@@ -516,6 +520,16 @@ TEST_F(ParaOrgTest, PicturesAreSetByKindAndFileType)
     EXPECT_EQ(stores[0].value("orgid"), "FS");
     EXPECT_EQ(stores[0].value("userorgid"), "GZ01");
     EXPECT_FALSE(page->imgOrg_Logo->pixmap().isNull());
+
+    // A file that cannot be read is refused before anything is sent.
+    server().clearRequests();
+    DialogService::ClearShownTexts();
+    DialogService::PushAnswer(DialogService::Yes);
+    answerFileDialog(picture("gone.png"), true);
+    page->imgOrg_LogoDblClick();
+    EXPECT_EQ(DialogService::ShownTexts().last(), u8("文件读入错误！"));
+    EXPECT_TRUE(titled("Interface_Org_Para_Function", "setorglogo").empty());
+    EXPECT_EQ(server().requests("Interface_Game_Info_Func").size(), 1u);
 
     // No is no: nothing opens and nothing is sent.
     server().clearRequests();
