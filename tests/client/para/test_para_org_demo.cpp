@@ -73,4 +73,19 @@ TEST_F(ParaOrgDemoTest, GunUnitsShowAndSaveTheirSheets)
     click("btnSaveUnitInfo");
     EXPECT_EQ(stored("select GunCounts from Info_Gun_Unit where UnitID = '2'"), "3");
     EXPECT_EQ(stored("select UnitFullName from Info_Gun_Unit where UnitID = '2'"), "示范市西城区体育局");
+
+    // Two competing units share the id 0: each keeps a sheet of its own.
+    for (const int row : {1, 2}) {
+        page->ListUnits->setCurrentRow(row);
+        emit page->ListUnits->itemClicked(page->ListUnits->item(row));
+        EXPECT_EQ(TDM::ListItemData(page->ListUnits->item(row), "unitid"), "0");
+        EXPECT_EQ(page->edtGunCounts->text(), "") << row;
+        typeInto("edtGunCounts", QString::number(row));
+        leaveField("edtGunCounts");
+        click("btnSaveUnitInfo");
+    }
+    EXPECT_EQ(stored("select count(*) from Info_Gun_Unit where UnitID = '0'"), "2");
+    page->ListUnits->setCurrentRow(1);
+    emit page->ListUnits->itemClicked(page->ListUnits->item(1));
+    EXPECT_EQ(page->edtGunCounts->text(), "1");
 }
