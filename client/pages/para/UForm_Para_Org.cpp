@@ -233,8 +233,11 @@ void TFrmPara::createOrgControls()
         ++n;
     }
 
-    // The three pictures, each under its caption; the caption's double-click deletes.
-    auto* pictures = new QHBoxLayout;
+    // The three pictures, each under its caption; the caption's double-click
+    // deletes. The two titles one above the other, the logo beside them, so
+    // the panel stays narrow enough for the organisation list beside it.
+    auto* pictures = new QGridLayout;
+    pictures->setColumnStretch(2, 1);
     para->addLayout(pictures);
     struct Picture {
         QWidget*& frame;
@@ -244,18 +247,18 @@ void TFrmPara::createOrgControls()
         const char* imageName;
         const char* captionName;
         const char* text;
-        int width, height;
+        int width, height, row, col;
         void (TFrmPara::*set)();
         void (TFrmPara::*clear)();
     };
     const Picture shown[] = {
         {plOrg_Title, imgOrg_Title, lbOrgTitle, "plOrg_Title", "imgOrg_Title", "lbOrgTitle",
-         "机构标题图（WEB用）【1000*200】", 400, 90, &TFrmPara::imgOrg_TitleDblClick, &TFrmPara::lbOrgTitleDblClick},
+         "机构标题图（WEB用）【1000*200】", 400, 90, 0, 0, &TFrmPara::imgOrg_TitleDblClick, &TFrmPara::lbOrgTitleDblClick},
         {plInterface_Title, imgInterface_Title, lbInterfaceTitle, "plInterface_Title", "imgInterface_Title",
-         "lbInterfaceTitle", "客户端动画标题【400*110】", 400, 110, &TFrmPara::imgInterface_TitleDblClick,
+         "lbInterfaceTitle", "客户端动画标题【400*110】", 400, 110, 1, 0, &TFrmPara::imgInterface_TitleDblClick,
          &TFrmPara::lbInterfaceTitleDblClick},
         {plOrg_Logo, imgOrg_Logo, lbOrgLogo, "plOrg_Logo", "imgOrg_Logo", "lbOrgLogo", "客户端机构徽标【120*120】", 120,
-         120, &TFrmPara::imgOrg_LogoDblClick, &TFrmPara::lbOrgLogoDblClick},
+         120, 0, 1, &TFrmPara::imgOrg_LogoDblClick, &TFrmPara::lbOrgLogoDblClick},
     };
     for (const Picture& p : shown) {
         auto* box = new QVBoxLayout;
@@ -271,7 +274,7 @@ void TFrmPara::createOrgControls()
         box->addWidget(p.caption);
         box->addWidget(p.frame);
         box->addStretch();
-        pictures->addLayout(box);
+        pictures->addLayout(box, p.row, p.col);
         // A locked panel takes no double-click (the watch sees events of disabled controls too).
         new DoubleClickWatch(p.image, [this, image = p.image, set = p.set] {
             if (image->isEnabled())
@@ -282,7 +285,6 @@ void TFrmPara::createOrgControls()
                 (this->*clear)();
         });
     }
-    pictures->addStretch();
     column->addStretch();
 
     // The organisations the manager administers.
