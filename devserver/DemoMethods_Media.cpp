@@ -178,7 +178,7 @@ void registerMediaMethods(Server& server)
     for (const Role role : {Role::Org, Role::Central}) {
         server.handle(role, "Interface_Org_Para_Function", [role, &server](const RecordedRequest& req) {
             Reply para;
-            if (role == Role::Org && paraAnswer(server.config().sqliteDatabase, req, para))
+            if (paraAnswer(server.config().sqliteDatabase, req, para))
                 return para;
             const std::string key = std::string(roleName(role)) + "/org/" + req.value("orgid") + "/" + req.value("phototype");
             if (req.value("functitle") == "setorglogo")

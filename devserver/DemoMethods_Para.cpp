@@ -742,11 +742,88 @@ const std::map<std::string, ParaHandler>& orgTitles()
     return titles;
 }
 
+// The organisation record on the central platform, and the gun-holding
+// unit sheet, whose values come in the request path.
+const std::map<std::string, ParaHandler>& centralTitles()
+{
+    static const std::map<std::string, ParaHandler> titles = {
+        {"orginfo",
+         [](const std::string& db, const RecordedRequest& req) {
+             const auto rows = demoQuery(db, "select * from Info_Org where OrgID = ?1", {req.value("orgid")});
+             if (rows.empty())
+                 return Reply::error(-1, "没有找到该机构！");
+             return recordRow(db, "Info_Org", rows[0]);
+         }},
+        {"setorg",
+         [](const std::string& db, const RecordedRequest& req) {
+             if (req.value("fieldname") == "OrgID" || req.value("paraorgid").empty())
+                 return Reply::error(-1, "机构代码不能修改！");
+             if (demoQuery(db, "select OrgID from Info_Org where OrgID = ?1", {req.value("paraorgid")}).empty())
+                 return Reply::error(-1, "没有找到该机构！");
+             return setField(db, "Info_Org", "OrgID = ?2", req, {req.value("paraorgid")});
+         }},
+        {"neworg",
+         [](const std::string& db, const RecordedRequest& req) {
+             const std::string id = req.value("neworgid");
+             if (id.empty() || req.value("orgname").empty())
+                 return Reply::error(-1, "机构代码和名称不能为空！");
+             if (!demoQuery(db, "select OrgID from Info_Org where OrgID = ?1", {id}).empty())
+                 return Reply::error(-1, "该机构代码已存在！");
+             demoQuery(db,
+                       "insert into Info_Org (OrgID, OrgName, OrgSystemName, APP_Server_Address, ParentOrgID) "
+                       "values (?1, ?2, ?2, ?3, ?4)",
+                       {id, req.value("orgname"), req.value("serverip"), req.value("orgid")}, true);
+             if (!columnOf(db, "Info_Org", "ShortName").empty())
+                 demoQuery(db, "update Info_Org set ShortName = ?2 where OrgID = ?1", {id, req.value("shortname")}, true);
+             return rowsOf({{"orgid", id}});
+         }},
+    };
+    return titles;
+}
+
+std::vector<std::string> splitAt(const std::string& text, char separator)
+{
+    std::vector<std::string> parts(1);
+    for (const char c : text) {
+        if (c == separator)
+            parts.emplace_back();
+        else
+            parts.back() += c;
+    }
+    return parts;
+}
+
+// Path: local address, user, organisation, "staff|pass", unit name, and the
+// twelve values joined by "|" in the save's order.
+Reply gunUnitInfo(const std::string& db, const RecordedRequest& req)
+{
+    if (req.args.size() != 6)
+        return Reply::error(-1, "单位信息格式不正确！");
+    const std::string& org = req.args[2];
+    const std::string& unit = req.args[4];
+    const std::vector<std::string> v = splitAt(req.args[5], '|');
+    if (v.size() != 12 || splitAt(req.args[3], '|').size() != 2)
+        return Reply::error(-1, "单位信息格式不正确！");
+    const auto units = demoQuery(db, "select fUnitID from Info_Unit where OrgID = ?1 and fUnitName = ?2", {org, unit});
+    if (units.empty())
+        return Reply::error(-1, "没有找到该单位！");
+    const std::string id = units[0].at("fUnitID");
+    // Units may share an id (a display order): the name picks the sheet.
+    demoQuery(db, "delete from Info_Gun_Unit where OrgID = ?1 and UnitID = ?2 and UnitName = ?3", {org, id, unit}, true);
+    demoQuery(db,
+              "insert into Info_Gun_Unit (OrgID, UnitID, UnitName, UnitFullName, LegalPerson, Address, Telephone, "
+              "AthleteCounts, AthleteCounts2, Manager, ManagerTele, Contact, ContactTele, GunCounts, remark) values "
+              "(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15)",
+              {org, id, unit, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9], v[10], v[11]}, true);
+    return Reply();
+}
+
 }  // namespace
 
 bool paraAnswer(const std::string& database, const RecordedRequest& req, Reply& out)
 {
-    const auto& titles = req.method == "Interface_Org_Para_Function" ? orgTitles() : gameTitles();
+    const bool org = req.method == "Interface_Org_Para_Function";
+    const auto& titles = org && req.role == Role::Central ? centralTitles() : org ? orgTitles() : gameTitles();
     const auto it = titles.find(req.value("functitle"));
     if (it == titles.end())
         return false;
@@ -754,10 +831,13 @@ bool paraAnswer(const std::string& database, const RecordedRequest& req, Reply& 
     return true;
 }
 
-void registerParaMethods(Server& /*server*/)
+void registerParaMethods(Server& server)
 {
     // The page's lookups are standing answers of other areas; its records are
     // the titles above, which the method handlers consult.
+    server.handle(Role::Org, "APP_Gun_Set_UnitInfo", [&server](const RecordedRequest& req) {
+        return gunUnitInfo(server.config().sqliteDatabase, req);
+    });
 }
 
 }  // namespace devserver

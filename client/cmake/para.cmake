@@ -14,4 +14,7 @@ target_sources(client_lib PRIVATE
   pages/para/UForm_Para_Addons.cpp
   pages/para/UForm_Para_RegSports.cpp
   pages/para/UForm_Para_Subunits.cpp
+  pages/para/UForm_Para_Org.cpp
+  pages/para/UForm_Para_OrgPictures.cpp
+  pages/para/UForm_Para_Guns.cpp
 )

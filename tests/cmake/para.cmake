@@ -17,4 +17,7 @@ quorvane_client_test(test_para
   client/para/test_para_addons.cpp
   client/para/test_para_reg_sports.cpp
   client/para/test_para_subunits.cpp
+  client/para/test_para_org.cpp
+  client/para/test_para_guns.cpp
+  client/para/test_para_org_demo.cpp
 )

@@ -244,27 +244,9 @@ QWidget* TFrmPara::createOtherTabs()
     list(tabSports, ListOrgSports, "ListOrgSports");
 
     tabOrgs = newTab();
-    plOrgPara_Admin = panel(tabOrgs, "plOrgPara_Admin");
-    plOrgPara = panel(tabOrgs, "plOrgPara");
-    edit(plOrgPara, edtOrgID, "edtOrgID");
-    edit(plOrgPara_Admin, edtServerAddress, "edtServerAddress");
-    edit(plOrgPara_Admin, edtOrgPrefix, "edtOrgPrefix");
-    edit(plOrgPara_Admin, edtAPP_Server_Address, "edtAPP_Server_Address");
-    edit(plOrgPara_Admin, edtParent_APP_Server_Address, "edtParent_APP_Server_Address");
-    edit(plOrgPara_Admin, edtParentOrgID, "edtParentOrgID");
-    combo(plOrgPara_Admin, cmbOrgFuncType, "cmbOrgFuncType");
-    combo(plOrgPara_Admin, cmbInfoStatus, "cmbInfoStatus");
-    combo(plOrgPara_Admin, cmbEnableFitness, "cmbEnableFitness");
-    combo(plOrgPara_Admin, cmbEnableCoachEnroll, "cmbEnableCoachEnroll");
-    combo(plOrgPara_Admin, cmbEnableJudgeEnroll, "cmbEnableJudgeEnroll");
-    edit(plOrgPara_Admin, edtInfo_Web_Address, "edtInfo_Web_Address");
-    edit(plOrgPara_Admin, edtApp_Web_Address, "edtApp_Web_Address");
-    edit(plOrgPara_Admin, edtInfo_Web_Page, "edtInfo_Web_Page");
-    plOrgNew = panel(tabOrgs, "plOrgNew");
-    plOrgs = panel(tabOrgs, "plOrgs");
-    list(plOrgs, ListOrgs, "ListOrgs");
-
+    createOrgControls();
     tabUnitGun = newTab();
+    createGunControls();
 
     tabJudgeDuty = newTab();
     combo(tabJudgeDuty, cmbSports_Duty, "cmbSports_Duty");
@@ -488,13 +470,17 @@ void TFrmPara::btnParaOrgsClick()
 {
     lbFormTitle->setText(QStringLiteral("管理机构参数设置"));
     Control_OrgInfo->setCurrentWidget(tabOrgs);
+    LoadOrgFields(DM->Login.orgid);
+    LoadOrgImages(DM->Login.orgid);
+    if (DM->Login.userpower >= 99)
+        LoadOrganisations(ListOrgs);
 }
 
 void TFrmPara::btnParaUnitGunClick()
 {
     lbFormTitle->setText(QStringLiteral("持枪单位信息设置"));
     Control_OrgInfo->setCurrentWidget(tabUnitGun);
-    SubunitEditFlag = false;
+    LoadGunUnits();
 }
 
 void TFrmPara::btnJudgeGamesClick()

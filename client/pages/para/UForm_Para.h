@@ -327,6 +327,65 @@ public:
     // Parent and name of the second-level unit whose "删除" was pressed.
     QStringList PressedUnitDeclare;
 
+    // ---- organisation record and pictures, gun-holding units ----------------------
+    void LoadOrganisations(TItemListView* List);
+    void LoadOrgFields(const QString& OrgID);
+    void LoadOrgImages(const QString& OrgID);
+    void ListOrgsDblClick();
+    void btnAddOrgClick();
+    void edtOrgNoExit(QWidget* control);
+    void edtOrgNoValidate(QWidget* control);
+    void edtExpiringDateClosePicker();
+    void cmbStatusClosePopup(QComboBox* combo);
+    void chkOnlyAddAthleteByIDCardChange(QCheckBox* box);
+    void imgOrg_TitleDblClick();
+    void imgInterface_TitleDblClick();
+    void imgOrg_LogoDblClick();
+    void lbOrgTitleDblClick();
+    void lbInterfaceTitleDblClick();
+    void lbOrgLogoDblClick();
+    // The text of a function mode as the list and its switch show it.
+    static QString OrgFuncTypeText(int type);
+    QLineEdit *edtOrgNo = nullptr, *edtOrgName = nullptr, *edtOrgSystemName = nullptr, *edtAPP_Server_Port = nullptr,
+              *edtParent_APP_Server_Port = nullptr, *edtParent_Unit = nullptr, *edtOrgKey = nullptr,
+              *edtLocalIDCardPrefix = nullptr, *edtMaxEnrollAge = nullptr, *edtMaxEntryAge_Org = nullptr,
+              *edtNewOrgID = nullptr, *edtNewOrgName = nullptr, *edtNewOrgCode = nullptr;
+    TOptionalDateEdit* edtExpiringDate = nullptr;
+    QComboBox *cmbStatus = nullptr, *cmbAPPStatus = nullptr, *cmbFingerPrintFlag = nullptr, *cmbIDCardFlag = nullptr;
+    QCheckBox *chkOnlyAddAthleteByIDCard = nullptr, *chkEnableAppEnroll = nullptr, *chkEnableCoachAthlete = nullptr,
+              *chkEnableCoachDeclare = nullptr, *chkDisableAddIDCardInCheck = nullptr,
+              *chkDisableEnrollFingerInCheck = nullptr, *chkExpiredIDCARDNotDeclareFlag = nullptr,
+              *chkExpiredIDCARDNotApproveFlag = nullptr, *chkAutoModifyBoneAgeByIDCard = nullptr,
+              *chkEnableApproveBack = nullptr, *chkEnableConfirmTake = nullptr, *chkEnableConfirmPhoto = nullptr,
+              *chkEnableConfirmModify = nullptr, *chkDisable_PublicQuery = nullptr, *chkBoneAgeTakeType = nullptr,
+              *chkBoneAgeNoType = nullptr, *chkCoachUserNeedApprove = nullptr, *chkEnableAthleteTwice = nullptr,
+              *chkDisableAutoDeclare = nullptr, *chkEnableDeclareHKM = nullptr, *chkNeedUpdateSchoolCard = nullptr,
+              *chkEnableDeclareInfoLack = nullptr, *chkOrgEnableUnitDeclare = nullptr,
+              *chkDisableEnrollConfirm = nullptr;
+    QPushButton* btnAddOrg = nullptr;
+    QWidget *plOrg_Title = nullptr, *plInterface_Title = nullptr, *plOrg_Logo = nullptr;
+    QLabel *imgOrg_Title = nullptr, *imgInterface_Title = nullptr, *imgOrg_Logo = nullptr, *lbOrgTitle = nullptr,
+           *lbInterfaceTitle = nullptr, *lbOrgLogo = nullptr;
+    // The record's bound controls by kind, in the loader's order.
+    QList<QLineEdit*> OrgEdits;
+    QList<QComboBox*> OrgSwitches;
+    QList<QCheckBox*> OrgRuleChecks;
+
+    void LoadGunUnits();
+    void ListUnitsItemClick(QListWidgetItem* item);
+    void btnSaveUnitInfoClick();
+    TItemListView* ListUnits = nullptr;
+    QWidget* plUnitInfo = nullptr;
+    QPushButton* btnSaveUnitInfo = nullptr;
+    QLineEdit *edtUnitFullName = nullptr, *edtUnitAddress = nullptr, *edtName_Legal = nullptr, *edtTele_Legal = nullptr,
+              *edtName_Manager = nullptr, *edtTele_Manager = nullptr, *edtName_Linkman = nullptr,
+              *edtTele_Linkman = nullptr, *edtAthleteCounts1 = nullptr, *edtAthleteCounts2 = nullptr,
+              *edtGunCounts = nullptr, *edtRemark = nullptr;
+    // The sheet's twelve edits in the order of their columns, and their texts
+    // as last read or saved, so that a change of unit can tell unsaved edits.
+    QList<QLineEdit*> GunSheetEdits;
+    QStringList GunSheetShown;
+
     // ---- controls -------------------------------------------------------------------
     // The main window re-parents LayoutForm into its own content area and
     // gives RectBtClose its click handler; the page gives it none.
@@ -606,6 +665,12 @@ private:
     void unitFieldCommand(const UnitCommand& command, const char* key, const QLineEdit* field);
     void connectSportControls();
     void createSubunitControls();
+    // The organisation tab and the gun-holding unit tab.
+    void createOrgControls();
+    void createGunControls();
+    void saveOrgField(QWidget* control, ParaCommit commit);
+    void setOrgPicture(int kind);
+    void clearOrgPicture(int kind);
     bool subunitRequest(const char* functype, const char* functitle,
                         std::initializer_list<std::pair<const char*, QString>> keys);
     void switchSubunit(QCheckBox* box, const char* functype, const char* functitle);
