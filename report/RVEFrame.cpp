@@ -307,7 +307,7 @@ void TRVE_Frame::NewTitledTextPaper(const QString& title, const QString& text)
 void TRVE_Frame::FinishDocument()
 {
     rve->Change();
-    if (!plEditButtons->isVisible())
+    if (plEditButtons->isHidden())
         rve->SetReadOnly(true);
 }
 

@@ -173,7 +173,7 @@ void TRVE_Frame::PlaceTable(int headingRows)
     // The document owns the table now; rows written later need a new Start.
     CurrentTable.Item.reset();
     NoPageDecoration = 0;
-    if (!plEditButtons->isVisible())
+    if (plEditButtons->isHidden())
         rve->SetReadOnly(true);
 }
 

@@ -107,11 +107,11 @@ void TRVTableItemInfo::MergeCells(int row, int col, int colSpan, int rowSpan)
     cell.RowSpan = std::clamp(rowSpan, 1, RowCount() - row);
 }
 
-void TRVTableItemInfo::InsertInto(QTextCursor& cursor, const TRVStyle& style, TRichViewEdit* editor) const
+QTextTable* TRVTableItemInfo::InsertInto(QTextCursor& cursor, const TRVStyle& style, TRichViewEdit* editor) const
 {
     const int rows = RowCount();
     if (rows == 0 || ColumnCount == 0)
-        return;
+        return nullptr;
 
     QTextTableFormat format;
     format.setBackground(Color);
@@ -209,4 +209,5 @@ void TRVTableItemInfo::InsertInto(QTextCursor& cursor, const TRVStyle& style, TR
     }
     cursor = table->lastCursorPosition();
     cursor.movePosition(QTextCursor::NextBlock);
+    return table;
 }

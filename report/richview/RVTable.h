@@ -11,6 +11,7 @@
 #include <vector>
 
 class QTextCursor;
+class QTextTable;
 class TRVStyle;
 class TRichViewEdit;
 
@@ -71,7 +72,7 @@ public:
     void MergeCells(int row, int col, int colSpan, int rowSpan);
 
     // Inserts the table at the cursor and leaves the cursor after it.
-    void InsertInto(QTextCursor& cursor, const TRVStyle& style, TRichViewEdit* editor) const;
+    QTextTable* InsertInto(QTextCursor& cursor, const TRVStyle& style, TRichViewEdit* editor) const;
 
     QColor Color = Qt::white;
     int BestWidth = 0;  // negative: per cent of the available width

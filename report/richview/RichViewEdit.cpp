@@ -3,10 +3,12 @@
 #include "RVStyle.h"
 #include "RVTable.h"
 
+#include <QMouseEvent>
 #include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextImageFormat>
+#include <QTextTable>
 #include <QUrl>
 
 TRichViewEdit::TRichViewEdit(TRVStyle* style, QWidget* parent) : QTextBrowser(parent), StyleSheet(style)
@@ -14,7 +16,52 @@ TRichViewEdit::TRichViewEdit(TRVStyle* style, QWidget* parent) : QTextBrowser(pa
     document()->setUndoRedoEnabled(false);
     setOpenLinks(false);
     setOpenExternalLinks(false);
+    setMouseTracking(true);
     SetReadOnly(false);
+    connect(this, &QTextBrowser::anchorClicked, this, [this](const QUrl& url) {
+        if (url.scheme() == QLatin1String("jump"))
+            emit jump(url.path().toInt());
+    });
+}
+
+void TRichViewEdit::mouseMoveEvent(QMouseEvent* event)
+{
+    QTextBrowser::mouseMoveEvent(event);
+    HighlightJump(event->position().toPoint());
+}
+
+void TRichViewEdit::leaveEvent(QEvent* event)
+{
+    QTextBrowser::leaveEvent(event);
+    setExtraSelections({});
+}
+
+// Jump text under the mouse: hand cursor and the highlight colour.
+void TRichViewEdit::HighlightJump(const QPoint& pos)
+{
+    const QString href = anchorAt(pos);
+    if (!href.startsWith(QLatin1String("jump:"))) {
+        if (!extraSelections().isEmpty())
+            setExtraSelections({});
+        return;
+    }
+    viewport()->setCursor(Qt::PointingHandCursor);
+    const QTextCursor at = cursorForPosition(pos);
+    const QTextBlock block = at.block();
+    for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
+        const QTextFragment fragment = it.fragment();
+        if (fragment.charFormat().anchorHref() != href || at.position() < fragment.position()
+            || at.position() > fragment.position() + fragment.length())
+            continue;
+        QTextEdit::ExtraSelection selection;
+        selection.cursor = QTextCursor(document());
+        selection.cursor.setPosition(fragment.position());
+        selection.cursor.setPosition(fragment.position() + fragment.length(), QTextCursor::KeepAnchor);
+        selection.format.setForeground(StyleSheet->HoverColor);
+        selection.format.setFontUnderline(true);
+        setExtraSelections({selection});
+        return;
+    }
 }
 
 void TRichViewEdit::Clear()
@@ -96,7 +143,25 @@ void TRichViewEdit::InsertItem(const TRVTableItemInfo& table)
     // A table stands between paragraphs.
     if (cursor.block().length() > 1)
         cursor.insertBlock();
-    table.InsertInto(cursor, *StyleSheet, this);
+    const QTextBlockFormat caretFormat = cursor.blockFormat();
+    QTextTable* inserted = table.InsertInto(cursor, *StyleSheet, this);
+    if (inserted) {
+        // Qt keeps the empty paragraph the table was inserted at in front of
+        // it; the table takes that paragraph's place, and its page break.
+        const QTextBlock empty = document()->findBlock(inserted->firstPosition() - 1);
+        const QTextBlock before = empty.previous();
+        if (empty.length() == 1 && before.isValid()
+            && QTextCursor(before).currentFrame() == QTextCursor(empty).currentFrame()) {
+            if (caretFormat.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) {
+                QTextTableFormat format = inserted->format();
+                format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+                inserted->setFormat(format);
+            }
+            QTextCursor join(document());
+            join.setPosition(before.position() + before.length() - 1);
+            join.deleteChar();
+        }
+    }
     cursor.endEditBlock();
     setTextCursor(cursor);
 }

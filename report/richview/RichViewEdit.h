@@ -51,9 +51,16 @@ public:
 
 signals:
     void contentChanged();
+    // A click on a jump item (the OnJump event) with its tag number.
+    void jump(int tag);
+
+protected:
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
 
 private:
     QTextCursor Caret() const { return textCursor(); }
+    void HighlightJump(const QPoint& pos);
     TRVStyle* StyleSheet;
     int CurTextStyle = 0;
     int CurParaStyle = 0;

@@ -39,6 +39,18 @@ protected:
     std::unique_ptr<TRVE_Frame> frame;
 };
 
+TEST_F(ReportDataServer, ServerAddressReachesBothClients)
+{
+    frame->SetServerAddress("10.1.2.3", 7001);
+    for (TSQLServerFunc* client : {frame->DataClient1.get(), frame->DataClient2.get()}) {
+        EXPECT_EQ(client->GetServerHost(), "10.1.2.3");
+        EXPECT_EQ(client->GetServerPort(), "7001");
+        EXPECT_EQ(client->RestClient()->GetOrgServerHost(), "10.1.2.3");
+    }
+    EXPECT_EQ(frame->DataServerHost, "10.1.2.3");
+    EXPECT_EQ(frame->DataServerPort, 7001);
+}
+
 TEST_F(ReportDataServer, NoServerMeansNoRequest)
 {
     frame->SetServerAddress(QString(), 6818);

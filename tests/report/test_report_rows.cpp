@@ -2,7 +2,10 @@
 #include "ReportTestSupport.h"
 
 #include <QBuffer>
+#include <QApplication>
 #include <QImage>
+#include <QMouseEvent>
+#include <QTest>
 
 namespace {
 
@@ -58,6 +61,18 @@ TEST_F(ReportRows, NoColumns)
     frame.DefineTableHeader("", "", "", "", "t", "", "", 13, 8, 11, 1);
     EXPECT_FALSE(frame.WriteRowsIntoTable(&rows, true, false, false, true));
     EXPECT_EQ(documentParagraphs(frame.rve->document()).value(0), "没有数据 ");
+}
+
+TEST_F(ReportRows, KeepEditableOnlyAfterASuccessfulWrite)
+{
+    const JsonValue rows = reportRows(R"([{"a":"1"}])");
+    frame.DefineTableHeader("a", "甲", "10", "", "t", "", "", 13, 8, 11, 1);
+    EXPECT_TRUE(frame.WriteRowsIntoTable(&rows, true, true, false, false));
+    EXPECT_FALSE(frame.rve->IsReadOnly());
+    EXPECT_EQ(frame.ExportStatus, 0);
+    const JsonValue empty = reportRows("[]");
+    EXPECT_FALSE(frame.WriteRowsIntoTable(&empty, true, true, false, false));
+    EXPECT_TRUE(frame.rve->IsReadOnly());
 }
 
 TEST_F(ReportRows, OneTablePerGroupAndEveryGroupWritten)
@@ -266,4 +281,36 @@ TEST_F(ReportRows, RowNumberColumnAndHeaderBand)
     EXPECT_EQ(t->cellAt(1, 0).format().verticalAlignment(), QTextCharFormat::AlignTop);
     EXPECT_EQ(t->format().borderStyle(), QTextFrameFormat::BorderStyle_Solid);
     EXPECT_GT(t->cellAt(0, 0).format().toTableCellFormat().leftBorder(), 0);
+}
+
+TEST_F(ReportRows, LinkedCellsAreJumpItems)
+{
+    const JsonValue rows = reportRows(R"([{"u":"一中","n":"3"},{"u":"二中","n":"5"}])");
+    ASSERT_TRUE(frame.DefineDataTable("u;n", "单位;人数", "60C;40HC", "", "t", "", "", 13, 8, 11, 1, 33,
+                                      "a.Unit=%u%"));
+    ASSERT_TRUE(frame.WriteRowsIntoTable(&rows, true, false, false, true));
+    QTextTable* t = tables().at(0);
+    EXPECT_EQ(cellTextStyle(t, 1, 2), 33);
+    EXPECT_EQ(cellTextStyle(t, 1, 1), 13);
+    const QTextBlock block = cellBlock(t, 1, 2);
+    const QTextCharFormat format = block.begin().fragment().charFormat();
+    EXPECT_TRUE(format.anchorHref().startsWith("jump:"));
+
+    frame.resize(600, 400);
+    frame.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+    QTextCursor cursor(block);
+    cursor.movePosition(QTextCursor::NextCharacter);
+    const QPoint point = frame.rve->cursorRect(cursor).center() - QPoint(3, 0);
+    int clicked = -1;
+    QObject::connect(frame.rve, &TRichViewEdit::jump, [&](int tag) { clicked = tag; });
+    QTest::mouseMove(frame.rve->viewport(), point);
+    QMouseEvent move(QEvent::MouseMove, point, frame.rve->viewport()->mapToGlobal(point), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(frame.rve->viewport(), &move);
+    ASSERT_EQ(frame.rve->extraSelections().size(), 1);
+    EXPECT_EQ(frame.rve->extraSelections()[0].format.foreground().color(), frame.rvs.HoverColor);
+    EXPECT_EQ(frame.rve->viewport()->cursor().shape(), Qt::PointingHandCursor);
+    QTest::mouseClick(frame.rve->viewport(), Qt::LeftButton, Qt::NoModifier, point);
+    EXPECT_EQ(clicked, format.anchorHref().mid(5).toInt());
 }
