@@ -105,3 +105,22 @@ TEST(ReportTables, MalformedSpecRefusesTheTable)
     frame.AppendTableRow(&row, rvcMiddle);
     EXPECT_TRUE(frame.TableCellTexts.isEmpty());
 }
+
+TEST(ReportTables, SpansColoursAndBottomAlignment)
+{
+    TRVE_Frame frame;
+    TRVTableItemInfo* item = frame.StartEmptyTable("40;40;40", 2, 3, 4, 1, 3, 0);
+    ASSERT_NE(item, nullptr);
+    item->MergeCells(0, 0, 2, 2);
+    item->Cell(0, 2).Color = Qt::yellow;
+    const QStringList row{"跨格", "", "右"};
+    frame.WriteTableRow(&row, 0, rvcBottom);
+    frame.PlaceTable(0);
+    QTextTable* t = documentTables(frame.rve->document()).at(0);
+    EXPECT_EQ(t->cellAt(0, 0).columnSpan(), 2);
+    EXPECT_EQ(t->cellAt(0, 0).rowSpan(), 2);
+    EXPECT_EQ(t->cellAt(1, 1).row(), 0);  // covered by the span
+    EXPECT_EQ(cellText(t, 0, 0), "跨格");
+    EXPECT_EQ(t->cellAt(0, 2).format().background().color(), QColor(Qt::yellow));
+    EXPECT_EQ(t->cellAt(0, 2).format().verticalAlignment(), QTextCharFormat::AlignBottom);
+}
