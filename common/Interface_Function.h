@@ -256,6 +256,13 @@ public:
     // A value as an SQL string literal, single quotes doubled.
     static QString QuotedSql(const QString& value);
 
+    // Calls of the report library. On the organisation's server: the reply
+    // when its Ret is 0, its rows decoded; else none.
+    const JsonValue* CallOrgWithRows(const QString& method, const QString& urlExtra, const JsonValue* json);
+    // On the central platform: the reply as it comes, Ret unchecked.
+    const JsonValue* CallPlatformWithJson(const QString& method, const QString& urlExtra, const JsonValue* json,
+                                          bool wait);
+
 private:
     friend class TSQLFieldFunc;
     // Key lookup of the readers: unchanged, then lower, then upper case.

@@ -241,6 +241,28 @@ public:
     QString OpenPublishedReport(int funcType, int scheduleId, int heatNo, bool open);
     QString ArrangePageUrl() const { return ArrangeUrl; }
 
+    // Members the report library uses; the client program does not call them.
+    void SetDataMode(int mode) { DataMode = mode; }
+    int GetDataMode() const { return DataMode; }
+    // Sets the data server directly: no organisation look-up follows.
+    void SetDataServer(const QString& host, const QString& port);
+    bool IsSportBound() const { return GameBound; }
+    const QString& GetOrgName() const { return OrgName; }
+    const QString& GetGameName() const { return GameName; }
+    const QString& GetSportName() const { return SportName; }
+    int GetLanguageType() const { return GameLanguage; }
+    const JsonValue* GetResultRows() const { return ResultArray(); }
+    static bool ArrayHasTextAt(const JsonValue* rows, int row, const QString& key);
+    int VrsRankListAlt(int scheduleId, const QString& eventId, bool useArrangeInterface);
+    // Writes each logo only when its bytes decode as a picture, whole, as JPEG.
+    int GetReportLogos(const QString& leftPath, const QString& rightPath);
+    int GetEventSchedule(int scheduleId, int heatNo);
+    static QByteArray Base64ToStream(const QString& text);
+    int RunSqlCommand(const QString& sql);
+    const JsonValue* CallWithJsonRows(const QString& method, const QString& urlExtra, const JsonValue* json);
+    const JsonValue* CallWithJsonWait(const QString& method, const QString& urlExtra, const JsonValue* json);
+    const JsonValue* ReplyRowsVia(const JsonValue* reply);
+
 private:
     // One row queue with its own context: a failed send keeps its rows and
     // context, so that a retry sends them once, under the heat they belong to.
@@ -323,6 +345,10 @@ private:
     QString SportId;
     QString SportEnroll;
     QString SportToken;
+    QString OrgName;
+    QString GameName;
+    QString SportName;
+    int DataMode = 0;
     bool ServerKnown = false;
     bool OrgBound = false;
     bool GameBound = false;

@@ -55,6 +55,9 @@ void TSQLServerFunc::ClearBoundGame()
     GameId.clear();
     SportId.clear();
     SportEnroll.clear();
+    OrgName.clear();
+    GameName.clear();
+    SportName.clear();
 }
 
 QString TSQLServerFunc::GameCondition(const QString& game) const
@@ -123,10 +126,12 @@ void TSQLServerFunc::BindByName(const QString& orgId, const QString& game, const
     const QString currentDate = ArrayTextAt(orgRows, 0, QStringLiteral("CurDate"));
     const int orgType = ArrayIntAt(orgRows, 0, QStringLiteral("OrgType"));
     const QString webAddress = ArrayTextAt(orgRows, 0, QStringLiteral("Info_Web_Address"));
+    const QString orgName = ArrayTextAt(orgRows, 0, QStringLiteral("OrgName"));
 
     Rest->SetOrgAndServer(orgId, ServerHost, ServerPort);
     Rest->SetSessionUser(QString(), UserId, StaffKey, FunctionPass);
     OrgId = orgId;
+    OrgName = orgName;
     OrgBound = true;
 
     const QString gameColumns = checkToken ? QStringLiteral("OrgID;GameID;GameName;GameToken;ResultStatus;EndDate")
@@ -151,6 +156,8 @@ void TSQLServerFunc::BindByName(const QString& orgId, const QString& game, const
     }
     const JsonValue* gameRow = PreferredGameRow(gameRows, game);
     GameId = TInterfaceFunc::JsonObjectText(gameRow, QStringLiteral("GameID"));
+    GameName = TInterfaceFunc::JsonObjectText(gameRow, QStringLiteral("GameName"));
+    SportName.clear();
     OrgId = TInterfaceFunc::JsonObjectText(gameRow, QStringLiteral("OrgID"));
     GameLanguage = TInterfaceFunc::JsonObjectText(gameRow, QStringLiteral("LanguageType")).toInt();
     ArrangeUrl = webAddress + QStringLiteral("/mainArrange?orgid=") + OrgId + QStringLiteral("&gameid=") + GameId;
@@ -197,6 +204,7 @@ void TSQLServerFunc::BindByName(const QString& orgId, const QString& game, const
         SportToken = sportToken;
     }
     SportId = ArrayTextAt(sportRows, 0, QStringLiteral("SportID"));
+    SportName = ArrayTextAt(sportRows, 0, QStringLiteral("SportName"));
     SportEnroll = ArrayTextAt(sportRows, 0, QStringLiteral("SportEnroll"));
     GameBound = true;
 }
@@ -230,11 +238,13 @@ void TSQLServerFunc::BindOrgGameSportById(const QString& orgId, const QString& g
         webAddress = ArrayTextAt(orgRows, 0, QStringLiteral("Info_Web_Address"));
         ServerKnown = true;
         OrgId = orgId;
+        OrgName = ArrayTextAt(orgRows, 0, QStringLiteral("OrgName"));
         OrgBound = true;
     } else {
         ServerHost.clear();
         ServerPort.clear();
         OrgId.clear();
+        OrgName.clear();
         ServerKnown = OrgBound = GameBound = false;
     }
     Rest->SetServer(ServerHost, ServerPort);
@@ -256,6 +266,8 @@ void TSQLServerFunc::BindOrgGameSportById(const QString& orgId, const QString& g
         return;
     }
     GameId = ArrayTextAt(gameRows, 0, QStringLiteral("GameID"));
+    GameName = ArrayTextAt(gameRows, 0, QStringLiteral("GameName"));
+    SportName.clear();
     GameLanguage = ArrayIntAt(gameRows, 0, QStringLiteral("LanguageType"));
     ArrangeUrl = webAddress + QStringLiteral("/mainArrange?orgid=") + OrgId + QStringLiteral("&gameid=") + GameId;
 
@@ -276,6 +288,7 @@ void TSQLServerFunc::BindOrgGameSportById(const QString& orgId, const QString& g
         return;
     }
     SportId = ArrayTextAt(sportRows, 0, QStringLiteral("SportID"));
+    SportName = ArrayTextAt(sportRows, 0, QStringLiteral("SportName"));
     SportEnroll = ArrayTextAt(sportRows, 0, QStringLiteral("SportEnroll"));
     GameBound = true;
 }

@@ -1,0 +1,335 @@
+// The frame: its form, state, construction and the operations the report
+// window and the builders call; the text papers and the copy button.
+#include "RVEFrame.h"
+
+#include "DeploySettings.h"
+#include "DialogService.h"
+#include "VRS_Function.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QColorDialog>
+#include <QDir>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMimeData>
+#include <QPushButton>
+#include <QSplitter>
+#include <QStandardPaths>
+#include <QTextDocumentFragment>
+#include <QVBoxLayout>
+
+namespace {
+
+QFrame* newPanel(QWidget* parent, const char* name)
+{
+    auto* panel = new QFrame(parent);
+    panel->setObjectName(QLatin1String(name));
+    return panel;
+}
+
+}  // namespace
+
+TRVE_Frame::TRVE_Frame(QWidget* parent) : QFrame(parent)
+{
+    TRVStyle::InstallFontSubstitutions();
+    ReportTitle = QStringLiteral("查询报表");
+    createControls();
+    rveHeader->hide();
+    HideSaveButtons();
+    HideEditPanels();
+    LockDocumentView();
+
+    DataServerPort = 6818;
+    DataServerHost = DeploySettings::Value(QStringLiteral("Report"), QStringLiteral("DataServerHost"));
+    SessionUserId = QStringLiteral("Anonymous");
+
+    const QString signKey = DeploySettings::Value(QStringLiteral("Interface"), QStringLiteral("SignKey"));
+    const QString aesKey = DeploySettings::Value(QStringLiteral("Interface"), QStringLiteral("AesKey"));
+    DataClient1 = std::make_unique<TSQLServerFunc>();
+    DataClient2 = std::make_unique<TSQLServerFunc>();
+    for (TSQLServerFunc* client : {DataClient1.get(), DataClient2.get()}) {
+        client->SetSignatureKey(signKey);
+        client->SetEncryptionKey(aesKey);
+        client->SetDataMode(9);
+    }
+    DefaultStaffKeyText = DataClient1->DefaultStaffId();
+
+    // Row loops on this platform always keep the window painted (with user
+    // input held back), as the system did on Windows 10.
+    IsWindows10 = 1;
+    // The PDF printer probe wrote into another program's settings: not done.
+    HasPdfCreatorCom = 0;
+    HasPdfCreatorQueue = 0;
+
+    WorkFolder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + QStringLiteral("/myReport");
+    QDir().mkpath(WorkFolder);
+    SaveDialog1->setDirectory(WorkFolder);
+    btnToPDF->show();
+    btnToPDF_Details->show();
+}
+
+TRVE_Frame::~TRVE_Frame()
+{
+    TableCellTexts.clear();
+    DetailsCellTexts.clear();
+    DataClient2.reset();
+    DataClient1.reset();
+}
+
+QPushButton* TRVE_Frame::newButton(QWidget* parent, const char* name, const QString& hint)
+{
+    auto* button = new QPushButton(hint, parent);
+    button->setObjectName(QLatin1String(name));
+    button->setToolTip(hint);
+    button->setFocusPolicy(Qt::NoFocus);
+    if (parent->layout())
+        parent->layout()->addWidget(button);
+    return button;
+}
+
+void TRVE_Frame::createControls()
+{
+    setObjectName(QStringLiteral("RVE_Frame"));
+    resize(744, 497);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    Panel1 = newPanel(this, "Panel1");
+    Panel1->setFrameShape(QFrame::StyledPanel);
+    Panel1->setFrameShadow(QFrame::Sunken);
+    outer->addWidget(Panel1);
+    auto* body = new QVBoxLayout(Panel1);
+    body->setContentsMargins(0, 0, 0, 0);
+    body->setSpacing(0);
+
+    Panel3 = newPanel(Panel1, "Panel3");
+    Panel3->setFixedHeight(35);
+    auto* bar = new QHBoxLayout(Panel3);
+    bar->setContentsMargins(2, 2, 2, 2);
+    plEditButtons = newPanel(Panel3, "plEditButtons");
+    plEditButtons->setFixedSize(329, 30);
+    plPrnButtons = newPanel(Panel3, "plPrnButtons");
+    auto* prn = new QHBoxLayout(plPrnButtons);
+    prn->setContentsMargins(0, 0, 0, 0);
+    prn->setSpacing(2);
+    btnSaveAs = newButton(plPrnButtons, "btnSaveAs", QStringLiteral("转换为Word、Excel、Htm"));
+    btnToExcel = newButton(plPrnButtons, "btnToExcel", QStringLiteral("保存为EXCEL"));
+    btnCopyToWord = newButton(plPrnButtons, "btnCopyToWord", QStringLiteral("复制到Word"));
+    btnCopy = newButton(plPrnButtons, "btnCopy", QStringLiteral("拷贝到剪辑版"));
+    btnPreview = newButton(plPrnButtons, "btnPreview", QStringLiteral("打印预览"));
+    btnPrn = newButton(plPrnButtons, "btnPrn", QStringLiteral("打印"));
+    btnToPDF = newButton(plPrnButtons, "btnToPDF", QStringLiteral("转换为PDF"));
+    btnModify = newButton(plPrnButtons, "btnModify", QStringLiteral("修改内容"));
+    plFonts = newPanel(Panel3, "plFonts");
+    plFonts->setFixedWidth(165);
+    bar->addWidget(plEditButtons);
+    bar->addWidget(plPrnButtons);
+    bar->addStretch(1);
+    bar->addWidget(plFonts);
+    body->addWidget(Panel3);
+
+    rveHeader = new TRichViewEdit(&rvs, Panel1);
+    rveHeader->setObjectName(QStringLiteral("rveHeader"));
+    rveHeader->setFixedHeight(69);
+    body->addWidget(rveHeader);
+
+    spDetails = new QSplitter(Qt::Vertical, Panel1);
+    spDetails->setObjectName(QStringLiteral("spDetails"));
+    rve = new TRichViewEdit(&rvs, spDetails);
+    rve->setObjectName(QStringLiteral("rve"));
+    plDetails = newPanel(spDetails, "plDetails");
+    plDetails->setMinimumHeight(41);
+    auto* details = new QVBoxLayout(plDetails);
+    details->setContentsMargins(0, 0, 0, 0);
+    plButtons_Details = newPanel(plDetails, "plButtons_Details");
+    auto* detailButtons = new QHBoxLayout(plButtons_Details);
+    detailButtons->setContentsMargins(0, 0, 0, 0);
+    btnToExcel_Details = newButton(plButtons_Details, "btnToExcel_Details", QStringLiteral("保存为EXCEL"));
+    btnCopyToWord_Details = newButton(plButtons_Details, "btnCopyToWord_Details", QStringLiteral("复制到Word"));
+    btnCopy_Details = newButton(plButtons_Details, "btnCopy_Details", QStringLiteral("拷贝到剪辑版"));
+    btnPreview_Details = newButton(plButtons_Details, "btnPreview_Details", QStringLiteral("打印预览"));
+    btnPrn_Details = newButton(plButtons_Details, "btnPrn_Details", QStringLiteral("打印"));
+    btnToPDF_Details = newButton(plButtons_Details, "btnToPDF_Details", QStringLiteral("转换为PDF"));
+    detailButtons->addStretch(1);
+    details->addWidget(plButtons_Details);
+    rveDetails = new TRichViewEdit(&rvs, plDetails);
+    rveDetails->setObjectName(QStringLiteral("rveDetails"));
+    details->addWidget(rveDetails);
+    plDetails->hide();
+    body->addWidget(spDetails, 1);
+
+    Panel4 = newPanel(Panel1, "Panel4");
+    Panel4->setFixedHeight(31);
+    auto* foot = new QHBoxLayout(Panel4);
+    foot->setContentsMargins(2, 2, 2, 2);
+    btnSaveRVE = newButton(Panel4, "btnSaveRVE", QStringLiteral("提交保存"));
+    btnNewDoc = newButton(Panel4, "btnNewDoc", QStringLiteral("重新生成"));
+    for (QLabel** image : {&Image1, &Image2, &Image3}) {
+        *image = new QLabel(Panel4);
+        foot->addWidget(*image);
+    }
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image2->setObjectName(QStringLiteral("Image2"));
+    Image3->setObjectName(QStringLiteral("Image3"));
+    for (QLabel* image : {Image1, Image2, Image3})
+        image->hide();
+    foot->addStretch(1);
+    body->addWidget(Panel4);
+
+    fd = new QFontDialog(this);
+    fd->setObjectName(QStringLiteral("fd"));
+    cd = new QColorDialog(this);
+    cd->setObjectName(QStringLiteral("cd"));
+    SaveDialog1 = new QFileDialog(this);
+    SaveDialog1->setObjectName(QStringLiteral("SaveDialog1"));
+    SaveDialog1->setAcceptMode(QFileDialog::AcceptSave);
+    OpenDialog1 = new QFileDialog(this);
+    OpenDialog1->setObjectName(QStringLiteral("OpenDialog1"));
+
+    for (TRichViewEdit* editor : {rve, rveHeader, rveDetails})
+        connect(editor, &TRichViewEdit::contentChanged, this, &TRVE_Frame::documentChanged);
+}
+
+void TRVE_Frame::SetServerAddress(const QString& host, int port)
+{
+    DataServerHost = host;
+    DataServerPort = port;
+    for (TSQLServerFunc* client : {DataClient1.get(), DataClient2.get()})
+        if (client)
+            client->SetDataServer(host, QString::number(port));
+}
+
+void TRVE_Frame::BindGameOnDataClient(const QString& orgId, const QString& gameId, const QString& sportId)
+{
+    if (DataClient1)
+        DataClient1->BindOrgGameSportById(orgId, gameId, sportId);
+}
+
+std::function<void(const QString&)> TRVE_Frame::SetOnTitleChanged(std::function<void(const QString&)> fn)
+{
+    OnTitleChanged = std::move(fn);
+    return OnTitleChanged;
+}
+
+void TRVE_Frame::NewReport()
+{
+    rve->Clear();
+    rve->Format();
+    ExportStatus = 0;
+    PageOrientation = 0;
+    HasTable = 0;
+    TableCellTexts.clear();
+    DetailsCellTexts.clear();
+    HasTableRows = 0;
+    ExportByButton = 0;
+}
+
+void TRVE_Frame::SetReportTitle(const QString& title)
+{
+    QString text = title;
+    text.replace(QLatin1Char(':'), QLatin1Char('_'));
+    text.replace(QLatin1Char(' '), QLatin1Char('_'));
+    for (const QChar removed : {u'%', u'\\', u'"', u'\'', u';', u','})
+        text.remove(removed);
+    // A "/" or a control character would send the export into a folder that
+    // does not exist, or make no file name at all.
+    text.remove(QLatin1Char('/'));
+    QString clean;
+    for (const QChar ch : text)
+        if (ch.category() != QChar::Other_Control)
+            clean += ch;
+    ReportTitle = clean;
+    SheetTitle = ReportTitle;
+    if (OnTitleChanged)
+        OnTitleChanged(ReportTitle);
+}
+
+void TRVE_Frame::HideEditPanels()
+{
+    plEditButtons->hide();
+    plFonts->hide();
+}
+
+void TRVE_Frame::HideSaveButtons()
+{
+    btnSaveRVE->hide();
+    btnNewDoc->hide();
+    Panel4->hide();
+}
+
+void TRVE_Frame::LockDocumentView()
+{
+    rve->SetReadOnly(true);
+    btnModify->setEnabled(!rve->IsReadOnly());
+    btnModify->hide();
+}
+
+void TRVE_Frame::MakeRect(QRect& rect, int left, int top, int right, int bottom)
+{
+    rect.setCoords(left, top, right, bottom);
+}
+
+void TRVE_Frame::StartNewPaper(const QString& title)
+{
+    rve->SetReadOnly(false);
+    NewReport();
+    HasTableRows = 0;
+    SetReportTitle(title);
+}
+
+void TRVE_Frame::AddPaperLine(const QString& text, int textStyle, int paraStyle)
+{
+    if (rve->IsReadOnly())
+        rve->SetReadOnly(false);
+    rve->ApplyTextStyle(textStyle);
+    rve->ApplyParaStyle(paraStyle);
+    rve->InsertText(text + QLatin1Char('\r'));
+    rve->Change();
+}
+
+void TRVE_Frame::FinishPaper()
+{
+    rve->Change();
+    rve->SetReadOnly(true);
+}
+
+void TRVE_Frame::NewTitledTextPaper(const QString& title, const QString& text)
+{
+    StartNewPaper(title);
+    AddPaperLine(title, 2, 1);
+    AddPaperLine(text, 1, 0);
+    StorePageOrientation(0);
+    FinishPaper();
+}
+
+void TRVE_Frame::FinishDocument()
+{
+    rve->Change();
+    if (plEditButtons->isHidden())
+        rve->SetReadOnly(true);
+}
+
+void TRVE_Frame::InsertDocPageBreak()
+{
+    if (rve->IsReadOnly())
+        rve->SetReadOnly(false);
+    rve->InsertPageBreak();
+}
+
+void TRVE_Frame::MoveDocCaretToTop()
+{
+    rve->MoveCaretToStart();
+}
+
+void TRVE_Frame::btnCopyClick()
+{
+    rve->SelectAllItems();
+    QMimeData* data = new QMimeData;
+    const QTextDocumentFragment fragment = rve->textCursor().selection();
+    data->setHtml(fragment.toHtml());
+    data->setText(fragment.toPlainText());
+    QApplication::clipboard()->setMimeData(data);
+    DialogService::ShowMessage(QStringLiteral("所有内容已复制到剪辑版！"));
+}

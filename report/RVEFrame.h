@@ -1,0 +1,349 @@
+#pragma once
+// The report document frame: the document being built, its header band,
+// the drill-down details panel, the style sheet, the print settings, two
+// data clients, the state of the current report, the table definition read
+// from a column spec, the table primitives, the query tables and the row
+// writer with merged columns, subtotals, totals, cell texts and photos.
+
+#include "richview/RVStyle.h"
+#include "richview/RVTable.h"
+#include "richview/RichViewEdit.h"
+
+#include <QFrame>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class JsonValue;
+class QColorDialog;
+class QFileDialog;
+class QFontDialog;
+class QLabel;
+class QPushButton;
+class QSplitter;
+class QWidget;
+class TSQLServerFunc;
+
+constexpr int kMaxReportColumns = 256;
+
+// One column of the current table definition.
+struct ColumnDef {
+    QString FieldName;
+    QString HeaderText;
+    int Width = 0;
+    int Align = 0;       // 0 left, 1 right, 2 centre
+    int CellFormat = 1;  // 1 text, 3 integer, 5 check mark, 6 number with decimals
+    int Decimals = 0;    // 0 none given, -1 "0" given
+    bool Merge = false, Subtotal = false, Break = false, Total = false, Percent = false, CheckMark = false,
+         Link = false, CondMember = false, NoOwnCond = false, Photo = false, SplitLines = false;
+    int JumpCondKind = 0;
+    QString JumpCondName;
+    QString JumpCondSource;
+    int JumpPartFrom = 0;
+    int JumpPartTo = 0;
+    QString PrevValue;
+};
+
+struct TTableDefinition {
+    QString Title, Subtitle, FooterText;
+    int ColumnCount = 0;
+    int GroupFieldCount = 0;
+    std::array<QString, kMaxReportColumns> GroupFields;
+    std::array<QString, kMaxReportColumns> GroupPrevValues;
+    int JumpSpecCount = 0;
+    int CellTextStyle = 4, TitleTextStyle = 8, SubtitleTextStyle = 11, LinkTextStyle = 0, FooterTextStyle = 4;
+    int SubtitleParaStyle = 2, FooterParaStyle = 1;
+    int MergeColumnCount = 0;
+    int PercentBaseColumn = -1;
+    bool HasTotals = false;
+    std::array<double, kMaxReportColumns> ColumnTotals{};
+    // Entry m × ColumnCount + c: column c's running sum in the run of K column m.
+    std::vector<double> Subtotals;
+    std::array<ColumnDef, kMaxReportColumns> Columns;
+};
+
+// The table a caller builds cell by cell until it is placed.
+struct TCurrentTable {
+    std::unique_ptr<TRVTableItemInfo> Item;
+    int ColumnCount = 0;
+    int RowCount = 0;
+    int CellTextStyle = 0;
+    int BorderMode = 0;
+};
+
+// Print settings of the document (margins in millimetres).
+struct TRVPrint {
+    int LeftMarginMM = 8, RightMarginMM = 8, TopMarginMM = 12, BottomMarginMM = 12;
+    int HeaderYMM = 4, FooterYMM = 4;
+};
+
+// Page set-up dialog settings.
+struct TPageSetupSettings {
+    int Orientation = 0;
+};
+
+// The column-spec parsers of the definition, the two table primitives and
+// the details paper differ in the letters they know.
+enum class TSpecParser { DataTable, TitledTable, EmptyTable, DetailsPaper };
+
+struct TSpecEntry {
+    bool Valid = false;
+    int Width = 0;
+    int Align = 0;
+    bool HasAlignLetter = false;
+    int Decimals = 0;
+    int CellFormat = 1;
+    bool Merge = false, Subtotal = false, Break = false, Total = false, Percent = false, CheckMark = false,
+         Link = false, CondMember = false, NoOwnCond = false, Photo = false, SplitLines = false, PercentBase = false;
+};
+
+// One entry of a column spec read by a parser; Valid false when its width
+// text is not a decimal number.
+TSpecEntry ParseColumnSpecEntry(const QString& entry, TSpecParser parser);
+
+struct TJumpSpec {
+    int Kind = 0;
+    QString Name, Source;
+    int PartFrom = 0, PartTo = 0;
+};
+TJumpSpec ParseJumpSpec(const QString& piece);
+
+// Text and file-name helpers of the frame's unit. Positions count characters
+// from 1; 0 means none.
+int AnsiPosFrom(const QString& text, int start, const QString& find);
+void ReplaceAllText(const QString& text, const QString& find, QString& result, const QString& replacement);
+void ReplaceAllAnsi(const QString& text, const QString& find, QString& result, const QString& replacement);
+bool AnsiReplaceLimited(QString& text, const QString& find, const QString& replacement);
+QString FileBaseName(const QString& fileName);
+QString NewUniqueName();
+
+class TRVE_Frame : public QFrame {
+    Q_OBJECT
+public:
+    explicit TRVE_Frame(QWidget* parent = nullptr);
+    ~TRVE_Frame() override;
+
+    // Form components
+    QFrame* Panel1 = nullptr;
+    QFrame* Panel3 = nullptr;
+    QFrame* plEditButtons = nullptr;
+    QFrame* plFonts = nullptr;
+    QFrame* plPrnButtons = nullptr;
+    QPushButton* btnSaveAs = nullptr;
+    QPushButton* btnToExcel = nullptr;
+    QPushButton* btnCopyToWord = nullptr;
+    QPushButton* btnCopy = nullptr;
+    QPushButton* btnPreview = nullptr;
+    QPushButton* btnPrn = nullptr;
+    QPushButton* btnToPDF = nullptr;
+    QPushButton* btnModify = nullptr;
+    TRichViewEdit* rveHeader = nullptr;
+    TRichViewEdit* rve = nullptr;
+    QFrame* Panel4 = nullptr;
+    QPushButton* btnSaveRVE = nullptr;
+    QPushButton* btnNewDoc = nullptr;
+    QLabel* Image1 = nullptr;
+    QLabel* Image2 = nullptr;
+    QLabel* Image3 = nullptr;
+    QSplitter* spDetails = nullptr;
+    QFrame* plDetails = nullptr;
+    QFrame* plButtons_Details = nullptr;
+    QPushButton* btnToExcel_Details = nullptr;
+    QPushButton* btnCopyToWord_Details = nullptr;
+    QPushButton* btnCopy_Details = nullptr;
+    QPushButton* btnPreview_Details = nullptr;
+    QPushButton* btnPrn_Details = nullptr;
+    QPushButton* btnToPDF_Details = nullptr;
+    TRichViewEdit* rveDetails = nullptr;
+    TRVStyle rvs;
+    TRVPrint RVPrint1;
+    QFontDialog* fd = nullptr;
+    QColorDialog* cd = nullptr;
+    QFileDialog* SaveDialog1 = nullptr;
+    TPageSetupSettings psd;
+    QFileDialog* OpenDialog1 = nullptr;
+
+    // State of the current report
+    QString ReportTitle;
+    QString SheetTitle = QStringLiteral("查询结果");
+    QString PrintTitle;
+    int PageOrientation = 0;
+    int DetailsOrientation = 0;
+    int BottomMarginMM = 12;
+    QString PageNoteText;
+    int HeaderBandMode = 0;
+    int LanguageType = 0;
+    int NoPageDecoration = 0;
+    int FirstColumnWidth = 30;
+    int OfficeKind = 9;
+    QString DataServerHost;
+    int DataServerPort = 6818;
+    std::unique_ptr<TSQLServerFunc> DataClient1;
+    std::unique_ptr<TSQLServerFunc> DataClient2;
+    QString SessionOrgId;
+    QString SessionUserId = QStringLiteral("Anonymous");
+    QString SessionStaffId;
+    QString SessionFunctionPass;
+    QString DefaultStaffKeyText;
+    QString EnrollYearText;
+    QString WorkFolder;
+    QString ResultFilePath;
+    int ExportStatus = 0;
+    int HasTable = 0;
+    int HasTableRows = 0;
+    int ExportByButton = 0;
+    QStringList TableCellTexts;
+    QStringList DetailsCellTexts;
+    QWidget* PreviewForm = nullptr;
+    std::function<void(const QString&)> OnTitleChanged;
+    int HasPdfCreatorCom = 0;
+    int HasPdfCreatorQueue = 0;
+    int IsWindows10 = 0;
+    QString ChosenFontName;
+    int ChosenFontSize = 0;
+    int StyleSyncing = 0;
+    QString EventSportEnroll;
+    int EventIsHeight = 0, EventIsDistance = 0, EventNeedLap = 0, EventIsRelay = 0, EventDistance = 0,
+        EventIsAllRound = 0;
+    QString DrillDownSql;
+    QString DrillDownSqlSuffix;
+
+    TTableDefinition TableDefinition;
+    TCurrentTable CurrentTable;
+
+    // Frame operations
+    void SetServerAddress(const QString& host, int port);
+    void SetEnrollYear(const QString& text) { EnrollYearText = text; }
+    void BindGameOnDataClient(const QString& orgId, const QString& gameId, const QString& sportId);
+    std::function<void(const QString&)> SetOnTitleChanged(std::function<void(const QString&)> fn);
+    int StorePageOrientation(int value) { return PageOrientation = value; }
+    int StoreDetailsOrientation(int value) { return DetailsOrientation = value; }
+    void SetFirstColumnWidth(int value) { FirstColumnWidth = value; }
+    void NewReport();
+    void SetReportTitle(const QString& title);
+    void HideEditPanels();
+    void HideSaveButtons();
+    void LockDocumentView();
+    static void MakeRect(QRect& rect, int left, int top, int right, int bottom);
+
+    // Text papers and document primitives
+    void StartNewPaper(const QString& title);
+    void AddPaperLine(const QString& text, int textStyle, int paraStyle);
+    void FinishPaper();
+    void NewTitledTextPaper(const QString& title, const QString& text);
+    void FinishDocument();
+    void InsertDocPageBreak();
+    void MoveDocCaretToTop();
+    void btnCopyClick();
+
+    // Data helpers
+    const JsonValue* OpenSqlRows(const QString& fields, const QString& sql);
+    const JsonValue* OpenSqlRowsForTable(const QString& fields, const QString& sql);
+    const JsonValue* OpenSqlRowsAlt(const QString& fields, const QString& sql);
+    const JsonValue* OpenSqlRowsOnFirstClient(const QString& fields, const QString& sql);
+    const JsonValue* OpenSqlRowsOnSecondClient(const QString& fields, const QString& sql);
+    int ExecuteSqlText(const QString& sql);
+    const JsonValue* CallInterfaceRows(const QString& method, const QString& urlExtra, const JsonValue* json);
+    const JsonValue* CallPlatformInterface(const QString& method, const QString& urlExtra, const JsonValue* json);
+    const JsonValue* ReplyRowsOf(const JsonValue* reply);
+    int CountReplyRows(const JsonValue* reply, QString& message);
+    QString CurrentRowText(const JsonValue* reply, int row, QString& text, QString& message, const QString& field);
+    QString RowText(const JsonValue* rows, int row, QString& text, const QString& field) const;
+    QString RowText(const JsonValue* rows, int row, const QString& field) const;
+    bool RowHasValue(const JsonValue* rows, int row, const QString& field) const;
+    int RowInt(const JsonValue* rows, int row, const QString& field) const;
+    QString LastServerError() const;
+
+    // Table definition. False when the definition was refused; the document
+    // then holds the message paper that says why.
+    bool DefineDataTable(const QString& fields, const QString& headers, const QString& colSpec,
+                         const QString& groupFields, const QString& title, const QString& subtitle,
+                         const QString& footerText, int cellTextStyle, int titleTextStyle, int subtitleTextStyle,
+                         int subtitleParaStyle, int linkTextStyle, const QString& jumpSpecs);
+    bool DefineTableHeader(const QString& fields, const QString& headers, const QString& colSpec,
+                           const QString& groupFields, const QString& title, const QString& subtitle,
+                           const QString& footerText, int cellTextStyle, int titleTextStyle, int subtitleTextStyle,
+                           int subtitleParaStyle);
+    bool DefineTableWithFooterNote(const QString& fields, const QString& headers, const QString& colSpec,
+                                   int cellTextStyle, const QString& footerText, const QString& noteText);
+    bool DefineTablePlain(const QString& fields, const QString& headers, const QString& colSpec, int cellTextStyle);
+    void ShowExportButtons();
+
+    // Table primitives
+    TRVTableItemInfo* StartTitledTable(const QString& headers, const QString& colSpec, int cellTextStyle,
+                                       int borderWidth, int borderMode);
+    TRVTableItemInfo* StartEmptyTable(const QString& colSpec, int rows, int cols, int cellTextStyle,
+                                      int borderWidth, int borderMode, int rowHeight);
+    void AppendTableRow(const QStringList* row, int vAlign);
+    void WriteTableRow(const QStringList* row, int rowIndex, int vAlign);
+    void PlaceTable(int headingRows);
+
+    // Query tables
+    void WriteStandardTableEx(const QString& sql, const QString& fields, const QString& headers,
+                              const QString& colSpec, const QString& groupFields, const QString& title,
+                              const QString& subtitle, const QString& footerText, int append, int orientation,
+                              int rowNumberWidth, int selectStart);
+    void WriteStandardTable(const QString& sql, const QString& fields, const QString& headers,
+                            const QString& colSpec, const QString& groupFields, const QString& title,
+                            const QString& subtitle, const QString& footerText, int append, int orientation,
+                            int rowNumberWidth);
+    void WriteStandardTableNarrowKey(const QString& sql, const QString& fields, const QString& headers,
+                                     const QString& colSpec, const QString& groupFields, const QString& title,
+                                     const QString& subtitle, const QString& footerText, int append,
+                                     int orientation);
+    void WriteJumpTable(const QString& sql, const QString& fields, const QString& headers, const QString& colSpec,
+                        const QString& groupFields, const QString& title, const QString& subtitle,
+                        const QString& footerText, int append, int orientation, int rowNumberWidth,
+                        int linkTextStyle, const QString& jumpSpecs);
+    void WriteRowsTable(const JsonValue* rows, const QString& fields, const QString& headers,
+                        const QString& colSpec, const QString& groupFields, const QString& title,
+                        const QString& subtitle, const QString& footerText, int append, int orientation,
+                        int rowNumberWidth);
+    int RunQueryIntoTable(const QString& fields, const QString& sql, bool showRowNumbers, bool keepEditable,
+                          bool append, bool selectStart);
+    // The field list RunQueryIntoTable sends: group fields and the source
+    // fields of jump kinds 1, 4 and 5 added once each.
+    QString QueryFieldList(const QString& fields) const;
+
+    // Row writer
+    bool WriteRowsIntoTable(const JsonValue* rows, bool showRowNumbers, bool keepEditable, bool append,
+                            bool selectStart);
+
+signals:
+    void documentChanged();
+
+private:
+    void createControls();
+    QPushButton* newButton(QWidget* parent, const char* name, const QString& hint);
+    void ResetDefinition();
+    void RefuseDefinition(const QString& text);
+    bool CheckSpecList(const QString& colSpec, qsizetype count, TSpecParser parser);
+    void ParseSpecList(const QString& colSpec, int count, TSpecParser parser);
+    void BeginPrimitiveTable(bool emptyTable, int cellTextStyle, int borderMode);
+    void ApplyEntry(int column, const TSpecEntry& entry, TSpecParser parser);
+    void WriteBorderedCells(int rowIndex, const QStringList& row, int vAlign);
+    void ProcessRowEvents();
+
+    // Row writer steps
+    struct TWriteState;
+    void WriteFooter();
+    std::unique_ptr<TRVTableItemInfo> NewQueryTable(int columns) const;
+    void WriteHeaderRow(TWriteState& state);
+    void InsertBodyRow(TWriteState& state, TRVCellVAlign align);
+    void MergePass(TWriteState& state, const JsonValue* rows, int i);
+    void BreakPass(TWriteState& state, const JsonValue* rows, int i);
+    void WriteBodyCell(TWriteState& state, const JsonValue* rows, int i, int c);
+    void Accumulate(const JsonValue* rows, int i, int c);
+    void WriteTotalRow(TWriteState& state);
+    QString SubtotalText(int d, double value, double base) const;
+    int AlignParaStyle(int c) const;
+    void PlaceQueryTable(TWriteState& state);
+    void AddCellText(TRVTableItemInfo& table, int row, int col, const QString& text, int styleNo, int firstPara,
+                     int otherPara, int jumpTag = -1);
+    QImage DecodePhoto(const QString& text) const;
+    qint64 LastEventPump = 0;
+};

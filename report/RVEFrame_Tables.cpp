@@ -1,0 +1,273 @@
+// Tables built cell by cell, and the query tables.
+#include "RVEFrame.h"
+
+#include "Tabulon_Text.h"
+
+#include <set>
+
+namespace {
+
+void setTableLook(TRVTableItemInfo& table, int borderWidth, int borderMode)
+{
+    table.Color = Qt::white;
+    table.BestWidth = -100;
+    table.BorderStyle = table.CellBorderStyle = rvtbColor;
+    table.BorderColor = table.BorderLightColor = table.CellBorderLightColor = Qt::white;
+    table.CellBorderColor = borderMode == 0 ? Qt::white : Qt::black;
+    table.BorderWidth = borderWidth;
+    table.BorderVSpacing = table.BorderHSpacing = 0;
+    table.CellBorderWidth = 1;
+    table.CellPadding = 2;
+    table.CellVSpacing = table.CellHSpacing = -1;
+}
+
+int alignPara(int align)
+{
+    return align == 1 ? 2 : align == 2 ? 1 : 0;
+}
+
+}  // namespace
+
+// A table primitive resets part of the definition (the titled table also
+// its photo flags, the empty table its subtotal and break flags), starts a
+// new current table and the portrait page.
+void TRVE_Frame::BeginPrimitiveTable(bool emptyTable, int cellTextStyle, int borderMode)
+{
+    TTableDefinition& d = TableDefinition;
+    for (int c = 0; c < kMaxReportColumns; ++c) {
+        ColumnDef& col = d.Columns[c];
+        col.FieldName.clear();
+        col.HeaderText.clear();
+        d.GroupFields[c].clear();
+        d.GroupPrevValues[c] = QStringLiteral("^^");
+        col.Width = col.Align = 0;
+        col.CellFormat = 1;
+        col.Total = col.Merge = col.CheckMark = false;
+        if (emptyTable)
+            col.Subtotal = col.Break = false;
+        else
+            col.Photo = false;
+        d.ColumnTotals[c] = 0;
+    }
+    CurrentTable = TCurrentTable();
+    CurrentTable.CellTextStyle = cellTextStyle;
+    CurrentTable.BorderMode = borderMode;
+    PageOrientation = DetailsOrientation = 0;
+    HasTableRows = 0;
+}
+
+TRVTableItemInfo* TRVE_Frame::StartTitledTable(const QString& headers, const QString& colSpec, int cellTextStyle,
+                                               int borderWidth, int borderMode)
+{
+    QStringList headerList;
+    SplitToStrings(headers, QStringLiteral(";"), headerList);
+    if (!CheckSpecList(colSpec, headerList.size(), TSpecParser::TitledTable))
+        return nullptr;
+
+    TTableDefinition& d = TableDefinition;
+    BeginPrimitiveTable(false, cellTextStyle, borderMode);
+
+    CurrentTable.ColumnCount = static_cast<int>(headerList.size());
+    for (int c = 0; c < CurrentTable.ColumnCount; ++c)
+        d.Columns[c].HeaderText = headerList[c];
+    ParseSpecList(colSpec, CurrentTable.ColumnCount, TSpecParser::TitledTable);
+
+    CurrentTable.RowCount = 1;
+    CurrentTable.Item = std::make_unique<TRVTableItemInfo>(1, CurrentTable.ColumnCount);
+    TRVTableItemInfo& table = *CurrentTable.Item;
+    setTableLook(table, borderWidth, borderMode);
+    for (int c = 0; c < CurrentTable.ColumnCount; ++c) {
+        TRVTableCellData& cell = table.Cell(0, c);
+        cell.BestWidth = d.Columns[c].Width;
+        cell.Clear();
+        cell.VAlign = rvcMiddle;
+        cell.BorderColor = Qt::black;
+        cell.VisibleBorders = {borderMode == 3, true, borderMode == 3, true};
+        const int para = d.Columns[c].Align == 0 ? 0 : 1;
+        cell.AddTextNLA(d.Columns[c].HeaderText, CurrentTable.CellTextStyle, para, para);
+    }
+    return CurrentTable.Item.get();
+}
+
+TRVTableItemInfo* TRVE_Frame::StartEmptyTable(const QString& colSpec, int rows, int cols, int cellTextStyle,
+                                              int borderWidth, int borderMode, int rowHeight)
+{
+    rows = std::max(rows, 0);
+    cols = std::clamp(cols, 0, kMaxReportColumns);
+    if (!CheckSpecList(colSpec, cols, TSpecParser::EmptyTable))
+        return nullptr;
+
+    TTableDefinition& d = TableDefinition;
+    BeginPrimitiveTable(true, cellTextStyle, borderMode);
+    ParseSpecList(colSpec, cols, TSpecParser::EmptyTable);
+
+    CurrentTable.RowCount = rows;
+    CurrentTable.ColumnCount = cols;
+    CurrentTable.Item = std::make_unique<TRVTableItemInfo>(rows, cols);
+    TRVTableItemInfo& table = *CurrentTable.Item;
+    setTableLook(table, borderWidth, borderMode);
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < cols; ++c) {
+            TRVTableCellData& cell = table.Cell(r, c);
+            cell.Clear();
+            if (r == 0) {
+                cell.BestWidth = d.Columns[c].Width;
+                cell.VAlign = rvcMiddle;
+            }
+            if (c == 0 && rowHeight > 0)
+                cell.BestHeight = rowHeight;
+        }
+    return CurrentTable.Item.get();
+}
+
+void TRVE_Frame::WriteBorderedCells(int rowIndex, const QStringList& row, int vAlign)
+{
+    TRVTableItemInfo& table = *CurrentTable.Item;
+    const int mode = CurrentTable.BorderMode;
+    for (int c = 0; c < CurrentTable.ColumnCount && c < row.size(); ++c) {
+        TRVTableCellData& cell = table.Cell(rowIndex, c);
+        cell.Clear();
+        cell.VAlign = static_cast<TRVCellVAlign>(std::clamp(vAlign, 0, 2));
+        const int para = alignPara(TableDefinition.Columns[c].Align);
+        cell.AddTextNLA(row[c], CurrentTable.CellTextStyle, para, para);
+        cell.VisibleBorders = {mode == 3, mode == 3 || mode == 2, mode == 3, mode == 3 || mode == 2};
+    }
+}
+
+void TRVE_Frame::AppendTableRow(const QStringList* row, int vAlign)
+{
+    if (!row || !CurrentTable.Item)
+        return;
+    CurrentTable.Item->InsertRows(CurrentTable.RowCount, 1, 0);
+    WriteBorderedCells(CurrentTable.RowCount, *row, vAlign);
+    HasTable = 1;
+    HasTableRows = 1;
+    // Every row adds the table's column count of texts, so the spreadsheet
+    // exports keep their shape whatever the row held.
+    TableDefinition.ColumnCount = CurrentTable.ColumnCount;
+    for (int c = 0; c < CurrentTable.ColumnCount; ++c)
+        TableCellTexts.append(c < row->size() ? row->at(c) : QString());
+    ++CurrentTable.RowCount;
+}
+
+void TRVE_Frame::WriteTableRow(const QStringList* row, int rowIndex, int vAlign)
+{
+    if (!row || !CurrentTable.Item || rowIndex < 0)
+        return;
+    if (rowIndex >= CurrentTable.RowCount) {
+        CurrentTable.Item->InsertRows(CurrentTable.RowCount, 1, 0);
+        ++CurrentTable.RowCount;
+        rowIndex = CurrentTable.RowCount - 1;
+    }
+    WriteBorderedCells(rowIndex, *row, vAlign);
+}
+
+void TRVE_Frame::PlaceTable(int headingRows)
+{
+    if (!CurrentTable.Item)
+        return;
+    CurrentTable.Item->HeadingRowCount = headingRows;
+    rve->SetReadOnly(false);
+    rve->InsertItem(*CurrentTable.Item);
+    rve->Change();
+    // The document owns the table now; rows written later need a new Start.
+    CurrentTable.Item.reset();
+    NoPageDecoration = 0;
+    if (plEditButtons->isHidden())
+        rve->SetReadOnly(true);
+}
+
+QString TRVE_Frame::QueryFieldList(const QString& fields) const
+{
+    QString list = fields;
+    std::set<QString> names;
+    QStringList pieces;
+    SplitToStrings(fields, QStringLiteral(";"), pieces);
+    for (const QString& piece : pieces)
+        for (const QString& name : piece.split(QLatin1Char('\r')))
+            names.insert(name.trimmed().toLower());
+    auto add = [&](const QString& name) {
+        const QString key = name.trimmed().toLower();
+        if (key.isEmpty() || names.count(key))
+            return;
+        names.insert(key);
+        list += QLatin1Char(';') + name.trimmed();
+    };
+    const TTableDefinition& d = TableDefinition;
+    for (int k = 0; k < d.GroupFieldCount; ++k)
+        add(d.GroupFields[k]);
+    for (int j = 0; j < d.JumpSpecCount; ++j) {
+        const int kind = d.Columns[j].JumpCondKind;
+        if (kind == 1 || kind == 4 || kind == 5)
+            add(d.Columns[j].JumpCondSource);
+    }
+    return list;
+}
+
+int TRVE_Frame::RunQueryIntoTable(const QString& fields, const QString& sql, bool showRowNumbers, bool keepEditable,
+                                  bool append, bool selectStart)
+{
+    const JsonValue* rows = OpenSqlRowsForTable(QueryFieldList(fields), sql);
+    return WriteRowsIntoTable(rows, showRowNumbers, keepEditable, append, selectStart) ? 1 : 0;
+}
+
+void TRVE_Frame::WriteStandardTableEx(const QString& sql, const QString& fields, const QString& headers,
+                                      const QString& colSpec, const QString& groupFields, const QString& title,
+                                      const QString& subtitle, const QString& footerText, int append,
+                                      int orientation, int rowNumberWidth, int selectStart)
+{
+    HideSaveButtons();
+    HideEditPanels();
+    if (!DefineTableHeader(fields, headers, colSpec, groupFields, title, subtitle, footerText, 13, 8, 11, 1))
+        return;
+    StorePageOrientation(orientation);
+    SetFirstColumnWidth(rowNumberWidth);
+    RunQueryIntoTable(fields, sql, true, false, append != 0, selectStart != 0);
+}
+
+void TRVE_Frame::WriteStandardTable(const QString& sql, const QString& fields, const QString& headers,
+                                    const QString& colSpec, const QString& groupFields, const QString& title,
+                                    const QString& subtitle, const QString& footerText, int append, int orientation,
+                                    int rowNumberWidth)
+{
+    WriteStandardTableEx(sql, fields, headers, colSpec, groupFields, title, subtitle, footerText, append, orientation,
+                         rowNumberWidth, 1);
+}
+
+void TRVE_Frame::WriteStandardTableNarrowKey(const QString& sql, const QString& fields, const QString& headers,
+                                             const QString& colSpec, const QString& groupFields,
+                                             const QString& title, const QString& subtitle,
+                                             const QString& footerText, int append, int orientation)
+{
+    WriteStandardTableEx(sql, fields, headers, colSpec, groupFields, title, subtitle, footerText, append, orientation,
+                         24, 1);
+}
+
+void TRVE_Frame::WriteJumpTable(const QString& sql, const QString& fields, const QString& headers,
+                                const QString& colSpec, const QString& groupFields, const QString& title,
+                                const QString& subtitle, const QString& footerText, int append, int orientation,
+                                int rowNumberWidth, int linkTextStyle, const QString& jumpSpecs)
+{
+    HideSaveButtons();
+    HideEditPanels();
+    if (!DefineDataTable(fields, headers, colSpec, groupFields, title, subtitle, footerText, 13, 8, 11, 1,
+                         linkTextStyle, jumpSpecs))
+        return;
+    StorePageOrientation(orientation);
+    SetFirstColumnWidth(rowNumberWidth);
+    RunQueryIntoTable(fields, sql, true, false, append != 0, true);
+}
+
+void TRVE_Frame::WriteRowsTable(const JsonValue* rows, const QString& fields, const QString& headers,
+                                const QString& colSpec, const QString& groupFields, const QString& title,
+                                const QString& subtitle, const QString& footerText, int append, int orientation,
+                                int rowNumberWidth)
+{
+    HideSaveButtons();
+    HideEditPanels();
+    if (!DefineTableHeader(fields, headers, colSpec, groupFields, title, subtitle, footerText, 13, 8, 11, 1))
+        return;
+    StorePageOrientation(orientation);
+    SetFirstColumnWidth(rowNumberWidth);
+    WriteRowsIntoTable(rows, true, false, append != 0, true);
+}

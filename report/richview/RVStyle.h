@@ -1,0 +1,65 @@
+#pragma once
+// The numbered text and paragraph styles every report routine passes, and
+// the formats a document of ours gets from them. A run and a paragraph keep
+// their style numbers as format properties, so a document can be read back
+// by number.
+
+#include <QColor>
+#include <QString>
+#include <QTextBlockFormat>
+#include <QTextCharFormat>
+
+#include <vector>
+
+struct TFontInfo {
+    QString StyleName;
+    QString FontName;
+    int Size = 10;
+    bool Bold = false;
+    bool Italic = false;
+    bool Underline = false;
+    bool StrikeOut = false;
+    QColor Color = Qt::black;
+    bool Jump = false;  // a hyperlink style: hand cursor, highlight under the mouse
+    bool Standard = true;
+    bool operator==(const TFontInfo&) const = default;
+};
+
+struct TParaInfo {
+    QString StyleName;
+    Qt::Alignment Alignment = Qt::AlignLeft;
+    int LineSpacing = 100;  // per cent
+    int LeftIndent = 0;
+    bool Standard = true;
+    bool operator==(const TParaInfo&) const = default;
+};
+
+// Format properties that carry the style numbers.
+namespace RVProperty {
+constexpr int TextStyleNo = QTextFormat::UserProperty + 1;
+constexpr int ParaStyleNo = QTextFormat::UserProperty + 2;
+constexpr int ItemName = QTextFormat::UserProperty + 3;
+constexpr int JumpTag = QTextFormat::UserProperty + 4;
+}  // namespace RVProperty
+
+class TRVStyle {
+public:
+    TRVStyle();
+
+    std::vector<TFontInfo> TextStyles;
+    std::vector<TParaInfo> ParaStyles;
+    QColor HoverColor;  // jump text under the mouse
+
+    // Unknown numbers fall back to style 0.
+    QTextCharFormat CharFormat(int styleNo) const;
+    QTextBlockFormat BlockFormat(int paraNo) const;
+    QFont FontOf(int styleNo) const;
+    const TFontInfo& TextStyle(int styleNo) const;
+    const TParaInfo& ParaStyle(int paraNo) const;
+    // -1 when none equals it in every property.
+    int FindSuchStyle(const TFontInfo& style) const;
+    int FindSuchParaStyle(const TParaInfo& style) const;
+
+    // The document fonts of the system mapped to installed ones; done once.
+    static void InstallFontSubstitutions();
+};
