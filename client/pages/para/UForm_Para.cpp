@@ -160,6 +160,8 @@ void TFrmPara::createControls()
     createUnitControls();
     tabGames = createGamesTab();
     createSportOperations();
+    createGroupPanel();
+    createEventPanel();
     tabEnrollYear_Coach = createYearTab("Coach", edtEnrollYear_Coach, CoachDates, edtNewEnrollYearCoach,
                                         btnNewEnrollYearCoach, btnDeleteEnrollYearCoach, btnInitEnrollYearCoach);
     tabEnrollYear_Judge = createYearTab("Judge", edtEnrollYear_Judge, JudgeDates, edtNewEnrollYearJudge,

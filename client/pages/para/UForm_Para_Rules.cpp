@@ -285,14 +285,9 @@ QWidget* TFrmPara::createGamesTab()
     plSportInfo = panel("plSportInfo", "比赛大项设置");
     imgSportLogo = named(new QLabel(plSportInfo), "imgSportLogo");
     plSportInfo->layout()->addWidget(imgSportLogo);
+    // Their records and operations fill them later.
     plGroupInfo = panel("plGroupInfo", "年龄组设置");
-    edtGroups = named(new QPlainTextEdit(plGroupInfo), "edtGroups");
-    plGroupInfo->layout()->addWidget(edtGroups);
     plEventInfo = panel("plEventInfo", "比赛小项设置");
-    edtEvents = named(new QPlainTextEdit(plEventInfo), "edtEvents");
-    cmbScoreTypeNo = named(new QComboBox(plEventInfo), "cmbScoreTypeNo");
-    plEventInfo->layout()->addWidget(edtEvents);
-    plEventInfo->layout()->addWidget(cmbScoreTypeNo);
     plGroupAgeInfo = panel("plGroupAgeInfo", "年龄组分段设置");
     plDelegationInfo = panel("plDelegationInfo", "参赛队伍设置");
     plAddDelegationEnroll = named(new QWidget(plDelegationInfo), "plAddDelegationEnroll");
@@ -672,20 +667,6 @@ void TFrmPara::treeGameInfoClick()
     } else if (level == 4) {
         LoadEventFields(orgId, gameId, CurrentSportID, CurrentEventID);
     }
-}
-
-// The age-group and event records come with their panels; until then a
-// click only opens the edit state afresh, as every loader does.
-void TFrmPara::LoadGroupFields(const QString&, const QString&, const QString&, const QString&)
-{
-    EditingFlag = false;
-    ModifiedFlag = false;
-}
-
-void TFrmPara::LoadEventFields(const QString&, const QString&, const QString&, const QString&)
-{
-    EditingFlag = false;
-    ModifiedFlag = false;
 }
 
 void TFrmPara::plVBGameParaResize()

@@ -352,18 +352,28 @@ JsonValue TFrmPara::ruleRecordRequest(const char* functitle, const QString& game
     return request;
 }
 
-void TFrmPara::LoadSportFields(const QString& /*OrgID*/, const QString& GameID, const QString& SportID)
+const JsonValue* TFrmPara::loadRuleRecord(const char* functitle, const QString& gameId,
+                                          std::initializer_list<std::pair<const char*, QString>> keys)
 {
-    JsonValue request = ruleRecordRequest("sportinfo", GameID);
-    request.add("sportid", SportID);
+    JsonValue request = ruleRecordRequest(functitle, gameId);
+    for (const auto& [key, value] : keys)
+        request.add(key, value);
     const JsonValue* reply = DM->CallOrgBusy(kGamePara, QString(), &request, false);
     if (!reply) {
         DialogService::ShowMessage(DM->CallErrorText());
-        return;
+        return nullptr;
     }
     ModifiedFlag = false;
     EditingFlag = false;
     LoadingFlag = true;
+    return reply;
+}
+
+void TFrmPara::LoadSportFields(const QString& /*OrgID*/, const QString& GameID, const QString& SportID)
+{
+    const JsonValue* reply = loadRuleRecord("sportinfo", GameID, {{"sportid", SportID}});
+    if (!reply)
+        return;
     auto column = [reply](const QWidget* control) { return DM->ValueText(reply, 0, control->property("Hint").toString()); };
     const bool openTeams = DM->ValueInt(reply, 0, QStringLiteral("EntrySourceType")) == 1;
     for (const SportEdit& e : sportEdits) {
@@ -404,9 +414,8 @@ void TFrmPara::LoadSportFields(const QString& /*OrgID*/, const QString& GameID, 
     } else {
         edtDisableGameType->setEditText(column(edtDisableGameType));
     }
-    for (const char* gender : {"chkMale", "chkFemale", "chkMix"})
-        if (auto* box = findChild<QCheckBox*>(QString::fromLatin1(gender)))
-            box->setChecked(false);
+    for (QCheckBox* gender : {chkMale, chkFemale, chkMix})
+        gender->setChecked(false);
     LoadingFlag = false;
 }
 
@@ -488,6 +497,10 @@ const JsonValue* TFrmPara::sendFieldSave(const FieldSave& save)
     request.add("gameid", QString::number(CurrentGameID));
     if (save.withSport)
         request.add("sportid", CurrentSportID);
+    if (save.withGroup)
+        request.add("groupid", CurrentGroupID);
+    if (save.withEvent)
+        request.add("eventid", CurrentEventID);
     request.add("mstaffid", login.staffid);
     request.add("functype", save.functype);
     request.add("paratype", save.paratype);
