@@ -694,6 +694,8 @@ private:
     void createEventPanel();
     bool groupChosen() const;
     bool groupTextSave(QLineEdit* edit, bool showFailure);
+    // Asks, then sends the record's delete (paratype 9); a refusal is shown.
+    bool confirmedDelete(const char* question, const FieldSave& save);
     // Rebuilds the rule tree and selects the current group again; with
     // reload the click shows and loads its panel.
     void reselectGroup(bool reload);

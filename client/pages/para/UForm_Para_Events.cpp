@@ -566,15 +566,10 @@ void TFrmPara::plEventInfoDblClick()
     // Never without an event id: paratype 9 without one deletes a whole group's events.
     if (CurrentGameID <= 0 || CurrentSportID.isEmpty() || CurrentEventID.isEmpty())
         return;
-    if (TDM::ConfirmDialog(QStringLiteral(
-            "继续操作将删除该比赛小项！\r\r删除操作具有风险，请谨慎操作！\r\r是否真的删除该比赛小项？")) != 6)
-        return;
-    if (!sendFieldSave({.functitle = "setevent", .functype = "25", .paratype = "9", .withEvent = true,
-                        .staffAgain = false})) {
-        DialogService::ShowMessage(DM->CallErrorText());
-        return;
-    }
-    reselectGroup(true);
+    if (confirmedDelete("继续操作将删除该比赛小项！\r\r删除操作具有风险，请谨慎操作！\r\r是否真的删除该比赛小项？",
+                        {.functitle = "setevent", .functype = "25", .paratype = "9", .withEvent = true,
+                         .staffAgain = false}))
+        reselectGroup(true);
 }
 
 void TFrmPara::mEventDeleteClick()

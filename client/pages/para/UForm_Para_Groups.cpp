@@ -449,29 +449,30 @@ void TFrmPara::mGroupDeleteClick()
     // An empty id or "0" names no group.
     if (CurrentGameID <= 0 || CurrentSportID.isEmpty() || CurrentGroupID.compare(QStringLiteral("0")) <= 0)
         return;
-    if (TDM::ConfirmDialog(QStringLiteral(
-            "继续操作将删除该该年龄组！\r\r删除操作具有风险，请谨慎操作！\r\r是否真的删除该年龄组？")) != 6)
-        return;
-    if (!sendFieldSave({.functitle = "setgroup", .functype = "23", .paratype = "9", .withGroup = true,
-                        .staffAgain = false})) {
-        DialogService::ShowMessage(DM->CallErrorText());
-        return;
-    }
-    reselectSport(CurrentSportID);
+    if (confirmedDelete("继续操作将删除该该年龄组！\r\r删除操作具有风险，请谨慎操作！\r\r是否真的删除该年龄组？",
+                        {.functitle = "setgroup", .functype = "23", .paratype = "9", .withGroup = true,
+                         .staffAgain = false}))
+        reselectSport(CurrentSportID);
 }
 
 void TFrmPara::mGroupDeleteEventClick()
 {
     if (!groupChosen())
         return;
-    if (TDM::ConfirmDialog(QStringLiteral(
-            "继续操作将删除该组所有比赛小项！\r\r删除操作具有风险，请谨慎操作！\r\r是否真的删除？")) != 6)
-        return;
     // The one request that covers a whole group's events: it names no event.
-    if (!sendFieldSave({.functitle = "setevent", .functype = "25", .paratype = "9", .withGroup = true,
-                        .staffAgain = false})) {
+    if (confirmedDelete("继续操作将删除该组所有比赛小项！\r\r删除操作具有风险，请谨慎操作！\r\r是否真的删除？",
+                        {.functitle = "setevent", .functype = "25", .paratype = "9", .withGroup = true,
+                         .staffAgain = false}))
+        reselectGroup(true);
+}
+
+bool TFrmPara::confirmedDelete(const char* question, const FieldSave& save)
+{
+    if (TDM::ConfirmDialog(QString::fromUtf8(question)) != 6)
+        return false;
+    if (!sendFieldSave(save)) {
         DialogService::ShowMessage(DM->CallErrorText());
-        return;
+        return false;
     }
-    reselectGroup(true);
+    return true;
 }
