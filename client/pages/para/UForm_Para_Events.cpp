@@ -502,7 +502,7 @@ void TFrmPara::importEventLines(bool allRound)
                             QString::number(CurrentGameID) + QStringLiteral(" and SportID=") +
                             TInterfaceFunc::QuotedSql(CurrentSportID) + QStringLiteral(" and GroupID=") +
                             TInterfaceFunc::QuotedSql(CurrentGroupID);
-        if (DM->ExecuteOrgSql(sql) != 0) {
+        if (DM->ExecuteOrgSql(sql) < 0) {
             DialogService::ShowMessage(DM->CallErrorText());
             return;
         }
@@ -586,9 +586,12 @@ void TFrmPara::copyEventSettings(const EventCopy& copy)
     const QString org = TInterfaceFunc::QuotedSql(DM->Login.orgid);
     const QString game = QString::number(CurrentGameID);
     const QString sport = TInterfaceFunc::QuotedSql(CurrentSportID);
+    // The columns by name in the field list's order: a server may title them by position.
+    const QString fields = QString::fromLatin1(copy.fields);
     const JsonValue* rows = DM->QuerySql(
-        QString::fromLatin1(copy.fields),
-        QStringLiteral("select * from Info_Game_Sport_Events where OrgID=") + org + QStringLiteral(" and GameID=") + game +
+        fields,
+        QStringLiteral("select ") + QString(fields).replace(QLatin1Char(';'), QLatin1Char(',')) +
+            QStringLiteral(" from Info_Game_Sport_Events where OrgID=") + org + QStringLiteral(" and GameID=") + game +
             QStringLiteral(" and SportID=") + sport + QStringLiteral(" and EventID=") +
             TInterfaceFunc::QuotedSql(CurrentEventID));
     if (!rows || !rows->isArray() || rows->size() == 0)
@@ -604,7 +607,8 @@ void TFrmPara::copyEventSettings(const EventCopy& copy)
     if (!copy.wholeSport)
         sql += QStringLiteral(" and GroupID=") + TInterfaceFunc::QuotedSql(CurrentGroupID);
     sql += QStringLiteral(" and ") + QString::fromLatin1(copy.flagColumn) + QStringLiteral("=0");
-    if (DM->ExecuteOrgSql(sql) != 0) {
+    // A command answers the number of rows it changed; only a negative result failed.
+    if (DM->ExecuteOrgSql(sql) < 0) {
         DialogService::ShowMessage(DM->CallErrorText());
         return;
     }

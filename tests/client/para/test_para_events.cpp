@@ -392,7 +392,7 @@ TEST_F(ParaEventsTest, BatchSettingsCopyTheReadValuesToTheSisterEvents)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.set);
         freshPage();
-        server().answerSql(Role::Org, "^select \\* from Info_Game_Sport_Events",
+        server().answerSql(Role::Org, "^select ScoreTypeNo,EntriesLimited,EventClassNo,ResultTypeNo[A-Za-z,]* from Info_Game_Sport_Events",
                            rowsJson(R"([{"ScoreTypeNo":"","EntriesLimited":"4","EventClassNo":"6","ResultTypeNo":"0",
                                          "EntryReservesLimited":"1","EntryAthletesLimited":"6","EntryAthletesMale":"3",
                                          "EntryAthletesFemale":"3","EntryAthletesNoLess":"x"}])"));
@@ -419,7 +419,7 @@ TEST_F(ParaEventsTest, BatchSettingsCopyTheReadValuesToTheSisterEvents)
     }
     // A refused update says so and keeps the event shown.
     freshPage();
-    server().answerSql(Role::Org, "^select \\* from Info_Game_Sport_Events", rowsJson(R"([{"ScoreTypeNo":"2"}])"));
+    server().answerSql(Role::Org, "^select ScoreTypeNo,EntriesLimited,EventClassNo,ResultTypeNo[A-Za-z,]* from Info_Game_Sport_Events", rowsJson(R"([{"ScoreTypeNo":"2"}])"));
     server().answerSql(Role::Org, "^update Info_Game_Sport_Events", Reply::error(-7, "更新失败"));
     showEvent(eventRow("0", "M"));
     DialogService::PushAnswer(DialogService::Yes);
