@@ -692,6 +692,8 @@ public:
 private:
     void createGroupPanel();
     void createEventPanel();
+    // The wheel over a closed list or a date of the rule panels scrolls the panel.
+    void guardRuleInputsFromWheel();
     bool groupChosen() const;
     bool groupTextSave(QLineEdit* edit, bool showFailure);
     // Asks, then sends the record's delete (paratype 9); a refusal is shown.

@@ -178,7 +178,6 @@ void TFrmPara::createEventPanel()
     grid->setColumnStretch(3, 1);
     int cell = 0;
     auto place = [&](QLabel* label, QWidget* control) {
-        label->setWordWrap(true);
         grid->addWidget(label, cell / 2, (cell % 2) * 2);
         grid->addWidget(control, cell / 2, (cell % 2) * 2 + 1);
         ++cell;
@@ -241,21 +240,27 @@ void TFrmPara::createEventPanel()
 
     auto* checks = new QGridLayout;
     outer->addLayout(checks);
-    int n = 0;
+    QList<QCheckBox*> placed;
     for (const EventCheck& c : eventChecks) {
         auto* box = named(new QCheckBox(QString::fromUtf8(c.text), entry), c.name);
         this->*c.member = box;
         box->setProperty("Hint", QString::fromLatin1(c.column));
         bindCheck(box, [this, box] { chkNeedTeamEventChange(box); });
-        checks->addWidget(box, n / 2, n % 2);
-        ++n;
+        placed << box;
     }
+    // The two gender boxes, shown only for mixed events, go last: hidden, they leave no gap.
+    placed.removeOne(chkOnlyMaleFlag);
+    placed.removeOne(chkOnlyFemaleFlag);
+    placed << chkOnlyMaleFlag << chkOnlyFemaleFlag;
+    for (int n = 0; n < placed.size(); ++n)
+        checks->addWidget(placed.at(n), n / 2, n % 2);
 
     connect(mEventDelete, &QAction::triggered, this, [this] { mEventDeleteClick(); });
     connect(mEventScoreType, &QAction::triggered, this, [this] { mEventScoreTypeClick(); });
     connect(mEventLimited, &QAction::triggered, this, [this] { mEventLimitedClick(); });
     connect(mEventResultType, &QAction::triggered, this, [this] { mEventResultTypeClick(); });
     connect(mEventLimitedSport, &QAction::triggered, this, [this] { mEventLimitedSportClick(); });
+    guardRuleInputsFromWheel();
 }
 
 // ---- the record ------------------------------------------------------------------

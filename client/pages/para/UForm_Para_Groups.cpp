@@ -125,38 +125,44 @@ void TFrmPara::createGroupPanel()
     // The sport panel's foot: the new-group bar and the group lines.
     auto* sportLayout = static_cast<QBoxLayout*>(plSportInfo->layout());
     plGroupNew = named(new QWidget(plSportInfo), "plGroupNew");
-    auto* bar = new QHBoxLayout(plGroupNew);
+    // Two rows: the genders with the name and years, then the limits; the bar
+    // stays within the sport panel's width.
+    auto* bar = new QGridLayout(plGroupNew);
     bar->setContentsMargins(0, 0, 0, 0);
+    auto* genders = new QHBoxLayout;
     chkMale = named(new QCheckBox(QStringLiteral("男子"), plGroupNew), "chkMale");
     chkFemale = named(new QCheckBox(QStringLiteral("女子"), plGroupNew), "chkFemale");
     chkMix = named(new QCheckBox(QStringLiteral("混合"), plGroupNew), "chkMix");
     for (QCheckBox* box : {chkMale, chkFemale, chkMix})
-        bar->addWidget(box);
+        genders->addWidget(box);
+    bar->addLayout(genders, 0, 0, 1, 2);
     struct BarEdit {
         QLineEdit*& member;
         const char* name;
         const char* title;
         const char* pattern;
         int length;
+        int row, column;
     };
     const BarEdit barEdits[] = {
-        {edtGroupNewName, "edtGroupNewName", "年龄组名称", "", 0},
-        {edtGroupNewStartYear, "edtGroupNewStartYear", "起始出生年份", "[0-9-]{0,7}", 7},
-        {edtGroupNewEndYear, "edtGroupNewEndYear", "截止出生年份", "[0-9-]{0,7}", 7},
-        {edtGroupLimitedAthletes, "edtGroupLimitedAthletes", "限报人数", "\\d{0,2}", 2},
-        {edtGroupLimitedEvents, "edtGroupLimitedEvents", "限报项数", "\\d{0,2}", 2},
+        {edtGroupNewName, "edtGroupNewName", "年龄组名称", "", 0, 0, 2},
+        {edtGroupNewStartYear, "edtGroupNewStartYear", "起始出生年份", "[0-9-]{0,7}", 7, 0, 4},
+        {edtGroupNewEndYear, "edtGroupNewEndYear", "截止出生年份", "[0-9-]{0,7}", 7, 0, 6},
+        {edtGroupLimitedAthletes, "edtGroupLimitedAthletes", "限报人数", "\\d{0,2}", 2, 1, 2},
+        {edtGroupLimitedEvents, "edtGroupLimitedEvents", "限报项数", "\\d{0,2}", 2, 1, 4},
     };
     for (const BarEdit& e : barEdits) {
-        bar->addWidget(new QLabel(QString::fromUtf8(e.title), plGroupNew));
+        bar->addWidget(new QLabel(QString::fromUtf8(e.title), plGroupNew), e.row, e.column);
         lineEdit(plGroupNew, e.member, e.name, e.pattern);
         if (e.length > 0) {
             e.member->setMaxLength(e.length);
-            e.member->setFixedWidth(60);
+            e.member->setFixedWidth(70);
         }
-        bar->addWidget(e.member, e.length > 0 ? 0 : 1);
+        bar->addWidget(e.member, e.row, e.column + 1);
     }
+    bar->setColumnStretch(3, 1);
     btnGroupNew = named(new QPushButton(QStringLiteral("添加设定的年龄组"), plGroupNew), "btnGroupNew");
-    bar->addWidget(btnGroupNew);
+    bar->addWidget(btnGroupNew, 1, 6, 1, 2);
     connect(btnGroupNew, &QPushButton::clicked, this, [this] { btnGroupNewClick(); });
     sportLayout->insertWidget(sportLayout->count() - 1, plGroupNew);
 
@@ -184,9 +190,7 @@ void TFrmPara::createGroupPanel()
     grid->setColumnStretch(3, 1);
     int cell = 0;
     auto place = [&](const QString& title, QWidget* control) {
-        auto* label = new QLabel(title, plGroupInfoEntry);
-        label->setWordWrap(true);
-        grid->addWidget(label, cell / 2, (cell % 2) * 2);
+        grid->addWidget(new QLabel(title, plGroupInfoEntry), cell / 2, (cell % 2) * 2);
         grid->addWidget(control, cell / 2, (cell % 2) * 2 + 1);
         ++cell;
     };

@@ -12,7 +12,10 @@
 #include "ShellOpen.h"
 
 #include <QCheckBox>
+#include <QAbstractSpinBox>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QScrollBar>
 #include <QDir>
 #include <QEvent>
 #include <QFileDialog>
@@ -206,6 +209,31 @@ const GamePicture gamePictures[] = {
      "是否设置该赛事网站标题图片？", "是否删除该赛事网站标题图片？"},
     {&TFrmPara::imgMascot, "imgMascot", 6, "吉祥物图标", "吉祥物图片，鼠标双击可操作", "是否设置该赛事吉祥物图片？",
      "是否删除该赛事吉祥物图片？"},
+};
+
+// A closed list under the pointer would take the wheel and save a choice the
+// user never made while scrolling the panel; a date would change unseen. The
+// wheel scrolls the panel unless the input has the focus.
+class WheelToPanel : public QObject {
+public:
+    WheelToPanel(QWidget* input, QScrollArea* panel) : QObject(input), panel(panel)
+    {
+        input->setFocusPolicy(Qt::StrongFocus);
+        input->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Wheel && !static_cast<QWidget*>(watched)->hasFocus()) {
+            QCoreApplication::sendEvent(panel->verticalScrollBar(), event);
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QScrollArea* panel;
 };
 
 QCheckBox* checkOf(const QWidget* page, const char* name)
@@ -520,6 +548,14 @@ QWidget* TFrmPara::createGamePanel()
     return panel;
 }
 
+void TFrmPara::guardRuleInputsFromWheel()
+{
+    for (QComboBox* list : plGamePara->findChildren<QComboBox*>())
+        new WheelToPanel(list, plVBGamePara);
+    for (QAbstractSpinBox* date : plGamePara->findChildren<QAbstractSpinBox*>())
+        new WheelToPanel(date, plVBGamePara);
+}
+
 void TFrmPara::setPanelVisible(QWidget* panel, bool shown)
 {
     panel->setVisible(shown);
@@ -533,6 +569,8 @@ void TFrmPara::showOnly(QWidget* shown)
             p->hide();
     shown->show();
     plVBGameParaResize();
+    // Another record's panel starts at its top.
+    plVBGamePara->verticalScrollBar()->setValue(0);
 }
 
 void TFrmPara::cmbGamesChange()

@@ -188,9 +188,13 @@ void TFrmPara::createSportRecord()
     outer->setContentsMargins(0, 0, 0, 0);
     auto* grid = new QGridLayout;
     outer->addLayout(grid);
+    // Two pairs a row: the panel fits the rule tab's width and no input is
+    // squeezed below its text.
+    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(3, 1);
     int cell = 0;
     auto place = [&](const QString& title, QWidget* control) {
-        const int row = cell / 4, column = (cell % 4) * 2;
+        const int row = cell / 2, column = (cell % 2) * 2;
         if (!title.isEmpty())
             grid->addWidget(new QLabel(title, area), row, column);
         grid->addWidget(control, row, column + 1);
@@ -269,7 +273,15 @@ void TFrmPara::createSportRecord()
             box->setVisible(false);
             continue;
         }
-        checks->addWidget(box, checkCell / 3, checkCell % 3);
+        // The four result boxes carry their title edits beside them.
+        const int row = checkCell / 2, column = (checkCell % 2) * 2;
+        if (SportChecks.size() <= 4) {
+            checks->addWidget(box, row, column);
+            QLineEdit* const titles[] = {edtResultTitle, edtResultTitle2, edtResultTitle3, edtResultTitle4};
+            checks->addWidget(titles[SportChecks.size() - 1], row, column + 1);
+        } else {
+            checks->addWidget(box, row, column, 1, 2);
+        }
         ++checkCell;
     }
     chkNeedResult = SportChecks[0];
@@ -334,6 +346,7 @@ void TFrmPara::createSportRecord()
 
     imgSportLogo->setFixedSize(120, 120);
     imgSportLogo->setScaledContents(true);
+    imgSportLogo->setFrameShape(QFrame::Box);
     imgSportLogo->setCursor(Qt::PointingHandCursor);
     imgSportLogo->setToolTip(QStringLiteral("鼠标双击图片区域可操作图片"));
     new DoubleClickWatch(imgSportLogo, [this] { imgSportLogoDblClick(); });

@@ -6,6 +6,8 @@
 #include <QAction>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QWheelEvent>
 #include <QTreeWidget>
 
 namespace {
@@ -179,6 +181,20 @@ TEST_F(ParaEventsTest, FieldSavesAndTheTypeChange)
     choose(3);
     page->EditingFlag = true;
     page->edtEventNameExit(page->edtEventName);
+    EXPECT_TRUE(titled("Interface_Game_Para_Function", "setevent").empty());
+}
+
+TEST_F(ParaEventsTest, TheWheelOverAClosedListScrollsAndSavesNothing)
+{
+    showEvent(eventRow("0", "M"));
+    page->plVBGamePara->setFocus();
+    const int before = page->cmbEventTypeNo->currentIndex();
+    const QPointF at(10, 10);
+    QWheelEvent wheel(at, page->cmbEventTypeNo->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(page->cmbEventTypeNo, &wheel);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(page->cmbEventTypeNo->currentIndex(), before);
     EXPECT_TRUE(titled("Interface_Game_Para_Function", "setevent").empty());
 }
 
