@@ -58,6 +58,19 @@ TEST_F(ParaGroupsDemoTest, AGroupAndItsEventsAreAddedListedAndSet)
     QTreeWidgetItem* group = childNamed(page->treeGameInfo->currentItem(), u8("男子乙组 2010~2011"));
     ASSERT_NE(group, nullptr);
 
+    // A line of the example's form makes one group per gender, listed back in the listing's form.
+    page->edtGroups->setPlainText(u8("【例如：甲组 男子女子2001-2003，限报3人，每人限报2项】\n丙组 男子女子2012-2013，限报3人，每人限报2项"));
+    DialogService::PushAnswer(DialogService::Yes);
+    page->btnImportGroupClick();
+    EXPECT_NE(childNamed(page->treeGameInfo->currentItem(), u8("男子丙组 2012~2013")), nullptr);
+    EXPECT_NE(childNamed(page->treeGameInfo->currentItem(), u8("女子丙组 2012~2013")), nullptr);
+    page->edtGroups->clear();
+    DialogService::PushAnswer(DialogService::Yes);
+    page->edtGroupsDblClick();
+    EXPECT_TRUE(page->edtGroups->toPlainText().contains(u8("女子丙组，2012至2013，限报3人，每人限报2项")))
+        << page->edtGroups->toPlainText().toStdString();
+    group = childNamed(page->treeGameInfo->currentItem(), u8("男子乙组 2010~2011"));
+
     chooseItem(group);
     EXPECT_EQ(page->edtAthletesLimited->text(), "3");
     page->edtEvents->setPlainText(u8("【单项名称 限报人数 替补人数】\n200米，限报2人\n4×400米接力，限报1队，最多6人，最少4人，替补2人"));
