@@ -3,6 +3,7 @@
 // A choice rebuilds the tree and grows with it; a click must not walk the
 // tree: its time at 20,000 items should stay near its time at 5,000.
 #include "BenchRig.h"
+#include "ParaRuleGame.h"
 #include "DialogService.h"
 #include "UForm_Para.h"
 
@@ -16,41 +17,6 @@ namespace {
 
 using devserver::Reply;
 using devserver::Role;
-
-// Ten sports of ten age groups; the events per group make up the item count.
-JsonValue largeGame(int items)
-{
-    const int perGroup = std::max(1, (items - 111) / 100);
-    auto object = [](std::initializer_list<std::pair<const char*, std::string>> pairs) {
-        JsonValue o = JsonValue::object();
-        for (const auto& [key, value] : pairs)
-            o.add(key, JsonValue::string(value));
-        return o;
-    };
-    JsonValue game = object({{"orgid", "ORG1"}, {"gameid", "7"}, {"gametype", "21"}, {"gamename", "全市运动会"},
-                             {"sportcounts", "10"}});
-    JsonValue sports = JsonValue::array();
-    for (int s = 0; s < 10; ++s) {
-        const std::string sid = "S" + std::to_string(s);
-        JsonValue sport = object({{"sportid", sid}, {"sportname", "项目" + sid}, {"sportenroll", "项目" + sid}});
-        JsonValue groups = JsonValue::array();
-        for (int g = 0; g < 10; ++g) {
-            const std::string gid = sid + "G" + std::to_string(g);
-            JsonValue group = object({{"groupid", gid}, {"groupname", "组" + gid}, {"gender", "M"}});
-            JsonValue events = JsonValue::array();
-            for (int e = 0; e < perGroup; ++e)
-                events.append(object({{"eventid", gid + "E" + std::to_string(e)}, {"eventname", "小项" + std::to_string(e)}}));
-            group.add("events", std::move(events));
-            groups.append(std::move(group));
-        }
-        sport.add("groups", std::move(groups));
-        sports.append(std::move(sport));
-    }
-    game.add("sports", std::move(sports));
-    JsonValue rows = JsonValue::array();
-    rows.append(std::move(game));
-    return rows;
-}
 
 struct ParaRig : BenchRig {
     std::unique_ptr<TFrmPara> page;

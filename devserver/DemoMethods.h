@@ -30,6 +30,9 @@ std::vector<DemoRow> demoQuery(const std::string& database, const std::string& s
 // The parameter page's titles of Interface_Game_Para_Function and
 // Interface_Org_Para_Function; false for a title it does not answer.
 bool paraAnswer(const std::string& database, const RecordedRequest& req, Reply& out);
+// The rule files of Interface_Report_Function (reports 851 and 801); false
+// for another report.
+bool ruleFileAnswer(const std::string& database, const RecordedRequest& req, Reply& out);
 // The athlete area's titles of Interface_Athlete_Info_Function (list,
 // record); false for a title it does not answer.
 bool athleteAnswer(const std::string& database, const RecordedRequest& req, Reply& out);

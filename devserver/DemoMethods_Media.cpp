@@ -190,7 +190,10 @@ void registerMediaMethods(Server& server)
             return Reply();
         });
     }
-    server.handle(Role::Org, "Interface_Report_Function", [](const RecordedRequest& req) {
+    server.handle(Role::Org, "Interface_Report_Function", [&server](const RecordedRequest& req) {
+        Reply ruleFile;
+        if (ruleFileAnswer(server.config().sqliteDatabase, req, ruleFile))
+            return ruleFile;
         return documentRow("demo-" + req.value("reporttype"));
     });
 }

@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <regex>
 
 namespace devserver {
 
@@ -181,6 +182,161 @@ std::string nextNumber(const std::string& database, const std::string& sql, cons
     return std::to_string((text.empty() ? 0 : std::stoi(text)) + 1);
 }
 
+// ---- age groups and events -------------------------------------------------------
+
+// The gender code of a word of the new-group bar or of a group line.
+std::string genderCode(const std::string& word)
+{
+    if (word == "男子" || word == "M" || word == "m")
+        return "M";
+    if (word == "女子" || word == "F" || word == "f")
+        return "F";
+    return "X";
+}
+
+// The first number after the mark in the text, "" when there is none.
+std::string numberAfter(const std::string& text, const std::string& mark, const std::string& unit)
+{
+    const std::regex pattern(mark + "\\s*(\\d+)\\s*" + unit);
+    std::smatch m;
+    return std::regex_search(text, m, pattern) ? m[1].str() : std::string();
+}
+
+std::string trimmed(const std::string& text)
+{
+    const auto first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
+}
+
+// The text before the first of the stops (digits stop it when asked).
+std::string leadingName(const std::string& text, std::initializer_list<const char*> stops, bool digits)
+{
+    std::size_t end = text.size();
+    for (const char* stop : stops)
+        end = std::min(end, text.find(stop));
+    if (digits)
+        end = std::min(end, text.find_first_of("0123456789"));
+    return trimmed(text.substr(0, end));
+}
+
+// The first free id of the prefix followed by a two-digit number.
+std::string nextChildId(const std::string& db, const char* table, const char* column, const std::string& org,
+                        const std::string& game, const std::string& sport, const std::string& prefix)
+{
+    for (int n = 1;; ++n) {
+        const std::string id = prefix + (n < 10 ? "0" : "") + std::to_string(n);
+        if (demoQuery(db,
+                      std::string("select 1 from ") + table + " where OrgID = ?1 and GameID = ?2 and SportID = ?3 and " +
+                          column + " = ?4",
+                      {org, game, sport, id})
+                .empty())
+            return id;
+    }
+}
+
+void insertGroup(const std::string& db, const RecordedRequest& req, const std::string& gender, const std::string& name,
+                 const std::string& start, const std::string& end, const std::string& limited,
+                 const std::string& eventLimited, const std::string& perEvent)
+{
+    const std::string org = req.value("orgid"), game = req.value("gameid"), sport = req.value("sportid");
+    const std::string id = nextChildId(db, "Info_Game_Sport_Groups", "GroupID", org, game, sport, sport);
+    const auto order = demoQuery(db, "select ifnull(max(GroupShowOrder), 0) + 1 as n from Info_Game_Sport_Groups where "
+                                     "OrgID = ?1 and GameID = ?2 and SportID = ?3",
+                                 {org, game, sport});
+    demoQuery(db,
+              "insert into Info_Game_Sport_Groups (OrgID, GameID, SportID, GroupID, GroupName, Gender, StartBirthYear, "
+              "EndBirthYear, StartDate, EndDate, AthletesLimited, SubstituteLimited, GroupShowOrder, EventsLimited, "
+              "AthletesPerEvent) values (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, '', '', ?9, '0', ?10, ?11, ?12)",
+              {org, game, sport, id, name, gender, start.substr(0, 4), end.substr(0, 4), limited,
+               order.empty() ? "1" : order[0].at("n"), eventLimited, perEvent},
+              true);
+}
+
+// A free-text group line: gender words, a name, birth years and limits.
+Reply importGroupLine(const std::string& db, const RecordedRequest& req)
+{
+    std::string line = req.value("grouptitle");
+    std::vector<std::string> genders;
+    for (const char* word : {"男子", "女子", "混合"})
+        for (std::size_t at; (at = line.find(word)) != std::string::npos;) {
+            if (std::find(genders.begin(), genders.end(), genderCode(word)) == genders.end())
+                genders.push_back(genderCode(word));
+            line.erase(at, std::string(word).size());
+        }
+    if (genders.empty())
+        genders.push_back("X");
+    const std::string perEvent = numberAfter(line, "每项限报", "人");
+    const std::string events = numberAfter(line, "每人限报", "项");
+    const std::string limited = numberAfter(std::regex_replace(line, std::regex("每项限报\\s*\\d+"), ""), "限报", "人");
+    std::vector<std::string> years;
+    const std::regex year("(\\d{4})");
+    for (auto it = std::sregex_iterator(line.begin(), line.end(), year); it != std::sregex_iterator() && years.size() < 2;
+         ++it)
+        years.push_back((*it)[1].str());
+    const std::string name = leadingName(trimmed(line), {" ", ",", "，"}, true);
+    if (name.empty() || years.empty())
+        return Reply::error(-1, "无法识别的年龄组设置：" + req.value("grouptitle"));
+    for (const std::string& gender : genders)
+        insertGroup(db, req, gender, name, years[0], years.size() > 1 ? years[1] : "", limited, events,
+                    perEvent);
+    return Reply();
+}
+
+// The group an event request names: by id, or by gender code and name.
+std::string groupOfEvent(const std::string& db, const RecordedRequest& req)
+{
+    const auto rows = demoQuery(db,
+                                "select GroupID from Info_Game_Sport_Groups where OrgID = ?1 and GameID = ?2 and "
+                                "SportID = ?3 and ((?4 <> '' and GroupID = ?4) or (?4 = '' and GroupName = ?5 and "
+                                "upper(Gender) = upper(?6)))",
+                                {req.value("orgid"), req.value("gameid"), req.value("sportid"), req.value("groupid"),
+                                 req.value("groupname"), req.value("gender")});
+    return rows.empty() ? std::string() : rows[0].at("GroupID");
+}
+
+Reply insertEvent(const std::string& db, const RecordedRequest& req, bool allRound)
+{
+    const std::string group = groupOfEvent(db, req);
+    if (group.empty())
+        return Reply::error(-1, "没有找到该年龄组！");
+    const std::string title = trimmed(req.value("eventtitle"));
+    std::string name = req.value("eventname");
+    std::string subEvents;
+    if (name.empty()) {
+        name = allRound ? leadingName(title, {" "}, false) : leadingName(title, {" ", ",", "，"}, false);
+        if (allRound)
+            subEvents = trimmed(title.substr(std::min(title.size(), name.size())));
+    }
+    if (name.empty())
+        return Reply::error(-1, "小项名称不能为空！");
+    const std::string org = req.value("orgid"), game = req.value("gameid"), sport = req.value("sportid");
+    std::string limited = req.value("limited");
+    std::string type = req.value("eventtype");
+    if (!allRound) {
+        std::smatch m;
+        if (std::regex_search(title, m, std::regex("限报\\s*(\\d+)\\s*(人|艇|对|队)?"))) {
+            limited = m[1].str();
+            const std::string unit = m[2].str();
+            if (type.empty() || type == "-1")
+                type = unit == "对" ? "2" : unit == "队" ? "5" : "";
+        }
+        if (type.empty() || type == "-1")
+            type = name.find("接力") != std::string::npos ? "4" : "0";
+    }
+    demoQuery(db,
+              "insert into Info_Game_Sport_Events (OrgID, GameID, SportID, EventID, GroupID, EventName, EventTypeNo, "
+              "ScoreTypeNo, EventClassNo, EntriesLimited, EntryReservesLimited, EntryAthletesLimited, "
+              "EntryAthletesNoLess, SubEventNames, IsAllAround) values (?1, ?2, ?3, ?4, ?5, ?6, ?7, 0, '0', ?8, ?9, ?10, "
+              "?11, ?12, 0)",
+              {org, game, sport, nextChildId(db, "Info_Game_Sport_Events", "EventID", org, game, sport, group), group,
+               name, allRound ? "1" : type, limited == "0" ? "" : limited, numberAfter(title, "替补", "人"),
+               numberAfter(title, "最多", "人"), numberAfter(title, "最少", "人"), subEvents},
+              true);
+    return Reply();
+}
+
 using ParaHandler = std::function<Reply(const std::string&, const RecordedRequest&)>;
 
 // A unit command names its unit by "unitname"; no name, no command.
@@ -330,6 +486,76 @@ const std::map<std::string, ParaHandler>& gameTitles()
                        {org, game, id, name, enroll}, true);
              return rowsOf({{"sportid", id}});
          }},
+        // Age groups and events.
+        {"groupinfo",
+         [](const std::string& db, const RecordedRequest& req) {
+             return firstRow(demoQuery(db,
+                                       "select g.*, ifnull(m.BoneAgeNeedMonth, 0) as BoneAgeNeedMonth from "
+                                       "Info_Game_Sport_Groups g left join Info_Games m on m.OrgID = g.OrgID and "
+                                       "m.GameID = g.GameID where g.OrgID = ?1 and g.GameID = ?2 and g.SportID = ?3 "
+                                       "and g.GroupID = ?4",
+                                       {req.value("orgid"), req.value("gameid"), req.value("sportid"),
+                                        req.value("groupid")}),
+                             "没有找到该年龄组！");
+         }},
+        {"setgroup",
+         [](const std::string& db, const RecordedRequest& req) {
+             const std::vector<std::string> keys = {req.value("orgid"), req.value("gameid"), req.value("sportid"),
+                                                    req.value("groupid")};
+             if (req.value("paratype") == "9") {
+                 for (const char* table : {"Info_Game_Sport_Events", "Info_Game_Sport_Groups"})
+                     demoQuery(db, std::string("delete from ") + table +
+                                       " where OrgID = ?1 and GameID = ?2 and SportID = ?3 and GroupID = ?4",
+                               keys, true);
+                 return Reply();
+             }
+             return setField(db, "Info_Game_Sport_Groups", "OrgID = ?2 and GameID = ?3 and SportID = ?4 and GroupID = ?5",
+                             req, keys);
+         }},
+        {"newgroup",
+         [](const std::string& db, const RecordedRequest& req) {
+             if (req.value("intelligentmode") == "1")
+                 return importGroupLine(db, req);
+             if (req.value("startdate").empty())
+                 return Reply::error(-1, "请先输入起始出生年份！");
+             insertGroup(db, req, genderCode(req.value("gender")), req.value("groupname"), req.value("startdate"),
+                         req.value("enddate"), req.value("limited"), req.value("eventlimited"), "");
+             return Reply();
+         }},
+        {"eventinfo",
+         [](const std::string& db, const RecordedRequest& req) {
+             return firstRow(demoQuery(db,
+                                       "select e.*, ifnull(g.Gender, '') as Gender from Info_Game_Sport_Events e left "
+                                       "join Info_Game_Sport_Groups g on g.OrgID = e.OrgID and g.GameID = e.GameID and "
+                                       "g.SportID = e.SportID and g.GroupID = e.GroupID where e.OrgID = ?1 and "
+                                       "e.GameID = ?2 and e.SportID = ?3 and e.EventID = ?4",
+                                       {req.value("orgid"), req.value("gameid"), req.value("sportid"),
+                                        req.value("eventid")}),
+                             "没有找到该比赛小项！");
+         }},
+        {"setevent",
+         [](const std::string& db, const RecordedRequest& req) {
+             const std::string org = req.value("orgid"), game = req.value("gameid"), sport = req.value("sportid");
+             if (req.value("paratype") == "9") {
+                 // Without an event id the request covers the whole group.
+                 if (!req.value("eventid").empty())
+                     demoQuery(db, "delete from Info_Game_Sport_Events where OrgID = ?1 and GameID = ?2 and SportID = ?3 "
+                                   "and EventID = ?4",
+                               {org, game, sport, req.value("eventid")}, true);
+                 else if (!req.value("groupid").empty())
+                     demoQuery(db, "delete from Info_Game_Sport_Events where OrgID = ?1 and GameID = ?2 and SportID = ?3 "
+                                   "and GroupID = ?4",
+                               {org, game, sport, req.value("groupid")}, true);
+                 else
+                     return Reply::error(-1, "请明确要删除的小项！");
+                 return Reply();
+             }
+             return setField(db, "Info_Game_Sport_Events", "OrgID = ?2 and GameID = ?3 and SportID = ?4 and EventID = ?5",
+                             req, {org, game, sport, req.value("eventid")});
+         }},
+        {"newevent", [](const std::string& db, const RecordedRequest& req) { return insertEvent(db, req, false); }},
+        {"newallaroundevent",
+         [](const std::string& db, const RecordedRequest& req) { return insertEvent(db, req, true); }},
         // Teams, ranking scores and age bands of a game.
         {"delegationinfo",
          [](const std::string& db, const RecordedRequest& req) {

@@ -9,6 +9,8 @@ target_sources(client_lib PRIVATE
   pages/para/UForm_Para_Scores.cpp
   pages/para/UForm_Para_Sports.cpp
   pages/para/UForm_Para_SportRecord.cpp
+  pages/para/UForm_Para_Groups.cpp
+  pages/para/UForm_Para_Events.cpp
   pages/para/UForm_Para_Documents.cpp
   pages/para/UForm_Para_Units.cpp
   pages/para/UForm_Para_Addons.cpp

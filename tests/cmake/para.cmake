@@ -12,6 +12,9 @@ quorvane_client_test(test_para
   client/para/test_para_sports.cpp
   client/para/test_para_rules_demo.cpp
   client/para/test_para_sport_record.cpp
+  client/para/test_para_groups.cpp
+  client/para/test_para_events.cpp
+  client/para/test_para_groups_demo.cpp
   client/para/test_para_documents.cpp
   client/para/test_para_units.cpp
   client/para/test_para_addons.cpp

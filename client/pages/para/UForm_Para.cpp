@@ -160,6 +160,8 @@ void TFrmPara::createControls()
     createUnitControls();
     tabGames = createGamesTab();
     createSportOperations();
+    createGroupPanel();
+    createEventPanel();
     tabEnrollYear_Coach = createYearTab("Coach", edtEnrollYear_Coach, CoachDates, edtNewEnrollYearCoach,
                                         btnNewEnrollYearCoach, btnDeleteEnrollYearCoach, btnInitEnrollYearCoach);
     tabEnrollYear_Judge = createYearTab("Judge", edtEnrollYear_Judge, JudgeDates, edtNewEnrollYearJudge,
@@ -181,7 +183,20 @@ void TFrmPara::createControls()
         t.tab->setObjectName(QString::fromLatin1(t.name));
         Control_OrgInfo->addTab(t.tab, text(t.title));
     }
-    connect(Control_OrgInfo, &QTabWidget::currentChanged, this, [this] { Control_OrgInfoChange(); });
+    // Only the shown tab sets the page's least size: a tall hidden tab would
+    // push the rule tab's foot below the window.
+    auto fitShownTab = [this] {
+        for (int i = 0; i < Control_OrgInfo->count(); ++i) {
+            QWidget* tab = Control_OrgInfo->widget(i);
+            const auto policy = tab == Control_OrgInfo->currentWidget() ? QSizePolicy::Preferred : QSizePolicy::Ignored;
+            tab->setSizePolicy(policy, policy);
+        }
+    };
+    fitShownTab();
+    connect(Control_OrgInfo, &QTabWidget::currentChanged, this, [this, fitShownTab] {
+        fitShownTab();
+        Control_OrgInfoChange();
+    });
 
     OpenDialog1 = named(new QFileDialog(this), "OpenDialog1");
     OpenDialog1->setNameFilters(

@@ -620,12 +620,18 @@ private:
         const char* functype = "22";
         const char* paratype = "0";
         bool withSport = true;
+        bool withGroup = false;
+        bool withEvent = false;
         bool staffAgain = true;
         QString field{}, value{}, title{};
     };
     const JsonValue* sendFieldSave(const FieldSave& save);
     // The record reads' common keys.
     static JsonValue ruleRecordRequest(const char* functitle, const QString& gameId);
+    // Reads one rule record with the further keys; a refusal is shown, a
+    // reply opens the edit state afresh and sets LoadingFlag.
+    const JsonValue* loadRuleRecord(const char* functitle, const QString& gameId,
+                                    std::initializer_list<std::pair<const char*, QString>> keys);
 
     // ---- rule documents, rule files, tokens -------------------------------------------
 public:
@@ -674,6 +680,103 @@ private:
     bool subunitRequest(const char* functype, const char* functitle,
                         std::initializer_list<std::pair<const char*, QString>> keys);
     void switchSubunit(QCheckBox* box, const char* functype, const char* functitle);
+
+    // ---- age groups, events and their batch settings ----------------------------
+public:
+    void edtGroupNameExit(QLineEdit* edit);
+    void edtGroupNameValidate(QLineEdit* edit);
+    void edtGroupStartDateClosePicker(TOptionalDateEdit* date);
+    void cmbGroupEntrySourceTypeClosePopup();
+    void chkNonLocalGroupsAgeChange(QCheckBox* box);
+    void plGroupInfoEntryMouseEnter();
+    void btnGroupNewClick();
+    void btnImportGroupClick();
+    void edtGroupsDblClick();
+    void plGroupInfoEntryDblClick();
+    void mGroupDeleteClick();
+    void mGroupDeleteEventClick();
+    void edtEventNameExit(QLineEdit* edit);
+    void edtEventNameValidate(QLineEdit* edit);
+    void cmbEventTypeNoClosePopup();
+    void cmbEventClassNoClosePopup();
+    void cmbScoreTypeNoClosePopup();
+    void cmbHaveToEntryFlagClosePopup();
+    void chkNeedTeamEventChange(QCheckBox* box);
+    void btnEventNewClick();
+    void btnEventImportClick();
+    void btnAllRoundImportClick();
+    void edtEventsDblClick();
+    void plEventInfoDblClick();
+    void mEventDeleteClick();
+    void mEventScoreTypeClick();
+    void mEventLimitedClick();
+    void mEventResultTypeClick();
+    void mEventLimitedSportClick();
+    QWidget *plGroupInfoEntry = nullptr, *plGroupNew = nullptr, *plEventNew = nullptr, *plEventAdd = nullptr;
+    QLineEdit *edtGroupID = nullptr, *edtGroupName = nullptr, *edtGroupTotal = nullptr, *edtStartBirthYear = nullptr,
+              *edtEndBirthYear = nullptr, *edtAthletesLimited = nullptr, *edtAthletesAllLimited = nullptr,
+              *edtSubstituteLimited = nullptr, *edtNamesakeLimited = nullptr, *edtNamesakeGenderLimited = nullptr,
+              *edtSameGenderLimited = nullptr, *edtEventsLimited = nullptr, *edtNonlocalEventsLimited = nullptr,
+              *edtAthletesPerEvent = nullptr, *edtAllEventsLimited = nullptr, *edtRelayEventsLimited = nullptr,
+              *edtAthletesNoLess = nullptr, *edtNonLocalStartBirthYear = nullptr, *edtNonLocalEndBirthYear = nullptr,
+              *edtGroupNonLocalPercent = nullptr, *edtAthletesTypeLimited = nullptr, *edtGroupTypeCode = nullptr,
+              *edtGroupShowOrder = nullptr, *edtGroupNameUp = nullptr, *edtEndDateUp = nullptr,
+              *edtSameGroupAge = nullptr, *edtAthletesAllPerEvent = nullptr, *edtSpecialEvents = nullptr,
+              *edtAthletesSpecialPerEvent = nullptr;
+    TOptionalDateEdit *edtGroupStartDate = nullptr, *edtGroupEndDate = nullptr;
+    QComboBox* cmbGroupEntrySourceType = nullptr;
+    QCheckBox *chkEventsLimitedIncludeRelay = nullptr, *chkEventsLimitedIncludeTeam = nullptr,
+              *chkNonLocalGroupsAge = nullptr, *chkEnableCrossGroup = nullptr, *chkUpBySameEventType = nullptr,
+              *chkIgnoreFromGame = nullptr, *chkUpGroupNoGender = nullptr;
+    QCheckBox *chkMale = nullptr, *chkFemale = nullptr, *chkMix = nullptr;
+    QLineEdit *edtGroupNewName = nullptr, *edtGroupNewStartYear = nullptr, *edtGroupNewEndYear = nullptr,
+              *edtGroupLimitedAthletes = nullptr, *edtGroupLimitedEvents = nullptr;
+    QPushButton *btnGroupNew = nullptr, *btnImportGroup = nullptr;
+    QLineEdit *edtEventID = nullptr, *edtEventName = nullptr, *edtEntriesLimited = nullptr,
+              *edtEntryReservesLimited = nullptr, *edtEntryAthletesLimited_Event = nullptr,
+              *edtEntryAthletesMale = nullptr, *edtEntryAthletesFemale = nullptr, *edtEntryAthletesNoLess = nullptr,
+              *edtEntryIDCode = nullptr, *edtEntriesTypeLimited = nullptr, *edtOnlyOneCode = nullptr,
+              *edtOnlyOneExclude = nullptr, *edtTeamAthletesLimited = nullptr, *edtTeamEventName = nullptr,
+              *edtSubEventNames = nullptr;
+    QLabel* lbEntriesLimited = nullptr;
+    QComboBox *cmbEventTypeNo = nullptr, *cmbEventClassNo = nullptr, *cmbHaveToEntryFlag = nullptr;
+    QCheckBox *chkNeedTeamEvent = nullptr, *chkOnlyEntryFlag = nullptr, *chkOnlyResultFlag = nullptr,
+              *chkIsAllAround = nullptr, *chkSpecialQuotaFlag = nullptr, *chkEnableCrossDelegation = nullptr,
+              *chkDisableGroupAthletesLimited = nullptr, *chkOnlyMaleFlag = nullptr, *chkOnlyFemaleFlag = nullptr,
+              *chkDisableAthleteEventsLimited = nullptr, *chkDisableSportAthletesLimited = nullptr,
+              *chkIsOnlyOne = nullptr, *chkIsSameLimitedCrossGroup = nullptr, *chkEnableGenderX = nullptr,
+              *chkEnableCrossGroupEvent = nullptr, *chkDisableUpControl = nullptr, *chkIsTemporary = nullptr;
+    QLineEdit *edtNewEventName = nullptr, *edtNewEventLimited = nullptr;
+    QPushButton *btnEventNew = nullptr, *btnEventImport = nullptr, *btnAllRoundImport = nullptr;
+    QCheckBox* chkAutoClearEvents = nullptr;
+    // The line an event of the listing is written as; boat sports count in boats.
+    static QString EventLine(const QString& name, int type, bool boatSport, const QString& limited, int limitedCount,
+                             const QString& most, int mostCount, const QString& least, int leastCount,
+                             const QString& reserves, int reservesCount);
+
+private:
+    void createGroupPanel();
+    void createEventPanel();
+    // The wheel over a closed list or a date of the rule panels scrolls the panel.
+    void guardRuleInputsFromWheel();
+    bool groupChosen() const;
+    bool groupTextSave(QLineEdit* edit, bool showFailure);
+    // Asks, then sends the record's delete (paratype 9); a refusal is shown.
+    bool confirmedDelete(const char* question, const FieldSave& save);
+    // Rebuilds the rule tree and selects the current group again; with
+    // reload the click shows and loads its panel.
+    void reselectGroup(bool reload);
+    void applyEventLoadRules(int type);
+    const JsonValue* sendEventLine(const QString& line, bool allRound);
+    void importEventLines(bool allRound);
+    struct EventCopy {
+        const char* fields;
+        QStringList columns;
+        const char* flagColumn;
+        bool wholeSport;
+        const char* question;
+    };
+    void copyEventSettings(const EventCopy& copy);
 };
 
 extern TFrmPara* FrmPara;

@@ -12,7 +12,10 @@
 #include "ShellOpen.h"
 
 #include <QCheckBox>
+#include <QAbstractSpinBox>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QScrollBar>
 #include <QDir>
 #include <QEvent>
 #include <QFileDialog>
@@ -208,6 +211,31 @@ const GamePicture gamePictures[] = {
      "是否删除该赛事吉祥物图片？"},
 };
 
+// A closed list under the pointer would take the wheel and save a choice the
+// user never made while scrolling the panel; a date would change unseen. The
+// wheel scrolls the panel unless the input has the focus.
+class WheelToPanel : public QObject {
+public:
+    WheelToPanel(QWidget* input, QScrollArea* panel) : QObject(input), panel(panel)
+    {
+        input->setFocusPolicy(Qt::StrongFocus);
+        input->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Wheel && !static_cast<QWidget*>(watched)->hasFocus()) {
+            QCoreApplication::sendEvent(panel->verticalScrollBar(), event);
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QScrollArea* panel;
+};
+
 QCheckBox* checkOf(const QWidget* page, const char* name)
 {
     return page->findChild<QCheckBox*>(QString::fromLatin1(name));
@@ -285,14 +313,9 @@ QWidget* TFrmPara::createGamesTab()
     plSportInfo = panel("plSportInfo", "比赛大项设置");
     imgSportLogo = named(new QLabel(plSportInfo), "imgSportLogo");
     plSportInfo->layout()->addWidget(imgSportLogo);
+    // Their records and operations fill them later.
     plGroupInfo = panel("plGroupInfo", "年龄组设置");
-    edtGroups = named(new QPlainTextEdit(plGroupInfo), "edtGroups");
-    plGroupInfo->layout()->addWidget(edtGroups);
     plEventInfo = panel("plEventInfo", "比赛小项设置");
-    edtEvents = named(new QPlainTextEdit(plEventInfo), "edtEvents");
-    cmbScoreTypeNo = named(new QComboBox(plEventInfo), "cmbScoreTypeNo");
-    plEventInfo->layout()->addWidget(edtEvents);
-    plEventInfo->layout()->addWidget(cmbScoreTypeNo);
     plGroupAgeInfo = panel("plGroupAgeInfo", "年龄组分段设置");
     plDelegationInfo = panel("plDelegationInfo", "参赛队伍设置");
     plAddDelegationEnroll = named(new QWidget(plDelegationInfo), "plAddDelegationEnroll");
@@ -525,6 +548,14 @@ QWidget* TFrmPara::createGamePanel()
     return panel;
 }
 
+void TFrmPara::guardRuleInputsFromWheel()
+{
+    for (QComboBox* list : plGamePara->findChildren<QComboBox*>())
+        new WheelToPanel(list, plVBGamePara);
+    for (QAbstractSpinBox* date : plGamePara->findChildren<QAbstractSpinBox*>())
+        new WheelToPanel(date, plVBGamePara);
+}
+
 void TFrmPara::setPanelVisible(QWidget* panel, bool shown)
 {
     panel->setVisible(shown);
@@ -538,6 +569,8 @@ void TFrmPara::showOnly(QWidget* shown)
             p->hide();
     shown->show();
     plVBGameParaResize();
+    // Another record's panel starts at its top.
+    plVBGamePara->verticalScrollBar()->setValue(0);
 }
 
 void TFrmPara::cmbGamesChange()
@@ -672,20 +705,6 @@ void TFrmPara::treeGameInfoClick()
     } else if (level == 4) {
         LoadEventFields(orgId, gameId, CurrentSportID, CurrentEventID);
     }
-}
-
-// The age-group and event records come with their panels; until then a
-// click only opens the edit state afresh, as every loader does.
-void TFrmPara::LoadGroupFields(const QString&, const QString&, const QString&, const QString&)
-{
-    EditingFlag = false;
-    ModifiedFlag = false;
-}
-
-void TFrmPara::LoadEventFields(const QString&, const QString&, const QString&, const QString&)
-{
-    EditingFlag = false;
-    ModifiedFlag = false;
 }
 
 void TFrmPara::plVBGameParaResize()

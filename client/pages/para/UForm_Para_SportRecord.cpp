@@ -188,9 +188,13 @@ void TFrmPara::createSportRecord()
     outer->setContentsMargins(0, 0, 0, 0);
     auto* grid = new QGridLayout;
     outer->addLayout(grid);
+    // Two pairs a row: the panel fits the rule tab's width and no input is
+    // squeezed below its text.
+    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(3, 1);
     int cell = 0;
     auto place = [&](const QString& title, QWidget* control) {
-        const int row = cell / 4, column = (cell % 4) * 2;
+        const int row = cell / 2, column = (cell % 2) * 2;
         if (!title.isEmpty())
             grid->addWidget(new QLabel(title, area), row, column);
         grid->addWidget(control, row, column + 1);
@@ -269,7 +273,15 @@ void TFrmPara::createSportRecord()
             box->setVisible(false);
             continue;
         }
-        checks->addWidget(box, checkCell / 3, checkCell % 3);
+        // The four result boxes carry their title edits beside them.
+        const int row = checkCell / 2, column = (checkCell % 2) * 2;
+        if (SportChecks.size() <= 4) {
+            checks->addWidget(box, row, column);
+            QLineEdit* const titles[] = {edtResultTitle, edtResultTitle2, edtResultTitle3, edtResultTitle4};
+            checks->addWidget(titles[SportChecks.size() - 1], row, column + 1);
+        } else {
+            checks->addWidget(box, row, column, 1, 2);
+        }
         ++checkCell;
     }
     chkNeedResult = SportChecks[0];
@@ -334,6 +346,7 @@ void TFrmPara::createSportRecord()
 
     imgSportLogo->setFixedSize(120, 120);
     imgSportLogo->setScaledContents(true);
+    imgSportLogo->setFrameShape(QFrame::Box);
     imgSportLogo->setCursor(Qt::PointingHandCursor);
     imgSportLogo->setToolTip(QStringLiteral("鼠标双击图片区域可操作图片"));
     new DoubleClickWatch(imgSportLogo, [this] { imgSportLogoDblClick(); });
@@ -352,18 +365,28 @@ JsonValue TFrmPara::ruleRecordRequest(const char* functitle, const QString& game
     return request;
 }
 
-void TFrmPara::LoadSportFields(const QString& /*OrgID*/, const QString& GameID, const QString& SportID)
+const JsonValue* TFrmPara::loadRuleRecord(const char* functitle, const QString& gameId,
+                                          std::initializer_list<std::pair<const char*, QString>> keys)
 {
-    JsonValue request = ruleRecordRequest("sportinfo", GameID);
-    request.add("sportid", SportID);
+    JsonValue request = ruleRecordRequest(functitle, gameId);
+    for (const auto& [key, value] : keys)
+        request.add(key, value);
     const JsonValue* reply = DM->CallOrgBusy(kGamePara, QString(), &request, false);
     if (!reply) {
         DialogService::ShowMessage(DM->CallErrorText());
-        return;
+        return nullptr;
     }
     ModifiedFlag = false;
     EditingFlag = false;
     LoadingFlag = true;
+    return reply;
+}
+
+void TFrmPara::LoadSportFields(const QString& /*OrgID*/, const QString& GameID, const QString& SportID)
+{
+    const JsonValue* reply = loadRuleRecord("sportinfo", GameID, {{"sportid", SportID}});
+    if (!reply)
+        return;
     auto column = [reply](const QWidget* control) { return DM->ValueText(reply, 0, control->property("Hint").toString()); };
     const bool openTeams = DM->ValueInt(reply, 0, QStringLiteral("EntrySourceType")) == 1;
     for (const SportEdit& e : sportEdits) {
@@ -404,9 +427,8 @@ void TFrmPara::LoadSportFields(const QString& /*OrgID*/, const QString& GameID, 
     } else {
         edtDisableGameType->setEditText(column(edtDisableGameType));
     }
-    for (const char* gender : {"chkMale", "chkFemale", "chkMix"})
-        if (auto* box = findChild<QCheckBox*>(QString::fromLatin1(gender)))
-            box->setChecked(false);
+    for (QCheckBox* gender : {chkMale, chkFemale, chkMix})
+        gender->setChecked(false);
     LoadingFlag = false;
 }
 
@@ -488,6 +510,10 @@ const JsonValue* TFrmPara::sendFieldSave(const FieldSave& save)
     request.add("gameid", QString::number(CurrentGameID));
     if (save.withSport)
         request.add("sportid", CurrentSportID);
+    if (save.withGroup)
+        request.add("groupid", CurrentGroupID);
+    if (save.withEvent)
+        request.add("eventid", CurrentEventID);
     request.add("mstaffid", login.staffid);
     request.add("functype", save.functype);
     request.add("paratype", save.paratype);

@@ -267,7 +267,8 @@ void TFrmPara::copyWindowToAllSports(const char* startColumn, const char* endCol
     const QString where = currentSportWhere();
     const JsonValue* rows =
         DM->QuerySql(start + QLatin1Char(';') + end,
-                     QStringLiteral("select * from Info_Game_Sports where OrgID=") + TInterfaceFunc::QuotedSql(DM->Login.orgid) +
+                     QStringLiteral("select ") + start + QLatin1Char(',') + end +
+                         QStringLiteral(" from Info_Game_Sports where OrgID=") + TInterfaceFunc::QuotedSql(DM->Login.orgid) +
                          QStringLiteral(" and GameID=") + TInterfaceFunc::QuotedSql(QString::number(CurrentGameID)) +
                          QStringLiteral(" and SportID=") + TInterfaceFunc::QuotedSql(CurrentSportID));
     if (!rows || !rows->isArray() || rows->size() == 0)
@@ -279,7 +280,7 @@ void TFrmPara::copyWindowToAllSports(const char* startColumn, const char* endCol
     const QString sql = QStringLiteral("update Info_Game_Sports set ") + start + QLatin1Char('=') +
                         TInterfaceFunc::QuotedSql(startText) + QLatin1Char(',') + end + QLatin1Char('=') +
                         TInterfaceFunc::QuotedSql(endText) + where;
-    if (DM->ExecuteOrgSql(sql) != 0) {
+    if (DM->ExecuteOrgSql(sql) < 0) {
         DialogService::ShowMessage(DM->CallErrorText());
         return;
     }
@@ -307,7 +308,7 @@ void TFrmPara::mClearEntryTimeClick()
         return;
     const QString sql = QStringLiteral("update Info_Game_Sports set EntryStartDate='',EntryEndDate=''") + currentSportWhere() +
                         QStringLiteral(" and SportID=") + TInterfaceFunc::QuotedSql(CurrentSportID);
-    if (DM->ExecuteOrgSql(sql) != 0) {
+    if (DM->ExecuteOrgSql(sql) < 0) {
         DialogService::ShowMessage(DM->CallErrorText());
         return;
     }

@@ -268,7 +268,7 @@ TEST_F(ParaSportsTest, PublishingPostsTheSportAndSaysSo)
 TEST_F(ParaSportsTest, EntryWindowsAreCopiedAndClearedWithQuotedValues)
 {
     openOnSport();
-    server().answerSql(Role::Org, "select \\* from Info_Game_Sports",
+    server().answerSql(Role::Org, "^select \\w+,\\w+ from Info_Game_Sports",
                        rowsJson(R"([{"EntryStartDate":"2024-05-01","EntryEndDate":"2024-05-2'0",
                                      "TestStartDate":"","TestEndDate":""}])"));
     server().answerSql(Role::Org, "^update", Reply());
@@ -277,7 +277,9 @@ TEST_F(ParaSportsTest, EntryWindowsAreCopiedAndClearedWithQuotedValues)
     page->mSportEntryTime->trigger();
     auto sql = sqlTexts();
     ASSERT_EQ(sql.size(), 2u);
-    EXPECT_EQ(sql[0], "select * from Info_Game_Sports where OrgID='ORG1' and GameID='7' and SportID='S1'");
+    // The two columns by name: a server may title the result columns by position.
+    EXPECT_EQ(sql[0],
+              "select EntryStartDate,EntryEndDate from Info_Game_Sports where OrgID='ORG1' and GameID='7' and SportID='S1'");
     EXPECT_EQ(sql[1], "update Info_Game_Sports set EntryStartDate='2024-05-01',EntryEndDate='2024-05-2''0' "
                       "where OrgID='ORG1' and GameID=7");
     EXPECT_EQ(DialogService::ShownTexts().last(),
@@ -307,7 +309,7 @@ TEST_F(ParaSportsTest, EntryWindowsAreCopiedAndClearedWithQuotedValues)
 TEST_F(ParaSportsTest, AWindowReadWithoutARowAsksNothing)
 {
     openOnSport();
-    server().answerSql(Role::Org, "select \\* from Info_Game_Sports", Reply::rows(JsonValue::array(), 8));
+    server().answerSql(Role::Org, "^select \\w+,\\w+ from Info_Game_Sports", Reply::rows(JsonValue::array(), 8));
     page->mSportEntryTime->trigger();
     EXPECT_TRUE(DialogService::ShownTexts().isEmpty());
     EXPECT_EQ(sqlTexts().size(), 1u);
