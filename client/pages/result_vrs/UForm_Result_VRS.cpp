@@ -18,6 +18,7 @@
 #include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -162,6 +163,9 @@ QWidget* TFrmResult_VRS::createLeftColumn()
 
     treeSchedlues = named(new QTreeWidget(plResultVRS_Left), "treeSchedlues");
     treeSchedlues->setHeaderHidden(true);
+    // Long captions scroll sideways instead of being cut off.
+    treeSchedlues->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    treeSchedlues->header()->setStretchLastSection(false);
     treeSchedlues->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(treeSchedlues, &QTreeWidget::itemClicked, this, [this] { treeSchedluesClick(); });
     connect(treeSchedlues, &QTreeWidget::itemDoubleClicked, this, [this] { treeSchedluesDblClick(); });
@@ -268,8 +272,11 @@ QWidget* TFrmResult_VRS::createLedPanel()
     edtLEDIP1->setPlaceholderText(QStringLiteral("大屏1IP地址（含滚动时间）"));
     edtLEDIP2 = named(new QLineEdit(plLEDSettings), "edtLEDIP2");
     edtLEDIP2->setPlaceholderText(QStringLiteral("大屏2的IP地址"));
-    for (QLineEdit* ip : {edtLEDIP1, edtLEDIP2})
+    for (QLineEdit* ip : {edtLEDIP1, edtLEDIP2}) {
         acceptOnly(ip, QStringLiteral("1234567890."), 15);
+        // Wide enough for the whole prompt.
+        ip->setMinimumWidth(ip->fontMetrics().horizontalAdvance(edtLEDIP1->placeholderText()) + 16);
+    }
     IsOKLED1 = named(new QLabel(plLEDSettings), "IsOKLED1");
     IsOKLED2 = named(new QLabel(plLEDSettings), "IsOKLED2");
     for (QLabel* lamp : {IsOKLED1, IsOKLED2}) {
