@@ -487,3 +487,54 @@ TEST_F(VrsSaveTest, TwoOperatorsOnOneHeatKeepEachOthersRows)
     clickNode(node(heat));
     EXPECT_EQ(cellText(2, result), "11.45");
 }
+
+TEST_F(VrsSaveTest, PublishingTheStartListRefreshesTheCaptionAndAFailureLeavesIt)
+{
+    openHundredMetres(utf8Text("秩序编排"));
+    QTreeWidgetItem* startList = page->treeSchedlues->currentItem();
+    page->mPublishStartListClick();
+    ASSERT_EQ(titled("publish_event_startlist").size(), 1u);
+    EXPECT_EQ(titled("publish_event_startlist")[0].value("heatno"), "0");
+    EXPECT_EQ(startList->text(0), utf8Text("秩序编排（已编排）【已发布：编排信息】"));
+    clickNode(startList);
+    EXPECT_TRUE(visibleItems().contains("mUnPublishStartList"));
+    EXPECT_FALSE(visibleItems().contains("mPublishStartList"));
+    failNext("publish_undo_startlist", false);
+    page->mUnPublishStartListClick();
+    EXPECT_EQ(startList->text(0), utf8Text("秩序编排（已编排）【已发布：编排信息】"));
+    EXPECT_EQ(DialogService::ShownTexts().last(), utf8Text("服务器忙，请稍后再试"));
+    page->mUnPublishStartListClick();
+    EXPECT_EQ(startList->text(0), utf8Text("秩序编排（已编排）"));
+    // A report published alone still offers the information's publishing.
+    runSql("update VRS_Onsite_Schedule set StartlistPublished = 1 where ScheduleID = 1;");
+    page->treeSchedluesDblClick();
+    EXPECT_EQ(startList->text(0), utf8Text("秩序编排（已编排）【已发布：秩序单报表】"));
+    clickNode(startList);
+    EXPECT_TRUE(visibleItems().contains("mPublishStartList"));
+}
+
+TEST_F(VrsSaveTest, ArtisticSwimmingListsItsOwnColumns)
+{
+    runSql("insert into Info_Game_Sports (OrgID, GameID, SportID, SportName, SportEnroll) values "
+           "('DEMO03', 29, 'XHY', '花样游泳', '花样游泳');"
+           "insert into VRS_Onsite_Schedule (OrgID, GameID, SportID, ScheduleID, MatchID, MatchName, GameDate, Session, "
+           "StartTime, EventID, Gender, EventName, GroupName, SportEnroll, Round, RoundNo, EventTitle, ArrangeStatus, "
+           "HeatCounts) values ('DEMO03', 29, 'XHY', 40, 9, '第九单元', '2024-06-02', '下午', '15:00', 'XHY01', 'F', "
+           "'双人技术自选', '甲组', '花样游泳', '决赛', 0, '女子甲组双人技术自选', 0, 0);"
+           "insert into VRS_Onsite_Entry (OrgID, GameID, ScheduleID, ArrangeID, Delegation, AthleteNames, AthleteNumbers) "
+           "values ('DEMO03', 29, 40, 1, '示范一中', '王一/李二', '301'), ('DEMO03', 29, 40, 2, '示范二中', '张三/赵四', '302');");
+    openSport(utf8Text("花样游泳"));
+    clickNode(node({utf8Text("第九单元"), utf8Text("双人"), utf8Text("参赛名单")}));
+    QStringList titles;
+    for (int c = 0; c < page->ResultGrid_VRS->myStringGrid->columnCount(); ++c)
+        titles << page->ResultGrid_VRS->myStringGrid->horizontalHeaderItem(c)->text();
+    EXPECT_EQ(titles.join(';'), utf8Text("序号;比赛小项;单位;姓名;比赛号;备注"));
+    clickNode(node({utf8Text("第九单元"), utf8Text("双人"), utf8Text("秩序编排")}));
+    page->mArrangeAutoClick();
+    titles.clear();
+    for (int c = 0; c < page->ResultGrid_VRS->myStringGrid->columnCount(); ++c)
+        titles << page->ResultGrid_VRS->myStringGrid->horizontalHeaderItem(c)->text();
+    EXPECT_EQ(titles.join(';'), utf8Text("序号;比赛小项;组次;出场序号;单位;姓名;编排码"));
+    EXPECT_EQ(cellText(0, 0), cellText(0, 6));  // the arrangement code under "序号" and "编排码"
+    EXPECT_FALSE(cellText(0, 0).isEmpty());
+}
