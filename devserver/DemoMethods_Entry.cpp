@@ -514,6 +514,8 @@ Reply entryResult(const std::string& db, const RecordedRequest& req)
 void registerEntryMethods(Server& server)
 {
     server.handle(Role::Org, "Interface_Get_GameList", [&server](const RecordedRequest& req) {
+        if (req.value("functitle") == "resultgamelist")
+            return onsiteGameList(server.config().sqliteDatabase, req);
         if (req.value("functitle") != "entrygamelist")
             return unknownTitle(req);
         return entryGameList(server.config().sqliteDatabase, req);

@@ -350,6 +350,7 @@ TitleAnswers arrangeTitles(const std::string& database)
     titles["get_sport_eventnames"] = [database](const RecordedRequest& req) { return eventNames(database, req); };
     titles["publish_game_report"] = [database](const RecordedRequest& req) { return reportAddress(database, req); };
     titles["get_published_report"] = titles["publish_game_report"];
+    addOnsiteTitles(titles, database);
     return titles;
 }
 

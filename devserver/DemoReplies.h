@@ -53,4 +53,11 @@ inline Reply answerByTitle(const TitleAnswers& titles, const RecordedRequest& re
 // for other methods).
 const TitleAnswers& mediaTitles(const std::string& method);
 
+// The on-site results page's demo game: its titles of the on-site methods
+// take over from the given ones for a game with on-site schedule rows.
+void addOnsiteTitles(TitleAnswers& titles, const std::string& database);
+// Interface_Get_GameList "resultgamelist": the games with on-site schedules,
+// of whichever organisation holds them.
+Reply onsiteGameList(const std::string& database, const RecordedRequest& req);
+
 }  // namespace devserver

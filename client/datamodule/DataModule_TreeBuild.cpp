@@ -155,6 +155,14 @@ void FillScope::SetWaitCursor()
     }
 }
 
+int ItemLevel(const QTreeWidgetItem* item)
+{
+    int level = 0;
+    for (; item; item = item->parent())
+        ++level;
+    return level;
+}
+
 void AttachRoot(QTreeWidget* tree, QTreeWidgetItem* root, bool expandAll)
 {
     if (!tree || !root)

@@ -41,6 +41,8 @@ QTreeWidgetItem* AddItem(QTreeWidgetItem* parent, const QString& text, JsonValue
                          int imageIndex = -1);
 // The image index an item was given; -1 for none.
 int ImageIndexOf(const QTreeWidgetItem* item);
+// The item's level as the tree view counts it: a top-level item is 1; 0 for none.
+int ItemLevel(const QTreeWidgetItem* item);
 
 // "【共" + count + unit + "】", or "" when the count is 0 or less.
 QString CountSuffix(int count, const QString& unit);

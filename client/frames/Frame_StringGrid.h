@@ -42,6 +42,9 @@ public:
     void SetExportOption(int orientation);
     bool IsModified() const { return Modified; }
     void ClearModified();
+    // Puts the modified state back after the collected rows could not be
+    // saved; the row marks are still there, so the next collection sends them.
+    void MarkModified() { Modified = true; }
     // Fills the caller's array with one object per changed row (every
     // column but N ones, key -> cell text) and ends the modified state.
     void GetChangedRows(JsonValue* target);

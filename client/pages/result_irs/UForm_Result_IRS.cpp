@@ -1,6 +1,8 @@
 #include "UForm_Result_IRS.h"
 
+#include "DataModule.h"
 #include "FormHelpers.h"
+#include "FrmMainNew.h"
 #include "PageFrame.h"
 
 #include <QFrame>
@@ -45,4 +47,12 @@ void TFrmResult_IRS::OpenResultPublishing()
 void TFrmResult_IRS::OpenResultQuery()
 {
     openResultDocuments(4, QStringLiteral("综合成绩及赛事信息发布查询"));
+}
+
+void TFrmResult_IRS::SportPictureAction(int gameId)
+{
+    if (gameId == 0 || !DM || DM->Login.userflag != 22 || DM->Login.userpower <= 8)
+        return;
+    if (NewMainForm)
+        NewMainForm->OpenGameRules(gameId);
 }

@@ -22,6 +22,9 @@ public:
 
     void OpenResultPublishing();
     void OpenResultQuery();
+    // The sport picture's action, shared with the on-site page: a review and
+    // organisation manager above power 8 opens the game's competition rules.
+    static void SportPictureAction(int gameId);
 
     int PageMode = 0;  // 3 manage, 4 query
     bool PageOpened = false;

@@ -1,0 +1,723 @@
+// Demo answers of the on-site results page for a game with on-site schedule
+// rows (VRS_Onsite_Schedule): the schedule, every list of a schedule item and
+// heat, the draw and every write, stored per schedule item, heat and lane so
+// that a re-read shows them. Places come from the order of the results.
+#include "DemoMethods.h"
+
+#include "DemoReplies.h"
+#include "DevServer.h"
+#include "DevServer_Private.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <ctime>
+#include <string>
+#include <vector>
+
+namespace devserver {
+namespace {
+
+using Params = std::vector<std::string>;
+
+std::string at(const DemoRow& row, const char* key)
+{
+    const auto it = row.find(key);
+    return it == row.end() ? std::string() : it->second;
+}
+
+int number(const std::string& text)
+{
+    return std::atoi(text.c_str());
+}
+
+// A result text as a number; NaN for no number (an empty or a foul mark).
+double resultValue(const std::string& text)
+{
+    char* end = nullptr;
+    const double value = std::strtod(text.c_str(), &end);
+    return end == text.c_str() ? NAN : value;
+}
+
+Params key(const RecordedRequest& req)
+{
+    return {req.value("orgid"), req.value("gameid"), req.value("scheduleid")};
+}
+
+JsonValue object(std::initializer_list<std::pair<const char*, std::string>> pairs)
+{
+    JsonValue row = JsonValue::object();
+    for (const auto& [k, v] : pairs)
+        row.add(k, JsonValue::string(v));
+    return row;
+}
+
+Reply listReply(JsonValue rows)
+{
+    return Reply::rows(std::move(rows), 8);
+}
+
+Reply written(std::size_t rows)
+{
+    return rowsOf({{"rowcounts", std::to_string(rows)}});
+}
+
+// The rows of a write's Base64 row data; false for anything but an array of objects.
+bool writtenRows(const RecordedRequest& req, JsonValue& rows)
+{
+    rows = JsonValue::array();
+    const std::string base64 = req.value("resultdata");
+    if (base64.empty())
+        return true;
+    const auto text = detail::base64Decode(base64);
+    if (!text)
+        return false;
+    auto parsed = JsonValue::parse(std::string_view(*text));
+    if (!parsed || !parsed->isArray())
+        return false;
+    for (std::size_t i = 0; i < parsed->size(); ++i)
+        if (!parsed->at(i).isObject())
+            return false;
+    rows = std::move(*parsed);
+    return true;
+}
+
+std::string field(const JsonValue& row, const char* key)
+{
+    const JsonValue* value = row.find(key);
+    return value ? value->valueText() : std::string();
+}
+
+// The lane of a written row: the lane, or a bib number's lane.
+std::string laneOf(const std::string& db, const RecordedRequest& req, const JsonValue& row)
+{
+    if (!field(row, "laneno").empty())
+        return field(row, "laneno");
+    const auto found = demoQuery(db,
+                                 "select LaneNo from VRS_Onsite_Entry where OrgID = ?1 and GameID = ?2 and "
+                                 "ScheduleID = ?3 and HeatNo = ?4 and AthleteNumbers = ?5",
+                                 {req.value("orgid"), req.value("gameid"), req.value("scheduleid"),
+                                  req.value("heatno"), field(row, "bibnumber")});
+    return found.empty() ? std::string() : at(found.front(), "LaneNo");
+}
+
+DemoRow schedule(const std::string& db, const RecordedRequest& req)
+{
+    const auto rows = demoQuery(db, "select * from VRS_Onsite_Schedule where OrgID = ?1 and GameID = ?2 and ScheduleID = ?3",
+                                key(req));
+    return rows.empty() ? DemoRow() : rows.front();
+}
+
+const char* const kEntrySql =
+    "select * from VRS_Onsite_Entry where OrgID = ?1 and GameID = ?2 and ScheduleID = ?3 and (?4 + 0 <= 0 or HeatNo = ?4 + 0) "
+    "order by HeatNo, LaneNo, ArrangeID";
+
+std::vector<DemoRow> entries(const std::string& db, const RecordedRequest& req, const std::string& heat)
+{
+    Params params = key(req);
+    params.push_back(heat.empty() ? "0" : heat);
+    return demoQuery(db, kEntrySql, params);
+}
+
+// Places by result: the faster time, or for field events the farther mark, first.
+std::vector<int> placesOf(const std::vector<DemoRow>& rows, bool higherWins, bool perHeat)
+{
+    std::vector<int> places(rows.size(), 0);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const double mine = resultValue(at(rows[i], "Result"));
+        if (std::isnan(mine))
+            continue;
+        int place = 1;
+        for (std::size_t j = 0; j < rows.size(); ++j) {
+            if (perHeat && at(rows[j], "HeatNo") != at(rows[i], "HeatNo"))
+                continue;
+            const double other = resultValue(at(rows[j], "Result"));
+            if (!std::isnan(other) && (higherWins ? other > mine : other < mine))
+                ++place;
+        }
+        places[i] = place;
+    }
+    return places;
+}
+
+bool fieldEvent(const DemoRow& item)
+{
+    return number(at(item, "IsHeight")) > 0 || number(at(item, "IsDistance")) > 0;
+}
+
+// ---- schedule and status -------------------------------------------------------------
+
+Reply schedulesList(const std::string& db, const RecordedRequest& req)
+{
+    const std::string match = req.value("match");
+    const auto items = demoQuery(db,
+                                 "select * from VRS_Onsite_Schedule where OrgID = ?1 and GameID = ?2 and SportID = ?3 "
+                                 "and (?4 = '' or MatchName = ?4 or MatchID = ?4 + 0) order by MatchID, StartTime, ScheduleID",
+                                 {req.value("orgid"), req.value("gameid"), req.value("sportid"), match});
+    const std::pair<const char*, const char*> keys[] = {
+        {"matchid", "MatchID"}, {"matchname", "MatchName"}, {"gamedate", "GameDate"}, {"session", "Session"},
+        {"scheduleid", "ScheduleID"}, {"eventid", "EventID"}, {"groupid", "GroupID"}, {"gender", "Gender"},
+        {"eventname", "EventName"}, {"groupname", "GroupName"}, {"sportid", "SportID"}, {"sportenroll", "SportEnroll"},
+        {"round", "Round"}, {"roundno", "RoundNo"}, {"starttime", "StartTime"}, {"venue", "Venue"},
+        {"eventtitle", "EventTitle"}, {"eventclass", "EventClass"}, {"eventdistance", "EventDistance"},
+        {"ismerged", "IsMerged"}, {"mergedeventid", "MergedEventID"}, {"mergedeventclass", "MergedEventClass"},
+        {"mergedeventtitle", "MergedEventTitle"}, {"needplan", "NeedPlan"}, {"needcheck", "NeedCheck"},
+        {"needlap", "NeedLap"}, {"isheight", "IsHeight"}, {"isdistance", "IsDistance"}, {"isallround", "IsAllround"},
+        {"arrangestatus", "ArrangeStatus"}, {"resultstatus", "ResultStatus"}, {"confirmstatus", "ConfirmStatus"},
+        {"heatcounts", "HeatCounts"}, {"arrangepublished", "ArrangePublished"},
+        {"startlistpublished", "StartlistPublished"}, {"resultpublished", "ResultPublished"},
+        {"resultlistpublished", "ResultlistPublished"}, {"rankpublished", "RankPublished"},
+        {"ranklistpublished", "RanklistPublished"}};
+    JsonValue rows = JsonValue::array();
+    rows.reserve(items.size());
+    for (const DemoRow& item : items) {
+        JsonValue row = JsonValue::object();
+        for (const auto& [out, in] : keys)
+            row.add(out, JsonValue::string(at(item, in)));
+        row.add("eventtype", JsonValue::string(fieldEvent(item) ? "2" : "1"));
+        rows.append(std::move(row));
+    }
+    return listReply(std::move(rows));
+}
+
+Reply scheduleStatus(const std::string& db, const RecordedRequest& req)
+{
+    const DemoRow item = schedule(db, req);
+    if (item.empty())
+        return Reply::error(-1, "日程不存在！");
+    const auto wind = demoQuery(db,
+                                "select Wind from VRS_Onsite_Wind where OrgID = ?1 and GameID = ?2 and ScheduleID = ?3 "
+                                "and HeatNo = ?4 + 0",
+                                {req.value("orgid"), req.value("gameid"), req.value("scheduleid"), req.value("heatno")});
+    JsonValue rows = JsonValue::array();
+    rows.append(object({{"arrangepublished", at(item, "ArrangePublished")},
+                        {"startlistpublished", at(item, "StartlistPublished")},
+                        {"resultpublished", at(item, "ResultPublished")},
+                        {"resultlistpublished", at(item, "ResultlistPublished")},
+                        {"rankpublished", at(item, "RankPublished")},
+                        {"ranklistpublished", at(item, "RanklistPublished")},
+                        {"eventdistance", at(item, "EventDistance")},
+                        {"wind", wind.empty() ? std::string() : at(wind.front(), "Wind")}}));
+    return listReply(std::move(rows));
+}
+
+Reply judgePower(const std::string& db, const RecordedRequest& req, const Handler& fallback)
+{
+    const auto rows = demoQuery(db, "select Power from VRS_Onsite_Judges where OrgID = ?1 and GameID = ?2 and StaffID = ?3",
+                                {req.value("orgid"), req.value("gameid"), req.value("mstaffid")});
+    if (rows.empty())
+        return fallback(req);
+    return rowsOf({{"jusgepower", at(rows.front(), "Power")}});
+}
+
+// ---- lists -----------------------------------------------------------------------------------
+
+// One row of the athlete lists, the keys the page's lists read.
+JsonValue athleteRow(const DemoRow& item, const DemoRow& entry, int rowNo, int place, int heatPlace)
+{
+    return object({{"rowno", std::to_string(rowNo)},
+                   {"eventid", at(item, "EventID")},
+                   {"eventtitle", at(item, "EventTitle")},
+                   {"eventclass", at(item, "EventClass")},
+                   {"arrangeid", at(entry, "ArrangeID")},
+                   {"heatno", at(entry, "HeatNo")},
+                   {"laneno", at(entry, "LaneNo")},
+                   {"delegation", at(entry, "Delegation")},
+                   {"athletenames", at(entry, "AthleteNames")},
+                   {"athletenumbers", at(entry, "AthleteNumbers")},
+                   {"checkstatus", at(entry, "CheckStatus")},
+                   {"checktime", at(entry, "CheckTime")},
+                   {"result", at(entry, "Result")},
+                   {"reactiontime", at(entry, "ReactionTime")},
+                   {"point", at(entry, "Point")},
+                   {"heatplace", heatPlace > 0 ? std::to_string(heatPlace) : std::string()},
+                   {"place", place > 0 ? std::to_string(place) : std::string()},
+                   {"resultdiff", ""},
+                   {"recordstate", ""},
+                   {"remark", at(entry, "Remark")}});
+}
+
+Reply athleteList(const std::string& db, const RecordedRequest& req, const std::string& heat, bool ranked)
+{
+    const DemoRow item = schedule(db, req);
+    if (item.empty())
+        return Reply::error(-1, "日程不存在！");
+    auto rows = entries(db, req, heat);
+    const bool higher = fieldEvent(item);
+    const std::vector<int> places = placesOf(rows, higher, false);
+    const std::vector<int> heatPlaces = placesOf(rows, higher, true);
+    std::vector<std::size_t> order(rows.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    if (ranked)
+        std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+            return (places[a] ? places[a] : 9999) < (places[b] ? places[b] : 9999);
+        });
+    JsonValue out = JsonValue::array();
+    out.reserve(rows.size());
+    int rowNo = 0;
+    for (std::size_t i : order)
+        out.append(athleteRow(item, rows[i], ++rowNo, places[i], heatPlaces[i]));
+    return listReply(std::move(out));
+}
+
+Reply planList(const std::string& db, const RecordedRequest& req)
+{
+    const DemoRow item = schedule(db, req);
+    if (item.empty())
+        return Reply::error(-1, "日程不存在！");
+    JsonValue rows = JsonValue::array();
+    rows.append(object({{"rowno", "1"},
+                        {"eventid", at(item, "EventID")},
+                        {"eventtitle", at(item, "EventTitle")},
+                        {"eventclass", at(item, "EventClass")},
+                        {"round", at(item, "Round")},
+                        {"heatcounts", at(item, "HeatCounts")},
+                        {"placecounts", at(item, "PlaceCounts")},
+                        {"resultcounts", at(item, "ResultCounts")}}));
+    return listReply(std::move(rows));
+}
+
+Reply lapList(const std::string& db, const RecordedRequest& req)
+{
+    const DemoRow item = schedule(db, req);
+    if (item.empty())
+        return Reply::error(-1, "日程不存在！");
+    const int lap = number(req.value("lapno"));
+    if (lap < 0 || lap % 50 != 0 || lap >= std::max(50, number(at(item, "EventDistance"))))
+        return Reply::error(-199, "没有该分段成绩！");
+    JsonValue out = JsonValue::array();
+    int rowNo = 0;
+    for (const DemoRow& entry : entries(db, req, req.value("heatno"))) {
+        const auto laps = demoQuery(db,
+                                    "select Result, Place from VRS_Onsite_Lap where OrgID = ?1 and GameID = ?2 and "
+                                    "ScheduleID = ?3 and HeatNo = ?4 + 0 and LaneNo = ?5 + 0 and LapNo = ?6 + 0",
+                                    {req.value("orgid"), req.value("gameid"), req.value("scheduleid"),
+                                     at(entry, "HeatNo"), at(entry, "LaneNo"), std::to_string(lap)});
+        JsonValue row = athleteRow(item, entry, ++rowNo, 0, 0);
+        row.set("lapno", JsonValue::string(std::to_string(lap)));
+        row.set("result", JsonValue::string(laps.empty() ? std::string() : at(laps.front(), "Result")));
+        row.set("place", JsonValue::string(laps.empty() ? std::string() : at(laps.front(), "Place")));
+        out.append(std::move(row));
+    }
+    return listReply(std::move(out));
+}
+
+std::vector<DemoRow> trials(const std::string& db, const RecordedRequest& req, const DemoRow& entry, int kind,
+                            int trialKey)
+{
+    return demoQuery(db,
+                     "select TrialNo, Result, Wind from VRS_Onsite_Trial where OrgID = ?1 and GameID = ?2 and "
+                     "ScheduleID = ?3 and HeatNo = ?4 + 0 and LaneNo = ?5 + 0 and Kind = ?6 + 0 and TrialKey = ?7 + 0",
+                     {req.value("orgid"), req.value("gameid"), req.value("scheduleid"), at(entry, "HeatNo"),
+                      at(entry, "LaneNo"), std::to_string(kind), std::to_string(trialKey)});
+}
+
+Reply heightList(const std::string& db, const RecordedRequest& req)
+{
+    const DemoRow item = schedule(db, req);
+    if (item.empty())
+        return Reply::error(-1, "日程不存在！");
+    const Params heatKey = {req.value("orgid"), req.value("gameid"), req.value("scheduleid"), req.value("heatno")};
+    int heightNo = number(req.value("heightno"));
+    if (heightNo < 0) {
+        const auto last = demoQuery(db,
+                                    "select max(HeightNo) as HeightNo from VRS_Onsite_Height where OrgID = ?1 and "
+                                    "GameID = ?2 and ScheduleID = ?3 and HeatNo = ?4 + 0",
+                                    heatKey);
+        heightNo = last.empty() ? 0 : number(at(last.front(), "HeightNo"));
+    }
+    Params params = heatKey;
+    params.push_back(std::to_string(heightNo));
+    const auto height = demoQuery(db,
+                                  "select Height from VRS_Onsite_Height where OrgID = ?1 and GameID = ?2 and "
+                                  "ScheduleID = ?3 and HeatNo = ?4 + 0 and HeightNo = ?5 + 0",
+                                  params);
+    JsonValue out = JsonValue::array();
+    if (height.empty())
+        return listReply(std::move(out));
+    int rowNo = 0;
+    for (const DemoRow& entry : entries(db, req, req.value("heatno"))) {
+        JsonValue row = athleteRow(item, entry, ++rowNo, 0, 0);
+        row.set("heightno", JsonValue::string(std::to_string(heightNo)));
+        row.set("height", JsonValue::string(at(height.front(), "Height")));
+        std::string marks[3];
+        int fails = 0, made = 0;
+        for (const DemoRow& t : trials(db, req, entry, 1, heightNo)) {
+            const int n = number(at(t, "TrialNo"));
+            if (n >= 1 && n <= 3)
+                marks[n - 1] = at(t, "Result");
+        }
+        for (const std::string& m : marks) {
+            made += m.empty() ? 0 : 1;
+            fails += m == "X" || m == "x" ? 1 : 0;
+        }
+        for (int n = 0; n < 3; ++n)
+            row.add("trial" + std::to_string(n + 1), JsonValue::string(marks[n]));
+        row.add("allowcount", JsonValue::string("3"));
+        row.add("trialcount", JsonValue::string(std::to_string(made)));
+        row.add("failcount", JsonValue::string(std::to_string(fails)));
+        out.append(std::move(row));
+    }
+    return listReply(std::move(out));
+}
+
+Reply distanceList(const std::string& db, const RecordedRequest& req)
+{
+    const DemoRow item = schedule(db, req);
+    if (item.empty())
+        return Reply::error(-1, "日程不存在！");
+    JsonValue out = JsonValue::array();
+    int rowNo = 0;
+    for (const DemoRow& entry : entries(db, req, req.value("heatno"))) {
+        JsonValue row = athleteRow(item, entry, ++rowNo, 0, 0);
+        std::string marks[6], winds[6];
+        for (const DemoRow& t : trials(db, req, entry, 2, 0)) {
+            const int n = number(at(t, "TrialNo"));
+            if (n >= 1 && n <= 6) {
+                marks[n - 1] = at(t, "Result");
+                winds[n - 1] = at(t, "Wind");
+            }
+        }
+        for (int n = 0; n < 6; ++n) {
+            row.add("trial" + std::to_string(n + 1), JsonValue::string(marks[n]));
+            row.add("wind" + std::to_string(n + 1), JsonValue::string(winds[n]));
+        }
+        out.append(std::move(row));
+    }
+    return listReply(std::move(out));
+}
+
+Reply allroundList(const std::string& db, const RecordedRequest& req)
+{
+    const DemoRow item = schedule(db, req);
+    if (item.empty())
+        return Reply::error(-1, "日程不存在！");
+    auto rows = entries(db, req, "0");
+    JsonValue out = JsonValue::array();
+    int rowNo = 0;
+    for (const DemoRow& entry : rows) {
+        JsonValue row = object({{"rowno", std::to_string(++rowNo)},
+                                {"eventtitle", at(item, "EventClass")},
+                                {"delegation", at(entry, "Delegation")},
+                                {"athletenames", at(entry, "AthleteNames")},
+                                {"athletenumbers", at(entry, "AthleteNumbers")},
+                                {"place", std::to_string(rowNo)},
+                                {"score", at(entry, "Point")}});
+        std::string scores = at(entry, "Scores");
+        int n = 0;
+        for (std::size_t start = 0; start <= scores.size();) {
+            const std::size_t bar = scores.find('|', start);
+            const std::string piece = scores.substr(start, bar == std::string::npos ? std::string::npos : bar - start);
+            row.add("score" + std::to_string(++n), JsonValue::string(piece));
+            if (bar == std::string::npos)
+                break;
+            start = bar + 1;
+        }
+        out.append(std::move(row));
+    }
+    Reply reply = listReply(std::move(out));
+    reply.msg = at(item, "AllroundEvents");
+    return reply;
+}
+
+// ---- writes ----------------------------------------------------------------------------------
+
+void updateItem(const std::string& db, const RecordedRequest& req, const std::string& assignments,
+                const Params& values = {})
+{
+    Params params = key(req);
+    params.insert(params.end(), values.begin(), values.end());
+    demoQuery(db, "update VRS_Onsite_Schedule set " + assignments + " where OrgID = ?1 and GameID = ?2 and ScheduleID = ?3",
+              params, true);
+}
+
+Reply drawLanes(const std::string& db, const RecordedRequest& req)
+{
+    const DemoRow item = schedule(db, req);
+    if (item.empty())
+        return Reply::error(-1, "日程不存在！");
+    const auto rows = entries(db, req, "0");
+    if (rows.empty())
+        return Reply::error(-1, "没有参赛运动员，无法编排！");
+    const int lanes = 8;
+    const int heats = static_cast<int>((rows.size() + lanes - 1) / lanes);
+    const int perHeat = static_cast<int>((rows.size() + heats - 1) / heats);
+    // Athletes go heat by heat in entry order; the lanes start in the middle.
+    static const int laneOrder[] = {4, 5, 3, 6, 2, 7, 1, 8};
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const int heat = static_cast<int>(i) / perHeat + 1;
+        const int lane = laneOrder[static_cast<int>(i) % perHeat % lanes];
+        Params params = key(req);
+        params.insert(params.end(), {at(rows[i], "ArrangeID"), std::to_string(heat), std::to_string(lane)});
+        demoQuery(db,
+                  "update VRS_Onsite_Entry set HeatNo = ?5 + 0, LaneNo = ?6 + 0 where OrgID = ?1 and GameID = ?2 and "
+                  "ScheduleID = ?3 and ArrangeID = ?4 + 0",
+                  params, true);
+    }
+    updateItem(db, req, "ArrangeStatus = 1, HeatCounts = ?4 + 0, ResultStatus = max(ResultStatus, 0)",
+               {std::to_string(heats)});
+    return Reply();
+}
+
+Reply laneChanges(const std::string& db, const RecordedRequest& req)
+{
+    JsonValue rows;
+    if (!writtenRows(req, rows))
+        return Reply::error(-1, "数据格式错误！");
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const JsonValue& row = rows.at(i);
+        Params params = key(req);
+        params.insert(params.end(), {field(row, "arrangeid"), field(row, "heatno"), field(row, "laneno")});
+        demoQuery(db,
+                  "update VRS_Onsite_Entry set HeatNo = ?5 + 0, LaneNo = ?6 + 0 where OrgID = ?1 and GameID = ?2 and "
+                  "ScheduleID = ?3 and ArrangeID = ?4 + 0",
+                  params, true);
+    }
+    return written(rows.size());
+}
+
+Reply qualifyPlan(const std::string& db, const RecordedRequest& req)
+{
+    JsonValue rows;
+    if (!writtenRows(req, rows))
+        return Reply::error(-1, "数据格式错误！");
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const JsonValue& row = rows.at(i);
+        demoQuery(db,
+                  "update VRS_Onsite_Schedule set HeatCounts = ?4 + 0, PlaceCounts = ?5 + 0, ResultCounts = ?6 + 0 "
+                  "where OrgID = ?1 and GameID = ?2 and EventID = ?3 and ArrangeStatus <= 0",
+                  {req.value("orgid"), req.value("gameid"), field(row, "eventid"), field(row, "heatcounts"),
+                   field(row, "placecounts"), field(row, "resultcounts")},
+                  true);
+        demoQuery(db,
+                  "update VRS_Onsite_Schedule set PlaceCounts = ?4 + 0, ResultCounts = ?5 + 0 where OrgID = ?1 and "
+                  "GameID = ?2 and EventID = ?3",
+                  {req.value("orgid"), req.value("gameid"), field(row, "eventid"), field(row, "placecounts"),
+                   field(row, "resultcounts")},
+                  true);
+    }
+    return written(rows.size());
+}
+
+// Writes one column of the entry of each row's lane in the request's heat.
+Reply laneWrite(const std::string& db, const RecordedRequest& req,
+                const std::function<void(const JsonValue& row, const std::string& lane)>& store)
+{
+    JsonValue rows;
+    if (!writtenRows(req, rows))
+        return Reply::error(-1, "数据格式错误！");
+    if (schedule(db, req).empty())
+        return Reply::error(-1, "日程不存在！");
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        store(rows.at(i), laneOf(db, req, rows.at(i)));
+    return written(rows.size());
+}
+
+Params laneKey(const RecordedRequest& req, const std::string& lane)
+{
+    return {req.value("orgid"), req.value("gameid"), req.value("scheduleid"), req.value("heatno"), lane};
+}
+
+const char* const kLaneWhere =
+    " where OrgID = ?1 and GameID = ?2 and ScheduleID = ?3 and HeatNo = ?4 + 0 and LaneNo = ?5 + 0";
+
+std::string nowText()
+{
+    const std::time_t now = std::time(nullptr);
+    char text[16];
+    std::strftime(text, sizeof text, "%H:%M:%S", std::localtime(&now));
+    return text;
+}
+
+void storeTrial(const std::string& db, const RecordedRequest& req, const std::string& lane, int kind, int trialKey,
+                const JsonValue& row)
+{
+    demoQuery(db,
+              "insert or replace into VRS_Onsite_Trial (OrgID, GameID, ScheduleID, HeatNo, LaneNo, Kind, TrialKey, "
+              "TrialNo, Result, Wind) values (?1, ?2 + 0, ?3 + 0, ?4 + 0, ?5 + 0, ?6 + 0, ?7 + 0, ?8 + 0, ?9, ?10)",
+              {req.value("orgid"), req.value("gameid"), req.value("scheduleid"), req.value("heatno"), lane,
+               std::to_string(kind), std::to_string(trialKey), field(row, "trialno"), field(row, "result"),
+               field(row, "wind")},
+              true);
+}
+
+// The best distance mark of a lane becomes its result.
+void storeBestMark(const std::string& db, const RecordedRequest& req, const std::string& lane)
+{
+    Params params = laneKey(req, lane);
+    const auto marks = demoQuery(db,
+                                 "select Result from VRS_Onsite_Trial where OrgID = ?1 and GameID = ?2 and "
+                                 "ScheduleID = ?3 and HeatNo = ?4 + 0 and LaneNo = ?5 + 0 and Kind = 2",
+                                 params);
+    double best = NAN;
+    std::string text;
+    for (const DemoRow& m : marks) {
+        const double value = resultValue(at(m, "Result"));
+        if (!std::isnan(value) && (std::isnan(best) || value > best)) {
+            best = value;
+            text = at(m, "Result");
+        }
+    }
+    params.push_back(text);
+    demoQuery(db, std::string("update VRS_Onsite_Entry set Result = ?6") + kLaneWhere, params, true);
+}
+
+Reply createHeight(const std::string& db, const RecordedRequest& req)
+{
+    if (schedule(db, req).empty())
+        return Reply::error(-1, "日程不存在！");
+    if (std::isnan(resultValue(req.value("height"))))
+        return Reply::error(-1, "高度数值无效！");
+    const Params heatKey = {req.value("orgid"), req.value("gameid"), req.value("scheduleid"), req.value("heatno")};
+    const auto last = demoQuery(db,
+                                "select ifnull(max(HeightNo), 0) as HeightNo from VRS_Onsite_Height where OrgID = ?1 "
+                                "and GameID = ?2 and ScheduleID = ?3 and HeatNo = ?4 + 0",
+                                heatKey);
+    Params params = heatKey;
+    params.push_back(std::to_string((last.empty() ? 0 : number(at(last.front(), "HeightNo"))) + 1));
+    params.push_back(req.value("height"));
+    demoQuery(db,
+              "insert into VRS_Onsite_Height (OrgID, GameID, ScheduleID, HeatNo, HeightNo, Height) values "
+              "(?1, ?2 + 0, ?3 + 0, ?4 + 0, ?5 + 0, ?6)",
+              params, true);
+    return Reply();
+}
+
+Reply heightTrials(const std::string& db, const RecordedRequest& req)
+{
+    const double height = resultValue(req.value("height"));
+    const auto heights = demoQuery(db,
+                                   "select HeightNo, Height from VRS_Onsite_Height where OrgID = ?1 and GameID = ?2 and "
+                                   "ScheduleID = ?3 and HeatNo = ?4 + 0",
+                                   {req.value("orgid"), req.value("gameid"), req.value("scheduleid"), req.value("heatno")});
+    int heightNo = 0;
+    for (const DemoRow& h : heights)
+        if (std::fabs(resultValue(at(h, "Height")) - height) < 1e-9)
+            heightNo = number(at(h, "HeightNo"));
+    if (heightNo == 0)
+        return Reply::error(-1, "该高度未开设！");
+    return laneWrite(db, req, [&](const JsonValue& row, const std::string& lane) {
+        storeTrial(db, req, lane, 1, heightNo, row);
+    });
+}
+
+void setFlag(TitleAnswers& titles, const std::string& db, const char* title, const char* assignment)
+{
+    titles[title] = [db, assignment](const RecordedRequest& req) {
+        if (schedule(db, req).empty())
+            return Reply::error(-1, "日程不存在！");
+        updateItem(db, req, assignment);
+        return Reply();
+    };
+}
+
+bool isOnsiteGame(const std::string& db, const RecordedRequest& req)
+{
+    return !demoQuery(db, "select ScheduleID from VRS_Onsite_Schedule where OrgID = ?1 and GameID = ?2 + 0 limit 1",
+                      {req.value("orgid"), req.value("gameid")})
+                .empty();
+}
+
+}  // namespace
+
+Reply onsiteGameList(const std::string& db, const RecordedRequest&)
+{
+    const auto games = demoQuery(db,
+                                 "select g.OrgID, g.GameID, g.GameName, ifnull(g.Info_Web_Address, '') as Web from "
+                                 "Info_Games g where exists (select 1 from VRS_Onsite_Schedule s "
+                                 "where s.OrgID = g.OrgID and s.GameID = g.GameID) order by g.OrgID, g.GameID",
+                                 {});
+    JsonValue rows = JsonValue::array();
+    for (const DemoRow& game : games)
+        rows.append(object({{"gameid", at(game, "GameID")},
+                            {"gamename", at(game, "GameName")},
+                            {"orgid", at(game, "OrgID")},
+                            {"webaddress", at(game, "Web")}}));
+    return listReply(std::move(rows));
+}
+
+void addOnsiteTitles(TitleAnswers& titles, const std::string& db)
+{
+    TitleAnswers onsite;
+    onsite["get_schedules_list"] = [db](const RecordedRequest& req) { return schedulesList(db, req); };
+    onsite["get_schedule_status"] = [db](const RecordedRequest& req) { return scheduleStatus(db, req); };
+    onsite["get_event_entrylist"] = [db](const RecordedRequest& req) { return athleteList(db, req, "0", false); };
+    onsite["get_plan_list_track"] = [db](const RecordedRequest& req) { return planList(db, req); };
+    for (const char* title : {"get_event_startlist", "get_event_startlist_arrange", "get_event_checklist"})
+        onsite[title] = [db](const RecordedRequest& req) { return athleteList(db, req, req.value("heatno"), false); };
+    onsite["get_event_resultlist"] = [db](const RecordedRequest& req) {
+        return athleteList(db, req, req.value("heatno"), req.value("heatno") == "0");
+    };
+    onsite["get_event_ranklist"] = [db](const RecordedRequest& req) { return athleteList(db, req, "0", true); };
+    onsite["get_event_resultlist_lap"] = [db](const RecordedRequest& req) { return lapList(db, req); };
+    onsite["get_event_startlist_height"] = [db](const RecordedRequest& req) { return heightList(db, req); };
+    onsite["get_event_startlist_distance"] = [db](const RecordedRequest& req) { return distanceList(db, req); };
+    onsite["get_allround_resultlist"] = [db](const RecordedRequest& req) { return allroundList(db, req); };
+    onsite["create_startlist_lane"] = [db](const RecordedRequest& req) { return drawLanes(db, req); };
+    onsite["modify_startlist_lane"] = [db](const RecordedRequest& req) { return laneChanges(db, req); };
+    onsite["add_qualify_Plan_data"] = [db](const RecordedRequest& req) { return qualifyPlan(db, req); };
+    onsite["add_check_heat"] = [db](const RecordedRequest& req) {
+        return laneWrite(db, req, [&](const JsonValue& row, const std::string& lane) {
+            Params params = laneKey(req, lane);
+            params.insert(params.end(), {field(row, "checkflag"), nowText()});
+            demoQuery(db, std::string("update VRS_Onsite_Entry set CheckStatus = ?6, CheckTime = ?7") + kLaneWhere,
+                      params, true);
+        });
+    };
+    onsite["add_result_heat"] = [db](const RecordedRequest& req) {
+        return laneWrite(db, req, [&](const JsonValue& row, const std::string& lane) {
+            Params params = laneKey(req, lane);
+            params.insert(params.end(), {field(row, "result"), field(row, "reaction")});
+            demoQuery(db, std::string("update VRS_Onsite_Entry set Result = ?6, ReactionTime = ?7") + kLaneWhere,
+                      params, true);
+        });
+    };
+    onsite["add_result_heat_laps"] = [db](const RecordedRequest& req) {
+        return laneWrite(db, req, [&](const JsonValue& row, const std::string& lane) {
+            demoQuery(db,
+                      "insert or replace into VRS_Onsite_Lap (OrgID, GameID, ScheduleID, HeatNo, LaneNo, LapNo, Result, "
+                      "Place) values (?1, ?2 + 0, ?3 + 0, ?4 + 0, ?5 + 0, ?6 + 0, ?7, ?8)",
+                      {req.value("orgid"), req.value("gameid"), req.value("scheduleid"), req.value("heatno"), lane,
+                       req.value("lapno"), field(row, "result"), field(row, "place")},
+                      true);
+        });
+    };
+    onsite["create_result_height"] = [db](const RecordedRequest& req) { return createHeight(db, req); };
+    onsite["add_result_height"] = [db](const RecordedRequest& req) { return heightTrials(db, req); };
+    onsite["add_result_distance"] = [db](const RecordedRequest& req) {
+        return laneWrite(db, req, [&](const JsonValue& row, const std::string& lane) {
+            storeTrial(db, req, lane, 2, 0, row);
+            storeBestMark(db, req, lane);
+        });
+    };
+    onsite["set_wind_heat"] = [db](const RecordedRequest& req) {
+        if (schedule(db, req).empty())
+            return Reply::error(-1, "日程不存在！");
+        demoQuery(db,
+                  "insert or replace into VRS_Onsite_Wind (OrgID, GameID, ScheduleID, HeatNo, Wind) values "
+                  "(?1, ?2 + 0, ?3 + 0, ?4 + 0, ?5)",
+                  {req.value("orgid"), req.value("gameid"), req.value("scheduleid"), req.value("heatno"),
+                   req.value("wind")},
+                  true);
+        return Reply();
+    };
+    setFlag(onsite, db, "sum_result_round", "ConfirmStatus = 1");
+    setFlag(onsite, db, "publish_event_startlist", "ArrangePublished = 1");
+    setFlag(onsite, db, "publish_undo_startlist", "ArrangePublished = 0");
+
+    // The demo game answers from its own tables; every other game as before.
+    for (auto& [title, handler] : onsite) {
+        const Handler previous = titles.count(title) ? titles[title] : Handler();
+        titles[title] = [db, handler = std::move(handler), previous](const RecordedRequest& req) {
+            if (isOnsiteGame(db, req) || !previous)
+                return handler(req);
+            return previous(req);
+        };
+    }
+    const Handler power = titles["get_judge_power"];
+    titles["get_judge_power"] = [db, power](const RecordedRequest& req) { return judgePower(db, req, power); };
+}
+
+}  // namespace devserver
