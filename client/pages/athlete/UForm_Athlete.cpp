@@ -2,6 +2,7 @@
 
 #include "ComboEdit.h"
 #include "DataModule.h"
+#include "IDCardFmx.h"
 #include "ItemListView.h"
 #include "PageFrame.h"
 
@@ -363,6 +364,10 @@ void TFrmAthlete::createControls()
     for (QPushButton* b : {btnToEntry, btnToEntry2, btnToEntry3, btnToEntry4, btnToEntry5, btnToEntry6, btnToEntry9})
         connect(b, &QPushButton::clicked, this, [this, b] { btnToEntryClick(b); });
 
+    createRecordFields();
+    createMediaColumn();
+    setupCardFrame();
+
     auto* menu = new QMenu(this);
     mInfo_Culture = menu->addAction(QStringLiteral("文化测试成绩"));
     mInfo_Culture->setObjectName(QStringLiteral("mInfo_Culture"));
@@ -395,7 +400,8 @@ void TFrmAthlete::FormCreate(QObject* /*Sender*/)
 
 void TFrmAthlete::FormClose(QObject* /*Sender*/)
 {
-    // The card reader belongs to the identity-card frame; nothing runs yet.
+    if (cardFrame())
+        cardFrame()->CloseReader();
 }
 
 void TFrmAthlete::FormDestroy(QObject* /*Sender*/)
