@@ -14,4 +14,8 @@ target_sources(client_lib PRIVATE
   pages/athlete/UForm_Athlete_Finger.cpp
   frames/PhotoColumn.h frames/PhotoColumn.cpp
   frames/IDCardFmx.h frames/IDCardFmx.cpp
+  pages/athlete/UForm_Athlete_Drop.cpp
+  pages/athlete/UForm_Athlete_Import.cpp
+  frames/PastedRowImport.h frames/PastedRowImport.cpp
+  datamodule/DataModule_Import_Sheets.cpp
 )

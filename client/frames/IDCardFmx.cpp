@@ -29,16 +29,9 @@ QLabel* fieldLabel(QWidget* parent, const char* name)
     return l;
 }
 
-// Blanks and control characters up to U+0020 at both ends go.
 QString trimmedField(const QByteArray& raw)
 {
-    QString text = FromAnsi(raw.constData());
-    int start = 0, end = text.size();
-    while (start < end && text.at(start).unicode() <= 0x20)
-        ++start;
-    while (end > start && text.at(end - 1).unicode() <= 0x20)
-        --end;
-    return text.mid(start, end - start);
+    return TrimControls(FromAnsi(raw.constData()));
 }
 
 void resetPhoto(IDCardDataStru& record)

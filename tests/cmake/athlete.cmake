@@ -11,6 +11,7 @@ quorvane_client_test(test_athlete
   client/athlete/test_athlete_media.cpp
   client/athlete/test_athlete_idcard.cpp
   client/athlete/test_athlete_finger.cpp
+  client/athlete/test_athlete_import.cpp
   platform/test_idcard_reader.cpp
 )
 # The fingerprint tests load the recording library.

@@ -3,6 +3,7 @@
 #include "ComboEdit.h"
 #include "DataModule.h"
 #include "IDCardFmx.h"
+#include "PastedRowImport.h"
 #include "ItemListView.h"
 #include "PageFrame.h"
 
@@ -366,6 +367,7 @@ void TFrmAthlete::createControls()
 
     createRecordFields();
     createMediaColumn();
+    createImportTab();
     setupCardFrame();
 
     auto* menu = new QMenu(this);

@@ -12,6 +12,8 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <memory>
+
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -332,7 +334,39 @@ public:
     void DeleteFailedFingerTemplate(const QString& athleteId, const QString& fingerName);
     void DeleteShownFinger();
 
+    // ---- dropped files (UForm_Athlete_Drop.cpp) -----------------------------------
+    enum class WorkbookImport { None, CardNumbers, NationalRegistration, BoneAge, AthleteRegistration,
+                                CultureResults, FitnessResults };
+    // The import a dropped workbook goes to, by the words of its file name.
+    static WorkbookImport ChooseWorkbookImport(const QString& path);
+    // 0 nothing acceptable, 1 workbook, 2 picture (pictures only where taken).
+    static int DroppedKind(const QStringList& paths, bool picturesTaken);
+    int DroppedFileKind = 0;
+    void dtResultDoc2DragOver(QObject* Sender, const QStringList& paths);
+    void dtResultDoc2DragDrop(QObject* Sender, const QStringList& paths);
+    void DropTarget2DragOver(QObject* Sender, const QStringList& paths);
+    void DropTarget2DragDrop(QObject* Sender, const QStringList& paths);
+    QLabel *dtResultDoc2 = nullptr, *lbTarget1_Title = nullptr, *DropTarget2 = nullptr, *lbTarget2_Title = nullptr;
+
+    // ---- pasted-row import (UForm_Athlete_Import.cpp) -----------------------------
+    void chkInfoNameClick(QObject* Sender);
+    void chkInfoNameChange(QObject* Sender);
+    void chkInfoIDCardChange(QObject* Sender);
+    void btnImportAthleteInfoClick(QObject* Sender = nullptr);
+    void btnImportNationEnrollClick(QObject* Sender = nullptr);
+    QStringList PastedColumnTitles() const;
+    bool ColumnBoxClicked = false;
+    class QPlainTextEdit* edtAthleteInfo = nullptr;
+    QLabel *Text12 = nullptr, *lbAthleteFlag = nullptr, *lbImportCounts = nullptr;
+    QPushButton* btnImportAthleteInfo = nullptr;
+    QCheckBox *chkErrorMsg = nullptr, *chkInfoName = nullptr, *chkInfoIDCard = nullptr, *chkBirthDay = nullptr,
+              *chkGender = nullptr, *chkUnit2 = nullptr;
+    QList<QCheckBox*> ColumnBoxes;  // every column box, in the form's order
+
 private:
+    void createImportTab();
+    std::unique_ptr<class TPastedRowImport> PastedImport;
+    void createDropBoxes(QWidget* importTab, QLayout* importColumn);
     void createControls();
     void createRecordFields();
     void createMediaColumn();

@@ -139,8 +139,3 @@ void TFrmAthlete::mInfo_AthleteMedicalClick(QObject* /*Sender*/)
     TabControl1->setCurrentWidget(tabMedical);
 }
 
-void TFrmAthlete::plFunc_AthleteDblClick(QObject* /*Sender*/)
-{
-    TabControl1->setCurrentWidget(tabAthleteImport);
-    ImportTabPrepared = true;
-}
