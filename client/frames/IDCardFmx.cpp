@@ -132,7 +132,6 @@ void TIDCard_Frame::createControls()
         grid->addWidget(field, row, 1);
         ++row;
     }
-    lbAddress->setWordWrap(true);
     ImageID = new QLabel(Image2);
     ImageID->setObjectName(QStringLiteral("ImageID"));
     ImageID->setFixedSize(82, 102);
@@ -241,8 +240,9 @@ void TIDCard_Frame::SetFieldFontSize(int size)
     if (size <= 0)
         return;
     for (QLabel* l : {lbName, lbGender, lbNation, lbBirthDay, lbAddress, lbID, lbOrg, lbTerm}) {
+        // Pixels: the card is drawn at a fixed size whatever the screen's resolution.
         QFont f = l->font();
-        f.setPointSize(size);
+        f.setPixelSize(size + 1);
         l->setFont(f);
     }
 }

@@ -12,6 +12,7 @@ quorvane_client_test(test_athlete
   client/athlete/test_athlete_idcard.cpp
   client/athlete/test_athlete_finger.cpp
   client/athlete/test_athlete_import.cpp
+  client/athlete/test_athlete_demo_media.cpp
   platform/test_idcard_reader.cpp
 )
 # The fingerprint tests load the recording library.

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QHBoxLayout>
 #include <QLayout>
 #include <QMimeData>
 #include <QUrl>
@@ -114,12 +115,15 @@ void TFrmAthlete::createDropBoxes(QWidget* importTab, QLayout* importColumn)
         "按下鼠标左键将要导入的EXCEL名单（注册名单、制证卡号清单、骨龄结果、文化考试、体能测试等清单）文件拖入此框中放开"));
     dtResultDoc2->setWordWrap(true);
     dtResultDoc2->setAlignment(Qt::AlignCenter);
-    dtResultDoc2->setMinimumHeight(60);
+    dtResultDoc2->setMinimumHeight(48);
     dtResultDoc2->setStyleSheet(QStringLiteral("#dtResultDoc2 { border: 2px dashed #7a9cbf; color: #3b5a7a; padding: 6px; }"));
-    importColumn->addWidget(dtResultDoc2);
+    auto* row = new QHBoxLayout;
+    importColumn->addItem(row);
+    row->addWidget(dtResultDoc2, 1);
     lbTarget1_Title = new QLabel(QStringLiteral("导入进度"), importTab);
     lbTarget1_Title->setObjectName(QStringLiteral("lbTarget1_Title"));
-    importColumn->addWidget(lbTarget1_Title);
+    lbTarget1_Title->setMinimumWidth(160);
+    row->addWidget(lbTarget1_Title);
 
     auto* team = plTeamButtons->layout() ? plTeamButtons->layout() : new QVBoxLayout(plTeamButtons);
     DropTarget2 = new TDropBox(

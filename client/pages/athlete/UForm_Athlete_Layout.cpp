@@ -155,6 +155,7 @@ void TFrmAthlete::createRecordFields()
     edtUnitDeclare = LayoutForm->findChild<QLineEdit*>(QStringLiteral("edtUnitDeclare"));
     cmbUnitDeclare = findOrMake<QComboBox>(plInfo, "cmbUnitDeclare");
     chkProfessional = findOrMake<QCheckBox>(plInfo, "chkProfessional");
+    chkProfessional->setText(QStringLiteral("是否专业运动员"));
     chkAtSchool = findOrMake<QCheckBox>(plInfo, "chkAtSchool");
     chkAtSchool->hide();
     chkNonLocal->setParent(plInfo);
@@ -175,6 +176,14 @@ void TFrmAthlete::createRecordFields()
     }
     plCoachHistory->setParent(plInfo);
     plAthlete_Guns->setParent(plInfo);
+    // The athlete's guns are chosen inside the gun link.
+    if (!plAthlete_Guns->layout()) {
+        auto* guns = new QVBoxLayout(plAthlete_Guns);
+        guns->setContentsMargins(0, 0, 0, 0);
+        cmbAthlete_Guns->setParent(plAthlete_Guns);
+        guns->addWidget(cmbAthlete_Guns);
+        guns->addStretch(1);
+    }
     if (!plCoachHistory->layout()) {
         auto* history = new QVBoxLayout(plCoachHistory);
         history->setContentsMargins(0, 0, 0, 0);
@@ -419,4 +428,9 @@ void TFrmAthlete::ApplyRecordLayout()
     }
     if (layout != RecordLayout::Registration)
         cmbUnitDeclare->hide();
+    // Where the layout has the family address, the record's second address box would repeat it.
+    if (groups()[15].rows[column] != kHidden) {
+        lbAddress_Athlete->hide();
+        edtAddress_Athlete->hide();
+    }
 }

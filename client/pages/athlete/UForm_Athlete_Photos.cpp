@@ -101,6 +101,9 @@ void TFrmAthlete::createMediaColumn()
     while (old && old->count() > 0)
         delete old->takeAt(0);
     delete old;
+    // plImage is plImage1's width less 4 and height less 20: the scroll box keeps no more margin.
+    if (plImage1->layout())
+        plImage1->layout()->setContentsMargins(2, 0, 2, 0);
     auto* column = new QVBoxLayout(plImage);
     column->setContentsMargins(2, 2, 2, 2);
     column->setSpacing(4);
@@ -475,6 +478,9 @@ void TFrmAthlete::mImageViewClick(QObject* /*Sender*/)
     const QPixmap picture = imgPhoto->pixmap();
     if (picture.width() < 1 || picture.height() < 1)
         return;
+    // Over the record and media columns, within the page as it stands now.
+    const int top = Layout_Info->y() + 40;
+    plBigImage->setGeometry(40, top, qMax(400, LayoutForm->width() - 80), qMax(300, LayoutForm->height() - top - 20));
     plBigImage->show();
     plBigImage->raise();
     plImageView->setFixedSize(BigImageViewSize(picture.size()));
@@ -550,5 +556,6 @@ void TFrmAthlete::plImage1Resize(QObject* /*Sender*/)
 
 void TFrmAthlete::plImageResize(QObject* /*Sender*/)
 {
-    plSchoolCard->setFixedWidth(plImage->width() - 2);
+    // A bound, not a fixed width: the column's layout would grow with it.
+    plSchoolCard->setMaximumWidth(plImage->width() - 2);
 }
