@@ -12,6 +12,16 @@ AnsiText::AnsiText(const QString& text)
     // A QByteArray always ends in a terminating zero, an empty one too.
 }
 
+QString TrimControls(const QString& text)
+{
+    qsizetype start = 0, end = text.size();
+    while (start < end && text.at(start).unicode() <= 0x20)
+        ++start;
+    while (end > start && text.at(end - 1).unicode() <= 0x20)
+        --end;
+    return text.mid(start, end - start);
+}
+
 QString FromAnsi(const char* text)
 {
     if (!text)

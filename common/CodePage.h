@@ -18,6 +18,9 @@ private:
     QByteArray bytes;
 };
 
+// The text without the blanks and control characters (up to U+0020) at its ends.
+QString TrimControls(const QString& text);
+
 // A library's zero-terminated GBK text (null reads as empty).
 QString FromAnsi(const char* text);
 

@@ -16,6 +16,8 @@ struct State {
     QMutex lock;
     QString path;
     std::unique_ptr<TIniFile> file;
+    std::unique_ptr<TIniFile> overlay;
+    bool overlayRead = false;
     QHash<QString, QString> overrides;
 };
 
@@ -52,6 +54,14 @@ QString Value(const QString& section, const QString& key)
     const auto it = s.overrides.constFind(overrideKey(section, key));
     if (it != s.overrides.constEnd())
         return *it;
+    if (!s.overlayRead) {
+        s.overlayRead = true;
+        const QString overlayPath = qEnvironmentVariable("QUORVANE_SETTINGS_OVERLAY");
+        if (!overlayPath.isEmpty())
+            s.overlay = std::make_unique<TIniFile>(overlayPath);
+    }
+    if (s.overlay && s.overlay->ValueExists(section, key))
+        return s.overlay->ReadString(section, key);
     if (!s.file) {
         if (s.path.isEmpty())
             s.path = defaultPath();
@@ -73,6 +83,8 @@ void UseFile(const QString& path)
     QMutexLocker guard(&s.lock);
     s.path = path;
     s.file.reset();
+    s.overlay.reset();
+    s.overlayRead = false;
     s.overrides.clear();
 }
 

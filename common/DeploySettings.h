@@ -7,7 +7,9 @@
 
 namespace DeploySettings {
 
-// Value of [section] key; "" when the file or the key is missing.
+// Value of [section] key; "" when the file or the key is missing. A file named
+// by the environment variable QUORVANE_SETTINGS_OVERLAY wins over the file for
+// the keys it holds: the demo's simulated devices, which are never shipped.
 QString Value(const QString& section, const QString& key);
 int IntValue(const QString& section, const QString& key, int def);
 

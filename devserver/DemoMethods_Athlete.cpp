@@ -88,7 +88,9 @@ Reply athleteRecord(const std::string& db, const RecordedRequest& req)
     list.append(textRow({{"athleteid", col("fGlid")}, {"name", col("fXM")}, {"unit", col("fDBDW")},
                          {"sport", col("fCSXM")}, {"gender", col("fXB")}, {"idcard", col("IDCardNo")},
                          {"athletetype", col("AthleteType")}, {"statusint", col("Status")},
-                         {"enrolltype", col("fType")}, {"photostatus", ""}}));
+                         {"enrolltype", col("fType")}, {"photostatus", ""}, {"enabletake", "1"},
+                         {"enabletakeaddon", "0"}, {"enabletakefinger", "1"}, {"enbalematch", "1"},
+                         {"haveidcard", "0"}}));
     return Reply::rows(std::move(list), 8);
 }
 

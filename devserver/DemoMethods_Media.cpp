@@ -43,7 +43,16 @@ std::string data(const RecordedRequest& req)
     return req.bodyExtra.value_or("");
 }
 
-Reply athleteInfo(const RecordedRequest& req)
+// A demo athlete of the organisation, as a registration adds it.
+void addDemoAthlete(const std::string& db, const RecordedRequest& req, const std::string& id, const std::string& idCard)
+{
+    demoQuery(db, "insert into tbAthlete_Info (OrgID, fGlid, fXM, fXB, fDBDW, fCSXM, IDCardNo, BirthYear, AthleteType, "
+                  "Status) values (?1, ?2, ?3, ?4, ?5, ?6, ?7, substr(?7, 7, 4), ?8, 0)",
+              {req.value("orgid"), id, req.value("name"), req.value("gender"), req.value("unit"), req.value("sport"),
+               idCard, req.value("type")}, true);
+}
+
+Reply athleteInfo(const std::string& db, const RecordedRequest& req)
 {
     const std::string title = req.value("functitle");
     const std::string athlete = req.value("athleteid");
@@ -65,7 +74,53 @@ Reply athleteInfo(const RecordedRequest& req)
         row.add("address", JsonValue::string(req.value("adress")));
         row.add("photostr", JsonValue::string(req.value("photo")));
         store().cards[id] = row;
-        return title.empty() ? rowsOf({{"athleteid", id}}) : Reply();
+        if (!title.empty())
+            return Reply();
+        addDemoAthlete(db, req, id, req.value("idcard"));
+        return rowsOf({{"athleteid", id}});
+    }
+    if (title == "athletereg") {
+        std::string id;
+        {
+            std::lock_guard guard(store().lock);
+            id = "A" + std::to_string(store().nextAthlete++);
+        }
+        addDemoAthlete(db, req, id, req.value("idcard"));
+        return rowsOf({{"athleteid", id}});
+    }
+    if (title == "photostatus") {
+        std::lock_guard guard(store().lock);
+        int count = 0;
+        const std::string prefix = "athlete/" + athlete + "/";
+        for (const auto& [key, value] : store().pictures)
+            if (key.rfind(prefix, 0) == 0 && !value.empty())
+                ++count;
+        return rowsOf({{"photostatus", count ? "已录入" + std::to_string(count) + "张图片" : ""}});
+    }
+    if (title == "photodelete") {
+        if (req.value("phototype") == "98")
+            store().put("finger/" + athlete + "/" + req.value("finger"), "");
+        else
+            store().put("athlete/" + athlete + "/" + req.value("phototype"), "");
+        return Reply();
+    }
+    if (title == "fingerpic")
+        return rowsOf({{"photo", store().get("finger/" + athlete + "/" + req.value("finger"))}});
+    // Registered when a card with this number was stored: the demo's own
+    // registrations from cards; any other number is not registered.
+    if (title == "idcardstatus") {
+        std::lock_guard guard(store().lock);
+        for (const auto& [id, row] : store().cards)
+            if (row.find("idcard") && row.find("idcard")->text() == req.value("idcardno"))
+                return rowsOf({{"idcardstatus", "1"}, {"athleteid", id}, {"status", "0"}, {"approveback", "0"},
+                               {"validity", ""}, {"idcardorg", ""}, {"unit", req.value("unit")},
+                               {"sport", req.value("sport")}, {"schoolid", ""}, {"schoolname", ""}});
+        return rowsOf({{"idcardstatus", "0"}, {"athleteid", ""}, {"status", "0"}, {"approveback", "0"}});
+    }
+    if (title == "idcarddelete") {
+        std::lock_guard guard(store().lock);
+        store().cards.erase(athlete);
+        return Reply();
     }
     if (title == "idcardinfo") {
         std::lock_guard guard(store().lock);
@@ -82,6 +137,9 @@ Reply athleteInfo(const RecordedRequest& req)
 // Photo kinds of Interface_Photo_Function: staff photos, game and register photos.
 std::string uploadKey(const RecordedRequest& req)
 {
+    // An athlete's own photo of a kind, taken on the athlete page.
+    if (req.value("stafftype") == "21" && !req.value("athleteid").empty() && req.value("importflag") != "1")
+        return "athlete/" + req.value("athleteid") + "/" + req.value("phototype");
     if (req.value("phototype") == "20")
         return "staff/" + req.value("athleteid") + "/20";
     if (req.value("functitle") == "athletephoto")
@@ -146,7 +204,19 @@ void registerMediaMethods(Server& server)
         Reply out;
         if (athleteAnswer(server.config().sqliteDatabase, req, out))
             return out;
-        return athleteInfo(req);
+        return athleteInfo(server.config().sqliteDatabase, req);
+    });
+    // Athlete flags set from the athlete page: accepted as sent.
+    server.handle(Role::Org, "Interface_Athlete_Flags_Function", [](const RecordedRequest& req) {
+        static const char* const titles[] = {"photomatched", "nofinger", "nationenroll"};
+        const std::string title = req.value("functitle");
+        const std::string type = req.value("functype");
+        if (title.empty() && (type == "41" || type == "42"))
+            return Reply();
+        for (const char* known : titles)
+            if (title == known)
+                return Reply();
+        return unknownTitle(req);
     });
     server.handle(Role::Org, "Interface_Coach_Function", [](const RecordedRequest& req) {
         if (req.value("functitle") != "photo")

@@ -7,4 +7,15 @@ target_sources(client_lib PRIVATE
   pages/athlete/UForm_Athlete_Codes.cpp
   pages/athlete/UForm_Athlete_Filters.cpp
   pages/athlete/UForm_Athlete_Record.cpp
+  # record layout, media column, card, fingerprints, imports, drops
+  pages/athlete/UForm_Athlete_Layout.cpp
+  pages/athlete/UForm_Athlete_Photos.cpp
+  pages/athlete/UForm_Athlete_IdCard.cpp
+  pages/athlete/UForm_Athlete_Finger.cpp
+  frames/PhotoColumn.h frames/PhotoColumn.cpp
+  frames/IDCardFmx.h frames/IDCardFmx.cpp
+  pages/athlete/UForm_Athlete_Drop.cpp
+  pages/athlete/UForm_Athlete_Import.cpp
+  frames/PastedRowImport.h frames/PastedRowImport.cpp
+  datamodule/DataModule_Import_Sheets.cpp
 )

@@ -399,6 +399,15 @@ public:
     int ReadStoredIdCard(const QString& athleteId, struct IDCardDataStru& card, QString& message);
     int DeclareNewAthlete(const QString& athleteId);
 
+    // Workbook imports of the athlete page's drop box (their own work is still
+    // to come: each says so and returns -1). Progress goes into the label.
+    int ImportCardNumbers(const QString& path, const QString& orgId, class QLabel* progress, const QString& schoolId);
+    int ImportNationalRegistration(const QString& path, const QString& orgId, class QLabel* progress);
+    int ImportBoneAge(const QString& path, const QString& orgId, class QLabel* progress);
+    int ImportCultureResults(const QString& path, const QString& orgId, class QLabel* progress);
+    int ImportFitnessResults(const QString& path, const QString& orgId, class QLabel* progress);
+    int ImportAthleteRegistration(const QString& path, const QString& orgId, class QLabel* progress, int athleteType);
+
     // ---- tree and list builders --------------------------------------------------
     // (builders: declared below this line)
     // Tree builders rebuild the whole control in one call; the node data of an

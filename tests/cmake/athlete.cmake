@@ -6,4 +6,15 @@ quorvane_client_test(test_athlete
   client/athlete/test_athlete_codes.cpp
   client/athlete/test_athlete_filters.cpp
   client/athlete/test_athlete_demo.cpp
+  # record layout, media column, card, fingerprints, imports, drops
+  client/athlete/test_athlete_layout.cpp
+  client/athlete/test_athlete_media.cpp
+  client/athlete/test_athlete_idcard.cpp
+  client/athlete/test_athlete_finger.cpp
+  client/athlete/test_athlete_import.cpp
+  client/athlete/test_athlete_demo_media.cpp
+  platform/test_idcard_reader.cpp
 )
+# The fingerprint tests load the recording library.
+target_include_directories(test_athlete PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/libs/common)
+add_dependencies(test_athlete DactyraRecorder)

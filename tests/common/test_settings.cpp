@@ -1,5 +1,6 @@
 #include "DeploySettings.h"
 #include "IniFile.h"
+#include "TestPaths.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -80,4 +81,29 @@ TEST(DeploySettings, FileThenOverrides)
     DeploySettings::ClearOverrides();
     EXPECT_EQ(DeploySettings::Value("Interface", "ClientKey"), "abc");
     DeploySettings::UseFile(previous);
+}
+
+// The demo lays its simulated devices over the shipped file; keys the overlay
+// lacks still come from the file, and the shipped file names no simulated device.
+TEST(DeploySettings, OverlayWinsForItsKeysOnly)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Quorvane.ini");
+    const QString overlay = dir.filePath("Quorvane.demo.ini");
+    writeAll(path, "[IdCard]\r\nReader=\r\n[Interface]\r\nClientKey=abc\r\n");
+    writeAll(overlay, "[IdCard]\r\nReader=simulated:demo/idcards.txt\r\n");
+
+    const QString previous = DeploySettings::FilePath();
+    qputenv("QUORVANE_SETTINGS_OVERLAY", overlay.toUtf8());
+    DeploySettings::UseFile(path);
+    EXPECT_EQ(DeploySettings::Value("IdCard", "Reader"), "simulated:demo/idcards.txt");
+    EXPECT_EQ(DeploySettings::Value("Interface", "ClientKey"), "abc");
+    qunsetenv("QUORVANE_SETTINGS_OVERLAY");
+    DeploySettings::UseFile(path);
+    EXPECT_EQ(DeploySettings::Value("IdCard", "Reader"), "");
+    DeploySettings::UseFile(previous);
+
+    TIniFile shipped(SourcePath(QStringLiteral("config/Quorvane.ini")));
+    EXPECT_EQ(shipped.ReadString("IdCard", "Reader"), "");
+    EXPECT_EQ(shipped.ReadString("Camera", "SimulatedPictures"), "");
 }

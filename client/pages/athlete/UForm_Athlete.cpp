@@ -2,6 +2,8 @@
 
 #include "ComboEdit.h"
 #include "DataModule.h"
+#include "IDCardFmx.h"
+#include "PastedRowImport.h"
 #include "ItemListView.h"
 #include "PageFrame.h"
 
@@ -363,6 +365,11 @@ void TFrmAthlete::createControls()
     for (QPushButton* b : {btnToEntry, btnToEntry2, btnToEntry3, btnToEntry4, btnToEntry5, btnToEntry6, btnToEntry9})
         connect(b, &QPushButton::clicked, this, [this, b] { btnToEntryClick(b); });
 
+    createRecordFields();
+    createMediaColumn();
+    createImportTab();
+    setupCardFrame();
+
     auto* menu = new QMenu(this);
     mInfo_Culture = menu->addAction(QStringLiteral("文化测试成绩"));
     mInfo_Culture->setObjectName(QStringLiteral("mInfo_Culture"));
@@ -395,7 +402,8 @@ void TFrmAthlete::FormCreate(QObject* /*Sender*/)
 
 void TFrmAthlete::FormClose(QObject* /*Sender*/)
 {
-    // The card reader belongs to the identity-card frame; nothing runs yet.
+    if (cardFrame())
+        cardFrame()->CloseReader();
 }
 
 void TFrmAthlete::FormDestroy(QObject* /*Sender*/)
@@ -636,10 +644,14 @@ void TFrmAthlete::ArrangeInfoWidths()
     int w = 460;
     if (login.orgfunctype == 6 || PageViewKind == 6)
         w = plLeft_Coach->isVisibleTo(this) ? 420 : 360;
+    // The widths just fixed take effect first: a stale record width would
+    // shrink the list and the photo column again at every call.
+    if (Layout_Info->layout())
+        Layout_Info->layout()->activate();
     if (plInfo1->isVisibleTo(this) && plInfo1->width() < w) {
         const int d = (w - plInfo1->width()) / 2;
-        plLeft->setFixedWidth(plLeft->width() - d + 10);
-        plImage1->setFixedWidth(plImage1->width() - d - 10);
+        plLeft->setFixedWidth(qMax(200, plLeft->width() - d + 10));
+        plImage1->setFixedWidth(qMax(334, plImage1->width() - d - 10));
     } else if (plLeft_Coach->isVisibleTo(this) && !plInfo1->isVisibleTo(this)) {
         plLeft->setFixedWidth(Layout_Info->width() - plLeft_Coach->width() - 330);
     }

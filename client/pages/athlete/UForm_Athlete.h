@@ -7,9 +7,12 @@
 
 #include <QList>
 #include <QPoint>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+
+#include <memory>
 
 class QCheckBox;
 class QComboBox;
@@ -246,8 +249,127 @@ public:
     QWidget *tabFamily = nullptr, *tabResume = nullptr, *tabTraining = nullptr;
     QAction *mInfo_Culture = nullptr, *mInfo_Fitness = nullptr, *mInfo_AthleteMedical = nullptr;
 
+    // ---- record panel layout by organisation kind (UForm_Athlete_Layout.cpp) ----
+    enum class RecordLayout { TrainingTeam, GunRegister, Club, SportsSchool, Registration };
+    RecordLayout ChooseRecordLayout() const;
+    // Step 6 of the configuration: shows, hides, labels and places the record fields.
+    void ApplyRecordLayout();
+    RecordLayout ShownRecordLayout = RecordLayout::Registration;
+    QLabel *lbGrade_Athlete = nullptr, *lbCounty = nullptr, *lbBirthYear = nullptr, *lbList_Title = nullptr,
+           *lbStatus_Finger = nullptr, *lbStatus_Athlete = nullptr, *lbEnrollID = nullptr;
+    QLineEdit *edtCoach_Athlete = nullptr, *edtBirthYear = nullptr, *edtUnitDeclare = nullptr;
+    QComboBox* cmbUnitDeclare = nullptr;
+    QCheckBox *chkProfessional = nullptr, *chkAtSchool = nullptr;
+    QWidget *plAthlete_Coach = nullptr, *plAthlete_Coach2 = nullptr, *plCoachTime = nullptr;
+
+    // ---- media column: photos, viewer and face check (UForm_Athlete_Photos.cpp) ----
+    // 0 nothing shown, 1 a photo of the chosen kind was asked for, 2 a finger picture.
+    int PhotoViewState = 0;
+    // The shown athlete's media flags, read with the record.
+    bool ShownEnableTake = false, ShownEnableTakeAddon = false, ShownEnableTakeFinger = false,
+         ShownEnableMatch = false;
+    int ShownHaveIdCard = 0;
+    void ShowAthleteMedia(const JsonValue* athleteInfo);
+    void ClearAthleteMedia();
+    void RefreshPhotoStatus(const QString& athleteId);
+    void OnAthletePhotoSaved(const QString& athleteId, int photoKind);
+    void cmbPhotoTitlesChange(QObject* Sender = nullptr);
+    void btnPhotoTakeClick(QObject* Sender = nullptr);
+    void btnPhotoDeleteClick(QObject* Sender = nullptr);
+    void btnPhotoMatchClick(QObject* Sender = nullptr);
+    void imgPhotoClick(QObject* Sender = nullptr);
+    void imgPhotoDblClick(QObject* Sender = nullptr);
+    void mImageViewClick(QObject* Sender = nullptr);
+    void mImageDeleteClick(QObject* Sender = nullptr);
+    void pmImageFuncPopup(QObject* Sender = nullptr);
+    void btnCloseBigImageClick(QObject* Sender = nullptr);
+    void btnTurnLeftClick(QObject* Sender = nullptr);
+    void btnTurnRightClick(QObject* Sender = nullptr);
+    void btnZoomUpClick(QObject* Sender = nullptr);
+    void btnZoomDownClick(QObject* Sender = nullptr);
+    void HideBigImage(QObject* Sender = nullptr);  // the clicks on the record that close the viewer
+    void chkAutoShowPhotoChange(QObject* Sender = nullptr);
+    void plImage1Resize(QObject* Sender = nullptr);
+    void plImageResize(QObject* Sender = nullptr);
+    // The role rule of the image menu's delete items.
+    bool ImageMenuRoleAllowed() const;
+    class TPictureLabel* imgPhoto = nullptr;
+    class TTurnableImage* ImageBig = nullptr;
+    class TfrrmImage* frrmImage1 = nullptr;
+    class QScrollArea* ScrollBox1 = nullptr;
+    QWidget *plPhotFunc = nullptr, *plPhotoType = nullptr, *plSchoolCard = nullptr, *plButtons = nullptr,
+            *plImageView = nullptr, *plFingerFunc = nullptr, *plIDCardFunc = nullptr;
+    QLabel* lbPhotoFunc = nullptr;
+    QPushButton *btnCloseBigImage = nullptr, *btnTurnLeft = nullptr, *btnTurnRight = nullptr, *btnZoomUp = nullptr,
+                *btnZoomDown = nullptr;
+    QMenu* pmImageFunc = nullptr;
+    QAction *mImageView = nullptr, *mImageDelete = nullptr, *mFingerDelete = nullptr;
+
+    // ---- identity card on the page (UForm_Athlete_IdCard.cpp) -------------------
+    // Null once the main window that hosts the page's layout has deleted it.
+    class TIDCard_Frame* cardFrame() const;
+    QPointer<QWidget> CardFrameGuard;
+    void setupCardFrame();
+    void btnStartIDCardClick(QObject* Sender = nullptr);
+    void myIDCardFrameImage2DblClick(QObject* Sender = nullptr);
+    void myIDCardFrameImage2MouseMove(QObject* Sender, const QPointF& at);
+    void myIDCardFrameDblClick(QObject* Sender = nullptr);
+    void mDeleteIDCardClick(QObject* Sender = nullptr);
+    void mSyncIDCardNameClick(QObject* Sender = nullptr);
+    void mSyncIDCardGenderClick(QObject* Sender = nullptr);
+    // The copy items by the stored card against the shown record.
+    void ShowCardSyncItems();
+    // The record has unsaved changes (its save button is offered).
+    bool SaveButtonPending() const;
+    QMenu* pmIDCardFunc = nullptr;
+    QAction *mDeleteIDCard = nullptr, *mSyncIDCardName = nullptr, *mSyncIDCardGender = nullptr;
+
+    // ---- fingerprints (UForm_Athlete_Finger.cpp) ----------------------------------
+    void ShowAthleteFingers(const JsonValue* athleteInfo);
+    void cmbFingersChange(QObject* Sender = nullptr);
+    void btnFinger1Click(QObject* Sender = nullptr);
+    void btnFinger2Click(QObject* Sender = nullptr);
+    void btnMatchFingerClick(QObject* Sender = nullptr);
+    void btnSetNoFingerClick(QObject* Sender = nullptr);
+    void DeleteFailedFingerTemplate(const QString& athleteId, const QString& fingerName);
+    void DeleteShownFinger();
+
+    // ---- dropped files (UForm_Athlete_Drop.cpp) -----------------------------------
+    enum class WorkbookImport { None, CardNumbers, NationalRegistration, BoneAge, AthleteRegistration,
+                                CultureResults, FitnessResults };
+    // The import a dropped workbook goes to, by the words of its file name.
+    static WorkbookImport ChooseWorkbookImport(const QString& path);
+    // 0 nothing acceptable, 1 workbook, 2 picture (pictures only where taken).
+    static int DroppedKind(const QStringList& paths, bool picturesTaken);
+    int DroppedFileKind = 0;
+    void dtResultDoc2DragOver(QObject* Sender, const QStringList& paths);
+    void dtResultDoc2DragDrop(QObject* Sender, const QStringList& paths);
+    void DropTarget2DragOver(QObject* Sender, const QStringList& paths);
+    void DropTarget2DragDrop(QObject* Sender, const QStringList& paths);
+    QLabel *dtResultDoc2 = nullptr, *lbTarget1_Title = nullptr, *DropTarget2 = nullptr, *lbTarget2_Title = nullptr;
+
+    // ---- pasted-row import (UForm_Athlete_Import.cpp) -----------------------------
+    void chkInfoNameClick(QObject* Sender);
+    void chkInfoNameChange(QObject* Sender);
+    void chkInfoIDCardChange(QObject* Sender);
+    void btnImportAthleteInfoClick(QObject* Sender = nullptr);
+    void btnImportNationEnrollClick(QObject* Sender = nullptr);
+    QStringList PastedColumnTitles() const;
+    bool ColumnBoxClicked = false;
+    class QPlainTextEdit* edtAthleteInfo = nullptr;
+    QLabel *Text12 = nullptr, *lbAthleteFlag = nullptr, *lbImportCounts = nullptr;
+    QPushButton* btnImportAthleteInfo = nullptr;
+    QCheckBox *chkErrorMsg = nullptr, *chkInfoName = nullptr, *chkInfoIDCard = nullptr, *chkBirthDay = nullptr,
+              *chkGender = nullptr, *chkUnit2 = nullptr;
+    QList<QCheckBox*> ColumnBoxes;  // every column box, in the form's order
+
 private:
+    void createImportTab();
+    std::unique_ptr<class TPastedRowImport> PastedImport;
+    void createDropBoxes(QWidget* importTab, QLayout* importColumn);
     void createControls();
+    void createRecordFields();
+    void createMediaColumn();
     void createMenus();
     bool eventFilter(QObject* watched, QEvent* event) override;
     // Steps 1 to 6 shared by the two set-ups; the edit mode and start tab follow.

@@ -210,6 +210,9 @@ void TFrmAthlete::ConfigureAthletePage(int userClass, int athleteType)
         p->setVisible(PageEditMode == 3);
     plCoachHistory->hide();
 
+    // 6. Record fields by organisation kind.
+    ApplyRecordLayout();
+
     // 7. Photo kinds.
     if (athleteType == 0) {
         cmbPhotoTitles->clear();

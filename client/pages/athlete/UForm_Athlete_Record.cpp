@@ -24,6 +24,7 @@ void TFrmAthlete::ClearAthletePanel()
     ShownEnrollType.clear();
     NewRecordFlag = EditingFlag = ChangedFlag = GameResultAddMode = false;
     lbPhotoStatus->clear();
+    ClearAthleteMedia();
     for (QPushButton* b : {btnPhotoDelete, btnPhotoMatch, btnMatchFinger, btnSetNoFinger})
         b->hide();
 }
@@ -59,6 +60,7 @@ void TFrmAthlete::ShowAthlete(const QString& athleteId)
     ShownEnrollType = v("enrolltype");
     const QString status = v("photostatus");
     lbPhotoStatus->setText(status.isEmpty() ? QStringLiteral("尚未录入图片资料") : status);
+    ShowAthleteMedia(reply);
 }
 
 void TFrmAthlete::AddAthleteListItem(const QString& athleteId, const QString& name, int athleteType,
@@ -137,8 +139,3 @@ void TFrmAthlete::mInfo_AthleteMedicalClick(QObject* /*Sender*/)
     TabControl1->setCurrentWidget(tabMedical);
 }
 
-void TFrmAthlete::plFunc_AthleteDblClick(QObject* /*Sender*/)
-{
-    TabControl1->setCurrentWidget(tabAthleteImport);
-    ImportTabPrepared = true;
-}

@@ -1,6 +1,6 @@
 // The page against the demo database: the demo manager lists the demo
 // athletes, narrows them by unit, sport and name, and the first is shown.
-#include "AthleteTestSupport.h"
+#include "AthleteDemoSupport.h"
 
 #include "ComboEdit.h"
 #include "DemoMethods.h"
@@ -11,29 +11,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 
-class AthleteDemoTest : public AthleteTest {
-protected:
-    void configure(devserver::Config& config) override
-    {
-        ASSERT_TRUE(databaseFolder.isValid());
-        database = QDir(databaseFolder.path()).filePath("demo.db").toStdString();
-        std::string error;
-        ASSERT_TRUE(SeedDemoDatabase(database, error, {"demo.sql", "demo_athlete.sql"})) << error;
-        config.sqliteDatabase = database;
-    }
-
-    void SetUp() override
-    {
-        AthleteTest::SetUp();
-        devserver::registerDemoMethods(server());
-        DM->Login.orgid = "DEMO01";
-        DM->Login.staffid = "S0001";
-        DM->InterfaceClient->SetSessionUser(DM->Login.orgid, DM->Login.userid, DM->Login.staffid, DM->Login.functionpass);
-    }
-
-    QTemporaryDir databaseFolder;
-    std::string database;
-};
+class AthleteDemoTest : public AthleteDemoFixture {};
 
 TEST_F(AthleteDemoTest, ManagerListsFiltersAndSelectsTheDemoAthletes)
 {

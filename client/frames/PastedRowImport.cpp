@@ -1,0 +1,125 @@
+#include "PastedRowImport.h"
+
+namespace {
+
+bool emptyMark(const QString& cell)
+{
+    return cell == QLatin1String("!") || cell == QStringLiteral("！") || cell == QLatin1String("~");
+}
+
+}  // namespace
+
+QStringList SplitPastedRow(const QString& row, bool removeReturns, const QSet<int>& dateColumns)
+{
+    QString text = row;
+    if (removeReturns)
+        text.remove(QLatin1Char('\r'));
+    QStringList cells;
+    if (text.contains(QLatin1Char('\t'))) {
+        cells = text.split(QLatin1Char('\t'));
+        // A spreadsheet ends its rows with a line break; it is no cell text.
+        if (!cells.isEmpty() && cells.last().endsWith(QLatin1Char('\r')))
+            cells.last().chop(1);
+    } else {
+        cells = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    }
+    for (int i = 0; i < cells.size(); ++i) {
+        if (emptyMark(cells[i].trimmed()))
+            cells[i].clear();
+        else if (dateColumns.contains(i))
+            cells[i].replace(QLatin1Char('/'), QLatin1Char('-')).replace(QLatin1Char('\\'), QLatin1Char('-'));
+    }
+    return cells;
+}
+
+void TPastedRowImport::SetColumn(const QString& title, bool ticked)
+{
+    if (ticked)
+        Titles << title;
+    else
+        Titles.removeOne(title);
+}
+
+void TPastedRowImport::SetIdColumn(bool ticked, const QString& idTitle, const QString& birthTitle,
+                                   const QString& birthPlaceholder, const QString& genderTitle,
+                                   const QString& genderPlaceholder)
+{
+    if (!ticked) {
+        Titles.removeOne(idTitle);
+        return;
+    }
+    Titles << idTitle;
+    const int birth = Titles.indexOf(birthTitle);
+    if (birth >= 0)
+        Titles[birth] = birthPlaceholder;
+    const int gender = Titles.indexOf(genderTitle);
+    if (gender >= 0)
+        Titles[gender] = genderPlaceholder;
+}
+
+QString TPastedRowImport::TitleLine() const
+{
+    return QStringLiteral("【") + Titles.join(QLatin1Char('\t')) + QStringLiteral("】");
+}
+
+QString TPastedRowImport::WithTitleLine(const QString& text) const
+{
+    if (text.isEmpty())
+        return TitleLine() + QLatin1Char('\n');
+    QStringList lines = text.split(QLatin1Char('\n'));
+    if (lines.first().contains(QStringLiteral("【")))
+        lines.first() = TitleLine();
+    else
+        lines.prepend(TitleLine());
+    return lines.join(QLatin1Char('\n'));
+}
+
+QString TPastedRowImport::Cell(const QStringList& cells, const QString& title) const
+{
+    const int column = Column(title);
+    return column >= 0 && column < cells.size() ? cells.at(column) : QString();
+}
+
+QSet<int> TPastedRowImport::DateColumns(const QStringList& dateTitles) const
+{
+    QSet<int> columns;
+    for (const QString& t : dateTitles)
+        if (Column(t) >= 0)
+            columns.insert(Column(t));
+    return columns;
+}
+
+TPastedRowImport::Outcome TPastedRowImport::Run(
+    const QStringList& lines, bool removeReturns, int minimumCells, const QStringList& dateTitles,
+    const std::function<bool(int, const QStringList&, const QString&)>& send,
+    const std::function<bool(int, const QString&)>& onFailure) const
+{
+    Outcome out;
+    const QSet<int> dates = DateColumns(dateTitles);
+    for (int line = 0; line < lines.size(); ++line) {
+        const QString& text = lines.at(line);
+        if (text.contains(QStringLiteral("【")) || text.trimmed().isEmpty())
+            continue;
+        const QStringList cells = SplitPastedRow(text, removeReturns, dates);
+        if (cells.size() < minimumCells) {
+            out.shortRows << line;
+            continue;
+        }
+        ++out.sent;
+        if (!send(line, cells, text) && onFailure(line, text)) {
+            out.stopped = true;
+            break;
+        }
+    }
+    return out;
+}
+
+QString TPastedRowImport::ShortRowsNote(const QList<int>& lines)
+{
+    if (lines.isEmpty())
+        return QString();
+    QStringList numbers;
+    for (int l : lines)
+        numbers << QString::number(l);
+    return QStringLiteral("以下行的资料项不足，未导入：第") + numbers.join(QStringLiteral("、")) + QStringLiteral("行");
+}

@@ -1,0 +1,53 @@
+#pragma once
+// What the person pages' pasted-row imports share: the ticked column titles
+// (with the placeholders the identity-number column puts in place of birth
+// date and gender), the title line written above the pasted rows, the
+// splitting of one pasted row into cells, and the loop over the rows.
+
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+// One pasted row as cells. A row holding a tab is split at tabs only, so a
+// blank inside a name stays in its cell and an empty cell keeps its place;
+// a row without tabs splits at runs of blanks. A cell that is only "!",
+// "！" or "~" is empty; "/" and "\" become "-" only in the date columns.
+QStringList SplitPastedRow(const QString& row, bool removeReturns, const QSet<int>& dateColumns = {});
+
+class TPastedRowImport {
+public:
+    // Titles in the order the boxes were ticked; a title's index is its column.
+    QStringList Titles;
+
+    void Clear() { Titles.clear(); }
+    void SetColumn(const QString& title, bool ticked);
+    // The identity-number column: while it is ticked, birth date and gender
+    // are read from the number, so their columns only hold their places.
+    void SetIdColumn(bool ticked, const QString& idTitle, const QString& birthTitle, const QString& birthPlaceholder,
+                     const QString& genderTitle, const QString& genderPlaceholder);
+    int Column(const QString& title) const { return Titles.indexOf(title); }
+    QString TitleLine() const;
+    // The text with the title line as its first line: it replaces a title
+    // line there, else it goes above the pasted rows.
+    QString WithTitleLine(const QString& text) const;
+
+    // The row's cell of a column, "" when the column is not ticked or the row is short.
+    QString Cell(const QStringList& cells, const QString& title) const;
+    QSet<int> DateColumns(const QStringList& dateTitles) const;
+
+    struct Outcome {
+        int sent = 0;            // rows sent
+        bool stopped = false;    // the user stopped after a failed row
+        QList<int> shortRows;    // line numbers (from 0) with too few cells
+    };
+    // Sends every data line (not blank, no "【"): send gets the line number,
+    // the cells and the line's text and says whether the row went through;
+    // onFailure, after a failed row, says whether to stop.
+    Outcome Run(const QStringList& lines, bool removeReturns, int minimumCells, const QStringList& dateTitles,
+                const std::function<bool(int line, const QStringList& cells, const QString& text)>& send,
+                const std::function<bool(int line, const QString& text)>& onFailure) const;
+    // The note of the rows passed over for too few cells; "" when none.
+    static QString ShortRowsNote(const QList<int>& lines);
+};

@@ -1,0 +1,238 @@
+// Files dropped on the athlete page: a workbook goes to the import its file
+// name names, photos are uploaded under their file names.
+#include "UForm_Athlete.h"
+
+#include "DataModule.h"
+#include "DialogService.h"
+
+#include <QCoreApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QHBoxLayout>
+#include <QLayout>
+#include <QMimeData>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include <functional>
+
+namespace {
+
+// A box that takes files dragged from the desktop.
+class TDropBox : public QLabel {
+public:
+    using Handler = std::function<void(const QStringList&)>;
+    TDropBox(QWidget* parent, Handler over, Handler dropped, std::function<int()> kind)
+        : QLabel(parent), over(std::move(over)), dropped(std::move(dropped)), kind(std::move(kind))
+    {
+        setAcceptDrops(true);
+    }
+
+protected:
+    void dragEnterEvent(QDragEnterEvent* event) override { judge(event); }
+    void dragMoveEvent(QDragMoveEvent* event) override { judge(event); }
+    void dropEvent(QDropEvent* event) override
+    {
+        const QStringList paths = localFiles(event->mimeData());
+        if (paths.isEmpty())
+            return;
+        event->acceptProposedAction();
+        dropped(paths);
+    }
+
+private:
+    static QStringList localFiles(const QMimeData* data)
+    {
+        QStringList paths;
+        for (const QUrl& url : data->urls())
+            if (url.isLocalFile())
+                paths << url.toLocalFile();
+        return paths;
+    }
+
+    void judge(QDropEvent* event)
+    {
+        const QStringList paths = localFiles(event->mimeData());
+        if (paths.isEmpty()) {
+            event->ignore();
+            return;
+        }
+        over(paths);
+        const int k = kind();
+        if (k == 0) {
+            event->ignore();
+            return;
+        }
+        event->setDropAction(k == 1 ? Qt::CopyAction : Qt::MoveAction);
+        event->accept();
+    }
+
+    Handler over, dropped;
+    std::function<int()> kind;
+};
+
+bool hasAll(const QString& text, std::initializer_list<const char*> words)
+{
+    for (const char* w : words)
+        if (!text.contains(QString::fromUtf8(w)))
+            return false;
+    return true;
+}
+
+bool hasAny(const QString& text, std::initializer_list<const char*> words)
+{
+    for (const char* w : words)
+        if (text.contains(QString::fromUtf8(w)))
+            return true;
+    return false;
+}
+
+bool isWorkbook(const QString& path)
+{
+    const QString suffix = QFileInfo(path).suffix().toUpper();
+    return suffix == QLatin1String("XLS") || suffix == QLatin1String("XLSX");
+}
+
+bool isPicture(const QString& path)
+{
+    const QString suffix = QFileInfo(path).suffix().toUpper();
+    return suffix == QLatin1String("JPG") || suffix == QLatin1String("PNG");
+}
+
+}  // namespace
+
+void TFrmAthlete::createDropBoxes(QWidget* importTab, QLayout* importColumn)
+{
+    dtResultDoc2 = new TDropBox(
+        importTab, [this](const QStringList& paths) { dtResultDoc2DragOver(dtResultDoc2, paths); },
+        [this](const QStringList& paths) { dtResultDoc2DragDrop(dtResultDoc2, paths); },
+        [this] { return DroppedFileKind; });
+    dtResultDoc2->setObjectName(QStringLiteral("dtResultDoc2"));
+    dtResultDoc2->setText(QStringLiteral(
+        "按下鼠标左键将要导入的EXCEL名单（注册名单、制证卡号清单、骨龄结果、文化考试、体能测试等清单）文件拖入此框中放开"));
+    dtResultDoc2->setWordWrap(true);
+    dtResultDoc2->setAlignment(Qt::AlignCenter);
+    dtResultDoc2->setMinimumHeight(48);
+    dtResultDoc2->setStyleSheet(QStringLiteral("#dtResultDoc2 { border: 2px dashed #7a9cbf; color: #3b5a7a; padding: 6px; }"));
+    auto* row = new QHBoxLayout;
+    importColumn->addItem(row);
+    row->addWidget(dtResultDoc2, 1);
+    lbTarget1_Title = new QLabel(QStringLiteral("导入进度"), importTab);
+    lbTarget1_Title->setObjectName(QStringLiteral("lbTarget1_Title"));
+    lbTarget1_Title->setMinimumWidth(160);
+    row->addWidget(lbTarget1_Title);
+
+    auto* team = plTeamButtons->layout() ? plTeamButtons->layout() : new QVBoxLayout(plTeamButtons);
+    DropTarget2 = new TDropBox(
+        plTeamButtons, [this](const QStringList& paths) { DropTarget2DragOver(DropTarget2, paths); },
+        [this](const QStringList& paths) { DropTarget2DragDrop(DropTarget2, paths); },
+        [this] { return DroppedFileKind; });
+    DropTarget2->setObjectName(QStringLiteral("DropTarget2"));
+    DropTarget2->setText(QStringLiteral("导入名单"));
+    DropTarget2->setAlignment(Qt::AlignCenter);
+    DropTarget2->setMinimumHeight(36);
+    DropTarget2->setStyleSheet(QStringLiteral("#DropTarget2 { border: 2px dashed #7a9cbf; color: #3b5a7a; }"));
+    team->addWidget(DropTarget2);
+    lbTarget2_Title = new QLabel(QStringLiteral("导入进度"), plTeamButtons);
+    lbTarget2_Title->setObjectName(QStringLiteral("lbTarget2_Title"));
+    team->addWidget(lbTarget2_Title);
+}
+
+TFrmAthlete::WorkbookImport TFrmAthlete::ChooseWorkbookImport(const QString& path)
+{
+    // Only the file's own name counts: a folder called "运动员注册名单"
+    // must not send every workbook in it to one import.
+    const QString name = QFileInfo(path).fileName();
+    const bool listed = hasAny(name, {"名单", "清单", "表"});
+    if (name.contains(QStringLiteral("卡号")) && hasAny(name, {"制证", "注册证"}))
+        return WorkbookImport::CardNumbers;
+    if (hasAll(name, {"全国", "注册", "名单"}))
+        return WorkbookImport::NationalRegistration;
+    if (name.contains(QStringLiteral("骨龄")) && hasAny(name, {"结果", "检测"}) && listed)
+        return WorkbookImport::BoneAge;
+    if (hasAll(name, {"运动员", "注册", "名单"}))
+        return WorkbookImport::AthleteRegistration;
+    if (name.contains(QStringLiteral("文化")) && hasAny(name, {"测试", "考试"}) && listed)
+        return WorkbookImport::CultureResults;
+    if (name.contains(QStringLiteral("测试")) && hasAny(name, {"体能", "素质"}) && listed)
+        return WorkbookImport::FitnessResults;
+    return WorkbookImport::None;
+}
+
+int TFrmAthlete::DroppedKind(const QStringList& paths, bool picturesTaken)
+{
+    // Every file counts: a workbook anywhere makes it a workbook drop.
+    bool pictures = false;
+    for (const QString& p : paths) {
+        if (isWorkbook(p))
+            return 1;
+        pictures = pictures || (picturesTaken && isPicture(p));
+    }
+    return pictures ? 2 : 0;
+}
+
+void TFrmAthlete::dtResultDoc2DragOver(QObject* /*Sender*/, const QStringList& paths)
+{
+    if (!paths.isEmpty())
+        DroppedFileKind = DroppedKind(paths, true);
+}
+
+void TFrmAthlete::DropTarget2DragOver(QObject* /*Sender*/, const QStringList& paths)
+{
+    if (!paths.isEmpty())
+        DroppedFileKind = DroppedKind(paths, false);
+}
+
+void TFrmAthlete::dtResultDoc2DragDrop(QObject* /*Sender*/, const QStringList& paths)
+{
+    if (paths.isEmpty())
+        return;
+    if (paths.size() > 1 && DroppedKind(paths, true) == 1) {
+        DialogService::ShowMessage(QStringLiteral("只能拖入单一文件！"));
+        return;
+    }
+    const QString orgId = DM->Login.orgid;
+    for (int i = 0; i < paths.size(); ++i) {
+        const QString& path = paths.at(i);
+        if (isWorkbook(path)) {
+            switch (ChooseWorkbookImport(path)) {
+            case WorkbookImport::CardNumbers: DM->ImportCardNumbers(path, orgId, lbTarget1_Title, QString()); break;
+            case WorkbookImport::NationalRegistration: DM->ImportNationalRegistration(path, orgId, lbTarget1_Title); break;
+            case WorkbookImport::BoneAge: DM->ImportBoneAge(path, orgId, lbTarget1_Title); break;
+            case WorkbookImport::AthleteRegistration:
+                DM->ImportAthleteRegistration(path, orgId, lbTarget1_Title, PageAthleteType);
+                break;
+            case WorkbookImport::CultureResults: DM->ImportCultureResults(path, orgId, lbTarget1_Title); break;
+            case WorkbookImport::FitnessResults: DM->ImportFitnessResults(path, orgId, lbTarget1_Title); break;
+            case WorkbookImport::None: DialogService::ShowMessage(QStringLiteral("暂不支持该文件导入！")); break;
+            }
+        } else if (isPicture(path)) {
+            // Only an accepted photo leaves its folder, and to the trash, so
+            // the user keeps a way back; a refused one stays as it was (the
+            // upload has named the file and the reason).
+            if (DM->ImportAthletePhotoFile(path, orgId, QString(), PageAthleteType) == 0)
+                QFile::moveToTrash(path);
+            lbTarget1_Title->setText(QStringLiteral("%1-%2").arg(i).arg(QFileInfo(path).fileName()));
+        }
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+}
+
+void TFrmAthlete::DropTarget2DragDrop(QObject* /*Sender*/, const QStringList& paths)
+{
+    if (paths.isEmpty())
+        return;
+    if (paths.size() > 1 && DroppedKind(paths, false) == 1) {
+        DialogService::ShowMessage(QStringLiteral("只能拖入单一文件！"));
+        return;
+    }
+    for (const QString& path : paths) {
+        const QString name = QFileInfo(path).fileName();
+        if (isWorkbook(path) && (name.contains(QStringLiteral("集训")) || name.contains(QStringLiteral("退训"))))
+            DM->ImportAthleteRegistration(path, DM->Login.orgid, lbTarget2_Title, PageAthleteType);
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+}

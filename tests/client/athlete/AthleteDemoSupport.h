@@ -1,0 +1,34 @@
+#pragma once
+// The athlete page against the demo database, signed in as the demo manager.
+
+#include "AthleteTestSupport.h"
+
+#include "DemoMethods.h"
+#include "DemoSeed.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+class AthleteDemoFixture : public AthleteTest {
+protected:
+    void configure(devserver::Config& config) override
+    {
+        ASSERT_TRUE(databaseFolder.isValid());
+        database = QDir(databaseFolder.path()).filePath("demo.db").toStdString();
+        std::string error;
+        ASSERT_TRUE(SeedDemoDatabase(database, error, {"demo.sql", "demo_athlete.sql"})) << error;
+        config.sqliteDatabase = database;
+    }
+
+    void SetUp() override
+    {
+        AthleteTest::SetUp();
+        devserver::registerDemoMethods(server());
+        DM->Login.orgid = "DEMO01";
+        DM->Login.staffid = "S0001";
+        DM->InterfaceClient->SetSessionUser(DM->Login.orgid, DM->Login.userid, DM->Login.staffid, DM->Login.functionpass);
+    }
+
+    QTemporaryDir databaseFolder;
+    std::string database;
+};
