@@ -432,6 +432,8 @@ void registerEntryMethods(Server& server)
     server.handle(Role::Org, "Interface_Get_GameList", [&server](const RecordedRequest& req) {
         if (req.value("functitle") != "entrygamelist")
             return unknownTitle(req);
+        if (req.value("listmode") == "8")
+            return athleteGameList(server.config().sqliteDatabase, req);
         return entryGameList(server.config().sqliteDatabase, req);
     });
     server.handle(Role::Org, "Interface_Entry_Function", [&server](const RecordedRequest& req) {

@@ -7,4 +7,6 @@ target_sources(client_lib PRIVATE
   pages/athlete/UForm_Athlete_Codes.cpp
   pages/athlete/UForm_Athlete_Filters.cpp
   pages/athlete/UForm_Athlete_Record.cpp
+  pages/athlete/UForm_Athlete_Team.cpp
+  pages/athlete/UForm_Athlete_Guns.cpp
 )

@@ -199,6 +199,8 @@ void TFrmAthlete::createControls()
     auto* entry = new QVBoxLayout(tbEntry);
     plFunc_Athlete = named<QWidget>(tbEntry, "plFunc_Athlete", entry);
     auto* func = new QHBoxLayout(plFunc_Athlete);
+    btnTeamManage = button(plFunc_Athlete, "btnTeamManage", "队伍管理", func);
+    btnTeamManage->hide();
     btnAddAthlete = button(plFunc_Athlete, "btnAddAthlete", "新增", func);
     btnStartIDCard = button(plFunc_Athlete, "btnStartIDCard", "读身份证", func);
     btnImportNationEnroll = button(plFunc_Athlete, "btnImportNationEnroll", "导入全国注册", func);
@@ -260,6 +262,13 @@ void TFrmAthlete::createControls()
     btnFinger2 = button(plInfo, "btnFinger2", "采集指纹2", fields);
     btnMatchFinger = button(plInfo, "btnMatchFinger", "指纹验证", fields);
     btnSetNoFinger = button(plInfo, "btnSetNoFinger", "无指纹", fields);
+    plApprove = named<QWidget>(plInfo, "plApprove", fields);
+    auto* approve = new QHBoxLayout(plApprove);
+    label(plApprove, "Label110", "请输入审核退回的原因", approve);
+    edtApproveMsg = named<QLineEdit>(plApprove, "edtApproveMsg", approve);
+    edtApproveMsg->setPlaceholderText(QStringLiteral("退回原因请包含退回、采集、修改等字样"));
+    btnApproveBack = button(plApprove, "btnApproveBack", "输入原因退回", approve);
+    plApprove->hide();
     plCoachHistory = named<QWidget>(plInfo, "plCoachHistory", fields);
     plRemark_Athlete = named<QWidget>(plInfo, "plRemark_Athlete", fields);
     plAthlete_Guns = named<QWidget>(plInfo, "plAthlete_Guns", fields);
@@ -334,6 +343,10 @@ void TFrmAthlete::createControls()
             new QVBoxLayout(host);
         host->layout()->addWidget(list);
         PageLists << list;
+        if (list->objectName() == QLatin1String("ListGun_Athletes"))
+            ListGun_Athletes = list;
+        else if (list->objectName() == QLatin1String("ListBuyPlan"))
+            ListBuyPlan = list;
     }
 
     createMenus();
@@ -343,6 +356,12 @@ void TFrmAthlete::createControls()
             [this](QListWidgetItem* item) { ListAthletesItemClick(ListAthletes, item); });
     connect(ListAthletes, &TItemListView::buttonClicked, this,
             [this](QListWidgetItem* item) { ListAthletesButtonClick(ListAthletes, item); });
+    connect(treeCoachs, &QTreeWidget::itemClicked, this, [this] { treeCoachsClick(treeCoachs); });
+    connect(treeCoachs, &QTreeWidget::itemDoubleClicked, this, [this] { treeCoachsDblClick(treeCoachs); });
+    treeCoachs->viewport()->setMouseTracking(true);
+    treeCoachs->viewport()->installEventFilter(this);
+    connect(btnTeamManage, &QPushButton::clicked, this, [this] { btnTeamManageClick(btnTeamManage); });
+    connect(btnApproveBack, &QPushButton::clicked, this, [this] { btnApproveBackClick(btnApproveBack); });
     connect(chkAllAthletes, &QCheckBox::toggled, this, [this] { chkAllAthletesChange(chkAllAthletes); });
     connect(cmbEntryGame, &QComboBox::activated, this, [this] { cmbEntryGameChange(cmbEntryGame); });
     connect(cmbQuerySchool, &QComboBox::activated, this, [this] { cmbQuerySchoolChange(cmbQuerySchool); });
@@ -368,8 +387,6 @@ void TFrmAthlete::createControls()
     mInfo_Culture->setObjectName(QStringLiteral("mInfo_Culture"));
     mInfo_Fitness = menu->addAction(QStringLiteral("体能测试成绩"));
     mInfo_Fitness->setObjectName(QStringLiteral("mInfo_Fitness"));
-    mInfo_AthleteMedical = menu->addAction(QStringLiteral("医疗档案"));
-    mInfo_AthleteMedical->setObjectName(QStringLiteral("mInfo_AthleteMedical"));
 }
 
 void TFrmAthlete::FormCreate(QObject* /*Sender*/)

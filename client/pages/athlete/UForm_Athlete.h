@@ -108,6 +108,31 @@ public:
     void ShowGun(const QString& gunId);
     void LoadBuyPlans(const QString& enrollYear, const QString& unitName);
 
+    // ---- the coach tree, the team and school menus ----------------------------
+    void treeCoachsClick(QObject* Sender = nullptr);
+    void treeCoachsDblClick(QObject* Sender = nullptr);
+    void treeCoachsMouseMove(QObject* Sender, const QPointF& at);
+    void btnTeamManageClick(QObject* Sender = nullptr);
+    void pmTeamManagePopup(QObject* Sender = nullptr);
+    void pmInfoEntry_SchoolPopup(QObject* Sender = nullptr);
+    void mVactionRequestClick(QObject* Sender = nullptr);
+    QString CoachName;               // the coach chosen in the tree
+    QString LastGroupSport;          // the last double-clicked group's sport; "XX" after a tree load
+    int TreeMouseX = 0, TreeMouseY = 0;
+    QPushButton* btnTeamManage = nullptr;
+
+    // ---- the gun register and purchase plans ----------------------------------
+    void ClearGunPanel();
+    void ClearBuyPlanPanel();
+    int CurrentPlanId = -1;
+
+    // ---- the review rejection ---------------------------------------------------
+    void ApproveFailWithReason(const QString& reason);
+    void btnApproveBackClick(QObject* Sender = nullptr);
+    QWidget* plApprove = nullptr;
+    QLineEdit* edtApproveMsg = nullptr;
+    QPushButton* btnApproveBack = nullptr;
+
     // ---- the filter bar ------------------------------------------------------
     void LoadQueryFilters();
     void LoadSchoolLists(const QString& schoolId);
@@ -208,6 +233,7 @@ public:
     QWidget* QueryBar = nullptr;
     TItemListView* ListAthletes = nullptr;
     QList<TItemListView*> PageLists;  // the 14 list views the configuration empties
+    TItemListView *ListGun_Athletes = nullptr, *ListBuyPlan = nullptr;
     QTreeWidget* treeCoachs = nullptr;
     QLabel *lbAthleteCounts = nullptr, *lbInfoStatus = nullptr, *lbClass = nullptr, *lbLeft_Coach = nullptr,
            *lbUnit_Athlete = nullptr, *lbAthleteRemark = nullptr, *lbPhotoStatus = nullptr,
@@ -259,6 +285,7 @@ private:
     void configureListStyle(int athleteType);
     void fillAthleteList(const JsonValue* rows);
     bool schoolCoach() const;
+    bool shown(const QWidget* w) const;
 };
 
 extern TFrmAthlete* FrmAthlete;

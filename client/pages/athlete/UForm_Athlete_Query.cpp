@@ -35,20 +35,19 @@ int declareFlag(int code)
     return 9;
 }
 
-bool shown(const QWidget* w)
-{
-    return !w->isHidden();
-}
-
-bool ticked(const QWidget* panel, const QCheckBox* box)
-{
-    return shown(panel) && shown(box) && box->isChecked();
-}
-
 }  // namespace
+
+bool TFrmAthlete::shown(const QWidget* w) const
+{
+    // A filter counts while the user can see it: its panel shown too.
+    return w->isVisibleTo(LayoutForm);
+}
 
 JsonValue TFrmAthlete::AthleteListRequest(bool& refused, QString& refusal)
 {
+    auto ticked = [this](const QWidget* panel, const QCheckBox* box) {
+        return shown(panel) && shown(box) && box->isChecked();
+    };
     const LoginRecord& login = DM->Login;
     const int code = PageFunctionCode;
     refused = false;

@@ -7,7 +7,10 @@
 #include "DialogService.h"
 #include "ItemListView.h"
 
+#include <QAction>
 #include <QComboBox>
+#include <QLineEdit>
+#include <QProgressBar>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
@@ -26,6 +29,7 @@ void TFrmAthlete::ClearAthletePanel()
     lbPhotoStatus->clear();
     for (QPushButton* b : {btnPhotoDelete, btnPhotoMatch, btnMatchFinger, btnSetNoFinger})
         b->hide();
+    plApprove->hide();
 }
 
 void TFrmAthlete::NewAthlete()
@@ -76,27 +80,91 @@ void TFrmAthlete::AddAthleteListItem(const QString& athleteId, const QString& na
     ListAthletesItemClick(this, item);
 }
 
-void TFrmAthlete::mAgeErrorClick(QObject* /*Sender*/)
+void TFrmAthlete::mAgeErrorClick(QObject* Sender)
 {
-    // The review rejection belongs to the record tab's review commands.
-}
-
-void TFrmAthlete::LoadCoachTree()
-{
-    if (plLeft_Coach->isHidden())
+    const auto* item = qobject_cast<const QAction*>(Sender);
+    if (!item)
         return;
-    CoachFilter.clear();
-    treeCoachs->clear();
+    // "其他原因" asks for the reason in words first.
+    if (item->text().contains(QStringLiteral("其他原因"))) {
+        edtApproveMsg->clear();
+        plApprove->show();
+        return;
+    }
+    ApproveFailWithReason(item->text());
 }
 
-void TFrmAthlete::LoadGunList()
+void TFrmAthlete::btnApproveBackClick(QObject* /*Sender*/)
 {
-    ListAthletes->clear();
+    const QString reason = edtApproveMsg->text().trimmed();
+    if (reason.isEmpty())
+        return;
+    ApproveFailWithReason(QStringLiteral("其他原因-") + reason);
+    plApprove->hide();
 }
 
-void TFrmAthlete::LoadBuyPlanTotals()
+void TFrmAthlete::ApproveFailWithReason(const QString& reason)
 {
-    ListAthletes->clear();
+    auto send = [&](const QString& athleteId) {
+        DM->RefreshFunctionPass();
+        JsonValue request = sessionHeadWithPass(DM->Login);
+        request.add("functitle", "approvefail");
+        request.add("athleteid", athleteId);
+        request.add("remark", reason);
+        return DM->CallOrg(QStringLiteral("Interface_Athlete_Enroll_Function"), QString(), &request) != nullptr;
+    };
+    // A failed review leaves the athlete returned (3), its text as the list shows it.
+    auto markFailed = [](QListWidgetItem* item) {
+        JsonValue data = item->data(TDM::ListDataRole).value<JsonValue>();
+        if (!data.isObject())
+            data = JsonValue::object();
+        data.set("statusint", JsonValue::string("3"));
+        item->setData(TDM::ListDataRole, QVariant::fromValue(data));
+        item->setText(TDM::ListItemData(item, "name") + QStringLiteral("\t\t")
+                      + TDM::RegistrationStatusText(TDM::ListItemData(item, "athletetype").toInt(),
+                                                    TDM::ListItemData(item, "enrolltype").toInt(), 3));
+    };
+    const qsizetype ticked = ListAthletes->checkMode() && !TemplateChoiceMode ? ListAthletes->checkedItems().size() : 0;
+    if (ticked == 0) {
+        QListWidgetItem* current = ListAthletes->currentItem();
+        if (CurrentAthlete.isEmpty() || !current)
+            return;
+        const QString athleteId = CurrentAthlete;
+        if (!send(athleteId)) {
+            DialogService::ShowMessage(DM->CallErrorText());
+            return;
+        }
+        markFailed(current);
+        ShowAthlete(athleteId);
+        return;
+    }
+    if (TDM::ConfirmDialog(QStringLiteral("是否对所有勾选运动员全部同一原因审核不通过？\r\r批量操作具有风险，请谨慎操作！"
+                                          "\r\r是否继续操作？"))
+        != 6)
+        return;
+    ListAthletes->setEnabled(false);
+    ListAthletes->beginUpdate();
+    ProgressBar1->setRange(0, static_cast<int>(ticked));
+    ProgressBar1->setValue(0);
+    ProgressBar1->show();
+    DM->NotifyWorkStart();
+    for (int i = 0; i < ListAthletes->count(); ++i) {
+        DM->NotifyWorkProgress(i + 1);
+        QListWidgetItem* item = ListAthletes->item(i);
+        if (item->checkState() != Qt::Checked)
+            continue;
+        if (send(TDM::ListItemData(item, "athleteid")))
+            markFailed(item);
+        else
+            DialogService::ShowMessage(TDM::ListItemData(item, "name") + QStringLiteral("审核不通过未成功！因为：\r\r")
+                                       + DM->CallErrorText());
+        item->setCheckState(Qt::Unchecked);
+        ProgressBar1->setValue(ProgressBar1->value() + 1);
+    }
+    ProgressBar1->hide();
+    DM->NotifyWorkEnd();
+    ListAthletes->endUpdate();
+    ListAthletes->setEnabled(true);
 }
 
 void TFrmAthlete::LoadGameResults(const QString& /*athleteId*/) {}
@@ -108,8 +176,6 @@ void TFrmAthlete::LoadAthleteLevels(const QString& /*athleteId*/) {}
 void TFrmAthlete::LoadAthleteFamily(const QString& /*athleteId*/) {}
 void TFrmAthlete::LoadAthleteResume(const QString& /*athleteId*/) {}
 void TFrmAthlete::LoadMedicalRecords(const QString& /*athleteId*/) {}
-void TFrmAthlete::ShowGun(const QString& /*gunId*/) {}
-void TFrmAthlete::LoadBuyPlans(const QString& /*enrollYear*/, const QString& /*unitName*/) {}
 
 void TFrmAthlete::mInfo_ResultGameClick(QObject* /*Sender*/)
 {
