@@ -9,4 +9,5 @@ target_sources(client_lib PRIVATE
   pages/athlete/UForm_Athlete_Record.cpp
   pages/athlete/UForm_Athlete_Team.cpp
   pages/athlete/UForm_Athlete_Guns.cpp
+  pages/athlete/UForm_Athlete_Results.cpp
 )

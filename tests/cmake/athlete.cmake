@@ -6,4 +6,5 @@ quorvane_client_test(test_athlete
   client/athlete/test_athlete_codes.cpp
   client/athlete/test_athlete_filters.cpp
   client/athlete/test_athlete_demo.cpp
+  client/athlete/test_athlete_results.cpp
 )

@@ -349,6 +349,14 @@ void TFrmAthlete::createControls()
             ListBuyPlan = list;
     }
 
+    // The related-record tabs' captions above their lists.
+    for (auto [ptr, host, name] :
+         {std::tuple{&lbMedical, tabMedical, "lbMedical"}, {&lbTestResult, tabTestResult, "lbTestResult"},
+          {&lbOutlineResult, tabOutlineResult, "lbOutlineResult"}, {&lbTitle_Level, tabLevel, "lbTitle_Level"},
+          {&lbTitle_Resume, tabResume, "lbTitle_Resume"}, {&lbTitle_Family, tabFamily, "lbTitle_Family"}}) {
+        *ptr = named<QLabel>(host, name);
+        static_cast<QVBoxLayout*>(host->layout())->insertWidget(0, *ptr);
+    }
     createMenus();
     ListAthletes->viewport()->setMouseTracking(true);
     ListAthletes->viewport()->installEventFilter(this);

@@ -91,6 +91,8 @@ public:
     void LoadGunList();
     void LoadBuyPlanTotals();
     void LoadGameResults(const QString& athleteId);
+    // The competition results of an athlete, or (no athlete) those the extra condition names.
+    void ListGameResults(const QString& athleteId, const QString& extraFilter);
     void mInfo_ResultGameClick(QObject* Sender = nullptr);
     void mInfo_CultureClick(QObject* Sender = nullptr);
     void mInfo_ResultCultureClick(QObject* Sender = nullptr);
@@ -120,6 +122,8 @@ public:
     QString LastGroupSport;          // the last double-clicked group's sport; "XX" after a tree load
     int TreeMouseX = 0, TreeMouseY = 0;
     QPushButton* btnTeamManage = nullptr;
+    QLabel *lbMedical = nullptr, *lbTestResult = nullptr, *lbOutlineResult = nullptr, *lbTitle_Level = nullptr,
+           *lbTitle_Resume = nullptr, *lbTitle_Family = nullptr;
 
     // ---- the gun register and purchase plans ----------------------------------
     void ClearGunPanel();
@@ -286,6 +290,10 @@ private:
     void fillAthleteList(const JsonValue* rows);
     bool schoolCoach() const;
     bool shown(const QWidget* w) const;
+    TItemListView* pageList(const char* name) const;
+    void loadTestList(const QString& athleteId, const char* title, const char* listName, const QString& testType);
+    void loadRecordList(const QString& athleteId, const char* title, const char* listName, QLabel* caption,
+                        const char* captionText, std::initializer_list<const char*> keys);
 };
 
 extern TFrmAthlete* FrmAthlete;

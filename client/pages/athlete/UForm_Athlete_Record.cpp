@@ -167,15 +167,6 @@ void TFrmAthlete::ApproveFailWithReason(const QString& reason)
     ListAthletes->setEnabled(true);
 }
 
-void TFrmAthlete::LoadGameResults(const QString& /*athleteId*/) {}
-void TFrmAthlete::LoadCultureResults(const QString& /*athleteId*/) {}
-void TFrmAthlete::LoadCultureTestResults(const QString& /*athleteId*/) {}
-void TFrmAthlete::LoadTestResults(const QString& /*athleteId*/) {}
-void TFrmAthlete::LoadOutlineResults(const QString& /*athleteId*/) {}
-void TFrmAthlete::LoadAthleteLevels(const QString& /*athleteId*/) {}
-void TFrmAthlete::LoadAthleteFamily(const QString& /*athleteId*/) {}
-void TFrmAthlete::LoadAthleteResume(const QString& /*athleteId*/) {}
-void TFrmAthlete::LoadMedicalRecords(const QString& /*athleteId*/) {}
 
 void TFrmAthlete::mInfo_ResultGameClick(QObject* /*Sender*/)
 {

@@ -60,9 +60,9 @@ void TFrmAthlete::treeCoachsMouseMove(QObject* /*Sender*/, const QPointF& at)
 namespace {
 
 // The tree's chosen item and its level; null when none, and on the result
-// tree (code 31), which only takes the game of a game node: its results are
-// the game-result tab's.
-QTreeWidgetItem* chosenItem(TFrmAthlete& page, int& level)
+// tree (code 31), which takes the game of a game node (a click lists all its
+// results of the school) and nothing more.
+QTreeWidgetItem* chosenItem(TFrmAthlete& page, int& level, bool listGame)
 {
     QTreeWidgetItem* item = page.treeCoachs->currentItem();
     if (!item)
@@ -70,10 +70,19 @@ QTreeWidgetItem* chosenItem(TFrmAthlete& page, int& level)
     level = treeLevel(item);
     if (page.PageFunctionCode != 31)
         return item;
-    if (level == page.CoachTreeKind) {
-        page.ResultTreeYear = TreeBuild::NodeText(item, "enrollyear");
-        page.ResultTreeGameClass = TreeBuild::NodeText(item, "gameclass");
-        page.ResultTreeGameName = TreeBuild::NodeText(item, "gamename");
+    if (level != page.CoachTreeKind)
+        return nullptr;
+    page.ResultTreeYear = TreeBuild::NodeText(item, "enrollyear");
+    page.ResultTreeGameClass = TreeBuild::NodeText(item, "gameclass");
+    page.ResultTreeGameName = TreeBuild::NodeText(item, "gamename");
+    if (listGame) {
+        const int kind = DM->Login.orgfunctype;
+        QString condition = QStringLiteral(" and GameName=") + TInterfaceFunc::QuotedSql(page.ResultTreeGameName)
+                            + QStringLiteral("  and GameClass=") + TInterfaceFunc::QuotedSql(page.ResultTreeGameClass)
+                            + u' ';
+        condition += (kind == 0 || kind == 6 ? QStringLiteral(" and EnrollYear=") : QStringLiteral(" and left(GameDate,4)="))
+                     + TInterfaceFunc::QuotedSql(page.ResultTreeYear) + u' ';
+        page.ListGameResults(QString(), condition);
     }
     return nullptr;
 }
@@ -90,7 +99,7 @@ void takeCoach(TFrmAthlete& page, const QTreeWidgetItem* coach)
 void TFrmAthlete::treeCoachsClick(QObject* /*Sender*/)
 {
     int level = 0;
-    QTreeWidgetItem* item = chosenItem(*this, level);
+    QTreeWidgetItem* item = chosenItem(*this, level, true);
     if (!item)
         return;
     if (level == 2) {
@@ -108,7 +117,7 @@ void TFrmAthlete::treeCoachsClick(QObject* /*Sender*/)
 void TFrmAthlete::treeCoachsDblClick(QObject* /*Sender*/)
 {
     int level = 0;
-    QTreeWidgetItem* item = chosenItem(*this, level);
+    QTreeWidgetItem* item = chosenItem(*this, level, false);
     if (!item)
         return;
     if (level == 2) {
