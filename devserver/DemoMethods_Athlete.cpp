@@ -77,6 +77,16 @@ Reply athleteList(const std::string& db, const RecordedRequest& req)
     return Reply::rows(std::move(rows), 8);
 }
 
+// The photo kinds of an athlete type.
+JsonValue photoKinds(const std::string& athleteType)
+{
+    JsonValue rows = JsonValue::array();
+    rows.append(textRow({{"phototitle", "证件照"}, {"photoid", "0"}, {"width", "358"}, {"height", "441"}}));
+    if (athleteType != "28")
+        rows.append(textRow({{"phototitle", "户口本首页"}, {"photoid", "11"}, {"width", "0"}, {"height", "0"}}));
+    return rows;
+}
+
 Reply athleteRecord(const std::string& db, const RecordedRequest& req)
 {
     const auto rows = demoQuery(db, "select * from tbAthlete_Info where OrgID = ?1 and fGlid = ?2",
@@ -88,21 +98,21 @@ Reply athleteRecord(const std::string& db, const RecordedRequest& req)
         const auto it = r.find(key);
         return it == r.end() ? std::string() : it->second;
     };
+    JsonValue record = textRow({{"athleteid", col("fGlid")}, {"name", col("fXM")}, {"unit", col("fDBDW")},
+                                {"sport", col("fCSXM")}, {"gender", col("fXB")}, {"idcard", col("IDCardNo")},
+                                {"athletetype", col("AthleteType")}, {"statusint", col("Status")},
+                                {"enrolltype", col("fType")}, {"photostatus", ""}, {"enabletake", "1"},
+                                {"enabletakeaddon", "1"}, {"enabletakefinger", "1"}, {"enabletakeidcard", "1"},
+                                {"enbalematch", "0"}, {"haveidcard", "0"}, {"needdiploma", "0"}});
+    record.add("phototitles", photoKinds(col("AthleteType")));
     JsonValue list = JsonValue::array();
-    list.append(textRow({{"athleteid", col("fGlid")}, {"name", col("fXM")}, {"unit", col("fDBDW")},
-                         {"sport", col("fCSXM")}, {"gender", col("fXB")}, {"idcard", col("IDCardNo")},
-                         {"athletetype", col("AthleteType")}, {"statusint", col("Status")},
-                         {"enrolltype", col("fType")}, {"photostatus", ""}}));
+    list.append(std::move(record));
     return Reply::rows(std::move(list), 8);
 }
 
 Reply photoTitles(const RecordedRequest& req)
 {
-    JsonValue rows = JsonValue::array();
-    rows.append(textRow({{"phototitle", "证件照"}, {"photoid", "0"}, {"width", "358"}, {"height", "441"}}));
-    if (req.value("athletetype") != "28")
-        rows.append(textRow({{"phototitle", "户口本首页"}, {"photoid", "11"}, {"width", "0"}, {"height", "0"}}));
-    return Reply::rows(std::move(rows), 8);
+    return Reply::rows(photoKinds(req.value("athletetype")), 8);
 }
 
 // The units or sports the organisation's athletes are registered under.

@@ -10,4 +10,5 @@ target_sources(client_lib PRIVATE
   pages/athlete/UForm_Athlete_Team.cpp
   pages/athlete/UForm_Athlete_Guns.cpp
   pages/athlete/UForm_Athlete_Results.cpp
+  pages/athlete/UForm_Athlete_Cursor.h
 )

@@ -206,6 +206,11 @@ public:
     QString ShownIdNo;
     QString ShownStatusInt;
     QString ShownEnrollType;
+    // The shown athlete's media flags as its record gives them (1 or more = set).
+    struct AthleteMediaFlags {
+        bool enabletake = false, enabletakeaddon = false, enabletakefinger = false, enabletakeidcard = false,
+             enbalematch = false, haveidcard = false, needdiploma = false;
+    } ShownFlags;
     QString LoadedUnit;
     QString LoadedSport;
     QString CoachFilter;

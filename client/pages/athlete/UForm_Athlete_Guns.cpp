@@ -2,6 +2,8 @@
 // the organisation, and the planned amounts per year and unit.
 #include "UForm_Athlete.h"
 
+#include "UForm_Athlete_Cursor.h"
+
 #include "ComboEdit.h"
 #include "DataModule.h"
 #include "DialogService.h"
@@ -25,26 +27,6 @@ QString literal(const QString& value)
     return TInterfaceFunc::QuotedSql(value);
 }
 
-// The wait cursor over the list and the query button for one load.
-class WaitCursor {
-public:
-    explicit WaitCursor(std::initializer_list<QWidget*> widgets) : Widgets(widgets)
-    {
-        for (QWidget* w : Widgets)
-            w->setCursor(Qt::WaitCursor);
-    }
-    ~WaitCursor()
-    {
-        for (QWidget* w : Widgets)
-            w->unsetCursor();
-    }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-
-private:
-    QList<QWidget*> Widgets;
-};
-
 }  // namespace
 
 void TFrmAthlete::ClearGunPanel()
@@ -65,7 +47,7 @@ void TFrmAthlete::LoadGunList()
     const LoginRecord& login = DM->Login;
     const JsonValue* reply = nullptr;
     {
-        WaitCursor wait{ListAthletes, btnQuery};
+        AthleteWaitCursor wait{ListAthletes, btnQuery};
         const QString unit =
             login.userflag == 22 && cmbUnit->currentIndex() >= 0 ? cmbUnit->currentText() : QString();
         const QString text = segment(login.userid) + u'|' + segment(login.staffid) + u'/' + segment(login.orgid) + u'/'

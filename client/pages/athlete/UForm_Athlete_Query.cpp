@@ -1,6 +1,8 @@
 // The athlete list: its request, the condition the page composes and the items.
 #include "UForm_Athlete.h"
 
+#include "UForm_Athlete_Cursor.h"
+
 #include "ComboEdit.h"
 #include "DataModule.h"
 #include "DataModule_MediaRequests.h"
@@ -221,8 +223,9 @@ bool TFrmAthlete::QueryAthletes()
             DialogService::ShowMessage(refusal);
         return true;
     }
-    // A name or a coach is a narrow query: no wait panel for it.
-    const bool busy = !request.find("name") && !request.find("coach") && (CoachFilter.isEmpty() || CoachFilter == "XX");
+    // A name, a coach filter or a coach chosen in the tree is a narrow query: no wait panel for it.
+    const bool group = CoachFilter == QLatin1String("XX") && !GroupSport.isEmpty();
+    const bool busy = group || (CoachFilter.isEmpty() && !request.find("name") && !request.find("coach"));
     if (CoachFilter.isEmpty()) {
         CurrentAthlete.clear();
         ShownUnit.clear();
@@ -231,7 +234,11 @@ bool TFrmAthlete::QueryAthletes()
     LoadedUnit.clear();
     LoadedSport.clear();
     ClearAthletePanel();
-    const JsonValue* reply = DM->CallOrgBusy(QStringLiteral("Interface_Athlete_Info_Function"), QString(), &request, busy);
+    const JsonValue* reply = nullptr;
+    {
+        AthleteWaitCursor wait{ListAthletes, btnQuery};
+        reply = DM->CallOrgBusy(QStringLiteral("Interface_Athlete_Info_Function"), QString(), &request, busy);
+    }
     bool answered = reply != nullptr;
     {
         TItemListView::Fill fill(ListAthletes);

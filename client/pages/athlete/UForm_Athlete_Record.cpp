@@ -26,6 +26,7 @@ void TFrmAthlete::ClearAthletePanel()
     ShownStatusInt.clear();
     ShownEnrollType.clear();
     NewRecordFlag = EditingFlag = ChangedFlag = GameResultAddMode = false;
+    ShownFlags = {};
     lbPhotoStatus->clear();
     for (QPushButton* b : {btnPhotoDelete, btnPhotoMatch, btnMatchFinger, btnSetNoFinger})
         b->hide();
@@ -63,6 +64,35 @@ void TFrmAthlete::ShowAthlete(const QString& athleteId)
     ShownEnrollType = v("enrolltype");
     const QString status = v("photostatus");
     lbPhotoStatus->setText(status.isEmpty() ? QStringLiteral("尚未录入图片资料") : status);
+    // What the photo, card and fingerprint commands of the media column read.
+    auto flag = [&](const char* key) { return DM->ValueInt(reply, 0, QString::fromLatin1(key)) > 0; };
+    ShownFlags = {flag("enabletake"), flag("enabletakeaddon"), flag("enabletakefinger"), flag("enabletakeidcard"),
+                  flag("enbalematch"), flag("haveidcard"), flag("needdiploma")};
+    // The athlete's own photo kinds, when another type's are listed.
+    const int type = DM->ValueInt(reply, 0, QStringLiteral("athletetype"));
+    if (type == PhotoTitlesType)
+        return;
+    QString message;
+    const JsonValue* rows = DM->ResultRowsMsg(reply, message);
+    const JsonValue* kinds = rows && rows->isArray() && rows->size() > 0 ? rows->at(0).find("phototitles") : nullptr;
+    cmbPhotoTitles->clear();
+    PhotoTitleIds.clear();
+    PhotoTitleWidths.clear();
+    PhotoTitleHeights.clear();
+    for (int i = 0, n = kinds && kinds->isArray() ? static_cast<int>(kinds->size()) : 0; i < n; ++i) {
+        cmbPhotoTitles->addItem(TDM::ArrayText(kinds, i, QStringLiteral("phototitle")));
+        PhotoTitleIds << TDM::ArrayText(kinds, i, QStringLiteral("photoid"));
+        PhotoTitleWidths << TDM::ArrayText(kinds, i, QStringLiteral("width"));
+        PhotoTitleHeights << TDM::ArrayText(kinds, i, QStringLiteral("height"));
+    }
+    if (PageUserClass == 22 && (PageFunctionCode == 3 || PageFunctionCode == 9)) {
+        cmbPhotoTitles->addItem(QStringLiteral("骨龄采集照片"));
+        PhotoTitleIds << QStringLiteral("92");
+        PhotoTitleWidths << QStringLiteral("0");
+        PhotoTitleHeights << QStringLiteral("0");
+    }
+    PhotoTitlesType = type;
+    cmbPhotoTitles->setCurrentIndex(-1);
 }
 
 void TFrmAthlete::AddAthleteListItem(const QString& athleteId, const QString& name, int athleteType,

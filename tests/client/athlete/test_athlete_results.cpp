@@ -206,3 +206,31 @@ TEST_F(AthleteResultsTest, CultureTestsAndCourseResultsByTheirColumns)
     EXPECT_TRUE(TDM::ListItemButtonText(courses->item(1)).isEmpty());
     EXPECT_EQ(courses->currentRow(), 0);
 }
+
+TEST_F(AthleteResultsTest, TheShownRecordBringsItsPhotoKindsAndMediaFlags)
+{
+    server().answerOnce(Role::Org, "Interface_Athlete_Info_Function",
+                        replyRows(R"([{"name":"张三","athletetype":"12","enabletake":"1","haveidcard":"2",
+                                       "enbalematch":"0","phototitles":[{"phototitle":"证件照","photoid":"0",
+                                       "width":"358","height":"441"}]}])"),
+                        "athleteinfo");
+    page->PhotoTitlesType = 11;
+    page->ShowAthlete("A1");
+    EXPECT_EQ(page->PhotoTitlesType, 12);
+    // The reviewer's registration data add the bone-age kind.
+    EXPECT_EQ(page->PhotoTitleIds, (QStringList{"0", "92"}));
+    EXPECT_EQ(page->PhotoTitleWidths, (QStringList{"358", "0"}));
+    EXPECT_EQ(page->cmbPhotoTitles->currentIndex(), -1);
+    EXPECT_TRUE(page->ShownFlags.enabletake);
+    EXPECT_TRUE(page->ShownFlags.haveidcard);
+    EXPECT_FALSE(page->ShownFlags.enbalematch);
+
+    // The same type keeps the listed kinds; a cleared panel forgets the flags.
+    page->cmbPhotoTitles->setCurrentIndex(0);
+    server().answerOnce(Role::Org, "Interface_Athlete_Info_Function",
+                        replyRows(R"([{"name":"张三","athletetype":"12","phototitles":[]}])"), "athleteinfo");
+    page->ShowAthlete("A1");
+    EXPECT_EQ(page->PhotoTitleIds.size(), 2);
+    EXPECT_EQ(page->cmbPhotoTitles->currentIndex(), 0);
+    EXPECT_FALSE(page->ShownFlags.enabletake);
+}
