@@ -8,13 +8,16 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScrollBar>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QTreeWidget>
@@ -64,6 +67,16 @@ QWidget* queryPanel(QWidget* bar, const char* name, QLayout* barLayout)
     return panel;
 }
 
+// A filter's popup as wide as its longest entry, so no unit or game name is cut short.
+void widenPopup(QComboBox* box)
+{
+    QAbstractItemView* view = box->view();
+    QWidget* popup = view->window();
+    const int wanted = view->sizeHintForColumn(0) + view->verticalScrollBar()->sizeHint().width() + 8;
+    if (wanted > popup->width())
+        popup->resize(wanted, popup->height());
+}
+
 TComboEdit* queryBox(QWidget* panel, const char* name, const char* caption)
 {
     if (caption)
@@ -110,11 +123,19 @@ void TFrmAthlete::createControls()
     rbOnlyConfirm->setText(QStringLiteral("年度确认"));
     rbOnlyNew = named<QRadioButton>(plQuery_EnrollType, "rbOnlyNew", plQuery_EnrollType->layout());
     rbOnlyNew->setText(QStringLiteral("首次注册"));
-    plQuery_ApproveType = queryPanel(QueryBar, "plQuery_ApproveType", bar);
-    chkOnlyToDo = check(plQuery_ApproveType, "chkOnlyToDo", "仅包含待审核", plQuery_ApproveType->layout());
-    chkOnlyFail = check(plQuery_ApproveType, "chkOnlyFail", "仅包含未通过", plQuery_ApproveType->layout());
-    chkOnlyOK = check(plQuery_ApproveType, "chkOnlyOK", "仅包含已通过", plQuery_ApproveType->layout());
-    chkOnlyAllInfo = check(plQuery_ApproveType, "chkOnlyAllInfo", "仅包含申报资料齐全者", plQuery_ApproveType->layout());
+    // The four review-state boxes in two rows: in one they leave the unit and name no room.
+    plQuery_ApproveType = named<QWidget>(QueryBar, "plQuery_ApproveType", bar);
+    auto* states = new QGridLayout(plQuery_ApproveType);
+    states->setContentsMargins(2, 0, 2, 0);
+    states->setVerticalSpacing(0);
+    chkOnlyToDo = check(plQuery_ApproveType, "chkOnlyToDo", "仅包含待审核", nullptr);
+    chkOnlyFail = check(plQuery_ApproveType, "chkOnlyFail", "仅包含未通过", nullptr);
+    chkOnlyOK = check(plQuery_ApproveType, "chkOnlyOK", "仅包含已通过", nullptr);
+    chkOnlyAllInfo = check(plQuery_ApproveType, "chkOnlyAllInfo", "仅包含申报资料齐全者", nullptr);
+    states->addWidget(chkOnlyToDo, 0, 0);
+    states->addWidget(chkOnlyAllInfo, 0, 1);
+    states->addWidget(chkOnlyFail, 1, 0);
+    states->addWidget(chkOnlyOK, 1, 1);
     plQuery_RequestType = queryPanel(QueryBar, "plQuery_RequestType", bar);
     cmbQueryRequestType = queryBox(plQuery_RequestType, "cmbQueryRequestType", "业务类型");
     plQuery_Unit = queryPanel(QueryBar, "plQuery_Unit", bar);
@@ -131,9 +152,15 @@ void TFrmAthlete::createControls()
                              "变更所属县区"})
         cmbQueryRequestType->addItem(QString::fromUtf8(kind));
     cmbQueryRequestType->setCurrentIndex(-1);
+    for (auto [box, width] : {std::pair{cmbUnit, 120}, {cmbUnitDeclare_Title, 120}, {cmbSport, 90}, {cmbClass, 90},
+                              {cmbQueryRequestType, 120}, {cmbEntryGame, 0}, {cmbQuerySchool, 0}}) {
+        box->setMinimumWidth(width);
+        box->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    }
     plbtnQuery = queryPanel(QueryBar, "plbtnQuery", bar);
     edtName_Search = named<QLineEdit>(plbtnQuery, "edtName_Search", plbtnQuery->layout());
     edtName_Search->setPlaceholderText(QStringLiteral("姓名或身份证号"));
+    edtName_Search->setMinimumWidth(110);
     btnQuery = button(plbtnQuery, "btnQuery", "查询", plbtnQuery->layout());
     connect(btnQuery, &QPushButton::clicked, this, [this] { btnQueryClick(); });
     connect(edtName_Search, &QLineEdit::returnPressed, this, [this] { btnQueryClick(); });
@@ -162,17 +189,26 @@ void TFrmAthlete::createControls()
     lbInfoStatus = label(plLeft, "lbInfoStatus", "", counts);
     ListAthletes = named<TItemListView>(plLeft, "ListAthletes", left);
     plLeft_Bottom = named<QWidget>(plLeft, "plLeft_Bottom", left);
-    auto* bottom = new QHBoxLayout(plLeft_Bottom);
+    // Two rows under the list, so that the narrow list keeps every filter readable.
+    auto* bottom = new QGridLayout(plLeft_Bottom);
     bottom->setContentsMargins(0, 0, 0, 0);
-    cmbFromCounty = named<TComboEdit>(plLeft_Bottom, "cmbFromCounty", bottom);
-    cmbAthlete_Flag = named<TComboEdit>(plLeft_Bottom, "cmbAthlete_Flag", bottom);
-    cmbCoach = named<TComboEdit>(plLeft_Bottom, "cmbCoach", bottom);
-    chkNotInDuty = check(plLeft_Bottom, "chkNotInDuty", "包含所有曾经带训运动员", bottom);
+    cmbFromCounty = named<TComboEdit>(plLeft_Bottom, "cmbFromCounty");
+    cmbAthlete_Flag = named<TComboEdit>(plLeft_Bottom, "cmbAthlete_Flag");
+    cmbCoach = named<TComboEdit>(plLeft_Bottom, "cmbCoach");
+    chkNotInDuty = check(plLeft_Bottom, "chkNotInDuty", "包含所有曾经带训运动员", nullptr);
+    bottom->addWidget(cmbFromCounty, 0, 0);
+    bottom->addWidget(cmbAthlete_Flag, 0, 1);
+    bottom->addWidget(cmbCoach, 1, 0, 1, 2);
+    bottom->addWidget(chkNotInDuty, 2, 0, 1, 2);
+    for (auto [box, prompt] : {std::pair{cmbFromCounty, "选送镇区"}, {cmbAthlete_Flag, "运动员类别"}, {cmbCoach, "带训教练"}})
+        box->lineEdit()->setPlaceholderText(QString::fromUtf8(prompt));
     plTeamButtons = named<QWidget>(plLeft, "plTeamButtons", left);
     plFunc_Gun_Athletes = named<QWidget>(plLeft, "plFunc_Gun_Athletes", left);
     ProgressBar1 = named<QProgressBar>(plLeft, "ProgressBar1", left);
 
     TabControl1 = named<QTabWidget>(Layout_Info, "TabControl1", info);
+    // The page moves between its tabs itself, by function and menu: no tab row.
+    TabControl1->tabBar()->hide();
     info->setStretchFactor(TabControl1, 1);
     auto tab = [this](const char* name, const char* caption) {
         auto* w = new QWidget;
@@ -204,7 +240,6 @@ void TFrmAthlete::createControls()
     btnAddAthlete = button(plFunc_Athlete, "btnAddAthlete", "新增", func);
     btnStartIDCard = button(plFunc_Athlete, "btnStartIDCard", "读身份证", func);
     btnImportNationEnroll = button(plFunc_Athlete, "btnImportNationEnroll", "导入全国注册", func);
-    btnToEntry2 = button(plFunc_Athlete, "btnToEntry2", "资料登记", func);
     chkAutoShowPhoto = check(plFunc_Athlete, "chkAutoShowPhoto", "自动显示照片", func);
     chkNonLocal = check(plFunc_Athlete, "chkNonLocal", "", func);
     ProgressBar2 = named<QProgressBar>(plFunc_Athlete, "ProgressBar2", func);
@@ -292,7 +327,7 @@ void TFrmAthlete::createControls()
         ResultButtonPanels << buttons;
         new QHBoxLayout(buttons);
         if (backButton)
-            *backButton = button(tab, back, "返回", l);
+            *backButton = button(tab, back, "返回资料界面", l);
         return buttons;
     };
     auto* gameButtons = resultTab(tabGameResult, "plGameResultButtons", "btnToEntry", &btnToEntry);
@@ -306,16 +341,17 @@ void TFrmAthlete::createControls()
     btnAddOutline = button(outlineButtons, "btnAddOutline", "添加", outlineButtons->layout());
     resultTab(tabLevel, "plLevelButtons", "btnToEntry6", &btnToEntry6);
     auto* medical = new QVBoxLayout(tabMedical);
-    btnToEntry9 = button(tabMedical, "btnToEntry9", "返回", medical);
+    btnToEntry9 = button(tabMedical, "btnToEntry9", "返回资料界面", medical);
     edtMedicalDate = named<QLineEdit>(tabMedical, "edtMedicalDate", medical);
     btnAddMedical = button(tabMedical, "btnAddMedical", "添加", medical);
     for (const char* name : {"edtDescribed", "edtChecked", "edtSpecial", "edtPhysiological", "edtDiagnose", "edtAdviced"})
         MedicalTexts << named<QTextEdit>(tabMedical, name, medical);
     auto* enroll = new QVBoxLayout(tabCultureResult_Enroll);
     btnAddCulture_Enroll = button(tabCultureResult_Enroll, "btnAddCulture_Enroll", "添加", enroll);
-    btnSaveCoach = button(tbEntry, "btnSaveCoach", "保存教练", entry);
-    auto* resume = named<QWidget>(tbEntry, "plResumeButtons", entry);
-    auto* family = named<QWidget>(tbEntry, "plFamilyButtons", entry);
+    btnToEntry2 = button(tabCultureResult_Enroll, "btnToEntry2", "返回资料界面", enroll);
+    btnSaveCoach = button(gameButtons, "btnSaveCoach", "修改相关的教练", gameButtons->layout());
+    auto* resume = named<QWidget>(tabResume, "plResumeButtons", new QVBoxLayout(tabResume));
+    auto* family = named<QWidget>(tabFamily, "plFamilyButtons", new QVBoxLayout(tabFamily));
     ResultButtonPanels << resume << family;
     plGameResultEntry = named<QWidget>(tabGameResult, "plGameResultEntry", tabGameResult->layout());
     btnToEntry_Result = button(plGameResultEntry, "btnToEntry_Result", "", nullptr);
@@ -387,6 +423,9 @@ void TFrmAthlete::createControls()
     for (TComboEdit* box : {cmbClass, cmbFromCounty, cmbCoach, cmbAthlete_Flag, cmbQueryRequestType})
         connect(box, &TComboEdit::doubleClicked, this, [box] { box->setCurrentIndex(-1); });
     edtName_Search->installEventFilter(this);
+    for (TComboEdit* box : {cmbEntryGame, cmbQuerySchool, cmbClass, cmbQueryRequestType, cmbUnit, cmbUnitDeclare_Title,
+                            cmbSport, cmbFromCounty, cmbAthlete_Flag, cmbCoach})
+        connect(box, &TComboEdit::popupOpened, box, [box] { widenPopup(box); });
     for (QPushButton* b : {btnToEntry, btnToEntry2, btnToEntry3, btnToEntry4, btnToEntry5, btnToEntry6, btnToEntry9})
         connect(b, &QPushButton::clicked, this, [this, b] { btnToEntryClick(b); });
 

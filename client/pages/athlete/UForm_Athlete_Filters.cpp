@@ -89,6 +89,10 @@ void TFrmAthlete::LoadQueryFilters()
                 cmbQuerySchoolChange(this);
         } else {
             cmbQuerySchool->setCurrentIndex(-1);
+            // A school's own manager has no school to choose but needs its
+            // classes, counties and sports to filter by at all.
+            if (login.userflag == 30 && !PageSchoolId.isEmpty())
+                LoadSchoolLists(PageSchoolId);
         }
         return;
     }

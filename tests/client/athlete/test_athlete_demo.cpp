@@ -251,3 +251,20 @@ TEST_F(AthleteDemoTest, TheCoachTreeNarrowsTheListToAGroupOrACoach)
     page->LoadCoachTree();
     EXPECT_TRUE(page->plLeft_Coach->isHidden());
 }
+
+TEST_F(AthleteDemoTest, ASchoolsManagerFiltersByItsOwnSchoolsLists)
+{
+    DM->Login.userflag = 30;
+    DM->Login.schoolid = "SCH01";
+    DM->Login.schoolname = u8("示范市体育运动学校");
+    open(30, 12, 9, false, -1, 2);
+    // No school to choose, but the own school's lists to filter by.
+    EXPECT_TRUE(page->QuerySchoolId.isEmpty());
+    EXPECT_EQ(page->cmbClass->count(), 3);
+    ASSERT_EQ(page->cmbSport->count(), 4);
+    page->cmbSport->setCurrentIndex(page->cmbSport->findText(u8("田径")));
+    click("btnQuery");
+    EXPECT_EQ(listRequests().back().value("schoolid"), "SCH01");
+    EXPECT_EQ(page->ListAthletes->count(), 25);
+    EXPECT_TRUE(DialogService::ShownTexts().isEmpty()) << DialogService::ShownTexts().join('|').toStdString();
+}
