@@ -29,7 +29,8 @@ JsonValue textRow(std::initializer_list<std::pair<const char*, std::string>> pai
 
 Reply athleteList(const std::string& db, const RecordedRequest& req)
 {
-    std::string sql = "select * from tbAthlete_Info where OrgID = ?1";
+    std::string sql = "select *, (select ClassName from School_Info_Class c where c.schoolid = a.Schoolid and "
+                      "c.ClassID = a.ClassID) as ClassName from tbAthlete_Info a where OrgID = ?1";
     std::vector<std::string> params{req.value("orgid")};
     auto filter = [&](const std::string& condition, const std::string& value) {
         if (value.empty())
@@ -69,7 +70,7 @@ Reply athleteList(const std::string& db, const RecordedRequest& req)
         };
         rows.append(textRow({{"athleteid", col("fGlid")}, {"name", col("fXM")}, {"status", col("StatusText")},
                              {"idcard", col("IDCardNo")}, {"nationality", ""}, {"unit", col("fDBDW")},
-                             {"classname", ""}, {"sport", col("fCSXM")}, {"gender", col("fXB")},
+                             {"classname", col("ClassName")}, {"sport", col("fCSXM")}, {"gender", col("fXB")},
                              {"birthyear", col("BirthYear")}, {"coach", col("Coach")}, {"schooltime", ""},
                              {"training", ""}, {"enrollstate", ""}, {"athletetype", col("AthleteType")},
                              {"statusint1", col("Status")}, {"requestid", ""}, {"enrolltype", col("fType")}}));

@@ -266,5 +266,11 @@ TEST_F(AthleteDemoTest, ASchoolsManagerFiltersByItsOwnSchoolsLists)
     click("btnQuery");
     EXPECT_EQ(listRequests().back().value("schoolid"), "SCH01");
     EXPECT_EQ(page->ListAthletes->count(), 25);
+    // A school athlete shows its class where others show the unit.
+    EXPECT_TRUE(TDM::ListItemDetail(page->ListAthletes->item(0)).startsWith(u8("初二(1)班\t田径\t")));
+    // Boxes filled from the server start without a choice.
+    for (QComboBox* box : {static_cast<QComboBox*>(page->cmbClass), page->cmbClassID, page->cmbTestTypes,
+                           page->cmbQuality, page->cmbTrainingType})
+        EXPECT_EQ(box->currentIndex(), -1) << box->objectName().toStdString();
     EXPECT_TRUE(DialogService::ShownTexts().isEmpty()) << DialogService::ShownTexts().join('|').toStdString();
 }
