@@ -152,7 +152,7 @@ void TFrmAthlete::createControls()
                              "变更所属县区"})
         cmbQueryRequestType->addItem(QString::fromUtf8(kind));
     cmbQueryRequestType->setCurrentIndex(-1);
-    for (auto [box, width] : {std::pair{cmbUnit, 120}, {cmbUnitDeclare_Title, 120}, {cmbSport, 90}, {cmbClass, 90},
+    for (auto [box, width] : {std::pair{cmbUnit, 130}, {cmbUnitDeclare_Title, 130}, {cmbSport, 90}, {cmbClass, 90},
                               {cmbQueryRequestType, 120}, {cmbEntryGame, 0}, {cmbQuerySchool, 0}}) {
         box->setMinimumWidth(width);
         box->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -424,8 +424,11 @@ void TFrmAthlete::createControls()
         connect(box, &TComboEdit::doubleClicked, this, [box] { box->setCurrentIndex(-1); });
     edtName_Search->installEventFilter(this);
     for (TComboEdit* box : {cmbEntryGame, cmbQuerySchool, cmbClass, cmbQueryRequestType, cmbUnit, cmbUnitDeclare_Title,
-                            cmbSport, cmbFromCounty, cmbAthlete_Flag, cmbCoach})
+                            cmbSport, cmbFromCounty, cmbAthlete_Flag, cmbCoach}) {
         connect(box, &TComboEdit::popupOpened, box, [box] { widenPopup(box); });
+        // A chosen name longer than the box shows from its start.
+        connect(box, &QComboBox::currentIndexChanged, box, [box] { box->lineEdit()->setCursorPosition(0); });
+    }
     for (QPushButton* b : {btnToEntry, btnToEntry2, btnToEntry3, btnToEntry4, btnToEntry5, btnToEntry6, btnToEntry9})
         connect(b, &QPushButton::clicked, this, [this, b] { btnToEntryClick(b); });
 
