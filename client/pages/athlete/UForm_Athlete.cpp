@@ -349,6 +349,7 @@ void TFrmAthlete::createControls()
     auto* enroll = new QVBoxLayout(tabCultureResult_Enroll);
     btnAddCulture_Enroll = button(tabCultureResult_Enroll, "btnAddCulture_Enroll", "添加", enroll);
     btnToEntry2 = button(tabCultureResult_Enroll, "btnToEntry2", "返回资料界面", enroll);
+    cmbGames = named<QComboBox>(tabCultureResult_Enroll, "cmbGames", enroll);
     btnSaveCoach = button(gameButtons, "btnSaveCoach", "修改相关的教练", gameButtons->layout());
     auto* resume = named<QWidget>(tabResume, "plResumeButtons", new QVBoxLayout(tabResume));
     auto* family = named<QWidget>(tabFamily, "plFamilyButtons", new QVBoxLayout(tabFamily));

@@ -122,6 +122,8 @@ public:
     QString LastGroupSport;          // the last double-clicked group's sport; "XX" after a tree load
     int TreeMouseX = 0, TreeMouseY = 0;
     QPushButton* btnTeamManage = nullptr;
+    QComboBox* cmbGames = nullptr;  // the culture-test games
+    QStringList CultureGameIds;
     QLabel *lbMedical = nullptr, *lbTestResult = nullptr, *lbOutlineResult = nullptr, *lbTitle_Level = nullptr,
            *lbTitle_Resume = nullptr, *lbTitle_Family = nullptr;
 

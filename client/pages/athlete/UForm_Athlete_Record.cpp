@@ -197,33 +197,6 @@ void TFrmAthlete::ApproveFailWithReason(const QString& reason)
     ListAthletes->setEnabled(true);
 }
 
-
-void TFrmAthlete::mInfo_ResultGameClick(QObject* /*Sender*/)
-{
-    TabControl1->setCurrentWidget(tabGameResult);
-    GameResultTabPrepared = true;
-}
-
-void TFrmAthlete::mInfo_CultureClick(QObject* /*Sender*/)
-{
-    TabControl1->setCurrentWidget(tabCultureResult_Enroll);
-}
-
-void TFrmAthlete::mInfo_ResultCultureClick(QObject* /*Sender*/)
-{
-    TabControl1->setCurrentWidget(tabCultrueResult);
-}
-
-void TFrmAthlete::mInfo_ResultTestClick(QObject* /*Sender*/)
-{
-    TabControl1->setCurrentWidget(tabTestResult);
-}
-
-void TFrmAthlete::mInfo_AthleteMedicalClick(QObject* /*Sender*/)
-{
-    TabControl1->setCurrentWidget(tabMedical);
-}
-
 void TFrmAthlete::plFunc_AthleteDblClick(QObject* /*Sender*/)
 {
     TabControl1->setCurrentWidget(tabAthleteImport);

@@ -10,7 +10,9 @@
 #include "Interface_Function.h"
 #include "ItemListView.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QTabWidget>
 #include <QLabel>
 
 namespace {
@@ -41,6 +43,76 @@ JsonValue rowData(const std::function<QString(const char*)>& value, std::initial
 }
 
 }  // namespace
+
+void TFrmAthlete::mInfo_ResultGameClick(QObject* /*Sender*/)
+{
+    TabControl1->setCurrentWidget(tabGameResult);
+    // The column boxes and the batch memo it resets once a context are the tab's entry.
+    GameResultTabPrepared = true;
+    if (!CurrentAthlete.isEmpty())
+        LoadGameResults(CurrentAthlete);
+}
+
+void TFrmAthlete::mInfo_CultureClick(QObject* /*Sender*/)
+{
+    const LoginRecord& login = DM->Login;
+    cmbGames->clear();
+    CultureGameIds.clear();
+    QString filter;
+    if (PageGameId > 0) {
+        filter = QStringLiteral(" and GameID=") + QString::number(PageGameId);
+    } else {
+        const int year = DM->ServerDateText(u'-').left(4).toInt();
+        filter = QStringLiteral(" and  EnrollYear>=") + QString::number(year - 1)
+                 + (login.userpower > 9 ? QStringLiteral(" and Status<>0 and GameType=")
+                                        : QStringLiteral(" and Status<>0 and EntryStatus<>0 and GameType="))
+                 + QStringLiteral("48");
+    }
+    const JsonValue* rows = DM->QuerySql(
+        QStringLiteral("GameID;GameName;EnrollYear"),
+        QStringLiteral("select gameID,GameName,EnrollYear from Info_Games where OrgID=") + literal(login.orgid)
+            + u' ' + filter + QStringLiteral(" order by Gameid DESC"));
+    for (int i = 0, n = rowCount(rows); i < n; ++i) {
+        cmbGames->addItem(TDM::ArrayText(rows, i, QStringLiteral("GameName")));
+        CultureGameIds << TDM::ArrayText(rows, i, QStringLiteral("GameID"));
+    }
+    cmbGames->setCurrentIndex(cmbGames->count() > 0 ? 0 : -1);
+    // The batch memo's title row is the tab's entry.
+    TabControl1->setCurrentWidget(tabCultureResult_Enroll);
+    LoadCultureTestResults(CurrentAthlete);
+}
+
+void TFrmAthlete::mInfo_ResultCultureClick(QObject* /*Sender*/)
+{
+    if (CurrentAthlete.isEmpty())
+        return;
+    TabControl1->setCurrentWidget(tabCultrueResult);
+    LoadCultureResults(CurrentAthlete);
+}
+
+void TFrmAthlete::mInfo_ResultTestClick(QObject* /*Sender*/)
+{
+    if (CurrentAthlete.isEmpty())
+        return;
+    if (TabControl1->currentWidget() != tabTestResult) {
+        // The next athlete shown sets the test choices up again.
+        TabControl1->setCurrentWidget(tabTestResult);
+        LoadedSport.clear();
+        for (QCheckBox* c : TestChecks) {
+            c->setChecked(false);
+            c->hide();
+        }
+    }
+    LoadTestResults(CurrentAthlete);
+}
+
+void TFrmAthlete::mInfo_AthleteMedicalClick(QObject* /*Sender*/)
+{
+    if (CurrentAthlete.isEmpty())
+        return;
+    TabControl1->setCurrentWidget(tabMedical);
+    LoadMedicalRecords(CurrentAthlete);
+}
 
 TItemListView* TFrmAthlete::pageList(const char* name) const
 {

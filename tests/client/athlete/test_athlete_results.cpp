@@ -4,8 +4,10 @@
 
 #include "ComboEdit.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QTabWidget>
 #include <QTreeWidget>
 
 using devserver::Reply;
@@ -233,4 +235,49 @@ TEST_F(AthleteResultsTest, TheShownRecordBringsItsPhotoKindsAndMediaFlags)
     EXPECT_EQ(page->PhotoTitleIds.size(), 2);
     EXPECT_EQ(page->cmbPhotoTitles->currentIndex(), 0);
     EXPECT_FALSE(page->ShownFlags.enabletake);
+}
+
+TEST_F(AthleteResultsTest, TheTabOpenersNeedAnAthleteButTheGameAndCultureTabs)
+{
+    page->ClearAthletePanel();
+    server().clearRequests();
+    page->mInfo_ResultTestClick(nullptr);
+    page->mInfo_ResultCultureClick(nullptr);
+    page->mInfo_AthleteMedicalClick(nullptr);
+    EXPECT_EQ(page->TabControl1->currentWidget(), page->tbEntry);
+    page->mInfo_ResultGameClick(nullptr);
+    EXPECT_EQ(page->TabControl1->currentWidget(), page->tabGameResult);
+    EXPECT_TRUE(page->GameResultTabPrepared);
+    EXPECT_TRUE(sql().empty());
+
+    // The culture tests list this year's and last year's culture games, the newest first.
+    DM->Login.userpower = 9;
+    server().answerSql(Role::Org, "from Info_Games",
+                       replyRows(R"([{"GameID":"8","GameName":"文化测试二"},{"GameID":"5","GameName":"文化测试一"}])"));
+    page->mInfo_CultureClick(nullptr);
+    ASSERT_EQ(sql().size(), 1u);
+    EXPECT_NE(sql()[0].find(" and Status<>0 and EntryStatus<>0 and GameType=48 order by Gameid DESC"),
+              std::string::npos)
+        << sql()[0];
+    EXPECT_NE(sql()[0].find(" and  EnrollYear>="), std::string::npos);
+    EXPECT_EQ(page->CultureGameIds, (QStringList{"8", "5"}));
+    EXPECT_EQ(page->cmbGames->currentIndex(), 0);
+    EXPECT_EQ(page->TabControl1->currentWidget(), page->tabCultureResult_Enroll);
+    page->PageGameId = 5;
+    page->mInfo_CultureClick(nullptr);
+    EXPECT_NE(sql().back().find(" and GameID=5 order by"), std::string::npos) << sql().back();
+
+    // With an athlete shown, an opener brings its tab up and loads it.
+    page->ListAthletesItemClick(page->ListAthletes, nullptr);
+    page->TabControl1->setCurrentWidget(page->tbEntry);
+    page->ListAthletesItemClick(page->ListAthletes, page->ListAthletes->item(0));
+    ASSERT_EQ(page->CurrentAthlete, "A1");
+    server().answer(Role::Org, "Interface_School_Athlete_Function", replyRows("[]"), "medicallist");
+    page->mInfo_AthleteMedicalClick(nullptr);
+    EXPECT_EQ(page->TabControl1->currentWidget(), page->tabMedical);
+    EXPECT_EQ(server().requests("Interface_School_Athlete_Function").size(), 1u);
+    page->TestChecks[0]->show();
+    page->mInfo_ResultTestClick(nullptr);
+    EXPECT_EQ(page->TabControl1->currentWidget(), page->tabTestResult);
+    EXPECT_TRUE(page->TestChecks[0]->isHidden());
 }
