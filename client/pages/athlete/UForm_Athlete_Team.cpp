@@ -46,8 +46,14 @@ void TFrmAthlete::LoadCoachTree()
     CoachFilter.clear();
     CoachName.clear();
     LastGroupSport = kGroupMark;
+    // The unit-mode filters leave a coach's page without a school: the coach's
+    // own school is the tree's then.
+    const LoginRecord& login = DM->Login;
+    const bool own = PageSchoolId.isEmpty() && schoolCoach();
+    const QString school = own ? login.schoolid : PageSchoolId;
+    const QString caption = own ? login.schoolname : PageSchoolName;
     // An empty school or one without coaches hides the panel instead of an empty tree.
-    if (DM->FillCoachTree(treeCoachs, PageSchoolId, PageSchoolName, CoachTreeKind) == 0)
+    if (DM->FillCoachTree(treeCoachs, school, caption, CoachTreeKind) == 0)
         plLeft_Coach->hide();
 }
 
