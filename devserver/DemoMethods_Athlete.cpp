@@ -207,7 +207,25 @@ Reply gunList(const std::string& db, const RecordedRequest& req)
                      {"enrollyear", "EnrollYear"}, {"madein", "Madein"}});
 }
 
+// The medical records of one athlete.
+Reply medicalList(const std::string& db, const RecordedRequest& req)
+{
+    return textRows(demoQuery(db, "select OrgID, SchoolID, AthleteID, TrainingDate, Details from tbAthlete_Medical "
+                                  "where OrgID = ?1 and AthleteID = ?2 order by TrainingDate desc",
+                              {req.value("orgid"), req.value("athleteid")}),
+                    {{"orgid", "OrgID"}, {"schoolid", "SchoolID"}, {"athleteid", "AthleteID"},
+                     {"trainingdate", "TrainingDate"}, {"details", "Details"}});
+}
+
 }  // namespace
+
+bool schoolAthleteAnswer(const std::string& database, const RecordedRequest& req, Reply& out)
+{
+    if (req.value("functitle") != "medicallist")
+        return false;
+    out = medicalList(database, req);
+    return true;
+}
 
 Reply athleteGameList(const std::string& db, const RecordedRequest& req)
 {

@@ -84,3 +84,12 @@ insert into Info_Gun_BuyPlan (OrgID, PlanID, EnrollYear, UnitName, PlanType, Gun
    '64000'),
   ('DEMO01', 2, strftime('%Y', 'now'), '示范市体育运动学校', 2, '子弹', '国产', '神鹰', '4.5mm', '20', '盒', '120', '2400'),
   ('DEMO01', 3, strftime('%Y', 'now'), '示范县体育局', 1, '气手枪', '国产', '神鹰', 'QSZ-92', '1', '支', '8600', '8600');
+
+-- Medical records of a few of the school's athletes.
+create table if not exists tbAthlete_Medical (
+  OrgID text not null, SchoolID text, AthleteID text not null, TrainingDate text not null, Details text default ''
+);
+insert into tbAthlete_Medical (OrgID, SchoolID, AthleteID, TrainingDate, Details) values
+  ('DEMO01', 'SCH01', 'A00012', '2024-03-12', '右膝轻度拉伤，休训一周'),
+  ('DEMO01', 'SCH01', 'A00012', '2024-05-20', '复查正常，恢复训练'),
+  ('DEMO01', 'SCH01', 'A00024', '2024-04-02', '感冒发热，休训三天');

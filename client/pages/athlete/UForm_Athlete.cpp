@@ -346,6 +346,9 @@ void TFrmAthlete::createControls()
     btnAddMedical = button(tabMedical, "btnAddMedical", "添加", medical);
     for (const char* name : {"edtDescribed", "edtChecked", "edtSpecial", "edtPhysiological", "edtDiagnose", "edtAdviced"})
         MedicalTexts << named<QTextEdit>(tabMedical, name, medical);
+    // The six sections leave the record list below them its room.
+    for (QTextEdit* text : MedicalTexts)
+        text->setMaximumHeight(60);
     auto* enroll = new QVBoxLayout(tabCultureResult_Enroll);
     btnAddCulture_Enroll = button(tabCultureResult_Enroll, "btnAddCulture_Enroll", "添加", enroll);
     btnToEntry2 = button(tabCultureResult_Enroll, "btnToEntry2", "返回资料界面", enroll);

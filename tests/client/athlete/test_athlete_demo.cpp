@@ -278,6 +278,12 @@ TEST_F(AthleteDemoTest, ASchoolsManagerFiltersByItsOwnSchoolsLists)
     EXPECT_EQ(page->ListAthletes->count(), 25);
     // A school athlete shows its class where others show the unit.
     EXPECT_TRUE(TDM::ListItemDetail(page->ListAthletes->item(0)).startsWith(u8("初二(1)班\t田径\t")));
+    // Its medical records, newest first.
+    page->mInfo_AthleteMedicalClick(nullptr);
+    TItemListView* medical = page->findChild<TItemListView*>("ListMedical");
+    ASSERT_EQ(medical->count(), 2);
+    EXPECT_EQ(medical->item(0)->text(), u8("医疗日期：2024-05-20"));
+    EXPECT_EQ(TDM::ListItemDetail(medical->item(1)), u8("右膝轻度拉伤，休训一周"));
     // Boxes filled from the server start without a choice.
     for (QComboBox* box : {static_cast<QComboBox*>(page->cmbClass), page->cmbClassID, page->cmbTestTypes,
                            page->cmbQuality, page->cmbTrainingType})
