@@ -36,6 +36,11 @@ bool ruleFileAnswer(const std::string& database, const RecordedRequest& req, Rep
 // The athlete area's titles of Interface_Athlete_Info_Function (list,
 // record); false for a title it does not answer.
 bool athleteAnswer(const std::string& database, const RecordedRequest& req, Reply& out);
+// The athlete area's titles of Interface_School_Athlete_Function (the
+// medical records); false for a title it does not answer.
+bool schoolAthleteAnswer(const std::string& database, const RecordedRequest& req, Reply& out);
+// The games the athlete page lists competition athletes of (entrygamelist, listmode 8).
+Reply athleteGameList(const std::string& database, const RecordedRequest& req);
 
 
 }  // namespace devserver

@@ -29,7 +29,8 @@ JsonValue textRow(std::initializer_list<std::pair<const char*, std::string>> pai
 
 Reply athleteList(const std::string& db, const RecordedRequest& req)
 {
-    std::string sql = "select * from tbAthlete_Info where OrgID = ?1";
+    std::string sql = "select *, (select ClassName from School_Info_Class c where c.schoolid = a.Schoolid and "
+                      "c.ClassID = a.ClassID) as ClassName from tbAthlete_Info a where OrgID = ?1";
     std::vector<std::string> params{req.value("orgid")};
     auto filter = [&](const std::string& condition, const std::string& value) {
         if (value.empty())
@@ -39,6 +40,10 @@ Reply athleteList(const std::string& db, const RecordedRequest& req)
     };
     filter("fDBDW = ?", req.value("unit"));
     filter("fCSXM = ?", req.value("sport"));
+    filter("Schoolid = ?", req.value("schoolid"));
+    filter("ClassID = ?", req.value("classid"));
+    filter("fCSLY = ?", req.value("fromcounty"));
+    filter("Coach = ?", req.value("coach"));
     const std::string name = req.value("name");
     if (!name.empty()) {
         params.push_back(name);
@@ -65,12 +70,22 @@ Reply athleteList(const std::string& db, const RecordedRequest& req)
         };
         rows.append(textRow({{"athleteid", col("fGlid")}, {"name", col("fXM")}, {"status", col("StatusText")},
                              {"idcard", col("IDCardNo")}, {"nationality", ""}, {"unit", col("fDBDW")},
-                             {"classname", ""}, {"sport", col("fCSXM")}, {"gender", col("fXB")},
+                             {"classname", col("ClassName")}, {"sport", col("fCSXM")}, {"gender", col("fXB")},
                              {"birthyear", col("BirthYear")}, {"coach", col("Coach")}, {"schooltime", ""},
                              {"training", ""}, {"enrollstate", ""}, {"athletetype", col("AthleteType")},
                              {"statusint1", col("Status")}, {"requestid", ""}, {"enrolltype", col("fType")}}));
     }
     return Reply::rows(std::move(rows), 8);
+}
+
+// The photo kinds of an athlete type.
+JsonValue photoKinds(const std::string& athleteType)
+{
+    JsonValue rows = JsonValue::array();
+    rows.append(textRow({{"phototitle", "证件照"}, {"photoid", "0"}, {"width", "358"}, {"height", "441"}}));
+    if (athleteType != "28")
+        rows.append(textRow({{"phototitle", "户口本首页"}, {"photoid", "11"}, {"width", "0"}, {"height", "0"}}));
+    return rows;
 }
 
 Reply athleteRecord(const std::string& db, const RecordedRequest& req)
@@ -84,23 +99,21 @@ Reply athleteRecord(const std::string& db, const RecordedRequest& req)
         const auto it = r.find(key);
         return it == r.end() ? std::string() : it->second;
     };
+    JsonValue record = textRow({{"athleteid", col("fGlid")}, {"name", col("fXM")}, {"unit", col("fDBDW")},
+                                {"sport", col("fCSXM")}, {"gender", col("fXB")}, {"idcard", col("IDCardNo")},
+                                {"athletetype", col("AthleteType")}, {"statusint", col("Status")},
+                                {"enrolltype", col("fType")}, {"photostatus", ""}, {"enabletake", "1"},
+                                {"enabletakeaddon", "0"}, {"enabletakefinger", "1"}, {"enabletakeidcard", "1"},
+                                {"enbalematch", "1"}, {"haveidcard", "0"}, {"needdiploma", "0"}});
+    record.add("phototitles", photoKinds(col("AthleteType")));
     JsonValue list = JsonValue::array();
-    list.append(textRow({{"athleteid", col("fGlid")}, {"name", col("fXM")}, {"unit", col("fDBDW")},
-                         {"sport", col("fCSXM")}, {"gender", col("fXB")}, {"idcard", col("IDCardNo")},
-                         {"athletetype", col("AthleteType")}, {"statusint", col("Status")},
-                         {"enrolltype", col("fType")}, {"photostatus", ""}, {"enabletake", "1"},
-                         {"enabletakeaddon", "0"}, {"enabletakefinger", "1"}, {"enbalematch", "1"},
-                         {"haveidcard", "0"}}));
+    list.append(std::move(record));
     return Reply::rows(std::move(list), 8);
 }
 
 Reply photoTitles(const RecordedRequest& req)
 {
-    JsonValue rows = JsonValue::array();
-    rows.append(textRow({{"phototitle", "证件照"}, {"photoid", "0"}, {"width", "358"}, {"height", "441"}}));
-    if (req.value("athletetype") != "28")
-        rows.append(textRow({{"phototitle", "户口本首页"}, {"photoid", "11"}, {"width", "0"}, {"height", "0"}}));
-    return Reply::rows(std::move(rows), 8);
+    return Reply::rows(photoKinds(req.value("athletetype")), 8);
 }
 
 // The units or sports the organisation's athletes are registered under.
@@ -113,7 +126,117 @@ Reply distinctList(const std::string& db, const RecordedRequest& req, const char
     return Reply::rows(std::move(rows), 8);
 }
 
+Reply textRows(const std::vector<DemoRow>& rows, std::initializer_list<std::pair<const char*, const char*>> keys)
+{
+    JsonValue out = JsonValue::array();
+    for (const DemoRow& r : rows) {
+        JsonValue row = JsonValue::object();
+        for (const auto& [key, column] : keys) {
+            const auto it = r.find(column);
+            row.add(key, JsonValue::string(it == r.end() ? std::string() : it->second));
+        }
+        out.append(std::move(row));
+    }
+    return Reply::rows(std::move(out), 8);
+}
+
+// The second-level declaring units of one unit.
+Reply secondUnits(const std::string& db, const RecordedRequest& req)
+{
+    return textRows(demoQuery(db, "select fUnitName_Declare from Info_Unit_Declare where OrgID = ?1 and fUnitName = ?2 "
+                                  "order by fUnitName_Declare",
+                              {req.value("orgid"), req.value("unit")}),
+                    {{"unitname", "fUnitName_Declare"}});
+}
+
+// The sports school's lists the athlete page reads: its parameters and
+// classes from the demo database, its courses, test types and plan fixed.
+Reply schoolAnswer(const std::string& db, const RecordedRequest& req)
+{
+    const std::string title = req.value("functitle");
+    const std::string school = req.value("schoolid");
+    if (title == "paralist")
+        return textRows(demoQuery(db, "select ParaName from School_Info_Para where schoolid = ?1 and ParaType = ?2 "
+                                      "order by ShowOrder",
+                                  {school, req.value("paratype")}),
+                        {{"paraname", "ParaName"}});
+    if (title == "classlist")
+        return textRows(demoQuery(db, "select ClassID, ClassName, ClassGrade from School_Info_Class where schoolid = ?1 "
+                                      "order by ClassID",
+                                  {school}),
+                        {{"classname", "ClassName"}, {"classid", "ClassID"}, {"classgrade", "ClassGrade"}});
+    if (title == "coachlist") {
+        std::string sql = "select Name from Info_Staff where OrgID = ?1 and StaffType = 23 and OrgSchoolID = ?2";
+        std::vector<std::string> params{req.value("orgid"), school};
+        if (!req.value("sport").empty()) {
+            sql += " and Sport = ?3";
+            params.push_back(req.value("sport"));
+        }
+        return textRows(demoQuery(db, sql + " order by Name", params), {{"name", "Name"}});
+    }
+    JsonValue rows = JsonValue::array();
+    auto add = [&](std::initializer_list<std::pair<const char*, std::string>> pairs) { rows.append(textRow(pairs)); };
+    if (title == "courselist" && school == "SCH01") {
+        add({{"coursename", "语文"}, {"fieldname", "Course01"}});
+        add({{"coursename", "数学"}, {"fieldname", "Course02"}});
+        add({{"coursename", "英语"}, {"fieldname", "Course03"}});
+    } else if (title == "testtypelist") {
+        add({{"typename", "身体素质测试"}, {"typeno", "1"}});
+        add({{"typename", "专项素质测试"}, {"typeno", "2"}});
+    } else if (title == "trainingplan" && school == "SCH01") {
+        add({{"gamename", "省青少年田径锦标赛"}, {"gameclass", "省级比赛"}, {"address", "省体育中心"}});
+        add({{"gamename", "全国青少年游泳冠军赛"}, {"gameclass", "全国青年赛(含青运会)"}, {"address", "国家游泳中心"}});
+    } else if (title != "courselist" && title != "trainingplan") {
+        return unknownTitle(req);
+    }
+    return Reply::rows(std::move(rows), 8);
+}
+
+// The gun register: arguments user|staff, organisation, unit, "", addon.
+Reply gunList(const std::string& db, const RecordedRequest& req)
+{
+    auto arg = [&](std::size_t i) { return req.args.size() > i ? req.args[i] : std::string(); };
+    std::string sql = "select GunID, GunType, status, UnitName, EnrollYear, Madein from Info_Guns where OrgID = ?1";
+    std::vector<std::string> params{arg(2)};
+    if (!arg(3).empty()) {
+        sql += " and UnitName = ?2";
+        params.push_back(arg(3));
+    }
+    return textRows(demoQuery(db, sql + " order by GunID", params),
+                    {{"gunid", "GunID"}, {"guntype", "GunType"}, {"status", "status"}, {"unit", "UnitName"},
+                     {"enrollyear", "EnrollYear"}, {"madein", "Madein"}});
+}
+
+// The medical records of one athlete.
+Reply medicalList(const std::string& db, const RecordedRequest& req)
+{
+    return textRows(demoQuery(db, "select OrgID, SchoolID, AthleteID, TrainingDate, Details from tbAthlete_Medical "
+                                  "where OrgID = ?1 and AthleteID = ?2 order by TrainingDate desc",
+                              {req.value("orgid"), req.value("athleteid")}),
+                    {{"orgid", "OrgID"}, {"schoolid", "SchoolID"}, {"athleteid", "AthleteID"},
+                     {"trainingdate", "TrainingDate"}, {"details", "Details"}});
+}
+
 }  // namespace
+
+bool schoolAthleteAnswer(const std::string& database, const RecordedRequest& req, Reply& out)
+{
+    if (req.value("functitle") != "medicallist")
+        return false;
+    out = medicalList(database, req);
+    return true;
+}
+
+Reply athleteGameList(const std::string& db, const RecordedRequest& req)
+{
+    // The games whose registered athletes the page lists: competition athletes.
+    JsonValue out = JsonValue::array();
+    for (const DemoRow& r : demoQuery(db, "select GameID, GameName from Info_Games where OrgID = ?1 and Status = 1 "
+                                          "order by GameID",
+                                      {req.value("orgid")}))
+        out.append(textRow({{"gamename", r.at("GameName")}, {"gameid", r.at("GameID")}, {"enrollathletetype", "28"}}));
+    return Reply::rows(std::move(out), 8);
+}
 
 bool athleteAnswer(const std::string& database, const RecordedRequest& req, Reply& out)
 {
@@ -128,6 +251,8 @@ bool athleteAnswer(const std::string& database, const RecordedRequest& req, Repl
         out = distinctList(database, req, "fDBDW", "delegationname");
     else if (title == "sportlist")
         out = distinctList(database, req, "fCSXM", "sportname");
+    else if (title == "unit2list")
+        out = secondUnits(database, req);
     else
         return false;
     return true;
@@ -135,6 +260,10 @@ bool athleteAnswer(const std::string& database, const RecordedRequest& req, Repl
 
 void registerAthleteMethods(Server& server)
 {
+    server.handle(Role::Org, "Interface_School_Function",
+                  [&server](const RecordedRequest& req) { return schoolAnswer(server.config().sqliteDatabase, req); });
+    server.handle(Role::Org, "APP_Gun_Get_List",
+                  [&server](const RecordedRequest& req) { return gunList(server.config().sqliteDatabase, req); });
     using Rows = std::vector<std::vector<std::pair<const char*, std::string>>>;
     // Nationalities are the lists area's.
     const std::map<std::string, Rows> lists = {

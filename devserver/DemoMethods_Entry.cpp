@@ -518,6 +518,8 @@ void registerEntryMethods(Server& server)
             return onsiteGameList(server.config().sqliteDatabase, req);
         if (req.value("functitle") != "entrygamelist")
             return unknownTitle(req);
+        if (req.value("listmode") == "8")
+            return athleteGameList(server.config().sqliteDatabase, req);
         return entryGameList(server.config().sqliteDatabase, req);
     });
     server.handle(Role::Org, "Interface_Entry_Function", [&server](const RecordedRequest& req) {

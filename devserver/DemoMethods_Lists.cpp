@@ -50,9 +50,7 @@ void registerLookups(Server& server)
         sportRows.push_back({{"sportname", s}});
 
     answerTitle(server, org, "Interface_Org_Para_Function", "sportslist", rowsOf(sportRows));
-    answerTitle(server, org, "Interface_Athlete_Info_Function", "sportlist", rowsOf(sportRows));
-    answerTitle(server, org, "Interface_Athlete_Info_Function", "delegationlist",
-                namesOf("delegationname", {"示范市第一中学", "示范市体育运动学校", "示范县代表队"}));
+    // The athlete area answers the athlete lists' units and sports from its athletes.
     answerTitle(server, org, "Interface_Coach_Function", "sportlist", rowsOf(sportRows));
     answerTitle(server, org, "Interface_Coach_Function", "delegationlist",
                 namesOf("delegationname", {"示范市第一中学", "示范市体育运动学校"}));

@@ -228,7 +228,10 @@ void registerMediaMethods(Server& server)
             return unknownTitle(req);
         return rowsOf({{"photo", store().get("staff/" + req.value("staffid") + "/20")}});
     });
-    server.handle(Role::Org, "Interface_School_Athlete_Function", [](const RecordedRequest& req) {
+    server.handle(Role::Org, "Interface_School_Athlete_Function", [&server](const RecordedRequest& req) {
+        Reply listed;
+        if (schoolAthleteAnswer(server.config().sqliteDatabase, req, listed))
+            return listed;
         if (req.value("functitle") != "savemedical")
             return unknownTitle(req);
         store().put("medical/" + req.value("athleteid") + "/" + req.value("testdate") + "/" + req.value("page"), data(req));

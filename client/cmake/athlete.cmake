@@ -18,4 +18,8 @@ target_sources(client_lib PRIVATE
   pages/athlete/UForm_Athlete_Import.cpp
   frames/PastedRowImport.h frames/PastedRowImport.cpp
   datamodule/DataModule_Import_Sheets.cpp
+  pages/athlete/UForm_Athlete_Team.cpp
+  pages/athlete/UForm_Athlete_Guns.cpp
+  pages/athlete/UForm_Athlete_Results.cpp
+  pages/athlete/UForm_Athlete_Cursor.h
 )

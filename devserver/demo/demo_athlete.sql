@@ -21,3 +21,75 @@ select 'DEMO01', printf('A%05d', i),
   case i % 5 when 0 then '待申报' when 1 then '已申报' when 2 then '待审核' when 3 then '未通过' else '已通过' end,
   i % 2, case i % 3 when 0 then 'SCH01' else '' end
 from n;
+
+-- The second-level declaring units of the first school, and a few of its
+-- athletes declared through them.
+create table if not exists Info_Unit_Declare (
+  OrgID text not null, fUnitName text not null, fUnitName_Declare text not null, AdminMobile text default ''
+);
+insert into Info_Unit_Declare (OrgID, fUnitName, fUnitName_Declare) values
+  ('DEMO01', '示范市第一中学', '示范市第一中学初中部'),
+  ('DEMO01', '示范市第一中学', '示范市第一中学高中部');
+update tbAthlete_Info set fDBDW2 = case when cast(substr(fGlid, 2) as integer) % 4 = 2 then '示范市第一中学初中部'
+  else '示范市第一中学高中部' end where fDBDW = '示范市第一中学';
+
+-- The sports school's own lists: counties, states, boarding and dormitories
+-- by parameter type, and its classes, which its athletes are placed in.
+create table if not exists School_Info_Para (
+  schoolid text not null, ParaType integer not null, ParaName text not null, ShowOrder integer default 0
+);
+insert into School_Info_Para (schoolid, ParaType, ParaName, ShowOrder) values
+  ('SCH01', 1, '城关镇', 1), ('SCH01', 1, '东湖镇', 2), ('SCH01', 1, '西山乡', 3),
+  ('SCH01', 3, '在训', 1), ('SCH01', 3, '试训', 2), ('SCH01', 3, '停训', 3),
+  ('SCH01', 42, '全额伙食', 1), ('SCH01', 42, '半额伙食', 2),
+  ('SCH01', 41, '每日30元', 1), ('SCH01', 41, '每日20元', 2),
+  ('SCH01', 43, '1号楼', 1), ('SCH01', 43, '2号楼', 2);
+create table if not exists School_Info_Class (
+  schoolid text not null, ClassID text not null, ClassName text, ClassGrade text
+);
+insert into School_Info_Class (schoolid, ClassID, ClassName, ClassGrade) values
+  ('SCH01', 'C701', '初一(1)班', '初一'), ('SCH01', 'C801', '初二(1)班', '初二'), ('SCH01', 'C901', '初三(1)班', '初三');
+alter table tbAthlete_Info add column ClassID text default '';
+update tbAthlete_Info set ClassID = case cast(substr(fGlid, 2) as integer) % 9 when 0 then 'C701' when 3 then 'C801'
+  else 'C901' end where Schoolid = 'SCH01';
+update tbAthlete_Info set fCSLY = (select ParaName from School_Info_Para p where p.schoolid = 'SCH01' and p.ParaType = 1
+  and p.ShowOrder = cast(substr(fGlid, 2) as integer) / 3 % 3 + 1) where Schoolid = 'SCH01';
+-- The school's athletes are sports-school athletes.
+update tbAthlete_Info set AthleteType = 12 where Schoolid = 'SCH01';
+
+-- The gun register and purchase plans of the shooting section.
+create table if not exists Info_Gun_Types (GunTypeID integer, GunTypeName text);
+insert into Info_Gun_Types (GunTypeID, GunTypeName) values (1, '小口径步枪'), (2, '气步枪'), (3, '气手枪');
+create table if not exists Info_Guns (
+  OrgID text not null, GunID text not null, EnrollYear text, GunType text, UnitName text, Madein text, Brand text,
+  Model text, Price text, Producer text, BuyDate text, Remark text default '', EquipDate text, ScrapDate text default '',
+  LicenceNo text, LicenceDate text, LicenceStatus text default '', status text default '在用'
+);
+insert into Info_Guns (OrgID, GunID, EnrollYear, GunType, UnitName, Madein, Brand, Model, Price, Producer, BuyDate,
+  EquipDate, LicenceNo, LicenceDate) values
+  ('DEMO01', 'G2023001', '2023', '气步枪', '示范市体育运动学校', '进口', '华尔特', 'LG400', '32000', '', '2023-03-01',
+   '2023-04-10', 'QZ2023001', '2023-05'),
+  ('DEMO01', 'G2023002', '2023', '气手枪', '示范市体育运动学校', '国产', '神鹰', 'QSZ-92', '8600', '', '2023-03-01',
+   '2023-04-10', 'QZ2023002', '2023-05'),
+  ('DEMO01', 'G2024001', '2024', '小口径步枪', '示范县体育局', '进口', '安序茨', '1907', '41000', '', '2024-02-20',
+   '2024-03-15', 'QZ2024001', '2024-04');
+create table if not exists Info_Gun_BuyPlan (
+  OrgID text not null, PlanID integer, EnrollYear text, UnitName text, PlanType integer default 0, GunType text,
+  Madein text, Brand text, Model text, Producer text default '', Counts text, GunUnit text, Price text, Total text,
+  Status text default '0', Remark text default ''
+);
+insert into Info_Gun_BuyPlan (OrgID, PlanID, EnrollYear, UnitName, PlanType, GunType, Madein, Brand, Model, Counts,
+  GunUnit, Price, Total) values
+  ('DEMO01', 1, strftime('%Y', 'now'), '示范市体育运动学校', 1, '气步枪', '进口', '华尔特', 'LG400', '2', '支', '32000',
+   '64000'),
+  ('DEMO01', 2, strftime('%Y', 'now'), '示范市体育运动学校', 2, '子弹', '国产', '神鹰', '4.5mm', '20', '盒', '120', '2400'),
+  ('DEMO01', 3, strftime('%Y', 'now'), '示范县体育局', 1, '气手枪', '国产', '神鹰', 'QSZ-92', '1', '支', '8600', '8600');
+
+-- Medical records of a few of the school's athletes.
+create table if not exists tbAthlete_Medical (
+  OrgID text not null, SchoolID text, AthleteID text not null, TrainingDate text not null, Details text default ''
+);
+insert into tbAthlete_Medical (OrgID, SchoolID, AthleteID, TrainingDate, Details) values
+  ('DEMO01', 'SCH01', 'A00012', '2024-03-12', '右膝轻度拉伤，休训一周'),
+  ('DEMO01', 'SCH01', 'A00012', '2024-05-20', '复查正常，恢复训练'),
+  ('DEMO01', 'SCH01', 'A00024', '2024-04-02', '感冒发热，休训三天');

@@ -14,6 +14,7 @@ quorvane_client_test(test_athlete
   client/athlete/test_athlete_import.cpp
   client/athlete/test_athlete_demo_media.cpp
   platform/test_idcard_reader.cpp
+  client/athlete/test_athlete_results.cpp
 )
 # The fingerprint tests load the recording library.
 target_include_directories(test_athlete PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/libs/common)

@@ -10,13 +10,16 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScrollBar>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QTreeWidget>
@@ -66,6 +69,16 @@ QWidget* queryPanel(QWidget* bar, const char* name, QLayout* barLayout)
     return panel;
 }
 
+// A filter's popup as wide as its longest entry, so no unit or game name is cut short.
+void widenPopup(QComboBox* box)
+{
+    QAbstractItemView* view = box->view();
+    QWidget* popup = view->window();
+    const int wanted = view->sizeHintForColumn(0) + view->verticalScrollBar()->sizeHint().width() + 8;
+    if (wanted > popup->width())
+        popup->resize(wanted, popup->height());
+}
+
 TComboEdit* queryBox(QWidget* panel, const char* name, const char* caption)
 {
     if (caption)
@@ -112,11 +125,19 @@ void TFrmAthlete::createControls()
     rbOnlyConfirm->setText(QStringLiteral("年度确认"));
     rbOnlyNew = named<QRadioButton>(plQuery_EnrollType, "rbOnlyNew", plQuery_EnrollType->layout());
     rbOnlyNew->setText(QStringLiteral("首次注册"));
-    plQuery_ApproveType = queryPanel(QueryBar, "plQuery_ApproveType", bar);
-    chkOnlyToDo = check(plQuery_ApproveType, "chkOnlyToDo", "仅包含待审核", plQuery_ApproveType->layout());
-    chkOnlyFail = check(plQuery_ApproveType, "chkOnlyFail", "仅包含未通过", plQuery_ApproveType->layout());
-    chkOnlyOK = check(plQuery_ApproveType, "chkOnlyOK", "仅包含已通过", plQuery_ApproveType->layout());
-    chkOnlyAllInfo = check(plQuery_ApproveType, "chkOnlyAllInfo", "仅包含申报资料齐全者", plQuery_ApproveType->layout());
+    // The four review-state boxes in two rows: in one they leave the unit and name no room.
+    plQuery_ApproveType = named<QWidget>(QueryBar, "plQuery_ApproveType", bar);
+    auto* states = new QGridLayout(plQuery_ApproveType);
+    states->setContentsMargins(2, 0, 2, 0);
+    states->setVerticalSpacing(0);
+    chkOnlyToDo = check(plQuery_ApproveType, "chkOnlyToDo", "仅包含待审核", nullptr);
+    chkOnlyFail = check(plQuery_ApproveType, "chkOnlyFail", "仅包含未通过", nullptr);
+    chkOnlyOK = check(plQuery_ApproveType, "chkOnlyOK", "仅包含已通过", nullptr);
+    chkOnlyAllInfo = check(plQuery_ApproveType, "chkOnlyAllInfo", "仅包含申报资料齐全者", nullptr);
+    states->addWidget(chkOnlyToDo, 0, 0);
+    states->addWidget(chkOnlyAllInfo, 0, 1);
+    states->addWidget(chkOnlyFail, 1, 0);
+    states->addWidget(chkOnlyOK, 1, 1);
     plQuery_RequestType = queryPanel(QueryBar, "plQuery_RequestType", bar);
     cmbQueryRequestType = queryBox(plQuery_RequestType, "cmbQueryRequestType", "业务类型");
     plQuery_Unit = queryPanel(QueryBar, "plQuery_Unit", bar);
@@ -133,9 +154,15 @@ void TFrmAthlete::createControls()
                              "变更所属县区"})
         cmbQueryRequestType->addItem(QString::fromUtf8(kind));
     cmbQueryRequestType->setCurrentIndex(-1);
+    for (auto [box, width] : {std::pair{cmbUnit, 130}, {cmbUnitDeclare_Title, 130}, {cmbSport, 90}, {cmbClass, 90},
+                              {cmbQueryRequestType, 120}, {cmbEntryGame, 0}, {cmbQuerySchool, 0}}) {
+        box->setMinimumWidth(width);
+        box->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    }
     plbtnQuery = queryPanel(QueryBar, "plbtnQuery", bar);
     edtName_Search = named<QLineEdit>(plbtnQuery, "edtName_Search", plbtnQuery->layout());
     edtName_Search->setPlaceholderText(QStringLiteral("姓名或身份证号"));
+    edtName_Search->setMinimumWidth(110);
     btnQuery = button(plbtnQuery, "btnQuery", "查询", plbtnQuery->layout());
     connect(btnQuery, &QPushButton::clicked, this, [this] { btnQueryClick(); });
     connect(edtName_Search, &QLineEdit::returnPressed, this, [this] { btnQueryClick(); });
@@ -164,17 +191,26 @@ void TFrmAthlete::createControls()
     lbInfoStatus = label(plLeft, "lbInfoStatus", "", counts);
     ListAthletes = named<TItemListView>(plLeft, "ListAthletes", left);
     plLeft_Bottom = named<QWidget>(plLeft, "plLeft_Bottom", left);
-    auto* bottom = new QHBoxLayout(plLeft_Bottom);
+    // Two rows under the list, so that the narrow list keeps every filter readable.
+    auto* bottom = new QGridLayout(plLeft_Bottom);
     bottom->setContentsMargins(0, 0, 0, 0);
-    cmbFromCounty = named<TComboEdit>(plLeft_Bottom, "cmbFromCounty", bottom);
-    cmbAthlete_Flag = named<TComboEdit>(plLeft_Bottom, "cmbAthlete_Flag", bottom);
-    cmbCoach = named<TComboEdit>(plLeft_Bottom, "cmbCoach", bottom);
-    chkNotInDuty = check(plLeft_Bottom, "chkNotInDuty", "包含所有曾经带训运动员", bottom);
+    cmbFromCounty = named<TComboEdit>(plLeft_Bottom, "cmbFromCounty");
+    cmbAthlete_Flag = named<TComboEdit>(plLeft_Bottom, "cmbAthlete_Flag");
+    cmbCoach = named<TComboEdit>(plLeft_Bottom, "cmbCoach");
+    chkNotInDuty = check(plLeft_Bottom, "chkNotInDuty", "包含所有曾经带训运动员", nullptr);
+    bottom->addWidget(cmbFromCounty, 0, 0);
+    bottom->addWidget(cmbAthlete_Flag, 0, 1);
+    bottom->addWidget(cmbCoach, 1, 0, 1, 2);
+    bottom->addWidget(chkNotInDuty, 2, 0, 1, 2);
+    for (auto [box, prompt] : {std::pair{cmbFromCounty, "选送镇区"}, {cmbAthlete_Flag, "运动员类别"}, {cmbCoach, "带训教练"}})
+        box->lineEdit()->setPlaceholderText(QString::fromUtf8(prompt));
     plTeamButtons = named<QWidget>(plLeft, "plTeamButtons", left);
     plFunc_Gun_Athletes = named<QWidget>(plLeft, "plFunc_Gun_Athletes", left);
     ProgressBar1 = named<QProgressBar>(plLeft, "ProgressBar1", left);
 
     TabControl1 = named<QTabWidget>(Layout_Info, "TabControl1", info);
+    // The page moves between its tabs itself, by function and menu: no tab row.
+    TabControl1->tabBar()->hide();
     info->setStretchFactor(TabControl1, 1);
     auto tab = [this](const char* name, const char* caption) {
         auto* w = new QWidget;
@@ -201,10 +237,11 @@ void TFrmAthlete::createControls()
     auto* entry = new QVBoxLayout(tbEntry);
     plFunc_Athlete = named<QWidget>(tbEntry, "plFunc_Athlete", entry);
     auto* func = new QHBoxLayout(plFunc_Athlete);
+    btnTeamManage = button(plFunc_Athlete, "btnTeamManage", "队伍管理", func);
+    btnTeamManage->hide();
     btnAddAthlete = button(plFunc_Athlete, "btnAddAthlete", "新增", func);
     btnStartIDCard = button(plFunc_Athlete, "btnStartIDCard", "读身份证", func);
     btnImportNationEnroll = button(plFunc_Athlete, "btnImportNationEnroll", "导入全国注册", func);
-    btnToEntry2 = button(plFunc_Athlete, "btnToEntry2", "资料登记", func);
     chkAutoShowPhoto = check(plFunc_Athlete, "chkAutoShowPhoto", "自动显示照片", func);
     chkNonLocal = check(plFunc_Athlete, "chkNonLocal", "", func);
     ProgressBar2 = named<QProgressBar>(plFunc_Athlete, "ProgressBar2", func);
@@ -262,6 +299,13 @@ void TFrmAthlete::createControls()
     btnFinger2 = button(plInfo, "btnFinger2", "采集指纹2", fields);
     btnMatchFinger = button(plInfo, "btnMatchFinger", "指纹验证", fields);
     btnSetNoFinger = button(plInfo, "btnSetNoFinger", "无指纹", fields);
+    plApprove = named<QWidget>(plInfo, "plApprove", fields);
+    auto* approve = new QHBoxLayout(plApprove);
+    label(plApprove, "Label110", "请输入审核退回的原因", approve);
+    edtApproveMsg = named<QLineEdit>(plApprove, "edtApproveMsg", approve);
+    edtApproveMsg->setPlaceholderText(QStringLiteral("退回原因请包含退回、采集、修改等字样"));
+    btnApproveBack = button(plApprove, "btnApproveBack", "输入原因退回", approve);
+    plApprove->hide();
     plCoachHistory = named<QWidget>(plInfo, "plCoachHistory", fields);
     plRemark_Athlete = named<QWidget>(plInfo, "plRemark_Athlete", fields);
     plAthlete_Guns = named<QWidget>(plInfo, "plAthlete_Guns", fields);
@@ -285,7 +329,7 @@ void TFrmAthlete::createControls()
         ResultButtonPanels << buttons;
         new QHBoxLayout(buttons);
         if (backButton)
-            *backButton = button(tab, back, "返回", l);
+            *backButton = button(tab, back, "返回资料界面", l);
         return buttons;
     };
     auto* gameButtons = resultTab(tabGameResult, "plGameResultButtons", "btnToEntry", &btnToEntry);
@@ -299,16 +343,21 @@ void TFrmAthlete::createControls()
     btnAddOutline = button(outlineButtons, "btnAddOutline", "添加", outlineButtons->layout());
     resultTab(tabLevel, "plLevelButtons", "btnToEntry6", &btnToEntry6);
     auto* medical = new QVBoxLayout(tabMedical);
-    btnToEntry9 = button(tabMedical, "btnToEntry9", "返回", medical);
+    btnToEntry9 = button(tabMedical, "btnToEntry9", "返回资料界面", medical);
     edtMedicalDate = named<QLineEdit>(tabMedical, "edtMedicalDate", medical);
     btnAddMedical = button(tabMedical, "btnAddMedical", "添加", medical);
     for (const char* name : {"edtDescribed", "edtChecked", "edtSpecial", "edtPhysiological", "edtDiagnose", "edtAdviced"})
         MedicalTexts << named<QTextEdit>(tabMedical, name, medical);
+    // The six sections leave the record list below them its room.
+    for (QTextEdit* text : MedicalTexts)
+        text->setMaximumHeight(60);
     auto* enroll = new QVBoxLayout(tabCultureResult_Enroll);
     btnAddCulture_Enroll = button(tabCultureResult_Enroll, "btnAddCulture_Enroll", "添加", enroll);
-    btnSaveCoach = button(tbEntry, "btnSaveCoach", "保存教练", entry);
-    auto* resume = named<QWidget>(tbEntry, "plResumeButtons", entry);
-    auto* family = named<QWidget>(tbEntry, "plFamilyButtons", entry);
+    btnToEntry2 = button(tabCultureResult_Enroll, "btnToEntry2", "返回资料界面", enroll);
+    cmbGames = named<QComboBox>(tabCultureResult_Enroll, "cmbGames", enroll);
+    btnSaveCoach = button(gameButtons, "btnSaveCoach", "修改相关的教练", gameButtons->layout());
+    auto* resume = named<QWidget>(tabResume, "plResumeButtons", new QVBoxLayout(tabResume));
+    auto* family = named<QWidget>(tabFamily, "plFamilyButtons", new QVBoxLayout(tabFamily));
     ResultButtonPanels << resume << family;
     plGameResultEntry = named<QWidget>(tabGameResult, "plGameResultEntry", tabGameResult->layout());
     btnToEntry_Result = button(plGameResultEntry, "btnToEntry_Result", "", nullptr);
@@ -336,8 +385,20 @@ void TFrmAthlete::createControls()
             new QVBoxLayout(host);
         host->layout()->addWidget(list);
         PageLists << list;
+        if (list->objectName() == QLatin1String("ListGun_Athletes"))
+            ListGun_Athletes = list;
+        else if (list->objectName() == QLatin1String("ListBuyPlan"))
+            ListBuyPlan = list;
     }
 
+    // The related-record tabs' captions above their lists.
+    for (auto [ptr, host, name] :
+         {std::tuple{&lbMedical, tabMedical, "lbMedical"}, {&lbTestResult, tabTestResult, "lbTestResult"},
+          {&lbOutlineResult, tabOutlineResult, "lbOutlineResult"}, {&lbTitle_Level, tabLevel, "lbTitle_Level"},
+          {&lbTitle_Resume, tabResume, "lbTitle_Resume"}, {&lbTitle_Family, tabFamily, "lbTitle_Family"}}) {
+        *ptr = named<QLabel>(host, name);
+        static_cast<QVBoxLayout*>(host->layout())->insertWidget(0, *ptr);
+    }
     createMenus();
     ListAthletes->viewport()->setMouseTracking(true);
     ListAthletes->viewport()->installEventFilter(this);
@@ -345,6 +406,12 @@ void TFrmAthlete::createControls()
             [this](QListWidgetItem* item) { ListAthletesItemClick(ListAthletes, item); });
     connect(ListAthletes, &TItemListView::buttonClicked, this,
             [this](QListWidgetItem* item) { ListAthletesButtonClick(ListAthletes, item); });
+    connect(treeCoachs, &QTreeWidget::itemClicked, this, [this] { treeCoachsClick(treeCoachs); });
+    connect(treeCoachs, &QTreeWidget::itemDoubleClicked, this, [this] { treeCoachsDblClick(treeCoachs); });
+    treeCoachs->viewport()->setMouseTracking(true);
+    treeCoachs->viewport()->installEventFilter(this);
+    connect(btnTeamManage, &QPushButton::clicked, this, [this] { btnTeamManageClick(btnTeamManage); });
+    connect(btnApproveBack, &QPushButton::clicked, this, [this] { btnApproveBackClick(btnApproveBack); });
     connect(chkAllAthletes, &QCheckBox::toggled, this, [this] { chkAllAthletesChange(chkAllAthletes); });
     connect(cmbEntryGame, &QComboBox::activated, this, [this] { cmbEntryGameChange(cmbEntryGame); });
     connect(cmbQuerySchool, &QComboBox::activated, this, [this] { cmbQuerySchoolChange(cmbQuerySchool); });
@@ -362,6 +429,12 @@ void TFrmAthlete::createControls()
     for (TComboEdit* box : {cmbClass, cmbFromCounty, cmbCoach, cmbAthlete_Flag, cmbQueryRequestType})
         connect(box, &TComboEdit::doubleClicked, this, [box] { box->setCurrentIndex(-1); });
     edtName_Search->installEventFilter(this);
+    for (TComboEdit* box : {cmbEntryGame, cmbQuerySchool, cmbClass, cmbQueryRequestType, cmbUnit, cmbUnitDeclare_Title,
+                            cmbSport, cmbFromCounty, cmbAthlete_Flag, cmbCoach}) {
+        connect(box, &TComboEdit::popupOpened, box, [box] { widenPopup(box); });
+        // A chosen name longer than the box shows from its start.
+        connect(box, &QComboBox::currentIndexChanged, box, [box] { box->lineEdit()->setCursorPosition(0); });
+    }
     for (QPushButton* b : {btnToEntry, btnToEntry2, btnToEntry3, btnToEntry4, btnToEntry5, btnToEntry6, btnToEntry9})
         connect(b, &QPushButton::clicked, this, [this, b] { btnToEntryClick(b); });
 
@@ -375,8 +448,6 @@ void TFrmAthlete::createControls()
     mInfo_Culture->setObjectName(QStringLiteral("mInfo_Culture"));
     mInfo_Fitness = menu->addAction(QStringLiteral("体能测试成绩"));
     mInfo_Fitness->setObjectName(QStringLiteral("mInfo_Fitness"));
-    mInfo_AthleteMedical = menu->addAction(QStringLiteral("医疗档案"));
-    mInfo_AthleteMedical->setObjectName(QStringLiteral("mInfo_AthleteMedical"));
 }
 
 void TFrmAthlete::FormCreate(QObject* /*Sender*/)

@@ -94,6 +94,8 @@ public:
     void LoadGunList();
     void LoadBuyPlanTotals();
     void LoadGameResults(const QString& athleteId);
+    // The competition results of an athlete, or (no athlete) those the extra condition names.
+    void ListGameResults(const QString& athleteId, const QString& extraFilter);
     void mInfo_ResultGameClick(QObject* Sender = nullptr);
     void mInfo_CultureClick(QObject* Sender = nullptr);
     void mInfo_ResultCultureClick(QObject* Sender = nullptr);
@@ -110,6 +112,35 @@ public:
     void LoadMedicalRecords(const QString& athleteId);
     void ShowGun(const QString& gunId);
     void LoadBuyPlans(const QString& enrollYear, const QString& unitName);
+
+    // ---- the coach tree, the team and school menus ----------------------------
+    void treeCoachsClick(QObject* Sender = nullptr);
+    void treeCoachsDblClick(QObject* Sender = nullptr);
+    void treeCoachsMouseMove(QObject* Sender, const QPointF& at);
+    void btnTeamManageClick(QObject* Sender = nullptr);
+    void pmTeamManagePopup(QObject* Sender = nullptr);
+    void pmInfoEntry_SchoolPopup(QObject* Sender = nullptr);
+    void mVactionRequestClick(QObject* Sender = nullptr);
+    QString CoachName;               // the coach chosen in the tree
+    QString LastGroupSport;          // the last double-clicked group's sport; "XX" after a tree load
+    int TreeMouseX = 0, TreeMouseY = 0;
+    QPushButton* btnTeamManage = nullptr;
+    QComboBox* cmbGames = nullptr;  // the culture-test games
+    QStringList CultureGameIds;
+    QLabel *lbMedical = nullptr, *lbTestResult = nullptr, *lbOutlineResult = nullptr, *lbTitle_Level = nullptr,
+           *lbTitle_Resume = nullptr, *lbTitle_Family = nullptr;
+
+    // ---- the gun register and purchase plans ----------------------------------
+    void ClearGunPanel();
+    void ClearBuyPlanPanel();
+    int CurrentPlanId = -1;
+
+    // ---- the review rejection ---------------------------------------------------
+    void ApproveFailWithReason(const QString& reason);
+    void btnApproveBackClick(QObject* Sender = nullptr);
+    QWidget* plApprove = nullptr;
+    QLineEdit* edtApproveMsg = nullptr;
+    QPushButton* btnApproveBack = nullptr;
 
     // ---- the filter bar ------------------------------------------------------
     void LoadQueryFilters();
@@ -180,6 +211,11 @@ public:
     QString ShownIdNo;
     QString ShownStatusInt;
     QString ShownEnrollType;
+    // The shown athlete's media flags as its record gives them (1 or more = set).
+    struct AthleteMediaFlags {
+        bool enabletake = false, enabletakeaddon = false, enabletakefinger = false, enabletakeidcard = false,
+             enbalematch = false, haveidcard = false, needdiploma = false;
+    } ShownFlags;
     QString LoadedUnit;
     QString LoadedSport;
     QString CoachFilter;
@@ -211,6 +247,7 @@ public:
     QWidget* QueryBar = nullptr;
     TItemListView* ListAthletes = nullptr;
     QList<TItemListView*> PageLists;  // the 14 list views the configuration empties
+    TItemListView *ListGun_Athletes = nullptr, *ListBuyPlan = nullptr;
     QTreeWidget* treeCoachs = nullptr;
     QLabel *lbAthleteCounts = nullptr, *lbInfoStatus = nullptr, *lbClass = nullptr, *lbLeft_Coach = nullptr,
            *lbUnit_Athlete = nullptr, *lbAthleteRemark = nullptr, *lbPhotoStatus = nullptr,
@@ -381,6 +418,11 @@ private:
     void configureListStyle(int athleteType);
     void fillAthleteList(const JsonValue* rows);
     bool schoolCoach() const;
+    bool shown(const QWidget* w) const;
+    TItemListView* pageList(const char* name) const;
+    void loadTestList(const QString& athleteId, const char* title, const char* listName, const QString& testType);
+    void loadRecordList(const QString& athleteId, const char* title, const char* listName, QLabel* caption,
+                        const char* captionText, std::initializer_list<const char*> keys);
 };
 
 extern TFrmAthlete* FrmAthlete;

@@ -118,6 +118,8 @@ void TFrmAthlete::LoadAthleteCodeLists()
         cmbNationality->addItem(text(i, "nationality"));
     for (QComboBox* b : coded)
         b->setCurrentIndex(-1);
+    // Filled from empty, Qt would show the first training type as chosen.
+    cmbTrainingType->setCurrentIndex(-1);
     CodeListsLoaded = answered;
     LoadGunCodeLists();
     LoadQueryFilters();

@@ -89,6 +89,10 @@ void TFrmAthlete::LoadQueryFilters()
                 cmbQuerySchoolChange(this);
         } else {
             cmbQuerySchool->setCurrentIndex(-1);
+            // A school's own manager has no school to choose but needs its
+            // classes, counties and sports to filter by at all.
+            if (login.userflag == 30 && !PageSchoolId.isEmpty())
+                LoadSchoolLists(PageSchoolId);
         }
         return;
     }
@@ -238,8 +242,10 @@ void TFrmAthlete::LoadSchoolLists(const QString& schoolId)
         cmbSport->setCurrentIndex(0);
         GroupSport = cmbSport->currentText();
     }
+    // Qt chooses the first entry of a box filled from empty: the record and tab boxes start unchosen too.
     for (QComboBox* b : {cmbQuality, cmbCounty, cmbBoardFeelType, cmbBoardStandard, cmbDormBuildingNo,
-                         static_cast<QComboBox*>(cmbClass), static_cast<QComboBox*>(cmbFromCounty)})
+                         static_cast<QComboBox*>(cmbClass), static_cast<QComboBox*>(cmbFromCounty), cmbClassID,
+                         cmbTestTypes, edtResult_GameName, cmbGameT_GameName})
         b->setCurrentIndex(-1);
 }
 

@@ -23,21 +23,53 @@ QMenu* menuOf(QWidget* owner, const char* name, std::initializer_list<const char
     return menu;
 }
 
+// A menu of named items; an item without a text is a separator.
+QMenu* namedMenu(QWidget* owner, const char* name, std::initializer_list<std::pair<const char*, const char*>> items)
+{
+    auto* menu = new QMenu(owner);
+    menu->setObjectName(QString::fromLatin1(name));
+    for (const auto& [item, text] : items) {
+        QAction* a = text ? menu->addAction(QString::fromUtf8(text)) : menu->addSeparator();
+        a->setObjectName(QString::fromLatin1(item));
+    }
+    return menu;
+}
+
 }  // namespace
 
 void TFrmAthlete::createMenus()
 {
     // "备战阵容申报" and "打印赛后调整休假安排表" have no action: they are not offered.
-    pmTeamManage = menuOf(this, "pmTeamManage",
-                          {"运动等级申报", "国家队集训登记", "外训计划登记", "年度赛事计划登记", "外来训练单位登记",
-                           "赛后调整休假安排", "运动员参赛成绩登记", "打印国家队集训人员名单", "打印年度备战阵容汇总表",
-                           "打印年度赛事计划汇总表", "打印年度外训计划汇总表", "打印外来训练单位登记清单",
-                           "打印运动员成绩证明", "打印本年度等级申请汇总表", "打印本年度成绩汇总表", "打印本年度成绩册",
-                           "打印上年度等级申请汇总表", "打印上年度成绩汇总表", "打印上年度成绩册"});
-    pmInfoEntry_School = menuOf(this, "pmInfoEntry_School",
-                                {"身体机能素质测试成绩管理", "大纲考核成绩管理", "文化课成绩管理", "参赛成绩管理",
-                                 "运动等级评定记录", "运动等级申报登记", "运动员从训简历", "运动员家长信息",
-                                 "运动员医疗档案管理", "年度赛事体能测试成绩管理", "批量导入运动员资料"});
+    pmTeamManage = namedMenu(this, "pmTeamManage",
+                             {{"mSportLevel", "运动等级申报"}, {"mTraining_Nation", "国家队集训登记"},
+                              {"mTraining_Out", "外训计划登记"}, {"mGame_Out", "年度赛事计划登记"},
+                              {"mTraining_From", "外来训练单位登记"}, {"mVactionRequest", "赛后调整休假安排"},
+                              {"mAthlete_GameResult", "运动员参赛成绩登记"}, {"MenuItem31", nullptr},
+                              {"mAthleteTotal_Training", "打印国家队集训人员名单"},
+                              {"mList_GameTraining", "打印年度备战阵容汇总表"},
+                              {"mTotalGame_Out", "打印年度赛事计划汇总表"}, {"mTotalTraining_Out", "打印年度外训计划汇总表"},
+                              {"mTotal_TrainingFrom", "打印外来训练单位登记清单"}, {"MenuItem35", nullptr},
+                              {"mResultCert", "打印运动员成绩证明"}, {"MenuItem34", nullptr},
+                              {"mLevelTotal_This", "打印本年度等级申请汇总表"}, {"mResultTotal_This", "打印本年度成绩汇总表"},
+                              {"mResultBook_This", "打印本年度成绩册"}, {"MenuItem32", nullptr},
+                              {"mLevelTotal_Last", "打印上年度等级申请汇总表"}, {"mResultTotal_Last", "打印上年度成绩汇总表"},
+                              {"mResultBook_Last", "打印上年度成绩册"}});
+    pmInfoEntry_School = namedMenu(this, "pmInfoEntry_School",
+                                   {{"mInfo_ResultTest", "身体机能素质测试成绩管理"},
+                                    {"mInfo_ResultLevel", "大纲考核成绩管理"}, {"mInfo_ResultCulture", "文化课成绩管理"},
+                                    {"mInfo_ResultGame", "参赛成绩管理"}, {"mInfo_AthleteLevel", "运动等级评定记录"},
+                                    {"mRequest_AthleteLevel", "运动等级申报登记"}, {"mInfo_AthleteResume", "运动员从训简历"},
+                                    {"mInfo_AthleteFamily", "运动员家长信息"},
+                                    {"mInfo_AthleteMedical", "运动员医疗档案管理"}, {"MenuItem28", nullptr},
+                                    {"mAthleteFitness_School", "年度赛事体能测试成绩管理"}, {"mBreaker_Info_1", nullptr},
+                                    {"mAthleteImport", "批量导入运动员资料"}});
+    mInfo_AthleteMedical = pmInfoEntry_School->findChild<QAction*>(QStringLiteral("mInfo_AthleteMedical"));
+    connect(pmTeamManage, &QMenu::aboutToShow, this, [this] { pmTeamManagePopup(pmTeamManage); });
+    connect(pmReport_School_GameResult, &QMenu::aboutToShow, this,
+            [this] { pmTeamManagePopup(pmReport_School_GameResult); });
+    connect(pmInfoEntry_School, &QMenu::aboutToShow, this, [this] { pmInfoEntry_SchoolPopup(pmInfoEntry_School); });
+    connect(pmTeamManage->findChild<QAction*>(QStringLiteral("mVactionRequest")), &QAction::triggered, this,
+            [this] { mVactionRequestClick(this); });
     pmReport_Training = menuOf(this, "pmReport_Training",
                                {"该运动员基本信息表", "该运动员进队离队审批表", "该运动员资料档案", "该运动员参赛成绩记录",
                                 "该运动员等级申报记录表", "该运动员成绩证明", "列表中运动员资料清单"});
@@ -90,6 +122,8 @@ bool TFrmAthlete::eventFilter(QObject* watched, QEvent* event)
     // The event type first: the list may be half destroyed when its viewport's last events come.
     if (event->type() == QEvent::MouseMove && watched == ListAthletes->viewport())
         ListAthletesMouseMove(ListAthletes, static_cast<QMouseEvent*>(event)->position());
+    else if (event->type() == QEvent::MouseMove && watched == treeCoachs->viewport())
+        treeCoachsMouseMove(treeCoachs, static_cast<QMouseEvent*>(event)->position());
     return QWidget::eventFilter(watched, event);
 }
 

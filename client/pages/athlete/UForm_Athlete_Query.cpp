@@ -1,6 +1,8 @@
 // The athlete list: its request, the condition the page composes and the items.
 #include "UForm_Athlete.h"
 
+#include "UForm_Athlete_Cursor.h"
+
 #include "ComboEdit.h"
 #include "DataModule.h"
 #include "DataModule_MediaRequests.h"
@@ -35,20 +37,19 @@ int declareFlag(int code)
     return 9;
 }
 
-bool shown(const QWidget* w)
-{
-    return !w->isHidden();
-}
-
-bool ticked(const QWidget* panel, const QCheckBox* box)
-{
-    return shown(panel) && shown(box) && box->isChecked();
-}
-
 }  // namespace
+
+bool TFrmAthlete::shown(const QWidget* w) const
+{
+    // A filter counts while the user can see it: its panel shown too.
+    return w->isVisibleTo(LayoutForm);
+}
 
 JsonValue TFrmAthlete::AthleteListRequest(bool& refused, QString& refusal)
 {
+    auto ticked = [this](const QWidget* panel, const QCheckBox* box) {
+        return shown(panel) && shown(box) && box->isChecked();
+    };
     const LoginRecord& login = DM->Login;
     const int code = PageFunctionCode;
     refused = false;
@@ -222,8 +223,9 @@ bool TFrmAthlete::QueryAthletes()
             DialogService::ShowMessage(refusal);
         return true;
     }
-    // A name or a coach is a narrow query: no wait panel for it.
-    const bool busy = !request.find("name") && !request.find("coach") && (CoachFilter.isEmpty() || CoachFilter == "XX");
+    // A name, a coach filter or a coach chosen in the tree is a narrow query: no wait panel for it.
+    const bool group = CoachFilter == QLatin1String("XX") && !GroupSport.isEmpty();
+    const bool busy = group || (CoachFilter.isEmpty() && !request.find("name") && !request.find("coach"));
     if (CoachFilter.isEmpty()) {
         CurrentAthlete.clear();
         ShownUnit.clear();
@@ -232,7 +234,11 @@ bool TFrmAthlete::QueryAthletes()
     LoadedUnit.clear();
     LoadedSport.clear();
     ClearAthletePanel();
-    const JsonValue* reply = DM->CallOrgBusy(QStringLiteral("Interface_Athlete_Info_Function"), QString(), &request, busy);
+    const JsonValue* reply = nullptr;
+    {
+        AthleteWaitCursor wait{ListAthletes, btnQuery};
+        reply = DM->CallOrgBusy(QStringLiteral("Interface_Athlete_Info_Function"), QString(), &request, busy);
+    }
     bool answered = reply != nullptr;
     {
         TItemListView::Fill fill(ListAthletes);

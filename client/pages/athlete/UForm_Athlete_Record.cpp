@@ -7,7 +7,10 @@
 #include "DialogService.h"
 #include "ItemListView.h"
 
+#include <QAction>
 #include <QComboBox>
+#include <QLineEdit>
+#include <QProgressBar>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
@@ -23,10 +26,12 @@ void TFrmAthlete::ClearAthletePanel()
     ShownStatusInt.clear();
     ShownEnrollType.clear();
     NewRecordFlag = EditingFlag = ChangedFlag = GameResultAddMode = false;
+    ShownFlags = {};
     lbPhotoStatus->clear();
     ClearAthleteMedia();
     for (QPushButton* b : {btnPhotoDelete, btnPhotoMatch, btnMatchFinger, btnSetNoFinger})
         b->hide();
+    plApprove->hide();
 }
 
 void TFrmAthlete::NewAthlete()
@@ -60,6 +65,36 @@ void TFrmAthlete::ShowAthlete(const QString& athleteId)
     ShownEnrollType = v("enrolltype");
     const QString status = v("photostatus");
     lbPhotoStatus->setText(status.isEmpty() ? QStringLiteral("尚未录入图片资料") : status);
+    // What the photo, card and fingerprint commands of the media column read.
+    auto flag = [&](const char* key) { return DM->ValueInt(reply, 0, QString::fromLatin1(key)) > 0; };
+    ShownFlags = {flag("enabletake"), flag("enabletakeaddon"), flag("enabletakefinger"), flag("enabletakeidcard"),
+                  flag("enbalematch"), flag("haveidcard"), flag("needdiploma")};
+    // The athlete's own photo kinds, when the reply carries them and another
+    // type's are listed.
+    const int type = DM->ValueInt(reply, 0, QStringLiteral("athletetype"));
+    QString message;
+    const JsonValue* rows = DM->ResultRowsMsg(reply, message);
+    const JsonValue* kinds = rows && rows->isArray() && rows->size() > 0 ? rows->at(0).find("phototitles") : nullptr;
+    if (kinds && kinds->isArray() && type != PhotoTitlesType) {
+        cmbPhotoTitles->clear();
+        PhotoTitleIds.clear();
+        PhotoTitleWidths.clear();
+        PhotoTitleHeights.clear();
+        for (int i = 0, n = static_cast<int>(kinds->size()); i < n; ++i) {
+            cmbPhotoTitles->addItem(TDM::ArrayText(kinds, i, QStringLiteral("phototitle")));
+            PhotoTitleIds << TDM::ArrayText(kinds, i, QStringLiteral("photoid"));
+            PhotoTitleWidths << TDM::ArrayText(kinds, i, QStringLiteral("width"));
+            PhotoTitleHeights << TDM::ArrayText(kinds, i, QStringLiteral("height"));
+        }
+        if (PageUserClass == 22 && (PageFunctionCode == 3 || PageFunctionCode == 9)) {
+            cmbPhotoTitles->addItem(QStringLiteral("骨龄采集照片"));
+            PhotoTitleIds << QStringLiteral("92");
+            PhotoTitleWidths << QStringLiteral("0");
+            PhotoTitleHeights << QStringLiteral("0");
+        }
+        PhotoTitlesType = type;
+        cmbPhotoTitles->setCurrentIndex(-1);
+    }
     ShowAthleteMedia(reply);
 }
 
@@ -78,64 +113,90 @@ void TFrmAthlete::AddAthleteListItem(const QString& athleteId, const QString& na
     ListAthletesItemClick(this, item);
 }
 
-void TFrmAthlete::mAgeErrorClick(QObject* /*Sender*/)
+void TFrmAthlete::mAgeErrorClick(QObject* Sender)
 {
-    // The review rejection belongs to the record tab's review commands.
-}
-
-void TFrmAthlete::LoadCoachTree()
-{
-    if (plLeft_Coach->isHidden())
+    const auto* item = qobject_cast<const QAction*>(Sender);
+    if (!item)
         return;
-    CoachFilter.clear();
-    treeCoachs->clear();
+    // "其他原因" asks for the reason in words first.
+    if (item->text().contains(QStringLiteral("其他原因"))) {
+        edtApproveMsg->clear();
+        plApprove->show();
+        return;
+    }
+    ApproveFailWithReason(item->text());
 }
 
-void TFrmAthlete::LoadGunList()
+void TFrmAthlete::btnApproveBackClick(QObject* /*Sender*/)
 {
-    ListAthletes->clear();
+    const QString reason = edtApproveMsg->text().trimmed();
+    if (reason.isEmpty())
+        return;
+    ApproveFailWithReason(QStringLiteral("其他原因-") + reason);
+    plApprove->hide();
 }
 
-void TFrmAthlete::LoadBuyPlanTotals()
+void TFrmAthlete::ApproveFailWithReason(const QString& reason)
 {
-    ListAthletes->clear();
-}
-
-void TFrmAthlete::LoadGameResults(const QString& /*athleteId*/) {}
-void TFrmAthlete::LoadCultureResults(const QString& /*athleteId*/) {}
-void TFrmAthlete::LoadCultureTestResults(const QString& /*athleteId*/) {}
-void TFrmAthlete::LoadTestResults(const QString& /*athleteId*/) {}
-void TFrmAthlete::LoadOutlineResults(const QString& /*athleteId*/) {}
-void TFrmAthlete::LoadAthleteLevels(const QString& /*athleteId*/) {}
-void TFrmAthlete::LoadAthleteFamily(const QString& /*athleteId*/) {}
-void TFrmAthlete::LoadAthleteResume(const QString& /*athleteId*/) {}
-void TFrmAthlete::LoadMedicalRecords(const QString& /*athleteId*/) {}
-void TFrmAthlete::ShowGun(const QString& /*gunId*/) {}
-void TFrmAthlete::LoadBuyPlans(const QString& /*enrollYear*/, const QString& /*unitName*/) {}
-
-void TFrmAthlete::mInfo_ResultGameClick(QObject* /*Sender*/)
-{
-    TabControl1->setCurrentWidget(tabGameResult);
-    GameResultTabPrepared = true;
-}
-
-void TFrmAthlete::mInfo_CultureClick(QObject* /*Sender*/)
-{
-    TabControl1->setCurrentWidget(tabCultureResult_Enroll);
-}
-
-void TFrmAthlete::mInfo_ResultCultureClick(QObject* /*Sender*/)
-{
-    TabControl1->setCurrentWidget(tabCultrueResult);
-}
-
-void TFrmAthlete::mInfo_ResultTestClick(QObject* /*Sender*/)
-{
-    TabControl1->setCurrentWidget(tabTestResult);
-}
-
-void TFrmAthlete::mInfo_AthleteMedicalClick(QObject* /*Sender*/)
-{
-    TabControl1->setCurrentWidget(tabMedical);
+    auto send = [&](const QString& athleteId) {
+        DM->RefreshFunctionPass();
+        JsonValue request = sessionHeadWithPass(DM->Login);
+        request.add("functitle", "approvefail");
+        request.add("athleteid", athleteId);
+        request.add("remark", reason);
+        return DM->CallOrg(QStringLiteral("Interface_Athlete_Enroll_Function"), QString(), &request) != nullptr;
+    };
+    // A failed review leaves the athlete returned (3), its text as the list shows it.
+    auto markFailed = [](QListWidgetItem* item) {
+        JsonValue data = item->data(TDM::ListDataRole).value<JsonValue>();
+        if (!data.isObject())
+            data = JsonValue::object();
+        data.set("statusint", JsonValue::string("3"));
+        item->setData(TDM::ListDataRole, QVariant::fromValue(data));
+        item->setText(TDM::ListItemData(item, "name") + QStringLiteral("\t\t")
+                      + TDM::RegistrationStatusText(TDM::ListItemData(item, "athletetype").toInt(),
+                                                    TDM::ListItemData(item, "enrolltype").toInt(), 3));
+    };
+    const qsizetype ticked = ListAthletes->checkMode() && !TemplateChoiceMode ? ListAthletes->checkedItems().size() : 0;
+    if (ticked == 0) {
+        QListWidgetItem* current = ListAthletes->currentItem();
+        if (CurrentAthlete.isEmpty() || !current)
+            return;
+        const QString athleteId = CurrentAthlete;
+        if (!send(athleteId)) {
+            DialogService::ShowMessage(DM->CallErrorText());
+            return;
+        }
+        markFailed(current);
+        ShowAthlete(athleteId);
+        return;
+    }
+    if (TDM::ConfirmDialog(QStringLiteral("是否对所有勾选运动员全部同一原因审核不通过？\r\r批量操作具有风险，请谨慎操作！"
+                                          "\r\r是否继续操作？"))
+        != 6)
+        return;
+    ListAthletes->setEnabled(false);
+    ListAthletes->beginUpdate();
+    ProgressBar1->setRange(0, static_cast<int>(ticked));
+    ProgressBar1->setValue(0);
+    ProgressBar1->show();
+    DM->NotifyWorkStart();
+    for (int i = 0; i < ListAthletes->count(); ++i) {
+        DM->NotifyWorkProgress(i + 1);
+        QListWidgetItem* item = ListAthletes->item(i);
+        if (item->checkState() != Qt::Checked)
+            continue;
+        if (send(TDM::ListItemData(item, "athleteid")))
+            markFailed(item);
+        else
+            DialogService::ShowMessage(TDM::ListItemData(item, "name") + QStringLiteral("审核不通过未成功！因为：\r\r")
+                                       + DM->CallErrorText());
+        item->setCheckState(Qt::Unchecked);
+        ProgressBar1->setValue(ProgressBar1->value() + 1);
+    }
+    ProgressBar1->hide();
+    DM->NotifyWorkEnd();
+    ListAthletes->endUpdate();
+    ListAthletes->setEnabled(true);
 }
 

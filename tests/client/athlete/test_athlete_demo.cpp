@@ -6,18 +6,36 @@
 #include "DemoMethods.h"
 #include "DemoSeed.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 #include <QDir>
 #include <QTemporaryDir>
 
-class AthleteDemoTest : public AthleteDemoFixture {};
+class AthleteDemoTest : public AthleteDemoFixture {
+protected:
+    std::vector<devserver::RecordedRequest> listRequests()
+    {
+        return titled("athletelist");
+    }
+    // The item of the tree whose text starts with the given text.
+    QTreeWidgetItem* treeItem(const QString& start) const
+    {
+        for (QTreeWidgetItemIterator it(page->treeCoachs); *it; ++it)
+            if ((*it)->text(0).startsWith(start))
+                return *it;
+        return nullptr;
+    }
+};
 
 TEST_F(AthleteDemoTest, ManagerListsFiltersAndSelectsTheDemoAthletes)
 {
     open(22, 11, 9, true);
-    ASSERT_EQ(page->ListAthletes->count(), 300);
-    EXPECT_EQ(page->lbAthleteCounts->text(), u8("共有：300 人"));
+    // The sports school's athletes are of type 12.
+    ASSERT_EQ(page->ListAthletes->count(), 200);
+    EXPECT_EQ(page->lbAthleteCounts->text(), u8("共有：200 人"));
     EXPECT_EQ(page->CurrentAthlete, "A00001");
     EXPECT_EQ(page->PhotoTitleIds, (QStringList{"0", "11", "92"}));
     EXPECT_TRUE(page->CodeListsLoaded);
@@ -39,5 +57,215 @@ TEST_F(AthleteDemoTest, ManagerListsFiltersAndSelectsTheDemoAthletes)
     EXPECT_EQ(TDM::ListItemData(page->ListAthletes->item(0), "name"), name);
     EXPECT_EQ(page->ShownAthleteName, name);
     EXPECT_EQ(page->ShownUnit, u8("示范县体育局"));
+    EXPECT_TRUE(DialogService::ShownTexts().isEmpty()) << DialogService::ShownTexts().join('|').toStdString();
+}
+
+TEST_F(AthleteDemoTest, DeclaringUnitNarrowsToASecondLevelUnit)
+{
+    DM->Login.userflag = 20;
+    DM->Login.unit = u8("示范市第一中学");
+    open(20, 11, 3);
+    ASSERT_FALSE(page->plQuery_Unit_Declare->isHidden());
+    // Code 3 refuses a list without a sport, even on the first opening.
+    EXPECT_EQ(DialogService::ShownTexts(), QStringList{u8("请先选择注册项目！")});
+    page->cmbUnit->setCurrentIndex(page->cmbUnit->findText(u8("示范市第一中学")));
+    page->cmbUnitClosePopup(page->cmbUnit);
+    ASSERT_EQ(page->cmbUnitDeclare_Title->count(), 2);
+    EXPECT_EQ(titled("unit2list").back().value("unit"), "示范市第一中学");
+    page->cmbUnitDeclare_Title->setCurrentIndex(page->cmbUnitDeclare_Title->findText(u8("示范市第一中学初中部")));
+    click("btnQuery");
+    EXPECT_EQ(page->ListAthletes->count(), 25);
+    page->cmbUnitDeclare_Title->setCurrentIndex(page->cmbUnitDeclare_Title->findText(u8("示范市第一中学高中部")));
+    click("btnQuery");
+    EXPECT_EQ(page->ListAthletes->count(), 75);
+    EXPECT_EQ(DialogService::ShownTexts().size(), 1);
+}
+
+TEST_F(AthleteDemoTest, ASchoolsListsFillItsFiltersAndNarrowTheList)
+{
+    open(22, 12, 25, false, -1, 2);
+    ASSERT_EQ(page->cmbQuerySchool->count(), 2);
+    page->cmbQuerySchool->setCurrentIndex(0);
+    page->cmbQuerySchoolChange(page->cmbQuerySchool);
+    EXPECT_EQ(page->QuerySchoolId, "SCH01");
+    EXPECT_EQ(page->cmbFromCounty->count(), 3);
+    EXPECT_EQ(page->cmbCounty->count(), 3);
+    EXPECT_EQ(page->cmbQuality->itemText(0), u8("在训"));
+    EXPECT_EQ(page->cmbDormBuildingNo->count(), 2);
+    EXPECT_EQ(page->ClassIds, (QStringList{"C701", "C801", "C901"}));
+    EXPECT_EQ(page->ClassGrades.value(1), u8("初二"));
+    EXPECT_EQ(page->CourseNames, (QStringList{u8("语文"), u8("数学"), u8("英语")}));
+    EXPECT_FALSE(page->CourseChecks[2]->isHidden());
+    EXPECT_TRUE(page->CourseChecks[3]->isHidden());
+    EXPECT_EQ(page->TestTypeNos, (QStringList{"1", "2"}));
+    EXPECT_EQ(page->cmbSport->count(), 4);
+
+    page->cmbClass->setCurrentIndex(1);
+    click("btnQuery");
+    EXPECT_EQ(listRequests().back().value("classid"), "C801");
+    EXPECT_EQ(page->ListAthletes->count(), 34);
+    page->cmbClass->setCurrentIndex(-1);
+    page->cmbFromCounty->setCurrentIndex(page->cmbFromCounty->findText(u8("东湖镇")));
+    click("btnQuery");
+    EXPECT_EQ(page->ListAthletes->count(), 34);
+
+    // The coach filter offers the school's coaches of the chosen sport.
+    page->cmbSport->setCurrentIndex(page->cmbSport->findText(u8("游泳")));
+    page->cmbSportChange(page->cmbSport);
+    EXPECT_EQ(page->cmbCoach->count(), 2);
+    EXPECT_EQ(page->cmbCoach->currentIndex(), -1);
+    EXPECT_TRUE(DialogService::ShownTexts().isEmpty()) << DialogService::ShownTexts().join('|').toStdString();
+}
+
+TEST_F(AthleteDemoTest, CompetitionAthletesListTheGamesOfTheirType)
+{
+    open(22, -5, 21, true, -1, 4);
+    ASSERT_FALSE(page->plQueryGame->isHidden());
+    const auto games = server().requests("Interface_Get_GameList");
+    ASSERT_FALSE(games.empty());
+    EXPECT_EQ(games.back().value("listmode"), "8");
+    // The only game is chosen, with its sports and units, and the list follows.
+    ASSERT_EQ(page->cmbEntryGame->count(), 1);
+    EXPECT_EQ(page->cmbEntryGame->currentIndex(), 0);
+    EXPECT_EQ(page->PageGameId, 1);
+    EXPECT_EQ(page->EffectiveAthleteType, 28);
+    EXPECT_EQ(titled("sportlist").back().value("gameid"), "1");
+    EXPECT_EQ(page->ListAthletes->count(), 300);
+    EXPECT_TRUE(DialogService::ShownTexts().isEmpty()) << DialogService::ShownTexts().join('|').toStdString();
+}
+
+TEST_F(AthleteDemoTest, TheGunRegisterListsTheGunsOfAChosenUnit)
+{
+    open(22, 29, 41, false, 1, 5);
+    EXPECT_EQ(page->lbAthleteCounts->text(), u8("共有：3 支枪"));
+    ASSERT_EQ(page->ListAthletes->count(), 3);
+    EXPECT_EQ(page->ListAthletes->item(0)->text(), u8("G2023001\t气步枪\t在用"));
+    EXPECT_EQ(TDM::ListItemDetail(page->ListAthletes->item(0)), u8("示范市体育运动学校\t2023\t进口"));
+    EXPECT_EQ(page->ShownGunId, "G2023001");
+
+    page->cmbUnit->setCurrentIndex(page->cmbUnit->findText(u8("示范县体育局")));
+    click("btnQuery");
+    EXPECT_EQ(page->ListAthletes->count(), 1);
+    // A unit is one field of the path, whatever it holds.
+    page->cmbUnit->addItem(u8("示范/县|体育局"));
+    page->cmbUnit->setCurrentIndex(page->cmbUnit->count() - 1);
+    click("btnQuery");
+    const auto calls = server().requests("APP_Gun_Get_List");
+    ASSERT_FALSE(calls.empty());
+    ASSERT_EQ(calls.back().args.size(), 6u);
+    EXPECT_EQ(calls.back().args[1], "13800000001|S0001");
+    EXPECT_EQ(calls.back().args[3], "示范/县|体育局");
+    EXPECT_EQ(page->lbAthleteCounts->text(), u8("共有：0 支枪"));
+
+    page->TabControl1->setCurrentWidget(page->tabGuns);
+    page->ListAthletesItemClick(page->ListAthletes, nullptr);
+    EXPECT_EQ(page->TabControl1->currentWidget(), page->tabGuns);
+}
+
+TEST_F(AthleteDemoTest, PurchasePlansTotalPerYearAndUnit)
+{
+    open(22, 29, 43, false, 1, 5);
+    ASSERT_EQ(page->ListAthletes->count(), 2);
+    const QString year = QString::number(QDate::currentDate().year());
+    EXPECT_EQ(page->ListAthletes->item(0)->text(), year + u8("\t示范县体育局"));
+    EXPECT_EQ(TDM::ListItemDetail(page->ListAthletes->item(0)), u8("总采购金额：8600 元"));
+    EXPECT_EQ(TDM::ListItemDetail(page->ListAthletes->item(1)), u8("总采购金额：66400 元"));
+    EXPECT_EQ(page->lbAthleteCounts->text(), u8("共有：2"));
+    ASSERT_EQ(page->ListBuyPlan->count(), 1);
+    EXPECT_EQ(page->ListBuyPlan->item(0)->text(), year + u8("\t示范县体育局\t气手枪(国产)"));
+    EXPECT_EQ(TDM::ListItemDetail(page->ListBuyPlan->item(0)), u8("神鹰\tQSZ-92\t\t数量：1支\t单价：8600.00元"));
+
+    page->TabControl1->setCurrentWidget(page->tabGunBuyPlan);
+    page->ListAthletesItemClick(page->ListAthletes, page->ListAthletes->item(1));
+    ASSERT_EQ(page->ListBuyPlan->count(), 2);
+    EXPECT_EQ(TDM::ListItemData(page->ListBuyPlan->item(1), "planid"), "2");
+}
+
+TEST_F(AthleteDemoTest, TheCoachTreeNarrowsTheListToAGroupOrACoach)
+{
+    DM->Login.orgfunctype = 6;
+    DM->Login.userflag = 30;
+    DM->Login.userpower = 9;
+    DM->Login.isschoolcoach = true;
+    DM->Login.schoolid = "SCH01";
+    DM->Login.schoolname = u8("示范市体育运动学校");
+    page->SetAthleteContext(30, DM->Login.staffid, 12, 0, QString(), true, false, false, 9, -1);
+    page->SetViewKind(1);
+    page->OpenAthletePage(nullptr);
+    ASSERT_FALSE(page->plLeft_Coach->isHidden());
+    EXPECT_EQ(page->LastGroupSport, "XX");
+    QTreeWidgetItem* group = treeItem(u8("田径训练中心"));
+    ASSERT_NE(group, nullptr);
+    QTreeWidgetItem* coach = group->child(0);
+    ASSERT_NE(coach, nullptr);
+
+    // A click on a coach chooses without listing; on its group it forgets the coach.
+    server().clearRequests();
+    page->treeCoachs->setCurrentItem(coach);
+    page->treeCoachsClick(page->treeCoachs);
+    EXPECT_FALSE(page->CoachFilter.isEmpty());
+    EXPECT_EQ(page->GroupSport, u8("田径训练中心"));
+    EXPECT_TRUE(listRequests().empty());
+    page->treeCoachs->setCurrentItem(group);
+    page->treeCoachsClick(page->treeCoachs);
+    EXPECT_TRUE(page->CoachFilter.isEmpty());
+    EXPECT_FALSE(page->btnTeamManage->isHidden());
+
+    page->treeCoachsDblClick(page->treeCoachs);
+    EXPECT_EQ(page->CoachFilter, "XX");
+    EXPECT_EQ(page->LastGroupSport, u8("田径训练中心"));
+    ASSERT_EQ(listRequests().size(), 1u);
+    EXPECT_NE(listRequests()[0].value("queryaddon").find("e.GroupName='田径训练中心'"), std::string::npos);
+
+    page->treeCoachs->setCurrentItem(coach);
+    page->treeCoachsDblClick(page->treeCoachs);
+    ASSERT_EQ(listRequests().size(), 2u);
+    EXPECT_NE(listRequests()[1].value("queryaddon").find("StaffID='" + page->CoachFilter.toStdString() + "'"),
+              std::string::npos);
+
+    // A coach of the school, whose unit-mode page has no school, gets the own school's tree.
+    DM->Login.userflag = 23;
+    DM->Login.userpower = 2;
+    page->SetAthleteContext(23, "S0002", 11, 0, QString(), true, false, false, 9, -1);
+    page->SetViewKind(1);
+    page->OpenAthletePage(nullptr);
+    EXPECT_TRUE(page->PageSchoolId.isEmpty());
+    ASSERT_FALSE(page->plLeft_Coach->isHidden());
+    EXPECT_NE(treeItem(u8("水上训练中心")), nullptr);
+
+    // A school without coaches hides the panel.
+    DM->Login.schoolid = "SCH09";
+    page->LoadCoachTree();
+    page->PageSchoolId = "SCH09";
+    page->LoadCoachTree();
+    EXPECT_TRUE(page->plLeft_Coach->isHidden());
+}
+
+TEST_F(AthleteDemoTest, ASchoolsManagerFiltersByItsOwnSchoolsLists)
+{
+    DM->Login.userflag = 30;
+    DM->Login.schoolid = "SCH01";
+    DM->Login.schoolname = u8("示范市体育运动学校");
+    open(30, 12, 9, false, -1, 2);
+    // No school to choose, but the own school's lists to filter by.
+    EXPECT_TRUE(page->QuerySchoolId.isEmpty());
+    EXPECT_EQ(page->cmbClass->count(), 3);
+    ASSERT_EQ(page->cmbSport->count(), 4);
+    page->cmbSport->setCurrentIndex(page->cmbSport->findText(u8("田径")));
+    click("btnQuery");
+    EXPECT_EQ(listRequests().back().value("schoolid"), "SCH01");
+    EXPECT_EQ(page->ListAthletes->count(), 25);
+    // A school athlete shows its class where others show the unit.
+    EXPECT_TRUE(TDM::ListItemDetail(page->ListAthletes->item(0)).startsWith(u8("初二(1)班\t田径\t")));
+    // Its medical records, newest first.
+    page->mInfo_AthleteMedicalClick(nullptr);
+    TItemListView* medical = page->findChild<TItemListView*>("ListMedical");
+    ASSERT_EQ(medical->count(), 2);
+    EXPECT_EQ(medical->item(0)->text(), u8("医疗日期：2024-05-20"));
+    EXPECT_EQ(TDM::ListItemDetail(medical->item(1)), u8("右膝轻度拉伤，休训一周"));
+    // Boxes filled from the server start without a choice.
+    for (QComboBox* box : {static_cast<QComboBox*>(page->cmbClass), page->cmbClassID, page->cmbTestTypes,
+                           page->cmbQuality, page->cmbTrainingType})
+        EXPECT_EQ(box->currentIndex(), -1) << box->objectName().toStdString();
     EXPECT_TRUE(DialogService::ShownTexts().isEmpty()) << DialogService::ShownTexts().join('|').toStdString();
 }

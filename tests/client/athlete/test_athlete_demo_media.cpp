@@ -67,9 +67,11 @@ TEST_F(AthleteDemoMediaTest, TheDemoCardsRegisterAthletes)
     ASSERT_GE(page->cmbUnit->currentIndex(), 0);
     page->btnStartIDCardClick();
     ASSERT_TRUE(page->cardFrame()->IsReading());
-    for (int i = 0; i < 40 && page->ListAthletes->count() < 304; ++i)
+    // The four demo cards add four athletes to whatever the list holds.
+    const int before = page->ListAthletes->count();
+    for (int i = 0; i < 40 && page->ListAthletes->count() < before + 4; ++i)
         page->cardFrame()->ReadIDCardTimerTimer();
-    EXPECT_EQ(page->ListAthletes->count(), 304);
+    EXPECT_EQ(page->ListAthletes->count(), before + 4);
     EXPECT_EQ(page->ListAthletes->currentItem()->text(), u8("赵一鸣\t\t新添加"));
     EXPECT_EQ(page->ShownAthleteName, u8("赵一鸣"));
     EXPECT_TRUE(DialogService::ShownTexts().isEmpty()) << DialogService::ShownTexts().join("|").toStdString();

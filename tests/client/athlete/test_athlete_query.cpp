@@ -144,12 +144,16 @@ TEST_F(AthleteQueryTest, GroupAndCoachModes)
 {
     open(22, 16, 9, true);
     DM->Login.userpower = 5;
+    // The wait panel comes for a group, not for a coach.
+    int starts = 0;
+    DM->SetOnWorkStart([&] { ++starts; });
 
     // A group without a school: nothing can match.
     page->CoachFilter = "XX";
     page->GroupSport = u8("田径");
     server().clearRequests();
     page->QueryAthletes();
+    EXPECT_EQ(starts, 1);
     auto r = lastList();
     EXPECT_EQ(r.keys(), (std::vector<std::string>{"functype", "functitle", "orgid", "userid", "mstaffid",
                                                   "functionpass", "gameid", "athletetype", "status", "queryaddon"}));
@@ -170,7 +174,9 @@ TEST_F(AthleteQueryTest, GroupAndCoachModes)
     // "XX" without a group sport is a staff id.
     page->GroupSport.clear();
     page->chkNotInDuty->setChecked(false);
+    starts = 0;
     page->QueryAthletes();
+    EXPECT_EQ(starts, 0);
     r = lastList();
     EXPECT_EQ(r.value("queryaddon"),
               " a.fGlid in (select athleteID from Info_Athlete_Staff where Orgid='ORG1' and StaffID='XX' and "
@@ -184,6 +190,8 @@ TEST_F(AthleteQueryTest, GroupAndCoachModes)
               " a.fGlid in (select athleteID from Info_Athlete_Staff where Orgid='ORG1' and StaffID='C''7') ");
     EXPECT_EQ(r.value("athletetype"), "-4");
     EXPECT_EQ(r.value("gameid"), "3");
+    EXPECT_EQ(starts, 0);
+    DM->SetOnWorkStart(nullptr);
 }
 
 TEST_F(AthleteQueryTest, RefusalsForAMissingFilter)

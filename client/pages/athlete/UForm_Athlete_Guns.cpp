@@ -1,0 +1,161 @@
+// The gun register and the purchase plans in the athlete list: the guns of
+// the organisation, and the planned amounts per year and unit.
+#include "UForm_Athlete.h"
+
+#include "UForm_Athlete_Cursor.h"
+
+#include "ComboEdit.h"
+#include "DataModule.h"
+#include "DialogService.h"
+#include "Interface_Function.h"
+#include "ItemListView.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QUrl>
+
+namespace {
+
+// A value inside the path of an APP_ call: nothing in it may split a field.
+QString segment(const QString& value)
+{
+    return QString::fromLatin1(QUrl::toPercentEncoding(value));
+}
+
+QString literal(const QString& value)
+{
+    return TInterfaceFunc::QuotedSql(value);
+}
+
+}  // namespace
+
+void TFrmAthlete::ClearGunPanel()
+{
+    // The gun panel's fields come with the gun tab.
+    ShownGunId.clear();
+    NewRecordFlag = false;
+}
+
+void TFrmAthlete::ShowGun(const QString& gunId)
+{
+    ShownGunId = gunId;
+}
+
+void TFrmAthlete::LoadGunList()
+{
+    ClearGunPanel();
+    const LoginRecord& login = DM->Login;
+    const JsonValue* reply = nullptr;
+    {
+        AthleteWaitCursor wait{ListAthletes, btnQuery};
+        const QString unit =
+            login.userflag == 22 && cmbUnit->currentIndex() >= 0 ? cmbUnit->currentText() : QString();
+        const QString text = segment(login.userid) + u'|' + segment(login.staffid) + u'/' + segment(login.orgid) + u'/'
+                             + segment(unit) + QStringLiteral("//") + segment(PageListAddon);
+        reply = DM->CallOrgAppNoUser(QStringLiteral("APP_Gun_Get_List"), text);
+        for (TItemListView* list : {ListGun_Athletes, ListAthletes}) {
+            TItemListView::Fill fill(list);
+        }
+        if (!reply) {
+            lbAthleteCounts->clear();
+        } else {
+            QString message;
+            const JsonValue* rows = DM->ResultRowsMsg(reply, message);
+            if (!rows || !rows->isArray()) {
+                lbAthleteCounts->setText(QStringLiteral("没有登记枪支"));
+            } else {
+                TItemListView::Fill fill(ListAthletes);
+                const int n = static_cast<int>(rows->size());
+                lbAthleteCounts->setText(QStringLiteral("共有：%1 支枪").arg(n));
+                for (int i = 0; i < n; ++i) {
+                    auto v = [&](const char* key) { return TDM::ArrayText(rows, i, QString::fromLatin1(key)); };
+                    JsonValue data = JsonValue::object();
+                    data.add("gunid", v("gunid"));
+                    ListAthletes->AddItem(v("gunid") + u'\t' + v("guntype") + u'\t' + v("status"),
+                                          v("unit") + u'\t' + v("enrollyear") + u'\t' + v("madein"), std::move(data));
+                }
+            }
+        }
+    }
+    if (!reply) {
+        DialogService::ShowMessage(DM->CallErrorText());
+        return;
+    }
+    if (ListAthletes->count() > 0)
+        ShowGun(TDM::ListItemData(ListAthletes->item(0), "gunid"));
+}
+
+void TFrmAthlete::ClearBuyPlanPanel()
+{
+    // The plan panel's fields come with the purchase-plan tab.
+    CurrentPlanId = -1;
+    NewRecordFlag = false;
+}
+
+void TFrmAthlete::LoadBuyPlanTotals()
+{
+    CurrentPlanId = -1;
+    ClearBuyPlanPanel();
+    const LoginRecord& login = DM->Login;
+    QString filter;
+    if (login.userflag == 20) {
+        filter = QStringLiteral("a.UnitName=") + literal(login.unit);
+    } else if (login.userflag == 22 && cmbUnit->currentIndex() >= 0) {
+        filter = QStringLiteral("a.UnitName=") + literal(cmbUnit->currentText());
+    } else {
+        // The current year, the three before it and any later one.
+        const int year = DM->ServerDateTimeText(QStringLiteral("yyyy")).toInt();
+        filter = QStringLiteral("a.EnrollYear>=") + QString::number(year - 3);
+    }
+    {
+        TItemListView::Fill fill(ListAthletes);
+        const JsonValue* rows =
+            DM->QuerySql(QStringLiteral("EnrollYear;UnitName;Total"),
+                         QStringLiteral("select a.EnrollYear,a.UnitName,sum(a.Total) as Total from Info_Gun_BuyPlan a "
+                                        "where a.OrgID=%1 and %2 group by a.EnrollYear,a.UnitName "
+                                        "order by a.EnrollYear desc,a.UnitName")
+                             .arg(literal(login.orgid), filter));
+        const int n = rows && rows->isArray() ? static_cast<int>(rows->size()) : 0;
+        if (n > 0)
+            lbAthleteCounts->setText(QStringLiteral("共有：%1").arg(n));
+        for (int i = 0; i < n; ++i) {
+            auto v = [&](const char* key) { return TDM::ArrayText(rows, i, QString::fromLatin1(key)); };
+            JsonValue data = JsonValue::object();
+            data.add("enrollyear", v("EnrollYear"));
+            data.add("unitname", v("UnitName"));
+            ListAthletes->AddItem(v("EnrollYear") + u'\t' + v("UnitName"),
+                                  QStringLiteral("总采购金额：") + v("Total") + QStringLiteral(" 元"), std::move(data));
+        }
+    }
+    if (ListAthletes->count() > 0)
+        LoadBuyPlans(TDM::ListItemData(ListAthletes->item(0), "enrollyear"),
+                     TDM::ListItemData(ListAthletes->item(0), "unitname"));
+}
+
+void TFrmAthlete::LoadBuyPlans(const QString& enrollYear, const QString& unitName)
+{
+    ClearBuyPlanPanel();
+    TItemListView* plans = ListBuyPlan;
+    TItemListView::Fill fill(plans);
+    // The columns in the order of the field list, which names them.
+    const QString fields = QStringLiteral(
+        "EnrollYear;UnitName;PlanType;GunType;Madein;Brand;Model;Price;Counts;Producer;Status;GunUnit;PlanID");
+    const JsonValue* rows = DM->QuerySql(
+        fields, QStringLiteral("select %1 from Info_Gun_BuyPlan a where a.OrgID=%2 and a.EnrollYear=%3 and "
+                               "a.UnitName=%4 order by a.PlanType,a.GunType")
+                    .arg(QString(fields).replace(u';', u','), literal(DM->Login.orgid), literal(enrollYear),
+                         literal(unitName)));
+    for (int i = 0, n = rows && rows->isArray() ? static_cast<int>(rows->size()) : 0; i < n; ++i) {
+        auto v = [&](const char* key) { return TDM::ArrayText(rows, i, QString::fromLatin1(key)); };
+        JsonValue data = JsonValue::object();
+        data.add("planid", v("PlanID"));
+        data.add("status", v("Status"));
+        data.add("enrollyear", v("EnrollYear"));
+        data.add("unitname", v("UnitName"));
+        const QString price = QString::asprintf("%.2f", v("Price").toDouble());
+        plans->AddItem(v("EnrollYear") + u'\t' + v("UnitName") + u'\t' + v("GunType") + u'(' + v("Madein") + u')',
+                       v("Brand") + u'\t' + v("Model") + QStringLiteral("\t\t数量：") + v("Counts") + v("GunUnit")
+                           + QStringLiteral("\t单价：") + price + QStringLiteral("元"),
+                       std::move(data), QStringLiteral("操作"));
+    }
+}
