@@ -45,7 +45,7 @@ void TFinger_Frame::createControls()
             [this] { SetTakeFinger(cmbFinger->currentText().trimmed(), FingerSlot); });
     btnStopFinger = new QPushButton(QStringLiteral("停止"), plFinger);
     btnStopFinger->setObjectName(QStringLiteral("btnStopFinger"));
-    btnStopFinger->setGeometry(60, 252, 60, 24);
+    btnStopFinger->setGeometry(60, 262, 60, 24);
     btnStopFinger->hide();
     connect(btnStopFinger, &QPushButton::clicked, this, [this] { StopCapture(true); });
     YA202 = new TYA202Ctl(plFinger);

@@ -69,18 +69,19 @@ FrameControls MakeFrameControls(QFrame* panel, const QStringList& fingers, bool 
     c.myFingerPic->setObjectName(QStringLiteral("myFingerPic"));
     c.myFingerPic->setGeometry(22, 21, 128, 180);
     c.myFingerPic->setScaledContents(true);
+    // The status line goes below the picture's frame, not over its lower edge.
     c.Label_Do = MakeLabel(panel, "Label_Do", QString(), 13, Qt::red);
-    c.Label_Do->setGeometry(4, 190, 168, 16);
+    c.Label_Do->setGeometry(4, 206, 168, 16);
     c.lbFinger = MakeLabel(panel, "lbFinger", QStringLiteral("选择手指"), 13, purple);
-    c.lbFinger->setGeometry(4, 211, 56, 16);
+    c.lbFinger->setGeometry(4, 229, 56, 16);
     c.cmbFinger = new QComboBox(panel);
     c.cmbFinger->setObjectName(QStringLiteral("cmbFinger"));
     c.cmbFinger->setEditable(editable);
-    c.cmbFinger->setGeometry(60, 207, 101, 22);
+    c.cmbFinger->setGeometry(60, 226, 101, 22);
     c.cmbFinger->addItems(fingers);
     c.TrackBar = new QProgressBar(panel);
     c.TrackBar->setObjectName(QStringLiteral("TrackBar"));
-    c.TrackBar->setGeometry(4, 234, 161, 12);
+    c.TrackBar->setGeometry(4, 254, 161, 12);
     c.TrackBar->setTextVisible(false);
     c.TrackBar->setRange(0, 100);
     c.TrackBar->setValue(0);

@@ -4,7 +4,8 @@ quorvane_test(test_finger
   finger/FingerTestSupport.h
   finger/test_finger_units.cpp
   finger/test_finger_window.cpp
-  finger/test_finger_ya202.cpp)
+  finger/test_finger_ya202.cpp
+  finger/test_finger_older.cpp)
 target_link_libraries(test_finger PRIVATE finger_core)
 
 quorvane_client_test(test_finger_libraries finger/test_finger_libraries.cpp)

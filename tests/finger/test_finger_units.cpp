@@ -4,6 +4,7 @@
 
 #include "DeploySettings.h"
 #include "Interface_Function.h"
+#include "TestPaths.h"
 
 #include <QBuffer>
 
@@ -138,4 +139,36 @@ TEST_F(FingerReplyRows, DecodingWithTheRepairs)
     int engine = 0;
     const FingerTemplateList slash = rowsOf(9, slashes, false, engine);
     EXPECT_EQ(slash[0].TemplateData, QByteArray::fromBase64("QU/JD"));
+}
+
+TEST(FingerSensorReplay, MarksAndTheDemoList)
+{
+    QTemporaryDir folder;
+    FingerImageGenerator::Make({9}).save(folder.filePath("p.png"));
+    const auto marked = SimulatedFingerSensor::ParseLine("p.png 650 reject notemplate capturefail", folder.path());
+    ASSERT_TRUE(marked);
+    EXPECT_EQ(marked->quality, 650);
+    EXPECT_TRUE(marked->reject && marked->noTemplate && marked->captureFail);
+    EXPECT_FALSE(SimulatedFingerSensor::ParseLine("", folder.path()));
+    EXPECT_FALSE(SimulatedFingerSensor::ParseLine("missing.png", folder.path()));
+    // Only pictures below the list's folder are read.
+    EXPECT_FALSE(SimulatedFingerSensor::ParseLine("../p.png", folder.filePath("sub")));
+
+    // The demo's presses are of one finger, so its enrolment and verification pass.
+    SimulatedFingerSensor demo;
+    ASSERT_TRUE(demo.LoadReplayList(SourcePath("devserver/demo/fingers/replay.txt")));
+    demo.SetDelays(0, 1);
+    demo.Open();
+    demo.SetWaiting(true);
+    std::vector<QByteArray> templates;
+    for (int i = 0; i < 5 && templates.size() < 5; ++i) {
+        if (const FingerPress* press = demo.Poll())
+            templates.push_back(FingerTemplate::Make(press->image, 10));
+        demo.Poll();
+    }
+    ASSERT_EQ(templates.size(), 5u);
+    for (std::size_t i = 1; i < 4; ++i)
+        EXPECT_GE(FingerTemplate::Compare(templates[0], templates[i]), FingerTemplate::PassScore) << i;
+    // The list starts over at its end.
+    EXPECT_EQ(templates[4], templates[0]);
 }
