@@ -77,6 +77,7 @@ FrameControls MakeFrameControls(QFrame* panel, const QStringList& fingers, bool 
     c.cmbFinger = new QComboBox(panel);
     c.cmbFinger->setObjectName(QStringLiteral("cmbFinger"));
     c.cmbFinger->setEditable(editable);
+    c.cmbFinger->setInsertPolicy(QComboBox::NoInsert);
     c.cmbFinger->setGeometry(60, 226, 101, 22);
     c.cmbFinger->addItems(fingers);
     c.TrackBar = new QProgressBar(panel);
@@ -95,8 +96,9 @@ void ShowWorkStart(const FrameControls& c, bool take, int slot, const QString& f
     c.lbFinger->setText(take ? QStringLiteral("选择手指") : fingerName);
     c.lbFinger->show();
     c.cmbFinger->setVisible(take);
-    if (take)
-        c.cmbFinger->setCurrentIndex(((slot % 10) + 10) % 10);
+    // A negative slot selects no item: the finger already shown stays.
+    if (take && slot % 10 >= 0)
+        c.cmbFinger->setCurrentIndex(slot % 10);
 }
 
 QFrame* MakeWarningPanel(QWidget* parent, const char* name, const char* first, const char* second, const char* stop,

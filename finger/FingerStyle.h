@@ -33,7 +33,8 @@ struct FrameControls {
 FrameControls MakeFrameControls(QFrame* panel, const QStringList& fingers, bool editable);
 
 // The start of a capture: progress at 0 of 100; a take shows the finger
-// choice on the slot's finger (slot mod 10), any other work the finger's name.
+// choice on the slot's finger (slot mod 10; a negative slot keeps the finger
+// shown), any other work the finger's name.
 void ShowWorkStart(const FrameControls& controls, bool take, int slot, const QString& fingerName);
 
 // A hidden warning panel with "警 告", its second line and a "停止" button.

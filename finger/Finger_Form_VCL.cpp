@@ -281,6 +281,9 @@ const JsonValue* TFingerForm::CallFingerServer(const QString& method, const Json
     const int code = RestClient->LastErrorCode();
     if (code != 0) {
         ServerErrorText = RestClient->LastErrorText();
+        // A reply whose first element is JSON null carries no message of its own.
+        if (code == -1 && ServerErrorText == QStringLiteral("未返回数据！"))
+            ServerErrorText.clear();
         refusedByServer = !clientSideFailure(code);
     }
     if (!reply && code == 0) {

@@ -117,5 +117,14 @@ TEST_F(FingerLibrariesTest, BothBuildsRunAFlowInOneProcess)
     EXPECT_EQ(requests[2].value("mstaffid"), "s1|p1");
     EXPECT_EQ(requests[2].value("orgid"), "O1");
     EXPECT_TRUE(results().isEmpty());
+    // The older build's window closes itself after the conversion.
+    EXPECT_TRUE(waitUntil([] { return fingerWindow() == nullptr; }));
     dm->QuitFingerModule();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(waitUntil([] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String("FingerForm"))
+                return false;
+        return true;
+    }));
 }

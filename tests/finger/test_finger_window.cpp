@@ -4,6 +4,7 @@
 #include "FingerTestSupport.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -345,4 +346,43 @@ TEST_F(FingerTest, NoRequestUnderTheBuiltInIdentity)
     EXPECT_EQ(DialogService::ShownTexts(), QStringList{QStringLiteral("尚未设置用户身份，不能访问服务器！")});
     EXPECT_TRUE(fingerRequests().empty());
     flushDeletes();
+}
+
+TEST_F(FingerTest, SlotsGiveTheirTitleFingerAndListItem)
+{
+    struct Case {
+        int slot;
+        const char* frameTitle;
+        const char* fingerName;
+        const char* shown;
+    } cases[] = {{0, "录入第一指纹", "左手大拇指", "左手大拇指"},
+                 {1, "录入第二指纹", "左手食指", "左手食指"},
+                 {2, "录入第二指纹", "左手食指", "左手中指"},
+                 {7, "录入第二指纹", "左手食指", "右手中指"},
+                 {-1, "录入第二指纹", "左手食指", "左手食指"}};
+    library->ShowForm();
+    for (const Case& c : cases) {
+        library->StartTake(QStringLiteral("T1"), QStringLiteral("t"), c.slot);
+        EXPECT_EQ(zk()->lbTitle->text(), QString::fromUtf8(c.frameTitle)) << c.slot;
+        EXPECT_EQ(zk()->FingerName, QString::fromUtf8(c.fingerName)) << c.slot;
+        EXPECT_EQ(zk()->cmbFinger->currentText(), QString::fromUtf8(c.shown)) << c.slot;
+    }
+    // A finger typed and confirmed with Enter becomes the finger of the take.
+    zk()->cmbFinger->setCurrentText(QString());
+    zk()->cmbFinger->lineEdit()->setText(QStringLiteral("右脚中指"));
+    QTest::keyClick(zk()->cmbFinger->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(zk()->FingerName, QStringLiteral("右脚中指"));
+}
+
+TEST_F(FingerTest, NullReplyElementReadsAsARefusalWithoutText)
+{
+    server().answerOnce(Role::Org, "Interface_Athlete_Info_Function", Reply::raw("{\"result\":[null]}", "application/json"),
+                        "photoupload");
+    library->CreateForm();
+    const QByteArray picture(100, 'p');
+    EXPECT_EQ(window()->UploadFingerTake(1, QStringLiteral("S2"), QStringLiteral("左手食指"), QByteArray(10, 't'),
+                                         &picture),
+              -1);
+    EXPECT_EQ(DialogService::ShownTexts(), QStringList{QString()});
+    EXPECT_EQ(window()->ServerErrorText, QString());
 }
