@@ -6,14 +6,18 @@
 #include "WaitUntil.h"
 
 #include "FingerImageGenerator.h"
+#include "Dactyra_Exports.h"
 #include "FrmMain.h"
 #include "LibraryLoader.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <QTimer>
 #include <QLibrary>
 #include <QWidget>
+
+#include <iterator>
 
 using devserver::Role;
 
@@ -89,6 +93,36 @@ protected:
     QTimer boxWatch;
     QStringList boxes;
 };
+
+#define QV_EXPORT_NAME(name, ...) #name,
+
+TEST(FingerLibraryFiles, ExportEveryNameOfTheirHeaders)
+{
+    const char* const dactyra[] = {DACTYRA_EXPORTS(QV_EXPORT_NAME, QV_EXPORT_NAME)
+                                       DACTYRA_LIBRARY_EXPORTS(QV_EXPORT_NAME)};
+    const char* const whorlex[] = {QV_WHORLEX_EXPORTS(QV_EXPORT_NAME, QV_EXPORT_NAME)
+                                       QV_WHORLEX_LIBRARY_EXPORTS(QV_EXPORT_NAME)};
+    EXPECT_EQ(std::size(dactyra), 24u);
+    EXPECT_EQ(std::size(whorlex), 24u);
+    const auto folder = QDir(QCoreApplication::applicationDirPath());
+    QLibrary first(folder.filePath(QStringLiteral("libDactyra.so")));
+    QLibrary second(folder.filePath(QStringLiteral("libWhorlex.so")));
+    ASSERT_TRUE(first.load()) << first.errorString().toStdString();
+    ASSERT_TRUE(second.load()) << second.errorString().toStdString();
+    for (const char* name : dactyra)
+        EXPECT_TRUE(first.resolve(name)) << name;
+    for (const char* name : whorlex)
+        EXPECT_TRUE(second.resolve(name)) << name;
+    // Nothing of the shared units is visible.
+    EXPECT_FALSE(first.resolve("_ZN13FingerLibrary9ShowFormEv"));
+    // The version text is one text, the same on every call.
+    const auto version = reinterpret_cast<const char* (*)()>(first.resolve("GetDLLVersion"));
+    const char* text = version();
+    EXPECT_STREQ(text, "2.0.2021.0326");
+    EXPECT_EQ(version(), text);
+    const auto older = reinterpret_cast<PluginText (*)()>(second.resolve("GetDLLVersion"));
+    EXPECT_EQ(QString::fromUtf16(older()), QStringLiteral("1.1.2021.0201"));
+}
 
 TEST_F(FingerLibrariesTest, BothBuildsRunAFlowInOneProcess)
 {

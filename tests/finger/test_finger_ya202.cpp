@@ -15,7 +15,7 @@ protected:
     bool ticksUntil(const std::function<bool()>& pred, int ticks = 50)
     {
         for (int i = 0; i < ticks && !pred(); ++i) {
-            waitUntil([] { return false; }, 2);
+            QCoreApplication::processEvents();
             ya()->CaptureTick();
         }
         return pred();
