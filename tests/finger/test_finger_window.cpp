@@ -386,3 +386,26 @@ TEST_F(FingerTest, NullReplyElementReadsAsARefusalWithoutText)
     EXPECT_EQ(DialogService::ShownTexts(), QStringList{QString()});
     EXPECT_EQ(window()->ServerErrorText, QString());
 }
+
+TEST_F(FingerTest, ExportsOnALiveWindow)
+{
+    library->ShowForm();
+    ASSERT_TRUE(window()->isVisible());
+    library->ShowString(QStringLiteral("请稍候"));
+    EXPECT_EQ(window()->lbTitle->text(), QStringLiteral("请稍候"));
+    library->SetAthlete(QStringLiteral("L9"), QStringLiteral("孙八"));
+    EXPECT_EQ(window()->lbTitle->text(), QStringLiteral("孙八"));
+    EXPECT_EQ(zk()->AthleteID, QStringLiteral("L9"));
+    // Hidden, not closed: the window and its state remain.
+    library->CloseForm();
+    ASSERT_TRUE(window());
+    EXPECT_FALSE(window()->isVisible());
+    EXPECT_EQ(window()->AthleteID, QStringLiteral("L9"));
+    // A picture with the YA202 frame chosen changes only the title.
+    library->SetFingerType(2);
+    library->StartTakeByImage(QStringLiteral("L9"), QStringLiteral("孙八"), QStringLiteral("右手食指"),
+                              QString::fromLatin1(FingerImageGenerator::Jpeg(FingerImageGenerator::Make({4})).toBase64()));
+    EXPECT_EQ(window()->lbTitle->text(), QStringLiteral("孙八 指纹转换"));
+    EXPECT_FALSE(zk()->IsWorking());
+    EXPECT_TRUE(fingerRequests().empty());
+}
