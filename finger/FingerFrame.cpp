@@ -342,8 +342,7 @@ void TFinger_Frame::matchingScan(int templ)
         std::memcpy(WorkBuffer.data(), entry.TemplateData.constData(), static_cast<std::size_t>(entry.TemplateData.size()));
         SampleTemplate = YA202->LoadTemplateFromMemory(WorkBuffer.data(), static_cast<int>(entry.TemplateData.size()));
         const int score = YA202->MatchTemplates(templ, SampleTemplate);
-        const bool pass = WorkMode == 0 ? score > MatchThreshold : score >= MatchThreshold;
-        if (pass) {
+        if (ScorePasses(score)) {
             PlayFingerSound(QStringLiteral("Pass.wav"));
             Label_Do->setText(QStringLiteral("指纹通过"));
             MatchedFingerName = entry.FingerName;

@@ -40,6 +40,8 @@ public:
     void StopFingerWork();
 
     static int FingerQualityPercent(int quality);
+    // Search passes above the threshold, verify and match at it or above.
+    bool ScorePasses(int score) const { return WorkMode == 0 ? score > MatchThreshold : score >= MatchThreshold; }
 
     // Components
     QFrame* plFinger = nullptr;

@@ -172,3 +172,17 @@ TEST_F(FingerYA202Test, NoSensorAndStylesByMode)
         EXPECT_EQ(TFingerBioKey_Frame::ModeStyleName(mode), QString::fromLatin1(styles[mode])) << mode;
     }
 }
+
+TEST_F(FingerYA202Test, ScoreOfExactlyTheThreshold)
+{
+    library->CreateForm();
+    struct Case {
+        int mode;
+        int score;
+        bool passes;
+    } cases[] = {{0, 650, false}, {0, 651, true}, {1, 650, true}, {1, 649, false}, {2, 650, true}, {2, 649, false}};
+    for (const Case& c : cases) {
+        ya()->SetWorkMode(c.mode);
+        EXPECT_EQ(ya()->ScorePasses(c.score), c.passes) << c.mode << " " << c.score;
+    }
+}
