@@ -86,6 +86,12 @@ public:
     void SetAesKey(const QString& key) { AesKey = key; }
     void SetOpenSignKey(const QString& key) { OpenSignKey = key; }
     void SetOpenAesKey(const QString& key) { OpenAesKey = key; }
+    // The fingerprint library's servers send over-escaped rows in RetArray 8
+    // and 9. Rows are parsed as sent first; only a text that does not parse
+    // is repaired (Finger: the quote escapes in 8, every backslash in 9;
+    // OlderFinger: every backslash in both) and parsed again.
+    enum class TRowsRepair { None, Finger, OlderFinger };
+    void SetRowsRepair(TRowsRepair repair) { RowsRepair = repair; }
     void SetServer(const QString& host, const QString& port);
     void SetOrgAndServer(const QString& orgId, const QString& host, const QString& port);
     void SetSessionUser(const QString& orgId, const QString& userId, const QString& staffId,
@@ -214,6 +220,9 @@ public:
 
     // Readers with a row index: the key unchanged, then lower, then upper case.
     static QString JsonRowText(const JsonValue* array, int row, const QString& key);
+    // The older fingerprint build's reader: the key unchanged, then in lower
+    // case only, and the value's text without the server's "~" escapes.
+    static QString JsonRowPlainText(const JsonValue* array, int row, const QString& key);
     static bool JsonRowHasText(const JsonValue* array, int row, const QString& key);
     static int JsonRowInt(const JsonValue* array, int row, const QString& key);
     static double JsonRowFloat(const JsonValue* array, int row, const QString& key);
@@ -274,6 +283,8 @@ private:
     // Decimal 32-bit integer, blanks around it allowed.
     static bool ToInt32(std::string_view text, int& value);
     void ResetCursor();
+    // An over-escaped rows text made parseable (see TRowsRepair).
+    static QByteArray RepairedRows(QByteArray text, bool quotesOnly);
     void DropRows();
     void SetRowsState();
     bool IsLoggedIn() const;
@@ -299,6 +310,7 @@ private:
     QString FaceHost;
     QString QueryPassWord, QueryAccessCode;
     int RequestTimeoutMs = 300000;
+    TRowsRepair RowsRepair = TRowsRepair::None;
     WorkCallback WorkStartCallback, WorkEndCallback;
     ProgressCallback WorkProgressCallback;
     bool ServerSet = false, OrgSet = false, SessionSet = false;

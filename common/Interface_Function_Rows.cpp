@@ -368,6 +368,26 @@ QString TInterfaceFunc::JsonRowText(const JsonValue* array, int row, const QStri
     return unescapeServerText(v->valueQText());
 }
 
+QString TInterfaceFunc::JsonRowPlainText(const JsonValue* array, int row, const QString& key)
+{
+    const JsonValue* v = FindKey(rowAt(array, row), key, false);
+    if (!v || v->isNull())
+        return {};
+    return v->valueQText();
+}
+
+QByteArray TInterfaceFunc::RepairedRows(QByteArray text, bool quotesOnly)
+{
+    if (!quotesOnly) {
+        text.replace('\\', QByteArray());
+        return text;
+    }
+    text.replace(QByteArrayLiteral("\\\"\""), QByteArrayLiteral("\""));
+    text.replace(QByteArrayLiteral("\\\\\""), QByteArrayLiteral("\""));
+    text.replace(QByteArrayLiteral("\\\""), QByteArrayLiteral("\""));
+    return text;
+}
+
 bool TInterfaceFunc::JsonRowHasText(const JsonValue* array, int row, const QString& key)
 {
     const JsonValue* v = FindKey(rowAt(array, row), key);
@@ -558,6 +578,10 @@ bool TInterfaceFunc::DecodeData(const JsonValue& reply, bool useOpenKey)
             return false;
         std::optional<JsonValue> parsed =
             JsonValue::parseInPlace(std::string_view(plain.constData(), static_cast<std::size_t>(plain.size())));
+        if (!parsed && RowsRepair != TRowsRepair::None) {
+            plain = RepairedRows(plain, retArray == 8 && RowsRepair == TRowsRepair::Finger);
+            parsed = JsonValue::parseInPlace(std::string_view(plain.constData(), static_cast<std::size_t>(plain.size())));
+        }
         if (!parsed)
             return false;
         adopt(std::move(*parsed), std::move(plain));

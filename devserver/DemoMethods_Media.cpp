@@ -9,6 +9,7 @@
 #include <map>
 #include <mutex>
 #include <string>
+#include <vector>
 
 namespace devserver {
 namespace {
@@ -17,6 +18,8 @@ struct Store {
     std::mutex lock;
     std::map<std::string, std::string> pictures;  // kind/ids -> Base64
     std::map<std::string, JsonValue> cards;       // athlete id -> card row
+    // athlete id -> its fingerprint template rows, one per finger, in upload order
+    std::map<std::string, std::vector<JsonValue>> fingers;
     int nextAthlete = 9001;
 
     void put(const std::string& key, std::string value)
@@ -60,9 +63,36 @@ Reply athleteInfo(const std::string& db, const RecordedRequest& req)
         return rowsOf({{"photo", store().get("athlete/" + athlete + "/" + req.value("phototype"))}});
     if (title == "gamephoto")
         return rowsOf({{"photo", store().get("athlete/" + athlete + "/" + (req.value("phototype") == "11" ? "11" : "0"))}});
+    if (title == "photoupload" && req.value("phototype") == "98") {
+        // A fingerprint template: one row per athlete and finger, a new one replacing the old.
+        JsonValue row = JsonValue::object();
+        row.add("athleteid", JsonValue::string(athlete));
+        row.add("fingername", JsonValue::string(req.value("finger")));
+        row.add("fingertype", JsonValue::string(req.value("fingertype")));
+        row.add("enginetype", JsonValue::string(req.value("enginetype")));
+        row.add("fingermark", JsonValue::string(data(req)));
+        std::lock_guard guard(store().lock);
+        auto& rows = store().fingers[athlete];
+        std::erase_if(rows, [&](const JsonValue& kept) {
+            return kept.find("fingername")->valueText() == req.value("finger");
+        });
+        rows.push_back(std::move(row));
+        return Reply();
+    }
+    if (title == "photoupload" && req.value("phototype") == "99") {
+        store().put("finger/" + athlete + "/" + req.value("finger"), data(req));
+        return Reply();
+    }
     if (title == "photoupload") {
         store().put("athlete/" + athlete + "/" + req.value("phototype"), data(req));
         return Reply();
+    }
+    if (title == "fingermark") {
+        std::lock_guard guard(store().lock);
+        JsonValue rows = JsonValue::array();
+        for (const JsonValue& row : store().fingers[athlete])
+            rows.append(row);
+        return Reply::rows(std::move(rows), 8);
     }
     if (title == "idcardsave" || (title.empty() && req.value("functype") == "10")) {
         std::lock_guard guard(store().lock);

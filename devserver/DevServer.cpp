@@ -95,13 +95,16 @@ std::string envelopeText(const Reply& reply, int requestMode, const Keys& keys)
         item.add("RetArray"sv, JsonValue::number(static_cast<long long>(*reply.retArray)));
     if (reply.rawData) {
         item.add("Data"sv, *reply.rawData);
-    } else if (reply.data) {
+    } else if (reply.data || reply.dataText) {
         const int form = reply.retArray.value_or(1);
+        const std::string text = reply.dataText ? *reply.dataText : reply.data->toJson();
         if (form == 8) {
             const std::string& key = requestMode == 3 ? keys.openAesKey : keys.aesKey;
-            item.add("Data"sv, JsonValue::string(std::string_view(aesEncryptBase64(key, reply.data->toJson()))));
+            item.add("Data"sv, JsonValue::string(std::string_view(aesEncryptBase64(key, text))));
         } else if (form == 9) {
-            item.add("Data"sv, JsonValue::string(std::string_view(base64Encode(reply.data->toJson()))));
+            item.add("Data"sv, JsonValue::string(std::string_view(base64Encode(text))));
+        } else if (reply.dataText) {
+            item.add("Data"sv, JsonValue::string(std::string_view(text)));
         } else {
             item.add("Data"sv, *reply.data);
         }

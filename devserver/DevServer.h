@@ -86,6 +86,9 @@ struct Reply {
     std::optional<JsonValue> data = JsonValue::array();
     // Data sent verbatim, bypassing the encoding above (malformed replies).
     std::optional<JsonValue> rawData;
+    // With RetArray 8 or 9: Data made from this text (encrypted or Base64)
+    // instead of a JSON value's text, so that over-escaped rows can be sent.
+    std::optional<std::string> dataText;
     std::vector<std::pair<std::string, JsonValue>> extraKeys;  // added to the reply object
     std::optional<std::string> rawBody;  // the whole HTTP body instead of an envelope
     std::string contentType = "application/json";

@@ -10,8 +10,8 @@
 // - The "one 32-bit value" setters (SetAfterWorkStart, SetAfterVerifyOK,
 //   SetAfterVerifyFail) take an untyped pointer; the library stores it and
 //   never calls it, and the client passes null.
-// - One calling convention on this platform; the library shares the client's
-//   run time, so a C++ exception thrown inside an export reaches the caller.
+// - One calling convention on this platform. No exception leaves an export:
+//   the library catches everything inside.
 //
 // The names are generic (ShowForm, SetPosition, ...) and other libraries
 // export the same names with other signatures, so a translation unit
@@ -32,15 +32,15 @@ typedef void (*FingerMatchProc)(int deviceKind, const char* athleteId, const cha
 }
 
 #define DACTYRA_EXPORTS(X, R)                                                                  \
-    R(CreateForm)                                                                              \
+    X(CreateForm, void, ())                                                                    \
     X(ShowForm, void, ())                                                                      \
-    R(CloseForm)                                                                               \
+    X(CloseForm, void, ())                                                                     \
     X(QuitForm, void, ())                                                                      \
     X(SetPosition, void, (int left, int top, int width, int height))                           \
     X(SetUser, void, (const char* userid, const char* staffid, const char* functionpass))      \
     X(SetOrgServer, void, (const char* orgid, const char* host, int port))                     \
     X(SetFingerType, void, (int fingerType))                                                   \
-    R(SetAthlete)                                                                              \
+    X(SetAthlete, void, (const char* athleteId, const char* title))                            \
     X(StartTake, void, (const char* athleteId, const char* title, int slot))                   \
     X(StartMatch, void, (const char* athleteId, const char* title))                            \
     X(SetAfterWorkStart, void, (void* value))                                                  \
@@ -54,6 +54,16 @@ typedef void (*FingerMatchProc)(int deviceKind, const char* athleteId, const cha
     X(SetAfterVerifyFail, void, (void* value))
 
 DACTYRA_EXPORTS(QV_DECLARE_EXPORT, QV_DECLARE_NOTHING)
+
+// Exports of the library that the client does not resolve.
+#define DACTYRA_LIBRARY_EXPORTS(X)                                                             \
+    X(ShowString, void, (const char* text))                                                    \
+    X(SetTitle, void, (const char* text))                                                      \
+    X(SetLocalIP, void, (const char* address))                                                 \
+    X(StartTakeByImage, void, (const char* athleteId, const char* title, const char* fingerName, \
+                               const char* imageBase64))
+
+DACTYRA_LIBRARY_EXPORTS(QV_DECLARE_EXPORT)
 
 // One entry per name of the list, empty until resolved.
 struct DactyraEntries {

@@ -1,6 +1,7 @@
 #pragma once
-// Exports of the three libraries the plug-in host window loads: the older
-// fingerprint build Whorlex and the outside plug-ins Verdance and Admittor.
+// Exports of the three libraries the plug-in host window loads: Whorlex, the
+// older build of this system's fingerprint library, and the outside plug-ins
+// Verdance and Admittor.
 // Each list is in the order the host resolves the names.
 //
 // Boundary of all three:
@@ -35,19 +36,19 @@ using WhorlexMatchProc = void (*)(int32_t device, PluginText athleteId, PluginTe
 }
 
 #define QV_WHORLEX_EXPORTS(X, R)                                                                    \
-    R(CreateForm)                                                                                   \
+    X(CreateForm, void, ())                                                                         \
     X(ShowForm, void, ())                                                                           \
-    R(CloseForm)                                                                                    \
-    R(QuitForm)                                                                                     \
+    X(CloseForm, void, ())                                                                          \
+    X(QuitForm, void, ())                                                                           \
     X(SetPosition, void, (int32_t left, int32_t top, int32_t width, int32_t height))                \
     X(SetUserID, void, (PluginText userId))                                                         \
     X(SetOrgServer, void, (PluginText host, int32_t port))                                          \
     X(SetFingerType, void, (int32_t fingerType))                                                    \
     X(SetAthlete, void, (PluginText athleteId, PluginText title, PluginText staffText, PluginText orgId)) \
-    R(StartTake)                                                                                    \
+    X(StartTake, void, (PluginText athleteId, PluginText title, int32_t slot))                      \
     X(StartTakeByImage, void, (PluginText athleteId, PluginText title, PluginText fingerName, PluginText picture)) \
-    R(StartMatch)                                                                                   \
-    R(SetAfterWorkStart)                                                                            \
+    X(StartMatch, void, (PluginText athleteId, PluginText title))                                   \
+    X(SetAfterWorkStart, void, (void* value))                                                       \
     X(SetAfterWorkEnd, void, (WhorlexWorkEndProc callback))                                         \
     X(SetAfterFormHide, void, (PluginFormEventProc callback))                                       \
     X(SetAfterFormShow, void, (PluginFormEventProc callback))                                       \
@@ -55,9 +56,8 @@ using WhorlexMatchProc = void (*)(int32_t device, PluginText athleteId, PluginTe
     X(SetLocalIP, void, (PluginText address))                                                       \
     X(SetAfterMatchOK, void, (WhorlexMatchProc callback))                                           \
     X(SetAfterMatchFail, void, (WhorlexMatchProc callback))                                         \
-    R(SetAfterVerifyOK)                                                                             \
-    R(SetAfterVerifyFail)
-
+    X(SetAfterVerifyOK, void, (void* value))                                                        \
+    X(SetAfterVerifyFail, void, (void* value))
 #define QV_VERDANCE_EXPORTS(X, R)                                                                   \
     R(CreateForm)                                                                                   \
     R(ShowForm)                                                                                     \
@@ -135,8 +135,14 @@ using WhorlexMatchProc = void (*)(int32_t device, PluginText athleteId, PluginTe
     R(GoEntryQuery)                                                                                 \
     R(GoEntry)
 
+// Exports of Whorlex that the host does not resolve.
+#define QV_WHORLEX_LIBRARY_EXPORTS(X)                                                               \
+    X(ShowString, void, (PluginText text))                                                          \
+    X(SetTitle, void, (PluginText text))
+
 #if defined(QV_WHORLEX_LIBRARY)
 QV_WHORLEX_EXPORTS(QV_DECLARE_EXPORT, QV_DECLARE_NOTHING)
+QV_WHORLEX_LIBRARY_EXPORTS(QV_DECLARE_EXPORT)
 #elif defined(QV_VERDANCE_LIBRARY)
 QV_VERDANCE_EXPORTS(QV_DECLARE_EXPORT, QV_DECLARE_NOTHING)
 #elif defined(QV_ADMITTOR_LIBRARY)

@@ -28,13 +28,16 @@ QV_EXPORT void SetAthlete(PluginText athleteId, PluginText title, PluginText sta
     record(u"SetAthlete", athleteId, title, staffText, orgId);
 }
 #endif
-QV_EXPORT void StartTake() { record(u"StartTake"); }
+QV_EXPORT void StartTake(PluginText athleteId, PluginText title, int32_t slot)
+{
+    record(u"StartTake", athleteId, title, slot);
+}
 QV_EXPORT void StartTakeByImage(PluginText athleteId, PluginText title, PluginText fingerName, PluginText picture)
 {
     record(u"StartTakeByImage", athleteId, title, fingerName, picture);
 }
-QV_EXPORT void StartMatch() { record(u"StartMatch"); }
-QV_EXPORT void SetAfterWorkStart() { record(u"SetAfterWorkStart"); }
+QV_EXPORT void StartMatch(PluginText athleteId, PluginText title) { record(u"StartMatch", athleteId, title); }
+QV_EXPORT void SetAfterWorkStart(void*) { record(u"SetAfterWorkStart"); }
 QV_EXPORT void SetAfterWorkEnd(WhorlexWorkEndProc callback)
 {
     workEnd = callback;
@@ -58,8 +61,8 @@ QV_EXPORT void SetAfterMatchFail(WhorlexMatchProc callback)
     matchFail = callback;
     record(u"SetAfterMatchFail", callback);
 }
-QV_EXPORT void SetAfterVerifyOK() { record(u"SetAfterVerifyOK"); }
-QV_EXPORT void SetAfterVerifyFail() { record(u"SetAfterVerifyFail"); }
+QV_EXPORT void SetAfterVerifyOK(void*) { record(u"SetAfterVerifyOK"); }
+QV_EXPORT void SetAfterVerifyFail(void*) { record(u"SetAfterVerifyFail"); }
 
 // Test-only: the capture reporting as the library would.
 QV_EXPORT void Recorder_FireWorkEnd(int32_t number)

@@ -129,6 +129,9 @@ void SetAfterVerifyOK(void* value) { called("SetAfterVerifyOK", callback(value))
 void SetAfterVerifyFail(void* value) { called("SetAfterVerifyFail", callback(value)); }
 
 // Resolved by the client but never called.
-QV_EXPORT void CreateForm() { called("CreateForm"); }
-QV_EXPORT void CloseForm() { called("CloseForm"); }
-QV_EXPORT void SetAthlete() { called("SetAthlete"); }
+void CreateForm() { called("CreateForm"); }
+void CloseForm() { called("CloseForm"); }
+void SetAthlete(const char* athleteId, const char* title)
+{
+    called("SetAthlete", joined({text(athleteId), text(title)}));
+}
