@@ -6,4 +6,5 @@ quorvane_client_test(test_entry
   client/entry/test_entry_athletes.cpp
   client/entry/test_entry_commands.cpp
   client/entry/test_entry_results.cpp
+  client/entry/test_entry_staff.cpp
 )

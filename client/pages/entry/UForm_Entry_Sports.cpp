@@ -139,7 +139,3 @@ void TFrmEntry::ListSportsItemClick(QListWidgetItem* Item)
         w->hide();
     ComboSaveArmed = false;
 }
-
-void TFrmEntry::LoadStaffList(int /*GameId*/, const QString& /*SportId*/) {}
-
-void TFrmEntry::LoadJudgeList(int /*GameId*/, const QString& /*SportId*/) {}
