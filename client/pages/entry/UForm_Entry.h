@@ -465,6 +465,7 @@ private:
                         const QString& sportId);
     bool staffTeamKnown();
     QSize ImageViewBase;
+    double ImageZoom = 1.0;
 };
 
 extern TFrmEntry* FrmEntry;

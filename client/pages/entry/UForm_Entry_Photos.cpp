@@ -195,6 +195,7 @@ void TFrmEntry::btnZoomSchoolCardClick()
                  : w > 1900 ? QSize(w / 2, w / 2)
                             : QSize(w, h);
     ImageViewBase = size;
+    ImageZoom = 1.0;
     setViewSize(size.width(), size.height());
     BigImageSource = picture.toImage();
     ImageBigRotation = 0;
@@ -224,23 +225,19 @@ void TFrmEntry::btnTurnRightClick()
 
 void TFrmEntry::btnZoomUpClick()
 {
-    const double limit = kZoomMax * ImageViewBase.width();
-    const double factor = std::min(1.05, limit / std::max(1, plImageView->width()));
-    if (factor > 1.0)
-        setViewSize(std::lround(plImageView->width() * factor), std::lround(plImageView->height() * factor));
+    ImageZoom = std::min(ImageZoom * 1.05, kZoomMax);
+    setViewSize(std::lround(ImageViewBase.width() * ImageZoom), std::lround(ImageViewBase.height() * ImageZoom));
 }
 
 void TFrmEntry::btnZoomDownClick()
 {
-    const double limit = kZoomMin * ImageViewBase.width();
-    const double factor = std::max(0.95, limit / std::max(1, plImageView->width()));
-    if (factor < 1.0)
-        setViewSize(std::lround(plImageView->width() * factor), std::lround(plImageView->height() * factor));
+    ImageZoom = std::max(ImageZoom * 0.95, kZoomMin);
+    setViewSize(std::lround(ImageViewBase.width() * ImageZoom), std::lround(ImageViewBase.height() * ImageZoom));
 }
 
 void TFrmEntry::btnCloseBigImageClick()
 {
-    if (plBigImage->isVisible())
+    if (!plBigImage->isHidden())
         clearBigImage();
 }
 
