@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -145,6 +146,8 @@ void TFrmEntry::createControls()
     bodyRow->addWidget(plEntryLeft);
 
     Tab_Entry = named(new QTabWidget(body), "Tab_Entry");
+    // The page chooses the tab by its mode; the list tab opens only through its gate.
+    Tab_Entry->tabBar()->hide();
     bodyRow->addWidget(Tab_Entry, 1);
     tabAthleteEntry = panel(Tab_Entry, "tabAthleteEntry");
     tabJudgeEntry = panel(Tab_Entry, "tabJudgeEntry");

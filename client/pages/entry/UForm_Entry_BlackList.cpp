@@ -104,7 +104,7 @@ void TFrmEntry::LoadBlackWhiteList(const QString& OrgId, int GameId, const QStri
 {
     if (OrgId.isEmpty() || GameId <= 0 || cmbListType->currentIndex() < 0)
         return;
-    QString sql = QStringLiteral("select a.Name,a.Unit,a.IDCardNo,a.Remark,b.SportEnroll from ");
+    QString sql = QStringLiteral("select b.SportEnroll,a.Unit,a.Name,a.IDCardNo,a.Remark from ");
     sql += WhiteList ? QStringLiteral("Entry_Game_WhiteList_IDCard") : QStringLiteral("Entry_Game_BlackList_IDCard");
     sql += QStringLiteral(" a left outer join Info_Game_Sports b on a.OrgID=b.OrgID and a.GameID=b.GameID"
                           " and a.SportID=b.SportID where a.OrgID=") +
@@ -113,6 +113,7 @@ void TFrmEntry::LoadBlackWhiteList(const QString& OrgId, int GameId, const QStri
     if (!SportCondition.isEmpty())
         sql += SportCondition;
     sql += QStringLiteral(" order by b.SportEnroll,a.Unit,a.Name");
+    // The query's columns come back in the order of the field list.
     DM->NotifyWorkStart();
     const JsonValue* rows = DM->QuerySql(QStringLiteral("SportEnroll;Unit;Name;IDCardNo;Remark"), sql);
     DM->NotifyWorkEnd();

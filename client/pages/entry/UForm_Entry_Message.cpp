@@ -20,6 +20,8 @@ void TFrmEntry::ListAthletesDblClick()
     QString name = TDM::ListItemData(item, "name");
     for (const char* mark : {"*", "⊙", "★", "◎"})
         name = TDM::ReplaceInText(name, QString::fromUtf8(mark), QString());
+    // The message box comes up with the first athlete picked for it.
+    plEntry_Msg->show();
     const int at = EntryMessageNames.indexOf(name);
     if (at >= 0)
         EntryMessageNames.removeAt(at);

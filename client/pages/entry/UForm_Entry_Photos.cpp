@@ -10,6 +10,7 @@
 #include "datamodule/DataModule.h"
 
 #include <QDir>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -47,16 +48,19 @@ void TFrmEntry::createPhotoControls()
     imgShowSchoolCard->installEventFilter(this);
     info->insertWidget(0, imgShowSchoolCard, 0, Qt::AlignHCenter);
     plPhotoButtons = named(new QWidget(Layout_AthleteInfo_Result), "plPhotoButtons");
-    auto* buttons = new QHBoxLayout(plPhotoButtons);
+    // Two to a row: the details column is narrow and the captions long.
+    auto* buttons = new QGridLayout(plPhotoButtons);
     buttons->setContentsMargins(0, 0, 0, 0);
     btnQuerySchoolCard = named(new QPushButton(QStringLiteral("查看年度学籍证明"), plPhotoButtons), "btnQuerySchoolCard");
     btnUploadSchoolCard = named(new QPushButton(QStringLiteral("上传年度学籍证明"), plPhotoButtons), "btnUploadSchoolCard");
     btnZoomSchoolCard = named(new QPushButton(QStringLiteral("放大查看"), plPhotoButtons), "btnZoomSchoolCard");
     btnUploadPhoto = named(new QPushButton(QStringLiteral("上传参赛证件照片"), plPhotoButtons), "btnUploadPhoto");
     btnQueryPhoto = named(new QPushButton(QStringLiteral("查看参赛证件照片"), plPhotoButtons), "btnQueryPhoto");
-    for (QPushButton* b : {btnQuerySchoolCard, btnUploadSchoolCard, btnZoomSchoolCard, btnUploadPhoto, btnQueryPhoto})
-        buttons->addWidget(b);
-    buttons->addStretch();
+    buttons->addWidget(btnQuerySchoolCard, 0, 0);
+    buttons->addWidget(btnUploadSchoolCard, 0, 1);
+    buttons->addWidget(btnQueryPhoto, 1, 0);
+    buttons->addWidget(btnUploadPhoto, 1, 1);
+    buttons->addWidget(btnZoomSchoolCard, 2, 0);
     info->insertWidget(1, plPhotoButtons);
 
     // The photo frame's host panel floats over the page.

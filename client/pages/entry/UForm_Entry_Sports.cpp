@@ -62,6 +62,7 @@ void TFrmEntry::ListSportsItemClick(QListWidgetItem* Item)
         CurGameName = CurSportName;
     clearBigImage();
     edtMsg->clear();
+    plEntry_Msg->hide();
     EntryMessageNames.clear();
     CurEventTitle.clear();
     EventGroupId.clear();

@@ -119,6 +119,13 @@ TEST_F(EntryBlackListTest, TreeAndGridShowTheBlackListOfTheGame)
     EXPECT_EQ(root->text(0), QStringLiteral("该类别不可报名的名单【共3人】"));
     ASSERT_EQ(root->childCount(), 2);  // both sports
     EXPECT_EQ(page->frmBlackList->DataRowCount(), 3);
+    // Each column holds its own field: the swimmer sorts first.
+    const JsonValue* rows = page->frmBlackList->DataArray();
+    ASSERT_TRUE(rows);
+    EXPECT_EQ(TDM::ArrayText(rows, 0, "SportEnroll"), QStringLiteral("游泳"));
+    EXPECT_EQ(TDM::ArrayText(rows, 0, "Name"), QStringLiteral("马骏"));
+    EXPECT_EQ(TDM::ArrayText(rows, 0, "IDCardNo"), "110101201001010033");
+    EXPECT_EQ(TDM::ArrayText(rows, 2, "Remark"), QStringLiteral("年龄不符"));
     // A sport name with a quote stays one literal.
     page->CurSportId = "T'J";
     page->cmbListType->setCurrentIndex(9);

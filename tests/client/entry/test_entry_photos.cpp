@@ -38,7 +38,6 @@ protected:
         (new QVBoxLayout(&host))->addWidget(page->LayoutForm);
         host.resize(1200, 800);
         host.show();
-        page->plEntry_Msg->show();
         DM->InterfaceClient->SetOrgAndServer("DEMO01", "127.0.0.1", portText(devserver::Role::Org));
     }
 
@@ -196,7 +195,9 @@ TEST_F(EntryPhotosTest, MessageComposition)
         page->ListAthletesDblClick();
     };
     page->CurEventTitle.clear();
+    EXPECT_TRUE(page->plEntry_Msg->isHidden());
     athlete("★张三");
+    EXPECT_TRUE(page->plEntry_Msg->isVisible());
     EXPECT_EQ(page->edtMsg->text(), QStringLiteral("【张三】"));
     athlete("张三");
     EXPECT_EQ(page->edtMsg->text(), QString());
@@ -231,6 +232,7 @@ TEST_F(EntryPhotosTest, SendingTheMessage)
 {
     openAthlete("A0005");
     hostPage();
+    page->plEntry_Msg->show();
     page->ListEntry->setCurrentRow(0);
     page->ListEntryItemClick(page->ListEntry->item(0));
     const QString title = page->CurEventTitle;
