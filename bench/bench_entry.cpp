@@ -1,12 +1,16 @@
 // The entry page's athlete list of one game sport from the stand-in, and its
 // entries tree rebuilt after an entry: the fill time for 2,500 to 10,000
-// athletes, each filled in one batch. The client's own time should grow
-// linearly: at 10,000 at most 2.2 times the time at 5,000.
+// athletes, each filled in one batch; and a black list of up to 20,000
+// people into the list tab's tree and grid. The client's own time should
+// grow linearly: at twice the rows at most 2.2 times the time.
 #include "BenchRig.h"
 
 #include "DialogService.h"
 #include "ItemListView.h"
+#include "Frame_StringGrid.h"
 #include "UForm_Entry.h"
+
+#include <QComboBox>
 
 #include <QTreeWidget>
 
@@ -142,8 +146,54 @@ void FillEntryTreeAfterEntry(benchmark::State& state)
     state.SetLabel(std::to_string(count) + " entered athletes; wall time includes the stand-in");
 }
 
+// A black list as the tree and the grid ask for it: 8 sports, 60 units each.
+JsonValue blackListRows(int count, bool tree)
+{
+    JsonValue rows = JsonValue::array();
+    rows.reserve(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        JsonValue row = JsonValue::object();
+        const auto add = [&](const char* key, const std::string& value) { row.add(key, JsonValue::string(value)); };
+        const int sport = i * 8 / count;
+        const int unit = (i * 480 / count) % 60;
+        add(tree ? "fXM" : "Name", "人员" + std::to_string(i));
+        add(tree ? "fDBDW" : "Unit", "单位" + std::to_string(100 + unit));
+        add(tree ? "fCSXM" : "SportEnroll", "项目" + std::to_string(sport));
+        add(tree ? "fsfz" : "IDCardNo", i % 4 ? "" : "1101012008010" + std::to_string(10000 + i % 90000));
+        add("Remark", i % 5 ? "" : "年龄不符");
+        rows.append(std::move(row));
+    }
+    return rows;
+}
+
+void FillBlackList(benchmark::State& state)
+{
+    const int count = static_cast<int>(state.range(0));
+    BenchRig rig;
+    DialogService::UseScript(true);
+    rig.dm->Login.orgid = QStringLiteral("ORG1");
+    rig.server->answerSql(devserver::Role::Org, "order by fCSXM", devserver::Reply::rows(blackListRows(count, true), 8));
+    rig.server->answerSql(devserver::Role::Org, "order by b.SportEnroll",
+                          devserver::Reply::rows(blackListRows(count, false), 8));
+    TFrmEntry page;
+    page.CurGameId = 7;
+    page.cmbListType->setCurrentIndex(3);
+    ClientTime client("FillBlackList");
+    for (auto _ : state) {
+        client.start();
+        page.cmbListTypeChange();
+        client.stop();
+        benchmark::DoNotOptimize(page.frmBlackList->DataRowCount());
+    }
+    client.report(state);
+    DialogService::UseScript(false);
+    state.SetComplexityN(count);
+    state.SetLabel(std::to_string(count) + " listed people into the tree and the grid; wall time includes the stand-in");
+}
+
 }  // namespace
 
+BENCHMARK(FillBlackList)->Arg(5000)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond)->Complexity();
 BENCHMARK(FillEntryTreeAfterEntry)->Arg(2500)->Arg(5000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity();
 BENCHMARK(FillAthleteList)->Arg(2500)->Arg(5000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity();
 

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <ctime>
 #include <iterator>
+#include <map>
 
 namespace devserver {
 
@@ -351,6 +352,22 @@ Reply pairingList(const std::string& db, const RecordedRequest& req)
 const char* const kDetailTitles[] = {"boatno", "shirtno", "position", "height", "weight", "school",
                                      "leftright", "handletype", "unit2", "schoolgrade", "isgoalkeeper"};
 
+// The teams of the game, offered to a person who has none yet.
+JsonValue gameTeams(const std::string& db, const RecordedRequest& req)
+{
+    JsonValue teams = JsonValue::array();
+    for (const DemoRow& d : demoQuery(db,
+                                      "select DelegationID, DelegationName from Info_Game_Delegations where OrgID = ?1 "
+                                      "and GameID = ?2 order by DelegationID",
+                                      {req.value("orgid"), req.value("gameid")})) {
+        JsonValue team = JsonValue::object();
+        team.add("delegationid", JsonValue::string(d.at("DelegationID")));
+        team.add("delegationname", JsonValue::string(d.at("DelegationName")));
+        teams.append(std::move(team));
+    }
+    return teams;
+}
+
 Reply athleteInfo(const std::string& db, const RecordedRequest& req)
 {
     const std::vector<std::string> key = {req.value("orgid"), req.value("gameid"), req.value("sportid"),
@@ -392,19 +409,8 @@ Reply athleteInfo(const std::string& db, const RecordedRequest& req)
                                            "GameID = ?2 and SportID = ?3 and AthleteID = ?4",
                                            key))
         item.add(detail.at("InfoTitle"), JsonValue::string(detail.at("Info")));
-    if (noTeam) {
-        JsonValue teams = JsonValue::array();
-        for (const DemoRow& d : demoQuery(db,
-                                          "select DelegationID, DelegationName from Info_Game_Delegations where OrgID = ?1 "
-                                          "and GameID = ?2 order by DelegationID",
-                                          {req.value("orgid"), req.value("gameid")})) {
-            JsonValue team = JsonValue::object();
-            team.add("delegationid", JsonValue::string(d.at("DelegationID")));
-            team.add("delegationname", JsonValue::string(d.at("DelegationName")));
-            teams.append(std::move(team));
-        }
-        item.add("delegations", std::move(teams));
-    }
+    if (noTeam)
+        item.add("delegations", gameTeams(db, req));
     JsonValue out = JsonValue::array();
     out.append(std::move(item));
     return Reply::rows(std::move(out), 8);
@@ -509,6 +515,178 @@ Reply entryResult(const std::string& db, const RecordedRequest& req)
     return rowsOf({{"result", "1"}});
 }
 
+// ---- staff, judges and entry photos -------------------------------------------
+
+std::string staffTable(const RecordedRequest& req)
+{
+    return req.value("testmode") == "1" ? "Entry_Game_Staff_Test" : "Entry_Game_Staff";
+}
+
+std::string judgeTable(const RecordedRequest& req)
+{
+    return req.value("testmode") == "1" ? "Entry_Game_Judge_Test" : "Entry_Game_Judge";
+}
+
+std::string staffTypeLabel(const std::string& code)
+{
+    static const std::map<std::string, std::string> labels = {
+        {"1", "领队"},     {"2", "教练"},       {"3", "医生"},     {"4", "联系人"},   {"5", "男队领队"},
+        {"6", "女队领队"}, {"7", "男队教练"},   {"8", "女队教练"}, {"9", "工作人员"}, {"10", "男女队教练"},
+        {"11", "团长"},    {"12", "副团长"},    {"13", "团部官员"}, {"14", "机械员"},  {"15", "超编人员"},
+        {"16", "联络员"}};
+    const auto it = labels.find(code);
+    return it == labels.end() ? "其他人员" : it->second;
+}
+
+std::string staffStatus(const std::string& type)
+{
+    return type.empty() || type == "0" ? "未报名" : "已报名（" + staffTypeLabel(type) + "）";
+}
+
+Reply judgeDutyList(const std::string& db, const RecordedRequest& req)
+{
+    const auto rows = demoQuery(db,
+                                "select DutyID, DutyName from Info_Judge_Duty where OrgID = ?1 and SportEnroll = ?2 "
+                                "order by DutyID",
+                                {req.value("orgid"), req.value("sport")});
+    JsonValue out = JsonValue::array();
+    for (const DemoRow& row : rows) {
+        JsonValue item = JsonValue::object();
+        item.add("dutyid", JsonValue::string(row.at("DutyID")));
+        item.add("dutyname", JsonValue::string(row.at("DutyName")));
+        out.append(std::move(item));
+    }
+    return Reply::rows(std::move(out), 8);
+}
+
+Reply staffList(const std::string& db, const RecordedRequest& req)
+{
+    const bool judges = req.value("judgeflag") != "0" && !req.value("judgeflag").empty();
+    const auto rows = demoQuery(db,
+                                "select i.StaffID, i.Name, i.Gender, i.Unit, i.DelegationID, i.JudgeClass, s.SportName, "
+                                "(select StaffType from Entry_Game_Staff e where e.OrgID = i.OrgID and e.GameID = i.GameID "
+                                "  and e.SportID = i.SportID and e.StaffID = i.StaffID) as StaffType, "
+                                "(select DutyName from Entry_Game_Judge j where j.OrgID = i.OrgID and j.GameID = i.GameID "
+                                "  and j.StaffID = i.StaffID) as DutyName "
+                                "from Entry_Game_StaffInfo i left join Info_Game_Sports s on s.OrgID = i.OrgID and "
+                                "s.GameID = i.GameID and s.SportID = i.SportID where i.OrgID = ?1 and i.GameID = ?2 and "
+                                "i.SportID = ?3 and i.IsJudge = ?4 order by i.StaffID",
+                                {req.value("orgid"), req.value("gameid"), req.value("sportid"), judges ? "1" : "0"});
+    JsonValue out = JsonValue::array();
+    for (const DemoRow& row : rows) {
+        const std::string type = row.at("StaffType");
+        const std::string status = judges ? (row.at("DutyName").empty() ? "未推荐" : row.at("DutyName"))
+                                          : staffStatus(type);
+        const std::pair<const char*, std::string> values[] = {
+            {"staffid", row.at("StaffID")},
+            {"name", row.at("Name")},
+            {"status", status},
+            {"unit", row.at("Unit")},
+            {"sport", row.at("SportName").empty() ? "团部人员" : row.at("SportName")},
+            {"gender", row.at("Gender")},
+            {"judgeclass", row.at("JudgeClass")},
+            {"entrystafftype", type.empty() ? "0" : type},
+            {"stafftype", judges ? "27" : (type.empty() ? "0" : type)},
+        };
+        JsonValue item = JsonValue::object();
+        for (const auto& [key, value] : values)
+            item.add(key, JsonValue::string(value));
+        out.append(std::move(item));
+    }
+    return Reply::rows(std::move(out), 8);
+}
+
+Reply staffInfo(const std::string& db, const RecordedRequest& req)
+{
+    const auto rows = demoQuery(db,
+                                "select i.*, (select StaffType from Entry_Game_Staff e where e.OrgID = i.OrgID and "
+                                "  e.GameID = i.GameID and e.SportID = i.SportID and e.StaffID = i.StaffID) as Entered, "
+                                "(select DelegationID from Entry_Game_Staff e where e.OrgID = i.OrgID and "
+                                "  e.GameID = i.GameID and e.SportID = i.SportID and e.StaffID = i.StaffID) as EnteredTeam, "
+                                "(select DutyID from Entry_Game_Judge j where j.OrgID = i.OrgID and j.GameID = i.GameID "
+                                "  and j.StaffID = i.StaffID) as DutyID "
+                                "from Entry_Game_StaffInfo i where i.OrgID = ?1 and i.GameID = ?2 and i.SportID = ?3 and "
+                                "i.StaffID = ?4",
+                                {req.value("orgid"), req.value("gameid"), req.value("sportid"), req.value("staffid")});
+    if (rows.empty())
+        return Reply::error(-1, "没有找到该人员！");
+    const DemoRow& row = rows[0];
+    const std::string team = !row.at("EnteredTeam").empty() ? row.at("EnteredTeam") : row.at("DelegationID");
+    const std::pair<const char*, std::string> values[] = {
+        {"delegationid", team},          {"name", row.at("Name")},        {"gender", row.at("Gender")},
+        {"unit", row.at("Unit")},        {"birthday", row.at("Birthday")}, {"idcard", row.at("IDCard")},
+        {"duty", row.at("Duty")},        {"telephone", row.at("Telephone")}, {"address", row.at("Address")},
+        {"postcode", row.at("PostCode")}, {"stafftype", row.at("Entered").empty() ? "0" : row.at("Entered")},
+        {"dutyid", row.at("DutyID").empty() ? "-1" : row.at("DutyID")},
+    };
+    JsonValue item = JsonValue::object();
+    for (const auto& [key, value] : values)
+        item.add(key, JsonValue::string(value));
+    if (team == "XX")
+        item.add("delegations", gameTeams(db, req));
+    JsonValue out = JsonValue::array();
+    out.append(std::move(item));
+    return Reply::rows(std::move(out), 8);
+}
+
+Reply entryStaff(const std::string& db, const RecordedRequest& req)
+{
+    const std::string team = req.value("delegationid");
+    if (team.empty() || team == "XX")
+        return Reply::error(-1, "请先选择报名队伍！");
+    if (demoQuery(db, "select StaffID from Entry_Game_StaffInfo where OrgID = ?1 and GameID = ?2 and SportID = ?3 and StaffID = ?4",
+                  {req.value("orgid"), req.value("gameid"), req.value("sportid"), req.value("staffid")})
+            .empty())
+        return Reply::error(-1, "没有找到该人员！");
+    demoQuery(db,
+              "insert or replace into " + staffTable(req) +
+                  " (OrgID, GameID, SportID, StaffID, DelegationID, StaffType) values (?1, ?2, ?3, ?4, ?5, ?6)",
+              {req.value("orgid"), req.value("gameid"), req.value("sportid"), req.value("staffid"), team,
+               req.value("stafftype")},
+              true);
+    return rowsOf({{"status", staffStatus(req.value("stafftype"))}});
+}
+
+Reply entryStaffUndo(const std::string& db, const RecordedRequest& req)
+{
+    demoQuery(db,
+              "delete from " + staffTable(req) + " where OrgID = ?1 and GameID = ?2 and SportID = ?3 and StaffID = ?4",
+              {req.value("orgid"), req.value("gameid"), req.value("sportid"), req.value("staffid")}, true);
+    return rowsOf({{"status", "未报名"}});
+}
+
+Reply entryJudge(const std::string& db, const RecordedRequest& req)
+{
+    const std::string duty = req.value("dutyname");
+    const std::vector<std::string> judge = {req.value("orgid"), req.value("gameid"), req.value("staffid")};
+    if (duty == "取消") {
+        demoQuery(db, "delete from " + judgeTable(req) + " where OrgID = ?1 and GameID = ?2 and StaffID = ?3", judge,
+                  true);
+        return rowsOf({{"status", "已取消"}});
+    }
+    const auto ids = demoQuery(db, "select DutyID from Info_Judge_Duty where OrgID = ?1 and DutyName = ?2",
+                               {req.value("orgid"), duty});
+    if (ids.empty())
+        return Reply::error(-1, "没有该裁判职务！");
+    std::vector<std::string> row = judge;
+    row.push_back(ids[0].at("DutyID"));
+    row.push_back(duty);
+    demoQuery(db,
+              "insert or replace into " + judgeTable(req) +
+                  " (OrgID, GameID, StaffID, DutyID, DutyName) values (?1, ?2, ?3, ?4, ?5)",
+              row, true);
+    return rowsOf({{"status", duty}});
+}
+
+Reply athletePhoto(const std::string& db, const RecordedRequest& req)
+{
+    const auto rows = demoQuery(db,
+                                "select Photo from Entry_Game_AthletePhotos where OrgID = ?1 and GameID = ?2 and "
+                                "AthleteID = ?3 and Kind = ?4",
+                                {req.value("orgid"), req.value("gameid"), req.value("athleteid"), req.value("functitle")});
+    return rowsOf({{"photo", rows.empty() ? std::string() : rows[0].at("Photo")}});
+}
+
 }  // namespace
 
 void registerEntryMethods(Server& server)
@@ -549,6 +727,20 @@ void registerEntryMethods(Server& server)
             return resultInfo(db, req);
         if (title == "entryresult")
             return entryResult(db, req);
+        if (title == "judgedutylist")
+            return judgeDutyList(db, req);
+        if (title == "stafflist")
+            return staffList(db, req);
+        if (title == "staffinfo")
+            return staffInfo(db, req);
+        if (title == "entrystaff")
+            return entryStaff(db, req);
+        if (title == "entrystaffundo")
+            return entryStaffUndo(db, req);
+        if (title == "entryjudge")
+            return entryJudge(db, req);
+        if (title == "schoolcard" || title == "athletephoto")
+            return athletePhoto(db, req);
         return unknownTitle(req);
     });
 }

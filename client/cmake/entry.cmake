@@ -7,4 +7,11 @@ target_sources(client_lib PRIVATE
   pages/entry/UForm_Entry_Athletes.cpp
   pages/entry/UForm_Entry_Commands.cpp
   pages/entry/UForm_Entry_Results.cpp
+  pages/entry/UForm_Entry_Drop.h
+  pages/entry/UForm_Entry_Staff.cpp
+  pages/entry/UForm_Entry_Judges.cpp
+  pages/entry/UForm_Entry_BlackList.cpp
+  pages/entry/UForm_Entry_Photos.cpp
+  pages/entry/UForm_Entry_Message.cpp
+  datamodule/DataModule_SheetUploads.cpp
 )

@@ -130,6 +130,16 @@ public:
     int UploadGameDocument(int docType, const QString& path, const QString& orgId, const QString& gameId);
     int UploadResultDocument(const QString& path, const QString& gameId, const QString& sportId, int& scheduleId);
 
+    // Entry change lists from a workbook, one on-site client per call: 0 on
+    // success, -999 when the client cannot be bound to the game, else the
+    // sheet upload's code (after its message).
+    int UploadExamSiteList(const QString& path, const QString& gameId);
+    int UploadGradeList(const QString& path, const QString& gameId);
+    int UploadCancelList(const QString& path, const QString& gameId);
+    // A game's special entry list from a workbook; not built yet: says so, -1.
+    int ImportGameSpecialLists(const QString& path, const QString& orgId, class QLabel* progress, int listType,
+                               bool whiteList, int athleteType, const QString& sportId, int gameId);
+
     const JsonValue* QuerySql(const QString& fields, const QString& sql);
     const JsonValue* QueryPlatformSql(const QString& fields, const QString& sql);
     int ExecuteOrgSql(const QString& sql);

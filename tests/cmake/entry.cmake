@@ -6,4 +6,9 @@ quorvane_client_test(test_entry
   client/entry/test_entry_athletes.cpp
   client/entry/test_entry_commands.cpp
   client/entry/test_entry_results.cpp
+  client/entry/test_entry_staff.cpp
+  client/entry/test_entry_blacklist.cpp
+  client/entry/test_entry_photos.cpp
 )
+# The list tests write their workbooks with an independent writer.
+target_link_libraries(test_entry PRIVATE PkgConfig::XLSXWRITER PkgConfig::LIBZIP)

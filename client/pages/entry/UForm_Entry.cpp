@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -128,9 +129,25 @@ void TFrmEntry::createControls()
     for (QWidget* w : std::initializer_list<QWidget*>{lbSportCounts, ListSports, edtEntryDelegations, cmbEntryGroups,
                                                       lbAthleteCounts, ListAthletes})
         left->addWidget(w);
+    // The smart message lies below the athlete list.
+    plEntry_Msg = panel(plEntryLeft, "plEntry_Msg");
+    auto* message = new QVBoxLayout(plEntry_Msg);
+    message->setContentsMargins(0, 0, 0, 0);
+    message->addWidget(new QLabel(QStringLiteral("智能消息报名"), plEntry_Msg));
+    edtMsg = named(new QLineEdit(plEntry_Msg), "edtMsg");
+    edtMsg->setPlaceholderText(QStringLiteral("鼠标双击上面的运动员（可以选多人）和小项条目（只有一项有效）构造消息"));
+    edtMsg->setToolTip(edtMsg->placeholderText());
+    message->addWidget(edtMsg);
+    btnSendMsg = button(plEntry_Msg, "btnSendMsg", "发送消息报名");
+    message->addWidget(btnSendMsg);
+    left->addWidget(plEntry_Msg);
+    connect(btnSendMsg, &QPushButton::clicked, this, &TFrmEntry::btnSendMsgClick);
+    connect(ListAthletes, &QListWidget::itemDoubleClicked, this, [this] { ListAthletesDblClick(); });
     bodyRow->addWidget(plEntryLeft);
 
     Tab_Entry = named(new QTabWidget(body), "Tab_Entry");
+    // The page chooses the tab by its mode; the list tab opens only through its gate.
+    Tab_Entry->tabBar()->hide();
     bodyRow->addWidget(Tab_Entry, 1);
     tabAthleteEntry = panel(Tab_Entry, "tabAthleteEntry");
     tabJudgeEntry = panel(Tab_Entry, "tabJudgeEntry");
@@ -184,12 +201,6 @@ void TFrmEntry::createControls()
     static_cast<QFormLayout*>(Layout_AthleteInfo->layout())->addRow(lbFuncRemark);
     createEntryPanelControls(info);
     info->addWidget(Layout_PairingList);
-    plEntry_Msg = panel(Layout_AthleteInfo_Result, "plEntry_Msg");
-    auto* message = new QVBoxLayout(plEntry_Msg);
-    message->setContentsMargins(0, 0, 0, 0);
-    edtMsg = named(new QLineEdit(plEntry_Msg), "edtMsg");
-    message->addWidget(edtMsg);
-    info->addWidget(plEntry_Msg);
 
     treeEntryAthletes = named(new QTreeWidget(tabAthleteEntry), "treeEntryAthletes");
     treeEntryAthletes->setHeaderHidden(true);
@@ -203,35 +214,9 @@ void TFrmEntry::createControls()
     ListEntry->viewport()->setMouseTracking(true);
     ListEntry->viewport()->installEventFilter(this);
 
-    auto* judge = new QHBoxLayout(tabJudgeEntry);
-    cmbJudgeEntryType = named(new TComboEdit(tabJudgeEntry), "cmbJudgeEntryType");
-    judge->addWidget(cmbJudgeEntryType);
-    plJudgeList = panel(tabJudgeEntry, "plJudgeList");
-    auto* judgeList = new QVBoxLayout(plJudgeList);
-    ListJudges = named(new TItemListView(plJudgeList), "ListJudges");
-    judgeList->addWidget(ListJudges);
-    judge->addWidget(plJudgeList);
-
-    auto* staff = new QVBoxLayout(tabStaffEntry);
-    cmbStaffEntryType = named(new QComboBox(tabStaffEntry), "cmbStaffEntryType");
-    plMsg_StaffDelegation = named(new QLabel(QStringLiteral("请先选择报名队伍"), tabStaffEntry), "plMsg_StaffDelegation");
-    plMsg_StaffType = named(new QLabel(QStringLiteral("选择报名类别报名参赛"), tabStaffEntry), "plMsg_StaffType");
-    cmbListType = named(new QComboBox(tabStaffEntry), "cmbListType");
-    for (QWidget* w : std::initializer_list<QWidget*>{cmbStaffEntryType, plMsg_StaffDelegation, plMsg_StaffType,
-                                                      cmbListType})
-        staff->addWidget(w);
-
-    // Photos and school certificates of the entry panel.
-    plEntryPhoto = panel(tabAthleteEntry, "plEntryPhoto");
-    auto* photoRow = new QHBoxLayout(plEntryPhoto);
-    btnUploadPhoto = button(plEntryPhoto, "btnUploadPhoto", "上传照片");
-    btnQueryPhoto = button(plEntryPhoto, "btnQueryPhoto", "查看照片");
-    btnUploadSchoolCard = button(plEntryPhoto, "btnUploadSchoolCard", "上传年度学籍证明");
-    btnQuerySchoolCard = button(plEntryPhoto, "btnQuerySchoolCard", "查看年度学籍证明");
-    btnZoomSchoolCard = button(plEntryPhoto, "btnZoomSchoolCard", "放大");
-    for (QWidget* w : std::initializer_list<QWidget*>{btnUploadPhoto, btnQueryPhoto, btnUploadSchoolCard,
-                                                      btnQuerySchoolCard, btnZoomSchoolCard})
-        photoRow->addWidget(w);
+    createJudgeControls();
+    createStaffControls();
+    createBlackListControls();
     pmEntry = named(new QMenu(this), "pmEntry");
     auto action = [this](const char* name, const char* text) {
         QAction* a = pmEntry->addAction(QString::fromUtf8(text));
@@ -286,10 +271,8 @@ void TFrmEntry::createControls()
     connect(mEntryNationalRank, &QAction::triggered, this, &TFrmEntry::mEntryNationalRankClick);
     connect(mEntryDelete, &QAction::triggered, this, &TFrmEntry::mEntryDeleteClick);
     connect(ListSports, &QListWidget::itemClicked, this, &TFrmEntry::ListSportsItemClick);
-    imgShowSchoolCard = named(new QLabel(Layout_Entry), "imgShowSchoolCard");
     plDownloadPhotos = panel(LayoutForm, "plDownloadPhotos");
-    plBigImage = panel(LayoutForm, "plBigImage");
-    ImageBig = named(new QLabel(plBigImage), "ImageBig");
+    createPhotoControls();
 }
 
 TFrmEntry::~TFrmEntry()
@@ -330,6 +313,7 @@ void TFrmEntry::clearBigImage()
 {
     plBigImage->hide();
     ImageBig->clear();
+    BigImageSource = QImage();
     ImageBigRotation = 0;
 }
 

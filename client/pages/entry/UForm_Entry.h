@@ -4,7 +4,9 @@
 // recommendation and assignment, and team and delegation staff entry, chosen
 // by the entry mode; its context persists between openings.
 
+#include <QImage>
 #include <QMap>
+#include <QSize>
 #include <QPoint>
 #include <QString>
 #include <QStringList>
@@ -23,6 +25,9 @@ class QTabWidget;
 class QTreeWidget;
 class TComboEdit;
 class TItemListView;
+class TfrrmImage;
+class TfrmStringGrid;
+class TFileDropArea;
 
 class TFrmEntry : public QWidget {
     Q_OBJECT
@@ -63,7 +68,7 @@ public:
     QLineEdit* edtEntryDelegations = nullptr;
     TComboEdit* cmbEntryGroups = nullptr;
     QComboBox* cmbSchoolGrade = nullptr;
-    QComboBox* cmbStaffEntryType = nullptr;
+    TComboEdit* cmbStaffEntryType = nullptr;
     QComboBox* cmbListType = nullptr;
     QComboBox* cmbHandleType = nullptr;
     QLabel* lbFeeStatus = nullptr;
@@ -250,10 +255,120 @@ public:
     void ListSportsItemClick(class QListWidgetItem* Item);
     // The current sport's integer entry parameter (0 until a sport sets it).
     int SportParameter(const char* key) const;
-    // The staff and judge lists of the sport; they are filled by the staff
-    // and judge screens.
+    // The staff and judge lists of the sport; the judge list always belongs
+    // to JudgeGameId.
     void LoadStaffList(int GameId, const QString& SportId);
     void LoadJudgeList(int GameId, const QString& SportId);
+
+
+    // ---- team and delegation staff ------------------------------------------------
+    QWidget* plStaffList = nullptr;
+    TItemListView* ListStaffs = nullptr;
+    QLabel* lbStaffCounts = nullptr;
+    QPushButton* SpeedButton1 = nullptr;
+    QWidget* plStaff_Entry_Info = nullptr;
+    QLineEdit* edtName_Staff = nullptr;
+    QLineEdit* edtGender_Staff = nullptr;
+    QLineEdit* edtUnit_Staff = nullptr;
+    QLineEdit* edtBirthday_staff = nullptr;
+    QLineEdit* edtIDCard_Staff = nullptr;
+    QLineEdit* edtDuty_Staff = nullptr;
+    QLineEdit* edtTelephone_Staff = nullptr;
+    QLineEdit* edtAddress_Staff = nullptr;
+    QLineEdit* edtPostCode_Staff = nullptr;
+    QPushButton* btnDeleteStaffEntry = nullptr;
+    QWidget* plStaff_Delegation = nullptr;
+    QComboBox* cmbDelegation_Staff = nullptr;
+    QLabel* imgPhoto = nullptr;
+    TFileDropArea* dtStaffphoto = nullptr;
+    QAction* mStaffEntryGo = nullptr;
+    QAction* mStaffEntryGo_1 = nullptr;
+    QAction* mDelegationEntryGo = nullptr;
+    QAction* mDelegationEntryGo_1 = nullptr;
+    int CurStaffType = 0;
+    QString StaffDelegationId;
+    int StaffPhotoLoaded = 0;
+    bool TypePickArmed = false;
+    int LoadStaffPhoto(const QString& StaffId);
+    void mStaffEntryGoClick();
+    void mDelegationEntryGoClick();
+    void ListStaffsItemClick(class QListWidgetItem* Item);
+    void cmbDelegation_StaffClosePopup();
+    void cmbStaffEntryTypeEnter();
+    void cmbStaffEntryTypePopup();
+    void cmbStaffEntryTypeClosePopup();
+    void btnDeleteStaffEntryClick();
+    bool dtStaffphotoDragOver(const QStringList& Files);
+    void dtStaffphotoDragDrop(const QStringList& Files);
+    void SpeedButton1Click();
+
+    // ---- judges ---------------------------------------------------------------------
+    QLabel* lbJudgeCounts = nullptr;
+    QPushButton* SpeedButton2 = nullptr;
+    QWidget* plJudgeEntryInfo = nullptr;
+    QLineEdit* edtName_Judge = nullptr;
+    QLineEdit* edtGender_Judge = nullptr;
+    QLineEdit* edtUnit_Judge = nullptr;
+    QLineEdit* edtBirthday_Judge = nullptr;
+    QLineEdit* edtIDCard_Judge = nullptr;
+    QLineEdit* edtDuty_Judge = nullptr;
+    QLineEdit* edtTelephone_Judge = nullptr;
+    QLineEdit* edtAddress_Judge = nullptr;
+    QLineEdit* edtPostCode_Judge = nullptr;
+    QPushButton* btnDeleteJudgeEntry = nullptr;
+    void ListJudgesItemClick(class QListWidgetItem* Item);
+    void cmbJudgeEntryTypePopup();
+    void cmbJudgeEntryTypeClosePopup();
+    void btnDeleteJudgeEntryClick();
+
+    // ---- black and white lists ------------------------------------------------------
+    QWidget* tabBlackList_Athlete = nullptr;
+    QTreeWidget* treeBlackList = nullptr;
+    TfrmStringGrid* frmBlackList = nullptr;
+    TFileDropArea* dtResultDoc2 = nullptr;
+    QLabel* lbTarget1_Title = nullptr;
+    int ListDragFlag = 0;
+    void btnBlackListClick();
+    void TopToolBarDblClick();
+    void cmbListTypeChange();
+    void LoadBlackWhiteList(const QString& OrgId, int GameId, const QString& SportCondition, int ListType,
+                            bool WhiteList);
+    bool dtResultDoc2DragOver(const QStringList& Files);
+    void dtResultDoc2DragDrop(const QStringList& Files);
+
+    // ---- entry photos and school cards ----------------------------------------------
+    QWidget* plPhotoButtons = nullptr;
+    TfrrmImage* frrmImage1 = nullptr;
+    QScrollArea* sbBigImage = nullptr;
+    QWidget* plImageView = nullptr;
+    QPushButton* btnCloseBigImage = nullptr;
+    QPushButton* btnTurnLeft = nullptr;
+    QPushButton* btnZoomDown = nullptr;
+    QPushButton* btnTurnRight = nullptr;
+    QPushButton* btnZoomUp = nullptr;
+    QPushButton* btnSaveImage = nullptr;
+    QImage BigPicture() const { return BigImageSource; }
+    QImage BigImageSource;
+    void btnQuerySchoolCardClick();
+    void btnQueryPhotoClick();
+    void btnUploadSchoolCardClick();
+    void btnUploadPhotoClick();
+    void imgShowSchoolCardMouseDown();
+    void imgShowSchoolCardDblClick();
+    void btnZoomSchoolCardClick();
+    void btnTurnLeftClick();
+    void btnTurnRightClick();
+    void btnZoomUpClick();
+    void btnZoomDownClick();
+    void btnCloseBigImageClick();
+    // The file the viewer's picture goes to: Documents/参赛学籍证明/game/sport/name-id.png.
+    QString SchoolCardSavePath() const;
+    void btnSaveImageClick();
+
+    // ---- smart entry message --------------------------------------------------------
+    QPushButton* btnSendMsg = nullptr;
+    void ListAthletesDblClick();
+    void btnSendMsgClick();
 
     // ---- context --------------------------------------------------------------
     int UserClass = 0;
@@ -338,6 +453,19 @@ private:
     void afterEntry(const class JsonValue* reply);
     void refillTree();
     void clearBigImage();
+    void createStaffControls();
+    void createJudgeControls();
+    void createBlackListControls();
+    void createPhotoControls();
+    void showPhotoQuery(const char* title);
+    void startPhotoUpload(int photoType, int cropWidth, int cropHeight);
+    void setViewSize(int width, int height);
+    void staffWrite(class JsonValue& request, bool entered);
+    void loadPersonList(TItemListView* list, QLabel* counts, QWidget* panel, QPushButton* cancel, int gameId,
+                        const QString& sportId);
+    bool staffTeamKnown();
+    QSize ImageViewBase;
+    double ImageZoom = 1.0;
 };
 
 extern TFrmEntry* FrmEntry;

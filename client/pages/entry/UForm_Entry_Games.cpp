@@ -236,6 +236,12 @@ bool TFrmEntry::eventFilter(QObject* watched, QEvent* event)
             lbSelectGameDblClick();
         else if (watched == ImageSport)
             ImageSportDblClick();
+        else if (watched == TopToolBar)
+            TopToolBarDblClick();
+        else if (watched == imgShowSchoolCard)
+            imgShowSchoolCardDblClick();
+    } else if (watched == imgShowSchoolCard && event->type() == QEvent::MouseButtonPress) {
+        imgShowSchoolCardMouseDown();
     } else if (watched == ImageSport && event->type() == QEvent::Enter) {
         ImageSport->setCursor(Qt::PointingHandCursor);
     } else if (watched == ImageSport && event->type() == QEvent::Leave) {

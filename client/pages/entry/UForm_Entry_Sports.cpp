@@ -62,6 +62,7 @@ void TFrmEntry::ListSportsItemClick(QListWidgetItem* Item)
         CurGameName = CurSportName;
     clearBigImage();
     edtMsg->clear();
+    plEntry_Msg->hide();
     EntryMessageNames.clear();
     CurEventTitle.clear();
     EventGroupId.clear();
@@ -139,7 +140,3 @@ void TFrmEntry::ListSportsItemClick(QListWidgetItem* Item)
         w->hide();
     ComboSaveArmed = false;
 }
-
-void TFrmEntry::LoadStaffList(int /*GameId*/, const QString& /*SportId*/) {}
-
-void TFrmEntry::LoadJudgeList(int /*GameId*/, const QString& /*SportId*/) {}
