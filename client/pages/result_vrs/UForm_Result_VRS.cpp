@@ -15,7 +15,10 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDragMoveEvent>
+#include <QDropEvent>
 #include <QEvent>
+#include <QMouseEvent>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -55,6 +58,16 @@ void acceptOnly(QLineEdit* edit, const QString& characters, int maxLength = 0)
     edit->setValidator(new QRegularExpressionValidator(QRegularExpression(pattern), edit));
     if (maxLength > 0)
         edit->setMaxLength(maxLength);
+}
+
+// Menu items in order: the member, its name and its text.
+template <std::size_t N>
+void addMenuItems(QMenu* menu, const std::pair<QAction**, std::pair<const char*, const char*>> (&items)[N])
+{
+    for (const auto& [member, names] : items) {
+        *member = menu->addAction(QString::fromUtf8(names.second));
+        (*member)->setObjectName(QString::fromLatin1(names.first));
+    }
 }
 
 void fillLamp(QLabel* lamp, QRgb colour)
@@ -180,7 +193,10 @@ QWidget* TFrmResult_VRS::createLeftColumn()
 
 QWidget* TFrmResult_VRS::createArrangeInfo()
 {
-    auto* holder = new QWidget(plResultVRS_Left);
+    auto* holder = named(new QWidget(plResultVRS_Left), "Panel9");
+    Panel9 = holder;
+    holder->setMouseTracking(true);
+    holder->installEventFilter(this);
     auto* outer = new QVBoxLayout(holder);
     outer->setContentsMargins(0, 0, 0, 0);
     plResultVRS_ArrangeInfo = named(new QFrame(holder), "plResultVRS_ArrangeInfo");
@@ -222,9 +238,10 @@ QWidget* TFrmResult_VRS::createArrangeInfo()
     }
     outer->addWidget(plResultVRS_ArrangeInfo);
     auto* buttons = new QHBoxLayout();
-    btnAddSchedule_VRS = newButton("btnAddSchedule_VRS", "添加新的日程项", nullptr);
-    btnSaveSchedule_VRS = newButton("btnSaveSchedule_VRS", "保存日程信息", nullptr);
-    btnDeleteSchdule_VRS = newButton("btnDeleteSchdule_VRS", "删除该日程项", nullptr);
+    btnAddSchedule_VRS = newButton("btnAddSchedule_VRS", "添加新的日程项", &TFrmResult_VRS::btnAddSchedule_VRSClick);
+    btnSaveSchedule_VRS = newButton("btnSaveSchedule_VRS", "保存日程信息", &TFrmResult_VRS::btnSaveSchedule_VRSClick);
+    btnDeleteSchdule_VRS =
+        newButton("btnDeleteSchdule_VRS", "删除该日程项", &TFrmResult_VRS::btnDeleteSchdule_VRSClick);
     for (QPushButton* b : {btnAddSchedule_VRS, btnSaveSchedule_VRS, btnDeleteSchdule_VRS})
         buttons->addWidget(b);
     outer->addLayout(buttons);
@@ -434,15 +451,52 @@ void TFrmResult_VRS::createMenu()
         {&mPublishEventRank, {"mPublishEventRank", "发布本项名次信息"}},
         {&mUnPublishEventRank, {"mUnPublishEventRank", "取消已发布的名次信息"}},
     };
-    for (const auto& [member, names] : items) {
-        *member = pmVRS->addAction(QString::fromUtf8(names.second));
-        (*member)->setObjectName(QString::fromLatin1(names.first));
-    }
-    connect(mArrangeAuto, &QAction::triggered, this, [this] { mArrangeAutoClick(); });
+    addMenuItems(pmVRS, items);
+    const std::pair<QAction*, void (TFrmResult_VRS::*)()> handlers[] = {
+        {mArrangeAuto, &TFrmResult_VRS::mArrangeAutoClick},
+        {mPublishResult, &TFrmResult_VRS::mPublishResultClick},
+        {mUnPublishResult, &TFrmResult_VRS::mUnPublishResultClick},
+        {mPublishResultHeat, &TFrmResult_VRS::mPublishResultHeatClick},
+        {mUnPublishResultHeat, &TFrmResult_VRS::mUnPublishResultHeatClick},
+        {mPublishEventRank, &TFrmResult_VRS::mPublishEventRankClick},
+        {mUnPublishEventRank, &TFrmResult_VRS::mUnPublishEventRankClick},
+        {mPublishReportStartlist, &TFrmResult_VRS::mPublishReportStartlistClick},
+        {mPublishReportResultlist, &TFrmResult_VRS::mPublishReportResultlistClick},
+        {mPublishReportRanklist, &TFrmResult_VRS::mPublishReportRanklistClick},
+        {mUnPublishReportStartlist, &TFrmResult_VRS::mUnPublishReportStartlistClick},
+        {mUnPublishReportResultlist, &TFrmResult_VRS::mUnPublishReportResultlistClick},
+        {mUnPublishReportRanklist, &TFrmResult_VRS::mUnPublishReportRanklistClick},
+        {mViewPublishedReport, &TFrmResult_VRS::mViewPublishedReportClick},
+        {mPrintStartList, &TFrmResult_VRS::mPrintStartListClick},
+        {mPrintStartListHeat, &TFrmResult_VRS::mPrintStartListHeatClick},
+        {mPrintCheckList, &TFrmResult_VRS::mPrintCheckListClick},
+        {mPrintResultListHeat, &TFrmResult_VRS::mPrintResultListHeatClick},
+        {mPrintResultList, &TFrmResult_VRS::mPrintResultListClick},
+        {mPrintResultAllround, &TFrmResult_VRS::mPrintResultAllroundClick},
+        {mPrintRankList, &TFrmResult_VRS::mPrintRankListClick},
+    };
+    for (const auto& [item, handler] : handlers)
+        connect(item, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
+    createScheduleMenu();
     connect(mPublishStartList, &QAction::triggered, this, [this] { mPublishStartListClick(); });
     connect(mUnPublishStartList, &QAction::triggered, this, [this] { mUnPublishStartListClick(); });
     connect(mConfirmResultRound, &QAction::triggered, this, [this] { mConfirmResultRoundClick(); });
     connect(mResultListAllround, &QAction::triggered, this, [this] { mResultListAllroundClick(); });
+}
+
+void TFrmResult_VRS::createScheduleMenu()
+{
+    pmFunc_Schedule = named(new QMenu(this), "pmFunc_Schedule");
+    const std::pair<QAction**, std::pair<const char*, const char*>> items[] = {
+        {&mScheduleDelete, {"mScheduleDelete", "删除该项日程记录"}},
+        {&mSchduleModify, {"mSchduleModify", "修改该项日程信息"}},
+        {&MenuItem4, {"MenuItem4", "================="}},
+        {&mResultEntryList, {"mResultEntryList", "成绩处理运动员报项调整"}},
+    };
+    addMenuItems(pmFunc_Schedule, items);
+    connect(mScheduleDelete, &QAction::triggered, this, [this] { mScheduleDeleteClick(); });
+    connect(mSchduleModify, &QAction::triggered, this, [this] { mSchduleModifyClick(); });
+    connect(mResultEntryList, &QAction::triggered, this, [this] { mResultEntryListClick(); });
 }
 
 std::vector<QAction*> TFrmResult_VRS::MenuItems() const
@@ -785,8 +839,16 @@ bool TFrmResult_VRS::eventFilter(QObject* watched, QEvent* event)
             cmbGameSport_VRSChange();
         else if (watched == plResultFuntion)
             plResultFuntionDblClick();
-    } else if (watched == dtScheduleList && type == QEvent::DragEnter) {
-        UpdateOnsiteTitle();
+        else if (watched == Panel9)
+            Panel1DblClick();
+    } else if (watched == dtScheduleList && (type == QEvent::DragEnter || type == QEvent::DragMove)) {
+        dtScheduleListDragOver(static_cast<QDragMoveEvent*>(event));
+        return true;
+    } else if (watched == dtScheduleList && type == QEvent::Drop) {
+        dtScheduleListDragDrop(static_cast<QDropEvent*>(event));
+        return true;
+    } else if (watched == Panel9 && type == QEvent::MouseMove) {
+        Panel1MouseMove(static_cast<QMouseEvent*>(event)->position().toPoint());
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -18,6 +18,8 @@
 class QAction;
 class QCheckBox;
 class QComboBox;
+class QDragMoveEvent;
+class QDropEvent;
 class QDateEdit;
 class QLabel;
 class QLineEdit;
@@ -81,6 +83,47 @@ public:
     void mConfirmResultRoundClick();
     void mResultListAllroundClick();
 
+    // ---- schedule upkeep and imports ---------------------------------------------
+    void btnAddSchedule_VRSClick();
+    void btnSaveSchedule_VRSClick();
+    void btnDeleteSchdule_VRSClick();
+    void dtScheduleListDragOver(QDragMoveEvent* event);
+    void dtScheduleListDragDrop(QDropEvent* event);
+    // The drop's work for its first file.
+    void ImportDroppedFile(const QString& path);
+    void ImportOdfPdf(const QString& path);
+    void Panel1DblClick();
+    void Panel1MouseMove(const QPoint& at);
+    void mScheduleDeleteClick();
+    void mSchduleModifyClick();
+    void mResultEntryListClick();
+    // Where the PDF of a dropped XML result document is written.
+    static QString PdfOutputFolder();
+
+    // ---- publishing and printing -------------------------------------------------
+    void mPublishResultClick();
+    void mUnPublishResultClick();
+    void mPublishResultHeatClick();
+    void mUnPublishResultHeatClick();
+    void mPublishEventRankClick();
+    void mUnPublishEventRankClick();
+    void mPublishReportStartlistClick();
+    void mPublishReportResultlistClick();
+    void mPublishReportRanklistClick();
+    void mUnPublishReportStartlistClick();
+    void mUnPublishReportResultlistClick();
+    void mUnPublishReportRanklistClick();
+    void mViewPublishedReportClick();
+    void PublishReportByDocType(int docType, int scheduleId, int heat);
+    void UnpublishReportByDocType(int docType, int scheduleId, int heat);
+    void mPrintStartListClick();
+    void mPrintStartListHeatClick();
+    void mPrintCheckListClick();
+    void mPrintResultListHeatClick();
+    void mPrintResultListClick();
+    void mPrintResultAllroundClick();
+    void mPrintRankListClick();
+
     // ---- heights, distances, heat results, wind ---------------------------------
     void btnHeightNewClick();
     void btnSaveResultHeightClick();
@@ -127,6 +170,13 @@ public:
     QPushButton* btnSaveSchedule_VRS = nullptr;
     QPushButton* btnDeleteSchdule_VRS = nullptr;
     QLabel* dtScheduleList = nullptr;
+    QWidget* Panel9 = nullptr;  // the schedule panel's free area
+    QMenu* pmFunc_Schedule = nullptr;
+    QAction* mScheduleDelete = nullptr;
+    QAction* mSchduleModify = nullptr;
+    QAction* MenuItem4 = nullptr;
+    QAction* mResultEntryList = nullptr;
+    int PointerX = 0, PointerY = 0;  // last pointer position over Panel9
 
     // The twelve button panels of plResultFuntion and their controls.
     QWidget* plBtnCheckList = nullptr;
@@ -313,6 +363,10 @@ private:
     bool saveChangedRows(const std::function<int(const JsonValue& rows)>& send);
     QWidget* savePanelOf(int docType) const;
     void publishStartList(bool undo);
+    void afterPublishing(int ret);
+    void publishShownReport(bool undo);
+    void printReport(int kind, bool needsHeat, bool wholeEvent);
+    void createScheduleMenu();
 
     // Lists re-read by the commands.
     void showCheckList();
