@@ -148,12 +148,13 @@ bool fieldEvent(const DemoRow& item)
 
 // ---- schedule and status -------------------------------------------------------------
 
+// "match" names a match, or by its number one schedule item (the LED event introduction).
 Reply schedulesList(const std::string& db, const RecordedRequest& req)
 {
     const std::string match = req.value("match");
     const auto items = demoQuery(db,
                                  "select * from VRS_Onsite_Schedule where OrgID = ?1 and GameID = ?2 and SportID = ?3 "
-                                 "and (?4 = '' or MatchName = ?4 or MatchID = ?4 + 0) order by MatchID, StartTime, ScheduleID",
+                                 "and (?4 = '' or MatchName = ?4 or ScheduleID = ?4 + 0) order by MatchID, StartTime, ScheduleID",
                                  {req.value("orgid"), req.value("gameid"), req.value("sportid"), match});
     const std::pair<const char*, const char*> keys[] = {
         {"matchid", "MatchID"}, {"matchname", "MatchName"}, {"gamedate", "GameDate"}, {"session", "Session"},
@@ -176,6 +177,8 @@ Reply schedulesList(const std::string& db, const RecordedRequest& req)
         for (const auto& [out, in] : keys)
             row.add(out, JsonValue::string(at(item, in)));
         row.add("eventtype", JsonValue::string(fieldEvent(item) ? "2" : "1"));
+        // The LED schedule reads the round number under this spelling.
+        row.add("Roundno", JsonValue::string(at(item, "RoundNo")));
         rows.append(std::move(row));
     }
     return listReply(std::move(rows));

@@ -6,6 +6,8 @@ quorvane_client_test(test_result_vrs
   client/result_vrs/test_vrs_page_saves.cpp
   client/result_vrs/test_vrs_page_publish.cpp
   client/result_vrs/test_vrs_page_arrange.cpp
+  client/result_vrs/test_led_frame.cpp
+  client/result_vrs/test_vrs_page_led.cpp
 )
 # Printing goes through the recording report library.
 target_include_directories(test_result_vrs PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/libs/common)

@@ -14,6 +14,7 @@
 #include "VRS_Function.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QComboBox>
 #include <QDragMoveEvent>
 #include <QDropEvent>
@@ -91,6 +92,7 @@ TFrmResult_VRS::TFrmResult_VRS(QWidget* parent) : QWidget(parent)
         }
     }
     LedLog = std::make_unique<TLogFunc>(QStringLiteral("VRSDetails"));
+    StartFolder = QDir::currentPath();
     PageMode = 4;
     ChosenGameId = -1;
     createControls();
@@ -300,9 +302,10 @@ QWidget* TFrmResult_VRS::createLedPanel()
         lamp->setFixedSize(16, 16);
         fillLamp(lamp, 0xFFF8F8FF);
     }
-    btnLEDStart = newButton("btnLEDStart", "连通大屏", nullptr);
-    btnLEDStop = newButton("btnLEDStop", "终止连接", nullptr);
+    btnLEDStart = newButton("btnLEDStart", "连通大屏", &TFrmResult_VRS::btnLEDStartClick);
+    btnLEDStop = newButton("btnLEDStop", "终止连接", &TFrmResult_VRS::btnLEDStopClick);
     chkLEDMode = named(new QCheckBox(QStringLiteral("大屏分辨率为2K以上"), plLEDSettings), "chkLEDMode");
+    connect(chkLEDMode, &QCheckBox::toggled, this, [this] { chkLEDModeChange(); });
     settings->addWidget(lbLEDFileName, 0, 0, 1, 3);
     settings->addWidget(chkLED1, 1, 0);
     settings->addWidget(edtLEDIP1, 1, 1);
@@ -324,16 +327,29 @@ QWidget* TFrmResult_VRS::createLedPanel()
 
     GridLayout1 = named(new QWidget(plLED), "GridLayout1");
     auto* grid = new QGridLayout(GridLayout1);
-    const std::pair<QPushButton**, std::pair<const char*, const char*>> buttons[] = {
-        {&btnLED_MatchInfo, {"btnLED_MatchInfo", "开场信息"}},   {&btnLED_Schedule, {"btnLED_Schedule", "本场日程"}},
-        {&btnLED_EventInfo, {"btnLED_EventInfo", "项目介绍"}},   {&btnLED_StartList, {"btnLED_StartList", "上场信息"}},
-        {&btnLED_Result, {"btnLED_Result", "即时成绩"}},         {&btnLED_ResultList, {"btnLED_ResultList", "确认成绩"}},
-        {&btnLED_ResultRank, {"btnLED_ResultRank", "成绩排序"}}, {&btnLED_RankList, {"btnLED_RankList", "颁奖信息"}},
-        {&btnLED_EndInfo, {"btnLED_EndInfo", "结束信息"}},       {&btnLED_OtherInfo, {"btnLED_OtherInfo", "其他信息"}},
-        {&btnLedPagePrior, {"btnLedPagePrior", "前一页"}},       {&btnLedPageNext, {"btnLedPageNext", "后一页"}}};
+    using Handler = void (TFrmResult_VRS::*)();
+    const struct {
+        QPushButton** member;
+        const char* name;
+        const char* text;
+        Handler handler;
+    } buttons[] = {
+        {&btnLED_MatchInfo, "btnLED_MatchInfo", "开场信息", &TFrmResult_VRS::btnLED_MatchInfoClick},
+        {&btnLED_Schedule, "btnLED_Schedule", "本场日程", &TFrmResult_VRS::btnLED_ScheduleClick},
+        {&btnLED_EventInfo, "btnLED_EventInfo", "项目介绍", &TFrmResult_VRS::btnLED_EventInfoClick},
+        {&btnLED_StartList, "btnLED_StartList", "上场信息", &TFrmResult_VRS::btnLED_StartListClick},
+        {&btnLED_Result, "btnLED_Result", "即时成绩", &TFrmResult_VRS::btnLED_ResultClick},
+        {&btnLED_ResultList, "btnLED_ResultList", "确认成绩", &TFrmResult_VRS::btnLED_ResultListClick},
+        {&btnLED_ResultRank, "btnLED_ResultRank", "成绩排序", &TFrmResult_VRS::btnLED_ResultRankClick},
+        {&btnLED_RankList, "btnLED_RankList", "颁奖信息", &TFrmResult_VRS::btnLED_RankListClick},
+        {&btnLED_EndInfo, "btnLED_EndInfo", "结束信息", &TFrmResult_VRS::btnLED_EndInfoClick},
+        {&btnLED_OtherInfo, "btnLED_OtherInfo", "其他信息", &TFrmResult_VRS::btnLED_OtherInfoClick},
+        {&btnLedPagePrior, "btnLedPagePrior", "前一页", &TFrmResult_VRS::btnLedPagePriorClick},
+        {&btnLedPageNext, "btnLedPageNext", "后一页", &TFrmResult_VRS::btnLedPageNextClick}};
     int n = 0;
-    for (const auto& [member, names] : buttons) {
-        *member = newButton(names.first, names.second, nullptr);
+    for (const auto& b : buttons) {
+        QPushButton** member = b.member;
+        *member = newButton(b.name, b.text, b.handler);
         grid->addWidget(*member, n / 2, n % 2);
         ++n;
     }
@@ -345,6 +361,10 @@ QWidget* TFrmResult_VRS::createLedPanel()
 
     Timer_NextPage = named(new QTimer(this), "Timer_NextPage");
     Timer_NextPage->setInterval(8000);
+    connect(Timer_NextPage, &QTimer::timeout, this, [this] { Timer_NextPageTimer(); });
+    plLED->installEventFilter(this);
+    for (QLabel* label : {lbLEDFileName, lbTemp, lbPageNo})
+        label->installEventFilter(this);
     return plLED;
 }
 
@@ -841,12 +861,16 @@ bool TFrmResult_VRS::eventFilter(QObject* watched, QEvent* event)
             plResultFuntionDblClick();
         else if (watched == Panel9)
             Panel1DblClick();
+        else if (watched == lbLEDFileName || watched == lbTemp || watched == lbPageNo)
+            lbLEDFileNameDblClick();
     } else if (watched == dtScheduleList && (type == QEvent::DragEnter || type == QEvent::DragMove)) {
         dtScheduleListDragOver(static_cast<QDragMoveEvent*>(event));
         return true;
     } else if (watched == dtScheduleList && type == QEvent::Drop) {
         dtScheduleListDragDrop(static_cast<QDropEvent*>(event));
         return true;
+    } else if (watched == plLED && type == QEvent::Resize) {
+        plLEDResize();
     } else if (watched == Panel9 && type == QEvent::MouseMove) {
         Panel1MouseMove(static_cast<QMouseEvent*>(event)->position().toPoint());
     }

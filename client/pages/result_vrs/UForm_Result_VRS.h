@@ -124,6 +124,39 @@ public:
     void mPrintResultAllroundClick();
     void mPrintRankListClick();
 
+    // ---- LED output ------------------------------------------------------------------
+    void btnLEDStartClick();
+    void btnLEDStopClick();
+    void chkLEDModeChange();
+    void plLEDResize();
+    void LED1ContentConnected();
+    void LED1RunningTimeConnected();
+    void LED1ContentLost();
+    void btnLED_MatchInfoClick();
+    void btnLED_ScheduleClick();
+    void btnLED_EventInfoClick();
+    void btnLED_StartListClick();
+    void btnLedPagePriorClick();
+    void btnLedPageNextClick();
+    void Timer_NextPageTimer();
+    // The buttons and labels without action.
+    void btnLED_ResultClick() {}
+    void btnLED_ResultListClick() {}
+    void btnLED_ResultRankClick() {}
+    void btnLED_RankListClick() {}
+    void btnLED_EndInfoClick() {}
+    void btnLED_OtherInfoClick() {}
+    void lbLEDFileNameDblClick() {}
+    QString ComposeOpeningScreen(const QString& match, const QString& venue);
+    // The picture of schedule page p; "" when nothing was drawn.
+    QString ComposeScheduleScreen(int page);
+    QString ComposeEventScreen();
+    void LoadQualifyRules();
+    // The introduction's lines: the title and, for heats and semifinals, the qualification.
+    QStringList EventIntroLines(const QString& title, int heats, int round, int eventType, bool english) const;
+    // One schedule line of the row under the client's cursor.
+    QString ScheduleLineText(bool english);
+
     // ---- heights, distances, heat results, wind ---------------------------------
     void btnHeightNewClick();
     void btnSaveResultHeightClick();
@@ -297,6 +330,9 @@ public:
     int LedTextSize = 72;
     QColor LedBackColor = QColor::fromRgba(0xFF000080);
     int LedPageIndex = 0, LedPageKind = 0, LedPageCount = 0;
+    int QHeatsCount = 16, QSemFinalCount = 8, QMinusCount = 8, HeatsFinal = 0;
+    bool LedBusy = false;  // a composition or push is running
+    QString StartFolder;   // the folder current at start, holding game_rules.ini
     QString WelcomeImageName;
     int TitleLeft = 0;
 
@@ -367,6 +403,8 @@ private:
     void publishShownReport(bool undo);
     void printReport(int kind, bool needsHeat, bool wholeEvent);
     void createScheduleMenu();
+    void showSchedulePage(int page, const char* logText);
+    void turnSchedulePage(int step, const char* logText);
 
     // Lists re-read by the commands.
     void showCheckList();
