@@ -7,11 +7,13 @@
 #include "LocalClock.h"
 #include "LogFunction.h"
 
+#include <QBuffer>
 #include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QFont>
+#include <QImageReader>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLocale>
@@ -34,8 +36,11 @@ void substituteFonts()
     if (done)
         return;
     done = true;
-    for (const char* family : {"黑体", "微软雅黑", "宋体", "新宋体"})
+    for (const char* family : {"黑体", "微软雅黑", "宋体"})
         QFont::insertSubstitution(QString::fromUtf8(family), QStringLiteral("Noto Sans CJK SC"));
+    // The list font is fixed-width: a Chinese character takes two places, as
+    // the schedule lines are laid out.
+    QFont::insertSubstitution(QStringLiteral("新宋体"), QStringLiteral("Noto Sans Mono CJK SC"));
     // Roboto is installed under its own name; Chinese names in English lists
     // fall back to the CJK font.
     QFont::insertSubstitutions(QStringLiteral("Consolas"),
@@ -254,26 +259,37 @@ QString TfrmLED_Image::SaveAndShowScreen()
         return QString();
     QString stem = QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
     const QString name = DayFolder + QLatin1Char('/') + stem + QStringLiteral(".jpg");
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    WorkImage.save(&buffer, "JPG", 100);
     QSaveFile file(name);
-    if (!file.open(QIODevice::WriteOnly) || !WorkImage.save(&file, "JPG", 100) || !file.commit()) {
+    if (bytes.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
         DialogService::ShowMessage(QStringLiteral("文档保存失败：") + QDir::toNativeSeparators(name));
         return QString();
     }
     CurrentFile = name;
-    showPreview();
+    showPreview(bytes);
     ScreenShown = true;
     return CurrentFile;
 }
 
-void TfrmLED_Image::showPreview()
+void TfrmLED_Image::showPreview(const QByteArray& saved)
 {
-    const QImage saved(CurrentFile);
     const QSize size = imgLED->size().expandedTo(QSize(1, 1));
+    // The saved bytes loaded back at the preview's size: the JPEG decoder
+    // scales while it decodes, so a large screen costs a small preview little.
+    QBuffer source;
+    source.setData(saved);
+    source.open(QIODevice::ReadOnly);
+    QImageReader reader(&source, "JPG");
+    reader.setScaledSize(size);
+    const QImage picture = reader.read();
     Preview = QImage(size, QImage::Format_RGB32);
     Preview.fill(PreviewBackColor);
     QPainter painter(&Preview);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(QRect(QPoint(0, 0), size), saved);
+    painter.drawImage(QRect(QPoint(0, 0), size), picture);
     painter.end();
     imgLED->setPixmap(QPixmap::fromImage(Preview));
 }

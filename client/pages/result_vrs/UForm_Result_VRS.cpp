@@ -306,16 +306,21 @@ QWidget* TFrmResult_VRS::createLedPanel()
     btnLEDStop = newButton("btnLEDStop", "终止连接", &TFrmResult_VRS::btnLEDStopClick);
     chkLEDMode = named(new QCheckBox(QStringLiteral("大屏分辨率为2K以上"), plLEDSettings), "chkLEDMode");
     connect(chkLEDMode, &QCheckBox::toggled, this, [this] { chkLEDModeChange(); });
-    settings->addWidget(lbLEDFileName, 0, 0, 1, 3);
+    // Each box under its check box and lamp, so that the panel, the 16:9
+    // preview and the button grid fit beside each other on the page.
+    settings->setContentsMargins(2, 2, 2, 2);
+    settings->setVerticalSpacing(2);
+    settings->addWidget(lbLEDFileName, 0, 0, 1, 2);
     settings->addWidget(chkLED1, 1, 0);
-    settings->addWidget(edtLEDIP1, 1, 1);
-    settings->addWidget(IsOKLED1, 1, 2);
-    settings->addWidget(chkLED2, 2, 0);
-    settings->addWidget(edtLEDIP2, 2, 1);
-    settings->addWidget(IsOKLED2, 2, 2);
-    settings->addWidget(btnLEDStart, 3, 0);
-    settings->addWidget(btnLEDStop, 3, 1);
-    settings->addWidget(chkLEDMode, 4, 0, 1, 3);
+    settings->addWidget(IsOKLED1, 1, 1, Qt::AlignRight);
+    settings->addWidget(edtLEDIP1, 2, 0, 1, 2);
+    settings->addWidget(chkLED2, 3, 0);
+    settings->addWidget(IsOKLED2, 3, 1, Qt::AlignRight);
+    settings->addWidget(edtLEDIP2, 4, 0, 1, 2);
+    settings->addWidget(btnLEDStart, 5, 0);
+    settings->addWidget(btnLEDStop, 5, 1);
+    settings->addWidget(chkLEDMode, 6, 0, 1, 2);
+    settings->setRowStretch(7, 1);
     layout->addWidget(plLEDSettings);
 
     plmyLED = named(new QWidget(plLED), "plmyLED");
@@ -327,6 +332,8 @@ QWidget* TFrmResult_VRS::createLedPanel()
 
     GridLayout1 = named(new QWidget(plLED), "GridLayout1");
     auto* grid = new QGridLayout(GridLayout1);
+    grid->setContentsMargins(2, 2, 2, 2);
+    grid->setSpacing(2);
     using Handler = void (TFrmResult_VRS::*)();
     const struct {
         QPushButton** member;
@@ -350,6 +357,7 @@ QWidget* TFrmResult_VRS::createLedPanel()
     for (const auto& b : buttons) {
         QPushButton** member = b.member;
         *member = newButton(b.name, b.text, b.handler);
+        (*member)->setFixedWidth((*member)->fontMetrics().horizontalAdvance((*member)->text()) + 14);
         grid->addWidget(*member, n / 2, n % 2);
         ++n;
     }
