@@ -8,16 +8,26 @@
 // - one changed row of an eight-lane heat from the save click through
 //   add_result_heat and the re-read to the grid shown, against one bare
 //   get_event_resultlist round trip of that heat (goal: at most 2.5 x), with
-//   the size of the save request, which does not grow with the meet.
+//   the size of the save request, which does not grow with the meet;
+// - one 1920 x 1080 match-schedule page of eight lines composed, saved and
+//   pushed to two loopback screens of the stand-in's screen peer, against the
+//   JPEG encoding of the same picture alone (goal: at most 3 x), with the
+//   saved file's size and what one hour of 8-second paging writes.
 #include "BenchRig.h"
 
 #include "DeploySettings.h"
 #include "DialogService.h"
 #include "Frame_StringGrid.h"
+#include "LED_Image_Frame.h"
+#include "LedScreenPeer.h"
 #include "UForm_Result_VRS.h"
 #include "VRS_Function.h"
 
+#include <QBuffer>
+#include <QDir>
+#include <QFileInfo>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTreeWidget>
 
 #include <sys/resource.h>
@@ -282,14 +292,97 @@ void HeatResultEntry(benchmark::State& state)
 
 }  // namespace
 
+// One schedule page as the page draws it.
+void composeSchedulePage(TfrmLED_Image& frame)
+{
+    frame.InitResultScreen(QColor::fromRgba(0xFF000080), QStringLiteral("示范市青少年田径游泳锦标赛游泳比赛"),
+                           QStringLiteral("竞赛日程：第一单元"), QStringLiteral("序号"),
+                           QStringLiteral(" 项      目                                  组 数 时 间"));
+    for (int j = 0; j < 8; ++j)
+        frame.DrawListRow(0, j, QString::number(j + 1),
+                          QStringLiteral("男子乙组200米自由泳预赛                        %1    10:%2")
+                              .arg(j + 2, 2)
+                              .arg(j * 5, 2, 10, QLatin1Char('0')));
+}
+
+struct LedFigures {
+    double pageMs = 0, encodeMs = 0;
+    qint64 fileBytes = 0;
+} ledFigures;
+
+void LedSchedulePage(benchmark::State& state)
+{
+    QTemporaryDir work;
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(work.path());
+    devserver::LedScreenPeer one("127.0.0.1", 0, 0), two("127.0.0.1", 0, 0);
+    const auto set = [](const char* key, int value) {
+        DeploySettings::Override("LED", key, QString::number(value));
+    };
+    set("Screen1ContentPort", one.contentPort());
+    set("Screen1RunningTimePort", one.runningTimePort());
+    set("Screen2ContentPort", two.contentPort());
+    set("Screen2RunningTimePort", two.runningTimePort());
+    {
+        TfrmLED_Image frame;
+        frame.resize(516, 288);
+        frame.SetForceFullHd(true);
+        frame.ConnectScreen1("127.0.0.1", {}, {}, {});
+        frame.ConnectScreen2("127.0.0.1", {}, {}, {});
+        double total = 0;
+        QString file;
+        for (auto _ : state) {
+            const auto start = std::chrono::steady_clock::now();
+            composeSchedulePage(frame);
+            file = frame.SaveAndShowScreen();
+            frame.PushImageToScreens(file);
+            total += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        }
+        ledFigures.pageMs = total / static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
+        ledFigures.fileBytes = QFileInfo(file).size();
+        // The reference: the same picture's JPEG encoding alone, in memory.
+        const int rounds = 10;
+        const auto start = std::chrono::steady_clock::now();
+        for (int i = 0; i < rounds; ++i) {
+            QBuffer buffer;
+            buffer.open(QIODevice::WriteOnly);
+            frame.WorkImage.save(&buffer, "JPG", 100);
+            benchmark::DoNotOptimize(buffer.size());
+        }
+        ledFigures.encodeMs =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() / rounds;
+        frame.DisconnectScreens();
+    }
+    DeploySettings::ClearOverrides();
+    QDir::setCurrent(previous);
+    state.counters["file_bytes"] = static_cast<double>(ledFigures.fileBytes);
+}
+
+void printLedFigures()
+{
+    if (ledFigures.encodeMs <= 0)
+        return;
+    const double ratio = ledFigures.pageMs / ledFigures.encodeMs;
+    std::printf("LED schedule page composed, saved and pushed to two screens: %.1f ms, %.2f x the JPEG encoding "
+                "alone (%.1f ms; goal at most 3 x): %s\n",
+                ledFigures.pageMs, ratio, ledFigures.encodeMs, ratio <= 3.0 ? "met" : "NOT met");
+    const int pages = 3600 / 8;
+    std::printf("Saved screen: %lld bytes; one hour of 8-second paging writes %d files, %.1f MB into the day "
+                "folder\n",
+                static_cast<long long>(ledFigures.fileBytes), pages,
+                static_cast<double>(ledFigures.fileBytes) * pages / (1024.0 * 1024.0));
+}
+
 BENCHMARK(LoadScheduleTree)->Arg(600)->Arg(1200)->Arg(2400)->Unit(benchmark::kMillisecond);
 BENCHMARK(RoundResultList)->Arg(1500)->Arg(3000)->Unit(benchmark::kMillisecond);
 BENCHMARK(HeatResultEntry)->Unit(benchmark::kMillisecond)->Iterations(30);
+BENCHMARK(LedSchedulePage)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 int main(int argc, char** argv)
 {
     const int code = RunBenchmarks(argc, argv);
     printWallGrowth();
+    printLedFigures();
     std::printf("Peak memory of the run: %.1f MB\n", static_cast<double>(peakRssKb()) / 1024.0);
     return code;
 }

@@ -233,7 +233,7 @@ void registerDemoMethods(Server& server)
         if (req.value("functitle") != "approvetotal")
             return answerByTitle(mediaTitles(req.method), req);
         return rowsOf({{"enrollyear", "2024"}, {"isdeclaretime", "1"}, {"isapprovetime", "1"}, {"isboneagetime", "0"},
-                       {"ispublictime", "1"}, {"isconfirmtime", "1"}, {"isimpower", "0"},
+                       {"ispublictime", "1"}, {"isconfirmtime", "1"}, {"isimpower", "1"},
                        {"declareend", "2024-06-30"}, {"confirmend", "2024-07-31"}, {"approveend", "2024-08-15"},
                        {"declarenewall", "12"}, {"totakephotoall", "3"}, {"totakefingerall", "2"},
                        {"totakeidcardall", "1"}, {"toapprovenew", "8"}, {"approvebacknew", "1"},

@@ -148,12 +148,13 @@ bool fieldEvent(const DemoRow& item)
 
 // ---- schedule and status -------------------------------------------------------------
 
+// "match" names a match, or by its number one schedule item (the LED event introduction).
 Reply schedulesList(const std::string& db, const RecordedRequest& req)
 {
     const std::string match = req.value("match");
     const auto items = demoQuery(db,
                                  "select * from VRS_Onsite_Schedule where OrgID = ?1 and GameID = ?2 and SportID = ?3 "
-                                 "and (?4 = '' or MatchName = ?4 or MatchID = ?4 + 0) order by MatchID, StartTime, ScheduleID",
+                                 "and (?4 = '' or MatchName = ?4 or ScheduleID = ?4 + 0) order by MatchID, StartTime, ScheduleID",
                                  {req.value("orgid"), req.value("gameid"), req.value("sportid"), match});
     const std::pair<const char*, const char*> keys[] = {
         {"matchid", "MatchID"}, {"matchname", "MatchName"}, {"gamedate", "GameDate"}, {"session", "Session"},
@@ -176,6 +177,8 @@ Reply schedulesList(const std::string& db, const RecordedRequest& req)
         for (const auto& [out, in] : keys)
             row.add(out, JsonValue::string(at(item, in)));
         row.add("eventtype", JsonValue::string(fieldEvent(item) ? "2" : "1"));
+        // The LED schedule reads the round number under this spelling.
+        row.add("Roundno", JsonValue::string(at(item, "RoundNo")));
         rows.append(std::move(row));
     }
     return listReply(std::move(rows));
@@ -613,6 +616,155 @@ void setFlag(TitleAnswers& titles, const std::string& db, const char* title, con
     };
 }
 
+// ---- schedule upkeep and publishing -------------------------------------------------------
+
+// The demo's published report documents: one small PDF on the stand-in's
+// central port, the query naming the schedule item and the report kind.
+const char* const kReportBase = "http://127.0.0.1:6818/reports/onsite.pdf";
+
+const char* reportFlag(const std::string& kind)
+{
+    if (kind == "1")
+        return "StartlistPublished";
+    if (kind == "2")
+        return "ResultlistPublished";
+    if (kind == "9")
+        return "RanklistPublished";
+    return nullptr;
+}
+
+std::string reportUrl(const RecordedRequest& req)
+{
+    return std::string(kReportBase) + "?schedule=" + req.value("scheduleid") + "&kind=" + req.value("functype");
+}
+
+Reply publishReport(const std::string& db, const RecordedRequest& req, bool undo)
+{
+    if (schedule(db, req).empty())
+        return Reply::error(-1, "日程不存在！");
+    const char* flag = reportFlag(req.value("functype"));
+    if (!flag)
+        return Reply::error(-1, "不支持的报表类别！");
+    updateItem(db, req, std::string(flag) + (undo ? " = 0" : " = 1"));
+    if (undo)
+        return Reply();
+    return rowsOf({{"docurl", reportUrl(req)}});
+}
+
+Reply publishedReport(const std::string& db, const RecordedRequest& req)
+{
+    const DemoRow item = schedule(db, req);
+    if (item.empty())
+        return Reply::error(-1, "日程不存在！");
+    const char* flag = reportFlag(req.value("functype"));
+    if (!flag || number(at(item, flag)) <= 0)
+        return Reply::error(-1, "该报表尚未发布！");
+    return rowsOf({{"docurl", reportUrl(req)}});
+}
+
+int nextScheduleId(const std::string& db, const RecordedRequest& req)
+{
+    const auto rows = demoQuery(db, "select ifnull(max(ScheduleID), 0) + 1 as Next from VRS_Onsite_Schedule where "
+                                    "OrgID = ?1 and GameID = ?2 + 0",
+                                {req.value("orgid"), req.value("gameid")});
+    return rows.empty() ? 1 : number(at(rows.front(), "Next"));
+}
+
+// A new schedule item in the match of that name, a new match when none has it.
+void addScheduleItem(const std::string& db, const RecordedRequest& req, const std::string& match,
+                     const std::string& gender, const std::string& group, const std::string& event,
+                     const std::string& round, const std::string& date, const std::string& time,
+                     const std::string& venue, const std::string& eventClass)
+{
+    const std::string org = req.value("orgid"), game = req.value("gameid"), sport = req.value("sportid");
+    auto matchRow = demoQuery(db, "select MatchID from VRS_Onsite_Schedule where OrgID = ?1 and GameID = ?2 + 0 and "
+                                  "MatchName = ?3 limit 1",
+                              {org, game, match});
+    if (matchRow.empty())
+        matchRow = demoQuery(db, "select ifnull(max(MatchID), 0) + 1 as MatchID from VRS_Onsite_Schedule where "
+                                 "OrgID = ?1 and GameID = ?2 + 0",
+                             {org, game});
+    const std::string matchId = matchRow.empty() ? "1" : at(matchRow.front(), "MatchID");
+    const std::string genderCode = gender == "女子" ? "F" : gender == "男子" ? "M" : gender == "混合" ? "X" : gender;
+    const auto sportRow = demoQuery(db, "select SportEnroll from VRS_Onsite_Schedule where OrgID = ?1 and "
+                                        "GameID = ?2 + 0 and SportID = ?3 limit 1",
+                                    {org, game, sport});
+    const std::string sportName = sportRow.empty() ? std::string() : at(sportRow.front(), "SportEnroll");
+    const std::string id = std::to_string(nextScheduleId(db, req));
+    demoQuery(db,
+              "insert into VRS_Onsite_Schedule (OrgID, GameID, SportID, ScheduleID, MatchID, MatchName, GameDate, "
+              "StartTime, Venue, EventID, Gender, EventName, GroupName, SportEnroll, Round, RoundNo, EventTitle, "
+              "EventClass) values (?1, ?2 + 0, ?3, ?4 + 0, ?5 + 0, ?6, ?7, ?8, ?9, ?3 || ?4, ?10, ?11, ?12, ?13, ?14, "
+              "8, ?15, ?16)",
+              {org, game, sport, id, matchId, match, date, time, venue, genderCode, event, group, sportName, round,
+               gender + group + event, eventClass},
+              true);
+}
+
+Reply addArrangeEvent(const std::string& db, const RecordedRequest& req)
+{
+    if (req.value("eventname").empty())
+        return Reply::error(-1, "比赛小项不能为空！");
+    addScheduleItem(db, req, req.value("matchname"), req.value("gender"), req.value("groupname"),
+                    req.value("eventname"), req.value("round"), req.value("gamedate"), req.value("starttime"),
+                    req.value("venue"), req.value("eventclass"));
+    return Reply();
+}
+
+Reply deleteArrangeEvent(const std::string& db, const RecordedRequest& req)
+{
+    if (schedule(db, req).empty())
+        return Reply::error(-1, "日程不存在！");
+    for (const char* table : {"VRS_Onsite_Schedule", "VRS_Onsite_Entry"})
+        demoQuery(db, std::string("delete from ") + table + " where OrgID = ?1 and GameID = ?2 and ScheduleID = ?3",
+                  key(req), true);
+    return Reply();
+}
+
+Reply scheduleSheet(const std::string& db, const RecordedRequest& req)
+{
+    JsonValue rows;
+    if (!writtenRows(req, rows) || rows.empty())
+        return Reply::error(-1, "日程数据无效！");
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const JsonValue& row = rows.at(i);
+        const std::string match = field(row, "matchname").empty() ? field(row, "match") : field(row, "matchname");
+        addScheduleItem(db, req, match, field(row, "gender"), field(row, "groupname"), field(row, "eventname"),
+                        field(row, "round"), field(row, "gamedate"), field(row, "resulttime"), field(row, "venue"),
+                        field(row, "match"));
+    }
+    return written(rows.size());
+}
+
+// Entry rows are accepted and counted; the tree shows schedule items only.
+Reply athleteSheet(const RecordedRequest& req)
+{
+    JsonValue rows;
+    if (!writtenRows(req, rows) || rows.empty())
+        return Reply::error(-1, "报名数据无效！");
+    return written(rows.size());
+}
+
+// One row per match of the schedule, in match order.
+Reply matchesList(const std::string& db, const RecordedRequest& req)
+{
+    const auto items = demoQuery(db,
+                                 "select MatchID, MatchName, Venue, GameDate, Session from VRS_Onsite_Schedule where "
+                                 "OrgID = ?1 and GameID = ?2 and SportID = ?3 and (?4 = '' or MatchName = ?4 or "
+                                 "MatchID = ?4 + 0) group by MatchID order by MatchID",
+                                 {req.value("orgid"), req.value("gameid"), req.value("sportid"), req.value("match")});
+    JsonValue rows = JsonValue::array();
+    for (const DemoRow& item : items) {
+        const std::string session = at(item, "Session");
+        rows.append(object({{"matchid", at(item, "MatchID")},
+                            {"matchname", at(item, "MatchName")},
+                            {"venue", at(item, "Venue")},
+                            {"gamedate", at(item, "GameDate")},
+                            {"matchsession", session == "上午" ? "1" : session == "下午" ? "2" : session == "晚上" ? "3" : session}}));
+    }
+    return listReply(std::move(rows));
+}
+
 bool isOnsiteGame(const std::string& db, const RecordedRequest& req)
 {
     return !demoQuery(db, "select ScheduleID from VRS_Onsite_Schedule where OrgID = ?1 and GameID = ?2 + 0 limit 1",
@@ -706,6 +858,18 @@ void addOnsiteTitles(TitleAnswers& titles, const std::string& db)
     setFlag(onsite, db, "sum_result_round", "ConfirmStatus = 1");
     setFlag(onsite, db, "publish_event_startlist", "ArrangePublished = 1");
     setFlag(onsite, db, "publish_undo_startlist", "ArrangePublished = 0");
+    setFlag(onsite, db, "publish_event_resultlist", "ResultPublished = 1");
+    setFlag(onsite, db, "publish_undo_resultlist", "ResultPublished = 0");
+    setFlag(onsite, db, "publish_event_ranklist", "RankPublished = 1");
+    setFlag(onsite, db, "publish_undo_ranklist", "RankPublished = 0");
+    onsite["publish_game_report"] = [db](const RecordedRequest& req) { return publishReport(db, req, false); };
+    onsite["publish_undo_game_report"] = [db](const RecordedRequest& req) { return publishReport(db, req, true); };
+    onsite["get_published_report"] = [db](const RecordedRequest& req) { return publishedReport(db, req); };
+    onsite["add_arrange_event"] = [db](const RecordedRequest& req) { return addArrangeEvent(db, req); };
+    onsite["delete_arrange_event"] = [db](const RecordedRequest& req) { return deleteArrangeEvent(db, req); };
+    onsite["add_schedule_data"] = [db](const RecordedRequest& req) { return scheduleSheet(db, req); };
+    onsite["add_athleteinfo_data"] = [](const RecordedRequest& req) { return athleteSheet(req); };
+    onsite["get_matches_list"] = [db](const RecordedRequest& req) { return matchesList(db, req); };
 
     // The demo game answers from its own tables; every other game as before.
     for (auto& [title, handler] : onsite) {
@@ -718,6 +882,20 @@ void addOnsiteTitles(TitleAnswers& titles, const std::string& db)
     }
     const Handler power = titles["get_judge_power"];
     titles["get_judge_power"] = [db, power](const RecordedRequest& req) { return judgePower(db, req, power); };
+}
+
+void registerOnsiteFiles(Server& server)
+{
+    // A one-page PDF: the published reports of the demo open it.
+    static const std::string pdf =
+        "%PDF-1.4\n1 0 obj<</Type/Catalog/Pages 2 0 R>>endobj\n2 0 obj<</Type/Pages/Kids[3 0 R]/Count 1>>endobj\n"
+        "3 0 obj<</Type/Page/Parent 2 0 R/MediaBox[0 0 595 842]/Contents 4 0 R/Resources<</Font<</F1 5 0 R>>>>>>endobj\n"
+        "4 0 obj<</Length 44>>stream\nBT /F1 24 Tf 72 760 Td (Onsite report) Tj ET\nendstream endobj\n"
+        "5 0 obj<</Type/Font/Subtype/Type1/BaseFont/Helvetica>>endobj\ntrailer<</Root 1 0 R>>\n%%EOF\n";
+    FileReply reply;
+    reply.body = pdf;
+    reply.contentType = "application/pdf";
+    server.serveFile(Role::Central, "/reports/onsite.pdf", reply);
 }
 
 }  // namespace devserver

@@ -358,6 +358,7 @@ TitleAnswers arrangeTitles(const std::string& database)
 
 void registerVrsMethods(Server& server)
 {
+    registerOnsiteFiles(server);
     const std::string database = server.config().sqliteDatabase;
     const auto methods = {std::make_pair("Interface_VRS_Info_Func", infoTitles(database)),
                           std::make_pair("Interface_VRS_Arrange_Func", arrangeTitles(database))};

@@ -59,5 +59,7 @@ void addOnsiteTitles(TitleAnswers& titles, const std::string& database);
 // Interface_Get_GameList "resultgamelist": the games with on-site schedules,
 // of whichever organisation holds them.
 Reply onsiteGameList(const std::string& database, const RecordedRequest& req);
+// The document that the demo's published on-site reports open.
+void registerOnsiteFiles(Server& server);
 
 }  // namespace devserver

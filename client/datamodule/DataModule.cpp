@@ -24,10 +24,11 @@ const std::array<QString, 15> RoundNamesCn = {
     QStringLiteral("决赛"), QStringLiteral("决赛"), QStringLiteral("颁奖仪式"),
 };
 
+// The same rounds as the Chinese names, number for number.
 const std::array<QString, 15> RoundNamesEn = {
-    QStringLiteral("Prelims"), QStringLiteral("Semifinal"), QStringLiteral("Second"), QStringLiteral("1/16"),
-    QStringLiteral("1/8"),     QStringLiteral("1/4"),       QStringLiteral("Other"),  QStringLiteral("Final"),
-    QStringLiteral("Final"),   QStringLiteral("Ceremony"),
+    QStringLiteral("Prelims"), QStringLiteral("Second Round"), QStringLiteral("Quarterfinal"), QStringLiteral("1/16"),
+    QStringLiteral("1/8"),     QStringLiteral("1/4"),          QStringLiteral("Other"),        QStringLiteral("Semifinal"),
+    QStringLiteral("Final"),   QStringLiteral("Final"),        QStringLiteral("Ceremony"),
 };
 
 namespace {

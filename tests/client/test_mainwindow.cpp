@@ -1198,3 +1198,16 @@ TEST_F(DemoLoginTest, WrongPasswordIsRefused)
     EXPECT_TRUE(login->isVisible());
     EXPECT_EQ(DialogService::ShownTexts().value(0), "用户密码错误！");
 }
+
+TEST_F(DemoLoginTest, ReviewManagerReachesTheOnsiteResultsButtonAlsoAfterTheHomeButton)
+{
+    QTest::keyClicks(login->edtuser->lineEdit(), "13800000001");
+    QTest::keyClicks(login->edtpwd, "demo1234");
+    QTest::mouseClick(login->btnLogin, Qt::LeftButton);
+    ASSERT_FALSE(login->isVisible());
+    EXPECT_TRUE(DM->Login.isimpower);
+    EXPECT_FALSE(button("btnGame_VRS")->isHidden());
+    QTest::mouseClick(window->btnHome, Qt::LeftButton);
+    QTest::mouseClick(window->findChild<QPushButton*>("gbGameManageHeader"), Qt::LeftButton);
+    EXPECT_TRUE(button("btnGame_VRS")->isVisible());
+}

@@ -14,8 +14,12 @@
 #include "VRS_Function.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QComboBox>
+#include <QDragMoveEvent>
+#include <QDropEvent>
 #include <QEvent>
+#include <QMouseEvent>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -57,6 +61,16 @@ void acceptOnly(QLineEdit* edit, const QString& characters, int maxLength = 0)
         edit->setMaxLength(maxLength);
 }
 
+// Menu items in order: the member, its name and its text.
+template <std::size_t N>
+void addMenuItems(QMenu* menu, const std::pair<QAction**, std::pair<const char*, const char*>> (&items)[N])
+{
+    for (const auto& [member, names] : items) {
+        *member = menu->addAction(QString::fromUtf8(names.second));
+        (*member)->setObjectName(QString::fromLatin1(names.first));
+    }
+}
+
 void fillLamp(QLabel* lamp, QRgb colour)
 {
     lamp->setStyleSheet(QStringLiteral("background-color: %1; border-radius: 8px; border: 1px solid gray;")
@@ -78,6 +92,7 @@ TFrmResult_VRS::TFrmResult_VRS(QWidget* parent) : QWidget(parent)
         }
     }
     LedLog = std::make_unique<TLogFunc>(QStringLiteral("VRSDetails"));
+    StartFolder = QDir::currentPath();
     PageMode = 4;
     ChosenGameId = -1;
     createControls();
@@ -180,7 +195,10 @@ QWidget* TFrmResult_VRS::createLeftColumn()
 
 QWidget* TFrmResult_VRS::createArrangeInfo()
 {
-    auto* holder = new QWidget(plResultVRS_Left);
+    auto* holder = named(new QWidget(plResultVRS_Left), "Panel9");
+    Panel9 = holder;
+    holder->setMouseTracking(true);
+    holder->installEventFilter(this);
     auto* outer = new QVBoxLayout(holder);
     outer->setContentsMargins(0, 0, 0, 0);
     plResultVRS_ArrangeInfo = named(new QFrame(holder), "plResultVRS_ArrangeInfo");
@@ -222,9 +240,10 @@ QWidget* TFrmResult_VRS::createArrangeInfo()
     }
     outer->addWidget(plResultVRS_ArrangeInfo);
     auto* buttons = new QHBoxLayout();
-    btnAddSchedule_VRS = newButton("btnAddSchedule_VRS", "添加新的日程项", nullptr);
-    btnSaveSchedule_VRS = newButton("btnSaveSchedule_VRS", "保存日程信息", nullptr);
-    btnDeleteSchdule_VRS = newButton("btnDeleteSchdule_VRS", "删除该日程项", nullptr);
+    btnAddSchedule_VRS = newButton("btnAddSchedule_VRS", "添加新的日程项", &TFrmResult_VRS::btnAddSchedule_VRSClick);
+    btnSaveSchedule_VRS = newButton("btnSaveSchedule_VRS", "保存日程信息", &TFrmResult_VRS::btnSaveSchedule_VRSClick);
+    btnDeleteSchdule_VRS =
+        newButton("btnDeleteSchdule_VRS", "删除该日程项", &TFrmResult_VRS::btnDeleteSchdule_VRSClick);
     for (QPushButton* b : {btnAddSchedule_VRS, btnSaveSchedule_VRS, btnDeleteSchdule_VRS})
         buttons->addWidget(b);
     outer->addLayout(buttons);
@@ -283,19 +302,25 @@ QWidget* TFrmResult_VRS::createLedPanel()
         lamp->setFixedSize(16, 16);
         fillLamp(lamp, 0xFFF8F8FF);
     }
-    btnLEDStart = newButton("btnLEDStart", "连通大屏", nullptr);
-    btnLEDStop = newButton("btnLEDStop", "终止连接", nullptr);
+    btnLEDStart = newButton("btnLEDStart", "连通大屏", &TFrmResult_VRS::btnLEDStartClick);
+    btnLEDStop = newButton("btnLEDStop", "终止连接", &TFrmResult_VRS::btnLEDStopClick);
     chkLEDMode = named(new QCheckBox(QStringLiteral("大屏分辨率为2K以上"), plLEDSettings), "chkLEDMode");
-    settings->addWidget(lbLEDFileName, 0, 0, 1, 3);
+    connect(chkLEDMode, &QCheckBox::toggled, this, [this] { chkLEDModeChange(); });
+    // Each box under its check box and lamp, so that the panel, the 16:9
+    // preview and the button grid fit beside each other on the page.
+    settings->setContentsMargins(2, 2, 2, 2);
+    settings->setVerticalSpacing(2);
+    settings->addWidget(lbLEDFileName, 0, 0, 1, 2);
     settings->addWidget(chkLED1, 1, 0);
-    settings->addWidget(edtLEDIP1, 1, 1);
-    settings->addWidget(IsOKLED1, 1, 2);
-    settings->addWidget(chkLED2, 2, 0);
-    settings->addWidget(edtLEDIP2, 2, 1);
-    settings->addWidget(IsOKLED2, 2, 2);
-    settings->addWidget(btnLEDStart, 3, 0);
-    settings->addWidget(btnLEDStop, 3, 1);
-    settings->addWidget(chkLEDMode, 4, 0, 1, 3);
+    settings->addWidget(IsOKLED1, 1, 1, Qt::AlignRight);
+    settings->addWidget(edtLEDIP1, 2, 0, 1, 2);
+    settings->addWidget(chkLED2, 3, 0);
+    settings->addWidget(IsOKLED2, 3, 1, Qt::AlignRight);
+    settings->addWidget(edtLEDIP2, 4, 0, 1, 2);
+    settings->addWidget(btnLEDStart, 5, 0);
+    settings->addWidget(btnLEDStop, 5, 1);
+    settings->addWidget(chkLEDMode, 6, 0, 1, 2);
+    settings->setRowStretch(7, 1);
     layout->addWidget(plLEDSettings);
 
     plmyLED = named(new QWidget(plLED), "plmyLED");
@@ -307,16 +332,32 @@ QWidget* TFrmResult_VRS::createLedPanel()
 
     GridLayout1 = named(new QWidget(plLED), "GridLayout1");
     auto* grid = new QGridLayout(GridLayout1);
-    const std::pair<QPushButton**, std::pair<const char*, const char*>> buttons[] = {
-        {&btnLED_MatchInfo, {"btnLED_MatchInfo", "开场信息"}},   {&btnLED_Schedule, {"btnLED_Schedule", "本场日程"}},
-        {&btnLED_EventInfo, {"btnLED_EventInfo", "项目介绍"}},   {&btnLED_StartList, {"btnLED_StartList", "上场信息"}},
-        {&btnLED_Result, {"btnLED_Result", "即时成绩"}},         {&btnLED_ResultList, {"btnLED_ResultList", "确认成绩"}},
-        {&btnLED_ResultRank, {"btnLED_ResultRank", "成绩排序"}}, {&btnLED_RankList, {"btnLED_RankList", "颁奖信息"}},
-        {&btnLED_EndInfo, {"btnLED_EndInfo", "结束信息"}},       {&btnLED_OtherInfo, {"btnLED_OtherInfo", "其他信息"}},
-        {&btnLedPagePrior, {"btnLedPagePrior", "前一页"}},       {&btnLedPageNext, {"btnLedPageNext", "后一页"}}};
+    grid->setContentsMargins(2, 2, 2, 2);
+    grid->setSpacing(2);
+    using Handler = void (TFrmResult_VRS::*)();
+    const struct {
+        QPushButton** member;
+        const char* name;
+        const char* text;
+        Handler handler;
+    } buttons[] = {
+        {&btnLED_MatchInfo, "btnLED_MatchInfo", "开场信息", &TFrmResult_VRS::btnLED_MatchInfoClick},
+        {&btnLED_Schedule, "btnLED_Schedule", "本场日程", &TFrmResult_VRS::btnLED_ScheduleClick},
+        {&btnLED_EventInfo, "btnLED_EventInfo", "项目介绍", &TFrmResult_VRS::btnLED_EventInfoClick},
+        {&btnLED_StartList, "btnLED_StartList", "上场信息", &TFrmResult_VRS::btnLED_StartListClick},
+        {&btnLED_Result, "btnLED_Result", "即时成绩", &TFrmResult_VRS::btnLED_ResultClick},
+        {&btnLED_ResultList, "btnLED_ResultList", "确认成绩", &TFrmResult_VRS::btnLED_ResultListClick},
+        {&btnLED_ResultRank, "btnLED_ResultRank", "成绩排序", &TFrmResult_VRS::btnLED_ResultRankClick},
+        {&btnLED_RankList, "btnLED_RankList", "颁奖信息", &TFrmResult_VRS::btnLED_RankListClick},
+        {&btnLED_EndInfo, "btnLED_EndInfo", "结束信息", &TFrmResult_VRS::btnLED_EndInfoClick},
+        {&btnLED_OtherInfo, "btnLED_OtherInfo", "其他信息", &TFrmResult_VRS::btnLED_OtherInfoClick},
+        {&btnLedPagePrior, "btnLedPagePrior", "前一页", &TFrmResult_VRS::btnLedPagePriorClick},
+        {&btnLedPageNext, "btnLedPageNext", "后一页", &TFrmResult_VRS::btnLedPageNextClick}};
     int n = 0;
-    for (const auto& [member, names] : buttons) {
-        *member = newButton(names.first, names.second, nullptr);
+    for (const auto& b : buttons) {
+        QPushButton** member = b.member;
+        *member = newButton(b.name, b.text, b.handler);
+        (*member)->setFixedWidth((*member)->fontMetrics().horizontalAdvance((*member)->text()) + 14);
         grid->addWidget(*member, n / 2, n % 2);
         ++n;
     }
@@ -328,6 +369,10 @@ QWidget* TFrmResult_VRS::createLedPanel()
 
     Timer_NextPage = named(new QTimer(this), "Timer_NextPage");
     Timer_NextPage->setInterval(8000);
+    connect(Timer_NextPage, &QTimer::timeout, this, [this] { Timer_NextPageTimer(); });
+    plLED->installEventFilter(this);
+    for (QLabel* label : {lbLEDFileName, lbTemp, lbPageNo})
+        label->installEventFilter(this);
     return plLED;
 }
 
@@ -434,15 +479,52 @@ void TFrmResult_VRS::createMenu()
         {&mPublishEventRank, {"mPublishEventRank", "发布本项名次信息"}},
         {&mUnPublishEventRank, {"mUnPublishEventRank", "取消已发布的名次信息"}},
     };
-    for (const auto& [member, names] : items) {
-        *member = pmVRS->addAction(QString::fromUtf8(names.second));
-        (*member)->setObjectName(QString::fromLatin1(names.first));
-    }
-    connect(mArrangeAuto, &QAction::triggered, this, [this] { mArrangeAutoClick(); });
+    addMenuItems(pmVRS, items);
+    const std::pair<QAction*, void (TFrmResult_VRS::*)()> handlers[] = {
+        {mArrangeAuto, &TFrmResult_VRS::mArrangeAutoClick},
+        {mPublishResult, &TFrmResult_VRS::mPublishResultClick},
+        {mUnPublishResult, &TFrmResult_VRS::mUnPublishResultClick},
+        {mPublishResultHeat, &TFrmResult_VRS::mPublishResultHeatClick},
+        {mUnPublishResultHeat, &TFrmResult_VRS::mUnPublishResultHeatClick},
+        {mPublishEventRank, &TFrmResult_VRS::mPublishEventRankClick},
+        {mUnPublishEventRank, &TFrmResult_VRS::mUnPublishEventRankClick},
+        {mPublishReportStartlist, &TFrmResult_VRS::mPublishReportStartlistClick},
+        {mPublishReportResultlist, &TFrmResult_VRS::mPublishReportResultlistClick},
+        {mPublishReportRanklist, &TFrmResult_VRS::mPublishReportRanklistClick},
+        {mUnPublishReportStartlist, &TFrmResult_VRS::mUnPublishReportStartlistClick},
+        {mUnPublishReportResultlist, &TFrmResult_VRS::mUnPublishReportResultlistClick},
+        {mUnPublishReportRanklist, &TFrmResult_VRS::mUnPublishReportRanklistClick},
+        {mViewPublishedReport, &TFrmResult_VRS::mViewPublishedReportClick},
+        {mPrintStartList, &TFrmResult_VRS::mPrintStartListClick},
+        {mPrintStartListHeat, &TFrmResult_VRS::mPrintStartListHeatClick},
+        {mPrintCheckList, &TFrmResult_VRS::mPrintCheckListClick},
+        {mPrintResultListHeat, &TFrmResult_VRS::mPrintResultListHeatClick},
+        {mPrintResultList, &TFrmResult_VRS::mPrintResultListClick},
+        {mPrintResultAllround, &TFrmResult_VRS::mPrintResultAllroundClick},
+        {mPrintRankList, &TFrmResult_VRS::mPrintRankListClick},
+    };
+    for (const auto& [item, handler] : handlers)
+        connect(item, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
+    createScheduleMenu();
     connect(mPublishStartList, &QAction::triggered, this, [this] { mPublishStartListClick(); });
     connect(mUnPublishStartList, &QAction::triggered, this, [this] { mUnPublishStartListClick(); });
     connect(mConfirmResultRound, &QAction::triggered, this, [this] { mConfirmResultRoundClick(); });
     connect(mResultListAllround, &QAction::triggered, this, [this] { mResultListAllroundClick(); });
+}
+
+void TFrmResult_VRS::createScheduleMenu()
+{
+    pmFunc_Schedule = named(new QMenu(this), "pmFunc_Schedule");
+    const std::pair<QAction**, std::pair<const char*, const char*>> items[] = {
+        {&mScheduleDelete, {"mScheduleDelete", "删除该项日程记录"}},
+        {&mSchduleModify, {"mSchduleModify", "修改该项日程信息"}},
+        {&MenuItem4, {"MenuItem4", "================="}},
+        {&mResultEntryList, {"mResultEntryList", "成绩处理运动员报项调整"}},
+    };
+    addMenuItems(pmFunc_Schedule, items);
+    connect(mScheduleDelete, &QAction::triggered, this, [this] { mScheduleDeleteClick(); });
+    connect(mSchduleModify, &QAction::triggered, this, [this] { mSchduleModifyClick(); });
+    connect(mResultEntryList, &QAction::triggered, this, [this] { mResultEntryListClick(); });
 }
 
 std::vector<QAction*> TFrmResult_VRS::MenuItems() const
@@ -785,8 +867,20 @@ bool TFrmResult_VRS::eventFilter(QObject* watched, QEvent* event)
             cmbGameSport_VRSChange();
         else if (watched == plResultFuntion)
             plResultFuntionDblClick();
-    } else if (watched == dtScheduleList && type == QEvent::DragEnter) {
-        UpdateOnsiteTitle();
+        else if (watched == Panel9)
+            Panel1DblClick();
+        else if (watched == lbLEDFileName || watched == lbTemp || watched == lbPageNo)
+            lbLEDFileNameDblClick();
+    } else if (watched == dtScheduleList && (type == QEvent::DragEnter || type == QEvent::DragMove)) {
+        dtScheduleListDragOver(static_cast<QDragMoveEvent*>(event));
+        return true;
+    } else if (watched == dtScheduleList && type == QEvent::Drop) {
+        dtScheduleListDragDrop(static_cast<QDropEvent*>(event));
+        return true;
+    } else if (watched == plLED && type == QEvent::Resize) {
+        plLEDResize();
+    } else if (watched == Panel9 && type == QEvent::MouseMove) {
+        Panel1MouseMove(static_cast<QMouseEvent*>(event)->position().toPoint());
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -18,6 +18,8 @@
 class QAction;
 class QCheckBox;
 class QComboBox;
+class QDragMoveEvent;
+class QDropEvent;
 class QDateEdit;
 class QLabel;
 class QLineEdit;
@@ -81,6 +83,80 @@ public:
     void mConfirmResultRoundClick();
     void mResultListAllroundClick();
 
+    // ---- schedule upkeep and imports ---------------------------------------------
+    void btnAddSchedule_VRSClick();
+    void btnSaveSchedule_VRSClick();
+    void btnDeleteSchdule_VRSClick();
+    void dtScheduleListDragOver(QDragMoveEvent* event);
+    void dtScheduleListDragDrop(QDropEvent* event);
+    // The drop's work for its first file.
+    void ImportDroppedFile(const QString& path);
+    void ImportOdfPdf(const QString& path);
+    void Panel1DblClick();
+    void Panel1MouseMove(const QPoint& at);
+    void mScheduleDeleteClick();
+    void mSchduleModifyClick();
+    void mResultEntryListClick();
+    // Where the PDF of a dropped XML result document is written.
+    static QString PdfOutputFolder();
+
+    // ---- publishing and printing -------------------------------------------------
+    void mPublishResultClick();
+    void mUnPublishResultClick();
+    void mPublishResultHeatClick();
+    void mUnPublishResultHeatClick();
+    void mPublishEventRankClick();
+    void mUnPublishEventRankClick();
+    void mPublishReportStartlistClick();
+    void mPublishReportResultlistClick();
+    void mPublishReportRanklistClick();
+    void mUnPublishReportStartlistClick();
+    void mUnPublishReportResultlistClick();
+    void mUnPublishReportRanklistClick();
+    void mViewPublishedReportClick();
+    void PublishReportByDocType(int docType, int scheduleId, int heat);
+    void UnpublishReportByDocType(int docType, int scheduleId, int heat);
+    void mPrintStartListClick();
+    void mPrintStartListHeatClick();
+    void mPrintCheckListClick();
+    void mPrintResultListHeatClick();
+    void mPrintResultListClick();
+    void mPrintResultAllroundClick();
+    void mPrintRankListClick();
+
+    // ---- LED output ------------------------------------------------------------------
+    void btnLEDStartClick();
+    void btnLEDStopClick();
+    void chkLEDModeChange();
+    void plLEDResize();
+    void LED1ContentConnected();
+    void LED1RunningTimeConnected();
+    void LED1ContentLost();
+    void btnLED_MatchInfoClick();
+    void btnLED_ScheduleClick();
+    void btnLED_EventInfoClick();
+    void btnLED_StartListClick();
+    void btnLedPagePriorClick();
+    void btnLedPageNextClick();
+    void Timer_NextPageTimer();
+    // The buttons and labels without action.
+    void btnLED_ResultClick() {}
+    void btnLED_ResultListClick() {}
+    void btnLED_ResultRankClick() {}
+    void btnLED_RankListClick() {}
+    void btnLED_EndInfoClick() {}
+    void btnLED_OtherInfoClick() {}
+    void lbLEDFileNameDblClick() {}
+    QString ComposeOpeningScreen(const QString& match, const QString& venue);
+    // The picture of schedule page p; "" when nothing was drawn.
+    QString ComposeScheduleScreen(int page);
+    QString ComposeEventScreen();
+    void LoadQualifyRules();
+    // The introduction's lines: the title and, for heats and semifinals, the qualification.
+    QStringList EventIntroLines(const QString& title, int heats, int round, int eventType, bool english) const;
+    // One schedule line of the row under the client's cursor.
+    QString ScheduleLineText(bool english);
+
     // ---- heights, distances, heat results, wind ---------------------------------
     void btnHeightNewClick();
     void btnSaveResultHeightClick();
@@ -127,6 +203,13 @@ public:
     QPushButton* btnSaveSchedule_VRS = nullptr;
     QPushButton* btnDeleteSchdule_VRS = nullptr;
     QLabel* dtScheduleList = nullptr;
+    QWidget* Panel9 = nullptr;  // the schedule panel's free area
+    QMenu* pmFunc_Schedule = nullptr;
+    QAction* mScheduleDelete = nullptr;
+    QAction* mSchduleModify = nullptr;
+    QAction* MenuItem4 = nullptr;
+    QAction* mResultEntryList = nullptr;
+    int PointerX = 0, PointerY = 0;  // last pointer position over Panel9
 
     // The twelve button panels of plResultFuntion and their controls.
     QWidget* plBtnCheckList = nullptr;
@@ -247,6 +330,9 @@ public:
     int LedTextSize = 72;
     QColor LedBackColor = QColor::fromRgba(0xFF000080);
     int LedPageIndex = 0, LedPageKind = 0, LedPageCount = 0;
+    int QHeatsCount = 16, QSemFinalCount = 8, QMinusCount = 8, HeatsFinal = 0;
+    bool LedBusy = false;  // a composition or push is running
+    QString StartFolder;   // the folder current at start, holding game_rules.ini
     QString WelcomeImageName;
     int TitleLeft = 0;
 
@@ -313,6 +399,12 @@ private:
     bool saveChangedRows(const std::function<int(const JsonValue& rows)>& send);
     QWidget* savePanelOf(int docType) const;
     void publishStartList(bool undo);
+    void afterPublishing(int ret);
+    void publishShownReport(bool undo);
+    void printReport(int kind, bool needsHeat, bool wholeEvent);
+    void createScheduleMenu();
+    void showSchedulePage(int page, const char* logText);
+    void turnSchedulePage(int step, const char* logText);
 
     // Lists re-read by the commands.
     void showCheckList();

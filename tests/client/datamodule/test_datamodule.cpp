@@ -191,8 +191,10 @@ TEST_F(DataModuleTest, DefaultsAfterConstructionAndStart)
     EXPECT_TRUE(m.ChangeLog.contains("20220412-Version-9.0.2022.0412"));
     EXPECT_EQ(m.ImageList1.size(), 119);
     EXPECT_EQ(RoundNamesCn[7], "半决赛");
-    EXPECT_EQ(RoundNamesEn[9], "Ceremony");
-    EXPECT_EQ(RoundNamesEn[10], "");
+    EXPECT_EQ(RoundNamesEn[7], "Semifinal");
+    EXPECT_EQ(RoundNamesEn[9], "Final");
+    EXPECT_EQ(RoundNamesEn[10], "Ceremony");
+    EXPECT_EQ(RoundNamesEn[11], "");
     EXPECT_EQ(RoundNamesCn[14], "");
     // The keys come from the settings file and reach the REST client.
     EXPECT_EQ(m.GetAesKey(), DeploySettings::Value("Interface", "AesKey"));

@@ -102,6 +102,20 @@ protected:
         return at;
     }
 
+    // The item under the root whose captions contain the path's texts, level by
+    // level; where a step finds nothing the walk stays where it is.
+    QTreeWidgetItem* nodeByPath(const std::vector<const char*>& path) const
+    {
+        QTreeWidgetItem* item = page->treeSchedlues->topLevelItem(0);
+        for (const char* step : path)
+            for (int i = 0; item && i < item->childCount(); ++i)
+                if (item->child(i)->text(0).contains(QString::fromUtf8(step))) {
+                    item = item->child(i);
+                    break;
+                }
+        return item;
+    }
+
     void clickNode(QTreeWidgetItem* item, TFrmResult_VRS* on = nullptr)
     {
         TFrmResult_VRS* p = on ? on : page.get();

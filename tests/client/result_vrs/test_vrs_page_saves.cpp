@@ -94,13 +94,7 @@ TEST_F(VrsSaveTest, EverySaveWithNothingChangedSendsNothing)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path.back());
         openSport(utf8Text(c.sport));
-        QTreeWidgetItem* item = page->treeSchedlues->topLevelItem(0);
-        for (const char* step : c.path)
-            for (int i = 0; i < item->childCount(); ++i)
-                if (item->child(i)->text(0).contains(utf8Text(step))) {
-                    item = item->child(i);
-                    break;
-                }
+        QTreeWidgetItem* item = nodeByPath(c.path);
         clickNode(item);
         DialogService::ClearShownTexts();
         server().clearRequests();
