@@ -21,7 +21,7 @@
 #include <QPixmap>
 #include <QRegularExpression>
 #include <QResizeEvent>
-#include <QSaveFile>
+#include <QTemporaryFile>
 #include <QTimer>
 #include <QUuid>
 #include <QVBoxLayout>
@@ -263,11 +263,17 @@ QString TfrmLED_Image::SaveAndShowScreen()
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     WorkImage.save(&buffer, "JPG", 100);
-    QSaveFile file(name);
-    if (bytes.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    // Written whole under a temporary name and renamed, but not synced to disk:
+    // a screen picture is pushed at once and replaced seconds later, and a
+    // sync for each page would cost more than composing it.
+    QTemporaryFile file(DayFolder + QStringLiteral("/XXXXXX.part"));
+    if (bytes.isEmpty() || !file.open() || file.write(bytes) != bytes.size() || !file.flush()
+        || !file.rename(name)) {
         DialogService::ShowMessage(QStringLiteral("文档保存失败：") + QDir::toNativeSeparators(name));
         return QString();
     }
+    // The file now carries the picture's name and must outlive this object.
+    file.setAutoRemove(false);
     CurrentFile = name;
     showPreview(bytes);
     ScreenShown = true;
