@@ -59,5 +59,8 @@ void addOnsiteTitles(TitleAnswers& titles, const std::string& database);
 // Interface_Get_GameList "resultgamelist": the games with on-site schedules,
 // of whichever organisation holds them.
 Reply onsiteGameList(const std::string& database, const RecordedRequest& req);
+// The report library's titles: the event schedule and the report logos of
+// the arrangement interface, its rank list on the information interface.
+void addReportTitles(TitleAnswers& info, TitleAnswers& arrange, const std::string& database);
 
 }  // namespace devserver

@@ -190,6 +190,9 @@ void TRVE_Frame::createControls()
 
     for (TRichViewEdit* editor : {rve, rveHeader, rveDetails})
         connect(editor, &TRichViewEdit::contentChanged, this, &TRVE_Frame::documentChanged);
+    // The band shares the body's handler; tags are always read from the body.
+    for (TRichViewEdit* editor : {rve, rveHeader})
+        connect(editor, &TRichViewEdit::jump, this, &TRVE_Frame::rveJump);
 }
 
 void TRVE_Frame::SetServerAddress(const QString& host, int port)

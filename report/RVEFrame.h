@@ -66,6 +66,15 @@ struct TTableDefinition {
     std::array<ColumnDef, kMaxReportColumns> Columns;
 };
 
+// The drill-down table's definition (the details paper).
+struct TDetailsDefinition {
+    QString Title, Subtitle, FieldList;
+    int ColumnCount = 0;
+    bool HasTotals = false;
+    int PercentBaseColumn = -1;
+    std::array<double, kMaxReportColumns> ColumnTotals{};
+};
+
 // The table a caller builds cell by cell until it is placed.
 struct TCurrentTable {
     std::unique_ptr<TRVTableItemInfo> Item;
@@ -214,6 +223,8 @@ public:
 
     TTableDefinition TableDefinition;
     TCurrentTable CurrentTable;
+    TDetailsDefinition DetailsDefinition;
+    std::array<ColumnDef, kMaxReportColumns> DetailsColumns;
 
     // Frame operations
     void SetServerAddress(const QString& host, int port);
@@ -309,6 +320,17 @@ public:
     // fields of jump kinds 1, 4 and 5 added once each.
     QString QueryFieldList(const QString& fields) const;
 
+    // Drill-down. DefineDetailsPaper is false when the definition was
+    // refused (the user is told which entry); no column is then defined.
+    bool DefineDetailsPaper(const QString& fields, const QString& headers, const QString& colSpec,
+                            const QString& drillDownSql, const QString& sqlSuffix, const QString& title,
+                            const QString& subtitle);
+    // The tag of linked cell c of row i, in the ordinary or merged-cell form.
+    QString JumpTag(const JsonValue* rows, int i, int c, bool merged) const;
+    QString ComposeDrillDownSql(const QString& tagText) const;
+    void rveJump(int tag);
+    bool WriteDrillDownRows(const QString& sql);
+
     // Row writer
     bool WriteRowsIntoTable(const JsonValue* rows, bool showRowNumbers, bool keepEditable, bool append,
                             bool selectStart);
@@ -327,6 +349,12 @@ private:
     void ApplyEntry(int column, const TSpecEntry& entry, TSpecParser parser);
     void WriteBorderedCells(int rowIndex, const QStringList& row, int vAlign);
     void ProcessRowEvents();
+    void OpenDetailsPanel();
+    void WriteNoDetails();
+    QString DetailsCellText(const JsonValue* rows, int i, int c) const;
+    QString DetailsTotalText(int c) const;
+    // A table is being written: a jump then runs nothing.
+    bool Writing = false;
 
     // Row writer steps
     struct TWriteState;
