@@ -144,6 +144,8 @@ void TRVE_Frame::createControls()
     auto* details = new QVBoxLayout(plDetails);
     details->setContentsMargins(0, 0, 0, 0);
     plButtons_Details = newPanel(plDetails, "plButtons_Details");
+    // The panel opens at half the frame's width; its buttons must not hold it wider.
+    plButtons_Details->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     auto* detailButtons = new QHBoxLayout(plButtons_Details);
     detailButtons->setContentsMargins(0, 0, 0, 0);
     btnToExcel_Details = newButton(plButtons_Details, "btnToExcel_Details", QStringLiteral("保存为EXCEL"));

@@ -238,7 +238,7 @@ void TRVE_Frame::OpenDetailsPanel()
     spDetails->setOrientation(bottom ? Qt::Vertical : Qt::Horizontal);
     spDetails->show();
     plDetails->show();
-    const int whole = bottom ? Panel1->height() : Panel1->width();
+    const int whole = (bottom ? spDetails->height() : spDetails->width()) - spDetails->handleWidth();
     const int panel = bottom ? Panel1->height() * 2 / 5 : Panel1->width() / 2;
     spDetails->setSizes({std::max(0, whole - panel), panel});
 }
