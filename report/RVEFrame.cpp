@@ -220,6 +220,7 @@ std::function<void(const QString&)> TRVE_Frame::SetOnTitleChanged(std::function<
 
 void TRVE_Frame::NewReport()
 {
+    LeaveHeaderBandMode();
     rve->Clear();
     rve->Format();
     ExportStatus = 0;

@@ -331,6 +331,15 @@ public:
     void rveJump(int tag);
     bool WriteDrillDownRows(const QString& sql);
 
+    // Competition header band. 0 when the band was written; -999 no data
+    // client, -998 no organisation bound or no event row, -997 no game and
+    // sport bound, otherwise the failed schedule read's code.
+    int LoadReportHeader(int scheduleId, int heatNo, const QString& kindText);
+    void WriteCellText(const QString& text, int row, int col, int textStyle, int paraStyle);
+    void WriteCellPicture(const QString& fileName, int row, int col, int paraStyle);
+    // The logo files are a cache of the user's, kept between runs.
+    static QString LogoFolder();
+
     // Row writer
     bool WriteRowsIntoTable(const JsonValue* rows, bool showRowNumbers, bool keepEditable, bool append,
                             bool selectStart);
@@ -350,6 +359,8 @@ private:
     void WriteBorderedCells(int rowIndex, const QStringList& row, int vAlign);
     void ProcessRowEvents();
     void OpenDetailsPanel();
+    // A plain report after a competition report: no band, no band look.
+    void LeaveHeaderBandMode();
     void WriteNoDetails();
     QString DetailsCellText(const JsonValue* rows, int i, int c) const;
     QString DetailsTotalText(int c) const;
