@@ -192,6 +192,8 @@ void TRVE_Frame::createControls()
 
     for (TRichViewEdit* editor : {rve, rveHeader, rveDetails})
         connect(editor, &TRichViewEdit::contentChanged, this, &TRVE_Frame::documentChanged);
+    connect(btnToPDF, &QPushButton::clicked, this, &TRVE_Frame::btnToPDFClick);
+    connect(btnToPDF_Details, &QPushButton::clicked, this, &TRVE_Frame::btnToPDF_DetailsClick);
     // The band shares the body's handler; tags are always read from the body.
     for (TRichViewEdit* editor : {rve, rveHeader})
         connect(editor, &TRichViewEdit::jump, this, &TRVE_Frame::rveJump);

@@ -10,6 +10,8 @@
 #include "richview/RichViewEdit.h"
 
 #include <QFrame>
+#include <QImage>
+#include <QRectF>
 #include <QString>
 #include <QStringList>
 
@@ -22,6 +24,7 @@ class JsonValue;
 class QColorDialog;
 class QFileDialog;
 class QFontDialog;
+class QPainter;
 class QLabel;
 class QPushButton;
 class QSplitter;
@@ -83,6 +86,25 @@ struct TCurrentTable {
     int CellTextStyle = 0;
     int BorderMode = 0;
 };
+
+// One decoration of a printed or exported page, in the page's pixels (96
+// to the inch): a line from the rectangle's top left to its bottom right, a
+// rectangle, a picture stretched into it, or a text whose top left corner
+// (or, right-aligned, top right corner) is the rectangle's.
+struct TPageItem {
+    enum class TKind { Line, Box, Image, Label };
+    TKind Kind = TKind::Label;
+    QRectF Rect;
+    QString Text;
+    QString FontName;
+    double FontSize = 10;
+    bool Bold = false;
+    bool AlignRight = false;
+    double PenWidth = 1;
+    QImage Picture;
+};
+
+enum class TRVPrintStep { Started, Page, Finished };
 
 // Print settings of the document (margins in millimetres).
 struct TRVPrint {
@@ -339,6 +361,21 @@ public:
     void WriteCellPicture(const QString& fileName, int row, int col, int paraStyle);
     // The logo files are a cache of the user's, kept between runs.
     static QString LogoFolder();
+
+    // PDF export: the body (0) or the details panel (1) into WorkFolder;
+    // ExportStatus 9 with ResultFilePath when this export wrote the file,
+    // else 10 with the failure text.
+    void ExportPdfFile();
+    void ExportPdfFileOf(int which);
+    void ExportPdfByEngine(bool details);
+    void btnToPDFClick();
+    void btnToPDF_DetailsClick();
+    void RVPrint1SendingToPrinter(int page, TRVPrintStep step);
+    bool PrintJobSent = false;
+    // The PDF route's decorations of page n of total on a page of the given
+    // size, with the time text it was made.
+    std::vector<TPageItem> PdfPageItems(int page, int total, QSizeF pageInches, const QString& time) const;
+    static void DrawPageItems(QPainter& painter, const std::vector<TPageItem>& items);
 
     // Row writer
     bool WriteRowsIntoTable(const JsonValue* rows, bool showRowNumbers, bool keepEditable, bool append,
