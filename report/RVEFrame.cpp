@@ -4,6 +4,7 @@
 
 #include "DeploySettings.h"
 #include "DialogService.h"
+#include "PreviewFrm.h"
 #include "VRS_Function.h"
 
 #include <QApplication>
@@ -15,6 +16,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMimeData>
+#include <QPrinter>
 #include <QPushButton>
 #include <QSplitter>
 #include <QStandardPaths>
@@ -73,6 +75,8 @@ TRVE_Frame::TRVE_Frame(QWidget* parent) : QFrame(parent)
 
 TRVE_Frame::~TRVE_Frame()
 {
+    // The preview paints this frame's document and uses its printer.
+    delete PreviewForm;
     TableCellTexts.clear();
     DetailsCellTexts.clear();
     DataClient2.reset();
@@ -193,6 +197,10 @@ void TRVE_Frame::createControls()
     for (TRichViewEdit* editor : {rve, rveHeader, rveDetails})
         connect(editor, &TRichViewEdit::contentChanged, this, &TRVE_Frame::documentChanged);
     connect(btnToPDF, &QPushButton::clicked, this, &TRVE_Frame::btnToPDFClick);
+    connect(btnPreview, &QPushButton::clicked, this, &TRVE_Frame::btnPreviewClick);
+    connect(btnPrn, &QPushButton::clicked, this, &TRVE_Frame::btnPrnClick);
+    connect(btnPreview_Details, &QPushButton::clicked, this, &TRVE_Frame::btnPreview_DetailsClick);
+    connect(btnPrn_Details, &QPushButton::clicked, this, &TRVE_Frame::btnPrn_DetailsClick);
     connect(btnToPDF_Details, &QPushButton::clicked, this, &TRVE_Frame::btnToPDF_DetailsClick);
     // The band shares the body's handler; tags are always read from the body.
     for (TRichViewEdit* editor : {rve, rveHeader})

@@ -25,6 +25,7 @@ class QColorDialog;
 class QFileDialog;
 class QFontDialog;
 class QPainter;
+class QPrinter;
 class QLabel;
 class QPushButton;
 class QSplitter;
@@ -377,6 +378,21 @@ public:
     std::vector<TPageItem> PdfPageItems(int page, int total, QSizeF pageInches, const QString& time) const;
     static void DrawPageItems(QPainter& painter, const std::vector<TPageItem>& items);
 
+    // Preview and printing of the body and of the details panel.
+    void btnPreviewClick();
+    void btnPrnClick();
+    void btnPreview_DetailsClick();
+    void btnPrn_DetailsClick();
+    // The page painter's decorations of page n of total, in 1/600 inch,
+    // for the print area's rectangle.
+    std::vector<TPageItem> PrintPageItems(int page, int total, QRectF area, const QString& time) const;
+    QPrinter* Printer();
+    // Answers the printer set-up dialog in place of the user (tests): true
+    // for accepted, with the printer's orientation changed as chosen.
+    std::function<bool(QPrinter&)> RunPageSetup;
+    void PaintDocument(QPrinter* printer, bool details);
+    int CountPrintPages(bool details);
+
     // Row writer
     bool WriteRowsIntoTable(const JsonValue* rows, bool showRowNumbers, bool keepEditable, bool append,
                             bool selectStart);
@@ -396,6 +412,11 @@ private:
     void WriteBorderedCells(int rowIndex, const QStringList& row, int vAlign);
     void ProcessRowEvents();
     void OpenDetailsPanel();
+    bool ShowPageSetup(QPrinter* printer);
+    bool PreparePrint(bool details);
+    void PrintPages(bool details, const QString& jobTitle);
+    void ShowPreview(bool details);
+    std::unique_ptr<QPrinter> PrinterDevice;
     // A plain report after a competition report: no band, no band look.
     void LeaveHeaderBandMode();
     void WriteNoDetails();

@@ -14,8 +14,10 @@
 
 namespace {
 
-// Rows built into one piece before it is laid out: more than a page holds.
+// Rows built into the first piece of a table before it is laid out; later
+// pieces take a few rows more than the page before held.
 constexpr int kRowsPerPiece = 120;
+constexpr int kSpareRows = 4;
 
 // A piece finds its pictures in the document it was cut from.
 class TPieceDocument : public QTextDocument {
@@ -139,13 +141,14 @@ void TRVPagePainter::AddTable(const QTextDocument& source, QTextTable* table)
     format.setPageBreakPolicy(QTextFormat::PageBreak_Auto);
     // A table of heading rows only is drawn once, as it is.
     int r = rows == heading ? 0 : heading;
+    int guess = kRowsPerPiece;
     if (breakBefore && Y > 0) {
         Pages.emplace_back();
         Y = 0;
     }
     do {
         const int headingRows = rows == heading ? 0 : heading;
-        const int last = std::min(rows, r + kRowsPerPiece);
+        const int last = std::min(rows, r + guess);
         const int built = last - r;
         auto doc = NewPiece(source);
         QTextCursor cursor(doc.get());
@@ -182,6 +185,11 @@ void TRVPagePainter::AddTable(const QTextDocument& source, QTextTable* table)
             fit = i;
             clip = bottom;
         }
+        if (fit == built && last < rows) {
+            // The page holds more than was built: build more.
+            guess *= 2;
+            continue;
+        }
         if (fit == 0 && Y > 0) {
             Pages.emplace_back();
             Y = 0;
@@ -194,6 +202,7 @@ void TRVPagePainter::AddTable(const QTextDocument& source, QTextTable* table)
         }
         Place(std::move(doc), height, clip, false);
         r += fit;
+        guess = fit + kSpareRows;
         if (r < rows) {
             Pages.emplace_back();
             Y = 0;
@@ -213,4 +222,12 @@ void TRVPagePainter::DrawPage(QPainter& painter, int page) const
         piece->Doc->drawContents(&painter, clip);
         painter.restore();
     }
+}
+
+double TRVPagePainter::PageHeight(int page) const
+{
+    if (page < 0 || page >= PageCount() || Pages[static_cast<std::size_t>(page)].empty())
+        return 0;
+    const auto& last = Pages[static_cast<std::size_t>(page)].back();
+    return last->Y + std::min(last->Clip, last->Doc->documentLayout()->documentSize().height());
 }

@@ -25,6 +25,8 @@ public:
     // Draws page n (from 0) with the body's top left corner at the painter's
     // origin, in the documents' pixels.
     void DrawPage(QPainter& painter, int page) const;
+    // How far down page n is filled.
+    double PageHeight(int page) const;
 
 private:
     struct TPiece;

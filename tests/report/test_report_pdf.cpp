@@ -15,18 +15,7 @@ protected:
         ASSERT_TRUE(folder.isValid());
         frame.WorkFolder = folder.path();
     }
-    // A table of n rows of Chinese texts.
-    void writeRows(int n, const QString& title = "成绩表")
-    {
-        JsonValue rows = JsonValue::array();
-        for (int i = 0; i < n; ++i) {
-            JsonValue row = JsonValue::object();
-            row.add("a", QString::number(i + 1));
-            row.add("b", QStringLiteral("运动员%1").arg(i));
-            rows.append(std::move(row));
-        }
-        frame.WriteRowsTable(&rows, "a;b", "名次;姓名", "60C;200C", "", title, "", "", 0, 0, 30);
-    }
+    void writeRows(int n, const QString& title = "成绩表") { writeNameRows(frame, n, title); }
     // The text of each page; Qt PDF puts a line break after every glyph of
     // this writer's text, so line breaks are dropped.
     QStringList pageTexts(const QString& path, QPdfDocument& pdf)
