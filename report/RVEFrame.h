@@ -22,6 +22,7 @@
 
 class JsonValue;
 class QColorDialog;
+class QComboBox;
 class QFileDialog;
 class QFontDialog;
 class QPainter;
@@ -173,6 +174,20 @@ public:
     QPushButton* btnPrn = nullptr;
     QPushButton* btnToPDF = nullptr;
     QPushButton* btnModify = nullptr;
+    QPushButton* btnLeft = nullptr;
+    QPushButton* btnCenter = nullptr;
+    QPushButton* btnRight = nullptr;
+    QPushButton* btnJustify = nullptr;
+    QPushButton* btnIdentDec = nullptr;
+    QPushButton* btnIdentInc = nullptr;
+    QPushButton* btnBold = nullptr;
+    QPushButton* btnItalic = nullptr;
+    QPushButton* btnUnderline = nullptr;
+    QPushButton* btnFont = nullptr;
+    QPushButton* btnFontColor = nullptr;
+    QLabel* lbFont = nullptr;
+    QComboBox* cmbFont = nullptr;
+    QComboBox* cmbFontSize = nullptr;
     TRichViewEdit* rveHeader = nullptr;
     TRichViewEdit* rve = nullptr;
     QFrame* Panel4 = nullptr;
@@ -393,6 +408,25 @@ public:
     void PaintDocument(QPrinter* printer, bool details);
     int CountPrintPages(bool details);
 
+    // Editing tool bar and view events. The conversions give the number of
+    // the style changed by the code, an equal style reused, a new one added.
+    int TextStyleConversion(int styleNo, int code);
+    int ParaStyleConversion(int paraNo, int code);
+    void ApplyTextConversion(int code);
+    void ApplyParaConversion(int code);
+    void btnFontClick();
+    void btnFontColorClick();
+    void cmbFontEnter();
+    void cmbFontClick();
+    void cmbFontSizeClick();
+    void rveCurTextStyleChanged();
+    void rveCurParaStyleChanged();
+    void rveChange();
+    void OnSaveClick();
+    void btnModifyClick();
+    void HideDetailsPanel();
+    void EnlargeDetailsPanel();
+
     // Row writer
     bool WriteRowsIntoTable(const JsonValue* rows, bool showRowNumbers, bool keepEditable, bool append,
                             bool selectStart);
@@ -400,8 +434,12 @@ public:
 signals:
     void documentChanged();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void createControls();
+    void createToolbar();
     QPushButton* newButton(QWidget* parent, const char* name, const QString& hint);
     void ResetDefinition();
     void RefuseDefinition(const QString& text);
