@@ -215,6 +215,8 @@ int TRVE_Frame::LoadReportHeader(int scheduleId, int heatNo, const QString& kind
     if (!btnModify->isHidden())
         btnModify->setEnabled(true);
     PageOrientation = 0;
+    rveCurTextStyleChanged();
+    rveCurParaStyleChanged();
     rve->SetReadOnly(true);
     return 0;
 }
