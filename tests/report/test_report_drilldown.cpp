@@ -6,6 +6,8 @@
 #include "DialogService.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QMimeData>
 #include <QSplitter>
 #include <QTest>
 
@@ -210,6 +212,15 @@ TEST_F(ReportDrillDownServer, ClickOnALinkListsTheDetails)
     EXPECT_EQ(frame->DetailsCellTexts.mid(12), (QStringList{"总计", "", "", "6"}));
     EXPECT_TRUE(frame->rveDetails->IsReadOnly());
     EXPECT_EQ(documentParagraphs(frame->rveDetails->document()).value(0), "奖牌明细");
+    // The tags stay beside the document: a copy carries none of their SQL.
+    DialogService::UseScript(true);
+    frame->btnCopyClick();
+    DialogService::UseScript(false);
+    const QMimeData* copied = QApplication::clipboard()->mimeData();
+    ASSERT_NE(copied, nullptr);
+    EXPECT_TRUE(copied->text().contains("示范三中"));
+    EXPECT_FALSE(copied->html().contains("Delegation="));
+    EXPECT_FALSE(copied->html().contains("&amp;U"));
 
     // An open panel keeps its size; 示范四中 has no gold: no details.
     frame->spDetails->setSizes({400, 100});
