@@ -360,8 +360,11 @@ void registerVrsMethods(Server& server)
 {
     registerOnsiteFiles(server);
     const std::string database = server.config().sqliteDatabase;
-    const auto methods = {std::make_pair("Interface_VRS_Info_Func", infoTitles(database)),
-                          std::make_pair("Interface_VRS_Arrange_Func", arrangeTitles(database))};
+    TitleAnswers info = infoTitles(database);
+    TitleAnswers arrange = arrangeTitles(database);
+    addReportTitles(info, arrange, database);
+    const auto methods = {std::make_pair("Interface_VRS_Info_Func", std::move(info)),
+                          std::make_pair("Interface_VRS_Arrange_Func", std::move(arrange))};
     for (const auto& [method, titles] : methods) {
         server.handle(Role::Org, method, [titles](const RecordedRequest& req) {
             if (!sessionBound(req))

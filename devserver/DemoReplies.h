@@ -61,5 +61,8 @@ void addOnsiteTitles(TitleAnswers& titles, const std::string& database);
 Reply onsiteGameList(const std::string& database, const RecordedRequest& req);
 // The document that the demo's published on-site reports open.
 void registerOnsiteFiles(Server& server);
+// The report library's titles: the event schedule and the report logos of
+// the arrangement interface, its rank list on the information interface.
+void addReportTitles(TitleAnswers& info, TitleAnswers& arrange, const std::string& database);
 
 }  // namespace devserver

@@ -4,6 +4,7 @@
 
 #include "DeploySettings.h"
 #include "DialogService.h"
+#include "PreviewFrm.h"
 #include "VRS_Function.h"
 
 #include <QApplication>
@@ -15,6 +16,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMimeData>
+#include <QPrinter>
 #include <QPushButton>
 #include <QSplitter>
 #include <QStandardPaths>
@@ -73,6 +75,8 @@ TRVE_Frame::TRVE_Frame(QWidget* parent) : QFrame(parent)
 
 TRVE_Frame::~TRVE_Frame()
 {
+    // The preview paints this frame's document and uses its printer.
+    delete PreviewForm;
     TableCellTexts.clear();
     DetailsCellTexts.clear();
     DataClient2.reset();
@@ -144,6 +148,8 @@ void TRVE_Frame::createControls()
     auto* details = new QVBoxLayout(plDetails);
     details->setContentsMargins(0, 0, 0, 0);
     plButtons_Details = newPanel(plDetails, "plButtons_Details");
+    // The panel opens at half the frame's width; its buttons must not hold it wider.
+    plButtons_Details->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     auto* detailButtons = new QHBoxLayout(plButtons_Details);
     detailButtons->setContentsMargins(0, 0, 0, 0);
     btnToExcel_Details = newButton(plButtons_Details, "btnToExcel_Details", QStringLiteral("保存为EXCEL"));
@@ -190,6 +196,16 @@ void TRVE_Frame::createControls()
 
     for (TRichViewEdit* editor : {rve, rveHeader, rveDetails})
         connect(editor, &TRichViewEdit::contentChanged, this, &TRVE_Frame::documentChanged);
+    createToolbar();
+    connect(btnToPDF, &QPushButton::clicked, this, &TRVE_Frame::btnToPDFClick);
+    connect(btnPreview, &QPushButton::clicked, this, &TRVE_Frame::btnPreviewClick);
+    connect(btnPrn, &QPushButton::clicked, this, &TRVE_Frame::btnPrnClick);
+    connect(btnPreview_Details, &QPushButton::clicked, this, &TRVE_Frame::btnPreview_DetailsClick);
+    connect(btnPrn_Details, &QPushButton::clicked, this, &TRVE_Frame::btnPrn_DetailsClick);
+    connect(btnToPDF_Details, &QPushButton::clicked, this, &TRVE_Frame::btnToPDF_DetailsClick);
+    // The band shares the body's handler; tags are always read from the body.
+    for (TRichViewEdit* editor : {rve, rveHeader})
+        connect(editor, &TRichViewEdit::jump, this, &TRVE_Frame::rveJump);
 }
 
 void TRVE_Frame::SetServerAddress(const QString& host, int port)
@@ -215,6 +231,7 @@ std::function<void(const QString&)> TRVE_Frame::SetOnTitleChanged(std::function<
 
 void TRVE_Frame::NewReport()
 {
+    LeaveHeaderBandMode();
     rve->Clear();
     rve->Format();
     ExportStatus = 0;

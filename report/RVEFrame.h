@@ -10,6 +10,8 @@
 #include "richview/RichViewEdit.h"
 
 #include <QFrame>
+#include <QImage>
+#include <QRectF>
 #include <QString>
 #include <QStringList>
 
@@ -20,8 +22,11 @@
 
 class JsonValue;
 class QColorDialog;
+class QComboBox;
 class QFileDialog;
 class QFontDialog;
+class QPainter;
+class QPrinter;
 class QLabel;
 class QPushButton;
 class QSplitter;
@@ -66,6 +71,15 @@ struct TTableDefinition {
     std::array<ColumnDef, kMaxReportColumns> Columns;
 };
 
+// The drill-down table's definition (the details paper).
+struct TDetailsDefinition {
+    QString Title, Subtitle, FieldList;
+    int ColumnCount = 0;
+    bool HasTotals = false;
+    int PercentBaseColumn = -1;
+    std::array<double, kMaxReportColumns> ColumnTotals{};
+};
+
 // The table a caller builds cell by cell until it is placed.
 struct TCurrentTable {
     std::unique_ptr<TRVTableItemInfo> Item;
@@ -74,6 +88,25 @@ struct TCurrentTable {
     int CellTextStyle = 0;
     int BorderMode = 0;
 };
+
+// One decoration of a printed or exported page, in the page's pixels (96
+// to the inch): a line from the rectangle's top left to its bottom right, a
+// rectangle, a picture stretched into it, or a text whose top left corner
+// (or, right-aligned, top right corner) is the rectangle's.
+struct TPageItem {
+    enum class TKind { Line, Box, Image, Label };
+    TKind Kind = TKind::Label;
+    QRectF Rect;
+    QString Text;
+    QString FontName;
+    double FontSize = 10;
+    bool Bold = false;
+    bool AlignRight = false;
+    double PenWidth = 1;
+    QImage Picture;
+};
+
+enum class TRVPrintStep { Started, Page, Finished };
 
 // Print settings of the document (margins in millimetres).
 struct TRVPrint {
@@ -141,6 +174,20 @@ public:
     QPushButton* btnPrn = nullptr;
     QPushButton* btnToPDF = nullptr;
     QPushButton* btnModify = nullptr;
+    QPushButton* btnLeft = nullptr;
+    QPushButton* btnCenter = nullptr;
+    QPushButton* btnRight = nullptr;
+    QPushButton* btnJustify = nullptr;
+    QPushButton* btnIdentDec = nullptr;
+    QPushButton* btnIdentInc = nullptr;
+    QPushButton* btnBold = nullptr;
+    QPushButton* btnItalic = nullptr;
+    QPushButton* btnUnderline = nullptr;
+    QPushButton* btnFont = nullptr;
+    QPushButton* btnFontColor = nullptr;
+    QLabel* lbFont = nullptr;
+    QComboBox* cmbFont = nullptr;
+    QComboBox* cmbFontSize = nullptr;
     TRichViewEdit* rveHeader = nullptr;
     TRichViewEdit* rve = nullptr;
     QFrame* Panel4 = nullptr;
@@ -214,6 +261,8 @@ public:
 
     TTableDefinition TableDefinition;
     TCurrentTable CurrentTable;
+    TDetailsDefinition DetailsDefinition;
+    std::array<ColumnDef, kMaxReportColumns> DetailsColumns;
 
     // Frame operations
     void SetServerAddress(const QString& host, int port);
@@ -309,6 +358,75 @@ public:
     // fields of jump kinds 1, 4 and 5 added once each.
     QString QueryFieldList(const QString& fields) const;
 
+    // Drill-down. DefineDetailsPaper is false when the definition was
+    // refused (the user is told which entry); no column is then defined.
+    bool DefineDetailsPaper(const QString& fields, const QString& headers, const QString& colSpec,
+                            const QString& drillDownSql, const QString& sqlSuffix, const QString& title,
+                            const QString& subtitle);
+    // The tag of linked cell c of row i, in the ordinary or merged-cell form.
+    QString JumpTag(const JsonValue* rows, int i, int c, bool merged) const;
+    QString ComposeDrillDownSql(const QString& tagText) const;
+    void rveJump(int tag);
+    bool WriteDrillDownRows(const QString& sql);
+
+    // Competition header band. 0 when the band was written; -999 no data
+    // client, -998 no organisation bound or no event row, -997 no game and
+    // sport bound, otherwise the failed schedule read's code.
+    int LoadReportHeader(int scheduleId, int heatNo, const QString& kindText);
+    void WriteCellText(const QString& text, int row, int col, int textStyle, int paraStyle);
+    void WriteCellPicture(const QString& fileName, int row, int col, int paraStyle);
+    // The logo files are a cache of the user's, kept between runs.
+    static QString LogoFolder();
+
+    // PDF export: the body (0) or the details panel (1) into WorkFolder;
+    // ExportStatus 9 with ResultFilePath when this export wrote the file,
+    // else 10 with the failure text.
+    void ExportPdfFile();
+    void ExportPdfFileOf(int which);
+    void ExportPdfByEngine(bool details);
+    void btnToPDFClick();
+    void btnToPDF_DetailsClick();
+    void RVPrint1SendingToPrinter(int page, TRVPrintStep step);
+    bool PrintJobSent = false;
+    // The PDF route's decorations of page n of total on a page of the given
+    // size, with the time text it was made.
+    std::vector<TPageItem> PdfPageItems(int page, int total, QSizeF pageInches, const QString& time) const;
+    static void DrawPageItems(QPainter& painter, const std::vector<TPageItem>& items);
+
+    // Preview and printing of the body and of the details panel.
+    void btnPreviewClick();
+    void btnPrnClick();
+    void btnPreview_DetailsClick();
+    void btnPrn_DetailsClick();
+    // The page painter's decorations of page n of total, in 1/600 inch,
+    // for the print area's rectangle.
+    std::vector<TPageItem> PrintPageItems(int page, int total, QRectF area, const QString& time) const;
+    QPrinter* Printer();
+    // Answers the printer set-up dialog in place of the user (tests): true
+    // for accepted, with the printer's orientation changed as chosen.
+    std::function<bool(QPrinter&)> RunPageSetup;
+    void PaintDocument(QPrinter* printer, bool details);
+    int CountPrintPages(bool details);
+
+    // Editing tool bar and view events. The conversions give the number of
+    // the style changed by the code, an equal style reused, a new one added.
+    int TextStyleConversion(int styleNo, int code);
+    int ParaStyleConversion(int paraNo, int code);
+    void ApplyTextConversion(int code);
+    void ApplyParaConversion(int code);
+    void btnFontClick();
+    void btnFontColorClick();
+    void cmbFontEnter();
+    void cmbFontClick();
+    void cmbFontSizeClick();
+    void rveCurTextStyleChanged();
+    void rveCurParaStyleChanged();
+    void rveChange();
+    void OnSaveClick();
+    void btnModifyClick();
+    void HideDetailsPanel();
+    void EnlargeDetailsPanel();
+
     // Row writer
     bool WriteRowsIntoTable(const JsonValue* rows, bool showRowNumbers, bool keepEditable, bool append,
                             bool selectStart);
@@ -316,8 +434,12 @@ public:
 signals:
     void documentChanged();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void createControls();
+    void createToolbar();
     QPushButton* newButton(QWidget* parent, const char* name, const QString& hint);
     void ResetDefinition();
     void RefuseDefinition(const QString& text);
@@ -327,6 +449,19 @@ private:
     void ApplyEntry(int column, const TSpecEntry& entry, TSpecParser parser);
     void WriteBorderedCells(int rowIndex, const QStringList& row, int vAlign);
     void ProcessRowEvents();
+    void OpenDetailsPanel();
+    bool ShowPageSetup(QPrinter* printer);
+    bool PreparePrint(bool details);
+    void PrintPages(bool details, const QString& jobTitle);
+    void ShowPreview(bool details);
+    std::unique_ptr<QPrinter> PrinterDevice;
+    // A plain report after a competition report: no band, no band look.
+    void LeaveHeaderBandMode();
+    void WriteNoDetails();
+    QString DetailsCellText(const JsonValue* rows, int i, int c) const;
+    QString DetailsTotalText(int c) const;
+    // A table is being written: a jump then runs nothing.
+    bool Writing = false;
 
     // Row writer steps
     struct TWriteState;

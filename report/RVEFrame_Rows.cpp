@@ -4,6 +4,7 @@
 #include "RVEFrame.h"
 
 #include "Json.h"
+#include "RVCellText.h"
 #include "Tabulon_Text.h"
 #include "VRS_Function.h"
 
@@ -12,6 +13,7 @@
 #include <QElapsedTimer>
 #include <QImageReader>
 #include <QLocale>
+#include <QScopedValueRollback>
 
 #include <cmath>
 
@@ -20,28 +22,14 @@ namespace {
 constexpr qsizetype kPhotoBytesLimit = 10 * 1024 * 1024;
 constexpr int kPhotoSideLimit = 20000;
 
-const QString kCheck = QString(QChar(0x221A));
-
-double number(const QString& text)
-{
-    bool ok = false;
-    const double value = QLocale::c().toDouble(text.trimmed(), &ok);
-    return ok && std::isfinite(value) ? value : 0.0;
-}
+using rvcell::decimalsText;
+using rvcell::kCheck;
+using rvcell::number;
+using rvcell::percentText;
 
 bool blank(const QString& text)
 {
     return text.trimmed().isEmpty();
-}
-
-QString decimalsText(double value, int decimals)
-{
-    return QString::asprintf("%.*f", decimals, value);
-}
-
-QString percentText(double x, double base)
-{
-    return x != 0 && base != 0 ? QString::asprintf("%.1lf", x * 100 / base) : QStringLiteral(" ");
 }
 
 // The wait cursor for the whole write, taken away on every path.
@@ -261,7 +249,7 @@ void TRVE_Frame::WriteBodyCell(TWriteState& state, const JsonValue* rows, int i,
         if (v != col.PrevValue) {
             col.PrevValue = v;
             if (col.Link)
-                AddCellText(table, R, tc, t, d.LinkTextStyle, para, furtherPara, rve->AddTag(QString()));
+                AddCellText(table, R, tc, t, d.LinkTextStyle, para, furtherPara, rve->AddTag(JumpTag(rows, i, c, true)));
             else
                 AddCellText(table, R, tc, t, d.CellTextStyle, para, furtherPara);
         }
@@ -302,7 +290,7 @@ void TRVE_Frame::WriteBodyCell(TWriteState& state, const JsonValue* rows, int i,
         }
     }
     if (col.Link) {
-        AddCellText(table, R, tc, t, d.LinkTextStyle, para, furtherPara, rve->AddTag(QString()));
+        AddCellText(table, R, tc, t, d.LinkTextStyle, para, furtherPara, rve->AddTag(JumpTag(rows, i, c, false)));
     } else {
         t.replace(QStringLiteral("~^~"), QStringLiteral("\r\n"));
         AddCellText(table, R, tc, t, d.CellTextStyle, para, para);
@@ -419,6 +407,7 @@ bool TRVE_Frame::WriteRowsIntoTable(const JsonValue* rows, bool showRowNumbers, 
     }
 
     TWaitCursor waitCursor;
+    const QScopedValueRollback<bool> writing(Writing, true);
     HideEditPanels();
     const int cc = d.ColumnCount;
     d.ColumnTotals.fill(0);

@@ -216,6 +216,7 @@ void TRVE_Frame::WriteStandardTableEx(const QString& sql, const QString& fields,
                                       const QString& subtitle, const QString& footerText, int append,
                                       int orientation, int rowNumberWidth, int selectStart)
 {
+    LeaveHeaderBandMode();
     HideSaveButtons();
     HideEditPanels();
     if (!DefineTableHeader(fields, headers, colSpec, groupFields, title, subtitle, footerText, 13, 8, 11, 1))
@@ -248,6 +249,7 @@ void TRVE_Frame::WriteJumpTable(const QString& sql, const QString& fields, const
                                 const QString& subtitle, const QString& footerText, int append, int orientation,
                                 int rowNumberWidth, int linkTextStyle, const QString& jumpSpecs)
 {
+    LeaveHeaderBandMode();
     HideSaveButtons();
     HideEditPanels();
     if (!DefineDataTable(fields, headers, colSpec, groupFields, title, subtitle, footerText, 13, 8, 11, 1,
@@ -263,6 +265,7 @@ void TRVE_Frame::WriteRowsTable(const JsonValue* rows, const QString& fields, co
                                 const QString& subtitle, const QString& footerText, int append, int orientation,
                                 int rowNumberWidth)
 {
+    LeaveHeaderBandMode();
     HideSaveButtons();
     HideEditPanels();
     if (!DefineTableHeader(fields, headers, colSpec, groupFields, title, subtitle, footerText, 13, 8, 11, 1))

@@ -103,3 +103,16 @@ inline std::vector<QSize> cellPictures(QTextTable* table, int row, int col)
             }
     return out;
 }
+
+// A table of n numbered rows of Chinese names, written as a query table.
+inline void writeNameRows(TRVE_Frame& frame, int n, const QString& title)
+{
+    JsonValue rows = JsonValue::array();
+    for (int i = 0; i < n; ++i) {
+        JsonValue row = JsonValue::object();
+        row.add("a", QString::number(i + 1));
+        row.add("b", QStringLiteral("运动员%1").arg(i));
+        rows.append(std::move(row));
+    }
+    frame.WriteRowsTable(&rows, "a;b", "名次;姓名", "60C;200C", "", title, "", "", 0, 0, 30);
+}

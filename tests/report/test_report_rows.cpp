@@ -273,14 +273,20 @@ TEST_F(ReportRows, RowNumberColumnAndHeaderBand)
         write(rows, "a", "10", {}, 0, width);
         EXPECT_EQ(tables()[0]->columns(), width >= 10 ? 2 : 1) << width;
     }
+    // The on-site builders' own definitions keep the band's mode and look.
     frame.HeaderBandMode = 1;
-    write(rows, "a", "10", {}, 0, 40);
+    ASSERT_TRUE(frame.DefineTablePlain("a", "a", "10", 13));
+    ASSERT_TRUE(frame.WriteRowsIntoTable(&rows, true, false, false, true));
     QTextTable* t = tables()[0];
     EXPECT_EQ(t->columns(), 1);
     EXPECT_EQ(frame.ExportStatus, 0);
     EXPECT_EQ(t->cellAt(1, 0).format().verticalAlignment(), QTextCharFormat::AlignTop);
     EXPECT_EQ(t->format().borderStyle(), QTextFrameFormat::BorderStyle_Solid);
     EXPECT_GT(t->cellAt(0, 0).format().toTableCellFormat().leftBorder(), 0);
+    // The next plain query table is out of the mode again.
+    write(rows, "a", "10", {}, 0, 40);
+    EXPECT_EQ(frame.HeaderBandMode, 0);
+    EXPECT_EQ(tables()[0]->columns(), 2);
 }
 
 TEST_F(ReportRows, LinkedCellsAreJumpItems)

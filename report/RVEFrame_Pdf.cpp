@@ -1,0 +1,212 @@
+// PDF export: the dispatch and the engine route, drawn by the paginated
+// paint loop with the page header, footer and page numbers.
+#include "RVEFrame.h"
+
+#include "RVPagePainter.h"
+#include "ShellOpen.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QFontMetricsF>
+#include <QLabel>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <QScopeGuard>
+#include <QTextDocument>
+
+namespace {
+
+// The page is laid out in the documents' own pixels, 96 to the inch, so
+// their fixed widths and pictures keep their size.
+constexpr double kDpi = 96.0;
+
+// The route's page in inches: header and footer bands, margins.
+constexpr double kBand = 0.6;
+constexpr double kSide = 0.2;
+
+QString xmpOf(const QString& title)
+{
+    return QStringLiteral(
+               "<?xpacket begin='' id='W5M0MpCehiHzreSzNTczkc9d'?>"
+               "<x:xmpmeta xmlns:x='adobe:ns:meta/'><rdf:RDF xmlns:rdf='http://www.w3.org/1999/02/22-rdf-syntax-ns#'>"
+               "<rdf:Description rdf:about='' xmlns:dc='http://purl.org/dc/elements/1.1/'>"
+               "<dc:title><rdf:Alt><rdf:li xml:lang='x-default'>%1</rdf:li></rdf:Alt></dc:title>"
+               "<dc:creator><rdf:Seq><rdf:li>Quorvane</rdf:li></rdf:Seq></dc:creator>"
+               "</rdf:Description></rdf:RDF></x:xmpmeta><?xpacket end='w'?>")
+        .arg(title.toHtmlEscaped());
+}
+
+}  // namespace
+
+std::vector<TPageItem> TRVE_Frame::PdfPageItems(int page, int total, QSizeF pageInches, const QString& time) const
+{
+    const double W = pageInches.width(), H = pageInches.height();
+    const bool chinese = LanguageType == 0;
+    const QString font = chinese ? QStringLiteral("宋体") : QStringLiteral("Arial");
+    auto px = [](double inches) { return inches * kDpi; };
+    std::vector<TPageItem> items;
+    auto text = [&](const QString& t, double right, double top, bool alignRight, double left = 0) {
+        TPageItem item;
+        item.Kind = TPageItem::TKind::Label;
+        item.Text = t;
+        item.FontName = font;
+        item.FontSize = 10;
+        item.AlignRight = alignRight;
+        item.Rect = alignRight ? QRectF(QPointF(0, top), QPointF(right, top)) : QRectF(QPointF(left, top), QPointF(left, top));
+        items.push_back(item);
+    };
+    auto line = [&](double y) {
+        TPageItem item;
+        item.Kind = TPageItem::TKind::Line;
+        item.Rect = QRectF(QPointF(px(kSide), y), QPointF(px(W - kSide - kSide), y));
+        items.push_back(item);
+    };
+    // The header band: the title between "__", ending at the right margin, over a rule.
+    text(QStringLiteral("__") + PrintTitle + QStringLiteral("__"), px(W - kSide - kSide), px(kBand / 2), true);
+    line(px(0.5));
+    // The footer band: the logo, the time it was made, the rule; the logo
+    // stays inside its band.
+    const double footer = H - kBand;
+    if (Image1 && !Image1->pixmap().isNull()) {
+        TPageItem item;
+        item.Kind = TPageItem::TKind::Image;
+        item.Rect = QRectF(QPointF(px(kSide), px(footer + 0.225)), QPointF(px(1.5), px(H)));
+        item.Picture = Image1->pixmap().toImage();
+        items.push_back(item);
+    }
+    text((chinese ? QStringLiteral("生成时间:") : QStringLiteral("Printed:")) + time, 0, px(footer + 0.25), false,
+         px(2 * kSide + 1.5));
+    line(px(footer + 0.1));
+    // The page number under the body, ending at its right edge.
+    const QString number = chinese ? QString::asprintf("第%d页/共%d页  ", page, total)
+                                   : QString::asprintf("Page:%d of %d  ", page, total);
+    text(number, px(W - kSide - kSide), px(kBand) + px(H - kBand - kBand) + 24, true);
+    return items;
+}
+
+void TRVE_Frame::DrawPageItems(QPainter& painter, const std::vector<TPageItem>& items)
+{
+    for (const TPageItem& item : items) {
+        switch (item.Kind) {
+        case TPageItem::TKind::Line:
+            painter.setPen(QPen(Qt::black, item.PenWidth));
+            painter.drawLine(item.Rect.topLeft(), item.Rect.bottomRight());
+            break;
+        case TPageItem::TKind::Box:
+            painter.setPen(QPen(Qt::black, item.PenWidth));
+            painter.drawRect(item.Rect);
+            break;
+        case TPageItem::TKind::Image:
+            painter.drawImage(item.Rect, item.Picture);
+            break;
+        case TPageItem::TKind::Label: {
+            QFont font(item.FontName);
+            font.setPointSizeF(item.FontSize);
+            font.setBold(item.Bold);
+            painter.setFont(font);
+            painter.setPen(Qt::black);
+            const QFontMetricsF metrics(font, painter.device());
+            const double width = metrics.horizontalAdvance(item.Text);
+            const double x = item.AlignRight ? item.Rect.right() - width : item.Rect.left();
+            painter.drawText(QPointF(x, item.Rect.top() + metrics.ascent()), item.Text);
+            break;
+        }
+        }
+    }
+}
+
+void TRVE_Frame::ExportPdfFile()
+{
+    ExportPdfFileOf(0);
+}
+
+void TRVE_Frame::ExportPdfFileOf(int which)
+{
+    // Neither PDF printer exists on this platform: the engine route.
+    ExportPdfByEngine(which == 1);
+}
+
+void TRVE_Frame::ExportPdfByEngine(bool details)
+{
+    if (ReportTitle.isEmpty())
+        ReportTitle = NewUniqueName().toLower();
+    const QString name = ReportTitle;
+    const QString target = WorkFolder + QLatin1Char('/') + name + QStringLiteral(".pdf");
+    PrintTitle = ReportTitle;
+    ExportStatus = 2;
+    QApplication::setOverrideCursor(Qt::BusyCursor);
+    const auto restoreCursor = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
+
+    // The band comes first, then the body; the details panel prints alone.
+    std::vector<const QTextDocument*> content;
+    if (details) {
+        content.push_back(rveDetails->document());
+    } else {
+        if (HeaderBandMode == 1)
+            content.push_back(rveHeader->document());
+        content.push_back(rve->document());
+    }
+    const int orientation = details ? DetailsOrientation : PageOrientation;
+
+    // Written under a temporary name beside the target and renamed over it:
+    // the target counts only when this export wrote it whole.
+    QSaveFile file(target);
+    bool written = file.open(QIODevice::WriteOnly);
+    if (written) {
+        QPdfWriter writer(&file);
+        writer.setResolution(static_cast<int>(kDpi));
+        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4),
+                                         orientation == 0 ? QPageLayout::Portrait : QPageLayout::Landscape,
+                                         QMarginsF(0, 0, 0, 0)));
+        writer.setTitle(ReportTitle);
+        writer.setCreator(QStringLiteral("Quorvane"));
+        writer.setDocumentXmpMetadata(xmpOf(ReportTitle).toUtf8());
+        const QSizeF inches = writer.pageLayout().fullRect(QPageLayout::Inch).size();
+        const QSizeF body((inches.width() - kSide - 2 * kSide) * kDpi, (inches.height() - 2 * kBand) * kDpi);
+        const TRVPagePainter pages(content, body);
+        const int total = pages.PageCount();
+        const QString time = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm"));
+        QPainter painter;
+        written = painter.begin(&writer);
+        for (int n = 0; written && n < total; ++n) {
+            if (n > 0)
+                writer.newPage();
+            DrawPageItems(painter, PdfPageItems(n + 1, total, inches, time));
+            painter.save();
+            painter.translate(kSide * kDpi, kBand * kDpi);
+            pages.DrawPage(painter, n);
+            painter.restore();
+        }
+        if (written)
+            written = painter.end();
+    }
+    if (written && file.commit()) {
+        ExportStatus = 9;
+        ResultFilePath = target;
+    } else {
+        file.cancelWriting();
+        ExportStatus = 10;
+        ResultFilePath = QStringLiteral("转换未正常完成！");
+    }
+}
+
+void TRVE_Frame::btnToPDFClick()
+{
+    ExportPdfFile();
+    if (ExportStatus == 9)
+        ShellOpen::OpenFile(ResultFilePath);
+}
+
+void TRVE_Frame::btnToPDF_DetailsClick()
+{
+    ExportPdfFileOf(1);
+    if (ExportStatus == 9)
+        ShellOpen::OpenFile(ResultFilePath);
+}
+
+void TRVE_Frame::RVPrint1SendingToPrinter(int page, TRVPrintStep step)
+{
+    if (page == 0 && step == TRVPrintStep::Finished)
+        PrintJobSent = true;
+}

@@ -1,0 +1,159 @@
+// PDF export through the engine route, read back with Qt PDF.
+#include "ReportTestSupport.h"
+
+#include <QDir>
+#include <QPdfDocument>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+namespace {
+
+class ReportPdf : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder.isValid());
+        frame.WorkFolder = folder.path();
+    }
+    void writeRows(int n, const QString& title = "成绩表") { writeNameRows(frame, n, title); }
+    // The text of each page; Qt PDF puts a line break after every glyph of
+    // this writer's text, so line breaks are dropped.
+    QStringList pageTexts(const QString& path, QPdfDocument& pdf)
+    {
+        EXPECT_EQ(pdf.load(path), QPdfDocument::Error::None) << path.toStdString();
+        QStringList out;
+        for (int p = 0; p < pdf.pageCount(); ++p)
+            out << pdf.getAllText(p).text().remove(QLatin1Char('\r')).remove(QLatin1Char('\n'));
+        return out;
+    }
+    QTemporaryDir folder;
+    TRVE_Frame frame;
+};
+
+}  // namespace
+
+TEST_F(ReportPdf, PagesNumberedWithTitleAndFooter)
+{
+    writeRows(120);
+    frame.ExportPdfFile();
+    ASSERT_EQ(frame.ExportStatus, 9);
+    EXPECT_EQ(frame.ResultFilePath, folder.path() + "/成绩表.pdf");
+    QPdfDocument pdf;
+    const QStringList pages = pageTexts(frame.ResultFilePath, pdf);
+    ASSERT_GE(pages.size(), 2);
+    for (int p = 0; p < pages.size(); ++p) {
+        EXPECT_TRUE(pages[p].contains(QString("第%1页/共%2页").arg(p + 1).arg(pages.size()))) << p;
+        EXPECT_TRUE(pages[p].contains("__成绩表__")) << p;
+        EXPECT_TRUE(pages[p].contains("生成时间:")) << p;
+        // The heading row repeats on every page.
+        EXPECT_TRUE(pages[p].contains("名次")) << p;
+    }
+    EXPECT_TRUE(pages[0].contains("运动员0"));
+    EXPECT_TRUE(pages.back().contains("运动员119"));
+    EXPECT_EQ(pdf.metaData(QPdfDocument::MetaDataField::Title).toString(), "成绩表");
+    const QSizeF size = pdf.pagePointSize(0);
+    EXPECT_NEAR(size.width(), 595, 2);
+    EXPECT_NEAR(size.height(), 842, 2);
+    // No row is lost or doubled at the page breaks.
+    int rows = 0;
+    for (const QString& text : pages)
+        rows += static_cast<int>(text.count(QRegularExpression("运动员\\d+")));
+    EXPECT_EQ(rows, 120);
+}
+
+TEST_F(ReportPdf, EnglishLandscapeAndUniqueName)
+{
+    writeRows(3);
+    frame.ReportTitle.clear();
+    frame.LanguageType = 1;
+    frame.PageOrientation = 1;
+    QDir(folder.path()).mkpath("MyReports");
+    frame.WorkFolder = folder.path() + "/MyReports";
+    frame.ExportPdfFile();
+    ASSERT_EQ(frame.ExportStatus, 9);
+    EXPECT_TRUE(QRegularExpression("^[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}$")
+                    .match(frame.ReportTitle).hasMatch()) << frame.ReportTitle.toStdString();
+    EXPECT_EQ(frame.PrintTitle, frame.ReportTitle);
+    // The folder keeps its case.
+    EXPECT_EQ(frame.ResultFilePath, folder.path() + "/MyReports/" + frame.ReportTitle + ".pdf");
+    QPdfDocument pdf;
+    const QStringList pages = pageTexts(frame.ResultFilePath, pdf);
+    ASSERT_EQ(pages.size(), 1);
+    EXPECT_TRUE(pages[0].contains("Page:1 of 1"));
+    EXPECT_TRUE(pages[0].contains("Printed:"));
+    EXPECT_GT(pdf.pagePointSize(0).width(), pdf.pagePointSize(0).height());
+}
+
+TEST_F(ReportPdf, TargetThatCannotBeReplaced)
+{
+    writeRows(3, "旧报表");
+    // An older result of that name stays; a folder in its place cannot be replaced.
+    ASSERT_TRUE(QDir(folder.path()).mkpath("旧报表.pdf"));
+    frame.ExportPdfFile();
+    EXPECT_EQ(frame.ExportStatus, 10);
+    EXPECT_EQ(frame.ResultFilePath, "转换未正常完成！");
+}
+
+TEST_F(ReportPdf, DetailsPanelAloneAndTheBandBeforeTheBody)
+{
+    writeRows(2, "正文");
+    frame.rveDetails->SetReadOnly(false);
+    frame.rveDetails->InsertText("明细内容\r");
+    frame.rveHeader->SetReadOnly(false);
+    frame.rveHeader->InsertText("页眉带\r");
+    frame.DetailsOrientation = 1;
+
+    frame.ExportPdfFileOf(1);
+    ASSERT_EQ(frame.ExportStatus, 9);
+    QPdfDocument details;
+    QStringList pages = pageTexts(frame.ResultFilePath, details);
+    ASSERT_EQ(pages.size(), 1);
+    EXPECT_TRUE(pages[0].contains("明细内容"));
+    EXPECT_FALSE(pages[0].contains("运动员0"));
+    EXPECT_GT(details.pagePointSize(0).width(), details.pagePointSize(0).height());
+    details.close();
+
+    frame.HeaderBandMode = 1;
+    frame.ExportPdfFileOf(1);
+    pages = pageTexts(frame.ResultFilePath, details);
+    EXPECT_FALSE(pages.value(0).contains("页眉带"));
+    details.close();
+
+    frame.ExportPdfFile();
+    QPdfDocument body;
+    pages = pageTexts(frame.ResultFilePath, body);
+    ASSERT_EQ(pages.size(), 1);
+    EXPECT_LT(pages[0].indexOf("页眉带"), pages[0].indexOf("运动员0"));
+    EXPECT_GE(pages[0].indexOf("页眉带"), 0);
+    EXPECT_EQ(frame.rveDetails->document()->toPlainText().trimmed(), "明细内容");
+}
+
+TEST_F(ReportPdf, CommonCharactersReadBack)
+{
+    frame.NewTitledTextPaper("目录", "日一人口月木水");
+    frame.ExportPdfFile();
+    ASSERT_EQ(frame.ExportStatus, 9);
+    QPdfDocument pdf;
+    const QStringList pages = pageTexts(frame.ResultFilePath, pdf);
+    ASSERT_EQ(pages.size(), 1);
+    EXPECT_TRUE(pages[0].contains("日一人口月木水")) << pages[0].toStdString();
+    EXPECT_TRUE(pages[0].contains("目录"));
+}
+
+TEST(ReportPdfItems, PageThreeOfTwelve)
+{
+    TRVE_Frame frame;
+    frame.PrintTitle = "奖牌榜";
+    const auto items = frame.PdfPageItems(3, 12, QSizeF(8.27, 11.69), "2026-12-17 07:30");
+    QStringList texts;
+    for (const TPageItem& item : items)
+        if (item.Kind == TPageItem::TKind::Label)
+            texts << item.Text;
+    EXPECT_EQ(texts, (QStringList{"__奖牌榜__", "生成时间:2026-12-17 07:30", "第3页/共12页  "}));
+    frame.LanguageType = 1;
+    const auto english = frame.PdfPageItems(3, 12, QSizeF(8.27, 11.69), "t");
+    EXPECT_EQ(english.back().Text, "Page:3 of 12  ");
+    EXPECT_EQ(english.back().FontName, "Arial");
+    EXPECT_TRUE(english.back().AlignRight);
+    EXPECT_DOUBLE_EQ(english.back().Rect.right(), (8.27 - 0.4) * 96);
+}

@@ -1,0 +1,187 @@
+// Print preview, printing and the page painter.
+#include "ReportTestSupport.h"
+
+#include "DialogService.h"
+#include "PreviewFrm.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPdfDocument>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <QTimer>
+
+namespace {
+
+void writeRows(TRVE_Frame& frame, int n)
+{
+    writeNameRows(frame, n, "名单");
+}
+
+QStringList labels(const std::vector<TPageItem>& items)
+{
+    QStringList out;
+    for (const TPageItem& item : items)
+        if (item.Kind == TPageItem::TKind::Label)
+            out << item.Text;
+    return out;
+}
+
+}  // namespace
+
+TEST(ReportPrint, PagePainterItems)
+{
+    TRVE_Frame frame;
+    frame.PrintTitle = "名单";
+    const QRectF area(QPointF(189, 283), QPointF(4771, 6732));
+    auto items = frame.PrintPageItems(3, 12, area, "2026-12-17 07:30");
+    EXPECT_EQ(labels(items), (QStringList{"名单", "生成时间:2026-12-17 07:30", "第3页/共12页"}));
+    EXPECT_EQ(items[0].Rect.top(), 283 - 50);  // the title line
+    EXPECT_EQ(items[1].Rect.top(), 283 - 140);
+    EXPECT_TRUE(items[1].AlignRight);
+    EXPECT_EQ(items[1].FontName, "新宋体");
+    frame.LanguageType = 1;
+    items = frame.PrintPageItems(3, 12, area, "t");
+    EXPECT_EQ(labels(items), (QStringList{"名单", "Saved:t", "Page:3/12"}));
+    EXPECT_EQ(items.back().FontName, "Arial");
+
+    // The band's footer box for a 20 mm margin and a note.
+    frame.LanguageType = 0;
+    frame.HeaderBandMode = 1;
+    frame.BottomMarginMM = 20;
+    frame.PageNoteText = "DNS：未出发";
+    items = frame.PrintPageItems(1, 1, area, "t");
+    ASSERT_EQ(items[0].Kind, TPageItem::TKind::Box);
+    EXPECT_EQ(items[0].Rect.height(), 222);
+    EXPECT_EQ(labels(items), (QStringList{"注释：", "DNS：未出发", "报表时间:t", "第1页/共1页"}));
+    EXPECT_EQ(items[1].FontSize, 9);
+    EXPECT_TRUE(items[1].Bold);
+    EXPECT_EQ(items[2].FontSize, 8);
+    EXPECT_EQ(items[3].Kind, TPageItem::TKind::Line);
+    EXPECT_EQ(items[3].Rect.top(), 6732 + 242);
+    frame.PageNoteText = QString(400, QChar(0x6CE8));
+    items = frame.PrintPageItems(1, 1, area, "t");
+    EXPECT_EQ(items[2].FontSize, 7);
+
+    frame.NoPageDecoration = 1;
+    EXPECT_TRUE(frame.PrintPageItems(1, 1, area, "t").empty());
+}
+
+TEST(ReportPrint, PreviewZoomAndWidths)
+{
+    QPrinter printer;
+    TPreview_Form form(&printer);
+    DialogService::UseScript(true);
+    struct Case {
+        const char* text;
+        int zoom;  // 0: the message and the zoom unchanged
+    } cases[] = {{"75%", 75}, {"75", 75}, {" 75% ", 75}, {"5%", 0}, {"501", 0}, {"abc", 0}, {"page width", 0},
+                 {"500", 500}, {"10%", 10}};
+    for (const Case& c : cases) {
+        form.rvpp->setZoomFactor(0.33);
+        DialogService::ClearShownTexts();
+        form.cmb->setEditText(c.text);
+        form.ApplyPreviewZoom();
+        if (c.zoom) {
+            EXPECT_NEAR(form.rvpp->zoomFactor(), c.zoom / 100.0, 1e-9) << c.text;
+            EXPECT_TRUE(DialogService::ShownTexts().isEmpty()) << c.text;
+        } else {
+            EXPECT_NEAR(form.rvpp->zoomFactor(), 0.33, 1e-9) << c.text;
+            EXPECT_EQ(DialogService::ShownTexts(), QStringList{"请输入10到500之间的数字"}) << c.text;
+        }
+    }
+    DialogService::UseScript(false);
+    EXPECT_EQ(form.windowTitle(), "打印预览");
+    EXPECT_EQ(form.cmb->count(), 9);
+    EXPECT_EQ(TPreview_Form::PreviewWidth(1, 1280), 1200);
+    EXPECT_EQ(TPreview_Form::PreviewWidth(1, 1024), 1000);
+    EXPECT_EQ(TPreview_Form::PreviewWidth(0, 1280), 830);
+}
+
+TEST(ReportPrint, PreviewCountsPagesAndCancelledSetupStillPreviews)
+{
+    TRVE_Frame frame;
+    writeRows(frame, 120);
+    // The user cancels but turns the page: the preview opens in landscape.
+    frame.RunPageSetup = [](QPrinter& p) {
+        p.setPageOrientation(QPageLayout::Landscape);
+        return false;
+    };
+    QString counter;
+    int pages = 0;
+    bool printShown = false;
+    QTimer::singleShot(0, [&] {
+        auto* form = static_cast<TPreview_Form*>(frame.PreviewForm);
+        ASSERT_NE(form, nullptr);
+        pages = form->rvpp->pageCount();
+        form->Button4Click();
+        counter = form->Label1->text();
+        printShown = !form->btnPrn->isHidden();
+        form->OnClickQuit();
+    });
+    frame.btnPreviewClick();
+    EXPECT_EQ(frame.PageOrientation, 1);
+    EXPECT_GE(pages, 3);
+    EXPECT_EQ(counter, QString("%1 of %1").arg(pages));
+    EXPECT_EQ(pages, frame.CountPrintPages(false));
+    EXPECT_TRUE(printShown);
+
+    // Printing stops at the cancelled dialog.
+    QTemporaryDir dir;
+    frame.Printer()->setOutputFileName(dir.filePath("out.pdf"));
+    frame.btnPrnClick();
+    EXPECT_FALSE(QFile::exists(dir.filePath("out.pdf")));
+
+    // An empty document shows no preview.
+    TRVE_Frame empty;
+    empty.RunPageSetup = [](QPrinter&) { return true; };
+    empty.btnPreviewClick();
+    EXPECT_EQ(empty.PreviewForm, nullptr);
+}
+
+TEST(ReportPrint, PrintingToAPdfFile)
+{
+    TRVE_Frame frame;
+    writeRows(frame, 120);
+    QTemporaryDir dir;
+    frame.Printer()->setOutputFileName(dir.filePath("out.pdf"));
+    frame.RunPageSetup = [](QPrinter&) { return true; };
+    frame.btnPrnClick();
+    EXPECT_EQ(frame.PageOrientation, 0);
+    EXPECT_EQ(frame.PrintTitle, "名单");
+    QPdfDocument pdf;
+    ASSERT_EQ(pdf.load(dir.filePath("out.pdf")), QPdfDocument::Error::None);
+    const int total = pdf.pageCount();
+    ASSERT_GE(total, 3);
+    for (int p = 0; p < total; ++p) {
+        const QString text = pdf.getAllText(p).text().remove('\r').remove('\n');
+        EXPECT_TRUE(text.contains(QString("第%1页/共%2页").arg(p + 1).arg(total))) << p;
+        EXPECT_TRUE(text.contains("名单")) << p;
+        EXPECT_TRUE(text.contains("名次")) << p;
+    }
+    EXPECT_EQ(frame.Printer()->docName(), "名单");
+}
+
+TEST(ReportPrint, DetailsPrintKeepsItsOwnMargins)
+{
+    TRVE_Frame frame;
+    frame.HeaderBandMode = 1;
+    frame.BottomMarginMM = 20;
+    frame.rveHeader->SetReadOnly(false);
+    frame.rveHeader->InsertText("页眉带\r");
+    frame.rveDetails->SetReadOnly(false);
+    frame.rveDetails->InsertText("明细内容\r");
+    frame.DetailsDefinition.Title = "明细";
+    frame.RunPageSetup = [](QPrinter&) { return true; };
+    QTemporaryDir dir;
+    frame.Printer()->setOutputFileName(dir.filePath("details.pdf"));
+    frame.btnPrn_DetailsClick();
+    QPdfDocument pdf;
+    ASSERT_EQ(pdf.load(dir.filePath("details.pdf")), QPdfDocument::Error::None);
+    ASSERT_EQ(pdf.pageCount(), 1);
+    const QString text = pdf.getAllText(0).text().remove('\r').remove('\n');
+    EXPECT_TRUE(text.contains("明细内容"));
+    EXPECT_FALSE(text.contains("页眉带"));
+    EXPECT_EQ(frame.PrintTitle, "明细");
+}
