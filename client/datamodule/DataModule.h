@@ -463,6 +463,11 @@ public:
     int SumSportScore(const QString& orgId, const QString& gameId, const QString& sportId);
     bool SchoolScoreFailureShown = false;
 
+    // The result pages' game list (Interface_Get_GameList of the login):
+    // the names fill the box, the ids, organisations and web addresses the
+    // lists beside it, all emptied first.
+    void FillResultGameList(QComboBox* combo, const QString& functitle, const QString& listmode, QStringList& ids,
+                            QStringList& orgIds, QStringList& webAddresses);
     const JsonValue* OrgSportsList();
     const JsonValue* AthleteSportList(int athleteType, int gameId);
     const JsonValue* AthleteSportListOfSchool(int athleteType, int gameId, const QString& schoolId);

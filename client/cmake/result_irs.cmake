@@ -1,0 +1,7 @@
+# Client units of the result publishing page.
+target_sources(client_lib PRIVATE
+  pages/result_irs/UForm_Result_IRS.h pages/result_irs/UForm_Result_IRS.cpp
+  pages/result_irs/UForm_Result_IRS_Game.cpp
+  pages/result_irs/UForm_Result_IRS_Docs.cpp
+  pages/result_irs/UForm_Result_IRS_Schedule.cpp
+)

@@ -1,0 +1,4 @@
+# Tests of the result publishing page.
+quorvane_client_test(test_result_irs
+  client/result_irs/test_irs_page_shell.cpp
+)
