@@ -399,7 +399,7 @@ void TFrmResult_IRS::mDeleteAwardSportClick()
 
 void TFrmResult_IRS::takeOverList(const char* procedure)
 {
-    if (!DM)
+    if (!hasDocument() || !DM)
         return;
     JsonValue body = JsonValue::object();
     body.add("orgid", DocOrgID);

@@ -8,6 +8,7 @@
 
 #include "ComboEdit.h"
 #include "DemoMethods.h"
+#include "DemoReplies.h"
 #include "DemoSeed.h"
 #include "DialogService.h"
 #include "ItemListView.h"
