@@ -72,6 +72,29 @@ Reply storeList(const std::string& db, const RecordedRequest& req, int docType)
 
 void addResultIrsTitles(TitleAnswers& titles, const std::string& db)
 {
+    // An uploaded document of a schedule item is listed for review, with its bytes for the download.
+    const Handler upload = titles["upload_result_file"];
+    titles["upload_result_file"] = [upload, db](const RecordedRequest& req) {
+        Reply reply = upload ? upload(req) : Reply();
+        const std::string fileName = req.value("filename");
+        const std::vector<std::string> item = {req.value("orgid"), req.value("gameid"), req.value("sportid"),
+                                               req.value("scheduleid")};
+        if (reply.ret != 0 || fileName.empty()
+            || demoQuery(db, "select Arrange_No from IRS_Arrange_Event where OrgID = ?1 and GameID = ?2 and "
+                             "SportID = ?3 and Arrange_No = ?4", item).empty())
+            return reply;
+        const auto bytes = detail::base64Decode(req.bodyExtra.value_or(""));
+        demoQuery(db, std::string("delete from IRS_Processing_Docs") + kDocumentWhere,
+                  {item[0], item[1], item[2], item[3], req.value("doctype")}, true);
+        demoQuery(db,
+                  "insert into IRS_Processing_Docs (OrgID, GameID, SportID, Arrange_No, DocType, FileName, DocTime, "
+                  "DocSize, DocStatus, DocContent) values (?1, ?2, ?3, ?4, ?5, ?6, datetime('now', 'localtime'), ?7, 1, "
+                  "?8)",
+                  {item[0], item[1], item[2], item[3], req.value("doctype"), fileName,
+                   std::to_string(bytes ? (bytes->size() + 1023) / 1024 : 0), bytes ? *bytes : std::string()},
+                  true);
+        return reply;
+    };
     titles["confirm_result_doc"] = [db](const RecordedRequest& req) { return setStatus(db, req, 11); };
     titles["undo_result_doc"] = [db](const RecordedRequest& req) { return setStatus(db, req, 1); };
     titles["delete_ranklist_temp"] = [](const RecordedRequest&) { return Reply(); };

@@ -4,4 +4,6 @@ target_sources(client_lib PRIVATE
   pages/result_irs/UForm_Result_IRS_Game.cpp
   pages/result_irs/UForm_Result_IRS_Docs.cpp
   pages/result_irs/UForm_Result_IRS_Schedule.cpp
+  pages/result_irs/UForm_Result_IRS_Uploads.cpp
+  pages/result_irs/UForm_Result_IRS_Export.cpp
 )

@@ -50,3 +50,7 @@ insert into IRS_Processing_Docs (OrgID, GameID, SportID, Arrange_No, DocType, Fi
 
 insert into Info_Game_Award_Event (OrgID, GameID, SportID, DelegationID, AwardScore, AwardGolden, remark) values
   ('DEMO03', 29, 'XTJ', 'D01', 2, 0, '体育道德风尚奖');
+
+-- A rule-named document the prepare step matches to schedule item 3.
+insert into VRS_Result_Files (OrgID, GameID, FileName, SportID, ScheduleID, DocType, DocStatus) values
+  ('DEMO03', 29, '田径女子甲组跳远成绩公告-决赛-20240601-1430.PDF', 'XTJ', 3, 22, 0);

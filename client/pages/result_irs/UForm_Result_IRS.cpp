@@ -460,6 +460,7 @@ void TFrmResult_IRS::createMenus()
         {&mSchoolScore, {"mSchoolScore", "同步学校组团体总分"}}};
     for (const auto& [member, names] : reports)
         addItem(pmReport, *member, names.first, names.second);
+    connect(mResultDocPDF, &QAction::triggered, this, [this] { mResultDocPDFClick(); });
 }
 
 std::vector<QAction*> TFrmResult_IRS::ReportItems() const
@@ -483,6 +484,8 @@ std::vector<QAction*> TFrmResult_IRS::DocumentItems() const
 
 bool TFrmResult_IRS::eventFilter(QObject* watched, QEvent* event)
 {
+    if (dropEventFilter(watched, event))
+        return true;
     const QEvent::Type type = event->type();
     if (type == QEvent::MouseButtonDblClick) {
         if (watched == cmbEntryGame)

@@ -90,6 +90,19 @@ public:
     void Panel1DblClick();
     void Panel1MouseMove(const QPoint& at);
 
+    // ---- uploads ------------------------------------------------------------------------
+    // The drag's file kind decides the cursor: copy, move or none (IgnoreAction).
+    Qt::DropAction dtResultDocDragOver(const class QMimeData* data);
+    Qt::DropAction dtResultDoc2DragOver(const class QMimeData* data);
+    void dtResultDocDragDrop(const class QMimeData* data);
+    void dtResultDoc2DragDrop(const class QMimeData* data);
+    bool UploadDroppedDocument(const QString& file, const QString& scheduleText);
+    int ImportDroppedSheet(const QString& file, const QString& scheduleText);
+    static QStringList DroppedFiles(const class QMimeData* data);
+
+    // ---- export of a sport's result documents ----------------------------------------------
+    void mResultDocPDFClick();
+
     // ---- school score and match score ------------------------------------------------------
     void chkAutoSchoolScoreChange();
     void TimerSchoolScoreTimer();
@@ -236,6 +249,7 @@ public:
     bool ImportMode = false;
     bool HasAwardEvents = false;
     int MouseX = 0, MouseY = 0;
+    int DropKind = 0;  // last drag over dtResultDoc: 1 documents, 2 pictures, 0 other
     QStringList GameIDs, GameOrgIDs, GameWebAddresses;
     QStringList SportIDs;
     QString TempStaffID;
@@ -293,6 +307,10 @@ private:
     void refillDocuments();
     void refillResults();
     void takeOverList(const char* procedure);
+    void uploadPicture(const QString& file);
+    bool dropEventFilter(QObject* watched, QEvent* event);
+    // The export's folder, made step by step; ok false after its message.
+    QString ExportFolder(bool& ok);
     void saveDownloaded(const QString& content, const QString& fileName);
     bool deleteSchedule(int scheduleNo, const QString& sportId);
     // The path tail of the APP_ procedures: organisation and staff id, one segment each.
