@@ -58,6 +58,9 @@ Reply storeList(const std::string& db, const RecordedRequest& req, int docType)
 {
     if (req.value("orgid").empty() || req.value("gameid").empty() || req.value("functionpass").empty())
         return Reply::error(-1, "参数不完整！");
+    // Summary lists name no schedule item: nothing to list.
+    if (req.value("scheduleid").empty())
+        return Reply();
     const std::vector<std::string> key = {req.value("orgid"), req.value("gameid"), req.value("sportid"),
                                           req.value("scheduleid"), std::to_string(docType)};
     if (demoQuery(db, std::string("select DocType from IRS_Processing_Docs") + kDocumentWhere, key).empty())
@@ -116,6 +119,14 @@ void registerResultIrsMethods(Server& server)
     server.handle(Role::Org, "APP_Add_VRS_RankList", [db](const RecordedRequest& req) { return storeList(db, req, 7); });
     server.handle(Role::Org, "APP_Add_VRS_RecordList",
                   [db](const RecordedRequest& req) { return storeList(db, req, 8); });
+    server.handle(Role::Org, "APP_Add_VRS_StartList",
+                  [db](const RecordedRequest& req) { return storeList(db, req, 10); });
+    for (const char* procedure : {"APP_Add_VRS_ResultList", "APP_Add_VRS_ResultList_Heat", "APP_Add_VRS_ResultList_Order"})
+        server.handle(Role::Org, procedure, [db](const RecordedRequest& req) { return storeList(db, req, 15); });
+    for (const char* procedure : {"APP_Add_VRS_Schedule", "APP_Add_VRS_AthleteInfo"})
+        server.handle(Role::Org, procedure, [](const RecordedRequest& req) {
+            return req.value("functionpass").empty() ? Reply::error(-1, "参数不完整！") : Reply();
+        });
 }
 
 }  // namespace devserver

@@ -6,4 +6,6 @@ target_sources(client_lib PRIVATE
   pages/result_irs/UForm_Result_IRS_Schedule.cpp
   pages/result_irs/UForm_Result_IRS_Uploads.cpp
   pages/result_irs/UForm_Result_IRS_Export.cpp
+  pages/result_irs/UForm_Result_IRS_Import.cpp
+  frames/PastedRowImport.h frames/PastedRowImport.cpp
 )

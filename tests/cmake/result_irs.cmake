@@ -5,4 +5,5 @@ quorvane_client_test(test_result_irs
   client/result_irs/test_irs_page_schedule.cpp
   client/result_irs/test_irs_page_uploads.cpp
   client/result_irs/test_irs_page_export.cpp
+  client/result_irs/test_irs_page_import.cpp
 )

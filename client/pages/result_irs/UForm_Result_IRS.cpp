@@ -316,23 +316,35 @@ QWidget* TFrmResult_IRS::createImportPanel(QWidget* parent)
                              QStringLiteral("汇总名次信息"), QStringLiteral("汇总成绩信息"), QStringLiteral("汇总秩序信息"),
                              QStringLiteral("竞赛日程信息"), QStringLiteral("运动员报名信息"),
                              QStringLiteral("汇总破纪录信息"), QStringLiteral("单条成绩信息（按出场序）")});
-    grid->addWidget(cmbImportType, 0, 0, 1, 4);
+    grid->addWidget(cmbImportType, 0, 0, 1, 5);
     const std::pair<QCheckBox**, std::pair<const char*, const char*>> boxes[] = {
         {&chkRankDelegation, {"chkRankDelegation", "队伍或单位"}}, {&chkRankPlace, {"chkRankPlace", "名次"}},
         {&chkRankResult, {"chkRankResult", "比赛成绩"}},          {&chkRecorderType, {"chkRecorderType", "破纪录类别"}},
         {&chkRankAthlete, {"chkRankAthlete", "参赛运动员"}},      {&chkRankGender, {"chkRankGender", "性别"}},
-        {&chkRankGroup, {"chkRankGroup", "年龄组"}},              {&chkRankEvent, {"chkRankEvent", "比赛小项"}},
+        {&chkRankGroup, {"chkRankGroup", "年龄组"}},              {&chkRankEvent, {"chkRankEvent", "参赛小项"}},
         {&chkRankDate, {"chkRankDate", "比赛日期"}},              {&chkRankTime, {"chkRankTime", "比赛时间"}},
-        {&chkRankRound, {"chkRankRound", "赛程"}},                {&chkRankMatch, {"chkRankMatch", "场次"}},
-        {&chkRankHeatNo, {"chkRankHeatNo", "组次"}},              {&chkRankLaneNo, {"chkRankLaneNo", "道次"}}};
+        {&chkRankRound, {"chkRankRound", "赛程赛次"}},            {&chkRankMatch, {"chkRankMatch", "比赛场次"}},
+        {&chkRankHeatNo, {"chkRankHeatNo", "组次"}},              {&chkRankLaneNo, {"chkRankLaneNo", "道次或出场序"}},
+        {&chkIDCard, {"chkIDCard", "身份证号"}},                  {&chkEnrollID, {"chkEnrollID", "注册号"}},
+        {&chkBirthday, {"chkBirthday", "出生日期"}},              {&chkResultOld, {"chkResultOld", "原纪录"}},
+        {&chkTitles, {"chkTitles", "明细标题"}},                  {&chkDetails, {"chkDetails", "成绩明细"}},
+        {&chkPlaces, {"chkPlaces", "名次更新"}},                  {&chkNoImport1, {"chkNoImport1", "不导入列1"}},
+        {&chkNoImport2, {"chkNoImport2", "不导入列2"}},            {&chkNoImport3, {"chkNoImport3", "不导入列3"}},
+        {&chkNoImport4, {"chkNoImport4", "不导入列4"}},            {&chkNoImport5, {"chkNoImport5", "不导入列5"}},
+        {&chkNoImport6, {"chkNoImport6", "不导入列6"}}};
     int n = 0;
     for (const auto& [member, names] : boxes) {
-        *member = named(new QCheckBox(QString::fromUtf8(names.second), Panel7), names.first);
-        grid->addWidget(*member, 1 + n / 4, n % 4);
+        QCheckBox* box = named(new QCheckBox(QString::fromUtf8(names.second), Panel7), names.first);
+        *member = box;
+        // Only the user's click changes the columns; the program's ticks do not.
+        connect(box, &QCheckBox::clicked, this, [this, box] { chkRankDelegationClick(box); });
+        grid->addWidget(box, 1 + n / 5, n % 5);
         ++n;
     }
-    btnAddRank = newButton(Panel7, "btnAddRank", "批量添加成绩或名次记录", nullptr);
-    grid->addWidget(btnAddRank, 2 + n / 4, 0, 1, 4);
+    Panel7->installEventFilter(this);
+    connect(cmbImportType, &QComboBox::currentIndexChanged, this, [this] { cmbImportTypeChange(); });
+    btnAddRank = newButton(Panel7, "btnAddRank", "批量添加成绩或名次记录", &TFrmResult_IRS::btnAddRankClick);
+    grid->addWidget(btnAddRank, 2 + n / 5, 0, 1, 5);
     layout->addWidget(Panel7);
     edtResults = named(new QPlainTextEdit(plRankImport), "edtResults");
     layout->addWidget(edtResults, 1);
@@ -370,7 +382,7 @@ QWidget* TFrmResult_IRS::createUploadArea(QWidget* parent)
     };
     std::tie(dtResultDoc2, lbTarget1_Title) = target("dtResultDoc2", "lbTarget1_Title", NoScheduleText);
     std::tie(dtResultDoc, lbTarget2_Title) = target("dtResultDoc", "lbTarget2_Title", "");
-    btnChangeFunc = newButton(plDocFunc, "btnChangeFunc", "粘贴导入", nullptr);
+    btnChangeFunc = newButton(plDocFunc, "btnChangeFunc", "切换到导入模式", &TFrmResult_IRS::btnChangeFuncClick);
     layout->addWidget(btnChangeFunc);
     return plDocFunc;
 }
@@ -498,6 +510,8 @@ bool TFrmResult_IRS::eventFilter(QObject* watched, QEvent* event)
             ImageSportDblClick();
         else if (watched == Panel1 || watched == plMatchResult)
             Panel1DblClick();
+        else if (watched == Panel7)
+            Panel7DblClick();
     } else if (type == QEvent::MouseMove) {
         const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
         if (watched == ListSchdules->viewport())
@@ -633,7 +647,11 @@ void TFrmResult_IRS::resetImportPanel()
     btnDeleteSchdule->setEnabled(false);
     for (QCheckBox* box : ShellColumnBoxes())
         box->setChecked(false);
-    cmbImportType->setCurrentIndex(0);
+    {
+        const QSignalBlocker quiet(cmbImportType);
+        cmbImportType->setCurrentIndex(0);
+    }
+    cmbImportTypeChange();
 }
 
 void TFrmResult_IRS::resetManageControls()

@@ -100,6 +100,13 @@ public:
     int ImportDroppedSheet(const QString& file, const QString& scheduleText);
     static QStringList DroppedFiles(const class QMimeData* data);
 
+    // ---- pasted-result import ----------------------------------------------------------
+    void btnChangeFuncClick();
+    void chkRankDelegationClick(QCheckBox* box);
+    void cmbImportTypeChange();
+    void Panel7DblClick();
+    void btnAddRankClick();
+
     // ---- export of a sport's result documents ----------------------------------------------
     void mResultDocPDFClick();
 
@@ -176,6 +183,12 @@ public:
     QCheckBox* chkRankMatch = nullptr;
     QCheckBox* chkRankHeatNo = nullptr;
     QCheckBox* chkRankLaneNo = nullptr;
+    QCheckBox *chkIDCard = nullptr, *chkEnrollID = nullptr, *chkBirthday = nullptr, *chkResultOld = nullptr,
+              *chkTitles = nullptr, *chkDetails = nullptr, *chkPlaces = nullptr;
+    QCheckBox *chkNoImport1 = nullptr, *chkNoImport2 = nullptr, *chkNoImport3 = nullptr, *chkNoImport4 = nullptr,
+              *chkNoImport5 = nullptr, *chkNoImport6 = nullptr;
+    // All 27 column boxes, in the order of the column table.
+    std::vector<QCheckBox*> ColumnBoxes() const;
     // The shell's column boxes, in the order the openers untick them.
     std::vector<QCheckBox*> ShellColumnBoxes() const;
 
@@ -249,7 +262,9 @@ public:
     bool ImportMode = false;
     bool HasAwardEvents = false;
     int MouseX = 0, MouseY = 0;
-    int DropKind = 0;  // last drag over dtResultDoc: 1 documents, 2 pictures, 0 other
+    int DropKind = 0;
+    QStringList ImportColumns;  // captions of the ticked column boxes, in ticking order
+    bool RankCheckClicked = false;  // last drag over dtResultDoc: 1 documents, 2 pictures, 0 other
     QStringList GameIDs, GameOrgIDs, GameWebAddresses;
     QStringList SportIDs;
     QString TempStaffID;
@@ -311,6 +326,7 @@ private:
     bool dropEventFilter(QObject* watched, QEvent* event);
     // The export's folder, made step by step; ok false after its message.
     QString ExportFolder(bool& ok);
+    void setTitleLine();
     void saveDownloaded(const QString& content, const QString& fileName);
     bool deleteSchedule(int scheduleNo, const QString& sportId);
     // The path tail of the APP_ procedures: organisation and staff id, one segment each.
