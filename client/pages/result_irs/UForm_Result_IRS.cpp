@@ -245,6 +245,8 @@ QWidget* TFrmResult_IRS::createScheduleArea(QWidget* parent)
         ++n;
     }
     grid->addWidget(chkScheduleIsFinal, 4, 0);
+    for (int c = 0; c < 4; ++c)
+        grid->setColumnStretch(c, 1);
     layout->addWidget(plResultDoc_ArrangeInfo, 1);
 
     plMatchResult = named(new QFrame(plResultDoc_Arrange), "plMatchResult");
@@ -364,15 +366,16 @@ QWidget* TFrmResult_IRS::createUploadArea(QWidget* parent)
     plDocFunc->setFixedHeight(110);
     auto* layout = new QHBoxLayout(plDocFunc);
     layout->setContentsMargins(2, 2, 2, 2);
-    auto target = [this, layout](const char* name, const char* title, const char* caption) {
+    auto target = [this, layout](const char* name, const char* title, const char* caption, const char* prompt) {
         auto* column = new QWidget(plDocFunc);
         auto* columnLayout = new QVBoxLayout(column);
         columnLayout->setContentsMargins(0, 0, 0, 0);
         QLabel* heading = newLabel(QString::fromUtf8(caption), column, title);
         heading->setWordWrap(true);
         columnLayout->addWidget(heading);
-        auto* drop = named(new QLabel(QStringLiteral("拖入文件上传"), column), name);
+        auto* drop = named(new QLabel(QString::fromUtf8(prompt), column), name);
         drop->setAlignment(Qt::AlignCenter);
+        drop->setWordWrap(true);
         drop->setFrameShape(QFrame::StyledPanel);
         drop->setAcceptDrops(true);
         drop->installEventFilter(this);
@@ -380,8 +383,12 @@ QWidget* TFrmResult_IRS::createUploadArea(QWidget* parent)
         layout->addWidget(column, 1);
         return std::pair{drop, heading};
     };
-    std::tie(dtResultDoc2, lbTarget1_Title) = target("dtResultDoc2", "lbTarget1_Title", NoScheduleText);
-    std::tie(dtResultDoc, lbTarget2_Title) = target("dtResultDoc", "lbTarget2_Title", "");
+    std::tie(dtResultDoc2, lbTarget1_Title) =
+        target("dtResultDoc2", "lbTarget1_Title", NoScheduleText,
+               "针对选定的日程项，将要上传的成绩文档(简单命名，区分类别)，拖曳到此框内，松开鼠标后自动上传");
+    std::tie(dtResultDoc, lbTarget2_Title) =
+        target("dtResultDoc", "lbTarget2_Title", "",
+               "按下鼠标左键，将按规则命名的成绩文档拖曳到此框内，松开鼠标后自动匹配上传");
     btnChangeFunc = newButton(plDocFunc, "btnChangeFunc", "切换到导入模式", &TFrmResult_IRS::btnChangeFuncClick);
     layout->addWidget(btnChangeFunc);
     return plDocFunc;
@@ -769,6 +776,8 @@ void TFrmResult_IRS::ResetGameView(int gameId, const QString& gameName)
     for (QWidget* w : std::initializer_list<QWidget*>{btnAddSchedule, btnSaveSchedule, dtResultDoc, dtResultDoc2})
         w->setEnabled(false);
     lbTarget1_Title->setText(QString::fromUtf8(NoScheduleText));
-    // The previous game's sport logo must not stay in the tool bar.
+    // Nothing of the previous game stays shown: its sport logo and schedule item.
     ImageSport->clear();
+    clearScheduleEditor();
+    setMatchStrip(0, QString());
 }
