@@ -449,7 +449,6 @@ public:
                             const QString& sportId, const QString& scheduleId, int mode);
     void FillAwardEvents(class QListWidget* list, const QString& orgId, const QString& gameId,
                          const QString& sportId);
-    // orgId is not sent: the request carries the session's organisation.
     void FillRankLists(class QListWidget* list, const QString& orgId, const QString& gameId, const QString& sportId,
                        const QString& scheduleId, int docType);
     int FillCoachTree(QTreeWidget* tree, const QString& schoolId, const QString& caption, int& level);

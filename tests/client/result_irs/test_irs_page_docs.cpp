@@ -47,7 +47,9 @@ TEST_F(IrsPageTest, NodeClicksByLevel)
     EXPECT_EQ(page->lbGameName->text(), kGame + utf8Text("田径"));
     EXPECT_EQ(page->ListSchdules->count(), 5);
     EXPECT_EQ(TDM::ListItemButtonText(page->ListSchdules->item(0)), utf8Text("确认"));
-    EXPECT_EQ(titled("Interface_Game_Info_Func", "ranklist").size(), 1u);
+    const auto ranks = titled("Interface_Game_Info_Func", "ranklist");
+    ASSERT_EQ(ranks.size(), 1u);
+    EXPECT_EQ(ranks[0].value("orgid"), "DEMO03");  // the game's organisation, not the login's
     EXPECT_GT(page->ListResults->count(), 0);
     // Only highlighted: the document fields stay cleared.
     EXPECT_EQ(page->DocScheduleID, "-1");
