@@ -217,13 +217,16 @@ void registerDemoMethods(Server& server)
     // The demo organisations have no logo pictures: an empty photo. The
     // organisation's other titles are the media area's.
     for (const Role role : {Role::Central, Role::Org}) {
-        server.handle(role, "Interface_Game_Info_Func", [role](const RecordedRequest& req) {
+        server.handle(role, "Interface_Game_Info_Func", [role, &server](const RecordedRequest& req) {
             if (req.value("functitle") == "orglogo")
                 return rowsOf({{"photo", ""}, {"addon", ""}});
             if (req.value("functitle") == "serveraddress")
                 return rowsOf({{"platform_web_address", "http://127.0.0.1:6818/"}});
             if (role != Role::Org)
                 return unknownTitle(req);
+            Reply document;
+            if (resultIrsAnswer(server.config().sqliteDatabase, req, document))
+                return document;
             return answerByTitle(mediaTitles(req.method), req);
         });
     }
@@ -265,6 +268,7 @@ void registerDemoMethods(Server& server)
     registerParaMethods(server);
     registerEntryMethods(server);
     registerAthleteMethods(server);
+    registerResultIrsMethods(server);
 }
 
 }  // namespace devserver

@@ -21,6 +21,7 @@ void registerVrsMethods(Server& server);       // the on-site results interface
 void registerParaMethods(Server& server);      // the parameter page's lookups
 void registerEntryMethods(Server& server);     // the competition-entry page
 void registerAthleteMethods(Server& server);   // the athlete page's code lists
+void registerResultIrsMethods(Server& server); // the result publishing page's APP_ procedures
 
 // Rows of one statement over the demo database with bound text parameters;
 // nothing when the database cannot be opened. write opens it for changes.
@@ -41,6 +42,9 @@ bool athleteAnswer(const std::string& database, const RecordedRequest& req, Repl
 bool schoolAthleteAnswer(const std::string& database, const RecordedRequest& req, Reply& out);
 // The games the athlete page lists competition athletes of (entrygamelist, listmode 8).
 Reply athleteGameList(const std::string& database, const RecordedRequest& req);
+// The result publishing page's document download (Interface_Game_Info_Func
+// "resultdoc"); false for another title.
+bool resultIrsAnswer(const std::string& database, const RecordedRequest& req, Reply& out);
 
 
 }  // namespace devserver

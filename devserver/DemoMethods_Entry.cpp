@@ -29,7 +29,8 @@ std::string today()
 Reply entryGameList(const std::string& db, const RecordedRequest& req)
 {
     const auto rows = demoQuery(db,
-                                "select GameID, GameName, GameType, EnrollYear from Info_Games "
+                                "select GameID, GameName, GameType, EnrollYear, ifnull(Info_Web_Address, '') as Web "
+                                "from Info_Games "
                                 "where OrgID = ?1 and Status = 1 order by GameID",
                                 {req.value("orgid")});
     JsonValue out = JsonValue::array();
@@ -39,6 +40,8 @@ Reply entryGameList(const std::string& db, const RecordedRequest& req)
         item.add("gamename", JsonValue::string(row.at("GameName")));
         item.add("enrollathletetype", JsonValue::string("0"));
         item.add("gamelevel", JsonValue::string(row.at("GameType")));
+        item.add("orgid", JsonValue::string(req.value("orgid")));
+        item.add("webaddress", JsonValue::string(row.at("Web")));
         out.append(std::move(item));
     }
     return Reply::rows(std::move(out), 8);

@@ -320,6 +320,7 @@ TitleAnswers infoTitles(const std::string& database)
     titles["upload_result_file"] = [](const RecordedRequest& req) { return uploadResultFile(req); };
     titles["delete_vrs_schedule"] = [database](const RecordedRequest& req) { return deleteSchedule(database, req); };
     titles["set_match_result"] = [database](const RecordedRequest& req) { return setMatchResult(database, req); };
+    addResultIrsTitles(titles, database);
     return titles;
 }
 

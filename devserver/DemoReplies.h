@@ -56,6 +56,8 @@ const TitleAnswers& mediaTitles(const std::string& method);
 // The on-site results page's demo game: its titles of the on-site methods
 // take over from the given ones for a game with on-site schedule rows.
 void addOnsiteTitles(TitleAnswers& titles, const std::string& database);
+// The result publishing page's titles of Interface_VRS_Info_Func.
+void addResultIrsTitles(TitleAnswers& titles, const std::string& database);
 // Interface_Get_GameList "resultgamelist": the games with on-site schedules,
 // of whichever organisation holds them.
 Reply onsiteGameList(const std::string& database, const RecordedRequest& req);

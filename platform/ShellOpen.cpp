@@ -1,6 +1,7 @@
 #include "ShellOpen.h"
 
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileInfo>
 #include <QMutex>
 #include <QStringList>
@@ -14,6 +15,7 @@ struct Script {
     QMutex lock;
     bool on = false;
     QList<QUrl> opened;
+    QStringList ownFolders;  // folders the client made, by canonical path
 };
 
 Script& script()
@@ -60,6 +62,36 @@ bool OpenFile(const QString& path)
     if (BareDocumentName(info.fileName()) != info.fileName())
         return false;
     return open(QUrl::fromLocalFile(info.absoluteFilePath()));
+}
+
+bool MakeOwnFolder(const QString& path)
+{
+    QDir dir;
+    if (!dir.mkpath(path))
+        return false;
+    const QFileInfo info(path);
+    if (!info.isDir() || info.isSymLink())
+        return false;
+    Script& s = script();
+    QMutexLocker guard(&s.lock);
+    const QString canonical = info.canonicalFilePath();
+    if (!s.ownFolders.contains(canonical))
+        s.ownFolders << canonical;
+    return true;
+}
+
+bool OpenFolder(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.isDir() || info.isSymLink())
+        return false;
+    {
+        Script& s = script();
+        QMutexLocker guard(&s.lock);
+        if (!s.ownFolders.contains(info.canonicalFilePath()))
+            return false;
+    }
+    return open(QUrl::fromLocalFile(info.canonicalFilePath()));
 }
 
 bool IsDocumentExtension(const QString& suffix)

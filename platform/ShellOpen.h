@@ -18,6 +18,11 @@ bool OpenUrl(const QString& address);
 // an executable file or a name that BareDocumentName would refuse.
 bool OpenFile(const QString& path);
 
+// Makes the folder (and its parents) and remembers it as the client's own;
+// false when it cannot be made. OpenFolder opens only such a folder.
+bool MakeOwnFolder(const QString& path);
+bool OpenFolder(const QString& path);
+
 // A server-supplied title reduced to its file-name part (any folder or drive
 // part removed); empty when that part is no bare document name: empty, "."
 // or "..", holding "..", a control character or a wildcard, or without an

@@ -468,7 +468,6 @@ public:
                             const QString& sportId, const QString& scheduleId, int mode);
     void FillAwardEvents(class QListWidget* list, const QString& orgId, const QString& gameId,
                          const QString& sportId);
-    // orgId is not sent: the request carries the session's organisation.
     void FillRankLists(class QListWidget* list, const QString& orgId, const QString& gameId, const QString& sportId,
                        const QString& scheduleId, int docType);
     int FillCoachTree(QTreeWidget* tree, const QString& schoolId, const QString& caption, int& level);
@@ -482,6 +481,11 @@ public:
     int SumSportScore(const QString& orgId, const QString& gameId, const QString& sportId);
     bool SchoolScoreFailureShown = false;
 
+    // The result pages' game list (Interface_Get_GameList of the login):
+    // the names fill the box, the ids, organisations and web addresses the
+    // lists beside it, all emptied first.
+    void FillResultGameList(QComboBox* combo, const QString& functitle, const QString& listmode, QStringList& ids,
+                            QStringList& orgIds, QStringList& webAddresses);
     const JsonValue* OrgSportsList();
     const JsonValue* AthleteSportList(int athleteType, int gameId);
     const JsonValue* AthleteSportListOfSchool(int athleteType, int gameId, const QString& schoolId);

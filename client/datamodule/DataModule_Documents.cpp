@@ -15,13 +15,15 @@ constexpr int ArgumentRefused = -999;
 
 // A client bound to the game (and sport) without the token check, with the
 // login's session; nothing when the binding failed, after its message.
-std::unique_ptr<TSQLServerFunc> boundDocumentClient(TDM& dm, const QString& gameId, const QString& sportId)
+// The game belongs to bindOrgId when given, else to the login's organisation.
+std::unique_ptr<TSQLServerFunc> boundDocumentClient(TDM& dm, const QString& gameId, const QString& sportId,
+                                                    const QString& bindOrgId = QString())
 {
     auto client = std::make_unique<TSQLServerFunc>();
     client->SetSignatureKey(dm.GetSignKey());
     client->SetEncryptionKey(dm.GetAesKey());
     const LoginRecord& login = dm.Login;
-    client->BindOrgGameSportWithoutToken(login.orgid, gameId, sportId);
+    client->BindOrgGameSportWithoutToken(bindOrgId.isEmpty() ? login.orgid : bindOrgId, gameId, sportId);
     client->SetUserSession(login.orgid, login.userid, login.staffid, login.functionpass);
     if (!client->IsGameBound()) {
         DialogService::ShowMessage(QStringLiteral("接口初始化失败！\r") + client->ErrorText());
@@ -74,7 +76,8 @@ int TDM::UploadGameDocument(int docType, const QString& path, const QString& org
 int TDM::UploadResultDocument(const QString& path, const QString& gameId, const QString& sportId, int& scheduleId)
 {
     Login.functionpass = RefreshFunctionPass();
-    auto client = boundDocumentClient(*this, gameId, sportId);
+    // A chosen game of another organisation is found only under its own organisation.
+    auto client = boundDocumentClient(*this, gameId, sportId, GameOrgId);
     if (!client)
         return ArgumentRefused;
     client->SetArrangeMode(0);

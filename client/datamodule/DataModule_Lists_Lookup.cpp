@@ -4,6 +4,8 @@
 
 #include "DialogService.h"
 
+#include <QComboBox>
+
 #include <initializer_list>
 #include <utility>
 
@@ -150,4 +152,31 @@ int TDM::SumSportScore(const QString& orgId, const QString& gameId, const QStrin
         return 0;
     DialogService::ShowMessage(CallErrorText());
     return CallErrorCode();
+}
+
+void TDM::FillResultGameList(QComboBox* combo, const QString& functitle, const QString& listmode, QStringList& ids,
+                             QStringList& orgIds, QStringList& webAddresses)
+{
+    combo->clear();
+    ids.clear();
+    orgIds.clear();
+    webAddresses.clear();
+    JsonValue request = JsonValue::object();
+    request.add("orgid", Login.orgid);
+    request.add("userid", Login.userid);
+    request.add("mstaffid", Login.staffid);
+    request.add("functype", "0");
+    request.add("functitle", functitle);
+    request.add("listmode", listmode);
+    request.add("functionpass", Login.functionpass);
+    const JsonValue* reply = CallOrg(QStringLiteral("Interface_Get_GameList"), QString(), &request);
+    if (!reply)
+        return;
+    const int rows = RowCount(reply);
+    for (int i = 0; i < rows; ++i) {
+        combo->addItem(ValueText(reply, i, QStringLiteral("gamename")));
+        ids << ValueText(reply, i, QStringLiteral("gameid"));
+        orgIds << ValueText(reply, i, QStringLiteral("orgid"));
+        webAddresses << ValueText(reply, i, QStringLiteral("webaddress"));
+    }
 }

@@ -221,7 +221,6 @@ void TDM::FillAwardEvents(QListWidget* list, const QString& orgId, const QString
 void TDM::FillRankLists(QListWidget* list, const QString& orgId, const QString& gameId, const QString& sportId,
                         const QString& scheduleId, int docType)
 {
-    (void)orgId;
     if (!list || sportId.isEmpty())
         return;
     ListFill fill(list);
@@ -235,7 +234,8 @@ void TDM::FillRankLists(QListWidget* list, const QString& orgId, const QString& 
     request.add("userid", Login.userid);
     request.add("mstaffid", Login.staffid);
     request.add("functionpass", Login.functionpass);
-    request.add("orgid", Login.orgid);
+    // The lists belong to the game's organisation, like the page's other document requests.
+    request.add("orgid", orgId);
     request.add("gameid", gameId);
     request.add("sportid", sportId);
     if (rankList)

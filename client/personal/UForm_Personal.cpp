@@ -79,11 +79,6 @@ TFrmPersonal::TFrmPersonal(QWidget* parent) : QWidget(parent)
 
 TFrmPersonal::~TFrmPersonal() = default;
 
-QString TFrmPersonal::TypedSegment(const QString& text)
-{
-    return QString::fromLatin1(QUrl::toPercentEncoding(text));
-}
-
 void TFrmPersonal::createControls()
 {
     auto* formLayout = buildPageFrame(this, QStringLiteral("用户个人中心"), LayoutForm, TopToolBar, RectBtClose, lbFormTitle);

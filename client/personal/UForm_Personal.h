@@ -87,8 +87,6 @@ public:
     void btnFuncUserCancelClick();
     void btnFuncUserInfoClick();
 
-    // A typed text as one "/"-joined argument segment.
-    static QString TypedSegment(const QString& text);
 
     // ---- controls ----------------------------------------------------------------
     QScrollArea* plPersonalLeft1 = nullptr;

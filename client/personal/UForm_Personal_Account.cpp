@@ -5,6 +5,7 @@
 #include "DataModule.h"
 #include "DeploySettings.h"
 #include "DialogService.h"
+#include "FormHelpers.h"
 #include "Interface_Function.h"
 
 #include <QComboBox>
@@ -43,7 +44,7 @@ void TFrmPersonal::btnGetSchoolListClick()
         SchoolIdList.clear();
     }
     const JsonValue* reply = DM->CallOrgApp(QStringLiteral("APP_School_Get_SchoolList"),
-                                            login.orgid + u'/' + login.staffid + u'/' + TypedSegment(keyword));
+                                            login.orgid + u'/' + login.staffid + u'/' + PathSegment(keyword));
     if (!reply) {
         DialogService::ShowMessage(DM->CallErrorText());
         return;
@@ -98,8 +99,8 @@ void TFrmPersonal::btnSchoolLinkGoClick()
     LoginRecord& login = DM->Login;
     // The category comes from the server but is encoded too: it may hold a "/".
     const QString tail = login.orgid + u'/' + login.staffid + u'/' + SchoolIdList.value(school) + u'/' +
-                         TypedSegment(edtSchoolPass->text().trimmed()) + u'/' +
-                         TypedSegment(cmbUserPower->currentText());
+                         PathSegment(edtSchoolPass->text().trimmed()) + u'/' +
+                         PathSegment(cmbUserPower->currentText());
     const JsonValue* reply = DM->CallOrgApp(QStringLiteral("APP_School_User_Attach"), tail);
     if (!reply) {
         DialogService::ShowMessage(DM->CallErrorText());
@@ -130,8 +131,8 @@ void TFrmPersonal::btnUserKeyLinkGoClick()
         return;
     }
     LoginRecord& login = DM->Login;
-    const QString tail = login.orgid + u'/' + login.staffid + u'/' + TypedSegment(user) + u'/' +
-                         TypedSegment(password) + u'/' + TypedSegment(KeyText.trimmed()) + u'/' +
+    const QString tail = login.orgid + u'/' + login.staffid + u'/' + PathSegment(user) + u'/' +
+                         PathSegment(password) + u'/' + PathSegment(KeyText.trimmed()) + u'/' +
                          QString::number(KeyNumber);
     if (!DM->CallOrgApp(QStringLiteral("APP_Staff_User_Ikey"), tail)) {
         DialogService::ShowMessage(DM->CallErrorText());

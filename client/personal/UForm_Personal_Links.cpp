@@ -4,6 +4,7 @@
 
 #include "DataModule.h"
 #include "DialogService.h"
+#include "FormHelpers.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -50,9 +51,9 @@ namespace {
 bool checkPerson(TFrmPersonal* page, QString& foundRole, QString& foundId)
 {
     const QString tail = DM->Login.orgid + u'/' + QString::number(page->PanelRole) + u'/' +
-                         TFrmPersonal::TypedSegment(page->edtName_Link->text().trimmed()) + u'/' +
-                         TFrmPersonal::TypedSegment(page->edtIDCard_Link->text().trimmed()) + u'/' +
-                         TFrmPersonal::TypedSegment(page->edtPassword_Link->text().trimmed());
+                         PathSegment(page->edtName_Link->text().trimmed()) + u'/' +
+                         PathSegment(page->edtIDCard_Link->text().trimmed()) + u'/' +
+                         PathSegment(page->edtPassword_Link->text().trimmed());
     const JsonValue* reply = DM->CallOrgApp(QStringLiteral("APP_Athlete_Staff_Check"), tail);
     if (!reply) {
         DialogService::ShowMessage(DM->CallErrorText());

@@ -5,6 +5,7 @@
 #include "DataModule.h"
 #include "DeploySettings.h"
 #include "DialogService.h"
+#include "FormHelpers.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -148,7 +149,7 @@ void TFrmPersonal::LookUpUnitServer()
     if (login.orgtype != 1 || login.userflag != 20 || login.unit.isEmpty())
         return;
     const JsonValue* reply =
-        DM->CallPlatformApp(QStringLiteral("APP_Get_Unit_Org_Para"), login.orgid + u'/' + TypedSegment(login.unit));
+        DM->CallPlatformApp(QStringLiteral("APP_Get_Unit_Org_Para"), login.orgid + u'/' + PathSegment(login.unit));
     if (!reply)
         return;
     const QString host = rowText(reply, "serverip");

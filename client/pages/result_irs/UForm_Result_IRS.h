@@ -1,38 +1,337 @@
 #pragma once
-// TFrmResult_IRS: created once at start-up, lives until the program ends.
+// TFrmResult_IRS: the result publishing page, created once at start-up and
+// living until the program ends. In manage mode (3) a user picks a game and a
+// sport, walks the sport's schedule in the catalogue tree, keeps its schedule
+// items and publishes their result documents; in query mode (4) the same page
+// shows the confirmed documents only.
 
+#include <QPoint>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
+#include <memory>
+#include <vector>
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
 class QLabel;
+class QLineEdit;
+class QListWidgetItem;
+class QMenu;
+class QPlainTextEdit;
 class QPushButton;
+class QScrollArea;
+class QStackedWidget;
+class QTimer;
+class QTreeWidget;
+class TComboEdit;
+class TItemListView;
+class TSQLServerFunc;
 
 class TFrmResult_IRS : public QWidget {
     Q_OBJECT
 
 public:
     explicit TFrmResult_IRS(QWidget* parent = nullptr);
+    ~TFrmResult_IRS() override;
 
-    // The main window re-parents LayoutForm into its own content area and
-    // gives RectBtClose its click handler; the page gives it none.
-    QWidget* LayoutForm = nullptr;
-    QWidget* TopToolBar = nullptr;
-    QPushButton* RectBtClose = nullptr;
-    QLabel* lbFormTitle = nullptr;
-
+    // ---- shell -------------------------------------------------------------------
+    void FormCreate();
+    void FormClose();
+    void FormHide();
+    void FormDestroy();
     void OpenResultPublishing();
     void OpenResultQuery();
+    void SetPageMode(int mode);
+    void UpdatePublishTitle(const QString& suffix);
+    void ResetGameView(int gameId, const QString& gameName);
+    void LoadPublishGame();
+    void LoadQueryGame();
+    void sbResultInfoResize();
+
+    // ---- game and sport choice -------------------------------------------------------
+    void cmbEntryGameClosePopup();
+    void cmbEntryGameDblClick();
+    void cmbGameSportClosePopup();
+    void cmbGameSportDblClick();
+    void Layout8DblClick();
+    void ImageSportDblClick();
+    void mResultEntryListClick();
     // The sport picture's action, shared with the on-site page: a review and
     // organisation manager above power 8 opens the game's competition rules.
     static void SportPictureAction(int gameId);
 
-    int PageMode = 0;  // 3 manage, 4 query
+    // ---- catalogue and documents ---------------------------------------------------------
+    void treeDocCatalogClick();
+    void ListSchdulesItemClick(QListWidgetItem* item);
+    void ListSchdulesButtonClick();
+    void ListSchdulesMouseMove(const QPoint& at);
+    void mResultDoc_DownloadClick();
+    void mResultDoc_ConfirmClick();
+    void mResultDoc_CancelClick();
+    void mRankList_ConfirmClick();
+    void mRankList_CancelClick();
+    void mRankList_TempClick();
+    void mRecordList_TempClick();
+    void mShowAwardSportClick();
+    void mDeleteAwardSportClick();
+    void mRankListFromResultClick();
+    void mRecordListFromResultClick();
+
+    // ---- schedule items -----------------------------------------------------------------
+    void btnAddScheduleClick();
+    void btnSaveScheduleClick();
+    void btnDeleteSchduleClick();
+    void mScheduleDeleteClick();
+    void mSchduleModifyClick();
+    void Panel1DblClick();
+    void Panel1MouseMove(const QPoint& at);
+
+    // ---- uploads ------------------------------------------------------------------------
+    // The drag's file kind decides the cursor: copy, move or none (IgnoreAction).
+    Qt::DropAction dtResultDocDragOver(const class QMimeData* data);
+    Qt::DropAction dtResultDoc2DragOver(const class QMimeData* data);
+    void dtResultDocDragDrop(const class QMimeData* data);
+    void dtResultDoc2DragDrop(const class QMimeData* data);
+    bool UploadDroppedDocument(const QString& file, const QString& scheduleText);
+    int ImportDroppedSheet(const QString& file, const QString& scheduleText);
+    static QStringList DroppedFiles(const class QMimeData* data);
+
+    // ---- pasted-result import ----------------------------------------------------------
+    void btnChangeFuncClick();
+    void chkRankDelegationClick(QCheckBox* box);
+    void cmbImportTypeChange();
+    void Panel7DblClick();
+    void btnAddRankClick();
+
+    // ---- export of a sport's result documents ----------------------------------------------
+    void mResultDocPDFClick();
+
+    // ---- school score and match score ------------------------------------------------------
+    void chkAutoSchoolScoreChange();
+    void TimerSchoolScoreTimer();
+    void btnSetScoreClick();
+
+    // ---- controls: tool bar ----------------------------------------------------------
+    QWidget* LayoutForm = nullptr;
+    QWidget* TopToolBar = nullptr;
+    QPushButton* RectBtClose = nullptr;
+    QLabel* lbFormTitle = nullptr;
+    QWidget* plQueryGame = nullptr;
+    QComboBox* cmbEntryGame = nullptr;
+    QLabel* ImageSport = nullptr;
+    QStackedWidget* TabControl1 = nullptr;
+    QWidget* tabResultDoc = nullptr;
+    QScrollArea* sbResultInfo = nullptr;
+    QWidget* plResultInfo = nullptr;
+
+    // Left column.
+    QWidget* plResult_Left = nullptr;
+    QWidget* Layout8 = nullptr;
+    QComboBox* cmbGameSport = nullptr;
+    QTreeWidget* treeDocCatalog = nullptr;
+
+    // Right column: title row and schedule area.
+    QLabel* lbGameName = nullptr;
+    QCheckBox* chkAutoSchoolScore = nullptr;
+    QWidget* plResultDoc_Arrange = nullptr;
+    QWidget* plResultArrange_Func = nullptr;
+    QWidget* Panel1 = nullptr;
+    QPushButton* btnAddSchedule = nullptr;
+    QPushButton* btnSaveSchedule = nullptr;
+    QPushButton* btnDeleteSchdule = nullptr;
+    QWidget* plResultDoc_ArrangeInfo = nullptr;
+    TComboEdit* edtScheduleGender = nullptr;
+    TComboEdit* edtScheduleGroup = nullptr;
+    TComboEdit* edtScheduleEvent = nullptr;
+    TComboEdit* edtScheduleRound = nullptr;
+    QLineEdit* edtScheduleMatch = nullptr;
+    QLineEdit* edtScheduleVenue = nullptr;
+    QDateEdit* edtScheduleDate = nullptr;
+    QLineEdit* edtScheduleTime = nullptr;
+    QCheckBox* chkScheduleIsFinal = nullptr;
+    QWidget* plMatchResult = nullptr;
+    QLabel* lbMatchResult = nullptr;
+    QLineEdit* edtScore1 = nullptr;
+    QLineEdit* edtScore2 = nullptr;
+    QPushButton* btnSetScore = nullptr;
+
+    // Documents area.
+    QWidget* plDocs = nullptr;
+    TItemListView* ListSchdules = nullptr;
+    QWidget* plListResults = nullptr;
+    TItemListView* ListResults = nullptr;
+    QWidget* plRankImport = nullptr;
+    QPlainTextEdit* edtResults = nullptr;
+    QWidget* Panel7 = nullptr;
+    QComboBox* cmbImportType = nullptr;
+    QPushButton* btnAddRank = nullptr;
+    QCheckBox* chkRankDelegation = nullptr;
+    QCheckBox* chkRankPlace = nullptr;
+    QCheckBox* chkRankResult = nullptr;
+    QCheckBox* chkRecorderType = nullptr;
+    QCheckBox* chkRankAthlete = nullptr;
+    QCheckBox* chkRankGender = nullptr;
+    QCheckBox* chkRankGroup = nullptr;
+    QCheckBox* chkRankEvent = nullptr;
+    QCheckBox* chkRankDate = nullptr;
+    QCheckBox* chkRankTime = nullptr;
+    QCheckBox* chkRankRound = nullptr;
+    QCheckBox* chkRankMatch = nullptr;
+    QCheckBox* chkRankHeatNo = nullptr;
+    QCheckBox* chkRankLaneNo = nullptr;
+    QCheckBox *chkIDCard = nullptr, *chkEnrollID = nullptr, *chkBirthday = nullptr, *chkResultOld = nullptr,
+              *chkTitles = nullptr, *chkDetails = nullptr, *chkPlaces = nullptr;
+    QCheckBox *chkNoImport1 = nullptr, *chkNoImport2 = nullptr, *chkNoImport3 = nullptr, *chkNoImport4 = nullptr,
+              *chkNoImport5 = nullptr, *chkNoImport6 = nullptr;
+    // All 27 column boxes, in the order of the column table.
+    std::vector<QCheckBox*> ColumnBoxes() const;
+    // The shell's column boxes, in the order the openers untick them.
+    std::vector<QCheckBox*> ShellColumnBoxes() const;
+
+    // Upload area.
+    QWidget* plDocFunc = nullptr;
+    QLabel* dtResultDoc2 = nullptr;
+    QLabel* dtResultDoc = nullptr;
+    QLabel* lbTarget1_Title = nullptr;
+    QLabel* lbTarget2_Title = nullptr;
+    QPushButton* btnChangeFunc = nullptr;
+
+    QTimer* TimerSchoolScore = nullptr;
+
+    // ---- menus ------------------------------------------------------------------------
+    QMenu* pmFunc_Schedule = nullptr;
+    QAction* mScheduleDelete = nullptr;
+    QAction* mSchduleModify = nullptr;
+    QAction* mResultEntryList = nullptr;
+    QAction* mExportSchedule = nullptr;
+
+    QMenu* pmFunc_ResultDoc = nullptr;
+    QAction* mResultDoc_Download = nullptr;
+    QAction* mResultDoc_Confirm = nullptr;
+    QAction* mResultDoc_Cancel = nullptr;
+    QAction* mRankList_Confirm = nullptr;
+    QAction* mRankList_Cancel = nullptr;
+    QAction* mRankList_Temp = nullptr;
+    QAction* mRecordList_Temp = nullptr;
+    QAction* mBreaker1 = nullptr;
+    QAction* mShowAwardSport = nullptr;
+    QAction* mDeleteAwardSport = nullptr;
+    QAction* mBreaker2 = nullptr;
+    QAction* mRankListFromResult = nullptr;
+    QAction* mRecordListFromResult = nullptr;
+
+    // The report menu; its reports are built elsewhere.
+    QMenu* pmReport = nullptr;
+    QAction *mScoreTableGeneral = nullptr, *mMedalsTableGeneral = nullptr, *mScoreTableSport = nullptr,
+            *mScoreDetailsSport = nullptr, *mScoreDetailsDateSport = nullptr, *mScoreDetailsDate = nullptr,
+            *mScoreDetailsEvent = nullptr, *mBreakCounty = nullptr, *mSumScoreCounty = nullptr,
+            *mPrnScoreCounty = nullptr, *mPrnGeneralScoreCounty = nullptr, *mBreakSum = nullptr,
+            *mRecordDetailsSport = nullptr, *mDoubleScoreSport = nullptr, *mRankList = nullptr,
+            *mResultAthleteList_Sport = nullptr, *mDocTotalDate = nullptr, *mDocDetailsDate = nullptr,
+            *mResultTotal_Sport = nullptr, *MenuItem3 = nullptr, *mRecordListTotal = nullptr,
+            *mDoubleScoreList = nullptr, *mTeamScoreTotal = nullptr, *mTeamScoreGame = nullptr,
+            *mRankListAll = nullptr, *mResultAthleteList = nullptr, *mListAwardScore = nullptr,
+            *mListContribution = nullptr, *mResultTotal = nullptr, *mBreakPDF = nullptr,
+            *mScoreTablePublic = nullptr, *mMedalsTablePublic = nullptr, *mGameSum = nullptr,
+            *mGameSum_Week = nullptr, *mBreakTotal = nullptr, *mResultDocPDF = nullptr, *MenuItem1 = nullptr,
+            *mTeamScoreSport = nullptr, *mSchoolScore = nullptr;
+    // In menu order, separators included.
+    std::vector<QAction*> ReportItems() const;
+    std::vector<QAction*> DocumentItems() const;
+
+    // ---- page state ------------------------------------------------------------------
+    int PageMode = 4;  // 3 manage, 4 query
     bool PageOpened = false;
-    int OpenCount = 0;
+    int OpenCount = 0;  // openings that did the opening's work
+    int CurGameID = -1;
+    QString CurGameName;
+    QString CurSportID, CurSportName;
+    int ScheduleLevel = 0;
+    int CurScheduleNo = 0;
+    QString ItemOrgID, ItemGameID, ItemSportID, ItemSportName, ItemScheduleID, ItemEventID, ItemGameDate,
+        ItemEventTitle;
+    QString DocOrgID, DocGameID, DocSportID, DocScheduleID, DocTypeCode;
+    int DocStatusCode = 0;
+    int DocHasRecord = 0;
+    QString ListsSportID;
+    QString DetailScheduleID;
+    bool ImportMode = false;
+    bool HasAwardEvents = false;
+    int MouseX = 0, MouseY = 0;
+    int DropKind = 0;
+    QStringList ImportColumns;  // captions of the ticked column boxes, in ticking order
+    bool RankCheckClicked = false;  // last drag over dtResultDoc: 1 documents, 2 pictures, 0 other
+    QStringList GameIDs, GameOrgIDs, GameWebAddresses;
+    QStringList SportIDs;
+    QString TempStaffID;
+    std::unique_ptr<TSQLServerFunc> PublishClient;
+
+    // A server-given document name as a bare name the client may write: an
+    // extension outside the document types becomes ".PDF"; empty when refused.
+    static QString SafeDocumentName(const QString& name);
+    // Whole or not at all; a failure is reported with the path.
+    static bool WriteDocument(const QString& path, const QByteArray& bytes);
+
+    // Texts shown by the page.
+    static const char* const NamingRuleText;
+    static const char* const NoScheduleText;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void createControls();
-    void openResultDocuments(int mode, const QString& title);
+    QWidget* createLeftColumn(QWidget* parent);
+    QWidget* createScheduleArea(QWidget* parent);
+    QWidget* createDocumentsArea(QWidget* parent);
+    QWidget* createImportPanel(QWidget* parent);
+    QWidget* createUploadArea(QWidget* parent);
+    void createMenus();
+    QPushButton* newButton(QWidget* parent, const char* name, const char* text, void (TFrmResult_IRS::*handler)());
+
+    void openResultDocuments(int mode);
+    void prepareClient();
+    void loadGameList(const QString& functitle, const QString& listmode);
+    // The rows of the openers' table both loaders share.
+    void resetImportPanel();
+    void resetManageControls();
+    void showResultLists();
+    void emptyItemValues();
+    // The query mode's view without a chosen sport.
+    void resetQueryView();
+    // APP_Delete_VRS_Temp for the clicked document, after the question.
+    void postTempClearing(const QString& question, const QString& docType, bool awards);
+    void fillSportList(bool ownSports);
+    bool staffHasOwnSports();
+    // A query through PublishClient; false for a failed query or no row.
+    bool publishRow(const QString& fields, const QString& sql);
+    void loadScheduleChoices(const QString& orgId, const QString& gameId, const QString& sportId);
+    void clearScheduleEditor();
+    void loadScheduleItem();
+    void setMatchStrip(int resultFlag, const QString& matchResult);
+    void forgetDocument();
+    bool hasDocument() const;
+    void sendPublishing(const char* question, const char* functitle, bool approve);
+    void clearTempList(bool rankList);
+    void refillDocuments();
+    void refillResults();
+    void takeOverList(const char* procedure);
+    void uploadPicture(const QString& file);
+    bool dropEventFilter(QObject* watched, QEvent* event);
+    // The export's folder, made step by step; ok false after its message.
+    QString ExportFolder(bool& ok);
+    void setTitleLine();
+    void saveDownloaded(const QString& content, const QString& fileName);
+    bool deleteSchedule(int scheduleNo, const QString& sportId);
+    // The path tail of the APP_ procedures: organisation and staff id, one segment each.
+    QString AppTail(const QString& orgId) const;
+    QPoint menuPoint(QWidget* over, int dx) const;
 };
 
 extern TFrmResult_IRS* FrmResult_IRS;

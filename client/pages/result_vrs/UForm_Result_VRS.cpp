@@ -648,31 +648,10 @@ void TFrmResult_VRS::OpenOnsiteResults()
     lbGameName_VRS->setText(CurGameName);
     plResultVRS_Left->setFixedWidth(330);
     plQueryGame->show();
-    cmbEntryGame->clear();
-    GameIdList.clear();
-    GameOrgList.clear();
-    GameAddressList.clear();
     if (!DM)
         return;
-
-    const LoginRecord& login = DM->Login;
-    JsonValue request = JsonValue::object();
-    request.add("orgid", login.orgid);
-    request.add("userid", login.userid);
-    request.add("mstaffid", login.staffid);
-    request.add("functype", "0");
-    request.add("functitle", "resultgamelist");
-    request.add("listmode", "6");
-    request.add("functionpass", login.functionpass);
-    if (const JsonValue* reply = DM->CallOrg(QStringLiteral("Interface_Get_GameList"), QString(), &request)) {
-        const int rows = DM->RowCount(reply);
-        for (int i = 0; i < rows; ++i) {
-            cmbEntryGame->addItem(DM->ValueText(reply, i, QStringLiteral("gamename")));
-            GameIdList << DM->ValueText(reply, i, QStringLiteral("gameid"));
-            GameOrgList << DM->ValueText(reply, i, QStringLiteral("orgid"));
-            GameAddressList << DM->ValueText(reply, i, QStringLiteral("webaddress"));
-        }
-    }
+    DM->FillResultGameList(cmbEntryGame, QStringLiteral("resultgamelist"), QStringLiteral("6"), GameIdList,
+                           GameOrgList, GameAddressList);
     if (cmbEntryGame->count() == 1) {
         cmbEntryGame->setCurrentIndex(0);
         cmbEntryGameClosePopup();

@@ -214,7 +214,7 @@ TEST_F(ResultListsTest, RankListRequestByDocumentType)
         EXPECT_EQ(r.keys(), c.keys) << c.docType;
         EXPECT_EQ(r.value("functitle"), c.functitle);
         EXPECT_EQ(r.value("resulttype"), c.resulttype);
-        EXPECT_EQ(r.value("orgid"), "SESSION");
+        EXPECT_EQ(r.value("orgid"), "PAGE");
         EXPECT_EQ(r.value("sportid"), "S'P");
         EXPECT_EQ(r.value("arrangeno"), "12");
         EXPECT_EQ(r.value("mode"), "1");

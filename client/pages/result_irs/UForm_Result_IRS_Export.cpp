@@ -1,0 +1,170 @@
+// The result publishing page: the export of a sport's confirmed result
+// documents into one folder under the Documents folder.
+#include "UForm_Result_IRS.h"
+
+#include "DataModule.h"
+#include "DialogService.h"
+#include "Interface_Function.h"
+#include "ShellOpen.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QScrollArea>
+#include <QSet>
+
+#include <vector>
+
+namespace {
+
+QString genderWord(const QString& gender)
+{
+    const QString g = gender.trimmed();
+    if (g == QLatin1String("X") || g == QStringLiteral("混合"))
+        return QStringLiteral("混合");
+    if (g == QLatin1String("F") || g == QStringLiteral("女") || g == QStringLiteral("女子"))
+        return QStringLiteral("女子");
+    return QStringLiteral("男子");
+}
+
+// A folder part made of texts the client does not control.
+QString folderPart(const QString& text)
+{
+    return ShellOpen::ReplacedFileName(text.trimmed());
+}
+
+// The name, or with "-2", "-3" … before its extension when this run used it already.
+QString unusedName(const QString& name, QSet<QString>& used)
+{
+    QString candidate = name;
+    const QFileInfo info(name);
+    const QString base = info.completeBaseName();
+    const QString ext = info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix();
+    for (int n = 2; used.contains(candidate.toLower()); ++n)
+        candidate = base + QLatin1Char('-') + QString::number(n) + ext;
+    used.insert(candidate.toLower());
+    return candidate;
+}
+
+struct ExportItem {
+    int schedule = 0;
+    int docType = 0;
+    QString name;
+};
+
+}  // namespace
+
+QString TFrmResult_IRS::ExportFolder(bool& ok)
+{
+    ok = false;
+    QString folder = QDir(DM->DocumentsFolderPath()).filePath(QStringLiteral("成绩报表汇总"));
+    if (!ShellOpen::MakeOwnFolder(folder)) {
+        DialogService::ShowMessage(QStringLiteral("建立报表存储目录失败！"));
+        return {};
+    }
+    if (!CurGameName.isEmpty()) {
+        folder = QDir(folder).filePath(folderPart(CurGameName));
+        if (!ShellOpen::MakeOwnFolder(folder)) {
+            DialogService::ShowMessage(QStringLiteral("建立赛事报表存储目录失败！"));
+            return {};
+        }
+    }
+    folder = QDir(folder).filePath(folderPart(ItemSportName + QStringLiteral("项目")));
+    if (!ShellOpen::MakeOwnFolder(folder)) {
+        DialogService::ShowMessage(QStringLiteral("建立赛事项目报表存储目录失败！"));
+        return {};
+    }
+    ok = true;
+    return folder;
+}
+
+void TFrmResult_IRS::mResultDocPDFClick()
+{
+    if (ItemSportID.isEmpty() || !DM)
+        return;
+    bool made = false;
+    const QString folder = ExportFolder(made);
+    if (!made)
+        return;
+    const bool panelShown = plDocFunc->isHidden();
+    if (panelShown)
+        plDocFunc->show();
+    sbResultInfo->setEnabled(false);
+    DM->RefreshFunctionPass();
+
+    // The name's parts come back as columns: the demo database has no text "+" and no right().
+    const QString sql =
+        QStringLiteral(
+            "select a.OrgID,a.GameID,a.SportID,a.Arrange_No,a.DocType,b.DocTypeName,f.SportName,d.EventName,"
+            "a.DocTime,a.DocSize,a.DocStatus,c.Gamedate,c.StartTime,a.FileName,e.Gender,e.GroupName,c.Round,"
+            "c.MatchNo,c.Grouping from IRS_Processing_Docs a"
+            " left join Info_Doc_Type b on b.DocType=a.DocType"
+            " left join IRS_Arrange_Event c on c.OrgID=a.OrgID and c.GameID=a.GameID and c.SportID=a.SportID and "
+            "c.Arrange_No=a.Arrange_No"
+            " left join Info_Game_Sport_Events d on d.OrgID=c.OrgID and d.GameID=c.GameID and d.SportID=c.SportID and "
+            "d.EventID=c.EventID"
+            " left join Info_Game_Sport_Groups e on e.OrgID=d.OrgID and e.GameID=d.GameID and e.SportID=d.SportID and "
+            "e.GroupID=d.GroupID"
+            " left join Info_Game_Sports f on f.OrgID=c.OrgID and f.GameID=c.GameID and f.SportID=c.SportID"
+            " where a.orgid=%1 and a.gameid=%2 and a.sportid=%3 and a.DocStatus=11 and a.DocType>30 and a.DocType<40"
+            " order by c.Gamedate,c.StartTime,a.Arrange_No,a.DocType")
+            .arg(TInterfaceFunc::QuotedSql(DM->GameOrgId))
+            .arg(CurGameID)
+            .arg(TInterfaceFunc::QuotedSql(ItemSportID));
+    const JsonValue* rows = DM->QuerySql(
+        QStringLiteral("OrgID;GameID;SportID;Arrange_No;DocType;DocTypeName;SportName;EventName;DocTime;DocSize;"
+                       "DocStatus;Gamedate;StartTime;FileName;Gender;GroupName;Round;MatchNo;Grouping"),
+        sql);
+    std::vector<ExportItem> items;
+    const int count = rows && rows->isArray() ? int(rows->size()) : 0;
+    for (int i = 0; i < count; ++i) {
+        auto text = [rows, i](const char* key) { return TDM::ArrayText(rows, i, QString::fromLatin1(key)); };
+        QString composed = text("DocTypeName") + QLatin1Char('_') + genderWord(text("Gender")) + text("GroupName")
+                           + text("EventName") + text("Round") + text("MatchNo") + text("Grouping") + QLatin1Char('_')
+                           + text("Gamedate").remove(QLatin1Char('-')) + QLatin1Char('_')
+                           + text("StartTime").remove(QLatin1Char(':')).remove(QStringLiteral("："));
+        composed.replace(QLatin1Char('/'), QLatin1Char('#'));
+        const QString stored = text("FileName").right(10);
+        const QString ext = QFileInfo(stored).suffix();
+        items.push_back({TDM::ArrayInt(rows, i, QStringLiteral("Arrange_No")),
+                         TDM::ArrayInt(rows, i, QStringLiteral("DocType")),
+                         composed + (ext.isEmpty() ? QStringLiteral(".PDF") : QLatin1Char('.') + ext)});
+    }
+
+    lbTarget1_Title->clear();
+    QSet<QString> used;
+    int saved = 0, missing = 0;
+    const int n = int(items.size());
+    for (int i = 0; i < n; ++i) {
+        const ExportItem& item = items[i];
+        lbTarget1_Title->setText(QStringLiteral("正在导出：%1/%2").arg(i + 1).arg(n));
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        const JsonValue* reply = DM->FetchResultDocument(CurGameID, ItemSportID, item.schedule, item.docType, 0, 0);
+        if (!reply) {
+            ++missing;
+            continue;
+        }
+        if (DM->ValueText(reply, 0, QStringLiteral("returndoc")) == QLatin1String("0")) {
+            ShellOpen::OpenUrl(DM->ValueText(reply, 0, QStringLiteral("docurl")));
+            continue;
+        }
+        const QString content = DM->ValueText(reply, 0, QStringLiteral("content"));
+        const QString name = SafeDocumentName(item.name);
+        const auto bytes =
+            QByteArray::fromBase64Encoding(content.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+        if (content.isEmpty() || name.isEmpty() || !bytes) {
+            ++missing;
+            continue;
+        }
+        if (WriteDocument(QDir(folder).filePath(unusedName(name, used)), *bytes))
+            ++saved;
+        else
+            ++missing;
+    }
+    if (panelShown)
+        plDocFunc->hide();
+    sbResultInfo->setEnabled(true);
+    ShellOpen::OpenFolder(folder);
+    DialogService::ShowMessage(QStringLiteral("成绩文档导出完成：已保存%1个，未取得%2个。").arg(saved).arg(missing));
+}

@@ -1,0 +1,132 @@
+// The result publishing page's demo answers: publishing and withdrawing a
+// schedule item's documents, their download, the clearings and the lists
+// taken over from on-site results. The documents live in IRS_Processing_Docs.
+#include "DemoMethods.h"
+#include "DemoReplies.h"
+#include "DevServer_Private.h"
+
+namespace devserver {
+
+namespace {
+
+std::vector<std::string> documentKey(const RecordedRequest& req)
+{
+    return {req.value("orgid"), req.value("gameid"), req.value("sportid"), req.value("scheduleid"),
+            req.value("doctype")};
+}
+
+const char* kDocumentWhere = " where OrgID = ?1 and GameID = ?2 and SportID = ?3 and Arrange_No = ?4 and DocType = ?5";
+
+Reply setStatus(const std::string& db, const RecordedRequest& req, int status)
+{
+    const auto found = demoQuery(db, std::string("select DocStatus from IRS_Processing_Docs") + kDocumentWhere,
+                                 documentKey(req));
+    if (found.empty())
+        return Reply::error(-1, "该成绩文档不存在！");
+    demoQuery(db, "update IRS_Processing_Docs set DocStatus = " + std::to_string(status) + kDocumentWhere,
+              documentKey(req), true);
+    return Reply();
+}
+
+// The stored document: an address when it has one, else its bytes; false
+// for a document the page's tables do not hold.
+bool resultDocument(const std::string& db, const RecordedRequest& req, Reply& out)
+{
+    const auto rows = demoQuery(db,
+                                std::string("select FileName, ifnull(DocUrl, '') as DocUrl, ifnull(DocContent, '') "
+                                            "as DocContent from IRS_Processing_Docs where GameID = ?1 and SportID = ?2 "
+                                            "and Arrange_No = ?3 and DocType = ?4"),
+                                // The request names the user's organisation, not the game's.
+                                {req.value("gameid"), req.value("sportid"), req.value("scheduleid"),
+                                 req.value("doctype")});
+    if (rows.empty())
+        return false;
+    const DemoRow& row = rows.front();
+    if (!row.at("DocUrl").empty()) {
+        out = rowsOf({{"returndoc", "0"}, {"docurl", row.at("DocUrl")}});
+        return true;
+    }
+    const std::string bytes =
+        row.at("DocContent").empty() ? "%PDF-1.4\n% " + row.at("FileName") + "\n%%EOF\n" : row.at("DocContent");
+    out = rowsOf({{"returndoc", "1"}, {"filename", row.at("FileName")}, {"content", detail::base64Encode(bytes)}});
+    return true;
+}
+
+// A derived or imported list stands in the document list as a document of
+// its kind awaiting review.
+Reply storeList(const std::string& db, const RecordedRequest& req, int docType)
+{
+    if (req.value("orgid").empty() || req.value("gameid").empty() || req.value("functionpass").empty())
+        return Reply::error(-1, "参数不完整！");
+    // Summary lists name no schedule item: nothing to list.
+    if (req.value("scheduleid").empty())
+        return Reply();
+    const std::vector<std::string> key = {req.value("orgid"), req.value("gameid"), req.value("sportid"),
+                                          req.value("scheduleid"), std::to_string(docType)};
+    if (demoQuery(db, std::string("select DocType from IRS_Processing_Docs") + kDocumentWhere, key).empty())
+        demoQuery(db,
+                  "insert into IRS_Processing_Docs (OrgID, GameID, SportID, Arrange_No, DocType, FileName, DocTime, "
+                  "DocSize, DocStatus) values (?1, ?2, ?3, ?4, ?5, '', datetime('now', 'localtime'), '1', 1)",
+                  key, true);
+    return Reply();
+}
+
+}  // namespace
+
+void addResultIrsTitles(TitleAnswers& titles, const std::string& db)
+{
+    // An uploaded document of a schedule item is listed for review, with its bytes for the download.
+    const Handler upload = titles["upload_result_file"];
+    titles["upload_result_file"] = [upload, db](const RecordedRequest& req) {
+        Reply reply = upload ? upload(req) : Reply();
+        const std::string fileName = req.value("filename");
+        const std::vector<std::string> item = {req.value("orgid"), req.value("gameid"), req.value("sportid"),
+                                               req.value("scheduleid")};
+        if (reply.ret != 0 || fileName.empty()
+            || demoQuery(db, "select Arrange_No from IRS_Arrange_Event where OrgID = ?1 and GameID = ?2 and "
+                             "SportID = ?3 and Arrange_No = ?4", item).empty())
+            return reply;
+        const auto bytes = detail::base64Decode(req.bodyExtra.value_or(""));
+        demoQuery(db, std::string("delete from IRS_Processing_Docs") + kDocumentWhere,
+                  {item[0], item[1], item[2], item[3], req.value("doctype")}, true);
+        demoQuery(db,
+                  "insert into IRS_Processing_Docs (OrgID, GameID, SportID, Arrange_No, DocType, FileName, DocTime, "
+                  "DocSize, DocStatus, DocContent) values (?1, ?2, ?3, ?4, ?5, ?6, datetime('now', 'localtime'), ?7, 1, "
+                  "?8)",
+                  {item[0], item[1], item[2], item[3], req.value("doctype"), fileName,
+                   std::to_string(bytes ? (bytes->size() + 1023) / 1024 : 0), bytes ? *bytes : std::string()},
+                  true);
+        return reply;
+    };
+    titles["confirm_result_doc"] = [db](const RecordedRequest& req) { return setStatus(db, req, 11); };
+    titles["undo_result_doc"] = [db](const RecordedRequest& req) { return setStatus(db, req, 1); };
+    titles["delete_ranklist_temp"] = [](const RecordedRequest&) { return Reply(); };
+}
+
+bool resultIrsAnswer(const std::string& db, const RecordedRequest& req, Reply& out)
+{
+    return req.value("functitle") == "resultdoc" && resultDocument(db, req, out);
+}
+
+void registerResultIrsMethods(Server& server)
+{
+    const std::string db = server.config().sqliteDatabase;
+    server.handle(Role::Org, "APP_Delete_VRS_Temp", [](const RecordedRequest& req) {
+        if (req.value("functionpass").empty())
+            return Reply::error(-1, "参数不完整！");
+        return Reply();
+    });
+    server.handle(Role::Org, "APP_Add_VRS_RankList", [db](const RecordedRequest& req) { return storeList(db, req, 7); });
+    server.handle(Role::Org, "APP_Add_VRS_RecordList",
+                  [db](const RecordedRequest& req) { return storeList(db, req, 8); });
+    server.handle(Role::Org, "APP_Add_VRS_StartList",
+                  [db](const RecordedRequest& req) { return storeList(db, req, 10); });
+    for (const char* procedure : {"APP_Add_VRS_ResultList", "APP_Add_VRS_ResultList_Heat", "APP_Add_VRS_ResultList_Order"})
+        server.handle(Role::Org, procedure, [db](const RecordedRequest& req) { return storeList(db, req, 15); });
+    for (const char* procedure : {"APP_Add_VRS_Schedule", "APP_Add_VRS_AthleteInfo"})
+        server.handle(Role::Org, procedure, [](const RecordedRequest& req) {
+            return req.value("functionpass").empty() ? Reply::error(-1, "参数不完整！") : Reply();
+        });
+}
+
+}  // namespace devserver
