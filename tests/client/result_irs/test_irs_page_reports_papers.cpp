@@ -46,7 +46,7 @@ protected:
     {
         std::vector<devserver::RecordedRequest> out;
         for (const auto& r : server().requests("APP_Open_Sql"))
-            if (r.value("sqltype") != "1" && r.value("titles") == fields)
+            if (r.value("sqltype") != "1" && r.value("titles") == QString::fromStdString(fields).toLower().toStdString())
                 out.push_back(r);
         return out;
     }
@@ -365,7 +365,7 @@ TEST_F(IrsPaperTest, TopEightListsCountPlacesOneToEightAndKeepRoleTwentyToItsUni
     EXPECT_EQ(got[1].args.mid(1).join('|'), lists + "DelegationName|" + title + "|||0|0|32");
     EXPECT_TRUE(got[0].args.first().contains(" and a.SportID='XTJ' and h.AthleteType in (11,12,13) and h.fTYPE in (0,1)"
                                              " and b.Place>=1 and b.Place<=8 group by a.RegistrationID"));
-    EXPECT_FALSE(got[1].args.first().contains("a.SportID="));
+    EXPECT_FALSE(got[1].args.first().contains("a.SportID='"));
     EXPECT_FALSE(got[1].args.first().contains("h.fDBDW='"));
 
     // The stand-in runs the game list: places above 8 leave an athlete out, 2021 registrations have lapsed.

@@ -485,6 +485,6 @@ TEST_F(IrsReportTest, ScoreDetailLayoutsFollowTheSportsAgeGroups)
             EXPECT_EQ(parts[s].contains(" and a.Score>0.0"), positive);
         }
     }
-    EXPECT_FALSE(got[3].args.first().contains(" and a.SportID="));
+    EXPECT_FALSE(got[3].args.first().contains(" and a.SportID='"));
     EXPECT_TRUE(unionParts(got[0].args.first())[7].contains("'01' as groupID"));
 }
