@@ -250,10 +250,12 @@ void registerDemoMethods(Server& server)
                        {"addonrequest", ""}, {"addonuser", ""}, {"addoncoach", ""}, {"addonjudge", ""},
                        {"addonexpired", ""}});
     });
-    server.handle(Role::Org, "Interface_Wechat_Function", [](const RecordedRequest& req) {
+    server.handle(Role::Org, "Interface_Wechat_Function", [db = server.config().sqliteDatabase](const RecordedRequest& req) {
         if (req.value("functitle") != "parsemsg")
             return unknownTitle(req);
         Reply reply;
+        if (gameSummaryAnswer(db, req, reply))
+            return reply;
         reply.extraKeys = {{"Title", JsonValue::string("消息解析")},
                            {"Url", JsonValue::string("")},
                            {"content", JsonValue::string("")}};

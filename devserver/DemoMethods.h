@@ -45,6 +45,8 @@ Reply athleteGameList(const std::string& database, const RecordedRequest& req);
 // The result publishing page's document download (Interface_Game_Info_Func
 // "resultdoc"); false for another title.
 bool resultIrsAnswer(const std::string& database, const RecordedRequest& req, Reply& out);
+// The message parser's daily and weekly game summaries ("日赛况#G-…", "周赛况#G-…").
+bool gameSummaryAnswer(const std::string& database, const RecordedRequest& req, Reply& out);
 
 
 }  // namespace devserver

@@ -103,6 +103,36 @@ void addResultIrsTitles(TitleAnswers& titles, const std::string& db)
     titles["delete_ranklist_temp"] = [](const RecordedRequest&) { return Reply(); };
 }
 
+bool gameSummaryAnswer(const std::string& db, const RecordedRequest& req, Reply& out)
+{
+    const std::string content = req.value("content");
+    const std::string daily = "日赛况#G-", weekly = "周赛况#G-";
+    const bool isDaily = content.rfind(daily, 0) == 0;
+    if (!isDaily && content.rfind(weekly, 0) != 0)
+        return false;
+    const std::string rest = content.substr(isDaily ? daily.size() : weekly.size());
+    const std::string gameId = rest.substr(0, rest.find('#'));
+    const std::string date = isDaily && rest.find('#') != std::string::npos ? rest.substr(rest.find('#') + 1) : "";
+    const auto games = demoQuery(db, "select GameName from Info_Games where GameID = ?1", {gameId});
+    if (games.empty()) {
+        out = Reply::error(-1, "没有找到该赛事！");
+        return true;
+    }
+    const std::string dateWhere = isDaily ? " and GameDate = ?2" : "";
+    const auto items = demoQuery(db, "select count(*) as Counts from IRS_Arrange_Event where GameID = ?1" + dateWhere,
+                                 isDaily ? std::vector<std::string>{gameId, date} : std::vector<std::string>{gameId});
+    const auto docs = demoQuery(db,
+                                "select count(*) as Counts from IRS_Processing_Docs where GameID = ?1 and DocStatus = 11"
+                                    + std::string(isDaily ? " and substr(DocTime, 1, 10) = ?2" : ""),
+                                isDaily ? std::vector<std::string>{gameId, date} : std::vector<std::string>{gameId});
+    const std::string period = isDaily ? "当日" : "本周";
+    out = Reply();
+    out.extraKeys = {{"Title", JsonValue::string(games.front().at("GameName") + (isDaily ? "日赛况（" + date + "）" : "周赛况"))}};
+    out.msg = period + "共进行比赛日程" + items.front().at("Counts") + "项，确认发布成绩文档" + docs.front().at("Counts")
+              + "份。\r各单项成绩以发布的成绩公告为准。";
+    return true;
+}
+
 bool resultIrsAnswer(const std::string& db, const RecordedRequest& req, Reply& out)
 {
     return req.value("functitle") == "resultdoc" && resultDocument(db, req, out);
@@ -123,6 +153,13 @@ void registerResultIrsMethods(Server& server)
                   [db](const RecordedRequest& req) { return storeList(db, req, 10); });
     for (const char* procedure : {"APP_Add_VRS_ResultList", "APP_Add_VRS_ResultList_Heat", "APP_Add_VRS_ResultList_Order"})
         server.handle(Role::Org, procedure, [db](const RecordedRequest& req) { return storeList(db, req, 15); });
+    server.handle(Role::Org, "APP_VRS_SumScore_County", [](const RecordedRequest& req) {
+        if (req.value("sportid").empty() || req.value("functionpass").empty())
+            return Reply::error(-1, "参数不完整！");
+        Reply reply;
+        reply.msg = "县区团体分统计完成";
+        return reply;
+    });
     for (const char* procedure : {"APP_Add_VRS_Schedule", "APP_Add_VRS_AthleteInfo"})
         server.handle(Role::Org, procedure, [](const RecordedRequest& req) {
             return req.value("functionpass").empty() ? Reply::error(-1, "参数不完整！") : Reply();

@@ -8,4 +8,11 @@ target_sources(client_lib PRIVATE
   pages/result_irs/UForm_Result_IRS_Export.cpp
   pages/result_irs/UForm_Result_IRS_Import.cpp
   pages/result_irs/UForm_Result_IRS_PastedLines.h pages/result_irs/UForm_Result_IRS_PastedLines.cpp
+  pages/result_irs/UForm_Result_IRS_ReportSql.h pages/result_irs/UForm_Result_IRS_ReportSql.cpp
+  pages/result_irs/UForm_Result_IRS_Reports.cpp
+  pages/result_irs/UForm_Result_IRS_ReportsScore.cpp
+  pages/result_irs/UForm_Result_IRS_ReportsRankList.cpp
+  pages/result_irs/UForm_Result_IRS_ReportsUpload.cpp
+  pages/result_irs/UForm_Result_IRS_ReportsDetails.cpp
+  pages/result_irs/UForm_Result_IRS_ReportsLists.cpp
 )

@@ -480,6 +480,7 @@ void TFrmResult_IRS::createMenus()
     for (const auto& [member, names] : reports)
         addItem(pmReport, *member, names.first, names.second);
     connect(mResultDocPDF, &QAction::triggered, this, [this] { mResultDocPDFClick(); });
+    bindReportMenu();
 }
 
 std::vector<QAction*> TFrmResult_IRS::ReportItems() const

@@ -30,6 +30,7 @@ class QTreeWidget;
 class TComboEdit;
 class TItemListView;
 class TSQLServerFunc;
+class JsonValue;
 
 class TFrmResult_IRS : public QWidget {
     Q_OBJECT
@@ -109,6 +110,48 @@ public:
 
     // ---- export of a sport's result documents ----------------------------------------------
     void mResultDocPDFClick();
+
+    // ---- report menu ------------------------------------------------------------------
+    // The standing tables with their drill-down (kinds 4, 5, 8, 9) and the county tables (4, 8).
+    void ShowMedalScoreTable(const QString& sportId, const QString& sportName, int kind);
+    void ShowCountyScoreTable(const QString& sportId, const QString& sportName, int kind);
+    // The placings summary of one registration sport; false when it wrote no page.
+    bool ShowRankListSummary(const QString& orgId, const QString& gameId, bool newDocument,
+                             const QString& sportEnroll);
+    void ShowUploadStatistics(const QString& orgId, const QString& gameId, int append, const QString& sportId);
+    void mScoreTableGeneralClick();
+    void mMedalsTableGeneralClick();
+    void mScoreTableSportClick();
+    void mTeamScoreSportClick();
+    void mSchoolScoreClick();
+    void mScoreTablePublicClick();
+    void mMedalsTablePublicClick();
+    void mTeamScoreTotalClick();
+    void mTeamScoreGameClick();
+    void mSumScoreCountyClick();
+    void mPrnScoreCountyClick();
+    void mPrnGeneralScoreCountyClick();
+    void mRankListClick();
+    void mRankListAllClick();
+    void mResultTotal_SportClick();
+    void mResultTotalClick();
+    void mResultAthleteList_SportClick();
+    void mResultAthleteListClick();
+    void mScoreDetailsSportClick();
+    void mScoreDetailsDateSportClick();
+    void mScoreDetailsEventClick();
+    void mScoreDetailsDateClick();
+    void mRecordDetailsSportClick();
+    void mDocTotalDateClick();
+    void mDocDetailsDateClick();
+    void mListAwardScoreClick();
+    void mListContributionClick();
+    void mDoubleScoreSportClick();
+    void mDoubleScoreListClick();
+    void mRecordListTotalClick();
+    void mGameSumClick();
+    void mGameSum_WeekClick();
+    void mExportScheduleClick();
 
     // ---- school score and match score ------------------------------------------------------
     void chkAutoSchoolScoreChange();
@@ -224,7 +267,7 @@ public:
     QAction* mRankListFromResult = nullptr;
     QAction* mRecordListFromResult = nullptr;
 
-    // The report menu; its reports are built elsewhere.
+    // The report menu; its handlers are in the Reports files.
     QMenu* pmReport = nullptr;
     QAction *mScoreTableGeneral = nullptr, *mMedalsTableGeneral = nullptr, *mScoreTableSport = nullptr,
             *mScoreDetailsSport = nullptr, *mScoreDetailsDateSport = nullptr, *mScoreDetailsDate = nullptr,
@@ -332,6 +375,17 @@ private:
     // The path tail of the APP_ procedures: organisation and staff id, one segment each.
     QString AppTail(const QString& orgId) const;
     QPoint menuPoint(QWidget* over, int dx) const;
+    // The report menu's items bound to their handlers.
+    void bindReportMenu();
+    // The game's organisation and game names; false for a failed query or no row.
+    bool gameNames(QString& orgName, QString& gameName);
+    // The rows of one placings table, one row per event.
+    void writeRankRows(const JsonValue* rows, const QStringList& places);
+    void showScoreDetails(int member);
+    void showDoubleScores(bool sportOnly);
+    void showTopEight(bool sportOnly);
+    void showDocumentReport(bool details);
+    void sendGameSummary(const QString& command);
 };
 
 extern TFrmResult_IRS* FrmResult_IRS;
