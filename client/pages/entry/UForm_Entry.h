@@ -446,6 +446,7 @@ private:
     void closePairing();
     void refillTreeAfterUndo();
     void saveDetailOnEnter(QLineEdit* edit, const char* infoTitle);
+    void edtPositionDblClick();
     void createEntryPanelControls(class QVBoxLayout* column);
     QLineEdit* resultEdit(int field) const;
     QLabel* resultLabel(int field) const;

@@ -254,6 +254,7 @@ void TFrmEntry::createDetailControls()
             EditChanged = true;
         });
     }
+    new DoubleClickWatch(edtPosition, [this] { edtPositionDblClick(); });
     saveDetailOnEnter(edtBoatNo, "boatno");
     saveDetailOnEnter(edtShirtNo, "shirtno");
     saveDetailOnEnter(edtPosition, "position");
@@ -285,6 +286,19 @@ void TFrmEntry::createDetailControls()
         SaveEntryInfo(QStringLiteral("isgoalkeeper"), ticked ? QStringLiteral("1") : QStringLiteral("0"));
     });
     connect(cmbDelegation, &QComboBox::activated, this, &TFrmEntry::cmbDelegationChange);
+}
+
+// An exam-site entry offers the login unit as the declared site; it is
+// saved only when the user confirms it with Enter.
+void TFrmEntry::edtPositionDblClick()
+{
+    if (!edtPosition->isEnabled() || CurGameType != 48 || (UserClass != 20 && UserClass != 30)
+        || !edtPosition->text().isEmpty())
+        return;
+    EditTrackingOn = true;
+    edtPosition->setText(DM->Login.unit);
+    EditChanged = true;
+    lbFuncRemark->show();
 }
 
 void TFrmEntry::saveDetailOnEnter(QLineEdit* edit, const char* infoTitle)

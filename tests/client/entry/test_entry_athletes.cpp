@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTest>
 
 class EntryAthletesTest : public EntryTest {
 protected:
@@ -23,7 +24,8 @@ protected:
         JsonValue changed = JsonValue::object();
         for (std::size_t i = 0; i < data.size(); ++i) {
             const std::string& key = data.keyAt(i);
-            const bool asked = key == "needgoalkeeper" || key == "needschoolgrade" || key == "needshirtno";
+            const bool asked = key == "needgoalkeeper" || key == "needschoolgrade" || key == "needshirtno"
+                               || key == "needposition";
             changed.add(key, asked ? JsonValue::string("1") : data.at(i));
         }
         sport->setData(TDM::ListDataRole, QVariant::fromValue(changed));
@@ -151,4 +153,36 @@ TEST_F(EntryAthletesTest, FailedDetailsShowTheError)
     EXPECT_TRUE(page->Layout_AthleteInfo->isHidden());
     EXPECT_EQ(page->ListEntry->count(), 0);
     EXPECT_EQ(lastRequest("Interface_Entry_Function", "eventlist").method, "");
+}
+
+// An exam-site game offers the login unit on a double-click of an empty
+// position box, for classes 20 and 30 only; Enter then saves it.
+TEST_F(EntryAthletesTest, ExamSiteFillOffersTheLoginUnit)
+{
+    struct Case {
+        int gameType;
+        int userClass;
+        const char* before;
+        bool filled;
+    } cases[] = {
+        {48, 20, "", true}, {48, 30, "", true}, {48, 22, "", false}, {21, 20, "", false}, {48, 20, "北区", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.gameType << "/" << c.userClass << "/" << c.before);
+        openAthlete("A0001");
+        page->CurGameType = c.gameType;
+        page->UserClass = c.userClass;
+        page->edtPosition->setText(utf8Text(c.before));
+        page->lbFuncRemark->hide();
+        QTest::mouseDClick(page->edtPosition, Qt::LeftButton);
+        EXPECT_EQ(page->edtPosition->text(), c.filled ? DM->Login.unit : utf8Text(c.before));
+        EXPECT_EQ(!page->lbFuncRemark->isHidden(), c.filled);
+        EXPECT_TRUE(saves().empty());
+        if (c.filled) {
+            pressEnter("edtPosition");
+            ASSERT_EQ(saves().size(), 1u);
+            EXPECT_EQ(saves()[0].value("infotitle"), "position");
+            EXPECT_EQ(QString::fromStdString(saves()[0].value("info")), DM->Login.unit);
+        }
+    }
 }
