@@ -1064,6 +1064,15 @@ void registerParaMethods(Server& server)
     server.handle(Role::Org, "APP_Gun_Set_UnitInfo", [&server](const RecordedRequest& req) {
         return gunUnitInfo(server.config().sqliteDatabase, req);
     });
+    // Publishing hands a sport's entries to the information system, which the
+    // stand-in does not keep: it checks that the sport exists and says so.
+    server.handle(Role::Org, "APP_VRS_Copy_EntryData", [&server](const RecordedRequest& req) {
+        const auto sports = demoQuery(server.config().sqliteDatabase,
+                                      "select SportID from Info_Game_Sports where OrgID = ?1 and GameID = ?2 and "
+                                      "SportID = ?3",
+                                      {req.value("orgid"), req.value("gameid"), req.value("sportid")});
+        return sports.empty() ? Reply::error(-1, "没有找到该比赛大项！") : Reply();
+    });
 }
 
 }  // namespace devserver

@@ -6,6 +6,7 @@
 #include "DemoSeed.h"
 #include "DeploySettings.h"
 
+#include <QAction>
 #include <QFile>
 #include <QLabel>
 #include <QMimeData>
@@ -156,6 +157,11 @@ TEST_F(ParaRulesDemoTest, ANewGameTakesACopiedSport)
     page->edtSport_Name->setText(u8("排'"));
     page->btnCopySportClick();
     EXPECT_EQ(DialogService::ShownTexts().last(), u8("没有找到匹配的赛事项目信息！"));
+
+    // The copied sport is published to the information system.
+    DialogService::PushAnswer(DialogService::Yes);
+    page->mSportToInfo->trigger();
+    EXPECT_EQ(DialogService::ShownTexts().last(), u8("导入完成！"));
 
     // The copied sport's dates save and its deletion leaves the game.
     typeInto("edtVenueName", u8("新馆"));
