@@ -197,6 +197,7 @@ void TRVE_Frame::createControls()
     for (TRichViewEdit* editor : {rve, rveHeader, rveDetails})
         connect(editor, &TRichViewEdit::contentChanged, this, &TRVE_Frame::documentChanged);
     createToolbar();
+    connect(btnCopy, &QPushButton::clicked, this, &TRVE_Frame::btnCopyClick);
     connect(btnToPDF, &QPushButton::clicked, this, &TRVE_Frame::btnToPDFClick);
     connect(btnPreview, &QPushButton::clicked, this, &TRVE_Frame::btnPreviewClick);
     connect(btnPrn, &QPushButton::clicked, this, &TRVE_Frame::btnPrnClick);

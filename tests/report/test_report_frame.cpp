@@ -200,7 +200,7 @@ TEST(ReportFrame, PageBreakCaretAndCopy)
     EXPECT_FALSE(frame.rve->textCursor().hasSelection());
 
     DialogService::ClearShownTexts();
-    frame.btnCopyClick();
+    frame.btnCopy->click();
     EXPECT_EQ(DialogService::ShownTexts(), QStringList({"所有内容已复制到剪辑版！"}));
     const QMimeData* data = QApplication::clipboard()->mimeData();
     ASSERT_NE(data, nullptr);
