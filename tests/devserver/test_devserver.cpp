@@ -300,6 +300,10 @@ TEST_F(DevServerTest, SignedRequestsThatDoNotVerifyAreRefused)
     const Keys keys = testKeys();
     const std::string json = R"({"functitle":"x"})";
     const std::string t = nowText();
+    // Each time text is taken once: the path and the signature must agree
+    // even when a second boundary passes between them.
+    const std::string behind590 = nowText(-590), ahead590 = nowText(590), behind3600 = nowText(-3600),
+                      ahead610 = nowText(610);
     const std::string kind9 = std::string(kResultPath) + "Interface_X/10.0.0.5|WIN32/";
     const std::string kind2 = "/datasnap/rest/TSchool_ServerMethods1/Interface_X/s";
     const std::string kind3 = "/datasnap/rest/TVehicle_ServerMethods1/Interface_X/10.0.0.5|WIN32/";
@@ -315,8 +319,8 @@ TEST_F(DevServerTest, SignedRequestsThatDoNotVerifyAreRefused)
         int ret;          // 0: accepted, answered by the script
         std::string msg;
     } cases[] = {
-        {"path time, 590 s behind", kind9 + nowText(-590), signedBody(2, json, nowText(-590), keys), 0, ""},
-        {"path time, 590 s ahead", kind9 + nowText(590), signedBody(1, json, nowText(590), keys), 0, ""},
+        {"path time, 590 s behind", kind9 + behind590, signedBody(2, json, behind590, keys), 0, ""},
+        {"path time, 590 s ahead", kind9 + ahead590, signedBody(1, json, ahead590, keys), 0, ""},
         {"no path time, 590 s behind", kind2, signedBody(2, json, nowText(-590), keys), 0, ""},
         {"mode 2 under a key the server does not hold", kind9 + t, signedBody(2, json, t, wrongSign),
          Refusal::BadSignature, "签名验证失败！"},
@@ -325,9 +329,9 @@ TEST_F(DevServerTest, SignedRequestsThatDoNotVerifyAreRefused)
         {"payload changed after signing", kind9 + t,
          envelope(base64(R"({"functitle":"y"})"), hmacHex(keys.signKey, t + base64(json))), Refusal::BadSignature,
          "签名验证失败！"},
-        {"path time an hour behind", kind9 + nowText(-3600), signedBody(2, json, nowText(-3600), keys),
+        {"path time an hour behind", kind9 + behind3600, signedBody(2, json, behind3600, keys),
          Refusal::StaleTime, stale},
-        {"path time 610 s ahead", kind3 + nowText(610), signedBody(3, json, nowText(610), keys), Refusal::StaleTime,
+        {"path time 610 s ahead", kind3 + ahead610, signedBody(3, json, ahead610, keys), Refusal::StaleTime,
          stale},
         {"no path time, an hour behind", kind2, signedBody(2, json, nowText(-3600), keys), Refusal::BadSignature,
          "签名验证失败！"},
@@ -375,9 +379,10 @@ TEST_F(DevServerSkewTest, AllowedSkewIsASetting)
     const devserver::Keys keys = testKeys();
     const std::string json = R"({"functitle":"x"})";
     const std::string kind9 = std::string(kResultPath) + "Interface_X/10.0.0.5|WIN32/";
-    EXPECT_EQ(text(replyItem(post(server().port(Role::Org), kind9 + nowText(-20), signedBody(2, json, nowText(-20), keys))),
+    const std::string behind20 = nowText(-20), behind60 = nowText(-60);
+    EXPECT_EQ(text(replyItem(post(server().port(Role::Org), kind9 + behind20, signedBody(2, json, behind20, keys))),
                    "Msg"), "未实现的方法：Interface_X");
-    const JsonValue item = replyItem(post(server().port(Role::Org), kind9 + nowText(-60), signedBody(2, json, nowText(-60), keys)));
+    const JsonValue item = replyItem(post(server().port(Role::Org), kind9 + behind60, signedBody(2, json, behind60, keys)));
     EXPECT_EQ(text(item, "Ret"), std::to_string(devserver::Refusal::StaleTime));
     EXPECT_EQ(text(item, "Msg"), "请求时间超出允许范围（30秒）！");
 }
