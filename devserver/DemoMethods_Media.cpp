@@ -248,7 +248,10 @@ void registerMediaMethods(Server& server)
                 return Reply();
         return unknownTitle(req);
     });
-    server.handle(Role::Org, "Interface_Coach_Function", [](const RecordedRequest& req) {
+    server.handle(Role::Org, "Interface_Coach_Function", [&server](const RecordedRequest& req) {
+        Reply staff;
+        if (staffCoachAnswer(server.config().sqliteDatabase, req, staff))
+            return staff;
         if (req.value("functitle") != "photo")
             return unknownTitle(req);
         return rowsOf({{"photo", store().get("staff/" + req.value("staffid") + "/" + req.value("phototype"))}});
