@@ -234,6 +234,10 @@ void TFrmStaff::ListAthletesItemClick(QObject* /*Sender*/, QListWidgetItem* Item
     const QString refusal = EditState->LeaveRefusal();
     if (!refusal.isEmpty()) {
         DialogService::ShowMessage(refusal);
+        // The list marks the record that stays, not the one refused.
+        for (int i = 0; i < ListAthletes->count() && !ShownStaffId.isEmpty(); ++i)
+            if (TDM::ListItemData(ListAthletes->item(i), "staffid") == ShownStaffId)
+                ListAthletes->setCurrentRow(i);
         return;
     }
     if (!Item)

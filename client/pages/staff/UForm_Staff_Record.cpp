@@ -35,8 +35,10 @@ void setEditText(QComboBox* box, const QString& text)
 
 }  // namespace
 
-void TFrmStaff::ShowStaff(const QString& StaffId)
+void TFrmStaff::ShowStaff(const QString& StaffIdGiven)
 {
+    // A copy: callers pass the shown id, which the clearing empties.
+    const QString StaffId = StaffIdGiven;
     ClearStaffPanel();
     const LoginRecord& login = DM->Login;
     const int mode = FunctionMode;

@@ -7,6 +7,8 @@
 #include "DialogService.h"
 #include "ItemListView.h"
 #include "PageTestSupport.h"
+#include "RecordPanel.h"
+#include "ComboEdit.h"
 #include "UForm_Staff.h"
 
 #include <QDir>

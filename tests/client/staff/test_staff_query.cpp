@@ -222,12 +222,12 @@ TEST_F(StaffQueryTest, JudgeResumeClickLoadsTheSportsJudgeLists)
 TEST_F(StaffQueryTest, FunctionGroupIsSentWhenItsPopupCloses)
 {
     open(-35, 0, false, -2);
-    show("S0502");
+    show("S0501");
     server().clearRequests();
     PageDrive::chooseItem(page->cmbStaff_GroupNo, 3);
     ASSERT_TRUE(waitUntil([&] { return !titled("Interface_Staff_Function", "setgroupno").empty(); }, 2000));
     const auto sent = titled("Interface_Staff_Function", "setgroupno")[0];
     EXPECT_EQ(keysOf(sent), "orgid userid mstaffid staffid functionpass groupno functitle");
     EXPECT_EQ(sent.value("groupno"), "3");
-    EXPECT_EQ(sent.value("staffid"), "S0502");
+    EXPECT_EQ(sent.value("staffid"), "S0501");
 }
