@@ -372,6 +372,38 @@ Reply done()
     return Reply::rows(JsonValue::array(), 8);
 }
 
+// One workflow decision on the record's registration (EnrollStatus) or
+// account (Status): a decision the state does not allow is refused.
+Reply workflow(const std::string& db, const RecordedRequest& req, const char* column)
+{
+    const std::string title = req.value("functitle"), org = req.value("orgid"), staffId = req.value("staffid");
+    const auto rows = demoQuery(db, std::string("select ") + column + " as State from Info_Staff where OrgID = ?1 and "
+                                    "StaffID = ?2",
+                                {org, staffId});
+    if (rows.empty())
+        return Reply::error(-1, "人员资料不存在！");
+    const int state = number(rows[0].at("State"));
+    const bool review = title.rfind("approve", 0) == 0;
+    if (review && !isManager(db, req))
+        return Reply::error(-1, "没有审核权限！");
+    int next = -1;
+    if (title == "declareok" && state < 2)
+        next = 2;
+    else if (title == "declareundo" && state == 2)
+        next = 0;
+    else if (title == "approveok" && state == 2)
+        next = 4;
+    else if (title == "approvefail" && state == 2)
+        next = 3;
+    else if (title == "approveundo" && (state == 3 || state == 4))
+        next = 2;
+    if (next < 0)
+        return Reply::error(-1, review ? "当前状态不能进行该审核操作！" : "当前状态不能进行该申报操作！");
+    demoQuery(db, std::string("update Info_Staff set ") + column + " = ?3 where OrgID = ?1 and StaffID = ?2",
+              {org, staffId, std::to_string(next)}, true);
+    return Reply::rows(JsonValue::array(), 8);
+}
+
 Reply staffFunction(const std::string& db, const RecordedRequest& req)
 {
     const std::string title = req.value("functitle");
@@ -384,6 +416,12 @@ Reply staffFunction(const std::string& db, const RecordedRequest& req)
         return registerStaff(db, req);
     if (title == "infomodify")
         return modifyStaff(db, req);
+    if (title == "approveok" || title == "approvefail" || title == "approveundo")
+        return workflow(db, req, "Status");
+    if (title == "unlinkschool") {
+        demoQuery(db, "update Info_Staff set OrgSchoolID = '' where OrgID = ?1 and StaffID = ?2", {org, staffId}, true);
+        return done();
+    }
     if (title == "infodelete") {
         demoQuery(db, "delete from Info_Staff where OrgID = ?1 and StaffID = ?2", {org, staffId}, true);
         return done();
@@ -448,6 +486,99 @@ Reply staffFunction(const std::string& db, const RecordedRequest& req)
     return unknownTitle(req);
 }
 
+// The record tabs' rows: a table, its id column and the request keys by column.
+struct TabTable {
+    const char* load;
+    const char* table;
+    const char* idColumn;
+    const char* idKey;
+    std::vector<std::pair<const char*, const char*>> keys;  // request/row key, column
+};
+
+const std::vector<TabTable>& tabTables()
+{
+    static const std::vector<TabTable> tables = {
+        {"coachresume", "Info_Coach_Resume", "ResumeID", "resumeid",
+         {{"startdate", "StartDate"}, {"enddate", "EndDate"}, {"unit", "Unit"}, {"sport", "Sport"}, {"event", "Event"},
+          {"post", "Post"}, {"bestresult", "BestResult"}, {"years", "Years"}}},
+        {"training", "Info_Staff_Training", "TrainingID", "trainingid",
+         {{"startdate", "StartDate"}, {"enddate", "EndDate"}, {"unit", "Unit"}, {"trainingclass", "TrainingClass"},
+          {"trainingtype", "TrainingType"}, {"trainingmode", "TrainingMode"}, {"teacher", "Teacher"},
+          {"result", "Result"}, {"place", "Place"}}},
+        {"research", "Info_Staff_Research", "PublishID", "publishid",
+         {{"publishdate", "PublishDate"}, {"publication", "Publication"}, {"content", "Content"},
+          {"researchtype", "ResearchType"}, {"researchlevel", "ResearchLevel"}, {"authorrank", "AuthorRank"}}},
+        {"judgeresume", "Info_Judge_Resume", "REsumeID", "resumeid",
+         {{"startdate", "StartDate"}, {"enddate", "EndDate"}, {"gamename", "GameName"}, {"address", "Address"},
+          {"gameclass", "GameClass"}, {"dutyname", "DutyName"}, {"sport", "SportEnroll"}}},
+    };
+    return tables;
+}
+
+bool tabAnswer(const std::string& db, const RecordedRequest& req, Reply& out)
+{
+    const std::string title = req.value("functitle"), org = req.value("orgid"), staffId = req.value("staffid");
+    if (title == "judgescore") {
+        const auto rows = demoQuery(db,
+                                    "select ifnull(sum(case when EnrollYear = strftime('%Y', 'now', '-1 year') then "
+                                    "cast(Score as integer) end), 0) as s2, ifnull(sum(case when EnrollYear = "
+                                    "strftime('%Y', 'now') then cast(Score as integer) end), 0) as s1, "
+                                    "ifnull(sum(cast(Score as integer)), 0) as s from Info_Judge_Resume where OrgID = ?1 "
+                                    "and StaffID = ?2",
+                                    {org, staffId});
+        out = rowsReply(rows, {{"judgescore2", "s2"}, {"judgescore1", "s1"}, {"judgescore", "s"}});
+        return true;
+    }
+    for (const TabTable& t : tabTables()) {
+        const std::string load = t.load;
+        if (title == load) {
+            std::vector<std::pair<const char*, const char*>> keys{{"staffid", "StaffID"}, {t.idKey, t.idColumn}};
+            std::string columns = std::string("StaffID, ") + t.idColumn;
+            for (const auto& [key, column] : t.keys) {
+                const bool judgeSport = std::string(column) == "SportEnroll";
+                keys.push_back({judgeSport ? "sportenroll" : key, column});
+                columns += std::string(", ") + column;
+            }
+            if (load == "judgeresume") {
+                for (const char* c : {"DutyDays", "DutyScore", "Score", "EnrollYear"})
+                    columns += std::string(", ") + c;
+                keys.insert(keys.end(), {{"dutydays", "DutyDays"}, {"dutyscore", "DutyScore"}, {"score", "Score"},
+                                         {"enrollyear", "EnrollYear"}});
+            }
+            out = rowsReply(demoQuery(db, "select " + columns + " from " + t.table + " where OrgID = ?1 and StaffID = ?2 "
+                                          "order by " + t.idColumn,
+                                      {org, staffId}),
+                            keys);
+            return true;
+        }
+        if (title == load + "new") {
+            std::string sql = std::string("insert into ") + t.table + " (OrgID, StaffID";
+            std::string values = "?1, ?2";
+            std::vector<std::string> params{org, staffId};
+            for (const auto& [key, column] : t.keys) {
+                sql += std::string(", ") + column;
+                params.push_back(req.value(key));
+                values += ", ?" + std::to_string(params.size());
+            }
+            if (load == "judgeresume" && !req.value("id").empty())
+                demoQuery(db, std::string("delete from ") + t.table + " where OrgID = ?1 and StaffID = ?2 and " +
+                                  t.idColumn + " = ?3",
+                          {org, staffId, req.value("id")}, true);
+            demoQuery(db, sql + ") values (" + values + ")", params, true);
+            out = done();
+            return true;
+        }
+        if (title == load + "delete") {
+            demoQuery(db, std::string("delete from ") + t.table + " where OrgID = ?1 and StaffID = ?2 and " + t.idColumn +
+                              " = ?3",
+                      {org, staffId, req.value("infoid")}, true);
+            out = done();
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 bool staffCoachAnswer(const std::string& db, const RecordedRequest& req, Reply& out)
@@ -461,6 +592,8 @@ bool staffCoachAnswer(const std::string& db, const RecordedRequest& req, Reply& 
         out = modifyStaff(db, req);
         return true;
     }
+    if (tabAnswer(db, req, out))
+        return true;
     if (title == "gamelist") {
         out = rowsReply(demoQuery(db, "select GameName from Info_Games_Judge where OrgID = ?1 and SportEnroll = ?2 "
                                       "order by JudgeGameID",
@@ -482,6 +615,30 @@ void registerStaffMethods(Server& server)
 {
     server.handle(Role::Org, "Interface_Staff_Function",
                   [&server](const RecordedRequest& req) { return staffFunction(server.config().sqliteDatabase, req); });
+    server.handle(Role::Org, "Interface_Coach_Enroll_Function", [&server](const RecordedRequest& req) {
+        static const char* const titles[] = {"declareok", "declareundo", "approveok", "approvefail", "approveundo"};
+        for (const char* title : titles)
+            if (req.value("functitle") == title)
+                return workflow(server.config().sqliteDatabase, req, "EnrollStatus");
+        return unknownTitle(req);
+    });
+    // The organisation's password reset gives the account a random pass word.
+    server.handle(Role::Org, "Interface_User_Function", [](const RecordedRequest& req) {
+        if (req.value("functitle") != "passwordinit")
+            return unknownTitle(req);
+        if (req.value("userid").empty())
+            return Reply::error(-1, "用户不存在！");
+        if (req.value("randpassword") != "1")
+            return Reply::error(-1, "不支持的重置方式！");
+        static unsigned counter = 0;
+        char password[8];
+        std::snprintf(password, sizeof password, "%06u", (++counter * 7919u + 314159u) % 1000000u);
+        JsonValue out = JsonValue::array();
+        JsonValue row = JsonValue::object();
+        row.add("newpassword", JsonValue::string(password));
+        out.append(std::move(row));
+        return Reply::rows(std::move(out), 8);
+    });
 }
 
 }  // namespace devserver

@@ -9,4 +9,8 @@ target_sources(client_lib PRIVATE
   pages/staff/UForm_Staff_Record.cpp
   pages/staff/UForm_Staff_Edit.cpp
   pages/staff/UForm_Staff_Links.cpp
+  pages/staff/UForm_Staff_Workflow.cpp
+  pages/staff/UForm_Staff_Account.cpp
+  pages/staff/UForm_Staff_Photos.cpp
+  pages/staff/UForm_Staff_Tabs.h pages/staff/UForm_Staff_Tabs.cpp
 )

@@ -127,3 +127,42 @@ create table if not exists Info_Staff_Athletes (
 );
 insert into Info_Staff_Athletes (OrgID, StaffID, AthleteID) values
   ('DEMO01', 'S0201', 'A00002'), ('DEMO01', 'S0506', 'A00004');
+
+-- The central platform's login accounts (the demo keeps every role in one database).
+create table if not exists Info_User_Pass (UserID text primary key, UserFlag integer, AthleteID text default '');
+insert into Info_User_Pass (UserID, UserFlag, AthleteID) values
+  ('13800000001', 22, 'S0001'), ('13800000002', 30, 'S0002'), ('13800000003', 20, 'S0003'),
+  ('13800000501', 20, 'S0501'), ('13800000504', 30, 'S0504');
+
+-- The record tabs: coach resumes, training courses, research results and judge resumes.
+create table if not exists Info_Coach_Resume (
+  ResumeID integer primary key autoincrement, OrgID text not null, StaffID text not null, StartDate text,
+  EndDate text, Unit text, Sport text, Event text, Post text, BestResult text, Years text
+);
+create table if not exists Info_Staff_Training (
+  TrainingID integer primary key autoincrement, OrgID text not null, StaffID text not null, StartDate text,
+  EndDate text, Unit text, TrainingClass text, TrainingType text, TrainingMode text, Teacher text, Result text,
+  Place text
+);
+create table if not exists Info_Staff_Research (
+  PublishID integer primary key autoincrement, OrgID text not null, StaffID text not null, PublishDate text,
+  Publication text, Content text, ResearchType text, ResearchLevel text, AuthorRank text
+);
+create table if not exists Info_Judge_Resume (
+  REsumeID integer primary key autoincrement, OrgID text not null, StaffID text not null, StartDate text,
+  EndDate text, GameName text, Address text, GameClass text, DutyName text, SportEnroll text,
+  DutyDays text default '0', DutyScore text default '0', Score text default '0', EnrollYear text
+);
+insert into Info_Coach_Resume (OrgID, StaffID, StartDate, EndDate, Unit, Sport, Event, Post, BestResult, Years) values
+  ('DEMO01', 'S0002', '2005-09-01', '2012-01-01', '示范市体育运动学校', '田径', '短跑', '教练', '省运会冠军', '7'),
+  ('DEMO01', 'S0002', '2012-01-01', '2024-01-01', '示范市体育运动学校', '', '', '主教练', '全国青年赛第三名', '0');
+insert into Info_Staff_Training (OrgID, StaffID, StartDate, EndDate, Unit, TrainingClass, TrainingType, TrainingMode,
+  Teacher, Result, Place) values
+  ('DEMO01', 'S0002', '2023-07-01', '2023-07-10', '示范省体育局', '田径教练员岗位培训班', '省级', '脱产', '王教授', '合格', '示范省体育学院');
+insert into Info_Staff_Research (OrgID, StaffID, PublishDate, Publication, Content, ResearchType, ResearchLevel,
+  AuthorRank) values
+  ('DEMO01', 'S0002', '2022-05-20', '体育科学', '青少年短跑起跑技术研究', '期刊论文', '省级', '第一作者');
+insert into Info_Judge_Resume (OrgID, StaffID, StartDate, EndDate, GameName, Address, GameClass, DutyName,
+  SportEnroll, DutyDays, DutyScore, Score, EnrollYear) values
+  ('DEMO01', 'S0301', '2024-06-01', '2024-06-03', '示范市田径锦标赛', '示范市体育中心', '市级比赛', '裁判长', '田径', '3', '4', '12', '2024'),
+  ('DEMO01', 'S0301', '2023-05-10', '2023-05-12', '示范市中学生运动会', '示范市第一中学', '市级比赛', '检录裁判', '田径', '3', '2', '6', '2023');

@@ -6,5 +6,7 @@ quorvane_client_test(test_staff
   client/staff/test_staff_record.cpp
   client/staff/test_staff_edit.cpp
   client/staff/test_staff_links.cpp
+  client/staff/test_staff_workflow.cpp
+  client/staff/test_staff_tabs.cpp
   client/staff/test_staff_demo.cpp
 )

@@ -45,7 +45,7 @@ void TFrmStaff::FormCreate(QObject* /*Sender*/)
     plBigImage->hide();
     if (TIDCard_Frame* frame = myIDCardFrame.data())
         frame->SetupReaderFrame(-1, QString(), QString(), 12, 0, nullptr);
-    frrmImage1->SetAfterPhotoSaved([](const QString&, int) {});
+    frrmImage1->SetAfterPhotoSaved([this](const QString& staffId, int photoType) { OnStaffPhotoSaved(staffId, photoType); });
     cmbStaffType->clear();
     cmbStaffType->addItem(QStringLiteral("教练"));
     ImportStaffTypeCodeList = {QStringLiteral("23")};

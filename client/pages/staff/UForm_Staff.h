@@ -4,6 +4,7 @@
 // one function entry at a time.
 
 #include "Json.h"
+#include "UForm_Staff_Tabs.h"
 
 #include <QList>
 #include <QPoint>
@@ -13,6 +14,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <vector>
 
 class QAction;
 class QCheckBox;
@@ -132,9 +134,56 @@ public:
     void pmFunc_CoachPopup(QObject* Sender = nullptr);
     void chkIsForeignChange(QObject* Sender = nullptr);
 
-    // ---- record tabs (the judge resume's entry) ------------------------------------------
+    // ---- workflow (UForm_Staff_Workflow.cpp) ------------------------------------------------
+    void btnDeclareClick(QObject* Sender = nullptr);
+    void btnDeclareCancelClick(QObject* Sender = nullptr);
+    void btnApproveOKClick(QObject* Sender = nullptr);
+    void btnApproveFailClick(QObject* Sender = nullptr);
+    void btnApproveUndoClick(QObject* Sender = nullptr);
+    void btnSchoolCancelClick(QObject* Sender = nullptr);
+
+    // ---- account operations (UForm_Staff_Account.cpp) -------------------------------------
+    void edtStartTime_ImpowerDblClick(QObject* Sender = nullptr);
+    void edtEndTime_ImpowerDblClick(QObject* Sender = nullptr);
+    void edtEndTime_ImpowerKeyUp(QObject* Sender, int Key);
+    // False when nothing was stored (refused by the checks or the server).
+    bool SaveImpowerPeriod();
+    void btnInitPasswordClick(QObject* Sender = nullptr);
+    void btnLoginTypeClick(QObject* Sender = nullptr);
+
+    // ---- photos (UForm_Staff_Photos.cpp) ----------------------------------------------------
+    void cmbPhotoTitlesChange(QObject* Sender = nullptr);
+    void btnPhotoTakeClick(QObject* Sender = nullptr);
+    void OnStaffPhotoSaved(const QString& StaffId, int PhotoType);
+    void ShowStaffPhotoStatus(const QString& StaffId);
+    void imgPhotoDblClick(QObject* Sender = nullptr);
+    void mImageViewClick(QObject* Sender = nullptr);
+    void mImageDeleteClick(QObject* Sender = nullptr);
+    void btnTurnRightClick(QObject* Sender = nullptr);
+    void btnTurnLeftClick(QObject* Sender = nullptr);
+    void btnCloseBigImageClick(QObject* Sender = nullptr);
+    QPoint PhotoMousePos;
+
+    // ---- record tabs (UForm_Staff_Tabs.cpp): 0 coach resume, 1 training, 2 research, 3 judge resume
+    void OpenRecordTab(int index);
+    void LoadRecordTab(int index, const QString& StaffId);
+    void ClearRecordTab(int index);
+    void ChooseRecordTabRow(int index, QListWidgetItem* Item);
+    void AddRecordTabEntry(int index);
+    void SaveRecordTabEntry(int index);
+    void DeleteRecordTabEntry(int index);
+    void RecordTabFieldLeft(int index);
+    void RecordTabAddPicture(int index);
+    void RecordTabClearPicture(int index);
+    void RecordTabEnlarge(int index);
+    void edtEnddate_ResumeExit(QObject* Sender = nullptr);
+    void btnFuncClick(QObject* Sender = nullptr);
+    void btnBackEntryClick(QObject* Sender = nullptr);
     void ClearJudgeResumeEntry();
     void LoadJudgeResume(const QString& StaffId);
+    std::vector<TStaffRecordTab> RecordTabs;
+    QString ResumeEntryId, TrainingEntryId, ResearchEntryId;  // the coach and judge resumes share one
+    int ResumeCount = 0, TrainingCount = 0, ResearchCount = 0;
 
     // ---- context (Part of the set-up) -----------------------------------------------------
     int FunctionMode = -1;
@@ -309,6 +358,17 @@ private:
     void createRecordTabs();
     void createMenus();
     void connectHandlers();
+    void connectPhotoHandlers();
+    void createRecordTabPages();
+    void describeJudgeTab();
+    void connectRecordTabs();
+    QWidget* createResumeTab(const char* name, const char* titleName, const char* entryName, const char* listName,
+                             const char* backName, QPushButton** back, const char* saveName, const char* addName,
+                             const char* deleteName, TStaffRecordTab& tab);
+    void createPictureColumn(TStaffRecordTab& tab, const char* panelName, const char* imageName, const char* addName,
+                             const char* clearName, int photoType);
+    // After a stored training or research picture.
+    void TabButtons(QWidget* page, bool unused);
     // The session values a set-up compares with the one it was last set up for.
     QString currentSessionKey() const;
     // The close command's questions for a pending record; false when the user keeps it.
@@ -317,6 +377,7 @@ private:
     void fillStaffList(const JsonValue* rows);
     void loadJudgeLists(const QString& sport);
     bool saveStaff();
+    void sendWorkflowRequest(const char* functitle, bool review);
     // The keys both requests share after the power, by the layouts shown.
     void appendRecordTail(JsonValue& r, bool modify) const;
     void deleteStaff();

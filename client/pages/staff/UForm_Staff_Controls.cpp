@@ -353,6 +353,11 @@ void TFrmStaff::createRecordGroups()
     Layout_Impower = group(p, "Layout_Impower", 81);
     edtStartTime_Impower = field<QLineEdit>(Layout_Impower, "edtStartTime_Impower", "授权操作开始时间", 0, 0);
     edtEndTime_Impower = field<QLineEdit>(Layout_Impower, "edtEndTime_Impower", "授权操作截止时间", 0, 1);
+    for (QLineEdit* e : {edtStartTime_Impower, edtEndTime_Impower})
+        e->setPlaceholderText(QStringLiteral("yyyy-mm-dd hh:nn:ss"));
+    auto* impowerHint = new QLabel(QStringLiteral("修改授权时间，先鼠标双击输入框，再修改时间，回车保存"), Layout_Impower);
+    impowerHint->setGeometry(kSecondColumn, 4, kPanelWidth - kSecondColumn - 4, 48);
+    impowerHint->setWordWrap(true);
     cmbStaff_GroupNo = field<QComboBox>(Layout_Impower, "cmbStaff_GroupNo", "职能分组", 0, 2);
     for (const char* g : {"不分组", "第一组", "第二组", "第三组", "第四组", "第五组", "第六组", "第七组", "第八组",
                           "第九组"})
@@ -470,9 +475,7 @@ void TFrmStaff::createRecordTabs()
         }
         return w;
     };
-    tbResume = tab("tbResume", "执教简历", "btnBackEntry", &btnBackEntry);
-    tbTraining = tab("tbTraining", "培训经历", "btnCloseTraining", &btnCloseTraining);
-    tbPublish = tab("tbPublish", "科研情况", "btnClosePublish", &btnClosePublish);
+    createRecordTabPages();
     tbStaffImport = tab("tbStaffImport", "人员资料导入", nullptr, nullptr);
     cmbStaffType = make<QComboBox>(tbStaffImport, "cmbStaffType");
     tbStaffImport->layout()->addWidget(cmbStaffType);
@@ -508,6 +511,7 @@ void TFrmStaff::createRecordTabs()
     buttons->addStretch();
     ListResume_Judge = make<TItemListView>(tbResume_Judge, "ListResume_Judge");
     column->addWidget(ListResume_Judge, 1);
+    describeJudgeTab();
 }
 
 void TFrmStaff::createMenus()
@@ -643,4 +647,64 @@ void TFrmStaff::connectHandlers()
     connect(mDeleteListItem, &QAction::triggered, this, [this] { mDeleteListItemClick(mDeleteListItem); });
     connect(pmFunc_Coach, &QMenu::aboutToShow, this, [this] { pmFunc_CoachPopup(pmFunc_Coach); });
     new ResizeRelay(Layout_Info, [this] { Layout_InfoResize(Layout_Info); });
+
+    clicked(btnDeclare, &TFrmStaff::btnDeclareClick);
+    clicked(btnDeclareCancel, &TFrmStaff::btnDeclareCancelClick);
+    clicked(btnApproveOK, &TFrmStaff::btnApproveOKClick);
+    clicked(btnApproveFail, &TFrmStaff::btnApproveFailClick);
+    clicked(btnApproveUndo, &TFrmStaff::btnApproveUndoClick);
+    clicked(btnSchoolCancel, &TFrmStaff::btnSchoolCancelClick);
+    new DoubleClickWatch(edtStartTime_Impower, [this] { edtStartTime_ImpowerDblClick(edtStartTime_Impower); });
+    new DoubleClickWatch(edtEndTime_Impower, [this] { edtEndTime_ImpowerDblClick(edtEndTime_Impower); });
+    for (QLineEdit* e : {edtStartTime_Impower, edtEndTime_Impower})
+        new KeyUpRelay(e, [this, e](int key) { edtEndTime_ImpowerKeyUp(e, key); });
+    clicked(btnInitPassword, &TFrmStaff::btnInitPasswordClick);
+    clicked(btnLoginType, &TFrmStaff::btnLoginTypeClick);
+    connectPhotoHandlers();
+    connectRecordTabs();
+}
+
+namespace {
+
+// The picture's double-click, right press and pointer position.
+class PictureMouse : public QObject {
+public:
+    PictureMouse(QWidget* picture, std::function<void()> menu, std::function<void(const QPoint&)> moved)
+        : QObject(picture), menu(std::move(menu)), moved(std::move(moved))
+    {
+        picture->setMouseTracking(true);
+        picture->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const auto* mouse = dynamic_cast<QMouseEvent*>(event);
+        if (mouse && (event->type() == QEvent::MouseMove || event->type() == QEvent::MouseButtonPress))
+            moved(mouse->position().toPoint());
+        if (mouse && (event->type() == QEvent::MouseButtonDblClick
+                      || (event->type() == QEvent::MouseButtonPress && mouse->button() == Qt::RightButton))) {
+            menu();
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> menu;
+    std::function<void(const QPoint&)> moved;
+};
+
+}  // namespace
+
+void TFrmStaff::connectPhotoHandlers()
+{
+    connect(cmbPhotoTitles, &QComboBox::activated, this, [this] { cmbPhotoTitlesChange(cmbPhotoTitles); });
+    connect(btnPhotoTake, &QPushButton::clicked, this, [this] { btnPhotoTakeClick(btnPhotoTake); });
+    new PictureMouse(imgPhoto, [this] { imgPhotoDblClick(imgPhoto); }, [this](const QPoint& at) { PhotoMousePos = at; });
+    connect(mImageView, &QAction::triggered, this, [this] { mImageViewClick(mImageView); });
+    connect(mImageDelete, &QAction::triggered, this, [this] { mImageDeleteClick(mImageDelete); });
+    connect(btnTurnRight, &QPushButton::clicked, this, [this] { btnTurnRightClick(btnTurnRight); });
+    connect(btnTurnLeft, &QPushButton::clicked, this, [this] { btnTurnLeftClick(btnTurnLeft); });
+    connect(btnCloseBigImage, &QPushButton::clicked, this, [this] { btnCloseBigImageClick(btnCloseBigImage); });
 }

@@ -396,7 +396,3 @@ void TFrmStaff::ClearJudgeResumeEntry()
     CurrentResumeId.clear();
     plResumeEntry_Judge->setEnabled(false);
 }
-
-void TFrmStaff::LoadJudgeResume(const QString& /*StaffId*/)
-{
-}

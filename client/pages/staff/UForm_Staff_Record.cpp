@@ -185,6 +185,12 @@ void TFrmStaff::ShowStaff(const QString& StaffIdGiven)
         && login.userpower >= 9) {
         edtStartTime_Impower->setText(v("impowerstarttime"));
         edtEndTime_Impower->setText(v("impowerendtime"));
+        const int p = ShownUserPower, role = login.userflag;
+        const bool period = role == 22
+            || (role == 20 && (((t == 20 || t == 34) && (p == 2 || p == 6) && ShownUnit == login.unit) || (t == 30 && p > 5)))
+            || (role == 30 && t == 30 && (p == 2 || p == 6));
+        edtStartTime_Impower->setEnabled(period);
+        edtEndTime_Impower->setEnabled(period);
     } else {
         Layout_Impower->setEnabled(false);
     }
@@ -223,7 +229,8 @@ void TFrmStaff::ShowStaff(const QString& StaffIdGiven)
     OfferBarButtons(plFunc_Athlete, offered, 10, 90);
     if (schoolCancel)
         btnSchoolCancel->move(btnSchoolCancel->x() + 10, btnSchoolCancel->y());
-    if (mode == 0 || mode == 1 || mode == 2 || mode == 9)
+    // It rewrites another account's login row: offered with the same right as the reset.
+    if ((mode == 0 || mode == 1 || mode == 2 || mode == 9) && login.userpower > 8)
         btnLoginType->show();
 
     // 15-18. Declaring units and the linked lists.
