@@ -48,7 +48,7 @@ struct StaffRig : BenchRig {
         dm->Login.staffid = QStringLiteral("S0");
         server->answer(Role::Org, "Interface_Staff_Function", Reply::rows(staff(count), 8), "stafflist");
         server->answer(Role::Org, "Interface_Staff_Function",
-                       Reply::rows(*JsonValue::parse(R"([{"staffid":"S0","name":"教练S0","stafftype":"23"}])"), 8));
+                       Reply::rows(*JsonValue::parse(std::string_view(R"([{"staffid":"S0","name":"教练S0","stafftype":"23"}])")), 8));
         page = std::make_unique<TFrmStaff>();
         page->resize(1400, 900);
         page->show();

@@ -776,6 +776,9 @@ TEST_F(TagTableTest, EveryTagHostsItsPageWithTheValuesOfItsRow)
         window->btnTestInterfaceClick(&parking);
         DM->Login = LoginRecord();
         DM->Login.orgid = "ORG7", DM->Login.staffid = "S7", DM->Login.unit = "U7";
+        // The organisation server stays the stand-in, so a page's first query reaches it.
+        DM->Login.serverip = "127.0.0.1", DM->Login.serverporttext = portText(devserver::Role::Org);
+        DM->Login.serverport = DM->Login.serverporttext.toInt();
         DM->Login.schoolid = "SC7", DM->Login.schoolname = "七体校";
         DM->Login.userflag = row.who.flag, DM->Login.userpower = row.who.power;
         DM->Login.isschoolcoach = row.who.schoolCoach;
