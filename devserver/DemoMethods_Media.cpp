@@ -273,7 +273,12 @@ void registerMediaMethods(Server& server)
             return rowsOf({{"photostatus", store().get("staff/" + req.value("staffid") + "/20").empty() ? "" : "已录入照片"}});
         if (title != "photo")
             return unknownTitle(req);
-        return rowsOf({{"photo", store().get(key)}});
+        // The staff page's read of a kind (it names a photo id) is refused while
+        // nothing is stored, which is what lets the page offer "照片登记".
+        const std::string photo = store().get(key);
+        if (photo.empty() && req.json && req.json->find("photoid"))
+            return Reply::error(-1, "尚未录入图片资料！");
+        return rowsOf({{"photo", photo}});
     });
     server.handle(Role::Org, "Interface_Game_Staff_Function", [](const RecordedRequest& req) {
         if (req.value("functitle") != "getphoto")

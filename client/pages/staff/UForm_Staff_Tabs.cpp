@@ -174,7 +174,8 @@ void TFrmStaff::createRecordTabPages()
     auto* end = field<QLineEdit>(e, "edtEnddate_Resume", "结束时间", 1, 0);
     auto* years = field<QLineEdit>(e, "edtYears_Resume", "执教年限", 0, 1);
     years->setPlaceholderText(QStringLiteral("数字"));
-    (new QLabel(QStringLiteral("年"), e))->setGeometry(4 + 112 + 172, 4 + kRow, 20, 22);
+    years->setFixedWidth(148);
+    (new QLabel(QStringLiteral("年"), e))->setGeometry(4 + 112 + 152, 4 + kRow, 20, 22);
     auto* unit = field<QLineEdit>(e, "edtUnit_Resume", "执教单位", 1, 1);
     auto* sport = field<QLineEdit>(e, "edtSport_Resume", "执教专项", 0, 2);
     auto* event = field<QLineEdit>(e, "edtEvent_Resume", "执教小项", 1, 2);

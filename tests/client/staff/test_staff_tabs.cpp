@@ -13,6 +13,8 @@
 #include <QMenu>
 #include <QStackedWidget>
 
+#include <tuple>
+
 namespace {
 
 struct TabCase {
@@ -224,7 +226,8 @@ TEST_F(StaffTabsTest, PhotoKindsTakeDeleteAndTheBigPicture)
     ASSERT_EQ(loaded.size(), 1u);
     EXPECT_EQ(loaded[0].value("phototype"), "20");
     EXPECT_EQ(loaded[0].value("photoid"), "");
-    EXPECT_FALSE(page->btnPhotoTake->isEnabled());
+    // Nothing stored: the read is refused and the take stays offered.
+    EXPECT_TRUE(page->btnPhotoTake->isEnabled());
     // A picture shown: the take refuses, the menu enlarges and deletes.
     QPixmap picture(40, 30);
     picture.fill(Qt::red);
@@ -262,4 +265,43 @@ TEST_F(StaffTabsTest, PhotoKindsTakeDeleteAndTheBigPicture)
     // The take opens the photo frame over the page.
     PageDrive::click(page->btnPhotoTake);
     EXPECT_FALSE(page->plPhoto->isHidden());
+}
+
+TEST_F(StaffTabsTest, EntryPicturesByPhotoTypeAndTheAfterSaveCallback)
+{
+    open(23, 1, false);
+    page->ShowStaff("S0002");
+    for (const auto& [index, type, list, add, clear] :
+         {std::tuple{1, "23", "ListTraining", "btnAddPic_Training", "btnDelPic_Training"},
+          std::tuple{2, "24", "ListPublish", "btnAddPic_Publish", "btnDelPic_Publish"}}) {
+        SCOPED_TRACE(type);
+        page->OpenRecordTab(index);
+        auto* rows = page->findChild<TItemListView*>(QString::fromLatin1(list));
+        auto* addPicture = page->findChild<QPushButton*>(QString::fromLatin1(add));
+        auto* clearPicture = page->findChild<QPushButton*>(QString::fromLatin1(clear));
+        EXPECT_FALSE(addPicture->isEnabled());
+        server().clearRequests();
+        clickItem(rows, rows->item(0));
+        // The entry's picture is read by its id; none stored: add allowed.
+        const auto read = titled("Interface_Coach_Function", "photo");
+        ASSERT_EQ(read.size(), 1u);
+        EXPECT_EQ(read[0].value("phototype"), type);
+        EXPECT_EQ(read[0].value("photoid"), TDM::ListItemData(rows->item(0), index == 1 ? "trainingid" : "publishid")
+                                                .toStdString());
+        EXPECT_TRUE(addPicture->isEnabled());
+        // The take sets the frame up with the 640 x 480 box.
+        PageDrive::click(addPicture);
+        EXPECT_FALSE(page->plPhoto->isHidden());
+        page->plPhoto->hide();
+        // The frame's callback after a stored picture: no second one until it is cleared.
+        page->OnStaffPhotoSaved(page->ShownStaffId, QString::fromLatin1(type).toInt());
+        EXPECT_FALSE(addPicture->isEnabled());
+        EXPECT_TRUE(clearPicture->isEnabled());
+    }
+    // Photo types 20 to 22 refresh the state text.
+    server().clearRequests();
+    page->OnStaffPhotoSaved("S0002", 21);
+    EXPECT_EQ(titled("Interface_Coach_Function", "photostatus").size(), 1u);
+    page->OnStaffPhotoSaved("S0002", 30);
+    EXPECT_EQ(titled("Interface_Coach_Function", "photostatus").size(), 1u);
 }
