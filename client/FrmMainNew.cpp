@@ -1092,14 +1092,14 @@ void TNewMainForm::btnTestInterfaceClick(QWidget* sender)
             FrmHome->RefreshHome(sender);
         HomeRefreshActive = true;
     };
-    // Staff rows: Ex (kept, add, addon, mode, type) or At (record, own, kept, add, addon, mode, type).
-    auto staffEx = [&](int kept, int add, const QString& addon, int mode, int type) {
-        FrmStaff->SetStaffContextEx(flag, staff, kept, add, addon, mode, type);
+    // Staff rows: Ex (type, mode, addon, add) or At (type, mode, addon, add, own, start).
+    auto staffEx = [&](int type, int mode, const QString& addon, bool add) {
+        FrmStaff->SetStaffContextEx(flag, staff, type, mode, addon, add);
     };
-    auto staffAt = [&](int record, int own, int kept, int add, const QString& addon, int mode, int type) {
+    auto staffAt = [&](int type, int mode, const QString& addon, bool add, bool own, int start) {
         if (!HostPage(FrmStaff))
             return;
-        FrmStaff->SetStaffContextAt(flag, staff, record, own, kept, add, addon, mode, type);
+        FrmStaff->SetStaffContextAt(flag, staff, type, mode, addon, add, own, start);
         FrmStaff->OpenStaffPage(nullptr);
     };
 
@@ -1247,16 +1247,16 @@ void TNewMainForm::btnTestInterfaceClick(QWidget* sender)
         if (HostPage(FrmStaff)) {
             if (flag == 30 && (power == 2 || power == 6 || power >= 9)) {
                 FrmStaff->SetStaffSchool(r.schoolid, r.schoolname);
-                staffEx(0, 1, QString(), 3, 23);
+                staffEx(23, 3, QString(), true);
             } else {
-                staffEx(0, 0, QString(), 3, 23);
+                staffEx(23, 3, QString(), false);
             }
             FrmStaff->OpenStaffPage(nullptr);
         }
         break;
     case 37:
         if (HostPage(FrmStaff)) {
-            FrmStaff->SetStaffContext(flag, staff, hint, 9, 30);
+            FrmStaff->SetStaffContext(flag, staff, 30, 9, hint);
             FrmStaff->SetStaffSchool(r.schoolid, r.schoolname);
             FrmStaff->OpenStaffPage(nullptr);
         }
@@ -1267,29 +1267,29 @@ void TNewMainForm::btnTestInterfaceClick(QWidget* sender)
     case 104:
         if (HostPage(FrmStaff)) {
             if (tag == 73)
-                staffEx(1, 1, QString(), 10, 26);
+                staffEx(26, 10, QString(), true);
             else if (tag == 112)
-                staffEx(0, 0, QString(), 10, 26);
+                staffEx(26, 10, QString(), false);
             else if (tag == 93)
-                staffEx(0, flag == 27 || power >= 99 ? 1 : 0, hint, 23, 27);
+                staffEx(27, 23, hint, flag == 27 || power >= 99);
             else
-                staffEx(0, 1, hint, 23, 27);
+                staffEx(27, 23, hint, true);
             FrmStaff->OpenStaffPage(nullptr);
         }
         break;
     case 81:
         if (flag == 30)
-            staffAt(0, 0, 1, 1, QString(), 3, 23);
+            staffAt(23, 3, QString(), true, false, 0);
         else
-            staffAt(0, 0, 0, 0, hint, 1, 23);
+            staffAt(23, 1, hint, false, false, 0);
         break;
-    case 82: staffAt(-2, 0, 0, 0, hint, 7, 23); break;
-    case 101: staffAt(0, 1, 1, 0, hint, 1, 23); break;
-    case 91: staffAt(0, 0, 1, 0, hint, 2, 27); break;
-    case 92: staffAt(-2, 0, 0, 0, hint, 8, 27); break;
-    case 103: staffAt(0, 1, 1, 0, hint, 2, 27); break;
-    case 121: staffAt(-2, 0, 0, 0, QString(), 0, -40); break;
-    case 123: staffAt(0, 0, 0, 0, QString(), 0, -35); break;
+    case 82: staffAt(23, 7, hint, false, false, -2); break;
+    case 101: staffAt(23, 1, hint, false, true, 0); break;
+    case 91: staffAt(27, 2, hint, false, false, 0); break;
+    case 92: staffAt(27, 8, hint, false, false, -2); break;
+    case 103: staffAt(27, 2, hint, false, true, 0); break;
+    case 121: staffAt(-40, 0, QString(), false, false, -2); break;
+    case 123: staffAt(-35, 0, QString(), false, false, 0); break;
 
     case 72: entry(0, 1); break;
     case 74: entry(0, 5); break;
@@ -1356,8 +1356,8 @@ void TNewMainForm::OpenUnitPapersPage(int staffType, const QString& queryAddon, 
     if (!hosted)
         return;
     FrmStaff->SetWideStaffLayout();
-    FrmStaff->SetStaffContextAt(DM->Login.userflag, DM->Login.staffid, -2, ownRecord, 0, 0, queryAddon, 9,
-                                staffType);
+    FrmStaff->SetStaffContextAt(DM->Login.userflag, DM->Login.staffid, staffType, 9, queryAddon, false,
+                                ownRecord != 0, -2);
     FrmStaff->OpenStaffPage(nullptr);
     FrmStaff->HideStaffQueryPanels();
     FrmStaff->ShowStaffNotice(UnitPapersHint);

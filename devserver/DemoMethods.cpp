@@ -140,6 +140,8 @@ Reply loginAnswer(const Server& server, const RecordedRequest& req)
             {"orgfunctype", "2"}, {"orgtype", "1"}, {"userflag", role->userflag}, {"statusint", "4"},
             {"enrollyear", "2024"}, {"name", u.name}, {"functionpass", std::string("F") + u.staffid},
             {"isdeclaretime", "1"}, {"isapprovetime", "1"}, {"remark", u.name},
+            // The demo city keeps coach and judge registers.
+            {"enablecoachenroll", "1"}, {"enablejudgeenroll", "1"},
         };
         for (const Pairs* pairs : {&common, &role->keys})
             for (const auto& [k, v] : *pairs)
@@ -271,6 +273,7 @@ void registerDemoMethods(Server& server)
     registerEntryMethods(server);
     registerAthleteMethods(server);
     registerResultIrsMethods(server);
+    registerStaffMethods(server);
 }
 
 }  // namespace devserver

@@ -22,6 +22,7 @@ void registerParaMethods(Server& server);      // the parameter page's lookups
 void registerEntryMethods(Server& server);     // the competition-entry page
 void registerAthleteMethods(Server& server);   // the athlete page's code lists
 void registerResultIrsMethods(Server& server); // the result publishing page's APP_ procedures
+void registerStaffMethods(Server& server);     // the staff register
 
 // Rows of one statement over the demo database with bound text parameters;
 // nothing when the database cannot be opened. write opens it for changes.
@@ -47,6 +48,11 @@ Reply athleteGameList(const std::string& database, const RecordedRequest& req);
 bool resultIrsAnswer(const std::string& database, const RecordedRequest& req, Reply& out);
 // The message parser's daily and weekly game summaries ("日赛况#G-…", "周赛况#G-…").
 bool gameSummaryAnswer(const std::string& database, const RecordedRequest& req, Reply& out);
+// The staff page's titles of Interface_Coach_Function (coach and judge saves,
+// the judge games); false for a title it does not answer.
+bool staffCoachAnswer(const std::string& database, const RecordedRequest& req, Reply& out);
+// Interface_Get_GameList "empower_gamelist": the games a user may be given.
+Reply staffGameList(const std::string& database, const RecordedRequest& req);
 
 
 }  // namespace devserver

@@ -697,6 +697,8 @@ void registerEntryMethods(Server& server)
     server.handle(Role::Org, "Interface_Get_GameList", [&server](const RecordedRequest& req) {
         if (req.value("functitle") == "resultgamelist")
             return onsiteGameList(server.config().sqliteDatabase, req);
+        if (req.value("functitle") == "empower_gamelist")
+            return staffGameList(server.config().sqliteDatabase, req);
         if (req.value("functitle") != "entrygamelist")
             return unknownTitle(req);
         if (req.value("listmode") == "8")

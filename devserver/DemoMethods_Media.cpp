@@ -164,6 +164,13 @@ Reply athleteInfo(const std::string& db, const RecordedRequest& req)
     return unknownTitle(req);
 }
 
+// A staff picture by staff id, photo type and, for entry pictures, photo id.
+std::string staffPictureKey(const std::string& staffId, const std::string& type, const std::string& photoId)
+{
+    const bool entry = !photoId.empty() && photoId != "0";
+    return "staff/" + staffId + "/" + type + (entry ? "/" + photoId : "");
+}
+
 // Photo kinds of Interface_Photo_Function: staff photos, game and register photos.
 std::string uploadKey(const RecordedRequest& req)
 {
@@ -172,6 +179,10 @@ std::string uploadKey(const RecordedRequest& req)
         return "athlete/" + req.value("athleteid") + "/" + req.value("phototype");
     if (req.value("phototype") == "20")
         return "staff/" + req.value("athleteid") + "/20";
+    // A staff record's other kinds, and the pictures of its training and research entries.
+    const std::string type = req.value("phototype");
+    if (!req.value("athleteid").empty() && (type == "21" || type == "22" || type == "23" || type == "24"))
+        return staffPictureKey(req.value("athleteid"), type, req.value("photoid"));
     if (req.value("functitle") == "athletephoto")
         return "game/" + req.value("gameid") + "/" + req.value("filename");
     return "register/" + req.value("schoolid") + "/" + req.value("filename");
@@ -248,10 +259,26 @@ void registerMediaMethods(Server& server)
                 return Reply();
         return unknownTitle(req);
     });
-    server.handle(Role::Org, "Interface_Coach_Function", [](const RecordedRequest& req) {
-        if (req.value("functitle") != "photo")
+    server.handle(Role::Org, "Interface_Coach_Function", [&server](const RecordedRequest& req) {
+        Reply staff;
+        if (staffCoachAnswer(server.config().sqliteDatabase, req, staff))
+            return staff;
+        const std::string title = req.value("functitle");
+        const std::string key = staffPictureKey(req.value("staffid"), req.value("phototype"), req.value("photoid"));
+        if (title == "photodelete") {
+            store().put(key, "");
+            return Reply();
+        }
+        if (title == "photostatus")
+            return rowsOf({{"photostatus", store().get("staff/" + req.value("staffid") + "/20").empty() ? "" : "已录入照片"}});
+        if (title != "photo")
             return unknownTitle(req);
-        return rowsOf({{"photo", store().get("staff/" + req.value("staffid") + "/" + req.value("phototype"))}});
+        // The staff page's read of a kind (it names a photo id) is refused while
+        // nothing is stored, which is what lets the page offer "照片登记".
+        const std::string photo = store().get(key);
+        if (photo.empty() && req.json && req.json->find("photoid"))
+            return Reply::error(-1, "尚未录入图片资料！");
+        return rowsOf({{"photo", photo}});
     });
     server.handle(Role::Org, "Interface_Game_Staff_Function", [](const RecordedRequest& req) {
         if (req.value("functitle") != "getphoto")

@@ -895,7 +895,9 @@ const std::map<std::string, ParaHandler>& orgTitles()
         {"subunit", unitColumn("EnableSubunit", "fieldvalue")},
         {"subdeclare", unitColumn("EnableSubunitDeclare", "fieldvalue")},
         {"newsubunit", unitTitle([](const std::string& db, const RecordedRequest& req, const std::string& unit) {
-             const std::vector<std::string> keys{req.value("orgid"), unit, req.value("unit2")};
+             // The staff page names the new second-level unit unitdeclare.
+             const std::string unit2 = req.value("unit2").empty() ? req.value("unitdeclare") : req.value("unit2");
+             const std::vector<std::string> keys{req.value("orgid"), unit, unit2};
              if (keys[2].empty())
                  return Reply::error(-1, "请输入二级单位名称！");
              if (!demoQuery(db, "select fUnitName from Info_Unit_Declare where OrgID = ?1 and fUnitName = ?2 and "
@@ -915,8 +917,9 @@ const std::map<std::string, ParaHandler>& orgTitles()
              return Reply();
          })},
         {"deletesubunit", unitTitle([](const std::string& db, const RecordedRequest& req, const std::string& unit) {
+             const std::string unit2 = req.value("unit2").empty() ? req.value("unitdeclare") : req.value("unit2");
              demoQuery(db, "delete from Info_Unit_Declare where OrgID = ?1 and fUnitName = ?2 and fUnitName_Declare = ?3",
-                       {req.value("orgid"), unit, req.value("unit2")}, true);
+                       {req.value("orgid"), unit, unit2}, true);
              return Reply();
          })},
         {"newsport",

@@ -1,5 +1,8 @@
 #include "PhotoColumn.h"
 
+#include "DataModule.h"
+
+#include <QComboBox>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -42,6 +45,29 @@ bool TPhotoKinds::Allowed(const QString& kindId, bool enableTake, bool enableTak
     if (kindId == QLatin1String("21"))
         return true;
     return enableTake;
+}
+
+void TPhotoKinds::Empty(QComboBox* box, QStringList& ids, QStringList& widths, QStringList& heights)
+{
+    box->clear();
+    ids.clear();
+    widths.clear();
+    heights.clear();
+    box->setCurrentIndex(-1);
+}
+
+void TPhotoKinds::Fill(QComboBox* box, QStringList& ids, QStringList& widths, QStringList& heights,
+                       const JsonValue* rows)
+{
+    Empty(box, ids, widths, heights);
+    const int n = rows && rows->isArray() ? static_cast<int>(rows->size()) : 0;
+    for (int i = 0; i < n; ++i) {
+        box->addItem(TDM::ArrayText(rows, i, QStringLiteral("phototitle")));
+        ids << TDM::ArrayText(rows, i, QStringLiteral("photoid"));
+        widths << TDM::ArrayText(rows, i, QStringLiteral("width"));
+        heights << TDM::ArrayText(rows, i, QStringLiteral("height"));
+    }
+    box->setCurrentIndex(-1);
 }
 
 QSize BigImageViewSize(const QSize& picture)

@@ -4,6 +4,8 @@
 // controls (the column's photo and the viewer's turnable picture), both
 // drawn with the picture's aspect ratio kept.
 
+#include "Json.h"
+
 #include <QLabel>
 #include <QPixmap>
 #include <QSize>
@@ -12,6 +14,8 @@
 #include <QWidget>
 
 #include <functional>
+
+class QComboBox;
 
 // The kinds of one person type, index-aligned with the kind box's items.
 class TPhotoKinds {
@@ -29,6 +33,13 @@ public:
     // Upload and delete rule: kind 90 with the add-on flag, kind 21 always,
     // any other kind with the take flag.
     static bool Allowed(const QString& kindId, bool enableTake, bool enableTakeAddon);
+
+    // The kind box and its three lists emptied, then one kind per row of a
+    // `phototitles` array or of a photo-title list (phototitle, photoid,
+    // width, height); no kind is chosen afterwards.
+    static void Fill(QComboBox* box, QStringList& ids, QStringList& widths, QStringList& heights,
+                     const JsonValue* rows);
+    static void Empty(QComboBox* box, QStringList& ids, QStringList& widths, QStringList& heights);
 
 private:
     const QStringList& ids;

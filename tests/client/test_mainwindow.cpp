@@ -336,28 +336,29 @@ struct AthleteCall {
     bool access = false;
 };
 
-// SetStaffContext (addon, mode, type), SetStaffContextEx (kept, add, addon,
-// mode, type) or SetStaffContextAt (record, own, kept, add, addon, mode,
-// type), after userflag and staffid; SetStaffSchool (schoolid, schoolname)
-// where school is set; then OpenStaffPage. The page reads a call without a
-// record as record -1, without own, kept or add as 0.
+// SetStaffContext (type, mode, addon), SetStaffContextEx (type, mode, addon,
+// add) or SetStaffContextAt (type, mode, addon, add, own, start), after
+// userflag and staffid; SetStaffSchool (schoolid, schoolname) before where
+// school is set; then OpenStaffPage. The page reads a call without a start
+// option as -1, without own or add as off. The set-up binds the session's
+// school itself for the school modes, so a school set before it shows there.
 struct StaffCall {
-    int record, own, kept, add;
+    int record, own, add;
     Addon addon;
     int mode, type;
     bool school;
 };
 StaffCall StaffContext(Addon addon, int mode, int type, bool school = false)
 {
-    return {-1, 0, 0, 0, addon, mode, type, school};
+    return {-1, 0, 0, addon, mode, type, school};
 }
-StaffCall StaffContextEx(int kept, int add, Addon addon, int mode, int type, bool school = false)
+StaffCall StaffContextEx(int add, Addon addon, int mode, int type, bool school = false)
 {
-    return {-1, 0, kept, add, addon, mode, type, school};
+    return {-1, 0, add, addon, mode, type, school};
 }
-StaffCall StaffContextAt(int record, int own, int kept, int add, Addon addon, int mode, int type)
+StaffCall StaffContextAt(int record, int own, int add, Addon addon, int mode, int type)
 {
-    return {record, own, kept, add, addon, mode, type, false};
+    return {record, own, add, addon, mode, type, false};
 }
 
 // SetEntryContext (userflag, staffid, game id 0, empty title, mode, data set),
@@ -499,33 +500,33 @@ const std::vector<TagRow>& tagRows()
         {133, {{"btnGunPlan", "枪支订购计划管理"}}, any, AthleteCall{1, 43, 0, 0, 0, Hint, 29, 1, 5, Access}},
 
         // The staff page.
-        {36, {{"btnSchool_Coach", "教练员资料管理"}}, {30, 2}, StaffContextEx(0, 1, Empty, 3, 23, School)},
-        {36, {{"btnSchool_Coach", "教练员资料管理"}}, {30, 6}, StaffContextEx(0, 1, Empty, 3, 23, School)},
-        {36, {{"btnSchool_Coach", "教练员资料管理"}}, {30, 9}, StaffContextEx(0, 1, Empty, 3, 23, School)},
-        {36, {{"btnSchool_Coach", "教练员资料管理"}}, {30, 7}, StaffContextEx(0, 0, Empty, 3, 23)},
-        {36, {{"btnSchool_Coach", "教练员资料管理"}}, {30, 5}, StaffContextEx(0, 0, Empty, 3, 23)},
-        {36, {{"btnSchool_Coach", "教练员资料管理"}}, {22, 9}, StaffContextEx(0, 0, Empty, 3, 23)},
-        {48, {{"btnSchool_Coach_Query", "体校教练员查询"}}, {30, 2}, StaffContextEx(0, 1, Empty, 3, 23, School)},
-        {48, {{"btnSchool_Coach_Query", "体校教练员查询"}}, {30, 99}, StaffContextEx(0, 1, Empty, 3, 23, School)},
-        {48, {{"btnSchool_Coach_Query", "体校教练员查询"}}, {30, 3}, StaffContextEx(0, 0, Empty, 3, 23)},
-        {48, {{"btnSchool_Coach_Query", "体校教练员查询"}}, {23, 9}, StaffContextEx(0, 0, Empty, 3, 23)},
+        {36, {{"btnSchool_Coach", "教练员资料管理"}}, {30, 2}, StaffContextEx(1, Empty, 3, 23, School)},
+        {36, {{"btnSchool_Coach", "教练员资料管理"}}, {30, 6}, StaffContextEx(1, Empty, 3, 23, School)},
+        {36, {{"btnSchool_Coach", "教练员资料管理"}}, {30, 9}, StaffContextEx(1, Empty, 3, 23, School)},
+        {36, {{"btnSchool_Coach", "教练员资料管理"}}, {30, 7}, StaffContextEx(0, Empty, 3, 23)},
+        {36, {{"btnSchool_Coach", "教练员资料管理"}}, {30, 5}, StaffContextEx(0, Empty, 3, 23)},
+        {36, {{"btnSchool_Coach", "教练员资料管理"}}, {22, 9}, StaffContextEx(0, Empty, 3, 23)},
+        {48, {{"btnSchool_Coach_Query", "体校教练员查询"}}, {30, 2}, StaffContextEx(1, Empty, 3, 23, School)},
+        {48, {{"btnSchool_Coach_Query", "体校教练员查询"}}, {30, 99}, StaffContextEx(1, Empty, 3, 23, School)},
+        {48, {{"btnSchool_Coach_Query", "体校教练员查询"}}, {30, 3}, StaffContextEx(0, Empty, 3, 23)},
+        {48, {{"btnSchool_Coach_Query", "体校教练员查询"}}, {23, 9}, StaffContextEx(0, Empty, 3, 23)},
         {37, {{"btnSchool_User", "本校用户审核"}}, any, StaffContext(Hint, 9, 30, School)},
-        {73, {{"btnStaff_Game", "工作人员登记"}}, any, StaffContextEx(1, 1, Empty, 10, 26)},
+        {73, {{"btnStaff_Game", "工作人员登记"}}, any, StaffContextEx(1, Empty, 10, 26)},
         {112, {{"btnGame_Staff", "参赛工作            人员查询"}, {"btnGame_Staff_Unit", "参赛工作           人员查询"}}, any,
-         StaffContextEx(0, 0, Empty, 10, 26)},
-        {81, {{"btnCoach_Info", "教练资料管理"}}, {30, 1}, StaffContextAt(0, 0, 1, 1, Empty, 3, 23)},
-        {81, {{"btnCoach_Info", "教练资料管理"}}, {22, 9}, StaffContextAt(0, 0, 0, 0, Hint, 1, 23)},
-        {82, {{"btnCoach_Approve", "教练资料审核"}}, any, StaffContextAt(-2, 0, 0, 0, Hint, 7, 23)},
-        {101, {{"btnCoach_Declare", "教练员资料申报"}}, any, StaffContextAt(0, 1, 1, 0, Hint, 1, 23)},
-        {91, {{"btnJudge_Info", "裁判资料管理"}}, any, StaffContextAt(0, 0, 1, 0, Hint, 2, 27)},
-        {92, {{"btnJudge_Approve", "裁判资料审核"}}, any, StaffContextAt(-2, 0, 0, 0, Hint, 8, 27)},
-        {93, {{"btnJudge_Resume", "裁判执裁简历管理"}}, {27, 0}, StaffContextEx(0, 1, Hint, 23, 27)},
-        {93, {{"btnJudge_Resume", "裁判执裁简历管理"}}, {22, 99}, StaffContextEx(0, 1, Hint, 23, 27)},
-        {93, {{"btnJudge_Resume", "裁判执裁简历管理"}}, {22, 98}, StaffContextEx(0, 0, Hint, 23, 27)},
-        {103, {{"btnJudge_Declare", "裁判员资料申报"}}, any, StaffContextAt(0, 1, 1, 0, Hint, 2, 27)},
-        {104, {{"btnJudge_Resume_Declare", "裁判执裁               简历录入"}}, any, StaffContextEx(0, 1, Hint, 23, 27)},
-        {121, {{"btnUser_Approve", "新用户审核"}}, any, StaffContextAt(-2, 0, 0, 0, Empty, 0, -40)},
-        {123, {{"btnUser_Query", "用户资料查询"}}, any, StaffContextAt(0, 0, 0, 0, Empty, 0, -35)},
+         StaffContextEx(0, Empty, 10, 26)},
+        {81, {{"btnCoach_Info", "教练资料管理"}}, {30, 1}, StaffContextAt(0, 0, 1, Empty, 3, 23)},
+        {81, {{"btnCoach_Info", "教练资料管理"}}, {22, 9}, StaffContextAt(0, 0, 0, Hint, 1, 23)},
+        {82, {{"btnCoach_Approve", "教练资料审核"}}, any, StaffContextAt(-2, 0, 0, Hint, 7, 23)},
+        {101, {{"btnCoach_Declare", "教练员资料申报"}}, any, StaffContextAt(0, 1, 0, Hint, 1, 23)},
+        {91, {{"btnJudge_Info", "裁判资料管理"}}, any, StaffContextAt(0, 0, 0, Hint, 2, 27)},
+        {92, {{"btnJudge_Approve", "裁判资料审核"}}, any, StaffContextAt(-2, 0, 0, Hint, 8, 27)},
+        {93, {{"btnJudge_Resume", "裁判执裁简历管理"}}, {27, 0}, StaffContextEx(1, Hint, 23, 27)},
+        {93, {{"btnJudge_Resume", "裁判执裁简历管理"}}, {22, 99}, StaffContextEx(1, Hint, 23, 27)},
+        {93, {{"btnJudge_Resume", "裁判执裁简历管理"}}, {22, 98}, StaffContextEx(0, Hint, 23, 27)},
+        {103, {{"btnJudge_Declare", "裁判员资料申报"}}, any, StaffContextAt(0, 1, 0, Hint, 2, 27)},
+        {104, {{"btnJudge_Resume_Declare", "裁判执裁               简历录入"}}, any, StaffContextEx(1, Hint, 23, 27)},
+        {121, {{"btnUser_Approve", "新用户审核"}}, any, StaffContextAt(-2, 0, 0, Empty, 0, -40)},
+        {123, {{"btnUser_Query", "用户资料查询"}}, any, StaffContextAt(0, 0, 0, Empty, 0, -35)},
 
         // The entry page: data set and entry mode.
         {72, {{"btnAthlete_Entry", "运动员参赛报名"}}, any, EntryContext(0, 1)},
@@ -581,7 +582,7 @@ protected:
         if (const auto* s = std::get_if<StaffCall>(&row.calls)) {
             staff->UserClass = kUntouchedNumber, staff->OwnStaffId = kUntouched;
             staff->StartOption = kUntouchedNumber, staff->OwnRecordOnly = opposite(s->own);
-            staff->KeptFlag = kUntouchedNumber, staff->CanAdd = opposite(s->add), staff->QueryAddon = kUntouched;
+            staff->CanAdd = opposite(s->add), staff->QueryAddon = kUntouched;
             staff->FunctionMode = kUntouchedNumber, staff->StaffType = kUntouchedNumber;
         }
         staff->SchoolId = kUntouched, staff->SchoolName = kUntouched;
@@ -742,6 +743,15 @@ protected:
                                                                    : window->FunctionButton(QString::fromLatin1(name));
     }
 
+    // The staff page's list queries the stand-in received.
+    int staffQueries()
+    {
+        int n = 0;
+        for (const auto& r : server().requests("Interface_Staff_Function"))
+            n += r.value("functitle") == "stafflist" ? 1 : 0;
+        return n;
+    }
+
     struct OpenCounts {
         int athlete, staff, entry, personal, interfaceTest, total, para, schoolPara, result, resultIrs, resultVrs;
     } opened{};
@@ -766,11 +776,14 @@ TEST_F(TagTableTest, EveryTagHostsItsPageWithTheValuesOfItsRow)
         window->btnTestInterfaceClick(&parking);
         DM->Login = LoginRecord();
         DM->Login.orgid = "ORG7", DM->Login.staffid = "S7", DM->Login.unit = "U7";
+        // The organisation server stays the stand-in, so a page's first query reaches it.
+        DM->Login.serverip = "127.0.0.1", DM->Login.serverporttext = portText(devserver::Role::Org);
+        DM->Login.serverport = DM->Login.serverporttext.toInt();
         DM->Login.schoolid = "SC7", DM->Login.schoolname = "七体校";
         DM->Login.userflag = row.who.flag, DM->Login.userpower = row.who.power;
         DM->Login.isschoolcoach = row.who.schoolCoach;
         poisonPages(row);
-        opened = {athlete->OpenCount, staff->OpenCount,  entry->OpenCount,      personal->OpenCount,
+        opened = {athlete->OpenCount, staffQueries(),  entry->OpenCount,      personal->OpenCount,
                   interfaceTest->OpenCount, total->OpenCount, para->OpenCount, schoolPara->OpenCount,
                   result->OpenCount, resultIrs->OpenCount, resultVrs->OpenCount};
 
@@ -825,14 +838,17 @@ TEST_F(TagTableTest, EveryTagHostsItsPageWithTheValuesOfItsRow)
             EXPECT_EQ(staff->OwnStaffId, "S7") << label;
             EXPECT_EQ(staff->StartOption, s->record) << label;
             EXPECT_EQ(staff->OwnRecordOnly, s->own != 0) << label;
-            EXPECT_EQ(staff->KeptFlag, s->kept) << label;
             EXPECT_EQ(staff->CanAdd, s->add != 0) << label;
             EXPECT_EQ(staff->QueryAddon, addonText(s->addon, hint)) << label;
             EXPECT_EQ(staff->FunctionMode, s->mode) << label;
             EXPECT_EQ(staff->StaffType, s->type) << label;
-            EXPECT_EQ(staff->SchoolId, s->school ? QStringLiteral("SC7") : kUntouched) << label;
-            EXPECT_EQ(staff->SchoolName, s->school ? QStringLiteral("七体校") : kUntouched) << label;
-            EXPECT_EQ(staff->OpenCount, opened.staff + 1) << label;
+            const bool bindsSchool = s->mode == 9 || (s->mode == 0 && s->type == 30) || (s->mode == 3 && s->type == 23);
+            EXPECT_EQ(staff->SchoolId, bindsSchool ? QStringLiteral("SC7") : QString()) << label;
+            EXPECT_EQ(staff->SchoolName, bindsSchool ? QStringLiteral("七体校") : QString()) << label;
+            // The page opened: laid out for its function, and queried at once where the row says so.
+            EXPECT_FALSE(staff->Reconfigure) << label;
+            EXPECT_NE(staff->lbFormTitle->text(), QStringLiteral("人员资料管理")) << label;
+            EXPECT_EQ(staffQueries(), opened.staff + (s->record == -2 ? 1 : 0)) << label;
             EXPECT_EQ(besides.join(' '), "") << label;
         } else if (const auto* e = std::get_if<EntryCall>(&row.calls)) {
             EXPECT_EQ(entry->UserClass, row.who.flag) << label;
@@ -913,7 +929,8 @@ TEST_F(MainWindowTest, DirectOpeners)
     EXPECT_EQ(window->CurrentLayout, staff->LayoutForm);
     EXPECT_FALSE(window->btnHome->isEnabled());
     EXPECT_TRUE(staff->WideLayout);
-    EXPECT_TRUE(staff->QueryPanelsHidden);
+    EXPECT_TRUE(staff->plbtnQuery->isHidden());
+    EXPECT_FALSE(staff->plFunc_Athlete->isEnabled());
     EXPECT_TRUE(staff->OwnRecordOnly);
     EXPECT_EQ(staff->StaffType, 24);
     EXPECT_EQ(staff->QueryAddon, "单位资料");

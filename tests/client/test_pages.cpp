@@ -64,7 +64,7 @@ TEST_F(PagesTest, EveryPageHasTheHostedTitleBar)
         {"FrmEntry", make((TFrmEntry*)nullptr), ""},
         {"FrmPara", make((TFrmPara*)nullptr), "系统设置及参数管理"},
         {"FrmTotal", make((TFrmTotal*)nullptr), "注册统计查询"},
-        {"FrmStaff", make((TFrmStaff*)nullptr), "教练员管理"},
+        {"FrmStaff", make((TFrmStaff*)nullptr), "人员资料管理"},
         {"FrmSchoolPara", make((TFrmSchoolPara*)nullptr), ""},
         {"FrmResult", make((TFrmResult*)nullptr), "通知文档或训练计划管理"},
         {"FrmResult_IRS", make((TFrmResult_IRS*)nullptr), ""},
@@ -260,25 +260,26 @@ TEST_F(PagesTest, StaffSetUpFormsKeepTheirArguments)
     struct Case {
         const char* what;
         std::function<void(TFrmStaff&)> setUp;
-        int start, own, kept, add, mode, type;
+        int start, own, add, mode, type;
         const char* addon;
         int access;
-        int queryRuns;  // after OpenStaffPage
+        int queries;  // list queries OpenStaffPage sends
     };
     const Case cases[] = {
-        {"plain", [](TFrmStaff& p) { p.SetStaffContext(30, "S1", "h", 9, 30); }, -1, 0, 0, 0, 9, 30, "h", 4, 0},
-        {"ex", [](TFrmStaff& p) { p.SetStaffContextEx(30, "S1", 1, 1, "", 10, 26); }, -1, 0, 1, 1, 10, 26, "", 3, 0},
-        {"ex no add", [](TFrmStaff& p) { p.SetStaffContextEx(30, "S1", 0, 0, "h", 23, 27); }, -1, 0, 0, 0, 23, 27, "h",
+        {"plain", [](TFrmStaff& p) { p.SetStaffContext(30, "S1", 30, 9, "h"); }, -1, 0, 0, 9, 30, "h", 4, 0},
+        {"ex", [](TFrmStaff& p) { p.SetStaffContextEx(30, "S1", 26, 10, "", true); }, -1, 0, 1, 10, 26, "", 3, 0},
+        {"ex no add", [](TFrmStaff& p) { p.SetStaffContextEx(30, "S1", 27, 23, "h", false); }, -1, 0, 0, 23, 27, "h",
          4, 0},
-        {"at query", [](TFrmStaff& p) { p.SetStaffContextAt(30, "S1", -2, 0, 0, 0, "h", 7, 23); }, -2, 0, 0, 0, 7, 23,
-         "h", 4, 1},
-        {"at own", [](TFrmStaff& p) { p.SetStaffContextAt(30, "S1", 0, 1, 1, 0, "h", 1, 23); }, 0, 1, 1, 0, 1, 23, "h",
-         4, 0},
-        {"at own resumes", [](TFrmStaff& p) { p.SetStaffContextAt(30, "S1", 0, 1, 0, 0, "", 23, 27); }, 0, 1, 0, 0, 23,
-         27, "", 4, 1},
-        {"at -2 resumes", [](TFrmStaff& p) { p.SetStaffContextAt(30, "S1", -2, 0, 0, 0, "", 23, 27); }, -2, 0, 0, 0,
+        {"at query", [](TFrmStaff& p) { p.SetStaffContextAt(30, "S1", 23, 7, "h", false, false, -2); }, -2, 0, 0, 7,
+         23, "h", 4, 1},
+        {"at own", [](TFrmStaff& p) { p.SetStaffContextAt(30, "S1", 23, 1, "h", false, true, 0); }, 0, 1, 0, 1, 23,
+         "h", 4, 0},
+        {"at own resumes", [](TFrmStaff& p) { p.SetStaffContextAt(30, "S1", 27, 23, "", false, true, 0); }, 0, 1, 0,
+         23, 27, "", 4, 1},
+        {"at -2 resumes", [](TFrmStaff& p) { p.SetStaffContextAt(30, "S1", 27, 23, "", false, false, -2); }, -2, 0, 0,
          23, 27, "", 4, 0},
     };
+    DialogService::UseScript(true);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         TFrmStaff page;
@@ -287,34 +288,48 @@ TEST_F(PagesTest, StaffSetUpFormsKeepTheirArguments)
         EXPECT_EQ(page.OwnStaffId, "S1");
         EXPECT_EQ(page.StartOption, c.start);
         EXPECT_EQ(page.OwnRecordOnly, c.own != 0);
-        EXPECT_EQ(page.KeptFlag, c.kept);
         EXPECT_EQ(page.CanAdd, c.add != 0);
         EXPECT_EQ(page.QueryAddon, c.addon);
         EXPECT_EQ(page.FunctionMode, c.mode);
         EXPECT_EQ(page.StaffType, c.type);
         EXPECT_EQ(page.AccessLevel, c.access);
         EXPECT_TRUE(page.Reconfigure);
+        server().clearRequests();
         page.OpenStaffPage();
-        EXPECT_EQ(page.OpenCount, 1);
-        EXPECT_EQ(page.LoadCount, 1);
-        EXPECT_EQ(page.QueryRunCount, c.queryRuns);
+        EXPECT_FALSE(page.Reconfigure);
+        EXPECT_NE(page.lbFormTitle->text(), utf8("人员资料管理"));
+        int queries = 0;
+        for (const auto& r : server().requests("Interface_Staff_Function"))
+            queries += r.value("functitle") == "stafflist" ? 1 : 0;
+        EXPECT_EQ(queries, c.queries);
     }
+    DialogService::UseScript(false);
 }
 
 TEST_F(PagesTest, StaffReconfiguresForAnotherModeOrTypeOnly)
 {
+    DialogService::UseScript(true);
     TFrmStaff page;
-    page.SetStaffContextEx(30, "S1", 0, 1, "", 3, 23);
+    // The code lists ask the server: their requests show each reconfiguration.
+    auto codeListLoads = [&] {
+        int n = 0;
+        for (const auto& r : server().requests("Interface_Common_Function_Portal"))
+            n += r.value("functitle") == "nationalitylist" ? 1 : 0;
+        return n;
+    };
+    page.SetStaffContextEx(30, "S1", 23, 3, "", true);
     page.OpenStaffPage();
-    page.SetStaffContext(30, "S2", "other", 3, 23);
+    EXPECT_EQ(codeListLoads(), 1);
+    page.SetStaffContext(30, "S2", 23, 3, "other");
     page.OpenStaffPage();
-    EXPECT_EQ(page.LoadCount, 1);
-    page.SetStaffContext(30, "S2", "", 3, 27);
+    EXPECT_EQ(codeListLoads(), 1);
+    page.SetStaffContext(30, "S2", 27, 3, "");
     page.OpenStaffPage();
-    EXPECT_EQ(page.LoadCount, 2);
-    page.SetStaffContext(30, "S2", "", 9, 27);
+    EXPECT_EQ(codeListLoads(), 2);
+    page.SetStaffContext(30, "S2", 27, 2, "");
     page.OpenStaffPage();
-    EXPECT_EQ(page.LoadCount, 3);
+    EXPECT_EQ(codeListLoads(), 3);
+    DialogService::UseScript(false);
 }
 
 TEST_F(PagesTest, StaffUnitPapersOperations)
@@ -327,8 +342,10 @@ TEST_F(PagesTest, StaffUnitPapersOperations)
     page.SetWideStaffLayout();
     EXPECT_TRUE(page.WideLayout);
     page.HideStaffQueryPanels();
-    EXPECT_TRUE(page.QueryPanelsHidden);
-    EXPECT_TRUE(page.lbSchool->isHidden());
+    EXPECT_FALSE(page.plFunc_Athlete->isEnabled());
+    for (QWidget* w : {page.plUserType, page.plQuery_Unit, page.plQuery_Sport, page.plQuery_School, page.plQuery_Other,
+                       page.plQuery_ApproveType, page.plBtnRepoort, page.plbtnQuery})
+        EXPECT_TRUE(w->isHidden()) << w->objectName().toStdString();
     const QString notice = utf8("请上传单位营业执照或法人登记证照片、办学许可证照片【选择右侧图片类型，点击《照片登记》】");
     page.ShowStaffNotice(notice);
     EXPECT_FALSE(page.lbSchool->isHidden());

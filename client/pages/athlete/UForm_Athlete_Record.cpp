@@ -6,6 +6,7 @@
 #include "DataModule_MediaRequests.h"
 #include "DialogService.h"
 #include "ItemListView.h"
+#include "PhotoColumn.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -76,16 +77,7 @@ void TFrmAthlete::ShowAthlete(const QString& athleteId)
     const JsonValue* rows = DM->ResultRowsMsg(reply, message);
     const JsonValue* kinds = rows && rows->isArray() && rows->size() > 0 ? rows->at(0).find("phototitles") : nullptr;
     if (kinds && kinds->isArray() && type != PhotoTitlesType) {
-        cmbPhotoTitles->clear();
-        PhotoTitleIds.clear();
-        PhotoTitleWidths.clear();
-        PhotoTitleHeights.clear();
-        for (int i = 0, n = static_cast<int>(kinds->size()); i < n; ++i) {
-            cmbPhotoTitles->addItem(TDM::ArrayText(kinds, i, QStringLiteral("phototitle")));
-            PhotoTitleIds << TDM::ArrayText(kinds, i, QStringLiteral("photoid"));
-            PhotoTitleWidths << TDM::ArrayText(kinds, i, QStringLiteral("width"));
-            PhotoTitleHeights << TDM::ArrayText(kinds, i, QStringLiteral("height"));
-        }
+        TPhotoKinds::Fill(cmbPhotoTitles, PhotoTitleIds, PhotoTitleWidths, PhotoTitleHeights, kinds);
         if (PageUserClass == 22 && (PageFunctionCode == 3 || PageFunctionCode == 9)) {
             cmbPhotoTitles->addItem(QStringLiteral("骨龄采集照片"));
             PhotoTitleIds << QStringLiteral("92");

@@ -1,0 +1,108 @@
+// The staff list with many records: RunStaffQuery over 5,000, 10,000 and
+// 20,000 listed staff from the stand-in, up to the first record shown, and
+// one keystroke in the list's search field over 10,000 and 20,000 items. The
+// list is filled in one batch and the search filters in one pass, so both
+// grow with the rows and no faster; the peak memory is printed beside them.
+#include "BenchRig.h"
+#include "DialogService.h"
+#include "ItemListView.h"
+#include "UForm_Staff.h"
+
+#include <QLineEdit>
+#include <QTest>
+
+#include <sys/resource.h>
+
+#include <string>
+
+namespace {
+
+using devserver::Reply;
+using devserver::Role;
+
+JsonValue staff(int count)
+{
+    JsonValue rows = JsonValue::array();
+    for (int i = 0; i < count; ++i) {
+        JsonValue row = JsonValue::object();
+        const std::string id = "S" + std::to_string(i);
+        for (const auto& [key, value] :
+             {std::pair<const char*, std::string>{"staffid", id}, {"name", "教练" + id}, {"stafftype", "23"},
+              {"unit", "单位" + std::to_string(i % 40)}, {"sport", "项目" + std::to_string(i % 12)},
+              {"idcard", "11010119800101" + std::to_string(1000 + i % 9000)}, {"statusint", "4"},
+              {"status", "正常用户"}, {"enrollstatus", "审核通过"}, {"schoolname", ""}, {"birthday", "1980-01-01"}})
+            row.add(key, JsonValue::string(value));
+        rows.append(std::move(row));
+    }
+    return rows;
+}
+
+struct StaffRig : BenchRig {
+    std::unique_ptr<TFrmStaff> page;
+
+    explicit StaffRig(int count)
+    {
+        DialogService::UseScript(true);
+        dm->Login.userflag = 22;
+        dm->Login.userpower = 9;
+        dm->Login.staffid = QStringLiteral("S0");
+        server->answer(Role::Org, "Interface_Staff_Function", Reply::rows(staff(count), 8), "stafflist");
+        server->answer(Role::Org, "Interface_Staff_Function",
+                       Reply::rows(*JsonValue::parse(std::string_view(R"([{"staffid":"S0","name":"教练S0","stafftype":"23"}])")), 8));
+        page = std::make_unique<TFrmStaff>();
+        page->resize(1400, 900);
+        page->show();
+        page->SetStaffContextAt(22, QStringLiteral("S0"), 23, 1, QStringLiteral(" 1=1 "), false, false, -1);
+        page->OpenStaffPage();
+    }
+};
+
+void ListStaff(benchmark::State& state)
+{
+    StaffRig rig(static_cast<int>(state.range(0)));
+    ClientTime client("ListStaff");
+    for (auto _ : state) {
+        client.start();
+        rig.page->RunStaffQuery();
+        client.stop();
+    }
+    client.report(state);
+    state.SetLabel(std::to_string(rig.page->ListAthletes->count()) + " items, shown " +
+                   rig.page->ShownStaffId.toStdString());
+}
+
+void SearchKeystroke(benchmark::State& state)
+{
+    StaffRig rig(static_cast<int>(state.range(0)));
+    rig.page->RunStaffQuery();
+    QLineEdit* search = rig.page->ListAthletes->searchEdit();
+    ClientTime client("SearchKeystroke");
+    bool typed = false;
+    for (auto _ : state) {
+        client.start();
+        // One key typed, or taken back: each is one filter pass.
+        if (typed)
+            QTest::keyClick(search, Qt::Key_Backspace);
+        else
+            QTest::keyClick(search, '7');
+        typed = !typed;
+        client.stop();
+    }
+    client.report(state);
+    state.SetLabel(std::to_string(rig.page->ListAthletes->shownCount()) + " shown");
+}
+
+}  // namespace
+
+BENCHMARK(ListStaff)->Arg(5000)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);
+BENCHMARK(SearchKeystroke)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv)
+{
+    // Twice the staff, at most 2.2 times the client's time.
+    const int rc = RunBenchmarks(argc, argv, 2.2);
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    std::printf("Peak memory of the run (20,000 listed at most): %.1f MB\n", static_cast<double>(usage.ru_maxrss) / 1024.0);
+    return rc;
+}

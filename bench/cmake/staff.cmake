@@ -1,0 +1,3 @@
+# Benchmarks of the staff page.
+quorvane_bench(bench_staff bench_staff.cpp)
+target_link_libraries(bench_staff PRIVATE client_lib devserver_lib Qt6::Test)

@@ -1,0 +1,323 @@
+// The staff record's commands: add, modify, close, save and delete, and the
+// registration and modify requests.
+#include "UForm_Staff.h"
+
+#include "ComboEdit.h"
+#include "DataModule.h"
+#include "DialogService.h"
+#include "ItemListView.h"
+#include "PhotoColumn.h"
+#include "RecordPanel.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+QString trimmed(const QLineEdit* e)
+{
+    return e->text().trimmed();
+}
+
+QString trimmed(const QComboBox* c)
+{
+    return c->currentText().trimmed();
+}
+
+}  // namespace
+
+bool TFrmStaff::StaffBlockShown() const
+{
+    return shown(Layout_Coach) || shown(Layout_Judge);
+}
+
+JsonValue TFrmStaff::NewStaffRequest() const
+{
+    const LoginRecord& login = DM->Login;
+    JsonValue r = JsonValue::object();
+    r.add("orgid", login.orgid);
+    r.add("staffid", login.staffid);
+    r.add("mstaffid", login.staffid);
+    r.add("stafftype", QString::number(StaffType));
+    r.add("functionpass", login.functionpass);
+    auto common = [&](JsonValue& r) {
+        r.add("unit", trimmed(cmbUnit_Staff));
+        r.add("sport", trimmed(cmbSport_Staff));
+        r.add("name", trimmed(edtName_Staff));
+        r.add("idcard", trimmed(edtIDCard_Staff));
+        r.add("adress", trimmed(edtAddress_Staff));
+        r.add("department", trimmed(edtDept_Staff));
+        r.add("duty", trimmed(edtDuty_Staff));
+        r.add("mobile", trimmed(edtTele_Staff));
+        r.add("postalcode", trimmed(edtPostcode_Staff));
+    };
+    common(r);
+    // With no power chosen the key stays, empty: a class text is no power.
+    r.add("power", cmbUserPower_Staff->currentIndex() >= 0 ? cmbUserPower_Staff->currentText() : QString());
+    appendRecordTail(r, false);
+    return r;
+}
+
+JsonValue TFrmStaff::ModifyStaffRequest() const
+{
+    const LoginRecord& login = DM->Login;
+    JsonValue r = JsonValue::object();
+    r.add("orgid", login.orgid);
+    r.add("userid", login.userid);
+    r.add("mstaffid", login.staffid);
+    r.add("staffid", ShownStaffId);
+    r.add("unit", trimmed(cmbUnit_Staff));
+    r.add("sport", trimmed(cmbSport_Staff));
+    r.add("name", trimmed(edtName_Staff));
+    r.add("idcard", trimmed(edtIDCard_Staff));
+    r.add("adress", trimmed(edtAddress_Staff));
+    r.add("department", trimmed(edtDept_Staff));
+    r.add("duty", trimmed(edtDuty_Staff));
+    r.add("mobile", trimmed(edtTele_Staff));
+    r.add("postalcode", trimmed(edtPostcode_Staff));
+    if (shown(cmbUserPower_Staff) && shown(Layout_UserPass) && cmbUserPower_Staff->currentIndex() >= 0)
+        r.add("power", cmbUserPower_Staff->currentText());
+    appendRecordTail(r, true);
+    return r;
+}
+
+void TFrmStaff::appendRecordTail(JsonValue& r, bool modify) const
+{
+    const LoginRecord& login = DM->Login;
+    const int coachType = cmbCoachType->currentIndex();
+    r.add("coachtype", coachType >= 0 ? QString::number(coachType + 1) : QStringLiteral("0"));
+    if (shown(chkIsForeign) && chkIsForeign->isEnabled())
+        r.add("isforeign", chkIsForeign->isChecked() ? "1" : "0");
+    // A change keeps the stored gender and birthday of a record not ticked foreign.
+    r.add("gender", modify || edtGender->isEnabled() ? trimmed(edtGender) : QString());
+    r.add("birthday", modify || edtBirthday->isEnabled() ? trimmed(edtBirthday) : QString());
+    r.add("unittime", trimmed(edtUnitTime));
+    r.add("dutytime", trimmed(edtDutyTime));
+    r.add("dutytype", trimmed(cmbDutyType));
+    r.add("dutylevel", trimmed(cmbDutyLevel));
+    const bool block = StaffBlockShown();
+    const bool judge = shown(Layout_Judge);
+    const QString remark = shown(edtRemark) ? trimmed(edtRemark) : shown(edtRemark2) ? trimmed(edtRemark2) : QString();
+    // The first remark carries the shown layout's remark too, so either pair holds it.
+    r.add("remark", block ? remark : trimmed(edtRemark2));
+    r.add("class", shown(Layout_CoachClass) ? cmbCoachClass->currentText() : QString());
+    if (modify)
+        r.add("impowertime", edtStartTime_Impower->text() + QLatin1Char('|') + edtEndTime_Impower->text());
+    if (block) {
+        if (judge) {
+            r.add("judgecardno", trimmed(edtJudgeCardNo));
+            r.add("judgecarddate", trimmed(edtJudgeCardDate));
+            r.add("judgeorg", trimmed(edtJudgeOrg));
+            r.add("height", trimmed(edtHeight));
+            r.add("weight", trimmed(edtWeight));
+            r.add("shirtsize", trimmed(edtShirtSize));
+            r.add("pantssize", trimmed(edtPantsSize));
+            r.add("shoesize", trimmed(edtShoeSize));
+            if (shown(cmbNation2))
+                r.add("nation", trimmed(cmbNation2));
+        } else {
+            r.add("politics", trimmed(cmbPolitical));
+            r.add("politicstime", "");
+            r.add("nation", trimmed(cmbNation));
+            r.add("native", trimmed(edtLocal));
+            r.add("school", trimmed(edtGraduateSchool));
+            r.add("major", trimmed(edtMajor));
+            r.add("education", trimmed(cmbEducation));
+            r.add("degree", trimmed(edtDegree));
+            r.add("graduatetime", shown(edtGraduateTime) ? trimmed(edtGraduateTime) : QString());
+            r.add("teacherage", shown(edtTeacherAge) ? trimmed(edtTeacherAge) : QString());
+            r.add("post", "");
+            const bool professional = shown(cmbProfessional) && !trimmed(cmbProfessional).isEmpty();
+            r.add("professional", professional ? trimmed(cmbProfessional) : QString());
+            r.add("professionaltime", professional ? trimmed(edtProfessionalTime) : QString());
+        }
+        r.add("email", shown(edtEmail) ? trimmed(edtEmail) : shown(edtEmail2) ? trimmed(edtEmail2) : QString());
+        r.add("remark", remark);
+    }
+    if (modify) {
+        r.add("functionpass", login.functionpass);
+        r.add("functitle", "infomodify");
+    } else {
+        r.add("functitle", block ? "coachreg" : "staffreg");
+    }
+}
+
+void TFrmStaff::btnAddStaffClick(QObject* /*Sender*/)
+{
+    if (StaffType < 0) {
+        DialogService::ShowMessage(QStringLiteral("类别不明，无法添加！"));
+        return;
+    }
+    ClearStaffPanel();
+    for (QWidget* g : {Layout_Base, Layout_CoachType, Layout_UserPass, Layout_Coach})
+        g->setEnabled(true);
+    btnSave_Coach->show();
+    SetStaffPanelEditable();
+    EditState->StartNew();
+    if (cmbUnit_Staff->count() == 1)
+        cmbUnit_Staff->setCurrentIndex(0);
+    const int mode = FunctionMode;
+    chkIsForeign->setEnabled(mode == 1 || mode == 2 || mode == 3 || mode == 10);
+    edtName_Staff->setFocus();
+}
+
+void TFrmStaff::btnModify_StaffClick(QObject* /*Sender*/)
+{
+    const LoginRecord& login = DM->Login;
+    const int mode = FunctionMode, flag = login.userflag, power = login.userpower, t = ShownStaffType;
+    SetStaffPanelEditable();
+    btnSave_Coach->show();
+    bool deletable = false;
+    if ((mode == 0 || mode == 9) && power >= 9)
+        deletable = (flag == 22 && (t == 20 || t == 24 || t == 34)) || (flag == 20 && t == 34)
+            || ((flag == 20 || flag == 24 || flag == 30 || flag == 22) && t == flag && ShownUserPower <= 8);
+    else if (mode == 10 && power >= 9)
+        deletable = t == 26;
+    if ((mode == 1 || mode == 2) && power >= 99)
+        deletable = true;
+    if (mode == 2 && flag == 27)
+        deletable = true;
+    btnDelete_Coach->setVisible(deletable);
+    if (mode == 1 || mode == 2 || mode == 3 || mode == 10) {
+        edtGender->setEnabled(chkIsForeign->isChecked());
+        edtBirthday->setEnabled(chkIsForeign->isChecked());
+    }
+    EditState->StartChange();
+    edtName_Staff->setFocus();
+}
+
+void TFrmStaff::btnCloseClick(QObject* /*Sender*/)
+{
+    auto showSelected = [this] {
+        QListWidgetItem* selected = ListAthletes->currentItem();
+        if (selected && selected->isSelected())
+            ListAthletesItemClick(ListAthletes, selected);
+        else
+            ClearStaffPanel();
+    };
+    if (EditState->NewRecord()) {
+        if (DialogService::Confirm(TRecordEditState::NewDiscardQuestion()) != DialogService::Yes)
+            return;
+        EditState->SetNewRecord(false);
+        showSelected();
+    }
+    if (EditState->Changing()) {
+        if (DialogService::Confirm(TRecordEditState::ChangesDiscardQuestion()) != DialogService::Yes)
+            return;
+        EditState->SetChanging(false);
+        showSelected();
+    }
+}
+
+void TFrmStaff::btnSave_CoachClick(QObject* /*Sender*/)
+{
+    RecordCommand->Run([this] { saveStaff(); });
+}
+
+bool TFrmStaff::saveStaff()
+{
+    const int mode = FunctionMode;
+    // 1. The checks.
+    QString refusal;
+    if (StaffType == 23 && cmbSport_Staff->currentText().trimmed().isEmpty())
+        refusal = QStringLiteral("请选择注册项目");
+    else if (StaffType == 23 && mode == 1 && cmbCoachType->currentIndex() < 0)
+        refusal = QStringLiteral("请选择教练类别");
+    else if ((mode == 0 || mode == 9) && cmbUserPower_Staff->currentIndex() < 0 && ShownUserPower <= 9
+             && cmbUserPower_Staff->count() > 1)
+        refusal = QStringLiteral("请选择用户权限");
+    else if (shown(cmbProfessional) && !cmbProfessional->currentText().isEmpty()
+             && cmbProfessional->findText(cmbProfessional->currentText()) < 0)
+        refusal = QStringLiteral("请选择职称职级");
+    if (!refusal.isEmpty()) {
+        DialogService::ShowMessage(refusal);
+        return false;
+    }
+    // 2.
+    DM->RefreshFunctionPass();
+    const bool isNew = EditState->NewRecord();
+    // 3-4.
+    const JsonValue request = isNew ? NewStaffRequest() : ModifyStaffRequest();
+    const QString method = StaffBlockShown() ? QStringLiteral("Interface_Coach_Function")
+                                             : QStringLiteral("Interface_Staff_Function");
+    const JsonValue* reply = DM->CallOrg(method, QString(), &request);
+    if (!reply) {
+        DialogService::ShowMessage(DM->CallErrorText());
+        return false;
+    }
+    QString message;
+    const JsonValue* rows = DM->ResultRowsMsg(reply, message);
+    if (isNew) {
+        const QString staffId = TDM::ArrayText(rows, 0, QStringLiteral("staffid"));
+        // A registration without the new id is no registration the page can show.
+        if (staffId.isEmpty()) {
+            DialogService::ShowMessage(QStringLiteral("无效的接口数据！"));
+            return false;
+        }
+        const QString name = trimmed(edtName_Staff);
+        const QString sport = trimmed(cmbSport_Staff);
+        const QString unit = trimmed(cmbUnit_Staff);
+        EditState->Clear();
+        AddStaffListItem(staffId, name, sport.isEmpty() ? QStringLiteral("所有项目") : sport,
+                         unit.isEmpty() ? QStringLiteral("所有单位") : unit);
+        return true;
+    }
+    const int refresh = TDM::ArrayInt(rows, 0, QStringLiteral("needrefresh"));
+    const QString edited = ShownStaffId;
+    btnSave_Coach->hide();
+    SetStaffPanelReadOnly();
+    EditState->Clear();
+    if (refresh < 1) {
+        ShowStaff(edited);
+        return true;
+    }
+    btnQueryClick(this);
+    // The refreshed list shows the edited record where it is listed.
+    for (int i = 0; i < ListAthletes->count(); ++i) {
+        QListWidgetItem* item = ListAthletes->item(i);
+        if (i > 0 && TDM::ListItemData(item, "staffid") == edited) {
+            ListAthletes->setCurrentItem(item);
+            ListAthletesItemClick(ListAthletes, item);
+            break;
+        }
+    }
+    return true;
+}
+
+void TFrmStaff::btnDelete_CoachClick(QObject* /*Sender*/)
+{
+    RecordCommand->Run([this] { deleteStaff(); });
+}
+
+void TFrmStaff::deleteStaff()
+{
+    if (DialogService::Confirm(QStringLiteral("继续操作将删除该人的所有资料！\r\r包括基本资料、图片资料以及其他登记的附属资料等！"
+                                              "\r\r资料删除以后不可恢复，请谨慎操作！\r\r是否继续删除？"))
+        != DialogService::Yes)
+        return;
+    DM->RefreshFunctionPass();
+    const LoginRecord& login = DM->Login;
+    JsonValue request = JsonValue::object();
+    request.add("orgid", login.orgid);
+    request.add("userid", login.userid);
+    request.add("mstaffid", login.staffid);
+    request.add("staffid", ShownStaffId);
+    request.add("functionpass", login.functionpass);
+    request.add("functitle", "infodelete");
+    if (!DM->CallOrg(QStringLiteral("Interface_Staff_Function"), QString(), &request)) {
+        DialogService::ShowMessage(DM->CallErrorText());
+        return;
+    }
+    // Only a confirmed delete takes the photo and the record away.
+    const QString deleted = ShownStaffId;
+    imgPhoto->clear();
+    for (int i = 0; i < ListAthletes->count(); ++i)
+        if (TDM::ListItemData(ListAthletes->item(i), "staffid") == deleted) {
+            delete ListAthletes->takeItem(i);
+            break;
+        }
+    ClearStaffPanel();
+}
