@@ -218,3 +218,39 @@ TEST_F(ReportWord, DetailsTakeTheirOwnOrientationAndLeaveStatus)
     ASSERT_EQ(ShellOpen::OpenedUrls().size(), 1);
     EXPECT_EQ(ShellOpen::OpenedUrls()[0].toLocalFile(), file);
 }
+
+TEST_F(ReportWord, SpansAndPictures)
+{
+    frame.StartNewPaper("合并");
+    TRVTableItemInfo table(3, 3);
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 3; ++c) {
+            table.Cell(0, c).BestWidth = 60;
+            table.Cell(r, c).AddTextNLA(QString("格%1%2").arg(r).arg(c), 3, 0, 0);
+        }
+    table.MergeCells(0, 0, 2, 1);
+    table.MergeCells(1, 2, 1, 2);
+    frame.rve->InsertItem(table);
+    QImage picture(24, 12, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    QTextCursor cursor = frame.rve->textCursor();
+    frame.rve->InsertPicture(cursor, "logo", picture);
+    frame.ExportDocFile();
+    ASSERT_EQ(frame.ExportStatus, 9);
+    const QByteArray xml = zipPart(frame.ResultFilePath, "word/document.xml");
+    ASSERT_TRUE(xmlWellFormed(xml));
+    const auto d = xmlElements(xml);
+    EXPECT_EQ(firstElement(d, "gridSpan")->attr("val"), "2");
+    std::vector<QString> merges;
+    for (const auto& e : d)
+        if (e.Name == "vMerge")
+            merges.push_back(e.attr("val"));
+    EXPECT_EQ(merges, (std::vector<QString>{"restart", ""}));
+    // Each row has as many grid columns as the table.
+    EXPECT_EQ(countElements(d, "tc"), 2 + 3 + 3);
+    EXPECT_FALSE(xmlRunTexts(xml).contains("格01"));
+    EXPECT_EQ(firstElement(d, "blip")->attr("embed"), "rIdImage1");
+    EXPECT_EQ(firstElement(d, "extent")->attr("cx"), QString::number(24 * 9525));
+    EXPECT_FALSE(zipPart(frame.ResultFilePath, "word/media/image1.png").isEmpty());
+    EXPECT_TRUE(zipPart(frame.ResultFilePath, "word/_rels/document.xml.rels").contains("media/image1.png"));
+}
