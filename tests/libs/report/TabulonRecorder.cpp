@@ -264,3 +264,70 @@ RECORDER_UNCALLED(Standard_PDF_Athlete_Coach)
 RECORDER_UNCALLED(Standard_PDF_Log_Total)
 RECORDER_UNCALLED(WriteTxtToTableRow)
 RECORDER_UNCALLED(InitNewEmptyTable)
+
+// Exports the client resolves but does not call.
+void ReportSaveToDoc() { called("ReportSaveToDoc"); }
+void ReportSaveToPDF() { called("ReportSaveToPDF"); }
+
+void StandardJumpTable(const char* sql, const char* fields, const char* headers, const char* columnSpec,
+                       const char* extraFields, const char* title, const char* subtitle, const char* heading3,
+                       int orientation, const char* jumpText)
+{
+    called("StandardJumpTable", joined({text(sql), text(fields), text(headers), text(columnSpec), text(extraFields),
+                                        text(title), text(subtitle), text(heading3), number(orientation),
+                                        text(jumpText)}));
+}
+
+void WriteTxtToTableRow(const char* const* cells, int count, int rowIndex, int valign)
+{
+    std::string row;
+    for (int i = 0; i < count; ++i)
+        row += (i ? ";" : "") + text(cells[i]);
+    called("WriteTxtToTableRow", joined({row, number(count), number(rowIndex), number(valign)}));
+}
+
+void InitNewEmptyTable(const char* columnSpec, int rows, int cols, int textStyle, int borderWidth, int cellBorderMode)
+{
+    called("InitNewEmptyTable", joined({text(columnSpec), number(rows), number(cols), number(textStyle),
+                                        number(borderWidth), number(cellBorderMode)}));
+}
+
+#define RECORDED_PERSON_PAPER(name) \
+    void name(const char* orgid, const char* personId) { called(#name, joined({text(orgid), text(personId)})); }
+RECORDED_PERSON_PAPER(AthletePaper)
+RECORDED_PERSON_PAPER(AthletePaper_School)
+RECORDED_PERSON_PAPER(AthletePaper_School_Approve)
+RECORDED_PERSON_PAPER(CoachPaper)
+RECORDED_PERSON_PAPER(CoachPaper_Enroll)
+RECORDED_PERSON_PAPER(AthleteLog)
+RECORDED_PERSON_PAPER(CoachLog)
+RECORDED_PERSON_PAPER(JudgeLog)
+RECORDED_PERSON_PAPER(UserLog)
+
+#define RECORDED_GAME_PAPER(name)                                          \
+    void name(const char* orgid, int gameId, const char* sportId)          \
+    {                                                                      \
+        called(#name, joined({text(orgid), number(gameId), text(sportId)})); \
+    }
+RECORDED_GAME_PAPER(GameList)
+RECORDED_GAME_PAPER(GameList_Result)
+RECORDED_GAME_PAPER(GameList_VRS)
+RECORDED_GAME_PAPER(GameSheet)
+RECORDED_GAME_PAPER(GameSheet_Result)
+RECORDED_GAME_PAPER(GameSheet_VRS)
+RECORDED_GAME_PAPER(GameSheet_NoGroup)
+RECORDED_GAME_PAPER(GameSheet_Staff)
+
+void GameSheet_Delegation(const char* orgid, int gameId)
+{
+    called("GameSheet_Delegation", joined({text(orgid), number(gameId)}));
+}
+
+void Standard_AthleteList_PageBreak(const char* orgid, const char* unit, const char* sport, const char* whereText,
+                                    const char* enrolYear, const char* title, int registrationKind, int listType,
+                                    const char* orderFields)
+{
+    called("Standard_AthleteList_PageBreak",
+           joined({text(orgid), text(unit), text(sport), text(whereText), text(enrolYear), text(title),
+                   number(registrationKind), number(listType), text(orderFields)}));
+}
