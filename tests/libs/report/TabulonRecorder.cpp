@@ -230,40 +230,16 @@ void InitNewTableWithTitle(const char* title, const char* columnSpec, int cellTe
 void ReportSetPrnTitle(const char* title) { called("ReportSetPrnTitle", text(title)); }
 void ReportSetPageOrientation(int orientation) { called("ReportSetPageOrientation", number(orientation)); }
 
-// Resolved by the client but never called; the library exports them all
-// except Standard_TotalList.
+// Resolved by the client but never called, their signatures the report
+// builders' own.
 #define RECORDER_UNCALLED(name) \
     QV_EXPORT void name() { called(#name); }
-RECORDER_UNCALLED(ReportSaveToDoc)
-RECORDER_UNCALLED(ReportSaveToPDF)
-RECORDER_UNCALLED(StandardJumpTable)
-RECORDER_UNCALLED(AthletePaper)
-RECORDER_UNCALLED(AthletePaper_School)
-RECORDER_UNCALLED(AthletePaper_School_Approve)
-RECORDER_UNCALLED(CoachPaper)
-RECORDER_UNCALLED(CoachPaper_Enroll)
-RECORDER_UNCALLED(AthleteLog)
-RECORDER_UNCALLED(CoachLog)
-RECORDER_UNCALLED(JudgeLog)
-RECORDER_UNCALLED(UserLog)
-RECORDER_UNCALLED(GameList)
-RECORDER_UNCALLED(GameList_Result)
-RECORDER_UNCALLED(GameList_VRS)
-RECORDER_UNCALLED(GameSheet)
-RECORDER_UNCALLED(GameSheet_Result)
-RECORDER_UNCALLED(GameSheet_VRS)
-RECORDER_UNCALLED(GameSheet_NoGroup)
-RECORDER_UNCALLED(GameSheet_Staff)
-RECORDER_UNCALLED(GameSheet_Delegation)
-RECORDER_UNCALLED(Standard_AthleteList_PageBreak)
 RECORDER_UNCALLED(Standard_Report_VRS)
 RECORDER_UNCALLED(Standard_PDF_Game)
 RECORDER_UNCALLED(Standard_PDF_Athlete_Total)
 RECORDER_UNCALLED(Standard_PDF_Coach_Total)
 RECORDER_UNCALLED(Standard_PDF_Athlete_Coach)
 RECORDER_UNCALLED(Standard_PDF_Log_Total)
-RECORDER_UNCALLED(WriteTxtToTableRow)
-RECORDER_UNCALLED(InitNewEmptyTable)
 
 // Exports the client resolves but does not call.
 void ReportSaveToDoc() { called("ReportSaveToDoc"); }
