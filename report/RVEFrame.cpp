@@ -68,7 +68,8 @@ TRVE_Frame::TRVE_Frame(QWidget* parent) : QFrame(parent)
 
     WorkFolder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + QStringLiteral("/myReport");
     QDir().mkpath(WorkFolder);
-    SaveDialog1->setDirectory(WorkFolder);
+    SaveDialog1.InitialDir = WorkFolder;
+    TemplateFolder = QCoreApplication::applicationDirPath() + QStringLiteral("/template");
     btnToPDF->show();
     btnToPDF_Details->show();
 }
@@ -188,11 +189,6 @@ void TRVE_Frame::createControls()
     fd->setObjectName(QStringLiteral("fd"));
     cd = new QColorDialog(this);
     cd->setObjectName(QStringLiteral("cd"));
-    SaveDialog1 = new QFileDialog(this);
-    SaveDialog1->setObjectName(QStringLiteral("SaveDialog1"));
-    SaveDialog1->setAcceptMode(QFileDialog::AcceptSave);
-    OpenDialog1 = new QFileDialog(this);
-    OpenDialog1->setObjectName(QStringLiteral("OpenDialog1"));
 
     for (TRichViewEdit* editor : {rve, rveHeader, rveDetails})
         connect(editor, &TRichViewEdit::contentChanged, this, &TRVE_Frame::documentChanged);
@@ -204,6 +200,12 @@ void TRVE_Frame::createControls()
     connect(btnPreview_Details, &QPushButton::clicked, this, &TRVE_Frame::btnPreview_DetailsClick);
     connect(btnPrn_Details, &QPushButton::clicked, this, &TRVE_Frame::btnPrn_DetailsClick);
     connect(btnToPDF_Details, &QPushButton::clicked, this, &TRVE_Frame::btnToPDF_DetailsClick);
+    connect(btnSaveAs, &QPushButton::clicked, this, &TRVE_Frame::btnSaveAsClick);
+    connect(btnToExcel, &QPushButton::clicked, this, &TRVE_Frame::btnToExcelClick);
+    connect(btnCopyToWord, &QPushButton::clicked, this, &TRVE_Frame::btnCopyToWordClick);
+    connect(btnToExcel_Details, &QPushButton::clicked, this, &TRVE_Frame::btnToExcel_DetailsClick);
+    connect(btnCopy_Details, &QPushButton::clicked, this, &TRVE_Frame::btnCopy_DetailsClick);
+    connect(btnCopyToWord_Details, &QPushButton::clicked, this, &TRVE_Frame::btnCopyToWord_DetailsClick);
     // The band shares the body's handler; tags are always read from the body.
     for (TRichViewEdit* editor : {rve, rveHeader})
         connect(editor, &TRichViewEdit::jump, this, &TRVE_Frame::rveJump);

@@ -5,9 +5,12 @@
 // from a column spec, the table primitives, the query tables and the row
 // writer with merged columns, subtotals, totals, cell texts and photos.
 
+#include "FileDialogService.h"
 #include "richview/RVStyle.h"
 #include "richview/RVTable.h"
 #include "richview/RichViewEdit.h"
+#include "writers/DocModel.h"
+#include "writers/PageSetup.h"
 
 #include <QFrame>
 #include <QImage>
@@ -210,9 +213,11 @@ public:
     TRVPrint RVPrint1;
     QFontDialog* fd = nullptr;
     QColorDialog* cd = nullptr;
-    QFileDialog* SaveDialog1 = nullptr;
+    // The open and save dialogs as the file-dialog service shows them; each
+    // entry sets its texts anew, the initial folder stays.
+    TFileDialogSpec SaveDialog1;
     TPageSetupSettings psd;
-    QFileDialog* OpenDialog1 = nullptr;
+    TFileDialogSpec OpenDialog1;
 
     // State of the current report
     QString ReportTitle;
@@ -258,6 +263,8 @@ public:
         EventIsAllRound = 0;
     QString DrillDownSql;
     QString DrillDownSqlSuffix;
+    // The spreadsheet templates head.htm and body.htm: "template" beside the program.
+    QString TemplateFolder;
 
     TTableDefinition TableDefinition;
     TCurrentTable CurrentTable;
@@ -427,6 +434,37 @@ public:
     void HideDetailsPanel();
     void EnlargeDetailsPanel();
 
+    // Word documents. ConvertRvfToDoc is true when it wrote the file; its
+    // close switch 0 leaves a document started by a button open for the user.
+    void ExportDocFile();
+    void btnCopyToWordClick();
+    bool ConvertToDocFile(const QString& fileName);
+    bool ConvertRvfToDoc(const QString& fileName, int closeSwitch);
+    void ConvertDetailsToDoc(const QString& fileName);
+    // The conversions of an HTML file the frame wrote (or would have
+    // written) into an office file, written from the content it came from.
+    bool ConvertToXlsByAutomation(const QString& htmlFile, const QString& base);
+    bool ConvertToDocByAutomation(const QString& htmlFile, const QString& base);
+    // The HTML workbook of the current table or of the details table from
+    // the templates, then its conversion.
+    bool WriteTableAsExcelHtml(const QString& base, const QString& caption, int convert);
+    bool WriteDetailsAsExcelHtml(const QString& base, const QString& caption, int convert);
+    void WriteUnlistedTableAsExcelHtml(const QString& base, const QString& caption, int convert);
+    // Open, save-as, the Excel entries and the details panel's exports.
+    void btnOpenClick();
+    void btnSaveAsClick();
+    void ExportExcelFile();
+    void btnToExcelClick();
+    void ExportExcelToFolder(const QString& folder);
+    void btnToExcel_DetailsClick();
+    void btnCopy_DetailsClick();
+    void btnCopyToWord_DetailsClick();
+    // The office files' page: orientation, margins 40, 40, 60, 60 pt,
+    // header and footer 30 pt.
+    static TPageSetup OfficePage(int orientation);
+    // The body as the writers see it: with a header band, the band first.
+    TDocModel BodyModel() const;
+
     // Row writer
     bool WriteRowsIntoTable(const JsonValue* rows, bool showRowNumbers, bool keepEditable, bool append,
                             bool selectStart);
@@ -481,4 +519,13 @@ private:
                      int otherPara, int jumpTag = -1);
     QImage DecodePhoto(const QString& text) const;
     qint64 LastEventPump = 0;
+
+    // What the next spreadsheet conversion writes: the body, the current
+    // table's model or the details table's model.
+    enum class TSheetSource { Body, Main, Details };
+    TSheetSource SheetSource = TSheetSource::Body;
+    QString SheetCaption;
+    bool WriteExcelHtml(bool details, const QString& base, const QString& caption, int convert);
+    bool WriteWordFile(const TDocModel& content, const QString& target, int orientation);
+    void OpenForUser(const QString& path) const;
 };

@@ -42,7 +42,9 @@ bool AnsiReplaceLimited(QString& text, const QString& find, const QString& repla
 
 QString FileBaseName(const QString& fileName)
 {
-    const qsizetype dot = fileName.indexOf(QLatin1Char('.'));
+    // Only the file name is cut, so a folder with a dot in its name stays.
+    const qsizetype slash = std::max(fileName.lastIndexOf(QLatin1Char('/')), fileName.lastIndexOf(QLatin1Char('\\')));
+    const qsizetype dot = fileName.indexOf(QLatin1Char('.'), slash + 1);
     return dot < 0 ? fileName : fileName.left(dot);
 }
 

@@ -14,12 +14,14 @@
 //   library parses it; the caller keeps its rows.
 // - AddRowToTable takes the row as an array of count GBK cell texts, copied
 //   by the library; only the low 8 bits of the alignment are read.
-// - One calling convention on this platform; the library shares the client's
-//   run time, so a C++ exception thrown inside an export reaches the caller.
+// - WriteTxtToTableRow takes its row the same way.
+// - One calling convention on this platform. No C++ exception leaves an
+//   export: every export catches what its work throws.
 //
-// X(name, result, params): an export the client calls. R(name): resolved and
-// kept, never called by the client; its signature is the library's own.
-// Standard_TotalList is resolved although the library does not export it.
+// X(name, result, params): an export with its signature; the client calls
+// some and only resolves others. R(name): resolved and kept, its signature
+// given by the report builders that export it. Standard_TotalList is
+// resolved although the library does not export it.
 
 #include "ExportMacros.h"
 
@@ -44,8 +46,8 @@ typedef void (*ReportExportEndProc)(const char* path);
                               const char* functionpass))                                                  \
     X(ReportSaveToExcel, void, ())                                                                        \
     X(ReportSaveToExcelDir, void, (const char* folder))                                                   \
-    R(ReportSaveToDoc)                                                                                    \
-    R(ReportSaveToPDF)                                                                                    \
+    X(ReportSaveToDoc, void, ())                                                                          \
+    X(ReportSaveToPDF, void, ())                                                                          \
     X(StandardTablePDF, void, (const char* rowsJson, const char* fields, const char* headers,             \
                                const char* columnSpec, const char* heading1, const char* title,           \
                                const char* heading2, const char* heading3, int writerFlag, int orientation, \
@@ -58,7 +60,10 @@ typedef void (*ReportExportEndProc)(const char* path);
                                   const char* columnSpec, const char* heading1, const char* title,        \
                                   const char* heading2, const char* heading3, int writerFlag,             \
                                   int orientation, int firstColumnWidth))                                 \
-    R(StandardJumpTable)                                                                                  \
+    X(StandardJumpTable, void, (const char* sql, const char* fields, const char* headers,                 \
+                                const char* columnSpec, const char* extraFields, const char* title,       \
+                                const char* subtitle, const char* heading3, int orientation,              \
+                                const char* jumpText))                                                    \
     X(Standard_JumpTable, void, (const char* text1, const char* text2, const char* text3,                 \
                                  const char* text4, const char* text5, const char* text6,                 \
                                  const char* text7, const char* text8, int number, const char* text9))    \
@@ -67,28 +72,31 @@ typedef void (*ReportExportEndProc)(const char* path);
                                    const char* text7, int detailsOrientation))                            \
     X(NewTextDoc, void, (const char* title, const char* text))                                            \
     X(NewTextPaper, void, (const char* title, const char* text))                                          \
-    R(AthletePaper)                                                                                       \
-    R(AthletePaper_School)                                                                                \
-    R(AthletePaper_School_Approve)                                                                        \
-    R(CoachPaper)                                                                                         \
-    R(CoachPaper_Enroll)                                                                                  \
-    R(AthleteLog)                                                                                         \
-    R(CoachLog)                                                                                           \
-    R(JudgeLog)                                                                                           \
-    R(UserLog)                                                                                            \
-    R(GameList)                                                                                           \
-    R(GameList_Result)                                                                                    \
-    R(GameList_VRS)                                                                                       \
-    R(GameSheet)                                                                                          \
-    R(GameSheet_Result)                                                                                   \
-    R(GameSheet_VRS)                                                                                      \
-    R(GameSheet_NoGroup)                                                                                  \
-    R(GameSheet_Staff)                                                                                    \
-    R(GameSheet_Delegation)                                                                               \
+    X(AthletePaper, void, (const char* orgid, const char* personId))                                      \
+    X(AthletePaper_School, void, (const char* orgid, const char* personId))                               \
+    X(AthletePaper_School_Approve, void, (const char* orgid, const char* personId))                       \
+    X(CoachPaper, void, (const char* orgid, const char* personId))                                        \
+    X(CoachPaper_Enroll, void, (const char* orgid, const char* personId))                                 \
+    X(AthleteLog, void, (const char* orgid, const char* personId))                                        \
+    X(CoachLog, void, (const char* orgid, const char* personId))                                          \
+    X(JudgeLog, void, (const char* orgid, const char* personId))                                          \
+    X(UserLog, void, (const char* orgid, const char* personId))                                           \
+    X(GameList, void, (const char* orgid, int gameId, const char* sportId))                               \
+    X(GameList_Result, void, (const char* orgid, int gameId, const char* sportId))                        \
+    X(GameList_VRS, void, (const char* orgid, int gameId, const char* sportId))                           \
+    X(GameSheet, void, (const char* orgid, int gameId, const char* sportId))                              \
+    X(GameSheet_Result, void, (const char* orgid, int gameId, const char* sportId))                       \
+    X(GameSheet_VRS, void, (const char* orgid, int gameId, const char* sportId))                          \
+    X(GameSheet_NoGroup, void, (const char* orgid, int gameId, const char* sportId))                      \
+    X(GameSheet_Staff, void, (const char* orgid, int gameId, const char* sportId))                        \
+    X(GameSheet_Delegation, void, (const char* orgid, int gameId))                                        \
     X(Standard_AthleteList, void, (const char* text1, const char* text2, const char* text3,               \
                                    const char* text4, const char* text5, const char* text6, int number1,  \
                                    int number2))                                                          \
-    R(Standard_AthleteList_PageBreak)                                                                     \
+    X(Standard_AthleteList_PageBreak, void, (const char* orgid, const char* unit, const char* sport,      \
+                                             const char* whereText, const char* enrolYear,                \
+                                             const char* title, int registrationKind, int listType,       \
+                                             const char* orderFields))                                    \
     R(Standard_TotalList)                                                                                 \
     X(Standard_AthleteList_Report, void, (const char* text1, const char* text2, const char* text3,        \
                                           const char* text4, const char* text5, const char* text6,        \
@@ -117,14 +125,18 @@ typedef void (*ReportExportEndProc)(const char* path);
     X(WriteTableToPaper, void, (int headingRows))                                                         \
     X(AddTextLineToPaper, void, (const char* text, int textStyle, int paragraphStyle))                    \
     X(AddRowToTable, void, (const char* const* cells, int count, int verticalAlignment))                  \
-    R(WriteTxtToTableRow)                                                                                 \
+    X(WriteTxtToTableRow, void, (const char* const* cells, int count, int rowIndex, int valign))          \
     X(InitNewTableWithTitle, void, (const char* title, const char* columnSpec, int cellTextStyle,         \
                                     int borderWidth, int cellBorderMode))                                 \
-    R(InitNewEmptyTable)                                                                                  \
+    X(InitNewEmptyTable, void, (const char* columnSpec, int rows, int cols, int textStyle,                \
+                                int borderWidth, int cellBorderMode))                                     \
     X(ReportSetPrnTitle, void, (const char* title))                                                       \
     X(ReportSetPageOrientation, void, (int orientation))
 
 TABULON_EXPORTS(QV_DECLARE_EXPORT, QV_DECLARE_NOTHING)
+
+// Exported by the library for other hosts; the client does not resolve it.
+QV_EXPORT void ReportSaveToPDFFile(const char* path);
 
 // One entry per name of the list, empty until resolved.
 struct TabulonEntries {

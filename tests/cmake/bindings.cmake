@@ -33,3 +33,7 @@ foreach(test test_report_binding test_finger_binding)
   target_include_directories(${test} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/libs/common)
   add_dependencies(${test} ${binding_recorders})
 endforeach()
+
+# The client against the real report library beside the program.
+quorvane_client_test(test_report_library_binding client/datamodule/test_report_library_binding.cpp)
+add_dependencies(test_report_library_binding Tabulon)

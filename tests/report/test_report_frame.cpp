@@ -74,7 +74,7 @@ TEST(ReportFrame, ComponentsAndDefaults)
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + "/myReport";
     EXPECT_EQ(frame.WorkFolder, folder);
     EXPECT_TRUE(QDir(folder).exists());
-    EXPECT_EQ(QDir(frame.SaveDialog1->directory()).absolutePath(), QDir(folder).absolutePath());
+    EXPECT_EQ(QDir(frame.SaveDialog1.InitialDir).absolutePath(), QDir(folder).absolutePath());
 }
 
 TEST(ReportFrame, StyleSheet)

@@ -1,6 +1,7 @@
 // Every test executable runs with a Qt application object, so that the REST
 // client's local event loops, Qt Network and widgets work as in the program.
 #include "DialogService.h"
+#include "FileDialogService.h"
 #include "PromptSound.h"
 
 #include <QApplication>
@@ -33,6 +34,7 @@ int main(int argc, char** argv)
     }
     QApplication app(argc, argv);
     DialogService::UseScript(true);
+    FileDialogService::UseScript(true);
     PromptSound::UseScript(true);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

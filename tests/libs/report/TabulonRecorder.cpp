@@ -230,37 +230,80 @@ void InitNewTableWithTitle(const char* title, const char* columnSpec, int cellTe
 void ReportSetPrnTitle(const char* title) { called("ReportSetPrnTitle", text(title)); }
 void ReportSetPageOrientation(int orientation) { called("ReportSetPageOrientation", number(orientation)); }
 
-// Resolved by the client but never called; the library exports them all
-// except Standard_TotalList.
+// Resolved by the client but never called, their signatures the report
+// builders' own.
 #define RECORDER_UNCALLED(name) \
     QV_EXPORT void name() { called(#name); }
-RECORDER_UNCALLED(ReportSaveToDoc)
-RECORDER_UNCALLED(ReportSaveToPDF)
-RECORDER_UNCALLED(StandardJumpTable)
-RECORDER_UNCALLED(AthletePaper)
-RECORDER_UNCALLED(AthletePaper_School)
-RECORDER_UNCALLED(AthletePaper_School_Approve)
-RECORDER_UNCALLED(CoachPaper)
-RECORDER_UNCALLED(CoachPaper_Enroll)
-RECORDER_UNCALLED(AthleteLog)
-RECORDER_UNCALLED(CoachLog)
-RECORDER_UNCALLED(JudgeLog)
-RECORDER_UNCALLED(UserLog)
-RECORDER_UNCALLED(GameList)
-RECORDER_UNCALLED(GameList_Result)
-RECORDER_UNCALLED(GameList_VRS)
-RECORDER_UNCALLED(GameSheet)
-RECORDER_UNCALLED(GameSheet_Result)
-RECORDER_UNCALLED(GameSheet_VRS)
-RECORDER_UNCALLED(GameSheet_NoGroup)
-RECORDER_UNCALLED(GameSheet_Staff)
-RECORDER_UNCALLED(GameSheet_Delegation)
-RECORDER_UNCALLED(Standard_AthleteList_PageBreak)
 RECORDER_UNCALLED(Standard_Report_VRS)
 RECORDER_UNCALLED(Standard_PDF_Game)
 RECORDER_UNCALLED(Standard_PDF_Athlete_Total)
 RECORDER_UNCALLED(Standard_PDF_Coach_Total)
 RECORDER_UNCALLED(Standard_PDF_Athlete_Coach)
 RECORDER_UNCALLED(Standard_PDF_Log_Total)
-RECORDER_UNCALLED(WriteTxtToTableRow)
-RECORDER_UNCALLED(InitNewEmptyTable)
+
+// Exports the client resolves but does not call.
+void ReportSaveToDoc() { called("ReportSaveToDoc"); }
+void ReportSaveToPDF() { called("ReportSaveToPDF"); }
+
+void StandardJumpTable(const char* sql, const char* fields, const char* headers, const char* columnSpec,
+                       const char* extraFields, const char* title, const char* subtitle, const char* heading3,
+                       int orientation, const char* jumpText)
+{
+    called("StandardJumpTable", joined({text(sql), text(fields), text(headers), text(columnSpec), text(extraFields),
+                                        text(title), text(subtitle), text(heading3), number(orientation),
+                                        text(jumpText)}));
+}
+
+void WriteTxtToTableRow(const char* const* cells, int count, int rowIndex, int valign)
+{
+    std::string row;
+    for (int i = 0; i < count; ++i)
+        row += (i ? ";" : "") + text(cells[i]);
+    called("WriteTxtToTableRow", joined({row, number(count), number(rowIndex), number(valign)}));
+}
+
+void InitNewEmptyTable(const char* columnSpec, int rows, int cols, int textStyle, int borderWidth, int cellBorderMode)
+{
+    called("InitNewEmptyTable", joined({text(columnSpec), number(rows), number(cols), number(textStyle),
+                                        number(borderWidth), number(cellBorderMode)}));
+}
+
+#define RECORDED_PERSON_PAPER(name) \
+    void name(const char* orgid, const char* personId) { called(#name, joined({text(orgid), text(personId)})); }
+RECORDED_PERSON_PAPER(AthletePaper)
+RECORDED_PERSON_PAPER(AthletePaper_School)
+RECORDED_PERSON_PAPER(AthletePaper_School_Approve)
+RECORDED_PERSON_PAPER(CoachPaper)
+RECORDED_PERSON_PAPER(CoachPaper_Enroll)
+RECORDED_PERSON_PAPER(AthleteLog)
+RECORDED_PERSON_PAPER(CoachLog)
+RECORDED_PERSON_PAPER(JudgeLog)
+RECORDED_PERSON_PAPER(UserLog)
+
+#define RECORDED_GAME_PAPER(name)                                          \
+    void name(const char* orgid, int gameId, const char* sportId)          \
+    {                                                                      \
+        called(#name, joined({text(orgid), number(gameId), text(sportId)})); \
+    }
+RECORDED_GAME_PAPER(GameList)
+RECORDED_GAME_PAPER(GameList_Result)
+RECORDED_GAME_PAPER(GameList_VRS)
+RECORDED_GAME_PAPER(GameSheet)
+RECORDED_GAME_PAPER(GameSheet_Result)
+RECORDED_GAME_PAPER(GameSheet_VRS)
+RECORDED_GAME_PAPER(GameSheet_NoGroup)
+RECORDED_GAME_PAPER(GameSheet_Staff)
+
+void GameSheet_Delegation(const char* orgid, int gameId)
+{
+    called("GameSheet_Delegation", joined({text(orgid), number(gameId)}));
+}
+
+void Standard_AthleteList_PageBreak(const char* orgid, const char* unit, const char* sport, const char* whereText,
+                                    const char* enrolYear, const char* title, int registrationKind, int listType,
+                                    const char* orderFields)
+{
+    called("Standard_AthleteList_PageBreak",
+           joined({text(orgid), text(unit), text(sport), text(whereText), text(enrolYear), text(title),
+                   number(registrationKind), number(listType), text(orderFields)}));
+}

@@ -1,0 +1,214 @@
+// The frame's file entries: open, save-as, the Excel exports and the
+// details panel's Excel, copy and Word buttons.
+#include "RVEFrame.h"
+
+#include "DialogService.h"
+#include "writers/DocLoader.h"
+#include "writers/HtmlWriter.h"
+#include "writers/RtfWriter.h"
+#include "writers/RvfFormat.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QMimeData>
+#include <QScopeGuard>
+#include <QTextDocumentFragment>
+
+namespace {
+
+auto busyCursor()
+{
+    QApplication::setOverrideCursor(Qt::BusyCursor);
+    return qScopeGuard([] { QApplication::restoreOverrideCursor(); });
+}
+
+}  // namespace
+
+void TRVE_Frame::btnOpenClick()
+{
+    OpenDialog1.Title = QStringLiteral("选择导入类别及文件");
+    OpenDialog1.Filter = QStringLiteral("Word文档 (*.docx)|*.docx|内部格式文档 (*.rvf)|*.rvf|");
+    const FileDialogService::TAnswer answer = FileDialogService::OpenFile(this, OpenDialog1);
+    if (!answer.Accepted)
+        return;
+    bool imported = false;
+    {
+        const auto cursor = busyCursor();
+        const int textStyle = rve->CurTextStyleNo();
+        const int paraStyle = rve->CurParaStyleNo();
+        // Read into a scratch model: the document is replaced only when the
+        // file reads whole. A Word file needs a text converter, which this
+        // platform has not.
+        if (answer.FilterIndex == 2) {
+            TDocModel model;
+            QString error;
+            if (ReadRvf(answer.Path, rvs, model, error)) {
+                LoadDocModel(*rve, model);
+                ExportStatus = 0;
+                rve->ApplyTextStyle(textStyle);
+                rve->ApplyParaStyle(paraStyle);
+                imported = true;
+            }
+        }
+    }
+    if (!imported) {
+        DialogService::ShowMessage(QStringLiteral("导入文件出错"));
+        return;
+    }
+    rve->Format();
+    rve->Change();
+}
+
+void TRVE_Frame::btnSaveAsClick()
+{
+    SaveDialog1.Title = QStringLiteral("选择保存类别及文件");
+    SaveDialog1.Filter = QStringLiteral(
+        "Word文档 (*.docx)|*.docx|网页文档 (*.htm)|*.htm|EXCEL文档 (*.xlsx)|*.xlsx|内部格式文档 (*.rvf)|*.rvf|"
+        "RTF格式文档 (*.rtf)|*.rtf|");
+    SaveDialog1.DefaultExt = QStringLiteral("docx");
+    SaveDialog1.FileName = ReportTitle;
+    const FileDialogService::TAnswer answer = FileDialogService::SaveFile(this, SaveDialog1);
+    if (!answer.Accepted)
+        return;
+    bool ok = false;
+    {
+        const auto cursor = busyCursor();
+        const QString name = answer.Path;
+        const QString base = FileBaseName(name);
+        const QString htm = base + QStringLiteral(".htm");
+        QString error;
+        switch (answer.FilterIndex) {
+        case 1:
+            // The Word document is written from the body, also for a
+            // spreadsheet table; no HTML file is needed on the way.
+            ok = ConvertToDocByAutomation(htm, base);
+            break;
+        case 2:
+            ok = WriteHtml(name, *rve->document(), SheetTitle, error);
+            break;
+        case 3:
+            if (HasTable) {
+                ok = HasTableRows && WriteTableAsExcelHtml(base, ReportTitle, 1);
+            } else {
+                SheetSource = TSheetSource::Body;
+                ConvertToXlsByAutomation(htm, base);
+                ok = true;
+            }
+            break;
+        case 4:
+            ok = WriteRvf(name, WalkDocument(*rve->document()), rvs, error);
+            break;
+        case 5:
+            ok = WriteRtf(name, WalkDocument(*rve->document()), OfficePage(PageOrientation), error);
+            break;
+        default:
+            break;
+        }
+        if (answer.FilterIndex == 1)
+            ok = true;  // the conversion reported its own failure
+    }
+    if (!ok)
+        DialogService::ShowMessage(QStringLiteral("保存出错!"));
+}
+
+void TRVE_Frame::ExportExcelFile()
+{
+    QString name;
+    if (ReportTitle.isEmpty()) {
+        name = NewUniqueName().toLower();
+        ReportTitle = name;
+    } else {
+        name = ReportTitle;
+    }
+    const QString base = WorkFolder + QLatin1Char('/') + name;
+    if (!HasTable) {
+        ExportDocFile();
+        return;
+    }
+    // A table whose rows are not listed has nothing to write: the export
+    // ends as failed, so a wait for it ends at once.
+    if (!HasTableRows || !WriteTableAsExcelHtml(base, ReportTitle, 1)) {
+        if (ExportStatus != 9)
+            ExportStatus = 10;
+    }
+}
+
+void TRVE_Frame::btnToExcelClick()
+{
+    // Started by the button for this export only.
+    ExportByButton = 1;
+    const auto cleared = qScopeGuard([this] { ExportByButton = 0; });
+    ExportExcelFile();
+}
+
+void TRVE_Frame::ExportExcelToFolder(const QString& folder)
+{
+    SaveDialog1.Title = QStringLiteral("选择保存类别及文件");
+    SaveDialog1.Filter = QStringLiteral("EXCEL文档 (*.xlsx)|*.xlsx|");
+    SaveDialog1.DefaultExt = QStringLiteral("xlsx");
+    SaveDialog1.FileName = ReportTitle;
+    SaveDialog1.InitialDir = folder;
+    const FileDialogService::TAnswer answer = FileDialogService::SaveFile(this, SaveDialog1);
+    if (!answer.Accepted)
+        return;
+    bool ok = false;
+    {
+        const auto cursor = busyCursor();
+        const QString base = FileBaseName(answer.Path);
+        if (HasTable) {
+            ok = HasTableRows && WriteTableAsExcelHtml(base, ReportTitle, 1);
+        } else {
+            SheetSource = TSheetSource::Body;
+            ConvertToXlsByAutomation(base + QStringLiteral(".htm"), base);
+            ok = true;
+        }
+    }
+    if (!ok) {
+        if (ExportStatus != 9)
+            ExportStatus = 10;
+        DialogService::ShowMessage(QStringLiteral("保存出错!"));
+    }
+}
+
+void TRVE_Frame::btnToExcel_DetailsClick()
+{
+    if (!HasTable) {
+        DialogService::ShowMessage(QStringLiteral("该表不支持保存为EXCEL格式!"));
+        return;
+    }
+    SaveDialog1.Title = QStringLiteral("选择保存类别及文件");
+    SaveDialog1.Filter = QStringLiteral("EXCEL文档 (*.xlsx)|*.xlsx|");
+    SaveDialog1.DefaultExt = QStringLiteral("xlsx");
+    SaveDialog1.FileName = DetailsDefinition.Title;
+    const FileDialogService::TAnswer answer = FileDialogService::SaveFile(this, SaveDialog1);
+    if (!answer.Accepted)
+        return;
+    const QString base = FileBaseName(answer.Path);
+    const auto cursor = busyCursor();
+    ExportByButton = 1;
+    const auto cleared = qScopeGuard([this] { ExportByButton = 0; });
+    WriteDetailsAsExcelHtml(base, DetailsDefinition.Title, 1);
+}
+
+void TRVE_Frame::btnCopy_DetailsClick()
+{
+    rveDetails->SelectAllItems();
+    const QTextDocumentFragment fragment = rveDetails->textCursor().selection();
+    auto* data = new QMimeData;
+    data->setHtml(fragment.toHtml());
+    data->setText(fragment.toPlainText());
+    QApplication::clipboard()->setMimeData(data);
+    DialogService::ShowMessage(QStringLiteral("所有内容已复制到剪辑版！"));
+}
+
+void TRVE_Frame::btnCopyToWord_DetailsClick()
+{
+    SaveDialog1.Title = QStringLiteral("选择保存类别及文件");
+    SaveDialog1.Filter = QStringLiteral("Word文档 (*.docx)|*.docx|");
+    SaveDialog1.DefaultExt = QStringLiteral("docx");
+    SaveDialog1.FileName = DetailsDefinition.Title;
+    const FileDialogService::TAnswer answer = FileDialogService::SaveFile(this, SaveDialog1);
+    if (answer.Accepted)
+        ConvertDetailsToDoc(answer.Path);
+}

@@ -1,0 +1,94 @@
+// The conversions the system left to the office programs: the workbook and
+// the Word document written by our writers from the content the HTML file
+// was made from. The HTML file itself is only the caller's to delete.
+#include "RVEFrame.h"
+
+#include "DialogService.h"
+#include "writers/DocxWriter.h"
+#include "writers/SheetModel.h"
+#include "writers/TargetFile.h"
+#include "writers/XlsxWriter.h"
+
+#include <QFileInfo>
+
+bool TRVE_Frame::ConvertToXlsByAutomation(const QString& htmlFile, const QString& base)
+{
+    Q_UNUSED(htmlFile);
+    const QString target = base + QStringLiteral(".xlsx");
+    ExportStatus = 3;
+    if (!TTargetFile::Replaceable(target)) {
+        DialogService::ShowMessage(QStringLiteral("文件被使用中！"));
+        ExportStatus = 10;
+        return false;
+    }
+    OfficeKind = 0;
+    TSheetModel sheet;
+    TDocModel body;
+    switch (SheetSource) {
+    case TSheetSource::Main: {
+        const TTableDefinition& d = TableDefinition;
+        sheet = SheetOfCellTexts(TableCellTexts, d.ColumnCount);
+        for (int c = 0; c < d.ColumnCount; ++c) {
+            sheet.HeaderTitles << d.Columns[c].HeaderText;
+            sheet.ColumnWidths.push_back(d.Columns[c].Width * 3 / 2);
+        }
+        sheet.Caption = SheetCaption;
+        break;
+    }
+    case TSheetSource::Details: {
+        const int n = DetailsDefinition.ColumnCount;
+        sheet = SheetOfCellTexts(DetailsCellTexts, n);
+        for (int c = 0; c < n; ++c) {
+            QString title = DetailsColumns[c].HeaderText;
+            sheet.HeaderTitles << title.remove(QLatin1Char('\r'));
+            sheet.ColumnWidths.push_back(DetailsColumns[c].Width * 3 / 2);
+        }
+        sheet.Caption = SheetCaption;
+        break;
+    }
+    case TSheetSource::Body:
+        body = BodyModel();
+        sheet = SheetOfDocument(body);
+        break;
+    }
+    sheet.Page = OfficePage(SheetSource == TSheetSource::Details ? DetailsOrientation : PageOrientation);
+    sheet.Title = SheetTitle;
+    QString error;
+    if (!WriteXlsx(target, sheet, error)) {
+        DialogService::ShowMessage(QStringLiteral("Office工作异常！"));
+        ExportStatus = 10;
+        return false;
+    }
+    if (!QFileInfo::exists(target)) {
+        ResultFilePath = QStringLiteral("生成Excel文档出错！");
+        ExportStatus = 10;
+        return false;
+    }
+    ExportStatus = 9;
+    ResultFilePath = target;
+    if (ExportByButton == 1)
+        OpenForUser(target);
+    return true;
+}
+
+bool TRVE_Frame::ConvertToDocByAutomation(const QString& htmlFile, const QString& base)
+{
+    Q_UNUSED(htmlFile);
+    const QString target = base + QStringLiteral(".docx");
+    if (!TTargetFile::Replaceable(target)) {
+        DialogService::ShowMessage(QStringLiteral("文件被使用中！"));
+        return false;
+    }
+    OfficeKind = 0;
+    TDocxOptions options;
+    options.Page = OfficePage(PageOrientation);
+    options.Title = SheetTitle;
+    QString error;
+    if (!WriteDocx(target, WalkDocument(*rve->document()), options, error)) {
+        DialogService::ShowMessage(QStringLiteral("Office运行异常！"));
+        return false;
+    }
+    // The system's word processor stayed open with the document.
+    OpenForUser(target);
+    return true;
+}

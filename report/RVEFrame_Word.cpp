@@ -1,0 +1,152 @@
+// Word documents: the library's Word export, the copy-to-Word button, the
+// conversion of the body and of the details panel. The word processor the
+// system drove is our DOCX writer; what the user saw of it left open is the
+// written file opened with the desktop's program.
+#include "RVEFrame.h"
+
+#include "DialogService.h"
+#include "LocalClock.h"
+#include "ShellOpen.h"
+#include "writers/DocxWriter.h"
+#include "writers/TargetFile.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QLocale>
+#include <QScopeGuard>
+
+namespace {
+
+// A name ending in ".docx" in any case stays; a final ".doc" becomes
+// ".docx"; any other name gets ".docx".
+QString docxName(const QString& name)
+{
+    if (name.endsWith(QLatin1String(".docx"), Qt::CaseInsensitive))
+        return name;
+    if (name.endsWith(QLatin1String(".doc"), Qt::CaseInsensitive))
+        return name.left(name.size() - 4) + QStringLiteral(".docx");
+    return name + QStringLiteral(".docx");
+}
+
+}  // namespace
+
+TPageSetup TRVE_Frame::OfficePage(int orientation)
+{
+    TPageSetup page;
+    page.Orientation = orientation;
+    return page;
+}
+
+TDocModel TRVE_Frame::BodyModel() const
+{
+    TDocModel model;
+    if (HeaderBandMode == 1 && !rveHeader->document()->isEmpty())
+        model = WalkDocument(*rveHeader->document());
+    model.Append(WalkDocument(*rve->document()));
+    return model;
+}
+
+void TRVE_Frame::OpenForUser(const QString& path) const
+{
+    ShellOpen::OpenFile(path);
+}
+
+// The page header holds the title, the footer the save time and the page
+// numbers, in the report's language.
+bool TRVE_Frame::WriteWordFile(const TDocModel& content, const QString& target, int orientation)
+{
+    const bool english = LanguageType != 0;
+    TDocxOptions options;
+    options.Page = OfficePage(orientation);
+    options.Title = ReportTitle;
+    options.HeaderText = ReportTitle;
+    options.HeaderFont = english ? QStringLiteral("Arial") : QStringLiteral("宋体");
+    options.HeaderSize = 10;
+    const QDateTime now = LocalClock::Now();
+    const QLocale locale = QLocale::system();
+    options.FooterText = (english ? QStringLiteral("Saved:") : QStringLiteral("保存时间:"))
+                         + locale.toString(now.date(), QLocale::ShortFormat) + QLatin1Char(' ')
+                         + locale.toString(now.time(), QLocale::LongFormat) + QStringLiteral("\t\t\t\t");
+    options.FooterFont = options.HeaderFont;
+    options.FooterSize = 9;
+    options.FooterPageFields = true;
+    QString error;
+    return WriteDocx(target, content, options, error);
+}
+
+void TRVE_Frame::ExportDocFile()
+{
+    if (ReportTitle.isEmpty())
+        ReportTitle = NewUniqueName().toLower();
+    const QString name = ReportTitle;
+    ConvertToDocFile(WorkFolder + QLatin1Char('/') + name + QStringLiteral(".docx"));
+}
+
+bool TRVE_Frame::ConvertToDocFile(const QString& fileName)
+{
+    return ConvertRvfToDoc(fileName, 0);
+}
+
+void TRVE_Frame::btnCopyToWordClick()
+{
+    SaveDialog1.Title = QStringLiteral("选择保存类别及文件");
+    SaveDialog1.Filter = QStringLiteral("Word文档 (*.docx)|*.docx|");
+    SaveDialog1.DefaultExt = QStringLiteral("docx");
+    SaveDialog1.FileName = ReportTitle;
+    const FileDialogService::TAnswer answer = FileDialogService::SaveFile(this, SaveDialog1);
+    if (!answer.Accepted)
+        return;
+    // Started by the button for this export only.
+    ExportByButton = 1;
+    const auto cleared = qScopeGuard([this] { ExportByButton = 0; });
+    ConvertRvfToDoc(answer.Path, 0);
+}
+
+bool TRVE_Frame::ConvertRvfToDoc(const QString& fileName, int closeSwitch)
+{
+    QApplication::setOverrideCursor(Qt::BusyCursor);
+    const auto restoreCursor = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
+    ExportStatus = 2;
+    const QString target = docxName(fileName);
+    if (!TTargetFile::Replaceable(target)) {
+        DialogService::ShowMessage(QStringLiteral("目标文件被占用，不能转换！"));
+        ExportStatus = 10;
+        return false;
+    }
+    // Our writer stands for the first program the system tried; so neither
+    // "无法启动Word或WPs,可能尚未安装或文件已经损坏！" nor the second program
+    // can come up here.
+    OfficeKind = 0;
+    if (!WriteWordFile(BodyModel(), target, PageOrientation)) {
+        DialogService::ShowMessage(QStringLiteral("转换为Word文档时出错！"));
+        ExportStatus = 10;
+        return false;
+    }
+    if (!QFileInfo::exists(target)) {
+        ResultFilePath = QStringLiteral("生成Word文档出错！\r") + target;
+        ExportStatus = 10;
+        return false;
+    }
+    ExportStatus = 9;
+    ResultFilePath = target;
+    if (ExportByButton == 1 && closeSwitch == 0)
+        OpenForUser(target);
+    return true;
+}
+
+void TRVE_Frame::ConvertDetailsToDoc(const QString& fileName)
+{
+    QApplication::setOverrideCursor(Qt::BusyCursor);
+    const auto restoreCursor = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
+    const QString target = FileBaseName(fileName) + QStringLiteral(".docx");
+    if (!TTargetFile::Replaceable(target)) {
+        DialogService::ShowMessage(QStringLiteral("目标文件被占用，不能转换！"));
+        return;
+    }
+    OfficeKind = 0;
+    if (!WriteWordFile(WalkDocument(*rveDetails->document()), target, DetailsOrientation)) {
+        DialogService::ShowMessage(QStringLiteral("转换为Word文档时出错！"));
+        return;
+    }
+    OpenForUser(target);
+}

@@ -1,0 +1,131 @@
+#pragma once
+// The report window: a frameless window with its own title bar and the
+// report document frame myRVE. It is the facade through which the library's
+// exports and the report builders reach the frame, keeps identity and server
+// in step with the frame's data clients, shows the document title and runs
+// its close, hide and show handling through five callback slots. The unit
+// also owns the name tables the report builders read.
+
+#include <QStringList>
+#include <QWidget>
+
+class JsonValue;
+class QLabel;
+class QFrame;
+class QPushButton;
+class TRVE_Frame;
+
+using TReportFormCallback = void (*)();
+
+class TReportForm : public QWidget {
+    Q_OBJECT
+public:
+    explicit TReportForm(QWidget* parent = nullptr);
+    ~TReportForm() override;
+
+    QFrame* Panel1 = nullptr;
+    QFrame* plTitle = nullptr;
+    QLabel* lbTitle = nullptr;
+    QPushButton* btnHide = nullptr;
+    TRVE_Frame* myRVE = nullptr;
+
+    TReportFormCallback AfterFormShow = nullptr;
+    TReportFormCallback AfterFormClose = nullptr;
+    TReportFormCallback AfterFormHide = nullptr;
+    TReportFormCallback AfterWorkStart = nullptr;
+    TReportFormCallback AfterWorkEnd = nullptr;
+
+    // Facade operations; the bracketed table operations run between the
+    // work callbacks.
+    void ShowStandardTable(const QString& sql, const QString& fields, const QString& headers,
+                           const QString& colSpec, const QString& extraFields, const QString& title,
+                           const QString& subtitle, const QString& heading3, int append, int orientation,
+                           int keyColumnWidth);
+    void ShowStandardTableEx(const QString& sql, const QString& fields, const QString& headers,
+                             const QString& colSpec, const QString& extraFields, const QString& title,
+                             const QString& subtitle, const QString& heading3, int append, int orientation,
+                             int keyColumnWidth, unsigned char flag);
+    void ShowStandardTableNarrowKey(const QString& sql, const QString& fields, const QString& headers,
+                                    const QString& colSpec, const QString& extraFields, const QString& title,
+                                    const QString& subtitle, const QString& heading3, int append, int orientation);
+    void ShowJumpTable(const QString& sql, const QString& fields, const QString& headers, const QString& colSpec,
+                       const QString& extraFields, const QString& title, const QString& subtitle,
+                       const QString& heading3, int append, int orientation, int keyColumnWidth, int kind,
+                       const QString& jumpText);
+    void ShowRowsTable(const JsonValue* rows, const QString& fields, const QString& headers, const QString& colSpec,
+                       const QString& extraFields, const QString& title, const QString& subtitle,
+                       const QString& heading3, int append, int orientation, int keyColumnWidth);
+    void ShowDetailsPaper(const QString& fields, const QString& headers, const QString& colSpec,
+                          const QString& detailsSql, const QString& orderClause, const QString& title,
+                          const QString& subtitle);
+    void NewTextPaperPage(const QString& title, const QString& text);
+    void StartPaper(const QString& title);
+    void AddPaperLineOnForm(const QString& text, int textStyle, int paraStyle);
+    void StartEmptyTableOnForm(const QString& colSpec, int rows, int cols, int textStyle, int borderWidth,
+                               int cellBorderMode);
+    void StartTitledTableOnForm(const QString& headers, const QString& colSpec, int textStyle, int borderWidth,
+                                int cellBorderMode);
+    void WriteTableRowOnForm(const QStringList& row, int rowIndex, unsigned char valign);
+    void AppendTableRowOnForm(const QStringList& row, unsigned char valign);
+    void PlaceTableOnForm(int headingRows);
+    void FinishReportOnForm();
+    void AddPageBreakToReport();
+    void MoveCaretToTop();
+    void SetPrnTitle(const QString& title);
+    int SetOrientation(int orientation);
+    int SetDetailsOrientation(int orientation);
+    void ExportPdf();
+    void ExportDoc();
+    void ExportExcel();
+    void ExportExcelToDir(const QString& folder);
+    int GetExportStatus() const;
+    QString GetResultFileName() const;
+    void HideReport();
+    void ShowDocumentTitle();
+    void SetTitleLabel(const QString& text);
+    void ShowProgressText(const QString& text);
+
+    // Settings operations
+    void SetWindowBounds(int left, int top, int width, int height);
+    void SetCipherKeys(const QString& signatureKey, const QString& aesKey);
+    void ApplyOrgServer(const QString& host, int port);
+    void SetDefaultUser(const QString& orgId, const QString& userId, const QString& staffId);
+    void SetUserIdentity(const QString& orgId, const QString& userId, const QString& staffId,
+                         const QString& functionPass);
+    void SetOnFormClosed(TReportFormCallback callback) { AfterFormClose = callback; }
+    void SetFormShowCallback(TReportFormCallback callback) { AfterFormShow = callback; }
+    void SetFormHideCallback(TReportFormCallback callback) { AfterFormHide = callback; }
+    void SetFormWorkStartCallback(TReportFormCallback callback) { AfterWorkStart = callback; }
+    void SetFormWorkEndCallback(TReportFormCallback callback) { AfterWorkEnd = callback; }
+
+    // Event handlers
+    void FormCreate();
+    void btnHideClick();
+    void lbTitleDblClick();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    void createControls();
+    template <typename Op>
+    void Bracketed(Op&& op);
+    QPoint DragFrom;
+    bool Dragging = false;
+};
+
+// The window whose title label the title routine writes.
+extern TReportForm* CurrentReportForm;
+TReportForm* SetActiveReportForm(TReportForm* window);
+void OnFrameTitleChanged(const QString& title);
+
+// Name tables of the report builders; an empty text outside their range.
+QString CoachCategoryName(int index);
+QString SumFieldName(int index);
+constexpr int kCoachCategoryCount = 22;
+constexpr int kSumFieldCount = 37;

@@ -1,0 +1,102 @@
+#pragma once
+// Reading written office files back: the parts of a zip package through
+// libzip, elements and attributes of an XML part, the lines of a file.
+
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+#include <QStringList>
+#include <QXmlStreamReader>
+
+#include <zip.h>
+
+inline QByteArray zipPart(const QString& path, const QString& name)
+{
+    int error = 0;
+    zip_t* zip = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &error);
+    if (!zip)
+        return {};
+    QByteArray out;
+    zip_stat_t st;
+    if (zip_stat(zip, name.toUtf8().constData(), 0, &st) == 0) {
+        if (zip_file_t* f = zip_fopen(zip, name.toUtf8().constData(), 0)) {
+            out.resize(static_cast<qsizetype>(st.size));
+            zip_fread(f, out.data(), st.size);
+            zip_fclose(f);
+        }
+    }
+    zip_close(zip);
+    return out;
+}
+
+// One element of an XML part: its local name, attributes by local name and
+// the texts of the w:t (or any text) below it.
+struct TXmlElement {
+    QString Name;
+    QXmlStreamAttributes Attributes;
+    QString attr(const QString& name) const
+    {
+        for (const QXmlStreamAttribute& a : Attributes)
+            if (a.name() == name)
+                return a.value().toString();
+        return {};
+    }
+};
+
+// Every element of the part in document order.
+inline std::vector<TXmlElement> xmlElements(const QByteArray& xml)
+{
+    std::vector<TXmlElement> out;
+    QXmlStreamReader reader(xml);
+    while (!reader.atEnd()) {
+        if (reader.readNext() == QXmlStreamReader::StartElement)
+            out.push_back({reader.name().toString(), reader.attributes()});
+    }
+    return out;
+}
+
+inline bool xmlWellFormed(const QByteArray& xml)
+{
+    QXmlStreamReader reader(xml);
+    while (!reader.atEnd())
+        reader.readNext();
+    return !reader.hasError();
+}
+
+// The texts of the w:t elements, joined; w:tab counts as TAB.
+inline QString xmlRunTexts(const QByteArray& xml)
+{
+    QString out;
+    QXmlStreamReader reader(xml);
+    while (!reader.atEnd()) {
+        if (reader.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (reader.name() == QLatin1String("t"))
+            out += reader.readElementText();
+        else if (reader.name() == QLatin1String("tab"))
+            out += QLatin1Char('\t');
+    }
+    return out;
+}
+
+inline int countElements(const std::vector<TXmlElement>& elements, const QString& name)
+{
+    int n = 0;
+    for (const TXmlElement& e : elements)
+        n += e.Name == name;
+    return n;
+}
+
+inline const TXmlElement* firstElement(const std::vector<TXmlElement>& elements, const QString& name)
+{
+    for (const TXmlElement& e : elements)
+        if (e.Name == name)
+            return &e;
+    return nullptr;
+}
+
+inline QByteArray fileBytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}

@@ -1,0 +1,488 @@
+// The report library's exports called in process: window life and
+// placement, settings, the export job with its callbacks, the wait and the
+// delivery, the document-building exports and the text papers.
+#include "OfficeReadBack.h"
+#include "ReportTestSupport.h"
+#include "VrsTestSupport.h"
+
+#include "CodePage.h"
+#include "DialogService.h"
+#include "FileDialogService.h"
+#include "Report_Form_VCL.h"
+#include "ShellOpen.h"
+#include "TabulonLibrary.h"
+#include "Tabulon_Exports.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QPdfDocument>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <stdexcept>
+
+namespace {
+
+int workStarts = 0, workEnds = 0, exportEnds = 0;
+std::string lastExportPath;
+void onWorkStart() { ++workStarts; }
+void onWorkEnd() { ++workEnds; }
+void onExportEnd(const char* path)
+{
+    ++exportEnds;
+    lastExportPath = path;
+}
+// Another export from inside the callback of a running one.
+void onExportEndCallingAgain(const char* path)
+{
+    onExportEnd(path);
+    NewTextPaper(AnsiText("再次"), AnsiText("正文"));
+}
+
+class ReportLibrary : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        DialogService::UseScript(true);
+        ShellOpen::UseScript(true);
+        ShellOpen::ClearOpened();
+        FileDialogService::UseScript(true);
+        workStarts = workEnds = exportEnds = 0;
+        lastExportPath.clear();
+        ReportSetAfterWorkStart(nullptr);
+        ReportSetAfterWorkEnd(nullptr);
+        ReportSetAfterExportEnd(nullptr);
+        TabulonLibrary::SetScreenSize(QSize(1920, 1080));
+    }
+    void TearDown() override
+    {
+        ReportCloseForm();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        TabulonLibrary::SetScreenSize(QSize());
+    }
+    TReportForm* window() const { return TabulonLibrary::Window(); }
+    QString workFolder() const { return window()->myRVE->WorkFolder; }
+};
+
+}  // namespace
+
+TEST_F(ReportLibrary, AutomaticPlacementByScreen)
+{
+    struct Case {
+        QSize screen;
+        QRect placed;
+    } cases[] = {{{1920, 1080}, {560, 0, 800, 1080}}, {{800, 600}, {0, 0, 800, 600}}, {{640, 480}, {0, 0, 640, 480}},
+                 {{1025, 768}, {112, 0, 800, 768}}};
+    for (const Case& c : cases) {
+        TabulonLibrary::SetScreenSize(c.screen);
+        ReportCreateForm();
+        ASSERT_TRUE(window());
+        EXPECT_EQ(window()->geometry(), c.placed) << c.screen.width();
+        EXPECT_FALSE(window()->isVisible());
+        ReportCloseForm();
+        EXPECT_FALSE(window());
+    }
+}
+
+TEST_F(ReportLibrary, StoredPositionAndTheUsersClose)
+{
+    ReportSetPosition(10, 20, 700, 500);
+    ReportCreateForm();
+    EXPECT_EQ(window()->geometry(), QRect(10, 20, 700, 500));
+    // ReportCreateForm on an existing window does nothing.
+    TReportForm* first = window();
+    ReportCreateForm();
+    EXPECT_EQ(window(), first);
+
+    // A window the user moved goes back when shown.
+    window()->move(300, 300);
+    ReportShowForm();
+    EXPECT_TRUE(window()->isVisible());
+    EXPECT_EQ(window()->geometry(), QRect(10, 20, 700, 500));
+    ReportSetPosition(5, 6, 640, 480);
+    EXPECT_EQ(window()->geometry(), QRect(5, 6, 640, 480));
+
+    // The user closes the window: the next one is placed automatically.
+    window()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(window());
+    ReportShowForm();
+    EXPECT_EQ(window()->geometry(), QRect(560, 0, 800, 1080));
+}
+
+TEST_F(ReportLibrary, VersionStaysReadable)
+{
+    const char* version = ReportVersion();
+    EXPECT_EQ(FromAnsi(version), "2.1.2024.0306");
+    ReportCreateForm();
+    EXPECT_STREQ(ReportVersion(), version);
+    EXPECT_EQ(FromAnsi(version), "2.1.2024.0306");
+}
+
+TEST_F(ReportLibrary, SettingsReachWindowsMadeLater)
+{
+    ReportSetOrgServer(AnsiText("10.0.0.7"), 6100);
+    ReportSetUserID(AnsiText("ORG1"), AnsiText("用户1"), AnsiText("S1"), AnsiText("pass1"));
+    for (auto create : {&ReportCreateForm, &ReportShowForm}) {
+        create();
+        TRVE_Frame* frame = window()->myRVE;
+        EXPECT_EQ(frame->DataServerHost, "10.0.0.7");
+        EXPECT_EQ(frame->DataServerPort, 6100);
+        EXPECT_EQ(frame->DataClient2->GetServerPort(), "6100");
+        EXPECT_EQ(frame->SessionOrgId, "ORG1");
+        EXPECT_EQ(frame->SessionUserId, "用户1");
+        EXPECT_EQ(frame->SessionStaffId, "S1");
+        // A new window sends the default staff key until the host's
+        // identity is applied again.
+        EXPECT_EQ(frame->SessionFunctionPass, frame->DefaultStaffKeyText);
+        ReportCloseForm();
+    }
+    // An existing window takes a new identity at once.
+    ReportCreateForm();
+    ReportSetUserID(AnsiText("ORG2"), AnsiText("u2"), AnsiText("S2"), AnsiText("pass2"));
+    EXPECT_EQ(window()->myRVE->SessionFunctionPass, "pass2");
+    EXPECT_EQ(window()->myRVE->SessionOrgId, "ORG2");
+}
+
+TEST_F(ReportLibrary, TextPapersBeforeAnyWindow)
+{
+    ReportSetAfterWorkStart(&onWorkStart);
+    ReportSetAfterWorkEnd(&onWorkEnd);
+    ReportSetAfterExportEnd(&onExportEnd);
+    NewTextPaper(AnsiText("比赛通知"), AnsiText(""));
+    ASSERT_TRUE(window());
+    EXPECT_FALSE(window()->isVisible());
+    EXPECT_EQ(workStarts, 1);
+    EXPECT_EQ(workEnds, 1);
+    ASSERT_EQ(exportEnds, 1);
+    const QString pdfPath = FromAnsi(lastExportPath.c_str());
+    EXPECT_EQ(pdfPath, workFolder() + "/比赛通知.pdf");
+    QPdfDocument pdf;
+    ASSERT_EQ(pdf.load(pdfPath), QPdfDocument::Error::None);
+    EXPECT_EQ(pdf.pageCount(), 1);
+    EXPECT_TRUE(pdf.getAllText(0).text().remove('\n').remove('\r').contains("比赛通知"));
+    EXPECT_EQ(window()->myRVE->PageOrientation, 0);
+
+    ReportCloseForm();
+    NewTextDoc(AnsiText("通知文档"), AnsiText("请各单位按时报到。"));
+    ASSERT_EQ(exportEnds, 2);
+    const QString docPath = FromAnsi(lastExportPath.c_str());
+    EXPECT_EQ(docPath, workFolder() + "/通知文档.docx");
+    EXPECT_EQ(xmlRunTexts(zipPart(docPath, "word/document.xml")), "通知文档请各单位按时报到。");
+    EXPECT_TRUE(ShellOpen::OpenedUrls().isEmpty());
+}
+
+TEST_F(ReportLibrary, WorkCallbacksAndDelivery)
+{
+    struct Case {
+        ReportWorkProc start, end;
+        int starts, ends;
+    } cases[] = {{&onWorkStart, nullptr, 0, 0}, {nullptr, &onWorkEnd, 0, 1}, {&onWorkStart, &onWorkEnd, 1, 1}};
+    for (const Case& c : cases) {
+        workStarts = workEnds = 0;
+        ReportSetAfterWorkStart(c.start);
+        ReportSetAfterWorkEnd(c.end);
+        NewTextPaper(AnsiText("回调"), AnsiText("x"));
+        EXPECT_EQ(workStarts, c.starts);
+        EXPECT_EQ(workEnds, c.ends);
+    }
+    // Without an export-end callback the shell opens the file.
+    ASSERT_EQ(ShellOpen::OpenedUrls().size(), 3);
+    EXPECT_EQ(ShellOpen::OpenedUrls()[0].toLocalFile(), workFolder() + "/回调.pdf");
+}
+
+TEST_F(ReportLibrary, JobEndsOnceAfterAThrowAndAFailedRouteDeliversNothing)
+{
+    ReportSetAfterWorkStart(&onWorkStart);
+    ReportSetAfterWorkEnd(&onWorkEnd);
+    ReportSetAfterExportEnd(&onExportEnd);
+    bool routed = false;
+    TabulonLibrary::RunExportJob(
+        false, [](TReportForm&) { throw std::runtime_error("builder"); }, [&](TReportForm&) { routed = true; });
+    EXPECT_FALSE(routed);
+    EXPECT_EQ(workStarts, 1);
+    EXPECT_EQ(workEnds, 1);
+    EXPECT_EQ(exportEnds, 0);
+
+    // A route that fails ends in 10: the job returns at once, nothing delivered.
+    ReportCreateForm();
+    window()->myRVE->WorkFolder = "/nonexistent/folder";
+    QElapsedTimer timer;
+    timer.start();
+    NewTextPaper(AnsiText("失败"), AnsiText("x"));
+    EXPECT_LT(timer.elapsed(), 5000);
+    EXPECT_EQ(window()->GetExportStatus(), 10);
+    EXPECT_EQ(exportEnds, 0);
+    EXPECT_EQ(workEnds, 2);
+    EXPECT_TRUE(ShellOpen::OpenedUrls().isEmpty());
+}
+
+TEST_F(ReportLibrary, SecondExportDuringOneIsRefused)
+{
+    ReportSetAfterExportEnd(&onExportEndCallingAgain);
+    NewTextPaper(AnsiText("第一"), AnsiText("x"));
+    EXPECT_EQ(exportEnds, 1);
+    EXPECT_FALSE(QFileInfo::exists(workFolder() + "/再次.pdf"));
+    EXPECT_EQ(window()->myRVE->ReportTitle, "第一");
+}
+
+TEST_F(ReportLibrary, RowTablesThroughTheJob)
+{
+    ReportSetAfterExportEnd(&onExportEnd);
+    const char* rows = R"([{"a":"1","b":"张三"},{"a":"2","b":"李四"}])";
+    StandardTableExcel(rows, AnsiText("a;b"), AnsiText("名次;姓名"), AnsiText("40C;80L"), AnsiText(""),
+                       AnsiText("名单"), AnsiText(""), AnsiText(""), 0, 0, 0);
+    ASSERT_EQ(exportEnds, 1);
+    EXPECT_EQ(FromAnsi(lastExportPath.c_str()), workFolder() + "/名单.xlsx");
+    EXPECT_FALSE(window()->isVisible());
+    // The row tables hand the window the stored identity, function pass included.
+    ReportCloseForm();
+    ReportSetUserID(AnsiText("ORG9"), AnsiText("u9"), AnsiText("S9"), AnsiText("pass9"));
+    StandardTableExcel(rows, AnsiText("a;b"), AnsiText("名次;姓名"), AnsiText("40C;80L"), AnsiText(""),
+                       AnsiText("名单"), AnsiText(""), AnsiText(""), 0, 0, 0);
+    ASSERT_EQ(exportEnds, 2);
+    EXPECT_EQ(window()->myRVE->SessionFunctionPass, "pass9");
+    EXPECT_EQ(window()->myRVE->SessionOrgId, "ORG9");
+
+    // Rows that do not parse are no rows: the engine's message paper.
+    StandardTablePDF("[{bad", AnsiText("a"), AnsiText("名次"), AnsiText("40C"), AnsiText(""), AnsiText("坏行"),
+                     AnsiText(""), AnsiText(""), 0, 0, 0);
+    ASSERT_EQ(exportEnds, 3);
+    EXPECT_TRUE(window()->myRVE->rve->toPlainText().contains("获取数据失败!"));
+    EXPECT_TRUE(QFileInfo::exists(FromAnsi(lastExportPath.c_str())));
+}
+
+TEST_F(ReportLibrary, PrimitivesNeedAWindowAndForwardInOrder)
+{
+    InitNewPaper(AnsiText("无窗口"));
+    EXPECT_FALSE(window());
+    ReportCreateForm();
+    TRVE_Frame* frame = window()->myRVE;
+    InitNewPaper(AnsiText("证书"));
+    EXPECT_EQ(frame->ReportTitle, "证书");
+    AddTextLineToPaper(AnsiText("成绩证书"), 5, 1);
+    InitNewTableWithTitle(AnsiText("项目;成绩"), AnsiText("100C;80C"), 3, 1, 3);
+    const AnsiText a("100米"), b("10.5");
+    const char* cells[] = {a, b};
+    // Only the low byte of the alignment counts: 257 is 1, the middle.
+    AddRowToTable(cells, 2, 257);
+    WriteTableToPaper(1);
+    ReportSetPageOrientation(1);
+    FinishReport();
+    EXPECT_EQ(frame->PageOrientation, 1);
+    const auto tables = documentTables(frame->rve->document());
+    ASSERT_EQ(tables.size(), 1u);
+    EXPECT_EQ(cellText(tables[0], 1, 0), "100米");
+    EXPECT_EQ(tables[0]->cellAt(1, 0).format().toTableCellFormat().verticalAlignment(),
+              QTextCharFormat::AlignMiddle);
+    EXPECT_EQ(documentParagraphs(frame->rve->document()).value(0), "成绩证书");
+
+    InitNewEmptyTable(AnsiText("40C;40C;40C;40C"), 3, 4, 2, 1, 0);
+    ASSERT_TRUE(frame->CurrentTable.Item);
+    EXPECT_EQ(frame->CurrentTable.Item->RowCount(), 3);
+    EXPECT_EQ(frame->CurrentTable.Item->ColCount(), 4);
+    const AnsiText x("x");
+    const char* one[] = {x, x, x, x};
+    WriteTxtToTableRow(one, 4, 3, 300);
+    EXPECT_EQ(frame->CurrentTable.Item->RowCount(), 4);
+    ReportSetPrnTitle(AnsiText("新 标题"));
+    EXPECT_EQ(frame->ReportTitle, "新_标题");
+}
+
+TEST_F(ReportLibrary, WindowFacade)
+{
+    ReportCreateForm();
+    TReportForm* w = window();
+    EXPECT_EQ(w->windowTitle(), "报表管理模块");
+    EXPECT_EQ(w->plTitle->height(), 25);
+    EXPECT_EQ(w->btnHide->size(), QSize(31, 23));
+    EXPECT_EQ(w->myRVE->btnSaveAs->text(), "另存为");
+    EXPECT_EQ(w->myRVE->btnToPDF->text(), "Change Options");
+    EXPECT_EQ(w->myRVE->btnToPDF_Details->text(), "Change Options");
+    EXPECT_EQ(w->lbTitle->font().family(), "黑体");
+    EXPECT_EQ(w->lbTitle->font().pixelSize(), 16);
+    EXPECT_EQ(CurrentReportForm, w);
+
+    w->SetWindowBounds(100, 50, 800, 600);
+    EXPECT_EQ(w->geometry(), QRect(100, 50, 800, 600));
+
+    // Bracketing: start only with end; end once after the table.
+    struct Case {
+        TReportFormCallback start, end;
+        int starts, ends;
+    } cases[] = {{&onWorkStart, nullptr, 0, 0}, {nullptr, &onWorkEnd, 0, 1}, {&onWorkStart, &onWorkEnd, 1, 1}};
+    for (const Case& c : cases) {
+        workStarts = workEnds = 0;
+        w->SetFormWorkStartCallback(c.start);
+        w->SetFormWorkEndCallback(c.end);
+        const JsonValue rows = reportRows(R"([{"a":"1"}])");
+        w->ShowRowsTable(&rows, "a", "名次", "40C", "", "括号", "", "", 0, 0, 0);
+        EXPECT_EQ(workStarts, c.starts);
+        EXPECT_EQ(workEnds, c.ends);
+    }
+    w->SetFormWorkStartCallback(nullptr);
+    w->SetFormWorkEndCallback(nullptr);
+
+    w->myRVE->ExportStatus = 3;
+    w->myRVE->ResultFilePath = "/tmp/x.xlsx";
+    EXPECT_EQ(w->GetResultFileName(), "");
+    w->myRVE->ExportStatus = 9;
+    EXPECT_EQ(w->GetResultFileName(), "/tmp/x.xlsx");
+
+    // The title label: No keeps the window, Yes closes it once.
+    DialogService::ClearShownTexts();
+    DialogService::PushAnswer(DialogService::No);
+    QTest::mouseDClick(w->lbTitle, Qt::LeftButton);
+    EXPECT_EQ(DialogService::ShownTexts(), QStringList{"是否确认关闭退出？"});
+    EXPECT_EQ(window(), w);
+    DialogService::PushAnswer(DialogService::Yes);
+    QTest::mouseDClick(w->lbTitle, Qt::LeftButton);
+    EXPECT_FALSE(window());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TEST_F(ReportLibrary, NameTables)
+{
+    struct Case {
+        int index;
+        QString coach;
+    } coaches[] = {{-1, ""}, {0, ""}, {1, "省级运动队教练"}, {2, "市级运动队教练"}, {3, "县区级运动队教练"},
+                   {4, "行业体育协会教练"}, {5, "体育俱乐部教练"}, {6, "职业联赛俱乐部教练"},
+                   {7, "体育运动学校教练"}, {8, "高等院校教练"}, {9, "传统校教练"}, {10, ""}, {18, ""},
+                   {19, "其他教练"}, {20, ""}, {21, ""}, {22, ""}};
+    for (const Case& c : coaches)
+        EXPECT_EQ(CoachCategoryName(c.index), c.coach) << c.index;
+    EXPECT_EQ(SumFieldName(0), "SumField1");
+    EXPECT_EQ(SumFieldName(29), "SumField30");
+    EXPECT_EQ(SumFieldName(30), "");
+    EXPECT_EQ(SumFieldName(36), "");
+    EXPECT_EQ(SumFieldName(37), "");
+    EXPECT_EQ(SumFieldName(-1), "");
+}
+
+TEST_F(ReportLibrary, SaveExports)
+{
+    // Without a window: nothing.
+    ReportSaveToPDF();
+    EXPECT_FALSE(window());
+
+    ReportShowForm();
+    InitNewPaper(AnsiText("保存"));
+    AddTextLineToPaper(AnsiText("正文"), 0, 0);
+    FinishReport();
+    ASSERT_TRUE(window()->isVisible());
+    ReportSaveToPDF();
+    EXPECT_FALSE(window()->isVisible());
+    ASSERT_EQ(ShellOpen::OpenedUrls().size(), 1);
+    EXPECT_EQ(ShellOpen::OpenedUrls()[0].toLocalFile(), workFolder() + "/保存.pdf");
+    ReportSaveToDoc();
+    ReportSaveToExcel();
+    ASSERT_EQ(ShellOpen::OpenedUrls().size(), 3);
+    EXPECT_EQ(ShellOpen::OpenedUrls()[1].toLocalFile(), workFolder() + "/保存.docx");
+    EXPECT_EQ(ShellOpen::OpenedUrls()[2].toLocalFile(), workFolder() + "/保存.docx");
+
+    // Onto an existing file: replaced and opened; nothing produced keeps it.
+    QTemporaryDir other;
+    const QString target = other.path() + "/指定.pdf";
+    QFile old(target);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old");
+    old.close();
+    ReportSaveToPDFFile(AnsiText(target));
+    EXPECT_TRUE(fileBytes(target).startsWith("%PDF"));
+    EXPECT_EQ(ShellOpen::OpenedUrls().constLast().toLocalFile(), target);
+    QFile again(target);
+    ASSERT_TRUE(again.open(QIODevice::WriteOnly));
+    again.write("old");
+    again.close();
+    window()->myRVE->WorkFolder = "/nonexistent/folder";
+    ReportSaveToPDFFile(AnsiText(target));
+    EXPECT_EQ(fileBytes(target), "old");
+    EXPECT_EQ(ShellOpen::OpenedUrls().size(), 4);
+
+    // Into a folder: a cancelled dialog writes nothing, the window is hidden.
+    ReportShowForm();
+    FileDialogService::ClearRequests();
+    FileDialogService::PushCancel();
+    ReportSaveToExcelDir(AnsiText(other.path()));
+    ASSERT_EQ(FileDialogService::Requests().size(), 1);
+    EXPECT_EQ(FileDialogService::Requests()[0].InitialDir, other.path());
+    EXPECT_FALSE(window()->isVisible());
+    EXPECT_EQ(QDir(other.path()).entryList(QDir::Files), QStringList{"指定.pdf"});
+    EXPECT_EQ(ShellOpen::OpenedUrls().size(), 4);
+}
+
+class ReportLibraryServer : public VrsTest {
+protected:
+    void SetUp() override
+    {
+        VrsTest::SetUp();
+        DialogService::UseScript(true);
+        ShellOpen::UseScript(true);
+        TabulonLibrary::SetScreenSize(QSize(1920, 1080));
+        ReportSetAfterExportEnd(nullptr);
+        ReportSetOrgServer(AnsiText(host()), portText(devserver::Role::Org).toInt());
+    }
+    void TearDown() override
+    {
+        ReportCloseForm();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        VrsTest::TearDown();
+    }
+    // The function pass the window's first data client sends with an
+    // on-site request, as the stand-in received it.
+    QString sentFunctionPass()
+    {
+        TSQLServerFunc* client = TabulonLibrary::Window()->myRVE->DataClient1.get();
+        client->RestClient()->SetRequestTimeout(5000);
+        client->BindOrgGameSport("DEMO01", "1", "TJ", "TJ-2024-5F3A");
+        server().clearRequests();
+        client->GetEventSchedule(1, 1);
+        const auto sent = titled("get_event_schedule");
+        return sent.empty() ? QString("<none>") : QString::fromStdString(sent.back().value("functionpass"));
+    }
+};
+
+TEST_F(ReportLibraryServer, QueryTablesAndTheFunctionPassSent)
+{
+    server().answerSql(devserver::Role::Org, "from Medals",
+                       devserver::Reply::rows(reportRows(R"([{"a":"1","b":"甲"},{"a":"2","b":"乙"}])")));
+    ReportSetUserID(AnsiText("ORG1"), AnsiText("u1"), AnsiText("S1"), AnsiText("given-pass"));
+    ReportCloseForm();
+    // A new window sends the frame's default staff key as its function pass
+    // until the host's identity reaches it.
+    StandardCommonTable(AnsiText("select a,b from Medals"), AnsiText("a;b"), AnsiText("名次;单位"),
+                        AnsiText("40C;80L"), AnsiText(""), AnsiText("奖牌"), AnsiText(""), AnsiText(""), 0, 0, 0);
+    ASSERT_TRUE(TabulonLibrary::Window());
+    TRVE_Frame* frame = TabulonLibrary::Window()->myRVE;
+    EXPECT_TRUE(TabulonLibrary::Window()->isVisible());
+    EXPECT_EQ(TabulonLibrary::Window()->lbTitle->text(), "奖牌");
+    EXPECT_EQ(sentFunctionPass(), frame->DefaultStaffKeyText);
+    ReportSetUserID(AnsiText("ORG1"), AnsiText("u1"), AnsiText("S1"), AnsiText("given-pass"));
+    StandardCommonTable(AnsiText("select a,b from Medals"), AnsiText("a;b"), AnsiText("名次;单位"),
+                        AnsiText("40C;80L"), AnsiText(""), AnsiText("奖牌2"), AnsiText(""), AnsiText(""), 1, 0, 0);
+    EXPECT_EQ(sentFunctionPass(), "given-pass");
+    EXPECT_EQ(documentTables(frame->rve->document()).size(), 2u);
+    StandardCommonTable(AnsiText("select a,b from Medals"), AnsiText("a;b"), AnsiText("名次;单位"),
+                        AnsiText("40C;80L"), AnsiText(""), AnsiText("奖牌3"), AnsiText(""), AnsiText(""), 0, 0, 0);
+    EXPECT_EQ(documentTables(frame->rve->document()).size(), 1u);
+
+    // The jump tables differ in the key column's width only.
+    Standard_JumpTable(AnsiText("select a,b from Medals"), AnsiText("a;b"), AnsiText("名次;单位"),
+                       AnsiText("40C;80L"), AnsiText(""), AnsiText("跳转"), AnsiText(""), AnsiText(""), 0,
+                       AnsiText("a.X=%a%"));
+    EXPECT_EQ(frame->FirstColumnWidth, 0);
+    StandardJumpTable(AnsiText("select a,b from Medals"), AnsiText("a;b"), AnsiText("名次;单位"),
+                      AnsiText("40C;80L"), AnsiText(""), AnsiText("跳转"), AnsiText(""), AnsiText(""), 0,
+                      AnsiText("a.X=%a%"));
+    EXPECT_EQ(frame->FirstColumnWidth, 40);
+
+    // The details query given first becomes the engine's details query.
+    StandardDetailsPaper(AnsiText("select * from Details"), AnsiText("x;y"), AnsiText("甲;乙"), AnsiText("40C;40C"),
+                         AnsiText(" order by x"), AnsiText("明细"), AnsiText("副"), 1);
+    EXPECT_EQ(frame->DrillDownSql, "select * from Details");
+    EXPECT_EQ(frame->DrillDownSqlSuffix, " order by x");
+    EXPECT_EQ(frame->DetailsDefinition.Title, "明细");
+    EXPECT_EQ(frame->DetailsOrientation, 1);
+}
