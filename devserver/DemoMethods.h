@@ -40,6 +40,9 @@ bool athleteAnswer(const std::string& database, const RecordedRequest& req, Repl
 // The registration workflow of Interface_Athlete_Enroll_Function (declare,
 // review and their undoing); false for another title.
 bool enrollAnswer(const std::string& database, const RecordedRequest& req, Reply& out);
+// The record's single-field commands of Interface_Athlete_Flags_Function;
+// false for another command.
+bool athleteFlagAnswer(const std::string& database, const RecordedRequest& req, Reply& out);
 // The athlete area's titles of Interface_School_Athlete_Function (the
 // medical records); false for a title it does not answer.
 bool schoolAthleteAnswer(const std::string& database, const RecordedRequest& req, Reply& out);

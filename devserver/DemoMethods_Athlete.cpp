@@ -12,6 +12,10 @@
 #include <vector>
 
 namespace devserver {
+
+Reply identityStatus(const std::string& db, const RecordedRequest& req);
+bool campusCardAnswer(const std::string& database, const RecordedRequest& req, Reply& out);
+
 namespace {
 
 template <typename Pairs>
@@ -150,6 +154,15 @@ Reply athleteRecord(const std::string& db, const RecordedRequest& req)
                                           {req.value("orgid"), req.value("athleteid")}))
         record.set(extra.at("InfoKey"), JsonValue::string(extra.at("InfoValue")));
     record.add("phototitles", photoKinds(col("AthleteType")));
+    JsonValue coaches = JsonValue::array();
+    for (const DemoRow& c : demoQuery(db, "select s.ID, s.StaffID, s.IsMain, s.IsDuty, s.StartDate, s.EndDate, f.Name "
+                                          "from Info_Athlete_Staff s left join Info_Staff f on f.OrgID = s.OrgID and "
+                                          "f.StaffID = s.StaffID where s.OrgID = ?1 and s.AthleteID = ?2 order by s.ID",
+                                      {req.value("orgid"), req.value("athleteid")}))
+        coaches.append(textRow({{"name", c.at("Name")}, {"ismain", c.at("IsMain")}, {"isduty", c.at("IsDuty")},
+                                {"staffid", c.at("StaffID")}, {"id", c.at("ID")}, {"startdate", c.at("StartDate")},
+                                {"enddate", c.at("EndDate")}}));
+    record.add("schoolcoachlist", std::move(coaches));
     JsonValue units = JsonValue::array();
     for (const DemoRow& u : demoQuery(db, "select fUnitName_Declare from Info_Unit_Declare where OrgID = ?1 and "
                                           "fUnitName = ?2 order by fUnitName_Declare",
@@ -353,6 +366,8 @@ Reply medicalList(const std::string& db, const RecordedRequest& req)
 
 bool schoolAthleteAnswer(const std::string& database, const RecordedRequest& req, Reply& out)
 {
+    if (campusCardAnswer(database, req, out))
+        return true;
     if (req.value("functitle") != "medicallist")
         return false;
     out = medicalList(database, req);
@@ -391,9 +406,34 @@ bool athleteAnswer(const std::string& database, const RecordedRequest& req, Repl
         out = athleteModify(database, req);
     else if (title == "infodelete")
         out = athleteDelete(database, req);
+    else if (title == "idcardstatus")
+        out = identityStatus(database, req);
     else
         return false;
     return true;
+}
+
+// Whether a number is registered: 1 with an athlete of the organisation, else 0.
+Reply identityStatus(const std::string& db, const RecordedRequest& req)
+{
+    const auto rows = demoQuery(db, "select fGlid, AthleteType, fType, SchoolStatus, fDBDW, fCSXM, Schoolid from "
+                                    "tbAthlete_Info where OrgID = ?1 and IDCardNo = ?2",
+                                {req.value("orgid"), req.value("idcard")});
+    if (rows.empty())
+        return rowsOf({{"idcardstatus", "0"}});
+    const DemoRow& r = rows.front();
+    return rowsOf({{"idcardstatus", "1"}, {"athleteid", r.at("fGlid")}, {"athletetype", r.at("AthleteType")},
+                   {"enrolltype", r.at("fType")}, {"schoolstatus", r.at("SchoolStatus")}, {"unit", r.at("fDBDW")},
+                   {"sport", r.at("fCSXM")}, {"schoolid", r.at("Schoolid")},
+                   {"schoolname", r.at("Schoolid").empty() ? "" : "示范市体育运动学校"}});
+}
+
+void storeExtra(const std::string& db, const RecordedRequest& req, const std::string& key, const std::string& value)
+{
+    demoQuery(db, "delete from tbAthlete_Info_Extra where OrgID = ?1 and fGlid = ?2 and InfoKey = ?3",
+              {req.value("orgid"), req.value("athleteid"), key}, true);
+    demoQuery(db, "insert into tbAthlete_Info_Extra (OrgID, fGlid, InfoKey, InfoValue) values (?1, ?2, ?3, ?4)",
+              {req.value("orgid"), req.value("athleteid"), key, value}, true);
 }
 
 bool enrollAnswer(const std::string& database, const RecordedRequest& req, Reply& out)
@@ -432,6 +472,91 @@ bool enrollAnswer(const std::string& database, const RecordedRequest& req, Reply
               {key[0], key[1], step->second.state, statusText(step->second.state)}, true);
     out = rowsOf({{"enrolltype", rows.front().at("fType")}});
     return true;
+}
+
+bool athleteFlagAnswer(const std::string& database, const RecordedRequest& req, Reply& out)
+{
+    // The single-field commands and the record key each one stores.
+    static const std::map<std::string, std::string> stored = {
+        {"boneage", "birthyear"}, {"nonlocal", "isnonlocal"}, {"firstclass", "isprofessional"},
+        {"atschool", "fromschoolflag"}, {"unitdeclare", "unit2"}, {"resultschool", "cultureresult"}};
+    const std::string title = req.value("functitle");
+    const auto key = stored.find(title);
+    if (key == stored.end() && title != "coach")
+        return false;
+    if (demoQuery(database, "select fGlid from tbAthlete_Info where OrgID = ?1 and fGlid = ?2",
+                  {req.value("orgid"), req.value("athleteid")})
+            .empty()) {
+        out = Reply::error(-1, "没有该运动员的资料！");
+        return true;
+    }
+    if (title == "boneage") {
+        const std::string year = req.value("flagvalue");
+        if (year.size() != 4 || year.find_first_not_of("0123456789") != std::string::npos) {
+            out = Reply::error(-1, "参赛年龄格式不正确！");
+            return true;
+        }
+        demoQuery(database, "update tbAthlete_Info set BirthYear = ?3 where OrgID = ?1 and fGlid = ?2",
+                  {req.value("orgid"), req.value("athleteid"), year}, true);
+    } else if (title == "unitdeclare") {
+        demoQuery(database, "update tbAthlete_Info set fDBDW2 = ?3 where OrgID = ?1 and fGlid = ?2",
+                  {req.value("orgid"), req.value("athleteid"), req.value("flagvalue")}, true);
+    } else if (title == "coach") {
+        const auto staff = demoQuery(database, "select Name from Info_Staff where OrgID = ?1 and StaffID = ?2",
+                                     {req.value("orgid"), req.value("flagvalue")});
+        if (staff.empty()) {
+            out = Reply::error(-1, "没有该教练！");
+            return true;
+        }
+        const std::string duty = req.value("dutyflag");
+        const std::vector<std::string> key3{req.value("orgid"), req.value("athleteid"), req.value("flagvalue")};
+        if (duty == "-1") {
+            demoQuery(database, "update Info_Athlete_Staff set IsDuty = 0, EndDate = date('now') where OrgID = ?1 "
+                                "and AthleteID = ?2 and StaffID = ?3 and IsDuty = 1", key3, true);
+        } else {
+            if (duty == "0") {
+                demoQuery(database, "update Info_Athlete_Staff set IsDuty = 0, EndDate = date('now') where OrgID = ?1 "
+                                    "and AthleteID = ?2 and IsMain = 1 and IsDuty = 1",
+                          {key3[0], key3[1]}, true);
+                demoQuery(database, "update tbAthlete_Info set Coach = ?3 where OrgID = ?1 and fGlid = ?2",
+                          {key3[0], key3[1], staff.front().at("Name")}, true);
+            }
+            demoQuery(database, "insert into Info_Athlete_Staff (ID, OrgID, AthleteID, StaffID, IsMain, IsDuty, "
+                                "StartDate, EndDate) values ((select ifnull(max(ID), 0) + 1 from Info_Athlete_Staff), "
+                                "?1, ?2, ?3, ?4, 1, date('now'), '')",
+                      {key3[0], key3[1], key3[2], duty == "0" ? "1" : "0"}, true);
+        }
+    } else {
+        storeExtra(database, req, key->second, req.value("flagvalue"));
+    }
+    out = Reply();
+    return true;
+}
+
+bool campusCardAnswer(const std::string& database, const RecordedRequest& req, Reply& out)
+{
+    const std::string title = req.value("functitle");
+    if (title == "setcardno") {
+        storeExtra(database, req, "schoolcardno", req.value("cardno"));
+        out = Reply();
+        return true;
+    }
+    if (title == "setschool") {
+        const auto rows = demoQuery(database, "select fGlid, fXM, fDBDW, fCSXM from tbAthlete_Info where OrgID = ?1 "
+                                              "and fGlid = ?2",
+                                    {req.value("orgid"), req.value("athleteid")});
+        if (rows.empty()) {
+            out = Reply::error(-1, "没有该运动员的资料！");
+            return true;
+        }
+        demoQuery(database, "update tbAthlete_Info set Schoolid = ?3, AthleteType = 12 where OrgID = ?1 and fGlid = ?2",
+                  {req.value("orgid"), req.value("athleteid"), req.value("schoolid")}, true);
+        const DemoRow& r = rows.front();
+        out = rowsOf({{"athleteid", r.at("fGlid")}, {"name", r.at("fXM")}, {"unit", r.at("fDBDW")},
+                      {"sport", r.at("fCSXM")}});
+        return true;
+    }
+    return false;
 }
 
 void registerAthleteMethods(Server& server)

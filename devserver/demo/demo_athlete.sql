@@ -129,3 +129,20 @@ from tbAthlete_Info a,
    union all select 'parentname' union all select 'parenttele' union all select 'parentunit'
    union all select 'familyaddress' union all select 'athleteremark' union all select 'addoninfo') k
 where a.OrgID = 'DEMO01';
+
+-- The coach periods of the athletes: a head coach in charge for most, and a
+-- released earlier coach for some.
+create table if not exists Info_Athlete_Staff (
+  ID integer, OrgID text not null, AthleteID text not null, StaffID text, IsMain integer default 1,
+  IsDuty integer default 1, StartDate text default '', EndDate text default ''
+);
+insert into Info_Athlete_Staff (ID, OrgID, AthleteID, StaffID, IsMain, IsDuty, StartDate, EndDate)
+select cast(substr(fGlid, 2) as integer) * 2, OrgID, fGlid, 'S0002', 1, 1, '2022-09-01', ''
+from tbAthlete_Info where OrgID = 'DEMO01' and Coach = '李教练';
+insert into Info_Athlete_Staff (ID, OrgID, AthleteID, StaffID, IsMain, IsDuty, StartDate, EndDate)
+select cast(substr(fGlid, 2) as integer) * 2 + 1, OrgID, fGlid, 'S0101', 1, 0, '2020-09-01', '2022-08-31'
+from tbAthlete_Info where OrgID = 'DEMO01' and cast(substr(fGlid, 2) as integer) % 4 = 0;
+-- Campus cards of a few sports-school athletes.
+insert into tbAthlete_Info_Extra (OrgID, fGlid, InfoKey, InfoValue)
+select OrgID, fGlid, 'schoolcardno', printf('00%08X', 12345600 + cast(substr(fGlid, 2) as integer))
+from tbAthlete_Info where OrgID = 'DEMO01' and Schoolid = 'SCH01' and cast(substr(fGlid, 2) as integer) % 2 = 0;

@@ -31,6 +31,7 @@ class QTreeWidget;
 class QListWidgetItem;
 class QPointF;
 class TComboEdit;
+class TOptionalDateEdit;
 class TItemListView;
 
 class TFrmAthlete : public QWidget {
@@ -336,6 +337,54 @@ public:
     void btnApproveOKClick(QObject* Sender = nullptr);
     void btnApproveFailClick(QObject* Sender = nullptr);
     void btnApproveUndoClick(QObject* Sender = nullptr);
+    // ---- the campus card link (UForm_Athlete_CampusCard.cpp) ------------------------
+    // The code a typed card number is sent as.
+    static QString CampusCardCode(const QString& typed);
+    void btnStartCardClick(QObject* Sender = nullptr);
+    void edtSchoolCardNoKeyUp(QObject* Sender, int key);
+    void btnDeleteCardClick(QObject* Sender = nullptr);
+    // ---- the identity number check (UForm_Athlete_IdentityCheck.cpp) ---------------
+    void edtIDCard_AthleteEnter(QObject* Sender = nullptr);
+    void edtIDCard_AthleteChangeTracking(QObject* Sender = nullptr);
+    void edtIDCard_AthleteExit(QObject* Sender = nullptr);
+    bool IdentityEnteredFlag = false;  // the field was entered for the record on display
+    bool IdentityEditedFlag = false;   // the number changed since
+    bool IdentityRefused = false;      // the check refused the number: the save stays closed
+    // ---- single-field commands (UForm_Athlete_Flags.cpp) ------------------------------
+    // One command of Interface_Athlete_Flags_Function for the shown athlete; false
+    // (the error shown) when refused.
+    bool SendAthleteFlag(int functype, const char* functitle, const QString& value, const QString& remark,
+                         const QString& dutyFlag = QString());
+    void chkNonLocalChange(QObject* Sender = nullptr);
+    void chkProfessionalChange(QObject* Sender = nullptr);
+    void chkAtSchoolChange(QObject* Sender = nullptr);
+    void edtBirthYearKeyUp(QObject* Sender, int key);
+    void edtCultureResultExit(QObject* Sender = nullptr);
+    void cmbUnitDeclareChange(QObject* Sender = nullptr);
+    void edtUnitDeclareKeyUp(QObject* Sender, int key);
+    void lbNationFlagClick(QObject* Sender = nullptr);
+    void edtNationEnrollNoExit(QObject* Sender = nullptr);
+    QString RememberedBirthYear;
+    bool CultureResultChanged = false;
+    // What the shown record holds of the single-field marks.
+    struct StoredMarkValues {
+        bool nonLocal = false, professional = false, atSchool = false;
+        QString cultureResult;
+    } StoredMarks;
+    // ---- coaches (UForm_Athlete_Coaches.cpp) -------------------------------------------
+    void cmbAthlete_Coach2ClosePopup(QObject* Sender = nullptr);
+    void btnCoachFUncClick(QObject* Sender = nullptr);
+    void mCoach_MainClick(QObject* Sender = nullptr);
+    void mCoach_SecondaryClick(QObject* Sender = nullptr);
+    void mCoach_CancelClick(QObject* Sender = nullptr);
+    void cmbAthlete_CoachClosePopup(QObject* Sender = nullptr);
+    void ListCoachHistoryItemClick(QObject* Sender, QListWidgetItem* item);
+    void ListCoachHistoryButtonClick(QObject* Sender, QListWidgetItem* item);
+    void cmbClassIDClosePopup(QObject* Sender = nullptr);
+    int ShownCoachIndex = -1;  // the coach the single-step panel showed
+    QMenu* pmCoachFunc = nullptr;
+    QAction *mCoach_Main = nullptr, *mCoach_Secondary = nullptr, *mCoach_Cancel = nullptr;
+    TOptionalDateEdit *edtCoachStart = nullptr, *edtCoachEnd = nullptr;
     // ---- the command row (UForm_Athlete_Commands.cpp) -------------------------------
     void ShowCaptureCommands();
     void ShowRecordCommands();
@@ -370,7 +419,7 @@ public:
                 *btnApproveOK2 = nullptr, *btnApproveFail2 = nullptr, *btnApproveCancel = nullptr;
     QComboBox *cmbAthlete_Coach = nullptr, *cmbAthlete_Coach2 = nullptr, *cmbRequestType = nullptr,
               *cmbOutlineTypes = nullptr;
-    class TOptionalDateEdit *edtStartTime = nullptr, *edtEndTime = nullptr;
+    TOptionalDateEdit *edtStartTime = nullptr, *edtEndTime = nullptr;
     QWidget *plRequest = nullptr, *plRequest2 = nullptr, *plRequestInfo = nullptr, *plApproveButtons2 = nullptr;
     TItemListView* ListCoachHistory = nullptr;
     QMenu* pmReport = nullptr;
@@ -486,6 +535,21 @@ private:
     void createRecordPanel();
     void createCommandRow();
     void connectRecordKeys();
+    void connectCampusCard();
+    void connectIdentityCheck();
+    void connectAthleteFlags();
+    void connectCoaches();
+    void enableSave();
+    void refuseIdentity(const QString& message);
+    void takeOverRegisteredAthlete(const QString& athleteId);
+    void markCheckChange(QCheckBox* box, bool& guard, int functype, const char* functitle);
+    void sendUnitDeclare(const QString& unit);
+    void endRecordEditing();
+    QString chosenCoachId(QComboBox* box) const;
+    void coachMenuCommand(const char* dutyFlag);
+    void coachDateChanged(TOptionalDateEdit* edit, const char* itemKey, const char* column);
+    void markRecordChanged();
+    void sendCampusCard(const QString& code);
     void fillCoachHistory(const JsonValue* coaches);
     void showCoachPanels(const QString& coachStaffName, const QString& schoolCoach);
     void resetTestsForSport();

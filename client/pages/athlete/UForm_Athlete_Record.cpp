@@ -2,6 +2,7 @@
 // commands its rights allow, the cleared panel, and the fields locked or open.
 #include "UForm_Athlete.h"
 
+#include "ComboEdit.h"
 #include "DataModule.h"
 #include "DataModule_MediaRequests.h"
 #include "DialogService.h"
@@ -172,7 +173,7 @@ void TFrmAthlete::createRecordPanel()
         auto* row = new QHBoxLayout(panel);
         row->setContentsMargins(0, 0, 0, 0);
         *label = make<QLabel>(panel, labelName, "带训教练");
-        *combo = make<QComboBox>(panel, comboName);
+        *combo = make<TComboEdit>(panel, comboName);
         row->addWidget(*label);
         row->addWidget(*combo, 1);
     }
@@ -187,7 +188,7 @@ void TFrmAthlete::createRecordPanel()
     // The campus card row of the media column.
     auto* card = new QHBoxLayout(plSchoolCard);
     card->setContentsMargins(0, 0, 0, 0);
-    card->addWidget(make<QLabel>(plSchoolCard, "lbSchoolCardNo", "校园卡号"));
+    card->addWidget(make<QLabel>(plSchoolCard, "lbSchoolCardNo", "关联校园卡"));
     edtSchoolCardNo = make<QLineEdit>(plSchoolCard, "edtSchoolCardNo");
     card->addWidget(edtSchoolCardNo, 1);
     btnStartCard = make<QPushButton>(plSchoolCard, "btnStartCard", "关联校园卡");
@@ -268,6 +269,10 @@ void TFrmAthlete::createRecordPanel()
         connect(e, &QLineEdit::textChanged, this, [this, e] { edtName_AthleteChange(e); });
     createCommandRow();
     connectRecordKeys();
+    connectCampusCard();
+    connectIdentityCheck();
+    connectAthleteFlags();
+    connectCoaches();
 }
 
 void TFrmAthlete::SetAthletePanelReadOnly()
@@ -317,6 +322,8 @@ void TFrmAthlete::ClearAthletePanel()
 {
     // The guards first: resetting the controls below must never send a command.
     Guards = {};
+    IdentityEnteredFlag = IdentityEditedFlag = IdentityRefused = false;
+    CultureResultChanged = false;
     for (QWidget* w : std::initializer_list<QWidget*>{
              btnApproveOK, btnApproveFail, btnApproveUndo, btnSave_Athlete, btnDeleteAthlete, btnDeclare,
              btnDeclareCancel, btnModify_Athlete, btnReport, plAthlete_Coach, plAthlete_Coach2, btnReturnSchool,
@@ -662,6 +669,8 @@ void TFrmAthlete::ShowAthlete(const QString& shownId)
     if (code == 42)
         showGunSection();
     CommandBar.Finish();
+    StoredMarks = {chkNonLocal->isChecked(), chkProfessional->isChecked(), chkAtSchool->isChecked(),
+                   edtCultureResult->text()};
 }
 
 void TFrmAthlete::fillCoachHistory(const JsonValue* coaches)
@@ -749,6 +758,7 @@ void TFrmAthlete::showCoachPanels(const QString& coachStaffName, const QString& 
         } else {
             plAthlete_Coach->show();
             cmbAthlete_Coach->setCurrentIndex(cmbAthlete_Coach->findText(coachStaffName, Qt::MatchExactly));
+            ShownCoachIndex = cmbAthlete_Coach->currentIndex();
             label(lbCoach_Change, plAthlete_Coach, change);
         }
         CoachListLoading = false;
@@ -778,6 +788,7 @@ void TFrmAthlete::showCoachPanels(const QString& coachStaffName, const QString& 
     } else {
         plAthlete_Coach->show();
         cmbAthlete_Coach->setCurrentIndex(cmbAthlete_Coach->findText(coachStaffName, Qt::MatchExactly));
+        ShownCoachIndex = cmbAthlete_Coach->currentIndex();
         label(lbCoach_Change, plAthlete_Coach, mayChange(30) || power >= 10);
     }
     CoachListLoading = false;

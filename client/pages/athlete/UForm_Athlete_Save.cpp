@@ -256,7 +256,7 @@ void TFrmAthlete::edtName_AthleteExit(QObject* /*Sender*/)
         return;
     // A name of blanks is no name.
     if (!edtName_Athlete->text().trimmed().isEmpty() && edtIDCard_Athlete->text().length() == 18
-        && !btnSave_Athlete->isEnabled())
+        && !IdentityRefused && !btnSave_Athlete->isEnabled())
         btnSave_Athlete->setEnabled(true);
 }
 
