@@ -148,7 +148,8 @@ Reply athleteRecord(const std::string& db, const RecordedRequest& req)
                                 {"enableapproveundo", right(state == 4 || state == 3)}, {"enabletake", "1"},
                                 {"enabletakeaddon", "0"}, {"enabletakefinger", "1"}, {"enabletakeidcard", "1"},
                                 {"enbalematch", "1"}, {"haveidcard", "0"}, {"needdiploma", "0"},
-                                {"coachstaffname", col("Coach")}, {"curcoach", col("Coach")}});
+                                {"coachstaffname", col("Coach")}, {"curcoach", col("Coach")},
+                                {"coach", col("Coach")}});
     for (const DemoRow& extra : demoQuery(db, "select InfoKey, InfoValue from tbAthlete_Info_Extra where OrgID = ?1 "
                                               "and fGlid = ?2 order by rowid",
                                           {req.value("orgid"), req.value("athleteid")}))

@@ -668,6 +668,8 @@ void TFrmAthlete::OpenAthletePage(QObject* /*Sender*/)
         return;
     ConfigureAthletePage(PageUserClass, PageAthleteType);
     LoadAthleteCodeLists();
+    // The layout placed the record's panels; a page with no record shown offers none of them.
+    ClearAthletePanel();
     ReloadNeeded = false;
     FirstLoadFailed = false;
     Layout_InfoResize(this);

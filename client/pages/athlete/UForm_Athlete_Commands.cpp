@@ -45,6 +45,9 @@ void TFrmAthlete::createCommandRow()
     top->insertWidget(at, btnSave_Athlete);
     top->insertWidget(at + 1, btnDeleteAthlete);
     top->insertWidget(at + 2, btnClose);
+    for (QPushButton* b : {btnAddAthlete, btnSave_Athlete, btnDeleteAthlete, btnClose})
+        b->setFixedWidth(kButtonWidth);
+    top->addStretch(1);
 
     plFuncButtons = new QWidget(plFunc_Athlete);
     plFuncButtons->setObjectName(QStringLiteral("plFuncButtons"));
