@@ -234,7 +234,10 @@ void registerDemoMethods(Server& server)
     }
     // The home page's to-do statistics of the demo organisation; the other
     // titles are the media area's.
-    server.handle(Role::Org, "Interface_Athlete_Enroll_Function", [](const RecordedRequest& req) {
+    server.handle(Role::Org, "Interface_Athlete_Enroll_Function", [&server](const RecordedRequest& req) {
+        Reply step;
+        if (enrollAnswer(server.config().sqliteDatabase, req, step))
+            return step;
         if (req.value("functitle") != "approvetotal")
             return answerByTitle(mediaTitles(req.method), req);
         return rowsOf({{"enrollyear", "2024"}, {"isdeclaretime", "1"}, {"isapprovetime", "1"}, {"isboneagetime", "0"},

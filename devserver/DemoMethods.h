@@ -38,6 +38,12 @@ bool ruleFileAnswer(const std::string& database, const RecordedRequest& req, Rep
 // The athlete area's titles of Interface_Athlete_Info_Function (list,
 // record); false for a title it does not answer.
 bool athleteAnswer(const std::string& database, const RecordedRequest& req, Reply& out);
+// The registration workflow of Interface_Athlete_Enroll_Function (declare,
+// review and their undoing); false for another title.
+bool enrollAnswer(const std::string& database, const RecordedRequest& req, Reply& out);
+// The record's single-field commands of Interface_Athlete_Flags_Function;
+// false for another command.
+bool athleteFlagAnswer(const std::string& database, const RecordedRequest& req, Reply& out);
 // The athlete area's titles of Interface_School_Athlete_Function (the
 // medical records); false for a title it does not answer.
 bool schoolAthleteAnswer(const std::string& database, const RecordedRequest& req, Reply& out);

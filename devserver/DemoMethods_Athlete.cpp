@@ -6,11 +6,16 @@
 #include "DemoReplies.h"
 #include "DevServer.h"
 
+#include <cstdio>
 #include <map>
 #include <string>
 #include <vector>
 
 namespace devserver {
+
+Reply identityStatus(const std::string& db, const RecordedRequest& req);
+bool campusCardAnswer(const std::string& database, const RecordedRequest& req, Reply& out);
+
 namespace {
 
 template <typename Pairs>
@@ -88,6 +93,33 @@ JsonValue photoKinds(const std::string& athleteType)
     return rows;
 }
 
+// The record keys a save writes, under the names the record reads them by.
+// Name, unit, sport and identity number stand in the athlete's own row.
+const std::map<std::string, std::string>& writtenKeys()
+{
+    static const std::map<std::string, std::string> keys = {
+        {"adress", "birthaddress"}, {"school", "school"}, {"schoolreg", "schoolreg"},
+        {"schooltime", "schoolstarttime"}, {"trainingtime", "trainingtime"}, {"coach", "coach"},
+        {"schoolenrollid", "schoolid"}, {"schoolgrade", "schoolgrade"}, {"policestation", "policestation"},
+        {"native", "nativeplace"}, {"householdno", "householdno"}, {"familyaddress", "familyaddress"},
+        {"parentname", "parentname"}, {"parentunit", "parentunit"}, {"parenttele", "parenttele"},
+        {"schoolclass", "classid"}, {"athleteflag", "athleteflag"}, {"fromcounty", "fromcounty"},
+        {"quality", "quality"}, {"boardfeetype", "boardfeetype"}, {"boardstandard", "boardstandard"},
+        {"dormbuildingno", "dormbuildingno"}, {"dormroomno", "dormroomno"}, {"bedno", "bedno"},
+        {"trainingstart", "trainingstart"}, {"trainingend", "trainingend"}, {"addon", "addoninfo"},
+        {"remark", "athleteremark"}, {"nation", "nationality"}, {"nenrollid", "enrollid_state"},
+        {"nenrollstart", "enrolltime_state"}, {"nenrollend", "enrolltime_state2"}, {"unit2", "unit2"}};
+    return keys;
+}
+
+const char* statusText(const std::string& status)
+{
+    static const std::map<std::string, const char*> texts = {
+        {"0", "待申报"}, {"1", "已申报"}, {"2", "待审核"}, {"3", "未通过"}, {"4", "已通过"}};
+    const auto it = texts.find(status);
+    return it == texts.end() ? "" : it->second;
+}
+
 Reply athleteRecord(const std::string& db, const RecordedRequest& req)
 {
     const auto rows = demoQuery(db, "select * from tbAthlete_Info where OrgID = ?1 and fGlid = ?2",
@@ -99,16 +131,119 @@ Reply athleteRecord(const std::string& db, const RecordedRequest& req)
         const auto it = r.find(key);
         return it == r.end() ? std::string() : it->second;
     };
+    const std::string status = col("Status");
+    const int state = status.empty() ? 0 : std::stoi(status);
+    // The demo server's verdicts follow the registration state.
+    auto right = [](bool on) { return std::string(on ? "1" : "0"); };
     JsonValue record = textRow({{"athleteid", col("fGlid")}, {"name", col("fXM")}, {"unit", col("fDBDW")},
                                 {"sport", col("fCSXM")}, {"gender", col("fXB")}, {"idcard", col("IDCardNo")},
-                                {"athletetype", col("AthleteType")}, {"statusint", col("Status")},
-                                {"enrolltype", col("fType")}, {"photostatus", ""}, {"enabletake", "1"},
+                                {"birthyear", col("BirthYear")}, {"unit2", col("fDBDW2")},
+                                {"athletetype", col("AthleteType")}, {"statusint", status},
+                                {"schoolstatusint", col("SchoolStatus")}, {"status", col("StatusText")},
+                                {"enrolltype", col("fType")}, {"hasidcard", col("IDCardNo").empty() ? "0" : "1"},
+                                {"enrollid", "ZC" + col("fGlid")}, {"photostatus", ""}, {"fingerstatus", ""},
+                                {"fingercounts", "0"}, {"nofingerflag", "0"}, {"enableflag", "1"},
+                                {"enablemodify", right(state < 4)}, {"enabledeclare", right(state == 0 || state == 3)},
+                                {"enabledeclareundo", right(state == 2)}, {"enableapprove", right(state == 2)},
+                                {"enableapproveundo", right(state == 4 || state == 3)}, {"enabletake", "1"},
                                 {"enabletakeaddon", "0"}, {"enabletakefinger", "1"}, {"enabletakeidcard", "1"},
-                                {"enbalematch", "1"}, {"haveidcard", "0"}, {"needdiploma", "0"}});
+                                {"enbalematch", "1"}, {"haveidcard", "0"}, {"needdiploma", "0"},
+                                {"coachstaffname", col("Coach")}, {"curcoach", col("Coach")},
+                                {"coach", col("Coach")}});
+    for (const DemoRow& extra : demoQuery(db, "select InfoKey, InfoValue from tbAthlete_Info_Extra where OrgID = ?1 "
+                                              "and fGlid = ?2 order by rowid",
+                                          {req.value("orgid"), req.value("athleteid")}))
+        record.set(extra.at("InfoKey"), JsonValue::string(extra.at("InfoValue")));
     record.add("phototitles", photoKinds(col("AthleteType")));
+    JsonValue coaches = JsonValue::array();
+    for (const DemoRow& c : demoQuery(db, "select s.ID, s.StaffID, s.IsMain, s.IsDuty, s.StartDate, s.EndDate, f.Name "
+                                          "from Info_Athlete_Staff s left join Info_Staff f on f.OrgID = s.OrgID and "
+                                          "f.StaffID = s.StaffID where s.OrgID = ?1 and s.AthleteID = ?2 order by s.ID",
+                                      {req.value("orgid"), req.value("athleteid")}))
+        coaches.append(textRow({{"name", c.at("Name")}, {"ismain", c.at("IsMain")}, {"isduty", c.at("IsDuty")},
+                                {"staffid", c.at("StaffID")}, {"id", c.at("ID")}, {"startdate", c.at("StartDate")},
+                                {"enddate", c.at("EndDate")}}));
+    record.add("schoolcoachlist", std::move(coaches));
+    JsonValue units = JsonValue::array();
+    for (const DemoRow& u : demoQuery(db, "select fUnitName_Declare from Info_Unit_Declare where OrgID = ?1 and "
+                                          "fUnitName = ?2 order by fUnitName_Declare",
+                                      {req.value("orgid"), col("fDBDW")}))
+        units.append(textRow({{"unitname", u.at("fUnitName_Declare")}}));
+    record.add("unitdeclarelist", std::move(units));
     JsonValue list = JsonValue::array();
     list.append(std::move(record));
     return Reply::rows(std::move(list), 8);
+}
+
+// The saved keys of a record other than those of the athlete's own row; "__" keeps the stored value.
+bool hasKey(const RecordedRequest& req, const std::string& key)
+{
+    for (const std::string& k : req.keys())
+        if (k == key)
+            return true;
+    return false;
+}
+
+void storeExtras(const std::string& db, const RecordedRequest& req, const std::string& athleteId)
+{
+    for (const auto& [written, read] : writtenKeys()) {
+        if (!hasKey(req, written) || req.value(written) == "__")
+            continue;
+        demoQuery(db, "delete from tbAthlete_Info_Extra where OrgID = ?1 and fGlid = ?2 and InfoKey = ?3",
+                  {req.value("orgid"), athleteId, read}, true);
+        demoQuery(db, "insert into tbAthlete_Info_Extra (OrgID, fGlid, InfoKey, InfoValue) values (?1, ?2, ?3, ?4)",
+                  {req.value("orgid"), athleteId, read, req.value(written)}, true);
+    }
+}
+
+Reply athleteRegister(const std::string& db, const RecordedRequest& req)
+{
+    if (req.value("name").empty() || req.value("idcard").empty())
+        return Reply::error(-1, "姓名和身份证号不能为空！");
+    if (!demoQuery(db, "select fGlid from tbAthlete_Info where OrgID = ?1 and IDCardNo = ?2",
+                   {req.value("orgid"), req.value("idcard")})
+             .empty())
+        return Reply::error(-1, "该身份证号已经登记！");
+    const auto last = demoQuery(db, "select count(*) + 1 as n from tbAthlete_Info where OrgID = ?1", {req.value("orgid")});
+    char id[16];
+    std::snprintf(id, sizeof id, "N%05d", last.empty() ? 1 : std::stoi(last.front().at("n")));
+    const std::string unit = req.value("unit") == " " ? "" : req.value("unit");
+    demoQuery(db, "insert into tbAthlete_Info (OrgID, fGlid, fXM, fXB, fDBDW, fCSXM, IDCardNo, BirthYear, AthleteType, "
+                  "Status, StatusText, fType) values (?1, ?2, ?3, '', ?4, ?5, ?6, '', ?7, 0, '待申报', 0)",
+              {req.value("orgid"), id, req.value("name"), unit, req.value("sport"), req.value("idcard"),
+               req.value("type")},
+              true);
+    storeExtras(db, req, id);
+    return rowsOf({{"athleteid", id}, {"userflag", "21"}});
+}
+
+Reply athleteModify(const std::string& db, const RecordedRequest& req)
+{
+    const std::string id = req.value("athleteid");
+    const auto rows = demoQuery(db, "select fXM, IDCardNo, fDBDW, fCSXM from tbAthlete_Info where OrgID = ?1 and fGlid = ?2",
+                                {req.value("orgid"), id});
+    if (rows.empty())
+        return Reply::error(-1, "没有该运动员的资料！");
+    auto keep = [&](const char* key, const char* column) {
+        const std::string v = req.value(key);
+        return v == "__" || !hasKey(req, key) ? rows.front().at(column) : v;
+    };
+    demoQuery(db, "update tbAthlete_Info set fXM = ?3, IDCardNo = ?4, fDBDW = ?5, fCSXM = ?6 where OrgID = ?1 and fGlid = ?2",
+              {req.value("orgid"), id, keep("name", "fXM"), keep("idcard", "IDCardNo"), keep("unit", "fDBDW"),
+               keep("sport", "fCSXM")},
+              true);
+    storeExtras(db, req, id);
+    return Reply();
+}
+
+Reply athleteDelete(const std::string& db, const RecordedRequest& req)
+{
+    const std::vector<std::string> key{req.value("orgid"), req.value("athleteid")};
+    if (demoQuery(db, "select fGlid from tbAthlete_Info where OrgID = ?1 and fGlid = ?2", key).empty())
+        return Reply::error(-1, "没有该运动员的资料！");
+    demoQuery(db, "delete from tbAthlete_Info where OrgID = ?1 and fGlid = ?2", key, true);
+    demoQuery(db, "delete from tbAthlete_Info_Extra where OrgID = ?1 and fGlid = ?2", key, true);
+    return Reply();
 }
 
 Reply photoTitles(const RecordedRequest& req)
@@ -165,14 +300,22 @@ Reply schoolAnswer(const std::string& db, const RecordedRequest& req)
                                       "order by ClassID",
                                   {school}),
                         {{"classname", "ClassName"}, {"classid", "ClassID"}, {"classgrade", "ClassGrade"}});
-    if (title == "coachlist") {
-        std::string sql = "select Name from Info_Staff where OrgID = ?1 and StaffType = 23 and OrgSchoolID = ?2";
-        std::vector<std::string> params{req.value("orgid"), school};
-        if (!req.value("sport").empty()) {
-            sql += " and Sport = ?3";
-            params.push_back(req.value("sport"));
+    if (title == "coachlist" || title == "coachlistunit") {
+        // The state condition is one of the fragments the server knows, never run as SQL.
+        const std::string addon = req.value("addon");
+        if (!addon.empty() && addon != " a.Status in (0,2,4) ")
+            return Reply::error(-1, "不支持的查询条件！");
+        std::string sql = "select Name, StaffID from Info_Staff where OrgID = ?1 and StaffType = 23";
+        std::vector<std::string> params{req.value("orgid")};
+        if (title == "coachlist") {
+            params.push_back(school);
+            sql += " and OrgSchoolID = ?2";
         }
-        return textRows(demoQuery(db, sql + " order by Name", params), {{"name", "Name"}});
+        if (!req.value("sport").empty()) {
+            params.push_back(req.value("sport"));
+            sql += " and (Sport = ?" + std::to_string(params.size()) + " or Sport is null)";
+        }
+        return textRows(demoQuery(db, sql + " order by Name", params), {{"name", "Name"}, {"staffid", "StaffID"}});
     }
     JsonValue rows = JsonValue::array();
     auto add = [&](std::initializer_list<std::pair<const char*, std::string>> pairs) { rows.append(textRow(pairs)); };
@@ -180,6 +323,9 @@ Reply schoolAnswer(const std::string& db, const RecordedRequest& req)
         add({{"coursename", "语文"}, {"fieldname", "Course01"}});
         add({{"coursename", "数学"}, {"fieldname", "Course02"}});
         add({{"coursename", "英语"}, {"fieldname", "Course03"}});
+    } else if (title == "outlinetypelist") {
+        add({{"typename", "专项技术考核"}, {"typeno", "1"}});
+        add({{"typename", "身体素质考核"}, {"typeno", "2"}});
     } else if (title == "testtypelist") {
         add({{"typename", "身体素质测试"}, {"typeno", "1"}});
         add({{"typename", "专项素质测试"}, {"typeno", "2"}});
@@ -221,6 +367,8 @@ Reply medicalList(const std::string& db, const RecordedRequest& req)
 
 bool schoolAthleteAnswer(const std::string& database, const RecordedRequest& req, Reply& out)
 {
+    if (campusCardAnswer(database, req, out))
+        return true;
     if (req.value("functitle") != "medicallist")
         return false;
     out = medicalList(database, req);
@@ -253,9 +401,163 @@ bool athleteAnswer(const std::string& database, const RecordedRequest& req, Repl
         out = distinctList(database, req, "fCSXM", "sportname");
     else if (title == "unit2list")
         out = secondUnits(database, req);
+    else if (title == "athletereg")
+        out = athleteRegister(database, req);
+    else if (title == "infomodify")
+        out = athleteModify(database, req);
+    else if (title == "infodelete")
+        out = athleteDelete(database, req);
+    else if (title == "idcardstatus")
+        out = identityStatus(database, req);
     else
         return false;
     return true;
+}
+
+// Whether a number is registered: 1 with an athlete of the organisation, else 0.
+Reply identityStatus(const std::string& db, const RecordedRequest& req)
+{
+    const auto rows = demoQuery(db, "select fGlid, AthleteType, fType, SchoolStatus, fDBDW, fCSXM, Schoolid from "
+                                    "tbAthlete_Info where OrgID = ?1 and IDCardNo = ?2",
+                                {req.value("orgid"), req.value("idcard")});
+    if (rows.empty())
+        return rowsOf({{"idcardstatus", "0"}});
+    const DemoRow& r = rows.front();
+    return rowsOf({{"idcardstatus", "1"}, {"athleteid", r.at("fGlid")}, {"athletetype", r.at("AthleteType")},
+                   {"enrolltype", r.at("fType")}, {"schoolstatus", r.at("SchoolStatus")}, {"unit", r.at("fDBDW")},
+                   {"sport", r.at("fCSXM")}, {"schoolid", r.at("Schoolid")},
+                   {"schoolname", r.at("Schoolid").empty() ? "" : "示范市体育运动学校"}});
+}
+
+void storeExtra(const std::string& db, const RecordedRequest& req, const std::string& key, const std::string& value)
+{
+    demoQuery(db, "delete from tbAthlete_Info_Extra where OrgID = ?1 and fGlid = ?2 and InfoKey = ?3",
+              {req.value("orgid"), req.value("athleteid"), key}, true);
+    demoQuery(db, "insert into tbAthlete_Info_Extra (OrgID, fGlid, InfoKey, InfoValue) values (?1, ?2, ?3, ?4)",
+              {req.value("orgid"), req.value("athleteid"), key, value}, true);
+}
+
+bool enrollAnswer(const std::string& database, const RecordedRequest& req, Reply& out)
+{
+    // The state each workflow step writes, and the states it may start from.
+    struct Step {
+        const char* state;
+        std::vector<std::string> from;
+        const char* refusal;
+    };
+    static const std::map<std::string, Step> steps = {
+        {"declareok", {"2", {"0", "1", "3"}, "该运动员当前状态不能申报！"}},
+        {"declareundo", {"0", {"2"}, "该运动员尚未申报或已审核，不能取消申报！"}},
+        {"approveok", {"4", {"2"}, "该运动员不是待审核状态！"}},
+        {"approvefail", {"3", {"2", "4"}, "该运动员不是待审核状态！"}},
+        {"approveundo", {"2", {"3", "4"}, "该运动员尚未审核！"}},
+    };
+    const auto step = steps.find(req.value("functitle"));
+    if (step == steps.end())
+        return false;
+    const std::vector<std::string> key{req.value("orgid"), req.value("athleteid")};
+    const auto rows = demoQuery(database, "select Status, fType from tbAthlete_Info where OrgID = ?1 and fGlid = ?2", key);
+    if (rows.empty()) {
+        out = Reply::error(-1, "没有该运动员的资料！");
+        return true;
+    }
+    const std::string current = rows.front().at("Status");
+    bool allowed = false;
+    for (const std::string& s : step->second.from)
+        allowed = allowed || s == current;
+    if (!allowed) {
+        out = Reply::error(-1, step->second.refusal);
+        return true;
+    }
+    demoQuery(database, "update tbAthlete_Info set Status = ?3, StatusText = ?4 where OrgID = ?1 and fGlid = ?2",
+              {key[0], key[1], step->second.state, statusText(step->second.state)}, true);
+    out = rowsOf({{"enrolltype", rows.front().at("fType")}});
+    return true;
+}
+
+bool athleteFlagAnswer(const std::string& database, const RecordedRequest& req, Reply& out)
+{
+    // The single-field commands and the record key each one stores.
+    static const std::map<std::string, std::string> stored = {
+        {"boneage", "birthyear"}, {"nonlocal", "isnonlocal"}, {"firstclass", "isprofessional"},
+        {"atschool", "fromschoolflag"}, {"unitdeclare", "unit2"}, {"resultschool", "cultureresult"}};
+    const std::string title = req.value("functitle");
+    const auto key = stored.find(title);
+    if (key == stored.end() && title != "coach")
+        return false;
+    if (demoQuery(database, "select fGlid from tbAthlete_Info where OrgID = ?1 and fGlid = ?2",
+                  {req.value("orgid"), req.value("athleteid")})
+            .empty()) {
+        out = Reply::error(-1, "没有该运动员的资料！");
+        return true;
+    }
+    if (title == "boneage") {
+        const std::string year = req.value("flagvalue");
+        if (year.size() != 4 || year.find_first_not_of("0123456789") != std::string::npos) {
+            out = Reply::error(-1, "参赛年龄格式不正确！");
+            return true;
+        }
+        demoQuery(database, "update tbAthlete_Info set BirthYear = ?3 where OrgID = ?1 and fGlid = ?2",
+                  {req.value("orgid"), req.value("athleteid"), year}, true);
+    } else if (title == "unitdeclare") {
+        demoQuery(database, "update tbAthlete_Info set fDBDW2 = ?3 where OrgID = ?1 and fGlid = ?2",
+                  {req.value("orgid"), req.value("athleteid"), req.value("flagvalue")}, true);
+    } else if (title == "coach") {
+        const auto staff = demoQuery(database, "select Name from Info_Staff where OrgID = ?1 and StaffID = ?2",
+                                     {req.value("orgid"), req.value("flagvalue")});
+        if (staff.empty()) {
+            out = Reply::error(-1, "没有该教练！");
+            return true;
+        }
+        const std::string duty = req.value("dutyflag");
+        const std::vector<std::string> key3{req.value("orgid"), req.value("athleteid"), req.value("flagvalue")};
+        if (duty == "-1") {
+            demoQuery(database, "update Info_Athlete_Staff set IsDuty = 0, EndDate = date('now') where OrgID = ?1 "
+                                "and AthleteID = ?2 and StaffID = ?3 and IsDuty = 1", key3, true);
+        } else {
+            if (duty == "0") {
+                demoQuery(database, "update Info_Athlete_Staff set IsDuty = 0, EndDate = date('now') where OrgID = ?1 "
+                                    "and AthleteID = ?2 and IsMain = 1 and IsDuty = 1",
+                          {key3[0], key3[1]}, true);
+                demoQuery(database, "update tbAthlete_Info set Coach = ?3 where OrgID = ?1 and fGlid = ?2",
+                          {key3[0], key3[1], staff.front().at("Name")}, true);
+            }
+            demoQuery(database, "insert into Info_Athlete_Staff (ID, OrgID, AthleteID, StaffID, IsMain, IsDuty, "
+                                "StartDate, EndDate) values ((select ifnull(max(ID), 0) + 1 from Info_Athlete_Staff), "
+                                "?1, ?2, ?3, ?4, 1, date('now'), '')",
+                      {key3[0], key3[1], key3[2], duty == "0" ? "1" : "0"}, true);
+        }
+    } else {
+        storeExtra(database, req, key->second, req.value("flagvalue"));
+    }
+    out = Reply();
+    return true;
+}
+
+bool campusCardAnswer(const std::string& database, const RecordedRequest& req, Reply& out)
+{
+    const std::string title = req.value("functitle");
+    if (title == "setcardno") {
+        storeExtra(database, req, "schoolcardno", req.value("cardno"));
+        out = Reply();
+        return true;
+    }
+    if (title == "setschool") {
+        const auto rows = demoQuery(database, "select fGlid, fXM, fDBDW, fCSXM from tbAthlete_Info where OrgID = ?1 "
+                                              "and fGlid = ?2",
+                                    {req.value("orgid"), req.value("athleteid")});
+        if (rows.empty()) {
+            out = Reply::error(-1, "没有该运动员的资料！");
+            return true;
+        }
+        demoQuery(database, "update tbAthlete_Info set Schoolid = ?3, AthleteType = 12 where OrgID = ?1 and fGlid = ?2",
+                  {req.value("orgid"), req.value("athleteid"), req.value("schoolid")}, true);
+        const DemoRow& r = rows.front();
+        out = rowsOf({{"athleteid", r.at("fGlid")}, {"name", r.at("fXM")}, {"unit", r.at("fDBDW")},
+                      {"sport", r.at("fCSXM")}});
+        return true;
+    }
+    return false;
 }
 
 void registerAthleteMethods(Server& server)

@@ -248,7 +248,10 @@ void registerMediaMethods(Server& server)
         return athleteInfo(server.config().sqliteDatabase, req);
     });
     // Athlete flags set from the athlete page: accepted as sent.
-    server.handle(Role::Org, "Interface_Athlete_Flags_Function", [](const RecordedRequest& req) {
+    server.handle(Role::Org, "Interface_Athlete_Flags_Function", [&server](const RecordedRequest& req) {
+        Reply stored;
+        if (athleteFlagAnswer(server.config().sqliteDatabase, req, stored))
+            return stored;
         static const char* const titles[] = {"photomatched", "nofinger", "nationenroll"};
         const std::string title = req.value("functitle");
         const std::string type = req.value("functype");

@@ -6,7 +6,17 @@ target_sources(client_lib PRIVATE
   pages/athlete/UForm_Athlete_Lists.cpp
   pages/athlete/UForm_Athlete_Codes.cpp
   pages/athlete/UForm_Athlete_Filters.cpp
+  pages/athlete/AthleteRecord.h pages/athlete/AthleteRecord.cpp
   pages/athlete/UForm_Athlete_Record.cpp
+  pages/athlete/UForm_Athlete_Save.cpp
+  pages/athlete/UForm_Athlete_Rights.cpp
+  pages/athlete/UForm_Athlete_Review.cpp
+  pages/athlete/UForm_Athlete_Commands.cpp
+  pages/athlete/UForm_Athlete_CampusCard.cpp
+  pages/athlete/UForm_Athlete_IdentityCheck.cpp
+  pages/athlete/UForm_Athlete_Flags.cpp
+  pages/athlete/UForm_Athlete_Coaches.cpp
+  frames/RecordPanel.h frames/RecordPanel.cpp
   # record layout, media column, card, fingerprints, imports, drops
   pages/athlete/UForm_Athlete_Layout.cpp
   pages/athlete/UForm_Athlete_Photos.cpp

@@ -45,11 +45,11 @@ QString StatusOfRegistration(int kind, int status)
 
 QString TDM::RegistrationStatusText(int athleteType, int enrollType, int status)
 {
-    if (athleteType == 23 || athleteType == 26)
+    // Above 20 a declared athlete waits for review, as types 23 and 26 say:
+    // it is not shown as approved before it is.
+    if (athleteType > 20)
         return StatusOfOwnType(status, QStringLiteral("待审核"));
-    if (athleteType <= 20)
-        return StatusOfRegistration(enrollType, status);
-    return StatusOfOwnType(status, QStringLiteral("可参赛"));
+    return StatusOfRegistration(enrollType, status);
 }
 
 int TDM::SportGroupCount(const QString& orgId, int gameId, const QString& sportId)

@@ -1,35 +1,24 @@
 #include "RecordPanel.h"
 
+#include "DialogService.h"
+
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
-#include <QCoreApplication>
+#include <QEvent>
 #include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QTextEdit>
 #include <QWidget>
+
+#include <set>
 
 bool FlagAllows(const QString& text)
 {
-    if (text.isEmpty())
+    const QString t = text.trimmed();
+    if (t.isEmpty())
         return false;
     bool ok = false;
-    const int value = text.trimmed().toInt(&ok);
-    return ok && value > 0;
-}
-
-void OfferBarButtons(QWidget* bar, const QList<QWidget*>& offered, int firstX, int step)
-{
-    if (!bar)
-        return;
-    for (QAbstractButton* b : bar->findChildren<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly))
-        if (!offered.contains(b))
-            b->hide();
-    int x = firstX;
-    for (QWidget* b : offered) {
-        b->move(x, b->y());
-        b->show();
-        x += step;
-    }
+    const qlonglong v = t.toLongLong(&ok);
+    return ok && v > 0;
 }
 
 QString TRecordEditState::NewDiscardQuestion()
@@ -40,6 +29,16 @@ QString TRecordEditState::NewDiscardQuestion()
 QString TRecordEditState::ChangesDiscardQuestion()
 {
     return QStringLiteral("尚有修改的资料未保存！\r\r继续操作将丢失这些资料！请谨慎操作！\r\r是否继续？");
+}
+
+bool TRecordEditState::ConfirmDiscardNew()
+{
+    return DialogService::Confirm(NewDiscardQuestion()) == DialogService::Yes;
+}
+
+bool TRecordEditState::ConfirmDiscardEdit()
+{
+    return DialogService::Confirm(ChangesDiscardQuestion()) == DialogService::Yes;
 }
 
 void TRecordEditState::Watch(QWidget* panel)
@@ -63,50 +62,141 @@ void TRecordEditState::Watch(QWidget* panel)
 void TRecordEditState::markEdited()
 {
     if (Pending())
-        edited = true;
+        ChangedFlag = true;
 }
 
 void TRecordEditState::StartNew()
 {
-    newRecord = true;
-    changing = false;
-    edited = false;
+    NewRecordFlag = true;
+    EditingFlag = false;
+    ChangedFlag = false;
 }
 
 void TRecordEditState::StartChange()
 {
-    newRecord = false;
-    changing = true;
-    edited = false;
+    NewRecordFlag = false;
+    EditingFlag = true;
+    ChangedFlag = false;
 }
 
 void TRecordEditState::Clear()
 {
-    newRecord = changing = edited = false;
+    NewRecordFlag = EditingFlag = ChangedFlag = false;
 }
 
 QString TRecordEditState::LeaveRefusal() const
 {
-    if (newRecord)
+    if (NewRecordFlag)
         return NewUnsavedRefusal();
-    if (changing && edited)
+    if (EditingFlag && ChangedFlag)
         return ChangesUnsavedRefusal();
     return QString();
 }
 
-bool TRecordCommand::Run(const std::function<void()>& command)
+void OfferBarButtons::Lay(QWidget* bar, const QList<QWidget*>& offered, int firstX, int step)
 {
-    if (running)
+    if (!bar)
+        return;
+    for (QAbstractButton* b : bar->findChildren<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly))
+        if (!offered.contains(b))
+            b->hide();
+    OfferBarButtons placer(firstX, step);
+    for (QWidget* b : offered)
+        placer.Offer(b);
+}
+
+void OfferBarButtons::Reset()
+{
+    Placed = 0;
+    Unplaced.clear();
+}
+
+void OfferBarButtons::Offer(QWidget* button)
+{
+    if (!button)
+        return;
+    Unplaced.removeAll(button);
+    button->move(PositionOf(Placed), button->y());
+    button->show();
+    ++Placed;
+}
+
+void OfferBarButtons::ShowUnplaced(QWidget* button)
+{
+    if (!button)
+        return;
+    button->show();
+    if (!Unplaced.contains(button))
+        Unplaced << button;
+}
+
+void OfferBarButtons::Finish()
+{
+    int n = Placed;
+    for (const QPointer<QWidget>& b : Unplaced)
+        if (b && b->isVisibleTo(b->parentWidget()))
+            b->move(PositionOf(n++), b->y());
+    Unplaced.clear();
+}
+
+namespace {
+
+// The bars whose command runs now.
+std::set<const QWidget*>& runningBars()
+{
+    static std::set<const QWidget*> bars;
+    return bars;
+}
+
+bool isInput(QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::Shortcut:
+        return true;
+    default:
         return false;
-    running = true;
-    const bool wasEnabled = bar && bar->isEnabled();
-    if (bar)
-        bar->setEnabled(false);
-    command();
-    // Held-back clicks meet the disabled bar here, not the re-laid one.
+    }
+}
+
+}  // namespace
+
+TRecordCommand::TRecordCommand(QWidget* bar) : Bar(bar), BarKey(bar)
+{
+    if (!bar || runningBars().count(bar))
+        return;
+    Owner = true;
+    runningBars().insert(bar);
+    qApp->installEventFilter(this);
+}
+
+TRecordCommand::~TRecordCommand()
+{
+    if (!Owner)
+        return;
+    // Input the call's wait held back is delivered now, into the filter.
     QCoreApplication::processEvents();
-    if (bar && wasEnabled)
-        bar->setEnabled(true);
-    running = false;
+    qApp->removeEventFilter(this);
+    runningBars().erase(BarKey);
+}
+
+bool TRecordCommand::Run(QWidget* bar, const std::function<void()>& command)
+{
+    TRecordCommand hold(bar);
+    if (!hold.Started())
+        return false;
+    command();
     return true;
+}
+
+bool TRecordCommand::eventFilter(QObject* watched, QEvent* event)
+{
+    if (!Bar || !isInput(event->type()) || !watched->isWidgetType())
+        return false;
+    const auto* w = static_cast<QWidget*>(watched);
+    return w == Bar || Bar->isAncestorOf(w);
 }

@@ -93,3 +93,56 @@ insert into tbAthlete_Medical (OrgID, SchoolID, AthleteID, TrainingDate, Details
   ('DEMO01', 'SCH01', 'A00012', '2024-03-12', '右膝轻度拉伤，休训一周'),
   ('DEMO01', 'SCH01', 'A00012', '2024-05-20', '复查正常，恢复训练'),
   ('DEMO01', 'SCH01', 'A00024', '2024-04-02', '感冒发热，休训三天');
+
+-- The record fields of each athlete beyond its own row, under the names the
+-- record reads them by; the record saves write them back.
+create table if not exists tbAthlete_Info_Extra (
+  OrgID text not null, fGlid text not null, InfoKey text not null, InfoValue text
+);
+insert into tbAthlete_Info_Extra (OrgID, fGlid, InfoKey, InfoValue)
+select a.OrgID, a.fGlid, k.InfoKey,
+  case k.InfoKey
+    when 'birthaddress' then '示范市' || substr('东西南北中', cast(substr(a.fGlid, 2) as integer) % 5 + 1, 1) || '城区'
+    when 'nativeplace' then '示范省示范市'
+    when 'nationality' then case when cast(substr(a.fGlid, 2) as integer) % 7 = 0 then '回族' else '汉族' end
+    when 'school' then '示范市第' || (cast(substr(a.fGlid, 2) as integer) % 9 + 1) || '中学'
+    when 'curschool' then '示范市第' || (cast(substr(a.fGlid, 2) as integer) % 9 + 1) || '中学'
+    when 'schoolstarttime' then '2019-09'
+    when 'schoolreg' then '示范市第' || (cast(substr(a.fGlid, 2) as integer) % 9 + 1) || '中学'
+    when 'schoolid' then printf('XJ%06d', cast(substr(a.fGlid, 2) as integer))
+    when 'schoolgrade' then substr('初一初二初三', (cast(substr(a.fGlid, 2) as integer) % 3) * 2 + 1, 2)
+    when 'trainingtime' then '2018-03'
+    when 'policestation' then '示范路派出所'
+    when 'householdno' then printf('HK%08d', cast(substr(a.fGlid, 2) as integer))
+    when 'parentname' then substr(a.fXM, 1, 1) || '家长'
+    when 'parenttele' then printf('1390000%04d', cast(substr(a.fGlid, 2) as integer))
+    when 'parentunit' then '示范市机械厂'
+    when 'familyaddress' then '示范市示范路' || cast(substr(a.fGlid, 2) as integer) || '号'
+    when 'athleteremark' then ''
+    when 'addoninfo' then ''
+  end
+from tbAthlete_Info a,
+  (select 'birthaddress' as InfoKey union all select 'nativeplace' union all select 'nationality'
+   union all select 'school' union all select 'curschool' union all select 'schoolstarttime'
+   union all select 'schoolreg' union all select 'schoolid' union all select 'schoolgrade'
+   union all select 'trainingtime' union all select 'policestation' union all select 'householdno'
+   union all select 'parentname' union all select 'parenttele' union all select 'parentunit'
+   union all select 'familyaddress' union all select 'athleteremark' union all select 'addoninfo') k
+where a.OrgID = 'DEMO01';
+
+-- The coach periods of the athletes: a head coach in charge for most, and a
+-- released earlier coach for some.
+create table if not exists Info_Athlete_Staff (
+  ID integer, OrgID text not null, AthleteID text not null, StaffID text, IsMain integer default 1,
+  IsDuty integer default 1, StartDate text default '', EndDate text default ''
+);
+insert into Info_Athlete_Staff (ID, OrgID, AthleteID, StaffID, IsMain, IsDuty, StartDate, EndDate)
+select cast(substr(fGlid, 2) as integer) * 2, OrgID, fGlid, 'S0002', 1, 1, '2022-09-01', ''
+from tbAthlete_Info where OrgID = 'DEMO01' and Coach = '李教练';
+insert into Info_Athlete_Staff (ID, OrgID, AthleteID, StaffID, IsMain, IsDuty, StartDate, EndDate)
+select cast(substr(fGlid, 2) as integer) * 2 + 1, OrgID, fGlid, 'S0101', 1, 0, '2020-09-01', '2022-08-31'
+from tbAthlete_Info where OrgID = 'DEMO01' and cast(substr(fGlid, 2) as integer) % 4 = 0;
+-- Campus cards of a few sports-school athletes.
+insert into tbAthlete_Info_Extra (OrgID, fGlid, InfoKey, InfoValue)
+select OrgID, fGlid, 'schoolcardno', printf('00%08X', 12345600 + cast(substr(fGlid, 2) as integer))
+from tbAthlete_Info where OrgID = 'DEMO01' and Schoolid = 'SCH01' and cast(substr(fGlid, 2) as integer) % 2 = 0;

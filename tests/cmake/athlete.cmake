@@ -15,6 +15,12 @@ quorvane_client_test(test_athlete
   client/athlete/test_athlete_demo_media.cpp
   platform/test_idcard_reader.cpp
   client/athlete/test_athlete_results.cpp
+  client/athlete/test_athlete_record.cpp
+  client/athlete/test_athlete_save.cpp
+  client/athlete/test_athlete_review.cpp
+  client/athlete/test_athlete_demo_record.cpp
+  client/athlete/test_athlete_flags.cpp
+  client/frames/test_record_panel.cpp
 )
 # The fingerprint tests load the recording library.
 target_include_directories(test_athlete PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/libs/common)

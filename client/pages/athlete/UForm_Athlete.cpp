@@ -236,7 +236,10 @@ void TFrmAthlete::createControls()
     // The record tab: function bar, record panel and photo column.
     auto* entry = new QVBoxLayout(tbEntry);
     plFunc_Athlete = named<QWidget>(tbEntry, "plFunc_Athlete", entry);
-    auto* func = new QHBoxLayout(plFunc_Athlete);
+    auto* funcRows = new QVBoxLayout(plFunc_Athlete);
+    funcRows->setContentsMargins(0, 0, 0, 0);
+    auto* func = new QHBoxLayout;
+    funcRows->addLayout(func);
     btnTeamManage = button(plFunc_Athlete, "btnTeamManage", "队伍管理", func);
     btnTeamManage->hide();
     btnAddAthlete = button(plFunc_Athlete, "btnAddAthlete", "新增", func);
@@ -285,8 +288,26 @@ void TFrmAthlete::createControls()
     cmbGameT_GameClass = named<QComboBox>(tabTraining, "cmbGameT_GameClass");
     pmApproveFail = new QMenu(this);
     pmApproveFail->setObjectName(QStringLiteral("pmApproveFail"));
+    // The designed reasons come first; the server's reason list may rewrite any of the 30.
+    const std::pair<const char*, const char*> reasons[] = {
+        {"mTakePhoto", "缺照片或不清晰，退回重新采集"}, {"mTakeResidence", "缺户籍图片或不清晰，退回重新采集"},
+        {"mTakeSchool", "缺学籍图片或不清晰，退回重新采集"}, {"mSchoolYears", "注册地学籍年限不符合要求，退回重新采集"},
+        {"mTakeFinger", "缺指纹或指纹不清晰，退回重新采集"}, {"MenuItem3", "资料与图片均不合格，退回采集修改"},
+        {"MenuItem6", "学籍卡印章不符合要求，退回重新采集"}, {"MenuItem7", "注册协议印章不符合要求，退回重新采集"},
+        {"mInfoLack", "多项图片不全或不清晰，退回重新采集"}, {"MenuItem1", "注册协议书不清晰，退回采集修改"},
+        {"MenuItem2", "学籍资料与学籍图片不一致，退回采集修改"}, {"mIDCard", "缺二代身份证，退回采集"},
+        {"mIDCardPeroid", "二代身份证过期，退回采集更新"}, {"mInfoModify", "资料录入不全或错误，退回修改"},
+        {"mNonLocal", "省外户籍资料项错误，退回修改"}, {"mSchoolCardNo", "学籍卡号资料项错误，退回修改"},
+        {"mAgeError", "参赛年龄不符合要求，审核不通过"}, {"mInfoFetchin", "不符合省外户籍要求，审核不通过"},
+        {"mOther", "其他原因，审核不通过"}};
     for (int i = 0; i < 30; ++i) {
         QAction* reason = pmApproveFail->addAction(QString());
+        if (i < static_cast<int>(std::size(reasons))) {
+            reason->setObjectName(QString::fromLatin1(reasons[i].first));
+            reason->setText(QString::fromUtf8(reasons[i].second));
+        } else {
+            reason->setVisible(false);
+        }
         connect(reason, &QAction::triggered, this, [this, reason] { mAgeErrorClick(reason); });
     }
     cmbSport_GameResult = named<QComboBox>(tabGameResult, "cmbSport_GameResult");
@@ -440,6 +461,7 @@ void TFrmAthlete::createControls()
 
     createRecordFields();
     createMediaColumn();
+    createRecordPanel();
     createImportTab();
     setupCardFrame();
 
@@ -646,12 +668,14 @@ void TFrmAthlete::OpenAthletePage(QObject* /*Sender*/)
         return;
     ConfigureAthletePage(PageUserClass, PageAthleteType);
     LoadAthleteCodeLists();
+    // The layout placed the record's panels; a page with no record shown offers none of them.
+    ClearAthletePanel();
     ReloadNeeded = false;
     FirstLoadFailed = false;
     Layout_InfoResize(this);
     switch (PageFunctionCode) {
     case 31: {
-        CurrentAthlete.clear();
+        CurrentAthlete.athleteid.clear();
         ResultTreeYear.clear();
         ResultTreeGameClass.clear();
         ResultTreeGameName.clear();

@@ -3,7 +3,9 @@
 // until the program ends; the main window hosts its LayoutForm and sets it up
 // for one function code at a time.
 
+#include "AthleteRecord.h"
 #include "Json.h"
+#include "RecordPanel.h"
 
 #include <QList>
 #include <QPoint>
@@ -29,6 +31,7 @@ class QTreeWidget;
 class QListWidgetItem;
 class QPointF;
 class TComboEdit;
+class TOptionalDateEdit;
 class TItemListView;
 
 class TFrmAthlete : public QWidget {
@@ -88,8 +91,8 @@ public:
     void ClearAthletePanel();
     void NewAthlete();
     void ShowAthlete(const QString& athleteId);
-    void AddAthleteListItem(const QString& athleteId, const QString& name, int athleteType, const QString& sport,
-                            const QString& unit);
+    void AddAthleteListItem(const QString& athleteId, const QString& name, const QString& unit, const QString& sport,
+                            int athleteType);
     void LoadCoachTree();
     void LoadGunList();
     void LoadBuyPlanTotals();
@@ -198,24 +201,38 @@ public:
     int OpenCount = 0;         // openings, for the main window's tests
 
     // ---- the record tab's shown athlete and flags --------------------------
-    bool NewRecordFlag = false;  // a new record not yet saved
-    bool EditingFlag = false;    // the shown record is in change mode
-    bool ChangedFlag = false;    // the record changed in change mode
+    TRecordEditState RecordState;
+    bool& NewRecordFlag = RecordState.NewRecordFlag;  // a new record not yet saved
+    bool& EditingFlag = RecordState.EditingFlag;      // the shown record is in change mode
+    bool& ChangedFlag = RecordState.ChangedFlag;      // the record changed in change mode
+    bool CoachListLoading = false;  // the coach lists are being filled: their handlers do nothing
+    // Set when the user enters a single-field control, cleared before its
+    // command is sent and whenever the panel is cleared.
+    struct EntryGuards {
+        bool nonLocal = false, professional = false, atSchool = false, unitDeclare = false, idCard = false,
+             cultureResult = false, gender = false, birthYear = false, coach = false, coach2 = false,
+             coachTime = false, request = false, nationFlag = false;
+    } Guards;
     bool GameResultAddMode = false;
     bool TemplateChoiceMode = false;
-    QString CurrentAthlete;
-    QString ShownAthleteName;
-    QString ShownUnit;
-    QString ShownSport;
-    QString ShownGender;
-    QString ShownIdNo;
-    QString ShownStatusInt;
-    QString ShownEnrollType;
-    // The shown athlete's media flags as its record gives them (1 or more = set).
-    struct AthleteMediaFlags {
-        bool enabletake = false, enabletakeaddon = false, enabletakefinger = false, enabletakeidcard = false,
-             enbalematch = false, haveidcard = false, needdiploma = false;
-    } ShownFlags;
+    AthleteRecord CurrentAthlete;
+    int ModifyMode = 0;       // the modify right the shown record grants
+    int InfoEntryMode = 0;    // what the related-records command opens
+    int HistoryListKind = 0;  // 0 coach assignments, 1 gun holdings
+    // The unit, sport and sport whose lists were loaded last.
+    QString DeclareUnitsFor, CoachListSport, TestTypesSport;
+    QString AthletePageSport;
+    QString AthletePageVacationId;
+    QStringList CoachStaffIdList, OutlineTypeNos;
+    int CoachHistoryIndex = -1;  // the chosen coach-history item
+    int SchoolRequestApprovalType = -1;  // the approval type of the shown school request
+    // The shown record's values that only the command rules read.
+    struct RecordRules {
+        QString fingerstatus, nofingerflag, status;
+        int fingercounts = 0, hasidcard = 0, enablemodify = 0, enabledeclare = 0, enabledeclareundo = 0,
+            enableapprove = 0, enableapproveundo = 0, enableattachenroll = 0, enablerequestenroll = 0,
+            enablerequest = 0, enablerequestapprove = 0, changedeclare = 0, changetype = 0;
+    } ShownRules;
     QString LoadedUnit;
     QString LoadedSport;
     QString CoachFilter;
@@ -299,14 +316,123 @@ public:
     QCheckBox *chkProfessional = nullptr, *chkAtSchool = nullptr;
     QWidget *plAthlete_Coach = nullptr, *plAthlete_Coach2 = nullptr, *plCoachTime = nullptr;
 
+    // ---- the record panel (UForm_Athlete_Record.cpp) ------------------------------
+    void SetAthletePanelReadOnly();
+    void SetAthletePanelEditable();
+    // ---- new athlete, saving and rights (UForm_Athlete_Save.cpp, UForm_Athlete_Rights.cpp)
+    void btnAddAthleteClick(QObject* Sender = nullptr);
+    void btnSave_AthleteClick(QObject* Sender = nullptr);
+    void edtName_AthleteExit(QObject* Sender = nullptr);
+    void edtName_AthleteChange(QObject* Sender = nullptr);
+    void btnModify_AthleteClick(QObject* Sender = nullptr);
+    void btnDeleteAthleteClick(QObject* Sender = nullptr);
+    void btnCloseClick(QObject* Sender = nullptr);
+    // The request of the record save, as the flags and the controls' states give it.
+    JsonValue AthleteSaveRequest();
+    // ---- declare and review (UForm_Athlete_Review.cpp) ------------------------------
+    enum class ReviewOperation { Declare, DeclareUndo, Approve, Fail, ApproveUndo };
+    void RunReview(ReviewOperation operation, const QString& reason = QString());
+    void btnDeclareClick(QObject* Sender = nullptr);
+    void btnDeclareCancelClick(QObject* Sender = nullptr);
+    void btnApproveOKClick(QObject* Sender = nullptr);
+    void btnApproveFailClick(QObject* Sender = nullptr);
+    void btnApproveUndoClick(QObject* Sender = nullptr);
+    // ---- the campus card link (UForm_Athlete_CampusCard.cpp) ------------------------
+    // The code a typed card number is sent as.
+    static QString CampusCardCode(const QString& typed);
+    void btnStartCardClick(QObject* Sender = nullptr);
+    void edtSchoolCardNoKeyUp(QObject* Sender, int key);
+    void btnDeleteCardClick(QObject* Sender = nullptr);
+    // ---- the identity number check (UForm_Athlete_IdentityCheck.cpp) ---------------
+    void edtIDCard_AthleteEnter(QObject* Sender = nullptr);
+    void edtIDCard_AthleteChangeTracking(QObject* Sender = nullptr);
+    void edtIDCard_AthleteExit(QObject* Sender = nullptr);
+    bool IdentityEnteredFlag = false;  // the field was entered for the record on display
+    bool IdentityEditedFlag = false;   // the number changed since
+    bool IdentityRefused = false;      // the check refused the number: the save stays closed
+    // ---- single-field commands (UForm_Athlete_Flags.cpp) ------------------------------
+    // One command of Interface_Athlete_Flags_Function for the shown athlete; false
+    // (the error shown) when refused.
+    bool SendAthleteFlag(int functype, const char* functitle, const QString& value, const QString& remark,
+                         const QString& dutyFlag = QString());
+    void chkNonLocalChange(QObject* Sender = nullptr);
+    void chkProfessionalChange(QObject* Sender = nullptr);
+    void chkAtSchoolChange(QObject* Sender = nullptr);
+    void edtBirthYearKeyUp(QObject* Sender, int key);
+    void edtCultureResultExit(QObject* Sender = nullptr);
+    void cmbUnitDeclareChange(QObject* Sender = nullptr);
+    void edtUnitDeclareKeyUp(QObject* Sender, int key);
+    void lbNationFlagClick(QObject* Sender = nullptr);
+    void edtNationEnrollNoExit(QObject* Sender = nullptr);
+    QString RememberedBirthYear;
+    bool CultureResultChanged = false;
+    // What the shown record holds of the single-field marks.
+    struct StoredMarkValues {
+        bool nonLocal = false, professional = false, atSchool = false;
+        QString cultureResult;
+    } StoredMarks;
+    // ---- coaches (UForm_Athlete_Coaches.cpp) -------------------------------------------
+    void cmbAthlete_Coach2ClosePopup(QObject* Sender = nullptr);
+    void btnCoachFUncClick(QObject* Sender = nullptr);
+    void mCoach_MainClick(QObject* Sender = nullptr);
+    void mCoach_SecondaryClick(QObject* Sender = nullptr);
+    void mCoach_CancelClick(QObject* Sender = nullptr);
+    void cmbAthlete_CoachClosePopup(QObject* Sender = nullptr);
+    void ListCoachHistoryItemClick(QObject* Sender, QListWidgetItem* item);
+    void ListCoachHistoryButtonClick(QObject* Sender, QListWidgetItem* item);
+    void cmbClassIDClosePopup(QObject* Sender = nullptr);
+    int ShownCoachIndex = -1;  // the coach the single-step panel showed
+    QMenu* pmCoachFunc = nullptr;
+    QAction *mCoach_Main = nullptr, *mCoach_Secondary = nullptr, *mCoach_Cancel = nullptr;
+    TOptionalDateEdit *edtCoachStart = nullptr, *edtCoachEnd = nullptr;
+    // ---- the command row (UForm_Athlete_Commands.cpp) -------------------------------
+    void ShowCaptureCommands();
+    void ShowRecordCommands();
+    void ShowRequestCommands();
+    void ShowReportCommands();
+    void ShowNoIDCardCommand();
+    void ShowFurtherModifyCommands();
+    void ShowFunction35Commands();
+    OfferBarButtons CommandBar{4, 92};
+    QWidget* plFuncButtons = nullptr;  // the row the record commands are placed in
+    QLineEdit *edtName_Athlete = nullptr, *edtIDCard_Athlete = nullptr, *edtGender_Athlete = nullptr,
+              *edtSchool_Athlete = nullptr, *edtSchoolReg = nullptr, *edtSchool_Time = nullptr,
+              *edtTrainingTime = nullptr, *edtSchoolNum_Athlete = nullptr, *edtPolice_Athlete = nullptr,
+              *edtHousehold_Athlete = nullptr, *edtNativePlace_Athlete = nullptr, *edtParantName_Athlete = nullptr,
+              *edtParantTele_Athlete = nullptr, *edtParantUnit_Athlete = nullptr, *edtParantAddress_Athlete = nullptr,
+              *edtAddon = nullptr, *edtDormRoomNo = nullptr, *edtBedNo = nullptr, *edtCultureResult = nullptr,
+              *edtTrainingStart = nullptr, *edtTrainingEnd = nullptr, *edtNationTime = nullptr,
+              *edtNationTime2 = nullptr, *edtSchoolCardNo = nullptr, *edtRequestRemark = nullptr,
+              *edtRequestTeam = nullptr;
+    QLabel *lbNationFlag = nullptr, *lbUnitDeclare = nullptr, *lbCoach_Change = nullptr, *lbCoach_Change2 = nullptr,
+           *lbRequestTitle = nullptr, *lbRequestStatus = nullptr, *lbStartTime = nullptr, *lbEndTime = nullptr,
+           *lbRequestType = nullptr, *lbRequestRemark = nullptr, *lbRequestTeam = nullptr;
+    QPushButton *btnSave_Athlete = nullptr, *btnDeleteAthlete = nullptr, *btnClose = nullptr,
+                *btnModify_Athlete = nullptr, *btnDeclare = nullptr, *btnDeclareCancel = nullptr,
+                *btnApproveOK = nullptr, *btnApproveFail = nullptr, *btnApproveUndo = nullptr, *btnRequest = nullptr,
+                *btnReport = nullptr, *btnQueryTotal = nullptr, *btnInfoEntry = nullptr, *btnAthleteModify = nullptr,
+                *btnReturnSchool = nullptr, *btnToRecord = nullptr, *btnDeclareNoIDCard = nullptr,
+                *btnRequest_School = nullptr, *btnCoachFUnc = nullptr, *btnStartCard = nullptr,
+                *btnDeleteCard = nullptr, *btnRequestGo = nullptr, *btnRequestApproveOK = nullptr,
+                *btnRequestApproveBack = nullptr, *btnRequestApproveModify = nullptr,
+                *btnRequestApproveReturn = nullptr, *btnRequestApproveCancel = nullptr, *btnRequestApplying = nullptr,
+                *btnApproveOK2 = nullptr, *btnApproveFail2 = nullptr, *btnApproveCancel = nullptr;
+    QComboBox *cmbAthlete_Coach = nullptr, *cmbAthlete_Coach2 = nullptr, *cmbRequestType = nullptr,
+              *cmbOutlineTypes = nullptr;
+    TOptionalDateEdit *edtStartTime = nullptr, *edtEndTime = nullptr;
+    QWidget *plRequest = nullptr, *plRequest2 = nullptr, *plRequestInfo = nullptr, *plApproveButtons2 = nullptr;
+    TItemListView* ListCoachHistory = nullptr;
+    QMenu* pmReport = nullptr;
+    QAction *mAthleteInfo = nullptr, *mAthleteEntry = nullptr, *mAthleteResult = nullptr,
+            *mAthleteInfo_School = nullptr, *mAthleteInfo_School_Approve = nullptr, *mAthleteLog = nullptr;
+    // The record edits of the change mark, and the Enter chain between the fields.
+    QList<QLineEdit*> RecordEdits;
+
     // ---- media column: photos, viewer and face check (UForm_Athlete_Photos.cpp) ----
     // 0 nothing shown, 1 a photo of the chosen kind was asked for, 2 a finger picture.
     int PhotoViewState = 0;
-    // The shown athlete's media flags, read with the record.
-    bool ShownEnableTake = false, ShownEnableTakeAddon = false, ShownEnableTakeFinger = false,
-         ShownEnableMatch = false;
-    int ShownHaveIdCard = 0;
-    void ShowAthleteMedia(const JsonValue* athleteInfo);
+    // The fingers, stored card and first photo of the shown record's rows.
+    void ShowAthleteMedia(const JsonValue* rows);
     void ClearAthleteMedia();
     void RefreshPhotoStatus(const QString& athleteId);
     void OnAthletePhotoSaved(const QString& athleteId, int photoKind);
@@ -362,7 +488,7 @@ public:
     QAction *mDeleteIDCard = nullptr, *mSyncIDCardName = nullptr, *mSyncIDCardGender = nullptr;
 
     // ---- fingerprints (UForm_Athlete_Finger.cpp) ----------------------------------
-    void ShowAthleteFingers(const JsonValue* athleteInfo);
+    void ShowAthleteFingers(const JsonValue* rows);
     void cmbFingersChange(QObject* Sender = nullptr);
     void btnFinger1Click(QObject* Sender = nullptr);
     void btnFinger2Click(QObject* Sender = nullptr);
@@ -406,6 +532,28 @@ private:
     void createDropBoxes(QWidget* importTab, QLayout* importColumn);
     void createControls();
     void createRecordFields();
+    void createRecordPanel();
+    void createCommandRow();
+    void connectRecordKeys();
+    void connectCampusCard();
+    void connectIdentityCheck();
+    void connectAthleteFlags();
+    void connectCoaches();
+    void enableSave();
+    void refuseIdentity(const QString& message);
+    void takeOverRegisteredAthlete(const QString& athleteId);
+    void markCheckChange(QCheckBox* box, bool& guard, int functype, const char* functitle);
+    void sendUnitDeclare(const QString& unit);
+    void endRecordEditing();
+    QString chosenCoachId(QComboBox* box) const;
+    void coachMenuCommand(const char* dutyFlag);
+    void coachDateChanged(TOptionalDateEdit* edit, const char* itemKey, const char* column);
+    void markRecordChanged();
+    void sendCampusCard(const QString& code);
+    void fillCoachHistory(const JsonValue* coaches);
+    void showCoachPanels(const QString& coachStaffName, const QString& schoolCoach);
+    void resetTestsForSport();
+    void showGunSection();
     void createMediaColumn();
     void createMenus();
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -29,7 +29,7 @@ JsonValue fingerDeleteRequest(const QString& athleteId, const QString& fingerNam
 // The callbacks act on the one page; each start installs its own.
 void installTakeCallbacks(TFrmAthlete* page)
 {
-    DM->SetFingerAfterWorkEnd([page](int /*result*/) { page->ShowAthlete(page->CurrentAthlete); });
+    DM->SetFingerAfterWorkEnd([page](int /*result*/) { page->ShowAthlete(page->CurrentAthlete.athleteid); });
     DM->SetFingerAfterMatchOK([](int, const QString&, const QString&) {});
     DM->SetFingerAfterMatchFail([page](int, const QString& athleteId, const QString& fingerName) {
         page->DeleteFailedFingerTemplate(athleteId, fingerName);
@@ -38,18 +38,19 @@ void installTakeCallbacks(TFrmAthlete* page)
 
 }  // namespace
 
-void TFrmAthlete::ShowAthleteFingers(const JsonValue* athleteInfo)
+void TFrmAthlete::ShowAthleteFingers(const JsonValue* rows)
 {
-    cmbFingers->clear();
-    if (PageAthleteType > 19) {
+    if (CurrentAthlete.athletetype > 19) {
         cmbFingers->hide();
         return;
     }
-    const JsonValue* fingers = DM->ValueJson(athleteInfo, 0, QStringLiteral("fingerlist"));
+    cmbFingers->clear();
+    const JsonValue* fingers = TDM::ArrayJson(rows, 0, QStringLiteral("fingerlist"));
     if (fingers && fingers->isArray())
         for (int i = 0, n = static_cast<int>(fingers->size()); i < n; ++i)
             cmbFingers->addItem(TDM::ArrayText(fingers, i, QStringLiteral("fingername")));
     cmbFingers->setCurrentIndex(-1);
+    cmbFingers->show();
 }
 
 void TFrmAthlete::cmbFingersChange(QObject* /*Sender*/)
@@ -64,7 +65,7 @@ void TFrmAthlete::cmbFingersChange(QObject* /*Sender*/)
     imgPhoto->clear();
     JsonValue request = sessionHeadWithPass(DM->Login);
     request.add("functitle", "fingerpic");
-    request.add("athleteid", CurrentAthlete);
+    request.add("athleteid", CurrentAthlete.athleteid);
     request.add("finger", cmbFingers->currentText());
     const JsonValue* reply = DM->CallOrg(kAthleteInfo, QString(), &request);
     if (reply)
@@ -77,32 +78,32 @@ void TFrmAthlete::cmbFingersChange(QObject* /*Sender*/)
 
 void TFrmAthlete::btnFinger1Click(QObject* /*Sender*/)
 {
-    if (CurrentAthlete.isEmpty()) {
+    if (CurrentAthlete.athleteid.isEmpty()) {
         DialogService::ShowMessage(QStringLiteral("请选择运动员"));
         return;
     }
     installTakeCallbacks(this);
-    DM->StartFingerTake(CurrentAthlete, ShownAthleteName, 0);
+    DM->StartFingerTake(CurrentAthlete.athleteid, CurrentAthlete.name, 0);
 }
 
 void TFrmAthlete::btnFinger2Click(QObject* /*Sender*/)
 {
-    if (CurrentAthlete.isEmpty()) {
+    if (CurrentAthlete.athleteid.isEmpty()) {
         DialogService::ShowMessage(QStringLiteral("请选择运动员"));
         return;
     }
     installTakeCallbacks(this);
-    DM->StartFingerTake(CurrentAthlete, ShownAthleteName, 1);
+    DM->StartFingerTake(CurrentAthlete.athleteid, CurrentAthlete.name, 1);
 }
 
 void TFrmAthlete::btnMatchFingerClick(QObject* /*Sender*/)
 {
-    if (CurrentAthlete.isEmpty())
+    if (CurrentAthlete.athleteid.isEmpty())
         return;
-    DM->SetFingerAfterWorkEnd([this](int /*result*/) { ShowAthlete(CurrentAthlete); });
+    DM->SetFingerAfterWorkEnd([this](int /*result*/) { ShowAthlete(CurrentAthlete.athleteid); });
     DM->SetFingerAfterMatchOK([](int, const QString&, const QString&) {});
     DM->SetFingerAfterMatchFail([](int, const QString&, const QString&) {});
-    DM->StartFingerMatch(CurrentAthlete, ShownAthleteName);
+    DM->StartFingerMatch(CurrentAthlete.athleteid, CurrentAthlete.name);
 }
 
 void TFrmAthlete::DeleteFailedFingerTemplate(const QString& athleteId, const QString& fingerName)
@@ -123,18 +124,18 @@ void TFrmAthlete::DeleteShownFinger()
     if (DM->ConfirmDialog(QStringLiteral("继续操作将删除该指纹资料！\r\r指纹删除以后不可恢复，请谨慎操作！\r\r是否继续删除？"))
         != DialogService::Yes)
         return;
-    const JsonValue request = fingerDeleteRequest(CurrentAthlete, cmbFingers->currentText());
+    const JsonValue request = fingerDeleteRequest(CurrentAthlete.athleteid, cmbFingers->currentText());
     if (!DM->CallOrg(kAthleteInfo, QString(), &request)) {
         DialogService::ShowMessage(DM->CallErrorText());
         return;
     }
     imgPhoto->clear();
-    ShowAthlete(CurrentAthlete);
+    ShowAthlete(CurrentAthlete.athleteid);
 }
 
 void TFrmAthlete::btnSetNoFingerClick(QObject* /*Sender*/)
 {
-    if (CurrentAthlete.isEmpty())
+    if (CurrentAthlete.athleteid.isEmpty())
         return;
     if (DM->ConfirmDialog(QStringLiteral("继续操作将为该运动员设置指纹无法采集标志！\r\r设置以后，该运动员身份验证时将跳过指纹验证步骤。\r\r该操作具有风险，请谨慎使用！\r\r是否继续设置？"))
         != DialogService::Yes)
@@ -143,7 +144,7 @@ void TFrmAthlete::btnSetNoFingerClick(QObject* /*Sender*/)
     const QString pass = DM->RefreshFunctionPass();
     JsonValue request = JsonValue::object();
     request.add("orgid", login.orgid);
-    request.add("athleteid", CurrentAthlete);
+    request.add("athleteid", CurrentAthlete.athleteid);
     request.add("idcardno", "");
     request.add("functype", "5");
     request.add("flagvalue", "");
@@ -156,5 +157,5 @@ void TFrmAthlete::btnSetNoFingerClick(QObject* /*Sender*/)
         DialogService::ShowMessage(DM->CallErrorText());
         return;
     }
-    ShowAthlete(CurrentAthlete);
+    ShowAthlete(CurrentAthlete.athleteid);
 }

@@ -68,7 +68,7 @@ void TFrmAthlete::setupCardFrame()
     frame->SetupReaderFrame(-1, QString(), QString(), 12, 0, nullptr);
     frame->SetAfterRegistered([this](const QString& athleteId, const QString& name, const QString& unit,
                                  const QString& sport) {
-        AddAthleteListItem(athleteId, name, PageAthleteType, sport, unit);
+        AddAthleteListItem(athleteId, name, unit, sport, PageAthleteType);
     });
     frame->SetAfterCardSaved([this](const QString& athleteId) { ShowAthlete(athleteId); });
     frame->SetAfterDeclared([this](const QString& athleteId) { ShowAthlete(athleteId); });
@@ -127,10 +127,10 @@ void TFrmAthlete::myIDCardFrameImage2DblClick(QObject* /*Sender*/)
 {
     const LoginRecord& login = DM->Login;
     const int flag = login.userflag, power = login.userpower;
-    if (ShownHaveIdCard < 1 || (PageEditMode == 4 && power < 9))
+    if (CurrentAthlete.haveidcard < 1 || (PageEditMode == 4 && power < 9))
         return;
-    const int status = ShownStatusInt.trimmed().toInt();
-    const int enroll = ShownEnrollType.trimmed().toInt();
+    const int status = CurrentAthlete.statusint;
+    const int enroll = CurrentAthlete.enrolltype;
     const bool unlink = (flag == 22 && power >= 9)
                         || (flag == 30 && power >= 9 && (status == 0 || status == 1)
                             && (enroll == 0 || enroll == 4 || enroll == 5))
@@ -154,7 +154,7 @@ void TFrmAthlete::mDeleteIDCardClick(QObject* /*Sender*/)
     login.functionpass = DM->ReadFunctionPass(login.orgid, login.staffid);
     JsonValue request = JsonValue::object();
     request.add("orgid", login.orgid);
-    request.add("athleteid", CurrentAthlete);
+    request.add("athleteid", CurrentAthlete.athleteid);
     request.add("functionpass", login.functionpass);
     request.add("userid", login.userid);
     request.add("mstaffid", login.staffid);
@@ -170,7 +170,7 @@ namespace {
 
 void syncFromCard(TFrmAthlete* page, const char* functype, const QString& value, const char* remark)
 {
-    if (page->CurrentAthlete.isEmpty())
+    if (page->CurrentAthlete.athleteid.isEmpty())
         return;
     if (page->SaveButtonPending()) {
         DialogService::ShowMessage(QStringLiteral("已修改了其他信息，请先保存！"));
@@ -178,7 +178,7 @@ void syncFromCard(TFrmAthlete* page, const char* functype, const QString& value,
     }
     page->ChangedFlag = false;
     DM->RefreshFunctionPass();
-    const QString athleteId = page->CurrentAthlete;
+    const QString athleteId = page->CurrentAthlete.athleteid;
     JsonValue request = syncRequest(athleteId, functype, value, remark);
     if (!DM->CallOrg(QStringLiteral("Interface_Athlete_Flags_Function"), QString(), &request))
         DialogService::ShowMessage(DM->CallErrorText());
@@ -200,7 +200,7 @@ void TFrmAthlete::mSyncIDCardGenderClick(QObject* /*Sender*/)
 bool TFrmAthlete::SaveButtonPending() const
 {
     if (auto* save = LayoutForm->findChild<QPushButton*>(QStringLiteral("btnSave_Athlete")))
-        return save->isVisible() && save->isEnabled();
+        return ChangedFlag || (save->isVisible() && save->isEnabled());
     return ChangedFlag;
 }
 
@@ -208,7 +208,7 @@ void TFrmAthlete::ShowCardSyncItems()
 {
     const LoginRecord& login = DM->Login;
     const bool role = (login.userflag == 22 || login.userflag == 20) && login.userpower > 8;
-    const bool card = ShownHaveIdCard > 0 && !cardFrame()->IsReading() && cardFrame()->HasCardData();
-    mSyncIDCardName->setVisible(card && role && cardFrame()->GetCardName() != ShownAthleteName);
-    mSyncIDCardGender->setVisible(card && role && cardFrame()->GetCardGender() != ShownGender);
+    const bool card = CurrentAthlete.haveidcard > 0 && !cardFrame()->IsReading() && cardFrame()->HasCardData();
+    mSyncIDCardName->setVisible(card && role && cardFrame()->GetCardName() != CurrentAthlete.name);
+    mSyncIDCardGender->setVisible(card && role && cardFrame()->GetCardGender() != CurrentAthlete.gender);
 }

@@ -294,8 +294,8 @@ void TFrmAthlete::ApplyRecordLayout()
         } else {
             placePair(p, y, right, other ? 100 : 173);
         }
-        if (g->pairs.size() == 2)  // the national registration mark after its number
-            put(widget(g->pairs[1].label), kLeftInput + 178, y, 40);
+        if (g->pairs.size() == 2)  // the national registration mark after its number, shown by the record
+            widget(g->pairs[1].label)->setGeometry(kLeftInput + 178, y, 170, 22);
     }
 
     // Lower part: flags, status texts, coach history, gun link.

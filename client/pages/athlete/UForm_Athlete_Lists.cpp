@@ -135,13 +135,10 @@ void TFrmAthlete::ListAthletesMouseMove(QObject* /*Sender*/, const QPointF& at)
 
 void TFrmAthlete::ListAthletesItemClick(QObject* /*Sender*/, QListWidgetItem* item)
 {
-    if (NewRecordFlag) {
-        DialogService::ShowMessage(QStringLiteral("未保存新添加的资料，请先保存！"));
-        return;
-    }
-    // Change mode without an edit does not hold the list back.
-    if (EditingFlag && ChangedFlag) {
-        DialogService::ShowMessage(QStringLiteral("未保存修改的资料，请先保存或主动放弃！"));
+    // A new or changed record is saved or discarded before another is chosen.
+    const QString refusal = RecordState.LeaveRefusal();
+    if (!refusal.isEmpty()) {
+        DialogService::ShowMessage(refusal);
         return;
     }
     QWidget* tab = TabControl1->currentWidget();
@@ -173,14 +170,14 @@ void TFrmAthlete::ListAthletesItemClick(QObject* /*Sender*/, QListWidgetItem* it
             continue;
         if (!item)
             return;
-        CurrentAthlete = TDM::ListItemData(item, "athleteid");
-        ShownAthleteName = TDM::ListItemData(item, "name");
+        CurrentAthlete.athleteid = TDM::ListItemData(item, "athleteid");
+        CurrentAthlete.name = TDM::ListItemData(item, "name");
         if (l.idCard)
-            ShownIdNo = TDM::ListItemData(item, "idcard");
-        (this->*l.load)(CurrentAthlete);
+            CurrentAthlete.idcard = TDM::ListItemData(item, "idcard");
+        (this->*l.load)(CurrentAthlete.athleteid);
         if (tab == tabGameResult) {
             const int kind = DM->Login.orgfunctype;
-            btnReadResultByID->setVisible(!ShownIdNo.isEmpty() && kind > 1 && kind < 9 && kind != 6);
+            btnReadResultByID->setVisible(!CurrentAthlete.idcard.isEmpty() && kind > 1 && kind < 9 && kind != 6);
         }
         return;
     }

@@ -93,11 +93,6 @@ private:
     TFrmAthlete* page;
 };
 
-bool flagSet(const QString& value)
-{
-    return value.trimmed().toInt() > 0;
-}
-
 }  // namespace
 
 void TFrmAthlete::createMediaColumn()
@@ -259,20 +254,13 @@ void TFrmAthlete::createMediaColumn()
         [this](const QString& athleteId, int kind) { OnAthletePhotoSaved(athleteId, kind); });
 }
 
-void TFrmAthlete::ShowAthleteMedia(const JsonValue* athleteInfo)
+void TFrmAthlete::ShowAthleteMedia(const JsonValue* rows)
 {
-    auto v = [&](const char* key) { return DM->ValueText(athleteInfo, 0, QString::fromLatin1(key)); };
-    ShownEnableTake = flagSet(v("enabletake"));
-    ShownEnableTakeAddon = flagSet(v("enabletakeaddon"));
-    ShownEnableTakeFinger = flagSet(v("enabletakefinger"));
-    ShownEnableMatch = flagSet(v("enbalematch"));
-    ShownHaveIdCard = v("haveidcard").trimmed().toInt();
     imgPhoto->clear();
-    // The finger list is read from this reply before the card request replaces it.
-    ShowAthleteFingers(athleteInfo);
+    ShowAthleteFingers(rows);
     if (!cardFrame()->IsReading()) {
-        if (ShownHaveIdCard > 0)
-            cardFrame()->ShowStoredCard(CurrentAthlete);
+        if (CurrentAthlete.haveidcard > 0)
+            cardFrame()->ShowStoredCard(CurrentAthlete.athleteid);
         else
             cardFrame()->ClearCardFields();
     }
@@ -289,8 +277,6 @@ void TFrmAthlete::ShowAthleteMedia(const JsonValue* athleteInfo)
 
 void TFrmAthlete::ClearAthleteMedia()
 {
-    ShownEnableTake = ShownEnableTakeAddon = ShownEnableTakeFinger = ShownEnableMatch = false;
-    ShownHaveIdCard = 0;
     if (imgPhoto)
         imgPhoto->clear();
 }
@@ -320,7 +306,7 @@ void TFrmAthlete::cmbPhotoTitlesChange(QObject* /*Sender*/)
     const int index = cmbPhotoTitles->currentIndex();
     if (index < 0)
         return;
-    if (CurrentAthlete.isEmpty()) {
+    if (CurrentAthlete.athleteid.isEmpty()) {
         DialogService::ShowMessage(QStringLiteral("请先保存资料或选择运动员！"));
         return;
     }
@@ -329,7 +315,7 @@ void TFrmAthlete::cmbPhotoTitlesChange(QObject* /*Sender*/)
         ImageBig->Clear();
     }
     const QString kind = TPhotoKinds(PhotoTitleIds, PhotoTitleWidths, PhotoTitleHeights).Id(index);
-    const int code = DM->LoadAthletePhoto(CurrentAthlete, kind.toInt(), imgPhoto);
+    const int code = DM->LoadAthletePhoto(CurrentAthlete.athleteid, kind.toInt(), imgPhoto);
     const bool takeShown = !btnPhotoTake->isHidden();
     if (code == 0) {
         // A kind with nothing stored yet may still be taken.
@@ -347,7 +333,7 @@ void TFrmAthlete::cmbPhotoTitlesChange(QObject* /*Sender*/)
         btnPhotoDelete->hide();
         PhotoViewState = 0;
     }
-    const bool match = kind == QLatin1String("0") && ShownEnableMatch && !DM->CurrentAthletePhoto.isEmpty()
+    const bool match = kind == QLatin1String("0") && (CurrentAthlete.enbalematch > 0) && !DM->CurrentAthletePhoto.isEmpty()
                        && cardFrame() && cardFrame()->HasCardData();
     btnPhotoMatch->setVisible(match);
 }
@@ -365,14 +351,14 @@ void TFrmAthlete::btnPhotoTakeClick(QObject* /*Sender*/)
         return;
     }
     const QString kind = kinds.Id(index);
-    if (!TPhotoKinds::Allowed(kind, ShownEnableTake, ShownEnableTakeAddon)) {
+    if (!TPhotoKinds::Allowed(kind, (CurrentAthlete.enabletake > 0), (CurrentAthlete.enabletakeaddon > 0))) {
         DialogService::ShowMessage(QStringLiteral("该图片现阶段不允许登记！"));
         return;
     }
     imgPhoto->clear();
     frrmImage1->SetupForPhotoEx(QString(), QString(), true, kinds.CropWidth(index), kinds.CropHeight(index), false,
                                 imgPhoto, plPhoto);
-    frrmImage1->SetUploadParams(21, kind.toInt(), CurrentAthlete, 0, true);
+    frrmImage1->SetUploadParams(21, kind.toInt(), CurrentAthlete.athleteid, 0, true);
     LayoutFormResize(this);
     const QSize size = plPhoto->size().isEmpty() ? QSize(800, 600) : plPhoto->size();
     plPhoto->setGeometry((LayoutForm->width() - size.width()) / 2, (LayoutForm->height() - size.height()) / 2,
@@ -418,7 +404,7 @@ void TFrmAthlete::mImageDeleteClick(QObject* /*Sender*/)
     if (btnPhotoTake->isHidden())
         return;
     const QString kind = TPhotoKinds(PhotoTitleIds, PhotoTitleWidths, PhotoTitleHeights).Id(index);
-    if (!TPhotoKinds::Allowed(kind, ShownEnableTake, ShownEnableTakeAddon)) {
+    if (!TPhotoKinds::Allowed(kind, (CurrentAthlete.enabletake > 0), (CurrentAthlete.enabletakeaddon > 0))) {
         DialogService::ShowMessage(QStringLiteral("该图片现阶段不允许删除！"));
         return;
     }
@@ -426,7 +412,7 @@ void TFrmAthlete::mImageDeleteClick(QObject* /*Sender*/)
         != DialogService::Yes)
         return;
     JsonValue request = sessionHead(DM->Login);
-    request.add("athleteid", CurrentAthlete);
+    request.add("athleteid", CurrentAthlete.athleteid);
     request.add("functionpass", DM->RefreshFunctionPass());
     request.add("phototype", kind);
     request.add("functitle", "photodelete");
@@ -439,7 +425,7 @@ void TFrmAthlete::mImageDeleteClick(QObject* /*Sender*/)
         btnPhotoTake->setEnabled(true);
         btnPhotoDelete->hide();
     }
-    RefreshPhotoStatus(CurrentAthlete);
+    RefreshPhotoStatus(CurrentAthlete.athleteid);
 }
 
 void TFrmAthlete::btnPhotoMatchClick(QObject* /*Sender*/)
@@ -463,7 +449,7 @@ void TFrmAthlete::btnPhotoMatchClick(QObject* /*Sender*/)
     }
     JsonValue request = JsonValue::object();
     request.add("orgid", DM->Login.orgid);
-    request.add("athleteid", CurrentAthlete);
+    request.add("athleteid", CurrentAthlete.athleteid);
     request.add("functype", "25");
     request.add("flagvalue", "1");
     request.add("remark", "照片比对功能");
@@ -547,7 +533,7 @@ void TFrmAthlete::imgPhotoDblClick(QObject* /*Sender*/)
         return;
     }
     mImageDelete->setEnabled(!btnPhotoTake->isHidden() && PhotoViewState == 1);
-    mFingerDelete->setEnabled(ShownEnableTakeFinger && PhotoViewState != 1);
+    mFingerDelete->setEnabled((CurrentAthlete.enabletakefinger > 0) && PhotoViewState != 1);
     pmImageFunc->popup(imgPhoto->mapToGlobal(QPoint(AthleteListMouseX, AthleteListMouseY)));
 }
 
@@ -555,7 +541,7 @@ void TFrmAthlete::pmImageFuncPopup(QObject* /*Sender*/)
 {
     const bool role = ImageMenuRoleAllowed() && PageEditMode == 3;
     mImageDelete->setVisible(!btnPhotoTake->isHidden() && role);
-    mFingerDelete->setVisible(ShownEnableTakeFinger && role);
+    mFingerDelete->setVisible((CurrentAthlete.enabletakefinger > 0) && role);
     mImageView->setVisible(true);
 }
 

@@ -227,9 +227,9 @@ bool TFrmAthlete::QueryAthletes()
     const bool group = CoachFilter == QLatin1String("XX") && !GroupSport.isEmpty();
     const bool busy = group || (CoachFilter.isEmpty() && !request.find("name") && !request.find("coach"));
     if (CoachFilter.isEmpty()) {
-        CurrentAthlete.clear();
-        ShownUnit.clear();
-        ShownSport.clear();
+        CurrentAthlete.athleteid.clear();
+        CurrentAthlete.unit.clear();
+        CurrentAthlete.sport.clear();
     }
     LoadedUnit.clear();
     LoadedSport.clear();

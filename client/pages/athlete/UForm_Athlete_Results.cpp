@@ -49,8 +49,8 @@ void TFrmAthlete::mInfo_ResultGameClick(QObject* /*Sender*/)
     TabControl1->setCurrentWidget(tabGameResult);
     // The column boxes and the batch memo it resets once a context are the tab's entry.
     GameResultTabPrepared = true;
-    if (!CurrentAthlete.isEmpty())
-        LoadGameResults(CurrentAthlete);
+    if (!CurrentAthlete.athleteid.isEmpty())
+        LoadGameResults(CurrentAthlete.athleteid);
 }
 
 void TFrmAthlete::mInfo_CultureClick(QObject* /*Sender*/)
@@ -79,20 +79,20 @@ void TFrmAthlete::mInfo_CultureClick(QObject* /*Sender*/)
     cmbGames->setCurrentIndex(cmbGames->count() > 0 ? 0 : -1);
     // The batch memo's title row is the tab's entry.
     TabControl1->setCurrentWidget(tabCultureResult_Enroll);
-    LoadCultureTestResults(CurrentAthlete);
+    LoadCultureTestResults(CurrentAthlete.athleteid);
 }
 
 void TFrmAthlete::mInfo_ResultCultureClick(QObject* /*Sender*/)
 {
-    if (CurrentAthlete.isEmpty())
+    if (CurrentAthlete.athleteid.isEmpty())
         return;
     TabControl1->setCurrentWidget(tabCultrueResult);
-    LoadCultureResults(CurrentAthlete);
+    LoadCultureResults(CurrentAthlete.athleteid);
 }
 
 void TFrmAthlete::mInfo_ResultTestClick(QObject* /*Sender*/)
 {
-    if (CurrentAthlete.isEmpty())
+    if (CurrentAthlete.athleteid.isEmpty())
         return;
     if (TabControl1->currentWidget() != tabTestResult) {
         // The next athlete shown sets the test choices up again.
@@ -103,15 +103,15 @@ void TFrmAthlete::mInfo_ResultTestClick(QObject* /*Sender*/)
             c->hide();
         }
     }
-    LoadTestResults(CurrentAthlete);
+    LoadTestResults(CurrentAthlete.athleteid);
 }
 
 void TFrmAthlete::mInfo_AthleteMedicalClick(QObject* /*Sender*/)
 {
-    if (CurrentAthlete.isEmpty())
+    if (CurrentAthlete.athleteid.isEmpty())
         return;
     TabControl1->setCurrentWidget(tabMedical);
-    LoadMedicalRecords(CurrentAthlete);
+    LoadMedicalRecords(CurrentAthlete.athleteid);
 }
 
 TItemListView* TFrmAthlete::pageList(const char* name) const
@@ -141,9 +141,9 @@ void TFrmAthlete::ListGameResults(const QString& athleteId, const QString& extra
     const QString athlete = athleteId.isEmpty() ? extraFilter
                                                 : QStringLiteral(" and a.AthleteID=") + literal(athleteId) + u' ';
     // Results kept under another record of the same identity number.
-    const bool sameCard = !athleteId.isEmpty() && !ShownIdNo.isEmpty();
+    const bool sameCard = !athleteId.isEmpty() && !CurrentAthlete.idcard.isEmpty();
     const QString others = QStringLiteral(" union ") + platformSelect + u' ' + platformJoin + QStringLiteral(" where a.OrgID=")
-                           + org + QStringLiteral(" and a.IDCardNo=") + literal(ShownIdNo);
+                           + org + QStringLiteral(" and a.IDCardNo=") + literal(CurrentAthlete.idcard);
     const QString notThis = QStringLiteral(" and a.AthleteID<>") + literal(athleteId) + u' ';
     QString sql;
     if (login.orgfunctype == 0 || login.orgfunctype == 6) {
@@ -198,7 +198,7 @@ void TFrmAthlete::ListGameResults(const QString& athleteId, const QString& extra
     }
     if (list->count() > 0)
         list->setCurrentRow(0);
-    lbGameResult->setText(ShownAthleteName + QStringLiteral(" 已登记的参赛成绩列表"));
+    lbGameResult->setText(CurrentAthlete.name + QStringLiteral(" 已登记的参赛成绩列表"));
 }
 
 void TFrmAthlete::LoadMedicalRecords(const QString& athleteId)
@@ -223,7 +223,7 @@ void TFrmAthlete::LoadMedicalRecords(const QString& athleteId)
                           rowData(v, {"orgid", "schoolid", "athleteid", "trainingdate"}), QStringLiteral("删除"));
         }
     }
-    lbMedical->setText(ShownAthleteName + QStringLiteral(" 医疗记录列表"));
+    lbMedical->setText(CurrentAthlete.name + QStringLiteral(" 医疗记录列表"));
 }
 
 void TFrmAthlete::LoadCultureTestResults(const QString& athleteId)
@@ -238,7 +238,7 @@ void TFrmAthlete::LoadCultureTestResults(const QString& athleteId)
         QStringLiteral("select a.*,b.GameName from tbAthlete_Culture_Results a left outer join info_games b on "
                        "a.OrgID=b.OrgID and a.GameID=b.GameID  where a.OrgID=%1  and a.AthleteID=%2  order by "
                        "a.EnrollYear DESC,a.GameID DESC")
-            .arg(literal(DM->Login.orgid), literal(CurrentAthlete)));
+            .arg(literal(DM->Login.orgid), literal(CurrentAthlete.athleteid)));
     for (int i = 0, n = rowCount(rows); i < n; ++i) {
         auto v = [&](const char* key) { return TDM::ArrayText(rows, i, QString::fromLatin1(key)); };
         QString detail;
@@ -323,20 +323,20 @@ void TFrmAthlete::LoadTestResults(const QString& athleteId)
     const int type = cmbTestTypes->currentIndex();
     loadTestList(athleteId, "testresultlist", "ListTestResult",
                  type >= 0 ? TestTypeNos.value(type) : QStringLiteral("-1"));
-    lbTestResult->setText(ShownAthleteName + QStringLiteral(" 已登记的测试成绩列表"));
+    lbTestResult->setText(CurrentAthlete.name + QStringLiteral(" 已登记的测试成绩列表"));
 }
 
 void TFrmAthlete::LoadOutlineResults(const QString& athleteId)
 {
     // The outline types are chosen on the outline tab, which comes with its editor.
     loadTestList(athleteId, "outlineresultlist", "ListOutlineReuslt", QStringLiteral("-1"));
-    lbOutlineResult->setText(ShownAthleteName + QStringLiteral(" 已登记的大纲考核成绩列表"));
+    lbOutlineResult->setText(CurrentAthlete.name + QStringLiteral(" 已登记的大纲考核成绩列表"));
 }
 
 void TFrmAthlete::loadRecordList(const QString& athleteId, const char* title, const char* listName, QLabel* caption,
                                  const char* captionText, std::initializer_list<const char*> keys)
 {
-    if (CurrentAthlete.isEmpty())
+    if (CurrentAthlete.athleteid.isEmpty())
         return;
     TItemListView* list = pageList(listName);
     {
@@ -351,7 +351,7 @@ void TFrmAthlete::loadRecordList(const QString& athleteId, const char* title, co
             list->AddItem(v("title"), v("details"), rowData(v, keys), QStringLiteral("删除"));
         }
     }
-    caption->setText(ShownAthleteName + QString::fromUtf8(captionText));
+    caption->setText(CurrentAthlete.name + QString::fromUtf8(captionText));
 }
 
 void TFrmAthlete::LoadAthleteLevels(const QString& athleteId)

@@ -16,11 +16,10 @@
 TFrmStaff* FrmStaff = nullptr;
 
 TFrmStaff::TFrmStaff(QWidget* parent)
-    : QWidget(parent), EditState(std::make_unique<TRecordEditState>()), RecordCommand(nullptr)
+    : QWidget(parent), EditState(std::make_unique<TRecordEditState>())
 {
     setObjectName(QStringLiteral("FrmStaff"));
     createControls();
-    RecordCommand = std::make_unique<TRecordCommand>(plFunc_Athlete);
     EditState->Watch(plCoach_Info);
     FormCreate(this);
 }

@@ -30,7 +30,6 @@ class TComboEdit;
 class TItemListView;
 class TIDCard_Frame;
 class TPictureLabel;
-class TRecordCommand;
 class TRecordEditState;
 class TTurnableImage;
 class TfrrmImage;
@@ -226,7 +225,6 @@ public:
     // The shown record's reply row, kept: later calls leave it as it came.
     JsonValue ShownRow;
     std::unique_ptr<TRecordEditState> EditState;
-    std::unique_ptr<TRecordCommand> RecordCommand;
 
     // ---- controls: the query bar ----------------------------------------------------------
     QWidget *QueryBar = nullptr, *plQuery_School = nullptr, *plQuery_ApproveType = nullptr, *plUserType = nullptr,

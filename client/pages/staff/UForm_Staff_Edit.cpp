@@ -214,7 +214,7 @@ void TFrmStaff::btnCloseClick(QObject* /*Sender*/)
 
 void TFrmStaff::btnSave_CoachClick(QObject* /*Sender*/)
 {
-    RecordCommand->Run([this] { saveStaff(); });
+    TRecordCommand::Run(plFunc_Athlete, [this] { saveStaff(); });
 }
 
 bool TFrmStaff::saveStaff()
@@ -289,7 +289,7 @@ bool TFrmStaff::saveStaff()
 
 void TFrmStaff::btnDelete_CoachClick(QObject* /*Sender*/)
 {
-    RecordCommand->Run([this] { deleteStaff(); });
+    TRecordCommand::Run(plFunc_Athlete, [this] { deleteStaff(); });
 }
 
 void TFrmStaff::deleteStaff()

@@ -226,7 +226,7 @@ void TFrmStaff::ShowStaff(const QString& StaffIdGiven)
         if (schoolCancel)
             offered << btnSchoolCancel;
     }
-    OfferBarButtons(plFunc_Athlete, offered, 10, 90);
+    OfferBarButtons::Lay(plFunc_Athlete, offered, 10, 90);
     if (schoolCancel)
         btnSchoolCancel->move(btnSchoolCancel->x() + 10, btnSchoolCancel->y());
     // It rewrites another account's login row: offered with the same right as the reset.

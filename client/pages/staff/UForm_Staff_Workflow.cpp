@@ -11,7 +11,7 @@
 
 void TFrmStaff::sendWorkflowRequest(const char* functitle, bool review)
 {
-    RecordCommand->Run([this, functitle, review] {
+    TRecordCommand::Run(plFunc_Athlete, [this, functitle, review] {
         if (ShownStaffId.isEmpty())
             return;
         const QString staffId = ShownStaffId;

@@ -36,7 +36,7 @@ TEST_F(AthleteDemoTest, ManagerListsFiltersAndSelectsTheDemoAthletes)
     // The sports school's athletes are of type 12.
     ASSERT_EQ(page->ListAthletes->count(), 200);
     EXPECT_EQ(page->lbAthleteCounts->text(), u8("共有：200 人"));
-    EXPECT_EQ(page->CurrentAthlete, "A00001");
+    EXPECT_EQ(page->CurrentAthlete.athleteid, "A00001");
     EXPECT_EQ(page->PhotoTitleIds, (QStringList{"0", "11", "92"}));
     EXPECT_TRUE(page->CodeListsLoaded);
     EXPECT_EQ(page->cmbNationality->count(), 4);
@@ -55,8 +55,8 @@ TEST_F(AthleteDemoTest, ManagerListsFiltersAndSelectsTheDemoAthletes)
     click("btnQuery");
     ASSERT_GE(page->ListAthletes->count(), 1);
     EXPECT_EQ(TDM::ListItemData(page->ListAthletes->item(0), "name"), name);
-    EXPECT_EQ(page->ShownAthleteName, name);
-    EXPECT_EQ(page->ShownUnit, u8("示范县体育局"));
+    EXPECT_EQ(page->CurrentAthlete.name, name);
+    EXPECT_EQ(page->CurrentAthlete.unit, u8("示范县体育局"));
     EXPECT_TRUE(DialogService::ShownTexts().isEmpty()) << DialogService::ShownTexts().join('|').toStdString();
 }
 

@@ -30,7 +30,7 @@ protected:
 
 TEST_F(AthleteDemoMediaTest, APhotoTakenWithTheSimulatedCameraIsStoredAndShownAgain)
 {
-    ASSERT_EQ(page->CurrentAthlete, "A00001");
+    ASSERT_EQ(page->CurrentAthlete.athleteid, "A00001");
     ASSERT_GE(page->cmbPhotoTitles->count(), 2);
     page->cmbPhotoTitles->setCurrentIndex(0);
     page->cmbPhotoTitlesChange();
@@ -73,7 +73,7 @@ TEST_F(AthleteDemoMediaTest, TheDemoCardsRegisterAthletes)
         page->cardFrame()->ReadIDCardTimerTimer();
     EXPECT_EQ(page->ListAthletes->count(), before + 4);
     EXPECT_EQ(page->ListAthletes->currentItem()->text(), u8("赵一鸣\t\t新添加"));
-    EXPECT_EQ(page->ShownAthleteName, u8("赵一鸣"));
+    EXPECT_EQ(page->CurrentAthlete.name, u8("赵一鸣"));
     EXPECT_TRUE(DialogService::ShownTexts().isEmpty()) << DialogService::ShownTexts().join("|").toStdString();
 }
 

@@ -380,7 +380,7 @@ TEST_F(AthleteIdCardTest, ARegisteredCardAddsTheAthleteToTheList)
         page->cardFrame()->ReadIDCardTimerTimer();
     ASSERT_EQ(page->ListAthletes->count(), 1);
     EXPECT_EQ(page->ListAthletes->item(0)->text(), u8("李明\t\t新添加"));
-    EXPECT_EQ(page->CurrentAthlete, "A88");
+    EXPECT_EQ(page->CurrentAthlete.athleteid, "A88");
 }
 
 TEST_F(AthleteIdCardTest, TheCardMenuFollowsRoleStatusAndEnrolment)

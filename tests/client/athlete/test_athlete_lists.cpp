@@ -53,7 +53,7 @@ TEST_F(AthleteListsTest, UnsavedRecordsHoldTheListBack)
     clickItem(1);
     ASSERT_EQ(titled("athleteinfo").size(), 1u);
     EXPECT_EQ(titled("athleteinfo")[0].value("athleteid"), "A2");
-    EXPECT_EQ(page->CurrentAthlete, "A2");
+    EXPECT_EQ(page->CurrentAthlete.athleteid, "A2");
 }
 
 TEST_F(AthleteListsTest, EachTabTakesTheAthleteItsWay)
@@ -72,15 +72,15 @@ TEST_F(AthleteListsTest, EachTabTakesTheAthleteItsWay)
     for (const Case& c : cases) {
         QWidget* tab = (*page).*c.tab;
         SCOPED_TRACE(tab->objectName().toStdString());
-        page->ShownIdNo = "old";
+        page->CurrentAthlete.idcard = "old";
         page->TabControl1->setCurrentWidget(tab);
         page->ListAthletesItemClick(page->ListAthletes, item(0));
-        EXPECT_EQ(page->CurrentAthlete, "A1");
-        EXPECT_EQ(page->ShownAthleteName, u8("张三"));
-        EXPECT_EQ(page->ShownIdNo, c.idCard ? "110" : "old");
+        EXPECT_EQ(page->CurrentAthlete.athleteid, "A1");
+        EXPECT_EQ(page->CurrentAthlete.name, u8("张三"));
+        EXPECT_EQ(page->CurrentAthlete.idcard, c.idCard ? "110" : "old");
         EXPECT_EQ(page->TabControl1->currentWidget(), tab);
         page->ListAthletesItemClick(page->ListAthletes, nullptr);
-        EXPECT_EQ(page->CurrentAthlete, "A1");
+        EXPECT_EQ(page->CurrentAthlete.athleteid, "A1");
     }
     EXPECT_TRUE(titled("athleteinfo").empty());
 
@@ -92,7 +92,7 @@ TEST_F(AthleteListsTest, EachTabTakesTheAthleteItsWay)
     page->ListAthletesItemClick(page->ListAthletes, item(1));
     EXPECT_EQ(titled("athleteinfo").size(), 1u);
     page->ListAthletesItemClick(page->ListAthletes, nullptr);
-    EXPECT_TRUE(page->CurrentAthlete.isEmpty());
+    EXPECT_TRUE(page->CurrentAthlete.athleteid.isEmpty());
 }
 
 TEST_F(AthleteListsTest, TheRegisterSearchShowsOnlyForAnIdNumberOfAResultsOrganisation)

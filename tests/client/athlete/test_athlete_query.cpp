@@ -16,7 +16,8 @@ protected:
         AthleteTest::SetUp();
         server().answer(Role::Org, "Interface_Athlete_Info_Function", Reply::rows(parsedJson("[]"), 8), "phototitles");
         server().answer(Role::Org, "Interface_Athlete_Info_Function", Reply::rows(parsedJson(kRows), 8), "athletelist");
-        server().answer(Role::Org, "Interface_Athlete_Info_Function", Reply::rows(parsedJson("[]"), 8), "athleteinfo");
+        server().answer(Role::Org, "Interface_Athlete_Info_Function",
+                        Reply::rows(parsedJson(R"([{"athleteid":"A1","name":"记录"}])"), 8), "athleteinfo");
     }
 
     devserver::RecordedRequest lastList() const

@@ -125,8 +125,8 @@ TEST_F(AthleteResultsTest, GameResultsWithTheSameCardAndByTheResultTree)
                                       "Name":"张三","SportName":"田径","EventName1":"甲组100米","gameResult":"10.9",
                                       "gameRank":"2","RecordType":"","Remark":"破省纪录","Type":"2","ResultID":"9",
                                       "athleteID":"A9"}])"));
-    page->ShownIdNo = "110";
-    page->ShownAthleteName = u8("张三");
+    page->CurrentAthlete.idcard = "110";
+    page->CurrentAthlete.name = u8("张三");
     page->LoadGameResults("A1");
     ASSERT_EQ(sql().size(), 1u);
     const std::string text = sql()[0];
@@ -142,7 +142,7 @@ TEST_F(AthleteResultsTest, GameResultsWithTheSameCardAndByTheResultTree)
     EXPECT_EQ(page->lbGameResult->text(), u8("张三 已登记的参赛成绩列表"));
 
     // No card number: no union. Nothing to list by: the list stays.
-    page->ShownIdNo.clear();
+    page->CurrentAthlete.idcard.clear();
     page->LoadGameResults("A1");
     EXPECT_EQ(sql().back().find(" union "), std::string::npos);
     page->ListGameResults(QString(), QString());
@@ -178,7 +178,7 @@ TEST_F(AthleteResultsTest, CultureTestsAndCourseResultsByTheirColumns)
                        replyRows(R"([{"AthleteID":"A1","EnrollYear":"2024","GameID":"3","GameName":"文化测试",
                                       "Score_Total":"175.50","Score_Chinese":"90","Score_Maths":"0",
                                       "Score_English":"85.5","Evaluation":"合格"}])"));
-    page->CurrentAthlete = "A1";
+    page->CurrentAthlete.athleteid = "A1";
     page->LoadCultureTestResults("A1");
     TItemListView* tests = list("ListCulture_Enroll");
     ASSERT_EQ(tests->count(), 1);
@@ -223,9 +223,9 @@ TEST_F(AthleteResultsTest, TheShownRecordBringsItsPhotoKindsAndMediaFlags)
     EXPECT_EQ(page->PhotoTitleIds, (QStringList{"0", "92"}));
     EXPECT_EQ(page->PhotoTitleWidths, (QStringList{"358", "0"}));
     EXPECT_EQ(page->cmbPhotoTitles->currentIndex(), -1);
-    EXPECT_TRUE(page->ShownFlags.enabletake);
-    EXPECT_TRUE(page->ShownFlags.haveidcard);
-    EXPECT_FALSE(page->ShownFlags.enbalematch);
+    EXPECT_TRUE(page->CurrentAthlete.enabletake);
+    EXPECT_TRUE(page->CurrentAthlete.haveidcard);
+    EXPECT_FALSE(page->CurrentAthlete.enbalematch);
 
     // The same type keeps the listed kinds; a cleared panel forgets the flags.
     page->cmbPhotoTitles->setCurrentIndex(0);
@@ -233,8 +233,8 @@ TEST_F(AthleteResultsTest, TheShownRecordBringsItsPhotoKindsAndMediaFlags)
                         replyRows(R"([{"name":"张三","athletetype":"12","phototitles":[]}])"), "athleteinfo");
     page->ShowAthlete("A1");
     EXPECT_EQ(page->PhotoTitleIds.size(), 2);
-    EXPECT_EQ(page->cmbPhotoTitles->currentIndex(), 0);
-    EXPECT_FALSE(page->ShownFlags.enabletake);
+    EXPECT_EQ(page->cmbPhotoTitles->currentIndex(), -1);  // every showing starts with no kind chosen
+    EXPECT_FALSE(page->CurrentAthlete.enabletake);
 }
 
 TEST_F(AthleteResultsTest, TheTabOpenersNeedAnAthleteButTheGameAndCultureTabs)
@@ -271,7 +271,7 @@ TEST_F(AthleteResultsTest, TheTabOpenersNeedAnAthleteButTheGameAndCultureTabs)
     page->ListAthletesItemClick(page->ListAthletes, nullptr);
     page->TabControl1->setCurrentWidget(page->tbEntry);
     page->ListAthletesItemClick(page->ListAthletes, page->ListAthletes->item(0));
-    ASSERT_EQ(page->CurrentAthlete, "A1");
+    ASSERT_EQ(page->CurrentAthlete.athleteid, "A1");
     server().answer(Role::Org, "Interface_School_Athlete_Function", replyRows("[]"), "medicallist");
     page->mInfo_AthleteMedicalClick(nullptr);
     EXPECT_EQ(page->TabControl1->currentWidget(), page->tabMedical);

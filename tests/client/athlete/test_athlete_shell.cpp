@@ -162,8 +162,8 @@ TEST_F(AthleteShellTest, TheOpeningLoadsByUserClass)
     open(21, 11, 3);
     ASSERT_EQ(titled("athleteinfo").size(), 1u);
     EXPECT_EQ(titled("athleteinfo")[0].value("athleteid"), "5001");
-    EXPECT_EQ(page->CurrentAthlete, "5001");
-    EXPECT_EQ(page->ShownAthleteName, u8("张三"));
+    EXPECT_EQ(page->CurrentAthlete.athleteid, "5001");
+    EXPECT_EQ(page->CurrentAthlete.name, u8("张三"));
     EXPECT_TRUE(page->ListAthletes->isHidden());
     EXPECT_TRUE(titled("athletelist").empty());
 

@@ -1,0 +1,212 @@
+// The record panel: an athlete read and shown, the cleared panel, the
+// lists loaded once per unit or sport, and the commands the rules offer.
+#include "AthleteRecordSupport.h"
+
+#include <QCheckBox>
+#include <QLabel>
+
+using devserver::Reply;
+using devserver::Role;
+
+TEST_F(AthleteRecordTest, TheRecordIsReadAndShown)
+{
+    DM->Login.userpower = 9;
+    showRecord(22, 3, {{"cardno", "ZS9"}, {"isnonlocal", "2"}, {"scoreunit", "示范市"}, {"scoreperiod", "2026-12"}});
+    const auto reads = titled("athleteinfo");
+    ASSERT_EQ(reads.size(), 1u);
+    EXPECT_EQ(reads[0].value("functype"), "1");
+    EXPECT_EQ(reads[0].value("athleteid"), "A1");
+    EXPECT_EQ(reads[0].value("infotype"), "1");
+    EXPECT_EQ(edit("edtName_Athlete")->text(), u8("张三"));
+    EXPECT_EQ(edit("edtIDCard_Athlete")->text(), "110101200501010011");
+    EXPECT_EQ(edit("edtAddress_Athlete")->text(), u8("示范市"));
+    EXPECT_EQ(edit("edtSchool_Athlete")->text(), u8("第二中学"));  // curschool outside the school view
+    EXPECT_EQ(edit("edtCoach_Athlete")->text(), u8("李教练"));
+    EXPECT_EQ(edit("edtParantAddress_Athlete")->text(), u8("示范路1号"));
+    EXPECT_EQ(edit("edtNativePlace_Athlete")->text(), u8("示范省"));
+    EXPECT_EQ(page->cmbUnit_Athlete->currentText(), u8("示范县体育局"));
+    EXPECT_EQ(page->cmbGrade_Athlete->currentText(), u8("初一"));
+    EXPECT_EQ(page->lbStatus_Athlete->text(), u8("注册待审核"));
+    EXPECT_EQ(page->lbPhotoStatus->text(), u8("尚未录入图片资料"));
+    EXPECT_EQ(page->lbStatus_Finger->text(), u8("未关联身份证...未采集指纹"));
+    EXPECT_EQ(page->lbEnrollID->text(), u8("注册号:ZC01  注册证号:ZS9 "));
+    EXPECT_EQ(page->lbBirthYear->text(), u8("参赛年龄"));
+    EXPECT_EQ(page->edtBirthYear->text(), "2005");
+    EXPECT_TRUE(page->chkNonLocal->isChecked());
+    const AthleteRecord& a = page->CurrentAthlete;
+    EXPECT_EQ(a.athleteid, "A1");
+    EXPECT_EQ(a.isnonlocal, 2);
+    EXPECT_EQ(a.statusint, 2);
+    EXPECT_EQ(a.ScoreUnitText, u8("示范市【 协议到期 2026-12】"));
+    // Shown, the record is locked.
+    EXPECT_TRUE(edit("edtName_Athlete")->isReadOnly());
+    EXPECT_FALSE(page->cmbUnit_Athlete->isEnabled());
+}
+
+TEST_F(AthleteRecordTest, TheBirthFieldAndTheStatusLinesByRecord)
+{
+    struct Case {
+        const char *idcard, *birthyear, *haveidcard, *fingerstatus, *label, *shown, *finger;
+    };
+    const Case cases[] = {
+        {"p-1234", "", "0", "", "出生年月", "[", "未关联身份证...未采集指纹"},
+        {"H-77", "2009", "1", "已采集2枚", "参赛年龄", "2009", "已关联身份证...已采集2枚"},
+        {"110101200501010011", "", "2", "", "参赛年龄", "", "已关联身份证...未采集指纹"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.idcard);
+        showRecord(22, 3, {{"idcard", c.idcard}, {"birthyear", c.birthyear}, {"haveidcard", c.haveidcard},
+                           {"fingerstatus", c.fingerstatus}});
+        EXPECT_EQ(page->lbBirthYear->text(), u8(c.label));
+        EXPECT_EQ(page->edtBirthYear->text(), u8(c.shown));
+        EXPECT_EQ(page->lbStatus_Finger->text(), u8(c.finger));
+    }
+}
+
+TEST_F(AthleteRecordTest, NoPageContextSendsNothingAndAFailedReadLeavesTheCleanPanel)
+{
+    page->PageUserClass = 0;
+    page->ShowAthlete("A1");
+    EXPECT_TRUE(titled("athleteinfo").empty());
+
+    open(22, 11, 3);
+    server().answer(Role::Org, "Interface_Athlete_Info_Function", Reply::error(-1, "没有该运动员的资料！"), "athleteinfo");
+    page->ShowAthlete("A9");
+    EXPECT_EQ(DialogService::ShownTexts().last(), u8("没有该运动员的资料！"));
+    EXPECT_TRUE(page->CurrentAthlete.athleteid.isEmpty());
+    EXPECT_TRUE(edit("edtName_Athlete")->text().isEmpty());
+    // A reply without a row is no record either.
+    server().answer(Role::Org, "Interface_Athlete_Info_Function", replyRows("[]"), "athleteinfo");
+    page->ShowAthlete("A9");
+    EXPECT_TRUE(page->CurrentAthlete.athleteid.isEmpty());
+    EXPECT_FALSE(DialogService::ShownTexts().last().isEmpty());
+    for (const char* name : {"btnModify_Athlete", "btnDeclare", "btnApproveOK", "btnSave_Athlete"})
+        EXPECT_FALSE(offered(name)) << name;
+}
+
+TEST_F(AthleteRecordTest, SecondLevelUnitsAndCoachesAreLoadedOncePerUnitAndSport)
+{
+    DM->Login.userflag = 20;
+    DM->Login.userpower = 9;
+    auto show = [&](const char* unit, const char* sport, const char* units) {
+        JsonValue row = recordRow({{"unit", unit}, {"sport", sport}, {"unit2", "高中部"}});
+        row.add("unitdeclarelist", parsedJson(units));
+        JsonValue rows = JsonValue::array();
+        rows.append(std::move(row));
+        server().answer(Role::Org, "Interface_Athlete_Info_Function", Reply::rows(std::move(rows), 8), "athleteinfo");
+        page->ShowAthlete("A1");
+    };
+    open(20, 11, 3);
+    server().answer(Role::Org, "Interface_School_Function",
+                    replyRows(R"([{"name":"周教练","staffid":"S1"},{"name":"李教练","staffid":"S2"}])"), "coachlistunit");
+    show("一中", "田径", R"([{"unitname":"初中部"},{"unitname":"高中部"}])");
+    show("一中", "田径", R"([{"unitname":"别的"}])");
+    EXPECT_EQ(page->cmbUnitDeclare->count(), 2);
+    EXPECT_EQ(page->cmbUnitDeclare->currentText(), u8("高中部"));
+    show("二中", "游泳", R"([{"unitname":"二中高中部"}])");
+    EXPECT_EQ(page->cmbUnitDeclare->count(), 1);
+    const auto coachLists = server().requests("Interface_School_Function");
+    int unitLists = 0;
+    for (const auto& r : coachLists)
+        if (r.value("functitle") == "coachlistunit") {
+            ++unitLists;
+            EXPECT_EQ(r.value("addon"), " a.Status in (0,2,4) ");
+            EXPECT_EQ(r.value("status"), "-1");
+        }
+    EXPECT_EQ(unitLists, 2);  // 田径 once, 游泳 once
+    EXPECT_EQ(page->CoachStaffIdList, QStringList({"S1", "S2"}));
+    EXPECT_EQ(page->cmbAthlete_Coach->currentIndex(), -1);
+    EXPECT_FALSE(page->plAthlete_Coach->isHidden());
+    EXPECT_EQ(page->lbCoach_Change->text(), u8("变更带训教练"));
+}
+
+TEST_F(AthleteRecordTest, TheCommandsTheRulesOfferAndWhereTheyStand)
+{
+    struct Case {
+        int flag, power, code;
+        KeyValues keys;
+        std::vector<std::pair<const char*, int>> placed;  // offered in order, at 4 + 92n
+        std::vector<const char*> unplaced;                // shown after the offered ones
+        const char* approveCaption;
+    };
+    const Case cases[] = {
+        // A reviewer on an approved record above type 20: the undo stands after the placed commands.
+        {22, 9, 3, {{"athletetype", "21"}, {"statusint", "4"}, {"enabledeclare", "1"}},
+         {{"btnModify_Athlete", 0}, {"btnDeclare", 1}, {"btnReport", 2}}, {"btnApproveUndo"}, nullptr},
+        // A declaring unit confirms: its caption, and no failure command.
+        {20, 9, 3, {{"enableapprove", "1"}, {"enabledeclareundo", "1"}},
+         {{"btnDeclareCancel", 0}, {"btnApproveOK", 1}, {"btnReport", 2}}, {}, "确认资格"},
+        // The reviewer of function 6 gets no approve command however the server grants it.
+        {22, 6, 6, {{"enableapprove", "1"}, {"enableapproveundo", "1"}, {"statusint", "2"}},
+         {{"btnModify_Athlete", 0}, {"btnReport", 1}}, {}, nullptr},
+        // Approve, fail and undo for a reviewer of level 9 on a declared athlete.
+        {22, 9, 2, {{"enableapprove", "1"}, {"enableapproveundo", "1"}},
+         {{"btnModify_Athlete", 0}, {"btnApproveOK", 1}, {"btnApproveFail", 2}, {"btnApproveUndo", 3}, {"btnReport", 4}},
+         {}, "审核通过"},
+    };
+    const char* all[] = {"btnModify_Athlete", "btnDeclare", "btnDeclareCancel", "btnApproveOK", "btnApproveFail",
+                         "btnApproveUndo", "btnReport", "btnQueryTotal", "btnInfoEntry", "btnDeclareNoIDCard"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.flag << "/" << c.power << "/" << c.code);
+        DM->Login.userflag = c.flag;
+        DM->Login.userpower = c.power;
+        showRecord(c.flag, c.code, c.keys);
+        std::set<std::string> expected;
+        for (const auto& [name, n] : c.placed) {
+            expected.insert(name);
+            EXPECT_TRUE(offered(name)) << name;
+            EXPECT_EQ(button(name)->x(), 4 + 92 * n) << name;
+        }
+        int n = static_cast<int>(c.placed.size());
+        for (const char* name : c.unplaced) {
+            expected.insert(name);
+            EXPECT_TRUE(offered(name)) << name;
+            EXPECT_EQ(button(name)->x(), 4 + 92 * n++) << name;
+        }
+        for (const char* name : all)
+            if (!expected.count(name))
+                EXPECT_FALSE(offered(name)) << name;
+        if (c.approveCaption)
+            EXPECT_EQ(button("btnApproveOK")->text(), u8(c.approveCaption));
+    }
+    EXPECT_EQ(button("btnApproveUndo")->text(), u8("取消审核"));
+}
+
+TEST_F(AthleteRecordTest, CaptureCommandsFollowTheFingerprintsTaken)
+{
+    struct Case {
+        const char *take, *counts, *status;
+        bool first, second, match, noFinger;
+    };
+    const Case cases[] = {
+        {"1", "2", "", false, false, true, false},
+        {"1", "1", "", false, true, true, false},
+        {"1", "2", "有模板无图片", true, true, true, false},
+        {"1", "0", "", true, true, false, true},
+        {"0", "1", "", false, false, true, false},
+    };
+    DM->Login.userpower = 9;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.take << "/" << c.counts << "/" << c.status);
+        showRecord(22, 3, {{"enabletakefinger", c.take}, {"fingercounts", c.counts}, {"fingerstatus", c.status}});
+        EXPECT_EQ(!page->btnFinger1->isHidden(), c.first);
+        EXPECT_EQ(!page->btnFinger2->isHidden(), c.second);
+        EXPECT_EQ(!page->btnMatchFinger->isHidden(), c.match);
+        EXPECT_EQ(!page->btnSetNoFinger->isHidden(), c.noFinger);
+    }
+}
+
+TEST_F(AthleteRecordTest, TheSchoolRequestCommandByItsRight)
+{
+    DM->Login.userflag = 30;
+    DM->Login.userpower = 9;
+    DM->Login.isschoolcoach = true;
+    const std::pair<const char*, const char*> cases[] = {{"0", nullptr}, {"1", "体校业务申请"}, {"2", "体校业务功能"}};
+    for (const auto& [right, caption] : cases) {
+        SCOPED_TRACE(right);
+        showRecord(30, 3, {{"athletetype", "12"}, {"enablerequest", right}}, 12, 2);
+        EXPECT_EQ(offered("btnRequest_School"), caption != nullptr);
+        if (caption)
+            EXPECT_EQ(button("btnRequest_School")->text(), u8(caption));
+    }
+}

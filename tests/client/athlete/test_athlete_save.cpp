@@ -1,0 +1,346 @@
+// A new athlete, the record save with its checks and keys, the rights of a
+// change ("__" for every field the user may not edit), the self-registration
+// link, deleting and discarding.
+#include "AthleteRecordSupport.h"
+
+#include <QCheckBox>
+#include <QLabel>
+
+using devserver::Reply;
+using devserver::Role;
+
+namespace {
+
+std::vector<std::pair<std::string, std::string>> pairsOf(const devserver::RecordedRequest& r)
+{
+    std::vector<std::pair<std::string, std::string>> out;
+    for (const std::string& k : r.keys())
+        out.emplace_back(k, r.value(k));
+    return out;
+}
+
+}  // namespace
+
+class AthleteSaveTest : public AthleteRecordTest {
+protected:
+    // A new record on the page with a unit, sport and grade to choose.
+    void startNew(int userClass, int type)
+    {
+        open(userClass, type, 3);
+        page->cmbUnit_Athlete->clear();
+        page->cmbUnit_Athlete->addItems({u8("示范县体育局"), u8("示范市体育运动学校")});
+        page->cmbSport_Athlete->clear();
+        page->cmbSport_Athlete->addItems({u8("田径"), u8("游泳")});
+        click("btnAddAthlete");
+    }
+
+    void fillNew()
+    {
+        page->cmbUnit_Athlete->setCurrentIndex(0);
+        page->cmbSport_Athlete->setCurrentIndex(1);
+        page->cmbGrade_Athlete->setEditText(u8("初二"));
+        enterField("edtName_Athlete");
+        type("edtName_Athlete", u8("  王五 "));
+        type("edtIDCard_Athlete", "110101200601010022");
+        type("edtAddress_Athlete", u8("示范市"));
+        leaveField("edtName_Athlete");
+    }
+
+    std::vector<devserver::RecordedRequest> saves(const char* title) { return titled(title); }
+};
+
+TEST_F(AthleteSaveTest, ANewRecordStartsEditableAndItsSaveWaitsForANameAndNumber)
+{
+    open(22, 0, 3);
+    click("btnAddAthlete");
+    EXPECT_EQ(DialogService::ShownTexts().last(), u8("运动员类别不明，无法添加！"));
+    EXPECT_FALSE(page->NewRecordFlag);
+
+    startNew(22, 11);
+    EXPECT_TRUE(page->NewRecordFlag);
+    EXPECT_TRUE(offered("btnSave_Athlete"));
+    EXPECT_FALSE(button("btnSave_Athlete")->isEnabled());
+    EXPECT_FALSE(offered("btnDeleteAthlete"));
+    EXPECT_FALSE(edit("edtName_Athlete")->isReadOnly());
+    EXPECT_TRUE(page->cmbUnit_Athlete->isEnabled());
+    // A name of blanks is no name.
+    enterField("edtName_Athlete");
+    type("edtName_Athlete", "   ");
+    type("edtIDCard_Athlete", "110101200601010022");
+    leaveField("edtName_Athlete");
+    EXPECT_FALSE(button("btnSave_Athlete")->isEnabled());
+    enterField("edtName_Athlete");
+    type("edtName_Athlete", u8("王五"));
+    leaveField("edtName_Athlete");
+    EXPECT_TRUE(button("btnSave_Athlete")->isEnabled());
+    // Another athlete is not chosen over the new record.
+    page->ListAthletesItemClick(nullptr, nullptr);
+    EXPECT_EQ(DialogService::ShownTexts().last(), u8("未保存新添加的资料，请先保存！"));
+}
+
+TEST_F(AthleteSaveTest, TheChecksRefuseBeforeAnythingIsSent)
+{
+    struct Case {
+        int type;
+        bool unit, sport, grade;
+        const char* refusal;
+    };
+    const Case cases[] = {
+        {11, false, true, true, "请选择注册单位"},
+        {11, true, false, true, "请选择注册项目"},
+        {11, true, true, false, "请选择学籍年级"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.refusal);
+        startNew(22, c.type);
+        fillNew();
+        if (!c.unit)
+            page->cmbUnit_Athlete->setCurrentIndex(-1), page->cmbUnit_Athlete->setEditText(" ");
+        if (!c.sport)
+            page->cmbSport_Athlete->setCurrentIndex(-1), page->cmbSport_Athlete->setEditText("");
+        if (!c.grade)
+            page->cmbGrade_Athlete->setEditText("");
+        click("btnSave_Athlete");
+        EXPECT_EQ(DialogService::ShownTexts().last(), u8(c.refusal));
+        EXPECT_TRUE(saves("athletereg").empty());
+        EXPECT_TRUE(page->NewRecordFlag);
+    }
+}
+
+TEST_F(AthleteSaveTest, ANewRecordIsRegisteredWithItsKeysAndListed)
+{
+    startNew(22, 11);
+    fillNew();
+    server().answer(Role::Org, "Interface_Athlete_Info_Function", replyRows(R"([{"athleteid":"N7","userflag":"21"}])"),
+                    "athletereg");
+    server().answer(Role::Org, "Interface_Athlete_Info_Function", recordReply({{"athleteid", "N7"}}), "athleteinfo");
+    click("btnSave_Athlete");
+    const auto regs = saves("athletereg");
+    ASSERT_EQ(regs.size(), 1u);
+    const std::vector<std::pair<std::string, std::string>> expected = {
+        {"orgid", "ORG1"}, {"type", "11"}, {"unit", "示范县体育局"}, {"sport", "游泳"}, {"unit2", ""}, {"name", "王五"},
+        {"idcard", "110101200601010022"}, {"birth", ""}, {"gender", ""}, {"adress", "示范市"}, {"school", ""},
+        {"schoolreg", ""}, {"schooltime", ""}, {"trainingtime", ""}, {"coach", ""}, {"schoolenrollid", ""},
+        {"schoolgrade", "初二"}, {"policestation", ""}, {"native", ""}, {"householdno", ""}, {"familyaddress", ""},
+        {"parentname", ""}, {"parentunit", ""}, {"parenttele", ""}, {"gameid", "0"}, {"addon", ""},
+        {"nenrollid", ""}, {"nenrollstart", ""}, {"nenrollend", ""}, {"userid", "13800000001"}, {"mstaffid", "5001"},
+        {"functitle", "athletereg"}, {"functionpass", DM->Login.functionpass.toStdString()}};
+    EXPECT_EQ(pairsOf(regs[0]), expected);
+    EXPECT_FALSE(page->NewRecordFlag);
+    ASSERT_GE(page->ListAthletes->count(), 1);
+    QListWidgetItem* item = page->ListAthletes->item(page->ListAthletes->count() - 1);
+    EXPECT_EQ(item->text(), u8("王五\t\t新添加"));
+    EXPECT_EQ(TDM::ListItemData(item, "statusint"), "1");
+    EXPECT_EQ(page->CurrentAthlete.athleteid, "N7");  // shown from the server
+}
+
+TEST_F(AthleteSaveTest, ASportsSchoolRecordSendsItsSchoolKeysAndABlankUnit)
+{
+    startNew(30, 12);
+    fillNew();
+    page->cmbUnit_Athlete->setCurrentIndex(-1);
+    page->cmbUnit_Athlete->setEditText("");
+    page->cmbQuality->setEditText(u8("新状态"));
+    page->cmbCounty->setEditText(u8(" 城关镇 "));
+    server().answer(Role::Org, "Interface_Athlete_Info_Function", Reply::error(-1, "保存失败"), "athletereg");
+    click("btnSave_Athlete");
+    const auto regs = saves("athletereg");
+    ASSERT_EQ(regs.size(), 1u);
+    EXPECT_EQ(regs[0].value("unit"), " ");
+    EXPECT_EQ(regs[0].value("type"), "12");
+    EXPECT_EQ(regs[0].value("fromcounty"), " 城关镇 ");
+    EXPECT_EQ(regs[0].value("quality"), "新状态");
+    EXPECT_EQ(regs[0].value("functitle"), "athletereg");
+    // The refusal keeps everything typed, and the typed state joins its list once.
+    EXPECT_EQ(DialogService::ShownTexts().last(), u8("保存失败"));
+    EXPECT_TRUE(page->NewRecordFlag);
+    EXPECT_EQ(edit("edtName_Athlete")->text(), u8("  王五 "));
+    EXPECT_EQ(TDM::IndexOfComboEditText(page->cmbQuality, u8("新状态")), page->cmbQuality->count() - 1);
+}
+
+TEST_F(AthleteSaveTest, SelfRegistrationLinksTheUserAndOpensHisOwnRecord)
+{
+    page->ResetAthleteContext(0, "");
+    page->SetViewKind(1);
+    page->PageAthleteType = 28;
+    page->EffectiveAthleteType = 28;
+    page->OpenAthletePage(nullptr);
+    ASSERT_TRUE(page->NewRecordFlag);
+    page->cmbUnit_Athlete->addItems({u8("示范县体育局"), u8("示范市体育运动学校")});
+    page->cmbSport_Athlete->addItems({u8("田径"), u8("游泳")});
+    fillNew();
+    server().answer(Role::Org, "Interface_Athlete_Info_Function", replyRows(R"([{"athleteid":"N/8","userflag":"21"}])"),
+                    "athletereg");
+    server().answerOnce(Role::Central, "APP_User_Athlete_Staff", Reply::error(-1, "失败"));
+    click("btnSave_Athlete");
+    EXPECT_EQ(DialogService::ShownTexts().last(), u8("登记的运动员资料与用户关联失败，请联系系统管理员！"));
+    EXPECT_FALSE(page->NewRecordFlag);
+    EXPECT_EQ(DM->Login.userflag, 22);
+
+    // Registered but not linked: the next save changes the new record.
+    server().answer(Role::Org, "Interface_Athlete_Info_Function", Reply(), "infomodify");
+    server().answer(Role::Org, "Interface_Athlete_Info_Function", recordReply({{"athleteid", "N/8"}}), "athleteinfo");
+    click("btnSave_Athlete");
+    ASSERT_EQ(saves("infomodify").size(), 1u);
+    EXPECT_EQ(saves("infomodify")[0].value("athleteid"), "N/8");
+
+    // A linked user is set up again as the athlete he registered.
+    server().clearRequests();
+    page->ResetAthleteContext(0, "");
+    page->OpenAthletePage(nullptr);
+    page->PageAthleteType = 28;
+    page->NewAthlete();
+    page->cmbUnit_Athlete->addItems({u8("示范县体育局"), u8("示范市体育运动学校")});
+    page->cmbSport_Athlete->addItems({u8("田径"), u8("游泳")});
+    fillNew();
+    server().answer(Role::Central, "APP_User_Athlete_Staff", replyRows(R"([{"userflag":"21","id":"N/8"}])"));
+    click("btnSave_Athlete");
+    const auto links = server().requests("APP_User_Athlete_Staff");
+    ASSERT_EQ(links.size(), 1u);
+    const std::vector<std::string> tail(links[0].args.end() - 3, links[0].args.end());
+    EXPECT_EQ(tail, (std::vector<std::string>{"ORG1", "21", "N/8"}));  // one segment each
+    EXPECT_EQ(DM->Login.userflag, 21);
+    EXPECT_EQ(DM->Login.staffid, "N/8");
+    EXPECT_EQ(DM->Login.accountstaffid, "N/8");
+    EXPECT_TRUE(DM->Login.UserCentreReload);
+    EXPECT_EQ(page->PageUserClass, 21);
+    const auto reads = titled("athleteinfo");
+    ASSERT_FALSE(reads.empty());
+    EXPECT_EQ(reads.back().value("athleteid"), "N/8");
+}
+
+// The rights of a change: for each case the fields enabled, and the keys a
+// save then sends as "__".
+TEST_F(AthleteSaveTest, TheRightsDecideWhatAChangeSends)
+{
+    struct Case {
+        const char* name;
+        int flag, power, type, code;
+        bool schoolCoach;
+        KeyValues keys;
+        std::vector<const char*> kept;    // keys sent as "__"
+        std::vector<const char*> typed;   // keys sent with their value
+        bool deletable;
+    };
+    const Case cases[] = {
+        {"O1 declaring unit, first registration", 20, 9, 11, 3, false, {{"statusint", "0"}},
+         {"schoolreg"},  // not in this layout
+         {"name", "idcard", "school", "coach", "policestation", "parentname"}, true},
+        {"O2 reviewer level 6", 22, 6, 11, 3, false, {{"statusint", "2"}},
+         {"name", "idcard", "adress", "school", "schooltime", "trainingtime", "coach", "schoolgrade",
+          "policestation", "householdno", "parentname", "parenttele", "parentunit", "familyaddress"},
+         {}, false},
+        {"O3 reviewer level 9 in query mode", 22, 9, 11, 9, false, {{"statusint", "4"}},
+         {"name", "idcard", "adress", "coach", "policestation"}, {}, false},
+        {"O4 anyone else", 23, 1, 11, 3, false, {{"statusint", "0"}},
+         {"adress"},  // the address box is not in this layout
+         {"name", "idcard", "school", "coach", "policestation", "parentname"}, false},
+        {"S5 school coach on an approved record", 23, 3, 12, 3, true, {{"statusint", "4"}, {"athletetype", "12"}},
+         {"name", "idcard", "adress", "school", "coach", "policestation", "parentname"}, {}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DM->Login.userflag = c.flag;
+        DM->Login.userpower = c.power;
+        DM->Login.isschoolcoach = c.schoolCoach;
+        DM->Login.schoolname = c.schoolCoach ? u8("示范体校") : QString();
+        page->SetAthleteContext(c.flag, "5001", c.type, 0, QString(), false, false, false, c.code, -1);
+        page->SetViewKind(1);
+        page->OpenAthletePage(nullptr);
+        server().answer(Role::Org, "Interface_Athlete_Info_Function", recordReply(c.keys), "athleteinfo");
+        page->ShowAthlete("A1");
+        page->btnModify_AthleteClick(nullptr);
+        EXPECT_TRUE(page->EditingFlag);
+        EXPECT_FALSE(button("btnSave_Athlete")->isEnabled());
+        EXPECT_EQ(offered("btnDeleteAthlete"), c.deletable);
+        const JsonValue request = page->AthleteSaveRequest();
+        EXPECT_EQ(QString::fromStdString(request.find("functitle")->valueText()), "infomodify");
+        for (const char* key : c.kept)
+            EXPECT_EQ(request.find(key) ? request.find(key)->valueText() : "absent", "__") << key;
+        for (const char* key : c.typed) {
+            const JsonValue* v = request.find(key);
+            EXPECT_TRUE(v && v->valueText() != "__") << key;
+        }
+        EXPECT_EQ(request.find("unit2")->valueText(), "__");
+    }
+}
+
+TEST_F(AthleteSaveTest, AChangeIsSavedAndShownAgainOrKeptWhenRefused)
+{
+    DM->Login.userflag = 24;
+    DM->Login.userpower = 6;
+    page->SetAthleteContext(24, "5001", 11, 0, QString(), false, false, false, 3, -1);
+    page->SetViewKind(1);
+    page->OpenAthletePage(nullptr);
+    server().answer(Role::Org, "Interface_Athlete_Info_Function", recordReply({{"statusint", "0"}}), "athleteinfo");
+    page->ShowAthlete("A1");
+    page->btnModify_AthleteClick(nullptr);
+    EXPECT_TRUE(edit("edtPolice_Athlete")->isEnabled());
+    type("edtPolice_Athlete", u8("新派出所"));
+    EXPECT_TRUE(page->ChangedFlag);
+    EXPECT_TRUE(button("btnSave_Athlete")->isEnabled());
+    // Hidden though enabled: kept as stored.
+    edit("edtPolice_Athlete")->hide();
+    server().answerOnce(Role::Org, "Interface_Athlete_Info_Function", Reply::error(-1, "拒绝修改"), "infomodify");
+    click("btnSave_Athlete");
+    EXPECT_EQ(DialogService::ShownTexts().last(), u8("拒绝修改"));
+    EXPECT_TRUE(page->EditingFlag && page->ChangedFlag);
+    EXPECT_EQ(edit("edtPolice_Athlete")->text(), u8("新派出所"));
+    ASSERT_EQ(saves("infomodify").size(), 1u);
+    EXPECT_EQ(saves("infomodify")[0].value("policestation"), "__");
+    EXPECT_EQ(saves("infomodify")[0].value("athleteid"), "A1");
+    edit("edtPolice_Athlete")->show();
+    server().answer(Role::Org, "Interface_Athlete_Info_Function", Reply(), "infomodify");
+    const size_t readsBefore = titled("athleteinfo").size();
+    click("btnSave_Athlete");
+    EXPECT_EQ(saves("infomodify")[1].value("policestation"), "新派出所");
+    EXPECT_FALSE(page->EditingFlag || page->ChangedFlag);
+    EXPECT_FALSE(offered("btnSave_Athlete"));
+    EXPECT_EQ(titled("athleteinfo").size(), readsBefore + 1);
+    EXPECT_EQ(titled("athleteinfo").back().value("athleteid"), "A1");
+}
+
+TEST_F(AthleteSaveTest, ADeletedAthleteLeavesThePanelAndNoCommandActsOnIt)
+{
+    DM->Login.userflag = 20;
+    DM->Login.userpower = 9;
+    open(20, 11, 3);
+    page->ListAthletes->AddItem(u8("张三"), QString(), parsedJson(R"({"athleteid":"A1","name":"张三"})"));
+    page->ListAthletes->setCurrentRow(0);
+    server().answer(Role::Org, "Interface_Athlete_Info_Function",
+                    recordReply({{"statusint", "0"}, {"enabledeclare", "1"}}), "athleteinfo");
+    page->ShowAthlete("A1");
+    page->btnModify_AthleteClick(nullptr);
+    ASSERT_TRUE(offered("btnDeleteAthlete"));
+    // No keeps the athlete.
+    click("btnDeleteAthlete");
+    EXPECT_TRUE(saves("infodelete").empty());
+    server().answer(Role::Org, "Interface_Athlete_Info_Function", Reply(), "infodelete");
+    DialogService::PushAnswer(DialogService::Yes);
+    click("btnDeleteAthlete");
+    ASSERT_EQ(saves("infodelete").size(), 1u);
+    EXPECT_EQ(saves("infodelete")[0].value("athleteid"), "A1");
+    EXPECT_TRUE(DialogService::ShownTexts().last().startsWith(u8("继续操作将删除该运动员已登记的所有资料！\r\r")));
+    EXPECT_EQ(page->ListAthletes->count(), 0);
+    EXPECT_TRUE(page->CurrentAthlete.athleteid.isEmpty());
+    EXPECT_TRUE(edit("edtName_Athlete")->text().isEmpty());
+    EXPECT_FALSE(page->EditingFlag);
+    EXPECT_FALSE(offered("btnDeclare"));
+    page->btnDeclareClick(nullptr);
+    EXPECT_TRUE(server().requests("Interface_Athlete_Enroll_Function").empty());
+}
+
+TEST_F(AthleteSaveTest, DiscardingAsksAndShowsTheChosenAthleteAgain)
+{
+    startNew(22, 11);
+    fillNew();
+    click("btnClose");  // No
+    EXPECT_TRUE(page->NewRecordFlag);
+    EXPECT_EQ(edit("edtName_Athlete")->text(), u8("  王五 "));
+    DialogService::PushAnswer(DialogService::Yes);
+    click("btnClose");
+    EXPECT_FALSE(page->NewRecordFlag);
+    EXPECT_TRUE(edit("edtName_Athlete")->text().isEmpty());  // nothing chosen: the panel clears
+    EXPECT_EQ(DialogService::ShownTexts().last(),
+              u8("尚有新录入的资料未保存！\r\r继续操作将丢失这些资料！请谨慎操作！\r\r是否继续？"));
+}
