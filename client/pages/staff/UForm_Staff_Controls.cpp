@@ -15,6 +15,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -435,7 +436,10 @@ void TFrmStaff::createPhotoColumn(QWidget* tab)
     myIDCardFrame = make<TIDCard_Frame>(plImage, "myIDCardFrame");
     myIDCardFrame->hide();
 
-    plPhoto = make<QWidget>(LayoutForm, "plPhoto");
+    // The capture panel stands over the record: opaque, so no field shows through it.
+    plPhoto = make<QFrame>(LayoutForm, "plPhoto");
+    static_cast<QFrame*>(plPhoto)->setFrameShape(QFrame::Box);
+    plPhoto->setAutoFillBackground(true);
     plPhoto->resize(640, 560);
     auto* photoLayout = new QVBoxLayout(plPhoto);
     frrmImage1 = make<TfrrmImage>(plPhoto, "frrmImage1");
