@@ -23,9 +23,10 @@ struct ReviewRig : BenchRig {
         server->answer(Role::Org, "Interface_Athlete_Enroll_Function", Reply::rows(JsonValue::array(), 8), "approveok");
         server->answer(Role::Org, "Interface_Athlete_Info_Function", Reply::rows(JsonValue::array(), 8));
         dm->Login.userflag = 22;
+        // Not shown: the offscreen platform repaints the whole window in every call's wait,
+        // which would be measured instead of the batch.
         page = std::make_unique<TFrmAthlete>();
         page->resize(1400, 900);
-        page->show();
         page->PageUserClass = 22;
         page->ListAthletes->setCheckMode(true);
     }

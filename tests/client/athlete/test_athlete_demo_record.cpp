@@ -98,3 +98,23 @@ TEST_F(AthleteDemoRecordTest, ADeclarationAndAnApprovalChangeTheList)
     EXPECT_FALSE(control<QPushButton>("btnApproveUndo")->isHidden());
     EXPECT_TRUE(DialogService::ShownTexts().isEmpty()) << DialogService::ShownTexts().join('|').toStdString();
 }
+
+TEST_F(AthleteDemoRecordTest, ADuplicateIdentityNumberIsRefusedAndTheSaveStaysClosed)
+{
+    click("btnAddAthlete");
+    page->cmbUnit_Athlete->setCurrentIndex(page->cmbUnit_Athlete->findText(u8("示范县体育局")));
+    enterField("edtName_Athlete");
+    type("edtName_Athlete", u8("重复者"));
+    enterField("edtIDCard_Athlete");
+    type("edtIDCard_Athlete", "110101200501010010");  // A00010's number
+    leaveField("edtIDCard_Athlete");
+    ASSERT_EQ(DialogService::ShownTexts().size(), 1);
+    EXPECT_TRUE(DialogService::ShownTexts()[0].startsWith(u8("该身份证已经注册登记!\r登记单位：示范县体育局")));
+    EXPECT_TRUE(DialogService::ShownTexts()[0].endsWith(u8("该运动员资料将无法保存，请修改身份证号！")));
+    EXPECT_FALSE(control<QPushButton>("btnSave_Athlete")->isEnabled());
+    // Another number is free.
+    enterField("edtIDCard_Athlete");
+    type("edtIDCard_Athlete", "110101201201018888");
+    leaveField("edtIDCard_Athlete");
+    EXPECT_TRUE(control<QPushButton>("btnSave_Athlete")->isEnabled());
+}
