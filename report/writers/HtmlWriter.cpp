@@ -46,20 +46,5 @@ QString DocumentHtml(const QTextDocument& document, const QString& title)
 
 bool WriteHtml(const QString& target, const QTextDocument& document, const QString& title, QString& error)
 {
-    if (!TTargetFile::Replaceable(target)) {
-        error = QStringLiteral("target cannot be replaced");
-        return false;
-    }
-    TTargetFile file(target);
-    QFile out(file.TempPath());
-    if (!out.open(QIODevice::WriteOnly) || out.write(DocumentHtml(document, title).toUtf8()) < 0 || !out.flush()) {
-        error = out.errorString();
-        return false;
-    }
-    out.close();
-    if (!file.Commit()) {
-        error = QStringLiteral("rename failed");
-        return false;
-    }
-    return true;
+    return TTargetFile::WriteWhole(target, DocumentHtml(document, title).toUtf8(), error);
 }

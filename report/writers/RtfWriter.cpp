@@ -235,20 +235,5 @@ QByteArray RtfText(const TDocModel& document, const TPageSetup& page)
 
 bool WriteRtf(const QString& target, const TDocModel& document, const TPageSetup& page, QString& error)
 {
-    if (!TTargetFile::Replaceable(target)) {
-        error = QStringLiteral("target cannot be replaced");
-        return false;
-    }
-    TTargetFile file(target);
-    QFile out(file.TempPath());
-    if (!out.open(QIODevice::WriteOnly) || out.write(RtfText(document, page)) < 0 || !out.flush()) {
-        error = out.errorString();
-        return false;
-    }
-    out.close();
-    if (!file.Commit()) {
-        error = QStringLiteral("rename failed");
-        return false;
-    }
-    return true;
+    return TTargetFile::WriteWhole(target, RtfText(document, page), error);
 }

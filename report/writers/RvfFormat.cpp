@@ -342,22 +342,7 @@ QByteArray RvfText(const TDocModel& document, const TRVStyle& styles)
 
 bool WriteRvf(const QString& target, const TDocModel& document, const TRVStyle& styles, QString& error)
 {
-    if (!TTargetFile::Replaceable(target)) {
-        error = QStringLiteral("target cannot be replaced");
-        return false;
-    }
-    TTargetFile file(target);
-    QFile out(file.TempPath());
-    if (!out.open(QIODevice::WriteOnly) || out.write(RvfText(document, styles)) < 0 || !out.flush()) {
-        error = out.errorString();
-        return false;
-    }
-    out.close();
-    if (!file.Commit()) {
-        error = QStringLiteral("rename failed");
-        return false;
-    }
-    return true;
+    return TTargetFile::WriteWhole(target, RvfText(document, styles), error);
 }
 
 bool ParseRvf(const QByteArray& text, TRVStyle& styles, TDocModel& document, QString& error)

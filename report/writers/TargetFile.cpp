@@ -38,3 +38,23 @@ bool TTargetFile::Commit()
     Committed = std::rename(QFile::encodeName(Temp).constData(), QFile::encodeName(TargetPath).constData()) == 0;
     return Committed;
 }
+
+bool TTargetFile::WriteWhole(const QString& target, const QByteArray& bytes, QString& error)
+{
+    if (!Replaceable(target)) {
+        error = QStringLiteral("target cannot be replaced");
+        return false;
+    }
+    TTargetFile file(target);
+    QFile out(file.TempPath());
+    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) < 0 || !out.flush()) {
+        error = out.errorString();
+        return false;
+    }
+    out.close();
+    if (!file.Commit()) {
+        error = QStringLiteral("rename failed");
+        return false;
+    }
+    return true;
+}

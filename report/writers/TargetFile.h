@@ -4,6 +4,7 @@
 // and stays as it was when the writing fails. The temporary file goes away
 // with this object unless committed.
 
+#include <QByteArray>
 #include <QString>
 
 class TTargetFile {
@@ -19,6 +20,8 @@ public:
     // that does not let us write); nothing is written then.
     static bool Replaceable(const QString& target);
     bool Commit();
+    // The bytes written whole over the target; false with the reason otherwise.
+    static bool WriteWhole(const QString& target, const QByteArray& bytes, QString& error);
 
 private:
     QString TargetPath;
