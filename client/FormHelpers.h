@@ -33,6 +33,26 @@ inline QString PathSegment(const QString& text)
     return QString::fromLatin1(QUrl::toPercentEncoding(text));
 }
 
+// Runs the handler after every resize of the watched control.
+class ResizeRelay : public QObject {
+public:
+    ResizeRelay(QWidget* watched, std::function<void()> handler) : QObject(watched), handler(std::move(handler))
+    {
+        watched->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Resize)
+            handler();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> handler;
+};
+
 // Calls the handler with the key of every key release in the watched field.
 class KeyUpRelay : public QObject {
 public:

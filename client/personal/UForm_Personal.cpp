@@ -23,26 +23,6 @@ TFrmPersonal* FrmPersonal = nullptr;
 
 namespace {
 
-// Runs the handler after every resize of the watched control.
-class ResizeRelay : public QObject {
-public:
-    ResizeRelay(QWidget* watched, std::function<void()> handler) : QObject(watched), handler(std::move(handler))
-    {
-        watched->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Resize)
-            handler();
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    std::function<void()> handler;
-};
-
 // Used when the settings file names no keywords of its own.
 const QStringList kDefaultOrgKeywords = {QStringLiteral("体育"), QStringLiteral("广州"), QStringLiteral("深圳"),
                                          QStringLiteral("佛山"), QStringLiteral("东莞"), QStringLiteral("中山"),

@@ -564,25 +564,6 @@ private:
     std::function<void(const QPoint&)> handler;
 };
 
-class ResizeRelay : public QObject {
-public:
-    ResizeRelay(QWidget* widget, std::function<void()> handler) : QObject(widget), handler(std::move(handler))
-    {
-        widget->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Resize)
-            handler();
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    std::function<void()> handler;
-};
-
 }  // namespace
 
 void TFrmStaff::connectHandlers()
