@@ -44,6 +44,11 @@ const std::vector<Rule>& rules()
     static const auto flags = std::regex::ECMAScript | std::regex::icase;
     static const std::vector<Rule> list{
         {std::regex(R"(\bisnull\s*\()", flags), "ifnull("},
+        // Style 23 is the date alone, yyyy-mm-dd; "getdate()-n" is n days before.
+        {std::regex(R"(\bconvert\s*\(\s*varchar\s*\(\s*10\s*\)\s*,\s*getdate\s*\(\s*\)\s*-\s*(\d+)\s*,\s*23\s*\))", flags),
+         "date('now','localtime','-$1 day')"},
+        {std::regex(R"(\bconvert\s*\(\s*varchar\s*\(\s*10\s*\)\s*,\s*([A-Za-z_][\w.]*)\s*,\s*23\s*\))", flags),
+         "substr($1,1,10)"},
         // Style 23 is the date alone, yyyy-mm-dd.
         {std::regex(R"(\bconvert\s*\(\s*varchar\s*\(\s*\d+\s*\)\s*,\s*getdate\s*\(\s*\)\s*,\s*23\s*\))", flags),
          "date('now','localtime')"},

@@ -131,6 +131,8 @@ void TFrmStaff::createControls()
     createRecordTabs();
     createMenus();
     connectHandlers();
+    createReportMenus();
+    createImportTab();
 }
 
 void TFrmStaff::createQueryBar()
