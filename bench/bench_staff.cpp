@@ -3,12 +3,22 @@
 // one keystroke in the list's search field over 10,000 and 20,000 items. The
 // list is filled in one batch and the search filters in one pass, so both
 // grow with the rows and no faster; the peak memory is printed beside them.
+// Beside them: the listed-ids report over 10,000 and 20,000 listed records
+// (the condition's size printed), and the import of 1,000 and 2,000 pasted
+// rows (rows per second printed), each goal the same 2.2 times.
 #include "BenchRig.h"
+#include "ComboEdit.h"
 #include "DialogService.h"
 #include "ItemListView.h"
+#include "LibraryLoader.h"
 #include "UForm_Staff.h"
 
+#include <QAction>
+#include <QCheckBox>
+#include <QCoreApplication>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
 #include <QTest>
 
 #include <sys/resource.h>
@@ -92,8 +102,71 @@ void SearchKeystroke(benchmark::State& state)
     state.SetLabel(std::to_string(rig.page->ListAthletes->shownCount()) + " shown");
 }
 
+// The listed-ids report: the condition over every listed record and the one
+// report call, the recording report library bound (built beside the tests).
+void ListedIdsReport(benchmark::State& state)
+{
+    LibraryLoader::UseFolder(QCoreApplication::applicationDirPath() + QStringLiteral("/../testlibs/bindings"));
+    StaffRig rig(1);
+    const int count = static_cast<int>(state.range(0));
+    rig.page->ListAthletes->clear();
+    for (int i = 0; i < count; ++i) {
+        JsonValue data = JsonValue::object();
+        data.add("staffid", QStringLiteral("S%1'").arg(i));
+        rig.page->ListAthletes->AddItem(QStringLiteral("教练%1").arg(i), QString(), std::move(data));
+    }
+    QAction* item = rig.page->pmReport_Coach->findChild<QAction*>(QStringLiteral("mCoachList"));
+    rig.page->mCoachListClick(item);  // binds the library outside the timing
+    ClientTime client("ListedIdsReport");
+    for (auto _ : state) {
+        client.start();
+        rig.page->mCoachListClick(item);
+        client.stop();
+    }
+    client.report(state);
+    state.SetLabel("condition " + std::to_string(rig.page->ListedStaffIdCondition().size()) + " characters, library "
+                   + (rig.dm->ReportModuleBound() ? "bound" : "missing"));
+    rig.dm->CloseReportModule();
+    LibraryLoader::UseFolder(QString());
+}
+
+// The pasted-row import: one registration request a row to the stand-in.
+void PastedRowImport(benchmark::State& state)
+{
+    StaffRig rig(1);
+    rig.server->answer(Role::Org, "Interface_Coach_Function",
+                       Reply::rows(*JsonValue::parse(std::string_view(R"([{"staffid":"S9"}])")), 8));
+    const int count = static_cast<int>(state.range(0));
+    TFrmStaff& page = *rig.page;
+    page.SetStaffContextAt(22, QStringLiteral("S0"), 23, 3, QString(), true, false, -1);
+    page.OpenStaffPage();
+    page.plFunc_AthleteDblClick();
+    for (const char* name : {"chkInfoName", "chkInfoIDCard", "chkMobile", "chkSport", "chkAddress"})
+        page.tbStaffImport->findChild<QCheckBox*>(QString::fromLatin1(name))->click();
+    QString text = page.edtAthleteInfo->toPlainText().section(QLatin1Char('\n'), 0, 0);
+    for (int i = 0; i < count; ++i)
+        text += QStringLiteral("\n教练%1\t1101012000%2\t139%3\t田径\t东湖路 %1号").arg(i).arg(100000 + i).arg(10000000 + i);
+    page.edtAthleteInfo->setPlainText(text);
+    ClientTime client("PastedRowImport");
+    double seconds = 0;
+    for (auto _ : state) {
+        DialogService::PushAnswer(DialogService::Yes);
+        const auto start = std::chrono::steady_clock::now();
+        client.start();
+        page.btnStaffImportClick();
+        client.stop();
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    client.report(state);
+    char label[64];
+    std::snprintf(label, sizeof label, "%.0f rows per second", seconds > 0 ? count * state.iterations() / seconds : 0.0);
+    state.SetLabel(label);
+}
+
 }  // namespace
 
+BENCHMARK(ListedIdsReport)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);
+BENCHMARK(PastedRowImport)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(ListStaff)->Arg(5000)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);
 BENCHMARK(SearchKeystroke)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);
 

@@ -332,6 +332,11 @@ Reply registerStaff(const std::string& db, const RecordedRequest& req)
         values += ", ?" + std::to_string(params.size());
     }
     demoQuery(db, sql + ") values (" + values + ")", params, true);
+    // A pasted-row import registers into the importing user's school.
+    if (req.value("sourcemode") == "EXCEL")
+        demoQuery(db, "update Info_Staff set OrgSchoolID = (select ifnull(OrgSchoolID, '') from Info_Staff where "
+                      "OrgID = ?1 and StaffID = ?3) where OrgID = ?1 and StaffID = ?2",
+                  {org, id, req.value("staffid")}, true);
     JsonValue out = JsonValue::array();
     JsonValue row = JsonValue::object();
     row.add("staffid", JsonValue::string(id));

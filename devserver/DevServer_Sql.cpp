@@ -44,6 +44,11 @@ const std::vector<Rule>& rules()
     static const auto flags = std::regex::ECMAScript | std::regex::icase;
     static const std::vector<Rule> list{
         {std::regex(R"(\bisnull\s*\()", flags), "ifnull("},
+        // Style 23 is the date alone, yyyy-mm-dd; "getdate()-n" is n days before.
+        {std::regex(R"(\bconvert\s*\(\s*varchar\s*\(\s*10\s*\)\s*,\s*getdate\s*\(\s*\)\s*-\s*(\d+)\s*,\s*23\s*\))", flags),
+         "date('now','localtime','-$1 day')"},
+        {std::regex(R"(\bconvert\s*\(\s*varchar\s*\(\s*10\s*\)\s*,\s*([A-Za-z_][\w.]*)\s*,\s*23\s*\))", flags),
+         "substr($1,1,10)"},
         // Style 23 is the date alone, yyyy-mm-dd.
         {std::regex(R"(\bconvert\s*\(\s*varchar\s*\(\s*\d+\s*\)\s*,\s*getdate\s*\(\s*\)\s*,\s*23\s*\))", flags),
          "date('now','localtime')"},
@@ -154,14 +159,38 @@ bool runStatements(sqlite3* db, const std::string& sql, const std::vector<std::s
             break;
         std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)> stmt(raw, &sqlite3_finalize);
         const int columns = sqlite3_column_count(raw);
+        // Titles go to the columns in order; a "select a.*, ..." gives more
+        // columns than titles, and when every title names one of them the
+        // title goes to the column of its name, as a server's field list does.
+        std::vector<std::string> keys(static_cast<std::size_t>(columns));
+        for (int c = 0; c < columns; ++c)
+            keys[c] = c < static_cast<int>(titles.size()) && !titles[c].empty() ? titles[c]
+                                                                                : lowerAscii(sqlite3_column_name(raw, c));
+        if (columns > static_cast<int>(titles.size()) && !titles.empty()) {
+            std::vector<int> at;
+            for (const std::string& title : titles) {
+                int found = -1;
+                for (int c = 0; c < columns && found < 0; ++c)
+                    if (lowerAscii(sqlite3_column_name(raw, c)) == lowerAscii(title))
+                        found = c;
+                if (found < 0)
+                    break;
+                at.push_back(found);
+            }
+            if (at.size() == titles.size()) {
+                for (int c = 0; c < columns; ++c)
+                    keys[c] = lowerAscii(sqlite3_column_name(raw, c));
+                for (std::size_t t = 0; t < titles.size(); ++t)
+                    keys[at[t]] = titles[t];
+            }
+        }
         int rc;
         while ((rc = sqlite3_step(raw)) == SQLITE_ROW) {
             if (!rows)
                 continue;
             JsonValue row = JsonValue::object();
             for (int c = 0; c < columns; ++c) {
-                std::string key = c < static_cast<int>(titles.size()) && !titles[c].empty()
-                    ? titles[c] : lowerAscii(sqlite3_column_name(raw, c));
+                const std::string& key = keys[c];
                 if (sqlite3_column_type(raw, c) == SQLITE_NULL) {
                     row.add(key, JsonValue::null());
                 } else {

@@ -13,4 +13,7 @@ target_sources(client_lib PRIVATE
   pages/staff/UForm_Staff_Account.cpp
   pages/staff/UForm_Staff_Photos.cpp
   pages/staff/UForm_Staff_Tabs.h pages/staff/UForm_Staff_Tabs.cpp
+  pages/staff/UForm_Staff_Reports.cpp
+  pages/staff/UForm_Staff_Reports_Lists.cpp
+  pages/staff/UForm_Staff_Import.cpp
 )

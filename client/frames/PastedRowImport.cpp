@@ -57,20 +57,20 @@ void TPastedRowImport::SetIdColumn(bool ticked, const QString& idTitle, const QS
         Titles[gender] = genderPlaceholder;
 }
 
-QString TPastedRowImport::TitleLine() const
+QString TPastedRowImport::TitleLine(QChar separator) const
 {
-    return QStringLiteral("【") + Titles.join(QLatin1Char('\t')) + QStringLiteral("】");
+    return QStringLiteral("【") + Titles.join(separator) + QStringLiteral("】");
 }
 
-QString TPastedRowImport::WithTitleLine(const QString& text) const
+QString TPastedRowImport::WithTitleLine(const QString& text, QChar separator, const QString& emptyTail) const
 {
     if (text.isEmpty())
-        return TitleLine() + QLatin1Char('\n');
+        return TitleLine(separator) + QLatin1Char('\n') + emptyTail;
     QStringList lines = text.split(QLatin1Char('\n'));
     if (lines.first().contains(QStringLiteral("【")))
-        lines.first() = TitleLine();
+        lines.first() = TitleLine(separator);
     else
-        lines.prepend(TitleLine());
+        lines.prepend(TitleLine(separator));
     return lines.join(QLatin1Char('\n'));
 }
 

@@ -28,10 +28,12 @@ public:
     void SetIdColumn(bool ticked, const QString& idTitle, const QString& birthTitle, const QString& birthPlaceholder,
                      const QString& genderTitle, const QString& genderPlaceholder);
     int Column(const QString& title) const { return Titles.indexOf(title); }
-    QString TitleLine() const;
+    QString TitleLine(QChar separator = QLatin1Char('\t')) const;
     // The text with the title line as its first line: it replaces a title
-    // line there, else it goes above the pasted rows.
-    QString WithTitleLine(const QString& text) const;
+    // line there, else it goes above the pasted rows. An empty text becomes
+    // the title line and a second line holding emptyTail.
+    QString WithTitleLine(const QString& text, QChar separator = QLatin1Char('\t'),
+                          const QString& emptyTail = QString()) const;
 
     // The row's cell of a column, "" when the column is not ticked or the row is short.
     QString Cell(const QStringList& cells, const QString& title) const;

@@ -10,3 +10,12 @@ quorvane_client_test(test_staff
   client/staff/test_staff_tabs.cpp
   client/staff/test_staff_demo.cpp
 )
+# The staff reports through the recording report library, and the pasted-row import.
+quorvane_client_test(test_staff_reports
+  client/staff/test_staff_report_menus.cpp
+  client/staff/test_staff_report_calls.cpp
+  client/staff/test_staff_report_lists.cpp
+  client/staff/test_staff_import.cpp
+)
+target_include_directories(test_staff_reports PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/libs/common)
+add_dependencies(test_staff_reports ${binding_recorders})

@@ -23,6 +23,8 @@ class QLabel;
 class QLineEdit;
 class QListWidgetItem;
 class QMenu;
+class QPlainTextEdit;
+class QProgressBar;
 class QPushButton;
 class QScrollArea;
 class QStackedWidget;
@@ -332,6 +334,68 @@ public:
     QMenu *pmReport = nullptr, *pmReport_Coach = nullptr, *pmReport_Judge = nullptr, *pmReport_User = nullptr,
           *pmReport_Coach_Total = nullptr, *pmReport_Judge_Total = nullptr, *pmReport_UserManage = nullptr;
 
+    // ---- report menus and their handlers (UForm_Staff_Reports*.cpp) -------------------------------
+    void btnReportClick(QObject* Sender = nullptr);
+    void btnReportTotalClick(QObject* Sender = nullptr);
+    void pmReport_CoachPopup(QObject* Sender = nullptr);
+    void pmReport_JudgePopup(QObject* Sender = nullptr);
+    // The menu each button opens in the page's function mode; none in the others.
+    QMenu* RecordReportMenu() const;
+    QMenu* TotalReportMenu() const;
+    void mCoachPaperClick(QObject* Sender = nullptr);
+    void mCoachTrainingListClick(QObject* Sender = nullptr);
+    void mCoachPublishListClick(QObject* Sender = nullptr);
+    void mCoachLogClick(QObject* Sender = nullptr);
+    void mCoachAthleteListClick(QObject* Sender = nullptr);
+    void mDeclareList_ConfirmClick(QObject* Sender = nullptr);
+    void mStaffPaperClick(QObject* Sender = nullptr);
+    void mLog_JudgeClick(QObject* Sender = nullptr);
+    void mJudgeResume_IndivClick(QObject* Sender = nullptr);
+    void mLog_StaffClick(QObject* Sender = nullptr);
+    void mListStaffLogClick(QObject* Sender = nullptr);
+    void mCoachListClick(QObject* Sender = nullptr);
+    void mStaffListClick(QObject* Sender = nullptr);
+    void mAthleteFeedListClick(QObject* Sender = nullptr);
+    void mUserListClick(QObject* Sender = nullptr);
+    void mStaffList_PowerClick(QObject* Sender = nullptr);
+    void mLoginTodayClick(QObject* Sender = nullptr);
+    void mLoginMonthClick(QObject* Sender = nullptr);
+    void mJudgeResume_SportClick(QObject* Sender = nullptr);
+    void mJudgeResume_ThisYearClick(QObject* Sender = nullptr);
+    void mJudgeResume_LastYearClick(QObject* Sender = nullptr);
+    void mJudgeScore_SportClick(QObject* Sender = nullptr);
+    void mJudgeScore1_SportClick(QObject* Sender = nullptr);
+    void mProcessLog_EnrollClick(QObject* Sender = nullptr);
+    void mProcessLog_GamesClick(QObject* Sender = nullptr);
+    void mProcessLog_SchoolClick(QObject* Sender = nullptr);
+    void mProcessTotal_TodayClick(QObject* Sender = nullptr);
+    void mProcessTotal_LastdayClick(QObject* Sender = nullptr);
+    void mProcessTotal_MonthClick(QObject* Sender = nullptr);
+    void mProcessTotal_LastMonthClick(QObject* Sender = nullptr);
+    void mProcessTotal_YearClick(QObject* Sender = nullptr);
+    void mProcessTotal_LastyearClick(QObject* Sender = nullptr);
+    void mProcessTotal_fouryearsClick(QObject* Sender = nullptr);
+    void mCoachListSportClick(QObject* Sender = nullptr);
+    void mListJudge_SportClick(QObject* Sender = nullptr);
+    // Shared steps of the list reports.
+    QString ReportTitlePrefix() const;
+    QString ListedStaffIdCondition() const;
+    QString ReportSchoolCondition() const;
+    QString JudgeUnitCondition() const;
+
+    // ---- import from pasted rows (UForm_Staff_Import.cpp) ---------------------------------------
+    void plFunc_AthleteDblClick(QObject* Sender = nullptr);
+    void chkAddressClick(QObject* Sender = nullptr);
+    void chkAddressChange(QObject* Sender = nullptr);
+    void chkInfoIDCardChange(QObject* Sender = nullptr);
+    void btnStaffImportClick(QObject* Sender = nullptr);
+    QPlainTextEdit* edtAthleteInfo = nullptr;
+    QList<QCheckBox*> ImportColumnBoxes;  // the 34 column boxes, in the tab's order
+    QCheckBox *chkInfoIDCard = nullptr, *chkBirthDay = nullptr, *chkGender = nullptr, *chkSport = nullptr;
+    QPushButton* btnStaffImport = nullptr;
+    QProgressBar* ProgressBar2 = nullptr;
+    bool ColumnBoxClicked = false;  // the user-click mark of the column boxes
+
 private:
     // The context a set-up replaced, restored when the user keeps a pending record.
     struct Context {
@@ -355,6 +419,14 @@ private:
     void createPhotoColumn(QWidget* tab);
     void createRecordTabs();
     void createMenus();
+    void createReportMenus();
+    void createImportTab();
+    void showReportMenu(QMenu* menu, QPushButton* button);
+    void showPaper(int report, bool byList);
+    void showLogTotal(int report, const QString& kind, const QString& start, const QString& end);
+    void showJudgeSportList(int kind);
+    void showLoginLog(bool recent);
+    void showRegistrationTotal(QObject* Sender, bool coach);
     void connectHandlers();
     void connectPhotoHandlers();
     void createRecordTabPages();

@@ -132,6 +132,8 @@ void TFrmStaff::createControls()
     createRecordTabs();
     createMenus();
     connectHandlers();
+    createReportMenus();
+    createImportTab();
 }
 
 void TFrmStaff::createQueryBar()
