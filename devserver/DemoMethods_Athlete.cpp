@@ -156,11 +156,11 @@ Reply athleteRecord(const std::string& db, const RecordedRequest& req)
         record.set(extra.at("InfoKey"), JsonValue::string(extra.at("InfoValue")));
     record.add("phototitles", photoKinds(col("AthleteType")));
     JsonValue coaches = JsonValue::array();
-    for (const DemoRow& c : demoQuery(db, "select s.ID, s.StaffID, s.IsMain, s.IsDuty, s.StartDate, s.EndDate, f.Name "
+    for (const DemoRow& c : demoQuery(db, "select s.ID, s.StaffID, s.IsMain, s.IsInDuty, s.StartDate, s.EndDate, f.Name "
                                           "from Info_Athlete_Staff s left join Info_Staff f on f.OrgID = s.OrgID and "
                                           "f.StaffID = s.StaffID where s.OrgID = ?1 and s.AthleteID = ?2 order by s.ID",
                                       {req.value("orgid"), req.value("athleteid")}))
-        coaches.append(textRow({{"name", c.at("Name")}, {"ismain", c.at("IsMain")}, {"isduty", c.at("IsDuty")},
+        coaches.append(textRow({{"name", c.at("Name")}, {"ismain", c.at("IsMain")}, {"isduty", c.at("IsInDuty")},
                                 {"staffid", c.at("StaffID")}, {"id", c.at("ID")}, {"startdate", c.at("StartDate")},
                                 {"enddate", c.at("EndDate")}}));
     record.add("schoolcoachlist", std::move(coaches));
@@ -512,17 +512,17 @@ bool athleteFlagAnswer(const std::string& database, const RecordedRequest& req, 
         const std::string duty = req.value("dutyflag");
         const std::vector<std::string> key3{req.value("orgid"), req.value("athleteid"), req.value("flagvalue")};
         if (duty == "-1") {
-            demoQuery(database, "update Info_Athlete_Staff set IsDuty = 0, EndDate = date('now') where OrgID = ?1 "
-                                "and AthleteID = ?2 and StaffID = ?3 and IsDuty = 1", key3, true);
+            demoQuery(database, "update Info_Athlete_Staff set IsInDuty = 0, EndDate = date('now') where OrgID = ?1 "
+                                "and AthleteID = ?2 and StaffID = ?3 and IsInDuty = 1", key3, true);
         } else {
             if (duty == "0") {
-                demoQuery(database, "update Info_Athlete_Staff set IsDuty = 0, EndDate = date('now') where OrgID = ?1 "
-                                    "and AthleteID = ?2 and IsMain = 1 and IsDuty = 1",
+                demoQuery(database, "update Info_Athlete_Staff set IsInDuty = 0, EndDate = date('now') where OrgID = ?1 "
+                                    "and AthleteID = ?2 and IsMain = 1 and IsInDuty = 1",
                           {key3[0], key3[1]}, true);
                 demoQuery(database, "update tbAthlete_Info set Coach = ?3 where OrgID = ?1 and fGlid = ?2",
                           {key3[0], key3[1], staff.front().at("Name")}, true);
             }
-            demoQuery(database, "insert into Info_Athlete_Staff (ID, OrgID, AthleteID, StaffID, IsMain, IsDuty, "
+            demoQuery(database, "insert into Info_Athlete_Staff (ID, OrgID, AthleteID, StaffID, IsMain, IsInDuty, "
                                 "StartDate, EndDate) values ((select ifnull(max(ID), 0) + 1 from Info_Athlete_Staff), "
                                 "?1, ?2, ?3, ?4, 1, date('now'), '')",
                       {key3[0], key3[1], key3[2], duty == "0" ? "1" : "0"}, true);

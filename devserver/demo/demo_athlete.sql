@@ -134,12 +134,12 @@ where a.OrgID = 'DEMO01';
 -- released earlier coach for some.
 create table if not exists Info_Athlete_Staff (
   ID integer, OrgID text not null, AthleteID text not null, StaffID text, IsMain integer default 1,
-  IsDuty integer default 1, StartDate text default '', EndDate text default ''
+  IsInDuty integer default 1, StartDate text default '', EndDate text default ''
 );
-insert into Info_Athlete_Staff (ID, OrgID, AthleteID, StaffID, IsMain, IsDuty, StartDate, EndDate)
+insert into Info_Athlete_Staff (ID, OrgID, AthleteID, StaffID, IsMain, IsInDuty, StartDate, EndDate)
 select cast(substr(fGlid, 2) as integer) * 2, OrgID, fGlid, 'S0002', 1, 1, '2022-09-01', ''
 from tbAthlete_Info where OrgID = 'DEMO01' and Coach = '李教练';
-insert into Info_Athlete_Staff (ID, OrgID, AthleteID, StaffID, IsMain, IsDuty, StartDate, EndDate)
+insert into Info_Athlete_Staff (ID, OrgID, AthleteID, StaffID, IsMain, IsInDuty, StartDate, EndDate)
 select cast(substr(fGlid, 2) as integer) * 2 + 1, OrgID, fGlid, 'S0101', 1, 0, '2020-09-01', '2022-08-31'
 from tbAthlete_Info where OrgID = 'DEMO01' and cast(substr(fGlid, 2) as integer) % 4 = 0;
 -- Campus cards of a few sports-school athletes.
