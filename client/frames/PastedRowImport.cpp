@@ -1,5 +1,11 @@
 #include "PastedRowImport.h"
 
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QVBoxLayout>
+
 namespace {
 
 bool emptyMark(const QString& cell)
@@ -122,4 +128,30 @@ QString TPastedRowImport::ShortRowsNote(const QList<int>& lines)
     for (int l : lines)
         numbers << QString::number(l);
     return QStringLiteral("以下行的资料项不足，未导入：第") + numbers.join(QStringLiteral("、")) + QStringLiteral("行");
+}
+
+TPastedImportPanel AddPastedImportPanel(QWidget* parent, QVBoxLayout* column,
+                                        const QList<QPair<QString, QString>>& boxes, int perRow,
+                                        const std::function<void(QCheckBox*)>& clicked)
+{
+    TPastedImportPanel panel;
+    panel.Editor = new QPlainTextEdit(parent);
+    panel.Editor->setObjectName(QStringLiteral("edtAthleteInfo"));
+    panel.Editor->setPlainText(QStringLiteral("【姓名】"));
+    panel.Editor->setLineWrapMode(QPlainTextEdit::NoWrap);
+    column->addWidget(panel.Editor, 1);
+    panel.Hint = new QLabel(QStringLiteral("勾选下面需要的资料项，生成标题"), parent);
+    panel.Hint->setObjectName(QStringLiteral("Text12"));
+    column->addWidget(panel.Hint);
+    auto* grid = new QGridLayout;
+    column->addLayout(grid);
+    for (const auto& [caption, control] : boxes) {
+        auto* box = new QCheckBox(caption, parent);
+        box->setObjectName(control);
+        const int i = static_cast<int>(panel.Boxes.size());
+        grid->addWidget(box, i / perRow, i % perRow);
+        panel.Boxes << box;
+        QObject::connect(box, &QCheckBox::clicked, box, [clicked, box] { clicked(box); });
+    }
+    return panel;
 }

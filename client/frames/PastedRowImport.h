@@ -4,11 +4,32 @@
 // date and gender), the title line written above the pasted rows, the
 // splitting of one pasted row into cells, and the loop over the rows.
 
+#include <QList>
+#include <QPair>
 #include <QSet>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
+
+class QCheckBox;
+class QLabel;
+class QPlainTextEdit;
+class QVBoxLayout;
+class QWidget;
+
+// The top of an import panel, alike on every page: the editor that takes the
+// pasted rows (it starts with "【姓名】" and does not wrap), the hint under it
+// and the column boxes (caption, control name) in rows of perRow. A box's
+// click calls clicked with it; setChecked does not.
+struct TPastedImportPanel {
+    QPlainTextEdit* Editor = nullptr;
+    QLabel* Hint = nullptr;
+    QList<QCheckBox*> Boxes;
+};
+TPastedImportPanel AddPastedImportPanel(QWidget* parent, QVBoxLayout* column,
+                                        const QList<QPair<QString, QString>>& boxes, int perRow,
+                                        const std::function<void(QCheckBox*)>& clicked);
 
 // One pasted row as cells. A row holding a tab is split at tabs only, so a
 // blank inside a name stays in its cell and an empty cell keeps its place;

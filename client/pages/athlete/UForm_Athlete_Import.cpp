@@ -70,31 +70,19 @@ void TFrmAthlete::createImportTab()
 {
     PastedImport = std::make_unique<TPastedRowImport>();
     auto* column = new QVBoxLayout(tabAthleteImport);
-    edtAthleteInfo = new QPlainTextEdit(tabAthleteImport);
-    edtAthleteInfo->setObjectName(QStringLiteral("edtAthleteInfo"));
-    edtAthleteInfo->setPlainText(QStringLiteral("【姓名】"));
-    edtAthleteInfo->setLineWrapMode(QPlainTextEdit::NoWrap);
-    column->addWidget(edtAthleteInfo, 1);
-    Text12 = new QLabel(QStringLiteral("勾选下面需要的资料项，生成标题"), tabAthleteImport);
-    Text12->setObjectName(QStringLiteral("Text12"));
-    column->addWidget(Text12);
-    auto* boxes = new QGridLayout;
-    column->addLayout(boxes);
-    int i = 0;
-    for (const Column& c : kColumns) {
-        auto* box = new QCheckBox(u(c.caption), tabAthleteImport);
-        box->setObjectName(QString::fromLatin1(c.control));
-        boxes->addWidget(box, i / 6, i % 6);
-        ++i;
-        ColumnBoxes << box;
-        connect(box, &QCheckBox::clicked, this, [this, box] {
-            chkInfoNameClick(box);
-            if (box == chkInfoIDCard)
-                chkInfoIDCardChange(box);
-            else
-                chkInfoNameChange(box);
-        });
-    }
+    QList<QPair<QString, QString>> names;
+    for (const Column& c : kColumns)
+        names.append({u(c.caption), QString::fromLatin1(c.control)});
+    const TPastedImportPanel panel = AddPastedImportPanel(tabAthleteImport, column, names, 6, [this](QCheckBox* box) {
+        chkInfoNameClick(box);
+        if (box == chkInfoIDCard)
+            chkInfoIDCardChange(box);
+        else
+            chkInfoNameChange(box);
+    });
+    edtAthleteInfo = panel.Editor;
+    Text12 = panel.Hint;
+    ColumnBoxes = panel.Boxes;
     auto find = [this](const char* name) { return tabAthleteImport->findChild<QCheckBox*>(QString::fromLatin1(name)); };
     chkInfoName = find("chkInfoName");
     chkInfoIDCard = find("chkInfoIDCard");

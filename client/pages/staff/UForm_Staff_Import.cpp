@@ -103,32 +103,19 @@ void TFrmStaff::createImportTab()
 {
     auto* column = static_cast<QVBoxLayout*>(tbStaffImport->layout());
     column->removeWidget(cmbStaffType);
-    edtAthleteInfo = new QPlainTextEdit(tbStaffImport);
-    edtAthleteInfo->setObjectName(QStringLiteral("edtAthleteInfo"));
-    edtAthleteInfo->setPlainText(QStringLiteral("【姓名】"));
-    edtAthleteInfo->setLineWrapMode(QPlainTextEdit::NoWrap);
-    column->addWidget(edtAthleteInfo, 1);
-    auto* hint = new QLabel(u("勾选下面需要的资料项，生成标题"), tbStaffImport);
-    hint->setObjectName(QStringLiteral("Text12"));
-    column->addWidget(hint);
-    auto* boxes = new QGridLayout;
-    column->addLayout(boxes);
-    int i = 0;
-    for (const ColumnBox& c : kColumns) {
-        auto* box = new QCheckBox(u(c.caption), tbStaffImport);
-        box->setObjectName(QString::fromLatin1(c.control));
-        boxes->addWidget(box, i / 7, i % 7);
-        ++i;
-        ImportColumnBoxes << box;
-        // Only the user's click edits the column list; setChecked does not.
-        connect(box, &QCheckBox::clicked, this, [this, box] {
-            chkAddressClick(box);
-            if (box == chkInfoIDCard)
-                chkInfoIDCardChange(box);
-            else
-                chkAddressChange(box);
-        });
-    }
+    QList<QPair<QString, QString>> names;
+    for (const ColumnBox& c : kColumns)
+        names.append({u(c.caption), QString::fromLatin1(c.control)});
+    // Only the user's click edits the column list; setChecked does not.
+    const TPastedImportPanel panel = AddPastedImportPanel(tbStaffImport, column, names, 7, [this](QCheckBox* box) {
+        chkAddressClick(box);
+        if (box == chkInfoIDCard)
+            chkInfoIDCardChange(box);
+        else
+            chkAddressChange(box);
+    });
+    edtAthleteInfo = panel.Editor;
+    ImportColumnBoxes = panel.Boxes;
     auto find = [this](const char* name) { return tbStaffImport->findChild<QCheckBox*>(QString::fromLatin1(name)); };
     chkInfoIDCard = find("chkInfoIDCard");
     chkBirthDay = find("chkBirthDay");
