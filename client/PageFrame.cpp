@@ -2,6 +2,7 @@
 
 #include "FormHelpers.h"
 
+#include <QComboBox>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -29,4 +30,21 @@ QVBoxLayout* buildPageFrame(QWidget* page, const QString& title, QWidget*& layou
     barLayout->addWidget(rectBtClose);
     formLayout->addWidget(topToolBar);
     return formLayout;
+}
+
+QComboBox* addGameChooser(QWidget* topToolBar, int width, QWidget*& plQueryGame)
+{
+    plQueryGame = new QWidget(topToolBar);
+    plQueryGame->setObjectName(QStringLiteral("plQueryGame"));
+    plQueryGame->setFixedWidth(width);
+    auto* gameLayout = new QVBoxLayout(plQueryGame);
+    gameLayout->setContentsMargins(0, 0, 0, 0);
+    gameLayout->setSpacing(0);
+    gameLayout->addWidget(new QLabel(QStringLiteral("选择赛事"), plQueryGame));
+    auto* box = new QComboBox(plQueryGame);
+    box->setObjectName(QStringLiteral("cmbEntryGame"));
+    gameLayout->addWidget(box);
+    auto* barLayout = static_cast<QHBoxLayout*>(topToolBar->layout());
+    barLayout->insertWidget(barLayout->count() - 1, plQueryGame);
+    return box;
 }

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+class QComboBox;
 class QLabel;
 class QPushButton;
 class QVBoxLayout;
@@ -13,3 +14,8 @@ class QWidget;
 // for the page's own content.
 QVBoxLayout* buildPageFrame(QWidget* page, const QString& title, QWidget*& layoutForm, QWidget*& topToolBar,
                             QPushButton*& rectBtClose, QLabel*& lbFormTitle);
+
+// The game chooser of a result page's tool bar, just before the close button:
+// the caption "选择赛事" over the choice box, in the panel plQueryGame of the
+// given width. Returns the box, cmbEntryGame.
+QComboBox* addGameChooser(QWidget* topToolBar, int width, QWidget*& plQueryGame);

@@ -131,17 +131,9 @@ void TFrmResult_VRS::createControls()
     ImageSport->installEventFilter(this);
     barLayout->insertWidget(0, ImageSport);
 
-    plQueryGame = named(new QWidget(TopToolBar), "plQueryGame");
-    plQueryGame->setFixedWidth(290);
-    auto* gameLayout = new QVBoxLayout(plQueryGame);
-    gameLayout->setContentsMargins(0, 0, 0, 0);
-    gameLayout->setSpacing(0);
-    gameLayout->addWidget(newLabel(QStringLiteral("选择赛事"), plQueryGame));
-    cmbEntryGame = named(new QComboBox(plQueryGame), "cmbEntryGame");
+    cmbEntryGame = addGameChooser(TopToolBar, 290, plQueryGame);
     cmbEntryGame->installEventFilter(this);
-    gameLayout->addWidget(cmbEntryGame);
     new ComboRelay(cmbEntryGame, ComboEvents{{}, {}, {}, [this] { cmbEntryGameClosePopup(); }, {}});
-    barLayout->insertWidget(barLayout->count() - 1, plQueryGame);
 
     QFont titleFont = lbFormTitle->font();
     titleFont.setPointSize(16);
