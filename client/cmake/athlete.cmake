@@ -23,6 +23,7 @@ target_sources(client_lib PRIVATE
   pages/athlete/UForm_Athlete_IdCard.cpp
   pages/athlete/UForm_Athlete_Finger.cpp
   frames/PhotoColumn.h frames/PhotoColumn.cpp
+  frames/BigImagePanel.h frames/BigImagePanel.cpp
   frames/IDCardFmx.h frames/IDCardFmx.cpp
   pages/athlete/UForm_Athlete_Drop.cpp
   pages/athlete/UForm_Athlete_Import.cpp

@@ -1,10 +1,16 @@
 #include "PhotoColumn.h"
 
 #include "DataModule.h"
+#include "DataModule_MediaRequests.h"
+#include "DialogService.h"
+#include "Frame_ImageProcess.h"
 
+#include <QAction>
 #include <QComboBox>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPushButton>
 
 namespace {
 
@@ -17,14 +23,7 @@ int entryNumber(const QStringList& list, int index)
     return ok && value > 0 ? value : 0;
 }
 
-// The picture's rectangle fitted into the area, centred.
-QRectF fitted(const QSizeF& picture, const QRectF& area)
-{
-    if (picture.isEmpty() || area.isEmpty())
-        return {};
-    const QSizeF size = picture.scaled(area.size(), Qt::KeepAspectRatio);
-    return QRectF(area.center() - QPointF(size.width() / 2, size.height() / 2), size);
-}
+const QString kChooseKind = QStringLiteral("请选择图片类别！");
 
 }  // namespace
 
@@ -70,20 +69,6 @@ void TPhotoKinds::Fill(QComboBox* box, QStringList& ids, QStringList& widths, QS
     box->setCurrentIndex(-1);
 }
 
-QSize BigImageViewSize(const QSize& picture)
-{
-    const int w = picture.width(), h = picture.height();
-    if (h < 600)
-        return {700, 600};
-    if (w > 3600)
-        return {w / 4, h / 4};
-    if (w > 2700)
-        return {w / 3, h / 3};
-    if (w > 1900)
-        return {w / 2, h / 2};
-    return {w, h};
-}
-
 void TPictureLabel::paintEvent(QPaintEvent* event)
 {
     const QPixmap shown = pixmap();
@@ -93,50 +78,194 @@ void TPictureLabel::paintEvent(QPaintEvent* event)
     }
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawPixmap(fitted(shown.size(), contentsRect()), shown, shown.rect());
+    painter.drawPixmap(FittedPictureRect(shown.size(), contentsRect()), shown, shown.rect());
 }
 
-void TTurnableImage::SetPicture(const QPixmap& value)
+int RecordAreaHeight(int areaHeight, int barHeight, int least)
 {
-    picture = value;
-    update();
+    const int h = areaHeight - barHeight - 8;
+    return h > least ? h : least;
 }
 
-void TTurnableImage::Clear()
+TPhotoColumn::TPhotoColumn(QObject* owner, const Controls& controls, const QStringList& ids, const QStringList& widths,
+                           const QStringList& heights, Rules rules)
+    : QObject(owner), c(controls), ids(ids), widths(widths), heights(heights), rules(std::move(rules))
 {
-    picture = QPixmap();
-    update();
+    c.image->setMouseTracking(true);
+    c.image->installEventFilter(this);
 }
 
-void TTurnableImage::Turn(int degrees)
+bool TPhotoColumn::HoldsPicture() const
 {
-    SetAngle(angle + degrees);
+    const QPixmap picture = c.image->pixmap();
+    return !picture.isNull() && picture.width() >= 1 && picture.height() >= 1;
 }
 
-void TTurnableImage::SetAngle(int degrees)
+std::optional<int> TPhotoColumn::ChooseKind()
 {
-    angle = ((degrees % 360) + 360) % 360;
-    update();
+    const int index = c.kinds->currentIndex();
+    if (!kinds().Has(index) || (rules.mayLoad && !rules.mayLoad()))
+        return std::nullopt;
+    c.big->HideEmptied();
+    c.image->clear();
+    return rules.load(rules.shownId(), kinds().Id(index).toInt(), c.image);
 }
 
-void TTurnableImage::paintEvent(QPaintEvent* /*event*/)
+void TPhotoColumn::Take()
 {
-    if (picture.isNull())
+    if (HoldsPicture()) {
+        DialogService::ShowMessage(QStringLiteral("需要先删除原有图片才能录入！"));
         return;
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    const bool across = angle == 90 || angle == 270;
-    const QSizeF turned = across ? QSizeF(picture.height(), picture.width()) : QSizeF(picture.size());
-    const QRectF target = fitted(turned, rect());
-    painter.translate(target.center());
-    painter.rotate(angle);
-    const QSizeF drawn = across ? QSizeF(target.height(), target.width()) : target.size();
-    painter.drawPixmap(QRectF(QPointF(-drawn.width() / 2, -drawn.height() / 2), drawn), picture, picture.rect());
+    }
+    const int index = c.kinds->currentIndex();
+    const TPhotoKinds kinds = this->kinds();
+    if (!kinds.Has(index)) {
+        DialogService::ShowMessage(kChooseKind);
+        return;
+    }
+    const QString kind = kinds.Id(index);
+    if (rules.kindAllowed && !rules.kindAllowed(kind)) {
+        DialogService::ShowMessage(QStringLiteral("该图片现阶段不允许登记！"));
+        return;
+    }
+    c.image->clear();
+    c.frame->SetupForPhoto(QString(), QString(), true, kinds.CropWidth(index), kinds.CropHeight(index), c.image,
+                           c.framePanel);
+    const int staffType = rules.uploadStaffType();
+    if (rules.entryFlag && rules.entryFlag())
+        c.frame->SetUploadParamsEx(staffType, kind.toInt(), rules.shownId(), 0, true, true);
+    else
+        c.frame->SetUploadParams(staffType, kind.toInt(), rules.shownId(), 0, true);
+    if (rules.beforeFrameShown)
+        rules.beforeFrameShown();
+    const QSize size = c.framePanel->size().isEmpty() ? QSize(800, 600) : c.framePanel->size();
+    c.framePanel->setGeometry((c.page->width() - size.width()) / 2, (c.page->height() - size.height()) / 2,
+                              size.width(), size.height());
+    c.framePanel->show();
+    c.framePanel->raise();
 }
 
-void TTurnableImage::mousePressEvent(QMouseEvent* event)
+void TPhotoColumn::OnSaved(std::initializer_list<int> photoTypes, std::function<void(const QString& id)> step)
 {
-    if (event->button() == Qt::LeftButton && OnClick)
-        OnClick();
-    QWidget::mousePressEvent(event);
+    for (int type : photoTypes)
+        savedSteps[type] = step;
+}
+
+void TPhotoColumn::OnOtherSaved(std::function<void(const QString& id)> step)
+{
+    otherSaved = std::move(step);
+}
+
+void TPhotoColumn::PhotoSaved(const QString& id, int photoType)
+{
+    const auto step = savedSteps.find(photoType);
+    if (step != savedSteps.end())
+        step->second(id);
+    else if (otherSaved)
+        otherSaved(id);
+}
+
+void TPhotoColumn::ShowStatus(const QString& id)
+{
+    JsonValue request = sessionHeadWithPass(DM->Login);
+    request.add("functitle", "photostatus");
+    request.add(rules.idKey.toStdString(), id);
+    const JsonValue* reply = DM->CallOrgBusy(rules.method, QString(), &request, false);
+    if (!reply) {
+        DialogService::ShowMessage(DM->CallErrorText());
+        return;
+    }
+    const QString status = DM->FirstRowText(reply, QStringLiteral("photostatus"));
+    c.status->setText(status.isEmpty() ? QStringLiteral("尚未录入图片资料") : status);
+}
+
+void TPhotoColumn::OpenMenu()
+{
+    if (rules.menuOffered ? !rules.menuOffered() : !HoldsPicture())
+        return;
+    if (rules.kindChosen ? !rules.kindChosen() : c.kinds->currentIndex() < 0) {
+        DialogService::ShowMessage(kChooseKind);
+        return;
+    }
+    c.deleteItem->setEnabled(!c.take->isHidden() && (!rules.deleteOffered || rules.deleteOffered()));
+    if (rules.beforeMenu)
+        rules.beforeMenu();
+    c.menu->popup(c.image->mapToGlobal(Pointer));
+}
+
+void TPhotoColumn::View()
+{
+    if (!HoldsPicture())
+        return;
+    const QPixmap picture = c.image->pixmap();
+    if (rules.placeView) {
+        rules.placeView(picture);
+        c.big->Open(picture);
+    } else {
+        c.big->OpenAt(QPoint(80, 20), picture);
+    }
+}
+
+void TPhotoColumn::Delete()
+{
+    if (c.take->isHidden() || !HoldsPicture())
+        return;
+    const int index = c.kinds->currentIndex();
+    if (!kinds().Has(index)) {
+        DialogService::ShowMessage(kChooseKind);
+        return;
+    }
+    const QString kind = kinds().Id(index);
+    if (rules.kindAllowed && !rules.kindAllowed(kind)) {
+        DialogService::ShowMessage(QStringLiteral("该图片现阶段不允许删除！"));
+        return;
+    }
+    if (DialogService::Confirm(QStringLiteral("继续操作将删除该图片资料！\r\r图片删除以后不可恢复，请谨慎操作！\r\r是否继续删除？"))
+        != DialogService::Yes)
+        return;
+    const QString id = rules.shownId();
+    JsonValue request = sessionHead(DM->Login);
+    request.add(rules.idKey.toStdString(), id);
+    request.add("functionpass", rules.deletePass ? rules.deletePass() : DM->Login.functionpass);
+    request.add("phototype", kind);
+    if (rules.deleteNamesPhotoId)
+        request.add("photoid", "0");
+    request.add("functitle", "photodelete");
+    if (!DM->CallOrgBusy(rules.method, QString(), &request, false)) {
+        // A refused delete keeps the picture it could not delete.
+        DialogService::ShowMessage(DM->CallErrorText());
+        return;
+    }
+    c.image->clear();
+    c.take->setEnabled(true);
+    if (rules.afterDelete)
+        rules.afterDelete();
+    ShowStatus(id);
+}
+
+bool TPhotoColumn::eventFilter(QObject* watched, QEvent* event)
+{
+    const auto* mouse = dynamic_cast<QMouseEvent*>(event);
+    if (watched != c.image || !mouse)
+        return QObject::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::MouseMove:
+        Pointer = mouse->position().toPoint();
+        break;
+    case QEvent::MouseButtonPress:
+        Pointer = mouse->position().toPoint();
+        if (mouse->button() == Qt::RightButton)
+            OpenMenu();
+        break;
+    case QEvent::MouseButtonRelease:
+        if (mouse->button() == Qt::LeftButton && rules.clicked)
+            rules.clicked();
+        break;
+    case QEvent::MouseButtonDblClick:
+        OpenMenu();
+        return true;
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
 }

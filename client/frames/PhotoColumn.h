@@ -1,21 +1,30 @@
 #pragma once
 // What the person pages' photo columns share: the photo kinds of a person
-// type, the upload and delete rule, the viewer's size, and the two picture
-// controls (the column's photo and the viewer's turnable picture), both
-// drawn with the picture's aspect ratio kept.
+// type, the upload and delete rule, the column's photo control, and the
+// column's steps (a kind chosen loads its picture, the take sets the photo
+// frame up, the frame's callback by photo type, the state text, the picture
+// menu with its enlarged view and delete), plus the record area's height rule.
 
+#include "BigImagePanel.h"
 #include "Json.h"
 
 #include <QLabel>
+#include <QObject>
 #include <QPixmap>
-#include <QSize>
+#include <QPoint>
 #include <QString>
 #include <QStringList>
-#include <QWidget>
 
 #include <functional>
+#include <initializer_list>
+#include <map>
+#include <optional>
 
+class QAction;
 class QComboBox;
+class QMenu;
+class QPushButton;
+class TfrrmImage;
 
 // The kinds of one person type, index-aligned with the kind box's items.
 class TPhotoKinds {
@@ -47,10 +56,6 @@ private:
     const QStringList& heights;
 };
 
-// The viewer's size for a picture: small pictures get a 700 × 600 view,
-// wide ones a half, third or quarter of their size.
-QSize BigImageViewSize(const QSize& picture);
-
 // A label that draws its pixmap fitted into itself, centred, aspect kept.
 class TPictureLabel : public QLabel {
 public:
@@ -60,27 +65,82 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 };
 
-// The viewer's picture: turned in steps of 90 degrees from where it stands,
-// drawn fitted with its aspect ratio kept.
-class TTurnableImage : public QWidget {
+// The record panel's height in a record area: the area less its function
+// bar and 8, but never below the least height.
+int RecordAreaHeight(int areaHeight, int barHeight, int least);
+
+class TPhotoColumn : public QObject {
 public:
-    using QWidget::QWidget;
-    void SetPicture(const QPixmap& picture);
-    const QPixmap& Picture() const { return picture; }
-    void Clear();
-    // Adds the step to the angle (kept within 0..359).
-    void Turn(int degrees);
-    void SetAngle(int degrees);
-    int Angle() const { return angle; }
+    struct Controls {
+        QComboBox* kinds = nullptr;
+        QLabel* image = nullptr;
+        QLabel* status = nullptr;
+        QPushButton* take = nullptr;
+        TfrrmImage* frame = nullptr;
+        QWidget* framePanel = nullptr;  // the frame's host panel, centred in the page
+        QWidget* page = nullptr;
+        TBigImagePanel* big = nullptr;
+        QMenu* menu = nullptr;
+        QAction* deleteItem = nullptr;
+    };
+    // What one page's column asks of its server and its shown record.
+    struct Rules {
+        QString method;  // the state and delete requests' server method
+        QString idKey;   // the shown record's id key in them
+        std::function<QString()> shownId;
+        // Loads the stored picture of a photo type into the image: 0 when
+        // the server answered.
+        std::function<int(const QString& id, int photoType, QLabel* image)> load;
+        std::function<int()> uploadStaffType;
+        std::function<bool()> entryFlag;      // none: never
+        std::function<QString()> deletePass;  // none: the session's pass
+        bool deleteNamesPhotoId = false;      // photoid "0" in the delete
+        // The kinds a record may take and delete; none: every kind.
+        std::function<bool(const QString& kind)> kindAllowed;
+        // Before a kind is loaded; false stops (the page said why).
+        std::function<bool()> mayLoad;
+        // The menu: offered at all (none: a picture shown), a kind counts as
+        // chosen (none: a kind of the box), delete offered besides the take
+        // button shown, and what the page sets before it pops up.
+        std::function<bool()> menuOffered, kindChosen, deleteOffered;
+        std::function<void()> beforeMenu;
+        // Places the enlarged view for a picture (none: at 80, 20).
+        std::function<void(const QPixmap& picture)> placeView;
+        std::function<void()> beforeFrameShown, afterDelete;
+        std::function<void()> clicked;  // a left click on the picture
+    };
+
+    TPhotoColumn(QObject* owner, const Controls& controls, const QStringList& ids, const QStringList& widths,
+                 const QStringList& heights, Rules rules);
+
+    bool HoldsPicture() const;
+    // The chosen kind's picture loaded; the load's code, none when nothing
+    // was asked for.
+    std::optional<int> ChooseKind();
+    void Take();
+    // The frame's after-save callback, dispatched by photo type.
+    void OnSaved(std::initializer_list<int> photoTypes, std::function<void(const QString& id)> step);
+    void OnOtherSaved(std::function<void(const QString& id)> step);
+    void PhotoSaved(const QString& id, int photoType);
+    void ShowStatus(const QString& id);
+    void OpenMenu();
+    void View();
+    void Delete();
+
+    // The pointer's last position over the picture, where the menu opens.
+    QPoint Pointer;
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-
-public:
-    std::function<void()> OnClick;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QPixmap picture;
-    int angle = 0;
+    TPhotoKinds kinds() const { return TPhotoKinds(ids, widths, heights); }
+
+    Controls c;
+    const QStringList& ids;
+    const QStringList& widths;
+    const QStringList& heights;
+    Rules rules;
+    std::map<int, std::function<void(const QString&)>> savedSteps;
+    std::function<void(const QString&)> otherSaved;
 };

@@ -8,6 +8,7 @@ quorvane_client_test(test_staff
   client/staff/test_staff_links.cpp
   client/staff/test_staff_workflow.cpp
   client/staff/test_staff_tabs.cpp
+  client/staff/test_staff_photos.cpp
   client/staff/test_staff_demo.cpp
 )
 # The staff reports through the recording report library, and the pasted-row import.

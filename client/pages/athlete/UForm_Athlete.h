@@ -445,23 +445,19 @@ public:
     void mImageViewClick(QObject* Sender = nullptr);
     void mImageDeleteClick(QObject* Sender = nullptr);
     void pmImageFuncPopup(QObject* Sender = nullptr);
-    void btnCloseBigImageClick(QObject* Sender = nullptr);
-    void btnTurnLeftClick(QObject* Sender = nullptr);
-    void btnTurnRightClick(QObject* Sender = nullptr);
-    void btnZoomUpClick(QObject* Sender = nullptr);
-    void btnZoomDownClick(QObject* Sender = nullptr);
     void HideBigImage(QObject* Sender = nullptr);  // the clicks on the record that close the viewer
     void chkAutoShowPhotoChange(QObject* Sender = nullptr);
     void plImage1Resize(QObject* Sender = nullptr);
     void plImageResize(QObject* Sender = nullptr);
     // The role rule of the image menu's delete items.
     bool ImageMenuRoleAllowed() const;
+    // The column's shared steps; the viewer's turn, zoom and close buttons are plBigImage's own.
+    class TPhotoColumn* PhotoSteps = nullptr;
     class TPictureLabel* imgPhoto = nullptr;
     class TTurnableImage* ImageBig = nullptr;
     class TfrrmImage* frrmImage1 = nullptr;
-    class QScrollArea* ScrollBox1 = nullptr;
-    QWidget *plPhotFunc = nullptr, *plPhotoType = nullptr, *plSchoolCard = nullptr, *plButtons = nullptr,
-            *plImageView = nullptr, *plFingerFunc = nullptr, *plIDCardFunc = nullptr;
+    QWidget *plPhotFunc = nullptr, *plPhotoType = nullptr, *plSchoolCard = nullptr, *plImageView = nullptr,
+            *plFingerFunc = nullptr, *plIDCardFunc = nullptr;
     QLabel* lbPhotoFunc = nullptr;
     QPushButton *btnCloseBigImage = nullptr, *btnTurnLeft = nullptr, *btnTurnRight = nullptr, *btnZoomUp = nullptr,
                 *btnZoomDown = nullptr;
@@ -555,6 +551,7 @@ private:
     void resetTestsForSport();
     void showGunSection();
     void createMediaColumn();
+    void createPhotoSteps(class TBigImagePanel* viewer);
     void createMenus();
     bool eventFilter(QObject* watched, QEvent* event) override;
     // Steps 1 to 6 shared by the two set-ups; the edit mode and start tab follow.

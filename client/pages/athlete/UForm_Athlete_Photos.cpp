@@ -48,7 +48,7 @@ void moveInto(QWidget* w, QWidget* parent, QLayout* layout)
     w->show();
 }
 
-// Mouse events of the column's pictures, handed to the page's handlers.
+// Clicks on the record that close the viewer, and the column's resizes.
 class MediaEvents : public QObject {
 public:
     MediaEvents(TFrmAthlete* page) : QObject(page), page(page) {}
@@ -56,29 +56,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched == page->imgPhoto) {
-            switch (event->type()) {
-            case QEvent::MouseButtonPress:
-                if (static_cast<QMouseEvent*>(event)->button() == Qt::RightButton)
-                    page->imgPhotoDblClick(watched);
-                break;
-            case QEvent::MouseButtonRelease:
-                if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
-                    page->imgPhotoClick(watched);
-                break;
-            case QEvent::MouseButtonDblClick:
-                page->imgPhotoDblClick(watched);
-                return true;
-            case QEvent::MouseMove: {
-                const QPointF at = static_cast<QMouseEvent*>(event)->position();
-                page->AthleteListMouseX = static_cast<int>(at.x());
-                page->AthleteListMouseY = static_cast<int>(at.y());
-                break;
-            }
-            default:
-                break;
-            }
-        } else if (event->type() == QEvent::MouseButtonPress) {
+        if (event->type() == QEvent::MouseButtonPress) {
             page->HideBigImage(watched);
         } else if (event->type() == QEvent::Resize) {
             if (watched == page->plImage1)
@@ -166,36 +144,17 @@ void TFrmAthlete::createMediaColumn()
     column->addWidget(plLevel_Photo);
     column->addStretch(1);
 
-    // The viewer over the record tab.
-    plBigImage->setParent(LayoutForm);
-    auto* big = new QVBoxLayout(plBigImage);
-    big->setContentsMargins(4, 4, 4, 4);
-    plBigImage->setAutoFillBackground(true);
-    plBigImage->setStyleSheet(QStringLiteral("#plBigImage { background: #f4f4f4; border: 1px solid #909090; }"));
-    plButtons = inLayout(named(new QWidget(plBigImage), "plButtons"), big);
-    auto* buttons = new QHBoxLayout(plButtons);
-    buttons->setContentsMargins(0, 0, 0, 0);
-    auto button = [&](const char* name, const char* text) {
-        auto* b = inLayout(named(new QPushButton(plButtons), name), buttons);
-        b->setText(QString::fromUtf8(text));
-        return b;
-    };
-    btnTurnLeft = button("btnTurnLeft", "向左旋转");
-    btnTurnRight = button("btnTurnRight", "向右旋转");
-    btnZoomUp = button("btnZoomUp", "放大显示");
-    btnZoomDown = button("btnZoomDown", "缩小显示");
-    buttons->addStretch(1);
-    btnCloseBigImage = button("btnCloseBigImage", "×");
-    btnCloseBigImage->setToolTip(QStringLiteral("关闭"));
-    ScrollBox1 = inLayout(named(new QScrollArea(plBigImage), "ScrollBox1"), big);
-    ScrollBox1->setAlignment(Qt::AlignCenter);
-    plImageView = new QWidget;
-    plImageView->setObjectName(QStringLiteral("plImageView"));
-    auto* view = new QVBoxLayout(plImageView);
-    view->setContentsMargins(0, 0, 0, 0);
-    ImageBig = inLayout(named(new TTurnableImage(plImageView), "ImageBig"), view);
-    ScrollBox1->setWidget(plImageView);
-    plBigImage->hide();
+    // The viewer over the record tab replaces the shell's placeholder; its turns step on.
+    delete plBigImage;
+    auto* viewer = new TBigImagePanel(LayoutForm, {TBigImagePanel::Turning::ByStep, true});
+    plBigImage = viewer;
+    ImageBig = viewer->ImageBig;
+    plImageView = viewer->plImageView;
+    btnTurnLeft = viewer->btnTurnLeft;
+    btnTurnRight = viewer->btnTurnRight;
+    btnZoomUp = viewer->btnZoomUp;
+    btnZoomDown = viewer->btnZoomDown;
+    btnCloseBigImage = viewer->btnCloseBigImage;
 
     // The photo frame, shown while a photo is taken.
     auto* host = new QVBoxLayout(plPhoto);
@@ -226,7 +185,7 @@ void TFrmAthlete::createMediaColumn()
     mFingerDelete = action("mFingerDelete", "删除指纹");
 
     auto* events = new MediaEvents(this);
-    for (QObject* o : {static_cast<QObject*>(imgPhoto), static_cast<QObject*>(plImage1), static_cast<QObject*>(plImage),
+    for (QObject* o : {static_cast<QObject*>(plImage1), static_cast<QObject*>(plImage),
                        static_cast<QObject*>(plFunc_Athlete), static_cast<QObject*>(plAthlete_Info),
                        static_cast<QObject*>(lbInfoStatus)})
         o->installEventFilter(events);
@@ -239,11 +198,6 @@ void TFrmAthlete::createMediaColumn()
     connect(mImageDelete, &QAction::triggered, this, [this] { mImageDeleteClick(mImageDelete); });
     connect(mFingerDelete, &QAction::triggered, this, [this] { mImageDeleteClick(mFingerDelete); });
     connect(pmImageFunc, &QMenu::aboutToShow, this, [this] { pmImageFuncPopup(pmImageFunc); });
-    connect(btnCloseBigImage, &QPushButton::clicked, this, [this] { btnCloseBigImageClick(btnCloseBigImage); });
-    connect(btnTurnLeft, &QPushButton::clicked, this, [this] { btnTurnLeftClick(btnTurnLeft); });
-    connect(btnTurnRight, &QPushButton::clicked, this, [this] { btnTurnRightClick(btnTurnRight); });
-    connect(btnZoomUp, &QPushButton::clicked, this, [this] { btnZoomUpClick(btnZoomUp); });
-    connect(btnZoomDown, &QPushButton::clicked, this, [this] { btnZoomDownClick(btnZoomDown); });
     connect(chkAutoShowPhoto, &QCheckBox::toggled, this, [this] { chkAutoShowPhotoChange(chkAutoShowPhoto); });
     connect(cmbFingers, &QComboBox::activated, this, [this] { cmbFingersChange(cmbFingers); });
     connect(btnFinger1, &QPushButton::clicked, this, [this] { btnFinger1Click(btnFinger1); });
@@ -252,6 +206,49 @@ void TFrmAthlete::createMediaColumn()
     connect(btnSetNoFinger, &QPushButton::clicked, this, [this] { btnSetNoFingerClick(btnSetNoFinger); });
     frrmImage1->SetAfterPhotoSaved(
         [this](const QString& athleteId, int kind) { OnAthletePhotoSaved(athleteId, kind); });
+    createPhotoSteps(viewer);
+}
+
+void TFrmAthlete::createPhotoSteps(TBigImagePanel* viewer)
+{
+    TPhotoColumn::Rules rules;
+    rules.method = kAthleteInfo;
+    rules.idKey = QStringLiteral("athleteid");
+    rules.shownId = [this] { return CurrentAthlete.athleteid; };
+    rules.load = [](const QString& id, int photoType, QLabel* image) { return DM->LoadAthletePhoto(id, photoType, image); };
+    rules.uploadStaffType = [] { return 21; };
+    rules.deletePass = [] { return DM->RefreshFunctionPass(); };
+    rules.kindAllowed = [this](const QString& kind) {
+        return TPhotoKinds::Allowed(kind, CurrentAthlete.enabletake > 0, CurrentAthlete.enabletakeaddon > 0);
+    };
+    rules.mayLoad = [this] {
+        if (!CurrentAthlete.athleteid.isEmpty())
+            return true;
+        DialogService::ShowMessage(QStringLiteral("请先保存资料或选择运动员！"));
+        return false;
+    };
+    // A finger picture shares the picture and its menu.
+    rules.menuOffered = [this] { return PhotoViewState != 0 && !(PhotoViewState == 1 && imgPhoto->pixmap().isNull()); };
+    rules.kindChosen = [this] { return cmbPhotoTitles->currentIndex() >= 0 || cmbFingers->currentIndex() >= 0; };
+    rules.deleteOffered = [this] { return PhotoViewState == 1; };
+    rules.beforeMenu = [this] { mFingerDelete->setEnabled((CurrentAthlete.enabletakefinger > 0) && PhotoViewState != 1); };
+    // Over the record and media columns, within the page as it stands now.
+    rules.placeView = [this, viewer](const QPixmap& picture) {
+        const int top = Layout_Info->y() + 40;
+        viewer->setGeometry(40, top, qMax(400, LayoutForm->width() - 80), qMax(300, LayoutForm->height() - top - 20));
+        viewer->SetViewSize(BigImageViewSize(picture.size()));
+    };
+    rules.beforeFrameShown = [this] { LayoutFormResize(this); };
+    rules.afterDelete = [this] { btnPhotoDelete->hide(); };
+    rules.clicked = [this] { imgPhotoClick(imgPhoto); };
+    PhotoSteps = new TPhotoColumn(this,
+                                  {cmbPhotoTitles, imgPhoto, lbPhotoStatus, btnPhotoTake, frrmImage1, plPhoto, LayoutForm,
+                                   viewer, pmImageFunc, mImageDelete},
+                                  PhotoTitleIds, PhotoTitleWidths, PhotoTitleHeights, std::move(rules));
+    PhotoSteps->OnOtherSaved([this](const QString& athleteId) {
+        RefreshPhotoStatus(athleteId);
+        PhotoViewState = 1;
+    });
 }
 
 void TFrmAthlete::ShowAthleteMedia(const JsonValue* rows)
@@ -283,39 +280,21 @@ void TFrmAthlete::ClearAthleteMedia()
 
 void TFrmAthlete::RefreshPhotoStatus(const QString& athleteId)
 {
-    JsonValue request = sessionHeadWithPass(DM->Login);
-    request.add("functitle", "photostatus");
-    request.add("athleteid", athleteId);
-    const JsonValue* reply = DM->CallOrg(kAthleteInfo, QString(), &request);
-    if (!reply) {
-        DialogService::ShowMessage(DM->CallErrorText());
-        return;
-    }
-    const QString status = DM->ValueText(reply, 0, QStringLiteral("photostatus"));
-    lbPhotoStatus->setText(status.isEmpty() ? QStringLiteral("尚未录入图片资料") : status);
+    PhotoSteps->ShowStatus(athleteId);
 }
 
-void TFrmAthlete::OnAthletePhotoSaved(const QString& athleteId, int /*photoKind*/)
+void TFrmAthlete::OnAthletePhotoSaved(const QString& athleteId, int photoKind)
 {
-    RefreshPhotoStatus(athleteId);
-    PhotoViewState = 1;
+    PhotoSteps->PhotoSaved(athleteId, photoKind);
 }
 
 void TFrmAthlete::cmbPhotoTitlesChange(QObject* /*Sender*/)
 {
-    const int index = cmbPhotoTitles->currentIndex();
-    if (index < 0)
+    const std::optional<int> loaded = PhotoSteps->ChooseKind();
+    if (!loaded)
         return;
-    if (CurrentAthlete.athleteid.isEmpty()) {
-        DialogService::ShowMessage(QStringLiteral("请先保存资料或选择运动员！"));
-        return;
-    }
-    if (plBigImage->isVisible()) {
-        plBigImage->hide();
-        ImageBig->Clear();
-    }
-    const QString kind = TPhotoKinds(PhotoTitleIds, PhotoTitleWidths, PhotoTitleHeights).Id(index);
-    const int code = DM->LoadAthletePhoto(CurrentAthlete.athleteid, kind.toInt(), imgPhoto);
+    const int code = *loaded;
+    const QString kind = TPhotoKinds(PhotoTitleIds, PhotoTitleWidths, PhotoTitleHeights).Id(cmbPhotoTitles->currentIndex());
     const bool takeShown = !btnPhotoTake->isHidden();
     if (code == 0) {
         // A kind with nothing stored yet may still be taken.
@@ -340,31 +319,7 @@ void TFrmAthlete::cmbPhotoTitlesChange(QObject* /*Sender*/)
 
 void TFrmAthlete::btnPhotoTakeClick(QObject* /*Sender*/)
 {
-    if (!imgPhoto->pixmap().isNull()) {
-        DialogService::ShowMessage(QStringLiteral("需要先删除原有图片才能录入！"));
-        return;
-    }
-    const int index = cmbPhotoTitles->currentIndex();
-    const TPhotoKinds kinds(PhotoTitleIds, PhotoTitleWidths, PhotoTitleHeights);
-    if (!kinds.Has(index)) {
-        DialogService::ShowMessage(QStringLiteral("请选择图片类别！"));
-        return;
-    }
-    const QString kind = kinds.Id(index);
-    if (!TPhotoKinds::Allowed(kind, (CurrentAthlete.enabletake > 0), (CurrentAthlete.enabletakeaddon > 0))) {
-        DialogService::ShowMessage(QStringLiteral("该图片现阶段不允许登记！"));
-        return;
-    }
-    imgPhoto->clear();
-    frrmImage1->SetupForPhotoEx(QString(), QString(), true, kinds.CropWidth(index), kinds.CropHeight(index), false,
-                                imgPhoto, plPhoto);
-    frrmImage1->SetUploadParams(21, kind.toInt(), CurrentAthlete.athleteid, 0, true);
-    LayoutFormResize(this);
-    const QSize size = plPhoto->size().isEmpty() ? QSize(800, 600) : plPhoto->size();
-    plPhoto->setGeometry((LayoutForm->width() - size.width()) / 2, (LayoutForm->height() - size.height()) / 2,
-                         size.width(), size.height());
-    plPhoto->show();
-    plPhoto->raise();
+    PhotoSteps->Take();
 }
 
 void TFrmAthlete::btnPhotoDeleteClick(QObject* Sender)
@@ -392,8 +347,7 @@ void TFrmAthlete::mImageDeleteClick(QObject* /*Sender*/)
 {
     if (PhotoViewState == 0 || (imgPhoto->pixmap().isNull() && PhotoViewState != 2))
         return;
-    const int index = cmbPhotoTitles->currentIndex();
-    if (index < 0 && cmbFingers->currentIndex() < 0) {
+    if (cmbPhotoTitles->currentIndex() < 0 && cmbFingers->currentIndex() < 0) {
         DialogService::ShowMessage(QStringLiteral("请选择图片类别！"));
         return;
     }
@@ -401,31 +355,7 @@ void TFrmAthlete::mImageDeleteClick(QObject* /*Sender*/)
         DeleteShownFinger();
         return;
     }
-    if (btnPhotoTake->isHidden())
-        return;
-    const QString kind = TPhotoKinds(PhotoTitleIds, PhotoTitleWidths, PhotoTitleHeights).Id(index);
-    if (!TPhotoKinds::Allowed(kind, (CurrentAthlete.enabletake > 0), (CurrentAthlete.enabletakeaddon > 0))) {
-        DialogService::ShowMessage(QStringLiteral("该图片现阶段不允许删除！"));
-        return;
-    }
-    if (DM->ConfirmDialog(QStringLiteral("继续操作将删除该图片资料！\r\r图片删除以后不可恢复，请谨慎操作！\r\r是否继续删除？"))
-        != DialogService::Yes)
-        return;
-    JsonValue request = sessionHead(DM->Login);
-    request.add("athleteid", CurrentAthlete.athleteid);
-    request.add("functionpass", DM->RefreshFunctionPass());
-    request.add("phototype", kind);
-    request.add("functitle", "photodelete");
-    if (!DM->CallOrg(kAthleteInfo, QString(), &request)) {
-        DialogService::ShowMessage(DM->CallErrorText());
-        return;
-    }
-    imgPhoto->clear();
-    if (!btnPhotoTake->isHidden()) {
-        btnPhotoTake->setEnabled(true);
-        btnPhotoDelete->hide();
-    }
-    RefreshPhotoStatus(CurrentAthlete.athleteid);
+    PhotoSteps->Delete();
 }
 
 void TFrmAthlete::btnPhotoMatchClick(QObject* /*Sender*/)
@@ -477,45 +407,7 @@ void TFrmAthlete::imgPhotoClick(QObject* Sender)
 
 void TFrmAthlete::mImageViewClick(QObject* /*Sender*/)
 {
-    const QPixmap picture = imgPhoto->pixmap();
-    if (picture.width() < 1 || picture.height() < 1)
-        return;
-    // Over the record and media columns, within the page as it stands now.
-    const int top = Layout_Info->y() + 40;
-    plBigImage->setGeometry(40, top, qMax(400, LayoutForm->width() - 80), qMax(300, LayoutForm->height() - top - 20));
-    plBigImage->show();
-    plBigImage->raise();
-    plImageView->setFixedSize(BigImageViewSize(picture.size()));
-    ImageBig->SetPicture(picture);
-}
-
-void TFrmAthlete::btnZoomUpClick(QObject* /*Sender*/)
-{
-    plImageView->setFixedSize(QSize(qRound(plImageView->width() * 1.05), qRound(plImageView->height() * 1.05)));
-}
-
-void TFrmAthlete::btnZoomDownClick(QObject* /*Sender*/)
-{
-    plImageView->setFixedSize(QSize(qRound(plImageView->width() * 0.95), qRound(plImageView->height() * 0.95)));
-}
-
-void TFrmAthlete::btnTurnRightClick(QObject* /*Sender*/)
-{
-    ImageBig->Turn(90);
-}
-
-void TFrmAthlete::btnTurnLeftClick(QObject* /*Sender*/)
-{
-    ImageBig->Turn(-90);
-}
-
-void TFrmAthlete::btnCloseBigImageClick(QObject* /*Sender*/)
-{
-    if (!plBigImage->isVisible())
-        return;
-    plBigImage->hide();
-    ImageBig->Clear();
-    ImageBig->SetAngle(0);
+    PhotoSteps->View();
 }
 
 void TFrmAthlete::HideBigImage(QObject* /*Sender*/)
@@ -526,15 +418,7 @@ void TFrmAthlete::HideBigImage(QObject* /*Sender*/)
 
 void TFrmAthlete::imgPhotoDblClick(QObject* /*Sender*/)
 {
-    if (PhotoViewState == 0 || (PhotoViewState == 1 && imgPhoto->pixmap().isNull()))
-        return;
-    if (cmbPhotoTitles->currentIndex() < 0 && cmbFingers->currentIndex() < 0) {
-        DialogService::ShowMessage(QStringLiteral("请选择图片类别！"));
-        return;
-    }
-    mImageDelete->setEnabled(!btnPhotoTake->isHidden() && PhotoViewState == 1);
-    mFingerDelete->setEnabled((CurrentAthlete.enabletakefinger > 0) && PhotoViewState != 1);
-    pmImageFunc->popup(imgPhoto->mapToGlobal(QPoint(AthleteListMouseX, AthleteListMouseY)));
+    PhotoSteps->OpenMenu();
 }
 
 void TFrmAthlete::pmImageFuncPopup(QObject* /*Sender*/)

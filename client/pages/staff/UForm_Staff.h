@@ -3,6 +3,7 @@
 // the program ends; the main window hosts its LayoutForm and sets it up for
 // one function entry at a time.
 
+#include "BigImagePanel.h"
 #include "Json.h"
 #include "UForm_Staff_Tabs.h"
 
@@ -31,6 +32,7 @@ class QStackedWidget;
 class TComboEdit;
 class TItemListView;
 class TIDCard_Frame;
+class TPhotoColumn;
 class TPictureLabel;
 class TRecordEditState;
 class TTurnableImage;
@@ -160,10 +162,8 @@ public:
     void imgPhotoDblClick(QObject* Sender = nullptr);
     void mImageViewClick(QObject* Sender = nullptr);
     void mImageDeleteClick(QObject* Sender = nullptr);
-    void btnTurnRightClick(QObject* Sender = nullptr);
-    void btnTurnLeftClick(QObject* Sender = nullptr);
-    void btnCloseBigImageClick(QObject* Sender = nullptr);
-    QPoint PhotoMousePos;
+    // The column's shared steps; the turn and close buttons are plBigImage's own.
+    TPhotoColumn* PhotoSteps = nullptr;
 
     // ---- record tabs (UForm_Staff_Tabs.cpp): 0 coach resume, 1 training, 2 research, 3 judge resume
     void OpenRecordTab(int index);
@@ -305,7 +305,8 @@ public:
     QAction *mResume = nullptr, *mResume_Judge = nullptr, *mTraining = nullptr, *mPublish = nullptr;
 
     // ---- controls: the photo column -----------------------------------------------------------------
-    QWidget *plImage = nullptr, *plPhoto = nullptr, *plBigImage = nullptr;
+    QWidget *plImage = nullptr, *plPhoto = nullptr;
+    TBigImagePanel* plBigImage = nullptr;
     TPictureLabel* imgPhoto = nullptr;
     QLabel* lbPhotoStatus = nullptr;
     QComboBox* cmbPhotoTitles = nullptr;

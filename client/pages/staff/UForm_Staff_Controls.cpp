@@ -448,22 +448,12 @@ void TFrmStaff::createPhotoColumn(QWidget* tab)
     photoLayout->addWidget(frrmImage1);
     plPhoto->hide();
 
-    plBigImage = make<QWidget>(LayoutForm, "plBigImage");
+    plBigImage = new TBigImagePanel(LayoutForm, {});
     plBigImage->setGeometry(80, 20, 700, 600);
-    plBigImage->setAutoFillBackground(true);
-    auto* big = new QVBoxLayout(plBigImage);
-    auto* turnRow = new QHBoxLayout;
-    btnTurnLeft = button(plBigImage, "btnTurnLeft", "左转");
-    btnTurnRight = button(plBigImage, "btnTurnRight", "右转");
-    btnCloseBigImage = button(plBigImage, "btnCloseBigImage", "关闭");
-    turnRow->addWidget(btnTurnLeft);
-    turnRow->addWidget(btnTurnRight);
-    turnRow->addStretch();
-    turnRow->addWidget(btnCloseBigImage);
-    big->addLayout(turnRow);
-    ImageBig = make<TTurnableImage>(plBigImage, "ImageBig");
-    big->addWidget(ImageBig, 1);
-    plBigImage->hide();
+    btnTurnLeft = plBigImage->btnTurnLeft;
+    btnTurnRight = plBigImage->btnTurnRight;
+    btnCloseBigImage = plBigImage->btnCloseBigImage;
+    ImageBig = plBigImage->ImageBig;
 }
 
 void TFrmStaff::createRecordTabs()
@@ -649,49 +639,4 @@ void TFrmStaff::connectHandlers()
     clicked(btnLoginType, &TFrmStaff::btnLoginTypeClick);
     connectPhotoHandlers();
     connectRecordTabs();
-}
-
-namespace {
-
-// The picture's double-click, right press and pointer position.
-class PictureMouse : public QObject {
-public:
-    PictureMouse(QWidget* picture, std::function<void()> menu, std::function<void(const QPoint&)> moved)
-        : QObject(picture), menu(std::move(menu)), moved(std::move(moved))
-    {
-        picture->setMouseTracking(true);
-        picture->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        const auto* mouse = dynamic_cast<QMouseEvent*>(event);
-        if (mouse && (event->type() == QEvent::MouseMove || event->type() == QEvent::MouseButtonPress))
-            moved(mouse->position().toPoint());
-        if (mouse && (event->type() == QEvent::MouseButtonDblClick
-                      || (event->type() == QEvent::MouseButtonPress && mouse->button() == Qt::RightButton))) {
-            menu();
-            return true;
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    std::function<void()> menu;
-    std::function<void(const QPoint&)> moved;
-};
-
-}  // namespace
-
-void TFrmStaff::connectPhotoHandlers()
-{
-    connect(cmbPhotoTitles, &QComboBox::activated, this, [this] { cmbPhotoTitlesChange(cmbPhotoTitles); });
-    connect(btnPhotoTake, &QPushButton::clicked, this, [this] { btnPhotoTakeClick(btnPhotoTake); });
-    new PictureMouse(imgPhoto, [this] { imgPhotoDblClick(imgPhoto); }, [this](const QPoint& at) { PhotoMousePos = at; });
-    connect(mImageView, &QAction::triggered, this, [this] { mImageViewClick(mImageView); });
-    connect(mImageDelete, &QAction::triggered, this, [this] { mImageDeleteClick(mImageDelete); });
-    connect(btnTurnRight, &QPushButton::clicked, this, [this] { btnTurnRightClick(btnTurnRight); });
-    connect(btnTurnLeft, &QPushButton::clicked, this, [this] { btnTurnLeftClick(btnTurnLeft); });
-    connect(btnCloseBigImage, &QPushButton::clicked, this, [this] { btnCloseBigImageClick(btnCloseBigImage); });
 }

@@ -294,8 +294,7 @@ void TFrmStaff::BalanceStaffColumns()
 
 void TFrmStaff::Layout_InfoResize(QObject* /*Sender*/)
 {
-    const int h = Layout_Info->height() - plFunc_Athlete->height() - 8;
-    plCoach_Info->resize(plCoach_Info->width(), h > 800 ? h : 800);
+    plCoach_Info->resize(plCoach_Info->width(), RecordAreaHeight(Layout_Info->height(), plFunc_Athlete->height(), 800));
     plCoach_Info->parentWidget()->resize(plCoach_Info->width(), plCoach_Info->y() + plCoach_Info->height());
     const int lists = plCoach_Info->height() - plStaffSports->y() - 4;
     plStaffSports->resize(plStaffSports->width(), lists);

@@ -4,6 +4,7 @@
 #include "DataModuleTestSupport.h"
 #include "DialogService.h"
 #include "Frame_ImageProcess.h"
+#include "ImageFrameDrive.h"
 #include "PromptSound.h"
 #include "WaitUntil.h"
 
@@ -114,29 +115,7 @@ protected:
     }
 
     // Picks the file in the frame's open dialog, as the user would.
-    void importByDialog(const QString& path)
-    {
-        QPushButton* import = button(*frame, "btnImport");
-        ASSERT_TRUE(import->isEnabled());
-        QTimer::singleShot(0, frame, [this, path] {
-            auto* dialog = frame->findChild<QFileDialog*>("OpenDialog1");
-            ASSERT_NE(dialog, nullptr);
-            // Never hang the test; the guard ends with this dialog run.
-            auto* guard = new QTimer(dialog);
-            guard->setSingleShot(true);
-            QObject::connect(guard, &QTimer::timeout, dialog, &QDialog::reject);
-            QObject::connect(dialog, &QDialog::finished, guard, &QObject::deleteLater);
-            guard->start(10000);
-            // The views keep the last pick selected, and a selection wins over a typed name.
-            for (auto* view : dialog->findChildren<QAbstractItemView*>())
-                view->clearSelection();
-            auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
-            ASSERT_NE(name, nullptr);
-            name->setText(path);
-            static_cast<QDialog*>(dialog)->accept();  // the file dialog's own checks run
-        });
-        QTest::mouseClick(import, Qt::LeftButton);
-    }
+    void importByDialog(const QString& path) { importPictureByDialog(frame, path); }
 
     QWidget* selection() const { return frame->findChild<QWidget*>("Selection1"); }
     QWidget* image1() const { return frame->findChild<QWidget*>("Image1"); }
