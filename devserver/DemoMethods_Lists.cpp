@@ -54,9 +54,10 @@ void registerLookups(Server& server)
     answerTitle(server, org, "Interface_Coach_Function", "sportlist", rowsOf(sportRows));
     answerTitle(server, org, "Interface_Coach_Function", "delegationlist",
                 namesOf("delegationname", {"示范市第一中学", "示范市体育运动学校"}));
+    // The coach kinds by the photo types a staff record's reply names (20 the staff photo).
     answerTitle(server, org, "Interface_Coach_Function", "phototitles",
-                rowsOf({{{"phototitle", "证件照"}, {"photoid", "0"}, {"width", "358"}, {"height", "441"}},
-                        {{"phototitle", "工作照"}, {"photoid", "1"}, {"width", "600"}, {"height", "400"}}}));
+                rowsOf({{{"phototitle", "证件照"}, {"photoid", "20"}, {"width", "358"}, {"height", "441"}},
+                        {{"phototitle", "工作照"}, {"photoid", "22"}, {"width", "600"}, {"height", "400"}}}));
     answerTitle(server, org, "Interface_School_Function", "schoollist",
                 rowsOf({{{"schoolname", "示范市体育运动学校"}, {"schoolid", "SCH01"}},
                         {{"schoolname", "示范市第一中学"}, {"schoolid", "SCH02"}}}));

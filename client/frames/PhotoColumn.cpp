@@ -77,6 +77,7 @@ void TPictureLabel::paintEvent(QPaintEvent* event)
         return;
     }
     QPainter painter(this);
+    drawFrame(&painter);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawPixmap(FittedPictureRect(shown.size(), contentsRect()), shown, shown.rect());
 }
