@@ -41,7 +41,7 @@ protected:
     {
         DM->Login.userflag = role;
         page->SetAthleteContext(role, DM->Login.staffid, 29, 0, QString(), false, false, changeable, 42, -1);
-        page->SetViewKind(1);
+        page->SetViewKind(5);
         page->OpenAthletePage(nullptr);
         server().answer(Role::Org, "Interface_Athlete_Info_Function",
                         recordReply({{"athleteid", "A00003"}, {"athletetype", "29"}, {"unit", "示范市体育运动学校"}}),
