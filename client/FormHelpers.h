@@ -10,6 +10,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -93,6 +94,29 @@ protected:
 
 private:
     std::function<void()> handler;
+};
+
+// The pointer's position over a control, as it moves and where a button goes
+// down (a press without a move before it still tells where it was).
+class PointerRelay : public QObject {
+public:
+    PointerRelay(QWidget* control, std::function<void(const QPoint&)> handler)
+        : QObject(control), handler(std::move(handler))
+    {
+        control->setMouseTracking(true);
+        control->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseMove || event->type() == QEvent::MouseButtonPress)
+            handler(static_cast<QMouseEvent*>(event)->position().toPoint());
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void(const QPoint&)> handler;
 };
 
 // Qt breaks a label's lines only at line feeds; the system's texts use

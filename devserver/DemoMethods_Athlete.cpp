@@ -353,6 +353,38 @@ Reply gunList(const std::string& db, const RecordedRequest& req)
                      {"enrollyear", "EnrollYear"}, {"madein", "Madein"}});
 }
 
+// A gun holding starts ("1") or ends ("-1"): arguments organisation,
+// staff|pass, athlete, gun, marker. The athlete and the gun may come as the
+// client's choice texts, whose id follows the last "|".
+Reply gunSetAthlete(const std::string& db, const RecordedRequest& req)
+{
+    if (req.args.size() != 7)
+        return Reply::error(-1, "持枪信息格式不正确！");
+    auto id = [](const std::string& text) { return text.substr(text.rfind('|') + 1); };
+    const std::string& org = req.args[2];
+    const std::string athlete = id(req.args[4]), gun = id(req.args[5]);
+    const std::string& marker = req.args[6];
+    const char* inForce = "select GunID from Info_Athlete_Gun where OrgID = ?1 and AthleteID = ?2 and GunID = ?3 and "
+                          "trim(coalesce(IsInDuty, '')) <> ''";
+    const bool held = !demoQuery(db, inForce, {org, athlete, gun}).empty();
+    if (marker == "-1") {
+        if (!held)
+            return Reply::error(-1, "没有找到该运动员的持枪记录！");
+        demoQuery(db, "update Info_Athlete_Gun set IsInDuty = '', EndDate = date('now') where OrgID = ?1 and "
+                      "AthleteID = ?2 and GunID = ?3 and trim(coalesce(IsInDuty, '')) <> ''",
+                  {org, athlete, gun}, true);
+        return Reply();
+    }
+    if (marker != "1")
+        return Reply::error(-1, "持枪信息格式不正确！");
+    if (held)
+        return Reply::error(-1, "该运动员已持有该枪支！");
+    demoQuery(db, "insert into Info_Athlete_Gun (OrgID, GunID, AthleteID, StartDate, EndDate, IsInDuty) values "
+                  "(?1, ?2, ?3, date('now'), '', '1')",
+              {org, gun, athlete}, true);
+    return Reply();
+}
+
 // The medical records of one athlete.
 Reply medicalList(const std::string& db, const RecordedRequest& req)
 {
@@ -566,6 +598,8 @@ void registerAthleteMethods(Server& server)
                   [&server](const RecordedRequest& req) { return schoolAnswer(server.config().sqliteDatabase, req); });
     server.handle(Role::Org, "APP_Gun_Get_List",
                   [&server](const RecordedRequest& req) { return gunList(server.config().sqliteDatabase, req); });
+    server.handle(Role::Org, "APP_Gun_SetAthlete",
+                  [&server](const RecordedRequest& req) { return gunSetAthlete(server.config().sqliteDatabase, req); });
     using Rows = std::vector<std::vector<std::pair<const char*, std::string>>>;
     // Nationalities are the lists area's.
     const std::map<std::string, Rows> lists = {

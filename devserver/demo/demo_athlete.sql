@@ -73,6 +73,14 @@ insert into Info_Guns (OrgID, GunID, EnrollYear, GunType, UnitName, Madein, Bran
    '2023-04-10', 'QZ2023002', '2023-05'),
   ('DEMO01', 'G2024001', '2024', '小口径步枪', '示范县体育局', '进口', '安序茨', '1907', '41000', '', '2024-02-20',
    '2024-03-15', 'QZ2024001', '2024-04');
+-- Who holds which gun: a holding in force and an ended one of one athlete.
+create table if not exists Info_Athlete_Gun (
+  OrgID text not null, GunID text not null, AthleteID text not null, StartDate text default '',
+  EndDate text default '', IsInDuty text default ''
+);
+insert into Info_Athlete_Gun (OrgID, GunID, AthleteID, StartDate, EndDate, IsInDuty) values
+  ('DEMO01', 'G2023001', 'A00003', '2023-05-10', '', '1'),
+  ('DEMO01', 'G2023002', 'A00003', '2023-05-10', '2024-01-15', '');
 create table if not exists Info_Gun_BuyPlan (
   OrgID text not null, PlanID integer, EnrollYear text, UnitName text, PlanType integer default 0, GunType text,
   Madein text, Brand text, Model text, Producer text default '', Counts text, GunUnit text, Price text, Total text,

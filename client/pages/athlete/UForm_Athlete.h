@@ -385,6 +385,15 @@ public:
     QMenu* pmCoachFunc = nullptr;
     QAction *mCoach_Main = nullptr, *mCoach_Secondary = nullptr, *mCoach_Cancel = nullptr;
     TOptionalDateEdit *edtCoachStart = nullptr, *edtCoachEnd = nullptr;
+    // ---- Coach history: its gun view and the record lists' closing --------------------
+    void LoadAthleteGuns(const QString& athleteId);
+    void mGunCancelClick(QObject* Sender = nullptr);
+    void ListResultMouseMove(QObject* Sender, const QPoint& At);
+    void cmbDormBuildingNoClosePopup(QObject* Sender = nullptr);
+    void cmbUnit_AthleteClosePopup(QObject* Sender);
+    QMenu* pmGunCancel = nullptr;
+    QAction* mGunCancel = nullptr;
+    QPoint ListResultMouse;  // the last pointer position over ListCoachHistory's items
     // ---- the command row (UForm_Athlete_Commands.cpp) -------------------------------
     void ShowCaptureCommands();
     void ShowRecordCommands();
@@ -545,6 +554,7 @@ private:
     void coachMenuCommand(const char* dutyFlag);
     void coachDateChanged(TOptionalDateEdit* edit, const char* itemKey, const char* column);
     void markRecordChanged();
+    void createGunCancelMenu();
     void sendCampusCard(const QString& code);
     void fillCoachHistory(const JsonValue* coaches);
     void showCoachPanels(const QString& coachStaffName, const QString& schoolCoach);

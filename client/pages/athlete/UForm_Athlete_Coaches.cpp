@@ -1,12 +1,14 @@
 // The athlete's coaches: the coach commands of the record tab, the dates of a
-// coach period in the history, the history's item button, and the record's
-// choice boxes marking the record changed.
+// coach period in the history, the history's item button (a gun holding's
+// menu in the gun view), and the record's lists marking the record changed
+// when they close.
 #include "UForm_Athlete.h"
 
 #include "DataModule.h"
 #include "DialogService.h"
 #include "Interface_Function.h"
 #include "ComboEdit.h"
+#include "FormHelpers.h"
 #include "ItemListView.h"
 #include "OptionalDateEdit.h"
 
@@ -16,6 +18,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+
+#include <utility>
 
 namespace {
 
@@ -151,9 +155,19 @@ void TFrmAthlete::coachDateChanged(TOptionalDateEdit* edit, const char* itemKey,
     ListCoachHistory->endUpdate();
 }
 
-void TFrmAthlete::ListCoachHistoryButtonClick(QObject* /*Sender*/, QListWidgetItem* /*item*/)
+void TFrmAthlete::ListCoachHistoryButtonClick(QObject* /*Sender*/, QListWidgetItem* item)
 {
-    // A coach is released through the coach menu; the gun view's menu belongs to the gun register.
+    // A coach is released through the coach menu; only a gun holding in force has a menu.
+    if (!item || HistoryListKind != 1)
+        return;
+    if (TDM::ListItemData(item, "isinduty").trimmed().toInt() == 0 || PageEditMode != 3 || DM->Login.userflag != 20)
+        return;
+    pmGunCancel->popup(ListCoachHistory->viewport()->mapToGlobal(ListResultMouse));
+}
+
+void TFrmAthlete::ListResultMouseMove(QObject* /*Sender*/, const QPoint& At)
+{
+    ListResultMouse = At;
 }
 
 void TFrmAthlete::markRecordChanged()
@@ -163,6 +177,18 @@ void TFrmAthlete::markRecordChanged()
     ChangedFlag = true;
     if (!btnSave_Athlete->isEnabled())
         btnSave_Athlete->setEnabled(true);
+}
+
+void TFrmAthlete::cmbDormBuildingNoClosePopup(QObject* /*Sender*/)
+{
+    markRecordChanged();
+}
+
+void TFrmAthlete::cmbUnit_AthleteClosePopup(QObject* Sender)
+{
+    const auto* box = qobject_cast<const QComboBox*>(Sender);
+    if (box && box->currentIndex() >= 0)
+        markRecordChanged();
 }
 
 void TFrmAthlete::cmbClassIDClosePopup(QObject* /*Sender*/)
@@ -200,6 +226,9 @@ void TFrmAthlete::connectCoaches()
             [this](QListWidgetItem* item) { ListCoachHistoryItemClick(ListCoachHistory, item); });
     connect(ListCoachHistory, &TItemListView::buttonClicked, this,
             [this](QListWidgetItem* item) { ListCoachHistoryButtonClick(ListCoachHistory, item); });
+    new PointerRelay(ListCoachHistory->viewport(),
+                     [this](const QPoint& at) { ListResultMouseMove(ListCoachHistory, at); });
+    createGunCancelMenu();
 
     // The period's dates under the history.
     auto* row = new QHBoxLayout(plCoachTime);
@@ -222,14 +251,16 @@ void TFrmAthlete::connectCoaches()
     connect(edtCoachEnd, &TOptionalDateEdit::dateChanged, this,
             [this] { coachDateChanged(edtCoachEnd, "enddate", "EndDate"); });
 
-    // Choosing in the record's lists marks the record changed; a class brings its grade.
-    for (QComboBox* box : {cmbGrade_Athlete, cmbCounty, cmbQuality, cmbBoardFeelType, cmbDormBuildingNo,
-                           cmbBoardStandard, cmbAthleteFlag_Athlete, cmbNationality})
-        connect(box, &QComboBox::activated, this, [this] { markRecordChanged(); });
-    for (QComboBox* box : {cmbUnit_Athlete, cmbSport_Athlete})
-        connect(box, &QComboBox::activated, this, [this, box] {
-            if (box->currentIndex() >= 0)
-                markRecordChanged();
-        });
-    connect(cmbClassID, &QComboBox::activated, this, [this] { cmbClassIDClosePopup(cmbClassID); });
+    // Closing a record list marks the record changed, whether or not the choice
+    // changed; a class brings its grade.
+    using ClosePopupHandler = void (TFrmAthlete::*)(QObject*);
+    const std::pair<ClosePopupHandler, QList<QComboBox*>> closers[] = {
+        {&TFrmAthlete::cmbDormBuildingNoClosePopup,
+         {cmbGrade_Athlete, cmbCounty, cmbQuality, cmbBoardFeelType, cmbDormBuildingNo, cmbBoardStandard,
+          cmbAthleteFlag_Athlete, cmbNationality}},
+        {&TFrmAthlete::cmbClassIDClosePopup, {cmbClassID}},
+        {&TFrmAthlete::cmbUnit_AthleteClosePopup, {cmbUnit_Athlete, cmbSport_Athlete}}};
+    for (const auto& [handler, boxes] : closers)
+        for (QComboBox* box : boxes)
+            new ComboRelay(box, ComboEvents{{}, {}, {}, [this, handler, box] { (this->*handler)(box); }, {}});
 }

@@ -1,5 +1,6 @@
 // The gun register and the purchase plans in the athlete list: the guns of
-// the organisation, and the planned amounts per year and unit.
+// the organisation, the planned amounts per year and unit, and the guns an
+// athlete holds with the menu that ends a holding.
 #include "UForm_Athlete.h"
 
 #include "UForm_Athlete_Cursor.h"
@@ -10,7 +11,9 @@
 #include "Interface_Function.h"
 #include "ItemListView.h"
 
+#include <QAction>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QUrl>
 
@@ -83,6 +86,63 @@ void TFrmAthlete::LoadGunList()
     }
     if (ListAthletes->count() > 0)
         ShowGun(TDM::ListItemData(ListAthletes->item(0), "gunid"));
+}
+
+void TFrmAthlete::LoadAthleteGuns(const QString& athleteId)
+{
+    HistoryListKind = 1;
+    TItemListView::Fill fill(ListCoachHistory);
+    const QString sql =
+        QStringLiteral("select a.*,b.fXM as AthleteName,b.fDBDW as Unit,c.GunType from Info_Athlete_Gun a "
+                       "left outer join tbAthlete_Info b on a.OrgID=b.OrgID and a.AthleteID=b.fGlid "
+                       "left outer join Info_Guns c on a.OrgID=c.OrgID and a.GunID=c.GunID "
+                       "where a.OrgID=%1 and a.AthleteID=%2")
+            .arg(literal(DM->Login.orgid), literal(athleteId));
+    const JsonValue* rows =
+        DM->QuerySql(QStringLiteral("GunID;AthleteID;AthleteName;Unit;StartDate;EndDate;IsInDuty;GunType"), sql);
+    // A failed query leaves the list empty and says nothing.
+    for (int i = 0, n = rows && rows->isArray() ? static_cast<int>(rows->size()) : 0; i < n; ++i) {
+        auto v = [&](const char* key) { return TDM::ArrayText(rows, i, QString::fromLatin1(key)); };
+        const bool inDuty = !v("IsInDuty").trimmed().isEmpty();
+        JsonValue data = JsonValue::object();
+        data.add("gunid", v("GunID"));
+        data.add("athleteid", v("AthleteID"));
+        data.add("startdate", v("StartDate"));
+        data.add("enddate", v("EndDate"));
+        data.add("isinduty", inDuty ? "1" : "0");
+        QString detail = v("Unit") + QStringLiteral("\t起始时间：") + v("StartDate") + QStringLiteral("\t截止时间：")
+                         + v("EndDate");
+        if (!inDuty)
+            detail += QStringLiteral("\t已解除");
+        ListCoachHistory->AddItem(v("AthleteName") + u'\t' + v("GunType") + u'(' + v("GunID") + u')', detail,
+                                  std::move(data), QStringLiteral("操作"));
+    }
+}
+
+void TFrmAthlete::createGunCancelMenu()
+{
+    pmGunCancel = new QMenu(this);
+    pmGunCancel->setObjectName(QStringLiteral("pmGunCancel"));
+    mGunCancel = pmGunCancel->addAction(QStringLiteral("终止持枪"));
+    mGunCancel->setObjectName(QStringLiteral("mGunCancel"));
+    connect(mGunCancel, &QAction::triggered, this, [this] { mGunCancelClick(mGunCancel); });
+}
+
+void TFrmAthlete::mGunCancelClick(QObject* /*Sender*/)
+{
+    // The menu opens from the athlete view's holdings.
+    QListWidgetItem* item = HistoryListKind == 1 ? ListCoachHistory->currentItem() : nullptr;
+    if (!item || TDM::ListItemData(item, "isinduty").trimmed().toInt() == 0)
+        return;
+    const LoginRecord& login = DM->Login;
+    const QString text = segment(login.orgid) + u'/' + segment(login.staffid) + u'|' + segment(login.functionpass)
+                         + u'/' + segment(TDM::ListItemData(item, "athleteid")) + u'/'
+                         + segment(TDM::ListItemData(item, "gunid")) + QStringLiteral("/-1");
+    if (!DM->CallOrgApp(QStringLiteral("APP_Gun_SetAthlete"), text)) {
+        DialogService::ShowMessage(DM->CallErrorText());
+        return;
+    }
+    LoadAthleteGuns(CurrentAthlete.athleteid);
 }
 
 void TFrmAthlete::ClearBuyPlanPanel()

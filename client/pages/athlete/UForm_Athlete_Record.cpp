@@ -828,7 +828,7 @@ void TFrmAthlete::showGunSection()
         cmbAthlete_Guns->setCurrentIndex(-1);
     }
     plCoachHistory->show();
-    HistoryListKind = 1;
+    LoadAthleteGuns(CurrentAthlete.athleteid);
 }
 
 void TFrmAthlete::AddAthleteListItem(const QString& athleteId, const QString& name, const QString& unit,
