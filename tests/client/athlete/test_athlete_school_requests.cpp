@@ -1,6 +1,7 @@
 // The sports school's business requests on the record tab: the request
 // menu and its forms, the new request's keys, the reviews, the return to
 // training, and the display of the pending request.
+#include "AthleteDemoSupport.h"
 #include "AthleteRecordSupport.h"
 
 #include "LocalClock.h"
@@ -551,4 +552,90 @@ TEST_F(AthleteSchoolRequestsTest, ANewRequestLeavesTheShownTrainingTeamBehind)
     ASSERT_EQ(sent.size(), 1u);
     for (const std::string& key : sent[0].keys())
         EXPECT_NE(key, "remark");
+}
+
+// Against the demo database, as the school's manager who coaches there: a
+// pending request is shown, approved and recalled, a new one filed and withdrawn.
+class AthleteDemoSchoolRequestsTest : public AthleteDemoFixture {
+protected:
+    void configure(devserver::Config& config) override
+    {
+        AthleteDemoFixture::configure(config);
+        std::string error;
+        ASSERT_TRUE(SeedDemoDatabase(database, error, {"demo_athlete_school_requests.sql"})) << error;
+    }
+
+    void SetUp() override
+    {
+        AthleteDemoFixture::SetUp();
+        LoginRecord& login = DM->Login;
+        login.userflag = 30;
+        login.userpower = 9;
+        login.isschoolcoach = true;
+        login.schooladminmode = 1;
+        login.schoolid = "SCH01";
+        login.staffid = "S0002";
+        DM->InterfaceClient->SetSessionUser(login.orgid, login.userid, login.staffid, login.functionpass);
+        open(30, 12, 3, false, -1, 2);
+    }
+
+    std::string stored(const char* sql, const char* column) const
+    {
+        const auto rows = devserver::demoQuery(database, sql, {});
+        return rows.empty() ? std::string() : rows.front().at(column);
+    }
+
+    QString shown(const char* name) const { return control<QLabel>(name)->text(); }
+};
+
+TEST_F(AthleteDemoSchoolRequestsTest, ARequestIsShownReviewedFiledAndWithdrawn)
+{
+    page->ShowAthlete("A00003");
+    ASSERT_FALSE(page->plRequest->isHidden());
+    EXPECT_EQ(shown("lbRequestTitle"), u8("离校申请          申请人：李教练"));
+    EXPECT_EQ(shown("lbRequestStatus"), u8("待审核"));
+    EXPECT_EQ(control<QLineEdit>("edtRequestRemark")->text(), u8("家庭搬迁，转学外地"));
+    click("btnRequestApproveOK");
+    EXPECT_EQ(shown("lbRequestStatus"), u8("审核通过"));
+    EXPECT_EQ(stored("select SchoolStatus from tbAthlete_Info where fGlid = 'A00003'", "SchoolStatus"), "8");
+    EXPECT_FALSE(control<QPushButton>("btnRequestApproveOK")->isEnabled());
+    ASSERT_TRUE(control<QPushButton>("btnRequestApproveReturn")->isEnabled());
+    click("btnRequestApproveReturn");
+    EXPECT_EQ(shown("lbRequestStatus"), u8("追回重审"));
+    EXPECT_EQ(stored("select SchoolStatus from tbAthlete_Info where fGlid = 'A00003'", "SchoolStatus"), "0");
+
+    // A training camp shows its team apart from its place.
+    page->ShowAthlete("A00006");
+    EXPECT_EQ(control<QLineEdit>("edtRequestRemark")->text(), u8("省体育训练中心"));
+    EXPECT_EQ(control<QLineEdit>("edtRequestTeam")->text(), u8("省青年篮球集训队"));
+    EXPECT_EQ(page->cmbRequestType->currentText(), u8("常年集训"));
+
+    page->ShowAthlete("A00030");
+    EXPECT_TRUE(page->plRequest->isHidden());
+    ASSERT_FALSE(control<QPushButton>("btnRequest_School")->isHidden());
+    page->mFeed->trigger();
+    chooseItem("cmbRequestType", 0);
+    type("edtRequestRemark", u8("省田径队"));
+    click("btnRequestGo");
+    EXPECT_EQ(stored("select RequestType || '/' || RequestFlag || '/' || RequestRemark as R from "
+                     "School_Athlete_Request where AthleteID = 'A00030'",
+                     "R"),
+              "5/1/省田径队");
+    EXPECT_EQ(shown("lbRequestTitle"), u8("输送申请          申请人：李教练"));
+    EXPECT_EQ(page->cmbRequestType->currentText(), u8("输送省队"));
+    EXPECT_FALSE(page->plRequestInfo->isEnabled());
+    click("btnRequestApproveCancel");
+    EXPECT_TRUE(page->plRequest->isHidden());
+
+    // The stay request refers to the school's latest vacation.
+    page->mStaySchool->trigger();
+    EXPECT_TRUE(DialogService::ShownTexts().isEmpty());
+    EXPECT_EQ(page->edtStartTime->text(), QStringLiteral("2024-07-10"));
+    EXPECT_EQ(page->edtEndTime->text(), QStringLiteral("2024-08-25"));
+    click("btnRequestGo");
+    EXPECT_EQ(stored("select RequestFlag || '/' || StartTime || '/' || EndTime as R from School_Athlete_Request "
+                     "where AthleteID = 'A00030' and RequestType = 7",
+                     "R"),
+              "12/2024-07-10/2024-08-25");
+    EXPECT_EQ(shown("lbRequestStatus"), u8("待审核"));
 }
