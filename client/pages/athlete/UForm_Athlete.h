@@ -413,6 +413,7 @@ public:
     void connectSchoolRequests();
     void prepareSchoolRequest(int code);
     void finishSchoolRequestForm();
+    void showSchoolRequestPanel();
     void reviewSchoolRequest(const char* functitle);
     // ---- the command row (UForm_Athlete_Commands.cpp) -------------------------------
     void ShowCaptureCommands();

@@ -186,8 +186,23 @@ void TFrmAthlete::finishSchoolRequestForm()
     showRow(lbRequestTeam, edtRequestTeam, false);
     btnRequestGo->show();
     plRequestInfo->setEnabled(true);
-    plRequest->show();
+    showSchoolRequestPanel();
     lbRequestStatus->clear();
+}
+
+// The panel stands right under the record's lowest shown line, as tall as
+// its shown rows, so that it stays within the record tab.
+void TFrmAthlete::showSchoolRequestPanel()
+{
+    int y = 0;
+    for (QWidget* w : {static_cast<QWidget*>(lbStatus_Finger), static_cast<QWidget*>(lbStatus_Athlete),
+                       static_cast<QWidget*>(lbEnrollID), plCoachHistory})
+        if (!w->isHidden())
+            y = qMax(y, w->geometry().bottom() + 1);
+    plRequest->show();
+    plRequest->layout()->activate();
+    plRequest->setGeometry(10, y + 6, 440, plRequest->sizeHint().height());
+    plRequest->raise();
 }
 
 void TFrmAthlete::mStaySchoolClick(QObject* /*Sender*/)
@@ -381,5 +396,5 @@ void TFrmAthlete::ShowSchoolRequest(const QString& schoolId)
     btnRequestApproveModify->setEnabled(approve != 0);
     btnRequestApproveReturn->setEnabled(recall != 0);
     btnRequestApproveCancel->setEnabled(cancel != 0);
-    plRequest->show();
+    showSchoolRequestPanel();
 }
