@@ -135,6 +135,18 @@ TEST_F(AthleteSchoolRequestsTest, ThePopupOffersStayAndBoneAgeOnlyToSchoolAdmini
     }
 }
 
+TEST_F(AthleteSchoolRequestsTest, TheRequestInPreparationIsForgottenAtEverySetUp)
+{
+    showSchoolAthlete();
+    item("mFeed")->trigger();
+    ASSERT_EQ(page->SchoolRequestKind, 5);
+    open(30, 12, 3, false, -1, 2);
+    EXPECT_EQ(page->SchoolRequestKind, -1);
+    item("mLeaveSchool")->trigger();
+    page->ResetAthleteContext(30, DM->Login.staffid);
+    EXPECT_EQ(page->SchoolRequestKind, -1);
+}
+
 // Every request type: the form its item prepares, then the keys its submission sends.
 TEST_F(AthleteSchoolRequestsTest, EveryRequestTypePreparesItsFormAndSendsItsKeys)
 {
