@@ -47,6 +47,12 @@ bool athleteFlagAnswer(const std::string& database, const RecordedRequest& req, 
 // The athlete area's titles of Interface_School_Athlete_Function (the
 // medical records); false for a title it does not answer.
 bool schoolAthleteAnswer(const std::string& database, const RecordedRequest& req, Reply& out);
+// School business requests
+// The sports school's business requests of Interface_School_Function (new,
+// vacation, display, reviews) and the return to training of
+// Interface_School_Athlete_Function ("setstatus"); false for another title.
+bool schoolRequestAnswer(const std::string& database, const RecordedRequest& req, Reply& out);
+bool schoolStatusAnswer(const std::string& database, const RecordedRequest& req, Reply& out);
 // The games the athlete page lists competition athletes of (entrygamelist, listmode 8).
 Reply athleteGameList(const std::string& database, const RecordedRequest& req);
 // The result publishing page's document download (Interface_Game_Info_Func

@@ -333,6 +333,10 @@ Reply schoolAnswer(const std::string& db, const RecordedRequest& req)
         add({{"gamename", "省青少年田径锦标赛"}, {"gameclass", "省级比赛"}, {"address", "省体育中心"}});
         add({{"gamename", "全国青少年游泳冠军赛"}, {"gameclass", "全国青年赛(含青运会)"}, {"address", "国家游泳中心"}});
     } else if (title != "courselist" && title != "trainingplan") {
+        // School business requests
+        Reply request;
+        if (schoolRequestAnswer(db, req, request))
+            return request;
         return unknownTitle(req);
     }
     return Reply::rows(std::move(rows), 8);
@@ -613,7 +617,10 @@ void registerAthleteMethods(Server& server)
          {{{"id", "1"}, {"scoretype", "单计分"}, {"ratio", "1"}}, {{"id", "2"}, {"scoretype", "双计分"}, {"ratio", "0.5"}}}},
         {"gradelist", {{{"enrollgrade", "初一"}}, {{"enrollgrade", "初二"}}, {{"enrollgrade", "初三"}}}},
         {"traintypes", {{{"id", "1"}, {"traintype", "常年集训"}}, {{"id", "2"}, {"traintype", "短期集训"}}}},
-        {"feedtypes", {{{"id", "1"}, {"feedtype", "住宿"}}, {{"id", "2"}, {"feedtype", "走读"}}}},
+        // School business requests: the delivery kinds of a school's athletes.
+        {"feedtypes",
+         {{{"id", "1"}, {"feedtype", "输送省队"}}, {{"id", "2"}, {"feedtype", "输送国家队"}},
+          {{"id", "3"}, {"feedtype", "输送高等院校"}}}},
     };
     for (const auto& [title, pairs] : lists) {
         JsonValue rows = JsonValue::array();

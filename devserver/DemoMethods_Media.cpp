@@ -292,6 +292,9 @@ void registerMediaMethods(Server& server)
         Reply listed;
         if (schoolAthleteAnswer(server.config().sqliteDatabase, req, listed))
             return listed;
+        // School business requests
+        if (schoolStatusAnswer(server.config().sqliteDatabase, req, listed))
+            return listed;
         if (req.value("functitle") != "savemedical")
             return unknownTitle(req);
         store().put("medical/" + req.value("athleteid") + "/" + req.value("testdate") + "/" + req.value("page"), data(req));

@@ -572,6 +572,7 @@ void TFrmAthlete::storeContext(int userClass, const QString& staffId, int athlet
     AddAllowed = addAllowed;
     BatchEntryAllowed = ImportTabPrepared = GameResultTabPrepared = false;
     RequestKind = -1;
+    SchoolRequestKind = -1;  // School business requests
     PageFunctionCode = functionCode;
 }
 
@@ -657,6 +658,7 @@ void TFrmAthlete::ResetAthleteContext(int userClass, const QString& staffId)
     PageListAddon.clear();
     UnfilteredListAllowed = AddAllowed = BatchEntryAllowed = ImportTabPrepared = GameResultTabPrepared = false;
     OwnerOption = RequestKind = -1;
+    SchoolRequestKind = -1;  // School business requests
     PageFunctionCode = (userClass == 0 || userClass == 21) ? 0 : 9;
     EffectiveAthleteType = 0;
 }

@@ -394,6 +394,36 @@ public:
     QMenu* pmGunCancel = nullptr;
     QAction* mGunCancel = nullptr;
     QPoint ListResultMouse;  // the last pointer position over ListCoachHistory's items
+    // School business requests
+    void btnRequest_SchoolClick(QObject* Sender = nullptr);
+    void pmRequestPopup(QObject* Sender = nullptr);
+    void mLeaveSchoolClick(QObject* Sender = nullptr);
+    void mTrainningClick(QObject* Sender = nullptr);
+    void mTrainingBackClick(QObject* Sender = nullptr);
+    void mTrainFormalClick(QObject* Sender = nullptr);
+    void mFeedClick(QObject* Sender = nullptr);
+    void mStaySchoolClick(QObject* Sender = nullptr);
+    void mChangeSportClick(QObject* Sender = nullptr);
+    void btnRequestGoClick(QObject* Sender = nullptr);
+    void btnRequestApproveOKClick(QObject* Sender = nullptr);
+    void btnRequestApproveBackClick(QObject* Sender = nullptr);
+    void btnRequestApproveModifyClick(QObject* Sender = nullptr);
+    void btnRequestApproveReturnClick(QObject* Sender = nullptr);
+    void btnRequestApproveCancelClick(QObject* Sender = nullptr);
+    void btnReturnSchoolClick(QObject* Sender = nullptr);
+    // The pending request of the shown record, read-only in plRequest (the record's school id).
+    void ShowSchoolRequest(const QString& schoolId);
+    // The new request as the form holds it now, without sending.
+    JsonValue SchoolRequestNewRequest() const;
+    int SchoolRequestKind = -1;  // the school request in preparation; -1 after every set-up
+    QMenu* pmRequest = nullptr;
+    QAction *mLeaveSchool = nullptr, *mTrainning = nullptr, *mTrainingBack = nullptr, *mTrainFormal = nullptr,
+            *mFeed = nullptr, *mStaySchool = nullptr, *mChangeSport = nullptr, *mBoneAge = nullptr;
+    void connectSchoolRequests();
+    void prepareSchoolRequest(int code);
+    void finishSchoolRequestForm();
+    void showSchoolRequestPanel();
+    void reviewSchoolRequest(const char* functitle);
     // ---- the command row (UForm_Athlete_Commands.cpp) -------------------------------
     void ShowCaptureCommands();
     void ShowRecordCommands();

@@ -273,6 +273,8 @@ void TFrmAthlete::createRecordPanel()
     connectIdentityCheck();
     connectAthleteFlags();
     connectCoaches();
+    // School business requests
+    connectSchoolRequests();
 }
 
 void TFrmAthlete::SetAthletePanelReadOnly()
@@ -392,6 +394,8 @@ void TFrmAthlete::ClearAthletePanel()
     plSchoolCard->hide();
     plCoachTime->hide();
     CoachHistoryIndex = -1;
+    // School business requests
+    SchoolRequestApprovalType = -1;
     a.approveback = a.isnonlocal = 0;
     for (QString* s : {&a.coachenroll, &a.sport, &a.athleteid, &a.name, &a.classname, &a.cardno, &a.idcard,
                        &a.schoolgrade})
@@ -651,6 +655,9 @@ void TFrmAthlete::ShowAthlete(const QString& shownId)
     if (code != 8)
         ShowReportCommands();
     ShowNoIDCardCommand();
+    // School business requests
+    if (code != 1 && code != 2 && code != 8 && code != 35)
+        ShowSchoolRequest(text("schoolid"));
     if (code != 1 && code != 2 && code != 8 && code != 35)
         ShowFurtherModifyCommands();
     if (code != 8) {
