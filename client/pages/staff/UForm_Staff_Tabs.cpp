@@ -13,6 +13,7 @@
 #include "Frame_ImageProcess.h"
 #include "ItemListView.h"
 #include "LocalClock.h"
+#include "OptionalDateEdit.h"
 #include "PhotoColumn.h"
 
 #include <QComboBox>
@@ -66,6 +67,8 @@ QComboBox* choice(QWidget* panel, const char* name, const char* caption, int col
 
 QString text(const QWidget* w)
 {
+    if (const auto* d = qobject_cast<const TOptionalDateEdit*>(w))
+        return d->dateText();
     if (const auto* e = qobject_cast<const QLineEdit*>(w))
         return e->text().trimmed();
     if (const auto* c = qobject_cast<const QComboBox*>(w))
@@ -83,7 +86,9 @@ bool missing(const QWidget* w)
 
 void setText(QWidget* w, const QString& value)
 {
-    if (auto* e = qobject_cast<QLineEdit*>(w)) {
+    if (auto* d = qobject_cast<TOptionalDateEdit*>(w)) {
+        d->setDateText(value);
+    } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
         e->setText(value);
     } else if (auto* c = qobject_cast<QComboBox*>(w)) {
         c->setCurrentIndex(c->findText(value));
@@ -170,8 +175,8 @@ void TFrmStaff::createRecordTabPages()
     tbResume = createResumeTab("tbResume", "lbTitle_Resume", "plResumeEntry", "ListResume", "btnBackEntry",
                                &btnBackEntry, "btnSave_Resume", "btnAdd_Resume", "btnDelete_Resume", resume);
     QWidget* e = resume.entry;
-    auto* start = field<QLineEdit>(e, "edtStardate_Resume", "开始时间", 0, 0);
-    auto* end = field<QLineEdit>(e, "edtEnddate_Resume", "结束时间", 1, 0);
+    auto* start = field<TOptionalDateEdit>(e, "edtStardate_Resume", "开始时间", 0, 0);
+    auto* end = field<TOptionalDateEdit>(e, "edtEnddate_Resume", "结束时间", 1, 0);
     auto* years = field<QLineEdit>(e, "edtYears_Resume", "执教年限", 0, 1);
     years->setPlaceholderText(QStringLiteral("数字"));
     years->setFixedWidth(148);
@@ -222,8 +227,8 @@ void TFrmStaff::createRecordTabPages()
                                  "btnCloseTraining", &btnCloseTraining, "btnSave_Training", "btnAdd_Training",
                                  "btnDelete_Training", training);
     e = training.entry;
-    auto* tStart = field<QLineEdit>(e, "edtStart_Training", "开始时间", 0, 0);
-    auto* tEnd = field<QLineEdit>(e, "edtEnd_Training", "结束时间", 1, 0);
+    auto* tStart = field<TOptionalDateEdit>(e, "edtStart_Training", "开始时间", 0, 0);
+    auto* tEnd = field<TOptionalDateEdit>(e, "edtEnd_Training", "结束时间", 1, 0);
     auto* tUnit = field<QLineEdit>(e, "edtUnit_Training", "举办单位", 0, 1);
     auto* tName = field<QLineEdit>(e, "edtName_Training", "培训班名称", 1, 1);
     auto* tPlace = field<QLineEdit>(e, "edtPlace_Training", "培训地点", 0, 2);
@@ -269,7 +274,7 @@ void TFrmStaff::createRecordTabPages()
     tbPublish = createResumeTab("tbPublish", "lbTitle_Publish", "plPublishEntry", "ListPublish", "btnClosePublish",
                                 &btnClosePublish, "btnSave_Publish", "btnAdd_Publish", "btnDelete_Publish", research);
     e = research.entry;
-    auto* rDate = field<QLineEdit>(e, "edtDate_Publish", "成果日期", 0, 0);
+    auto* rDate = field<TOptionalDateEdit>(e, "edtDate_Publish", "成果日期", 0, 0);
     auto* rName = field<QLineEdit>(e, "edtName_Publish", "专著名称或论文名称", 1, 0);
     auto* rUnit = field<QLineEdit>(e, "edtUnit_Publish", "期刊名称或出版社名称", 0, 1);
     auto* rType = choice(e, "cmbType_Publish", "成果类别", 1, 1, {"科研课题", "著作", "期刊论文", "会议论文"});
@@ -402,9 +407,7 @@ void TFrmStaff::LoadRecordTab(int index, const QString& staffId)
     for (int i = 0; i < n; ++i) {
         JsonValue data = JsonValue::object();
         for (const QString& key : tab.dataKeys)
-            data.add(key, JsonValue::string(key == QLatin1String("staffid") && TDM::ArrayText(rows, i, key).isEmpty()
-                                                ? staffId
-                                                : TDM::ArrayText(rows, i, key)));
+            data.add(key, JsonValue::string(key == QLatin1String("staffid") ? staffId : TDM::ArrayText(rows, i, key)));
         tab.list->AddItem(tab.mainLine(rows, i), tab.detailLine(rows, i), std::move(data));
     }
 }
@@ -659,6 +662,11 @@ void TFrmStaff::LoadJudgeResume(const QString& StaffId)
     LoadRecordTab(3, StaffId);
 }
 
+void TFrmStaff::ClearJudgeResumeEntry()
+{
+    ClearRecordTab(3);
+}
+
 void TFrmStaff::connectRecordTabs()
 {
     for (int i = 0; i < static_cast<int>(RecordTabs.size()); ++i) {
@@ -686,8 +694,9 @@ void TFrmStaff::connectRecordTabs()
         for (const char* name : exit.fields)
             if (auto* field = findChild<QWidget*>(QString::fromLatin1(name)))
                 new FocusRelay(field, nullptr, [this, t = exit.tab] { RecordTabFieldLeft(t); });
-    new FocusRelay(findChild<QWidget*>(QStringLiteral("edtEnddate_Resume")), nullptr,
-                   [this] { edtEnddate_ResumeExit(this); });
+    // After the field has taken a typed date.
+    connect(findChild<TOptionalDateEdit*>(QStringLiteral("edtEnddate_Resume")), &TOptionalDateEdit::focusLeft, this,
+            [this] { edtEnddate_ResumeExit(this); });
     connect(mResume, &QAction::triggered, this, [this] { OpenRecordTab(0); });
     connect(mTraining, &QAction::triggered, this, [this] { OpenRecordTab(1); });
     connect(mPublish, &QAction::triggered, this, [this] { OpenRecordTab(2); });
