@@ -218,6 +218,9 @@ void TFrmStaff::createRecordTabPages()
             + TDM::ArrayText(rows, i, QStringLiteral("bestresult"));
     };
     resume.datePresets = {start, end};
+    resume.exitFields = {unit, result, event, sport, post};
+    resume.keyFields = {result, unit};
+    resume.yearsStart = start, resume.yearsEnd = end, resume.years = years;
     resume.addFocus = start;
     resume.currentId = &ResumeEntryId;
     resume.count = &ResumeCount;
@@ -266,6 +269,7 @@ void TFrmStaff::createRecordTabPages()
             + v("result");
     };
     training.datePresets = {tStart, tEnd};
+    training.exitFields = training.keyFields = {tName};
     training.addFocus = tStart;
     training.currentId = &TrainingEntryId;
     training.count = &TrainingCount;
@@ -307,6 +311,7 @@ void TFrmStaff::createRecordTabPages()
             + TDM::ArrayText(rows, i, QStringLiteral("authorrank"));
     };
     research.datePresets = {rDate};
+    research.exitFields = research.keyFields = {rName};
     research.addDisablesItself = false;
     research.currentId = &ResearchEntryId;
     research.count = &ResearchCount;
@@ -348,6 +353,8 @@ void TFrmStaff::describeJudgeTab()
             + QStringLiteral("天") + QStringLiteral("\t每天") + v("dutyscore") + QStringLiteral("分")
             + QStringLiteral("\t共计") + v("score") + QStringLiteral("分");
     };
+    judge.exitFields = {edtGameAddress_Judge, edtSport_Judge};
+    judge.keyFields = {edtGameName_Judge, edtSport_Judge};
     judge.addFocus = edtStardate_Judge;
     judge.judge = true;
     judge.currentId = &ResumeEntryId;
@@ -547,31 +554,22 @@ void TFrmStaff::RecordTabFieldLeft(int index)
     TStaffRecordTab& tab = RecordTabs[index];
     if (tab.save->isEnabled())
         return;
-    bool keyed = false;
-    switch (index) {
-    case 0:
-        keyed = !text(findChild<QLineEdit*>(QStringLiteral("edtResult_Resume"))).isEmpty()
-            || !text(findChild<QLineEdit*>(QStringLiteral("edtUnit_Resume"))).isEmpty();
-        break;
-    case 1: keyed = !text(findChild<QLineEdit*>(QStringLiteral("edtName_Training"))).isEmpty(); break;
-    case 2: keyed = !text(findChild<QLineEdit*>(QStringLiteral("edtName_Publish"))).isEmpty(); break;
-    default: keyed = !text(edtGameName_Judge).isEmpty() || !text(edtSport_Judge).isEmpty(); break;
-    }
-    if (keyed)
-        tab.save->setEnabled(true);
+    for (const QWidget* key : tab.keyFields)
+        if (!text(key).isEmpty()) {
+            tab.save->setEnabled(true);
+            return;
+        }
 }
 
 void TFrmStaff::edtEnddate_ResumeExit(QObject* /*Sender*/)
 {
-    auto* start = findChild<QLineEdit*>(QStringLiteral("edtStardate_Resume"));
-    auto* end = findChild<QLineEdit*>(QStringLiteral("edtEnddate_Resume"));
-    auto* years = findChild<QLineEdit*>(QStringLiteral("edtYears_Resume"));
-    if (text(end).isEmpty() || text(start).isEmpty() || !text(years).isEmpty())
+    const TStaffRecordTab& tab = RecordTabs[0];
+    if (text(tab.yearsEnd).isEmpty() || text(tab.yearsStart).isEmpty() || !text(tab.years).isEmpty())
         return;
     // Years before the start are no years of coaching: the field stays empty.
-    const int difference = yearOf(text(end)) - yearOf(text(start));
+    const int difference = yearOf(text(tab.yearsEnd)) - yearOf(text(tab.yearsStart));
     if (difference >= 0)
-        years->setText(QString::number(difference));
+        tab.years->setText(QString::number(difference));
 }
 
 void TFrmStaff::RecordTabAddPicture(int index)
@@ -680,22 +678,11 @@ void TFrmStaff::connectRecordTabs()
             connect(tab.clearPicture, &QPushButton::clicked, this, [this, i] { RecordTabClearPicture(i); });
             new DoubleClickWatch(tab.image, [this, i] { RecordTabEnlarge(i); });
         }
+        for (QWidget* field : tab.exitFields)
+            new FocusRelay(field, nullptr, [this, i] { RecordTabFieldLeft(i); });
     }
-    const struct {
-        int tab;
-        std::initializer_list<const char*> fields;
-    } exits[] = {
-        {0, {"edtUnit_Resume", "edtResult_Resume", "edtEvent_Resume", "edtSport_Resume", "edtPost_Resume"}},
-        {1, {"edtName_Training"}},
-        {2, {"edtName_Publish"}},
-        {3, {"edtGameAddress_Judge", "edtSport_Judge"}},
-    };
-    for (const auto& exit : exits)
-        for (const char* name : exit.fields)
-            if (auto* field = findChild<QWidget*>(QString::fromLatin1(name)))
-                new FocusRelay(field, nullptr, [this, t = exit.tab] { RecordTabFieldLeft(t); });
     // After the field has taken a typed date.
-    connect(findChild<TOptionalDateEdit*>(QStringLiteral("edtEnddate_Resume")), &TOptionalDateEdit::focusLeft, this,
+    connect(RecordTabs[0].yearsEnd, &TOptionalDateEdit::focusLeft, this,
             [this] { edtEnddate_ResumeExit(this); });
     connect(mResume, &QAction::triggered, this, [this] { OpenRecordTab(0); });
     connect(mTraining, &QAction::triggered, this, [this] { OpenRecordTab(1); });

@@ -45,6 +45,7 @@ struct TabCase {
     std::vector<Field> presets;         // what the add writes
     bool addStaysEnabled;
     const char* addFocus;  // "" when the focus stays
+    const char* keyField;  // leaving it filled offers the save
     // The checks in their order (the field, a valid value, its key) with the
     // message of each when it is missing; then the optional fields.
     std::vector<std::pair<Field, const char*>> checks;
@@ -73,7 +74,7 @@ protected:
     template <typename T = QWidget>
     T* child(const char* name) const
     {
-        return page->findChild<T*>(QString::fromLatin1(name));
+        return page->LayoutForm->findChild<T*>(QString::fromLatin1(name));
     }
 
     // Types into an edit (a date field takes it when the focus leaves), or
@@ -142,7 +143,7 @@ TEST_F(StaffTabsTest, FourTabsOneMechanism)
          {"edtUnit_Resume", "示范市体育运动学校", ""},
          "继续操作将删除该执教简历条目！\r\r资料删除以后不可恢复，请谨慎操作！\r\r是否继续删除？",
          {{"edtStardate_Resume", "2025-03-01", ""}, {"edtEnddate_Resume", "2025-03-01", ""}, {"edtYears_Resume", "", ""}},
-         false, "edtStardate_Resume",
+         false, "edtStardate_Resume", "edtUnit_Resume",
          {{{"edtStardate_Resume", "2019-09-01", "startdate"}, "请输入开始日期"},
           {{"edtEnddate_Resume", "2024-07-01", "enddate"}, "请输入结束日期"},
           {{"edtYears_Resume", " 5 ", "years"}, "请输入执教年限"},
@@ -160,7 +161,7 @@ TEST_F(StaffTabsTest, FourTabsOneMechanism)
          {"cmbType_Training", "脱产", ""},
          "继续操作将删除该培训经历条目！\r\r资料删除以后不可恢复，请谨慎操作！\r\r是否继续删除？",
          {{"edtStart_Training", "2025-03-01", ""}, {"edtEnd_Training", "2025-03-01", ""}, {"cmbClass_Training", "", ""}},
-         false, "edtStart_Training",
+         false, "edtStart_Training", "edtName_Training",
          {{{"edtStart_Training", "2024-10-08", "startdate"}, "请输入开始日期"},
           {{"edtEnd_Training", "2024-10-12", "enddate"}, "请输入结束日期"},
           {{"edtUnit_Training", " 示范省体育局 ", "unit"}, "请输入培训举办单位"},
@@ -178,7 +179,7 @@ TEST_F(StaffTabsTest, FourTabsOneMechanism)
          " 科研成果 资料 共有：", " 科研成果  资料 暂无记录", 1, "2022-05-20\t体育科学【期刊论文 省级】",
          "青少年短跑起跑技术研究\t第一作者", {"cmbRank_Publish", "第一作者", ""},
          "继续操作将删除该科研成果条目！\r\r资料删除以后不可恢复，请谨慎操作！\r\r是否继续删除？",
-         {{"edtDate_Publish", "2025-03-01", ""}, {"edtName_Publish", "", ""}, {"cmbRank_Publish", "", ""}}, true, "",
+         {{"edtDate_Publish", "2025-03-01", ""}, {"edtName_Publish", "", ""}, {"cmbRank_Publish", "", ""}}, true, "", "edtName_Publish",
          {{{"edtDate_Publish", "2024-11-30", "publishdate"}, "请输入成果日期"},
           {{"edtName_Publish", " 起跑反应研究 ", "content"}, "请输入论文名称或专著名称"},
           {{"edtUnit_Publish", "体育学刊 ", "publication"}, "请输入期刊名称或出版社"},
@@ -197,7 +198,7 @@ TEST_F(StaffTabsTest, FourTabsOneMechanism)
          "继续操作将删除该执裁简历条目！\r\r资料删除以后不可恢复，请谨慎操作！\r\r是否继续删除？",
          {{"edtStardate_Judge", "", ""}, {"edtEnddate_Judge", "", ""}, {"edtSport_Judge", "田径", ""},
           {"cmbJudgeDuty", "", ""}},
-         false, "edtStardate_Judge",
+         false, "edtStardate_Judge", "edtGameAddress_Judge",
          {{{"edtStardate_Judge", "2025-01-01", "startdate"}, "请输入开始日期"},
           {{"edtEnddate_Judge", "2025-01-03", "enddate"}, "请输入结束日期"},
           {{"edtGameName_Judge", " 手写的赛事 ", "gamename"}, "请输入赛事名称"},
@@ -211,10 +212,17 @@ TEST_F(StaffTabsTest, FourTabsOneMechanism)
     };
     for (const TabCase& c : cases) {
         SCOPED_TRACE(c.page);
-        // A fresh page: no record shown yet.
+        // A fresh page, hosted as the main window hosts it (its controls
+        // under another window), no record shown yet.
         page = std::make_unique<TFrmStaff>();
-        page->resize(1500, 950);
-        page->show();
+        QWidget host;
+        host.resize(1500, 950);
+        page->LayoutForm->setParent(&host);
+        struct GiveBack {
+            TFrmStaff* page;
+            ~GiveBack() { page->LayoutForm->setParent(page); }
+        } giveBack{page.get()};
+        host.show();
         open(c.staffType, c.mode, true);
         server().clearRequests();
         auto* opener = page->pmFunc_Coach->findChild<QAction*>(QString::fromLatin1(c.opener));
@@ -281,10 +289,17 @@ TEST_F(StaffTabsTest, FourTabsOneMechanism)
         else
             EXPECT_FALSE(child(c.checks.front().first.name)->hasFocus());
 
-        // The checks in their order, each with the focus on its field.
+        // Leaving the key field filled offers the save.
+        EXPECT_FALSE(save->isEnabled());
         for (const auto& [f, message] : c.checks)
             setField(f.name, "");
-        save->setEnabled(true);
+        // The judge's sport, which the add writes, is one of its key fields.
+        EXPECT_EQ(save->isEnabled(), c.index == 3);
+        for (const auto& [f, message] : c.checks)
+            if (QLatin1String(f.name) == QLatin1String(c.keyField))
+                setField(f.name, f.value);
+        EXPECT_TRUE(save->isEnabled());
+        // The checks in their order, each with the focus on its field.
         for (const auto& [f, message] : c.checks) {
             // Its field empty, the earlier ones filled (the end date may have written the years).
             setField(f.name, "");
