@@ -28,6 +28,8 @@
 namespace {
 
 constexpr int kRow = 25;
+// Captions as wide as the longest ("期刊名称或出版社名称"), then the field.
+constexpr int kCaption = 132, kField = 170, kSecondColumn = 320;
 
 template <typename T>
 T* make(QWidget* parent, const char* name)
@@ -47,11 +49,11 @@ QPushButton* button(QWidget* parent, const char* name, const char* text)
 template <typename T>
 T* field(QWidget* panel, const char* name, const char* caption, int column, int row)
 {
-    const int x = column == 0 ? 4 : 300;
+    const int x = column == 0 ? 4 : kSecondColumn;
     auto* l = new QLabel(QString::fromUtf8(caption), panel);
-    l->setGeometry(x, 4 + row * kRow, 110, 22);
+    l->setGeometry(x, 4 + row * kRow, kCaption, 22);
     auto* f = make<T>(panel, name);
-    f->setGeometry(x + 112, 4 + row * kRow, 170, 22);
+    f->setGeometry(x + kCaption + 2, 4 + row * kRow, kField, 22);
     return f;
 }
 
@@ -131,7 +133,7 @@ QWidget* TFrmStaff::createResumeTab(const char* name, const char* titleName, con
     auto* middle = new QHBoxLayout;
     column->addLayout(middle);
     tab.entry = make<QWidget>(page, entryName);
-    tab.entry->setMinimumSize(600, 4 + 5 * kRow);
+    tab.entry->setMinimumSize(kSecondColumn + kCaption + 2 + kField + 4, 4 + 5 * kRow);
     middle->addWidget(tab.entry);
     auto* buttons = new QVBoxLayout;
     middle->addLayout(buttons);
@@ -180,7 +182,7 @@ void TFrmStaff::createRecordTabPages()
     auto* years = field<QLineEdit>(e, "edtYears_Resume", "执教年限", 0, 1);
     years->setPlaceholderText(QStringLiteral("数字"));
     years->setFixedWidth(148);
-    (new QLabel(QStringLiteral("年"), e))->setGeometry(4 + 112 + 152, 4 + kRow, 20, 22);
+    (new QLabel(QStringLiteral("年"), e))->setGeometry(4 + kCaption + 2 + 152, 4 + kRow, 20, 22);
     auto* unit = field<QLineEdit>(e, "edtUnit_Resume", "执教单位", 1, 1);
     auto* sport = field<QLineEdit>(e, "edtSport_Resume", "执教专项", 0, 2);
     auto* event = field<QLineEdit>(e, "edtEvent_Resume", "执教小项", 1, 2);
