@@ -14,10 +14,10 @@
 
 class QLabel;
 class QLineEdit;
-class TOptionalDateEdit;
 class QPushButton;
 class QWidget;
 class TItemListView;
+class TOptionalDateEdit;
 class TPictureLabel;
 
 struct TStaffRecordTab {
