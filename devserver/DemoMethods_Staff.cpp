@@ -565,6 +565,17 @@ bool tabAnswer(const std::string& db, const RecordedRequest& req, Reply& out)
                 params.push_back(req.value(key));
                 values += ", ?" + std::to_string(params.size());
             }
+            if (load == "judgeresume") {
+                // Days on duty, the duty's score per day at the game's level, the entry's score and year, as
+                // the platform credits them.
+                sql += ", DutyDays, DutyScore, Score, EnrollYear";
+                const std::string days = "max(ifnull(cast(julianday(?4) - julianday(?3) as integer) + 1, 0), 0)";
+                const std::string perDay =
+                    "ifnull((select cast(s.Score as integer) from Info_Judge_Score s join Info_Judge_Duty d on "
+                    "d.OrgID = s.OrgID and d.DutyID = s.DutyID join Info_GamesClass_Judge c on c.ID = s.GameClassID "
+                    "where s.OrgID = ?1 and d.DutyName = ?8 and d.SportEnroll = ?9 and c.GameClass = ?7 limit 1), 0)";
+                values += ", " + days + ", " + perDay + ", " + days + " * " + perDay + ", substr(?3, 1, 4)";
+            }
             if (load == "judgeresume" && !req.value("id").empty())
                 demoQuery(db, std::string("delete from ") + t.table + " where OrgID = ?1 and StaffID = ?2 and " +
                                   t.idColumn + " = ?3",

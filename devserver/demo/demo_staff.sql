@@ -166,3 +166,8 @@ insert into Info_Judge_Resume (OrgID, StaffID, StartDate, EndDate, GameName, Add
   SportEnroll, DutyDays, DutyScore, Score, EnrollYear) values
   ('DEMO01', 'S0301', '2024-06-01', '2024-06-03', '示范市田径锦标赛', '示范市体育中心', '市级比赛', '裁判长', '田径', '3', '4', '12', '2024'),
   ('DEMO01', 'S0301', '2023-05-10', '2023-05-12', '示范市中学生运动会', '示范市第一中学', '市级比赛', '检录裁判', '田径', '3', '2', '6', '2023');
+-- The swimming judges' timing duty earns its score like the athletics duties.
+insert into Info_Judge_Score (OrgID, DutyID, GameClassID, Score)
+  select OrgID, DutyID, c.ID, case c.GameClass when '市级比赛' then '3' else '5' end
+  from Info_Judge_Duty, Info_GamesClass_Judge c
+  where OrgID = 'DEMO01' and DutyName = '计时裁判' and SportEnroll = '游泳' and c.GameClass in ('市级比赛', '省级比赛');

@@ -328,7 +328,6 @@ public:
     QComboBox *cmbJudgeGameClass = nullptr, *cmbJudgeDuty = nullptr;
     QPushButton *btnAdd_Judge = nullptr, *btnDelete_Judge = nullptr, *btnSave_Judge = nullptr;
     QLabel* lbTitle_Judge = nullptr;
-    QString CurrentResumeId;
     QComboBox* cmbStaffType = nullptr;  // the import tab's staff type
 
     // ---- the report menus (their items come with the reports) ----------------------------------------

@@ -8,6 +8,7 @@
 #include "Frame_ImageProcess.h"
 #include "IDCardFmx.h"
 #include "ItemListView.h"
+#include "OptionalDateEdit.h"
 #include "PageFrame.h"
 #include "PhotoColumn.h"
 
@@ -489,8 +490,8 @@ void TFrmStaff::createRecordTabs()
     plResumeEntry_Judge->setMinimumHeight(4 + 4 * kRow);
     column->addWidget(plResumeEntry_Judge);
     QWidget* e = plResumeEntry_Judge;
-    edtStardate_Judge = field<QLineEdit>(e, "edtStardate_Judge", "开始时间", 0, 0);
-    edtEnddate_Judge = field<QLineEdit>(e, "edtEnddate_Judge", "结束时间", 1, 0);
+    edtStardate_Judge = field<TOptionalDateEdit>(e, "edtStardate_Judge", "开始时间", 0, 0);
+    edtEnddate_Judge = field<TOptionalDateEdit>(e, "edtEnddate_Judge", "结束时间", 1, 0);
     edtGameName_Judge = field<TComboEdit>(e, "edtGameName_Judge", "执裁赛事名称", 0, 1);
     edtGameAddress_Judge = field<QLineEdit>(e, "edtGameAddress_Judge", "赛事地点", 1, 1);
     cmbJudgeGameClass = field<QComboBox>(e, "cmbJudgeGameClass", "赛事级别", 0, 2);

@@ -382,17 +382,3 @@ void TFrmStaff::chkIsForeignChange(QObject* /*Sender*/)
     edtGender->setEnabled(chkIsForeign->isChecked());
     edtBirthday->setEnabled(chkIsForeign->isChecked());
 }
-
-void TFrmStaff::ClearJudgeResumeEntry()
-{
-    btnSave_Judge->setEnabled(false);
-    btnDelete_Judge->setEnabled(false);
-    for (QLineEdit* e : {edtStardate_Judge, edtEnddate_Judge, edtSport_Judge, edtGameAddress_Judge})
-        e->clear();
-    edtGameName_Judge->setCurrentIndex(-1);
-    edtGameName_Judge->setEditText(QString());
-    cmbJudgeGameClass->setCurrentIndex(-1);
-    cmbJudgeDuty->setCurrentIndex(-1);
-    CurrentResumeId.clear();
-    plResumeEntry_Judge->setEnabled(false);
-}

@@ -13,6 +13,7 @@
 #include "Frame_ImageProcess.h"
 #include "ItemListView.h"
 #include "LocalClock.h"
+#include "OptionalDateEdit.h"
 #include "PhotoColumn.h"
 
 #include <QComboBox>
@@ -27,6 +28,8 @@
 namespace {
 
 constexpr int kRow = 25;
+// Captions as wide as the longest ("期刊名称或出版社名称"), then the field.
+constexpr int kCaption = 132, kField = 170, kSecondColumn = 320;
 
 template <typename T>
 T* make(QWidget* parent, const char* name)
@@ -46,11 +49,11 @@ QPushButton* button(QWidget* parent, const char* name, const char* text)
 template <typename T>
 T* field(QWidget* panel, const char* name, const char* caption, int column, int row)
 {
-    const int x = column == 0 ? 4 : 300;
+    const int x = column == 0 ? 4 : kSecondColumn;
     auto* l = new QLabel(QString::fromUtf8(caption), panel);
-    l->setGeometry(x, 4 + row * kRow, 110, 22);
+    l->setGeometry(x, 4 + row * kRow, kCaption, 22);
     auto* f = make<T>(panel, name);
-    f->setGeometry(x + 112, 4 + row * kRow, 170, 22);
+    f->setGeometry(x + kCaption + 2, 4 + row * kRow, kField, 22);
     return f;
 }
 
@@ -66,6 +69,8 @@ QComboBox* choice(QWidget* panel, const char* name, const char* caption, int col
 
 QString text(const QWidget* w)
 {
+    if (const auto* d = qobject_cast<const TOptionalDateEdit*>(w))
+        return d->dateText();
     if (const auto* e = qobject_cast<const QLineEdit*>(w))
         return e->text().trimmed();
     if (const auto* c = qobject_cast<const QComboBox*>(w))
@@ -83,7 +88,9 @@ bool missing(const QWidget* w)
 
 void setText(QWidget* w, const QString& value)
 {
-    if (auto* e = qobject_cast<QLineEdit*>(w)) {
+    if (auto* d = qobject_cast<TOptionalDateEdit*>(w)) {
+        d->setDateText(value);
+    } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
         e->setText(value);
     } else if (auto* c = qobject_cast<QComboBox*>(w)) {
         c->setCurrentIndex(c->findText(value));
@@ -126,7 +133,7 @@ QWidget* TFrmStaff::createResumeTab(const char* name, const char* titleName, con
     auto* middle = new QHBoxLayout;
     column->addLayout(middle);
     tab.entry = make<QWidget>(page, entryName);
-    tab.entry->setMinimumSize(600, 4 + 5 * kRow);
+    tab.entry->setMinimumSize(kSecondColumn + kCaption + 2 + kField + 4, 4 + 5 * kRow);
     middle->addWidget(tab.entry);
     auto* buttons = new QVBoxLayout;
     middle->addLayout(buttons);
@@ -170,12 +177,12 @@ void TFrmStaff::createRecordTabPages()
     tbResume = createResumeTab("tbResume", "lbTitle_Resume", "plResumeEntry", "ListResume", "btnBackEntry",
                                &btnBackEntry, "btnSave_Resume", "btnAdd_Resume", "btnDelete_Resume", resume);
     QWidget* e = resume.entry;
-    auto* start = field<QLineEdit>(e, "edtStardate_Resume", "开始时间", 0, 0);
-    auto* end = field<QLineEdit>(e, "edtEnddate_Resume", "结束时间", 1, 0);
+    auto* start = field<TOptionalDateEdit>(e, "edtStardate_Resume", "开始时间", 0, 0);
+    auto* end = field<TOptionalDateEdit>(e, "edtEnddate_Resume", "结束时间", 1, 0);
     auto* years = field<QLineEdit>(e, "edtYears_Resume", "执教年限", 0, 1);
     years->setPlaceholderText(QStringLiteral("数字"));
     years->setFixedWidth(148);
-    (new QLabel(QStringLiteral("年"), e))->setGeometry(4 + 112 + 152, 4 + kRow, 20, 22);
+    (new QLabel(QStringLiteral("年"), e))->setGeometry(4 + kCaption + 2 + 152, 4 + kRow, 20, 22);
     auto* unit = field<QLineEdit>(e, "edtUnit_Resume", "执教单位", 1, 1);
     auto* sport = field<QLineEdit>(e, "edtSport_Resume", "执教专项", 0, 2);
     auto* event = field<QLineEdit>(e, "edtEvent_Resume", "执教小项", 1, 2);
@@ -213,6 +220,9 @@ void TFrmStaff::createRecordTabPages()
             + TDM::ArrayText(rows, i, QStringLiteral("bestresult"));
     };
     resume.datePresets = {start, end};
+    resume.exitFields = {unit, result, event, sport, post};
+    resume.keyFields = {result, unit};
+    resume.yearsStart = start, resume.yearsEnd = end, resume.years = years;
     resume.addFocus = start;
     resume.currentId = &ResumeEntryId;
     resume.count = &ResumeCount;
@@ -222,8 +232,8 @@ void TFrmStaff::createRecordTabPages()
                                  "btnCloseTraining", &btnCloseTraining, "btnSave_Training", "btnAdd_Training",
                                  "btnDelete_Training", training);
     e = training.entry;
-    auto* tStart = field<QLineEdit>(e, "edtStart_Training", "开始时间", 0, 0);
-    auto* tEnd = field<QLineEdit>(e, "edtEnd_Training", "结束时间", 1, 0);
+    auto* tStart = field<TOptionalDateEdit>(e, "edtStart_Training", "开始时间", 0, 0);
+    auto* tEnd = field<TOptionalDateEdit>(e, "edtEnd_Training", "结束时间", 1, 0);
     auto* tUnit = field<QLineEdit>(e, "edtUnit_Training", "举办单位", 0, 1);
     auto* tName = field<QLineEdit>(e, "edtName_Training", "培训班名称", 1, 1);
     auto* tPlace = field<QLineEdit>(e, "edtPlace_Training", "培训地点", 0, 2);
@@ -261,6 +271,7 @@ void TFrmStaff::createRecordTabPages()
             + v("result");
     };
     training.datePresets = {tStart, tEnd};
+    training.exitFields = training.keyFields = {tName};
     training.addFocus = tStart;
     training.currentId = &TrainingEntryId;
     training.count = &TrainingCount;
@@ -269,7 +280,7 @@ void TFrmStaff::createRecordTabPages()
     tbPublish = createResumeTab("tbPublish", "lbTitle_Publish", "plPublishEntry", "ListPublish", "btnClosePublish",
                                 &btnClosePublish, "btnSave_Publish", "btnAdd_Publish", "btnDelete_Publish", research);
     e = research.entry;
-    auto* rDate = field<QLineEdit>(e, "edtDate_Publish", "成果日期", 0, 0);
+    auto* rDate = field<TOptionalDateEdit>(e, "edtDate_Publish", "成果日期", 0, 0);
     auto* rName = field<QLineEdit>(e, "edtName_Publish", "专著名称或论文名称", 1, 0);
     auto* rUnit = field<QLineEdit>(e, "edtUnit_Publish", "期刊名称或出版社名称", 0, 1);
     auto* rType = choice(e, "cmbType_Publish", "成果类别", 1, 1, {"科研课题", "著作", "期刊论文", "会议论文"});
@@ -302,6 +313,7 @@ void TFrmStaff::createRecordTabPages()
             + TDM::ArrayText(rows, i, QStringLiteral("authorrank"));
     };
     research.datePresets = {rDate};
+    research.exitFields = research.keyFields = {rName};
     research.addDisablesItself = false;
     research.currentId = &ResearchEntryId;
     research.count = &ResearchCount;
@@ -343,6 +355,8 @@ void TFrmStaff::describeJudgeTab()
             + QStringLiteral("天") + QStringLiteral("\t每天") + v("dutyscore") + QStringLiteral("分")
             + QStringLiteral("\t共计") + v("score") + QStringLiteral("分");
     };
+    judge.exitFields = {edtGameAddress_Judge, edtSport_Judge};
+    judge.keyFields = {edtGameName_Judge, edtSport_Judge};
     judge.addFocus = edtStardate_Judge;
     judge.judge = true;
     judge.currentId = &ResumeEntryId;
@@ -402,9 +416,7 @@ void TFrmStaff::LoadRecordTab(int index, const QString& staffId)
     for (int i = 0; i < n; ++i) {
         JsonValue data = JsonValue::object();
         for (const QString& key : tab.dataKeys)
-            data.add(key, JsonValue::string(key == QLatin1String("staffid") && TDM::ArrayText(rows, i, key).isEmpty()
-                                                ? staffId
-                                                : TDM::ArrayText(rows, i, key)));
+            data.add(key, JsonValue::string(key == QLatin1String("staffid") ? staffId : TDM::ArrayText(rows, i, key)));
         tab.list->AddItem(tab.mainLine(rows, i), tab.detailLine(rows, i), std::move(data));
     }
 }
@@ -544,31 +556,22 @@ void TFrmStaff::RecordTabFieldLeft(int index)
     TStaffRecordTab& tab = RecordTabs[index];
     if (tab.save->isEnabled())
         return;
-    bool keyed = false;
-    switch (index) {
-    case 0:
-        keyed = !text(findChild<QLineEdit*>(QStringLiteral("edtResult_Resume"))).isEmpty()
-            || !text(findChild<QLineEdit*>(QStringLiteral("edtUnit_Resume"))).isEmpty();
-        break;
-    case 1: keyed = !text(findChild<QLineEdit*>(QStringLiteral("edtName_Training"))).isEmpty(); break;
-    case 2: keyed = !text(findChild<QLineEdit*>(QStringLiteral("edtName_Publish"))).isEmpty(); break;
-    default: keyed = !text(edtGameName_Judge).isEmpty() || !text(edtSport_Judge).isEmpty(); break;
-    }
-    if (keyed)
-        tab.save->setEnabled(true);
+    for (const QWidget* key : tab.keyFields)
+        if (!text(key).isEmpty()) {
+            tab.save->setEnabled(true);
+            return;
+        }
 }
 
 void TFrmStaff::edtEnddate_ResumeExit(QObject* /*Sender*/)
 {
-    auto* start = findChild<QLineEdit*>(QStringLiteral("edtStardate_Resume"));
-    auto* end = findChild<QLineEdit*>(QStringLiteral("edtEnddate_Resume"));
-    auto* years = findChild<QLineEdit*>(QStringLiteral("edtYears_Resume"));
-    if (text(end).isEmpty() || text(start).isEmpty() || !text(years).isEmpty())
+    const TStaffRecordTab& tab = RecordTabs[0];
+    if (text(tab.yearsEnd).isEmpty() || text(tab.yearsStart).isEmpty() || !text(tab.years).isEmpty())
         return;
     // Years before the start are no years of coaching: the field stays empty.
-    const int difference = yearOf(text(end)) - yearOf(text(start));
+    const int difference = yearOf(text(tab.yearsEnd)) - yearOf(text(tab.yearsStart));
     if (difference >= 0)
-        years->setText(QString::number(difference));
+        tab.years->setText(QString::number(difference));
 }
 
 void TFrmStaff::RecordTabAddPicture(int index)
@@ -659,6 +662,11 @@ void TFrmStaff::LoadJudgeResume(const QString& StaffId)
     LoadRecordTab(3, StaffId);
 }
 
+void TFrmStaff::ClearJudgeResumeEntry()
+{
+    ClearRecordTab(3);
+}
+
 void TFrmStaff::connectRecordTabs()
 {
     for (int i = 0; i < static_cast<int>(RecordTabs.size()); ++i) {
@@ -672,22 +680,12 @@ void TFrmStaff::connectRecordTabs()
             connect(tab.clearPicture, &QPushButton::clicked, this, [this, i] { RecordTabClearPicture(i); });
             new DoubleClickWatch(tab.image, [this, i] { RecordTabEnlarge(i); });
         }
+        for (QWidget* field : tab.exitFields)
+            new FocusRelay(field, nullptr, [this, i] { RecordTabFieldLeft(i); });
     }
-    const struct {
-        int tab;
-        std::initializer_list<const char*> fields;
-    } exits[] = {
-        {0, {"edtUnit_Resume", "edtResult_Resume", "edtEvent_Resume", "edtSport_Resume", "edtPost_Resume"}},
-        {1, {"edtName_Training"}},
-        {2, {"edtName_Publish"}},
-        {3, {"edtGameAddress_Judge", "edtSport_Judge"}},
-    };
-    for (const auto& exit : exits)
-        for (const char* name : exit.fields)
-            if (auto* field = findChild<QWidget*>(QString::fromLatin1(name)))
-                new FocusRelay(field, nullptr, [this, t = exit.tab] { RecordTabFieldLeft(t); });
-    new FocusRelay(findChild<QWidget*>(QStringLiteral("edtEnddate_Resume")), nullptr,
-                   [this] { edtEnddate_ResumeExit(this); });
+    // After the field has taken a typed date.
+    connect(RecordTabs[0].yearsEnd, &TOptionalDateEdit::focusLeft, this,
+            [this] { edtEnddate_ResumeExit(this); });
     connect(mResume, &QAction::triggered, this, [this] { OpenRecordTab(0); });
     connect(mTraining, &QAction::triggered, this, [this] { OpenRecordTab(1); });
     connect(mPublish, &QAction::triggered, this, [this] { OpenRecordTab(2); });

@@ -13,9 +13,11 @@
 #include <functional>
 
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QWidget;
 class TItemListView;
+class TOptionalDateEdit;
 class TPictureLabel;
 
 struct TStaffRecordTab {
@@ -43,6 +45,11 @@ struct TStaffRecordTab {
     QStringList dataKeys;
     std::function<QString(const JsonValue* rows, int row)> mainLine, detailLine;
     QList<QWidget*> datePresets;  // set to today by the add
+    // Leaving one of these fields offers the save once a key field is filled.
+    QList<QWidget*> exitFields, keyFields;
+    // The coach resume writes its years from the dates when the end date is left.
+    TOptionalDateEdit *yearsStart = nullptr, *yearsEnd = nullptr;
+    QLineEdit* years = nullptr;
     bool addDisablesItself = true;
     QWidget* addFocus = nullptr;
     bool judge = false;

@@ -7,6 +7,7 @@
 #include "DialogService.h"
 #include "RecordPanel.h"
 
+#include <QApplication>
 #include <QPushButton>
 
 void TFrmStaff::sendWorkflowRequest(const char* functitle, bool review)
@@ -30,7 +31,12 @@ void TFrmStaff::sendWorkflowRequest(const char* functitle, bool review)
         request.add("functitle", functitle);
         const QString method = staffMethod ? QStringLiteral("Interface_Staff_Function")
                                            : QStringLiteral("Interface_Coach_Enroll_Function");
-        if (DM->CallOrg(method, QString(), &request)) {
+        const bool answered = DM->CallOrg(method, QString(), &request) != nullptr;
+        // The bar is laid again: a focused button that goes would hand the focus
+        // on to the next one and pull the record's view sideways to it.
+        if (QWidget* focused = QApplication::focusWidget(); focused && plFunc_Athlete->isAncestorOf(focused))
+            focused->clearFocus();
+        if (answered) {
             ShowStaff(staffId);
             return;
         }

@@ -5,6 +5,8 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 
 class StaffWorkflowTest : public StaffTest {
@@ -58,6 +60,21 @@ TEST_F(StaffWorkflowTest, RequestsByModeAndButton)
         // Only the release reads the pass again.
         EXPECT_EQ(server().requests("APP_Open_Sql").empty(), QLatin1String(c.title) != QLatin1String("unlinkschool"));
     }
+}
+
+TEST_F(StaffWorkflowTest, TheRelaidBarKeepsTheRecordInView)
+{
+    // A record column narrower than the record: it scrolls sideways.
+    page->resize(1100, 950);
+    open(23, 1, false);
+    page->ShowStaff(QStringLiteral("S0101"));
+    QScrollBar* sideways = page->ScrollCoach_Info->horizontalScrollBar();
+    ASSERT_GT(sideways->maximum(), 0);
+    ASSERT_EQ(sideways->value(), 0);
+    QTest::mouseClick(page->btnDeclare, Qt::LeftButton);
+    ASSERT_EQ(titled("Interface_Coach_Enroll_Function", "declareok").size(), 1u);
+    EXPECT_TRUE(page->btnDeclare->isHidden());
+    EXPECT_EQ(sideways->value(), 0);
 }
 
 TEST_F(StaffWorkflowTest, RefusalKeepsTheButtonsAndUnknownOutcomeHidesThem)
