@@ -533,32 +533,6 @@ void TFrmStaff::createMenus()
     mImageDelete = item(pmImageFunc, "mImageDelete", "删除图片");
 }
 
-namespace {
-
-// Reports the pointer's position over a list's items.
-class MouseMoveRelay : public QObject {
-public:
-    MouseMoveRelay(QWidget* viewport, std::function<void(const QPoint&)> handler)
-        : QObject(viewport), handler(std::move(handler))
-    {
-        viewport->setMouseTracking(true);
-        viewport->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::MouseMove || event->type() == QEvent::MouseButtonPress)
-            handler(static_cast<QMouseEvent*>(event)->position().toPoint());
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    std::function<void(const QPoint&)> handler;
-};
-
-}  // namespace
-
 void TFrmStaff::connectHandlers()
 {
     auto clicked = [this](QPushButton* b, void (TFrmStaff::*handler)(QObject*)) {
@@ -620,7 +594,7 @@ void TFrmStaff::connectHandlers()
         TItemListView* l = list;
         auto h = handler;
         connect(l, &TItemListView::buttonClicked, this, [this, l, h](QListWidgetItem* item) { (this->*h)(l, item); });
-        new MouseMoveRelay(l->viewport(), [this, l](const QPoint& at) { ListResultMouseMove(l, at); });
+        new PointerRelay(l->viewport(), [this, l](const QPoint& at) { ListResultMouseMove(l, at); });
     }
     connect(mDeleteListItem, &QAction::triggered, this, [this] { mDeleteListItemClick(mDeleteListItem); });
     connect(pmFunc_Coach, &QMenu::aboutToShow, this, [this] { pmFunc_CoachPopup(pmFunc_Coach); });
