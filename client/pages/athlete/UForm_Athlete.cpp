@@ -17,6 +17,7 @@
 #include <QMenu>
 #include <QScrollBar>
 #include <QProgressBar>
+#include <QScrollArea>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
@@ -250,8 +251,13 @@ void TFrmAthlete::createControls()
     ProgressBar2 = named<QProgressBar>(plFunc_Athlete, "ProgressBar2", func);
     plAthlete_Info = named<QWidget>(tbEntry, "plAthlete_Info", entry);
     auto* record = new QHBoxLayout(plAthlete_Info);
-    plInfo1 = named<QWidget>(plAthlete_Info, "plInfo1", record);
-    plInfo = named<QWidget>(plInfo1, "plInfo");
+    // The record is taller than most screens: its column scrolls.
+    auto* infoScroll = named<QScrollArea>(plAthlete_Info, "plInfo1", record);
+    infoScroll->setFrameShape(QFrame::NoFrame);
+    infoScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    plInfo1 = infoScroll;
+    plInfo = named<QWidget>(nullptr, "plInfo");
+    infoScroll->setWidget(plInfo);
     auto* fields = new QVBoxLayout(plInfo);
     lbPhotoStatus = label(plInfo, "lbPhotoStatus", "", fields);
     for (auto [ptr, name, text] :
