@@ -20,6 +20,8 @@ quorvane_client_test(test_athlete
   client/athlete/test_athlete_review.cpp
   client/athlete/test_athlete_demo_record.cpp
   client/athlete/test_athlete_flags.cpp
+  # Enrolment business requests
+  client/athlete/test_athlete_enroll_requests.cpp
   client/frames/test_record_panel.cpp
 )
 # The fingerprint tests load the recording library.
