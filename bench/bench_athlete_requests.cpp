@@ -31,7 +31,7 @@ struct RequestRig : BenchRig {
         dm->Login.userflag = 22;
         dm->Login.userpower = 9;
         page = std::make_unique<TFrmAthlete>();
-        page->resize(1400, 900);
+        page->resize(900, 600);
         page->ListAthletes->setCheckMode(true);
         // Shown, so that a list that repaints costs what it costs the user.
         page->show();
@@ -91,7 +91,7 @@ void ReviewTickedRequests(benchmark::State& state)
 }  // namespace
 
 // 1: repainting suspended for the batch (the page's way); 0: the list repaints as it goes.
-BENCHMARK(ReviewTickedRequests)->Arg(1)->Arg(0)->Iterations(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReviewTickedRequests)->Arg(1)->Arg(0)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {

@@ -2,6 +2,7 @@
 // menu by role and record, every request form and the value it files, the
 // unit moves, the stored request shown read-only, its review buttons, the
 // reviews single and batch, and withdrawing.
+#include "AthleteDemoSupport.h"
 #include "AthleteRecordSupport.h"
 
 #include <QAction>
@@ -727,4 +728,112 @@ TEST_F(AthleteEnrollReviewTest, TicksPickingATemplateAndWithdrawingActOnTheAthle
     page->btnRequestUndoClick(nullptr);
     page->btnApproveFail2Click(nullptr);
     EXPECT_TRUE(sent().empty());
+}
+
+// ---- against the demo database ----------------------------------------------------
+
+class AthleteEnrollRequestDemoTest : public AthleteDemoFixture {
+protected:
+    void configure(devserver::Config& config) override
+    {
+        ASSERT_TRUE(databaseFolder.isValid());
+        database = QDir(databaseFolder.path()).filePath("demo.db").toStdString();
+        std::string error;
+        ASSERT_TRUE(SeedDemoDatabase(database, error,
+                                     {"demo.sql", "demo_games.sql", "demo_lists.sql", "demo_athlete.sql",
+                                      "demo_staff.sql", "demo_athlete_enroll_requests.sql"}))
+            << error;
+        config.sqliteDatabase = database;
+    }
+
+    void SetUp() override
+    {
+        AthleteDemoFixture::SetUp();
+        DM->Login.userflag = 22;
+        DM->Login.userpower = 9;
+        DM->Login.orgtype = 1;
+    }
+
+    void choose(const char* athleteId)
+    {
+        for (int i = 0; i < page->ListAthletes->count(); ++i) {
+            QListWidgetItem* item = page->ListAthletes->item(i);
+            if (TDM::ListItemData(item, "athleteid") == QLatin1String(athleteId)) {
+                page->ListAthletes->setCurrentItem(item);
+                page->ListAthletesItemClick(page->ListAthletes, item);
+                break;
+            }
+        }
+        ASSERT_EQ(page->CurrentAthlete.athleteid, athleteId);
+    }
+
+    std::string stored(const char* athleteId, const char* column) const
+    {
+        const auto rows = devserver::demoQuery(database, std::string("select ") + column
+                                                             + " as v from tbAthlete_Change where fGlid = ?1",
+                                               {athleteId});
+        return rows.empty() ? std::string() : rows.front().at("v");
+    }
+
+    QString title() const { return page->lbRequestTitle3->text(); }
+};
+
+TEST_F(AthleteEnrollRequestDemoTest, ARequestIsFiledShownWaitingApprovedAndItsReviewCancelled)
+{
+    open(22, 11, 3, true);
+    choose("A00004");
+    ASSERT_FALSE(page->btnRequest->isHidden());
+    EXPECT_TRUE(page->mChangeUnit->isEnabled());
+    page->mChangeEnrollSportClick(nullptr);
+    EXPECT_EQ(page->edtOld->text(), u8("田径"));
+    PageDrive::type(page->edtNew, u8("游泳"));
+    PageDrive::click(page->btnRequestApplying);
+    EXPECT_EQ(stored("A00004", "fChangeDeclare"), "2");
+    EXPECT_EQ(stored("A00004", "fOldValue"), "田径");
+    EXPECT_TRUE(title().endsWith(u8(" 转项申请 待审核"))) << title().toStdString();
+    EXPECT_EQ(page->edtNew->text(), u8("游泳"));
+    EXPECT_TRUE(page->btnRequest->isHidden());
+    // A second request while one waits: the server's refusal.
+    page->mUnitModifyClick(nullptr);
+    PageDrive::type(page->edtNew, u8("示范市体校"));
+    page->btnRequestApplyingClick(nullptr);
+    EXPECT_EQ(DialogService::ShownTexts().last(), u8("该运动员已有待审核的业务申请，不能再次申请！"));
+
+    page->btnApproveOK2Click(nullptr);
+    EXPECT_TRUE(title().endsWith(u8(" 已审核通过"))) << title().toStdString();
+    EXPECT_EQ(page->CurrentAthlete.sport, u8("游泳"));
+    EXPECT_TRUE(page->btnApproveCancel->isEnabled());
+    EXPECT_FALSE(page->btnApproveOK2->isEnabled());
+    page->btnApproveCancelClick(nullptr);
+    EXPECT_TRUE(title().endsWith(u8(" 待审核"))) << title().toStdString();
+    EXPECT_EQ(page->CurrentAthlete.sport, u8("田径"));
+    page->btnRequestUndoClick(nullptr);
+    EXPECT_FALSE(page->plRequest2->isVisibleTo(page.get()));
+    EXPECT_FALSE(page->btnRequest->isHidden());
+}
+
+TEST_F(AthleteEnrollRequestDemoTest, TheReviewListApprovesATickedBatch)
+{
+    open(22, 11, 6, true);
+    QStringList ids;
+    for (int i = 0; i < page->ListAthletes->count(); ++i)
+        ids << TDM::ListItemData(page->ListAthletes->item(i), "athleteid");
+    EXPECT_EQ(ids, QStringList({"A00014", "A00019", "A00029", "A00034", "A00044", "A00049"}));
+    ASSERT_TRUE(page->ListAthletes->checkMode());
+    choose("A00029");
+    // The national number stored with an empty start month keeps the end month under its label.
+    EXPECT_EQ(page->edtOld->text(), u8("GJ2024001"));
+    EXPECT_EQ(page->edtNew->text(), QString());
+    EXPECT_EQ(page->edtYear->text(), u8("2026-12"));
+    for (int i : {0, 1, 5})  // the second is approved already: refused, named, unticked
+        page->ListAthletes->item(i)->setCheckState(Qt::Checked);
+    DialogService::PushAnswer(DialogService::Yes);
+    page->btnApproveOK2Click(nullptr);
+    EXPECT_EQ(stored("A00014", "fChangeDeclare"), "4");
+    EXPECT_EQ(stored("A00049", "fChangeDeclare"), "4");
+    EXPECT_EQ(stored("A00044", "fChangeDeclare"), "3");
+    EXPECT_TRUE(DialogService::ShownTexts().last().startsWith(page->ListAthletes->item(1)->text().section('\t', 0, 0)
+                                                              + u8("审核通过未成功！因为：")))
+        << DialogService::ShownTexts().last().toStdString();
+    EXPECT_TRUE(page->ListAthletes->checkedItems().isEmpty());
 }
