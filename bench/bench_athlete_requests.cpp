@@ -19,6 +19,7 @@ using devserver::Reply;
 using devserver::Role;
 
 constexpr int kTicked = 2000;
+constexpr int kWarmUp = 50;  // the first batch of a process pays for fonts and first paints
 
 struct RequestRig : BenchRig {
     std::unique_ptr<TFrmAthlete> page;
@@ -65,6 +66,9 @@ void ReviewTickedRequests(benchmark::State& state)
     RequestRig rig;
     const bool suspended = state.range(0) != 0;
     rig.page->SuspendListRepaint = suspended;
+    rig.tick(kWarmUp);
+    DialogService::PushAnswer(DialogService::Yes);
+    rig.page->btnApproveOK2Click(nullptr);
     ClientTime client(suspended ? "ReviewTickedRequests/suspended" : "ReviewTickedRequests/repainting");
     double wallMs = 0;
     for (auto _ : state) {
@@ -85,7 +89,8 @@ void ReviewTickedRequests(benchmark::State& state)
     auto& kept = perRequest();
     if (!kept.count(suspended) || ms < kept[suspended])
         kept[suspended] = ms;
-    state.SetLabel(std::to_string(rig.server->requests("Interface_Athlete_Request_Function").size()) + " requests");
+    state.SetLabel(std::to_string(rig.server->requests("Interface_Athlete_Request_Function").size() - kWarmUp)
+                   + " requests");
 }
 
 }  // namespace

@@ -559,6 +559,7 @@ public:
     void ShowEnrollRequestCommand();
     void ShowEnrollRequest(const JsonValue* rows);
     void ShowEnrollReviewButtons();
+    void PlaceEnrollRequestPanel();  // under the record's lowest shown control
     void createEnrollRequestPanel();
     void connectEnrollRequests();
     // The value the form sends for the kind in preparation; refused (with the

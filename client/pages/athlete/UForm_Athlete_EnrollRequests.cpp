@@ -16,8 +16,10 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPalette>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include <type_traits>
@@ -184,18 +186,27 @@ void TFrmAthlete::createEnrollRequestPanel()
     panel->addWidget(plRequestInfo2);
     auto* form = new QGridLayout(plRequestInfo2);
     form->setContentsMargins(0, 0, 0, 0);
+    // A stored request is shown disabled (read-only); its texts stay as legible as the form's.
+    QPalette palette = plRequestInfo2->palette();
+    for (QPalette::ColorRole role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
+        palette.setColor(QPalette::Disabled, role, palette.color(QPalette::Active, role));
+    plRequestInfo2->setPalette(palette);
     lbRequestTitle3 = make(new QLabel, plRequestInfo2, "lbRequestTitle3");
+    lbRequestTitle3->setStyleSheet(QStringLiteral("font-weight: bold; color: rgb(0,0,128);"));
     form->addWidget(lbRequestTitle3, 0, 0, 1, 2);
     int row = 1;
     for (auto [label, labelName, edit, editName] :
          {std::tuple{&lbOld, "lbOld", &edtOld, "edtOld"}, {&lbNew, "lbNew", &edtNew, "edtNew"},
           {&lbYear, "lbYear", &edtYear, "edtYear"}}) {
         *label = make(new QLabel, plRequestInfo2, labelName);
+        (*label)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         *edit = make(new QLineEdit, plRequestInfo2, editName);
         form->addWidget(*label, row, 0);
         form->addWidget(*edit, row++, 1);
     }
     lbEnrollRequestType = make(new QLabel, plRequestInfo2, "lbEnrollRequestType", "计分类别");
+    lbEnrollRequestType->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    form->setColumnMinimumWidth(0, 90);
     cmbEnrollRequestType->setParent(plRequestInfo2);
     form->addWidget(lbEnrollRequestType, row, 0);
     form->addWidget(cmbEnrollRequestType, row, 1);
@@ -323,8 +334,14 @@ void openForm(TFrmAthlete& page, int type)
     page.btnRequestApplying->show();
     page.plApproveButtons2->hide();
     page.plRequest2->show();
-    page.plRequest2->raise();
     page.plRequestInfo2->setEnabled(true);
+    page.PlaceEnrollRequestPanel();
+    // The form opens under the record: bring it into view.
+    for (QWidget* w = page.plRequest2->parentWidget(); w; w = w->parentWidget())
+        if (auto* scroll = qobject_cast<QScrollArea*>(w)) {
+            scroll->ensureWidgetVisible(page.plRequest2, 0, 0);
+            break;
+        }
     QLineEdit* focus[] = {nullptr, page.edtOld, page.edtNew, page.edtYear};
     if (QLineEdit* field = focus[spec.focus])
         field->setFocus(Qt::OtherFocusReason);

@@ -13,6 +13,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace {
 
 const char* const kRequestMethod = "Interface_Athlete_Request_Function";
@@ -98,6 +100,22 @@ bool levelOf(int power, std::initializer_list<int> levels, int orAbove)
 }
 
 }  // namespace
+
+void TFrmAthlete::PlaceEnrollRequestPanel()
+{
+    // Below the lowest record control the layout shows, the coach history and gun link included
+    // (the record shows them after this step).
+    int bottom = 0;
+    for (QWidget* w : plInfo->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        const bool placed = w == plCoachHistory ? !w->isHidden() || ListCoachHistory->count() > 0
+                                                : !w->isHidden();
+        if (placed && w != plRequest2 && w != plRequest && w->x() < 460 && w->y() < plInfo->minimumHeight())
+            bottom = std::max(bottom, w->geometry().bottom());
+    }
+    plRequest2->adjustSize();
+    plRequest2->setGeometry(10, bottom + 12, 440, plRequest2->sizeHint().height());
+    plRequest2->raise();
+}
 
 void TFrmAthlete::ShowEnrollRequest(const JsonValue* rows)
 {
@@ -190,9 +208,9 @@ void TFrmAthlete::ShowEnrollRequest(const JsonValue* rows)
     lbRequestTitle3->setText(CurrentAthlete.name + kind + QString::fromUtf8(stateText(state)));
     plRequestInfo2->setEnabled(false);
     btnRequestApplying->hide();
-    plRequest2->show();
-    plRequest2->raise();
     ShowEnrollReviewButtons();
+    plRequest2->show();
+    PlaceEnrollRequestPanel();
 }
 
 void TFrmAthlete::ShowEnrollReviewButtons()
