@@ -10,6 +10,7 @@
 #include <QApplication>
 
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <string>
 
@@ -19,7 +20,8 @@ using devserver::Reply;
 using devserver::Role;
 
 constexpr int kTicked = 2000;
-constexpr int kWarmUp = 50;  // the first batch of a process pays for fonts and first paints
+// Unmeasured first: a process's first batches pay for its heap and first paints.
+constexpr int kWarmUp = 200;
 
 struct RequestRig : BenchRig {
     std::unique_ptr<TFrmAthlete> page;
@@ -66,6 +68,8 @@ void ReviewTickedRequests(benchmark::State& state)
     RequestRig rig;
     const bool suspended = state.range(0) != 0;
     rig.page->SuspendListRepaint = suspended;
+    // QV_BENCH_TICKED: another count, for a quick look.
+    const int ticked = std::getenv("QV_BENCH_TICKED") ? std::atoi(std::getenv("QV_BENCH_TICKED")) : kTicked;
     rig.tick(kWarmUp);
     DialogService::PushAnswer(DialogService::Yes);
     rig.page->btnApproveOK2Click(nullptr);
@@ -73,7 +77,7 @@ void ReviewTickedRequests(benchmark::State& state)
     double wallMs = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        rig.tick(kTicked);
+        rig.tick(ticked);
         DialogService::PushAnswer(DialogService::Yes);
         state.ResumeTiming();
         const auto start = std::chrono::steady_clock::now();
@@ -83,9 +87,9 @@ void ReviewTickedRequests(benchmark::State& state)
         wallMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     }
     client.report(state);
-    const double ms = wallMs / static_cast<double>(state.iterations()) / kTicked;
+    const double ms = wallMs / static_cast<double>(state.iterations()) / ticked;
     state.counters["wall_ms_per_request"] = ms;
-    state.counters["client_ms_per_request"] = state.counters["client_ms"] / kTicked;
+    state.counters["client_ms_per_request"] = state.counters["client_ms"] / ticked;
     auto& kept = perRequest();
     if (!kept.count(suspended) || ms < kept[suspended])
         kept[suspended] = ms;
@@ -96,7 +100,8 @@ void ReviewTickedRequests(benchmark::State& state)
 }  // namespace
 
 // 1: repainting suspended for the batch (the page's way); 0: the list repaints as it goes.
-BENCHMARK(ReviewTickedRequests)->Arg(1)->Arg(0)->Iterations(1)->Unit(benchmark::kMillisecond);
+// Each twice, in turn; the faster run of each counts.
+BENCHMARK(ReviewTickedRequests)->Arg(1)->Arg(0)->Arg(1)->Arg(0)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
@@ -106,7 +111,8 @@ int main(int argc, char** argv)
         const double suspended = kept.at(true), repainting = kept.at(false);
         std::printf("Batch review of %d ticked requests: %.3f ms per request with the list's repainting suspended, "
                     "%.3f ms with it repainting: %.2f x the time when repainting\n",
-                    kTicked, suspended, repainting, repainting > 0 ? suspended / repainting : 0);
+                    std::getenv("QV_BENCH_TICKED") ? std::atoi(std::getenv("QV_BENCH_TICKED")) : kTicked, suspended,
+                    repainting, repainting > 0 ? suspended / repainting : 0);
         std::fflush(stdout);
     }
     return result;
