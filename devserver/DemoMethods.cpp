@@ -277,6 +277,8 @@ void registerDemoMethods(Server& server)
     registerAthleteMethods(server);
     registerResultIrsMethods(server);
     registerStaffMethods(server);
+    // Enrolment business requests
+    registerEnrollRequestMethods(server);
 }
 
 }  // namespace devserver

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+class JsonValue;
+
 namespace devserver {
 class Server;
 struct RecordedRequest;
@@ -66,5 +68,10 @@ bool staffCoachAnswer(const std::string& database, const RecordedRequest& req, R
 // Interface_Get_GameList "empower_gamelist": the games a user may be given.
 Reply staffGameList(const std::string& database, const RecordedRequest& req);
 
+// Enrolment business requests: Interface_Athlete_Request_Function, the
+// request keys of an athlete's record, and the review list's condition.
+void registerEnrollRequestMethods(Server& server);
+void addEnrollRequestKeys(const std::string& database, const RecordedRequest& req, JsonValue& record);
+std::string enrollRequestCondition(const RecordedRequest& req, std::vector<std::string>& params);
 
 }  // namespace devserver

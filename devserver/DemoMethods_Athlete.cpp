@@ -56,7 +56,10 @@ Reply athleteList(const std::string& db, const RecordedRequest& req)
         sql += " and (fXM like '%' || ?" + n + " || '%' or IDCardNo = ?" + n + ")";
     }
     const std::string status = req.value("status");
-    if (!status.empty() && status[0] != '-')
+    // Enrolment business requests: the review list holds the athletes with a request.
+    if (req.value("declareflag") == "6")
+        sql += enrollRequestCondition(req, params);
+    else if (!status.empty() && status[0] != '-')
         filter("Status = ?", status);
     const std::string type = req.value("athletetype");
     if (!type.empty() && type != "0" && type[0] != '-')
@@ -154,6 +157,8 @@ Reply athleteRecord(const std::string& db, const RecordedRequest& req)
                                               "and fGlid = ?2 order by rowid",
                                           {req.value("orgid"), req.value("athleteid")}))
         record.set(extra.at("InfoKey"), JsonValue::string(extra.at("InfoValue")));
+    // Enrolment business requests
+    addEnrollRequestKeys(db, req, record);
     record.add("phototitles", photoKinds(col("AthleteType")));
     JsonValue coaches = JsonValue::array();
     for (const DemoRow& c : demoQuery(db, "select s.ID, s.StaffID, s.IsMain, s.IsInDuty, s.StartDate, s.EndDate, f.Name "

@@ -5,3 +5,6 @@ quorvane_bench(bench_athlete_import bench_athlete_import.cpp)
 target_link_libraries(bench_athlete_import PRIVATE client_lib devserver_lib)
 quorvane_bench(bench_athlete_review bench_athlete_review.cpp)
 target_link_libraries(bench_athlete_review PRIVATE client_lib devserver_lib)
+# Enrolment business requests
+quorvane_bench(bench_athlete_requests bench_athlete_requests.cpp)
+target_link_libraries(bench_athlete_requests PRIVATE client_lib devserver_lib)

@@ -18,6 +18,9 @@ target_sources(client_lib PRIVATE
   pages/athlete/UForm_Athlete_Coaches.cpp
   # School business requests
   pages/athlete/UForm_Athlete_SchoolRequests.cpp
+  # Enrolment business requests
+  pages/athlete/UForm_Athlete_EnrollRequests.cpp
+  pages/athlete/UForm_Athlete_EnrollReview.cpp
   frames/RecordPanel.h frames/RecordPanel.cpp
   # record layout, media column, card, fingerprints, imports, drops
   pages/athlete/UForm_Athlete_Layout.cpp

@@ -22,6 +22,7 @@ quorvane_client_test(test_athlete
   client/athlete/test_athlete_flags.cpp
   client/athlete/test_athlete_coach_history.cpp
   client/athlete/test_athlete_school_requests.cpp
+  client/athlete/test_athlete_enroll_requests.cpp
   client/frames/test_record_panel.cpp
 )
 # The fingerprint tests load the recording library.

@@ -561,6 +561,68 @@ public:
               *chkGender = nullptr, *chkUnit2 = nullptr;
     QList<QCheckBox*> ColumnBoxes;  // every column box, in the form's order
 
+    // Enrolment business requests (UForm_Athlete_EnrollRequests.cpp, UForm_Athlete_EnrollReview.cpp)
+    void btnRequestClick(QObject* Sender = nullptr);
+    void mChangeEnrollSportClick(QObject* Sender = nullptr);
+    void mExchangeClick(QObject* Sender = nullptr);
+    void mUnitModifyClick(QObject* Sender = nullptr);
+    void mTrainingPlaceClick(QObject* Sender = nullptr);
+    void mDeclareNoIDCardClick(QObject* Sender = nullptr);
+    void mCardLostClick(QObject* Sender = nullptr);
+    void mNationEnrollClick(QObject* Sender = nullptr);
+    void mScoreTypeClick(QObject* Sender = nullptr);
+    void mChangeNonLocalClick(QObject* Sender = nullptr);
+    void mExchangeCancelClick(QObject* Sender = nullptr);
+    void mScoreCancelClick(QObject* Sender = nullptr);
+    void mRetireClick(QObject* Sender = nullptr);
+    void mChangeCoachClick(QObject* Sender = nullptr);
+    void mCancelEnrollClick(QObject* Sender = nullptr);
+    void mInterchangeClick(QObject* Sender = nullptr);
+    void mChangeUnit2Click(QObject* Sender = nullptr);
+    void mChangeSchoolGradeClick(QObject* Sender = nullptr);
+    void mChangeUnitClick(QObject* Sender = nullptr);
+    void mChangeOldUnitClick(QObject* Sender = nullptr);
+    void cmbEnrollRequestTypeEnter(QObject* Sender = nullptr);
+    void cmbEnrollRequestTypeChange(QObject* Sender = nullptr);
+    void edtOldDblClick(QObject* Sender = nullptr);
+    void btnRequestApplyingClick(QObject* Sender = nullptr);
+    void btnApproveOK2Click(QObject* Sender = nullptr);
+    void btnApproveFail2Click(QObject* Sender = nullptr);
+    void btnApproveCancelClick(QObject* Sender = nullptr);
+    void btnRequestUndoClick(QObject* Sender = nullptr);
+    // Steps of ShowAthlete: the request button and its unit items, then the stored request.
+    void ShowEnrollRequestCommand();
+    void ShowEnrollRequest(const JsonValue* rows);
+    void ShowEnrollReviewButtons();
+    void PlaceEnrollRequestPanel();  // under the record's lowest shown control
+    void createEnrollRequestPanel();
+    void connectEnrollRequests();
+    // The value the form sends for the kind in preparation; refused (with the
+    // message) when a field joined with "|" holds one, or no score type is chosen.
+    bool EnrollRequestValue(QString& value, QString& refusal) const;
+    bool SendEnrollRequest(int type, const QString& value);
+    enum class EnrollReview { Approve, Fail, CancelReview };
+    void RunEnrollReview(EnrollReview review);
+    // The batch walk over the list's ticked athletes, shared by the reviews:
+    // the ticked count (0 outside check-box mode or while a template is picked),
+    // and the walk with the list disabled, the progress bar and the work hooks.
+    qsizetype TickedAthleteCount();
+    void WalkTickedAthletes(qsizetype ticked, bool workHooks, const std::function<void(QListWidgetItem*)>& each);
+    bool SuspendListRepaint = true;  // a batch holds the list's repainting (the benchmark compares)
+    bool ScoreTypeEntered = false;   // the score-type choice had the focus since the panel was cleared
+    QMenu* pmRequest_Enroll = nullptr;
+    QAction *mChangeUnit = nullptr, *mChangeOldUnit = nullptr, *mChangeEnrollSport = nullptr, *mExchange = nullptr,
+            *mUnitModify = nullptr, *mTrainingPlace = nullptr, *mDeclareNoIDCard = nullptr, *mCardLost = nullptr,
+            *mNationEnroll = nullptr, *mScoreType = nullptr, *mChangeNonLocal = nullptr,
+            *mChangeSchoolGrade = nullptr, *mExchangeCancel = nullptr, *mScoreCancel = nullptr,
+            *mChangeCoach = nullptr, *mRetire = nullptr, *mCancelEnroll = nullptr, *mInterchange = nullptr,
+            *mChangeUnit2 = nullptr;
+    QWidget* plRequestInfo2 = nullptr;
+    QLabel *lbRequestTitle3 = nullptr, *lbOld = nullptr, *lbNew = nullptr, *lbYear = nullptr,
+           *lbEnrollRequestType = nullptr;
+    QLineEdit *edtOld = nullptr, *edtNew = nullptr, *edtYear = nullptr;
+    QPushButton* btnRequestUndo = nullptr;
+
 private:
     void createImportTab();
     std::unique_ptr<class TPastedRowImport> PastedImport;

@@ -228,7 +228,8 @@ void TFrmAthlete::ShowRequestCommands()
         InfoEntryMode = 1;
         CommandBar.Offer(btnInfoEntry);
     }
-    // Enrolment business requests are offered with their panel.
+    // Enrolment business requests
+    ShowEnrollRequestCommand();
     if (view == 2 && a.athletetype == 12 && (flag == 30 || flag == 23) && login.isschoolcoach) {
         const int request = ShownRules.enablerequest;
         if (request <= 0) {

@@ -237,21 +237,8 @@ void TFrmAthlete::createRecordPanel()
         *ptr = make<QPushButton>(plRequest, name, text);
         decisions->addWidget(*ptr);
     }
-    plRequest2 = make<QWidget>(plInfo, "plRequest2");
-    auto* request2 = new QVBoxLayout(plRequest2);
-    request2->setContentsMargins(0, 0, 0, 0);
-    btnRequestApplying = make<QPushButton>(plRequest2, "btnRequestApplying", "提交申请");
-    request2->addWidget(btnRequestApplying);
-    plApproveButtons2 = make<QWidget>(plRequest2, "plApproveButtons2");
-    request2->addWidget(plApproveButtons2);
-    auto* review = new QHBoxLayout(plApproveButtons2);
-    review->setContentsMargins(0, 0, 0, 0);
-    for (auto [ptr, name, text] : {std::tuple{&btnApproveOK2, "btnApproveOK2", "审核通过"},
-                                   {&btnApproveFail2, "btnApproveFail2", "审核不通过"},
-                                   {&btnApproveCancel, "btnApproveCancel", "撤销申请"}}) {
-        *ptr = make<QPushButton>(plApproveButtons2, name, text);
-        review->addWidget(*ptr);
-    }
+    // Enrolment business requests
+    createEnrollRequestPanel();
     for (QWidget* panel : {plRequest, plRequest2}) {
         panel->setGeometry(10, 900, 440, 150);
         panel->hide();
@@ -275,6 +262,8 @@ void TFrmAthlete::createRecordPanel()
     connectCoaches();
     // School business requests
     connectSchoolRequests();
+    // Enrolment business requests
+    connectEnrollRequests();
 }
 
 void TFrmAthlete::SetAthletePanelReadOnly()
@@ -326,6 +315,8 @@ void TFrmAthlete::ClearAthletePanel()
     Guards = {};
     IdentityEnteredFlag = IdentityEditedFlag = IdentityRefused = false;
     CultureResultChanged = false;
+    // Enrolment business requests
+    ScoreTypeEntered = false;
     for (QWidget* w : std::initializer_list<QWidget*>{
              btnApproveOK, btnApproveFail, btnApproveUndo, btnSave_Athlete, btnDeleteAthlete, btnDeclare,
              btnDeclareCancel, btnModify_Athlete, btnReport, plAthlete_Coach, plAthlete_Coach2, btnReturnSchool,
@@ -637,6 +628,9 @@ void TFrmAthlete::ShowAthlete(const QString& shownId)
         myIDCardFrame->setVisible(a.athletetype < 20 || a.athletetype == 29);
         ShowRequestCommands();
     }
+    // Enrolment business requests: the latest one, read-only (not in the registration review).
+    if (code != 2)
+        ShowEnrollRequest(rows);
 
     // Photo kinds of the record's type, taken once per type.
     const JsonValue* kinds = TDM::ArrayJson(rows, 0, QStringLiteral("phototitles"));

@@ -137,12 +137,7 @@ void TFrmAthlete::RunReview(ReviewOperation operation, const QString& reason)
                                                     spec.newState));
     };
 
-    qsizetype ticked = 0;
-    if (ListAthletes->checkMode() && !TemplateChoiceMode) {
-        ListAthletes->beginUpdate();
-        ticked = ListAthletes->checkedItems().size();
-        ListAthletes->endUpdate();
-    }
+    const qsizetype ticked = TickedAthleteCount();
     if (ticked == 0) {
         QListWidgetItem* current = ListAthletes->currentItem();
         const QString athleteId = CurrentAthlete.athleteid;
@@ -162,21 +157,9 @@ void TFrmAthlete::RunReview(ReviewOperation operation, const QString& reason)
                            + QStringLiteral("\r\r批量操作具有风险，请谨慎操作！\r\r是否继续操作？"))
         != DialogService::Yes)
         return;
-    ListAthletes->setEnabled(false);
-    ListAthletes->beginUpdate();
-    ProgressBar1->setRange(0, static_cast<int>(ticked));
-    ProgressBar1->setValue(0);
-    ProgressBar1->show();
-    if (spec.workHooks)
-        DM->NotifyWorkStart();
     if (!spec.passPerAthlete)
         DM->RefreshFunctionPass();
-    for (int i = 0; i < ListAthletes->count(); ++i) {
-        if (spec.workHooks)
-            DM->NotifyWorkProgress(i + 1);
-        QListWidgetItem* item = ListAthletes->item(i);
-        if (item->checkState() != Qt::Checked)
-            continue;
+    WalkTickedAthletes(ticked, spec.workHooks, [&](QListWidgetItem* item) {
         if (spec.passPerAthlete)
             DM->RefreshFunctionPass();
         if (const JsonValue* reply = send(TDM::ListItemData(item, "athleteid")))
@@ -184,12 +167,45 @@ void TFrmAthlete::RunReview(ReviewOperation operation, const QString& reason)
         else
             DialogService::ShowMessage(TDM::ListItemData(item, "name") + QString::fromUtf8(spec.failure)
                                        + DM->CallErrorText());
+    });
+}
+
+// Enrolment business requests: their batch reviews walk the ticks the same way.
+qsizetype TFrmAthlete::TickedAthleteCount()
+{
+    if (!ListAthletes->checkMode() || TemplateChoiceMode)
+        return 0;
+    ListAthletes->beginUpdate();
+    const qsizetype ticked = ListAthletes->checkedItems().size();
+    ListAthletes->endUpdate();
+    return ticked;
+}
+
+void TFrmAthlete::WalkTickedAthletes(qsizetype ticked, bool workHooks,
+                                     const std::function<void(QListWidgetItem*)>& each)
+{
+    ListAthletes->setEnabled(false);
+    if (SuspendListRepaint)
+        ListAthletes->beginUpdate();
+    ProgressBar1->setRange(0, static_cast<int>(ticked));
+    ProgressBar1->setValue(0);
+    ProgressBar1->show();
+    if (workHooks)
+        DM->NotifyWorkStart();
+    for (int i = 0; i < ListAthletes->count(); ++i) {
+        if (workHooks)
+            DM->NotifyWorkProgress(i + 1);
+        QListWidgetItem* item = ListAthletes->item(i);
+        if (item->checkState() != Qt::Checked)
+            continue;
+        each(item);
         item->setCheckState(Qt::Unchecked);
         ProgressBar1->setValue(ProgressBar1->value() + 1);
     }
     ProgressBar1->hide();
-    if (spec.workHooks)
+    if (workHooks)
         DM->NotifyWorkEnd();
-    ListAthletes->endUpdate();
+    if (SuspendListRepaint)
+        ListAthletes->endUpdate();
     ListAthletes->setEnabled(true);
 }

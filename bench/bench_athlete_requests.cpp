@@ -1,0 +1,119 @@
+// The batch review of ticked enrolment business requests: one request per
+// athlete, the list's repainting suspended for the whole batch. The same walk
+// runs again with the list repainting as it goes, in the same run, on a shown
+// page. Printed: the time per request of both, and their ratio.
+#include "BenchRig.h"
+#include "DialogService.h"
+#include "ItemListView.h"
+#include "UForm_Athlete.h"
+
+#include <QApplication>
+
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <string>
+
+namespace {
+
+using devserver::Reply;
+using devserver::Role;
+
+constexpr int kTicked = 2000;
+// Unmeasured first: a process's first batches pay for its heap and first paints.
+constexpr int kWarmUp = 200;
+
+struct RequestRig : BenchRig {
+    std::unique_ptr<TFrmAthlete> page;
+
+    RequestRig()
+    {
+        DialogService::UseScript(true);
+        server->answer(Role::Org, "Interface_Athlete_Request_Function", Reply::rows(JsonValue::array(), 8));
+        server->answer(Role::Org, "Interface_Athlete_Info_Function", Reply::rows(JsonValue::array(), 8));
+        dm->Login.userflag = 22;
+        dm->Login.userpower = 9;
+        page = std::make_unique<TFrmAthlete>();
+        page->resize(900, 600);
+        page->ListAthletes->setCheckMode(true);
+        // Shown, so that a list that repaints costs what it costs the user.
+        page->show();
+        QApplication::processEvents();
+    }
+
+    void tick(int count)
+    {
+        TItemListView::Fill fill(page->ListAthletes);
+        for (int i = 0; i < count; ++i) {
+            JsonValue data = JsonValue::object();
+            const std::string id = "A" + std::to_string(i);
+            data.add("athleteid", JsonValue::string(id));
+            data.add("name", JsonValue::string("运动员" + id));
+            QListWidgetItem* item = page->ListAthletes->AddItem(QString::fromStdString("运动员" + id),
+                                                                QStringLiteral("转项申请 待审核"), std::move(data));
+            item->setCheckState(Qt::Checked);
+        }
+    }
+};
+
+// Wall milliseconds per request by whether the list's repainting was suspended.
+std::map<bool, double>& perRequest()
+{
+    static std::map<bool, double> figures;
+    return figures;
+}
+
+void ReviewTickedRequests(benchmark::State& state)
+{
+    RequestRig rig;
+    const bool suspended = state.range(0) != 0;
+    rig.page->SuspendListRepaint = suspended;
+    // QV_BENCH_TICKED: another count, for a quick look.
+    const int ticked = std::getenv("QV_BENCH_TICKED") ? std::atoi(std::getenv("QV_BENCH_TICKED")) : kTicked;
+    rig.tick(kWarmUp);
+    DialogService::PushAnswer(DialogService::Yes);
+    rig.page->btnApproveOK2Click(nullptr);
+    ClientTime client(suspended ? "ReviewTickedRequests/suspended" : "ReviewTickedRequests/repainting");
+    double wallMs = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        rig.tick(ticked);
+        DialogService::PushAnswer(DialogService::Yes);
+        state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
+        client.start();
+        rig.page->btnApproveOK2Click(nullptr);
+        client.stop();
+        wallMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    }
+    client.report(state);
+    const double ms = wallMs / static_cast<double>(state.iterations()) / ticked;
+    state.counters["wall_ms_per_request"] = ms;
+    state.counters["client_ms_per_request"] = state.counters["client_ms"] / ticked;
+    auto& kept = perRequest();
+    if (!kept.count(suspended) || ms < kept[suspended])
+        kept[suspended] = ms;
+    state.SetLabel(std::to_string(rig.server->requests("Interface_Athlete_Request_Function").size() - kWarmUp)
+                   + " requests");
+}
+
+}  // namespace
+
+// 1: repainting suspended for the batch (the page's way); 0: the list repaints as it goes.
+// Each twice, in turn; the faster run of each counts.
+BENCHMARK(ReviewTickedRequests)->Arg(1)->Arg(0)->Arg(1)->Arg(0)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv)
+{
+    const int result = RunBenchmarks(argc, argv);
+    const auto& kept = perRequest();
+    if (kept.count(true) && kept.count(false)) {
+        const double suspended = kept.at(true), repainting = kept.at(false);
+        std::printf("Batch review of %d ticked requests: %.3f ms per request with the list's repainting suspended, "
+                    "%.3f ms with it repainting: %.2f x the time when repainting\n",
+                    std::getenv("QV_BENCH_TICKED") ? std::atoi(std::getenv("QV_BENCH_TICKED")) : kTicked, suspended,
+                    repainting, repainting > 0 ? suspended / repainting : 0);
+        std::fflush(stdout);
+    }
+    return result;
+}
