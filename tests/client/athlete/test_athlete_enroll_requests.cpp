@@ -740,7 +740,7 @@ protected:
         database = QDir(databaseFolder.path()).filePath("demo.db").toStdString();
         std::string error;
         ASSERT_TRUE(SeedDemoDatabase(database, error,
-                                     {"demo.sql", "demo_games.sql", "demo_lists.sql", "demo_athlete.sql",
+                                     {"demo.sql", "demo_games.sql", "demo_lists.sql", "demo_judge.sql", "demo_athlete.sql",
                                       "demo_staff.sql", "demo_athlete_enroll_requests.sql"}))
             << error;
         config.sqliteDatabase = database;
