@@ -7,14 +7,17 @@
 #include "Json.h"
 #include "PromptSound.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QCompleter>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QImageReader>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -241,6 +244,13 @@ void TfrrmImage::createControls()
     OpenDialog1->setAcceptMode(QFileDialog::AcceptOpen);
     OpenDialog1->setDefaultSuffix(QStringLiteral("jpg"));
     OpenDialog1->setNameFilter(QStringLiteral("All (*.gif *.jpg *.jpeg *.png *.bmp *.tif *.tiff *.ico *.emf *.wmf)"));
+    // The name field's completer list is a window of its own: closed with
+    // the dialog, or it stays on screen and eats the next click.
+    connect(OpenDialog1, &QDialog::finished, this, [this] {
+        for (auto* edit : OpenDialog1->findChildren<QLineEdit*>())
+            if (QCompleter* completer = edit->completer())
+                completer->popup()->hide();
+    });
 
     ScrollBox1 = named(new QScrollArea(ImgLayout1), "ScrollBox1");
     ScrollBox1->setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -643,10 +653,14 @@ void TfrrmImage::importPicture(const QString& path)
         setImage1Size(picture.width(), picture.height());
     FZoomBase = Image1->size();
     Image1->SetBitmap(picture);
-    if (FCropWidth == 0 || FCropHeight == 0) {
+    // The box fitted at set-up knew nothing of this picture: fitted again,
+    // it never hangs off a small or narrow one.
+    if (FCropWidth == 0 || FCropHeight == 0)
         sizeSelection(Image1->width() - 10, Image1->height() - 10);
-        centreSelection();
-    }
+    else
+        sizeSelection(FCropWidth, FCropHeight);
+    fitSelection();
+    centreSelection();
     Selection1->show();
     Selection1->raise();
     setBoxButtonsEnabled(true);

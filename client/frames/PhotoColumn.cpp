@@ -98,8 +98,21 @@ TPhotoColumn::TPhotoColumn(QObject* owner, const Controls& controls, const QStri
 
 bool TPhotoColumn::HoldsPicture() const
 {
-    const QPixmap picture = c.image->pixmap();
+    return Holds(c.image);
+}
+
+bool TPhotoColumn::Holds(const QLabel* image)
+{
+    const QPixmap picture = image->pixmap();
     return !picture.isNull() && picture.width() >= 1 && picture.height() >= 1;
+}
+
+bool TPhotoColumn::RefuseSecondPicture(const QLabel* image)
+{
+    if (!Holds(image))
+        return false;
+    DialogService::ShowMessage(QStringLiteral("需要先删除原有图片才能录入！"));
+    return true;
 }
 
 std::optional<int> TPhotoColumn::ChooseKind()
@@ -114,10 +127,8 @@ std::optional<int> TPhotoColumn::ChooseKind()
 
 void TPhotoColumn::Take()
 {
-    if (HoldsPicture()) {
-        DialogService::ShowMessage(QStringLiteral("需要先删除原有图片才能录入！"));
+    if (RefuseSecondPicture(c.image))
         return;
-    }
     const int index = c.kinds->currentIndex();
     const TPhotoKinds kinds = this->kinds();
     if (!kinds.Has(index)) {
@@ -129,14 +140,19 @@ void TPhotoColumn::Take()
         DialogService::ShowMessage(QStringLiteral("该图片现阶段不允许登记！"));
         return;
     }
-    c.image->clear();
-    c.frame->SetupForPhoto(QString(), QString(), true, kinds.CropWidth(index), kinds.CropHeight(index), c.image,
-                           c.framePanel);
+    TakeShot({c.image, kinds.CropWidth(index), kinds.CropHeight(index), kind.toInt(), 0,
+              rules.entryFlag && rules.entryFlag()});
+}
+
+void TPhotoColumn::TakeShot(const Shot& shot)
+{
+    shot.image->clear();
+    c.frame->SetupForPhoto(QString(), QString(), true, shot.cropWidth, shot.cropHeight, shot.image, c.framePanel);
     const int staffType = rules.uploadStaffType();
-    if (rules.entryFlag && rules.entryFlag())
-        c.frame->SetUploadParamsEx(staffType, kind.toInt(), rules.shownId(), 0, true, true);
+    if (shot.entryFlag)
+        c.frame->SetUploadParamsEx(staffType, shot.photoType, rules.shownId(), shot.photoId, true, true);
     else
-        c.frame->SetUploadParams(staffType, kind.toInt(), rules.shownId(), 0, true);
+        c.frame->SetUploadParams(staffType, shot.photoType, rules.shownId(), shot.photoId, true);
     if (rules.beforeFrameShown)
         rules.beforeFrameShown();
     const QSize size = c.framePanel->size().isEmpty() ? QSize(800, 600) : c.framePanel->size();
@@ -196,9 +212,14 @@ void TPhotoColumn::OpenMenu()
 
 void TPhotoColumn::View()
 {
-    if (!HoldsPicture())
+    ViewOf(c.image);
+}
+
+void TPhotoColumn::ViewOf(const QLabel* image)
+{
+    if (!Holds(image))
         return;
-    const QPixmap picture = c.image->pixmap();
+    const QPixmap picture = image->pixmap();
     if (rules.placeView) {
         rules.placeView(picture);
         c.big->Open(picture);
@@ -221,27 +242,36 @@ void TPhotoColumn::Delete()
         DialogService::ShowMessage(QStringLiteral("该图片现阶段不允许删除！"));
         return;
     }
-    if (DialogService::Confirm(QStringLiteral("继续操作将删除该图片资料！\r\r图片删除以后不可恢复，请谨慎操作！\r\r是否继续删除？"))
-        != DialogService::Yes)
-        return;
     const QString id = rules.shownId();
-    JsonValue request = sessionHead(DM->Login);
-    request.add(rules.idKey.toStdString(), id);
-    request.add("functionpass", rules.deletePass ? rules.deletePass() : DM->Login.functionpass);
-    request.add("phototype", kind);
-    if (rules.deleteNamesPhotoId)
-        request.add("photoid", "0");
-    request.add("functitle", "photodelete");
-    if (!DM->CallOrgBusy(rules.method, QString(), &request, false)) {
-        // A refused delete keeps the picture it could not delete.
-        DialogService::ShowMessage(DM->CallErrorText());
+    const std::optional<QString> photoId =
+        rules.deleteNamesPhotoId ? std::optional<QString>(QStringLiteral("0")) : std::nullopt;
+    if (!DeleteStored(c.image, kind, photoId))
         return;
-    }
-    c.image->clear();
     c.take->setEnabled(true);
     if (rules.afterDelete)
         rules.afterDelete();
     ShowStatus(id);
+}
+
+bool TPhotoColumn::DeleteStored(QLabel* image, const QString& photoType, const std::optional<QString>& photoId)
+{
+    if (DialogService::Confirm(QStringLiteral("继续操作将删除该图片资料！\r\r图片删除以后不可恢复，请谨慎操作！\r\r是否继续删除？"))
+        != DialogService::Yes)
+        return false;
+    JsonValue request = sessionHead(DM->Login);
+    request.add(rules.idKey.toStdString(), rules.shownId());
+    request.add("functionpass", rules.deletePass ? rules.deletePass() : DM->Login.functionpass);
+    request.add("phototype", photoType);
+    if (photoId)
+        request.add("photoid", *photoId);
+    request.add("functitle", "photodelete");
+    if (!DM->CallOrgBusy(rules.method, QString(), &request, false)) {
+        // A refused delete keeps the picture it could not delete.
+        DialogService::ShowMessage(DM->CallErrorText());
+        return false;
+    }
+    image->clear();
+    return true;
 }
 
 bool TPhotoColumn::eventFilter(QObject* watched, QEvent* event)

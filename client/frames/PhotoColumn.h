@@ -114,10 +114,26 @@ public:
                  const QStringList& heights, Rules rules);
 
     bool HoldsPicture() const;
+    static bool Holds(const QLabel* image);
+    // A picture already shown must be deleted before another is taken: says
+    // so and answers true.
+    static bool RefuseSecondPicture(const QLabel* image);
+
+    // One picture to take: where the frame puts it and how it is stored.
+    struct Shot {
+        QLabel* image = nullptr;
+        int cropWidth = 0, cropHeight = 0;
+        int photoType = 0;
+        int photoId = 0;
+        bool entryFlag = false;
+    };
     // The chosen kind's picture loaded; the load's code, none when nothing
     // was asked for.
     std::optional<int> ChooseKind();
     void Take();
+    // The frame set up for the shot and shown centred in the page; also for
+    // pictures of the record's entries beside the column's own.
+    void TakeShot(const Shot& shot);
     // The frame's after-save callback, dispatched by photo type.
     void OnSaved(std::initializer_list<int> photoTypes, std::function<void(const QString& id)> step);
     void OnOtherSaved(std::function<void(const QString& id)> step);
@@ -125,7 +141,12 @@ public:
     void ShowStatus(const QString& id);
     void OpenMenu();
     void View();
+    // The enlarged view of any of the record's pictures.
+    void ViewOf(const QLabel* image);
     void Delete();
+    // The question, then the delete of a stored picture (photoid only when
+    // given); the image is emptied once the server agreed. True when deleted.
+    bool DeleteStored(QLabel* image, const QString& photoType, const std::optional<QString>& photoId);
 
     // The pointer's last position over the picture, where the menu opens.
     QPoint Pointer;

@@ -10,7 +10,6 @@
 #include "DataModule_MediaRequests.h"
 #include "DialogService.h"
 #include "FormHelpers.h"
-#include "Frame_ImageProcess.h"
 #include "ItemListView.h"
 #include "LocalClock.h"
 #include "OptionalDateEdit.h"
@@ -97,12 +96,6 @@ void setText(QWidget* w, const QString& value)
         if (c->isEditable())
             c->setEditText(value);
     }
-}
-
-bool holdsPicture(const QLabel* image)
-{
-    const QPixmap picture = image->pixmap();
-    return !picture.isNull() && picture.width() >= 1 && picture.height() >= 1;
 }
 
 // The year of a date text: its first four characters as a whole number, 0 otherwise.
@@ -577,39 +570,21 @@ void TFrmStaff::edtEnddate_ResumeExit(QObject* /*Sender*/)
 void TFrmStaff::RecordTabAddPicture(int index)
 {
     TStaffRecordTab& tab = RecordTabs[index];
-    if (holdsPicture(tab.image)) {
-        DialogService::ShowMessage(QStringLiteral("需要先删除原有图片才能录入！"));
+    if (TPhotoColumn::RefuseSecondPicture(tab.image))
         return;
-    }
     bool whole = false;
     const int photoId = tab.currentId->toInt(&whole);
     if (!whole)
         return;
-    tab.image->clear();
-    frrmImage1->SetupForPhoto(QString(), QString(), true, 640, 480, tab.image, plPhoto);
-    frrmImage1->SetUploadParams(ShownStaffType, tab.photoType, ShownStaffId, photoId, true);
-    plPhoto->move((LayoutForm->width() - plPhoto->width()) / 2, (LayoutForm->height() - plPhoto->height()) / 2);
-    plPhoto->raise();
-    plPhoto->show();
+    PhotoSteps->TakeShot({tab.image, 640, 480, tab.photoType, photoId, false});
 }
 
 void TFrmStaff::RecordTabClearPicture(int index)
 {
     TStaffRecordTab& tab = RecordTabs[index];
-    if (!holdsPicture(tab.image))
+    if (!TPhotoColumn::Holds(tab.image)
+        || !PhotoSteps->DeleteStored(tab.image, QString::number(tab.photoType), *tab.currentId))
         return;
-    if (DialogService::Confirm(QStringLiteral("继续操作将删除该图片资料！\r\r图片删除以后不可恢复，请谨慎操作！\r\r是否继续删除？"))
-        != DialogService::Yes)
-        return;
-    JsonValue request = recordRequest(DM->Login, "staffid", ShownStaffId);
-    request.add("phototype", QString::number(tab.photoType));
-    request.add("photoid", *tab.currentId);
-    request.add("functitle", "photodelete");
-    if (!DM->CallOrgBusy(QStringLiteral("Interface_Coach_Function"), QString(), &request, false)) {
-        DialogService::ShowMessage(DM->CallErrorText());
-        return;
-    }
-    tab.image->clear();
     if (!tab.addPicture->isHidden()) {
         tab.addPicture->setEnabled(true);
         tab.clearPicture->setEnabled(false);
@@ -618,15 +593,7 @@ void TFrmStaff::RecordTabClearPicture(int index)
 
 void TFrmStaff::RecordTabEnlarge(int index)
 {
-    TStaffRecordTab& tab = RecordTabs[index];
-    if (!holdsPicture(tab.image))
-        return;
-    if (plBigImage->isHidden()) {
-        plBigImage->move(80, 20);
-        plBigImage->raise();
-        plBigImage->show();
-    }
-    ImageBig->SetPicture(tab.image->pixmap());
+    PhotoSteps->ViewOf(RecordTabs[index].image);
 }
 
 void TFrmStaff::TabButtons(QWidget* page, bool /*unused*/)

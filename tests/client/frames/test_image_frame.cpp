@@ -10,6 +10,8 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QCompleter>
+#include <QFileInfo>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,6 +21,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 using devserver::Reply;
 using devserver::Role;
@@ -361,6 +364,97 @@ TEST_F(ImageFrameTest, KeepPictureModeIgnoresCaptureAndDoubleClick)
     EXPECT_EQ(decodedJpeg(kept[0]).size(), QSize(120, 160));
     EXPECT_EQ(hostImage->pixmap().size(), QSize(120, 160));
     EXPECT_TRUE(server().requests().empty());
+}
+
+TEST_F(ImageFrameTest, FixedCropBoxIsFittedToEachImportedPicture)
+{
+    struct Case {
+        const char* name;
+        std::vector<QSize> pictures;  // imported in turn; the last one counts
+        QSize crop, box;
+    };
+    const Case cases[] = {
+        {"large", {{900, 700}}, {640, 480}, {640, 480}},
+        {"small", {{300, 200}}, {640, 480}, {290, 190}},
+        {"narrow", {{500, 900}}, {640, 480}, {490, 480}},
+        {"low", {{1200, 400}}, {640, 480}, {640, 390}},
+        // A picture after a smaller one gets the whole crop size back.
+        {"small then large", {{300, 200}, {1000, 800}}, {640, 480}, {640, 480}},
+        {"large then narrow", {{1000, 800}, {500, 900}}, {640, 480}, {490, 480}},
+    };
+    // A previous take with a large picture, as on a page taking its second picture.
+    frame->SetupForPhoto("", "", true, 640, 480, hostImage, hostPanel);
+    importByDialog(savePicture(patternPicture(1600, 1200), "previous.png"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        hostPanel->show();
+        frame->SetupForPhoto("", "", true, c.crop.width(), c.crop.height(), hostImage, hostPanel);
+        QString kept;
+        frame->SetCaptureMode(8);
+        frame->SetAfterPictureTaken([&](const QString& b64) { kept = b64; });
+        QImage source;
+        for (const QSize& size : c.pictures) {
+            source = patternPicture(size.width(), size.height());
+            importByDialog(savePicture(source, QStringLiteral("%1x%2.png").arg(size.width()).arg(size.height())));
+        }
+        ASSERT_EQ(image1()->size(), c.pictures.back());
+        EXPECT_EQ(selection()->size(), c.box);
+        const QRect box = selection()->geometry().translated(-image1()->pos());
+        EXPECT_TRUE(QRect(QPoint(0, 0), image1()->size()).contains(box)) << box.x() << "," << box.y();
+        EXPECT_EQ(box.topLeft(), QPoint((c.pictures.back().width() - c.box.width()) / 2,
+                                        (c.pictures.back().height() - c.box.height()) / 2));
+
+        QTest::mouseClick(button(*frame, "btnSave"), Qt::LeftButton);
+        const QImage jpeg = decodedJpeg(kept);
+        ASSERT_EQ(jpeg.size(), c.box);
+        // Every part of the stored picture comes from the file: no white
+        // strip at the far edges (one differs from the file by well over 60).
+        EXPECT_LT(meanDifference(jpeg, source, box), 8.0);
+        const QImage right = jpeg.copy(jpeg.width() - 4, 0, 4, jpeg.height());
+        EXPECT_LT(meanDifference(right, source, QRect(box.right() - 3, box.top(), 4, box.height())), 30.0);
+        const QImage bottom = jpeg.copy(0, jpeg.height() - 4, jpeg.width(), 4);
+        EXPECT_LT(meanDifference(bottom, source, QRect(box.left(), box.bottom() - 3, box.width(), 4)), 30.0);
+    }
+}
+
+TEST_F(ImageFrameTest, NameCompleterClosesWithTheOpenDialog)
+{
+    const QString path = savePicture(patternPicture(400, 300), "completed-name.png");
+    savePicture(patternPicture(400, 300), "completed-other.png");
+    frame->SetupForPhoto("", "", true, 0, 0, hostImage, hostPanel);
+    QAbstractItemView* popup = nullptr;
+    bool shownWhileOpen = false;
+    QTimer::singleShot(0, frame, [&] {
+        auto* dialog = frame->OpenDialog1;
+        auto* guard = new QTimer(dialog);
+        guard->setSingleShot(true);
+        QObject::connect(guard, &QTimer::timeout, dialog, &QDialog::reject);
+        QObject::connect(dialog, &QDialog::finished, guard, &QObject::deleteLater);
+        guard->start(10000);
+        dialog->setDirectory(QFileInfo(path).path());
+        auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+        ASSERT_NE(name, nullptr);
+        ASSERT_NE(name->completer(), nullptr);
+        popup = name->completer()->popup();
+        name->setFocus();
+        QTest::keyClicks(name, "completed-");
+        // The names come from the folder's model as it loads them.
+        shownWhileOpen = waitUntil(
+            [&] {
+                if (!popup->isVisible())
+                    name->completer()->complete();
+                return popup->isVisible();
+            },
+            5000);
+        for (auto* view : dialog->findChildren<QAbstractItemView*>())
+            view->clearSelection();
+        name->setText(path);
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    QTest::mouseClick(button(*frame, "btnImport"), Qt::LeftButton);
+    ASSERT_TRUE(shownWhileOpen);
+    EXPECT_EQ(image1()->size(), QSize(400, 300));
+    EXPECT_FALSE(popup->isVisible());
 }
 
 TEST_F(ImageFrameTest, ZoomKeepsAZeroCropFittedToThePicture)

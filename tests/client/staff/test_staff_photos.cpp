@@ -4,6 +4,7 @@
 #include "StaffTestSupport.h"
 
 #include "Frame_ImageProcess.h"
+#include "ItemListView.h"
 #include "PhotoColumn.h"
 #include "frames/ImageFrameDrive.h"
 
@@ -179,6 +180,45 @@ TEST_F(StaffPhotosTest, TheTakeSetsTheFrameUpAndTheUploadCarriesTheKind)
     page->btnPhotoTakeClick();
     EXPECT_EQ(lastShown(), u8("请选择图片类别！"));
     EXPECT_TRUE(page->plPhoto->isHidden());
+}
+
+TEST_F(StaffPhotosTest, AnEntryPictureIsCutFromWithinEachPictureFile)
+{
+    open(23, 1, false);
+    page->ShowStaff("S0002");
+    page->OpenRecordTab(1);
+    auto* rows = page->findChild<TItemListView*>(QStringLiteral("ListTraining"));
+    auto* picture = page->findChild<QLabel*>(QStringLiteral("Image_Training"));
+    ASSERT_TRUE(rows && picture);
+    clickItem(rows, rows->item(0));
+    // A small picture first, so that a fit left from it would show on the later ones.
+    const struct {
+        QSize file, stored;
+    } cases[] = {
+        {{300, 200}, {290, 190}},
+        {{900, 700}, {640, 480}},
+        {{500, 900}, {490, 480}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file.width());
+        const QString file = filePath(QStringLiteral("entry-%1.png").arg(c.file.width()));
+        QImage source(c.file, QImage::Format_RGB32);
+        source.fill(Qt::darkCyan);
+        ASSERT_TRUE(source.save(file));
+        picture->clear();
+        page->RecordTabAddPicture(1);
+        ASSERT_FALSE(page->plPhoto->isHidden());
+        importPictureByDialog(page->frrmImage1, file);
+        server().clearRequests();
+        QTest::mouseClick(page->frrmImage1->findChild<QPushButton*>(QStringLiteral("btnSave")), Qt::LeftButton);
+        ASSERT_EQ(server().requests("Interface_Photo_Function").size(), 1u);
+        const QImage stored = picture->pixmap().toImage();
+        ASSERT_EQ(stored.size(), c.stored);
+        // No white strip along any edge.
+        for (const QPoint& at : {QPoint(0, 0), QPoint(stored.width() - 1, 0), QPoint(0, stored.height() - 1),
+                                 QPoint(stored.width() - 1, stored.height() - 1)})
+            EXPECT_LT(qRed(stored.pixel(at)), 60) << at.x() << "," << at.y();
+    }
 }
 
 TEST_F(StaffPhotosTest, TheAfterSaveCallbackActsByPhotoType)
