@@ -100,8 +100,8 @@ void ReviewTickedRequests(benchmark::State& state)
 }  // namespace
 
 // 1: repainting suspended for the batch (the page's way); 0: the list repaints as it goes.
-// Each twice, in turn; the faster run of each counts.
-BENCHMARK(ReviewTickedRequests)->Arg(1)->Arg(0)->Arg(1)->Arg(0)->Iterations(1)->Unit(benchmark::kMillisecond);
+// Each after an unmeasured batch in its own rig.
+BENCHMARK(ReviewTickedRequests)->Arg(1)->Arg(0)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
