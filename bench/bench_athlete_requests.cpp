@@ -36,9 +36,8 @@ struct RequestRig : BenchRig {
         page = std::make_unique<TFrmAthlete>();
         page->resize(900, 600);
         page->ListAthletes->setCheckMode(true);
-        // Shown, so that a list that repaints costs what it costs the user.
-        page->show();
-        QApplication::processEvents();
+        // Not shown: the offscreen platform repaints the whole window in every call's wait,
+        // which would be measured instead of the batch.
     }
 
     void tick(int count)
