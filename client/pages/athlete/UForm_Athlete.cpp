@@ -578,7 +578,7 @@ void TFrmAthlete::storeContext(int userClass, const QString& staffId, int athlet
     AddAllowed = addAllowed;
     BatchEntryAllowed = ImportTabPrepared = GameResultTabPrepared = false;
     RequestKind = -1;
-    SchoolRequestKind = -1;  // School business requests
+    SchoolRequestKind = -1;
     PageFunctionCode = functionCode;
 }
 
@@ -664,7 +664,7 @@ void TFrmAthlete::ResetAthleteContext(int userClass, const QString& staffId)
     PageListAddon.clear();
     UnfilteredListAllowed = AddAllowed = BatchEntryAllowed = ImportTabPrepared = GameResultTabPrepared = false;
     OwnerOption = RequestKind = -1;
-    SchoolRequestKind = -1;  // School business requests
+    SchoolRequestKind = -1;
     PageFunctionCode = (userClass == 0 || userClass == 21) ? 0 : 9;
     EffectiveAthleteType = 0;
 }

@@ -228,8 +228,8 @@ void TFrmAthlete::ShowRequestCommands()
         InfoEntryMode = 1;
         CommandBar.Offer(btnInfoEntry);
     }
-    // Enrolment business requests
     ShowEnrollRequestCommand();
+    // School business requests.
     if (view == 2 && a.athletetype == 12 && (flag == 30 || flag == 23) && login.isschoolcoach) {
         const int request = ShownRules.enablerequest;
         if (request <= 0) {

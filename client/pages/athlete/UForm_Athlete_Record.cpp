@@ -237,7 +237,6 @@ void TFrmAthlete::createRecordPanel()
         *ptr = make<QPushButton>(plRequest, name, text);
         decisions->addWidget(*ptr);
     }
-    // Enrolment business requests
     createEnrollRequestPanel();
     for (QWidget* panel : {plRequest, plRequest2}) {
         panel->setGeometry(10, 900, 440, 150);
@@ -260,9 +259,7 @@ void TFrmAthlete::createRecordPanel()
     connectIdentityCheck();
     connectAthleteFlags();
     connectCoaches();
-    // School business requests
     connectSchoolRequests();
-    // Enrolment business requests
     connectEnrollRequests();
 }
 
@@ -315,7 +312,6 @@ void TFrmAthlete::ClearAthletePanel()
     Guards = {};
     IdentityEnteredFlag = IdentityEditedFlag = IdentityRefused = false;
     CultureResultChanged = false;
-    // Enrolment business requests
     ScoreTypeEntered = false;
     for (QWidget* w : std::initializer_list<QWidget*>{
              btnApproveOK, btnApproveFail, btnApproveUndo, btnSave_Athlete, btnDeleteAthlete, btnDeclare,
@@ -385,7 +381,6 @@ void TFrmAthlete::ClearAthletePanel()
     plSchoolCard->hide();
     plCoachTime->hide();
     CoachHistoryIndex = -1;
-    // School business requests
     SchoolRequestApprovalType = -1;
     a.approveback = a.isnonlocal = 0;
     for (QString* s : {&a.coachenroll, &a.sport, &a.athleteid, &a.name, &a.classname, &a.cardno, &a.idcard,
@@ -649,7 +644,7 @@ void TFrmAthlete::ShowAthlete(const QString& shownId)
     if (code != 8)
         ShowReportCommands();
     ShowNoIDCardCommand();
-    // School business requests
+    // The open school request, whose approval type the further modify rules read.
     if (code != 1 && code != 2 && code != 8 && code != 35)
         ShowSchoolRequest(text("schoolid"));
     if (code != 1 && code != 2 && code != 8 && code != 35)
