@@ -76,6 +76,8 @@ TRVE_Frame::TRVE_Frame(QWidget* parent) : QFrame(parent)
 
 TRVE_Frame::~TRVE_Frame()
 {
+    // Focus moves while the base class deletes the children; this frame is gone by then.
+    disconnect(DetailsFocusWatch);
     // The preview paints this frame's document and uses its printer.
     delete PreviewForm;
     TableCellTexts.clear();

@@ -476,6 +476,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    QMetaObject::Connection DetailsFocusWatch;
     void createControls();
     void createToolbar();
     QPushButton* newButton(QWidget* parent, const char* name, const QString& hint);

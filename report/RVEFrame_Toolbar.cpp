@@ -94,7 +94,7 @@ void TRVE_Frame::createToolbar()
             connect(bar, &QScrollBar::valueChanged, this, &TRVE_Frame::HideDetailsPanel);
     }
     rveDetails->installEventFilter(this);
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+    DetailsFocusWatch = connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
         if (old && plDetails->isAncestorOf(old) && !(now && plDetails->isAncestorOf(now)))
             HideDetailsPanel();
     });
