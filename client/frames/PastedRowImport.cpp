@@ -130,9 +130,8 @@ QString TPastedRowImport::ShortRowsNote(const QList<int>& lines)
     return QStringLiteral("以下行的资料项不足，未导入：第") + numbers.join(QStringLiteral("、")) + QStringLiteral("行");
 }
 
-TPastedImportPanel AddPastedImportPanel(QWidget* parent, QVBoxLayout* column,
-                                        const QList<QPair<QString, QString>>& boxes, int perRow,
-                                        const std::function<void(QCheckBox*)>& clicked)
+TPastedImportPanel AddPastedImportPanel(QWidget* parent, QVBoxLayout* column, std::span<const TPastedColumnBox> boxes,
+                                        int perRow, const std::function<void(QCheckBox*)>& clicked)
 {
     TPastedImportPanel panel;
     panel.Editor = new QPlainTextEdit(parent);
@@ -145,9 +144,9 @@ TPastedImportPanel AddPastedImportPanel(QWidget* parent, QVBoxLayout* column,
     column->addWidget(panel.Hint);
     auto* grid = new QGridLayout;
     column->addLayout(grid);
-    for (const auto& [caption, control] : boxes) {
-        auto* box = new QCheckBox(caption, parent);
-        box->setObjectName(control);
+    for (const TPastedColumnBox& c : boxes) {
+        auto* box = new QCheckBox(QString::fromUtf8(c.caption), parent);
+        box->setObjectName(QString::fromLatin1(c.control));
         const int i = static_cast<int>(panel.Boxes.size());
         grid->addWidget(box, i / perRow, i % perRow);
         panel.Boxes << box;

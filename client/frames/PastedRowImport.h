@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <span>
 
 class QCheckBox;
 class QLabel;
@@ -22,14 +23,17 @@ class QWidget;
 // pasted rows (it starts with "【姓名】" and does not wrap), the hint under it
 // and the column boxes (caption, control name) in rows of perRow. A box's
 // click calls clicked with it; setChecked does not.
+struct TPastedColumnBox {
+    const char* caption;  // UTF-8
+    const char* control;
+};
 struct TPastedImportPanel {
     QPlainTextEdit* Editor = nullptr;
     QLabel* Hint = nullptr;
     QList<QCheckBox*> Boxes;
 };
-TPastedImportPanel AddPastedImportPanel(QWidget* parent, QVBoxLayout* column,
-                                        const QList<QPair<QString, QString>>& boxes, int perRow,
-                                        const std::function<void(QCheckBox*)>& clicked);
+TPastedImportPanel AddPastedImportPanel(QWidget* parent, QVBoxLayout* column, std::span<const TPastedColumnBox> boxes,
+                                        int perRow, const std::function<void(QCheckBox*)>& clicked);
 
 // One pasted row as cells. A row holding a tab is split at tabs only, so a
 // blank inside a name stays in its cell and an empty cell keeps its place;

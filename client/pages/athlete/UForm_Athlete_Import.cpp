@@ -24,14 +24,7 @@
 
 namespace {
 
-// A column box: caption, control and the key of the athlete registration
-// (null: not sent), trimmed or sent as cut.
-struct Column {
-    const char* caption;
-    const char* control;
-};
-
-const Column kColumns[] = {
+const TPastedColumnBox kColumns[] = {
     {"运动员姓名", "chkInfoName"},       {"户口本号", "chkResidenceID"},     {"身份证号码", "chkInfoIDCard"},
     {"籍贯", "chkNativePlace"},          {"出生地点", "chkLocalAddress"},    {"家长姓名", "chkParentName"},
     {"家长单位", "chkParentUnit"},       {"选送学校", "chkSchoolFrom"},      {"选送教练", "chkCoachFrom"},
@@ -70,10 +63,7 @@ void TFrmAthlete::createImportTab()
 {
     PastedImport = std::make_unique<TPastedRowImport>();
     auto* column = new QVBoxLayout(tabAthleteImport);
-    QList<QPair<QString, QString>> names;
-    for (const Column& c : kColumns)
-        names.append({u(c.caption), QString::fromLatin1(c.control)});
-    const TPastedImportPanel panel = AddPastedImportPanel(tabAthleteImport, column, names, 6, [this](QCheckBox* box) {
+    const TPastedImportPanel panel = AddPastedImportPanel(tabAthleteImport, column, kColumns, 6, [this](QCheckBox* box) {
         chkInfoNameClick(box);
         if (box == chkInfoIDCard)
             chkInfoIDCardChange(box);

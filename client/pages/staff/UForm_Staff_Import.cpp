@@ -22,12 +22,7 @@
 
 namespace {
 
-struct ColumnBox {
-    const char* caption;
-    const char* control;
-};
-
-const ColumnBox kColumns[] = {
+const TPastedColumnBox kColumns[] = {
     {"姓名", "chkInfoName"},           {"身份证号码", "chkInfoIDCard"},   {"籍贯", "chkNativePlace"},
     {"民族", "chkNation"},             {"毕业时间", "chkGraduateTime"},   {"学位", "chkDegree"},
     {"毕业学校", "chkSchoolGraduted"}, {"学历", "chkEducation"},          {"本单位时间", "chkUnitTime"},
@@ -103,11 +98,8 @@ void TFrmStaff::createImportTab()
 {
     auto* column = static_cast<QVBoxLayout*>(tbStaffImport->layout());
     column->removeWidget(cmbStaffType);
-    QList<QPair<QString, QString>> names;
-    for (const ColumnBox& c : kColumns)
-        names.append({u(c.caption), QString::fromLatin1(c.control)});
     // Only the user's click edits the column list; setChecked does not.
-    const TPastedImportPanel panel = AddPastedImportPanel(tbStaffImport, column, names, 7, [this](QCheckBox* box) {
+    const TPastedImportPanel panel = AddPastedImportPanel(tbStaffImport, column, kColumns, 7, [this](QCheckBox* box) {
         chkAddressClick(box);
         if (box == chkInfoIDCard)
             chkInfoIDCardChange(box);
