@@ -7,6 +7,7 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QEvent>
+#include <QFileInfo>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -32,6 +33,38 @@ T* named(T* widget, const char* name)
 inline QString PathSegment(const QString& text)
 {
     return QString::fromLatin1(QUrl::toPercentEncoding(text));
+}
+
+// A whole number typed or pasted, blanks around it allowed.
+inline bool WholeNumber(const QString& text, int& value)
+{
+    bool ok = false;
+    value = text.trimmed().toInt(&ok);
+    return ok;
+}
+
+inline int WholeNumberOr(const QString& text, int fallback)
+{
+    int value = 0;
+    return WholeNumber(text, value) ? value : fallback;
+}
+
+// What the user entered in a field, without the blanks around it.
+inline QString EnteredText(const QLineEdit* edit)
+{
+    return edit->text().trimmed();
+}
+
+inline QString EnteredText(const QComboBox* box)
+{
+    return box->currentText().trimmed();
+}
+
+// A dropped or chosen file the workbook reader takes, by its extension.
+inline bool IsWorkbookPath(const QString& path)
+{
+    const QString suffix = QFileInfo(path).suffix().toUpper();
+    return suffix == QLatin1String("XLS") || suffix == QLatin1String("XLSX");
 }
 
 // Runs the handler after every resize of the watched control.
@@ -89,6 +122,27 @@ protected:
             handler();
             return true;
         }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> handler;
+};
+
+// Double clicks of a control to a handler; unlike DoubleClickWatch the control
+// still gets them (a line edit selects the word).
+class DoubleClickRelay : public QObject {
+public:
+    DoubleClickRelay(QWidget* control, std::function<void()> handler) : QObject(control), handler(std::move(handler))
+    {
+        control->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseButtonDblClick)
+            handler();
         return QObject::eventFilter(watched, event);
     }
 

@@ -32,7 +32,7 @@ JsonValue textRow(std::initializer_list<std::pair<const char*, std::string>> pai
     return rowOf(pairs);
 }
 
-Reply athleteList(const std::string& db, const RecordedRequest& req)
+Reply athleteRegisterList(const std::string& db, const RecordedRequest& req)
 {
     std::string sql = "select *, (select ClassName from School_Info_Class c where c.schoolid = a.Schoolid and "
                       "c.ClassID = a.ClassID) as ClassName from tbAthlete_Info a where OrgID = ?1";
@@ -115,7 +115,7 @@ const std::map<std::string, std::string>& writtenKeys()
     return keys;
 }
 
-const char* statusText(const std::string& status)
+const char* athleteStatusText(const std::string& status)
 {
     static const std::map<std::string, const char*> texts = {
         {"0", "待申报"}, {"1", "已申报"}, {"2", "待审核"}, {"3", "未通过"}, {"4", "已通过"}};
@@ -251,7 +251,7 @@ Reply athleteDelete(const std::string& db, const RecordedRequest& req)
     return Reply();
 }
 
-Reply photoTitles(const RecordedRequest& req)
+Reply athletePhotoTitles(const RecordedRequest& req)
 {
     return Reply::rows(photoKinds(req.value("athletetype")), 8);
 }
@@ -266,27 +266,13 @@ Reply distinctList(const std::string& db, const RecordedRequest& req, const char
     return Reply::rows(std::move(rows), 8);
 }
 
-Reply textRows(const std::vector<DemoRow>& rows, std::initializer_list<std::pair<const char*, const char*>> keys)
-{
-    JsonValue out = JsonValue::array();
-    for (const DemoRow& r : rows) {
-        JsonValue row = JsonValue::object();
-        for (const auto& [key, column] : keys) {
-            const auto it = r.find(column);
-            row.add(key, JsonValue::string(it == r.end() ? std::string() : it->second));
-        }
-        out.append(std::move(row));
-    }
-    return Reply::rows(std::move(out), 8);
-}
-
 // The second-level declaring units of one unit.
 Reply secondUnits(const std::string& db, const RecordedRequest& req)
 {
-    return textRows(demoQuery(db, "select fUnitName_Declare from Info_Unit_Declare where OrgID = ?1 and fUnitName = ?2 "
-                                  "order by fUnitName_Declare",
-                              {req.value("orgid"), req.value("unit")}),
-                    {{"unitname", "fUnitName_Declare"}});
+    return columnRowsOf(demoQuery(db, "select fUnitName_Declare from Info_Unit_Declare where OrgID = ?1 and fUnitName = ?2 "
+                                      "order by fUnitName_Declare",
+                                  {req.value("orgid"), req.value("unit")}),
+                        {{"unitname", "fUnitName_Declare"}});
 }
 
 // The sports school's lists the athlete page reads: its parameters and
@@ -296,15 +282,15 @@ Reply schoolAnswer(const std::string& db, const RecordedRequest& req)
     const std::string title = req.value("functitle");
     const std::string school = req.value("schoolid");
     if (title == "paralist")
-        return textRows(demoQuery(db, "select ParaName from School_Info_Para where schoolid = ?1 and ParaType = ?2 "
-                                      "order by ShowOrder",
-                                  {school, req.value("paratype")}),
-                        {{"paraname", "ParaName"}});
+        return columnRowsOf(demoQuery(db, "select ParaName from School_Info_Para where schoolid = ?1 and ParaType = ?2 "
+                                          "order by ShowOrder",
+                                      {school, req.value("paratype")}),
+                            {{"paraname", "ParaName"}});
     if (title == "classlist")
-        return textRows(demoQuery(db, "select ClassID, ClassName, ClassGrade from School_Info_Class where schoolid = ?1 "
-                                      "order by ClassID",
-                                  {school}),
-                        {{"classname", "ClassName"}, {"classid", "ClassID"}, {"classgrade", "ClassGrade"}});
+        return columnRowsOf(demoQuery(db, "select ClassID, ClassName, ClassGrade from School_Info_Class where schoolid = ?1 "
+                                          "order by ClassID",
+                                      {school}),
+                            {{"classname", "ClassName"}, {"classid", "ClassID"}, {"classgrade", "ClassGrade"}});
     if (title == "coachlist" || title == "coachlistunit") {
         // The state condition is one of the fragments the server knows, never run as SQL.
         const std::string addon = req.value("addon");
@@ -320,7 +306,7 @@ Reply schoolAnswer(const std::string& db, const RecordedRequest& req)
             params.push_back(req.value("sport"));
             sql += " and (Sport = ?" + std::to_string(params.size()) + " or Sport is null)";
         }
-        return textRows(demoQuery(db, sql + " order by Name", params), {{"name", "Name"}, {"staffid", "StaffID"}});
+        return columnRowsOf(demoQuery(db, sql + " order by Name", params), {{"name", "Name"}, {"staffid", "StaffID"}});
     }
     JsonValue rows = JsonValue::array();
     auto add = [&](std::initializer_list<std::pair<const char*, std::string>> pairs) { rows.append(textRow(pairs)); };
@@ -357,9 +343,9 @@ Reply gunList(const std::string& db, const RecordedRequest& req)
         sql += " and UnitName = ?2";
         params.push_back(arg(3));
     }
-    return textRows(demoQuery(db, sql + " order by GunID", params),
-                    {{"gunid", "GunID"}, {"guntype", "GunType"}, {"status", "status"}, {"unit", "UnitName"},
-                     {"enrollyear", "EnrollYear"}, {"madein", "Madein"}});
+    return columnRowsOf(demoQuery(db, sql + " order by GunID", params),
+                        {{"gunid", "GunID"}, {"guntype", "GunType"}, {"status", "status"}, {"unit", "UnitName"},
+                         {"enrollyear", "EnrollYear"}, {"madein", "Madein"}});
 }
 
 // A gun holding starts ("1") or ends ("-1"): arguments organisation,
@@ -397,11 +383,11 @@ Reply gunSetAthlete(const std::string& db, const RecordedRequest& req)
 // The medical records of one athlete.
 Reply medicalList(const std::string& db, const RecordedRequest& req)
 {
-    return textRows(demoQuery(db, "select OrgID, SchoolID, AthleteID, TrainingDate, Details from tbAthlete_Medical "
-                                  "where OrgID = ?1 and AthleteID = ?2 order by TrainingDate desc",
-                              {req.value("orgid"), req.value("athleteid")}),
-                    {{"orgid", "OrgID"}, {"schoolid", "SchoolID"}, {"athleteid", "AthleteID"},
-                     {"trainingdate", "TrainingDate"}, {"details", "Details"}});
+    return columnRowsOf(demoQuery(db, "select OrgID, SchoolID, AthleteID, TrainingDate, Details from tbAthlete_Medical "
+                                      "where OrgID = ?1 and AthleteID = ?2 order by TrainingDate desc",
+                                  {req.value("orgid"), req.value("athleteid")}),
+                        {{"orgid", "OrgID"}, {"schoolid", "SchoolID"}, {"athleteid", "AthleteID"},
+                         {"trainingdate", "TrainingDate"}, {"details", "Details"}});
 }
 
 }  // namespace
@@ -431,11 +417,11 @@ bool athleteAnswer(const std::string& database, const RecordedRequest& req, Repl
 {
     const std::string title = req.value("functitle");
     if (title == "athletelist")
-        out = athleteList(database, req);
+        out = athleteRegisterList(database, req);
     else if (title == "athleteinfo")
         out = athleteRecord(database, req);
     else if (title == "phototitles")
-        out = photoTitles(req);
+        out = athletePhotoTitles(req);
     else if (title == "delegationlist")
         out = distinctList(database, req, "fDBDW", "delegationname");
     else if (title == "sportlist")
@@ -511,7 +497,7 @@ bool enrollAnswer(const std::string& database, const RecordedRequest& req, Reply
         return true;
     }
     demoQuery(database, "update tbAthlete_Info set Status = ?3, StatusText = ?4 where OrgID = ?1 and fGlid = ?2",
-              {key[0], key[1], step->second.state, statusText(step->second.state)}, true);
+              {key[0], key[1], step->second.state, athleteStatusText(step->second.state)}, true);
     out = rowsOf({{"enrolltype", rows.front().at("fType")}});
     return true;
 }

@@ -109,7 +109,7 @@ std::string athletesTable(const RecordedRequest& req)
     return req.value("testmode") == "1" ? "Entry_Game_Event_Athletes_Test" : "Entry_Game_Event_Athletes";
 }
 
-Reply athleteList(const std::string& db, const RecordedRequest& req)
+Reply entryAthleteList(const std::string& db, const RecordedRequest& req)
 {
     const std::string sql =
         "select a.AthleteID, a.Name, a.Gender, "
@@ -371,7 +371,7 @@ JsonValue gameTeams(const std::string& db, const RecordedRequest& req)
     return teams;
 }
 
-Reply athleteInfo(const std::string& db, const RecordedRequest& req)
+Reply entryAthleteInfo(const std::string& db, const RecordedRequest& req)
 {
     const std::vector<std::string> key = {req.value("orgid"), req.value("gameid"), req.value("sportid"),
                                           req.value("athleteid")};
@@ -562,7 +562,7 @@ Reply judgeDutyList(const std::string& db, const RecordedRequest& req)
     return Reply::rows(std::move(out), 8);
 }
 
-Reply staffList(const std::string& db, const RecordedRequest& req)
+Reply entryStaffList(const std::string& db, const RecordedRequest& req)
 {
     const bool judges = req.value("judgeflag") != "0" && !req.value("judgeflag").empty();
     const auto rows = demoQuery(db,
@@ -599,7 +599,7 @@ Reply staffList(const std::string& db, const RecordedRequest& req)
     return Reply::rows(std::move(out), 8);
 }
 
-Reply staffInfo(const std::string& db, const RecordedRequest& req)
+Reply entryStaffInfo(const std::string& db, const RecordedRequest& req)
 {
     const auto rows = demoQuery(db,
                                 "select i.*, (select StaffType from Entry_Game_Staff e where e.OrgID = i.OrgID and "
@@ -711,7 +711,7 @@ void registerEntryMethods(Server& server)
         if (title == "sportlist")
             return sportList(db, req);
         if (title == "athletelist")
-            return athleteList(db, req);
+            return entryAthleteList(db, req);
         if (title == "eventlist")
             return eventRows(db, req, false);
         if (title == "eventinfo")
@@ -725,7 +725,7 @@ void registerEntryMethods(Server& server)
         if (title == "paringlist")
             return pairingList(db, req);
         if (title == "athleteinfo")
-            return athleteInfo(db, req);
+            return entryAthleteInfo(db, req);
         if (title == "entryinfo")
             return entryInfo(db, req);
         if (title == "resultinfo")
@@ -735,9 +735,9 @@ void registerEntryMethods(Server& server)
         if (title == "judgedutylist")
             return judgeDutyList(db, req);
         if (title == "stafflist")
-            return staffList(db, req);
+            return entryStaffList(db, req);
         if (title == "staffinfo")
-            return staffInfo(db, req);
+            return entryStaffInfo(db, req);
         if (title == "entrystaff")
             return entryStaff(db, req);
         if (title == "entrystaffundo")

@@ -4,6 +4,7 @@
 // methods still answer everything else.
 #include "DemoMethods.h"
 
+#include "DemoReplies.h"
 #include "DevServer.h"
 
 #include <string>
@@ -13,27 +14,13 @@
 namespace devserver {
 namespace {
 
-using Row = std::vector<std::pair<std::string, std::string>>;
-
-Reply rowsOf(const std::vector<Row>& rows)
-{
-    JsonValue out = JsonValue::array();
-    for (const Row& row : rows) {
-        JsonValue object = JsonValue::object();
-        for (const auto& [key, value] : row)
-            object.add(key, JsonValue::string(value));
-        out.append(std::move(object));
-    }
-    return Reply::rows(std::move(out), 8);
-}
-
 // One column of names.
 Reply namesOf(const std::string& column, const std::vector<const char*>& names)
 {
-    std::vector<Row> rows;
+    std::vector<TextRow> rows;
     for (const char* name : names)
         rows.push_back({{column, name}});
-    return rowsOf(rows);
+    return textRowsOf(rows);
 }
 
 void answerTitle(Server& server, Role role, const std::string& method, const std::string& functitle, Reply reply)
@@ -45,22 +32,22 @@ void registerLookups(Server& server)
 {
     const Role org = Role::Org;
     const char* sports[] = {"田径", "游泳", "篮球", "乒乓球"};
-    std::vector<Row> sportRows;
+    std::vector<TextRow> sportRows;
     for (const char* s : sports)
         sportRows.push_back({{"sportname", s}});
 
-    answerTitle(server, org, "Interface_Org_Para_Function", "sportslist", rowsOf(sportRows));
+    answerTitle(server, org, "Interface_Org_Para_Function", "sportslist", textRowsOf(sportRows));
     // The athlete area answers the athlete lists' units and sports from its athletes.
-    answerTitle(server, org, "Interface_Coach_Function", "sportlist", rowsOf(sportRows));
+    answerTitle(server, org, "Interface_Coach_Function", "sportlist", textRowsOf(sportRows));
     answerTitle(server, org, "Interface_Coach_Function", "delegationlist",
                 namesOf("delegationname", {"示范市第一中学", "示范市体育运动学校"}));
     // The coach kinds by the photo types a staff record's reply names (20 the staff photo).
     answerTitle(server, org, "Interface_Coach_Function", "phototitles",
-                rowsOf({{{"phototitle", "证件照"}, {"photoid", "20"}, {"width", "358"}, {"height", "441"}},
-                        {{"phototitle", "工作照"}, {"photoid", "22"}, {"width", "600"}, {"height", "400"}}}));
+                textRowsOf({{{"phototitle", "证件照"}, {"photoid", "20"}, {"width", "358"}, {"height", "441"}},
+                            {{"phototitle", "工作照"}, {"photoid", "22"}, {"width", "600"}, {"height", "400"}}}));
     answerTitle(server, org, "Interface_School_Function", "schoollist",
-                rowsOf({{{"schoolname", "示范市体育运动学校"}, {"schoolid", "SCH01"}},
-                        {{"schoolname", "示范市第一中学"}, {"schoolid", "SCH02"}}}));
+                textRowsOf({{{"schoolname", "示范市体育运动学校"}, {"schoolid", "SCH01"}},
+                            {{"schoolname", "示范市第一中学"}, {"schoolid", "SCH02"}}}));
     answerTitle(server, org, "Interface_School_Function", "powerlist",
                 namesOf("userpower", {"学校管理员", "教练员", "查询用户"}));
     answerTitle(server, org, "Interface_Common_Function_Portal", "userpowers",
@@ -87,26 +74,26 @@ void registerLookups(Server& server)
     for (const PortalList& list : portal)
         answerTitle(server, org, "Interface_Common_Function_Portal", list.title, namesOf(list.column, list.names));
     const Reply staffTypes =
-        rowsOf({{{"id", "1"}, {"stafftype", "领队"}}, {{"id", "2"}, {"stafftype", "教练员"}},
-                {{"id", "3"}, {"stafftype", "队医"}}});
+        textRowsOf({{{"id", "1"}, {"stafftype", "领队"}}, {{"id", "2"}, {"stafftype", "教练员"}},
+                    {{"id", "3"}, {"stafftype", "队医"}}});
     answerTitle(server, org, "Interface_Common_Function_Portal", "entrystafftypes", staffTypes);
     answerTitle(server, org, "Interface_Common_Function_Portal", "delegationstafftypes", staffTypes);
-    answerTitle(server, Role::Central, "Interface_Common_Function_Portal", "basesports", rowsOf(sportRows));
+    answerTitle(server, Role::Central, "Interface_Common_Function_Portal", "basesports", textRowsOf(sportRows));
 }
 
 void registerResults(Server& server)
 {
-    const Row rank{{"title", "男子甲组100米名次表"}, {"details", "决赛 2024-05-01"}, {"resultdetails", ""},
-                   {"orgid", "DEMO01"}, {"gameid", "1"}, {"sportid", "01"}, {"arrangeno", "1"}, {"resultid", "1"}};
-    const Row result{{"title", "男子甲组100米成绩表"}, {"details", "决赛 2024-05-01"},
-                     {"resultdetails", "第1名 10.85"}, {"orgid", "DEMO01"}, {"gameid", "1"}, {"sportid", "01"},
-                     {"arrangeno", "1"}, {"resultid", "2"}};
-    answerTitle(server, Role::Org, "Interface_Game_Info_Func", "ranklist", rowsOf({rank}));
-    answerTitle(server, Role::Org, "Interface_Game_Info_Func", "resultlist", rowsOf({result}));
-    answerTitle(server, Role::Org, "Interface_Game_Info_Func", "recordlist", rowsOf({}));
+    const TextRow rank{{"title", "男子甲组100米名次表"}, {"details", "决赛 2024-05-01"}, {"resultdetails", ""},
+                       {"orgid", "DEMO01"}, {"gameid", "1"}, {"sportid", "01"}, {"arrangeno", "1"}, {"resultid", "1"}};
+    const TextRow result{{"title", "男子甲组100米成绩表"}, {"details", "决赛 2024-05-01"},
+                         {"resultdetails", "第1名 10.85"}, {"orgid", "DEMO01"}, {"gameid", "1"}, {"sportid", "01"},
+                         {"arrangeno", "1"}, {"resultid", "2"}};
+    answerTitle(server, Role::Org, "Interface_Game_Info_Func", "ranklist", textRowsOf({rank}));
+    answerTitle(server, Role::Org, "Interface_Game_Info_Func", "resultlist", textRowsOf({result}));
+    answerTitle(server, Role::Org, "Interface_Game_Info_Func", "recordlist", textRowsOf({}));
     // The totals are the server's work; the demo only acknowledges.
-    answerTitle(server, Role::Org, "Interface_Game_Info_Func", "schoolscore", rowsOf({}));
-    answerTitle(server, Role::Org, "Interface_VRS_Info_Func", "sum_sport_score", rowsOf({}));
+    answerTitle(server, Role::Org, "Interface_Game_Info_Func", "schoolscore", textRowsOf({}));
+    answerTitle(server, Role::Org, "Interface_VRS_Info_Func", "sum_sport_score", textRowsOf({}));
 }
 
 }  // namespace

@@ -14,7 +14,8 @@
 namespace devserver {
 namespace {
 
-struct Store {
+// The pictures, cards and fingerprints the demo received in the run.
+struct MediaStore {
     std::mutex lock;
     std::map<std::string, std::string> pictures;  // kind/ids -> Base64
     std::map<std::string, JsonValue> cards;       // athlete id -> card row
@@ -35,9 +36,9 @@ struct Store {
     }
 };
 
-Store& store()
+MediaStore& mediaStore()
 {
-    static Store s;
+    static MediaStore s;
     return s;
 }
 
@@ -55,14 +56,14 @@ void addDemoAthlete(const std::string& db, const RecordedRequest& req, const std
                idCard, req.value("type")}, true);
 }
 
-Reply athleteInfo(const std::string& db, const RecordedRequest& req)
+Reply athleteMediaInfo(const std::string& db, const RecordedRequest& req)
 {
     const std::string title = req.value("functitle");
     const std::string athlete = req.value("athleteid");
     if (title == "photo")
-        return rowsOf({{"photo", store().get("athlete/" + athlete + "/" + req.value("phototype"))}});
+        return rowsOf({{"photo", mediaStore().get("athlete/" + athlete + "/" + req.value("phototype"))}});
     if (title == "gamephoto")
-        return rowsOf({{"photo", store().get("athlete/" + athlete + "/" + (req.value("phototype") == "11" ? "11" : "0"))}});
+        return rowsOf({{"photo", mediaStore().get("athlete/" + athlete + "/" + (req.value("phototype") == "11" ? "11" : "0"))}});
     if (title == "photoupload" && req.value("phototype") == "98") {
         // A fingerprint template: one row per athlete and finger, a new one replacing the old.
         JsonValue row = JsonValue::object();
@@ -71,8 +72,8 @@ Reply athleteInfo(const std::string& db, const RecordedRequest& req)
         row.add("fingertype", JsonValue::string(req.value("fingertype")));
         row.add("enginetype", JsonValue::string(req.value("enginetype")));
         row.add("fingermark", JsonValue::string(data(req)));
-        std::lock_guard guard(store().lock);
-        auto& rows = store().fingers[athlete];
+        std::lock_guard guard(mediaStore().lock);
+        auto& rows = mediaStore().fingers[athlete];
         std::erase_if(rows, [&](const JsonValue& kept) {
             return kept.find("fingername")->valueText() == req.value("finger");
         });
@@ -80,30 +81,30 @@ Reply athleteInfo(const std::string& db, const RecordedRequest& req)
         return Reply();
     }
     if (title == "photoupload" && req.value("phototype") == "99") {
-        store().put("finger/" + athlete + "/" + req.value("finger"), data(req));
+        mediaStore().put("finger/" + athlete + "/" + req.value("finger"), data(req));
         return Reply();
     }
     if (title == "photoupload") {
-        store().put("athlete/" + athlete + "/" + req.value("phototype"), data(req));
+        mediaStore().put("athlete/" + athlete + "/" + req.value("phototype"), data(req));
         return Reply();
     }
     if (title == "fingermark") {
-        std::lock_guard guard(store().lock);
+        std::lock_guard guard(mediaStore().lock);
         JsonValue rows = JsonValue::array();
-        for (const JsonValue& row : store().fingers[athlete])
+        for (const JsonValue& row : mediaStore().fingers[athlete])
             rows.append(row);
         return Reply::rows(std::move(rows), 8);
     }
     if (title == "idcardsave" || (title.empty() && req.value("functype") == "10")) {
-        std::lock_guard guard(store().lock);
-        const std::string id = title.empty() ? "A" + std::to_string(store().nextAthlete++) : athlete;
+        std::lock_guard guard(mediaStore().lock);
+        const std::string id = title.empty() ? "A" + std::to_string(mediaStore().nextAthlete++) : athlete;
         JsonValue row = JsonValue::object();
         row.add("athleteid", JsonValue::string(id));
         for (const char* key : {"name", "gender", "nation", "birthday", "idcard", "term", "org"})
             row.add(key, JsonValue::string(req.value(key)));
         row.add("address", JsonValue::string(req.value("adress")));
         row.add("photostr", JsonValue::string(req.value("photo")));
-        store().cards[id] = row;
+        mediaStore().cards[id] = row;
         if (!title.empty())
             return Reply();
         addDemoAthlete(db, req, id, req.value("idcard"));
@@ -112,35 +113,35 @@ Reply athleteInfo(const std::string& db, const RecordedRequest& req)
     if (title == "athletereg") {
         std::string id;
         {
-            std::lock_guard guard(store().lock);
-            id = "A" + std::to_string(store().nextAthlete++);
+            std::lock_guard guard(mediaStore().lock);
+            id = "A" + std::to_string(mediaStore().nextAthlete++);
         }
         addDemoAthlete(db, req, id, req.value("idcard"));
         return rowsOf({{"athleteid", id}});
     }
     if (title == "photostatus") {
-        std::lock_guard guard(store().lock);
+        std::lock_guard guard(mediaStore().lock);
         int count = 0;
         const std::string prefix = "athlete/" + athlete + "/";
-        for (const auto& [key, value] : store().pictures)
+        for (const auto& [key, value] : mediaStore().pictures)
             if (key.rfind(prefix, 0) == 0 && !value.empty())
                 ++count;
         return rowsOf({{"photostatus", count ? "已录入" + std::to_string(count) + "张图片" : ""}});
     }
     if (title == "photodelete") {
         if (req.value("phototype") == "98")
-            store().put("finger/" + athlete + "/" + req.value("finger"), "");
+            mediaStore().put("finger/" + athlete + "/" + req.value("finger"), "");
         else
-            store().put("athlete/" + athlete + "/" + req.value("phototype"), "");
+            mediaStore().put("athlete/" + athlete + "/" + req.value("phototype"), "");
         return Reply();
     }
     if (title == "fingerpic")
-        return rowsOf({{"photo", store().get("finger/" + athlete + "/" + req.value("finger"))}});
+        return rowsOf({{"photo", mediaStore().get("finger/" + athlete + "/" + req.value("finger"))}});
     // Registered when a card with this number was stored: the demo's own
     // registrations from cards; any other number is not registered.
     if (title == "idcardstatus") {
-        std::lock_guard guard(store().lock);
-        for (const auto& [id, row] : store().cards)
+        std::lock_guard guard(mediaStore().lock);
+        for (const auto& [id, row] : mediaStore().cards)
             if (row.find("idcard") && row.find("idcard")->text() == req.value("idcardno"))
                 return rowsOf({{"idcardstatus", "1"}, {"athleteid", id}, {"status", "0"}, {"approveback", "0"},
                                {"validity", ""}, {"idcardorg", ""}, {"unit", req.value("unit")},
@@ -148,14 +149,14 @@ Reply athleteInfo(const std::string& db, const RecordedRequest& req)
         return rowsOf({{"idcardstatus", "0"}, {"athleteid", ""}, {"status", "0"}, {"approveback", "0"}});
     }
     if (title == "idcarddelete") {
-        std::lock_guard guard(store().lock);
-        store().cards.erase(athlete);
+        std::lock_guard guard(mediaStore().lock);
+        mediaStore().cards.erase(athlete);
         return Reply();
     }
     if (title == "idcardinfo") {
-        std::lock_guard guard(store().lock);
-        const auto it = store().cards.find(athlete);
-        if (it == store().cards.end())
+        std::lock_guard guard(mediaStore().lock);
+        const auto it = mediaStore().cards.find(athlete);
+        if (it == mediaStore().cards.end())
             return Reply::error(-99, "没有该运动员的身份证信息！");
         JsonValue rows = JsonValue::array();
         rows.append(it->second);
@@ -196,7 +197,7 @@ std::string gameLogoKey(const std::string& game, const std::string& sport, const
 
 Reply putGameLogo(const RecordedRequest& req, std::string picture)
 {
-    store().put(gameLogoKey(req.value("gameid"), req.value("sportid"), req.value("phototype")), std::move(picture));
+    mediaStore().put(gameLogoKey(req.value("gameid"), req.value("sportid"), req.value("phototype")), std::move(picture));
     return Reply();
 }
 
@@ -215,11 +216,11 @@ const TitleAnswers& mediaTitles(const std::string& method)
         {"Interface_Game_Info_Func",
          {{"sportlogo",
            [](const RecordedRequest& req) {
-               return rowsOf({{"sportlogo", store().get(gameLogoKey(req.value("gameid"), req.value("sportid"), "9"))}});
+               return rowsOf({{"sportlogo", mediaStore().get(gameLogoKey(req.value("gameid"), req.value("sportid"), "9"))}});
            }},
           {"gamelogo",
            [](const RecordedRequest& req) {
-               return rowsOf({{"photo", store().get(gameLogoKey(req.value("gameid"), "", req.value("logotype")))}});
+               return rowsOf({{"photo", mediaStore().get(gameLogoKey(req.value("gameid"), "", req.value("logotype")))}});
            }},
           {"resultdoc",
            [](const RecordedRequest& req) { return documentRow("demo-result-" + req.value("scheduleid")); }}}},
@@ -237,7 +238,7 @@ const TitleAnswers& mediaTitles(const std::string& method)
 void registerMediaMethods(Server& server)
 {
     server.handle(Role::Org, "Interface_Photo_Function", [](const RecordedRequest& req) {
-        store().put(uploadKey(req), data(req));
+        mediaStore().put(uploadKey(req), data(req));
         return Reply();
     });
     // The athlete area answers the list and record titles from the demo database.
@@ -245,7 +246,7 @@ void registerMediaMethods(Server& server)
         Reply out;
         if (athleteAnswer(server.config().sqliteDatabase, req, out))
             return out;
-        return athleteInfo(server.config().sqliteDatabase, req);
+        return athleteMediaInfo(server.config().sqliteDatabase, req);
     });
     // Athlete flags set from the athlete page: accepted as sent.
     server.handle(Role::Org, "Interface_Athlete_Flags_Function", [&server](const RecordedRequest& req) {
@@ -269,16 +270,16 @@ void registerMediaMethods(Server& server)
         const std::string title = req.value("functitle");
         const std::string key = staffPictureKey(req.value("staffid"), req.value("phototype"), req.value("photoid"));
         if (title == "photodelete") {
-            store().put(key, "");
+            mediaStore().put(key, "");
             return Reply();
         }
         if (title == "photostatus")
-            return rowsOf({{"photostatus", store().get("staff/" + req.value("staffid") + "/20").empty() ? "" : "已录入照片"}});
+            return rowsOf({{"photostatus", mediaStore().get("staff/" + req.value("staffid") + "/20").empty() ? "" : "已录入照片"}});
         if (title != "photo")
             return unknownTitle(req);
         // The staff page's read of a kind (it names a photo id) is refused while
         // nothing is stored, which is what lets the page offer "照片登记".
-        const std::string photo = store().get(key);
+        const std::string photo = mediaStore().get(key);
         if (photo.empty() && req.json && req.json->find("photoid"))
             return Reply::error(-1, "尚未录入图片资料！");
         return rowsOf({{"photo", photo}});
@@ -286,7 +287,7 @@ void registerMediaMethods(Server& server)
     server.handle(Role::Org, "Interface_Game_Staff_Function", [](const RecordedRequest& req) {
         if (req.value("functitle") != "getphoto")
             return unknownTitle(req);
-        return rowsOf({{"photo", store().get("staff/" + req.value("staffid") + "/20")}});
+        return rowsOf({{"photo", mediaStore().get("staff/" + req.value("staffid") + "/20")}});
     });
     server.handle(Role::Org, "Interface_School_Athlete_Function", [&server](const RecordedRequest& req) {
         Reply listed;
@@ -297,7 +298,7 @@ void registerMediaMethods(Server& server)
             return listed;
         if (req.value("functitle") != "savemedical")
             return unknownTitle(req);
-        store().put("medical/" + req.value("athleteid") + "/" + req.value("testdate") + "/" + req.value("page"), data(req));
+        mediaStore().put("medical/" + req.value("athleteid") + "/" + req.value("testdate") + "/" + req.value("page"), data(req));
         return Reply();
     });
     // The stand-in never runs the client's condition text: it only reads the
@@ -308,8 +309,8 @@ void registerMediaMethods(Server& server)
         const auto page = pages.find(req.value("imagefield"));
         if (req.value("tablename") != "tbAthlete_Medical" || page == pages.end())
             return Reply::error(-1, "不支持的图片字段！");
-        return rowsOf({{"photo", store().get("medical/" + literalAfter(req.value("addon"), "AthleteID=") + "/" +
-                                             literalAfter(req.value("addon"), "TrainingDate=") + "/" + page->second)}});
+        return rowsOf({{"photo", mediaStore().get("medical/" + literalAfter(req.value("addon"), "AthleteID=") + "/" +
+                                                  literalAfter(req.value("addon"), "TrainingDate=") + "/" + page->second)}});
     });
     for (const Role role : {Role::Org, Role::Central}) {
         server.handle(role, "Interface_Org_Para_Function", [role, &server](const RecordedRequest& req) {
@@ -318,9 +319,9 @@ void registerMediaMethods(Server& server)
                 return para;
             const std::string key = std::string(roleName(role)) + "/org/" + req.value("orgid") + "/" + req.value("phototype");
             if (req.value("functitle") == "setorglogo")
-                store().put(key, data(req));
+                mediaStore().put(key, data(req));
             else if (req.value("functitle") == "clearorglogo")
-                store().put(key, "");
+                mediaStore().put(key, "");
             else
                 return unknownTitle(req);
             return Reply();

@@ -19,19 +19,6 @@
 namespace devserver {
 namespace {
 
-using Params = std::vector<std::string>;
-
-std::string at(const DemoRow& row, const char* key)
-{
-    const auto it = row.find(key);
-    return it == row.end() ? std::string() : it->second;
-}
-
-int number(const std::string& text)
-{
-    return std::atoi(text.c_str());
-}
-
 // A result text as a number; NaN for no number (an empty or a foul mark).
 double resultValue(const std::string& text)
 {
@@ -51,11 +38,6 @@ JsonValue object(std::initializer_list<std::pair<const char*, std::string>> pair
     for (const auto& [k, v] : pairs)
         row.add(k, JsonValue::string(v));
     return row;
-}
-
-Reply listReply(JsonValue rows)
-{
-    return Reply::rows(std::move(rows), 8);
 }
 
 Reply written(std::size_t rows)
@@ -149,7 +131,7 @@ bool fieldEvent(const DemoRow& item)
 // ---- schedule and status -------------------------------------------------------------
 
 // "match" names a match, or by its number one schedule item (the LED event introduction).
-Reply schedulesList(const std::string& db, const RecordedRequest& req)
+Reply onsiteSchedulesList(const std::string& db, const RecordedRequest& req)
 {
     const std::string match = req.value("match");
     const auto items = demoQuery(db,
@@ -205,7 +187,7 @@ Reply scheduleStatus(const std::string& db, const RecordedRequest& req)
     return listReply(std::move(rows));
 }
 
-Reply judgePower(const std::string& db, const RecordedRequest& req, const Handler& fallback)
+Reply onsiteJudgePower(const std::string& db, const RecordedRequest& req, const Handler& fallback)
 {
     const auto rows = demoQuery(db, "select Power from VRS_Onsite_Judges where OrgID = ?1 and GameID = ?2 and StaffID = ?3",
                                 {req.value("orgid"), req.value("gameid"), req.value("mstaffid")});
@@ -241,7 +223,7 @@ JsonValue athleteRow(const DemoRow& item, const DemoRow& entry, int rowNo, int p
                    {"remark", at(entry, "Remark")}});
 }
 
-Reply athleteList(const std::string& db, const RecordedRequest& req, const std::string& heat, bool ranked)
+Reply onsiteAthleteList(const std::string& db, const RecordedRequest& req, const std::string& heat, bool ranked)
 {
     const DemoRow item = schedule(db, req);
     if (item.empty())
@@ -746,7 +728,7 @@ Reply athleteSheet(const RecordedRequest& req)
 }
 
 // One row per match of the schedule, in match order.
-Reply matchesList(const std::string& db, const RecordedRequest& req)
+Reply onsiteMatchesList(const std::string& db, const RecordedRequest& req)
 {
     const auto items = demoQuery(db,
                                  "select MatchID, MatchName, Venue, GameDate, Session from VRS_Onsite_Schedule where "
@@ -793,16 +775,16 @@ Reply onsiteGameList(const std::string& db, const RecordedRequest&)
 void addOnsiteTitles(TitleAnswers& titles, const std::string& db)
 {
     TitleAnswers onsite;
-    onsite["get_schedules_list"] = [db](const RecordedRequest& req) { return schedulesList(db, req); };
+    onsite["get_schedules_list"] = [db](const RecordedRequest& req) { return onsiteSchedulesList(db, req); };
     onsite["get_schedule_status"] = [db](const RecordedRequest& req) { return scheduleStatus(db, req); };
-    onsite["get_event_entrylist"] = [db](const RecordedRequest& req) { return athleteList(db, req, "0", false); };
+    onsite["get_event_entrylist"] = [db](const RecordedRequest& req) { return onsiteAthleteList(db, req, "0", false); };
     onsite["get_plan_list_track"] = [db](const RecordedRequest& req) { return planList(db, req); };
     for (const char* title : {"get_event_startlist", "get_event_startlist_arrange", "get_event_checklist"})
-        onsite[title] = [db](const RecordedRequest& req) { return athleteList(db, req, req.value("heatno"), false); };
+        onsite[title] = [db](const RecordedRequest& req) { return onsiteAthleteList(db, req, req.value("heatno"), false); };
     onsite["get_event_resultlist"] = [db](const RecordedRequest& req) {
-        return athleteList(db, req, req.value("heatno"), req.value("heatno") == "0");
+        return onsiteAthleteList(db, req, req.value("heatno"), req.value("heatno") == "0");
     };
-    onsite["get_event_ranklist"] = [db](const RecordedRequest& req) { return athleteList(db, req, "0", true); };
+    onsite["get_event_ranklist"] = [db](const RecordedRequest& req) { return onsiteAthleteList(db, req, "0", true); };
     onsite["get_event_resultlist_lap"] = [db](const RecordedRequest& req) { return lapList(db, req); };
     onsite["get_event_startlist_height"] = [db](const RecordedRequest& req) { return heightList(db, req); };
     onsite["get_event_startlist_distance"] = [db](const RecordedRequest& req) { return distanceList(db, req); };
@@ -869,7 +851,7 @@ void addOnsiteTitles(TitleAnswers& titles, const std::string& db)
     onsite["delete_arrange_event"] = [db](const RecordedRequest& req) { return deleteArrangeEvent(db, req); };
     onsite["add_schedule_data"] = [db](const RecordedRequest& req) { return scheduleSheet(db, req); };
     onsite["add_athleteinfo_data"] = [](const RecordedRequest& req) { return athleteSheet(req); };
-    onsite["get_matches_list"] = [db](const RecordedRequest& req) { return matchesList(db, req); };
+    onsite["get_matches_list"] = [db](const RecordedRequest& req) { return onsiteMatchesList(db, req); };
 
     // The demo game answers from its own tables; every other game as before.
     for (auto& [title, handler] : onsite) {
@@ -881,7 +863,7 @@ void addOnsiteTitles(TitleAnswers& titles, const std::string& db)
         };
     }
     const Handler power = titles["get_judge_power"];
-    titles["get_judge_power"] = [db, power](const RecordedRequest& req) { return judgePower(db, req, power); };
+    titles["get_judge_power"] = [db, power](const RecordedRequest& req) { return onsiteJudgePower(db, req, power); };
 }
 
 void registerOnsiteFiles(Server& server)

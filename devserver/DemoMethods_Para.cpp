@@ -94,7 +94,7 @@ bool isYear(const std::string& text)
 }
 
 // Rows as the query gave them, every value a text.
-Reply rowsReply(const std::vector<DemoRow>& rows)
+Reply rowsAsQueried(const std::vector<DemoRow>& rows)
 {
     JsonValue out = JsonValue::array();
     for (const DemoRow& row : rows) {
@@ -111,7 +111,7 @@ Reply firstRow(const std::vector<DemoRow>& rows, const char* missing)
 {
     if (rows.empty())
         return Reply::error(-1, missing);
-    return rowsReply({rows[0]});
+    return rowsAsQueried({rows[0]});
 }
 
 // The window of the game goes to every game copied from the same source.
@@ -774,13 +774,13 @@ const std::map<std::string, ParaHandler>& orgTitles()
          }},
         {"dutyscore",
          [](const std::string& db, const RecordedRequest& req) {
-             return rowsReply(demoQuery(db,
-                                        "select d.OrgID as orgid, d.SportEnroll as sportname, d.DutyID as dutyid, "
-                                        "d.DutyName as dutyname, s.GameClassID as gameclassid, c.GameClass as gameclass, "
-                                        "s.Score as score from Info_Judge_Score s join Info_Judge_Duty d on "
-                                        "d.OrgID = s.OrgID and d.DutyID = s.DutyID left join Info_GamesClass_Judge c on "
-                                        "c.ID = s.GameClassID where s.OrgID = ?1 and s.DutyID = ?2 order by s.GameClassID",
-                                        {req.value("orgid"), req.value("dutyid")}));
+             return rowsAsQueried(demoQuery(db,
+                                            "select d.OrgID as orgid, d.SportEnroll as sportname, d.DutyID as dutyid, "
+                                            "d.DutyName as dutyname, s.GameClassID as gameclassid, c.GameClass as gameclass, "
+                                            "s.Score as score from Info_Judge_Score s join Info_Judge_Duty d on "
+                                            "d.OrgID = s.OrgID and d.DutyID = s.DutyID left join Info_GamesClass_Judge c on "
+                                            "c.ID = s.GameClassID where s.OrgID = ?1 and s.DutyID = ?2 order by s.GameClassID",
+                                            {req.value("orgid"), req.value("dutyid")}));
          }},
         {"judgedutyscore",
          [](const std::string& db, const RecordedRequest& req) {

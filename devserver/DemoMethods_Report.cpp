@@ -22,12 +22,6 @@ const std::vector<std::pair<const char*, const char*>> kScheduleKeys = {
     {"gamedate", "GameDate"},         {"starttime", "StartTime"},     {"heatno", "HeatNo"},
 };
 
-std::string at(const DemoRow& row, const char* column)
-{
-    const auto it = row.find(column);
-    return it == row.end() ? std::string() : it->second;
-}
-
 Reply eventSchedule(const std::string& db, const RecordedRequest& req)
 {
     // An all-round item's own title names the whole all-round event: the

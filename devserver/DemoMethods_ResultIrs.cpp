@@ -17,10 +17,18 @@ std::vector<std::string> documentKey(const RecordedRequest& req)
 
 const char* kDocumentWhere = " where OrgID = ?1 and GameID = ?2 and SportID = ?3 and Arrange_No = ?4 and DocType = ?5";
 
+// A statement on the request's document: the head, then the document's key
+// condition.
+std::string documentSql(const char* head)
+{
+    std::string sql = head;
+    sql += kDocumentWhere;
+    return sql;
+}
+
 Reply setStatus(const std::string& db, const RecordedRequest& req, int status)
 {
-    const auto found = demoQuery(db, std::string("select DocStatus from IRS_Processing_Docs") + kDocumentWhere,
-                                 documentKey(req));
+    const auto found = demoQuery(db, documentSql("select DocStatus from IRS_Processing_Docs"), documentKey(req));
     if (found.empty())
         return Reply::error(-1, "该成绩文档不存在！");
     demoQuery(db, "update IRS_Processing_Docs set DocStatus = " + std::to_string(status) + kDocumentWhere,
@@ -63,7 +71,7 @@ Reply storeList(const std::string& db, const RecordedRequest& req, int docType)
         return Reply();
     const std::vector<std::string> key = {req.value("orgid"), req.value("gameid"), req.value("sportid"),
                                           req.value("scheduleid"), std::to_string(docType)};
-    if (demoQuery(db, std::string("select DocType from IRS_Processing_Docs") + kDocumentWhere, key).empty())
+    if (demoQuery(db, documentSql("select DocType from IRS_Processing_Docs"), key).empty())
         demoQuery(db,
                   "insert into IRS_Processing_Docs (OrgID, GameID, SportID, Arrange_No, DocType, FileName, DocTime, "
                   "DocSize, DocStatus) values (?1, ?2, ?3, ?4, ?5, '', datetime('now', 'localtime'), '1', 1)",
@@ -87,7 +95,7 @@ void addResultIrsTitles(TitleAnswers& titles, const std::string& db)
                              "SportID = ?3 and Arrange_No = ?4", item).empty())
             return reply;
         const auto bytes = detail::base64Decode(req.bodyExtra.value_or(""));
-        demoQuery(db, std::string("delete from IRS_Processing_Docs") + kDocumentWhere,
+        demoQuery(db, documentSql("delete from IRS_Processing_Docs"),
                   {item[0], item[1], item[2], item[3], req.value("doctype")}, true);
         demoQuery(db,
                   "insert into IRS_Processing_Docs (OrgID, GameID, SportID, Arrange_No, DocType, FileName, DocTime, "

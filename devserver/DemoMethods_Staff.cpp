@@ -18,21 +18,7 @@
 namespace devserver {
 namespace {
 
-Reply rowsReply(const std::vector<DemoRow>& rows, const std::vector<std::pair<const char*, const char*>>& keys)
-{
-    JsonValue out = JsonValue::array();
-    for (const DemoRow& row : rows) {
-        JsonValue item = JsonValue::object();
-        for (const auto& [key, column] : keys) {
-            const auto it = row.find(column);
-            item.add(key, JsonValue::string(it == row.end() ? std::string() : it->second));
-        }
-        out.append(std::move(item));
-    }
-    return Reply::rows(std::move(out), 8);
-}
-
-std::string statusText(int status)
+std::string accountStatusText(int status)
 {
     switch (status) {
     case 2: return "待审核";
@@ -50,11 +36,6 @@ std::string enrollText(int status)
     case 4: return "审核通过";
     default: return "未申报";
     }
-}
-
-int number(const std::string& text)
-{
-    return std::atoi(text.c_str());
 }
 
 // The conditions of the list's condition text, as SQL with bound values;
@@ -98,7 +79,7 @@ bool readQueryAddon(const std::string& addon, std::string& where, std::vector<st
 
 const char* kAccountTypes = "(20, 22, 23, 24, 27, 28, 29, 30, 34)";
 
-Reply staffList(const std::string& db, const RecordedRequest& req)
+Reply staffRegisterList(const std::string& db, const RecordedRequest& req)
 {
     std::string where = "a.OrgID = ?";
     std::vector<std::string> params{req.value("orgid")};
@@ -142,7 +123,7 @@ Reply staffList(const std::string& db, const RecordedRequest& req)
         add("sport", row.at("Sport"));
         add("idcard", row.at("IDCard"));
         add("statusint", row.at("Status"));
-        add("status", statusText(number(row.at("Status"))));
+        add("status", accountStatusText(number(row.at("Status"))));
         add("enrollstatus", enrollText(number(row.at("EnrollStatus"))));
         add("schoolname", row.at("SchoolName"));
         add("birthday", row.at("birthday"));
@@ -159,7 +140,7 @@ bool isManager(const std::string& db, const RecordedRequest& req)
     return !rows.empty() && (rows[0].at("StaffType") == "22" || number(rows[0].at("OrgUserPower")) >= 6);
 }
 
-JsonValue photoTitles(int staffType)
+JsonValue staffPhotoTitles(int staffType)
 {
     struct Kind {
         const char* title;
@@ -225,7 +206,7 @@ Reply staffRecord(const std::string& db, const RecordedRequest& req)
     add("coachclass", type == 27 ? r.at("JudgeClass") : r.at("CoachClass"));
     add("enrollstatus", "注册状态：" + enrollText(enroll));
     add("approvestatus", "审核状态：" + enrollText(enroll));
-    add("status", "账户状态：" + statusText(status));
+    add("status", "账户状态：" + accountStatusText(status));
     add("useridpass", r.at("UserID").empty() ? "尚未开通登录账户" : "登录账户：" + r.at("UserID"));
     add("photostatus", "");
     add("infostatus", type == 24 ? (status >= 2 ? "资料已提交" : "资料未提交") : "");
@@ -246,7 +227,7 @@ Reply staffRecord(const std::string& db, const RecordedRequest& req)
         declared.append(std::move(unit));
     }
     item.add("unitdeclarelist", std::move(declared));
-    item.add("phototitles", photoTitles(type));
+    item.add("phototitles", staffPhotoTitles(type));
     JsonValue athletes = JsonValue::array();
     for (const DemoRow& a : demoQuery(db,
                                       "select l.AthleteID, l.AthleteType, t.fXM, t.IDCardNo, t.fCSXM, t.fDBDW from "
@@ -308,7 +289,7 @@ bool idCardTaken(const std::string& db, const std::string& org, const std::strin
                 .empty();
 }
 
-Reply registerStaff(const std::string& db, const RecordedRequest& req)
+Reply registerStaffRecord(const std::string& db, const RecordedRequest& req)
 {
     const std::string org = req.value("orgid");
     if (req.value("name").empty())
@@ -416,9 +397,9 @@ Reply staffFunction(const std::string& db, const RecordedRequest& req)
     if (title.empty() && (req.value("functype") == "1" || req.value("functype") == "2"))
         return staffRecord(db, req);
     if (title == "stafflist")
-        return staffList(db, req);
+        return staffRegisterList(db, req);
     if (title == "staffreg")
-        return registerStaff(db, req);
+        return registerStaffRecord(db, req);
     if (title == "infomodify")
         return modifyStaff(db, req);
     if (title == "approveok" || title == "approvefail" || title == "approveundo")
@@ -437,10 +418,10 @@ Reply staffFunction(const std::string& db, const RecordedRequest& req)
         return done();
     }
     if (title == "staffsports")
-        return rowsReply(demoQuery(db, "select SportName from Info_Staff_Sports where OrgID = ?1 and StaffID = ?2 "
-                                       "order by rowid",
-                                   {org, staffId}),
-                         {{"sportname", "SportName"}});
+        return columnRowsOf(demoQuery(db, "select SportName from Info_Staff_Sports where OrgID = ?1 and StaffID = ?2 "
+                                          "order by rowid",
+                                      {org, staffId}),
+                            {{"sportname", "SportName"}});
     if (title == "sportnew") {
         if (!demoQuery(db, "select 1 as x from Info_Staff_Sports where OrgID = ?1 and StaffID = ?2 and SportName = ?3",
                        {org, staffId, req.value("sport")})
@@ -531,7 +512,7 @@ bool tabAnswer(const std::string& db, const RecordedRequest& req, Reply& out)
                                     "ifnull(sum(cast(Score as integer)), 0) as s from Info_Judge_Resume where OrgID = ?1 "
                                     "and StaffID = ?2",
                                     {org, staffId});
-        out = rowsReply(rows, {{"judgescore2", "s2"}, {"judgescore1", "s1"}, {"judgescore", "s"}});
+        out = columnRowsOf(rows, {{"judgescore2", "s2"}, {"judgescore1", "s1"}, {"judgescore", "s"}});
         return true;
     }
     for (const TabTable& t : tabTables()) {
@@ -550,10 +531,10 @@ bool tabAnswer(const std::string& db, const RecordedRequest& req, Reply& out)
                 keys.insert(keys.end(), {{"dutydays", "DutyDays"}, {"dutyscore", "DutyScore"}, {"score", "Score"},
                                          {"enrollyear", "EnrollYear"}});
             }
-            out = rowsReply(demoQuery(db, "select " + columns + " from " + t.table + " where OrgID = ?1 and StaffID = ?2 "
-                                          "order by " + t.idColumn,
-                                      {org, staffId}),
-                            keys);
+            out = columnRowsOf(demoQuery(db, "select " + columns + " from " + t.table + " where OrgID = ?1 and StaffID = ?2 "
+                                             "order by " + t.idColumn,
+                                         {org, staffId}),
+                               keys);
             return true;
         }
         if (title == load + "new") {
@@ -601,7 +582,7 @@ bool staffCoachAnswer(const std::string& db, const RecordedRequest& req, Reply& 
 {
     const std::string title = req.value("functitle");
     if (title == "coachreg") {
-        out = registerStaff(db, req);
+        out = registerStaffRecord(db, req);
         return true;
     }
     if (title == "infomodify") {
@@ -611,10 +592,10 @@ bool staffCoachAnswer(const std::string& db, const RecordedRequest& req, Reply& 
     if (tabAnswer(db, req, out))
         return true;
     if (title == "gamelist") {
-        out = rowsReply(demoQuery(db, "select GameName from Info_Games_Judge where OrgID = ?1 and SportEnroll = ?2 "
-                                      "order by JudgeGameID",
-                                  {req.value("orgid"), req.value("sport")}),
-                        {{"gamename", "GameName"}});
+        out = columnRowsOf(demoQuery(db, "select GameName from Info_Games_Judge where OrgID = ?1 and SportEnroll = ?2 "
+                                         "order by JudgeGameID",
+                                     {req.value("orgid"), req.value("sport")}),
+                           {{"gamename", "GameName"}});
         return true;
     }
     return false;
@@ -622,9 +603,9 @@ bool staffCoachAnswer(const std::string& db, const RecordedRequest& req, Reply& 
 
 Reply staffGameList(const std::string& db, const RecordedRequest& req)
 {
-    return rowsReply(demoQuery(db, "select GameID, GameName from Info_Games where OrgID = ?1 order by GameID desc",
-                               {req.value("orgid")}),
-                     {{"gamename", "GameName"}, {"gameid", "GameID"}});
+    return columnRowsOf(demoQuery(db, "select GameID, GameName from Info_Games where OrgID = ?1 order by GameID desc",
+                                  {req.value("orgid")}),
+                        {{"gamename", "GameName"}, {"gameid", "GameID"}});
 }
 
 void registerStaffMethods(Server& server)

@@ -17,8 +17,6 @@
 namespace devserver {
 namespace {
 
-using Params = std::vector<std::string>;
-
 // Runs one statement with bound text parameters; the rows (keys in lower
 // case) go into rows when given. False when the database cannot be used.
 bool runStatement(const std::string& database, const std::string& sql, const Params& params, JsonValue* rows)
@@ -55,11 +53,6 @@ JsonValue selectRows(const std::string& database, const std::string& sql, const 
     JsonValue rows = JsonValue::array();
     runStatement(database, sql, params, &rows);
     return rows;
-}
-
-Reply rowsReply(JsonValue rows)
-{
-    return Reply::rows(std::move(rows), 8);
 }
 
 Reply oneRow(std::initializer_list<std::pair<const char*, std::string>> pairs)
@@ -139,7 +132,7 @@ const char* kScheduleSql =
     "where a.OrgID = ?1 and a.GameID = ?2 and (?3 = '' or a.SportID = ?3) "
     "order by a.GameDate, a.StartTime, a.Arrange_No";
 
-Reply schedulesList(const std::string& database, const RecordedRequest& req)
+Reply arrangeSchedulesList(const std::string& database, const RecordedRequest& req)
 {
     const JsonValue items = selectRows(database, kScheduleSql, {req.value("orgid"), req.value("gameid"), req.value("sportid")});
     JsonValue rows = JsonValue::array();
@@ -181,12 +174,12 @@ Reply schedulesList(const std::string& database, const RecordedRequest& req)
             put(row, key, "0");
         rows.append(std::move(row));
     }
-    return rowsReply(std::move(rows));
+    return listReply(std::move(rows));
 }
 
-Reply matchesList(const std::string& database, const RecordedRequest& req)
+Reply arrangeMatchesList(const std::string& database, const RecordedRequest& req)
 {
-    const Reply schedule = schedulesList(database, req);
+    const Reply schedule = arrangeSchedulesList(database, req);
     JsonValue rows = JsonValue::array();
     std::string last;
     const JsonValue& items = *schedule.data;
@@ -203,7 +196,7 @@ Reply matchesList(const std::string& database, const RecordedRequest& req)
         put(row, "matchsession", item.find("session")->valueText());
         rows.append(std::move(row));
     }
-    return rowsReply(std::move(rows));
+    return listReply(std::move(rows));
 }
 
 bool scheduleExists(const std::string& database, const RecordedRequest& req)
@@ -263,7 +256,7 @@ Reply reportAddress(const std::string& database, const RecordedRequest& req)
                                   + req.value("scheduleid") + "-" + req.value("functype") + ".pdf"}});
 }
 
-Reply judgePower(const std::string& database, const RecordedRequest& req)
+Reply staffTypeJudgePower(const std::string& database, const RecordedRequest& req)
 {
     const JsonValue rows = selectRows(database, "select StaffType as stafftype from Info_Staff where OrgID = ?1 and StaffID = ?2",
                                       {req.value("orgid"), req.value("mstaffid")});
@@ -275,7 +268,7 @@ Reply judgePower(const std::string& database, const RecordedRequest& req)
 
 Reply groupNames(const std::string& database, const RecordedRequest& req)
 {
-    return rowsReply(selectRows(database,
+    return listReply(selectRows(database,
                                 "select distinct GroupName as groupname from Info_Game_Sport_Groups where OrgID = ?1 "
                                 "and GameID = ?2 and SportID = ?3 and (?4 = '' or Gender = ?4) order by GroupShowOrder",
                                 {req.value("orgid"), req.value("gameid"), req.value("sportid"), req.value("gender")}));
@@ -283,7 +276,7 @@ Reply groupNames(const std::string& database, const RecordedRequest& req)
 
 Reply eventNames(const std::string& database, const RecordedRequest& req)
 {
-    return rowsReply(selectRows(database,
+    return listReply(selectRows(database,
                                 "select distinct e.EventName as eventname from Info_Game_Sport_Events e "
                                 "join Info_Game_Sport_Groups g on g.OrgID = e.OrgID and g.GameID = e.GameID "
                                 "and g.SportID = e.SportID and g.GroupID = e.GroupID where e.OrgID = ?1 and e.GameID = ?2 "
@@ -314,7 +307,7 @@ TitleAnswers infoTitles(const std::string& database)
     addRowWrites(titles);
     titles["prepare_result_filename"] = [database](const RecordedRequest& req) {
         JsonValue rows = resultFile(database, req);
-        return rowsReply(std::move(rows));
+        return listReply(std::move(rows));
     };
     titles["check_result_filename"] = titles["prepare_result_filename"];
     titles["upload_result_file"] = [](const RecordedRequest& req) { return uploadResultFile(req); };
@@ -341,12 +334,12 @@ TitleAnswers arrangeTitles(const std::string& database)
                               "get_event_checklist", "get_event_startlist_height", "get_event_startlist_distance",
                               "get_event_resultlist_lap", "get_allround_resultlist", "get_event_resultlist",
                               "get_event_ranklist", "get_event_entrylist"})
-        titles[title] = [](const RecordedRequest&) { return rowsReply(JsonValue::array()); };
+        titles[title] = [](const RecordedRequest&) { return listReply(JsonValue::array()); };
     titles["delete_arrange_event"] = [database](const RecordedRequest& req) { return deleteSchedule(database, req); };
-    titles["get_matches_list"] = [database](const RecordedRequest& req) { return matchesList(database, req); };
-    titles["get_schedules_list"] = [database](const RecordedRequest& req) { return schedulesList(database, req); };
+    titles["get_matches_list"] = [database](const RecordedRequest& req) { return arrangeMatchesList(database, req); };
+    titles["get_schedules_list"] = [database](const RecordedRequest& req) { return arrangeSchedulesList(database, req); };
     titles["get_schedule_status"] = [](const RecordedRequest&) { return statusRow(); };
-    titles["get_judge_power"] = [database](const RecordedRequest& req) { return judgePower(database, req); };
+    titles["get_judge_power"] = [database](const RecordedRequest& req) { return staffTypeJudgePower(database, req); };
     titles["get_sport_groupnames"] = [database](const RecordedRequest& req) { return groupNames(database, req); };
     titles["get_sport_eventnames"] = [database](const RecordedRequest& req) { return eventNames(database, req); };
     titles["publish_game_report"] = [database](const RecordedRequest& req) { return reportAddress(database, req); };

@@ -1,14 +1,17 @@
 #pragma once
-// Reply helpers shared by the demo's areas, and the titles one area answers
-// for a method whose single handler another area registers.
+// Reply and row helpers shared by the demo's areas, and the titles one area
+// answers for a method whose single handler another area registers.
 
+#include "DemoMethods.h"
 #include "DevServer.h"
 
+#include <cstdlib>
 #include <initializer_list>
 #include <map>
 #include <regex>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace devserver {
 
@@ -21,6 +24,59 @@ inline Reply rowsOf(std::initializer_list<std::pair<const char*, std::string>> p
     JsonValue rows = JsonValue::array();
     rows.append(std::move(row));
     return Reply::rows(std::move(rows), 8);
+}
+
+// Rows of text fields, each row's fields in the order given.
+using TextRow = std::vector<std::pair<std::string, std::string>>;
+inline Reply textRowsOf(const std::vector<TextRow>& rows)
+{
+    JsonValue out = JsonValue::array();
+    for (const TextRow& row : rows) {
+        JsonValue object = JsonValue::object();
+        for (const auto& [key, value] : row)
+            object.add(key, JsonValue::string(value));
+        out.append(std::move(object));
+    }
+    return Reply::rows(std::move(out), 8);
+}
+
+// The query's rows with the given reply keys, each read from its column
+// ("" for a column the row lacks).
+using ColumnKeys = std::vector<std::pair<const char*, const char*>>;
+inline Reply columnRowsOf(const std::vector<DemoRow>& rows, const ColumnKeys& keys)
+{
+    JsonValue out = JsonValue::array();
+    for (const DemoRow& row : rows) {
+        JsonValue object = JsonValue::object();
+        for (const auto& [key, column] : keys) {
+            const auto it = row.find(column);
+            object.add(key, JsonValue::string(it == row.end() ? std::string() : it->second));
+        }
+        out.append(std::move(object));
+    }
+    return Reply::rows(std::move(out), 8);
+}
+
+// Rows already built, as they are.
+inline Reply listReply(JsonValue rows)
+{
+    return Reply::rows(std::move(rows), 8);
+}
+
+// The bound text parameters of a demo statement.
+using Params = std::vector<std::string>;
+
+// The row's value of a column, "" when the row has no such column.
+inline std::string at(const DemoRow& row, const char* column)
+{
+    const auto it = row.find(column);
+    return it == row.end() ? std::string() : it->second;
+}
+
+// A column's integer text as a number, 0 when it is none.
+inline int number(const std::string& text)
+{
+    return std::atoi(text.c_str());
 }
 
 inline Reply unknownTitle(const RecordedRequest& req)

@@ -261,6 +261,11 @@ private:
 // connection's own thread.
 thread_local ConnectionStream* currentConnection = nullptr;
 
+}  // namespace
+
+// A member of the server's state, so not file-local.
+namespace detail {
+
 // httplib's own connection loop with our stream: one request per connection
 // (answered with "Connection: close"), the socket known to the handler.
 class StandInHttp final : public httplib::Server {
@@ -287,6 +292,10 @@ private:
 
     const std::atomic<bool>& stopping_;
 };
+
+}  // namespace detail
+
+namespace {
 
 // Ends the current connection without a byte of answer.
 void dropConnection()
@@ -321,7 +330,7 @@ void readGetBody(const httplib::Request& req, std::string& body)
 struct Server::Impl {
     struct Listener {
         explicit Listener(const std::atomic<bool>& stopping) : http(stopping) {}
-        StandInHttp http;
+        detail::StandInHttp http;
         std::thread thread;
         std::atomic<bool> finished{false};
     };

@@ -16,7 +16,9 @@
 
 namespace devserver {
 
-namespace {
+// The owners of the service's key and certificate, not file-local since the
+// service's state holds them.
+namespace detail {
 
 struct KeyFree {
     void operator()(EVP_PKEY* key) const { EVP_PKEY_free(key); }
@@ -26,6 +28,13 @@ struct CertFree {
 };
 using KeyPtr = std::unique_ptr<EVP_PKEY, KeyFree>;
 using CertPtr = std::unique_ptr<X509, CertFree>;
+
+}  // namespace detail
+
+namespace {
+
+using detail::CertPtr;
+using detail::KeyPtr;
 
 bool addExtension(X509* cert, int nid, const char* value)
 {

@@ -13,12 +13,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 
-namespace {
-
-const QString kSpace = QStringLiteral(" ");
-
-}  // namespace
-
 TFingerBioKey_Frame::TFingerBioKey_Frame(QWidget* parent) : QFrame(parent)
 {
     setObjectName(QStringLiteral("myFingerBioKeyFrame"));
@@ -329,7 +323,7 @@ void TFingerBioKey_Frame::TakeEnrolled(const QByteArray& templ)
     const int number = FingerNumber(finger);
     // Engine type 10: the version the enrolment ran with.
     const int result = HandOverTake(TakeProc, TemplateList, 1, AthleteID, finger, templ, picture, 1, 10);
-    Label_Do->setText(kSpace);
+    Label_Do->setText(FingerStyle::kIdleText);
     TrackBar->setValue(0);
     PlayFingerSound(QStringLiteral("CAMERA.wav"));
     if (result == 0 && WorkProc)
@@ -358,7 +352,7 @@ void TFingerBioKey_Frame::FinishImageTake(const QByteArray& templ)
             }
         }
     }
-    Label_Do->setText(kSpace);
+    Label_Do->setText(FingerStyle::kIdleText);
     TrackBar->setValue(0);
     StopCapture();
 }
@@ -389,7 +383,7 @@ void TFingerBioKey_Frame::MatchLiveTemplate(const QByteArray& live)
                 Label_Do->setText(QStringLiteral("指纹通过"));
                 if (MatchOKProc)
                     MatchOKProc(1, LastAthleteID, LastFingerName);
-                Label_Do->setText(kSpace);
+                Label_Do->setText(FingerStyle::kIdleText);
                 matched = true;
                 break;
             }
@@ -399,7 +393,7 @@ void TFingerBioKey_Frame::MatchLiveTemplate(const QByteArray& live)
     }
     if (matched) {
         PlayFingerSound(QStringLiteral("CAMERA.wav"));
-        Label_Do->setText(kSpace);
+        Label_Do->setText(FingerStyle::kIdleText);
         TrackBar->setValue(0);
         MatchBusy = false;
         StopCapture();
@@ -419,7 +413,7 @@ void TFingerBioKey_Frame::MatchLiveTemplate(const QByteArray& live)
         return;
     }
     ShowWarning();
-    Label_Do->setText(kSpace);
+    Label_Do->setText(FingerStyle::kIdleText);
     TrackBar->setValue(0);
 }
 

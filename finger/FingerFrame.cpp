@@ -10,12 +10,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 
-namespace {
-
-const QString kSpace = QStringLiteral(" ");
-
-}  // namespace
-
 TFinger_Frame::TFinger_Frame(QWidget* parent) : QFrame(parent)
 {
     setObjectName(QStringLiteral("myFingerFrame"));
@@ -368,11 +362,11 @@ void TFinger_Frame::matchingScan(int templ)
     }
     if (WorkMode == 0) {
         after(50, [this] {
-            Label_Do->setText(kSpace);
+            Label_Do->setText(FingerStyle::kIdleText);
             finishScan(true);
         });
     } else {
-        Label_Do->setText(kSpace);
+        Label_Do->setText(FingerStyle::kIdleText);
         after(100, [this] { finishScan(true); });
     }
 }
@@ -399,7 +393,7 @@ void TFinger_Frame::finishScan(bool passed)
         }
         ShowWarning();
     }
-    Label_Do->setText(kSpace);
+    Label_Do->setText(FingerStyle::kIdleText);
     TrackBar->setValue(0);
     if (passed || WorkMode == 0) {
         StopCapture(false);
@@ -443,7 +437,7 @@ void TFinger_Frame::take(int templ)
     const QString finger = cmbFinger->currentText();
     // Engine type 0: no ZK engine made it.
     const int result = HandOverTake(TakeProc, TemplateList, 0, AthleteID, finger, templateBytes, picture, 0, 0);
-    Label_Do->setText(kSpace);
+    Label_Do->setText(FingerStyle::kIdleText);
     TrackBar->setValue(0);
     PlayFingerSound(QStringLiteral("CAMERA.wav"));
     YA202->DeleteImage(CurrentImage);

@@ -14,6 +14,9 @@ class QWidget;
 
 namespace FingerStyle {
 
+// What the work label shows between steps.
+inline const QString kIdleText = QStringLiteral(" ");
+
 // The style of a work mode (mode mod 5).
 QString ModeStyleName(int mode);
 void Apply(QFrame* panel, const QString& styleName);

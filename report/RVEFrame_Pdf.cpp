@@ -17,10 +17,6 @@
 
 namespace {
 
-// The page is laid out in the documents' own pixels, 96 to the inch, so
-// their fixed widths and pictures keep their size.
-constexpr double kDpi = 96.0;
-
 // The route's page in inches: header and footer bands, margins.
 constexpr double kBand = 0.6;
 constexpr double kSide = 0.2;
@@ -44,7 +40,7 @@ std::vector<TPageItem> TRVE_Frame::PdfPageItems(int page, int total, QSizeF page
     const double W = pageInches.width(), H = pageInches.height();
     const bool chinese = LanguageType == 0;
     const QString font = chinese ? QStringLiteral("宋体") : QStringLiteral("Arial");
-    auto px = [](double inches) { return inches * kDpi; };
+    auto px = [](double inches) { return inches * kDocumentDpi; };
     std::vector<TPageItem> items;
     auto text = [&](const QString& t, double right, double top, bool alignRight, double left = 0) {
         TPageItem item;
@@ -155,7 +151,7 @@ void TRVE_Frame::ExportPdfByEngine(bool details)
     bool written = file.open(QIODevice::WriteOnly);
     if (written) {
         QPdfWriter writer(&file);
-        writer.setResolution(static_cast<int>(kDpi));
+        writer.setResolution(static_cast<int>(kDocumentDpi));
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4),
                                          orientation == 0 ? QPageLayout::Portrait : QPageLayout::Landscape,
                                          QMarginsF(0, 0, 0, 0)));
@@ -163,7 +159,7 @@ void TRVE_Frame::ExportPdfByEngine(bool details)
         writer.setCreator(QStringLiteral("Quorvane"));
         writer.setDocumentXmpMetadata(xmpOf(ReportTitle).toUtf8());
         const QSizeF inches = writer.pageLayout().fullRect(QPageLayout::Inch).size();
-        const QSizeF body((inches.width() - kSide - 2 * kSide) * kDpi, (inches.height() - 2 * kBand) * kDpi);
+        const QSizeF body((inches.width() - kSide - 2 * kSide) * kDocumentDpi, (inches.height() - 2 * kBand) * kDocumentDpi);
         const TRVPagePainter pages(content, body);
         const int total = pages.PageCount();
         const QString time = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm"));
@@ -174,7 +170,7 @@ void TRVE_Frame::ExportPdfByEngine(bool details)
                 writer.newPage();
             DrawPageItems(painter, PdfPageItems(n + 1, total, inches, time));
             painter.save();
-            painter.translate(kSide * kDpi, kBand * kDpi);
+            painter.translate(kSide * kDocumentDpi, kBand * kDocumentDpi);
             pages.DrawPage(painter, n);
             painter.restore();
         }

@@ -17,13 +17,12 @@
 
 namespace {
 
-constexpr double kDpi = 96.0;
 // The page painter's unit: 1/600 inch.
 constexpr double kUnits = 600.0;
 
 double mmToPx(double mm)
 {
-    return mm / 25.4 * kDpi;
+    return mm / 25.4 * kDocumentDpi;
 }
 
 double textWidthUnits(const QString& text, const QString& family, double size, bool bold = false)
@@ -31,7 +30,7 @@ double textWidthUnits(const QString& text, const QString& family, double size, b
     QFont font(family);
     font.setPointSizeF(size);
     font.setBold(bold);
-    return QFontMetricsF(font).horizontalAdvance(text) * kUnits / kDpi;
+    return QFontMetricsF(font).horizontalAdvance(text) * kUnits / kDocumentDpi;
 }
 
 }  // namespace
@@ -91,8 +90,8 @@ std::vector<TPageItem> TRVE_Frame::PrintPageItems(int page, int total, QRectF ar
         logo.Kind = TPageItem::TKind::Image;
         logo.Picture = Image1->pixmap().toImage();
         logo.Rect = band ? QRectF(QPointF(L, B + k + 106), QPointF(L + 480, B + k + 170))
-                         : QRectF(QPointF(L, B + 100), QSizeF(logo.Picture.width() * kUnits / kDpi,
-                                                              logo.Picture.height() * kUnits / kDpi));
+                         : QRectF(QPointF(L, B + 100), QSizeF(logo.Picture.width() * kUnits / kDocumentDpi,
+                                                              logo.Picture.height() * kUnits / kDocumentDpi));
         items.push_back(logo);
     }
     if (band)
@@ -110,7 +109,7 @@ QPrinter* TRVE_Frame::Printer()
     if (!PrinterDevice) {
         PrinterDevice = std::make_unique<QPrinter>(QPrinter::HighResolution);
         // The documents' own pixels: fixed widths and pictures keep their size.
-        PrinterDevice->setResolution(static_cast<int>(kDpi));
+        PrinterDevice->setResolution(static_cast<int>(kDocumentDpi));
         PrinterDevice->setFullPage(true);
     }
     return PrinterDevice.get();
@@ -129,7 +128,7 @@ void TRVE_Frame::PaintDocument(QPrinter* printer, bool details)
     // The details panel prints with its own margins and never under the band.
     const double topMM = 12, bottomMM = details ? 12 : BottomMarginMM;
     const bool band = !details && HeaderBandMode == 1;
-    const QSizeF page = printer->pageLayout().fullRect(QPageLayout::Inch).size() * kDpi;
+    const QSizeF page = printer->pageLayout().fullRect(QPageLayout::Inch).size() * kDocumentDpi;
     const QRectF area(QPointF(mmToPx(RVPrint1.LeftMarginMM), mmToPx(topMM)),
                       QPointF(page.width() - mmToPx(RVPrint1.RightMarginMM), page.height() - mmToPx(bottomMM)));
     std::unique_ptr<TRVPagePainter> header;
@@ -143,7 +142,7 @@ void TRVE_Frame::PaintDocument(QPrinter* printer, bool details)
                                QSizeF(area.width(), area.height() - headerHeight));
     const int total = pages.PageCount();
     const QString time = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm"));
-    const double scale = kUnits / kDpi;
+    const double scale = kUnits / kDocumentDpi;
     const QRectF units(area.topLeft() * scale, area.bottomRight() * scale);
     QPainter painter;
     if (!painter.begin(printer))
@@ -169,7 +168,7 @@ void TRVE_Frame::PaintDocument(QPrinter* printer, bool details)
 
 int TRVE_Frame::CountPrintPages(bool details)
 {
-    const QSizeF page = Printer()->pageLayout().fullRect(QPageLayout::Inch).size() * kDpi;
+    const QSizeF page = Printer()->pageLayout().fullRect(QPageLayout::Inch).size() * kDocumentDpi;
     const double bottomMM = details ? 12 : BottomMarginMM;
     const QSizeF body(page.width() - mmToPx(RVPrint1.LeftMarginMM + RVPrint1.RightMarginMM),
                       page.height() - mmToPx(12 + bottomMM));

@@ -14,6 +14,9 @@ class QPainter;
 class QTextDocument;
 class QTextTable;
 
+// The documents' own pixels per inch.
+constexpr double kDocumentDpi = 96.0;
+
 class TRVPagePainter {
 public:
     // Lays the documents out one after the other on pages of the given body

@@ -2,6 +2,7 @@
 // register from a card, store a card with an athlete, read a stored card back,
 // declare an athlete.
 #include "DataModule.h"
+#include "ServerMethods.h"
 #include "DataModule_MediaRequests.h"
 
 #include "DialogService.h"
@@ -9,7 +10,6 @@
 
 namespace {
 
-const QString kAthleteInfo = QStringLiteral("Interface_Athlete_Info_Function");
 
 QString photoBase64(IDCardDataStru& card)
 {

@@ -11,7 +11,7 @@ const QString kFields = QStringLiteral(
     "OrgID;GameID;SportID;SportName;EventID;Eventname;Arrange_No;GameDate;StartTime;groupID;gender;Round;Matchno;"
     "grouping;ScoreTypeNo;ScoreTypeName;Isfinal;groupName;IsScheduleFinal;OnlyDocType;ResultFlag;MatchResult");
 
-QString GenderWord(const QString& gender)
+QString ScheduleGenderWord(const QString& gender)
 {
     static const QStringList male{"M", "m", "男子", "男"};
     static const QStringList female{"F", "f", "女子", "女"};
@@ -68,7 +68,7 @@ QString ItemText(const JsonValue* rows, int i, const QString& eventName)
     if (document) {
         text += eventName;
     } else {
-        text += GenderWord(TDM::ArrayText(rows, i, "gender")) + TDM::ArrayText(rows, i, "groupName") + eventName
+        text += ScheduleGenderWord(TDM::ArrayText(rows, i, "gender")) + TDM::ArrayText(rows, i, "groupName") + eventName
                 + TDM::ArrayText(rows, i, "Round") + TDM::ArrayText(rows, i, "Matchno");
         if (TDM::ArrayInt(rows, i, "ResultFlag") == 4)
             text += QLatin1Char('[') + TDM::ArrayText(rows, i, "MatchResult") + QLatin1Char(']');
@@ -164,7 +164,7 @@ void TDM::FillScheduleTree(QTreeWidget* tree, const QString& orgId, int gameId, 
         ++perSport;
         ++perDay;
 
-        const QString eventTitle = GenderWord(ArrayText(rows, i, "gender")) + ArrayText(rows, i, "groupName") + eventName;
+        const QString eventTitle = ScheduleGenderWord(ArrayText(rows, i, "gender")) + ArrayText(rows, i, "groupName") + eventName;
         TreeBuild::AddItem(dayItem, ItemText(rows, i, eventName),
                            TreeBuild::NodeObject({{"orgid", rowOrg},
                                                   {"gameid", rowGame},

@@ -2,6 +2,7 @@
 // picture file, clear; and the login window's logo files. Pictures of another
 // organisation than the session's live on the central platform.
 #include "DataModule.h"
+#include "ServerMethods.h"
 
 #include "DialogService.h"
 
@@ -13,8 +14,6 @@
 namespace {
 
 const QString kGameInfo = QStringLiteral("Interface_Game_Info_Func");
-const QString kOrgPara = QStringLiteral("Interface_Org_Para_Function");
-const QString kGamePara = QStringLiteral("Interface_Game_Para_Function");
 
 JsonValue orgPictureRequest(const LoginRecord& login, const QString& orgId, int pictureType, const char* funcType,
                             const char* funcTitle)

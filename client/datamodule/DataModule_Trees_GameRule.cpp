@@ -11,7 +11,7 @@ using TreeBuild::RowsCount;
 
 namespace {
 
-QString GenderWord(const QString& gender)
+QString RuleGenderWord(const QString& gender)
 {
     if (gender == QLatin1String("M"))
         return QStringLiteral("男子");
@@ -60,7 +60,7 @@ void AddGroups(QTreeWidgetItem* sportItem, const JsonValue* groups, const GameKe
 {
     for (int g = 0; g < RowsCount(groups); ++g) {
         const auto text = [&](const char* key) { return TDM::ArrayText(groups, g, key); };
-        QString caption = GenderWord(text("gender")) + text("groupname") + QLatin1Char(' ') + text("startbirthyear")
+        QString caption = RuleGenderWord(text("gender")) + text("groupname") + QLatin1Char(' ') + text("startbirthyear")
                           + QLatin1Char('~') + text("endbirthyear");
         const int events = TDM::ArrayInt(groups, g, "eventcounts");
         if (events != 0)

@@ -1,4 +1,5 @@
 #include "IDCardFmx.h"
+#include "ServerMethods.h"
 
 #include "CodePage.h"
 #include "DataModule.h"
@@ -18,7 +19,6 @@
 
 namespace {
 
-const QString kAthleteInfo = QStringLiteral("Interface_Athlete_Info_Function");
 
 QLabel* fieldLabel(QWidget* parent, const char* name)
 {

@@ -47,14 +47,14 @@ void substituteFonts()
                                {QStringLiteral("DejaVu Sans Mono"), QStringLiteral("Noto Sans CJK SC")});
 }
 
-int setting(const char* key, int def)
+int ledSetting(const char* key, int def)
 {
     return DeploySettings::IntValue(QStringLiteral("LED"), QString::fromLatin1(key), def);
 }
 
 int replyWait()
 {
-    return setting("ReplyTimeoutMs", 3000);
+    return ledSetting("ReplyTimeoutMs", 3000);
 }
 
 }  // namespace
@@ -124,11 +124,11 @@ void TfrmLED_Image::connectScreen(int screen, const QString& host, TNotifyEvent 
     const QString number = QString::number(screen);
     const QString key = QStringLiteral("Screen") + number;
     // The platform's own connect time-out would hold the window for minutes.
-    const int wait = setting("ConnectTimeoutMs", 3000);
+    const int wait = ledSetting("ConnectTimeoutMs", 3000);
     const QString hint = QStringLiteral("\n\n请检查大屏控制机上是否已运行！");
     if (!content.IsOpen()) {
         ContentLost[screen - 1] = std::move(onContentLost);
-        const int port = setting((key + QStringLiteral("ContentPort")).toLatin1().constData(), 6190);
+        const int port = ledSetting((key + QStringLiteral("ContentPort")).toLatin1().constData(), 6190);
         if (!content.Connect(host, static_cast<quint16>(port), wait)) {
             ClientLog1->WriteLogLine(number + QStringLiteral("号大屏连接失败!"));
             DialogService::ShowMessage(number + QStringLiteral("号大屏连接失败！") + hint);
@@ -138,7 +138,7 @@ void TfrmLED_Image::connectScreen(int screen, const QString& host, TNotifyEvent 
             onContent(this);
     }
     if (!roll.IsOpen()) {
-        const int port = setting((key + QStringLiteral("RunningTimePort")).toLatin1().constData(), 6180);
+        const int port = ledSetting((key + QStringLiteral("RunningTimePort")).toLatin1().constData(), 6180);
         if (!roll.Connect(host, static_cast<quint16>(port), wait)) {
             ClientLog1->WriteLogLine(number + QStringLiteral("号大屏滚动时间端口连接失败!"));
             DialogService::ShowMessage(number + QStringLiteral("号大屏滚动时间端口连接失败！") + hint);

@@ -34,7 +34,7 @@ QWidget* rolePanel(QWidget* parent, QBoxLayout* layout, const char* name, std::i
     return panel;
 }
 
-QLineEdit* field(QWidget* parent, QFormLayout* form, const char* name, const char* label, bool masked = false)
+QLineEdit* formField(QWidget* parent, QFormLayout* form, const char* name, const char* label, bool masked = false)
 {
     auto* edit = named(new QLineEdit(parent), name);
     if (masked)
@@ -43,7 +43,7 @@ QLineEdit* field(QWidget* parent, QFormLayout* form, const char* name, const cha
     return edit;
 }
 
-QComboBox* choice(QWidget* parent, QFormLayout* form, const char* name, const char* label, bool editable = false)
+QComboBox* formChoice(QWidget* parent, QFormLayout* form, const char* name, const char* label, bool editable = false)
 {
     auto* box = named(new QComboBox(parent), name);
     box->setEditable(editable);
@@ -154,18 +154,18 @@ void TFrmPersonal::createRegistrationPanel(QBoxLayout* layout)
     auto* panel = new QVBoxLayout(Coach_Layout);
     btnClose = closeButton(Coach_Layout, panel, "btnClose");
     auto* roleForm = new QFormLayout;
-    cmbUserFlag = choice(Coach_Layout, roleForm, "cmbUserFlag", "选择用户类别");
+    cmbUserFlag = formChoice(Coach_Layout, roleForm, "cmbUserFlag", "选择用户类别");
     panel->addLayout(roleForm);
     plCoach_Info = named(new QWidget(Coach_Layout), "plCoach_Info");
     auto* form = new QFormLayout(plCoach_Info);
-    cmbUnit_Staff = choice(plCoach_Info, form, "cmbUnit_Staff", "注册单位", true);
-    cmbSport_Staff = choice(plCoach_Info, form, "cmbSport_Staff", "注册项目");
-    edtName_Staff = field(plCoach_Info, form, "edtName_Staff", "姓    名");
-    edtIDCard_Staff = field(plCoach_Info, form, "edtIDCard_Staff", "身份证号");
-    edtDept_Staff = field(plCoach_Info, form, "edtDept_Staff", "工作单位或部门");
-    edtTele_Staff = field(plCoach_Info, form, "edtTele_Staff", "电话或手机");
-    edtPassword_Staff = field(plCoach_Info, form, "edtPassword_Staff", "关联密码", true);
-    cmbUserPower_Staff = choice(plCoach_Info, form, "cmbUserPower_Staff", "用户权限");
+    cmbUnit_Staff = formChoice(plCoach_Info, form, "cmbUnit_Staff", "注册单位", true);
+    cmbSport_Staff = formChoice(plCoach_Info, form, "cmbSport_Staff", "注册项目");
+    edtName_Staff = formField(plCoach_Info, form, "edtName_Staff", "姓    名");
+    edtIDCard_Staff = formField(plCoach_Info, form, "edtIDCard_Staff", "身份证号");
+    edtDept_Staff = formField(plCoach_Info, form, "edtDept_Staff", "工作单位或部门");
+    edtTele_Staff = formField(plCoach_Info, form, "edtTele_Staff", "电话或手机");
+    edtPassword_Staff = formField(plCoach_Info, form, "edtPassword_Staff", "关联密码", true);
+    cmbUserPower_Staff = formChoice(plCoach_Info, form, "cmbUserPower_Staff", "用户权限");
     lbStatus_Staff = named(new QLabel(plCoach_Info), "lbStatus_Staff");
     form->addRow(lbStatus_Staff);
     btnSave_Coach = named(new QPushButton(QStringLiteral("保存资料"), plCoach_Info), "btnSave_Coach");
@@ -190,14 +190,14 @@ void TFrmPersonal::createLinkPanel(QBoxLayout* layout)
     auto* panel = new QVBoxLayout(Link_Layout);
     btnStopLink = closeButton(Link_Layout, panel, "btnStopLink");
     auto* roleForm = new QFormLayout;
-    cmbUserFlag1 = choice(Link_Layout, roleForm, "cmbUserFlag1", "选择用户类别");
+    cmbUserFlag1 = formChoice(Link_Layout, roleForm, "cmbUserFlag1", "选择用户类别");
     panel->addLayout(roleForm);
     plLink = named(new QWidget(Link_Layout), "plLink");
     auto* linkLayout = new QVBoxLayout(plLink);
     linkLayout->addWidget(new QLabel(QStringLiteral("输入身份验证信息"), plLink));
     auto* form = new QFormLayout;
-    edtName_Link = field(plLink, form, "edtName_Link", "姓    名");
-    edtIDCard_Link = field(plLink, form, "edtIDCard_Link", "身份证号");
+    edtName_Link = formField(plLink, form, "edtName_Link", "姓    名");
+    edtIDCard_Link = formField(plLink, form, "edtIDCard_Link", "身份证号");
     lbPassword = named(new QLabel(QStringLiteral("关联密码"), plLink), "lbPassword");
     edtPassword_Link = named(new QLineEdit(plLink), "edtPassword_Link");
     edtPassword_Link->setEchoMode(QLineEdit::Password);
@@ -230,12 +230,12 @@ void TFrmPersonal::createAccountPanels(QBoxLayout* layout)
         btnStopLinkSchool = closeButton(School_Layout, panel, "btnStopLinkSchool");
         panel->addWidget(new QLabel(QStringLiteral("关联到注册体校"), School_Layout));
         auto* form = new QFormLayout;
-        edtKey = field(School_Layout, form, "edtKey", "输入查询关键字");
+        edtKey = formField(School_Layout, form, "edtKey", "输入查询关键字");
         btnGetSchoolList = named(new QPushButton(QStringLiteral("获取体校列表"), School_Layout), "btnGetSchoolList");
         form->addRow(btnGetSchoolList);
-        cmbSchoolList = choice(School_Layout, form, "cmbSchoolList", "选择体校名称");
-        edtSchoolPass = field(School_Layout, form, "edtSchoolPass", "输入关联密码", true);
-        cmbUserPower = choice(School_Layout, form, "cmbUserPower", "选择用户类别");
+        cmbSchoolList = formChoice(School_Layout, form, "cmbSchoolList", "选择体校名称");
+        edtSchoolPass = formField(School_Layout, form, "edtSchoolPass", "输入关联密码", true);
+        cmbUserPower = formChoice(School_Layout, form, "cmbUserPower", "选择用户类别");
         panel->addLayout(form);
         btnSchoolLinkGo = named(new QPushButton(QStringLiteral("验证体校信息并关联"), School_Layout), "btnSchoolLinkGo");
         panel->addWidget(btnSchoolLinkGo);
@@ -250,8 +250,8 @@ void TFrmPersonal::createAccountPanels(QBoxLayout* layout)
         btnStopIkey = closeButton(UserKey_Layout, panel, "btnStopIkey");
         panel->addWidget(new QLabel(QStringLiteral("关联旧版用户密钥"), UserKey_Layout));
         auto* form = new QFormLayout;
-        edtKeyUser = field(UserKey_Layout, form, "edtKeyUser", "密钥用户名称");
-        edtKeyPassword = field(UserKey_Layout, form, "edtKeyPassword", "输入密钥密码", true);
+        edtKeyUser = formField(UserKey_Layout, form, "edtKeyUser", "密钥用户名称");
+        edtKeyPassword = formField(UserKey_Layout, form, "edtKeyPassword", "输入密钥密码", true);
         panel->addLayout(form);
         btnReadKey = named(new QPushButton(QStringLiteral("读取密钥信息"), UserKey_Layout), "btnReadKey");
         btnUserKeyLinkGo = named(new QPushButton(QStringLiteral("验证密钥信息并关联"), UserKey_Layout), "btnUserKeyLinkGo");
@@ -268,9 +268,9 @@ void TFrmPersonal::createAccountPanels(QBoxLayout* layout)
         btnClosePass = closeButton(ChangePass_Layout, panel, "btnClosePass");
         panel->addWidget(new QLabel(QStringLiteral("输入用户密码信息"), ChangePass_Layout));
         auto* form = new QFormLayout;
-        edtPassword_Old = field(ChangePass_Layout, form, "edtPassword_Old", "原密码", true);
-        edtPassword_New = field(ChangePass_Layout, form, "edtPassword_New", "新密码", true);
-        edtPassword_New2 = field(ChangePass_Layout, form, "edtPassword_New2", "确认新密码", true);
+        edtPassword_Old = formField(ChangePass_Layout, form, "edtPassword_Old", "原密码", true);
+        edtPassword_New = formField(ChangePass_Layout, form, "edtPassword_New", "新密码", true);
+        edtPassword_New2 = formField(ChangePass_Layout, form, "edtPassword_New2", "确认新密码", true);
         panel->addLayout(form);
         btnChangePassGo = named(new QPushButton(QStringLiteral("确认修改密码"), ChangePass_Layout), "btnChangePassGo");
         panel->addWidget(btnChangePassGo);

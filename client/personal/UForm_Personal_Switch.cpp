@@ -14,25 +14,25 @@
 
 namespace {
 
-QString rowText(const JsonValue* reply, const char* key)
+QString replyText(const JsonValue* reply, const char* key)
 {
     return DM->ValueText(reply, 0, QString::fromLatin1(key));
 }
 
 // Integer of a text, 0 when empty or not a number.
-int rowInt(const JsonValue* reply, const char* key)
+int replyInt(const JsonValue* reply, const char* key)
 {
-    return rowText(reply, key).trimmed().toInt();
+    return replyText(reply, key).trimmed().toInt();
 }
 
-bool rowFlag(const JsonValue* reply, const char* key)
+bool replyFlag(const JsonValue* reply, const char* key)
 {
-    return rowText(reply, key) == QLatin1String("1");
+    return replyText(reply, key) == QLatin1String("1");
 }
 
 void readIfPresent(const JsonValue* reply, const char* key, QString& field)
 {
-    const QString text = rowText(reply, key);
+    const QString text = replyText(reply, key);
     if (!text.isEmpty())
         field = text;
 }
@@ -41,29 +41,29 @@ void readIfPresent(const JsonValue* reply, const char* key, QString& field)
 // the list route from the staff status).
 void readRoleKeys(const JsonValue* reply, LoginRecord& login)
 {
-    login.name = rowText(reply, "name");
-    login.schoolid = rowText(reply, "schoolid");
-    login.orguserid = rowText(reply, "orguserid");
-    login.isschoolcoach = rowFlag(reply, "isschoolcoach");
-    login.isdeclaretime = rowFlag(reply, "isdeclaretime");
-    login.userpower = rowInt(reply, "userpower");
+    login.name = replyText(reply, "name");
+    login.schoolid = replyText(reply, "schoolid");
+    login.orguserid = replyText(reply, "orguserid");
+    login.isschoolcoach = replyFlag(reply, "isschoolcoach");
+    login.isdeclaretime = replyFlag(reply, "isdeclaretime");
+    login.userpower = replyInt(reply, "userpower");
 }
 
 void readRoleTexts(const JsonValue* reply, LoginRecord& login)
 {
-    login.unit = rowText(reply, "unit");
-    login.unitdeclare = rowText(reply, "unitdeclare");
-    login.sport = rowText(reply, "sport");
-    login.schoolname = rowText(reply, "schoolname");
-    login.functionpass = rowText(reply, "functionpass");
+    login.unit = replyText(reply, "unit");
+    login.unitdeclare = replyText(reply, "unitdeclare");
+    login.sport = replyText(reply, "sport");
+    login.schoolname = replyText(reply, "schoolname");
+    login.functionpass = replyText(reply, "functionpass");
 }
 
 void readSchoolKeys(const JsonValue* reply, LoginRecord& login)
 {
-    login.schooladminmode = rowInt(reply, "schooladminmode");
-    login.schooltype = rowInt(reply, "schooltype");
-    login.coachgroup = rowText(reply, "coachgroup");
-    login.coachsportgroup = rowText(reply, "coachsportgroup");
+    login.schooladminmode = replyInt(reply, "schooladminmode");
+    login.schooltype = replyInt(reply, "schooltype");
+    login.coachgroup = replyText(reply, "coachgroup");
+    login.coachsportgroup = replyText(reply, "coachsportgroup");
 }
 
 JsonValue switchBody(const QString& orgId)
@@ -120,26 +120,26 @@ void TFrmPersonal::ClearRoleFields(LoginRecord& login)
 bool TFrmPersonal::ReadSwitchAnswerBase(const JsonValue* reply)
 {
     bool flagOk = false;
-    const int userFlag = rowText(reply, "userflag").trimmed().toInt(&flagOk);
+    const int userFlag = replyText(reply, "userflag").trimmed().toInt(&flagOk);
     if (!flagOk)
         return false;
     LoginRecord& login = DM->Login;
-    login.orgid = rowText(reply, "orgid");
-    login.orgname = rowText(reply, "orgname");
-    login.AppTitle = rowText(reply, "systemname") + QStringLiteral("云终端");
-    DM->SetOrgServerHost(rowText(reply, "serverip"));
-    login.parentorgid = rowText(reply, "parentorgid");
-    login.parentserverip = rowText(reply, "parentserverip");
-    login.staffid = rowText(reply, "athleteid");
-    login.accountstaffid = rowText(reply, "staffid");
+    login.orgid = replyText(reply, "orgid");
+    login.orgname = replyText(reply, "orgname");
+    login.AppTitle = replyText(reply, "systemname") + QStringLiteral("云终端");
+    DM->SetOrgServerHost(replyText(reply, "serverip"));
+    login.parentorgid = replyText(reply, "parentorgid");
+    login.parentserverip = replyText(reply, "parentserverip");
+    login.staffid = replyText(reply, "athleteid");
+    login.accountstaffid = replyText(reply, "staffid");
     login.userflag = userFlag;
-    login.webpage = rowText(reply, "webpage");
+    login.webpage = replyText(reply, "webpage");
     readIfPresent(reply, "serverport", login.serverporttext);
     readIfPresent(reply, "parentserverport", login.parentserverport);
-    login.orgfunctype = rowInt(reply, "orgfunctype");
-    login.orgtype = rowInt(reply, "orgtype");
-    if (!rowText(reply, "idcardflag").isEmpty())
-        login.idcardflag = rowInt(reply, "idcardflag");
+    login.orgfunctype = replyInt(reply, "orgfunctype");
+    login.orgtype = replyInt(reply, "orgtype");
+    if (!replyText(reply, "idcardflag").isEmpty())
+        login.idcardflag = replyInt(reply, "idcardflag");
     return true;
 }
 
@@ -152,7 +152,7 @@ void TFrmPersonal::LookUpUnitServer()
         DM->CallPlatformApp(QStringLiteral("APP_Get_Unit_Org_Para"), login.orgid + u'/' + PathSegment(login.unit));
     if (!reply)
         return;
-    const QString host = rowText(reply, "serverip");
+    const QString host = replyText(reply, "serverip");
     if (host.isEmpty())
         return;
     readIfPresent(reply, "serverport", UnitServerPort);
@@ -186,13 +186,13 @@ void TFrmPersonal::btnChangeOrgClick()
         DialogService::ShowMessage(DM->CallErrorText());
         return;
     }
-    login.statusint = rowInt(reply, "statusint");
+    login.statusint = replyInt(reply, "statusint");
     const int answered = login.userflag;
     if (answered != 0 && answered != 21) {
         readRoleKeys(reply, login);
-        login.userpowertext = rowText(reply, "userpowertext");
+        login.userpowertext = replyText(reply, "userpowertext");
         readRoleTexts(reply, login);
-        login.sportsflag = rowFlag(reply, "sportsflag");
+        login.sportsflag = replyFlag(reply, "sportsflag");
         if (login.isschoolcoach)
             readSchoolKeys(reply, login);
         if (login.statusint < 4 && answered != 23 && answered != 27 && answered != 29)
@@ -242,8 +242,8 @@ void TFrmPersonal::cmbOrgListChange()
         if (const JsonValue* status = DM->CallOrgApp(QStringLiteral("APP_Get_Staff_Status"), tail)) {
             readRoleKeys(status, login);
             readRoleTexts(status, login);
-            login.statusint = rowInt(status, "staffstatus");
-            login.staffenrollyear = rowText(status, "enrollyear");
+            login.statusint = replyInt(status, "staffstatus");
+            login.staffenrollyear = replyText(status, "enrollyear");
             if (login.isschoolcoach)
                 readSchoolKeys(status, login);
         }

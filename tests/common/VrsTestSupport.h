@@ -34,6 +34,10 @@ inline std::string k(std::initializer_list<const char*> parts)
     return out;
 }
 
+// The methods most requests call.
+inline const char* const kInfo = "Interface_VRS_Info_Func";
+inline const char* const kArrange = "Interface_VRS_Arrange_Func";
+
 // The session keys in their order.
 inline const char* const S = "userid,mstaffid,functionpass,orgid,gameid,sportid";
 

@@ -10,8 +10,6 @@
 
 #include <optional>
 
-namespace {
-
 class FaceTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -34,8 +32,6 @@ protected:
     std::optional<TrustedCertificate> trusted;
     std::unique_ptr<TInterfaceFunc> client;
 };
-
-}  // namespace
 
 TEST_F(FaceTest, TokenIsFetchedAndSentWithEveryMethod)
 {

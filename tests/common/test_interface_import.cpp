@@ -14,20 +14,6 @@
 
 namespace {
 
-class ImportTest : public ::testing::Test {
-protected:
-    QString path(const char* name) const { return dir.filePath(QString::fromUtf8(name)); }
-
-    // The rows of the cursor as their JSON text.
-    std::string rowsJson() const
-    {
-        return client.CursorRows() ? client.CursorRows()->toJson() : std::string();
-    }
-
-    QTemporaryDir dir;
-    TInterfaceFunc client;
-};
-
 // A sheet of entries: title row 1, three rows.
 QString entrySheet(const QString& file)
 {
@@ -44,6 +30,20 @@ const QString kAliases = QStringLiteral("单位|队伍;姓名|name;项目");
 const QString kKeys = QStringLiteral("delegationname=*;athletenames=;eventname");
 
 }  // namespace
+
+class ImportTest : public ::testing::Test {
+protected:
+    QString path(const char* name) const { return dir.filePath(QString::fromUtf8(name)); }
+
+    // The rows of the cursor as their JSON text.
+    std::string rowsJson() const
+    {
+        return client.CursorRows() ? client.CursorRows()->toJson() : std::string();
+    }
+
+    QTemporaryDir dir;
+    TInterfaceFunc client;
+};
 
 TEST_F(ImportTest, ReadsRowsIntoTheCursor)
 {

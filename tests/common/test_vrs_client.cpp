@@ -8,14 +8,14 @@
 
 namespace {
 
-class VrsClientTest : public VrsTest {};
-
 devserver::Reply rowsOfDocUrl(const std::string& address)
 {
     return devserver::rowsOf({{"docurl", address}});
 }
 
 }  // namespace
+
+class VrsClientTest : public VrsTest {};
 
 TEST_F(VrsClientTest, GuardsRefuseWithoutARequest)
 {

@@ -11,8 +11,32 @@
 
 namespace {
 
-const char* const kInfo = "Interface_VRS_Info_Func";
-const char* const kArrange = "Interface_VRS_Arrange_Func";
+using Op = std::function<int(TSQLServerFunc&, const QString& file)>;
+
+struct NamedOp {
+    const char* name;
+    Op run;
+};
+
+const std::vector<NamedOp>& everyImport()
+{
+    static const std::vector<NamedOp> ops = {
+        {"UploadRankListRows", [](TSQLServerFunc& f, const QString& p) { return f.UploadRankListRows(p, "甲组", "M", "100米", "2024-06-01", "09:00"); }},
+        {"ImportRankListDocument", [](TSQLServerFunc& f, const QString& p) { return f.ImportRankListDocument(p, 4); }},
+        {"ImportResultListDocument", [](TSQLServerFunc& f, const QString& p) { return f.ImportResultListDocument(p, 1); }},
+        {"ImportStartListDocument", [](TSQLServerFunc& f, const QString& p) { return f.ImportStartListDocument(p, 1); }},
+        {"ImportScheduleDocument", [](TSQLServerFunc& f, const QString& p) { return f.ImportScheduleDocument(p); }},
+        {"ImportRecordListDocument", [](TSQLServerFunc& f, const QString& p) { return f.ImportRecordListDocument(p); }},
+        {"ImportScheduleSheet", [](TSQLServerFunc& f, const QString& p) { return f.ImportScheduleSheet(p); }},
+        {"ImportAthleteInfoSheet", [](TSQLServerFunc& f, const QString& p) { return f.ImportAthleteInfoSheet(p); }},
+        {"ImportEntryDeleteSheet", [](TSQLServerFunc& f, const QString& p) { return f.ImportEntryDeleteSheet(p); }},
+        {"ImportSchoolGradeSheet", [](TSQLServerFunc& f, const QString& p) { return f.ImportSchoolGradeSheet(p); }},
+        {"ImportPositionSheet", [](TSQLServerFunc& f, const QString& p) { return f.ImportPositionSheet(p); }},
+    };
+    return ops;
+}
+
+}  // namespace
 
 class VrsImportTest : public VrsTest {
 protected:
@@ -55,33 +79,6 @@ protected:
 
     QTemporaryDir folder;
 };
-
-using Op = std::function<int(TSQLServerFunc&, const QString& file)>;
-
-struct NamedOp {
-    const char* name;
-    Op run;
-};
-
-const std::vector<NamedOp>& everyImport()
-{
-    static const std::vector<NamedOp> ops = {
-        {"UploadRankListRows", [](TSQLServerFunc& f, const QString& p) { return f.UploadRankListRows(p, "甲组", "M", "100米", "2024-06-01", "09:00"); }},
-        {"ImportRankListDocument", [](TSQLServerFunc& f, const QString& p) { return f.ImportRankListDocument(p, 4); }},
-        {"ImportResultListDocument", [](TSQLServerFunc& f, const QString& p) { return f.ImportResultListDocument(p, 1); }},
-        {"ImportStartListDocument", [](TSQLServerFunc& f, const QString& p) { return f.ImportStartListDocument(p, 1); }},
-        {"ImportScheduleDocument", [](TSQLServerFunc& f, const QString& p) { return f.ImportScheduleDocument(p); }},
-        {"ImportRecordListDocument", [](TSQLServerFunc& f, const QString& p) { return f.ImportRecordListDocument(p); }},
-        {"ImportScheduleSheet", [](TSQLServerFunc& f, const QString& p) { return f.ImportScheduleSheet(p); }},
-        {"ImportAthleteInfoSheet", [](TSQLServerFunc& f, const QString& p) { return f.ImportAthleteInfoSheet(p); }},
-        {"ImportEntryDeleteSheet", [](TSQLServerFunc& f, const QString& p) { return f.ImportEntryDeleteSheet(p); }},
-        {"ImportSchoolGradeSheet", [](TSQLServerFunc& f, const QString& p) { return f.ImportSchoolGradeSheet(p); }},
-        {"ImportPositionSheet", [](TSQLServerFunc& f, const QString& p) { return f.ImportPositionSheet(p); }},
-    };
-    return ops;
-}
-
-}  // namespace
 
 TEST_F(VrsImportTest, EveryImportSendsItsKeysInOrder)
 {

@@ -2,8 +2,6 @@
 // one retry; each queue keeps its own context.
 #include "VrsTestSupport.h"
 
-namespace {
-
 class VrsQueueTest : public VrsTest {
 protected:
     void failNext(const char* functitle)
@@ -21,8 +19,6 @@ protected:
         return out;
     }
 };
-
-}  // namespace
 
 TEST_F(VrsQueueTest, ScheduleQueueNumbersItsRows)
 {

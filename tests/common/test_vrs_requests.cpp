@@ -8,7 +8,6 @@
 
 namespace {
 
-
 struct RequestCase {
     const char* name;
     std::function<int(TSQLServerFunc&, const QString& folder)> run;
@@ -26,9 +25,6 @@ const JsonValue* twoRows()
         R"("trial1":"7.10","wind1":"-0.3","arrangeid":"12","heatno":"1"}])");
     return &rows;
 }
-
-const char* const kInfo = "Interface_VRS_Info_Func";
-const char* const kArrange = "Interface_VRS_Arrange_Func";
 
 std::vector<RequestCase> cases()
 {
@@ -131,9 +127,9 @@ std::vector<RequestCase> cases()
     };
 }
 
-class VrsRequestTest : public VrsTest {};
-
 }  // namespace
+
+class VrsRequestTest : public VrsTest {};
 
 TEST_F(VrsRequestTest, EverySubCommandSendsItsKeysInOrder)
 {

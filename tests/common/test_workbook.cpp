@@ -17,6 +17,19 @@
 
 namespace {
 
+QString fixture(const char* name)
+{
+    return SourcePath(QStringLiteral("tests/fixtures/") + QString::fromUtf8(name));
+}
+
+struct NumberCase {
+    double value;
+    const char* format;  // number format, or none
+    const char* text;
+};
+
+}  // namespace
+
 class WorkbookTest : public ::testing::Test {
 protected:
     QString path(const char* name) const { return dir.filePath(QString::fromUtf8(name)); }
@@ -32,19 +45,6 @@ protected:
     QTemporaryDir dir;
     TWorkbook book;
 };
-
-QString fixture(const char* name)
-{
-    return SourcePath(QStringLiteral("tests/fixtures/") + QString::fromUtf8(name));
-}
-
-struct NumberCase {
-    double value;
-    const char* format;  // number format, or none
-    const char* text;
-};
-
-}  // namespace
 
 TEST_F(WorkbookTest, EveryKindOfCellBecomesItsText)
 {

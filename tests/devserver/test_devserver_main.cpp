@@ -12,8 +12,6 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-namespace {
-
 class DevServerProgramTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(folder.isValid()); }
@@ -55,8 +53,6 @@ protected:
     QTemporaryDir folder;
     QProcess program;
 };
-
-}  // namespace
 
 TEST_F(DevServerProgramTest, PortHeldByAnotherProgramEndsItAndIsNamed)
 {

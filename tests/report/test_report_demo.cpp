@@ -7,8 +7,6 @@
 #include <QImageReader>
 #include <QTemporaryDir>
 
-namespace {
-
 class ReportDemo : public VrsTest {
 protected:
     void SetUp() override
@@ -28,8 +26,6 @@ protected:
     QString field(const char* key) { return frame->DataClient1->ResultField(key)->AsString(); }
     std::unique_ptr<TRVE_Frame> frame;
 };
-
-}  // namespace
 
 TEST_F(ReportDemo, EventScheduleOfTheDemoGame)
 {

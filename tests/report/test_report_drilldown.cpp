@@ -141,8 +141,6 @@ TEST(ReportDrillDown, DetailsPaperDefinition)
     EXPECT_EQ(frame.DetailsOrientation, 0);
 }
 
-namespace {
-
 class ReportDrillDownServer : public VrsTest {
 protected:
     void SetUp() override
@@ -177,8 +175,6 @@ protected:
     }
     std::unique_ptr<TRVE_Frame> frame;
 };
-
-}  // namespace
 
 TEST_F(ReportDrillDownServer, ClickOnALinkListsTheDetails)
 {

@@ -14,8 +14,6 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
-namespace {
-
 class ReportExcel : public ::testing::Test {
 protected:
     void SetUp() override
@@ -67,8 +65,6 @@ protected:
     QTemporaryDir folder;
     TRVE_Frame frame;
 };
-
-}  // namespace
 
 TEST_F(ReportExcel, TemplateWidthsFromTheWorkedNumbers)
 {

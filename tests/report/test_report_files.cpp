@@ -18,8 +18,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-namespace {
-
 class ReportFiles : public ::testing::Test {
 protected:
     void SetUp() override
@@ -47,8 +45,6 @@ protected:
     QTemporaryDir folder;
     TRVE_Frame frame;
 };
-
-}  // namespace
 
 TEST_F(ReportFiles, SaveAsEveryChoiceIntoAFolderWithADot)
 {

@@ -7,8 +7,6 @@
 #include <QTest>
 #include <QStandardPaths>
 
-namespace {
-
 class ReportHeader : public VrsTest {
 protected:
     void SetUp() override
@@ -31,8 +29,6 @@ protected:
     QTextTable* band() { return documentTables(frame->rveHeader->document()).at(0); }
     std::unique_ptr<TRVE_Frame> frame;
 };
-
-}  // namespace
 
 TEST_F(ReportHeader, ResultCodesAndTheirPapers)
 {

@@ -40,6 +40,8 @@ void onExportEndCallingAgain(const char* path)
     NewTextPaper(AnsiText("再次"), AnsiText("正文"));
 }
 
+}  // namespace
+
 class ReportLibrary : public ::testing::Test {
 protected:
     void SetUp() override
@@ -64,8 +66,6 @@ protected:
     TReportForm* window() const { return TabulonLibrary::Window(); }
     QString workFolder() const { return window()->myRVE->WorkFolder; }
 };
-
-}  // namespace
 
 TEST_F(ReportLibrary, AutomaticPlacementByScreen)
 {

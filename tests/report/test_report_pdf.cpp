@@ -6,8 +6,6 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
-namespace {
-
 class ReportPdf : public ::testing::Test {
 protected:
     void SetUp() override
@@ -29,8 +27,6 @@ protected:
     QTemporaryDir folder;
     TRVE_Frame frame;
 };
-
-}  // namespace
 
 TEST_F(ReportPdf, PagesNumberedWithTitleAndFooter)
 {

@@ -20,6 +20,8 @@ QString jpegBase64(int width, int height)
     return QString::fromLatin1(bytes.toBase64(QByteArray::Base64Encoding));
 }
 
+}  // namespace
+
 class ReportRows : public ::testing::Test {
 protected:
     TRVE_Frame frame;
@@ -30,8 +32,6 @@ protected:
     }
     std::vector<QTextTable*> tables() { return documentTables(frame.rve->document()); }
 };
-
-}  // namespace
 
 TEST_F(ReportRows, EmptyAndFailedResults)
 {

@@ -14,8 +14,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-namespace {
-
 class ReportWord : public ::testing::Test {
 protected:
     void SetUp() override
@@ -34,8 +32,6 @@ protected:
     QTemporaryDir folder;
     TRVE_Frame frame;
 };
-
-}  // namespace
 
 TEST_F(ReportWord, HeaderFooterPageAndTitleByLanguage)
 {
@@ -115,8 +111,9 @@ TEST_F(ReportWord, TableCellsBordersAndRepeatedHeadingRow)
     // The runs keep the system's font names, not this platform's substitutes.
     const QStringList systemFonts{"宋体", "新宋体", "黑体"};
     for (const auto& e : d)
-        if (e.Name == "rFonts")
+        if (e.Name == "rFonts") {
             EXPECT_TRUE(systemFonts.contains(e.attr("eastAsia"))) << e.attr("eastAsia").toStdString();
+        }
 }
 
 TEST_F(ReportWord, BandBeforeBody)

@@ -40,21 +40,21 @@ T* named(QWidget* parent, const char* name, QLayout* layout = nullptr)
     return w;
 }
 
-QLabel* label(QWidget* parent, const char* name, const char* text, QLayout* layout)
+QLabel* addLabel(QWidget* parent, const char* name, const char* text, QLayout* layout)
 {
     auto* l = named<QLabel>(parent, name, layout);
     l->setText(QString::fromUtf8(text));
     return l;
 }
 
-QPushButton* button(QWidget* parent, const char* name, const char* text, QLayout* layout)
+QPushButton* addButton(QWidget* parent, const char* name, const char* text, QLayout* layout)
 {
     auto* b = named<QPushButton>(parent, name, layout);
     b->setText(QString::fromUtf8(text));
     return b;
 }
 
-QCheckBox* check(QWidget* parent, const char* name, const char* text, QLayout* layout)
+QCheckBox* addCheck(QWidget* parent, const char* name, const char* text, QLayout* layout)
 {
     auto* c = named<QCheckBox>(parent, name, layout);
     c->setText(QString::fromUtf8(text));
@@ -62,7 +62,7 @@ QCheckBox* check(QWidget* parent, const char* name, const char* text, QLayout* l
 }
 
 // A query panel: a caption and its box side by side.
-QWidget* queryPanel(QWidget* bar, const char* name, QLayout* barLayout)
+QWidget* addQueryPanel(QWidget* bar, const char* name, QLayout* barLayout)
 {
     auto* panel = named<QWidget>(bar, name, barLayout);
     auto* row = new QHBoxLayout(panel);
@@ -83,7 +83,7 @@ void widenPopup(QComboBox* box)
 TComboEdit* queryBox(QWidget* panel, const char* name, const char* caption)
 {
     if (caption)
-        label(panel, "", caption, panel->layout());
+        addLabel(panel, "", caption, panel->layout());
     return named<TComboEdit>(panel, name, panel->layout());
 }
 
@@ -111,15 +111,15 @@ void TFrmAthlete::createControls()
     QueryBar = named<QWidget>(TopToolBar, "QueryBar", TopToolBar->layout());
     auto* bar = new QHBoxLayout(QueryBar);
     bar->setContentsMargins(0, 0, 0, 0);
-    plQueryGame = queryPanel(QueryBar, "plQueryGame", bar);
+    plQueryGame = addQueryPanel(QueryBar, "plQueryGame", bar);
     cmbEntryGame = queryBox(plQueryGame, "cmbEntryGame", "报名赛事");
-    plQuery_School = queryPanel(QueryBar, "plQuery_School", bar);
+    plQuery_School = addQueryPanel(QueryBar, "plQuery_School", bar);
     cmbQuerySchool = queryBox(plQuery_School, "cmbQuerySchool", "学校");
-    plQuery_School_Athlete = queryPanel(QueryBar, "plQuery_School_Athlete", bar);
-    lbClass = label(plQuery_School_Athlete, "lbClass", "班级", plQuery_School_Athlete->layout());
+    plQuery_School_Athlete = addQueryPanel(QueryBar, "plQuery_School_Athlete", bar);
+    lbClass = addLabel(plQuery_School_Athlete, "lbClass", "班级", plQuery_School_Athlete->layout());
     cmbClass = queryBox(plQuery_School_Athlete, "cmbClass", nullptr);
-    chkLeaveSchool = check(plQuery_School_Athlete, "chkLeaveSchool", "包含已离校", plQuery_School_Athlete->layout());
-    plQuery_EnrollType = queryPanel(QueryBar, "plQuery_EnrollType", bar);
+    chkLeaveSchool = addCheck(plQuery_School_Athlete, "chkLeaveSchool", "包含已离校", plQuery_School_Athlete->layout());
+    plQuery_EnrollType = addQueryPanel(QueryBar, "plQuery_EnrollType", bar);
     rbAll = named<QRadioButton>(plQuery_EnrollType, "rbAll", plQuery_EnrollType->layout());
     rbAll->setText(QStringLiteral("全部"));
     rbOnlyConfirm = named<QRadioButton>(plQuery_EnrollType, "rbOnlyConfirm", plQuery_EnrollType->layout());
@@ -131,21 +131,21 @@ void TFrmAthlete::createControls()
     auto* states = new QGridLayout(plQuery_ApproveType);
     states->setContentsMargins(2, 0, 2, 0);
     states->setVerticalSpacing(0);
-    chkOnlyToDo = check(plQuery_ApproveType, "chkOnlyToDo", "仅包含待审核", nullptr);
-    chkOnlyFail = check(plQuery_ApproveType, "chkOnlyFail", "仅包含未通过", nullptr);
-    chkOnlyOK = check(plQuery_ApproveType, "chkOnlyOK", "仅包含已通过", nullptr);
-    chkOnlyAllInfo = check(plQuery_ApproveType, "chkOnlyAllInfo", "仅包含申报资料齐全者", nullptr);
+    chkOnlyToDo = addCheck(plQuery_ApproveType, "chkOnlyToDo", "仅包含待审核", nullptr);
+    chkOnlyFail = addCheck(plQuery_ApproveType, "chkOnlyFail", "仅包含未通过", nullptr);
+    chkOnlyOK = addCheck(plQuery_ApproveType, "chkOnlyOK", "仅包含已通过", nullptr);
+    chkOnlyAllInfo = addCheck(plQuery_ApproveType, "chkOnlyAllInfo", "仅包含申报资料齐全者", nullptr);
     states->addWidget(chkOnlyToDo, 0, 0);
     states->addWidget(chkOnlyAllInfo, 0, 1);
     states->addWidget(chkOnlyFail, 1, 0);
     states->addWidget(chkOnlyOK, 1, 1);
-    plQuery_RequestType = queryPanel(QueryBar, "plQuery_RequestType", bar);
+    plQuery_RequestType = addQueryPanel(QueryBar, "plQuery_RequestType", bar);
     cmbQueryRequestType = queryBox(plQuery_RequestType, "cmbQueryRequestType", "业务类型");
-    plQuery_Unit = queryPanel(QueryBar, "plQuery_Unit", bar);
+    plQuery_Unit = addQueryPanel(QueryBar, "plQuery_Unit", bar);
     cmbUnit = queryBox(plQuery_Unit, "cmbUnit", "单位");
-    plQuery_Unit_Declare = queryPanel(QueryBar, "plQuery_Unit_Declare", bar);
+    plQuery_Unit_Declare = addQueryPanel(QueryBar, "plQuery_Unit_Declare", bar);
     cmbUnitDeclare_Title = queryBox(plQuery_Unit_Declare, "cmbUnitDeclare_Title", "二级单位");
-    plQuery_Sport = queryPanel(QueryBar, "plQuery_Sport", bar);
+    plQuery_Sport = addQueryPanel(QueryBar, "plQuery_Sport", bar);
     cmbSport = queryBox(plQuery_Sport, "cmbSport", "项目");
     for (TComboEdit* typed : {cmbUnit, cmbUnitDeclare_Title, cmbSport})
         typed->setEditable(true);
@@ -160,11 +160,11 @@ void TFrmAthlete::createControls()
         box->setMinimumWidth(width);
         box->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     }
-    plbtnQuery = queryPanel(QueryBar, "plbtnQuery", bar);
+    plbtnQuery = addQueryPanel(QueryBar, "plbtnQuery", bar);
     edtName_Search = named<QLineEdit>(plbtnQuery, "edtName_Search", plbtnQuery->layout());
     edtName_Search->setPlaceholderText(QStringLiteral("姓名或身份证号"));
     edtName_Search->setMinimumWidth(110);
-    btnQuery = button(plbtnQuery, "btnQuery", "查询", plbtnQuery->layout());
+    btnQuery = addButton(plbtnQuery, "btnQuery", "查询", plbtnQuery->layout());
     connect(btnQuery, &QPushButton::clicked, this, [this] { btnQueryClick(); });
     connect(edtName_Search, &QLineEdit::returnPressed, this, [this] { btnQueryClick(); });
 
@@ -175,7 +175,7 @@ void TFrmAthlete::createControls()
 
     plLeft_Coach = named<QWidget>(Layout_Info, "plLeft_Coach", info);
     auto* coach = new QVBoxLayout(plLeft_Coach);
-    lbLeft_Coach = label(plLeft_Coach, "lbLeft_Coach", "", coach);
+    lbLeft_Coach = addLabel(plLeft_Coach, "lbLeft_Coach", "", coach);
     treeCoachs = named<QTreeWidget>(plLeft_Coach, "treeCoachs", coach);
     treeCoachs->setHeaderHidden(true);
     pmReport_School_GameResult = new QMenu(this);
@@ -186,10 +186,10 @@ void TFrmAthlete::createControls()
     left->setContentsMargins(0, 0, 0, 0);
     auto* counts = new QHBoxLayout;
     left->addLayout(counts);
-    lbAthleteCounts = label(plLeft, "lbAthleteCounts", "", nullptr);
+    lbAthleteCounts = addLabel(plLeft, "lbAthleteCounts", "", nullptr);
     counts->addWidget(lbAthleteCounts, 1);
-    chkAllAthletes = check(plLeft, "chkAllAthletes", "全选", counts);
-    lbInfoStatus = label(plLeft, "lbInfoStatus", "", counts);
+    chkAllAthletes = addCheck(plLeft, "chkAllAthletes", "全选", counts);
+    lbInfoStatus = addLabel(plLeft, "lbInfoStatus", "", counts);
     ListAthletes = named<TItemListView>(plLeft, "ListAthletes", left);
     plLeft_Bottom = named<QWidget>(plLeft, "plLeft_Bottom", left);
     // Two rows under the list, so that the narrow list keeps every filter readable.
@@ -198,7 +198,7 @@ void TFrmAthlete::createControls()
     cmbFromCounty = named<TComboEdit>(plLeft_Bottom, "cmbFromCounty");
     cmbAthlete_Flag = named<TComboEdit>(plLeft_Bottom, "cmbAthlete_Flag");
     cmbCoach = named<TComboEdit>(plLeft_Bottom, "cmbCoach");
-    chkNotInDuty = check(plLeft_Bottom, "chkNotInDuty", "包含所有曾经带训运动员", nullptr);
+    chkNotInDuty = addCheck(plLeft_Bottom, "chkNotInDuty", "包含所有曾经带训运动员", nullptr);
     bottom->addWidget(cmbFromCounty, 0, 0);
     bottom->addWidget(cmbAthlete_Flag, 0, 1);
     bottom->addWidget(cmbCoach, 1, 0, 1, 2);
@@ -241,13 +241,13 @@ void TFrmAthlete::createControls()
     funcRows->setContentsMargins(0, 0, 0, 0);
     auto* func = new QHBoxLayout;
     funcRows->addLayout(func);
-    btnTeamManage = button(plFunc_Athlete, "btnTeamManage", "队伍管理", func);
+    btnTeamManage = addButton(plFunc_Athlete, "btnTeamManage", "队伍管理", func);
     btnTeamManage->hide();
-    btnAddAthlete = button(plFunc_Athlete, "btnAddAthlete", "新增", func);
-    btnStartIDCard = button(plFunc_Athlete, "btnStartIDCard", "读身份证", func);
-    btnImportNationEnroll = button(plFunc_Athlete, "btnImportNationEnroll", "导入全国注册", func);
-    chkAutoShowPhoto = check(plFunc_Athlete, "chkAutoShowPhoto", "自动显示照片", func);
-    chkNonLocal = check(plFunc_Athlete, "chkNonLocal", "", func);
+    btnAddAthlete = addButton(plFunc_Athlete, "btnAddAthlete", "新增", func);
+    btnStartIDCard = addButton(plFunc_Athlete, "btnStartIDCard", "读身份证", func);
+    btnImportNationEnroll = addButton(plFunc_Athlete, "btnImportNationEnroll", "导入全国注册", func);
+    chkAutoShowPhoto = addCheck(plFunc_Athlete, "chkAutoShowPhoto", "自动显示照片", func);
+    chkNonLocal = addCheck(plFunc_Athlete, "chkNonLocal", "", func);
     ProgressBar2 = named<QProgressBar>(plFunc_Athlete, "ProgressBar2", func);
     plAthlete_Info = named<QWidget>(tbEntry, "plAthlete_Info", entry);
     auto* record = new QHBoxLayout(plAthlete_Info);
@@ -259,14 +259,14 @@ void TFrmAthlete::createControls()
     plInfo = named<QWidget>(nullptr, "plInfo");
     infoScroll->setWidget(plInfo);
     auto* fields = new QVBoxLayout(plInfo);
-    lbPhotoStatus = label(plInfo, "lbPhotoStatus", "", fields);
+    lbPhotoStatus = addLabel(plInfo, "lbPhotoStatus", "", fields);
     for (auto [ptr, name, text] :
          {std::tuple{&lbQuality, "lbQuality", "自定义状态"}, {&lbSchoolTime, "lbSchoolTime", "入校时间"},
           {&lbSchool, "lbSchool", "训练/就读学校"}, {&lbSchoolCoach, "lbSchoolCoach", "带训教练"},
           {&lbNationEnrollNo, "lbNationEnrollNo", "全国注册号"}, {&lbTrainingTime, "lbTrainingTime", "从训时间"},
           {&lbNationality, "lbNationality", "民族"}, {&lbAddress_Athlete, "lbAddress_Athlete", "家庭住址"},
           {&lbUnit_Athlete, "lbUnit_Athlete", "注册单位"}, {&lbAthleteRemark, "lbAthleteRemark", "备注"}})
-        *ptr = label(plInfo, name, text, fields);
+        *ptr = addLabel(plInfo, name, text, fields);
     edtNationEnrollNo = named<QLineEdit>(plInfo, "edtNationEnrollNo", fields);
     cmbNationality = named<QComboBox>(plInfo, "cmbNationality", fields);
     edtAddress_Athlete = named<QLineEdit>(plInfo, "edtAddress_Athlete", fields);
@@ -322,16 +322,16 @@ void TFrmAthlete::createControls()
     edtAthleteRemark = named<QLineEdit>(plInfo, "edtAthleteRemark", fields);
     myIDCardFrame = named<QWidget>(plInfo, "myIDCardFrame", fields);
     cmbFingers = named<QComboBox>(plInfo, "cmbFingers", fields);
-    btnFinger1 = button(plInfo, "btnFinger1", "采集指纹1", fields);
-    btnFinger2 = button(plInfo, "btnFinger2", "采集指纹2", fields);
-    btnMatchFinger = button(plInfo, "btnMatchFinger", "指纹验证", fields);
-    btnSetNoFinger = button(plInfo, "btnSetNoFinger", "无指纹", fields);
+    btnFinger1 = addButton(plInfo, "btnFinger1", "采集指纹1", fields);
+    btnFinger2 = addButton(plInfo, "btnFinger2", "采集指纹2", fields);
+    btnMatchFinger = addButton(plInfo, "btnMatchFinger", "指纹验证", fields);
+    btnSetNoFinger = addButton(plInfo, "btnSetNoFinger", "无指纹", fields);
     plApprove = named<QWidget>(plInfo, "plApprove", fields);
     auto* approve = new QHBoxLayout(plApprove);
-    label(plApprove, "Label110", "请输入审核退回的原因", approve);
+    addLabel(plApprove, "Label110", "请输入审核退回的原因", approve);
     edtApproveMsg = named<QLineEdit>(plApprove, "edtApproveMsg", approve);
     edtApproveMsg->setPlaceholderText(QStringLiteral("退回原因请包含退回、采集、修改等字样"));
-    btnApproveBack = button(plApprove, "btnApproveBack", "输入原因退回", approve);
+    btnApproveBack = addButton(plApprove, "btnApproveBack", "输入原因退回", approve);
     plApprove->hide();
     plCoachHistory = named<QWidget>(plInfo, "plCoachHistory", fields);
     plRemark_Athlete = named<QWidget>(plInfo, "plRemark_Athlete", fields);
@@ -341,9 +341,9 @@ void TFrmAthlete::createControls()
     plImage = named<QWidget>(plImage1, "plImage", photoColumn);
     auto* image = new QVBoxLayout(plImage);
     cmbPhotoTitles = named<QComboBox>(plImage, "cmbPhotoTitles", image);
-    btnPhotoTake = button(plImage, "btnPhotoTake", "拍照", image);
-    btnPhotoDelete = button(plImage, "btnPhotoDelete", "删除", image);
-    btnPhotoMatch = button(plImage, "btnPhotoMatch", "比对", image);
+    btnPhotoTake = addButton(plImage, "btnPhotoTake", "拍照", image);
+    btnPhotoDelete = addButton(plImage, "btnPhotoDelete", "删除", image);
+    btnPhotoMatch = addButton(plImage, "btnPhotoMatch", "比对", image);
     plLevel_Photo = named<QWidget>(plImage, "plLevel_Photo", image);
     plPhoto = named<QWidget>(LayoutForm, "plPhoto");
     plBigImage = named<QWidget>(Layout_Info, "plBigImage");
@@ -356,40 +356,40 @@ void TFrmAthlete::createControls()
         ResultButtonPanels << buttons;
         new QHBoxLayout(buttons);
         if (backButton)
-            *backButton = button(tab, back, "返回资料界面", l);
+            *backButton = addButton(tab, back, "返回资料界面", l);
         return buttons;
     };
     auto* gameButtons = resultTab(tabGameResult, "plGameResultButtons", "btnToEntry", &btnToEntry);
-    btnAddResult = button(gameButtons, "btnAddResult", "添加", gameButtons->layout());
-    btnReadResultByID = button(gameButtons, "btnReadResultByID", "按身份证号查询注册系统成绩", gameButtons->layout());
+    btnAddResult = addButton(gameButtons, "btnAddResult", "添加", gameButtons->layout());
+    btnReadResultByID = addButton(gameButtons, "btnReadResultByID", "按身份证号查询注册系统成绩", gameButtons->layout());
     auto* cultureButtons = resultTab(tabCultrueResult, "plCultureButtons", "btnToEntry3", &btnToEntry3);
-    btnAddCultureResult = button(cultureButtons, "btnAddCultureResult", "添加", cultureButtons->layout());
+    btnAddCultureResult = addButton(cultureButtons, "btnAddCultureResult", "添加", cultureButtons->layout());
     auto* testButtons = resultTab(tabTestResult, "plTestResult_Buttons", "btnToEntry4", &btnToEntry4);
-    btnAddTestResult = button(testButtons, "btnAddTestResult", "添加", testButtons->layout());
+    btnAddTestResult = addButton(testButtons, "btnAddTestResult", "添加", testButtons->layout());
     auto* outlineButtons = resultTab(tabOutlineResult, "plOutlineButtons", "btnToEntry5", &btnToEntry5);
-    btnAddOutline = button(outlineButtons, "btnAddOutline", "添加", outlineButtons->layout());
+    btnAddOutline = addButton(outlineButtons, "btnAddOutline", "添加", outlineButtons->layout());
     resultTab(tabLevel, "plLevelButtons", "btnToEntry6", &btnToEntry6);
     auto* medical = new QVBoxLayout(tabMedical);
-    btnToEntry9 = button(tabMedical, "btnToEntry9", "返回资料界面", medical);
+    btnToEntry9 = addButton(tabMedical, "btnToEntry9", "返回资料界面", medical);
     edtMedicalDate = named<QLineEdit>(tabMedical, "edtMedicalDate", medical);
-    btnAddMedical = button(tabMedical, "btnAddMedical", "添加", medical);
+    btnAddMedical = addButton(tabMedical, "btnAddMedical", "添加", medical);
     for (const char* name : {"edtDescribed", "edtChecked", "edtSpecial", "edtPhysiological", "edtDiagnose", "edtAdviced"})
         MedicalTexts << named<QTextEdit>(tabMedical, name, medical);
     // The six sections leave the record list below them its room.
     for (QTextEdit* text : MedicalTexts)
         text->setMaximumHeight(60);
     auto* enroll = new QVBoxLayout(tabCultureResult_Enroll);
-    btnAddCulture_Enroll = button(tabCultureResult_Enroll, "btnAddCulture_Enroll", "添加", enroll);
-    btnToEntry2 = button(tabCultureResult_Enroll, "btnToEntry2", "返回资料界面", enroll);
+    btnAddCulture_Enroll = addButton(tabCultureResult_Enroll, "btnAddCulture_Enroll", "添加", enroll);
+    btnToEntry2 = addButton(tabCultureResult_Enroll, "btnToEntry2", "返回资料界面", enroll);
     cmbGames = named<QComboBox>(tabCultureResult_Enroll, "cmbGames", enroll);
-    btnSaveCoach = button(gameButtons, "btnSaveCoach", "修改相关的教练", gameButtons->layout());
+    btnSaveCoach = addButton(gameButtons, "btnSaveCoach", "修改相关的教练", gameButtons->layout());
     auto* resume = named<QWidget>(tabResume, "plResumeButtons", new QVBoxLayout(tabResume));
     auto* family = named<QWidget>(tabFamily, "plFamilyButtons", new QVBoxLayout(tabFamily));
     ResultButtonPanels << resume << family;
     plGameResultEntry = named<QWidget>(tabGameResult, "plGameResultEntry", tabGameResult->layout());
-    btnToEntry_Result = button(plGameResultEntry, "btnToEntry_Result", "", nullptr);
-    lbGameResult = label(tabGameResult, "lbGameResult", "", tabGameResult->layout());
-    lbCutureResult = label(tabCultrueResult, "lbCutureResult", "", tabCultrueResult->layout());
+    btnToEntry_Result = addButton(plGameResultEntry, "btnToEntry_Result", "", nullptr);
+    lbGameResult = addLabel(tabGameResult, "lbGameResult", "", tabGameResult->layout());
+    lbCutureResult = addLabel(tabCultrueResult, "lbCutureResult", "", tabCultrueResult->layout());
 
     for (int i = 1; i <= 20; ++i)
         CourseChecks << named<QCheckBox>(tabCultrueResult, qPrintable(QStringLiteral("chkCourse%1").arg(i, 2, 10, QChar('0'))));

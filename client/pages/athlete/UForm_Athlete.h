@@ -665,6 +665,8 @@ private:
     void configureListStyle(int athleteType);
     void fillAthleteList(const JsonValue* rows);
     bool schoolCoach() const;
+    // The login power is one of the levels, or orAbove or higher.
+    static bool levelOf(int power, std::initializer_list<int> levels, int orAbove);
     bool shown(const QWidget* w) const;
     TItemListView* pageList(const char* name) const;
     void loadTestList(const QString& athleteId, const char* title, const char* listName, const QString& testType);

@@ -1,6 +1,7 @@
 // The campus card a sports school links to an athlete: a swiped number,
 // sent in the card reader's "00" + hexadecimal form, or its removal.
 #include "UForm_Athlete.h"
+#include "ServerMethods.h"
 
 #include "DataModule.h"
 #include "DialogService.h"
@@ -8,12 +9,6 @@
 
 #include <QLineEdit>
 #include <QPushButton>
-
-namespace {
-
-const QString kSchoolAthlete = QStringLiteral("Interface_School_Athlete_Function");
-
-}  // namespace
 
 QString TFrmAthlete::CampusCardCode(const QString& typed)
 {

@@ -17,15 +17,15 @@ namespace {
 
 constexpr int kButtonWidth = 88;
 
-bool levelOf(int power, std::initializer_list<int> levels, int orAbove = 1000)
+}  // namespace
+
+bool TFrmAthlete::levelOf(int power, std::initializer_list<int> levels, int orAbove)
 {
     for (int l : levels)
         if (power == l)
             return true;
     return power >= orAbove;
 }
-
-}  // namespace
 
 void TFrmAthlete::createCommandRow()
 {

@@ -4,6 +4,7 @@
 
 #include "DataModule.h"
 #include "DialogService.h"
+#include "FormHelpers.h"
 
 #include <QCoreApplication>
 #include <QDragEnterEvent>
@@ -90,12 +91,6 @@ bool hasAny(const QString& text, std::initializer_list<const char*> words)
     return false;
 }
 
-bool isWorkbook(const QString& path)
-{
-    const QString suffix = QFileInfo(path).suffix().toUpper();
-    return suffix == QLatin1String("XLS") || suffix == QLatin1String("XLSX");
-}
-
 bool isPicture(const QString& path)
 {
     const QString suffix = QFileInfo(path).suffix().toUpper();
@@ -167,7 +162,7 @@ int TFrmAthlete::DroppedKind(const QStringList& paths, bool picturesTaken)
     // Every file counts: a workbook anywhere makes it a workbook drop.
     bool pictures = false;
     for (const QString& p : paths) {
-        if (isWorkbook(p))
+        if (IsWorkbookPath(p))
             return 1;
         pictures = pictures || (picturesTaken && isPicture(p));
     }
@@ -197,7 +192,7 @@ void TFrmAthlete::dtResultDoc2DragDrop(QObject* /*Sender*/, const QStringList& p
     const QString orgId = DM->Login.orgid;
     for (int i = 0; i < paths.size(); ++i) {
         const QString& path = paths.at(i);
-        if (isWorkbook(path)) {
+        if (IsWorkbookPath(path)) {
             switch (ChooseWorkbookImport(path)) {
             case WorkbookImport::CardNumbers: DM->ImportCardNumbers(path, orgId, lbTarget1_Title, QString()); break;
             case WorkbookImport::NationalRegistration: DM->ImportNationalRegistration(path, orgId, lbTarget1_Title); break;
@@ -231,7 +226,7 @@ void TFrmAthlete::DropTarget2DragDrop(QObject* /*Sender*/, const QStringList& pa
     }
     for (const QString& path : paths) {
         const QString name = QFileInfo(path).fileName();
-        if (isWorkbook(path) && (name.contains(QStringLiteral("集训")) || name.contains(QStringLiteral("退训"))))
+        if (IsWorkbookPath(path) && (name.contains(QStringLiteral("集训")) || name.contains(QStringLiteral("退训"))))
             DM->ImportAthleteRegistration(path, DM->Login.orgid, lbTarget2_Title, PageAthleteType);
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }

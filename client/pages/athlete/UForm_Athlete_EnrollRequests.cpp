@@ -3,6 +3,7 @@
 // The server decides on every request; the page shows its answer by
 // showing the athlete again.
 #include "UForm_Athlete.h"
+#include "ServerMethods.h"
 
 #include "DataModule.h"
 #include "DialogService.h"
@@ -27,7 +28,6 @@
 namespace {
 
 const QString kProvincialSchool = QStringLiteral("省体校");
-const char* const kRequestMethod = "Interface_Athlete_Request_Function";
 
 // What a form opener puts into one of the three fields.
 struct FieldSpec {
@@ -84,7 +84,7 @@ constexpr FieldSpec hidden(const char* prompt = "", const char* label = nullptr)
 const char* const kDigits = "1234567890";
 const char* const kDateChars = "1234567890-";
 
-const FormSpec kForms[] = {
+const FormSpec kEnrollForms[] = {
     {0, "运动员转项申请", shows("原训项目", sportOf), typed("转训项目", "输入项目名称"), hidden(), false, 2},
     {1, "运动员交流申请", shows("原单位", unitOf), typed("交流单位", "输入交流单位"),
      typed("截止年份", "4位数字的年份(永久交流为2099)", kDigits, 4), false, 2},
@@ -113,9 +113,9 @@ const FormSpec kForms[] = {
      false, 2},
 };
 
-const FormSpec* formOf(int type)
+const FormSpec* enrollFormOf(int type)
 {
-    for (const FormSpec& f : kForms)
+    for (const FormSpec& f : kEnrollForms)
         if (f.type == type)
             return &f;
     return nullptr;
@@ -145,26 +145,6 @@ QString trimmedValue(const QString& text)
         --to;
     return text.mid(from, to - from);
 }
-
-// Double-clicks of one widget, to a handler.
-class DoubleClickRelay : public QObject {
-public:
-    DoubleClickRelay(QWidget* widget, std::function<void()> handler) : QObject(widget), handler(std::move(handler))
-    {
-        widget->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::MouseButtonDblClick)
-            handler();
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    std::function<void()> handler;
-};
 
 }  // namespace
 
@@ -320,7 +300,7 @@ namespace {
 
 void openForm(TFrmAthlete& page, int type)
 {
-    const FormSpec& spec = *formOf(type);
+    const FormSpec& spec = *enrollFormOf(type);
     const AthleteRecord& a = page.CurrentAthlete;
     page.lbRequestTitle3->setText(QString::fromUtf8(spec.title));
     page.RequestKind = type;
@@ -448,7 +428,7 @@ bool TFrmAthlete::SendEnrollRequest(int type, const QString& value)
     request.add("userid", login.userid);
     request.add("mstaffid", login.staffid);
     request.add("functitle", "requestnew");
-    if (!DM->CallOrg(QString::fromLatin1(kRequestMethod), QString(), &request)) {
+    if (!DM->CallOrg(kAthleteRequest, QString(), &request)) {
         DialogService::ShowMessage(DM->CallErrorText());
         return false;
     }
@@ -458,7 +438,7 @@ bool TFrmAthlete::SendEnrollRequest(int type, const QString& value)
 
 void TFrmAthlete::btnRequestApplyingClick(QObject* /*Sender*/)
 {
-    if (CurrentAthlete.athleteid.isEmpty() || !formOf(RequestKind))
+    if (CurrentAthlete.athleteid.isEmpty() || !enrollFormOf(RequestKind))
         return;
     QString value, refusal;
     if (!EnrollRequestValue(value, refusal)) {

@@ -3,6 +3,7 @@
 // cancel the decision (for the athlete on display or every ticked athlete),
 // and withdrawing a waiting request.
 #include "UForm_Athlete.h"
+#include "ServerMethods.h"
 
 #include "DataModule.h"
 #include "DialogService.h"
@@ -16,8 +17,6 @@
 #include <algorithm>
 
 namespace {
-
-const char* const kRequestMethod = "Interface_Athlete_Request_Function";
 
 struct DisplaySpec {
     int type;
@@ -56,16 +55,16 @@ const char* stateText(int state)
     }
 }
 
-struct ReviewSpec {
+struct EnrollReviewSpec {
     const char* functitle;
     const char* question;
     const char* failure;
     bool reloads;  // the batch shows the athlete again afterwards
 };
 
-const ReviewSpec& reviewOf(TFrmAthlete::EnrollReview review)
+const EnrollReviewSpec& reviewOf(TFrmAthlete::EnrollReview review)
 {
-    static const ReviewSpec specs[] = {
+    static const EnrollReviewSpec specs[] = {
         {"requestok", "是否审核通过所有勾选运动员申请？", "审核通过未成功！因为：\r\r", true},
         {"requestfail", "是否审核否决所有勾选运动员申请？", "审核否决未成功！因为：\r\r", false},
         {"requestcancel", "是否取消对所有勾选运动员业务申请的审核？", "审核取消未成功！因为：\r\r", true},
@@ -89,14 +88,6 @@ JsonValue reviewRequest(const char* functitle, const QString& athleteId, bool wi
     request.add("mstaffid", login.staffid);
     request.add("functitle", functitle);
     return request;
-}
-
-bool levelOf(int power, std::initializer_list<int> levels, int orAbove)
-{
-    for (int l : levels)
-        if (power == l)
-            return true;
-    return power >= orAbove;
 }
 
 }  // namespace
@@ -252,7 +243,7 @@ void TFrmAthlete::btnApproveCancelClick(QObject* /*Sender*/)
 
 void TFrmAthlete::RunEnrollReview(EnrollReview review)
 {
-    const ReviewSpec& spec = reviewOf(review);
+    const EnrollReviewSpec& spec = reviewOf(review);
     const qsizetype ticked = TickedAthleteCount();
     if (ticked == 0) {
         const QString athleteId = CurrentAthlete.athleteid;
@@ -260,7 +251,7 @@ void TFrmAthlete::RunEnrollReview(EnrollReview review)
             return;
         DM->RefreshFunctionPass();
         const JsonValue request = reviewRequest(spec.functitle, athleteId, false);
-        if (DM->CallOrg(QString::fromLatin1(kRequestMethod), QString(), &request))
+        if (DM->CallOrg(kAthleteRequest, QString(), &request))
             ShowAthlete(athleteId);
         else
             DialogService::ShowMessage(DM->CallErrorText());
@@ -273,7 +264,7 @@ void TFrmAthlete::RunEnrollReview(EnrollReview review)
     DM->RefreshFunctionPass();
     WalkTickedAthletes(ticked, true, [&](QListWidgetItem* item) {
         const JsonValue request = reviewRequest(spec.functitle, TDM::ListItemData(item, "athleteid"), false);
-        if (!DM->CallOrg(QString::fromLatin1(kRequestMethod), QString(), &request))
+        if (!DM->CallOrg(kAthleteRequest, QString(), &request))
             DialogService::ShowMessage(TDM::ListItemData(item, "name") + QString::fromUtf8(spec.failure)
                                        + DM->CallErrorText());
     });
@@ -288,7 +279,7 @@ void TFrmAthlete::btnRequestUndoClick(QObject* /*Sender*/)
         return;
     DM->RefreshFunctionPass();
     const JsonValue request = reviewRequest("requestundo", athleteId, true);
-    if (DM->CallOrg(QString::fromLatin1(kRequestMethod), QString(), &request))
+    if (DM->CallOrg(kAthleteRequest, QString(), &request))
         ShowAthlete(athleteId);
     else
         DialogService::ShowMessage(DM->CallErrorText());

@@ -1,6 +1,7 @@
 // Fingerprints on the record tab: the finger pictures, enrolment and
 // verification through the fingerprint library, deleting, the no-finger mark.
 #include "UForm_Athlete.h"
+#include "ServerMethods.h"
 
 #include "DataModule.h"
 #include "DataModule_MediaRequests.h"
@@ -11,8 +12,6 @@
 #include <QPushButton>
 
 namespace {
-
-const QString kAthleteInfo = QStringLiteral("Interface_Athlete_Info_Function");
 
 JsonValue fingerDeleteRequest(const QString& athleteId, const QString& fingerName)
 {

@@ -8,6 +8,7 @@
 #include "ComboEdit.h"
 #include "DataModule.h"
 #include "DialogService.h"
+#include "FormHelpers.h"
 #include "Interface_Function.h"
 #include "ItemListView.h"
 
@@ -15,22 +16,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
-#include <QUrl>
-
-namespace {
-
-// A value inside the path of an APP_ call: nothing in it may split a field.
-QString segment(const QString& value)
-{
-    return QString::fromLatin1(QUrl::toPercentEncoding(value));
-}
-
-QString literal(const QString& value)
-{
-    return TInterfaceFunc::QuotedSql(value);
-}
-
-}  // namespace
 
 void TFrmAthlete::ClearGunPanel()
 {
@@ -53,8 +38,9 @@ void TFrmAthlete::LoadGunList()
         AthleteWaitCursor wait{ListAthletes, btnQuery};
         const QString unit =
             login.userflag == 22 && cmbUnit->currentIndex() >= 0 ? cmbUnit->currentText() : QString();
-        const QString text = segment(login.userid) + u'|' + segment(login.staffid) + u'/' + segment(login.orgid) + u'/'
-                             + segment(unit) + QStringLiteral("//") + segment(PageListAddon);
+        const QString text = PathSegment(login.userid) + u'|' + PathSegment(login.staffid) + u'/'
+                             + PathSegment(login.orgid) + u'/' + PathSegment(unit) + QStringLiteral("//")
+                             + PathSegment(PageListAddon);
         reply = DM->CallOrgAppNoUser(QStringLiteral("APP_Gun_Get_List"), text);
         for (TItemListView* list : {ListGun_Athletes, ListAthletes}) {
             TItemListView::Fill fill(list);
@@ -97,7 +83,7 @@ void TFrmAthlete::LoadAthleteGuns(const QString& athleteId)
                        "left outer join tbAthlete_Info b on a.OrgID=b.OrgID and a.AthleteID=b.fGlid "
                        "left outer join Info_Guns c on a.OrgID=c.OrgID and a.GunID=c.GunID "
                        "where a.OrgID=%1 and a.AthleteID=%2")
-            .arg(literal(DM->Login.orgid), literal(athleteId));
+            .arg(TInterfaceFunc::QuotedSql(DM->Login.orgid), TInterfaceFunc::QuotedSql(athleteId));
     const JsonValue* rows =
         DM->QuerySql(QStringLiteral("GunID;AthleteID;AthleteName;Unit;StartDate;EndDate;IsInDuty;GunType"), sql);
     // A failed query leaves the list empty and says nothing.
@@ -135,9 +121,9 @@ void TFrmAthlete::mGunCancelClick(QObject* /*Sender*/)
     if (!item || TDM::ListItemData(item, "isinduty").trimmed().toInt() == 0)
         return;
     const LoginRecord& login = DM->Login;
-    const QString text = segment(login.orgid) + u'/' + segment(login.staffid) + u'|' + segment(login.functionpass)
-                         + u'/' + segment(TDM::ListItemData(item, "athleteid")) + u'/'
-                         + segment(TDM::ListItemData(item, "gunid")) + QStringLiteral("/-1");
+    const QString text = PathSegment(login.orgid) + u'/' + PathSegment(login.staffid) + u'|'
+                         + PathSegment(login.functionpass) + u'/' + PathSegment(TDM::ListItemData(item, "athleteid"))
+                         + u'/' + PathSegment(TDM::ListItemData(item, "gunid")) + QStringLiteral("/-1");
     if (!DM->CallOrgApp(QStringLiteral("APP_Gun_SetAthlete"), text)) {
         DialogService::ShowMessage(DM->CallErrorText());
         return;
@@ -159,9 +145,9 @@ void TFrmAthlete::LoadBuyPlanTotals()
     const LoginRecord& login = DM->Login;
     QString filter;
     if (login.userflag == 20) {
-        filter = QStringLiteral("a.UnitName=") + literal(login.unit);
+        filter = QStringLiteral("a.UnitName=") + TInterfaceFunc::QuotedSql(login.unit);
     } else if (login.userflag == 22 && cmbUnit->currentIndex() >= 0) {
-        filter = QStringLiteral("a.UnitName=") + literal(cmbUnit->currentText());
+        filter = QStringLiteral("a.UnitName=") + TInterfaceFunc::QuotedSql(cmbUnit->currentText());
     } else {
         // The current year, the three before it and any later one.
         const int year = DM->ServerDateTimeText(QStringLiteral("yyyy")).toInt();
@@ -174,7 +160,7 @@ void TFrmAthlete::LoadBuyPlanTotals()
                          QStringLiteral("select a.EnrollYear,a.UnitName,sum(a.Total) as Total from Info_Gun_BuyPlan a "
                                         "where a.OrgID=%1 and %2 group by a.EnrollYear,a.UnitName "
                                         "order by a.EnrollYear desc,a.UnitName")
-                             .arg(literal(login.orgid), filter));
+                             .arg(TInterfaceFunc::QuotedSql(login.orgid), filter));
         const int n = rows && rows->isArray() ? static_cast<int>(rows->size()) : 0;
         if (n > 0)
             lbAthleteCounts->setText(QStringLiteral("共有：%1").arg(n));
@@ -203,8 +189,8 @@ void TFrmAthlete::LoadBuyPlans(const QString& enrollYear, const QString& unitNam
     const JsonValue* rows = DM->QuerySql(
         fields, QStringLiteral("select %1 from Info_Gun_BuyPlan a where a.OrgID=%2 and a.EnrollYear=%3 and "
                                "a.UnitName=%4 order by a.PlanType,a.GunType")
-                    .arg(QString(fields).replace(u';', u','), literal(DM->Login.orgid), literal(enrollYear),
-                         literal(unitName)));
+                    .arg(QString(fields).replace(u';', u','), TInterfaceFunc::QuotedSql(DM->Login.orgid),
+                         TInterfaceFunc::QuotedSql(enrollYear), TInterfaceFunc::QuotedSql(unitName)));
     for (int i = 0, n = rows && rows->isArray() ? static_cast<int>(rows->size()) : 0; i < n; ++i) {
         auto v = [&](const char* key) { return TDM::ArrayText(rows, i, QString::fromLatin1(key)); };
         JsonValue data = JsonValue::object();

@@ -2,6 +2,7 @@
 // holds it, and the save button that follows from the answer; a sports school
 // may take over an athlete the provincial bureau registered.
 #include "UForm_Athlete.h"
+#include "ServerMethods.h"
 
 #include "DataModule.h"
 #include "DialogService.h"
@@ -12,15 +13,6 @@
 #include <QPushButton>
 
 namespace {
-
-const QString kAthleteInfo = QStringLiteral("Interface_Athlete_Info_Function");
-
-bool wholeNumber(const QString& text, int& value)
-{
-    bool ok = false;
-    value = text.trimmed().toInt(&ok);
-    return ok;
-}
 
 }  // namespace
 
@@ -105,7 +97,7 @@ void TFrmAthlete::edtIDCard_AthleteExit(QObject* /*Sender*/)
     const JsonValue* got = DM->ResultRowsMsg(reply, message);
     int status = 0;
     if (!got || !got->isArray() || got->size() == 0
-        || !wholeNumber(TDM::ArrayText(got, 0, QStringLiteral("idcardstatus")), status)) {
+        || !WholeNumber(TDM::ArrayText(got, 0, QStringLiteral("idcardstatus")), status)) {
         refuseIdentity(QStringLiteral("身份证号查询的结果无法识别，请稍后再试！"));
         return;
     }

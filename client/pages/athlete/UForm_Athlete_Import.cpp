@@ -24,7 +24,7 @@
 
 namespace {
 
-const TPastedColumnBox kColumns[] = {
+const TPastedColumnBox kAthleteColumns[] = {
     {"运动员姓名", "chkInfoName"},       {"户口本号", "chkResidenceID"},     {"身份证号码", "chkInfoIDCard"},
     {"籍贯", "chkNativePlace"},          {"出生地点", "chkLocalAddress"},    {"家长姓名", "chkParentName"},
     {"家长单位", "chkParentUnit"},       {"选送学校", "chkSchoolFrom"},      {"选送教练", "chkCoachFrom"},
@@ -43,7 +43,7 @@ const TPastedColumnBox kColumns[] = {
 };
 
 // Columns whose slashes separate a date.
-const QStringList& dateTitles()
+const QStringList& athleteDateTitles()
 {
     static const QStringList titles = {QStringLiteral("出生日期"),     QStringLiteral("入校时间"),
                                        QStringLiteral("从训(集训)时间"), QStringLiteral("集训开始时间"),
@@ -52,24 +52,20 @@ const QStringList& dateTitles()
     return titles;
 }
 
-QString u(const char* text)
-{
-    return QString::fromUtf8(text);
-}
-
 }  // namespace
 
 void TFrmAthlete::createImportTab()
 {
     PastedImport = std::make_unique<TPastedRowImport>();
     auto* column = new QVBoxLayout(tabAthleteImport);
-    const TPastedImportPanel panel = AddPastedImportPanel(tabAthleteImport, column, kColumns, 6, [this](QCheckBox* box) {
-        chkInfoNameClick(box);
-        if (box == chkInfoIDCard)
-            chkInfoIDCardChange(box);
-        else
-            chkInfoNameChange(box);
-    });
+    const TPastedImportPanel panel =
+        AddPastedImportPanel(tabAthleteImport, column, kAthleteColumns, 6, [this](QCheckBox* box) {
+            chkInfoNameClick(box);
+            if (box == chkInfoIDCard)
+                chkInfoIDCardChange(box);
+            else
+                chkInfoNameChange(box);
+        });
     edtAthleteInfo = panel.Editor;
     Text12 = panel.Hint;
     ColumnBoxes = panel.Boxes;
@@ -182,15 +178,15 @@ void showProgress(QProgressBar* bar, int maximum)
 // The checks both imports make of the ticked titles, then the question.
 bool columnsReady(const TPastedRowImport& columns, const char* required, const char* refusal, int minimum)
 {
-    if (columns.Column(u(required)) < 0) {
-        DialogService::ShowMessage(u(refusal));
+    if (columns.Column(QString::fromUtf8(required)) < 0) {
+        DialogService::ShowMessage(QString::fromUtf8(refusal));
         return false;
     }
     if (columns.Titles.size() < minimum) {
-        DialogService::ShowMessage(u("选择的资料项太少！"));
+        DialogService::ShowMessage(QString::fromUtf8("选择的资料项太少！"));
         return false;
     }
-    return DM->ConfirmDialog(u("是否确实要导入所有的运动员信息？\r\r该操作具有风险，请谨慎操作！")) == DialogService::Yes;
+    return DM->ConfirmDialog(QString::fromUtf8("是否确实要导入所有的运动员信息？\r\r该操作具有风险，请谨慎操作！")) == DialogService::Yes;
 }
 
 }  // namespace
@@ -201,22 +197,22 @@ void TFrmAthlete::btnImportAthleteInfoClick(QObject* /*Sender*/)
     if (edtAthleteInfo->toPlainText().isEmpty())
         return;
     const TPastedRowImport& columns = *PastedImport;
-    const bool sportColumn = columns.Column(u("从训项目")) >= 0;
+    const bool sportColumn = columns.Column(QString::fromUtf8("从训项目")) >= 0;
     const bool unitChosen = cmbUnit->currentIndex() >= 0, sportChosen = cmbSport->currentIndex() >= 0;
     if (PageAthleteType == 12) {
         if (!sportChosen && !sportColumn) {
-            DialogService::ShowMessage(u("请先选择注册项目！"));
+            DialogService::ShowMessage(QString::fromUtf8("请先选择注册项目！"));
             return;
         }
     } else if (!unitChosen || (!sportChosen && !sportColumn)) {
-        DialogService::ShowMessage(u("请先选择注册单位或项目！"));
+        DialogService::ShowMessage(QString::fromUtf8("请先选择注册单位或项目！"));
         return;
     }
     if (!columnsReady(columns, "运动员姓名", "导入的资料项必须包含有运动员姓名！", 4))
         return;
     const bool categoryShown = !cmbAthleteFlag->isHidden();
     if (categoryShown && cmbAthleteFlag->currentIndex() < 0) {
-        DialogService::ShowMessage(u("请选择导入学生类别！"));
+        DialogService::ShowMessage(QString::fromUtf8("请选择导入学生类别！"));
         return;
     }
     const LoginRecord& login = DM->Login;
@@ -228,9 +224,9 @@ void TFrmAthlete::btnImportAthleteInfoClick(QObject* /*Sender*/)
     const bool school = PageAthleteType == 12;
 
     const auto outcome = columns.Run(
-        lines, false, 4, dateTitles(),
+        lines, false, 4, athleteDateTitles(),
         [&](int line, const QStringList& cells, const QString&) {
-            auto cell = [&](const char* title) { return columns.Cell(cells, u(title)); };
+            auto cell = [&](const char* title) { return columns.Cell(cells, QString::fromUtf8(title)); };
             auto trimCell = [&](const char* title) { return TrimControls(cell(title)); };
             JsonValue request = JsonValue::object();
             request.add("orgid", login.orgid);
@@ -276,7 +272,8 @@ void TFrmAthlete::btnImportAthleteInfoClick(QObject* /*Sender*/)
             return sent;
         },
         [&](int, const QString& text) {
-            return DM->ConfirmDialog(text + u("\r添加失败！\r") + DM->CallErrorText() + u("\r\r 是否终止添加后续记录？"))
+            return DM->ConfirmDialog(text + QString::fromUtf8("\r添加失败！\r") + DM->CallErrorText()
+                                     + QString::fromUtf8("\r\r 是否终止添加后续记录？"))
                    == DialogService::Yes;
         });
     ProgressBar2->hide();
@@ -301,17 +298,17 @@ void TFrmAthlete::btnImportNationEnrollClick(QObject* /*Sender*/)
     showProgress(ProgressBar2, lines.size());
     // As many cells as the three titles the check asks for.
     const auto outcome = columns.Run(
-        lines, true, 3, dateTitles(),
+        lines, true, 3, athleteDateTitles(),
         [&](int line, const QStringList& cells, const QString&) {
             lbImportCounts->setText(QString::number(line));
             JsonValue request = JsonValue::object();
             request.add("orgid", login.orgid);
             request.add("athleteid", "");
-            request.add("idcardno", columns.Cell(cells, u("身份证号码")));
+            request.add("idcardno", columns.Cell(cells, QString::fromUtf8("身份证号码")));
             request.add("functype", "9");
-            request.add("flagvalue", columns.Cell(cells, u("全国注册号")));
-            request.add("starttime", columns.Cell(cells, u("全国注册时间")));
-            request.add("endtime", columns.Cell(cells, u("全国注册终止")));
+            request.add("flagvalue", columns.Cell(cells, QString::fromUtf8("全国注册号")));
+            request.add("starttime", columns.Cell(cells, QString::fromUtf8("全国注册时间")));
+            request.add("endtime", columns.Cell(cells, QString::fromUtf8("全国注册终止")));
             request.add("remark", "");
             request.add("functionpass", pass);
             request.add("userid", login.userid);
@@ -327,15 +324,16 @@ void TFrmAthlete::btnImportNationEnrollClick(QObject* /*Sender*/)
         [&](int line, const QString& text) {
             if (chkErrorMsg->isChecked())
                 return false;
-            return DM->ConfirmDialog(u("第") + QString::number(line) + u("行") + u("\r") + text + u("\r添加失败！\r")
-                                     + DM->CallErrorText() + u("\r\r 是否终止添加后续记录？"))
+            return DM->ConfirmDialog(QString::fromUtf8("第") + QString::number(line) + QString::fromUtf8("行")
+                                     + QString::fromUtf8("\r") + text + QString::fromUtf8("\r添加失败！\r")
+                                     + DM->CallErrorText() + QString::fromUtf8("\r\r 是否终止添加后续记录？"))
                    == DialogService::Yes;
         });
     ProgressBar2->hide();
     if (outcome.stopped)
         return;
-    QString end = outcome.sent > 0 ? u("导入完成！") : u("没有可导入的资料行！");
+    QString end = outcome.sent > 0 ? QString::fromUtf8("导入完成！") : QString::fromUtf8("没有可导入的资料行！");
     if (!outcome.shortRows.isEmpty())
-        end += u("\r\r") + TPastedRowImport::ShortRowsNote(outcome.shortRows);
+        end += QString::fromUtf8("\r\r") + TPastedRowImport::ShortRowsNote(outcome.shortRows);
     DialogService::ShowMessage(end);
 }

@@ -20,7 +20,7 @@ namespace {
 constexpr int kHidden = -1;
 constexpr int kDesigned = -2;  // at the form's designed row
 constexpr int kLower = -3;     // placed by the layout's lower-part rule
-constexpr int kRow = 26;
+constexpr int kRecordRow = 26;
 constexpr int kLeftLabel = 10, kLeftInput = 108, kRightLabel = 216, kRightInput = 282;
 
 // A label and its input, as one pair of a group.
@@ -33,7 +33,7 @@ struct Pair {
 // Column preference of a group that shares its row.
 enum class Side { Any, Left, Right };
 
-struct Group {
+struct FieldGroup {
     const char* name;
     std::vector<Pair> pairs;
     int rows[5];   // training team, gun register, club, sports school, registration
@@ -42,9 +42,9 @@ struct Group {
 };
 
 // The groups in the order of the layout table; a row's second group stands right.
-const std::vector<Group>& groups()
+const std::vector<FieldGroup>& groups()
 {
-    static const std::vector<Group> table = {
+    static const std::vector<FieldGroup> table = {
         {"school of record", {{"lbSchoolReg", "学籍所在学校", "edtSchoolReg"}}, {kHidden, kHidden, kHidden, kDesigned, kHidden}, 134, Side::Any},
         {"school", {{"lbSchool", "从训体校/学校", "edtSchool_Athlete"}}, {kHidden, 108, 108, 160, 134}, 0, Side::Any},
         {"coach", {{"lbSchoolCoach", "带训教练", "edtCoach_Athlete"}}, {160, 134, 134, 212, 186}, 0, Side::Any},
@@ -138,7 +138,7 @@ void TFrmAthlete::createRecordFields()
     delete shellColumn;
     for (QWidget* w : shellControls)
         w->hide();
-    for (const Group& g : groups())
+    for (const FieldGroup& g : groups())
         for (const Pair& p : g.pairs) {
             auto* l = findOrMake<QLabel>(plInfo, p.label);
             if (p.labelText)
@@ -227,8 +227,8 @@ void TFrmAthlete::ApplyRecordLayout()
     };
 
     // Rows of this layout: which groups share each row.
-    std::vector<std::pair<int, const Group*>> placed;
-    for (const Group& g : groups()) {
+    std::vector<std::pair<int, const FieldGroup*>> placed;
+    for (const FieldGroup& g : groups()) {
         int y = g.rows[column];
         if (y == kDesigned)
             y = g.designed;
@@ -257,7 +257,7 @@ void TFrmAthlete::ApplyRecordLayout()
     for (const auto& [y, g] : placed) {
         if (g->pairs.size() > 2) {  // boarding: two pairs a row
             for (std::size_t i = 0; i < g->pairs.size(); ++i)
-                placePair(g->pairs[i], y + static_cast<int>(i / 2) * kRow, i % 2 == 1, 100);
+                placePair(g->pairs[i], y + static_cast<int>(i / 2) * kRecordRow, i % 2 == 1, 100);
             continue;
         }
         if (g->pairs.size() == 2 && g->pairs[1].input) {
@@ -266,7 +266,7 @@ void TFrmAthlete::ApplyRecordLayout()
             continue;
         }
         // One pair: alone in its row at full width, else left or right by table order.
-        const Group* other = nullptr;
+        const FieldGroup* other = nullptr;
         bool first = true;
         for (const auto& [y2, g2] : placed) {
             if (y2 != y || g2 == g)
@@ -342,11 +342,11 @@ void TFrmAthlete::ApplyRecordLayout()
         if (login.orgfunctype == 0) {
             put(remark[0], kLeftLabel, base, 95);
             put(remark[1], kLeftInput, base, 300);
-            g = base + kRow;
+            g = base + kRecordRow;
         } else {
             hideAll({remark[0], remark[1]});
         }
-        const Group& genderAge = groups()[25];
+        const FieldGroup& genderAge = groups()[25];
         placePair(genderAge.pairs[0], g, false, 100);
         placePair(genderAge.pairs[1], g, true, 100);
         // With the boarding rows shown the status texts keep the state they had.

@@ -1,6 +1,7 @@
 // The record tab's media column: photo kinds, take and delete, the large
 // picture viewer, the image menu and the face check against the card photo.
 #include "UForm_Athlete.h"
+#include "ServerMethods.h"
 
 #include "CameraSource.h"
 #include "DataModule.h"
@@ -28,8 +29,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-const QString kAthleteInfo = QStringLiteral("Interface_Athlete_Info_Function");
 
 template <typename T>
 T* inLayout(T* w, QLayout* layout)

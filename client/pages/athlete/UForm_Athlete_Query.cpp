@@ -19,11 +19,6 @@
 
 namespace {
 
-QString literal(const QString& value)
-{
-    return TInterfaceFunc::QuotedSql(value);
-}
-
 int declareFlag(int code)
 {
     if (code == 1 || code == 11 || code == 12)
@@ -79,16 +74,16 @@ JsonValue TFrmAthlete::AthleteListRequest(bool& refused, QString& refusal)
                                         "school..Info_Master_Group_Team d left join School..Info_Master_Group e on "
                                         "d.schoolid=e.schoolid and d.GroupID=e.GroupID where d.schoolid=%2 and "
                                         "e.GroupName=%1))")
-                             .arg(literal(GroupSport), literal(school));
+                             .arg(TInterfaceFunc::QuotedSql(GroupSport), TInterfaceFunc::QuotedSql(school));
             if (school == PageSchoolId && !(login.isschoolcoach && !login.schoolid.isEmpty()))
-                condition << QStringLiteral("a.Schoolid=%1").arg(literal(PageSchoolId));
+                condition << QStringLiteral("a.Schoolid=%1").arg(TInterfaceFunc::QuotedSql(PageSchoolId));
         }
         request.add("athletetype", QString::number(PageAthleteType));
         request.add("status", QString::number(groupStatus));
     } else if (!CoachFilter.isEmpty()) {
         QString coach = QStringLiteral("a.fGlid in (select athleteID from Info_Athlete_Staff where Orgid=%1 and "
                                        "StaffID=%2")
-                            .arg(literal(login.orgid), literal(CoachFilter));
+                            .arg(TInterfaceFunc::QuotedSql(login.orgid), TInterfaceFunc::QuotedSql(CoachFilter));
         if (!chkNotInDuty->isChecked())
             coach += QStringLiteral(" and IsInDuty<>0");
         condition << coach + QStringLiteral(")");
@@ -139,7 +134,7 @@ JsonValue TFrmAthlete::AthleteListRequest(bool& refused, QString& refusal)
             } else if (!QuerySchoolId.isEmpty()) {
                 condition << (leave ? QStringLiteral("a.SchoolStatus<=10") : QStringLiteral("a.SchoolStatus<8"));
                 if (login.userflag == 20 || login.userflag == 22)
-                    condition << QStringLiteral("a.Schoolid=%1").arg(literal(QuerySchoolId));
+                    condition << QStringLiteral("a.Schoolid=%1").arg(TInterfaceFunc::QuotedSql(QuerySchoolId));
             }
         }
         if (ticked(plQuery_ApproveType, chkOnlyToDo)) {
@@ -164,7 +159,8 @@ JsonValue TFrmAthlete::AthleteListRequest(bool& refused, QString& refusal)
                                         "((a.Have_Residence_1>0 and a.Have_Residence_2>0 and a.Have_SchollCard>0) "
                                         "or a.fType=1)");
         if (shown(plQuery_Unit_Declare) && cmbUnitDeclare_Title->currentIndex() >= 0)
-            condition << QStringLiteral("a.fDBDW2=%1").arg(literal(cmbUnitDeclare_Title->currentText()));
+            condition
+                << QStringLiteral("a.fDBDW2=%1").arg(TInterfaceFunc::QuotedSql(cmbUnitDeclare_Title->currentText()));
         if (shown(plQuery_EnrollType)) {
             if (rbOnlyNew->isChecked()) {
                 const int flag = login.userflag;

@@ -1,6 +1,7 @@
 // The record panel: one athlete read from the server and shown with the
 // commands its rights allow, the cleared panel, and the fields locked or open.
 #include "UForm_Athlete.h"
+#include "ServerMethods.h"
 
 #include "ComboEdit.h"
 #include "DataModule.h"
@@ -26,9 +27,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-const QString kAthleteInfo = QStringLiteral("Interface_Athlete_Info_Function");
-const QString kSchool = QStringLiteral("Interface_School_Function");
 
 // A locked choice box keeps its text and takes no choice: an editable box's
 // text is read-only, and clicks, wheel turns and keys are dropped.
@@ -79,8 +77,9 @@ void showComboText(QComboBox* box, const QString& text)
         box->setEditText(text);
 }
 
+// A new control of the record panel, named, with its designed text if any.
 template <typename T>
-T* make(QWidget* parent, const char* name, const char* text = nullptr)
+T* newControl(QWidget* parent, const char* name, const char* text = nullptr)
 {
     auto* w = new T(parent);
     w->setObjectName(QString::fromLatin1(name));
@@ -97,7 +96,7 @@ void TFrmAthlete::createRecordPanel()
     auto edit = [this](const char* name) {
         auto* e = LayoutForm->findChild<QLineEdit*>(QString::fromLatin1(name));
         if (!e)
-            e = make<QLineEdit>(plInfo, name);
+            e = newControl<QLineEdit>(plInfo, name);
         return e;
     };
     edtSchool_Athlete = edit("edtSchool_Athlete");
@@ -138,13 +137,13 @@ void TFrmAthlete::createRecordPanel()
         w->setGeometry(x, y, width, 22);
         w->show();
     };
-    auto* lbName = make<QLabel>(plInfo, "lbName_Athlete", "姓    名");
-    auto* lbIdCard = make<QLabel>(plInfo, "lbIDCard_Athlete", "身份证号");
-    auto* lbSport = make<QLabel>(plInfo, "lbSport_Athlete", "从训项目");
+    auto* lbName = newControl<QLabel>(plInfo, "lbName_Athlete", "姓    名");
+    auto* lbIdCard = newControl<QLabel>(plInfo, "lbIDCard_Athlete", "身份证号");
+    auto* lbSport = newControl<QLabel>(plInfo, "lbSport_Athlete", "从训项目");
     for (QLabel* l : {lbName, lbIdCard, lbSport})
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    edtName_Athlete = make<QLineEdit>(plInfo, "edtName_Athlete");
-    edtIDCard_Athlete = make<QLineEdit>(plInfo, "edtIDCard_Athlete");
+    edtName_Athlete = newControl<QLineEdit>(plInfo, "edtName_Athlete");
+    edtIDCard_Athlete = newControl<QLineEdit>(plInfo, "edtIDCard_Athlete");
     edtIDCard_Athlete->setPlaceholderText(QStringLiteral("18位数字，最后1位可为X"));
     put(lbName, 10, 4, 95);
     put(edtName_Athlete, 108, 4, 100);
@@ -172,53 +171,53 @@ void TFrmAthlete::createRecordPanel()
             delete old;
         auto* row = new QHBoxLayout(panel);
         row->setContentsMargins(0, 0, 0, 0);
-        *label = make<QLabel>(panel, labelName, "带训教练");
-        *combo = make<TComboEdit>(panel, comboName);
+        *label = newControl<QLabel>(panel, labelName, "带训教练");
+        *combo = newControl<TComboEdit>(panel, comboName);
         row->addWidget(*label);
         row->addWidget(*combo, 1);
     }
-    btnCoachFUnc = make<QPushButton>(plAthlete_Coach2, "btnCoachFUnc", "教练变更");
+    btnCoachFUnc = newControl<QPushButton>(plAthlete_Coach2, "btnCoachFUnc", "教练变更");
     plAthlete_Coach2->layout()->addWidget(btnCoachFUnc);
     for (QWidget* panel : {plAthlete_Coach, plAthlete_Coach2})
         panel->setFixedWidth(165);
-    ListCoachHistory = make<TItemListView>(plCoachHistory, "ListCoachHistory");
+    ListCoachHistory = newControl<TItemListView>(plCoachHistory, "ListCoachHistory");
     ListCoachHistory->setButtonWidth(40);
     static_cast<QVBoxLayout*>(plCoachHistory->layout())->insertWidget(1, ListCoachHistory, 1);
 
     // The campus card row of the media column.
     auto* card = new QHBoxLayout(plSchoolCard);
     card->setContentsMargins(0, 0, 0, 0);
-    card->addWidget(make<QLabel>(plSchoolCard, "lbSchoolCardNo", "关联校园卡"));
-    edtSchoolCardNo = make<QLineEdit>(plSchoolCard, "edtSchoolCardNo");
+    card->addWidget(newControl<QLabel>(plSchoolCard, "lbSchoolCardNo", "关联校园卡"));
+    edtSchoolCardNo = newControl<QLineEdit>(plSchoolCard, "edtSchoolCardNo");
     card->addWidget(edtSchoolCardNo, 1);
-    btnStartCard = make<QPushButton>(plSchoolCard, "btnStartCard", "关联校园卡");
-    btnDeleteCard = make<QPushButton>(plSchoolCard, "btnDeleteCard", "解除关联");
+    btnStartCard = newControl<QPushButton>(plSchoolCard, "btnStartCard", "关联校园卡");
+    btnDeleteCard = newControl<QPushButton>(plSchoolCard, "btnDeleteCard", "解除关联");
     card->addWidget(btnStartCard);
     card->addWidget(btnDeleteCard);
 
     // The school business request panel and the enrolment request panel, under the coach history.
-    plRequest = make<QWidget>(plInfo, "plRequest");
+    plRequest = newControl<QWidget>(plInfo, "plRequest");
     auto* request = new QVBoxLayout(plRequest);
     request->setContentsMargins(0, 0, 0, 0);
-    lbRequestTitle = make<QLabel>(plRequest, "lbRequestTitle");
-    lbRequestStatus = make<QLabel>(plRequest, "lbRequestStatus");
+    lbRequestTitle = newControl<QLabel>(plRequest, "lbRequestTitle");
+    lbRequestStatus = newControl<QLabel>(plRequest, "lbRequestStatus");
     request->addWidget(lbRequestTitle);
     request->addWidget(lbRequestStatus);
-    plRequestInfo = make<QWidget>(plRequest, "plRequestInfo");
+    plRequestInfo = newControl<QWidget>(plRequest, "plRequestInfo");
     request->addWidget(plRequestInfo);
     auto* info = new QGridLayout(plRequestInfo);
     info->setContentsMargins(0, 0, 0, 0);
-    lbStartTime = make<QLabel>(plRequestInfo, "lbStartTime", "开始日期");
-    edtStartTime = make<TOptionalDateEdit>(plRequestInfo, "edtStartTime");
-    lbEndTime = make<QLabel>(plRequestInfo, "lbEndTime", "截止日期");
-    edtEndTime = make<TOptionalDateEdit>(plRequestInfo, "edtEndTime");
-    lbRequestType = make<QLabel>(plRequestInfo, "lbRequestType", "类别");
-    cmbRequestType = make<QComboBox>(plRequestInfo, "cmbRequestType");
-    lbRequestRemark = make<QLabel>(plRequestInfo, "lbRequestRemark", "申请说明");
-    edtRequestRemark = make<QLineEdit>(plRequestInfo, "edtRequestRemark");
-    lbRequestTeam = make<QLabel>(plRequestInfo, "lbRequestTeam", "集训队伍");
-    edtRequestTeam = make<QLineEdit>(plRequestInfo, "edtRequestTeam");
-    btnRequestGo = make<QPushButton>(plRequestInfo, "btnRequestGo", "提交申请");
+    lbStartTime = newControl<QLabel>(plRequestInfo, "lbStartTime", "开始日期");
+    edtStartTime = newControl<TOptionalDateEdit>(plRequestInfo, "edtStartTime");
+    lbEndTime = newControl<QLabel>(plRequestInfo, "lbEndTime", "截止日期");
+    edtEndTime = newControl<TOptionalDateEdit>(plRequestInfo, "edtEndTime");
+    lbRequestType = newControl<QLabel>(plRequestInfo, "lbRequestType", "类别");
+    cmbRequestType = newControl<QComboBox>(plRequestInfo, "cmbRequestType");
+    lbRequestRemark = newControl<QLabel>(plRequestInfo, "lbRequestRemark", "申请说明");
+    edtRequestRemark = newControl<QLineEdit>(plRequestInfo, "edtRequestRemark");
+    lbRequestTeam = newControl<QLabel>(plRequestInfo, "lbRequestTeam", "集训队伍");
+    edtRequestTeam = newControl<QLineEdit>(plRequestInfo, "edtRequestTeam");
+    btnRequestGo = newControl<QPushButton>(plRequestInfo, "btnRequestGo", "提交申请");
     int row = 0;
     for (auto [l, f] : {std::pair<QWidget*, QWidget*>{lbStartTime, edtStartTime}, {lbEndTime, edtEndTime},
                         {lbRequestType, cmbRequestType}, {lbRequestRemark, edtRequestRemark},
@@ -234,7 +233,7 @@ void TFrmAthlete::createRecordPanel()
                                    {&btnRequestApproveModify, "btnRequestApproveModify", "退回修改"},
                                    {&btnRequestApproveReturn, "btnRequestApproveReturn", "追回重审"},
                                    {&btnRequestApproveCancel, "btnRequestApproveCancel", "撤销申请"}}) {
-        *ptr = make<QPushButton>(plRequest, name, text);
+        *ptr = newControl<QPushButton>(plRequest, name, text);
         decisions->addWidget(*ptr);
     }
     createEnrollRequestPanel();
@@ -243,7 +242,7 @@ void TFrmAthlete::createRecordPanel()
         panel->hide();
     }
 
-    cmbOutlineTypes = make<QComboBox>(tabOutlineResult, "cmbOutlineTypes");
+    cmbOutlineTypes = newControl<QComboBox>(tabOutlineResult, "cmbOutlineTypes");
     tabOutlineResult->layout()->addWidget(cmbOutlineTypes);
 
     RecordEdits = {edtName_Athlete, edtAddress_Athlete, edtSchool_Athlete, edtSchoolReg, edtSchool_Time,

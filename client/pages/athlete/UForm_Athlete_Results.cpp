@@ -17,11 +17,6 @@
 
 namespace {
 
-QString literal(const QString& value)
-{
-    return TInterfaceFunc::QuotedSql(value);
-}
-
 int rowCount(const JsonValue* rows)
 {
     return rows && rows->isArray() ? static_cast<int>(rows->size()) : 0;
@@ -70,8 +65,8 @@ void TFrmAthlete::mInfo_CultureClick(QObject* /*Sender*/)
     }
     const JsonValue* rows = DM->QuerySql(
         QStringLiteral("GameID;GameName;EnrollYear"),
-        QStringLiteral("select gameID,GameName,EnrollYear from Info_Games where OrgID=") + literal(login.orgid)
-            + u' ' + filter + QStringLiteral(" order by Gameid DESC"));
+        QStringLiteral("select gameID,GameName,EnrollYear from Info_Games where OrgID=")
+            + TInterfaceFunc::QuotedSql(login.orgid) + u' ' + filter + QStringLiteral(" order by Gameid DESC"));
     for (int i = 0, n = rowCount(rows); i < n; ++i) {
         cmbGames->addItem(TDM::ArrayText(rows, i, QStringLiteral("GameName")));
         CultureGameIds << TDM::ArrayText(rows, i, QStringLiteral("GameID"));
@@ -132,23 +127,25 @@ void TFrmAthlete::ListGameResults(const QString& athleteId, const QString& extra
     if (athleteId.isEmpty() && extraFilter.isEmpty())
         return;
     const LoginRecord& login = DM->Login;
-    const QString org = literal(login.orgid);
+    const QString org = TInterfaceFunc::QuotedSql(login.orgid);
     const QString platformSelect = QStringLiteral(
         "select Type,a.athleteID,c.fxm as Name,ResultID,gameClass,gameName,gameDate,gameAddr,GameGroup,EventName,"
         "GameGroup+EventName as EventName1,gameResult,gameRank,RecordType,Ismain,Remark,a.SchoolID,SportName from  "
         "IRS_GameResult_Athlete a");
     const QString platformJoin = QStringLiteral(" left outer join tbAthlete_info c on a.OrgID=c.OrgID and a.AthleteID=c.fGlid ");
-    const QString athlete = athleteId.isEmpty() ? extraFilter
-                                                : QStringLiteral(" and a.AthleteID=") + literal(athleteId) + u' ';
+    const QString athlete = athleteId.isEmpty()
+                                ? extraFilter
+                                : QStringLiteral(" and a.AthleteID=") + TInterfaceFunc::QuotedSql(athleteId) + u' ';
     // Results kept under another record of the same identity number.
     const bool sameCard = !athleteId.isEmpty() && !CurrentAthlete.idcard.isEmpty();
-    const QString others = QStringLiteral(" union ") + platformSelect + u' ' + platformJoin + QStringLiteral(" where a.OrgID=")
-                           + org + QStringLiteral(" and a.IDCardNo=") + literal(CurrentAthlete.idcard);
-    const QString notThis = QStringLiteral(" and a.AthleteID<>") + literal(athleteId) + u' ';
+    const QString others = QStringLiteral(" union ") + platformSelect + u' ' + platformJoin
+                           + QStringLiteral(" where a.OrgID=") + org + QStringLiteral(" and a.IDCardNo=")
+                           + TInterfaceFunc::QuotedSql(CurrentAthlete.idcard);
+    const QString notThis = QStringLiteral(" and a.AthleteID<>") + TInterfaceFunc::QuotedSql(athleteId) + u' ';
     QString sql;
     if (login.orgfunctype == 0 || login.orgfunctype == 6) {
         sql = platformSelect + platformJoin + QStringLiteral(" where a.OrgID=") + org + QStringLiteral(" and a.SchoolID=")
-              + literal(PageSchoolId) + QStringLiteral(" and Type in (0,1) ") + athlete;
+              + TInterfaceFunc::QuotedSql(PageSchoolId) + QStringLiteral(" and Type in (0,1) ") + athlete;
         if (sameCard)
             sql += others + QStringLiteral(" and Type=2 ") + notThis;
         sql += QStringLiteral(" order by ResultID DESC");
@@ -159,7 +156,7 @@ void TFrmAthlete::ListGameResults(const QString& athleteId, const QString& extra
                              " left outer join tbAthlete_info c on a.SchoolID=c.SchoolID and a.AthleteID=c.fGlid )"
                              " left outer join school..Info_Team b on a.schoolid=b.schoolID and a.TeamID=b.TeamID "
                              "where a.SchoolID=")
-              + literal(PageSchoolId) + athlete;
+              + TInterfaceFunc::QuotedSql(PageSchoolId) + athlete;
         if (sameCard)
             sql += others + QStringLiteral(" and a.Type in (1,2) ") + notThis;
         sql += QStringLiteral(" order by gameDate DESC, ResultID DESC");
@@ -238,7 +235,7 @@ void TFrmAthlete::LoadCultureTestResults(const QString& athleteId)
         QStringLiteral("select a.*,b.GameName from tbAthlete_Culture_Results a left outer join info_games b on "
                        "a.OrgID=b.OrgID and a.GameID=b.GameID  where a.OrgID=%1  and a.AthleteID=%2  order by "
                        "a.EnrollYear DESC,a.GameID DESC")
-            .arg(literal(DM->Login.orgid), literal(CurrentAthlete.athleteid)));
+            .arg(TInterfaceFunc::QuotedSql(DM->Login.orgid), TInterfaceFunc::QuotedSql(CurrentAthlete.athleteid)));
     for (int i = 0, n = rowCount(rows); i < n; ++i) {
         auto v = [&](const char* key) { return TDM::ArrayText(rows, i, QString::fromLatin1(key)); };
         QString detail;
@@ -269,7 +266,7 @@ void TFrmAthlete::LoadCultureResults(const QString& athleteId)
         const JsonValue* rows = DM->QuerySql(
             fields, QStringLiteral("select * from school..Result_Achievement where AthleteID=%1 and SchoolID=%2 "
                                    "order by CourseYear DESC,Term DESC")
-                        .arg(literal(athleteId), literal(PageSchoolId)));
+                        .arg(TInterfaceFunc::QuotedSql(athleteId), TInterfaceFunc::QuotedSql(PageSchoolId)));
         for (int i = 0, n = rowCount(rows); i < n; ++i) {
             auto v = [&](const QString& key) { return TDM::ArrayText(rows, i, key); };
             QString text = v(QStringLiteral("CourseYear")) + QStringLiteral("年\t");

@@ -15,7 +15,7 @@
 
 namespace {
 
-struct ReviewSpec {
+struct ReviewOperationSpec {
     const char* functitle;
     bool remark;          // sends remark (the reason, or empty)
     int newState;
@@ -25,9 +25,9 @@ struct ReviewSpec {
     const char* failure;
 };
 
-const ReviewSpec& specOf(TFrmAthlete::ReviewOperation op)
+const ReviewOperationSpec& specOf(TFrmAthlete::ReviewOperation op)
 {
-    static const ReviewSpec specs[] = {
+    static const ReviewOperationSpec specs[] = {
         {"declareok", false, 2, false, true, "是否申报勾选的所有运动员？", "申报失败！因为：\r\r"},
         {"declareundo", false, 0, false, false, "是否取消所有勾选运动员的注册申报？", "取消申报失败！因为：\r\r"},
         {"approveok", true, 4, true, true, "是否审核通过所有勾选运动员？", "审核通过未成功！因为：\r\r"},
@@ -105,7 +105,7 @@ void TFrmAthlete::ApproveFailWithReason(const QString& reason)
 
 void TFrmAthlete::RunReview(ReviewOperation operation, const QString& reason)
 {
-    const ReviewSpec& spec = specOf(operation);
+    const ReviewOperationSpec& spec = specOf(operation);
     TRecordCommand command(plFunc_Athlete);
     if (!command.Started())
         return;

@@ -17,7 +17,8 @@
 
 namespace {
 
-enum Group {
+// The athlete fields whose editing the rights switch on and off together.
+enum class EditGroup {
     Unit, Sport, Name, Identity, School, TrainingTime, Coach, Grade, Class, FileNumber, Police, Household, Parents,
     County, Boarding, Culture, Training, Gender, Birth
 };
@@ -29,7 +30,8 @@ void TFrmAthlete::btnModify_AthleteClick(QObject* /*Sender*/)
     const LoginRecord& login = DM->Login;
     const int flag = login.userflag, power = login.userpower;
     const AthleteRecord& a = CurrentAthlete;
-    auto controls = [this](Group g) -> QList<QWidget*> {
+    using enum EditGroup;
+    auto controls = [this](EditGroup g) -> QList<QWidget*> {
         switch (g) {
         case Unit: return {cmbUnit_Athlete};
         case Sport: return {cmbSport_Athlete};
@@ -53,8 +55,8 @@ void TFrmAthlete::btnModify_AthleteClick(QObject* /*Sender*/)
         }
         return {};
     };
-    auto set = [&](std::initializer_list<Group> groups, bool on) {
-        for (Group g : groups)
+    auto set = [&](std::initializer_list<EditGroup> groups, bool on) {
+        for (EditGroup g : groups)
             for (QWidget* w : controls(g))
                 w->setEnabled(on);
     };
@@ -65,8 +67,8 @@ void TFrmAthlete::btnModify_AthleteClick(QObject* /*Sender*/)
     };
     auto marksByFlag = [&] { marks(a.enableflag != 0); };
     auto del = [this](bool shownNow) { btnDeleteAthlete->setVisible(shownNow); };
-    const std::initializer_list<Group> nine = {Unit, Sport, Name, Identity, FileNumber, Police, Household, Parents,
-                                               TrainingTime};
+    const std::initializer_list<EditGroup> nine = {Unit,   Sport,     Name,    Identity,    FileNumber,
+                                                   Police, Household, Parents, TrainingTime};
 
     SetAthletePanelEditable();
     btnSave_Athlete->show();
@@ -171,9 +173,9 @@ void TFrmAthlete::btnModify_AthleteClick(QObject* /*Sender*/)
         marksByFlag();
         del(false);
     } else if (flag == 22 && power >= 9) {
-        const std::initializer_list<Group> record = {Unit,       Sport,  Name,      Identity, School,
-                                                     TrainingTime, Coach, Grade,    Class,    FileNumber,
-                                                     Police,     Household, Parents};
+        const std::initializer_list<EditGroup> record = {Unit,         Sport,     Name,   Identity, School,
+                                                         TrainingTime, Coach,     Grade,  Class,    FileNumber,
+                                                         Police,       Household, Parents};
         if (PageEditMode == 4 && a.athletetype < 16 && power < 99) {
             set(record, false);
         } else {

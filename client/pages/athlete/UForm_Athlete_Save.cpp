@@ -2,6 +2,7 @@
 // or of a change ("__" for every field the user may not edit), what follows
 // each, the self-registration link, and the save button's enabling.
 #include "UForm_Athlete.h"
+#include "ServerMethods.h"
 
 #include "DataModule.h"
 #include "DialogService.h"
@@ -18,7 +19,6 @@
 
 namespace {
 
-const QString kAthleteInfo = QStringLiteral("Interface_Athlete_Info_Function");
 const QString kKeep = QStringLiteral("__");
 
 }  // namespace

@@ -3,10 +3,12 @@
 // request, the return to training, and the read-only display of the pending
 // request that the record shows.
 #include "UForm_Athlete.h"
+#include "ServerMethods.h"
 
 #include "DataModule.h"
 #include "DataModule_MediaRequests.h"
 #include "DialogService.h"
+#include "FormHelpers.h"
 #include "LocalClock.h"
 #include "OptionalDateEdit.h"
 
@@ -18,9 +20,6 @@
 #include <QPushButton>
 
 namespace {
-
-const QString kSchool = QStringLiteral("Interface_School_Function");
-const QString kSchoolAthlete = QStringLiteral("Interface_School_Athlete_Function");
 
 enum class KindList { None, Training, Delivery };
 
@@ -35,7 +34,7 @@ struct SchoolRequestForm {
     const char* remarkLabel;
 };
 
-const SchoolRequestForm kForms[] = {
+const SchoolRequestForm kSchoolForms[] = {
     {1, "离校申请", "离校时间", false, nullptr, KindList::None, "离校原因"},
     {2, "集训申请", "集训时间", true, "集训类别", KindList::Training, "集训单位/地点"},
     {3, "集训返校申请", "返校时间", false, "集训类别", KindList::Training, "集训单位/地点"},
@@ -44,12 +43,12 @@ const SchoolRequestForm kForms[] = {
     {8, "运动员转项申请", nullptr, false, nullptr, KindList::None, "转训项目"},
 };
 
-const SchoolRequestForm& formOf(int code)
+const SchoolRequestForm& schoolFormOf(int code)
 {
-    for (const SchoolRequestForm& f : kForms)
+    for (const SchoolRequestForm& f : kSchoolForms)
         if (f.code == code)
             return f;
-    return kForms[0];
+    return kSchoolForms[0];
 }
 
 // How the display shows a pending request of one approval type.
@@ -72,13 +71,6 @@ const SchoolRequestView kViews[] = {
     {"起始时间", true, nullptr, KindList::None, "假期名称"},                       // 7
     {nullptr, false, nullptr, KindList::None, "转训项目"},                         // 8
 };
-
-int wholeNumber(const QString& text, int fallback)
-{
-    bool ok = false;
-    const int value = text.trimmed().toInt(&ok);
-    return ok ? value : fallback;
-}
 
 void showRow(QWidget* label, QWidget* field, bool visible)
 {
@@ -152,7 +144,7 @@ void TFrmAthlete::mChangeSportClick(QObject* /*Sender*/) { prepareSchoolRequest(
 
 void TFrmAthlete::prepareSchoolRequest(int code)
 {
-    const SchoolRequestForm& form = formOf(code);
+    const SchoolRequestForm& form = schoolFormOf(code);
     lbRequestTitle->setText(QString::fromUtf8(form.title));
     SchoolRequestKind = code;
     // The change of sport has no date row, but its date is today as well.
@@ -343,11 +335,11 @@ void TFrmAthlete::ShowSchoolRequest(const QString& schoolId)
     QString message;
     auto value = [&](const char* key) { return DM->ValueTextMsg(reply, 0, QString::fromLatin1(key), message); };
     const QString typeText = value("approvetype");
-    const int type = typeText.trimmed().isEmpty() ? -1 : wholeNumber(typeText, -1);
+    const int type = typeText.trimmed().isEmpty() ? -1 : WholeNumberOr(typeText, -1);
     SchoolRequestApprovalType = type;
-    const int approve = wholeNumber(value("enableapprove"), 0);
-    const int recall = wholeNumber(value("enableapprovereturn"), 0);
-    const int cancel = wholeNumber(value("enableapprovecancel"), 0);
+    const int approve = WholeNumberOr(value("enableapprove"), 0);
+    const int recall = WholeNumberOr(value("enableapprovereturn"), 0);
+    const int cancel = WholeNumberOr(value("enableapprovecancel"), 0);
     showRow(lbRequestTeam, edtRequestTeam, false);
 
     if (type >= 0 && type <= 8) {

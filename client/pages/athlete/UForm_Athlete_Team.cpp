@@ -20,14 +20,6 @@ namespace {
 // "no group double-clicked yet".
 const QString kGroupMark = QStringLiteral("XX");
 
-int treeLevel(const QTreeWidgetItem* item)
-{
-    int level = 1;
-    for (const QTreeWidgetItem* p = item->parent(); p; p = p->parent())
-        ++level;
-    return level;
-}
-
 void setItems(QMenu* menu, std::initializer_list<const char*> names, bool visible, bool enabled)
 {
     for (const char* name : names)
@@ -73,7 +65,7 @@ QTreeWidgetItem* chosenItem(TFrmAthlete& page, int& level, bool listGame)
     QTreeWidgetItem* item = page.treeCoachs->currentItem();
     if (!item)
         return nullptr;
-    level = treeLevel(item);
+    level = TreeBuild::ItemLevel(item);
     if (page.PageFunctionCode != 31)
         return item;
     if (level != page.CoachTreeKind)

@@ -1,6 +1,7 @@
 #include "UForm_Entry.h"
 #include "UForm_Entry_Requests.h"
 
+#include "CaptionedControls.h"
 #include "ComboEdit.h"
 #include "FormHelpers.h"
 #include "ItemListView.h"
@@ -44,11 +45,6 @@ constexpr ListType kListTypes[] = {
 QWidget* panel(QWidget* parent, const char* name)
 {
     return named(new QWidget(parent), name);
-}
-
-QPushButton* button(QWidget* parent, const char* name, const char* text)
-{
-    return named(new QPushButton(QString::fromUtf8(text), parent), name);
 }
 
 }  // namespace
@@ -99,7 +95,7 @@ void TFrmEntry::createControls()
     cmbEntryGame->setMinimumWidth(260);
     queryRow->addWidget(cmbEntryGame, 1);
     gameRow->addWidget(plQueryGame, 1);
-    btnBlackList = button(plEntryGame, "btnBlackList", "黑白名单");
+    btnBlackList = captionedButton(plEntryGame, "btnBlackList", "黑白名单");
     gameRow->addWidget(btnBlackList);
     bar->insertWidget(1, plEntryGame, 1);
     ImageSport = named(new QLabel(TopToolBar), "ImageSport");
@@ -138,7 +134,7 @@ void TFrmEntry::createControls()
     edtMsg->setPlaceholderText(QStringLiteral("鼠标双击上面的运动员（可以选多人）和小项条目（只有一项有效）构造消息"));
     edtMsg->setToolTip(edtMsg->placeholderText());
     message->addWidget(edtMsg);
-    btnSendMsg = button(plEntry_Msg, "btnSendMsg", "发送消息报名");
+    btnSendMsg = captionedButton(plEntry_Msg, "btnSendMsg", "发送消息报名");
     message->addWidget(btnSendMsg);
     left->addWidget(plEntry_Msg);
     connect(btnSendMsg, &QPushButton::clicked, this, &TFrmEntry::btnSendMsgClick);

@@ -34,12 +34,6 @@ bool decodeListType(const QStringList& codes, int index, int& type, bool& white)
     return true;
 }
 
-bool isWorkbook(const QString& path)
-{
-    const QString extension = QStringLiteral(".") + QFileInfo(path).suffix().toUpper();
-    return extension == QLatin1String(".XLS") || extension == QLatin1String(".XLSX");
-}
-
 }  // namespace
 
 void TFrmEntry::createBlackListControls()
@@ -128,7 +122,7 @@ bool TFrmEntry::dtResultDoc2DragOver(const QStringList& Files)
 {
     if (Files.isEmpty())
         return false;
-    ListDragFlag = isWorkbook(Files.first()) ? 1 : 0;
+    ListDragFlag = IsWorkbookPath(Files.first()) ? 1 : 0;
     return ListDragFlag == 1;
 }
 
@@ -182,7 +176,7 @@ void TFrmEntry::dtResultDoc2DragDrop(const QStringList& Files)
             DialogService::ShowMessage(QStringLiteral("文件名中必须包含项目名称！"));
             return;
         }
-        if (isWorkbook(file)) {
+        if (IsWorkbookPath(file)) {
             DM->ImportGameSpecialLists(file, DM->Login.orgid, lbTarget1_Title, type, white, -1, CurSportId, CurGameId);
             DM->FillIdCardListTree(treeBlackList, DM->Login.orgid, CurGameId, white, type, condition);
             LoadBlackWhiteList(DM->Login.orgid, CurGameId, condition, type, white);

@@ -4,19 +4,19 @@
 #include "UForm_Entry_Requests.h"
 
 #include "DialogService.h"
+#include "FormHelpers.h"
 #include "ItemListView.h"
 #include "datamodule/DataModule.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QListWidgetItem>
 #include <QMenu>
 #include <QTreeWidget>
 
-int EntryNumber(const QString& text)
+int EntryNumber(const QString& text, int fallback)
 {
-    bool ok = false;
-    const int value = text.trimmed().toInt(&ok);
-    return ok ? value : -1;
+    return WholeNumberOr(text, fallback);
 }
 
 bool TFrmEntry::entryAllowed(const char* gameMessage)

@@ -41,13 +41,6 @@ const QStringList& dataSetNineMenuItems()
     return items;
 }
 
-int wholeNumber(const QString& text)
-{
-    bool ok = false;
-    const int value = text.trimmed().toInt(&ok);
-    return ok ? value : 0;
-}
-
 }  // namespace
 
 bool TFrmEntry::fillGameList()
@@ -168,7 +161,7 @@ void TFrmEntry::cmbEntryGameClosePopup()
     if (index < 0 || index >= GameIdList.size())
         return;
     GameNeedRefreshPhoto = 0;
-    CurGameId = wholeNumber(GameIdList.at(index));
+    CurGameId = EntryNumber(GameIdList.at(index), 0);
     CurGameName = cmbEntryGame->itemText(index);
     if (EntryMode == 6) {
         cmbStaffEntryType->setCurrentIndex(-1);
@@ -274,13 +267,13 @@ void TFrmEntry::LoadGameInfo()
         QString link;
         if (reply && DM->RowCount(reply) > 0) {
             auto text = [&](const char* key) { return DM->ValueText(reply, 0, QString::fromLatin1(key)); };
-            GameNeedRefreshPhoto = wholeNumber(text("NeedRefreshPhoto"));
-            CurGameType = wholeNumber(text("GameType"));
-            CurEntrySourceType = wholeNumber(text("EntrySourceType"));
+            GameNeedRefreshPhoto = EntryNumber(text("NeedRefreshPhoto"), 0);
+            CurGameType = EntryNumber(text("GameType"), 0);
+            CurEntrySourceType = EntryNumber(text("EntrySourceType"), 0);
             GameEnrollYear = text("EnrollYear");
             if (!text("GameName").isEmpty())
                 gameName = text("GameName");
-            CurGameClass = wholeNumber(text("GameClass"));
+            CurGameClass = EntryNumber(text("GameClass"), 0);
             link = text("Entry_Web_Address");
             // The game's own unit is named by text, as the user's unit is.
             if (CurGameClass == 1 && login.unit.trimmed() != text("GameUnit").trimmed()) {

@@ -27,13 +27,6 @@ namespace {
 
 constexpr int kResultFields = 5;
 
-int wholeNumber(const QString& text, int fallback)
-{
-    bool ok = false;
-    const int value = text.trimmed().toInt(&ok);
-    return ok ? value : fallback;
-}
-
 // A kind of entry is offered unless the event's flag for it is "0".
 bool offered(const QString& flag)
 {
@@ -43,7 +36,7 @@ bool offered(const QString& flag)
 // The request key of a result id; empty for an id that names no column.
 const char* resultKey(const QString& resultId)
 {
-    switch (wholeNumber(resultId, 0)) {
+    switch (EntryNumber(resultId, 0)) {
     case 1: return "result";
     case 2: return "result2";
     case 3: return "result3";
@@ -52,15 +45,6 @@ const char* resultKey(const QString& resultId)
     case 9: return "rankno";
     default: return nullptr;
     }
-}
-
-// The depth of a tree item: 1 for the root.
-int treeLevel(const QTreeWidgetItem* item)
-{
-    int level = 0;
-    for (; item; item = item->parent())
-        ++level;
-    return level;
 }
 
 }  // namespace
@@ -191,13 +175,13 @@ void TFrmEntry::ListEntryItemClick(QListWidgetItem* Item)
     CurEventId = value("eventid");
     EventGroupId = value("groupid");
     CurEventTitle = value("eventtitle");
-    const int impower = wholeNumber(value("impowerflag"), 0);
+    const int impower = EntryNumber(value("impowerflag"), 0);
     CurEntryId = EntryNumber(value("entryid"));
     CurEntryNo = EntryNumber(value("entryno"));
-    CurEventResultType = value("resulttype").trimmed().isEmpty() ? 19 : wholeNumber(value("resulttype"), 0);
-    CurEventType = value("eventtype").trimmed().isEmpty() ? 9 : wholeNumber(value("eventtype"), 0);
+    CurEventResultType = value("resulttype").trimmed().isEmpty() ? 19 : EntryNumber(value("resulttype"), 0);
+    CurEventType = value("eventtype").trimmed().isEmpty() ? 9 : EntryNumber(value("eventtype"), 0);
     const QString entryFlagText = value("entryflag");
-    const int entryFlag = wholeNumber(entryFlagText, 0);
+    const int entryFlag = EntryNumber(entryFlagText, 0);
     const bool entered = entryFlagText != QLatin1String("0");
 
     // The commands the event offers.
@@ -276,7 +260,7 @@ void TFrmEntry::ListEntryItemClick(QListWidgetItem* Item)
                 edit->setText(text("result"));
                 label->show();
                 edit->show();
-                ResultFieldTypes[i] = wholeNumber(text("resulttype"), 0);
+                ResultFieldTypes[i] = EntryNumber(text("resulttype"), 0);
                 ResultFieldEventIds[i] = text("eventid");
                 ResultFieldEntryIds[i] = text("entryid");
                 ResultFieldIds[i] = text("resultid");
@@ -439,7 +423,7 @@ void TFrmEntry::treeEntryAthletesDblClick()
         return;
     QTreeWidgetItem* item = treeEntryAthletes->currentItem();
     // Client-side gate only; the server checks the right to withdraw again.
-    if (!item || treeLevel(item) != 6 || !(EventListMode == 1 || DM->Login.userpower > 9))
+    if (!item || TreeBuild::ItemLevel(item) != 6 || !(EventListMode == 1 || DM->Login.userpower > 9))
         return;
     const QString name = TreeBuild::NodeText(item, "name");
     if (TDM::ConfirmDialog(QStringLiteral("是否确定删除 ") + name + QStringLiteral(" 的该项报名?")) != DialogService::Yes)

@@ -19,6 +19,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpressionValidator>
 #include <QScrollArea>
 #include <QTabBar>
 #include <QTabWidget>
@@ -26,15 +27,6 @@
 #include <QVBoxLayout>
 
 TFrmPara* FrmPara = nullptr;
-
-namespace {
-
-QString text(const char* utf8)
-{
-    return QString::fromUtf8(utf8);
-}
-
-}  // namespace
 
 TFrmPara::TFrmPara(QWidget* parent) : QWidget(parent)
 {
@@ -137,14 +129,14 @@ void TFrmPara::createControls()
         // The captions are long: they wrap on two lines of the 130-wide column.
         nav.button = named(new QPushButton(plGridButtons1), nav.name);
         nav.button->setFixedSize(130, 48);
-        auto* caption = new QLabel(text(nav.caption), nav.button);
+        auto* caption = new QLabel(QString::fromUtf8(nav.caption), nav.button);
         caption->setWordWrap(true);
         caption->setAlignment(Qt::AlignCenter);
         caption->setAttribute(Qt::WA_TransparentForMouseEvents);
         auto* inner = new QVBoxLayout(nav.button);
         inner->setContentsMargins(4, 2, 4, 2);
         inner->addWidget(caption);
-        nav.button->setAccessibleName(text(nav.caption));
+        nav.button->setAccessibleName(QString::fromUtf8(nav.caption));
         parked->addWidget(nav.button);
         connect(nav.button, &QPushButton::clicked, this, nav.handler);
     }
@@ -181,7 +173,7 @@ void TFrmPara::createControls()
     };
     for (const Tab& t : tabs) {
         t.tab->setObjectName(QString::fromLatin1(t.name));
-        Control_OrgInfo->addTab(t.tab, text(t.title));
+        Control_OrgInfo->addTab(t.tab, QString::fromUtf8(t.title));
     }
     // Only the shown tab sets the page's least size: a tall hidden tab would
     // push the rule tab's foot below the window.
@@ -312,6 +304,12 @@ void TFrmPara::placeButton(QPushButton* button, bool shown)
     // The visible column ends in a stretch; buttons go above it.
     layout->insertWidget(shown ? layout->count() - 1 : layout->count(), button);
     button->show();
+}
+
+void TFrmPara::LimitInput(QLineEdit* edit, const char* pattern, int length)
+{
+    edit->setMaxLength(length);
+    edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QString::fromLatin1(pattern)), edit));
 }
 
 void TFrmPara::SetParaMode(int Mode)

@@ -536,6 +536,8 @@ private:
     QWidget* createGamePanel();
     QWidget* createOtherTabs();
     void placeButton(QPushButton* button, bool shown);
+    // Holds the edit to at most length characters, each matching the pattern.
+    static void LimitInput(QLineEdit* edit, const char* pattern, int length);
     void showOnly(QWidget* shown);
     void loadYearOfKind(int kind);
     void yearOperation(int kind, const char* functitle);

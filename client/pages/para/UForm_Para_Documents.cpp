@@ -83,14 +83,14 @@ private:
     std::function<void(const QString&)> dropped;
 };
 
-QString upperSuffix(const QString& path)
+QString bareUpperSuffix(const QString& path)
 {
     return QFileInfo(path).suffix().toUpper();
 }
 
 bool isDocument(const QString& path)
 {
-    const QString suffix = upperSuffix(path);
+    const QString suffix = bareUpperSuffix(path);
     return suffix == QLatin1String("PDF") || suffix == QLatin1String("DOC") || suffix == QLatin1String("DOCX");
 }
 
@@ -98,7 +98,7 @@ bool isDocument(const QString& path)
 bool admitsWhileDragging(const QString& path)
 {
     const QString name = QFileInfo(path).fileName();
-    if (upperSuffix(path) == QLatin1String("XML"))
+    if (bareUpperSuffix(path) == QLatin1String("XML"))
         return true;
     return isDocument(path) && (name.contains(QStringLiteral("规程")) || name.contains(QStringLiteral("通知")) ||
                                 name.contains(QStringLiteral("操作指南")));
@@ -174,7 +174,7 @@ void TFrmPara::dtRuleDocDragDrop(const QString& path)
 {
     if (path.isEmpty() || CurrentGameID < 1)
         return;
-    const bool xml = upperSuffix(path) == QLatin1String("XML");
+    const bool xml = bareUpperSuffix(path) == QLatin1String("XML");
     if (!xml && !isDocument(path)) {
         DialogService::ShowMessage(QStringLiteral("仅支持PDF及Word文档上传！"));
         return;

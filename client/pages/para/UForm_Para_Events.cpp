@@ -3,6 +3,7 @@
 // creation, the listing of the group's events), deleting an event, and the
 // menu commands that copy an event's settings to its sister events.
 #include "UForm_Para.h"
+#include "ServerMethods.h"
 
 #include "DataModule.h"
 #include "DialogService.h"
@@ -25,8 +26,6 @@
 #include <optional>
 
 namespace {
-
-const QString kGamePara = QStringLiteral("Interface_Game_Para_Function");
 
 struct EventEdit {
     QLineEdit* TFrmPara::*member;

@@ -2,6 +2,7 @@
 // saves, and the operations that add, import, list and delete groups from the
 // sport panel, the group panel and the rule tree's menu.
 #include "UForm_Para.h"
+#include "ServerMethods.h"
 
 #include "DataModule.h"
 #include "DialogService.h"
@@ -25,8 +26,6 @@
 #include <tuple>
 
 namespace {
-
-const QString kGamePara = QStringLiteral("Interface_Game_Para_Function");
 
 struct GroupEdit {
     QLineEdit* TFrmPara::*member;
@@ -108,7 +107,7 @@ QLineEdit* lineEdit(QWidget* parent, QLineEdit*& member, const char* name, const
     return member;
 }
 
-QString genderWord(const QString& gender)
+QString groupGenderWord(const QString& gender)
 {
     const QString code = gender.toUpper();
     if (code == QLatin1String("M"))
@@ -431,7 +430,7 @@ void TFrmPara::edtGroupsDblClick()
     for (int i = 0; i < static_cast<int>(rows->size()); ++i) {
         auto text = [rows, i](const char* column) { return TDM::ArrayText(rows, i, QString::fromLatin1(column)); };
         auto number = [rows, i](const char* column) { return TDM::ArrayInt(rows, i, QString::fromLatin1(column)); };
-        QString line = genderWord(text("Gender")) + text("GroupName") + QStringLiteral("，") + text("StartDate") +
+        QString line = groupGenderWord(text("Gender")) + text("GroupName") + QStringLiteral("，") + text("StartDate") +
                        QStringLiteral("至") + text("EndDate");
         if (number("AthletesLimited") > 0)
             line += QStringLiteral("，限报") + text("AthletesLimited") + QStringLiteral("人");

@@ -14,7 +14,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
-#include <QUrl>
 #include <QVBoxLayout>
 
 namespace {
@@ -31,11 +30,6 @@ const int kSaveOrder[] = {0, 2, 1, 3, 8, 9, 4, 5, 6, 7, 10, 11};
 bool holdsSeparator(const QString& text)
 {
     return text.contains(QLatin1Char('/')) || text.contains(QLatin1Char('|'));
-}
-
-QString segment(const QString& text)
-{
-    return QString::fromLatin1(QUrl::toPercentEncoding(text));
 }
 
 QStringList sheetTexts(const QList<QLineEdit*>& edits)
@@ -206,10 +200,10 @@ void TFrmPara::btnSaveUnitInfoClick()
     const LoginRecord& login = DM->Login;
     QStringList sheet;
     for (const int column : kSaveOrder)
-        sheet.append(segment(values[column]));
+        sheet.append(PathSegment(values[column]));
     // Each segment is encoded on its own: the path is the peer's only form of this save.
-    const QString text = segment(login.orgid) + QLatin1Char('/') + segment(login.staffid) + QLatin1Char('|') +
-                         segment(login.functionpass) + QLatin1Char('/') + segment(SelectedUnitName) +
+    const QString text = PathSegment(login.orgid) + QLatin1Char('/') + PathSegment(login.staffid) + QLatin1Char('|') +
+                         PathSegment(login.functionpass) + QLatin1Char('/') + PathSegment(SelectedUnitName) +
                          QLatin1Char('/') + sheet.join(QLatin1Char('|'));
     if (!DM->CallOrgApp(QStringLiteral("APP_Gun_Set_UnitInfo"), text)) {
         DialogService::ShowMessage(DM->CallErrorText());

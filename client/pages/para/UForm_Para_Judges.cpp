@@ -53,26 +53,6 @@ bool shownOrError(const JsonValue* reply)
     return reply != nullptr;
 }
 
-// Runs a handler on double-click of a panel.
-class DoubleClickRelay : public QObject {
-public:
-    DoubleClickRelay(QWidget* panel, std::function<void()> handler) : QObject(panel), Handler(std::move(handler))
-    {
-        panel->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::MouseButtonDblClick)
-            Handler();
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    std::function<void()> Handler;
-};
-
 }  // namespace
 
 void TFrmPara::createJudgeControls()

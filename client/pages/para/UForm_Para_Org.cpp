@@ -2,6 +2,7 @@
 // their saves, the organisations the manager administers and new managing
 // organisations.
 #include "UForm_Para.h"
+#include "ServerMethods.h"
 
 #include "DataModule.h"
 #include "DialogService.h"
@@ -17,13 +18,10 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace {
-
-const QString kMethod = QStringLiteral("Interface_Org_Para_Function");
 
 const char* const kFuncTypes[] = {
     "仅体校管理功能",
@@ -37,12 +35,6 @@ const char* const kFuncTypes[] = {
     "运动员注册+赛事报名及成绩处理功能",
     "公开赛事类别",
 };
-
-void limitInput(QLineEdit* edit, int length, const char* pattern)
-{
-    edit->setMaxLength(length);
-    edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QString::fromLatin1(pattern)), edit));
-}
 
 }  // namespace
 
@@ -133,8 +125,8 @@ void TFrmPara::createOrgControls()
         place(admin, t.caption, t.member, port);
     }
     edtOrgID->setEnabled(false);
-    limitInput(edtOrgNo, 3, "[0-9]*");
-    limitInput(edtOrgPrefix, 3, "[A-Za-z0-9-]*");
+    LimitInput(edtOrgNo, "[0-9]*", 3);
+    LimitInput(edtOrgPrefix, "[A-Za-z0-9-]*", 3);
     edtExpiringDate = named(new TOptionalDateEdit(plOrgPara_Admin), "edtExpiringDate");
     edtExpiringDate->setProperty("Hint", QStringLiteral("ExpiringDate"));
     place(admin, "服务到期日", edtExpiringDate);
@@ -185,7 +177,7 @@ void TFrmPara::createOrgControls()
     edit(plOrgPara, edtMaxEnrollAge, "edtMaxEnrollAge", "MaxEnrollAge");
     edit(plOrgPara, edtMaxEntryAge_Org, "edtMaxEntryAge_Org", "MaxEntryAge");
     for (QLineEdit* age : {edtMaxEnrollAge, edtMaxEntryAge_Org})
-        limitInput(age, 2, "[0-9]*");
+        LimitInput(age, "[0-9]*", 2);
     place(ages, "注册运动员最大年龄", edtMaxEnrollAge);
     place(ages, "参赛运动员最大年龄", edtMaxEntryAge_Org);
 
@@ -308,7 +300,7 @@ void TFrmPara::createOrgControls()
         row->addWidget(member, 1);
     };
     newField(edtNewOrgID, "edtNewOrgID", "机构代码");
-    limitInput(edtNewOrgID, 4, "[0-9A]*");
+    LimitInput(edtNewOrgID, "[0-9A]*", 4);
     newField(edtNewOrgName, "edtNewOrgName", "机构名称");
     newField(edtNewOrgCode, "edtNewOrgCode", "机构简称");
     newField(edtServerAddress, "edtServerAddress", "服务器地址");
@@ -367,7 +359,7 @@ void TFrmPara::LoadOrgFields(const QString& OrgID)
     request.add("mstaffid", login.staffid);
     request.add("functionpass", login.functionpass);
     request.add("functitle", "orginfo");
-    const JsonValue* reply = DM->CallPlatformBusy(kMethod, QString(), &request, false);
+    const JsonValue* reply = DM->CallPlatformBusy(kOrgPara, QString(), &request, false);
     if (!reply) {
         DialogService::ShowMessage(DM->CallErrorText());
         return;
@@ -436,7 +428,7 @@ void TFrmPara::saveOrgField(QWidget* control, ParaCommit commit)
     request.add("userid", login.userid);
     request.add("functionpass", login.functionpass);
     request.add("functitle", "setorg");
-    if (!DM->CallPlatform(kMethod, QString(), &request))
+    if (!DM->CallPlatform(kOrgPara, QString(), &request))
         DialogService::ShowMessage(DM->CallErrorText());
 }
 
@@ -488,7 +480,7 @@ void TFrmPara::btnAddOrgClick()
     request.add("userid", login.userid);
     request.add("functionpass", login.functionpass);
     request.add("functitle", "neworg");
-    const JsonValue* reply = DM->CallPlatform(kMethod, QString(), &request);
+    const JsonValue* reply = DM->CallPlatform(kOrgPara, QString(), &request);
     if (!reply) {
         DialogService::ShowMessage(DM->CallErrorText());
         return;

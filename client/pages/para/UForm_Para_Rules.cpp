@@ -84,11 +84,6 @@ const std::array<const char*, 11> EventClassLabels = {"不输入报名成绩",
 
 namespace {
 
-QString utf8(const char* text)
-{
-    return QString::fromUtf8(text);
-}
-
 enum class EditKind { Text, Digits, Time, Money, ReadOnly };
 
 struct GameEdit {
@@ -279,7 +274,7 @@ QWidget* TFrmPara::createGamesTab()
         {mClearEntryTime, "mClearEntryTime", "清除本项报名时间设置"},
     };
     for (const MenuItem& item : items) {
-        item.action = pmSportFunc->addAction(utf8(item.caption));
+        item.action = pmSportFunc->addAction(QString::fromUtf8(item.caption));
         item.action->setObjectName(QString::fromLatin1(item.name));
     }
     mExportSportRuleXml->setData(851);
@@ -304,7 +299,7 @@ QWidget* TFrmPara::createGamesTab()
     auto panel = [this, paraRow](const char* name, const char* caption) {
         auto* p = named(new QWidget(plGamePara), name);
         auto* l = new QVBoxLayout(p);
-        l->addWidget(new QLabel(utf8(caption), p));
+        l->addWidget(new QLabel(QString::fromUtf8(caption), p));
         l->addStretch();
         paraRow->addWidget(p, 1);
         p->hide();
@@ -387,7 +382,7 @@ QWidget* TFrmPara::createGamePanel()
             edit->setEnabled(false);
         else
             bindEdit(edit, [this, edit] { SaveField(ParaFamily::Game, ParaCommit::EditExit, edit); }, nullptr);
-        place(utf8(e.title), edit);
+        place(QString::fromUtf8(e.title), edit);
     }
     edtEntryFromGameID->setPlaceholderText(QStringLiteral("输入对应得赛事代码"));
     for (const GameDate& d : gameDates) {
@@ -397,7 +392,7 @@ QWidget* TFrmPara::createGamePanel()
         bindDate(date, true, [this](TOptionalDateEdit* sender) {
             SaveField(ParaFamily::Game, ParaCommit::DateClosePicker, sender);
         });
-        place(utf8(d.title), date);
+        place(QString::fromUtf8(d.title), date);
     }
     edtNeedCultureStart->setDisplayFormat(QStringLiteral("yyyy-MM"));
     edtNeedCultureEnd->setDisplayFormat(QStringLiteral("yyyy-MM"));
@@ -416,15 +411,15 @@ QWidget* TFrmPara::createGamePanel()
     for (const GameList& l : lists) {
         l.combo = named(new QComboBox(panel), l.name);
         l.combo->setProperty("Hint", QString::fromLatin1(l.column));
-        place(utf8(l.title), l.combo);
+        place(QString::fromUtf8(l.title), l.combo);
     }
     for (const char* label : RuleCodes::GameTypeLabels)
-        cmbGameType->addItem(utf8(label));
+        cmbGameType->addItem(QString::fromUtf8(label));
     for (const char* label : RuleCodes::EntrySourceTypeLabels)
-        cmbEntrySourceType->addItem(utf8(label));
+        cmbEntrySourceType->addItem(QString::fromUtf8(label));
     for (const char* label : {"仅申报单位或参赛单位可报名", "运动员、家长及带训教练可报名",
                               "申报单位、参赛单位及带训教练可报名", "混合模式"})
-        cmbEntryType->addItem(utf8(label));
+        cmbEntryType->addItem(QString::fromUtf8(label));
     // The two code lists send the code of the chosen position, the index list its position.
     auto saveCode = [this](QComboBox* combo, auto table) {
         const auto code = RuleCodes::CodeOfPosition(table, combo->currentIndex());
@@ -441,7 +436,7 @@ QWidget* TFrmPara::createGamePanel()
     outer->addLayout(checks);
     int n = 0;
     for (const GameCheck& c : gameChecks) {
-        auto* box = named(new QCheckBox(utf8(c.title), panel), c.name);
+        auto* box = named(new QCheckBox(QString::fromUtf8(c.title), panel), c.name);
         box->setProperty("Hint", QString::fromLatin1(c.column));
         checks->addWidget(box, n / 2, n % 2);
         ++n;
@@ -498,7 +493,7 @@ QWidget* TFrmPara::createGamePanel()
         q.image->setScaledContents(true);
         box->addWidget(q.memo);
         box->addWidget(q.image);
-        box->addWidget(new QLabel(utf8(q.caption), panel));
+        box->addWidget(new QLabel(QString::fromUtf8(q.caption), panel));
         qrRow->addLayout(box);
     }
     new DoubleClickWatch(imgQRCode, [this] { imgQRCodeDblClick(imgQRCode); });
@@ -512,12 +507,12 @@ QWidget* TFrmPara::createGamePanel()
         QLabel* image = named(new QLabel(panel), p.name);
         this->*p.member = image;
         image->setProperty("Tag", p.kind);
-        image->setToolTip(utf8(p.hint));
+        image->setToolTip(QString::fromUtf8(p.hint));
         image->setFixedSize(160, 90);
         image->setScaledContents(true);
         image->setFrameShape(QFrame::Box);
         box->addWidget(image);
-        box->addWidget(new QLabel(utf8(p.caption), panel));
+        box->addWidget(new QLabel(QString::fromUtf8(p.caption), panel));
         pictureRow->addLayout(box);
         new DoubleClickWatch(image, [this, image] { imgGameTitleDblClick(image); });
     }
@@ -608,14 +603,6 @@ void TFrmPara::cmbGamesClosePopup()
 
 namespace {
 
-int levelOf(const QTreeWidgetItem* item)
-{
-    int level = 0;
-    for (; item; item = item->parent())
-        ++level;
-    return level;
-}
-
 void collapseBranch(QTreeWidgetItem* item)
 {
     for (int i = 0; i < item->childCount(); ++i)
@@ -631,9 +618,9 @@ void TFrmPara::treeGameInfoClick()
     if (!CurrentTreeItem)
         return;
     QTreeWidgetItem* item = CurrentTreeItem;
-    const int level = levelOf(item);
+    const int level = TreeBuild::ItemLevel(item);
     QTreeWidgetItem* r = LastExpandedItem;
-    const int rLevel = levelOf(r);
+    const int rLevel = TreeBuild::ItemLevel(r);
     if (level == 1) {
         collapseBranch(item);
         item->setExpanded(true);
@@ -802,7 +789,9 @@ void TFrmPara::imgGameTitleDblClick(QLabel* image)
     const QString gameId = QString::number(CurrentGameID);
     const bool empty = image->pixmap().isNull();
     if (empty) {
-        if (TDM::ConfirmDialog(picture ? utf8(picture->setQuestion) : QStringLiteral("是否设置该赛事图片？")) != 6)
+        const QString question =
+            picture ? QString::fromUtf8(picture->setQuestion) : QStringLiteral("是否设置该赛事图片？");
+        if (TDM::ConfirmDialog(question) != 6)
             return;
         OpenDialog1->selectNameFilter(OpenDialog1->nameFilters().value(0));
         if (OpenDialog1->exec() != QDialog::Accepted || OpenDialog1->selectedFiles().isEmpty())
@@ -816,7 +805,9 @@ void TFrmPara::imgGameTitleDblClick(QLabel* image)
         DM->LoadGameLogo(orgId, gameId, kind, image);
         return;
     }
-    if (TDM::ConfirmDialog(picture ? utf8(picture->clearQuestion) : QStringLiteral("是否删除该赛事图片？")) != 6)
+    const QString question =
+        picture ? QString::fromUtf8(picture->clearQuestion) : QStringLiteral("是否删除该赛事图片？");
+    if (TDM::ConfirmDialog(question) != 6)
         return;
     QString message;
     if (DM->ClearGameLogo(orgId, gameId, kind, message) != 0) {

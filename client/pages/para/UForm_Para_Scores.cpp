@@ -2,6 +2,7 @@
 // scores, the age bands of a sport's groups and the bands of single teams.
 // Their inputs are saved by buttons, not field by field.
 #include "UForm_Para.h"
+#include "ServerMethods.h"
 
 #include "DataModule.h"
 #include "DataModule_TreeBuild.h"
@@ -14,31 +15,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
 namespace {
 
-const QString gamePara = QStringLiteral("Interface_Game_Para_Function");
-
-int levelOf(const QTreeWidgetItem* item)
-{
-    int level = 1;
-    for (const QTreeWidgetItem* p = item->parent(); p; p = p->parent())
-        ++level;
-    return level;
-}
-
-void limitInput(QLineEdit* edit, const char* pattern, int length)
-{
-    edit->setMaxLength(length);
-    edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QString::fromLatin1(pattern)), edit));
-}
-
 bool sent(const JsonValue& request)
 {
-    if (DM->CallOrgBusy(gamePara, QString(), &request, false))
+    if (DM->CallOrgBusy(kGamePara, QString(), &request, false))
         return true;
     DialogService::ShowMessage(DM->CallErrorText());
     return false;
@@ -56,7 +40,7 @@ const JsonValue* loadRecord(const char* functitle, std::initializer_list<std::pa
     request.add("functionpass", login.functionpass);
     for (const auto& [key, value] : keys)
         request.add(key, value);
-    const JsonValue* reply = DM->CallOrgBusy(gamePara, QString(), &request, false);
+    const JsonValue* reply = DM->CallOrgBusy(kGamePara, QString(), &request, false);
     if (!reply)
         DialogService::ShowMessage(DM->CallErrorText());
     return reply;
@@ -127,28 +111,28 @@ void TFrmPara::createScoreControls()
     auto* typeForm = new QFormLayout(plScoreTypeEntry);
     edit(plScoreTypeEntry, typeForm, edtScoreTypeName, "edtScoreTypeName", "ScoreTypeName", "计分类别名称")
         ->setPlaceholderText(QStringLiteral("输入计分类别名称"));
-    limitInput(edit(plScoreTypeEntry, typeForm, edtMaxRank, "edtMaxRank", "MaxRank", "最大计分名次"), "[0-9]*", 2);
-    limitInput(edit(plScoreTypeEntry, typeForm, edtScoreRank1, "edtScoreRank1", "ScoreRank1", "第1名计分值"), "[0-9]*", 2);
-    limitInput(edit(plScoreTypeEntry, typeForm, edtScoreDiff1, "edtScoreDiff1", "ScoreDiff1", "1-2名名次分差"), "[0-9]*", 2);
-    limitInput(edit(plScoreTypeEntry, typeForm, edtScoreDiff2, "edtScoreDiff2", "ScoreDiff2", "2名以后名次分差"), "[0-9]*",
+    LimitInput(edit(plScoreTypeEntry, typeForm, edtMaxRank, "edtMaxRank", "MaxRank", "最大计分名次"), "[0-9]*", 2);
+    LimitInput(edit(plScoreTypeEntry, typeForm, edtScoreRank1, "edtScoreRank1", "ScoreRank1", "第1名计分值"), "[0-9]*", 2);
+    LimitInput(edit(plScoreTypeEntry, typeForm, edtScoreDiff1, "edtScoreDiff1", "ScoreDiff1", "1-2名名次分差"), "[0-9]*", 2);
+    LimitInput(edit(plScoreTypeEntry, typeForm, edtScoreDiff2, "edtScoreDiff2", "ScoreDiff2", "2名以后名次分差"), "[0-9]*",
                2);
-    limitInput(edit(plScoreTypeEntry, typeForm, edtScoreMulti, "edtScoreMulti", "ScoreMulti", "计分倍率（倍）"), "[0-9]*", 1);
-    limitInput(edit(plScoreTypeEntry, typeForm, edtMedalRatio, "edtMedalRatio", "MedalRatio", "计牌比例（%）"), "[0-9]*", 3);
+    LimitInput(edit(plScoreTypeEntry, typeForm, edtScoreMulti, "edtScoreMulti", "ScoreMulti", "计分倍率（倍）"), "[0-9]*", 1);
+    LimitInput(edit(plScoreTypeEntry, typeForm, edtMedalRatio, "edtMedalRatio", "MedalRatio", "计牌比例（%）"), "[0-9]*", 3);
     combo(plScoreTypeEntry, typeForm, cmbTiedScoreType, "cmbTiedScoreType", "TiedScoreType", "并列名次计分方式",
           {"后续名次平均分", "全部计本名次分"});
     combo(plScoreTypeEntry, typeForm, cmbAgreementScoreType, "cmbAgreementScoreType", "AgreementScoreType",
           "协议计分模式", {"按运动员信息中的协议比例", "按本处设定的固定比列"});
-    limitInput(edit(plScoreTypeEntry, typeForm, edtAgreementScore, "edtAgreementScore", "AgreementScore",
+    LimitInput(edit(plScoreTypeEntry, typeForm, edtAgreementScore, "edtAgreementScore", "AgreementScore",
                     "协议计分比例（%）"),
                "[0-9]*", 2);
-    limitInput(edit(plScoreTypeEntry, typeForm, edtAgreementMedal, "edtAgreementMedal", "AgreementMedal",
+    LimitInput(edit(plScoreTypeEntry, typeForm, edtAgreementMedal, "edtAgreementMedal", "AgreementMedal",
                     "协议计牌比例（%）"),
                "[0-9]*", 2);
     combo(plScoreTypeEntry, typeForm, cmbDoubleScoreType, "cmbDoubleScoreType", "DoubleScoreType", "双计分模式",
           {"按参赛人数平均", "每项固定比列计分", "每人固定比例"});
-    limitInput(edit(plScoreTypeEntry, typeForm, edtDoubleScore, "edtDoubleScore", "DoubleScore", "双计分比例（%）"),
+    LimitInput(edit(plScoreTypeEntry, typeForm, edtDoubleScore, "edtDoubleScore", "DoubleScore", "双计分比例（%）"),
                "[0-9]*", 2);
-    limitInput(edit(plScoreTypeEntry, typeForm, edtDoubleMedal, "edtDoubleMedal", "DoubleMedal", "双计牌比例（%）"),
+    LimitInput(edit(plScoreTypeEntry, typeForm, edtDoubleMedal, "edtDoubleMedal", "DoubleMedal", "双计牌比例（%）"),
                "[0-9]*", 2);
     rank->addWidget(plScoreTypeEntry);
     auto* typeButtons = new QWidget(plRankScore);
@@ -160,12 +144,12 @@ void TFrmPara::createScoreControls()
     auto* place = new QWidget(plRankScore);
     place->setObjectName(QStringLiteral("plScorePlaceEntry"));
     auto* placeForm = new QFormLayout(place);
-    limitInput(edit(place, placeForm, edtPlace, "edtPlace", "Place", "名次"), "[0-9]*", 2);
+    LimitInput(edit(place, placeForm, edtPlace, "edtPlace", "Place", "名次"), "[0-9]*", 2);
     edtPlace->setEnabled(false);
-    limitInput(edit(place, placeForm, edtScore, "edtScore", "Score", "计分值"), "[0-9.]*", 4);
+    LimitInput(edit(place, placeForm, edtScore, "edtScore", "Score", "计分值"), "[0-9.]*", 4);
     combo(place, placeForm, cmbMedalType, "cmbMedalType", "MedalType", "计牌类别",
           {"默认方式", "计金牌", "计银牌", "计铜牌"});
-    limitInput(edit(place, placeForm, edtMedalAmount, "edtMedalAmount", "MedalAmount", "计牌数"), "[0-9.]*", 4);
+    LimitInput(edit(place, placeForm, edtMedalAmount, "edtMedalAmount", "MedalAmount", "计牌数"), "[0-9.]*", 4);
     button(place, btnSaveScorePlace, "btnSaveScorePlace", "保存名次计分设置");
     rank->addWidget(place);
 
@@ -196,26 +180,26 @@ void TFrmPara::createScoreControls()
           {"男子", "女子", "混合"});
     edit(plGroupAgeEntry, bandForm, edtGroupAge_Name, "edtGroupAge_Name", "GroupName", "年龄组名称")
         ->setPlaceholderText(QStringLiteral("年龄组名称"));
-    limitInput(edit(plGroupAgeEntry, bandForm, edtGroupAge_Start, "edtGroupAge_Start", "StartBirthYear", "起始年份"),
+    LimitInput(edit(plGroupAgeEntry, bandForm, edtGroupAge_Start, "edtGroupAge_Start", "StartBirthYear", "起始年份"),
                "[0-9]*", 4);
-    limitInput(edit(plGroupAgeEntry, bandForm, edtGroupAge_End, "edtGroupAge_End", "EndBirthYear", "截止年份"), "[0-9]*",
+    LimitInput(edit(plGroupAgeEntry, bandForm, edtGroupAge_End, "edtGroupAge_End", "EndBirthYear", "截止年份"), "[0-9]*",
                4);
-    limitInput(edit(plGroupAgeEntry, bandForm, edtGroupAge_Athletes, "edtGroupAge_Athletes", "AthletesLimited",
+    LimitInput(edit(plGroupAgeEntry, bandForm, edtGroupAge_Athletes, "edtGroupAge_Athletes", "AthletesLimited",
                     "本组限报人数（人）"),
                "[0-9]*", 2);
-    limitInput(edit(plGroupAgeEntry, bandForm, edtGroupAge_Percent, "edtGroupAge_Percent", "AthletesPercent",
+    LimitInput(edit(plGroupAgeEntry, bandForm, edtGroupAge_Percent, "edtGroupAge_Percent", "AthletesPercent",
                     "限制人数比例（%）"),
                "[0-9]*", 2);
-    limitInput(edit(plGroupAgeEntry, bandForm, edtGroupAge_AthletesEvent, "edtGroupAge_AthletesEvent",
+    LimitInput(edit(plGroupAgeEntry, bandForm, edtGroupAge_AthletesEvent, "edtGroupAge_AthletesEvent",
                     "EventAthletesLimited", "每项限报人数（人/项）"),
                "[0-9]*", 1);
-    limitInput(edit(plGroupAgeEntry, bandForm, edtGroupAge_Events, "edtGroupAge_Events", "EventsLimited",
+    LimitInput(edit(plGroupAgeEntry, bandForm, edtGroupAge_Events, "edtGroupAge_Events", "EventsLimited",
                     "每人限报项数（项/人）"),
                "[0-9]*", 3);
-    limitInput(edit(plGroupAgeEntry, bandForm, edtGroupAge_AthletesTeam, "edtGroupAge_AthletesTeam", "AthletesTeam",
+    LimitInput(edit(plGroupAgeEntry, bandForm, edtGroupAge_AthletesTeam, "edtGroupAge_AthletesTeam", "AthletesTeam",
                     "每队限报人数（人）"),
                "[0-9]*", 2);
-    limitInput(edit(plGroupAgeEntry, bandForm, edtGroupAge_AthleteGender, "edtGroupAge_AthleteGender", "Gender",
+    LimitInput(edit(plGroupAgeEntry, bandForm, edtGroupAge_AthleteGender, "edtGroupAge_AthleteGender", "Gender",
                     "该限制仅针对（男或女）子运动员"),
                "[男女]?", 1);
     edtGroupAge_AthleteGender->setPlaceholderText(QStringLiteral("男或女"));
@@ -229,14 +213,14 @@ void TFrmPara::createScoreControls()
     plGroupAgeDelegation = new QWidget(plGroupAgeInfo);
     plGroupAgeDelegation->setObjectName(QStringLiteral("plGroupAgeDelegation"));
     auto* teamForm = new QFormLayout(plGroupAgeDelegation);
-    limitInput(edit(plGroupAgeDelegation, teamForm, edtGroupAge_D_Start, "edtGroupAge_D_Start", "StartBirthYear",
+    LimitInput(edit(plGroupAgeDelegation, teamForm, edtGroupAge_D_Start, "edtGroupAge_D_Start", "StartBirthYear",
                     "起始年份"),
                "[0-9]*", 4);
-    limitInput(edit(plGroupAgeDelegation, teamForm, edtGroupAge_D_End, "edtGroupAge_D_End", "EndBirthYear", "截止年份"),
+    LimitInput(edit(plGroupAgeDelegation, teamForm, edtGroupAge_D_End, "edtGroupAge_D_End", "EndBirthYear", "截止年份"),
                "[0-9]*", 4);
     edit(plGroupAgeDelegation, teamForm, edtGroupAge_D_Name, "edtGroupAge_D_Name", "DelegationName", "代表队名称")
         ->setPlaceholderText(QStringLiteral("代表队名称"));
-    limitInput(edit(plGroupAgeDelegation, teamForm, edtGroupAge_D_Athletes, "edtGroupAge_D_Athletes",
+    LimitInput(edit(plGroupAgeDelegation, teamForm, edtGroupAge_D_Athletes, "edtGroupAge_D_Athletes",
                     "AthletesLimited", "限报人数（人）"),
                "[0-9]*", 2);
     button(plGroupAgeDelegation, btnGroupAgeNew_D, "btnGroupAgeNew_D", "添加代表队年龄段设置");
@@ -341,7 +325,7 @@ void TFrmPara::LoadDelegationAgeFields(const QString& /*OrgID*/, const QString& 
 void TFrmPara::treeScoreTypesClick()
 {
     QTreeWidgetItem* item = treeScoreTypes->currentItem();
-    const int level = item ? levelOf(item) : 0;
+    const int level = TreeBuild::ItemLevel(item);
     const int chosenType = item ? TreeBuild::NodeText(item, "ScoreTypeNo").toInt() : -1;
     // Changed inputs of the shown type are dropped only on the user's word.
     if (level == 2 && chosenType != CurrentScoreTypeNo && CurrentScoreTypeNo > 0 && ModifiedFlag &&
@@ -498,7 +482,7 @@ void TFrmPara::treeGroupAgesClick()
     QTreeWidgetItem* item = treeGroupAges->currentItem();
     if (!item)
         return;
-    const int level = levelOf(item);
+    const int level = TreeBuild::ItemLevel(item);
     const QString gameId = QString::number(CurrentGameID);
     if (level <= 2) {
         ClearGroupAgeInputs();

@@ -2,6 +2,7 @@
 // fields, the sport logo, and the sport's dates with their Delete-key clears
 // and the schedule simulation that follows a change of the competition days.
 #include "UForm_Para.h"
+#include "ServerMethods.h"
 
 #include "DataModule.h"
 #include "DialogService.h"
@@ -19,11 +20,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QString utf8(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 struct SportEdit {
     QLineEdit* TFrmPara::*member;
@@ -177,7 +173,6 @@ const char* const disableEntryTypes[] = {
     "8-公开组运动员需在白名单且单位相同才能报名，竞技组不限",
 };
 
-const QString kGamePara = QStringLiteral("Interface_Game_Para_Function");
 
 }  // namespace
 
@@ -217,7 +212,7 @@ void TFrmPara::createSportRecord()
             bindEdit(edit, [this, edit] { SaveField(ParaFamily::Sport, ParaCommit::EditExit, edit, edit->text().trimmed(), false, SaveKeys()); },
                      [this, edit] { SaveField(ParaFamily::Sport, ParaCommit::EditExit, edit); });
         if (*e.title)
-            place(utf8(e.title), edit);
+            place(QString::fromUtf8(e.title), edit);
         if (e.member == &TFrmPara::edtSportName) {
             edtVenueName = named(new QLineEdit(area), "edtVenueName");
             edtVenueName->setProperty("Hint", QStringLiteral("VenueName"));
@@ -238,22 +233,22 @@ void TFrmPara::createSportRecord()
             else
                 SaveField(ParaFamily::Sport, ParaCommit::DateClosePicker, box);
         });
-        const QString question = utf8(d.clearQuestion);
+        const QString question = QString::fromUtf8(d.clearQuestion);
         new KeyUpRelay(date, [this, date, question](int key) {
             if (key == Qt::Key_Delete)
                 sportDateKeyUp(date, question);
         });
-        place(utf8(d.title), date);
+        place(QString::fromUtf8(d.title), date);
     }
 
     cmbNationalEnrollType = named(new QComboBox(area), "cmbNationalEnrollType");
     cmbNationalEnrollType->setProperty("Hint", QStringLiteral("NationalEnrollType"));
     for (const char* t : nationalEnrollTypes)
-        cmbNationalEnrollType->addItem(utf8(t));
+        cmbNationalEnrollType->addItem(QString::fromUtf8(t));
     cmbDisableEntryType = named(new QComboBox(area), "cmbDisableEntryType");
     cmbDisableEntryType->setProperty("Hint", QStringLiteral("DisableEntryType"));
     for (const char* t : disableEntryTypes)
-        cmbDisableEntryType->addItem(utf8(t));
+        cmbDisableEntryType->addItem(QString::fromUtf8(t));
     for (QComboBox* list : {cmbNationalEnrollType, cmbDisableEntryType}) {
         list->setCurrentIndex(-1);
         bindCombo(list, [this, list] { cmbNationalEnrollTypeClosePopup(list); });
@@ -264,7 +259,7 @@ void TFrmPara::createSportRecord()
     outer->addLayout(checks);
     int checkCell = 0;
     for (const SportCheck& c : sportChecks) {
-        auto* box = named(new QCheckBox(utf8(c.text), area), c.name);
+        auto* box = named(new QCheckBox(QString::fromUtf8(c.text), area), c.name);
         box->setProperty("Hint", QString::fromLatin1(c.column));
         bindCheck(box, [this, box] { chkNeedResultChange(box); });
         SportChecks.push_back(box);

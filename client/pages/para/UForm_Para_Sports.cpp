@@ -2,6 +2,7 @@
 // copying sports of other games, publishing a sport's entries and the entry
 // windows of a game's sports.
 #include "UForm_Para.h"
+#include "ServerMethods.h"
 
 #include "DataModule.h"
 #include "DialogService.h"
@@ -18,12 +19,6 @@
 #include <QRegularExpressionValidator>
 #include <QTreeWidget>
 #include <QVBoxLayout>
-
-namespace {
-
-const QString kGameParaMethod = QStringLiteral("Interface_Game_Para_Function");
-
-}  // namespace
 
 void TFrmPara::createSportOperations()
 {
@@ -99,7 +94,7 @@ void TFrmPara::btnNewGameClick()
     request.add("sportenroll", edtNewGame_Sport->currentText().trimmed());
     request.add("functionpass", login.functionpass);
     request.add("functitle", "newgame");
-    const JsonValue* reply = DM->CallOrgBusy(kGameParaMethod, QString(), &request, false);
+    const JsonValue* reply = DM->CallOrgBusy(kGamePara, QString(), &request, false);
     if (!reply) {
         DialogService::ShowMessage(DM->CallErrorText());
         return;
@@ -182,7 +177,7 @@ void TFrmPara::btnCopySportClick()
         find.add("addon", QStringLiteral(" and sportname like ") + TInterfaceFunc::QuotedSql(QLatin1Char('%') + sportName + QLatin1Char('%')));
     find.add("functionpass", login.functionpass);
     find.add("functitle", "gamesportlist");
-    const JsonValue* reply = DM->CallOrgBusy(kGameParaMethod, QString(), &find, false);
+    const JsonValue* reply = DM->CallOrgBusy(kGamePara, QString(), &find, false);
     if (!reply) {
         DialogService::ShowMessage(DM->CallErrorText());
         return;
@@ -213,7 +208,7 @@ void TFrmPara::btnCopySportClick()
         copy.add("userid", login.userid);
         copy.add("mstaffid", login.staffid);
         copy.add("functitle", "newsportfrom");
-        const JsonValue* copied = DM->CallOrgBusy(kGameParaMethod, QString(), &copy, true);
+        const JsonValue* copied = DM->CallOrgBusy(kGamePara, QString(), &copy, true);
         if (!copied) {
             failedSport = gameIds[i] + QLatin1Char('/') + sportIds[i];
             break;

@@ -1,6 +1,7 @@
 // Teams of a game: the list with its search, the single, typed and all-units
 // adds, the delete, and the field and switch saves of the shown team.
 #include "UForm_Para.h"
+#include "ServerMethods.h"
 
 #include "DataModule.h"
 #include "DialogService.h"
@@ -17,8 +18,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-const QString gamePara = QStringLiteral("Interface_Game_Para_Function");
 
 // A list tag shows a switch that is on; "0" and blanks are off.
 bool switchOn(const QString& text)
@@ -207,7 +206,7 @@ void TFrmPara::LoadDelegationFields(const QString& /*OrgID*/, const QString& Gam
     request.add("functionpass", login.functionpass);
     request.add("gameid", GameID);
     request.add("delegationid", DelegationID);
-    const JsonValue* reply = DM->CallOrgBusy(gamePara, QString(), &request, false);
+    const JsonValue* reply = DM->CallOrgBusy(kGamePara, QString(), &request, false);
     if (!reply) {
         DialogService::ShowMessage(DM->CallErrorText());
         return;
@@ -245,7 +244,7 @@ void TFrmPara::listDelegationsButtonClick(QListWidgetItem* item)
     request.add("fieldname", "");
     request.add("fieldvalue", "");
     request.add("fieldtitle", "");
-    if (DM->CallOrgBusy(gamePara, QString(), &request, false))
+    if (DM->CallOrgBusy(kGamePara, QString(), &request, false))
         LoadAllDelegations(listDelegations, CurrentGameID);
     else
         DialogService::ShowMessage(DM->CallErrorText());
@@ -272,7 +271,7 @@ bool addTeam(int gameId, const QString& unit, const QString& team)
     request.add("delegationenroll", unit);
     request.add("delegationname", team);
     request.add("shortname", "");
-    if (DM->CallOrgBusy(gamePara, QString(), &request, false))
+    if (DM->CallOrgBusy(kGamePara, QString(), &request, false))
         return true;
     DialogService::ShowMessage(DM->CallErrorText());
     return false;

@@ -1,6 +1,7 @@
 // Registration units: the unit list with its search, adding and deleting a
 // unit, choosing one and the commands on the chosen unit.
 #include "UForm_Para.h"
+#include "ServerMethods.h"
 
 #include "DataModule.h"
 #include "DialogService.h"
@@ -17,8 +18,6 @@
 #include <QRegularExpressionValidator>
 
 namespace {
-
-const QString kMethod = QStringLiteral("Interface_Org_Para_Function");
 
 QString unitTag(int type)
 {
@@ -41,11 +40,6 @@ int integerOf(const QString& text)
     return ok ? value : 0;
 }
 
-QString trimmed(const QLineEdit* edit)
-{
-    return edit->text().trimmed();
-}
-
 // An add or a delete in the register: fresh function pass, one request.
 const JsonValue* registerRequest(std::initializer_list<std::pair<const char*, QString>> keys)
 {
@@ -59,7 +53,7 @@ const JsonValue* registerRequest(std::initializer_list<std::pair<const char*, QS
         request.add(key, value);
     request.add("functionpass", login.functionpass);
     request.add("functitle", "newunit");
-    return DM->CallOrg(kMethod, QString(), &request);
+    return DM->CallOrg(kOrgPara, QString(), &request);
 }
 
 bool isManager()
@@ -217,9 +211,9 @@ void TFrmPara::LoadRegistrationUnits(TItemListView* list)
 
 void TFrmPara::btnAddUnitClick()
 {
-    const QString name = trimmed(edtOrgUnitName);
-    const QString shortName = trimmed(edtShortName);
-    const QString credit = trimmed(edtCreditNo);
+    const QString name = EnteredText(edtOrgUnitName);
+    const QString shortName = EnteredText(edtShortName);
+    const QString credit = EnteredText(edtCreditNo);
     const bool competing = cmbUnitType->currentIndex() == 1;
     const char* refusal = name.isEmpty()                        ? "请输入单位名称！"
                           : shortName.isEmpty()                 ? "请输入单位简称！"
@@ -338,7 +332,7 @@ void TFrmPara::unitCommand(const UnitCommand& command, std::initializer_list<std
     request.add("functionpass", login.functionpass);
     request.add("userid", login.userid);
     request.add("functitle", command.functitle);
-    if (!DM->CallOrgBusy(kMethod, QString(), &request, false)) {
+    if (!DM->CallOrgBusy(kOrgPara, QString(), &request, false)) {
         DialogService::ShowMessage(DM->CallErrorText());
         return;
     }
@@ -359,9 +353,9 @@ void TFrmPara::unitCommand(const UnitCommand& command, std::initializer_list<std
 
 void TFrmPara::btnRenameUnitClick()
 {
-    const QString unit = trimmed(edtOldUnitName);
-    const QString newName = trimmed(edtNewUnitName);
-    const QString newShort = trimmed(edtNewShortName);
+    const QString unit = EnteredText(edtOldUnitName);
+    const QString newName = EnteredText(edtNewUnitName);
+    const QString newShort = EnteredText(edtNewShortName);
     if (unit.isEmpty() || (newName.isEmpty() && newShort.isEmpty()))
         return;
     const QString target = newName.isEmpty() ? unit : newName;
@@ -371,8 +365,8 @@ void TFrmPara::btnRenameUnitClick()
 // A command that sets one value of the chosen unit from one field.
 void TFrmPara::unitFieldCommand(const UnitCommand& command, const char* key, const QLineEdit* field)
 {
-    const QString unit = trimmed(edtOldUnitName);
-    const QString value = trimmed(field);
+    const QString unit = EnteredText(edtOldUnitName);
+    const QString value = EnteredText(field);
     if (unit.isEmpty() || value.isEmpty())
         return;
     unitCommand(command, {{"unitname", unit}, {key, value}}, unit);
@@ -392,7 +386,8 @@ void TFrmPara::btnSetAdminUNitClick()
 {
     unitCommand({"11", "adminunit",
                  "继续操作会将自动设置所有参赛单位所属的管辖单位！\r\r操作具有风险，请谨慎使用！\r\r是否继续操作？"},
-                {{"unitname", QStringLiteral("XX")}, {"adminunit", QStringLiteral("XX")}}, trimmed(edtOldUnitName));
+                {{"unitname", QStringLiteral("XX")}, {"adminunit", QStringLiteral("XX")}},
+                EnteredText(edtOldUnitName));
 }
 
 void TFrmPara::btnSaveAdminMobileClick()
@@ -407,7 +402,7 @@ void TFrmPara::btnSaveFullNameClick()
 
 void TFrmPara::btnApproveOKClick()
 {
-    const QString unit = trimmed(edtOldUnitName);
+    const QString unit = EnteredText(edtOldUnitName);
     if (unit.isEmpty())
         return;
     // Forced approval cannot be undone from here: it is asked first.
@@ -416,8 +411,8 @@ void TFrmPara::btnApproveOKClick()
 
 void TFrmPara::btnUnitMergeClick()
 {
-    const QString unit = trimmed(edtOldUnitName);
-    const QString into = trimmed(edtNewUnitName);
+    const QString unit = EnteredText(edtOldUnitName);
+    const QString into = EnteredText(edtNewUnitName);
     if (unit.isEmpty() || into.isEmpty())
         return;
     // A merge removes the unit: it is asked first.

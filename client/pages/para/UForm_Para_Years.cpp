@@ -3,6 +3,7 @@
 // date saves.
 #include "UForm_Para.h"
 
+#include "CaptionedControls.h"
 #include "DataModule.h"
 #include "DialogService.h"
 #include "DataModule_TreeBuild.h"
@@ -21,11 +22,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QString utf8(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 struct YearDate {
     const char* name;
@@ -73,11 +69,6 @@ QLineEdit* yearDigits(QWidget* parent, const char* name)
     return edit;
 }
 
-QPushButton* button(QWidget* parent, const char* name, const char* caption)
-{
-    return named(new QPushButton(utf8(caption), parent), name);
-}
-
 // Kinds: 0 athletes, 1 coaches, 2 judges.
 const char* const yearTables[] = {"Info_EnrollPara", "Info_EnrollPara_Coach", "Info_EnrollPara_Judge"};
 
@@ -109,10 +100,10 @@ QWidget* TFrmPara::createEnrollYearTab()
         QWidget* panel = d.second ? plEnrollYear_Info2 : plEnrollYear_Info1;
         QGridLayout* grid = d.second ? info2 : info1;
         auto* date = named(new TOptionalDateEdit(panel), d.name);
-        date->setProperty("Hint", QString::fromLatin1(d.column) + QLatin1Char('|') + utf8(d.title));
+        date->setProperty("Hint", QString::fromLatin1(d.column) + QLatin1Char('|') + QString::fromUtf8(d.title));
         bindDate(date, false, [this](TOptionalDateEdit* sender) { edtDeclare_StartClosePicker(sender); });
         int& r = rows[d.second ? 1 : 0];
-        grid->addWidget(new QLabel(utf8(d.label), panel), r, 0);
+        grid->addWidget(new QLabel(QString::fromUtf8(d.label), panel), r, 0);
         grid->addWidget(date, r, 1);
         ++r;
         AthleteDates << date;
@@ -131,9 +122,9 @@ QWidget* TFrmPara::createEnrollYearTab()
 
     auto* right = new QVBoxLayout;
     edtEnrollYear_New = yearDigits(plEnrollYear, "edtEnrollYear_New");
-    btnEnrollYear_Add = button(plEnrollYear, "btnEnrollYear_Add", "添加输入的申报年度");
-    btnEnrollYear_Delete = button(plEnrollYear, "btnEnrollYear_Delete", "删除当前的申报年度");
-    btnEnrollYear_Init = button(plEnrollYear, "btnEnrollYear_Init", "初始化当前的申报年度");
+    btnEnrollYear_Add = captionedButton(plEnrollYear, "btnEnrollYear_Add", "添加输入的申报年度");
+    btnEnrollYear_Delete = captionedButton(plEnrollYear, "btnEnrollYear_Delete", "删除当前的申报年度");
+    btnEnrollYear_Init = captionedButton(plEnrollYear, "btnEnrollYear_Init", "初始化当前的申报年度");
     connect(btnEnrollYear_Add, &QPushButton::clicked, this, [this] { btnEnrollYear_AddClick(); });
     connect(btnEnrollYear_Delete, &QPushButton::clicked, this, [this] { btnEnrollYear_DeleteClick(); });
     connect(btnEnrollYear_Init, &QPushButton::clicked, this, [this] { btnEnrollYear_InitClick(); });
@@ -173,14 +164,14 @@ QWidget* TFrmPara::createYearTab(const char* kind, QLineEdit*& yearEdit, std::ar
     for (std::size_t i = 0; i < 4; ++i) {
         const YearDate& d = staffDates[i];
         auto* date = named(new TOptionalDateEdit(tab), (QByteArray(d.name) + suffix).constData());
-        date->setProperty("Hint", QString::fromLatin1(d.column) + QLatin1Char('|') + utf8(d.title));
+        date->setProperty("Hint", QString::fromLatin1(d.column) + QLatin1Char('|') + QString::fromUtf8(d.title));
         bindDate(date, false, [this, coach](TOptionalDateEdit* sender) {
             if (coach)
                 edtDeclare_Start_CoachClosePicker(sender);
             else
                 edtDeclare_Start_JudgeClosePicker(sender);
         });
-        grid->addWidget(new QLabel(utf8(d.label), tab), r, 0);
+        grid->addWidget(new QLabel(QString::fromUtf8(d.label), tab), r, 0);
         grid->addWidget(date, r, 1);
         ++r;
         dates[i] = date;
@@ -188,12 +179,12 @@ QWidget* TFrmPara::createYearTab(const char* kind, QLineEdit*& yearEdit, std::ar
     grid->setRowStretch(r, 1);
     auto* right = new QVBoxLayout;
     newYear = yearDigits(tab, ("edtNewEnrollYear" + suffix).constData());
-    add = button(tab, ("btnNewEnrollYear" + suffix).constData(),
-                 coach ? "添加输入的教练注册年度" : "添加输入的裁判注册年度");
-    del = button(tab, ("btnDeleteEnrollYear" + suffix).constData(),
-                 coach ? "删除当前的教练注册年度" : "删除当前的裁判注册年度");
-    init = button(tab, ("btnInitEnrollYear" + suffix).constData(),
-                  coach ? "初始化当前的教练注册年度" : "初始化当前的裁判注册年度");
+    add = captionedButton(tab, ("btnNewEnrollYear" + suffix).constData(),
+                          coach ? "添加输入的教练注册年度" : "添加输入的裁判注册年度");
+    del = captionedButton(tab, ("btnDeleteEnrollYear" + suffix).constData(),
+                          coach ? "删除当前的教练注册年度" : "删除当前的裁判注册年度");
+    init = captionedButton(tab, ("btnInitEnrollYear" + suffix).constData(),
+                           coach ? "初始化当前的教练注册年度" : "初始化当前的裁判注册年度");
     if (coach) {
         connect(add, &QPushButton::clicked, this, [this] { btnNewEnrollYearCoachClick(); });
         connect(del, &QPushButton::clicked, this, [this] { btnDeleteEnrollYearCoachClick(); });
@@ -397,7 +388,7 @@ void TFrmPara::btnEnrollYear_DeleteClick()
 {
     if (AthleteYearInitFlag != 0)
         return;
-    if (TDM::ConfirmDialog(utf8(deleteQuestion)) != 6)
+    if (TDM::ConfirmDialog(QString::fromUtf8(deleteQuestion)) != 6)
         return;
     if (!yearRequest(0, BlanksRemoved(edtEnrollYear->text()), "setenrollyear", "22",
                      {{"fieldname", QStringLiteral("Delete")},

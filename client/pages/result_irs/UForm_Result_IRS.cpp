@@ -1,5 +1,6 @@
 #include "UForm_Result_IRS.h"
 
+#include "CaptionedControls.h"
 #include "ComboEdit.h"
 #include "DataModule.h"
 #include "FormHelpers.h"
@@ -37,14 +38,6 @@ const char* const TFrmResult_IRS::NamingRuleText =
 const char* const TFrmResult_IRS::NoScheduleText = "未选定日程项";
 
 namespace {
-
-QLabel* newLabel(const QString& text, QWidget* parent, const char* name = nullptr)
-{
-    auto* label = new QLabel(text, parent);
-    if (name)
-        label->setObjectName(QString::fromLatin1(name));
-    return label;
-}
 
 QAction* addItem(QMenu* menu, QAction*& member, const char* name, const char* caption)
 {
@@ -154,7 +147,7 @@ QWidget* TFrmResult_IRS::createLeftColumn(QWidget* parent)
     Layout8 = named(new QWidget(plResult_Left), "Layout8");
     auto* sportLayout = new QVBoxLayout(Layout8);
     sportLayout->setContentsMargins(0, 0, 0, 0);
-    sportLayout->addWidget(newLabel(QStringLiteral("选择赛事项目"), Layout8));
+    sportLayout->addWidget(captionedLabel(QStringLiteral("选择赛事项目"), Layout8));
     cmbGameSport = named(new QComboBox(Layout8), "cmbGameSport");
     cmbGameSport->installEventFilter(this);
     new ComboRelay(cmbGameSport, ComboEvents{{}, {}, {}, [this] { cmbGameSportClosePopup(); }, {}});
@@ -232,7 +225,7 @@ QWidget* TFrmResult_IRS::createScheduleArea(QWidget* parent)
         {"比赛日期", edtScheduleDate},     {"开始时间", edtScheduleTime}};
     int n = 0;
     for (const auto& [label, field] : cells) {
-        grid->addWidget(newLabel(QString::fromUtf8(label), plResultDoc_ArrangeInfo), n / 4 * 2, n % 4);
+        grid->addWidget(captionedLabel(QString::fromUtf8(label), plResultDoc_ArrangeInfo), n / 4 * 2, n % 4);
         grid->addWidget(field, n / 4 * 2 + 1, n % 4);
         ++n;
     }
@@ -261,7 +254,7 @@ QWidget* TFrmResult_IRS::createScheduleArea(QWidget* parent)
     btnSetScore = newButton(plMatchResult, "btnSetScore", "设置场次比分", &TFrmResult_IRS::btnSetScoreClick);
     strip->addWidget(lbMatchResult, 0, 0, 1, 3);
     strip->addWidget(edtScore1, 1, 0);
-    strip->addWidget(newLabel(QStringLiteral("VS"), plMatchResult), 1, 1, Qt::AlignCenter);
+    strip->addWidget(captionedLabel(QStringLiteral("VS"), plMatchResult), 1, 1, Qt::AlignCenter);
     strip->addWidget(edtScore2, 1, 2);
     strip->addWidget(btnSetScore, 2, 0, 1, 3);
     layout->addWidget(plMatchResult);
@@ -362,7 +355,7 @@ QWidget* TFrmResult_IRS::createUploadArea(QWidget* parent)
         auto* column = new QWidget(plDocFunc);
         auto* columnLayout = new QVBoxLayout(column);
         columnLayout->setContentsMargins(0, 0, 0, 0);
-        QLabel* heading = newLabel(QString::fromUtf8(caption), column, title);
+        QLabel* heading = captionedLabel(QString::fromUtf8(caption), column, title);
         heading->setWordWrap(true);
         columnLayout->addWidget(heading);
         auto* drop = named(new QLabel(QString::fromUtf8(prompt), column), name);

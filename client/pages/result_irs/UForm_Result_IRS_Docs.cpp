@@ -4,6 +4,7 @@
 #include "UForm_Result_IRS.h"
 
 #include "DataModule.h"
+#include "DataModule_TreeBuild.h"
 #include "DialogService.h"
 #include "FormHelpers.h"
 #include "ItemListView.h"
@@ -20,13 +21,6 @@
 #include <QTreeWidget>
 
 namespace {
-
-QString nodeText(const QTreeWidgetItem* node, const char* key)
-{
-    const JsonValue data = TDM::TreeItemJson(node);
-    const JsonValue* value = data.find(key);
-    return value ? value->valueQText() : QString();
-}
 
 // The login's keys that lead the download and clearing requests.
 JsonValue loginHead()
@@ -98,14 +92,14 @@ void TFrmResult_IRS::treeDocCatalogClick()
 
     const int level = nodeLevel(node);
     if (level == ScheduleLevel) {
-        ItemOrgID = nodeText(node, "orgid");
-        ItemGameID = nodeText(node, "gameid");
-        ItemSportID = nodeText(node, "sportid");
-        ItemSportName = nodeText(node, "sportname");
-        ItemScheduleID = nodeText(node, "scheduleid");
-        ItemEventID = nodeText(node, "eventid");
-        ItemGameDate = nodeText(node, "gamedate");
-        ItemEventTitle = nodeText(node, "eventtitle");
+        ItemOrgID = TreeBuild::NodeText(node, "orgid");
+        ItemGameID = TreeBuild::NodeText(node, "gameid");
+        ItemSportID = TreeBuild::NodeText(node, "sportid");
+        ItemSportName = TreeBuild::NodeText(node, "sportname");
+        ItemScheduleID = TreeBuild::NodeText(node, "scheduleid");
+        ItemEventID = TreeBuild::NodeText(node, "eventid");
+        ItemGameDate = TreeBuild::NodeText(node, "gamedate");
+        ItemEventTitle = TreeBuild::NodeText(node, "eventtitle");
         CurScheduleNo = ItemScheduleID.toInt();
         dtResultDoc2->setEnabled(true);
         lbTarget1_Title->setText(node->text(0));
@@ -135,11 +129,11 @@ void TFrmResult_IRS::treeDocCatalogClick()
         ItemSportID.clear();
         ItemGameDate.clear();
     } else {
-        ItemOrgID = nodeText(node, "orgid");
-        ItemGameID = nodeText(node, "gameid");
-        ItemSportID = nodeText(node, "sportid");
-        ItemSportName = nodeText(node, "sportname");
-        ItemGameDate = level == ScheduleLevel - 1 ? nodeText(node, "gamedate") : QString();
+        ItemOrgID = TreeBuild::NodeText(node, "orgid");
+        ItemGameID = TreeBuild::NodeText(node, "gameid");
+        ItemSportID = TreeBuild::NodeText(node, "sportid");
+        ItemSportName = TreeBuild::NodeText(node, "sportname");
+        ItemGameDate = level == ScheduleLevel - 1 ? TreeBuild::NodeText(node, "gamedate") : QString();
     }
     DetailScheduleID = QStringLiteral("-1");
     lbTarget1_Title->setText(QString::fromUtf8(NoScheduleText));

@@ -18,7 +18,7 @@
 
 namespace {
 
-QString genderWord(const QString& gender)
+QString exportGenderWord(const QString& gender)
 {
     const QString g = gender.trimmed();
     if (g == QLatin1String("X") || g == QStringLiteral("混合"))
@@ -120,7 +120,7 @@ void TFrmResult_IRS::mResultDocPDFClick()
     const int count = rows && rows->isArray() ? int(rows->size()) : 0;
     for (int i = 0; i < count; ++i) {
         auto text = [rows, i](const char* key) { return TDM::ArrayText(rows, i, QString::fromLatin1(key)); };
-        QString composed = text("DocTypeName") + QLatin1Char('_') + genderWord(text("Gender")) + text("GroupName")
+        QString composed = text("DocTypeName") + QLatin1Char('_') + exportGenderWord(text("Gender")) + text("GroupName")
                            + text("EventName") + text("Round") + text("MatchNo") + text("Grouping") + QLatin1Char('_')
                            + text("Gamedate").remove(QLatin1Char('-')) + QLatin1Char('_')
                            + text("StartTime").remove(QLatin1Char(':')).remove(QStringLiteral("："));

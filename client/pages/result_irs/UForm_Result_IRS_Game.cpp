@@ -19,14 +19,10 @@
 
 namespace {
 
-QString sqlText(const QString& value)
-{
-    return TInterfaceFunc::QuotedSql(value);
-}
-
 QString staffSportsWhere(const QString& org)
 {
-    return QStringLiteral("OrgID = %1 and StaffID = %2 and SportName<>'全部项目'").arg(org, sqlText(DM->Login.staffid));
+    return QStringLiteral("OrgID = %1 and StaffID = %2 and SportName<>'全部项目'")
+        .arg(org, TInterfaceFunc::QuotedSql(DM->Login.staffid));
 }
 
 }  // namespace
@@ -47,13 +43,13 @@ bool TFrmResult_IRS::publishRow(const QString& fields, const QString& sql)
 bool TFrmResult_IRS::staffHasOwnSports()
 {
     const QString sql = QStringLiteral("select Count(*) as Counts from Info_Staff_Sports where ")
-                        + staffSportsWhere(sqlText(DM->GameOrgId));
+                        + staffSportsWhere(TInterfaceFunc::QuotedSql(DM->GameOrgId));
     return publishRow(QStringLiteral("Counts"), sql) && PublishClient->ResultField(QStringLiteral("Counts"))->AsInteger() > 0;
 }
 
 void TFrmResult_IRS::fillSportList(bool ownSports)
 {
-    const QString org = sqlText(DM->GameOrgId);
+    const QString org = TInterfaceFunc::QuotedSql(DM->GameOrgId);
     QString sql = QStringLiteral("select SportName, SportID, OrgID, GameID from Info_Game_Sports where OrgID = %1 and "
                                  "GameID = %2")
                       .arg(org)
@@ -62,7 +58,7 @@ void TFrmResult_IRS::fillSportList(bool ownSports)
         sql += QStringLiteral(" and SportEnroll in (select distinct SportName from Info_Staff_Sports where ")
                + staffSportsWhere(org) + QLatin1Char(')');
     else if (DM->Login.userflag == 27)
-        sql += QStringLiteral(" and SportEnroll = ") + sqlText(DM->Login.sport);
+        sql += QStringLiteral(" and SportEnroll = ") + TInterfaceFunc::QuotedSql(DM->Login.sport);
     sql += QStringLiteral(" order by SportEnroll, SportID");
     DM->FillComboFromSqlWithIds(cmbGameSport, QStringLiteral("SportName"), sql, false, QStringLiteral("SportID"),
                                 &SportIDs);
@@ -72,7 +68,7 @@ void TFrmResult_IRS::fillSportList(bool ownSports)
 void TFrmResult_IRS::LoadPublishGame()
 {
     lbFormTitle->setText(CurGameName + QStringLiteral("-综合成绩处理及赛事信息发布控制"));
-    const QString org = sqlText(DM->GameOrgId);
+    const QString org = TInterfaceFunc::QuotedSql(DM->GameOrgId);
     bool schoolScore = false, countyScore = false;
     if (publishRow(QStringLiteral("NeedSchoolScore;NeedCountyScore;GameName"),
                    QStringLiteral("select NeedSchoolScore, NeedCountyScore, GameName, OrgID, GameID from Info_Games "
@@ -109,7 +105,7 @@ void TFrmResult_IRS::LoadPublishGame()
 void TFrmResult_IRS::LoadQueryGame()
 {
     TabControl1->setCurrentWidget(tabResultDoc);
-    const QString org = sqlText(DM->GameOrgId);
+    const QString org = TInterfaceFunc::QuotedSql(DM->GameOrgId);
     const JsonValue* game =
         DM->QuerySql(QStringLiteral("OrgID;GameID;NeedSchoolScore;NeedCountyScore;GameName"),
                      QStringLiteral("select OrgID, GameID, NeedSchoolScore, NeedCountyScore, GameName from "
@@ -181,7 +177,7 @@ void TFrmResult_IRS::loadScheduleChoices(const QString& orgId, const QString& ga
     if (!TDM::SqlIntegerText(gameId, game))
         game = QStringLiteral("0");
     const QString where = QStringLiteral(" where OrgID = %1 and GameID = %2 and SportID = %3")
-                              .arg(sqlText(orgId), game, sqlText(sportId));
+                              .arg(TInterfaceFunc::QuotedSql(orgId), game, TInterfaceFunc::QuotedSql(sportId));
     DM->FillComboEditFromSql(edtScheduleGroup, QStringLiteral("GroupName"),
                              QStringLiteral("select distinct GroupName from Info_Game_Sport_Groups") + where
                                  + QStringLiteral(" order by GroupName"),

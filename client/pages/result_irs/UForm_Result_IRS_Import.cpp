@@ -5,6 +5,7 @@
 
 #include "DataModule.h"
 #include "DialogService.h"
+#include "FormHelpers.h"
 #include "ItemListView.h"
 #include "UForm_Result_IRS_PastedLines.h"
 
@@ -53,13 +54,6 @@ QString genderText(const QString& gender)
     if (gender == QStringLiteral("男女") || gender == QStringLiteral("混"))
         return QStringLiteral("混合");
     return gender;
-}
-
-bool wholeNumber(const QString& text, int& value)
-{
-    bool ok = false;
-    value = text.trimmed().toInt(&ok);
-    return ok;
 }
 
 const char* const kFailed = "\r添加成绩数据失败！\r";
@@ -201,7 +195,7 @@ void TFrmResult_IRS::btnAddRankClick()
         // Types 1 and 9: a slot number from 0 to 99 and the batch's detail titles.
         enum class Slot { Ok, Next, End };
         const auto readSlot = [&](int& slot, const char* notNumber, const char* outOfRange, const char* otherTitles) {
-            if (!wholeNumber(v(chkRankLaneNo), slot))
+            if (!WholeNumber(v(chkRankLaneNo), slot))
                 return stopAfter(QString::fromUtf8(notNumber)) ? Slot::End : Slot::Next;
             if (slot < 0 || slot > 99) {
                 endWith(outOfRange);
@@ -228,7 +222,7 @@ void TFrmResult_IRS::btnAddRankClick()
         };
         if (type == 1) {
             int heat = 0, lane = 0;
-            if (!wholeNumber(v(chkRankHeatNo), heat)) {
+            if (!WholeNumber(v(chkRankHeatNo), heat)) {
                 if (stopAfter(QStringLiteral("\r添加成绩数据失败！\r组次信息必须为数字类别！")))
                     return;
                 continue;

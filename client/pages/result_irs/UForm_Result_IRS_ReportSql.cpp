@@ -110,7 +110,7 @@ QString EventLegFrom(const QString& table, const QString& namesJoin)
            + LeftJoin(QStringLiteral("Info_Game_Delegations"), QStringLiteral("b"), {"DelegationID"});
 }
 
-QList<QPair<QString, QString>> EventLegValues()
+LegValues EventLegValues()
 {
     return {{QStringLiteral("groupID"), QStringLiteral("c.GroupID")},
             {QStringLiteral("M_EventID"), QStringLiteral("a.SportID")},
@@ -126,6 +126,23 @@ QList<QPair<QString, QString>> EventLegValues()
             {QStringLiteral("GroupName"), QStringLiteral("c.GroupName")},
             {QStringLiteral("SumMedalType"), QStringLiteral("a.MedalType")},
             {QStringLiteral("Gender"), GenderText(QStringLiteral("c.Gender"), QStringLiteral(" "))}};
+}
+
+ScoreLeg EventLeg(int type, const char* name, const QString& table, const QString& namesJoin, const LegValues& own,
+                  const QString& where)
+{
+    LegValues values = EventLegValues();
+    values += own;
+    return {type, QString::fromUtf8(name), EventLegFrom(table, namesJoin), values, where};
+}
+
+ScoreLeg DoubleScoreLeg(int type, const char* name, int scoreType, const char* scoreColumn, const QString& condition)
+{
+    return EventLeg(type, name, QStringLiteral("IRS_Result_Agreement_Double_Score"), AthleteNameJoin(),
+                    {{QString::fromLatin1(scoreColumn), QStringLiteral("a.Score")},
+                     {QStringLiteral("MedalsAdd"), QStringLiteral("a.Medals")},
+                     {QStringLiteral("names"), QStringLiteral("f.Name")}},
+                    QStringLiteral(" and a.ScoreTypeNo=%1").arg(scoreType) + condition);
 }
 
 QString RankNamesJoin()

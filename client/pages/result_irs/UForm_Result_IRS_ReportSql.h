@@ -28,13 +28,16 @@ QString MedalText(const QString& column);
 QString LeftJoin(const QString& table, const QString& alias, std::initializer_list<const char*> keys,
                  const QString& from = QStringLiteral("a"));
 
+// The columns a leg fills, each with its value.
+using LegValues = QList<QPair<QString, QString>>;
+
 // One leg of a union: a constant type and name, its table with joins, the
 // columns it fills (others are 0 or empty) and its own conditions.
 struct ScoreLeg {
     int type = 0;
     QString typeName;
     QString from;
-    QList<QPair<QString, QString>> values;
+    LegValues values;
     QString where;  // each condition begins with " and "
 };
 
@@ -49,7 +52,14 @@ QString UnionSql(const QStringList& columns, const QList<ScoreLeg>& legs, const 
 // The sources with an event: the table's rows with sport, event, age group,
 // names and team looked up. The value list fills the event's columns.
 QString EventLegFrom(const QString& table, const QString& namesJoin);
-QList<QPair<QString, QString>> EventLegValues();
+LegValues EventLegValues();
+// A leg with an event: the event's columns, then its own.
+ScoreLeg EventLeg(int type, const char* name, const QString& table, const QString& namesJoin, const LegValues& own,
+                  const QString& where);
+// Sources 2 to 5: the double-score rows of one score type; their medals are
+// bonus medals. The condition follows the score type's.
+ScoreLeg DoubleScoreLeg(int type, const char* name, int scoreType, const char* scoreColumn,
+                        const QString& condition = QString());
 QString RankNamesJoin();
 QString AthleteNameJoin();
 QString RecordNamesJoin();

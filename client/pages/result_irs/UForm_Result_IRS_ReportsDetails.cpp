@@ -12,8 +12,6 @@ namespace {
 
 enum Member { SportMember, DateSportMember, EventMember, DateMember };
 
-using Values = QList<QPair<QString, QString>>;
-
 const QStringList& rowColumns()
 {
     static const QStringList columns = QStringLiteral(
@@ -21,24 +19,6 @@ const QStringList& rowColumns()
         "AgreementScore;RecordScore;RecordType;RankNo;MedalType;Medals;MedalsAdd;names;GroupName;Gender")
                                            .split(QLatin1Char(';'));
     return columns;
-}
-
-ScoreLeg leg(int type, const char* name, const QString& table, const QString& namesJoin, Values own,
-             const QString& where)
-{
-    Values values = EventLegValues();
-    values += own;
-    return {type, QString::fromUtf8(name), EventLegFrom(table, namesJoin), values, where};
-}
-
-// Sources 2 to 5: the double-score rows of one score type; their medals are bonus medals.
-ScoreLeg doubleLeg(int type, const char* name, int scoreType, const char* scoreColumn, const QString& positive)
-{
-    return leg(type, name, QStringLiteral("IRS_Result_Agreement_Double_Score"), AthleteNameJoin(),
-               {{QString::fromLatin1(scoreColumn), QStringLiteral("a.Score")},
-                {QStringLiteral("MedalsAdd"), QStringLiteral("a.Medals")},
-                {QStringLiteral("names"), QStringLiteral("f.Name")}},
-               QStringLiteral(" and a.ScoreTypeNo=%1").arg(scoreType) + positive);
 }
 
 QString detailsSql(Member member, const QString& gameId, const QString& orgId, const QString& scope)
@@ -50,22 +30,22 @@ QString detailsSql(Member member, const QString& gameId, const QString& orgId, c
     const QString joint = member == DateSportMember ? positive : none;
     const QString others = member == EventMember ? none : positive;
     QList<ScoreLeg> legs{
-        leg(0, "名次分", QStringLiteral("IRS_Result_RankList"), RankNamesJoin(),
+        EventLeg(0, "名次分", QStringLiteral("IRS_Result_RankList"), RankNamesJoin(),
             {{QStringLiteral("Score"), QStringLiteral("a.Score")},
              {QStringLiteral("RecordType"), QStringLiteral("a.RecordType")},
              {QStringLiteral("Medals"), QStringLiteral("a.Medals")},
              {QStringLiteral("names"), QStringLiteral("f.Names")}},
             first),
-        leg(1, "联合组队", QStringLiteral("IRS_Result_Agreement_Double_Score"), AthleteNameJoin(),
+        EventLeg(1, "联合组队", QStringLiteral("IRS_Result_Agreement_Double_Score"), AthleteNameJoin(),
             {{QStringLiteral("Score"), QStringLiteral("a.Score")},
              {QStringLiteral("Medals"), QStringLiteral("a.Medals")},
              {QStringLiteral("names"), QStringLiteral("f.Name")}},
             QStringLiteral(" and a.ScoreTypeNo=4") + joint),
-        doubleLeg(2, "协议分", 0, "AgreementScore", others),
-        doubleLeg(3, "双计分", 1, "AgreementScore", others),
-        doubleLeg(4, "破纪录\r协议", 2, "RecordScore", others),
-        doubleLeg(5, "破纪录\r双计", 3, "RecordScore", others),
-        leg(6, "破纪录\r加分", QStringLiteral("IRS_Result_Record_score"), RecordNamesJoin(),
+        DoubleScoreLeg(2, "协议分", 0, "AgreementScore", others),
+        DoubleScoreLeg(3, "双计分", 1, "AgreementScore", others),
+        DoubleScoreLeg(4, "破纪录\r协议", 2, "RecordScore", others),
+        DoubleScoreLeg(5, "破纪录\r双计", 3, "RecordScore", others),
+        EventLeg(6, "破纪录\r加分", QStringLiteral("IRS_Result_Record_score"), RecordNamesJoin(),
             {{QStringLiteral("Arrange_No"), QStringLiteral("a.RecordNo")},
              {QStringLiteral("RankNo"), QStringLiteral("a.RecordNo")},
              {QStringLiteral("Place"), QStringLiteral("0")},

@@ -83,27 +83,8 @@ const QStringList& detailsColumns()
     return columns;
 }
 
-using Values = QList<QPair<QString, QString>>;
-
-ScoreLeg eventLeg(int type, const char* name, const QString& table, const QString& namesJoin, const Values& own,
-                  const QString& where)
-{
-    Values values = EventLegValues();
-    values += own;
-    return {type, QString::fromUtf8(name), EventLegFrom(table, namesJoin), values, where};
-}
-
-ScoreLeg doubleLeg(int type, const char* name, int scoreType, const char* scoreColumn)
-{
-    return eventLeg(type, name, QStringLiteral("IRS_Result_Agreement_Double_Score"), AthleteNameJoin(),
-                    {{QString::fromLatin1(scoreColumn), QStringLiteral("a.Score")},
-                     {QStringLiteral("MedalsAdd"), QStringLiteral("a.Medals")},
-                     {QStringLiteral("names"), QStringLiteral("f.Name")}},
-                    QStringLiteral(" and a.ScoreTypeNo=%1").arg(scoreType));
-}
-
 // The legs without an event: group "01", no date, event, place or names.
-Values eventlessValues(const QString& eventName)
+LegValues eventlessValues(const QString& eventName)
 {
     return {{QStringLiteral("groupID"), QStringLiteral("'01'")},
             {QStringLiteral("DelegationName"), QStringLiteral("b.Shortname")},
@@ -114,7 +95,7 @@ Values eventlessValues(const QString& eventName)
 ScoreLeg awardLeg(int type, const char* name, const char* eventName, const QString& scoreAdd,
                   const QString& medalsAdd, const QString& medalText, int sumMedalType, const QString& where)
 {
-    Values values = eventlessValues(QString::fromUtf8(eventName));
+    LegValues values = eventlessValues(QString::fromUtf8(eventName));
     values += {{QStringLiteral("ScoreAdd"), scoreAdd},
                {QStringLiteral("MedalsAdd"), medalsAdd},
                {QStringLiteral("MedalType"), medalText},
@@ -129,22 +110,22 @@ ScoreLeg awardLeg(int type, const char* name, const char* eventName, const QStri
 QString medalDetailsSql(int kind, const QString& gameId, const QString& orgId, const QString& sportId)
 {
     QList<ScoreLeg> legs{
-        eventLeg(0, "名次分", QStringLiteral("IRS_Result_RankList"), RankNamesJoin(),
+        EventLeg(0, "名次分", QStringLiteral("IRS_Result_RankList"), RankNamesJoin(),
                  {{QStringLiteral("Score"), QStringLiteral("a.Score")},
                   {QStringLiteral("RecordType"), QStringLiteral("a.RecordType")},
                   {QStringLiteral("Medals"), QStringLiteral("a.Medals")},
                   {QStringLiteral("names"), QStringLiteral("f.Names")}},
                  QStringLiteral(" and a.Score>0.0")),
-        eventLeg(1, "联合组队", QStringLiteral("IRS_Result_Agreement_Double_Score"), AthleteNameJoin(),
+        EventLeg(1, "联合组队", QStringLiteral("IRS_Result_Agreement_Double_Score"), AthleteNameJoin(),
                  {{QStringLiteral("Score"), QStringLiteral("a.Score")},
                   {QStringLiteral("Medals"), QStringLiteral("a.Medals")},
                   {QStringLiteral("names"), QStringLiteral("f.Name")}},
                  QStringLiteral(" and a.ScoreTypeNo=4 and a.Score>0.0")),
-        doubleLeg(2, "双计分", 1, "AgreementScore"),
-        doubleLeg(3, "破纪录\r双计", 3, "RecordScore"),
-        doubleLeg(4, "协议分", 0, "AgreementScore"),
-        doubleLeg(5, "破纪录\r协议", 2, "RecordScore"),
-        eventLeg(6, "破纪录\r加分", QStringLiteral("IRS_Result_Record_score"), RecordNamesJoin(),
+        DoubleScoreLeg(2, "双计分", 1, "AgreementScore"),
+        DoubleScoreLeg(3, "破纪录\r双计", 3, "RecordScore"),
+        DoubleScoreLeg(4, "协议分", 0, "AgreementScore"),
+        DoubleScoreLeg(5, "破纪录\r协议", 2, "RecordScore"),
+        EventLeg(6, "破纪录\r加分", QStringLiteral("IRS_Result_Record_score"), RecordNamesJoin(),
                  {{QStringLiteral("Arrange_No"), QStringLiteral("a.RecordNo")},
                   {QStringLiteral("RankNo"), QStringLiteral("a.RecordNo")},
                   {QStringLiteral("Place"), QStringLiteral("0")},
@@ -155,7 +136,7 @@ QString medalDetailsSql(int kind, const QString& gameId, const QString& orgId, c
                   {QStringLiteral("names"), QStringLiteral("f.Names")}},
                  QStringLiteral(" and a.Score>0.0")),
     };
-    Values sportAward = eventlessValues(QStringLiteral("单项加分"));
+    LegValues sportAward = eventlessValues(QStringLiteral("单项加分"));
     sportAward += {{QStringLiteral("M_EventID"), QStringLiteral("a.SportID")},
                    {QStringLiteral("M_EventName"), QStringLiteral("d.SportName")},
                    {QStringLiteral("ScoreAdd"), QStringLiteral("a.AwardScore")},

@@ -21,7 +21,7 @@
 
 namespace {
 
-QString genderWord(const QString& gender)
+QString scheduleGenderWord(const QString& gender)
 {
     const QString upper = gender.trimmed().toUpper();
     if (upper == QLatin1String("M"))
@@ -88,7 +88,7 @@ void TFrmResult_IRS::loadScheduleItem()
         setMatchStrip(0, QString());
         return;
     }
-    edtScheduleGender->setEditText(genderWord(TDM::ArrayText(rows, 0, QStringLiteral("GroupGender"))));
+    edtScheduleGender->setEditText(scheduleGenderWord(TDM::ArrayText(rows, 0, QStringLiteral("GroupGender"))));
     edtScheduleGroup->setEditText(TDM::ArrayText(rows, 0, QStringLiteral("GroupName")));
     edtScheduleEvent->setEditText(TDM::ArrayText(rows, 0, QStringLiteral("EventName")));
     edtScheduleRound->setEditText(TDM::ArrayText(rows, 0, QStringLiteral("Round")));

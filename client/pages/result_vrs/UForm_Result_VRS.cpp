@@ -1,5 +1,6 @@
 #include "UForm_Result_VRS.h"
 
+#include "CaptionedControls.h"
 #include "DataModule.h"
 #include "DeploySettings.h"
 #include "FormHelpers.h"
@@ -38,19 +39,6 @@ TFrmResult_VRS* FrmResult_VRS = nullptr;
 const char* const TFrmResult_VRS::UnsavedEditsText = "请先保存已修改数据。\r或者双击右侧空白区域主动放弃修改。";
 
 namespace {
-
-QString sqlText(const QString& value)
-{
-    return TInterfaceFunc::QuotedSql(value);
-}
-
-QLabel* newLabel(const QString& text, QWidget* parent, const char* name = nullptr)
-{
-    auto* label = new QLabel(text, parent);
-    if (name)
-        label->setObjectName(QString::fromLatin1(name));
-    return label;
-}
 
 // A line edit that takes only the given characters.
 void acceptOnly(QLineEdit* edit, const QString& characters, int maxLength = 0)
@@ -161,7 +149,7 @@ QWidget* TFrmResult_VRS::createLeftColumn()
     Panel13 = named(new QWidget(plResultVRS_Left), "Panel13");
     auto* sportLayout = new QVBoxLayout(Panel13);
     sportLayout->setContentsMargins(0, 0, 0, 0);
-    sportLayout->addWidget(newLabel(QStringLiteral("选择赛事项目"), Panel13));
+    sportLayout->addWidget(captionedLabel(QStringLiteral("选择赛事项目"), Panel13));
     cmbGameSport_VRS = named(new QComboBox(Panel13), "cmbGameSport_VRS");
     sportLayout->addWidget(cmbGameSport_VRS);
     connect(cmbGameSport_VRS, &QComboBox::currentIndexChanged, this, [this] { cmbGameSport_VRSChange(); });
@@ -226,7 +214,7 @@ QWidget* TFrmResult_VRS::createArrangeInfo()
         {"开始时间", edtScheduleTime_VRS},   {"比赛场馆", edtScheduleVenue_VRS}};
     int row = 0;
     for (const auto& [label, field] : rows) {
-        grid->addWidget(newLabel(QString::fromUtf8(label), plResultVRS_ArrangeInfo), row, 0);
+        grid->addWidget(captionedLabel(QString::fromUtf8(label), plResultVRS_ArrangeInfo), row, 0);
         grid->addWidget(field, row, 1);
         ++row;
     }
@@ -700,7 +688,7 @@ void TFrmResult_VRS::LoadOnsiteGame()
     plLED->hide();
     DM->RefreshFunctionPass();
 
-    const QString org = sqlText(DM->GameOrgId);
+    const QString org = TInterfaceFunc::QuotedSql(DM->GameOrgId);
     const LoginRecord& login = DM->Login;
     if (OnsiteClient->OpenOrgQuery(QStringLiteral("OrgID;GameID;NeedSchoolScore;NeedCountyScore;GameName"),
                                    QStringLiteral("select OrgID, GameID, NeedSchoolScore, NeedCountyScore, GameName "
@@ -717,7 +705,7 @@ void TFrmResult_VRS::LoadOnsiteGame()
         && OnsiteClient->OpenOrgQuery(QStringLiteral("Counts"),
                                       QStringLiteral("select count(*) as Counts from Info_Staff_Sports where OrgID = %1 "
                                                      "and StaffID = %2 and SportName <> '全部项目'")
-                                          .arg(org, sqlText(login.staffid)))
+                                          .arg(org, TInterfaceFunc::QuotedSql(login.staffid)))
                == 0
         && OnsiteClient->ResultCount() > 0)
         restricted = OnsiteClient->ResultField(QStringLiteral("Counts"))->AsInteger() > 0;
@@ -728,9 +716,9 @@ void TFrmResult_VRS::LoadOnsiteGame()
     if (restricted)
         sportSql += QStringLiteral(" and SportEnroll in (select distinct SportName from Info_Staff_Sports where "
                                    "OrgID = %1 and StaffID = %2 and SportName <> '全部项目')")
-                        .arg(org, sqlText(login.staffid));
+                        .arg(org, TInterfaceFunc::QuotedSql(login.staffid));
     else if (login.userflag == 27)
-        sportSql += QStringLiteral(" and SportEnroll = %1").arg(sqlText(login.sport));
+        sportSql += QStringLiteral(" and SportEnroll = %1").arg(TInterfaceFunc::QuotedSql(login.sport));
     sportSql += QStringLiteral(" order by SportEnroll, SportID");
     const QSignalBlocker block(cmbGameSport_VRS);
     cmbGameSport_VRS->clear();

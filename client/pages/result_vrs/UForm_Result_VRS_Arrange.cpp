@@ -38,7 +38,7 @@ QStringList droppedFiles(const QMimeData* data)
     return files;
 }
 
-QString upperSuffix(const QString& path)
+QString dottedUpperSuffix(const QString& path)
 {
     const QString suffix = QFileInfo(path).suffix();
     return suffix.isEmpty() ? QString() : QLatin1Char('.') + suffix.toUpper();
@@ -118,7 +118,7 @@ void TFrmResult_VRS::dtScheduleListDragOver(QDragMoveEvent* event)
     if (files.isEmpty())
         return;
     UpdateOnsiteTitle();
-    if (importableSuffix(upperSuffix(files.first()))) {
+    if (importableSuffix(dottedUpperSuffix(files.first()))) {
         event->setDropAction(Qt::CopyAction);
         event->accept();
     } else {
@@ -138,7 +138,7 @@ void TFrmResult_VRS::dtScheduleListDragDrop(QDropEvent* event)
 
 void TFrmResult_VRS::ImportDroppedFile(const QString& path)
 {
-    const QString suffix = upperSuffix(path);
+    const QString suffix = dottedUpperSuffix(path);
     const QString name = QFileInfo(path).fileName().toUpper();
     if (!importableSuffix(suffix)) {
         DialogService::ShowMessage(QStringLiteral("暂不支持该类文档上传！"));

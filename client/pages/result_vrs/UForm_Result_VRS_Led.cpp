@@ -40,13 +40,13 @@ QString leftAligned(const QString& text, int places)
     return text + QString(std::max(0, places - ansiWidth(text)), QLatin1Char(' '));
 }
 
-QString rowText(TSQLServerFunc& client, const char* key)
+QString resultFieldText(TSQLServerFunc& client, const char* key)
 {
     TSQLFieldFunc* field = client.ResultField(QLatin1String(key));
     return field ? field->AsString() : QString();
 }
 
-int rowInt(TSQLServerFunc& client, const char* key)
+int resultFieldInt(TSQLServerFunc& client, const char* key)
 {
     TSQLFieldFunc* field = client.ResultField(QLatin1String(key));
     return field ? field->AsInteger() : 0;
@@ -120,8 +120,8 @@ void TFrmResult_VRS::btnLED_MatchInfoClick()
         return;
     LedBusy = true;
     if (OnsiteClient->GetMatchesList(QString::number(CurMatchId)) == 0 && !OnsiteClient->AtEnd()) {
-        const QString match = rowText(*OnsiteClient, "matchname");
-        const QString venue = rowText(*OnsiteClient, "venue");
+        const QString match = resultFieldText(*OnsiteClient, "matchname");
+        const QString venue = resultFieldText(*OnsiteClient, "venue");
         frmLED->show();
         frmLED->HideRollTime();
         const QString file = ComposeOpeningScreen(match, venue);
@@ -161,8 +161,9 @@ QString TFrmResult_VRS::ComposeScheduleScreen(int page)
         return QString();
     QString title2;
     if (english) {
-        title2 = QStringLiteral("Daily Program of ") + TDM::EnglishDateOfText(rowText(*OnsiteClient, "gamedate"), false);
-        const int session = rowInt(*OnsiteClient, "matchsession");
+        title2 = QStringLiteral("Daily Program of ")
+                 + TDM::EnglishDateOfText(resultFieldText(*OnsiteClient, "gamedate"), false);
+        const int session = resultFieldInt(*OnsiteClient, "matchsession");
         if (session == 1)
             title2 += QStringLiteral(" Morning");
         else if (session == 2)
@@ -170,7 +171,7 @@ QString TFrmResult_VRS::ComposeScheduleScreen(int page)
         else if (session == 3)
             title2 += QStringLiteral(" Evening");
     } else {
-        title2 = QStringLiteral("竞赛日程：") + rowText(*OnsiteClient, "matchname");
+        title2 = QStringLiteral("竞赛日程：") + resultFieldText(*OnsiteClient, "matchname");
     }
     const QString badgeHeader = english ? QStringLiteral("No") : QStringLiteral("序号");
     const QString lineHeader = english ? leftAligned(QStringLiteral(" Program"), 44) + QLatin1Char(' ')
@@ -208,10 +209,10 @@ QString TFrmResult_VRS::ComposeScheduleScreen(int page)
 QString TFrmResult_VRS::ScheduleLineText(bool english)
 {
     QString base;
-    const int round = rowInt(*OnsiteClient, "Roundno");
+    const int round = resultFieldInt(*OnsiteClient, "Roundno");
     if (english) {
-        const QString gender = rowText(*OnsiteClient, "gender").trimmed();
-        const QString event = rowText(*OnsiteClient, "eventname").trimmed();
+        const QString gender = resultFieldText(*OnsiteClient, "gender").trimmed();
+        const QString event = resultFieldText(*OnsiteClient, "eventname").trimmed();
         const QString upper = event.toUpper();
         QString word;
         if (gender == QLatin1String("F"))
@@ -220,14 +221,15 @@ QString TFrmResult_VRS::ScheduleLineText(bool english)
             word = upper.contains(QLatin1String("MEN")) ? QStringLiteral(" ") : QStringLiteral(" Men ");
         else
             word = upper.contains(QLatin1String("MIX")) ? QStringLiteral(" ") : QStringLiteral(" Mixed ");
-        base = word + rowText(*OnsiteClient, "groupname").trimmed() + event + QLatin1Char(' ') + roundName(round, true);
+        base = word + resultFieldText(*OnsiteClient, "groupname").trimmed() + event + QLatin1Char(' ')
+               + roundName(round, true);
     } else {
-        base = rowText(*OnsiteClient, "eventtitle").trimmed() + roundName(round, false);
+        base = resultFieldText(*OnsiteClient, "eventtitle").trimmed() + roundName(round, false);
     }
-    QString time = rowText(*OnsiteClient, "starttime").trimmed();
+    QString time = resultFieldText(*OnsiteClient, "starttime").trimmed();
     if (time.isEmpty())
         time = QStringLiteral("--:--");
-    const int heats = rowInt(*OnsiteClient, "heatcounts");
+    const int heats = resultFieldInt(*OnsiteClient, "heatcounts");
     const QString heatText = heats != 0 ? QStringLiteral("%1").arg(heats, 2) + QStringLiteral("   ")
                                         : leftAligned(QStringLiteral(" "), 5);
     return leftAligned(base, 44) + QLatin1Char(' ') + heatText + QLatin1Char(' ') + leftAligned(time, 5);
@@ -330,14 +332,14 @@ QString TFrmResult_VRS::ComposeEventScreen()
     const bool english = OnsiteClient->GameLanguageType() == 1;
     if (OnsiteClient->GetMatchesList(QString::number(CurMatchId)) != 0 || OnsiteClient->AtEnd())
         return QString();
-    const QString match = rowText(*OnsiteClient, "matchname");
-    const QString venue = rowText(*OnsiteClient, "venue");
+    const QString match = resultFieldText(*OnsiteClient, "matchname");
+    const QString venue = resultFieldText(*OnsiteClient, "venue");
     if (OnsiteClient->GetSchedulesList(QString::number(CurScheduleId)) != 0 || OnsiteClient->AtEnd())
         return QString();
-    const QString title = rowText(*OnsiteClient, "eventtitle");
-    const int heats = rowInt(*OnsiteClient, "heatcounts");
-    const int round = rowInt(*OnsiteClient, "roundno");
-    const int eventType = rowInt(*OnsiteClient, "eventtype");
+    const QString title = resultFieldText(*OnsiteClient, "eventtitle");
+    const int heats = resultFieldInt(*OnsiteClient, "heatcounts");
+    const int round = resultFieldInt(*OnsiteClient, "roundno");
+    const int eventType = resultFieldInt(*OnsiteClient, "eventtype");
 
     StopLedPaging();
     frmLED->ShowWelcomeScreenColor(LedBackColor);

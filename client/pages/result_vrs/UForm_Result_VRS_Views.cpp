@@ -18,7 +18,8 @@
 
 namespace {
 
-QString nodeText(const QTreeWidgetItem* item, const char* key)
+// The key as given or in lower case, as the data module reads an object.
+QString nodeObjectText(const QTreeWidgetItem* item, const char* key)
 {
     const JsonValue node = TreeBuild::NodeData(item);
     return TDM::ObjectText(&node, QLatin1String(key));
@@ -164,33 +165,33 @@ void TFrmResult_VRS::treeSchedluesClick()
     ResetScheduleView();
     switch (TreeBuild::ItemLevel(item)) {
     case 2:
-        CurMatchId = nodeText(item, "matchid").toInt();
-        CurGameDate = nodeText(item, "gamedate");
-        CurMatchName = nodeText(item, "matchname");
+        CurMatchId = nodeObjectText(item, "matchid").toInt();
+        CurGameDate = nodeObjectText(item, "gamedate");
+        CurMatchName = nodeObjectText(item, "matchname");
         setScheduleButtons(false, true);
         emptyScheduleFields();
         ResultGrid_VRS->ClearGrid();
         LastShown.valid = false;
         break;
     case 3: {
-        CurMatchId = nodeText(item, "matchid").toInt();
-        CurScheduleId = nodeText(item, "scheduleid").toInt();
-        CurMatchName = nodeText(item, "matchname");
-        CurEventClass = nodeText(item, "eventclass");
-        CurGameDate = nodeText(item, "gamedate");
-        CurEventTitle = nodeText(item, "eventtitle");
-        CurRound = nodeText(item, "round");
-        const QString gender = nodeText(item, "gender").toUpper();
+        CurMatchId = nodeObjectText(item, "matchid").toInt();
+        CurScheduleId = nodeObjectText(item, "scheduleid").toInt();
+        CurMatchName = nodeObjectText(item, "matchname");
+        CurEventClass = nodeObjectText(item, "eventclass");
+        CurGameDate = nodeObjectText(item, "gamedate");
+        CurEventTitle = nodeObjectText(item, "eventtitle");
+        CurRound = nodeObjectText(item, "round");
+        const QString gender = nodeObjectText(item, "gender").toUpper();
         edtScheduleGender_VRS->setEditText(gender == QLatin1String("M")   ? QStringLiteral("男子")
                                            : gender == QLatin1String("F") ? QStringLiteral("女子")
                                                                           : QStringLiteral("混合"));
-        edtScheduleGroup_VRS->setEditText(nodeText(item, "groupname"));
-        edtScheduleEvent_VRS->setEditText(nodeText(item, "eventname"));
-        edtScheduleRound_VRS->setEditText(nodeText(item, "round"));
-        edtScheduleDate_VRS->setText(nodeText(item, "gamedate"));
-        edtScheduleTime_VRS->setText(nodeText(item, "starttime"));
-        edtScheduleMatch_VRS->setText(nodeText(item, "eventclass"));
-        edtScheduleVenue_VRS->setText(nodeText(item, "venue"));
+        edtScheduleGroup_VRS->setEditText(nodeObjectText(item, "groupname"));
+        edtScheduleEvent_VRS->setEditText(nodeObjectText(item, "eventname"));
+        edtScheduleRound_VRS->setEditText(nodeObjectText(item, "round"));
+        edtScheduleDate_VRS->setText(nodeObjectText(item, "gamedate"));
+        edtScheduleTime_VRS->setText(nodeObjectText(item, "starttime"));
+        edtScheduleMatch_VRS->setText(nodeObjectText(item, "eventclass"));
+        edtScheduleVenue_VRS->setText(nodeObjectText(item, "venue"));
         setScheduleButtons(true, true);
         ResultGrid_VRS->ClearGrid();
         LastShown.valid = false;
@@ -216,12 +217,12 @@ void TFrmResult_VRS::treeSchedluesClick()
 
 void TFrmResult_VRS::showDocumentView(QTreeWidgetItem* item)
 {
-    CurMatchId = nodeText(item, "matchid").toInt();
-    CurScheduleId = nodeText(item, "scheduleid").toInt();
-    CurMatchName = nodeText(item, "matchname");
-    CurEventClass = nodeText(item, "eventclass");
-    CurEventTitle = nodeText(item, "eventtitle");
-    CurRound = nodeText(item, "round");
+    CurMatchId = nodeObjectText(item, "matchid").toInt();
+    CurScheduleId = nodeObjectText(item, "scheduleid").toInt();
+    CurMatchName = nodeObjectText(item, "matchname");
+    CurEventClass = nodeObjectText(item, "eventclass");
+    CurEventTitle = nodeObjectText(item, "eventtitle");
+    CurRound = nodeObjectText(item, "round");
     CurDocType = nodeInt(item, "doctype");
     ViewReadOnly = nodeInt(item, "enablemodify") != 1;
     const bool editable = !ViewReadOnly;
@@ -324,7 +325,7 @@ void TFrmResult_VRS::showDocumentView(QTreeWidgetItem* item)
         showItems({mPrintStartList});
         break;
     case 11:
-        CurHeatNo = nodeText(item, "heatno").toInt();
+        CurHeatNo = nodeObjectText(item, "heatno").toInt();
         showHeatView(true);
         break;
     default:
@@ -339,15 +340,15 @@ void TFrmResult_VRS::showDocumentView(QTreeWidgetItem* item)
 void TFrmResult_VRS::showHeatNode(QTreeWidgetItem* item)
 {
     emptyScheduleFields();
-    CurMatchId = nodeText(item, "matchid").toInt();
-    CurScheduleId = nodeText(item, "scheduleid").toInt();
-    CurMatchName = nodeText(item, "matchname");
-    CurEventClass = nodeText(item, "eventclass");
-    CurEventTitle = nodeText(item, "eventtitle");
-    CurRound = nodeText(item, "round");
-    CurDocType = nodeText(item, "doctype").toInt();
-    CurHeatNo = nodeText(item, "heatno").toInt();
-    ViewReadOnly = nodeText(item, "enablemodify").toInt() != 1;
+    CurMatchId = nodeObjectText(item, "matchid").toInt();
+    CurScheduleId = nodeObjectText(item, "scheduleid").toInt();
+    CurMatchName = nodeObjectText(item, "matchname");
+    CurEventClass = nodeObjectText(item, "eventclass");
+    CurEventTitle = nodeObjectText(item, "eventtitle");
+    CurRound = nodeObjectText(item, "round");
+    CurDocType = nodeObjectText(item, "doctype").toInt();
+    CurHeatNo = nodeObjectText(item, "heatno").toInt();
+    ViewReadOnly = nodeObjectText(item, "enablemodify").toInt() != 1;
     if (CurDocType == 6 || CurDocType == 7) {
         if (OnsiteClient->GetScheduleStatus(CurScheduleId, CurHeatNo) == 0) {
             const int info = fieldInt(*OnsiteClient, "resultpublished");
@@ -454,7 +455,7 @@ void TFrmResult_VRS::showHeatView(bool singleHeatNode)
 void TFrmResult_VRS::captionFromFlags(QTreeWidgetItem* item, int docType, int info, int report)
 {
     const TMarks marks = marksOf(docType);
-    QString caption = nodeText(item, "title");
+    QString caption = nodeObjectText(item, "title");
     if (info > 0 && report > 0)
         caption += QString::fromUtf8(marks.both);
     else if (info > 0)
@@ -474,8 +475,8 @@ void TFrmResult_VRS::treeSchedluesDblClick()
     const int level = TreeBuild::ItemLevel(item);
     if (level != 4 && level != 5)
         return;
-    const int scheduleId = nodeText(item, "scheduleid").toInt();
-    const int heatNo = level == 5 ? nodeText(item, "heatno").toInt() : -1;
+    const int scheduleId = nodeObjectText(item, "scheduleid").toInt();
+    const int heatNo = level == 5 ? nodeObjectText(item, "heatno").toInt() : -1;
     const int docType = nodeInt(item, "doctype");
     const char* infoKey = nullptr;
     const char* reportKey = nullptr;

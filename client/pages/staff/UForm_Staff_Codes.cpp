@@ -19,7 +19,7 @@ const JsonValue* rowsOf(const JsonValue* reply)
 }
 
 // The combo emptied (items and text), then one item per row of the column.
-int fill(QComboBox* combo, const JsonValue* reply, const char* column, bool append = false)
+int fillCombo(QComboBox* combo, const JsonValue* reply, const char* column, bool append = false)
 {
     if (!append) {
         combo->clear();
@@ -51,9 +51,9 @@ void TFrmStaff::LoadStaffCodeLists(int StaffType)
     if (accounts) {
         emptied(cmbUserPower_Staff);
         if (StaffType == 30 && !SchoolId.isEmpty())
-            fill(cmbUserPower_Staff, DM->SchoolPowerList(SchoolId), "userpower");
+            fillCombo(cmbUserPower_Staff, DM->SchoolPowerList(SchoolId), "userpower");
         else if (StaffType > 0)
-            fill(cmbUserPower_Staff, DM->UserPowerList(StaffType), "userpower");
+            fillCombo(cmbUserPower_Staff, DM->UserPowerList(StaffType), "userpower");
         JsonValue request = sessionHeadWithPass(login);
         request.add("functitle", "empower_gamelist");
         request.add("functype", "0");
@@ -78,10 +78,10 @@ void TFrmStaff::LoadStaffCodeLists(int StaffType)
     } else if (StaffType != 30 && role != 30) {
         units = DM->DelegationList(accounts && role == 22 ? 9 : 0, 0);
     }
-    fill(cmbUnit, units, "delegationname");
-    fill(cmbUnit_Staff, units, "delegationname");
+    fillCombo(cmbUnit, units, "delegationname");
+    fillCombo(cmbUnit_Staff, units, "delegationname");
     if (mode == 2 || mode == 8 || mode == 23)
-        fill(cmbJudgeGameClass, DM->PortalList(QStringLiteral("judgegameclasses")), "gameclass");
+        fillCombo(cmbJudgeGameClass, DM->PortalList(QStringLiteral("judgegameclasses")), "gameclass");
     if (cmbUnit->count() == 1 && role != 22)
         cmbUnit->setCurrentIndex(0);
 
@@ -98,8 +98,8 @@ void TFrmStaff::LoadStaffCodeLists(int StaffType)
     } else if (StaffType != 30) {
         sports = DM->AthleteSportList(0, 0);
     }
-    fill(cmbSport, sports, "sportname", true);
-    fill(cmbSport_Staff, sports, "sportname", true);
+    fillCombo(cmbSport, sports, "sportname", true);
+    fillCombo(cmbSport_Staff, sports, "sportname", true);
     if (cmbSport->count() == 1)
         cmbSport->setCurrentIndex(0);
 
@@ -123,22 +123,22 @@ void TFrmStaff::LoadStaffCodeLists(int StaffType)
         for (const Portal& list : lists) {
             const JsonValue* reply = DM->PortalList(QString::fromLatin1(list.title));
             for (QComboBox* box : list.boxes)
-                fill(box, reply, list.key);
+                fillCombo(box, reply, list.key);
         }
         if (mode == 1 || mode == 3 || mode == 7)
-            fill(cmbCoachClass, DM->PortalList(QStringLiteral("coachclasses")), "coachclass");
+            fillCombo(cmbCoachClass, DM->PortalList(QStringLiteral("coachclasses")), "coachclass");
         else if (mode == 2 || mode == 8 || mode == 23)
-            fill(cmbCoachClass, DM->PortalList(QStringLiteral("judgeclasses")), "judgeclass");
+            fillCombo(cmbCoachClass, DM->PortalList(QStringLiteral("judgeclasses")), "judgeclass");
     }
 
     // 5. Sport permissions.
     cmbStaffSports->clear();
     if (accounts && power >= 9)
-        fill(cmbStaffSports, DM->OrgSportsList(), "sportname");
+        fillCombo(cmbStaffSports, DM->OrgSportsList(), "sportname");
     else if (accounts && power >= 6)
-        fill(cmbStaffSports, DM->AthleteSportList(0, 0), "sportname");
+        fillCombo(cmbStaffSports, DM->AthleteSportList(0, 0), "sportname");
     else if (mode == 10)
-        fill(cmbStaffSports, DM->AthleteSportList(1, 0), "sportname");
+        fillCombo(cmbStaffSports, DM->AthleteSportList(1, 0), "sportname");
 
     // 6. Schools of the query bar.
     cmbQuerySchool->clear();

@@ -2,6 +2,7 @@
 // record tabs with the record panel and its groups, the linked lists, the
 // photo column and the menus.
 #include "UForm_Staff.h"
+#include "UForm_Staff_Layout.h"
 
 #include "ComboEdit.h"
 #include "FormHelpers.h"
@@ -29,19 +30,13 @@
 
 namespace {
 
-constexpr int kRow = 25;          // a field row of the record groups
+using StaffLayout::kRow;
+using StaffLayout::make;
+
 constexpr int kLabelWidth = 110;
 constexpr int kFieldWidth = 190;
-constexpr int kSecondColumn = 318;
+constexpr int kGroupSecondColumn = 318;
 constexpr int kPanelWidth = 760;  // the record panel and its action bar
-
-template <typename T>
-T* make(QWidget* parent, const char* name)
-{
-    auto* w = new T(parent);
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
 
 QLabel* label(QWidget* parent, const char* name, const char* text)
 {
@@ -50,19 +45,12 @@ QLabel* label(QWidget* parent, const char* name, const char* text)
     return l;
 }
 
-QPushButton* button(QWidget* parent, const char* name, const char* text)
-{
-    auto* b = make<QPushButton>(parent, name);
-    b->setText(QString::fromUtf8(text));
-    return b;
-}
-
 // A caption and its field on one row of a group, in column 0 or 1.
 template <typename T>
-T* field(QWidget* group, const char* name, const char* caption, int column, int row, QLabel** captionOut = nullptr,
-         const char* captionName = nullptr, int width = kFieldWidth)
+T* groupField(QWidget* group, const char* name, const char* caption, int column, int row,
+              QLabel** captionOut = nullptr, const char* captionName = nullptr, int width = kFieldWidth)
 {
-    const int x = column == 0 ? 4 : kSecondColumn;
+    const int x = column == 0 ? 4 : kGroupSecondColumn;
     const int y = 4 + row * kRow;
     QLabel* l = captionName ? label(group, captionName, caption) : new QLabel(QString::fromUtf8(caption), group);
     l->setGeometry(x, y, kLabelWidth, 22);
@@ -198,11 +186,11 @@ void TFrmStaff::createQueryBar()
     plQuery_Sport->layout()->addWidget(edtName_Search);
 
     plbtnQuery = queryPanel(QueryBar, "plbtnQuery", bar);
-    btnQuery = button(plbtnQuery, "btnQuery", "查  询");
+    btnQuery = captionedButton(plbtnQuery, "btnQuery", "查  询");
     plbtnQuery->layout()->addWidget(btnQuery);
 
     plBtnRepoort = queryPanel(QueryBar, "plBtnRepoort", bar);
-    btnReportTotal = button(plBtnRepoort, "btnReportTotal", "教练统计报表");
+    btnReportTotal = captionedButton(plBtnRepoort, "btnReportTotal", "教练统计报表");
     plBtnRepoort->layout()->addWidget(btnReportTotal);
     bar->addStretch();
 }
@@ -217,7 +205,7 @@ void TFrmStaff::createListColumn(QWidget* parent)
     ListAthletes = make<TItemListView>(plLeft, "ListAthletes");
     ListAthletes->setSearchVisible(true);
     column->addWidget(ListAthletes, 1);
-    btnAddStaff = button(plLeft, "btnAddStaff", "添加人员资料");
+    btnAddStaff = captionedButton(plLeft, "btnAddStaff", "添加人员资料");
     column->addWidget(btnAddStaff);
 }
 
@@ -251,7 +239,7 @@ void TFrmStaff::createRecordColumn(QWidget* tab)
         {&btnSchoolCancel, "btnSchoolCancel", "解除体校关联"}, {&btnLoginType, "btnLoginType", "首选登录"},
     };
     for (const BarButton& b : bar) {
-        *b.member = button(plFunc_Athlete, b.name, b.text);
+        *b.member = captionedButton(plFunc_Athlete, b.name, b.text);
         (*b.member)->setGeometry(10, 4, 86, 30);
     }
     btnSchoolCancel->setFixedWidth(96);
@@ -259,11 +247,11 @@ void TFrmStaff::createRecordColumn(QWidget* tab)
     // The save, delete and close commands stand on the bar's second row.
     auto* saveButtons = make<QWidget>(plFunc_Athlete, "plSaveButtons");
     saveButtons->setGeometry(0, 38, 280, 34);
-    btnSave_Coach = button(saveButtons, "btnSave_Coach", "保存资料");
+    btnSave_Coach = captionedButton(saveButtons, "btnSave_Coach", "保存资料");
     btnSave_Coach->setGeometry(10, 0, 86, 30);
-    btnDelete_Coach = button(saveButtons, "btnDelete_Coach", "删除资料");
+    btnDelete_Coach = captionedButton(saveButtons, "btnDelete_Coach", "删除资料");
     btnDelete_Coach->setGeometry(100, 0, 86, 30);
-    btnClose = button(saveButtons, "btnClose", "放弃修改");
+    btnClose = captionedButton(saveButtons, "btnClose", "放弃修改");
     btnClose->setGeometry(190, 0, 86, 30);
 
     plCoach_Info = make<QWidget>(area, "plCoach_Info");
@@ -284,85 +272,86 @@ void TFrmStaff::createRecordGroups()
     Layout_Base = group(p, "Layout_Base", 290);
     Layout_Base->move(0, 26);
     QWidget* b = Layout_Base;
-    edtName_Staff = field<QLineEdit>(b, "edtName_Staff", "姓    名*", 0, 0);
-    edtIDCard_Staff = field<QLineEdit>(b, "edtIDCard_Staff", "身份证号或护照号*", 0, 1);
+    edtName_Staff = groupField<QLineEdit>(b, "edtName_Staff", "姓    名*", 0, 0);
+    edtIDCard_Staff = groupField<QLineEdit>(b, "edtIDCard_Staff", "身份证号或护照号*", 0, 1);
     edtIDCard_Staff->setPlaceholderText(QStringLiteral("18位数字，最后1位可为X"));
-    edtTele_Staff = field<QLineEdit>(b, "edtTele_Staff", "电话或手机*", 0, 2);
-    edtAddress_Staff = field<QLineEdit>(b, "edtAddress_Staff", "住    址", 0, 3);
-    edtDept_Staff = field<QLineEdit>(b, "edtDept_Staff", "工作单位  或部门", 0, 4);
-    cmbUnit_Staff = field<TComboEdit>(b, "cmbUnit_Staff", "申报单位*", 0, 5, &lbUnit_Staff, "lbUnit_Staff");
-    cmbSport_Staff = field<TComboEdit>(b, "cmbSport_Staff", "申报项目*", 0, 6, &lbSport_Staff, "lbSport_Staff");
-    edtGender = field<QLineEdit>(b, "edtGender", "性    别", 0, 7, &lbGender, "lbGender");
-    edtBirthday = field<QLineEdit>(b, "edtBirthday", "生    日", 0, 8, &lbBirthday, "lbBirthday");
-    edtDuty_Staff = field<QLineEdit>(b, "edtDuty_Staff", "职务或岗位", 1, 0, &lbDuty_Staff, "lbDuty_Staff");
-    edtUnitTime = field<QLineEdit>(b, "edtUnitTime", "  本单位工作时间", 1, 1, &lbUnitTime, "lbUnitTime");
-    edtDutyTime = field<QLineEdit>(b, "edtDutyTime", "岗位任职时间", 1, 2, &lbDutyTime, "lbDutyTime");
-    edtPostcode_Staff = field<QLineEdit>(b, "edtPostcode_Staff", "邮政编码", 1, 3, &lbPostCode, "lbPostCode");
-    cmbDutyType = field<TComboEdit>(b, "cmbDutyType", "岗位类型", 1, 4, &lbDutyType, "lbDutyType");
-    cmbDutyLevel = field<TComboEdit>(b, "cmbDutyLevel", "岗位等级", 1, 5, &lbDutyLevel, "lbDutyLevel");
-    cmbNation2 = field<TComboEdit>(b, "cmbNation2", "民    族", 1, 6, &lbNation2, "lbNation2");
+    edtTele_Staff = groupField<QLineEdit>(b, "edtTele_Staff", "电话或手机*", 0, 2);
+    edtAddress_Staff = groupField<QLineEdit>(b, "edtAddress_Staff", "住    址", 0, 3);
+    edtDept_Staff = groupField<QLineEdit>(b, "edtDept_Staff", "工作单位  或部门", 0, 4);
+    cmbUnit_Staff = groupField<TComboEdit>(b, "cmbUnit_Staff", "申报单位*", 0, 5, &lbUnit_Staff, "lbUnit_Staff");
+    cmbSport_Staff = groupField<TComboEdit>(b, "cmbSport_Staff", "申报项目*", 0, 6, &lbSport_Staff, "lbSport_Staff");
+    edtGender = groupField<QLineEdit>(b, "edtGender", "性    别", 0, 7, &lbGender, "lbGender");
+    edtBirthday = groupField<QLineEdit>(b, "edtBirthday", "生    日", 0, 8, &lbBirthday, "lbBirthday");
+    edtDuty_Staff = groupField<QLineEdit>(b, "edtDuty_Staff", "职务或岗位", 1, 0, &lbDuty_Staff, "lbDuty_Staff");
+    edtUnitTime = groupField<QLineEdit>(b, "edtUnitTime", "  本单位工作时间", 1, 1, &lbUnitTime, "lbUnitTime");
+    edtDutyTime = groupField<QLineEdit>(b, "edtDutyTime", "岗位任职时间", 1, 2, &lbDutyTime, "lbDutyTime");
+    edtPostcode_Staff = groupField<QLineEdit>(b, "edtPostcode_Staff", "邮政编码", 1, 3, &lbPostCode, "lbPostCode");
+    cmbDutyType = groupField<TComboEdit>(b, "cmbDutyType", "岗位类型", 1, 4, &lbDutyType, "lbDutyType");
+    cmbDutyLevel = groupField<TComboEdit>(b, "cmbDutyLevel", "岗位等级", 1, 5, &lbDutyLevel, "lbDutyLevel");
+    cmbNation2 = groupField<TComboEdit>(b, "cmbNation2", "民    族", 1, 6, &lbNation2, "lbNation2");
     chkIsForeign = make<QCheckBox>(b, "chkIsForeign");
     chkIsForeign->setText(QStringLiteral("是否外籍"));
-    chkIsForeign->setGeometry(kSecondColumn + kLabelWidth + 2, 4 + 7 * kRow, kFieldWidth, 22);
+    chkIsForeign->setGeometry(kGroupSecondColumn + kLabelWidth + 2, 4 + 7 * kRow, kFieldWidth, 22);
 
     Layout_CoachType = group(p, "Layout_CoachType", 33);
-    cmbCoachType = field<QComboBox>(Layout_CoachType, "cmbCoachType", "注册教练类别", 0, 0, &lbCoachType, "lbCoachType");
+    cmbCoachType = groupField<QComboBox>(Layout_CoachType, "cmbCoachType", "注册教练类别", 0, 0, &lbCoachType, "lbCoachType");
     Layout_CoachClass = group(p, "Layout_CoachClass", 33);
-    cmbCoachClass = field<TComboEdit>(Layout_CoachClass, "cmbCoachClass", "教练类别", 0, 0, &lbCoachClass, "lbCoachClass");
+    cmbCoachClass =
+        groupField<TComboEdit>(Layout_CoachClass, "cmbCoachClass", "教练类别", 0, 0, &lbCoachClass, "lbCoachClass");
 
     Layout_Coach = group(p, "Layout_Coach", 230);
     QWidget* c = Layout_Coach;
-    cmbPolitical = field<TComboEdit>(c, "cmbPolitical", "政治面貌", 0, 0);
-    cmbNation = field<TComboEdit>(c, "cmbNation", "民    族", 0, 1);
-    edtLocal = field<QLineEdit>(c, "edtLocal", "籍    贯", 0, 2);
-    edtMajor = field<QLineEdit>(c, "edtMajor", "所学专业", 0, 3);
-    cmbEducation = field<TComboEdit>(c, "cmbEducation", "最高学历", 0, 4);
-    edtDegree = field<TComboEdit>(c, "edtDegree", "最高学位", 0, 5);
-    edtGraduateSchool = field<QLineEdit>(c, "edtGraduateSchool", "毕业学校", 0, 6);
-    edtGraduateTime = field<QLineEdit>(c, "edtGraduateTime", "毕业时间", 1, 0, &lbGraduateTime, "lbGraduateTime");
-    edtTeacherAge = field<QLineEdit>(c, "edtTeacherAge", "开始执教时间", 1, 1, &lbTeacherAge, "lbTeacherAge");
-    cmbProfessional = field<TComboEdit>(c, "cmbProfessional", "职称职级", 1, 2, &lbProfessional, "lbProfessional");
+    cmbPolitical = groupField<TComboEdit>(c, "cmbPolitical", "政治面貌", 0, 0);
+    cmbNation = groupField<TComboEdit>(c, "cmbNation", "民    族", 0, 1);
+    edtLocal = groupField<QLineEdit>(c, "edtLocal", "籍    贯", 0, 2);
+    edtMajor = groupField<QLineEdit>(c, "edtMajor", "所学专业", 0, 3);
+    cmbEducation = groupField<TComboEdit>(c, "cmbEducation", "最高学历", 0, 4);
+    edtDegree = groupField<TComboEdit>(c, "edtDegree", "最高学位", 0, 5);
+    edtGraduateSchool = groupField<QLineEdit>(c, "edtGraduateSchool", "毕业学校", 0, 6);
+    edtGraduateTime = groupField<QLineEdit>(c, "edtGraduateTime", "毕业时间", 1, 0, &lbGraduateTime, "lbGraduateTime");
+    edtTeacherAge = groupField<QLineEdit>(c, "edtTeacherAge", "开始执教时间", 1, 1, &lbTeacherAge, "lbTeacherAge");
+    cmbProfessional = groupField<TComboEdit>(c, "cmbProfessional", "职称职级", 1, 2, &lbProfessional, "lbProfessional");
     edtProfessionalTime =
-        field<QLineEdit>(c, "edtProfessionalTime", "职称时间", 1, 3, &lbProfessionalTime, "lbProfessionalTime");
-    edtEmail = field<QLineEdit>(c, "edtEmail", "Email邮箱", 1, 4, &lbEmail, "lbEmail");
-    edtRemark = field<QLineEdit>(c, "edtRemark", "备注", 1, 5, &lbRemark, "lbRemark");
+        groupField<QLineEdit>(c, "edtProfessionalTime", "职称时间", 1, 3, &lbProfessionalTime, "lbProfessionalTime");
+    edtEmail = groupField<QLineEdit>(c, "edtEmail", "Email邮箱", 1, 4, &lbEmail, "lbEmail");
+    edtRemark = groupField<QLineEdit>(c, "edtRemark", "备注", 1, 5, &lbRemark, "lbRemark");
 
     Layout_Judge = group(p, "Layout_Judge", 177);
     QWidget* j = Layout_Judge;
-    edtJudgeCardNo = field<QLineEdit>(j, "edtJudgeCardNo", "裁判证号", 0, 0);
-    edtJudgeCardDate = field<QLineEdit>(j, "edtJudgeCardDate", "发证时间", 0, 1);
-    edtJudgeOrg = field<QLineEdit>(j, "edtJudgeOrg", "发证机关", 0, 2);
-    edtHeight = field<QLineEdit>(j, "edtHeight", "身高", 0, 3);
+    edtJudgeCardNo = groupField<QLineEdit>(j, "edtJudgeCardNo", "裁判证号", 0, 0);
+    edtJudgeCardDate = groupField<QLineEdit>(j, "edtJudgeCardDate", "发证时间", 0, 1);
+    edtJudgeOrg = groupField<QLineEdit>(j, "edtJudgeOrg", "发证机关", 0, 2);
+    edtHeight = groupField<QLineEdit>(j, "edtHeight", "身高", 0, 3);
     edtHeight->setPlaceholderText(QStringLiteral("单位：厘米"));
-    edtWeight = field<QLineEdit>(j, "edtWeight", "体重", 0, 4);
+    edtWeight = groupField<QLineEdit>(j, "edtWeight", "体重", 0, 4);
     edtWeight->setPlaceholderText(QStringLiteral("单位：公斤"));
-    edtShirtSize = field<TComboEdit>(j, "edtShirtSize", "上衣尺码", 1, 0);
+    edtShirtSize = groupField<TComboEdit>(j, "edtShirtSize", "上衣尺码", 1, 0);
     for (const char* s : {"XS", "S", "M", "L", "XL", "XXL", "XXXL"})
         edtShirtSize->addItem(QString::fromLatin1(s));
-    edtPantsSize = field<TComboEdit>(j, "edtPantsSize", "裤子尺码", 1, 1);
+    edtPantsSize = groupField<TComboEdit>(j, "edtPantsSize", "裤子尺码", 1, 1);
     for (int n = 26; n <= 38; ++n)
         edtPantsSize->addItem(QString::number(n) + QStringLiteral("号"));
     edtPantsSize->addItems({QStringLiteral("40号"), QStringLiteral("42号")});
-    edtShoeSize = field<TComboEdit>(j, "edtShoeSize", "鞋子尺码", 1, 2);
+    edtShoeSize = groupField<TComboEdit>(j, "edtShoeSize", "鞋子尺码", 1, 2);
     for (int n = 33; n <= 46; ++n)
         edtShoeSize->addItem(QString::number(n) + QStringLiteral("码"));
-    edtEmail2 = field<QLineEdit>(j, "edtEmail2", "Email邮箱", 1, 3);
-    edtRemark2 = field<QLineEdit>(j, "edtRemark2", "备注", 1, 4);
+    edtEmail2 = groupField<QLineEdit>(j, "edtEmail2", "Email邮箱", 1, 3);
+    edtRemark2 = groupField<QLineEdit>(j, "edtRemark2", "备注", 1, 4);
 
     Layout_UnitDeclare = group(p, "Layout_UnitDeclare", 33);
-    cmbUnitDeclare = field<TComboEdit>(Layout_UnitDeclare, "cmbUnitDeclare", "二级申报单位", 0, 0);
+    cmbUnitDeclare = groupField<TComboEdit>(Layout_UnitDeclare, "cmbUnitDeclare", "二级申报单位", 0, 0);
     cmbUnitDeclare->setEditable(false);
     Layout_UserPass = group(p, "Layout_UserPass", 30);
-    cmbUserPower_Staff = field<QComboBox>(Layout_UserPass, "cmbUserPower_Staff", "用户权限", 0, 0);
+    cmbUserPower_Staff = groupField<QComboBox>(Layout_UserPass, "cmbUserPower_Staff", "用户权限", 0, 0);
     Layout_Impower = group(p, "Layout_Impower", 81);
-    edtStartTime_Impower = field<QLineEdit>(Layout_Impower, "edtStartTime_Impower", "授权操作开始时间", 0, 0);
-    edtEndTime_Impower = field<QLineEdit>(Layout_Impower, "edtEndTime_Impower", "授权操作截止时间", 0, 1);
+    edtStartTime_Impower = groupField<QLineEdit>(Layout_Impower, "edtStartTime_Impower", "授权操作开始时间", 0, 0);
+    edtEndTime_Impower = groupField<QLineEdit>(Layout_Impower, "edtEndTime_Impower", "授权操作截止时间", 0, 1);
     for (QLineEdit* e : {edtStartTime_Impower, edtEndTime_Impower})
         e->setPlaceholderText(QStringLiteral("yyyy-mm-dd hh:nn:ss"));
     auto* impowerHint = new QLabel(QStringLiteral("修改授权时间，先鼠标双击输入框，再修改时间，回车保存"), Layout_Impower);
-    impowerHint->setGeometry(kSecondColumn, 4, kPanelWidth - kSecondColumn - 4, 48);
+    impowerHint->setGeometry(kGroupSecondColumn, 4, kPanelWidth - kGroupSecondColumn - 4, 48);
     impowerHint->setWordWrap(true);
-    cmbStaff_GroupNo = field<QComboBox>(Layout_Impower, "cmbStaff_GroupNo", "职能分组", 0, 2);
+    cmbStaff_GroupNo = groupField<QComboBox>(Layout_Impower, "cmbStaff_GroupNo", "职能分组", 0, 2);
     for (const char* g : {"不分组", "第一组", "第二组", "第三组", "第四组", "第五组", "第六组", "第七组", "第八组",
                           "第九组"})
         cmbStaff_GroupNo->addItem(QString::fromUtf8(g));
@@ -398,7 +387,7 @@ void TFrmStaff::createLinkedLists()
     plStaffGames = panel("plStaffGames", "用户赛事权限设置");
     cmbStaffGame = make<QComboBox>(plStaffGames, "cmbStaffGame");
     plStaffGames->layout()->addWidget(cmbStaffGame);
-    btnAddStaffGame = button(plStaffGames, "btnAddStaffGame", "添加新的二级单位");
+    btnAddStaffGame = captionedButton(plStaffGames, "btnAddStaffGame", "添加新的二级单位");
     btnAddStaffGame->hide();
     ListStaffGames = list(plStaffGames, "ListStaffGames");
 
@@ -406,7 +395,7 @@ void TFrmStaff::createLinkedLists()
     edtUnitDeclare = make<QLineEdit>(plUnitDeclare, "edtUnitDeclare");
     edtUnitDeclare->setPlaceholderText(QStringLiteral("此处输入二级申报单位回车添加"));
     plUnitDeclare->layout()->addWidget(edtUnitDeclare);
-    btnAddUnitDeclare = button(plUnitDeclare, "btnAddUnitDeclare", "添加新的二级单位");
+    btnAddUnitDeclare = captionedButton(plUnitDeclare, "btnAddUnitDeclare", "添加新的二级单位");
     btnAddUnitDeclare->hide();
     ListResult = list(plUnitDeclare, "ListResult");
 
@@ -433,7 +422,7 @@ void TFrmStaff::createPhotoColumn(QWidget* tab)
     lbPhotoStatus = make<QLabel>(plImage, "lbPhotoStatus");
     lbPhotoStatus->setWordWrap(true);
     column->addWidget(lbPhotoStatus);
-    btnPhotoTake = button(plImage, "btnPhotoTake", "照片登记");
+    btnPhotoTake = captionedButton(plImage, "btnPhotoTake", "照片登记");
     column->addWidget(btnPhotoTake);
     // The identity-card frame is set up and closed only; it shows nowhere.
     myIDCardFrame = make<TIDCard_Frame>(plImage, "myIDCardFrame");
@@ -467,7 +456,7 @@ void TFrmStaff::createRecordTabs()
         column->addLayout(top);
         top->addWidget(new QLabel(QString::fromUtf8(title), w), 1);
         if (backName) {
-            *back = button(w, backName, "返回");
+            *back = captionedButton(w, backName, "返回");
             top->addWidget(*back);
         }
         return w;
@@ -484,25 +473,25 @@ void TFrmStaff::createRecordTabs()
     column->addLayout(top);
     lbTitle_Judge = make<QLabel>(tbResume_Judge, "lbTitle_Judge");
     top->addWidget(lbTitle_Judge, 1);
-    btnBackJudgeResume = button(tbResume_Judge, "btnBackJudgeResume", "返回");
+    btnBackJudgeResume = captionedButton(tbResume_Judge, "btnBackJudgeResume", "返回");
     top->addWidget(btnBackJudgeResume);
     plResumeEntry_Judge = make<QWidget>(tbResume_Judge, "plResumeEntry_Judge");
     plResumeEntry_Judge->setMinimumHeight(4 + 4 * kRow);
     column->addWidget(plResumeEntry_Judge);
     QWidget* e = plResumeEntry_Judge;
-    edtStardate_Judge = field<TOptionalDateEdit>(e, "edtStardate_Judge", "开始时间", 0, 0);
-    edtEnddate_Judge = field<TOptionalDateEdit>(e, "edtEnddate_Judge", "结束时间", 1, 0);
-    edtGameName_Judge = field<TComboEdit>(e, "edtGameName_Judge", "执裁赛事名称", 0, 1);
-    edtGameAddress_Judge = field<QLineEdit>(e, "edtGameAddress_Judge", "赛事地点", 1, 1);
-    cmbJudgeGameClass = field<QComboBox>(e, "cmbJudgeGameClass", "赛事级别", 0, 2);
-    cmbJudgeDuty = field<QComboBox>(e, "cmbJudgeDuty", "执裁岗位", 1, 2);
-    edtSport_Judge = field<QLineEdit>(e, "edtSport_Judge", "执裁专项", 0, 3);
+    edtStardate_Judge = groupField<TOptionalDateEdit>(e, "edtStardate_Judge", "开始时间", 0, 0);
+    edtEnddate_Judge = groupField<TOptionalDateEdit>(e, "edtEnddate_Judge", "结束时间", 1, 0);
+    edtGameName_Judge = groupField<TComboEdit>(e, "edtGameName_Judge", "执裁赛事名称", 0, 1);
+    edtGameAddress_Judge = groupField<QLineEdit>(e, "edtGameAddress_Judge", "赛事地点", 1, 1);
+    cmbJudgeGameClass = groupField<QComboBox>(e, "cmbJudgeGameClass", "赛事级别", 0, 2);
+    cmbJudgeDuty = groupField<QComboBox>(e, "cmbJudgeDuty", "执裁岗位", 1, 2);
+    edtSport_Judge = groupField<QLineEdit>(e, "edtSport_Judge", "执裁专项", 0, 3);
     edtSport_Judge->setReadOnly(true);
     auto* buttons = new QHBoxLayout;
     column->addLayout(buttons);
-    btnSave_Judge = button(tbResume_Judge, "btnSave_Judge", "保存资料");
-    btnAdd_Judge = button(tbResume_Judge, "btnAdd_Judge", "添加资料");
-    btnDelete_Judge = button(tbResume_Judge, "btnDelete_Judge", "删除资料");
+    btnSave_Judge = captionedButton(tbResume_Judge, "btnSave_Judge", "保存资料");
+    btnAdd_Judge = captionedButton(tbResume_Judge, "btnAdd_Judge", "添加资料");
+    btnDelete_Judge = captionedButton(tbResume_Judge, "btnDelete_Judge", "删除资料");
     for (QPushButton* b : {btnSave_Judge, btnAdd_Judge, btnDelete_Judge})
         buttons->addWidget(b);
     buttons->addStretch();

@@ -5,6 +5,7 @@
 #include "ComboEdit.h"
 #include "DataModule.h"
 #include "DialogService.h"
+#include "FormHelpers.h"
 #include "ItemListView.h"
 #include "PhotoColumn.h"
 #include "RecordPanel.h"
@@ -14,20 +15,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-
-namespace {
-
-QString trimmed(const QLineEdit* e)
-{
-    return e->text().trimmed();
-}
-
-QString trimmed(const QComboBox* c)
-{
-    return c->currentText().trimmed();
-}
-
-}  // namespace
 
 bool TFrmStaff::StaffBlockShown() const
 {
@@ -44,15 +31,15 @@ JsonValue TFrmStaff::NewStaffRequest() const
     r.add("stafftype", QString::number(StaffType));
     r.add("functionpass", login.functionpass);
     auto common = [&](JsonValue& r) {
-        r.add("unit", trimmed(cmbUnit_Staff));
-        r.add("sport", trimmed(cmbSport_Staff));
-        r.add("name", trimmed(edtName_Staff));
-        r.add("idcard", trimmed(edtIDCard_Staff));
-        r.add("adress", trimmed(edtAddress_Staff));
-        r.add("department", trimmed(edtDept_Staff));
-        r.add("duty", trimmed(edtDuty_Staff));
-        r.add("mobile", trimmed(edtTele_Staff));
-        r.add("postalcode", trimmed(edtPostcode_Staff));
+        r.add("unit", EnteredText(cmbUnit_Staff));
+        r.add("sport", EnteredText(cmbSport_Staff));
+        r.add("name", EnteredText(edtName_Staff));
+        r.add("idcard", EnteredText(edtIDCard_Staff));
+        r.add("adress", EnteredText(edtAddress_Staff));
+        r.add("department", EnteredText(edtDept_Staff));
+        r.add("duty", EnteredText(edtDuty_Staff));
+        r.add("mobile", EnteredText(edtTele_Staff));
+        r.add("postalcode", EnteredText(edtPostcode_Staff));
     };
     common(r);
     // With no power chosen the key stays, empty: a class text is no power.
@@ -69,15 +56,15 @@ JsonValue TFrmStaff::ModifyStaffRequest() const
     r.add("userid", login.userid);
     r.add("mstaffid", login.staffid);
     r.add("staffid", ShownStaffId);
-    r.add("unit", trimmed(cmbUnit_Staff));
-    r.add("sport", trimmed(cmbSport_Staff));
-    r.add("name", trimmed(edtName_Staff));
-    r.add("idcard", trimmed(edtIDCard_Staff));
-    r.add("adress", trimmed(edtAddress_Staff));
-    r.add("department", trimmed(edtDept_Staff));
-    r.add("duty", trimmed(edtDuty_Staff));
-    r.add("mobile", trimmed(edtTele_Staff));
-    r.add("postalcode", trimmed(edtPostcode_Staff));
+    r.add("unit", EnteredText(cmbUnit_Staff));
+    r.add("sport", EnteredText(cmbSport_Staff));
+    r.add("name", EnteredText(edtName_Staff));
+    r.add("idcard", EnteredText(edtIDCard_Staff));
+    r.add("adress", EnteredText(edtAddress_Staff));
+    r.add("department", EnteredText(edtDept_Staff));
+    r.add("duty", EnteredText(edtDuty_Staff));
+    r.add("mobile", EnteredText(edtTele_Staff));
+    r.add("postalcode", EnteredText(edtPostcode_Staff));
     if (shown(cmbUserPower_Staff) && shown(Layout_UserPass) && cmbUserPower_Staff->currentIndex() >= 0)
         r.add("power", cmbUserPower_Staff->currentText());
     appendRecordTail(r, true);
@@ -92,49 +79,51 @@ void TFrmStaff::appendRecordTail(JsonValue& r, bool modify) const
     if (shown(chkIsForeign) && chkIsForeign->isEnabled())
         r.add("isforeign", chkIsForeign->isChecked() ? "1" : "0");
     // A change keeps the stored gender and birthday of a record not ticked foreign.
-    r.add("gender", modify || edtGender->isEnabled() ? trimmed(edtGender) : QString());
-    r.add("birthday", modify || edtBirthday->isEnabled() ? trimmed(edtBirthday) : QString());
-    r.add("unittime", trimmed(edtUnitTime));
-    r.add("dutytime", trimmed(edtDutyTime));
-    r.add("dutytype", trimmed(cmbDutyType));
-    r.add("dutylevel", trimmed(cmbDutyLevel));
+    r.add("gender", modify || edtGender->isEnabled() ? EnteredText(edtGender) : QString());
+    r.add("birthday", modify || edtBirthday->isEnabled() ? EnteredText(edtBirthday) : QString());
+    r.add("unittime", EnteredText(edtUnitTime));
+    r.add("dutytime", EnteredText(edtDutyTime));
+    r.add("dutytype", EnteredText(cmbDutyType));
+    r.add("dutylevel", EnteredText(cmbDutyLevel));
     const bool block = StaffBlockShown();
     const bool judge = shown(Layout_Judge);
-    const QString remark = shown(edtRemark) ? trimmed(edtRemark) : shown(edtRemark2) ? trimmed(edtRemark2) : QString();
+    const QString remark = shown(edtRemark)    ? EnteredText(edtRemark)
+                           : shown(edtRemark2) ? EnteredText(edtRemark2)
+                                               : QString();
     // The first remark carries the shown layout's remark too, so either pair holds it.
-    r.add("remark", block ? remark : trimmed(edtRemark2));
+    r.add("remark", block ? remark : EnteredText(edtRemark2));
     r.add("class", shown(Layout_CoachClass) ? cmbCoachClass->currentText() : QString());
     if (modify)
         r.add("impowertime", edtStartTime_Impower->text() + QLatin1Char('|') + edtEndTime_Impower->text());
     if (block) {
         if (judge) {
-            r.add("judgecardno", trimmed(edtJudgeCardNo));
-            r.add("judgecarddate", trimmed(edtJudgeCardDate));
-            r.add("judgeorg", trimmed(edtJudgeOrg));
-            r.add("height", trimmed(edtHeight));
-            r.add("weight", trimmed(edtWeight));
-            r.add("shirtsize", trimmed(edtShirtSize));
-            r.add("pantssize", trimmed(edtPantsSize));
-            r.add("shoesize", trimmed(edtShoeSize));
+            r.add("judgecardno", EnteredText(edtJudgeCardNo));
+            r.add("judgecarddate", EnteredText(edtJudgeCardDate));
+            r.add("judgeorg", EnteredText(edtJudgeOrg));
+            r.add("height", EnteredText(edtHeight));
+            r.add("weight", EnteredText(edtWeight));
+            r.add("shirtsize", EnteredText(edtShirtSize));
+            r.add("pantssize", EnteredText(edtPantsSize));
+            r.add("shoesize", EnteredText(edtShoeSize));
             if (shown(cmbNation2))
-                r.add("nation", trimmed(cmbNation2));
+                r.add("nation", EnteredText(cmbNation2));
         } else {
-            r.add("politics", trimmed(cmbPolitical));
+            r.add("politics", EnteredText(cmbPolitical));
             r.add("politicstime", "");
-            r.add("nation", trimmed(cmbNation));
-            r.add("native", trimmed(edtLocal));
-            r.add("school", trimmed(edtGraduateSchool));
-            r.add("major", trimmed(edtMajor));
-            r.add("education", trimmed(cmbEducation));
-            r.add("degree", trimmed(edtDegree));
-            r.add("graduatetime", shown(edtGraduateTime) ? trimmed(edtGraduateTime) : QString());
-            r.add("teacherage", shown(edtTeacherAge) ? trimmed(edtTeacherAge) : QString());
+            r.add("nation", EnteredText(cmbNation));
+            r.add("native", EnteredText(edtLocal));
+            r.add("school", EnteredText(edtGraduateSchool));
+            r.add("major", EnteredText(edtMajor));
+            r.add("education", EnteredText(cmbEducation));
+            r.add("degree", EnteredText(edtDegree));
+            r.add("graduatetime", shown(edtGraduateTime) ? EnteredText(edtGraduateTime) : QString());
+            r.add("teacherage", shown(edtTeacherAge) ? EnteredText(edtTeacherAge) : QString());
             r.add("post", "");
-            const bool professional = shown(cmbProfessional) && !trimmed(cmbProfessional).isEmpty();
-            r.add("professional", professional ? trimmed(cmbProfessional) : QString());
-            r.add("professionaltime", professional ? trimmed(edtProfessionalTime) : QString());
+            const bool professional = shown(cmbProfessional) && !EnteredText(cmbProfessional).isEmpty();
+            r.add("professional", professional ? EnteredText(cmbProfessional) : QString());
+            r.add("professionaltime", professional ? EnteredText(edtProfessionalTime) : QString());
         }
-        r.add("email", shown(edtEmail) ? trimmed(edtEmail) : shown(edtEmail2) ? trimmed(edtEmail2) : QString());
+        r.add("email", shown(edtEmail) ? EnteredText(edtEmail) : shown(edtEmail2) ? EnteredText(edtEmail2) : QString());
         r.add("remark", remark);
     }
     if (modify) {
@@ -257,9 +246,9 @@ bool TFrmStaff::saveStaff()
             DialogService::ShowMessage(QStringLiteral("无效的接口数据！"));
             return false;
         }
-        const QString name = trimmed(edtName_Staff);
-        const QString sport = trimmed(cmbSport_Staff);
-        const QString unit = trimmed(cmbUnit_Staff);
+        const QString name = EnteredText(edtName_Staff);
+        const QString sport = EnteredText(cmbSport_Staff);
+        const QString unit = EnteredText(cmbUnit_Staff);
         EditState->Clear();
         AddStaffListItem(staffId, name, sport.isEmpty() ? QStringLiteral("所有项目") : sport,
                          unit.isEmpty() ? QStringLiteral("所有单位") : unit);

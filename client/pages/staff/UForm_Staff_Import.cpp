@@ -22,7 +22,7 @@
 
 namespace {
 
-const TPastedColumnBox kColumns[] = {
+const TPastedColumnBox kStaffColumns[] = {
     {"姓名", "chkInfoName"},           {"身份证号码", "chkInfoIDCard"},   {"籍贯", "chkNativePlace"},
     {"民族", "chkNation"},             {"毕业时间", "chkGraduateTime"},   {"学位", "chkDegree"},
     {"毕业学校", "chkSchoolGraduted"}, {"学历", "chkEducation"},          {"本单位时间", "chkUnitTime"},
@@ -38,18 +38,13 @@ const TPastedColumnBox kColumns[] = {
 };
 
 // Columns whose "/" and "\" separate a date.
-const QStringList& dateTitles()
+const QStringList& staffDateTitles()
 {
     static const QStringList titles = {QStringLiteral("出生日期"),   QStringLiteral("毕业时间"),
                                        QStringLiteral("本单位时间"), QStringLiteral("任职时间"),
                                        QStringLiteral("工作时间"),   QStringLiteral("入党团时间"),
                                        QStringLiteral("职称时间")};
     return titles;
-}
-
-QString u(const char* text)
-{
-    return QString::fromUtf8(text);
 }
 
 // The registration keys after the sport, in the request's order: a column
@@ -99,13 +94,14 @@ void TFrmStaff::createImportTab()
     auto* column = static_cast<QVBoxLayout*>(tbStaffImport->layout());
     column->removeWidget(cmbStaffType);
     // Only the user's click edits the column list; setChecked does not.
-    const TPastedImportPanel panel = AddPastedImportPanel(tbStaffImport, column, kColumns, 7, [this](QCheckBox* box) {
-        chkAddressClick(box);
-        if (box == chkInfoIDCard)
-            chkInfoIDCardChange(box);
-        else
-            chkAddressChange(box);
-    });
+    const TPastedImportPanel panel =
+        AddPastedImportPanel(tbStaffImport, column, kStaffColumns, 7, [this](QCheckBox* box) {
+            chkAddressClick(box);
+            if (box == chkInfoIDCard)
+                chkInfoIDCardChange(box);
+            else
+                chkAddressChange(box);
+        });
     edtAthleteInfo = panel.Editor;
     ImportColumnBoxes = panel.Boxes;
     auto find = [this](const char* name) { return tbStaffImport->findChild<QCheckBox*>(QString::fromLatin1(name)); };
@@ -116,11 +112,11 @@ void TFrmStaff::createImportTab()
 
     auto* bar = new QHBoxLayout;
     column->addLayout(bar);
-    auto* typeLabel = new QLabel(u("导入名单类别"), tbStaffImport);
+    auto* typeLabel = new QLabel(QString::fromUtf8("导入名单类别"), tbStaffImport);
     typeLabel->setObjectName(QStringLiteral("lbStaffType"));
     bar->addWidget(typeLabel);
     bar->addWidget(cmbStaffType);
-    btnStaffImport = new QPushButton(u("批量导入人员资料"), tbStaffImport);
+    btnStaffImport = new QPushButton(QString::fromUtf8("批量导入人员资料"), tbStaffImport);
     btnStaffImport->setObjectName(QStringLiteral("btnStaffImport"));
     bar->addWidget(btnStaffImport);
     bar->addStretch(1);
@@ -177,7 +173,8 @@ void TFrmStaff::chkInfoIDCardChange(QObject* /*Sender*/)
     const bool ticked = chkInfoIDCard->isChecked();
     TPastedRowImport columns;
     columns.Titles = ImportColumnList;
-    columns.SetIdColumn(ticked, u("身份证号码"), u("出生日期"), u("不导入列9"), u("性别"), u("不导入列X"));
+    columns.SetIdColumn(ticked, QString::fromUtf8("身份证号码"), QString::fromUtf8("出生日期"),
+                        QString::fromUtf8("不导入列9"), QString::fromUtf8("性别"), QString::fromUtf8("不导入列X"));
     ImportColumnList = columns.Titles;
     chkBirthDay->setEnabled(!ticked);
     chkGender->setEnabled(!ticked);
@@ -192,26 +189,26 @@ void TFrmStaff::btnStaffImportClick(QObject* /*Sender*/)
         return;
     TPastedRowImport columns;
     columns.Titles = ImportColumnList;
-    if (columns.Column(u("姓名")) < 0) {
-        DialogService::ShowMessage(u("导入的资料项必须包含有人员姓名！"));
+    if (columns.Column(QString::fromUtf8("姓名")) < 0) {
+        DialogService::ShowMessage(QString::fromUtf8("导入的资料项必须包含有人员姓名！"));
         return;
     }
     if (columns.Titles.size() <= 3) {
-        DialogService::ShowMessage(u("选择的资料项太少！"));
+        DialogService::ShowMessage(QString::fromUtf8("选择的资料项太少！"));
         return;
     }
-    if (DM->ConfirmDialog(u("是否确实要导入所有的人员信息？\r\r该操作具有风险，请谨慎操作！")) != DialogService::Yes)
+    if (DM->ConfirmDialog(QString::fromUtf8("是否确实要导入所有的人员信息？\r\r该操作具有风险，请谨慎操作！")) != DialogService::Yes)
         return;
     const int type = cmbStaffType->currentIndex();
     if (type < 0 || type >= ImportStaffTypeCodeList.size()) {
-        DialogService::ShowMessage(u("请选择导入人员类别！"));
+        DialogService::ShowMessage(QString::fromUtf8("请选择导入人员类别！"));
         return;
     }
     const bool sportColumn = chkSport->isChecked();
     const QString chosenSport = cmbSport->currentIndex() >= 0 ? cmbSport->itemText(cmbSport->currentIndex()) : QString();
     // Without a sport column the rows take the chosen sport: none, no rows.
     if (!sportColumn && chosenSport.isEmpty()) {
-        DialogService::ShowMessage(u("请先选择注册项目！"));
+        DialogService::ShowMessage(QString::fromUtf8("请先选择注册项目！"));
         return;
     }
     const QString staffType = ImportStaffTypeCodeList.at(type);
@@ -222,9 +219,9 @@ void TFrmStaff::btnStaffImportClick(QObject* /*Sender*/)
     ProgressBar2->show();
 
     const auto outcome = columns.Run(
-        lines, true, 4, dateTitles(),
+        lines, true, 4, staffDateTitles(),
         [&](int line, const QStringList& cells, const QString&) {
-            auto cell = [&](const char* title) { return columns.Cell(cells, u(title)).trimmed(); };
+            auto cell = [&](const char* title) { return columns.Cell(cells, QString::fromUtf8(title)).trimmed(); };
             JsonValue request = JsonValue::object();
             request.add("orgid", login.orgid);
             request.add("staffid", login.staffid);
@@ -247,8 +244,9 @@ void TFrmStaff::btnStaffImportClick(QObject* /*Sender*/)
             return true;
         },
         [&](int, const QString& row) {
-            return DM->ConfirmDialog(row + u("\r添加失败！\r") + DM->CallErrorText() + u("\r\r 是否终止添加后续记录？"))
-                == DialogService::Yes;
+            return DM->ConfirmDialog(row + QString::fromUtf8("\r添加失败！\r") + DM->CallErrorText()
+                                     + QString::fromUtf8("\r\r 是否终止添加后续记录？"))
+                   == DialogService::Yes;
         });
     ProgressBar2->hide();
     if (outcome.stopped)

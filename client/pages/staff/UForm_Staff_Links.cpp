@@ -18,11 +18,6 @@
 
 namespace {
 
-QString quoted(const QString& value)
-{
-    return TInterfaceFunc::QuotedSql(value);
-}
-
 int arraySize(const JsonValue* rows)
 {
     return rows && rows->isArray() ? static_cast<int>(rows->size()) : 0;
@@ -57,10 +52,11 @@ void TFrmStaff::LoadStaffSports(const QString& StaffId)
 
 void TFrmStaff::LoadStaffGames(const QString& StaffId)
 {
-    const QString sql = QStringLiteral("select a.GameID, b.GameName, b.EnrollYear from Info_Staff_Games a left join Info_Games b "
-                                       "on a.OrgID = b.OrgID and a.GameID = b.GameID where a.OrgID = ")
-        + quoted(DM->Login.orgid) + QStringLiteral(" and a.StaffID = ") + quoted(StaffId)
-        + QStringLiteral(" order by a.GameID desc");
+    const QString sql = QStringLiteral(
+                            "select a.GameID, b.GameName, b.EnrollYear from Info_Staff_Games a left join Info_Games b "
+                            "on a.OrgID = b.OrgID and a.GameID = b.GameID where a.OrgID = ")
+                        + TInterfaceFunc::QuotedSql(DM->Login.orgid) + QStringLiteral(" and a.StaffID = ")
+                        + TInterfaceFunc::QuotedSql(StaffId) + QStringLiteral(" order by a.GameID desc");
     const JsonValue* rows = DM->QuerySql(QStringLiteral("GameID;GameName;EnrollYear"), sql);
     TItemListView::Fill fill(ListStaffGames);
     for (int i = 0; i < arraySize(rows); ++i) {
@@ -78,8 +74,9 @@ void TFrmStaff::LoadStaffGames(const QString& StaffId)
 
 void TFrmStaff::LoadStaffSubUnits(const QString& UnitName)
 {
-    const QString sql = QStringLiteral("select * from Info_Unit_Declare where OrgID = ") + quoted(DM->Login.orgid)
-        + QStringLiteral(" and fUnitName = ") + quoted(UnitName) + QStringLiteral(" order by fUnitName_Declare");
+    const QString sql = QStringLiteral("select * from Info_Unit_Declare where OrgID = ")
+                        + TInterfaceFunc::QuotedSql(DM->Login.orgid) + QStringLiteral(" and fUnitName = ")
+                        + TInterfaceFunc::QuotedSql(UnitName) + QStringLiteral(" order by fUnitName_Declare");
     const JsonValue* rows = DM->QuerySql(QStringLiteral("fUnitName;fUnitName_Declare"), sql);
     TItemListView::Fill fill(ListResult);
     for (int i = 0; i < arraySize(rows); ++i) {

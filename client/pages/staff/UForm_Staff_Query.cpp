@@ -18,11 +18,6 @@
 
 namespace {
 
-QString quoted(const QString& value)
-{
-    return TInterfaceFunc::QuotedSql(value);
-}
-
 // The review-state condition of the boxes, tested in the order to-do, fail, OK.
 QString reviewFragment(int mode, const QCheckBox* toDo, const QCheckBox* fail, const QCheckBox* ok)
 {
@@ -107,7 +102,8 @@ JsonValue TFrmStaff::StaffListRequest(QString& refusal) const
             request.add("name", name);
     };
     if (OwnRecordOnly) {
-        request.add("queryaddon", QStringLiteral(" a.staffid=") + quoted(OwnStaffId) + QLatin1Char(' '));
+        request.add("queryaddon",
+                    QStringLiteral(" a.staffid=") + TInterfaceFunc::QuotedSql(OwnStaffId) + QLatin1Char(' '));
     } else if (name.size() < 2) {
         QString text = QStringLiteral(" 1=1 ");
         if (!QueryAddon.isEmpty())
@@ -118,7 +114,7 @@ JsonValue TFrmStaff::StaffListRequest(QString& refusal) const
             text += powerFragment(cmbUserPower->currentText());
         filters();
         if (!SchoolId.isEmpty())
-            text += QStringLiteral(" and a.OrgSchoolID=") + quoted(SchoolId) + QLatin1Char(' ');
+            text += QStringLiteral(" and a.OrgSchoolID=") + TInterfaceFunc::QuotedSql(SchoolId) + QLatin1Char(' ');
         request.add("queryaddon", text);
     } else {
         QString text;

@@ -20,11 +20,6 @@ QString q(const QString& value)
     return TInterfaceFunc::QuotedSql(value);
 }
 
-QString u(const char* text)
-{
-    return QString::fromUtf8(text);
-}
-
 struct ColumnSet {
     const char* fields;
     const char* titles;
@@ -73,7 +68,8 @@ const ColumnSet kS = {"Unit;Name;gender;birthMonth;JudgeClass;Department;DutyDay
 // The list reports are landscape tables.
 void showTable(const QString& sql, const ColumnSet& set, const QString& title, const QString& subtitle = QString())
 {
-    DM->ShowCommonTableShort(sql, u(set.fields), u(set.titles), u(set.specs), title, subtitle, 1);
+    DM->ShowCommonTableShort(sql, QString::fromUtf8(set.fields), QString::fromUtf8(set.titles),
+                             QString::fromUtf8(set.specs), title, subtitle, 1);
 }
 
 const char* const kComputed = ",substring(a.birthday,1,7) as birthMonth,substring(a.GraduateTime,1,4) as graduateYear,"
@@ -103,31 +99,31 @@ QString staffListKind(int mode, int staffType)
     if (mode == 0 || mode == 9) {
         switch (staffType) {
         case 23:
-            return u("教练用户资料清单");
+            return QString::fromUtf8("教练用户资料清单");
         case 20:
         case 34:
-            return u("申报用户资料清单");
+            return QString::fromUtf8("申报用户资料清单");
         case 22:
-            return u("机构管理用户资料清单");
+            return QString::fromUtf8("机构管理用户资料清单");
         case 30:
-            return u("体校管理用户资料清单");
+            return QString::fromUtf8("体校管理用户资料清单");
         case 27:
-            return u("裁判用户资料清单");
+            return QString::fromUtf8("裁判用户资料清单");
         default:
-            return u("用户资料清单");
+            return QString::fromUtf8("用户资料清单");
         }
     }
     switch (mode) {
     case 1:
-        return u("注册教练员清单");
+        return QString::fromUtf8("注册教练员清单");
     case 2:
-        return u("注册裁判员清单");
+        return QString::fromUtf8("注册裁判员清单");
     case 3:
-        return u("教练员资料清单");
+        return QString::fromUtf8("教练员资料清单");
     case 10:
-        return u("参赛工作人员清单");
+        return QString::fromUtf8("参赛工作人员清单");
     default:
-        return u("人员资料清单");
+        return QString::fromUtf8("人员资料清单");
     }
 }
 
@@ -135,18 +131,18 @@ QString powerListKind(int staffType)
 {
     switch (staffType) {
     case 23:
-        return u("教练用户资料清单");
+        return QString::fromUtf8("教练用户资料清单");
     case 20:
     case 34:
-        return u("申报用户权限分类名单");
+        return QString::fromUtf8("申报用户权限分类名单");
     case 22:
-        return u("机构管理用户权限分类名单");
+        return QString::fromUtf8("机构管理用户权限分类名单");
     case 30:
-        return u("体校管理用户权限分类清单");
+        return QString::fromUtf8("体校管理用户权限分类清单");
     case 27:
-        return u("裁判用户资料清单");
+        return QString::fromUtf8("裁判用户资料清单");
     default:
-        return u("用户资料清单");
+        return QString::fromUtf8("用户资料清单");
     }
 }
 
@@ -211,7 +207,9 @@ void TFrmStaff::mCoachListClick(QObject* /*Sender*/)
     const bool school = FunctionMode == 3;
     // Only the sports-school coaches are titled as such when no school names them.
     const bool ownSchool = l.isschoolcoach || !SchoolId.isEmpty();
-    const QString title = ReportTitlePrefix() + (school && !ownSchool ? u("业余体校教练员名单") : u("教练员名单"));
+    const QString title =
+        ReportTitlePrefix()
+        + (school && !ownSchool ? QString::fromUtf8("业余体校教练员名单") : QString::fromUtf8("教练员名单"));
     const QString sql = QStringLiteral("select a.*") + QLatin1String(kComputed)
         + QStringLiteral(" from Info_Staff a where a.OrgID=") + q(l.orgid) + ReportSchoolCondition() + type
         + ListedStaffIdCondition()
@@ -230,12 +228,12 @@ void TFrmStaff::mStaffListClick(QObject* /*Sender*/)
     const bool accounts = FunctionMode == 0 || FunctionMode == 9;
     QString title = ReportTitlePrefix();
     if (FunctionMode == 3 && SchoolId.isEmpty() && !l.isschoolcoach)
-        title += u("业余体校");
+        title += QString::fromUtf8("业余体校");
     title += staffListKind(FunctionMode, StaffType);
     const ColumnSet& set = accounts ? (StaffType == 30 ? kS1 : kS2) : (FunctionMode == 3 ? kS3 : kS4);
     const bool bySchool = FunctionMode == 3 || (accounts && StaffType == 30);
     const QString sql = QStringLiteral("select a.*,b.SchoolName,c.PowerName") + QLatin1String(kComputed)
-        + u(kStatusStr) + QLatin1String(kUserJoins) + QStringLiteral(" where a.OrgID=") + q(l.orgid)
+        + QString::fromUtf8(kStatusStr) + QLatin1String(kUserJoins) + QStringLiteral(" where a.OrgID=") + q(l.orgid)
         + ReportSchoolCondition() + type + ListedStaffIdCondition()
         + (bySchool ? QStringLiteral(" order by b.SchoolName,a.Name") : QStringLiteral(" order by a.Unit,a.Name"));
     showTable(sql, set, title);
@@ -257,7 +255,8 @@ void TFrmStaff::mAthleteFeedListClick(QObject* /*Sender*/)
                        "a.fGLID=d.athleteID and d.staffid=")
         + q(ShownStaffId) + QStringLiteral(" where a.SchoolStatus in (8,10) and d.IsInDuty<>0 and a.schoolid=")
         + q(school) + QStringLiteral(" order by a.fxm");
-    showTable(sql, kF, ReportTitlePrefix() + u("教练历年输送运动员名册"), u("教练员:") + ShownName + QLatin1Char(' '));
+    showTable(sql, kF, ReportTitlePrefix() + QString::fromUtf8("教练历年输送运动员名册"),
+              QString::fromUtf8("教练员:") + ShownName + QLatin1Char(' '));
 }
 
 // ---- the user lists -----------------------------------------------------------------------------------
@@ -272,9 +271,9 @@ void TFrmStaff::mUserListClick(QObject* /*Sender*/)
     const LoginRecord& l = DM->Login;
     const bool school = StaffType == 30;
     const QString title =
-        ReportTitlePrefix() + (school ? u("体校管理用户资料清单") : u("用户资料清单"));
+        ReportTitlePrefix() + (school ? QString::fromUtf8("体校管理用户资料清单") : QString::fromUtf8("用户资料清单"));
     const QString sql = QStringLiteral("select a.*,b.SchoolName,c.PowerName") + QLatin1String(kComputed)
-        + u(kStatusStr) + u(kUserUnit) + QLatin1String(kUserJoins)
+        + QString::fromUtf8(kStatusStr) + QString::fromUtf8(kUserUnit) + QLatin1String(kUserJoins)
         + QStringLiteral(" where a.OrgID=") + q(l.orgid) + ReportSchoolCondition() + type + ListedStaffIdCondition()
         + (school ? QStringLiteral(" order by b.SchoolName,a.Name") : QStringLiteral(" order by UserUnit,a.Name"));
     showTable(sql, school ? kA : kB, title);
@@ -284,7 +283,7 @@ void TFrmStaff::mStaffList_PowerClick(QObject* /*Sender*/)
 {
     const int chosen = cmbUserType->currentIndex();
     if (chosen < 0 || chosen >= UserTypeCodeList.size()) {
-        DialogService::ShowMessage(u("请先选择用户类别！"));
+        DialogService::ShowMessage(QString::fromUtf8("请先选择用户类别！"));
         return;
     }
     QString number;
@@ -300,7 +299,7 @@ void TFrmStaff::mStaffList_PowerClick(QObject* /*Sender*/)
     else
         order = QStringLiteral(" order by a.OrgUserPower desc,a.Name");
     const QString sql = QStringLiteral("select a.*,b.SchoolName,c.PowerName") + QLatin1String(kComputed)
-        + u(kStatusStr) + QLatin1String(kUserJoins) + QStringLiteral(" where a.OrgID=") + q(l.orgid)
+        + QString::fromUtf8(kStatusStr) + QLatin1String(kUserJoins) + QStringLiteral(" where a.OrgID=") + q(l.orgid)
         + ReportSchoolCondition() + QStringLiteral(" and a.StaffType=") + number + QStringLiteral(" and a.Status=4")
         + order;
     showTable(sql, type == 30 ? kA : kC, ReportTitlePrefix() + powerListKind(type));
@@ -312,15 +311,18 @@ void TFrmStaff::showLoginLog(bool recent)
 {
     const LoginRecord& l = DM->Login;
     // The system's title is the one the login names the program by.
-    const QString title = l.orgname + l.AppTitle + (recent ? u("用户近期登录日志记录") : u("用户登录日志记录"));
-    const QString subtitle = u("操作日期:") + DM->ServerDateText(QLatin1Char('-')) + QLatin1Char(' ');
+    const QString title =
+        l.orgname + l.AppTitle
+        + (recent ? QString::fromUtf8("用户近期登录日志记录") : QString::fromUtf8("用户登录日志记录"));
+    const QString subtitle = QString::fromUtf8("操作日期:") + DM->ServerDateText(QLatin1Char('-')) + QLatin1Char(' ');
     const QString day = recent ? QStringLiteral("convert(varchar(10),getdate()-30,23)")
                                : QStringLiteral("convert(varchar(10),getdate(),23)");
     const QString sql = QStringLiteral("select * from Info_User_ProcessLog a where convert(varchar(10),a.ModifyTime,23)>=")
         + day + QStringLiteral(" and convert(varchar(10),a.ModifyTime,23)<=convert(varchar(10),getdate(),23)")
         + QStringLiteral(" and a.OrgID=") + q(l.orgid) + QStringLiteral(" and a.FuncID=131 order by a.ID desc");
-    const JsonValue* rows = DM->QueryPlatformSql(u(kD.fields), sql);
-    DM->ExportTableToPdf(rows, u(kD.fields), u(kD.titles), u(kD.specs), QString(), title, subtitle, QString(), 0, 1, 40);
+    const JsonValue* rows = DM->QueryPlatformSql(QString::fromUtf8(kD.fields), sql);
+    DM->ExportTableToPdf(rows, QString::fromUtf8(kD.fields), QString::fromUtf8(kD.titles), QString::fromUtf8(kD.specs),
+                         QString(), title, subtitle, QString(), 0, 1, 40);
 }
 
 void TFrmStaff::mLoginTodayClick(QObject*) { showLoginLog(false); }
@@ -332,7 +334,7 @@ namespace {
 
 enum JudgeList { ResumeAll, ResumeThisYear, ResumeLastYear, ScoreAll, ScoreRanking };
 
-QString yearOf(int kind)
+QString judgeYearText(int kind)
 {
     // The computer's clock: on 1 January "本年度" is the new year.
     const int year = LocalClock::Today().year();
@@ -351,18 +353,18 @@ void TFrmStaff::showJudgeSportList(int kind)
     if (sport.isEmpty())
         sport = ShownSport;
     if (sport.isEmpty()) {
-        DialogService::ShowMessage(u("需要选择项目查询！"));
+        DialogService::ShowMessage(QString::fromUtf8("需要选择项目查询！"));
         return;
     }
     const LoginRecord& l = DM->Login;
     const QString unit = JudgeUnitCondition();
     // The subtitle names the sport of the rows.
-    const QString year = yearOf(kind);
+    const QString year = judgeYearText(kind);
     QString subtitle = sport;
     if (kind != ScoreRanking)
         subtitle += QLatin1Char('\t');
     if (!year.isEmpty())
-        subtitle += year + u("年度");
+        subtitle += year + QString::fromUtf8("年度");
 
     if (kind == ResumeAll || kind == ResumeThisYear || kind == ResumeLastYear) {
         const QString sql =
@@ -383,7 +385,7 @@ void TFrmStaff::showJudgeSportList(int kind)
             + q(l.orgid) + QStringLiteral(" and a.SportEnroll=") + q(sport)
             + (year.isEmpty() ? QString() : QStringLiteral(" and a.EnrollYear=") + q(year)) + unit
             + QStringLiteral(" order by b.Unit,b.Name,a.StaffID,a.EnrollYear desc,a.REsumeID desc");
-        showTable(sql, kR, l.orgname + u("注册裁判员执裁简历汇总表"), subtitle);
+        showTable(sql, kR, l.orgname + QString::fromUtf8("注册裁判员执裁简历汇总表"), subtitle);
         return;
     }
     const QString columns =
@@ -404,7 +406,10 @@ void TFrmStaff::showJudgeSportList(int kind)
                              "e.StaffID=b.StaffID where b.orgID=")
             + q(l.orgid) + QStringLiteral(" and b.Sport=") + q(sport) + QStringLiteral(" and e.SportEnroll=")
             + q(sport) + QStringLiteral(" and e.Score>0") + unit + order;
-    showTable(sql, kS, l.orgname + (kind == ScoreAll ? u("注册裁判员执裁积分汇总表") : u("注册裁判员执裁积分排行表")),
+    showTable(sql, kS,
+              l.orgname
+                  + (kind == ScoreAll ? QString::fromUtf8("注册裁判员执裁积分汇总表")
+                                      : QString::fromUtf8("注册裁判员执裁积分排行表")),
               subtitle);
 }
 

@@ -3,6 +3,7 @@
 // load, clear, choose, add, save, delete, leave a field, back), and the
 // pictures of training and research entries.
 #include "UForm_Staff.h"
+#include "UForm_Staff_Layout.h"
 #include "UForm_Staff_Tabs.h"
 
 #include "ComboEdit.h"
@@ -26,29 +27,16 @@
 
 namespace {
 
-constexpr int kRow = 25;
+using StaffLayout::kRow;
+using StaffLayout::make;
+
 // Captions as wide as the longest ("期刊名称或出版社名称"), then the field.
-constexpr int kCaption = 132, kField = 170, kSecondColumn = 320;
+constexpr int kCaption = 132, kField = 170, kTabSecondColumn = 320;
 
 template <typename T>
-T* make(QWidget* parent, const char* name)
+T* tabField(QWidget* panel, const char* name, const char* caption, int column, int row)
 {
-    auto* w = new T(parent);
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
-
-QPushButton* button(QWidget* parent, const char* name, const char* text)
-{
-    auto* b = make<QPushButton>(parent, name);
-    b->setText(QString::fromUtf8(text));
-    return b;
-}
-
-template <typename T>
-T* field(QWidget* panel, const char* name, const char* caption, int column, int row)
-{
-    const int x = column == 0 ? 4 : kSecondColumn;
+    const int x = column == 0 ? 4 : kTabSecondColumn;
     auto* l = new QLabel(QString::fromUtf8(caption), panel);
     l->setGeometry(x, 4 + row * kRow, kCaption, 22);
     auto* f = make<T>(panel, name);
@@ -56,17 +44,17 @@ T* field(QWidget* panel, const char* name, const char* caption, int column, int 
     return f;
 }
 
-QComboBox* choice(QWidget* panel, const char* name, const char* caption, int column, int row,
-                  std::initializer_list<const char*> items)
+QComboBox* tabChoice(QWidget* panel, const char* name, const char* caption, int column, int row,
+                     std::initializer_list<const char*> items)
 {
-    auto* c = field<QComboBox>(panel, name, caption, column, row);
+    auto* c = tabField<QComboBox>(panel, name, caption, column, row);
     for (const char* i : items)
         c->addItem(QString::fromUtf8(i));
     c->setCurrentIndex(-1);
     return c;
 }
 
-QString text(const QWidget* w)
+QString widgetText(const QWidget* w)
 {
     if (const auto* d = qobject_cast<const TOptionalDateEdit*>(w))
         return d->dateText();
@@ -82,10 +70,10 @@ bool missing(const QWidget* w)
 {
     if (const auto* c = qobject_cast<const QComboBox*>(w); c && !c->isEditable())
         return c->currentIndex() < 0;
-    return text(w).isEmpty();
+    return widgetText(w).isEmpty();
 }
 
-void setText(QWidget* w, const QString& value)
+void setWidgetText(QWidget* w, const QString& value)
 {
     if (auto* d = qobject_cast<TOptionalDateEdit*>(w)) {
         d->setDateText(value);
@@ -99,7 +87,7 @@ void setText(QWidget* w, const QString& value)
 }
 
 // The year of a date text: its first four characters as a whole number, 0 otherwise.
-int yearOf(const QString& date)
+int yearOfDate(const QString& date)
 {
     bool ok = false;
     const int year = date.left(4).toInt(&ok);
@@ -121,18 +109,18 @@ QWidget* TFrmStaff::createResumeTab(const char* name, const char* titleName, con
     tab.page = page;
     tab.title = make<QLabel>(page, titleName);
     top->addWidget(tab.title, 1);
-    *back = button(page, backName, "返回");
+    *back = captionedButton(page, backName, "返回");
     top->addWidget(*back);
     auto* middle = new QHBoxLayout;
     column->addLayout(middle);
     tab.entry = make<QWidget>(page, entryName);
-    tab.entry->setMinimumSize(kSecondColumn + kCaption + 2 + kField + 4, 4 + 5 * kRow);
+    tab.entry->setMinimumSize(kTabSecondColumn + kCaption + 2 + kField + 4, 4 + 5 * kRow);
     middle->addWidget(tab.entry);
     auto* buttons = new QVBoxLayout;
     middle->addLayout(buttons);
-    tab.save = button(page, saveName, "保存资料");
-    tab.add = button(page, addName, "添加资料");
-    tab.remove = button(page, deleteName, "删除资料");
+    tab.save = captionedButton(page, saveName, "保存资料");
+    tab.add = captionedButton(page, addName, "添加资料");
+    tab.remove = captionedButton(page, deleteName, "删除资料");
     for (QPushButton* b : {tab.save, tab.add, tab.remove})
         buttons->addWidget(b);
     buttons->addStretch();
@@ -155,8 +143,8 @@ void TFrmStaff::createPictureColumn(TStaffRecordTab& tab, const char* panelName,
     tab.image->setFrameShape(QFrame::Box);
     tab.image->setMinimumHeight(180);
     column->addWidget(tab.image, 1);
-    tab.addPicture = button(panel, addName, "添加图片");
-    tab.clearPicture = button(panel, clearName, "清除图片");
+    tab.addPicture = captionedButton(panel, addName, "添加图片");
+    tab.clearPicture = captionedButton(panel, clearName, "清除图片");
     column->addWidget(tab.addPicture);
     column->addWidget(tab.clearPicture);
     bottom->addWidget(panel);
@@ -170,17 +158,17 @@ void TFrmStaff::createRecordTabPages()
     tbResume = createResumeTab("tbResume", "lbTitle_Resume", "plResumeEntry", "ListResume", "btnBackEntry",
                                &btnBackEntry, "btnSave_Resume", "btnAdd_Resume", "btnDelete_Resume", resume);
     QWidget* e = resume.entry;
-    auto* start = field<TOptionalDateEdit>(e, "edtStardate_Resume", "开始时间", 0, 0);
-    auto* end = field<TOptionalDateEdit>(e, "edtEnddate_Resume", "结束时间", 1, 0);
-    auto* years = field<QLineEdit>(e, "edtYears_Resume", "执教年限", 0, 1);
+    auto* start = tabField<TOptionalDateEdit>(e, "edtStardate_Resume", "开始时间", 0, 0);
+    auto* end = tabField<TOptionalDateEdit>(e, "edtEnddate_Resume", "结束时间", 1, 0);
+    auto* years = tabField<QLineEdit>(e, "edtYears_Resume", "执教年限", 0, 1);
     years->setPlaceholderText(QStringLiteral("数字"));
     years->setFixedWidth(148);
     (new QLabel(QStringLiteral("年"), e))->setGeometry(4 + kCaption + 2 + 152, 4 + kRow, 20, 22);
-    auto* unit = field<QLineEdit>(e, "edtUnit_Resume", "执教单位", 1, 1);
-    auto* sport = field<QLineEdit>(e, "edtSport_Resume", "执教专项", 0, 2);
-    auto* event = field<QLineEdit>(e, "edtEvent_Resume", "执教小项", 1, 2);
-    auto* post = field<QLineEdit>(e, "edtPost_Resume", "岗位/职务", 0, 3);
-    auto* result = field<QLineEdit>(e, "edtResult_Resume", "最好成绩", 1, 3);
+    auto* unit = tabField<QLineEdit>(e, "edtUnit_Resume", "执教单位", 1, 1);
+    auto* sport = tabField<QLineEdit>(e, "edtSport_Resume", "执教专项", 0, 2);
+    auto* event = tabField<QLineEdit>(e, "edtEvent_Resume", "执教小项", 1, 2);
+    auto* post = tabField<QLineEdit>(e, "edtPost_Resume", "岗位/职务", 0, 3);
+    auto* result = tabField<QLineEdit>(e, "edtResult_Resume", "最好成绩", 1, 3);
     resume.openTitle = QStringLiteral(" 执教简历 资料");
     resume.countTitle = QStringLiteral(" 执教简历 资料 共有：");
     resume.emptyTitle = QStringLiteral(" 执教简历 资料 暂无记录");
@@ -225,15 +213,15 @@ void TFrmStaff::createRecordTabPages()
                                  "btnCloseTraining", &btnCloseTraining, "btnSave_Training", "btnAdd_Training",
                                  "btnDelete_Training", training);
     e = training.entry;
-    auto* tStart = field<TOptionalDateEdit>(e, "edtStart_Training", "开始时间", 0, 0);
-    auto* tEnd = field<TOptionalDateEdit>(e, "edtEnd_Training", "结束时间", 1, 0);
-    auto* tUnit = field<QLineEdit>(e, "edtUnit_Training", "举办单位", 0, 1);
-    auto* tName = field<QLineEdit>(e, "edtName_Training", "培训班名称", 1, 1);
-    auto* tPlace = field<QLineEdit>(e, "edtPlace_Training", "培训地点", 0, 2);
-    auto* tTeacher = field<QLineEdit>(e, "edtTeacher_Training", "培训教师", 1, 2);
-    auto* tMode = choice(e, "cmbType_Training", "培训形式", 0, 3, {"脱产", "在职"});
-    auto* tLevel = choice(e, "cmbClass_Training", "培训级别", 1, 3, {"国家级", "省级", "市级", "其他"});
-    auto* tResult = field<QLineEdit>(e, "edtResult_Training", "培训成绩", 0, 4);
+    auto* tStart = tabField<TOptionalDateEdit>(e, "edtStart_Training", "开始时间", 0, 0);
+    auto* tEnd = tabField<TOptionalDateEdit>(e, "edtEnd_Training", "结束时间", 1, 0);
+    auto* tUnit = tabField<QLineEdit>(e, "edtUnit_Training", "举办单位", 0, 1);
+    auto* tName = tabField<QLineEdit>(e, "edtName_Training", "培训班名称", 1, 1);
+    auto* tPlace = tabField<QLineEdit>(e, "edtPlace_Training", "培训地点", 0, 2);
+    auto* tTeacher = tabField<QLineEdit>(e, "edtTeacher_Training", "培训教师", 1, 2);
+    auto* tMode = tabChoice(e, "cmbType_Training", "培训形式", 0, 3, {"脱产", "在职"});
+    auto* tLevel = tabChoice(e, "cmbClass_Training", "培训级别", 1, 3, {"国家级", "省级", "市级", "其他"});
+    auto* tResult = tabField<QLineEdit>(e, "edtResult_Training", "培训成绩", 0, 4);
     createPictureColumn(training, "plPhoto_Training", "Image_Training", "btnAddPic_Training", "btnDelPic_Training", 23);
     training.openTitle = QStringLiteral(" 培训经历 资料");
     training.countTitle = QStringLiteral(" 培训经历 资料 共有：");
@@ -273,13 +261,13 @@ void TFrmStaff::createRecordTabPages()
     tbPublish = createResumeTab("tbPublish", "lbTitle_Publish", "plPublishEntry", "ListPublish", "btnClosePublish",
                                 &btnClosePublish, "btnSave_Publish", "btnAdd_Publish", "btnDelete_Publish", research);
     e = research.entry;
-    auto* rDate = field<TOptionalDateEdit>(e, "edtDate_Publish", "成果日期", 0, 0);
-    auto* rName = field<QLineEdit>(e, "edtName_Publish", "专著名称或论文名称", 1, 0);
-    auto* rUnit = field<QLineEdit>(e, "edtUnit_Publish", "期刊名称或出版社名称", 0, 1);
-    auto* rType = choice(e, "cmbType_Publish", "成果类别", 1, 1, {"科研课题", "著作", "期刊论文", "会议论文"});
-    auto* rLevel = choice(e, "cmbClass_Publish", "成果级别", 0, 2, {"国家级", "省级", "市级", "其他"});
-    auto* rRank = choice(e, "cmbRank_Publish", "作者排位", 1, 2,
-                         {"唯一作者", "第一作者", "第二作者", "第三作者", "第四作者", "第五作者", "其他"});
+    auto* rDate = tabField<TOptionalDateEdit>(e, "edtDate_Publish", "成果日期", 0, 0);
+    auto* rName = tabField<QLineEdit>(e, "edtName_Publish", "专著名称或论文名称", 1, 0);
+    auto* rUnit = tabField<QLineEdit>(e, "edtUnit_Publish", "期刊名称或出版社名称", 0, 1);
+    auto* rType = tabChoice(e, "cmbType_Publish", "成果类别", 1, 1, {"科研课题", "著作", "期刊论文", "会议论文"});
+    auto* rLevel = tabChoice(e, "cmbClass_Publish", "成果级别", 0, 2, {"国家级", "省级", "市级", "其他"});
+    auto* rRank = tabChoice(e, "cmbRank_Publish", "作者排位", 1, 2,
+                            {"唯一作者", "第一作者", "第二作者", "第三作者", "第四作者", "第五作者", "其他"});
     createPictureColumn(research, "plPhoto_Publish", "Image_Publish", "btnAddPic_Publish", "btnDelPic_Publish", 24);
     research.openTitle = QStringLiteral(" 科研成果 资料");
     research.countTitle = QStringLiteral(" 科研成果 资料 共有：");
@@ -433,7 +421,7 @@ void TFrmStaff::ClearRecordTab(int index)
         tab.image->clear();
     }
     for (const auto& [field, key] : tab.filled)
-        setText(field, QString());
+        setWidgetText(field, QString());
     tab.currentId->clear();
     tab.entry->setEnabled(false);
 }
@@ -448,7 +436,7 @@ void TFrmStaff::ChooseRecordTabRow(int index, QListWidgetItem* item)
         tab.remove->setEnabled(true);
     *tab.currentId = TDM::ListItemData(item, tab.idKey);
     for (const auto& [field, key] : tab.filled)
-        setText(field, TDM::ListItemData(item, key));
+        setWidgetText(field, TDM::ListItemData(item, key));
     if (!tab.image)
         return;
     // An entry id that is no whole number cannot address a picture.
@@ -471,12 +459,12 @@ void TFrmStaff::AddRecordTabEntry(int index)
     tab.save->setEnabled(false);
     tab.remove->setEnabled(false);
     for (const auto& [field, key] : tab.filled)
-        setText(field, QString());
+        setWidgetText(field, QString());
     const QString today = LocalClock::Today().toString(QStringLiteral("yyyy-MM-dd"));
     for (QWidget* date : tab.datePresets)
-        setText(date, today);
+        setWidgetText(date, today);
     if (tab.judge)
-        setText(edtSport_Judge, ShownSport);
+        setWidgetText(edtSport_Judge, ShownSport);
     tab.currentId->clear();
     tab.entry->setEnabled(true);
     if (tab.addDisablesItself)
@@ -504,7 +492,7 @@ void TFrmStaff::SaveRecordTabEntry(int index)
     }
     JsonValue request = recordRequest(DM->Login, "staffid", ShownStaffId);
     for (const auto& [key, field] : tab.sent)
-        request.add(key, text(field));
+        request.add(key, widgetText(field));
     if (tab.judge)
         request.add("id", *tab.currentId);
     request.add("functitle", tab.newTitle);
@@ -550,7 +538,7 @@ void TFrmStaff::RecordTabFieldLeft(int index)
     if (tab.save->isEnabled())
         return;
     for (const QWidget* key : tab.keyFields)
-        if (!text(key).isEmpty()) {
+        if (!widgetText(key).isEmpty()) {
             tab.save->setEnabled(true);
             return;
         }
@@ -559,10 +547,10 @@ void TFrmStaff::RecordTabFieldLeft(int index)
 void TFrmStaff::edtEnddate_ResumeExit(QObject* /*Sender*/)
 {
     const TStaffRecordTab& tab = RecordTabs[0];
-    if (text(tab.yearsEnd).isEmpty() || text(tab.yearsStart).isEmpty() || !text(tab.years).isEmpty())
+    if (widgetText(tab.yearsEnd).isEmpty() || widgetText(tab.yearsStart).isEmpty() || !widgetText(tab.years).isEmpty())
         return;
     // Years before the start are no years of coaching: the field stays empty.
-    const int difference = yearOf(text(tab.yearsEnd)) - yearOf(text(tab.yearsStart));
+    const int difference = yearOfDate(widgetText(tab.yearsEnd)) - yearOfDate(widgetText(tab.yearsStart));
     if (difference >= 0)
         tab.years->setText(QString::number(difference));
 }

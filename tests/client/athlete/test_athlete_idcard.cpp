@@ -404,8 +404,9 @@ TEST_F(AthleteIdCardTest, TheCardMenuFollowsRoleStatusAndEnrolment)
         page->pmIDCardFunc->hide();
         page->myIDCardFrameImage2DblClick();
         EXPECT_EQ(page->pmIDCardFunc->isVisible(), c.menu > 0);
-        if (c.menu > 0)
+        if (c.menu > 0) {
             EXPECT_EQ(page->mDeleteIDCard->isVisible(), c.menu == 2);
+        }
         page->pmIDCardFunc->hide();
     }
 }

@@ -152,8 +152,9 @@ TEST_F(AthleteLayoutTest, SportsSchoolLowerPartFollowsFunctionTypeAndBoarding)
         }
         EXPECT_EQ(page->lbStatus_Finger->y(), c.finger);
         EXPECT_EQ(page->lbStatus_Athlete->y(), c.status);
-        if (c.number != H)
+        if (c.number != H) {
             EXPECT_EQ(rowOf("lbEnrollID"), c.number);
+        }
         EXPECT_EQ(page->plCoachTime->isHidden(), false);
     }
 }
@@ -194,17 +195,21 @@ TEST_F(AthleteLayoutTest, TextsAndWidthsThatDifferByLayout)
         SCOPED_TRACE(testing::Message() << c.orgFuncType << "/" << c.viewKind << "/" << c.athleteType);
         DM->Login.schooltype = c.schoolType;
         configure(c.orgFuncType, c.viewKind, c.athleteType);
-        if (c.grade)
+        if (c.grade) {
             EXPECT_EQ(page->lbGrade_Athlete->text(), u8(c.grade));
-        if (c.county)
+        }
+        if (c.county) {
             EXPECT_EQ(page->lbCounty->text(), u8(c.county));
+        }
         EXPECT_EQ(page->lbBirthYear->text(), u8(c.birthYear));
         EXPECT_EQ(page->edtBirthYear->placeholderText(), u8(c.prompt));
-        if (c.professional)
+        if (c.professional) {
             EXPECT_EQ(page->chkProfessional->text(), u8(c.professional));
+        }
         EXPECT_EQ(page->lbList_Title->text(), u8(c.listTitle));
-        if (c.nationNo)
+        if (c.nationNo) {
             EXPECT_EQ(page->lbNationEnrollNo->text(), u8(c.nationNo));
+        }
         EXPECT_EQ(page->edtCoach_Athlete->width(), c.coachWidth);
         for (QWidget* buttons : {page->plAthlete_Coach, page->plAthlete_Coach2}) {
             const bool shown = c.coachButtons && buttons->objectName() == QLatin1String(c.coachButtons);

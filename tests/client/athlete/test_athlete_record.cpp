@@ -164,10 +164,12 @@ TEST_F(AthleteRecordTest, TheCommandsTheRulesOfferAndWhereTheyStand)
             EXPECT_EQ(button(name)->x(), 4 + 92 * n++) << name;
         }
         for (const char* name : all)
-            if (!expected.count(name))
+            if (!expected.count(name)) {
                 EXPECT_FALSE(offered(name)) << name;
-        if (c.approveCaption)
+            }
+        if (c.approveCaption) {
             EXPECT_EQ(button("btnApproveOK")->text(), u8(c.approveCaption));
+        }
     }
     EXPECT_EQ(button("btnApproveUndo")->text(), u8("取消审核"));
 }
@@ -206,7 +208,8 @@ TEST_F(AthleteRecordTest, TheSchoolRequestCommandByItsRight)
         SCOPED_TRACE(right);
         showRecord(30, 3, {{"athletetype", "12"}, {"enablerequest", right}}, 12, 2);
         EXPECT_EQ(offered("btnRequest_School"), caption != nullptr);
-        if (caption)
+        if (caption) {
             EXPECT_EQ(button("btnRequest_School")->text(), u8(caption));
+        }
     }
 }

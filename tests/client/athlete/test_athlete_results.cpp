@@ -93,8 +93,9 @@ TEST_F(AthleteResultsTest, EachRequestedListByItsTab)
         EXPECT_EQ(sent[0].value("functitle"), c.functitle);
         EXPECT_EQ(sent[0].value("athleteid"), "A1");
         EXPECT_EQ(sent[0].value("schoolid"), "S'1");
-        if (sent[0].json->find("testtype"))
+        if (sent[0].json->find("testtype")) {
             EXPECT_EQ(sent[0].value("testtype"), "-1");
+        }
         TItemListView* l = list(c.list);
         ASSERT_EQ(l->count(), 1);
         EXPECT_EQ(l->item(0)->text(), u8(c.text));

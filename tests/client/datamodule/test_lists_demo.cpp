@@ -9,8 +9,6 @@
 #include <QListWidget>
 #include <QTreeWidget>
 
-namespace {
-
 class DemoListsTest : public DataModuleTest {
 protected:
     void configure(devserver::Config& config) override
@@ -40,8 +38,6 @@ protected:
     QListWidget list;
     int level = 0;
 };
-
-}  // namespace
 
 TEST_F(DemoListsTest, ScheduleOfTheDemoGame)
 {

@@ -14,6 +14,8 @@ namespace {
 
 using Pairs = std::vector<std::pair<std::string, std::string>>;
 
+}  // namespace
+
 class LookupListsTest : public DataModuleTest {
 protected:
     void SetUp() override
@@ -26,8 +28,6 @@ protected:
         DialogService::ClearShownTexts();
     }
 };
-
-}  // namespace
 
 TEST_F(LookupListsTest, EachListAsksItsServerWithItsKeys)
 {

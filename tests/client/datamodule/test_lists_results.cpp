@@ -20,6 +20,8 @@ std::vector<std::string> strings(std::initializer_list<const char*> list)
     return {list.begin(), list.end()};
 }
 
+}  // namespace
+
 class ResultListsTest : public DataModuleTest {
 protected:
     void SetUp() override
@@ -42,8 +44,6 @@ protected:
 
     QListWidget list;
 };
-
-}  // namespace
 
 // ---- processing documents ---------------------------------------------------
 

@@ -31,6 +31,8 @@ std::string row(const std::string& sport, const std::string& sportName, const st
            + (extra.empty() ? "" : "," + extra) + "}";
 }
 
+}  // namespace
+
 class ScheduleTreeTest : public DataModuleTest {
 protected:
     void configure(devserver::Config& config) override
@@ -72,8 +74,6 @@ protected:
     int level = -1;
     int starts = 0, ends = 0;
 };
-
-}  // namespace
 
 TEST_F(ScheduleTreeTest, QueriesQuoteEveryTextAndRestrictOwnSports)
 {

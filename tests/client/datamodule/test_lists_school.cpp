@@ -25,6 +25,8 @@ create table Info_Staff_CoachClass (StaffType integer, CoachClass text, ID integ
 create table Info_Staff_Sports (OrgID text, StaffID text, SportName text);
 )";
 
+}  // namespace
+
 class SchoolTreesTest : public DataModuleTest {
 protected:
     void configure(devserver::Config& config) override { config.sqliteDatabase = databasePath().toStdString(); }
@@ -53,8 +55,6 @@ protected:
     QTreeWidget tree;
     int level = -1;
 };
-
-}  // namespace
 
 // ---- coach tree -----------------------------------------------------------------
 

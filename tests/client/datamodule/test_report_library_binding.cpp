@@ -13,8 +13,6 @@
 #include <QFileInfo>
 #include <QLibrary>
 
-namespace {
-
 class ReportLibraryBinding : public DataModuleTest {
 protected:
     void SetUp() override
@@ -38,8 +36,6 @@ protected:
         DataModuleTest::TearDown();
     }
 };
-
-}  // namespace
 
 TEST_F(ReportLibraryBinding, BindsAndExportsRowsAsPdf)
 {

@@ -23,8 +23,6 @@ TEST(RegistrationStatusText, ByAthleteTypeKindAndStatus)
             << c.athleteType << "/" << c.kind << "/" << c.status;
 }
 
-namespace {
-
 class ChecksTest : public DataModuleTest {
 protected:
     void SetUp() override
@@ -37,8 +35,6 @@ protected:
         server().answerSql(Role::Org, "FunctionPass", Reply::rows(parsedJson(R"([{"FunctionPass":"fp2"}])"), 8));
     }
 };
-
-}  // namespace
 
 TEST_F(ChecksTest, SportGroupCountQueryAndFailure)
 {

@@ -6,8 +6,6 @@
 
 #include <QFile>
 
-namespace {
-
 class DemoTreesTest : public DataModuleTest {
 protected:
     void configure(devserver::Config& config) override
@@ -30,8 +28,6 @@ protected:
     QTemporaryDir databaseFolder;
     QTreeWidget tree;
 };
-
-}  // namespace
 
 TEST_F(DemoTreesTest, EntryTreeOfTheDemoGame)
 {

@@ -29,6 +29,8 @@ const char* const kEntryRows = R"([
   "AthleteID":"A5","Name":"钱七","IsNonQuota":6}
 ])";
 
+}  // namespace
+
 class EntryTreeTest : public DataModuleTest {
 protected:
     void answerSettings(const char* rows)
@@ -44,8 +46,6 @@ protected:
     }
     QTreeWidget tree;
 };
-
-}  // namespace
 
 TEST_F(EntryTreeTest, QueriesQuoteEveryTextAndChooseTablesAndFilters)
 {

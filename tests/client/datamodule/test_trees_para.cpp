@@ -7,6 +7,16 @@ using devserver::Role;
 
 namespace {
 
+const char* const kScoreRows = R"([
+ {"OrgID":"O1","GameID":"5","ScoreTypeNo":1,"ScoreTypeName":"标准","Place":1,"Score":9,"MedalType":1,"MedalAmount":1},
+ {"OrgID":"O1","GameID":"5","ScoreTypeNo":1,"ScoreTypeName":"标准","Place":2,"Score":7.04,"MedalType":2,"MedalAmount":1},
+ {"OrgID":"O1","GameID":"5","ScoreTypeNo":1,"ScoreTypeName":"标准","Place":3,"Score":5,"MedalType":7,"MedalAmount":2},
+ {"OrgID":"O1","GameID":"5","ScoreTypeNo":2,"ScoreTypeName":"标准","Place":null},
+ {"OrgID":"O1","GameID":"5","ScoreTypeNo":3,"ScoreTypeName":"团体","Place":"1","Score":"8","MedalType":0,"MedalAmount":3}
+])";
+
+}  // namespace
+
 class ParaTreeTest : public DataModuleTest {
 protected:
     void SetUp() override
@@ -18,16 +28,6 @@ protected:
     }
     QTreeWidget tree;
 };
-
-const char* const kScoreRows = R"([
- {"OrgID":"O1","GameID":"5","ScoreTypeNo":1,"ScoreTypeName":"标准","Place":1,"Score":9,"MedalType":1,"MedalAmount":1},
- {"OrgID":"O1","GameID":"5","ScoreTypeNo":1,"ScoreTypeName":"标准","Place":2,"Score":7.04,"MedalType":2,"MedalAmount":1},
- {"OrgID":"O1","GameID":"5","ScoreTypeNo":1,"ScoreTypeName":"标准","Place":3,"Score":5,"MedalType":7,"MedalAmount":2},
- {"OrgID":"O1","GameID":"5","ScoreTypeNo":2,"ScoreTypeName":"标准","Place":null},
- {"OrgID":"O1","GameID":"5","ScoreTypeNo":3,"ScoreTypeName":"团体","Place":"1","Score":"8","MedalType":0,"MedalAmount":3}
-])";
-
-}  // namespace
 
 // ---- score types -------------------------------------------------------------
 

@@ -166,8 +166,9 @@ TEST_F(EntryBlackListTest, DropsRouteByTheFileNameAndAskFirst)
     for (const Drag& d : {Drag{{"/x/a.xls"}, true}, Drag{{"/x/b.XLSX"}, true}, Drag{{"/x/c.csv"}, false},
                           Drag{{}, false}}) {
         EXPECT_EQ(page->dtResultDoc2DragOver(d.files), d.taken);
-        if (!d.files.isEmpty())
+        if (!d.files.isEmpty()) {
             EXPECT_EQ(page->ListDragFlag, d.taken ? 1 : 0);
+        }
     }
 
     page->dtResultDoc2DragOver({"/x/a.xlsx"});

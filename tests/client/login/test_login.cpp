@@ -41,6 +41,8 @@ std::string loginRow(const std::string& extra = "")
            extra + "}";
 }
 
+}  // namespace
+
 class LoginTest : public LoginWindowTest {
 protected:
     void answerLogin(const std::string& row)
@@ -75,8 +77,6 @@ protected:
     }
 
 };
-
-}  // namespace
 
 TEST_F(LoginTest, RequestFromFieldsAndRoleBoxes)
 {
@@ -395,8 +395,6 @@ TEST_F(LoginTest, RememberedLoginAcrossARestart)
     }
 }
 
-namespace {
-
 class DemoAccountsTest : public LoginTest {
 protected:
     void SetUp() override
@@ -419,8 +417,6 @@ protected:
 
     std::unique_ptr<TFrmHome> home;
 };
-
-}  // namespace
 
 // The demo's accounts through the window against the demo's own answers:
 // the status line names the user and the role's home page has its figures.

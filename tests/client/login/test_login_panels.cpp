@@ -42,6 +42,47 @@ std::string base64(const char* text)
     return QByteArray(text).toBase64().toStdString();
 }
 
+using Link = QPushButton* TLoginForm::*;
+
+// What a user would call broken in the shown controls under root: a control
+// outside root, two controls over each other, a text cut short.
+QStringList layoutFaults(QWidget* root)
+{
+    QApplication::processEvents();
+    QList<QWidget*> shown;
+    for (QWidget* w : root->findChildren<QWidget*>()) {
+        const bool control = qobject_cast<QLabel*>(w) || qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) ||
+                             qobject_cast<QPushButton*>(w) || qobject_cast<QCheckBox*>(w) || qobject_cast<QGroupBox*>(w);
+        if (control && !w->objectName().isEmpty() && w->isVisibleTo(root))
+            shown.append(w);
+    }
+    QStringList faults;
+    const auto rectOf = [root](QWidget* w) { return QRect(w->mapTo(root, QPoint(0, 0)), w->size()); };
+    for (QWidget* w : shown) {
+        const QString name = w->objectName();
+        if (!root->rect().contains(rectOf(w)))
+            faults << name + " leaves the panel";
+        if (auto* label = qobject_cast<QLabel*>(w); label && !label->text().isEmpty()) {
+            const int needed = label->wordWrap() ? label->heightForWidth(label->width()) : label->sizeHint().height();
+            if (label->height() < needed || (!label->wordWrap() && label->width() < label->sizeHint().width()))
+                faults << name + " is cut short";
+        }
+    }
+    for (int i = 0; i < shown.size(); ++i)
+        for (int j = i + 1; j < shown.size(); ++j)
+            if (!shown[i]->isAncestorOf(shown[j]) && !shown[j]->isAncestorOf(shown[i]) &&
+                rectOf(shown[i]).intersects(rectOf(shown[j])))
+                faults << shown[i]->objectName() + " lies over " + shown[j]->objectName();
+    return faults;
+}
+
+QRect rectIn(QWidget* w, QWidget* root)
+{
+    return QRect(w->mapTo(root, QPoint(0, 0)), w->size());
+}
+
+}  // namespace
+
 class PanelsTest : public LoginWindowTest {
 protected:
     void SetUp() override
@@ -96,47 +137,6 @@ protected:
     void chooseType(const QString& item) { form->cmbStaffType->setCurrentIndex(form->cmbStaffType->findText(item)); }
 
 };
-
-using Link = QPushButton* TLoginForm::*;
-
-// What a user would call broken in the shown controls under root: a control
-// outside root, two controls over each other, a text cut short.
-QStringList layoutFaults(QWidget* root)
-{
-    QApplication::processEvents();
-    QList<QWidget*> shown;
-    for (QWidget* w : root->findChildren<QWidget*>()) {
-        const bool control = qobject_cast<QLabel*>(w) || qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) ||
-                             qobject_cast<QPushButton*>(w) || qobject_cast<QCheckBox*>(w) || qobject_cast<QGroupBox*>(w);
-        if (control && !w->objectName().isEmpty() && w->isVisibleTo(root))
-            shown.append(w);
-    }
-    QStringList faults;
-    const auto rectOf = [root](QWidget* w) { return QRect(w->mapTo(root, QPoint(0, 0)), w->size()); };
-    for (QWidget* w : shown) {
-        const QString name = w->objectName();
-        if (!root->rect().contains(rectOf(w)))
-            faults << name + " leaves the panel";
-        if (auto* label = qobject_cast<QLabel*>(w); label && !label->text().isEmpty()) {
-            const int needed = label->wordWrap() ? label->heightForWidth(label->width()) : label->sizeHint().height();
-            if (label->height() < needed || (!label->wordWrap() && label->width() < label->sizeHint().width()))
-                faults << name + " is cut short";
-        }
-    }
-    for (int i = 0; i < shown.size(); ++i)
-        for (int j = i + 1; j < shown.size(); ++j)
-            if (!shown[i]->isAncestorOf(shown[j]) && !shown[j]->isAncestorOf(shown[i]) &&
-                rectOf(shown[i]).intersects(rectOf(shown[j])))
-                faults << shown[i]->objectName() + " lies over " + shown[j]->objectName();
-    return faults;
-}
-
-QRect rectIn(QWidget* w, QWidget* root)
-{
-    return QRect(w->mapTo(root, QPoint(0, 0)), w->size());
-}
-
-}  // namespace
 
 // ---- What the user sees -----------------------------------------------------
 

@@ -63,5 +63,4 @@ protected:
         DialogService::ClearShownTexts();
     }
 
-    static std::vector<std::string> keysOf(const devserver::RecordedRequest& r) { return r.keys(); }
 };

@@ -47,6 +47,8 @@ inline bool hasKey(const devserver::RecordedRequest& r, const char* key)
 
 class ParaTest : public PageTest {
 protected:
+    static std::vector<std::string> keysOf(const devserver::RecordedRequest& r) { return r.keys(); }
+
     QWidget* pageRoot() const override { return page.get(); }
 
     void SetUp() override

@@ -16,7 +16,7 @@ namespace {
 using devserver::Reply;
 using devserver::Role;
 
-const char* const kRules = R"([{
+const char* const kDocumentRules = R"([{
  "orgid":"ORG1","gameid":7,"gametype":"21","gamename":"市运会","sportcounts":"1",
  "sports":[{"sportid":"S1","sportname":"田径","sportenroll":"田径","groupcounts":"0","groups":[]}]
 }])";
@@ -34,7 +34,7 @@ protected:
     void SetUp() override
     {
         ParaTest::SetUp();
-        server().answer(Role::Org, "Interface_Game_Para_Function", Reply::rows(parsedJson(kRules), 8), "rulelist");
+        server().answer(Role::Org, "Interface_Game_Para_Function", Reply::rows(parsedJson(kDocumentRules), 8), "rulelist");
         server().answer(Role::Org, "Interface_Game_Para_Function", rowsJson(R"([{"GameID":"7","GameToken":"G1"}])"),
                         "gameinfo");
         server().answer(Role::Org, "Interface_Game_Info_Func", rowsJson(R"([{"photo":""}])"), "gamelogo");

@@ -12,7 +12,7 @@ namespace {
 using devserver::Reply;
 using devserver::Role;
 
-const char* kUnits = R"([
+const char* kGunUnits = R"([
  {"OrgID":"ORG1","fUnitID":"3","fUnitName":"东城区"},
  {"OrgID":"ORG1","fUnitID":"5","fUnitName":"西城区"}])";
 
@@ -31,7 +31,7 @@ protected:
     void SetUp() override
     {
         ParaTest::SetUp();
-        server().answerSql(Role::Org, "from Info_Unit", rowsJson(kUnits));
+        server().answerSql(Role::Org, "from Info_Unit", rowsJson(kGunUnits));
         server().answerSql(Role::Org, "from Info_Gun_Unit where OrgID='ORG1' and UnitID='3'", rowsJson(kSheet));
         server().answerSql(Role::Org, "from Info_Gun_Unit", rowsJson("[]"));
         server().answer(Role::Org, "APP_Gun_Set_UnitInfo", Reply());

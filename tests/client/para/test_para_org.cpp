@@ -254,12 +254,13 @@ TEST_F(ParaOrgTest, AReadWithoutARowEmptiesTheRecordAndNothingIsSavedToIt)
     for (const Column& c : kColumns) {
         SCOPED_TRACE(c.column);
         QWidget* control = page->findChild<QWidget*>(QString::fromLatin1(c.control));
-        if (c.kind == Text)
+        if (c.kind == Text) {
             EXPECT_EQ(static_cast<QLineEdit*>(control)->text(), "");
-        else if (c.kind == Switch)
+        } else if (c.kind == Switch) {
             EXPECT_EQ(static_cast<QComboBox*>(control)->currentIndex(), 0);
-        else if (c.kind == Flag)
+        } else if (c.kind == Flag) {
             EXPECT_FALSE(static_cast<QCheckBox*>(control)->isChecked());
+        }
     }
     EXPECT_TRUE(page->edtExpiringDate->isEmpty());
     page->Control_OrgInfo->setCurrentWidget(page->tabOrgs);

@@ -11,17 +11,12 @@ namespace {
 using devserver::Reply;
 using devserver::Role;
 
-const char* const kRules = R"([{
+const char* const kSportRules = R"([{
  "orgid":"ORG1","gameid":7,"gametype":"21","gamename":"市运会","sportcounts":"2",
  "sports":[
   {"sportid":"S1","sportname":"田径","sportenroll":"田径","groupcounts":"0","groups":[]},
   {"sportid":"S2","sportname":"游泳","sportenroll":"游泳","groupcounts":"0","groups":[]}]
 }])";
-
-std::vector<std::string> keysOf(const devserver::RecordedRequest& r)
-{
-    return r.keys();
-}
 
 }  // namespace
 
@@ -47,7 +42,7 @@ protected:
 
     void answerTree()
     {
-        server().answer(Role::Org, "Interface_Game_Para_Function", Reply::rows(parsedJson(kRules), 8), "rulelist");
+        server().answer(Role::Org, "Interface_Game_Para_Function", Reply::rows(parsedJson(kSportRules), 8), "rulelist");
         server().answer(Role::Org, "Interface_Game_Para_Function", rowsJson(R"([{"GameID":"7","GameName":"市运会"}])"),
                         "gameinfo");
         server().answer(Role::Org, "Interface_Game_Info_Func", rowsJson(R"([{"photo":""}])"), "gamelogo");

@@ -20,11 +20,6 @@ const char* kUnits = R"([
  {"OrgID":"ORG1","fUnitID":"0","fUnitName":"晨光","fUnitShortName":"晨","CreditNo":"","Type":"9",
   "AdminUnit":"","AdminMobile":"","EnableUnitDeclare":"x"}])";
 
-std::vector<std::string> keysOf(const devserver::RecordedRequest& r)
-{
-    return r.keys();
-}
-
 }  // namespace
 
 class ParaUnitsTest : public ParaTest {

@@ -23,6 +23,9 @@
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
+// The demo's competition, as the page's game list names it.
+inline const QString kGame = QString::fromUtf8("示范市青少年田径游泳锦标赛");
+
 class IrsPageTest : public PageTest {
 protected:
     void configure(devserver::Config& config) override

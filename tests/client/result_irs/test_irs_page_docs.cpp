@@ -9,12 +9,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-namespace {
-
-const QString kGame = QString::fromUtf8("示范市青少年田径游泳锦标赛");
-
-}  // namespace
-
 TEST_F(IrsPageTest, NodeClicksByLevel)
 {
     openSport(utf8Text("田径"));
@@ -160,8 +154,9 @@ TEST_F(IrsPageTest, ThePublishingRequestsAskFirstAndSendTheirKeys)
         EXPECT_EQ(sent[0].keys(), keys) << c.functitle;
         EXPECT_EQ(sent[0].value("orgid"), "DEMO03");
         EXPECT_EQ(sent[0].value("doctype"), std::to_string(c.kind));
-        if (c.approve)
+        if (c.approve) {
             EXPECT_EQ(sent[0].value("approveflag"), "1");
+        }
         // The list is rebuilt and shows the new status.
         bool found = false;
         for (int i = 0; i < page->ListSchdules->count(); ++i)

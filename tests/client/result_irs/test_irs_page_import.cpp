@@ -208,17 +208,20 @@ TEST_F(IrsImportTest, EveryTypeSendsItsKeysInOrder)
         EXPECT_EQ(sent[0].value("orgid"), "DEMO03");
         EXPECT_EQ(sent[0].value("gender"), "男子");
         EXPECT_EQ(sent[0].segments.back() == "S0001", c.tail) << c.type;
-        if (c.type != 6 && c.type != 7)
+        if (c.type != 6 && c.type != 7) {
             EXPECT_EQ(sent[0].value("athletenames"), "张三;李四") << c.type;
-        if (c.type == 0 || c.type == 4 || c.type == 6)
+        }
+        if (c.type == 0 || c.type == 4 || c.type == 6) {
             EXPECT_EQ(sent[0].value(c.type == 6 ? "gamedate" : "gamedate"), c.type == 0 || c.type == 4 || c.type == 6
                                                                                  ? "2024-06-01"
                                                                                  : "");
+        }
         EXPECT_EQ(DialogService::ShownTexts().last(),
                   utf8Text("导入完成！\r\r请自行确认所导入的成绩，完成成绩发布！"))
             << c.type;
-        if (c.type != 3)
+        if (c.type != 3) {
             EXPECT_EQ(page->lbTarget1_Title->text(), utf8Text("已导入第1行数据！"));
+        }
     }
 }
 
@@ -261,8 +264,9 @@ TEST_F(IrsImportTest, TypeOneCollectsOneHeat)
         if (c.heatno) {
             ASSERT_EQ(sent.size(), 1u);
             EXPECT_EQ(sent[0].value("heatno"), c.heatno);
-            if (c.rows == QStringList{" "})
+            if (c.rows == QStringList{" "}) {
                 EXPECT_EQ(sent[0].keys().size(), 16u);  // no lane keys
+            }
         } else {
             EXPECT_TRUE(sent.empty());
             ASSERT_FALSE(DialogService::ShownTexts().isEmpty());

@@ -291,8 +291,9 @@ TEST_F(IrsReportTest, EveryTableItemHandsItsTextsToTheLibraryWithQuotesDoubled)
             }
             ASSERT_FALSE(args.isEmpty());
             const QString sql = args.first();
-            if (!want.rest.isNull())
+            if (!want.rest.isNull()) {
                 EXPECT_EQ(args.mid(1).join(QLatin1Char('|')), want.rest) << i;
+            }
             for (const char* part : want.parts)
                 EXPECT_TRUE(sql.contains(utf8Text(part))) << part << "\n" << sql.toStdString();
             // Every value went through the quoting: never a bare quote inside a value.

@@ -11,8 +11,6 @@
 
 namespace {
 
-const QString kGame = QString::fromUtf8("示范市青少年田径游泳锦标赛");
-
 std::string sqlOf(const devserver::RecordedRequest& r)
 {
     return r.value("sqlstr");

@@ -17,6 +17,19 @@ using devserver::LedScreenPeer;
 
 namespace {
 
+// The box of what is not the fill colour, on the work picture.
+QRect inkBox(const QImage& image, QRgb fill)
+{
+    QRect box;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != fill)
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+}  // namespace
+
 class LedFrameTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -63,19 +76,6 @@ protected:
     std::unique_ptr<TfrmLED_Image> frame;
     QStringList calls;
 };
-
-// The box of what is not the fill colour, on the work picture.
-QRect inkBox(const QImage& image, QRgb fill)
-{
-    QRect box;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (image.pixel(x, y) != fill)
-                box |= QRect(x, y, 1, 1);
-    return box;
-}
-
-}  // namespace
 
 TEST_F(LedFrameTest, ConnectingCallsTheHandlersAndAFailureLogsAndShowsItsText)
 {

@@ -21,6 +21,8 @@ namespace {
 using devserver::Reply;
 using devserver::Role;
 
+}  // namespace
+
 class VrsArrangeTest : public VrsPageTest {
 protected:
     void SetUp() override
@@ -110,8 +112,6 @@ protected:
     QTemporaryDir files, pdfFolder;
     QString pdfTarget;
 };
-
-}  // namespace
 
 TEST_F(VrsArrangeTest, TheEntryPanelMovesThroughItsThreeStates)
 {
@@ -240,8 +240,9 @@ TEST_F(VrsArrangeTest, DroppedWorkbooksGoToTheirImportByName)
         DialogService::ClearShownTexts();
         drop({c.path, file("other.pdf")});
         EXPECT_EQ(onsiteRequestCount() > 0, c.functitle != nullptr);
-        if (c.functitle)
+        if (c.functitle) {
             EXPECT_EQ(titled(c.functitle).size(), 1u);
+        }
         EXPECT_TRUE(DialogService::ShownTexts().isEmpty()) << DialogService::ShownTexts().join('|').toStdString();
     }
     // The imported schedule rows are in the rebuilt tree.

@@ -23,6 +23,14 @@ using devserver::LedScreenPeer;
 
 namespace {
 
+QString padded(const QString& text, int places)
+{
+    const int width = static_cast<int>(std::strlen(AnsiText(text).c_str()));
+    return text + QString(std::max(0, places - width), QLatin1Char(' '));
+}
+
+}  // namespace
+
 class VrsLedTest : public VrsPageTest {
 protected:
     void SetUp() override
@@ -71,14 +79,6 @@ protected:
 
     LedWorkFolder work;
 };
-
-QString padded(const QString& text, int places)
-{
-    const int width = static_cast<int>(std::strlen(AnsiText(text).c_str()));
-    return text + QString(std::max(0, places - width), QLatin1Char(' '));
-}
-
-}  // namespace
 
 TEST_F(VrsLedTest, TheLampsFollowTheConnectionsAndThePreviewKeepsItsShape)
 {
@@ -187,8 +187,9 @@ TEST_F(VrsLedTest, ScheduleLinesCountChineseCharactersTwiceAndUseTheRoundNames)
     };
     page->OnsiteClient->MoveFirst();
     for (int i = 0; i < 5; ++i, page->OnsiteClient->MoveNext()) {
-        if (i < 2)
+        if (i < 2) {
             EXPECT_EQ(page->ScheduleLineText(false), chinese[i]) << i;
+        }
         EXPECT_EQ(page->ScheduleLineText(true), english[i]) << i;
     }
     EXPECT_EQ(std::strlen(AnsiText(chinese[0]).c_str()), 44u + 1 + 5 + 1 + 5);

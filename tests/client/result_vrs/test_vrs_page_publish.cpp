@@ -14,6 +14,8 @@ namespace {
 using devserver::Reply;
 using devserver::Role;
 
+}  // namespace
+
 class VrsPublishTest : public VrsPageTest {
 protected:
     void openNode(const char* sport, std::initializer_list<QString> path)
@@ -31,8 +33,6 @@ protected:
         return out;
     }
 };
-
-}  // namespace
 
 TEST_F(VrsPublishTest, EveryPublishingHandlerSendsItsCallOnlyUnderItsCondition)
 {
@@ -69,8 +69,9 @@ TEST_F(VrsPublishTest, EveryPublishingHandlerSendsItsCallOnlyUnderItsCondition)
         const auto sent = titled(c.functitle);
         ASSERT_EQ(sent.size(), 1u);
         EXPECT_EQ(sent[0].value("scheduleid"), "1");
-        if (c.heat)
+        if (c.heat) {
             EXPECT_EQ(sent[0].value("heatno"), c.heat);
+        }
         EXPECT_EQ(keysOf(sent[0], {"eventid", "eventclass"}), QStringList({"eventid=", "eventclass="}));
     }
     EXPECT_TRUE(DialogService::ShownTexts().isEmpty()) << DialogService::ShownTexts().join('|').toStdString();
@@ -169,8 +170,6 @@ TEST_F(VrsPublishTest, APublishedAddressOtherThanAWebAddressOrNoneOpensNothingBu
     EXPECT_TRUE(ShellOpen::OpenedUrls().isEmpty());
 }
 
-namespace {
-
 class VrsPrintTest : public VrsPublishTest {
 protected:
     void SetUp() override
@@ -198,8 +197,6 @@ protected:
     }
     std::unique_ptr<RecorderLibrary> recorder;
 };
-
-}  // namespace
 
 TEST_F(VrsPrintTest, EveryPrintItemExportsItsKindForTheChosenGamesOrganisation)
 {

@@ -163,8 +163,9 @@ TEST_F(VrsPageTest, TheSportListFollowsTheUsersPowerAndRole)
                 sportSql = sql;
         }
         EXPECT_EQ(counted, c.countRead);
-        if (std::string(c.sport) == "O'Neil")
+        if (std::string(c.sport) == "O'Neil") {
             EXPECT_NE(sportSql.find("SportEnroll = 'O''Neil'"), std::string::npos) << sportSql;
+        }
     }
 }
 

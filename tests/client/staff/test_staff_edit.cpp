@@ -92,8 +92,9 @@ TEST_F(StaffEditTest, NewCoachJudgeAndStaffRequests)
         const std::vector<std::string> remarks = valuesOf(sent[0], "remark");
         if (c.mode == 1)
             EXPECT_EQ(remarks, (std::vector<std::string>{"教练备注", "教练备注"}));
-        else if (c.mode == 2)
+        else if (c.mode == 2) {
             EXPECT_EQ(remarks, (std::vector<std::string>{"裁判备注", "裁判备注"}));
+        }
         // Saved: listed as new, shown, read-only.
         EXPECT_FALSE(page->EditState->Pending());
         QListWidgetItem* last = page->ListAthletes->item(page->ListAthletes->count() - 1);
@@ -206,8 +207,9 @@ TEST_F(StaffEditTest, FailedSavesKeepEverythingAndTheRetrySendsTheSame)
         DialogService::ClearShownTexts();
         PageDrive::click(page->btnSave_Coach);
         ASSERT_EQ(DialogService::ShownTexts().size(), 1);
-        if (!texts[i].isEmpty())
+        if (!texts[i].isEmpty()) {
             EXPECT_EQ(DialogService::ShownTexts().front(), texts[i]);
+        }
         EXPECT_EQ(page->edtName_Staff->text(), u8("重试"));
         EXPECT_TRUE(page->EditState->NewRecord());
         EXPECT_FALSE(page->edtName_Staff->isReadOnly());

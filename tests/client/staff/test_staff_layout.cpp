@@ -119,8 +119,9 @@ TEST_F(StaffLayoutTest, LayoutTable)
         boxes += page->chkOnlyToDo->isChecked() ? "T" : "";
         boxes += page->chkOnlyFail->isChecked() ? "F" : "";
         boxes += page->chkOnlyOK->isChecked() ? "O" : "";
-        if (!page->plQuery_ApproveType->isHidden())
+        if (!page->plQuery_ApproveType->isHidden()) {
             EXPECT_EQ(boxes, c.boxes);
+        }
         EXPECT_EQ(page->plBtnRepoort->isHidden() ? QString() : page->btnReportTotal->text(), u8(c.report));
         EXPECT_TRUE(page->plLeft_Coach->isHidden());
         EXPECT_TRUE(page->plPhoto->isHidden());

@@ -57,8 +57,9 @@ TEST_F(StaffLinksTest, PanelsShownByRecordTypeAndPower)
         EXPECT_EQ(!page->plStaffAthlete->isHidden(), c.athletes);
         EXPECT_EQ(!page->Layout_UnitDeclare->isHidden(), c.unitDeclare);
         EXPECT_EQ(page->cmbStaffSports->currentIndex(), -1);
-        if (c.sports && c.games)
+        if (c.sports && c.games) {
             EXPECT_EQ(page->plStaffGames->x(), page->plStaffSports->x() + page->plStaffSports->width() + 4);
+        }
     }
     show("S0201");
     ASSERT_EQ(page->ListAthlete->count(), 1);

@@ -97,12 +97,15 @@ TEST_F(StaffQueryTest, RequestTable)
         EXPECT_EQ(value("status"), c.status);
         EXPECT_EQ(value("workmode"), c.workmode);
         EXPECT_EQ(value("gameid"), "0");
-        if (request.find("addon"))
+        if (request.find("addon")) {
             EXPECT_EQ(value("addon"), c.addon);
-        if (request.find("unit"))
+        }
+        if (request.find("unit")) {
             EXPECT_EQ(value("unit"), c.unit);
-        if (request.find("schoolid"))
+        }
+        if (request.find("schoolid")) {
             EXPECT_EQ(value("schoolid"), "S'1");
+        }
     }
 }
 

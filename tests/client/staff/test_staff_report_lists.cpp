@@ -122,8 +122,9 @@ TEST_F(StaffReportListTest, StaffListTitlesAndColumnsByMode)
             << r.title;
         EXPECT_EQ(c.args.value(1), u8(r.fields)) << r.title;
         EXPECT_EQ(c.args.value(5), u8(r.title));
-        if (r.mode == 0 && r.type == -40)
+        if (r.mode == 0 && r.type == -40) {
             EXPECT_EQ(rowsOn(c.args.value(0), S2), 4) << "every listed account";
+        }
     }
 }
 

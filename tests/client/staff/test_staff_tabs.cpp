@@ -333,8 +333,9 @@ TEST_F(StaffTabsTest, FourTabsOneMechanism)
             EXPECT_EQ(sent[1].value(f.key), u8(f.value).trimmed().toStdString()) << f.key;
         for (const Field& f : c.optional)
             EXPECT_EQ(sent[1].value(f.key), u8(f.value).trimmed().toStdString()) << f.key;
-        if (c.index == 3)
+        if (c.index == 3) {
             EXPECT_EQ(sent[1].value("id"), "");
+        }
         EXPECT_EQ(sentCount(c.loadTitle), loads + 1);
         EXPECT_EQ(list->count(), c.rows + 1);
         EXPECT_FALSE(save->isEnabled());
