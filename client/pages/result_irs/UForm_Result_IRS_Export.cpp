@@ -109,9 +109,8 @@ void TFrmResult_IRS::mResultDocPDFClick()
             " left join Info_Game_Sports f on f.OrgID=c.OrgID and f.GameID=c.GameID and f.SportID=c.SportID"
             " where a.orgid=%1 and a.gameid=%2 and a.sportid=%3 and a.DocStatus=11 and a.DocType>30 and a.DocType<40"
             " order by c.Gamedate,c.StartTime,a.Arrange_No,a.DocType")
-            .arg(TInterfaceFunc::QuotedSql(DM->GameOrgId))
-            .arg(CurGameID)
-            .arg(TInterfaceFunc::QuotedSql(ItemSportID));
+            .arg(TInterfaceFunc::QuotedSql(DM->GameOrgId), QString::number(CurGameID),
+                 TInterfaceFunc::QuotedSql(ItemSportID));
     const JsonValue* rows = DM->QuerySql(
         QStringLiteral("OrgID;GameID;SportID;Arrange_No;DocType;DocTypeName;SportName;EventName;DocTime;DocSize;"
                        "DocStatus;Gamedate;StartTime;FileName;Gender;GroupName;Round;MatchNo;Grouping"),

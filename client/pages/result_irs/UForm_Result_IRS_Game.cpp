@@ -52,8 +52,7 @@ void TFrmResult_IRS::fillSportList(bool ownSports)
     const QString org = TInterfaceFunc::QuotedSql(DM->GameOrgId);
     QString sql = QStringLiteral("select SportName, SportID, OrgID, GameID from Info_Game_Sports where OrgID = %1 and "
                                  "GameID = %2")
-                      .arg(org)
-                      .arg(CurGameID);
+                      .arg(org, QString::number(CurGameID));
     if (ownSports)
         sql += QStringLiteral(" and SportEnroll in (select distinct SportName from Info_Staff_Sports where ")
                + staffSportsWhere(org) + QLatin1Char(')');
@@ -73,8 +72,7 @@ void TFrmResult_IRS::LoadPublishGame()
     if (publishRow(QStringLiteral("NeedSchoolScore;NeedCountyScore;GameName"),
                    QStringLiteral("select NeedSchoolScore, NeedCountyScore, GameName, OrgID, GameID from Info_Games "
                                   "where OrgID = %1 and GameID = %2")
-                       .arg(org)
-                       .arg(CurGameID))) {
+                       .arg(org, QString::number(CurGameID)))) {
         schoolScore = PublishClient->ResultField(QStringLiteral("NeedSchoolScore"))->AsBoolean();
         countyScore = PublishClient->ResultField(QStringLiteral("NeedCountyScore"))->AsBoolean();
         if (CurGameName.isEmpty())
@@ -88,8 +86,7 @@ void TFrmResult_IRS::LoadPublishGame()
     HasAwardEvents = publishRow(QStringLiteral("Counts"),
                                 QStringLiteral("select Count(*) as Counts from Info_Game_Award_Event where OrgID = %1 "
                                                "and GameID = %2")
-                                    .arg(org)
-                                    .arg(CurGameID))
+                                    .arg(org, QString::number(CurGameID)))
                      && PublishClient->ResultField(QStringLiteral("Counts"))->AsInteger() > 0;
     const bool ownSports = DM->Login.userpower <= 8 && staffHasOwnSports();
     fillSportList(ownSports);
@@ -110,8 +107,7 @@ void TFrmResult_IRS::LoadQueryGame()
         DM->QuerySql(QStringLiteral("OrgID;GameID;NeedSchoolScore;NeedCountyScore;GameName"),
                      QStringLiteral("select OrgID, GameID, NeedSchoolScore, NeedCountyScore, GameName from "
                                     "Info_Games where OrgID = %1 and GameID = %2")
-                         .arg(org)
-                         .arg(CurGameID));
+                         .arg(org, QString::number(CurGameID)));
     const QString county = TDM::ArrayText(game, 0, QStringLiteral("NeedCountyScore")).trimmed();
     const bool countyScore = !county.isEmpty() && county != QLatin1String("0")
                              && county.compare(QLatin1String("FALSE"), Qt::CaseInsensitive) != 0;
@@ -133,8 +129,7 @@ void TFrmResult_IRS::LoadQueryGame()
         DM->QuerySql(QStringLiteral("Counts"),
                      QStringLiteral("select Count(distinct SportID) as Counts from IRS_Arrange_Event where OrgID = %1 "
                                     "and GameID = %2")
-                         .arg(org)
-                         .arg(CurGameID));
+                         .arg(org, QString::number(CurGameID)));
     if (TDM::ArrayInt(arranged, 0, QStringLiteral("Counts")) <= 5) {
         DM->FillScheduleTree(treeDocCatalog, DM->GameOrgId, CurGameID, QString(), ScheduleLevel);
     } else {

@@ -693,8 +693,7 @@ void TFrmResult_VRS::LoadOnsiteGame()
     if (OnsiteClient->OpenOrgQuery(QStringLiteral("OrgID;GameID;NeedSchoolScore;NeedCountyScore;GameName"),
                                    QStringLiteral("select OrgID, GameID, NeedSchoolScore, NeedCountyScore, GameName "
                                                   "from Info_Games where OrgID = %1 and GameID = %2")
-                                       .arg(org)
-                                       .arg(ChosenGameId))
+                                       .arg(org, QString::number(ChosenGameId)))
             == 0
         && OnsiteClient->ResultCount() > 0 && CurGameName.isEmpty())
         ChosenGameName = OnsiteClient->ResultField(QStringLiteral("GameName"))->AsString().trimmed();
@@ -711,8 +710,7 @@ void TFrmResult_VRS::LoadOnsiteGame()
         restricted = OnsiteClient->ResultField(QStringLiteral("Counts"))->AsInteger() > 0;
     QString sportSql = QStringLiteral("select OrgID, GameID, SportID, SportName from Info_Game_Sports where OrgID = %1 "
                                       "and GameID = %2")
-                           .arg(org)
-                           .arg(CurGameId);
+                           .arg(org, QString::number(CurGameId));
     if (restricted)
         sportSql += QStringLiteral(" and SportEnroll in (select distinct SportName from Info_Staff_Sports where "
                                    "OrgID = %1 and StaffID = %2 and SportName <> '全部项目')")

@@ -111,3 +111,18 @@ TEST_F(IrsExportTest, FolderFailuresAndTheQueryModePanel)
     EXPECT_TRUE(server().requests().empty());
     EXPECT_TRUE(DialogService::ShownTexts().isEmpty());
 }
+
+TEST_F(IrsExportTest, QuotedValuesStandVerbatimInTheDocumentQuery)
+{
+    // A "%3" inside an earlier value must not take the place of a later one.
+    openSport(utf8Text("田径"));
+    DM->GameOrgId = "X%3";
+    page->ItemSportID = " or 1=1 --";
+    server().clearRequests();
+    page->mResultDocPDFClick();
+    std::string sql;
+    for (const auto& r : server().requests("APP_Open_Sql"))
+        if (r.value("sqlstr").find("DocStatus=11") != std::string::npos)
+            sql = r.value("sqlstr");
+    EXPECT_NE(sql.find("a.orgid='X%3' and a.gameid=29 and a.sportid=' or 1=1 --' and"), std::string::npos) << sql;
+}

@@ -402,3 +402,15 @@ TEST_F(IrsPageTest, TheAllSportsViewIsTheQueryModesOnly)
     EXPECT_EQ(page->plResult_Left->width(), 400);
     EXPECT_FALSE(page->btnAddSchedule->isEnabled());
 }
+
+TEST_F(IrsPageTest, AnOrganisationTextHoldingAPlaceholderStaysWhole)
+{
+    // The game number follows the quoted organisation; a "%2" in it stays as typed.
+    DM->GameOrgId = "X%2";
+    page->CurGameID = 29;
+    server().clearRequests();
+    page->LoadQueryGame();
+    const auto sql = server().requests("APP_Open_Sql");
+    EXPECT_TRUE(anySql(sql, "from Info_Games where OrgID = 'X%2' and GameID = 29"));
+    EXPECT_TRUE(anySql(sql, "from IRS_Arrange_Event where OrgID = 'X%2' and GameID = 29"));
+}
