@@ -102,13 +102,15 @@ TPastedRowImport::Outcome TPastedRowImport::Run(
 {
     Outcome out;
     const QSet<int> dates = DateColumns(dateTitles);
+    // Short rows are named as the user counts the pasted rows: from 1, a title line not counted.
+    const int firstRow = !lines.isEmpty() && lines.first().contains(QStringLiteral("【")) ? 0 : 1;
     for (int line = 0; line < lines.size(); ++line) {
         const QString& text = lines.at(line);
         if (text.contains(QStringLiteral("【")) || text.trimmed().isEmpty())
             continue;
         const QStringList cells = SplitPastedRow(text, removeReturns, dates);
         if (cells.size() < minimumCells) {
-            out.shortRows << line;
+            out.shortRows << line + firstRow;
             continue;
         }
         ++out.sent;

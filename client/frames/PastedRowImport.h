@@ -67,7 +67,7 @@ public:
     struct Outcome {
         int sent = 0;            // rows sent
         bool stopped = false;    // the user stopped after a failed row
-        QList<int> shortRows;    // line numbers (from 0) with too few cells
+        QList<int> shortRows;    // pasted rows (from 1) with too few cells
     };
     // Sends every data line (not blank, no "【"): send gets the line number,
     // the cells and the line's text and says whether the row went through;

@@ -311,7 +311,7 @@ QWidget* TFrmPara::createGamesTab()
     // Their records and operations fill them later.
     plGroupInfo = panel("plGroupInfo", "年龄组设置");
     plEventInfo = panel("plEventInfo", "比赛小项设置");
-    plGroupAgeInfo = panel("plGroupAgeInfo", "年龄组分段设置");
+    plGroupAgeInfo = panel("plGroupAgeInfo", "年龄组分段控制设置");
     plDelegationInfo = panel("plDelegationInfo", "参赛队伍设置");
     plAddDelegationEnroll = named(new QWidget(plDelegationInfo), "plAddDelegationEnroll");
     new QVBoxLayout(plAddDelegationEnroll);
@@ -322,7 +322,7 @@ QWidget* TFrmPara::createGamesTab()
     for (QWidget* w : {static_cast<QWidget*>(plAddDelegationEnroll), plAddDelegation,
                        static_cast<QWidget*>(listDelegations)})
         plDelegationInfo->layout()->addWidget(w);
-    plRankScore = panel("plRankScore", "名次计分设置");
+    plRankScore = panel("plRankScore", "名次计分参数设置");
     treeScoreTypes = named(new QTreeWidget(plRankScore), "treeScoreTypes");
     plRankScore->layout()->addWidget(treeScoreTypes);
     for (QWidget* side : {plGroupAgeInfo, plDelegationInfo, plRankScore})

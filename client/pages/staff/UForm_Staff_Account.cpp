@@ -107,6 +107,12 @@ void TFrmStaff::btnInitPasswordClick(QObject* /*Sender*/)
     }
     QString message;
     const QString password = TDM::ArrayText(DM->ResultRowsMsg(reply, message), 0, QStringLiteral("newpassword"));
+    // A reply without the new password is no reset: saying it was done would lock the user out.
+    if (password.isEmpty()) {
+        DialogService::ShowMessage(QStringLiteral("【") + userId + QStringLiteral("】密码重置失败！")
+                                   + (message.isEmpty() ? QString() : QStringLiteral("\r") + message));
+        return;
+    }
     DialogService::ShowMessage(QStringLiteral("【") + userId + QStringLiteral("】密码已重置为:") + password
                                + QStringLiteral("\r该用户下次登录必须修改密码！"));
 }

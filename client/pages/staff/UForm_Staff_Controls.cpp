@@ -159,7 +159,7 @@ void TFrmStaff::createQueryBar()
     plUserType->layout()->addWidget(cmbUserType);
 
     plQuery_Other = queryPanel(QueryBar, "plQuery_Other", bar);
-    plQuery_Other->layout()->addWidget(new QLabel(QStringLiteral("用户权限"), plQuery_Other));
+    plQuery_Other->layout()->addWidget(new QLabel(QStringLiteral("权限类别"), plQuery_Other));
     cmbUserPower = make<TComboEdit>(plQuery_Other, "cmbUserPower");
     cmbUserPower->setEditable(false);
     for (const char* p : {"所有权限", "管理员", "审核管项", "裁判管理", "资料员", "项目中心主管", "常规赛事管理",

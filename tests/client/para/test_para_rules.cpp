@@ -175,6 +175,25 @@ TEST_F(ParaRulesTest, ClickPerLevelSetsSelectionPanelMenuAndExpansion)
     }
 }
 
+TEST_F(ParaRulesTest, TheSidePanelsCarryTheirHeadings)
+{
+    openWithGames(R"([{"GameName":"市运会","GameID":"7"}])");
+    const struct {
+        QWidget* TFrmPara::*panel;
+        const char* heading;
+    } cases[] = {
+        {&TFrmPara::plRankScore, "名次计分参数设置"},
+        {&TFrmPara::plGroupAgeInfo, "年龄组分段控制设置"},
+        {&TFrmPara::plDelegationInfo, "参赛队伍设置"},
+    };
+    for (const auto& c : cases) {
+        QWidget* panel = page.get()->*c.panel;
+        auto* heading = panel->findChild<QLabel*>(QString(), Qt::FindDirectChildrenOnly);
+        ASSERT_NE(heading, nullptr) << panel->objectName().toStdString();
+        EXPECT_EQ(heading->text(), u8(c.heading));
+    }
+}
+
 TEST_F(ParaRulesTest, OneBranchStaysOpen)
 {
     openWithGames(R"([{"GameName":"市运会","GameID":"7"}])");

@@ -204,7 +204,18 @@ TEST_F(StaffImportTest, WithoutASportColumnTheChosenSportGoes)
     EXPECT_EQ(sent[0].value("sport"), page->cmbSport->itemText(0).toStdString());
     EXPECT_EQ(sent[1].value("name"), u8("钱七").toStdString());
     // The short row is named once at the end.
-    EXPECT_EQ(DialogService::ShownTexts().value(1), TPastedRowImport::ShortRowsNote({2}));
+    EXPECT_EQ(DialogService::ShownTexts().value(1), u8("以下行的资料项不足，未导入：第2行"));
+}
+
+TEST_F(StaffImportTest, ShortRowsAreNumberedAsPastedWithOrWithoutTheTitleLine)
+{
+    tick({"chkInfoName", "chkDuty", "chkMobile", "chkRemark"});
+    page->edtAthleteInfo->setPlainText(u8("短行\t教练\n赵六\t教练\t135\t无"));
+    DialogService::PushAnswer(DialogService::Yes);
+    click("btnStaffImport");
+    EXPECT_EQ(registrations().size(), 1u);
+    EXPECT_TRUE(DialogService::ShownTexts().contains(u8("以下行的资料项不足，未导入：第1行")))
+        << DialogService::ShownTexts().join(" | ").toStdString();
 }
 
 TEST_F(StaffImportTest, ARefusedRowAsksWhetherToStop)

@@ -114,6 +114,9 @@ TEST_F(StaffLayoutTest, LayoutTable)
             EXPECT_EQ(types.join(','), u8(c.userTypes));
             EXPECT_EQ(page->cmbUserType->currentIndex(), -1);
             EXPECT_EQ(page->cmbUserPower->currentText(), u8("所有权限"));
+            auto* caption = page->plQuery_Other->findChild<QLabel*>(QString(), Qt::FindDirectChildrenOnly);
+            ASSERT_NE(caption, nullptr);
+            EXPECT_EQ(caption->text(), u8("权限类别"));
         }
         QString boxes;
         boxes += page->chkOnlyToDo->isChecked() ? "T" : "";

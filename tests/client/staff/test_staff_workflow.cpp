@@ -198,6 +198,15 @@ TEST_F(StaffWorkflowTest, PasswordResetAndLoginType)
     EXPECT_TRUE(shown.startsWith(u8("【13800000501】密码已重置为:"))) << shown.toStdString();
     EXPECT_TRUE(shown.endsWith(u8("\r该用户下次登录必须修改密码！")));
 
+    // A reply without the new password is a failed reset, not an empty password.
+    JsonValue noPassword = JsonValue::array();
+    noPassword.append(JsonValue::object());
+    server().answerOnce(devserver::Role::Org, "Interface_User_Function", devserver::Reply::rows(noPassword, 8),
+                        "passwordinit");
+    DialogService::PushAnswer(DialogService::Yes);
+    PageDrive::click(page->btnInitPassword);
+    EXPECT_EQ(DialogService::ShownTexts().back(), u8("【13800000501】密码重置失败！"));
+
     // The login type: the update with quoted ids and a numeric type.
     page->ShownUserId = QStringLiteral("13800000'501");
     server().clearRequests();
