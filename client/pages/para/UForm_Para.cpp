@@ -247,6 +247,7 @@ QWidget* TFrmPara::createOtherTabs()
     connect(ListOrgUnits, &QListWidget::itemClicked, this, &TFrmPara::ListOrgUnitsItemClick);
 
     tabSports = newTab();
+    tabSports->layout()->addWidget(new QLabel(QStringLiteral("选择项目添加"), tabSports));
     combo(tabSports, cmbSportBase, "cmbSportBase");
     list(tabSports, ListOrgSports, "ListOrgSports");
 

@@ -415,6 +415,7 @@ public:
     QComboBox* cmbUnitType = nullptr;
     QLineEdit *edtOrgUnitName = nullptr, *edtShortName = nullptr, *edtOldUnitName = nullptr,
               *edtNewUnitName = nullptr, *edtNewShortName = nullptr, *edtSearchName = nullptr;
+    QPushButton* btnSearchUnit = nullptr;
     TItemListView* ListOrgUnits = nullptr;
     QWidget *plAddUnit = nullptr, *plUnitOther = nullptr, *plSetUnitID = nullptr, *plUnitRename = nullptr,
             *plUnitMobile = nullptr, *plAddUnitDeclare = nullptr;

@@ -10,6 +10,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QBoxLayout>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -131,6 +132,10 @@ void TFrmPara::createUnitControls()
     EditEvents search;
     search.validated = [this](CommitCause) { edtSearchNameValidate(); };
     new EditRelay(edtSearchName, std::move(search));
+    btnSearchUnit = named(new QPushButton(QStringLiteral("查询"), tabUnits), "btnSearchUnit");
+    auto* unitsColumn = static_cast<QBoxLayout*>(tabUnits->layout());
+    unitsColumn->insertWidget(unitsColumn->indexOf(edtSearchName) + 1, btnSearchUnit, 0, Qt::AlignRight);
+    connect(btnSearchUnit, &QPushButton::clicked, this, &TFrmPara::btnSearchUnitClick);
     connect(ListOrgUnits, &TItemListView::buttonClicked, this, &TFrmPara::ListOrgUnitsButtonClick);
     connect(ListSports, &TItemListView::buttonClicked, this, &TFrmPara::ListSportsButtonClick);
     connect(cmbEnrollSports, &QComboBox::activated, this, [this] { cmbEnrollSportsClosePopup(); });

@@ -3,6 +3,7 @@
 
 #include "ItemListView.h"
 
+#include <QLabel>
 #include <QListWidget>
 
 namespace {
@@ -46,6 +47,14 @@ TEST_F(ParaRegSportsTest, ListShowsOrderAndIdOfEachSport)
         EXPECT_EQ(TDM::ListItemData(item, key), u8(value)) << key;
     EXPECT_EQ(page->ListOrgSports->currentItem(), nullptr);
     EXPECT_TRUE(Contains(SqlTexts(server()).back(), "select * from Info_Sports where OrgID='O''1' and Type=0 order by fEventName"));
+}
+
+TEST_F(ParaRegSportsTest, TheBaseSportChoiceIsCaptioned)
+{
+    QStringList captions;
+    for (auto* label : page->tabSports->findChildren<QLabel*>())
+        captions << label->text();
+    EXPECT_TRUE(captions.contains(u8("选择项目添加"))) << captions.join(" | ").toStdString();
 }
 
 TEST_F(ParaRegSportsTest, ChoosingABaseSportAsksAndAdds)

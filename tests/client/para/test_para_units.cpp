@@ -127,6 +127,16 @@ TEST_F(ParaUnitsTest, QueryNarrowsByRoleAndSearch)
     }
 }
 
+TEST_F(ParaUnitsTest, TheSearchButtonQueriesTheTypedName)
+{
+    DM->Login.userflag = 22;
+    page->edtSearchName->setText(u8("晨"));
+    const int before = unitQueries();
+    click("btnSearchUnit");
+    EXPECT_EQ(unitQueries(), before + 1);
+    EXPECT_TRUE(Contains(lastUnitSql(), "a.fUnitName like '%晨%'")) << lastUnitSql();
+}
+
 TEST_F(ParaUnitsTest, AddChecksItsInputsThenSendsAndReloads)
 {
     struct Case {
