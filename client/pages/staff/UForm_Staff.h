@@ -180,6 +180,8 @@ public:
     void edtEnddate_ResumeExit(QObject* Sender = nullptr);
     void btnFuncClick(QObject* Sender = nullptr);
     void btnBackEntryClick(QObject* Sender = nullptr);
+    void ClearCoachResumeEntry();
+    void LoadCoachResume(const QString& StaffId);
     void ClearJudgeResumeEntry();
     void LoadJudgeResume(const QString& StaffId);
     std::vector<TStaffRecordTab> RecordTabs;

@@ -59,7 +59,8 @@ void TFrmStaff::ShowStaff(const QString& StaffIdGiven)
     QString message;
     const JsonValue* rows = DM->ResultRowsMsg(reply, message);
     JsonValue kept = JsonValue::array();
-    if (rows && rows->isArray() && rows->size() > 0)
+    const bool found = rows && rows->isArray() && rows->size() > 0;
+    if (found)
         kept.append(rows->at(0));
     else
         kept.append(JsonValue::object());
@@ -104,7 +105,8 @@ void TFrmStaff::ShowStaff(const QString& StaffIdGiven)
     edtTele_Staff->setText(v("mobile"));
     edtPostcode_Staff->setText(v("postalcode"));
     ShownName = edtName_Staff->text();
-    ShownStaffId = v("staffid").isEmpty() ? StaffId : v("staffid");
+    // Without a row no record is shown, so no staff id either.
+    ShownStaffId = !found ? QString() : v("staffid").isEmpty() ? StaffId : v("staffid");
     ShownUserPower = numberOr(v("userpower"), 0);
     ShownUserId = v("userid");
     edtUnitTime->setText(v("unittime"));

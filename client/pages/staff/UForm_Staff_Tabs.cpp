@@ -612,6 +612,16 @@ void TFrmStaff::btnBackEntryClick(QObject* /*Sender*/)
         TabStaffInfo->setCurrentWidget(tbEntry);
 }
 
+void TFrmStaff::LoadCoachResume(const QString& StaffId)
+{
+    LoadRecordTab(0, StaffId);
+}
+
+void TFrmStaff::ClearCoachResumeEntry()
+{
+    ClearRecordTab(0);
+}
+
 void TFrmStaff::LoadJudgeResume(const QString& StaffId)
 {
     LoadRecordTab(3, StaffId);

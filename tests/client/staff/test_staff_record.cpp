@@ -56,6 +56,17 @@ TEST_F(StaffRecordTest, ReadRequestByMode)
     }
 }
 
+TEST_F(StaffRecordTest, AReadWithoutARowShowsNoStaffId)
+{
+    open(23, 1, false);
+    page->ShowStaff("S0002");
+    EXPECT_EQ(page->ShownStaffId, "S0002");
+    server().answerOnce(devserver::Role::Org, "Interface_Staff_Function",
+                        devserver::Reply::rows(JsonValue::array(), 8));
+    page->ShowStaff("S0003");
+    EXPECT_EQ(page->ShownStaffId, "");
+}
+
 TEST_F(StaffRecordTest, CoachRecordFillsFieldsLinesAndBar)
 {
     open(23, 1, false);

@@ -489,6 +489,11 @@ TEST_F(StaffTabsTest, CoachResumeYearsRowsAndNothingWithoutARecord)
     page->OpenRecordTab(0);
     auto* list = page->findChild<TItemListView*>("ListResume");
     ASSERT_EQ(list->count(), 2);
+    // The named loader reads the same rows again.
+    server().clearRequests();
+    page->LoadCoachResume("S0002");
+    EXPECT_EQ(titled("Interface_Coach_Function", "coachresume").size(), 1u);
+    ASSERT_EQ(list->count(), 2);
     EXPECT_TRUE(list->item(1)->text().endsWith(u8("【--年】")));
     EXPECT_EQ(TDM::ListItemDetail(list->item(1)), u8("田径\t\t----\t\t主教练\t\t全国青年赛第三名"));
     EXPECT_TRUE(TDM::ListItemData(list->item(1), "sport").isEmpty());
