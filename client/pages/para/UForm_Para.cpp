@@ -242,6 +242,8 @@ QWidget* TFrmPara::createOtherTabs()
     plAddUnitDeclare = panel(tabUnits, "plAddUnitDeclare");
     edtUnitDeclareList = named(new QPlainTextEdit(plAddUnitDeclare), "edtUnitDeclareList");
     plAddUnitDeclare->layout()->addWidget(edtUnitDeclareList);
+    // A text box takes its clicks on its viewport.
+    new DoubleClickWatch(edtUnitDeclareList->viewport(), [this] { edtUnitDeclareListDblClick(); });
     edit(tabUnits, edtSearchName, "edtSearchName");
     list(tabUnits, ListOrgUnits, "ListOrgUnits");
     connect(ListOrgUnits, &QListWidget::itemClicked, this, &TFrmPara::ListOrgUnitsItemClick);
@@ -386,7 +388,7 @@ void TFrmPara::ApplyParaMode(QObject* /*Sender*/)
             if (judgeOffered)
                 placeButton(btnDeclareTime_Judge, true);
             placeButton(btnParaOrgs, true);
-            const bool maker = power >= 188;
+            const bool maker = power >= 199 || power == 188;
             plOrgNew->setVisible(maker);
             plOrgs->setVisible(maker || power == 99);
             plOrgPara_Admin->setEnabled(false);

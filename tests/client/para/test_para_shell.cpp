@@ -192,9 +192,13 @@ TEST_F(ParaShellTest, OrganisationPanelsByLevel)
 {
     struct Case {
         int power;
-        bool orgNew, orgs, singleEnabled;
+        bool orgNew, orgs, singleEnabled, prefixEnabled;
     };
-    const Case cases[] = {{199, true, true, true}, {188, true, true, false}, {99, false, true, false}, {9, false, false, false}};
+    const Case cases[] = {
+        {199, true, true, true, true},     {200, true, true, true, true},   {188, true, true, false, false},
+        {189, false, false, false, true},  {198, false, false, false, true}, {99, false, true, false, true},
+        {9, false, false, false, true},
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.power);
         DM->Login.userpower = c.power;
@@ -204,7 +208,7 @@ TEST_F(ParaShellTest, OrganisationPanelsByLevel)
         EXPECT_EQ(!page->plOrgs->isHidden(), c.orgs);
         EXPECT_FALSE(page->plOrgPara_Admin->isEnabled());
         // The controls' own enabled state; the panel holding them is disabled.
-        EXPECT_EQ(!page->edtOrgPrefix->testAttribute(Qt::WA_ForceDisabled), c.power == 199 || c.power < 188);
+        EXPECT_EQ(!page->edtOrgPrefix->testAttribute(Qt::WA_ForceDisabled), c.prefixEnabled);
         EXPECT_EQ(!page->edtServerAddress->testAttribute(Qt::WA_ForceDisabled), c.singleEnabled);
     }
 }

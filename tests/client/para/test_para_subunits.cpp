@@ -96,6 +96,13 @@ TEST_F(ParaSubunitsTest, OnlyAClickOnASwitchSendsAndTheUnitStaysChosen)
     EXPECT_EQ(subunit[0].value("fieldvalue"), "0");
 }
 
+TEST_F(ParaSubunitsTest, ADoubleClickOnTheBatchBoxStartsItAfresh)
+{
+    page->edtUnitDeclareList->setPlainText(u8("旧的内容"));
+    QTest::mouseDClick(page->edtUnitDeclareList->viewport(), Qt::LeftButton);
+    EXPECT_EQ(page->edtUnitDeclareList->toPlainText(), u8("【批量添加二级单位名称】"));
+}
+
 TEST_F(ParaSubunitsTest, SingleAndBatchAdds)
 {
     // Only the prompt line and nothing typed: nothing happens.
