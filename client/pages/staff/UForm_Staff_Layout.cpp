@@ -54,11 +54,12 @@ void TFrmStaff::ConfigureStaffPage(int /*UserClass*/, int StaffType)
     const LoginRecord& login = DM->Login;
     const int mode = FunctionMode;
 
-    // 1. Reset.
+    // 1. Reset: the emptied list has no count to show.
     {
         TItemListView::Fill fill(ListAthletes);
     }
     ListAthletes->clearSearch();
+    lbAthleteCounts->clear();
     for (QWidget* g : {Layout_Judge, Layout_CoachType, Layout_CoachClass, Layout_UserPass, Layout_Coach, Layout_Status,
                        Layout_Impower, Layout_UnitDeclare})
         g->hide();

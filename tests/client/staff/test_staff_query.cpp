@@ -136,6 +136,16 @@ TEST_F(StaffQueryTest, ListItemsCountAndFirstRecord)
     EXPECT_EQ(page->lbAthleteCounts->text(), u8("共有：3 人"));
     EXPECT_TRUE(page->edtName_Search->text().isEmpty());
     ASSERT_EQ(page->ListAthletes->count(), 3);
+    {
+        // Another function empties the list, and its count with it.
+        open(26, 10, false);
+        EXPECT_EQ(page->ListAthletes->count(), 0);
+        EXPECT_TRUE(page->lbAthleteCounts->text().isEmpty());
+        open(23, 1, false);
+        page->cmbSport->setCurrentIndex(page->cmbSport->findText(u8("田径")));
+        PageDrive::click(page->btnQuery);
+        ASSERT_EQ(page->ListAthletes->count(), 3);
+    }
     QListWidgetItem* first = page->ListAthletes->item(0);
     EXPECT_EQ(first->text(), u8("李教练\t待审核"));
     EXPECT_EQ(TDM::ListItemDetail(first), u8("示范市体育运动学校\t田径"));
