@@ -97,6 +97,7 @@ QSet<int> TPastedRowImport::DateColumns(const QStringList& dateTitles) const
 
 TPastedRowImport::Outcome TPastedRowImport::Run(
     const QStringList& lines, bool removeReturns, int minimumCells, const QStringList& dateTitles,
+    const QString& requiredTitle,
     const std::function<bool(int, const QStringList&, const QString&)>& send,
     const std::function<bool(int, const QString&)>& onFailure) const
 {
@@ -109,7 +110,7 @@ TPastedRowImport::Outcome TPastedRowImport::Run(
         if (text.contains(QStringLiteral("【")) || text.trimmed().isEmpty())
             continue;
         const QStringList cells = SplitPastedRow(text, removeReturns, dates);
-        if (cells.size() < minimumCells) {
+        if (cells.size() < minimumCells || (!requiredTitle.isEmpty() && Cell(cells, requiredTitle).trimmed().isEmpty())) {
             out.shortRows << line + firstRow;
             continue;
         }

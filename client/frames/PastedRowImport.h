@@ -71,8 +71,10 @@ public:
     };
     // Sends every data line (not blank, no "【"): send gets the line number,
     // the cells and the line's text and says whether the row went through;
-    // onFailure, after a failed row, says whether to stop.
+    // onFailure, after a failed row, says whether to stop. A row with too few
+    // cells, or with an empty cell under requiredTitle (when given), is short.
     Outcome Run(const QStringList& lines, bool removeReturns, int minimumCells, const QStringList& dateTitles,
+                const QString& requiredTitle,
                 const std::function<bool(int line, const QStringList& cells, const QString& text)>& send,
                 const std::function<bool(int line, const QString& text)>& onFailure) const;
     // The note of the rows passed over for too few cells; "" when none.

@@ -224,7 +224,7 @@ void TFrmAthlete::btnImportAthleteInfoClick(QObject* /*Sender*/)
     const bool school = PageAthleteType == 12;
 
     const auto outcome = columns.Run(
-        lines, false, 4, athleteDateTitles(),
+        lines, false, 4, athleteDateTitles(), QString::fromUtf8("运动员姓名"),
         [&](int line, const QStringList& cells, const QString&) {
             auto cell = [&](const char* title) { return columns.Cell(cells, QString::fromUtf8(title)); };
             auto trimCell = [&](const char* title) { return TrimControls(cell(title)); };
@@ -298,7 +298,7 @@ void TFrmAthlete::btnImportNationEnrollClick(QObject* /*Sender*/)
     showProgress(ProgressBar2, lines.size());
     // As many cells as the three titles the check asks for.
     const auto outcome = columns.Run(
-        lines, true, 3, athleteDateTitles(),
+        lines, true, 3, athleteDateTitles(), QString(),
         [&](int line, const QStringList& cells, const QString&) {
             lbImportCounts->setText(QString::number(line));
             JsonValue request = JsonValue::object();

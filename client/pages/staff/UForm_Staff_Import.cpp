@@ -219,7 +219,7 @@ void TFrmStaff::btnStaffImportClick(QObject* /*Sender*/)
     ProgressBar2->show();
 
     const auto outcome = columns.Run(
-        lines, true, 4, staffDateTitles(),
+        lines, true, 4, staffDateTitles(), QString::fromUtf8("姓名"),
         [&](int line, const QStringList& cells, const QString&) {
             auto cell = [&](const char* title) { return columns.Cell(cells, QString::fromUtf8(title)).trimmed(); };
             JsonValue request = JsonValue::object();

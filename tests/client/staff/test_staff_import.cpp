@@ -207,14 +207,15 @@ TEST_F(StaffImportTest, WithoutASportColumnTheChosenSportGoes)
     EXPECT_EQ(DialogService::ShownTexts().value(1), u8("以下行的资料项不足，未导入：第2行"));
 }
 
-TEST_F(StaffImportTest, ShortRowsAreNumberedAsPastedWithOrWithoutTheTitleLine)
+TEST_F(StaffImportTest, ShortAndNamelessRowsAreNamedByTheirPastedRow)
 {
     tick({"chkInfoName", "chkDuty", "chkMobile", "chkRemark"});
-    page->edtAthleteInfo->setPlainText(u8("短行\t教练\n赵六\t教练\t135\t无"));
+    // The third row has its cells but no name: it is short too.
+    page->edtAthleteInfo->setPlainText(u8("短行\t教练\n赵六\t教练\t135\t无\n\t教练\t137\t无"));
     DialogService::PushAnswer(DialogService::Yes);
     click("btnStaffImport");
     EXPECT_EQ(registrations().size(), 1u);
-    EXPECT_TRUE(DialogService::ShownTexts().contains(u8("以下行的资料项不足，未导入：第1行")))
+    EXPECT_TRUE(DialogService::ShownTexts().contains(u8("以下行的资料项不足，未导入：第1、3行")))
         << DialogService::ShownTexts().join(" | ").toStdString();
 }
 
