@@ -107,10 +107,13 @@ private:
     std::function<void(int)> handler;
 };
 
-// Double clicks on pictures and on the navigation-free labels.
+// Double clicks on pictures and on the navigation-free labels; with
+// PassOn the control still gets them (a line edit selects the word).
 class DoubleClickWatch : public QObject {
 public:
-    DoubleClickWatch(QWidget* control, std::function<void()> handler) : QObject(control), handler(std::move(handler))
+    enum Passing { Stop, PassOn };
+    DoubleClickWatch(QWidget* control, std::function<void()> handler, Passing passing = Stop)
+        : QObject(control), handler(std::move(handler)), passing(passing)
     {
         control->installEventFilter(this);
     }
@@ -120,34 +123,15 @@ protected:
     {
         if (event->type() == QEvent::MouseButtonDblClick) {
             handler();
-            return true;
+            if (passing == Stop)
+                return true;
         }
         return QObject::eventFilter(watched, event);
     }
 
 private:
     std::function<void()> handler;
-};
-
-// Double clicks of a control to a handler; unlike DoubleClickWatch the control
-// still gets them (a line edit selects the word).
-class DoubleClickRelay : public QObject {
-public:
-    DoubleClickRelay(QWidget* control, std::function<void()> handler) : QObject(control), handler(std::move(handler))
-    {
-        control->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::MouseButtonDblClick)
-            handler();
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    std::function<void()> handler;
+    Passing passing;
 };
 
 // The pointer's position over a control, as it moves and where a button goes

@@ -248,7 +248,7 @@ void TFrmAthlete::connectEnrollRequests()
                                           nullptr,
                                           [this] { cmbEnrollRequestTypeChange(cmbEnrollRequestType); }, nullptr,
                                           nullptr});
-    new DoubleClickRelay(edtOld, [this] { edtOldDblClick(edtOld); });
+    new DoubleClickWatch(edtOld, [this] { edtOldDblClick(edtOld); }, DoubleClickWatch::PassOn);
 }
 
 void TFrmAthlete::btnRequestClick(QObject* /*Sender*/)

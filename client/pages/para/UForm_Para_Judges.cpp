@@ -110,7 +110,7 @@ void TFrmPara::createJudgeControls()
     new QVBoxLayout(Panel22);
     Panel22->layout()->addWidget(new QLabel(QStringLiteral("选择赛事项目"), Panel22));
     Panel22->layout()->addWidget(cmbSports_Judge);
-    new DoubleClickRelay(Panel22, [this] { Panel22DblClick(); });
+    new DoubleClickWatch(Panel22, [this] { Panel22DblClick(); }, DoubleClickWatch::PassOn);
     ComboEvents judgeSports;
     judgeSports.closedPopup = [this] { cmbSports_JudgeClosePopup(); };
     new ComboRelay(cmbSports_Judge, std::move(judgeSports));

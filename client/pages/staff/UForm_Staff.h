@@ -451,6 +451,7 @@ private:
     bool saveStaff();
     void sendWorkflowRequest(const char* functitle, bool review);
     // The keys both requests share after the power, by the layouts shown.
+    void appendBaseFields(JsonValue& r) const;
     void appendRecordTail(JsonValue& r, bool modify) const;
     void deleteStaff();
     bool sendLinkChange(const char* method, const char* functitle,

@@ -30,22 +30,25 @@ JsonValue TFrmStaff::NewStaffRequest() const
     r.add("mstaffid", login.staffid);
     r.add("stafftype", QString::number(StaffType));
     r.add("functionpass", login.functionpass);
-    auto common = [&](JsonValue& r) {
-        r.add("unit", EnteredText(cmbUnit_Staff));
-        r.add("sport", EnteredText(cmbSport_Staff));
-        r.add("name", EnteredText(edtName_Staff));
-        r.add("idcard", EnteredText(edtIDCard_Staff));
-        r.add("adress", EnteredText(edtAddress_Staff));
-        r.add("department", EnteredText(edtDept_Staff));
-        r.add("duty", EnteredText(edtDuty_Staff));
-        r.add("mobile", EnteredText(edtTele_Staff));
-        r.add("postalcode", EnteredText(edtPostcode_Staff));
-    };
-    common(r);
+    appendBaseFields(r);
     // With no power chosen the key stays, empty: a class text is no power.
     r.add("power", cmbUserPower_Staff->currentIndex() >= 0 ? cmbUserPower_Staff->currentText() : QString());
     appendRecordTail(r, false);
     return r;
+}
+
+// The record's base fields as entered, in the order both saves send them.
+void TFrmStaff::appendBaseFields(JsonValue& r) const
+{
+    r.add("unit", EnteredText(cmbUnit_Staff));
+    r.add("sport", EnteredText(cmbSport_Staff));
+    r.add("name", EnteredText(edtName_Staff));
+    r.add("idcard", EnteredText(edtIDCard_Staff));
+    r.add("adress", EnteredText(edtAddress_Staff));
+    r.add("department", EnteredText(edtDept_Staff));
+    r.add("duty", EnteredText(edtDuty_Staff));
+    r.add("mobile", EnteredText(edtTele_Staff));
+    r.add("postalcode", EnteredText(edtPostcode_Staff));
 }
 
 JsonValue TFrmStaff::ModifyStaffRequest() const
@@ -56,15 +59,7 @@ JsonValue TFrmStaff::ModifyStaffRequest() const
     r.add("userid", login.userid);
     r.add("mstaffid", login.staffid);
     r.add("staffid", ShownStaffId);
-    r.add("unit", EnteredText(cmbUnit_Staff));
-    r.add("sport", EnteredText(cmbSport_Staff));
-    r.add("name", EnteredText(edtName_Staff));
-    r.add("idcard", EnteredText(edtIDCard_Staff));
-    r.add("adress", EnteredText(edtAddress_Staff));
-    r.add("department", EnteredText(edtDept_Staff));
-    r.add("duty", EnteredText(edtDuty_Staff));
-    r.add("mobile", EnteredText(edtTele_Staff));
-    r.add("postalcode", EnteredText(edtPostcode_Staff));
+    appendBaseFields(r);
     if (shown(cmbUserPower_Staff) && shown(Layout_UserPass) && cmbUserPower_Staff->currentIndex() >= 0)
         r.add("power", cmbUserPower_Staff->currentText());
     appendRecordTail(r, true);

@@ -15,11 +15,6 @@
 
 namespace {
 
-QString q(const QString& value)
-{
-    return TInterfaceFunc::QuotedSql(value);
-}
-
 struct ColumnSet {
     const char* fields;
     const char* titles;
@@ -169,7 +164,7 @@ QString TFrmStaff::ListedStaffIdCondition() const
     for (int i = 0; i < count; ++i) {
         if (i > 0)
             out += QLatin1Char(',');
-        out += q(TDM::ListItemData(ListAthletes->item(i), "staffid"));
+        out += TInterfaceFunc::QuotedSql(TDM::ListItemData(ListAthletes->item(i), "staffid"));
     }
     out += QStringLiteral(" )");
     return out;
@@ -179,9 +174,9 @@ QString TFrmStaff::ReportSchoolCondition() const
 {
     const LoginRecord& l = DM->Login;
     if (l.isschoolcoach)
-        return QStringLiteral(" and a.Orgschoolid=") + q(l.schoolid);
+        return QStringLiteral(" and a.Orgschoolid=") + TInterfaceFunc::QuotedSql(l.schoolid);
     if (!SchoolId.isEmpty())
-        return QStringLiteral(" and a.Orgschoolid=") + q(SchoolId);
+        return QStringLiteral(" and a.Orgschoolid=") + TInterfaceFunc::QuotedSql(SchoolId);
     return QString();
 }
 
@@ -189,9 +184,9 @@ QString TFrmStaff::JudgeUnitCondition() const
 {
     const LoginRecord& l = DM->Login;
     if (l.userflag == 20)
-        return QStringLiteral(" and b.Unit=") + q(l.unit);
+        return QStringLiteral(" and b.Unit=") + TInterfaceFunc::QuotedSql(l.unit);
     const QString unit = cmbUnit->currentText().trimmed();
-    return unit.isEmpty() ? QString() : QStringLiteral(" and b.Unit=") + q(unit);
+    return unit.isEmpty() ? QString() : QStringLiteral(" and b.Unit=") + TInterfaceFunc::QuotedSql(unit);
 }
 
 // ---- the listed staff ---------------------------------------------------------------------------------
@@ -211,7 +206,7 @@ void TFrmStaff::mCoachListClick(QObject* /*Sender*/)
         ReportTitlePrefix()
         + (school && !ownSchool ? QString::fromUtf8("业余体校教练员名单") : QString::fromUtf8("教练员名单"));
     const QString sql = QStringLiteral("select a.*") + QLatin1String(kComputed)
-        + QStringLiteral(" from Info_Staff a where a.OrgID=") + q(l.orgid) + ReportSchoolCondition() + type
+        + QStringLiteral(" from Info_Staff a where a.OrgID=") + TInterfaceFunc::QuotedSql(l.orgid) + ReportSchoolCondition() + type
         + ListedStaffIdCondition()
         + (school ? QStringLiteral(" order by a.Sport,a.Name") : QStringLiteral(" order by a.Sport,a.Unit,a.Name"));
     showTable(sql, school ? kC2 : kC1, title);
@@ -233,7 +228,7 @@ void TFrmStaff::mStaffListClick(QObject* /*Sender*/)
     const ColumnSet& set = accounts ? (StaffType == 30 ? kS1 : kS2) : (FunctionMode == 3 ? kS3 : kS4);
     const bool bySchool = FunctionMode == 3 || (accounts && StaffType == 30);
     const QString sql = QStringLiteral("select a.*,b.SchoolName,c.PowerName") + QLatin1String(kComputed)
-        + QString::fromUtf8(kStatusStr) + QLatin1String(kUserJoins) + QStringLiteral(" where a.OrgID=") + q(l.orgid)
+        + QString::fromUtf8(kStatusStr) + QLatin1String(kUserJoins) + QStringLiteral(" where a.OrgID=") + TInterfaceFunc::QuotedSql(l.orgid)
         + ReportSchoolCondition() + type + ListedStaffIdCondition()
         + (bySchool ? QStringLiteral(" order by b.SchoolName,a.Name") : QStringLiteral(" order by a.Unit,a.Name"));
     showTable(sql, set, title);
@@ -253,8 +248,8 @@ void TFrmStaff::mAthleteFeedListClick(QObject* /*Sender*/)
                        " from tbathlete_info a left outer join tbAthlete_Info_School b on a.OrgID=b.OrgID and "
                        "a.fGlid=b.AthleteID left outer join Info_Athlete_Staff d on a.OrgID=d.orgid and "
                        "a.fGLID=d.athleteID and d.staffid=")
-        + q(ShownStaffId) + QStringLiteral(" where a.SchoolStatus in (8,10) and d.IsInDuty<>0 and a.schoolid=")
-        + q(school) + QStringLiteral(" order by a.fxm");
+        + TInterfaceFunc::QuotedSql(ShownStaffId) + QStringLiteral(" where a.SchoolStatus in (8,10) and d.IsInDuty<>0 and a.schoolid=")
+        + TInterfaceFunc::QuotedSql(school) + QStringLiteral(" order by a.fxm");
     showTable(sql, kF, ReportTitlePrefix() + QString::fromUtf8("教练历年输送运动员名册"),
               QString::fromUtf8("教练员:") + ShownName + QLatin1Char(' '));
 }
@@ -274,7 +269,7 @@ void TFrmStaff::mUserListClick(QObject* /*Sender*/)
         ReportTitlePrefix() + (school ? QString::fromUtf8("体校管理用户资料清单") : QString::fromUtf8("用户资料清单"));
     const QString sql = QStringLiteral("select a.*,b.SchoolName,c.PowerName") + QLatin1String(kComputed)
         + QString::fromUtf8(kStatusStr) + QString::fromUtf8(kUserUnit) + QLatin1String(kUserJoins)
-        + QStringLiteral(" where a.OrgID=") + q(l.orgid) + ReportSchoolCondition() + type + ListedStaffIdCondition()
+        + QStringLiteral(" where a.OrgID=") + TInterfaceFunc::QuotedSql(l.orgid) + ReportSchoolCondition() + type + ListedStaffIdCondition()
         + (school ? QStringLiteral(" order by b.SchoolName,a.Name") : QStringLiteral(" order by UserUnit,a.Name"));
     showTable(sql, school ? kA : kB, title);
 }
@@ -299,7 +294,7 @@ void TFrmStaff::mStaffList_PowerClick(QObject* /*Sender*/)
     else
         order = QStringLiteral(" order by a.OrgUserPower desc,a.Name");
     const QString sql = QStringLiteral("select a.*,b.SchoolName,c.PowerName") + QLatin1String(kComputed)
-        + QString::fromUtf8(kStatusStr) + QLatin1String(kUserJoins) + QStringLiteral(" where a.OrgID=") + q(l.orgid)
+        + QString::fromUtf8(kStatusStr) + QLatin1String(kUserJoins) + QStringLiteral(" where a.OrgID=") + TInterfaceFunc::QuotedSql(l.orgid)
         + ReportSchoolCondition() + QStringLiteral(" and a.StaffType=") + number + QStringLiteral(" and a.Status=4")
         + order;
     showTable(sql, type == 30 ? kA : kC, ReportTitlePrefix() + powerListKind(type));
@@ -319,7 +314,7 @@ void TFrmStaff::showLoginLog(bool recent)
                                : QStringLiteral("convert(varchar(10),getdate(),23)");
     const QString sql = QStringLiteral("select * from Info_User_ProcessLog a where convert(varchar(10),a.ModifyTime,23)>=")
         + day + QStringLiteral(" and convert(varchar(10),a.ModifyTime,23)<=convert(varchar(10),getdate(),23)")
-        + QStringLiteral(" and a.OrgID=") + q(l.orgid) + QStringLiteral(" and a.FuncID=131 order by a.ID desc");
+        + QStringLiteral(" and a.OrgID=") + TInterfaceFunc::QuotedSql(l.orgid) + QStringLiteral(" and a.FuncID=131 order by a.ID desc");
     const JsonValue* rows = DM->QueryPlatformSql(QString::fromUtf8(kD.fields), sql);
     DM->ExportTableToPdf(rows, QString::fromUtf8(kD.fields), QString::fromUtf8(kD.titles), QString::fromUtf8(kD.specs),
                          QString(), title, subtitle, QString(), 0, 1, 40);
@@ -382,8 +377,8 @@ void TFrmStaff::showJudgeSportList(int kind)
                            " left outer join Info_Judge_Score_EnrollYear f on a.OrgID=f.OrgID and "
                            "a.SportEnroll=f.SportEnroll and a.StaffID=f.StaffID and a.EnrollYear=f.EnrollYear"
                            " where a.orgID=")
-            + q(l.orgid) + QStringLiteral(" and a.SportEnroll=") + q(sport)
-            + (year.isEmpty() ? QString() : QStringLiteral(" and a.EnrollYear=") + q(year)) + unit
+            + TInterfaceFunc::QuotedSql(l.orgid) + QStringLiteral(" and a.SportEnroll=") + TInterfaceFunc::QuotedSql(sport)
+            + (year.isEmpty() ? QString() : QStringLiteral(" and a.EnrollYear=") + TInterfaceFunc::QuotedSql(year)) + unit
             + QStringLiteral(" order by b.Unit,b.Name,a.StaffID,a.EnrollYear desc,a.REsumeID desc");
         showTable(sql, kR, l.orgname + QString::fromUtf8("注册裁判员执裁简历汇总表"), subtitle);
         return;
@@ -398,14 +393,14 @@ void TFrmStaff::showJudgeSportList(int kind)
         sql = columns
             + QStringLiteral(" from info_staff b left outer join Info_Judge_Score e on b.OrgID=e.OrgID and "
                              "b.StaffID=e.StaffID and e.SportEnroll=")
-            + q(sport) + QStringLiteral(" where b.orgID=") + q(l.orgid) + QStringLiteral(" and b.Sport=") + q(sport)
+            + TInterfaceFunc::QuotedSql(sport) + QStringLiteral(" where b.orgID=") + TInterfaceFunc::QuotedSql(l.orgid) + QStringLiteral(" and b.Sport=") + TInterfaceFunc::QuotedSql(sport)
             + QStringLiteral(" and b.StaffType=27") + unit + order;
     else
         sql = columns
             + QStringLiteral(" from Info_Judge_Score e left outer join info_staff b on e.OrgID=b.OrgID and "
                              "e.StaffID=b.StaffID where b.orgID=")
-            + q(l.orgid) + QStringLiteral(" and b.Sport=") + q(sport) + QStringLiteral(" and e.SportEnroll=")
-            + q(sport) + QStringLiteral(" and e.Score>0") + unit + order;
+            + TInterfaceFunc::QuotedSql(l.orgid) + QStringLiteral(" and b.Sport=") + TInterfaceFunc::QuotedSql(sport) + QStringLiteral(" and e.SportEnroll=")
+            + TInterfaceFunc::QuotedSql(sport) + QStringLiteral(" and e.Score>0") + unit + order;
     showTable(sql, kS,
               l.orgname
                   + (kind == ScoreAll ? QString::fromUtf8("注册裁判员执裁积分汇总表")
