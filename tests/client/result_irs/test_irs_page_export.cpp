@@ -119,7 +119,7 @@ TEST_F(IrsExportTest, QuotedValuesStandVerbatimInTheDocumentQuery)
     DM->GameOrgId = "X%3";
     page->ItemSportID = " or 1=1 --";
     server().clearRequests();
-    page->mResultDocPDFClick();
+    page->mResultDocPDF->trigger();
     std::string sql;
     for (const auto& r : server().requests("APP_Open_Sql"))
         if (r.value("sqlstr").find("DocStatus=11") != std::string::npos)
