@@ -1037,8 +1037,8 @@ Reply gunUnitInfo(const std::string& db, const RecordedRequest& req)
     if (units.empty())
         return Reply::error(-1, "没有找到该单位！");
     const std::string id = units[0].at("fUnitID");
-    // Units may share an id (a display order): the name picks the sheet.
-    demoQuery(db, "delete from Info_Gun_Unit where OrgID = ?1 and UnitID = ?2 and UnitName = ?3", {org, id, unit}, true);
+    // One sheet per unit id; the stored name follows the unit's current one.
+    demoQuery(db, "delete from Info_Gun_Unit where OrgID = ?1 and UnitID = ?2", {org, id}, true);
     demoQuery(db,
               "insert into Info_Gun_Unit (OrgID, UnitID, UnitName, UnitFullName, LegalPerson, Address, Telephone, "
               "AthleteCounts, AthleteCounts2, Manager, ManagerTele, Contact, ContactTele, GunCounts, remark) values "

@@ -19,8 +19,8 @@ insert into Info_Unit (OrgID, fUnitID, fUnitName, fUnitShortName, CreditNo, Type
   EnableSubunitDeclare, EnableSubunit, fUnitFullName, EnableUnitDeclare) values
   ('DEMO01', 1, '东城区体育局', '东城', '', 0, '', '13800000011', 0, 1, '东城区', 1),
   ('DEMO01', 2, '西城区体育局', '西城', '', 0, '', '', 0, 0, '', 0),
-  ('DEMO01', 0, '星河游泳俱乐部', '星河', '91110000MA0000001X', 4, '东城区体育局', '13800000012', 0, 0, '', 0),
-  ('DEMO01', 0, '晨光田径俱乐部', '晨光', '91110000MA0000002X', 9, '', '', 0, 0, '', 0);
+  ('DEMO01', 3, '星河游泳俱乐部', '星河', '91110000MA0000001X', 4, '东城区体育局', '13800000012', 0, 0, '', 0),
+  ('DEMO01', 4, '晨光田径俱乐部', '晨光', '91110000MA0000002X', 9, '', '', 0, 0, '', 0);
 
 insert into Info_Unit_Declare (OrgID, fUnitName, fUnitName_Declare, AdminMobile) values
   ('DEMO01', '东城区体育局', '东城区少年宫', '');

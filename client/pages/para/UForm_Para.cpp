@@ -80,13 +80,24 @@ void TFrmPara::createControls()
     auto* newRow = new QHBoxLayout(plNewGame);
     newRow->setContentsMargins(0, 0, 0, 0);
     edtNewGameName = named(new QLineEdit(plNewGame), "edtNewGameName");
-    edtNewGameName->setPlaceholderText(QStringLiteral("新赛事名称"));
     edtNewGame_Sport = named(new QComboBox(plNewGame), "edtNewGame_Sport");
     edtNewGame_Sport->setEditable(true);
     btnNewGame = named(new QPushButton(QStringLiteral("添加新赛事"), plNewGame), "btnNewGame");
-    newRow->addWidget(edtNewGameName, 1);
-    newRow->addWidget(edtNewGame_Sport, 1);
-    newRow->addWidget(btnNewGame);
+    // Each input sits under its small caption, so both fit the bar's height.
+    QFont captionFont = font();
+    captionFont.setPointSize(8);
+    for (auto [input, caption] : {std::pair<QWidget*, const char*>{edtNewGameName, "输入新赛事名称"},
+                                  {edtNewGame_Sport, "单项赛事选择项目"}}) {
+        auto* stack = new QVBoxLayout;
+        stack->setSpacing(0);
+        auto* label = new QLabel(QString::fromUtf8(caption), plNewGame);
+        label->setFont(captionFont);
+        label->setBuddy(input);
+        stack->addWidget(label);
+        stack->addWidget(input);
+        newRow->addLayout(stack, 1);
+    }
+    newRow->addWidget(btnNewGame, 0, Qt::AlignBottom);
     bar->insertWidget(bar->indexOf(RectBtClose), plNewGame);
 
     Layout_Info = named(new QWidget(LayoutForm), "Layout_Info");
@@ -218,6 +229,23 @@ QWidget* TFrmPara::createOtherTabs()
         member = named(new QLineEdit(parent), name);
         parent->layout()->addWidget(member);
     };
+    auto headed = [panel](QWidget* parent, const char* name, const char* heading) {
+        QWidget* p = panel(parent, name);
+        auto* label = new QLabel(QString::fromUtf8(heading), p);
+        label->setWordWrap(true);
+        QFont bold = label->font();
+        bold.setBold(true);
+        label->setFont(bold);
+        p->layout()->addWidget(label);
+        return p;
+    };
+    auto labelled = [](QWidget* parent, QLineEdit*& member, const char* name, const char* caption) {
+        auto* label = new QLabel(QString::fromUtf8(caption), parent);
+        parent->layout()->addWidget(label);
+        member = named(new QLineEdit(parent), name);
+        label->setBuddy(member);
+        parent->layout()->addWidget(member);
+    };
     auto combo = [](QWidget* parent, QComboBox*& member, const char* name) {
         member = named(new QComboBox(parent), name);
         parent->layout()->addWidget(member);
@@ -232,13 +260,13 @@ QWidget* TFrmPara::createOtherTabs()
     plAddUnit = panel(tabUnits, "plAddUnit");
     edit(plAddUnit, edtOrgUnitName, "edtOrgUnitName");
     edit(plAddUnit, edtShortName, "edtShortName");
-    plUnitRename = panel(tabUnits, "plUnitRename");
-    edit(plUnitRename, edtOldUnitName, "edtOldUnitName");
-    edit(plUnitRename, edtNewUnitName, "edtNewUnitName");
-    edit(plUnitRename, edtNewShortName, "edtNewShortName");
-    plUnitMobile = panel(tabUnits, "plUnitMobile");
-    plSetUnitID = panel(tabUnits, "plSetUnitID");
-    plUnitOther = panel(tabUnits, "plUnitOther");
+    plUnitRename = headed(tabUnits, "plUnitRename", "变更单位名称或简称（名称简称可同时变更，也可只变更其中一项）");
+    labelled(plUnitRename, edtOldUnitName, "edtOldUnitName", "原单位名称");
+    labelled(plUnitRename, edtNewUnitName, "edtNewUnitName", "新单位名称");
+    labelled(plUnitRename, edtNewShortName, "edtNewShortName", "新单位简称");
+    plUnitMobile = headed(tabUnits, "plUnitMobile", "设置单位管理员手机号（用于发送用户审核通知短信）");
+    plSetUnitID = headed(tabUnits, "plSetUnitID", "单位显示顺序设置");
+    plUnitOther = headed(tabUnits, "plUnitOther", "其他设置");
     plAddUnitDeclare = panel(tabUnits, "plAddUnitDeclare");
     edtUnitDeclareList = named(new QPlainTextEdit(plAddUnitDeclare), "edtUnitDeclareList");
     plAddUnitDeclare->layout()->addWidget(edtUnitDeclareList);
@@ -258,14 +286,14 @@ QWidget* TFrmPara::createOtherTabs()
     tabUnitGun = newTab();
     createGunControls();
 
+    // The judge controls lay these out in their panels.
     tabJudgeDuty = newTab();
-    combo(tabJudgeDuty, cmbSports_Duty, "cmbSports_Duty");
-    combo(tabJudgeDuty, cmbSports_Duty2, "cmbSports_Duty2");
-    combo(tabJudgeDuty, cmbDutyGameClass, "cmbDutyGameClass");
-    list(tabJudgeDuty, ListDutys, "ListDutys");
+    cmbSports_Duty = named(new QComboBox(tabJudgeDuty), "cmbSports_Duty");
+    cmbSports_Duty2 = named(new QComboBox(tabJudgeDuty), "cmbSports_Duty2");
+    cmbDutyGameClass = named(new QComboBox(tabJudgeDuty), "cmbDutyGameClass");
+    ListDutys = named(new TItemListView(tabJudgeDuty), "ListDutys");
     lbDutySelected = named(new QLabel(tabJudgeDuty), "lbDutySelected");
-    tabJudgeDuty->layout()->addWidget(lbDutySelected);
-    list(tabJudgeDuty, ListDutyScores, "ListDutyScores");
+    ListDutyScores = named(new TItemListView(tabJudgeDuty), "ListDutyScores");
 
     tabJudgeGames = newTab();
     combo(tabJudgeGames, cmbSports_Judge, "cmbSports_Judge");

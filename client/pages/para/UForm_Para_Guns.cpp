@@ -172,11 +172,9 @@ void TFrmPara::ListUnitsItemClick(QListWidgetItem* item)
     const JsonValue* rows = DM->QuerySql(
         QStringLiteral("OrgID;UnitID;UnitName;UnitFullName;Address;LegalPerson;Telephone;Manager;ManagerTele;Contact;"
                        "ContactTele;GunCounts;AthleteCounts;AthleteCounts2;remark"),
-        // The id is a display order that units can share; the name, which the
-        // save sends, tells them apart.
+        // By id alone: a sheet whose stored name is out of date is still the unit's.
         QStringLiteral("select * from Info_Gun_Unit where OrgID=") + TInterfaceFunc::QuotedSql(DM->Login.orgid) +
-            QStringLiteral(" and UnitID=") + TInterfaceFunc::QuotedSql(SelectedUnitID) +
-            QStringLiteral(" and UnitName=") + TInterfaceFunc::QuotedSql(SelectedUnitName));
+            QStringLiteral(" and UnitID=") + TInterfaceFunc::QuotedSql(SelectedUnitID));
     const bool found = rows && rows->size() > 0;
     for (int i = 0; i < GunSheetEdits.size(); ++i)
         GunSheetEdits[i]->setText(found ? TDM::ArrayText(rows, 0, QString::fromLatin1(kSheetColumns[i])) : QString());

@@ -14,6 +14,7 @@
 #include <QDate>
 #include <QEvent>
 #include <QFormLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -62,17 +63,51 @@ void TFrmPara::createJudgeControls()
         parent->layout()->addWidget(widget);
         return widget;
     };
-    auto* dutyInfo = add(tabJudgeDuty, new QWidget(tabJudgeDuty), "plDutyInfo");
-    new QVBoxLayout(dutyInfo);
-    edtDutyName = add(dutyInfo, new QLineEdit(dutyInfo), "edtDutyName");
-    edtDutyName->setPlaceholderText(QStringLiteral("岗位名称"));
-    edtDutyName->setToolTip(QStringLiteral("岗位名称"));
+    // Two columns: the positions of a sport with the new-position inputs, and
+    // the chosen position's scores with the new-score inputs.
+    auto* columns = new QHBoxLayout;
+    static_cast<QVBoxLayout*>(tabJudgeDuty->layout())->addLayout(columns, 1);
+    auto panel = [](QWidget* parent, QBoxLayout* into, const char* name, const char* heading) {
+        auto* p = named(new QWidget(parent), name);
+        auto* layout = new QVBoxLayout(p);
+        if (heading) {
+            auto* label = new QLabel(QString::fromUtf8(heading), p);
+            QFont bold = label->font();
+            bold.setBold(true);
+            label->setFont(bold);
+            layout->addWidget(label);
+        } else {
+            layout->setContentsMargins(0, 0, 0, 0);
+        }
+        into->addWidget(p, heading ? 1 : 0);
+        return p;
+    };
+    auto labelled = [](QWidget* parent, QWidget* control, const char* caption) {
+        auto* label = new QLabel(QString::fromUtf8(caption), parent);
+        label->setBuddy(control);
+        parent->layout()->addWidget(label);
+        parent->layout()->addWidget(control);
+    };
+    auto* judgeDuty = panel(tabJudgeDuty, columns, "plJudgeDuty", "裁判岗位设置");
+    auto* dutyColumn = static_cast<QVBoxLayout*>(judgeDuty->layout());
+    auto* sportFilter = panel(judgeDuty, dutyColumn, "plJudgeSports", nullptr);
+    labelled(sportFilter, cmbSports_Duty2, "选择执裁项目");
+    dutyColumn->addWidget(ListDutys, 1);
+    auto* dutyInfo = panel(judgeDuty, dutyColumn, "plDutyInfo", nullptr);
+    labelled(dutyInfo, cmbSports_Duty, "选择项目");
+    edtDutyName = named(new QLineEdit(dutyInfo), "edtDutyName");
+    labelled(dutyInfo, edtDutyName, "岗位名称");
     btnAddDuty = add(dutyInfo, new QPushButton(QStringLiteral("添加新的裁判岗位"), dutyInfo), "btnAddDuty");
-    auto* scoreInfo = add(tabJudgeDuty, new QWidget(tabJudgeDuty), "plDutyScoreInfo");
-    new QVBoxLayout(scoreInfo);
-    edtDutyScore = add(scoreInfo, new QLineEdit(scoreInfo), "edtDutyScore");
+
+    auto* dutyScore = panel(tabJudgeDuty, columns, "plJudgeDutyScore", "岗位计分设置");
+    auto* scoreColumn = static_cast<QVBoxLayout*>(dutyScore->layout());
+    scoreColumn->addWidget(ListDutyScores, 1);
+    auto* scoreInfo = panel(dutyScore, scoreColumn, "plDutyScoreInfo", nullptr);
+    scoreInfo->layout()->addWidget(lbDutySelected);
+    labelled(scoreInfo, cmbDutyGameClass, "赛事级别");
+    edtDutyScore = named(new QLineEdit(scoreInfo), "edtDutyScore");
+    labelled(scoreInfo, edtDutyScore, "岗位计分值");
     edtDutyScore->setPlaceholderText(QStringLiteral("数字类型"));
-    edtDutyScore->setToolTip(QStringLiteral("岗位计分值"));
     edtDutyScore->setMaxLength(6);
     edtDutyScore->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9.]*")), edtDutyScore));
@@ -80,17 +115,7 @@ void TFrmPara::createJudgeControls()
     lbDutySelected->setText(QStringLiteral("当前岗位名称"));
     cmbSports_Duty->setEditable(true);
     cmbSports_Duty2->setEditable(true);
-    // The lists take the height the inputs leave.
-    for (auto [tab, list] : {std::pair<QWidget*, QWidget*>{tabJudgeDuty, ListDutys}, {tabJudgeDuty, ListDutyScores},
-                             {tabJudgeGames, ListJudgeGames}})
-        static_cast<QVBoxLayout*>(tab->layout())->setStretchFactor(list, 1);
-    auto labelBefore = [](QWidget* tab, QWidget* control, const char* caption) {
-        auto* layout = static_cast<QVBoxLayout*>(tab->layout());
-        layout->insertWidget(layout->indexOf(control), new QLabel(QString::fromUtf8(caption), tab));
-    };
-    labelBefore(tabJudgeDuty, cmbSports_Duty2, "选择执裁项目");
-    labelBefore(tabJudgeDuty, cmbSports_Duty, "选择项目");
-    labelBefore(tabJudgeDuty, cmbDutyGameClass, "赛事级别");
+    static_cast<QVBoxLayout*>(tabJudgeGames->layout())->setStretchFactor(ListJudgeGames, 1);
     ListDutys->setSearchVisible(true);
     ListDutyScores->setSearchVisible(true);
     ListJudgeGames->setSearchVisible(true);

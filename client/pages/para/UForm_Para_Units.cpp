@@ -67,8 +67,10 @@ bool isManager()
 void TFrmPara::createUnitControls()
 {
     auto edit = [](QWidget* panel, QLineEdit*& member, const char* name, const char* label) {
-        panel->layout()->addWidget(new QLabel(QString::fromUtf8(label), panel));
+        auto* caption = new QLabel(QString::fromUtf8(label), panel);
+        panel->layout()->addWidget(caption);
         member = named(new QLineEdit(panel), name);
+        caption->setBuddy(member);
         panel->layout()->addWidget(member);
     };
     auto button = [this](QWidget* panel, QPushButton*& member, const char* name, const char* caption,

@@ -20,6 +20,7 @@
 #include <QTemporaryDir>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -93,6 +94,25 @@ protected:
             if (r.value("functitle") == functitle)
                 out.push_back(r);
         return out;
+    }
+
+    // The caption a user reads for a control: the label that names it as its buddy.
+    QString captionOf(const char* name) const
+    {
+        QWidget* control = page->findChild<QWidget*>(QString::fromLatin1(name));
+        if (!control)
+            return QStringLiteral("<no control>");
+        for (QLabel* label : page->findChildren<QLabel*>())
+            if (label->buddy() == control)
+                return label->text();
+        return QStringLiteral("<no label>");
+    }
+
+    // A panel's heading: its first own label.
+    static QString headingOf(const QWidget* panel)
+    {
+        const auto* heading = panel->findChild<QLabel*>(QString(), Qt::FindDirectChildrenOnly);
+        return heading ? heading->text() : QStringLiteral("<no heading>");
     }
 
     std::unique_ptr<TFrmPara> page;

@@ -92,9 +92,8 @@ TEST_F(ParaGunsTest, ListByRoleShowsTheFirstUnitsSheet)
         EXPECT_EQ(edit(kEdits[i])->text(), u8(shown[i])) << kEdits[i];
     EXPECT_FALSE(page->btnSaveUnitInfo->isEnabled());
     EXPECT_TRUE(saves().empty());
-    // Units can share an id, a display order: the name is asked for too.
-    EXPECT_EQ(SqlTexts(server()).back(),
-              "select * from Info_Gun_Unit where OrgID='ORG1' and UnitID='3' and UnitName='东城区'");
+    // The sheet is the unit id's, whatever name it was stored under.
+    EXPECT_EQ(SqlTexts(server()).back(), "select * from Info_Gun_Unit where OrgID='ORG1' and UnitID='3'");
 
     // A unit without a sheet empties the twelve fields.
     clickUnit(1);

@@ -107,6 +107,37 @@ TEST_F(ParaJudgesTest, DutyListShowsPositionsAndTheirScores)
     EXPECT_EQ(page->ListDutyScores->count(), 0);
 }
 
+TEST_F(ParaJudgesTest, TheDutyTabNamesItsPanelsAndInputs)
+{
+    page->btnJudgeDutyClick();
+    for (const auto& [panel, heading] : std::vector<std::pair<const char*, const char*>>{
+             {"plJudgeDuty", "裁判岗位设置"}, {"plJudgeDutyScore", "岗位计分设置"}}) {
+        auto* p = page->findChild<QWidget*>(QString::fromLatin1(panel));
+        ASSERT_NE(p, nullptr) << panel;
+        EXPECT_TRUE(p->isVisible()) << panel;
+        EXPECT_EQ(headingOf(p), u8(heading)) << panel;
+    }
+    const struct {
+        const char* control;
+        const char* caption;
+        const char* prompt;
+    } cases[] = {
+        {"cmbSports_Duty2", "选择执裁项目", nullptr}, {"cmbSports_Duty", "选择项目", nullptr},
+        {"edtDutyName", "岗位名称", ""},              {"cmbDutyGameClass", "赛事级别", nullptr},
+        {"edtDutyScore", "岗位计分值", "数字类型"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(captionOf(c.control), u8(c.caption)) << c.control;
+        EXPECT_TRUE(page->findChild<QWidget*>(QString::fromLatin1(c.control))->isVisible()) << c.control;
+        if (c.prompt) {
+            EXPECT_EQ(page->findChild<QLineEdit*>(QString::fromLatin1(c.control))->placeholderText(), u8(c.prompt))
+                << c.control;
+        }
+    }
+    EXPECT_EQ(page->btnAddDuty->text(), u8("添加新的裁判岗位"));
+    EXPECT_EQ(page->btnDutyScore->text(), u8("添加新的岗位计分值"));
+}
+
 TEST_F(ParaJudgesTest, StaffSportsRestrictTheListsByPower)
 {
     server().clearScript();

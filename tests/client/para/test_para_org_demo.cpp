@@ -74,18 +74,31 @@ TEST_F(ParaOrgDemoTest, GunUnitsShowAndSaveTheirSheets)
     EXPECT_EQ(stored("select GunCounts from Info_Gun_Unit where UnitID = '2'"), "3");
     EXPECT_EQ(stored("select UnitFullName from Info_Gun_Unit where UnitID = '2'"), "示范市西城区体育局");
 
-    // Two competing units share the id 0: each keeps a sheet of its own.
+    // The two competing units have ids of their own: each keeps its own sheet.
     for (const int row : {1, 2}) {
         page->ListUnits->setCurrentRow(row);
         emit page->ListUnits->itemClicked(page->ListUnits->item(row));
-        EXPECT_EQ(TDM::ListItemData(page->ListUnits->item(row), "unitid"), "0");
         EXPECT_EQ(page->edtGunCounts->text(), "") << row;
         typeInto("edtGunCounts", QString::number(row));
         leaveField("edtGunCounts");
         click("btnSaveUnitInfo");
     }
-    EXPECT_EQ(stored("select count(*) from Info_Gun_Unit where UnitID = '0'"), "2");
+    EXPECT_EQ(stored("select count(*) from Info_Gun_Unit where OrgID = 'DEMO01'"), "4");
     page->ListUnits->setCurrentRow(1);
     emit page->ListUnits->itemClicked(page->ListUnits->item(1));
     EXPECT_EQ(page->edtGunCounts->text(), "1");
+
+    // A sheet stored under the unit's former name is still the unit's: it is
+    // read by the id, so a save cannot send the empty fields of a blank sheet.
+    devserver::demoQuery(database, "update Info_Gun_Unit set UnitName = '东城区体育总会' where UnitID = '1'", {}, true);
+    page->ListUnits->setCurrentRow(0);
+    emit page->ListUnits->itemClicked(page->ListUnits->item(0));
+    EXPECT_EQ(page->edtUnitFullName->text(), u8("示范市东城区体育局"));
+    EXPECT_EQ(page->edtGunCounts->text(), "12");
+    typeInto("edtGunCounts", "13");
+    leaveField("edtGunCounts");
+    click("btnSaveUnitInfo");
+    EXPECT_EQ(stored("select count(*) from Info_Gun_Unit where UnitID = '1'"), "1");
+    EXPECT_EQ(stored("select GunCounts || '|' || LegalPerson || '|' || UnitName from Info_Gun_Unit where UnitID = '1'"),
+              "13|赵东|东城区体育局");
 }

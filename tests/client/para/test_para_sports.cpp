@@ -116,6 +116,31 @@ TEST_F(ParaSportsTest, NewGameSendsItsKeysAndBecomesTheCurrentGame)
     }
 }
 
+TEST_F(ParaSportsTest, NewGameInputsSitUnderTheirCaptions)
+{
+    open(3);
+    ASSERT_TRUE(page->plNewGame->isVisible());
+    for (const auto& [control, caption] : std::vector<std::pair<const char*, const char*>>{
+             {"edtNewGameName", "输入新赛事名称"}, {"edtNewGame_Sport", "单项赛事选择项目"}}) {
+        EXPECT_EQ(captionOf(control), u8(caption)) << control;
+        auto* input = page->findChild<QWidget*>(QString::fromLatin1(control));
+        QLabel* label = nullptr;
+        for (QLabel* l : page->plNewGame->findChildren<QLabel*>())
+            if (l->buddy() == input)
+                label = l;
+        ASSERT_NE(label, nullptr) << control;
+        // Above its input, inside the tool bar.
+        EXPECT_LE(label->geometry().bottom(), input->geometry().top()) << control;
+        EXPECT_TRUE(page->TopToolBar->rect().contains(
+            QRect(label->mapTo(page->TopToolBar, QPoint(0, 0)), label->size())))
+            << control;
+        EXPECT_TRUE(page->TopToolBar->rect().contains(
+            QRect(input->mapTo(page->TopToolBar, QPoint(0, 0)), input->size())))
+            << control;
+    }
+    EXPECT_EQ(page->btnNewGame->text(), u8("添加新赛事"));
+}
+
 TEST_F(ParaSportsTest, NewGameAfterASportShowsTheGameAndAFailureKeepsTheInputs)
 {
     openOnSport();

@@ -211,6 +211,28 @@ TEST_F(ParaUnitsTest, DeleteAsksAndNamesThePressedUnit)
     EXPECT_EQ(unitQueries(), 1);
 }
 
+TEST_F(ParaUnitsTest, PanelsCarryTheirHeadingsAndEveryBoxItsLabel)
+{
+    const std::pair<QWidget* TFrmPara::*, const char*> headings[] = {
+        {&TFrmPara::plUnitRename, "变更单位名称或简称（名称简称可同时变更，也可只变更其中一项）"},
+        {&TFrmPara::plUnitMobile, "设置单位管理员手机号（用于发送用户审核通知短信）"},
+        {&TFrmPara::plUnitOther, "其他设置"},
+        {&TFrmPara::plSetUnitID, "单位显示顺序设置"},
+    };
+    for (const auto& [panel, heading] : headings)
+        EXPECT_EQ(headingOf(page.get()->*panel), u8(heading)) << heading;
+    const std::pair<const char*, const char*> captions[] = {
+        {"edtOldUnitName", "原单位名称"},        {"edtNewUnitName", "新单位名称"},
+        {"edtNewShortName", "新单位简称"},       {"edtFullName", "二级平台显示名称"},
+        {"edtCreditNo2", "单位统一社会信用代码"}, {"edtOldAdminMobile", "原管理员手机："},
+        {"edtNewAdminMobile", "新管理员手机："}, {"edtOldAdminUnit", "原管辖单位："},
+        {"edtNewAdminUnit", "新管辖单位："},     {"edtOldUnitID", "原显示顺序号："},
+        {"edtNewUnitID", "新显示顺序号："},
+    };
+    for (const auto& [control, caption] : captions)
+        EXPECT_EQ(captionOf(control), u8(caption)) << control;
+}
+
 TEST_F(ParaUnitsTest, ChoosingAUnitShowsItsPanelsByKindAndRole)
 {
     page->OwnOrgType = 1;
