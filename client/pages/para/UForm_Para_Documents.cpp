@@ -359,13 +359,19 @@ void TFrmPara::mExportSportRuleXmlClick()
     }
     if (DM->ValueInt(reply, 0, QStringLiteral("returndoc")) == 0) {
         // Only a web address is opened.
-        ShellOpen::OpenUrl(DM->ValueText(reply, 0, QStringLiteral("docurl")));
+        if (!ShellOpen::OpenUrl(DM->ValueText(reply, 0, QStringLiteral("docurl"))))
+            DialogService::ShowMessage(QStringLiteral("文档地址无效，不能打开！"));
         return;
     }
     const int docType = DM->ValueInt(reply, 0, QStringLiteral("doctype"));
     const QByteArray bytes = QByteArray::fromBase64(DM->ValueText(reply, 0, QStringLiteral("content")).toLatin1());
-    const QString name =
-        ShellOpen::ReplacedFileName(DM->ValueText(reply, 0, QStringLiteral("title")) + TDM::DocumentExtension(docType));
+    // Without a title there is no name the shell would open: "_xml" is no document.
+    const QString title = DM->ValueText(reply, 0, QStringLiteral("title")).trimmed();
+    const QString name = ShellOpen::ReplacedFileName(title + TDM::DocumentExtension(docType));
+    if (title.isEmpty() || ShellOpen::BareDocumentName(name) != name) {
+        DialogService::ShowMessage(QStringLiteral("文档名称无效，不能保存！"));
+        return;
+    }
     const QString folder = DM->DocumentsFolderPath();
     QDir().mkpath(folder);
     const QString path = QDir(folder).filePath(name);

@@ -829,13 +829,20 @@ void saveQrPicture(const QLabel* image, const QString& gameName, const QString& 
 {
     const QString name = TFrmPara::QrFileName(gameName, suffix);
     const QPixmap picture = image->pixmap();
-    if (name.isEmpty() || picture.isNull())
+    if (picture.isNull())
         return;
+    if (name.isEmpty()) {
+        DialogService::ShowMessage(QStringLiteral("赛事名称不能用作文件名，二维码图片未保存！"));
+        return;
+    }
     QDir().mkpath(DM->DocumentsFolder);
     const QString path = QDir(DM->DocumentsFolder).filePath(name);
     QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && picture.save(&file, "PNG") && file.commit())
-        ShellOpen::OpenFile(path);
+    if (!file.open(QIODevice::WriteOnly) || !picture.save(&file, "PNG") || !file.commit()) {
+        DialogService::ShowMessage(QStringLiteral("二维码图片保存失败：") + QDir::toNativeSeparators(path));
+        return;
+    }
+    ShellOpen::OpenFile(path);
 }
 
 }  // namespace

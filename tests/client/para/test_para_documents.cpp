@@ -103,8 +103,27 @@ TEST_F(ParaDocumentsTest, ExportNeedsGameAndSportAndKeepsTheBytesUnderAReducedNa
         ShellOpen::ClearOpened();
         server().answer(Role::Org, "Interface_Report_Function",
                         rowsJson((std::string(R"([{"returndoc":"0","doctype":"3","docurl":")") + c.url + "\"}]").c_str()));
+        DialogService::ClearShownTexts();
         page->mExportSportRuleXmlClick();
         EXPECT_EQ(ShellOpen::OpenedUrls().size(), c.opened ? 1 : 0);
+        EXPECT_EQ(DialogService::ShownTexts(),
+                  c.opened ? QStringList() : QStringList{u8("文档地址无效，不能打开！")});
+    }
+
+    // Without a title no file is written (a bare "_xml" no shell would open): the user is told.
+    for (const char* doctype : {"3", "0"}) {
+        for (const char* title : {"", "   "}) {
+            SCOPED_TRACE(std::string(doctype) + "/" + title);
+            ShellOpen::ClearOpened();
+            DialogService::ClearShownTexts();
+            server().answer(Role::Org, "Interface_Report_Function",
+                            rowsJson((std::string(R"([{"returndoc":"1","doctype":")") + doctype +
+                                      R"(","title":")" + title + R"(","content":"PHg+"}])").c_str()));
+            page->mExportSportRuleXmlClick();
+            EXPECT_EQ(DialogService::ShownTexts(), QStringList{u8("文档名称无效，不能保存！")});
+            EXPECT_TRUE(ShellOpen::OpenedUrls().isEmpty());
+            EXPECT_EQ(QDir(DM->DocumentsFolder).entryList(QDir::Files).size(), 1);
+        }
     }
 
     // A refusal writes nothing.

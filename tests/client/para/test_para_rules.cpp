@@ -270,10 +270,27 @@ TEST_F(ParaRulesTest, QrDoubleClickWritesEachPictureAndOpensIt)
     EXPECT_TRUE(QFile::exists(staff));
     ASSERT_EQ(ShellOpen::OpenedUrls().size(), 2);
     EXPECT_EQ(ShellOpen::OpenedUrls()[0].toLocalFile(), info);
-    // A name that leaves no bare file name writes and opens nothing.
+    EXPECT_TRUE(DialogService::ShownTexts().isEmpty());
+    // A name that leaves no bare file name writes and opens nothing, and says so.
     page->edtGameName->setText("..");
-    QTest::mouseDClick(page->imgQRCode2, Qt::LeftButton);
+    QTest::mouseDClick(page->imgQRCode, Qt::LeftButton);
     EXPECT_EQ(ShellOpen::OpenedUrls().size(), 2);
+    EXPECT_EQ(DialogService::ShownTexts(), QStringList{u8("赛事名称不能用作文件名，二维码图片未保存！")});
+
+    // A folder that cannot take the file: the failure is named, nothing is opened.
+    DialogService::ClearShownTexts();
+    const QString blocked = filePath("blocked");
+    {
+        QFile plain(blocked);
+        ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    }
+    DM->DocumentsFolder = blocked;
+    page->edtGameName->setText(u8("市运会"));
+    QTest::mouseDClick(page->imgQRCode, Qt::LeftButton);
+    EXPECT_EQ(ShellOpen::OpenedUrls().size(), 2);
+    EXPECT_EQ(DialogService::ShownTexts(),
+              QStringList{u8("二维码图片保存失败：") +
+                          QDir::toNativeSeparators(QDir(blocked).filePath(u8("市运会-信息发布-二维码.PNG")))});
 }
 
 TEST_F(ParaRulesTest, PictureSetAskedAndRefusedClearKeepsTheImage)
