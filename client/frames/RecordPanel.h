@@ -12,6 +12,7 @@
 
 #include <functional>
 
+class QAbstractButton;
 class QWidget;
 
 // A right sent with a record allows when its text is not empty and its
@@ -108,3 +109,8 @@ private:
     const QWidget* BarKey = nullptr;  // the bar's entry among the running ones
     bool Owner = false;
 };
+
+// A write button: its click runs the command under a TRecordCommand of the
+// bar, and the second half of a double-click on the button is dropped even
+// when the first half's command ended before it arrived.
+void ConnectRecordCommand(QAbstractButton* button, QWidget* bar, std::function<void()> command);

@@ -6,6 +6,7 @@
 #include "DataModule.h"
 #include "DialogService.h"
 #include "FormHelpers.h"
+#include "RecordPanel.h"
 #include "IniFile.h"
 #include "Interface_Function.h"
 #include "ShellOpen.h"
@@ -165,7 +166,7 @@ void TFrmPara::createRuleDocuments()
     btnGameLoadFile = named(new QPushButton(QStringLiteral("裁判终端"), plSportInfo), "btnGameLoadFile");
     btnGameLoadFile->setToolTip(QStringLiteral("导出裁判终端配置文件"));
     static_cast<QBoxLayout*>(plSportInfo->layout())->insertWidget(3, btnGameLoadFile);
-    connect(btnGameLoadFile, &QPushButton::clicked, this, [this] { btnGameLoadFileClick(); });
+    ConnectRecordCommand(btnGameLoadFile, LayoutForm, [this] { btnGameLoadFileClick(); });
 }
 
 // ---- documents -------------------------------------------------------------------

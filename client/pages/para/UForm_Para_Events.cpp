@@ -8,6 +8,7 @@
 #include "DataModule.h"
 #include "DialogService.h"
 #include "FormHelpers.h"
+#include "RecordPanel.h"
 #include "Interface_Function.h"
 
 #include <QAction>
@@ -140,7 +141,7 @@ void TFrmPara::createEventPanel()
     newRow->addWidget(edtNewEventLimited);
     btnEventNew = named(new QPushButton(QStringLiteral("添加新小项"), plEventNew), "btnEventNew");
     newRow->addWidget(btnEventNew);
-    connect(btnEventNew, &QPushButton::clicked, this, [this] { btnEventNewClick(); });
+    ConnectRecordCommand(btnEventNew, LayoutForm, [this] { btnEventNewClick(); });
     groupLayout->insertWidget(groupLayout->count() - 1, plEventNew);
 
     plEventAdd = named(new QWidget(plGroupInfo), "plEventAdd");
@@ -160,8 +161,8 @@ void TFrmPara::createEventPanel()
         buttons->addWidget(w);
     buttons->addStretch();
     addRow->addLayout(buttons);
-    connect(btnEventImport, &QPushButton::clicked, this, [this] { btnEventImportClick(); });
-    connect(btnAllRoundImport, &QPushButton::clicked, this, [this] { btnAllRoundImportClick(); });
+    ConnectRecordCommand(btnEventImport, LayoutForm, [this] { btnEventImportClick(); });
+    ConnectRecordCommand(btnAllRoundImport, LayoutForm, [this] { btnAllRoundImportClick(); });
     groupLayout->insertWidget(groupLayout->count() - 1, plEventAdd);
 
     // The event's own record; a double click on the panel deletes the event.

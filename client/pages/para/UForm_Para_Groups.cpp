@@ -7,6 +7,7 @@
 #include "DataModule.h"
 #include "DialogService.h"
 #include "FormHelpers.h"
+#include "RecordPanel.h"
 #include "Interface_Function.h"
 #include "OptionalDateEdit.h"
 
@@ -162,7 +163,7 @@ void TFrmPara::createGroupPanel()
     bar->setColumnStretch(3, 1);
     btnGroupNew = named(new QPushButton(QStringLiteral("添加设定的年龄组"), plGroupNew), "btnGroupNew");
     bar->addWidget(btnGroupNew, 1, 6, 1, 2);
-    connect(btnGroupNew, &QPushButton::clicked, this, [this] { btnGroupNewClick(); });
+    ConnectRecordCommand(btnGroupNew, LayoutForm, [this] { btnGroupNewClick(); });
     sportLayout->insertWidget(sportLayout->count() - 1, plGroupNew);
 
     auto* importRow = new QHBoxLayout;
@@ -171,7 +172,7 @@ void TFrmPara::createGroupPanel()
     edtGroups->setToolTip(QStringLiteral("双击读取该项目的年龄组设置"));
     new DoubleClickWatch(edtGroups->viewport(), [this] { edtGroupsDblClick(); });
     btnImportGroup = named(new QPushButton(QStringLiteral("智能导入年龄组设置"), plSportInfo), "btnImportGroup");
-    connect(btnImportGroup, &QPushButton::clicked, this, [this] { btnImportGroupClick(); });
+    ConnectRecordCommand(btnImportGroup, LayoutForm, [this] { btnImportGroupClick(); });
     importRow->addWidget(edtGroups, 1);
     importRow->addWidget(btnImportGroup, 0, Qt::AlignTop);
     sportLayout->insertLayout(sportLayout->count() - 1, importRow);

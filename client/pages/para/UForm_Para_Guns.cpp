@@ -6,6 +6,7 @@
 #include "DialogService.h"
 #include "FormHelpers.h"
 #include "ItemListView.h"
+#include "RecordPanel.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -116,7 +117,7 @@ void TFrmPara::createGunControls()
     btnSaveUnitInfo = named(new QPushButton(QStringLiteral("保存单位信息"), plUnitInfo), "btnSaveUnitInfo");
     grid->addWidget(btnSaveUnitInfo, 8, 3, Qt::AlignRight);
     grid->setRowStretch(9, 1);
-    connect(btnSaveUnitInfo, &QPushButton::clicked, this, &TFrmPara::btnSaveUnitInfoClick);
+    ConnectRecordCommand(btnSaveUnitInfo, LayoutForm, [this] { btnSaveUnitInfoClick(); });
 }
 
 void TFrmPara::LoadGunUnits()

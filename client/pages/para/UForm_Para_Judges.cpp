@@ -6,6 +6,7 @@
 #include "DialogService.h"
 #include "FormHelpers.h"
 #include "ItemListView.h"
+#include "RecordPanel.h"
 #include "OptionalDateEdit.h"
 
 #include <QAction>
@@ -120,12 +121,16 @@ void TFrmPara::createJudgeControls()
     ListDutyScores->setSearchVisible(true);
     ListJudgeGames->setSearchVisible(true);
 
-    connect(btnAddDuty, &QPushButton::clicked, this, [this] { btnAddDutyClick(); });
-    connect(btnDutyScore, &QPushButton::clicked, this, [this] { btnDutyScoreClick(); });
+    ConnectRecordCommand(btnAddDuty, LayoutForm, [this] { btnAddDutyClick(); });
+    ConnectRecordCommand(btnDutyScore, LayoutForm, [this] { btnDutyScoreClick(); });
     connect(ListDutys, &QListWidget::itemClicked, this, &TFrmPara::ListDutysItemClick);
-    connect(ListDutys, &TItemListView::buttonClicked, this, &TFrmPara::ListDutysButtonClick);
+    connect(ListDutys, &TItemListView::buttonClicked, this, [this](QListWidgetItem* item) {
+        TRecordCommand::Run(LayoutForm, [this, item] { ListDutysButtonClick(item); });
+    });
     connect(ListDutys, &QListWidget::itemDoubleClicked, this, [this] { ListDutysDblClick(); });
-    connect(ListDutyScores, &TItemListView::buttonClicked, this, &TFrmPara::ListDutyScoresButtonClick);
+    connect(ListDutyScores, &TItemListView::buttonClicked, this, [this](QListWidgetItem* item) {
+        TRecordCommand::Run(LayoutForm, [this, item] { ListDutyScoresButtonClick(item); });
+    });
     ComboEvents dutySports;
     dutySports.closedPopup = [this] { cmbSports_Duty2ClosePopup(); };
     new ComboRelay(cmbSports_Duty2, std::move(dutySports));
@@ -147,9 +152,11 @@ void TFrmPara::createJudgeControls()
     addGame->layout()->addWidget(new QLabel(QStringLiteral("赛事级别"), addGame));
     addGame->layout()->addWidget(cmbJudgeGameClass);
     btnAddJudgeGame = add(addGame, new QPushButton(QStringLiteral("添加新的执裁赛事"), addGame), "btnAddJudgeGame");
-    connect(btnAddJudgeGame, &QPushButton::clicked, this, [this] { btnAddJudgeGameClick(); });
+    ConnectRecordCommand(btnAddJudgeGame, LayoutForm, [this] { btnAddJudgeGameClick(); });
     connect(ListJudgeGames, &QListWidget::itemClicked, this, &TFrmPara::ListJudgeGamesItemClick);
-    connect(ListJudgeGames, &TItemListView::buttonClicked, this, &TFrmPara::ListJudgeGamesButtonClick);
+    connect(ListJudgeGames, &TItemListView::buttonClicked, this, [this](QListWidgetItem* item) {
+        TRecordCommand::Run(LayoutForm, [this, item] { ListJudgeGamesButtonClick(item); });
+    });
 
     plJudgeGameInfo = add(tabJudgeGames, new QWidget(tabJudgeGames), "plJudgeGameInfo");
     auto* form = new QFormLayout(plJudgeGameInfo);
@@ -260,7 +267,7 @@ void TFrmPara::createJudgeControls()
     pbImportToJudge = new QProgressBar(copy);
     pbImportToJudge->setObjectName(QStringLiteral("pbImportToJudge"));
     copyForm->addRow(pbImportToJudge);
-    connect(btnCopyFromGame, &QPushButton::clicked, this, [this] { btnCopyFromGameClick(); });
+    ConnectRecordCommand(btnCopyFromGame, LayoutForm, [this] { btnCopyFromGameClick(); });
 }
 
 QString TFrmPara::StaffSportCondition(const QString& column, int maxPower)

@@ -8,6 +8,7 @@
 #include "DialogService.h"
 #include "FormHelpers.h"
 #include "ItemListView.h"
+#include "RecordPanel.h"
 #include "OptionalDateEdit.h"
 
 #include <QCheckBox>
@@ -306,7 +307,7 @@ void TFrmPara::createOrgControls()
     newField(edtServerAddress, "edtServerAddress", "服务器地址");
     btnAddOrg = named(new QPushButton(QStringLiteral("添加新的赛事管理机构"), plOrgNew), "btnAddOrg");
     row->addWidget(btnAddOrg);
-    connect(btnAddOrg, &QPushButton::clicked, this, &TFrmPara::btnAddOrgClick);
+    ConnectRecordCommand(btnAddOrg, LayoutForm, [this] { btnAddOrgClick(); });
     outer->addWidget(plOrgNew);
 
     // Every field saves itself when the user is done with it (the field binding).

@@ -5,6 +5,7 @@
 #include "DataModule.h"
 #include "DialogService.h"
 #include "ItemListView.h"
+#include "RecordPanel.h"
 
 #include <QComboBox>
 #include <QListWidget>
@@ -41,7 +42,9 @@ void TFrmPara::connectSportControls()
         SportBaseChanged = false;
         cmbSportBaseChange();
     });
-    connect(ListOrgSports, &TItemListView::buttonClicked, this, &TFrmPara::ListOrgSportsButtonClick);
+    connect(ListOrgSports, &TItemListView::buttonClicked, this, [this](QListWidgetItem* item) {
+        TRecordCommand::Run(LayoutForm, [this, item] { ListOrgSportsButtonClick(item); });
+    });
 }
 
 void TFrmPara::LoadRegistrationSports(TItemListView* list)

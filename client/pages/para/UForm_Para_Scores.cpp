@@ -8,6 +8,7 @@
 #include "DataModule_TreeBuild.h"
 #include "DialogService.h"
 #include "FormHelpers.h"
+#include "RecordPanel.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -162,10 +163,10 @@ void TFrmPara::createScoreControls()
         watchEdit(e, &btnSaveScorePlace);
     watchCombo(cmbMedalType, &btnSaveScorePlace);
     connect(treeScoreTypes, &QTreeWidget::itemClicked, this, [this] { treeScoreTypesClick(); });
-    connect(btnAddScoreType, &QPushButton::clicked, this, [this] { btnAddScoreTypeClick(); });
-    connect(btnSaveScoreType, &QPushButton::clicked, this, [this] { btnSaveScoreTypeClick(); });
-    connect(btnSaveScorePlace, &QPushButton::clicked, this, [this] { btnSaveScorePlaceClick(); });
-    connect(btnDeleteScoreType, &QPushButton::clicked, this, [this] { btnDeleteScoreTypeClick(); });
+    ConnectRecordCommand(btnAddScoreType, LayoutForm, [this] { btnAddScoreTypeClick(); });
+    ConnectRecordCommand(btnSaveScoreType, LayoutForm, [this] { btnSaveScoreTypeClick(); });
+    ConnectRecordCommand(btnSaveScorePlace, LayoutForm, [this] { btnSaveScorePlaceClick(); });
+    ConnectRecordCommand(btnDeleteScoreType, LayoutForm, [this] { btnDeleteScoreTypeClick(); });
 
     // Age bands.
     auto* ages = static_cast<QVBoxLayout*>(plGroupAgeInfo->layout());
@@ -234,12 +235,12 @@ void TFrmPara::createScoreControls()
         watchEdit(e, &btnSaveScoreType);
     watchCombo(cmbGroupAge_Gender, &btnSaveScoreType);
 
-    connect(btnGroupAgeInfo, &QPushButton::clicked, this, [this] { btnGroupAgeInfoClick(); });
+    ConnectRecordCommand(btnGroupAgeInfo, LayoutForm, [this] { btnGroupAgeInfoClick(); });
     connect(treeGroupAges, &QTreeWidget::itemClicked, this, [this] { treeGroupAgesClick(); });
-    connect(btnGroupAgeNew, &QPushButton::clicked, this, [this] { btnGroupAgeNewClick(); });
-    connect(btnGroupAgeDelete, &QPushButton::clicked, this, [this] { btnGroupAgeDeleteClick(); });
-    connect(btnGroupAgeNew_D, &QPushButton::clicked, this, [this] { btnGroupAgeNew_DClick(); });
-    connect(btnGroupAgeDelete_D, &QPushButton::clicked, this, [this] { btnGroupAgeDelete_DClick(); });
+    ConnectRecordCommand(btnGroupAgeNew, LayoutForm, [this] { btnGroupAgeNewClick(); });
+    ConnectRecordCommand(btnGroupAgeDelete, LayoutForm, [this] { btnGroupAgeDeleteClick(); });
+    ConnectRecordCommand(btnGroupAgeNew_D, LayoutForm, [this] { btnGroupAgeNew_DClick(); });
+    ConnectRecordCommand(btnGroupAgeDelete_D, LayoutForm, [this] { btnGroupAgeDelete_DClick(); });
 }
 
 void TFrmPara::LoadScoreTypeFields(const QString& /*OrgID*/, const QString& GameID, const QString& ScoreTypeNo)

@@ -7,6 +7,7 @@
 #include "DataModule.h"
 #include "DialogService.h"
 #include "FormHelpers.h"
+#include "RecordPanel.h"
 #include "Interface_Function.h"
 
 #include <QAction>
@@ -22,7 +23,7 @@
 
 void TFrmPara::createSportOperations()
 {
-    connect(btnNewGame, &QPushButton::clicked, this, [this] { btnNewGameClick(); });
+    ConnectRecordCommand(btnNewGame, LayoutForm, [this] { btnNewGameClick(); });
 
     auto* copyRow = named(new QWidget(plGameInfo), "plCopySport");
     auto* row = new QHBoxLayout(copyRow);
@@ -45,7 +46,7 @@ void TFrmPara::createSportOperations()
     row->addWidget(btnCopySport);
     auto* gameLayout = static_cast<QVBoxLayout*>(plGameInfo->layout());
     gameLayout->insertWidget(gameLayout->count() - 1, copyRow);
-    connect(btnCopySport, &QPushButton::clicked, this, [this] { btnCopySportClick(); });
+    ConnectRecordCommand(btnCopySport, LayoutForm, [this] { btnCopySportClick(); });
 
     // A double click outside the record's inputs deletes the sport.
     plSportInfoEntry = named(new QWidget(plSportInfo), "plSportInfoEntry");

@@ -6,6 +6,7 @@
 #include "DialogService.h"
 #include "FormHelpers.h"
 #include "ItemListView.h"
+#include "RecordPanel.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -70,10 +71,12 @@ void TFrmPara::createSubunitControls()
     mDeleteListItem = pmDeleteList->addAction(QStringLiteral("删除本条记录"));
     mDeleteListItem->setObjectName(QStringLiteral("mDeleteListItem"));
 
-    connect(btnAddUnitDeclare, &QPushButton::clicked, this, &TFrmPara::btnAddUnitDeclareClick);
-    connect(btnRenameUnit2, &QPushButton::clicked, this, &TFrmPara::btnRenameUnit2Click);
+    ConnectRecordCommand(btnAddUnitDeclare, LayoutForm, [this] { btnAddUnitDeclareClick(); });
+    ConnectRecordCommand(btnRenameUnit2, LayoutForm, [this] { btnRenameUnit2Click(); });
     connect(ListUnitDeclare, &QListWidget::itemClicked, this, &TFrmPara::ListUnitDeclareItemClick);
-    connect(ListUnitDeclare, &TItemListView::buttonClicked, this, &TFrmPara::ListUnitDeclareButtonClick);
+    connect(ListUnitDeclare, &TItemListView::buttonClicked, this, [this](QListWidgetItem* item) {
+        TRecordCommand::Run(LayoutForm, [this, item] { ListUnitDeclareButtonClick(item); });
+    });
     connect(mDeleteListItem, &QAction::triggered, this, &TFrmPara::mDeleteListItemClick);
     new PointerKeeper(ListUnitDeclare->viewport(), [this](QPoint at) {
         UnitDeclareMouseX = at.x();

@@ -7,6 +7,7 @@
 #include "DialogService.h"
 #include "FormHelpers.h"
 #include "ItemListView.h"
+#include "RecordPanel.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -127,11 +128,13 @@ void TFrmPara::createTeamControls()
     new EditRelay(edtSearchDelegation, std::move(search));
 
     outer->setStretchFactor(listDelegations, 1);
-    connect(btnAddDelegationEnroll, &QPushButton::clicked, this, [this] { btnAddDelegationEnrollClick(); });
-    connect(btnAllDelegationEnroll, &QPushButton::clicked, this, [this] { btnAllDelegationEnrollClick(); });
-    connect(btnDelegationNew, &QPushButton::clicked, this, [this] { btnDelegationNewClick(); });
+    ConnectRecordCommand(btnAddDelegationEnroll, LayoutForm, [this] { btnAddDelegationEnrollClick(); });
+    ConnectRecordCommand(btnAllDelegationEnroll, LayoutForm, [this] { btnAllDelegationEnrollClick(); });
+    ConnectRecordCommand(btnDelegationNew, LayoutForm, [this] { btnDelegationNewClick(); });
     connect(listDelegations, &QListWidget::itemClicked, this, &TFrmPara::listDelegationsItemClick);
-    connect(listDelegations, &TItemListView::buttonClicked, this, &TFrmPara::listDelegationsButtonClick);
+    connect(listDelegations, &TItemListView::buttonClicked, this, [this](QListWidgetItem* item) {
+        TRecordCommand::Run(LayoutForm, [this, item] { listDelegationsButtonClick(item); });
+    });
 }
 
 void TFrmPara::LoadDelegations(TItemListView* List, int GameID, const QString& Condition)

@@ -7,6 +7,7 @@
 #include "DialogService.h"
 #include "FormHelpers.h"
 #include "ItemListView.h"
+#include "RecordPanel.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -77,7 +78,7 @@ void TFrmPara::createUnitControls()
                          void (TFrmPara::*handler)()) {
         member = named(new QPushButton(QString::fromUtf8(caption), panel), name);
         panel->layout()->addWidget(member);
-        connect(member, &QPushButton::clicked, this, handler);
+        ConnectRecordCommand(member, LayoutForm, [this, handler] { (this->*handler)(); });
     };
     cmbUnitType->addItems({QStringLiteral("注册单位"), QStringLiteral("参赛单位")});
     cmbUnitType->setCurrentIndex(-1);
@@ -138,8 +139,12 @@ void TFrmPara::createUnitControls()
     auto* unitsColumn = static_cast<QBoxLayout*>(tabUnits->layout());
     unitsColumn->insertWidget(unitsColumn->indexOf(edtSearchName) + 1, btnSearchUnit, 0, Qt::AlignRight);
     connect(btnSearchUnit, &QPushButton::clicked, this, &TFrmPara::btnSearchUnitClick);
-    connect(ListOrgUnits, &TItemListView::buttonClicked, this, &TFrmPara::ListOrgUnitsButtonClick);
-    connect(ListSports, &TItemListView::buttonClicked, this, &TFrmPara::ListSportsButtonClick);
+    connect(ListOrgUnits, &TItemListView::buttonClicked, this, [this](QListWidgetItem* item) {
+        TRecordCommand::Run(LayoutForm, [this, item] { ListOrgUnitsButtonClick(item); });
+    });
+    connect(ListSports, &TItemListView::buttonClicked, this, [this](QListWidgetItem* item) {
+        TRecordCommand::Run(LayoutForm, [this, item] { ListSportsButtonClick(item); });
+    });
     connect(cmbEnrollSports, &QComboBox::activated, this, [this] { cmbEnrollSportsClosePopup(); });
     connectSportControls();
     createSubunitControls();

@@ -9,6 +9,7 @@
 #include "DataModule_TreeBuild.h"
 #include "FormHelpers.h"
 #include "ItemListView.h"
+#include "RecordPanel.h"
 #include "OptionalDateEdit.h"
 
 #include <QComboBox>
@@ -125,9 +126,9 @@ QWidget* TFrmPara::createEnrollYearTab()
     btnEnrollYear_Add = captionedButton(plEnrollYear, "btnEnrollYear_Add", "添加输入的申报年度");
     btnEnrollYear_Delete = captionedButton(plEnrollYear, "btnEnrollYear_Delete", "删除当前的申报年度");
     btnEnrollYear_Init = captionedButton(plEnrollYear, "btnEnrollYear_Init", "初始化当前的申报年度");
-    connect(btnEnrollYear_Add, &QPushButton::clicked, this, [this] { btnEnrollYear_AddClick(); });
-    connect(btnEnrollYear_Delete, &QPushButton::clicked, this, [this] { btnEnrollYear_DeleteClick(); });
-    connect(btnEnrollYear_Init, &QPushButton::clicked, this, [this] { btnEnrollYear_InitClick(); });
+    ConnectRecordCommand(btnEnrollYear_Add, LayoutForm, [this] { btnEnrollYear_AddClick(); });
+    ConnectRecordCommand(btnEnrollYear_Delete, LayoutForm, [this] { btnEnrollYear_DeleteClick(); });
+    ConnectRecordCommand(btnEnrollYear_Init, LayoutForm, [this] { btnEnrollYear_InitClick(); });
     for (QWidget* w : {static_cast<QWidget*>(edtEnrollYear_New), static_cast<QWidget*>(btnEnrollYear_Add),
                        static_cast<QWidget*>(btnEnrollYear_Delete), static_cast<QWidget*>(btnEnrollYear_Init)})
         right->addWidget(w);
@@ -186,13 +187,13 @@ QWidget* TFrmPara::createYearTab(const char* kind, QLineEdit*& yearEdit, std::ar
     init = captionedButton(tab, ("btnInitEnrollYear" + suffix).constData(),
                            coach ? "初始化当前的教练注册年度" : "初始化当前的裁判注册年度");
     if (coach) {
-        connect(add, &QPushButton::clicked, this, [this] { btnNewEnrollYearCoachClick(); });
-        connect(del, &QPushButton::clicked, this, [this] { btnDeleteEnrollYearCoachClick(); });
-        connect(init, &QPushButton::clicked, this, [this] { btnInitEnrollYearCoachClick(); });
+        ConnectRecordCommand(add, LayoutForm, [this] { btnNewEnrollYearCoachClick(); });
+        ConnectRecordCommand(del, LayoutForm, [this] { btnDeleteEnrollYearCoachClick(); });
+        ConnectRecordCommand(init, LayoutForm, [this] { btnInitEnrollYearCoachClick(); });
     } else {
-        connect(add, &QPushButton::clicked, this, [this] { btnNewEnrollYearJudgeClick(); });
-        connect(del, &QPushButton::clicked, this, [this] { btnDeleteEnrollYearJudgeClick(); });
-        connect(init, &QPushButton::clicked, this, [this] { btnInitEnrollYearJudgeClick(); });
+        ConnectRecordCommand(add, LayoutForm, [this] { btnNewEnrollYearJudgeClick(); });
+        ConnectRecordCommand(del, LayoutForm, [this] { btnDeleteEnrollYearJudgeClick(); });
+        ConnectRecordCommand(init, LayoutForm, [this] { btnInitEnrollYearJudgeClick(); });
     }
     for (QWidget* w : {static_cast<QWidget*>(newYear), static_cast<QWidget*>(add), static_cast<QWidget*>(del),
                        static_cast<QWidget*>(init)})

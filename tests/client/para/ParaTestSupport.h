@@ -96,6 +96,15 @@ protected:
         return out;
     }
 
+    // A user's double-click: both halves reach the window as the platform
+    // sends them (press, release, press, double-click, release).
+    static void doubleClickAsUser(QWidget* control)
+    {
+        QWidget* window = control->window();
+        QTest::mouseDClick(window->windowHandle(), Qt::LeftButton, {},
+                           control->mapTo(window, control->rect().center()));
+    }
+
     // The caption a user reads for a control: the label that names it as its buddy.
     QString captionOf(const char* name) const
     {

@@ -226,6 +226,18 @@ TEST_F(ParaEventsTest, SingleNewEventSendsItsKeys)
     EXPECT_TRUE(titled("Interface_Game_Para_Function", "rulelist").empty());
 }
 
+TEST_F(ParaEventsTest, ADoubleClickAddsOneEvent)
+{
+    choose(3);
+    page->edtNewEventName->setText(u8("跳高"));
+    ASSERT_TRUE(page->btnEventNew->isVisible());
+    doubleClickAsUser(page->btnEventNew);
+    EXPECT_EQ(titled("Interface_Game_Para_Function", "newevent").size(), 1u);
+    // Two clicks of their own are two requests.
+    click("btnEventNew");
+    EXPECT_EQ(titled("Interface_Game_Para_Function", "newevent").size(), 2u);
+}
+
 TEST_F(ParaEventsTest, BatchLinesClearOnlyWhenThereIsSomethingToSend)
 {
     choose(3);

@@ -138,6 +138,20 @@ TEST_F(ParaJudgesTest, TheDutyTabNamesItsPanelsAndInputs)
     EXPECT_EQ(page->btnDutyScore->text(), u8("添加新的岗位计分值"));
 }
 
+TEST_F(ParaJudgesTest, ADoubleClickAddsOnePositionAndOneScore)
+{
+    page->btnJudgeDutyClick();
+    typeInto("edtDutyName", u8("检录长"));
+    page->cmbSports_Duty->setEditText(u8("田径"));
+    doubleClickAsUser(page->btnAddDuty);
+    EXPECT_EQ(org("judgeduty").size(), 1u);
+
+    clickItem(page->ListDutys, 0);
+    typeInto("edtDutyScore", "3");
+    doubleClickAsUser(page->btnDutyScore);
+    EXPECT_EQ(org("judgedutyscore").size(), 1u);
+}
+
 TEST_F(ParaJudgesTest, StaffSportsRestrictTheListsByPower)
 {
     server().clearScript();
