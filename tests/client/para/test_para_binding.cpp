@@ -112,6 +112,61 @@ TEST_F(ParaBindingTest, GameEditSavesTrimmedTextOnceWithTheGameKeys)
     EXPECT_FALSE(page->ModifiedFlag);
 }
 
+TEST_F(ParaBindingTest, EveryGameTextEditSavesItsColumnWithinItsLimits)
+{
+    // Entry charged: the three amounts are open.
+    server().answer(Role::Org, "Interface_Game_Para_Function",
+                    rowsJson(R"([{"GameID":"7","EnrollYear":"2024","GameName":"市运会","FeeFlag":"1"}])"), "gameinfo");
+    page->LoadGameFields("ORG1", "7");
+    server().clearRequests();
+    const struct {
+        const char* control;
+        const char* column;
+        const char* typed;  // a character or two the edit refuses
+        const char* sent;
+    } cases[] = {
+        {"edtEnrollYear_Game", "EnrollYear", "2025x7", "2025"},
+        {"edtGameName", "GameName", " 市运会二 ", "市运会二"},
+        {"edtGameAddress", "GameAddress", " 体育中心 ", "体育中心"},
+        {"edtEntryStartTime", "EntryStartTime", "08:30:15", "08:30"},
+        {"edtEntryEndTime", "EntryEndTime", "17a:00", "17:00"},
+        {"edtEntryDelayDays", "EntryDelayDays", "3x05", "30"},
+        {"edtMaxEntryAge", "MaxEntryAge", "18.5", "18"},
+        {"edtStartYear", "StartYear", "20221", "2022"},
+        {"edtEntryTimes", "EntryTimes", "2:", "2"},
+        {"edtEntryTimes2", "EntryTimes2", "-12", "12"},
+        {"edtEntryFromGameID", "EntryFromGameID", "123456", "12345"},
+        {"edtScoreCounts", "ScoreCounts", "08", "08"},
+        {"edtShowRankCounts", "ShowRankCounts", "6 ", "6"},
+        {"edtFeeSolo", "FeeSolo", "50.5", "50.5"},
+        {"edtFeeDuet", "FeeDuet", "1234567", "123456"},
+        {"edtFeeMulti", "FeeMulti", "12a0:", "120"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.control);
+        server().clearRequests();
+        ASSERT_TRUE(control<QLineEdit>(c.control)->isEnabled());
+        typeInto(c.control, u8(c.typed));
+        leaveField(c.control);
+        const auto saves = gameSaves();
+        ASSERT_EQ(saves.size(), 1u);
+        const auto& r = saves[0];
+        std::vector<std::string> keys = r.keys();
+        std::sort(keys.begin(), keys.end());
+        EXPECT_EQ(keys, (std::vector<std::string>{"fieldname", "fieldtitle", "fieldvalue", "functionpass", "functitle",
+                                                  "functype", "gameid", "mstaffid", "orgid", "paratype", "userid"}));
+        EXPECT_EQ(r.value("orgid"), "ORG1");
+        EXPECT_EQ(r.value("userid"), "13800000001");
+        EXPECT_EQ(r.value("mstaffid"), "5001");
+        EXPECT_EQ(r.value("gameid"), "7");
+        EXPECT_EQ(r.value("functype"), "21");
+        EXPECT_EQ(r.value("paratype"), "0");
+        EXPECT_EQ(r.value("fieldname"), c.column);
+        EXPECT_EQ(r.value("fieldvalue"), c.sent);
+        EXPECT_EQ(r.value("fieldtitle"), "");
+    }
+}
+
 TEST_F(ParaBindingTest, GameEditEnteredAndLeftUnchangedIsStillSent)
 {
     enterField("edtGameName");

@@ -5,8 +5,11 @@
 #include "OptionalDateEdit.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QDate>
 #include <QTreeWidget>
+
+#include <algorithm>
 
 namespace {
 
@@ -113,6 +116,144 @@ TEST_F(ParaSportRecordTest, LoadingSetsTheDependentFields)
     page->treeGameInfoClick();
     EXPECT_EQ(DialogService::ShownTexts().last(), u8("没有该项目"));
     EXPECT_EQ(page->edtDisableGameYear->text(), "2023");
+}
+
+TEST_F(ParaSportRecordTest, EveryTextEditAndCheckBoxSavesItsColumnAsTheUserLeavesIt)
+{
+    // Open teams, both national fields, the four titles and the restriction panel open.
+    showSport(sportRow(R"(1","NationalEnrollType":"8","DisableEntryType":"1","NeedResult":"1","NeedResult2":"1",
+                          "NeedResult3":"1","NeedResult4":"1")"));
+    enum Kind { Text, Digits2, Digits3, Digits };
+    const struct {
+        const char* control;
+        const char* column;
+        Kind kind;
+    } edits[] = {
+        {"edtSportName", "SportName", Text},
+        {"edtShowOrder", "ShowOrder", Digits3},
+        {"edtDelegationTeams", "DelegationTeams", Digits2},
+        {"edtNonLocalPercent", "NonLocalPercent", Digits2},
+        {"edtEntryEventsLimited", "EntryEventsLimited", Digits2},
+        {"edtSportAthletesLimited", "SportAthletesLimited", Digits3},
+        {"edtSportAthletesLimited_M", "SportAthletesLimited_M", Digits3},
+        {"edtSportAthletesLimited_F", "SportAthletesLimited_F", Digits3},
+        {"edtEntryAthletesLimited", "EntryAthletesLimited", Digits2},
+        {"edtEntryAthletesLimited_M", "EntryAthletesLimited_M", Digits2},
+        {"edtEntryAthletesLimited_F", "EntryAthletesLimited_F", Digits2},
+        {"edtEntryAthletesLimited_G", "EntryAthletesLimited_G", Digits2},
+        {"edtEntryAthletesLimited_G_M", "EntryAthletesLimited_G_M", Digits2},
+        {"edtEntryAthletesLimited_G_F", "EntryAthletesLimited_G_F", Digits2},
+        {"edtLeadersLimited", "LeadersLimited", Digits2},
+        {"edtCoachsLimited", "CoachsLimited", Digits2},
+        {"edtStaffsLimited", "StaffsLimited", Digits2},
+        {"edtStaffsAddonLimited", "StaffsAddonLimited", Digits2},
+        {"edtScoreTitle", "ScoreTitle", Text},
+        {"edtSameLimitedCode", "SameLimitedCode", Text},
+        {"edtNonQuotaLimited", "NonQuotaLimited", Digits2},
+        {"edtNonQuotaTitle", "NonQuotaTitle", Text},
+        {"edtSpecialLimited", "SpecialLimited", Digits2},
+        {"edtSpecialTitle", "SpecialTitle", Text},
+        {"edtNationalEnrollAge", "NationalEnrollAge", Digits2},
+        {"edtGameEventRank", "GameEventRank", Digits2},
+        {"edtedtGameEventRankTeam", "edtGameEventRankTeam", Digits2},
+        {"edtResultTitle", "ResultTitle", Text},
+        {"edtResultTitle2", "ResultTitle2", Text},
+        {"edtResultTitle3", "ResultTitle3", Text},
+        {"edtResultTitle4", "ResultTitle4", Text},
+        {"edtDisableGameYear", "DisableGameYear", Digits},
+        {"edtDisableIndivEventGroup", "DisableIndivEventGroup", Text},
+        {"edtDisableIndivEventRank", "DisableIndivEventRank", Digits3},
+        {"edtDisableTeamEventGroup", "DisableTeamEventGroup", Text},
+        {"edtDisableTeamEventRank", "DisableTeamEventRank", Digits3},
+    };
+    auto checkSave = [this](const char* column, const QString& value) {
+        const auto saves = titled("Interface_Game_Para_Function", "setsport");
+        ASSERT_EQ(saves.size(), 1u);
+        const auto& r = saves[0];
+        std::vector<std::string> keys = r.keys();
+        std::sort(keys.begin(), keys.end());
+        EXPECT_EQ(keys, (std::vector<std::string>{"fieldname", "fieldtitle", "fieldvalue", "functionpass", "functitle",
+                                                  "functype", "gameid", "mstaffid", "orgid", "paratype", "sportid",
+                                                  "userid"}));
+        EXPECT_EQ(r.value("orgid"), "ORG1");
+        EXPECT_EQ(r.value("userid"), "13800000001");
+        EXPECT_EQ(r.value("mstaffid"), "5001");
+        EXPECT_EQ(r.value("gameid"), "7");
+        EXPECT_EQ(r.value("sportid"), "S1");
+        EXPECT_EQ(r.value("functype"), "22");
+        EXPECT_EQ(r.value("paratype"), "0");
+        EXPECT_EQ(r.value("fieldname"), column);
+        EXPECT_EQ(r.value("fieldtitle"), "");
+        EXPECT_EQ(QString::fromStdString(r.value("fieldvalue")), value);
+    };
+    for (const auto& e : edits) {
+        SCOPED_TRACE(e.control);
+        server().clearRequests();
+        ASSERT_TRUE(control<QLineEdit>(e.control)->isEnabled());
+        // A letter and a digit too many show each edit's limits.
+        const QString typed = e.kind == Text ? u8(" 标题 ") : QStringLiteral("9x876");
+        const QString sent = e.kind == Text      ? u8("标题")
+                             : e.kind == Digits2 ? QStringLiteral("98")
+                             : e.kind == Digits3 ? QStringLiteral("987")
+                                                 : QStringLiteral("9876");
+        typeInto(e.control, typed);
+        leaveField(e.control);
+        checkSave(e.column, sent);
+    }
+
+    const std::pair<const char*, const char*> boxes[] = {
+        {"chkNeedResult", "NeedResult"},
+        {"chkNeedResult2", "NeedResult2"},
+        {"chkNeedResult3", "NeedResult3"},
+        {"chkNeedResult4", "NeedResult4"},
+        {"chkFirstClassQuota", "FirstClassQuota"},
+        {"chkTrainingNonQuotaFlag", "TrainingNonQuotaFlag"},
+        {"chkEventsNonQuotaFlag", "EventsNonQuotaFlag"},
+        {"chkNationalRankQuota", "NationalRankQuota"},
+        {"chkDoubleNonQuotaFlag", "DoubleNonQuotaFlag"},
+        {"chkForeignNonQuotaFlag", "ForeignNonQuotaFlag"},
+        {"chkForeignOnlySoloFlag", "ForeignOnlySoloFlag"},
+        {"chkNeedSubEventResult", "NeedSubEventResult"},
+        {"chkNeedShirtNo", "NeedShirtNo"},
+        {"chkNeedBallCapNo", "NeedBallCapNo"},
+        {"chkNeedPosition", "NeedPosition"},
+        {"chkNeedBoatNo", "NeedBoatNo"},
+        {"chkNeedGrip", "NeedGrip"},
+        {"chkNeedLeftRight", "NeedLeftRight"},
+        {"chkNeedShirtColor", "NeedShirtColor"},
+        {"chkNeedWeightAgain", "NeedWeightAgain"},
+        {"chkNeedHitNo", "NeedHitNo"},
+        {"chkNeedGoalKeeper", "NeedGoalKeeper"},
+        {"chkNeedSchoolGrade", "NeedSchoolGrade"},
+        {"chkNeedRank", "NeedRank"},
+        {"chkNeedBIbID", "NeedBIbID"},
+        {"chkNeedEnrollBone", "NeedIDCardBone"},
+        {"checkBoneAgeNeedMonth", "BoneAgeNeedMonth"},
+        {"chkDisableEntryTimes", "DisableEntryTimes"},
+        {"chkDisableEntryTimes2", "DisableEntryTimes2"},
+        {"chkDisableAppEnroll", "DisableAppEnroll"},
+        {"chkDisableFeeFlag", "DisableFeeFlag"},
+        {"chkDisableCultureResult", "DisableCultureResult"},
+        {"chkDisableFitnessResult", "DisableFitnessResult"},
+        {"chkDisableRelatedSport", "DisableRelatedSport"},
+        {"chkEntryAfterDeclareFlag", "EntryAfterDeclareFlag"},
+        {"chkEntrySchoolUnitFlag", "EntrySchoolUnitFlag"},
+        {"chkStaffCountsEntryFlag", "StaffCountsEntryFlag"},
+        {"chkNeedApprove", "NeedApprove"},
+        {"chkDisableEntryFlag", "DisableEntryFlag"},
+    };
+    for (const auto& [box, column] : boxes) {
+        SCOPED_TRACE(box);
+        server().clearRequests();
+        const bool was = control<QCheckBox>(box)->isChecked();
+        clickTick(box);
+        checkSave(column, was ? QStringLiteral("0") : QStringLiteral("1"));
+        server().clearRequests();
+        clickTick(box);
+        checkSave(column, was ? QStringLiteral("1") : QStringLiteral("0"));
+    }
+    // The result boxes were loaded ticked: their titles followed them out and back.
+    EXPECT_TRUE(page->edtResultTitle4->isEnabled());
 }
 
 TEST_F(ParaSportRecordTest, FieldsSaveTheirOwnColumns)

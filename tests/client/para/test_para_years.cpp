@@ -81,6 +81,62 @@ TEST_F(ParaYearsTest, AthleteYearFillsTheTabAndItsLists)
     EXPECT_TRUE(titled("Interface_Org_Para_Function", "setenrollyear").empty());
 }
 
+TEST_F(ParaYearsTest, EveryAthleteDateSavesItsColumnAndTitleFromThePicker)
+{
+    athleteYear(kAthleteYear);
+    page->btnDeclareTimeClick();
+    const struct {
+        const char* control;
+        const char* column;
+        const char* title;
+    } cases[] = {
+        {"edtDeclare_Start", "SBStartDate", "申报开始日期"},
+        {"edtDeclare_End", "SBEndDate", "申报截止日期"},
+        {"edtApprove_Start", "SPStartDate", "审批开始日期"},
+        {"edtApprove_End", "SPEndDate", "审批截止日期"},
+        {"edtDeclareGame_Start", "DeclareGameStartDate", "学校申报开始日期"},
+        {"edtDeclareGame_End", "DeclareGameEndDate", "学校申报截止日期"},
+        {"edtSBEndDateAdd", "SBEndDateAdd", "补充申报截止日期"},
+        {"edtTake_Start", "YSStartDate", "集中采集开始日期"},
+        {"edtTake_End", "YSEndDate", "集中采集截止日期"},
+        {"edtBoneage_Start", "BoneAgeStartDate", "骨龄采集开始日期"},
+        {"edtBoneage_End", "BoneAgeEndDate", "骨龄采集截止日期"},
+        {"edtFitness_Start", "FitnessStartDate", "体能测试开始日期"},
+        {"edtFitness_End", "FitnessEndDate", "体能测试截止日期"},
+        {"edtCulture_Start", "CultureStartDate", "文化测试开始日期"},
+        {"edtCulture_End", "CultureEndDate", "文化测试截止日期"},
+        {"edtReconfirm_Start", "ConfirmStartDate", "确认补申报开始日期"},
+        {"edtReconfirm_End", "ConfirmEndDate", "确认补申报截止日期"},
+        {"edtPublic_Start", "PublicStartDate", "公示查询开始日期"},
+        {"edtPublic_End", "PublicEndDate", "公示查询截止日期"},
+    };
+    int day = 1;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.control);
+        server().clearRequests();
+        DialogService::ClearShownTexts();
+        const QDate picked(2025, 1, day++);
+        pickDate(c.control, picked);
+        const auto saves = titled("Interface_Org_Para_Function", "setenrollyear");
+        ASSERT_EQ(saves.size(), 1u);
+        const auto& r = saves[0];
+        std::vector<std::string> keys = r.keys();
+        std::sort(keys.begin(), keys.end());
+        EXPECT_EQ(keys, (std::vector<std::string>{"enrolltype", "enrollyear", "fieldname", "fieldtitle", "fieldvalue",
+                                                  "functionpass", "functitle", "functype", "mstaffid", "orgid"}));
+        EXPECT_EQ(r.value("orgid"), "ORG1");
+        EXPECT_EQ(r.value("mstaffid"), "5001");
+        EXPECT_EQ(r.value("enrollyear"), "2024");
+        EXPECT_EQ(r.value("enrolltype"), "0");
+        EXPECT_EQ(r.value("fieldname"), c.column);
+        EXPECT_EQ(r.value("fieldvalue"), picked.toString("yyyy-MM-dd").toStdString());
+        EXPECT_EQ(r.value("fieldtitle"), c.title);
+        EXPECT_EQ(r.value("functype"), "22");
+        EXPECT_EQ(date(c.control), picked.toString("yyyy-MM-dd"));
+        EXPECT_TRUE(DialogService::ShownTexts().isEmpty());
+    }
+}
+
 TEST_F(ParaYearsTest, GunOrganisationFillsOnlyTheFirstWindows)
 {
     athleteYear(kAthleteYear);
