@@ -28,6 +28,37 @@
 
 TFrmPara* FrmPara = nullptr;
 
+namespace detail {
+
+// Qt's tab widget answers its size hint and height-for-width with the
+// tallest of all its tabs, hidden ones too, and the hosting scroll area
+// sizes the page by them: only the shown tab may count, as it does for the
+// least size.
+class TParaTabs : public QTabWidget {
+public:
+    using QTabWidget::QTabWidget;
+
+    QSize sizeHint() const override
+    {
+        const QWidget* shown = currentWidget();
+        return shown ? shown->sizeHint().expandedTo(minimumSizeHint()) : QTabWidget::sizeHint();
+    }
+
+    bool hasHeightForWidth() const override
+    {
+        const QWidget* shown = currentWidget();
+        return shown && shown->hasHeightForWidth();
+    }
+
+    int heightForWidth(int width) const override
+    {
+        const QWidget* shown = currentWidget();
+        return shown && shown->hasHeightForWidth() ? shown->heightForWidth(width) : -1;
+    }
+};
+
+}  // namespace detail
+
 TFrmPara::TFrmPara(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("FrmPara"));
@@ -153,7 +184,7 @@ void TFrmPara::createControls()
     }
     parked->addStretch();
 
-    Control_OrgInfo = named(new QTabWidget(Layout_Info), "Control_OrgInfo");
+    Control_OrgInfo = named(new detail::TParaTabs(Layout_Info), "Control_OrgInfo");
     Control_OrgInfo->tabBar()->hide();
     infoRow->addWidget(Control_OrgInfo, 1);
     formLayout->addWidget(Layout_Info, 1);
@@ -258,8 +289,8 @@ QWidget* TFrmPara::createOtherTabs()
     tabUnits = newTab();
     combo(tabUnits, cmbUnitType, "cmbUnitType");
     plAddUnit = panel(tabUnits, "plAddUnit");
-    edit(plAddUnit, edtOrgUnitName, "edtOrgUnitName");
-    edit(plAddUnit, edtShortName, "edtShortName");
+    labelled(plAddUnit, edtOrgUnitName, "edtOrgUnitName", "单位名称");
+    labelled(plAddUnit, edtShortName, "edtShortName", "单位简称");
     plUnitRename = headed(tabUnits, "plUnitRename", "变更单位名称或简称（名称简称可同时变更，也可只变更其中一项）");
     labelled(plUnitRename, edtOldUnitName, "edtOldUnitName", "原单位名称");
     labelled(plUnitRename, edtNewUnitName, "edtNewUnitName", "新单位名称");

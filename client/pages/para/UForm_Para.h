@@ -664,6 +664,7 @@ private:
     void simulateSchedule();
     // Registration units: the tab's further controls and one unit command.
     void createUnitControls();
+    void arrangeUnitColumns();
     struct UnitCommand {
         const char* functype;  // empty: not sent
         const char* functitle;

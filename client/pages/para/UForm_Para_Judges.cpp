@@ -116,7 +116,6 @@ void TFrmPara::createJudgeControls()
     lbDutySelected->setText(QStringLiteral("当前岗位名称"));
     cmbSports_Duty->setEditable(true);
     cmbSports_Duty2->setEditable(true);
-    static_cast<QVBoxLayout*>(tabJudgeGames->layout())->setStretchFactor(ListJudgeGames, 1);
     ListDutys->setSearchVisible(true);
     ListDutyScores->setSearchVisible(true);
     ListJudgeGames->setSearchVisible(true);
@@ -268,6 +267,23 @@ void TFrmPara::createJudgeControls()
     pbImportToJudge->setObjectName(QStringLiteral("pbImportToJudge"));
     copyForm->addRow(pbImportToJudge);
     ConnectRecordCommand(btnCopyFromGame, LayoutForm, [this] { btnCopyFromGameClick(); });
+
+    // In one column the game's fields would run below the window: the list
+    // with its inputs on the left, the chosen game's fields on the right.
+    auto* gamesTab = static_cast<QVBoxLayout*>(tabJudgeGames->layout());
+    for (QWidget* w : {static_cast<QWidget*>(ListJudgeGames), Panel22, addGame, plJudgeGameInfo, copy})
+        gamesTab->removeWidget(w);
+    auto* gameColumns = new QHBoxLayout;
+    gamesTab->addLayout(gameColumns, 1);
+    auto* listColumn = new QVBoxLayout;
+    listColumn->addWidget(ListJudgeGames, 1);
+    for (QWidget* w : {Panel22, addGame, copy})
+        listColumn->addWidget(w);
+    gameColumns->addLayout(listColumn, 1);
+    auto* infoColumn = new QVBoxLayout;
+    infoColumn->addWidget(plJudgeGameInfo);
+    infoColumn->addStretch(1);
+    gameColumns->addLayout(infoColumn, 1);
 }
 
 QString TFrmPara::StaffSportCondition(const QString& column, int maxPower)

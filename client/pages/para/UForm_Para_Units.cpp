@@ -12,6 +12,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QBoxLayout>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -148,6 +150,43 @@ void TFrmPara::createUnitControls()
     connect(cmbEnrollSports, &QComboBox::activated, this, [this] { cmbEnrollSportsClosePopup(); });
     connectSportControls();
     createSubunitControls();
+    arrangeUnitColumns();
+}
+
+// One column of panels would put the unit list far below the window: the
+// list, the new-unit and rename inputs, the other commands and the
+// second-level units stand side by side.
+void TFrmPara::arrangeUnitColumns()
+{
+    auto* tabLayout = static_cast<QBoxLayout*>(tabUnits->layout());
+    for (QWidget* w : {static_cast<QWidget*>(cmbUnitType), static_cast<QWidget*>(edtSearchName),
+                       static_cast<QWidget*>(btnSearchUnit), static_cast<QWidget*>(ListOrgUnits), plAddUnit,
+                       plUnitRename, plUnitMobile, plSetUnitID, plUnitOther, plAddUnitDeclare})
+        tabLayout->removeWidget(w);
+    auto* typeLabel = new QLabel(QStringLiteral("单位类别"), plAddUnit);
+    typeLabel->setBuddy(cmbUnitType);
+    auto* addLayout = static_cast<QBoxLayout*>(plAddUnit->layout());
+    addLayout->insertWidget(0, typeLabel);
+    addLayout->insertWidget(1, cmbUnitType);
+    // The search prompt is long: its row spans the tab.
+    auto* search = new QHBoxLayout;
+    search->addWidget(edtSearchName, 1);
+    search->addWidget(btnSearchUnit);
+    tabLayout->addLayout(search);
+    auto* columns = new QHBoxLayout;
+    tabLayout->addLayout(columns, 1);
+    auto column = [columns](std::initializer_list<QWidget*> widgets, QWidget* stretching) {
+        auto* c = new QVBoxLayout;
+        for (QWidget* w : widgets)
+            c->addWidget(w, w == stretching ? 1 : 0);
+        if (!stretching)
+            c->addStretch(1);
+        columns->addLayout(c, 1);
+    };
+    columns->addWidget(ListOrgUnits, 1);
+    column({plAddUnit, plUnitRename}, nullptr);
+    column({plUnitMobile, plSetUnitID, plUnitOther}, nullptr);
+    column({plAddUnitDeclare}, plAddUnitDeclare);
 }
 
 void TFrmPara::LoadRegistrationUnits(TItemListView* list)

@@ -4,6 +4,8 @@
 
 #include <QLayout>
 
+#include <algorithm>
+
 namespace {
 
 using devserver::Role;
@@ -235,4 +237,61 @@ TEST_F(ParaShellTest, TabHubFillsLookupListsOneSelectsItself)
     DM->Login.userpower = 199;
     page->Control_OrgInfo->setCurrentWidget(page->tabOrgs);
     EXPECT_EQ(page->edtServerAddress->text(), DM->InterfaceClient->GetCentralHost());
+}
+
+// The main window (1380 x 920) leaves the page about 1180 x 840: the hosting
+// scroll area sizes the page by its height-for-width, else by its least size,
+// so a tab taller than that pushes controls below the window.
+TEST_F(ParaShellTest, EveryTabFitsTheMainWindowsContentArea)
+{
+    const int width = 1180, height = 840;
+    const struct {
+        int mode, funcType;
+        const char* button;  // nullptr: the mode's first tab
+        const char* tab;
+    } cases[] = {
+        {1, 0, "btnDeclareTime", "tabEnrollYear"},
+        {1, 0, "btnParaUnits", "tabUnits"},
+        {1, 0, "btnParaSports", "tabSports"},
+        {1, 0, "btnParaOrgs", "tabOrgs"},
+        {1, 0, "btnDeclareTime_Coach", "tabEnrollYear_Coach"},
+        {1, 0, "btnDeclareTime_Judge", "tabEnrollYear_Judge"},
+        {1, 10, "btnParaUnitGun", "tabUnitGun"},
+        {2, 0, "btnJudgeGames", "tabJudgeGames"},
+        {2, 0, "btnJudgeDuty", "tabJudgeDuty"},
+        {3, 0, nullptr, "tabGames"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tab);
+        server().clearScript();
+        server().answerSql(Role::Org, "from  Info_Org",
+                           rowsJson(R"([{"OrgID":"ORG1","EnableCoachEnroll":"1","EnableJudgeEnroll":"1"}])"));
+        DM->Login.userflag = 22;
+        DM->Login.userpower = 9;
+        DM->Login.orgfunctype = c.funcType;
+        page = std::make_unique<TFrmPara>();
+        page->resize(width, height);
+        page->show();
+        open(c.mode);
+        if (c.button) {
+            auto* button = control<QPushButton>(c.button);
+            ASSERT_TRUE(button->isVisible());
+            click(c.button);
+        }
+        ASSERT_EQ(page->Control_OrgInfo->currentWidget()->objectName(), QString::fromLatin1(c.tab));
+        const bool byWidth = page->LayoutForm->hasHeightForWidth();
+        auto need = [byWidth](QWidget* w, int at) {
+            if (!byWidth)
+                return w->minimumSizeHint().height();
+            return w->hasHeightForWidth() ? w->heightForWidth(at) : w->sizeHint().height();
+        };
+        QWidget* form = page->LayoutForm;
+        const int needed = byWidth ? form->heightForWidth(width) : form->minimumSizeHint().height();
+        EXPECT_LE(needed, height);
+        EXPECT_LE(form->minimumSizeHint().height(), height);
+        // Only the shown tab and the navigation column count, under the tool bar and the margins.
+        const int shown = std::max(need(page->Control_OrgInfo->currentWidget(), width - 140),
+                                   need(page->plGridButtons, page->plGridButtons->width()));
+        EXPECT_LE(needed, shown + 80);
+    }
 }
