@@ -228,6 +228,9 @@ TEST_F(ParaUnitsTest, PanelsCarryTheirHeadingsAndEveryBoxItsLabel)
         {"edtNewAdminMobile", "新管理员手机："}, {"edtOldAdminUnit", "原管辖单位："},
         {"edtNewAdminUnit", "新管辖单位："},     {"edtOldUnitID", "原显示顺序号："},
         {"edtNewUnitID", "新显示顺序号："},
+        // The new unit's inputs.
+        {"cmbUnitType", "单位类别"},             {"edtOrgUnitName", "单位名称"},
+        {"edtShortName", "单位简称"},            {"edtCreditNo", "单位统一社会信用代码"},
     };
     for (const auto& [control, caption] : captions)
         EXPECT_EQ(captionOf(control), u8(caption)) << control;
