@@ -49,7 +49,7 @@ TEST_F(ParaOrgDemoTest, ManagerSeesTheDemoRecordUnlocksAndSavesRules)
 TEST_F(ParaOrgDemoTest, GunUnitsShowAndSaveTheirSheets)
 {
     page->btnParaUnitGunClick();
-    ASSERT_EQ(page->ListUnits->count(), 4);
+    ASSERT_EQ(page->ListUnits->count(), 5);
     EXPECT_EQ(page->ListUnits->item(0)->text(), u8("东城区体育局"));
     EXPECT_EQ(page->edtUnitFullName->text(), u8("示范市东城区体育局"));
     EXPECT_EQ(page->edtGunCounts->text(), "12");

@@ -397,21 +397,21 @@ protected:
 TEST_F(ParaUnitsDemoTest, DemoUnitsListAddAndRename)
 {
     page->btnParaUnitsClick();
-    ASSERT_EQ(page->ListOrgUnits->count(), 4);
+    ASSERT_EQ(page->ListOrgUnits->count(), 5);
     EXPECT_EQ(page->ListOrgUnits->item(0)->text(), u8("东城区体育局【注册单位】"));
     EXPECT_TRUE(TDM::ListItemDetail(page->ListOrgUnits->item(0)).endsWith(u8("√")));
-    EXPECT_EQ(page->ListOrgUnits->item(3)->text(), u8("晨光田径俱乐部【参赛单位，待审核】"));
+    EXPECT_EQ(page->ListOrgUnits->item(4)->text(), u8("晨光田径俱乐部【参赛单位，待审核】"));
 
     page->edtOrgUnitName->setText(u8("南城区体育局"));
     page->edtShortName->setText(u8("南城"));
     page->cmbUnitType->setCurrentIndex(0);
     page->btnAddUnitClick();
     EXPECT_TRUE(DialogService::ShownTexts().isEmpty()) << DialogService::ShownTexts().join('|').toStdString();
-    ASSERT_EQ(page->ListOrgUnits->count(), 5);
-    EXPECT_EQ(page->ListOrgUnits->item(2)->text(), u8("南城区体育局【注册单位】"));
+    ASSERT_EQ(page->ListOrgUnits->count(), 6);
+    EXPECT_EQ(page->ListOrgUnits->item(3)->text(), u8("南城区体育局【注册单位】"));
 
-    page->ListOrgUnits->setCurrentRow(2);
-    page->ListOrgUnitsItemClick(page->ListOrgUnits->item(2));
+    page->ListOrgUnits->setCurrentRow(3);
+    page->ListOrgUnitsItemClick(page->ListOrgUnits->item(3));
     page->edtNewUnitName->setText(u8("南城区教育体育局"));
     page->btnRenameUnitClick();
     const auto rows = devserver::demoQuery(database, "select fUnitShortName from Info_Unit where fUnitName = ?1",
@@ -419,6 +419,19 @@ TEST_F(ParaUnitsDemoTest, DemoUnitsListAddAndRename)
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0].at("fUnitShortName"), "南城");
     EXPECT_EQ(page->edtOldUnitName->text(), u8("南城区教育体育局"));
+}
+
+TEST_F(ParaUnitsDemoTest, TheDemoDeclaringUnitFindsItsOwnUnit)
+{
+    DM->Login.userflag = 20;
+    DM->Login.userpower = 9;
+    DM->Login.unit = u8("示范市第一中学");
+    open(1);
+    ASSERT_EQ(page->Control_OrgInfo->currentWidget(), page->tabUnits);
+    ASSERT_GE(page->ListOrgUnits->count(), 1);
+    EXPECT_EQ(page->ListOrgUnits->item(0)->text(), u8("示范市第一中学【注册单位】"));
+    EXPECT_EQ(page->edtOldAdminMobile->text(), "13800000003");
+    EXPECT_TRUE(DialogService::ShownTexts().isEmpty()) << DialogService::ShownTexts().join('|').toStdString();
 }
 
 TEST_F(ParaUnitsDemoTest, DemoSportsListAndAdd)
