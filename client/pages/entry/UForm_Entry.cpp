@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTreeWidget>
@@ -46,6 +47,24 @@ QWidget* panel(QWidget* parent, const char* name)
 {
     return named(new QWidget(parent), name);
 }
+
+// The picture of what a button does: the icon theme's, else the style's.
+struct EntryButtonPicture {
+    QPushButton* TFrmEntry::*button;
+    const char* themeName;
+    QStyle::StandardPixmap fallback;
+};
+const EntryButtonPicture kEntryButtonPictures[] = {
+    {&TFrmEntry::RectBtClose, "window-close-symbolic", QStyle::SP_TitleBarCloseButton},
+    {&TFrmEntry::btnSaveEntry, "document-save-symbolic", QStyle::SP_DialogSaveButton},
+    {&TFrmEntry::btnDeleteEntry, "edit-delete-symbolic", QStyle::SP_TrashIcon},
+    {&TFrmEntry::btnTurnLeft, "object-rotate-left-symbolic", QStyle::SP_ArrowBack},
+    {&TFrmEntry::btnZoomDown, "zoom-out-symbolic", QStyle::SP_ArrowDown},
+    {&TFrmEntry::btnZoomUp, "zoom-in-symbolic", QStyle::SP_ArrowUp},
+    {&TFrmEntry::btnTurnRight, "object-rotate-right-symbolic", QStyle::SP_ArrowForward},
+    {&TFrmEntry::btnCloseBigImage, "window-close-symbolic", QStyle::SP_DialogCloseButton},
+    {&TFrmEntry::btnBlackList, "view-list-symbolic", QStyle::SP_FileDialogListView},
+};
 
 }  // namespace
 
@@ -285,6 +304,11 @@ void TFrmEntry::FormDestroy()
 
 void TFrmEntry::FormCreate()
 {
+    for (const EntryButtonPicture& picture : kEntryButtonPictures) {
+        QPushButton* button = this->*picture.button;
+        button->setIcon(QIcon::fromTheme(QString::fromLatin1(picture.themeName),
+                                         button->style()->standardIcon(picture.fallback)));
+    }
     Layout_AthleteInfo_Result->hide();
     plEntry_Msg->hide();
     plDownloadPhotos->hide();
@@ -350,6 +374,32 @@ void TFrmEntry::storeContext(int UserFlag, const QString& StaffId, int GameId, c
         CurGameName = GameName;
         ReloadMark = true;
     }
+}
+
+// A new session starts on an empty page: nothing of the last user's game,
+// athlete or counts stays, and the next opening reloads as the first one does.
+void TFrmEntry::ResetEntryPage()
+{
+    StaffId.clear();
+    UserClass = 0;
+    EntryMode = 0;
+    EntryDataSet = 0;
+    JudgeMode = 0;
+    CurGameId = 0;
+    CurGameName.clear();
+    ReloadMark = false;
+    clearGameScreen();
+    lbSportCounts->clear();
+    { TItemListView::Fill fill(ListSports); }
+    cmbEntryGame->clear();
+    GameIdList.clear();
+    GameEnrollTypeList.clear();
+    GameLevelList.clear();
+    lbFormTitle->clear();
+    GameQrText.clear();
+    GameQrCaption.clear();
+    GameQrHint.clear();
+    clearBigImage();
 }
 
 void TFrmEntry::SetEntryContext(int UserFlag, const QString& StaffId, int GameId, const QString& GameName, int Mode,

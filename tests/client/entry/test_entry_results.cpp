@@ -283,7 +283,7 @@ TEST_F(EntryPanelTest, ResultInfoWithoutRowsStillOffersTheEntry)
     EXPECT_FALSE(page->ResultLoading[0]);
 }
 
-// The filter of a committed result: one message per refused character.
+// The filter of a committed result: one message names every refused character.
 TEST_F(EntryPanelTest, ResultTextFilterByResultType)
 {
     struct Case {
@@ -294,7 +294,8 @@ TEST_F(EntryPanelTest, ResultTextFilterByResultType)
     };
     const Case cases[] = {
         {"5", "12*3/4;5", "12:3:4:5", {}},
-        {"5", "1a2b", "12", {utf8Text("无效字符a"), utf8Text("无效字符b")}},
+        {"5", "1a2b", "12", {utf8Text("无效字符ab")}},
+        {"5", "1abc", "1", {utf8Text("无效字符abc")}},
         {"5", "9.85", "9.85", {}},
         {"19", "12秒a", "12秒a", {}},
         {"0", "abc 1", "abc 1", {}},
