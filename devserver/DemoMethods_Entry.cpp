@@ -125,8 +125,13 @@ Reply entryAthleteList(const std::string& db, const RecordedRequest& req)
         "  where e.OrgID = a.OrgID and e.GameID = a.GameID and e.AthleteID = a.AthleteID limit 1) as GroupID, "
         "s.SportName from Entry_Game_AthleteInfo a join Info_Game_Sports s "
         "  on s.OrgID = a.OrgID and s.GameID = a.GameID and s.SportID = a.SportID "
-        "where a.OrgID = ?1 and a.GameID = ?2 and a.SportID = ?3 order by a.AthleteID";
-    std::vector<DemoRow> rows = demoQuery(db, sql, {req.value("orgid"), req.value("gameid"), req.value("sportid")});
+        "where a.OrgID = ?1 and a.GameID = ?2 and a.SportID = ?3 "
+        // A unit user gets the athletes of the unit only.
+        "and (not exists (select 1 from Entry_User_Units u where u.OrgID = a.OrgID and u.StaffID = ?4) "
+        "  or a.UnitEnroll = (select u.Unit from Entry_User_Units u where u.OrgID = a.OrgID and u.StaffID = ?4)) "
+        "order by a.AthleteID";
+    std::vector<DemoRow> rows =
+        demoQuery(db, sql, {req.value("orgid"), req.value("gameid"), req.value("sportid"), req.value("mstaffid")});
     const std::string unit = req.value("delegationname");
     JsonValue out = JsonValue::array();
     for (const DemoRow& row : rows) {
