@@ -170,6 +170,16 @@ void TFrmEntry::createControls()
     Tab_Entry->addTab(tabAthleteEntry, QStringLiteral("运动员报名"));
     Tab_Entry->addTab(tabJudgeEntry, QStringLiteral("裁判员报名"));
     Tab_Entry->addTab(tabStaffEntry, QStringLiteral("工作人员报名"));
+    // Only the shown tab asks for room: the wide judge column beside the
+    // athlete tab's three columns would not fit the window.
+    connect(Tab_Entry, &QTabWidget::currentChanged, this, [this] {
+        for (int i = 0; i < Tab_Entry->count(); ++i) {
+            const bool shown = i == Tab_Entry->currentIndex();
+            Tab_Entry->widget(i)->setSizePolicy(shown ? QSizePolicy::Preferred : QSizePolicy::Ignored,
+                                                shown ? QSizePolicy::Preferred : QSizePolicy::Ignored);
+        }
+        Tab_Entry->updateGeometry();
+    });
 
     // Three columns: the athlete's events, the athlete's details with the
     // entry panel, and the entered athletes.

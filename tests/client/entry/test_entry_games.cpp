@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 
 class EntryGamesTest : public EntryTest {
 protected:
@@ -307,4 +308,25 @@ TEST_F(EntryGamesTest, PickingAnotherGameLeavesNothingOfTheLast)
     ASSERT_EQ(page->ListSports->count(), 1);
     EXPECT_EQ(page->ListSports->item(0)->text(), utf8Text("乒乓球"));
     EXPECT_EQ(page->ListSports->item(0)->data(TDM::ListDetailRole).toString(), "");
+}
+
+// Judge work opens on the officiating games without a message, the first
+// one's judges a click away, and the page fits the main window's room.
+TEST_F(EntryGamesTest, JudgeWorkOpensOnTheOfficiatingGames)
+{
+    for (int mode : {2, 3}) {
+        SCOPED_TRACE(mode);
+        page = std::make_unique<TFrmEntry>();
+        open(mode, 0);
+        EXPECT_TRUE(shown().empty()) << shown();
+        EXPECT_EQ(lastRequest("Interface_Entry_Function", "sportlist").value("testmode"), mode == 2 ? "10" : "11");
+        ASSERT_EQ(page->ListSports->count(), 2);
+        EXPECT_EQ(page->ListSports->item(0)->text(), utf8Text("示范市田径锦标赛"));
+        EXPECT_EQ(page->Tab_Entry->currentWidget(), page->tabJudgeEntry);
+        EXPECT_LE(page->LayoutForm->minimumSizeHint().width(), 1240);
+        page->ListSportsItemClick(page->ListSports->item(0));
+        EXPECT_TRUE(shown().empty()) << shown();
+        EXPECT_EQ(page->JudgeGameId, 1);
+        EXPECT_EQ(page->ListJudges->count(), 2);
+    }
 }
