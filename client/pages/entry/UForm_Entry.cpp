@@ -6,6 +6,7 @@
 #include "FormHelpers.h"
 #include "ItemListView.h"
 #include "PageFrame.h"
+#include "RecordPanel.h"
 #include "datamodule/DataModule.h"
 
 #include <QAction>
@@ -156,7 +157,7 @@ void TFrmEntry::createControls()
     btnSendMsg = captionedButton(plEntry_Msg, "btnSendMsg", "发送消息报名");
     message->addWidget(btnSendMsg);
     left->addWidget(plEntry_Msg);
-    connect(btnSendMsg, &QPushButton::clicked, this, &TFrmEntry::btnSendMsgClick);
+    oneClickCommand(btnSendMsg, &TFrmEntry::btnSendMsgClick);
     connect(ListAthletes, &QListWidget::itemDoubleClicked, this, [this] { ListAthletesDblClick(); });
     bodyRow->addWidget(plEntryLeft);
 
@@ -298,6 +299,15 @@ void TFrmEntry::createControls()
     connect(ListSports, &QListWidget::itemClicked, this, &TFrmEntry::ListSportsItemClick);
     plDownloadPhotos = panel(LayoutForm, "plDownloadPhotos");
     createPhotoControls();
+}
+
+// One click, one request: a click that arrives while the button's own call
+// runs sends nothing.
+void TFrmEntry::oneClickCommand(QPushButton* button, void (TFrmEntry::*handler)())
+{
+    QWidget* bar = button->parentWidget();
+    connect(button, &QPushButton::clicked, this,
+            [this, bar, handler] { TRecordCommand::Run(bar, [this, handler] { (this->*handler)(); }); });
 }
 
 TFrmEntry::~TFrmEntry()

@@ -435,6 +435,7 @@ private:
     void fillStaffTypes(const QString& listTitle);
     void clearGameScreen();
     void createSportReportItems(QMenu* menu);
+    void oneClickCommand(QPushButton* button, void (TFrmEntry::*handler)());
     void createDetailControls();
     // The game and the athlete's team are known; else the message and false.
     bool entryAllowed(const char* gameMessage);

@@ -129,6 +129,9 @@ void TFrmEntry::LoadGameList()
         plJudgeList->setFixedWidth(300);
         Tab_Entry->setCurrentWidget(tabJudgeEntry);
         { TItemListView::Fill fill(ListJudges); }
+        // The athlete list's filters have nothing to filter in judge work.
+        edtEntryDelegations->hide();
+        cmbEntryGroups->hide();
         SportsMenu = QStringLiteral("pmSport_Judge");
     } else {
         plEntryLeft->setFixedWidth(280);

@@ -146,8 +146,8 @@ void TFrmEntry::createEntryPanelControls(QVBoxLayout* column)
     deleteRow->addWidget(btnDeleteEntry);
     column->addWidget(Layout_EntryDelete);
 
-    connect(btnSaveEntry, &QPushButton::clicked, this, &TFrmEntry::btnSaveEntryClick);
-    connect(btnDeleteEntry, &QPushButton::clicked, this, &TFrmEntry::btnDeleteEntryClick);
+    oneClickCommand(btnSaveEntry, &TFrmEntry::btnSaveEntryClick);
+    oneClickCommand(btnDeleteEntry, &TFrmEntry::btnDeleteEntryClick);
 }
 
 void TFrmEntry::ResetEntryPanel()

@@ -153,7 +153,7 @@ void TFrmEntry::createStaffControls()
     connect(typeBox, &TComboEdit::popupClosed, this, &TFrmEntry::cmbStaffEntryTypeClosePopup);
     connect(static_cast<TComboEdit*>(cmbDelegation_Staff), &TComboEdit::popupClosed, this,
             &TFrmEntry::cmbDelegation_StaffClosePopup);
-    connect(btnDeleteStaffEntry, &QPushButton::clicked, this, &TFrmEntry::btnDeleteStaffEntryClick);
+    oneClickCommand(btnDeleteStaffEntry, &TFrmEntry::btnDeleteStaffEntryClick);
     connect(SpeedButton1, &QPushButton::clicked, this, &TFrmEntry::SpeedButton1Click);
     connect(ListStaffs, &QListWidget::itemClicked, this, &TFrmEntry::ListStaffsItemClick);
 

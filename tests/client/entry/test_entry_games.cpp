@@ -324,6 +324,8 @@ TEST_F(EntryGamesTest, JudgeWorkOpensOnTheOfficiatingGames)
         EXPECT_EQ(page->ListSports->item(0)->text(), utf8Text("示范市田径锦标赛"));
         EXPECT_EQ(page->Tab_Entry->currentWidget(), page->tabJudgeEntry);
         EXPECT_LE(page->LayoutForm->minimumSizeHint().width(), 1240);
+        EXPECT_TRUE(page->edtEntryDelegations->isHidden());
+        EXPECT_TRUE(page->cmbEntryGroups->isHidden());
         page->ListSportsItemClick(page->ListSports->item(0));
         EXPECT_TRUE(shown().empty()) << shown();
         EXPECT_EQ(page->JudgeGameId, 1);

@@ -784,3 +784,23 @@ TEST_F(EntryPanelTest, TreeRefillsByRole)
         }
     }
 }
+
+// A second click on the save while the first waits for its reply sends nothing.
+TEST_F(EntryPanelTest, SaveTakesNoSecondClickWhileItRuns)
+{
+    devserver::demoQuery(database, "delete from Entry_Game_Event_Athletes where AthleteID = 'A0005' and EventID = 'TJ0101'",
+                         {}, true);
+    openAthleteEvent(0, 0);
+    page->show();
+    ASSERT_TRUE(page->btnSaveEntry->isVisible());
+    JsonValue rows = JsonValue::array();
+    rows.append(objectOf({{"entryid", ""}, {"entryno", "3"}, {"feeflag", "0"}, {"feerequired", "0"}, {"feepaid", "0"}}));
+    devserver::Reply slow = devserver::Reply::rows(std::move(rows), 8);
+    slow.delayMs = 400;
+    server().answerOnce(devserver::Role::Org, "Interface_Entry_Function", slow, "entryathlete");
+    QTimer::singleShot(100, page.get(), [this] { QTest::mouseClick(page->btnSaveEntry, Qt::LeftButton); });
+    QTest::mouseClick(page->btnSaveEntry, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(sent("entryathlete").size(), 1u);
+    EXPECT_TRUE(shown().empty()) << shown();
+}
