@@ -49,13 +49,26 @@ Reply entryGameList(const std::string& db, const RecordedRequest& req)
 
 Reply sportList(const std::string& db, const RecordedRequest& req)
 {
-    const auto rows = demoQuery(db,
-                                "select SportID, SportName, SportEnroll, EntryStartDate, EntryEndDate, NonQuotaTitle "
-                                "from Info_Game_Sports where OrgID = ?1 and GameID = ?2 order by SportID",
-                                {req.value("orgid"), req.value("gameid")});
-    if (rows.empty() && demoQuery(db, "select GameID from Info_Games where OrgID = ?1 and GameID = ?2",
-                                  {req.value("orgid"), req.value("gameid")})
-                            .empty())
+    // Judge recommendation and assignment list the officiating games of
+    // every sport, each with the sport of the demo game its judges come from.
+    const bool judgeWork = req.value("testmode") == "10" || req.value("testmode") == "11";
+    const auto rows =
+        judgeWork
+            ? demoQuery(db,
+                        "select j.JudgeGameID as GameID, ifnull((select s.SportID from Info_Game_Sports s "
+                        "  where s.OrgID = j.OrgID and s.SportEnroll = j.SportEnroll order by s.GameID limit 1), '') "
+                        "  as SportID, j.GameName as SportName, j.SportEnroll, j.EntryStartTime as EntryStartDate, "
+                        "j.EntryEndTime as EntryEndDate, '' as NonQuotaTitle "
+                        "from Info_Games_Judge j where j.OrgID = ?1 and j.Status <> 9 order by j.JudgeGameID",
+                        {req.value("orgid")})
+            : demoQuery(db,
+                        "select GameID, SportID, SportName, SportEnroll, EntryStartDate, EntryEndDate, NonQuotaTitle "
+                        "from Info_Game_Sports where OrgID = ?1 and GameID = ?2 order by SportID",
+                        {req.value("orgid"), req.value("gameid")});
+    if (!judgeWork && rows.empty() &&
+        demoQuery(db, "select GameID from Info_Games where OrgID = ?1 and GameID = ?2",
+                  {req.value("orgid"), req.value("gameid")})
+            .empty())
         return Reply::error(-1, "没有找到该比赛！");
     const std::string now = today();
     JsonValue out = JsonValue::array();
@@ -63,7 +76,7 @@ Reply sportList(const std::string& db, const RecordedRequest& req)
         const bool open = row.at("EntryStartDate") <= now && now <= row.at("EntryEndDate");
         const bool nonQuota = !row.at("NonQuotaTitle").empty();
         const std::pair<const char*, std::string> values[] = {
-            {"gameid", req.value("gameid")},
+            {"gameid", row.at("GameID")},
             {"sportid", row.at("SportID")},
             {"gameclassid", "0"},
             {"sportname", row.at("SportName")},
@@ -125,8 +138,13 @@ Reply entryAthleteList(const std::string& db, const RecordedRequest& req)
         "  where e.OrgID = a.OrgID and e.GameID = a.GameID and e.AthleteID = a.AthleteID limit 1) as GroupID, "
         "s.SportName from Entry_Game_AthleteInfo a join Info_Game_Sports s "
         "  on s.OrgID = a.OrgID and s.GameID = a.GameID and s.SportID = a.SportID "
-        "where a.OrgID = ?1 and a.GameID = ?2 and a.SportID = ?3 order by a.AthleteID";
-    std::vector<DemoRow> rows = demoQuery(db, sql, {req.value("orgid"), req.value("gameid"), req.value("sportid")});
+        "where a.OrgID = ?1 and a.GameID = ?2 and a.SportID = ?3 "
+        // A unit user gets the athletes of the unit only.
+        "and (not exists (select 1 from Entry_User_Units u where u.OrgID = a.OrgID and u.StaffID = ?4) "
+        "  or a.UnitEnroll = (select u.Unit from Entry_User_Units u where u.OrgID = a.OrgID and u.StaffID = ?4)) "
+        "order by a.AthleteID";
+    std::vector<DemoRow> rows =
+        demoQuery(db, sql, {req.value("orgid"), req.value("gameid"), req.value("sportid"), req.value("mstaffid")});
     const std::string unit = req.value("delegationname");
     JsonValue out = JsonValue::array();
     for (const DemoRow& row : rows) {

@@ -11,6 +11,24 @@ alter table Entry_Game_Event_Entries add column Result2 text default '';
 alter table Entry_Game_Event_Entries add column Result3 text default '';
 alter table Entry_Game_Event_Entries add column Result4 text default '';
 alter table Entry_Game_Event_Entries add column Result5 text default '';
+-- A school's teams are registered under the school itself, so that a
+-- declaring unit finds its own teams and athletes.
+update Info_Game_Delegations set DelegationEnroll = DelegationName
+  where OrgID = 'DEMO01' and GameID = 1 and DelegationID in ('D01', 'D02');
+-- The unit each athlete of the game is registered with.
+alter table Entry_Game_AthleteInfo add column UnitEnroll text default '';
+update Entry_Game_AthleteInfo set UnitEnroll = coalesce((select d.DelegationEnroll from Entry_Game_Event_Athletes e
+    join Info_Game_Delegations d on d.OrgID = e.OrgID and d.GameID = e.GameID and d.DelegationID = e.DelegationID
+    where e.OrgID = Entry_Game_AthleteInfo.OrgID and e.GameID = Entry_Game_AthleteInfo.GameID
+      and e.AthleteID = Entry_Game_AthleteInfo.AthleteID order by e.EventID limit 1), '')
+  where OrgID = 'DEMO01' and GameID = 1;
+-- The unit whose athletes an entry user works with: the declaring unit and
+-- the sports school with its coach. A user without a row (the manager) sees
+-- every athlete of the sport.
+create table if not exists Entry_User_Units (
+  OrgID text not null, StaffID text not null, Unit text not null, primary key (OrgID, StaffID)
+);
+insert into Entry_User_Units values ('DEMO01', 'S0003', '示范市第一中学'), ('DEMO01', 'S0002', '示范市体育运动学校');
 -- The test data set's entries start empty.
 create table if not exists Entry_Game_Event_Athletes_Test as select * from Entry_Game_Event_Athletes where 0;
 create table if not exists Entry_Game_Event_Entries_Test as select * from Entry_Game_Event_Entries where 0;

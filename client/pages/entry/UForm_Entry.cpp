@@ -6,6 +6,7 @@
 #include "FormHelpers.h"
 #include "ItemListView.h"
 #include "PageFrame.h"
+#include "RecordPanel.h"
 #include "datamodule/DataModule.h"
 
 #include <QAction>
@@ -19,6 +20,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTreeWidget>
@@ -46,6 +48,24 @@ QWidget* panel(QWidget* parent, const char* name)
 {
     return named(new QWidget(parent), name);
 }
+
+// The picture of what a button does: the icon theme's, else the style's.
+struct EntryButtonPicture {
+    QPushButton* TFrmEntry::*button;
+    const char* themeName;
+    QStyle::StandardPixmap fallback;
+};
+const EntryButtonPicture kEntryButtonPictures[] = {
+    {&TFrmEntry::RectBtClose, "window-close-symbolic", QStyle::SP_TitleBarCloseButton},
+    {&TFrmEntry::btnSaveEntry, "document-save-symbolic", QStyle::SP_DialogSaveButton},
+    {&TFrmEntry::btnDeleteEntry, "edit-delete-symbolic", QStyle::SP_TrashIcon},
+    {&TFrmEntry::btnTurnLeft, "object-rotate-left-symbolic", QStyle::SP_ArrowBack},
+    {&TFrmEntry::btnZoomDown, "zoom-out-symbolic", QStyle::SP_ArrowDown},
+    {&TFrmEntry::btnZoomUp, "zoom-in-symbolic", QStyle::SP_ArrowUp},
+    {&TFrmEntry::btnTurnRight, "object-rotate-right-symbolic", QStyle::SP_ArrowForward},
+    {&TFrmEntry::btnCloseBigImage, "window-close-symbolic", QStyle::SP_DialogCloseButton},
+    {&TFrmEntry::btnBlackList, "view-list-symbolic", QStyle::SP_FileDialogListView},
+};
 
 }  // namespace
 
@@ -137,7 +157,7 @@ void TFrmEntry::createControls()
     btnSendMsg = captionedButton(plEntry_Msg, "btnSendMsg", "发送消息报名");
     message->addWidget(btnSendMsg);
     left->addWidget(plEntry_Msg);
-    connect(btnSendMsg, &QPushButton::clicked, this, &TFrmEntry::btnSendMsgClick);
+    oneClickCommand(btnSendMsg, &TFrmEntry::btnSendMsgClick);
     connect(ListAthletes, &QListWidget::itemDoubleClicked, this, [this] { ListAthletesDblClick(); });
     bodyRow->addWidget(plEntryLeft);
 
@@ -151,6 +171,16 @@ void TFrmEntry::createControls()
     Tab_Entry->addTab(tabAthleteEntry, QStringLiteral("运动员报名"));
     Tab_Entry->addTab(tabJudgeEntry, QStringLiteral("裁判员报名"));
     Tab_Entry->addTab(tabStaffEntry, QStringLiteral("工作人员报名"));
+    // Only the shown tab asks for room: the wide judge column beside the
+    // athlete tab's three columns would not fit the window.
+    connect(Tab_Entry, &QTabWidget::currentChanged, this, [this] {
+        for (int i = 0; i < Tab_Entry->count(); ++i) {
+            const bool shown = i == Tab_Entry->currentIndex();
+            Tab_Entry->widget(i)->setSizePolicy(shown ? QSizePolicy::Preferred : QSizePolicy::Ignored,
+                                                shown ? QSizePolicy::Preferred : QSizePolicy::Ignored);
+        }
+        Tab_Entry->updateGeometry();
+    });
 
     // Three columns: the athlete's events, the athlete's details with the
     // entry panel, and the entered athletes.
@@ -271,6 +301,15 @@ void TFrmEntry::createControls()
     createPhotoControls();
 }
 
+// One click, one request: a click that arrives while the button's own call
+// runs sends nothing.
+void TFrmEntry::oneClickCommand(QPushButton* button, void (TFrmEntry::*handler)())
+{
+    QWidget* bar = button->parentWidget();
+    connect(button, &QPushButton::clicked, this,
+            [this, bar, handler] { TRecordCommand::Run(bar, [this, handler] { (this->*handler)(); }); });
+}
+
 TFrmEntry::~TFrmEntry()
 {
     FormDestroy();
@@ -285,6 +324,11 @@ void TFrmEntry::FormDestroy()
 
 void TFrmEntry::FormCreate()
 {
+    for (const EntryButtonPicture& picture : kEntryButtonPictures) {
+        QPushButton* button = this->*picture.button;
+        button->setIcon(QIcon::fromTheme(QString::fromLatin1(picture.themeName),
+                                         button->style()->standardIcon(picture.fallback)));
+    }
     Layout_AthleteInfo_Result->hide();
     plEntry_Msg->hide();
     plDownloadPhotos->hide();
@@ -350,6 +394,32 @@ void TFrmEntry::storeContext(int UserFlag, const QString& StaffId, int GameId, c
         CurGameName = GameName;
         ReloadMark = true;
     }
+}
+
+// A new session starts on an empty page: nothing of the last user's game,
+// athlete or counts stays, and the next opening reloads as the first one does.
+void TFrmEntry::ResetEntryPage()
+{
+    StaffId.clear();
+    UserClass = 0;
+    EntryMode = 0;
+    EntryDataSet = 0;
+    JudgeMode = 0;
+    CurGameId = 0;
+    CurGameName.clear();
+    ReloadMark = false;
+    clearGameScreen();
+    lbSportCounts->clear();
+    { TItemListView::Fill fill(ListSports); }
+    cmbEntryGame->clear();
+    GameIdList.clear();
+    GameEnrollTypeList.clear();
+    GameLevelList.clear();
+    lbFormTitle->clear();
+    GameQrText.clear();
+    GameQrCaption.clear();
+    GameQrHint.clear();
+    clearBigImage();
 }
 
 void TFrmEntry::SetEntryContext(int UserFlag, const QString& StaffId, int GameId, const QString& GameName, int Mode,

@@ -123,8 +123,6 @@ public:
     // The popup menus that the title and the sports list offer, by name ("" none).
     QString TitleMenu;
     QString SportsMenu;
-    // The data set 9 hides these report and staff menu items.
-    QStringList HiddenMenuItems;
 
     // ---- set-up and opening ---------------------------------------------------
     void SetEntryContext(int UserFlag, const QString& StaffId, int GameId, const QString& GameName, int Mode,
@@ -132,6 +130,8 @@ public:
     void SetJudgeEntryContext(int UserFlag, const QString& StaffId, int GameId, const QString& GameName, int Mode,
                               int DataSet, int Scope);
     void OpenEntryPage(int Mode = 0);
+    // Forgets the page's context and empties it for the next session's user.
+    void ResetEntryPage();
 
     // ---- games ----------------------------------------------------------------
     void LoadGameList();
@@ -433,6 +433,9 @@ private:
     void storeContext(int UserFlag, const QString& StaffId, int GameId, const QString& GameName, int Mode,
                       int DataSet, int Scope);
     void fillStaffTypes(const QString& listTitle);
+    void clearGameScreen();
+    void createSportReportItems(QMenu* menu);
+    void oneClickCommand(QPushButton* button, void (TFrmEntry::*handler)());
     void createDetailControls();
     // The game and the athlete's team are known; else the message and false.
     bool entryAllowed(const char* gameMessage);

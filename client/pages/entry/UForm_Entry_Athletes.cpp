@@ -2,6 +2,7 @@
 #include "UForm_Entry.h"
 #include "UForm_Entry_Requests.h"
 
+#include "ComboEdit.h"
 #include "DialogService.h"
 #include "FormHelpers.h"
 #include "ItemListView.h"
@@ -37,7 +38,15 @@ void TFrmEntry::ApplyAthleteInfoRule()
 
 bool TFrmEntry::SaveEntryInfo(const QString& InfoTitle, const QString& Info)
 {
-    JsonValue request = EntryPageRequest("8", "entryinfo");
+    // The one-field save names its command first.
+    const LoginRecord& login = DM->Login;
+    JsonValue request = JsonValue::object();
+    request.add("functype", "8");
+    request.add("functitle", "entryinfo");
+    request.add("orgid", login.orgid);
+    request.add("userid", login.userid);
+    request.add("mstaffid", login.staffid);
+    request.add("functionpass", login.functionpass);
     request.add("gameid", QString::number(CurGameId));
     request.add("sportid", CurSportId);
     request.add("athleteid", CurAthleteId);
@@ -88,6 +97,9 @@ void TFrmEntry::ListAthletesItemClick(QListWidgetItem* Item)
         DialogService::ShowMessage(DM->CallErrorText());
     } else {
         auto text = [&](const char* key) { return DM->ValueText(reply, 0, QString::fromLatin1(key)); };
+        // The record's lists are arrays inside its row, not rows of the reply.
+        const JsonValue* record = DM->FirstRow(reply);
+        const JsonValue* firstRow = record && record->isObject() ? record : nullptr;
         AthleteDelegationId = text("delegationid");
         AthleteGroupId = text("groupid");
         edtName->setText(text("name"));
@@ -107,7 +119,7 @@ void TFrmEntry::ListAthletesItemClick(QListWidgetItem* Item)
         const bool unit2 = text("enableunit2").toInt() != 0;
         cmbUnit2->clear();
         if (row(cmbUnit2, unit2)) {
-            const JsonValue* list = DM->ArrayJson(reply, 0, QStringLiteral("unit2list"));
+            const JsonValue* list = firstRow ? firstRow->find("unit2list") : nullptr;
             for (std::size_t i = 0; list && list->isArray() && i < list->size(); ++i)
                 if (const JsonValue* v = list->at(i).find("unit2"))
                     cmbUnit2->addItem(v->valueQText());
@@ -162,7 +174,7 @@ void TFrmEntry::ListAthletesItemClick(QListWidgetItem* Item)
         cmbDelegation->clear();
         DelegationIdList.clear();
         if (AthleteDelegationId == QLatin1String("XX")) {
-            const JsonValue* teams = DM->ArrayJson(reply, 0, QStringLiteral("delegations"));
+            const JsonValue* teams = firstRow ? firstRow->find("delegations") : nullptr;
             for (std::size_t i = 0; teams && teams->isArray() && i < teams->size(); ++i) {
                 const JsonValue& team = teams->at(i);
                 const JsonValue* name = team.find("delegationname");
@@ -218,21 +230,25 @@ void TFrmEntry::createDetailControls()
     };
     edtName = edit("edtName", "姓名", "", true);
     edtGender = edit("edtGender", "性别", "", true);
-    edtDelegation = edit("edtDelegation", "参赛单位", "", true);
-    edtBirthYear = edit("edtBirthYear", "出生年份", "", true);
-    cmbUnit2 = combo("cmbUnit2", "所属区县");
-    cmbUnit2->setEditable(true);
-    cmbSchoolGrade = combo("cmbSchoolGrade", "就读年级");
+    edtDelegation = edit("edtDelegation", "注册单位", "", true);
+    edtBirthYear = edit("edtBirthYear", "参赛年龄", "", true);
+    // A typed county is not saved and does not grow the list: only a pick from the drop-down saves.
+    auto* unit2 = named(new TComboEdit(Layout_AthleteInfo), "cmbUnit2");
+    auto* unit2Label = new QLabel(QStringLiteral("所属县区"), Layout_AthleteInfo);
+    unit2Label->setObjectName(QStringLiteral("cmbUnit2Label"));
+    form->addRow(unit2Label, unit2);
+    cmbUnit2 = unit2;
+    cmbSchoolGrade = combo("cmbSchoolGrade", "学籍年级");
     edtSchool = edit("edtSchool", "就读学校", "输入就读学校", false);
-    edtHeight = edit("edtHeight", "身高", "3位数字，单位CM", false);
-    edtWeight = edit("edtWeight", "体重", "2-3位数字，单位KG", false);
-    edtShirtNo = edit("edtShirtNo", "服装号码", "1-3位数字", false);
-    edtBoatNo = edit("edtBoatNo", "船号", "数字或任意字串", false);
+    edtHeight = edit("edtHeight", "身  高", "3位数字，单位CM", false);
+    edtWeight = edit("edtWeight", "体  重", "2-3位数字，单位KG", false);
+    edtShirtNo = edit("edtShirtNo", "球衣球帽号", "1-3位数字", false);
+    edtBoatNo = edit("edtBoatNo", "艇号/船号", "数字或任意字串", false);
     edtPosition = edit("edtPosition", "场上位置", "任意字串", false);
     lbPosition = plAthleteInfo->findChild<QLabel*>(QStringLiteral("edtPositionLabel"));
-    chkGoalKeeper = named(new QCheckBox(QStringLiteral("守门员"), Layout_AthleteInfo), "chkGoalKeeper");
+    chkGoalKeeper = named(new QCheckBox(QStringLiteral("作为守门员"), Layout_AthleteInfo), "chkGoalKeeper");
     form->addRow(chkGoalKeeper);
-    cmbLeftRight = combo("cmbLeftRight", "左右手");
+    cmbLeftRight = combo("cmbLeftRight", "左右手臂");
     cmbLeftRight->addItems({QStringLiteral("左手"), QStringLiteral("右手")});
     cmbHandleType = combo("cmbHandleType", "握拍方式");
     cmbDelegation = named(new QComboBox(Layout_Delegation), "cmbDelegation");
@@ -275,13 +291,23 @@ void TFrmEntry::createDetailControls()
             if (index < 0)
                 return;
             ComboSaveArmed = false;
-            SaveEntryInfo(QString::fromLatin1(title), c == cmbUnit2 ? c->currentText().trimmed() : c->itemText(index));
+            SaveEntryInfo(QString::fromLatin1(title), c->itemText(index));
         });
     };
     comboSave(cmbLeftRight, "leftright");
     comboSave(cmbHandleType, "handletype");
-    comboSave(cmbUnit2, "unit2");
     comboSave(cmbSchoolGrade, "schoolgrade");
+    // Each opening of the county list arms one save of what the list then holds.
+    connect(unit2, &TComboEdit::popupOpened, this, [this] { ComboSaveArmed = true; });
+    // Typing and Enter close no list: only the text of a picked item is sent.
+    connect(unit2, &TComboEdit::popupClosed, this, [this] {
+        const bool armed = ComboSaveArmed;
+        ComboSaveArmed = false;
+        const QString text = cmbUnit2->currentText().trimmed();
+        if (!armed || cmbUnit2->currentIndex() < 0 || cmbUnit2->findText(text, Qt::MatchExactly) < 0)
+            return;
+        SaveEntryInfo(QStringLiteral("unit2"), text);
+    });
     connect(chkGoalKeeper, &QCheckBox::clicked, this, [this](bool ticked) {
         SaveEntryInfo(QStringLiteral("isgoalkeeper"), ticked ? QStringLiteral("1") : QStringLiteral("0"));
     });

@@ -9,6 +9,7 @@
 #include "ItemListView.h"
 #include "datamodule/DataModule.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QEvent>
 #include <QLabel>
@@ -101,9 +102,8 @@ void TFrmEntry::LoadGameList()
                        static_cast<QWidget*>(btnZoomSchoolCard), static_cast<QWidget*>(imgShowSchoolCard)})
         w->hide();
     lbSportCounts->clear();
-    lbAthleteCounts->clear();
     { TItemListView::Fill fill(ListSports); }
-    treeEntryAthletes->clear();
+    clearGameScreen();
 
     if (CurGameId > 0 || judge || EntryMode == 4) {
         plQueryGame->hide();
@@ -129,6 +129,9 @@ void TFrmEntry::LoadGameList()
         plJudgeList->setFixedWidth(300);
         Tab_Entry->setCurrentWidget(tabJudgeEntry);
         { TItemListView::Fill fill(ListJudges); }
+        // The athlete list's filters have nothing to filter in judge work.
+        edtEntryDelegations->hide();
+        cmbEntryGroups->hide();
         SportsMenu = QStringLiteral("pmSport_Judge");
     } else {
         plEntryLeft->setFixedWidth(280);
@@ -136,13 +139,15 @@ void TFrmEntry::LoadGameList()
         { TItemListView::Fill fill(ListEntry); }
         Tab_Entry->setCurrentWidget(EntryMode == 5 || EntryMode == 6 ? tabStaffEntry : tabAthleteEntry);
         edtEntryDelegations->setVisible((login.userflag == 22 && login.userpower >= 6) || EntryDataSet == 9);
+        // The staff switches and the sport's prints are not for the publishing tables.
+        for (const QString& name : dataSetNineMenuItems())
+            if (QAction* item = findChild<QAction*>(name))
+                item->setVisible(EntryDataSet != 9);
         if (EntryDataSet == 9) {
             cmbEntryGroups->hide();
-            HiddenMenuItems = dataSetNineMenuItems();
         } else {
             const int role = login.userflag;
             cmbEntryGroups->setVisible(role == 20 || role == 34 || role == 24);
-            HiddenMenuItems.clear();
             btnBlackList->setVisible(role == 22);
         }
         static const QList<int> reportClasses = {22, 20, 34, 27, 23, 24, 30};
@@ -163,6 +168,7 @@ void TFrmEntry::cmbEntryGameClosePopup()
     GameNeedRefreshPhoto = 0;
     CurGameId = EntryNumber(GameIdList.at(index), 0);
     CurGameName = cmbEntryGame->itemText(index);
+    clearGameScreen();
     if (EntryMode == 6) {
         cmbStaffEntryType->setCurrentIndex(-1);
         CurSportId = QStringLiteral("XXXX");
@@ -172,7 +178,54 @@ void TFrmEntry::cmbEntryGameClosePopup()
         LoadStaffList(CurGameId, CurSportId);
         return;
     }
+    // The new game heads the page; the last game's sport title goes.
+    lbFormTitle->setText(CurGameName + (EntryDataSet == 1 ? QStringLiteral("--【参赛报名测试】") : QStringLiteral("--参赛报名")));
     LoadGameInfo();
+}
+
+// What belongs to one game, its sport, athlete or staff member leaves the
+// screen with it: a game pick, a mode switch or a new user starts afresh.
+void TFrmEntry::clearGameScreen()
+{
+    ImageSport->clear();
+    CurSportId.clear();
+    CurSportName.clear();
+    CurSportEnroll.clear();
+    SportParameters.clear();
+    CurAthleteId.clear();
+    CurAthleteName.clear();
+    AthleteDelegationId.clear();
+    AthleteGroupId.clear();
+    EnteredEventCount = 0;
+    EventListMode = 0;
+    CurEventId.clear();
+    CurEventTitle.clear();
+    EventGroupId.clear();
+    CurEntryId = -1;
+    TreeGroupId.clear();
+    TreeEventId.clear();
+    CurStaffId.clear();
+    cmbEntryGroups->clear();
+    lbAthleteCounts->clear();
+    lbEntryCounts->clear();
+    lbFeeStatus->clear();
+    { TItemListView::Fill fill(ListAthletes); }
+    { TItemListView::Fill fill(ListEntry); }
+    treeEntryAthletes->clear();
+    Layout_AthleteInfo_Result->hide();
+    edtMsg->clear();
+    EntryMessageNames.clear();
+    plEntry_Msg->hide();
+    { TItemListView::Fill fill(ListStaffs); }
+    { TItemListView::Fill fill(ListJudges); }
+    lbStaffCounts->clear();
+    lbJudgeCounts->clear();
+    for (QWidget* panel : {plStaff_Entry_Info, plJudgeEntryInfo})
+        for (QLineEdit* edit : panel->findChildren<QLineEdit*>())
+            edit->clear();
+    imgPhoto->clear();
+    btnDeleteStaffEntry->hide();
+    btnDeleteJudgeEntry->hide();
 }
 
 void TFrmEntry::cmbEntryGameDblClick()
@@ -332,9 +385,13 @@ void TFrmEntry::LoadGameInfo()
             JsonValue data = JsonValue::object();
             for (const char* key : kSportEntryParameters)
                 data.add(key, text(key));
-            QListWidgetItem* item = ListSports->AddItem(
-                text("sportname"), QStringLiteral("报名期：") + text("entrystartdate") + QStringLiteral("~~") + text("entryenddate"),
-                std::move(data));
+            // A sport without entry dates shows no entry period rather than a bare "~~".
+            const QString start = text("entrystartdate");
+            const QString end = text("entryenddate");
+            const QString period = start.isEmpty() && end.isEmpty()
+                                       ? QString()
+                                       : QStringLiteral("报名期：") + start + QStringLiteral("~~") + end;
+            QListWidgetItem* item = ListSports->AddItem(text("sportname"), period, std::move(data));
             const QString logo = text("sportlogo");
             if (!logo.isEmpty() && logo != QLatin1String("0")) {
                 QLabel picture;

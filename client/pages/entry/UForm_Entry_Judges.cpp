@@ -76,7 +76,7 @@ void TFrmEntry::createJudgeControls()
     connect(cmbJudgeEntryType, &TComboEdit::focusEntered, this, &TFrmEntry::cmbStaffEntryTypeEnter);
     connect(cmbJudgeEntryType, &TComboEdit::popupOpened, this, &TFrmEntry::cmbJudgeEntryTypePopup);
     connect(cmbJudgeEntryType, &TComboEdit::popupClosed, this, &TFrmEntry::cmbJudgeEntryTypeClosePopup);
-    connect(btnDeleteJudgeEntry, &QPushButton::clicked, this, &TFrmEntry::btnDeleteJudgeEntryClick);
+    oneClickCommand(btnDeleteJudgeEntry, &TFrmEntry::btnDeleteJudgeEntryClick);
     connect(SpeedButton2, &QPushButton::clicked, this, &TFrmEntry::SpeedButton1Click);
     connect(ListJudges, &QListWidget::itemClicked, this, &TFrmEntry::ListJudgesItemClick);
 }

@@ -146,8 +146,8 @@ void TFrmEntry::createEntryPanelControls(QVBoxLayout* column)
     deleteRow->addWidget(btnDeleteEntry);
     column->addWidget(Layout_EntryDelete);
 
-    connect(btnSaveEntry, &QPushButton::clicked, this, &TFrmEntry::btnSaveEntryClick);
-    connect(btnDeleteEntry, &QPushButton::clicked, this, &TFrmEntry::btnDeleteEntryClick);
+    oneClickCommand(btnSaveEntry, &TFrmEntry::btnSaveEntryClick);
+    oneClickCommand(btnDeleteEntry, &TFrmEntry::btnDeleteEntryClick);
 }
 
 void TFrmEntry::ResetEntryPanel()
@@ -321,14 +321,18 @@ void TFrmEntry::edtResultValidating(int Field, QString& Text)
         return;
     if (!Text.isEmpty() && CurEventResultType != 0 && CurEventResultType != 19) {
         QString kept;
+        QString dropped;
         for (const QChar c : Text) {
             if (c == QLatin1Char('*') || c == QLatin1Char('/') || c == QLatin1Char(';'))
                 kept += QLatin1Char(':');
             else if ((c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char(':') || c == QLatin1Char('.'))
                 kept += c;
             else
-                DialogService::ShowMessage(QStringLiteral("无效字符") + c);
+                dropped += c;
         }
+        // One box for the field names every dropped character, not one box each.
+        if (!dropped.isEmpty())
+            DialogService::ShowMessage(QStringLiteral("无效字符") + dropped);
         Text = kept;
     }
     // An edit is a text other than the one the server holds: an emptied

@@ -96,9 +96,17 @@ TEST_F(EntryAthletesTest, GoalkeeperAndGradeSaveOnTheUsersChoiceOnly)
     clickTick("chkGoalKeeper");
     ASSERT_EQ(saves().size(), 1u);
     const auto save = saves()[0];
-    EXPECT_EQ(save.keys(), (std::vector<std::string>{"orgid", "userid", "mstaffid", "functionpass", "functype",
-                                                     "functitle", "gameid", "sportid", "athleteid", "infotitle",
+    EXPECT_EQ(save.keys(), (std::vector<std::string>{"functype", "functitle", "orgid", "userid", "mstaffid",
+                                                     "functionpass", "gameid", "sportid", "athleteid", "infotitle",
                                                      "info", "testmode"}));
+    EXPECT_EQ(save.value("functitle"), "entryinfo");
+    EXPECT_EQ(save.value("orgid"), "DEMO01");
+    EXPECT_EQ(save.value("userid"), "13800000001");
+    EXPECT_EQ(save.value("mstaffid"), "S0001");
+    EXPECT_EQ(save.value("gameid"), "1");
+    EXPECT_EQ(save.value("sportid"), "TJ");
+    EXPECT_EQ(save.value("athleteid"), "A0002");
+    EXPECT_EQ(save.value("testmode"), "0");
     EXPECT_EQ(save.value("functype"), "8");
     EXPECT_EQ(save.value("infotitle"), "isgoalkeeper");
     EXPECT_EQ(save.value("info"), "1");
@@ -185,4 +193,93 @@ TEST_F(EntryAthletesTest, ExamSiteFillOffersTheLoginUnit)
             EXPECT_EQ(QString::fromStdString(saves()[0].value("info")), DM->Login.unit);
         }
     }
+}
+
+// Every caption of the details panel, as the user reads it.
+TEST_F(EntryAthletesTest, DetailCaptionsAreTheSystemsOwn)
+{
+    struct Case {
+        const char* label;
+        const char* text;
+    } cases[] = {
+        {"edtDelegationLabel", "注册单位"}, {"edtBirthYearLabel", "参赛年龄"}, {"cmbUnit2Label", "所属县区"},
+        {"cmbSchoolGradeLabel", "学籍年级"}, {"edtSchoolLabel", "就读学校"},   {"edtHeightLabel", "身  高"},
+        {"edtWeightLabel", "体  重"},       {"edtShirtNoLabel", "球衣球帽号"}, {"edtBoatNoLabel", "艇号/船号"},
+        {"edtPositionLabel", "场上位置"},   {"cmbLeftRightLabel", "左右手臂"}, {"cmbHandleTypeLabel", "握拍方式"},
+    };
+    for (const Case& c : cases) {
+        const auto* label = page->findChild<QLabel*>(QString::fromLatin1(c.label));
+        ASSERT_NE(label, nullptr) << c.label;
+        EXPECT_EQ(label->text(), utf8Text(c.text)) << c.label;
+    }
+    EXPECT_EQ(page->chkGoalKeeper->text(), utf8Text("作为守门员"));
+    EXPECT_EQ(page->lbFuncRemark->text(), utf8Text("输入数字后，按回车键保存"));
+    struct Prompt {
+        QLineEdit* edit;
+        const char* text;
+    } prompts[] = {
+        {page->edtHeight, "3位数字，单位CM"}, {page->edtWeight, "2-3位数字，单位KG"}, {page->edtShirtNo, "1-3位数字"},
+        {page->edtBoatNo, "数字或任意字串"},  {page->edtPosition, "任意字串"},         {page->edtSchool, "输入就读学校"},
+    };
+    for (const Prompt& p : prompts)
+        EXPECT_EQ(p.edit->placeholderText(), utf8Text(p.text)) << p.edit->objectName().toStdString();
+}
+
+// The county box saves the user's pick from its list; a typed county
+// confirmed with Enter is neither sent nor added to the list.
+TEST_F(EntryAthletesTest, CountySavesAPickOnly)
+{
+    page->SetEntryContext(22, "S0001", 0, QString(), 1, 0);
+    page->OpenEntryPage(0);
+    page->ListSportsItemClick(page->ListSports->item(0));
+    auto textObject = [](std::initializer_list<std::pair<const char*, const char*>> values) {
+        JsonValue out = JsonValue::object();
+        for (const auto& [key, value] : values)
+            out.add(key, JsonValue::string(value));
+        return out;
+    };
+    JsonValue counties = JsonValue::array();
+    for (const char* name : {"东区", "西区"})
+        counties.append(textObject({{"unit2", name}}));
+    JsonValue teams = JsonValue::array();
+    teams.append(textObject({{"delegationname", "示范市第一中学"}, {"delegationid", "D01"}}));
+    teams.append(textObject({{"delegationname", "示范市第二中学"}, {"delegationid", "D02"}}));
+    JsonValue row = textObject({{"name", "陈一鸣"}, {"gender", "男"}, {"unit", "示范市第一中学"}, {"birthyear", "16"},
+                              {"delegationid", "XX"}, {"groupid", "TJ01"}, {"enableunit2", "1"}, {"unit2", "东区"}});
+    row.add("unit2list", std::move(counties));
+    row.add("delegations", std::move(teams));
+    JsonValue rows = JsonValue::array();
+    rows.append(std::move(row));
+    server().answer(devserver::Role::Org, "Interface_Entry_Function", devserver::Reply::rows(std::move(rows), 8),
+                    "athleteinfo");
+    page->show();
+    page->ListAthletesItemClick(page->ListAthletes->item(0));
+    ASSERT_FALSE(page->cmbUnit2->isHidden());
+    ASSERT_EQ(page->cmbUnit2->count(), 2);
+    EXPECT_EQ(page->cmbUnit2->currentText(), utf8Text("东区"));
+    // An athlete without a team is offered the game's teams.
+    EXPECT_FALSE(page->Layout_Delegation->isHidden());
+    ASSERT_EQ(page->cmbDelegation->count(), 2);
+    EXPECT_EQ(page->cmbDelegation->itemText(1), utf8Text("示范市第二中学"));
+    EXPECT_EQ(page->DelegationIdList, QStringList({"D01", "D02"}));
+    server().clearRequests();
+
+    QLineEdit* typed = page->cmbUnit2->lineEdit();
+    PageDrive::enterField(typed);
+    PageDrive::type(typed, utf8Text("北区"));
+    PageDrive::pressEnter(typed);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(saves().empty());
+    EXPECT_EQ(page->cmbUnit2->count(), 2);
+    EXPECT_EQ(page->cmbUnit2->findText(utf8Text("北区")), -1);
+
+    chooseItem("cmbUnit2", 1);
+    ASSERT_EQ(saves().size(), 1u);
+    EXPECT_EQ(saves()[0].value("infotitle"), "unit2");
+    EXPECT_EQ(saves()[0].value("info"), "西区");
+    EXPECT_EQ(page->cmbUnit2->count(), 2);
+    // Each opening arms one more save: a second pick is sent as well.
+    chooseItem("cmbUnit2", 0);
+    ASSERT_EQ(saves().size(), 2u);
+    EXPECT_EQ(saves()[1].value("info"), "东区");
 }

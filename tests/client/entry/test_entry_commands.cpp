@@ -214,3 +214,25 @@ TEST_F(EntryCommandsTest, PanelCancelAsksFirst)
     EXPECT_EQ(lastRequest("Interface_Entry_Function", "entryundo").value("eventid"), "TJ0201");
     EXPECT_EQ(storedQuota("Entry_Game_Event_Athletes", "TJ0201"), "<none>");
 }
+
+// A second click on the panel's cancel while the first waits for its reply
+// sends nothing and asks nothing.
+TEST_F(EntryCommandsTest, PanelCancelTakesNoSecondClickWhileItRuns)
+{
+    openEvent(0, 3);
+    page->show();
+    ASSERT_TRUE(page->btnDeleteEntry->isVisible());
+    DialogService::PushAnswer(DialogService::Yes);
+    DialogService::PushAnswer(DialogService::Yes);
+    devserver::Reply slow = devserver::Reply::rows(JsonValue::array(), 8);
+    slow.delayMs = 400;
+    server().answerOnce(devserver::Role::Org, "Interface_Entry_Function", slow, "entryundo");
+    QTimer::singleShot(100, page.get(), [this] { QTest::mouseClick(page->btnDeleteEntry, Qt::LeftButton); });
+    QTest::mouseClick(page->btnDeleteEntry, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(DialogService::ShownTexts().size(), 1);
+    int undos = 0;
+    for (const auto& r : server().requests("Interface_Entry_Function"))
+        undos += r.value("functitle") == "entryundo";
+    EXPECT_EQ(undos, 1);
+}

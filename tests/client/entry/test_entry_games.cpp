@@ -6,9 +6,14 @@
 #include "ItemListView.h"
 #include "datamodule/DataModule.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 
 class EntryGamesTest : public EntryTest {
 protected:
@@ -207,6 +212,123 @@ TEST_F(EntryGamesTest, FiltersByRoleAndDataSet)
         EXPECT_EQ(!page->cmbEntryGroups->isHidden(), c.groups) << label;
         EXPECT_EQ(!page->btnBlackList->isHidden(), c.blackList) << label;
         EXPECT_EQ(page->SportsMenu, c.sportsMenu) << label;
-        EXPECT_EQ(page->HiddenMenuItems.size(), c.dataSet == 9 ? 15 : 0) << label;
+    }
+}
+
+// The sport list's menu as the user opens it with a right click: the staff
+// switches and the sport's prints are gone for the publishing tables and
+// back, every one, for the normal tables.
+TEST_F(EntryGamesTest, SportMenuOffersItsItemsByDataSet)
+{
+    const char* const items[] = {
+        "mStaffEntryGo",          "mGameStaff",           "mDelegationEntryGo",     "mGameDelegationStaff",
+        "mSheet_EntryAthleteList", "mSheet_EntryList_Event", "mSheet_EntryList_Event1", "mSheet_EntryList_Event2",
+        "mSheet_EntryList_Delegation", "mSportTotal",     "mGameTotal",             "mEntryTotalSimple",
+        "mGameTotalEnd",          "mGameTotalSimple",     "mGameTotalStaff",
+    };
+    auto* menu = page->findChild<QMenu*>("pmSport");
+    ASSERT_NE(menu, nullptr);
+    auto rightClickSport = [&] {
+        ASSERT_GT(page->ListSports->count(), 0);
+        page->show();
+        QWidget* viewport = page->ListSports->viewport();
+        const QPoint at = page->ListSports->visualItemRect(page->ListSports->item(0)).center();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, viewport->mapToGlobal(at));
+        QApplication::sendEvent(viewport, &event);
+        QCoreApplication::processEvents();
+    };
+    // What the opened menu shows, its sub-menus included.
+    auto offered = [&] {
+        QStringList names;
+        for (QAction* a : menu->actions()) {
+            if (!a->isVisible())
+                continue;
+            names << a->objectName();
+            if (a->menu())
+                for (QAction* inner : a->menu()->actions())
+                    if (inner->isVisible())
+                        names << inner->objectName();
+        }
+        return names;
+    };
+
+    open(1, 9);
+    rightClickSport();
+    EXPECT_FALSE(menu->isVisible());
+    for (const char* name : items) {
+        const auto* item = page->findChild<QAction*>(QString::fromLatin1(name));
+        ASSERT_NE(item, nullptr) << name;
+        EXPECT_FALSE(item->isVisible()) << name;
+    }
+
+    open(1, 0);
+    rightClickSport();
+    ASSERT_TRUE(waitUntil([&] { return menu->isVisible(); }, 2000));
+    const QStringList shown = offered();
+    for (const char* name : items)
+        EXPECT_TRUE(shown.contains(QString::fromLatin1(name))) << name;
+    menu->hide();
+}
+
+// A second game's pick starts afresh: the last game's sport title, groups,
+// athletes and counts go; a sport without entry dates shows no period.
+TEST_F(EntryGamesTest, PickingAnotherGameLeavesNothingOfTheLast)
+{
+    devserver::demoQuery(database,
+                         "insert into Info_Games (OrgID, GameID, GameName, GameType, EnrollYear, Status) "
+                         "values ('DEMO01', 2, '示范市第二届运动会', 21, '2024', 1)",
+                         {}, true);
+    devserver::demoQuery(database,
+                         "insert into Info_Game_Sports (OrgID, GameID, SportID, SportName, SportEnroll) "
+                         "values ('DEMO01', 2, 'PP', '乒乓球', '乒乓球')",
+                         {}, true);
+    DM->Login.userflag = 20;
+    page->SetEntryContext(20, "S0001", 0, QString(), 1, 0);
+    page->OpenEntryPage(0);
+    ASSERT_EQ(page->cmbEntryGame->count(), 2);
+    page->show();
+    chooseItem("cmbEntryGame", 0);
+    ASSERT_EQ(page->CurGameId, 1);
+    EXPECT_EQ(page->lbFormTitle->text(), utf8Text("示范市第一届运动会--参赛报名"));
+    page->ListSportsItemClick(page->ListSports->item(0));
+    page->ListAthletesItemClick(page->ListAthletes->item(0));
+    ASSERT_GT(page->cmbEntryGroups->count(), 0);
+    ASSERT_FALSE(page->lbEntryCounts->text().isEmpty());
+
+    chooseItem("cmbEntryGame", 1);
+    ASSERT_EQ(page->CurGameId, 2);
+    EXPECT_EQ(page->lbFormTitle->text(), utf8Text("示范市第二届运动会--参赛报名"));
+    EXPECT_EQ(page->cmbEntryGroups->count(), 0);
+    EXPECT_EQ(page->ListAthletes->count(), 0);
+    EXPECT_EQ(page->lbAthleteCounts->text(), "");
+    EXPECT_EQ(page->lbEntryCounts->text(), "");
+    EXPECT_EQ(page->ListEntry->count(), 0);
+    EXPECT_EQ(page->CurSportId, "");
+    EXPECT_TRUE(page->Layout_AthleteInfo_Result->isHidden());
+    ASSERT_EQ(page->ListSports->count(), 1);
+    EXPECT_EQ(page->ListSports->item(0)->text(), utf8Text("乒乓球"));
+    EXPECT_EQ(page->ListSports->item(0)->data(TDM::ListDetailRole).toString(), "");
+}
+
+// Judge work opens on the officiating games without a message, the first
+// one's judges a click away, and the page fits the main window's room.
+TEST_F(EntryGamesTest, JudgeWorkOpensOnTheOfficiatingGames)
+{
+    for (int mode : {2, 3}) {
+        SCOPED_TRACE(mode);
+        page = std::make_unique<TFrmEntry>();
+        open(mode, 0);
+        EXPECT_TRUE(shown().empty()) << shown();
+        EXPECT_EQ(lastRequest("Interface_Entry_Function", "sportlist").value("testmode"), mode == 2 ? "10" : "11");
+        ASSERT_EQ(page->ListSports->count(), 2);
+        EXPECT_EQ(page->ListSports->item(0)->text(), utf8Text("示范市田径锦标赛"));
+        EXPECT_EQ(page->Tab_Entry->currentWidget(), page->tabJudgeEntry);
+        EXPECT_LE(page->LayoutForm->minimumSizeHint().width(), 1240);
+        EXPECT_TRUE(page->edtEntryDelegations->isHidden());
+        EXPECT_TRUE(page->cmbEntryGroups->isHidden());
+        page->ListSportsItemClick(page->ListSports->item(0));
+        EXPECT_TRUE(shown().empty()) << shown();
+        EXPECT_EQ(page->JudgeGameId, 1);
+        EXPECT_EQ(page->ListJudges->count(), 2);
     }
 }

@@ -291,3 +291,35 @@ TEST_F(EntryListsTest, EventInfoRewritesOneItemAndKeepsTheCount)
     EXPECT_EQ(page->lbEntryCounts->text(), "");
     EXPECT_FALSE(page->plAthleteInfo->isEnabled());
 }
+
+// Each entry user picks among the athletes the server gives that user: a
+// unit's own, the manager every athlete of the sport.
+TEST_F(EntryListsTest, EachRoleListsItsOwnAthletes)
+{
+    struct Case {
+        int role;
+        const char* staff;
+        const char* unit;
+        QStringList athletes;
+    } cases[] = {
+        {22, "S0001", "示范市体育局", {"A0001", "A0002", "A0003", "A0004", "A0005", "A0006"}},
+        {20, "S0003", "示范市第一中学", {"A0001", "A0004"}},
+        {30, "S0002", "示范市体育运动学校", {"A0003", "A0006"}},
+        {23, "S0002", "示范市体育运动学校", {"A0003", "A0006"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.role);
+        DM->Login.userflag = c.role;
+        DM->Login.staffid = c.staff;
+        DM->Login.unit = utf8Text(c.unit);
+        page = std::make_unique<TFrmEntry>();
+        open();
+        clickSport("TJ");
+        QStringList listed;
+        for (int i = 0; i < page->ListAthletes->count(); ++i)
+            listed << TDM::ListItemData(page->ListAthletes->item(i), "athleteid");
+        EXPECT_EQ(listed, c.athletes);
+        for (int i = 0; c.role != 22 && i < page->ListAthletes->count(); ++i)
+            EXPECT_EQ(TDM::ListItemData(page->ListAthletes->item(i), "unit"), utf8Text(c.unit));
+    }
+}

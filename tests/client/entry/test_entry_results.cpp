@@ -283,7 +283,7 @@ TEST_F(EntryPanelTest, ResultInfoWithoutRowsStillOffersTheEntry)
     EXPECT_FALSE(page->ResultLoading[0]);
 }
 
-// The filter of a committed result: one message per refused character.
+// The filter of a committed result: one message names every refused character.
 TEST_F(EntryPanelTest, ResultTextFilterByResultType)
 {
     struct Case {
@@ -294,7 +294,8 @@ TEST_F(EntryPanelTest, ResultTextFilterByResultType)
     };
     const Case cases[] = {
         {"5", "12*3/4;5", "12:3:4:5", {}},
-        {"5", "1a2b", "12", {utf8Text("无效字符a"), utf8Text("无效字符b")}},
+        {"5", "1a2b", "12", {utf8Text("无效字符ab")}},
+        {"5", "1abc", "1", {utf8Text("无效字符abc")}},
         {"5", "9.85", "9.85", {}},
         {"19", "12秒a", "12秒a", {}},
         {"0", "abc 1", "abc 1", {}},
@@ -782,4 +783,24 @@ TEST_F(EntryPanelTest, TreeRefillsByRole)
             EXPECT_NE(entries.find(key), std::string::npos) << c.role << entries;
         }
     }
+}
+
+// A second click on the save while the first waits for its reply sends nothing.
+TEST_F(EntryPanelTest, SaveTakesNoSecondClickWhileItRuns)
+{
+    devserver::demoQuery(database, "delete from Entry_Game_Event_Athletes where AthleteID = 'A0005' and EventID = 'TJ0101'",
+                         {}, true);
+    openAthleteEvent(0, 0);
+    page->show();
+    ASSERT_TRUE(page->btnSaveEntry->isVisible());
+    JsonValue rows = JsonValue::array();
+    rows.append(objectOf({{"entryid", ""}, {"entryno", "3"}, {"feeflag", "0"}, {"feerequired", "0"}, {"feepaid", "0"}}));
+    devserver::Reply slow = devserver::Reply::rows(std::move(rows), 8);
+    slow.delayMs = 400;
+    server().answerOnce(devserver::Role::Org, "Interface_Entry_Function", slow, "entryathlete");
+    QTimer::singleShot(100, page.get(), [this] { QTest::mouseClick(page->btnSaveEntry, Qt::LeftButton); });
+    QTest::mouseClick(page->btnSaveEntry, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(sent("entryathlete").size(), 1u);
+    EXPECT_TRUE(shown().empty()) << shown();
 }

@@ -5,7 +5,9 @@
 #include "ComboEdit.h"
 #include "ItemListView.h"
 
+#include <QIcon>
 #include <QLabel>
+#include <QPushButton>
 #include <QTabWidget>
 
 namespace {
@@ -155,5 +157,67 @@ TEST_F(EntryTest, ReopeningReloadsOnlyWithoutAGame)
     EXPECT_TRUE(page->plQueryGame->isHidden());
     EXPECT_TRUE(server().requests("Interface_Get_GameList").empty());
     EXPECT_EQ(lastRequest("Interface_Entry_Function", "sportlist").value("testmode"), "9");
+    EXPECT_EQ(page->ListSports->count(), 2);
+}
+
+// The page's nine picture buttons show what they do.
+TEST_F(EntryTest, PictureButtonsShowWhatTheyDo)
+{
+    struct Case {
+        QPushButton* button;
+        const char* themeName;
+    } cases[] = {
+        {page->RectBtClose, "window-close-symbolic"},        {page->btnSaveEntry, "document-save-symbolic"},
+        {page->btnDeleteEntry, "edit-delete-symbolic"},      {page->btnTurnLeft, "object-rotate-left-symbolic"},
+        {page->btnZoomDown, "zoom-out-symbolic"},            {page->btnZoomUp, "zoom-in-symbolic"},
+        {page->btnTurnRight, "object-rotate-right-symbolic"}, {page->btnCloseBigImage, "window-close-symbolic"},
+        {page->btnBlackList, "view-list-symbolic"},
+    };
+    for (const Case& c : cases) {
+        const std::string name = c.button->objectName().toStdString();
+        EXPECT_FALSE(c.button->icon().isNull()) << name;
+        // Without the theme the style's picture stands in.
+        if (QIcon::hasThemeIcon(QString::fromLatin1(c.themeName))) {
+            EXPECT_EQ(c.button->icon().name(), QString::fromLatin1(c.themeName)) << name;
+        }
+    }
+}
+
+// A new user on the same page sees nothing of the last user's athlete; a
+// reset for a new session forgets the context, so the next opening reloads.
+TEST_F(EntryTest, ANewSessionStartsOnAnEmptyPage)
+{
+    page->SetEntryContext(22, "S0001", 0, QString(), 1, 0);
+    page->OpenEntryPage(0);
+    page->ListSportsItemClick(page->ListSports->item(0));
+    page->ListAthletesItemClick(page->ListAthletes->item(0));
+    ASSERT_EQ(page->lbEntryCounts->text().left(3), utf8Text("陈一鸣"));
+    ASSERT_FALSE(page->Layout_AthleteInfo_Result->isHidden());
+
+    DM->Login.staffid = "S0003";
+    DM->Login.userflag = 20;
+    page->SetEntryContext(20, "S0003", 0, QString(), 1, 0);
+    page->OpenEntryPage(0);
+    EXPECT_EQ(page->lbEntryCounts->text(), "");
+    EXPECT_EQ(page->lbAthleteCounts->text(), "");
+    EXPECT_EQ(page->ListAthletes->count(), 0);
+    EXPECT_EQ(page->ListEntry->count(), 0);
+    EXPECT_EQ(page->CurAthleteId, "");
+    EXPECT_EQ(page->CurAthleteName, "");
+    EXPECT_EQ(page->EnteredEventCount, 0);
+    EXPECT_TRUE(page->Layout_AthleteInfo_Result->isHidden());
+    EXPECT_EQ(page->lbFormTitle->text(), utf8Text("示范市第一届运动会--参赛报名"));
+
+    page->ListSportsItemClick(page->ListSports->item(0));
+    page->ResetEntryPage();
+    EXPECT_EQ(page->lbFormTitle->text(), "");
+    EXPECT_EQ(page->ListSports->count(), 0);
+    EXPECT_EQ(page->ListAthletes->count(), 0);
+    EXPECT_EQ(page->CurGameId, 0);
+    EXPECT_EQ(page->CurSportId, "");
+    server().clearRequests();
+    page->SetEntryContext(20, "S0003", 0, QString(), 1, 0);
+    page->OpenEntryPage(0);
+    EXPECT_EQ(server().requests("Interface_Get_GameList").size(), 1u);
     EXPECT_EQ(page->ListSports->count(), 2);
 }
