@@ -112,6 +112,8 @@ Reply staffRegisterList(const std::string& db, const RecordedRequest& req)
                           "School_Info_School s on s.SchoolID = a.OrgSchoolID where " +
                               where + " order by a.StaffID",
                           params);
+    // The review lists state the registration's review, the others the account.
+    const bool reviews = req.value("workmode") == "7" || req.value("workmode") == "8";
     JsonValue out = JsonValue::array();
     for (const DemoRow& row : rows) {
         JsonValue item = JsonValue::object();
@@ -123,7 +125,7 @@ Reply staffRegisterList(const std::string& db, const RecordedRequest& req)
         add("sport", row.at("Sport"));
         add("idcard", row.at("IDCard"));
         add("statusint", row.at("Status"));
-        add("status", accountStatusText(number(row.at("Status"))));
+        add("status", reviews ? enrollText(number(row.at("EnrollStatus"))) : accountStatusText(number(row.at("Status"))));
         add("enrollstatus", enrollText(number(row.at("EnrollStatus"))));
         add("schoolname", row.at("SchoolName"));
         add("birthday", row.at("birthday"));

@@ -29,3 +29,33 @@ TEST_F(StaffTest, DemoManagerListsTheDemoCoaches)
     page->LayoutForm->setParent(page.get());
     window.reset();
 }
+
+// The duty field through the function buttons a user presses in turn: hidden
+// in the judge layouts only, whichever function came before.
+TEST_F(StaffTest, DutyFieldFollowsTheFunctionsPressed)
+{
+    auto window = std::make_unique<TNewMainForm>();
+    NewMainForm = window.get();
+    FrmStaff = page.get();
+    const struct {
+        const char* button;
+        bool duty;
+    } steps[] = {
+        {"btnJudge_Info", false},   {"btnUser_Query", true},    {"btnJudge_Approve", false}, {"btnUser_Approve", true},
+        {"btnJudge_Resume", false}, {"btnSchool_User", true},   {"btnJudge_Declare", false}, {"btnCoach_Info", true},
+        {"btnJudge_Info", false},   {"btnStaff_Game", true},    {"btnJudge_Info", false},    {"btnSchool_Coach", true},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.button);
+        QPushButton* button = window->FunctionButton(QString::fromLatin1(s.button));
+        ASSERT_NE(button, nullptr);
+        PageDrive::click(button);
+        ASSERT_EQ(window->CurrentLayout, page->LayoutForm);
+        EXPECT_EQ(!page->edtDuty_Staff->isHidden(), s.duty);
+        EXPECT_EQ(!page->lbDuty_Staff->isHidden(), s.duty);
+    }
+    FrmStaff = nullptr;
+    NewMainForm = nullptr;
+    page->LayoutForm->setParent(page.get());
+    window.reset();
+}

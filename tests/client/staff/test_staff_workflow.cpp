@@ -229,3 +229,50 @@ TEST_F(StaffWorkflowTest, PasswordResetAndLoginType)
     page->btnLoginTypeClick();
     EXPECT_TRUE(server().requests().empty());
 }
+
+// A decision leaves the list as it was but for the decided record's item,
+// whose state text is the list's own for the record's new state.
+TEST_F(StaffWorkflowTest, ADecisionRewritesOnlyTheDecidedItem)
+{
+    const struct {
+        int mode, type;
+        const char* staffId;
+        QPushButton* TFrmStaff::*button;
+        const char* before;
+        const char* after;
+    } cases[] = {
+        {7, 23, "S0002", &TFrmStaff::btnApproveOK, "李教练\t待审核", "李教练\t审核通过"},
+        {2, 27, "S0303", &TFrmStaff::btnDeclare, "林裁判\t未申报", "林裁判\t待审核"},
+        {0, -40, "S0502", &TFrmStaff::btnApproveFail, "东城区体育局\t待审核【注册单位用户】",
+         "东城区体育局\t审核否决【注册单位用户】"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.staffId);
+        open(c.type, c.mode, false);
+        if (c.mode == 7) {
+            PageDrive::clickTick(page->chkOnlyToDo);
+            PageDrive::chooseItem(page->cmbSport, page->cmbSport->findText(u8("田径")));
+        }
+        PageDrive::click(page->btnQuery);
+        const int count = page->ListAthletes->count();
+        const QString countText = page->lbAthleteCounts->text();
+        QStringList others;
+        for (int i = 0; i < count; ++i)
+            if (TDM::ListItemData(page->ListAthletes->item(i), "staffid") != QLatin1String(c.staffId))
+                others << page->ListAthletes->item(i)->text();
+        show(c.staffId);
+        ASSERT_EQ(listed(c.staffId)->text(), u8(c.before));
+        QPushButton* button = page.get()->*c.button;
+        ASSERT_FALSE(button->isHidden());
+        PageDrive::click(button);
+        EXPECT_EQ(listed(c.staffId)->text(), u8(c.after));
+        EXPECT_EQ(page->ListAthletes->count(), count);
+        EXPECT_EQ(page->lbAthleteCounts->text(), countText);
+        QStringList after;
+        for (int i = 0; i < count; ++i)
+            if (TDM::ListItemData(page->ListAthletes->item(i), "staffid") != QLatin1String(c.staffId))
+                after << page->ListAthletes->item(i)->text();
+        EXPECT_EQ(after, others);
+        EXPECT_EQ(page->ShownStaffId, QLatin1String(c.staffId));
+    }
+}
