@@ -452,6 +452,9 @@ private:
     void loadJudgeLists(const QString& sport);
     bool saveStaff();
     void sendWorkflowRequest(const char* functitle, bool review);
+    void resetPassword();
+    void setFirstLoginType();
+    void importPastedStaff();
     // The keys both requests share after the power, by the layouts shown.
     void appendBaseFields(JsonValue& r) const;
     void appendRecordTail(JsonValue& r, bool modify) const;

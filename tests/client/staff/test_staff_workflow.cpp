@@ -276,3 +276,44 @@ TEST_F(StaffWorkflowTest, ADecisionRewritesOnlyTheDecidedItem)
         EXPECT_EQ(page->ShownStaffId, QLatin1String(c.staffId));
     }
 }
+
+// The account writes of the bar: a second click while the call runs sends
+// nothing, even with a Yes waiting for its question.
+TEST_F(StaffWorkflowTest, AccountWritesTakeNoClickWhileTheirCallRuns)
+{
+    const struct {
+        QPushButton* TFrmStaff::*button;
+        devserver::Role role;
+        const char* method;
+        const char* functitle;
+    } cases[] = {
+        {&TFrmStaff::btnInitPassword, devserver::Role::Org, "Interface_User_Function", "passwordinit"},
+        {&TFrmStaff::btnLoginType, devserver::Role::Central, "APP_Open_Sql", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.method);
+        open(-35, 0, false);
+        page->ShowStaff("S0501");
+        QPushButton* button = page.get()->*c.button;
+        ASSERT_FALSE(button->isHidden());
+        devserver::Reply slow;
+        slow.delayMs = 400;
+        server().answerOnce(c.role, c.method, slow, c.functitle);
+        server().clearRequests();
+        DialogService::ClearShownTexts();
+        DialogService::PushAnswer(DialogService::Yes);
+        DialogService::PushAnswer(DialogService::Yes);
+        QTimer::singleShot(100, page.get(), [button] { QTest::mouseClick(button, Qt::LeftButton); });
+        PageDrive::click(button);
+        QCoreApplication::processEvents();
+        std::size_t sent = 0;
+        for (const auto& r : server().requests(c.method))
+            if (r.role == c.role && r.value("functitle") == c.functitle)
+                ++sent;
+        EXPECT_EQ(sent, 1u);
+        // The held-back click asked nothing and met no running call.
+        EXPECT_EQ(DialogService::ShownTexts().filter(u8("是否")).size(), 1);
+        EXPECT_TRUE(DialogService::ShownTexts().filter(u8("尚未完成")).isEmpty());
+        DialogService::UseScript(true);
+    }
+}
