@@ -233,9 +233,6 @@ TEST_F(StaffImportTest, ARefusedRowAsksWhetherToStop)
     page->edtAthleteInfo->setPlainText(text().section(QLatin1Char('\n'), 0, 0) + QLatin1Char('\n') + rows);
     click("btnStaffImport");
     EXPECT_EQ(registrations().size(), 2u);
-        // The held-back click asked nothing and met no running call.
-        EXPECT_EQ(DialogService::ShownTexts().filter(u8("是否")).size(), 1);
-        EXPECT_TRUE(DialogService::ShownTexts().filter(u8("尚未完成")).isEmpty());
     const QStringList shown = DialogService::ShownTexts();
     ASSERT_EQ(shown.size(), 2);
     EXPECT_EQ(shown[1], u8("新乙\t110101198504180012\t132\t田径\r添加失败！\r该身份证号已注册！\r\r 是否终止添加后续记录？"));
@@ -252,9 +249,6 @@ TEST_F(StaffImportTest, ARefusedRowAsksWhetherToStop)
     DialogService::PushAnswer(DialogService::No);
     click("btnStaffImport");
     EXPECT_EQ(registrations().size(), 2u);
-        // The held-back click asked nothing and met no running call.
-        EXPECT_EQ(DialogService::ShownTexts().filter(u8("是否")).size(), 1);
-        EXPECT_TRUE(DialogService::ShownTexts().filter(u8("尚未完成")).isEmpty());
     EXPECT_EQ(refreshes(), 1u);
     EXPECT_EQ(rowsOn(u8("select Name from Info_Staff where IDCard='110101200001010033'")), 1);
 }
@@ -269,7 +263,7 @@ TEST_F(StaffImportTest, TheImportTakesNoClickWhileItRuns)
     slow.delayMs = 400;
     server().answerOnce(devserver::Role::Org, "Interface_Coach_Function", slow, "coachreg");
     server().clearRequests();
-        DialogService::ClearShownTexts();
+    DialogService::ClearShownTexts();
     DialogService::PushAnswer(DialogService::Yes);
     DialogService::PushAnswer(DialogService::Yes);
     auto* button = page->LayoutForm->findChild<QPushButton*>(QStringLiteral("btnStaffImport"));
@@ -278,7 +272,7 @@ TEST_F(StaffImportTest, TheImportTakesNoClickWhileItRuns)
     PageDrive::click(button);
     QCoreApplication::processEvents();
     EXPECT_EQ(registrations().size(), 2u);
-        // The held-back click asked nothing and met no running call.
-        EXPECT_EQ(DialogService::ShownTexts().filter(u8("是否")).size(), 1);
-        EXPECT_TRUE(DialogService::ShownTexts().filter(u8("尚未完成")).isEmpty());
+    // The held-back click asked nothing and met no running call.
+    EXPECT_EQ(DialogService::ShownTexts().filter(u8("是否")).size(), 1);
+    EXPECT_TRUE(DialogService::ShownTexts().filter(u8("尚未完成")).isEmpty());
 }
