@@ -87,6 +87,8 @@ public:
     JsonValue StaffListRequest(QString& refusal, const QString* OnlyStaffId = nullptr) const;
     // The list item of the record re-read from the list, so its state text follows a decision.
     void RefreshStaffListItem(const QString& StaffId);
+    // "共有：N 人" for the items the list holds.
+    void ShowStaffCount();
     void btnQueryClick(QObject* Sender = nullptr);
     void AddStaffListItem(const QString& StaffId, const QString& Name, const QString& Sport, const QString& Unit);
     void ListAthletesItemClick(QObject* Sender, QListWidgetItem* Item);

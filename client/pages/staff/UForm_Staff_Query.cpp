@@ -156,10 +156,8 @@ void TFrmStaff::QueryStaff()
         ListAthletes->clearSearch();
         if (reply) {
             QString message;
-            const JsonValue* rows = DM->ResultRowsMsg(reply, message);
-            const int count = rows && rows->isArray() ? static_cast<int>(rows->size()) : 0;
-            lbAthleteCounts->setText(QStringLiteral("共有：") + QString::number(count) + QStringLiteral(" 人"));
-            fillStaffList(rows);
+            fillStaffList(DM->ResultRowsMsg(reply, message));
+            ShowStaffCount();
             edtName_Search->clear();
         } else {
             lbAthleteCounts->clear();
@@ -239,6 +237,12 @@ void TFrmStaff::RefreshStaffListItem(const QString& StaffId)
     item->setData(TDM::ListDataRole, QVariant::fromValue(std::move(data)));
 }
 
+void TFrmStaff::ShowStaffCount()
+{
+    // The count is the list's own: one item per row read, less the deleted, plus the added.
+    lbAthleteCounts->setText(QStringLiteral("共有：") + QString::number(ListAthletes->count()) + QStringLiteral(" 人"));
+}
+
 void TFrmStaff::btnQueryClick(QObject* /*Sender*/)
 {
     RunStaffQuery();
@@ -255,6 +259,7 @@ void TFrmStaff::AddStaffListItem(const QString& StaffId, const QString& Name, co
     data.add("statusint", "1");
     QListWidgetItem* item = ListAthletes->AddItem(Name + QStringLiteral("\t\t新添加"), Unit + QLatin1Char('\t') + Sport,
                                                   std::move(data));
+    ShowStaffCount();
     ListAthletes->setCurrentItem(item);
     ListAthletesItemClick(ListAthletes, item);
 }
