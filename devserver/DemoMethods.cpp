@@ -252,8 +252,8 @@ void registerDemoMethods(Server& server)
                        {"toresultgames", "1"}, {"allrequest", "3"}, {"toapproveuser", "2"}, {"toapprovecoach", "1"},
                        {"toapprovejudge", "1"}, {"toapprovelack", "0"}, {"toapproveexpired", "0"},
                        {"toapproverequest", "3"}, {"tonoticeread", "1"}, {"tonoticetotal", "4"}, {"toinfogames", "2"},
-                       {"addonrequest", ""}, {"addonuser", ""}, {"addoncoach", ""}, {"addonjudge", ""},
-                       {"addonexpired", ""}});
+                       {"addonrequest", ""}, {"addonuser", ""}, {"addoncoach", " a.EnrollStatus=2 "},
+                       {"addonjudge", " a.EnrollStatus=2 "}, {"addonexpired", ""}});
     });
     server.handle(Role::Org, "Interface_Wechat_Function", [db = server.config().sqliteDatabase](const RecordedRequest& req) {
         if (req.value("functitle") != "parsemsg")

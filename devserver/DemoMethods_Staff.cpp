@@ -83,6 +83,13 @@ Reply staffRegisterList(const std::string& db, const RecordedRequest& req)
 {
     std::string where = "a.OrgID = ?";
     std::vector<std::string> params{req.value("orgid")};
+    // A unit's own users see the records of their unit; the organisation's managers see all.
+    const auto asker = demoQuery(db, "select StaffType, Unit from Info_Staff where OrgID = ?1 and StaffID = ?2",
+                                 {req.value("orgid"), req.value("mstaffid")});
+    if (!asker.empty() && asker[0].at("StaffType") != "22") {
+        where += " and a.Unit = ?";
+        params.push_back(asker[0].at("Unit"));
+    }
     std::string refused;
     if (!readQueryAddon(req.value("queryaddon"), where, params, refused))
         return Reply::error(-1, "不支持的查询条件：" + refused);
@@ -112,6 +119,8 @@ Reply staffRegisterList(const std::string& db, const RecordedRequest& req)
                           "School_Info_School s on s.SchoolID = a.OrgSchoolID where " +
                               where + " order by a.StaffID",
                           params);
+    // The review lists state the registration's review, the others the account.
+    const bool reviews = req.value("workmode") == "7" || req.value("workmode") == "8";
     JsonValue out = JsonValue::array();
     for (const DemoRow& row : rows) {
         JsonValue item = JsonValue::object();
@@ -123,7 +132,7 @@ Reply staffRegisterList(const std::string& db, const RecordedRequest& req)
         add("sport", row.at("Sport"));
         add("idcard", row.at("IDCard"));
         add("statusint", row.at("Status"));
-        add("status", accountStatusText(number(row.at("Status"))));
+        add("status", reviews ? enrollText(number(row.at("EnrollStatus"))) : accountStatusText(number(row.at("Status"))));
         add("enrollstatus", enrollText(number(row.at("EnrollStatus"))));
         add("schoolname", row.at("SchoolName"));
         add("birthday", row.at("birthday"));
@@ -215,8 +224,9 @@ Reply staffRecord(const std::string& db, const RecordedRequest& req)
     add("enabletake", mayChange ? "1" : "0");
     add("enabledeclare", (own || manager) && state < 2 ? "1" : "0");
     add("declareundo", (own || manager) && state == 2 ? "1" : "0");
-    add("enableapprove", manager && state == 2 ? "1" : "");
-    add("enableapproveundo", manager && (state == 3 || state == 4) ? "1" : "");
+    // Nobody reviews their own registration or account.
+    add("enableapprove", manager && !own && state == 2 ? "1" : "");
+    add("enableapproveundo", manager && !own && (state == 3 || state == 4) ? "1" : "");
     JsonValue declared = JsonValue::array();
     for (const DemoRow& d : demoQuery(db,
                                       "select fUnitName_Declare from Info_Unit_Declare where OrgID = ?1 and fUnitName = ?2 "
@@ -370,7 +380,7 @@ Reply workflow(const std::string& db, const RecordedRequest& req, const char* co
         return Reply::error(-1, "人员资料不存在！");
     const int state = number(rows[0].at("State"));
     const bool review = title.rfind("approve", 0) == 0;
-    if (review && !isManager(db, req))
+    if (review && (!isManager(db, req) || staffId == req.value("mstaffid")))
         return Reply::error(-1, "没有审核权限！");
     int next = -1;
     if (title == "declareok" && state < 2)

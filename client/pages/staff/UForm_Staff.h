@@ -84,7 +84,11 @@ public:
     // ---- query and list (UForm_Staff_Query.cpp) --------------------------------------
     void QueryStaff();
     // The request QueryStaff would send now; refusal holds a refusal's text.
-    JsonValue StaffListRequest(QString& refusal) const;
+    JsonValue StaffListRequest(QString& refusal, const QString* OnlyStaffId = nullptr) const;
+    // The list item of the record re-read from the list, so its state text follows a decision.
+    void RefreshStaffListItem(const QString& StaffId);
+    // "共有：N 人" for the items the list holds.
+    void ShowStaffCount();
     void btnQueryClick(QObject* Sender = nullptr);
     void AddStaffListItem(const QString& StaffId, const QString& Name, const QString& Sport, const QString& Unit);
     void ListAthletesItemClick(QObject* Sender, QListWidgetItem* Item);
@@ -224,7 +228,6 @@ public:
     QString DeclareComboUnit;   // the unit whose second-level units fill cmbUnitDeclare
     QString SubUnitListUnit;    // the unit whose second-level units fill ListResult
     bool UnitDeclareArmed = false;
-    bool LinkedListsOffered = false;  // the account layout offers the linked lists
     QPoint ListMousePos;
     // The shown record's reply row, kept: later calls leave it as it came.
     JsonValue ShownRow;
@@ -447,9 +450,13 @@ private:
     bool DiscardPendingRecord();
     void showFieldPair(QWidget* label, QWidget* field, bool shown);
     void fillStaffList(const JsonValue* rows);
+    void staffListItemOf(const JsonValue* rows, int row, QString& caption, QString& detail, JsonValue& data) const;
     void loadJudgeLists(const QString& sport);
     bool saveStaff();
     void sendWorkflowRequest(const char* functitle, bool review);
+    void resetPassword();
+    void setFirstLoginType();
+    void importPastedStaff();
     // The keys both requests share after the power, by the layouts shown.
     void appendBaseFields(JsonValue& r) const;
     void appendRecordTail(JsonValue& r, bool modify) const;

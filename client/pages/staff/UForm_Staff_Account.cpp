@@ -7,6 +7,7 @@
 #include "DeploySettings.h"
 #include "DialogService.h"
 #include "LocalClock.h"
+#include "RecordPanel.h"
 
 #include <QLineEdit>
 
@@ -77,6 +78,11 @@ bool TFrmStaff::SaveImpowerPeriod()
 
 void TFrmStaff::btnInitPasswordClick(QObject* /*Sender*/)
 {
+    TRecordCommand::Run(plFunc_Athlete, [this] { resetPassword(); });
+}
+
+void TFrmStaff::resetPassword()
+{
     if (ShownStaffId.isEmpty() || ShownUserId.isEmpty())
         return;
     const QString userId = ShownUserId;
@@ -118,6 +124,11 @@ void TFrmStaff::btnInitPasswordClick(QObject* /*Sender*/)
 }
 
 void TFrmStaff::btnLoginTypeClick(QObject* /*Sender*/)
+{
+    TRecordCommand::Run(plFunc_Athlete, [this] { setFirstLoginType(); });
+}
+
+void TFrmStaff::setFirstLoginType()
 {
     if (ShownStaffId.isEmpty() || ShownUserId.isEmpty() || DM->Login.userpower <= 8)
         return;

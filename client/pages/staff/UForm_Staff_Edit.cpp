@@ -301,6 +301,7 @@ void TFrmStaff::deleteStaff()
     for (int i = 0; i < ListAthletes->count(); ++i)
         if (TDM::ListItemData(ListAthletes->item(i), "staffid") == deleted) {
             delete ListAthletes->takeItem(i);
+            ShowStaffCount();
             break;
         }
     ClearStaffPanel();

@@ -8,6 +8,7 @@
 #include "DialogService.h"
 #include "FormHelpers.h"
 #include "PastedRowImport.h"
+#include "RecordPanel.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -183,6 +184,11 @@ void TFrmStaff::chkInfoIDCardChange(QObject* /*Sender*/)
 }
 
 void TFrmStaff::btnStaffImportClick(QObject* /*Sender*/)
+{
+    TRecordCommand::Run(tbStaffImport, [this] { importPastedStaff(); });
+}
+
+void TFrmStaff::importPastedStaff()
 {
     const QString text = edtAthleteInfo->toPlainText();
     if (text.isEmpty())

@@ -71,8 +71,6 @@ void TFrmStaff::ConfigureStaffPage(int /*UserClass*/, int StaffType)
                        static_cast<QWidget*>(lbNation2), static_cast<QWidget*>(cmbNation2)})
         w->hide();
 
-    LinkedListsOffered = false;
-
     // 2. Review modes, the add button, the columns.
     if (mode == 7 || mode == 8) {
         chkOnlyFail->setChecked(false);
@@ -178,6 +176,8 @@ void TFrmStaff::ConfigureStaffPage(int /*UserClass*/, int StaffType)
             chkOnlyOK->setChecked(StaffType != -40);
             plQuery_ApproveType->show();
         }
+        // An account's duty is read and written here too, whatever the last layout hid.
+        showFieldPair(lbDuty_Staff, edtDuty_Staff, true);
         for (auto [l, f] : {std::pair<QWidget*, QWidget*>{lbUnitTime, edtUnitTime}, {lbDutyTime, edtDutyTime},
                             {lbPostCode, edtPostcode_Staff}, {lbDutyType, cmbDutyType}, {lbDutyLevel, cmbDutyLevel}})
             showFieldPair(l, f, false);
@@ -192,23 +192,21 @@ void TFrmStaff::ConfigureStaffPage(int /*UserClass*/, int StaffType)
         edtStartTime_Impower->setEnabled(false);
         edtEndTime_Impower->setEnabled(false);
         const bool linked = (login.userflag == 22 || login.userflag == 20 || login.userflag == 30) && login.userpower > 8;
-        LinkedListsOffered = linked;
-        if (linked) {
-            const int top = plStaffSports->y();
-            const bool sports = login.orgfunctype != 10;
+        const int top = plStaffSports->y();
+        const bool sports = linked && login.orgfunctype != 10;
+        if (sports)
+            plStaffSports->show();
+        if (linked && StaffType == 24 && login.orgfunctype != 10 && login.orgfunctype != 6) {
             if (sports)
-                plStaffSports->show();
-            if (StaffType == 24 && login.orgfunctype != 10 && login.orgfunctype != 6) {
-                if (sports)
-                    plUnitDeclare->move(plStaffSports->x() + plStaffSports->width() + 4, top);
-                else
-                    plUnitDeclare->move(1, top);
-                plUnitDeclare->show();
-            } else {
-                plStaffGames->move(plStaffSports->x() + plStaffSports->width() + 4, top);
-                plUnitDeclare->move(plStaffGames->x() + plStaffGames->width() + 4, top);
-                plStaffAthlete->move(plStaffSports->x() + plStaffSports->width() + 4, top);
-            }
+                plUnitDeclare->move(plStaffSports->x() + plStaffSports->width() + 4, top);
+            else
+                plUnitDeclare->move(1, top);
+            plUnitDeclare->show();
+        } else {
+            // Placed for every session: a record shown later may offer them.
+            plStaffGames->move(plStaffSports->x() + plStaffSports->width() + 4, top);
+            plUnitDeclare->move(plStaffGames->x() + plStaffGames->width() + 4, top);
+            plStaffAthlete->move(plStaffSports->x() + plStaffSports->width() + 4, top);
         }
         plQuery_Unit->show();
         chkIsForeign->hide();

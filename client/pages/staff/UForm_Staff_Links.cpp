@@ -104,7 +104,8 @@ void TFrmStaff::ShowStaffLinks(const JsonValue& Row)
         Layout_UnitDeclare->show();
     } else if (mode != 0 && mode != 9) {
         plStaffSports->hide();
-    } else if (LinkedListsOffered) {
+    } else {
+        // The record's type and power decide, whoever looks at it.
         bool sports = false, games = false;
         const bool unitTypes = (t == 20 || t == 24 || t == 34) && (power == 2 || power == 6 || power == 7)
             && login.orgfunctype != 10;

@@ -62,7 +62,7 @@ QString roleMark(int staffType)
 
 }  // namespace
 
-JsonValue TFrmStaff::StaffListRequest(QString& refusal) const
+JsonValue TFrmStaff::StaffListRequest(QString& refusal, const QString* OnlyStaffId) const
 {
     refusal.clear();
     const LoginRecord& login = DM->Login;
@@ -72,7 +72,7 @@ JsonValue TFrmStaff::StaffListRequest(QString& refusal) const
         refusal = QStringLiteral("查询类别不明确，不能查询！\r\r请从有效的功能入口进入！");
         return JsonValue();
     }
-    if (QueryAddon.isEmpty() && name.isEmpty() && login.userflag == 22 && StaffType == 23
+    if (!OnlyStaffId && QueryAddon.isEmpty() && name.isEmpty() && login.userflag == 22 && StaffType == 23
         && cmbSport->currentIndex() < 0 && cmbUnit->currentIndex() < 0) {
         refusal = QStringLiteral("请先选择单位或项目！");
         return JsonValue();
@@ -87,7 +87,8 @@ JsonValue TFrmStaff::StaffListRequest(QString& refusal) const
     const int typeIndex = cmbUserType->currentIndex();
     const bool typeChosen = !plUserType->isHidden() && typeIndex >= 0 && typeIndex < UserTypeCodeList.size();
     request.add("stafftype", typeChosen ? UserTypeCodeList.at(typeIndex) : QString::number(StaffType));
-    request.add("status", (mode == 0 || mode == 9) && chkOnlyToDo->isChecked() ? "2" : "-1");
+    // One record is read back whatever state a decision gave it.
+    request.add("status", !OnlyStaffId && (mode == 0 || mode == 9) && chkOnlyToDo->isChecked() ? "2" : "-1");
     request.add("gameid", "0");
     request.add("workmode", QString::number(mode == 0 ? 9 : mode));
 
@@ -101,9 +102,9 @@ JsonValue TFrmStaff::StaffListRequest(QString& refusal) const
         if (!name.isEmpty())
             request.add("name", name);
     };
-    if (OwnRecordOnly) {
-        request.add("queryaddon",
-                    QStringLiteral(" a.staffid=") + TInterfaceFunc::QuotedSql(OwnStaffId) + QLatin1Char(' '));
+    if (OwnRecordOnly || OnlyStaffId) {
+        const QString id = OnlyStaffId ? *OnlyStaffId : OwnStaffId;
+        request.add("queryaddon", QStringLiteral(" a.staffid=") + TInterfaceFunc::QuotedSql(id) + QLatin1Char(' '));
     } else if (name.size() < 2) {
         QString text = QStringLiteral(" 1=1 ");
         if (!QueryAddon.isEmpty())
@@ -155,10 +156,8 @@ void TFrmStaff::QueryStaff()
         ListAthletes->clearSearch();
         if (reply) {
             QString message;
-            const JsonValue* rows = DM->ResultRowsMsg(reply, message);
-            const int count = rows && rows->isArray() ? static_cast<int>(rows->size()) : 0;
-            lbAthleteCounts->setText(QStringLiteral("共有：") + QString::number(count) + QStringLiteral(" 人"));
-            fillStaffList(rows);
+            fillStaffList(DM->ResultRowsMsg(reply, message));
+            ShowStaffCount();
             edtName_Search->clear();
         } else {
             lbAthleteCounts->clear();
@@ -174,34 +173,74 @@ void TFrmStaff::QueryStaff()
     PhotoTitleStaffType = -1;
 }
 
-void TFrmStaff::fillStaffList(const JsonValue* rows)
+void TFrmStaff::staffListItemOf(const JsonValue* rows, int i, QString& caption, QString& detail,
+                                JsonValue& data) const
 {
     const int mode = FunctionMode;
     const bool enrollState = mode == 1 || mode == 2 || mode == 23;
     const bool accounts = mode == 0 || mode == 9;
+    auto text = [&](const char* key) { return TDM::ArrayText(rows, i, QString::fromLatin1(key)); };
+    QString type = TDM::ArrayText(rows, i, QStringLiteral("Stafftype"));
+    if (type.isEmpty())
+        type = text("stafftype");
+    const int typeNumber = type.trimmed().toInt();
+    caption = text("name") + QLatin1Char('\t') + text(enrollState ? "enrollstatus" : "status");
+    if (accounts)
+        caption += roleMark(typeNumber);
+    const bool school = typeNumber >= 30 && typeNumber <= 33;
+    detail = school ? text("schoolname") + QLatin1Char('\t') + text("birthday")
+                    : text("unit") + QLatin1Char('\t') + text("sport");
+    data = JsonValue::object();
+    data.add("staffid", text("staffid"));
+    data.add("name", text("name"));
+    data.add("stafftype", type);
+    data.add("unit", text("unit"));
+    data.add("sport", text("sport"));
+    data.add("idcard", text("idcard"));
+    data.add("statusint", text("statusint"));
+}
+
+void TFrmStaff::fillStaffList(const JsonValue* rows)
+{
     const int n = rows && rows->isArray() ? static_cast<int>(rows->size()) : 0;
     for (int i = 0; i < n; ++i) {
-        auto text = [&](const char* key) { return TDM::ArrayText(rows, i, QString::fromLatin1(key)); };
-        QString type = TDM::ArrayText(rows, i, QStringLiteral("Stafftype"));
-        if (type.isEmpty())
-            type = text("stafftype");
-        const int typeNumber = type.trimmed().toInt();
-        QString caption = text("name") + QLatin1Char('\t') + text(enrollState ? "enrollstatus" : "status");
-        if (accounts)
-            caption += roleMark(typeNumber);
-        const bool school = typeNumber >= 30 && typeNumber <= 33;
-        const QString detail = school ? text("schoolname") + QLatin1Char('\t') + text("birthday")
-                                      : text("unit") + QLatin1Char('\t') + text("sport");
-        JsonValue data = JsonValue::object();
-        data.add("staffid", text("staffid"));
-        data.add("name", text("name"));
-        data.add("stafftype", type);
-        data.add("unit", text("unit"));
-        data.add("sport", text("sport"));
-        data.add("idcard", text("idcard"));
-        data.add("statusint", text("statusint"));
+        QString caption, detail;
+        JsonValue data;
+        staffListItemOf(rows, i, caption, detail, data);
         ListAthletes->AddItem(caption, detail, std::move(data));
     }
+}
+
+void TFrmStaff::RefreshStaffListItem(const QString& StaffId)
+{
+    QListWidgetItem* item = nullptr;
+    for (int i = 0; i < ListAthletes->count() && !item; ++i)
+        if (TDM::ListItemData(ListAthletes->item(i), "staffid") == StaffId)
+            item = ListAthletes->item(i);
+    if (!item)
+        return;
+    QString refusal;
+    const JsonValue request = StaffListRequest(refusal, &StaffId);
+    if (!refusal.isEmpty())
+        return;
+    const JsonValue* reply = DM->CallOrgBusy(QStringLiteral("Interface_Staff_Function"), QString(), &request, false);
+    QString message;
+    const JsonValue* rows = reply ? DM->ResultRowsMsg(reply, message) : nullptr;
+    // Only the record's own row may replace its item; anything else leaves it.
+    if (!rows || !rows->isArray() || rows->size() != 1 || TDM::ArrayText(rows, 0, QStringLiteral("staffid")) != StaffId)
+        return;
+    QString caption, detail;
+    JsonValue data;
+    staffListItemOf(rows, 0, caption, detail, data);
+    item->setText(caption);
+    item->setData(TDM::ListDetailRole, detail);
+    item->setData(TDM::ListDataRole, QVariant::fromValue(std::move(data)));
+}
+
+void TFrmStaff::ShowStaffCount()
+{
+    // The count is the list's own: one item per row read, less the deleted, plus the added.
+    lbAthleteCounts->setText(QStringLiteral("共有：") + QString::number(ListAthletes->count()) + QStringLiteral(" 人"));
 }
 
 void TFrmStaff::btnQueryClick(QObject* /*Sender*/)
@@ -220,6 +259,7 @@ void TFrmStaff::AddStaffListItem(const QString& StaffId, const QString& Name, co
     data.add("statusint", "1");
     QListWidgetItem* item = ListAthletes->AddItem(Name + QStringLiteral("\t\t新添加"), Unit + QLatin1Char('\t') + Sport,
                                                   std::move(data));
+    ShowStaffCount();
     ListAthletes->setCurrentItem(item);
     ListAthletesItemClick(ListAthletes, item);
 }

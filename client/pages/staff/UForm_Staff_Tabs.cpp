@@ -15,6 +15,7 @@
 #include "LocalClock.h"
 #include "OptionalDateEdit.h"
 #include "PhotoColumn.h"
+#include "RecordPanel.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -638,11 +639,16 @@ void TFrmStaff::connectRecordTabs()
         TStaffRecordTab& tab = RecordTabs[i];
         connect(tab.list, &QListWidget::itemClicked, this, [this, i](QListWidgetItem* item) { ChooseRecordTabRow(i, item); });
         connect(tab.add, &QPushButton::clicked, this, [this, i] { AddRecordTabEntry(i); });
-        connect(tab.save, &QPushButton::clicked, this, [this, i] { SaveRecordTabEntry(i); });
-        connect(tab.remove, &QPushButton::clicked, this, [this, i] { DeleteRecordTabEntry(i); });
+        // The tab's writes hold its page: one click, one request.
+        QWidget* held = tab.page;
+        connect(tab.save, &QPushButton::clicked, this,
+                [this, i, held] { TRecordCommand::Run(held, [this, i] { SaveRecordTabEntry(i); }); });
+        connect(tab.remove, &QPushButton::clicked, this,
+                [this, i, held] { TRecordCommand::Run(held, [this, i] { DeleteRecordTabEntry(i); }); });
         if (tab.image) {
             connect(tab.addPicture, &QPushButton::clicked, this, [this, i] { RecordTabAddPicture(i); });
-            connect(tab.clearPicture, &QPushButton::clicked, this, [this, i] { RecordTabClearPicture(i); });
+            connect(tab.clearPicture, &QPushButton::clicked, this,
+                    [this, i, held] { TRecordCommand::Run(held, [this, i] { RecordTabClearPicture(i); }); });
             new DoubleClickWatch(tab.image, [this, i] { RecordTabEnlarge(i); });
         }
         for (QWidget* field : tab.exitFields)

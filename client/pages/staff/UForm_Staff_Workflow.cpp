@@ -38,6 +38,7 @@ void TFrmStaff::sendWorkflowRequest(const char* functitle, bool review)
             focused->clearFocus();
         if (answered) {
             ShowStaff(staffId);
+            RefreshStaffListItem(staffId);
             return;
         }
         DialogService::ShowMessage(DM->CallErrorText());

@@ -336,3 +336,28 @@ TEST_F(StaffEditTest, PageSwitchKeepsOrAsksForThePendingRecord)
     EXPECT_FALSE(page->EditState->Pending());
     EXPECT_EQ(page->ListAthletes->count(), 0);
 }
+
+// The count says what the list holds: a deleted record leaves it, a saved new
+// one joins it, down to an empty list and up again.
+TEST_F(StaffEditTest, TheCountFollowsTheListThroughDeleteAndAdd)
+{
+    signIn(99, 99);
+    open(23, 1, true);
+    PageDrive::type(page->edtName_Search, u8("周教练"));
+    PageDrive::click(page->btnQuery);
+    ASSERT_EQ(page->ListAthletes->count(), 1);
+    EXPECT_EQ(page->lbAthleteCounts->text(), u8("共有：1 人"));
+    ASSERT_EQ(page->ShownStaffId, "S0101");
+    PageDrive::click(page->btnModify_Staff);
+    ASSERT_FALSE(page->btnDelete_Coach->isHidden());
+    DialogService::PushAnswer(DialogService::Yes);
+    PageDrive::click(page->btnDelete_Coach);
+    EXPECT_EQ(page->ListAthletes->count(), 0);
+    EXPECT_EQ(page->lbAthleteCounts->text(), u8("共有：0 人"));
+
+    typeNew("新人", "110101199001011234");
+    PageDrive::chooseItem(page->cmbCoachType, 1);
+    PageDrive::click(page->btnSave_Coach);
+    ASSERT_EQ(page->ListAthletes->count(), 1) << DialogService::ShownTexts().join('|').toStdString();
+    EXPECT_EQ(page->lbAthleteCounts->text(), u8("共有：1 人"));
+}

@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QStackedWidget>
+#include <QTimer>
 
 namespace {
 
@@ -250,4 +251,28 @@ TEST_F(StaffImportTest, ARefusedRowAsksWhetherToStop)
     EXPECT_EQ(registrations().size(), 2u);
     EXPECT_EQ(refreshes(), 1u);
     EXPECT_EQ(rowsOn(u8("select Name from Info_Staff where IDCard='110101200001010033'")), 1);
+}
+
+// A second click on the import while its rows go sends no row twice.
+TEST_F(StaffImportTest, TheImportTakesNoClickWhileItRuns)
+{
+    tick({"chkInfoName", "chkGender", "chkBirthDay", "chkMobile"});
+    page->edtAthleteInfo->setPlainText(text().section(QLatin1Char('\n'), 0, 0) + QLatin1Char('\n')
+                                       + u8("张三\t男\t1990-01-02\t139\n李四\t女\t1991-02-03\t138"));
+    devserver::Reply slow;
+    slow.delayMs = 400;
+    server().answerOnce(devserver::Role::Org, "Interface_Coach_Function", slow, "coachreg");
+    server().clearRequests();
+    DialogService::ClearShownTexts();
+    DialogService::PushAnswer(DialogService::Yes);
+    DialogService::PushAnswer(DialogService::Yes);
+    auto* button = page->LayoutForm->findChild<QPushButton*>(QStringLiteral("btnStaffImport"));
+    ASSERT_NE(button, nullptr);
+    QTimer::singleShot(100, page.get(), [button] { QTest::mouseClick(button, Qt::LeftButton); });
+    PageDrive::click(button);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(registrations().size(), 2u);
+    // The held-back click asked nothing and met no running call.
+    EXPECT_EQ(DialogService::ShownTexts().filter(u8("是否")).size(), 1);
+    EXPECT_TRUE(DialogService::ShownTexts().filter(u8("尚未完成")).isEmpty());
 }

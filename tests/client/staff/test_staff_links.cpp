@@ -210,3 +210,76 @@ TEST_F(StaffLinksTest, LinkedDataMenuAndForeignTick)
     PageDrive::clickTick(page->chkIsForeign);
     EXPECT_FALSE(page->edtGender->isEnabled());
 }
+
+// The accounts' linked lists follow the record's type and power alone: every
+// row of the rule, the powers on both sides of each set and bound, for
+// sessions whose role or power the account layout offers the lists to and
+// for sessions it does not.
+TEST_F(StaffLinksTest, AccountListsByTheRecordForEverySession)
+{
+    const struct {
+        int type, power, orgFunc;
+        bool sports, games, athletes;
+    } rows[] = {
+        {23, 0, 2, true, false, true},   {23, 9, 10, true, false, true},
+        {20, 1, 2, false, false, false}, {20, 2, 2, true, false, false},  {20, 3, 2, false, false, false},
+        {20, 5, 2, false, false, false}, {20, 6, 2, true, false, false},  {20, 7, 2, true, false, false},
+        {20, 8, 2, false, false, false}, {20, 2, 10, false, false, false},
+        {24, 1, 2, false, false, false}, {24, 2, 2, true, false, false},  {24, 6, 2, true, false, false},
+        {24, 7, 2, true, false, false},  {24, 8, 2, false, false, false}, {24, 6, 10, false, false, false},
+        {34, 1, 2, false, false, false}, {34, 2, 2, true, false, false},  {34, 3, 2, false, false, false},
+        {34, 6, 2, true, false, false},  {34, 7, 2, true, false, false},  {34, 8, 2, false, false, false},
+        {34, 7, 10, false, false, false},
+        {30, 0, 2, true, false, false},  {30, 1, 2, true, false, false},  {30, 2, 2, true, false, false},
+        {30, 3, 2, false, false, false}, {30, 5, 2, false, false, false}, {30, 6, 2, true, false, false},
+        {30, 7, 2, false, false, false}, {30, 2, 10, true, false, false},
+        {22, 8, 2, true, true, false},   {22, 9, 2, false, true, false},
+        {27, 0, 2, true, true, false},   {27, 9, 2, true, true, false},
+        {29, 0, 2, false, false, true},  {26, 2, 2, false, false, false}, {28, 9, 2, false, false, false},
+    };
+    const struct {
+        int role, power;
+    } sessions[] = {{22, 9}, {20, 8}, {30, 9}, {27, 9}, {24, 2}};
+    const struct {
+        int mode, type;
+    } pages[] = {{0, -35}, {9, 24}};
+    for (const auto& s : sessions)
+        for (const auto& p : pages) {
+            signIn(s.role, s.power);
+            open(p.type, p.mode, false);
+            page->chkOnlyOK->setChecked(false);
+            page->cmbUserType->setCurrentIndex(-1);
+            PageDrive::click(page->btnQuery);
+            ASSERT_GT(page->ListAthletes->count(), 0);
+            for (const auto& r : rows) {
+                SCOPED_TRACE(QStringLiteral("session %1/%2, mode %3, record %4 of power %5, function type %6")
+                                 .arg(s.role)
+                                 .arg(s.power)
+                                 .arg(p.mode)
+                                 .arg(r.type)
+                                 .arg(r.power)
+                                 .arg(r.orgFunc)
+                                 .toStdString());
+                DM->Login.orgfunctype = r.orgFunc;
+                const QString row = QStringLiteral(
+                                        R"([{"staffid":"X1","stafftype":"%1","userpower":"%2","athletelist":[)"
+                                        R"({"name":"张明一","idcard":"110101200701010002","sports":"田径","unit":"U",)"
+                                        R"("athleteid":"A1","athletetype":"1"}]}])")
+                                        .arg(r.type)
+                                        .arg(r.power);
+                server().answerOnce(devserver::Role::Org, "Interface_Staff_Function",
+                                    devserver::Reply::rows(parsedJson(row.toUtf8().constData()), 8));
+                server().clearRequests();
+                clickItem(page->ListAthletes, page->ListAthletes->item(0));
+                ASSERT_EQ(page->ShownStaffId, "X1");
+                EXPECT_EQ(!page->plStaffSports->isHidden(), r.sports);
+                EXPECT_EQ(!page->plStaffGames->isHidden(), r.games);
+                EXPECT_EQ(!page->plStaffAthlete->isHidden(), r.athletes);
+                EXPECT_EQ(titled("Interface_Staff_Function", "staffsports").size(), r.sports ? 1u : 0u);
+                if (r.athletes) {
+                    ASSERT_EQ(page->ListAthlete->count(), 1);
+                    EXPECT_EQ(page->ListAthlete->item(0)->text(), u8("张明一【1101****0002】"));
+                }
+            }
+        }
+}

@@ -198,3 +198,56 @@ TEST_F(StaffRecordTest, AccountLinesAndSchoolRelease)
     EXPECT_EQ(offered(*page), "btnModify_Staff@10 btnApproveUndo@100 btnReport@190 btnInitPassword@280 "
                               "btnSchoolCancel@380 btnLoginType@663");
 }
+
+// The record's unit and sport fields by its staff type: every row, the
+// session's power on both sides of 9 for the unit types.
+TEST_F(StaffRecordTest, UnitAndSportFieldsByStaffType)
+{
+    const struct {
+        int type, power;
+        const char* unit;
+        const char* shownUnit;   // the unit field's text, nullptr hidden
+        const char* shownSport;  // the sport field's text, nullptr hidden
+    } rows[] = {
+        {22, 8, "示范市体育局", "示范市体育局", "田径"}, {23, 8, "示范市体育局", "示范市体育局", "田径"},
+        {26, 8, "示范市体育局", "示范市体育局", "田径"}, {27, 8, "示范市体育局", "示范市体育局", "田径"},
+        {20, 8, "示范市体育局", "示范市体育局", nullptr}, {20, 9, "示范市体育局", "示范市体育局", "田径"},
+        {24, 8, "示范市体育局", "示范市体育局", nullptr}, {24, 9, "示范市体育局", "示范市体育局", "田径"},
+        {34, 8, "示范市体育局", "示范市体育局", nullptr}, {34, 9, "示范市体育局", "示范市体育局", "田径"},
+        {30, 9, "示范市体育局", "示范市体育局", nullptr}, {30, 9, "", nullptr, nullptr},
+        {31, 9, "示范市体育局", "示范市体育局", nullptr}, {32, 9, "示范市体育局", "示范市体育局", nullptr},
+        {33, 9, "示范市体育局", "示范市体育局", nullptr}, {25, 9, "示范市体育局", "", ""},
+        {29, 8, "示范市体育局", "", ""},
+    };
+    const struct {
+        int mode, type;
+    } pages[] = {{0, -35}, {10, 26}};
+    for (const auto& p : pages)
+        for (const auto& r : rows) {
+            SCOPED_TRACE(QStringLiteral("mode %1, type %2, session power %3, unit '%4'")
+                             .arg(QString::number(p.mode), QString::number(r.type), QString::number(r.power),
+                                  u8(r.unit))
+                             .toStdString());
+            signIn(22, r.power);
+            open(p.type, p.mode, false);
+            page->chkOnlyOK->setChecked(false);
+            PageDrive::click(page->btnQuery);
+            ASSERT_GT(page->ListAthletes->count(), 0);
+            const QString row = QStringLiteral(R"([{"staffid":"X1","stafftype":"%1","unit":"%2","sport":"田径"}])")
+                                    .arg(QString::number(r.type), u8(r.unit));
+            server().answerOnce(devserver::Role::Org, "Interface_Staff_Function",
+                                recordReply(row.toUtf8().constData()));
+            clickItem(page->ListAthletes, page->ListAthletes->item(0));
+            ASSERT_EQ(page->ShownStaffId, "X1");
+            EXPECT_EQ(page->cmbUnit_Staff->isHidden(), r.shownUnit == nullptr);
+            EXPECT_EQ(page->lbUnit_Staff->isHidden(), r.shownUnit == nullptr);
+            if (r.shownUnit) {
+                EXPECT_EQ(page->cmbUnit_Staff->currentText(), u8(r.shownUnit));
+            }
+            EXPECT_EQ(page->cmbSport_Staff->isHidden(), r.shownSport == nullptr);
+            EXPECT_EQ(page->lbSport_Staff->isHidden(), r.shownSport == nullptr);
+            if (r.shownSport) {
+                EXPECT_EQ(page->cmbSport_Staff->currentText(), u8(r.shownSport));
+            }
+        }
+}

@@ -692,3 +692,45 @@ TEST_F(StaffTabsTest, EntryPicturesByPhotoType)
     page->OnStaffPhotoSaved("S0002", 30);
     EXPECT_EQ(titled("Interface_Coach_Function", "photostatus").size(), 1u);
 }
+
+// The tab's writes: a second click while the save or the delete runs sends
+// nothing, even with a Yes waiting for the delete's question.
+TEST_F(StaffTabsTest, TabWritesTakeNoClickWhileTheirCallRuns)
+{
+    open(23, 1, true);
+    page->ShowStaff("S0002");
+    auto* opener = page->pmFunc_Coach->findChild<QAction*>(QStringLiteral("mResume"));
+    ASSERT_NE(opener, nullptr);
+    opener->trigger();
+    auto* list = child<TItemListView>("ListResume");
+    ASSERT_GT(list->count(), 0);
+    auto slowClickTwice = [&](QPushButton* button, const char* functitle) {
+        devserver::Reply slow;
+        slow.delayMs = 400;
+        server().answerOnce(devserver::Role::Org, "Interface_Coach_Function", slow, functitle);
+        server().clearRequests();
+        DialogService::ClearShownTexts();
+        QTimer::singleShot(100, page.get(), [button] { QTest::mouseClick(button, Qt::LeftButton); });
+        PageDrive::click(button);
+        QCoreApplication::processEvents();
+        // The held-back click asked nothing and met no running call.
+        EXPECT_LE(DialogService::ShownTexts().filter(u8("是否")).size(), 1);
+        EXPECT_TRUE(DialogService::ShownTexts().filter(u8("尚未完成")).isEmpty());
+        return sentCount(functitle);
+    };
+    clickItem(list, list->item(0));
+    DialogService::PushAnswer(DialogService::Yes);
+    DialogService::PushAnswer(DialogService::Yes);
+    EXPECT_EQ(slowClickTwice(child<QPushButton>("btnDelete_Resume"), "coachresumedelete"), 1u);
+    DialogService::UseScript(true);
+
+    PageDrive::click(child<QPushButton>("btnAdd_Resume"));
+    for (const auto& [name, value] : {std::pair{"edtStardate_Resume", "2019-09-01"}, {"edtEnddate_Resume", "2024-07-01"},
+                                      {"edtYears_Resume", "5"}, {"edtUnit_Resume", "示范市第一中学"},
+                                      {"edtSport_Resume", "田径"}, {"edtEvent_Resume", "跳远"},
+                                      {"edtPost_Resume", "教练"}})
+        setField(name, value);
+    QPushButton* save = child<QPushButton>("btnSave_Resume");
+    ASSERT_TRUE(save->isEnabled());
+    EXPECT_EQ(slowClickTwice(save, "coachresumenew"), 1u);
+}

@@ -229,3 +229,91 @@ TEST_F(StaffWorkflowTest, PasswordResetAndLoginType)
     page->btnLoginTypeClick();
     EXPECT_TRUE(server().requests().empty());
 }
+
+// A decision leaves the list as it was but for the decided record's item,
+// whose state text is the list's own for the record's new state.
+TEST_F(StaffWorkflowTest, ADecisionRewritesOnlyTheDecidedItem)
+{
+    const struct {
+        int mode, type;
+        const char* staffId;
+        QPushButton* TFrmStaff::*button;
+        const char* before;
+        const char* after;
+    } cases[] = {
+        {7, 23, "S0002", &TFrmStaff::btnApproveOK, "李教练\t待审核", "李教练\t审核通过"},
+        {2, 27, "S0303", &TFrmStaff::btnDeclare, "林裁判\t未申报", "林裁判\t待审核"},
+        {0, -40, "S0502", &TFrmStaff::btnApproveFail, "东城区体育局\t待审核【注册单位用户】",
+         "东城区体育局\t审核否决【注册单位用户】"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.staffId);
+        open(c.type, c.mode, false);
+        if (c.mode == 7) {
+            PageDrive::clickTick(page->chkOnlyToDo);
+            PageDrive::chooseItem(page->cmbSport, page->cmbSport->findText(u8("田径")));
+        }
+        PageDrive::click(page->btnQuery);
+        const int count = page->ListAthletes->count();
+        const QString countText = page->lbAthleteCounts->text();
+        QStringList others;
+        for (int i = 0; i < count; ++i)
+            if (TDM::ListItemData(page->ListAthletes->item(i), "staffid") != QLatin1String(c.staffId))
+                others << page->ListAthletes->item(i)->text();
+        show(c.staffId);
+        ASSERT_EQ(listed(c.staffId)->text(), u8(c.before));
+        QPushButton* button = page.get()->*c.button;
+        ASSERT_FALSE(button->isHidden());
+        PageDrive::click(button);
+        EXPECT_EQ(listed(c.staffId)->text(), u8(c.after));
+        EXPECT_EQ(page->ListAthletes->count(), count);
+        EXPECT_EQ(page->lbAthleteCounts->text(), countText);
+        QStringList after;
+        for (int i = 0; i < count; ++i)
+            if (TDM::ListItemData(page->ListAthletes->item(i), "staffid") != QLatin1String(c.staffId))
+                after << page->ListAthletes->item(i)->text();
+        EXPECT_EQ(after, others);
+        EXPECT_EQ(page->ShownStaffId, QLatin1String(c.staffId));
+    }
+}
+
+// The account writes of the bar: a second click while the call runs sends
+// nothing, even with a Yes waiting for its question.
+TEST_F(StaffWorkflowTest, AccountWritesTakeNoClickWhileTheirCallRuns)
+{
+    const struct {
+        QPushButton* TFrmStaff::*button;
+        devserver::Role role;
+        const char* method;
+        const char* functitle;
+    } cases[] = {
+        {&TFrmStaff::btnInitPassword, devserver::Role::Org, "Interface_User_Function", "passwordinit"},
+        {&TFrmStaff::btnLoginType, devserver::Role::Central, "APP_Open_Sql", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.method);
+        open(-35, 0, false);
+        page->ShowStaff("S0501");
+        QPushButton* button = page.get()->*c.button;
+        ASSERT_FALSE(button->isHidden());
+        devserver::Reply slow;
+        slow.delayMs = 400;
+        server().answerOnce(c.role, c.method, slow, c.functitle);
+        server().clearRequests();
+        DialogService::ClearShownTexts();
+        DialogService::PushAnswer(DialogService::Yes);
+        DialogService::PushAnswer(DialogService::Yes);
+        QTimer::singleShot(100, page.get(), [button] { QTest::mouseClick(button, Qt::LeftButton); });
+        PageDrive::click(button);
+        QCoreApplication::processEvents();
+        std::size_t sent = 0;
+        for (const auto& r : server().requests(c.method))
+            if (r.role == c.role && r.value("functitle") == c.functitle)
+                ++sent;
+        EXPECT_EQ(sent, 1u);
+        // The held-back click asked nothing and met no running call.
+        EXPECT_EQ(DialogService::ShownTexts().filter(u8("是否")).size(), 1);
+        EXPECT_TRUE(DialogService::ShownTexts().filter(u8("尚未完成")).isEmpty());
+        DialogService::UseScript(true);
+    }
+}
