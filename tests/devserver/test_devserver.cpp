@@ -215,6 +215,22 @@ TEST(DevServerRewriteSql, ServerDialectBecomesSqlite)
         {"select 'top 5 isnull(x) School..T len(' as s from t where n = 'it''s top 1'",
          "select 'top 5 isnull(x) School..T len(' as s from t where n = 'it''s top 1'"},
         {"update t set a = 1", "update t set a = 1"},
+        // "+" takes the operands' types at run time; "-" keeps its place.
+        {"select a.x+'_'+(case when b=1 then 'y' end)+f(c) as n from t",
+         "select mssql_plus(mssql_plus(mssql_plus(a.x,'_'),(case when b=1 then 'y' end)),f(c)) as n from t"},
+        {"select a-b+c, -d+e*2 from t", "select mssql_plus((a-b),c), mssql_plus(-d,e*2) from t"},
+        {"update t set n=n+1 where k='a+b'", "update t set n=mssql_plus(n,1) where k='a+b'"},
+        {"select right(a.FileName,10) as f from t a right join u on 1=1",
+         "select substr(a.FileName,-(10)) as f from t a right join u on 1=1"},
+        {"select a.*,AddMedals=a.g+a.r,b.n from t a", "select a.*,mssql_plus(a.g,a.r) as AddMedals,b.n from t a"},
+        {"select a, X = case when b = 1 then 2 else 3 end from t where c=1",
+         "select a, case when b = 1 then 2 else 3 end as X from t where c=1"},
+        {"select a.Sportid,count(*) as n into [AB_12] from T a group by a.Sportid",
+         "create table [AB_12] as select a.Sportid,count(*) as n from T a group by a.Sportid"},
+        {"insert into t (a) select b from u", "insert into t (a) select b from u"},
+        {"select datediff(minute,p.DocTime,p.ProcessTime) as m from p",
+         "select (cast(strftime('%s',p.ProcessTime) as integer)/60-cast(strftime('%s',p.DocTime) as integer)/60) as m "
+         "from p"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(devserver::Server::rewriteSql(c.server), c.sqlite) << c.server;
