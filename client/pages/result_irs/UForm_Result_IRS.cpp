@@ -273,6 +273,8 @@ QWidget* TFrmResult_IRS::createDocumentsArea(QWidget* parent)
     ListSchdules->viewport()->setMouseTracking(true);
     ListSchdules->viewport()->installEventFilter(this);
     connect(ListSchdules, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { ListSchdulesItemClick(item); });
+    connect(ListSchdules, &QListWidget::itemDoubleClicked, this,
+            [this](QListWidgetItem* item) { ListSchdulesItemDblClick(item); });
     connect(ListSchdules, &TItemListView::buttonClicked, this, [this] { ListSchdulesButtonClick(); });
     layout->addWidget(ListSchdules, 1);
 

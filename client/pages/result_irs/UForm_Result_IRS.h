@@ -68,6 +68,8 @@ public:
     // ---- catalogue and documents ---------------------------------------------------------
     void treeDocCatalogClick();
     void ListSchdulesItemClick(QListWidgetItem* item);
+    // A double click on a document file opens it as the menu's download does.
+    void ListSchdulesItemDblClick(QListWidgetItem* item);
     void ListSchdulesButtonClick();
     void ListSchdulesMouseMove(const QPoint& at);
     void mResultDoc_DownloadClick();
