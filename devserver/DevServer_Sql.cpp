@@ -140,11 +140,11 @@ std::vector<SqlToken> sqlTokens(const std::string& sql)
         const std::size_t spaceStart = i;
         while (i < n && std::isspace(static_cast<unsigned char>(sql[i])))
             ++i;
-        if (i + 1 < n && sql[i] == '-' && sql[i + 1] == '-') {  // a comment to the line's end
+        if (i + 1 < n && sql[i] == '-' && sql[i + 1] == '-') {  // a comment to the line's end stands alone
+            const std::size_t start = i;
             while (i < n && sql[i] != '\n')
                 ++i;
-            if (!out.empty())
-                out.back().text += sql.substr(spaceStart, i - spaceStart);
+            out.push_back({SqlToken::Other, sql.substr(start, i - start), sql.substr(spaceStart, start - spaceStart)});
             continue;
         }
         std::string space = sql.substr(spaceStart, i - spaceStart);

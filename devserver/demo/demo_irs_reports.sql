@@ -22,7 +22,8 @@ update IRS_Processing_Docs set
     and e.GameID = IRS_Processing_Docs.GameID and e.SportID = IRS_Processing_Docs.SportID
     and e.Arrange_No = IRS_Processing_Docs.Arrange_No)
   where OrgID = 'DEMO03' and GameID = 29;
-update IRS_Processing_Docs set ProcessedUser = '13800000001', ProcessTime = strftime('%Y-%m-%d %H:%M', DocTime, '+25 minutes')
+update IRS_Processing_Docs set ProcessedUser = '13800000001',
+  ProcessTime = strftime('%Y-%m-%d %H:%M', DocTime, '+25 minutes')
   where OrgID = 'DEMO03' and GameID = 29 and DocStatus = 11;
 
 create table if not exists IRS_Processing_Queue (

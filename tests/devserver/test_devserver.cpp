@@ -228,6 +228,7 @@ TEST(DevServerRewriteSql, ServerDialectBecomesSqlite)
         {"select a.Sportid,count(*) as n into [AB_12] from T a group by a.Sportid",
          "create table [AB_12] as select a.Sportid,count(*) as n from T a group by a.Sportid"},
         {"insert into t (a) select b from u", "insert into t (a) select b from u"},
+        {"select a+'x' -- a+'y', b\nfrom t", "select mssql_plus(a,'x') -- a+'y', b\nfrom t"},
         {"select datediff(minute,p.DocTime,p.ProcessTime) as m from p",
          "select (cast(strftime('%s',p.ProcessTime) as integer)/60-cast(strftime('%s',p.DocTime) as integer)/60) as m "
          "from p"},
@@ -656,6 +657,11 @@ TEST_F(DevServerSqlTest, QueryAndCommandRunOnSqlite)
     item = query("a", "select nosuch from Info_Org");
     EXPECT_EQ(text(item, "Ret"), "-1");
     EXPECT_EQ(text(item, "Msg").rfind("SQL执行失败：", 0), 0u) << text(item, "Msg");
+
+    // "+" joins texts and adds numbers, by the values' types; a null gives null.
+    EXPECT_EQ(rowsOf(query("j;s;m;z", "select OrgID+'-'+OrgName, APP_Server_Port+1, '5'+APP_Server_Port, "
+                                      "OrgID+ParentOrgID from Info_Org where OrgID = 'D1'")),
+              R"([{"j":"D1-示范市体育局","s":"6820","m":"6824","z":null}])");
 
     // A scripted pattern answers before the database does.
     server().answerSql(Role::Org, R"(from\s+Info_Org\b)", Reply::rows(*JsonValue::parse(R"([{"a":"s"}])"sv), 8));

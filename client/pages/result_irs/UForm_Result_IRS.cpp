@@ -75,8 +75,9 @@ QPushButton* TFrmResult_IRS::newButton(QWidget* parent, const char* name, const 
         // The second half of a double click is no second click (see eventFilter).
         WriteButtons << button;
         button->installEventFilter(this);
-        connect(button, &QPushButton::clicked, this,
-                [this, handler, commandBar] { TRecordCommand::Run(commandBar, [this, handler] { (this->*handler)(); }); });
+        connect(button, &QPushButton::clicked, this, [this, handler, commandBar] {
+            TRecordCommand::Run(commandBar, [this, handler] { (this->*handler)(); });
+        });
     } else if (handler) {
         connect(button, &QPushButton::clicked, this, [this, handler] { (this->*handler)(); });
     }

@@ -490,16 +490,19 @@ TEST_F(IrsReportTest, ScoreDetailLayoutsFollowTheSportsAgeGroups)
     EXPECT_TRUE(unionParts(got[0].args.first())[7].contains("'01' as groupID"));
 }
 
-// Every item of the report menu on the demo game: each SQL text the library
-// is handed and each query the page sends itself runs on the demo's tables
-// (the page's own texts replayed in their order, its drops last, so that a
-// table the page made for its report is still there).
+// Every item of the report menu, and the schedule list, on the demo game:
+// each SQL text the library is handed and each query the page sends itself
+// runs on the demo's tables (the page's own texts replayed in their order,
+// its drops last, so that a table the page made for its report is still
+// there).
 TEST_F(IrsReportTest, EveryReportItemRunsOnTheDemoTables)
 {
     static const QRegularExpression selectText(QStringLiteral("^\\s*select\\b"),
                                                QRegularExpression::CaseInsensitiveOption);
     int checked = 0;
-    for (QAction* action : page->pmReport->actions()) {
+    QList<QAction*> items = page->pmReport->actions();
+    items << page->mExportSchedule;
+    for (QAction* action : items) {
         // The export writes files; its query is checked with the export.
         if (action->isSeparator() || action->objectName() == QLatin1String("mResultDocPDF"))
             continue;
