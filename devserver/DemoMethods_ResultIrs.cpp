@@ -5,6 +5,9 @@
 #include "DemoReplies.h"
 #include "DevServer_Private.h"
 
+#include <string>
+#include <vector>
+
 namespace devserver {
 
 namespace {
@@ -36,6 +39,72 @@ Reply setStatus(const std::string& db, const RecordedRequest& req, int status)
     return Reply();
 }
 
+// UTF-8 text as the hexadecimal UCS-2 string of a PDF text operator.
+std::string pdfUcs2Hex(const std::string& utf8)
+{
+    static const char digits[] = "0123456789ABCDEF";
+    std::string hex;
+    for (std::size_t i = 0; i < utf8.size();) {
+        const auto c = static_cast<unsigned char>(utf8[i]);
+        unsigned code = c;
+        int more = 0;
+        if (c >= 0xF0) {
+            code = c & 0x07u;
+            more = 3;
+        } else if (c >= 0xE0) {
+            code = c & 0x0Fu;
+            more = 2;
+        } else if (c >= 0xC0) {
+            code = c & 0x1Fu;
+            more = 1;
+        }
+        ++i;
+        for (int k = 0; k < more && i < utf8.size(); ++k, ++i)
+            code = (code << 6) | (static_cast<unsigned char>(utf8[i]) & 0x3Fu);
+        if (code > 0xFFFF)
+            code = '?';
+        for (int shift = 12; shift >= 0; shift -= 4)
+            hex += digits[(code >> shift) & 0xFu];
+    }
+    return hex;
+}
+
+// A one-page PDF that names the document, in the reader's own Chinese font
+// (no font is embedded), so that the demo opens a real file.
+std::string demoDocumentPdf(const std::string& fileName)
+{
+    const std::string title = fileName.substr(0, fileName.rfind('.'));
+    const std::string stream = "BT /F1 16 Tf 50 780 Td <" + pdfUcs2Hex(title) + "> Tj 0 -32 Td /F1 12 Tf <"
+                               + pdfUcs2Hex("示范数据：本文档由演示服务器生成。") + "> Tj ET\n";
+    const std::vector<std::string> objects = {
+        "<< /Type /Catalog /Pages 2 0 R >>",
+        "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+        "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /Resources << /Font << /F1 4 0 R >> >> "
+        "/Contents 5 0 R >>",
+        "<< /Type /Font /Subtype /Type0 /BaseFont /STSong-Light /Encoding /UniGB-UCS2-H /DescendantFonts [6 0 R] >>",
+        "<< /Length " + std::to_string(stream.size()) + " >>\nstream\n" + stream + "endstream",
+        "<< /Type /Font /Subtype /CIDFontType0 /BaseFont /STSong-Light /CIDSystemInfo << /Registry (Adobe) "
+        "/Ordering (GB1) /Supplement 2 >> /FontDescriptor 7 0 R /DW 1000 /W [1 95 500] >>",
+        "<< /Type /FontDescriptor /FontName /STSong-Light /Flags 6 /FontBBox [-25 -254 1000 880] /ItalicAngle 0 "
+        "/Ascent 880 /Descent -120 /CapHeight 880 /StemV 93 >>",
+    };
+    std::string pdf = "%PDF-1.4\n";
+    std::vector<std::size_t> offsets;
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+        offsets.push_back(pdf.size());
+        pdf += std::to_string(i + 1) + " 0 obj\n" + objects[i] + "\nendobj\n";
+    }
+    const std::size_t xref = pdf.size();
+    pdf += "xref\n0 " + std::to_string(objects.size() + 1) + "\n0000000000 65535 f \n";
+    for (const std::size_t offset : offsets) {
+        std::string number = std::to_string(offset);
+        pdf += std::string(10 - number.size(), '0') + number + " 00000 n \n";
+    }
+    pdf += "trailer\n<< /Size " + std::to_string(objects.size() + 1) + " /Root 1 0 R >>\nstartxref\n"
+           + std::to_string(xref) + "\n%%EOF\n";
+    return pdf;
+}
+
 // The stored document: an address when it has one, else its bytes; false
 // for a document the page's tables do not hold.
 bool resultDocument(const std::string& db, const RecordedRequest& req, Reply& out)
@@ -54,8 +123,7 @@ bool resultDocument(const std::string& db, const RecordedRequest& req, Reply& ou
         out = rowsOf({{"returndoc", "0"}, {"docurl", row.at("DocUrl")}});
         return true;
     }
-    const std::string bytes =
-        row.at("DocContent").empty() ? "%PDF-1.4\n% " + row.at("FileName") + "\n%%EOF\n" : row.at("DocContent");
+    const std::string bytes = row.at("DocContent").empty() ? demoDocumentPdf(row.at("FileName")) : row.at("DocContent");
     out = rowsOf({{"returndoc", "1"}, {"filename", row.at("FileName")}, {"content", detail::base64Encode(bytes)}});
     return true;
 }

@@ -4,7 +4,9 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cctype>
+#include <cstring>
 #include <memory>
 #include <mutex>
 #include <regex>
@@ -54,6 +56,9 @@ const std::vector<Rule>& rules()
          "date('now','localtime')"},
         {std::regex(R"(\bgetdate\s*\(\s*\))", flags), "datetime('now','localtime')"},
         {std::regex(R"(\blen\s*\()", flags), "length("},
+        // Minute boundaries crossed between two times (the server counts boundaries, not whole minutes).
+        {std::regex(R"(\bdatediff\s*\(\s*(?:minute|mi|n)\s*,\s*([A-Za-z_][\w.]*)\s*,\s*([A-Za-z_][\w.]*)\s*\))", flags),
+         "(cast(strftime('%s',$2) as integer)/60-cast(strftime('%s',$1) as integer)/60)"},
         // Another database's table ("School..Info_School") lives in the same
         // SQLite file under a prefixed name.
         {std::regex(R"(\b([A-Za-z_]\w*)\.\.([A-Za-z_]\w*))", flags), "$1_$2"},
@@ -112,6 +117,387 @@ std::string lowerAscii(std::string text)
     return text;
 }
 
+// The forms that need the text's structure: "+" between texts joins them
+// (the server's operator adds numbers and joins texts, by the operands' types,
+// which SQLite keeps per value: "+" becomes mssql_plus), "Name=expression"
+// in a select list names the column, "select ... into T from" makes table T,
+// and right(x,n) is the last n characters.
+struct SqlToken {
+    enum Kind { Word, Literal, Number, Open, Close, Comma, Add, Mul, Other } kind;
+    std::string text;
+    std::string space;  // the blanks before it
+};
+
+std::vector<SqlToken> sqlTokens(const std::string& sql)
+{
+    std::vector<SqlToken> out;
+    std::size_t i = 0;
+    const std::size_t n = sql.size();
+    auto wordChar = [](unsigned char c) {
+        return std::isalnum(c) || c == '_' || c == '.' || c == '@' || c == '#' || c == '$' || c >= 0x80;
+    };
+    while (i < n) {
+        const std::size_t spaceStart = i;
+        while (i < n && std::isspace(static_cast<unsigned char>(sql[i])))
+            ++i;
+        if (i + 1 < n && sql[i] == '-' && sql[i + 1] == '-') {  // a comment to the line's end stands alone
+            const std::size_t start = i;
+            while (i < n && sql[i] != '\n')
+                ++i;
+            out.push_back({SqlToken::Other, sql.substr(start, i - start), sql.substr(spaceStart, start - spaceStart)});
+            continue;
+        }
+        std::string space = sql.substr(spaceStart, i - spaceStart);
+        if (i >= n) {
+            out.push_back({SqlToken::Other, std::string(), space});
+            break;
+        }
+        const std::size_t start = i;
+        const char c = sql[i];
+        SqlToken::Kind kind = SqlToken::Other;
+        if (c == '\'') {
+            for (++i; i < n; ++i) {
+                if (sql[i] == '\'') {
+                    if (i + 1 < n && sql[i + 1] == '\'') {
+                        ++i;
+                        continue;
+                    }
+                    ++i;
+                    break;
+                }
+            }
+            kind = SqlToken::Literal;
+        } else if (c == '[' || c == '"') {
+            const char close = c == '[' ? ']' : '"';
+            while (i < n && sql[i] != close)
+                ++i;
+            i = std::min(n, i + 1);
+            while (i < n && wordChar(static_cast<unsigned char>(sql[i])))
+                ++i;
+            kind = SqlToken::Word;
+        } else if (std::isdigit(static_cast<unsigned char>(c))) {
+            while (i < n && (std::isalnum(static_cast<unsigned char>(sql[i])) || sql[i] == '.'))
+                ++i;
+            kind = SqlToken::Number;
+        } else if (wordChar(static_cast<unsigned char>(c))) {
+            while (i < n && wordChar(static_cast<unsigned char>(sql[i])))
+                ++i;
+            if (i < n && sql[i] == '*' && sql[i - 1] == '.')  // a.*
+                ++i;
+            else if (i < n && sql[i] == '[' && sql[i - 1] == '.') {  // a.[Match]
+                while (i < n && sql[i] != ']')
+                    ++i;
+                i = std::min(n, i + 1);
+            }
+            kind = SqlToken::Word;
+        } else if (c == '(') {
+            ++i;
+            kind = SqlToken::Open;
+        } else if (c == ')') {
+            ++i;
+            kind = SqlToken::Close;
+        } else if (c == ',') {
+            ++i;
+            kind = SqlToken::Comma;
+        } else if (c == '+' || c == '-') {
+            ++i;
+            kind = SqlToken::Add;
+        } else if (c == '*' || c == '/' || c == '%') {
+            ++i;
+            kind = SqlToken::Mul;
+        } else {
+            ++i;
+            while (i < n && std::strchr("<>=!|", sql[i]) && std::strchr("<>=!|", c))
+                ++i;
+        }
+        out.push_back({kind, sql.substr(start, i - start), space});
+    }
+    return out;
+}
+
+bool isSqlKeyword(const std::string& word)
+{
+    static const char* const words[] = {
+        "select", "from", "where", "and", "or", "not", "as", "on", "by", "when", "then", "else", "end", "case",
+        "in", "like", "is", "null", "between", "having", "union", "all", "join", "left", "right", "inner",
+        "outer", "cross", "full", "order", "group", "distinct", "top", "set", "values", "into", "update", "insert",
+        "delete", "exists", "asc", "desc", "create", "table", "drop", "limit", "escape", "collate", "with"};
+    const std::string lower = lowerAscii(word);
+    for (const char* w : words)
+        if (lower == w)
+            return true;
+    return false;
+}
+
+struct SqlPiece {
+    enum Kind { Delim, Operand, Add, Mul } kind;
+    std::string text;  // with its leading blanks
+    std::string word;  // a keyword or a bare name, lower case; "" otherwise
+};
+
+// The pieces of one run of operands and operators with a "+" become nested
+// mssql_plus calls, left to right; "-" keeps its place between them.
+void joinPlusRuns(std::vector<SqlPiece>& pieces)
+{
+    std::vector<SqlPiece> out;
+    std::size_t i = 0;
+    while (i < pieces.size()) {
+        if (pieces[i].kind == SqlPiece::Delim) {
+            out.push_back(pieces[i++]);
+            continue;
+        }
+        std::size_t end = i;
+        bool plus = false;
+        while (end < pieces.size() && pieces[end].kind != SqlPiece::Delim) {
+            // A sign after an operand is an operator; at the run's start or after an operator, a sign.
+            if (pieces[end].kind == SqlPiece::Add && end > i && pieces[end - 1].kind == SqlPiece::Operand
+                && pieces[end].text.back() == '+')
+                plus = true;
+            ++end;
+        }
+        if (!plus) {
+            out.insert(out.end(), pieces.begin() + i, pieces.begin() + end);
+            i = end;
+            continue;
+        }
+        std::string acc, term;
+        char pending = 0;
+        // The blanks before the run stay before it; none inside the call.
+        auto cutBlanks = [](std::string& text) {
+            const std::size_t k = std::min(text.size(), text.find_first_not_of(" \t\r\n"));
+            std::string blanks = text.substr(0, k);
+            text.erase(0, k);
+            return blanks;
+        };
+        auto finishTerm = [&]() {
+            if (!pending) {
+                acc = term;
+            } else {
+                const std::string blanks = cutBlanks(acc);
+                cutBlanks(term);
+                acc = blanks + (pending == '+' ? "mssql_plus(" + acc + "," + term + ")" : "(" + acc + "-" + term + ")");
+            }
+            term.clear();
+        };
+        for (std::size_t k = i; k < end; ++k) {
+            const SqlPiece& p = pieces[k];
+            if (p.kind == SqlPiece::Add && k > i && pieces[k - 1].kind == SqlPiece::Operand) {
+                finishTerm();
+                pending = p.text.back();
+            } else {
+                term += p.text;
+            }
+        }
+        finishTerm();
+        out.push_back({SqlPiece::Operand, acc, std::string()});
+        i = end;
+    }
+    pieces = std::move(out);
+}
+
+// In a select list, "Name=expression" becomes "expression as Name"; a
+// "select ... into T from" becomes "create table T as select ... from".
+void selectListForms(std::vector<SqlPiece>& pieces, bool topLevel)
+{
+    static const char* const listEnds[] = {"from", "where", "union", "group", "order", "having", "into"};
+    auto endsList = [](const std::string& w) {
+        for (const char* e : listEnds)
+            if (w == e)
+                return true;
+        return false;
+    };
+    std::vector<SqlPiece> out;
+    bool inList = false;
+    std::size_t selectAt = 0, itemStart = 0;
+    auto closeItem = [&]() {
+        // out[itemStart..] is one item of the list.
+        if (out.size() >= itemStart + 3 && out[itemStart].kind == SqlPiece::Operand && !out[itemStart].word.empty()
+            && out[itemStart + 1].kind == SqlPiece::Delim && out[itemStart + 1].text.find('=') != std::string::npos
+            && out[itemStart + 1].text.find_first_not_of(" \t\r\n=") == std::string::npos) {
+            const std::string name = out[itemStart].text;
+            out.erase(out.begin() + static_cast<long>(itemStart), out.begin() + static_cast<long>(itemStart) + 2);
+            out.back().text += " as" + (std::isspace(static_cast<unsigned char>(name.front())) ? name : " " + name);
+        }
+    };
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        const SqlPiece& p = pieces[i];
+        if (p.kind == SqlPiece::Delim && p.word == "select") {
+            if (inList)
+                closeItem();
+            out.push_back(p);
+            inList = true;
+            selectAt = out.size() - 1;
+            itemStart = out.size();
+            continue;
+        }
+        if (inList && p.kind == SqlPiece::Delim && (p.word == "distinct" || p.word == "top")) {
+            out.push_back(p);
+            itemStart = out.size();
+            continue;
+        }
+        if (inList && p.kind == SqlPiece::Delim && p.text.find(',') != std::string::npos && p.word.empty()
+            && p.text.find_first_not_of(" \t\r\n,") == std::string::npos) {
+            closeItem();
+            out.push_back(p);
+            itemStart = out.size();
+            continue;
+        }
+        if (inList && p.kind == SqlPiece::Delim && p.text.find(';') != std::string::npos) {
+            closeItem();
+            inList = false;
+        }
+        if (inList && p.kind == SqlPiece::Delim && endsList(p.word)) {
+            closeItem();
+            inList = false;
+            if (p.word == "into" && topLevel && i + 1 < pieces.size() && pieces[i + 1].kind == SqlPiece::Operand) {
+                std::string& select = out[selectAt].text;
+                const std::size_t at = select.find_first_not_of(" \t\r\n");
+                const std::string table = pieces[i + 1].text.substr(pieces[i + 1].text.find_first_not_of(" \t\r\n"));
+                select.insert(at == std::string::npos ? 0 : at, "create table " + table + " as ");
+                ++i;
+                continue;
+            }
+        }
+        out.push_back(p);
+    }
+    if (inList)
+        closeItem();
+    pieces = std::move(out);
+}
+
+// One level of parentheses, from tokens[i] up to its ")" (consumed by the
+// caller) or the end; inside "case" up to its "end" (left to the caller).
+std::string structuredLevel(const std::vector<SqlToken>& tokens, std::size_t& i, bool topLevel,
+                            bool toEnd = false)
+{
+    std::vector<SqlPiece> pieces;
+    while (i < tokens.size() && tokens[i].kind != SqlToken::Close) {
+        if (toEnd && tokens[i].kind == SqlToken::Word && lowerAscii(tokens[i].text) == "end")
+            break;
+        const SqlToken& t = tokens[i++];
+        switch (t.kind) {
+        case SqlToken::Open: {
+            std::string inner = structuredLevel(tokens, i, false);
+            const std::string closing = i < tokens.size() ? tokens[i].space + ")" : std::string();
+            if (i < tokens.size())
+                ++i;
+            // A name before "(" calls it; "left" and "right" are join words only before "join".
+            const bool call = !pieces.empty() && !pieces.back().word.empty()
+                              && (pieces.back().kind == SqlPiece::Operand || pieces.back().word == "left"
+                                  || pieces.back().word == "right");
+            if (call && pieces.back().word == "right") {
+                // right(x,n): the last comma outside parentheses and quotes divides the arguments.
+                int depth = 0;
+                std::size_t comma = std::string::npos;
+                bool quoted = false;
+                for (std::size_t k = 0; k < inner.size(); ++k) {
+                    const char c = inner[k];
+                    if (c == '\'')
+                        quoted = !quoted;
+                    else if (!quoted && c == '(')
+                        ++depth;
+                    else if (!quoted && c == ')')
+                        --depth;
+                    else if (!quoted && depth == 0 && c == ',')
+                        comma = k;
+                }
+                if (comma != std::string::npos) {
+                    std::string& name = pieces.back().text;
+                    name.replace(name.size() - 5, 5, "substr");
+                    inner = inner.substr(0, comma) + ",-(" + inner.substr(comma + 1) + ")";
+                }
+            }
+            const std::string group = t.space + "(" + inner + closing;
+            if (call) {
+                pieces.back().text += group;
+                pieces.back().kind = SqlPiece::Operand;
+                pieces.back().word.clear();
+            } else {
+                pieces.push_back({SqlPiece::Operand, group, std::string()});
+            }
+            break;
+        }
+        case SqlToken::Word:
+            if (lowerAscii(t.text) == "case") {
+                // case ... end is one operand.
+                std::string inner = structuredLevel(tokens, i, false, true);
+                if (i < tokens.size() && tokens[i].kind == SqlToken::Word) {
+                    inner += tokens[i].space + tokens[i].text;
+                    ++i;
+                }
+                pieces.push_back({SqlPiece::Operand, t.space + t.text + inner, std::string()});
+            } else if (isSqlKeyword(t.text))
+                pieces.push_back({SqlPiece::Delim, t.space + t.text, lowerAscii(t.text)});
+            else
+                pieces.push_back({SqlPiece::Operand, t.space + t.text,
+                                  t.text.find_first_of("[\".*") == std::string::npos ? lowerAscii(t.text) : ""});
+            break;
+        case SqlToken::Literal:
+        case SqlToken::Number:
+            pieces.push_back({SqlPiece::Operand, t.space + t.text, std::string()});
+            break;
+        case SqlToken::Add:
+            pieces.push_back({SqlPiece::Add, t.space + t.text, std::string()});
+            break;
+        case SqlToken::Mul:
+            // "*" after no operand is a column list ("select *", "count(*)").
+            pieces.push_back({!pieces.empty() && pieces.back().kind == SqlPiece::Operand ? SqlPiece::Mul
+                                                                                          : SqlPiece::Operand,
+                              t.space + t.text, std::string()});
+            break;
+        default:
+            pieces.push_back({SqlPiece::Delim, t.space + t.text, std::string()});
+            break;
+        }
+    }
+    joinPlusRuns(pieces);
+    selectListForms(pieces, topLevel);
+    std::string out;
+    for (const SqlPiece& p : pieces)
+        out += p.text;
+    return out;
+}
+
+std::string rewriteStructure(const std::string& sql)
+{
+    const std::vector<SqlToken> tokens = sqlTokens(sql);
+    std::string out;
+    std::size_t i = 0;
+    while (i < tokens.size()) {
+        out += structuredLevel(tokens, i, true);
+        if (i < tokens.size())  // an unmatched ")"
+            out += tokens[i++].space + ")";
+    }
+    return out;
+}
+
+// The server's "+": texts are joined, anything else is added; a null gives null.
+void mssqlPlus(sqlite3_context* context, int, sqlite3_value** args)
+{
+    const int a = sqlite3_value_type(args[0]);
+    const int b = sqlite3_value_type(args[1]);
+    if (a == SQLITE_NULL || b == SQLITE_NULL) {
+        sqlite3_result_null(context);
+    } else if ((a == SQLITE_TEXT || a == SQLITE_BLOB) && (b == SQLITE_TEXT || b == SQLITE_BLOB)) {
+        std::string joined(reinterpret_cast<const char*>(sqlite3_value_text(args[0])),
+                           static_cast<std::size_t>(sqlite3_value_bytes(args[0])));
+        joined.append(reinterpret_cast<const char*>(sqlite3_value_text(args[1])),
+                      static_cast<std::size_t>(sqlite3_value_bytes(args[1])));
+        sqlite3_result_text(context, joined.c_str(), static_cast<int>(joined.size()), SQLITE_TRANSIENT);
+    } else if (a == SQLITE_INTEGER && b == SQLITE_INTEGER) {
+        sqlite3_result_int64(context, sqlite3_value_int64(args[0]) + sqlite3_value_int64(args[1]));
+    } else {
+        const double sum = sqlite3_value_double(args[0]) + sqlite3_value_double(args[1]);
+        const bool whole = (a == SQLITE_INTEGER || sqlite3_value_numeric_type(args[0]) == SQLITE_INTEGER)
+                           && (b == SQLITE_INTEGER || sqlite3_value_numeric_type(args[1]) == SQLITE_INTEGER);
+        if (whole)
+            sqlite3_result_int64(context, static_cast<sqlite3_int64>(sum));
+        else
+            sqlite3_result_double(context, sum);
+    }
+}
+
+
 std::vector<std::string> splitTitles(const std::string& titles)
 {
     std::vector<std::string> out;
@@ -139,6 +525,8 @@ Database openDatabase(const std::string& path, int flags, std::string* error)
         return Database(nullptr, &sqlite3_close);
     }
     sqlite3_busy_timeout(raw, 2000);
+    sqlite3_create_function(raw, "mssql_plus", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, &mssqlPlus, nullptr,
+                            nullptr);
     return db;
 }
 
@@ -232,7 +620,7 @@ std::string Server::rewriteSql(const std::string& serverSql)
         for (auto e = edits.rbegin(); e != edits.rend(); ++e)
             sql.replace(e->first, e->second.first, e->second.second);
     }
-    return sql;
+    return rewriteStructure(sql);
 }
 
 bool Server::seedDatabase(const std::string& path, const std::string& sqlText, std::string* error)

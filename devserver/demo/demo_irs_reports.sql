@@ -13,7 +13,7 @@ alter table tbAthlete_Info add column fGL text default '';
 alter table tbAthlete_Info add column fzjzch text;
 alter table tbAthlete_Info add column fdwfz text;
 
--- Documents carry the event and date of their schedule item; confirmed ones their reviewer.
+-- Documents carry the event and date of their schedule item; confirmed ones their reviewer, 25 minutes on.
 update IRS_Processing_Docs set
   EventID = (select e.EventID from IRS_Arrange_Event e where e.OrgID = IRS_Processing_Docs.OrgID
     and e.GameID = IRS_Processing_Docs.GameID and e.SportID = IRS_Processing_Docs.SportID
@@ -22,7 +22,8 @@ update IRS_Processing_Docs set
     and e.GameID = IRS_Processing_Docs.GameID and e.SportID = IRS_Processing_Docs.SportID
     and e.Arrange_No = IRS_Processing_Docs.Arrange_No)
   where OrgID = 'DEMO03' and GameID = 29;
-update IRS_Processing_Docs set ProcessedUser = '13800000001', ProcessTime = substr(DocTime, 1, 11) || '18:30'
+update IRS_Processing_Docs set ProcessedUser = '13800000001',
+  ProcessTime = strftime('%Y-%m-%d %H:%M', DocTime, '+25 minutes')
   where OrgID = 'DEMO03' and GameID = 29 and DocStatus = 11;
 
 create table if not exists IRS_Processing_Queue (

@@ -215,6 +215,23 @@ TEST(DevServerRewriteSql, ServerDialectBecomesSqlite)
         {"select 'top 5 isnull(x) School..T len(' as s from t where n = 'it''s top 1'",
          "select 'top 5 isnull(x) School..T len(' as s from t where n = 'it''s top 1'"},
         {"update t set a = 1", "update t set a = 1"},
+        // "+" takes the operands' types at run time; "-" keeps its place.
+        {"select a.x+'_'+(case when b=1 then 'y' end)+f(c) as n from t",
+         "select mssql_plus(mssql_plus(mssql_plus(a.x,'_'),(case when b=1 then 'y' end)),f(c)) as n from t"},
+        {"select a-b+c, -d+e*2 from t", "select mssql_plus((a-b),c), mssql_plus(-d,e*2) from t"},
+        {"update t set n=n+1 where k='a+b'", "update t set n=mssql_plus(n,1) where k='a+b'"},
+        {"select right(a.FileName,10) as f from t a right join u on 1=1",
+         "select substr(a.FileName,-(10)) as f from t a right join u on 1=1"},
+        {"select a.*,AddMedals=a.g+a.r,b.n from t a", "select a.*,mssql_plus(a.g,a.r) as AddMedals,b.n from t a"},
+        {"select a, X = case when b = 1 then 2 else 3 end from t where c=1",
+         "select a, case when b = 1 then 2 else 3 end as X from t where c=1"},
+        {"select a.Sportid,count(*) as n into [AB_12] from T a group by a.Sportid",
+         "create table [AB_12] as select a.Sportid,count(*) as n from T a group by a.Sportid"},
+        {"insert into t (a) select b from u", "insert into t (a) select b from u"},
+        {"select a+'x' -- a+'y', b\nfrom t", "select mssql_plus(a,'x') -- a+'y', b\nfrom t"},
+        {"select datediff(minute,p.DocTime,p.ProcessTime) as m from p",
+         "select (cast(strftime('%s',p.ProcessTime) as integer)/60-cast(strftime('%s',p.DocTime) as integer)/60) as m "
+         "from p"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(devserver::Server::rewriteSql(c.server), c.sqlite) << c.server;
@@ -640,6 +657,11 @@ TEST_F(DevServerSqlTest, QueryAndCommandRunOnSqlite)
     item = query("a", "select nosuch from Info_Org");
     EXPECT_EQ(text(item, "Ret"), "-1");
     EXPECT_EQ(text(item, "Msg").rfind("SQL执行失败：", 0), 0u) << text(item, "Msg");
+
+    // "+" joins texts and adds numbers, by the values' types; a null gives null.
+    EXPECT_EQ(rowsOf(query("j;s;m;z", "select OrgID+'-'+OrgName, APP_Server_Port+1, '5'+APP_Server_Port, "
+                                      "OrgID+ParentOrgID from Info_Org where OrgID = 'D1'")),
+              R"([{"j":"D1-示范市体育局","s":"6820","m":"6824","z":null}])");
 
     // A scripted pattern answers before the database does.
     server().answerSql(Role::Org, R"(from\s+Info_Org\b)", Reply::rows(*JsonValue::parse(R"([{"a":"s"}])"sv), 8));

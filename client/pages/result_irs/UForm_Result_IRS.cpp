@@ -6,6 +6,7 @@
 #include "FormHelpers.h"
 #include "ItemListView.h"
 #include "PageFrame.h"
+#include "RecordPanel.h"
 #include "VRS_Function.h"
 
 #include <QAction>
@@ -67,11 +68,19 @@ TFrmResult_IRS::~TFrmResult_IRS()
 }
 
 QPushButton* TFrmResult_IRS::newButton(QWidget* parent, const char* name, const char* text,
-                                       void (TFrmResult_IRS::*handler)())
+                                       void (TFrmResult_IRS::*handler)(), QWidget* commandBar)
 {
     auto* button = named(new QPushButton(QString::fromUtf8(text), parent), name);
-    if (handler)
+    if (handler && commandBar) {
+        // The second half of a double click is no second click (see eventFilter).
+        WriteButtons << button;
+        button->installEventFilter(this);
+        connect(button, &QPushButton::clicked, this, [this, handler, commandBar] {
+            TRecordCommand::Run(commandBar, [this, handler] { (this->*handler)(); });
+        });
+    } else if (handler) {
         connect(button, &QPushButton::clicked, this, [this, handler] { (this->*handler)(); });
+    }
     return button;
 }
 
@@ -184,8 +193,10 @@ QWidget* TFrmResult_IRS::createScheduleArea(QWidget* parent)
     auto* buttons = new QVBoxLayout(Panel1);
     buttons->setContentsMargins(4, 4, 4, 4);
     btnAddSchedule = newButton(Panel1, "btnAddSchedule", "添加新的日程项", &TFrmResult_IRS::btnAddScheduleClick);
-    btnSaveSchedule = newButton(Panel1, "btnSaveSchedule", "保存日程信息", &TFrmResult_IRS::btnSaveScheduleClick);
-    btnDeleteSchdule = newButton(Panel1, "btnDeleteSchdule", "删除该日程项", &TFrmResult_IRS::btnDeleteSchduleClick);
+    btnSaveSchedule =
+        newButton(Panel1, "btnSaveSchedule", "保存日程信息", &TFrmResult_IRS::btnSaveScheduleClick, Panel1);
+    btnDeleteSchdule =
+        newButton(Panel1, "btnDeleteSchdule", "删除该日程项", &TFrmResult_IRS::btnDeleteSchduleClick, Panel1);
     for (QPushButton* b : {btnAddSchedule, btnSaveSchedule, btnDeleteSchdule})
         buttons->addWidget(b);
     funcLayout->addWidget(Panel1);
@@ -251,7 +262,8 @@ QWidget* TFrmResult_IRS::createScheduleArea(QWidget* parent)
         score->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,3}")), score));
         score->setFixedWidth(60);
     }
-    btnSetScore = newButton(plMatchResult, "btnSetScore", "设置场次比分", &TFrmResult_IRS::btnSetScoreClick);
+    btnSetScore =
+        newButton(plMatchResult, "btnSetScore", "设置场次比分", &TFrmResult_IRS::btnSetScoreClick, plMatchResult);
     strip->addWidget(lbMatchResult, 0, 0, 1, 3);
     strip->addWidget(edtScore1, 1, 0);
     strip->addWidget(captionedLabel(QStringLiteral("VS"), plMatchResult), 1, 1, Qt::AlignCenter);
@@ -273,6 +285,8 @@ QWidget* TFrmResult_IRS::createDocumentsArea(QWidget* parent)
     ListSchdules->viewport()->setMouseTracking(true);
     ListSchdules->viewport()->installEventFilter(this);
     connect(ListSchdules, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { ListSchdulesItemClick(item); });
+    connect(ListSchdules, &QListWidget::itemDoubleClicked, this,
+            [this](QListWidgetItem* item) { ListSchdulesItemDblClick(item); });
     connect(ListSchdules, &TItemListView::buttonClicked, this, [this] { ListSchdulesButtonClick(); });
     layout->addWidget(ListSchdules, 1);
 
@@ -330,7 +344,7 @@ QWidget* TFrmResult_IRS::createImportPanel(QWidget* parent)
     }
     Panel7->installEventFilter(this);
     connect(cmbImportType, &QComboBox::currentIndexChanged, this, [this] { cmbImportTypeChange(); });
-    btnAddRank = newButton(Panel7, "btnAddRank", "批量添加成绩或名次记录", &TFrmResult_IRS::btnAddRankClick);
+    btnAddRank = newButton(Panel7, "btnAddRank", "批量添加成绩或名次记录", &TFrmResult_IRS::btnAddRankClick, Panel7);
     grid->addWidget(btnAddRank, 2 + n / 5, 0, 1, 5);
     layout->addWidget(Panel7);
     edtResults = named(new QPlainTextEdit(plRankImport), "edtResults");
@@ -492,6 +506,8 @@ bool TFrmResult_IRS::eventFilter(QObject* watched, QEvent* event)
     if (dropEventFilter(watched, event))
         return true;
     const QEvent::Type type = event->type();
+    if (type == QEvent::MouseButtonDblClick && WriteButtons.contains(watched))
+        return true;
     if (type == QEvent::MouseButtonDblClick) {
         if (watched == cmbEntryGame)
             cmbEntryGameDblClick();

@@ -5,6 +5,7 @@
 // items and publishes their result documents; in query mode (4) the same page
 // shows the confirmed documents only.
 
+#include <QList>
 #include <QPoint>
 #include <QString>
 #include <QStringList>
@@ -68,6 +69,8 @@ public:
     // ---- catalogue and documents ---------------------------------------------------------
     void treeDocCatalogClick();
     void ListSchdulesItemClick(QListWidgetItem* item);
+    // A double click on a document file opens it as the menu's download does.
+    void ListSchdulesItemDblClick(QListWidgetItem* item);
     void ListSchdulesButtonClick();
     void ListSchdulesMouseMove(const QPoint& at);
     void mResultDoc_DownloadClick();
@@ -336,7 +339,10 @@ private:
     QWidget* createImportPanel(QWidget* parent);
     QWidget* createUploadArea(QWidget* parent);
     void createMenus();
-    QPushButton* newButton(QWidget* parent, const char* name, const char* text, void (TFrmResult_IRS::*handler)());
+    // A button whose handler writes names its command bar: one click sends one request.
+    QPushButton* newButton(QWidget* parent, const char* name, const char* text, void (TFrmResult_IRS::*handler)(),
+                           QWidget* commandBar = nullptr);
+    QList<QObject*> WriteButtons;
 
     void openResultDocuments(int mode);
     void prepareClient();

@@ -200,6 +200,16 @@ void TFrmResult_IRS::ListSchdulesItemClick(QListWidgetItem* item)
         showResultLists();
 }
 
+void TFrmResult_IRS::ListSchdulesItemDblClick(QListWidgetItem* item)
+{
+    // Data kinds have no file: their result list is what the click showed.
+    if (!item || !DM || TDM::ListItemData(item, "doctype").toInt() < 20)
+        return;
+    // The fields become this document's, whatever the clicks before set.
+    ListSchdulesItemClick(item);
+    mResultDoc_DownloadClick();
+}
+
 QPoint TFrmResult_IRS::menuPoint(QWidget* over, int dx) const
 {
     return over->mapToGlobal(QPoint(MouseX + dx, MouseY));

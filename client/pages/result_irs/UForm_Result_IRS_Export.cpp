@@ -18,16 +18,6 @@
 
 namespace {
 
-QString exportGenderWord(const QString& gender)
-{
-    const QString g = gender.trimmed();
-    if (g == QLatin1String("X") || g == QStringLiteral("混合"))
-        return QStringLiteral("混合");
-    if (g == QLatin1String("F") || g == QStringLiteral("女") || g == QStringLiteral("女子"))
-        return QStringLiteral("女子");
-    return QStringLiteral("男子");
-}
-
 // A folder part made of texts the client does not control.
 QString folderPart(const QString& text)
 {
@@ -93,12 +83,16 @@ void TFrmResult_IRS::mResultDocPDFClick()
     sbResultInfo->setEnabled(false);
     DM->RefreshFunctionPass();
 
-    // The name's parts come back as columns: the demo database has no text "+" and no right().
+    // The server composes the file name; a missing part (no schedule item, no group) counts as empty.
     const QString sql =
         QStringLiteral(
-            "select a.OrgID,a.GameID,a.SportID,a.Arrange_No,a.DocType,b.DocTypeName,f.SportName,d.EventName,"
-            "a.DocTime,a.DocSize,a.DocStatus,c.Gamedate,c.StartTime,a.FileName,e.Gender,e.GroupName,c.Round,"
-            "c.MatchNo,c.Grouping from IRS_Processing_Docs a"
+            "select a.OrgID,a.GameID,a.SportID,a.Arrange_No,a.DocType,b.DocTypeName,f.SportName,d.EventName,a.DocTime,"
+            "a.DocSize,a.DocStatus,c.Gamedate,c.StartTime,right(a.Filename,10) as FileName,"
+            "isnull(b.DocTypeName,'')+'_'+(case when e.Gender='X' or e.Gender='混合' then '混合' when e.Gender='F' or "
+            "e.Gender='女' or e.Gender='女子' then '女子' else '男子' end)+isnull(e.GroupName,'')+isnull(d.EventName,'')"
+            "+isnull(c.round,'')+isnull(c.MatchNo,'')+isnull(c.Grouping,'')+'_'+replace(isnull(c.Gamedate,''),'-','')"
+            "+'_'+replace(replace(isnull(c.StartTime,''),':',''),'：','') as FileName1"
+            " from IRS_Processing_Docs a"
             " left join Info_Doc_Type b on b.DocType=a.DocType"
             " left join IRS_Arrange_Event c on c.OrgID=a.OrgID and c.GameID=a.GameID and c.SportID=a.SportID and "
             "c.Arrange_No=a.Arrange_No"
@@ -111,21 +105,14 @@ void TFrmResult_IRS::mResultDocPDFClick()
             " order by c.Gamedate,c.StartTime,a.Arrange_No,a.DocType")
             .arg(TInterfaceFunc::QuotedSql(DM->GameOrgId), QString::number(CurGameID),
                  TInterfaceFunc::QuotedSql(ItemSportID));
-    const JsonValue* rows = DM->QuerySql(
-        QStringLiteral("OrgID;GameID;SportID;Arrange_No;DocType;DocTypeName;SportName;EventName;DocTime;DocSize;"
-                       "DocStatus;Gamedate;StartTime;FileName;Gender;GroupName;Round;MatchNo;Grouping"),
-        sql);
+    const JsonValue* rows =
+        DM->QuerySql(QStringLiteral("OrgID;GameID;SportID;Arrange_No;DocType;DocTypeName;FileName1;FileName"), sql);
     std::vector<ExportItem> items;
     const int count = rows && rows->isArray() ? int(rows->size()) : 0;
     for (int i = 0; i < count; ++i) {
-        auto text = [rows, i](const char* key) { return TDM::ArrayText(rows, i, QString::fromLatin1(key)); };
-        QString composed = text("DocTypeName") + QLatin1Char('_') + exportGenderWord(text("Gender")) + text("GroupName")
-                           + text("EventName") + text("Round") + text("MatchNo") + text("Grouping") + QLatin1Char('_')
-                           + text("Gamedate").remove(QLatin1Char('-')) + QLatin1Char('_')
-                           + text("StartTime").remove(QLatin1Char(':')).remove(QStringLiteral("："));
+        QString composed = TDM::ArrayText(rows, i, QStringLiteral("FileName1"));
         composed.replace(QLatin1Char('/'), QLatin1Char('#'));
-        const QString stored = text("FileName").right(10);
-        const QString ext = QFileInfo(stored).suffix();
+        const QString ext = QFileInfo(TDM::ArrayText(rows, i, QStringLiteral("FileName"))).suffix();
         items.push_back({TDM::ArrayInt(rows, i, QStringLiteral("Arrange_No")),
                          TDM::ArrayInt(rows, i, QStringLiteral("DocType")),
                          composed + (ext.isEmpty() ? QStringLiteral(".PDF") : QLatin1Char('.') + ext)});

@@ -159,7 +159,6 @@ void TFrmResult_IRS::btnAddRankClick()
     DM->RefreshFunctionPass();
     TPastedResultLine reader;
     reader.SetColumns(ImportColumns);
-    reader.SetDateColumns({chkRankDate->text(), chkBirthday->text()});
     std::array<QString, 100> lanes, details;
     int batchHeat = -1;
     QString batchTitles;

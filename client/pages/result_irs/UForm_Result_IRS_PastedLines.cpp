@@ -9,6 +9,8 @@ QStringList SplitPastedResultLine(const QString& line)
         cell = cell.trimmed();
         cell.replace(QLatin1Char('!'), QLatin1Char('~'));
         cell.replace(QStringLiteral("！"), QStringLiteral("~"));
+        cell.replace(QLatin1Char('/'), QLatin1Char('-'));
+        cell.replace(QLatin1Char('\\'), QLatin1Char('-'));
     }
     while (line.contains(QLatin1Char('\t')) && !cells.isEmpty() && cells.last().isEmpty())
         cells.removeLast();
@@ -24,13 +26,8 @@ bool TPastedResultLine::ReadLine(const QString& line)
     if (cells.size() < 3)
         return false;
     for (int i = 0; i < cells.size() && i < Columns.size(); ++i) {
-        QString value = cells.at(i);
-        if (DateColumns.contains(Columns.at(i))) {
-            value.replace(QLatin1Char('/'), QLatin1Char('-'));
-            value.replace(QLatin1Char('\\'), QLatin1Char('-'));
-        }
         if (!Values.contains(Columns.at(i)))
-            Values.insert(Columns.at(i), value);
+            Values.insert(Columns.at(i), cells.at(i));
     }
     return true;
 }

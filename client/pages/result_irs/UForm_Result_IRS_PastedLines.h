@@ -2,7 +2,8 @@
 // Pasted result lines: each cell is the value of the column whose caption
 // stands at its position. The line is split as every pasted-row import splits
 // it; a "!" or "！" inside a longer cell then stands as "~", as the result
-// sheets write it.
+// sheets write it, and every "/" or "\" stands as "-" (dates typed with
+// slashes), in every cell.
 
 #include <QHash>
 #include <QString>
@@ -16,8 +17,6 @@ class TPastedResultLine {
 public:
     // Captions in field order; a caption may repeat (columns to skip).
     void SetColumns(const QStringList& captions) { Columns = captions; }
-    // Columns whose "/" and "\" become "-" (dates typed with slashes).
-    void SetDateColumns(const QStringList& captions) { DateColumns = captions; }
     const QStringList& ColumnList() const { return Columns; }
 
     // A title line (holding "【"), a blank line or one of fewer than three
@@ -29,6 +28,5 @@ public:
 
 private:
     QStringList Columns;
-    QStringList DateColumns;
     QHash<QString, QString> Values;
 };

@@ -192,7 +192,8 @@ TEST_F(IrsPageTest, TheDownloadWritesTheServedBytesOrOpensAWebAddress)
     const QString path = QDir(workFolder.path()).filePath("Export/" + name);
     QFile written(path);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
-    EXPECT_EQ(written.readAll(), ("%PDF-1.4\n% " + name + "\n%%EOF\n").toUtf8());
+    const QByteArray bytes = written.readAll();
+    EXPECT_TRUE(bytes.startsWith("%PDF-1.4\n") && bytes.endsWith("%%EOF\n")) << bytes.left(40).toStdString();
     ASSERT_EQ(ShellOpen::OpenedUrls().size(), 1);
     EXPECT_EQ(ShellOpen::OpenedUrls().first().toLocalFile(), path);
     EXPECT_EQ(page->lbFormTitle->text(), utf8Text("赛事成绩发布管理"));
@@ -230,6 +231,66 @@ TEST_F(IrsPageTest, TheDownloadWritesTheServedBytesOrOpensAWebAddress)
         EXPECT_TRUE(ShellOpen::OpenedUrls().isEmpty());
     }
     EXPECT_FALSE(QFileInfo::exists(QDir(workFolder.path()).filePath("evil.pdf")));
+}
+
+// A PDF as a reader takes it: every object at the offset its table gives.
+static bool isWholePdf(const QByteArray& pdf)
+{
+    const qsizetype start = pdf.lastIndexOf("startxref\n");
+    if (!pdf.startsWith("%PDF-") || !pdf.endsWith("%%EOF\n") || start < 0)
+        return false;
+    const qsizetype xref = pdf.mid(start + 10).split('\n').value(0).toLongLong();
+    if (pdf.mid(xref, 5) != "xref\n")
+        return false;
+    const QList<QByteArray> lines = pdf.mid(xref).split('\n');
+    const int count = lines.value(1).split(' ').value(1).toInt();
+    for (int object = 1; object < count; ++object) {
+        const qsizetype at = lines.value(2 + object).left(10).toLongLong();
+        if (!pdf.mid(at).startsWith(QByteArray::number(object) + " 0 obj"))
+            return false;
+    }
+    return count > 1;
+}
+
+TEST_F(IrsPageTest, ADoubleClickOnADocumentFileOpensIt)
+{
+    openSport(utf8Text("田径"));
+    clickSchedule(1);
+    auto doubleClick = [this](int docType) {
+        for (int i = 0; i < page->ListSchdules->count(); ++i) {
+            QListWidgetItem* item = page->ListSchdules->item(i);
+            if (TDM::ListItemData(item, "doctype") == QString::number(docType)) {
+                // The press and release of the first click, then the second press as a double click.
+                const QPoint at(20, page->ListSchdules->visualItemRect(item).center().y());
+                QTest::mouseClick(page->ListSchdules->viewport(), Qt::LeftButton, {}, at);
+                QTest::mouseDClick(page->ListSchdules->viewport(), Qt::LeftButton, {}, at);
+                return;
+            }
+        }
+        ADD_FAILURE() << "no document of kind " << docType;
+    };
+    // A data kind has no file: the double click shows its result list and fetches nothing.
+    server().clearRequests();
+    doubleClick(7);
+    EXPECT_TRUE(titled("Interface_Game_Info_Func", "resultdoc").empty());
+    EXPECT_EQ(page->DocTypeCode, "7");
+    EXPECT_TRUE(ShellOpen::OpenedUrls().isEmpty());
+
+    // A file is fetched as the download does and the served PDF is opened.
+    doubleClick(22);
+    const auto sent = titled("Interface_Game_Info_Func", "resultdoc");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].value("doctype"), "22");
+    EXPECT_EQ(sent[0].value("scheduleid"), "1");
+    EXPECT_EQ(sent[0].value("mode"), "1");
+    const QString path =
+        QDir(workFolder.path()).filePath(utf8Text("Export/田径男子甲组100米成绩公告-预赛-20240601-0900.PDF"));
+    QFile written(path);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(isWholePdf(written.readAll()));
+    EXPECT_EQ(ShellOpen::OpenedUrls(), QList<QUrl>{QUrl::fromLocalFile(path)});
+    EXPECT_EQ(page->lbFormTitle->text(), utf8Text("赛事成绩发布管理"));
+    EXPECT_TRUE(DialogService::ShownTexts().isEmpty());
 }
 
 TEST_F(IrsPageTest, TheClearingsAndTheAwardEvents)

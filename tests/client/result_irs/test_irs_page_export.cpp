@@ -126,3 +126,48 @@ TEST_F(IrsExportTest, QuotedValuesStandVerbatimInTheDocumentQuery)
             sql = r.value("sqlstr");
     EXPECT_NE(sql.find("a.orgid='X%3' and a.gameid=29 and a.sportid=' or 1=1 --' and"), std::string::npos) << sql;
 }
+
+// The server composes the name (the stand-in runs the same text): the type,
+// the gender word, group, event, round, match and grouping, the date without
+// "-" and the time without ":" or "："; the extension from the stored name's
+// last 10 characters.
+TEST_F(IrsExportTest, TheServerComposesTheNameByTheGenderRule)
+{
+    runSql("update IRS_Arrange_Event set Matchno = '第1场', grouping = 'A组', StartTime = '09：00' "
+           "where OrgID = 'DEMO03' and GameID = 29 and SportID = 'XTJ' and Arrange_No = 1;"
+           "update IRS_Processing_Docs set FileName = 'long-stored-name.xlsx' where DocType = 32;");
+    openSport(utf8Text("田径"));
+    struct Case {
+        const char* gender;
+        const char* word;
+    } cases[] = {{"X", "混合"}, {"混合", "混合"}, {"F", "女子"}, {"女", "女子"},
+                 {"女子", "女子"}, {"M", "男子"}, {"", "男子"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.gender);
+        runSql(std::string("update Info_Game_Sport_Groups set Gender = '") + c.gender
+               + "' where OrgID = 'DEMO03' and GameID = 29 and SportID = 'XTJ' and GroupID = 'XTJM';");
+        QDir(folder()).removeRecursively();
+        server().clearRequests();
+        page->mResultDocPDF->trigger();
+        const QString base = utf8Text(c.word) + utf8Text("甲组100米预赛第1场A组_20240601_0900");
+        EXPECT_EQ(saved(), (QStringList{utf8Text("名次公告_") + base + ".PDF", utf8Text("成绩公告_") + base + ".xlsx"}))
+            << saved().join(" | ").toStdString();
+    }
+    // The request: the field list and the name's composition.
+    std::optional<devserver::RecordedRequest> query;
+    for (const auto& r : server().requests("APP_Open_Sql"))
+        if (r.value("sqlstr").find("DocStatus=11") != std::string::npos)
+            query = r;
+    ASSERT_TRUE(query.has_value());
+    EXPECT_EQ(query->value("titles"), "orgid;gameid;sportid;arrange_no;doctype;doctypename;filename1;filename");
+    const std::string sql = query->value("sqlstr");
+    for (const char* part :
+         {"right(a.Filename,10) as FileName,",
+          "isnull(b.DocTypeName,'')+'_'+(case when e.Gender='X' or e.Gender='混合' then '混合' when e.Gender='F' or "
+          "e.Gender='女' or e.Gender='女子' then '女子' else '男子' end)+isnull(e.GroupName,'')+isnull(d.EventName,'')"
+          "+isnull(c.round,'')+isnull(c.MatchNo,'')+isnull(c.Grouping,'')+'_'+replace(isnull(c.Gamedate,''),'-','')"
+          "+'_'+replace(replace(isnull(c.StartTime,''),':',''),'：','') as FileName1",
+          " where a.orgid='DEMO03' and a.gameid=29 and a.sportid='XTJ' and a.DocStatus=11 and a.DocType>30 and "
+          "a.DocType<40 order by c.Gamedate,c.StartTime,a.Arrange_No,a.DocType"})
+        EXPECT_NE(sql.find(part), std::string::npos) << part << "\n" << sql;
+}

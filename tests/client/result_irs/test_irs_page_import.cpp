@@ -62,12 +62,14 @@ TEST(PastedRows, TheLineGrammar)
     for (const Case& c : cases)
         EXPECT_EQ(SplitPastedResultLine(c.line), c.cells) << c.line.toStdString();
 
+    // Slashes become hyphens in every cell, not only in a date.
     TPastedResultLine reader;
-    reader.SetColumns({"名次", "比赛日期", "队伍或单位"});
-    reader.SetDateColumns({"比赛日期"});
-    EXPECT_TRUE(reader.ReadLine("1 2024/06/01 a/b"));
+    reader.SetColumns({"名次", "比赛日期", "队伍或单位", "比赛成绩"});
+    EXPECT_TRUE(reader.ReadLine("1/2 2024/06/01 a/b 10\\85"));
+    EXPECT_EQ(reader.Value("名次"), "1-2");
     EXPECT_EQ(reader.Value("比赛日期"), "2024-06-01");
-    EXPECT_EQ(reader.Value("队伍或单位"), "a/b");
+    EXPECT_EQ(reader.Value("队伍或单位"), "a-b");
+    EXPECT_EQ(reader.Value("比赛成绩"), "10-85");
     EXPECT_FALSE(reader.ReadLine("1 2"));
     EXPECT_FALSE(reader.ReadLine("【名次】 1 2"));
     EXPECT_TRUE(reader.Value("名次").isEmpty());
@@ -198,7 +200,7 @@ TEST_F(IrsImportTest, EveryTypeSendsItsKeysInOrder)
           page->chkRankAthlete, page->chkRankDate, page->chkPlaces});
     for (const Case& c : cases) {
         page->cmbImportType->setCurrentIndex(c.type);
-        paste({utf8Text("示范一中 男 破省纪录 3 张三；李四 2024/06/01 1")});
+        paste({utf8Text("示范一中/东校 男 破省纪录 3 张三；李四 2024/06/01 1")});
         server().clearRequests();
         DialogService::ClearShownTexts();
         run();
@@ -207,6 +209,9 @@ TEST_F(IrsImportTest, EveryTypeSendsItsKeysInOrder)
         EXPECT_EQ(sent[0].keys(), c.keys) << c.type;
         EXPECT_EQ(sent[0].value("orgid"), "DEMO03");
         EXPECT_EQ(sent[0].value("gender"), "男子");
+        if (c.type != 6) {
+            EXPECT_EQ(sent[0].value("delegationname"), "示范一中-东校") << c.type;
+        }
         EXPECT_EQ(sent[0].segments.back() == "S0001", c.tail) << c.type;
         if (c.type != 6 && c.type != 7) {
             EXPECT_EQ(sent[0].value("athletenames"), "张三;李四") << c.type;

@@ -489,3 +489,49 @@ TEST_F(IrsReportTest, ScoreDetailLayoutsFollowTheSportsAgeGroups)
     EXPECT_FALSE(got[3].args.first().contains(" and a.SportID='"));
     EXPECT_TRUE(unionParts(got[0].args.first())[7].contains("'01' as groupID"));
 }
+
+// Every item of the report menu, and the schedule list, on the demo game:
+// each SQL text the library is handed and each query the page sends itself
+// runs on the demo's tables (the page's own texts replayed in their order,
+// its drops last, so that a table the page made for its report is still
+// there).
+TEST_F(IrsReportTest, EveryReportItemRunsOnTheDemoTables)
+{
+    static const QRegularExpression selectText(QStringLiteral("^\\s*select\\b"),
+                                               QRegularExpression::CaseInsensitiveOption);
+    int checked = 0;
+    QList<QAction*> items = page->pmReport->actions();
+    items << page->mExportSchedule;
+    for (QAction* action : items) {
+        // The export writes files; its query is checked with the export.
+        if (action->isSeparator() || action->objectName() == QLatin1String("mResultDocPDF"))
+            continue;
+        SCOPED_TRACE(action->objectName().toStdString());
+        setState("DEMO03", "XTJ");
+        calls();
+        server().clearRequests();
+        DialogService::UseScript(true);
+        DialogService::PushAnswer(DialogService::Yes);
+        action->trigger();
+        for (const QString& text : DialogService::ShownTexts())
+            EXPECT_FALSE(text.contains(utf8Text("失败"))) << text.toStdString();
+
+        std::vector<std::string> replay, drops;
+        for (const auto& request : server().requests("APP_Open_Sql"))
+            (QString::fromStdString(request.sqlText).trimmed().startsWith(QLatin1String("drop"), Qt::CaseInsensitive)
+                 ? drops
+                 : replay)
+                .push_back(request.sqlText);
+        for (const RecordedCall& call : calls())
+            if (!call.args.isEmpty() && selectText.match(call.args.first()).hasMatch())
+                replay.push_back(call.args.first().toStdString());
+        replay.insert(replay.end(), drops.begin(), drops.end());
+        for (const std::string& sql : replay) {
+            std::string error;
+            EXPECT_TRUE(devserver::Server::seedDatabase(database, devserver::Server::rewriteSql(sql), &error))
+                << error << "\n" << sql;
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 30);
+}

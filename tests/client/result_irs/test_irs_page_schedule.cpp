@@ -6,7 +6,11 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTimer>
+
+#include <functional>
 
 namespace {
 
@@ -220,4 +224,76 @@ TEST_F(IrsPageTest, TheSchoolScoreTimer)
     page->hide();
     EXPECT_FALSE(page->chkAutoSchoolScore->isChecked());
     EXPECT_FALSE(page->TimerSchoolScore->isActive());
+}
+
+// Every write button of the page: a double click sends one request, and a
+// click that comes while the button's own call runs sends nothing.
+TEST_F(IrsPageTest, EveryWriteButtonSendsOneRequestForADoubleClick)
+{
+    struct Case {
+        const char* button;
+        const char* method;
+        const char* functitle;  // "" for a procedure
+        int schedule;
+        std::function<void()> prepare;
+    } cases[] = {
+        {"btnSaveSchedule", "Interface_VRS_Info_Func", "add_schedule_data", 3,
+         [this] {
+             QTest::mouseClick(page->btnAddSchedule, Qt::LeftButton);
+             page->edtScheduleGender->setEditText(utf8Text("男子"));
+             page->edtScheduleGroup->setEditText(utf8Text("甲组"));
+             page->edtScheduleEvent->setEditText(utf8Text("跳远"));
+         }},
+        {"btnDeleteSchdule", "Interface_VRS_Info_Func", "delete_vrs_schedule", 4, [] {}},
+        {"btnSetScore", "Interface_VRS_Info_Func", "set_match_result", 3,
+         [this] {
+             page->edtScore1->setText("2");
+             page->edtScore2->setText("1");
+         }},
+        {"btnAddRank", "APP_Add_VRS_RankList", "", 3,
+         [this] {
+             QTest::mouseClick(page->btnChangeFunc, Qt::LeftButton);
+             page->cmbImportType->setCurrentIndex(0);
+             for (QCheckBox* box : {page->chkRankPlace, page->chkRankDelegation, page->chkRankResult})
+                 PageDrive::clickTick(box);
+             page->edtResults->setPlainText(page->edtResults->toPlainText().split('\n').first()
+                                            + utf8Text("\n1 示范一中 10.85"));
+         }},
+    };
+    openSport(utf8Text("田径"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        clickSchedule(c.schedule);
+        auto* button = page->findChild<QPushButton*>(c.button);
+        ASSERT_NE(button, nullptr);
+        c.prepare();
+        ASSERT_TRUE(button->isVisible() && button->isEnabled());
+        auto sent = [&] {
+            return *c.functitle ? titled(c.method, c.functitle).size() : server().requests(c.method).size();
+        };
+        for (int i = 0; i < 4; ++i)
+            DialogService::PushAnswer(DialogService::Yes);
+        server().clearRequests();
+        // A double click as the window system gives it: a click, then a double-click press and its release.
+        QTest::mouseClick(button, Qt::LeftButton);
+        QTest::mouseDClick(button, Qt::LeftButton);
+        QTest::mouseRelease(button, Qt::LeftButton);
+        EXPECT_EQ(sent(), 1u);
+
+        // A click while the call waits for its answer (the score strip is emptied by a success).
+        if (!button->isEnabled())
+            continue;
+        if (button == page->btnSetScore)
+            c.prepare();
+        devserver::Reply slow;
+        slow.delayMs = 400;
+        server().answerOnce(devserver::Role::Org, c.method, slow, c.functitle);
+        QTimer::singleShot(100, button, [button] { QTest::mouseClick(button, Qt::LeftButton); });
+        server().clearRequests();
+        DialogService::UseScript(true);
+        for (int i = 0; i < 4; ++i)
+            DialogService::PushAnswer(DialogService::Yes);
+        QTest::mouseClick(button, Qt::LeftButton);
+        EXPECT_EQ(sent(), 1u);
+    }
 }
