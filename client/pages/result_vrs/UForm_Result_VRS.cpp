@@ -32,6 +32,7 @@
 #include <QStackedWidget>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 TFrmResult_VRS* FrmResult_VRS = nullptr;
@@ -127,6 +128,8 @@ void TFrmResult_VRS::createControls()
     titleFont.setPointSize(16);
     lbFormTitle->setFont(titleFont);
     lbFormTitle->setStyleSheet(QStringLiteral("color: #5F9EA0;"));
+    // A long game name is cut at the window's edge rather than pushing the close button out.
+    lbFormTitle->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
 
     TabControl1 = named(new QStackedWidget(LayoutForm), "TabControl1");
     tabResultVRS = named(new QWidget(TabControl1), "tabResultVRS");
@@ -247,6 +250,7 @@ QWidget* TFrmResult_VRS::createResultColumn()
     lbGameName_VRS->setFont(nameFont);
     lbGameName_VRS->setStyleSheet(QStringLiteral("color: #228B22;"));
     lbGameName_VRS->installEventFilter(this);
+    lbGameName_VRS->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     layout->addWidget(lbGameName_VRS);
     layout->addWidget(createLedPanel());
     ResultGrid_VRS = named(new TfrmStringGrid(column), "ResultGrid_VRS");
@@ -259,10 +263,20 @@ QWidget* TFrmResult_VRS::createResultColumn()
 QWidget* TFrmResult_VRS::createLedPanel()
 {
     plLED = named(new QFrame(this), "plLED");
-    auto* layout = new QHBoxLayout(plLED);
+    auto* outer = new QHBoxLayout(plLED);
+    outer->setContentsMargins(0, 0, 0, 0);
+    // Settings, preview and buttons are wider than the grid column of a
+    // 1380 window: they scroll inside the panel, so the page keeps to the
+    // window and the button column stays in sight.
+    auto* scroller = new QScrollArea(plLED);
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setWidgetResizable(true);
+    scroller->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* content = new QWidget(scroller);
+    auto* layout = new QHBoxLayout(content);
     layout->setContentsMargins(0, 0, 0, 0);
 
-    plLEDSettings = named(new QWidget(plLED), "plLEDSettings");
+    plLEDSettings = named(new QWidget(content), "plLEDSettings");
     auto* settings = new QGridLayout(plLEDSettings);
     lbLEDFileName = named(new QLabel(QStringLiteral("大屏接口文件"), plLEDSettings), "lbLEDFileName");
     chkLED1 = named(new QCheckBox(QStringLiteral("大屏1："), plLEDSettings), "chkLED1");
@@ -303,14 +317,14 @@ QWidget* TFrmResult_VRS::createLedPanel()
     settings->setRowStretch(7, 1);
     layout->addWidget(plLEDSettings);
 
-    plmyLED = named(new QWidget(plLED), "plmyLED");
+    plmyLED = named(new QWidget(content), "plmyLED");
     auto* preview = new QVBoxLayout(plmyLED);
     preview->setContentsMargins(0, 0, 0, 0);
     frmLED = named(new TfrmLED_Image(plmyLED), "frmLED");
     preview->addWidget(frmLED);
     layout->addWidget(plmyLED);
 
-    GridLayout1 = named(new QWidget(plLED), "GridLayout1");
+    GridLayout1 = named(new QWidget(content), "GridLayout1");
     auto* grid = new QGridLayout(GridLayout1);
     grid->setContentsMargins(2, 2, 2, 2);
     grid->setSpacing(2);
@@ -346,6 +360,8 @@ QWidget* TFrmResult_VRS::createLedPanel()
     grid->addWidget(lbTemp, n / 2, 0);
     grid->addWidget(lbPageNo, n / 2, 1);
     layout->addWidget(GridLayout1, 1);
+    scroller->setWidget(content);
+    outer->addWidget(scroller);
 
     Timer_NextPage = named(new QTimer(this), "Timer_NextPage");
     Timer_NextPage->setInterval(8000);
@@ -567,6 +583,8 @@ void TFrmResult_VRS::UpdateOnsiteTitle()
     font.setPointSize(16);
     lbFormTitle->setFont(font);
     lbFormTitle->setStyleSheet(QStringLiteral("color: #5F9EA0;"));
+    // A long game name is cut at the window's edge rather than pushing the close button out.
+    lbFormTitle->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
 }
 
 void TFrmResult_VRS::StopLedPaging()
