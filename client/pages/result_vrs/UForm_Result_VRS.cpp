@@ -10,6 +10,7 @@
 #include "LED_Image_Frame.h"
 #include "LogFunction.h"
 #include "PageFrame.h"
+#include "RecordPanel.h"
 #include "ShellOpen.h"
 #include "UForm_Result_IRS.h"
 #include "VRS_Function.h"
@@ -34,6 +35,8 @@
 #include <QTreeWidget>
 #include <QScrollArea>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 TFrmResult_VRS* FrmResult_VRS = nullptr;
 
@@ -99,6 +102,23 @@ QPushButton* TFrmResult_VRS::newButton(const char* name, const char* text, void 
     if (handler)
         connect(button, &QPushButton::clicked, this, [this, handler] { (this->*handler)(); });
     return button;
+}
+
+QPushButton* TFrmResult_VRS::commandButton(const char* name, const char* text, void (TFrmResult_VRS::*handler)())
+{
+    QPushButton* button = newButton(name, text, nullptr);
+    connect(button, &QPushButton::clicked, this, [this, handler] { runCommand([this, handler] { (this->*handler)(); }); });
+    // The second press of a double-click is no second command.
+    button->installEventFilter(this);
+    CommandButtons.push_back(button);
+    return button;
+}
+
+void TFrmResult_VRS::runCommand(const std::function<void()>& command)
+{
+    // While a write waits for its reply the tab takes no input, and what was
+    // held back is dropped: one click, one request.
+    TRecordCommand::Run(tabResultVRS, command);
 }
 
 QWidget* TFrmResult_VRS::buttonPanel(const char* name, std::initializer_list<QWidget*> controls)
@@ -224,9 +244,9 @@ QWidget* TFrmResult_VRS::createArrangeInfo()
     outer->addWidget(plResultVRS_ArrangeInfo);
     auto* buttons = new QHBoxLayout();
     btnAddSchedule_VRS = newButton("btnAddSchedule_VRS", "添加新的日程项", &TFrmResult_VRS::btnAddSchedule_VRSClick);
-    btnSaveSchedule_VRS = newButton("btnSaveSchedule_VRS", "保存日程信息", &TFrmResult_VRS::btnSaveSchedule_VRSClick);
+    btnSaveSchedule_VRS = commandButton("btnSaveSchedule_VRS", "保存日程信息", &TFrmResult_VRS::btnSaveSchedule_VRSClick);
     btnDeleteSchdule_VRS =
-        newButton("btnDeleteSchdule_VRS", "删除该日程项", &TFrmResult_VRS::btnDeleteSchdule_VRSClick);
+        commandButton("btnDeleteSchdule_VRS", "删除该日程项", &TFrmResult_VRS::btnDeleteSchdule_VRSClick);
     for (QPushButton* b : {btnAddSchedule_VRS, btnSaveSchedule_VRS, btnDeleteSchdule_VRS})
         buttons->addWidget(b);
     outer->addLayout(buttons);
@@ -380,31 +400,31 @@ QWidget* TFrmResult_VRS::createFunctionColumn()
     auto* layout = new QVBoxLayout(plResultFuntion);
     layout->setContentsMargins(2, 2, 2, 2);
 
-    btnSaveCheckList = newButton("btnSaveCheckList", "保存检录结果", &TFrmResult_VRS::btnSaveCheckListClick);
+    btnSaveCheckList = commandButton("btnSaveCheckList", "保存检录结果", &TFrmResult_VRS::btnSaveCheckListClick);
     plBtnCheckList = buttonPanel("plBtnCheckList", {btnSaveCheckList});
     btnCheckAll = newButton("btnCheckAll", "全部标记已检录", &TFrmResult_VRS::btnCheckAllClick);
     plCheckAll = buttonPanel("plCheckAll", {btnCheckAll});
-    btnSaveLapResult = newButton("btnSaveLapResult", "保存分段成绩", &TFrmResult_VRS::btnSaveLapResultClick);
+    btnSaveLapResult = commandButton("btnSaveLapResult", "保存分段成绩", &TFrmResult_VRS::btnSaveLapResultClick);
     plBtnLapResult = buttonPanel("plBtnLapResult", {btnSaveLapResult});
-    btnSaveResultHeat = newButton("btnSaveResultHeat", "保存小组成绩", &TFrmResult_VRS::btnSaveResultHeatClick);
+    btnSaveResultHeat = commandButton("btnSaveResultHeat", "保存小组成绩", &TFrmResult_VRS::btnSaveResultHeatClick);
     plBtnHeatResult = buttonPanel("plBtnHeatResult", {btnSaveResultHeat});
     btnNextLapNo = newButton("btnNextLapNo", "读取下一分段", &TFrmResult_VRS::btnNextLapNoClick);
     plBtnLapResultNew = buttonPanel("plBtnLapResultNew", {btnNextLapNo});
-    btnSavePlanList = newButton("btnSavePlanList", "保存编排录取计划", &TFrmResult_VRS::btnSavePlanListClick);
+    btnSavePlanList = commandButton("btnSavePlanList", "保存编排录取计划", &TFrmResult_VRS::btnSavePlanListClick);
     plSavePlanList = buttonPanel("plSavePlanList", {btnSavePlanList});
 
-    btnHeightNew = newButton("btnHeightNew", "添加新高度轮次", &TFrmResult_VRS::btnHeightNewClick);
+    btnHeightNew = commandButton("btnHeightNew", "添加新高度轮次", &TFrmResult_VRS::btnHeightNewClick);
     edtNewHeight = named(new QLineEdit(this), "edtNewHeight");
     edtNewHeight->setPlaceholderText(QStringLiteral("新高度，单位M"));
     acceptOnly(edtNewHeight, QStringLiteral("1234567890."));
     btnLastHeightNo = newButton("btnLastHeightNo", "上一高度轮次", &TFrmResult_VRS::btnLastHeightNoClick);
     btnNextHeightNo = newButton("btnNextHeightNo", "下一高度轮次", &TFrmResult_VRS::btnNextHeightNoClick);
     plResultHeight = buttonPanel("plResultHeight", {btnHeightNew, edtNewHeight, btnLastHeightNo, btnNextHeightNo});
-    btnSaveResultHeight = newButton("btnSaveResultHeight", "保存高度成绩", &TFrmResult_VRS::btnSaveResultHeightClick);
+    btnSaveResultHeight = commandButton("btnSaveResultHeight", "保存高度成绩", &TFrmResult_VRS::btnSaveResultHeightClick);
     plSaveResultHeight = buttonPanel("plSaveResultHeight", {btnSaveResultHeight});
 
     btnSaveResultDistance =
-        newButton("btnSaveResultDistance", "保存远度成绩", &TFrmResult_VRS::btnSaveResultDistanceClick);
+        commandButton("btnSaveResultDistance", "保存远度成绩", &TFrmResult_VRS::btnSaveResultDistanceClick);
     plSaveResultDistance = buttonPanel("plSaveResultDistance", {btnSaveResultDistance});
     btnSumDistance = newButton("btnSumDistance", "当前轮次统计", &TFrmResult_VRS::btnSumDistanceClick);
     btnDistanceNext = newButton("btnDistanceNext", "进入下一轮次", &TFrmResult_VRS::btnDistanceNextClick);
@@ -415,12 +435,12 @@ QWidget* TFrmResult_VRS::createFunctionColumn()
     acceptOnly(edtResultWind, QStringLiteral("1234567890.+-"));
     EditEvents windEvents;
     windEvents.validating = [this] { edtResultWindValidating(); };
-    windEvents.validated = [this](CommitCause) { edtResultWindValidate(); };
+    windEvents.validated = [this](CommitCause) { runCommand([this] { edtResultWindValidate(); }); };
     new EditRelay(edtResultWind, windEvents);
-    btnSaveResultWind = newButton("btnSaveResultWind", "保存本组风速", &TFrmResult_VRS::btnSaveResultWindClick);
+    btnSaveResultWind = commandButton("btnSaveResultWind", "保存本组风速", &TFrmResult_VRS::btnSaveResultWindClick);
     plResultWind = buttonPanel("plResultWind", {edtResultWind, btnSaveResultWind});
 
-    btnSaveStartList = newButton("btnSaveStartList", "保存编排调整", &TFrmResult_VRS::btnSaveStartListClick);
+    btnSaveStartList = commandButton("btnSaveStartList", "保存编排调整", &TFrmResult_VRS::btnSaveStartListClick);
     plbtnStartList = buttonPanel("plbtnStartList", {btnSaveStartList});
 
     for (QWidget* panel : ButtonPanels())
@@ -834,6 +854,8 @@ bool TFrmResult_VRS::eventFilter(QObject* watched, QEvent* event)
             static_cast<QWidget*>(watched)->unsetCursor();
         }
     } else if (type == QEvent::MouseButtonDblClick) {
+        if (std::find(CommandButtons.begin(), CommandButtons.end(), watched) != CommandButtons.end())
+            return true;
         if (watched == ImageSport)
             ImageSportDblClick();
         else if (watched == cmbEntryGame)

@@ -5,6 +5,9 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
+
+#include <functional>
 
 namespace {
 
@@ -531,4 +534,110 @@ TEST_F(VrsSaveTest, ArtisticSwimmingListsItsOwnColumns)
     EXPECT_EQ(titles.join(';'), utf8Text("序号;比赛小项;组次;出场序号;单位;姓名;编排码"));
     EXPECT_EQ(cellText(0, 0), cellText(0, 6));  // the arrangement code under "序号" and "编排码"
     EXPECT_FALSE(cellText(0, 0).isEmpty());
+}
+
+TEST_F(VrsSaveTest, EveryWriteButtonSendsOneRequestForADoubleClickAndForAClickDuringItsCall)
+{
+    using Prepare = std::function<void()>;
+    const auto editCell = [this](std::initializer_list<QString> path, const QString& sport, const char* column,
+                                 const QString& text) {
+        return [this, path = std::vector<QString>(path), sport, column, text] {
+            openSport(sport);
+            QTreeWidgetItem* item = page->treeSchedlues->topLevelItem(0);
+            for (const QString& step : path)
+                for (int i = 0; item && i < item->childCount(); ++i)
+                    if (item->child(i)->text(0).contains(step)) {
+                        item = item->child(i);
+                        break;
+                    }
+            clickNode(item);
+            ASSERT_TRUE(typeIntoCell(0, columnOf(utf8Text(column)), text));
+        };
+    };
+    const QString athletics = utf8Text("田径");
+    struct Case {
+        const char* button;
+        const char* functitle;
+        Prepare prepare;
+    } cases[] = {
+        {"btnSaveStartList", "modify_startlist_lane",
+         editCell({utf8Text("第一单元"), utf8Text("100米"), utf8Text("秩序编排")}, athletics, "道次", "8")},
+        {"btnSavePlanList", "add_qualify_Plan_data",
+         editCell({utf8Text("第一单元"), utf8Text("100米"), utf8Text("编排及录取计划")}, athletics, "分组数量", "3")},
+        {"btnSaveCheckList", "add_check_heat",
+         [this] {
+             openHeat({utf8Text("第一单元"), utf8Text("100米"), utf8Text("检录结果"), utf8Text("第1组")});
+             QTest::mouseClick(page->btnCheckAll, Qt::LeftButton);
+         }},
+        {"btnSaveLapResult", "add_result_heat_laps",
+         editCell({utf8Text("第一单元"), utf8Text("200米自由泳"), utf8Text("轮次汇总成绩"), utf8Text("第1组")},
+                  utf8Text("游泳"), "成绩", "31.20")},
+        {"btnSaveResultHeat", "add_result_heat",
+         editCell({utf8Text("第一单元"), utf8Text("100米"), utf8Text("轮次汇总成绩"), utf8Text("第1组")}, athletics,
+                  "成绩", "10.88")},
+        {"btnHeightNew", "create_result_height",
+         [this] {
+             openHeat({utf8Text("第一单元"), utf8Text("跳高"), utf8Text("轮次汇总成绩"), utf8Text("第1组")});
+             page->edtNewHeight->clear();
+             QTest::keyClicks(page->edtNewHeight, "1.95");
+         }},
+        {"btnSaveResultHeight", "add_result_height",
+         editCell({utf8Text("第一单元"), utf8Text("跳高"), utf8Text("轮次汇总成绩"), utf8Text("第1组")}, athletics,
+                  "第一次", "O")},
+        {"btnSaveResultDistance", "add_result_distance",
+         editCell({utf8Text("第二单元"), utf8Text("跳远"), utf8Text("轮次汇总成绩"), utf8Text("第1组")}, athletics,
+                  "第1轮", "7.85")},
+        {"btnSaveResultWind", "set_wind_heat",
+         [this] {
+             openHeat({utf8Text("第一单元"), utf8Text("100米"), utf8Text("轮次汇总成绩"), utf8Text("第1组")});
+             // A commit the server refuses leaves the button for the user.
+             failNext("set_wind_heat", false);
+             type("edtResultWind", "+1.1");
+             pressEnter("edtResultWind");
+             ASSERT_TRUE(page->btnSaveResultWind->isEnabled());
+         }},
+        {"btnSaveSchedule_VRS", "add_arrange_event",
+         [this] {
+             openSport(utf8Text("田径"));
+             QTest::mouseClick(page->btnAddSchedule_VRS, Qt::LeftButton);
+             page->edtScheduleEvent_VRS->setEditText(utf8Text("铅球"));
+             page->edtScheduleMatch_VRS->setText(utf8Text("第四单元"));
+         }},
+        {"btnDeleteSchdule_VRS", "delete_arrange_event",
+         [this] {
+             openSport(utf8Text("田径"));
+             clickNode(node({utf8Text("第二单元"), utf8Text("跳远")}));
+             for (int i = 0; i < 4; ++i)
+                 DialogService::PushAnswer(DialogService::Yes);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        auto* button = page->findChild<QPushButton*>(c.button);
+        ASSERT_NE(button, nullptr);
+        // The scripted slow answer writes nothing, so the double-click's real write comes last.
+        for (bool duringCall : {true, false}) {
+            SCOPED_TRACE(duringCall ? "click during the call" : "double-click");
+            page = newPage();
+            DialogService::ClearShownTexts();
+            c.prepare();
+            button = page->findChild<QPushButton*>(c.button);
+            ASSERT_TRUE(button->isVisible() && button->isEnabled());
+            server().clearRequests();
+            if (duringCall) {
+                devserver::Reply slow;
+                slow.delayMs = 400;
+                server().answerOnce(devserver::Role::Org, "Interface_VRS_Arrange_Func", slow, c.functitle);
+                QTimer::singleShot(100, page.get(), [button] { QTest::mouseClick(button, Qt::LeftButton); });
+                QTest::mouseClick(button, Qt::LeftButton);
+                QCoreApplication::processEvents();
+            } else {
+                // What the button gets of a double-click: press, release, double-click, release.
+                QTest::mouseClick(button, Qt::LeftButton);
+                QTest::mouseDClick(button, Qt::LeftButton);
+                QTest::mouseRelease(button, Qt::LeftButton);
+            }
+            EXPECT_EQ(titled(c.functitle).size(), 1u);
+        }
+    }
 }
