@@ -149,7 +149,7 @@ void TFrmResult_VRS::createControls()
     lbFormTitle->setFont(titleFont);
     lbFormTitle->setStyleSheet(QStringLiteral("color: #5F9EA0;"));
     // A long game name is cut at the window's edge rather than pushing the close button out.
-    lbFormTitle->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    lbFormTitle->setMinimumWidth(1);
 
     TabControl1 = named(new QStackedWidget(LayoutForm), "TabControl1");
     tabResultVRS = named(new QWidget(TabControl1), "tabResultVRS");
@@ -270,7 +270,7 @@ QWidget* TFrmResult_VRS::createResultColumn()
     lbGameName_VRS->setFont(nameFont);
     lbGameName_VRS->setStyleSheet(QStringLiteral("color: #228B22;"));
     lbGameName_VRS->installEventFilter(this);
-    lbGameName_VRS->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    lbGameName_VRS->setMinimumWidth(1);
     layout->addWidget(lbGameName_VRS);
     layout->addWidget(createLedPanel());
     ResultGrid_VRS = named(new TfrmStringGrid(column), "ResultGrid_VRS");
@@ -603,8 +603,6 @@ void TFrmResult_VRS::UpdateOnsiteTitle()
     font.setPointSize(16);
     lbFormTitle->setFont(font);
     lbFormTitle->setStyleSheet(QStringLiteral("color: #5F9EA0;"));
-    // A long game name is cut at the window's edge rather than pushing the close button out.
-    lbFormTitle->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
 }
 
 void TFrmResult_VRS::StopLedPaging()
