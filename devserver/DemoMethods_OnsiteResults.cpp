@@ -11,20 +11,118 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <functional>
 #include <ctime>
+#include <functional>
+#include <optional>
+#include <regex>
 #include <string>
 #include <vector>
 
 namespace devserver {
 namespace {
 
-// A result text as a number; NaN for no number (an empty or a foul mark).
+// A result text as a number, a time with minutes or hours in seconds; NaN
+// for no number (an empty mark, a status code, a trial sign).
 double resultValue(const std::string& text)
 {
-    char* end = nullptr;
-    const double value = std::strtod(text.c_str(), &end);
-    return end == text.c_str() ? NAN : value;
+    double value = 0;
+    const char* at = text.c_str();
+    for (;;) {
+        char* end = nullptr;
+        const double part = std::strtod(at, &end);
+        if (end == at)
+            return NAN;
+        value = value * 60 + part;
+        if (*end != ':')
+            return value;
+        at = end + 1;
+    }
+}
+
+// ---- marks -----------------------------------------------------------------------------------
+// The marks the stand-in takes, as a results server would: times (10.85,
+// 1:02.35, 1:02:03.4) for heats and laps, distances in metres (7.85), the
+// trial signs and the status codes. A mark is read as users type it: blanks
+// around, small letters and full-width characters; it is stored in its
+// plain form. A write holding any other mark is refused whole.
+enum class MarkKind { Time, Distance, HeightTrial };
+
+std::string plainMark(const std::string& text)
+{
+    std::string out;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c == 0xEF && i + 2 < text.size()) {
+            // U+FF01..U+FF5E, the full-width forms of "!" to "~".
+            const unsigned code = ((c & 0x0Fu) << 12) | ((static_cast<unsigned char>(text[i + 1]) & 0x3Fu) << 6)
+                                  | (static_cast<unsigned char>(text[i + 2]) & 0x3Fu);
+            if (code >= 0xFF01 && code <= 0xFF5E) {
+                out += static_cast<char>(code - 0xFEE0);
+                i += 3;
+                continue;
+            }
+        }
+        if (text.compare(i, 3, "\xE3\x80\x80") == 0) {  // ideographic space
+            out += ' ';
+            i += 3;
+            continue;
+        }
+        if (text.compare(i, 2, "\xC3\x97") == 0) {  // the multiplication sign for a failed trial
+            out += 'X';
+            i += 2;
+            continue;
+        }
+        out += static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+        ++i;
+    }
+    const auto first = out.find_first_not_of(" \t");
+    if (first == std::string::npos)
+        return std::string();
+    return out.substr(first, out.find_last_not_of(" \t") - first + 1);
+}
+
+bool markOfKind(const std::string& mark, MarkKind kind)
+{
+    static const std::regex time(R"(\d{1,3}(\.\d{1,3})?|\d{1,2}:[0-5]\d(\.\d{1,3})?|\d{1,2}:[0-5]\d:[0-5]\d(\.\d{1,3})?)");
+    static const std::regex metres(R"(\d{1,3}(\.\d{1,2})?)");
+    switch (kind) {
+    case MarkKind::Time:
+        return std::regex_match(mark, time) || mark == "DNS" || mark == "DNF" || mark == "DQ" || mark == "DSQ";
+    case MarkKind::Distance:
+        return (std::regex_match(mark, metres) && resultValue(mark) > 0) || mark == "X" || mark == "-"
+               || mark == "DNS" || mark == "DQ";
+    case MarkKind::HeightTrial:
+        return mark == "O" || mark == "X" || mark == "-" || mark == "DNS" || mark == "DQ";
+    }
+    return false;
+}
+
+std::string markRefusalText(const std::string& typed, MarkKind kind)
+{
+    const std::string head = "成绩“" + typed + "”无效，";
+    switch (kind) {
+    case MarkKind::Time:
+        return head + "请输入时间（如 10.85、1:02.35、1:02:03.4）或 DNS、DNF、DQ、DSQ！";
+    case MarkKind::Distance:
+        return head + "请输入远度（米，如 7.85）、X（犯规）、-（免跳）或 DNS、DQ！";
+    case MarkKind::HeightTrial:
+        return head + "请输入 O（成功）、X（失败）、-（免跳）或 DNS、DQ！";
+    }
+    return head;
+}
+
+// The refusal of a write whose rows hold a mark of none of the kind's forms;
+// an empty result clears the mark and passes.
+std::optional<Reply> refusedMark(const JsonValue& rows, MarkKind kind)
+{
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const JsonValue* value = rows.at(i).find("result");
+        const std::string typed = value ? value->valueText() : std::string();
+        const std::string mark = plainMark(typed);
+        if (!mark.empty() && !markOfKind(mark, kind))
+            return Reply::error(-1, markRefusalText(typed, kind));
+    }
+    return std::nullopt;
 }
 
 Params key(const RecordedRequest& req)
@@ -487,14 +585,19 @@ Reply qualifyPlan(const std::string& db, const RecordedRequest& req)
 }
 
 // Writes one column of the entry of each row's lane in the request's heat.
+// With a mark kind, a row's mark of none of its forms refuses the whole write.
 Reply laneWrite(const std::string& db, const RecordedRequest& req,
-                const std::function<void(const JsonValue& row, const std::string& lane)>& store)
+                const std::function<void(const JsonValue& row, const std::string& lane)>& store,
+                std::optional<MarkKind> marks = std::nullopt)
 {
     JsonValue rows;
     if (!writtenRows(req, rows))
         return Reply::error(-1, "数据格式错误！");
     if (schedule(db, req).empty())
         return Reply::error(-1, "日程不存在！");
+    if (marks)
+        if (std::optional<Reply> refusal = refusedMark(rows, *marks))
+            return *refusal;
     for (std::size_t i = 0; i < rows.size(); ++i)
         store(rows.at(i), laneOf(db, req, rows.at(i)));
     return written(rows.size());
@@ -523,7 +626,7 @@ void storeTrial(const std::string& db, const RecordedRequest& req, const std::st
               "insert or replace into VRS_Onsite_Trial (OrgID, GameID, ScheduleID, HeatNo, LaneNo, Kind, TrialKey, "
               "TrialNo, Result, Wind) values (?1, ?2 + 0, ?3 + 0, ?4 + 0, ?5 + 0, ?6 + 0, ?7 + 0, ?8 + 0, ?9, ?10)",
               {req.value("orgid"), req.value("gameid"), req.value("scheduleid"), req.value("heatno"), lane,
-               std::to_string(kind), std::to_string(trialKey), field(row, "trialno"), field(row, "result"),
+               std::to_string(kind), std::to_string(trialKey), field(row, "trialno"), plainMark(field(row, "result")),
                field(row, "wind")},
               true);
 }
@@ -583,9 +686,9 @@ Reply heightTrials(const std::string& db, const RecordedRequest& req)
             heightNo = number(at(h, "HeightNo"));
     if (heightNo == 0)
         return Reply::error(-1, "该高度未开设！");
-    return laneWrite(db, req, [&](const JsonValue& row, const std::string& lane) {
-        storeTrial(db, req, lane, 1, heightNo, row);
-    });
+    return laneWrite(
+        db, req, [&](const JsonValue& row, const std::string& lane) { storeTrial(db, req, lane, 1, heightNo, row); },
+        MarkKind::HeightTrial);
 }
 
 void setFlag(TitleAnswers& titles, const std::string& db, const char* title, const char* assignment)
@@ -803,10 +906,10 @@ void addOnsiteTitles(TitleAnswers& titles, const std::string& db)
     onsite["add_result_heat"] = [db](const RecordedRequest& req) {
         return laneWrite(db, req, [&](const JsonValue& row, const std::string& lane) {
             Params params = laneKey(req, lane);
-            params.insert(params.end(), {field(row, "result"), field(row, "reaction")});
+            params.insert(params.end(), {plainMark(field(row, "result")), field(row, "reaction")});
             demoQuery(db, std::string("update VRS_Onsite_Entry set Result = ?6, ReactionTime = ?7") + kLaneWhere,
                       params, true);
-        });
+        }, MarkKind::Time);
     };
     onsite["add_result_heat_laps"] = [db](const RecordedRequest& req) {
         return laneWrite(db, req, [&](const JsonValue& row, const std::string& lane) {
@@ -814,9 +917,9 @@ void addOnsiteTitles(TitleAnswers& titles, const std::string& db)
                       "insert or replace into VRS_Onsite_Lap (OrgID, GameID, ScheduleID, HeatNo, LaneNo, LapNo, Result, "
                       "Place) values (?1, ?2 + 0, ?3 + 0, ?4 + 0, ?5 + 0, ?6 + 0, ?7, ?8)",
                       {req.value("orgid"), req.value("gameid"), req.value("scheduleid"), req.value("heatno"), lane,
-                       req.value("lapno"), field(row, "result"), field(row, "place")},
+                       req.value("lapno"), plainMark(field(row, "result")), field(row, "place")},
                       true);
-        });
+        }, MarkKind::Time);
     };
     onsite["create_result_height"] = [db](const RecordedRequest& req) { return createHeight(db, req); };
     onsite["add_result_height"] = [db](const RecordedRequest& req) { return heightTrials(db, req); };
@@ -824,7 +927,7 @@ void addOnsiteTitles(TitleAnswers& titles, const std::string& db)
         return laneWrite(db, req, [&](const JsonValue& row, const std::string& lane) {
             storeTrial(db, req, lane, 2, 0, row);
             storeBestMark(db, req, lane);
-        });
+        }, MarkKind::Distance);
     };
     onsite["set_wind_heat"] = [db](const RecordedRequest& req) {
         if (schedule(db, req).empty())

@@ -199,6 +199,48 @@ TEST_F(ReportRows, PercentagesAgainstTheBaseColumn)
     EXPECT_EQ(cellText(t, 4, 2), "57");
 }
 
+TEST_F(ReportRows, SubtotalAndTotalPercentagesTakeTheirOwnBase)
+{
+    // Group ratios differ from each other, from their rows and from the whole,
+    // so a subtotal measured against a running, a last-row or the whole base shows.
+    const JsonValue rows = reportRows(R"([
+        {"k":"A","a":"100","p":"10"},{"k":"A","a":"300","p":"60"},
+        {"k":"B","a":"50","p":"20"},{"k":"B","a":"150","p":"30"},
+        {"k":"C","a":"100","p":"100"}])");
+    write(rows, "k;a;p", "30KOC;20TAC;20TPC");
+    QTextTable* t = tables().at(0);
+    ASSERT_EQ(t->rows(), 9);
+    struct Row {
+        int row;
+        const char *label, *base, *percent;
+    };
+    const Row expected[] = {
+        {1, "A", "100", "10.0"},     {2, "", "300", "20.0"},      {3, "A[小计]", "400", "17.5"},
+        {4, "B", "50", "40.0"},      {5, "", "150", "20.0"},      {6, "B[小计]", "200", "25.0"},
+        {7, "C", "100", "100.0"},    {8, "总计", "700", "31.4"},
+    };
+    for (const Row& r : expected) {
+        SCOPED_TRACE(r.row);
+        EXPECT_EQ(cellText(t, r.row, 1), QString::fromUtf8(r.label));
+        EXPECT_EQ(cellText(t, r.row, 2), r.base);
+        EXPECT_EQ(cellText(t, r.row, 3), r.percent);
+    }
+
+    // One table per group: the total row of the last table measures every
+    // row against every base, not the last group's.
+    const JsonValue grouped = reportRows(R"([
+        {"g":"甲","n":"x","a":"100","p":"10"},{"g":"甲","n":"y","a":"300","p":"60"},
+        {"g":"乙","n":"z","a":"50","p":"20"},{"g":"乙","n":"w","a":"150","p":"30"}])");
+    write(grouped, "n;a;p", "20C;20TAC;20TPC", "g");
+    const auto both = tables();
+    ASSERT_EQ(both.size(), 2u);
+    ASSERT_EQ(both[1]->rows(), 4);
+    EXPECT_EQ(cellText(both[1], 3, 1), "总计");
+    EXPECT_EQ(cellText(both[1], 3, 2), "600");
+    EXPECT_EQ(cellText(both[1], 3, 3), "20.0");  // 120 of 600
+    EXPECT_EQ(frame.TableCellTexts.mid(12), QStringList({"总计", "600", "20.0"}));
+}
+
 TEST_F(ReportRows, CellKinds)
 {
     const JsonValue rows = reportRows(R"([

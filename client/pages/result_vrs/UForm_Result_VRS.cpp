@@ -10,6 +10,7 @@
 #include "LED_Image_Frame.h"
 #include "LogFunction.h"
 #include "PageFrame.h"
+#include "RecordPanel.h"
 #include "ShellOpen.h"
 #include "UForm_Result_IRS.h"
 #include "VRS_Function.h"
@@ -32,7 +33,10 @@
 #include <QStackedWidget>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QScrollArea>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 TFrmResult_VRS* FrmResult_VRS = nullptr;
 
@@ -100,6 +104,23 @@ QPushButton* TFrmResult_VRS::newButton(const char* name, const char* text, void 
     return button;
 }
 
+QPushButton* TFrmResult_VRS::commandButton(const char* name, const char* text, void (TFrmResult_VRS::*handler)())
+{
+    QPushButton* button = newButton(name, text, nullptr);
+    connect(button, &QPushButton::clicked, this, [this, handler] { runCommand([this, handler] { (this->*handler)(); }); });
+    // The second press of a double-click is no second command.
+    button->installEventFilter(this);
+    CommandButtons.push_back(button);
+    return button;
+}
+
+void TFrmResult_VRS::runCommand(const std::function<void()>& command)
+{
+    // While a write waits for its reply the tab takes no input, and what was
+    // held back is dropped: one click, one request.
+    TRecordCommand::Run(tabResultVRS, command);
+}
+
 QWidget* TFrmResult_VRS::buttonPanel(const char* name, std::initializer_list<QWidget*> controls)
 {
     auto* panel = named(new QWidget(this), name);
@@ -127,6 +148,8 @@ void TFrmResult_VRS::createControls()
     titleFont.setPointSize(16);
     lbFormTitle->setFont(titleFont);
     lbFormTitle->setStyleSheet(QStringLiteral("color: #5F9EA0;"));
+    // A long game name is cut at the window's edge rather than pushing the close button out.
+    lbFormTitle->setMinimumWidth(1);
 
     TabControl1 = named(new QStackedWidget(LayoutForm), "TabControl1");
     tabResultVRS = named(new QWidget(TabControl1), "tabResultVRS");
@@ -221,9 +244,9 @@ QWidget* TFrmResult_VRS::createArrangeInfo()
     outer->addWidget(plResultVRS_ArrangeInfo);
     auto* buttons = new QHBoxLayout();
     btnAddSchedule_VRS = newButton("btnAddSchedule_VRS", "添加新的日程项", &TFrmResult_VRS::btnAddSchedule_VRSClick);
-    btnSaveSchedule_VRS = newButton("btnSaveSchedule_VRS", "保存日程信息", &TFrmResult_VRS::btnSaveSchedule_VRSClick);
+    btnSaveSchedule_VRS = commandButton("btnSaveSchedule_VRS", "保存日程信息", &TFrmResult_VRS::btnSaveSchedule_VRSClick);
     btnDeleteSchdule_VRS =
-        newButton("btnDeleteSchdule_VRS", "删除该日程项", &TFrmResult_VRS::btnDeleteSchdule_VRSClick);
+        commandButton("btnDeleteSchdule_VRS", "删除该日程项", &TFrmResult_VRS::btnDeleteSchdule_VRSClick);
     for (QPushButton* b : {btnAddSchedule_VRS, btnSaveSchedule_VRS, btnDeleteSchdule_VRS})
         buttons->addWidget(b);
     outer->addLayout(buttons);
@@ -247,6 +270,7 @@ QWidget* TFrmResult_VRS::createResultColumn()
     lbGameName_VRS->setFont(nameFont);
     lbGameName_VRS->setStyleSheet(QStringLiteral("color: #228B22;"));
     lbGameName_VRS->installEventFilter(this);
+    lbGameName_VRS->setMinimumWidth(1);
     layout->addWidget(lbGameName_VRS);
     layout->addWidget(createLedPanel());
     ResultGrid_VRS = named(new TfrmStringGrid(column), "ResultGrid_VRS");
@@ -259,10 +283,20 @@ QWidget* TFrmResult_VRS::createResultColumn()
 QWidget* TFrmResult_VRS::createLedPanel()
 {
     plLED = named(new QFrame(this), "plLED");
-    auto* layout = new QHBoxLayout(plLED);
+    auto* outer = new QHBoxLayout(plLED);
+    outer->setContentsMargins(0, 0, 0, 0);
+    // Settings, preview and buttons are wider than the grid column of a
+    // 1380 window: they scroll inside the panel, so the page keeps to the
+    // window and the button column stays in sight.
+    auto* scroller = new QScrollArea(plLED);
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setWidgetResizable(true);
+    scroller->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* content = new QWidget(scroller);
+    auto* layout = new QHBoxLayout(content);
     layout->setContentsMargins(0, 0, 0, 0);
 
-    plLEDSettings = named(new QWidget(plLED), "plLEDSettings");
+    plLEDSettings = named(new QWidget(content), "plLEDSettings");
     auto* settings = new QGridLayout(plLEDSettings);
     lbLEDFileName = named(new QLabel(QStringLiteral("大屏接口文件"), plLEDSettings), "lbLEDFileName");
     chkLED1 = named(new QCheckBox(QStringLiteral("大屏1："), plLEDSettings), "chkLED1");
@@ -303,14 +337,14 @@ QWidget* TFrmResult_VRS::createLedPanel()
     settings->setRowStretch(7, 1);
     layout->addWidget(plLEDSettings);
 
-    plmyLED = named(new QWidget(plLED), "plmyLED");
+    plmyLED = named(new QWidget(content), "plmyLED");
     auto* preview = new QVBoxLayout(plmyLED);
     preview->setContentsMargins(0, 0, 0, 0);
     frmLED = named(new TfrmLED_Image(plmyLED), "frmLED");
     preview->addWidget(frmLED);
     layout->addWidget(plmyLED);
 
-    GridLayout1 = named(new QWidget(plLED), "GridLayout1");
+    GridLayout1 = named(new QWidget(content), "GridLayout1");
     auto* grid = new QGridLayout(GridLayout1);
     grid->setContentsMargins(2, 2, 2, 2);
     grid->setSpacing(2);
@@ -346,6 +380,8 @@ QWidget* TFrmResult_VRS::createLedPanel()
     grid->addWidget(lbTemp, n / 2, 0);
     grid->addWidget(lbPageNo, n / 2, 1);
     layout->addWidget(GridLayout1, 1);
+    scroller->setWidget(content);
+    outer->addWidget(scroller);
 
     Timer_NextPage = named(new QTimer(this), "Timer_NextPage");
     Timer_NextPage->setInterval(8000);
@@ -364,31 +400,31 @@ QWidget* TFrmResult_VRS::createFunctionColumn()
     auto* layout = new QVBoxLayout(plResultFuntion);
     layout->setContentsMargins(2, 2, 2, 2);
 
-    btnSaveCheckList = newButton("btnSaveCheckList", "保存检录结果", &TFrmResult_VRS::btnSaveCheckListClick);
+    btnSaveCheckList = commandButton("btnSaveCheckList", "保存检录结果", &TFrmResult_VRS::btnSaveCheckListClick);
     plBtnCheckList = buttonPanel("plBtnCheckList", {btnSaveCheckList});
     btnCheckAll = newButton("btnCheckAll", "全部标记已检录", &TFrmResult_VRS::btnCheckAllClick);
     plCheckAll = buttonPanel("plCheckAll", {btnCheckAll});
-    btnSaveLapResult = newButton("btnSaveLapResult", "保存分段成绩", &TFrmResult_VRS::btnSaveLapResultClick);
+    btnSaveLapResult = commandButton("btnSaveLapResult", "保存分段成绩", &TFrmResult_VRS::btnSaveLapResultClick);
     plBtnLapResult = buttonPanel("plBtnLapResult", {btnSaveLapResult});
-    btnSaveResultHeat = newButton("btnSaveResultHeat", "保存小组成绩", &TFrmResult_VRS::btnSaveResultHeatClick);
+    btnSaveResultHeat = commandButton("btnSaveResultHeat", "保存小组成绩", &TFrmResult_VRS::btnSaveResultHeatClick);
     plBtnHeatResult = buttonPanel("plBtnHeatResult", {btnSaveResultHeat});
     btnNextLapNo = newButton("btnNextLapNo", "读取下一分段", &TFrmResult_VRS::btnNextLapNoClick);
     plBtnLapResultNew = buttonPanel("plBtnLapResultNew", {btnNextLapNo});
-    btnSavePlanList = newButton("btnSavePlanList", "保存编排录取计划", &TFrmResult_VRS::btnSavePlanListClick);
+    btnSavePlanList = commandButton("btnSavePlanList", "保存编排录取计划", &TFrmResult_VRS::btnSavePlanListClick);
     plSavePlanList = buttonPanel("plSavePlanList", {btnSavePlanList});
 
-    btnHeightNew = newButton("btnHeightNew", "添加新高度轮次", &TFrmResult_VRS::btnHeightNewClick);
+    btnHeightNew = commandButton("btnHeightNew", "添加新高度轮次", &TFrmResult_VRS::btnHeightNewClick);
     edtNewHeight = named(new QLineEdit(this), "edtNewHeight");
     edtNewHeight->setPlaceholderText(QStringLiteral("新高度，单位M"));
     acceptOnly(edtNewHeight, QStringLiteral("1234567890."));
     btnLastHeightNo = newButton("btnLastHeightNo", "上一高度轮次", &TFrmResult_VRS::btnLastHeightNoClick);
     btnNextHeightNo = newButton("btnNextHeightNo", "下一高度轮次", &TFrmResult_VRS::btnNextHeightNoClick);
     plResultHeight = buttonPanel("plResultHeight", {btnHeightNew, edtNewHeight, btnLastHeightNo, btnNextHeightNo});
-    btnSaveResultHeight = newButton("btnSaveResultHeight", "保存高度成绩", &TFrmResult_VRS::btnSaveResultHeightClick);
+    btnSaveResultHeight = commandButton("btnSaveResultHeight", "保存高度成绩", &TFrmResult_VRS::btnSaveResultHeightClick);
     plSaveResultHeight = buttonPanel("plSaveResultHeight", {btnSaveResultHeight});
 
     btnSaveResultDistance =
-        newButton("btnSaveResultDistance", "保存远度成绩", &TFrmResult_VRS::btnSaveResultDistanceClick);
+        commandButton("btnSaveResultDistance", "保存远度成绩", &TFrmResult_VRS::btnSaveResultDistanceClick);
     plSaveResultDistance = buttonPanel("plSaveResultDistance", {btnSaveResultDistance});
     btnSumDistance = newButton("btnSumDistance", "当前轮次统计", &TFrmResult_VRS::btnSumDistanceClick);
     btnDistanceNext = newButton("btnDistanceNext", "进入下一轮次", &TFrmResult_VRS::btnDistanceNextClick);
@@ -399,12 +435,12 @@ QWidget* TFrmResult_VRS::createFunctionColumn()
     acceptOnly(edtResultWind, QStringLiteral("1234567890.+-"));
     EditEvents windEvents;
     windEvents.validating = [this] { edtResultWindValidating(); };
-    windEvents.validated = [this](CommitCause) { edtResultWindValidate(); };
+    windEvents.validated = [this](CommitCause) { runCommand([this] { edtResultWindValidate(); }); };
     new EditRelay(edtResultWind, windEvents);
-    btnSaveResultWind = newButton("btnSaveResultWind", "保存本组风速", &TFrmResult_VRS::btnSaveResultWindClick);
+    btnSaveResultWind = commandButton("btnSaveResultWind", "保存本组风速", &TFrmResult_VRS::btnSaveResultWindClick);
     plResultWind = buttonPanel("plResultWind", {edtResultWind, btnSaveResultWind});
 
-    btnSaveStartList = newButton("btnSaveStartList", "保存编排调整", &TFrmResult_VRS::btnSaveStartListClick);
+    btnSaveStartList = commandButton("btnSaveStartList", "保存编排调整", &TFrmResult_VRS::btnSaveStartListClick);
     plbtnStartList = buttonPanel("plbtnStartList", {btnSaveStartList});
 
     for (QWidget* panel : ButtonPanels())
@@ -816,6 +852,8 @@ bool TFrmResult_VRS::eventFilter(QObject* watched, QEvent* event)
             static_cast<QWidget*>(watched)->unsetCursor();
         }
     } else if (type == QEvent::MouseButtonDblClick) {
+        if (std::find(CommandButtons.begin(), CommandButtons.end(), watched) != CommandButtons.end())
+            return true;
         if (watched == ImageSport)
             ImageSportDblClick();
         else if (watched == cmbEntryGame)

@@ -365,6 +365,10 @@ private:
     QWidget* createArrangeInfo();
     QWidget* buttonPanel(const char* name, std::initializer_list<QWidget*> controls);
     QPushButton* newButton(const char* name, const char* text, void (TFrmResult_VRS::*handler)());
+    // A button whose click writes: run as one command of the tab.
+    QPushButton* commandButton(const char* name, const char* text, void (TFrmResult_VRS::*handler)());
+    void runCommand(const std::function<void()>& command);
+    std::vector<QPushButton*> CommandButtons;
     void createMenu();
     void connectClient();
     void emptyScheduleFields();

@@ -5,6 +5,9 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
+
+#include <functional>
 
 namespace {
 
@@ -531,4 +534,219 @@ TEST_F(VrsSaveTest, ArtisticSwimmingListsItsOwnColumns)
     EXPECT_EQ(titles.join(';'), utf8Text("序号;比赛小项;组次;出场序号;单位;姓名;编排码"));
     EXPECT_EQ(cellText(0, 0), cellText(0, 6));  // the arrangement code under "序号" and "编排码"
     EXPECT_FALSE(cellText(0, 0).isEmpty());
+}
+
+TEST_F(VrsSaveTest, EveryWriteButtonSendsOneRequestForADoubleClickAndForAClickDuringItsCall)
+{
+    using Prepare = std::function<void()>;
+    const auto editCell = [this](std::initializer_list<QString> path, const QString& sport, const char* column,
+                                 const QString& text) {
+        return [this, path = std::vector<QString>(path), sport, column, text] {
+            openSport(sport);
+            QTreeWidgetItem* item = page->treeSchedlues->topLevelItem(0);
+            for (const QString& step : path)
+                for (int i = 0; item && i < item->childCount(); ++i)
+                    if (item->child(i)->text(0).contains(step)) {
+                        item = item->child(i);
+                        break;
+                    }
+            clickNode(item);
+            ASSERT_TRUE(typeIntoCell(0, columnOf(utf8Text(column)), text));
+        };
+    };
+    const QString athletics = utf8Text("田径");
+    struct Case {
+        const char* button;
+        const char* functitle;
+        Prepare prepare;
+    } cases[] = {
+        {"btnSaveStartList", "modify_startlist_lane",
+         editCell({utf8Text("第一单元"), utf8Text("100米"), utf8Text("秩序编排")}, athletics, "道次", "8")},
+        {"btnSavePlanList", "add_qualify_Plan_data",
+         editCell({utf8Text("第一单元"), utf8Text("100米"), utf8Text("编排及录取计划")}, athletics, "分组数量", "3")},
+        {"btnSaveCheckList", "add_check_heat",
+         [this] {
+             openHeat({utf8Text("第一单元"), utf8Text("100米"), utf8Text("检录结果"), utf8Text("第1组")});
+             QTest::mouseClick(page->btnCheckAll, Qt::LeftButton);
+         }},
+        {"btnSaveLapResult", "add_result_heat_laps",
+         editCell({utf8Text("第一单元"), utf8Text("200米自由泳"), utf8Text("轮次汇总成绩"), utf8Text("第1组")},
+                  utf8Text("游泳"), "成绩", "31.20")},
+        {"btnSaveResultHeat", "add_result_heat",
+         editCell({utf8Text("第一单元"), utf8Text("100米"), utf8Text("轮次汇总成绩"), utf8Text("第1组")}, athletics,
+                  "成绩", "10.88")},
+        {"btnHeightNew", "create_result_height",
+         [this] {
+             openHeat({utf8Text("第一单元"), utf8Text("跳高"), utf8Text("轮次汇总成绩"), utf8Text("第1组")});
+             page->edtNewHeight->clear();
+             QTest::keyClicks(page->edtNewHeight, "1.95");
+         }},
+        {"btnSaveResultHeight", "add_result_height",
+         editCell({utf8Text("第一单元"), utf8Text("跳高"), utf8Text("轮次汇总成绩"), utf8Text("第1组")}, athletics,
+                  "第一次", "O")},
+        {"btnSaveResultDistance", "add_result_distance",
+         editCell({utf8Text("第二单元"), utf8Text("跳远"), utf8Text("轮次汇总成绩"), utf8Text("第1组")}, athletics,
+                  "第1轮", "7.85")},
+        {"btnSaveResultWind", "set_wind_heat",
+         [this] {
+             openHeat({utf8Text("第一单元"), utf8Text("100米"), utf8Text("轮次汇总成绩"), utf8Text("第1组")});
+             // A commit the server refuses leaves the button for the user.
+             failNext("set_wind_heat", false);
+             type("edtResultWind", "+1.1");
+             pressEnter("edtResultWind");
+             ASSERT_TRUE(page->btnSaveResultWind->isEnabled());
+         }},
+        {"btnSaveSchedule_VRS", "add_arrange_event",
+         [this] {
+             openSport(utf8Text("田径"));
+             QTest::mouseClick(page->btnAddSchedule_VRS, Qt::LeftButton);
+             page->edtScheduleEvent_VRS->setEditText(utf8Text("铅球"));
+             page->edtScheduleMatch_VRS->setText(utf8Text("第四单元"));
+         }},
+        {"btnDeleteSchdule_VRS", "delete_arrange_event",
+         [this] {
+             openSport(utf8Text("田径"));
+             clickNode(node({utf8Text("第二单元"), utf8Text("跳远")}));
+             for (int i = 0; i < 4; ++i)
+                 DialogService::PushAnswer(DialogService::Yes);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        auto* button = page->findChild<QPushButton*>(c.button);
+        ASSERT_NE(button, nullptr);
+        // The scripted slow answer writes nothing, so the double-click's real write comes last.
+        for (bool duringCall : {true, false}) {
+            SCOPED_TRACE(duringCall ? "click during the call" : "double-click");
+            page = newPage();
+            DialogService::ClearShownTexts();
+            c.prepare();
+            button = page->findChild<QPushButton*>(c.button);
+            ASSERT_TRUE(button->isVisible() && button->isEnabled());
+            server().clearRequests();
+            if (duringCall) {
+                devserver::Reply slow;
+                slow.delayMs = 400;
+                server().answerOnce(devserver::Role::Org, "Interface_VRS_Arrange_Func", slow, c.functitle);
+                QTimer::singleShot(100, page.get(), [button] { QTest::mouseClick(button, Qt::LeftButton); });
+                QTest::mouseClick(button, Qt::LeftButton);
+                QCoreApplication::processEvents();
+            } else {
+                // What the button gets of a double-click: press, release, double-click, release.
+                QTest::mouseClick(button, Qt::LeftButton);
+                QTest::mouseDClick(button, Qt::LeftButton);
+                QTest::mouseRelease(button, Qt::LeftButton);
+            }
+            EXPECT_EQ(titled(c.functitle).size(), 1u);
+        }
+    }
+}
+
+// A text typed into the open editor key by key, also where a key gives a
+// full-width character.
+static bool typeMarkIntoCell(QTableWidget* grid, int row, int column, const QString& text)
+{
+    grid->setCurrentCell(row, column);
+    QTest::keyClick(grid, Qt::Key_F2);
+    QLineEdit* editor = nullptr;
+    waitUntil([&] {
+        editor = qobject_cast<QLineEdit*>(grid->indexWidget(grid->model()->index(row, column)));
+        return editor != nullptr;
+    }, 2000);
+    if (!editor)
+        return false;
+    editor->selectAll();
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(editor, &press);
+        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(editor, &release);
+    }
+    QTest::keyClick(editor, Qt::Key_Return);
+    return waitUntil([&] { return grid->item(row, column) && grid->item(row, column)->text() == text; }, 2000);
+}
+
+TEST_F(VrsSaveTest, MarksOfNoFormAreRefusedWithTheirFormsAndNothingIsStoredOrRanked)
+{
+    const QString timeForms =
+        utf8Text("请输入时间（如 10.85、1:02.35、1:02:03.4）或 DNS、DNF、DQ、DSQ！");
+    const QString distanceForms = utf8Text("请输入远度（米，如 7.85）、X（犯规）、-（免跳）或 DNS、DQ！");
+    const QString heightForms = utf8Text("请输入 O（成功）、X（失败）、-（免跳）或 DNS、DQ！");
+    struct View {
+        const char* sport;
+        std::vector<const char*> path;
+        const char* column;
+        int scheduleId;
+        QPushButton* TFrmResult_VRS::*save;
+        const QString* forms;
+    };
+    const View heat{"田径", {"第一单元", "100米", "轮次汇总成绩", "第1组"}, "成绩", 1, &TFrmResult_VRS::btnSaveResultHeat, &timeForms};
+    const View lap{"游泳", {"第一单元", "200米自由泳", "轮次汇总成绩", "第1组"}, "成绩", 7, &TFrmResult_VRS::btnSaveLapResult, &timeForms};
+    const View distance{"田径", {"第二单元", "跳远", "轮次汇总成绩", "第1组"}, "第1轮", 3, &TFrmResult_VRS::btnSaveResultDistance, &distanceForms};
+    const View height{"田径", {"第一单元", "跳高", "轮次汇总成绩", "第1组"}, "第一次", 2, &TFrmResult_VRS::btnSaveResultHeight, &heightForms};
+    struct Case {
+        const View* view;
+        const char* typed;
+        const char* stored;  // nullptr: refused
+    } cases[] = {
+        {&heat, "10.85", "10.85"},       {&heat, " 9.9 ", "9.9"},        {&heat, "1:02.35", "1:02.35"},
+        {&heat, "1:02:03.4", "1:02:03.4"}, {&heat, "dns", "DNS"},        {&heat, "DNF", "DNF"},
+        {&heat, "dq", "DQ"},             {&heat, "DSQ", "DSQ"},          {&heat, "１０．８５", "10.85"},
+        {&heat, "abc", nullptr},         {&heat, "12abc", nullptr},      {&heat, "10.8.5", nullptr},
+        {&heat, "1:75.00", nullptr},     {&heat, "10,85", nullptr},      {&heat, "O", nullptr},
+        {&lap, "31.20", "31.20"},        {&lap, "2:01.05", "2:01.05"},   {&lap, "abc", nullptr},
+        {&distance, "7.85", "7.85"},     {&distance, "x", "X"},          {&distance, "-", "-"},
+        {&distance, "dns", "DNS"},       {&distance, "abc", nullptr},    {&distance, "7,85", nullptr},
+        {&distance, "0", nullptr},       {&distance, "DNF", nullptr},    {&distance, "1:02.35", nullptr},
+        {&height, "o", "O"},             {&height, "X", "X"},            {&height, "-", "-"},
+        {&height, "1.85", nullptr},      {&height, "abc", nullptr},      {&height, "XO", nullptr},
+    };
+    const auto rankList = [this](int scheduleId) {
+        return page->OnsiteClient->GetEventRankList(scheduleId, QString()) == 0 ? page->OnsiteClient->ResultArray()->toJson()
+                                                                             : std::string("-");
+    };
+    const auto storedAnywhere = [this](const std::string& text) {
+        int n = 0;
+        for (const char* sql : {"select count(*) as N from VRS_Onsite_Entry where Result = ?1",
+                                "select count(*) as N from VRS_Onsite_Lap where Result = ?1",
+                                "select count(*) as N from VRS_Onsite_Trial where Result = ?1"})
+            for (const auto& row : devserver::demoQuery(database, sql, {text}))
+                n += std::stoi(row.at("N"));
+        return n;
+    };
+    const auto storedMarks = [this](int scheduleId) {
+        std::string all;
+        for (const char* sql : {"select LaneNo || '=' || Result as M from VRS_Onsite_Entry where ScheduleID = ?1 + 0",
+                                "select LaneNo || '=' || Result as M from VRS_Onsite_Lap where ScheduleID = ?1 + 0",
+                                "select LaneNo || '=' || Result as M from VRS_Onsite_Trial where ScheduleID = ?1 + 0"})
+            for (const auto& row : devserver::demoQuery(database, sql, {std::to_string(scheduleId)}))
+                all += row.at("M") + ";";
+        return all;
+    };
+    for (const Case& c : cases) {
+        const QString typed = QString::fromUtf8(c.typed);
+        SCOPED_TRACE(typed.toStdString());
+        page = newPage();
+        openSport(utf8Text(c.view->sport));
+        clickNode(nodeByPath(c.view->path));
+        const int column = columnOf(utf8Text(c.view->column));
+        const std::string ranksBefore = rankList(c.view->scheduleId);
+        const std::string marksBefore = storedMarks(c.view->scheduleId);
+        ASSERT_TRUE(typeMarkIntoCell(page->ResultGrid_VRS->myStringGrid, 0, column, typed));
+        DialogService::ClearShownTexts();
+        PageDrive::click(page.get()->*c.view->save);
+        if (c.stored) {
+            EXPECT_TRUE(DialogService::ShownTexts().isEmpty()) << DialogService::ShownTexts().join('|').toStdString();
+            EXPECT_EQ(cellText(0, column), QString::fromUtf8(c.stored));
+            EXPECT_GE(storedAnywhere(c.stored), 1);
+        } else {
+            EXPECT_EQ(DialogService::ShownTexts(),
+                      QStringList{utf8Text("成绩“") + typed + utf8Text("”无效，") + *c.view->forms});
+            // The edit stays for correcting; the stand-in keeps and ranks nothing of it.
+            EXPECT_EQ(cellText(0, column), typed);
+            EXPECT_TRUE(page->ResultGrid_VRS->IsModified());
+            EXPECT_EQ(storedMarks(c.view->scheduleId), marksBefore);
+            EXPECT_EQ(rankList(c.view->scheduleId), ranksBefore);
+        }
+    }
 }

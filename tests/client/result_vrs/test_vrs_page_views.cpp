@@ -2,10 +2,13 @@
 // node sends, the grid's columns and title, the menu items and panels shown.
 #include "VrsPageTestSupport.h"
 
+#include "FrmMainNew.h"
 #include "LED_Image_Frame.h"
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
 
 namespace {
 
@@ -283,4 +286,67 @@ TEST_F(VrsPageTest, TheDoubleClickRefreshesTheCaptionFromThePublicationState)
     page->treeSchedluesDblClick();
     EXPECT_EQ(results->text(0), utf8Text("轮次汇总成绩【已发布：成绩公告】"));
     EXPECT_EQ(titled("get_schedule_status").back().value("heatno"), "-1");
+}
+
+// The page hosted in the main window, as the function button hosts it.
+class VrsFitTest : public VrsPageTest {
+protected:
+    void TearDown() override
+    {
+        FrmResult_VRS = nullptr;
+        NewMainForm = nullptr;
+        window.reset();
+        VrsPageTest::TearDown();
+    }
+    std::unique_ptr<TNewMainForm> window;
+};
+
+TEST_F(VrsFitTest, TheHeatViewKeepsItsControlsInsideThePageAtTheOpeningAndTheSmallestSize)
+{
+    window = std::make_unique<TNewMainForm>();
+    NewMainForm = window.get();
+    FrmResult_VRS = page.get();
+    window->show();
+    auto* button = window->findChild<QPushButton*>("btnGame_VRS");
+    ASSERT_NE(button, nullptr);
+    window->btnTestInterfaceClick(button);
+    ASSERT_TRUE(page->LayoutForm->isVisible());
+    const int index = page->cmbGameSport_VRS->findText(utf8Text("田径"));
+    ASSERT_GE(index, 0);
+    page->cmbGameSport_VRS->setCurrentIndex(index);
+    // A heat of results with its wind: the LED panel, the wind box and, after an edit, the save button.
+    clickNode(node({utf8Text("第一单元"), utf8Text("100米"), utf8Text("轮次汇总成绩"), utf8Text("第1组")}));
+    ASSERT_FALSE(page->plLED->isHidden());
+    ASSERT_FALSE(page->plResultWind->isHidden());
+    ASSERT_TRUE(typeIntoCell(0, columnOf(utf8Text("成绩")), "10.88"));
+    ASSERT_FALSE(page->plBtnHeatResult->isHidden());
+
+    // The opening size on a 1600 x 1000 screen, with the function list shown as
+    // there; and the smallest opening size (a 1024 x 768 screen).
+    const QSize sizes[] = {TNewMainForm::WindowSizeForScreen({1600, 1000}), TNewMainForm::WindowSizeForScreen({1024, 768})};
+    ASSERT_EQ(sizes[0], QSize(1380, 920));
+    for (const QSize& size : sizes) {
+        SCOPED_TRACE(size.width());
+        window->VBFuncList->show();
+        window->resize(size);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(window->size(), size);
+        if (size.width() == 1380)
+            EXPECT_GE(page->lbFormTitle->width(), page->lbFormTitle->sizeHint().width());
+        const QRect pageRect(page->LayoutForm->mapTo(window.get(), QPoint()), page->LayoutForm->size());
+        EXPECT_TRUE(window->rect().contains(pageRect));
+        const QRect hostRect(window->RectForm->mapTo(window.get(), QPoint()), window->RectForm->size());
+        EXPECT_TRUE(hostRect.contains(pageRect));
+        for (QWidget* control : std::initializer_list<QWidget*>{page->RectBtClose, page->edtResultWind,
+                                                                 page->btnSaveResultWind, page->imgQRCode,
+                                                                 page->btnSaveResultHeat, page->ResultGrid_VRS,
+                                                                 page->plLED}) {
+            SCOPED_TRACE(control->objectName().toStdString());
+            ASSERT_TRUE(control->isVisible());
+            const QRect at(control->mapTo(page->LayoutForm, QPoint()), control->size());
+            EXPECT_TRUE(page->LayoutForm->rect().contains(at))
+                << at.x() << "," << at.y() << " " << at.width() << "x" << at.height() << " in "
+                << page->LayoutForm->width() << "x" << page->LayoutForm->height();
+        }
+    }
 }
