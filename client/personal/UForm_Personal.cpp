@@ -313,13 +313,15 @@ void TFrmPersonal::btnChangePhotoClick()
 void TFrmPersonal::btnLogOutClick()
 {
     hide();
-    if (NewMainForm) {
-        NewMainForm->HideAllPages();
-        NewMainForm->hide();
-    }
     RolesLoaded = false;
     if (DM)
         DM->Login.UserCentreReload = true;
+    if (NewMainForm) {
+        NewMainForm->HideAllPages();
+        NewMainForm->hide();
+        // No page may show this user's records to the next one.
+        NewMainForm->RenewPages();
+    }
     if (LoginForm)
         LoginForm->show();
 }
