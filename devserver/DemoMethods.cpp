@@ -50,6 +50,43 @@ std::string formatNow(const std::string& format)
     return out;
 }
 
+// The demo's accounts: mobile number, password, staff record, name and the
+// roles the account holds. The first role is the one a login without a
+// chosen role gets; each one's home page has something to show.
+std::string base64Decode(const std::string& text);
+
+using Pairs = std::vector<std::pair<const char*, std::string>>;
+struct DemoRole {
+    const char* userflag;
+    Pairs keys;
+};
+struct DemoUser {
+    const char* mobile;
+    const char* password;
+    const char* staffid;
+    const char* name;
+    std::vector<DemoRole> roles;
+};
+
+const Pairs kSchool = {{"schoolid", "SCH01"}, {"schoolname", "示范市体育运动学校"}};
+
+const std::vector<DemoUser>& demoUsers()
+{
+    static const std::vector<DemoUser> users = {
+        {"13800000001", "demo1234", "S0001", "王建国",
+         {{"22", {{"userpower", "9"}, {"userpowertext", "系统管理员"}, {"unit", "示范市体育局"}}}}},
+        {"13800000002", "demo1234", "S0002", "李教练",
+         {{"30", {{"userpower", "9"}, {"userpowertext", "学校管理员"}, {"unit", "示范市体育运动学校"}, kSchool[0], kSchool[1]}},
+          {"23", {{"userpower", "2"}, {"unit", "示范市体育运动学校"}, {"sport", "田径"}, {"coachstaffid", "S0002"},
+                  {"isschoolcoach", "1"}, {"schooladminmode", "1"}, kSchool[0], kSchool[1],
+                  {"coachgroup", "田径训练中心"}, {"coachgroupid", "G1"}, {"coachsportgroup", "田径"}}}}},
+        {"13800000003", "demo1234", "S0003", "张裁判",
+         {{"20", {{"userpower", "9"}, {"userpowertext", "单位管理员"}, {"unit", "示范市第一中学"}}},
+          {"27", {{"userpower", "6"}, {"unit", "示范市第一中学"}, {"sport", "游泳"}, {"judgestaffid", "S0003"}}}}},
+    };
+    return users;
+}
+
 // The demo runs in the current registration year: the year of the day it runs.
 std::string demoEnrollYear()
 {
@@ -70,6 +107,26 @@ std::string demoCount(const std::string& db, const std::string& sql, const std::
 Reply homeStatistics(const std::string& db, const RecordedRequest& req)
 {
     const std::vector<std::string> org{req.value("orgid")};
+    // A unit's or a school's user counts its own athletes, a manager all.
+    std::string own;
+    std::vector<std::string> athleteKeys = org;
+    for (const DemoUser& u : demoUsers()) {
+        if (req.value("userid") != u.mobile)
+            continue;
+        for (const DemoRole& role : u.roles) {
+            const std::string flag = role.userflag;
+            const bool unitUser = flag == "20" || flag == "24" || flag == "34";
+            for (const auto& [key, value] : role.keys) {
+                const std::string name = key;
+                if ((unitUser && name == "unit") || (flag == "30" && name == "schoolid")) {
+                    own = unitUser ? " and fDBDW = ?2" : " and Schoolid = ?2";
+                    athleteKeys.push_back(value);
+                }
+            }
+            if (!own.empty() || flag == "22")
+                break;
+        }
+    }
     const auto athletes = demoQuery(
         db,
         "select count(case when fType <> 1 then 1 end) as enternewall,"
@@ -88,8 +145,8 @@ Reply homeStatistics(const std::string& db, const RecordedRequest& req)
         " count(case when fType = 1 and Status = 4 then 1 end) as approveokconfirm,"
         " count(case when Status = 4 then 1 end) as gameentry,"
         " count(case when fType = 8 then 1 end) as recordall"
-        " from tbAthlete_Info where OrgID = ?1",
-        org);
+        " from tbAthlete_Info where OrgID = ?1" + own,
+        athleteKeys);
     auto figure = [&](const char* key) {
         if (athletes.empty())
             return std::string("0");
@@ -140,43 +197,6 @@ Reply homeStatistics(const std::string& db, const RecordedRequest& req)
     JsonValue rows = JsonValue::array();
     rows.append(std::move(row));
     return Reply::rows(std::move(rows), 8);
-}
-
-// The demo's accounts: mobile number, password, staff record, name and the
-// roles the account holds. The first role is the one a login without a
-// chosen role gets; each one's home page has something to show.
-std::string base64Decode(const std::string& text);
-
-using Pairs = std::vector<std::pair<const char*, std::string>>;
-struct DemoRole {
-    const char* userflag;
-    Pairs keys;
-};
-struct DemoUser {
-    const char* mobile;
-    const char* password;
-    const char* staffid;
-    const char* name;
-    std::vector<DemoRole> roles;
-};
-
-const Pairs kSchool = {{"schoolid", "SCH01"}, {"schoolname", "示范市体育运动学校"}};
-
-const std::vector<DemoUser>& demoUsers()
-{
-    static const std::vector<DemoUser> users = {
-        {"13800000001", "demo1234", "S0001", "王建国",
-         {{"22", {{"userpower", "9"}, {"userpowertext", "系统管理员"}, {"unit", "示范市体育局"}}}}},
-        {"13800000002", "demo1234", "S0002", "李教练",
-         {{"30", {{"userpower", "9"}, {"userpowertext", "学校管理员"}, {"unit", "示范市体育运动学校"}, kSchool[0], kSchool[1]}},
-          {"23", {{"userpower", "2"}, {"unit", "示范市体育运动学校"}, {"sport", "田径"}, {"coachstaffid", "S0002"},
-                  {"isschoolcoach", "1"}, {"schooladminmode", "1"}, kSchool[0], kSchool[1],
-                  {"coachgroup", "田径训练中心"}, {"coachgroupid", "G1"}, {"coachsportgroup", "田径"}}}}},
-        {"13800000003", "demo1234", "S0003", "张裁判",
-         {{"20", {{"userpower", "9"}, {"userpowertext", "单位管理员"}, {"unit", "示范市第一中学"}}},
-          {"27", {{"userpower", "6"}, {"unit", "示范市第一中学"}, {"sport", "游泳"}, {"judgestaffid", "S0003"}}}}},
-    };
-    return users;
 }
 
 std::string md5Upper(const std::string& text)

@@ -160,9 +160,10 @@ TEST_F(DemoSessionTest, HomeFiguresFollowTheDemoTablesForTheSessionsYear)
     EXPECT_EQ(figure("首次注册审核通过："), passed + 1);
     EXPECT_EQ(figure("年度注册可参赛："), mayCompete + 1);
 
-    // Another organisation's athlete counts for its own home page only.
-    writeDemo("insert into tbAthlete_Info (OrgID, fGlid, fXM, AthleteType, Status, fType) values "
-              "('DEMO03', 'T00002', '外单位', 11, 2, 0)");
+    // The unit's user counts its own unit's athletes, of its own organisation.
+    writeDemo("insert into tbAthlete_Info (OrgID, fGlid, fXM, fDBDW, AthleteType, Status, fType) values "
+              "('DEMO03', 'T00002', '外单位', '示范市第一中学', 11, 2, 0), "
+              "('DEMO01', 'T00003', '他单位', '示范县体育局', 11, 2, 0)");
     refreshHome();
     EXPECT_EQ(figure("首次注册待审核："), waiting);
 }
