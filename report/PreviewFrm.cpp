@@ -120,7 +120,7 @@ bool TPreview_Form::eventFilter(QObject* watched, QEvent* event)
 
 void TPreview_Form::ShowPageCounter()
 {
-    Label1->setText(QStringLiteral("第%1页/共%2页").arg(rvpp->currentPage()).arg(rvpp->pageCount()));
+    Label1->setText(QStringLiteral("第%1/%2页").arg(rvpp->currentPage()).arg(rvpp->pageCount()));
 }
 
 void TPreview_Form::Button1Click()

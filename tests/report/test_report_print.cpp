@@ -116,6 +116,8 @@ TEST(ReportPrint, PreviewBarSpeaksChinese)
     for (const QString& text : texts)
         EXPECT_FALSE(latinWord.match(text).hasMatch()) << text.toStdString();
     EXPECT_TRUE(form.Label1->text().startsWith("第")) << form.Label1->text().toStdString();
+    // A two-digit counter fits between the print and the close button.
+    EXPECT_LE(form.Label1->fontMetrics().horizontalAdvance("第99/99页"), form.Label1->width());
 
     const struct {
         const char* item;
@@ -155,7 +157,7 @@ TEST(ReportPrint, PreviewCountsPagesAndCancelledSetupStillPreviews)
     frame.btnPreviewClick();
     EXPECT_EQ(frame.PageOrientation, 1);
     EXPECT_GE(pages, 3);
-    EXPECT_EQ(counter, QString("第%1页/共%1页").arg(pages));
+    EXPECT_EQ(counter, QString("第%1/%1页").arg(pages));
     EXPECT_EQ(pages, frame.CountPrintPages(false));
     EXPECT_TRUE(printShown);
 
