@@ -123,8 +123,10 @@ void TFrmPersonal::createControls()
     // Centre: the photo frame, the role panels and the task panels.
     auto* centreBox = named(new QScrollArea(content), "plPersonal1");
     plPersonal1 = centreBox;
-    centreBox->setWidgetResizable(false);
+    // The box sizes its panel: the panels shown later get their width too.
+    centreBox->setWidgetResizable(true);
     plPersonal = named(new QWidget, "plPersonal");
+    plPersonal->setMinimumHeight(600);
     auto* centre = new QHBoxLayout(plPersonal);
     auto* middle = new QVBoxLayout;
     centre->addLayout(middle, 1);
@@ -154,8 +156,8 @@ void TFrmPersonal::createControls()
     download->addStretch();
     contentLayout->addWidget(plAppDownload);
 
-    new ResizeRelay(plPersonalLeft1, [this] { plPersonalLeft1Resize(); });
-    new ResizeRelay(plPersonal1, [this] { plPersonalLeft1Resize(); });
+    // The box's viewport: a box hears of its own resize before its viewport follows.
+    new ResizeRelay(leftBox->viewport(), [this] { plPersonalLeft1Resize(); });
 
     connect(btnChangePhoto, &QPushButton::clicked, this, [this] { btnChangePhotoClick(); });
     connect(btnLogOut, &QPushButton::clicked, this, [this] { btnLogOutClick(); });
@@ -329,5 +331,4 @@ void TFrmPersonal::btnLogOutClick()
 void TFrmPersonal::plPersonalLeft1Resize()
 {
     sizeInnerPanel(plPersonalLeft1, plPersonalLeft);
-    sizeInnerPanel(static_cast<QScrollArea*>(plPersonal1), plPersonal);
 }

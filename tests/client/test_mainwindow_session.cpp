@@ -197,3 +197,26 @@ TEST_F(DemoSessionTest, ALogoutLeavesNoPageWithTheLastUsersRecords)
     EXPECT_EQ(window->CurrentLayout, personal->LayoutForm);
     EXPECT_TRUE(personal->LayoutForm->isVisible());
 }
+
+// The user centre's password panel opens whole: its labels and fields at
+// their own width, inside the page.
+TEST_F(DemoSessionTest, PasswordPanelOpensAtItsOwnWidth)
+{
+    logIn("13800000002");
+    window->resize(1380, 920);
+    QTest::mouseClick(window->btnPersonal, Qt::LeftButton);
+    ASSERT_EQ(window->CurrentLayout, personal->LayoutForm);
+    QTest::mouseClick(personal->btnChangePass, Qt::LeftButton);
+    ASSERT_TRUE(personal->ChangePass_Layout->isVisible());
+    QCoreApplication::processEvents();
+    const QRect page = personal->LayoutForm->rect();
+    EXPECT_GE(personal->ChangePass_Layout->width(), personal->ChangePass_Layout->sizeHint().width());
+    for (QWidget* w : personal->ChangePass_Layout->findChildren<QWidget*>()) {
+        if (!w->isVisible())
+            continue;
+        EXPECT_GE(w->width(), w->minimumSizeHint().width()) << w->metaObject()->className() << " "
+                                                              << w->objectName().toStdString();
+        const QRect shown(w->mapTo(personal->LayoutForm, QPoint()), w->size());
+        EXPECT_TRUE(page.contains(shown)) << w->objectName().toStdString();
+    }
+}
