@@ -134,6 +134,8 @@ void TFrmPersonal::createControls()
     plPhoto = named(new QWidget(plPersonal), "plPhoto");
     auto* photoLayout = new QVBoxLayout(plPhoto);
     frrmImage1 = named(new TfrrmImage(plPhoto), "frrmImage1");
+    // The frame gives no size hint: in the layout it keeps its design size.
+    frrmImage1->setMinimumSize(frrmImage1->size());
     photoLayout->addWidget(frrmImage1);
     middle->addWidget(plPhoto, 0, Qt::AlignCenter);
     createRolePanels(middle);

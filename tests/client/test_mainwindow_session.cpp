@@ -9,6 +9,7 @@
 #include "DemoSeed.h"
 #include "DialogService.h"
 #include "FrmMainNew.h"
+#include "Frame_ImageProcess.h"
 #include "UForm_Entry.h"
 #include "UForm_Home.h"
 #include "UForm_Personal.h"
@@ -219,4 +220,28 @@ TEST_F(DemoSessionTest, PasswordPanelOpensAtItsOwnWidth)
         const QRect shown(w->mapTo(personal->LayoutForm, QPoint()), w->size());
         EXPECT_TRUE(page.contains(shown)) << w->objectName().toStdString();
     }
+}
+
+// The photo change shows the photo frame in the page, at its own size.
+TEST_F(DemoSessionTest, PhotoFrameOpensInThePage)
+{
+    logIn("13800000003", login->chkAsJudge);
+    window->resize(1380, 920);
+    QTest::mouseClick(window->btnPersonal, Qt::LeftButton);
+    ASSERT_EQ(window->CurrentLayout, personal->LayoutForm);
+    QTest::mouseClick(personal->btnChangePhoto, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(personal->plPhoto->isVisible());
+    // The frame's own tools stand inside it, at their own width.
+    ASSERT_GT(personal->frrmImage1->width(), 0);
+    for (QPushButton* tool : personal->frrmImage1->findChildren<QPushButton*>()) {
+        if (!tool->isVisible())
+            continue;
+        EXPECT_GE(tool->width(), tool->minimumSizeHint().width()) << tool->objectName().toStdString();
+        EXPECT_TRUE(personal->frrmImage1->rect().contains(
+            QRect(tool->mapTo(personal->frrmImage1, QPoint()), tool->size())))
+            << tool->objectName().toStdString();
+    }
+    const QRect page = personal->LayoutForm->rect();
+    EXPECT_TRUE(page.contains(QRect(personal->plPhoto->mapTo(personal->LayoutForm, QPoint()), personal->plPhoto->size())));
 }
