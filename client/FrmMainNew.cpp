@@ -819,9 +819,12 @@ void TNewMainForm::PassWindowRect()
 void TNewMainForm::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
-    // Hidden by the program, not minimised: the user logged out.
-    if (!event->spontaneous())
+    // Hidden by the program, not minimised: the user logged out. The idle
+    // ticks stop too: none may call the server for a user who has gone.
+    if (!event->spontaneous()) {
         btnPersonal->setEnabled(false);
+        InterfaceTimer->stop();
+    }
 }
 
 void TNewMainForm::resizeEvent(QResizeEvent* event)

@@ -27,6 +27,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 #include <vector>
@@ -186,6 +187,7 @@ TEST_F(DemoSessionTest, ALogoutLeavesNoPageWithTheLastUsersRecords)
         EXPECT_TRUE(page.isNull()) << "a page of the first session is still alive";
     EXPECT_EQ(window->CurrentLayout, nullptr);
     EXPECT_EQ(window->CurrentButton, nullptr);
+    EXPECT_FALSE(window->InterfaceTimer->isActive()) << "no idle tick calls the server for the user who left";
 
     logIn("13800000002");
     EXPECT_EQ(window->CurrentLayout, home->LayoutForm);
