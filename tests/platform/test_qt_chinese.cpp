@@ -1,5 +1,6 @@
-// Qt's own windows in Chinese: the file dialog a page opens through the
-// dialog service, with the folder type that Qt's catalogue lacks.
+// Qt's own windows in Chinese wherever they open: the file dialog and the
+// message boxes of the dialog services, with the folder type Qt's catalogue lacks.
+#include "DialogService.h"
 #include "FileDialogService.h"
 #include "QtChinese.h"
 #include "WaitUntil.h"
@@ -10,6 +11,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QLabel>
+#include <QMessageBox>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -66,4 +68,28 @@ TEST(QtChinese, InstallsOnceAndTheFileDialogSpeaksChinese)
 
     delete catalogue;
     EXPECT_EQ(QCoreApplication::translate("QAbstractFileIconProvider", "Folder", "All other platforms"), "Folder");
+}
+
+// A box the report library shows in a program that installed nothing.
+TEST(QtChinese, MessageBoxesInstallTheTranslationsThemselves)
+{
+    if (auto* installed = QCoreApplication::instance()->findChild<QTranslator*>("QtChineseCatalogue"))
+        delete installed;
+    DialogService::UseScript(false);
+    QStringList buttons;
+    QTimer poll;
+    poll.setInterval(20);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        poll.stop();
+        for (const QAbstractButton* button : box->buttons())
+            buttons << button->text();
+        box->accept();
+    });
+    poll.start();
+    DialogService::ShowMessage("导出完成");
+    EXPECT_EQ(buttons, QStringList{"确定"});
+    delete QCoreApplication::instance()->findChild<QTranslator*>("QtChineseCatalogue");
 }
