@@ -1,5 +1,5 @@
-// Program entry: the data module first, then every window and page once, in
-// the system's order, then the message loop.
+// Program entry: the data module first, then the login and main windows,
+// which make the pages in the system's order, then the message loop.
 #include "Application.h"
 #include "DataModule.h"
 #include "FrmMainNew.h"
