@@ -1,13 +1,15 @@
 #include "Application.h"
 
 #include "DialogService.h"
+#include "QtChinese.h"
 
-#include <QLibraryInfo>
 #include <QLocale>
-#include <QTranslator>
 
 TClientApplication::TClientApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
+    // Qt's calendars and the file types of its file dialogs follow the
+    // default locale; numbers and dates the program writes stay in C.
+    QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
     InstallQtTranslations();
 }
 
@@ -25,14 +27,7 @@ bool TClientApplication::notify(QObject* receiver, QEvent* event)
 
 QTranslator* TClientApplication::InstallQtTranslations()
 {
-    auto* translator = new QTranslator(QCoreApplication::instance());
-    if (!translator->load(QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("qtbase"), QStringLiteral("_"),
-                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        delete translator;
-        return nullptr;
-    }
-    QCoreApplication::installTranslator(translator);
-    return translator;
+    return QtChinese::Install();
 }
 
 void TClientApplication::ReportException(std::exception_ptr error)

@@ -751,6 +751,8 @@ void TNewMainForm::UpdateMainTitle()
         title = r.orgname + QStringLiteral("-") + system;
     }
     lbTitle->setText(title);
+    // The task bar and the window list name the system, not the program file.
+    setWindowTitle(system);
 }
 
 void TNewMainForm::ClearGameQrCode()
@@ -817,9 +819,12 @@ void TNewMainForm::PassWindowRect()
 void TNewMainForm::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
-    // Hidden by the program, not minimised: the user logged out.
-    if (!event->spontaneous())
+    // Hidden by the program, not minimised: the user logged out. The idle
+    // ticks stop too: none may call the server for a user who has gone.
+    if (!event->spontaneous()) {
         btnPersonal->setEnabled(false);
+        InterfaceTimer->stop();
+    }
 }
 
 void TNewMainForm::resizeEvent(QResizeEvent* event)
@@ -1379,4 +1384,100 @@ void TNewMainForm::HideAllPages()
     hide(FrmInterfaceTest);
     hide(FrmHome);
     hide(FrmTotal);
+}
+
+template <typename Page>
+void TNewMainForm::ownPage(Page*& global, bool renewed)
+{
+    if (global)
+        return;
+    auto page = std::make_unique<Page>();
+    Page* made = page.get();
+    global = made;
+    OwnedPage owned;
+    owned.page = std::move(page);
+    owned.forget = [&global, made] {
+        if (global == made)
+            global = nullptr;
+    };
+    if constexpr (requires { made->LayoutForm; }) {
+        owned.handBackLayout = [made] {
+            if (QWidget* layout = made->LayoutForm; layout && layout->parentWidget() != made) {
+                layout->hide();
+                layout->setParent(made);
+            }
+        };
+    }
+    owned.renewed = renewed;
+    ownedPages.push_back(std::move(owned));
+}
+
+void TNewMainForm::CreatePages()
+{
+    ownPage(FrmHome);
+    ownPage(FrmAthlete);
+    ownPage(FrmEntry);
+    ownPage(FrmPara);
+    ownPage(FrmTotal);
+    ownPage(FrmStaff);
+    ownPage(FrmPersonal);
+    ownPage(FrmSchoolPara);
+    // The plug-in host keeps its loaded libraries for the whole run.
+    ownPage(FrmMainForm, false);
+    ownPage(FrmInterfaceTest);
+    ownPage(FrmResult);
+    ownPage(FrmResult_IRS);
+    ownPage(FrmResult_VRS);
+    ownPage(FrmBuilding);
+}
+
+void TNewMainForm::RenewPages()
+{
+    if (ownedPages.empty())
+        return;
+    if (CurrentButton)
+        CurrentButton->setEnabled(true);
+    // The user centre's button opens only with a login.
+    btnPersonal->setEnabled(isVisible());
+    CurrentButton = nullptr;
+    CurrentLayout = nullptr;
+    FingerLockedLayout = nullptr;
+    HomeRefreshActive = false;
+    // The fingerprint library's answers went to a page that is going.
+    if (DM) {
+        DM->SetFingerAfterWorkEnd({});
+        DM->SetFingerAfterMatchOK({});
+        DM->SetFingerAfterMatchFail({});
+    }
+    std::vector<OwnedPage> kept;
+    for (OwnedPage& owned : ownedPages) {
+        if (!owned.renewed) {
+            kept.push_back(std::move(owned));
+            continue;
+        }
+        if (owned.handBackLayout)
+            owned.handBackLayout();
+        owned.forget();
+        // The logout runs inside the user centre's own handler: the old
+        // pages go once it has returned.
+        QWidget* page = owned.page.release();
+        retiredPages.append(page);
+        page->deleteLater();
+    }
+    ownedPages = std::move(kept);
+    CreatePages();
+}
+
+TNewMainForm::~TNewMainForm()
+{
+    for (QPointer<QWidget>& page : retiredPages)
+        delete page.data();
+    for (auto it = ownedPages.rbegin(); it != ownedPages.rend(); ++it) {
+        if (it->handBackLayout)
+            it->handBackLayout();
+        it->forget();
+        it->page.reset();
+    }
+    if (NewMainForm == this)
+        NewMainForm = nullptr;
 }

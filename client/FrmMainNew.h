@@ -4,9 +4,14 @@
 
 #include <QHash>
 #include <QList>
+#include <QPointer>
 #include <QSize>
 #include <QString>
 #include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <vector>
 
 class QFrame;
 class QGroupBox;
@@ -21,6 +26,14 @@ class TNewMainForm : public QWidget {
 
 public:
     explicit TNewMainForm(QWidget* parent = nullptr);
+    ~TNewMainForm() override;
+
+    // The program's pages, made by the window in the system's order (those
+    // that do not exist yet). A logout renews them: the next session starts
+    // from fresh pages that hold nothing of the last user's. Pages made
+    // elsewhere are never touched.
+    void CreatePages();
+    void RenewPages();
 
     // Window size for a screen of the given size (the creation rule).
     static QSize WindowSizeForScreen(const QSize& screen);
@@ -137,6 +150,17 @@ private:
     bool gameVrsShown() const;
     static int ScreenWidth();
 
+    struct OwnedPage {
+        std::unique_ptr<QWidget> page;
+        std::function<void()> handBackLayout;  // out of RectForm, back to the page
+        std::function<void()> forget;          // the page's global pointer
+        bool renewed = true;
+    };
+    template <typename Page>
+    void ownPage(Page*& global, bool renewed = true);
+
+    std::vector<OwnedPage> ownedPages;
+    QList<QPointer<QWidget>> retiredPages;
     QList<Group> groups;
     QList<QPushButton*> buttons;
     QHash<QString, QPushButton*> buttonsByName;

@@ -87,6 +87,118 @@ const std::vector<DemoUser>& demoUsers()
     return users;
 }
 
+// The demo runs in the current registration year: the year of the day it runs.
+std::string demoEnrollYear()
+{
+    return formatNow("yyyy");
+}
+
+// A count of one statement, "0" when the table is missing.
+std::string demoCount(const std::string& db, const std::string& sql, const std::vector<std::string>& params)
+{
+    const auto rows = demoQuery(db, sql, params);
+    return rows.empty() || rows.front().empty() ? "0" : rows.front().begin()->second;
+}
+
+// The home page's figures of the registration year, counted from the demo
+// tables so that every new, declared or reviewed record moves them. First
+// registrations are the records of any type but 1 (yearly confirmation);
+// states 0 to declare, 1 and 2 declared and waiting, 3 returned, 4 passed.
+Reply homeStatistics(const std::string& db, const RecordedRequest& req)
+{
+    const std::vector<std::string> org{req.value("orgid")};
+    // A unit's or a school's user counts its own athletes, a manager all.
+    std::string own;
+    std::vector<std::string> athleteKeys = org;
+    for (const DemoUser& u : demoUsers()) {
+        if (req.value("userid") != u.mobile)
+            continue;
+        for (const DemoRole& role : u.roles) {
+            const std::string flag = role.userflag;
+            const bool unitUser = flag == "20" || flag == "24" || flag == "34";
+            for (const auto& [key, value] : role.keys) {
+                const std::string name = key;
+                if ((unitUser && name == "unit") || (flag == "30" && name == "schoolid")) {
+                    own = unitUser ? " and fDBDW = ?2" : " and Schoolid = ?2";
+                    athleteKeys.push_back(value);
+                }
+            }
+            if (!own.empty() || flag == "22")
+                break;
+        }
+    }
+    const auto athletes = demoQuery(
+        db,
+        "select count(case when fType <> 1 then 1 end) as enternewall,"
+        " count(case when fType <> 1 and Status = 0 then 1 end) as todeclarenewall,"
+        " count(case when fType <> 1 and Status <> 0 then 1 end) as declarenewall,"
+        " count(case when fType <> 1 and Status in (1, 2) then 1 end) as toapprovenew,"
+        " count(case when fType <> 1 and Status = 3 then 1 end) as approvebacknew,"
+        " count(case when fType <> 1 and Status = 4 then 1 end) as approveoknew,"
+        " count(case when fType <> 1 and (ifnull(fXB, '') = '' or ifnull(BirthYear, '') = ''"
+        "   or ifnull(IDCardNo, '') = '') then 1 end) as totakeall,"
+        " count(case when fType <> 1 and ifnull(IDCardNo, '') = '' then 1 end) as totakeidcardall,"
+        " count(case when fType = 1 and Status = 0 then 1 end) as todeclareconfirmall,"
+        " count(case when fType = 1 and Status <> 0 then 1 end) as declareconfirmall,"
+        " count(case when fType = 1 and Status in (1, 2) then 1 end) as toapproveconfirm,"
+        " count(case when fType = 1 and Status = 3 then 1 end) as approvebakconfirm,"
+        " count(case when fType = 1 and Status = 4 then 1 end) as approveokconfirm,"
+        " count(case when Status = 4 then 1 end) as gameentry,"
+        " count(case when fType = 8 then 1 end) as recordall"
+        " from tbAthlete_Info where OrgID = ?1" + own,
+        athleteKeys);
+    auto figure = [&](const char* key) {
+        if (athletes.empty())
+            return std::string("0");
+        const auto it = athletes.front().find(key);
+        return it == athletes.front().end() ? std::string("0") : it->second;
+    };
+    const std::string year = demoEnrollYear();
+    const std::string today = formatNow("yyyy-mm-dd");
+    auto games = [&](const std::string& condition) {
+        return demoCount(db, "select count(*) from Info_Games where OrgID = ?1 and " + condition, org);
+    };
+    // Games whose competition days hold today.
+    const std::string running = demoCount(
+        db, "select count(*) from Info_Games where OrgID = ?1 and ?2 between StartDate and EndDate", {org[0], today});
+    auto staff = [&](const std::string& condition) {
+        return demoCount(db, "select count(*) from Info_Staff where OrgID = ?1 and " + condition, org);
+    };
+    JsonValue row = JsonValue::object();
+    const std::vector<std::pair<const char*, std::string>> pairs = {
+        {"enrollyear", year}, {"isdeclaretime", "1"}, {"isapprovetime", "1"}, {"isboneagetime", "0"},
+        {"ispublictime", "1"}, {"isconfirmtime", "1"}, {"isimpower", "1"},
+        {"declareend", year + "-06-30"}, {"confirmend", year + "-07-31"}, {"approveend", year + "-08-15"},
+        {"declarenewall", figure("declarenewall")},
+        // The demo keeps no photo or fingerprint state in its tables.
+        {"totakephotoall", "0"}, {"totakefingerall", "0"},
+        {"totakeidcardall", figure("totakeidcardall")}, {"toapprovenew", figure("toapprovenew")},
+        {"approvebacknew", figure("approvebacknew")}, {"approveoknew", figure("approveoknew")},
+        {"todeclareconfirmall", figure("todeclareconfirmall")}, {"declareconfirmall", figure("declareconfirmall")},
+        {"toapproveconfirm", figure("toapproveconfirm")}, {"approvebakconfirm", figure("approvebakconfirm")},
+        {"approveokconfirm", figure("approveokconfirm")}, {"gameentry", figure("gameentry")},
+        {"enternewall", figure("enternewall")}, {"totakeall", figure("totakeall")},
+        {"todeclarenewall", figure("todeclarenewall")}, {"recordall", figure("recordall")},
+        {"toentrygames", games("EntryStatus = 1")}, {"toentrytest", games("EntryStatus = 2")},
+        {"toverifygames", running}, {"toresultgames", running},
+        {"allrequest", demoCount(db, "select count(*) from tbAthlete_Change where OrgID = ?1 and fUserID = ?2",
+                                 {org[0], req.value("userid")})},
+        {"toapproveuser", staff("Status = 2")}, {"toapprovecoach", staff("StaffType = 23 and EnrollStatus = 2")},
+        {"toapprovejudge", staff("StaffType = 27 and EnrollStatus = 2")}, {"toapprovelack", figure("totakeall")},
+        {"toapproveexpired", "0"},
+        {"toapproverequest", demoCount(db, "select count(*) from tbAthlete_Change where OrgID = ?1 and fChangeDeclare = 2",
+                                       org)},
+        // The demo's notices are fixed answers, not table rows.
+        {"tonoticeread", "1"}, {"tonoticetotal", "4"},
+        {"toinfogames", games("InfoStatus = 1")},
+        {"addonrequest", ""}, {"addonuser", ""}, {"addoncoach", " a.EnrollStatus=2 "}, {"addonjudge", " a.EnrollStatus=2 "}, {"addonexpired", ""}};
+    for (const auto& [k, v] : pairs)
+        row.add(k, JsonValue::string(v));
+    JsonValue rows = JsonValue::array();
+    rows.append(std::move(row));
+    return Reply::rows(std::move(rows), 8);
+}
+
 std::string md5Upper(const std::string& text)
 {
     unsigned char digest[16];
@@ -138,7 +250,7 @@ Reply loginAnswer(const Server& server, const RecordedRequest& req)
             {"userid", u.mobile}, {"staffid", u.staffid}, {"systemname", "示范市体育局竞赛管理平台"},
             {"parentorgid", "DEMO00"}, {"parentserverip", "127.0.0.1"}, {"parentserverport", server.portText(Role::Parent)},
             {"orgfunctype", "2"}, {"orgtype", "1"}, {"userflag", role->userflag}, {"statusint", "4"},
-            {"enrollyear", "2024"}, {"name", u.name}, {"functionpass", std::string("F") + u.staffid},
+            {"enrollyear", demoEnrollYear()}, {"name", u.name}, {"functionpass", std::string("F") + u.staffid},
             {"isdeclaretime", "1"}, {"isapprovetime", "1"}, {"remark", u.name},
             // The demo city keeps coach and judge registers.
             {"enablecoachenroll", "1"}, {"enablejudgeenroll", "1"},
@@ -240,20 +352,7 @@ void registerDemoMethods(Server& server)
             return step;
         if (req.value("functitle") != "approvetotal")
             return answerByTitle(mediaTitles(req.method), req);
-        return rowsOf({{"enrollyear", "2024"}, {"isdeclaretime", "1"}, {"isapprovetime", "1"}, {"isboneagetime", "0"},
-                       {"ispublictime", "1"}, {"isconfirmtime", "1"}, {"isimpower", "1"},
-                       {"declareend", "2024-06-30"}, {"confirmend", "2024-07-31"}, {"approveend", "2024-08-15"},
-                       {"declarenewall", "12"}, {"totakephotoall", "3"}, {"totakefingerall", "2"},
-                       {"totakeidcardall", "1"}, {"toapprovenew", "8"}, {"approvebacknew", "1"},
-                       {"approveoknew", "25"}, {"todeclareconfirmall", "4"}, {"declareconfirmall", "6"},
-                       {"toapproveconfirm", "5"}, {"approvebakconfirm", "0"}, {"approveokconfirm", "9"},
-                       {"gameentry", "2"}, {"enternewall", "7"}, {"totakeall", "3"}, {"todeclarenewall", "4"},
-                       {"recordall", "40"}, {"toentrygames", "2"}, {"toentrytest", "0"}, {"toverifygames", "1"},
-                       {"toresultgames", "1"}, {"allrequest", "3"}, {"toapproveuser", "2"}, {"toapprovecoach", "1"},
-                       {"toapprovejudge", "1"}, {"toapprovelack", "0"}, {"toapproveexpired", "0"},
-                       {"toapproverequest", "3"}, {"tonoticeread", "1"}, {"tonoticetotal", "4"}, {"toinfogames", "2"},
-                       {"addonrequest", ""}, {"addonuser", ""}, {"addoncoach", " a.EnrollStatus=2 "},
-                       {"addonjudge", " a.EnrollStatus=2 "}, {"addonexpired", ""}});
+        return homeStatistics(server.config().sqliteDatabase, req);
     });
     server.handle(Role::Org, "Interface_Wechat_Function", [db = server.config().sqliteDatabase](const RecordedRequest& req) {
         if (req.value("functitle") != "parsemsg")

@@ -1,5 +1,7 @@
 #include "DialogService.h"
 
+#include "QtChinese.h"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QMutex>
@@ -49,6 +51,8 @@ void ShowMessage(const QString& text)
             return;
         }
     }
+    // The report library shows these boxes in programs of its own too.
+    QtChinese::Install();
     QMessageBox::information(QApplication::activeWindow(), title(), displayed(text));
 }
 
@@ -66,6 +70,7 @@ int Confirm(const QString& question)
             return answer;
         }
     }
+    QtChinese::Install();
     const auto button = QMessageBox::question(QApplication::activeWindow(), title(), displayed(question),
                                               QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     return button == QMessageBox::Yes ? Yes : No;

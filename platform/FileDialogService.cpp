@@ -1,5 +1,7 @@
 #include "FileDialogService.h"
 
+#include "QtChinese.h"
+
 #include <QFileDialog>
 #include <QMutex>
 
@@ -40,6 +42,8 @@ TAnswer run(QWidget* parent, const TFileDialogSpec& spec, bool save)
     TAnswer answer;
     if (scripted(spec, answer))
         return answer;
+    // The report library opens these dialogs in programs of its own too.
+    QtChinese::Install();
     QFileDialog dialog(parent, spec.Title, spec.InitialDir);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);

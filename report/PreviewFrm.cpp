@@ -2,6 +2,7 @@
 #include "PreviewFrm.h"
 
 #include "DialogService.h"
+#include "QtChinese.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -13,8 +14,18 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+namespace {
+
+// The zoom choices a user reads, in Chinese as the rest of the window.
+const QString kPageWidth = QStringLiteral("适应宽度");
+const QString kFullPage = QStringLiteral("适应页面");
+
+}  // namespace
+
 TPreview_Form::TPreview_Form(QPrinter* printer, QWidget* parent) : QDialog(parent)
 {
+    // The library shows its windows in programs of its own too.
+    QtChinese::Install();
     setObjectName(QStringLiteral("Preview_Form"));
     setWindowTitle(QStringLiteral("打印预览"));
     resize(814, 666);
@@ -30,7 +41,7 @@ TPreview_Form::TPreview_Form(QPrinter* printer, QWidget* parent) : QDialog(paren
     cmb = new QComboBox(Panel1);
     cmb->setObjectName(QStringLiteral("cmb"));
     cmb->setEditable(true);
-    cmb->addItems({"200%", "150%", "100%", "75%", "50%", "25%", "10%", "Page width", "Full page"});
+    cmb->addItems({"200%", "150%", "100%", "75%", "50%", "25%", "10%", kPageWidth, kFullPage});
     cmb->setMaxVisibleItems(20);
     cmb->setGeometry(11, 9, 132, 22);
     cmb->installEventFilter(this);
@@ -109,7 +120,7 @@ bool TPreview_Form::eventFilter(QObject* watched, QEvent* event)
 
 void TPreview_Form::ShowPageCounter()
 {
-    Label1->setText(QString::asprintf("%d of %d", rvpp->currentPage(), rvpp->pageCount()));
+    Label1->setText(QStringLiteral("第%1/%2页").arg(rvpp->currentPage()).arg(rvpp->pageCount()));
 }
 
 void TPreview_Form::Button1Click()
@@ -139,11 +150,11 @@ void TPreview_Form::Button4Click()
 void TPreview_Form::ApplyPreviewZoom()
 {
     QString text = cmb->currentText().trimmed();
-    if (text == QLatin1String("Page width")) {
+    if (text == kPageWidth) {
         rvpp->fitToWidth();
         return;
     }
-    if (text == QLatin1String("Full page")) {
+    if (text == kFullPage) {
         rvpp->fitInView();
         return;
     }

@@ -243,7 +243,7 @@ void TfrrmImage::createControls()
     OpenDialog1->setFileMode(QFileDialog::ExistingFile);
     OpenDialog1->setAcceptMode(QFileDialog::AcceptOpen);
     OpenDialog1->setDefaultSuffix(QStringLiteral("jpg"));
-    OpenDialog1->setNameFilter(QStringLiteral("All (*.gif *.jpg *.jpeg *.png *.bmp *.tif *.tiff *.ico *.emf *.wmf)"));
+    OpenDialog1->setNameFilter(QStringLiteral("所有图片 (*.gif *.jpg *.jpeg *.png *.bmp *.tif *.tiff *.ico *.emf *.wmf)"));
     // The name field's completer list is a window of its own: closed with
     // the dialog, or it stays on screen and eats the next click.
     connect(OpenDialog1, &QDialog::finished, this, [this] {

@@ -123,8 +123,10 @@ void TFrmPersonal::createControls()
     // Centre: the photo frame, the role panels and the task panels.
     auto* centreBox = named(new QScrollArea(content), "plPersonal1");
     plPersonal1 = centreBox;
-    centreBox->setWidgetResizable(false);
+    // The box sizes its panel: the panels shown later get their width too.
+    centreBox->setWidgetResizable(true);
     plPersonal = named(new QWidget, "plPersonal");
+    plPersonal->setMinimumHeight(600);
     auto* centre = new QHBoxLayout(plPersonal);
     auto* middle = new QVBoxLayout;
     centre->addLayout(middle, 1);
@@ -132,6 +134,8 @@ void TFrmPersonal::createControls()
     plPhoto = named(new QWidget(plPersonal), "plPhoto");
     auto* photoLayout = new QVBoxLayout(plPhoto);
     frrmImage1 = named(new TfrrmImage(plPhoto), "frrmImage1");
+    // The frame gives no size hint: in the layout it keeps its design size.
+    frrmImage1->setMinimumSize(frrmImage1->size());
     photoLayout->addWidget(frrmImage1);
     middle->addWidget(plPhoto, 0, Qt::AlignCenter);
     createRolePanels(middle);
@@ -154,8 +158,8 @@ void TFrmPersonal::createControls()
     download->addStretch();
     contentLayout->addWidget(plAppDownload);
 
-    new ResizeRelay(plPersonalLeft1, [this] { plPersonalLeft1Resize(); });
-    new ResizeRelay(plPersonal1, [this] { plPersonalLeft1Resize(); });
+    // The box's viewport: a box hears of its own resize before its viewport follows.
+    new ResizeRelay(leftBox->viewport(), [this] { plPersonalLeft1Resize(); });
 
     connect(btnChangePhoto, &QPushButton::clicked, this, [this] { btnChangePhotoClick(); });
     connect(btnLogOut, &QPushButton::clicked, this, [this] { btnLogOutClick(); });
@@ -313,13 +317,15 @@ void TFrmPersonal::btnChangePhotoClick()
 void TFrmPersonal::btnLogOutClick()
 {
     hide();
-    if (NewMainForm) {
-        NewMainForm->HideAllPages();
-        NewMainForm->hide();
-    }
     RolesLoaded = false;
     if (DM)
         DM->Login.UserCentreReload = true;
+    if (NewMainForm) {
+        NewMainForm->HideAllPages();
+        NewMainForm->hide();
+        // No page may show this user's records to the next one.
+        NewMainForm->RenewPages();
+    }
     if (LoginForm)
         LoginForm->show();
 }
@@ -327,5 +333,4 @@ void TFrmPersonal::btnLogOutClick()
 void TFrmPersonal::plPersonalLeft1Resize()
 {
     sizeInnerPanel(plPersonalLeft1, plPersonalLeft);
-    sizeInnerPanel(static_cast<QScrollArea*>(plPersonal1), plPersonal);
 }

@@ -5,6 +5,7 @@
 #include "DataModuleTestSupport.h"
 
 #include "DialogService.h"
+#include "FrmMain.h"
 #include "FrmMainNew.h"
 #include "UForm_Athlete.h"
 #include "UForm_Building.h"
@@ -36,65 +37,14 @@ protected:
         DM->Login.staffid = QStringLiteral("S1");
         window = std::make_unique<TNewMainForm>();
         NewMainForm = window.get();
-        home = std::make_unique<TFrmHome>();
-        FrmHome = home.get();
-        athlete = std::make_unique<TFrmAthlete>();
-        FrmAthlete = athlete.get();
-        entry = std::make_unique<TFrmEntry>();
-        FrmEntry = entry.get();
-        para = std::make_unique<TFrmPara>();
-        FrmPara = para.get();
-        total = std::make_unique<TFrmTotal>();
-        FrmTotal = total.get();
-        staff = std::make_unique<TFrmStaff>();
-        FrmStaff = staff.get();
-        personal = std::make_unique<TFrmPersonal>();
-        FrmPersonal = personal.get();
-        schoolPara = std::make_unique<TFrmSchoolPara>();
-        FrmSchoolPara = schoolPara.get();
-        interfaceTest = std::make_unique<TFrmInterfaceTest>();
-        FrmInterfaceTest = interfaceTest.get();
-        result = std::make_unique<TFrmResult>();
-        FrmResult = result.get();
-        resultIrs = std::make_unique<TFrmResult_IRS>();
-        FrmResult_IRS = resultIrs.get();
-        resultVrs = std::make_unique<TFrmResult_VRS>();
-        FrmResult_VRS = resultVrs.get();
-        building = std::make_unique<TFrmBuilding>();
-        FrmBuilding = building.get();
+        // As the program: the window makes the pages and renews them at logout.
+        window->CreatePages();
     }
 
     void TearDown() override
     {
-        // The window holds the hosted layouts; give them back before the pages go.
-        FrmBuilding = nullptr;
-        FrmResult_VRS = nullptr;
-        FrmResult_IRS = nullptr;
-        FrmResult = nullptr;
-        FrmInterfaceTest = nullptr;
-        FrmSchoolPara = nullptr;
-        FrmPersonal = nullptr;
-        FrmStaff = nullptr;
-        FrmTotal = nullptr;
-        FrmPara = nullptr;
-        FrmEntry = nullptr;
-        FrmAthlete = nullptr;
-        FrmHome = nullptr;
-        NewMainForm = nullptr;
+        // The window's pages go with it, the retired ones of a logout too.
         window.reset();
-        building.reset();
-        resultVrs.reset();
-        resultIrs.reset();
-        result.reset();
-        interfaceTest.reset();
-        schoolPara.reset();
-        personal.reset();
-        staff.reset();
-        total.reset();
-        para.reset();
-        entry.reset();
-        athlete.reset();
-        home.reset();
         DataModuleTest::TearDown();
     }
 
@@ -120,17 +70,18 @@ protected:
 
 public:
     std::unique_ptr<TNewMainForm> window;
-    std::unique_ptr<TFrmHome> home;
-    std::unique_ptr<TFrmAthlete> athlete;
-    std::unique_ptr<TFrmEntry> entry;
-    std::unique_ptr<TFrmPara> para;
-    std::unique_ptr<TFrmTotal> total;
-    std::unique_ptr<TFrmStaff> staff;
-    std::unique_ptr<TFrmPersonal> personal;
-    std::unique_ptr<TFrmSchoolPara> schoolPara;
-    std::unique_ptr<TFrmInterfaceTest> interfaceTest;
-    std::unique_ptr<TFrmResult> result;
-    std::unique_ptr<TFrmResult_IRS> resultIrs;
-    std::unique_ptr<TFrmResult_VRS> resultVrs;
-    std::unique_ptr<TFrmBuilding> building;
+    // The pages of the current session: a logout replaces them.
+    TFrmHome*& home = FrmHome;
+    TFrmAthlete*& athlete = FrmAthlete;
+    TFrmEntry*& entry = FrmEntry;
+    TFrmPara*& para = FrmPara;
+    TFrmTotal*& total = FrmTotal;
+    TFrmStaff*& staff = FrmStaff;
+    TFrmPersonal*& personal = FrmPersonal;
+    TFrmSchoolPara*& schoolPara = FrmSchoolPara;
+    TFrmInterfaceTest*& interfaceTest = FrmInterfaceTest;
+    TFrmResult*& result = FrmResult;
+    TFrmResult_IRS*& resultIrs = FrmResult_IRS;
+    TFrmResult_VRS*& resultVrs = FrmResult_VRS;
+    TFrmBuilding*& building = FrmBuilding;
 };

@@ -698,7 +698,7 @@ protected:
         QPushButton* close;
     };
     template <typename P>
-    static Hosted hosted(const std::unique_ptr<P>& page)
+    static Hosted hosted(P* page)
     {
         return {page->LayoutForm, page->RectBtClose};
     }

@@ -9,6 +9,7 @@
 #include "WaitUntil.h"
 
 #include <QApplication>
+#include <QDate>
 #include <QLabel>
 #include <QFocusEvent>
 #include <QCheckBox>
@@ -446,7 +447,10 @@ TEST_F(DemoAccountsTest, NameInTheStatusLineAndTheRolesHomePage)
         EXPECT_EQ(DM->Login.userflag, c.userflag) << name;
         EXPECT_EQ(NewMainForm->lbVersion->text(), "登录用户：" + c.name + "  【版本号:9.0.2024.0401】") << name;
         if (c.figures) {
-            EXPECT_TRUE(waitUntil([&] { return home->lbStatistics->text().startsWith("2024年度注册统计数据："); }, 5000))
+            // The demo's registration year is the year it runs in.
+            EXPECT_EQ(DM->Login.enrollyear, QString::number(QDate::currentDate().year())) << name;
+            EXPECT_TRUE(waitUntil([&] { return home->lbStatistics->text().startsWith(DM->Login.enrollyear + "年度注册统计数据："); },
+                                  5000))
                 << name;
             EXPECT_FALSE(home->btnFast_Button[0]->isHidden()) << name;
         } else {

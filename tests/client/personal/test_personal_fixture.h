@@ -41,6 +41,8 @@ protected:
         DM->InterfaceClient->SetServer(login.serverip, login.serverporttext);
         DM->InterfaceClient->SetSessionUser(login.orgid, login.userid, login.staffid, login.functionpass);
         page = std::make_unique<TFrmPersonal>();
+        // The size the main window gives its hosted page.
+        page->resize(1200, 860);
         page->show();
         server().clearRequests();
     }
