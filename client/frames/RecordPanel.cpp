@@ -7,8 +7,6 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QLineEdit>
-#include <QMouseEvent>
-#include <QStyleHints>
 #include <QWidget>
 
 #include <set>
@@ -205,74 +203,28 @@ bool TRecordCommand::eventFilter(QObject* watched, QEvent* event)
 
 namespace detail {
 
-// Watches the presses of the whole program: after a command button's click,
-// a press, double-click and release on that button within the double-click
-// time of the click's own press are the second half of a double-click.
+// A double-click on a button reaches it as press, release, double-click,
+// release; the double-click would press it again. Dropping that event keeps
+// the second half of a double-click from being a second click.
 class TDoubleClickTail : public QObject {
 public:
     static TDoubleClickTail& instance()
     {
-        static auto* tail = [] {
-            auto* t = new TDoubleClickTail;
-            qApp->installEventFilter(t);
-            return t;
-        }();
+        static auto* tail = new TDoubleClickTail;
         return *tail;
     }
 
-    void Arm(QWidget* button)
-    {
-        Button = button;
-        ArmedAt = LastPress;
-        Swallowing = false;
-    }
-
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        const QEvent::Type type = event->type();
-        if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick &&
-            type != QEvent::MouseButtonRelease)
-            return false;
-        const quint64 at = static_cast<QMouseEvent*>(event)->timestamp();
-        if (type == QEvent::MouseButtonRelease) {
-            if (!Swallowing)
-                return false;
-            Swallowing = false;
-            Button.clear();
-            return true;
-        }
-        const bool onButton = Button && watched->isWidgetType() &&
-                              (watched == Button || Button->isAncestorOf(static_cast<QWidget*>(watched)));
-        const auto interval = static_cast<quint64>(QGuiApplication::styleHints()->mouseDoubleClickInterval());
-        if (onButton && at >= ArmedAt && at - ArmedAt <= interval) {
-            if (type == QEvent::MouseButtonPress)
-                Swallowing = true;
-            return true;
-        }
-        if (type == QEvent::MouseButtonPress) {
-            LastPress = at;
-            if (Button && at - ArmedAt > interval)
-                Button.clear();
-        }
-        return false;
-    }
-
-private:
-    QPointer<QWidget> Button;
-    quint64 LastPress = 0;
-    quint64 ArmedAt = 0;
-    bool Swallowing = false;
+    bool eventFilter(QObject*, QEvent* event) override { return event->type() == QEvent::MouseButtonDblClick; }
 };
 
 }  // namespace detail
 
 void ConnectRecordCommand(QAbstractButton* button, QWidget* bar, std::function<void()> command)
 {
-    detail::TDoubleClickTail::instance();
+    button->installEventFilter(&detail::TDoubleClickTail::instance());
     QObject::connect(button, &QAbstractButton::clicked, button,
                      [button, bar = QPointer<QWidget>(bar), command = std::move(command)] {
-                         detail::TDoubleClickTail::instance().Arm(button);
                          TRecordCommand::Run(bar ? bar.data() : button, command);
                      });
 }

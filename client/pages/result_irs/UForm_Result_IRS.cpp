@@ -72,12 +72,7 @@ QPushButton* TFrmResult_IRS::newButton(QWidget* parent, const char* name, const 
 {
     auto* button = named(new QPushButton(QString::fromUtf8(text), parent), name);
     if (handler && commandBar) {
-        // The second half of a double click is no second click (see eventFilter).
-        WriteButtons << button;
-        button->installEventFilter(this);
-        connect(button, &QPushButton::clicked, this, [this, handler, commandBar] {
-            TRecordCommand::Run(commandBar, [this, handler] { (this->*handler)(); });
-        });
+        ConnectRecordCommand(button, commandBar, [this, handler] { (this->*handler)(); });
     } else if (handler) {
         connect(button, &QPushButton::clicked, this, [this, handler] { (this->*handler)(); });
     }
@@ -506,8 +501,6 @@ bool TFrmResult_IRS::eventFilter(QObject* watched, QEvent* event)
     if (dropEventFilter(watched, event))
         return true;
     const QEvent::Type type = event->type();
-    if (type == QEvent::MouseButtonDblClick && WriteButtons.contains(watched))
-        return true;
     if (type == QEvent::MouseButtonDblClick) {
         if (watched == cmbEntryGame)
             cmbEntryGameDblClick();

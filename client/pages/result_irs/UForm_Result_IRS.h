@@ -342,7 +342,6 @@ private:
     // A button whose handler writes names its command bar: one click sends one request.
     QPushButton* newButton(QWidget* parent, const char* name, const char* text, void (TFrmResult_IRS::*handler)(),
                            QWidget* commandBar = nullptr);
-    QList<QObject*> WriteButtons;
 
     void openResultDocuments(int mode);
     void prepareClient();

@@ -107,10 +107,7 @@ QPushButton* TFrmResult_VRS::newButton(const char* name, const char* text, void 
 QPushButton* TFrmResult_VRS::commandButton(const char* name, const char* text, void (TFrmResult_VRS::*handler)())
 {
     QPushButton* button = newButton(name, text, nullptr);
-    connect(button, &QPushButton::clicked, this, [this, handler] { runCommand([this, handler] { (this->*handler)(); }); });
-    // The second press of a double-click is no second command.
-    button->installEventFilter(this);
-    CommandButtons.push_back(button);
+    ConnectRecordCommand(button, tabResultVRS, [this, handler] { (this->*handler)(); });
     return button;
 }
 
@@ -852,8 +849,6 @@ bool TFrmResult_VRS::eventFilter(QObject* watched, QEvent* event)
             static_cast<QWidget*>(watched)->unsetCursor();
         }
     } else if (type == QEvent::MouseButtonDblClick) {
-        if (std::find(CommandButtons.begin(), CommandButtons.end(), watched) != CommandButtons.end())
-            return true;
         if (watched == ImageSport)
             ImageSportDblClick();
         else if (watched == cmbEntryGame)

@@ -368,7 +368,6 @@ private:
     // A button whose click writes: run as one command of the tab.
     QPushButton* commandButton(const char* name, const char* text, void (TFrmResult_VRS::*handler)());
     void runCommand(const std::function<void()>& command);
-    std::vector<QPushButton*> CommandButtons;
     void createMenu();
     void connectClient();
     void emptyScheduleFields();

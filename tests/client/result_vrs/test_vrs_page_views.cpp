@@ -331,8 +331,9 @@ TEST_F(VrsFitTest, TheHeatViewKeepsItsControlsInsideThePageAtTheOpeningAndTheSma
         window->resize(size);
         QCoreApplication::processEvents();
         ASSERT_EQ(window->size(), size);
-        if (size.width() == 1380)
+        if (size.width() == 1380) {
             EXPECT_GE(page->lbFormTitle->width(), page->lbFormTitle->sizeHint().width());
+        }
         const QRect pageRect(page->LayoutForm->mapTo(window.get(), QPoint()), page->LayoutForm->size());
         EXPECT_TRUE(window->rect().contains(pageRect));
         const QRect hostRect(window->RectForm->mapTo(window.get(), QPoint()), window->RectForm->size());
