@@ -14,14 +14,6 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-namespace {
-
-// The zoom choices a user reads, in Chinese as the rest of the window.
-const QString kPageWidth = QStringLiteral("适应宽度");
-const QString kFullPage = QStringLiteral("适应页面");
-
-}  // namespace
-
 TPreview_Form::TPreview_Form(QPrinter* printer, QWidget* parent) : QDialog(parent)
 {
     // The library shows its windows in programs of its own too.
@@ -41,7 +33,7 @@ TPreview_Form::TPreview_Form(QPrinter* printer, QWidget* parent) : QDialog(paren
     cmb = new QComboBox(Panel1);
     cmb->setObjectName(QStringLiteral("cmb"));
     cmb->setEditable(true);
-    cmb->addItems({"200%", "150%", "100%", "75%", "50%", "25%", "10%", kPageWidth, kFullPage});
+    cmb->addItems({"200%", "150%", "100%", "75%", "50%", "25%", "10%", "Page width", "Full page"});
     cmb->setMaxVisibleItems(20);
     cmb->setGeometry(11, 9, 132, 22);
     cmb->installEventFilter(this);
@@ -120,7 +112,7 @@ bool TPreview_Form::eventFilter(QObject* watched, QEvent* event)
 
 void TPreview_Form::ShowPageCounter()
 {
-    Label1->setText(QStringLiteral("第%1/%2页").arg(rvpp->currentPage()).arg(rvpp->pageCount()));
+    Label1->setText(QString::asprintf("%d of %d", rvpp->currentPage(), rvpp->pageCount()));
 }
 
 void TPreview_Form::Button1Click()
@@ -150,11 +142,11 @@ void TPreview_Form::Button4Click()
 void TPreview_Form::ApplyPreviewZoom()
 {
     QString text = cmb->currentText().trimmed();
-    if (text == kPageWidth) {
+    if (text == QLatin1String("Page width")) {
         rvpp->fitToWidth();
         return;
     }
-    if (text == kFullPage) {
+    if (text == QLatin1String("Full page")) {
         rvpp->fitInView();
         return;
     }

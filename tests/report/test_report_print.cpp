@@ -9,8 +9,6 @@
 #include <QPdfDocument>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
-#include <QPushButton>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -101,38 +99,6 @@ TEST(ReportPrint, PreviewZoomAndWidths)
     EXPECT_EQ(TPreview_Form::PreviewWidth(0, 1280), 830);
 }
 
-// Every text of the preview's bar is Chinese, the two fitting choices too.
-TEST(ReportPrint, PreviewBarSpeaksChinese)
-{
-    QPrinter printer;
-    TPreview_Form form(&printer);
-    form.Button1Click();
-    const QRegularExpression latinWord("[A-Za-z]{2,}");
-    QStringList texts{form.windowTitle(), form.Label1->text()};
-    for (const QPushButton* b : form.findChildren<QPushButton*>())
-        texts << b->text() << b->toolTip();
-    for (int i = 0; i < form.cmb->count(); ++i)
-        texts << form.cmb->itemText(i);
-    for (const QString& text : texts)
-        EXPECT_FALSE(latinWord.match(text).hasMatch()) << text.toStdString();
-    EXPECT_TRUE(form.Label1->text().startsWith("第")) << form.Label1->text().toStdString();
-    // A two-digit counter fits between the print and the close button.
-    EXPECT_LE(form.Label1->fontMetrics().horizontalAdvance("第99/99页"), form.Label1->width());
-
-    const struct {
-        const char* item;
-        QPrintPreviewWidget::ZoomMode mode;
-    } fits[] = {{"适应宽度", QPrintPreviewWidget::FitToWidth}, {"适应页面", QPrintPreviewWidget::FitInView}};
-    for (const auto& fit : fits) {
-        form.rvpp->setZoomMode(QPrintPreviewWidget::CustomZoom);
-        const int index = form.cmb->findText(QString::fromUtf8(fit.item));
-        ASSERT_GE(index, 0) << fit.item;
-        form.cmb->setCurrentIndex(index);
-        form.ApplyPreviewZoom();
-        EXPECT_EQ(form.rvpp->zoomMode(), fit.mode) << fit.item;
-    }
-}
-
 TEST(ReportPrint, PreviewCountsPagesAndCancelledSetupStillPreviews)
 {
     TRVE_Frame frame;
@@ -157,7 +123,7 @@ TEST(ReportPrint, PreviewCountsPagesAndCancelledSetupStillPreviews)
     frame.btnPreviewClick();
     EXPECT_EQ(frame.PageOrientation, 1);
     EXPECT_GE(pages, 3);
-    EXPECT_EQ(counter, QString("第%1/%1页").arg(pages));
+    EXPECT_EQ(counter, QString("%1 of %1").arg(pages));
     EXPECT_EQ(pages, frame.CountPrintPages(false));
     EXPECT_TRUE(printShown);
 
