@@ -4,6 +4,7 @@
 #include "ComboEdit.h"
 #include "DataModule.h"
 #include "DataModule_MediaRequests.h"
+#include "IDCardFmx.h"
 #include "ItemListView.h"
 
 #include <QCheckBox>
@@ -81,6 +82,9 @@ void TFrmAthlete::ConfigureAthletePage(int userClass, int athleteType)
     for (TItemListView* list : PageLists)
         list->clear();
     chkAutoShowPhoto->setChecked(DM->AutoShowPhoto);
+    // A reader still running would read on with the previous function's unit, sport and callbacks.
+    if (cardFrame())
+        cardFrame()->CloseReader();
     chkNonLocal->setText(QStringLiteral("是否") + login.nonlocal_title);
 
     // 2. Query bar.
@@ -147,6 +151,9 @@ void TFrmAthlete::ConfigureAthletePage(int userClass, int athleteType)
     };
     plInfo1->show();
     plLeft_Coach->hide();
+    // The coach mode's choice under the list and the results tree's menu belong to their own layouts.
+    plLeft_Bottom->hide();
+    TreeCoachsPopupMenu = nullptr;
     plLeft->show();
     plImage1->show();
     if (code == 41) {
@@ -158,7 +165,7 @@ void TFrmAthlete::ConfigureAthletePage(int userClass, int athleteType)
         plLeft_Coach->setFixedWidth(360);
         plLeft->hide();
         lbLeft_Coach->setText(QStringLiteral("点击赛事名称查询该赛事成绩明细"));
-        plLeft_Bottom->hide();
+        TreeCoachsPopupMenu = pmReport_School_GameResult;
     } else if (login.orgfunctype == 10 || PageViewKind == 5) {
         plLeft->setFixedWidth(270);
         plImage1->setFixedWidth(340);
@@ -273,7 +280,7 @@ void TFrmAthlete::ConfigureAthletePage(int userClass, int athleteType)
                                              || code == 17 || code == 18));
     }
     auto* bar = QueryBar->layout();
-    for (QWidget* p : {plQueryGame, plQuery_School, plQuery_School_Athlete, plQuery_EnrollType, plQuery_ApproveType,
+    for (QWidget* p : {plQueryGame, plQuery_School, plQuery_School_Athlete, plQuery_Left, plQuery_EnrollType, plQuery_ApproveType,
                        plQuery_RequestType, plQuery_Unit, plQuery_Unit_Declare, plQuery_Sport, plbtnQuery}) {
         bar->removeWidget(p);
         bar->addWidget(p);
