@@ -344,3 +344,85 @@ TEST_F(AthleteSaveTest, DiscardingAsksAndShowsTheChosenAthleteAgain)
     EXPECT_EQ(DialogService::ShownTexts().last(),
               u8("尚有新录入的资料未保存！\r\r继续操作将丢失这些资料！请谨慎操作！\r\r是否继续？"));
 }
+
+// Enter moves the focus along the record's fields, the request fields included; nothing is saved.
+// Leaving the name, the address or a request field offers the save of a new record with a name and number.
+TEST_F(AthleteSaveTest, EnterMovesAlongTheFieldsAndLeavingAFieldOffersTheNewRecordsSave)
+{
+    startNew(22, 11);
+    fillNew();
+    ASSERT_TRUE(button("btnSave_Athlete")->isEnabled());
+    // A field of a panel this layout leaves out is shown, so that it can take the focus.
+    auto reachable = [this](QWidget* w) {
+        for (; w && w != page.get(); w = w->parentWidget()) {
+            w->show();
+            w->setEnabled(true);
+        }
+    };
+    struct Case {
+        const char* from;
+        const char* to;
+        bool nationNoShown;
+    };
+    const Case cases[] = {
+        {"edtName_Athlete", "edtIDCard_Athlete", false},
+        {"edtIDCard_Athlete", "edtAddress_Athlete", false},
+        {"edtAddress_Athlete", "edtSchoolReg", false},
+        {"edtRequestRemark", "edtSchoolReg", false},
+        {"edtRequestTeam", "edtSchoolReg", false},
+        {"edtOld", "edtSchoolReg", false},
+        {"edtNew", "edtSchoolReg", false},
+        {"edtYear", "edtSchoolReg", false},
+        {"edtApproveMsg", "edtSchoolReg", false},
+        {"edtSchoolReg", "edtSchool_Athlete", false},
+        {"edtSchool_Athlete", "edtSchool_Time", false},
+        {"edtSchool_Time", "edtTrainingTime", false},
+        {"edtTrainingTime", "edtCoach_Athlete", false},
+        {"edtCoach_Athlete", "edtSchoolNum_Athlete", false},
+        {"edtSchoolNum_Athlete", "edtNationEnrollNo", true},
+        {"edtSchoolNum_Athlete", "edtPolice_Athlete", false},
+        {"edtPolice_Athlete", "edtHousehold_Athlete", false},
+        {"edtHousehold_Athlete", "edtNativePlace_Athlete", false},
+        {"edtNativePlace_Athlete", "edtParantName_Athlete", false},
+        {"edtParantName_Athlete", "edtParantTele_Athlete", false},
+        {"edtParantTele_Athlete", "edtParantUnit_Athlete", false},
+        {"edtParantUnit_Athlete", "edtParantAddress_Athlete", false},
+        {"edtAthleteRemark", "edtParantAddress_Athlete", false},
+        {"edtParantAddress_Athlete", "edtAddon", false},
+        {"edtAddon", "btnSave_Athlete", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.from << " -> " << c.to);
+        auto* from = control<QWidget>(c.from);
+        auto* to = control<QWidget>(c.to);
+        ASSERT_TRUE(from && to);
+        reachable(from);
+        reachable(to);
+        if (c.nationNoShown)
+            reachable(page->edtNationEnrollNo);
+        else
+            page->edtNationEnrollNo->hide();
+        enterField(c.from);
+        QTest::keyClick(from, Qt::Key_Shift);
+        EXPECT_TRUE(from->hasFocus());  // any other key stays
+        pressEnter(c.from);
+        EXPECT_TRUE(to->hasFocus());
+    }
+    EXPECT_TRUE(titled("athletereg").empty());
+
+    for (const char* name : {"edtName_Athlete", "edtAddress_Athlete", "edtRequestRemark", "edtRequestTeam", "edtOld",
+                             "edtNew", "edtYear", "edtApproveMsg"}) {
+        SCOPED_TRACE(name);
+        reachable(control<QWidget>(name));
+        button("btnSave_Athlete")->setEnabled(false);
+        enterField(name);
+        leaveField(name);
+        EXPECT_TRUE(button("btnSave_Athlete")->isEnabled());
+    }
+    // Without a number of 18 characters leaving offers nothing.
+    type("edtIDCard_Athlete", "11010120060101002");
+    button("btnSave_Athlete")->setEnabled(false);
+    enterField("edtYear");
+    leaveField("edtYear");
+    EXPECT_FALSE(button("btnSave_Athlete")->isEnabled());
+}
