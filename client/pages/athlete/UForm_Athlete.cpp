@@ -100,6 +100,31 @@ TComboEdit* queryBox(QWidget* panel, const char* name, const char* caption, QLab
     return captioned<TComboEdit>(panel, name, caption, label);
 }
 
+// The page's tabs as tall as the tab on show, never as the tallest of all: the
+// main window's scroll box follows the page, and a hidden tab's panels must not
+// make it scroll. Their height depends on no width, so the box's scroll bar
+// cannot flip the page's height back and forth.
+class TPageTabs : public QTabWidget {
+public:
+    explicit TPageTabs(QWidget* parent) : QTabWidget(parent)
+    {
+        connect(this, &QTabWidget::currentChanged, this, [this] { followCurrent(); });
+    }
+    bool hasHeightForWidth() const override { return false; }
+    int heightForWidth(int) const override { return -1; }
+    // The record tab keeps its ignored height: its panels take their sizes from the room it gets.
+    void followCurrent()
+    {
+        for (int i = 0; i < count(); ++i) {
+            QWidget* page = widget(i);
+            const bool shown = i == currentIndex();
+            const auto vertical = page->property("roomOnly").toBool() || !shown ? QSizePolicy::Ignored
+                                                                                 : QSizePolicy::Preferred;
+            page->setSizePolicy(shown ? QSizePolicy::Preferred : QSizePolicy::Ignored, vertical);
+        }
+    }
+};
+
 }  // namespace
 
 TFrmAthlete::TFrmAthlete(QWidget* parent) : QWidget(parent)
@@ -223,7 +248,10 @@ void TFrmAthlete::createControls()
     plFunc_Gun_Athletes = named<QWidget>(plLeft, "plFunc_Gun_Athletes", left);
     ProgressBar1 = named<QProgressBar>(plLeft, "ProgressBar1", left);
 
-    TabControl1 = named<QTabWidget>(Layout_Info, "TabControl1", info);
+    auto* tabs = new TPageTabs(Layout_Info);
+    tabs->setObjectName(QStringLiteral("TabControl1"));
+    info->addWidget(tabs);
+    TabControl1 = tabs;
     // The page moves between its tabs itself, by function and menu: no tab row.
     TabControl1->tabBar()->hide();
     info->setStretchFactor(TabControl1, 1);
@@ -500,7 +528,8 @@ void TFrmAthlete::createControls()
     new DoubleClickWatch(plFunc_Athlete, [this] { plFunc_AthleteDblClick(plFunc_Athlete); }, DoubleClickWatch::PassOn);
     // The panel sizes follow the page as it is resized. The record tab's height is the room it is
     // given, never what its panels ask: their sizes come from that room and would otherwise grow it.
-    tbEntry->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
+    tbEntry->setProperty("roomOnly", true);
+    tabs->followCurrent();
     new ResizeRelay(Layout_Info, [this] { Layout_InfoResize(Layout_Info); });
     new ResizeRelay(plInfo1, [this] { plInfo1Resize(plInfo1); });
     new ResizeRelay(LayoutForm, [this] { LayoutFormResize(LayoutForm); });

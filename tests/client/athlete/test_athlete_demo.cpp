@@ -269,3 +269,79 @@ TEST_F(AthleteDemoTest, ASchoolsManagerFiltersByItsOwnSchoolsLists)
         EXPECT_EQ(box->currentIndex(), -1) << box->objectName().toStdString();
     EXPECT_TRUE(DialogService::ShownTexts().isEmpty()) << DialogService::ShownTexts().join('|').toStdString();
 }
+
+// Every function button that opens the page, under the demo's logins, as the main window sets it up:
+// no message before the user acts, and no athlete of another unit.
+TEST_F(AthleteDemoTest, EveryFunctionButtonOpensQuietlyOnTheUsersOwnAthletes)
+{
+    struct Login {
+        const char* name;
+        const char* mobile;
+        const char* staff;
+        int flag, power;
+        const char* unit;
+        const char* schoolId;
+        bool coach;
+    };
+    // The main window's rows: owner, code, edit, add, query, type, batch, view.
+    struct Row {
+        int tag, owner, code, edit, add, query, type, batch, view;
+        bool access;
+    };
+    struct Case {
+        Login login;
+        std::vector<Row> rows;
+    };
+    const Login declaring{"declaring unit", "13800000003", "S0003", 20, 9, "示范市第一中学", "", false};
+    const Login school{"sports school", "13800000002", "S0002", 30, 9, "示范市体育运动学校", "SCH01", false};
+    const Login coach{"school coach", "13800000002", "S0002", 23, 2, "示范市体育运动学校", "SCH01", true};
+    const Login manager{"review manager", "13800000001", "S0001", 22, 9, "示范市体育局", "", false};
+    const std::vector<Row> registration = {
+        {11, -1, 3, 0, 1, 0, 11, 1, 1, false}, {12, -1, 1, 1, 0, 0, -3, 0, 1, false},
+        {16, -2, 4, 0, 0, 1, -3, 1, 1, false}, {13, -1, 10, 0, 0, 0, -3, 1, 1, false},
+        {22, -1, 26, 0, 0, 0, -3, 0, 1, false}, {24, -1, 18, 0, 1, 0, 11, 1, 1, false},
+        {27, -1, 8, 0, 0, 0, -3, 0, 1, false},  {17, -1, 15, 0, 0, 0, -3, 1, 1, false},
+        {70, -1, 3, 0, 1, 0, 16, 1, 4, false}};
+    const std::vector<Row> schoolRows = {
+        {31, -1, 3, 0, 1, 0, 12, 0, 2, false}, {33, -2, 7, 0, 0, 0, 12, 0, 2, false},
+        {41, -1, 33, 0, 0, 0, 12, 0, 2, false}, {42, -1, 32, 0, 0, 0, 12, 0, 2, false},
+        {43, -1, 36, 0, 0, 0, 12, 0, 2, false}, {44, -1, 38, 0, 0, 0, 12, 0, 2, false},
+        {45, 1, 34, 0, 0, 0, 12, 0, 2, true},   {46, 1, 35, 0, 0, 0, 12, 0, 2, true},
+        {35, -1, 9, 1, 0, 0, -3, 0, 1, false},  {32, -1, 1, 1, 0, 0, -3, 0, 1, false}};
+    const std::vector<Row> manage = {
+        {51, -1, 3, 0, 0, 0, -3, 1, 1, false}, {52, -1, 2, 0, 0, 0, -3, 0, 1, false},
+        {53, -2, 6, 0, 0, 1, -3, 1, 1, false}, {58, -1, 18, 0, 0, 0, -3, 1, 1, false},
+        {63, -1, 9, 0, 0, 0, 16, 0, 1, false}, {71, -1, 9, 0, 1, 0, 28, 1, 4, false},
+        {111, -1, 21, 0, 0, 1, -5, 1, 4, false}};
+    const Case cases[] = {{declaring, registration}, {school, schoolRows}, {coach, schoolRows}, {manager, manage}};
+    for (const Case& c : cases) {
+        LoginRecord& l = DM->Login;
+        l.userid = c.login.mobile;
+        l.staffid = c.login.staff;
+        l.userflag = c.login.flag;
+        l.userpower = c.login.power;
+        l.unit = u8(c.login.unit);
+        l.schoolid = c.login.schoolId;
+        l.schoolname = *c.login.schoolId ? u8("示范市体育运动学校") : QString();
+        l.isschoolcoach = c.login.coach;
+        l.orgfunctype = 2;
+        DM->InterfaceClient->SetSessionUser(l.orgid, l.userid, l.staffid, l.functionpass);
+        for (const Row& r : c.rows) {
+            SCOPED_TRACE(testing::Message() << c.login.name << ", button " << r.tag);
+            DialogService::ClearShownTexts();
+            if (r.access)
+                page->SetAthleteAccessContext(l.userflag, l.staffid, r.type, 0, QString(), r.query, r.add, r.edit,
+                                              r.code, r.owner != 0);
+            else
+                page->SetAthleteContext(l.userflag, l.staffid, r.type, 0, QString(), r.query, r.add, r.edit, r.code,
+                                        r.owner);
+            page->SetBatchEntryAllowed(r.batch);
+            page->SetViewKind(r.view);
+            page->OpenAthletePage(nullptr);
+            EXPECT_TRUE(DialogService::ShownTexts().isEmpty()) << DialogService::ShownTexts().join('|').toStdString();
+            if (*c.login.schoolId || c.login.flag == 20)
+                for (int i = 0; i < page->ListAthletes->count(); ++i)
+                    EXPECT_EQ(TDM::ListItemData(page->ListAthletes->item(i), "unit"), u8(c.login.unit)) << i;
+        }
+    }
+}
