@@ -35,10 +35,16 @@ JsonValue textRow(std::initializer_list<std::pair<const char*, std::string>> pai
 // The unit whose athletes a demo account declares or trains; empty for an
 // account of the whole organisation. The server keeps every list of such a
 // user to its own unit, as it keeps the unit list to that one unit.
+std::string accountScope(const std::string& db, const RecordedRequest& req, const char* column)
+{
+    const auto rows = demoQuery(db, std::string("select ") + column + " as v from Info_User_Unit where UserID = ?1",
+                                {req.value("userid")});
+    return rows.empty() ? std::string() : rows.front().at("v");
+}
+
 std::string accountUnit(const std::string& db, const RecordedRequest& req)
 {
-    const auto rows = demoQuery(db, "select UnitName from Info_User_Unit where UserID = ?1", {req.value("userid")});
-    return rows.empty() ? std::string() : rows.front().at("UnitName");
+    return accountScope(db, req, "UnitName");
 }
 
 Reply athleteRegisterList(const std::string& db, const RecordedRequest& req)
@@ -271,6 +277,12 @@ Reply distinctList(const std::string& db, const RecordedRequest& req, const char
 {
     JsonValue rows = JsonValue::array();
     const std::string unit = accountUnit(db, req);
+    // A declaring unit registers its one sport.
+    const std::string sport = std::string(column) == "fCSXM" ? accountScope(db, req, "Sport") : std::string();
+    if (!sport.empty()) {
+        rows.append(textRow({{key, sport}}));
+        return Reply::rows(std::move(rows), 8);
+    }
     std::string sql = std::string("select distinct ") + column + " as v from tbAthlete_Info where OrgID = ?1";
     std::vector<std::string> params{req.value("orgid")};
     if (!unit.empty()) {
