@@ -149,6 +149,12 @@ void TFrmAthlete::createControls()
     QueryBar = named<QWidget>(TopToolBar, "QueryBar", TopToolBar->layout());
     auto* bar = new QHBoxLayout(QueryBar);
     bar->setContentsMargins(0, 0, 0, 0);
+    // Narrow margins, gaps and buttons: the registration bar must fit the page beside the main
+    // window's function list in its smallest window (1200 wide).
+    bar->setSpacing(2);
+    TopToolBar->layout()->setContentsMargins(4, 2, 4, 2);
+    TopToolBar->layout()->setSpacing(4);
+    RectBtClose->setMaximumWidth(56);
     plQueryGame = addQueryPanel(QueryBar, "plQueryGame", bar);
     cmbEntryGame = queryBox(plQueryGame, "cmbEntryGame", "选择报名赛事");
     plQuery_School = addQueryPanel(QueryBar, "plQuery_School", bar);
@@ -177,6 +183,7 @@ void TFrmAthlete::createControls()
     auto* states = new QGridLayout(plQuery_ApproveType);
     states->setContentsMargins(2, 0, 2, 0);
     states->setVerticalSpacing(0);
+    states->setHorizontalSpacing(2);
     chkOnlyToDo = addCheck(plQuery_ApproveType, "chkOnlyToDo", "仅包含待审核", nullptr);
     chkOnlyFail = addCheck(plQuery_ApproveType, "chkOnlyFail", "仅包含未通过", nullptr);
     chkOnlyOK = addCheck(plQuery_ApproveType, "chkOnlyOK", "仅包含已通过", nullptr);
@@ -204,7 +211,7 @@ void TFrmAthlete::createControls()
                              "变更所属县区"})
         cmbQueryRequestType->addItem(QString::fromUtf8(kind));
     cmbQueryRequestType->setCurrentIndex(-1);
-    for (auto [box, width] : {std::pair{cmbUnit, 130}, {cmbUnitDeclare_Title, 130}, {cmbSport, 90}, {cmbClass, 60},
+    for (auto [box, width] : {std::pair{cmbUnit, 100}, {cmbUnitDeclare_Title, 100}, {cmbSport, 90}, {cmbClass, 60},
                               {cmbFromCounty, 60}, {cmbCoach, 60}, {cmbAthlete_Flag, 60},
                               {cmbQueryRequestType, 120}, {cmbEntryGame, 0}, {cmbQuerySchool, 0}}) {
         box->setMinimumWidth(width);
@@ -212,6 +219,7 @@ void TFrmAthlete::createControls()
     }
     plbtnQuery = addQueryPanel(QueryBar, "plbtnQuery", bar);
     btnQuery = addButton(plbtnQuery, "btnQuery", "查  询", plbtnQuery->layout());
+    btnQuery->setMaximumWidth(64);
     connect(btnQuery, &QPushButton::clicked, this, [this] { btnQueryClick(); });
     connect(edtName_Search, &QLineEdit::returnPressed, this, [this] { btnQueryClick(); });
 

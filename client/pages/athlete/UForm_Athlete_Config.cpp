@@ -88,9 +88,13 @@ void TFrmAthlete::ConfigureAthletePage(int userClass, int athleteType)
     chkNonLocal->setText(QStringLiteral("是否") + login.nonlocal_title);
 
     // 2. Query bar.
-    plQuery_School->setFixedWidth(200);
-    plQuery_School_Athlete->setFixedWidth(360);
-    plQueryGame->setFixedWidth(280);
+    // The Part's widths where the page has room; a narrower page (the main window at 1200 beside its
+    // function list) narrows them down to their boxes' and captions' own least widths.
+    for (auto [panel, width] : {std::pair{plQuery_School, 200}, {plQuery_School_Athlete, 360}, {plQueryGame, 280}}) {
+        panel->setMinimumWidth(0);
+        panel->setMaximumWidth(width);
+        panel->setSizePolicy(QSizePolicy::Expanding, panel->sizePolicy().verticalPolicy());
+    }
     for (QWidget* p : {plbtnQuery, plQuery_EnrollType, plQuery_ApproveType, plQuery_School, plQuery_School_Athlete,
                        plQuery_Unit, plQuery_Unit_Declare, plQuery_Sport, plQueryGame, plQuery_RequestType})
         p->hide();
