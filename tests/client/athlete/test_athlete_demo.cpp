@@ -128,7 +128,8 @@ TEST_F(AthleteDemoTest, CompetitionAthletesListTheGamesOfTheirType)
     const auto games = server().requests("Interface_Get_GameList");
     ASSERT_FALSE(games.empty());
     EXPECT_EQ(games.back().value("listmode"), "8");
-    // The only game is chosen, with its sports and units, and the list follows.
+    // The only game open for entry is chosen (not the past season's game), with its sports and
+    // units, and the list follows.
     ASSERT_EQ(page->cmbEntryGame->count(), 1);
     EXPECT_EQ(page->cmbEntryGame->currentIndex(), 0);
     EXPECT_EQ(page->PageGameId, 1);
