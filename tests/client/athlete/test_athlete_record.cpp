@@ -357,3 +357,107 @@ TEST_F(AthleteRecordTest, TheDeclareAndApproveRulesRowByRow)
         }
     }
 }
+
+// Related records, report, statistics, return to school and declaring without a card (rules 8 and
+// 11 to 14 of the command rules): each row, with InfoEntryMode and the report menu's items.
+TEST_F(AthleteRecordTest, TheRelatedReportStatisticsReturnAndNoCardRulesRowByRow)
+{
+    struct Case {
+        const char* name;
+        int flag, power, code, type, view;
+        bool coach;
+        KeyValues keys;
+        std::vector<const char*> shown;  // of the five commands below
+        int infoEntryMode;               // when btnInfoEntry is shown
+        std::vector<const char*> menu;   // report items shown, when btnReport is shown and menu is checked
+        bool checkMenu;
+    };
+    const char* commands[] = {"btnInfoEntry", "btnReport", "btnQueryTotal", "btnReturnSchool", "btnDeclareNoIDCard"};
+    const char* items[] = {"mAthleteInfo",        "mAthleteEntry",       "mAthleteResult", "mAthleteInfo_School",
+                           "mAthleteInfo_School_Approve", "mAthleteLog"};
+    const Case cases[] = {
+        // Rule 8.
+        {"related records granted in view 1", 20, 3, 9, 11, 1, false, {{"enableattachenroll", "1"}},
+         {"btnInfoEntry", "btnReport"}, 1, {}, false},
+        {"related records not granted in view 1", 20, 3, 9, 11, 1, false, {}, {"btnReport"}, 0, {}, false},
+        {"related records of a sports school in view 2", 30, 3, 9, 12, 2, false,
+         {{"athletetype", "12"}, {"enrolltype", "5"}}, {"btnInfoEntry", "btnQueryTotal"}, 2, {}, false},
+        {"no related records for kind 2 in view 2", 30, 3, 9, 12, 2, false, {{"athletetype", "12"}, {"enrolltype", "2"}},
+         {"btnQueryTotal"}, 0, {}, false},
+        {"related records of level 99 in view 6", 22, 99, 9, 11, 6, false, {{"enrolltype", "8"}},
+         {"btnInfoEntry", "btnReport"}, 2, {}, false},
+        {"no related records of a reviewer at level 9 in view 6", 22, 9, 9, 11, 6, false, {{"enrolltype", "8"}},
+         {"btnReport"}, 0, {}, false},
+        {"related records of a declaring unit in function 1", 20, 2, 1, 11, 1, false, {{"enrolltype", "1"}},
+         {"btnInfoEntry", "btnReport"}, 1, {}, false},
+        {"no related records at level 3 in function 1", 20, 3, 1, 11, 1, false, {{"enrolltype", "1"}}, {"btnReport"},
+         0, {}, false},
+        {"no related records of kind 4 in function 1", 20, 9, 1, 11, 1, false, {{"enrolltype", "4"}},
+         {"btnReport"}, 0, {}, false},
+        // Rule 11.
+        {"report of a sports school at level 2, declared", 30, 2, 9, 11, 1, false, {{"statusint", "2"}},
+         {"btnReport"}, 0, {"mAthleteInfo", "mAthleteEntry", "mAthleteResult", "mAthleteInfo_School",
+                            "mAthleteInfo_School_Approve", "mAthleteLog"}, true},
+        {"report of a sports school at level 9, not declared", 30, 9, 9, 11, 1, false, {{"statusint", "1"}},
+         {"btnReport"}, 0, {"mAthleteInfo_School", "mAthleteInfo_School_Approve", "mAthleteLog"}, true},
+        {"report of a sports school at level 1", 30, 1, 9, 11, 1, false, {{"statusint", "4"}}, {"btnReport"}, 0,
+         {"mAthleteInfo_School", "mAthleteInfo_School_Approve", "mAthleteLog"}, true},
+        {"no report of a sports school at level 3", 30, 3, 9, 11, 1, false, {}, {}, 0, {}, false},
+        {"report of a school coach", 23, 3, 9, 11, 1, true, {},
+         {"btnReport"}, 0, {"mAthleteEntry", "mAthleteResult", "mAthleteInfo_School", "mAthleteInfo_School_Approve"},
+         true},
+        {"no report of another coach", 23, 3, 9, 11, 1, false, {}, {}, 0, {}, false},
+        // Rule 12.
+        {"statistics of a reviewer in view 2", 22, 3, 9, 11, 2, false, {}, {"btnReport", "btnQueryTotal"}, 0, {},
+         false},
+        // Rule 13.
+        {"return to school of a sports school at level 2", 30, 2, 9, 12, 2, false,
+         {{"athletetype", "12"}, {"enrolltype", "2"}, {"schoolstatusint", "9"}},
+         {"btnReport", "btnQueryTotal", "btnReturnSchool"}, 0, {}, false},
+        {"no return below state 8", 30, 2, 9, 12, 2, false,
+         {{"athletetype", "12"}, {"enrolltype", "2"}, {"schoolstatusint", "7"}}, {"btnReport", "btnQueryTotal"}, 0,
+         {}, false},
+        {"no return at level 4", 30, 4, 9, 12, 2, false,
+         {{"athletetype", "12"}, {"enrolltype", "2"}, {"schoolstatusint", "10"}}, {"btnReport", "btnQueryTotal"}, 0,
+         {}, false},
+        // Rule 14.
+        {"declare without a card, declaring unit in view 8", 20, 3, 9, 11, 8, false, {{"hasidcard", "0"}},
+         {"btnReport", "btnDeclareNoIDCard"}, 0, {}, false},
+        {"declare without a card, reviewer at level 9 in view 0", 22, 9, 9, 11, 0, false, {{"hasidcard", "0"}},
+         {"btnReport", "btnDeclareNoIDCard"}, 0, {}, false},
+        {"no declaring without a card for a reviewer at level 6", 22, 6, 9, 11, 8, false, {{"hasidcard", "0"}},
+         {"btnReport"}, 0, {}, false},
+        {"no declaring without a card with a card", 20, 3, 9, 11, 8, false, {{"hasidcard", "1"}}, {"btnReport"}, 0, {},
+         false},
+        {"no declaring without a card in view 1", 20, 3, 9, 11, 1, false, {{"hasidcard", "0"}}, {"btnReport"}, 0, {},
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DM->Login.userflag = c.flag;
+        DM->Login.userpower = c.power;
+        DM->Login.isschoolcoach = c.coach;
+        DM->Login.schoolname = c.coach ? u8("示范体校") : QString();
+        showRecord(c.flag, c.code, c.keys, c.type, c.view);
+        for (const char* name : commands) {
+            const bool expected =
+                std::find_if(c.shown.begin(), c.shown.end(), [&](const char* s) { return std::string(s) == name; }) !=
+                c.shown.end();
+            EXPECT_EQ(offered(name), expected) << name;
+        }
+        if (c.infoEntryMode) {
+            EXPECT_EQ(page->InfoEntryMode, c.infoEntryMode);
+        }
+        if (c.checkMenu) {
+            for (const char* item : items) {
+                const bool expected = std::find_if(c.menu.begin(), c.menu.end(), [&](const char* s) {
+                                          return std::string(s) == item;
+                                      }) != c.menu.end();
+                QAction* action = page->findChild<QAction*>(QString::fromLatin1(item));
+                ASSERT_NE(action, nullptr) << item;
+                EXPECT_EQ(action->isVisible(), expected) << item;
+            }
+        }
+    }
+    DM->Login.isschoolcoach = false;
+}
