@@ -32,6 +32,21 @@ JsonValue textRow(std::initializer_list<std::pair<const char*, std::string>> pai
     return rowOf(pairs);
 }
 
+// The unit whose athletes a demo account declares or trains; empty for an
+// account of the whole organisation. The server keeps every list of such a
+// user to its own unit, as it keeps the unit list to that one unit.
+std::string accountScope(const std::string& db, const RecordedRequest& req, const char* column)
+{
+    const auto rows = demoQuery(db, std::string("select ") + column + " as v from Info_User_Unit where UserID = ?1",
+                                {req.value("userid")});
+    return rows.empty() ? std::string() : rows.front().at("v");
+}
+
+std::string accountUnit(const std::string& db, const RecordedRequest& req)
+{
+    return accountScope(db, req, "UnitName");
+}
+
 Reply athleteRegisterList(const std::string& db, const RecordedRequest& req)
 {
     std::string sql = "select *, (select ClassName from School_Info_Class c where c.schoolid = a.Schoolid and "
@@ -43,6 +58,7 @@ Reply athleteRegisterList(const std::string& db, const RecordedRequest& req)
         params.push_back(value);
         sql += " and " + condition + std::to_string(params.size());
     };
+    filter("fDBDW = ?", accountUnit(db, req));
     filter("fDBDW = ?", req.value("unit"));
     filter("fCSXM = ?", req.value("sport"));
     filter("Schoolid = ?", req.value("schoolid"));
@@ -260,8 +276,20 @@ Reply athletePhotoTitles(const RecordedRequest& req)
 Reply distinctList(const std::string& db, const RecordedRequest& req, const char* column, const char* key)
 {
     JsonValue rows = JsonValue::array();
-    for (const DemoRow& r : demoQuery(db, std::string("select distinct ") + column + " as v from tbAthlete_Info "
-                                          "where OrgID = ?1 order by v", {req.value("orgid")}))
+    const std::string unit = accountUnit(db, req);
+    // A declaring unit registers its one sport.
+    const std::string sport = std::string(column) == "fCSXM" ? accountScope(db, req, "Sport") : std::string();
+    if (!sport.empty()) {
+        rows.append(textRow({{key, sport}}));
+        return Reply::rows(std::move(rows), 8);
+    }
+    std::string sql = std::string("select distinct ") + column + " as v from tbAthlete_Info where OrgID = ?1";
+    std::vector<std::string> params{req.value("orgid")};
+    if (!unit.empty()) {
+        sql += " and fDBDW = ?2";
+        params.push_back(unit);
+    }
+    for (const DemoRow& r : demoQuery(db, sql + " order by v", params))
         rows.append(textRow({{key, r.at("v")}}));
     return Reply::rows(std::move(rows), 8);
 }
@@ -404,10 +432,11 @@ bool schoolAthleteAnswer(const std::string& database, const RecordedRequest& req
 
 Reply athleteGameList(const std::string& db, const RecordedRequest& req)
 {
-    // The games whose registered athletes the page lists: competition athletes.
+    // The games whose registered athletes the page lists: competition athletes of the games open for
+    // entry (报名期), as the home page counts them; a past season's game is not offered.
     JsonValue out = JsonValue::array();
     for (const DemoRow& r : demoQuery(db, "select GameID, GameName from Info_Games where OrgID = ?1 and Status = 1 "
-                                          "order by GameID",
+                                          "and EntryStatus = 1 order by GameID",
                                       {req.value("orgid")}))
         out.append(textRow({{"gamename", r.at("GameName")}, {"gameid", r.at("GameID")}, {"enrollathletetype", "28"}}));
     return Reply::rows(std::move(out), 8);

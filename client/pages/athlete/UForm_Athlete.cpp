@@ -2,6 +2,7 @@
 
 #include "ComboEdit.h"
 #include "DataModule.h"
+#include "FormHelpers.h"
 #include "IDCardFmx.h"
 #include "PastedRowImport.h"
 #include "ItemListView.h"
@@ -80,12 +81,49 @@ void widenPopup(QComboBox* box)
         popup->resize(wanted, popup->height());
 }
 
-TComboEdit* queryBox(QWidget* panel, const char* name, const char* caption)
+// A filter control with its caption above it, so the bar stays narrow.
+template <typename T>
+T* captioned(QWidget* panel, const char* name, const char* caption, QLabel** label = nullptr)
 {
-    if (caption)
-        addLabel(panel, "", caption, panel->layout());
-    return named<TComboEdit>(panel, name, panel->layout());
+    auto* column = new QVBoxLayout;
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    static_cast<QBoxLayout*>(panel->layout())->addLayout(column);
+    QLabel* l = addLabel(panel, "", caption, column);
+    if (label)
+        *label = l;
+    return named<T>(panel, name, column);
 }
+
+TComboEdit* queryBox(QWidget* panel, const char* name, const char* caption, QLabel** label = nullptr)
+{
+    return captioned<TComboEdit>(panel, name, caption, label);
+}
+
+// The page's tabs as tall as the tab on show, never as the tallest of all: the
+// main window's scroll box follows the page, and a hidden tab's panels must not
+// make it scroll. Their height depends on no width, so the box's scroll bar
+// cannot flip the page's height back and forth.
+class TPageTabs : public QTabWidget {
+public:
+    explicit TPageTabs(QWidget* parent) : QTabWidget(parent)
+    {
+        connect(this, &QTabWidget::currentChanged, this, [this] { followCurrent(); });
+    }
+    bool hasHeightForWidth() const override { return false; }
+    int heightForWidth(int) const override { return -1; }
+    // The record tab keeps its ignored height: its panels take their sizes from the room it gets.
+    void followCurrent()
+    {
+        for (int i = 0; i < count(); ++i) {
+            QWidget* page = widget(i);
+            const bool shown = i == currentIndex();
+            const auto vertical = page->property("roomOnly").toBool() || !shown ? QSizePolicy::Ignored
+                                                                                 : QSizePolicy::Preferred;
+            page->setSizePolicy(shown ? QSizePolicy::Preferred : QSizePolicy::Ignored, vertical);
+        }
+    }
+};
 
 }  // namespace
 
@@ -111,26 +149,41 @@ void TFrmAthlete::createControls()
     QueryBar = named<QWidget>(TopToolBar, "QueryBar", TopToolBar->layout());
     auto* bar = new QHBoxLayout(QueryBar);
     bar->setContentsMargins(0, 0, 0, 0);
+    // Narrow margins, gaps and buttons: the registration bar must fit the page beside the main
+    // window's function list in its smallest window (1200 wide).
+    bar->setSpacing(2);
+    TopToolBar->layout()->setContentsMargins(4, 2, 4, 2);
+    TopToolBar->layout()->setSpacing(4);
+    RectBtClose->setMaximumWidth(56);
     plQueryGame = addQueryPanel(QueryBar, "plQueryGame", bar);
-    cmbEntryGame = queryBox(plQueryGame, "cmbEntryGame", "报名赛事");
+    cmbEntryGame = queryBox(plQueryGame, "cmbEntryGame", "选择报名赛事");
     plQuery_School = addQueryPanel(QueryBar, "plQuery_School", bar);
-    cmbQuerySchool = queryBox(plQuery_School, "cmbQuerySchool", "学校");
+    cmbQuerySchool = queryBox(plQuery_School, "cmbQuerySchool", "选择查询学校");
     plQuery_School_Athlete = addQueryPanel(QueryBar, "plQuery_School_Athlete", bar);
-    lbClass = addLabel(plQuery_School_Athlete, "lbClass", "班级", plQuery_School_Athlete->layout());
-    cmbClass = queryBox(plQuery_School_Athlete, "cmbClass", nullptr);
-    chkLeaveSchool = addCheck(plQuery_School_Athlete, "chkLeaveSchool", "包含已离校", plQuery_School_Athlete->layout());
-    plQuery_EnrollType = addQueryPanel(QueryBar, "plQuery_EnrollType", bar);
-    rbAll = named<QRadioButton>(plQuery_EnrollType, "rbAll", plQuery_EnrollType->layout());
-    rbAll->setText(QStringLiteral("全部"));
-    rbOnlyConfirm = named<QRadioButton>(plQuery_EnrollType, "rbOnlyConfirm", plQuery_EnrollType->layout());
-    rbOnlyConfirm->setText(QStringLiteral("年度确认"));
-    rbOnlyNew = named<QRadioButton>(plQuery_EnrollType, "rbOnlyNew", plQuery_EnrollType->layout());
-    rbOnlyNew->setText(QStringLiteral("首次注册"));
+    cmbClass = queryBox(plQuery_School_Athlete, "cmbClass", "所属班级", &lbClass);
+    lbClass->setObjectName(QStringLiteral("lbClass"));
+    cmbFromCounty = queryBox(plQuery_School_Athlete, "cmbFromCounty", "选送镇区");
+    cmbCoach = queryBox(plQuery_School_Athlete, "cmbCoach", "带训教练");
+    cmbAthlete_Flag = queryBox(plQuery_School_Athlete, "cmbAthlete_Flag", "运动员类别");
+    plQuery_Left = addQueryPanel(QueryBar, "plQuery_Left", bar);
+    chkLeaveSchool = addCheck(plQuery_Left, "chkLeaveSchool", "包含已离校", plQuery_Left->layout());
+    // The three kinds one above the other: side by side they leave the unit and name no room.
+    plQuery_EnrollType = named<QWidget>(QueryBar, "plQuery_EnrollType", bar);
+    auto* kinds = new QVBoxLayout(plQuery_EnrollType);
+    kinds->setContentsMargins(2, 0, 2, 0);
+    kinds->setSpacing(0);
+    rbAll = named<QRadioButton>(plQuery_EnrollType, "rbAll", kinds);
+    rbAll->setText(QStringLiteral("全部运动员"));
+    rbOnlyConfirm = named<QRadioButton>(plQuery_EnrollType, "rbOnlyConfirm", kinds);
+    rbOnlyConfirm->setText(QStringLiteral("仅年度确认运动员"));
+    rbOnlyNew = named<QRadioButton>(plQuery_EnrollType, "rbOnlyNew", kinds);
+    rbOnlyNew->setText(QStringLiteral("仅首次注册运动员"));
     // The four review-state boxes in two rows: in one they leave the unit and name no room.
     plQuery_ApproveType = named<QWidget>(QueryBar, "plQuery_ApproveType", bar);
     auto* states = new QGridLayout(plQuery_ApproveType);
     states->setContentsMargins(2, 0, 2, 0);
     states->setVerticalSpacing(0);
+    states->setHorizontalSpacing(2);
     chkOnlyToDo = addCheck(plQuery_ApproveType, "chkOnlyToDo", "仅包含待审核", nullptr);
     chkOnlyFail = addCheck(plQuery_ApproveType, "chkOnlyFail", "仅包含未通过", nullptr);
     chkOnlyOK = addCheck(plQuery_ApproveType, "chkOnlyOK", "仅包含已通过", nullptr);
@@ -140,13 +193,16 @@ void TFrmAthlete::createControls()
     states->addWidget(chkOnlyFail, 1, 0);
     states->addWidget(chkOnlyOK, 1, 1);
     plQuery_RequestType = addQueryPanel(QueryBar, "plQuery_RequestType", bar);
-    cmbQueryRequestType = queryBox(plQuery_RequestType, "cmbQueryRequestType", "业务类型");
+    cmbQueryRequestType = queryBox(plQuery_RequestType, "cmbQueryRequestType", "选择申请类别");
     plQuery_Unit = addQueryPanel(QueryBar, "plQuery_Unit", bar);
-    cmbUnit = queryBox(plQuery_Unit, "cmbUnit", "单位");
+    cmbUnit = queryBox(plQuery_Unit, "cmbUnit", "注册单位(双击清除)");
     plQuery_Unit_Declare = addQueryPanel(QueryBar, "plQuery_Unit_Declare", bar);
-    cmbUnitDeclare_Title = queryBox(plQuery_Unit_Declare, "cmbUnitDeclare_Title", "二级单位");
+    cmbUnitDeclare_Title = queryBox(plQuery_Unit_Declare, "cmbUnitDeclare_Title", "二级申报单位");
     plQuery_Sport = addQueryPanel(QueryBar, "plQuery_Sport", bar);
-    cmbSport = queryBox(plQuery_Sport, "cmbSport", "项目");
+    cmbSport = queryBox(plQuery_Sport, "cmbSport", "注册项目(双击清除)");
+    edtName_Search = captioned<QLineEdit>(plQuery_Sport, "edtName_Search", "姓名或身份证号");
+    edtName_Search->setPlaceholderText(QStringLiteral("请输入姓名或身份证号"));
+    edtName_Search->setMinimumWidth(110);
     for (TComboEdit* typed : {cmbUnit, cmbUnitDeclare_Title, cmbSport})
         typed->setEditable(true);
     for (const char* kind : {"转项申请", "交流申请", "变更单位申请", "训练地址申报", "无身份证注册", "注册证挂失",
@@ -155,16 +211,15 @@ void TFrmAthlete::createControls()
                              "变更所属县区"})
         cmbQueryRequestType->addItem(QString::fromUtf8(kind));
     cmbQueryRequestType->setCurrentIndex(-1);
-    for (auto [box, width] : {std::pair{cmbUnit, 130}, {cmbUnitDeclare_Title, 130}, {cmbSport, 90}, {cmbClass, 90},
+    for (auto [box, width] : {std::pair{cmbUnit, 100}, {cmbUnitDeclare_Title, 100}, {cmbSport, 90}, {cmbClass, 60},
+                              {cmbFromCounty, 60}, {cmbCoach, 60}, {cmbAthlete_Flag, 60},
                               {cmbQueryRequestType, 120}, {cmbEntryGame, 0}, {cmbQuerySchool, 0}}) {
         box->setMinimumWidth(width);
         box->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     }
     plbtnQuery = addQueryPanel(QueryBar, "plbtnQuery", bar);
-    edtName_Search = named<QLineEdit>(plbtnQuery, "edtName_Search", plbtnQuery->layout());
-    edtName_Search->setPlaceholderText(QStringLiteral("姓名或身份证号"));
-    edtName_Search->setMinimumWidth(110);
-    btnQuery = addButton(plbtnQuery, "btnQuery", "查询", plbtnQuery->layout());
+    btnQuery = addButton(plbtnQuery, "btnQuery", "查  询", plbtnQuery->layout());
+    btnQuery->setMaximumWidth(64);
     connect(btnQuery, &QPushButton::clicked, this, [this] { btnQueryClick(); });
     connect(edtName_Search, &QLineEdit::returnPressed, this, [this] { btnQueryClick(); });
 
@@ -191,25 +246,20 @@ void TFrmAthlete::createControls()
     chkAllAthletes = addCheck(plLeft, "chkAllAthletes", "全选", counts);
     lbInfoStatus = addLabel(plLeft, "lbInfoStatus", "", counts);
     ListAthletes = named<TItemListView>(plLeft, "ListAthletes", left);
+    // Under the list: the coach mode's choice, offered by the training-team layouts only.
     plLeft_Bottom = named<QWidget>(plLeft, "plLeft_Bottom", left);
-    // Two rows under the list, so that the narrow list keeps every filter readable.
-    auto* bottom = new QGridLayout(plLeft_Bottom);
+    auto* bottom = new QVBoxLayout(plLeft_Bottom);
     bottom->setContentsMargins(0, 0, 0, 0);
-    cmbFromCounty = named<TComboEdit>(plLeft_Bottom, "cmbFromCounty");
-    cmbAthlete_Flag = named<TComboEdit>(plLeft_Bottom, "cmbAthlete_Flag");
-    cmbCoach = named<TComboEdit>(plLeft_Bottom, "cmbCoach");
-    chkNotInDuty = addCheck(plLeft_Bottom, "chkNotInDuty", "包含所有曾经带训运动员", nullptr);
-    bottom->addWidget(cmbFromCounty, 0, 0);
-    bottom->addWidget(cmbAthlete_Flag, 0, 1);
-    bottom->addWidget(cmbCoach, 1, 0, 1, 2);
-    bottom->addWidget(chkNotInDuty, 2, 0, 1, 2);
-    for (auto [box, prompt] : {std::pair{cmbFromCounty, "选送镇区"}, {cmbAthlete_Flag, "运动员类别"}, {cmbCoach, "带训教练"}})
-        box->lineEdit()->setPlaceholderText(QString::fromUtf8(prompt));
+    chkNotInDuty = addCheck(plLeft_Bottom, "chkNotInDuty", "包含所有曾经带训运动员", bottom);
+    plLeft_Bottom->hide();
     plTeamButtons = named<QWidget>(plLeft, "plTeamButtons", left);
     plFunc_Gun_Athletes = named<QWidget>(plLeft, "plFunc_Gun_Athletes", left);
     ProgressBar1 = named<QProgressBar>(plLeft, "ProgressBar1", left);
 
-    TabControl1 = named<QTabWidget>(Layout_Info, "TabControl1", info);
+    auto* tabs = new TPageTabs(Layout_Info);
+    tabs->setObjectName(QStringLiteral("TabControl1"));
+    info->addWidget(tabs);
+    TabControl1 = tabs;
     // The page moves between its tabs itself, by function and menu: no tab row.
     TabControl1->tabBar()->hide();
     info->setStretchFactor(TabControl1, 1);
@@ -471,11 +521,31 @@ void TFrmAthlete::createControls()
     createImportTab();
     setupCardFrame();
 
-    auto* menu = new QMenu(this);
-    mInfo_Culture = menu->addAction(QStringLiteral("文化测试成绩"));
-    mInfo_Culture->setObjectName(QStringLiteral("mInfo_Culture"));
-    mInfo_Fitness = menu->addAction(QStringLiteral("体能测试成绩"));
+    pmInfoEntry_Enroll = new QMenu(this);
+    pmInfoEntry_Enroll->setObjectName(QStringLiteral("pmInfoEntry_Enroll"));
+    mInfo_Fitness = pmInfoEntry_Enroll->addAction(QStringLiteral("年度赛事体能测试成绩管理"));
     mInfo_Fitness->setObjectName(QStringLiteral("mInfo_Fitness"));
+    mInfo_Culture = pmInfoEntry_Enroll->addAction(QStringLiteral("年度赛事文化测试成绩管理"));
+    mInfo_Culture->setObjectName(QStringLiteral("mInfo_Culture"));
+    pmInfoEntry_Enroll->addSeparator()->setObjectName(QStringLiteral("MenuItem30"));
+    QAction* import2 = pmInfoEntry_Enroll->addAction(QStringLiteral("批量导入运动员资料"));
+    import2->setObjectName(QStringLiteral("mAthleteImport2"));
+    for (QAction* import : {import2, pmInfoEntry_School->findChild<QAction*>(QStringLiteral("mAthleteImport"))})
+        connect(import, &QAction::triggered, this, [this] { plFunc_AthleteDblClick(this); });
+    // A double-click on the command row's free space opens the import tab; on a button it is the button's.
+    new DoubleClickWatch(plFunc_Athlete, [this] { plFunc_AthleteDblClick(plFunc_Athlete); }, DoubleClickWatch::PassOn);
+    // The panel sizes follow the page as it is resized. The record tab's height is the room it is
+    // given, never what its panels ask: their sizes come from that room and would otherwise grow it.
+    tbEntry->setProperty("roomOnly", true);
+    tabs->followCurrent();
+    new ResizeRelay(Layout_Info, [this] { Layout_InfoResize(Layout_Info); });
+    new ResizeRelay(plInfo1, [this] { plInfo1Resize(plInfo1); });
+    new ResizeRelay(LayoutForm, [this] { LayoutFormResize(LayoutForm); });
+    treeCoachs->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(treeCoachs, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        if (TreeCoachsPopupMenu)
+            TreeCoachsPopupMenu->popup(treeCoachs->viewport()->mapToGlobal(at));
+    });
 }
 
 void TFrmAthlete::FormCreate(QObject* /*Sender*/)
@@ -672,6 +742,7 @@ void TFrmAthlete::ResetAthleteContext(int userClass, const QString& staffId)
 void TFrmAthlete::OpenAthletePage(QObject* /*Sender*/)
 {
     ++OpenCount;
+    scrollHostToTop();
     if (!ReloadNeeded)
         return;
     ConfigureAthletePage(PageUserClass, PageAthleteType);
@@ -732,6 +803,10 @@ void TFrmAthlete::OpenAthletePage(QObject* /*Sender*/)
 
 void TFrmAthlete::Layout_InfoResize(QObject* /*Sender*/)
 {
+    // The widths it fixes resize the area again: that second round has nothing new to do.
+    if (ArrangingInfo)
+        return;
+    ArrangingInfo = true;
     const int h = Layout_Info->height();
     const int record = h - plFunc_Athlete->height() - 8;
     plAthlete_Info->setMinimumHeight(record > 620 ? record : 620);
@@ -739,6 +814,7 @@ void TFrmAthlete::Layout_InfoResize(QObject* /*Sender*/)
     if (plResultQuery)
         plResultQuery->setFixedHeight(h > 720 ? 400 : 320);
     ArrangeInfoWidths();
+    ArrangingInfo = false;
 }
 
 void TFrmAthlete::ArrangeInfoWidths()
@@ -758,6 +834,16 @@ void TFrmAthlete::ArrangeInfoWidths()
     } else if (plLeft_Coach->isVisibleTo(this) && !plInfo1->isVisibleTo(this)) {
         plLeft->setFixedWidth(Layout_Info->width() - plLeft_Coach->width() - 330);
     }
+}
+
+void TFrmAthlete::scrollHostToTop()
+{
+    // Each function opens at the page's top, not where the last one was left.
+    for (QWidget* w = LayoutForm->parentWidget(); w; w = w->parentWidget())
+        if (auto* area = qobject_cast<QScrollArea*>(w)) {
+            area->verticalScrollBar()->setValue(0);
+            area->horizontalScrollBar()->setValue(0);
+        }
 }
 
 void TFrmAthlete::plInfo1Resize(QObject* /*Sender*/)

@@ -258,7 +258,7 @@ public:
             *plCoachHistory = nullptr, *myIDCardFrame = nullptr;
     QList<QWidget*> ResultButtonPanels;
     QWidget *plbtnQuery = nullptr, *plQuery_EnrollType = nullptr, *plQuery_ApproveType = nullptr,
-            *plQuery_School = nullptr, *plQuery_School_Athlete = nullptr, *plQuery_Unit = nullptr,
+            *plQuery_School = nullptr, *plQuery_School_Athlete = nullptr, *plQuery_Left = nullptr, *plQuery_Unit = nullptr,
             *plQuery_Unit_Declare = nullptr, *plQuery_Sport = nullptr, *plQueryGame = nullptr,
             *plQuery_RequestType = nullptr;
     QWidget* QueryBar = nullptr;
@@ -298,7 +298,10 @@ public:
     QProgressBar *ProgressBar1 = nullptr, *ProgressBar2 = nullptr;
     QMenu *pmReport_School_GameResult = nullptr, *pmTeamManage = nullptr, *pmInfoEntry_School = nullptr,
           *pmReport_Training = nullptr, *pmReport_Test = nullptr, *pmReport_Outline = nullptr,
-          *pmReport_Medical = nullptr, *pmReport_School = nullptr;
+          *pmReport_Medical = nullptr, *pmReport_School = nullptr, *pmInfoEntry_Enroll = nullptr;
+    QMenu* TreeCoachsPopupMenu = nullptr;
+    bool ArrangingInfo = false;
+    void scrollHostToTop();  // the pop-up menu of treeCoachs, none until a layout gives one
     QPushButton* btnReadResultByID = nullptr;
     QWidget *tabFamily = nullptr, *tabResume = nullptr, *tabTraining = nullptr;
     QAction *mInfo_Culture = nullptr, *mInfo_Fitness = nullptr, *mInfo_AthleteMedical = nullptr;

@@ -4,6 +4,7 @@
 #include "ComboEdit.h"
 #include "DataModule.h"
 #include "DataModule_MediaRequests.h"
+#include "IDCardFmx.h"
 #include "ItemListView.h"
 
 #include <QCheckBox>
@@ -81,12 +82,19 @@ void TFrmAthlete::ConfigureAthletePage(int userClass, int athleteType)
     for (TItemListView* list : PageLists)
         list->clear();
     chkAutoShowPhoto->setChecked(DM->AutoShowPhoto);
+    // A reader still running would read on with the previous function's unit, sport and callbacks.
+    if (cardFrame())
+        cardFrame()->CloseReader();
     chkNonLocal->setText(QStringLiteral("是否") + login.nonlocal_title);
 
     // 2. Query bar.
-    plQuery_School->setFixedWidth(200);
-    plQuery_School_Athlete->setFixedWidth(360);
-    plQueryGame->setFixedWidth(280);
+    // The Part's widths where the page has room; a narrower page (the main window at 1200 beside its
+    // function list) narrows them down to their boxes' and captions' own least widths.
+    for (auto [panel, width] : {std::pair{plQuery_School, 200}, {plQuery_School_Athlete, 360}, {plQueryGame, 280}}) {
+        panel->setMinimumWidth(0);
+        panel->setMaximumWidth(width);
+        panel->setSizePolicy(QSizePolicy::Expanding, panel->sizePolicy().verticalPolicy());
+    }
     for (QWidget* p : {plbtnQuery, plQuery_EnrollType, plQuery_ApproveType, plQuery_School, plQuery_School_Athlete,
                        plQuery_Unit, plQuery_Unit_Declare, plQuery_Sport, plQueryGame, plQuery_RequestType})
         p->hide();
@@ -147,6 +155,9 @@ void TFrmAthlete::ConfigureAthletePage(int userClass, int athleteType)
     };
     plInfo1->show();
     plLeft_Coach->hide();
+    // The coach mode's choice under the list and the results tree's menu belong to their own layouts.
+    plLeft_Bottom->hide();
+    TreeCoachsPopupMenu = nullptr;
     plLeft->show();
     plImage1->show();
     if (code == 41) {
@@ -158,7 +169,7 @@ void TFrmAthlete::ConfigureAthletePage(int userClass, int athleteType)
         plLeft_Coach->setFixedWidth(360);
         plLeft->hide();
         lbLeft_Coach->setText(QStringLiteral("点击赛事名称查询该赛事成绩明细"));
-        plLeft_Bottom->hide();
+        TreeCoachsPopupMenu = pmReport_School_GameResult;
     } else if (login.orgfunctype == 10 || PageViewKind == 5) {
         plLeft->setFixedWidth(270);
         plImage1->setFixedWidth(340);
@@ -273,7 +284,7 @@ void TFrmAthlete::ConfigureAthletePage(int userClass, int athleteType)
                                              || code == 17 || code == 18));
     }
     auto* bar = QueryBar->layout();
-    for (QWidget* p : {plQueryGame, plQuery_School, plQuery_School_Athlete, plQuery_EnrollType, plQuery_ApproveType,
+    for (QWidget* p : {plQueryGame, plQuery_School, plQuery_School_Athlete, plQuery_Left, plQuery_EnrollType, plQuery_ApproveType,
                        plQuery_RequestType, plQuery_Unit, plQuery_Unit_Declare, plQuery_Sport, plbtnQuery}) {
         bar->removeWidget(p);
         bar->addWidget(p);

@@ -275,7 +275,9 @@ void TFrmAthlete::connectRecordKeys()
     const std::pair<QLineEdit*, QWidget*> chain[] = {
         {edtName_Athlete, edtIDCard_Athlete},           {edtIDCard_Athlete, edtAddress_Athlete},
         {edtAddress_Athlete, edtSchoolReg},             {edtRequestRemark, edtSchoolReg},
-        {edtRequestTeam, edtSchoolReg},                 {edtApproveMsg, edtSchoolReg},
+        {edtRequestTeam, edtSchoolReg},                 {edtOld, edtSchoolReg},
+        {edtNew, edtSchoolReg},                         {edtYear, edtSchoolReg},
+        {edtApproveMsg, edtSchoolReg},
         {edtSchoolReg, edtSchool_Athlete},              {edtSchool_Athlete, edtSchool_Time},
         {edtSchool_Time, edtTrainingTime},              {edtTrainingTime, edtCoach_Athlete},
         {edtCoach_Athlete, edtSchoolNum_Athlete},       {edtSchoolNum_Athlete, nullptr},
@@ -294,6 +296,7 @@ void TFrmAthlete::connectRecordKeys()
             next->setFocus();
         });
     }
-    for (QLineEdit* e : {edtName_Athlete, edtAddress_Athlete, edtRequestRemark, edtRequestTeam, edtApproveMsg})
+    for (QLineEdit* e : {edtName_Athlete, edtAddress_Athlete, edtRequestRemark, edtRequestTeam, edtOld, edtNew, edtYear,
+                         edtApproveMsg})
         new FocusRelay(e, nullptr, [this, e] { edtName_AthleteExit(e); });
 }

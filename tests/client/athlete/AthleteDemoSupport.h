@@ -16,7 +16,7 @@ protected:
         ASSERT_TRUE(databaseFolder.isValid());
         database = QDir(databaseFolder.path()).filePath("demo.db").toStdString();
         std::string error;
-        ASSERT_TRUE(SeedDemoDatabase(database, error, {"demo.sql", "demo_games.sql", "demo_lists.sql", "demo_athlete.sql"})) << error;
+        ASSERT_TRUE(SeedDemoDatabase(database, error, {"demo.sql", "demo_games.sql", "demo_rules.sql", "demo_lists.sql", "demo_athlete.sql"})) << error;
         config.sqliteDatabase = database;
     }
 

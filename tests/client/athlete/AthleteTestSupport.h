@@ -9,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -57,6 +58,28 @@ protected:
         page->SetBatchEntryAllowed(false);
         page->SetViewKind(view);
         page->OpenAthletePage(nullptr);
+    }
+
+    // A double-click on the command row's free space, right of its buttons.
+    void doubleClickCommandRow()
+    {
+        QWidget* row = page->plFunc_Athlete;
+        const QPoint free(row->width() - 4, 4);
+        QWidget* hit = row->childAt(free);
+        EXPECT_FALSE(qobject_cast<QAbstractButton*>(hit)) << "a control lies where the row was to be clicked";
+        QTest::mouseDClick(hit ? hit : row, Qt::LeftButton, {}, hit ? hit->mapFrom(row, free) : free);
+    }
+
+    // Clicks the item of a menu that has just popped up.
+    void clickMenuItem(QMenu* menu, const char* item)
+    {
+        ASSERT_TRUE(menu);
+        ASSERT_TRUE(waitUntil([&] { return menu->isVisible(); }, 2000)) << item;
+        QAction* action = menu->findChild<QAction*>(QString::fromLatin1(item));
+        ASSERT_TRUE(action) << item;
+        ASSERT_TRUE(action->isVisible()) << item;
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+        EXPECT_TRUE(waitUntil([&] { return !menu->isVisible(); }, 2000)) << item;
     }
 
     std::vector<devserver::RecordedRequest> titled(const std::string& functitle) const

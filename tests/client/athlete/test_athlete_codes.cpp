@@ -65,11 +65,15 @@ TEST_F(AthleteCodesTest, TheListsAreFilledOnceARun)
     EXPECT_EQ(page->cmbGameT_GameClass->count(), 0);
     EXPECT_TRUE(page->CodeListsLoaded);
 
-    // The flag chosen as a filter goes by its id; the next opening only resets it.
+    // The flag chosen as a filter of the school bar goes by its id; the next opening only resets it.
+    open(22, 12, 3, true, -1, 2);
+    ASSERT_TRUE(page->cmbAthlete_Flag->isVisibleTo(page.get()));
     page->cmbAthlete_Flag->setCurrentIndex(1);
     bool refused = false;
     QString why;
-    EXPECT_EQ(page->AthleteListRequest(refused, why).find("athleteflag")->valueQText(), "7");
+    const JsonValue request = page->AthleteListRequest(refused, why);
+    ASSERT_TRUE(request.find("athleteflag"));
+    EXPECT_EQ(request.find("athleteflag")->valueQText(), "7");
     server().clearRequests();
     open(22, 11, 9, true);
     EXPECT_TRUE(portalTitles().empty());

@@ -5,9 +5,13 @@
 #include "ComboEdit.h"
 #include "DemoMethods.h"
 #include "DemoSeed.h"
+#include "FrmMainNew.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
@@ -124,7 +128,8 @@ TEST_F(AthleteDemoTest, CompetitionAthletesListTheGamesOfTheirType)
     const auto games = server().requests("Interface_Get_GameList");
     ASSERT_FALSE(games.empty());
     EXPECT_EQ(games.back().value("listmode"), "8");
-    // The only game is chosen, with its sports and units, and the list follows.
+    // The only game open for entry is chosen (not the past season's game), with its sports and
+    // units, and the list follows.
     ASSERT_EQ(page->cmbEntryGame->count(), 1);
     EXPECT_EQ(page->cmbEntryGame->currentIndex(), 0);
     EXPECT_EQ(page->PageGameId, 1);
@@ -268,4 +273,160 @@ TEST_F(AthleteDemoTest, ASchoolsManagerFiltersByItsOwnSchoolsLists)
                            page->cmbQuality, page->cmbTrainingType})
         EXPECT_EQ(box->currentIndex(), -1) << box->objectName().toStdString();
     EXPECT_TRUE(DialogService::ShownTexts().isEmpty()) << DialogService::ShownTexts().join('|').toStdString();
+}
+
+// Every function button that opens the page, under the demo's logins, as the main window sets it up:
+// no message before the user acts, and no athlete of another unit.
+TEST_F(AthleteDemoTest, EveryFunctionButtonOpensQuietlyOnTheUsersOwnAthletes)
+{
+    struct Login {
+        const char* name;
+        const char* mobile;
+        const char* staff;
+        int flag, power;
+        const char* unit;
+        const char* schoolId;
+        bool coach;
+    };
+    // The main window's rows: owner, code, edit, add, query, type, batch, view.
+    struct Row {
+        int tag, owner, code, edit, add, query, type, batch, view;
+        bool access;
+    };
+    struct Case {
+        Login login;
+        std::vector<Row> rows;
+    };
+    const Login declaring{"declaring unit", "13800000003", "S0003", 20, 9, "示范市第一中学", "", false};
+    const Login school{"sports school", "13800000002", "S0002", 30, 9, "示范市体育运动学校", "SCH01", false};
+    const Login coach{"school coach", "13800000002", "S0002", 23, 2, "示范市体育运动学校", "SCH01", true};
+    const Login manager{"review manager", "13800000001", "S0001", 22, 9, "示范市体育局", "", false};
+    const std::vector<Row> registration = {
+        {11, -1, 3, 0, 1, 0, 11, 1, 1, false}, {12, -1, 1, 1, 0, 0, -3, 0, 1, false},
+        {16, -2, 4, 0, 0, 1, -3, 1, 1, false}, {13, -1, 10, 0, 0, 0, -3, 1, 1, false},
+        {22, -1, 26, 0, 0, 0, -3, 0, 1, false}, {24, -1, 18, 0, 1, 0, 11, 1, 1, false},
+        {27, -1, 8, 0, 0, 0, -3, 0, 1, false},  {17, -1, 15, 0, 0, 0, -3, 1, 1, false},
+        {70, -1, 3, 0, 1, 0, 16, 1, 4, false}, {71, -1, 9, 0, 1, 0, 28, 1, 4, false}};
+    const std::vector<Row> schoolRows = {
+        {31, -1, 3, 0, 1, 0, 12, 0, 2, false}, {33, -2, 7, 0, 0, 0, 12, 0, 2, false},
+        {41, -1, 33, 0, 0, 0, 12, 0, 2, false}, {42, -1, 32, 0, 0, 0, 12, 0, 2, false},
+        {43, -1, 36, 0, 0, 0, 12, 0, 2, false}, {44, -1, 38, 0, 0, 0, 12, 0, 2, false},
+        {45, 1, 34, 0, 0, 0, 12, 0, 2, true},   {46, 1, 35, 0, 0, 0, 12, 0, 2, true},
+        {35, -1, 9, 1, 0, 0, -3, 0, 1, false},  {32, -1, 1, 1, 0, 0, -3, 0, 1, false}};
+    const std::vector<Row> manage = {
+        {51, -1, 3, 0, 0, 0, -3, 1, 1, false}, {52, -1, 2, 0, 0, 0, -3, 0, 1, false},
+        {53, -2, 6, 0, 0, 1, -3, 1, 1, false}, {58, -1, 18, 0, 0, 0, -3, 1, 1, false},
+        {63, -1, 9, 0, 0, 0, 16, 0, 1, false}, {71, -1, 9, 0, 1, 0, 28, 1, 4, false},
+        {111, -1, 21, 0, 0, 1, -5, 1, 4, false}};
+    const Case cases[] = {{declaring, registration}, {school, schoolRows}, {coach, schoolRows}, {manager, manage}};
+    for (const Case& c : cases) {
+        LoginRecord& l = DM->Login;
+        l.userid = c.login.mobile;
+        l.staffid = c.login.staff;
+        l.userflag = c.login.flag;
+        l.userpower = c.login.power;
+        l.unit = u8(c.login.unit);
+        l.schoolid = c.login.schoolId;
+        l.schoolname = *c.login.schoolId ? u8("示范市体育运动学校") : QString();
+        l.isschoolcoach = c.login.coach;
+        l.orgfunctype = 2;
+        DM->InterfaceClient->SetSessionUser(l.orgid, l.userid, l.staffid, l.functionpass);
+        for (const Row& r : c.rows) {
+            SCOPED_TRACE(testing::Message() << c.login.name << ", button " << r.tag);
+            DialogService::ClearShownTexts();
+            if (r.access)
+                page->SetAthleteAccessContext(l.userflag, l.staffid, r.type, 0, QString(), r.query, r.add, r.edit,
+                                              r.code, r.owner != 0);
+            else
+                page->SetAthleteContext(l.userflag, l.staffid, r.type, 0, QString(), r.query, r.add, r.edit, r.code,
+                                        r.owner);
+            page->SetBatchEntryAllowed(r.batch);
+            page->SetViewKind(r.view);
+            page->OpenAthletePage(nullptr);
+            EXPECT_TRUE(DialogService::ShownTexts().isEmpty()) << DialogService::ShownTexts().join('|').toStdString();
+            if (*c.login.schoolId || c.login.flag == 20)
+                for (int i = 0; i < page->ListAthletes->count(); ++i)
+                    EXPECT_EQ(TDM::ListItemData(page->ListAthletes->item(i), "unit"), u8(c.login.unit)) << i;
+        }
+    }
+}
+
+// Hosted in the main window at its opening size and at its smallest on a screen that keeps the
+// function list (1200 wide): under each demo login, every function button that opens the page keeps
+// the query bar's button and the photo column inside the window, and opens at the page's top.
+TEST_F(AthleteDemoTest, ThePageFitsTheMainWindowAndOpensAtItsTop)
+{
+    struct Login {
+        const char* name;
+        const char* mobile;
+        const char* staff;
+        int flag, power;
+        const char* unit;
+        const char* schoolId;
+        bool coach;
+    };
+    const Login logins[] = {{"declaring unit", "13800000003", "S0003", 20, 9, "示范市第一中学", "", false},
+                            {"sports school", "13800000002", "S0002", 30, 9, "示范市体育运动学校", "SCH01", false},
+                            {"school coach", "13800000002", "S0002", 23, 2, "示范市体育运动学校", "SCH01", true},
+                            {"review manager", "13800000001", "S0001", 22, 9, "示范市体育局", "", false}};
+    auto window = std::make_unique<TNewMainForm>();
+    NewMainForm = window.get();
+    FrmAthlete = page.get();
+    window->setWindowState(Qt::WindowNoState);
+    window->show();
+    auto inside = [&](QWidget* w) {
+        const QPoint right = w->mapTo(window.get(), QPoint(w->width(), w->height()));
+        return right.x() <= window->width() && w->isVisibleTo(window.get());
+    };
+    int opened = 0;
+    for (const Login& login : logins) {
+        LoginRecord& l = DM->Login;
+        l.userid = login.mobile;
+        l.staffid = login.staff;
+        l.userflag = login.flag;
+        l.userpower = login.power;
+        l.unit = u8(login.unit);
+        l.schoolid = login.schoolId;
+        l.schoolname = *login.schoolId ? u8("示范市体育运动学校") : QString();
+        l.isschoolcoach = login.coach;
+        l.orgfunctype = 2;
+        DM->InterfaceClient->SetSessionUser(l.orgid, l.userid, l.staffid, l.functionpass);
+        for (const QSize size : {QSize(1380, 920), QSize(1200, 688)}) {
+            SCOPED_TRACE(testing::Message() << login.name << ", " << size.width() << " x " << size.height());
+            window->resize(size);
+            ASSERT_TRUE(waitUntil([&] { return window->size() == size; }, 2000));
+            for (QPushButton* button : window->findChildren<QPushButton*>()) {
+                // The buttons the main window opens the athlete page with (client/FrmMainNew.cpp).
+                static const QSet<int> athleteTags = {11, 12, 13, 16, 17, 18, 19, 20, 22, 24, 25, 26, 27, 31, 32,
+                                                      33, 35, 41, 42, 43, 44, 45, 46, 47, 51, 52, 53, 58, 59, 60,
+                                                      61, 62, 63, 70, 71, 111, 131, 132, 133};
+                const int tag = button->property("Tag").toInt();
+                if (!athleteTags.contains(tag))
+                    continue;
+                window->Viewport3DForm->verticalScrollBar()->setValue(
+                    window->Viewport3DForm->verticalScrollBar()->maximum());
+                DialogService::ClearShownTexts();
+                window->btnTestInterfaceClick(button);
+                // The test screen is narrower than 1200, where the window hides the function list; the
+                // sizes tested are those of wider screens, which keep it.
+                window->VBFuncList->show();
+                QCoreApplication::processEvents();
+                if (window->CurrentLayout != page->LayoutForm)
+                    continue;
+                SCOPED_TRACE(testing::Message() << "button " << tag << " " << button->text().toStdString());
+                ++opened;
+                EXPECT_EQ(window->Viewport3DForm->verticalScrollBar()->value(), 0);
+                EXPECT_TRUE(inside(page->btnQuery) || !page->btnQuery->isVisibleTo(page.get()));
+                EXPECT_TRUE(inside(page->plImage1) || !page->plImage1->isVisibleTo(page.get()));
+                EXPECT_LE(page->LayoutForm->width(), window->Viewport3DForm->viewport()->width())
+                    << "bar " << page->TopToolBar->minimumSizeHint().width() << ", panels "
+                    << page->Layout_Info->minimumSizeHint().width();
+            }
+        }
+    }
+    EXPECT_GT(opened, 20);
+    FrmAthlete = nullptr;
+    NewMainForm = nullptr;
+    page->LayoutForm->setParent(page.get());
+    window.reset();
 }

@@ -6,7 +6,12 @@
 #include "ComboEdit.h"
 #include "LocalClock.h"
 
+#include <QLayout>
+#include <QLineEdit>
+#include <QRadioButton>
+
 #include <algorithm>
+#include <functional>
 
 using devserver::Reply;
 using devserver::Role;
@@ -218,4 +223,71 @@ TEST_F(AthleteFiltersTest, TheSchoolsListsReplaceAnEarlierSchoolsCourses)
     EXPECT_TRUE(page->ClassIds.isEmpty());
     EXPECT_EQ(page->cmbClass->count(), 0);
     LocalClock::UseRealClock();
+}
+
+namespace {
+
+// The caption a user reads above a filter: the label standing first in the filter's own column.
+QString captionAbove(QWidget* control)
+{
+    std::function<QLayout*(QLayout*)> columnOf = [&](QLayout* layout) -> QLayout* {
+        for (int i = 0; layout && i < layout->count(); ++i) {
+            QLayoutItem* item = layout->itemAt(i);
+            if (item->widget() == control)
+                return layout;
+            if (QLayout* inner = columnOf(item->layout()))
+                return inner;
+        }
+        return nullptr;
+    };
+    QLayout* column = columnOf(control->parentWidget()->layout());
+    auto* label = column ? qobject_cast<QLabel*>(column->itemAt(0)->widget()) : nullptr;
+    return label && label != control ? label->text() : QString();
+}
+
+}  // namespace
+
+TEST_F(AthleteFiltersTest, TheBarShowsItsTextsAndHoldsTheSchoolFilters)
+{
+    open(22, 12, 3, true, -1, 2);
+    struct Case {
+        const char* control;
+        const char* caption;
+        const char* panel;
+    };
+    const Case cases[] = {
+        {"cmbEntryGame", "选择报名赛事", "plQueryGame"},
+        {"cmbQuerySchool", "选择查询学校", "plQuery_School"},
+        {"cmbUnit", "注册单位(双击清除)", "plQuery_Unit"},
+        {"cmbUnitDeclare_Title", "二级申报单位", "plQuery_Unit_Declare"},
+        {"cmbSport", "注册项目(双击清除)", "plQuery_Sport"},
+        {"edtName_Search", "姓名或身份证号", "plQuery_Sport"},
+        {"cmbClass", "所属班级", "plQuery_School_Athlete"},
+        {"cmbFromCounty", "选送镇区", "plQuery_School_Athlete"},
+        {"cmbCoach", "带训教练", "plQuery_School_Athlete"},
+        {"cmbAthlete_Flag", "运动员类别", "plQuery_School_Athlete"},
+        {"cmbQueryRequestType", "选择申请类别", "plQuery_RequestType"},
+    };
+    for (const Case& c : cases) {
+        auto* w = control<QWidget>(c.control);
+        ASSERT_TRUE(w);
+        EXPECT_EQ(captionAbove(w), u8(c.caption)) << c.control;
+        EXPECT_EQ(w->parentWidget()->objectName(), c.panel) << c.control;
+    }
+    EXPECT_EQ(page->edtName_Search->placeholderText(), u8("请输入姓名或身份证号"));
+    EXPECT_EQ(page->btnQuery->text(), u8("查  询"));
+    EXPECT_EQ(page->btnQuery->parentWidget()->objectName(), "plbtnQuery");
+    EXPECT_EQ(page->rbAll->text(), u8("全部运动员"));
+    EXPECT_EQ(page->rbOnlyConfirm->text(), u8("仅年度确认运动员"));
+    EXPECT_EQ(page->rbOnlyNew->text(), u8("仅首次注册运动员"));
+    for (const auto& [box, text] : {std::pair{page->chkOnlyFail, "仅包含未通过"},
+                                    {page->chkOnlyOK, "仅包含已通过"}, {page->chkOnlyAllInfo, "仅包含申报资料齐全者"},
+                                    {page->chkLeaveSchool, "包含已离校"}})
+        EXPECT_EQ(box->text(), u8(text));
+    EXPECT_EQ(page->chkLeaveSchool->parentWidget()->objectName(), "plQuery_Left");
+    EXPECT_EQ(page->cmbQueryRequestType->count(), 18);
+    EXPECT_EQ(page->cmbQueryRequestType->itemText(17), u8("变更所属县区"));
+    // Under the list only the coach mode's choice is left.
+    EXPECT_EQ(page->chkNotInDuty->parentWidget()->objectName(), "plLeft_Bottom");
+    EXPECT_EQ(page->plLeft_Bottom->findChildren<QComboBox*>().size(), 0);
 }

@@ -136,6 +136,87 @@ TEST_F(AthleteFlagsTest, TheIdentityNumberCheckDecidesTheSave)
     }
 }
 
+// Row 8 of the decision table: a number the provincial bureau registered, on a sports school's page.
+TEST_F(AthleteFlagsTest, AProvinciallyRegisteredAthleteIsTakenOverOrTypedIn)
+{
+    enum Reply8 { Taken, NoAnswer };
+    struct Case {
+        const char* name;
+        int flag;
+        bool schoolCoach;
+        const char* schoolId;
+        int answer;         // the question's answer, -1 when none is asked
+        Reply8 takeOver;
+        bool sent, added;
+    };
+    const Case cases[] = {
+        {"school, taken over", 30, true, "SCH01", DialogService::Yes, Taken, true, true},
+        {"school coach, taken over", 23, true, "SCH01", DialogService::Yes, Taken, true, true},
+        {"taken over without an answer", 30, true, "SCH01", DialogService::Yes, NoAnswer, true, false},
+        {"typed in by the user", 30, true, "SCH01", DialogService::No, Taken, false, false},
+        {"not a school's coach", 30, false, "SCH01", -1, Taken, false, false},
+        {"no school", 23, true, "", -1, Taken, false, false},
+        {"the reviewer", 22, true, "SCH01", -1, Taken, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DM->Login.userflag = c.flag;
+        DM->Login.userpower = 9;
+        DM->Login.isschoolcoach = c.schoolCoach;
+        DM->Login.schoolid = c.schoolId;
+        DM->Login.schoolname = u8("示范体校");
+        open(c.flag, 12, 3, false, -1, 2);
+        page->cmbUnit_Athlete->clear();
+        page->cmbUnit_Athlete->addItem(u8("示范县体育局"));
+        page->NewAthlete();
+        page->cmbUnit_Athlete->setCurrentIndex(0);
+        type("edtName_Athlete", u8("王五"));
+        server().answerOnce(Role::Org, "Interface_Athlete_Info_Function",
+                            replyRows(R"([{"idcardstatus":"5","athleteid":"P1","unit":"省体育局","sport":"游泳"}])"),
+                            "idcardstatus");
+        if (c.takeOver == Taken)
+            server().answerOnce(Role::Org, "Interface_School_Athlete_Function",
+                                replyRows(R"([{"athleteid":"P1","name":"王五","unit":"示范体校","sport":"游泳"}])"),
+                                "setschool");
+        else
+            server().answerOnce(Role::Org, "Interface_School_Athlete_Function", Reply::error(-1, "断开"), "setschool");
+        server().answer(Role::Org, "Interface_Athlete_Info_Function", recordReply({{"athleteid", "P1"}}), "athleteinfo");
+        if (c.answer >= 0)
+            DialogService::PushAnswer(c.answer);
+        DialogService::ClearShownTexts();
+        enterField("edtIDCard_Athlete");
+        type("edtIDCard_Athlete", "110101200601010022");
+        leaveField("edtIDCard_Athlete");
+        if (c.answer >= 0) {
+            ASSERT_FALSE(DialogService::ShownTexts().isEmpty());
+            EXPECT_EQ(DialogService::ShownTexts()[0],
+                      u8("该身份证已在省局注册！\r登记单位：省体育局\r登记项目：游泳\r\r"
+                         "点击【是】-直接转入省局注册资料，点击【否】-继续自行录入资料。"));
+        }
+        EXPECT_EQ(DialogService::ShownTexts().size(), c.answer >= 0 ? 1 : 0);
+        const auto sent = server().requests("Interface_School_Athlete_Function");
+        ASSERT_EQ(sent.size(), c.sent ? 1u : 0u);
+        if (c.sent) {
+            EXPECT_EQ(sent[0].keys(), (std::vector<std::string>{"orgid", "userid", "mstaffid", "functionpass",
+                                                                "functitle", "athleteid", "schoolid"}));
+            EXPECT_EQ(sent[0].value("functitle"), "setschool");
+            EXPECT_EQ(sent[0].value("athleteid"), "P1");
+            EXPECT_EQ(sent[0].value("schoolid"), "SCH01");
+            EXPECT_EQ(sent[0].value("orgid"), "ORG1");
+        }
+        EXPECT_EQ(page->NewRecordFlag, !c.added);
+        if (c.added) {
+            ASSERT_TRUE(page->ListAthletes->currentItem());
+            EXPECT_EQ(page->ListAthletes->currentItem()->text(), u8("王五\t\t新添加"));
+            EXPECT_EQ(page->CurrentAthlete.athleteid, "P1");
+        } else {
+            EXPECT_TRUE(button("btnSave_Athlete")->isEnabled());
+        }
+        server().clearRequests();
+    }
+    DM->Login.isschoolcoach = false;
+}
+
 TEST_F(AthleteFlagsTest, TheFormOfTheNumberBeforeAnyLookup)
 {
     open(22, 11, 3);

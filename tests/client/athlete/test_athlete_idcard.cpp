@@ -289,6 +289,31 @@ TEST_F(IdCardFrameTest, AFailedStepSaysSo)
     DialogService::ClearShownTexts();
     tick();
     EXPECT_EQ(DialogService::ShownTexts(), (QStringList{u8("该身份证已经登记!\r登记单位：U1\r登记项目：S"), u8("保存失败")}));
+
+    // Nor in the declaring mode or the plain reading mode: only the save's own failure is shown.
+    struct Case {
+        int mode;
+        const char* rows;
+    };
+    const Case cases[] = {
+        {4, R"([{"idcardstatus":"1","athleteid":"A3","status":"2","validity":"2025"}])"},
+        {0, R"([{"idcardstatus":"1","athleteid":"A7","approveback":"32"}])"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        frame->SetReaderWorkMode(c.mode);
+        frame->StartReading(false);
+        reader->LayCard(demoCard());
+        tick(2);
+        statusReply(c.rows);
+        server().clearRequests();
+        DialogService::ClearShownTexts();
+        tick();
+        EXPECT_EQ(titled("idcardsave").size(), 1u);
+        EXPECT_FALSE(DialogService::ShownTexts().contains(u8("身份证信息已自动更新！")));
+        EXPECT_TRUE(DialogService::ShownTexts().contains(u8("保存失败")));
+        tick();
+    }
 }
 
 // ---- the athlete page's use of the frame --------------------------------------------

@@ -74,7 +74,7 @@ protected:
         page->cmbSport->addItem(u8("田径"));
         page->cmbUnit->setCurrentIndex(0);
         page->cmbSport->setCurrentIndex(0);
-        page->plFunc_AthleteDblClick();
+        doubleClickCommandRow();
     }
 
     void tick(const char* control)
@@ -91,6 +91,75 @@ protected:
     std::vector<devserver::RecordedRequest> registrations() { return titled("athletereg"); }
 };
 
+// Every road a user has to the import tab, and a user the tab is not for.
+TEST_F(AthleteImportTest, TheTabOpensFromTheCommandRowTheMenusAndFunction99)
+{
+    enum Road { CommandRow, RegistrationMenu, SchoolMenu, Function99 };
+    struct Case {
+        const char* name;
+        int flag, power, orgFuncType, code;
+        bool addAllowed;
+        Road road;
+        bool opens;
+    };
+    const Case cases[] = {
+        {"reviewer, command row", 22, 9, 0, 9, false, CommandRow, true},
+        {"declaring unit allowed to add, function 3", 20, 9, 0, 3, true, CommandRow, true},
+        {"declaring unit allowed to add, function 9", 20, 9, 0, 9, true, CommandRow, true},
+        {"declaring unit without the add right", 20, 9, 0, 3, false, CommandRow, false},
+        {"declaring unit, other function", 20, 9, 0, 1, true, CommandRow, false},
+        {"reviewer below level 9", 22, 6, 0, 2, true, CommandRow, false},
+        {"registration menu of the related records", 22, 9, 0, 9, false, RegistrationMenu, true},
+        {"school menu of a team's item", 23, 1, 6, 3, true, SchoolMenu, true},
+        {"function 99", 20, 1, 0, 99, false, Function99, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DM->Login.userflag = c.flag;
+        DM->Login.userpower = c.power;
+        DM->Login.orgfunctype = c.orgFuncType;
+        page->SetAthleteContext(c.flag, QString::number(c.code) + c.name, 11, 0, QString(), true, c.addAllowed, false,
+                                c.code, -1);
+        page->SetBatchEntryAllowed(false);
+        page->SetViewKind(1);
+        if (c.road == Function99) {
+            EXPECT_EQ(page->TabControl1->currentWidget(), page->tabAthleteImport);
+        }
+        page->OpenAthletePage(nullptr);
+        page->TabControl1->setCurrentWidget(c.road == Function99 ? page->tabAthleteImport : page->tbEntry);
+        switch (c.road) {
+        case CommandRow:
+            doubleClickCommandRow();
+            break;
+        case RegistrationMenu:
+            server().answerOnce(Role::Org, "Interface_Athlete_Info_Function",
+                                replyRows(R"([{"athleteid":"A1","name":"张三","athletetype":"11","enrolltype":"0",)"
+                                          R"("statusint":"2","enableattachenroll":"1"}])"),
+                                "athleteinfo");
+            page->ShowAthlete("A1");
+            PageDrive::click(page->btnInfoEntry);
+            clickMenuItem(page->pmInfoEntry_Enroll, "mAthleteImport2");
+            break;
+        case SchoolMenu: {
+            page->ListAthletes->clear();
+            auto* item = new QListWidgetItem(u8("张三"));
+            page->ListAthletes->addItem(item);
+            ASSERT_EQ(page->AthleteItemMenu(), page->pmInfoEntry_School);
+            const QPoint button = page->ListAthletes->buttonRect(item).center();
+            QTest::mousePress(page->ListAthletes->viewport(), Qt::LeftButton, {}, button);
+            QTest::mouseRelease(page->ListAthletes->viewport(), Qt::LeftButton, {}, button);
+            clickMenuItem(page->pmInfoEntry_School, "mAthleteImport");
+            break;
+        }
+        case Function99:
+            break;
+        }
+        EXPECT_EQ(page->TabControl1->currentWidget() == page->tabAthleteImport, c.opens);
+        EXPECT_EQ(page->ImportTabPrepared, c.opens);
+    }
+    DM->Login.orgfunctype = 0;
+}
+
 TEST_F(AthleteImportTest, OpeningTheTabPreparesItOnceASetUp)
 {
     EXPECT_EQ(page->TabControl1->currentWidget(), page->tabAthleteImport);
@@ -100,14 +169,14 @@ TEST_F(AthleteImportTest, OpeningTheTabPreparesItOnceASetUp)
     EXPECT_FALSE(control<QCheckBox>("chkSchoolFrom")->isEnabled());
     EXPECT_TRUE(page->lbAthleteFlag->isHidden());
     tick("chkInfoName");
-    page->plFunc_AthleteDblClick();
+    doubleClickCommandRow();
     EXPECT_EQ(page->PastedColumnTitles(), QStringList{u8("运动员姓名")});
 
     // A new set-up prepares it again, for the new athlete type.
     open(22, 12, 3, true);
     page->cmbAthleteFlag->clear();
     page->cmbAthleteFlag->addItems({u8("在校学生"), u8("社会人员")});
-    page->plFunc_AthleteDblClick();
+    doubleClickCommandRow();
     EXPECT_TRUE(page->PastedColumnTitles().isEmpty());
     EXPECT_FALSE(page->chkInfoName->isChecked());
     EXPECT_TRUE(page->chkUnit2->isHidden());
@@ -180,7 +249,7 @@ TEST_F(AthleteImportTest, AnIdentityNumberTakesThePlaceOfBirthDateAndGender)
         tick(box);
     paste("张三\t2005-01-01\t110101200501010011\t李\n李四\t2006-01-01\t!\t王");
     DialogService::PushAnswer(DialogService::Yes);
-    page->btnImportAthleteInfoClick();
+    PageDrive::click(page->btnImportAthleteInfo);
     const auto sent = registrations();
     ASSERT_EQ(sent.size(), 2u);
     const auto keys = sent[0].keys();
@@ -212,14 +281,14 @@ TEST_F(AthleteImportTest, ChecksBeforeAnythingIsSent)
     for (const Case& c : cases) {
         page->PageAthleteType = c.type;
         page->ImportTabPrepared = false;
-        page->plFunc_AthleteDblClick();
+        doubleClickCommandRow();
         page->cmbUnit->setCurrentIndex(c.unit ? 0 : -1);
         page->cmbSport->setCurrentIndex(c.sport ? 0 : -1);
         for (const char* box : c.boxes)
             tick(box);
         paste("张三 男 田径 教练");
         DialogService::ClearShownTexts();
-        page->btnImportAthleteInfoClick();
+        PageDrive::click(page->btnImportAthleteInfo);
         EXPECT_EQ(DialogService::ShownTexts(), QStringList{u8(c.refusal)});
     }
     EXPECT_TRUE(registrations().empty());
@@ -234,7 +303,7 @@ TEST_F(AthleteImportTest, AFailedRowAsksWhetherToStop)
     DialogService::PushAnswer(DialogService::Yes);  // import
     DialogService::PushAnswer(DialogService::No);   // go on
     DialogService::PushAnswer(DialogService::Yes);  // stop
-    page->btnImportAthleteInfoClick();
+    PageDrive::click(page->btnImportAthleteInfo);
     const auto sent = registrations();
     ASSERT_EQ(sent.size(), 2u);
     EXPECT_EQ(sent[0].value("sport"), " ");  // the ticked sport column is empty
@@ -267,7 +336,7 @@ TEST_F(AthleteImportTest, NationalRegistrationRowsAndTheirEnd)
     // Nothing to send: no "done".
     paste("\n");
     DialogService::PushAnswer(DialogService::Yes);
-    page->btnImportNationEnrollClick();
+    PageDrive::click(page->btnImportNationEnroll);
     EXPECT_EQ(DialogService::ShownTexts().last(), u8("没有可导入的资料行！"));
 
     // With the error box unticked a failed row asks; ticked it is passed over.
@@ -276,13 +345,13 @@ TEST_F(AthleteImportTest, NationalRegistrationRowsAndTheirEnd)
     DialogService::ClearShownTexts();
     DialogService::PushAnswer(DialogService::Yes);
     DialogService::PushAnswer(DialogService::Yes);
-    page->btnImportNationEnrollClick();
+    PageDrive::click(page->btnImportNationEnroll);
     EXPECT_EQ(DialogService::ShownTexts().last(),
               u8("第1行\r110101200501010011\tGZ001\t2024/1/1\r添加失败！\r无此人\r\r 是否终止添加后续记录？"));
     page->chkErrorMsg->setChecked(true);
     DialogService::ClearShownTexts();
     DialogService::PushAnswer(DialogService::Yes);
-    page->btnImportNationEnrollClick();
+    PageDrive::click(page->btnImportNationEnroll);
     EXPECT_EQ(DialogService::ShownTexts().last(), u8("导入完成！"));
 }
 

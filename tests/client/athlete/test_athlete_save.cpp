@@ -344,3 +344,220 @@ TEST_F(AthleteSaveTest, DiscardingAsksAndShowsTheChosenAthleteAgain)
     EXPECT_EQ(DialogService::ShownTexts().last(),
               u8("尚有新录入的资料未保存！\r\r继续操作将丢失这些资料！请谨慎操作！\r\r是否继续？"));
 }
+
+// Enter moves the focus along the record's fields, the request fields included; nothing is saved.
+// Leaving the name, the address or a request field offers the save of a new record with a name and number.
+TEST_F(AthleteSaveTest, EnterMovesAlongTheFieldsAndLeavingAFieldOffersTheNewRecordsSave)
+{
+    startNew(22, 11);
+    fillNew();
+    ASSERT_TRUE(button("btnSave_Athlete")->isEnabled());
+    // A field of a panel this layout leaves out is shown, so that it can take the focus.
+    auto reachable = [this](QWidget* w) {
+        for (; w && w != page.get(); w = w->parentWidget()) {
+            w->show();
+            w->setEnabled(true);
+        }
+    };
+    struct Case {
+        const char* from;
+        const char* to;
+        bool nationNoShown;
+    };
+    const Case cases[] = {
+        {"edtName_Athlete", "edtIDCard_Athlete", false},
+        {"edtIDCard_Athlete", "edtAddress_Athlete", false},
+        {"edtAddress_Athlete", "edtSchoolReg", false},
+        {"edtRequestRemark", "edtSchoolReg", false},
+        {"edtRequestTeam", "edtSchoolReg", false},
+        {"edtOld", "edtSchoolReg", false},
+        {"edtNew", "edtSchoolReg", false},
+        {"edtYear", "edtSchoolReg", false},
+        {"edtApproveMsg", "edtSchoolReg", false},
+        {"edtSchoolReg", "edtSchool_Athlete", false},
+        {"edtSchool_Athlete", "edtSchool_Time", false},
+        {"edtSchool_Time", "edtTrainingTime", false},
+        {"edtTrainingTime", "edtCoach_Athlete", false},
+        {"edtCoach_Athlete", "edtSchoolNum_Athlete", false},
+        {"edtSchoolNum_Athlete", "edtNationEnrollNo", true},
+        {"edtSchoolNum_Athlete", "edtPolice_Athlete", false},
+        {"edtPolice_Athlete", "edtHousehold_Athlete", false},
+        {"edtHousehold_Athlete", "edtNativePlace_Athlete", false},
+        {"edtNativePlace_Athlete", "edtParantName_Athlete", false},
+        {"edtParantName_Athlete", "edtParantTele_Athlete", false},
+        {"edtParantTele_Athlete", "edtParantUnit_Athlete", false},
+        {"edtParantUnit_Athlete", "edtParantAddress_Athlete", false},
+        {"edtAthleteRemark", "edtParantAddress_Athlete", false},
+        {"edtParantAddress_Athlete", "edtAddon", false},
+        {"edtAddon", "btnSave_Athlete", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.from << " -> " << c.to);
+        auto* from = control<QWidget>(c.from);
+        auto* to = control<QWidget>(c.to);
+        ASSERT_TRUE(from && to);
+        reachable(from);
+        reachable(to);
+        if (c.nationNoShown)
+            reachable(page->edtNationEnrollNo);
+        else
+            page->edtNationEnrollNo->hide();
+        enterField(c.from);
+        QTest::keyClick(from, Qt::Key_Shift);
+        EXPECT_TRUE(from->hasFocus());  // any other key stays
+        pressEnter(c.from);
+        EXPECT_TRUE(to->hasFocus());
+    }
+    EXPECT_TRUE(titled("athletereg").empty());
+
+    for (const char* name : {"edtName_Athlete", "edtAddress_Athlete", "edtRequestRemark", "edtRequestTeam", "edtOld",
+                             "edtNew", "edtYear", "edtApproveMsg"}) {
+        SCOPED_TRACE(name);
+        reachable(control<QWidget>(name));
+        button("btnSave_Athlete")->setEnabled(false);
+        enterField(name);
+        leaveField(name);
+        EXPECT_TRUE(button("btnSave_Athlete")->isEnabled());
+    }
+    // Without a number of 18 characters leaving offers nothing.
+    type("edtIDCard_Athlete", "11010120060101002");
+    button("btnSave_Athlete")->setEnabled(false);
+    enterField("edtYear");
+    leaveField("edtYear");
+    EXPECT_FALSE(button("btnSave_Athlete")->isEnabled());
+}
+
+// Every case of the rights table: the state each field group takes, the marks, the delete command,
+// and the save closed until the first change. E enabled, D disabled, - left as it was.
+TEST_F(AthleteSaveTest, EveryRightsCaseSetsItsGroupsMarksAndDelete)
+{
+    // In the order of the group string.
+    const std::vector<std::vector<const char*>> groups = {
+        {"cmbUnit_Athlete"}, {"cmbSport_Athlete"}, {"edtName_Athlete"}, {"edtIDCard_Athlete", "edtAddress_Athlete"},
+        {"edtSchool_Athlete", "edtSchoolReg", "edtSchool_Time"}, {"edtTrainingTime"}, {"edtCoach_Athlete"},
+        {"cmbGrade_Athlete"}, {"cmbClassID"}, {"edtSchoolNum_Athlete"}, {"edtPolice_Athlete"},
+        {"edtHousehold_Athlete"},
+        {"edtParantName_Athlete", "edtParantTele_Athlete", "edtParantUnit_Athlete", "edtParantAddress_Athlete"},
+        {"cmbCounty", "cmbQuality"}, {"cmbBoardFeelType", "cmbBoardStandard", "cmbDormBuildingNo", "edtDormRoomNo"},
+        {"edtCultureResult"}, {"edtBedNo", "edtTrainingStart", "edtTrainingEnd", "cmbAthleteFlag_Athlete"},
+        {"edtGender_Athlete"}, {"edtBirthYear"}};
+    struct Case {
+        const char* name;
+        int flag, power, code, view, orgFuncType;
+        bool schoolCoach;
+        int schoolAdminMode;
+        KeyValues keys;      // over a declared type-11 record
+        const char* groups;  // Unit Sport Name Identity School TrainingTime Coach Grade Class FileNumber Police
+                             // Household Parents County Boarding Culture Training Gender Birth
+        const char* marks;   // chkNonLocal chkProfessional chkAtSchool
+        int deletable;       // 1 shown, 0 hidden, -1 left as it was
+    };
+    const KeyValues school = {{"athletetype", "12"}, {"enableflag", "1"}};
+    const Case cases[] = {
+        {"view kind 5", 22, 9, 3, 5, 0, false, 0, {}, "-------------------", "-E-", -1},
+        {"S1 reviewer above level 9", 22, 10, 3, 2, 0, false, 0, {{"athletetype", "12"}}, "DDEE-E---EEEE-----E",
+         "EED", 0},
+        {"S2 confirmed, above level 9", 30, 10, 3, 2, 0, false, 0,
+         {{"athletetype", "12"}, {"enrolltype", "1"}, {"enableflag", "0"}}, "DDEEEEEEEEEEEEEEEDE", "EED", 0},
+        {"S2 confirmed, level 9", 30, 9, 3, 2, 0, false, 0, {{"athletetype", "12"}, {"enrolltype", "3"}},
+         "DDDDEDEEEDDDDEEEEDD", "DDD", 0},
+        {"S2 state below 2", 30, 6, 3, 2, 0, false, 0,
+         {{"athletetype", "12"}, {"statusint", "1"}, {"enableflag", "0"}}, "EEEEEEEEEEEEEEEDEDD", "DDD", 1},
+        {"S2 state 2 with a modify right", 30, 2, 3, 2, 0, false, 0,
+         {{"athletetype", "12"}, {"statusint", "2"}, {"enablemodify", "1"}}, "EEEEEEEEEEEEEEEDEDD", "EED", 0},
+        {"S2 state 3 with a modify right", 30, 9, 3, 2, 0, false, 0,
+         {{"athletetype", "12"}, {"statusint", "3"}, {"enablemodify", "1"}}, "EEEEEEEEEEEEEEEEEDD", "EED", 0},
+        {"S2 state 2 without a modify right", 30, 9, 9, 2, 0, false, 0, {{"athletetype", "12"}, {"statusint", "2"}},
+         "DDDDEDEEEDDDDEEEEDD", "DDD", 0},
+        {"S2 state 4", 30, 9, 3, 2, 0, false, 0, {{"athletetype", "12"}, {"statusint", "4"}, {"enablemodify", "1"}},
+         "DDDDEDEEEDDDDEEEEDD", "DDD", 0},
+        {"S3 level 4, state 2", 30, 4, 3, 2, 0, false, 0, {{"athletetype", "12"}, {"statusint", "2"}},
+         "DDDDDDDEEEDDDDDEDDD", "DDD", 0},
+        {"S3 level 4, state 3", 30, 4, 3, 2, 0, false, 0, {{"athletetype", "12"}, {"statusint", "3"}},
+         "DDDDDDDEEDDDDDDEDDD", "DDD", 0},
+        {"S4 level 5", 30, 5, 3, 2, 0, false, 0, school, "DDDDDDDDDDDDDDEDDDD", "DDD", 0},
+        {"S5 school coach, state 2", 23, 3, 3, 2, 0, true, 0, {{"athletetype", "12"}, {"statusint", "2"}},
+         "EEEEEEEEEEEEEEEDEDD", "DDD", 0},
+        {"S5 school coach, state 3", 23, 3, 3, 2, 0, true, 0, {{"athletetype", "12"}, {"statusint", "3"}},
+         "DDDDDDDEEDDDDEEDEDD", "DDD", 0},
+        {"S5 school state 18 under school administration", 23, 3, 3, 2, 0, true, 1,
+         {{"athletetype", "12"}, {"statusint", "2"}, {"schoolstatusint", "18"}}, "DDDDDDDEEDDDDEEDEDD", "DDD", 0},
+        {"S5 school state 19 under school administration", 23, 3, 3, 2, 0, true, 1,
+         {{"athletetype", "12"}, {"statusint", "2"}, {"schoolstatusint", "19"}}, "EEEEEEEEEEEEEEEDEDD", "DDD", 0},
+        {"S6 level 7 of a school", 30, 7, 3, 2, 0, false, 0, school, "DDDDDDDDDDDEDDD-DDD", "DDD", 0},
+        {"S6 declaring unit above level 9", 20, 10, 3, 1, 0, false, 0, school, "DDDDDDDDDDDEDDD-DDD", "DDD", 0},
+        {"O1 first registration", 20, 9, 3, 1, 0, false, 0, {{"statusint", "0"}}, "DEEEEEEEDEEEEDD--DD", "EED", 1},
+        {"O1 level 6, kind 1", 24, 6, 3, 1, 0, false, 0, {{"enrolltype", "1"}, {"enableflag", "0"}},
+         "DDDDEEEEDEEEEDD--DD", "DDD", 0},
+        {"O1 level 2, school group of kind 1", 20, 2, 3, 1, 0, false, 0, {{"enrolltype", "1"}, {"athletetype", "16"}},
+         "EEEEEEEEDEEEEDD--DD", "EED", 1},
+        {"O1 level 2 of class 34", 34, 2, 3, 1, 0, false, 0, {{"statusint", "0"}}, "DEEEEEEEDEEEEDD--DD", "EED", 0},
+        {"O1 gun organisation", 20, 9, 3, 1, 10, false, 0, {{"enrolltype", "1"}}, "DEEEEEEEDEEEEDD--DD", "EED", 0},
+        {"O1 kind 8", 24, 9, 3, 1, 0, false, 0, {{"enrolltype", "8"}, {"statusint", "4"}}, "DEEEEEEEDEEEEDD--DD",
+         "EED", 1},
+        {"O1 kind 16, type above 20", 20, 6, 3, 1, 0, false, 0,
+         {{"enrolltype", "16"}, {"athletetype", "21"}, {"statusint", "4"}}, "DEEEEEEEDEEEEDD--DD", "EED", 1},
+        {"O2 reviewer level 6", 22, 6, 3, 1, 0, false, 0, {}, "DDDDDDDDDDDDDDD-DDD", "EED", 0},
+        {"O3 query mode", 22, 9, 9, 1, 0, false, 0, {{"statusint", "4"}}, "DDDDDDDDDDDDDDD-DDE", "EED", 0},
+        {"O3 edit mode", 22, 9, 3, 1, 0, false, 0, {{"statusint", "0"}}, "EEEEEEDEDEEEEDD-DDE", "EED", 1},
+        {"O3 query mode, level 99", 22, 99, 9, 1, 0, false, 0, {{"statusint", "4"}}, "EEEEEEDEDEEEEDD-DDE", "EED", 0},
+        {"O3 query mode, type 16", 22, 9, 9, 1, 0, false, 0, {{"athletetype", "16"}, {"statusint", "4"}},
+         "EEEEEEDEDEEEEDD-DDE", "EED", 1},
+        {"O3 level 9 on a school record", 22, 9, 3, 2, 0, false, 0, {{"athletetype", "12"}, {"statusint", "0"}},
+         "EEEEEEDEDEEEEDD-DDE", "EED", 0},
+        {"O4 coach without a school", 23, 1, 3, 1, 0, false, 0, {}, "DDEEEEEEDEEEEDD-DDD", "DDD", 0},
+        {"O4 level 5", 24, 5, 3, 1, 0, false, 0, {}, "DDEEEEEEDEEEEDD-DDD", "DDD", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DM->Login.userflag = c.flag;
+        DM->Login.userpower = c.power;
+        DM->Login.orgfunctype = c.orgFuncType;
+        DM->Login.isschoolcoach = c.schoolCoach;
+        DM->Login.schoolname = c.schoolCoach ? u8("示范体校") : QString();
+        DM->Login.schooladminmode = c.schoolAdminMode;
+        const QString type = [&] {
+            for (const auto& [k, v] : c.keys)
+                if (std::string(k) == "athletetype")
+                    return QString::fromLatin1(v);
+            return QStringLiteral("11");
+        }();
+        page->SetAthleteContext(c.flag, "5001", type.toInt(), 0, QString(), false, false, false, c.code, -1);
+        page->SetViewKind(c.view);
+        page->OpenAthletePage(nullptr);
+        server().answer(Role::Org, "Interface_Athlete_Info_Function", recordReply(c.keys), "athleteinfo");
+        page->ShowAthlete("A1");
+        // A known state before: the groups a case leaves alone keep it.
+        for (const auto& group : groups)
+            for (const char* name : group)
+                control<QWidget>(name)->setEnabled(true);
+        page->btnDeleteAthlete->show();
+        PageDrive::click(page->btnModify_Athlete);
+        if (page->btnModify_Athlete->isHidden())
+            page->btnModify_AthleteClick(nullptr);  // not offered here: the rights alone are under test
+        ASSERT_TRUE(page->EditingFlag);
+        for (size_t g = 0; g < groups.size(); ++g)
+            for (const char* name : groups[g]) {
+                const char want = c.groups[g];
+                const bool enabled = !control<QWidget>(name)->testAttribute(Qt::WA_ForceDisabled);
+                if (want != '-') {
+                    EXPECT_EQ(enabled, want == 'E') << name;
+                } else {
+                    EXPECT_TRUE(enabled) << name << " was to be left as it was";
+                }
+            }
+        const QWidget* marks[] = {page->chkNonLocal, page->chkProfessional, page->chkAtSchool};
+        for (int m = 0; m < 3; ++m)
+            if (c.marks[m] != '-') {
+                EXPECT_EQ(!marks[m]->testAttribute(Qt::WA_ForceDisabled), c.marks[m] == 'E') << marks[m]->objectName().toStdString();
+            }
+        if (c.deletable >= 0) {
+            EXPECT_EQ(!page->btnDeleteAthlete->isHidden(), c.deletable == 1);
+        }
+        EXPECT_FALSE(page->btnSave_Athlete->isEnabled());
+        EXPECT_FALSE(page->btnSave_Athlete->isHidden());
+    }
+    DM->Login.orgfunctype = 0;
+    DM->Login.isschoolcoach = false;
+    DM->Login.schooladminmode = 0;
+}

@@ -2,7 +2,12 @@
 // look and photo kinds, and a failed first load retried on the next opening.
 #include "AthleteTestSupport.h"
 
+#include "IDCardFmx.h"
+#include "IdCardReader.h"
+
 #include <QComboBox>
+#include <QContextMenuEvent>
+#include <QMenu>
 
 using devserver::Reply;
 using devserver::Role;
@@ -173,16 +178,121 @@ TEST_F(AthleteShellTest, TheOpeningLoadsByUserClass)
     EXPECT_TRUE(titled("athletelist").empty());
 }
 
-TEST_F(AthleteShellTest, ResizingTheInfoAreaSetsThePhotoHeight)
+// The panels of every layout row, each opened after the school's results (function 31), whose
+// layout hides what the others must show again.
+TEST_F(AthleteShellTest, EachLayoutRowArrangesItsPanelsAfterTheResultsLayout)
+{
+    struct Case {
+        const char* name;
+        int orgFuncType, flag, power, code, view;
+        int coachWidth;  // 0: the coach panel hidden
+        int listWidth;   // 0: the list hidden
+        int photoWidth;  // 0: the photo column hidden
+        bool bottom;     // the coach mode's choice under the list
+        const char* coachCaption;
+    };
+    const Case cases[] = {
+        {"gun register, function 41", 0, 22, 9, 41, 5, 0, 330, 270, false, nullptr},
+        {"the school's results, function 31", 0, 22, 9, 31, 2, 360, 0, -1, false, "点击赛事名称查询该赛事成绩明细"},
+        {"gun organisation", 10, 20, 9, 3, 1, 0, 270, 340, false, nullptr},
+        {"gun view kind", 0, 22, 9, 42, 5, 0, 270, 340, false, nullptr},
+        {"training team, teams", 6, 30, 9, 35, 4, 160, 300, 0, true, nullptr},
+        {"training team, coach without power", 0, 23, 0, 9, 6, 0, 540, 0, true, nullptr},
+        {"training team, editing below power 6", 6, 30, 2, 3, 2, 0, 540, 0, true, nullptr},
+        {"training team, any other", 6, 30, 9, 9, 2, 200, 360, 0, true, " 双击教练员姓名查询该教练员带训的运动员名单"},
+        {"registration, declaring", 0, 20, 9, 1, 1, 0, 270, 340, false, nullptr},
+        {"registration, sports school", 0, 30, 9, 25, 2, 0, 270, 340, false, nullptr},
+    };
+    DM->Login.schoolid = "SC1";
+    server().answerSql(Role::Org, "GroupName1",
+                       replyRows(R"([{"GroupName":"田径组","StaffID":"C1","Name":"李教练","GroupName1":"田径组",)"
+                                 R"("Sport":"田径","CoachClass":"","Professional":""}])"));
+    auto rightClickTree = [this] {
+        const QPoint at(10, 10);
+        QContextMenuEvent menu(QContextMenuEvent::Mouse, at, page->treeCoachs->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(page->treeCoachs->viewport(), &menu);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DM->Login.orgfunctype = 0, DM->Login.userflag = 22, DM->Login.userpower = 9;
+        open(22, 12, 31, true, -1, 2);
+        ASSERT_TRUE(page->plLeft_Bottom->isHidden());
+        DM->Login.orgfunctype = c.orgFuncType, DM->Login.userflag = c.flag, DM->Login.userpower = c.power;
+        open(c.flag, 11, c.code, true, -1, c.view);
+        EXPECT_FALSE(page->plInfo1->isHidden());
+        EXPECT_EQ(page->plLeft_Coach->isVisibleTo(page.get()), c.coachWidth > 0);
+        if (c.coachWidth > 0) {
+            EXPECT_EQ(page->plLeft_Coach->maximumWidth(), c.coachWidth);
+        }
+        EXPECT_EQ(page->plLeft->isVisibleTo(page.get()), c.listWidth > 0);
+        if (c.listWidth > 0) {
+            EXPECT_EQ(page->plLeft->maximumWidth(), c.listWidth);
+        }
+        if (c.photoWidth >= 0) {
+            EXPECT_EQ(!page->plImage1->isHidden(), c.photoWidth > 0);
+        }
+        if (c.photoWidth > 0) {
+            EXPECT_EQ(page->plImage1->maximumWidth(), c.photoWidth);
+        }
+        EXPECT_EQ(page->plLeft_Bottom->isVisibleTo(page.get()), c.bottom);
+        if (c.coachCaption) {
+            EXPECT_EQ(page->lbLeft_Coach->text(), u8(c.coachCaption));
+        }
+        // Only the results tree offers the results reports.
+        rightClickTree();
+        const bool results = c.code == 31;
+        EXPECT_EQ(waitUntil([&] { return page->pmReport_School_GameResult->isVisible(); }, results ? 2000 : 50),
+                  results);
+        page->pmReport_School_GameResult->close();
+    }
+    DM->Login.orgfunctype = 0;
+}
+
+// A card reader left running by one function stops with the next function's set-up.
+TEST_F(AthleteShellTest, ANewFunctionStopsTheRunningCardReader)
+{
+    DM->Login.idcardflag = 1;
+    open(22, 11, 3, true);
+    auto* frame = page->cardFrame();
+    ASSERT_TRUE(frame);
+    frame->SetReader(std::make_unique<SimulatedIdCardReader>());
+    frame->StartReading(true);
+    ASSERT_TRUE(frame->IsReading());
+    open(22, 11, 9, true);
+    EXPECT_FALSE(frame->IsReading());
+}
+
+// The panel sizes follow the window as the user resizes it, not only its opening.
+TEST_F(AthleteShellTest, ResizingTheWindowResizesThePanels)
 {
     open(22, 11, 3, true);
-    struct Case {
-        int height, photo;
+    auto resizeWindowTo = [this](int width, int height) {
+        page->resize(width, height);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(waitUntil([&] { return page->height() == height; }, 2000));
     };
-    for (const Case c : {Case{689, 680}, Case{690, 670}, Case{900, 880}}) {
-        page->Layout_Info->setFixedHeight(c.height);
-        page->Layout_InfoResize();
-        EXPECT_EQ(page->plImage->height(), c.photo) << c.height;
-        EXPECT_EQ(page->plImage->minimumHeight(), c.photo) << c.height;
+    resizeWindowTo(1400, 900);
+    const int above = page->height() - page->Layout_Info->height();
+    const int bar = page->plFunc_Athlete->height();
+    // Heights of the info area on both sides of the photo's bound (690) and the record's (620).
+    for (const int h : {689, 690, 900, 628 + bar, 629 + bar, 1100}) {
+        SCOPED_TRACE(h);
+        resizeWindowTo(1400, h + above);
+        ASSERT_EQ(page->Layout_Info->height(), h);
+        EXPECT_EQ(page->plImage->height(), h < 690 ? 680 : h - 20);
+        const int record = h - bar - 8;
+        EXPECT_EQ(page->plAthlete_Info->minimumHeight(), record > 620 ? record : 620);
+        // The record inside its scroll box: at least 980 high.
+        const int box = page->plInfo1->height();
+        EXPECT_EQ(page->plInfo->height(), box < 980 ? 980 : box - 1);
+        // The page never grows past the window it is given.
+        EXPECT_EQ(page->height(), h + above);
     }
+    // The large photo view: the page less 160 high (at most 800), less 200 wide (at most 1000).
+    resizeWindowTo(1150, 800);
+    EXPECT_EQ(page->plPhoto->maximumHeight(), qMin(page->LayoutForm->height() - 160, 800));
+    EXPECT_EQ(page->plPhoto->maximumWidth(), qMin(page->LayoutForm->width() - 200, 1000));
+    resizeWindowTo(1500, 1100);
+    EXPECT_EQ(page->plPhoto->maximumHeight(), 800);
+    EXPECT_EQ(page->plPhoto->maximumWidth(), 1000);
 }
