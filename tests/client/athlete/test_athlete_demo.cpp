@@ -344,9 +344,10 @@ TEST_F(AthleteDemoTest, EveryFunctionButtonOpensQuietlyOnTheUsersOwnAthletes)
             page->SetViewKind(r.view);
             page->OpenAthletePage(nullptr);
             EXPECT_TRUE(DialogService::ShownTexts().isEmpty()) << DialogService::ShownTexts().join('|').toStdString();
-            if (*c.login.schoolId || c.login.flag == 20)
+            if (*c.login.schoolId || c.login.flag == 20) {
                 for (int i = 0; i < page->ListAthletes->count(); ++i)
                     EXPECT_EQ(TDM::ListItemData(page->ListAthletes->item(i), "unit"), u8(c.login.unit)) << i;
+            }
         }
     }
 }
