@@ -667,7 +667,8 @@ void TIDCard_Frame::ProcessIdCard(const QString& idNumber)
         QString message;
         for (int i = 0; i < rowCount; ++i) {
             const bool last = i == rowCount - 1;
-            bool messageHeld = false;  // an outdated card's update text stands instead
+            bool messageHeld = false;  // an outdated card's update text stands instead of a note
+            bool declareFailed = false;
             const QString athleteId = text(i, "athleteid");
             const int cardStatus = number(i, "idcardstatus");
             if (cardStatus == 1) {
@@ -687,9 +688,11 @@ void TIDCard_Frame::ProcessIdCard(const QString& idNumber)
                             afterDeclared(athleteId);
                     } else {
                         message = QStringLiteral("注册申报操作失败：\r") + DM->CallErrorText();
+                        declareFailed = true;
                     }
                     if (outdated(text(i, "validity"), text(i, "idcardorg"), copy)) {
-                        messageHeld = true;
+                        // A failed declaration is said all the same.
+                        messageHeld = !declareFailed;
                         // Said only when the save went through.
                         if (DM->SaveIdCardInfo(copy, athleteId) == 0 && last)
                             DialogService::ShowMessage(QStringLiteral("身份证信息已自动更新！"));

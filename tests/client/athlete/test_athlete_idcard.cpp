@@ -314,6 +314,19 @@ TEST_F(IdCardFrameTest, AFailedStepSaysSo)
         EXPECT_TRUE(DialogService::ShownTexts().contains(u8("保存失败")));
         tick();
     }
+
+    // A declaration that fails is said even when the outdated card's update went through.
+    frame->SetReaderWorkMode(4);
+    frame->StartReading(false);
+    reader->LayCard(demoCard());
+    tick(2);
+    statusReply(R"([{"idcardstatus":"1","athleteid":"A3","status":"0","validity":"2025"}])");
+    server().answer(Role::Org, "Interface_Athlete_Info_Function", replyRows("[]"), "idcardsave");
+    server().answer(Role::Org, "Interface_Athlete_Enroll_Function", Reply::error(-7, "申报已截止"), "declarenew");
+    DialogService::ClearShownTexts();
+    tick();
+    EXPECT_EQ(DialogService::ShownTexts(),
+              (QStringList{u8("身份证信息已自动更新！"), u8("注册申报操作失败：\r申报已截止")}));
 }
 
 // ---- the athlete page's use of the frame --------------------------------------------
