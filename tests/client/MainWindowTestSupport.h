@@ -4,6 +4,7 @@
 
 #include "DataModuleTestSupport.h"
 
+#include "DemoMethods.h"
 #include "DialogService.h"
 #include "FrmMain.h"
 #include "FrmMainNew.h"
@@ -20,6 +21,7 @@
 #include "UForm_SchoolPara.h"
 #include "UForm_Staff.h"
 #include "UForm_Total.h"
+#include "ULogin.h"
 
 #include <QLayout>
 #include <QPushButton>
@@ -84,4 +86,24 @@ public:
     TFrmResult_IRS*& resultIrs = FrmResult_IRS;
     TFrmResult_VRS*& resultVrs = FrmResult_VRS;
     TFrmBuilding*& building = FrmBuilding;
+};
+
+// The main window behind the real login window, against the demo's own answers.
+class DemoLoginTest : public MainWindowTest {
+protected:
+    void SetUp() override
+    {
+        MainWindowTest::SetUp();
+        devserver::registerDemoMethods(server());
+        login = std::make_unique<TLoginForm>();
+        LoginForm = login.get();
+        login->show();
+    }
+    void TearDown() override
+    {
+        LoginForm = nullptr;
+        login.reset();
+        MainWindowTest::TearDown();
+    }
+    std::unique_ptr<TLoginForm> login;
 };

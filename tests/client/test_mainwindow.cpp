@@ -1173,25 +1173,6 @@ TEST_F(MainWindowTest, NarrowScreenFunctionList)
 
 // The demo's own answers: a login through the login window reaches the main
 // window with the role's groups and the home page's statistics.
-class DemoLoginTest : public MainWindowTest {
-protected:
-    void SetUp() override
-    {
-        MainWindowTest::SetUp();
-        devserver::registerDemoMethods(server());
-        login = std::make_unique<TLoginForm>();
-        LoginForm = login.get();
-        login->show();
-    }
-    void TearDown() override
-    {
-        LoginForm = nullptr;
-        login.reset();
-        MainWindowTest::TearDown();
-    }
-    std::unique_ptr<TLoginForm> login;
-};
-
 TEST_F(DemoLoginTest, ReviewManagerSeesTheMainWindowAndTheHomeStatistics)
 {
     QTest::keyClicks(login->edtuser->lineEdit(), "13800000001");

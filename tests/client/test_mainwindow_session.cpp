@@ -32,7 +32,7 @@
 #include <memory>
 #include <vector>
 
-class DemoSessionTest : public MainWindowTest {
+class DemoSessionTest : public DemoLoginTest {
 protected:
     void configure(devserver::Config& config) override
     {
@@ -41,22 +41,6 @@ protected:
         std::string error;
         ASSERT_TRUE(SeedDemoDatabase(database, error)) << error;
         config.sqliteDatabase = database;
-    }
-
-    void SetUp() override
-    {
-        MainWindowTest::SetUp();
-        devserver::registerDemoMethods(server());
-        login = std::make_unique<TLoginForm>();
-        LoginForm = login.get();
-        login->show();
-    }
-
-    void TearDown() override
-    {
-        LoginForm = nullptr;
-        login.reset();
-        MainWindowTest::TearDown();
     }
 
     void logIn(const char* mobile, QCheckBox* role = nullptr)
@@ -118,7 +102,6 @@ protected:
 
     QTemporaryDir databaseFolder;
     std::string database;
-    std::unique_ptr<TLoginForm> login;
 };
 
 TEST_F(DemoSessionTest, WindowTitleIsTheSystemTitleOfTheLogin)
