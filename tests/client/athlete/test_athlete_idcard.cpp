@@ -61,6 +61,16 @@ protected:
         server().answer(Role::Org, "Interface_Athlete_Info_Function", replyRows(rows), "idcardstatus");
     }
 
+    // A card read in the mode up to the server's status step, which answers with the rows.
+    void readCardWithStatus(int mode, const char* rows)
+    {
+        frame->SetReaderWorkMode(mode);
+        frame->StartReading(false);
+        reader->LayCard(demoCard());
+        tick(2);
+        statusReply(rows);
+    }
+
     TIDCard_Frame* frame = nullptr;
     SimulatedIdCardReader* reader = nullptr;
     QWidget* host = nullptr;
@@ -247,11 +257,7 @@ TEST_F(IdCardFrameTest, EachWorkModeTakesItsServerStep)
         frame->SetAfterCardSaved([&](const QString& id) { fired << "saved " + id; });
         frame->SetAfterDeclared([&](const QString& id) { fired << "declared " + id; });
         frame->SetAfterCardUpdated([&](const QString& id) { fired << "updated " + id; });
-        frame->SetReaderWorkMode(c.mode);
-        frame->StartReading(false);
-        reader->LayCard(demoCard());
-        tick(2);
-        statusReply(c.rows);
+        readCardWithStatus(c.mode, c.rows);
         server().clearRequests();
         DialogService::ClearShownTexts();
         tick();
@@ -301,11 +307,7 @@ TEST_F(IdCardFrameTest, AFailedStepSaysSo)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mode);
-        frame->SetReaderWorkMode(c.mode);
-        frame->StartReading(false);
-        reader->LayCard(demoCard());
-        tick(2);
-        statusReply(c.rows);
+        readCardWithStatus(c.mode, c.rows);
         server().clearRequests();
         DialogService::ClearShownTexts();
         tick();
@@ -316,11 +318,7 @@ TEST_F(IdCardFrameTest, AFailedStepSaysSo)
     }
 
     // A declaration that fails is said even when the outdated card's update went through.
-    frame->SetReaderWorkMode(4);
-    frame->StartReading(false);
-    reader->LayCard(demoCard());
-    tick(2);
-    statusReply(R"([{"idcardstatus":"1","athleteid":"A3","status":"0","validity":"2025"}])");
+    readCardWithStatus(4, R"([{"idcardstatus":"1","athleteid":"A3","status":"0","validity":"2025"}])");
     server().answer(Role::Org, "Interface_Athlete_Info_Function", replyRows("[]"), "idcardsave");
     server().answer(Role::Org, "Interface_Athlete_Enroll_Function", Reply::error(-7, "申报已截止"), "declarenew");
     DialogService::ClearShownTexts();
