@@ -396,32 +396,6 @@ void TFrmEntry::storeContext(int UserFlag, const QString& StaffId, int GameId, c
     }
 }
 
-// A new session starts on an empty page: nothing of the last user's game,
-// athlete or counts stays, and the next opening reloads as the first one does.
-void TFrmEntry::ResetEntryPage()
-{
-    StaffId.clear();
-    UserClass = 0;
-    EntryMode = 0;
-    EntryDataSet = 0;
-    JudgeMode = 0;
-    CurGameId = 0;
-    CurGameName.clear();
-    ReloadMark = false;
-    clearGameScreen();
-    lbSportCounts->clear();
-    { TItemListView::Fill fill(ListSports); }
-    cmbEntryGame->clear();
-    GameIdList.clear();
-    GameEnrollTypeList.clear();
-    GameLevelList.clear();
-    lbFormTitle->clear();
-    GameQrText.clear();
-    GameQrCaption.clear();
-    GameQrHint.clear();
-    clearBigImage();
-}
-
 void TFrmEntry::SetEntryContext(int UserFlag, const QString& StaffId, int GameId, const QString& GameName, int Mode,
                                 int DataSet)
 {

@@ -130,8 +130,6 @@ public:
     void SetJudgeEntryContext(int UserFlag, const QString& StaffId, int GameId, const QString& GameName, int Mode,
                               int DataSet, int Scope);
     void OpenEntryPage(int Mode = 0);
-    // Forgets the page's context and empties it for the next session's user.
-    void ResetEntryPage();
 
     // ---- games ----------------------------------------------------------------
     void LoadGameList();

@@ -183,8 +183,7 @@ TEST_F(EntryTest, PictureButtonsShowWhatTheyDo)
     }
 }
 
-// A new user on the same page sees nothing of the last user's athlete; a
-// reset for a new session forgets the context, so the next opening reloads.
+// A new user on the same page sees nothing of the last user's athlete.
 TEST_F(EntryTest, ANewSessionStartsOnAnEmptyPage)
 {
     page->SetEntryContext(22, "S0001", 0, QString(), 1, 0);
@@ -207,17 +206,4 @@ TEST_F(EntryTest, ANewSessionStartsOnAnEmptyPage)
     EXPECT_EQ(page->EnteredEventCount, 0);
     EXPECT_TRUE(page->Layout_AthleteInfo_Result->isHidden());
     EXPECT_EQ(page->lbFormTitle->text(), utf8Text("示范市第一届运动会--参赛报名"));
-
-    page->ListSportsItemClick(page->ListSports->item(0));
-    page->ResetEntryPage();
-    EXPECT_EQ(page->lbFormTitle->text(), "");
-    EXPECT_EQ(page->ListSports->count(), 0);
-    EXPECT_EQ(page->ListAthletes->count(), 0);
-    EXPECT_EQ(page->CurGameId, 0);
-    EXPECT_EQ(page->CurSportId, "");
-    server().clearRequests();
-    page->SetEntryContext(20, "S0003", 0, QString(), 1, 0);
-    page->OpenEntryPage(0);
-    EXPECT_EQ(server().requests("Interface_Get_GameList").size(), 1u);
-    EXPECT_EQ(page->ListSports->count(), 2);
 }
