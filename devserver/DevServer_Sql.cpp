@@ -229,34 +229,34 @@ bool isSqlKeyword(const std::string& word)
     return false;
 }
 
-struct SqlPiece {
+struct SqlTerm {
     enum Kind { Delim, Operand, Add, Mul } kind;
     std::string text;  // with its leading blanks
     std::string word;  // a keyword or a bare name, lower case; "" otherwise
 };
 
-// The pieces of one run of operands and operators with a "+" become nested
+// The terms of one run of operands and operators with a "+" become nested
 // mssql_plus calls, left to right; "-" keeps its place between them.
-void joinPlusRuns(std::vector<SqlPiece>& pieces)
+void joinPlusRuns(std::vector<SqlTerm>& terms)
 {
-    std::vector<SqlPiece> out;
+    std::vector<SqlTerm> out;
     std::size_t i = 0;
-    while (i < pieces.size()) {
-        if (pieces[i].kind == SqlPiece::Delim) {
-            out.push_back(pieces[i++]);
+    while (i < terms.size()) {
+        if (terms[i].kind == SqlTerm::Delim) {
+            out.push_back(terms[i++]);
             continue;
         }
         std::size_t end = i;
         bool plus = false;
-        while (end < pieces.size() && pieces[end].kind != SqlPiece::Delim) {
+        while (end < terms.size() && terms[end].kind != SqlTerm::Delim) {
             // A sign after an operand is an operator; at the run's start or after an operator, a sign.
-            if (pieces[end].kind == SqlPiece::Add && end > i && pieces[end - 1].kind == SqlPiece::Operand
-                && pieces[end].text.back() == '+')
+            if (terms[end].kind == SqlTerm::Add && end > i && terms[end - 1].kind == SqlTerm::Operand
+                && terms[end].text.back() == '+')
                 plus = true;
             ++end;
         }
         if (!plus) {
-            out.insert(out.end(), pieces.begin() + i, pieces.begin() + end);
+            out.insert(out.end(), terms.begin() + i, terms.begin() + end);
             i = end;
             continue;
         }
@@ -280,8 +280,8 @@ void joinPlusRuns(std::vector<SqlPiece>& pieces)
             term.clear();
         };
         for (std::size_t k = i; k < end; ++k) {
-            const SqlPiece& p = pieces[k];
-            if (p.kind == SqlPiece::Add && k > i && pieces[k - 1].kind == SqlPiece::Operand) {
+            const SqlTerm& p = terms[k];
+            if (p.kind == SqlTerm::Add && k > i && terms[k - 1].kind == SqlTerm::Operand) {
                 finishTerm();
                 pending = p.text.back();
             } else {
@@ -289,15 +289,15 @@ void joinPlusRuns(std::vector<SqlPiece>& pieces)
             }
         }
         finishTerm();
-        out.push_back({SqlPiece::Operand, acc, std::string()});
+        out.push_back({SqlTerm::Operand, acc, std::string()});
         i = end;
     }
-    pieces = std::move(out);
+    terms = std::move(out);
 }
 
 // In a select list, "Name=expression" becomes "expression as Name"; a
 // "select ... into T from" becomes "create table T as select ... from".
-void selectListForms(std::vector<SqlPiece>& pieces, bool topLevel)
+void selectListForms(std::vector<SqlTerm>& terms, bool topLevel)
 {
     static const char* const listEnds[] = {"from", "where", "union", "group", "order", "having", "into"};
     auto endsList = [](const std::string& w) {
@@ -306,22 +306,22 @@ void selectListForms(std::vector<SqlPiece>& pieces, bool topLevel)
                 return true;
         return false;
     };
-    std::vector<SqlPiece> out;
+    std::vector<SqlTerm> out;
     bool inList = false;
     std::size_t selectAt = 0, itemStart = 0;
     auto closeItem = [&]() {
         // out[itemStart..] is one item of the list.
-        if (out.size() >= itemStart + 3 && out[itemStart].kind == SqlPiece::Operand && !out[itemStart].word.empty()
-            && out[itemStart + 1].kind == SqlPiece::Delim && out[itemStart + 1].text.find('=') != std::string::npos
+        if (out.size() >= itemStart + 3 && out[itemStart].kind == SqlTerm::Operand && !out[itemStart].word.empty()
+            && out[itemStart + 1].kind == SqlTerm::Delim && out[itemStart + 1].text.find('=') != std::string::npos
             && out[itemStart + 1].text.find_first_not_of(" \t\r\n=") == std::string::npos) {
             const std::string name = out[itemStart].text;
             out.erase(out.begin() + static_cast<long>(itemStart), out.begin() + static_cast<long>(itemStart) + 2);
             out.back().text += " as" + (std::isspace(static_cast<unsigned char>(name.front())) ? name : " " + name);
         }
     };
-    for (std::size_t i = 0; i < pieces.size(); ++i) {
-        const SqlPiece& p = pieces[i];
-        if (p.kind == SqlPiece::Delim && p.word == "select") {
+    for (std::size_t i = 0; i < terms.size(); ++i) {
+        const SqlTerm& p = terms[i];
+        if (p.kind == SqlTerm::Delim && p.word == "select") {
             if (inList)
                 closeItem();
             out.push_back(p);
@@ -330,29 +330,29 @@ void selectListForms(std::vector<SqlPiece>& pieces, bool topLevel)
             itemStart = out.size();
             continue;
         }
-        if (inList && p.kind == SqlPiece::Delim && (p.word == "distinct" || p.word == "top")) {
+        if (inList && p.kind == SqlTerm::Delim && (p.word == "distinct" || p.word == "top")) {
             out.push_back(p);
             itemStart = out.size();
             continue;
         }
-        if (inList && p.kind == SqlPiece::Delim && p.text.find(',') != std::string::npos && p.word.empty()
+        if (inList && p.kind == SqlTerm::Delim && p.text.find(',') != std::string::npos && p.word.empty()
             && p.text.find_first_not_of(" \t\r\n,") == std::string::npos) {
             closeItem();
             out.push_back(p);
             itemStart = out.size();
             continue;
         }
-        if (inList && p.kind == SqlPiece::Delim && p.text.find(';') != std::string::npos) {
+        if (inList && p.kind == SqlTerm::Delim && p.text.find(';') != std::string::npos) {
             closeItem();
             inList = false;
         }
-        if (inList && p.kind == SqlPiece::Delim && endsList(p.word)) {
+        if (inList && p.kind == SqlTerm::Delim && endsList(p.word)) {
             closeItem();
             inList = false;
-            if (p.word == "into" && topLevel && i + 1 < pieces.size() && pieces[i + 1].kind == SqlPiece::Operand) {
+            if (p.word == "into" && topLevel && i + 1 < terms.size() && terms[i + 1].kind == SqlTerm::Operand) {
                 std::string& select = out[selectAt].text;
                 const std::size_t at = select.find_first_not_of(" \t\r\n");
-                const std::string table = pieces[i + 1].text.substr(pieces[i + 1].text.find_first_not_of(" \t\r\n"));
+                const std::string table = terms[i + 1].text.substr(terms[i + 1].text.find_first_not_of(" \t\r\n"));
                 select.insert(at == std::string::npos ? 0 : at, "create table " + table + " as ");
                 ++i;
                 continue;
@@ -362,7 +362,7 @@ void selectListForms(std::vector<SqlPiece>& pieces, bool topLevel)
     }
     if (inList)
         closeItem();
-    pieces = std::move(out);
+    terms = std::move(out);
 }
 
 // One level of parentheses, from tokens[i] up to its ")" (consumed by the
@@ -370,7 +370,7 @@ void selectListForms(std::vector<SqlPiece>& pieces, bool topLevel)
 std::string structuredLevel(const std::vector<SqlToken>& tokens, std::size_t& i, bool topLevel,
                             bool toEnd = false)
 {
-    std::vector<SqlPiece> pieces;
+    std::vector<SqlTerm> terms;
     while (i < tokens.size() && tokens[i].kind != SqlToken::Close) {
         if (toEnd && tokens[i].kind == SqlToken::Word && lowerAscii(tokens[i].text) == "end")
             break;
@@ -382,10 +382,10 @@ std::string structuredLevel(const std::vector<SqlToken>& tokens, std::size_t& i,
             if (i < tokens.size())
                 ++i;
             // A name before "(" calls it; "left" and "right" are join words only before "join".
-            const bool call = !pieces.empty() && !pieces.back().word.empty()
-                              && (pieces.back().kind == SqlPiece::Operand || pieces.back().word == "left"
-                                  || pieces.back().word == "right");
-            if (call && pieces.back().word == "right") {
+            const bool call = !terms.empty() && !terms.back().word.empty()
+                              && (terms.back().kind == SqlTerm::Operand || terms.back().word == "left"
+                                  || terms.back().word == "right");
+            if (call && terms.back().word == "right") {
                 // right(x,n): the last comma outside parentheses and quotes divides the arguments.
                 int depth = 0;
                 std::size_t comma = std::string::npos;
@@ -402,18 +402,18 @@ std::string structuredLevel(const std::vector<SqlToken>& tokens, std::size_t& i,
                         comma = k;
                 }
                 if (comma != std::string::npos) {
-                    std::string& name = pieces.back().text;
+                    std::string& name = terms.back().text;
                     name.replace(name.size() - 5, 5, "substr");
                     inner = inner.substr(0, comma) + ",-(" + inner.substr(comma + 1) + ")";
                 }
             }
             const std::string group = t.space + "(" + inner + closing;
             if (call) {
-                pieces.back().text += group;
-                pieces.back().kind = SqlPiece::Operand;
-                pieces.back().word.clear();
+                terms.back().text += group;
+                terms.back().kind = SqlTerm::Operand;
+                terms.back().word.clear();
             } else {
-                pieces.push_back({SqlPiece::Operand, group, std::string()});
+                terms.push_back({SqlTerm::Operand, group, std::string()});
             }
             break;
         }
@@ -425,35 +425,35 @@ std::string structuredLevel(const std::vector<SqlToken>& tokens, std::size_t& i,
                     inner += tokens[i].space + tokens[i].text;
                     ++i;
                 }
-                pieces.push_back({SqlPiece::Operand, t.space + t.text + inner, std::string()});
+                terms.push_back({SqlTerm::Operand, t.space + t.text + inner, std::string()});
             } else if (isSqlKeyword(t.text))
-                pieces.push_back({SqlPiece::Delim, t.space + t.text, lowerAscii(t.text)});
+                terms.push_back({SqlTerm::Delim, t.space + t.text, lowerAscii(t.text)});
             else
-                pieces.push_back({SqlPiece::Operand, t.space + t.text,
+                terms.push_back({SqlTerm::Operand, t.space + t.text,
                                   t.text.find_first_of("[\".*") == std::string::npos ? lowerAscii(t.text) : ""});
             break;
         case SqlToken::Literal:
         case SqlToken::Number:
-            pieces.push_back({SqlPiece::Operand, t.space + t.text, std::string()});
+            terms.push_back({SqlTerm::Operand, t.space + t.text, std::string()});
             break;
         case SqlToken::Add:
-            pieces.push_back({SqlPiece::Add, t.space + t.text, std::string()});
+            terms.push_back({SqlTerm::Add, t.space + t.text, std::string()});
             break;
         case SqlToken::Mul:
             // "*" after no operand is a column list ("select *", "count(*)").
-            pieces.push_back({!pieces.empty() && pieces.back().kind == SqlPiece::Operand ? SqlPiece::Mul
-                                                                                          : SqlPiece::Operand,
+            terms.push_back({!terms.empty() && terms.back().kind == SqlTerm::Operand ? SqlTerm::Mul
+                                                                                          : SqlTerm::Operand,
                               t.space + t.text, std::string()});
             break;
         default:
-            pieces.push_back({SqlPiece::Delim, t.space + t.text, std::string()});
+            terms.push_back({SqlTerm::Delim, t.space + t.text, std::string()});
             break;
         }
     }
-    joinPlusRuns(pieces);
-    selectListForms(pieces, topLevel);
+    joinPlusRuns(terms);
+    selectListForms(terms, topLevel);
     std::string out;
-    for (const SqlPiece& p : pieces)
+    for (const SqlTerm& p : terms)
         out += p.text;
     return out;
 }
