@@ -88,7 +88,7 @@ void TFrmAthlete::ConfigureAthletePage(int userClass, int athleteType)
     chkNonLocal->setText(QStringLiteral("是否") + login.nonlocal_title);
 
     // 2. Query bar.
-    // The Part's widths where the page has room; a narrower page (the main window at 1200 beside its
+    // The designed widths where the page has room; a narrower page (the main window at 1200 beside its
     // function list) narrows them down to their boxes' and captions' own least widths.
     for (auto [panel, width] : {std::pair{plQuery_School, 200}, {plQuery_School_Athlete, 360}, {plQueryGame, 280}}) {
         panel->setMinimumWidth(0);
