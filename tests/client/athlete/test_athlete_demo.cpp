@@ -416,6 +416,11 @@ TEST_F(AthleteDemoTest, ThePageFitsTheMainWindowAndOpensAtItsTop)
                     continue;
                 SCOPED_TRACE(testing::Message() << "button " << tag << " " << button->text().toStdString());
                 ++opened;
+                // The host's scroll box lays the page out in more than one pass (its scroll bars come and
+                // go with the page's size): the checks are of the settled layout.
+                waitUntil([&] {
+                    return page->LayoutForm->width() <= window->Viewport3DForm->viewport()->width();
+                }, 2000);
                 EXPECT_EQ(window->Viewport3DForm->verticalScrollBar()->value(), 0);
                 EXPECT_TRUE(inside(page->btnQuery) || !page->btnQuery->isVisibleTo(page.get()));
                 EXPECT_TRUE(inside(page->plImage1) || !page->plImage1->isVisibleTo(page.get()));
