@@ -14,6 +14,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -666,6 +667,48 @@ TEST_F(DevServerSqlTest, QueryAndCommandRunOnSqlite)
     // A scripted pattern answers before the database does.
     server().answerSql(Role::Org, R"(from\s+Info_Org\b)", Reply::rows(*JsonValue::parse(R"([{"a":"s"}])"sv), 8));
     EXPECT_EQ(rowsOf(query("a", "select OrgID from Info_Org")), R"([{"a":"s"}])");
+}
+
+TEST_F(DevServerSqlTest, ClientSqlStaysInItsDatabase)
+{
+    const devserver::Keys keys = testKeys();
+    const std::string pass = md5Upper(keys.queryPassWord);
+    const std::string copy = dir.filePath(QStringLiteral("copy.db")).toStdString();
+    const std::string other = dir.filePath(QStringLiteral("other.db")).toStdString();
+    ASSERT_TRUE(devserver::Server::seedDatabase(other, "create table Secret (a text);"));
+    const std::string absent = dir.filePath(QStringLiteral("absent.db")).toStdString();
+    struct Case {
+        const char* sqltype;
+        std::string sql;
+    } cases[] = {
+        {"0", "vacuum into '" + copy + "'"},
+        {"1", "vacuum into '" + copy + "'"},
+        {"1", "vacuum"},
+        {"1", "attach '" + other + "' as o; insert into o.Secret values ('x')"},
+        {"0", "attach '" + other + "' as o"},
+        {"0", "attach '" + absent + "' as o"},
+        {"1", "detach main"},
+        {"1", "pragma user_version = 7"},
+        {"0", "pragma journal_mode = wal"},
+        {"1", "pragma writable_schema = on"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sql);
+        const JsonValue item = openSql(c.sqltype, "a", c.sql, pass, c.sqltype == "1"sv ? "1" : keys.queryAccessCode);
+        EXPECT_EQ(text(item, "Ret"), "-1");
+        EXPECT_EQ(text(item, "Msg").rfind("SQL执行失败：", 0), 0u) << text(item, "Msg");
+    }
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(copy)));
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(absent)));
+    EXPECT_EQ(rowsOf(query("v", "pragma user_version")), R"([{"v":"0"}])");
+    EXPECT_EQ(rowsOf(query("v", "pragma journal_mode")), R"([{"v":"delete"}])");
+
+    // What the pages send still runs, and a table's columns can be read.
+    EXPECT_EQ(text(openSql("1", "", "update Info_Org set OrgName = 'y' where OrgID = 'D2'", pass, "1"), "Ret"), "1");
+    EXPECT_EQ(rowsOf(query("n", "select top 1 OrgName from Info_Org where OrgID = 'D2'")), R"([{"n":"y"}])");
+    EXPECT_EQ(rowsOf(query("n", "select name from pragma_table_info('School_Info_School')")),
+              R"([{"n":"SchoolID"}])");
+    EXPECT_EQ(rowsOf(query("n", "select count(*) from Info_Org")), R"([{"n":"2"}])");
 }
 
 class DevServerSqlPassTest : public DevServerSqlTest {
