@@ -283,17 +283,19 @@ TEST_F(DevServerTest, EnvelopeModeIsFoundByTheKeyThatVerifies)
     };
     const std::string kind9 = std::string(kResultPath) + "Interface_X/10.0.0.5|WIN32/";
     const std::string kind0 = std::string(kResultPath) + "APP_X/10.0.0.5|WIN32/user7";
+    const std::string kind0Signed = std::string(kResultPath) + "APP_X/user7";
     const Case cases[] = {
         {"plain", kind0, json, "application/json", 0, false, "", false},
         {"mode 1", kind9 + t, signedBody(1, json, t, keys), "text/plain", 1, true, t, true},
         {"mode 2", kind9 + t + "/abc", signedBody(2, json, t, keys), "text/plain", 2, true, t, true},
         {"mode 3", kind9 + t, signedBody(3, json, t, keys), "text/plain", 3, true, t, true},
-        {"no url time", kind0, signedBody(2, json, skewed, keys), "text/plain", 2, true, skewed, false},
+        {"no url time", kind0Signed, signedBody(2, json, skewed, keys), "text/plain", 2, true, skewed, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         server().clearRequests();
-        server().answerOnce(Role::Org, c.path == kind0 ? "APP_X" : "Interface_X", Reply::error(5, "答了"));
+        server().answerOnce(Role::Org, c.path == kind0 || c.path == kind0Signed ? "APP_X" : "Interface_X",
+                            Reply::error(5, "答了"));
         const JsonValue item = replyItem(post(server().port(Role::Org), c.path, c.body, c.contentType));
         EXPECT_EQ(text(item, "Msg"), "答了");
         const auto r = server().lastRequest();
@@ -384,6 +386,48 @@ TEST_F(DevServerTest, SignedRequestsThatDoNotVerifyAreRefused)
         EXPECT_EQ(r->refusedMsg, c.msg);
         EXPECT_EQ(text(replyItem(post(server().port(Role::Org), kind9 + t, signedBody(2, json, t, keys))), "Msg"),
                   "答了");
+    }
+}
+
+TEST_F(DevServerTest, PathTimeThatIsNoWholeNumberIsRefused)
+{
+    using namespace devserver;
+    const Keys keys = testKeys();
+    const std::string json = R"({"functitle":"x"})";
+    const std::string kind9 = std::string(kResultPath) + "Interface_X/10.0.0.5|WIN32/";
+    const std::string kind3 = "/datasnap/rest/TVehicle_ServerMethods1/Interface_X/10.0.0.5|WIN32/";
+    const std::string bareAddress = std::string(kResultPath) + "Interface_X/127.0.0.1/";
+    const std::string notInPath = "签名时间与请求地址中的时间不一致！";
+    const std::string t = nowText();
+    struct Case {
+        const char* name;
+        std::string path;
+        int mode;
+        std::string signedTime;  // the time text the signature is made over
+        int ret;
+        std::string msg;
+    } cases[] = {
+        {"letters", kind9 + "abc", 2, t, Refusal::TimeNotInPath, notInPath},
+        {"empty", kind9, 2, t, Refusal::TimeNotInPath, notInPath},
+        {"19 digits", kind9 + "1" + std::string(18, '0'), 2, t, Refusal::TimeNotInPath, notInPath},
+        {"plus sign", kind9 + "+" + t, 1, t, Refusal::TimeNotInPath, notInPath},
+        {"trailing blank", kind9 + t + "%20", 2, t, Refusal::TimeNotInPath, notInPath},
+        {"kind 3, letters", kind3 + "abc", 3, t, Refusal::TimeNotInPath, notInPath},
+        {"address without |WIN32, letters", bareAddress + "abc", 2, t, Refusal::TimeNotInPath, notInPath},
+        {"signed over the plus sign's text", kind9 + "+" + t, 2, "+" + t, Refusal::BadSignature, "签名验证失败！"},
+        {"signed over the blank's text", kind9 + t + "%20", 2, t + " ", Refusal::BadSignature, "签名验证失败！"},
+        {"whole number, as the client sends it", kind9 + t + "/extra", 2, t, 0, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        server().clearScript();
+        server().answerOnce(Role::Org, "Interface_X", Reply::error(5, "答了"));
+        const JsonValue item = replyItem(post(server().port(Role::Org), c.path, signedBody(c.mode, json, c.signedTime, keys)));
+        const auto r = server().lastRequest();
+        ASSERT_TRUE(r);
+        EXPECT_EQ(r->refusedRet, c.ret);
+        EXPECT_EQ(text(item, "Ret"), std::to_string(c.ret == 0 ? 5 : c.ret));
+        EXPECT_EQ(text(item, "Msg"), c.ret == 0 ? "答了" : c.msg);
     }
 }
 
