@@ -1,5 +1,6 @@
 // The stand-in server itself, spoken to over loopback with httplib's client
 // or a raw socket; envelopes are made here with OpenSSL directly.
+#include "DemoMethods.h"
 #include "DevServerFixture.h"
 #include "WaitUntil.h"
 
@@ -770,4 +771,67 @@ TEST_F(DevServerSqlPassTest, ProgramModeChecksTheQueryPassWord)
     EXPECT_EQ(text(openSql("0", "orgid", sql, md5Upper("other"), keys.queryAccessCode), "Msg"), "查询口令错误！");
     EXPECT_EQ(text(openSql("1", "", "delete from Info_Org", pass, keys.queryAccessCode), "Msg"), "查询口令错误！");
     EXPECT_EQ(text(openSql("1", "", "delete from Info_Org", pass, "1"), "Ret"), "2");
+}
+
+class DevServerAthleteListTest : public DevServerTest {
+protected:
+    void configure(devserver::Config& config) override
+    {
+        ASSERT_TRUE(dir.isValid());
+        const std::string database = dir.filePath(QStringLiteral("athletes.db")).toStdString();
+        std::string error;
+        ASSERT_TRUE(devserver::Server::seedDatabase(database, R"(
+            create table tbAthlete_Info (OrgID text, fGlid text, fXM text, fXB text, fDBDW text, fDBDW2 text,
+              fCSXM text, IDCardNo text, BirthYear text, Coach text, AthleteType integer, Status integer,
+              StatusText text, fType integer, Schoolid text, ClassID text, fCSLY text);
+            insert into tbAthlete_Info (OrgID, fGlid, fXM, fDBDW2, Schoolid) values
+              ('O1', 'A1', '甲', '一部', 'S1'), ('O1', 'A2', '乙', '', ''), ('O1', 'A3', '丙', 'U''2', null),
+              ('O1', 'A4', '丁', null, 'S''1');
+            create table School_Info_Class (schoolid text, ClassID text, ClassName text);
+            create table Info_User_Unit (UserID text, UnitName text, Sport text);)", &error)) << error;
+        config.sqliteDatabase = database;
+    }
+
+    void SetUp() override
+    {
+        DevServerTest::SetUp();
+        devserver::registerDemoMethods(server());
+    }
+
+    QTemporaryDir dir;
+};
+
+TEST_F(DevServerAthleteListTest, QueryAddonLiteralsMatchAsOnTheServer)
+{
+    struct Case {
+        std::string queryaddon;
+        std::string athletes;  // fGlid of the rows, in order
+    } cases[] = {
+        {"", "A1,A2,A3,A4"},
+        {" a.Schoolid='S1' ", "A1"},
+        {" a.Schoolid='' ", "A2"},
+        {" a.Schoolid='S''1' ", "A4"},
+        {" a.fDBDW2='' ", "A2"},
+        {" a.fDBDW2='U''2' ", "A3"},
+        {" a.SchoolStatus<8 and a.Schoolid='' ", "A2"},
+        {" 1=2 ", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.queryaddon);
+        JsonValue request = JsonValue::object();
+        request.add("functitle"sv, JsonValue::string("athletelist"sv));
+        request.add("orgid"sv, JsonValue::string("O1"sv));
+        request.add("userid"sv, JsonValue::string("U1"sv));
+        request.add("queryaddon"sv, JsonValue::string(std::string_view(c.queryaddon)));
+        const JsonValue item = replyItem(post(server().port(Role::Org),
+                                              std::string(kResultPath) + "Interface_Athlete_Info_Function",
+                                              request.toJson(), "application/json"));
+        ASSERT_EQ(text(item, "Ret"), "0") << text(item, "Msg");
+        const auto rows = JsonValue::parse(aesDecrypt(testKeys().aesKey, item.find("Data")->text()));
+        ASSERT_TRUE(rows && rows->isArray());
+        std::string ids;
+        for (std::size_t i = 0; i < rows->size(); ++i)
+            ids += std::string(i ? "," : "") + rows->at(i).find("athleteid")->valueText();
+        EXPECT_EQ(ids, c.athletes);
+    }
 }
