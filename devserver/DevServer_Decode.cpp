@@ -194,11 +194,22 @@ void decodeBody(RecordedRequest& request, const Keys& keys, int allowedSkewSecon
         return;
     }
     auto body = JsonValue::parse(request.rawBody);
-    const JsonValue* params = body && body->isObject() ? body->find("_parameters") : nullptr;
-    if (!params || !params->isArray() || params->size() < 2 || !params->at(0).isString()
-        || !params->at(1).isString()) {
-        request.mode = 0;
+    request.mode = 0;
+    if (!body || !body->isObject()) {
+        refuse(request, Refusal::MalformedRequest, "请求格式错误：请求数据不是JSON对象！");
+        return;
+    }
+    const JsonValue* params = body->find("_parameters");
+    // A GET without a request object carries the extra string alone.
+    const bool extraAlone = params && params->isArray() && params->size() == 1 && params->at(0).isString()
+        && request.httpMethod == "GET";
+    if (!params || extraAlone) {
         request.json = std::move(body);
+        return;
+    }
+    if (!params->isArray() || params->size() < 2 || !params->at(0).isString() || !params->at(1).isString()) {
+        request.json = std::move(body);
+        refuse(request, Refusal::MalformedRequest, "请求格式错误：_parameters须含数据与签名两个字符串！");
         return;
     }
     request.payload = params->at(0).text();

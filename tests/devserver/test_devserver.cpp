@@ -496,6 +496,57 @@ TEST_F(DevServerTest, GetCarryingABodyIsRecorded)
     EXPECT_EQ(r->mode, 0);
 }
 
+TEST_F(DevServerTest, MalformedRequestsAreRefusedAsSuch)
+{
+    const std::string path = std::string(kResultPath) + "APP_X/10.0.0.5|WIN32/user7";
+    const std::string notJson = "请求格式错误：请求数据不是JSON对象！";
+    const std::string badEnvelope = "请求格式错误：_parameters须含数据与签名两个字符串！";
+    struct Case {
+        const char* name;
+        std::string httpMethod;
+        std::string body;
+        std::string msg;  // "" when it is answered
+    } cases[] = {
+        {"text", "POST", "userid=1&pass=2", notJson},
+        {"cut-off object", "POST", R"({"userid":"1")", notJson},
+        {"array", "POST", R"(["QUJD","sig"])", notJson},
+        {"string", "POST", R"("QUJD")", notJson},
+        {"one element", "POST", R"({"_parameters":["QUJD"]})", badEnvelope},
+        {"no element", "POST", R"({"_parameters":[]})", badEnvelope},
+        {"number payload", "POST", R"({"_parameters":[123,"sig"]})", badEnvelope},
+        {"object payload", "POST", R"({"_parameters":[{"userid":"1"},"sig"]})", badEnvelope},
+        {"number signature", "POST", R"({"_parameters":["QUJD",5]})", badEnvelope},
+        {"parameters not a list", "POST", R"({"_parameters":"QUJD"})", badEnvelope},
+        {"one element, GET without a request object", "GET", R"({"_parameters":["QUJD"]})", ""},
+        {"plain object", "POST", R"({"userid":"1"})", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        server().clearScript();
+        server().answerOnce(Role::Org, "APP_X", Reply::error(5, "答了"));
+        const std::string answer = rawExchange(server().port(Role::Org),
+                                               c.httpMethod + " " + path + " HTTP/1.1\r\nHost: x\r\nConnection: close\r\n"
+                                               "Content-Type: text/plain\r\nContent-Length: "
+                                               + std::to_string(c.body.size()) + "\r\n\r\n" + c.body);
+        const auto headEnd = answer.find("\r\n\r\n");
+        ASSERT_NE(headEnd, std::string::npos) << answer;
+        const auto reply = JsonValue::parse(answer.substr(headEnd + 4));
+        ASSERT_TRUE(reply && reply->find("result")) << answer;
+        const JsonValue& item = reply->find("result")->at(0);
+        const auto r = server().lastRequest();
+        ASSERT_TRUE(r);
+        EXPECT_EQ(r->rawBody, c.body);
+        if (c.msg.empty()) {
+            EXPECT_EQ(text(item, "Msg"), "答了");
+            EXPECT_EQ(r->refusedRet, 0);
+            continue;
+        }
+        EXPECT_EQ(text(item, "Ret"), std::to_string(devserver::Refusal::MalformedRequest));
+        EXPECT_EQ(text(item, "Msg"), c.msg);
+        EXPECT_EQ(r->refusedMsg, c.msg);
+    }
+}
+
 TEST_F(DevServerTest, OnceAnswersComeFirstInOrderThenStandingOnes)
 {
     server().answer(Role::Org, "APP_List", Reply::error(-5, "standing"));
