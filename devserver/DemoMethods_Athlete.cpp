@@ -81,8 +81,15 @@ Reply athleteRegisterList(const std::string& db, const RecordedRequest& req)
     if (!type.empty() && type != "0" && type[0] != '-')
         filter("AthleteType = ?", type);
     const std::string condition = req.value("queryaddon");
-    filter("fDBDW2 = ?", literalAfter(condition, "a.fDBDW2="));
-    filter("Schoolid = ?", literalAfter(condition, "a.Schoolid="));
+    // An empty literal keeps its condition: on the server it matches the rows whose column is empty.
+    auto literalFilter = [&](const std::string& column, const std::string& name) {
+        if (condition.find(name + "'") == std::string::npos)
+            return;
+        params.push_back(literalAfter(condition, name));
+        sql += " and " + column + " = ?" + std::to_string(params.size());
+    };
+    literalFilter("fDBDW2", "a.fDBDW2=");
+    literalFilter("Schoolid", "a.Schoolid=");
     if (condition.find("1=2") != std::string::npos)
         sql += " and 1 = 2";
     sql += " order by fGlid";

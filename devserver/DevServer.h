@@ -39,6 +39,7 @@ constexpr int BadSignature = -101;   // the signature verifies under no key
 constexpr int StaleTime = -102;      // the signed time is outside the allowed skew
 constexpr int TimeNotInPath = -103;  // kinds 3 and 9: signed over another time than the path's
 constexpr int BadPayload = -104;     // signed, but the payload decodes to no request object
+constexpr int MalformedRequest = -105;  // a body that is no JSON object, or an envelope of another shape
 }  // namespace Refusal
 
 // One request as the server decoded it.
@@ -64,9 +65,9 @@ struct RecordedRequest {
     std::string signature;    // envelope signature as sent
     std::optional<std::string> bodyExtra;  // third envelope string
     std::string sqlText;      // APP_Open_Sql: the decoded sqlstr (Base64 undone for commands)
-    // A signed request that failed verification is answered with this Ret
-    // (a Refusal code) and Msg and reaches no script or handler; 0 and ""
-    // when it passed or was not signed.
+    // A malformed request, or a signed one that failed verification, is
+    // answered with this Ret (a Refusal code) and Msg and reaches no script
+    // or handler; 0 and "" when it passed or was not signed.
     int refusedRet = 0;
     std::string refusedMsg;
 

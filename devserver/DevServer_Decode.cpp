@@ -48,6 +48,30 @@ bool isDecimal(const std::string& text)
     return true;
 }
 
+// The client's own address as kinds 3 and 9 put it before the time: its IPv4
+// address, "|WIN32" added when the host was read.
+bool isPathAddress(const std::string& text)
+{
+    const std::string suffix = "|WIN32";
+    if (text.size() > suffix.size() && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0)
+        return true;
+    int dots = 0;
+    int digits = 0;
+    for (const char c : text) {
+        if (c == '.') {
+            if (digits == 0)
+                return false;
+            ++dots;
+            digits = 0;
+        } else if (c >= '0' && c <= '9' && digits < 3) {
+            ++digits;
+        } else {
+            return false;
+        }
+    }
+    return dots == 3 && digits > 0;
+}
+
 struct Verified {
     std::string timeText;
     bool inUrl = false;
@@ -170,11 +194,22 @@ void decodeBody(RecordedRequest& request, const Keys& keys, int allowedSkewSecon
         return;
     }
     auto body = JsonValue::parse(request.rawBody);
-    const JsonValue* params = body && body->isObject() ? body->find("_parameters") : nullptr;
-    if (!params || !params->isArray() || params->size() < 2 || !params->at(0).isString()
-        || !params->at(1).isString()) {
-        request.mode = 0;
+    request.mode = 0;
+    if (!body || !body->isObject()) {
+        refuse(request, Refusal::MalformedRequest, "请求格式错误：请求数据不是JSON对象！");
+        return;
+    }
+    const JsonValue* params = body->find("_parameters");
+    // A GET without a request object carries the extra string alone.
+    const bool extraAlone = params && params->isArray() && params->size() == 1 && params->at(0).isString()
+        && request.httpMethod == "GET";
+    if (!params || extraAlone) {
         request.json = std::move(body);
+        return;
+    }
+    if (!params->isArray() || params->size() < 2 || !params->at(0).isString() || !params->at(1).isString()) {
+        request.json = std::move(body);
+        refuse(request, Refusal::MalformedRequest, "请求格式错误：_parameters须含数据与签名两个字符串！");
         return;
     }
     request.payload = params->at(0).text();
@@ -182,10 +217,13 @@ void decodeBody(RecordedRequest& request, const Keys& keys, int allowedSkewSecon
     if (params->size() >= 3 && params->at(2).isString())
         request.bodyExtra = params->at(2).text();
 
-    // Kinds 3 and 9: "/<method>/<ip>|WIN32/<time>[/extra]".
+    // Kinds 3 and 9: "/<method>/<ip>|WIN32/<time>[/extra]". A time text that is
+    // no whole number never counts as the signed one, so such a request is
+    // refused like one signed over another time.
     std::optional<std::string> urlTime;
     if (request.args.size() >= 2 && isDecimal(request.args[1]))
         urlTime = request.args[1];
+    const bool pathHasTime = urlTime || (request.args.size() >= 2 && isPathAddress(request.args[0]));
 
     struct Candidate {
         const std::string& signKey;
@@ -225,7 +263,7 @@ void decodeBody(RecordedRequest& request, const Keys& keys, int allowedSkewSecon
         request.timeFresh = std::llabs(t - serverTime) <= allowedSkewSeconds;
         // A signature over another time than the path's would let an old
         // request be replayed under a new path time.
-        if (urlTime && !request.timeInUrl)
+        if (pathHasTime && !request.timeInUrl)
             refuse(request, Refusal::TimeNotInPath, "签名时间与请求地址中的时间不一致！");
         else if (!request.timeFresh)
             refuse(request, Refusal::StaleTime,

@@ -597,6 +597,30 @@ bool runStatements(sqlite3* db, const std::string& sql, const std::vector<std::s
     return true;
 }
 
+// The client's SQL stays inside the one database file: no other file attached
+// (VACUUM, INTO or not, attaches its target too) and no setting changed.
+int clientSqlAuthorizer(void*, int action, const char* name, const char* value, const char*, const char*)
+{
+    switch (action) {
+    case SQLITE_ATTACH:
+    case SQLITE_DETACH:
+        return SQLITE_DENY;
+    case SQLITE_PRAGMA: {
+        if (!value)
+            return SQLITE_OK;
+        static const char* const tableReads[] = {"table_info", "table_xinfo", "index_list", "index_info",
+                                                 "index_xinfo", "foreign_key_list"};
+        const std::string pragma = lowerAscii(name ? name : "");
+        for (const char* read : tableReads)
+            if (pragma == read)
+                return SQLITE_OK;
+        return SQLITE_DENY;
+    }
+    default:
+        return SQLITE_OK;
+    }
+}
+
 std::mutex& databaseMutex()
 {
     static std::mutex m;
@@ -662,6 +686,8 @@ Reply runOpenSql(const RecordedRequest& request, const Config& config)
     Database db = openDatabase(config.sqliteDatabase, SQLITE_OPEN_READWRITE, &error);
     if (!db)
         return Reply::error(-1, "SQL执行失败：" + error);
+    sqlite3_limit(db.get(), SQLITE_LIMIT_ATTACHED, 0);
+    sqlite3_set_authorizer(db.get(), &clientSqlAuthorizer, nullptr);
     const std::string sql = Server::rewriteSql(request.sqlText);
     if (command) {
         const int before = sqlite3_total_changes(db.get());

@@ -1,5 +1,6 @@
 // The stand-in server itself, spoken to over loopback with httplib's client
 // or a raw socket; envelopes are made here with OpenSSL directly.
+#include "DemoMethods.h"
 #include "DevServerFixture.h"
 #include "WaitUntil.h"
 
@@ -14,6 +15,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -282,17 +284,19 @@ TEST_F(DevServerTest, EnvelopeModeIsFoundByTheKeyThatVerifies)
     };
     const std::string kind9 = std::string(kResultPath) + "Interface_X/10.0.0.5|WIN32/";
     const std::string kind0 = std::string(kResultPath) + "APP_X/10.0.0.5|WIN32/user7";
+    const std::string kind0Signed = std::string(kResultPath) + "APP_X/user7";
     const Case cases[] = {
         {"plain", kind0, json, "application/json", 0, false, "", false},
         {"mode 1", kind9 + t, signedBody(1, json, t, keys), "text/plain", 1, true, t, true},
         {"mode 2", kind9 + t + "/abc", signedBody(2, json, t, keys), "text/plain", 2, true, t, true},
         {"mode 3", kind9 + t, signedBody(3, json, t, keys), "text/plain", 3, true, t, true},
-        {"no url time", kind0, signedBody(2, json, skewed, keys), "text/plain", 2, true, skewed, false},
+        {"no url time", kind0Signed, signedBody(2, json, skewed, keys), "text/plain", 2, true, skewed, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         server().clearRequests();
-        server().answerOnce(Role::Org, c.path == kind0 ? "APP_X" : "Interface_X", Reply::error(5, "答了"));
+        server().answerOnce(Role::Org, c.path == kind0 || c.path == kind0Signed ? "APP_X" : "Interface_X",
+                            Reply::error(5, "答了"));
         const JsonValue item = replyItem(post(server().port(Role::Org), c.path, c.body, c.contentType));
         EXPECT_EQ(text(item, "Msg"), "答了");
         const auto r = server().lastRequest();
@@ -386,6 +390,48 @@ TEST_F(DevServerTest, SignedRequestsThatDoNotVerifyAreRefused)
     }
 }
 
+TEST_F(DevServerTest, PathTimeThatIsNoWholeNumberIsRefused)
+{
+    using namespace devserver;
+    const Keys keys = testKeys();
+    const std::string json = R"({"functitle":"x"})";
+    const std::string kind9 = std::string(kResultPath) + "Interface_X/10.0.0.5|WIN32/";
+    const std::string kind3 = "/datasnap/rest/TVehicle_ServerMethods1/Interface_X/10.0.0.5|WIN32/";
+    const std::string bareAddress = std::string(kResultPath) + "Interface_X/127.0.0.1/";
+    const std::string notInPath = "签名时间与请求地址中的时间不一致！";
+    const std::string t = nowText();
+    struct Case {
+        const char* name;
+        std::string path;
+        int mode;
+        std::string signedTime;  // the time text the signature is made over
+        int ret;
+        std::string msg;
+    } cases[] = {
+        {"letters", kind9 + "abc", 2, t, Refusal::TimeNotInPath, notInPath},
+        {"empty", kind9, 2, t, Refusal::TimeNotInPath, notInPath},
+        {"19 digits", kind9 + "1" + std::string(18, '0'), 2, t, Refusal::TimeNotInPath, notInPath},
+        {"plus sign", kind9 + "+" + t, 1, t, Refusal::TimeNotInPath, notInPath},
+        {"trailing blank", kind9 + t + "%20", 2, t, Refusal::TimeNotInPath, notInPath},
+        {"kind 3, letters", kind3 + "abc", 3, t, Refusal::TimeNotInPath, notInPath},
+        {"address without |WIN32, letters", bareAddress + "abc", 2, t, Refusal::TimeNotInPath, notInPath},
+        {"signed over the plus sign's text", kind9 + "+" + t, 2, "+" + t, Refusal::BadSignature, "签名验证失败！"},
+        {"signed over the blank's text", kind9 + t + "%20", 2, t + " ", Refusal::BadSignature, "签名验证失败！"},
+        {"whole number, as the client sends it", kind9 + t + "/extra", 2, t, 0, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        server().clearScript();
+        server().answerOnce(Role::Org, "Interface_X", Reply::error(5, "答了"));
+        const JsonValue item = replyItem(post(server().port(Role::Org), c.path, signedBody(c.mode, json, c.signedTime, keys)));
+        const auto r = server().lastRequest();
+        ASSERT_TRUE(r);
+        EXPECT_EQ(r->refusedRet, c.ret);
+        EXPECT_EQ(text(item, "Ret"), std::to_string(c.ret == 0 ? 5 : c.ret));
+        EXPECT_EQ(text(item, "Msg"), c.ret == 0 ? "答了" : c.msg);
+    }
+}
+
 class DevServerSkewTest : public DevServerTest {
 protected:
     void configure(devserver::Config& config) override { config.allowedSkewSeconds = 30; }
@@ -448,6 +494,57 @@ TEST_F(DevServerTest, GetCarryingABodyIsRecorded)
     EXPECT_EQ(r->httpMethod, "GET");
     EXPECT_EQ(r->rawBody, body);
     EXPECT_EQ(r->mode, 0);
+}
+
+TEST_F(DevServerTest, MalformedRequestsAreRefusedAsSuch)
+{
+    const std::string path = std::string(kResultPath) + "APP_X/10.0.0.5|WIN32/user7";
+    const std::string notJson = "请求格式错误：请求数据不是JSON对象！";
+    const std::string badEnvelope = "请求格式错误：_parameters须含数据与签名两个字符串！";
+    struct Case {
+        const char* name;
+        std::string httpMethod;
+        std::string body;
+        std::string msg;  // "" when it is answered
+    } cases[] = {
+        {"text", "POST", "userid=1&pass=2", notJson},
+        {"cut-off object", "POST", R"({"userid":"1")", notJson},
+        {"array", "POST", R"(["QUJD","sig"])", notJson},
+        {"string", "POST", R"("QUJD")", notJson},
+        {"one element", "POST", R"({"_parameters":["QUJD"]})", badEnvelope},
+        {"no element", "POST", R"({"_parameters":[]})", badEnvelope},
+        {"number payload", "POST", R"({"_parameters":[123,"sig"]})", badEnvelope},
+        {"object payload", "POST", R"({"_parameters":[{"userid":"1"},"sig"]})", badEnvelope},
+        {"number signature", "POST", R"({"_parameters":["QUJD",5]})", badEnvelope},
+        {"parameters not a list", "POST", R"({"_parameters":"QUJD"})", badEnvelope},
+        {"one element, GET without a request object", "GET", R"({"_parameters":["QUJD"]})", ""},
+        {"plain object", "POST", R"({"userid":"1"})", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        server().clearScript();
+        server().answerOnce(Role::Org, "APP_X", Reply::error(5, "答了"));
+        const std::string answer = rawExchange(server().port(Role::Org),
+                                               c.httpMethod + " " + path + " HTTP/1.1\r\nHost: x\r\nConnection: close\r\n"
+                                               "Content-Type: text/plain\r\nContent-Length: "
+                                               + std::to_string(c.body.size()) + "\r\n\r\n" + c.body);
+        const auto headEnd = answer.find("\r\n\r\n");
+        ASSERT_NE(headEnd, std::string::npos) << answer;
+        const auto reply = JsonValue::parse(answer.substr(headEnd + 4));
+        ASSERT_TRUE(reply && reply->find("result")) << answer;
+        const JsonValue& item = reply->find("result")->at(0);
+        const auto r = server().lastRequest();
+        ASSERT_TRUE(r);
+        EXPECT_EQ(r->rawBody, c.body);
+        if (c.msg.empty()) {
+            EXPECT_EQ(text(item, "Msg"), "答了");
+            EXPECT_EQ(r->refusedRet, 0);
+            continue;
+        }
+        EXPECT_EQ(text(item, "Ret"), std::to_string(devserver::Refusal::MalformedRequest));
+        EXPECT_EQ(text(item, "Msg"), c.msg);
+        EXPECT_EQ(r->refusedMsg, c.msg);
+    }
 }
 
 TEST_F(DevServerTest, OnceAnswersComeFirstInOrderThenStandingOnes)
@@ -668,6 +765,48 @@ TEST_F(DevServerSqlTest, QueryAndCommandRunOnSqlite)
     EXPECT_EQ(rowsOf(query("a", "select OrgID from Info_Org")), R"([{"a":"s"}])");
 }
 
+TEST_F(DevServerSqlTest, ClientSqlStaysInItsDatabase)
+{
+    const devserver::Keys keys = testKeys();
+    const std::string pass = md5Upper(keys.queryPassWord);
+    const std::string copy = dir.filePath(QStringLiteral("copy.db")).toStdString();
+    const std::string other = dir.filePath(QStringLiteral("other.db")).toStdString();
+    ASSERT_TRUE(devserver::Server::seedDatabase(other, "create table Secret (a text);"));
+    const std::string absent = dir.filePath(QStringLiteral("absent.db")).toStdString();
+    struct Case {
+        const char* sqltype;
+        std::string sql;
+    } cases[] = {
+        {"0", "vacuum into '" + copy + "'"},
+        {"1", "vacuum into '" + copy + "'"},
+        {"1", "vacuum"},
+        {"1", "attach '" + other + "' as o; insert into o.Secret values ('x')"},
+        {"0", "attach '" + other + "' as o"},
+        {"0", "attach '" + absent + "' as o"},
+        {"1", "detach main"},
+        {"1", "pragma user_version = 7"},
+        {"0", "pragma journal_mode = wal"},
+        {"1", "pragma writable_schema = on"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sql);
+        const JsonValue item = openSql(c.sqltype, "a", c.sql, pass, c.sqltype == "1"sv ? "1" : keys.queryAccessCode);
+        EXPECT_EQ(text(item, "Ret"), "-1");
+        EXPECT_EQ(text(item, "Msg").rfind("SQL执行失败：", 0), 0u) << text(item, "Msg");
+    }
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(copy)));
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(absent)));
+    EXPECT_EQ(rowsOf(query("v", "pragma user_version")), R"([{"v":"0"}])");
+    EXPECT_EQ(rowsOf(query("v", "pragma journal_mode")), R"([{"v":"delete"}])");
+
+    // What the pages send still runs, and a table's columns can be read.
+    EXPECT_EQ(text(openSql("1", "", "update Info_Org set OrgName = 'y' where OrgID = 'D2'", pass, "1"), "Ret"), "1");
+    EXPECT_EQ(rowsOf(query("n", "select top 1 OrgName from Info_Org where OrgID = 'D2'")), R"([{"n":"y"}])");
+    EXPECT_EQ(rowsOf(query("n", "select name from pragma_table_info('School_Info_School')")),
+              R"([{"n":"SchoolID"}])");
+    EXPECT_EQ(rowsOf(query("n", "select count(*) from Info_Org")), R"([{"n":"2"}])");
+}
+
 class DevServerSqlPassTest : public DevServerSqlTest {
 protected:
     DevServerSqlPassTest() { checkPass = true; }
@@ -683,4 +822,67 @@ TEST_F(DevServerSqlPassTest, ProgramModeChecksTheQueryPassWord)
     EXPECT_EQ(text(openSql("0", "orgid", sql, md5Upper("other"), keys.queryAccessCode), "Msg"), "查询口令错误！");
     EXPECT_EQ(text(openSql("1", "", "delete from Info_Org", pass, keys.queryAccessCode), "Msg"), "查询口令错误！");
     EXPECT_EQ(text(openSql("1", "", "delete from Info_Org", pass, "1"), "Ret"), "2");
+}
+
+class DevServerAthleteListTest : public DevServerTest {
+protected:
+    void configure(devserver::Config& config) override
+    {
+        ASSERT_TRUE(dir.isValid());
+        const std::string database = dir.filePath(QStringLiteral("athletes.db")).toStdString();
+        std::string error;
+        ASSERT_TRUE(devserver::Server::seedDatabase(database, R"(
+            create table tbAthlete_Info (OrgID text, fGlid text, fXM text, fXB text, fDBDW text, fDBDW2 text,
+              fCSXM text, IDCardNo text, BirthYear text, Coach text, AthleteType integer, Status integer,
+              StatusText text, fType integer, Schoolid text, ClassID text, fCSLY text);
+            insert into tbAthlete_Info (OrgID, fGlid, fXM, fDBDW2, Schoolid) values
+              ('O1', 'A1', '甲', '一部', 'S1'), ('O1', 'A2', '乙', '', ''), ('O1', 'A3', '丙', 'U''2', null),
+              ('O1', 'A4', '丁', null, 'S''1');
+            create table School_Info_Class (schoolid text, ClassID text, ClassName text);
+            create table Info_User_Unit (UserID text, UnitName text, Sport text);)", &error)) << error;
+        config.sqliteDatabase = database;
+    }
+
+    void SetUp() override
+    {
+        DevServerTest::SetUp();
+        devserver::registerDemoMethods(server());
+    }
+
+    QTemporaryDir dir;
+};
+
+TEST_F(DevServerAthleteListTest, QueryAddonLiteralsMatchAsOnTheServer)
+{
+    struct Case {
+        std::string queryaddon;
+        std::string athletes;  // fGlid of the rows, in order
+    } cases[] = {
+        {"", "A1,A2,A3,A4"},
+        {" a.Schoolid='S1' ", "A1"},
+        {" a.Schoolid='' ", "A2"},
+        {" a.Schoolid='S''1' ", "A4"},
+        {" a.fDBDW2='' ", "A2"},
+        {" a.fDBDW2='U''2' ", "A3"},
+        {" a.SchoolStatus<8 and a.Schoolid='' ", "A2"},
+        {" 1=2 ", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.queryaddon);
+        JsonValue request = JsonValue::object();
+        request.add("functitle"sv, JsonValue::string("athletelist"sv));
+        request.add("orgid"sv, JsonValue::string("O1"sv));
+        request.add("userid"sv, JsonValue::string("U1"sv));
+        request.add("queryaddon"sv, JsonValue::string(std::string_view(c.queryaddon)));
+        const JsonValue item = replyItem(post(server().port(Role::Org),
+                                              std::string(kResultPath) + "Interface_Athlete_Info_Function",
+                                              request.toJson(), "application/json"));
+        ASSERT_EQ(text(item, "Ret"), "0") << text(item, "Msg");
+        const auto rows = JsonValue::parse(aesDecrypt(testKeys().aesKey, item.find("Data")->text()));
+        ASSERT_TRUE(rows && rows->isArray());
+        std::string ids;
+        for (std::size_t i = 0; i < rows->size(); ++i)
+            ids += std::string(i ? "," : "") + rows->at(i).find("athleteid")->valueText();
+        EXPECT_EQ(ids, c.athletes);
+    }
 }
