@@ -226,6 +226,8 @@ void TRVE_Frame::OpenDetailsPanel()
     spDetails->setOrientation(bottom ? Qt::Vertical : Qt::Horizontal);
     spDetails->show();
     plDetails->show();
+    if (QSplitterHandle* bar = spDetails->handle(spDetails->indexOf(plDetails)))
+        bar->show();
     const int whole = (bottom ? spDetails->height() : spDetails->width()) - spDetails->handleWidth();
     const int panel = bottom ? Panel1->height() * 2 / 5 : Panel1->width() / 2;
     spDetails->setSizes({std::max(0, whole - panel), panel});
