@@ -197,7 +197,7 @@ QString TRVE_Frame::ComposeDrillDownSql(const QString& tagText) const
         parts.removeLast();
     const int count = static_cast<int>(parts.size());
 
-    // The row writer appends the part markers after the conditions; only
+    // The row writer appends the union markers after the conditions; only
     // that tail is read, so a marker-like text inside a value stays a value.
     static const QRegularExpression markers(QStringLiteral("(?:&U([1-9]))?(?:-U(1[0-5]|[1-9]))?$"));
     const QRegularExpressionMatch found = markers.match(tagText);

@@ -261,17 +261,17 @@ TEST_F(ReportDrillDownServer, PanelOnTheRightAndDetailsCellTexts)
     EXPECT_TRUE(frame->rveDetails->document()->toPlainText().isEmpty());
 }
 
-TEST_F(ReportDrillDownServer, PartMarkersAreReadFromTheJumpSpecNotFromAValue)
+TEST_F(ReportDrillDownServer, UnionMarkersComeFromTheLinkNotFromAValue)
 {
     server().answerSql(devserver::Role::Org, "from MarkerRows",
                        devserver::Reply::rows(jsonRows(R"([{"n":"1","v":"x&U1"},{"n":"2","v":"y-U1"}])")));
-    server().answerSql(devserver::Role::Org, "from Part",
+    server().answerSql(devserver::Role::Org, "from Stage",
                        devserver::Reply::rows(jsonRows(R"([{"a":"1"}])")));
     frame->WriteJumpTable("select n, v from MarkerRows", "n;v", "甲;乙", "40C;40HC", "", "表", "", "", 0, 0, 30, 33,
                           ";a.V=%v%&U3-U4;");
     frame->DefineDetailsPaper("a", "甲", "40C",
-                              "select a from Part1 where 1=1 union select a from Part2 where 1=1 union "
-                              "select a from Part3 where 1=1 union select a from Part4 where 1=1",
+                              "select a from Stage1 where 1=1 union select a from Stage2 where 1=1 union "
+                              "select a from Stage3 where 1=1 union select a from Stage4 where 1=1",
                               " order by 1", "明细", "");
     frame->resize(800, 600);
     frame->show();
@@ -280,9 +280,9 @@ TEST_F(ReportDrillDownServer, PartMarkersAreReadFromTheJumpSpecNotFromAValue)
         int row;
         const char* sql;
     } cases[] = {
-        {1, "select a from Part3 where 1=1 and a.V='x&U1'  union select a from Part4 where 1=1 and a.V='x&U1'  "
+        {1, "select a from Stage3 where 1=1 and a.V='x&U1'  union select a from Stage4 where 1=1 and a.V='x&U1'  "
             "order by 1"},
-        {2, "select a from Part3 where 1=1 and a.V='y-U1'  union select a from Part4 where 1=1 and a.V='y-U1'  "
+        {2, "select a from Stage3 where 1=1 and a.V='y-U1'  union select a from Stage4 where 1=1 and a.V='y-U1'  "
             "order by 1"},
     };
     for (const Case& c : cases) {
