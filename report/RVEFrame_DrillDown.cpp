@@ -197,25 +197,13 @@ QString TRVE_Frame::ComposeDrillDownSql(const QString& tagText) const
         parts.removeLast();
     const int count = static_cast<int>(parts.size());
 
-    QString tag = tagText;
-    int from = count + 1;
-    for (int n = 1; n <= 9; ++n) {
-        const QString marker = QStringLiteral("&U") + QString::number(n);
-        if (tag.contains(marker)) {
-            from = n;
-            tag.remove(marker);
-            break;
-        }
-    }
-    int to = 0;
-    for (const int m : {10, 11, 12, 13, 14, 15, 1, 2, 3, 4, 5, 6, 7, 8, 9}) {
-        const QString marker = QStringLiteral("-U") + QString::number(m);
-        if (tag.contains(marker)) {
-            to = m;
-            tag.remove(marker);
-            break;
-        }
-    }
+    // The row writer appends the union markers after the conditions; only
+    // that tail is read, so a marker-like text inside a value stays a value.
+    static const QRegularExpression markers(QStringLiteral("(?:&U([1-9]))?(?:-U(1[0-5]|[1-9]))?$"));
+    const QRegularExpressionMatch found = markers.match(tagText);
+    const int from = found.hasCaptured(1) ? found.captured(1).toInt() : count + 1;
+    int to = found.hasCaptured(2) ? found.captured(2).toInt() : 0;
+    const QString tag = tagText.left(found.capturedStart(0));
     // A last part beyond the parts stands for the last part.
     if (to > count)
         to = count;
@@ -238,6 +226,8 @@ void TRVE_Frame::OpenDetailsPanel()
     spDetails->setOrientation(bottom ? Qt::Vertical : Qt::Horizontal);
     spDetails->show();
     plDetails->show();
+    if (QSplitterHandle* bar = spDetails->handle(spDetails->indexOf(plDetails)))
+        bar->show();
     const int whole = (bottom ? spDetails->height() : spDetails->width()) - spDetails->handleWidth();
     const int panel = bottom ? Panel1->height() * 2 / 5 : Panel1->width() / 2;
     spDetails->setSizes({std::max(0, whole - panel), panel});

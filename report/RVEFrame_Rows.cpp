@@ -330,7 +330,8 @@ void TRVE_Frame::WriteTotalRow(TWriteState& state)
         QString t;
         if (col.Total)
             t = SubtotalText(x, d.ColumnTotals[x], b >= 0 ? d.ColumnTotals[b] : 0);
-        if (col.Total && x != label)
+        // A total of the label's own column goes into that cell after the label.
+        if (col.Total)
             AddCellText(table, state.R, x + state.N, t, d.CellTextStyle, AlignParaStyle(x), AlignParaStyle(x));
         TableCellTexts.append(t);
     }

@@ -115,8 +115,12 @@ bool TRVE_Frame::eventFilter(QObject* watched, QEvent* event)
 
 void TRVE_Frame::HideDetailsPanel()
 {
-    if (!plDetails->isHidden())
-        plDetails->hide();
+    if (plDetails->isHidden())
+        return;
+    plDetails->hide();
+    // The bar goes at once, not on the splitter's next layout pass.
+    if (QSplitterHandle* bar = spDetails->handle(spDetails->indexOf(plDetails)))
+        bar->hide();
 }
 
 void TRVE_Frame::EnlargeDetailsPanel()

@@ -325,9 +325,17 @@ QString TReportForm::GetResultFileName() const
     return myRVE->ExportStatus == 9 ? myRVE->ResultFilePath : QString();
 }
 
+// Back to the default arrow: every level of the override cursor goes, not
+// only the top one.
+static void ResetReportFormCursor()
+{
+    while (QApplication::overrideCursor())
+        QApplication::restoreOverrideCursor();
+}
+
 void TReportForm::HideReport()
 {
-    QApplication::restoreOverrideCursor();
+    ResetReportFormCursor();
     hide();
 }
 
@@ -416,7 +424,7 @@ void TReportForm::closeEvent(QCloseEvent* event)
 
 void TReportForm::btnHideClick()
 {
-    QApplication::restoreOverrideCursor();
+    ResetReportFormCursor();
     hide();
 }
 

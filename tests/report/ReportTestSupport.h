@@ -2,6 +2,7 @@
 // Reading the report document back: its tables, cell texts with their
 // paragraphs, style numbers, alignment, borders and pictures.
 
+#include "DialogService.h"
 #include "Json.h"
 #include "RVEFrame.h"
 
@@ -13,6 +14,18 @@
 
 #include <string_view>
 #include <vector>
+
+// Each test starts and ends with the dialog script on: a message box shown
+// for real would wait for a click that never comes.
+class ReportDialogScript : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        DialogService::UseScript(true);
+        DialogService::ClearShownTexts();
+    }
+    void TearDown() override { DialogService::UseScript(true); }
+};
 
 inline JsonValue reportRows(std::string_view text)
 {

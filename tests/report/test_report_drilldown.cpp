@@ -24,7 +24,9 @@ struct TagCase {
 
 }  // namespace
 
-TEST(ReportDrillDown, TagsOfLinkedCells)
+class ReportDrillDown : public ReportDialogScript {};
+
+TEST_F(ReportDrillDown, TagsOfLinkedCells)
 {
     const TagCase cases[] = {
         {"40HC", "#a.MedalType=1&U1-U9", "", "12", false, " and a.MedalType=1 &U1-U9"},
@@ -70,7 +72,7 @@ TEST(ReportDrillDown, TagsOfLinkedCells)
     EXPECT_EQ(frame.JumpTag(&rows, 0, 0, false), " and a.G='7' ");
 }
 
-TEST(ReportDrillDown, ComposedSql)
+TEST_F(ReportDrillDown, ComposedSql)
 {
     TRVE_Frame frame;
     QStringList eleven;
@@ -105,7 +107,7 @@ TEST(ReportDrillDown, ComposedSql)
     }
 }
 
-TEST(ReportDrillDown, DetailsPaperDefinition)
+TEST_F(ReportDrillDown, DetailsPaperDefinition)
 {
     TRVE_Frame frame;
     frame.StoreDetailsOrientation(1);
@@ -124,13 +126,10 @@ TEST(ReportDrillDown, DetailsPaperDefinition)
     EXPECT_TRUE(frame.DetailsDefinition.HasTotals);
 
     // O is no letter of this parser: the definition is refused and says why.
-    DialogService::UseScript(true);
-    DialogService::ClearShownTexts();
     EXPECT_FALSE(frame.DefineDetailsPaper("a;b", "甲;乙", "40C;40OC", "select 1", "", "明细", ""));
     EXPECT_EQ(frame.DetailsDefinition.ColumnCount, 0);
     EXPECT_FALSE(frame.DetailsDefinition.HasTotals);
     EXPECT_EQ(DialogService::ShownTexts(), QStringList{"报表列定义错误：40OC"});
-    DialogService::UseScript(false);
 
     // A table definition empties the drill-down query and its orientation.
     ASSERT_TRUE(frame.DefineDetailsPaper("a", "甲", "40C", "select 1", " order by 1", "明细", ""));
@@ -146,6 +145,7 @@ protected:
     void SetUp() override
     {
         VrsTest::SetUp();
+        DialogService::UseScript(true);
         frame = std::make_unique<TRVE_Frame>();
         frame->DataClient1->RestClient()->SetRequestTimeout(5000);
         frame->SetServerAddress(host(), portText(devserver::Role::Org).toInt());
@@ -172,6 +172,12 @@ protected:
         QTextCursor cursor(cellBlock(t, r, c));
         cursor.movePosition(QTextCursor::NextCharacter);
         return frame->rve->cursorRect(cursor).center() - QPoint(3, 0);
+    }
+    void TearDown() override
+    {
+        frame.reset();
+        DialogService::UseScript(true);
+        VrsTest::TearDown();
     }
     std::unique_ptr<TRVE_Frame> frame;
 };
@@ -209,9 +215,7 @@ TEST_F(ReportDrillDownServer, ClickOnALinkListsTheDetails)
     EXPECT_TRUE(frame->rveDetails->IsReadOnly());
     EXPECT_EQ(documentParagraphs(frame->rveDetails->document()).value(0), "奖牌明细");
     // The tags stay beside the document: a copy carries none of their SQL.
-    DialogService::UseScript(true);
     frame->btnCopyClick();
-    DialogService::UseScript(false);
     const QMimeData* copied = QApplication::clipboard()->mimeData();
     ASSERT_NE(copied, nullptr);
     EXPECT_TRUE(copied->text().contains("示范三中"));
@@ -255,4 +259,38 @@ TEST_F(ReportDrillDownServer, PanelOnTheRightAndDetailsCellTexts)
     ASSERT_TRUE(frame->DefineDetailsPaper("", "", "", "select * from Fixture", "", "明细", ""));
     EXPECT_FALSE(frame->WriteDrillDownRows("select * from Fixture"));
     EXPECT_TRUE(frame->rveDetails->document()->toPlainText().isEmpty());
+}
+
+TEST_F(ReportDrillDownServer, UnionMarkersComeFromTheLinkNotFromAValue)
+{
+    server().answerSql(devserver::Role::Org, "from MarkerRows",
+                       devserver::Reply::rows(jsonRows(R"([{"n":"1","v":"x&U1"},{"n":"2","v":"y-U1"}])")));
+    server().answerSql(devserver::Role::Org, "from Stage",
+                       devserver::Reply::rows(jsonRows(R"([{"a":"1"}])")));
+    frame->WriteJumpTable("select n, v from MarkerRows", "n;v", "甲;乙", "40C;40HC", "", "表", "", "", 0, 0, 30, 33,
+                          ";a.V=%v%&U3-U4;");
+    frame->DefineDetailsPaper("a", "甲", "40C",
+                              "select a from Stage1 where 1=1 union select a from Stage2 where 1=1 union "
+                              "select a from Stage3 where 1=1 union select a from Stage4 where 1=1",
+                              " order by 1", "明细", "");
+    frame->resize(800, 600);
+    frame->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
+    struct Case {
+        int row;
+        const char* sql;
+    } cases[] = {
+        {1, "select a from Stage3 where 1=1 and a.V='x&U1'  union select a from Stage4 where 1=1 and a.V='x&U1'  "
+            "order by 1"},
+        {2, "select a from Stage3 where 1=1 and a.V='y-U1'  union select a from Stage4 where 1=1 and a.V='y-U1'  "
+            "order by 1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row);
+        server().clearRequests();
+        QTest::mouseClick(frame->rve->viewport(), Qt::LeftButton, Qt::NoModifier, linkPoint(c.row, 2));
+        const auto sql = server().requests("APP_Open_Sql");
+        ASSERT_EQ(sql.size(), 1u);
+        EXPECT_EQ(sql[0].sqlText, c.sql);
+    }
 }

@@ -13,6 +13,7 @@
 #include "TabulonLibrary.h"
 #include "Tabulon_Exports.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -288,6 +289,31 @@ TEST_F(ReportLibrary, PrimitivesNeedAWindowAndForwardInOrder)
     EXPECT_EQ(frame->CurrentTable.Item->RowCount(), 4);
     ReportSetPrnTitle(AnsiText("新 标题"));
     EXPECT_EQ(frame->ReportTitle, "新_标题");
+}
+
+TEST_F(ReportLibrary, HidingTakesEveryLevelOfTheWaitCursor)
+{
+    ReportCreateForm();
+    TReportForm* w = window();
+    for (const int levels : {0, 1, 3}) {
+        SCOPED_TRACE(levels);
+        ReportShowForm();
+        ASSERT_TRUE(w->isVisible());
+        for (int i = 0; i < levels; ++i)
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+        w->HideReport();
+        EXPECT_FALSE(w->isVisible());
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+
+        ReportShowForm();
+        for (int i = 0; i < levels; ++i)
+            QApplication::setOverrideCursor(Qt::BusyCursor);
+        QTest::mouseClick(w->btnHide, Qt::LeftButton);
+        EXPECT_FALSE(w->isVisible());
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    }
+    while (QApplication::overrideCursor())
+        QApplication::restoreOverrideCursor();
 }
 
 TEST_F(ReportLibrary, WindowFacade)

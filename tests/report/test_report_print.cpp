@@ -30,7 +30,9 @@ QStringList labels(const std::vector<TPageItem>& items)
 
 }  // namespace
 
-TEST(ReportPrint, PagePainterItems)
+class ReportPrint : public ReportDialogScript {};
+
+TEST_F(ReportPrint, PagePainterItems)
 {
     TRVE_Frame frame;
     frame.PrintTitle = "名单";
@@ -68,11 +70,10 @@ TEST(ReportPrint, PagePainterItems)
     EXPECT_TRUE(frame.PrintPageItems(1, 1, area, "t").empty());
 }
 
-TEST(ReportPrint, PreviewZoomAndWidths)
+TEST_F(ReportPrint, PreviewZoomAndWidths)
 {
     QPrinter printer;
     TPreview_Form form(&printer);
-    DialogService::UseScript(true);
     struct Case {
         const char* text;
         int zoom;  // 0: the message and the zoom unchanged
@@ -91,7 +92,6 @@ TEST(ReportPrint, PreviewZoomAndWidths)
             EXPECT_EQ(DialogService::ShownTexts(), QStringList{"请输入10到500之间的数字"}) << c.text;
         }
     }
-    DialogService::UseScript(false);
     EXPECT_EQ(form.windowTitle(), "打印预览");
     EXPECT_EQ(form.cmb->count(), 9);
     EXPECT_EQ(TPreview_Form::PreviewWidth(1, 1280), 1200);
@@ -99,7 +99,7 @@ TEST(ReportPrint, PreviewZoomAndWidths)
     EXPECT_EQ(TPreview_Form::PreviewWidth(0, 1280), 830);
 }
 
-TEST(ReportPrint, PreviewCountsPagesAndCancelledSetupStillPreviews)
+TEST_F(ReportPrint, PreviewCountsPagesAndCancelledSetupStillPreviews)
 {
     TRVE_Frame frame;
     writeRows(frame, 120);
@@ -140,7 +140,7 @@ TEST(ReportPrint, PreviewCountsPagesAndCancelledSetupStillPreviews)
     EXPECT_EQ(empty.PreviewForm, nullptr);
 }
 
-TEST(ReportPrint, PrintingToAPdfFile)
+TEST_F(ReportPrint, PrintingToAPdfFile)
 {
     TRVE_Frame frame;
     writeRows(frame, 120);
@@ -163,7 +163,7 @@ TEST(ReportPrint, PrintingToAPdfFile)
     EXPECT_EQ(frame.Printer()->docName(), "名单");
 }
 
-TEST(ReportPrint, DetailsPrintKeepsItsOwnMargins)
+TEST_F(ReportPrint, DetailsPrintKeepsItsOwnMargins)
 {
     TRVE_Frame frame;
     frame.HeaderBandMode = 1;

@@ -131,6 +131,23 @@ TEST_F(ReportRows, MergedColumnsSubtotalsAndTotals)
     EXPECT_TRUE(frame.rve->IsReadOnly());
 }
 
+TEST_F(ReportRows, TotalOfTheLabelColumnFollowsTheLabel)
+{
+    // The first merged column also sums: its total stands after "总计" in the
+    // label cell, over every group's rows.
+    const JsonValue rows = reportRows(R"([
+        {"g":"甲","n":"x","k":"3","t":"1"},{"g":"甲","n":"y","k":"3","t":"2"},
+        {"g":"乙","n":"z","k":"5","t":"4"},{"g":"乙","n":"w","k":"5","t":"8"}])");
+    write(rows, "n;k;t", "20C;30KTC;20TC", "g");
+    const auto both = tables();
+    ASSERT_EQ(both.size(), 2u);
+    ASSERT_EQ(both[1]->rows(), 4);
+    EXPECT_EQ(cellText(both[1], 3, 2), "总计\r16");
+    EXPECT_EQ(cellText(both[1], 3, 3), "15");
+    EXPECT_EQ(cellText(both[1], 3, 1), "");
+    EXPECT_EQ(frame.TableCellTexts.mid(12), QStringList({"总计", "16", "15"}));
+}
+
 TEST_F(ReportRows, TwoSubtotalColumnsChangingInOneRow)
 {
     const JsonValue rows = reportRows(R"([{"a":"X","b":"p","t":"1"},{"a":"X","b":"p","t":"2"},

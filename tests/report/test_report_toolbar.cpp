@@ -98,6 +98,9 @@ TEST(ReportToolbar, DetailsPanelHidesAndEnlarges)
         frame.DetailsOrientation = orientation;
         frame.rveJump(0);  // no server: the panel opens with its message
         ASSERT_FALSE(frame.plDetails->isHidden());
+        QSplitterHandle* handle = frame.spDetails->handle(frame.spDetails->indexOf(frame.plDetails));
+        ASSERT_NE(handle, nullptr);
+        EXPECT_TRUE(handle->isVisible());
         const int target = orientation ? frame.Panel1->height() * 3 / 5 : frame.Panel1->width() * 2 / 3;
         for (int i = 0; i < 2; ++i) {
             QFocusEvent in(QEvent::FocusIn);
@@ -116,6 +119,12 @@ TEST(ReportToolbar, DetailsPanelHidesAndEnlarges)
                           Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(frame.rve->viewport(), &wheel);
         EXPECT_TRUE(frame.plDetails->isHidden());
+        // The bar goes with the panel and comes back with it.
+        EXPECT_FALSE(handle->isVisible()) << orientation;
+        frame.rveJump(0);
+        EXPECT_TRUE(handle->isVisible()) << orientation;
+        QApplication::sendEvent(frame.rve->viewport(), &wheel);
+        EXPECT_FALSE(handle->isVisible()) << orientation;
         // Closed, the events do nothing.
         QApplication::sendEvent(frame.rveDetails, &again);
         EXPECT_TRUE(frame.plDetails->isHidden());
