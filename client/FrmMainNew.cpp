@@ -1478,6 +1478,11 @@ TNewMainForm::~TNewMainForm()
         it->forget();
         it->page.reset();
     }
+    // The fingerprint window may still hide after this window is gone.
+    if (DM) {
+        DM->SetFingerAfterFormShow({});
+        DM->SetFingerAfterFormHide({});
+    }
     if (NewMainForm == this)
         NewMainForm = nullptr;
 }

@@ -434,6 +434,7 @@ void TFingerBioKey_Frame::ShowWarning()
 
 void TFingerBioKey_Frame::HideWarning()
 {
+    StopFingerSound();
     Warn_Timer->stop();
     WarningShown = false;
     ShowPanel_Match->hide();

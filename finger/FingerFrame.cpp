@@ -478,6 +478,7 @@ void TFinger_Frame::hideWarningPanel()
 
 void TFinger_Frame::LbStopWarningClick()
 {
+    StopFingerSound();
     Warn_Timer->stop();
     if (WorkMode == 3)
         return;

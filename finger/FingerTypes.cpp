@@ -52,3 +52,8 @@ void PlayFingerSound(const QString& name)
         }
     }
 }
+
+void StopFingerSound()
+{
+    PromptSound::Stop();
+}

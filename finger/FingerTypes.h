@@ -45,3 +45,5 @@ int FingerNumber(const QString& name);
 // Prompt sounds: played only when the file lies in the program's folder,
 // its name looked up without regard to case.
 void PlayFingerSound(const QString& name);
+// Stops the cue still playing.
+void StopFingerSound();

@@ -428,7 +428,8 @@ void TFingerForm::showEvent(QShowEvent* event)
 void TFingerForm::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
-    if (FormHideProc && !Closing)
+    // Also while closing: every use ends by closing, and the host unlocks its page here.
+    if (FormHideProc)
         FormHideProc();
 }
 

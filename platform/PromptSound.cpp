@@ -15,6 +15,7 @@ namespace {
 struct State {
     bool script = false;
     QStringList played;
+    QString scriptPlaying;
     std::unique_ptr<QSoundEffect> effect;
 };
 
@@ -34,6 +35,7 @@ static QSoundEffect* start(const QString& file)
     State& s = state();
     if (s.script) {
         s.played.append(file);
+        s.scriptPlaying = file;
         return nullptr;
     }
     const QFileInfo info(file);
@@ -72,9 +74,19 @@ void PlayToEnd(const QString& file, int maxMs)
     loop.exec(QEventLoop::ExcludeUserInputEvents);
 }
 
+void Stop()
+{
+    State& s = state();
+    s.scriptPlaying.clear();
+    // Stopped, not freed: a PlayToEnd still waiting on it sees it end.
+    if (s.effect)
+        s.effect->stop();
+}
+
 void UseScript(bool on)
 {
     state().script = on;
+    state().scriptPlaying.clear();
     if (on)
         state().effect.reset();
 }
@@ -87,6 +99,14 @@ QStringList PlayedFiles()
 void ClearPlayed()
 {
     state().played.clear();
+}
+
+QString PlayingFile()
+{
+    const State& s = state();
+    if (s.script)
+        return s.scriptPlaying;
+    return s.effect && s.effect->isPlaying() ? s.effect->source().toLocalFile() : QString();
 }
 
 }  // namespace PromptSound

@@ -11,3 +11,7 @@ target_link_libraries(test_finger PRIVATE finger_core)
 quorvane_client_test(test_finger_libraries finger/test_finger_libraries.cpp)
 add_dependencies(test_finger_libraries Dactyra Whorlex)
 target_link_libraries(test_finger_libraries PRIVATE finger_core)
+
+quorvane_client_test(test_finger_host client/test_mainwindow_finger.cpp)
+add_dependencies(test_finger_host Dactyra)
+target_link_libraries(test_finger_host PRIVATE finger_core)

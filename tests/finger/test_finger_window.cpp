@@ -3,12 +3,16 @@
 // picture, verification pass and fail, the upload failures and the refusals.
 #include "FingerTestSupport.h"
 
+#include "PromptSound.h"
+
 #include <QComboBox>
 #include <QLineEdit>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
+
+#include <functional>
 
 using devserver::Reply;
 using devserver::Role;
@@ -190,6 +194,39 @@ TEST_F(FingerTest, WarningComesDownAtTheTwelfthTick)
         EXPECT_EQ(zk()->WarningShown, tick < 12) << tick;
     }
     EXPECT_EQ(changes, 11);
+}
+
+// No cue file ships with the tests: the sound a warning tick would start is
+// played by hand, and taking the warning down must stop it.
+TEST_F(FingerTest, TakingTheWarningDownStopsItsSound)
+{
+    struct Case {
+        const char* name;
+        std::function<void(TFingerBioKey_Frame*)> takeDown;
+    };
+    const Case cases[] = {
+        {"stop button", [](TFingerBioKey_Frame* f) { QTest::mouseClick(f->LbStop_Match, Qt::LeftButton); }},
+        {"twelfth tick", [](TFingerBioKey_Frame* f) {
+             while (f->WarnTickCount <= f->WarnTickLimit)
+                 f->Warn_TimerTimer();
+             PromptSound::Play(QStringLiteral("no1.wav"));
+             f->Warn_TimerTimer();
+         }},
+    };
+    for (const Case& c : cases) {
+        library->ShowForm();
+        answerRows(JsonValue::array());
+        library->StartMatch(QStringLiteral("V4"), QStringLiteral("t"));
+        zk()->ShowWarning();
+        zk()->Warn_Timer->stop();
+        PromptSound::Play(QStringLiteral("no1.wav"));
+        ASSERT_EQ(PromptSound::PlayingFile(), QStringLiteral("no1.wav")) << c.name;
+        // The stop button also ends the work, and the window closes.
+        c.takeDown(zk());
+        EXPECT_TRUE(PromptSound::PlayingFile().isEmpty()) << c.name;
+        library->QuitForm();
+        flushDeletes();
+    }
 }
 
 TEST_F(FingerTest, ServerFailuresOfTheTemplateQuery)

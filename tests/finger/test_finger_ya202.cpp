@@ -3,6 +3,8 @@
 // handles left behind.
 #include "FingerTestSupport.h"
 
+#include "PromptSound.h"
+
 #include <QComboBox>
 #include <QProgressBar>
 #include <QTest>
@@ -106,7 +108,10 @@ TEST_F(FingerYA202Test, MatchScanPassesFailsAndLeavesNoHandles)
     ASSERT_TRUE(ticksUntil([&] { return !events.isEmpty(); }));
     EXPECT_EQ(events, QStringList{QStringLiteral("fail 0 Y3 左手食指")});
     EXPECT_TRUE(ya()->ShowPanel_Match->isVisible());
+    // The stop button also silences the warning (no cue file ships with the tests).
+    PromptSound::Play(QStringLiteral("no1.wav"));
     QTest::mouseClick(ya()->LbStop_Match, Qt::LeftButton);
+    EXPECT_TRUE(PromptSound::PlayingFile().isEmpty());
     EXPECT_FALSE(ya()->Running);
     EXPECT_EQ(ya()->YA202->LiveTemplates(), 0);
 
