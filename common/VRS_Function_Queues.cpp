@@ -111,10 +111,8 @@ int TSQLServerFunc::SendQueue(TRowQueue& queue, JsonValue request, bool byMode, 
         return Refuse(VrsCode::QueueNotBegun, QString::fromUtf8(queue.NotBegunText));
     if (queue.Rows.empty())
         return Refuse(VrsCode::QueueEmpty, QString::fromUtf8(queue.NoDataText));
-    if (const int refused = WriteGuard()) {
-        CloseQueue(queue);
+    if (const int refused = WriteGuard())
         return refused;
-    }
     request.add("resultdata", TextToBase64(queue.Rows.toQJson()));
     for (std::size_t i = 0; i < tail.size(); ++i)
         request.add(tail.keyAt(i), tail.at(i));
