@@ -158,6 +158,7 @@ int TSQLServerFunc::CallPath(const JsonValue& request, const QString& method, bo
     if (!GameBound)
         return Refuse(VrsCode::NotSet, QStringLiteral("赛事未设置！"));
     Rest->CallResultInterface(ServerHost, ServerPort, method, QString(), &request, QString(), wait);
+    LastCallUnanswered = !Rest->LastTransportDetail().isEmpty();
     return Rest->LastErrorCode();
 }
 

@@ -193,6 +193,9 @@ public:
     int SendLaneChanges(int scheduleId, const JsonValue* rows);
     int AddLaneChangeRow(int arrangeId, int heatNo, int laneNo);
     int SendLaneChangeQueue();
+    // Drops the rows kept after a send that got no answer, when the page
+    // gives up the edits they came from.
+    void DiscardKeptRows();
     int CreateHeightResult(int scheduleId, int heatNo, double height);
     int SetHeatWind(int scheduleId, int heatNo, const QString& wind);
     int SumRoundResults(int scheduleId);
@@ -264,8 +267,8 @@ public:
     const JsonValue* ReplyRowsVia(const JsonValue* reply);
 
 private:
-    // One row queue with its own context: a failed send keeps its rows and
-    // context, so that a retry sends them once, under the heat they belong to.
+    // One row queue with its own context: a send that got no answer keeps its
+    // rows and context, so that a retry of the same heat sends them once.
     struct TQueueContext {
         int ScheduleId = 0;
         int HeatNo = 0;
@@ -278,8 +281,7 @@ private:
     struct TRowQueue {
         JsonValue Rows = JsonValue::array();
         bool Open = false;
-        bool Kept = false;  // the last send failed; the rows wait for a retry
-        int (TSQLServerFunc::*KeptSender)() = nullptr;
+        bool Kept = false;  // the last send got no answer; the rows wait for a retry
         TQueueContext Context;
         const char* NotBegunText = "";
         const char* NoDataText = "";
@@ -303,8 +305,7 @@ private:
     int BeginQueue(TRowQueue& queue);
     int BeginResultQueue(TRowQueue& queue, const TQueueContext& context);
     int AddQueueRow(TRowQueue& queue, JsonValue fields);
-    int SendQueue(TRowQueue& queue, JsonValue request, int (TSQLServerFunc::*sender)(), bool byMode,
-                  JsonValue tail = JsonValue::object());
+    int SendQueue(TRowQueue& queue, JsonValue request, bool byMode, JsonValue tail = JsonValue::object());
     JsonValue ListRequest(const char* functitle) const;
     JsonValue ReportRequest(const char* functitle, int funcType, int scheduleId, int heatNo, const QString& eventId,
                             const QString& round, const QString& eventclass) const;
@@ -357,6 +358,7 @@ private:
     QString OwnMessage;
     int OwnCode = 0;
     int CurrentScheduleId = 0;
+    bool LastCallUnanswered = false;  // the last call path got no reply at all
     WorkCallback StartCallback;
     WorkCallback EndCallback;
     ProgressCallback ProgressCallbackFn;

@@ -42,9 +42,10 @@ QDate leadingDate(const QString& text)
 
 void TSQLServerFunc::BeginBinding()
 {
-    // Rows kept in these two queues belong to the game bound before.
     CloseQueue(Queues[HeatQueue]);
     CloseQueue(Queues[LaneChangeQueue]);
+    // Rows kept for a retry belong to the sport bound before.
+    DiscardKeptRows();
 }
 
 void TSQLServerFunc::ClearBoundGame()

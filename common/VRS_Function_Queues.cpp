@@ -35,7 +35,13 @@ void TSQLServerFunc::CloseQueue(TRowQueue& queue)
     queue.Rows = JsonValue::array();
     queue.Open = false;
     queue.Kept = false;
-    queue.KeptSender = nullptr;
+}
+
+void TSQLServerFunc::DiscardKeptRows()
+{
+    for (TRowQueue& queue : Queues)
+        if (queue.Kept)
+            CloseQueue(queue);
 }
 
 int TSQLServerFunc::BeginQueue(TRowQueue& queue)
@@ -44,7 +50,7 @@ int TSQLServerFunc::BeginQueue(TRowQueue& queue)
         return refused;
     if (queue.Open && !queue.Kept)
         return Refuse(VrsCode::QueueOpen, QStringLiteral("前序操作未完成！"));
-    // Rows kept from a failed send go out with the next send.
+    // Rows kept after a send that got no answer go out with the next send.
     if (queue.Kept)
         return 0;
     queue.Rows = JsonValue::array();
@@ -59,14 +65,10 @@ int TSQLServerFunc::BeginResultQueue(TRowQueue& queue, const TQueueContext& cont
     if (queue.Open && !queue.Kept)
         return Refuse(VrsCode::QueueOpen, QStringLiteral("前序操作未完成！"));
     CurrentScheduleId = context.ScheduleId;
-    if (queue.Kept) {
-        // The same heat again: its rows join the kept ones, each row once.
-        if (queue.Context == context)
-            return 0;
-        // Another heat: the kept rows go first, under their own heat.
-        if (const int code = (this->*queue.KeptSender)())
-            return code;
-    }
+    // The same heat again: its rows join the kept ones, each row once. Rows
+    // kept for another heat are the page's concern, never this begin's.
+    if (queue.Kept && queue.Context == context)
+        return 0;
     queue.Rows = JsonValue::array();
     queue.Context = context;
     queue.Open = true;
@@ -101,8 +103,7 @@ int TSQLServerFunc::AddQueueRow(TRowQueue& queue, JsonValue fields)
     return 0;
 }
 
-int TSQLServerFunc::SendQueue(TRowQueue& queue, JsonValue request, int (TSQLServerFunc::*sender)(), bool byMode,
-                              JsonValue tail)
+int TSQLServerFunc::SendQueue(TRowQueue& queue, JsonValue request, bool byMode, JsonValue tail)
 {
     if (const int refused = GameGuard())
         return refused;
@@ -115,14 +116,13 @@ int TSQLServerFunc::SendQueue(TRowQueue& queue, JsonValue request, int (TSQLServ
     request.add("resultdata", TextToBase64(queue.Rows.toQJson()));
     for (std::size_t i = 0; i < tail.size(); ++i)
         request.add(tail.keyAt(i), tail.at(i));
+    LastCallUnanswered = false;
     const int code = byMode ? CallVrsByMode(request) : CallVrsArrange(request);
-    if (code == 0) {
-        CloseQueue(queue);
-    } else {
-        // Kept for a retry: the rows, and the heat they belong to.
+    // Only rows that got no answer wait for a retry: a refusal is final.
+    if (code != 0 && LastCallUnanswered)
         queue.Kept = true;
-        queue.KeptSender = sender;
-    }
+    else
+        CloseQueue(queue);
     return code;
 }
 
@@ -170,8 +170,7 @@ int TSQLServerFunc::SendScheduleQueue()
     // Here gametoken follows resultdata.
     JsonValue tail = JsonValue::object();
     AddToken(tail);
-    return SendQueue(Queues[ScheduleQueue], std::move(request), &TSQLServerFunc::SendScheduleQueue, true,
-                     std::move(tail));
+    return SendQueue(Queues[ScheduleQueue], std::move(request), true, std::move(tail));
 }
 
 int TSQLServerFunc::AddSchedule(const QString& groupname, const QString& gender, const QString& eventname,
@@ -349,7 +348,7 @@ int TSQLServerFunc::SendHeatResultQueue()
     AddInt(request, "scheduleid", c.ScheduleId);
     AddInt(request, "heatno", c.HeatNo);
     request.add("datamode", "6");
-    return SendQueue(Queues[HeatQueue], std::move(request), &TSQLServerFunc::SendHeatResultQueue, false);
+    return SendQueue(Queues[HeatQueue], std::move(request), false);
 }
 
 int TSQLServerFunc::SendHeatChecks(int scheduleId, int heatNo, const JsonValue* rows)
@@ -382,7 +381,7 @@ int TSQLServerFunc::SendHeatCheckQueue()
     AddInt(request, "heatno", c.HeatNo);
     request.add("datamode", "6");
     AddToken(request);
-    return SendQueue(Queues[HeatQueue], std::move(request), &TSQLServerFunc::SendHeatCheckQueue, false);
+    return SendQueue(Queues[HeatQueue], std::move(request), false);
 }
 
 int TSQLServerFunc::SendLapResults(int scheduleId, int heatNo, int lapNo, const JsonValue* rows)
@@ -418,7 +417,7 @@ int TSQLServerFunc::SendLapResultQueue()
     AddInt(request, "heatno", c.HeatNo);
     AddInt(request, "lapno", c.LapNo);
     request.add("datamode", "6");
-    return SendQueue(Queues[LapQueue], std::move(request), &TSQLServerFunc::SendLapResultQueue, false);
+    return SendQueue(Queues[LapQueue], std::move(request), false);
 }
 
 int TSQLServerFunc::SendHeightResults(int scheduleId, int heatNo, double height, const JsonValue* rows)
@@ -461,7 +460,7 @@ int TSQLServerFunc::SendHeightTrialQueue()
     request.add("height", HeightText(c.Height));
     request.add("datamode", "6");
     AddToken(request);
-    return SendQueue(Queues[HeightQueue], std::move(request), &TSQLServerFunc::SendHeightTrialQueue, false);
+    return SendQueue(Queues[HeightQueue], std::move(request), false);
 }
 
 int TSQLServerFunc::SendDistanceResults(int scheduleId, int heatNo, int trialRound, const JsonValue* rows)
@@ -508,7 +507,7 @@ int TSQLServerFunc::SendDistanceTrialQueue()
     AddInt(request, "trialround", c.TrialRound);
     request.add("datamode", "6");
     AddToken(request);
-    return SendQueue(Queues[DistanceQueue], std::move(request), &TSQLServerFunc::SendDistanceTrialQueue, false);
+    return SendQueue(Queues[DistanceQueue], std::move(request), false);
 }
 
 int TSQLServerFunc::SendLaneChanges(int scheduleId, const JsonValue* rows)
@@ -541,7 +540,7 @@ int TSQLServerFunc::SendLaneChangeQueue()
     AddInt(request, "scheduleid", c.ScheduleId);
     request.add("datamode", "6");
     AddToken(request);
-    return SendQueue(Queues[LaneChangeQueue], std::move(request), &TSQLServerFunc::SendLaneChangeQueue, false);
+    return SendQueue(Queues[LaneChangeQueue], std::move(request), false);
 }
 
 int TSQLServerFunc::CreateHeightResult(int scheduleId, int heatNo, double height)

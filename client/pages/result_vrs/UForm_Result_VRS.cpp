@@ -772,6 +772,14 @@ void TFrmResult_VRS::LoadOnsiteGame()
 
 void TFrmResult_VRS::cmbGameSport_VRSChange()
 {
+    // Another sport clears the grid: unsaved edits stop the choice, which
+    // goes back to the sport they belong to.
+    if (ResultGrid_VRS->IsModified()) {
+        const QSignalBlocker block(cmbGameSport_VRS);
+        cmbGameSport_VRS->setCurrentIndex(ChosenSportId.isEmpty() ? -1 : SportIdList.indexOf(ChosenSportId));
+        refuseWhileModified();
+        return;
+    }
     const int index = cmbGameSport_VRS->currentIndex();
     if (index < 0 || index >= SportIdList.size()) {
         CurSportCaption.clear();

@@ -60,6 +60,8 @@ void TFrmResult_VRS::plResultFuntionDblClick()
     if (TDM::ConfirmDialog(QStringLiteral("继续操作将放弃当前已做的修改操作。\r请谨慎操作！\r是否确认放弃？")) != 6)
         return;
     ResultGrid_VRS->ClearModified();
+    // Rows kept from a save that got no answer are given up with the edits.
+    OnsiteClient->DiscardKeptRows();
     // The cells go back to the list as last read: nothing unsaved stays shown.
     if (LastShown.valid)
         ResultGrid_VRS->ShowJsonRowsEx(&LastShown.rows, LastShown.view.fields, LastShown.view.titles,

@@ -176,6 +176,58 @@ TEST_F(VrsSaveTest, DiscardingPutsTheCellsBackAndKeepsThePanel)
     EXPECT_FALSE(page->plbtnStartList->isHidden());
 }
 
+TEST_F(VrsSaveTest, EditsGivenUpAfterASaveWithoutAnswerNeverTravelAndPendingEditsHoldTheSport)
+{
+    openHeat({utf8Text("第一单元"), utf8Text("100米"), utf8Text("轮次汇总成绩"), utf8Text("第2组")});
+    const int result = columnOf(utf8Text("成绩"));
+    const int lane = columnOf(utf8Text("道次"));
+    const QString sport = page->OnsiteClient->GetSportId();
+    ASSERT_TRUE(typeIntoCell(0, result, "19.95"));
+    devserver::Reply dropped;
+    dropped.drop = true;
+    server().answer(devserver::Role::Org, "Interface_VRS_Arrange_Func", dropped, "add_result_heat");
+    PageDrive::click(page->btnSaveResultHeat);
+    server().clearScript();
+    ASSERT_FALSE(titled("add_result_heat").empty());
+    EXPECT_TRUE(page->ResultGrid_VRS->IsModified());
+
+    // Another sport would clear the grid: refused, the choice goes back.
+    DialogService::ClearShownTexts();
+    server().clearRequests();
+    page->cmbGameSport_VRS->setCurrentIndex(page->cmbGameSport_VRS->findText(utf8Text("游泳")));
+    EXPECT_EQ(DialogService::ShownTexts(), QStringList{Refusal});
+    EXPECT_EQ(page->cmbGameSport_VRS->currentText(), utf8Text("田径"));
+    EXPECT_EQ(page->OnsiteClient->GetSportId(), sport);
+    EXPECT_EQ(onsiteRequestCount(), 0u);
+    EXPECT_EQ(cellText(0, result), "19.95");
+
+    // The operator gives the edits up by a double-click on the button column's blank area.
+    QWidget* column = page->plResultFuntion;
+    const QPoint blank(4, page->imgQRCode->y() - 4);
+    ASSERT_EQ(column->childAt(blank), nullptr);
+    DialogService::PushAnswer(DialogService::Yes);
+    QTest::mouseDClick(column, Qt::LeftButton, Qt::NoModifier, blank);
+    EXPECT_EQ(DialogService::ShownTexts().last(),
+              utf8Text("继续操作将放弃当前已做的修改操作。\r请谨慎操作！\r是否确认放弃？"));
+    EXPECT_FALSE(page->ResultGrid_VRS->IsModified());
+
+    ASSERT_TRUE(typeIntoCell(1, result, "20.10"));
+    server().clearRequests();
+    PageDrive::click(page->btnSaveResultHeat);
+    const auto sent = titled("add_result_heat");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].value("heatno"), "2");
+    const JsonValue rows = sentRows(sent[0]);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows.at(0).find("rowno")->valueText(), "1");
+    EXPECT_EQ(rows.at(0).find("laneno")->valueText(), cellText(1, lane).toStdString());
+    EXPECT_EQ(rows.at(0).find("result")->valueText(), "20.10");
+
+    // With nothing pending the sport choice goes through.
+    page->cmbGameSport_VRS->setCurrentIndex(page->cmbGameSport_VRS->findText(utf8Text("游泳")));
+    EXPECT_EQ(page->OnsiteClient->GetSportId(), QStringLiteral("XYY"));
+}
+
 TEST_F(VrsSaveTest, TheDrawAndTheNextTrialGroupRefuseWhileEditsArePending)
 {
     openHundredMetres(utf8Text("秩序编排"));
