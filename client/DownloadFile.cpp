@@ -1,5 +1,7 @@
 #include "DownloadFile.h"
 
+#include "DeploySettings.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -12,6 +14,7 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QThread>
+#include <QTimer>
 #include <QUrl>
 
 #include <algorithm>
@@ -21,9 +24,10 @@
 namespace {
 
 constexpr int ProgressIntervalMs = 200;
-// A HEAD or GET with no data for this long fails, so that a stalled server
-// cannot hold the caller's wait loop for ever.
-constexpr int StallTimeoutMs = 60000;
+// The whole download, HEAD and GET, ends within this bound unless the
+// settings give another: a server that drips cannot hold the caller's wait
+// loop for ever, as a per-byte time-out would let it.
+constexpr int DefaultDownloadTimeoutMs = 1800000;
 
 QNetworkRequest TransferRequest(const QUrl& url)
 {
@@ -31,24 +35,36 @@ QNetworkRequest TransferRequest(const QUrl& url)
     // Byte counts are compared with the announced size, so nothing may be
     // decompressed on the way.
     request.setRawHeader("Accept-Encoding", "identity");
-    request.setTransferTimeout(StallTimeoutMs);
     return request;
 }
 
 // The announced size from a HEAD, -1 when the answer gives none. False when
-// no HTTP answer came at all.
-bool HeadSize(const QUrl& url, qint64& total, QString& error)
+// no whole HTTP answer came within timeoutMs (0: no bound).
+bool HeadSize(const QUrl& url, int timeoutMs, qint64& total, QString& error)
 {
     QNetworkAccessManager client;
     QNetworkReply* reply = client.head(TransferRequest(url));
+    bool pastDeadline = false;
     if (!reply->isFinished()) {
         QEventLoop loop;
+        QTimer deadline;
+        deadline.setSingleShot(true);
+        deadline.setTimerType(Qt::PreciseTimer);
         QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
+        QObject::connect(&deadline, &QTimer::timeout, reply, [&] {
+            pastDeadline = true;
+            reply->abort();
+        });
+        if (timeoutMs > 0)
+            deadline.start(timeoutMs);
+        if (!reply->isFinished())
+            loop.exec(QEventLoop::ExcludeUserInputEvents);
     }
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    const bool answered = status.isValid();
-    if (!answered) {
+    const bool answered = status.isValid() && !pastDeadline;
+    if (pastDeadline) {
+        error = QStringLiteral("no answer to the HEAD within %1 ms").arg(timeoutMs);
+    } else if (!answered) {
         error = reply->errorString();
     } else {
         // An error page's length is not the file's.
@@ -82,6 +98,8 @@ struct TDownloadFile::Worker {
         QString TargetPath;
         int Tag = 0;
         qint64 Total = -1;  // -1: not announced
+        int BoundMs = 0;    // the whole bound, for the error text
+        int TimeoutMs = 0;  // what is left of it for the GET; 0: none
         TProgressEvent OnProgress;
         TMessageEvent OnMessage;
         TFinishedEvent OnFinished;
@@ -123,6 +141,8 @@ struct TDownloadFile::Worker {
                     QObject::disconnect(Reply, nullptr, Context, nullptr);
                     Reply->abort();
                 }
+                delete Deadline;
+                Deadline = nullptr;
                 delete Client;
                 Client = nullptr;
                 Reply = nullptr;
@@ -187,6 +207,23 @@ struct TDownloadFile::Worker {
         Reply = Client->get(TransferRequest(Current->Url));
         QObject::connect(Reply, &QNetworkReply::readyRead, Context, [this] { ReadData(); });
         QObject::connect(Reply, &QNetworkReply::finished, Context, [this] { Complete(); });
+        if (!Deadline) {
+            Deadline = new QTimer(Context);
+            Deadline->setSingleShot(true);
+            Deadline->setTimerType(Qt::PreciseTimer);
+            QObject::connect(Deadline, &QTimer::timeout, Context, [this] { PastDeadline(); });
+        }
+        if (Current->TimeoutMs > 0)
+            Deadline->start(Current->TimeoutMs);
+    }
+
+    void PastDeadline()
+    {
+        if (Ended || !Reply)
+            return;
+        if (Failure.isEmpty())
+            Failure = QStringLiteral("no whole file within %1 ms").arg(Current->BoundMs);
+        Reply->abort();
     }
 
     // Appends what has arrived to the file; false when the transfer has failed.
@@ -235,6 +272,8 @@ struct TDownloadFile::Worker {
         if (Ended)
             return;
         Ended = true;
+        if (Deadline)
+            Deadline->stop();
         if (Failure.isEmpty())
             Store();
         const int status = Reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
@@ -276,6 +315,7 @@ struct TDownloadFile::Worker {
     QObject* Context = nullptr;                 // lives in the worker thread
     QNetworkAccessManager* Client = nullptr;    // made in the worker thread
     QNetworkReply* Reply = nullptr;
+    QTimer* Deadline = nullptr;                 // made in the worker thread
     std::unique_ptr<Worker::Job> Current;
     std::shared_ptr<Gate> Sync = std::make_shared<Gate>();
     std::atomic<bool>& Finished;
@@ -293,7 +333,10 @@ struct TDownloadFile::Worker {
 };
 
 TDownloadFile::TDownloadFile()
-    : Caption(QStringLiteral("正在下载")), Transfer(std::make_unique<Worker>(Finished))
+    : Caption(QStringLiteral("正在下载")),
+      TimeoutMs(DeploySettings::IntValue(QStringLiteral("Update"), QStringLiteral("DownloadTimeoutMs"),
+                                         DefaultDownloadTimeoutMs)),
+      Transfer(std::make_unique<Worker>(Finished))
 {
 }
 
@@ -351,9 +394,11 @@ void TDownloadFile::StartDownload()
     w.Current.reset();
     Finished.store(false, std::memory_order_release);
 
+    QElapsedTimer clock;
+    clock.start();
     qint64 total = -1;
     QString error;
-    if (!HeadSize(url, total, error)) {
+    if (!HeadSize(url, TimeoutMs, total, error)) {
         w.SetError(error);
         return;
     }
@@ -380,6 +425,9 @@ void TDownloadFile::StartDownload()
     job->TargetPath = TargetPath;
     job->Tag = Tag;
     job->Total = total;
+    // The HEAD spent part of the bound; a GET always gets at least a moment.
+    job->BoundMs = TimeoutMs;
+    job->TimeoutMs = TimeoutMs > 0 ? static_cast<int>(std::max<qint64>(TimeoutMs - clock.elapsed(), 1)) : 0;
     job->OnProgress = OnProgress;
     job->OnMessage = OnMessage;
     job->OnFinished = OnFinished;

@@ -40,6 +40,10 @@ public:
     void SetTargetPath(const QString& text) { TargetPath = text; }
     void SetVersionText(const QString& text) { VersionText = text; }
     void SetTag(int tag) { Tag = tag; }
+    // Bound of the whole download, HEAD to last byte; 0: none. Starts as
+    // [Update] DownloadTimeoutMs of the settings.
+    void SetTransferTimeout(int ms) { TimeoutMs = ms; }
+    int TransferTimeout() const { return TimeoutMs; }
     void SetOnStart(TStartEvent cb) { OnStart = std::move(cb); }
     void SetOnProgress(TProgressEvent cb) { OnProgress = std::move(cb); }
     void SetOnMessage(TMessageEvent cb) { OnMessage = std::move(cb); }
@@ -71,6 +75,7 @@ private:
     QString VersionText;
     QString TargetPath;
     int Tag = 0;
+    int TimeoutMs = 0;
     std::atomic<bool> Finished{false};
 
     TStartEvent OnStart;

@@ -383,6 +383,8 @@ QByteArray TInterfaceFunc::Transfer(const QString& url, const QString& httpMetho
         QEventLoop loop;
         QTimer deadline;
         deadline.setSingleShot(true);
+        // A coarse timer may fire up to 5 % early and cut a reply still in time.
+        deadline.setTimerType(Qt::PreciseTimer);
         QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
         QObject::connect(&deadline, &QTimer::timeout, reply, [&] {
             pastDeadline = true;

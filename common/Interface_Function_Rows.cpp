@@ -558,8 +558,9 @@ bool TInterfaceFunc::DecodeData(const JsonValue& reply, bool useOpenKey)
             return true;
         JsonValue row = JsonValue::object();
         row.reserve(data->size());
+        // A null stays null, so that it reads as empty as in the other forms.
         for (std::size_t i = 0; i < data->size(); ++i)
-            row.add(data->keyAt(i), JsonValue::string(data->at(i).valueText()));
+            row.add(data->keyAt(i), data->at(i).isNull() ? JsonValue() : JsonValue::string(data->at(i).valueText()));
         JsonValue rows = JsonValue::array();
         rows.append(std::move(row));
         adopt(std::move(rows));

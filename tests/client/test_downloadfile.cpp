@@ -2,6 +2,7 @@
 // real files in a Documents folder under a temporary home.
 #include "DownloadFile.h"
 
+#include "DeploySettings.h"
 #include "DevServerFixture.h"
 #include "WaitUntil.h"
 
@@ -504,6 +505,75 @@ TEST_F(DownloadFileTest, DestroyedWhileRunning)
     EXPECT_EQ(calls.finished, 0);
     EXPECT_TRUE(calls.downloaded.empty());
     EXPECT_EQ(documentEntries(), QStringList());
+}
+
+
+// The whole download is bounded, not each byte: a file that keeps trickling
+// past the bound from the settings is cut, with progress until then, and
+// leaves no file; the same trickle inside the bound arrives whole.
+TEST_F(DownloadFileTest, WholeTransferBoundFromTheSettings)
+{
+    const std::string body = pattern(40000);
+    FileReply trickle = FileReply::bytes(body);
+    trickle.chunkBytes = 1000;  // 40 pieces over about two seconds
+    trickle.chunkDelayMs = 50;
+    server().serveFile(Role::Org, "/files/trickle.bin", trickle);
+    const QString localPath = Documents + QStringLiteral("/trickle.bin");
+
+    struct Case {
+        const char* bound;
+        bool complete;
+    } cases[] = {{"700", false}, {"8000", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bound);
+        DeploySettings::Override(QStringLiteral("Update"), QStringLiteral("DownloadTimeoutMs"), QString::fromLatin1(c.bound));
+        Calls calls;
+        auto d = downloader("/files/trickle.bin", QStringLiteral("trickle.bin"), calls);
+        DeploySettings::ClearOverrides();
+        EXPECT_EQ(d->TransferTimeout(), QByteArray(c.bound).toInt());
+        QElapsedTimer clock;
+        clock.start();
+        ASSERT_TRUE(runToEnd(*d));
+        const qint64 elapsed = clock.elapsed();
+        EXPECT_FALSE(calls.progress.empty());
+        if (c.complete) {
+            EXPECT_EQ(calls.messages, QStringList{Caption + QStringLiteral("，下载已完成！")});
+            EXPECT_EQ(calls.downloaded.size(), 1u);
+            EXPECT_EQ(readAll(localPath), QByteArray::fromStdString(body));
+            EXPECT_EQ(d->LastErrorText(), QString());
+        } else {
+            EXPECT_GE(elapsed, 700);
+            EXPECT_EQ(calls.messages, QStringList{Caption + QStringLiteral("，下载异常终止！")});
+            EXPECT_EQ(calls.finished, 1);
+            EXPECT_TRUE(calls.downloaded.empty());
+            EXPECT_EQ(documentEntries(), QStringList());
+            EXPECT_FALSE(d->LastErrorText().isEmpty());
+        }
+    }
+}
+
+
+// A server that takes the HEAD and never answers costs the start no more
+// than the bound.
+TEST_F(DownloadFileTest, SilentHeadEndsAtTheBound)
+{
+    QTcpServer silent;  // accepts, never answers
+    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
+    Calls calls;
+    auto d = downloader("", QStringLiteral("silent.bin"), calls);
+    d->SetUrl(QStringLiteral("http://127.0.0.1:%1/files/silent.bin").arg(silent.serverPort()));
+    d->SetTransferTimeout(500);
+    QElapsedTimer clock;
+    clock.start();
+    d->StartDownload();
+    EXPECT_GE(clock.elapsed(), 500);
+    EXPECT_LT(clock.elapsed(), TransferBoundMs);
+    EXPECT_FALSE(d->IsFinished());
+    EXPECT_FALSE(d->LastErrorText().isEmpty());
+    EXPECT_EQ(d->GetLocalPath(), QString());
+    EXPECT_EQ(documentEntries(), QStringList());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(calls.total(), 0);
 }
 
 }  // namespace

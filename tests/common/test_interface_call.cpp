@@ -4,6 +4,7 @@
 #include "InterfaceTestSupport.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QNetworkReply>
 #include <QRegularExpression>
 #include <QTcpServer>
@@ -283,6 +284,34 @@ TEST_F(InterfaceTest, TransportFailuresAreNoConnection)
     EXPECT_EQ(client->LastErrorCode(), -999);
     EXPECT_EQ(client->LastErrorText(), "服务器连接失败！\r 无法连接到服务器，连接被拒绝！");
     EXPECT_FALSE(client->GetLastRequestUrl().isEmpty());
+}
+
+// A coarse timer fires up to 5 % early, which may land before or after a
+// reply near the end: several time-outs make a cut before its time show.
+TEST_F(InterfaceTest, CallIsNeverCutBeforeItsTimeOut)
+{
+    const JsonValue body = request({{"a", "1"}});
+    Reply slow = Reply::rows(json(R"([{"name":"late"}])"));
+    slow.delayMs = 1920;
+    server().answer(Role::Org, "Slow", slow);
+    client->SetRequestTimeout(2000);
+    QElapsedTimer clock;
+    clock.start();
+    ASSERT_NE(callOrg("Slow", &body), nullptr) << client->LastErrorText().toStdString();
+    EXPECT_GE(clock.elapsed(), slow.delayMs);
+    EXPECT_EQ(client->LastErrorCode(), 0);
+    EXPECT_EQ(client->CursorFirstRowText("name"), "late");
+
+    Reply silent;
+    silent.noAnswer = true;
+    server().answer(Role::Org, "Silent", silent);
+    for (const int timeoutMs : {610, 930, 1270}) {
+        client->SetRequestTimeout(timeoutMs);
+        clock.start();
+        EXPECT_EQ(callOrg("Silent", &body), nullptr);
+        EXPECT_GE(clock.elapsed(), timeoutMs);
+        EXPECT_EQ(client->LastErrorText(), "服务器应答超时！") << timeoutMs;
+    }
 }
 
 namespace {

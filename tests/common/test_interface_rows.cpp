@@ -129,8 +129,34 @@ TEST_F(InterfaceTest, RetArrayZeroMakesOneRowOfTexts)
     const JsonValue body = json("{}");
     ASSERT_NE(callOrg("M", &body), nullptr);
     ASSERT_EQ(client->CursorCount(), 1);
-    EXPECT_EQ(*client->CursorRows(), json(R"([{"count":"1","none":"null","nested":"","s":"t"}])"));
-    EXPECT_EQ(client->FieldByName("none")->AsString(), "null");
+    EXPECT_EQ(*client->CursorRows(), json(R"([{"count":"1","none":null,"nested":"","s":"t"}])"));
+}
+
+TEST_F(InterfaceTest, NullReadsAsEmptyInEveryRetArrayForm)
+{
+    const JsonValue row = json(R"({"name":"张三","none":null,"n":"3"})");
+    JsonValue rows = JsonValue::array();
+    rows.append(row);
+    struct Case {
+        int retArray;
+        int mode;
+    } cases[] = {{0, 2}, {1, 2}, {8, 2}, {8, 3}, {9, 2}, {5, 2}};
+    const JsonValue body = json("{}");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "RetArray " << c.retArray << " mode " << c.mode);
+        server().answer(Role::Org, "M", Reply::rows(c.retArray == 0 ? row : rows, c.retArray));
+        ASSERT_NE(callOrg("M", &body, c.mode), nullptr) << client->LastErrorText().toStdString();
+        ASSERT_EQ(client->CursorCount(), 1);
+        EXPECT_EQ(client->CursorRowText(0, "none"), "");
+        EXPECT_EQ(client->CursorFirstRowText("none"), "");
+        EXPECT_EQ(TInterfaceFunc::JsonRowText(client->CursorRows(), 0, "none"), "");
+        EXPECT_EQ(TInterfaceFunc::JsonRowPlainText(client->CursorRows(), 0, "none"), "");
+        EXPECT_EQ(client->CursorRowInt(0, "none"), 0);
+        ASSERT_NE(client->CursorRowValue(0, "none"), nullptr);
+        EXPECT_TRUE(client->CursorRowValue(0, "none")->isNull());
+        EXPECT_EQ(client->CursorRowText(0, "name"), "张三");
+        EXPECT_EQ(client->CursorRowInt(0, "n"), 3);
+    }
 }
 
 TEST_F(InterfaceTest, DataWithoutRows)
