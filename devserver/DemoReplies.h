@@ -88,7 +88,9 @@ inline Reply unknownTitle(const RecordedRequest& req)
 // "" when absent.
 inline std::string literalAfter(const std::string& condition, const std::string& name)
 {
-    const std::regex pattern(name + "'((?:[^']|'')*)'");
+    // The fragment's name is matched as written: its "." is no wildcard.
+    const std::regex pattern(std::regex_replace(name, std::regex(R"([.^$|()\[\]{}*+?\\])"), R"(\$&)")
+                             + "'((?:[^']|'')*)'");
     std::smatch match;
     if (!std::regex_search(condition, match, pattern))
         return {};

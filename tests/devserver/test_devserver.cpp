@@ -1,6 +1,7 @@
 // The stand-in server itself, spoken to over loopback with httplib's client
 // or a raw socket; envelopes are made here with OpenSSL directly.
 #include "DemoMethods.h"
+#include "DemoReplies.h"
 #include "DevServerFixture.h"
 #include "WaitUntil.h"
 
@@ -885,4 +886,23 @@ TEST_F(DevServerAthleteListTest, QueryAddonLiteralsMatchAsOnTheServer)
             ids += std::string(i ? "," : "") + rows->at(i).find("athleteid")->valueText();
         EXPECT_EQ(ids, c.athletes);
     }
+}
+
+// A fragment's literal is found under its own name only: the name's "." and
+// other regex characters are matched as written.
+TEST(DemoRepliesTest, LiteralsAreFoundUnderTheirNameAsWritten)
+{
+    const struct {
+        const char* condition;
+        const char* name;
+        const char* literal;
+    } cases[] = {
+        {" a.Schoolid='S1' ", "a.Schoolid=", "S1"},
+        {" aXSchoolid='S1' ", "a.Schoolid=", ""},
+        {" a.Schoolid='' ", "a.Schoolid=", ""},
+        {" a.fDBDW='O''Neil' ", "a.fDBDW=", "O'Neil"},
+        {" (x)+='v' ", "(x)+=", "v"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(devserver::literalAfter(c.condition, c.name), c.literal) << c.condition;
 }
