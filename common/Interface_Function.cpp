@@ -145,6 +145,7 @@ void TInterfaceFunc::SetLastCallError(int code, const QString& text)
 {
     LastCode = code;
     LastText = text;
+    ParseErrorDetail.clear();
 }
 
 const JsonValue* TInterfaceFunc::CallInterface(int serverKind, const QString& host, const QString& port,
@@ -438,16 +439,21 @@ const JsonValue* TInterfaceFunc::AcceptReplyBody(const QByteArray& body, int mod
     Reply = nullptr;
     RowsDecoded = false;
     DecodeFailed = false;
+    ParseErrorDetail.clear();
 
     // The reply's strings refer to the body; a body over memory that is not
     // its own is copied first.
     QByteArray text = body;
     if (text.capacity() < text.size())
         text.detach();
-    std::optional<JsonValue> parsed =
-        JsonValue::parseInPlace(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
+    JsonParseError parseError;
+    std::optional<JsonValue> parsed = JsonValue::parseInPlace(
+        std::string_view(text.constData(), static_cast<std::size_t>(text.size())), &parseError);
     if (!parsed || !parsed->isObject()) {
         SetLastCallError(InterfaceCode::InvalidData, QStringLiteral("无效的接口数据！"));
+        if (!parsed)
+            ParseErrorDetail = QStringLiteral("%1 (byte %2)")
+                                   .arg(QString::fromStdString(parseError.message), QString::number(parseError.offset));
         return nullptr;
     }
     const JsonValue* result = parsed->find("result");

@@ -120,6 +120,9 @@ public:
     // Qt's own text of the last transport failure, for the log (the host and
     // the query of the address left out); empty after a transfer that worked.
     const QString& LastTransportDetail() const { return TransportDetail; }
+    // The JSON parser's text of the last reply body that did not parse;
+    // empty after any other outcome.
+    const QString& LastParseError() const { return ParseErrorDetail; }
     // The user's text of a transport failure: a QNetworkReply::NetworkError
     // or a TransportFault.
     static QString TransportErrorText(int fault);
@@ -321,6 +324,7 @@ private:
     QString ServerMsg;
     QString LastRequestUrl, LastPayload, LastSignature;
     QString TransportDetail;
+    QString ParseErrorDetail;
     QString OrgName, OrgSystemName;
     bool CallRunning = false;
 

@@ -5,6 +5,7 @@
 #include "QtChinese.h"
 
 #include <QComboBox>
+#include <QFont>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -12,6 +13,7 @@
 #include <QPrintPreviewWidget>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 #include <QVBoxLayout>
 
 TPreview_Form::TPreview_Form(QPrinter* printer, QWidget* parent) : QDialog(parent)
@@ -37,21 +39,33 @@ TPreview_Form::TPreview_Form(QPrinter* printer, QWidget* parent) : QDialog(paren
     cmb->setMaxVisibleItems(20);
     cmb->setGeometry(11, 9, 132, 22);
     cmb->installEventFilter(this);
-    auto button = [this](const char* name, const QString& text, int x, int width) {
-        auto* b = new QPushButton(text, Panel1);
+    QFont buttonFont(QStringLiteral("黑体"));
+    buttonFont.setPixelSize(16);
+    auto button = [this, &buttonFont](const char* name, const QString& text, int x, int width,
+                                      QStyle::StandardPixmap glyph) {
+        auto* b = new QPushButton(style()->standardIcon(glyph), text, Panel1);
         b->setObjectName(QLatin1String(name));
         b->setGeometry(x, 8, width, 24);
+        b->setFont(buttonFont);
+        QPalette palette = b->palette();
+        palette.setColor(QPalette::Button, PreviewButtonFace);
+        palette.setColor(QPalette::Highlight, PreviewButtonHighlight);
+        b->setPalette(palette);
+        // Hot-tracking: the frame takes the tracking colour under the mouse.
+        b->setAttribute(Qt::WA_Hover);
+        b->setStyleSheet(QStringLiteral("QPushButton:hover { border: 1px solid %1; background-color: %2; }")
+                             .arg(PreviewButtonHotTrack.name(), PreviewButtonFace.name()));
         return b;
     };
-    RzBitBtn1 = button("RzBitBtn1", QStringLiteral("首页"), 152, 80);
-    RzBitBtn2 = button("RzBitBtn2", QStringLiteral("前一页"), 232, 80);
-    RzBitBtn3 = button("RzBitBtn3", QStringLiteral("后一页"), 312, 80);
-    RzBitBtn4 = button("RzBitBtn4", QStringLiteral("尾页"), 392, 80);
-    btnPrn = button("btnPrn", QStringLiteral("打 印"), 478, 80);
+    RzBitBtn1 = button("RzBitBtn1", QStringLiteral("首页"), 152, 80, QStyle::SP_MediaSkipBackward);
+    RzBitBtn2 = button("RzBitBtn2", QStringLiteral("前一页"), 232, 80, QStyle::SP_ArrowLeft);
+    RzBitBtn3 = button("RzBitBtn3", QStringLiteral("后一页"), 312, 80, QStyle::SP_ArrowRight);
+    RzBitBtn4 = button("RzBitBtn4", QStringLiteral("尾页"), 392, 80, QStyle::SP_MediaSkipForward);
+    btnPrn = button("btnPrn", QStringLiteral("打 印"), 478, 80, QStyle::SP_FileIcon);
     Label1 = new QLabel(Panel1);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setGeometry(589, 15, 72, 16);
-    RzBitBtn5 = button("RzBitBtn5", QStringLiteral("关 闭"), 664, 90);
+    RzBitBtn5 = button("RzBitBtn5", QStringLiteral("关 闭"), 664, 90, QStyle::SP_DialogCloseButton);
     rvpp = new QPrintPreviewWidget(printer, this);
     rvpp->setObjectName(QStringLiteral("rvpp"));
     layout->addWidget(rvpp, 1);

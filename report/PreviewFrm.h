@@ -2,6 +2,7 @@
 // The print preview window: page navigation, zoom, the page counter and the
 // print button, over the platform's print preview.
 
+#include <QColor>
 #include <QDialog>
 #include <QString>
 
@@ -13,6 +14,11 @@ class QLabel;
 class QPrinter;
 class QPrintPreviewWidget;
 class QPushButton;
+
+// The preview buttons' face, highlight and hot-tracking colours.
+inline const QColor PreviewButtonFace{0xf4, 0xf4, 0xf0};
+inline const QColor PreviewButtonHighlight{0x6a, 0x8d, 0xf4};
+inline const QColor PreviewButtonHotTrack{0xff, 0xc7, 0x3c};
 
 class TPreview_Form : public QDialog {
     Q_OBJECT

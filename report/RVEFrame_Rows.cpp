@@ -3,6 +3,7 @@
 // marks and photos.
 #include "RVEFrame.h"
 
+#include "Interface_Function.h"
 #include "Json.h"
 #include "RVCellText.h"
 #include "Tabulon_Text.h"
@@ -379,8 +380,14 @@ bool TRVE_Frame::WriteRowsIntoTable(const JsonValue* rows, bool showRowNumbers, 
         rve->ApplyParaStyle(1);
         if (rows && rows->isArray())
             rve->InsertText(QStringLiteral("无查询数据! \r"));
-        else
-            rve->InsertText(QStringLiteral("获取数据失败! \r原因：") + DataClient1->ErrorText() + QStringLiteral("\r"));
+        else {
+            // A reply that did not parse names the parser's reason, not only that it failed.
+            QString reason = DataClient1->ErrorText();
+            const QString parseError = DataClient1->RestClient()->LastParseError();
+            if (!parseError.isEmpty())
+                reason += QLatin1Char(' ') + parseError;
+            rve->InsertText(QStringLiteral("获取数据失败! \r原因：") + reason + QStringLiteral("\r"));
+        }
         rve->Change();
         rve->SetReadOnly(true);
         TableCellTexts.clear();

@@ -190,6 +190,19 @@ TEST_F(ReportDataServer, FailedQueryWritesTheReason)
     EXPECT_EQ(frame->FirstColumnWidth, 24);
 }
 
+TEST_F(ReportDataServer, UnparsableReplyNamesTheParseError)
+{
+    connect();
+    const std::string body = R"({"result":[{"Ret":"1","rows":[)";
+    server().answerSql(devserver::Role::Org, "from Garbled", devserver::Reply::raw(body, "application/json"));
+    frame->WriteStandardTableNarrowKey("select * from Garbled", "a", "甲", "20", "", "t", "", "", 0, 0);
+    const QStringList lines = documentParagraphs(frame->rve->document());
+    EXPECT_EQ(lines.value(0), "获取数据失败! ");
+    // The reason names the parser's error and where the body broke off.
+    EXPECT_TRUE(lines.value(1).startsWith("原因：无效的接口数据！ ")) << lines.value(1).toStdString();
+    EXPECT_TRUE(lines.value(1).endsWith(QString("(byte %1)").arg(body.size()))) << lines.value(1).toStdString();
+}
+
 TEST_F(ReportDataServer, PlatformCallReturnsTheReplyUnchecked)
 {
     server().answer(devserver::Role::Central, "Interface_Common_Function_Portal", devserver::Reply::error(1, "notice"));

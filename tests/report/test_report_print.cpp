@@ -9,6 +9,7 @@
 #include <QPdfDocument>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -138,6 +139,45 @@ TEST_F(ReportPrint, PreviewCountsPagesAndCancelledSetupStillPreviews)
     empty.RunPageSetup = [](QPrinter&) { return true; };
     empty.btnPreviewClick();
     EXPECT_EQ(empty.PreviewForm, nullptr);
+}
+
+TEST_F(ReportPrint, PreviewButtonsFontColoursGlyphsAndTexts)
+{
+    TRVE_Frame frame;
+    writeRows(frame, 3);
+    frame.RunPageSetup = [](QPrinter&) { return true; };
+    struct Row {
+        const char* name;
+        const char* text;
+        int x;
+        int width;
+    };
+    const Row rows[] = {{"RzBitBtn1", "首页", 152, 80},   {"RzBitBtn2", "前一页", 232, 80},
+                        {"RzBitBtn3", "后一页", 312, 80}, {"RzBitBtn4", "尾页", 392, 80},
+                        {"btnPrn", "打 印", 478, 80},     {"RzBitBtn5", "关 闭", 664, 90}};
+    int checked = 0;
+    QTimer::singleShot(0, [&] {
+        auto* form = static_cast<TPreview_Form*>(frame.PreviewForm);
+        ASSERT_NE(form, nullptr);
+        for (const Row& row : rows) {
+            auto* b = form->findChild<QPushButton*>(row.name);
+            ASSERT_NE(b, nullptr) << row.name;
+            EXPECT_EQ(b->text(), QString(row.text)) << row.name;
+            EXPECT_EQ(b->font().family(), "黑体") << row.name;
+            EXPECT_EQ(b->font().pixelSize(), 16) << row.name;
+            EXPECT_EQ(b->palette().color(QPalette::Button), QColor(0xf4, 0xf4, 0xf0)) << row.name;
+            EXPECT_EQ(b->palette().color(QPalette::Highlight), QColor(0x6a, 0x8d, 0xf4)) << row.name;
+            EXPECT_TRUE(b->styleSheet().contains("#ffc73c")) << row.name;
+            EXPECT_FALSE(b->icon().isNull()) << row.name;
+            EXPECT_EQ(b->geometry(), QRect(row.x, 8, row.width, 24)) << row.name;
+            ++checked;
+        }
+        EXPECT_EQ(form->cmb->itemText(7), "Page width");
+        EXPECT_EQ(form->cmb->itemText(8), "Full page");
+        form->RzBitBtn5->click();
+    });
+    frame.btnPreview->click();
+    EXPECT_EQ(checked, 6);
 }
 
 TEST_F(ReportPrint, PrintingToAPdfFile)
