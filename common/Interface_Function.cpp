@@ -452,8 +452,7 @@ const JsonValue* TInterfaceFunc::AcceptReplyBody(const QByteArray& body, int mod
     if (!parsed || !parsed->isObject()) {
         SetLastCallError(InterfaceCode::InvalidData, QStringLiteral("无效的接口数据！"));
         if (!parsed)
-            ParseErrorDetail = QStringLiteral("%1 (byte %2)")
-                                   .arg(QString::fromStdString(parseError.message), QString::number(parseError.offset));
+            ParseErrorDetail = QStringLiteral("数据在第%1字节处无法解析").arg(parseError.offset);
         return nullptr;
     }
     const JsonValue* result = parsed->find("result");

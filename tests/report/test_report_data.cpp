@@ -200,7 +200,7 @@ TEST_F(ReportDataServer, UnparsableReplyNamesTheParseError)
     EXPECT_EQ(lines.value(0), "获取数据失败! ");
     // The reason names the parser's error and where the body broke off.
     EXPECT_TRUE(lines.value(1).startsWith("原因：无效的接口数据！ ")) << lines.value(1).toStdString();
-    EXPECT_TRUE(lines.value(1).endsWith(QString("(byte %1)").arg(body.size()))) << lines.value(1).toStdString();
+    EXPECT_TRUE(lines.value(1).endsWith(QString::fromUtf8("数据在第%1字节处无法解析").arg(body.size()))) << lines.value(1).toStdString();
 }
 
 TEST_F(ReportDataServer, PlatformCallReturnsTheReplyUnchecked)
