@@ -36,10 +36,8 @@ class DemoSessionTest : public DemoLoginTest {
 protected:
     void configure(devserver::Config& config) override
     {
-        ASSERT_TRUE(databaseFolder.isValid());
-        database = QDir(databaseFolder.path()).filePath("demo.db").toStdString();
         std::string error;
-        ASSERT_TRUE(SeedDemoDatabase(database, error)) << error;
+        ASSERT_TRUE(SeedDemoFolder(databaseFolder, database, error)) << error;
         config.sqliteDatabase = database;
     }
 

@@ -4,6 +4,7 @@
 #include "Json.h"
 #include "TestPaths.h"
 
+#include <QDir>
 #include <QFile>
 
 namespace {
@@ -43,4 +44,15 @@ bool SeedDemoDatabase(const std::string& path, std::string& error, const std::ve
         sql += text + "\n";
     }
     return devserver::Server::seedDatabase(path, sql, &error);
+}
+
+bool SeedDemoFolder(const QTemporaryDir& folder, std::string& database, std::string& error,
+                    const std::vector<std::string>& names)
+{
+    if (!folder.isValid()) {
+        error = "no temporary folder: " + folder.errorString().toStdString();
+        return false;
+    }
+    database = QDir(folder.path()).filePath("demo.db").toStdString();
+    return SeedDemoDatabase(database, error, names);
 }

@@ -2,8 +2,15 @@
 // A test database seeded as the demo seeds its own: the seed files the demo
 // scenario lists, in its order, or only the ones named.
 
+#include <QTemporaryDir>
+
 #include <string>
 #include <vector>
 
 // False with the reason in error when a file is missing or a statement fails.
 bool SeedDemoDatabase(const std::string& path, std::string& error, const std::vector<std::string>& names = {});
+
+// The demo database "demo.db" seeded in a test's private folder; its path goes
+// to database. False with the reason in error.
+bool SeedDemoFolder(const QTemporaryDir& folder, std::string& database, std::string& error,
+                    const std::vector<std::string>& names = {});

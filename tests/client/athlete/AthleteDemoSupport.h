@@ -13,10 +13,8 @@ class AthleteDemoFixture : public AthleteTest {
 protected:
     void configure(devserver::Config& config) override
     {
-        ASSERT_TRUE(databaseFolder.isValid());
-        database = QDir(databaseFolder.path()).filePath("demo.db").toStdString();
         std::string error;
-        ASSERT_TRUE(SeedDemoDatabase(database, error, {"demo.sql", "demo_games.sql", "demo_rules.sql", "demo_lists.sql", "demo_athlete.sql"})) << error;
+        ASSERT_TRUE(SeedDemoFolder(databaseFolder, database, error, {"demo.sql", "demo_games.sql", "demo_rules.sql", "demo_lists.sql", "demo_athlete.sql"})) << error;
         config.sqliteDatabase = database;
     }
 

@@ -736,10 +736,8 @@ class AthleteEnrollRequestDemoTest : public AthleteDemoFixture {
 protected:
     void configure(devserver::Config& config) override
     {
-        ASSERT_TRUE(databaseFolder.isValid());
-        database = QDir(databaseFolder.path()).filePath("demo.db").toStdString();
         std::string error;
-        ASSERT_TRUE(SeedDemoDatabase(database, error,
+        ASSERT_TRUE(SeedDemoFolder(databaseFolder, database, error,
                                      {"demo.sql", "demo_games.sql", "demo_lists.sql", "demo_judge.sql", "demo_athlete.sql",
                                       "demo_staff.sql", "demo_athlete_enroll_requests.sql"}))
             << error;

@@ -20,10 +20,8 @@ class EntryTest : public PageTest {
 protected:
     void configure(devserver::Config& config) override
     {
-        ASSERT_TRUE(databaseFolder.isValid());
-        database = QDir(databaseFolder.path()).filePath("demo.db").toStdString();
         std::string error;
-        ASSERT_TRUE(SeedDemoDatabase(database, error, {"demo.sql", "demo_games.sql", "demo_vrs.sql", "demo_judge.sql", "demo_entry.sql"})) << error;
+        ASSERT_TRUE(SeedDemoFolder(databaseFolder, database, error, {"demo.sql", "demo_games.sql", "demo_vrs.sql", "demo_judge.sql", "demo_entry.sql"})) << error;
         config.sqliteDatabase = database;
     }
 

@@ -16,10 +16,8 @@ protected:
 
     void configure(devserver::Config& config) override
     {
-        ASSERT_TRUE(databaseFolder.isValid());
-        database = QDir(databaseFolder.path()).filePath("demo.db").toStdString();
         std::string error;
-        ASSERT_TRUE(SeedDemoDatabase(database, error, Seeds)) << error;
+        ASSERT_TRUE(SeedDemoFolder(databaseFolder, database, error, Seeds)) << error;
         config.sqliteDatabase = database;
     }
 

@@ -18,14 +18,25 @@
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
+// The cell's editor as F2 opens it, or null when none opens.
+inline QLineEdit* openCellEditor(QTableWidget* grid, int row, int column)
+{
+    grid->setCurrentCell(row, column);
+    QTest::keyClick(grid, Qt::Key_F2);
+    QLineEdit* editor = nullptr;
+    waitUntil([&] {
+        editor = qobject_cast<QLineEdit*>(grid->indexWidget(grid->model()->index(row, column)));
+        return editor != nullptr;
+    }, 2000);
+    return editor;
+}
+
 class VrsPageTest : public PageTest {
 protected:
     void configure(devserver::Config& config) override
     {
-        ASSERT_TRUE(databaseFolder.isValid());
-        database = QDir(databaseFolder.path()).filePath("demo.db").toStdString();
         std::string error;
-        ASSERT_TRUE(SeedDemoDatabase(database, error)) << error;
+        ASSERT_TRUE(SeedDemoFolder(databaseFolder, database, error)) << error;
         config.sqliteDatabase = database;
     }
 
@@ -127,14 +138,7 @@ protected:
     // The grid's editor opened as a user does (select, F2), the text typed and confirmed.
     bool typeIntoCell(int row, int column, const QString& text, TFrmResult_VRS* on = nullptr)
     {
-        QTableWidget* grid = (on ? on : page.get())->ResultGrid_VRS->myStringGrid;
-        grid->setCurrentCell(row, column);
-        QTest::keyClick(grid, Qt::Key_F2);
-        QLineEdit* editor = nullptr;
-        waitUntil([&] {
-            editor = qobject_cast<QLineEdit*>(grid->indexWidget(grid->model()->index(row, column)));
-            return editor != nullptr;
-        }, 2000);
+        QLineEdit* editor = openCellEditor((on ? on : page.get())->ResultGrid_VRS->myStringGrid, row, column);
         if (!editor)
             return false;
         editor->selectAll();

@@ -698,13 +698,7 @@ TEST_F(VrsSaveTest, EveryWriteButtonSendsOneRequestForADoubleClickAndForAClickDu
 // full-width character.
 static bool typeMarkIntoCell(QTableWidget* grid, int row, int column, const QString& text)
 {
-    grid->setCurrentCell(row, column);
-    QTest::keyClick(grid, Qt::Key_F2);
-    QLineEdit* editor = nullptr;
-    waitUntil([&] {
-        editor = qobject_cast<QLineEdit*>(grid->indexWidget(grid->model()->index(row, column)));
-        return editor != nullptr;
-    }, 2000);
+    QLineEdit* editor = openCellEditor(grid, row, column);
     if (!editor)
         return false;
     editor->selectAll();
