@@ -20,6 +20,32 @@
 
 class AthleteDemoTest : public AthleteDemoFixture {
 protected:
+    // A demo login as the login answer sets the session.
+    struct Login {
+        const char* name;
+        const char* mobile;
+        const char* staff;
+        int flag, power;
+        const char* unit;
+        const char* schoolId;
+        bool coach;
+    };
+
+    void logInAs(const Login& login)
+    {
+        LoginRecord& l = DM->Login;
+        l.userid = login.mobile;
+        l.staffid = login.staff;
+        l.userflag = login.flag;
+        l.userpower = login.power;
+        l.unit = u8(login.unit);
+        l.schoolid = login.schoolId;
+        l.schoolname = *login.schoolId ? u8("示范市体育运动学校") : QString();
+        l.isschoolcoach = login.coach;
+        l.orgfunctype = 2;
+        DM->InterfaceClient->SetSessionUser(l.orgid, l.userid, l.staffid, l.functionpass);
+    }
+
     std::vector<devserver::RecordedRequest> listRequests()
     {
         return titled("athletelist");
@@ -279,15 +305,6 @@ TEST_F(AthleteDemoTest, ASchoolsManagerFiltersByItsOwnSchoolsLists)
 // no message before the user acts, and no athlete of another unit.
 TEST_F(AthleteDemoTest, EveryFunctionButtonOpensQuietlyOnTheUsersOwnAthletes)
 {
-    struct Login {
-        const char* name;
-        const char* mobile;
-        const char* staff;
-        int flag, power;
-        const char* unit;
-        const char* schoolId;
-        bool coach;
-    };
     // The main window's rows: owner, code, edit, add, query, type, batch, view.
     struct Row {
         int tag, owner, code, edit, add, query, type, batch, view;
@@ -320,17 +337,8 @@ TEST_F(AthleteDemoTest, EveryFunctionButtonOpensQuietlyOnTheUsersOwnAthletes)
         {111, -1, 21, 0, 0, 1, -5, 1, 4, false}};
     const Case cases[] = {{declaring, registration}, {school, schoolRows}, {coach, schoolRows}, {manager, manage}};
     for (const Case& c : cases) {
-        LoginRecord& l = DM->Login;
-        l.userid = c.login.mobile;
-        l.staffid = c.login.staff;
-        l.userflag = c.login.flag;
-        l.userpower = c.login.power;
-        l.unit = u8(c.login.unit);
-        l.schoolid = c.login.schoolId;
-        l.schoolname = *c.login.schoolId ? u8("示范市体育运动学校") : QString();
-        l.isschoolcoach = c.login.coach;
-        l.orgfunctype = 2;
-        DM->InterfaceClient->SetSessionUser(l.orgid, l.userid, l.staffid, l.functionpass);
+        logInAs(c.login);
+        const LoginRecord& l = DM->Login;
         for (const Row& r : c.rows) {
             SCOPED_TRACE(testing::Message() << c.login.name << ", button " << r.tag);
             DialogService::ClearShownTexts();
@@ -357,15 +365,6 @@ TEST_F(AthleteDemoTest, EveryFunctionButtonOpensQuietlyOnTheUsersOwnAthletes)
 // the query bar's button and the photo column inside the window, and opens at the page's top.
 TEST_F(AthleteDemoTest, ThePageFitsTheMainWindowAndOpensAtItsTop)
 {
-    struct Login {
-        const char* name;
-        const char* mobile;
-        const char* staff;
-        int flag, power;
-        const char* unit;
-        const char* schoolId;
-        bool coach;
-    };
     const Login logins[] = {{"declaring unit", "13800000003", "S0003", 20, 9, "示范市第一中学", "", false},
                             {"sports school", "13800000002", "S0002", 30, 9, "示范市体育运动学校", "SCH01", false},
                             {"school coach", "13800000002", "S0002", 23, 2, "示范市体育运动学校", "SCH01", true},
@@ -381,17 +380,7 @@ TEST_F(AthleteDemoTest, ThePageFitsTheMainWindowAndOpensAtItsTop)
     };
     int opened = 0;
     for (const Login& login : logins) {
-        LoginRecord& l = DM->Login;
-        l.userid = login.mobile;
-        l.staffid = login.staff;
-        l.userflag = login.flag;
-        l.userpower = login.power;
-        l.unit = u8(login.unit);
-        l.schoolid = login.schoolId;
-        l.schoolname = *login.schoolId ? u8("示范市体育运动学校") : QString();
-        l.isschoolcoach = login.coach;
-        l.orgfunctype = 2;
-        DM->InterfaceClient->SetSessionUser(l.orgid, l.userid, l.staffid, l.functionpass);
+        logInAs(login);
         for (const QSize size : {QSize(1380, 920), QSize(1200, 688)}) {
             SCOPED_TRACE(testing::Message() << login.name << ", " << size.width() << " x " << size.height());
             window->resize(size);
