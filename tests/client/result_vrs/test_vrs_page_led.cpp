@@ -189,7 +189,10 @@ TEST_F(VrsLedTest, AScheduleScreenHoldsItsTitlesAndEightLinesAndThePreviewShowsT
 {
     fillFirstMatch(8);
     openFirstMatch();
+    // A heat shows the LED panel; the preview takes its size there, about a quarter of the screen's.
+    clickNode(node({utf8Text("第一单元"), utf8Text("100米"), utf8Text("轮次汇总成绩"), utf8Text("第1组")}));
     page->chkLEDMode->setChecked(true);
+    ASSERT_TRUE(waitUntil([&] { return page->frmLED->imgLED->width() >= 480; }, 3000));
     QTest::mouseClick(page->btnLED_Schedule, Qt::LeftButton);
     const QImage saved(page->frmLED->CurrentFile);
     ASSERT_EQ(saved.size(), QSize(1920, 1080));
