@@ -48,9 +48,14 @@ bool TLedScreenLink::Connect(const QString& host, quint16 port, int timeoutMs)
     Socket = std::make_unique<QTcpSocket>();
     Socket->connectToHost(host, port, QIODevice::ReadWrite, QAbstractSocket::IPv4Protocol);
     const bool made = waitFor(timeoutMs, [this] { return Socket->state() == QAbstractSocket::ConnectedState; });
-    if (!made)
+    if (!made) {
         Close();
-    return made;
+        return false;
+    }
+    // The command line of the next picture must not wait for the delayed
+    // acknowledgement of the last one's bytes.
+    Socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+    return true;
 }
 
 bool TLedScreenLink::IsOpen() const

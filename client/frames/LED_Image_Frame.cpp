@@ -13,7 +13,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFont>
-#include <QImageReader>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLocale>
@@ -275,27 +274,21 @@ QString TfrmLED_Image::SaveAndShowScreen()
     // The file now carries the picture's name and must outlive this object.
     file.setAutoRemove(false);
     CurrentFile = name;
-    showPreview(bytes);
+    showPreview();
     ScreenShown = true;
     return CurrentFile;
 }
 
-void TfrmLED_Image::showPreview(const QByteArray& saved)
+void TfrmLED_Image::showPreview()
 {
     const QSize size = imgLED->size().expandedTo(QSize(1, 1));
-    // The saved bytes loaded back at the preview's size: the JPEG decoder
-    // scales while it decodes, so a large screen costs a small preview little.
-    QBuffer source;
-    source.setData(saved);
-    source.open(QIODevice::ReadOnly);
-    QImageReader reader(&source, "JPG");
-    reader.setScaledSize(size);
-    const QImage picture = reader.read();
+    // The composed picture is what was just saved (quality 100): drawn
+    // straight from memory rather than decoded from the saved bytes again.
     Preview = QImage(size, QImage::Format_RGB32);
     Preview.fill(PreviewBackColor);
     QPainter painter(&Preview);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(QRect(QPoint(0, 0), size), picture);
+    painter.drawImage(QRect(QPoint(0, 0), size), WorkImage);
     painter.end();
     imgLED->setPixmap(QPixmap::fromImage(Preview));
 }

@@ -133,7 +133,7 @@ private:
     void drawTitleLine(int x, int y, const QString& text);
     void drawColumnTitles(const QString& left, const QString& right);
     QString namedBackground(const char* stem) const;
-    void showPreview(const QByteArray& saved);
+    void showPreview();
     void ShowCurrentTime();
 
     TNotifyEvent ContentLost[2];

@@ -48,7 +48,11 @@ void TfrmLED_Image::startScreen(const QColor& colour)
     ClockX = ClockY = 0;
     ScreenShown = false;
     SmallScreen = smallByRule();
-    WorkImage = SmallScreen ? QImage(960, 540, QImage::Format_RGB32) : QImage(1920, 1080, QImage::Format_RGB32);
+    // The last screen's picture is painted over whole: its memory is reused
+    // rather than a new 8 MB picture taken for every page.
+    const QSize size = SmallScreen ? QSize(960, 540) : QSize(1920, 1080);
+    if (WorkImage.size() != size || WorkImage.format() != QImage::Format_RGB32)
+        WorkImage = QImage(size, QImage::Format_RGB32);
     WorkImage.fill(colour);
 }
 

@@ -29,6 +29,29 @@ QString padded(const QString& text, int places)
     return text + QString(std::max(0, places - width), QLatin1Char(' '));
 }
 
+// The box of the light (text) pixels inside a region of a picture.
+QRect lightInk(const QImage& image, const QRect& region)
+{
+    QRect box;
+    for (int y = region.top(); y <= region.bottom(); ++y)
+        for (int x = region.left(); x <= region.right(); ++x)
+            if (qGray(image.pixel(x, y)) > 160)
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+// The mean difference per channel of two pictures of one size.
+double meanDifference(const QImage& a, const QImage& b)
+{
+    double sum = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
+        }
+    return sum / (3.0 * a.width() * a.height());
+}
+
 }  // namespace
 
 class VrsLedTest : public VrsPageTest {
@@ -160,6 +183,49 @@ TEST_F(VrsLedTest, EightRowsMakeOnePageAndNineRowsPageByTheTimerAndTheButtons)
     QTest::mouseClick(page->btnLED_MatchInfo, Qt::LeftButton);
     EXPECT_FALSE(page->Timer_NextPage->isActive());
     EXPECT_TRUE(page->lbPageNo->text().isEmpty());
+}
+
+TEST_F(VrsLedTest, AScheduleScreenHoldsItsTitlesAndEightLinesAndThePreviewShowsTheSavedPicture)
+{
+    fillFirstMatch(8);
+    openFirstMatch();
+    // A heat shows the LED panel; the preview takes its size there, about a quarter of the screen's.
+    clickNode(node({utf8Text("第一单元"), utf8Text("100米"), utf8Text("轮次汇总成绩"), utf8Text("第1组")}));
+    page->chkLEDMode->setChecked(true);
+    ASSERT_TRUE(waitUntil([&] { return page->frmLED->imgLED->width() >= 480; }, 3000));
+    QTest::mouseClick(page->btnLED_Schedule, Qt::LeftButton);
+    const QImage saved(page->frmLED->CurrentFile);
+    ASSERT_EQ(saved.size(), QSize(1920, 1080));
+    EXPECT_LT(meanDifference(saved, page->frmLED->WorkImage), 1.0);
+    const QColor back(saved.pixel(1910, 1070));
+    EXPECT_LE(std::abs(back.blue() - 0x80) + back.red() + back.green(), 6);
+
+    // Both title lines start at the title's left edge, each in its own band.
+    for (const int top : {20, 90}) {
+        const QRect title = lightInk(saved, QRect(0, top, 1920, 70));
+        ASSERT_TRUE(title.isValid()) << top;
+        EXPECT_GE(title.left(), page->TitleLeft) << top;
+        EXPECT_LE(title.left(), page->TitleLeft + 12) << top;
+    }
+    // Each line: its number inside the badge column, its text from the content column, inside its own row.
+    for (int row = 0; row < 8; ++row) {
+        const int top = 264 + row * 84;
+        const QRect badge = lightInk(saved, QRect(0, top, 140, 80));
+        const QRect content = lightInk(saved, QRect(140, top, 1780, 80));
+        ASSERT_TRUE(badge.isValid() && content.isValid()) << row;
+        EXPECT_GE(badge.left(), 20) << row;
+        EXPECT_LT(badge.right(), 130) << row;
+        EXPECT_LE(content.left(), 150) << row;
+        EXPECT_GT(content.width(), 1000) << row;
+        EXPECT_TRUE(!lightInk(saved, QRect(0, top + 80, 1920, 4)).isValid()) << row;
+    }
+    EXPECT_FALSE(lightInk(saved, QRect(0, 936, 1920, 144)).isValid());
+
+    // The preview is the saved picture at the preview's size.
+    const QImage& preview = page->frmLED->Preview;
+    ASSERT_EQ(preview.size(), page->frmLED->imgLED->size());
+    EXPECT_LT(meanDifference(preview, saved.scaled(preview.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)),
+              4.0);
 }
 
 TEST_F(VrsLedTest, ScheduleLinesCountChineseCharactersTwiceAndUseTheRoundNames)
