@@ -73,6 +73,13 @@ int main(int argc, char** argv)
 {
     // Four times the athletes, at most 4.4 times the client's time.
     const int rc = RunBenchmarks(argc, argv, 4.4);
+    const auto& times = ClientTime::perArgument()["ListAthletes"];
+    const auto small = times.find(5000);
+    const auto large = times.find(20000);
+    if (small != times.end() && large != times.end() && small->second > 0) {
+        std::printf("client time at 20,000 / at 5,000 = %.2f (goal at most 4.4)\n", large->second / small->second);
+        std::printf("client time at 20,000: %.1f ms (goal at most 250)\n", large->second);
+    }
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     std::printf("Peak memory of the run: %.1f MB\n", static_cast<double>(usage.ru_maxrss) / 1024.0);

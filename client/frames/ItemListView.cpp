@@ -126,9 +126,14 @@ QListWidgetItem* TItemListView::AddItem(const QString& text, const QString& deta
 {
     auto* item = new QListWidgetItem(text);
     item->setData(TDM::ListDetailRole, detail);
-    item->setData(TDM::ListButtonTextRole, buttonText);
-    if (!data.isNull())
-        item->setData(TDM::ListDataRole, QVariant::fromValue(std::move(data)));
+    if (!buttonText.isEmpty())
+        item->setData(TDM::ListButtonTextRole, buttonText);
+    if (!data.isNull()) {
+        // Moved in, not copied: fromValue copies the whole object, every row.
+        QVariant held(QMetaType::fromType<JsonValue>());
+        *static_cast<JsonValue*>(held.data()) = std::move(data);
+        item->setData(TDM::ListDataRole, held);
+    }
     addItem(item);
     return item;
 }

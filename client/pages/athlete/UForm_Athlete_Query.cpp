@@ -15,7 +15,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStringBuilder>
 #include <QTabWidget>
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -30,6 +36,47 @@ int declareFlag(int code)
         || code == 38 || code == 42)
         return 0;
     return 9;
+}
+
+// Same keys in the same order: the key positions of one row hold for the other.
+bool sameKeyOrder(const JsonValue& a, const JsonValue& b)
+{
+    const std::size_t n = a.size();
+    if (b.size() != n)
+        return false;
+    for (std::size_t i = 0; i < n; ++i)
+        if (a.keyAt(i) != b.keyAt(i))
+            return false;
+    return true;
+}
+
+// Where the row readers (TDM::ArrayText) find a lower-case column: the first
+// key as written, else the first in capitals; -1 without either.
+int rowColumnIndex(const JsonValue& row, const std::string& name, const std::string& capitals)
+{
+    for (const std::string* form : {&name, &capitals})
+        for (std::size_t i = 0; i < row.size(); ++i)
+            if (row.keyAt(i) == *form)
+                return static_cast<int>(i);
+    return -1;
+}
+
+// Server texts mark their escapes with a tilde.
+bool hasServerEscape(const JsonValue& cell)
+{
+    const std::string_view bytes = cell.text();
+    return bytes.find('~') != std::string_view::npos;
+}
+
+// A cell's text as TDM::ArrayText reads it: an absent or null cell is empty,
+// and one with the server's escapes takes its reading.
+QString rowCellText(const JsonValue* cell, const JsonValue* rows, int row, const QString& column)
+{
+    if (!cell || cell->isNull())
+        return {};
+    if (hasServerEscape(*cell))
+        return TDM::ArrayText(rows, row, column);
+    return cell->valueQText();
 }
 
 }  // namespace
@@ -275,33 +322,75 @@ void TFrmAthlete::fillAthleteList(const JsonValue* rows)
     const bool school = DM->Login.orgfunctype == 6 || PageViewKind == 6;
     const bool birthYear = PageFunctionCode == 1 || PageFunctionCode == 2
                            || ((PageUserClass == 22 || PageUserClass == 20) && PageSchoolId.isEmpty());
+    // A list holds tens of thousands of athletes: each column is looked up
+    // once a row, and by its position while the rows keep one key order. The
+    // first twelve, in this order, are the item's data.
+    enum Column {
+        cAthleteId, cName, cAthleteType, cUnit, cSport, cIdCard, cBirthYear, cGender, cCoach, cStatusInt,
+        cRequestId, cEnrollType, cStatus, cNationality, cSchoolTime, cTraining, cEnrollState, cClassName, cColumns
+    };
+    static const char* const dataKeys[] = {"athleteid", "name",   "athletetype", "unit",      "sport",    "idcard",
+                                           "birthyear", "gender", "coach",       "statusint", "requestid", "enrolltype"};
+    static const QString columns[cColumns] = {
+        QStringLiteral("athleteid"),  QStringLiteral("name"),        QStringLiteral("athletetype"),
+        QStringLiteral("unit"),       QStringLiteral("sport"),       QStringLiteral("idcard"),
+        QStringLiteral("birthyear"),  QStringLiteral("gender"),      QStringLiteral("coach"),
+        QStringLiteral("statusint1"), QStringLiteral("requestid"),   QStringLiteral("enrolltype"),
+        QStringLiteral("status"),     QStringLiteral("nationality"), QStringLiteral("schooltime"),
+        QStringLiteral("training"),   QStringLiteral("enrollstate"), QStringLiteral("classname")};
+    // The school layout reads no class; the standard one only some rows' class.
+    const int read = school ? cClassName : cNationality;
+    static const auto keyForms = [] {
+        std::array<std::pair<std::string, std::string>, cColumns> forms;
+        for (int c = 0; c < cColumns; ++c)
+            forms[c] = {columns[c].toStdString(), columns[c].toUpper().toStdString()};
+        return forms;
+    }();
+    const JsonValue* shape = nullptr;
+    int at[cColumns];
+    std::fill(std::begin(at), std::end(at), -1);
+    const JsonValue* cell[cColumns] = {};
+    QString v[cColumns];
     for (int i = 0; i < n; ++i) {
-        auto v = [&](const char* key) { return TDM::ArrayText(rows, i, QString::fromLatin1(key)); };
-        QString text = v("name") + "\t\t" + v("status");
+        const JsonValue& row = rows->at(static_cast<std::size_t>(i));
+        if (row.isObject() && !(shape && sameKeyOrder(row, *shape))) {
+            shape = &row;
+            for (int c = 0; c < cColumns; ++c)
+                at[c] = rowColumnIndex(row, keyForms[c].first, keyForms[c].second);
+        }
+        for (int c = 0; c < read; ++c) {
+            cell[c] = row.isObject() && at[c] >= 0 ? &row.at(static_cast<std::size_t>(at[c])) : nullptr;
+            v[c] = rowCellText(cell[c], rows, i, columns[c]);
+        }
+        QString text = v[cName] % QLatin1String("\t\t") % v[cStatus];
         QString detail;
         if (school) {
-            if (!v("idcard").isEmpty()) {
-                text += "\t" + v("idcard");
-                if (!v("nationality").isEmpty())
-                    text += "(" + v("nationality") + ")";
+            if (!v[cIdCard].isEmpty()) {
+                text += QLatin1Char('\t') % v[cIdCard];
+                if (!v[cNationality].isEmpty())
+                    text += QLatin1Char('(') % v[cNationality] % QLatin1Char(')');
             }
-            detail = v("sport") + "\t" + v("gender") + "\t" + v("birthyear") + "\t" + v("coach") + "\t入队:"
-                     + v("schooltime").left(7);
-            if (!v("training").isEmpty())
-                detail += "\t" + v("training");
-            if (!v("enrollstate").isEmpty())
-                detail += "\t" + v("enrollstate");
+            detail = v[cSport] % QLatin1Char('\t') % v[cGender] % QLatin1Char('\t') % v[cBirthYear] % QLatin1Char('\t')
+                     % v[cCoach] % QStringLiteral("\t入队:") % v[cSchoolTime].left(7);
+            if (!v[cTraining].isEmpty())
+                detail += QLatin1Char('\t') % v[cTraining];
+            if (!v[cEnrollState].isEmpty())
+                detail += QLatin1Char('\t') % v[cEnrollState];
         } else {
-            detail = (v("athletetype") == "12" && PageViewKind == 2 ? v("classname") : v("unit")) + "\t" + v("sport")
-                     + "\t" + v("gender") + "  " + (birthYear ? v("birthyear") : v("coach"));
+            const bool classLine = PageViewKind == 2 && v[cAthleteType] == QLatin1String("12");
+            const QString first = classLine ? TDM::ArrayText(rows, i, columns[cClassName]) : v[cUnit];
+            detail = first % QLatin1Char('\t') % v[cSport] % QLatin1Char('\t') % v[cGender] % QLatin1String("  ")
+                     % (birthYear ? v[cBirthYear] : v[cCoach]);
         }
         JsonValue data = JsonValue::object();
-        for (const char* key : {"athleteid", "name", "athletetype", "unit", "sport", "idcard", "birthyear", "gender",
-                                "coach"})
-            data.add(key, v(key));
-        data.add("statusint", v("statusint1"));
-        data.add("requestid", v("requestid"));
-        data.add("enrolltype", v("enrolltype"));
+        data.reserve(std::size(dataKeys));
+        for (std::size_t c = 0; c < std::size(dataKeys); ++c) {
+            // A plain string cell is the data's text as it stands.
+            if (cell[c] && cell[c]->isString() && !hasServerEscape(*cell[c]))
+                data.add(dataKeys[c], *cell[c]);
+            else
+                data.add(dataKeys[c], v[c]);
+        }
         ListAthletes->AddItem(text, detail, std::move(data));
     }
 }

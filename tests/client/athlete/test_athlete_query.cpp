@@ -73,6 +73,50 @@ TEST_F(AthleteQueryTest, SchoolLayoutItems)
     EXPECT_EQ(TDM::ListItemDetail(page->ListAthletes->item(1)), u8("游泳\t女\t2011\t王\t入队:\t周训\t在训"));
 }
 
+// Rows need not share one key order or spelling: each item reads its own
+// row's columns, capitals, numbers, nulls, absent columns and escapes alike.
+TEST_F(AthleteQueryTest, ItemsReadEachRowByItsOwnKeys)
+{
+    open(22, 11, 3, true);
+    server().answerOnce(
+        Role::Org, "Interface_Athlete_Info_Function",
+        Reply::rows(parsedJson(
+                        R"([{"athleteid":"A1","name":"张~#~三","status":"待审核","unit":"一中","sport":"田径","gender":"男",
+                             "birthyear":2010,"coach":"李","athletetype":"11","statusint1":2,"requestid":null,"enrolltype":"1"},
+                            {"enrolltype":"0","requestid":"R2","statusint1":"4","athletetype":"11","coach":"王",
+                             "birthyear":"2011","gender":"女","SPORT":"游泳","unit":"二中","status":"已通过","name":"李四",
+                             "athleteid":"A2"},
+                            {"enrolltype":"1","requestid":"R3","statusint1":"3","athletetype":"11","coach":"孙",
+                             "birthyear":"2012","gender":"男","SPORT":"篮球","unit":"三中","status":"待审核","name":"赵六",
+                             "athleteid":"A3"},
+                            {"athleteid":"A4","name":"王五"}])"),
+                    8),
+        "athletelist");
+    click("btnQuery");
+    ASSERT_EQ(page->ListAthletes->count(), 4);
+    const struct {
+        const char* text;
+        const char* detail;
+        std::vector<std::pair<const char*, const char*>> data;
+    } expected[] = {
+        {"张'三\t\t待审核", "一中\t田径\t男  2010",
+         {{"athleteid", "A1"}, {"name", "张'三"}, {"birthyear", "2010"}, {"statusint", "2"}, {"requestid", ""},
+          {"enrolltype", "1"}}},
+        {"李四\t\t已通过", "二中\t游泳\t女  2011",
+         {{"athleteid", "A2"}, {"sport", "游泳"}, {"coach", "王"}, {"statusint", "4"}, {"requestid", "R2"}}},
+        {"赵六\t\t待审核", "三中\t篮球\t男  2012",
+         {{"athleteid", "A3"}, {"name", "赵六"}, {"sport", "篮球"}, {"unit", "三中"}, {"requestid", "R3"}}},
+        {"王五\t\t", "\t\t  ", {{"athleteid", "A4"}, {"unit", ""}, {"sport", ""}, {"statusint", ""}}},
+    };
+    for (int i = 0; i < 4; ++i) {
+        const QListWidgetItem* item = page->ListAthletes->item(i);
+        EXPECT_EQ(item->text(), u8(expected[i].text)) << i;
+        EXPECT_EQ(TDM::ListItemDetail(item), u8(expected[i].detail)) << i;
+        for (const auto& [key, value] : expected[i].data)
+            EXPECT_EQ(TDM::ListItemData(item, key), u8(value)) << i << " " << key;
+    }
+}
+
 TEST_F(AthleteQueryTest, ConditionPerFilterWithQuotesDoubled)
 {
     // Ticking the to-do box ticks the complete-documents box with it.
