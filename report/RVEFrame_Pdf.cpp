@@ -100,6 +100,7 @@ void TRVE_Frame::DrawPageItems(QPainter& painter, const std::vector<TPageItem>& 
             break;
         case TPageItem::TKind::Label: {
             QFont font(item.FontName);
+            font.setFamilies(TRVStyle::DocumentFamilies(item.FontName));
             font.setPointSizeF(item.FontSize);
             font.setBold(item.Bold);
             painter.setFont(font);

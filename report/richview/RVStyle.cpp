@@ -207,24 +207,29 @@ void TRVStyle::InstallFontSubstitutions()
 QStringList TRVStyle::DocumentFamilies(const QString& family)
 {
     InstallFontSubstitutions();
+    // The installed face follows the name itself: a family list is tried
+    // before any substitution, and another unit of the program may map the
+    // same names to other faces first (substitutions are process-wide).
     const QString song = QString::fromUtf8(kSong);
-    static const QStringList documentFaces = {song,
-                                              QString::fromUtf8(kSongN),
-                                              QString::fromUtf8(kHei),
-                                              QStringLiteral("Arial"),
-                                              QStringLiteral("Arial Black"),
-                                              QString::fromUtf8(kUMing),
-                                              QString::fromUtf8(kZenHei),
-                                              QStringLiteral("WenQuanYi Zen Hei Mono"),
-                                              QStringLiteral("Liberation Sans")};
+    const QString uming = QString::fromUtf8(kUMing);
+    const QString liberation = QStringLiteral("Liberation Sans");
     if (family.isEmpty())
-        return {song};
+        return {song, uming};
+    if (family == song || family == QString::fromUtf8(kSongN))
+        return {family, uming};
+    if (family == QString::fromUtf8(kHei))
+        return {family, QString::fromUtf8(kZenHei), uming};
+    if (family.compare(QLatin1String("Arial"), Qt::CaseInsensitive) == 0
+        || family.compare(QLatin1String("Arial Black"), Qt::CaseInsensitive) == 0)
+        return {family, liberation, uming};
+    static const QStringList documentFaces = {uming, QString::fromUtf8(kZenHei),
+                                              QStringLiteral("WenQuanYi Zen Hei Mono")};
     if (documentFaces.contains(family, Qt::CaseInsensitive))
         return {family};
     const QList<QFontDatabase::WritingSystem> systems = QFontDatabase::writingSystems(family);
     if (systems.contains(QFontDatabase::SimplifiedChinese) || systems.contains(QFontDatabase::TraditionalChinese))
-        return {song};
-    return {family, song};
+        return {song, uming};
+    return {family, uming};
 }
 
 QFont TRVStyle::DocumentDefaultFont(const QFont& base)

@@ -37,6 +37,16 @@ QString pdfText(const QString& path)
     return out;
 }
 
+// Another unit of the program (the LED screens) maps the document names to
+// other faces first; substitutions are process-wide.
+bool substituteAsTheScreensDo()
+{
+    for (const char* family : {"黑体", "宋体"})
+        QFont::insertSubstitution(QString::fromUtf8(family), QStringLiteral("Noto Sans CJK SC"));
+    QFont::insertSubstitution(QStringLiteral("新宋体"), QStringLiteral("Noto Sans Mono CJK SC"));
+    return true;
+}
+
 }  // namespace
 
 class ReportPdfFonts : public ReportDialogScript {
@@ -56,6 +66,7 @@ protected:
         frame.rvs.TextStyles.push_back(style);
         return static_cast<int>(frame.rvs.TextStyles.size()) - 1;
     }
+    const bool screensFirst = substituteAsTheScreensDo();
     QTemporaryDir folder;
     TRVE_Frame frame;
 };
@@ -67,6 +78,7 @@ TEST_F(ReportPdfFonts, EveryFamilyEmbedsDocumentFacesAndReadsBack)
         const char* label;
     } families[] = {
         {"宋体", "宋体："},
+        {"新宋体", "新宋体："},
         {"黑体", "黑体："},
         {"Arial", "Arial："},
         {"NoSuchFamily", "未知字体："},
