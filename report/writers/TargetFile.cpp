@@ -6,7 +6,9 @@
 #include <QFileInfo>
 #include <QUuid>
 
+#include <algorithm>
 #include <cstdio>
+#include <utility>
 #include <unistd.h>
 
 namespace {
@@ -41,10 +43,9 @@ QString headOfBytes(const QString& text, int bytes)
 // would make ".." with the extension's dot).
 QString fittedBaseName(const QString& base, int extensionBytes)
 {
-    QString name = headOfBytes(ShellOpen::ReplacedFileName(base), TTargetFile::kFileNameBytes - extensionBytes);
+    QString name = headOfBytes(ShellOpen::ReplacedFileName(base), TTargetFile::kFileNameBytes - extensionBytes).trimmed();
     if (name.endsWith(QLatin1Char('.')))
         name[name.size() - 1] = QLatin1Char('_');
-    name = name.trimmed();
     return name.isEmpty() ? QStringLiteral("_") : name;
 }
 

@@ -42,6 +42,8 @@ QStringList namesTitles()
         titles << QStringLiteral(".") + plain.left(10) + QStringLiteral("*?<>|") + plain.mid(10, 10)
                       + QStringLiteral("..") + plain.mid(20);
     }
+    // A dot before the extension would make "..", a separator a folder.
+    titles << QStringLiteral("成绩表.") << QStringLiteral("男子/女子组\\决赛:");
     return titles;
 }
 
@@ -125,6 +127,9 @@ TEST_F(ReportNames, EveryExportFitsItsNameAndKeepsTheTitle)
     int n = 0;
     for (const QString& title : namesTitles()) {
         for (const Kind& kind : kinds) {
+            // A separator in the save dialog's path is the folder the user chose.
+            if (title.contains('/') && !kind.opened)
+                continue;
             SCOPED_TRACE(QString("%1 %2 (%3)").arg(kind.extension, title).arg(title.size()).toStdString());
             const QString dir = folder.path() + "/" + QString::number(++n);
             ASSERT_TRUE(QDir().mkpath(dir));
@@ -153,7 +158,7 @@ TEST_F(ReportNames, EveryExportFitsItsNameAndKeepsTheTitle)
             }
             // A plain title is cut only as far as the limit asks.
             const QString base = name.chopped(static_cast<int>(strlen(kind.extension)));
-            if (!title.startsWith('.')) {
+            if (title == chineseTitle(static_cast<int>(title.size()))) {
                 EXPECT_TRUE(title.startsWith(base));
                 if (base != title) {
                     EXPECT_GT(bytes + title.mid(base.size(), 1).toUtf8().size(), 255);
