@@ -7,6 +7,7 @@
 #include "writers/HtmlWriter.h"
 #include "writers/RtfWriter.h"
 #include "writers/RvfFormat.h"
+#include "writers/TargetFile.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -16,6 +17,9 @@
 #include <QTextDocumentFragment>
 
 namespace {
+
+// A base name here gets ".htm", ".docx" or ".xlsx".
+constexpr int kLongestExtensionBytes = 5;
 
 auto busyCursor()
 {
@@ -74,8 +78,8 @@ void TRVE_Frame::btnSaveAsClick()
     bool ok = false;
     {
         const auto cursor = busyCursor();
-        const QString name = answer.Path;
-        const QString base = FileBaseName(name);
+        const QString name = TTargetFile::FittedPath(answer.Path);
+        const QString base = TTargetFile::FittedBase(FileBaseName(answer.Path), kLongestExtensionBytes);
         const QString htm = base + QStringLiteral(".htm");
         QString error;
         switch (answer.FilterIndex) {
@@ -121,7 +125,7 @@ void TRVE_Frame::ExportExcelFile()
     } else {
         name = ReportTitle;
     }
-    const QString base = WorkFolder + QLatin1Char('/') + name;
+    const QString base = WorkFolder + QLatin1Char('/') + TTargetFile::FittedBaseName(name, kLongestExtensionBytes);
     if (!HasTable) {
         ExportDocFile();
         return;
@@ -155,7 +159,7 @@ void TRVE_Frame::ExportExcelToFolder(const QString& folder)
     bool ok = false;
     {
         const auto cursor = busyCursor();
-        const QString base = FileBaseName(answer.Path);
+        const QString base = TTargetFile::FittedBase(FileBaseName(answer.Path), kLongestExtensionBytes);
         if (HasTable) {
             ok = HasTableRows && WriteTableAsExcelHtml(base, ReportTitle, 1);
         } else {
@@ -184,7 +188,7 @@ void TRVE_Frame::btnToExcel_DetailsClick()
     const FileDialogService::TAnswer answer = FileDialogService::SaveFile(this, SaveDialog1);
     if (!answer.Accepted)
         return;
-    const QString base = FileBaseName(answer.Path);
+    const QString base = TTargetFile::FittedBase(FileBaseName(answer.Path), kLongestExtensionBytes);
     const auto cursor = busyCursor();
     ExportByButton = 1;
     const auto cleared = qScopeGuard([this] { ExportByButton = 0; });

@@ -2,8 +2,10 @@
 // paint loop with the page header, footer and page numbers.
 #include "RVEFrame.h"
 
+#include "DialogService.h"
 #include "RVPagePainter.h"
 #include "ShellOpen.h"
+#include "writers/TargetFile.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -11,7 +13,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
+#include <QFile>
 #include <QScopeGuard>
 #include <QTextDocument>
 
@@ -98,6 +100,7 @@ void TRVE_Frame::DrawPageItems(QPainter& painter, const std::vector<TPageItem>& 
             break;
         case TPageItem::TKind::Label: {
             QFont font(item.FontName);
+            font.setFamilies(TRVStyle::DocumentFamilies(item.FontName));
             font.setPointSizeF(item.FontSize);
             font.setBold(item.Bold);
             painter.setFont(font);
@@ -127,8 +130,8 @@ void TRVE_Frame::ExportPdfByEngine(bool details)
 {
     if (ReportTitle.isEmpty())
         ReportTitle = NewUniqueName().toLower();
-    const QString name = ReportTitle;
-    const QString target = WorkFolder + QLatin1Char('/') + name + QStringLiteral(".pdf");
+    // The title stays whole; only the file name is fitted.
+    const QString target = WorkFolder + QLatin1Char('/') + TTargetFile::FittedName(ReportTitle + QStringLiteral(".pdf"));
     PrintTitle = ReportTitle;
     ExportStatus = 2;
     QApplication::setOverrideCursor(Qt::BusyCursor);
@@ -147,43 +150,61 @@ void TRVE_Frame::ExportPdfByEngine(bool details)
 
     // Written under a temporary name beside the target and renamed over it:
     // the target counts only when this export wrote it whole.
-    QSaveFile file(target);
-    bool written = file.open(QIODevice::WriteOnly);
+    QString reason = TTargetFile::RefusalReason(target);
+    bool written = reason.isEmpty();
     if (written) {
-        QPdfWriter writer(&file);
-        writer.setResolution(static_cast<int>(kDocumentDpi));
-        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4),
-                                         orientation == 0 ? QPageLayout::Portrait : QPageLayout::Landscape,
-                                         QMarginsF(0, 0, 0, 0)));
-        writer.setTitle(ReportTitle);
-        writer.setCreator(QStringLiteral("Quorvane"));
-        writer.setDocumentXmpMetadata(xmpOf(ReportTitle).toUtf8());
-        const QSizeF inches = writer.pageLayout().fullRect(QPageLayout::Inch).size();
-        const QSizeF body((inches.width() - kSide - 2 * kSide) * kDocumentDpi, (inches.height() - 2 * kBand) * kDocumentDpi);
-        const TRVPagePainter pages(content, body);
-        const int total = pages.PageCount();
-        const QString time = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm"));
-        QPainter painter;
-        written = painter.begin(&writer);
-        for (int n = 0; written && n < total; ++n) {
-            if (n > 0)
-                writer.newPage();
-            DrawPageItems(painter, PdfPageItems(n + 1, total, inches, time));
-            painter.save();
-            painter.translate(kSide * kDocumentDpi, kBand * kDocumentDpi);
-            pages.DrawPage(painter, n);
-            painter.restore();
+        TTargetFile staged(target);
+        QFile file(staged.TempPath());
+        written = file.open(QIODevice::WriteOnly);
+        if (!written)
+            reason = QStringLiteral("不能在目标文件夹中创建文件");
+        if (written) {
+            QPdfWriter writer(&file);
+            writer.setResolution(static_cast<int>(kDocumentDpi));
+            writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4),
+                                             orientation == 0 ? QPageLayout::Portrait : QPageLayout::Landscape,
+                                             QMarginsF(0, 0, 0, 0)));
+            writer.setTitle(ReportTitle);
+            writer.setCreator(QStringLiteral("Quorvane"));
+            writer.setDocumentXmpMetadata(xmpOf(ReportTitle).toUtf8());
+            const QSizeF inches = writer.pageLayout().fullRect(QPageLayout::Inch).size();
+            const QSizeF body((inches.width() - kSide - 2 * kSide) * kDocumentDpi,
+                              (inches.height() - 2 * kBand) * kDocumentDpi);
+            const TRVPagePainter pages(content, body);
+            const int total = pages.PageCount();
+            const QString time = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm"));
+            QPainter painter;
+            written = painter.begin(&writer);
+            for (int n = 0; written && n < total; ++n) {
+                if (n > 0)
+                    writer.newPage();
+                DrawPageItems(painter, PdfPageItems(n + 1, total, inches, time));
+                painter.save();
+                painter.translate(kSide * kDocumentDpi, kBand * kDocumentDpi);
+                pages.DrawPage(painter, n);
+                painter.restore();
+            }
+            if (written)
+                written = painter.end();
         }
-        if (written)
-            written = painter.end();
+        if (written) {
+            file.close();
+            written = file.error() == QFileDevice::NoError;
+            if (!written)
+                reason = QStringLiteral("写入文件出错，磁盘可能已满");
+            else if (!(written = staged.Commit()))
+                reason = QStringLiteral("目标文件被占用，不能替换");
+        } else if (reason.isEmpty()) {
+            reason = QStringLiteral("写入文件出错，磁盘可能已满");
+        }
     }
-    if (written && file.commit()) {
+    if (written) {
         ExportStatus = 9;
         ResultFilePath = target;
     } else {
-        file.cancelWriting();
         ExportStatus = 10;
         ResultFilePath = QStringLiteral("转换未正常完成！");
+        DialogService::ShowMessage(QStringLiteral("生成PDF文档出错：") + reason + QStringLiteral("！\r") + target);
     }
 }
 

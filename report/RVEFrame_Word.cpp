@@ -78,8 +78,7 @@ void TRVE_Frame::ExportDocFile()
 {
     if (ReportTitle.isEmpty())
         ReportTitle = NewUniqueName().toLower();
-    const QString name = ReportTitle;
-    ConvertToDocFile(WorkFolder + QLatin1Char('/') + name + QStringLiteral(".docx"));
+    ConvertToDocFile(WorkFolder + QLatin1Char('/') + TTargetFile::FittedName(ReportTitle + QStringLiteral(".docx")));
 }
 
 bool TRVE_Frame::ConvertToDocFile(const QString& fileName)
@@ -107,7 +106,7 @@ bool TRVE_Frame::ConvertRvfToDoc(const QString& fileName, int closeSwitch)
     QApplication::setOverrideCursor(Qt::BusyCursor);
     const auto restoreCursor = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
     ExportStatus = 2;
-    const QString target = docxName(fileName);
+    const QString target = TTargetFile::FittedPath(docxName(fileName));
     if (!TTargetFile::Replaceable(target)) {
         DialogService::ShowMessage(QStringLiteral("目标文件被占用，不能转换！"));
         ExportStatus = 10;
@@ -138,7 +137,7 @@ void TRVE_Frame::ConvertDetailsToDoc(const QString& fileName)
 {
     QApplication::setOverrideCursor(Qt::BusyCursor);
     const auto restoreCursor = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
-    const QString target = FileBaseName(fileName) + QStringLiteral(".docx");
+    const QString target = TTargetFile::FittedPath(FileBaseName(fileName) + QStringLiteral(".docx"));
     if (!TTargetFile::Replaceable(target)) {
         DialogService::ShowMessage(QStringLiteral("目标文件被占用，不能转换！"));
         return;

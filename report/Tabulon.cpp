@@ -164,9 +164,10 @@ void RunJob(bool applyIdentity, const std::function<void(TReportForm&)>& build,
         }
         build(*window);
         route(*window);
-        // A failed route ends in 10: nothing is delivered.
-        if (WaitForExport() != 10)
-            DeliverExportedFile();
+        // A failed route (10) hands on an empty path, so the host hears of
+        // the end of every export; the route has told the user why.
+        WaitForExport();
+        DeliverExportedFile();
     } catch (...) {
     }
     if (workEnd)

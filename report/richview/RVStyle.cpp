@@ -1,6 +1,7 @@
 #include "RVStyle.h"
 
 #include <QFont>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QPalette>
 
@@ -115,6 +116,7 @@ QFont TRVStyle::FontOf(int styleNo) const
 {
     const TFontInfo& s = TextStyle(styleNo);
     QFont font(s.FontName);
+    font.setFamilies(DocumentFamilies(s.FontName));
     font.setPointSize(s.Size);
     font.setBold(s.Bold || s.FontName == QLatin1String("Arial Black"));
     font.setItalic(s.Italic);
@@ -127,7 +129,7 @@ QTextCharFormat TRVStyle::CharFormat(int styleNo) const
 {
     const TFontInfo& s = TextStyle(styleNo);
     QTextCharFormat format;
-    format.setFontFamilies({s.FontName});
+    format.setFontFamilies(DocumentFamilies(s.FontName));
     format.setFontPointSize(s.Size);
     format.setFontWeight(s.Bold || s.FontName == QLatin1String("Arial Black") ? QFont::Bold : QFont::Normal);
     format.setFontItalic(s.Italic);
@@ -177,6 +179,13 @@ int TRVStyle::FindSuchParaStyle(const TParaInfo& style) const
     return findSuch(ParaStyles, style);
 }
 
+namespace {
+
+const char* const kUMing = "AR PL UMing CN";
+const char* const kZenHei = "WenQuanYi Zen Hei";
+
+}  // namespace
+
 void TRVStyle::InstallFontSubstitutions()
 {
     static bool done = false;
@@ -184,10 +193,48 @@ void TRVStyle::InstallFontSubstitutions()
         return;
     done = true;
     // Not Noto CJK: Qt's PDF text layer maps some of its glyphs to the Kangxi radicals.
-    QFont::insertSubstitution(QString::fromUtf8(kSong), QStringLiteral("AR PL UMing CN"));
-    QFont::insertSubstitution(QString::fromUtf8(kSongN), QStringLiteral("AR PL UMing CN"));
-    QFont::insertSubstitution(QString::fromUtf8(kHei), QStringLiteral("WenQuanYi Zen Hei"));
-    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(QString::fromUtf8(kSong), QString::fromUtf8(kUMing));
+    QFont::insertSubstitution(QString::fromUtf8(kSongN), QString::fromUtf8(kUMing));
+    QFont::insertSubstitution(QString::fromUtf8(kHei), QString::fromUtf8(kZenHei));
+    // Chinese glyphs in an Arial run come from the document's Song face,
+    // not from whatever the system falls back to.
+    QFont::insertSubstitutions(QStringLiteral("Arial"), {QStringLiteral("Liberation Sans"), QString::fromUtf8(kUMing)});
     // Liberation has no black weight; the style's bold face stands in.
-    QFont::insertSubstitution(QStringLiteral("Arial Black"), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitutions(QStringLiteral("Arial Black"),
+                               {QStringLiteral("Liberation Sans"), QString::fromUtf8(kUMing)});
+}
+
+QStringList TRVStyle::DocumentFamilies(const QString& family)
+{
+    InstallFontSubstitutions();
+    // The installed face follows the name itself: a family list is tried
+    // before any substitution, and another unit of the program may map the
+    // same names to other faces first (substitutions are process-wide).
+    const QString song = QString::fromUtf8(kSong);
+    const QString uming = QString::fromUtf8(kUMing);
+    const QString liberation = QStringLiteral("Liberation Sans");
+    if (family.isEmpty())
+        return {song, uming};
+    if (family == song || family == QString::fromUtf8(kSongN))
+        return {family, uming};
+    if (family == QString::fromUtf8(kHei))
+        return {family, QString::fromUtf8(kZenHei), uming};
+    if (family.compare(QLatin1String("Arial"), Qt::CaseInsensitive) == 0
+        || family.compare(QLatin1String("Arial Black"), Qt::CaseInsensitive) == 0)
+        return {family, liberation, uming};
+    static const QStringList documentFaces = {uming, QString::fromUtf8(kZenHei),
+                                              QStringLiteral("WenQuanYi Zen Hei Mono")};
+    if (documentFaces.contains(family, Qt::CaseInsensitive))
+        return {family};
+    const QList<QFontDatabase::WritingSystem> systems = QFontDatabase::writingSystems(family);
+    if (systems.contains(QFontDatabase::SimplifiedChinese) || systems.contains(QFontDatabase::TraditionalChinese))
+        return {song, uming};
+    return {family, uming};
+}
+
+QFont TRVStyle::DocumentDefaultFont(const QFont& base)
+{
+    QFont font = base;
+    font.setFamilies(DocumentFamilies(QString()));
+    return font;
 }

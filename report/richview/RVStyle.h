@@ -5,7 +5,9 @@
 // by number.
 
 #include <QColor>
+#include <QFont>
 #include <QString>
+#include <QStringList>
 #include <QTextBlockFormat>
 #include <QTextCharFormat>
 
@@ -62,4 +64,12 @@ public:
 
     // The document fonts of the system mapped to installed ones; done once.
     static void InstallFontSubstitutions();
+    // The families a run naming this family is drawn in, the named one
+    // first and the installed document face after it: a face with Chinese
+    // glyphs that is no document font gives way to 宋体, any other face has
+    // the Song face behind it for the Chinese glyphs it lacks, so a PDF
+    // never embeds a face whose text layer reads wrong.
+    static QStringList DocumentFamilies(const QString& family);
+    // The font of text that names no family: 宋体 at the given font's size.
+    static QFont DocumentDefaultFont(const QFont& base);
 };

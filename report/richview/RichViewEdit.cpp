@@ -14,6 +14,8 @@
 TRichViewEdit::TRichViewEdit(TRVStyle* style, QWidget* parent) : QTextBrowser(parent), StyleSheet(style)
 {
     document()->setUndoRedoEnabled(false);
+    // Text that names no family is drawn in a document font too.
+    setFont(TRVStyle::DocumentDefaultFont(font()));
     setOpenLinks(false);
     setOpenExternalLinks(false);
     setMouseTracking(true);

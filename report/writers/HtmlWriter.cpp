@@ -29,7 +29,8 @@ QSet<QString> pictureNames(const QTextDocument& document)
 QString DocumentHtml(const QTextDocument& document, const QString& title)
 {
     std::unique_ptr<QTextDocument> copy(document.clone());
-    copy->setMetaInformation(QTextDocument::DocumentTitle, title);
+    // Qt writes the title into <title> as it is.
+    copy->setMetaInformation(QTextDocument::DocumentTitle, title.toHtmlEscaped());
     QString html = copy->toHtml();
     for (const QString& name : pictureNames(document)) {
         const QImage picture = document.resource(QTextDocument::ImageResource, QUrl(name)).value<QImage>();

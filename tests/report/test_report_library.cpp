@@ -193,7 +193,7 @@ TEST_F(ReportLibrary, WorkCallbacksAndDelivery)
     EXPECT_EQ(ShellOpen::OpenedUrls()[0].toLocalFile(), workFolder() + "/回调.pdf");
 }
 
-TEST_F(ReportLibrary, JobEndsOnceAfterAThrowAndAFailedRouteDeliversNothing)
+TEST_F(ReportLibrary, JobEndsOnceAfterAThrowAndAFailedRouteSaysWhy)
 {
     ReportSetAfterWorkStart(&onWorkStart);
     ReportSetAfterWorkEnd(&onWorkEnd);
@@ -206,16 +206,44 @@ TEST_F(ReportLibrary, JobEndsOnceAfterAThrowAndAFailedRouteDeliversNothing)
     EXPECT_EQ(workEnds, 1);
     EXPECT_EQ(exportEnds, 0);
 
-    // A route that fails ends in 10: the job returns at once, nothing delivered.
+    // A route that fails ends in 10: the job returns at once, the user reads
+    // why, and the host's callback hears of the end with an empty path.
+    QTemporaryDir scratch;
+    ASSERT_TRUE(scratch.isValid());
+    const QString readOnly = scratch.path() + "/只读";
+    ASSERT_TRUE(QDir().mkpath(readOnly));
+    ASSERT_TRUE(QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::ExeOwner));
+    const QString taken = scratch.path() + "/占用";
+    ASSERT_TRUE(QDir().mkpath(taken + "/失败.pdf"));
+    const struct {
+        QString folder;
+        const char* reason;
+    } cases[] = {
+        {readOnly, "目标文件夹只读，不能写入"},
+        {scratch.path() + "/没有的文件夹", "目标文件夹不存在"},
+        {taken, "目标文件被占用或只读"},
+    };
     ReportCreateForm();
-    window()->myRVE->WorkFolder = "/nonexistent/folder";
-    QElapsedTimer timer;
-    timer.start();
-    NewTextPaper(AnsiText("失败"), AnsiText("x"));
-    EXPECT_LT(timer.elapsed(), 5000);
-    EXPECT_EQ(window()->GetExportStatus(), 10);
-    EXPECT_EQ(exportEnds, 0);
-    EXPECT_EQ(workEnds, 2);
+    int ends = workEnds;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.folder.toStdString());
+        exportEnds = 0;
+        lastExportPath = "unchanged";
+        DialogService::ClearShownTexts();
+        window()->myRVE->WorkFolder = c.folder;
+        QElapsedTimer timer;
+        timer.start();
+        NewTextPaper(AnsiText("失败"), AnsiText("x"));
+        EXPECT_LT(timer.elapsed(), 5000);
+        EXPECT_EQ(window()->GetExportStatus(), 10);
+        EXPECT_EQ(exportEnds, 1);
+        EXPECT_EQ(lastExportPath, "");
+        EXPECT_EQ(workEnds, ++ends);
+        EXPECT_EQ(DialogService::ShownTexts(),
+                  QStringList{"生成PDF文档出错：" + QString::fromUtf8(c.reason) + "！\r" + c.folder + "/失败.pdf"});
+        EXPECT_FALSE(QFileInfo(c.folder + "/失败.pdf").isFile());
+    }
+    QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     EXPECT_TRUE(ShellOpen::OpenedUrls().isEmpty());
 }
 
