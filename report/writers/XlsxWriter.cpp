@@ -3,12 +3,12 @@
 #include "TargetFile.h"
 
 #include <QFile>
-#include <QLocale>
 #include <QRegularExpression>
 
 #include <xlsxwriter.h>
 
 #include <array>
+#include <charconv>
 
 namespace {
 
@@ -72,10 +72,13 @@ bool SheetNumberOf(const QString& text, double& value, int& decimals)
     }
     if (i != n || wholeDigits + fraction > 15)
         return false;
-    bool ok = false;
-    value = QLocale::c().toDouble(text, &ok);
+    // Plain ASCII by now: parsed without the locale's look-ups.
+    char digits[24];
+    for (qsizetype k = 0; k < n; ++k)
+        digits[k] = static_cast<char>(text[k].unicode());
+    const auto parsed = std::from_chars(digits, digits + n, value);
     // "-0" is no number a user types.
-    if (!ok || (whole == 1 && value == 0))
+    if (parsed.ec != std::errc() || parsed.ptr != digits + n || (whole == 1 && value == 0))
         return false;
     decimals = static_cast<int>(fraction);
     return true;
