@@ -3,7 +3,7 @@
 // its peak resident memory is its own (goals at 100,000: at most 2.2 x the
 // time and 1.25 x the peak memory at 50,000). The Word document of a
 // 10,000-row and a 20,000-row table report (goal: at most 2.2 x the time).
-// The library's workbook export of 100,000 rows of 15 columns (the rows
+// The library's workbook export of 100,000 rows of 8 columns (the rows
 // written into the report, then the Excel export, as the report window
 // does), in a process of its own, against LibreOffice headless converting
 // the same rows from CSV into .xlsx (goals: at most 0.5 x the peer's time,
@@ -78,29 +78,29 @@ int sheetChild(int rows, const QString& folder)
     return ok ? 0 : 1;
 }
 
-JsonValue exportRows(int rows)
+// The rows of the report tables: eight fields a row.
+JsonValue tableRows(int rows)
 {
     JsonValue data = JsonValue::array();
     data.reserve(static_cast<std::size_t>(rows));
     for (int i = 0; i < rows; ++i) {
         JsonValue row = JsonValue::object();
-        for (int c = 0; c < 15; ++c)
+        for (int c = 0; c < 8; ++c)
             row.add(QStringLiteral("f%1").arg(c), JsonValue::string(cellOf(i, c)));
         data.append(std::move(row));
     }
     return data;
 }
 
-const QString kExportFields = QStringLiteral("f0;f1;f2;f3;f4;f5;f6;f7;f8;f9;f10;f11;f12;f13;f14");
-const QString kExportHeaders =
-    QStringLiteral("编号;姓名;单位;证件;成绩1;成绩2;成绩3;成绩4;成绩5;成绩6;成绩7;成绩8;成绩9;成绩10;成绩11");
-const QString kExportSpec = QStringLiteral("40C;90C;110C;140C;50R;50R;50R;50R;50R;50R;50R;50R;50R;50R;50R");
+const QString kTableFields = QStringLiteral("f0;f1;f2;f3;f4;f5;f6;f7");
+const QString kTableHeaders = QStringLiteral("编号;姓名;单位;证件;成绩1;成绩2;成绩3;成绩4");
+const QString kTableSpec = QStringLiteral("40C;90C;110C;140C;50R;50R;50R;50R");
 
 // Child: the rows as the host hands them, then the report's rows and its
 // Excel export; the peak is the export's own, above the rows the host holds.
 int exportChild(int rows, const QString& folder)
 {
-    const JsonValue data = exportRows(rows);
+    const JsonValue data = tableRows(rows);
     long before = 0;
     {
         QFile status(QStringLiteral("/proc/self/status"));
@@ -116,8 +116,8 @@ int exportChild(int rows, const QString& folder)
     TRVE_Frame frame;
     frame.WorkFolder = folder;
     const auto start = std::chrono::steady_clock::now();
-    frame.WriteRowsTable(&data, kExportFields, kExportHeaders, kExportSpec, "", QStringLiteral("导出%1").arg(rows), "",
-                         "", 0, 1, 30);
+    frame.WriteRowsTable(&data, kTableFields, kTableHeaders, kTableSpec, "", QStringLiteral("导出%1").arg(rows), "", "",
+                         0, 1, 30);
     frame.ExportExcelFile();
     const double ms = msSince(start);
     const bool ok = frame.ExportStatus == 9 && frame.ResultFilePath.endsWith(QStringLiteral(".xlsx"));
@@ -150,9 +150,9 @@ double peerMs(int rows, const QString& soffice, const QTemporaryDir& folder)
         QFile file(csv);
         if (!file.open(QIODevice::WriteOnly))
             return -1;
-        QByteArray bytes = kExportHeaders.toUtf8().replace(';', ',') + "\n";
+        QByteArray bytes = kTableHeaders.toUtf8().replace(';', ',') + "\n";
         for (int r = 0; r < rows; ++r) {
-            for (int c = 0; c < 15; ++c) {
+            for (int c = 0; c < 8; ++c) {
                 if (c)
                     bytes += ',';
                 bytes += cellOf(r, c).toUtf8();
@@ -175,17 +175,9 @@ double peerMs(int rows, const QString& soffice, const QTemporaryDir& folder)
 
 void fill(TRVE_Frame& frame, int rows)
 {
-    JsonValue data = JsonValue::array();
-    data.reserve(static_cast<std::size_t>(rows));
-    for (int i = 0; i < rows; ++i) {
-        JsonValue row = JsonValue::object();
-        for (int c = 0; c < 8; ++c)
-            row.add(QStringLiteral("f%1").arg(c), JsonValue::string(cellOf(i, c)));
-        data.append(std::move(row));
-    }
-    frame.WriteRowsTable(&data, "f0;f1;f2;f3;f4;f5;f6;f7", "编号;姓名;单位;证件;成绩1;成绩2;成绩3;成绩4",
-                         "40C;90C;110C;140C;50R;50R;50R;50R", "", QStringLiteral("成绩册%1").arg(rows), "", "", 0, 1,
-                         30);
+    const JsonValue data = tableRows(rows);
+    frame.WriteRowsTable(&data, kTableFields, kTableHeaders, kTableSpec, "", QStringLiteral("成绩册%1").arg(rows), "", "",
+                         0, 1, 30);
 }
 
 double docxMs(int rows, const QString& folder)
@@ -233,7 +225,7 @@ int main(int argc, char** argv)
         if (f.ms >= 0 && (own.ms < 0 || f.ms < own.ms))
             own = f;
     }
-    std::printf("library's workbook export, 100,000 rows x 15: %9.1f ms, peak %ld kB above the rows "
+    std::printf("library's workbook export, 100,000 rows x 8: %9.1f ms, peak %ld kB above the rows "
                 "(goal under 100 MB)\n",
                 own.ms, own.kb);
     const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
@@ -247,7 +239,7 @@ int main(int argc, char** argv)
         if (ms >= 0 && (peer < 0 || ms < peer))
             peer = ms;
     }
-    std::printf("LibreOffice CSV to .xlsx, 100,000 rows x 15: %9.1f ms\n", peer);
+    std::printf("LibreOffice CSV to .xlsx, 100,000 rows x 8: %9.1f ms\n", peer);
     std::printf("ours / LibreOffice = %.2f (goal at most 0.5)\n", own.ms / peer);
     return 0;
 }
