@@ -3,7 +3,6 @@
 #include "TargetFile.h"
 
 #include <QFile>
-#include <QRegularExpression>
 
 #include <xlsxwriter.h>
 
