@@ -257,28 +257,32 @@ TEST_F(ReportExcel, NumbersTextsAndBlanksAsTyped)
 TEST_F(ReportExcel, GroupCaptionsAndRowNumbers)
 {
     JsonValue rows = reportRows(R"([
-        {"g":"甲组","n":"张三","s":"10.50"},
-        {"g":"甲组","n":"李四","s":"11.20"},
-        {"g":"乙组","n":"王五","s":"12.00"}])");
-    frame.WriteRowsTable(&rows, "g;n;s", "组别;姓名;成绩", "60C;80L;60R", "g", "分组成绩", "决赛", "", 0, 0, 30);
+        {"g":"甲组","n":"张三","s":"10.50","p":"3"},
+        {"g":"甲组","n":"李四","s":"11.20","p":"5"},
+        {"g":"乙组","n":"王五","s":"12.00","p":"4"}])");
+    frame.WriteRowsTable(&rows, "g;n;s;p", "组别;姓名;成绩;积分", "60C;80L;60R;40TR", "g", "分组成绩", "决赛", "", 0, 0,
+                         30);
     frame.ExportExcelFile();
     ASSERT_EQ(frame.ExportStatus, 9);
     TWorkbook book;
     ASSERT_TRUE(book.Open(frame.ResultFilePath)) << frame.ResultFilePath.toStdString();
-    const QList<QStringList> expected{{frame.ReportTitle, "", "", ""},
-                                      {"序号", "组别", "姓名", "成绩"},
-                                      {"甲组  决赛", "", "", ""},
-                                      {"1", "甲组", "张三", "10.5"},
-                                      {"2", "甲组", "李四", "11.2"},
-                                      {"乙组  决赛", "", "", ""},
-                                      {"1", "乙组", "王五", "12"}};
+    // The total row sums both groups and, as in the document, has no number.
+    const QList<QStringList> expected{{frame.ReportTitle, "", "", "", ""},
+                                      {"序号", "组别", "姓名", "成绩", "积分"},
+                                      {"甲组  决赛", "", "", "", ""},
+                                      {"1", "甲组", "张三", "10.5", "3"},
+                                      {"2", "甲组", "李四", "11.2", "5"},
+                                      {"乙组  决赛", "", "", "", ""},
+                                      {"1", "乙组", "王五", "12", "4"},
+                                      {"", "总计", "", "", "12"}};
     ASSERT_EQ(book.LastRow(), expected.size());
     for (int r = 0; r < expected.size(); ++r)
-        for (int c = 0; c < 4; ++c)
+        for (int c = 0; c < 5; ++c)
             EXPECT_EQ(book.CellText(r + 1, c + 1), expected[r][c]) << r << " " << c;
     const auto cells = sheetCells(frame.ResultFilePath);
     EXPECT_EQ(cells.at("D4").Format, "0.00");
     EXPECT_EQ(cells.at("A7").Value, "1");
+    EXPECT_EQ(cells.at("E8").Value, "12");
 }
 
 TEST_F(ReportExcel, SevenCellsInThreeColumnsAndLongTables)
