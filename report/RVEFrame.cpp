@@ -242,7 +242,7 @@ void TRVE_Frame::NewReport()
     ExportStatus = 0;
     PageOrientation = 0;
     HasTable = 0;
-    TableCellTexts.clear();
+    ClearTableCells();
     DetailsCellTexts.clear();
     HasTableRows = 0;
     ExportByButton = 0;

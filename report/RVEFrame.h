@@ -21,6 +21,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class JsonValue;
@@ -90,6 +91,10 @@ struct TCurrentTable {
     int RowCount = 0;
     int CellTextStyle = 0;
     int BorderMode = 0;
+    // Where the table's rows start in the cell list, and the table row of
+    // the first of them (1 below a heading row).
+    qsizetype FirstCell = 0;
+    int FirstListedRow = 0;
 };
 
 // One decoration of a printed or exported page, in the page's pixels (96
@@ -249,6 +254,17 @@ public:
     int HasTableRows = 0;
     int ExportByButton = 0;
     QStringList TableCellTexts;
+    // Beside the cell list: the number the document shows in its "序号"
+    // column for each listed row (empty when there is no such column), and
+    // each group's caption with the first cell of the group.
+    QStringList TableRowNumbers;
+    std::vector<std::pair<qsizetype, QString>> TableGroupCaptions;
+    void ClearTableCells()
+    {
+        TableCellTexts.clear();
+        TableRowNumbers.clear();
+        TableGroupCaptions.clear();
+    }
     QStringList DetailsCellTexts;
     QWidget* PreviewForm = nullptr;
     std::function<void(const QString&)> OnTitleChanged;
@@ -487,6 +503,7 @@ private:
     void BeginPrimitiveTable(bool emptyTable, int cellTextStyle, int borderMode);
     void ApplyEntry(int column, const TSpecEntry& entry, TSpecParser parser);
     void WriteBorderedCells(int rowIndex, const QStringList& row, int vAlign);
+    void ListTableRow(int tableRow, const QStringList& row);
     void ProcessRowEvents();
     void OpenDetailsPanel();
     bool ShowPageSetup(QPrinter* printer);

@@ -225,7 +225,7 @@ void TRVE_Frame::RefuseDefinition(const QString& text)
 {
     ResetDefinition();
     CurrentTable = TCurrentTable();
-    TableCellTexts.clear();
+    ClearTableCells();
     NewTitledTextPaper(QStringLiteral("无法生成报表"), text);
 }
 
@@ -352,7 +352,7 @@ bool TRVE_Frame::DefineDataTable(const QString& fields, const QString& headers, 
     }
     d.Subtotals.assign(static_cast<std::size_t>(d.ColumnCount) * static_cast<std::size_t>(d.ColumnCount), 0.0);
 
-    TableCellTexts.clear();
+    ClearTableCells();
     ShowExportButtons();
     return true;
 }

@@ -211,7 +211,7 @@ int TRVE_Frame::LoadReportHeader(int scheduleId, int heatNo, const QString& kind
 
     ExportStatus = 0;
     HasTable = 0;
-    TableCellTexts.clear();
+    ClearTableCells();
     if (!btnModify->isHidden())
         btnModify->setEnabled(true);
     PageOrientation = 0;

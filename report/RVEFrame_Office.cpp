@@ -27,11 +27,32 @@ bool TRVE_Frame::ConvertToXlsByAutomation(const QString& htmlFile, const QString
     switch (SheetSource) {
     case TSheetSource::Main: {
         const TTableDefinition& d = TableDefinition;
-        sheet = SheetOfCellTexts(TableCellTexts, d.ColumnCount);
-        for (int c = 0; c < d.ColumnCount; ++c) {
+        const int cols = d.ColumnCount;
+        if (cols < 1)
+            break;
+        // The document's "序号" column comes first when it has one.
+        const int lead = TableRowNumbers.isEmpty() ? 0 : 1;
+        const QStringList& cells = TableCellTexts;
+        const QStringList& numbers = TableRowNumbers;
+        sheet.ColumnCount = cols + lead;
+        sheet.RowCount = static_cast<int>((cells.size() + cols - 1) / cols);
+        sheet.Cell = [&cells, &numbers, cols, lead](int row, int col) {
+            if (col < lead)
+                return row < numbers.size() ? numbers[row] : QString();
+            const qsizetype i = static_cast<qsizetype>(row) * cols + col - lead;
+            return i < cells.size() ? cells[i] : QString();
+        };
+        if (lead) {
+            sheet.HeaderTitles << QStringLiteral("序号");
+            sheet.ColumnWidths.push_back(FirstColumnWidth * 3 / 2);
+        }
+        for (int c = 0; c < cols; ++c) {
             sheet.HeaderTitles << d.Columns[c].HeaderText;
             sheet.ColumnWidths.push_back(d.Columns[c].Width * 3 / 2);
         }
+        for (const auto& [cell, caption] : TableGroupCaptions)
+            sheet.RowCaptions.emplace_back(static_cast<int>(cell / cols),
+                                           QString(caption).replace(QLatin1Char('\t'), QStringLiteral("  ")));
         sheet.Caption = SheetCaption;
         break;
     }

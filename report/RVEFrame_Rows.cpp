@@ -390,7 +390,7 @@ bool TRVE_Frame::WriteRowsIntoTable(const JsonValue* rows, bool showRowNumbers, 
         }
         rve->Change();
         rve->SetReadOnly(true);
-        TableCellTexts.clear();
+        ClearTableCells();
         return false;
     }
     if (append) {
@@ -401,7 +401,7 @@ bool TRVE_Frame::WriteRowsIntoTable(const JsonValue* rows, bool showRowNumbers, 
         rve->Clear();
         rve->Format();
         ExportStatus = 0;
-        TableCellTexts.clear();
+        ClearTableCells();
         HasTable = 1;
     }
     HasTableRows = 1;
@@ -463,14 +463,21 @@ bool TRVE_Frame::WriteRowsIntoTable(const JsonValue* rows, bool showRowNumbers, 
                 if (!blank(d.Subtitle))
                     caption += QLatin1Char('\t') + d.Subtitle.trimmed();
                 rve->InsertText(caption + QLatin1Char('\r'));
+                TableGroupCaptions.emplace_back(TableCellTexts.size(), caption);
             }
             state.Table = NewQueryTable(cc + state.N);
             WriteHeaderRow(state);
         }
         InsertBodyRow(state, HeaderBandMode == 1 ? rvcTop : rvcMiddle);
         MergePass(state, rows, i);
-        if (state.N == 1)
+        if (state.N == 1) {
             AddCellText(*state.Table, state.R, 0, QString::number(state.R), d.CellTextStyle, 1, 1);
+            // The workbook shows the same numbers beside the listed row.
+            const qsizetype listed = TableCellTexts.size() / cc;
+            while (TableRowNumbers.size() < listed)
+                TableRowNumbers.append(QString());
+            TableRowNumbers.append(QString::number(state.R));
+        }
         BreakPass(state, rows, i);
         for (int c = 0; c < cc; ++c) {
             WriteBodyCell(state, rows, i, c);

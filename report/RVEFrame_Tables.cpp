@@ -52,6 +52,8 @@ void TRVE_Frame::BeginPrimitiveTable(bool emptyTable, int cellTextStyle, int bor
     CurrentTable = TCurrentTable();
     CurrentTable.CellTextStyle = cellTextStyle;
     CurrentTable.BorderMode = borderMode;
+    CurrentTable.FirstCell = TableCellTexts.size();
+    CurrentTable.FirstListedRow = emptyTable ? 0 : 1;
     PageOrientation = DetailsOrientation = 0;
     HasTableRows = 0;
 }
@@ -140,14 +142,33 @@ void TRVE_Frame::AppendTableRow(const QStringList* row, int vAlign)
         return;
     CurrentTable.Item->InsertRows(CurrentTable.RowCount, 1, 0);
     WriteBorderedCells(CurrentTable.RowCount, *row, vAlign);
+    ListTableRow(CurrentTable.RowCount, *row);
+    ++CurrentTable.RowCount;
+}
+
+// A row of the table being built goes into the cell list at its place, so
+// the spreadsheet exports hold what the table shows: every row the table's
+// column count of texts, a rewritten heading row as the column titles.
+void TRVE_Frame::ListTableRow(int tableRow, const QStringList& row)
+{
+    const int cols = CurrentTable.ColumnCount;
+    if (cols < 1)
+        return;
+    TableDefinition.ColumnCount = cols;
+    const int listed = tableRow - CurrentTable.FirstListedRow;
+    if (listed < 0) {
+        for (int c = 0; c < cols; ++c)
+            TableDefinition.Columns[c].HeaderText = row.value(c);
+        return;
+    }
     HasTable = 1;
     HasTableRows = 1;
-    // Every row adds the table's column count of texts, so the spreadsheet
-    // exports keep their shape whatever the row held.
-    TableDefinition.ColumnCount = CurrentTable.ColumnCount;
-    for (int c = 0; c < CurrentTable.ColumnCount; ++c)
-        TableCellTexts.append(c < row->size() ? row->at(c) : QString());
-    ++CurrentTable.RowCount;
+    CurrentTable.FirstCell = std::min(CurrentTable.FirstCell, TableCellTexts.size());
+    const qsizetype at = CurrentTable.FirstCell + static_cast<qsizetype>(listed) * cols;
+    while (TableCellTexts.size() < at + cols)
+        TableCellTexts.append(QString());
+    for (int c = 0; c < cols; ++c)
+        TableCellTexts[at + c] = row.value(c);
 }
 
 void TRVE_Frame::WriteTableRow(const QStringList* row, int rowIndex, int vAlign)
@@ -160,6 +181,7 @@ void TRVE_Frame::WriteTableRow(const QStringList* row, int rowIndex, int vAlign)
         rowIndex = CurrentTable.RowCount - 1;
     }
     WriteBorderedCells(rowIndex, *row, vAlign);
+    ListTableRow(rowIndex, *row);
 }
 
 void TRVE_Frame::PlaceTable(int headingRows)

@@ -12,6 +12,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 struct TSheetModel {
@@ -21,6 +22,9 @@ struct TSheetModel {
     int ColumnCount = 0;
     int RowCount = 0;
     std::function<QString(int row, int col)> Cell;
+    // Caption rows across the columns (a group's caption) before the body
+    // row they name, in row order.
+    std::vector<std::pair<int, QString>> RowCaptions;
     TPageSetup Page;
     QString Title;
 };

@@ -3,10 +3,11 @@
 #include "TargetFile.h"
 
 #include <QFile>
-#include <QLocale>
-#include <QRegularExpression>
 
 #include <xlsxwriter.h>
+
+#include <array>
+#include <charconv>
 
 namespace {
 
@@ -17,10 +18,20 @@ constexpr qsizetype kMostCellChars = 32767;
 
 QByteArray cellBytes(const QString& text)
 {
+    if (!text.contains(QLatin1Char('\r')))
+        return QStringView(text).left(kMostCellChars).toUtf8();
     QString t = text;
     t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return t.left(kMostCellChars).toUtf8();
+}
+
+bool blankText(const QString& text)
+{
+    for (const QChar ch : text)
+        if (!ch.isSpace())
+            return false;
+    return true;
 }
 
 lxw_format* newFormat(lxw_workbook* book, bool bordered)
@@ -36,26 +47,40 @@ lxw_format* newFormat(lxw_workbook* book, bool bordered)
 
 }  // namespace
 
-bool IsPlainNumberText(const QString& text, double& value)
+bool SheetNumberOf(const QString& text, double& value, int& decimals)
 {
-    static const QRegularExpression plain(QStringLiteral("^-?(0|[1-9][0-9]*)(\\.[0-9]*[1-9])?$"));
-    if (!plain.match(text).hasMatch())
+    const auto digit = [](QChar ch) { return ch >= QLatin1Char('0') && ch <= QLatin1Char('9'); };
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+    if (i < n && text[i] == QLatin1Char('-'))
+        ++i;
+    const qsizetype whole = i;
+    while (i < n && digit(text[i]))
+        ++i;
+    const qsizetype wholeDigits = i - whole;
+    if (wholeDigits == 0 || (wholeDigits > 1 && text[whole] == QLatin1Char('0')))
         return false;
-    int significant = 0;
-    bool leading = true;
-    for (const QChar ch : text) {
-        if (!ch.isDigit())
-            continue;
-        if (leading && ch == QLatin1Char('0'))
-            continue;
-        leading = false;
-        ++significant;
+    qsizetype fraction = 0;
+    if (i < n && text[i] == QLatin1Char('.')) {
+        const qsizetype first = ++i;
+        while (i < n && digit(text[i]))
+            ++i;
+        fraction = i - first;
+        if (fraction == 0)
+            return false;
     }
-    if (significant > 15 || text == QLatin1String("-0"))
+    if (i != n || wholeDigits + fraction > 15)
         return false;
-    bool ok = false;
-    value = QLocale::c().toDouble(text, &ok);
-    return ok;
+    // Plain ASCII by now: parsed without the locale's look-ups.
+    char digits[24];
+    for (qsizetype k = 0; k < n; ++k)
+        digits[k] = static_cast<char>(text[k].unicode());
+    const auto parsed = std::from_chars(digits, digits + n, value);
+    // "-0" is no number a user types.
+    if (parsed.ec != std::errc() || parsed.ptr != digits + n || (whole == 1 && value == 0))
+        return false;
+    decimals = static_cast<int>(fraction);
+    return true;
 }
 
 bool WriteXlsx(const QString& target, const TSheetModel& sheet, QString& error)
@@ -88,11 +113,27 @@ bool WriteXlsx(const QString& target, const TSheetModel& sheet, QString& error)
     format_set_align(xl24, LXW_ALIGN_CENTER);
     format_set_text_wrap(xl24);
     format_set_bg_color(xl24, 0xD9D9D9);
-    lxw_format* xl25 = newFormat(book, true);
-    format_set_text_wrap(xl25);
-    lxw_format* xl26 = newFormat(book, true);
-    format_set_text_wrap(xl26);
-    format_set_bg_color(xl26, 0xF2F2F2);
+    lxw_format* groupCaption = newFormat(book, false);
+    format_set_bold(groupCaption);
+    format_set_font_size(groupCaption, 11);
+    // The even and odd body looks, each with the number formats "0",
+    // "0.0", "0.00", ... made as the cells ask for them.
+    std::array<std::array<lxw_format*, 17>, 2> looks{};
+    auto bodyFormat = [&](int odd, int decimals) {
+        const int slot = decimals < 0 ? 0 : decimals + 1;
+        lxw_format*& f = looks[static_cast<std::size_t>(odd)][static_cast<std::size_t>(slot)];
+        if (!f) {
+            f = newFormat(book, true);
+            format_set_text_wrap(f);
+            if (odd)
+                format_set_bg_color(f, 0xF2F2F2);
+            if (decimals >= 0) {
+                const QByteArray code = decimals == 0 ? QByteArray("0") : "0." + QByteArray(decimals, '0');
+                format_set_num_format(f, code.constData());
+            }
+        }
+        return f;
+    };
 
     const TPageSetup& page = sheet.Page;
     if (page.Orientation != 0)
@@ -108,6 +149,8 @@ bool WriteXlsx(const QString& target, const TSheetModel& sheet, QString& error)
     lxw_header_footer_options footer{};
     footer.margin = page.FooterDistance / 72;
     worksheet_set_footer_opt(ws, "", &footer);
+    // The document's tables fit the page's width; so does the sheet.
+    worksheet_fit_to_pages(ws, 1, 0);
     for (int c = 0; c < sheet.ColumnCount && c < static_cast<int>(sheet.ColumnWidths.size()); ++c)
         worksheet_set_column_pixels(ws, static_cast<lxw_col_t>(c), static_cast<lxw_col_t>(c),
                                     static_cast<uint32_t>(std::max(sheet.ColumnWidths[static_cast<std::size_t>(c)], 8)),
@@ -115,13 +158,17 @@ bool WriteXlsx(const QString& target, const TSheetModel& sheet, QString& error)
 
     lxw_row_t row = 0;
     lxw_error status = LXW_NO_ERROR;
-    auto write = [&](lxw_row_t r, int c, const QString& text, lxw_format* format) {
+    auto write = [&](lxw_row_t r, int c, const QString& text, int odd) {
         double value = 0;
-        lxw_error e = IsPlainNumberText(text, value)
-                          ? worksheet_write_number(ws, r, static_cast<lxw_col_t>(c), value, format)
-                          : (text.isEmpty() ? worksheet_write_blank(ws, r, static_cast<lxw_col_t>(c), format)
-                                            : worksheet_write_string(ws, r, static_cast<lxw_col_t>(c),
-                                                                     cellBytes(text).constData(), format));
+        int decimals = 0;
+        const auto col = static_cast<lxw_col_t>(c);
+        lxw_error e = LXW_NO_ERROR;
+        if (SheetNumberOf(text, value, decimals))
+            e = worksheet_write_number(ws, r, col, value, bodyFormat(odd, decimals));
+        else if (blankText(text))
+            e = worksheet_write_blank(ws, r, col, bodyFormat(odd, -1));
+        else
+            e = worksheet_write_string(ws, r, col, cellBytes(text).constData(), bodyFormat(odd, -1));
         if (e != LXW_NO_ERROR && status == LXW_NO_ERROR)
             status = e;
     };
@@ -133,15 +180,24 @@ bool WriteXlsx(const QString& target, const TSheetModel& sheet, QString& error)
         ++row;
     }
     if (!sheet.HeaderTitles.isEmpty()) {
+        worksheet_repeat_rows(ws, row, row);
         for (int c = 0; c < sheet.ColumnCount; ++c) {
             const QString t = c < sheet.HeaderTitles.size() ? sheet.HeaderTitles[c] : QString();
             worksheet_write_string(ws, row, static_cast<lxw_col_t>(c), cellBytes(t).constData(), xl24);
         }
         ++row;
     }
-    for (int r = 0; r < sheet.RowCount && status == LXW_NO_ERROR; ++r, ++row)
+    std::size_t nextCaption = 0;
+    for (int r = 0; r < sheet.RowCount && status == LXW_NO_ERROR; ++r, ++row) {
+        for (; nextCaption < sheet.RowCaptions.size() && sheet.RowCaptions[nextCaption].first <= r; ++nextCaption) {
+            worksheet_set_row(ws, row, 22, nullptr);
+            worksheet_write_string(ws, row, 0, cellBytes(sheet.RowCaptions[nextCaption].second).constData(),
+                                   groupCaption);
+            ++row;
+        }
         for (int c = 0; c < sheet.ColumnCount; ++c)
-            write(row, c, sheet.Cell ? sheet.Cell(r, c) : QString(), r % 2 == 0 ? xl25 : xl26);
+            write(row, c, sheet.Cell ? sheet.Cell(r, c) : QString(), r % 2);
+    }
 
     const lxw_error closed = workbook_close(book);
     if (status != LXW_NO_ERROR || closed != LXW_NO_ERROR) {

@@ -6,10 +6,13 @@
 
 #include <QString>
 
-// A plain decimal number (no leading zero, no exponent, no trailing zero
-// after the point, at most 15 significant digits) is written as a number;
-// every other text as text, so identity numbers keep their digits.
-bool IsPlainNumberText(const QString& text, double& value);
+// A cell text that an office program takes as a number when typed: an
+// optional minus, digits without a leading zero, optional decimals, at most
+// 15 digits in all. Leading zeros, a plus sign, exponents, separators and
+// longer digit runs (identity numbers, codes) stay text. decimals is the
+// number of digits the text shows after the point.
+bool SheetNumberOf(const QString& text, double& value, int& decimals);
 
 // Written under a temporary name beside the target and renamed over it.
+// The page is fitted to its width and the heading row repeats on each page.
 bool WriteXlsx(const QString& target, const TSheetModel& sheet, QString& error);

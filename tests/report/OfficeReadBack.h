@@ -10,6 +10,9 @@
 
 #include <zip.h>
 
+#include <map>
+#include <vector>
+
 inline QByteArray zipPart(const QString& path, const QString& name)
 {
     int error = 0;
@@ -99,4 +102,58 @@ inline QByteArray fileBytes(const QString& path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// One cell of a written sheet as stored: its type attribute ("n" or none
+// for a number, "s" or "inlineStr" for text), its stored value (the shared
+// string's index for "s") and the code of its number format.
+struct TSheetCell {
+    QString Type;
+    QString Value;
+    QString Format;
+    bool HasValue = false;
+};
+
+// The cells of the first sheet by reference ("A1"), with their formats
+// from the style part (built-in formats 0, 1 and 2 by their codes).
+inline std::map<QString, TSheetCell> sheetCells(const QString& path)
+{
+    std::map<int, QString> codes{{0, "General"}, {1, "0"}, {2, "0.00"}};
+    std::vector<int> xfs;
+    QXmlStreamReader styles(zipPart(path, "xl/styles.xml"));
+    bool inXfs = false;
+    while (!styles.atEnd()) {
+        styles.readNext();
+        if (styles.isStartElement()) {
+            const auto a = styles.attributes();
+            if (styles.name() == QLatin1String("numFmt"))
+                codes[a.value("numFmtId").toInt()] = a.value("formatCode").toString();
+            else if (styles.name() == QLatin1String("cellXfs"))
+                inXfs = true;
+            else if (inXfs && styles.name() == QLatin1String("xf"))
+                xfs.push_back(a.value("numFmtId").toInt());
+        } else if (styles.isEndElement() && styles.name() == QLatin1String("cellXfs")) {
+            inXfs = false;
+        }
+    }
+    std::map<QString, TSheetCell> cells;
+    QXmlStreamReader sheet(zipPart(path, "xl/worksheets/sheet1.xml"));
+    QString ref;
+    while (!sheet.atEnd()) {
+        sheet.readNext();
+        if (!sheet.isStartElement())
+            continue;
+        if (sheet.name() == QLatin1String("c")) {
+            ref = sheet.attributes().value("r").toString();
+            TSheetCell& cell = cells[ref];
+            cell.Type = sheet.attributes().value("t").toString();
+            const int s = sheet.attributes().value("s").toInt();
+            cell.Format = codes[s < static_cast<int>(xfs.size()) ? xfs[static_cast<std::size_t>(s)] : 0];
+        } else if (sheet.name() == QLatin1String("v") || sheet.name() == QLatin1String("t")) {
+            TSheetCell& cell = cells[ref];
+            cell.Value = sheet.readElementText();
+            cell.HasValue = true;
+        }
+    }
+    return cells;
 }

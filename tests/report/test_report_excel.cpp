@@ -171,45 +171,118 @@ TEST_F(ReportExcel, WorkbookCellsEqualTheModel)
     EXPECT_FALSE(QFileInfo::exists(path("田径成绩.htm")));
     TWorkbook book;
     ASSERT_TRUE(book.Open(file)) << book.ErrorText().toStdString();
-    const int cols = frame.TableDefinition.ColumnCount;
     EXPECT_EQ(book.CellText(1, 1), "田径成绩");
-    for (int c = 0; c < cols; ++c)
-        EXPECT_EQ(book.CellText(2, c + 1), frame.TableDefinition.Columns[c].HeaderText);
-    const int n = static_cast<int>(frame.TableCellTexts.size()) / cols;
-    ASSERT_EQ(n, 3);
-    for (int r = 0; r < n; ++r)
-        for (int c = 0; c < cols; ++c)
-            EXPECT_EQ(book.CellText(r + 3, c + 1), frame.TableCellTexts[r * cols + c]) << r << " " << c;
+    const QStringList titles{"名次", "姓名", "证件", "成绩"};
+    const QStringList expected{"1", "张三", "110101199001011234", "12.5", "2", "李四", "007", "9.8",
+                               "3", "R&D <x>", "-3", "123456789012345"};
+    for (int c = 0; c < 4; ++c)
+        EXPECT_EQ(book.CellText(2, c + 1), titles[c]);
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 4; ++c)
+            EXPECT_EQ(book.CellText(r + 3, c + 1), expected[r * 4 + c]) << r << " " << c;
     EXPECT_EQ(book.LastRow(), 5);
     const QByteArray sheet = zipPart(file, "xl/worksheets/sheet1.xml");
     EXPECT_TRUE(sheet.contains("orientation=\"landscape\"")) << sheet.left(2000).toStdString();
     EXPECT_TRUE(zipPart(file, "docProps/core.xml").contains("<dc:title>田径成绩</dc:title>"));
-    // Numbers stay numbers only where the text reads back the same.
-    EXPECT_TRUE(sheet.contains("<v>12.5</v>"));
     // Even and odd body rows carry their own looks.
     const auto cells = xmlElements(sheet);
     QStringList styles;
     for (const auto& e : cells)
-        if (e.Name == "c" && (e.attr("r") == "A3" || e.attr("r") == "A4" || e.attr("r") == "A5"))
+        if (e.Name == "c" && (e.attr("r") == "B3" || e.attr("r") == "B4" || e.attr("r") == "B5"))
             styles << e.attr("s");
     ASSERT_EQ(styles.size(), 3);
     EXPECT_EQ(styles[0], styles[2]);
     EXPECT_NE(styles[0], styles[1]);
 }
 
-TEST_F(ReportExcel, NumberRule)
+// What an office program makes of each text typed into a cell: a number
+// shown with the decimals the text shows, or the text itself, or nothing.
+TEST_F(ReportExcel, NumbersTextsAndBlanksAsTyped)
 {
     struct Case {
         const char* text;
-        bool number;
-    } cases[] = {{"0", true},      {"42", true},     {"-7", true},    {"12.5", true},  {"0.25", true},
-                 {"123456789012345", true},          {"1234567890123456", false},      {"007", false},
-                 {"9.80", false},  {"1e5", false},   {"", false},     {"-0", false},   {" 1", false},
-                 {"1.", false},    {".5", false},    {"110101199001011234", false},    {"1,000", false}};
+        const char* value;  // nullptr: kept as text; "": an empty cell
+        const char* format;
+    } cases[] = {{"1.00", "1", "0.00"},      {"12.50", "12.5", "0.00"},
+                 {"25.0", "25", "0.0"},      {"3.25", "3.25", "0.00"},
+                 {"0", "0", "0"},            {"-4.5", "-4.5", "0.0"},
+                 {"123456789012345", "123456789012345", "0"},
+                 {"0.125", "0.125", "0.000"}, {"007", nullptr, nullptr},
+                 {"110101199001011234", nullptr, nullptr}, {"1234567890123456", nullptr, nullptr},
+                 {"1e5", nullptr, nullptr},  {"+5", nullptr, nullptr},
+                 {"-0", nullptr, nullptr},   {"1.", nullptr, nullptr},
+                 {".5", nullptr, nullptr},   {"1,000", nullptr, nullptr},
+                 {"张三", nullptr, nullptr}, {" ", "", nullptr},
+                 {"", "", nullptr}};
+    JsonValue rows = JsonValue::array();
     for (const Case& c : cases) {
-        double value = 0;
-        EXPECT_EQ(IsPlainNumberText(c.text, value), c.number) << c.text;
+        JsonValue row = JsonValue::object();
+        row.add("v", QString::fromUtf8(c.text));
+        rows.append(std::move(row));
     }
+    frame.WriteRowsTable(&rows, "v", "值", "80L", "", "数值", "", "", 0, 0, 0);
+    frame.ExportExcelFile();
+    ASSERT_EQ(frame.ExportStatus, 9);
+    const auto cells = sheetCells(path("数值.xlsx"));
+    TWorkbook book;
+    ASSERT_TRUE(book.Open(path("数值.xlsx")));
+    int row = 3;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const auto it = cells.find(QString("A%1").arg(row));
+        ASSERT_NE(it, cells.end());
+        const TSheetCell& cell = it->second;
+        if (!c.value) {
+            EXPECT_TRUE(cell.Type == "s" || cell.Type == "inlineStr") << cell.Type.toStdString();
+            EXPECT_EQ(book.CellText(row, 1), QString::fromUtf8(c.text));
+        } else if (!*c.value) {
+            EXPECT_FALSE(cell.HasValue);
+        } else {
+            EXPECT_TRUE(cell.Type.isEmpty() || cell.Type == "n") << cell.Type.toStdString();
+            EXPECT_EQ(cell.Value, c.value);
+            EXPECT_EQ(cell.Format, c.format);
+        }
+        ++row;
+    }
+    // A wide table fits the page's width and repeats its heading row on
+    // every printed page, as the document does.
+    const QByteArray sheet = zipPart(path("数值.xlsx"), "xl/worksheets/sheet1.xml");
+    EXPECT_TRUE(sheet.contains("fitToPage=\"1\"")) << sheet.left(1500).toStdString();
+    EXPECT_TRUE(sheet.contains("fitToHeight=\"0\""));
+    EXPECT_TRUE(zipPart(path("数值.xlsx"), "xl/workbook.xml").contains("Sheet1!$2:$2"));
+}
+
+// Each group's caption stands before its rows, and the document's "序号"
+// column is the workbook's first, numbered as the document numbers it.
+TEST_F(ReportExcel, GroupCaptionsAndRowNumbers)
+{
+    JsonValue rows = reportRows(R"([
+        {"g":"甲组","n":"张三","s":"10.50","p":"3"},
+        {"g":"甲组","n":"李四","s":"11.20","p":"5"},
+        {"g":"乙组","n":"王五","s":"12.00","p":"4"}])");
+    frame.WriteRowsTable(&rows, "g;n;s;p", "组别;姓名;成绩;积分", "60C;80L;60R;40TR", "g", "分组成绩", "决赛", "", 0, 0,
+                         30);
+    frame.ExportExcelFile();
+    ASSERT_EQ(frame.ExportStatus, 9);
+    TWorkbook book;
+    ASSERT_TRUE(book.Open(frame.ResultFilePath)) << frame.ResultFilePath.toStdString();
+    // The total row sums both groups and, as in the document, has no number.
+    const QList<QStringList> expected{{frame.ReportTitle, "", "", "", ""},
+                                      {"序号", "组别", "姓名", "成绩", "积分"},
+                                      {"甲组  决赛", "", "", "", ""},
+                                      {"1", "甲组", "张三", "10.5", "3"},
+                                      {"2", "甲组", "李四", "11.2", "5"},
+                                      {"乙组  决赛", "", "", "", ""},
+                                      {"1", "乙组", "王五", "12", "4"},
+                                      {"", "总计", "", "", "12"}};
+    ASSERT_EQ(book.LastRow(), expected.size());
+    for (int r = 0; r < expected.size(); ++r)
+        for (int c = 0; c < 5; ++c)
+            EXPECT_EQ(book.CellText(r + 1, c + 1), expected[r][c]) << r << " " << c;
+    const auto cells = sheetCells(frame.ResultFilePath);
+    EXPECT_EQ(cells.at("D4").Format, "0.00");
+    EXPECT_EQ(cells.at("A7").Value, "1");
+    EXPECT_EQ(cells.at("E8").Value, "12");
 }
 
 TEST_F(ReportExcel, SevenCellsInThreeColumnsAndLongTables)

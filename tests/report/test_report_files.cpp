@@ -82,7 +82,10 @@ TEST_F(ReportFiles, SaveAsEveryChoiceIntoAFolderWithADot)
     EXPECT_TRUE(html.contains("运动员3"));
     TWorkbook book;
     ASSERT_TRUE(book.Open(dir + "/成绩.xlsx"));
-    EXPECT_EQ(book.CellText(6, 2), "运动员3");
+    // The document's "序号" column first, as it shows.
+    EXPECT_EQ(book.CellText(2, 1), "序号");
+    EXPECT_EQ(book.CellText(6, 1), "4");
+    EXPECT_EQ(book.CellText(6, 3), "运动员3");
     // The Word document of the save-as is opened for the user, as the
     // word processor stayed open.
     ASSERT_EQ(ShellOpen::OpenedUrls().size(), 1);

@@ -11,6 +11,7 @@
 #include "Report_Form_VCL.h"
 #include "ShellOpen.h"
 #include "TabulonLibrary.h"
+#include "Workbook.h"
 #include "Tabulon_Exports.h"
 
 #include <QApplication>
@@ -317,6 +318,38 @@ TEST_F(ReportLibrary, PrimitivesNeedAWindowAndForwardInOrder)
     EXPECT_EQ(frame->CurrentTable.Item->RowCount(), 4);
     ReportSetPrnTitle(AnsiText("新 标题"));
     EXPECT_EQ(frame->ReportTitle, "新_标题");
+}
+
+// Rows written into a table by row number are in the workbook where the
+// table shows them: a new row, a rewritten row, a row past the end after
+// the last.
+TEST_F(ReportLibrary, WorkbookHoldsTheRowsWrittenByNumber)
+{
+    ReportCreateForm();
+    InitNewPaper(AnsiText("名单"));
+    InitNewTableWithTitle(AnsiText("项目;成绩"), AnsiText("100C;80C"), 3, 1, 3);
+    const AnsiText a("100米"), b("10.50"), c("200米"), d("21.30"), e("跳远"), f("6.05");
+    const char* first[] = {a, b};
+    const char* rewritten[] = {c, d};
+    const char* later[] = {e, f};
+    AddRowToTable(first, 2, 1);
+    WriteTxtToTableRow(later, 2, 2, 0);
+    WriteTxtToTableRow(rewritten, 2, 1, 0);
+    WriteTxtToTableRow(later, 2, 4, 0);
+    WriteTableToPaper(1);
+    FinishReport();
+    ReportSaveToExcel();
+    ASSERT_EQ(ShellOpen::OpenedUrls().size(), 1);
+    const QString file = ShellOpen::OpenedUrls()[0].toLocalFile();
+    EXPECT_EQ(file, workFolder() + "/名单.xlsx");
+    TWorkbook book;
+    ASSERT_TRUE(book.Open(file)) << book.ErrorText().toStdString();
+    const QList<QStringList> expected{
+        {"名单", ""}, {"项目", "成绩"}, {"200米", "21.3"}, {"跳远", "6.05"}, {"跳远", "6.05"}};
+    ASSERT_EQ(book.LastRow(), expected.size());
+    for (int r = 0; r < expected.size(); ++r)
+        for (int col = 0; col < 2; ++col)
+            EXPECT_EQ(book.CellText(r + 1, col + 1), expected[r][col]) << r << " " << col;
 }
 
 TEST_F(ReportLibrary, HidingTakesEveryLevelOfTheWaitCursor)

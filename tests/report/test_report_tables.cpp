@@ -85,7 +85,13 @@ TEST(ReportTables, WriteTableRowWritesTheRowAsked)
     EXPECT_EQ(item->RowCount(), 4);
     EXPECT_EQ(item->Cell(3, 0).Text(), "far");
     frame.WriteTableRow(nullptr, 1, rvcMiddle);
-    EXPECT_TRUE(frame.TableCellTexts.isEmpty());
+    // The cell list holds the rows where the table shows them, five texts a row.
+    ASSERT_EQ(frame.TableCellTexts.size(), 20);
+    EXPECT_EQ(frame.TableCellTexts[0], "again");
+    EXPECT_EQ(frame.TableCellTexts[1], "");
+    EXPECT_EQ(frame.TableCellTexts[10], "r2");
+    EXPECT_EQ(frame.TableCellTexts[15], "far");
+    EXPECT_EQ(frame.HasTableRows, 1);
     frame.PlaceTable(0);
     const auto tables = documentTables(frame.rve->document());
     ASSERT_EQ(tables.size(), 1u);

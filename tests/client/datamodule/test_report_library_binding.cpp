@@ -6,12 +6,15 @@
 #include "DataModuleTestSupport.h"
 
 #include "DialogService.h"
+#include "Frame_StringGrid.h"
 #include "LibraryLoader.h"
 #include "ShellOpen.h"
+#include "Workbook.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QLibrary>
+#include <QTest>
 
 class ReportLibraryBinding : public DataModuleTest {
 protected:
@@ -75,4 +78,36 @@ TEST_F(ReportLibraryBinding, BindsAndExportsRowsAsPdf)
     QFile file(pdf);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.read(5).startsWith("%PDF"));
+}
+
+// The grid's Excel button: the workbook has the "序号" column the grid's
+// PDF has, numbered as the document numbers its rows, once.
+TEST_F(ReportLibraryBinding, GridExcelExportHasTheRowNumbers)
+{
+    dm->LoadReportModule();
+    ASSERT_TRUE(dm->ReportModuleBound());
+    TfrmStringGrid grid;
+    const JsonValue rows = *JsonValue::parse(std::string_view(
+        R"([{"rowno":"1","name":"张三","score":"10.50"},{"rowno":"2","name":"李四","score":"11.00"},)"
+        R"({"rowno":"3","name":"王五","score":"9.8"}])"));
+    ASSERT_EQ(grid.ShowJsonRows(&rows, "rowno;name;score", "序号;姓名;成绩", "40;160;80", "成绩单", 24), 1);
+    grid.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+    ASSERT_FALSE(grid.btnToExcel->isHidden());
+    QTest::mouseClick(grid.btnToExcel, Qt::LeftButton);
+    ASSERT_EQ(ShellOpen::OpenedUrls().size(), 1);
+    const QString file = ShellOpen::OpenedUrls()[0].toLocalFile();
+    EXPECT_TRUE(file.endsWith("/成绩单.xlsx")) << file.toStdString();
+    TWorkbook book;
+    ASSERT_TRUE(book.Open(file)) << book.ErrorText().toStdString();
+    const QList<QStringList> expected{{"成绩单", "", ""},
+                                      {"序号", "姓名", "成绩"},
+                                      {"1", "张三", "10.5"},
+                                      {"2", "李四", "11"},
+                                      {"3", "王五", "9.8"}};
+    ASSERT_EQ(book.LastRow(), expected.size());
+    EXPECT_EQ(book.LastColumn(), 3);
+    for (int r = 0; r < expected.size(); ++r)
+        for (int c = 0; c < 3; ++c)
+            EXPECT_EQ(book.CellText(r + 1, c + 1), expected[r][c]) << r << " " << c;
 }
