@@ -496,7 +496,10 @@ const JsonValue* TInterfaceFunc::AcceptReplyBody(const QByteArray& body, int mod
         ReplyText.clear();
         RowsDecoded = false;
         ServerMsg.clear();
+        // The decoder's reason outlives the error it leads to.
+        const QString reason = ParseErrorDetail;
         SetLastCallError(InterfaceCode::InvalidData, QStringLiteral("无效的接口数据！"));
+        ParseErrorDetail = reason;
         return nullptr;
     }
     return Reply;

@@ -568,23 +568,37 @@ bool TInterfaceFunc::DecodeData(const JsonValue& reply, bool useOpenKey)
     }
     case 8:
     case 9: {
-        // Cipher or Base64 that cannot be read is a malformed reply.
-        if (!data->isString())
+        // Cipher or Base64 that cannot be read is a malformed reply; the
+        // reason says which step failed.
+        if (!data->isString()) {
+            ParseErrorDetail = QStringLiteral("数据无法解码");
             return false;
+        }
         const std::string_view coded = data->text();
         QByteArray plain;
         const bool decoded = retArray == 8 ? AesEncryptor(useOpenKey ? OpenAesKey : AesKey).DecryptBase64(coded, plain)
                                            : Base64::Decode(coded, plain);
-        if (!decoded)
+        if (!decoded) {
+            // Cipher text that is Base64 failed only in the decryption (its length).
+            QByteArray bytes;
+            ParseErrorDetail = retArray == 8 && Base64::Decode(coded, bytes) ? QStringLiteral("数据无法解密")
+                                                                             : QStringLiteral("数据无法解码");
             return false;
-        std::optional<JsonValue> parsed =
-            JsonValue::parseInPlace(std::string_view(plain.constData(), static_cast<std::size_t>(plain.size())));
+        }
+        JsonParseError parseError;
+        std::optional<JsonValue> parsed = JsonValue::parseInPlace(
+            std::string_view(plain.constData(), static_cast<std::size_t>(plain.size())), &parseError);
         if (!parsed && RowsRepair != TRowsRepair::None) {
             plain = RepairedRows(plain, retArray == 8 && RowsRepair == TRowsRepair::Finger);
             parsed = JsonValue::parseInPlace(std::string_view(plain.constData(), static_cast<std::size_t>(plain.size())));
         }
-        if (!parsed)
+        if (!parsed) {
+            // The place is that of the rows as they came, before any repair.
+            ParseErrorDetail = (retArray == 8 ? QStringLiteral("解密后的数据在第%1字节处无法解析")
+                                              : QStringLiteral("解码后的数据在第%1字节处无法解析"))
+                                   .arg(parseError.offset);
             return false;
+        }
         adopt(std::move(*parsed), std::move(plain));
         return true;
     }

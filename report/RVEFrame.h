@@ -6,6 +6,7 @@
 // writer with merged columns, subtotals, totals, cell texts and photos.
 
 #include "FileDialogService.h"
+#include "ReportColumnSpec.h"
 #include "richview/RVStyle.h"
 #include "richview/RVTable.h"
 #include "richview/RichViewEdit.h"
@@ -126,32 +127,6 @@ struct TRVPrint {
 struct TPageSetupSettings {
     int Orientation = 0;
 };
-
-// The column-spec parsers of the definition, the two table primitives and
-// the details paper differ in the letters they know.
-enum class TSpecParser { DataTable, TitledTable, EmptyTable, DetailsPaper };
-
-struct TSpecEntry {
-    bool Valid = false;
-    int Width = 0;
-    int Align = 0;
-    bool HasAlignLetter = false;
-    int Decimals = 0;
-    int CellFormat = 1;
-    bool Merge = false, Subtotal = false, Break = false, Total = false, Percent = false, CheckMark = false,
-         Link = false, CondMember = false, NoOwnCond = false, Photo = false, SplitLines = false, PercentBase = false;
-};
-
-// One entry of a column spec read by a parser; Valid false when its width
-// text is not a decimal number.
-TSpecEntry ParseColumnSpecEntry(const QString& entry, TSpecParser parser);
-
-struct TJumpSpec {
-    int Kind = 0;
-    QString Name, Source;
-    int PartFrom = 0, PartTo = 0;
-};
-TJumpSpec ParseJumpSpec(const QString& piece);
 
 // Text and file-name helpers of the frame's unit. Positions count characters
 // from 1; 0 means none.

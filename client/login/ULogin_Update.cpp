@@ -20,6 +20,7 @@
 #include "DownloadFile.h"
 #include "LibraryLoader.h"
 #include "LogFunction.h"
+#include "UpdateManifest.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -31,13 +32,11 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSaveFile>
-#include <QStringDecoder>
 #include <QThread>
 #include <QTimer>
 
 #include <openssl/evp.h>
 
-#include <algorithm>
 #include <memory>
 
 namespace {
@@ -191,56 +190,14 @@ QByteArray fetchSmallFile(const QString& url, const QString& savedName)
     return bytes;
 }
 
-struct UpdateManifest {
-    QString name;
-    QString version;
-    QByteArray sha256;  // lower-case hexadecimal
-};
-
-bool isHexDigest(const QByteArray& text)
-{
-    return text.size() == 64 && std::all_of(text.begin(), text.end(), [](char c) {
-               return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
-           });
-}
-
-// Strict: every line "key=value" (CR LF or LF, a last line break optional),
-// the three keys each exactly once, a readable version.
+// The signed manifest, with a version text that reads as a version.
 bool parseManifest(const QByteArray& text, UpdateManifest& manifest)
 {
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString whole = utf8(text);
-    if (utf8.hasError() || whole.isEmpty())
+    if (!ParseUpdateManifest(text, manifest))
         return false;
-    QStringList lines = whole.split(QLatin1Char('\n'));
-    if (lines.last().isEmpty())
-        lines.removeLast();
-    bool haveName = false, haveVersion = false, haveDigest = false;
-    for (QString line : lines) {
-        if (line.endsWith(QLatin1Char('\r')))
-            line.chop(1);
-        const qsizetype equals = line.indexOf(QLatin1Char('='));
-        if (equals <= 0)
-            return false;
-        const QString key = line.left(equals);
-        const QString value = line.mid(equals + 1);
-        bool* seen = key == QLatin1String("name")      ? &haveName
-                     : key == QLatin1String("version") ? &haveVersion
-                     : key == QLatin1String("sha256")  ? &haveDigest
-                                                       : nullptr;
-        if (!seen || *seen || value.isEmpty())
-            return false;
-        *seen = true;
-        if (seen == &haveName)
-            manifest.name = value;
-        else if (seen == &haveVersion)
-            manifest.version = value;
-        else
-            manifest.sha256 = value.toLatin1().toLower();
-    }
     bool versionRead = false;
     TDM::VersionNumber(manifest.version, &versionRead);
-    return haveName && haveVersion && haveDigest && versionRead && isHexDigest(manifest.sha256);
+    return versionRead;
 }
 
 // The downloaded file's bytes and signed version once its manifest verifies

@@ -204,6 +204,25 @@ struct TReader {
         if (t.Rows < 1 || t.Cols < 1 || t.Rows > kMostRows || t.Cols > kMostCols
             || static_cast<qint64>(t.Rows) * t.Cols > kMostCells)
             return fail(QStringLiteral("bad table size"));
+        const JsonValue* cells = o.find("cells");
+        if (!cells || !cells->isArray())
+            return fail(QStringLiteral("bad cells"));
+        // Every place of a table is one of its cells or inside one's span, so
+        // a table is no larger than its cells describe: a short file cannot
+        // claim a grid of millions, and marking the spans stays bounded.
+        qint64 described = 0;
+        for (std::size_t i = 0; i < cells->size(); ++i) {
+            const JsonValue& c = cells->at(i);
+            const int row = integer(c.find("row"), -1), col = integer(c.find("col"), -1);
+            if (row < 0 || col < 0 || row >= t.Rows || col >= t.Cols)
+                return fail(QStringLiteral("bad cell"));
+            described += static_cast<qint64>(std::clamp(integer(c.find("rowSpan"), 1), 1, t.Rows - row))
+                         * std::clamp(integer(c.find("colSpan"), 1), 1, t.Cols - col);
+            if (described > kMostCells)
+                return fail(QStringLiteral("bad table size"));
+        }
+        if (described < static_cast<qint64>(t.Rows) * t.Cols)
+            return fail(QStringLiteral("bad table size"));
         t.HeaderRows = std::clamp(integer(o.find("headerRows")), 0, t.Rows);
         t.PageBreakBefore = flag(o.find("pageBreak"));
         const JsonValue* widths = o.find("widths");
@@ -212,9 +231,6 @@ struct TReader {
             for (int c = 0; c < t.Cols && c < static_cast<int>(widths->size()); ++c)
                 t.ColumnWidths[static_cast<std::size_t>(c)] = std::clamp(number(&widths->at(c), 80), 1.0, 5000.0);
         t.Cells.assign(static_cast<std::size_t>(t.Rows) * t.Cols, TDocCell());
-        const JsonValue* cells = o.find("cells");
-        if (!cells || !cells->isArray())
-            return fail(QStringLiteral("bad cells"));
         for (std::size_t i = 0; i < cells->size(); ++i) {
             const JsonValue& c = cells->at(i);
             const int row = integer(c.find("row"), -1), col = integer(c.find("col"), -1);

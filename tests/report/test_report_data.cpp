@@ -203,6 +203,38 @@ TEST_F(ReportDataServer, UnparsableReplyNamesTheParseError)
     EXPECT_TRUE(lines.value(1).endsWith(QString::fromUtf8("数据在第%1字节处无法解析").arg(body.size()))) << lines.value(1).toStdString();
 }
 
+TEST_F(ReportDataServer, EncodedRowsThatCannotBeReadNameTheStepThatFailed)
+{
+    connect();
+    struct Case {
+        const char* name;
+        int retArray;
+        std::optional<JsonValue> rawData;
+        std::optional<std::string> dataText;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"Base64 with a stray character", 9, JsonValue::string("eyJhIjox*fQ=="), {}, "数据无法解码"},
+        {"Base64 that is a number", 9, JsonValue::number(5LL), {}, "数据无法解码"},
+        {"rows that are not JSON once decoded", 9, {}, std::string(R"([{"a":1},)"), "解码后的数据在第9字节处无法解析"},
+        {"cipher that is no Base64", 8, JsonValue::string("!!!!"), {}, "数据无法解码"},
+        {"cipher of a length no block fits", 8, JsonValue::string("QUJD"), {}, "数据无法解密"},
+        {"rows that are not JSON once decrypted", 8, {}, std::string(R"([{"a":1}]x)"), "解密后的数据在第9字节处无法解析"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        devserver::Reply reply;
+        reply.retArray = c.retArray;
+        reply.rawData = c.rawData;
+        reply.dataText = c.dataText;
+        server().answerOnce(devserver::Role::Org, "APP_Open_Sql", reply);
+        frame->WriteStandardTableNarrowKey("select a from Coded", "a", "甲", "20", "", "t", "", "", 0, 0);
+        const QStringList lines = documentParagraphs(frame->rve->document());
+        EXPECT_EQ(lines.value(0), "获取数据失败! ");
+        EXPECT_EQ(lines.value(1), QStringLiteral("原因：无效的接口数据！ ") + QString::fromUtf8(c.reason));
+    }
+}
+
 TEST_F(ReportDataServer, PlatformCallReturnsTheReplyUnchecked)
 {
     server().answer(devserver::Role::Central, "Interface_Common_Function_Portal", devserver::Reply::error(1, "notice"));

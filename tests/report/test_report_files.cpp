@@ -8,6 +8,7 @@
 #include "ShellOpen.h"
 #include "Workbook.h"
 #include "writers/RtfWriter.h"
+#include "writers/RvfFormat.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -262,6 +263,35 @@ TEST_F(ReportFiles, RvfRoundTripAndFailedImportsKeepTheDocument)
         other.btnOpenClick();
         EXPECT_EQ(DialogService::ShownTexts(), QStringList{"导入文件出错"}) << c.file.toStdString();
         EXPECT_EQ(other.rve->document()->toPlainText(), before);
+    }
+}
+
+TEST(RvfFile, ATableIsNoLargerThanItsCellsDescribe)
+{
+    const QByteArray head = R"({"format":"Quorvane.RVF","version":1,"textStyles":[],"paraStyles":[],"blocks":[)";
+    struct Case {
+        const char* name;
+        const char* table;
+        bool reads;
+    } cases[] = {
+        {"every place a cell", R"({"rows":1,"cols":2,"cells":[{"row":0,"col":0},{"row":0,"col":1}]})", true},
+        {"one cell spanning all", R"({"rows":3,"cols":2,"cells":[{"row":0,"col":0,"rowSpan":3,"colSpan":2}]})", true},
+        {"a place that no cell holds", R"({"rows":2,"cols":2,"cells":[{"row":0,"col":0,"colSpan":2},{"row":1,"col":0}]})",
+         false},
+        {"a million rows and no cell", R"({"rows":1000000,"cols":4,"cells":[]})", false},
+        {"spans past the cell limit",
+         R"({"rows":1000000,"cols":4,"cells":[{"row":0,"col":0,"rowSpan":1000000,"colSpan":4},)"
+         R"({"row":0,"col":0,"rowSpan":1000000,"colSpan":4}]})",
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TRVStyle styles;
+        TDocModel document;
+        QString error;
+        const bool read = ParseRvf(head + R"({"table":)" + c.table + "}]}", styles, document, error);
+        EXPECT_EQ(read, c.reads) << error.toStdString();
+        EXPECT_EQ(document.Tables.size(), c.reads ? 1u : 0u);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "DeploySettings.h"
 #include "DialogService.h"
 #include "FrmMainNew.h"
+#include "ResultOdfDocument.h"
 #include "ShellOpen.h"
 #include "VRS_Function.h"
 
@@ -23,7 +24,6 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QUrl>
-#include <QXmlStreamReader>
 
 namespace {
 
@@ -169,59 +169,12 @@ void TFrmResult_VRS::ImportDroppedFile(const QString& path)
     ReloadScheduleTree();
 }
 
-namespace {
-
-// What a result document in the XML wrapper holds; wellFormed is false for a file
-// that is no well-formed XML.
-struct TOdfDocument {
-    bool wellFormed = false;
-    QString root, code, version, subtype;
-    bool hasCompetition = false, hasPdf = false;
-    QString pdf;
-};
-
-TOdfDocument readOdfDocument(QIODevice& device)
-{
-    TOdfDocument doc;
-    QXmlStreamReader xml(&device);
-    int depth = 0;
-    bool inCompetition = false;
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (xml.isStartElement()) {
-            ++depth;
-            const QString name = xml.name().toString();
-            if (depth == 1) {
-                doc.root = name;
-                const QXmlStreamAttributes a = xml.attributes();
-                doc.code = a.value(QLatin1String("DocumentCode")).toString();
-                doc.version = a.value(QLatin1String("Version")).toString();
-                doc.subtype = a.value(QLatin1String("DocumentSubtype")).toString();
-            } else if (depth == 2 && name == QLatin1String("Competition") && !doc.hasCompetition) {
-                doc.hasCompetition = inCompetition = true;
-            } else if (depth == 3 && inCompetition && name == QLatin1String("PDFData") && !doc.hasPdf) {
-                doc.hasPdf = true;
-                doc.pdf = xml.readElementText(QXmlStreamReader::IncludeChildElements);
-                --depth;
-            }
-        } else if (xml.isEndElement()) {
-            if (depth == 2)
-                inCompetition = false;
-            --depth;
-        }
-    }
-    doc.wellFormed = !xml.hasError() && !doc.root.isEmpty();
-    return doc;
-}
-
-}  // namespace
-
 void TFrmResult_VRS::ImportOdfPdf(const QString& path)
 {
     QFile file(path);
     TOdfDocument doc;
     if (file.open(QIODevice::ReadOnly))
-        doc = readOdfDocument(file);
+        doc = ReadOdfDocument(file);
     // A file that cannot be read or parsed is as unrecognisable as a wrong root.
     if (!doc.wellFormed || doc.root.toLower() != QLatin1String("odfbody")) {
         DialogService::ShowMessage(QStringLiteral("文档不可识别"));

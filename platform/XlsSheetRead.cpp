@@ -1,0 +1,114 @@
+#include "XlsSheetRead.h"
+
+#include "Workbook.h"
+
+#include <freexl.h>
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+
+namespace {
+
+class TXlsRecords {
+public:
+    TXlsRecords(unsigned long long most, std::FILE* output) : Most(most), Output(output) {}
+
+    bool Fits(std::size_t more) const { return Flushed + Out.size() + more <= Most; }
+    void Put32(std::uint32_t v)
+    {
+        const char b[4] = {char(v & 0xFF), char((v >> 8) & 0xFF), char((v >> 16) & 0xFF), char((v >> 24) & 0xFF)};
+        Out.append(b, 4);
+    }
+    void PutRaw(const char* text, std::size_t size) { Out.append(text, size); }
+    bool PutText(const char* text, std::size_t size)
+    {
+        if (!Fits(size + 4))
+            return false;
+        Put32(static_cast<std::uint32_t>(size));
+        Out.append(text, size);
+        return true;
+    }
+    void Flush(bool whenLarge)
+    {
+        if (whenLarge && Out.size() <= (1u << 20))
+            return;
+        std::fwrite(Out.data(), 1, Out.size(), Output);
+        Flushed += Out.size();
+        Out.clear();
+    }
+
+private:
+    std::string Out;
+    unsigned long long Flushed = 0;  // bytes written before Out
+    unsigned long long Most = 0;
+    std::FILE* Output = nullptr;
+};
+
+}  // namespace
+
+int XlsSheetRead(const char* path, unsigned long long mostOutput, std::FILE* output)
+{
+    TXlsRecords records(mostOutput, output);
+    const void* handle = nullptr;
+    if (freexl_open(path, &handle) != FREEXL_OK) {
+        freexl_close(handle);
+        return 2;
+    }
+    unsigned int sheets = 0;
+    const char* name = nullptr;
+    unsigned int rows = 0;
+    unsigned short columns = 0;
+    if (freexl_get_info(handle, FREEXL_BIFF_SHEET_COUNT, &sheets) != FREEXL_OK || sheets == 0
+        || freexl_select_active_worksheet(handle, 0) != FREEXL_OK
+        || freexl_worksheet_dimensions(handle, &rows, &columns) != FREEXL_OK) {
+        freexl_close(handle);
+        return 2;
+    }
+    if (freexl_get_worksheet_name(handle, 0, &name) != FREEXL_OK || !name)
+        name = "";
+    records.PutRaw("XLS1", 4);
+    if (!records.PutText(name, std::strlen(name))) {
+        freexl_close(handle);
+        return 3;
+    }
+
+    for (unsigned int r = 0; r < rows; ++r) {
+        for (unsigned int c = 0; c < columns; ++c) {
+            FreeXL_CellValue value;
+            if (freexl_get_cell_value(handle, r, static_cast<unsigned short>(c), &value) != FREEXL_OK)
+                continue;
+            QByteArray text;
+            switch (value.type) {
+            case FREEXL_CELL_INT: text = TWorkbook::NumberText(value.value.int_value).toUtf8(); break;
+            case FREEXL_CELL_DOUBLE: text = TWorkbook::NumberText(value.value.double_value).toUtf8(); break;
+            case FREEXL_CELL_TEXT:
+            case FREEXL_CELL_SST_TEXT:
+            case FREEXL_CELL_DATE:
+            case FREEXL_CELL_DATETIME:
+            case FREEXL_CELL_TIME:
+                if (value.value.text_value)
+                    text = QByteArray(value.value.text_value);
+                break;
+            default: break;
+            }
+            if (text.isEmpty())
+                continue;
+            if (!records.Fits(8)) {
+                freexl_close(handle);
+                return 3;
+            }
+            records.Put32(r + 1);
+            records.Put32(c + 1);
+            if (!records.PutText(text.constData(), static_cast<std::size_t>(text.size()))) {
+                freexl_close(handle);
+                return 3;
+            }
+            records.Flush(true);
+        }
+    }
+    freexl_close(handle);
+    records.Put32(0);
+    records.Flush(false);
+    return std::fflush(output) == 0 ? 0 : 2;
+}
