@@ -1,7 +1,9 @@
 // The rule tab with a large game: choosing a game whose rule tree holds 5,000
-// or 20,000 items, then clicking one sport, one age-group and one event item.
-// A choice rebuilds the tree and grows with it; a click must not walk the
-// tree: its time at 20,000 items should stay near its time at 5,000.
+// or 20,000 items, then clicking the game, one sport, one age-group and one
+// event item. A choice rebuilds the tree and grows with it; a click must not
+// walk the tree: its time at 20,000 items should stay near its time at 5,000.
+// A click's wall time is mostly the stand-in's round trip, so the figure is
+// the client's own time, as the choice's is.
 #include "BenchRig.h"
 #include "ParaRuleGame.h"
 #include "DialogService.h"
@@ -10,6 +12,8 @@
 #include <QComboBox>
 #include <QTreeWidget>
 
+#include <ctime>
+#include <iterator>
 #include <map>
 #include <string>
 
@@ -38,6 +42,14 @@ struct ParaRig : BenchRig {
     }
 };
 
+// The calling thread's CPU time: the client's share, apart from the stand-in's threads.
+double threadCpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
 std::map<long long, double>& clickMs()
 {
     static std::map<long long, double> figures;
@@ -65,17 +77,23 @@ void ClickLevels(benchmark::State& state)
     QTreeWidgetItem* sport = game->child(5);
     QTreeWidgetItem* group = sport->child(5);
     QTreeWidgetItem* event = group->child(group->childCount() / 2);
-    double ms = 0;
+    QTreeWidgetItem* const clicked[] = {game, sport, group, event};
+    const double clicks = static_cast<double>(std::size(clicked));
+    double ms = 0, client = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        for (QTreeWidgetItem* item : {sport, group, event}) {
+        const double cpu = threadCpuMs();
+        for (QTreeWidgetItem* item : clicked) {
             rig.page->treeGameInfo->setCurrentItem(item);
             rig.page->treeGameInfoClick();
         }
+        client += threadCpuMs() - cpu;
         ms += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     }
-    const double perClick = ms / static_cast<double>(state.iterations()) / 3;
-    state.counters["ms_per_click"] = perClick;
+    const double n = static_cast<double>(state.iterations());
+    state.counters["ms_per_click"] = ms / n / clicks;
+    const double perClick = client / n / clicks;
+    state.counters["client_ms_per_click"] = perClick;
     auto& kept = clickMs()[state.range(0)];
     kept = kept > 0 ? std::min(kept, perClick) : perClick;
 }
@@ -94,8 +112,9 @@ int main(int argc, char** argv)
         const double small = clicks.begin()->second;
         const double large = std::prev(clicks.end())->second;
         const double ratio = small > 0 ? large / small : 0;
-        std::printf("Click: %.2f ms per click at 20000 items, %.2f ms at 5000: %.2f x (goal at most 1.5 x): %s\n", large,
-                    small, ratio, ratio <= 1.5 ? "met" : "NOT met");
+        std::printf("Click (client time): %.2f ms per click at 20000 items, %.2f ms at 5000: %.2f x "
+                    "(goal at most 1.5 x): %s\n",
+                    large, small, ratio, ratio <= 1.5 ? "met" : "NOT met");
     }
     return rc;
 }

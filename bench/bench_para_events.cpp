@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <ctime>
 #include <map>
 #include <string>
@@ -45,12 +46,13 @@ struct EventsRig : BenchRig {
         page->treeGameInfoClick();
     }
 
+    // No lines is one blank line: nothing is sent, the tree is rebuilt all the same.
     void lines(int count)
     {
         QStringList text;
         for (int i = 0; i < count; ++i)
             text << QStringLiteral("小项%1，限报2人").arg(i);
-        page->edtEvents->setPlainText(text.join(QLatin1Char('\n')));
+        page->edtEvents->setPlainText(count > 0 ? text.join(QLatin1Char('\n')) : QStringLiteral(" "));
     }
 };
 
@@ -86,7 +88,8 @@ double msSince(std::chrono::steady_clock::time_point start)
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
-// The import of the lines into a group of a 20,000-item tree, the rebuild at its end included.
+// The import of the lines into a group of a 20,000-item tree, the rebuild at
+// its end included; no lines is the import's own cost, the rebuild and all.
 void ImportLines(benchmark::State& state)
 {
     EventsRig rig(20000);
@@ -98,13 +101,16 @@ void ImportLines(benchmark::State& state)
         const auto start = std::chrono::steady_clock::now();
         const double cpu = clientMs();
         rig.page->btnEventImportClick();
-        client += clientMs() - cpu;
+        const double once = clientMs() - cpu;
+        client += once;
         ms += msSince(start);
+        // The least run is the one the machine's other load disturbed least.
+        keepLeast(lineMs(), count, once);
     }
     const double n = static_cast<double>(state.iterations());
-    state.counters["wall_ms_per_line"] = ms / n / count;
-    state.counters["client_ms_per_line"] = client / n / count;
-    keepLeast(lineMs(), count, client / n);
+    const double lines = std::max(count, 1);
+    state.counters["wall_ms_per_line"] = ms / n / lines;
+    state.counters["client_ms_per_line"] = client / n / lines;
 }
 
 // One new event: one request, then the rebuild and re-selection of the tree.
@@ -128,7 +134,8 @@ void RebuildAfterNewEvent(benchmark::State& state)
 
 }  // namespace
 
-BENCHMARK(ImportLines)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(ImportLines)->Arg(0)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(ImportLines)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(RebuildAfterNewEvent)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv)
@@ -136,15 +143,16 @@ int main(int argc, char** argv)
     const int rc = RunBenchmarks(argc, argv);
     const auto& lines = lineMs();
     const auto& rebuilds = rebuildMs();
-    if (lines.size() == 2 && rebuilds.size() == 2) {
+    if (lines.size() == 3 && rebuilds.size() == 2) {
         // The run of 1,000 lines less the run of 100 is 900 lines without the
-        // rebuild; the run of 100 less one rebuild is 100 lines.
-        const double small = lines.begin()->second;
-        const double large = std::prev(lines.end())->second;
+        // rebuild; the run of 100 less the run without lines is 100 lines.
+        const double none = lines.at(0);
+        const double small = lines.at(100);
+        const double large = lines.at(1000);
         const double rebuild20k = std::prev(rebuilds.end())->second;
         const double rebuild5k = rebuilds.begin()->second;
         const double perLine = (large - small) / 900;
-        const double perFirstLine = (small - rebuild20k) / 100;
+        const double perFirstLine = (small - none) / 100;
         const double lineRatio = perFirstLine > 0 ? perLine / perFirstLine : 0;
         const double rebuildRatio = rebuild5k > 0 ? rebuild20k / rebuild5k : 0;
         std::printf("Lines (client time): %.2f ms per line over lines 101 to 1000, %.2f ms over the first 100: %.2f x "

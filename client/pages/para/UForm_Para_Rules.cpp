@@ -622,7 +622,12 @@ void TFrmPara::treeGameInfoClick()
     QTreeWidgetItem* r = LastExpandedItem;
     const int rLevel = TreeBuild::ItemLevel(r);
     if (level == 1) {
-        collapseBranch(item);
+        // Closing item by item costs a model index for every event: the
+        // tree's only game closes with the whole tree at once.
+        if (treeGameInfo->topLevelItemCount() == 1)
+            treeGameInfo->collapseAll();
+        else
+            collapseBranch(item);
         item->setExpanded(true);
         LastExpandedItem = item;
     } else if (level == 2) {
