@@ -185,7 +185,12 @@ QTreeWidgetItem* TDM::SelectGameTreeItemByIds(QTreeWidget* tree, const QString& 
     QTreeWidgetItem* game = tree ? tree->topLevelItem(0) : nullptr;
     if (!game)
         return nullptr;
-    CollapseAll(game);
+    // Item by item costs a model index for every event: the tree's only game
+    // closes with the whole tree at once.
+    if (tree->topLevelItemCount() == 1)
+        tree->collapseAll();
+    else
+        CollapseAll(game);
     game->setExpanded(true);
     QTreeWidgetItem* found = FindGameTreeItem(tree, gameId, sportId, groupId);
     if (!found)
