@@ -68,6 +68,15 @@ TDocParagraph paragraphOf(const QTextBlock& block, const QTextDocument& document
     return p;
 }
 
+// Whether the cell at (r, c) starts there rather than being covered by a
+// span from above or the left. A span is a rectangle, so comparing with the
+// neighbours above and to the left says it; QTextTableCell::row() and
+// column() search the table's cells on every call.
+bool startsAt(const QTextTable& table, const QTextTableCell& cell, int r, int c)
+{
+    return (r == 0 || table.cellAt(r - 1, c) != cell) && (c == 0 || table.cellAt(r, c - 1) != cell);
+}
+
 void cellParagraphs(const QTextFrame* frame, const QTextTableCell* cell, const QTextDocument& document,
                     std::vector<TDocParagraph>& out);
 
@@ -94,7 +103,7 @@ void cellParagraphs(const QTextFrame* frame, const QTextTableCell* cell, const Q
         for (int r = 0; r < table->rows(); ++r)
             for (int c = 0; c < table->columns(); ++c) {
                 const QTextTableCell inner = table->cellAt(r, c);
-                if (inner.row() == r && inner.column() == c)
+                if (startsAt(*table, inner, r, c))
                     cellParagraphs(nullptr, &inner, document, out);
             }
         return;
@@ -143,7 +152,7 @@ TDocTable tableOf(const QTextTable& table, const QTextDocument& document, double
         for (int c = 0; c < t.Cols; ++c) {
             const QTextTableCell cell = table.cellAt(r, c);
             TDocCell& out = t.Cell(r, c);
-            if (cell.row() != r || cell.column() != c) {
+            if (!startsAt(table, cell, r, c)) {
                 out.Covered = true;
                 continue;
             }
@@ -211,6 +220,17 @@ void TDocModel::Append(const TDocModel& other)
             AddTable(other.Tables[block.Index]);
         else
             AddParagraph(other.Paragraphs[block.Index]);
+    }
+}
+
+// A walked document is handed on without copying its tables cell by cell.
+void TDocModel::Append(TDocModel&& other)
+{
+    for (const TDocBlock& block : other.Order) {
+        if (block.IsTable)
+            AddTable(std::move(other.Tables[block.Index]));
+        else
+            AddParagraph(std::move(other.Paragraphs[block.Index]));
     }
 }
 

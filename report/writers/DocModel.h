@@ -70,6 +70,7 @@ struct TDocModel {
     void AddParagraph(TDocParagraph paragraph);
     void AddTable(TDocTable table);
     void Append(const TDocModel& other);
+    void Append(TDocModel&& other);
     bool IsEmpty() const { return Order.empty(); }
 };
 

@@ -47,9 +47,18 @@ QString xmlText(const QString& text)
     return out;
 }
 
+// By hand: QString::asprintf on every cell border took a tenth of the
+// body's time.
 QString hexColor(const QColor& color)
 {
-    return QString::asprintf("%02X%02X%02X", color.red(), color.green(), color.blue());
+    static const char digits[] = "0123456789ABCDEF";
+    const int parts[] = {color.red(), color.green(), color.blue()};
+    QString out(6, Qt::Uninitialized);
+    for (int i = 0; i < 3; ++i) {
+        out[2 * i] = QLatin1Char(digits[parts[i] >> 4]);
+        out[2 * i + 1] = QLatin1Char(digits[parts[i] & 15]);
+    }
+    return out;
 }
 
 class TDocxBuilder {

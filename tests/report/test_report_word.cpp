@@ -251,3 +251,26 @@ TEST_F(ReportWord, SpansAndPictures)
     EXPECT_FALSE(zipPart(frame.ResultFilePath, "word/media/image1.png").isEmpty());
     EXPECT_TRUE(zipPart(frame.ResultFilePath, "word/_rels/document.xml.rels").contains("media/image1.png"));
 }
+
+TEST_F(ReportWord, CellColoursAsHexDigits)
+{
+    frame.StartNewPaper("颜色");
+    TRVTableItemInfo table(1, 2);
+    table.Cell(0, 0).AddTextNLA("有色", 3, 0, 0);
+    table.Cell(0, 0).Color = QColor(0x1A, 0x2B, 0x3C);
+    table.Cell(0, 0).BorderColor = QColor(0x0F, 0x80, 0xE7);
+    table.Cell(0, 1).AddTextNLA("无色", 3, 0, 0);
+    frame.rve->InsertItem(table);
+    frame.ExportDocFile();
+    ASSERT_EQ(frame.ExportStatus, 9);
+    const auto d = xmlElements(zipPart(frame.ResultFilePath, "word/document.xml"));
+    std::vector<QString> fills, borders;
+    for (const auto& e : d) {
+        if (e.Name == "shd")
+            fills.push_back(e.attr("fill"));
+        if (e.Name == "top")
+            borders.push_back(e.attr("color"));
+    }
+    EXPECT_EQ(fills, (std::vector<QString>{"1A2B3C"}));
+    EXPECT_EQ(borders, (std::vector<QString>{"0F80E7", "000000"}));
+}
