@@ -125,6 +125,9 @@ void TRVPagePainter::AddBlockPiece(const QTextDocument& source, int position, in
     if (end > position) {
         selection.setPosition(end, QTextCursor::KeepAnchor);
         target.insertFragment(QTextDocumentFragment(selection));
+        // The inserted fragment replaces the block's format with its own,
+        // which holds the source's only for a document's first block.
+        target.setBlockFormat(format);
     }
     const double height = layoutHeight(*doc);
     Place(std::move(doc), height, height, breakBefore);
