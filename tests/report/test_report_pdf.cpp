@@ -1,7 +1,9 @@
 // PDF export through the engine route, read back with Qt PDF.
 #include "ReportTestSupport.h"
 
+#include <QBuffer>
 #include <QDir>
+#include <QImage>
 #include <QPdfDocument>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -210,4 +212,55 @@ TEST_F(ReportPdf, LaterParagraphsKeepAlignmentAndLineSpacing)
     const double narrow = pdfTextBox(pdf, 0, "窄行2").top() - pdfTextBox(pdf, 0, "窄行1").top();
     ASSERT_GT(narrow, 0);
     EXPECT_NEAR(wide / narrow, 1.5, 0.1);
+}
+
+static QString redPhotoBase64()
+{
+    QImage image(60, 80, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPEG");
+    return QString::fromLatin1(bytes.toBase64());
+}
+
+TEST_F(ReportPdf, CellsOfLaterPagesKeepParagraphsAlignmentAndPhotos)
+{
+    const QString photo = redPhotoBase64();
+    JsonValue rows = JsonValue::array();
+    for (int i = 0; i < 30; ++i) {
+        JsonValue row = JsonValue::object();
+        row.add("n", QString("上%1\r下%1").arg(i));
+        row.add("ph", photo);
+        row.add("r", QString("%1.5").arg(i % 10));
+        rows.append(std::move(row));
+    }
+    frame.WriteRowsTable(&rows, "n;ph;r", "姓名;照片;成绩", "120C;100JC;80R", "", "照片表", "", "", 0, 0, 30);
+    frame.ExportPdfFile();
+    ASSERT_EQ(frame.ExportStatus, 9);
+    QPdfDocument pdf;
+    ASSERT_EQ(pdf.load(frame.ResultFilePath), QPdfDocument::Error::None);
+    const int last = pdf.pageCount() - 1;
+    ASSERT_GE(last, 1);
+
+    // The two paragraphs of a name stand one under the other, centred alike;
+    // results end at the same right edge on every page.
+    const QRectF top = pdfTextBox(pdf, last, "上29"), bottom = pdfTextBox(pdf, last, "下29");
+    ASSERT_FALSE(top.isEmpty());
+    ASSERT_FALSE(bottom.isEmpty());
+    EXPECT_GT(bottom.top(), top.bottom() - 1);
+    EXPECT_NEAR(bottom.center().x(), top.center().x(), 1);
+    EXPECT_NEAR(top.center().x(), pdfTextBox(pdf, 0, "上0").center().x(), 1);
+    EXPECT_NEAR(pdfTextBox(pdf, last, "9.5").right(), pdfTextBox(pdf, 0, "0.5").right(), 1);
+
+    // The photos are drawn on the last page too.
+    const QImage page = pdf.render(last, QSize(300, 424));
+    int red = 0;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x) {
+            const QColor c = page.pixelColor(x, y);
+            red += c.red() > 200 && c.green() < 80 && c.blue() < 80;
+        }
+    EXPECT_GT(red, 100);
 }
