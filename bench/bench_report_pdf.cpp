@@ -116,7 +116,11 @@ int main(int argc, char** argv)
     std::fflush(stdout);
 
     const QString script = QStringLiteral(REPORT_PDF_PEERS);
-    const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
+    // The system's Python holds Debian's python3-reportlab; a Python of the
+    // user's path may not.
+    QString python = QStandardPaths::findExecutable(QStringLiteral("python3"), {QStringLiteral("/usr/bin")});
+    if (python.isEmpty())
+        python = QStandardPaths::findExecutable(QStringLiteral("python3"));
     const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
     const QString odt = folder.filePath(QStringLiteral("peer.odt"));
     if (python.isEmpty() || soffice.isEmpty()) {
