@@ -96,7 +96,12 @@ bool runPeer(const QString& program, const QStringList& arguments, const QString
     return finished && peer.exitStatus() == QProcess::NormalExit && peer.exitCode() == 0 && QFile::exists(output);
 }
 
+// The goal: 10,000 rows in 6 s on the machine where ReportLab writes them in
+// 3.4 s and LibreOffice converts 4,000 in 9.5 s; as ratios measured in one
+// run, it holds on a loaded machine too.
 constexpr double kGoalMs = 6000;
+constexpr double kGoalToReportLab = kGoalMs / 3400;
+constexpr double kGoalToLibreOffice = kGoalMs * 0.4 / 9500;
 
 }  // namespace
 
@@ -141,8 +146,7 @@ int main(int argc, char** argv)
                     folder.filePath(QStringLiteral("warm.pdf")));
         if (runPeer(soffice, arguments, pdf, &ms)) {
             std::printf("LibreOffice, plain table, 4,000 rows: %9.1f ms, %d pages\n", ms, pdfPages(pdf));
-            std::printf("route / LibreOffice at 4,000 = %.2f (the 6 s goal at 10,000, grown linearly, is %.2f)\n",
-                        own.ms / ms, kGoalMs * 0.4 / ms);
+            std::printf("route / LibreOffice at 4,000 = %.2f (goal at most %.2f)\n", own.ms / ms, kGoalToLibreOffice);
         } else {
             std::printf("LibreOffice did not convert the table: no LibreOffice figure\n");
         }
@@ -165,7 +169,7 @@ int main(int argc, char** argv)
         }
         std::printf("ReportLab LongTable, %d rows: %9.1f ms, %d pages\n", rows, ms, pdfPages(pdf));
         if (rows == 10000)
-            std::printf("route / ReportLab at 10,000 = %.2f (the 6 s goal is %.2f)\n", route / ms, kGoalMs / ms);
+            std::printf("route / ReportLab at 10,000 = %.2f (goal at most %.2f)\n", route / ms, kGoalToReportLab);
         else
             std::printf("route / ReportLab at 4,000 = %.2f\n", route / ms);
     }
