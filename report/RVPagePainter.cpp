@@ -40,8 +40,8 @@ double layoutHeight(QTextDocument& doc)
     return doc.documentLayout()->documentSize().height();
 }
 
-// A cell of plain paragraphs is copied run by run: a document fragment per
-// cell costs a document of its own, which made the copy the dearest step.
+// A cell of plain paragraphs is copied run by run: a document fragment
+// costs a document of its own for every cell.
 bool copyPlainCell(const QTextTableCell& from, QTextCursor& target)
 {
     for (QTextFrame::iterator it = from.begin(); !it.atEnd(); ++it) {
