@@ -1,21 +1,25 @@
 // The report engine's PDF route on a table report of 10,000 and 20,000 rows
 // x 8 columns with a heading row and Chinese texts: the export times and page
-// counts; goal: at 20,000 at most 2.2 x the time at 10,000. Side by side, the
-// 4,000-row document saved as ODF and converted by LibreOffice headless
-// (goal: the route at most 0.2 x the peer's time); the peer is optional.
+// counts; goals: 10,000 rows in at most 6 s, and at 20,000 at most 2.2 x the
+// time at 10,000. Side by side, two peers write the same table to PDF (the
+// script report_pdf_peers.py beside this file): LibreOffice headless
+// converting a plain ODF table of 4,000 rows, and ReportLab's LongTable with
+// the heading repeated and WenQuanYi Zen Hei embedded, at 4,000 and 10,000
+// rows. A missing peer is skipped with a line saying so.
 #include "Json.h"
 #include "RVEFrame.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QPdfDocument>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QTextDocumentWriter>
 
 #include <chrono>
 #include <cstdio>
+#include <utility>
 
 namespace {
 
@@ -67,6 +71,38 @@ Run exportRows(int rows, const QString& folder)
     return run;
 }
 
+double msSince(std::chrono::steady_clock::time_point start)
+{
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+int pdfPages(const QString& path)
+{
+    QPdfDocument pdf;
+    return pdf.load(path) == QPdfDocument::Error::None ? pdf.pageCount() : 0;
+}
+
+// Runs a peer to its end; false when it failed or wrote nothing.
+bool runPeer(const QString& program, const QStringList& arguments, const QString& output, double* ms = nullptr)
+{
+    QFile::remove(output);
+    const auto start = std::chrono::steady_clock::now();
+    QProcess peer;
+    peer.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    peer.start(program, arguments);
+    const bool finished = peer.waitForFinished(600000);
+    if (ms)
+        *ms = msSince(start);
+    return finished && peer.exitStatus() == QProcess::NormalExit && peer.exitCode() == 0 && QFile::exists(output);
+}
+
+// The goal: 10,000 rows in 6 s on the machine where ReportLab writes them in
+// 3.4 s and LibreOffice converts 4,000 in 9.5 s; as ratios measured in one
+// run, it holds on a loaded machine too.
+constexpr double kGoalMs = 6000;
+constexpr double kGoalToReportLab = kGoalMs / 3400;
+constexpr double kGoalToLibreOffice = kGoalMs * 0.4 / 9500;
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -76,31 +112,66 @@ int main(int argc, char** argv)
     QTemporaryDir folder;
     exportRows(500, folder.path());  // fonts and caches loaded before the figures
     const Run a = exportRows(10000, folder.path());
-    std::printf("PDF route 10,000 rows: %9.1f ms, %d pages\n", a.ms, a.pages);
+    std::printf("PDF route 10,000 rows: %9.1f ms, %d pages (goal at most %.0f ms)\n", a.ms, a.pages, kGoalMs);
     const Run b = exportRows(20000, folder.path());
     std::printf("PDF route 20,000 rows: %9.1f ms, %d pages\n", b.ms, b.pages);
     std::printf("time at 20,000 / time at 10,000 = %.2f (goal at most 2.2)\n", b.ms / a.ms);
-
     const Run own = exportRows(4000, folder.path());
     std::printf("PDF route 4,000 rows: %9.1f ms, %d pages\n", own.ms, own.pages);
+    std::fflush(stdout);
+
+    const QString script = QStringLiteral(REPORT_PDF_PEERS);
+    // The system's Python holds Debian's python3-reportlab; a Python of the
+    // user's path may not.
+    QString python = QStandardPaths::findExecutable(QStringLiteral("python3"), {QStringLiteral("/usr/bin")});
+    if (python.isEmpty())
+        python = QStandardPaths::findExecutable(QStringLiteral("python3"));
     const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
-    if (soffice.isEmpty()) {
-        std::printf("LibreOffice (soffice) is missing: no peer figure\n");
+    const QString odt = folder.filePath(QStringLiteral("peer.odt"));
+    if (python.isEmpty() || soffice.isEmpty()) {
+        std::printf("LibreOffice (soffice) or python3 is missing: no LibreOffice figure\n");
+    } else if (!runPeer(python, {script, QStringLiteral("odt"), QStringLiteral("4000"), odt}, odt)) {
+        std::printf("the plain ODF table for LibreOffice could not be written: no LibreOffice figure\n");
+    } else {
+        const QString pdf = folder.filePath(QStringLiteral("peer.pdf"));
+        double ms = 0;
+        const QStringList arguments{
+            QStringLiteral("-env:UserInstallation=file://") + folder.filePath(QStringLiteral("profile")),
+            QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("pdf"),
+            QStringLiteral("--outdir"), folder.path(), odt};
+        // The first start sets up LibreOffice's profile: a small table, not counted.
+        const QString warm = folder.filePath(QStringLiteral("warm.odt"));
+        if (runPeer(python, {script, QStringLiteral("odt"), QStringLiteral("10"), warm}, warm))
+            runPeer(soffice, {arguments[0], arguments[1], arguments[2], arguments[3], arguments[4], arguments[5], warm},
+                    folder.filePath(QStringLiteral("warm.pdf")));
+        if (runPeer(soffice, arguments, pdf, &ms)) {
+            std::printf("LibreOffice, plain table, 4,000 rows: %9.1f ms, %d pages\n", ms, pdfPages(pdf));
+            std::printf("route / LibreOffice at 4,000 = %.2f (goal at most %.2f)\n", own.ms / ms, kGoalToLibreOffice);
+        } else {
+            std::printf("LibreOffice did not convert the table: no LibreOffice figure\n");
+        }
+    }
+    std::fflush(stdout);
+
+    QProcess probe;
+    probe.start(python, {QStringLiteral("-c"), QStringLiteral("import reportlab")});
+    const bool reportlab = !python.isEmpty() && probe.waitForFinished(60000) && probe.exitCode() == 0;
+    if (!reportlab || !QFile::exists(QStringLiteral("/usr/share/fonts/truetype/wqy/wqy-zenhei.ttc"))) {
+        std::printf("ReportLab (python3-reportlab) or WenQuanYi Zen Hei is missing: no ReportLab figure\n");
         return 0;
     }
-    TRVE_Frame frame;
-    fill(frame, 4000);
-    const QString odt = folder.filePath(QStringLiteral("peer.odt"));
-    QTextDocumentWriter writer(odt, "odf");
-    writer.write(frame.rve->document());
-    const auto start = std::chrono::steady_clock::now();
-    QProcess peer;
-    peer.start(soffice, {QStringLiteral("-env:UserInstallation=file://") + folder.filePath(QStringLiteral("profile")),
-                         QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("pdf"),
-                         QStringLiteral("--outdir"), folder.path(), odt});
-    peer.waitForFinished(600000);
-    const double peerMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    std::printf("LibreOffice 4,000 rows: %9.1f ms\n", peerMs);
-    std::printf("route / peer = %.2f (goal at most 0.2)\n", own.ms / peerMs);
+    for (const auto& [rows, route] : {std::pair{4000, own.ms}, std::pair{10000, a.ms}}) {
+        const QString pdf = folder.filePath(QStringLiteral("reportlab.pdf"));
+        double ms = 0;
+        if (!runPeer(python, {script, QStringLiteral("pdf"), QString::number(rows), pdf}, pdf, &ms)) {
+            std::printf("ReportLab did not write the table of %d rows\n", rows);
+            continue;
+        }
+        std::printf("ReportLab LongTable, %d rows: %9.1f ms, %d pages\n", rows, ms, pdfPages(pdf));
+        if (rows == 10000)
+            std::printf("route / ReportLab at 10,000 = %.2f (goal at most %.2f)\n", route / ms, kGoalToReportLab);
+        else
+            std::printf("route / ReportLab at 4,000 = %.2f\n", route / ms);
+    }
     return 0;
 }

@@ -40,14 +40,44 @@ double layoutHeight(QTextDocument& doc)
     return doc.documentLayout()->documentSize().height();
 }
 
+// A cell of plain paragraphs is copied run by run: a document fragment
+// costs a document of its own for every cell.
+bool copyPlainCell(const QTextTableCell& from, QTextCursor& target)
+{
+    for (QTextFrame::iterator it = from.begin(); !it.atEnd(); ++it) {
+        const QTextBlock block = it.currentBlock();
+        if (it.currentFrame() || !block.isValid() || block.textList())
+            return false;
+        for (QTextBlock::iterator f = block.begin(); !f.atEnd(); ++f)
+            if (f.fragment().text().contains(QLatin1Char('\r')))
+                return false;
+    }
+    bool first = true;
+    for (QTextFrame::iterator it = from.begin(); !it.atEnd(); ++it) {
+        const QTextBlock block = it.currentBlock();
+        if (first) {
+            target.setBlockFormat(block.blockFormat());
+            target.setBlockCharFormat(block.charFormat());
+            first = false;
+        } else {
+            target.insertBlock(block.blockFormat(), block.charFormat());
+        }
+        for (QTextBlock::iterator f = block.begin(); !f.atEnd(); ++f)
+            target.insertText(f.fragment().text(), f.fragment().charFormat());
+    }
+    return true;
+}
+
 void copyCell(const QTextDocument& source, const QTextTableCell& from, QTextTable* into, int row, int col)
 {
     QTextTableCell to = into->cellAt(row, col);
     to.setFormat(from.format());
+    QTextCursor target = to.firstCursorPosition();
+    if (copyPlainCell(from, target))
+        return;
     QTextCursor selection(const_cast<QTextDocument*>(&source));
     selection.setPosition(from.firstPosition());
     selection.setPosition(from.lastPosition(), QTextCursor::KeepAnchor);
-    QTextCursor target = to.firstCursorPosition();
     const QTextCursor first = from.firstCursorPosition();
     target.setBlockFormat(first.blockFormat());
     target.setBlockCharFormat(first.blockCharFormat());
@@ -125,6 +155,9 @@ void TRVPagePainter::AddBlockPiece(const QTextDocument& source, int position, in
     if (end > position) {
         selection.setPosition(end, QTextCursor::KeepAnchor);
         target.insertFragment(QTextDocumentFragment(selection));
+        // The inserted fragment replaces the block's format with its own,
+        // which holds the source's only for a document's first block.
+        target.setBlockFormat(format);
     }
     const double height = layoutHeight(*doc);
     Place(std::move(doc), height, height, breakBefore);

@@ -4,6 +4,8 @@ target_link_libraries(bench_report_rows PRIVATE report_engine)
 find_package(Qt6 REQUIRED COMPONENTS Pdf)
 quorvane_bench(bench_report_pdf bench_report_pdf.cpp)
 target_link_libraries(bench_report_pdf PRIVATE report_engine Qt6::Pdf)
+# The peers' script, run from the source tree.
+target_compile_definitions(bench_report_pdf PRIVATE REPORT_PDF_PEERS="${CMAKE_CURRENT_SOURCE_DIR}/report_pdf_peers.py")
 quorvane_bench(bench_report_office bench_report_office.cpp)
 target_link_libraries(bench_report_office PRIVATE report_engine)
 quorvane_bench(bench_report_interface bench_report_interface.cpp)

@@ -1,7 +1,9 @@
 // PDF export through the engine route, read back with Qt PDF.
 #include "ReportTestSupport.h"
 
+#include <QBuffer>
 #include <QDir>
+#include <QImage>
 #include <QPdfDocument>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -152,4 +154,113 @@ TEST(ReportPdfItems, PageThreeOfTwelve)
     EXPECT_EQ(english.back().FontName, "Arial");
     EXPECT_TRUE(english.back().AlignRight);
     EXPECT_DOUBLE_EQ(english.back().Rect.right(), (8.27 - 0.4) * 96);
+}
+
+// Where a text lands on a PDF page, in points; an empty rectangle when it is
+// not on the page.
+static QRectF pdfTextBox(QPdfDocument& pdf, int page, const QString& text)
+{
+    // The page text has a line break after every glyph: find the glyphs.
+    const QString all = pdf.getAllText(page).text();
+    QString glyphs;
+    std::vector<int> at;
+    for (int i = 0; i < all.size(); ++i)
+        if (all[i] != QLatin1Char('\r') && all[i] != QLatin1Char('\n')) {
+            glyphs += all[i];
+            at.push_back(i);
+        }
+    const qsizetype found = glyphs.indexOf(text);
+    if (found < 0)
+        return {};
+    const int first = at[static_cast<std::size_t>(found)];
+    const int last = at[static_cast<std::size_t>(found + text.size() - 1)];
+    return pdf.getSelectionAtIndex(page, first, last - first + 1).boundingRectangle();
+}
+
+TEST_F(ReportPdf, LaterParagraphsKeepAlignmentAndLineSpacing)
+{
+    // Paragraph styles 0 left 150 %, 1 centred, 2 right-aligned, 3 left 100 %.
+    frame.StartNewPaper("段落");
+    frame.AddPaperLine("首段标题", 2, 1);
+    for (int i = 0; i < 3; ++i)
+        frame.AddPaperLine(QString("宽行%1").arg(i), 1, 0);
+    frame.AddPaperLine("居中副题", 1, 1);
+    frame.AddPaperLine("靠右签名", 1, 2);
+    for (int i = 0; i < 3; ++i)
+        frame.AddPaperLine(QString("窄行%1").arg(i), 1, 3);
+    frame.FinishPaper();
+    frame.ExportPdfFile();
+    ASSERT_EQ(frame.ExportStatus, 9);
+    QPdfDocument pdf;
+    ASSERT_EQ(pdf.load(frame.ResultFilePath), QPdfDocument::Error::None);
+    ASSERT_EQ(pdf.pageCount(), 1);
+
+    // The body runs from 0.2 in to 0.4 in short of the page's right edge.
+    const double left = 0.2 * 72, right = pdf.pagePointSize(0).width() - 0.4 * 72;
+    const QRectF centred = pdfTextBox(pdf, 0, "居中副题");
+    const QRectF signature = pdfTextBox(pdf, 0, "靠右签名");
+    const QRectF plain = pdfTextBox(pdf, 0, "宽行0");
+    ASSERT_FALSE(centred.isEmpty());
+    ASSERT_FALSE(signature.isEmpty());
+    ASSERT_FALSE(plain.isEmpty());
+    EXPECT_NEAR(centred.center().x(), (left + right) / 2, 3);
+    EXPECT_NEAR(signature.right(), right, 3);
+    EXPECT_NEAR(plain.left(), left, 3);
+
+    // 150 % lines stand half as far apart again as 100 % lines.
+    const double wide = pdfTextBox(pdf, 0, "宽行2").top() - pdfTextBox(pdf, 0, "宽行1").top();
+    const double narrow = pdfTextBox(pdf, 0, "窄行2").top() - pdfTextBox(pdf, 0, "窄行1").top();
+    ASSERT_GT(narrow, 0);
+    EXPECT_NEAR(wide / narrow, 1.5, 0.1);
+}
+
+static QString redPhotoBase64()
+{
+    QImage image(60, 80, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPEG");
+    return QString::fromLatin1(bytes.toBase64());
+}
+
+TEST_F(ReportPdf, CellsOfLaterPagesKeepParagraphsAlignmentAndPhotos)
+{
+    const QString photo = redPhotoBase64();
+    JsonValue rows = JsonValue::array();
+    for (int i = 0; i < 30; ++i) {
+        JsonValue row = JsonValue::object();
+        row.add("n", QString("上%1\r下%1").arg(i));
+        row.add("ph", photo);
+        row.add("r", QString("%1.5").arg(i % 10));
+        rows.append(std::move(row));
+    }
+    frame.WriteRowsTable(&rows, "n;ph;r", "姓名;照片;成绩", "120C;100JC;80R", "", "照片表", "", "", 0, 0, 30);
+    frame.ExportPdfFile();
+    ASSERT_EQ(frame.ExportStatus, 9);
+    QPdfDocument pdf;
+    ASSERT_EQ(pdf.load(frame.ResultFilePath), QPdfDocument::Error::None);
+    const int last = pdf.pageCount() - 1;
+    ASSERT_GE(last, 1);
+
+    // The two paragraphs of a name stand one under the other, centred alike;
+    // results end at the same right edge on every page.
+    const QRectF top = pdfTextBox(pdf, last, "上29"), bottom = pdfTextBox(pdf, last, "下29");
+    ASSERT_FALSE(top.isEmpty());
+    ASSERT_FALSE(bottom.isEmpty());
+    EXPECT_GT(bottom.top(), top.bottom() - 1);
+    EXPECT_NEAR(bottom.center().x(), top.center().x(), 1);
+    EXPECT_NEAR(top.center().x(), pdfTextBox(pdf, 0, "上0").center().x(), 1);
+    EXPECT_NEAR(pdfTextBox(pdf, last, "9.5").right(), pdfTextBox(pdf, 0, "0.5").right(), 1);
+
+    // The photos are drawn on the last page too.
+    const QImage page = pdf.render(last, QSize(300, 424));
+    int red = 0;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x) {
+            const QColor c = page.pixelColor(x, y);
+            red += c.red() > 200 && c.green() < 80 && c.blue() < 80;
+        }
+    EXPECT_GT(red, 100);
 }
