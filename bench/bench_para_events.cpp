@@ -88,11 +88,13 @@ double msSince(std::chrono::steady_clock::time_point start)
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
-// The import of the lines into a group of a 20,000-item tree, the rebuild at
+// The import of the lines into a group of a 2,000-item tree, the rebuild at
 // its end included; no lines is the import's own cost, the rebuild and all.
 void ImportLines(benchmark::State& state)
 {
-    EventsRig rig(20000);
+    // A small tree keeps the rebuild's noise small beside the lines; the
+    // rebuild's growth with the tree is measured on its own below.
+    EventsRig rig(2000);
     const int count = static_cast<int>(state.range(0));
     rig.lines(count);
     double ms = 0, client = 0;
@@ -101,13 +103,13 @@ void ImportLines(benchmark::State& state)
         const auto start = std::chrono::steady_clock::now();
         const double cpu = clientMs();
         rig.page->btnEventImportClick();
-        const double once = clientMs() - cpu;
-        client += once;
+        client += clientMs() - cpu;
         ms += msSince(start);
-        // The least run is the one the machine's other load disturbed least.
-        keepLeast(lineMs(), count, once);
     }
     const double n = static_cast<double>(state.iterations());
+    // The mean of the runs: a least run picks the luckiest of each size, and
+    // the difference of two such extremes is mostly luck.
+    keepLeast(lineMs(), count, client / n);
     const double lines = std::max(count, 1);
     state.counters["wall_ms_per_line"] = ms / n / lines;
     state.counters["client_ms_per_line"] = client / n / lines;
@@ -134,7 +136,7 @@ void RebuildAfterNewEvent(benchmark::State& state)
 
 }  // namespace
 
-BENCHMARK(ImportLines)->Arg(0)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(ImportLines)->Arg(0)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(30);
 BENCHMARK(ImportLines)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(RebuildAfterNewEvent)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
@@ -153,7 +155,8 @@ int main(int argc, char** argv)
         const double rebuild5k = rebuilds.begin()->second;
         const double perLine = (large - small) / 900;
         const double perFirstLine = (small - none) / 100;
-        const double lineRatio = perFirstLine > 0 ? perLine / perFirstLine : 0;
+        // A first-100 figure lost in the noise gives no ratio: never "met".
+        const double lineRatio = perFirstLine > 0 ? perLine / perFirstLine : 1e9;
         const double rebuildRatio = rebuild5k > 0 ? rebuild20k / rebuild5k : 0;
         std::printf("Lines (client time): %.2f ms per line over lines 101 to 1000, %.2f ms over the first 100: %.2f x "
                     "(goal at most 1.3 x): %s\n",
