@@ -341,8 +341,7 @@ void TRVE_Frame::WriteTotalRow(TWriteState& state)
 void TRVE_Frame::PlaceQueryTable(TWriteState& state)
 {
     state.Table->HeadingRowCount = 1;
-    rve->InsertItem(*state.Table);
-    state.Table.reset();
+    rve->InsertItem(std::move(state.Table));
     WriteFooter();
 }
 
