@@ -4,6 +4,8 @@
 #include "RichViewEdit.h"
 
 #include <QRegularExpression>
+
+#include <cstring>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextTable>
@@ -34,6 +36,75 @@ QTextCharFormat::VerticalAlignment cellAlignment(TRVCellVAlign align)
         break;
     }
     return QTextCharFormat::AlignTop;
+}
+
+// The packed rows: unsigned numbers in seven-bit groups, signed ones
+// zigzagged, colours as they are stored, texts as UTF-16.
+void packNumber(QByteArray& out, quint64 value)
+{
+    while (value >= 0x80) {
+        out.append(static_cast<char>((value & 0x7F) | 0x80));
+        value >>= 7;
+    }
+    out.append(static_cast<char>(value));
+}
+
+void packSigned(QByteArray& out, qint64 value)
+{
+    packNumber(out, (static_cast<quint64>(value) << 1) ^ static_cast<quint64>(value >> 63));
+}
+
+void packColor(QByteArray& out, const QColor& color)
+{
+    out.append(reinterpret_cast<const char*>(&color), sizeof(QColor));
+}
+
+void packText(QByteArray& out, const QString& text)
+{
+    packNumber(out, static_cast<quint64>(text.size()));
+    out.append(reinterpret_cast<const char*>(text.constData()), text.size() * qsizetype(sizeof(QChar)));
+}
+
+struct TPackReader {
+    const char* At;
+    quint64 Number()
+    {
+        quint64 value = 0;
+        int shift = 0;
+        for (;;) {
+            const auto byte = static_cast<unsigned char>(*At++);
+            value |= quint64(byte & 0x7F) << shift;
+            if (!(byte & 0x80))
+                return value;
+            shift += 7;
+        }
+    }
+    int Signed()
+    {
+        const quint64 v = Number();
+        return static_cast<int>(static_cast<qint64>(v >> 1) ^ -static_cast<qint64>(v & 1));
+    }
+    QColor Color()
+    {
+        QColor color;
+        std::memcpy(static_cast<void*>(&color), At, sizeof(QColor));
+        At += sizeof(QColor);
+        return color;
+    }
+    QString Text()
+    {
+        const auto size = static_cast<qsizetype>(Number());
+        QString text(reinterpret_cast<const QChar*>(At), size);
+        At += size * qsizetype(sizeof(QChar));
+        return text;
+    }
+};
+
+bool plainCellLook(const TRVTableCellData& cell)
+{
+    return cell.BestWidth == 0 && cell.BestHeight == 0 && !cell.Color.isValid() && !cell.BorderColor.isValid()
+           && cell.VisibleBorders.Left && cell.VisibleBorders.Top && cell.VisibleBorders.Right
+           && cell.VisibleBorders.Bottom && cell.ColSpan == 1 && cell.RowSpan == 1;
 }
 
 }  // namespace
@@ -80,6 +151,101 @@ TRVTableItemInfo::TRVTableItemInfo(int rows, int cols) : ColumnCount(std::max(co
 {
     Cells.assign(static_cast<std::size_t>(std::max(rows, 0)),
                  std::vector<TRVTableCellData>(static_cast<std::size_t>(ColumnCount)));
+    PackedAt.assign(Cells.size(), -1);
+}
+
+TRVTableItemInfo::TRow& TRVTableItemInfo::LiveRow(int row)
+{
+    const auto r = static_cast<std::size_t>(row);
+    if (PackedAt[r] >= 0) {
+        UnpackRow(row, Cells[r]);
+        PackedAt[r] = -1;
+    }
+    return Cells[r];
+}
+
+const TRVTableItemInfo::TRow& TRVTableItemInfo::RowOf(int row, TRow& spare) const
+{
+    const auto r = static_cast<std::size_t>(row);
+    if (PackedAt[r] < 0)
+        return Cells[r];
+    UnpackRow(row, spare);
+    return spare;
+}
+
+void TRVTableItemInfo::PackRows(int from, int to)
+{
+    from = std::max(from, 0);
+    to = std::min(to, RowCount());
+    for (int row = from; row < to; ++row) {
+        const auto r = static_cast<std::size_t>(row);
+        if (PackedAt[r] >= 0)
+            continue;
+        PackedAt[r] = Packed.size();
+        for (const TRVTableCellData& cell : Cells[r]) {
+            const bool plain = plainCellLook(cell);
+            Packed.append(static_cast<char>((plain ? 0 : 1) | (static_cast<int>(cell.VAlign) << 1)));
+            if (!plain) {
+                packSigned(Packed, cell.BestWidth);
+                packSigned(Packed, cell.BestHeight);
+                packColor(Packed, cell.Color);
+                packColor(Packed, cell.BorderColor);
+                const TRVCellBorders& b = cell.VisibleBorders;
+                Packed.append(static_cast<char>((b.Left ? 1 : 0) | (b.Top ? 2 : 0) | (b.Right ? 4 : 0)
+                                                | (b.Bottom ? 8 : 0)));
+                packSigned(Packed, cell.ColSpan);
+                packSigned(Packed, cell.RowSpan);
+            }
+            packNumber(Packed, cell.Items.size());
+            for (const TRVCellItem& item : cell.Items) {
+                Packed.append(static_cast<char>((item.IsPicture ? 1 : 0) | (item.NewParagraph ? 2 : 0)));
+                packSigned(Packed, item.StyleNo);
+                packSigned(Packed, item.ParaNo);
+                packSigned(Packed, item.JumpTag);
+                packText(Packed, item.Text);
+                if (item.IsPicture) {
+                    packText(Packed, item.Name);
+                    packNumber(Packed, PackedPictures.size());
+                    PackedPictures.push_back(item.Picture);
+                }
+            }
+        }
+        TRow().swap(Cells[r]);
+    }
+}
+
+void TRVTableItemInfo::UnpackRow(int row, TRow& into) const
+{
+    TPackReader in{Packed.constData() + PackedAt[static_cast<std::size_t>(row)]};
+    into.assign(static_cast<std::size_t>(ColumnCount), TRVTableCellData());
+    for (TRVTableCellData& cell : into) {
+        const auto flags = static_cast<unsigned char>(*in.At++);
+        cell.VAlign = static_cast<TRVCellVAlign>(flags >> 1);
+        if (flags & 1) {
+            cell.BestWidth = in.Signed();
+            cell.BestHeight = in.Signed();
+            cell.Color = in.Color();
+            cell.BorderColor = in.Color();
+            const auto b = static_cast<unsigned char>(*in.At++);
+            cell.VisibleBorders = {(b & 1) != 0, (b & 2) != 0, (b & 4) != 0, (b & 8) != 0};
+            cell.ColSpan = in.Signed();
+            cell.RowSpan = in.Signed();
+        }
+        cell.Items.resize(static_cast<std::size_t>(in.Number()));
+        for (TRVCellItem& item : cell.Items) {
+            const auto kind = static_cast<unsigned char>(*in.At++);
+            item.IsPicture = kind & 1;
+            item.NewParagraph = (kind & 2) != 0;
+            item.StyleNo = in.Signed();
+            item.ParaNo = in.Signed();
+            item.JumpTag = in.Signed();
+            item.Text = in.Text();
+            if (item.IsPicture) {
+                item.Name = in.Text();
+                item.Picture = PackedPictures[static_cast<std::size_t>(in.Number())];
+            }
+        }
+    }
 }
 
 void TRVTableItemInfo::InsertRows(int index, int count, int copyIndex)
@@ -89,13 +255,14 @@ void TRVTableItemInfo::InsertRows(int index, int count, int copyIndex)
     index = std::clamp(index, 0, RowCount());
     std::vector<TRVTableCellData> row(static_cast<std::size_t>(ColumnCount));
     if (copyIndex >= 0 && copyIndex < RowCount()) {
-        row = Cells[static_cast<std::size_t>(copyIndex)];
+        row = LiveRow(copyIndex);
         for (TRVTableCellData& cell : row) {
             cell.Items.clear();
             cell.ColSpan = cell.RowSpan = 1;
         }
     }
     Cells.insert(Cells.begin() + index, static_cast<std::size_t>(count), row);
+    PackedAt.insert(PackedAt.begin() + index, static_cast<std::size_t>(count), -1);
 }
 
 void TRVTableItemInfo::MergeCells(int row, int col, int colSpan, int rowSpan)
@@ -151,19 +318,22 @@ QTextTable* TRVTableItemInfo::InsertInto(QTextCursor& cursor, const TRVStyle& st
     format.setColumnWidthConstraints(widths);
 
     QTextTable* table = cursor.insertTable(rows, ColumnCount, format);
+    TRow spare;
     for (int r = 0; r < rows; ++r) {
+        const TRow& row = RowOf(r, spare);
         for (int c = 0; c < ColumnCount; ++c) {
-            const TRVTableCellData& data = Cell(r, c);
+            const TRVTableCellData& data = row[static_cast<std::size_t>(c)];
             if (data.ColSpan > 1 || data.RowSpan > 1)
                 table->mergeCells(r, c, data.RowSpan, data.ColSpan);
         }
     }
     for (int r = 0; r < rows; ++r) {
+        const TRow& row = RowOf(r, spare);
         for (int c = 0; c < ColumnCount; ++c) {
             QTextTableCell cell = table->cellAt(r, c);
             if (cell.row() != r || cell.column() != c)
                 continue;  // covered by a span
-            const TRVTableCellData& data = Cell(r, c);
+            const TRVTableCellData& data = row[static_cast<std::size_t>(c)];
             QTextTableCellFormat cellFormat;
             cellFormat.setVerticalAlignment(cellAlignment(data.VAlign));
             if (data.Color.isValid())
