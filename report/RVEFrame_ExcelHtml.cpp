@@ -107,13 +107,14 @@ void TRVE_Frame::WriteUnlistedTableAsExcelHtml(const QString& base, const QStrin
 
 bool TRVE_Frame::WriteExcelHtml(bool details, const QString& base, const QString& caption, int convert)
 {
-    const QStringList& cells = details ? DetailsCellTexts : TableCellTexts;
+    const qsizetype cellCount = details ? DetailsCellTexts.size() : TableCellTexts.size();
+    const auto cellAt = [&](qsizetype k) { return details ? DetailsCellTexts[k] : TableCellTexts.at(k); };
     const int cols = details ? DetailsDefinition.ColumnCount : TableDefinition.ColumnCount;
-    if (cells.isEmpty() || cols < 1)
+    if (cellCount == 0 || cols < 1)
         return false;
     const auto& columns = details ? DetailsColumns : TableDefinition.Columns;
     // The last row is written too, its missing cells empty.
-    const qsizetype rows = (cells.size() + cols - 1) / cols;
+    const qsizetype rows = (cellCount + cols - 1) / cols;
     auto fail = [&](const QString& text) {
         DialogService::ShowMessage(text);
         if (!details)
@@ -197,7 +198,7 @@ bool TRVE_Frame::WriteExcelHtml(bool details, const QString& base, const QString
                 const QString cls = r % 2 == 0 ? QStringLiteral("xl25") : QStringLiteral("xl26");
                 for (int c = 0; c < cols; ++c) {
                     const qsizetype k = r * cols + c;
-                    QString value = k < cells.size() ? cells[k] : QString();
+                    QString value = k < cellCount ? cellAt(k) : QString();
                     value.replace(QLatin1Char('\r'), QLatin1Char('\n'));
                     write(fillLine(line, {{QStringLiteral("$Data_Class"), cls},
                                           {QStringLiteral("$Values"), escaped(value)}}));

@@ -181,6 +181,9 @@ void TRVTableItemInfo::PackRows(int from, int to)
         const auto r = static_cast<std::size_t>(row);
         if (PackedAt[r] >= 0)
             continue;
+        // Grown by a quarter: a doubled buffer of a long table would be half empty.
+        if (Packed.capacity() - Packed.size() < 4096)
+            Packed.reserve(Packed.size() + Packed.size() / 4 + 65536);
         PackedAt[r] = Packed.size();
         for (const TRVTableCellData& cell : Cells[r]) {
             const bool plain = plainCellLook(cell);
