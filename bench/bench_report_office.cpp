@@ -118,7 +118,6 @@ int exportChild(int rows, const QString& folder)
     const auto start = std::chrono::steady_clock::now();
     frame.WriteRowsTable(&data, kTableFields, kTableHeaders, kTableSpec, "", QStringLiteral("导出%1").arg(rows), "", "",
                          0, 1, 30);
-    std::fprintf(stderr, "TMP rows %.1f ms %ld kB\n", msSince(start), peakKb() - before);
     frame.ExportExcelFile();
     const double ms = msSince(start);
     const bool ok = frame.ExportStatus == 9 && frame.ResultFilePath.endsWith(QStringLiteral(".xlsx"));

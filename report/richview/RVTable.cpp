@@ -4,8 +4,6 @@
 #include "RichViewEdit.h"
 
 #include <QRegularExpression>
-
-#include <cstring>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextTable>
@@ -39,7 +37,8 @@ QTextCharFormat::VerticalAlignment cellAlignment(TRVCellVAlign align)
 }
 
 // The packed rows: unsigned numbers in seven-bit groups, signed ones
-// zigzagged, colours as they are stored, texts as UTF-16.
+// zigzagged, texts as UTF-16; each cell's look is an index into the
+// table's looks.
 void packNumber(QByteArray& out, quint64 value)
 {
     while (value >= 0x80) {
@@ -52,11 +51,6 @@ void packNumber(QByteArray& out, quint64 value)
 void packSigned(QByteArray& out, qint64 value)
 {
     packNumber(out, (static_cast<quint64>(value) << 1) ^ static_cast<quint64>(value >> 63));
-}
-
-void packColor(QByteArray& out, const QColor& color)
-{
-    out.append(reinterpret_cast<const char*>(&color), sizeof(QColor));
 }
 
 void packText(QByteArray& out, const QString& text)
@@ -84,13 +78,6 @@ struct TPackReader {
         const quint64 v = Number();
         return static_cast<int>(static_cast<qint64>(v >> 1) ^ -static_cast<qint64>(v & 1));
     }
-    QColor Color()
-    {
-        QColor color;
-        std::memcpy(static_cast<void*>(&color), At, sizeof(QColor));
-        At += sizeof(QColor);
-        return color;
-    }
     QString Text()
     {
         const auto size = static_cast<qsizetype>(Number());
@@ -100,11 +87,12 @@ struct TPackReader {
     }
 };
 
-bool plainCellLook(const TRVTableCellData& cell)
+bool sameCellLook(const TRVTableCellData& a, const TRVTableCellData& b)
 {
-    return cell.BestWidth == 0 && cell.BestHeight == 0 && !cell.Color.isValid() && !cell.BorderColor.isValid()
-           && cell.VisibleBorders.Left && cell.VisibleBorders.Top && cell.VisibleBorders.Right
-           && cell.VisibleBorders.Bottom && cell.ColSpan == 1 && cell.RowSpan == 1;
+    return a.BestWidth == b.BestWidth && a.BestHeight == b.BestHeight && a.VAlign == b.VAlign
+           && a.Color == b.Color && a.BorderColor == b.BorderColor && a.VisibleBorders.Left == b.VisibleBorders.Left
+           && a.VisibleBorders.Top == b.VisibleBorders.Top && a.VisibleBorders.Right == b.VisibleBorders.Right
+           && a.VisibleBorders.Bottom == b.VisibleBorders.Bottom && a.ColSpan == b.ColSpan && a.RowSpan == b.RowSpan;
 }
 
 }  // namespace
@@ -112,6 +100,17 @@ bool plainCellLook(const TRVTableCellData& cell)
 void TRVTableCellData::AddTextNLA(const QString& text, int styleNo, int firstPara, int otherPara, int jumpTag)
 {
     static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
+    if (!text.contains(QLatin1Char('\r')) && !text.contains(QLatin1Char('\n'))) {
+        // One line: the split would give the text itself.
+        TRVCellItem item;
+        item.Text = text;
+        item.StyleNo = styleNo;
+        item.ParaNo = firstPara;
+        item.NewParagraph = !Items.empty();
+        item.JumpTag = jumpTag;
+        Items.push_back(std::move(item));
+        return;
+    }
     const QStringList lines = text.split(lineBreak);
     for (qsizetype i = 0; i < lines.size(); ++i) {
         TRVCellItem item;
@@ -173,6 +172,32 @@ const TRVTableItemInfo::TRow& TRVTableItemInfo::RowOf(int row, TRow& spare) cons
     return spare;
 }
 
+std::size_t TRVTableItemInfo::LookIndex(const TRVTableCellData& cell, int col)
+{
+    const auto column = static_cast<std::size_t>(col);
+    if (LastLookOfColumn.size() <= column)
+        LastLookOfColumn.resize(column + 1, 0);
+    std::size_t& last = LastLookOfColumn[column];
+    if (last < PackedLooks.size() && sameCellLook(PackedLooks[last], cell))
+        return last;
+    // A table has few looks; past a few hundred each new one is kept as it comes.
+    if (PackedLooks.size() <= 256)
+        for (std::size_t i = 0; i < PackedLooks.size(); ++i)
+            if (sameCellLook(PackedLooks[i], cell))
+                return last = i;
+    TRVTableCellData look;
+    look.BestWidth = cell.BestWidth;
+    look.BestHeight = cell.BestHeight;
+    look.VAlign = cell.VAlign;
+    look.Color = cell.Color;
+    look.BorderColor = cell.BorderColor;
+    look.VisibleBorders = cell.VisibleBorders;
+    look.ColSpan = cell.ColSpan;
+    look.RowSpan = cell.RowSpan;
+    PackedLooks.push_back(std::move(look));
+    return last = PackedLooks.size() - 1;
+}
+
 void TRVTableItemInfo::PackRows(int from, int to)
 {
     from = std::max(from, 0);
@@ -185,20 +210,9 @@ void TRVTableItemInfo::PackRows(int from, int to)
         if (Packed.capacity() - Packed.size() < 4096)
             Packed.reserve(Packed.size() + Packed.size() / 4 + 65536);
         PackedAt[r] = Packed.size();
-        for (const TRVTableCellData& cell : Cells[r]) {
-            const bool plain = plainCellLook(cell);
-            Packed.append(static_cast<char>((plain ? 0 : 1) | (static_cast<int>(cell.VAlign) << 1)));
-            if (!plain) {
-                packSigned(Packed, cell.BestWidth);
-                packSigned(Packed, cell.BestHeight);
-                packColor(Packed, cell.Color);
-                packColor(Packed, cell.BorderColor);
-                const TRVCellBorders& b = cell.VisibleBorders;
-                Packed.append(static_cast<char>((b.Left ? 1 : 0) | (b.Top ? 2 : 0) | (b.Right ? 4 : 0)
-                                                | (b.Bottom ? 8 : 0)));
-                packSigned(Packed, cell.ColSpan);
-                packSigned(Packed, cell.RowSpan);
-            }
+        for (int col = 0; col < ColumnCount; ++col) {
+            const TRVTableCellData& cell = Cells[r][static_cast<std::size_t>(col)];
+            packNumber(Packed, LookIndex(cell, col));
             packNumber(Packed, cell.Items.size());
             for (const TRVCellItem& item : cell.Items) {
                 Packed.append(static_cast<char>((item.IsPicture ? 1 : 0) | (item.NewParagraph ? 2 : 0)));
@@ -222,18 +236,7 @@ void TRVTableItemInfo::UnpackRow(int row, TRow& into) const
     TPackReader in{Packed.constData() + PackedAt[static_cast<std::size_t>(row)]};
     into.assign(static_cast<std::size_t>(ColumnCount), TRVTableCellData());
     for (TRVTableCellData& cell : into) {
-        const auto flags = static_cast<unsigned char>(*in.At++);
-        cell.VAlign = static_cast<TRVCellVAlign>(flags >> 1);
-        if (flags & 1) {
-            cell.BestWidth = in.Signed();
-            cell.BestHeight = in.Signed();
-            cell.Color = in.Color();
-            cell.BorderColor = in.Color();
-            const auto b = static_cast<unsigned char>(*in.At++);
-            cell.VisibleBorders = {(b & 1) != 0, (b & 2) != 0, (b & 4) != 0, (b & 8) != 0};
-            cell.ColSpan = in.Signed();
-            cell.RowSpan = in.Signed();
-        }
+        cell = PackedLooks[static_cast<std::size_t>(in.Number())];
         cell.Items.resize(static_cast<std::size_t>(in.Number()));
         for (TRVCellItem& item : cell.Items) {
             const auto kind = static_cast<unsigned char>(*in.At++);

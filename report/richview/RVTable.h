@@ -106,4 +106,8 @@ private:
     std::vector<qint64> PackedAt;  // per row: offset into Packed, -1 live
     QByteArray Packed;
     std::vector<QImage> PackedPictures;
+    // The cell looks of the packed rows, each kept once.
+    std::vector<TRVTableCellData> PackedLooks;
+    std::vector<std::size_t> LastLookOfColumn;
+    std::size_t LookIndex(const TRVTableCellData& cell, int col);
 };
