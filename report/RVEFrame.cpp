@@ -74,6 +74,60 @@ TRVE_Frame::TRVE_Frame(QWidget* parent) : QFrame(parent)
     btnToPDF_Details->show();
 }
 
+TCellTextList& TCellTextList::operator=(const QStringList& texts)
+{
+    clear();
+    for (const QString& text : texts)
+        append(text);
+    return *this;
+}
+
+void TCellTextList::clear()
+{
+    Chars = QString();
+    std::vector<qsizetype>().swap(Ends);
+}
+
+void TCellTextList::append(QStringView text)
+{
+    // Grown by a quarter: a doubled buffer of a long list would be half empty.
+    if (Chars.capacity() < Chars.size() + text.size())
+        Chars.reserve(Chars.size() + text.size() + Chars.size() / 4 + 256);
+    if (Ends.capacity() == Ends.size())
+        Ends.reserve(Ends.size() + Ends.size() / 4 + 64);
+    Chars.append(text);
+    Ends.push_back(Chars.size());
+}
+
+void TCellTextList::set(qsizetype i, const QString& text)
+{
+    const qsizetype start = i == 0 ? 0 : Ends[static_cast<std::size_t>(i - 1)];
+    const qsizetype old = Ends[static_cast<std::size_t>(i)] - start;
+    Chars.replace(start, old, text);
+    const qsizetype shift = text.size() - old;
+    for (auto it = Ends.begin() + i; it != Ends.end(); ++it)
+        *it += shift;
+}
+
+QStringList TCellTextList::mid(qsizetype pos, qsizetype length) const
+{
+    QStringList out;
+    const qsizetype end = length < 0 ? size() : std::min(size(), pos + length);
+    for (qsizetype i = std::max<qsizetype>(pos, 0); i < end; ++i)
+        out.append(at(i));
+    return out;
+}
+
+bool TCellTextList::operator==(const QStringList& other) const
+{
+    if (other.size() != size())
+        return false;
+    for (qsizetype i = 0; i < size(); ++i)
+        if (View(i) != other[i])
+            return false;
+    return true;
+}
+
 TRVE_Frame::~TRVE_Frame()
 {
     // Focus moves while the base class deletes the children; this frame is gone by then.

@@ -128,6 +128,37 @@ struct TPageSetupSettings {
     int Orientation = 0;
 };
 
+// The cell texts of the listed rows in one buffer: a long table's list
+// costs its characters and an offset a text, not a string each. Reads as
+// a list of texts.
+class TCellTextList {
+public:
+    TCellTextList() = default;
+    TCellTextList(const QStringList& texts) { *this = texts; }
+    TCellTextList& operator=(const QStringList& texts);
+    qsizetype size() const { return static_cast<qsizetype>(Ends.size()); }
+    bool isEmpty() const { return Ends.empty(); }
+    void clear();
+    void append(QStringView text);
+    QString at(qsizetype i) const { return View(i).toString(); }
+    QString operator[](qsizetype i) const { return at(i); }
+    QString value(qsizetype i) const { return i >= 0 && i < size() ? at(i) : QString(); }
+    QStringView View(qsizetype i) const
+    {
+        const qsizetype start = i == 0 ? 0 : Ends[static_cast<std::size_t>(i - 1)];
+        return QStringView(Chars).mid(start, Ends[static_cast<std::size_t>(i)] - start);
+    }
+    void set(qsizetype i, const QString& text);
+    QStringList mid(qsizetype pos, qsizetype length = -1) const;
+    QStringList toList() const { return mid(0); }
+    bool operator==(const QStringList& other) const;
+    bool operator!=(const QStringList& other) const { return !(*this == other); }
+
+private:
+    QString Chars;
+    std::vector<qsizetype> Ends;
+};
+
 // Text and file-name helpers of the frame's unit. Positions count characters
 // from 1; 0 means none.
 int AnsiPosFrom(const QString& text, int start, const QString& find);
@@ -228,7 +259,7 @@ public:
     int HasTable = 0;
     int HasTableRows = 0;
     int ExportByButton = 0;
-    QStringList TableCellTexts;
+    TCellTextList TableCellTexts;
     // Beside the cell list: the number the document shows in its "序号"
     // column for each listed row (empty when there is no such column), and
     // each group's caption with the first cell of the group.

@@ -43,6 +43,38 @@ QString fillLine(const QString& line, const TFills& fills)
     return out;
 }
 
+// fillLine's pieces of a line for a fixed set of placeholders, found once
+// for a line filled many times: each literal text followed by the index of
+// its placeholder (-1 after the last).
+std::vector<std::pair<QString, int>> fillPlanOf(const QString& line, const QStringList& names)
+{
+    std::vector<std::pair<QString, int>> plan;
+    QString literal;
+    qsizetype i = 0;
+    while (i < line.size()) {
+        const qsizetype next = line.indexOf(QLatin1Char('$'), i);
+        if (next < 0) {
+            literal += QStringView(line).mid(i);
+            break;
+        }
+        literal += QStringView(line).mid(i, next - i);
+        int best = -1;
+        for (int k = 0; k < names.size(); ++k)
+            if (QStringView(line).mid(next).startsWith(names[k]) && (best < 0 || names[k].size() > names[best].size()))
+                best = k;
+        if (best >= 0) {
+            plan.emplace_back(literal, best);
+            literal.clear();
+            i = next + names[best].size();
+        } else {
+            literal += QLatin1Char('$');
+            i = next + 1;
+        }
+    }
+    plan.emplace_back(literal, -1);
+    return plan;
+}
+
 QString escaped(const QString& text)
 {
     QString out;
@@ -107,13 +139,14 @@ void TRVE_Frame::WriteUnlistedTableAsExcelHtml(const QString& base, const QStrin
 
 bool TRVE_Frame::WriteExcelHtml(bool details, const QString& base, const QString& caption, int convert)
 {
-    const QStringList& cells = details ? DetailsCellTexts : TableCellTexts;
+    const qsizetype cellCount = details ? DetailsCellTexts.size() : TableCellTexts.size();
+    const auto cellAt = [&](qsizetype k) { return details ? DetailsCellTexts[k] : TableCellTexts.at(k); };
     const int cols = details ? DetailsDefinition.ColumnCount : TableDefinition.ColumnCount;
-    if (cells.isEmpty() || cols < 1)
+    if (cellCount == 0 || cols < 1)
         return false;
     const auto& columns = details ? DetailsColumns : TableDefinition.Columns;
     // The last row is written too, its missing cells empty.
-    const qsizetype rows = (cells.size() + cols - 1) / cols;
+    const qsizetype rows = (cellCount + cols - 1) / cols;
     auto fail = [&](const QString& text) {
         DialogService::ShowMessage(text);
         if (!details)
@@ -143,9 +176,13 @@ bool TRVE_Frame::WriteExcelHtml(bool details, const QString& base, const QString
     const auto widthOf = [&](int c) { return static_cast<int>(1.5 * columns[static_cast<std::size_t>(c)].Width); };
     QByteArray buffer;
     auto write = [&](const QString& line) {
-        QString text = line;
-        text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-        buffer += text.toUtf8();
+        if (line.contains(QLatin1Char('\n'))) {
+            QString text = line;
+            text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+            buffer += text.toUtf8();
+        } else {
+            buffer += line.toUtf8();
+        }
         buffer += "\r\n";
         if (buffer.size() > (1 << 20)) {
             out.write(buffer);
@@ -154,6 +191,7 @@ bool TRVE_Frame::WriteExcelHtml(bool details, const QString& base, const QString
     };
     int total = 0;
     const QString rowOpen = QStringLiteral("<tr height=24 style='mso-height-source:userset;height:18.0pt'>\n");
+    const QByteArray rowOpenBytes = rowOpen.toUtf8().replace("\n", "\r\n");
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const QString& line = lines[i];
         switch (i) {
@@ -191,20 +229,31 @@ bool TRVE_Frame::WriteExcelHtml(bool details, const QString& base, const QString
                                {{QStringLiteral("$Title"), escaped(title)}}));
             }
             break;
-        case 11:
+        case 11: {
+            const auto plan = fillPlanOf(line, {QStringLiteral("$Data_Class"), QStringLiteral("$Values")});
+            QString filled;
             for (qsizetype r = 0; r < rows; ++r) {
-                buffer += rowOpen.toUtf8().replace("\n", "\r\n");
+                buffer += rowOpenBytes;
                 const QString cls = r % 2 == 0 ? QStringLiteral("xl25") : QStringLiteral("xl26");
                 for (int c = 0; c < cols; ++c) {
                     const qsizetype k = r * cols + c;
-                    QString value = k < cells.size() ? cells[k] : QString();
+                    QString value = k < cellCount ? cellAt(k) : QString();
                     value.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-                    write(fillLine(line, {{QStringLiteral("$Data_Class"), cls},
-                                          {QStringLiteral("$Values"), escaped(value)}}));
+                    const QString values = escaped(value);
+                    filled.clear();
+                    for (const auto& [literal, fill] : plan) {
+                        filled += literal;
+                        if (fill == 0)
+                            filled += cls;
+                        else if (fill == 1)
+                            filled += values;
+                    }
+                    write(filled);
                 }
                 buffer += "</tr>\r\n";
             }
             break;
+        }
         case 14:
             for (int c = 0; c < cols; ++c) {
                 const int w = widthOf(c);

@@ -32,7 +32,7 @@ bool TRVE_Frame::ConvertToXlsByAutomation(const QString& htmlFile, const QString
             break;
         // The document's "序号" column comes first when it has one.
         const int lead = TableRowNumbers.isEmpty() ? 0 : 1;
-        const QStringList& cells = TableCellTexts;
+        const TCellTextList& cells = TableCellTexts;
         const QStringList& numbers = TableRowNumbers;
         sheet.ColumnCount = cols + lead;
         sheet.RowCount = static_cast<int>((cells.size() + cols - 1) / cols);

@@ -45,6 +45,7 @@ struct TRVE_Frame::TWriteState {
     int N = 0;
     std::unique_ptr<TRVTableItemInfo> Table;
     int R = 1;
+    int Packed = 1;              // rows below the heading packed so far
     std::vector<int> MergeList;  // table columns of the K columns
 };
 
@@ -110,6 +111,7 @@ void TRVE_Frame::WriteHeaderRow(TWriteState& state)
             state.MergeList.push_back(c + state.N);
     }
     state.R = 1;
+    state.Packed = 1;
 }
 
 void TRVE_Frame::InsertBodyRow(TWriteState& state, TRVCellVAlign align)
@@ -341,8 +343,7 @@ void TRVE_Frame::WriteTotalRow(TWriteState& state)
 void TRVE_Frame::PlaceQueryTable(TWriteState& state)
 {
     state.Table->HeadingRowCount = 1;
-    rve->InsertItem(*state.Table);
-    state.Table.reset();
+    rve->InsertItem(std::move(state.Table));
     WriteFooter();
 }
 
@@ -484,6 +485,9 @@ bool TRVE_Frame::WriteRowsIntoTable(const JsonValue* rows, bool showRowNumbers, 
             Accumulate(rows, i, c);
         }
         ++state.R;
+        // Finished rows wait in the table in a few bytes a cell.
+        state.Table->PackRows(state.Packed, state.R);
+        state.Packed = state.R;
         if (IsWindows10)
             ProcessRowEvents();
     }

@@ -168,7 +168,7 @@ void TRVE_Frame::ListTableRow(int tableRow, const QStringList& row)
     while (TableCellTexts.size() < at + cols)
         TableCellTexts.append(QString());
     for (int c = 0; c < cols; ++c)
-        TableCellTexts[at + c] = row.value(c);
+        TableCellTexts.set(at + c, row.value(c));
 }
 
 void TRVE_Frame::WriteTableRow(const QStringList* row, int rowIndex, int vAlign)

@@ -36,11 +36,81 @@ QTextCharFormat::VerticalAlignment cellAlignment(TRVCellVAlign align)
     return QTextCharFormat::AlignTop;
 }
 
+// The packed rows: unsigned numbers in seven-bit groups, signed ones
+// zigzagged, texts as UTF-16; each cell's look is an index into the
+// table's looks.
+void packNumber(QByteArray& out, quint64 value)
+{
+    while (value >= 0x80) {
+        out.append(static_cast<char>((value & 0x7F) | 0x80));
+        value >>= 7;
+    }
+    out.append(static_cast<char>(value));
+}
+
+void packSigned(QByteArray& out, qint64 value)
+{
+    packNumber(out, (static_cast<quint64>(value) << 1) ^ static_cast<quint64>(value >> 63));
+}
+
+void packText(QByteArray& out, const QString& text)
+{
+    packNumber(out, static_cast<quint64>(text.size()));
+    out.append(reinterpret_cast<const char*>(text.constData()), text.size() * qsizetype(sizeof(QChar)));
+}
+
+struct TPackReader {
+    const char* At;
+    quint64 Number()
+    {
+        quint64 value = 0;
+        int shift = 0;
+        for (;;) {
+            const auto byte = static_cast<unsigned char>(*At++);
+            value |= quint64(byte & 0x7F) << shift;
+            if (!(byte & 0x80))
+                return value;
+            shift += 7;
+        }
+    }
+    int Signed()
+    {
+        const quint64 v = Number();
+        return static_cast<int>(static_cast<qint64>(v >> 1) ^ -static_cast<qint64>(v & 1));
+    }
+    QString Text()
+    {
+        const auto size = static_cast<qsizetype>(Number());
+        QString text(reinterpret_cast<const QChar*>(At), size);
+        At += size * qsizetype(sizeof(QChar));
+        return text;
+    }
+};
+
+bool sameCellLook(const TRVTableCellData& a, const TRVTableCellData& b)
+{
+    return a.BestWidth == b.BestWidth && a.BestHeight == b.BestHeight && a.VAlign == b.VAlign
+           && a.Color == b.Color && a.BorderColor == b.BorderColor && a.VisibleBorders.Left == b.VisibleBorders.Left
+           && a.VisibleBorders.Top == b.VisibleBorders.Top && a.VisibleBorders.Right == b.VisibleBorders.Right
+           && a.VisibleBorders.Bottom == b.VisibleBorders.Bottom && a.ColSpan == b.ColSpan && a.RowSpan == b.RowSpan;
+}
+
 }  // namespace
 
 void TRVTableCellData::AddTextNLA(const QString& text, int styleNo, int firstPara, int otherPara, int jumpTag)
 {
     static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
+    if (!text.contains(QLatin1Char('\r')) && !text.contains(QLatin1Char('\n'))) {
+        // One line: the split would give the text itself.
+        TRVCellItem item;
+        item.Text = text;
+        item.StyleNo = styleNo;
+        item.ParaNo = firstPara;
+        item.NewParagraph = !Items.empty();
+        item.JumpTag = jumpTag;
+        Items.push_back(std::move(item));
+        return;
+    }
     const QStringList lines = text.split(lineBreak);
     for (qsizetype i = 0; i < lines.size(); ++i) {
         TRVCellItem item;
@@ -80,6 +150,108 @@ TRVTableItemInfo::TRVTableItemInfo(int rows, int cols) : ColumnCount(std::max(co
 {
     Cells.assign(static_cast<std::size_t>(std::max(rows, 0)),
                  std::vector<TRVTableCellData>(static_cast<std::size_t>(ColumnCount)));
+    PackedAt.assign(Cells.size(), -1);
+}
+
+TRVTableItemInfo::TRow& TRVTableItemInfo::LiveRow(int row)
+{
+    const auto r = static_cast<std::size_t>(row);
+    if (PackedAt[r] >= 0) {
+        UnpackRow(row, Cells[r]);
+        PackedAt[r] = -1;
+    }
+    return Cells[r];
+}
+
+const TRVTableItemInfo::TRow& TRVTableItemInfo::RowOf(int row, TRow& spare) const
+{
+    const auto r = static_cast<std::size_t>(row);
+    if (PackedAt[r] < 0)
+        return Cells[r];
+    UnpackRow(row, spare);
+    return spare;
+}
+
+std::size_t TRVTableItemInfo::LookIndex(const TRVTableCellData& cell, int col)
+{
+    const auto column = static_cast<std::size_t>(col);
+    if (LastLookOfColumn.size() <= column)
+        LastLookOfColumn.resize(column + 1, 0);
+    std::size_t& last = LastLookOfColumn[column];
+    if (last < PackedLooks.size() && sameCellLook(PackedLooks[last], cell))
+        return last;
+    // A table has few looks; past a few hundred each new one is kept as it comes.
+    if (PackedLooks.size() <= 256)
+        for (std::size_t i = 0; i < PackedLooks.size(); ++i)
+            if (sameCellLook(PackedLooks[i], cell))
+                return last = i;
+    TRVTableCellData look;
+    look.BestWidth = cell.BestWidth;
+    look.BestHeight = cell.BestHeight;
+    look.VAlign = cell.VAlign;
+    look.Color = cell.Color;
+    look.BorderColor = cell.BorderColor;
+    look.VisibleBorders = cell.VisibleBorders;
+    look.ColSpan = cell.ColSpan;
+    look.RowSpan = cell.RowSpan;
+    PackedLooks.push_back(std::move(look));
+    return last = PackedLooks.size() - 1;
+}
+
+void TRVTableItemInfo::PackRows(int from, int to)
+{
+    from = std::max(from, 0);
+    to = std::min(to, RowCount());
+    for (int row = from; row < to; ++row) {
+        const auto r = static_cast<std::size_t>(row);
+        if (PackedAt[r] >= 0)
+            continue;
+        // Grown by a quarter: a doubled buffer of a long table would be half empty.
+        if (Packed.capacity() - Packed.size() < 4096)
+            Packed.reserve(Packed.size() + Packed.size() / 4 + 65536);
+        PackedAt[r] = Packed.size();
+        for (int col = 0; col < ColumnCount; ++col) {
+            const TRVTableCellData& cell = Cells[r][static_cast<std::size_t>(col)];
+            packNumber(Packed, LookIndex(cell, col));
+            packNumber(Packed, cell.Items.size());
+            for (const TRVCellItem& item : cell.Items) {
+                Packed.append(static_cast<char>((item.IsPicture ? 1 : 0) | (item.NewParagraph ? 2 : 0)));
+                packSigned(Packed, item.StyleNo);
+                packSigned(Packed, item.ParaNo);
+                packSigned(Packed, item.JumpTag);
+                packText(Packed, item.Text);
+                if (item.IsPicture) {
+                    packText(Packed, item.Name);
+                    packNumber(Packed, PackedPictures.size());
+                    PackedPictures.push_back(item.Picture);
+                }
+            }
+        }
+        TRow().swap(Cells[r]);
+    }
+}
+
+void TRVTableItemInfo::UnpackRow(int row, TRow& into) const
+{
+    TPackReader in{Packed.constData() + PackedAt[static_cast<std::size_t>(row)]};
+    into.assign(static_cast<std::size_t>(ColumnCount), TRVTableCellData());
+    for (TRVTableCellData& cell : into) {
+        cell = PackedLooks[static_cast<std::size_t>(in.Number())];
+        cell.Items.resize(static_cast<std::size_t>(in.Number()));
+        for (TRVCellItem& item : cell.Items) {
+            const auto kind = static_cast<unsigned char>(*in.At++);
+            item.IsPicture = kind & 1;
+            item.NewParagraph = (kind & 2) != 0;
+            item.StyleNo = in.Signed();
+            item.ParaNo = in.Signed();
+            item.JumpTag = in.Signed();
+            item.Text = in.Text();
+            if (item.IsPicture) {
+                item.Name = in.Text();
+                item.Picture = PackedPictures[static_cast<std::size_t>(in.Number())];
+            }
+        }
+    }
 }
 
 void TRVTableItemInfo::InsertRows(int index, int count, int copyIndex)
@@ -89,13 +261,14 @@ void TRVTableItemInfo::InsertRows(int index, int count, int copyIndex)
     index = std::clamp(index, 0, RowCount());
     std::vector<TRVTableCellData> row(static_cast<std::size_t>(ColumnCount));
     if (copyIndex >= 0 && copyIndex < RowCount()) {
-        row = Cells[static_cast<std::size_t>(copyIndex)];
+        row = LiveRow(copyIndex);
         for (TRVTableCellData& cell : row) {
             cell.Items.clear();
             cell.ColSpan = cell.RowSpan = 1;
         }
     }
     Cells.insert(Cells.begin() + index, static_cast<std::size_t>(count), row);
+    PackedAt.insert(PackedAt.begin() + index, static_cast<std::size_t>(count), -1);
 }
 
 void TRVTableItemInfo::MergeCells(int row, int col, int colSpan, int rowSpan)
@@ -151,19 +324,22 @@ QTextTable* TRVTableItemInfo::InsertInto(QTextCursor& cursor, const TRVStyle& st
     format.setColumnWidthConstraints(widths);
 
     QTextTable* table = cursor.insertTable(rows, ColumnCount, format);
+    TRow spare;
     for (int r = 0; r < rows; ++r) {
+        const TRow& row = RowOf(r, spare);
         for (int c = 0; c < ColumnCount; ++c) {
-            const TRVTableCellData& data = Cell(r, c);
+            const TRVTableCellData& data = row[static_cast<std::size_t>(c)];
             if (data.ColSpan > 1 || data.RowSpan > 1)
                 table->mergeCells(r, c, data.RowSpan, data.ColSpan);
         }
     }
     for (int r = 0; r < rows; ++r) {
+        const TRow& row = RowOf(r, spare);
         for (int c = 0; c < ColumnCount; ++c) {
             QTextTableCell cell = table->cellAt(r, c);
             if (cell.row() != r || cell.column() != c)
                 continue;  // covered by a span
-            const TRVTableCellData& data = Cell(r, c);
+            const TRVTableCellData& data = row[static_cast<std::size_t>(c)];
             QTextTableCellFormat cellFormat;
             cellFormat.setVerticalAlignment(cellAlignment(data.VAlign));
             if (data.Color.isValid())

@@ -4,6 +4,7 @@
 // cell attributes of another row, line-aware cell texts, pictures, widths,
 // borders with their raised and lowered looks, spans and heading rows.
 
+#include <QByteArray>
 #include <QColor>
 #include <QImage>
 #include <QString>
@@ -61,11 +62,14 @@ public:
 
     int RowCount() const { return static_cast<int>(Cells.size()); }
     int ColCount() const { return ColumnCount; }
-    TRVTableCellData& Cell(int row, int col) { return Cells[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)]; }
+    TRVTableCellData& Cell(int row, int col) { return LiveRow(row)[static_cast<std::size_t>(col)]; }
     const TRVTableCellData& Cell(int row, int col) const
     {
-        return Cells[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
+        return const_cast<TRVTableItemInfo*>(this)->LiveRow(row)[static_cast<std::size_t>(col)];
     }
+    // Keeps rows from..to-1 in a few bytes a cell until the table is
+    // placed; a later Cell() of such a row unpacks it again.
+    void PackRows(int from, int to);
     // Inserts count rows at index, each with the cell attributes (not the
     // contents) of row copyIndex.
     void InsertRows(int index, int count, int copyIndex);
@@ -92,6 +96,18 @@ public:
     int HeadingRowCount = 0;
 
 private:
+    using TRow = std::vector<TRVTableCellData>;
+    TRow& LiveRow(int row);
+    // Row r as written, unpacked into spare when it is packed.
+    const TRow& RowOf(int row, TRow& spare) const;
+    void UnpackRow(int row, TRow& into) const;
     int ColumnCount = 0;
-    std::vector<std::vector<TRVTableCellData>> Cells;
+    std::vector<TRow> Cells;
+    std::vector<qint64> PackedAt;  // per row: offset into Packed, -1 live
+    QByteArray Packed;
+    std::vector<QImage> PackedPictures;
+    // The cell looks of the packed rows, each kept once.
+    std::vector<TRVTableCellData> PackedLooks;
+    std::vector<std::size_t> LastLookOfColumn;
+    std::size_t LookIndex(const TRVTableCellData& cell, int col);
 };

@@ -13,7 +13,7 @@
 
 TRichViewEdit::TRichViewEdit(TRVStyle* style, QWidget* parent) : QTextBrowser(parent), StyleSheet(style)
 {
-    document()->setUndoRedoEnabled(false);
+    Doc()->setUndoRedoEnabled(false);
     // Text that names no family is drawn in a document font too.
     setFont(TRVStyle::DocumentDefaultFont(font()));
     setOpenLinks(false);
@@ -24,6 +24,73 @@ TRichViewEdit::TRichViewEdit(TRVStyle* style, QWidget* parent) : QTextBrowser(pa
         if (url.scheme() == QLatin1String("jump"))
             emit jump(url.path().toInt());
     });
+}
+
+TRichViewEdit::~TRichViewEdit() = default;
+
+QTextDocument* TRichViewEdit::document() const
+{
+    PlaceWaitingTables();
+    return Doc();
+}
+
+QTextCursor TRichViewEdit::textCursor() const
+{
+    PlaceWaitingTables();
+    return Caret();
+}
+
+QString TRichViewEdit::toPlainText() const
+{
+    PlaceWaitingTables();
+    return QTextBrowser::toPlainText();
+}
+
+QString TRichViewEdit::toHtml() const
+{
+    PlaceWaitingTables();
+    return QTextBrowser::toHtml();
+}
+
+void TRichViewEdit::selectAll()
+{
+    PlaceWaiting();
+    QTextBrowser::selectAll();
+}
+
+QRect TRichViewEdit::cursorRect(const QTextCursor& cursor) const
+{
+    PlaceWaitingTables();
+    return QTextBrowser::cursorRect(cursor);
+}
+
+QRect TRichViewEdit::cursorRect() const
+{
+    PlaceWaitingTables();
+    return QTextBrowser::cursorRect();
+}
+
+QTextCursor TRichViewEdit::cursorForPosition(const QPoint& pos) const
+{
+    PlaceWaitingTables();
+    return QTextBrowser::cursorForPosition(pos);
+}
+
+QString TRichViewEdit::anchorAt(const QPoint& pos) const
+{
+    PlaceWaitingTables();
+    return QTextBrowser::anchorAt(pos);
+}
+
+void TRichViewEdit::showEvent(QShowEvent* event)
+{
+    PlaceWaiting();
+    QTextBrowser::showEvent(event);
+}
+
+void TRichViewEdit::PlaceWaitingTables() const
+{
+    const_cast<TRichViewEdit*>(this)->PlaceWaiting();
 }
 
 void TRichViewEdit::mouseMoveEvent(QMouseEvent* event)
@@ -68,11 +135,13 @@ void TRichViewEdit::HighlightJump(const QPoint& pos)
 
 void TRichViewEdit::Clear()
 {
-    document()->clear();
-    document()->setUndoRedoEnabled(false);
+    Waiting.clear();
+    CaretSentToStart = false;
+    Doc()->clear();
+    Doc()->setUndoRedoEnabled(false);
     Tags.clear();
     Pictures = 0;
-    setTextCursor(QTextCursor(document()));
+    setTextCursor(QTextCursor(Doc()));
 }
 
 void TRichViewEdit::Format()
@@ -102,6 +171,7 @@ int TRichViewEdit::CaretParaStyleNo() const
 void TRichViewEdit::InsertText(const QString& text)
 {
     static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
+    CaretSentToStart = false;
     QTextCursor cursor = Caret();
     cursor.beginEditBlock();
     const QTextCharFormat chars = StyleSheet->CharFormat(CurTextStyle);
@@ -127,6 +197,7 @@ void TRichViewEdit::InsertText(const QString& text)
 
 void TRichViewEdit::InsertPageBreak()
 {
+    CaretSentToStart = false;
     QTextCursor cursor = Caret();
     QTextBlockFormat block = cursor.blockFormat();
     if (cursor.block().length() > 1) {
@@ -140,32 +211,93 @@ void TRichViewEdit::InsertPageBreak()
 
 void TRichViewEdit::InsertItem(const TRVTableItemInfo& table)
 {
+    PlaceWaiting();
+    CaretSentToStart = false;
     QTextCursor cursor = Caret();
     cursor.beginEditBlock();
     // A table stands between paragraphs.
     if (cursor.block().length() > 1)
         cursor.insertBlock();
     const QTextBlockFormat caretFormat = cursor.blockFormat();
-    QTextTable* inserted = table.InsertInto(cursor, *StyleSheet, this);
-    if (inserted) {
-        // Qt keeps the empty paragraph the table was inserted at in front of
-        // it; the table takes that paragraph's place, and its page break.
-        const QTextBlock empty = document()->findBlock(inserted->firstPosition() - 1);
-        const QTextBlock before = empty.previous();
-        if (empty.length() == 1 && before.isValid()
-            && QTextCursor(before).currentFrame() == QTextCursor(empty).currentFrame()) {
-            if (caretFormat.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) {
-                QTextTableFormat format = inserted->format();
-                format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
-                inserted->setFormat(format);
-            }
-            QTextCursor join(document());
-            join.setPosition(before.position() + before.length() - 1);
-            join.deleteChar();
-        }
-    }
+    PlaceTable(cursor, table, caretFormat);
     cursor.endEditBlock();
     setTextCursor(cursor);
+}
+
+void TRichViewEdit::InsertItem(std::unique_ptr<TRVTableItemInfo> table)
+{
+    if (!table)
+        return;
+    if (isVisible() || table->RowCount() == 0 || table->ColCount() == 0) {
+        InsertItem(*table);
+        return;
+    }
+    CaretSentToStart = false;
+    QTextCursor cursor = Caret();
+    cursor.beginEditBlock();
+    if (cursor.block().length() > 1)
+        cursor.insertBlock();
+    TWaitingTable waiting;
+    waiting.CaretFormat = cursor.blockFormat();
+    // The paragraph holds what follows the table until it is placed; Qt
+    // gives the paragraph after a table no format of its own.
+    cursor.setBlockFormat(QTextBlockFormat());
+    cursor.endEditBlock();
+    waiting.At = cursor;
+    waiting.At.setKeepPositionOnInsert(true);
+    waiting.Item = std::move(table);
+    Waiting.push_back(std::move(waiting));
+    setTextCursor(cursor);
+}
+
+void TRichViewEdit::PlaceWaiting()
+{
+    if (Waiting.empty())
+        return;
+    std::vector<TWaitingTable> waiting;
+    waiting.swap(Waiting);
+    const int caret = Caret().position();
+    const bool atStart = CaretSentToStart;
+    for (TWaitingTable& table : waiting) {
+        QTextCursor cursor(Doc());
+        cursor.setPosition(table.At.position());
+        cursor.beginEditBlock();
+        // What was written after the table keeps its paragraph format.
+        const QTextBlockFormat after = cursor.blockFormat();
+        cursor.setBlockFormat(table.CaretFormat);
+        PlaceTable(cursor, *table.Item, table.CaretFormat);
+        cursor.setBlockFormat(after);
+        cursor.endEditBlock();
+        table.Item.reset();
+    }
+    if (atStart) {
+        QTextCursor cursor(Doc());
+        cursor.setPosition(caret);
+        setTextCursor(cursor);
+    }
+}
+
+void TRichViewEdit::PlaceTable(QTextCursor& cursor, const TRVTableItemInfo& table,
+                               const QTextBlockFormat& caretFormat)
+{
+    QTextTable* inserted = table.InsertInto(cursor, *StyleSheet, this);
+    if (!inserted)
+        return;
+    // Qt keeps the empty paragraph the table was inserted at in front of
+    // it; the table takes that paragraph's place, and its page break.
+    const QTextBlock empty = Doc()->findBlock(inserted->firstPosition() - 1);
+    const QTextBlock before = empty.previous();
+    if (empty.length() == 1 && before.isValid()
+        && QTextCursor(before).currentFrame() == QTextCursor(empty).currentFrame()) {
+        if (caretFormat.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) {
+            QTextTableFormat format = inserted->format();
+            format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+            inserted->setFormat(format);
+        }
+        QTextCursor join(Doc());
+        join.setPosition(before.position() + before.length() - 1);
+        join.deleteChar();
+    }
 }
 
 void TRichViewEdit::InsertPicture(QTextCursor& cursor, const QString& name, const QImage& picture)
@@ -203,14 +335,16 @@ void TRichViewEdit::MakeJumpFormat(QTextCharFormat& format, int tag) const
 
 void TRichViewEdit::MoveCaretToStart()
 {
-    QTextCursor cursor(document());
+    QTextCursor cursor(Doc());
     cursor.movePosition(QTextCursor::Start);
     setTextCursor(cursor);
+    CaretSentToStart = true;
 }
 
 void TRichViewEdit::MoveCaretToEnd()
 {
-    QTextCursor cursor(document());
+    QTextCursor cursor(Doc());
     cursor.movePosition(QTextCursor::End);
     setTextCursor(cursor);
+    CaretSentToStart = false;
 }

@@ -3,11 +3,17 @@
 // current text and paragraph style numbers, insertion at the caret where
 // each CR starts a paragraph, page breaks, table items, pictures, jump items
 // whose tag texts live beside the document, and a change notification.
+// While the editor is hidden a query table waits outside the document and
+// is placed into it when anything reads the document or the editor is
+// shown: an export that needs only the table's rows never builds it.
 
+#include <QTextBlockFormat>
 #include <QTextBrowser>
 #include <QTextCursor>
 
 #include <map>
+#include <memory>
+#include <vector>
 
 class TRVStyle;
 class TRVTableItemInfo;
@@ -16,6 +22,19 @@ class TRichViewEdit : public QTextBrowser {
     Q_OBJECT
 public:
     explicit TRichViewEdit(TRVStyle* style, QWidget* parent = nullptr);
+    ~TRichViewEdit() override;
+
+    // The document and its views with every waiting table placed; these
+    // hide QTextEdit's own, which would show the document without them.
+    QTextDocument* document() const;
+    QTextCursor textCursor() const;
+    QString toPlainText() const;
+    QString toHtml() const;
+    void selectAll();
+    QRect cursorRect(const QTextCursor& cursor) const;
+    QRect cursorRect() const;
+    QTextCursor cursorForPosition(const QPoint& pos) const;
+    QString anchorAt(const QPoint& pos) const;
 
     TRVStyle* Style() const { return StyleSheet; }
     void Clear();
@@ -34,6 +53,12 @@ public:
     void InsertText(const QString& text);
     void InsertPageBreak();
     void InsertItem(const TRVTableItemInfo& table);
+    // As above; while the editor is hidden the table waits until the
+    // document is read.
+    void InsertItem(std::unique_ptr<TRVTableItemInfo> table);
+    // Places the waiting tables into the document.
+    void PlaceWaitingTables() const;
+    bool HasWaitingTables() const { return !Waiting.empty(); }
     void InsertPicture(QTextCursor& cursor, const QString& name, const QImage& picture);
     // A new tag; its index goes into the jump anchor "jump:<n>".
     int AddTag(const QString& text);
@@ -44,7 +69,11 @@ public:
     void MoveCaretToStart();
     void MoveCaretToEnd();
     void SelectAllItems() { selectAll(); }
-    void CopyDef() { copy(); }
+    void CopyDef()
+    {
+        PlaceWaitingTables();
+        copy();
+    }
     // Signals a change (the OnChange event).
     void Change() { emit contentChanged(); }
     int PictureCount() const { return Pictures; }
@@ -57,13 +86,25 @@ signals:
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
-    QTextCursor Caret() const { return textCursor(); }
+    struct TWaitingTable {
+        std::unique_ptr<TRVTableItemInfo> Item;
+        QTextCursor At;                // the empty paragraph the table goes into
+        QTextBlockFormat CaretFormat;  // that paragraph's format when the table came
+    };
+    QTextDocument* Doc() const { return QTextBrowser::document(); }
+    QTextCursor Caret() const { return QTextBrowser::textCursor(); }
+    void PlaceTable(QTextCursor& cursor, const TRVTableItemInfo& table, const QTextBlockFormat& caretFormat);
+    void PlaceWaiting();
     void HighlightJump(const QPoint& pos);
     TRVStyle* StyleSheet;
     int CurTextStyle = 0;
     int CurParaStyle = 0;
     std::map<int, QString> Tags;
     int Pictures = 0;
+    std::vector<TWaitingTable> Waiting;
+    // The caret was sent to the start after the last insertion.
+    bool CaretSentToStart = false;
 };

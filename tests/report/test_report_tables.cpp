@@ -1,6 +1,9 @@
 // Tables built cell by cell.
 #include "ReportTestSupport.h"
 
+#include <QCoreApplication>
+#include <QTemporaryDir>
+
 TEST(ReportTables, TitledTableHeaderAndRows)
 {
     TRVE_Frame frame;
@@ -129,4 +132,105 @@ TEST(ReportTables, SpansColoursAndBottomAlignment)
     EXPECT_EQ(cellText(t, 0, 0), "跨格");
     EXPECT_EQ(t->cellAt(0, 2).format().background().color(), QColor(Qt::yellow));
     EXPECT_EQ(t->cellAt(0, 2).format().verticalAlignment(), QTextCharFormat::AlignBottom);
+}
+
+// A table whose rows were packed places the same document as the table
+// kept whole, and a packed row read again holds what was written.
+TEST(ReportTables, PackedRowsPlaceTheSameTable)
+{
+    auto build = [] {
+        auto table = std::make_unique<TRVTableItemInfo>(1, 3);
+        table->Cell(0, 0).BestWidth = 40;
+        table->Cell(0, 0).AddTextNLA("head", 1, 0, 0);
+        table->InsertRows(1, 4, 0);
+        QImage picture(6, 4, QImage::Format_RGB32);
+        picture.fill(Qt::red);
+        table->Cell(1, 0).AddTextNLA("两行\r第二行", 2, 1, 2);
+        table->Cell(1, 1).AddTextNLA("链接", 3, 0, 0, 0);
+        table->Cell(1, 2).AddPicture("photo", picture, 1);
+        table->Cell(2, 0).Color = Qt::yellow;
+        table->Cell(2, 0).BorderColor = Qt::blue;
+        table->Cell(2, 0).VisibleBorders = {false, true, false, true};
+        table->Cell(2, 0).VAlign = rvcBottom;
+        table->Cell(2, 0).BestHeight = 30;
+        table->Cell(2, 1).AddTextNLA("", 1, 0, 0);
+        table->MergeCells(3, 0, 2, 2);
+        table->Cell(3, 0).AddTextNLA("span", 1, 2, 2);
+        table->Cell(4, 2).AddTextNLA("末", 4, 1, 1);
+        return table;
+    };
+    TRVStyle style;
+    auto placed = [&style](const TRVTableItemInfo& table) {
+        TRichViewEdit editor(&style);
+        editor.AddTag("t");
+        editor.InsertItem(table);
+        return editor.toHtml();
+    };
+    const auto whole = build();
+    auto packed = build();
+    packed->PackRows(1, packed->RowCount());
+    EXPECT_EQ(packed->RowCount(), 5);
+    EXPECT_EQ(placed(*packed), placed(*whole));
+
+    const TRVTableCellData& cell = packed->Cell(2, 0);
+    EXPECT_EQ(cell.Color, QColor(Qt::yellow));
+    EXPECT_EQ(cell.BorderColor, QColor(Qt::blue));
+    EXPECT_FALSE(cell.VisibleBorders.Left);
+    EXPECT_TRUE(cell.VisibleBorders.Bottom);
+    EXPECT_EQ(cell.VAlign, rvcBottom);
+    EXPECT_EQ(cell.BestHeight, 30);
+    EXPECT_EQ(packed->Cell(3, 0).ColSpan, 2);
+    EXPECT_EQ(packed->Cell(3, 0).RowSpan, 2);
+    EXPECT_EQ(packed->Cell(1, 0).Text(), "两行\r第二行");
+    EXPECT_EQ(packed->Cell(1, 1).Items[0].JumpTag, 0);
+    ASSERT_EQ(packed->Cell(1, 2).ItemCount(), 1);
+    EXPECT_TRUE(packed->Cell(1, 2).Items[0].IsPicture);
+    EXPECT_EQ(packed->Cell(1, 2).Items[0].Picture.size(), QSize(6, 4));
+    // A row read again can be changed and packed anew.
+    packed->Cell(4, 2).Clear();
+    packed->Cell(4, 2).AddTextNLA("改", 4, 1, 1);
+    packed->PackRows(0, packed->RowCount());
+    EXPECT_EQ(packed->Cell(4, 2).Text(), "改");
+    EXPECT_EQ(packed->Cell(0, 0).BestWidth, 40);
+}
+
+// A report written while the frame is hidden waits outside the document:
+// the workbook export writes from the listed rows without placing it, and
+// the document read afterwards is the one a shown frame builds at once.
+TEST(ReportTables, HiddenReportPlacesItsTablesWhenRead)
+{
+    const JsonValue rows = reportRows(R"([
+        {"g":"甲","k":"A","n":"1"},{"g":"甲","k":"A","n":"2"},{"g":"甲","k":"B","n":"3"},
+        {"g":"乙","k":"C","n":"4"},{"g":"乙","k":"C","n":"5"}])");
+    QTemporaryDir folder;
+    auto write = [&](TRVE_Frame& frame, int selectStart) {
+        frame.WorkFolder = folder.path();
+        frame.TemplateFolder = QCoreApplication::applicationDirPath() + "/template";
+        frame.ReportTitle = QStringLiteral("分组%1").arg(selectStart);
+        frame.WriteRowsTable(&rows, "k;n", "项;数", "40KOC;30TC", "g", "标题", "副题", "脚注", 0, 0, 30);
+        if (!selectStart)
+            frame.rve->MoveCaretToEnd();
+    };
+    for (const int selectStart : {1, 0}) {
+        SCOPED_TRACE(selectStart);
+        TRVE_Frame shown;
+        shown.resize(800, 600);
+        shown.show();
+        write(shown, selectStart);
+        EXPECT_FALSE(shown.rve->HasWaitingTables());
+
+        TRVE_Frame hidden;
+        write(hidden, selectStart);
+        EXPECT_TRUE(hidden.rve->HasWaitingTables());
+        hidden.ExportExcelFile();
+        EXPECT_EQ(hidden.ExportStatus, 9);
+        EXPECT_TRUE(hidden.ResultFilePath.endsWith(".xlsx"));
+        EXPECT_TRUE(hidden.rve->HasWaitingTables());
+
+        const int caret = hidden.rve->textCursor().position();
+        EXPECT_FALSE(hidden.rve->HasWaitingTables());
+        EXPECT_EQ(documentTables(hidden.rve->document()).size(), 2u);
+        EXPECT_EQ(hidden.rve->toHtml(), shown.rve->toHtml());
+        EXPECT_EQ(caret, shown.rve->textCursor().position());
+    }
 }
