@@ -18,7 +18,8 @@
 namespace {
 
 // Rows built into the first piece of a table before it is laid out; later
-// pieces take a few rows more than the page before held.
+// pieces take a few rows more than the page before held, one once two pages
+// held the same (rows built past the page are laid out again on the next).
 constexpr int kRowsPerPiece = 120;
 constexpr int kSpareRows = 4;
 
@@ -616,6 +617,7 @@ void TRVPagePainter::AddTable(const QTextDocument& source, QTextTable* table)
     // A table of heading rows only is drawn once, as it is.
     int r = rows == heading ? 0 : heading;
     int guess = kRowsPerPiece;
+    int lastFit = 0;
     if (breakBefore && Y > 0) {
         Pages.emplace_back();
         Y = 0;
@@ -767,7 +769,8 @@ void TRVPagePainter::AddTable(const QTextDocument& source, QTextTable* table)
         Place(std::move(doc), height, clip, false);
         Pages.back().back()->Lines = std::move(lines);
         r += fit;
-        guess = fit + kSpareRows;
+        guess = fit + (fit == lastFit ? 1 : kSpareRows);
+        lastFit = fit;
         if (r < rows) {
             Pages.emplace_back();
             Y = 0;
