@@ -11,11 +11,15 @@
 #include <QTextTable>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <optional>
 
 namespace {
 
 // Rows built into the first piece of a table before it is laid out; later
-// pieces take a few rows more than the page before held.
+// pieces take a few rows more than the page before held, one once two pages
+// held the same (rows built past the page are laid out again on the next).
 constexpr int kRowsPerPiece = 120;
 constexpr int kSpareRows = 4;
 
@@ -68,32 +72,469 @@ bool copyPlainCell(const QTextTableCell& from, QTextCursor& target)
     return true;
 }
 
-void copyCell(const QTextDocument& source, const QTextTableCell& from, QTextTable* into, int row, int col)
+void copyCell(const QTextDocument& source, const QTextTableCell& from, QTextCharFormat format, QTextTable* into,
+              int row, int col)
 {
     QTextTableCell to = into->cellAt(row, col);
-    to.setFormat(from.format());
+    const int rowSpan = to.rowSpan(), columnSpan = to.columnSpan();
     QTextCursor target = to.firstCursorPosition();
-    if (copyPlainCell(from, target))
-        return;
-    QTextCursor selection(const_cast<QTextDocument*>(&source));
-    selection.setPosition(from.firstPosition());
-    selection.setPosition(from.lastPosition(), QTextCursor::KeepAnchor);
-    const QTextCursor first = from.firstCursorPosition();
-    target.setBlockFormat(first.blockFormat());
-    target.setBlockCharFormat(first.blockCharFormat());
-    if (selection.hasSelection())
-        target.insertFragment(QTextDocumentFragment(selection));
+    if (!copyPlainCell(from, target)) {
+        QTextCursor selection(const_cast<QTextDocument*>(&source));
+        selection.setPosition(from.firstPosition());
+        selection.setPosition(from.lastPosition(), QTextCursor::KeepAnchor);
+        const QTextCursor first = from.firstCursorPosition();
+        target.setBlockFormat(first.blockFormat());
+        target.setBlockCharFormat(first.blockCharFormat());
+        if (selection.hasSelection())
+            target.insertFragment(QTextDocumentFragment(selection));
+    }
+    // Last: a cell's first paragraph carries the cell's format, spans and
+    // all, which the copied paragraph's own (the source's spans) replaced.
+    format.setTableCellRowSpan(rowSpan);
+    format.setTableCellColumnSpan(columnSpan);
+    to.firstCursorPosition().setBlockCharFormat(format);
 }
 
+
+// Qt's collapsed cell borders cost most of a table piece's layout and
+// painting. For the borders report tables use (plain, inset or outset lines
+// of one width), a piece is laid out without them, the space they took kept
+// as cell padding, and the painter draws the lines itself the way Qt places
+// them. Edges are in Qt's order: top, right, bottom, left.
+constexpr int kGridTop = 0, kGridRight = 1, kGridBottom = 2, kGridLeft = 3;
+
+constexpr QTextFormat::Property kGridWidthProperty[4] = {
+    QTextFormat::TableCellTopBorder, QTextFormat::TableCellRightBorder, QTextFormat::TableCellBottomBorder,
+    QTextFormat::TableCellLeftBorder};
+constexpr QTextFormat::Property kGridStyleProperty[4] = {
+    QTextFormat::TableCellTopBorderStyle, QTextFormat::TableCellRightBorderStyle,
+    QTextFormat::TableCellBottomBorderStyle, QTextFormat::TableCellLeftBorderStyle};
+constexpr QTextFormat::Property kGridBrushProperty[4] = {
+    QTextFormat::TableCellTopBorderBrush, QTextFormat::TableCellRightBorderBrush,
+    QTextFormat::TableCellBottomBorderBrush, QTextFormat::TableCellLeftBorderBrush};
+constexpr QTextFormat::Property kGridPaddingProperty[4] = {
+    QTextFormat::TableCellTopPadding, QTextFormat::TableCellRightPadding, QTextFormat::TableCellBottomPadding,
+    QTextFormat::TableCellLeftPadding};
+
+int gridOpposite(int edge)
+{
+    return (edge + 2) % 4;
+}
+
+bool gridVertical(int edge)
+{
+    return edge % 2 > 0;
+}
+
+bool gridWhole(double value)
+{
+    return value >= 0 && value == std::floor(value);
+}
+
+// The edge width every drawn edge of the table has, 0 when no edge is drawn;
+// nothing when Qt's own borders must draw it.
+std::optional<double> gridLineWidth(const QTextTable& table)
+{
+    const QTextTableFormat format = table.format();
+    if (!format.borderCollapse() || format.padding() != 0 || !gridWhole(format.border())
+        || !gridWhole(format.topMargin()) || !gridWhole(format.bottomMargin()) || !gridWhole(format.leftMargin())
+        || !gridWhole(format.rightMargin()) || !table.childFrames().isEmpty())
+        return std::nullopt;
+    double width = 0;
+    for (int r = 0; r < table.rows(); ++r)
+        for (int c = 0; c < table.columns(); ++c) {
+            const QTextTableCell cell = table.cellAt(r, c);
+            if (cell.row() != r || cell.column() != c)
+                continue;
+            const QTextTableCellFormat f = cell.format().toTableCellFormat();
+            for (int e = 0; e < 4; ++e) {
+                if (!f.hasProperty(kGridStyleProperty[e]))
+                    return std::nullopt;
+                const auto style = static_cast<QTextFrameFormat::BorderStyle>(f.intProperty(kGridStyleProperty[e]));
+                if (style != QTextFrameFormat::BorderStyle_Solid && style != QTextFrameFormat::BorderStyle_Inset
+                    && style != QTextFrameFormat::BorderStyle_Outset && style != QTextFrameFormat::BorderStyle_None)
+                    return std::nullopt;
+                const Qt::BrushStyle brush = f.brushProperty(kGridBrushProperty[e]).style();
+                if (brush != Qt::NoBrush && brush != Qt::SolidPattern)
+                    return std::nullopt;
+                // Qt takes 3 for a styled edge without a width.
+                const double w = f.hasProperty(kGridWidthProperty[e]) ? f.doubleProperty(kGridWidthProperty[e]) : 3;
+                if (w == 0)
+                    continue;
+                if (!gridWhole(w) || (width > 0 && w != width))
+                    return std::nullopt;
+                width = w;
+            }
+        }
+    return width;
+}
+
+}  // namespace
+
+namespace detail {
+
+// A run of grid lines of one colour, drawn in one call.
+struct TGridLines {
+    QColor Color;
+    QList<QRectF> Rects;
+};
+
+// One cell of a table piece as its grid sees it.
+struct TGridCell {
+    int Row = 0, Col = 0, RowSpan = 1, ColSpan = 1;
+    std::array<double, 4> Width{};
+    std::array<QColor, 4> Color{};
+    std::array<QTextFrameFormat::BorderStyle, 4> Style{};
+    std::array<double, 4> Padding{};
+    QTextCharFormat::VerticalAlignment VAlign = QTextCharFormat::AlignTop;
+};
+
+// The cells of a table piece and the collapsed edges between them, by Qt's
+// rules of which edge wins and where each line starts and ends.
+class TPieceGrid {
+public:
+    TPieceGrid(int rows, int cols, std::vector<TGridCell> cells)
+        : Rows(rows), Cols(cols), Cells(std::move(cells)),
+          At(static_cast<std::size_t>(rows * cols), -1)
+    {
+        for (int i = 0; i < static_cast<int>(Cells.size()); ++i) {
+            const TGridCell& cell = Cells[static_cast<std::size_t>(i)];
+            for (int r = cell.Row; r < cell.Row + cell.RowSpan; ++r)
+                for (int c = cell.Col; c < cell.Col + cell.ColSpan; ++c)
+                    At[static_cast<std::size_t>(r * cols + c)] = i;
+        }
+    }
+
+    const std::vector<TGridCell>& cells() const { return Cells; }
+
+    // The width an edge takes with its neighbour's: half of it goes into the
+    // cell's padding.
+    double axisWidth(int cell, int edge) const { return axis(cell, edge).Width; }
+
+    // The cell's format for the piece laid out without Qt's borders.
+    QTextTableCellFormat plainFormat(int cell, QTextTableCellFormat format) const
+    {
+        for (int e = 0; e < 4; ++e) {
+            format.clearProperty(kGridWidthProperty[e]);
+            format.clearProperty(kGridStyleProperty[e]);
+            format.clearProperty(kGridBrushProperty[e]);
+            format.setProperty(kGridPaddingProperty[e],
+                               Cells[static_cast<std::size_t>(cell)].Padding[static_cast<std::size_t>(e)]
+                                   + axisWidth(cell, e) / 2);
+        }
+        return format;
+    }
+
+    // Adds the lines of one cell whose rectangle is given, as Qt draws them.
+    void addLines(int cell, const QRectF& cellRect, std::vector<TGridLines>& out) const
+    {
+        const QRectF rect(cellRect.toRect());
+        for (int edge = 0; edge < 4; ++edge) {
+            const TEdge data = axis(cell, edge);
+            if (data.Width == 0)
+                continue;
+            const TGridCell& owner = Cells[static_cast<std::size_t>(data.Cell)];
+            const QTextFrameFormat::BorderStyle style = owner.Style[static_cast<std::size_t>(data.Edge)];
+            if (style == QTextFrameFormat::BorderStyle_None)
+                continue;
+            QColor color = owner.Color[static_cast<std::size_t>(data.Edge)];
+            if ((style == QTextFrameFormat::BorderStyle_Outset && (edge == kGridTop || edge == kGridLeft))
+                || (style == QTextFrameFormat::BorderStyle_Inset && (edge == kGridBottom || edge == kGridRight)))
+                color = color.lighter();
+            const double w = data.Width;
+            const double half = w / 2;
+            QPointF p1, p2;
+            double wh = 0, wv = 0;
+            switch (edge) {
+            case kGridTop:
+                wv = w;
+                p1 = rect.topLeft() + QPointF(std::floor(anchorOffset(cell, data, kGridLeft, false)), 0);
+                p2 = rect.topRight() + QPointF(-std::ceil(anchorOffset(cell, data, kGridRight, true)), 0);
+                p1.ry() -= std::ceil(half);
+                p2.ry() -= std::ceil(half);
+                break;
+            case kGridBottom:
+                wv = w;
+                p1 = rect.bottomLeft() + QPointF(std::floor(anchorOffset(cell, data, kGridLeft, false)), -wv);
+                p2 = rect.bottomRight() + QPointF(-std::ceil(anchorOffset(cell, data, kGridRight, true)), -wv);
+                p1.ry() += std::floor(half);
+                p2.ry() += std::floor(half);
+                break;
+            case kGridLeft:
+                wh = w;
+                p1 = rect.topLeft() + QPointF(0, std::floor(anchorOffset(cell, data, kGridTop, false)));
+                p2 = rect.bottomLeft() + QPointF(0, -std::ceil(anchorOffset(cell, data, kGridBottom, true)));
+                p1.rx() -= std::ceil(half);
+                p2.rx() -= std::ceil(half);
+                break;
+            default:
+                wh = w;
+                p1 = rect.topRight() + QPointF(-wh, std::floor(anchorOffset(cell, data, kGridTop, false)));
+                p2 = rect.bottomRight() + QPointF(-wh, -std::ceil(anchorOffset(cell, data, kGridBottom, true)));
+                p1.rx() += std::floor(half);
+                p2.rx() += std::floor(half);
+                break;
+            }
+            const QRectF line(p1, QPointF(p2.x() + wh, p2.y() + wv));
+            auto run = std::find_if(out.begin(), out.end(), [&](const TGridLines& l) { return l.Color == color; });
+            if (run == out.end())
+                run = out.insert(out.end(), TGridLines{color, {}});
+            run->Rects.append(line);
+        }
+    }
+
+private:
+    enum TClass { Invalid, Explicit };
+    struct TEdge {
+        double Width = 0;
+        int Cell = -1;
+        int Edge = 4;
+        TClass Class = Invalid;
+    };
+
+    // Qt's order of competing edges: the wider, then a real one, then the
+    // bottom over the top and the right over the left.
+    static bool less(const TEdge& a, const TEdge& b)
+    {
+        if (a.Width != b.Width)
+            return a.Width < b.Width;
+        if (a.Class != b.Class)
+            return a.Class < b.Class;
+        if (a.Edge == kGridTop && b.Edge == kGridBottom)
+            return true;
+        if (a.Edge == kGridBottom && b.Edge == kGridTop)
+            return false;
+        return a.Edge == kGridLeft && b.Edge == kGridRight;
+    }
+    static TEdge larger(const TEdge& a, const TEdge& b) { return less(a, b) ? b : a; }
+
+    const TGridCell& at(int cell) const { return Cells[static_cast<std::size_t>(cell)]; }
+
+    TEdge own(int cell, int edge) const
+    {
+        if (cell < 0)
+            return {};
+        return {at(cell).Width[static_cast<std::size_t>(edge)], cell, edge, Explicit};
+    }
+
+    int adjacent(int cell, int edge) const
+    {
+        const TGridCell& c = at(cell);
+        int row = c.Row, col = c.Col;
+        switch (edge) {
+        case kGridTop:
+            --row;
+            break;
+        case kGridBottom:
+            row += c.RowSpan;
+            break;
+        case kGridLeft:
+            --col;
+            break;
+        default:
+            col += c.ColSpan;
+            break;
+        }
+        if (row < 0 || col < 0 || row >= Rows || col >= Cols)
+            return -1;
+        return At[static_cast<std::size_t>(row * Cols + col)];
+    }
+
+    bool sharesAxis(int cell, int edge, int other, int otherEdge) const
+    {
+        const TGridCell& a = at(cell);
+        const TGridCell& b = at(other);
+        switch (edge) {
+        case kGridTop:
+            return a.Row == b.Row + (otherEdge == kGridBottom ? b.RowSpan : 0);
+        case kGridBottom:
+            return a.Row + a.RowSpan == b.Row + (otherEdge == kGridTop ? 0 : b.RowSpan);
+        case kGridLeft:
+            return a.Col == b.Col + (otherEdge == kGridRight ? b.ColSpan : 0);
+        default:
+            return a.Col + a.ColSpan == b.Col + (otherEdge == kGridLeft ? 0 : b.ColSpan);
+        }
+    }
+
+    TEdge axis(int cell, int edge) const
+    {
+        TEdge result = own(cell, edge);
+        const int next = adjacent(cell, edge);
+        result = larger(result, own(next, gridOpposite(edge)));
+        if (next >= 0) {
+            const bool third = gridVertical(edge) ? !sharesAxis(cell, kGridTop, next, kGridTop)
+                                                  : !sharesAxis(cell, kGridLeft, next, kGridLeft);
+            if (third)
+                result = larger(result, own(adjacent(next, gridOpposite(edge)), edge));
+        }
+        return result;
+    }
+
+    void joined(int cell, int competing, const TEdge& data, bool continuation, TEdge& maxCompeting,
+                TEdge* maxOrthogonal) const
+    {
+        const TEdge other = axis(cell, competing);
+        if (less(data, other)) {
+            maxCompeting = other;
+        } else if (other.Width == data.Width) {
+            const bool sameAxis = competing == data.Edge || competing == gridOpposite(data.Edge);
+            if ((sameAxis && continuation) || (!gridVertical(data.Edge) && gridVertical(competing)))
+                maxCompeting = other;
+        }
+        if (maxOrthogonal && other.Width > maxOrthogonal->Width)
+            *maxOrthogonal = other;
+    }
+
+    // How far an edge's end moves so that joining lines neither overlap nor
+    // leave a gap: out when it wins the corner, in when it does not.
+    double anchorOffset(int cell, const TEdge& data, int orthogonal, bool continuation) const
+    {
+        TEdge maxCompeting, maxOrthogonal;
+        joined(cell, orthogonal, data, false, maxCompeting, &maxOrthogonal);
+        const int beside = adjacent(cell, orthogonal);
+        if (beside >= 0)
+            joined(beside, data.Edge, data, continuation, maxCompeting, nullptr);
+        const int across = adjacent(cell, data.Edge);
+        if (across >= 0 && sharesAxis(cell, orthogonal, across, orthogonal))
+            joined(across, orthogonal, data, false, maxCompeting, &maxOrthogonal);
+        const double offset = maxOrthogonal.Width / 2;
+        return less(maxCompeting, data) ? -offset : offset;
+    }
+
+    int Rows, Cols;
+    std::vector<TGridCell> Cells;
+    std::vector<int> At;
+};
+
+}  // namespace detail
+
+namespace {
+
+// Where a piece's cells lie, read back from where Qt put their first
+// paragraphs: a cell's content starts at its column's and row's edge plus its
+// padding (a row's top is told by a top-aligned cell, or by the tallest of a
+// row of middle-aligned ones). Nothing when a row or column cannot be told.
+std::optional<std::vector<QRectF>> gridCellRects(const detail::TPieceGrid& grid, QTextTable* piece,
+                                                 QAbstractTextDocumentLayout* layout, const QMarginsF& margins)
+{
+    const int rows = piece->rows(), cols = piece->columns();
+    const auto& cells = grid.cells();
+    const QSizeF size = layout->frameBoundingRect(piece).size();
+    std::vector<std::optional<double>> x(static_cast<std::size_t>(cols + 1)), y(static_cast<std::size_t>(rows + 1));
+    x.front() = margins.left();
+    x.back() = size.width() - margins.right();
+    y.front() = margins.top();
+    y.back() = size.height() - margins.bottom();
+    auto origin = [&](const detail::TGridCell& cell) {
+        const QTextBlock block = piece->cellAt(cell.Row, cell.Col).firstCursorPosition().block();
+        return layout->blockBoundingRect(block).topLeft() - block.layout()->boundingRect().topLeft()
+               - block.layout()->position();
+    };
+    auto agrees = [](std::optional<double>& slot, double value) {
+        if (!slot) {
+            slot = value;
+            return true;
+        }
+        return std::abs(*slot - value) < 0.01;
+    };
+    std::vector<std::vector<int>> starting(static_cast<std::size_t>(rows));
+    std::vector<bool> spanEnds(static_cast<std::size_t>(rows), false);
+    for (int i = 0; i < static_cast<int>(cells.size()); ++i) {
+        const detail::TGridCell& cell = cells[static_cast<std::size_t>(i)];
+        starting[static_cast<std::size_t>(cell.Row)].push_back(i);
+        if (cell.RowSpan > 1)
+            spanEnds[static_cast<std::size_t>(cell.Row + cell.RowSpan - 1)] = true;
+    }
+    std::vector<bool> columnRead(static_cast<std::size_t>(cols), false);
+    for (int r = 0; r < rows; ++r) {
+        bool told = false;
+        bool middleRow = !spanEnds[static_cast<std::size_t>(r)];
+        bool single = false;
+        double lowest = 0;
+        for (int i : starting[static_cast<std::size_t>(r)]) {
+            const detail::TGridCell& cell = cells[static_cast<std::size_t>(i)];
+            const bool top = cell.VAlign != QTextCharFormat::AlignMiddle && cell.VAlign != QTextCharFormat::AlignBottom;
+            const bool readColumn = !columnRead[static_cast<std::size_t>(cell.Col)];
+            if (told && !readColumn)
+                continue;
+            const QPointF at = origin(cell);
+            if (readColumn) {
+                columnRead[static_cast<std::size_t>(cell.Col)] = true;
+                if (!agrees(x[static_cast<std::size_t>(cell.Col)], at.x() - cell.Padding[kGridLeft] - grid.axisWidth(i, kGridLeft) / 2))
+                    return std::nullopt;
+            }
+            if (told)
+                continue;
+            const double edge = at.y() - cell.Padding[kGridTop] - grid.axisWidth(i, kGridTop) / 2;
+            if (top) {
+                if (!agrees(y[static_cast<std::size_t>(r)], edge))
+                    return std::nullopt;
+                told = true;
+            } else if (cell.RowSpan == 1) {
+                middleRow = middleRow && cell.VAlign == QTextCharFormat::AlignMiddle;
+                lowest = single ? std::min(lowest, edge) : edge;
+                single = true;
+            }
+        }
+        if (!told && r == 0)
+            continue;  // the table's top
+        if (told || starting[static_cast<std::size_t>(r)].empty())
+            continue;
+        if (middleRow && single) {
+            // The tallest cell sits at the row's top, give or take the quarter
+            // pixel of Qt's rounding of row heights to whole pixels.
+            if (!agrees(y[static_cast<std::size_t>(r)], std::round(lowest)))
+                return std::nullopt;
+            continue;
+        }
+        // Else the row's top is found by asking which row a point lies in:
+        // rows start on whole pixels, between the row above and its cells.
+        const auto& above = y[static_cast<std::size_t>(r - 1)];
+        if (!above)
+            return std::nullopt;
+        const detail::TGridCell& probe = cells[static_cast<std::size_t>(starting[static_cast<std::size_t>(r)].front())];
+        const QPointF at = origin(probe);
+        auto rowOf = [&](double yy) {
+            const QTextTableCell cell = piece->cellAt(layout->hitTest(QPointF(at.x() + 0.5, yy), Qt::FuzzyHit));
+            return cell.isValid() && cell.column() == probe.Col ? cell.row() : -1;
+        };
+        int lo = static_cast<int>(*above), hi = static_cast<int>(std::floor(at.y())) + 1;
+        if (rowOf(hi + 0.5) != r)
+            return std::nullopt;
+        while (hi - lo > 1) {
+            const int mid = (lo + hi) / 2;
+            const int row = rowOf(mid + 0.5);
+            if (row < 0)
+                return std::nullopt;
+            (row >= r ? hi : lo) = mid;
+        }
+        y[static_cast<std::size_t>(r)] = hi;
+    }
+    std::vector<QRectF> rects;
+    rects.reserve(cells.size());
+    for (const detail::TGridCell& cell : cells) {
+        const auto& left = x[static_cast<std::size_t>(cell.Col)];
+        const auto& right = x[static_cast<std::size_t>(cell.Col + cell.ColSpan)];
+        const auto& top = y[static_cast<std::size_t>(cell.Row)];
+        const auto& bottom = y[static_cast<std::size_t>(cell.Row + cell.RowSpan)];
+        if (!left || !right || !top || !bottom || *right <= *left || *bottom < *top)
+            return std::nullopt;
+        rects.emplace_back(QPointF(*left, *top), QPointF(*right, *bottom));
+    }
+    return rects;
+}
 }  // namespace
 
 struct TRVPagePainter::TPiece {
     std::unique_ptr<QTextDocument> Doc;
     double Y = 0;
     double Clip = 0;
+    // The grid lines of a table piece laid out without Qt's borders.
+    std::vector<detail::TGridLines> Lines;
 };
 
-TRVPagePainter::TRVPagePainter(const std::vector<const QTextDocument*>& sources, QSizeF body) : Body(body)
+TRVPagePainter::TRVPagePainter(const std::vector<const QTextDocument*>& sources, QSizeF body, bool ownGridLines)
+    : Body(body), OwnGridLines(ownGridLines)
 {
     Pages.emplace_back();
     for (const QTextDocument* source : sources) {
@@ -172,9 +613,11 @@ void TRVPagePainter::AddTable(const QTextDocument& source, QTextTable* table)
     const bool breakBefore = format.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore;
     format.setHeaderRowCount(0);
     format.setPageBreakPolicy(QTextFormat::PageBreak_Auto);
+    const std::optional<double> lineWidth = OwnGridLines ? gridLineWidth(*table) : std::nullopt;
     // A table of heading rows only is drawn once, as it is.
     int r = rows == heading ? 0 : heading;
     int guess = kRowsPerPiece;
+    int lastFit = 0;
     if (breakBefore && Y > 0) {
         Pages.emplace_back();
         Y = 0;
@@ -183,24 +626,98 @@ void TRVPagePainter::AddTable(const QTextDocument& source, QTextTable* table)
         const int headingRows = rows == heading ? 0 : heading;
         const int last = std::min(rows, r + guess);
         const int built = last - r;
-        auto doc = NewPiece(source);
-        QTextCursor cursor(doc.get());
-        QTextTable* piece = cursor.insertTable(headingRows + built, cols, format);
-        auto copyRow = [&](int from, int to) {
+        const int pieceRows = headingRows + built;
+
+        // The piece's cells: its heading rows, then its rows; a cell whose
+        // rows run on from the page before starts again in the first row.
+        std::vector<detail::TGridCell> cells;
+        std::vector<QTextTableCell> from;
+        auto addRow = [&](int fromRow, int to) {
             for (int c = 0; c < cols; ++c) {
-                const QTextTableCell cell = table->cellAt(from, c);
-                if (cell.column() != c || (cell.row() != from && to != headingRows))
+                const QTextTableCell cell = table->cellAt(fromRow, c);
+                if (cell.column() != c || (cell.row() != fromRow && to != headingRows))
                     continue;
-                copyCell(source, cell, piece, to, c);
-                const int rowSpan = std::min(cell.rowSpan() - (from - cell.row()), headingRows + built - to);
-                if (rowSpan > 1 || cell.columnSpan() > 1)
-                    piece->mergeCells(to, c, std::max(1, rowSpan), cell.columnSpan());
+                detail::TGridCell grid;
+                grid.Row = to;
+                grid.Col = c;
+                grid.RowSpan = std::max(1, std::min(cell.rowSpan() - (fromRow - cell.row()), pieceRows - to));
+                grid.ColSpan = cell.columnSpan();
+                from.push_back(cell);
+                cells.push_back(grid);
             }
         };
         for (int h = 0; h < headingRows; ++h)
-            copyRow(h, h);
+            addRow(h, h);
         for (int i = 0; i < built; ++i)
-            copyRow(r + i, headingRows + i);
+            addRow(r + i, headingRows + i);
+
+        std::optional<detail::TPieceGrid> grid;
+        QMarginsF margins;
+        if (lineWidth) {
+            for (std::size_t i = 0; i < cells.size(); ++i) {
+                const QTextTableCellFormat f = from[i].format().toTableCellFormat();
+                detail::TGridCell& cell = cells[i];
+                cell.VAlign = f.verticalAlignment();
+                for (int e = 0; e < 4; ++e) {
+                    const auto k = static_cast<std::size_t>(e);
+                    cell.Width[k] = f.hasProperty(kGridWidthProperty[e]) ? f.doubleProperty(kGridWidthProperty[e]) : 3;
+                    cell.Style[k] = static_cast<QTextFrameFormat::BorderStyle>(f.intProperty(kGridStyleProperty[e]));
+                    const QBrush brush = f.brushProperty(kGridBrushProperty[e]);
+                    cell.Color[k] = brush.style() == Qt::NoBrush ? QColor(Qt::black) : brush.color();
+                    cell.Padding[k] = f.hasProperty(kGridPaddingProperty[e]) ? f.doubleProperty(kGridPaddingProperty[e])
+                                                                             : format.cellPadding();
+                }
+            }
+            grid.emplace(pieceRows, cols, cells);
+            // Qt keeps half of the widest outer edge, rounded, and the table's
+            // own border around the collapsed cells.
+            std::array<double, 4> outer{};
+            for (int i = 0; i < static_cast<int>(cells.size()); ++i) {
+                const detail::TGridCell& cell = cells[static_cast<std::size_t>(i)];
+                if (cell.Row == 0)
+                    outer[kGridTop] = std::max(outer[kGridTop], grid->axisWidth(i, kGridTop));
+                if (cell.Row + cell.RowSpan == pieceRows)
+                    outer[kGridBottom] = std::max(outer[kGridBottom], grid->axisWidth(i, kGridBottom));
+                if (cell.Col == 0)
+                    outer[kGridLeft] = std::max(outer[kGridLeft], grid->axisWidth(i, kGridLeft));
+                if (cell.Col + cell.ColSpan == cols)
+                    outer[kGridRight] = std::max(outer[kGridRight], grid->axisWidth(i, kGridRight));
+            }
+            auto side = [&](int edge, double margin) { return margin + std::floor(outer[static_cast<std::size_t>(edge)] / 2 + 0.5) + format.border(); };
+            margins = QMarginsF(side(kGridLeft, format.leftMargin()), side(kGridTop, format.topMargin()),
+                                side(kGridRight, format.rightMargin()), side(kGridBottom, format.bottomMargin()));
+        }
+
+        auto build = [&](bool ownGrid) {
+            auto doc = NewPiece(source);
+            QTextCursor cursor(doc.get());
+            QTextTableFormat pieceFormat = format;
+            if (ownGrid) {
+                // Qt paints no table background under collapsed borders.
+                pieceFormat.setBorderCollapse(false);
+                pieceFormat.setBorder(0);
+                pieceFormat.setCellSpacing(0);
+                pieceFormat.clearBackground();
+                pieceFormat.setLeftMargin(margins.left());
+                pieceFormat.setTopMargin(margins.top());
+                pieceFormat.setRightMargin(margins.right());
+                pieceFormat.setBottomMargin(margins.bottom());
+            }
+            QTextTable* piece = cursor.insertTable(pieceRows, cols, pieceFormat);
+            // Spans first: a copied cell brings its spans in its format, after
+            // which merging the cells does nothing and the covered cells stay.
+            for (const detail::TGridCell& cell : cells)
+                if (cell.RowSpan > 1 || cell.ColSpan > 1)
+                    piece->mergeCells(cell.Row, cell.Col, cell.RowSpan, cell.ColSpan);
+            for (std::size_t i = 0; i < cells.size(); ++i) {
+                const QTextCharFormat cellFormat =
+                    ownGrid ? grid->plainFormat(static_cast<int>(i), from[i].format().toTableCellFormat())
+                            : from[i].format();
+                copyCell(source, from[i], cellFormat, piece, cells[i].Row, cells[i].Col);
+            }
+            return std::pair{std::move(doc), piece};
+        };
+        auto [doc, piece] = build(grid.has_value());
         const double height = layoutHeight(*doc);
 
         // The rows that fit in what is left of the page, by the tops of the
@@ -233,9 +750,27 @@ void TRVPagePainter::AddTable(const QTextDocument& source, QTextTable* table)
             fit = 1;
             clip = std::min(height, Body.height());
         }
+        std::vector<detail::TGridLines> lines;
+        if (grid) {
+            const auto rects = gridCellRects(*grid, piece, layout, margins);
+            const double reach = lineWidth.value_or(0);
+            if (rects) {
+                for (std::size_t i = 0; i < rects->size(); ++i) {
+                    const QRectF& rect = (*rects)[i];
+                    if (rect.top() - reach < clip && rect.bottom() + reach > 0)
+                        grid->addLines(static_cast<int>(i), rect, lines);
+                }
+            } else {
+                // Cells whose places cannot be read back keep Qt's borders.
+                std::tie(doc, piece) = build(false);
+                layoutHeight(*doc);
+            }
+        }
         Place(std::move(doc), height, clip, false);
+        Pages.back().back()->Lines = std::move(lines);
         r += fit;
-        guess = fit + kSpareRows;
+        guess = fit + (fit == lastFit ? 1 : kSpareRows);
+        lastFit = fit;
         if (r < rows) {
             Pages.emplace_back();
             Y = 0;
@@ -253,6 +788,14 @@ void TRVPagePainter::DrawPage(QPainter& painter, int page) const
         const QRectF clip(0, 0, Body.width(), piece->Clip);
         painter.setClipRect(clip, Qt::IntersectClip);
         piece->Doc->drawContents(&painter, clip);
+        if (!piece->Lines.empty()) {
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setPen(Qt::NoPen);
+            for (const detail::TGridLines& run : piece->Lines) {
+                painter.setBrush(run.Color);
+                painter.drawRects(run.Rects);
+            }
+        }
         painter.restore();
     }
 }

@@ -20,8 +20,10 @@ constexpr double kDocumentDpi = 96.0;
 class TRVPagePainter {
 public:
     // Lays the documents out one after the other on pages of the given body
-    // size, in the documents' pixels (96 per inch).
-    TRVPagePainter(const std::vector<const QTextDocument*>& sources, QSizeF body);
+    // size, in the documents' pixels (96 per inch). Table grids of plain lines
+    // are drawn by the painter, not by Qt's slower collapsed borders, unless
+    // ownGridLines is false (the same pages drawn the slow way).
+    TRVPagePainter(const std::vector<const QTextDocument*>& sources, QSizeF body, bool ownGridLines = true);
     ~TRVPagePainter();
 
     int PageCount() const { return static_cast<int>(Pages.size()); }
@@ -39,6 +41,7 @@ private:
     std::unique_ptr<QTextDocument> NewPiece(const QTextDocument& source) const;
 
     QSizeF Body;
+    bool OwnGridLines = true;
     double Y = 0;
     std::vector<std::vector<std::unique_ptr<TPiece>>> Pages;
 };

@@ -3,8 +3,13 @@
 
 #include "DialogService.h"
 #include "PreviewFrm.h"
+#include "RVPagePainter.h"
+#include "richview/RVStyle.h"
+#include "richview/RVTable.h"
 
 #include <QComboBox>
+#include <QPainter>
+#include <QTextCursor>
 #include <QLabel>
 #include <QPdfDocument>
 #include <QPrintPreviewWidget>
@@ -224,4 +229,109 @@ TEST_F(ReportPrint, DetailsPrintKeepsItsOwnMargins)
     EXPECT_TRUE(text.contains("明细内容"));
     EXPECT_FALSE(text.contains("页眉带"));
     EXPECT_EQ(frame.PrintTitle, "明细");
+}
+
+// A table with what report tables have: heading rows with spans, a span in
+// the body, hidden edges, cells of a second border colour, backgrounds and
+// middle-aligned cells.
+static void insertGridTable(QTextDocument& doc, TRVTableBorderStyle style, int rows)
+{
+    TRVStyle styles;
+    QTextCursor cursor(&doc);
+    cursor.insertText("表前段落");
+    cursor.insertBlock();
+    TRVTableItemInfo table(rows, 4);
+    table.BestWidth = -100;
+    table.BorderStyle = style == rvtbColor ? rvtbColor : rvtbRaisedColor;
+    table.CellBorderStyle = style;
+    table.HeadingRowCount = 2;
+    const int widths[] = {40, 120, 90, 80};
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < 4; ++c) {
+            TRVTableCellData& cell = table.Cell(r, c);
+            cell.BestWidth = widths[c];
+            cell.AddTextNLA(r == 7 && c == 1 ? QString("第%1行\r次行").arg(r) : QString("格%1-%2").arg(r).arg(c), 0, 0, 0);
+            cell.VAlign = c == 0 || r < 2 ? rvcMiddle : rvcTop;
+            if (r >= 2 && r % 5 == 3)
+                cell.VisibleBorders = {c != 2, r % 2 == 0, c != 1, true};
+            if (r % 7 == 4 && c >= 2)
+                cell.BorderColor = QColor(200, 0, 0);
+            if (r % 9 == 5 && c == 3)
+                cell.Color = QColor(220, 235, 255);
+        }
+    table.Cell(0, 1).Clear();
+    table.Cell(0, 1).AddTextNLA("合并标题", 0, 0, 0);
+    table.MergeCells(0, 0, 1, 2);  // 序号 over both heading rows
+    table.MergeCells(0, 1, 2, 1);
+    table.MergeCells(9, 2, 2, 3);  // across three rows and two columns
+    table.InsertInto(cursor, styles, nullptr);
+}
+
+static QImage renderGridPage(const TRVPagePainter& pages, int page, QSizeF body, int scale)
+{
+    QImage image((body * scale).toSize(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.scale(scale, scale);
+    pages.DrawPage(painter, page);
+    return image;
+}
+
+// The painter draws report table grids itself instead of through Qt's
+// collapsed borders; Qt's pages are the reference: the same texts in the same
+// places and the same lines, on the first, the later and the last pages.
+TEST(ReportPageGrid, OwnGridLinesDrawQtsPages)
+{
+    struct Case {
+        const char* name;
+        TRVTableBorderStyle style;
+    };
+    const Case cases[] = {{"plain lines", rvtbColor}, {"lowered lines of query tables", rvtbLoweredColor}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTextDocument doc;
+        insertGridTable(doc, c.style, 70);
+        const QSizeF body(420, 380);
+        const TRVPagePainter own({&doc}, body);
+        const TRVPagePainter qt({&doc}, body, false);
+        ASSERT_EQ(own.PageCount(), qt.PageCount());
+        ASSERT_GE(own.PageCount(), 3);
+        for (int page = 0; page < own.PageCount(); ++page)
+            for (int scale : {1, 3}) {
+                SCOPED_TRACE(testing::Message() << "page " << page << " scale " << scale);
+                EXPECT_EQ(own.PageHeight(page), qt.PageHeight(page));
+                const QImage a = renderGridPage(own, page, body, scale), b = renderGridPage(qt, page, body, scale);
+                int differ = 0;
+                QPoint first;
+                for (int y = 0; y < a.height(); ++y)
+                    for (int x = 0; x < a.width(); ++x)
+                        if (a.pixel(x, y) != b.pixel(x, y) && differ++ == 0)
+                            first = QPoint(x, y);
+                EXPECT_EQ(differ, 0) << "first at " << first.x() << "," << first.y();
+            }
+
+        // Merged cells stay merged on the pages: the first page's heading, in
+        // Qt's borders too, is the document's own drawn whole.
+        doc.setDocumentMargin(0);
+        doc.setTextWidth(body.width());
+        QImage whole(body.toSize(), QImage::Format_RGB32);
+        whole.fill(Qt::white);
+        QPainter painter(&whole);
+        doc.drawContents(&painter);
+        painter.end();
+        const QImage first = renderGridPage(qt, 0, body, 1);
+        auto tableTop = [](const QImage& image) {
+            int y = 0;
+            while (y < image.height() && qGray(image.pixel(200, y)) > 128)
+                ++y;
+            return y;
+        };
+        const int top = tableTop(first), wholeTop = tableTop(whole);
+        ASSERT_LT(top + 60, first.height());
+        int differ = 0;
+        for (int y = 0; y < 60; ++y)  // the two heading rows
+            for (int x = 0; x < first.width(); ++x)
+                differ += first.pixel(x, top + y) != whole.pixel(x, wholeTop + y);
+        EXPECT_EQ(differ, 0);
+    }
 }
