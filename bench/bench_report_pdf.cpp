@@ -61,6 +61,9 @@ Run exportRows(int rows, const QString& folder)
     frame.WorkFolder = folder;
     fill(frame, rows);
     frame.SetReportTitle(QStringLiteral("成绩册%1").arg(rows));
+    // The table placed into the document first, as a shown report window
+    // has it: the figure is the PDF route's own.
+    frame.rve->document();
     const auto start = std::chrono::steady_clock::now();
     frame.ExportPdfByEngine(false);
     Run run;
