@@ -39,18 +39,6 @@ bool sameKey(const std::string& stored, const char* key, std::size_t size)
     return stored.size() == size && std::memcmp(stored.data(), key, size) == 0;
 }
 
-// Same keys in the same order.
-bool sameShape(const JsonValue& a, const JsonValue& b)
-{
-    const std::size_t n = a.size();
-    if (b.size() != n)
-        return false;
-    for (std::size_t i = 0; i < n; ++i)
-        if (a.keyAt(i) != b.keyAt(i))
-            return false;
-    return true;
-}
-
 std::string_view trimBlanks(std::string_view t)
 {
     while (!t.empty() && (t.front() == ' ' || t.front() == '\t'))
@@ -158,7 +146,7 @@ const JsonValue* TInterfaceFunc::FindColumn(const JsonValue* row, const QString&
     }
     if (row != c.Checked) {
         c.Checked = row;
-        c.CheckedSame = row == c.Shape || sameShape(*row, *c.Shape);
+        c.CheckedSame = row == c.Shape || row->sameKeyOrder(*c.Shape);
     }
     if (!c.CheckedSame)
         return FindKey(row, name);

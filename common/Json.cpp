@@ -743,6 +743,17 @@ const std::string& JsonValue::keyAt(std::size_t i) const
     return type_ == Type::Object && i < data_.members.size() ? data_.members[i].key : emptyText();
 }
 
+bool JsonValue::sameKeyOrder(const JsonValue& other) const
+{
+    const std::size_t n = size();
+    if (other.size() != n)
+        return false;
+    for (std::size_t i = 0; i < n; ++i)
+        if (keyAt(i) != other.keyAt(i))
+            return false;
+    return true;
+}
+
 void JsonValue::add(std::string_view key, JsonValue v)
 {
     if (type_ == Type::Object)

@@ -81,6 +81,8 @@ public:
 
     // Objects: pairs in insertion order. add() appends even when the key exists.
     const std::string& keyAt(std::size_t i) const;  // "" out of range or not an object
+    // The same keys in the same order: key positions of one hold for the other.
+    bool sameKeyOrder(const JsonValue& other) const;
     void add(std::string_view key, JsonValue v);
     void add(const QString& key, JsonValue v);
     void add(const char* key, JsonValue v) { add(std::string_view(key), std::move(v)); }

@@ -38,18 +38,6 @@ int declareFlag(int code)
     return 9;
 }
 
-// Same keys in the same order: the key positions of one row hold for the other.
-bool sameKeyOrder(const JsonValue& a, const JsonValue& b)
-{
-    const std::size_t n = a.size();
-    if (b.size() != n)
-        return false;
-    for (std::size_t i = 0; i < n; ++i)
-        if (a.keyAt(i) != b.keyAt(i))
-            return false;
-    return true;
-}
-
 // Where the row readers (TDM::ArrayText) find a lower-case column: the first
 // key as written, else the first in capitals; -1 without either.
 int rowColumnIndex(const JsonValue& row, const std::string& name, const std::string& capitals)
@@ -353,7 +341,7 @@ void TFrmAthlete::fillAthleteList(const JsonValue* rows)
     QString v[cColumns];
     for (int i = 0; i < n; ++i) {
         const JsonValue& row = rows->at(static_cast<std::size_t>(i));
-        if (row.isObject() && !(shape && sameKeyOrder(row, *shape))) {
+        if (row.isObject() && !(shape && row.sameKeyOrder(*shape))) {
             shape = &row;
             for (int c = 0; c < cColumns; ++c)
                 at[c] = rowColumnIndex(row, keyForms[c].first, keyForms[c].second);
