@@ -185,8 +185,9 @@ public:
     void clearRequests();
 
     // Runs SQL on the SQLite database after rewriting the server dialect
-    // (top n, isnull, getdate(), len, School.., right(), datediff(minute),
-    // "+" on texts, Name=expr in a select list, select into). Exposed for tests.
+    // (top n, isnull, getdate(), len, School.., left(), right(), convert to
+    // varchar, datediff(minute), "+" on texts, Name=expr in a select list,
+    // select into). Exposed for tests.
     static std::string rewriteSql(const std::string& serverSql);
     // Creates (or adds to) a SQLite database file by running the SQL text in
     // one transaction; false with the SQLite message when it fails.

@@ -54,6 +54,9 @@ const std::vector<Rule>& rules()
         // Style 23 is the date alone, yyyy-mm-dd.
         {std::regex(R"(\bconvert\s*\(\s*varchar\s*\(\s*\d+\s*\)\s*,\s*getdate\s*\(\s*\)\s*,\s*23\s*\))", flags),
          "date('now','localtime')"},
+        // Style 120 is yyyy-mm-dd hh:mi:ss, cut to the length asked.
+        {std::regex(R"(\bconvert\s*\(\s*varchar\s*\(\s*(\d+)\s*\)\s*,\s*getdate\s*\(\s*\)\s*,\s*120\s*\))", flags),
+         "substr(datetime('now','localtime'),1,$1)"},
         {std::regex(R"(\bgetdate\s*\(\s*\))", flags), "datetime('now','localtime')"},
         {std::regex(R"(\blen\s*\()", flags), "length("},
         // Minute boundaries crossed between two times (the server counts boundaries, not whole minutes).
@@ -365,6 +368,57 @@ void selectListForms(std::vector<SqlTerm>& terms, bool topLevel)
     terms = std::move(out);
 }
 
+// The arguments of a call, split at the commas outside parentheses and quotes.
+std::vector<std::string> callArguments(const std::string& inner)
+{
+    std::vector<std::string> out(1);
+    int depth = 0;
+    bool quoted = false;
+    for (const char c : inner) {
+        if (c == '\'')
+            quoted = !quoted;
+        else if (!quoted && c == '(')
+            ++depth;
+        else if (!quoted && c == ')')
+            --depth;
+        if (!quoted && depth == 0 && c == ',')
+            out.emplace_back();
+        else
+            out.back() += c;
+    }
+    return out;
+}
+
+// Calls SQLite names otherwise: right(x,n) and left(x,n) take the last or
+// first n characters; convert(varchar(n), x) is x as text, cut to n.
+// name ends with the called name, inner is the text between the parentheses.
+void rewriteCall(std::string& name, std::string& inner)
+{
+    std::size_t at = name.size();
+    while (at > 0 && (std::isalnum(static_cast<unsigned char>(name[at - 1])) || name[at - 1] == '_'))
+        --at;
+    const std::string called = lowerAscii(name.substr(at));
+    const std::vector<std::string> args = callArguments(inner);
+    if ((called == "right" || called == "left") && args.size() == 2) {
+        name.replace(at, std::string::npos, "substr");
+        inner = called == "right" ? args[0] + ",-(" + args[1] + ")" : args[0] + ",1," + args[1];
+    } else if (called == "convert" && args.size() == 2) {
+        static const std::regex varchar(R"(^\s*n?varchar\s*(?:\(\s*(\d+)\s*\))?\s*$)", std::regex::icase);
+        std::smatch m;
+        if (!std::regex_match(args[0], m, varchar))
+            return;
+        const std::size_t start = std::min(args[1].size(), args[1].find_first_not_of(" \t\r\n"));
+        const std::string value = "cast(" + args[1].substr(start) + " as text)";
+        if (m[1].matched) {
+            name.replace(at, std::string::npos, "substr");
+            inner = value + ",1," + m[1].str();
+        } else {
+            name.erase(at);
+            inner = value;
+        }
+    }
+}
+
 // One level of parentheses, from tokens[i] up to its ")" (consumed by the
 // caller) or the end; inside "case" up to its "end" (left to the caller).
 std::string structuredLevel(const std::vector<SqlToken>& tokens, std::size_t& i, bool topLevel,
@@ -385,28 +439,8 @@ std::string structuredLevel(const std::vector<SqlToken>& tokens, std::size_t& i,
             const bool call = !terms.empty() && !terms.back().word.empty()
                               && (terms.back().kind == SqlTerm::Operand || terms.back().word == "left"
                                   || terms.back().word == "right");
-            if (call && terms.back().word == "right") {
-                // right(x,n): the last comma outside parentheses and quotes divides the arguments.
-                int depth = 0;
-                std::size_t comma = std::string::npos;
-                bool quoted = false;
-                for (std::size_t k = 0; k < inner.size(); ++k) {
-                    const char c = inner[k];
-                    if (c == '\'')
-                        quoted = !quoted;
-                    else if (!quoted && c == '(')
-                        ++depth;
-                    else if (!quoted && c == ')')
-                        --depth;
-                    else if (!quoted && depth == 0 && c == ',')
-                        comma = k;
-                }
-                if (comma != std::string::npos) {
-                    std::string& name = terms.back().text;
-                    name.replace(name.size() - 5, 5, "substr");
-                    inner = inner.substr(0, comma) + ",-(" + inner.substr(comma + 1) + ")";
-                }
-            }
+            if (call)
+                rewriteCall(terms.back().text, inner);
             const std::string group = t.space + "(" + inner + closing;
             if (call) {
                 terms.back().text += group;
@@ -512,6 +546,46 @@ std::vector<std::string> splitTitles(const std::string& titles)
     return out;
 }
 
+// The key of each result column. A server's field list names a subset of
+// the columns in any order: a title that names a column (without case)
+// takes it, the first such column still free; one that names none keeps its
+// position when that column is free. Columns left over keep their own name.
+std::vector<std::string> columnKeys(const std::vector<std::string>& columnNames,
+                                    const std::vector<std::string>& titles)
+{
+    const std::size_t columns = columnNames.size();
+    std::vector<std::string> lowerNames(columns);
+    for (std::size_t c = 0; c < columns; ++c)
+        lowerNames[c] = lowerAscii(columnNames[c]);
+    std::vector<std::string> keys(columns);
+    std::vector<bool> taken(columns, false);
+    std::vector<bool> named(titles.size(), false);
+    for (std::size_t t = 0; t < titles.size(); ++t) {
+        if (titles[t].empty())
+            continue;
+        const std::string title = lowerAscii(titles[t]);
+        for (std::size_t c = 0; c < columns; ++c) {
+            if (lowerNames[c] != title)
+                continue;
+            named[t] = true;  // a second title of a taken name gets no column
+            if (!taken[c]) {
+                keys[c] = titles[t];
+                taken[c] = true;
+                break;
+            }
+        }
+    }
+    for (std::size_t t = 0; t < titles.size() && t < columns; ++t)
+        if (!named[t] && !titles[t].empty() && !taken[t]) {
+            keys[t] = titles[t];
+            taken[t] = true;
+        }
+    for (std::size_t c = 0; c < columns; ++c)
+        if (!taken[c])
+            keys[c] = lowerNames[c];
+    return keys;
+}
+
 using Database = std::unique_ptr<sqlite3, decltype(&sqlite3_close)>;
 
 Database openDatabase(const std::string& path, int flags, std::string* error)
@@ -531,7 +605,7 @@ Database openDatabase(const std::string& path, int flags, std::string* error)
 }
 
 // Runs every statement of the text; rows of statements that return columns
-// are collected under the given titles (column names where titles run out).
+// are collected under the given titles (see columnKeys).
 bool runStatements(sqlite3* db, const std::string& sql, const std::vector<std::string>& titles,
                    JsonValue* rows, std::string* error)
 {
@@ -547,31 +621,10 @@ bool runStatements(sqlite3* db, const std::string& sql, const std::vector<std::s
             break;
         std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)> stmt(raw, &sqlite3_finalize);
         const int columns = sqlite3_column_count(raw);
-        // Titles go to the columns in order; a "select a.*, ..." gives more
-        // columns than titles, and when every title names one of them the
-        // title goes to the column of its name, as a server's field list does.
-        std::vector<std::string> keys(static_cast<std::size_t>(columns));
+        std::vector<std::string> names(static_cast<std::size_t>(columns));
         for (int c = 0; c < columns; ++c)
-            keys[c] = c < static_cast<int>(titles.size()) && !titles[c].empty() ? titles[c]
-                                                                                : lowerAscii(sqlite3_column_name(raw, c));
-        if (columns > static_cast<int>(titles.size()) && !titles.empty()) {
-            std::vector<int> at;
-            for (const std::string& title : titles) {
-                int found = -1;
-                for (int c = 0; c < columns && found < 0; ++c)
-                    if (lowerAscii(sqlite3_column_name(raw, c)) == lowerAscii(title))
-                        found = c;
-                if (found < 0)
-                    break;
-                at.push_back(found);
-            }
-            if (at.size() == titles.size()) {
-                for (int c = 0; c < columns; ++c)
-                    keys[c] = lowerAscii(sqlite3_column_name(raw, c));
-                for (std::size_t t = 0; t < titles.size(); ++t)
-                    keys[at[t]] = titles[t];
-            }
-        }
+            names[c] = sqlite3_column_name(raw, c);
+        const std::vector<std::string> keys = columnKeys(names, titles);
         int rc;
         while ((rc = sqlite3_step(raw)) == SQLITE_ROW) {
             if (!rows)

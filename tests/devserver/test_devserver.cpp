@@ -25,6 +25,7 @@
 #include <cstring>
 #include <ctime>
 #include <future>
+#include <regex>
 #include <thread>
 
 using devserver::Reply;
@@ -235,6 +236,26 @@ TEST(DevServerRewriteSql, ServerDialectBecomesSqlite)
         {"select datediff(minute,p.DocTime,p.ProcessTime) as m from p",
          "select (cast(strftime('%s',p.ProcessTime) as integer)/60-cast(strftime('%s',p.DocTime) as integer)/60) as m "
          "from p"},
+        {"select left(a.Code,2), Left ( f(b, 'x,y') , n+1 ) from t a left outer join u on 1=1",
+         "select substr(a.Code,1,2), substr ( f(b, 'x,y') ,1, mssql_plus(n,1) ) from t a left outer join u on 1=1"},
+        {"select convert(varchar(8), a.Born), CONVERT(varchar, (x+1)*2) from t a",
+         "select substr(cast(a.Born as text),1,8), (cast((mssql_plus(x,1))*2 as text)) from t a"},
+        {"select convert(int, a) from t", "select convert(int, a) from t"},
+        {"select convert(varchar(19), getdate(), 120), convert(varchar(10),GETDATE(),120)",
+         "select substr(datetime('now','localtime'),1,19), substr(datetime('now','localtime'),1,10)"},
+        // Every operand kind a text "+" has: the values' types decide at run time.
+        {"select 'No.'+a, convert(varchar(4),n)+'/'+left(b,1)+right(c,2)+substring(d,1,2)"
+         "+rtrim(e)+ltrim(f)+isnull(g,'') from t",
+         "select mssql_plus('No.',a), mssql_plus(mssql_plus(mssql_plus(mssql_plus(mssql_plus(mssql_plus(mssql_plus("
+         "substr(cast(n as text),1,4),'/'),substr(b,1,1)),substr(c,-(2))),substring(d,1,2)),rtrim(e)),ltrim(f)),"
+         "ifnull(g,'')) from t"},
+        // Forms SQLite runs as they are.
+        {"select upper(a), rtrim(b), substring(c,2,3), count(distinct d), case when e=1 then 'y' else 'n' end "
+         "from t group by a",
+         "select upper(a), rtrim(b), substring(c,2,3), count(distinct d), case when e=1 then 'y' else 'n' end "
+         "from t group by a"},
+        {"select a.x from t a left outer join (u b left outer join v c on c.k=b.k) on b.k=a.k",
+         "select a.x from t a left outer join (u b left outer join v c on c.k=b.k) on b.k=a.k"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(devserver::Server::rewriteSql(c.server), c.sqlite) << c.server;
@@ -806,6 +827,76 @@ TEST_F(DevServerSqlTest, ClientSqlStaysInItsDatabase)
     EXPECT_EQ(rowsOf(query("n", "select name from pragma_table_info('School_Info_School')")),
               R"([{"n":"SchoolID"}])");
     EXPECT_EQ(rowsOf(query("n", "select count(*) from Info_Org")), R"([{"n":"2"}])");
+}
+
+TEST_F(DevServerSqlTest, TitlesTakeTheColumnTheyName)
+{
+    struct Case {
+        const char* titles;
+        const char* sql;
+        const char* rows;
+    };
+    const Case cases[] = {
+        // A subset in another order; "extra" names none and its place is taken.
+        {"orgname;parentorgid;extra", "select OrgID, OrgName, ParentOrgID from Info_Org where OrgID = 'D2'",
+         R"([{"orgid":"D2","orgname":"it's","parentorgid":"D1"}])"},
+        {"orgname;orgid", "select OrgID, OrgName from Info_Org where OrgID = 'D2'",
+         R"([{"orgid":"D2","orgname":"it's"}])"},
+        // Titles naming no column keep their position.
+        {"id;orgname;port", "select OrgID, OrgName, APP_Server_Port from Info_Org where OrgID = 'D2'",
+         R"([{"id":"D2","orgname":"it's","port":"6820"}])"},
+        {"a", "select OrgID, OrgName from Info_Org where OrgID = 'D2'", R"([{"a":"D2","orgname":"it's"}])"},
+        {"n;m;orgid", "select OrgName from Info_Org where OrgID = 'D2'", R"([{"n":"it's"}])"},
+        {"pname;orgid", "select a.*, b.OrgName as pname from Info_Org a join Info_Org b on b.OrgID = a.ParentOrgID",
+         R"([{"orgid":"D2","orgname":"it's","app_server_port":"6820","parentorgid":"D1","pname":"示范市体育局"}])"},
+        // Names match without case; the key is the title as sent.
+        {"OrgName;ORGID", "select orgid, ORGNAME from Info_Org where OrgID = 'D2'",
+         R"([{"ORGID":"D2","OrgName":"it's"}])"},
+        // Two columns of one name: a title takes the first still free.
+        {"orgid;parent", "select a.OrgID, b.OrgID from Info_Org a join Info_Org b on b.OrgID = a.ParentOrgID",
+         R"([{"orgid":"D2","parent":"D1"}])"},
+        {"parent;orgid;orgid",
+         "select a.OrgID, b.OrgID, a.OrgName from Info_Org a join Info_Org b on b.OrgID = a.ParentOrgID",
+         R"([{"orgid":"D2","orgid":"D1","orgname":"it's"}])"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(rowsOf(query(c.titles, c.sql)), c.rows) << c.titles << " / " << c.sql;
+}
+
+TEST_F(DevServerSqlTest, RewrittenFormsRunOnSqlite)
+{
+    struct Case {
+        const char* sql;
+        const char* rows;
+    };
+    const Case cases[] = {
+        {"select left(OrgName,2)+right(OrgID,1), left(OrgID,5) from Info_Org where OrgID = 'D2'",
+         R"([{"v":"it2","w":"D2"}])"},
+        {"select convert(varchar(3), APP_Server_Port)+'/'+OrgID, convert(varchar, APP_Server_Port)"
+         "+convert(varchar(4), APP_Server_Port) from Info_Org where OrgID = 'D2'",
+         R"([{"v":"682/D2","w":"68206820"}])"},
+        {"select substring(OrgName,1,2)+rtrim(' a ')+ltrim(' b'), isnull(ParentOrgID,'')+OrgID from Info_Org "
+         "order by OrgID",
+         R"([{"v":"示范 ab","w":"D1"},{"v":"it ab","w":"D1D2"}])"},
+        // Numbers still add, a text column joins a text column.
+        {"select isnull(APP_Server_Port,0)+1, OrgID+ParentOrgID from Info_Org where OrgID = 'D2'",
+         R"([{"v":"6821","w":"D2D1"}])"},
+        {"select case when APP_Server_Port > 6819 then 'new' else 'old' end+OrgID, upper('ab') from Info_Org "
+         "order by OrgID",
+         R"([{"v":"oldD1","w":"AB"},{"v":"newD2","w":"AB"}])"},
+        {"select count(distinct OrgID), count(distinct ParentOrgID) from Info_Org", R"([{"v":"2","w":"1"}])"},
+        {"select a.OrgID, c.OrgID from Info_Org a left outer join (Info_Org b left outer join Info_Org c "
+         "on c.OrgID = b.ParentOrgID) on b.OrgID = a.OrgID order by a.OrgID",
+         R"([{"v":"D1","w":null},{"v":"D2","w":"D1"}])"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(rowsOf(query("v;w", c.sql)), c.rows) << c.sql;
+
+    const std::string now = rowsOf(query("v;w", "select convert(varchar(19), getdate(), 120), "
+                                                "convert(varchar(10), getdate(), 120)"));
+    EXPECT_TRUE(std::regex_match(
+        now, std::regex(R"(\[\{"v":"\d{4}-\d\d-\d\d \d\d:\d\d:\d\d","w":"\d{4}-\d\d-\d\d"\}\])")))
+        << now;
 }
 
 class DevServerSqlPassTest : public DevServerSqlTest {
