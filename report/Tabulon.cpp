@@ -147,8 +147,9 @@ void DeliverExportedFile()
 }
 
 // The frame of the exporting exports: work-start only with work-end, the
-// hidden window, the identity where asked, one builder call, the route, the
-// wait and delivery, and work-end exactly once.
+// hidden window, the identity where asked, a new document, one builder call,
+// the route, the wait and delivery, and work-end exactly once. A document
+// still empty after the build is a failed export: nothing is delivered.
 void RunJob(bool applyIdentity, const std::function<void(TReportForm&)>& build,
             const std::function<void(TReportForm&)>& route)
 {
@@ -162,12 +163,17 @@ void RunJob(bool applyIdentity, const std::function<void(TReportForm&)>& build,
             window->ApplyOrgServer(s.dataServerHost, s.dataServerPort);
             window->SetUserIdentity(s.orgid, s.userid, s.mstaffid, s.functionpass);
         }
+        // Each job starts from an empty document, so a builder that writes
+        // nothing does not export the previous report again.
+        window->myRVE->NewReport();
         build(*window);
-        route(*window);
-        // A failed route (10) hands on an empty path, so the host hears of
-        // the end of every export; the route has told the user why.
-        WaitForExport();
-        DeliverExportedFile();
+        if (s.window && !window->myRVE->rve->document()->isEmpty()) {
+            route(*window);
+            // A failed route (10) hands on an empty path, so the host hears
+            // of the end of every export; the route has told the user why.
+            WaitForExport();
+            DeliverExportedFile();
+        }
     } catch (...) {
     }
     if (workEnd)
@@ -580,4 +586,39 @@ void NewTextPaper(const char* title, const char* text)
 void NewTextDoc(const char* title, const char* text)
 {
     exported([&] { TextPaperTo(title, text, &TReportForm::ExportDoc); });
+}
+
+// Ready-made reports by type code. No builder is in the library yet, so
+// every code is undefined and answers with the message paper.
+
+namespace {
+
+void UndefinedReportPaper(TReportForm& window)
+{
+    window.NewTextPaperPage(QStringLiteral("报表参数错误"), QStringLiteral("传入的报表类别未定义！"));
+}
+
+}  // namespace
+
+void Standard_Report_VRS(int, const char*, int, const char*, int, int, int)
+{
+    exported([] {
+        ShowForm();
+        if (TReportForm* window = state().window)
+            UndefinedReportPaper(*window);
+        if (TReportForm* window = state().window)
+            window->ShowDocumentTitle();
+    });
+}
+
+void Standard_PDF_Game(int reportType, const char*, int, const char*, int)
+{
+    exported([&] {
+        RunJob(true, &UndefinedReportPaper, [&](TReportForm& window) {
+            if (reportType > 2000)
+                window.ExportExcel();
+            else
+                window.ExportPdf();
+        });
+    });
 }

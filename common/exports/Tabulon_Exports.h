@@ -109,10 +109,12 @@ typedef void (*ReportExportEndProc)(const char* path);
                                           const char* text3, const char* text4, const char* text5,        \
                                           const char* text6))                                             \
     X(Standard_Report_Athlete_Coach, void, (int reportType, const char* orgId, const char* personId))     \
-    R(Standard_Report_VRS)                                                                                \
+    X(Standard_Report_VRS, void, (int reportType, const char* orgId, int gameId, const char* sportId,     \
+                                  int option, int scheduleId, int heatNumber))                            \
     X(Standard_Report_Log_Total, void, (int reportType, const char* text1, const char* text2,             \
                                         const char* text3, const char* text4, const char* text5))         \
-    R(Standard_PDF_Game)                                                                                  \
+    X(Standard_PDF_Game, void, (int reportType, const char* orgId, int gameId, const char* sportId,       \
+                                int dataSet))                                                             \
     R(Standard_PDF_Athlete_Total)                                                                         \
     R(Standard_PDF_Coach_Total)                                                                           \
     R(Standard_PDF_Athlete_Coach)                                                                         \

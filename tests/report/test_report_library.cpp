@@ -257,6 +257,85 @@ TEST_F(ReportLibrary, SecondExportDuringOneIsRefused)
     EXPECT_EQ(window()->myRVE->ReportTitle, "第一");
 }
 
+// A builder that writes nothing after an earlier report: the earlier one is
+// not exported again, and the job ends as a failed export.
+TEST_F(ReportLibrary, JobStartsFromAnEmptyDocument)
+{
+    ReportSetAfterWorkStart(&onWorkStart);
+    ReportSetAfterWorkEnd(&onWorkEnd);
+    ReportSetAfterExportEnd(&onExportEnd);
+    NewTextPaper(AnsiText("上一份"), AnsiText("旧内容"));
+    ASSERT_EQ(exportEnds, 1);
+    const QString earlier = FromAnsi(lastExportPath.c_str());
+    ASSERT_TRUE(QFile::remove(earlier));
+
+    bool routed = false;
+    TabulonLibrary::RunExportJob(
+        false, [](TReportForm&) {}, [&](TReportForm& w) {
+            routed = true;
+            w.ExportPdf();
+        });
+    EXPECT_FALSE(routed);
+    EXPECT_EQ(workStarts, 2);
+    EXPECT_EQ(workEnds, 2);
+    EXPECT_EQ(exportEnds, 1);
+    EXPECT_FALSE(window()->myRVE->rve->toPlainText().contains("旧内容"));
+    EXPECT_FALSE(QFileInfo::exists(earlier));
+    EXPECT_TRUE(ShellOpen::OpenedUrls().isEmpty());
+
+    // A build that writes still delivers, without the earlier text.
+    TabulonLibrary::RunExportJob(
+        false, [](TReportForm& w) { w.NewTextPaperPage("这一份", "新内容"); },
+        [](TReportForm& w) { w.ExportPdf(); });
+    EXPECT_EQ(workEnds, 3);
+    ASSERT_EQ(exportEnds, 2);
+    const QString path = FromAnsi(lastExportPath.c_str());
+    EXPECT_EQ(path, workFolder() + "/这一份.pdf");
+    QPdfDocument pdf;
+    ASSERT_EQ(pdf.load(path), QPdfDocument::Error::None);
+    const QString printed = pdf.getAllText(0).text();
+    EXPECT_TRUE(printed.contains("新内容"));
+    EXPECT_FALSE(printed.contains("旧内容"));
+}
+
+// Without builders every type code is undefined: the message paper is
+// shown, or exported on the route of its code (the Excel route writes a
+// paper without a table as a Word file).
+TEST_F(ReportLibrary, ReadyMadeReportsWithoutBuilders)
+{
+    ReportSetAfterWorkStart(&onWorkStart);
+    ReportSetAfterWorkEnd(&onWorkEnd);
+    ReportSetAfterExportEnd(&onExportEnd);
+    Standard_Report_VRS(501, AnsiText("O1"), 12, AnsiText("S1"), 1, 77, 0);
+    ASSERT_TRUE(window());
+    EXPECT_TRUE(window()->isVisible());
+    EXPECT_EQ(documentParagraphs(window()->myRVE->rve->document()),
+              (QStringList{"报表参数错误", "传入的报表类别未定义！", ""}));
+    EXPECT_EQ(workStarts, 0);
+    EXPECT_EQ(workEnds, 0);
+    EXPECT_EQ(exportEnds, 0);
+    ReportCloseForm();
+
+    const struct {
+        int type;
+        const char* file;
+    } cases[] = {{5, "/报表参数错误.pdf"}, {1005, "/报表参数错误.pdf"}, {2005, "/报表参数错误.docx"}};
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        Standard_PDF_Game(c.type, AnsiText("O1"), 12, AnsiText("S1"), 3);
+        ++n;
+        EXPECT_EQ(workStarts, n);
+        EXPECT_EQ(workEnds, n);
+        ASSERT_EQ(exportEnds, n);
+        EXPECT_FALSE(window()->isVisible());
+        EXPECT_EQ(FromAnsi(lastExportPath.c_str()), workFolder() + c.file);
+        EXPECT_TRUE(QFileInfo::exists(workFolder() + c.file));
+        EXPECT_EQ(documentParagraphs(window()->myRVE->rve->document()),
+                  (QStringList{"报表参数错误", "传入的报表类别未定义！", ""}));
+    }
+}
+
 TEST_F(ReportLibrary, RowTablesThroughTheJob)
 {
     ReportSetAfterExportEnd(&onExportEnd);

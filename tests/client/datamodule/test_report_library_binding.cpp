@@ -61,7 +61,8 @@ TEST_F(ReportLibraryBinding, BindsAndExportsRowsAsPdf)
         "StandardTablePDF", "StandardTableExcel", "StandardCommonTable", "StandardJumpTable", "Standard_JumpTable",
         "StandardDetailsPaper", "NewTextDoc", "NewTextPaper", "AddPageBreak", "FinishReport", "InitNewPaper",
         "WriteTableToPaper", "AddTextLineToPaper", "AddRowToTable", "WriteTxtToTableRow", "InitNewTableWithTitle",
-        "InitNewEmptyTable", "ReportSetPrnTitle", "ReportSetPageOrientation"};
+        "InitNewEmptyTable", "ReportSetPrnTitle", "ReportSetPageOrientation", "Standard_PDF_Game",
+        "Standard_Report_VRS"};
     for (const char* name : exported)
         EXPECT_TRUE(library.resolve(name)) << name;
     EXPECT_FALSE(library.resolve("Standard_TotalList"));

@@ -194,6 +194,19 @@ void Standard_Report_Log_Total(int reportType, const char* text1, const char* te
                                                 text(text4), text(text5)}));
 }
 
+void Standard_PDF_Game(int reportType, const char* orgId, int gameId, const char* sportId, int dataSet)
+{
+    called("Standard_PDF_Game",
+           joined({number(reportType), text(orgId), number(gameId), text(sportId), number(dataSet)}));
+}
+
+void Standard_Report_VRS(int reportType, const char* orgId, int gameId, const char* sportId, int option,
+                         int scheduleId, int heatNumber)
+{
+    called("Standard_Report_VRS", joined({number(reportType), text(orgId), number(gameId), text(sportId),
+                                          number(option), number(scheduleId), number(heatNumber)}));
+}
+
 void Standard_PDF_VRS(int reportType, const char* orgId, int gameId, const char* sportId, int option,
                       int scheduleId, int heatNumber)
 {
@@ -234,8 +247,6 @@ void ReportSetPageOrientation(int orientation) { called("ReportSetPageOrientatio
 // builders' own.
 #define RECORDER_UNCALLED(name) \
     QV_EXPORT void name() { called(#name); }
-RECORDER_UNCALLED(Standard_Report_VRS)
-RECORDER_UNCALLED(Standard_PDF_Game)
 RECORDER_UNCALLED(Standard_PDF_Athlete_Total)
 RECORDER_UNCALLED(Standard_PDF_Coach_Total)
 RECORDER_UNCALLED(Standard_PDF_Athlete_Coach)
