@@ -167,7 +167,7 @@ void RunJob(bool applyIdentity, const std::function<void(TReportForm&)>& build,
         // nothing does not export the previous report again.
         window->myRVE->NewReport();
         build(*window);
-        if (s.window && !window->myRVE->rve->document()->isEmpty()) {
+        if (s.window && !window->myRVE->rve->IsEmptyDocument()) {
             route(*window);
             // A failed route (10) hands on an empty path, so the host hears
             // of the end of every export; the route has told the user why.

@@ -59,6 +59,8 @@ public:
     // Places the waiting tables into the document.
     void PlaceWaitingTables() const;
     bool HasWaitingTables() const { return !Waiting.empty(); }
+    // Nothing written, a waiting table counted, without placing it.
+    bool IsEmptyDocument() const { return Waiting.empty() && Doc()->isEmpty(); }
     void InsertPicture(QTextCursor& cursor, const QString& name, const QImage& picture);
     // A new tag; its index goes into the jump anchor "jump:<n>".
     int AddTag(const QString& text);

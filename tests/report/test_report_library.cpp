@@ -296,6 +296,22 @@ TEST_F(ReportLibrary, JobStartsFromAnEmptyDocument)
     const QString printed = pdf.getAllText(0).text();
     EXPECT_TRUE(printed.contains("新内容"));
     EXPECT_FALSE(printed.contains("旧内容"));
+
+    // A build of one query table is no empty document, and the workbook is
+    // written from its rows without placing the table into the document.
+    JsonValue rows = JsonValue::array();
+    for (const char* name : {"张三", "李四"}) {
+        JsonValue row = JsonValue::object();
+        row.add("name", name);
+        rows.append(std::move(row));
+    }
+    TabulonLibrary::RunExportJob(
+        false,
+        [&](TReportForm& w) { w.myRVE->WriteRowsTable(&rows, "name", "姓名", "80C", "", "名单", "", "", 0, 1, 30); },
+        [](TReportForm& w) { w.ExportExcel(); });
+    ASSERT_EQ(exportEnds, 3);
+    EXPECT_TRUE(FromAnsi(lastExportPath.c_str()).endsWith(".xlsx"));
+    EXPECT_TRUE(window()->myRVE->rve->HasWaitingTables());
 }
 
 // Without builders every type code is undefined: the message paper is
