@@ -6,7 +6,7 @@
 // writer with merged columns, subtotals, totals, cell texts and photos.
 
 #include "FileDialogService.h"
-#include "ReportColumnSpec.h"
+#include "ReportColumnDefinition.h"
 #include "richview/RVStyle.h"
 #include "richview/RVTable.h"
 #include "richview/RichViewEdit.h"

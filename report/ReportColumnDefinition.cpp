@@ -1,4 +1,4 @@
-#include "ReportColumnSpec.h"
+#include "ReportColumnDefinition.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // parser sets only the flags of its own letters, values stay in their
 // ranges, and an ASCII entry reads the same in upper and lower case. The
 // first byte chooses the parser.
-#include "ReportColumnSpec.h"
+#include "ReportColumnDefinition.h"
 #include "Tabulon_Text.h"
 
 #include <QStringList>
