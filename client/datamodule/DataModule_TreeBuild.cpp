@@ -155,6 +155,18 @@ void FillScope::SetWaitCursor()
     }
 }
 
+void CollapseBranch(QTreeWidgetItem* item)
+{
+    QTreeWidget* tree = item->treeWidget();
+    if (tree && !item->parent() && tree->topLevelItemCount() == 1) {
+        tree->collapseAll();
+        return;
+    }
+    for (int i = 0; i < item->childCount(); ++i)
+        CollapseBranch(item->child(i));
+    item->setExpanded(false);
+}
+
 int ItemLevel(const QTreeWidgetItem* item)
 {
     int level = 0;

@@ -43,6 +43,10 @@ QTreeWidgetItem* AddItem(QTreeWidgetItem* parent, const QString& text, JsonValue
 int ImageIndexOf(const QTreeWidgetItem* item);
 // The item's level as the tree view counts it: a top-level item is 1; 0 for none.
 int ItemLevel(const QTreeWidgetItem* item);
+// Closes the item and every item under it. The only top item of its tree
+// closes with the whole tree at once: item by item costs a model index for
+// every item.
+void CollapseBranch(QTreeWidgetItem* item);
 
 // "【共" + count + unit + "】", or "" when the count is 0 or less.
 QString CountSuffix(int count, const QString& unit);

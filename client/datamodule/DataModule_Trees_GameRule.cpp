@@ -22,13 +22,6 @@ QString RuleGenderWord(const QString& gender)
     return {};
 }
 
-void CollapseAll(QTreeWidgetItem* item)
-{
-    for (int i = 0; i < item->childCount(); ++i)
-        CollapseAll(item->child(i));
-    item->setExpanded(false);
-}
-
 struct GameKeys {
     QString orgId, gameId, gameType;
 };
@@ -185,12 +178,7 @@ QTreeWidgetItem* TDM::SelectGameTreeItemByIds(QTreeWidget* tree, const QString& 
     QTreeWidgetItem* game = tree ? tree->topLevelItem(0) : nullptr;
     if (!game)
         return nullptr;
-    // Item by item costs a model index for every event: the tree's only game
-    // closes with the whole tree at once.
-    if (tree->topLevelItemCount() == 1)
-        tree->collapseAll();
-    else
-        CollapseAll(game);
+    TreeBuild::CollapseBranch(game);
     game->setExpanded(true);
     QTreeWidgetItem* found = FindGameTreeItem(tree, gameId, sportId, groupId);
     if (!found)

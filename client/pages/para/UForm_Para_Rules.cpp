@@ -601,17 +601,6 @@ void TFrmPara::cmbGamesClosePopup()
                                            "【全能名称 小项1 小项2 小项3 小项4 小项5】全能设置格式\n "));
 }
 
-namespace {
-
-void collapseBranch(QTreeWidgetItem* item)
-{
-    for (int i = 0; i < item->childCount(); ++i)
-        collapseBranch(item->child(i));
-    item->setExpanded(false);
-}
-
-}  // namespace
-
 void TFrmPara::treeGameInfoClick()
 {
     CurrentTreeItem = treeGameInfo->currentItem();
@@ -622,12 +611,7 @@ void TFrmPara::treeGameInfoClick()
     QTreeWidgetItem* r = LastExpandedItem;
     const int rLevel = TreeBuild::ItemLevel(r);
     if (level == 1) {
-        // Closing item by item costs a model index for every event: the
-        // tree's only game closes with the whole tree at once.
-        if (treeGameInfo->topLevelItemCount() == 1)
-            treeGameInfo->collapseAll();
-        else
-            collapseBranch(item);
+        TreeBuild::CollapseBranch(item);
         item->setExpanded(true);
         LastExpandedItem = item;
     } else if (level == 2) {
