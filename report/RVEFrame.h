@@ -487,6 +487,9 @@ public:
     // The body as the writers see it: with a header band, the band first.
     TDocModel BodyModel() const;
 
+    // Lets pending window events run between rows of a long build.
+    void ProcessRowEvents();
+
     // Row writer
     bool WriteRowsIntoTable(const JsonValue* rows, bool showRowNumbers, bool keepEditable, bool append,
                             bool selectStart);
@@ -510,7 +513,6 @@ private:
     void ApplyEntry(int column, const TSpecEntry& entry, TSpecParser parser);
     void WriteBorderedCells(int rowIndex, const QStringList& row, int vAlign);
     void ListTableRow(int tableRow, const QStringList& row);
-    void ProcessRowEvents();
     void OpenDetailsPanel();
     bool ShowPageSetup(QPrinter* printer);
     bool PreparePrint(bool details);

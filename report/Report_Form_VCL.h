@@ -6,8 +6,13 @@
 // its close, hide and show handling through five callback slots. The unit
 // also owns the name tables the report builders read.
 
+#include "GameListContext.h"
+
 #include <QStringList>
 #include <QWidget>
+
+#include <functional>
+#include <optional>
 
 class JsonValue;
 class QLabel;
@@ -97,6 +102,38 @@ public:
     void SetFormHideCallback(TReportFormCallback callback) { AfterFormHide = callback; }
     void SetFormWorkStartCallback(TReportFormCallback callback) { AfterWorkStart = callback; }
     void SetFormWorkEndCallback(TReportFormCallback callback) { AfterWorkEnd = callback; }
+
+    // Competition reports by type code. BuildGameReport writes the message
+    // paper for a code it does not hold (exporting: also for the codes the
+    // export does not offer); false then.
+    bool BuildGameReport(int code, const QString& orgId, int gameId, const QString& sportId, int dataMode,
+                         bool exporting);
+    // Runs a builder; a stop after something was written finishes the
+    // document with a line that says it is incomplete, and why.
+    void RunReportBuilder(const std::function<void()>& build);
+    void FinishHalfDocument(const QString& reason);
+
+    // Game-list context. The scope is refused (nothing) without a staff
+    // id, an answer or a row; selectColumns replaces the form's own list.
+    std::optional<ReportUserScope> LoadReportUserScope(const QString& orgId, TScopeForm form,
+                                                       bool strictStaffType = true,
+                                                       const QString& selectColumns = QString());
+    // The game-and-sport header: selectList is the "select ..." text up to
+    // its FROM; nothing without an answer.
+    const JsonValue* LoadGameSportHeader(const QString& orgId, int gameId, const QString& sportId,
+                                         const QString& fields, const QString& selectList);
+    const JsonValue* LoadGameHeader(const QString& orgId, int gameId);
+
+    // On-site documents, kinds 1 to 10 (types less 500).
+    void BuildVrsDocument(const QString& orgId, const QString& gameId, const QString& sportText, int kind,
+                          int option, int scheduleId, int heatNo);
+    // Staff forms.
+    void BuildStaffEntryForm(const QString& orgId, int gameId, const QString& sportId, int dataMode);
+    void BuildDelegationStaffForm(const QString& orgId, int gameId, int dataMode);
+    // Athlete and entry lists of one sport.
+    void BuildSportAthleteList(const QString& orgId, int gameId, const QString& sportId, int dataMode);
+    void BuildSportEntriesByDelegation(const QString& orgId, int gameId, const QString& sportId, int dataMode);
+    void BuildSportEntriesByEvent(const QString& orgId, int gameId, const QString& sportId, int dataMode);
 
     // Event handlers
     void FormCreate();

@@ -50,25 +50,15 @@ ReportLibraryState& state()
     return s;
 }
 
-// Runs an export's body once no other export of the library runs; nothing
-// it throws leaves the library.
 template <typename Body>
 void exported(Body&& body)
 {
-    ReportLibraryState& s = state();
-    if (s.running)
-        return;
-    s.running = true;
-    try {
-        body();
-    } catch (...) {
-    }
-    s.running = false;
+    TabulonLibrary::Exported(std::forward<Body>(body));
 }
 
 QString text(const char* value)
 {
-    return FromAnsi(value);
+    return TabulonLibrary::ExportText(value);
 }
 
 void OnReportFormClosed()
@@ -101,17 +91,6 @@ TReportForm* CreateReportWindow()
     window->SetDefaultUser(s.orgid, s.userid, s.mstaffid);
     SetActiveReportForm(window);
     return window;
-}
-
-TReportForm* ShowForm()
-{
-    ReportLibraryState& s = state();
-    if (s.window)
-        s.window->SetWindowBounds(s.left, s.top, s.width, s.height);
-    else
-        CreateReportWindow();
-    s.window->show();
-    return s.window;
 }
 
 // Pauses of 30 ms with the events processed, user input held back, until
@@ -159,10 +138,8 @@ void RunJob(bool applyIdentity, const std::function<void(TReportForm&)>& build,
         s.workStart();
     try {
         TReportForm* window = s.window ? s.window.data() : CreateReportWindow();
-        if (applyIdentity) {
-            window->ApplyOrgServer(s.dataServerHost, s.dataServerPort);
-            window->SetUserIdentity(s.orgid, s.userid, s.mstaffid, s.functionpass);
-        }
+        if (applyIdentity)
+            TabulonLibrary::ApplyStoredIdentity(*window);
         // Each job starts from an empty document, so a builder that writes
         // nothing does not export the previous report again.
         window->myRVE->NewReport();
@@ -251,7 +228,7 @@ void JumpTable(const char* sql, const char* fields, const char* headers, const c
 {
     const QString q = text(sql), f = text(fields), h = text(headers), c = text(columnSpec), e = text(extraFields),
                   t = text(title), st = text(subtitle), h3 = text(heading3), j = text(jumpText);
-    TReportForm* window = ShowForm();
+    TReportForm* window = TabulonLibrary::ShowForm();
     if (!window)
         return;
     window->ShowJumpTable(q, f, h, c, e, t, st, h3, 0, orientation, keyColumnWidth, 33, j);
@@ -289,6 +266,43 @@ void RunExportJob(bool applyIdentity, const std::function<void(TReportForm&)>& b
     exported([&] { RunJob(applyIdentity, build, route); });
 }
 
+bool EnterExport()
+{
+    ReportLibraryState& s = state();
+    if (s.running)
+        return false;
+    s.running = true;
+    return true;
+}
+
+void LeaveExport()
+{
+    state().running = false;
+}
+
+TReportForm* ShowForm()
+{
+    ReportLibraryState& s = state();
+    if (s.window)
+        s.window->SetWindowBounds(s.left, s.top, s.width, s.height);
+    else
+        CreateReportWindow();
+    s.window->show();
+    return s.window;
+}
+
+void ApplyStoredIdentity(TReportForm& window)
+{
+    const ReportLibraryState& s = state();
+    window.ApplyOrgServer(s.dataServerHost, s.dataServerPort);
+    window.SetUserIdentity(s.orgid, s.userid, s.mstaffid, s.functionpass);
+}
+
+QString ExportText(const char* value)
+{
+    return FromAnsi(value);
+}
+
 QSize ScreenSize()
 {
     if (state().screenSize.isValid())
@@ -311,7 +325,7 @@ void ReportCreateForm()
 
 void ReportShowForm()
 {
-    exported([] { ShowForm(); });
+    exported([] { TabulonLibrary::ShowForm(); });
 }
 
 void ReportCloseForm()
@@ -456,7 +470,7 @@ void StandardCommonTable(const char* sql, const char* fields, const char* header
     exported([&] {
         const QString q = text(sql), f = text(fields), h = text(headers), c = text(columnSpec), e = text(heading1),
                       t = text(title), st = text(heading2), h3 = text(heading3);
-        ShowForm();
+        TabulonLibrary::ShowForm();
         if (TReportForm* window = state().window)
             window->ShowStandardTable(q, f, h, c, e, t, st, h3, writerFlag, orientation, firstColumnWidth);
         if (TReportForm* window = state().window)
@@ -486,7 +500,7 @@ void StandardDetailsPaper(const char* text1, const char* text2, const char* text
     exported([&] {
         const QString sql = text(text1), f = text(text2), h = text(text3), c = text(text4), order = text(text5),
                       t = text(text6), st = text(text7);
-        ShowForm();
+        TabulonLibrary::ShowForm();
         if (TReportForm* window = state().window)
             window->ShowDetailsPaper(f, h, c, sql, order, t, st);
         if (TReportForm* window = state().window)
@@ -586,39 +600,4 @@ void NewTextPaper(const char* title, const char* text)
 void NewTextDoc(const char* title, const char* text)
 {
     exported([&] { TextPaperTo(title, text, &TReportForm::ExportDoc); });
-}
-
-// Ready-made reports by type code. No builder is in the library yet, so
-// every code is undefined and answers with the message paper.
-
-namespace {
-
-void UndefinedReportPaper(TReportForm& window)
-{
-    window.NewTextPaperPage(QStringLiteral("报表参数错误"), QStringLiteral("传入的报表类别未定义！"));
-}
-
-}  // namespace
-
-void Standard_Report_VRS(int, const char*, int, const char*, int, int, int)
-{
-    exported([] {
-        ShowForm();
-        if (TReportForm* window = state().window)
-            UndefinedReportPaper(*window);
-        if (TReportForm* window = state().window)
-            window->ShowDocumentTitle();
-    });
-}
-
-void Standard_PDF_Game(int reportType, const char*, int, const char*, int)
-{
-    exported([&] {
-        RunJob(true, &UndefinedReportPaper, [&](TReportForm& window) {
-            if (reportType > 2000)
-                window.ExportExcel();
-            else
-                window.ExportPdf();
-        });
-    });
 }

@@ -1,8 +1,11 @@
 #pragma once
-// What the library's export module offers its own tests beside the C
-// exports: the one report window and the screen size its placement reads.
+// What the library's export module offers its own export files and tests
+// beside the C exports: the one report window, its showing, the guard that
+// keeps exports from running inside each other, the export job, and the
+// screen size its placement reads.
 
 #include <QSize>
+#include <QString>
 
 #include <functional>
 
@@ -21,5 +24,30 @@ QSize ScreenSize();
 // asked, one builder call, the route, the wait and the delivery.
 void RunExportJob(bool applyIdentity, const std::function<void(TReportForm&)>& build,
                   const std::function<void(TReportForm&)>& route);
+
+// The guard: false while another export of the library runs.
+bool EnterExport();
+void LeaveExport();
+
+// Runs an export's body once no other export runs; nothing it throws
+// leaves the library.
+template <typename Body>
+void Exported(Body&& body)
+{
+    if (!EnterExport())
+        return;
+    try {
+        body();
+    } catch (...) {
+    }
+    LeaveExport();
+}
+
+// The window shown: created when the process has none, else placed again.
+TReportForm* ShowForm();
+// The stored organisation server and user identity given to the window.
+void ApplyStoredIdentity(TReportForm& window);
+// A text of the C boundary (GBK) as the library's own string.
+QString ExportText(const char* value);
 
 }  // namespace TabulonLibrary

@@ -135,6 +135,7 @@ void TRichViewEdit::HighlightJump(const QPoint& pos)
 
 void TRichViewEdit::Clear()
 {
+    ++Edits;
     Waiting.clear();
     CaretSentToStart = false;
     Doc()->clear();
@@ -170,6 +171,7 @@ int TRichViewEdit::CaretParaStyleNo() const
 
 void TRichViewEdit::InsertText(const QString& text)
 {
+    ++Edits;
     static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
     CaretSentToStart = false;
     QTextCursor cursor = Caret();
@@ -197,6 +199,7 @@ void TRichViewEdit::InsertText(const QString& text)
 
 void TRichViewEdit::InsertPageBreak()
 {
+    ++Edits;
     CaretSentToStart = false;
     QTextCursor cursor = Caret();
     QTextBlockFormat block = cursor.blockFormat();
@@ -211,6 +214,7 @@ void TRichViewEdit::InsertPageBreak()
 
 void TRichViewEdit::InsertItem(const TRVTableItemInfo& table)
 {
+    ++Edits;
     PlaceWaiting();
     CaretSentToStart = false;
     QTextCursor cursor = Caret();
@@ -226,6 +230,7 @@ void TRichViewEdit::InsertItem(const TRVTableItemInfo& table)
 
 void TRichViewEdit::InsertItem(std::unique_ptr<TRVTableItemInfo> table)
 {
+    ++Edits;
     if (!table)
         return;
     if (isVisible() || table->RowCount() == 0 || table->ColCount() == 0) {
@@ -302,6 +307,7 @@ void TRichViewEdit::PlaceTable(QTextCursor& cursor, const TRVTableItemInfo& tabl
 
 void TRichViewEdit::InsertPicture(QTextCursor& cursor, const QString& name, const QImage& picture)
 {
+    ++Edits;
     const QString url = QStringLiteral("picture:%1").arg(++Pictures);
     document()->addResource(QTextDocument::ImageResource, QUrl(url), picture);
     QTextImageFormat format;

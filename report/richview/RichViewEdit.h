@@ -62,6 +62,8 @@ public:
     // Nothing written, a waiting table counted, without placing it.
     bool IsEmptyDocument() const { return Waiting.empty() && Doc()->isEmpty(); }
     void InsertPicture(QTextCursor& cursor, const QString& name, const QImage& picture);
+    // Counts the clears and insertions: a build that changed it wrote something.
+    int EditCount() const { return Edits; }
     // A new tag; its index goes into the jump anchor "jump:<n>".
     int AddTag(const QString& text);
     QString TagText(int tag) const;
@@ -106,6 +108,7 @@ private:
     int CurParaStyle = 0;
     std::map<int, QString> Tags;
     int Pictures = 0;
+    int Edits = 0;
     std::vector<TWaitingTable> Waiting;
     // The caret was sent to the start after the last insertion.
     bool CaretSentToStart = false;

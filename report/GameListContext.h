@@ -1,0 +1,53 @@
+#pragma once
+// What every game list reads before it writes: the reporting user's scope,
+// the entry tables of a data set and the rule that limits a list to one unit
+// or one school, with the strict integer reader whose failure stops a build.
+
+#include <QString>
+
+class JsonValue;
+class TRVE_Frame;
+
+// Thrown by a build that cannot go on; the report dispatch catches it and
+// finishes what was already written (see TReportForm::RunReportBuilder).
+struct ReportBuildStop {
+    QString Reason;
+};
+
+// A strict integer of a server row: a blank or non-numeric text stops the
+// build with the field's name as the reason.
+int StrictRowInt(const TRVE_Frame& frame, const JsonValue* rows, int row, const QString& field);
+
+enum class TScopeForm { Short, Full };
+
+// The user's staff row as the game lists read it.
+struct ReportUserScope {
+    int StaffType = 0;
+    QString Unit;
+    QString SchoolName;
+    QString OrgSchoolID;
+    QString UnitDeclare;
+};
+
+struct EntryTableSet {
+    QString EventAthletes;
+    QString EventEntries;
+    QString AthleteInfo;
+    QString Staff;
+};
+EntryTableSet SelectEntryTableSet(int dataMode);
+// The data set's mark behind a document title ("_测试") and in a printed
+// heading ("【测试】"); empty for the normal tables.
+QString DataModeTitleMark(int dataMode);
+QString DataModeHeadingMark(int dataMode);
+
+struct UnitScope {
+    QString Unit;     // empty: no unit limit
+    QString Declare;  // applies only together with a unit
+    bool School = false;  // role 30 without a unit: limited by the user's school
+};
+// schoolAbove is the EntrySourceType a school name needs to become the unit
+// of a role-30 user in a game of the organisation: 0 for most lists, 20 for
+// the entry lists per delegation and the athletes-per-event list.
+UnitScope ResolveUnitScope(const ReportUserScope& user, int gameClass, int entrySourceType, int dataMode,
+                           int schoolAbove = 0);

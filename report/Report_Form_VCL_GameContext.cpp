@@ -1,0 +1,149 @@
+// The game lists' common opening: the user's staff row, the game and sport
+// header, the entry tables of the data set and the unit scope.
+#include "GameListContext.h"
+#include "Report_Form_VCL.h"
+
+#include "Interface_Function.h"
+#include "Json.h"
+#include "RVEFrame.h"
+
+int StrictRowInt(const TRVE_Frame& frame, const JsonValue* rows, int row, const QString& field)
+{
+    bool ok = false;
+    const int value = frame.RowText(rows, row, field).trimmed().toInt(&ok);
+    if (!ok)
+        throw ReportBuildStop{field};
+    return value;
+}
+
+EntryTableSet SelectEntryTableSet(int dataMode)
+{
+    switch (dataMode) {
+    case 0:
+        return {QStringLiteral("Entry_Game_Event_Athletes"), QStringLiteral("Entry_Game_Event_Entries"),
+                QStringLiteral("Entry_Game_AthleteInfo"), QStringLiteral("Entry_Game_Staff")};
+    case 8:
+        // The staff table has no on-site form.
+        return {QStringLiteral("VRS_Entry_Game_Event_Athletes"), QStringLiteral("VRS_Entry_Game_Event_Entries"),
+                QStringLiteral("VRS_Entry_Game_AthleteInfo"), QStringLiteral("Entry_Game_Staff_Test")};
+    case 9:
+        return {QStringLiteral("Entry_Game_Event_Athletes_IRS"), QStringLiteral("Entry_Game_Event_Entries_IRS"),
+                QStringLiteral("Entry_Game_AthleteInfo_IRS"), QStringLiteral("Entry_Game_Staff_IRS")};
+    default:
+        return {QStringLiteral("Entry_Game_Event_Athletes_Test"), QStringLiteral("Entry_Game_Event_Entries_Test"),
+                QStringLiteral("Entry_Game_AthleteInfo_Test"), QStringLiteral("Entry_Game_Staff_Test")};
+    }
+}
+
+QString DataModeTitleMark(int dataMode)
+{
+    switch (dataMode) {
+    case 1:
+        return QStringLiteral("_测试");
+    case 8:
+        return QStringLiteral("_VRS成绩");
+    case 9:
+        return QStringLiteral("_IRS成绩");
+    default:
+        return {};
+    }
+}
+
+QString DataModeHeadingMark(int dataMode)
+{
+    switch (dataMode) {
+    case 1:
+        return QStringLiteral("【测试】");
+    case 8:
+        return QStringLiteral("【VRS成绩】");
+    case 9:
+        return QStringLiteral("【IRS成绩】");
+    default:
+        return {};
+    }
+}
+
+UnitScope ResolveUnitScope(const ReportUserScope& user, int gameClass, int entrySourceType, int dataMode,
+                           int schoolAbove)
+{
+    const int s = user.StaffType;
+    UnitScope scope;
+    if (gameClass != 1 && (s == 20 || s == 24 || s == 34))
+        scope.Declare = user.UnitDeclare;
+    const bool onsiteOrPublished = dataMode == 8 || dataMode == 9;
+    if (!onsiteOrPublished) {
+        if (gameClass == 1) {
+            if (s == 34)
+                scope.Unit = user.UnitDeclare;
+            else if (s == 24)
+                scope.Unit = user.Unit;
+            else if (s == 30 && entrySourceType > 0 && !user.SchoolName.isEmpty())
+                scope.Unit = user.SchoolName;
+        } else {
+            if (s == 20 || s == 24 || s == 34)
+                scope.Unit = user.Unit;
+            else if (s == 30 && entrySourceType > schoolAbove && !user.SchoolName.isEmpty())
+                scope.Unit = user.SchoolName;
+        }
+    }
+    scope.School = scope.Unit.isEmpty() && s == 30;
+    return scope;
+}
+
+std::optional<ReportUserScope> TReportForm::LoadReportUserScope(const QString& orgId, TScopeForm form,
+                                                                bool strictStaffType,
+                                                                const QString& selectColumns)
+{
+    // Without a staff id there is no user to scope: refused, never the
+    // manager's view.
+    const QString staffId = myRVE->SessionStaffId;
+    if (staffId.isEmpty())
+        return std::nullopt;
+    const bool full = form == TScopeForm::Full;
+    const QString fields = full ? QStringLiteral("Name;OrgSchoolID;StaffType;OrgUserPower;StaffType;Unit;SchoolName;"
+                                                 "UnitDeclare")
+                                : QStringLiteral("Name;OrgSchoolID;StaffType;OrgUserPower;StaffType;Unit");
+    QString columns = selectColumns;
+    if (columns.isEmpty())
+        columns = full ? QStringLiteral("Name,OrgSchoolID,StaffType,OrgUserPower,StaffType,a.Unit,SchoolName,UnitDeclare")
+                       : QStringLiteral("Name,OrgSchoolID,StaffType,OrgUserPower,StaffType,Unit");
+    QString sql = QStringLiteral(" select %1 from Info_Staff a ").arg(columns);
+    if (full)
+        sql += QStringLiteral(" left outer join School..Info_School b on a.OrgSchoolID=b.SchoolID ");
+    sql += QStringLiteral(" where a.OrgID=%1 ").arg(TInterfaceFunc::QuotedSql(orgId));
+    sql += QStringLiteral(" and a.StaffID=%1 ").arg(TInterfaceFunc::QuotedSql(staffId));
+    const JsonValue* rows = myRVE->OpenSqlRows(fields, sql);
+    if (!rows || !rows->isArray() || rows->empty())
+        return std::nullopt;
+    ReportUserScope scope;
+    scope.StaffType = strictStaffType ? StrictRowInt(*myRVE, rows, 0, QStringLiteral("StaffType"))
+                                      : myRVE->RowInt(rows, 0, QStringLiteral("StaffType"));
+    scope.Unit = myRVE->RowText(rows, 0, QStringLiteral("Unit"));
+    scope.OrgSchoolID = myRVE->RowText(rows, 0, QStringLiteral("OrgSchoolID"));
+    if (full) {
+        scope.SchoolName = myRVE->RowText(rows, 0, QStringLiteral("SchoolName"));
+        scope.UnitDeclare = myRVE->RowText(rows, 0, QStringLiteral("UnitDeclare"));
+    }
+    if (scope.StaffType == 22)
+        scope.Unit.clear();
+    return scope;
+}
+
+const JsonValue* TReportForm::LoadGameSportHeader(const QString& orgId, int gameId, const QString& sportId,
+                                                  const QString& fields, const QString& selectList)
+{
+    const QString sql = selectList + QStringLiteral(" from Info_Game_Sports a ")
+                        + QStringLiteral(" left outer join Info_Games c on a.OrgID=c.OrgID and a.GameID=c.GameID ")
+                        + QStringLiteral(" where a.OrgID=%1 ").arg(TInterfaceFunc::QuotedSql(orgId))
+                        + QStringLiteral(" and a.GameID=%1").arg(gameId)
+                        + QStringLiteral(" and a.SportID=%1 ").arg(TInterfaceFunc::QuotedSql(sportId));
+    return myRVE->OpenSqlRows(fields, sql);
+}
+
+const JsonValue* TReportForm::LoadGameHeader(const QString& orgId, int gameId)
+{
+    const QString sql = QStringLiteral("select GameName,EntrySourceType,GameClass,GameUnit from Info_Games a ")
+                        + QStringLiteral(" where a.OrgID=%1 ").arg(TInterfaceFunc::QuotedSql(orgId))
+                        + QStringLiteral(" and a.GameID=%1").arg(gameId);
+    return myRVE->OpenSqlRows(QStringLiteral("GameName;EntrySourceType;GameClass;GameUnit"), sql);
+}

@@ -1,0 +1,63 @@
+// The competition report exports: shown in the report window, or built in
+// the hidden window and exported, the route taken from the type code; and
+// the two staff forms exported as PDF.
+#include "Tabulon_Exports.h"
+#include "TabulonLibrary.h"
+
+#include "Report_Form_VCL.h"
+
+using TabulonLibrary::ExportText;
+
+void Standard_Report_Game(int reportType, const char* orgId, int gameId, const char* sportId, int dataSet)
+{
+    const QString org = ExportText(orgId), sport = ExportText(sportId);
+    TabulonLibrary::Exported([&] {
+        if (TReportForm* window = TabulonLibrary::ShowForm()) {
+            try {
+                window->BuildGameReport(reportType, org, gameId, sport, dataSet, false);
+            } catch (...) {
+            }
+        }
+        if (TReportForm* window = TabulonLibrary::Window())
+            window->ShowDocumentTitle();
+    });
+}
+
+void Standard_PDF_Game(int reportType, const char* orgId, int gameId, const char* sportId, int dataSet)
+{
+    const QString org = ExportText(orgId), sport = ExportText(sportId);
+    // Above 2000 the workbook route; there is no Word route, so 1001 to
+    // 2000 stay codes the table does not hold.
+    const bool excel = reportType > 2000;
+    const int code = excel ? reportType - 2000 : reportType;
+    TabulonLibrary::RunExportJob(
+        true, [&](TReportForm& window) { window.BuildGameReport(code, org, gameId, sport, dataSet, true); },
+        [&](TReportForm& window) {
+            if (excel)
+                window.ExportExcel();
+            else
+                window.ExportPdf();
+        });
+}
+
+void GameSheet_Staff(const char* orgid, int gameId, const char* sportId)
+{
+    const QString org = ExportText(orgid), sport = ExportText(sportId);
+    TabulonLibrary::RunExportJob(
+        false,
+        [&](TReportForm& window) {
+            window.RunReportBuilder([&] { window.BuildStaffEntryForm(org, gameId, sport, 0); });
+        },
+        [](TReportForm& window) { window.ExportPdf(); });
+}
+
+void GameSheet_Delegation(const char* orgid, int gameId)
+{
+    const QString org = ExportText(orgid);
+    TabulonLibrary::RunExportJob(
+        false,
+        [&](TReportForm& window) {
+            window.RunReportBuilder([&] { window.BuildDelegationStaffForm(org, gameId, 0); });
+        },
+        [](TReportForm& window) { window.ExportPdf(); });
+}
