@@ -10,3 +10,7 @@ quorvane_bench(bench_report_office bench_report_office.cpp)
 target_link_libraries(bench_report_office PRIVATE report_engine)
 quorvane_bench(bench_report_interface bench_report_interface.cpp)
 target_link_libraries(bench_report_interface PRIVATE tabulon_module)
+# On-site documents and the athlete list of a sport, built and exported
+# through the library's exports against the stand-in.
+quorvane_bench(bench_report_onsite bench_report_onsite.cpp bench_report_onsite_lists.cpp)
+target_link_libraries(bench_report_onsite PRIVATE tabulon_module)

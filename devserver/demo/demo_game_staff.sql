@@ -1,0 +1,1 @@
+-- Game list reports: filled with their data.

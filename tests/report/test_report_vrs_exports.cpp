@@ -1,0 +1,2 @@
+// Filled by its builder's tests.
+#include <gtest/gtest.h>
