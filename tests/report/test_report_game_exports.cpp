@@ -1,2 +1,386 @@
-// Filled by its builder's tests.
-#include <gtest/gtest.h>
+// The competition report exports by type code, the game lists' common
+// opening (user scope, header, entry tables, unit scope) and the rule for a
+// build that stops half-way, against the stand-in.
+#include "ReportTestSupport.h"
+#include "VrsTestSupport.h"
+
+#include "CodePage.h"
+#include "DialogService.h"
+#include "GameListContext.h"
+#include "RVEFrame.h"
+#include "Report_Form_VCL.h"
+#include "ShellOpen.h"
+#include "TabulonLibrary.h"
+#include "Tabulon_Exports.h"
+#include "richview/RichViewEdit.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QPdfDocument>
+
+TEST(GameListScope, UnitScopeByRoleGameClassSourceAndDataSet)
+{
+    ReportUserScope user;
+    user.Unit = "甲市";
+    user.UnitDeclare = "甲区";
+    user.SchoolName = "体校";
+    const struct Case {
+        int staffType, gameClass, source, dataMode, schoolAbove;
+        const char* schoolName;
+        const char *unit, *declare;
+        bool school;
+    } cases[] = {
+        // A game held by a unit: the declaring unit never filters.
+        {20, 1, 0, 0, 0, "体校", "", "", false},
+        {24, 1, 0, 0, 0, "体校", "甲市", "", false},
+        {34, 1, 0, 0, 0, "体校", "甲区", "", false},
+        {22, 1, 0, 0, 0, "体校", "", "", false},
+        {30, 1, 0, 0, 0, "体校", "", "", true},
+        {30, 1, 1, 0, 0, "体校", "体校", "", false},
+        {30, 1, 1, 0, 0, "", "", "", true},
+        // A game of the organisation.
+        {20, 2, 0, 0, 0, "体校", "甲市", "甲区", false},
+        {24, 2, 0, 0, 0, "体校", "甲市", "甲区", false},
+        {34, 2, 0, 0, 0, "体校", "甲市", "甲区", false},
+        {22, 2, 0, 0, 0, "体校", "", "", false},
+        {27, 2, 0, 0, 0, "体校", "", "", false},
+        {29, 2, 0, 0, 0, "体校", "", "", false},
+        {30, 2, 1, 0, 0, "体校", "体校", "", false},
+        {30, 2, 20, 0, 20, "体校", "", "", true},
+        {30, 2, 21, 0, 20, "体校", "体校", "", false},
+        {30, 2, 1, 0, 0, "", "", "", true},
+        // On-site and published data: no unit, only role 30's school.
+        {20, 2, 0, 8, 0, "体校", "", "甲区", false},
+        {24, 1, 0, 9, 0, "体校", "", "", false},
+        {30, 1, 5, 8, 0, "体校", "", "", true},
+        {30, 2, 25, 9, 20, "体校", "", "", true},
+        // Test data counts as normal data for the scope.
+        {24, 2, 0, 1, 0, "体校", "甲市", "甲区", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.staffType << "/" << c.gameClass << "/" << c.source << "/" << c.dataMode);
+        user.StaffType = c.staffType;
+        user.SchoolName = QString::fromUtf8(c.schoolName);
+        const UnitScope scope = ResolveUnitScope(user, c.gameClass, c.source, c.dataMode, c.schoolAbove);
+        EXPECT_EQ(scope.Unit, QString::fromUtf8(c.unit));
+        EXPECT_EQ(scope.Declare, QString::fromUtf8(c.declare));
+        EXPECT_EQ(scope.School, c.school);
+    }
+}
+
+TEST(GameListScope, EntryTablesAndMarksByDataSet)
+{
+    const struct {
+        int mode;
+        const char *athletes, *entries, *details, *staff, *title, *heading;
+    } cases[] = {
+        {0, "Entry_Game_Event_Athletes", "Entry_Game_Event_Entries", "Entry_Game_AthleteInfo", "Entry_Game_Staff", "",
+         ""},
+        {1, "Entry_Game_Event_Athletes_Test", "Entry_Game_Event_Entries_Test", "Entry_Game_AthleteInfo_Test",
+         "Entry_Game_Staff_Test", "_测试", "【测试】"},
+        {5, "Entry_Game_Event_Athletes_Test", "Entry_Game_Event_Entries_Test", "Entry_Game_AthleteInfo_Test",
+         "Entry_Game_Staff_Test", "", ""},
+        {8, "VRS_Entry_Game_Event_Athletes", "VRS_Entry_Game_Event_Entries", "VRS_Entry_Game_AthleteInfo",
+         "Entry_Game_Staff_Test", "_VRS成绩", "【VRS成绩】"},
+        {9, "Entry_Game_Event_Athletes_IRS", "Entry_Game_Event_Entries_IRS", "Entry_Game_AthleteInfo_IRS",
+         "Entry_Game_Staff_IRS", "_IRS成绩", "【IRS成绩】"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        const EntryTableSet set = SelectEntryTableSet(c.mode);
+        EXPECT_EQ(set.EventAthletes, c.athletes);
+        EXPECT_EQ(set.EventEntries, c.entries);
+        EXPECT_EQ(set.AthleteInfo, c.details);
+        EXPECT_EQ(set.Staff, c.staff);
+        EXPECT_EQ(DataModeTitleMark(c.mode), QString::fromUtf8(c.title));
+        EXPECT_EQ(DataModeHeadingMark(c.mode), QString::fromUtf8(c.heading));
+    }
+}
+
+// A report window of its own against the stand-in, the queries answered
+// from canned rows.
+class GameListOpening : public VrsTest {
+protected:
+    void SetUp() override
+    {
+        VrsTest::SetUp();
+        DialogService::UseScript(true);
+        window = std::make_unique<TReportForm>();
+        window->ApplyOrgServer(host(), portText(devserver::Role::Org).toInt());
+        window->myRVE->DataClient1->RestClient()->SetRequestTimeout(5000);
+        window->SetUserIdentity("DEMO01", "u1", "S0'1", "pass");
+    }
+    void staffRow(const char* json)
+    {
+        server().answerSql(devserver::Role::Org, "from Info_Staff", devserver::Reply::rows(jsonRows(json)));
+    }
+    std::vector<std::string> sqlSent()
+    {
+        std::vector<std::string> out;
+        for (const devserver::RecordedRequest& r : server().requests("APP_Open_Sql"))
+            out.push_back(r.sqlText);
+        return out;
+    }
+    std::unique_ptr<TReportForm> window;
+};
+
+TEST_F(GameListOpening, UserScopeQueriesAndTheirReadings)
+{
+    staffRow(R"([{"Name":"甲","OrgSchoolID":"SC1","StaffType":"22","OrgUserPower":"","Unit":"甲市",
+                  "SchoolName":"体校","UnitDeclare":"甲区"}])");
+    server().clearRequests();
+    auto full = window->LoadReportUserScope("O'1", TScopeForm::Full);
+    ASSERT_TRUE(full);
+    // Role 22 sees every unit, whatever its row holds.
+    EXPECT_EQ(full->StaffType, 22);
+    EXPECT_EQ(full->Unit, "");
+    EXPECT_EQ(full->SchoolName, "体校");
+    EXPECT_EQ(full->OrgSchoolID, "SC1");
+    EXPECT_EQ(full->UnitDeclare, "甲区");
+    auto brief = window->LoadReportUserScope("O'1", TScopeForm::Short);
+    ASSERT_TRUE(brief);
+    EXPECT_EQ(brief->SchoolName, "");
+    EXPECT_EQ(brief->UnitDeclare, "");
+    window->LoadReportUserScope("O1", TScopeForm::Full, true, "Name,OrgSchoolID,StaffType,OrgUserPower,StaffType,"
+                                                              "a.Unit,b.SchoolName,a.UnitDeclare");
+    const auto sent = sqlSent();
+    ASSERT_EQ(sent.size(), 3u);
+    EXPECT_EQ(sent[0], " select Name,OrgSchoolID,StaffType,OrgUserPower,StaffType,a.Unit,SchoolName,UnitDeclare "
+                       "from Info_Staff a  left outer join School..Info_School b on a.OrgSchoolID=b.SchoolID "
+                       " where a.OrgID='O''1'  and a.StaffID='S0''1' ");
+    EXPECT_EQ(sent[1], " select Name,OrgSchoolID,StaffType,OrgUserPower,StaffType,Unit from Info_Staff a "
+                       " where a.OrgID='O''1'  and a.StaffID='S0''1' ");
+    EXPECT_NE(sent[2].find("a.Unit,b.SchoolName,a.UnitDeclare from Info_Staff a "), std::string::npos);
+}
+
+TEST_F(GameListOpening, RefusedScopesAndStrictRole)
+{
+    // No staff id: refused without a query, never the manager's view.
+    window->SetUserIdentity("DEMO01", "u1", "", "pass");
+    server().clearRequests();
+    EXPECT_FALSE(window->LoadReportUserScope("DEMO01", TScopeForm::Short));
+    EXPECT_TRUE(sqlSent().empty());
+
+    window->SetUserIdentity("DEMO01", "u1", "S1", "pass");
+    staffRow("[]");
+    EXPECT_FALSE(window->LoadReportUserScope("DEMO01", TScopeForm::Full));
+    server().clearScript();
+    staffRow(R"([{"StaffType":"x2","Unit":"甲市"}])");
+    try {
+        window->LoadReportUserScope("DEMO01", TScopeForm::Full);
+        ADD_FAILURE() << "a role that is no number went through";
+    } catch (const ReportBuildStop& stop) {
+        EXPECT_EQ(stop.Reason, "StaffType");
+    }
+    // The contact list reads it leniently.
+    auto lenient = window->LoadReportUserScope("DEMO01", TScopeForm::Full, false);
+    ASSERT_TRUE(lenient);
+    EXPECT_EQ(lenient->StaffType, 0);
+    EXPECT_EQ(lenient->Unit, "甲市");
+    server().clearScript();
+    server().answerSql(devserver::Role::Org, "from Info_Staff", devserver::Reply::error(-1, "断开"));
+    EXPECT_FALSE(window->LoadReportUserScope("DEMO01", TScopeForm::Full));
+}
+
+TEST_F(GameListOpening, HeaderQueries)
+{
+    server().answerSql(devserver::Role::Org, "Info_Game", devserver::Reply::rows(jsonRows(R"([{"GameName":"运动会"}])")));
+    server().clearRequests();
+    const JsonValue* rows = window->LoadGameSportHeader("O'1", 7, "S'1", "GameName;SportName",
+                                                        "select c.GameName,c.EntrySourceType,SportName ");
+    ASSERT_TRUE(rows);
+    EXPECT_EQ(window->myRVE->RowText(rows, 0, "GameName"), "运动会");
+    ASSERT_TRUE(window->LoadGameHeader("O'1", 7));
+    const auto sent = sqlSent();
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0], "select c.GameName,c.EntrySourceType,SportName  from Info_Game_Sports a "
+                       " left outer join Info_Games c on a.OrgID=c.OrgID and a.GameID=c.GameID "
+                       " where a.OrgID='O''1'  and a.GameID=7 and a.SportID='S''1' ");
+    EXPECT_EQ(sent[1], "select GameName,EntrySourceType,GameClass,GameUnit from Info_Games a "
+                       " where a.OrgID='O''1'  and a.GameID=7");
+}
+
+// A build that stops after it wrote: the started table goes in, a line says
+// the report is incomplete and why. A stop before anything was written
+// leaves the document as it was.
+TEST_F(GameListOpening, StopHalfWayFinishesWhatWasWritten)
+{
+    TRVE_Frame* frame = window->myRVE;
+    window->NewTextPaperPage("上一份", "旧内容");
+    window->RunReportBuilder([&] {
+        StrictRowInt(*frame, nullptr, 0, "GameType");
+    });
+    EXPECT_EQ(documentParagraphs(frame->rve->document()), (QStringList{"上一份", "旧内容", ""}));
+
+    window->RunReportBuilder([&] {
+        frame->NewReport();
+        frame->AddPaperLine("标题", 2, 1);
+        frame->StartEmptyTable("60C;60C", 1, 2, 11, 1, 0, 0);
+        const QStringList row{"甲", "乙"};
+        frame->WriteTableRow(&row, 0, 1);
+        const JsonValue rows = jsonRows(R"([{"GameType":" "}])");
+        StrictRowInt(*frame, &rows, 0, "GameType");
+        ADD_FAILURE() << "a blank strict integer went through";
+    });
+    QTextDocument* doc = frame->rve->document();
+    const auto tables = documentTables(doc);
+    ASSERT_EQ(tables.size(), 1u);
+    EXPECT_EQ(cellText(tables[0], 0, 1), "乙");
+    const std::vector<QTextBlock> blocks = documentBlocks(doc);
+    const auto note = std::find_if(blocks.begin(), blocks.end(),
+                                   [](const QTextBlock& b) { return b.text() == "报表未完整生成：GameType"; });
+    ASSERT_NE(note, blocks.end());
+    EXPECT_EQ(blockTextStyle(*note), 11);
+    EXPECT_EQ(blockParaStyle(*note), 0);
+    EXPECT_TRUE(frame->rve->IsReadOnly());
+}
+
+// The exports in process, every builder's header query recognised.
+class GameReportExports : public VrsTest {
+protected:
+    void SetUp() override
+    {
+        VrsTest::SetUp();
+        DialogService::UseScript(true);
+        ShellOpen::UseScript(true);
+        ShellOpen::ClearOpened();
+        TabulonLibrary::SetScreenSize(QSize(1920, 1080));
+        ReportSetAfterWorkStart(nullptr);
+        ReportSetAfterWorkEnd(nullptr);
+        ReportSetAfterExportEnd(&GameReportExports::onExportEnd);
+        ReportSetOrgServer(AnsiText(host()), portText(devserver::Role::Org).toInt());
+        ReportSetUserID(AnsiText("DEMO01"), AnsiText("u1"), AnsiText("S0001"), AnsiText("pass"));
+        exportedPath.clear();
+        server().answerSql(devserver::Role::Org, "from Info_Staff",
+                           devserver::Reply::rows(jsonRows(R"([{"StaffType":"22","Unit":""}])")));
+        server().answerSql(devserver::Role::Org, "from Info_Game_Sports a|from Info_Games a",
+                           devserver::Reply::rows(jsonRows(
+                               R"([{"GameName":"运动会","SportName":"田径","GameClass":"2","GameType":"1",
+                                    "EntrySourceType":"0","SportEnroll":"田径"}])")));
+        server().answerSql(devserver::Role::Org, "from|FROM",
+                           devserver::Reply::rows(jsonRows(R"([{"DelegationName":"甲队","Name":"张三"}])")));
+    }
+    void TearDown() override
+    {
+        ReportCloseForm();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ReportSetAfterExportEnd(nullptr);
+        VrsTest::TearDown();
+    }
+    static void onExportEnd(const char* path) { exportedPath = FromAnsi(path); }
+    static inline QString exportedPath;
+
+    // The builder a call reached, by its header query; "paper" for the
+    // message paper, "" for nothing.
+    QString builderReached()
+    {
+        const struct {
+            const char* start;
+            const char* name;
+        } headers[] = {
+            {"select c.GameName,c.EntrySourceType,SportName,NeedResult,SportEnroll,EntryListType,NeedBibID,GameClass,"
+             "GameUnit ",
+             "staff"},
+            {"select GameName,EntrySourceType,GameClass,GameUnit from Info_Games a ", "delegation staff"},
+            {"select c.GameName,c.GameType,GameClass,GameUnit,EnrollYear,", "athletes"},
+            {"select c.GameName,c.GameType,c.EntrySourceType,SportName,NeedResult,SportEnroll,", "by delegation"},
+            {"select c.GameName,c.GameType,c.EntrySourceType,SportName,SportEnroll,NeedResult,", "by event"},
+        };
+        for (const devserver::RecordedRequest& r : server().requests("APP_Open_Sql"))
+            for (const auto& h : headers)
+                if (r.sqlText.rfind(h.start, 0) == 0)
+                    return h.name;
+        TReportForm* w = TabulonLibrary::Window();
+        if (w && documentParagraphs(w->myRVE->rve->document()).value(1) == "传入的报表类别未定义！")
+            return "paper";
+        return "";
+    }
+};
+
+TEST_F(GameReportExports, TypeCodesShownAndExported)
+{
+    const struct Case {
+        bool exported;
+        int type;
+        const char* builder;
+        const char* suffix;  // exported file
+    } cases[] = {
+        {false, 0, "paper", ""},           {false, 11, "paper", ""},
+        {false, 20, "paper", ""},          {false, 30, "paper", ""},
+        {false, -1, "paper", ""},          {false, 3, "staff", ""},
+        {false, 4, "delegation staff", ""}, {false, 12, "athletes", ""},
+        {false, 13, "by delegation", ""},   {false, 14, "by event", ""},
+        {true, 3, "staff", ".pdf"},        {true, 2004, "delegation staff", ".xlsx"},
+        {true, 12, "athletes", ".pdf"},    {true, 2012, "athletes", ".xlsx"},
+        {true, 13, "by delegation", ".pdf"}, {true, 14, "by event", ".pdf"},
+        {true, 1012, "paper", ".pdf"},     {true, 16, "paper", ".pdf"},
+        {true, 17, "paper", ".pdf"},       {true, 18, "paper", ".pdf"},
+        {true, 19, "paper", ".pdf"},       {true, 0, "paper", ".pdf"},
+        {true, 2030, "paper", ".docx"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.exported ? "PDF " : "shown ") << c.type);
+        server().clearRequests();
+        exportedPath.clear();
+        if (c.exported)
+            Standard_PDF_Game(c.type, AnsiText("DEMO01"), 1, AnsiText("TJ"), 0);
+        else
+            Standard_Report_Game(c.type, AnsiText("DEMO01"), 1, AnsiText("TJ"), 0);
+        EXPECT_EQ(builderReached(), QString::fromUtf8(c.builder));
+        ASSERT_TRUE(TabulonLibrary::Window());
+        EXPECT_EQ(TabulonLibrary::Window()->isVisible(), !c.exported);
+        if (c.exported) {
+            EXPECT_TRUE(exportedPath.endsWith(c.suffix)) << exportedPath.toStdString();
+            EXPECT_TRUE(QFileInfo::exists(exportedPath));
+        } else {
+            EXPECT_EQ(TabulonLibrary::Window()->lbTitle->text(), TabulonLibrary::Window()->myRVE->ReportTitle);
+        }
+    }
+}
+
+// The exporting export gives the window the stored identity again: a staff
+// id changed on the window since does not reach the queries.
+TEST_F(GameReportExports, ExportAppliesTheStoredIdentity)
+{
+    ReportCreateForm();
+    TabulonLibrary::Window()->myRVE->SessionStaffId = "OTHER";
+    server().clearRequests();
+    Standard_PDF_Game(12, AnsiText("DEMO01"), 1, AnsiText("TJ"), 0);
+    const auto sent = server().requests("APP_Open_Sql");
+    ASSERT_FALSE(sent.empty());
+    EXPECT_NE(sent[0].sqlText.find("a.StaffID='S0001'"), std::string::npos) << sent[0].sqlText;
+    // The shown report works with what the window holds.
+    TabulonLibrary::Window()->myRVE->SessionStaffId = "OTHER";
+    server().clearRequests();
+    Standard_Report_Game(12, AnsiText("DEMO01"), 1, AnsiText("TJ"), 0);
+    const auto shown = server().requests("APP_Open_Sql");
+    ASSERT_FALSE(shown.empty());
+    EXPECT_NE(shown[0].sqlText.find("a.StaffID='OTHER'"), std::string::npos) << shown[0].sqlText;
+}
+
+// A stop after the build wrote is exported with its note; one before
+// anything was written exports nothing.
+TEST_F(GameReportExports, HalfDocumentExportedWithItsNote)
+{
+    TabulonLibrary::RunExportJob(
+        true,
+        [](TReportForm& w) {
+            w.RunReportBuilder([&] {
+                w.myRVE->AddPaperLine("运动会名单", 2, 1);
+                throw ReportBuildStop{"连接中断"};
+            });
+        },
+        [](TReportForm& w) { w.ExportPdf(); });
+    ASSERT_FALSE(exportedPath.isEmpty());
+    QPdfDocument pdf;
+    ASSERT_EQ(pdf.load(exportedPath), QPdfDocument::Error::None);
+    const QString printed = pdf.getAllText(0).text();
+    EXPECT_TRUE(printed.contains("运动会名单"));
+    EXPECT_TRUE(printed.contains("报表未完整生成：连接中断"));
+
+    exportedPath = "unchanged";
+    TabulonLibrary::RunExportJob(
+        true, [](TReportForm& w) { w.RunReportBuilder([] { throw ReportBuildStop{"GameClass"}; }); },
+        [](TReportForm& w) { w.ExportPdf(); });
+    EXPECT_EQ(exportedPath, "unchanged");
+}
