@@ -70,7 +70,8 @@ void writeStaffForm(TReportForm& window, const StaffFormText& text, const QStrin
     QString sql = QStringLiteral("select a.*,case when e.ShortName is not null and e.ShortName<>'' then e.ShortName "
                                  "else e.DelegationName end as DelegationName ");
     sql += QString::fromUtf8(text.typeCase);
-    sql += QStringLiteral(",case when upper(a.Gender)='F' or upper(a.Gender)='女' then '女子' else '男子' end as Gender1");
+    sql += QStringLiteral(
+        ",case when upper(a.Gender)='F' or upper(a.Gender)='女' then '女子' else '男子' end as Gender1");
     sql += QString::fromUtf8(text.orderCase);
     sql += QStringLiteral(" from ( Entry_Game_Staff a ");
     sql += QStringLiteral(" left outer join Info_Staff b on a.OrgID=b.OrgID and a.StaffID=b.StaffID ) ");
@@ -89,10 +90,10 @@ void writeStaffForm(TReportForm& window, const StaffFormText& text, const QStrin
     }
     sql += QString::fromUtf8(text.order);
 
-    window.ShowStandardTableNarrowKey(sql, QStringLiteral("DelegationName;Type;Name;Gender1;StaffIDCardNo;Duty;telephone;Address"),
-                                      QStringLiteral("单位;类别;姓名;性别;身份证号;单位职务;电话;住址"),
-                                      QStringLiteral("60C;60C;60C;40C;120C;80C;80C;120L"), QString(),
-                                      header.gameName + QString::fromUtf8(text.title), subtitle, QString(), 0, 1);
+    window.ShowStandardTableNarrowKey(
+        sql, QStringLiteral("DelegationName;Type;Name;Gender1;StaffIDCardNo;Duty;telephone;Address"),
+        QStringLiteral("单位;类别;姓名;性别;身份证号;单位职务;电话;住址"), QStringLiteral("60C;60C;60C;40C;120C;80C;80C;120L"),
+        QString(), header.gameName + QString::fromUtf8(text.title), subtitle, QString(), 0, 1);
 }
 
 }  // namespace
