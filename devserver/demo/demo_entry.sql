@@ -72,13 +72,20 @@ insert into Entry_Game_StaffInfo values
 -- Staff entries and judge duties, with their test data set copies.
 create table if not exists Entry_Game_Staff (
   OrgID text not null, GameID integer not null, SportID text not null, StaffID text not null,
-  DelegationID text, StaffType integer, primary key (OrgID, GameID, SportID, StaffID)
+  DelegationID text, StaffType integer,
+  Name text, Gender text, telephone text, StaffIDCardNo text, Duty text, Address text, SavedTime text,
+  primary key (OrgID, GameID, SportID, StaffID)
 );
 create table if not exists Entry_Game_Staff_Test (
   OrgID text not null, GameID integer not null, SportID text not null, StaffID text not null,
-  DelegationID text, StaffType integer, primary key (OrgID, GameID, SportID, StaffID)
+  DelegationID text, StaffType integer,
+  Name text, Gender text, telephone text, StaffIDCardNo text, Duty text, Address text, SavedTime text,
+  primary key (OrgID, GameID, SportID, StaffID)
 );
-insert into Entry_Game_Staff values ('DEMO01', 1, 'TJ', 'T0001', 'D01', 1);
+insert into Entry_Game_Staff (OrgID, GameID, SportID, StaffID, DelegationID, StaffType, Name, Gender, telephone,
+  StaffIDCardNo, Duty, Address, SavedTime) values
+  ('DEMO01', 1, 'TJ', 'T0001', 'D01', 1, '周立新', '男', '13900000011', '110101198003120031', '体育教师',
+   '示范市人民路1号', '2024-05-06 09:00:00');
 create table if not exists Entry_Game_Judge (
   OrgID text not null, GameID integer not null, StaffID text not null, DutyID integer, DutyName text,
   primary key (OrgID, GameID, StaffID)
