@@ -320,6 +320,8 @@ TEST_F(GameReportExports, TypeCodesShownAndExported)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << (c.exported ? "PDF " : "shown ") << c.type);
+        ReportCloseForm();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         server().clearRequests();
         exportedPath.clear();
         if (c.exported)
