@@ -249,3 +249,207 @@ TEST_F(SportLists, AthleteListColumnSets)
         EXPECT_FALSE(bodyRows().empty()) << label;
     }
 }
+
+static QStringList cellLines(const QString& cell)
+{
+    return cell.split(QRegularExpression("[\r\n\u2028]"));
+}
+
+TEST_F(SportLists, QuotaTitleOnBothSidesOfItsBound)
+{
+    runSql("update Info_Games set FeeFlag = 0, NeedCountyScore = null, NeedSchoolGrade = null "
+           "where OrgID = 'DEMO01' and GameID = 44;");
+    struct Case {
+        const char* limited;
+        const char* title;
+        const char* heading;
+    } cases[] = {
+        {"0", "外市名额", "自费名额"}, {"1", "外市名额", "外市名额"}, {"3", "", "自费名额"},
+        {"-1", "外市名额", "自费名额"}, {"null", "外市名额", "自费名额"},
+    };
+    for (const Case& c : cases) {
+        runSql(std::string("update Info_Game_Sports set NonQuotaLimited = ") + c.limited + ", NonQuotaTitle = '"
+               + c.title + "' where OrgID = 'DEMO01' and GameID = 44 and SportID = 'TJ';");
+        listSql(12, "TJ");
+        EXPECT_EQ(definedHeaders().value(9), c.heading) << c.limited << " " << c.title;
+    }
+}
+
+TEST_F(SportLists, FeeColumnsOnlyForTheNormalDataWithTheFeeOn)
+{
+    struct Case {
+        int feeFlag, disabled, dataMode;
+        bool fee;
+    } cases[] = {
+        {1, 0, 0, true}, {2, 0, 0, true}, {-1, 0, 0, true}, {0, 0, 0, false}, {1, 1, 0, false},
+        {1, 0, 1, false}, {1, 0, 5, false}, {1, 0, 8, false}, {1, 0, 9, false},
+    };
+    for (const Case& c : cases) {
+        runSql("update Info_Games set FeeFlag = " + std::to_string(c.feeFlag)
+               + ", NeedCountyScore = null, NeedSchoolGrade = null where OrgID = 'DEMO01' and GameID = 44;"
+                 "update Info_Game_Sports set DisableFeeFlag = " + std::to_string(c.disabled)
+               + " where OrgID = 'DEMO01' and GameID = 44 and SportID = 'TJ';");
+        listSql(12, "TJ", c.dataMode);
+        const QStringList heads = definedHeaders();
+        EXPECT_EQ(heads.contains("应缴费\r（元）"), c.fee) << c.feeFlag << c.disabled << c.dataMode;
+        EXPECT_EQ(heads.contains("已缴费\r（元）"), c.fee) << c.feeFlag << c.disabled << c.dataMode;
+        EXPECT_NE(heads.contains("优秀队"), c.fee) << c.feeFlag << c.disabled << c.dataMode;
+    }
+}
+
+// The computed columns as the stand-in gives them, in the fee set and the
+// plain set of an athletics sport.
+TEST_F(SportLists, AthleteListComputedCells)
+{
+    runSql("update tbAthlete_Info set IDCardNo = '  ', fSFZ = 'SFZ-6' where OrgID = 'DEMO01' and fGlid = 'A00006';"
+           "update tbAthlete_Info set IDCardNo = null, fSFZ = 'SFZ-8', ScoreType = 2 "
+           "  where OrgID = 'DEMO01' and fGlid = 'A00008';"
+           "update tbAthlete_Info set fJZSJ = null, ScoreType = 7 where OrgID = 'DEMO01' and fGlid = 'A00004';"
+           "update tbAthlete_Info set fzjzch = null where OrgID = 'DEMO01' and fGlid = 'A00010';"
+           "update Entry_Game_AthleteInfo set Position = ' 前锋 ', LeftRight = '左', HitNo = '3', IsGoalKeeper = 1 "
+           "  where OrgID = 'DEMO01' and GameID = 44 and SportID = 'TJ' and AthleteID = 'A00004';"
+           "update Entry_Game_AthleteInfo set DoubleDelegationID = 'D01', AgreementDelegationID = 'D02', "
+           "  AgreementRatio = 50 where OrgID = 'DEMO01' and GameID = 44 and SportID = 'TJ' and AthleteID = 'A00006';");
+    listSql(12, "TJ");
+    struct Case {
+        const char* name;
+        const char* name1;
+        const char* group;
+        const char* idCard;
+        const char* parentPhone;
+        const char* doubleUnit;
+        const char* remark;
+    } feeSet[] = {
+        {"张明一", "张明一☆", "男子甲组", "110101200701010002", "0101-8800002", "示范县体育局", "号码:7  "},
+        {"陈明一", "陈明一*□&", "男子甲组", "110101200901010004", "0101-8800004", "示范市体育运动学校(30%)",
+         " 前锋左击球顺序:3(守门员)"},
+        {"赵明一", "赵明一★Θ&", "男子甲组", "SFZ-6", "13900000006", "示范市第一中学", "   "},
+        {"周明一", "周明一#", "男子甲组", "SFZ-8", "13900000008", "", "   "},
+        {"王华一", "王华一◎", "男子甲组", "110101200501010010", "13900000010", "", "   "},
+        {"李明一", "李明一", "女子甲组", "110101200601010001", "13900000001", "", "   "},
+    };
+    ASSERT_EQ(bodyRows().size(), 7u);
+    for (const Case& c : feeSet) {
+        const auto row = rowOf(c.name);
+        EXPECT_EQ(row.value("姓名"), c.name1) << c.name;
+        EXPECT_EQ(row.value("家长姓名"), QString("家长") + QString(c.name).left(1)) << c.name;
+        EXPECT_EQ(row.value("身份证号"), c.idCard) << c.name;
+        EXPECT_EQ(row.value("家长电话"), c.parentPhone) << c.name;
+        EXPECT_EQ(row.value("双计单位\r协议单位"), c.doubleUnit) << c.name;
+        EXPECT_EQ(row.value("备注"), c.remark) << c.name;
+    }
+    // The group cell is a key: it shows once per run.
+    const auto rows = rowsByHeader();
+    EXPECT_EQ(rows.front().value("参赛组别"), "男子甲组");
+    EXPECT_EQ(rowOf("李明一").value("参赛组别"), "女子甲组");
+
+    runSql("update Info_Games set FeeFlag = 0, NeedCountyScore = null, NeedSchoolGrade = null "
+           "where OrgID = 'DEMO01' and GameID = 44;");
+    listSql(12, "TJ");
+    struct Marks {
+        const char* name;
+        const char* firstClass;
+        const char* quota;
+        const char* national;
+    } plain[] = {
+        {"张明一", "√", "√", "有效"},  // quota 2: a tick, no mark behind the name
+        {"陈明一", "", "", "无效"},     // quota 6; registered before the game's year
+        {"刘明一", "", "", "无效"},     // "无" as the registration number
+        {"周明一", "", "√", "有效"},    // quota 7
+        {"赵明一", "√", "", "有效"},
+        {"王华一", "√", "", "无效"},    // no registration number
+    };
+    for (const Marks& m : plain) {
+        const auto row = rowOf(m.name);
+        EXPECT_EQ(row.value("优秀队"), m.firstClass) << m.name;
+        EXPECT_EQ(row.value("外市名额"), "") << m.name;
+        EXPECT_EQ(row.value("自费名额"), m.quota) << m.name;
+        EXPECT_EQ(row.value("全国注册"), m.national) << m.name;
+    }
+    EXPECT_EQ(rowOf("张明一").value("姓名"), "张明一☆");
+}
+
+TEST_F(SportLists, EquestrianListsShowTheHorses)
+{
+    listSql(12, "MS");
+    EXPECT_EQ(rowOf("吴明一").value("马匹1"), "白雪【HP1001】");
+    EXPECT_EQ(rowOf("吴明一").value("马匹2"), "黑风【HP1002】");
+    EXPECT_EQ(rowOf("李华一").value("马匹1"), "赤兔");
+    EXPECT_EQ(rowOf("李华一").value("马匹2"), "");
+    EXPECT_EQ(rowOf("李华一").value("参赛组别"), "混合公开组");
+    EXPECT_FALSE(definedHeaders().contains("备注"));
+    EXPECT_FALSE(definedHeaders().contains("全国注册"));
+
+    for (int code : {13, 14}) {
+        listSql(code, "MS");
+        EXPECT_EQ(definedHeaders().value(code == 13 ? 4 : 3), "马匹") << code;
+        EXPECT_EQ(cellLines(rowOf("吴明一").value("马匹")), (QStringList{"白雪【HP1001】", "黑风【HP1002】"})) << code;
+        EXPECT_EQ(cellLines(rowOf("李华一").value("马匹")), QStringList{"赤兔"}) << code;
+    }
+}
+
+// Both entry lists read the same cells; the table differs in order and look.
+TEST_F(SportLists, EntryListCells)
+{
+    runSql("update Entry_Game_AthleteInfo set IsNonQuota = 6 "
+           "  where OrgID = 'DEMO01' and GameID = 44 and SportID = 'PPQ' and AthleteID = 'A00016';");
+    for (int code : {13, 14}) {
+        listSql(code, "TJ");
+        struct Case {
+            const char* name;
+            const char* event;
+            const char* partner;
+            QStringList result;
+            const char* remark;
+        } tj[] = {
+            {"张明一☆※", "男子甲组100米", "", {"11.85"}, "7 排位:3  "},
+            {"赵明一★Θ&", "男子甲组100米", "", {"最好成绩12.10", "达标成绩12.30"}, "   "},
+            {"周明一", "男子甲组100米", "", {"12.40", "预赛成绩12.50"}, "   "},
+            {"张明一☆※", "男子甲组4x100米接力", "", {"46.20"}, "7   "},
+            {"陈明一*□", "男子甲组4x100米接力", "(R)(T)", {"46.20"}, "   "},
+        };
+        // Key cells show once per run: read them as the rows above give them.
+        auto rows = rowsByHeader();
+        for (std::size_t r = 1; r < rows.size(); ++r)
+            for (const char* key : {"代表单位", "参赛组别", "参赛小项", "姓名"})
+                if (rows[r].value(key).isEmpty())
+                    rows[r][key] = rows[r - 1].value(key);
+        EXPECT_EQ(rows.size(), 7u) << code;  // the results-only event is left out
+        for (const Case& c : tj) {
+            int found = 0;
+            for (const auto& row : rows) {
+                if (row.value("姓名") != c.name || row.value("参赛小项") != c.event)
+                    continue;
+                ++found;
+                EXPECT_EQ(row.value("标识"), c.partner) << code << c.name;
+                EXPECT_EQ(cellLines(row.value("报名成绩")), c.result) << code << c.name;
+                EXPECT_EQ(row.value("备注"), c.remark) << code << c.name;
+                EXPECT_EQ(row.value("比赛号"), "") << code << c.name;
+            }
+            EXPECT_EQ(found, 1) << code << c.name << c.event;
+        }
+        for (const auto& row : rows)
+            EXPECT_NE(row.value("参赛小项"), "男子甲组达标测试") << code;
+
+        listSql(code, "PPQ");
+        std::vector<std::pair<QString, QString>> marks;
+        for (const auto& row : rowsByHeader())
+            marks.emplace_back(row.value("比赛号"), row.value("标识"));
+        // Doubles and a team event of two entries: the entry's first character.
+        const std::vector<std::pair<QString, QString>> expected =
+            code == 13 ? std::vector<std::pair<QString, QString>>{{"P12", "[甲]"}, {"P14", "[甲]"}, {"P12", "[乙](T)"},
+                                                                  {"P14", "[乙](R)(T)"}, {"P16", "[丙](T)"}}
+                       : std::vector<std::pair<QString, QString>>{{"P12", "[甲]"}, {"P14", "[甲]"}, {"P12", "[乙](T)"},
+                                                                  {"P14", "[乙](R)(T)"}, {"P16", "[丙](T)"}};
+        EXPECT_EQ(marks, expected) << code;
+        EXPECT_EQ(rowOf("张华一").value("备注"), "5主力右手直拍 排位:1击球顺序:1 ") << code;
+        EXPECT_EQ(rowOf("陈华一").value("备注"), "左手横拍 排位:1 (守门员)") << code;
+        EXPECT_EQ(rowOf("赵华一").value("姓名"), "赵华一□") << code;
+
+        // Judo: the weight of a graded event, nothing for the team event.
+        listSql(code, "RD");
+        EXPECT_EQ(definedHeaders().value(code == 13 ? 4 : 3), "报名成绩") << code;
+        EXPECT_EQ(rowOf("赵明一").value("报名成绩"), "-60公斤") << code;
+        EXPECT_EQ(rowOf("周明一").value("报名成绩"), "") << code;
+    }
+}
