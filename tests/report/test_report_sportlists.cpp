@@ -453,3 +453,210 @@ TEST_F(SportLists, EntryListCells)
         EXPECT_EQ(rowOf("周明一").value("报名成绩"), "") << code;
     }
 }
+
+// The SQL after the sport condition: scope clauses and order.
+static std::string afterSport(const std::string& sql, const char* sport)
+{
+    const std::string from = std::string("a.SportID='") + sport + "' ";
+    const auto at = sql.find(from);
+    return at == std::string::npos ? sql : sql.substr(at + from.size());
+}
+
+TEST_F(SportLists, OrdersOfTheThreeLists)
+{
+    runSql("update Info_Games set FeeFlag = 0, NeedCountyScore = null, NeedSchoolGrade = null "
+           "where OrgID = 'DEMO01' and GameID = 44;");
+    auto names = [&] {
+        QStringList out;
+        for (const auto& row : rowsByHeader())
+            out << row.value("姓名");
+        return out;
+    };
+    // Game type 48: each delegation by school grade; delegations of one show order by id.
+    EXPECT_EQ(afterSport(listSql(12, "TJ"), "TJ"), " order by e.ShowOrder,a.DelegationID,a.SchoolGrade,a.Name ");
+    EXPECT_EQ(names(), (QStringList{"陈明一*□", "张明一☆", "周明一", "李明一", "刘明一", "赵明一★Θ&", "王华一◎"}));
+    runSql("update Info_Games set GameType = '21' where OrgID = 'DEMO01' and GameID = 44;");
+    EXPECT_EQ(afterSport(listSql(12, "TJ"), "TJ"), " order by e.ShowOrder,a.DelegationID,a.GroupID,a.Name ");
+    EXPECT_EQ(names(), (QStringList{"张明一☆", "陈明一*□", "周明一", "李明一", "赵明一★Θ&", "刘明一", "王华一◎"}));
+
+    EXPECT_EQ(afterSport(listSql(13, "TJ"), "TJ"),
+              " and d.OnlyResultFlag=0  order by e.ShowOrder,a.DelegationID,f.GroupShowOrder,f.GroupID,a.EventID ,"
+              "a.EntryID,b.Gender,b.Name ");
+    QStringList units;
+    for (const auto& row : rowsByHeader())
+        units << row.value("代表单位");
+    // A new group starts a new run: the delegation shows again.
+    EXPECT_EQ(units, (QStringList{"示范市第一中学", "", "", "示范县体育局", "示范县体育局", "示范市体育运动学校",
+                                  "示范市体育运动学校"}));
+    EXPECT_EQ(window->myRVE->TableDefinition.Title, "示范市第二届中小学生运动会田径项目各代表队报名清单");
+
+    EXPECT_EQ(afterSport(listSql(14, "TJ"), "TJ"),
+              " and d.OnlyResultFlag=0  order by f.GroupShowOrder,a.GroupID,a.EventID,e.ShowOrder,a.DelegationID,"
+              "a.EntryID,a.EntryNo  ");
+    QStringList byEvent;
+    for (const auto& row : rowsByHeader())
+        byEvent << row.value("参赛小项") + "/" + row.value("代表单位");
+    EXPECT_EQ(byEvent, (QStringList{"男子甲组100米/示范市第一中学", "/示范县体育局", "/示范市体育运动学校",
+                                    "男子甲组4x100米接力/示范市第一中学", "/示范市第一中学", "女子甲组跳远/示范县体育局",
+                                    "/示范市体育运动学校"}));
+    EXPECT_EQ(window->myRVE->TableDefinition.Title, "示范市第二届中小学生运动会田径项目各小项报名清单");
+}
+
+// The unit limit by role, game class and data set, as clauses of the list
+// query, and the subtitle that tells it.
+TEST_F(SportLists, ScopeClausesAndSubtitles)
+{
+    struct Case {
+        const char* staff;
+        int game, dataMode;
+        const char* clause12;  // between the sport condition and the order
+        const char* subtitle;
+        const char* clause13;  // after the results-only condition
+    } cases[] = {
+        {"SL22", 44, 0, "", "", ""},
+        {"SL27", 44, 0, "", "", ""},
+        {"SL20", 44, 0, " and e.DelegationEnroll='示范县体育局'  and a.Unit2='示范县' ", "单位：示范县体育局 ",
+         " and e.DelegationEnroll='示范县体育局'  and a.Unit2='示范县' "},
+        {"SL24", 44, 0, " and e.DelegationEnroll='示范市第一中学'  and a.Unit2='东城区' ", "单位：示范市第一中学 ",
+         " and e.DelegationEnroll='示范市第一中学'  and a.Unit2='东城区' "},
+        {"SL34", 44, 0, " and e.DelegationEnroll='示范县体育局'  and a.Unit2='示范县体育局' ", "", 
+         " and e.DelegationEnroll='示范县体育局'  and a.Unit2='示范县体育局' "},
+        {"SL30", 44, 0, "and  ( a.SchoolID='SCH01'  or e.DelegationEnroll='示范市体育运动学校'  )",
+         "单位：示范市体育运动学校 ", "and  ( b.SchoolID='SCH01'  or e.DelegationEnroll='示范市体育运动学校'  )"},
+        // On-site and publishing data: no unit; role 30 keeps its school, with the units of no name.
+        {"SL20", 44, 8, "", "单位： ", ""},
+        {"SL30", 44, 9, "and  ( a.SchoolID='SCH01'  or e.DelegationEnroll=''  )", "单位：示范市体育运动学校 ",
+         "and  ( b.SchoolID='SCH01'  or e.DelegationEnroll=''  )"},
+        // A game held by a unit: no declaring unit; role 34 by its declaring unit, role 20 sees all.
+        {"SL20", 45, 0, "", "", ""},
+        {"SL24", 45, 0, " and e.DelegationEnroll='示范市第一中学' ", "单位：示范市第一中学 ",
+         " and e.DelegationEnroll='示范市第一中学' "},
+        {"SL34", 45, 0, " and e.DelegationEnroll='示范县体育局' ", "单位：示范县体育局 ",
+         " and e.DelegationEnroll='示范县体育局' "},
+        {"SL30", 45, 0, "and  ( a.SchoolID='SCH01'  or e.DelegationEnroll='示范市体育运动学校'  )",
+         "单位：示范市体育运动学校 ", "and  ( b.SchoolID='SCH01'  or e.DelegationEnroll='示范市体育运动学校'  )"},
+    };
+    for (const Case& c : cases) {
+        as(c.staff);
+        const std::string label = std::string(c.staff) + " " + std::to_string(c.game) + "/" + std::to_string(c.dataMode);
+        const std::string order = c.game == 44 ? " order by e.ShowOrder,a.DelegationID,a.SchoolGrade,a.Name "
+                                               : " order by e.ShowOrder,a.DelegationID,a.GroupID,a.Name ";
+        EXPECT_EQ(afterSport(listSql(12, "TJ", c.dataMode, c.game), "TJ"), c.clause12 + order) << label;
+        EXPECT_EQ(window->myRVE->TableDefinition.Subtitle, c.subtitle) << label;
+        const std::string entries = afterSport(listSql(13, "TJ", c.dataMode, c.game), "TJ");
+        EXPECT_EQ(entries.substr(0, entries.find(" order by")), std::string(" and d.OnlyResultFlag=0 ") + c.clause13)
+            << label;
+        EXPECT_EQ(window->myRVE->TableDefinition.Subtitle, c.subtitle) << label;
+    }
+}
+
+// Who the limits let through, read from the lists.
+TEST_F(SportLists, ScopeRows)
+{
+    auto names = [&] {
+        QStringList out;
+        for (const auto& row : rowsByHeader())
+            out << row.value("姓名");
+        out.sort();
+        return out;
+    };
+    runSql("update Info_Games set FeeFlag = 0 where OrgID = 'DEMO01' and GameID = 44;"
+           "update Entry_Game_AthleteInfo set Unit2 = '西城区' "
+           "  where OrgID = 'DEMO01' and GameID = 44 and SportID = 'TJ' and AthleteID = 'A00008';");
+    as("SL20");  // its unit's athletes of its declaring unit only
+    listSql(12, "TJ");
+    EXPECT_EQ(names(), QStringList{"李明一"});
+    as("SL30");  // the school's athletes and those of delegations without a unit
+    listSql(12, "TJ", 8);
+    EXPECT_EQ(names(), (QStringList{"刘明一现", "王华一现◎", "赵明一现★Θ&"}));
+    listSql(12, "TJ");
+    EXPECT_EQ(names(), (QStringList{"刘明一", "赵明一★Θ&"}));
+}
+
+TEST_F(SportLists, QuotedTextsAndSafeTitles)
+{
+    runSql("insert into Info_Staff (OrgID, StaffID, Name, StaffType, Unit, UnitDeclare, OrgSchoolID) values "
+           "('DEMO01', 'SLQ', '引号', 24, '示范''一中', '东''城', 'SCH''9');"
+           "update Info_Games set GameName = '示范/市:运动会' where OrgID = 'DEMO01' and GameID = 44;");
+    as("SLQ");
+    const std::string sql = listSql(12, "TJ");
+    EXPECT_NE(sql.find(" and e.DelegationEnroll='示范''一中'  and a.Unit2='东''城' "), std::string::npos) << sql;
+    // No rows: the writer's text, titled all the same, the name safe as a file name.
+    EXPECT_EQ(window->myRVE->rve->document()->toPlainText().trimmed(), "无查询数据!");
+    EXPECT_EQ(window->myRVE->ReportTitle, "示范市_运动会田径项目参赛运动员名单_单位：示范一中_");
+    EXPECT_EQ(window->myRVE->TableDefinition.Title, "示范/市:运动会田径项目参赛运动员名单");
+
+    const auto all = build(14, "T'J");
+    ASSERT_EQ(all.size(), 2u);  // no header row: no list
+    EXPECT_NE(all[1].find(" and a.SportID='T''J' "), std::string::npos) << all[1];
+}
+
+// Data sets: the tables each list reads, and their rows.
+TEST_F(SportLists, DataSetsReadTheirTables)
+{
+    struct Case {
+        int dataMode;
+        const char* info;
+        const char* athletes;
+        const char* entries;
+        const char* mark;
+    } cases[] = {
+        {0, "Entry_Game_AthleteInfo", "Entry_Game_Event_Athletes", "Entry_Game_Event_Entries", ""},
+        {1, "Entry_Game_AthleteInfo_Test", "Entry_Game_Event_Athletes_Test", "Entry_Game_Event_Entries_Test", "测"},
+        {5, "Entry_Game_AthleteInfo_Test", "Entry_Game_Event_Athletes_Test", "Entry_Game_Event_Entries_Test", "测"},
+        {8, "VRS_Entry_Game_AthleteInfo", "VRS_Entry_Game_Event_Athletes", "VRS_Entry_Game_Event_Entries", "现"},
+        {9, "Entry_Game_AthleteInfo_IRS", "Entry_Game_Event_Athletes_IRS", "Entry_Game_Event_Entries_IRS", "发"},
+    };
+    for (const Case& c : cases) {
+        const std::string athletes = listSql(12, "TJ", c.dataMode);
+        EXPECT_NE(athletes.find(std::string(" from ") + c.info + " a  left outer join Info_Game_Delegations e "),
+                  std::string::npos)
+            << c.dataMode;
+        EXPECT_EQ(rowOf("张明一").value("姓名").remove(QRegularExpression("[☆※]")), QString("张明一") + c.mark)
+            << c.dataMode;
+        EXPECT_EQ(window->myRVE->TableDefinition.Title, "示范市第二届中小学生运动会田径项目参赛运动员名单") << c.dataMode;
+
+        const std::string entries = listSql(13, "TJ", c.dataMode);
+        EXPECT_NE(entries.find(std::string(" from ") + c.athletes + " a  left outer join " + c.info + " b "),
+                  std::string::npos)
+            << c.dataMode;
+        EXPECT_NE(entries.find(std::string(" left outer join ") + c.entries + " c "), std::string::npos) << c.dataMode;
+        EXPECT_EQ(rowOf("张明一").value("姓名").remove(QRegularExpression("[☆※]")), QString("张明一") + c.mark)
+            << c.dataMode;
+    }
+    // The on-site results are the on-site data set's own.
+    listSql(14, "TJ", 8);
+    EXPECT_EQ(rowOf("张明一").value("报名成绩"), "11.850");
+    // The test data set holds no long-jump entries.
+    listSql(14, "TJ", 5);
+    EXPECT_EQ(bodyRows().size(), 5u);
+}
+
+// What ends a list before it writes: the window keeps its document.
+TEST_F(SportLists, StopsBeforeWriting)
+{
+    struct Case {
+        const char* label;
+        const char* staff;
+        const char* sport;
+        const char* update;
+        std::size_t queries;
+    } cases[] = {
+        {"no sport", "SL22", "", "", 0},
+        {"no staff id", "", "TJ", "", 0},
+        {"staff without a row", "NOBODY", "TJ", "", 1},
+        {"blank game type", "SL22", "TJ", "update Info_Games set GameType = ' ' where OrgID = 'DEMO01' and GameID = 44;", 2},
+        {"game class no number", "SL22", "TJ",
+         "update Info_Games set GameType = '48', GameClass = 'x' where OrgID = 'DEMO01' and GameID = 44;", 2},
+    };
+    for (const Case& c : cases) {
+        if (*c.update)
+            runSql(c.update);
+        as(c.staff);
+        for (int code : {12, 13, 14}) {
+            window->NewTextPaperPage("旧报表", "上一份");
+            EXPECT_EQ(build(code, c.sport).size(), c.queries) << c.label << " " << code;
+            EXPECT_EQ(documentParagraphs(window->myRVE->rve->document()).value(0), "旧报表") << c.label << " " << code;
+        }
+    }
+}
