@@ -15,12 +15,12 @@ protected:
     {
         VrsTest::SetUp();
         runSql("insert into Info_Staff (OrgID, StaffID, Name, StaffType, Unit, UnitDeclare, OrgSchoolID) values "
-               "('DEMO01', 'SL22', '管理员', 22, '示范县体育局', '', ''),"
-               "('DEMO01', 'SL20', '县局申报', 20, '示范县体育局', '示范县', ''),"
-               "('DEMO01', 'SL24', '一中参赛', 24, '示范市第一中学', '东城区', ''),"
-               "('DEMO01', 'SL34', '县区', 34, '示范县体育局', '示范县体育局', ''),"
-               "('DEMO01', 'SL27', '裁判', 27, '示范市第一中学', '', ''),"
-               "('DEMO01', 'SL30', '体校', 30, '示范市体育运动学校', '', 'SCH01');");
+               "('DEMO04', 'SL22', '管理员', 22, '示范县体育局', '', ''),"
+               "('DEMO04', 'SL20', '县局申报', 20, '示范县体育局', '示范县', ''),"
+               "('DEMO04', 'SL24', '一中参赛', 24, '示范市第一中学', '东城区', ''),"
+               "('DEMO04', 'SL34', '县区', 34, '示范县体育局', '示范县体育局', ''),"
+               "('DEMO04', 'SL27', '裁判', 27, '示范市第一中学', '', ''),"
+               "('DEMO04', 'SL30', '体校', 30, '示范市体育运动学校', '', 'SCH01');");
         window = std::make_unique<TReportForm>();
         window->myRVE->DataClient1->RestClient()->SetRequestTimeout(5000);
         window->myRVE->DataClient2->RestClient()->SetRequestTimeout(5000);
@@ -28,13 +28,13 @@ protected:
         as("SL22");
     }
 
-    void as(const QString& staffId) { window->SetUserIdentity("DEMO01", "U1", staffId, "F1"); }
+    void as(const QString& staffId) { window->SetUserIdentity("DEMO04", "U1", staffId, "F1"); }
 
     // Builds a list; the SQL texts it sent, in order.
     std::vector<std::string> build(int code, const QString& sport, int dataMode = 0, int game = 44)
     {
         server().clearRequests();
-        window->BuildGameReport(code, "DEMO01", game, sport, dataMode, false);
+        window->BuildGameReport(code, "DEMO04", game, sport, dataMode, false);
         std::vector<std::string> out;
         for (const auto& r : server().requests("APP_Open_Sql"))
             out.push_back(r.sqlText);
@@ -238,7 +238,7 @@ TEST_F(SportLists, AthleteListColumnSets)
                             : choice == "county" ? "FeeFlag = 0, NeedCountyScore = 1, NeedSchoolGrade = 1"
                             : choice == "school" ? "FeeFlag = 0, NeedCountyScore = null, NeedSchoolGrade = '2'"
                                                  : "FeeFlag = 0, NeedCountyScore = null, NeedSchoolGrade = ' '";
-        runSql(std::string("update Info_Games set ") + flags + " where OrgID = 'DEMO01' and GameID = 44;");
+        runSql(std::string("update Info_Games set ") + flags + " where OrgID = 'DEMO04' and GameID = 44;");
         const std::string label = std::string(c.sport) + " " + choice;
         ASSERT_FALSE(listSql(12, c.sport).empty()) << label;
         EXPECT_EQ(lastTitles(), QString(c.fields).toLower().toStdString()) << label;
@@ -258,7 +258,7 @@ static QStringList cellLines(const QString& cell)
 TEST_F(SportLists, QuotaTitleOnBothSidesOfItsBound)
 {
     runSql("update Info_Games set FeeFlag = 0, NeedCountyScore = null, NeedSchoolGrade = null "
-           "where OrgID = 'DEMO01' and GameID = 44;");
+           "where OrgID = 'DEMO04' and GameID = 44;");
     struct Case {
         const char* limited;
         const char* title;
@@ -269,7 +269,7 @@ TEST_F(SportLists, QuotaTitleOnBothSidesOfItsBound)
     };
     for (const Case& c : cases) {
         runSql(std::string("update Info_Game_Sports set NonQuotaLimited = ") + c.limited + ", NonQuotaTitle = '"
-               + c.title + "' where OrgID = 'DEMO01' and GameID = 44 and SportID = 'TJ';");
+               + c.title + "' where OrgID = 'DEMO04' and GameID = 44 and SportID = 'TJ';");
         listSql(12, "TJ");
         EXPECT_EQ(definedHeaders().value(9), c.heading) << c.limited << " " << c.title;
     }
@@ -286,9 +286,9 @@ TEST_F(SportLists, FeeColumnsOnlyForTheNormalDataWithTheFeeOn)
     };
     for (const Case& c : cases) {
         runSql("update Info_Games set FeeFlag = " + std::to_string(c.feeFlag)
-               + ", NeedCountyScore = null, NeedSchoolGrade = null where OrgID = 'DEMO01' and GameID = 44;"
+               + ", NeedCountyScore = null, NeedSchoolGrade = null where OrgID = 'DEMO04' and GameID = 44;"
                  "update Info_Game_Sports set DisableFeeFlag = " + std::to_string(c.disabled)
-               + " where OrgID = 'DEMO01' and GameID = 44 and SportID = 'TJ';");
+               + " where OrgID = 'DEMO04' and GameID = 44 and SportID = 'TJ';");
         listSql(12, "TJ", c.dataMode);
         const QStringList heads = definedHeaders();
         EXPECT_EQ(heads.contains("应缴费\r（元）"), c.fee) << c.feeFlag << c.disabled << c.dataMode;
@@ -301,15 +301,15 @@ TEST_F(SportLists, FeeColumnsOnlyForTheNormalDataWithTheFeeOn)
 // plain set of an athletics sport.
 TEST_F(SportLists, AthleteListComputedCells)
 {
-    runSql("update tbAthlete_Info set IDCardNo = '  ', fSFZ = 'SFZ-6' where OrgID = 'DEMO01' and fGlid = 'A00006';"
+    runSql("update tbAthlete_Info set IDCardNo = '  ', fSFZ = 'SFZ-6' where OrgID = 'DEMO04' and fGlid = 'A00006';"
            "update tbAthlete_Info set IDCardNo = null, fSFZ = 'SFZ-8', ScoreType = 2 "
-           "  where OrgID = 'DEMO01' and fGlid = 'A00008';"
-           "update tbAthlete_Info set fJZSJ = null, ScoreType = 7 where OrgID = 'DEMO01' and fGlid = 'A00004';"
-           "update tbAthlete_Info set fzjzch = null where OrgID = 'DEMO01' and fGlid = 'A00010';"
+           "  where OrgID = 'DEMO04' and fGlid = 'A00008';"
+           "update tbAthlete_Info set fJZSJ = null, ScoreType = 7 where OrgID = 'DEMO04' and fGlid = 'A00004';"
+           "update tbAthlete_Info set fzjzch = null where OrgID = 'DEMO04' and fGlid = 'A00010';"
            "update Entry_Game_AthleteInfo set Position = ' 前锋 ', LeftRight = '左', HitNo = '3', IsGoalKeeper = 1 "
-           "  where OrgID = 'DEMO01' and GameID = 44 and SportID = 'TJ' and AthleteID = 'A00004';"
+           "  where OrgID = 'DEMO04' and GameID = 44 and SportID = 'TJ' and AthleteID = 'A00004';"
            "update Entry_Game_AthleteInfo set DoubleDelegationID = 'D01', AgreementDelegationID = 'D02', "
-           "  AgreementRatio = 50 where OrgID = 'DEMO01' and GameID = 44 and SportID = 'TJ' and AthleteID = 'A00006';");
+           "  AgreementRatio = 50 where OrgID = 'DEMO04' and GameID = 44 and SportID = 'TJ' and AthleteID = 'A00006';");
     listSql(12, "TJ");
     struct Case {
         const char* name;
@@ -344,7 +344,7 @@ TEST_F(SportLists, AthleteListComputedCells)
     EXPECT_EQ(rowOf("李明一").value("参赛组别"), "女子甲组");
 
     runSql("update Info_Games set FeeFlag = 0, NeedCountyScore = null, NeedSchoolGrade = null "
-           "where OrgID = 'DEMO01' and GameID = 44;");
+           "where OrgID = 'DEMO04' and GameID = 44;");
     listSql(12, "TJ");
     struct Marks {
         const char* name;
@@ -392,7 +392,7 @@ TEST_F(SportLists, EquestrianListsShowTheHorses)
 TEST_F(SportLists, EntryListCells)
 {
     runSql("update Entry_Game_AthleteInfo set IsNonQuota = 6 "
-           "  where OrgID = 'DEMO01' and GameID = 44 and SportID = 'PPQ' and AthleteID = 'A00016';");
+           "  where OrgID = 'DEMO04' and GameID = 44 and SportID = 'PPQ' and AthleteID = 'A00016';");
     for (int code : {13, 14}) {
         listSql(code, "TJ");
         struct Case {
@@ -465,7 +465,7 @@ static std::string afterSport(const std::string& sql, const char* sport)
 TEST_F(SportLists, OrdersOfTheThreeLists)
 {
     runSql("update Info_Games set FeeFlag = 0, NeedCountyScore = null, NeedSchoolGrade = null "
-           "where OrgID = 'DEMO01' and GameID = 44;");
+           "where OrgID = 'DEMO04' and GameID = 44;");
     auto names = [&] {
         QStringList out;
         for (const auto& row : rowsByHeader())
@@ -475,7 +475,7 @@ TEST_F(SportLists, OrdersOfTheThreeLists)
     // Game type 48: each delegation by school grade; delegations of one show order by id.
     EXPECT_EQ(afterSport(listSql(12, "TJ"), "TJ"), " order by e.ShowOrder,a.DelegationID,a.SchoolGrade,a.Name ");
     EXPECT_EQ(names(), (QStringList{"陈明一*□", "张明一☆", "周明一", "李明一", "刘明一", "赵明一★Θ&", "王华一◎"}));
-    runSql("update Info_Games set GameType = '21' where OrgID = 'DEMO01' and GameID = 44;");
+    runSql("update Info_Games set GameType = '21' where OrgID = 'DEMO04' and GameID = 44;");
     EXPECT_EQ(afterSport(listSql(12, "TJ"), "TJ"), " order by e.ShowOrder,a.DelegationID,a.GroupID,a.Name ");
     EXPECT_EQ(names(), (QStringList{"张明一☆", "陈明一*□", "周明一", "李明一", "赵明一★Θ&", "刘明一", "王华一◎"}));
 
@@ -560,9 +560,9 @@ TEST_F(SportLists, ScopeRows)
         out.sort();
         return out;
     };
-    runSql("update Info_Games set FeeFlag = 0 where OrgID = 'DEMO01' and GameID = 44;"
+    runSql("update Info_Games set FeeFlag = 0 where OrgID = 'DEMO04' and GameID = 44;"
            "update Entry_Game_AthleteInfo set Unit2 = '西城区' "
-           "  where OrgID = 'DEMO01' and GameID = 44 and SportID = 'TJ' and AthleteID = 'A00008';");
+           "  where OrgID = 'DEMO04' and GameID = 44 and SportID = 'TJ' and AthleteID = 'A00008';");
     as("SL20");  // its unit's athletes of its declaring unit only
     listSql(12, "TJ");
     EXPECT_EQ(names(), QStringList{"李明一"});
@@ -576,8 +576,8 @@ TEST_F(SportLists, ScopeRows)
 TEST_F(SportLists, QuotedTextsAndSafeTitles)
 {
     runSql("insert into Info_Staff (OrgID, StaffID, Name, StaffType, Unit, UnitDeclare, OrgSchoolID) values "
-           "('DEMO01', 'SLQ', '引号', 24, '示范''一中', '东''城', 'SCH''9');"
-           "update Info_Games set GameName = '示范/市:运动会' where OrgID = 'DEMO01' and GameID = 44;");
+           "('DEMO04', 'SLQ', '引号', 24, '示范''一中', '东''城', 'SCH''9');"
+           "update Info_Games set GameName = '示范/市:运动会' where OrgID = 'DEMO04' and GameID = 44;");
     as("SLQ");
     const std::string sql = listSql(12, "TJ");
     EXPECT_NE(sql.find(" and e.DelegationEnroll='示范''一中'  and a.Unit2='东''城' "), std::string::npos) << sql;
@@ -645,9 +645,9 @@ TEST_F(SportLists, StopsBeforeWriting)
         {"no sport", "SL22", "", "", 0},
         {"no staff id", "", "TJ", "", 0},
         {"staff without a row", "NOBODY", "TJ", "", 1},
-        {"blank game type", "SL22", "TJ", "update Info_Games set GameType = ' ' where OrgID = 'DEMO01' and GameID = 44;", 2},
+        {"blank game type", "SL22", "TJ", "update Info_Games set GameType = ' ' where OrgID = 'DEMO04' and GameID = 44;", 2},
         {"game class no number", "SL22", "TJ",
-         "update Info_Games set GameType = '48', GameClass = 'x' where OrgID = 'DEMO01' and GameID = 44;", 2},
+         "update Info_Games set GameType = '48', GameClass = 'x' where OrgID = 'DEMO04' and GameID = 44;", 2},
     };
     for (const Case& c : cases) {
         if (*c.update)
