@@ -451,6 +451,7 @@ TEST_F(SportLists, EntryListCells)
         EXPECT_EQ(definedHeaders().value(code == 13 ? 4 : 3), "报名成绩") << code;
         EXPECT_EQ(rowOf("赵明一").value("报名成绩"), "-60公斤") << code;
         EXPECT_EQ(rowOf("周明一").value("报名成绩"), "") << code;
+        EXPECT_EQ(rowOf("周明一").value("标识"), "(T)") << code;  // a team event of single entries
     }
 }
 
@@ -571,6 +572,12 @@ TEST_F(SportLists, ScopeRows)
     EXPECT_EQ(names(), (QStringList{"刘明一现", "王华一现◎", "赵明一现★Θ&"}));
     listSql(12, "TJ");
     EXPECT_EQ(names(), (QStringList{"刘明一", "赵明一★Θ&"}));
+    // The school's name as the unit, trimmed in the clause.
+    runSql("update School_Info_School set SchoolName = SchoolName || ' ' where SchoolID = 'SCH01';");
+    EXPECT_EQ(afterSport(listSql(12, "TJ"), "TJ"),
+              "and  ( a.SchoolID='SCH01'  or e.DelegationEnroll='示范市体育运动学校'  ) order by e.ShowOrder,"
+              "a.DelegationID,a.SchoolGrade,a.Name ");
+    EXPECT_EQ(names(), (QStringList{"刘明一", "赵明一★Θ&"}));
 }
 
 TEST_F(SportLists, QuotedTextsAndSafeTitles)
@@ -645,10 +652,13 @@ TEST_F(SportLists, StopsBeforeWriting)
         {"no sport", "SL22", "", "", 0},
         {"no staff id", "", "TJ", "", 0},
         {"staff without a row", "NOBODY", "TJ", "", 1},
+        {"role no number", "SLX", "TJ", "", 1},
+        {"header without a row", "SL22", "NONE", "", 2},
         {"blank game type", "SL22", "TJ", "update Info_Games set GameType = ' ' where OrgID = 'DEMO04' and GameID = 44;", 2},
         {"game class no number", "SL22", "TJ",
          "update Info_Games set GameType = '48', GameClass = 'x' where OrgID = 'DEMO04' and GameID = 44;", 2},
     };
+    runSql("insert into Info_Staff (OrgID, StaffID, Name, StaffType, Unit) values ('DEMO04', 'SLX', '无角色', 'abc', '');");
     for (const Case& c : cases) {
         if (*c.update)
             runSql(c.update);
@@ -659,4 +669,90 @@ TEST_F(SportLists, StopsBeforeWriting)
             EXPECT_EQ(documentParagraphs(window->myRVE->rve->document()).value(0), "旧报表") << c.label << " " << code;
         }
     }
+}
+
+// The scope and header queries and the field lists each list sends.
+TEST_F(SportLists, OpeningQueries)
+{
+    const std::string scope141 =
+        " select Name,OrgSchoolID,StaffType,OrgUserPower,StaffType,a.Unit,SchoolName,a.UnitDeclare from Info_Staff a "
+        " left outer join School..Info_School b on a.OrgSchoolID=b.SchoolID  where a.OrgID='DEMO04'  and "
+        "a.StaffID='SL22' ";
+    const std::string scope142 =
+        " select Name,OrgSchoolID,StaffType,OrgUserPower,StaffType,a.Unit,SchoolName,UnitDeclare from Info_Staff a "
+        " left outer join School..Info_School b on a.OrgSchoolID=b.SchoolID  where a.OrgID='DEMO04'  and "
+        "a.StaffID='SL22' ";
+    const std::string from = " from Info_Game_Sports a  left outer join Info_Games c on a.OrgID=c.OrgID and "
+                             "a.GameID=c.GameID  where a.OrgID='DEMO04'  and a.GameID=44 and a.SportID='TJ' ";
+    struct Case {
+        int code;
+        std::string scope, header, headerTitles;
+    } cases[] = {
+        {12, scope141,
+         "select c.GameName,c.GameType,GameClass,GameUnit,EnrollYear,NonQuotaLimited,NonQuotaTitle,c.EntrySourceType,"
+         "c.FeeFlag,c.NeedCountyScore,c.NeedSchoolGrade,DisableFeeFlag,SportName,NeedResult,SportEnroll,EntryListType,"
+         "NeedBibID " + from,
+         "gamename;gametype;gameclass;gameunit;enrollyear;nonquotalimited;nonquotatitle;entrysourcetype;needschoolgrade;"
+         "needcountyscore;sportname;sportenroll;needresult;entrylisttype;needbibid;feeflag;disablefeeflag"},
+        {13, scope142,
+         "select c.GameName,c.GameType,c.EntrySourceType,SportName,NeedResult,SportEnroll,EntryListType,NeedBibID,"
+         "GameClass,GameUnit " + from,
+         "gamename;gametype;entrysourcetype;sportname;needresult;sportenroll;entrylisttype;needbibid;gameclass;gameunit"},
+        {14, scope142,
+         "select c.GameName,c.GameType,c.EntrySourceType,SportName,SportEnroll,NeedResult,EntryListType,NeedBibID,"
+         "GameClass,GameUnit " + from,
+         "gamename;gametype;entrysourcetype;sportname;needresult;sportenroll;entrylisttype;needbibid;gameclass;gameunit"},
+    };
+    for (const Case& c : cases) {
+        ASSERT_EQ(build(c.code, "TJ").size(), 3u) << c.code;
+        const auto sent = server().requests("APP_Open_Sql");
+        EXPECT_EQ(sent[0].sqlText, c.scope) << c.code;
+        EXPECT_EQ(sent[0].value("titles"),
+                  "name;orgschoolid;stafftype;orguserpower;stafftype;unit;schoolname;unitdeclare")
+            << c.code;
+        EXPECT_EQ(sent[1].sqlText, c.header) << c.code;
+        EXPECT_EQ(sent[1].value("titles"), c.headerTitles) << c.code;
+        // The list's own query: every join and condition of its form.
+        const std::string& list = sent[2].sqlText;
+        const std::vector<std::string> parts =
+            c.code == 12
+                ? std::vector<std::string>{"select distinct a.AthleteID,", " from Entry_Game_AthleteInfo a ",
+                                           " left outer join Info_Game_Delegations e on a.OrgID=e.OrgID and "
+                                           "a.GameID=e.GameID and a.DelegationID=e.DelegationID ",
+                                           " left outer join Info_Game_Delegations k on a.OrgID=k.OrgID and "
+                                           "a.GameID=k.GameID and a.AgreementDelegationID=k.DelegationID ",
+                                           " left outer join Info_Game_Delegations m on a.OrgID=m.OrgID and "
+                                           "a.GameID=m.GameID and a.DoubleDelegationID=m.DelegationID ",
+                                           " left outer join Info_Game_Sport_Groups f on a.OrgID=f.OrgID and "
+                                           "a.GameID=f.GameID and a.SportID=f.SportID and a.GroupID=f.GroupID ",
+                                           " left outer join Info_Games g on a.OrgID=g.OrgID and a.GameID=g.GameID ",
+                                           " left outer join tbAthlete_Info h on a.OrgID=h.OrgID and a.AthleteID=h.fglid ",
+                                           " where a.OrgID='DEMO04'  and a.GameID=44 and a.SportID='TJ' "}
+                : std::vector<std::string>{"select g.EnrollYear,", " from Entry_Game_Event_Athletes a ",
+                                           " left outer join Entry_Game_AthleteInfo b on a.OrgID=b.OrgID and "
+                                           "a.GameID=b.GameID and a.AthleteID=b.AthleteID and a.SportID=b.SportID ",
+                                           " left outer join Info_Game_Sport_Events d on a.OrgID=d.OrgID and "
+                                           "a.GameID=d.GameID and a.SportID=d.SportID and a.EventID=d.EventID ",
+                                           " left outer join Entry_Game_Event_Entries c on a.OrgID=c.OrgID and "
+                                           "a.GameID=c.GameID and a.SportID=c.SportID and a.EventID=c.EventID and "
+                                           "a.EntryID=c.EntryID ",
+                                           " left outer join Info_Game_Delegations e on a.OrgID=e.OrgID and "
+                                           "a.GameID=e.GameID and a.DelegationID=e.DelegationID ",
+                                           " left outer join Info_Game_Sport_Groups f on a.OrgID=f.OrgID and "
+                                           "a.GameID=f.GameID and a.SportID=f.SportID and a.GroupID=f.GroupID ",
+                                           " left outer join Info_Games g on a.OrgID=g.OrgID and a.GameID=g.GameID ",
+                                           " left outer join tbAthlete_Info h on a.OrgID=h.OrgID and a.AthleteID=h.fglid ",
+                                           " where a.OrgID='DEMO04'  and a.GameID=44 and a.SportID='TJ'  and "
+                                           "d.OnlyResultFlag=0 "};
+        std::size_t at = 0;
+        for (const std::string& part : parts) {
+            const auto found = list.find(part, at);
+            EXPECT_NE(found, std::string::npos) << c.code << ": " << part;
+            if (found != std::string::npos)
+                at = found + part.size();
+        }
+        // Horse columns only in an equestrian athlete list.
+        EXPECT_EQ(list.find(" as Horse1"), std::string::npos) << c.code;
+    }
+    EXPECT_NE(listSql(12, "MS").find(" as Horse2"), std::string::npos);
 }
