@@ -40,8 +40,7 @@ struct SportListOpening {
     int GameClass = 0;
 };
 
-// The header of a sport list is read here and only kept values leave: the
-// rows stay valid only until the client's next query.
+// A list's header query: its field list and its select list.
 struct SportListHeader {
     QString Fields;
     QString SelectList;
@@ -266,6 +265,8 @@ QString SportEntriesResult(const SportListOpening& o)
 
 // The common opening of the sport lists; nothing when the list is not to be
 // written. A blank or non-numeric GameType or GameClass stops the build.
+// readMore takes the header's further values at once: the rows stay valid
+// only until the client's next query.
 static std::optional<SportListOpening> SportListOpen(TReportForm& w, const QString& orgId, int gameId,
                                                      const QString& sportId, int dataMode,
                                                      const QString& scopeColumns, const SportListHeader& header,
