@@ -4,7 +4,8 @@ create table if not exists tbAthlete_Info (
   OrgID text not null, fGlid text not null, fXM text, fXB text, fDBDW text, fDBDW2 text default '',
   fCSXM text, fCSLY text default '', IDCardNo text, BirthYear text, Coach text default '', AthleteType integer,
   Status integer default 0, StatusText text default '', fType integer default 0, Schoolid text default '',
-  SchoolStatus integer default 0
+  SchoolStatus integer default 0,
+  fSFZ text default '', fJZXM text default '', fJZSJ text default '', fJZDH text default '', ScoreType integer default 0
 );
 
 with recursive n(i) as (select 1 union all select i + 1 from n where i < 300)

@@ -45,6 +45,7 @@ create table if not exists Info_Game_Sports (
   EntryStartDate text,
   EntryEndDate text,
   NonQuotaTitle text,
+  NonQuotaLimited integer default 0, DisableFeeFlag integer default 0, EntryListType integer default 0, NeedBibID text,
   primary key (OrgID, GameID, SportID)
 );
 
@@ -97,6 +98,12 @@ create table if not exists Entry_Game_AthleteInfo (
   Bone text,
   IsNonLocal text,
   IsFirstClass integer default 0,
+  EnrollID text, IDCardNo text, BibID text, DelegationID text, GroupID text, School text, SchoolID text, SchoolGrade text,
+  Height text, Weight text, FeeRequired real, FeePaid real, Unit2 text default '', IsNonQuota integer default 0,
+  IsFetchin integer default 0, AgreementDelegationID text default '', AgreementRatio integer,
+  DoubleDelegationID text default '', ShirtNo text default '', Position text default '', LeftRight text default '',
+  HandleType text default '', HitNo text default '', IsGoalKeeper integer default 0, HorseName text default '',
+  HorsePassport text default '', HorseName2 text default '', HorsePassport2 text default '',
   primary key (OrgID, GameID, SportID, AthleteID)
 );
 
@@ -111,6 +118,8 @@ create table if not exists Entry_Game_Event_Entries (
   EntryNoDelegation integer,
   RankNo text,
   Result text,
+  ResultTitle text default '', ResultTitle2 text default '', ResultTitle3 text default '',
+  ResultTitle4 text default '', ResultTitle5 text default '',
   primary key (OrgID, GameID, SportID, EventID, EntryID)
 );
 
@@ -128,6 +137,7 @@ create table if not exists Entry_Game_Event_Athletes (
   IsTeamMember text,
   IsNonQuota integer default 0,
   CrossDelegationName text,
+  SportEnroll text default '', Unit2 text default '', SavedTime text default '',
   primary key (OrgID, GameID, SportID, EventID, EntryID, AthleteID)
 );
 
