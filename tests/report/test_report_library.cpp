@@ -322,7 +322,7 @@ TEST_F(ReportLibrary, ReadyMadeReportsWithoutBuilders)
     ReportSetAfterWorkStart(&onWorkStart);
     ReportSetAfterWorkEnd(&onWorkEnd);
     ReportSetAfterExportEnd(&onExportEnd);
-    Standard_Report_VRS(501, AnsiText("O1"), 12, AnsiText("S1"), 1, 77, 0);
+    Standard_Report_VRS(505, AnsiText("O1"), 12, AnsiText("S1"), 1, 77, 0);
     ASSERT_TRUE(window());
     EXPECT_TRUE(window()->isVisible());
     EXPECT_EQ(documentParagraphs(window()->myRVE->rve->document()),

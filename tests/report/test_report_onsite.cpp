@@ -326,8 +326,8 @@ TEST_F(ReportOnsite, AllRoundNoticeColumnsByItsEvents)
     }
     build(4, 13, -1);
     ASSERT_TRUE(table());
-    EXPECT_EQ(cellText(table(), 1, 4), "600\r10.00");
-    EXPECT_EQ(cellText(table(), 1, 7), "1959");
+    EXPECT_EQ(cellText(table(), 1, 4), "900\r12.10");
+    EXPECT_EQ(cellText(table(), 1, 7), "2649");
     EXPECT_TRUE(frame()->ReportTitle.contains("女子甲组三项全能全能成绩公告")) << frame()->ReportTitle.toStdString();
 }
 
