@@ -194,6 +194,8 @@ TEST_F(ReportOnsite, ResultNoticeLayouts)
          trackSpecs + ";60R;40R;40R", 19, shortLegend, "", true},
         {"track item", 1, -1, "XTJ", track + ";成绩;落后;备注", "place" + trackKeys + ";result;resultdiff;remark",
          trackSpecs + ";60R;40R;40R", 19, athletics, "", true},
+        {"heat 0 is the whole item too", 1, 0, "XTJ", track + ";成绩;落后;备注",
+         "place" + trackKeys + ";result;resultdiff;remark", trackSpecs + ";60R;40R;40R", 19, athletics, "", true},
         {"part of an all-round", 5, -1, "XTJ", track + ";成绩;全能分;备注", "place" + trackKeys + ";result;point;remark",
          trackSpecs + ";60R;60R;40R", 19, athletics, "", true},
         {"swimming item: no status read", 8, -1, "XYY", track + ";成绩;落后;备注",
@@ -261,6 +263,8 @@ TEST_F(ReportOnsite, AttemptNamesAsTheMessageGivesThem)
         {"height, a blank drops out", 12, "1.60| |1.70", false, ";1.60;1.70", ";result_1;result_3", 19},
         {"height, nine folds the ninth under the first", 12, "a|b|c|d|e|f|g|h|i", false, ";a\ri;b;c;d;e;f;g;h",
          ";result_1\rresult_9;result_2;result_3;result_4;result_5;result_6;result_7;result_8", 36},
+        {"height, seven", 12, "a|b|c|d|e|f|g", false, ";a;b;c;d;e;f;g",
+         ";result_1;result_2;result_3;result_4;result_5;result_6;result_7", 35},
         {"height, eight stay apart", 12, "a|b|c|d|e|f|g|h", false, ";a;b;c;d;e;f;g;h",
          ";result_1;result_2;result_3;result_4;result_5;result_6;result_7;result_8", 36},
         {"empty list: no attempt columns", 10, "", false, "", "", 19},
@@ -324,6 +328,15 @@ TEST_F(ReportOnsite, AllRoundNoticeColumnsByItsEvents)
         EXPECT_EQ(sent[0].value("scheduleid"), std::to_string(c.schedule));
         EXPECT_EQ(sent[0].value("eventid"), "");
     }
+    // The style counts the blank names too: four names, one of them blank.
+    devserver::Reply four = devserver::Reply::rows(jsonRows(R"([{"place":"1","score1":"800","result1":"12.10"}])"), 8);
+    four.msg = "100米||跳远|铅球";
+    server().answerOnce(devserver::Role::Org, kArrange, four, "get_allround_resultlist");
+    build(4, 13, -1);
+    EXPECT_EQ(titles(), lead + ";100米;跳远;铅球;总分");
+    EXPECT_EQ(fields(), leadKeys + ";score1\rresult1;score3\rresult3;score4\rresult4;score");
+    EXPECT_EQ(frame()->TableDefinition.CellTextStyle, 35);
+
     build(4, 13, -1);
     ASSERT_TRUE(table());
     EXPECT_EQ(cellText(table(), 1, 4), "900\r12.10");
