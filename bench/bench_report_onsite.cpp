@@ -31,12 +31,17 @@ void PrintAthleteListFigures();
 
 namespace {
 
-constexpr int kLanes = 8;
-constexpr double kGrowthGoal = 2.2;
-constexpr double kToLibreOfficeGoal = 0.2;
+constexpr int kOnsiteLanes = 8;
+constexpr double kOnsiteGrowthGoal = 2.2;
+constexpr double kOnsiteToLibreOfficeGoal = 0.2;
 
+// The demo's seeds as the build copies them beside the program, else in
+// the source tree.
 QString onsiteDemoFolder()
 {
+    const QString copied = QCoreApplication::applicationDirPath() + QStringLiteral("/demo");
+    if (QFileInfo::exists(copied + QStringLiteral("/scenario.json")))
+        return copied;
     return QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/../devserver/demo");
 }
 
@@ -58,7 +63,7 @@ std::string onsiteDemoSeed()
     return sql;
 }
 
-QString relayNames(int heat, int lane)
+QString onsiteRelayNames(int heat, int lane)
 {
     QStringList names;
     for (int leg = 1; leg <= 4; ++leg)
@@ -66,11 +71,11 @@ QString relayNames(int heat, int lane)
     return names.join('/');
 }
 
-QString relayNumbers(int heat, int lane)
+QString onsiteRelayNumbers(int heat, int lane)
 {
     QStringList numbers;
     for (int leg = 1; leg <= 4; ++leg)
-        numbers << QString::number((heat * kLanes + lane) * 4 + leg);
+        numbers << QString::number((heat * kOnsiteLanes + lane) * 4 + leg);
     return numbers.join('/');
 }
 
@@ -89,7 +94,7 @@ std::string onsiteBenchItem(int scheduleId, int heats)
            "AthleteNames, AthleteNumbers, Remark) values ";
     int arrange = 0;
     for (int heat = 1; heat <= heats; ++heat)
-        for (int lane = 1; lane <= kLanes; ++lane) {
+        for (int lane = 1; lane <= kOnsiteLanes; ++lane) {
             const char* comma = arrange ? ",\n" : "";
             ++arrange;
             sql += comma + QStringLiteral("('DEMO03', 29, %1, %2, %3, %4, '示范市第%5中学', '%6', '%7', '%8')")
@@ -98,15 +103,15 @@ std::string onsiteBenchItem(int scheduleId, int heats)
                                                  .arg(heat)
                                                  .arg(lane)
                                                  .arg(arrange % 60)
-                                                 .arg(relayNames(heat, lane), relayNumbers(heat, lane),
+                                                 .arg(onsiteRelayNames(heat, lane), onsiteRelayNumbers(heat, lane),
                                                       lane == 8 ? QStringLiteral("替补") : QString())
                                                  .toStdString();
         }
     return sql + ";\n";
 }
 
-std::string exportedPath;
-void onOnsiteExportEnd(const char* path) { exportedPath = path; }
+std::string onsiteExportedPath;
+void onOnsiteExportEnd(const char* path) { onsiteExportedPath = path; }
 
 struct OnsiteRun {
     double ms = -1;
@@ -120,32 +125,32 @@ int onsitePdfPages(const QString& path)
     return pdf.load(path) == QPdfDocument::Error::None ? pdf.pageCount() : 0;
 }
 
-OnsiteRun exportStartList(int scheduleId)
+OnsiteRun onsiteExportStartList(int scheduleId)
 {
-    exportedPath.clear();
+    onsiteExportedPath.clear();
     const auto start = std::chrono::steady_clock::now();
     Standard_PDF_VRS(501, AnsiText(QStringLiteral("DEMO03")), 29, AnsiText(QStringLiteral("XTJ")), 1, scheduleId, -1);
     OnsiteRun run;
     run.ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    run.path = FromAnsi(exportedPath.c_str());
+    run.path = FromAnsi(onsiteExportedPath.c_str());
     run.pages = onsitePdfPages(run.path);
     if (run.pages == 0)
         run.ms = -1;
     return run;
 }
 
-OnsiteRun bestOf(int scheduleId, int runs)
+OnsiteRun onsiteBestOf(int scheduleId, int runs)
 {
     OnsiteRun best;
     for (int i = 0; i < runs; ++i) {
-        const OnsiteRun run = exportStartList(scheduleId);
+        const OnsiteRun run = onsiteExportStartList(scheduleId);
         if (run.ms >= 0 && (best.ms < 0 || run.ms < best.ms))
             best = run;
     }
     return best;
 }
 
-QString xmlText(const QString& text)
+QString onsiteXmlText(const QString& text)
 {
     return text.toHtmlEscaped();
 }
@@ -178,7 +183,7 @@ bool writeOnsiteOdf(const QString& path, int heats)
         for (const QString& cell : cells) {
             out += QStringLiteral("<table:table-cell office:value-type=\"string\">");
             for (const QString& line : cell.split('/'))
-                out += QStringLiteral("<text:p>") + xmlText(line) + QStringLiteral("</text:p>");
+                out += QStringLiteral("<text:p>") + onsiteXmlText(line) + QStringLiteral("</text:p>");
             out += QStringLiteral("</table:table-cell>");
         }
         return out + QStringLiteral("</table:table-row>");
@@ -187,15 +192,15 @@ bool writeOnsiteOdf(const QString& path, int heats)
            + QStringLiteral("</table:table-header-rows>");
     int arrange = 0;
     for (int heat = 1; heat <= heats; ++heat)
-        for (int lane = 1; lane <= kLanes; ++lane)
+        for (int lane = 1; lane <= kOnsiteLanes; ++lane)
             xml += row({QString::number(heat), QString::number(lane), QStringLiteral("示范市第%1中学").arg(++arrange % 60),
-                        relayNames(heat, lane), relayNumbers(heat, lane), lane == 8 ? QStringLiteral("替补") : ""});
+                        onsiteRelayNames(heat, lane), onsiteRelayNumbers(heat, lane), lane == 8 ? QStringLiteral("替补") : ""});
     xml += QStringLiteral("</table:table></office:text></office:body></office:document>");
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(xml.toUtf8()) > 0;
 }
 
-bool runSoffice(const QString& soffice, const QString& profile, const QString& input, const QString& outDir,
+bool onsiteRunSoffice(const QString& soffice, const QString& profile, const QString& input, const QString& outDir,
                 double* ms)
 {
     const QString output = outDir + "/" + QFileInfo(input).completeBaseName() + ".pdf";
@@ -247,13 +252,13 @@ int main(int argc, char** argv)
                     AnsiText(QStringLiteral("S0003")), AnsiText(QStringLiteral("F0003")));
     ReportSetAfterExportEnd(&onOnsiteExportEnd);
 
-    exportStartList(1);  // fonts, logos and caches loaded before the figures
-    const OnsiteRun a = bestOf(901, 3);
+    onsiteExportStartList(1);  // fonts, logos and caches loaded before the figures
+    const OnsiteRun a = onsiteBestOf(901, 3);
     std::printf("start list, 200 heats x 8 lanes: %9.1f ms, %d pages\n", a.ms, a.pages);
-    const OnsiteRun b = bestOf(902, 3);
+    const OnsiteRun b = onsiteBestOf(902, 3);
     std::printf("start list, 400 heats x 8 lanes: %9.1f ms, %d pages\n", b.ms, b.pages);
     if (a.ms > 0 && b.ms > 0)
-        std::printf("time at 400 heats / time at 200 heats = %.2f (goal at most %.1f)\n", b.ms / a.ms, kGrowthGoal);
+        std::printf("time at 400 heats / time at 200 heats = %.2f (goal at most %.1f)\n", b.ms / a.ms, kOnsiteGrowthGoal);
     else
         std::printf("a start list was not exported: no growth figure\n");
     std::fflush(stdout);
@@ -269,18 +274,18 @@ int main(int argc, char** argv)
         // The first start sets up LibreOffice's profile: a small table, not counted.
         const QString warm = folder.filePath(QStringLiteral("warm.fodt"));
         if (writeOnsiteOdf(warm, 2))
-            runSoffice(soffice, profile, warm, folder.path(), nullptr);
+            onsiteRunSoffice(soffice, profile, warm, folder.path(), nullptr);
         double best = -1;
         for (int i = 0; i < 3; ++i) {
             double ms = 0;
-            if (runSoffice(soffice, profile, odf, folder.path(), &ms) && (best < 0 || ms < best))
+            if (onsiteRunSoffice(soffice, profile, odf, folder.path(), &ms) && (best < 0 || ms < best))
                 best = ms;
         }
         if (best > 0 && b.ms > 0) {
             std::printf("LibreOffice, the 400-heat list as a plain ODF table: %9.1f ms, %d pages\n", best,
                         onsitePdfPages(folder.filePath(QStringLiteral("startlist400.pdf"))));
             std::printf("export / LibreOffice at 400 heats = %.2f (goal at most %.1f)\n", b.ms / best,
-                        kToLibreOfficeGoal);
+                        kOnsiteToLibreOfficeGoal);
         } else {
             std::printf("LibreOffice did not convert the start list: no LibreOffice figure\n");
         }

@@ -23,7 +23,7 @@ namespace {
 std::vector<std::string> vrsExportPaths;
 void onVrsExportEnd(const char* path) { vrsExportPaths.emplace_back(path); }
 
-QString pdfText(const QString& path)
+QString vrsPdfText(const QString& path)
 {
     QPdfDocument pdf;
     if (pdf.load(path) != QPdfDocument::Error::None)
@@ -99,7 +99,7 @@ TEST_F(ReportVrsExports, RoutesByTypeCode)
         ASSERT_TRUE(QFileInfo::exists(path)) << path.toStdString();
         QString text;
         if (path.endsWith(".pdf"))
-            text = pdfText(path);
+            text = vrsPdfText(path);
         else if (path.endsWith(".docx"))
             text = xmlRunTexts(zipPart(path, "word/document.xml"));
         else
