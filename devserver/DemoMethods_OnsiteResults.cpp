@@ -281,7 +281,9 @@ Reply scheduleStatus(const std::string& db, const RecordedRequest& req)
                         {"rankpublished", at(item, "RankPublished")},
                         {"ranklistpublished", at(item, "RanklistPublished")},
                         {"eventdistance", at(item, "EventDistance")},
-                        {"wind", wind.empty() ? std::string() : at(wind.front(), "Wind")}}));
+                        {"wind", wind.empty() ? std::string() : at(wind.front(), "Wind")},
+                        {"isdistance", at(item, "IsDistance")},
+                        {"isheight", at(item, "IsHeight")}}));
     return listReply(std::move(rows));
 }
 
@@ -321,7 +323,11 @@ JsonValue athleteRow(const DemoRow& item, const DemoRow& entry, int rowNo, int p
                    {"remark", at(entry, "Remark")}});
 }
 
-Reply onsiteAthleteList(const std::string& db, const RecordedRequest& req, const std::string& heat, bool ranked)
+// Adds an entry's further keys to its list row.
+using RowExtra = std::function<void(const DemoRow& entry, JsonValue& row)>;
+
+Reply onsiteAthleteList(const std::string& db, const RecordedRequest& req, const std::string& heat, bool ranked,
+                        const RowExtra& extra = RowExtra())
 {
     const DemoRow item = schedule(db, req);
     if (item.empty())
@@ -340,8 +346,12 @@ Reply onsiteAthleteList(const std::string& db, const RecordedRequest& req, const
     JsonValue out = JsonValue::array();
     out.reserve(rows.size());
     int rowNo = 0;
-    for (std::size_t i : order)
-        out.append(athleteRow(item, rows[i], ++rowNo, places[i], heatPlaces[i]));
+    for (std::size_t i : order) {
+        JsonValue row = athleteRow(item, rows[i], ++rowNo, places[i], heatPlaces[i]);
+        if (extra)
+            extra(rows[i], row);
+        out.append(std::move(row));
+    }
     return listReply(std::move(out));
 }
 
@@ -392,7 +402,8 @@ std::vector<DemoRow> trials(const std::string& db, const RecordedRequest& req, c
 {
     return demoQuery(db,
                      "select TrialNo, Result, Wind from VRS_Onsite_Trial where OrgID = ?1 and GameID = ?2 and "
-                     "ScheduleID = ?3 and HeatNo = ?4 + 0 and LaneNo = ?5 + 0 and Kind = ?6 + 0 and TrialKey = ?7 + 0",
+                     "ScheduleID = ?3 and HeatNo = ?4 + 0 and LaneNo = ?5 + 0 and Kind = ?6 + 0 and TrialKey = ?7 + 0 "
+                     "order by TrialNo",
                      {req.value("orgid"), req.value("gameid"), req.value("scheduleid"), at(entry, "HeatNo"),
                       at(entry, "LaneNo"), std::to_string(kind), std::to_string(trialKey)});
 }
@@ -472,6 +483,78 @@ Reply distanceList(const std::string& db, const RecordedRequest& req)
     return listReply(std::move(out));
 }
 
+// The result list with its attempts: the bar heights of a height item (the
+// marks of each height in one text), the trials of a distance item with
+// their wind; the message names them, joined by "|". A track item has none.
+Reply resultList(const std::string& db, const RecordedRequest& req)
+{
+    const std::string heat = req.value("heatno");
+    const DemoRow item = schedule(db, req);
+    if (item.empty())
+        return Reply::error(-1, "日程不存在！");
+    std::vector<std::string> names;
+    std::vector<int> heightNos;
+    RowExtra extra;
+    if (number(at(item, "IsHeight")) > 0) {
+        for (const DemoRow& h : demoQuery(db,
+                                          "select HeightNo, max(Height) as Height from VRS_Onsite_Height where "
+                                          "OrgID = ?1 and GameID = ?2 and ScheduleID = ?3 and (?4 + 0 <= 0 or "
+                                          "HeatNo = ?4 + 0) group by HeightNo order by HeightNo",
+                                          {req.value("orgid"), req.value("gameid"), req.value("scheduleid"),
+                                           heat.empty() ? "0" : heat})) {
+            names.push_back(at(h, "Height"));
+            heightNos.push_back(number(at(h, "HeightNo")));
+        }
+        extra = [&](const DemoRow& entry, JsonValue& row) {
+            for (std::size_t i = 0; i < heightNos.size(); ++i) {
+                std::string marks;
+                for (const DemoRow& t : trials(db, req, entry, 1, heightNos[i]))
+                    marks += at(t, "Result");
+                row.add("result_" + std::to_string(i + 1), JsonValue::string(marks));
+            }
+        };
+    } else if (number(at(item, "IsDistance")) > 0) {
+        const int count = number(at(item, "TrialCount")) > 0 ? number(at(item, "TrialCount")) : 6;
+        for (int n = 1; n <= count; ++n)
+            names.push_back("第" + std::to_string(n) + "次");
+        extra = [&, count](const DemoRow& entry, JsonValue& row) {
+            std::vector<std::string> marks(count), winds(count);
+            for (const DemoRow& t : trials(db, req, entry, 2, 0)) {
+                const int n = number(at(t, "TrialNo"));
+                if (n >= 1 && n <= count) {
+                    marks[n - 1] = at(t, "Result");
+                    winds[n - 1] = at(t, "Wind");
+                }
+            }
+            for (int n = 0; n < count; ++n) {
+                row.add("result_" + std::to_string(n + 1), JsonValue::string(marks[n]));
+                row.add("wind_" + std::to_string(n + 1), JsonValue::string(winds[n]));
+            }
+        };
+    }
+    // The whole item (heat 0 or -1) comes in the order of its places.
+    Reply reply = onsiteAthleteList(db, req, heat, number(heat) <= 0, extra);
+    std::string message;
+    for (std::size_t i = 0; i < names.size(); ++i)
+        message += (i ? "|" : "") + names[i];
+    reply.msg = message;
+    return reply;
+}
+
+// Each field of a "|"-joined text under its key and number, from 1.
+void addNumbered(JsonValue& row, const std::string& key, const std::string& text)
+{
+    int n = 0;
+    for (std::size_t start = 0; start <= text.size();) {
+        const std::size_t bar = text.find('|', start);
+        row.add(key + std::to_string(++n),
+                JsonValue::string(text.substr(start, bar == std::string::npos ? std::string::npos : bar - start)));
+        if (bar == std::string::npos)
+            break;
+        start = bar + 1;
+    }
+}
+
 Reply allroundList(const std::string& db, const RecordedRequest& req)
 {
     const DemoRow item = schedule(db, req);
@@ -488,16 +571,8 @@ Reply allroundList(const std::string& db, const RecordedRequest& req)
                                 {"athletenumbers", at(entry, "AthleteNumbers")},
                                 {"place", std::to_string(rowNo)},
                                 {"score", at(entry, "Point")}});
-        std::string scores = at(entry, "Scores");
-        int n = 0;
-        for (std::size_t start = 0; start <= scores.size();) {
-            const std::size_t bar = scores.find('|', start);
-            const std::string piece = scores.substr(start, bar == std::string::npos ? std::string::npos : bar - start);
-            row.add("score" + std::to_string(++n), JsonValue::string(piece));
-            if (bar == std::string::npos)
-                break;
-            start = bar + 1;
-        }
+        addNumbered(row, "score", at(entry, "Scores"));
+        addNumbered(row, "result", at(entry, "Results"));
         out.append(std::move(row));
     }
     Reply reply = listReply(std::move(out));
@@ -884,9 +959,7 @@ void addOnsiteTitles(TitleAnswers& titles, const std::string& db)
     onsite["get_plan_list_track"] = [db](const RecordedRequest& req) { return planList(db, req); };
     for (const char* title : {"get_event_startlist", "get_event_startlist_arrange", "get_event_checklist"})
         onsite[title] = [db](const RecordedRequest& req) { return onsiteAthleteList(db, req, req.value("heatno"), false); };
-    onsite["get_event_resultlist"] = [db](const RecordedRequest& req) {
-        return onsiteAthleteList(db, req, req.value("heatno"), req.value("heatno") == "0");
-    };
+    onsite["get_event_resultlist"] = [db](const RecordedRequest& req) { return resultList(db, req); };
     onsite["get_event_ranklist"] = [db](const RecordedRequest& req) { return onsiteAthleteList(db, req, "0", true); };
     onsite["get_event_resultlist_lap"] = [db](const RecordedRequest& req) { return lapList(db, req); };
     onsite["get_event_startlist_height"] = [db](const RecordedRequest& req) { return heightList(db, req); };

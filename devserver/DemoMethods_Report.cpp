@@ -1,6 +1,7 @@
 // Demo answers of the report library's on-site sub-commands: the event of a
 // schedule item for a document's header band, the report logos of a game's
-// sport, and the rank list on the information interface as well.
+// sport, and the rank list on the information interface as well, there
+// also of a whole event.
 #include "DemoMethods.h"
 
 #include "DemoReplies.h"
@@ -56,6 +57,23 @@ Reply reportLogos(const std::string& db, const RecordedRequest& req)
     return rowsOf({{"leftlogo", at(logos, "LeftLogo")}, {"rightlogo", at(logos, "RightLogo")}});
 }
 
+// The combined rank notice asks for the ranks of an event with schedule id
+// -1: the event's last round answers.
+Reply eventRanks(const std::string& db, const RecordedRequest& req, const Handler& ranks)
+{
+    if (number(req.value("scheduleid")) != -1 || req.value("eventid").empty() || !req.json)
+        return ranks(req);
+    const auto rows = demoQuery(db,
+                                "select ScheduleID from VRS_Onsite_Schedule where OrgID = ?1 and GameID = ?2 + 0 "
+                                "and SportID = ?3 and EventID = ?4 order by RoundNo desc, ScheduleID desc limit 1",
+                                {req.value("orgid"), req.value("gameid"), req.value("sportid"), req.value("eventid")});
+    if (rows.empty())
+        return Reply::error(-1, "小项不存在！");
+    RecordedRequest item = req;
+    item.json->set("scheduleid", JsonValue::string(at(rows.front(), "ScheduleID")));
+    return ranks(item);
+}
+
 }  // namespace
 
 void addReportTitles(TitleAnswers& info, TitleAnswers& arrange, const std::string& database)
@@ -63,8 +81,12 @@ void addReportTitles(TitleAnswers& info, TitleAnswers& arrange, const std::strin
     arrange["get_event_schedule"] = [database](const RecordedRequest& req) { return eventSchedule(database, req); };
     arrange["get_report_logo"] = [database](const RecordedRequest& req) { return reportLogos(database, req); };
     // The report library may read the rank list through either interface.
-    if (arrange.count("get_event_ranklist"))
-        info["get_event_ranklist"] = arrange["get_event_ranklist"];
+    if (arrange.count("get_event_ranklist")) {
+        const Handler ranks = arrange["get_event_ranklist"];
+        info["get_event_ranklist"] = [database, ranks](const RecordedRequest& req) {
+            return eventRanks(database, req, ranks);
+        };
+    }
 }
 
 }  // namespace devserver

@@ -1,4 +1,5 @@
-// The on-site document exports.
+// The on-site document exports: shown in the report window, or built in the
+// hidden window and exported, the route taken from the type code.
 #include "Tabulon_Exports.h"
 #include "TabulonLibrary.h"
 
@@ -6,29 +7,70 @@
 
 using TabulonLibrary::ExportText;
 
-void Standard_Report_VRS(int, const char*, int, const char*, int, int, int)
+namespace {
+
+// Types 501 to 504, 509 and 510 are the on-site documents; every other type
+// writes the message paper.
+void buildVrsByType(TReportForm& window, int reportType, const QString& orgId, int gameId, const QString& sportText,
+                    int option, int scheduleId, int heatNo)
 {
-    TabulonLibrary::Exported([] {
-        if (TReportForm* window = TabulonLibrary::ShowForm())
-            window->NewTextPaperPage(QStringLiteral("报表参数错误"), QStringLiteral("传入的报表类别未定义！"));
+    switch (reportType) {
+    case 501:
+    case 502:
+    case 503:
+    case 504:
+    case 509:
+    case 510:
+        window.RunReportBuilder([&] {
+            window.BuildVrsDocument(orgId, QString::number(gameId), sportText, reportType - 500, option, scheduleId,
+                                    heatNo);
+        });
+        return;
+    default:
+        window.NewTextPaperPage(QStringLiteral("报表参数错误"), QStringLiteral("传入的报表类别未定义！"));
+    }
+}
+
+}  // namespace
+
+void Standard_Report_VRS(int reportType, const char* orgId, int gameId, const char* sportText, int option,
+                         int scheduleId, int heatNo)
+{
+    const QString org = ExportText(orgId), sport = ExportText(sportText);
+    TabulonLibrary::Exported([&] {
+        if (TReportForm* window = TabulonLibrary::ShowForm()) {
+            TabulonLibrary::ApplyStoredIdentity(*window);
+            try {
+                buildVrsByType(*window, reportType, org, gameId, sport, option, scheduleId, heatNo);
+            } catch (...) {
+            }
+        }
         if (TReportForm* window = TabulonLibrary::Window())
             window->ShowDocumentTitle();
     });
 }
 
-void Standard_PDF_VRS(int reportType, const char*, int, const char*, int, int, int)
+void Standard_PDF_VRS(int reportType, const char* orgId, int gameId, const char* sportText, int option,
+                      int scheduleId, int heatNo)
 {
+    const QString org = ExportText(orgId), sport = ExportText(sportText);
+    enum class Route { Pdf, Word, Excel };
+    const Route route = reportType > 2000 ? Route::Excel : reportType > 1000 ? Route::Word : Route::Pdf;
+    const int type = route == Route::Excel ? reportType - 2000 : route == Route::Word ? reportType - 1000 : reportType;
     TabulonLibrary::RunExportJob(
         true,
-        [](TReportForm& window) {
-            window.NewTextPaperPage(QStringLiteral("报表参数错误"), QStringLiteral("传入的报表类别未定义！"));
-        },
+        [&](TReportForm& window) { buildVrsByType(window, type, org, gameId, sport, option, scheduleId, heatNo); },
         [&](TReportForm& window) {
-            if (reportType > 2000)
+            switch (route) {
+            case Route::Excel:
                 window.ExportExcel();
-            else if (reportType > 1000)
+                break;
+            case Route::Word:
                 window.ExportDoc();
-            else
+                break;
+            case Route::Pdf:
                 window.ExportPdf();
+                break;
+            }
         });
 }

@@ -14,3 +14,4 @@ target_link_libraries(bench_report_interface PRIVATE tabulon_module)
 # through the library's exports against the stand-in.
 quorvane_bench(bench_report_onsite bench_report_onsite.cpp bench_report_onsite_lists.cpp)
 target_link_libraries(bench_report_onsite PRIVATE tabulon_module)
+target_link_libraries(bench_report_onsite PRIVATE devserver_lib Qt6::Pdf)

@@ -1,2 +1,151 @@
-// Filled by its builder's tests.
-#include <gtest/gtest.h>
+// The on-site document exports in process against the demo game: the
+// route by type code, the message paper of an undefined type, and the
+// stored identity the requests carry.
+#include "OfficeReadBack.h"
+#include "ReportTestSupport.h"
+#include "VrsTestSupport.h"
+
+#include "CodePage.h"
+#include "DialogService.h"
+#include "Report_Form_VCL.h"
+#include "ShellOpen.h"
+#include "TabulonLibrary.h"
+#include "Tabulon_Exports.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPdfDocument>
+#include <QStandardPaths>
+
+namespace {
+
+std::vector<std::string> vrsExportPaths;
+void onVrsExportEnd(const char* path) { vrsExportPaths.emplace_back(path); }
+
+QString vrsPdfText(const QString& path)
+{
+    QPdfDocument pdf;
+    if (pdf.load(path) != QPdfDocument::Error::None)
+        return QString();
+    QString text;
+    for (int p = 0; p < pdf.pageCount(); ++p)
+        text += pdf.getAllText(p).text();
+    return text;
+}
+
+}  // namespace
+
+class ReportVrsExports : public VrsTest {
+protected:
+    void SetUp() override
+    {
+        VrsTest::SetUp();
+        QStandardPaths::setTestModeEnabled(true);
+        devserver::registerDemoMethods(server());
+        DialogService::UseScript(true);
+        ShellOpen::UseScript(true);
+        TabulonLibrary::SetScreenSize(QSize(1920, 1080));
+        vrsExportPaths.clear();
+        ReportSetAfterWorkStart(nullptr);
+        ReportSetAfterWorkEnd(nullptr);
+        ReportSetAfterExportEnd(&onVrsExportEnd);
+        ReportSetOrgServer(AnsiText(host()), portText(devserver::Role::Org).toInt());
+        ReportSetUserID(AnsiText("DEMO03"), AnsiText("U0007"), AnsiText("S0007"), AnsiText("F0007"));
+    }
+    void TearDown() override
+    {
+        ReportSetAfterExportEnd(nullptr);
+        ReportCloseForm();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        TabulonLibrary::SetScreenSize(QSize());
+        VrsTest::TearDown();
+    }
+    TReportForm* window() const { return TabulonLibrary::Window(); }
+    // Every on-site request sent carries the stored identity.
+    void expectStoredIdentity()
+    {
+        const auto sent = vrsRequests();
+        ASSERT_FALSE(sent.empty());
+        for (const auto& r : sent) {
+            EXPECT_EQ(r.value("userid"), "U0007") << r.value("functitle");
+            EXPECT_EQ(r.value("mstaffid"), "S0007") << r.value("functitle");
+            EXPECT_EQ(r.value("functionpass"), "F0007") << r.value("functitle");
+        }
+    }
+};
+
+TEST_F(ReportVrsExports, RoutesByTypeCode)
+{
+    struct Case {
+        int type;
+        const char* suffix;
+        const char* heading;  // in the header band, "" for the paper
+        const char* content;
+    } cases[] = {
+        {501, ".pdf", "秩序单", "郭雨轩"},
+        {1501, ".docx", "秩序单", "郭雨轩"},
+        {2503, ".xlsx", "", "检录结果"},
+        {505, ".pdf", "", "传入的报表类别未定义！"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        server().clearRequests();
+        vrsExportPaths.clear();
+        Standard_PDF_VRS(c.type, AnsiText("DEMO03"), 29, AnsiText("XTJ"), 1, 1, -1);
+        ASSERT_EQ(vrsExportPaths.size(), 1u);
+        const QString path = FromAnsi(vrsExportPaths[0].c_str());
+        EXPECT_TRUE(path.endsWith(c.suffix)) << path.toStdString();
+        ASSERT_TRUE(QFileInfo::exists(path)) << path.toStdString();
+        QString text;
+        if (path.endsWith(".pdf"))
+            text = vrsPdfText(path);
+        else if (path.endsWith(".docx"))
+            text = xmlRunTexts(zipPart(path, "word/document.xml"));
+        else
+            text = QString::fromUtf8(zipPart(path, "xl/sharedStrings.xml") + zipPart(path, "xl/worksheets/sheet1.xml"));
+        EXPECT_TRUE(text.contains(c.content)) << text.left(400).toStdString();
+        EXPECT_TRUE(text.contains(c.heading)) << text.left(400).toStdString();
+        // The file is named by the document title the header step set.
+        EXPECT_EQ(QFileInfo(path).completeBaseName(), window()->myRVE->ReportTitle);
+        if (c.type == 505) {
+            EXPECT_TRUE(vrsRequests().empty());
+            EXPECT_TRUE(text.contains("报表参数错误"));
+        } else {
+            expectStoredIdentity();
+            EXPECT_EQ(titled("get_event_startlist").size(), 1u);
+        }
+    }
+}
+
+TEST_F(ReportVrsExports, ShownDocumentReappliesTheStoredIdentity)
+{
+    // A window whose identity was changed since: showing gives it the stored one again.
+    ReportShowForm();
+    ASSERT_TRUE(window());
+    window()->SetUserIdentity("DEMO03", "other", "S9999", "P9999");
+    server().clearRequests();
+    Standard_Report_VRS(502, AnsiText("DEMO03"), 29, AnsiText("XTJ"), 1, 1, 1);
+    expectStoredIdentity();
+    EXPECT_TRUE(window()->isVisible());
+    EXPECT_EQ(titled("get_event_resultlist").size(), 1u);
+    EXPECT_EQ(window()->lbTitle->text(), window()->myRVE->ReportTitle);
+    EXPECT_TRUE(window()->lbTitle->text().contains("成绩公告-预赛第1组")) << window()->lbTitle->text().toStdString();
+
+    // The exporting entry does the same in its hidden window.
+    window()->SetUserIdentity("DEMO03", "other", "S9999", "P9999");
+    server().clearRequests();
+    Standard_PDF_VRS(509, AnsiText("DEMO03"), 29, AnsiText("XTJ"), 1, 4, -1);
+    expectStoredIdentity();
+    EXPECT_EQ(vrsExportPaths.size(), 1u);
+
+    // An undefined type shows the message paper and its title.
+    for (int type : {500, 505, 508, 511, 2}) {
+        SCOPED_TRACE(type);
+        server().clearRequests();
+        Standard_Report_VRS(type, AnsiText("DEMO03"), 29, AnsiText("XTJ"), 1, 1, 1);
+        EXPECT_EQ(window()->lbTitle->text(), "报表参数错误");
+        EXPECT_EQ(documentParagraphs(window()->myRVE->rve->document()).value(1), "传入的报表类别未定义！");
+        EXPECT_TRUE(vrsRequests().empty());
+    }
+}

@@ -108,7 +108,7 @@ TEST_F(VrsPageTest, TheSportChoiceBindsTheClientAndBuildsTheTree)
     EXPECT_TRUE(page->dtScheduleList->isEnabled());
     EXPECT_GT(page->edtScheduleGroup_VRS->count(), 0);
     ASSERT_EQ(page->treeSchedlues->topLevelItemCount(), 1);
-    EXPECT_TRUE(page->treeSchedlues->topLevelItem(0)->text(0).endsWith(utf8Text("【共6项】")));
+    EXPECT_TRUE(page->treeSchedlues->topLevelItem(0)->text(0).endsWith(utf8Text("【共12项】")));
     for (const char* title : {"get_judge_power", "get_schedules_list", "get_sport_groupnames", "get_sport_eventnames"})
         EXPECT_EQ(titled(title).size(), 1u) << title;
     EXPECT_EQ(titled("get_judge_power")[0].value("functionpass"), "");
