@@ -1,18 +1,16 @@
 // The athlete list of one sport (17 columns, 60 delegations) of 1,500 and
 // 3,000 athletes, built and exported as PDF through the exporting export
-// against a stand-in of its own (the devserver program beside this one, on
-// a free port, with a database seeded here). Goal: 3,000 athletes at most
+// against a stand-in of its own, with a database seeded here. Goal: 3,000 athletes at most
 // 2.2 x the time of 1,500.
 #include "CodePage.h"
+#include "DevServer.h"
 #include "Tabulon_Exports.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
-#include <QTcpServer>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -84,13 +82,6 @@ int athleteListPages(const QString& path)
     return static_cast<int>(QString::fromLatin1(file.readAll()).count(page));
 }
 
-int athleteListFreePort()
-{
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    return probe.serverPort();
-}
-
 struct AthleteListRun {
     double ms = -1;
     int pages = -1;
@@ -112,40 +103,24 @@ AthleteListRun athleteListExport(const char* sport)
 
 void PrintAthleteListFigures()
 {
-    const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/devserver");
-    if (!QFile::exists(program)) {
-        std::printf("athlete list: %s not found; build the devserver target\n", qPrintable(program));
-        return;
-    }
     QTemporaryDir folder;
-    const int port = athleteListFreePort();
-    QFile seed(folder.filePath(QStringLiteral("seed.sql")));
-    QFile scenario(folder.filePath(QStringLiteral("scenario.json")));
-    if (!seed.open(QIODevice::WriteOnly) || !scenario.open(QIODevice::WriteOnly)) {
-        std::printf("athlete list: cannot write the stand-in's files\n");
+    const std::string database = QDir(folder.path()).filePath(QStringLiteral("bench.db")).toStdString();
+    std::string error;
+    if (!devserver::Server::seedDatabase(database, athleteListSeed().toStdString(), &error)) {
+        std::printf("athlete list: the stand-in's database could not be seeded: %s\n", error.c_str());
         return;
     }
-    seed.write(athleteListSeed());
-    seed.close();
-    scenario.write(QStringLiteral(R"({"ports": {"org": %1}, "database": "bench.db", "seed": "seed.sql"})")
-                       .arg(port)
-                       .toUtf8());
-    scenario.close();
-
-    QProcess server;
-    server.setProcessChannelMode(QProcess::MergedChannels);
-    server.start(program, {QStringLiteral("--scenario"), scenario.fileName()});
-    QByteArray said;
-    while (!said.contains("ready") && server.waitForReadyRead(20000))
-        said += server.readAll();
-    if (!said.contains("ready")) {
-        std::printf("athlete list: the stand-in did not start: %s\n", said.constData());
-        server.kill();
-        server.waitForFinished();
+    devserver::Config config;
+    config.keys = devserver::Keys::FromSettings();
+    config.roles = {devserver::Role::Org};
+    config.sqliteDatabase = database;
+    devserver::Server server(config);
+    if (!server.start()) {
+        std::printf("athlete list: the stand-in did not start\n");
         return;
     }
 
-    ReportSetOrgServer("127.0.0.1", port);
+    ReportSetOrgServer("127.0.0.1", std::stoi(server.portText(devserver::Role::Org)));
     ReportSetUserID("BENCH", "U1", "B01", "F1");
     ReportSetAfterExportEnd(athleteListExportEnd);
     athleteListExport("A");  // fonts and caches loaded before the figures
@@ -167,6 +142,5 @@ void PrintAthleteListFigures()
     std::fflush(stdout);
     ReportSetAfterExportEnd(nullptr);
     ReportCloseForm();
-    server.terminate();
-    server.waitForFinished(5000);
+    server.stop();
 }
