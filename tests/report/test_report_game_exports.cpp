@@ -2,19 +2,11 @@
 // opening (user scope, header, entry tables, unit scope) and the rule for a
 // build that stops half-way, against the stand-in.
 #include "ReportTestSupport.h"
-#include "VrsTestSupport.h"
+#include "ReportWindowSupport.h"
 
-#include "CodePage.h"
-#include "DialogService.h"
 #include "GameListContext.h"
-#include "RVEFrame.h"
-#include "Report_Form_VCL.h"
-#include "ShellOpen.h"
-#include "TabulonLibrary.h"
-#include "Tabulon_Exports.h"
 #include "richview/RichViewEdit.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QPdfDocument>
 
@@ -99,29 +91,17 @@ TEST(GameListScope, EntryTablesAndMarksByDataSet)
 
 // A report window of its own against the stand-in, the queries answered
 // from canned rows.
-class GameListOpening : public VrsTest {
+class GameListOpening : public ReportWindowTest {
 protected:
     void SetUp() override
     {
-        VrsTest::SetUp();
-        DialogService::UseScript(true);
-        window = std::make_unique<TReportForm>();
-        window->ApplyOrgServer(host(), portText(devserver::Role::Org).toInt());
-        window->myRVE->DataClient1->RestClient()->SetRequestTimeout(5000);
+        ReportWindowTest::SetUp();
         window->SetUserIdentity("DEMO01", "u1", "S0'1", "pass");
     }
     void staffRow(const char* json)
     {
         server().answerSql(devserver::Role::Org, "from Info_Staff", devserver::Reply::rows(jsonRows(json)));
     }
-    std::vector<std::string> sqlSent()
-    {
-        std::vector<std::string> out;
-        for (const devserver::RecordedRequest& r : server().requests("APP_Open_Sql"))
-            out.push_back(r.sqlText);
-        return out;
-    }
-    std::unique_ptr<TReportForm> window;
 };
 
 TEST_F(GameListOpening, UserScopeQueriesAndTheirReadings)
@@ -236,19 +216,12 @@ TEST_F(GameListOpening, StopHalfWayFinishesWhatWasWritten)
 }
 
 // The exports in process, every builder's header query recognised.
-class GameReportExports : public VrsTest {
+class GameReportExports : public ReportExportsTest {
 protected:
     void SetUp() override
     {
-        VrsTest::SetUp();
-        DialogService::UseScript(true);
-        ShellOpen::UseScript(true);
-        ShellOpen::ClearOpened();
-        TabulonLibrary::SetScreenSize(QSize(1920, 1080));
-        ReportSetAfterWorkStart(nullptr);
-        ReportSetAfterWorkEnd(nullptr);
+        ReportExportsTest::SetUp();
         ReportSetAfterExportEnd(&GameReportExports::onExportEnd);
-        ReportSetOrgServer(AnsiText(host()), portText(devserver::Role::Org).toInt());
         ReportSetUserID(AnsiText("DEMO01"), AnsiText("u1"), AnsiText("S0001"), AnsiText("pass"));
         exportedPath.clear();
         server().answerSql(devserver::Role::Org, "from Info_Staff",
@@ -259,13 +232,6 @@ protected:
                                     "EntrySourceType":"0","SportEnroll":"田径"}])")));
         server().answerSql(devserver::Role::Org, "from|FROM",
                            devserver::Reply::rows(jsonRows(R"([{"DelegationName":"甲队","Name":"张三"}])")));
-    }
-    void TearDown() override
-    {
-        ReportCloseForm();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        ReportSetAfterExportEnd(nullptr);
-        VrsTest::TearDown();
     }
     static void onExportEnd(const char* path) { exportedPath = FromAnsi(path); }
     static inline QString exportedPath;

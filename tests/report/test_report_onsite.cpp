@@ -3,28 +3,16 @@
 // of the result notices, wind and legend, the requests, and the papers of
 // each failure.
 #include "ReportTestSupport.h"
-#include "VrsTestSupport.h"
+#include "ReportWindowSupport.h"
 
-#include "Report_Form_VCL.h"
-
-#include <QStandardPaths>
-
-class ReportOnsite : public VrsTest {
+class ReportOnsite : public ReportWindowTest {
 protected:
     void SetUp() override
     {
-        VrsTest::SetUp();
-        QStandardPaths::setTestModeEnabled(true);
+        ReportWindowTest::SetUp();
         devserver::registerDemoMethods(server());
-        window = std::make_unique<TReportForm>();
         window->SetUserIdentity("DEMO03", "U0003", "S0003", "F0003");
-        frame()->DataClient1->RestClient()->SetRequestTimeout(5000);
         server().clearRequests();
-    }
-    void TearDown() override
-    {
-        window.reset();
-        VrsTest::TearDown();
     }
     TRVE_Frame* frame() const { return window->myRVE; }
     void build(int kind, int schedule, int heat, const QString& sport = "XTJ", const QString& game = "29")
@@ -65,7 +53,6 @@ protected:
         server().answerOnce(devserver::Role::Org, kArrange, reply, "get_event_resultlist");
     }
 
-    std::unique_ptr<TReportForm> window;
 };
 
 TEST_F(ReportOnsite, FixedListsAndTheirRequests)

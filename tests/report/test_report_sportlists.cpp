@@ -1,19 +1,17 @@
 // The athlete list and the two entry lists of one game sport, built by
 // type code in a report window against the stand-in's demo data.
 #include "ReportTestSupport.h"
-#include "VrsTestSupport.h"
-
-#include "Report_Form_VCL.h"
+#include "ReportWindowSupport.h"
 
 #include "ReportColumnDefinition.h"
 
 #include <QMap>
 
-class SportLists : public VrsTest {
+class SportLists : public ReportWindowTest {
 protected:
     void SetUp() override
     {
-        VrsTest::SetUp();
+        ReportWindowTest::SetUp();
         runSql("insert into Info_Staff (OrgID, StaffID, Name, StaffType, Unit, UnitDeclare, OrgSchoolID) values "
                "('DEMO04', 'SL22', '管理员', 22, '示范县体育局', '', ''),"
                "('DEMO04', 'SL20', '县局申报', 20, '示范县体育局', '示范县', ''),"
@@ -21,10 +19,6 @@ protected:
                "('DEMO04', 'SL34', '县区', 34, '示范县体育局', '示范县体育局', ''),"
                "('DEMO04', 'SL27', '裁判', 27, '示范市第一中学', '', ''),"
                "('DEMO04', 'SL30', '体校', 30, '示范市体育运动学校', '', 'SCH01');");
-        window = std::make_unique<TReportForm>();
-        window->myRVE->DataClient1->RestClient()->SetRequestTimeout(5000);
-        window->myRVE->DataClient2->RestClient()->SetRequestTimeout(5000);
-        window->ApplyOrgServer(host(), portText(devserver::Role::Org).toInt());
         as("SL22");
     }
 
@@ -137,7 +131,6 @@ protected:
         return sql.empty() ? std::string() : sql.back().value("titles");
     }
 
-    std::unique_ptr<TReportForm> window;
 };
 
 static QStringList withRowNumber(const QString& headers)

@@ -1,16 +1,8 @@
 // The staff-form exports called in process: each builds its form on the
 // hidden report window with the window's own identity and hands on a PDF.
 #include "ReportTestSupport.h"
-#include "VrsTestSupport.h"
+#include "ReportWindowSupport.h"
 
-#include "CodePage.h"
-#include "DialogService.h"
-#include "Report_Form_VCL.h"
-#include "ShellOpen.h"
-#include "TabulonLibrary.h"
-#include "Tabulon_Exports.h"
-
-#include <QCoreApplication>
 #include <QPdfDocument>
 
 namespace {
@@ -26,40 +18,18 @@ void onStaffWorkEnd() { ++staffWorkEnds; }
 
 }  // namespace
 
-class StaffExports : public VrsTest {
+class StaffExports : public ReportExportsTest {
 protected:
     void SetUp() override
     {
-        VrsTest::SetUp();
-        DialogService::UseScript(true);
-        ShellOpen::UseScript(true);
-        ShellOpen::ClearOpened();
-        TabulonLibrary::SetScreenSize(QSize(1920, 1080));
+        ReportExportsTest::SetUp();
         staffExportEnds = staffWorkEnds = 0;
         staffExportPath.clear();
-        ReportSetAfterWorkStart(nullptr);
         ReportSetAfterWorkEnd(&onStaffWorkEnd);
         ReportSetAfterExportEnd(&onStaffExportEnd);
-        for (const char* column : {"EntryListType", "NeedBibID"})
-            if (devserver::demoQuery(databasePath,
-                                     std::string("select name from pragma_table_info('Info_Game_Sports') where name = '")
-                                         + column + "'",
-                                     {})
-                    .empty())
-                runSql(std::string("alter table Info_Game_Sports add column ") + column + " integer default 0;");
-        ReportSetOrgServer(AnsiText(host()), portText(devserver::Role::Org).toInt());
         ReportSetUserID(AnsiText("DEMO01"), AnsiText("13800000001"), AnsiText("S0001"), AnsiText("F0001"));
         ReportCreateForm();
         TabulonLibrary::Window()->myRVE->DataClient1->RestClient()->SetRequestTimeout(5000);
-    }
-    void TearDown() override
-    {
-        ReportSetAfterWorkEnd(nullptr);
-        ReportSetAfterExportEnd(nullptr);
-        ReportCloseForm();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        TabulonLibrary::SetScreenSize(QSize());
-        VrsTest::TearDown();
     }
     // The delivered PDF's text, its lines joined without breaks.
     QString deliveredText(int& pages, bool& landscape)

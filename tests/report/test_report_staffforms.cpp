@@ -3,41 +3,20 @@
 // of delegations, the unit scope by role, game class and data set, and the
 // builds that stop before they write.
 #include "ReportTestSupport.h"
-#include "VrsTestSupport.h"
-
-#include "Report_Form_VCL.h"
+#include "ReportWindowSupport.h"
 
 #include <QTextDocument>
 
 #include <algorithm>
 #include <map>
 
-class StaffForms : public VrsTest {
+class StaffForms : public ReportWindowTest {
 protected:
     void SetUp() override
     {
-        VrsTest::SetUp();
-        DialogService::UseScript(true);
-        window = std::make_unique<TReportForm>();
-        window->ApplyOrgServer(host(), portText(devserver::Role::Org).toInt());
-        window->myRVE->DataClient1->RestClient()->SetRequestTimeout(5000);
-        window->myRVE->DataClient2->RestClient()->SetRequestTimeout(5000);
-        // The header reads the list settings the entry lists keep with each
-        // game sport; the seed of those lists may not be there yet.
-        for (const char* column : {"EntryListType", "NeedBibID"})
-            if (devserver::demoQuery(databasePath,
-                                     std::string("select name from pragma_table_info('Info_Game_Sports') where name = '")
-                                         + column + "'",
-                                     {})
-                    .empty())
-                runSql(std::string("alter table Info_Game_Sports add column ") + column + " integer default 0;");
+        ReportWindowTest::SetUp();
         signIn("S0001");
         server().clearRequests();
-    }
-    void TearDown() override
-    {
-        window.reset();
-        VrsTest::TearDown();
     }
     void signIn(const QString& staffId) { window->SetUserIdentity("DEMO01", "13800000001", staffId, "F0001"); }
     void staffForm(const QString& sport = "TJ", int dataMode = 0, int game = 1)
@@ -79,7 +58,6 @@ protected:
                "SavedTime) values "
                + values + ";");
     }
-    std::unique_ptr<TReportForm> window;
 };
 
 TEST_F(StaffForms, StaffFormLabelsSortKeysAndGenders)

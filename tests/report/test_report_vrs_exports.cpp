@@ -3,16 +3,8 @@
 // stored identity the requests carry.
 #include "OfficeReadBack.h"
 #include "ReportTestSupport.h"
-#include "VrsTestSupport.h"
+#include "ReportWindowSupport.h"
 
-#include "CodePage.h"
-#include "DialogService.h"
-#include "Report_Form_VCL.h"
-#include "ShellOpen.h"
-#include "TabulonLibrary.h"
-#include "Tabulon_Exports.h"
-
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPdfDocument>
@@ -36,30 +28,15 @@ QString vrsPdfText(const QString& path)
 
 }  // namespace
 
-class ReportVrsExports : public VrsTest {
+class ReportVrsExports : public ReportExportsTest {
 protected:
     void SetUp() override
     {
-        VrsTest::SetUp();
-        QStandardPaths::setTestModeEnabled(true);
+        ReportExportsTest::SetUp();
         devserver::registerDemoMethods(server());
-        DialogService::UseScript(true);
-        ShellOpen::UseScript(true);
-        TabulonLibrary::SetScreenSize(QSize(1920, 1080));
         vrsExportPaths.clear();
-        ReportSetAfterWorkStart(nullptr);
-        ReportSetAfterWorkEnd(nullptr);
         ReportSetAfterExportEnd(&onVrsExportEnd);
-        ReportSetOrgServer(AnsiText(host()), portText(devserver::Role::Org).toInt());
         ReportSetUserID(AnsiText("DEMO03"), AnsiText("U0007"), AnsiText("S0007"), AnsiText("F0007"));
-    }
-    void TearDown() override
-    {
-        ReportSetAfterExportEnd(nullptr);
-        ReportCloseForm();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        TabulonLibrary::SetScreenSize(QSize());
-        VrsTest::TearDown();
     }
     TReportForm* window() const { return TabulonLibrary::Window(); }
     // Every on-site request sent carries the stored identity.
