@@ -62,6 +62,15 @@ QString SportListName1(const QString& d, bool quotaMark)
         .arg(d, quota);
 }
 
+// The group, the game and the register record, joined alike by every list.
+QString SportListGroupGameRegisterJoins()
+{
+    return QStringLiteral(" left outer join Info_Game_Sport_Groups f on a.OrgID=f.OrgID and a.GameID=f.GameID "
+                          "and a.SportID=f.SportID and a.GroupID=f.GroupID ")
+           + QStringLiteral(" left outer join Info_Games g on a.OrgID=g.OrgID and a.GameID=g.GameID ")
+           + QStringLiteral(" left outer join tbAthlete_Info h on a.OrgID=h.OrgID and a.AthleteID=h.fglid ");
+}
+
 QString SportListGroupName1()
 {
     return QStringLiteral("case when f.Gender='M' then '男子' when f.Gender='F' then '女子' else '混合' end"
@@ -363,10 +372,7 @@ void TReportForm::BuildSportAthleteList(const QString& orgId, int gameId, const 
                           "and a.AgreementDelegationID=k.DelegationID ");
     sql += QStringLiteral(" left outer join Info_Game_Delegations m on a.OrgID=m.OrgID and a.GameID=m.GameID "
                           "and a.DoubleDelegationID=m.DelegationID ");
-    sql += QStringLiteral(" left outer join Info_Game_Sport_Groups f on a.OrgID=f.OrgID and a.GameID=f.GameID "
-                          "and a.SportID=f.SportID and a.GroupID=f.GroupID ");
-    sql += QStringLiteral(" left outer join Info_Games g on a.OrgID=g.OrgID and a.GameID=g.GameID ");
-    sql += QStringLiteral(" left outer join tbAthlete_Info h on a.OrgID=h.OrgID and a.AthleteID=h.fglid ");
+    sql += SportListGroupGameRegisterJoins();
     sql += SportListWhere(orgId, gameId, sportId);
     sql += SportListScopeClause(*o, QStringLiteral("a"));
     sql += o->GameType == 48 ? QStringLiteral(" order by e.ShowOrder,a.DelegationID,a.SchoolGrade,a.Name ")
@@ -420,10 +426,7 @@ static void SportEntriesBuild(TReportForm& w, const SportEntriesMember& member, 
                .arg(tables.EventEntries);
     sql += QStringLiteral(" left outer join Info_Game_Delegations e on a.OrgID=e.OrgID and a.GameID=e.GameID "
                           "and a.DelegationID=e.DelegationID ");
-    sql += QStringLiteral(" left outer join Info_Game_Sport_Groups f on a.OrgID=f.OrgID and a.GameID=f.GameID "
-                          "and a.SportID=f.SportID and a.GroupID=f.GroupID ");
-    sql += QStringLiteral(" left outer join Info_Games g on a.OrgID=g.OrgID and a.GameID=g.GameID ");
-    sql += QStringLiteral(" left outer join tbAthlete_Info h on a.OrgID=h.OrgID and a.AthleteID=h.fglid ");
+    sql += SportListGroupGameRegisterJoins();
     sql += SportListWhere(orgId, gameId, sportId);
     sql += QStringLiteral(" and d.OnlyResultFlag=0 ");
     sql += SportListScopeClause(*o, QStringLiteral("b"));
