@@ -13,5 +13,10 @@ target_sources(client_lib PRIVATE
   pages/entry/UForm_Entry_BlackList.cpp
   pages/entry/UForm_Entry_Photos.cpp
   pages/entry/UForm_Entry_Message.cpp
+  pages/entry/UForm_Entry_Reports.cpp
+  pages/entry/UForm_Entry_ReportRoad.h pages/entry/UForm_Entry_ReportRoad.cpp
+  pages/entry/UForm_Entry_ReportLists.cpp
+  pages/entry/UForm_Entry_ReportJudges.cpp
+  pages/entry/UForm_Entry_Cards.cpp
   datamodule/DataModule_SheetUploads.cpp
 )

@@ -9,6 +9,10 @@ quorvane_client_test(test_entry
   client/entry/test_entry_staff.cpp
   client/entry/test_entry_blacklist.cpp
   client/entry/test_entry_photos.cpp
+  client/entry/test_entry_report_menus.cpp
+  client/entry/test_entry_report_lists.cpp
+  client/entry/test_entry_report_judges.cpp
+  client/entry/test_entry_cards.cpp
 )
 # The list tests write their workbooks with an independent writer.
 target_link_libraries(test_entry PRIVATE PkgConfig::XLSXWRITER PkgConfig::LIBZIP)

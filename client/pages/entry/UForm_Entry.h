@@ -368,6 +368,47 @@ public:
     void ListAthletesDblClick();
     void btnSendMsgClick();
 
+    // ---- report menus and reports by number ---------------------------------------
+
+    // ---- summary lists, culture and fitness lists ----------------------------------
+    void mSheet_EntryList_DelegationClick();
+    void mSheet_EntryList_LocalClick();
+    void mSheet_EntryList_NonLocalClick();
+    void mSheet_EntryList_DoubleClick();
+    void mSheet_EntryList_ExchangeClick();
+    void mListSports2Click();
+    void mTotalGradeClick();
+    void mListPaymentClick();
+    void mGame_AthleteList_SportClick();
+    void mGame_AthleteListClick();
+
+    // ---- judge lists and entry statistics cross tables -----------------------------
+    void mListJudgesClick();
+    void mListJudges_NoneClick();
+    void mListJudges_ApprovedClick();
+    void mListJudges_RegClick();
+    void mListJudgesPublicClick();
+    void mListJudgesPublic_GameClick();
+    void mSheet_SumEventClick();
+    void mSheet_SumDelegationClick();
+    void mSheet_SumGeneralClick();
+    void mSheet_SumGroupClick();
+
+    // ---- card-production tables and photo folders ----------------------------------
+    void mCardInfo_AthleteClick();
+    void mCardInfo_StaffClick();
+    void mCardInfo_DelegationClick();
+    void mCardInfo_JudgeClick();
+    void mCardInfo_WechatClick();
+    void mCardJudgeInfoClick();
+    void mPhoto_AthelteClick();
+    void mPhoto_StaffClick();
+    void mPhoto_DelegationClick();
+    void mPhoto_JudgeClick();
+    void mPhoto_WechatClick();
+    void mCardInfo_PositionClick();
+    void mCardJudgePhotoClick();
+
     // ---- context --------------------------------------------------------------
     int UserClass = 0;
     QString StaffId;

@@ -1,0 +1,2 @@
+// Builds the report menus and the reports by number.
+#include "UForm_Entry.h"

@@ -1,0 +1,1 @@
+-- Entry page reports: filled with their data.

@@ -1,0 +1,2 @@
+// Filled by its page's tests.
+#include <gtest/gtest.h>
