@@ -7,6 +7,7 @@
 #include "IrsPageTestSupport.h"
 #include "LibraryLoader.h"
 #include "RecorderLibrary.h"
+#include "ReportCallRecord.h"
 
 #include <QRegularExpression>
 
@@ -15,11 +16,6 @@ inline devserver::Reply sqlRows(const char* json)
 {
     return devserver::Reply::rows(*JsonValue::parse(std::string_view(json)), 8);
 }
-
-struct RecordedCall {
-    QString name;
-    QStringList args;
-};
 
 class IrsReportTest : public IrsPageTest {
 protected:
@@ -40,24 +36,7 @@ protected:
     }
 
     // The report calls since the last take; the binding's own calls are left out.
-    std::vector<RecordedCall> calls()
-    {
-        static const QStringList binding{"ReportCreateForm", "ReportVersion", "ReportSetAfterWorkStart",
-                                         "ReportSetAfterWorkEnd", "ReportSetAfterExportEnd", "ReportSetOrgServer",
-                                         "ReportSetUserID", "ReportSetPosition", "ReportCloseForm"};
-        std::vector<RecordedCall> out;
-        for (const QString& line : recorder->take()) {
-            const int open = line.indexOf(QLatin1Char('('));
-            RecordedCall call{line.left(open), {}};
-            if (binding.contains(call.name))
-                continue;
-            const QString inner = line.mid(open + 1, line.size() - open - 2);
-            if (!inner.isEmpty())
-                call.args = inner.split(QLatin1Char('|'));
-            out.push_back(call);
-        }
-        return out;
-    }
+    std::vector<RecordedCall> calls() { return TakeReportCalls(*recorder); }
 
     static QStringList names(const std::vector<RecordedCall>& list)
     {

@@ -9,14 +9,10 @@
 #include "LocalClock.h"
 #include "PastedRowImport.h"
 #include "RecorderLibrary.h"
+#include "ReportCallRecord.h"
 
 #include <QAction>
 #include <QMenu>
-
-struct ReportCall {
-    QString name;
-    QStringList args;
-};
 
 class StaffReportTest : public StaffTest {
 protected:
@@ -46,24 +42,7 @@ protected:
     }
 
     // The report calls since the last take; the binding's own are left out.
-    std::vector<ReportCall> calls()
-    {
-        static const QStringList binding{"ReportCreateForm", "ReportVersion", "ReportSetAfterWorkStart",
-                                         "ReportSetAfterWorkEnd", "ReportSetAfterExportEnd", "ReportSetOrgServer",
-                                         "ReportSetUserID", "ReportSetPosition", "ReportCloseForm"};
-        std::vector<ReportCall> out;
-        for (const QString& line : recorder->take()) {
-            const int open = line.indexOf(QLatin1Char('('));
-            ReportCall call{line.left(open), {}};
-            if (binding.contains(call.name))
-                continue;
-            const QString inner = line.mid(open + 1, line.size() - open - 2);
-            if (!inner.isEmpty())
-                call.args = inner.split(QLatin1Char('|'));
-            out.push_back(call);
-        }
-        return out;
-    }
+    std::vector<RecordedCall> calls() { return TakeReportCalls(*recorder); }
 
     QAction* action(const char* name) const
     {

@@ -22,15 +22,15 @@ const char* const kJoins = " from Info_Staff a left outer join School..Info_Scho
 class StaffReportListTest : public StaffReportTest {
 protected:
     // The one table report the item shows: its SQL and the arguments after it.
-    ReportCall table(const char* item)
+    RecordedCall table(const char* item)
     {
         trigger(item);
         const auto list = calls();
         EXPECT_EQ(list.size(), 1u) << item;
-        return list.empty() ? ReportCall{} : list.front();
+        return list.empty() ? RecordedCall{} : list.front();
     }
 
-    static QStringList tail(const ReportCall& c) { return c.args.mid(1); }
+    static QStringList tail(const RecordedCall& c) { return c.args.mid(1); }
 
     // The arguments after the SQL of a landscape table report.
     static QStringList shortArgs(const char* fields, const char* titles, const char* specs, const QString& title,
@@ -44,7 +44,7 @@ TEST_F(StaffReportListTest, CoachListSelectsTheListedCoachesAgain)
 {
     DM->Login.orgid = "DE'MO";
     state(1, 23, {"S'1", "S2"});
-    ReportCall c = table("mCoachList");
+    RecordedCall c = table("mCoachList");
     EXPECT_EQ(c.name, "StandardCommonTable");
     EXPECT_EQ(c.args.value(0), u8("select a.*") + u8(kComputed)
                                    + " from Info_Staff a where a.OrgID='DE''MO' and a.StaffType=23 and a.Staffid in "
@@ -114,7 +114,7 @@ TEST_F(StaffReportListTest, StaffListTitlesAndColumnsByMode)
         state(r.mode, r.type, {"S0201", "S0301", "S0501", "S0504"});
         page->SchoolId = QString::fromUtf8(r.school);
         page->SchoolName = page->SchoolId.isEmpty() ? QString() : u8("示范市体育运动学校");
-        const ReportCall c = table(r.mode == 10 ? "mStaffList" : "MenuItem29");
+        const RecordedCall c = table(r.mode == 10 ? "mStaffList" : "MenuItem29");
         const QString school = page->SchoolId.isEmpty() ? QString() : QStringLiteral(" and a.Orgschoolid='SCH01'");
         EXPECT_EQ(c.args.value(0), u8("select a.*,b.SchoolName,c.PowerName") + u8(kComputed) + u8(kStatus) + u8(kJoins)
                                        + " where a.OrgID='DEMO01'" + school + u8(r.typeCondition)
@@ -133,7 +133,7 @@ TEST_F(StaffReportListTest, PassedOnAthletesOfTheShownCoach)
     state(3, 23, {"S0101"}, "S0101", "周教练");
     page->SchoolId = "SCH01";
     page->SchoolName = u8("示范市体育运动学校");
-    const ReportCall c = table("mAthleteFeedList");
+    const RecordedCall c = table("mAthleteFeedList");
     EXPECT_EQ(c.args.value(0),
               u8("select a.fGlid as AthleteID,a.fxm as name,a.fxb as gender,"
                  "isnull(d.Startdate,' ')+'**'+isnull(d.Enddate,' ') as trainingtime,a.fCSLY as birthday,"
@@ -161,7 +161,7 @@ TEST_F(StaffReportListTest, PassedOnAthletesOfTheShownCoach)
 TEST_F(StaffReportListTest, UserListsByPageTypeAndByChosenType)
 {
     state(0, -40, {"S0001", "S'2"});
-    ReportCall c = table("mUserList");
+    RecordedCall c = table("mUserList");
     EXPECT_EQ(c.args.value(0),
               u8("select a.*,b.SchoolName,c.PowerName") + u8(kComputed) + u8(kStatus)
                   + u8(",case a.StaffType when 30 then b.SchoolName when 22 then '' when 34 then "
@@ -241,7 +241,7 @@ TEST_F(StaffReportListTest, LoginLogsReadThePlatformsRowsOfTodayAndOfTheLastThir
         return out;
     };
     // The rows' JSON comes first; the IP texts hold a "|" of their own.
-    auto split = [](const ReportCall& c) {
+    auto split = [](const RecordedCall& c) {
         const QString all = c.args.join(QLatin1Char('|'));
         const int at = all.indexOf(QStringLiteral("|UserID;ModifyTime;"));
         return std::pair{all.left(at), all.mid(at + 1).split(QLatin1Char('|'))};
@@ -290,7 +290,7 @@ TEST_F(StaffReportListTest, JudgeListsOfASport)
     // The shown record's sport when the box is empty; 1 January is the new year by the computer's clock.
     LocalClock::SetFixed(QDateTime(QDate(2025, 1, 1), QTime(0, 5)));
     state(2, 27, {"S0301"}, "S0301", "罗裁判", "田径");
-    ReportCall c = table("mJudgeResume_Sport");
+    RecordedCall c = table("mJudgeResume_Sport");
     EXPECT_EQ(c.args.value(0), resumeSql + " order by b.Unit,b.Name,a.StaffID,a.EnrollYear desc,a.REsumeID desc");
     EXPECT_EQ(tail(c), shortArgs(R, "单位;姓名;个人\r总分;年度;年度\r积分;赛事名称;执裁岗位;执裁时间;执裁\r天数;每天\r计分;合计\r积分",
                                  "40KC;48KQC;32KC;32KC;32KC;160C;48C;100C;32C0;32C1;32C1",
