@@ -5,6 +5,7 @@
 
 #include "DemoReplies.h"
 #include "DevServer.h"
+#include "DevServer_Private.h"
 
 #include <map>
 #include <mutex>
@@ -208,6 +209,41 @@ Reply documentRow(const std::string& title)
                    {"docurl", "http://127.0.0.1:6818/"}});
 }
 
+// Reports 12 and 14 of the entry page: a small workbook (Excel's XML
+// spreadsheet) of the sport's entered athletes, sent as the document itself.
+Reply entryListWorkbook(const std::string& database, const RecordedRequest& req)
+{
+    const bool events = req.value("reporttype") == "14";
+    const std::string table = req.value("testmode") == "1" ? "Entry_Game_AthleteInfo_Test" : "Entry_Game_AthleteInfo";
+    const auto rows = database.empty()
+                          ? std::vector<DemoRow>()
+                          : demoQuery(database,
+                                      "select AthleteID, Name, Gender from " + table +
+                                          " where OrgID = ?1 and GameID = ?2 and SportID = ?3 order by AthleteID",
+                                      {req.value("orgid"), req.value("gameid"), req.value("sportid")});
+    auto escaped = [](std::string text) {
+        std::string out;
+        for (char c : text)
+            out += c == '<' ? "&lt;" : c == '>' ? "&gt;" : c == '&' ? "&amp;" : std::string(1, c);
+        return out;
+    };
+    auto cell = [&](const std::string& text) {
+        return "<Cell><Data ss:Type=\"String\">" + escaped(text) + "</Data></Cell>";
+    };
+    std::string xml =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<?mso-application progid=\"Excel.Sheet\"?>\n"
+        "<Workbook xmlns=\"urn:schemas-microsoft-com:office:spreadsheet\" "
+        "xmlns:ss=\"urn:schemas-microsoft-com:office:spreadsheet\">\n<Worksheet ss:Name=\"Sheet1\"><Table>\n";
+    xml += "<Row>" + cell(events ? "运动员报项汇总清单" : "已报名运动员汇总清单") + "</Row>\n";
+    xml += "<Row>" + cell("编号") + cell("姓名") + cell("性别") + "</Row>\n";
+    for (const DemoRow& row : rows)
+        xml += "<Row>" + cell(row.at("AthleteID")) + cell(row.at("Name")) + cell(row.at("Gender")) + "</Row>\n";
+    xml += "</Table></Worksheet>\n</Workbook>\n";
+    const std::string title = std::string(events ? "运动员报项汇总清单-" : "已报名运动员汇总清单-") + req.value("sportid");
+    return rowsOf({{"returndoc", "1"}, {"doctype", "2"}, {"title", title}, {"content", detail::base64Encode(xml)},
+                   {"docurl", ""}});
+}
+
 }  // namespace
 
 const TitleAnswers& mediaTitles(const std::string& method)
@@ -331,6 +367,8 @@ void registerMediaMethods(Server& server)
         Reply ruleFile;
         if (ruleFileAnswer(server.config().sqliteDatabase, req, ruleFile))
             return ruleFile;
+        if (req.value("reporttype") == "12" || req.value("reporttype") == "14")
+            return entryListWorkbook(server.config().sqliteDatabase, req);
         return documentRow("demo-" + req.value("reporttype"));
     });
 }

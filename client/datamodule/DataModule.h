@@ -395,6 +395,9 @@ public:
     // 0, PictureNotWritten for a document that could not be written or
     // opened, or the failed call's code; shows its own messages.
     int FetchReportDocument(int gameId, const QString& sportId, int reportType);
+    // The reply of a report document call: the document written and opened,
+    // or its address opened; results and messages as FetchReportDocument.
+    int OpenReportDocument(const JsonValue* reply);
     const JsonValue* FetchResultDocument(int gameId, const QString& sportId, int scheduleId, int docType,
                                          int returnDoc, int mode);
     static QString DocumentExtension(int docType);

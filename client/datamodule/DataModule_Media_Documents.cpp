@@ -83,6 +83,11 @@ int TDM::FetchReportDocument(int gameId, const QString& sportId, int reportType)
         DialogService::ShowMessage(CallErrorText());
         return CallErrorCode();
     }
+    return OpenReportDocument(reply);
+}
+
+int TDM::OpenReportDocument(const JsonValue* reply)
+{
     const int returnDoc = ValueInt(reply, 0, QStringLiteral("returndoc"));
     const int docType = ValueInt(reply, 0, QStringLiteral("doctype"));
     if (returnDoc == 0) {
@@ -93,7 +98,16 @@ int TDM::FetchReportDocument(int gameId, const QString& sportId, int reportType)
         }
         return 0;
     }
-    const QString content = ValueText(reply, 0, QStringLiteral("content"));
+    // Line breaks are allowed between Base64 lines; anything else that is not
+    // Base64 means the reply holds no document, and no file is made of it.
+    QByteArray content = ValueText(reply, 0, QStringLiteral("content")).toLatin1();
+    content.replace('\r', QByteArray()).replace('\n', QByteArray());
+    const auto decoded = QByteArray::fromBase64Encoding(content, QByteArray::AbortOnBase64DecodingErrors);
+    if (content.isEmpty() || !decoded || decoded.decoded.isEmpty()) {
+        DialogService::ShowMessage(QStringLiteral("服务器没有发送文档，未保存文件！"));
+        return PictureNotWritten;
+    }
+    const QByteArray& bytes = decoded.decoded;
     const QString title = ValueText(reply, 0, QStringLiteral("title"));
     // The server's title becomes a bare name inside the Documents folder.
     const QString name = ShellOpen::BareDocumentName(title + DocumentExtension(docType));
@@ -103,7 +117,6 @@ int TDM::FetchReportDocument(int gameId, const QString& sportId, int reportType)
         return PictureNotWritten;
     }
     const QString path = QDir(folder).filePath(name);
-    const QByteArray bytes = QByteArray::fromBase64(content.toLatin1());
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
         DialogService::ShowMessage(QStringLiteral("文档保存失败：") + path);

@@ -369,6 +369,33 @@ public:
     void btnSendMsgClick();
 
     // ---- report menus and reports by number ---------------------------------------
+    // The sport list's, the title's and athlete list's, and the judge work's
+    // menus; a report item's report number is its action's data (its Tag).
+    QMenu* pmSport = nullptr;
+    QMenu* pmReport_Game = nullptr;
+    QMenu* pmSport_Judge = nullptr;
+    void pmSportPopup();
+    void pmReport_GamePopup();
+    void pmSport_JudgePopup();
+    void mEntrySheetClick(QAction* Sender);
+    void mEntryListClick(QAction* Sender);
+    void mGameStaffClick(QAction* Sender);
+    void mGameDelegationStaffClick(QAction* Sender);
+    void mEntryTotalSimpleClick(QAction* Sender);
+    void mGameTotalClick(QAction* Sender);
+    void mGameTotalSimpleClick(QAction* Sender);
+    void mGameTotalEndClick(QAction* Sender);
+    void mGameTotalStaffClick(QAction* Sender);
+    void mGameTotalJudgeClick(QAction* Sender);
+    void mSheet_EntryAthleteListClick(QAction* Sender);
+    void mSheet_EntryList_EventClick(QAction* Sender);
+    void mSheet_EntryList_Event1Click(QAction* Sender);
+    void mSheet_EntryList_Event2Click(QAction* Sender);
+    void mReport_GameListClick(QAction* Sender);
+    void mJudgeEntryTotalClick(QAction* Sender);
+    void mSportTotalClick(QAction* Sender);
+    // The server's own document of the game and sport (report 12 or 14).
+    void mExportAthleteListClick(QAction* Sender);
 
     // ---- summary lists, culture and fitness lists ----------------------------------
     void mSheet_EntryList_DelegationClick();

@@ -158,7 +158,7 @@ void TFrmEntry::createStaffControls()
     connect(ListStaffs, &QListWidget::itemClicked, this, &TFrmEntry::ListStaffsItemClick);
 
     // The sports list's switches, and the same on the staff list.
-    auto* pmSport = named(new QMenu(this), "pmSport");
+    pmSport = named(new QMenu(this), "pmSport");
     mStaffEntryGo = pmSport->addAction(QStringLiteral("切换到队部工作人员报名"));
     mStaffEntryGo->setObjectName(QStringLiteral("mStaffEntryGo"));
     mDelegationEntryGo = pmSport->addAction(QStringLiteral("切换到团部人员报名"));
@@ -173,66 +173,9 @@ void TFrmEntry::createStaffControls()
         connect(a, &QAction::triggered, this, &TFrmEntry::mStaffEntryGoClick);
     for (QAction* a : {mDelegationEntryGo, mDelegationEntryGo_1})
         connect(a, &QAction::triggered, this, &TFrmEntry::mDelegationEntryGoClick);
-    ListSports->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(ListSports, &QWidget::customContextMenuRequested, this, [this, pmSport](const QPoint& at) {
-        if (SportsMenu == QLatin1String("pmSport") && ListSports->itemAt(at))
-            pmSport->popup(ListSports->viewport()->mapToGlobal(at));
-    });
     ListStaffs->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(ListStaffs, &QWidget::customContextMenuRequested, this,
             [this, pmStaff](const QPoint& at) { pmStaff->popup(ListStaffs->viewport()->mapToGlobal(at)); });
-}
-
-// The sport menu's prints and sheets that the report library builds by
-// report number; a sheet is saved as a workbook afterwards.
-void TFrmEntry::createSportReportItems(QMenu* menu)
-{
-    struct SportReport {
-        const char* name;
-        const char* text;
-        int number;  // 0: no report of its own
-        bool ofSport;
-        bool sheet;
-    };
-    auto add = [this](QMenu* into, const SportReport& r) {
-        QAction* item = into->addAction(QString::fromUtf8(r.text));
-        item->setObjectName(QString::fromLatin1(r.name));
-        if (r.number > 0) {
-            connect(item, &QAction::triggered, this, [this, r] {
-                DM->ShowGameReport(r.number, DM->Login.orgid, CurGameId, r.ofSport ? CurSportId : QString(),
-                                   EntryDataSet);
-                if (r.sheet)
-                    DM->SaveReportToExcel();
-            });
-        }
-        return item;
-    };
-    auto subMenu = [this, menu](const char* name, const char* text) {
-        QMenu* sub = menu->addMenu(QString::fromUtf8(text));
-        sub->setObjectName(QString::fromLatin1(name));
-        sub->menuAction()->setObjectName(QString::fromLatin1(name));
-        return sub;
-    };
-    menu->addSeparator()->setObjectName(QStringLiteral("mBreak1"));
-    add(menu, {"mGameStaff", "打印队部工作人员报名表", 3, true, false});
-    add(menu, {"mGameDelegationStaff", "打印团部人员报名表", 4, false, false});
-    menu->addSeparator()->setObjectName(QStringLiteral("mBreak3"));
-    QMenu* sheets = subMenu("mSheet_EntryAthleteList1", "Excel报名表导出");
-    add(sheets, {"mSheet_EntryAthleteList", "导出本项已报名运动员汇总清单XLS", 12, true, true});
-    add(sheets, {"mSheet_EntryList_Event", "导出本项报名汇总清单XLS(单位姓名项目竖排)", 13, true, true});
-    add(sheets, {"mSheet_EntryList_Event1", "导出本项报名汇总清单XLS(项目单位姓名竖排)", 14, true, true});
-    add(sheets, {"mSheet_EntryList_Event2", "导出本项报名汇总清单XLS(比赛项目横排)", 15, true, true});
-    // The all-sport summary list is not built yet: shown, but not offered.
-    add(sheets, {"mSheet_EntryList_Delegation", "导出所有项目参赛运动员汇总名单(申报单位汇总)", 0, false, false})
-        ->setEnabled(false);
-    menu->addSeparator()->setObjectName(QStringLiteral("mBreak4"));
-    QMenu* totals = subMenu("mSportTotal1", "报名统计表打印");
-    add(totals, {"mSportTotal", "打印单项报名统计表", 0, false, false});
-    add(totals, {"mGameTotal", "打印赛事报名统计表", 6, false, false});
-    add(totals, {"mEntryTotalSimple", "打印赛事报名统计表（简表）", 5, false, false});
-    add(totals, {"mGameTotalEnd", "打印赛事截止项目统计表", 8, false, false});
-    add(totals, {"mGameTotalSimple", "打印赛事截止项目统计表（简表）", 7, false, false});
-    add(totals, {"mGameTotalStaff", "打印工作人员报名统计表", 9, false, false});
 }
 
 void TFrmEntry::mStaffEntryGoClick()

@@ -775,16 +775,43 @@ TEST_F(MediaTest, ReportDocumentNamesAreReducedToBareNames)
 TEST_F(MediaTest, ReportDocumentContentAndAddresses)
 {
     const QString documents = filePath("Documents");
-    // An empty document is written with zero length, and opened.
-    server().answerOnce(Role::Org, "Interface_Report_Function", reportDocument("1", "0", "empty", ""));
-    EXPECT_EQ(dm->FetchReportDocument(1, "XX", 99), 0);
-    EXPECT_EQ(QFileInfo(QDir(documents).filePath("empty.pdf")).size(), 0);
-    EXPECT_EQ(ShellOpen::OpenedUrls().size(), 1);
+    // A document said to be in the reply that is not there, or is no Base64,
+    // makes no file and opens nothing; Base64 broken into lines is whole.
+    struct Content {
+        std::string content;
+        QByteArray written;  // empty: none
+    } contents[] = {
+        {"", ""},
+        {"%PDF-1.4 not encoded", ""},
+        {"QUJD*REVG", ""},
+        {"QUJDREVG====", ""},
+        {"QUJD\r\nREVG", "ABCDEF"},
+        {base64("first"), "first"},
+    };
+    for (const Content& c : contents) {
+        ShellOpen::ClearOpened();
+        DialogService::ClearShownTexts();
+        QFile::remove(QDir(documents).filePath("doc.pdf"));
+        server().answerOnce(Role::Org, "Interface_Report_Function", reportDocument("1", "0", "doc", c.content));
+        const int code = dm->FetchReportDocument(1, "XX", 99);
+        QFile file(QDir(documents).filePath("doc.pdf"));
+        if (c.written.isEmpty()) {
+            EXPECT_EQ(code, TDM::PictureNotWritten) << c.content;
+            EXPECT_FALSE(file.exists()) << c.content;
+            EXPECT_TRUE(ShellOpen::OpenedUrls().isEmpty()) << c.content;
+            EXPECT_EQ(shown(), QStringList{QString::fromUtf8("服务器没有发送文档，未保存文件！")}) << c.content;
+            continue;
+        }
+        EXPECT_EQ(code, 0) << c.content;
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << c.content;
+        EXPECT_EQ(file.readAll(), c.written);
+        EXPECT_EQ(ShellOpen::OpenedUrls().size(), 1) << c.content;
+    }
 
     // The same title again replaces the earlier file.
-    server().answerOnce(Role::Org, "Interface_Report_Function", reportDocument("1", "0", "empty", base64("second")));
+    server().answerOnce(Role::Org, "Interface_Report_Function", reportDocument("1", "0", "doc", base64("second")));
     EXPECT_EQ(dm->FetchReportDocument(1, "XX", 99), 0);
-    QFile again(QDir(documents).filePath("empty.pdf"));
+    QFile again(QDir(documents).filePath("doc.pdf"));
     ASSERT_TRUE(again.open(QIODevice::ReadOnly));
     EXPECT_EQ(again.readAll(), "second");
 
