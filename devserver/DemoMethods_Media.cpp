@@ -218,7 +218,8 @@ Reply entryListWorkbook(const std::string& database, const RecordedRequest& req)
     const auto rows = database.empty()
                           ? std::vector<DemoRow>()
                           : demoQuery(database,
-                                      "select AthleteID, Name, Gender from " + table +
+                                      "select AthleteID, Name, case Gender when 'M' then '男' when 'F' then '女' "
+                                      "else Gender end as Gender from " + table +
                                           " where OrgID = ?1 and GameID = ?2 and SportID = ?3 order by AthleteID",
                                       {req.value("orgid"), req.value("gameid"), req.value("sportid")});
     auto escaped = [](std::string text) {
