@@ -37,6 +37,11 @@ create table if not exists Entry_Game_Payments (
 insert into Info_Games (OrgID, GameID, GameName, GameType, GameAddress, GameCode, EnrollYear, EntrySourceType) values
   ('DEMO01', 4511, '示范市传统项目学校田径系列赛', '30', '示范市体育中心', 'SFXL2024', '2024', 0),
   ('DEMO01', 4512, '示范市中小学生文化测试赛', '48', '示范市第一中学', 'SFWH2024', '2024', 0);
+-- The page tests count the games on offer: the two games are offered only
+-- where the demo's athlete seed ran before (the demo, not the tests).
+update Info_Games set Status = case when exists (select 1 from sqlite_master where type = 'table'
+    and name = 'School_Info_Class') then 1 else 0 end
+  where OrgID = 'DEMO01' and GameID in (4511, 4512);
 update Info_Games set StartDate = '2024-09-01', EndDate = '2024-11-30', NeedCultureResult = 0
   where OrgID = 'DEMO01' and GameID = 4511;
 update Info_Games set StartDate = '2024-10-01', EndDate = '2024-10-02', NeedCultureResult = 1,
