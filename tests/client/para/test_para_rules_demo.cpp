@@ -128,12 +128,15 @@ TEST_F(ParaRulesDemoTest, UploadsCarryTheSessionAndTheFile)
 
 TEST_F(ParaRulesDemoTest, ANewGameTakesACopiedSport)
 {
+    // The new game takes the next number after the demo's games.
+    const std::string newGame =
+        devserver::demoQuery(database, "select max(GameID)+1 as n from Info_Games where OrgID = 'DEMO01'", {}).at(0).at("n");
     open(3);
     ASSERT_FALSE(page->plNewGame->isHidden());
     page->edtNewGameName->setText(u8("示范市2025年锦标赛"));
     page->btnNewGameClick();
-    ASSERT_EQ(page->CurrentGameID, 3) << DialogService::ShownTexts().join('|').toStdString();
-    EXPECT_EQ(devserver::demoQuery(database, "select GameType from Info_Games where GameID = 3", {}).at(0).at("GameType"),
+    ASSERT_EQ(std::to_string(page->CurrentGameID), newGame) << DialogService::ShownTexts().join('|').toStdString();
+    EXPECT_EQ(devserver::demoQuery(database, "select GameType from Info_Games where GameID = " + newGame, {}).at(0).at("GameType"),
               "12");
 
     page->edtSport_Year->setText("2023");
@@ -146,7 +149,7 @@ TEST_F(ParaRulesDemoTest, ANewGameTakesACopiedSport)
     EXPECT_FALSE(page->plSportInfo->isHidden());
     EXPECT_EQ(page->edtVenueName->text(), u8("示范市体育馆"));
     EXPECT_EQ(page->treeGameInfo->topLevelItem(0)->childCount(), 1);
-    EXPECT_EQ(devserver::demoQuery(database, "select count(*) as n from Info_Game_Sport_Events where GameID = 3", {})
+    EXPECT_EQ(devserver::demoQuery(database, "select count(*) as n from Info_Game_Sport_Events where GameID = " + newGame, {})
                   .at(0)
                   .at("n"),
               "1");
@@ -164,7 +167,7 @@ TEST_F(ParaRulesDemoTest, ANewGameTakesACopiedSport)
     // The copied sport's dates save and its deletion leaves the game.
     typeInto("edtVenueName", u8("新馆"));
     leaveField("edtVenueName");
-    EXPECT_EQ(devserver::demoQuery(database, "select VenueName from Info_Game_Sports where GameID = 3", {}).at(0).at("VenueName"),
+    EXPECT_EQ(devserver::demoQuery(database, "select VenueName from Info_Game_Sports where GameID = " + newGame, {}).at(0).at("VenueName"),
               "新馆");
     DialogService::PushAnswer(DialogService::Yes);
     page->mSportDeleteClick();
