@@ -49,13 +49,14 @@ insert into Info_Judge_Sports (OrgID, StaffID, Sport, JudgeClass) values
   ('DEMO01', 'S0302', '游泳', '一级');
 
 -- The teams of game 1: 示范市第一中学 and 示范市体育运动学校 register under units
--- of type 0, 示范市第二中学 under a club unit (type 4).
+-- of type 0, 示范市第二中学 under a club unit (type 4). Only where the
+-- organisation has no unit list yet: the demo's own list stays as it is
+-- (there the two other teams have no unit row and count as type 9).
+create temp table demo_entry_judges_units as select count(*) as n from Info_Unit where OrgID = 'DEMO01';
 insert into Info_Unit (OrgID, fUnitID, fUnitName, Type)
-  select 'DEMO01', 901, '示范市第一中学', 0
-  where not exists (select 1 from Info_Unit where fUnitName = '示范市第一中学');
+  select 'DEMO01', 901, '示范市第一中学', 0 where (select n from demo_entry_judges_units) = 0;
 insert into Info_Unit (OrgID, fUnitID, fUnitName, Type)
-  select 'DEMO01', 902, '示范市体育运动学校', 0
-  where not exists (select 1 from Info_Unit where fUnitName = '示范市体育运动学校');
+  select 'DEMO01', 902, '示范市体育运动学校', 0 where (select n from demo_entry_judges_units) = 0;
 insert into Info_Unit (OrgID, fUnitID, fUnitName, Type)
-  select 'DEMO01', 903, '示范市第二中学', 4
-  where not exists (select 1 from Info_Unit where fUnitName = '示范市第二中学');
+  select 'DEMO01', 903, '示范市第二中学', 4 where (select n from demo_entry_judges_units) = 0;
+drop table demo_entry_judges_units;

@@ -624,6 +624,12 @@ TEST_F(EntryReportJudgesDemoTest, StatisticsCountTheDemoEntries)
 {
     login(22, judgesText("示范市体育局"));
     openGame(0);
+    // The demo's unit list knows 示范市第一中学 only: the school's unit of type
+    // 0 and the second school's club unit join it here.
+    devserver::demoQuery(database,
+                         "insert into Info_Unit (OrgID, fUnitID, fUnitName, Type) values "
+                         "('DEMO01', 902, '示范市体育运动学校', 0), ('DEMO01', 903, '示范市第二中学', 4)",
+                         {}, true);
     // A group in two buckets, a result-only event and one of type 8.
     devserver::demoQuery(database, "update Info_Game_Sport_Groups set GroupName = '甲组C组' where GameID = 1 and "
                                    "GroupID = 'TJ02'",
