@@ -16,8 +16,8 @@ const QString judgeListFieldsA = QStringLiteral(
     "PantsSize;ShoeSize;Department");
 const QString judgeListFieldsB = QStringLiteral(
     "Sport;Unit;Type;Name;Gender1;IDCard;JudgeClass;Height;Weight;Mobile;ShirtSize;PantsSize;ShoeSize;Department");
-const QString judgeListSpecW100 = QStringLiteral("60C;60C;100C;60C;40C;120C;80C;40C;40C;80C;60C;60C;60C;120L");
-const QString judgeListSpecW80 = QStringLiteral("60C;60C;80C;60C;40C;120C;80C;40C;40C;80C;60C;60C;60C;120L");
+const QString judgeListWidthsW100 = QStringLiteral("60C;60C;100C;60C;40C;120C;80C;40C;40C;80C;60C;60C;60C;120L");
+const QString judgeListWidthsW80 = QStringLiteral("60C;60C;80C;60C;40C;120C;80C;40C;40C;80C;60C;60C;60C;120L");
 
 // The state texts; the registered list names an association recommendation
 // as the recommended list does.
@@ -93,7 +93,7 @@ QString judgeListRecommendedSql(int judgeGameId, bool unitOnly)
 struct CrossTableTeams {
     QString Fields;
     QString Titles;
-    QString Spec;
+    QString Widths;
     QString SumTerms;
 };
 
@@ -176,7 +176,7 @@ bool crossTableReadTeams(const EntryTablesOfDataSet& tables, int gameId, CrossTa
         const QString teamId = TDM::ArrayText(rows, k, QStringLiteral("DelegationID")).trimmed();
         teams.Fields += QLatin1Char(';') + field;
         teams.Titles += QLatin1Char(';') + TDM::ArrayText(rows, k, QStringLiteral("DelegationEnroll")).trimmed();
-        teams.Spec += QStringLiteral(";60C");
+        teams.Widths += QStringLiteral(";60C");
         teams.SumTerms += QStringLiteral(",sum(case when a.DelegationID=") + TInterfaceFunc::QuotedSql(teamId) +
                           QStringLiteral(" then 1 else 0 end ) as ") + field;
     }
@@ -204,7 +204,7 @@ void TFrmEntry::mListJudgesClick()
         return;
     const bool unitOnly = judgeListUnitRole();
     ShowEntryTableReport({judgeListRecommendedSql(JudgeGameId, unitOnly), judgeListFieldsA, judgeListTitles,
-                          judgeListSpecW100, QString(), CurGameName + QStringLiteral("推荐裁判名单"),
+                          judgeListWidthsW100, QString(), CurGameName + QStringLiteral("推荐裁判名单"),
                           unitOnly ? EntryUnitSubtitle() + QLatin1Char(' ') : judgeListSportSubtitle(CurSportName), 1,
                           32});
 }
@@ -226,7 +226,7 @@ void TFrmEntry::mListJudges_NoneClick()
     if (unitOnly)
         sql += QStringLiteral(" and a.Unit=") + TInterfaceFunc::QuotedSql(DM->Login.unit);
     sql += QStringLiteral(" order by f.Sport,a.Unit,a.Name");
-    ShowEntryTableReport({sql, judgeListFieldsB, judgeListTitles, judgeListSpecW80, QString(),
+    ShowEntryTableReport({sql, judgeListFieldsB, judgeListTitles, judgeListWidthsW80, QString(),
                           CurGameName + QStringLiteral("未推荐裁判员名单"),
                           unitOnly ? EntryUnitSubtitle() + QLatin1Char(' ') : judgeListSportSubtitle(CurSportName), 1,
                           40});
@@ -244,7 +244,7 @@ void TFrmEntry::mListJudges_ApprovedClick()
     if (unitOnly)
         sql += QStringLiteral(" and b.Unit=") + TInterfaceFunc::QuotedSql(DM->Login.unit);
     sql += QStringLiteral(" order by b.Sport,b.Unit,b.Name");
-    ShowEntryTableReport({sql, judgeListFieldsA, judgeListTitles, judgeListSpecW80, QString(),
+    ShowEntryTableReport({sql, judgeListFieldsA, judgeListTitles, judgeListWidthsW80, QString(),
                           CurGameName + QStringLiteral("裁判指派名单"),
                           unitOnly ? EntryUnitSubtitle() + QLatin1Char(' ') : judgeListSportSubtitle(CurSportName), 1,
                           40});
@@ -282,7 +282,7 @@ void TFrmEntry::mListJudges_RegClick()
     if (unitOnly)
         sql += QStringLiteral(" and Unit=") + unit;
     sql += QStringLiteral(" order by f.Sport,Unit,Name");
-    ShowEntryTableReport({sql, judgeListFieldsB, judgeListTitles, judgeListSpecW80, QString(),
+    ShowEntryTableReport({sql, judgeListFieldsB, judgeListTitles, judgeListWidthsW80, QString(),
                           CurGameName + QStringLiteral("注册裁判员名单"),
                           unitOnly ? EntryUnitSubtitle() + QLatin1Char(' ') : judgeListSportSubtitle(CurSportName), 1,
                           40});
@@ -293,7 +293,7 @@ void TFrmEntry::mListJudgesPublicClick()
     if (CurSportId.isEmpty())
         return;
     ShowEntryTableReport({judgeListRecommendedSql(JudgeGameId, false), judgeListFieldsA, judgeListTitles,
-                          judgeListSpecW100, QString(), CurGameName + QStringLiteral("推荐裁判公示名单"),
+                          judgeListWidthsW100, QString(), CurGameName + QStringLiteral("推荐裁判公示名单"),
                           judgeListSportSubtitle(CurSportName), 1, 32});
 }
 
@@ -340,7 +340,7 @@ void TFrmEntry::mListJudgesPublic_GameClick()
     if (ownSportsOnly)
         sql += QStringLiteral(" and h.SportEnroll in (select distinct SportName") + ownSports + QLatin1Char(')');
     sql += QStringLiteral(" order by f.Sport,b.Unit,b.Name");
-    ShowEntryTableReport({sql, judgeListFieldsA, judgeListTitles, judgeListSpecW100, QStringLiteral("Sport"),
+    ShowEntryTableReport({sql, judgeListFieldsA, judgeListTitles, judgeListWidthsW100, QStringLiteral("Sport"),
                           name + QStringLiteral("推荐裁判公示名单"),
                           fromGame < 0 ? judgeListSportSubtitle(CurSportName) : QString(), 1, 32});
 }
@@ -395,7 +395,7 @@ void TFrmEntry::mSheet_SumGeneralClick()
                         QStringLiteral(" group by h.SportName, c.EventName ") +
                         QStringLiteral(" order by SportName ,EventName  ");
     ShowEntryTableReport({sql, QStringLiteral("SportName;EventName") + teams.Fields,
-                          QStringLiteral("比赛大项;比赛小项") + teams.Titles, QStringLiteral("80KC;90KC") + teams.Spec,
+                          QStringLiteral("比赛大项;比赛小项") + teams.Titles, QStringLiteral("80KC;90KC") + teams.Widths,
                           QString(), CurGameName + QStringLiteral("各小项报名统计表（队伍综合汇总）"),
                           crossTableSubtitle(), 1, 40});
 }
@@ -419,7 +419,7 @@ void TFrmEntry::mSheet_SumGroupClick()
                         QStringLiteral(" order by SportName ,EventName,OrderType,GroupName  ");
     ShowEntryTableReport({sql, QStringLiteral("SportName;EventName;GroupName") + teams.Fields,
                           QStringLiteral("比赛大项;比赛小项;参赛组别") + teams.Titles,
-                          QStringLiteral("80QKC;90QKC;60C") + teams.Spec, QString(),
+                          QStringLiteral("80QKC;90QKC;60C") + teams.Widths, QString(),
                           CurGameName + QStringLiteral("各小项报名统计表（队伍组别综合）"), crossTableSubtitle(), 1,
                           40});
 }

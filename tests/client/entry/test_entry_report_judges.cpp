@@ -105,7 +105,7 @@ QString judgesText(const char* s) { return QString::fromUtf8(s); }
 
 }  // namespace
 
-// Every judge list: fields, titles, spec, title, subtitle and the three
+// Every judge list: fields, titles, column widths, title, subtitle and the three
 // integers, for a manager and for the unit roles that see their own unit.
 TEST_F(EntryReportJudgesTest, JudgeListsHandTheirTablesToTheReportWindow)
 {
@@ -115,7 +115,7 @@ TEST_F(EntryReportJudgesTest, JudgeListsHandTheirTablesToTheReportWindow)
         Handler handler;
         int role;
         const char* fields;
-        const char* spec;
+        const char* widths;
         const char* title;
         const char* subtitle;
         const char* breaks;
@@ -151,7 +151,7 @@ TEST_F(EntryReportJudgesTest, JudgeListsHandTheirTablesToTheReportWindow)
         ASSERT_EQ(call.size(), 11);
         EXPECT_EQ(call[1], judgesText(c.fields));
         EXPECT_EQ(call[2], judgesText(kJudgeTitles));
-        EXPECT_EQ(call[3], judgesText(c.spec));
+        EXPECT_EQ(call[3], judgesText(c.widths));
         EXPECT_EQ(call[1].split(';').size(), call[2].split(';').size());
         EXPECT_EQ(call[1].split(';').size(), call[3].split(';').size());
         EXPECT_EQ(call[4], judgesText(c.breaks));
@@ -197,8 +197,8 @@ TEST_F(EntryReportJudgesTest, RecommendedListSqlIsWhole)
     EXPECT_EQ(call[6], judgesText("单位：示范市'第一中学 "));
 }
 
-// The other lists' own pieces, with quote-bearing session values doubled.
-TEST_F(EntryReportJudgesTest, JudgeListsComposeTheirOwnPieces)
+// The other lists' own fragments, with quote-bearing session values doubled.
+TEST_F(EntryReportJudgesTest, JudgeListsComposeTheirOwnFragments)
 {
     login(20, judgesText("示范'中学"), 8);
     openJudgeGame(2);
@@ -209,18 +209,18 @@ TEST_F(EntryReportJudgesTest, JudgeListsComposeTheirOwnPieces)
 
     page->mListJudges_ApprovedClick();
     QString sql = tableCall().value(0);
-    for (const char* piece :
+    for (const char* fragment :
          {"select a.*,b.Unit as DelegationName,b.Sport,b.Height as StaffHeight",
           "case when a.Status=2 then '报名待指派'  when a.Status=4  then '推荐待指派' when  a.Status=6  then "
           "isnull(c.DutyName,'指派')+'，待确认' when a.Status=9 then isnull(c.DutyName,'已确认指派')  else '其他' end "
           "as Type",
           " where a.OrgID='DE''MO' and ( a.Status=6 or a.ApproveStatus=9 ) and a.JudgeGameID=5 and b.StaffType=27",
           " and b.Unit='示范''中学' order by b.Sport,b.Unit,b.Name"})
-        EXPECT_TRUE(sql.contains(judgesText(piece))) << piece << "\n" << sql.toStdString();
+        EXPECT_TRUE(sql.contains(judgesText(fragment))) << fragment << "\n" << sql.toStdString();
 
     page->mListJudges_NoneClick();
     sql = tableCall().value(0);
-    for (const char* piece :
+    for (const char* fragment :
          {"select f.Sport,Unit,Name,IDCard,Height,Weight,Mobile,ShirtSize,PantsSize,ShoeSize,Department,f.JudgeClass,"
           "'未推荐' as Type,case when upper(a.Gender)='F' or upper(a.Gender)='女' then '女子' else '男子' end as "
           "Gender1 from Info_Staff a left outer join Info_Judge_Sports f on a.OrgID=f.OrgID and a.StaffID=f.StaffID "
@@ -228,11 +228,11 @@ TEST_F(EntryReportJudgesTest, JudgeListsComposeTheirOwnPieces)
           " where a.OrgID='DE''MO' and a.StaffType=27 and a.StaffID not in (select distinct StaffID from "
           "Entry_Game_Judge where OrgID='DE''MO' and JudgeGameID=5) and a.Sport='田''径' and a.Unit='示范''中学' "
           "order by f.Sport,a.Unit,a.Name"})
-        EXPECT_TRUE(sql.contains(judgesText(piece))) << piece << "\n" << sql.toStdString();
+        EXPECT_TRUE(sql.contains(judgesText(fragment))) << fragment << "\n" << sql.toStdString();
 
     page->mListJudges_RegClick();
     sql = tableCall().value(0);
-    for (const char* piece :
+    for (const char* fragment :
          {"select '未推荐' as Type,f.Sport,b.Unit,b.Name,b.IDCard,",
           "case when upper(Gender)='F' or upper(Gender)='女' then '女子' else '男子' end as Gender1 from Info_Staff b",
           "b.StaffID not in (select distinct StaffID from Entry_Game_Judge where OrgID='DE''MO' and JudgeGameID=5) "
@@ -240,7 +240,7 @@ TEST_F(EntryReportJudgesTest, JudgeListsComposeTheirOwnPieces)
           "when a.Status=4  then '推荐待指派' when a.Status=5  then '协会推荐待指派' when  a.Status=6",
           " and a.Status in (2,4,5,6,9) and a.JudgeGameID=5 and b.StaffType=27 and Unit='示范''中学' order by "
           "f.Sport,Unit,Name"})
-        EXPECT_TRUE(sql.contains(judgesText(piece))) << piece << "\n" << sql.toStdString();
+        EXPECT_TRUE(sql.contains(judgesText(fragment))) << fragment << "\n" << sql.toStdString();
 
     // The public lists show every unit.
     page->mListJudgesPublicClick();
@@ -394,7 +394,7 @@ TEST_F(EntryReportJudgesTest, ByGroupCrossTableSqlIsWhole)
     EXPECT_EQ(call.mid(7), (QStringList{QString(), "0", "1", "40"}));
 }
 
-// The other statistics: fields, titles, specs, titles, orientation, the
+// The other statistics: fields, titles, column widths, titles, orientation, the
 // entry tables of the data set, the unit's restriction and subtitle.
 TEST_F(EntryReportJudgesTest, StatisticsTablesByRoleAndDataSet)
 {
@@ -403,10 +403,10 @@ TEST_F(EntryReportJudgesTest, StatisticsTablesByRoleAndDataSet)
         Handler handler;
         const char* fields;
         const char* titles;
-        const char* spec;
+        const char* widths;
         const char* title;
         const char* orientation;
-        const char* pieces[3];
+        const char* fragments[3];
     };
     const Member members[] = {
         {&TFrmEntry::mSheet_SumEventClick,
@@ -474,14 +474,14 @@ TEST_F(EntryReportJudgesTest, StatisticsTablesByRoleAndDataSet)
             ASSERT_EQ(call.size(), 11);
             EXPECT_EQ(call[1], judgesText(m.fields));
             EXPECT_EQ(call[2], judgesText(m.titles));
-            EXPECT_EQ(call[3], judgesText(m.spec));
+            EXPECT_EQ(call[3], judgesText(m.widths));
             EXPECT_EQ(call[4], QString());
             EXPECT_EQ(call[5], judgesText("示范市第一届运动会") + judgesText(m.title));
             EXPECT_EQ(call[6], x.unitSubtitle ? judgesText("单位：示范'单位") : QString());
             EXPECT_EQ(call.mid(7), (QStringList{QString(), "0", judgesText(m.orientation), "40"}));
             const QString& sql = call[0];
-            for (const char* piece : m.pieces)
-                EXPECT_TRUE(sql.contains(judgesText(piece))) << piece << "\n" << sql.toStdString();
+            for (const char* fragment : m.fragments)
+                EXPECT_TRUE(sql.contains(judgesText(fragment))) << fragment << "\n" << sql.toStdString();
             EXPECT_TRUE(sql.contains(judgesText(" from ") + x.athletes + " a left outer join " + x.info + " b on "))
                 << sql.toStdString();
             EXPECT_TRUE(sql.contains(judgesText(" where a.OrgID='DEMO01' and a.GameID=1 and ( c.OnlyResultFlag=0 "
