@@ -336,7 +336,8 @@ TEST_F(EntryStaffTest, JudgeRecordsShowTheirOwnTeamAndKnownDuties)
     EXPECT_EQ(lastRequest("Interface_Entry_Function", "staffinfo").value("delegationid"), "");
 
     // A duty the list does not hold: no duty and no cancel button.
-    devserver::demoQuery(database, "insert into Entry_Game_Judge values ('DEMO01', 1, 'J0002', 99, '外来职务')", {},
+    devserver::demoQuery(database, "insert into Entry_Game_Judge (OrgID, GameID, StaffID, DutyID, DutyName) "
+                         "values ('DEMO01', 1, 'J0002', 99, '外来职务')", {},
                          true);
     clickPerson(page->ListJudges, "J0002");
     EXPECT_EQ(page->cmbJudgeEntryType->currentIndex(), -1);
