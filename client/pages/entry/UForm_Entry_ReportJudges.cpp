@@ -1,5 +1,6 @@
 // The judge lists and the entry statistics cross tables.
 #include "UForm_Entry.h"
+#include "UForm_Entry_ReportPieces.h"
 #include "UForm_Entry_ReportRoad.h"
 
 #include "DialogService.h"
@@ -34,16 +35,6 @@ const QString judgeListTypeRegistered = QStringLiteral(
     "a.Status=4  then '推荐待指派' when a.Status=5  then '协会推荐待指派' when  a.Status=6  then "
     "isnull(c.DutyName,'指派')+'，待确认' else '其他' end as Type");
 
-QString judgeListGender(const QString& column)
-{
-    return QStringLiteral("case when upper(%1)='F' or upper(%1)='女' then '女子' else '男子' end as Gender1").arg(column);
-}
-
-bool judgeListUnitRole()
-{
-    return DM->Login.userflag == 20 || DM->Login.userflag == 30;
-}
-
 QString judgeListSportSubtitle(const QString& sportName)
 {
     return QStringLiteral("赛事：") + sportName + QLatin1Char(' ');
@@ -56,7 +47,7 @@ QString judgeListRecommendedFrom(const QString& sportColumn, const QString& type
     return QStringLiteral("select a.*,b.Unit as DelegationName,") + sportColumn +
            QStringLiteral(",b.Height as StaffHeight,b.Weight as StaffWeight,b.ShirtSize,b.PantsSize,b.ShoeSize,"
                           "b.Department,f.JudgeClass,b.Name,b.IDCard as StaffIDCardNo,b.Mobile as telephone,") +
-           judgeListGender(QStringLiteral("b.Gender")) + QLatin1Char(',') + type +
+           EntryGenderColumn(QStringLiteral("b.Gender")) + QLatin1Char(',') + type +
            QStringLiteral(
                " from Entry_Game_Judge a left outer join Info_Staff b on a.OrgID=b.OrgID and a.StaffID=b.StaffID"
                " left outer join Info_Judge_Duty c on a.OrgID=c.OrgID and a.SportEnroll=c.SportEnroll and "
@@ -145,18 +136,6 @@ QString crossTableCommonFilter(int gameId)
     return crossTableGameFilter(gameId) + QStringLiteral(" and ( c.OnlyResultFlag=0 or c.EventTypeNo=8 ) ");
 }
 
-QString crossTableRoleFilter()
-{
-    const int role = DM->Login.userflag;
-    return role == 20 || role == 24 || role == 30 ? EntryUnitFilter() : QString();
-}
-
-QString crossTableSubtitle()
-{
-    const int role = DM->Login.userflag;
-    return role == 20 || role == 30 ? EntryUnitSubtitle() : QString();
-}
-
 // Reads the teams; false after the message when there is none.
 bool crossTableReadTeams(const EntryTablesOfDataSet& tables, int gameId, CrossTableTeams& teams)
 {
@@ -202,7 +181,7 @@ void TFrmEntry::mListJudgesClick()
 {
     if (JudgeGameId <= 0)
         return;
-    const bool unitOnly = judgeListUnitRole();
+    const bool unitOnly = EntryRoleNamesUnit(DM->Login.userflag);
     ShowEntryTableReport({judgeListRecommendedSql(JudgeGameId, unitOnly), judgeListFieldsA, judgeListTitles,
                           judgeListWidthsW100, QString(), CurGameName + QStringLiteral("推荐裁判名单"),
                           unitOnly ? EntryUnitSubtitle() + QLatin1Char(' ') : judgeListSportSubtitle(CurSportName), 1,
@@ -213,11 +192,11 @@ void TFrmEntry::mListJudges_NoneClick()
 {
     if (CurSportId.isEmpty())
         return;
-    const bool unitOnly = judgeListUnitRole();
+    const bool unitOnly = EntryRoleNamesUnit(DM->Login.userflag);
     const QString enroll = TInterfaceFunc::QuotedSql(CurSportEnroll);
     QString sql = QStringLiteral("select f.Sport,Unit,Name,IDCard,Height,Weight,Mobile,ShirtSize,PantsSize,ShoeSize,"
                                  "Department,f.JudgeClass,'未推荐' as Type,") +
-                  judgeListGender(QStringLiteral("a.Gender")) +
+                  EntryGenderColumn(QStringLiteral("a.Gender")) +
                   QStringLiteral(" from Info_Staff a left outer join Info_Judge_Sports f on a.OrgID=f.OrgID and "
                                  "a.StaffID=f.StaffID and f.Sport=") +
                   enroll + QStringLiteral(" where a.OrgID=") + judgeListOrg() +
@@ -236,7 +215,7 @@ void TFrmEntry::mListJudges_ApprovedClick()
 {
     if (CurSportId.isEmpty())
         return;
-    const bool unitOnly = judgeListUnitRole();
+    const bool unitOnly = EntryRoleNamesUnit(DM->Login.userflag);
     QString sql = judgeListRecommendedFrom(QStringLiteral("b.Sport"), judgeListTypeAssigned) +
                   QStringLiteral(" where a.OrgID=") + judgeListOrg() +
                   QStringLiteral(" and ( a.Status=6 or a.ApproveStatus=9 ) and a.JudgeGameID=") +
@@ -254,13 +233,13 @@ void TFrmEntry::mListJudges_RegClick()
 {
     if (CurSportId.isEmpty())
         return;
-    const bool unitOnly = judgeListUnitRole();
+    const bool unitOnly = EntryRoleNamesUnit(DM->Login.userflag);
     const QString unit = TInterfaceFunc::QuotedSql(DM->Login.unit);
     const QString enroll = TInterfaceFunc::QuotedSql(CurSportEnroll);
     const QString columns = QStringLiteral(
         ",f.Sport,b.Unit,b.Name,b.IDCard,b.Height,b.Weight,b.Mobile,b.ShirtSize,b.PantsSize,b.ShoeSize,b.Department,"
         "f.JudgeClass,");
-    QString sql = QStringLiteral("select '未推荐' as Type") + columns + judgeListGender(QStringLiteral("Gender")) +
+    QString sql = QStringLiteral("select '未推荐' as Type") + columns + EntryGenderColumn(QStringLiteral("Gender")) +
                   QStringLiteral(" from Info_Staff b left outer join Info_Judge_Sports f on b.OrgID=f.OrgID and "
                                  "b.StaffID=f.StaffID and f.Sport=") +
                   enroll + QStringLiteral(" where b.OrgID=") + judgeListOrg() +
@@ -269,7 +248,7 @@ void TFrmEntry::mListJudges_RegClick()
     if (unitOnly)
         sql += QStringLiteral(" and b.Unit=") + unit;
     sql += QStringLiteral(" union select ") + judgeListTypeRegistered + columns +
-           judgeListGender(QStringLiteral("b.Gender")) +
+           EntryGenderColumn(QStringLiteral("b.Gender")) +
            QStringLiteral(
                " from Entry_Game_Judge a left outer join Info_Staff b on a.OrgID=b.OrgID and a.StaffID=b.StaffID"
                " left outer join Info_Judge_Duty c on a.OrgID=c.OrgID and a.SportEnroll=c.SportEnroll and "
@@ -352,7 +331,7 @@ void TFrmEntry::mSheet_SumEventClick()
         QStringLiteral("select h.SportName,c.EventName,Count(*) as Athlete_Counts,Count(distinct a.DelegationID) as "
                        "Delegation_Counts ") +
         crossTableGenderSums + crossTableBucketSums + crossTableJoins(tables, false) +
-        crossTableCommonFilter(CurGameId) + crossTableRoleFilter() +
+        crossTableCommonFilter(CurGameId) + EntryUnitFilterForRole() +
         QStringLiteral(" group by h.SportName, c.EventName ") + QStringLiteral(" order by h.SportName ,c.EventName  ");
     ShowEntryTableReport(
         {sql,
@@ -360,7 +339,7 @@ void TFrmEntry::mSheet_SumEventClick()
                         "Group2_Counts;Group3_Counts;Group4_Counts"),
          QStringLiteral("比赛大项;比赛小项;参赛队数;参赛人数;男子人数;女子人数;甲组人数;乙组人数;丙组人数;丁组人数"),
          QStringLiteral("90KC;120C;50C;50C;50C;50C;50C;50C;50C;50C"), QString(),
-         CurGameName + QStringLiteral("各小项报名统计表"), crossTableSubtitle(), 0, 40});
+         CurGameName + QStringLiteral("各小项报名统计表"), EntryUnitSubtitleForRole(), 0, 40});
 }
 
 void TFrmEntry::mSheet_SumDelegationClick()
@@ -371,7 +350,7 @@ void TFrmEntry::mSheet_SumDelegationClick()
                        "DelegationEnroll,min(e.ShowOrder) as ShowOrder,Count(*) as Athlete_Counts,Count(distinct "
                        "a.DelegationID) as Delegation_Counts ") +
         crossTableGenderSums + crossTableBucketSums + crossTableJoins(tables, false) +
-        crossTableCommonFilter(CurGameId) + crossTableRoleFilter() +
+        crossTableCommonFilter(CurGameId) + EntryUnitFilterForRole() +
         QStringLiteral(" group by h.SportName, c.EventName, e.DelegationEnroll ") +
         QStringLiteral(" order by SportName ,EventName,OrderType,ShowOrder,DelegationEnroll  ");
     ShowEntryTableReport(
@@ -380,7 +359,7 @@ void TFrmEntry::mSheet_SumDelegationClick()
                         "Group2_Counts;Group3_Counts;Group4_Counts"),
          QStringLiteral("比赛大项;比赛小项;参赛队伍;参赛人数;男子人数;女子人数;甲组人数;乙组人数;丙组人数;丁组人数"),
          QStringLiteral("80QKC;90QKC;100C;50C;50C;50C;50C;50C;50C;50C"), QString(),
-         CurGameName + QStringLiteral("各小项报名统计表（队伍统计）"), crossTableSubtitle(), 0, 40});
+         CurGameName + QStringLiteral("各小项报名统计表（队伍统计）"), EntryUnitSubtitleForRole(), 0, 40});
 }
 
 void TFrmEntry::mSheet_SumGeneralClick()
@@ -391,13 +370,13 @@ void TFrmEntry::mSheet_SumGeneralClick()
         return;
     const QString sql = QStringLiteral(" select 0 as OrderType,h.SportName,c.EventName,'汇总' as GroupName ") +
                         teams.SumTerms + crossTableJoins(tables, true) + crossTableCommonFilter(CurGameId) +
-                        QStringLiteral(" and isnull(f.Type,9)=0 ") + crossTableRoleFilter() +
+                        QStringLiteral(" and isnull(f.Type,9)=0 ") + EntryUnitFilterForRole() +
                         QStringLiteral(" group by h.SportName, c.EventName ") +
                         QStringLiteral(" order by SportName ,EventName  ");
     ShowEntryTableReport({sql, QStringLiteral("SportName;EventName") + teams.Fields,
                           QStringLiteral("比赛大项;比赛小项") + teams.Titles, QStringLiteral("80KC;90KC") + teams.Widths,
                           QString(), CurGameName + QStringLiteral("各小项报名统计表（队伍综合汇总）"),
-                          crossTableSubtitle(), 1, 40});
+                          EntryUnitSubtitleForRole(), 1, 40});
 }
 
 void TFrmEntry::mSheet_SumGroupClick()
@@ -413,13 +392,13 @@ void TFrmEntry::mSheet_SumGroupClick()
                          .arg(QString::number(order++), QString::fromUtf8(bucket.Name)) +
                      teams.SumTerms + crossTableJoins(tables, true) + crossTableCommonFilter(CurGameId) +
                      QStringLiteral(" and isnull(f.Type,9)=0 ") + QString::fromUtf8(bucket.Filter) +
-                     crossTableRoleFilter() + QStringLiteral(" group by h.SportName, c.EventName  ");
+                     EntryUnitFilterForRole() + QStringLiteral(" group by h.SportName, c.EventName  ");
     }
     const QString sql = parts.join(QStringLiteral(" union ")) +
                         QStringLiteral(" order by SportName ,EventName,OrderType,GroupName  ");
     ShowEntryTableReport({sql, QStringLiteral("SportName;EventName;GroupName") + teams.Fields,
                           QStringLiteral("比赛大项;比赛小项;参赛组别") + teams.Titles,
                           QStringLiteral("80QKC;90QKC;60C") + teams.Widths, QString(),
-                          CurGameName + QStringLiteral("各小项报名统计表（队伍组别综合）"), crossTableSubtitle(), 1,
+                          CurGameName + QStringLiteral("各小项报名统计表（队伍组别综合）"), EntryUnitSubtitleForRole(), 1,
                           40});
 }
