@@ -103,16 +103,23 @@ const char* const kW80 = "60C;60C;80C;60C;40C;120C;80C;40C;40C;80C;60C;60C;60C;1
 
 QString judgesText(const char* s) { return QString::fromUtf8(s); }
 
+// A menu item chosen as the user chooses it: the page's item by its name.
+void judgesChoose(TFrmEntry& page, const char* item)
+{
+    auto* action = page.findChild<QAction*>(QString::fromLatin1(item));
+    ASSERT_NE(action, nullptr) << item;
+    action->trigger();
+}
+
 }  // namespace
 
 // Every judge list: fields, titles, column widths, title, subtitle and the three
 // integers, for a manager and for the unit roles that see their own unit.
 TEST_F(EntryReportJudgesTest, JudgeListsHandTheirTablesToTheReportWindow)
 {
-    using Handler = void (TFrmEntry::*)();
     struct Case {
         const char* label;
-        Handler handler;
+        const char* item;
         int role;
         const char* fields;
         const char* widths;
@@ -125,19 +132,19 @@ TEST_F(EntryReportJudgesTest, JudgeListsHandTheirTablesToTheReportWindow)
     const QString sportSub = judgesText("赛事：示范市田径锦标赛 ");
     const QString unitSub = judgesText("单位：示范市第一中学 ");
     const Case cases[] = {
-        {"recommended 22", &TFrmEntry::mListJudgesClick, 22, kFieldsA, kW100, "推荐裁判名单", "S", "", 32, false},
-        {"recommended 20", &TFrmEntry::mListJudgesClick, 20, kFieldsA, kW100, "推荐裁判名单", "U", "", 32, true},
-        {"recommended 30", &TFrmEntry::mListJudgesClick, 30, kFieldsA, kW100, "推荐裁判名单", "U", "", 32, true},
-        {"recommended 24", &TFrmEntry::mListJudgesClick, 24, kFieldsA, kW100, "推荐裁判名单", "S", "", 32, false},
-        {"assigned 22", &TFrmEntry::mListJudges_ApprovedClick, 22, kFieldsA, kW80, "裁判指派名单", "S", "", 40, false},
-        {"assigned 30", &TFrmEntry::mListJudges_ApprovedClick, 30, kFieldsA, kW80, "裁判指派名单", "U", "", 40, true},
-        {"none 22", &TFrmEntry::mListJudges_NoneClick, 22, kFieldsB, kW80, "未推荐裁判员名单", "S", "", 40, false},
-        {"none 20", &TFrmEntry::mListJudges_NoneClick, 20, kFieldsB, kW80, "未推荐裁判员名单", "U", "", 40, true},
-        {"registered 22", &TFrmEntry::mListJudges_RegClick, 22, kFieldsB, kW80, "注册裁判员名单", "S", "", 40, false},
-        {"registered 20", &TFrmEntry::mListJudges_RegClick, 20, kFieldsB, kW80, "注册裁判员名单", "U", "", 40, true},
-        {"public 20", &TFrmEntry::mListJudgesPublicClick, 20, kFieldsA, kW100, "推荐裁判公示名单", "S", "", 32, false},
-        {"public 22", &TFrmEntry::mListJudgesPublicClick, 22, kFieldsA, kW100, "推荐裁判公示名单", "S", "", 32, false},
-        {"summary 20", &TFrmEntry::mListJudgesPublic_GameClick, 20, kFieldsA, kW100, "推荐裁判公示名单", "", "Sport",
+        {"recommended 22", "mListJudges", 22, kFieldsA, kW100, "推荐裁判名单", "S", "", 32, false},
+        {"recommended 20", "mListJudges", 20, kFieldsA, kW100, "推荐裁判名单", "U", "", 32, true},
+        {"recommended 30", "mListJudges", 30, kFieldsA, kW100, "推荐裁判名单", "U", "", 32, true},
+        {"recommended 24", "mListJudges", 24, kFieldsA, kW100, "推荐裁判名单", "S", "", 32, false},
+        {"assigned 22", "mListJudges_Approved", 22, kFieldsA, kW80, "裁判指派名单", "S", "", 40, false},
+        {"assigned 30", "mListJudges_Approved", 30, kFieldsA, kW80, "裁判指派名单", "U", "", 40, true},
+        {"none 22", "mListJudges_None", 22, kFieldsB, kW80, "未推荐裁判员名单", "S", "", 40, false},
+        {"none 20", "mListJudges_None", 20, kFieldsB, kW80, "未推荐裁判员名单", "U", "", 40, true},
+        {"registered 22", "mListJudges_Reg", 22, kFieldsB, kW80, "注册裁判员名单", "S", "", 40, false},
+        {"registered 20", "mListJudges_Reg", 20, kFieldsB, kW80, "注册裁判员名单", "U", "", 40, true},
+        {"public 20", "mListJudgesPublic", 20, kFieldsA, kW100, "推荐裁判公示名单", "S", "", 32, false},
+        {"public 22", "mListJudgesPublic", 22, kFieldsA, kW100, "推荐裁判公示名单", "S", "", 32, false},
+        {"summary 20", "mListJudgesPublic_Game", 20, kFieldsA, kW100, "推荐裁判公示名单", "", "Sport",
          32, false},
     };
     for (const Case& c : cases) {
@@ -146,7 +153,7 @@ TEST_F(EntryReportJudgesTest, JudgeListsHandTheirTablesToTheReportWindow)
         openJudgeGame(2);
         ASSERT_EQ(page->JudgeGameId, 1);
         ASSERT_EQ(page->CurSportId, "TJ");
-        (page.get()->*c.handler)();
+        judgesChoose(*page, c.item);
         const QStringList call = tableCall();
         ASSERT_EQ(call.size(), 11);
         EXPECT_EQ(call[1], judgesText(c.fields));
@@ -157,7 +164,7 @@ TEST_F(EntryReportJudgesTest, JudgeListsHandTheirTablesToTheReportWindow)
         EXPECT_EQ(call[4], judgesText(c.breaks));
         // The summary list is named after the competition the officiating
         // game was made for.
-        const QString game = c.handler == &TFrmEntry::mListJudgesPublic_GameClick ? judgesText("示范市第一届运动会")
+        const QString game = qstrcmp(c.item, "mListJudgesPublic_Game") == 0 ? judgesText("示范市第一届运动会")
                                                                                    : judgesText("示范市田径锦标赛");
         EXPECT_EQ(call[5], game + judgesText(c.title));
         const QString sub = *c.subtitle == 'S' ? sportSub : *c.subtitle == 'U' ? unitSub : QString();
@@ -176,7 +183,7 @@ TEST_F(EntryReportJudgesTest, RecommendedListSqlIsWhole)
 {
     login(30, judgesText("示范市'第一中学"));
     openJudgeGame(3);
-    page->mListJudgesClick();
+    judgesChoose(*page, "mListJudges");
     const QStringList call = tableCall();
     ASSERT_EQ(call.size(), 11);
     EXPECT_EQ(call[0].toStdString(),
@@ -207,7 +214,7 @@ TEST_F(EntryReportJudgesTest, JudgeListsComposeTheirOwnFragments)
     page->CurSportEnroll = judgesText("田'径");
     page->JudgeGameId = 5;
 
-    page->mListJudges_ApprovedClick();
+    judgesChoose(*page, "mListJudges_Approved");
     QString sql = tableCall().value(0);
     for (const char* fragment :
          {"select a.*,b.Unit as DelegationName,b.Sport,b.Height as StaffHeight",
@@ -218,7 +225,7 @@ TEST_F(EntryReportJudgesTest, JudgeListsComposeTheirOwnFragments)
           " and b.Unit='示范''中学' order by b.Sport,b.Unit,b.Name"})
         EXPECT_TRUE(sql.contains(judgesText(fragment))) << fragment << "\n" << sql.toStdString();
 
-    page->mListJudges_NoneClick();
+    judgesChoose(*page, "mListJudges_None");
     sql = tableCall().value(0);
     for (const char* fragment :
          {"select f.Sport,Unit,Name,IDCard,Height,Weight,Mobile,ShirtSize,PantsSize,ShoeSize,Department,f.JudgeClass,"
@@ -230,7 +237,7 @@ TEST_F(EntryReportJudgesTest, JudgeListsComposeTheirOwnFragments)
           "order by f.Sport,a.Unit,a.Name"})
         EXPECT_TRUE(sql.contains(judgesText(fragment))) << fragment << "\n" << sql.toStdString();
 
-    page->mListJudges_RegClick();
+    judgesChoose(*page, "mListJudges_Reg");
     sql = tableCall().value(0);
     for (const char* fragment :
          {"select '未推荐' as Type,f.Sport,b.Unit,b.Name,b.IDCard,",
@@ -243,7 +250,7 @@ TEST_F(EntryReportJudgesTest, JudgeListsComposeTheirOwnFragments)
         EXPECT_TRUE(sql.contains(judgesText(fragment))) << fragment << "\n" << sql.toStdString();
 
     // The public lists show every unit.
-    page->mListJudgesPublicClick();
+    judgesChoose(*page, "mListJudgesPublic");
     sql = tableCall().value(0);
     EXPECT_FALSE(sql.contains("Unit='")) << sql.toStdString();
     EXPECT_TRUE(sql.contains(" and a.JudgeGameID=5 and b.StaffType=27 order by f.Sport,b.Unit,b.Name"));
@@ -258,10 +265,9 @@ TEST_F(EntryReportJudgesTest, JudgeListsNeedAChosenSport)
     calls();
     ASSERT_TRUE(page->CurSportId.isEmpty());
     ASSERT_LE(page->JudgeGameId, 0);
-    for (auto handler : {&TFrmEntry::mListJudgesClick, &TFrmEntry::mListJudges_NoneClick,
-                         &TFrmEntry::mListJudges_ApprovedClick, &TFrmEntry::mListJudges_RegClick,
-                         &TFrmEntry::mListJudgesPublicClick, &TFrmEntry::mListJudgesPublic_GameClick})
-        (page.get()->*handler)();
+    for (const char* item : {"mListJudges", "mListJudges_None", "mListJudges_Approved", "mListJudges_Reg",
+                             "mListJudgesPublic", "mListJudgesPublic_Game"})
+        judgesChoose(*page, item);
     EXPECT_TRUE(calls().empty());
     EXPECT_TRUE(server().requests("APP_Open_Sql").empty());
     EXPECT_EQ(shown(), "");
@@ -269,10 +275,10 @@ TEST_F(EntryReportJudgesTest, JudgeListsNeedAChosenSport)
     // A sport without an officiating game: the lists by sport go, the two by
     // officiating game do not.
     page->CurSportId = "TJ";
-    page->mListJudgesClick();
-    page->mListJudgesPublic_GameClick();
+    judgesChoose(*page, "mListJudges");
+    judgesChoose(*page, "mListJudgesPublic_Game");
     EXPECT_TRUE(calls().empty());
-    page->mListJudges_NoneClick();
+    judgesChoose(*page, "mListJudges_None");
     EXPECT_EQ(calls().size(), 1u);
 }
 
@@ -309,7 +315,7 @@ TEST_F(EntryReportJudgesTest, PublicSummaryListFollowsTheCompetition)
             devserver::demoQuery(database, "insert into Info_Staff_Sports values ('DEMO01', 'S0001', ?1)",
                                  {c.ownSport}, true);
         openJudgeGame(2);
-        page->mListJudgesPublic_GameClick();
+        judgesChoose(*page, "mListJudgesPublic_Game");
         const QStringList call = tableCall();
         ASSERT_EQ(call.size(), 11);
         EXPECT_EQ(call[5], judgesText(c.title) + judgesText("推荐裁判公示名单"));
@@ -333,7 +339,7 @@ TEST_F(EntryReportJudgesTest, PublicSummaryListFollowsTheCompetition)
 
     // An officiating game that cannot be read ends the list silently.
     devserver::demoQuery(database, "delete from Info_Games_Judge where JudgeGameID = 1", {}, true);
-    page->mListJudgesPublic_GameClick();
+    judgesChoose(*page, "mListJudgesPublic_Game");
     EXPECT_TRUE(calls().empty());
     EXPECT_EQ(shown(), "");
 }
@@ -360,7 +366,7 @@ TEST_F(EntryReportJudgesTest, ByGroupCrossTableSqlIsWhole)
 {
     login(22, judgesText("示范市体育局"));
     openGame(0);
-    page->mSheet_SumGroupClick();
+    judgesChoose(*page, "mSheet_SumGroup");
     const QStringList call = tableCall();
     ASSERT_EQ(call.size(), 11);
     const QString teams = judgesText(",sum(case when a.DelegationID='D03' then 1 else 0 end ) as Counts_D0"
@@ -398,9 +404,8 @@ TEST_F(EntryReportJudgesTest, ByGroupCrossTableSqlIsWhole)
 // entry tables of the data set, the unit's restriction and subtitle.
 TEST_F(EntryReportJudgesTest, StatisticsTablesByRoleAndDataSet)
 {
-    using Handler = void (TFrmEntry::*)();
     struct Member {
-        Handler handler;
+        const char* item;
         const char* fields;
         const char* titles;
         const char* widths;
@@ -409,7 +414,7 @@ TEST_F(EntryReportJudgesTest, StatisticsTablesByRoleAndDataSet)
         const char* fragments[3];
     };
     const Member members[] = {
-        {&TFrmEntry::mSheet_SumEventClick,
+        {"mSheet_SumEvent",
          "SportName;EventName;Delegation_Counts;Athlete_Counts;Male_Counts;Female_Counts;Group1_Counts;Group2_Counts;"
          "Group3_Counts;Group4_Counts",
          "比赛大项;比赛小项;参赛队数;参赛人数;男子人数;女子人数;甲组人数;乙组人数;丙组人数;丁组人数",
@@ -420,7 +425,7 @@ TEST_F(EntryReportJudgesTest, StatisticsTablesByRoleAndDataSet)
           "'%甲组%' or d.GroupName like '%A组%' or d.GroupName like '%B组%' then 1 else 0 end ) as Group1_Counts",
           ",sum(case when d.GroupName like '%丁组%' then 1 else 0 end ) as Group4_Counts from ",
           " group by h.SportName, c.EventName  order by h.SportName ,c.EventName  "}},
-        {&TFrmEntry::mSheet_SumDelegationClick,
+        {"mSheet_SumDelegation",
          "SportName;EventName;DelegationEnroll;Athlete_Counts;Male_Counts;Female_Counts;Group1_Counts;Group2_Counts;"
          "Group3_Counts;Group4_Counts",
          "比赛大项;比赛小项;参赛队伍;参赛人数;男子人数;女子人数;甲组人数;乙组人数;丙组人数;丁组人数",
@@ -430,13 +435,13 @@ TEST_F(EntryReportJudgesTest, StatisticsTablesByRoleAndDataSet)
           " left outer join Info_Game_Delegations e on a.OrgID=e.OrgID and a.GameID=e.GameID and "
           "a.DelegationID=e.DelegationID left outer join Info_Game_Sport_Events c",
           " order by SportName ,EventName,OrderType,ShowOrder,DelegationEnroll  "}},
-        {&TFrmEntry::mSheet_SumGeneralClick, "SportName;EventName;Counts_D0;Counts_D1",
+        {"mSheet_SumGeneral", "SportName;EventName;Counts_D0;Counts_D1",
          "比赛大项;比赛小项;示范市体育运动学校;示范市第一中学", "80KC;90KC;60C;60C", "各小项报名统计表（队伍综合汇总）", "1",
          {" select 0 as OrderType,h.SportName,c.EventName,'汇总' as GroupName ,sum(case when a.DelegationID='D03' "
           "then 1 else 0 end ) as Counts_D0,sum(case when a.DelegationID='D01' then 1 else 0 end ) as Counts_D1 from ",
           " and isnull(f.Type,9)=0 ",
           " group by h.SportName, c.EventName  order by SportName ,EventName  "}},
-        {&TFrmEntry::mSheet_SumGroupClick, "SportName;EventName;GroupName;Counts_D0;Counts_D1",
+        {"mSheet_SumGroup", "SportName;EventName;GroupName;Counts_D0;Counts_D1",
          "比赛大项;比赛小项;参赛组别;示范市体育运动学校;示范市第一中学", "80QKC;90QKC;60C;60C;60C",
          "各小项报名统计表（队伍组别综合）", "1", {" union ", " and isnull(f.Type,9)=0 ", "'丁组' as GroupName"}},
     };
@@ -469,7 +474,7 @@ TEST_F(EntryReportJudgesTest, StatisticsTablesByRoleAndDataSet)
             SCOPED_TRACE(std::to_string(x.role) + " " + m.title);
             login(x.role, judgesText("示范'单位"));
             openGame(x.dataSet);
-            (page.get()->*m.handler)();
+            judgesChoose(*page, m.item);
             const QStringList call = tableCall();
             ASSERT_EQ(call.size(), 11);
             EXPECT_EQ(call[1], judgesText(m.fields));
@@ -487,7 +492,7 @@ TEST_F(EntryReportJudgesTest, StatisticsTablesByRoleAndDataSet)
             EXPECT_TRUE(sql.contains(judgesText(" where a.OrgID='DEMO01' and a.GameID=1 and ( c.OnlyResultFlag=0 "
                                                 "or c.EventTypeNo=8 ) ")));
             EXPECT_EQ(sql.count(judgesText(" and e.DelegationEnroll='示范''单位' ")),
-                      x.unitFilter ? (m.handler == &TFrmEntry::mSheet_SumGroupClick ? 4 : 1) : 0)
+                      x.unitFilter ? (qstrcmp(m.item, "mSheet_SumGroup") == 0 ? 4 : 1) : 0)
                 << sql.toStdString();
         }
         // The team list of a unit user is every type-0 team of the game.
@@ -503,14 +508,14 @@ TEST_F(EntryReportJudgesTest, CrossTablesWithoutTeamsSayWhy)
     login(22, judgesText("示范市体育局"));
     openGame(0);
     devserver::demoQuery(database, "update Info_Unit set Type = 3", {}, true);
-    page->mSheet_SumGeneralClick();
-    page->mSheet_SumGroupClick();
+    judgesChoose(*page, "mSheet_SumGeneral");
+    judgesChoose(*page, "mSheet_SumGroup");
     EXPECT_TRUE(calls().empty());
     EXPECT_EQ(shown(), "没有任何报名单位:|没有任何报名单位:");
 
     DialogService::ClearShownTexts();
     server().answerSql(devserver::Role::Org, "select distinct e\\.ShowOrder", devserver::Reply::error(-1, "库表错误"));
-    page->mSheet_SumGroupClick();
+    judgesChoose(*page, "mSheet_SumGroup");
     EXPECT_TRUE(calls().empty());
     EXPECT_EQ(shown(), "没有任何报名单位:库表错误");
 }
@@ -536,7 +541,7 @@ TEST_F(EntryReportJudgesTest, CrossTableCarriesEveryTeamColumn)
                          "GroupID, DelegationID) select OrgID, 1, 'TJ', 'TJ0101', 1000 + rowid, 'X' || DelegationID, "
                          "'TJ01', DelegationID from Info_Game_Delegations where DelegationID like 'T%'",
                          {}, true);
-    page->mSheet_SumGeneralClick();
+    judgesChoose(*page, "mSheet_SumGeneral");
     const QStringList call = tableCall();
     ASSERT_EQ(call.size(), 11);
     const QStringList fields = call[1].split(';');
@@ -568,7 +573,7 @@ TEST_F(EntryReportJudgesDemoTest, JudgeListsFindTheJudgesInTheirStates)
     login(22, judgesText("示范市体育局"));
     openJudgeGame(2);
 
-    page->mListJudgesClick();
+    judgesChoose(*page, "mListJudges");
     const JsonValue* rows = rowsOf(tableCall());
     const std::multimap<QString, QString> recommended{{judgesText("罗裁判"), judgesText("裁判长")},
                                                       {judgesText("张裁判"), judgesText("协会推荐待指派")},
@@ -576,19 +581,19 @@ TEST_F(EntryReportJudgesDemoTest, JudgeListsFindTheJudgesInTheirStates)
     EXPECT_EQ(column(rows, "Name", "Type"), recommended);
     EXPECT_EQ(column(rows, "Name", "Gender1").find(judgesText("张裁判"))->second, judgesText("女子"));
 
-    page->mListJudges_ApprovedClick();
+    judgesChoose(*page, "mListJudges_Approved");
     EXPECT_EQ(column(rowsOf(tableCall()), "Name", "Type"),
               (std::multimap<QString, QString>{{judgesText("罗裁判"), judgesText("裁判长，待确认")}}));
 
     // 林裁判 has no judge-sport row: still listed, without sport.
-    page->mListJudges_NoneClick();
+    judgesChoose(*page, "mListJudges_None");
     rows = rowsOf(tableCall());
     EXPECT_EQ(column(rows, "Name", "Type"),
               (std::multimap<QString, QString>{{judgesText("林裁判"), judgesText("未推荐")}}));
     EXPECT_EQ(column(rows, "Name", "Sport").begin()->second, QString());
 
     // The association's recommendation has its own text here too.
-    page->mListJudges_RegClick();
+    judgesChoose(*page, "mListJudges_Reg");
     std::multimap<QString, QString> registered = recommended;
     registered.find(judgesText("高裁判"))->second = judgesText("推荐待指派");
     registered.emplace(judgesText("林裁判"), judgesText("未推荐"));
@@ -596,7 +601,7 @@ TEST_F(EntryReportJudgesDemoTest, JudgeListsFindTheJudgesInTheirStates)
 
     // A unit user sees the own unit's judges only.
     login(20, judgesText("示范市第一中学"));
-    page->mListJudgesClick();
+    judgesChoose(*page, "mListJudges");
     EXPECT_EQ(column(rowsOf(tableCall()), "Name", "Type"),
               (std::multimap<QString, QString>{{judgesText("罗裁判"), judgesText("裁判长")},
                                                {judgesText("张裁判"), judgesText("协会推荐待指派")}}));
@@ -605,14 +610,14 @@ TEST_F(EntryReportJudgesDemoTest, JudgeListsFindTheJudgesInTheirStates)
     // judge, assigned to a duty that has no row.
     login(22, judgesText("示范市体育局"));
     openJudgeGame(2, 1);
-    page->mListJudgesClick();
+    judgesChoose(*page, "mListJudges");
     EXPECT_EQ(column(rowsOf(tableCall()), "Name", "Type"),
               (std::multimap<QString, QString>{{judgesText("张裁判"), judgesText("已确认指派")},
                                                {judgesText("高裁判"), judgesText("报名待指派")},
                                                {judgesText("罗裁判"), judgesText("指派，待确认")}}));
 
     // Both officiating games were made for the demo game: one section each.
-    page->mListJudgesPublic_GameClick();
+    judgesChoose(*page, "mListJudgesPublic_Game");
     rows = rowsOf(tableCall());
     EXPECT_EQ(column(rows, "Sport", "Name").size(), 6u);
     // 高裁判 has no 田径 judge-sport row: her 田径 recommendation has no sport.
@@ -647,7 +652,7 @@ TEST_F(EntryReportJudgesDemoTest, StatisticsCountTheDemoEntries)
         return QStringLiteral("none");
     };
 
-    page->mSheet_SumEventClick();
+    judgesChoose(*page, "mSheet_SumEvent");
     const JsonValue* rows = rowsOf(tableCall());
     const QString relay = judgesText("4×100米接力");
     EXPECT_EQ(count(rows, judgesText("跳远"), "Athlete_Counts"), "none");  // result only
@@ -666,7 +671,7 @@ TEST_F(EntryReportJudgesDemoTest, StatisticsCountTheDemoEntries)
 
     // By group: the two-bucket group gives a 甲组 and an 乙组 row; only the
     // teams of type-0 units are columns (示范市第二中学's unit is a club).
-    page->mSheet_SumGroupClick();
+    judgesChoose(*page, "mSheet_SumGroup");
     const QStringList call = tableCall();
     ASSERT_EQ(call.size(), 11);
     EXPECT_FALSE(call[2].contains(judgesText("示范市第二中学")));

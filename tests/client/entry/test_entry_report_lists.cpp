@@ -15,24 +15,6 @@ inline QString lists8(const char* text)
     return QString::fromUtf8(text);
 }
 
-struct EntryListItem {
-    const char* item;
-    void (TFrmEntry::*handler)();
-};
-
-const EntryListItem kEntryListItems[] = {
-    {"mSheet_EntryList_Delegation", &TFrmEntry::mSheet_EntryList_DelegationClick},
-    {"mSheet_EntryList_Local", &TFrmEntry::mSheet_EntryList_LocalClick},
-    {"mSheet_EntryList_NonLocal", &TFrmEntry::mSheet_EntryList_NonLocalClick},
-    {"mSheet_EntryList_Double", &TFrmEntry::mSheet_EntryList_DoubleClick},
-    {"mSheet_EntryList_Exchange", &TFrmEntry::mSheet_EntryList_ExchangeClick},
-    {"mListSports2", &TFrmEntry::mListSports2Click},
-    {"mTotalGrade", &TFrmEntry::mTotalGradeClick},
-    {"mListPayment", &TFrmEntry::mListPaymentClick},
-    {"mGame_AthleteList_Sport", &TFrmEntry::mGame_AthleteList_SportClick},
-    {"mGame_AthleteList", &TFrmEntry::mGame_AthleteListClick},
-};
-
 class EntryReportListTest : public EntryTest {
 protected:
     void SetUp() override
@@ -72,20 +54,12 @@ protected:
         DM->Login.orgid = lists8(org);
     }
 
-    // The item chosen from its menu once the menus offer it, else its handler.
+    // The item chosen from its menu, as the user chooses it.
     void choose(const char* item)
     {
         auto* a = page->findChild<QAction*>(QString::fromLatin1(item));
-        if (a && a->isEnabled()) {
-            a->trigger();
-            return;
-        }
-        for (const EntryListItem& i : kEntryListItems)
-            if (qstrcmp(i.item, item) == 0) {
-                (page.get()->*i.handler)();
-                return;
-            }
-        ADD_FAILURE() << "no such list " << item;
+        ASSERT_NE(a, nullptr) << item;
+        a->trigger();
     }
 
     std::vector<RecordedCall> calls() { return TakeReportCalls(*recorder); }
