@@ -109,14 +109,14 @@ QString CardsJudgePhotoName()
 
 QString CardsRegistrantPhotoName()
 {
-    return QStringLiteral("convert(varchar(20),10000+GameStaffNo)+'_'+") + QLatin1String(kCardsRegistrantType)
+    return QStringLiteral("convert(varchar(20),10000+GameStaffNo)+'_'+") + QString::fromUtf8(kCardsRegistrantType)
         + QStringLiteral("+'_'+a.Unit+'_'+a.Name+'_'+right(left(isnull(a.IDCard,''),14),8)+'.Jpg'");
 }
 
 // Only athletes entered in an event of the sport, as the table lists them.
 QString CardsAthleteRows(const TFrmEntry& page, const QString& select)
 {
-    QString sql = select + QStringLiteral(" from Entry_Game_AthleteInfo a") + QLatin1String(kCardsAthleteFrom)
+    QString sql = select + QStringLiteral(" from Entry_Game_AthleteInfo a") + QString::fromUtf8(kCardsAthleteFrom)
         + QStringLiteral(" where a.OrgID=%1 and a.GameID=%2 and a.SportID=%3")
               .arg(cardsQuoted(DM->Login.orgid), QString::number(page.CurGameId), cardsQuoted(page.CurSportId))
         + QStringLiteral(" and exists (select 1 from Entry_Game_Event_Athletes b where b.OrgID=a.OrgID"
@@ -128,7 +128,7 @@ QString CardsAthleteRows(const TFrmEntry& page, const QString& select)
 
 QString CardsStaffRows(const TFrmEntry& page, const QString& select)
 {
-    QString sql = select + QLatin1String(kCardsStaffFrom)
+    QString sql = select + QString::fromUtf8(kCardsStaffFrom)
         + QStringLiteral(" where a.OrgID=%1 and a.StaffType<18 and a.GameID=%2 and a.SportID=%3")
               .arg(cardsQuoted(DM->Login.orgid), QString::number(page.CurGameId), cardsQuoted(page.CurSportId));
     if (cardsUnitRole(DM->Login.userflag))
@@ -138,7 +138,7 @@ QString CardsStaffRows(const TFrmEntry& page, const QString& select)
 
 QString CardsDelegationRows(const TFrmEntry& page, const QString& select)
 {
-    QString sql = select + QLatin1String(kCardsDelegationFrom)
+    QString sql = select + QString::fromUtf8(kCardsDelegationFrom)
         + QStringLiteral(" where a.OrgID=%1 and a.StaffType<20 and a.GameID=%2 and a.SportID='XXXX'")
               .arg(cardsQuoted(DM->Login.orgid), QString::number(page.CurGameId));
     if (cardsUnitRole(DM->Login.userflag))
@@ -148,7 +148,7 @@ QString CardsDelegationRows(const TFrmEntry& page, const QString& select)
 
 QString CardsJudgeRows(int judgeGameId, const QString& select)
 {
-    QString sql = select + QLatin1String(kCardsJudgeFrom)
+    QString sql = select + QString::fromUtf8(kCardsJudgeFrom)
         + QStringLiteral(" where a.OrgID=%1 and a.Status in (2,4,5,6,9) and a.JudgeGameID=%2 and b.StaffType=27")
               .arg(cardsQuoted(DM->Login.orgid), QString::number(judgeGameId));
     const int role = DM->Login.userflag;
@@ -288,7 +288,7 @@ void cardsJudgeTable(const TFrmEntry& page, int judgeGameId, const QString& judg
     const QString select = QStringLiteral("select a.*,b.Unit as DelegationName,") + cardsGender1("b.Gender")
         + QStringLiteral(" as Gender1,") + CardsJudgePhotoName()
         + QStringLiteral(" as PhotoFile,b.Name,b.IDCard as StaffIDCardNo,b.Mobile as telephone,")
-        + QLatin1String(kCardsJudgeDuty) + QStringLiteral(" as Duty");
+        + QString::fromUtf8(kCardsJudgeDuty) + QStringLiteral(" as Duty");
     const QString sql = CardsJudgeRows(judgeGameId, select) + QStringLiteral(" order by f.Sport,b.Unit,b.Name");
     cardsShowAndSave(folder, sql, kCardsJudgeFields, kCardsJudgeTitles, kCardsJudgeSpec,
                      judgeGameName + QStringLiteral("推荐裁判员制证信息表"), QString());
@@ -327,7 +327,7 @@ void TFrmEntry::mCardInfo_AthleteClick()
         + CardsAthletePhotoName()
         + QStringLiteral(" as PhotoFile,b.AthleteID,b.DelegationID,e.ShowOrder,a.IsNonLocal,a.IsFirstClass,"
                          "(case when isnull(h.fJZSJ,'')='' then h.fJZDH else h.fJZSJ end) as fJZSJ,h.fJZXM,")
-        + QLatin1String(kCardsRemark)
+        + QString::fromUtf8(kCardsRemark)
         + QStringLiteral(" as Remark from Entry_Game_Event_Athletes b"
                          " left join Entry_Game_AthleteInfo a on a.OrgID=b.OrgID and a.GameID=b.GameID"
                          " and a.AthleteID=b.AthleteID and a.SportID=b.SportID"
@@ -354,9 +354,9 @@ void TFrmEntry::mCardInfo_StaffClick()
                                            QString::fromUtf8(kCardsFolderFailed));
     if (folder.isEmpty())
         return;
-    const QString select = QStringLiteral("select a.*,e.DelegationName,") + QLatin1String(kCardsStaffType)
+    const QString select = QStringLiteral("select a.*,e.DelegationName,") + QString::fromUtf8(kCardsStaffType)
         + QStringLiteral(" as Type,") + cardsGender1("a.Gender") + QStringLiteral(" as Gender1,")
-        + QLatin1String(kCardsStaffOrder) + QStringLiteral(" as TypeOrder,") + CardsStaffPhotoName()
+        + QString::fromUtf8(kCardsStaffOrder) + QStringLiteral(" as TypeOrder,") + CardsStaffPhotoName()
         + QStringLiteral(" as PhotoFile");
     const QString sql = CardsStaffRows(*this, select) + QStringLiteral(" order by e.ShowOrder,a.DelegationID,TypeOrder,a.Name");
     cardsShowAndSave(folder, sql, kCardsStaffFields, kCardsStaffTitles, kCardsStaffSpec,
@@ -372,9 +372,9 @@ void TFrmEntry::mCardInfo_DelegationClick()
                                            QString::fromUtf8(kCardsFolderFailed));
     if (folder.isEmpty())
         return;
-    const QString select = QStringLiteral("select a.*,e.DelegationName,") + QLatin1String(kCardsDelegationType)
+    const QString select = QStringLiteral("select a.*,e.DelegationName,") + QString::fromUtf8(kCardsDelegationType)
         + QStringLiteral(" as Type,") + cardsGender1("a.Gender") + QStringLiteral(" as Gender1,")
-        + QLatin1String(kCardsDelegationOrder) + QStringLiteral(" as TypeOrder,") + CardsDelegationPhotoName()
+        + QString::fromUtf8(kCardsDelegationOrder) + QStringLiteral(" as TypeOrder,") + CardsDelegationPhotoName()
         + QStringLiteral(" as PhotoFile");
     const QString sql =
         CardsDelegationRows(*this, select) + QStringLiteral(" order by e.ShowOrder,a.DelegationID,TypeOrder,a.Name");
@@ -406,7 +406,7 @@ void TFrmEntry::mCardInfo_WechatClick()
     const QString folder = CardsMakeFolder(CardsRegistrantLevels(*this), QString::fromUtf8(kCardsFolderFailed));
     if (folder.isEmpty())
         return;
-    const QString select = QStringLiteral("select a.*,") + QLatin1String(kCardsRegistrantType) + QStringLiteral(" as Type,")
+    const QString select = QStringLiteral("select a.*,") + QString::fromUtf8(kCardsRegistrantType) + QStringLiteral(" as Type,")
         + cardsGender1("a.Gender") + QStringLiteral(" as Gender1,") + CardsRegistrantPhotoName()
         + QStringLiteral(" as PhotoFile");
     cardsShowAndSave(folder, CardsRegistrantRows(*this, select) + QStringLiteral(" order by GameStaffNo"),
