@@ -13,6 +13,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QSet>
+#include <QTimer>
 
 using devserver::Reply;
 using devserver::Role;
@@ -552,4 +553,57 @@ TEST_F(CardsTest, PhotoNamesAndSaversFollowOrganisationAndGame)
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << c.org;
         EXPECT_EQ(file.readAll(), cardsSeedPicture(database, c.pictureKey));
     }
+}
+
+// ---- the demo data ----------------------------------------------------------------------
+
+// The demo's whole scenario: the card folders of the demo game fill with
+// the demo photos, and the end message counts them.
+class CardsDemoTest : public CardsTest {
+protected:
+    void configure(devserver::Config& config) override
+    {
+        std::string error;
+        ASSERT_TRUE(SeedDemoFolder(databaseFolder, database, error)) << error;
+        config.sqliteDatabase = database;
+    }
+};
+
+TEST_F(CardsDemoTest, DemoPhotosFillTheCardFolders)
+{
+    page->resize(1380, 920);
+    page->show();
+    QRect panel;
+    bool panelShown = false;
+    // Looked at while the export runs, once a photo shows.
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, page.get(), [&] {
+        if (panelShown || page->imgDownloadPhoto->pixmap().isNull())
+            return;
+        panelShown = page->plDownloadPhotos->isVisible();
+        panel = page->plDownloadPhotos->geometry();
+        if (const char* shot = std::getenv("CARDS_PANEL_SHOT"))
+            page->grab().save(QString::fromLocal8Bit(shot));
+    });
+    watch.start(0);
+    page->mPhoto_AthelteClick();
+    watch.stop();
+    EXPECT_TRUE(panelShown);
+    EXPECT_EQ(panel.left(), 0);
+    EXPECT_EQ(panel.width(), 210);
+    const QString athletes = folderOf({"参赛人员制证信息", "示范市第一届运动会", "运动员_田径"});
+    EXPECT_EQ(filesIn(athletes),
+              (QSet<QString>{u8("示范市第一中学_田径_陈一鸣_20080101.Jpg"), u8("示范市第二中学_田径_刘子豪_20080315.Jpg"),
+                             u8("示范市体育运动学校_田径_赵天宇_20070520.Jpg"), u8("示范市第一中学_田径_孙浩然_20081111.Jpg"),
+                             u8("示范市体育运动学校_田径_吴思琪_00000000.Jpg")}));
+    EXPECT_EQ(shown(), u8("照片导出完成：已保存5张照片。\n没有照片：示范市第二中学_田径_周雨桐_20090202.Jpg").toStdString());
+
+    DialogService::ClearShownTexts();
+    page->mPhoto_WechatClick();
+    EXPECT_EQ(filesIn(folderOf({"参赛人员制证信息", "示范市第一届运动会", "公众号登记", "2024-06-03"})).size(), 3);
+    EXPECT_EQ(shown(), u8("照片导出完成：已保存3张照片。").toStdString());
+
+    page->mCardInfo_StaffClick();
+    EXPECT_EQ(reportCall("ReportSaveToExcelDir").args,
+              QStringList{folderOf({"参赛人员制证信息", "示范市第一届运动会", "工作人员_田径"})});
 }
