@@ -47,7 +47,7 @@ const char* const kCardsFixture[] = {
     // C102 has no unit in the register; C104 is outside the delegation staff types.
     "insert into Entry_Game_Staff (OrgID, GameID, SportID, StaffID, DelegationID, StaffType, Name, Gender) values"
     " ('DEMO01', 1, 'TJ', 'C101', 'D01', 2, '许教练', '男'), ('DEMO01', 1, 'TJ', 'C102', 'D01', 3, '何医生', '男'),"
-    " ('DEMO01', 1, 'TJ', 'C103', 'D03', 4, '唐干事', '女'),"
+    " ('DEMO01', 1, 'TJ', 'C103', 'D01', 4, '唐干事', '女'),"
     " ('DEMO01', 1, 'XXXX', 'C101', 'D01', 11, '许教练', '男'), ('DEMO01', 1, 'XXXX', 'C103', 'D02', 16, '唐干事', '女'),"
     " ('DEMO01', 1, 'XXXX', 'J101', 'D01', 20, '钟裁判', '男')",
     "insert into Info_Games_Judge (OrgID, GameName, SportEnroll, FromGameID) values"
@@ -397,6 +397,8 @@ TEST_F(CardsTest, TableAndPhotoFolderNameTheSamePhotos)
         std::initializer_list<const char*> folder;
         std::initializer_list<const char*> mustList;
         const char* pictureKey;  // the picture every written file holds
+        int role = 22;
+        const char* unit = "示范市体育局";
     } cases[] = {
         {"athletes", &TFrmEntry::mCardInfo_AthleteClick, &TFrmEntry::mPhoto_AthelteClick,
          {"参赛人员制证信息", "示范市第一届运动会", "运动员_田径"},
@@ -414,13 +416,26 @@ TEST_F(CardsTest, TableAndPhotoFolderNameTheSamePhotos)
          {"推荐裁判员制证信息", "示范市第一届运动会田径比赛"},
          {"示范市第一中学_田径_钟裁判_19750103.Jpg", "示范市第二中学_田径_韩裁判_00000000.Jpg"},
          "staff/S0201/20"},
+        // A competing unit: the staff of its delegations, whatever their own unit.
+        {"sport staff of a unit", &TFrmEntry::mCardInfo_StaffClick, &TFrmEntry::mPhoto_StaffClick,
+         {"参赛人员制证信息", "示范市第一届运动会", "工作人员_田径"},
+         {"示范市第一中学_田径_许教练_19800101.Jpg", "示范市第二中学_田径_唐干事_00000000.Jpg"},
+         "staff/S0201/20", 24, "示范市第一中学"},
+        // A sports school: only the judges of its own unit.
+        {"judges of a unit", &TFrmEntry::mCardInfo_JudgeClick, &TFrmEntry::mPhoto_JudgeClick,
+         {"推荐裁判员制证信息", "示范市第一届运动会田径比赛"},
+         {"示范市第一中学_田径_钟裁判_19750103.Jpg"},
+         "staff/S0201/20", 30, "示范市第一中学"},
         {"messaging account", &TFrmEntry::mCardInfo_WechatClick, &TFrmEntry::mPhoto_WechatClick,
          {"参赛人员制证信息", "示范市第一届运动会", "公众号登记", "2024-06-03"},
          {"10023_教练_示范市第一中学_冯志远_19900101.Jpg", "10025_志愿者_示范大学_沈晓_.Jpg"},
          "staff/S0201/20"},
     };
     for (const Case& c : cases) {
+        QDir(documents).removeRecursively();
         DialogService::ClearShownTexts();
+        DM->Login.userflag = c.role;
+        DM->Login.unit = u8(c.unit);
         (page.get()->*c.table)();
         const RecordedCall table = reportCall("StandardCommonTable");
         ASSERT_EQ(table.args.size(), 11) << c.group;
