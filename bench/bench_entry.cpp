@@ -3,6 +3,9 @@
 // athletes, each filled in one batch; and a black list of up to 20,000
 // people into the list tab's tree and grid. The client's own time should
 // grow linearly: at twice the rows at most 2.2 times the time.
+// The card photo folder of 2,000 and 4,000 athletes with 100 KB photos: the
+// time per photo and the peak memory (goals: 4,000 at most 2.2 x the time of
+// 2,000; the peak at 4,000 at most 1.25 x the peak at 2,000).
 #include "BenchRig.h"
 
 #include "DialogService.h"
@@ -10,7 +13,16 @@
 #include "Frame_StringGrid.h"
 #include "UForm_Entry.h"
 
+#include "ShellOpen.h"
+
+#include <QBuffer>
 #include <QComboBox>
+#include <QDir>
+#include <QImage>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+
+#include <sys/resource.h>
 
 #include <QTreeWidget>
 
@@ -191,13 +203,127 @@ void FillBlackList(benchmark::State& state)
     state.SetLabel(std::to_string(count) + " listed people into the tree and the grid; wall time includes the stand-in");
 }
 
+// A noisy picture saved as JPEG until it is about 100 KB.
+std::string cardPhotoBase64()
+{
+    QImage picture(400, 520, QImage::Format_RGB32);
+    QRandomGenerator random(7);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, qRgb((x + random.bounded(60)) % 256, (y + random.bounded(60)) % 256, 128));
+    QByteArray bytes;
+    for (int quality = 90; quality > 5; quality -= 5) {
+        bytes.clear();
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        picture.save(&buffer, "JPEG", quality);
+        if (bytes.size() <= 100 * 1024)
+            break;
+    }
+    return bytes.toBase64().toStdString();
+}
+
+long cardPeakRssKb()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+struct CardPhotoFigures {
+    double msPerPhoto = 0;
+    double totalMs = 0;
+    long peakKb = 0;
+};
+std::map<int, CardPhotoFigures>& cardPhotoFigures()
+{
+    static std::map<int, CardPhotoFigures> figures;
+    return figures;
+}
+
+// The athletes' photo folder of one sport: the rows from the server's
+// query, then one photo call per athlete, each written to its file.
+void ExportCardPhotoFolder(benchmark::State& state)
+{
+    const int count = static_cast<int>(state.range(0));
+    BenchRig rig;
+    DialogService::UseScript(true);
+    ShellOpen::UseScript(true);
+    QTemporaryDir documents;
+    rig.dm->DocumentsFolder = documents.path();
+    {
+        JsonValue rows = JsonValue::array();
+        rows.reserve(static_cast<std::size_t>(count));
+        for (int i = 0; i < count; ++i) {
+            JsonValue row = JsonValue::object();
+            row.add("Infos", JsonValue::string("A" + std::to_string(100000 + i) + "|代表队" + std::to_string(i % 40)
+                                               + "_田径_运动员" + std::to_string(i) + "_20080101.Jpg"));
+            rows.append(std::move(row));
+        }
+        rig.server->answerSql(devserver::Role::Org, "as Infos", devserver::Reply::rows(std::move(rows), 8));
+    }
+    {
+        JsonValue rows = JsonValue::array();
+        JsonValue row = JsonValue::object();
+        row.add("photo", JsonValue::string(cardPhotoBase64()));
+        rows.append(std::move(row));
+        rig.server->answer(devserver::Role::Org, "Interface_Athlete_Info_Function",
+                           devserver::Reply::rows(std::move(rows), 8));
+    }
+    TFrmEntry page;
+    page.CurGameId = 7;
+    page.CurGameName = QStringLiteral("示范运动会");
+    page.CurSportId = QStringLiteral("TJ");
+    page.CurSportName = QStringLiteral("田径");
+    double wallMs = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        page.mPhoto_AthelteClick();
+        wallMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    }
+    const QDir folder(QDir(documents.path()).filePath(QStringLiteral("参赛人员制证信息/示范运动会/运动员_田径")));
+    const auto written = folder.entryList(QDir::Files).size();
+    CardPhotoFigures& figures = cardPhotoFigures()[count];
+    figures.totalMs = wallMs / static_cast<double>(state.iterations());
+    figures.msPerPhoto = figures.totalMs / count;
+    figures.peakKb = cardPeakRssKb();
+    state.counters["ms_per_photo"] = figures.msPerPhoto;
+    state.counters["peak_mb"] = static_cast<double>(figures.peakKb) / 1024.0;
+    state.counters["written"] = static_cast<double>(written);
+    ShellOpen::UseScript(false);
+    DialogService::UseScript(false);
+    state.SetLabel(std::to_string(count) + " athletes with 100 KB photos; wall time includes the stand-in");
+}
+
+void PrintCardPhotoFigures()
+{
+    const auto& f = cardPhotoFigures();
+    if (!f.count(2000) || !f.count(4000))
+        return;
+    const CardPhotoFigures& small = f.at(2000);
+    const CardPhotoFigures& large = f.at(4000);
+    const double time = small.totalMs > 0 ? large.totalMs / small.totalMs : 0;
+    const double peak = small.peakKb > 0 ? static_cast<double>(large.peakKb) / static_cast<double>(small.peakKb) : 0;
+    std::printf("ExportCardPhotoFolder: %.3f ms per photo at 2000, %.3f at 4000; time at 4000 is %.2f x the time at "
+                "2000 (goal at most 2.2 x): %s\n",
+                small.msPerPhoto, large.msPerPhoto, time, time <= 2.2 ? "met" : "NOT met");
+    std::printf("ExportCardPhotoFolder: peak memory %.1f MB at 4000 is %.2f x %.1f MB at 2000 (goal at most 1.25 x): %s\n",
+                static_cast<double>(large.peakKb) / 1024.0, peak, static_cast<double>(small.peakKb) / 1024.0,
+                peak <= 1.25 ? "met" : "NOT met");
+    std::fflush(stdout);
+}
+
 }  // namespace
 
+// First, so that the peak memory is the photo export's and not a list's.
+BENCHMARK(ExportCardPhotoFolder)->Arg(2000)->Arg(4000)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(FillBlackList)->Arg(5000)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond)->Complexity();
 BENCHMARK(FillEntryTreeAfterEntry)->Arg(2500)->Arg(5000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity();
 BENCHMARK(FillAthleteList)->Arg(2500)->Arg(5000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity();
 
 int main(int argc, char** argv)
 {
-    return RunBenchmarks(argc, argv);
+    const int result = RunBenchmarks(argc, argv);
+    PrintCardPhotoFigures();
+    return result;
 }

@@ -274,6 +274,10 @@ const TitleAnswers& mediaTitles(const std::string& method)
 
 void registerMediaMethods(Server& server)
 {
+    // Pictures the demo data holds (store key, Base64), as if received before the run.
+    for (const DemoRow& row : demoQuery(server.config().sqliteDatabase,
+                                        "select PictureKey, Picture from Demo_Media_Pictures", {}))
+        mediaStore().put(row.at("PictureKey"), row.at("Picture"));
     server.handle(Role::Org, "Interface_Photo_Function", [](const RecordedRequest& req) {
         mediaStore().put(uploadKey(req), data(req));
         return Reply();

@@ -19,5 +19,6 @@ target_sources(client_lib PRIVATE
   pages/entry/UForm_Entry_ReportPieces.h pages/entry/UForm_Entry_ReportPieces.cpp
   pages/entry/UForm_Entry_ReportJudges.cpp
   pages/entry/UForm_Entry_Cards.cpp
+  pages/entry/UForm_Entry_Cards.h pages/entry/UForm_Entry_CardPhotos.cpp
   datamodule/DataModule_SheetUploads.cpp
 )

@@ -332,6 +332,7 @@ public:
     static constexpr int FaceNotCompared = -93;    // the face service gave no score
     static constexpr int PictureFileTooLarge = -94;
     static constexpr int NoPictureStream = -96;
+    static constexpr int NoPictureStored = -97;  // the server holds no photo: no file written
     // Picture files are read whole into memory and sent in one request.
     static constexpr qint64 MaxPictureFileBytes = 10 * 1024 * 1024;
     // The whole file as Base64: 0, PictureFileUnreadable or PictureFileTooLarge.

@@ -64,7 +64,7 @@ int readStoredPicture(TDM& dm, const QString& method, const JsonValue& request, 
     const QString photo = dm.FirstRowText(reply, QStringLiteral("photo"));
     if (photoText)
         *photoText = photo;
-    if (photo.isEmpty())
+    if (photo.isEmpty() || photo == QLatin1String("0"))
         return 0;
     stream->write(pictureBytes(photo));
     stream->seek(0);
@@ -92,6 +92,9 @@ int saveFetchedPicture(TDM& dm, Fetch fetch, const QString& id, const QString& p
     const int code = (dm.*fetch)(id, &stream, image);
     if (code != 0)
         return code;
+    // A person without a stored photo gets no file, not an empty one.
+    if (stream.data().isEmpty())
+        return TDM::NoPictureStored;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(stream.data()) != stream.data().size() || !file.commit())
         return TDM::PictureNotWritten;

@@ -298,6 +298,7 @@ void TFrmEntry::createControls()
     connect(mEntryDelete, &QAction::triggered, this, &TFrmEntry::mEntryDeleteClick);
     connect(ListSports, &QListWidget::itemClicked, this, &TFrmEntry::ListSportsItemClick);
     plDownloadPhotos = panel(LayoutForm, "plDownloadPhotos");
+    createCardPhotoControls();
     createPhotoControls();
 }
 

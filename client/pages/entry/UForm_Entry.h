@@ -28,6 +28,7 @@ class TItemListView;
 class TfrrmImage;
 class TfrmStringGrid;
 class TFileDropArea;
+class TDM;
 
 class TFrmEntry : public QWidget {
     Q_OBJECT
@@ -435,6 +436,12 @@ public:
     void mPhoto_WechatClick();
     void mCardInfo_PositionClick();
     void mCardJudgePhotoClick();
+    QLabel* imgDownloadPhoto = nullptr;
+    QLabel* Text8 = nullptr;
+    void createCardPhotoControls();
+    // The photo rows of one group written into the folder by the saver.
+    void exportCardPhotos(const QString& folder, const QString& sql,
+                          int (TDM::*saver)(const QString&, const QString&, QLabel*));
 
     // ---- context --------------------------------------------------------------
     int UserClass = 0;

@@ -424,7 +424,7 @@ TEST_F(MediaTest, FileSavers)
     } cases[] = {
         {&TDM::SaveAthleteGamePhotoToFile, filePath("a.jpg"), 0, true, picture},
         {&TDM::SaveRefreshedGamePhotoToFile, filePath("b.jpg"), 0, true, picture},
-        {&TDM::SaveStaffPhotoToFile, filePath("c.jpg"), 0, true, QByteArray()},  // nothing stored: zero length
+        {&TDM::SaveStaffPhotoToFile, filePath("c.jpg"), TDM::NoPictureStored, false, QByteArray()},  // nothing stored: no file
         {&TDM::SaveGameStaffPhotoToFile, filePath("d.jpg"), -8, false, QByteArray()},
         {&TDM::SaveAthleteGamePhotoToFile, filePath("no/such/e.jpg"), TDM::PictureNotWritten, false, QByteArray()},
     };
