@@ -50,6 +50,8 @@ const char* const kCardsFixture[] = {
     " ('DEMO01', 1, 'TJ', 'C103', 'D01', 4, '唐干事', '女'),"
     " ('DEMO01', 1, 'XXXX', 'C101', 'D01', 11, '许教练', '男'), ('DEMO01', 1, 'XXXX', 'C103', 'D02', 16, '唐干事', '女'),"
     " ('DEMO01', 1, 'XXXX', 'J101', 'D01', 20, '钟裁判', '男')",
+    // The officiating games of game 1 are the fixture's own.
+    "update Info_Games_Judge set FromGameID = 0",
     "insert into Info_Games_Judge (OrgID, GameName, SportEnroll, FromGameID) values"
     " ('DEMO01', '游泳裁判选派', '游泳', 1),"
     " ('DEMO01', '示范市第一届运动会田径比赛', '田径', 1), ('DEMO01', '田径裁判预选', '田径', 1),"
@@ -98,6 +100,14 @@ Reply cardsPhotoReply(const std::string& photo)
     JsonValue rows = JsonValue::array();
     rows.append(std::move(row));
     return Reply::rows(std::move(rows), 8);
+}
+
+// A menu item chosen as the user chooses it: the page's item by its name.
+void cardsChoose(TFrmEntry& page, const char* item)
+{
+    auto* action = page.findChild<QAction*>(QString::fromLatin1(item));
+    ASSERT_NE(action, nullptr) << item;
+    action->trigger();
 }
 
 }  // namespace
@@ -214,7 +224,7 @@ TEST_F(CardsTest, CardFoldersAreBareLevelsBelowTheDocumentsFolder)
     for (const Case& c : cases) {
         page->CurGameName = u8(c.game);
         page->CurSportName = u8(c.sport);
-        page->mCardInfo_StaffClick();
+        cardsChoose(*page, "mCardInfo_Staff");
         const QString expected = QDir(documents).filePath(u8(c.expected));
         const RecordedCall saved = reportCall("ReportSaveToExcelDir");
         ASSERT_EQ(saved.args.size(), 1) << c.expected;
@@ -229,11 +239,11 @@ TEST_F(CardsTest, CardFoldersAreBareLevelsBelowTheDocumentsFolder)
 
 TEST_F(CardsTest, MessagingAccountFoldersAreNamedByTheLocalDate)
 {
-    page->mCardInfo_WechatClick();
+    cardsChoose(*page, "mCardInfo_Wechat");
     EXPECT_EQ(reportCall("ReportSaveToExcelDir").args,
               QStringList{folderOf({"参赛人员制证信息", "示范市第一届运动会", "公众号登记", "2024-06-03"})});
     LocalClock::SetFixed(QDateTime(QDate(2024, 6, 4), QTime(0, 5)));
-    page->mCardInfo_WechatClick();
+    cardsChoose(*page, "mCardInfo_Wechat");
     EXPECT_EQ(reportCall("ReportSaveToExcelDir").args,
               QStringList{folderOf({"参赛人员制证信息", "示范市第一届运动会", "公众号登记", "2024-06-04"})});
 }
@@ -241,14 +251,14 @@ TEST_F(CardsTest, MessagingAccountFoldersAreNamedByTheLocalDate)
 TEST_F(CardsTest, AFileWhereAFolderShouldBeStopsTheExport)
 {
     struct Case {
-        void (TFrmEntry::*handler)();
+        const char* handler;
         std::initializer_list<const char*> blocked;  // made a file
         const char* message;
     } cases[] = {
-        {&TFrmEntry::mCardInfo_AthleteClick, {"参赛人员制证信息"}, "建立导出文件存储目录失败！"},
-        {&TFrmEntry::mPhoto_AthelteClick, {"参赛人员制证信息", "示范市第一届运动会", "运动员_田径"}, "建立照片存储目录失败！"},
-        {&TFrmEntry::mPhoto_WechatClick, {"参赛人员制证信息", "示范市第一届运动会", "公众号登记"}, "建立照片存储目录失败！"},
-        {&TFrmEntry::mPhoto_WechatClick,
+        {"mCardInfo_Athlete", {"参赛人员制证信息"}, "建立导出文件存储目录失败！"},
+        {"mPhoto_Athelte", {"参赛人员制证信息", "示范市第一届运动会", "运动员_田径"}, "建立照片存储目录失败！"},
+        {"mPhoto_Wechat", {"参赛人员制证信息", "示范市第一届运动会", "公众号登记"}, "建立照片存储目录失败！"},
+        {"mPhoto_Wechat",
          {"参赛人员制证信息", "示范市第一届运动会", "公众号登记", "2024-06-03"},
          "建立导出文件存储目录失败！"},
     };
@@ -262,7 +272,7 @@ TEST_F(CardsTest, AFileWhereAFolderShouldBeStopsTheExport)
         file.close();
         DialogService::ClearShownTexts();
         server().clearRequests();
-        (page.get()->*c.handler)();
+        cardsChoose(*page, c.handler);
         EXPECT_EQ(shown(), c.message) << c.message;
         EXPECT_TRUE(TakeReportCalls(*recorder).empty());
         EXPECT_TRUE(server().requests("APP_Open_Sql").empty());
@@ -275,23 +285,23 @@ TEST_F(CardsTest, AFileWhereAFolderShouldBeStopsTheExport)
 TEST_F(CardsTest, GuardsEndTheHandlersSilently)
 {
     struct Case {
-        void (TFrmEntry::*handler)();
+        const char* handler;
         const char* sport;
         int role;
         int power;
         int judgeGame;
     } cases[] = {
-        {&TFrmEntry::mCardInfo_AthleteClick, "", 22, 9, 0},   {&TFrmEntry::mPhoto_StaffClick, "", 22, 9, 0},
-        {&TFrmEntry::mCardInfo_JudgeClick, "", 22, 9, 0},     {&TFrmEntry::mCardInfo_PositionClick, "", 22, 9, 0},
-        {&TFrmEntry::mCardInfo_WechatClick, "TJ", 22, 8, 0},  {&TFrmEntry::mPhoto_WechatClick, "TJ", 20, 9, 0},
-        {&TFrmEntry::mCardJudgeInfoClick, "TJ", 22, 9, 0},    {&TFrmEntry::mCardJudgePhotoClick, "TJ", 22, 9, -1},
+        {"mCardInfo_Athlete", "", 22, 9, 0},   {"mPhoto_Staff", "", 22, 9, 0},
+        {"mCardInfo_Judge", "", 22, 9, 0},     {"mCardInfo_Position", "", 22, 9, 0},
+        {"mCardInfo_Wechat", "TJ", 22, 8, 0},  {"mPhoto_Wechat", "TJ", 20, 9, 0},
+        {"mCardJudgeInfo", "TJ", 22, 9, 0},    {"mCardJudgePhoto", "TJ", 22, 9, -1},
     };
     for (const Case& c : cases) {
         page->CurSportId = QString::fromUtf8(c.sport);
         DM->Login.userflag = c.role;
         DM->Login.userpower = c.power;
         page->JudgeGameId = c.judgeGame;
-        (page.get()->*c.handler)();
+        cardsChoose(*page, c.handler);
         EXPECT_TRUE(DialogService::ShownTexts().isEmpty());
         EXPECT_TRUE(TakeReportCalls(*recorder).empty());
         EXPECT_FALSE(QDir(documents).exists());
@@ -318,7 +328,7 @@ TEST_F(CardsTest, JudgeGameIsResolvedFromTheGameAndSport)
     for (const Case& c : cases) {
         DialogService::ClearShownTexts();
         page->CurSportEnroll = u8(c.enroll);
-        page->mCardInfo_JudgeClick();
+        cardsChoose(*page, "mCardInfo_Judge");
         const RecordedCall table = reportCall("StandardCommonTable");
         if (*c.message) {
             EXPECT_EQ(shown(), c.message) << c.enroll;
@@ -341,7 +351,7 @@ TEST_F(CardsTest, AthleteTableGoesToTheReportWindowAndItsCardFolder)
     page->TraditionalSchool = true;
     DM->Login.userflag = 20;
     DM->Login.unit = u8("示范市第一中学");
-    page->mCardInfo_AthleteClick();
+    cardsChoose(*page, "mCardInfo_Athlete");
     const auto calls = TakeReportCalls(*recorder);
     const auto table = std::find_if(calls.begin(), calls.end(), [](const RecordedCall& c) {
         return c.name == QLatin1String("StandardCommonTable");
@@ -378,7 +388,7 @@ TEST_F(CardsTest, QuotesInSessionAndPageValuesAreDoubled)
     DM->Login.userflag = 24;
     DM->Login.unit = u8("O'Brien体校");
     page->CurSportId = "T'J";
-    page->mCardInfo_StaffClick();
+    cardsChoose(*page, "mCardInfo_Staff");
     const RecordedCall table = reportCall("StandardCommonTable");
     ASSERT_EQ(table.args.size(), 11);
     EXPECT_TRUE(table.args[0].contains("a.SportID='T''J'"));
@@ -392,41 +402,41 @@ TEST_F(CardsTest, TableAndPhotoFolderNameTheSamePhotos)
 {
     struct Case {
         const char* group;
-        void (TFrmEntry::*table)();
-        void (TFrmEntry::*photos)();
+        const char* table;
+        const char* photos;
         std::initializer_list<const char*> folder;
         std::initializer_list<const char*> mustList;
         const char* pictureKey;  // the picture every written file holds
         int role = 22;
         const char* unit = "示范市体育局";
     } cases[] = {
-        {"athletes", &TFrmEntry::mCardInfo_AthleteClick, &TFrmEntry::mPhoto_AthelteClick,
+        {"athletes", "mCardInfo_Athlete", "mPhoto_Athelte",
          {"参赛人员制证信息", "示范市第一届运动会", "运动员_田径"},
          {"示范市体育运动学校_田径_吴思琪_00000000.Jpg", "示范市第一中学_田径_陈一鸣_20080101.Jpg"},
          "athlete/A0001/0"},
-        {"sport staff", &TFrmEntry::mCardInfo_StaffClick, &TFrmEntry::mPhoto_StaffClick,
+        {"sport staff", "mCardInfo_Staff", "mPhoto_Staff",
          {"参赛人员制证信息", "示范市第一届运动会", "工作人员_田径"},
          {"示范市第一中学_田径_许教练_19800101.Jpg", "示范市第二中学_田径_唐干事_00000000.Jpg"},
          "staff/S0201/20"},
-        {"delegation", &TFrmEntry::mCardInfo_DelegationClick, &TFrmEntry::mPhoto_DelegationClick,
+        {"delegation", "mCardInfo_Delegation", "mPhoto_Delegation",
          {"参赛人员制证信息", "示范市第一届运动会", "代表团成员"},
          {"示范市第一中学_团部_许教练_19800101.Jpg", "示范市第二中学_团部_唐干事_00000000.Jpg"},
          "staff/S0201/20"},
-        {"judges", &TFrmEntry::mCardInfo_JudgeClick, &TFrmEntry::mPhoto_JudgeClick,
+        {"judges", "mCardInfo_Judge", "mPhoto_Judge",
          {"推荐裁判员制证信息", "示范市第一届运动会田径比赛"},
          {"示范市第一中学_田径_钟裁判_19750103.Jpg", "示范市第二中学_田径_韩裁判_00000000.Jpg"},
          "staff/S0201/20"},
         // A competing unit: the staff of its delegations, whatever their own unit.
-        {"sport staff of a unit", &TFrmEntry::mCardInfo_StaffClick, &TFrmEntry::mPhoto_StaffClick,
+        {"sport staff of a unit", "mCardInfo_Staff", "mPhoto_Staff",
          {"参赛人员制证信息", "示范市第一届运动会", "工作人员_田径"},
          {"示范市第一中学_田径_许教练_19800101.Jpg", "示范市第二中学_田径_唐干事_00000000.Jpg"},
          "staff/S0201/20", 24, "示范市第一中学"},
         // A sports school: only the judges of its own unit.
-        {"judges of a unit", &TFrmEntry::mCardInfo_JudgeClick, &TFrmEntry::mPhoto_JudgeClick,
+        {"judges of a unit", "mCardInfo_Judge", "mPhoto_Judge",
          {"推荐裁判员制证信息", "示范市第一届运动会田径比赛"},
          {"示范市第一中学_田径_钟裁判_19750103.Jpg"},
          "staff/S0201/20", 30, "示范市第一中学"},
-        {"messaging account", &TFrmEntry::mCardInfo_WechatClick, &TFrmEntry::mPhoto_WechatClick,
+        {"messaging account", "mCardInfo_Wechat", "mPhoto_Wechat",
          {"参赛人员制证信息", "示范市第一届运动会", "公众号登记", "2024-06-03"},
          {"10023_教练_示范市第一中学_冯志远_19900101.Jpg", "10025_志愿者_示范大学_沈晓_.Jpg"},
          "staff/S0201/20"},
@@ -436,7 +446,7 @@ TEST_F(CardsTest, TableAndPhotoFolderNameTheSamePhotos)
         DialogService::ClearShownTexts();
         DM->Login.userflag = c.role;
         DM->Login.unit = u8(c.unit);
-        (page.get()->*c.table)();
+        cardsChoose(*page, c.table);
         const RecordedCall table = reportCall("StandardCommonTable");
         ASSERT_EQ(table.args.size(), 11) << c.group;
         EXPECT_TRUE(table.args[2].endsWith(u8("照片文件名"))) << c.group;
@@ -446,7 +456,7 @@ TEST_F(CardsTest, TableAndPhotoFolderNameTheSamePhotos)
         for (const QString& name : listed)
             EXPECT_FALSE(name.contains(u8("何医生"))) << c.group;  // no unit: no name
 
-        (page.get()->*c.photos)();
+        cardsChoose(*page, c.photos);
         const QString folder = folderOf(c.folder);
         QSet<QString> stored = filesIn(folder);
         const QString message = DialogService::ShownTexts().value(0);
@@ -484,7 +494,7 @@ TEST_F(CardsTest, PhotoExportNamesWhatItCouldNotWrite)
     server().answerOnce(Role::Org, "Interface_Athlete_Info_Function", dropped);
     DialogService::PushAnswer(DialogService::No);
     server().clearRequests();
-    page->mPhoto_AthelteClick();
+    cardsChoose(*page, "mPhoto_Athelte");
     const bool photoShown = !page->imgDownloadPhoto->pixmap().isNull();
 
     const QStringList texts = DialogService::ShownTexts();
@@ -524,7 +534,7 @@ TEST_F(CardsTest, StoppingAtAnUnansweredCallEndsTheExport)
     server().answerOnce(Role::Org, "Interface_Athlete_Info_Function", dropped);
     DialogService::PushAnswer(DialogService::Yes);
     server().clearRequests();
-    page->mPhoto_AthelteClick();
+    cardsChoose(*page, "mPhoto_Athelte");
     for (const auto& r : server().requests("Interface_Athlete_Info_Function"))
         EXPECT_EQ(r.value("athleteid"), "Z1");
     EXPECT_EQ(shownLast(), u8("照片导出完成：已保存0张照片。\n取照片失败：U1_体操_甲_20080101.Jpg").toStdString());
@@ -535,16 +545,16 @@ TEST_F(CardsTest, PhotoNamesAndSaversFollowOrganisationAndGame)
     struct Case {
         const char* org;
         int refresh;
-        void (TFrmEntry::*handler)();
+        const char* handler;
         const char* phototype;
         std::initializer_list<const char*> files;
         const char* pictureKey;
     } cases[] = {
-        {"570", 0, &TFrmEntry::mPhoto_AthelteClick, "0",
+        {"570", 0, "mPhoto_Athelte", "0",
          {"某校_甲组_男子_林一_2008-05_无注册号.Jpg", "某校_甲组_女子_林二_0000-00_R77.Jpg"}, "athlete/B001/0"},
-        {"DEMO01", 1, &TFrmEntry::mPhoto_AthelteClick, "11", {"U4_体操_丁_20080104.Jpg"}, "athlete/Z4/11"},
+        {"DEMO01", 1, "mPhoto_Athelte", "11", {"U4_体操_丁_20080104.Jpg"}, "athlete/Z4/11"},
         // The exam-site export ignores the refreshed-photo setting.
-        {"DEMO01", 1, &TFrmEntry::mCardInfo_PositionClick, "0",
+        {"DEMO01", 1, "mCardInfo_Position", "0",
          {"U4_体操_丁_20080104.Jpg", "U8_体操_辛_20080108.Jpg"}, "athlete/Z4/0"},
     };
     for (const Case& c : cases) {
@@ -555,7 +565,7 @@ TEST_F(CardsTest, PhotoNamesAndSaversFollowOrganisationAndGame)
         page->CurSportName = c.refresh ? u8("体操") : u8("田径");
         server().clearRequests();
         DialogService::ClearShownTexts();
-        (page.get()->*c.handler)();
+        cardsChoose(*page, c.handler);
         for (const auto& r : server().requests("Interface_Athlete_Info_Function"))
             EXPECT_EQ(r.value("phototype"), c.phototype) << c.org;
         const QString folder = folderOf({"参赛人员制证信息", "示范市第一届运动会", c.refresh ? "运动员_体操" : "运动员_田径"});
@@ -601,7 +611,7 @@ TEST_F(CardsDemoTest, DemoPhotosFillTheCardFolders)
             page->grab().save(QString::fromLocal8Bit(shot));
     });
     watch.start(0);
-    page->mPhoto_AthelteClick();
+    cardsChoose(*page, "mPhoto_Athelte");
     watch.stop();
     EXPECT_TRUE(panelShown);
     EXPECT_EQ(panel.left(), 0);
@@ -614,11 +624,11 @@ TEST_F(CardsDemoTest, DemoPhotosFillTheCardFolders)
     EXPECT_EQ(shown(), u8("照片导出完成：已保存5张照片。\n没有照片：示范市第二中学_田径_周雨桐_20090202.Jpg").toStdString());
 
     DialogService::ClearShownTexts();
-    page->mPhoto_WechatClick();
+    cardsChoose(*page, "mPhoto_Wechat");
     EXPECT_EQ(filesIn(folderOf({"参赛人员制证信息", "示范市第一届运动会", "公众号登记", "2024-06-03"})).size(), 3);
     EXPECT_EQ(shown(), u8("照片导出完成：已保存3张照片。").toStdString());
 
-    page->mCardInfo_StaffClick();
+    cardsChoose(*page, "mCardInfo_Staff");
     EXPECT_EQ(reportCall("ReportSaveToExcelDir").args,
               QStringList{folderOf({"参赛人员制证信息", "示范市第一届运动会", "工作人员_田径"})});
 }
