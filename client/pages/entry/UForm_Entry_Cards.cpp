@@ -2,6 +2,7 @@
 // the name of each person's card photo, saved into the group's card folder.
 #include "UForm_Entry.h"
 #include "UForm_Entry_Cards.h"
+#include "UForm_Entry_ReportPieces.h"
 #include "UForm_Entry_ReportRoad.h"
 
 #include "DataModule.h"
@@ -22,11 +23,6 @@ QString cardsQuoted(const QString& value)
 bool cardsUnitRole(int role)
 {
     return role == 20 || role == 24;
-}
-
-QString cardsGender1(const char* column)
-{
-    return QStringLiteral("(case when upper(%1)='F' or %1='女' then '女子' else '男子' end)").arg(QLatin1String(column));
 }
 
 const char* const kCardsStaffType =
@@ -53,12 +49,6 @@ const char* const kCardsJudgeDuty =
     "(case when a.ApproveStatus=9 then isnull(c.DutyName,'已确认指派') when a.Status=2 then '报名待指派'"
     " when a.Status=4 then '单位推荐待指派' when a.Status=5 then '协会推荐待指派'"
     " when a.Status=6 then isnull(c.DutyName,'指派')+'，待确认' else '其他' end)";
-
-const char* const kCardsRemark =
-    "(case when ltrim(rtrim(isnull(a.ShirtNo,'')))='' then ' ' else '号码:'+a.ShirtNo end)"
-    "+ltrim(rtrim(isnull(a.Position,'')))+ltrim(rtrim(isnull(a.LeftRight,'')))+ltrim(rtrim(isnull(a.HandleType,'')))"
-    "+(case when ltrim(rtrim(isnull(a.HitNo,'')))='' then ' ' else '击球顺序:'+a.HitNo end)"
-    "+(case when a.IsGoalKeeper=0 then ' ' else '(守门员)' end)";
 
 const char* const kCardsAthleteFrom =
     " left join tbAthlete_Info h on a.OrgID=h.OrgID and a.AthleteID=h.fglid"
@@ -285,8 +275,8 @@ void cardsJudgeTable(const TFrmEntry& page, int judgeGameId, const QString& judg
         CardsMakeFolder(CardsJudgeLevels(page, judgeGameName), QString::fromUtf8(kCardsFolderFailed));
     if (folder.isEmpty())
         return;
-    const QString select = QStringLiteral("select a.*,b.Unit as DelegationName,") + cardsGender1("b.Gender")
-        + QStringLiteral(" as Gender1,") + CardsJudgePhotoName()
+    const QString select = QStringLiteral("select a.*,b.Unit as DelegationName,")
+        + EntryGenderColumn(QStringLiteral("b.Gender")) + QStringLiteral(",") + CardsJudgePhotoName()
         + QStringLiteral(" as PhotoFile,b.Name,b.IDCard as StaffIDCardNo,b.Mobile as telephone,")
         + QString::fromUtf8(kCardsJudgeDuty) + QStringLiteral(" as Duty");
     const QString sql = CardsJudgeRows(judgeGameId, select) + QStringLiteral(" order by f.Sport,b.Unit,b.Name");
@@ -321,14 +311,14 @@ void TFrmEntry::mCardInfo_AthleteClick()
 
     QString sql =
         QStringLiteral("select distinct e.DelegationName,a.Name,h.fXB as gender,f.GroupName,a.BibID,a.SchoolGrade,a.Bone,")
-        + (TraditionalSchool ? QStringLiteral("h.fZJZCH as EnrollID,") : QStringLiteral("a.EnrollID,"))
-        + QStringLiteral("(case when ltrim(rtrim(isnull(h.IDCardNo,'')))='' then h.fSFZ else h.IDCardNo end) as IDCardNo,"
+        + EntryEnrollIdColumn(TraditionalSchool)
+        + QStringLiteral(",(case when ltrim(rtrim(isnull(h.IDCardNo,'')))='' then h.fSFZ else h.IDCardNo end) as IDCardNo,"
                          "a.Height,a.Weight,")
         + CardsAthletePhotoName()
         + QStringLiteral(" as PhotoFile,b.AthleteID,b.DelegationID,e.ShowOrder,a.IsNonLocal,a.IsFirstClass,"
                          "(case when isnull(h.fJZSJ,'')='' then h.fJZDH else h.fJZSJ end) as fJZSJ,h.fJZXM,")
-        + QString::fromUtf8(kCardsRemark)
-        + QStringLiteral(" as Remark from Entry_Game_Event_Athletes b"
+        + EntryRemarkColumn()
+        + QStringLiteral(" from Entry_Game_Event_Athletes b"
                          " left join Entry_Game_AthleteInfo a on a.OrgID=b.OrgID and a.GameID=b.GameID"
                          " and a.AthleteID=b.AthleteID and a.SportID=b.SportID"
                          " left join Info_Game_Delegations e on e.OrgID=a.OrgID and e.GameID=a.GameID"
@@ -355,7 +345,7 @@ void TFrmEntry::mCardInfo_StaffClick()
     if (folder.isEmpty())
         return;
     const QString select = QStringLiteral("select a.*,e.DelegationName,") + QString::fromUtf8(kCardsStaffType)
-        + QStringLiteral(" as Type,") + cardsGender1("a.Gender") + QStringLiteral(" as Gender1,")
+        + QStringLiteral(" as Type,") + EntryGenderColumn(QStringLiteral("a.Gender")) + QStringLiteral(",")
         + QString::fromUtf8(kCardsStaffOrder) + QStringLiteral(" as TypeOrder,") + CardsStaffPhotoName()
         + QStringLiteral(" as PhotoFile");
     const QString sql = CardsStaffRows(*this, select) + QStringLiteral(" order by e.ShowOrder,a.DelegationID,TypeOrder,a.Name");
@@ -373,7 +363,7 @@ void TFrmEntry::mCardInfo_DelegationClick()
     if (folder.isEmpty())
         return;
     const QString select = QStringLiteral("select a.*,e.DelegationName,") + QString::fromUtf8(kCardsDelegationType)
-        + QStringLiteral(" as Type,") + cardsGender1("a.Gender") + QStringLiteral(" as Gender1,")
+        + QStringLiteral(" as Type,") + EntryGenderColumn(QStringLiteral("a.Gender")) + QStringLiteral(",")
         + QString::fromUtf8(kCardsDelegationOrder) + QStringLiteral(" as TypeOrder,") + CardsDelegationPhotoName()
         + QStringLiteral(" as PhotoFile");
     const QString sql =
@@ -407,7 +397,7 @@ void TFrmEntry::mCardInfo_WechatClick()
     if (folder.isEmpty())
         return;
     const QString select = QStringLiteral("select a.*,") + QString::fromUtf8(kCardsRegistrantType) + QStringLiteral(" as Type,")
-        + cardsGender1("a.Gender") + QStringLiteral(" as Gender1,") + CardsRegistrantPhotoName()
+        + EntryGenderColumn(QStringLiteral("a.Gender")) + QStringLiteral(",") + CardsRegistrantPhotoName()
         + QStringLiteral(" as PhotoFile");
     cardsShowAndSave(folder, CardsRegistrantRows(*this, select) + QStringLiteral(" order by GameStaffNo"),
                      "GameStaffNo;Unit;Type;Name;Gender1;IDCard;Duty;Mobile;PhotoFile",
