@@ -3,11 +3,9 @@
 // table's photo names against the files written, and the photo export's
 // failures and end message.
 #include "EntryTestSupport.h"
+#include "ReportRecorderTest.h"
 
-#include "LibraryLoader.h"
 #include "LocalClock.h"
-#include "RecorderLibrary.h"
-#include "ReportCallRecord.h"
 #include "ShellOpen.h"
 
 #include <QDirIterator>
@@ -112,7 +110,7 @@ void cardsChoose(TFrmEntry& page, const char* item)
 
 }  // namespace
 
-class CardsTest : public EntryTest {
+class CardsTest : public ReportRecorderTest<EntryTest> {
 protected:
     void configure(devserver::Config& config) override
     {
@@ -132,9 +130,7 @@ protected:
 
     void SetUp() override
     {
-        EntryTest::SetUp();
-        LibraryLoader::UseFolder(RecorderLibrary::folder("bindings"));
-        recorder = std::make_unique<RecorderLibrary>(QStringLiteral("bindings"), QStringLiteral("Tabulon"));
+        ReportRecorderTest::SetUp();
         ShellOpen::UseScript(true);
         ShellOpen::ClearOpened();
         documents = filePath("Documents");
@@ -151,11 +147,7 @@ protected:
     {
         LocalClock::UseRealClock();
         ShellOpen::UseScript(false);
-        if (DM)
-            DM->CloseReportModule();
-        recorder.reset();
-        LibraryLoader::UseFolder(QString());
-        EntryTest::TearDown();
+        ReportRecorderTest::TearDown();
     }
 
     static QString u8(const char* text) { return QString::fromUtf8(text); }
@@ -203,7 +195,6 @@ protected:
         return texts.isEmpty() ? std::string() : texts.last().toStdString();
     }
 
-    std::unique_ptr<RecorderLibrary> recorder;
     QString documents;
 };
 

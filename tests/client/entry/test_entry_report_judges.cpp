@@ -2,31 +2,12 @@
 // handler hands the report library, and what its SQL finds on the stand-in
 // with the demo data.
 #include "EntryTestSupport.h"
-
-#include "LibraryLoader.h"
-#include "RecorderLibrary.h"
-#include "ReportCallRecord.h"
+#include "ReportRecorderTest.h"
 
 #include <map>
 
-class EntryReportJudgesTest : public EntryTest {
+class EntryReportJudgesTest : public ReportRecorderTest<EntryTest> {
 protected:
-    void SetUp() override
-    {
-        EntryTest::SetUp();
-        LibraryLoader::UseFolder(RecorderLibrary::folder("bindings"));
-        recorder = std::make_unique<RecorderLibrary>(QStringLiteral("bindings"), QStringLiteral("Tabulon"));
-    }
-
-    void TearDown() override
-    {
-        if (DM)
-            DM->CloseReportModule();
-        recorder.reset();
-        LibraryLoader::UseFolder(QString());
-        EntryTest::TearDown();
-    }
-
     // The session of a role and unit.
     void login(int role, const QString& unit = QStringLiteral("示范市第一中学"), int power = 9)
     {
@@ -58,8 +39,6 @@ protected:
         calls();
     }
 
-    std::vector<RecordedCall> calls() { return TakeReportCalls(*recorder); }
-
     // The one table call the handler made; its arguments.
     QStringList tableCall()
     {
@@ -86,8 +65,6 @@ protected:
             out.emplace(TDM::ArrayText(rows, i, key), TDM::ArrayText(rows, i, value));
         return out;
     }
-
-    std::unique_ptr<RecorderLibrary> recorder;
 };
 
 namespace {

@@ -3,10 +3,7 @@
 // with quote-bearing values, and the texts run on the stand-in against the
 // demo seed to see the rows the lists must find.
 #include "EntryTestSupport.h"
-
-#include "LibraryLoader.h"
-#include "RecorderLibrary.h"
-#include "ReportCallRecord.h"
+#include "ReportRecorderTest.h"
 
 #include <QAction>
 
@@ -15,24 +12,8 @@ inline QString lists8(const char* text)
     return QString::fromUtf8(text);
 }
 
-class EntryReportListTest : public EntryTest {
+class EntryReportListTest : public ReportRecorderTest<EntryTest> {
 protected:
-    void SetUp() override
-    {
-        EntryTest::SetUp();
-        LibraryLoader::UseFolder(RecorderLibrary::folder("bindings"));
-        recorder = std::make_unique<RecorderLibrary>(QStringLiteral("bindings"), QStringLiteral("Tabulon"));
-    }
-
-    void TearDown() override
-    {
-        if (DM)
-            DM->CloseReportModule();
-        recorder.reset();
-        LibraryLoader::UseFolder(QString());
-        EntryTest::TearDown();
-    }
-
     // The page as a game and a sport choice leave it.
     void context(int gameId, const char* gameName, int gameType, bool traditional, int dataSet,
                  const char* sportId = "", const char* sportName = "", const char* year = "2024")
@@ -61,8 +42,6 @@ protected:
         ASSERT_NE(a, nullptr) << item;
         a->trigger();
     }
-
-    std::vector<RecordedCall> calls() { return TakeReportCalls(*recorder); }
 
     // The one table report the item shows.
     RecordedCall table(const char* item)
@@ -103,8 +82,6 @@ protected:
     {
         return TDM::ArrayText(rows, row, QString::fromLatin1(column)).toStdString();
     }
-
-    std::unique_ptr<RecorderLibrary> recorder;
 };
 
 const char* const kEntrySummaryColumns =

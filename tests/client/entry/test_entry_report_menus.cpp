@@ -3,8 +3,8 @@
 // which menu each control pops, the sport menu's rule, and the server's
 // own entry documents.
 #include "EntryTestSupport.h"
+#include "ReportRecorderTest.h"
 
-#include "LibraryLoader.h"
 #include "../../libs/common/ReportCallRecord.h"
 #include "ShellOpen.h"
 #include "WaitUntil.h"
@@ -17,13 +17,11 @@
 #include <QMenu>
 #include <QUrl>
 
-class EntryMenusTest : public EntryTest {
+class EntryMenusTest : public ReportRecorderTest<EntryTest> {
 protected:
     void SetUp() override
     {
-        EntryTest::SetUp();
-        LibraryLoader::UseFolder(RecorderLibrary::folder("bindings"));
-        recorder = std::make_unique<RecorderLibrary>(QStringLiteral("bindings"), QStringLiteral("Tabulon"));
+        ReportRecorderTest::SetUp();
         ShellOpen::UseScript(true);
         ShellOpen::ClearOpened();
         DM->DocumentsFolder = filePath("Documents");
@@ -31,15 +29,9 @@ protected:
 
     void TearDown() override
     {
-        if (DM)
-            DM->CloseReportModule();
-        recorder.reset();
-        LibraryLoader::UseFolder(QString());
         ShellOpen::UseScript(false);
-        EntryTest::TearDown();
+        ReportRecorderTest::TearDown();
     }
-
-    std::vector<RecordedCall> calls() { return TakeReportCalls(*recorder); }
 
     // The page opened by the main window's way for this role, mode and data set.
     void open(int role, int mode, int dataSet)
@@ -75,8 +67,6 @@ protected:
     QList<QMenu*> menus() const { return {page->pmSport, page->pmReport_Game, page->pmSport_Judge}; }
 
     QAction* action(const char* name) const { return page->findChild<QAction*>(QString::fromLatin1(name)); }
-
-    std::unique_ptr<RecorderLibrary> recorder;
 };
 
 namespace {

@@ -5,9 +5,7 @@
 // read back call by call.
 
 #include "IrsPageTestSupport.h"
-#include "LibraryLoader.h"
-#include "RecorderLibrary.h"
-#include "ReportCallRecord.h"
+#include "ReportRecorderTest.h"
 
 #include <QRegularExpression>
 
@@ -17,27 +15,8 @@ inline devserver::Reply sqlRows(const char* json)
     return devserver::Reply::rows(*JsonValue::parse(std::string_view(json)), 8);
 }
 
-class IrsReportTest : public IrsPageTest {
+class IrsReportTest : public ReportRecorderTest<IrsPageTest> {
 protected:
-    void SetUp() override
-    {
-        IrsPageTest::SetUp();
-        LibraryLoader::UseFolder(RecorderLibrary::folder("bindings"));
-        recorder = std::make_unique<RecorderLibrary>(QStringLiteral("bindings"), QStringLiteral("Tabulon"));
-    }
-
-    void TearDown() override
-    {
-        if (DM)
-            DM->CloseReportModule();
-        recorder.reset();
-        LibraryLoader::UseFolder(QString());
-        IrsPageTest::TearDown();
-    }
-
-    // The report calls since the last take; the binding's own calls are left out.
-    std::vector<RecordedCall> calls() { return TakeReportCalls(*recorder); }
-
     static QStringList names(const std::vector<RecordedCall>& list)
     {
         QStringList out;
@@ -72,6 +51,4 @@ protected:
 
     // The parts of a union, as the drill-down cuts it.
     static QStringList unionParts(const QString& sql) { return sql.split(QStringLiteral(" union ")); }
-
-    std::unique_ptr<RecorderLibrary> recorder;
 };

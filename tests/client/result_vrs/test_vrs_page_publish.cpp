@@ -1,11 +1,10 @@
 // Publishing and withdrawing results, ranks and reports of the selected node,
 // opening published reports, and printing through the recording report library.
 #include "VrsPageTestSupport.h"
+#include "ReportRecorderTest.h"
 
 #include "DataModule.h"
 #include "DemoReplies.h"
-#include "LibraryLoader.h"
-#include "RecorderLibrary.h"
 
 #include <QFile>
 
@@ -170,22 +169,8 @@ TEST_F(VrsPublishTest, APublishedAddressOtherThanAWebAddressOrNoneOpensNothingBu
     EXPECT_TRUE(ShellOpen::OpenedUrls().isEmpty());
 }
 
-class VrsPrintTest : public VrsPublishTest {
+class VrsPrintTest : public ReportRecorderTest<VrsPublishTest> {
 protected:
-    void SetUp() override
-    {
-        VrsPublishTest::SetUp();
-        LibraryLoader::UseFolder(RecorderLibrary::folder("bindings"));
-        recorder = std::make_unique<RecorderLibrary>(QStringLiteral("bindings"), QStringLiteral("Tabulon"));
-    }
-    void TearDown() override
-    {
-        if (DM)
-            DM->CloseReportModule();
-        recorder.reset();
-        LibraryLoader::UseFolder(QString());
-        VrsPublishTest::TearDown();
-    }
     // The recorded export lines only.
     QStringList exports()
     {
@@ -195,7 +180,6 @@ protected:
                 lines << line;
         return lines;
     }
-    std::unique_ptr<RecorderLibrary> recorder;
 };
 
 TEST_F(VrsPrintTest, EveryPrintItemExportsItsKindForTheChosenGamesOrganisation)

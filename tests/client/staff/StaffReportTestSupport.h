@@ -4,17 +4,15 @@
 // triggered as a user chooses them, and the library's record is read back.
 
 #include "StaffTestSupport.h"
+#include "ReportRecorderTest.h"
 
-#include "LibraryLoader.h"
 #include "LocalClock.h"
 #include "PastedRowImport.h"
-#include "RecorderLibrary.h"
-#include "ReportCallRecord.h"
 
 #include <QAction>
 #include <QMenu>
 
-class StaffReportTest : public StaffTest {
+class StaffReportTest : public ReportRecorderTest<StaffTest> {
 protected:
     void configure(devserver::Config& config) override
     {
@@ -25,24 +23,15 @@ protected:
 
     void SetUp() override
     {
-        StaffTest::SetUp();
-        LibraryLoader::UseFolder(RecorderLibrary::folder("bindings"));
-        recorder = std::make_unique<RecorderLibrary>(QStringLiteral("bindings"), QStringLiteral("Tabulon"));
+        ReportRecorderTest::SetUp();
         DM->Login.orgname = u8("示范市");
     }
 
     void TearDown() override
     {
         LocalClock::UseRealClock();
-        if (DM)
-            DM->CloseReportModule();
-        recorder.reset();
-        LibraryLoader::UseFolder(QString());
-        StaffTest::TearDown();
+        ReportRecorderTest::TearDown();
     }
-
-    // The report calls since the last take; the binding's own are left out.
-    std::vector<RecordedCall> calls() { return TakeReportCalls(*recorder); }
 
     QAction* action(const char* name) const
     {
@@ -84,6 +73,4 @@ protected:
         EXPECT_NE(rows, nullptr) << sql.toStdString();
         return rows ? static_cast<int>(rows->size()) : -1;
     }
-
-    std::unique_ptr<RecorderLibrary> recorder;
 };
