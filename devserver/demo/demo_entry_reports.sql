@@ -167,20 +167,3 @@ insert into tbAthlete_Declared_2024 (OrgID, fGLID, EnrollYear, Culture_OK, FITNE
   ('DEMO01', 'A4512', '2024', 2, 0),
   ('DEMO01', 'A4514', '2024', 0, 2),
   ('DEMO01', 'A4515', '2024', 1, 1);
-
--- The first game's entered athletes carry their team, group and identity
--- number, as an entry made on the page does (the demo only, as above).
-update Entry_Game_AthleteInfo set
-  DelegationID = coalesce(
-    (select b.DelegationID from Entry_Game_Event_Athletes b where b.OrgID = Entry_Game_AthleteInfo.OrgID
-       and b.GameID = Entry_Game_AthleteInfo.GameID and b.SportID = Entry_Game_AthleteInfo.SportID
-       and b.AthleteID = Entry_Game_AthleteInfo.AthleteID order by b.EntryID limit 1),
-    (select d.DelegationID from Info_Game_Delegations d where d.OrgID = Entry_Game_AthleteInfo.OrgID
-       and d.GameID = Entry_Game_AthleteInfo.GameID and d.DelegationName = Entry_Game_AthleteInfo.UnitEnroll)),
-  GroupID = (select b.GroupID from Entry_Game_Event_Athletes b where b.OrgID = Entry_Game_AthleteInfo.OrgID
-       and b.GameID = Entry_Game_AthleteInfo.GameID and b.SportID = Entry_Game_AthleteInfo.SportID
-       and b.AthleteID = Entry_Game_AthleteInfo.AthleteID order by b.EntryID limit 1),
-  IDCardNo = (select h.IDCardNo from tbAthlete_Info h where h.OrgID = Entry_Game_AthleteInfo.OrgID
-       and h.fGlid = Entry_Game_AthleteInfo.AthleteID)
-  where OrgID = 'DEMO01' and GameID = 1 and DelegationID is null
-    and exists (select 1 from sqlite_master where type = 'table' and name = 'School_Info_Class');
