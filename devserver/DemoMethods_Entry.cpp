@@ -708,6 +708,72 @@ Reply athletePhoto(const std::string& db, const RecordedRequest& req)
     return rowsOf({{"photo", rows.empty() ? std::string() : rows[0].at("Photo")}});
 }
 
+// The athlete-details table of a report's data set (its `testmode`), from a
+// closed set of names.
+std::string reportDetailsTable(const std::string& dataSet)
+{
+    if (dataSet == "0")
+        return "Entry_Game_AthleteInfo";
+    if (dataSet == "8")
+        return "VRS_Entry_Game_AthleteInfo";
+    if (dataSet == "9")
+        return "Entry_Game_AthleteInfo_IRS";
+    return "Entry_Game_AthleteInfo_Test";
+}
+
+bool tableExists(const std::string& db, const std::string& table)
+{
+    return !demoQuery(db, "select name from sqlite_master where type = 'table' and name = ?1 collate nocase", {table})
+                .empty();
+}
+
+// Missing bib numbers: the sport's athletes whose BibID is 0 take the numbers
+// after the highest, by delegation order and name.
+Reply setBibIds(const std::string& db, const RecordedRequest& req)
+{
+    const std::string table = reportDetailsTable(req.value("testmode"));
+    if (!tableExists(db, table))
+        return Reply::error(-1, "报名数据不存在！");
+    const std::vector<std::string> key{req.value("orgid"), req.value("gameid"), req.value("sportid")};
+    if (demoQuery(db, "select SportID from Info_Game_Sports where OrgID = ?1 and GameID = ?2 and SportID = ?3", key)
+            .empty())
+        return Reply::error(-1, "没有找到该项目！");
+    const auto highest = demoQuery(db,
+                                   "select ifnull(max(cast(BibID as integer)), 0) as Highest from " + table +
+                                       " where OrgID = ?1 and GameID = ?2 and SportID = ?3",
+                                   key);
+    long next = std::stol(highest.at(0).at("Highest")) + 1;
+    const auto missing = demoQuery(db,
+                                   "select a.AthleteID from " + table +
+                                       " a left join Info_Game_Delegations d on d.OrgID = a.OrgID and d.GameID = "
+                                       "a.GameID and d.DelegationID = a.DelegationID where a.OrgID = ?1 and a.GameID "
+                                       "= ?2 and a.SportID = ?3 and a.BibID = 0 order by ifnull(d.ShowOrder, 0), "
+                                       "ifnull(d.DelegationName, ''), a.Name, a.AthleteID",
+                                   key);
+    for (const DemoRow& row : missing) {
+        demoQuery(db,
+                  "update " + table +
+                      " set BibID = ?5 where OrgID = ?1 and GameID = ?2 and SportID = ?3 and AthleteID = ?4",
+                  {key[0], key[1], key[2], row.at("AthleteID"), std::to_string(next++)}, true);
+    }
+    return rowsOf({{"counts", std::to_string(missing.size())}});
+}
+
+// The entry rules: the demo's swimming sport breaks one, every other sport
+// passes.
+Reply entryCheck(const std::string& db, const RecordedRequest& req)
+{
+    const auto sport = demoQuery(db,
+                                 "select SportName from Info_Game_Sports where OrgID = ?1 and GameID = ?2 and "
+                                 "SportID = ?3",
+                                 {req.value("orgid"), req.value("gameid"), req.value("sportid")});
+    if (sport.empty())
+        return Reply::error(-1, "没有找到该项目！");
+    if (sport[0].at("SportName") == "游泳")
+        return Reply::error(-1, "报名规则检查未通过：游泳每个代表队每个小项限报2人，请核对报名数据！");
+    return rowsOf({{"status", "报名规则检查通过"}});
+}
+
 }  // namespace
 
 void registerEntryMethods(Server& server)
@@ -764,6 +830,10 @@ void registerEntryMethods(Server& server)
             return entryJudge(db, req);
         if (title == "schoolcard" || title == "athletephoto")
             return athletePhoto(db, req);
+        if (title == "setbibid")
+            return setBibIds(db, req);
+        if (title == "entrycheck")
+            return entryCheck(db, req);
         return unknownTitle(req);
     });
 }

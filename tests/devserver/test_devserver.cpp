@@ -997,3 +997,88 @@ TEST(DemoRepliesTest, LiteralsAreFoundUnderTheirNameAsWritten)
     for (const auto& c : cases)
         EXPECT_EQ(devserver::literalAfter(c.condition, c.name), c.literal) << c.condition;
 }
+
+class DevServerEntryReportTest : public DevServerTest {
+protected:
+    void configure(devserver::Config& config) override
+    {
+        ASSERT_TRUE(dir.isValid());
+        database = dir.filePath(QStringLiteral("entry.db")).toStdString();
+        std::string error;
+        ASSERT_TRUE(devserver::Server::seedDatabase(database, R"(
+            create table Info_Game_Sports (OrgID text, GameID integer, SportID text, SportName text);
+            insert into Info_Game_Sports values ('O1', 1, 'TJ', '田径'), ('O1', 1, 'YY', '游泳');
+            create table Info_Game_Delegations (OrgID text, GameID integer, DelegationID text, DelegationName text,
+              ShowOrder integer);
+            insert into Info_Game_Delegations values ('O1', 1, 'D1', '一中', 2), ('O1', 1, 'D2', '二中', 1);
+            create table Entry_Game_AthleteInfo (OrgID text, GameID integer, SportID text, AthleteID text,
+              Name text, DelegationID text, BibID text);
+            insert into Entry_Game_AthleteInfo values
+              ('O1', 1, 'TJ', 'A1', '乙', 'D1', '0'), ('O1', 1, 'TJ', 'A2', '甲', 'D1', '0'),
+              ('O1', 1, 'TJ', 'A3', '丙', 'D2', '0'), ('O1', 1, 'TJ', 'A4', '丁', 'D2', '107'),
+              ('O1', 1, 'TJ', 'A5', '戊', 'D2', ''), ('O1', 1, 'YY', 'A6', '己', 'D1', '0');
+            create table Entry_Game_AthleteInfo_Test as select * from Entry_Game_AthleteInfo;
+            update Entry_Game_AthleteInfo_Test set BibID = '0';)", &error)) << error;
+        config.sqliteDatabase = database;
+    }
+
+    void SetUp() override
+    {
+        DevServerTest::SetUp();
+        devserver::registerDemoMethods(server());
+    }
+
+    JsonValue call(const char* functitle, const char* sportId, const char* dataSet)
+    {
+        JsonValue request = JsonValue::object();
+        request.add("orgid"sv, JsonValue::string("O1"sv));
+        request.add("userid"sv, JsonValue::string("U1"sv));
+        request.add("gameid"sv, JsonValue::string("1"sv));
+        request.add("sportid"sv, JsonValue::string(std::string_view(sportId)));
+        request.add("testmode"sv, JsonValue::string(std::string_view(dataSet)));
+        request.add("functitle"sv, JsonValue::string(std::string_view(functitle)));
+        return replyItem(post(server().port(Role::Org), std::string(kResultPath) + "Interface_Entry_Function",
+                              request.toJson(), "application/json"));
+    }
+
+    // "AthleteID=BibID" of a table's rows, by athlete id.
+    std::string bibs(const char* table)
+    {
+        std::string out;
+        for (const auto& row : devserver::demoQuery(database, std::string("select AthleteID, BibID from ") + table +
+                                                                   " order by AthleteID", {}))
+            out += (out.empty() ? "" : ",") + row.at("AthleteID") + "=" + row.at("BibID");
+        return out;
+    }
+
+    QTemporaryDir dir;
+    std::string database;
+};
+
+TEST_F(DevServerEntryReportTest, MissingBibNumbersFollowTheHighestByDelegationOrderAndName)
+{
+    EXPECT_EQ(text(call("setbibid", "TJ", "0"), "Ret"), "0");
+    // 二中 (order 1) before 一中, then the names (乙 before 甲 in code order); a
+    // blank number is not "0"; the other sport keeps its own.
+    EXPECT_EQ(bibs("Entry_Game_AthleteInfo"), "A1=109,A2=110,A3=108,A4=107,A5=,A6=0");
+    EXPECT_EQ(bibs("Entry_Game_AthleteInfo_Test"), "A1=0,A2=0,A3=0,A4=0,A5=0,A6=0");
+    EXPECT_EQ(text(call("setbibid", "TJ", "0"), "Ret"), "0");
+    EXPECT_EQ(bibs("Entry_Game_AthleteInfo"), "A1=109,A2=110,A3=108,A4=107,A5=,A6=0");
+
+    // The test data set numbers its own table, from 1 when none has a number.
+    EXPECT_EQ(text(call("setbibid", "TJ", "1"), "Ret"), "0");
+    EXPECT_EQ(bibs("Entry_Game_AthleteInfo_Test"), "A1=4,A2=5,A3=2,A4=1,A5=3,A6=0");
+
+    EXPECT_EQ(text(call("setbibid", "XX", "0"), "Msg"), "没有找到该项目！");
+    EXPECT_EQ(text(call("setbibid", "TJ", "9"), "Msg"), "报名数据不存在！");
+}
+
+TEST_F(DevServerEntryReportTest, EntryCheckRefusesTheSwimmingEntriesOnly)
+{
+    const JsonValue pass = call("entrycheck", "TJ", "0");
+    EXPECT_EQ(text(pass, "Ret"), "0");
+    const JsonValue refused = call("entrycheck", "YY", "0");
+    EXPECT_EQ(text(refused, "Ret"), "-1");
+    EXPECT_EQ(text(refused, "Msg"), "报名规则检查未通过：游泳每个代表队每个小项限报2人，请核对报名数据！");
+    EXPECT_EQ(text(call("entrycheck", "XX", "0"), "Msg"), "没有找到该项目！");
+}
