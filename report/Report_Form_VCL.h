@@ -135,6 +135,23 @@ public:
     void BuildSportEntriesByDelegation(const QString& orgId, int gameId, const QString& sportId, int dataMode);
     void BuildSportEntriesByEvent(const QString& orgId, int gameId, const QString& sportId, int dataMode);
 
+    // Entry forms of one sport.
+    bool BuildEntryForm(const QString& orgId, int gameId, const QString& sportId, const QString& groupKey,
+                        const QString& noticeText, int dataMode, bool appendPage, bool withStaff, bool caretToTop);
+    // (entry-form builders)
+
+    // The entry form with the entry check.
+    // (entry-check builders)
+
+    // Entry lists per delegation.
+    // (delegation-list builders)
+
+    // Athletes-per-event lists.
+    // (event-list builders)
+
+    // The row a builder fills for one table row; the table writers copy it.
+    QStringList RowList;
+
     // Event handlers
     void FormCreate();
     void btnHideClick();

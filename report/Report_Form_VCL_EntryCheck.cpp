@@ -1,0 +1,1 @@
+#include "Report_Form_VCL.h"
