@@ -141,7 +141,13 @@ public:
     // (entry-form builders)
 
     // The entry form with the entry check.
-    // (entry-check builders)
+    // The server's entry check first (normal data set), then one form or one
+    // form per age group; direct: one form, no check, no seal block.
+    void PrintEntryForm(const QString& orgId, int gameId, const QString& sportId, int dataMode);
+    void BuildEntryFormChecked(const QString& orgId, int gameId, const QString& sportId, int dataMode, bool direct);
+    // Test hook: when set, takes the place of each BuildEntryForm call of the
+    // two above (group key, notice, data set, append, seal block, caret top).
+    std::function<bool(const QString&, const QString&, int, bool, bool, bool)> EntryFormCall;
 
     // Entry lists per delegation.
     // (delegation-list builders)

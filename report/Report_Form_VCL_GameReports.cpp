@@ -24,9 +24,12 @@ struct GameReportRow {
 
 // The codes whose builders the library holds; every other code answers
 // with the message paper.
-const std::array<GameReportRow, 5>& gameReportRows()
+const std::array<GameReportRow, 7>& gameReportRows()
 {
-    static const std::array<GameReportRow, 5> rows{{
+    static const std::array<GameReportRow, 7> rows{{
+        {1,
+         [](TReportForm& w, const GameReportArgs& a) { w.PrintEntryForm(a.orgId, a.gameId, a.sportId, a.dataMode); },
+         true},
         {3,
          [](TReportForm& w, const GameReportArgs& a) { w.BuildStaffEntryForm(a.orgId, a.gameId, a.sportId, a.dataMode); },
          true},
@@ -45,6 +48,11 @@ const std::array<GameReportRow, 5>& gameReportRows()
         {14,
          [](TReportForm& w, const GameReportArgs& a) {
              w.BuildSportEntriesByEvent(a.orgId, a.gameId, a.sportId, a.dataMode);
+         },
+         true},
+        {15,
+         [](TReportForm& w, const GameReportArgs& a) {
+             w.BuildEntryFormChecked(a.orgId, a.gameId, a.sportId, a.dataMode, true);
          },
          true},
     }};

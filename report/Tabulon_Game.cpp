@@ -1,6 +1,6 @@
 // The competition report exports: shown in the report window, or built in
 // the hidden window and exported, the route taken from the type code; and
-// the two staff forms exported as PDF.
+// the staff and entry forms exported as PDF.
 #include "Tabulon_Exports.h"
 #include "TabulonLibrary.h"
 
@@ -58,6 +58,49 @@ void GameSheet_Delegation(const char* orgid, int gameId)
         false,
         [&](TReportForm& window) {
             window.RunReportBuilder([&] { window.BuildDelegationStaffForm(org, gameId, 0); });
+        },
+        [](TReportForm& window) { window.ExportPdf(); });
+}
+
+namespace {
+
+void entryCheckExport(const char* orgid, int gameId, const char* sportId, int dataMode)
+{
+    const QString org = ExportText(orgid), sport = ExportText(sportId);
+    TabulonLibrary::RunExportJob(
+        false,
+        [&](TReportForm& window) {
+            window.RunReportBuilder([&] { window.PrintEntryForm(org, gameId, sport, dataMode); });
+        },
+        [](TReportForm& window) { window.ExportPdf(); });
+}
+
+}  // namespace
+
+void GameSheet(const char* orgid, int gameId, const char* sportId)
+{
+    entryCheckExport(orgid, gameId, sportId, 0);
+}
+
+void GameSheet_Result(const char* orgid, int gameId, const char* sportId)
+{
+    entryCheckExport(orgid, gameId, sportId, 9);
+}
+
+void GameSheet_VRS(const char* orgid, int gameId, const char* sportId)
+{
+    entryCheckExport(orgid, gameId, sportId, 8);
+}
+
+// Every group in one form, without the entry check.
+void GameSheet_NoGroup(const char* orgid, int gameId, const char* sportId)
+{
+    const QString org = ExportText(orgid), sport = ExportText(sportId);
+    TabulonLibrary::RunExportJob(
+        false,
+        [&](TReportForm& window) {
+            window.RunReportBuilder(
+                [&] { window.BuildEntryForm(org, gameId, sport, QString(), QString(), 0, false, false, true); });
         },
         [](TReportForm& window) { window.ExportPdf(); });
 }
