@@ -150,13 +150,23 @@ TEST_F(DelegationLists, TwoToARowWithPendingEventsAndBibRequest)
     EXPECT_EQ(row(t[0], 1, 4), QStringList({"", "  3", "钱小明 (13)", "十一人制(R) 五人制"}));
     EXPECT_TRUE(outline().last().contains("※外市名额,"));
 
-    // numbers all given: no second request; a limit of 0 shows "□"
+    // numbers all given: no second request; a limit of 0 shows "□", even
+    // after an earlier group with a negative limit
     runSql("update Info_Game_Sport_Groups set AthletesLimited = '0' where OrgID = 'DEMO04' and GameID = 46 "
-           "and SportID = 'ZQ46'");
+           "and SportID = 'ZQ46';"
+           "insert into Info_Game_Sport_Groups (OrgID, GameID, SportID, GroupID, GroupName, Gender, GroupShowOrder, "
+           "AthletesLimited) values ('DEMO04', 46, 'ZQ46', 'G0', '丙组', 'M', 0, '-2');"
+           "insert into Entry_Game_AthleteInfo (OrgID, GameID, SportID, AthleteID, Name, Gender, Bone, IsNonLocal, "
+           "IsFirstClass, IsNonQuota, BibID, DelegationID, GroupID, ShirtNo, ShirtNo1) values "
+           "('DEMO04', 46, 'ZQ46', 'Z09', '秦小勇', '男', '11', '', 0, 7, '9', 'D61', 'G0', '', 0);"
+           "insert into Entry_Game_Event_Athletes (OrgID, GameID, SportID, EventID, EntryID, AthleteID, GroupID, "
+           "DelegationID, EntryNo, IsReserved, IsNonQuota) values "
+           "('DEMO04', 46, 'ZQ46', 'F2', '4612', 'Z09', 'G0', 'D61', '2', '', 7);");
     build("ZQ46");
     EXPECT_TRUE(server().requests("Interface_Entry_Function").empty());
-    ASSERT_EQ(tables().size(), 1u);
-    EXPECT_EQ(cellText(tables()[0], 1, 2), "钱小明□(13)");
+    ASSERT_EQ(tables().size(), 2u);
+    EXPECT_EQ(cellText(tables()[0], 0, 2), "秦小勇 (11)");
+    EXPECT_EQ(cellText(tables()[1], 1, 2), "钱小明□(13)");
 }
 
 TEST_F(DelegationLists, ShirtNumbersUnderColumnTitles)
@@ -245,4 +255,17 @@ TEST_F(DelegationLists, NoStaffRowOrNoRowsWritesNoList)
     build("NONE");
     EXPECT_TRUE(tables().empty());
     EXPECT_FALSE(outline().join("|").contains("备注"));
+}
+
+TEST_F(DelegationLists, AppendedListFollowsUntitled)
+{
+    build("LQ46");
+    server().clearRequests();
+    window->RunReportBuilder([&] { window->BuildDelegationEntryLists("DEMO04", 46, "SZT46", 0, true, true); });
+    EXPECT_EQ(window->myRVE->ReportTitle, "示范市第三届青少年运动会_篮球_各代表队报名清单");
+    const auto t = tables();
+    ASSERT_EQ(t.size(), 2u);
+    EXPECT_EQ(cellText(t[0], 0, 1), "号码");
+    EXPECT_EQ(cellText(t[1], 0, 2), "杨柳 ");
+    EXPECT_EQ(outline().count("示范市第三届青少年运动会赛艇"), 1);
 }
