@@ -150,7 +150,10 @@ public:
     std::function<bool(const QString&, const QString&, int, bool, bool, bool)> EntryFormCall;
 
     // Entry lists per delegation.
-    // (delegation-list builders)
+    // append: behind a page break in the current document, untitled;
+    // finish: the document is finished after the legend.
+    void BuildDelegationEntryLists(const QString& orgId, int gameId, const QString& sportId, int dataMode, bool append,
+                                   bool finish);
 
     // Athletes-per-event lists.
     // (event-list builders)
