@@ -96,7 +96,7 @@ void TReportForm::BuildEventAthleteLists(const QString& orgId, int gameId, const
     const QString sportName = f.RowText(head, 0, QStringLiteral("SportName")).trimmed();
     const QString sportWord = f.RowText(head, 0, QStringLiteral("SportEnroll"));
     const bool equestrian = sportWord.trimmed() == QStringLiteral("马术");
-    const bool resultOn = equestrian || !f.RowText(head, 0, QStringLiteral("NeedResult")).trimmed().isEmpty();
+    const bool resultOn = equestrian || EventListFlagSet(f.RowText(head, 0, QStringLiteral("NeedResult")));
     const bool judo = !equestrian && resultOn && sportWord.trimmed() == QStringLiteral("柔道");
     QString nonQuotaLabel;
     if (f.RowInt(head, 0, QStringLiteral("NonQuotaLimited")) >= 1) {
@@ -159,7 +159,6 @@ void TReportForm::BuildEventAthleteLists(const QString& orgId, int gameId, const
     f.AddPaperLine(heading, 6, 1);
     EventListWaitCursor wait;
     f.rve->SetReadOnly(false);
-    bool negativeLimit = false;
 
     // The list query.
     const QString fields =
@@ -259,8 +258,9 @@ void TReportForm::BuildEventAthleteLists(const QString& orgId, int gameId, const
         const QString groupName = f.RowText(rows, r, QStringLiteral("GroupName")).trimmed();
         const QString gender = f.RowText(rows, r, QStringLiteral("GroupGender")).trimmed();
         const QString eventName = f.RowText(rows, r, QStringLiteral("EventName")).trimmed();
-        if (StrictRowInt(f, rows, r, QStringLiteral("AthletesLimited")) < 0)
-            negativeLimit = true;
+        // The group's own limit decides the "□" mark, so the mark does not
+        // depend on which groups happen to be listed before.
+        const int athletesLimited = StrictRowInt(f, rows, r, QStringLiteral("AthletesLimited"));
         const int eventType = StrictRowInt(f, rows, r, QStringLiteral("EventTypeNo"));
         const int entriesLimited = StrictRowInt(f, rows, r, QStringLiteral("EntriesLimited"));
         const bool reserve = EventListFlagSet(f.RowText(rows, r, QStringLiteral("IsReserved")));
@@ -368,7 +368,7 @@ void TReportForm::BuildEventAthleteLists(const QString& orgId, int gameId, const
             case 1:
             case 3: text += QStringLiteral("★"); break;
             case 7:
-                if (!negativeLimit) {
+                if (athletesLimited >= 0) {
                     text += QStringLiteral("□");
                     break;
                 }
