@@ -14,7 +14,8 @@ protected:
         runSql("insert into Info_Staff (OrgID, StaffID, Name, StaffType, Unit, UnitDeclare, OrgSchoolID) values "
                "('DEMO04', 'EV22', '管理员', 22, '', '', ''),"
                "('DEMO04', 'EV24', '一中参赛', 24, '示范市第一中学', '', ''),"
-               "('DEMO04', 'EV30', '体校', 30, '示范市体育运动学校', '', 'SCH01');");
+               "('DEMO04', 'EV30', '体校', 30, '示范市体育运动学校', '', 'SCH01'),"
+               "('DEMO04', 'EV20', '县局申报', 20, '示范县体育局', '示范县''东', '');");
         as("EV22");
     }
     void as(const QString& staffId) { window->SetUserIdentity("DEMO04", "U1", staffId, "F1"); }
@@ -155,6 +156,12 @@ TEST_F(EventLists, UnitFilterLimitsListAndCount)
     EXPECT_NE(countSql("E01").find(" and e.DelegationEnroll='示范市第一中学' "), std::string::npos);
     const std::vector<QStringList> expected{{"张明一⊙※[ 11.85]"}, {"示范市第一中学队[46.20](2人)"}};
     EXPECT_EQ(cells(), expected);
+
+    // A declaring unit also limits by its county; quotes stay inside the values.
+    as("EV20");
+    build("TJ");
+    EXPECT_NE(sqlSent()[2].find(" and e.DelegationEnroll='示范县体育局'  and b.Unit2='示范县''东' "), std::string::npos);
+    EXPECT_TRUE(paragraphs().contains("示范县体育局报项清单"));
 
     // A school user in the on-site data set: no unit, its school still limits.
     as("EV30");
