@@ -361,3 +361,44 @@ TEST_F(EventLists, BuildsThatStopOrFindNothing)
     build("TJ", true, false);
     EXPECT_TRUE(window->myRVE->rve->IsEmptyDocument());
 }
+
+TEST_F(EventLists, SchoolUserScopeFollowsTheRefinedSourceType)
+{
+    runSql("insert into School_Info_School (SchoolID, SchoolName, OrgID) values ('SCHEV', '示范市第一中学', 'DEMO04');"
+           "insert into Info_Staff (OrgID, StaffID, Name, StaffType, Unit, UnitDeclare, OrgSchoolID) values "
+           "('DEMO04', 'EV31', '一中教师', 30, '', '', 'SCHEV');");
+    as("EV31");
+    struct Case {
+        int gameSource;
+        int groupSource1, groupSource2;
+        bool unit;  // the school name limits the list
+    } cases[] = {
+        {21, 0, 0, true}, {20, 21, 21, false}, {1, 21, 21, true}, {2, 21, 21, true}, {1, 21, 0, false}, {1, 20, 20, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.gameSource * 100 + c.groupSource1);
+        runSql("update Info_Games set EntrySourceType = " + std::to_string(c.gameSource)
+               + " where OrgID = 'DEMO04' and GameID = 44;"
+                 "update Info_Game_Sport_Groups set EntrySourceType = " + std::to_string(c.groupSource1)
+               + " where OrgID = 'DEMO04' and GameID = 44 and SportID = 'TJ' and GroupID = 'G1';"
+                 "update Info_Game_Sport_Groups set EntrySourceType = " + std::to_string(c.groupSource2)
+               + " where OrgID = 'DEMO04' and GameID = 44 and SportID = 'TJ' and GroupID = 'G2';");
+        build("TJ");
+        const auto sql = sqlSent();
+        const bool refined = c.gameSource == 1 || c.gameSource == 2;
+        ASSERT_GE(sql.size(), 3u);
+        EXPECT_EQ(sql[1].find("select distinct EntrySourceType from Info_Game_Sport_Groups a where a.OrgID='DEMO04' "
+                              " and a.GameID=44 and a.SportID='TJ' ")
+                      == 0,
+                  refined);
+        const std::string& list = sql[refined ? 3 : 2];
+        ASSERT_NE(list.find(" order by f.GroupShowOrder"), std::string::npos);
+        if (c.unit) {
+            EXPECT_NE(list.find(" and  ( b.SchoolID='SCHEV'  or e.DelegationEnroll='示范市第一中学'  )"), std::string::npos);
+            EXPECT_TRUE(paragraphs().contains("示范市第一中学报项清单"));
+        } else {
+            EXPECT_NE(list.find(" and ( b.SchoolID='SCHEV'  or e.DelegationEnroll=''  )"), std::string::npos);
+            EXPECT_TRUE(paragraphs().contains("各项目参赛运动员名单"));
+        }
+    }
+}
