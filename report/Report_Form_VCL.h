@@ -156,7 +156,8 @@ public:
                                    bool finish);
 
     // Athletes-per-event lists.
-    // (event-list builders)
+    void BuildEventAthleteLists(const QString& orgId, int gameId, const QString& sportId, int dataMode, bool append,
+                                bool finish);
 
     // The row a builder fills for one table row; the table writers copy it.
     QStringList RowList;
