@@ -121,7 +121,10 @@ public:
     // The game-and-sport header: selectList is the "select ..." text up to
     // its FROM; nothing without an answer.
     const JsonValue* LoadGameSportHeader(const QString& orgId, int gameId, const QString& sportId,
-                                         const QString& fields, const QString& selectList);
+                                         const QString& fields, const QString& selectList, bool withOrg = false);
+    // The header of the delegation and event lists (the organisation's
+    // non-local title joined).
+    const JsonValue* LoadEntryListHeader(const QString& orgId, int gameId, const QString& sportId);
     const JsonValue* LoadGameHeader(const QString& orgId, int gameId);
 
     // On-site documents, kinds 1 to 10 (types less 500).

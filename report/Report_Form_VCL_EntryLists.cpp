@@ -302,18 +302,7 @@ void TReportForm::BuildDelegationEntryLists(const QString& orgId, int gameId, co
     const EntryTableSet tables = SelectEntryTableSet(dataMode);
 
     // Settings of the header row.
-    QString sql = QStringLiteral("select c.GameName,c.EntrySourceType,SportName,NeedResult,SportEnroll,EntryListType,"
-                                 "NeedBibID,NonQuotaLimited,NonQuotaTitle,b.NonLocal_Title,c.GameClass,c.GameUnit ");
-    sql += QStringLiteral(" from ( Info_Game_Sports a ");
-    sql += QStringLiteral(" left outer join Info_Org b on a.OrgID=b.OrgID ) ");
-    sql += QStringLiteral(" left outer join Info_Games c on a.OrgID=c.OrgID and a.GameID=c.GameID ");
-    sql += QStringLiteral(" where a.OrgID=%1 ").arg(DelegListQuoted(orgId));
-    sql += QStringLiteral(" and a.GameID=%1").arg(gameId);
-    sql += QStringLiteral(" and a.SportID=%1 ").arg(DelegListQuoted(sportId));
-    const JsonValue* header = f.OpenSqlRows(
-        QStringLiteral("GameName;EntrySourceType;SportName;NeedResult;SportEnroll;EntryListType;NeedBibID;"
-                       "NonQuotaLimited;NonQuotaTitle;NonLocal_Title;GameClass;GameUnit"),
-        sql);
+    const JsonValue* header = LoadEntryListHeader(orgId, gameId, sportId);
     if (!header)
         return;
     const QString gameName = f.RowText(header, 0, QStringLiteral("GameName")).trimmed();
@@ -402,6 +391,7 @@ void TReportForm::BuildDelegationEntryLists(const QString& orgId, int gameId, co
         + QStringLiteral(";IsFetchin;AgreementDelegationID;DoubleDelegationID;ShirtNo;ShirtNo1;Position;LeftRight;"
                          "HandleType;HitNo;BibID;IsGoalKeeper;ResultTitle;Result2;ResultTitle2;Result3;ResultTitle3;"
                          "Result4;ResultTitle4");
+    QString sql;
     if (type == 4)
         sql = QStringLiteral("select a.AthleteID,a.IsReserved,a.IsTeamMember,a.IsNonQuota,b.IsNonQuota as IsNonQuotab, "
                              "b.DelegationID,b.Name,b.Gender,b.Gender as GroupGender,e.DelegationName,b.EnrollID,"

@@ -81,15 +81,7 @@ void TReportForm::BuildEventAthleteLists(const QString& orgId, int gameId, const
                                    + QStringLiteral(" and a.SportID=%1 ").arg(sportQ);
 
     // Header and settings.
-    const JsonValue* head = f.OpenSqlRows(
-        QStringLiteral("GameName;EntrySourceType;SportName;NeedResult;SportEnroll;EntryListType;NeedBibID;"
-                       "NonQuotaLimited;NonQuotaTitle;NonLocal_Title;GameClass;GameUnit"),
-        QStringLiteral("select c.GameName,c.EntrySourceType,SportName,NeedResult,SportEnroll,EntryListType,NeedBibID,"
-                       "NonQuotaLimited,NonQuotaTitle,b.NonLocal_Title,c.GameClass,c.GameUnit ")
-            + QStringLiteral(" from ( Info_Game_Sports a ")
-            + QStringLiteral(" left outer join Info_Org b on a.OrgID=b.OrgID ) ")
-            + QStringLiteral(" left outer join Info_Games c on a.OrgID=c.OrgID and a.GameID=c.GameID ")
-            + whereGameSport);
+    const JsonValue* head = LoadEntryListHeader(orgId, gameId, sportId);
     if (!head || !head->isArray() || head->empty())
         return;
     const QString gameName = f.RowText(head, 0, QStringLiteral("GameName")).trimmed();

@@ -130,14 +130,28 @@ std::optional<ReportUserScope> TReportForm::LoadReportUserScope(const QString& o
 }
 
 const JsonValue* TReportForm::LoadGameSportHeader(const QString& orgId, int gameId, const QString& sportId,
-                                                  const QString& fields, const QString& selectList)
+                                                  const QString& fields, const QString& selectList, bool withOrg)
 {
-    const QString sql = selectList + QStringLiteral(" from Info_Game_Sports a ")
+    const QString sql = selectList
+                        + (withOrg ? QStringLiteral(" from ( Info_Game_Sports a ")
+                                         + QStringLiteral(" left outer join Info_Org b on a.OrgID=b.OrgID ) ")
+                                   : QStringLiteral(" from Info_Game_Sports a "))
                         + QStringLiteral(" left outer join Info_Games c on a.OrgID=c.OrgID and a.GameID=c.GameID ")
                         + QStringLiteral(" where a.OrgID=%1 ").arg(TInterfaceFunc::QuotedSql(orgId))
                         + QStringLiteral(" and a.GameID=%1").arg(gameId)
                         + QStringLiteral(" and a.SportID=%1 ").arg(TInterfaceFunc::QuotedSql(sportId));
     return myRVE->OpenSqlRows(fields, sql);
+}
+
+const JsonValue* TReportForm::LoadEntryListHeader(const QString& orgId, int gameId, const QString& sportId)
+{
+    return LoadGameSportHeader(
+        orgId, gameId, sportId,
+        QStringLiteral("GameName;EntrySourceType;SportName;NeedResult;SportEnroll;EntryListType;NeedBibID;"
+                       "NonQuotaLimited;NonQuotaTitle;NonLocal_Title;GameClass;GameUnit"),
+        QStringLiteral("select c.GameName,c.EntrySourceType,SportName,NeedResult,SportEnroll,EntryListType,NeedBibID,"
+                       "NonQuotaLimited,NonQuotaTitle,b.NonLocal_Title,c.GameClass,c.GameUnit "),
+        true);
 }
 
 const JsonValue* TReportForm::LoadGameHeader(const QString& orgId, int gameId)
