@@ -23,7 +23,8 @@ alter table Info_Athlete_Staff add column RelationType integer default 0;
 
 -- The game lists' organisation had games but no organisation row.
 insert or ignore into Info_Org (OrgID, OrgName, NonLocal_Title) values ('DEMO04', '示范市体育局', '');
--- A flag that is not set is blank: the forms test flags for a value.
+-- A flag that is not set is blank (null where a query compares it with 0):
+-- the forms test flags for a value.
 insert into Info_Games (OrgID, GameID, GameName, GameType, EntrySourceType, GameClass, Status, NeedSchoolGrade,
  NeedCountyScore) values ('DEMO04', 46, '示范市第三届全民运动会', 21, 21, 0, 1, '', '');
 insert into Info_Game_Sports (OrgID, GameID, SportID, SportName, SportEnroll, NeedBibID, NeedResult, NonQuotaLimited,
@@ -70,7 +71,7 @@ insert into Entry_Game_Event_Athletes (OrgID, GameID, SportID, EventID, EntryID,
  ('DEMO04', 46, 'YY', '460103', 'N4603', 'A4604', '4601', 'D462', 2, 0, 0, 0);
 update Entry_Game_Event_Athletes set IsReserved = case when IsReserved = 1 then '1' else '' end,
  IsTeamMember = case when IsTeamMember = 1 then '1' else '' end where OrgID = 'DEMO04' and GameID = 46;
-update Entry_Game_Event_Entries set IsCrossDelegation = case when IsCrossDelegation = 1 then '1' else '' end
+update Entry_Game_Event_Entries set IsCrossDelegation = case when IsCrossDelegation = 1 then 1 else null end
  where OrgID = 'DEMO04' and GameID = 46;
 insert into Entry_Game_Staff (OrgID, GameID, SportID, StaffID, DelegationID, StaffType, Name, Gender, telephone,
  SavedTime) values

@@ -231,3 +231,95 @@ TEST_F(EntryForm, BibColumnOnlyAfterTheEntryPeriodOrForTheOrganiser)
         EXPECT_EQ(row(0).contains("比赛号"), c.bibColumn);
     }
 }
+
+// One record changed from the seed, the cell it gives. Rows: 1 李梅, 2 and 3
+// the two 张三 (A4601, A4602), 4 王五; columns 7 单打, 8 双打, 9 团体接力.
+struct EntryFormCellCase {
+    const char* name;
+    const char* sql;
+    int row;
+    int column;
+    const char* cell;
+};
+
+class EntryFormCells : public EntryForm, public ::testing::WithParamInterface<EntryFormCellCase> {};
+
+TEST_P(EntryFormCells, CellOfTheChangedRecord)
+{
+    const EntryFormCellCase& c = GetParam();
+    runSql(c.sql);
+    ASSERT_TRUE(build("S4622"));
+    EXPECT_EQ(row(c.row).value(c.column), QString::fromUtf8(c.cell));
+}
+
+#define EF_ATHLETE "update Entry_Game_Event_Athletes set "
+#define EF_ENTRY "update Entry_Game_Event_Entries set "
+#define EF_EVENT "update Info_Game_Sport_Events set "
+#define EF_INFO "update Entry_Game_AthleteInfo set "
+#define EF_G46 " OrgID = 'DEMO04' and GameID = 46 and "
+
+INSTANTIATE_TEST_SUITE_P(
+    EntryForm, EntryFormCells,
+    ::testing::Values(
+        EntryFormCellCase{"PairsOneEntryEmptyGivesTick", EF_EVENT "EntriesLimited = 1 where" EF_G46 "EventID = '460102'",
+                          2, 8, "√"},
+        EntryFormCellCase{"PairsOneEntryReserved", EF_EVENT "EntriesLimited = 1 where" EF_G46 "EventID = '460102'", 3, 8,
+                          "(替补)"},
+        EntryFormCellCase{"PendingJointReserved",
+                          EF_ENTRY "IsNonQuota = 9 where" EF_G46 "EntryID = 'N4602';" EF_EVENT
+                                   "EnableCrossDelegation = 1 where" EF_G46 "EventID = '460102'",
+                          3, 8, "[待联合](R)"},
+        EntryFormCellCase{"PendingJointWithResultsShown",
+                          EF_ENTRY "IsNonQuota = 9 where" EF_G46 "EntryID = 'N4602';" EF_EVENT
+                                   "EnableCrossDelegation = 1 where" EF_G46 "EventID = '460102'",
+                          2, 8, "[待联合]"},
+        EntryFormCellCase{"RelayReservedWithoutTeamWord", EF_ENTRY "IsCrossDelegation = null where" EF_G46 "EntryID = 'N4603'",
+                          3, 9, "(替补城区联)"},
+        EntryFormCellCase{"RelayMixedReserved",
+                          EF_ENTRY "IsCrossDelegation = null where" EF_G46 "EntryID = 'N4603';" EF_ATHLETE
+                                   "IsGenderX = '1' where" EF_G46 "EventID = '460103'",
+                          3, 9, "[男子甲组](替补城区联)"},
+        EntryFormCellCase{"RelayOneEntryWithResult",
+                          EF_ENTRY "IsCrossDelegation = null, Result = '42.1' where" EF_G46 "EntryID = 'N4603';" EF_EVENT
+                                   "EntriesLimited = 1 where" EF_G46 "EventID = '460103'",
+                          4, 9, "42.1"},
+        EntryFormCellCase{"RelayWithResultAndShortName",
+                          EF_ENTRY "IsCrossDelegation = null, Result = '42.1' where" EF_G46 "EntryID = 'N4603'", 4, 9,
+                          "42.1(城区联)"},
+        EntryFormCellCase{"TeamEventPlainGivesTick",
+                          EF_ENTRY "IsCrossDelegation = null where" EF_G46 "EntryID = 'N4603';" EF_EVENT
+                                   "EventTypeNo = 8 where" EF_G46 "EventID = '460103'",
+                          4, 9, "√"},
+        EntryFormCellCase{"TeamEventMixed",
+                          EF_ENTRY "IsCrossDelegation = null where" EF_G46 "EntryID = 'N4603';" EF_EVENT
+                                   "EventTypeNo = 8 where" EF_G46 "EventID = '460103';" EF_ATHLETE
+                                   "IsGenderX = '1' where" EF_G46 "EventID = '460103'",
+                          4, 9, "[男子甲组]"},
+        EntryFormCellCase{"JointWithResult", EF_ENTRY "Result = '42.1' where" EF_G46 "EntryID = 'N4603'", 4, 9,
+                          "42.1[城区联队]"},
+        EntryFormCellCase{"TeamMemberWithResult", EF_ATHLETE "IsTeamMember = '1' where" EF_G46 "EntryID = 'N4604'", 4, 7,
+                          "11.5√(+团体)"},
+        EntryFormCellCase{"TeamMemberWithoutResult", EF_ATHLETE "IsTeamMember = '1' where" EF_G46 "EntryID = 'N4605'", 1,
+                          7, "(+团体)★"},
+        EntryFormCellCase{"FurtherResultOnly", EF_ENTRY "Result = '', Result2 = '12.0' where" EF_G46 "EntryID = 'N4604'",
+                          4, 7, "\r12.0"},
+        EntryFormCellCase{"ResultsJoined", EF_ENTRY "Result3 = '12.0' where" EF_G46 "EntryID = 'N4604'", 4, 7,
+                          "11.5\r12.0"},
+        EntryFormCellCase{"RankAlone",
+                          "update Info_Game_Sport_Groups set NeedRank = '1' where" EF_G46 "GroupID = '4601'", 2, 7,
+                          "√[P2]"},
+        EntryFormCellCase{"RankAfterMark",
+                          "update Info_Game_Sport_Groups set NeedRank = '1' where" EF_G46 "GroupID = '4601'", 3, 7,
+                          "△[P2]"},
+        EntryFormCellCase{"Quota5", EF_ATHLETE "IsNonQuota = 5 where" EF_G46 "EntryID = 'N4604'", 4, 7, "11.5◇"},
+        EntryFormCellCase{"Quota19", EF_ATHLETE "IsNonQuota = 19 where" EF_G46 "EntryID = 'N4604'", 4, 7, "11.5(测)"},
+        EntryFormCellCase{"Quota2", EF_ATHLETE "IsNonQuota = 2 where" EF_G46 "EntryID = 'N4604'", 4, 7, "11.5※"},
+        EntryFormCellCase{"Quota7", EF_ATHLETE "IsNonQuota = 7 where" EF_G46 "EntryID = 'N4604'", 4, 7, "11.5※"},
+        EntryFormCellCase{"Quota6", EF_ATHLETE "IsNonQuota = 6 where" EF_G46 "EntryID = 'N4604'", 4, 7, "11.5□"},
+        EntryFormCellCase{"AthleteQuota3", EF_INFO "IsNonQuota = 3 where" EF_G46 "AthleteID = 'A4604'", 4, 7, "11.5★"},
+        EntryFormCellCase{"AthleteQuota10", EF_INFO "IsNonQuota = 10 where" EF_G46 "AthleteID = 'A4604'", 4, 7, "11.5Θ"},
+        EntryFormCellCase{"EventQuotaBeforeAthleteQuota",
+                          EF_ATHLETE "IsNonQuota = 6 where" EF_G46 "EntryID = 'N4604';" EF_INFO
+                                     "IsNonQuota = 1 where" EF_G46 "AthleteID = 'A4604'",
+                          4, 7, "11.5□"}),
+    [](const ::testing::TestParamInfo<EntryFormCellCase>& info) { return std::string(info.param.name); });
