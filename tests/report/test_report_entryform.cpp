@@ -323,3 +323,59 @@ INSTANTIATE_TEST_SUITE_P(
                                      "IsNonQuota = 1 where" EF_G46 "AthleteID = 'A4604'",
                           4, 7, "11.5□"}),
     [](const ::testing::TestParamInfo<EntryFormCellCase>& info) { return std::string(info.param.name); });
+
+TEST_F(EntryForm, TestDataSetReadsItsOwnTablesAndMarksTheTitle)
+{
+    // The test tables hold a copy of the game whose joint team has another
+    // name: the joint-team lines come from the data set's own tables.
+    for (const char* t : {"Entry_Game_Event_Athletes", "Entry_Game_Event_Entries", "Entry_Game_AthleteInfo"})
+        runSql(std::string("insert into ") + t + "_Test select * from " + t
+               + " where OrgID = 'DEMO04' and GameID = 46;");
+    runSql("update Entry_Game_Event_Entries_Test set EntryName = '测试联队' where OrgID = 'DEMO04' and GameID = 46 and "
+           "EntryID = 'N4603';");
+    struct Case {
+        int dataMode;
+        const char* title;
+        const char* heading;
+    };
+    for (const Case& c : {Case{1, "示范市第三届全民运动会_羽毛球_报名表_测试", "羽毛球  【测试】"},
+                          Case{2, "示范市第三届全民运动会_羽毛球_报名表", "羽毛球  "}}) {
+        SCOPED_TRACE(c.dataMode);
+        ASSERT_TRUE(build("S4622", QString(), false, c.dataMode));
+        EXPECT_EQ(window->myRVE->ReportTitle, QString::fromUtf8(c.title));
+        const QStringList lines = paragraphs();
+        EXPECT_EQ(lines.value(1), QString::fromUtf8(c.heading));
+        EXPECT_TRUE(lines.contains("男子甲组团体接力\t\t测试联队\t\t东城区代表队、西城区代表队"));
+        EXPECT_FALSE(lines.join("\n").contains("\t\t城区联队"));
+        EXPECT_EQ(row(4).value(9), "[测试联队]");
+        EXPECT_NE(sqlWith("from Entry_Game_Event_Athletes_Test a left outer join Entry_Game_Event_Entries_Test b"), "");
+    }
+}
+
+TEST_F(EntryForm, StaffLinesFollowTheChosenGroupsGender)
+{
+    // The women's group leaves the men's-team coach out; the men's keeps him.
+    ASSERT_TRUE(build("S4624", "4602", true));
+    EXPECT_TRUE(paragraphs().contains("领队:赵领\t\t教练:钱教(女)"));
+    ASSERT_TRUE(build("S4624", "4601", true));
+    EXPECT_TRUE(paragraphs().contains("领队:赵领\t\t教练:钱教(女)\t孙教【男队】"));
+}
+
+TEST_F(EntryForm, GroupPagesChainIntoOneDocumentWithTheNoticeOnTheFirst)
+{
+    signIn("S4622");
+    bool first = false, second = false;
+    window->RunReportBuilder([&] {
+        first = window->BuildEntryForm("DEMO04", 46, "YY", "|甲组", "规则提示", 0, false, true, false);
+        second = window->BuildEntryForm("DEMO04", 46, "YY", "|乙组", QString(), 0, true, true, false);
+    });
+    ASSERT_TRUE(first);
+    ASSERT_TRUE(second);
+    EXPECT_EQ(documentTables(document()).size(), 2u);
+    const QStringList lines = paragraphs();
+    EXPECT_EQ(lines.count("规则提示"), 1);
+    EXPECT_TRUE(lines.contains("羽毛球  甲组"));
+    EXPECT_TRUE(lines.contains("羽毛球  乙组"));
+    // Each call sets the title; an appended page adds no group part.
+    EXPECT_EQ(window->myRVE->ReportTitle, "示范市第三届全民运动会_羽毛球_报名表");
+}
