@@ -379,3 +379,37 @@ TEST_F(EntryForm, GroupPagesChainIntoOneDocumentWithTheNoticeOnTheFirst)
     // Each call sets the title; an appended page adds no group part.
     EXPECT_EQ(window->myRVE->ReportTitle, "示范市第三届全民运动会_羽毛球_报名表");
 }
+
+TEST_F(EntryForm, RegistrationNumberColumnByEventCountAndGameKind)
+{
+    struct Case {
+        bool county;
+        int events;
+        bool regNo;
+    };
+    for (const Case& c : {Case{false, 12, true}, Case{false, 13, false}, Case{true, 10, true}, Case{true, 11, false}}) {
+        SCOPED_TRACE(std::to_string(c.events) + (c.county ? " county" : ""));
+        runSql("delete from Info_Game_Sport_Events where OrgID = 'DEMO04' and GameID = 46 and EventID like '4601E%';");
+        runSql(std::string("update Info_Games set NeedCountyScore = '") + (c.county ? "1" : "")
+               + "' where OrgID = 'DEMO04' and GameID = 46;");
+        // Three named events in the seed; the rest added to the first group.
+        for (int i = 3; i < c.events; ++i)
+            runSql("insert into Info_Game_Sport_Events (OrgID, GameID, SportID, EventID, GroupID, EventName, EventTypeNo, "
+                   "OnlyResultFlag) values ('DEMO04', 46, 'YY', '4601E"
+                   + std::to_string(i) + "', '4601', '项目" + std::to_string(i) + "', 0, 0);");
+        ASSERT_TRUE(build("S4622"));
+        EXPECT_EQ(row(0).contains("注册号"), c.regNo);
+        EXPECT_EQ(row(0).contains("所属\r县区"), c.county);
+    }
+}
+
+TEST_F(EntryForm, PositionHeaderByGameType)
+{
+    runSql("update Info_Game_Sport_Groups set NeedPosition = '1' where OrgID = 'DEMO04' and GameID = 46;");
+    for (const auto& [gameType, header] : {std::pair{40, "场上位置"}, std::pair{41, "申报考点"}}) {
+        SCOPED_TRACE(gameType);
+        runSql("update Info_Games set GameType = " + std::to_string(gameType) + " where OrgID = 'DEMO04' and GameID = 46;");
+        ASSERT_TRUE(build("S4622"));
+        EXPECT_EQ(row(0).value(7), QString::fromUtf8(header));
+    }
+}
