@@ -1,7 +1,5 @@
 -- Demo rows of the event lists: the entries tables learn which teams are
 -- formed across delegations, and the demo games' groups get their limits.
-alter table Entry_Game_Event_Entries add column IsCrossDelegation text default '';
-alter table Entry_Game_Event_Entries_Test add column IsCrossDelegation text default '';
 alter table VRS_Entry_Game_Event_Entries add column IsCrossDelegation text default '';
 alter table Entry_Game_Event_Entries_IRS add column IsCrossDelegation text default '';
 

@@ -20,7 +20,7 @@ protected:
     {
         window->SetUserIdentity(org, "U1", staffId, "F1");
     }
-    void build(const QString& sport, int dataMode = 0, const QString& org = "DEMO04", int game = 46)
+    void build(const QString& sport, int dataMode = 0, const QString& org = "DEMO04", int game = 47)
     {
         server().clearRequests();
         window->RunReportBuilder(
@@ -114,9 +114,9 @@ TEST_F(DelegationLists, StaffLinesByKindWithMarksAndLeadersTelephones)
     EXPECT_EQ(cellText(t[0], 0, 1), "朱一 (2009-06)");
 
     // the test data set reads its own staff table
-    runSql("insert into Entry_Game_AthleteInfo_Test select * from Entry_Game_AthleteInfo where GameID = 46;"
-           "insert into Entry_Game_Event_Entries_Test select * from Entry_Game_Event_Entries where GameID = 46;"
-           "insert into Entry_Game_Event_Athletes_Test select * from Entry_Game_Event_Athletes where GameID = 46;");
+    runSql("insert into Entry_Game_AthleteInfo_Test select * from Entry_Game_AthleteInfo where GameID = 47;"
+           "insert into Entry_Game_Event_Entries_Test select * from Entry_Game_Event_Entries where GameID = 47;"
+           "insert into Entry_Game_Event_Athletes_Test select * from Entry_Game_Event_Athletes where GameID = 47;");
     as("EL22");
     build("TJ46", 1);
     bool staffTest = false;
@@ -137,7 +137,7 @@ TEST_F(DelegationLists, TwoToARowWithPendingEventsAndBibRequest)
     EXPECT_EQ(sent[0].value("userid"), "U1");
     EXPECT_EQ(sent[0].value("mstaffid"), "EL22");
     EXPECT_EQ(sent[0].value("functionpass"), "F1");
-    EXPECT_EQ(sent[0].value("gameid"), "46");
+    EXPECT_EQ(sent[0].value("gameid"), "47");
     EXPECT_EQ(sent[0].value("sportid"), "ZQ46");
     EXPECT_EQ(sent[0].value("testmode"), "0");
     EXPECT_EQ(sent[0].value("functitle"), "setbibid");
@@ -152,16 +152,16 @@ TEST_F(DelegationLists, TwoToARowWithPendingEventsAndBibRequest)
 
     // numbers all given: no second request; a limit of 0 shows "□", even
     // after an earlier group with a negative limit
-    runSql("update Info_Game_Sport_Groups set AthletesLimited = '0' where OrgID = 'DEMO04' and GameID = 46 "
+    runSql("update Info_Game_Sport_Groups set AthletesLimited = '0' where OrgID = 'DEMO04' and GameID = 47 "
            "and SportID = 'ZQ46';"
            "insert into Info_Game_Sport_Groups (OrgID, GameID, SportID, GroupID, GroupName, Gender, GroupShowOrder, "
-           "AthletesLimited) values ('DEMO04', 46, 'ZQ46', 'G0', '丙组', 'M', 0, '-2');"
+           "AthletesLimited) values ('DEMO04', 47, 'ZQ46', 'G0', '丙组', 'M', 0, '-2');"
            "insert into Entry_Game_AthleteInfo (OrgID, GameID, SportID, AthleteID, Name, Gender, Bone, IsNonLocal, "
            "IsFirstClass, IsNonQuota, BibID, DelegationID, GroupID, ShirtNo, ShirtNo1) values "
-           "('DEMO04', 46, 'ZQ46', 'Z09', '秦小勇', '男', '11', '', 0, 7, '9', 'D61', 'G0', '', 0);"
+           "('DEMO04', 47, 'ZQ46', 'Z09', '秦小勇', '男', '11', '', 0, 7, '9', 'D61', 'G0', '', 0);"
            "insert into Entry_Game_Event_Athletes (OrgID, GameID, SportID, EventID, EntryID, AthleteID, GroupID, "
            "DelegationID, EntryNo, IsReserved, IsNonQuota) values "
-           "('DEMO04', 46, 'ZQ46', 'F2', '4612', 'Z09', 'G0', 'D61', '2', '', 7);");
+           "('DEMO04', 47, 'ZQ46', 'F2', '4612', 'Z09', 'G0', 'D61', '2', '', 7);");
     build("ZQ46");
     EXPECT_TRUE(server().requests("Interface_Entry_Function").empty());
     ASSERT_EQ(tables().size(), 2u);
@@ -211,7 +211,7 @@ TEST_F(DelegationLists, FourToARowSameNamesAndUnlistedDelegation)
     EXPECT_TRUE(o.contains("领    队：蔡领队"));
 
     // five persons of one group: four and one
-    runSql("update Entry_Game_AthleteInfo set Gender = '男' where OrgID = 'DEMO04' and GameID = 46 "
+    runSql("update Entry_Game_AthleteInfo set Gender = '男' where OrgID = 'DEMO04' and GameID = 47 "
            "and AthleteID in ('V03', 'V04')");
     build("PQ46");
     const auto u = tables();
@@ -237,7 +237,7 @@ TEST_F(DelegationLists, UnitUserGetsUnitTitleAndScope)
 
 TEST_F(DelegationLists, NonNumericValueStopsWithTheWrittenPart)
 {
-    runSql("update Entry_Game_AthleteInfo set BibID = 'x' where OrgID = 'DEMO04' and GameID = 46 and AthleteID = 'T03'");
+    runSql("update Entry_Game_AthleteInfo set BibID = 'x' where OrgID = 'DEMO04' and GameID = 47 and AthleteID = 'T03'");
     build("TJ46");
     const QStringList o = outline();
     EXPECT_TRUE(o.contains("报表未完整生成：BibID")) << o.join("|").toStdString();
@@ -261,7 +261,7 @@ TEST_F(DelegationLists, AppendedListFollowsUntitled)
 {
     build("LQ46");
     server().clearRequests();
-    window->RunReportBuilder([&] { window->BuildDelegationEntryLists("DEMO04", 46, "SZT46", 0, true, true); });
+    window->RunReportBuilder([&] { window->BuildDelegationEntryLists("DEMO04", 47, "SZT46", 0, true, true); });
     EXPECT_EQ(window->myRVE->ReportTitle, "示范市第三届青少年运动会_篮球_各代表队报名清单");
     const auto t = tables();
     ASSERT_EQ(t.size(), 2u);
