@@ -773,7 +773,8 @@ void entryFormFixedCells(const TRVE_Frame& f, const JsonValue* rows, int r, cons
         name += QStringLiteral("◎");
     else if (firstClass > 0)
         name += QStringLiteral("☆");
-    if (has("IsFetchin"))
+    // A stored 0 is "not a fetched-in athlete", as in the entry lists.
+    if (has("IsFetchin") && text("IsFetchin").trimmed() != QLatin1String("0"))
         name += QStringLiteral("Θ");
     cells << name;
     if (s.SchoolGradeGame)
