@@ -16,7 +16,7 @@ target_sources(client_lib PRIVATE
   pages/entry/UForm_Entry_Reports.cpp
   pages/entry/UForm_Entry_ReportRoad.h pages/entry/UForm_Entry_ReportRoad.cpp
   pages/entry/UForm_Entry_ReportLists.cpp
-  pages/entry/UForm_Entry_ReportPieces.h pages/entry/UForm_Entry_ReportPieces.cpp
+  pages/entry/UForm_Entry_ReportColumns.h pages/entry/UForm_Entry_ReportColumns.cpp
   pages/entry/UForm_Entry_ReportJudges.cpp
   pages/entry/UForm_Entry_Cards.cpp
   pages/entry/UForm_Entry_Cards.h pages/entry/UForm_Entry_CardPhotos.cpp

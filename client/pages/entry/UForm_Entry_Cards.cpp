@@ -2,7 +2,7 @@
 // the name of each person's card photo, saved into the group's card folder.
 #include "UForm_Entry.h"
 #include "UForm_Entry_Cards.h"
-#include "UForm_Entry_ReportPieces.h"
+#include "UForm_Entry_ReportColumns.h"
 #include "UForm_Entry_ReportRoad.h"
 
 #include "DataModule.h"

@@ -1,5 +1,5 @@
 #pragma once
-// The pieces the card-production tables and photo folders share: the card
+// What the card-production tables and photo folders share: the card
 // folder tree, the photo name and the filter of each group of persons, and
 // the judge game of the page's game and sport.
 

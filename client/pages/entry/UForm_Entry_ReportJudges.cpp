@@ -1,6 +1,6 @@
 // The judge lists and the entry statistics cross tables.
 #include "UForm_Entry.h"
-#include "UForm_Entry_ReportPieces.h"
+#include "UForm_Entry_ReportColumns.h"
 #include "UForm_Entry_ReportRoad.h"
 
 #include "DialogService.h"

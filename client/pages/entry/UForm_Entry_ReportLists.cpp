@@ -3,7 +3,7 @@
 
 #include "DialogService.h"
 #include "Interface_Function.h"
-#include "UForm_Entry_ReportPieces.h"
+#include "UForm_Entry_ReportColumns.h"
 #include "UForm_Entry_ReportRoad.h"
 #include "datamodule/DataModule.h"
 

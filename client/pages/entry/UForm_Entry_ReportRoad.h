@@ -1,7 +1,7 @@
 #pragma once
 // The road of an SQL table report of the entry page: the composed texts
 // handed to the report library in one call, the entry tables of a data set
-// and the unit pieces that several lists share.
+// and the unit subtitle and filter that several lists share.
 
 #include <QString>
 

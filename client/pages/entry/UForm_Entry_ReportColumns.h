@@ -1,5 +1,5 @@
 #pragma once
-// SQL pieces that several entry lists share: the athlete's name with its
+// SQL columns and clauses that several entry lists share: the athlete's name with its
 // marks, the group name, the remark column, the registration number, the
 // gender column and the unit restriction of unit users.
 

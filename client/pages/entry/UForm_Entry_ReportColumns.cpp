@@ -1,4 +1,4 @@
-#include "UForm_Entry_ReportPieces.h"
+#include "UForm_Entry_ReportColumns.h"
 
 #include "DataModule.h"
 #include "Interface_Function.h"
