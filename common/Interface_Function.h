@@ -267,6 +267,8 @@ public:
     void LookupOrgServer(const QString& orgId);
     // A value as an SQL string literal, single quotes doubled.
     static QString QuotedSql(const QString& value);
+    // The one test for a value placed bare into SQL: a plain decimal number.
+    static bool IsSqlNumber(const QString& text);
 
     // Calls of the report library. On the organisation's server: the reply
     // when its Ret is 0, its rows decoded; else none.

@@ -2,11 +2,19 @@
 // lookup on the central server.
 #include "Interface_Function.h"
 
+#include <QRegularExpression>
+
 QString TInterfaceFunc::QuotedSql(const QString& value)
 {
     QString out = value;
     out.replace(QLatin1Char('\''), QLatin1String("''"));
     return QLatin1Char('\'') + out + QLatin1Char('\'');
+}
+
+bool TInterfaceFunc::IsSqlNumber(const QString& text)
+{
+    static const QRegularExpression plain(QStringLiteral("^[-+]?[0-9]+(\\.[0-9]+)?$"));
+    return plain.match(text).hasMatch();
 }
 
 bool TInterfaceFunc::IsLoggedIn() const

@@ -24,16 +24,9 @@ using rvcell::kCheck;
 using rvcell::number;
 using rvcell::percentText;
 
-// A value placed bare into SQL must be a plain decimal number.
-bool sqlNumber(const QString& text)
-{
-    static const QRegularExpression plain(QStringLiteral("^[-+]?[0-9]+(\\.[0-9]+)?$"));
-    return plain.match(text).hasMatch();
-}
-
 QString bareOrQuoted(const QString& value)
 {
-    return sqlNumber(value) ? value : TInterfaceFunc::QuotedSql(value);
+    return TInterfaceFunc::IsSqlNumber(value) ? value : TInterfaceFunc::QuotedSql(value);
 }
 
 bool passesValueTest(const QString& v)

@@ -22,6 +22,21 @@ class TRVE_Frame;
 
 using TReportFormCallback = void (*)();
 
+// The organisation as the registration reports title it.
+struct ReportOrg {
+    QString Name;
+    QString NonLocalTitle;  // "外地户籍" unless the organisation names its own
+};
+
+// A registration-year text as the caller passes it: a year of 2000 or more
+// is given; -20 to -1 is an offset from the current year; anything else
+// (also a text that is no number) gives no year.
+struct EnrollYearRequest {
+    QString Given;
+    int Offset = 0;
+};
+EnrollYearRequest ReadEnrollYearText(const QString& yearText);
+
 class TReportForm : public QWidget {
     Q_OBJECT
 public:
@@ -161,6 +176,67 @@ public:
     // Athletes-per-event lists.
     void BuildEventAthleteLists(const QString& orgId, int gameId, const QString& sportId, int dataMode, bool append,
                                 bool finish);
+
+    // Registration reports' opening. A stop writes the message paper
+    // "无法生成报表" with its reason.
+    void ShowReportStop(const QString& message);
+    ReportOrg ReportOrgTitle(const QString& orgId);
+    // The year of yearTable (Info_EnrollPara, _Coach or _Judge) the report
+    // uses: a given year must be configured there, else the newest enabled
+    // one (plus an offset). Empty when no year is given and none is needed;
+    // nothing after the message paper.
+    std::optional<QString> ResolveEnrollYear(const QString& orgId, const QString& yearText,
+                                             const QString& yearTable, bool needed = true);
+    // The newest enabled year; nothing without one (no message).
+    std::optional<QString> CurrentEnrollYear(const QString& orgId, const QString& yearTable);
+    // Whether yearTable holds a row of the year, enabled or not; a year
+    // that is no number is never sent.
+    bool EnrollYearConfigured(const QString& orgId, const QString& yearTable, const QString& year);
+
+    // Youth-athlete registration statistics: one engine, six front ends.
+    void BuildRegistrationStatsTable(const QString& orgId, const QString& unitName, const QString& sportName,
+                                     const QString& extraCondition, const QString& enrollYear, const QString& title,
+                                     int declareKind, int layout, int rowKey);
+    void BuildDeclaredStatsByUnit(const QString& orgId, int reportKind, const QString& yearText,
+                                  const QString& unitName, const QString& sportName, const QString& extraCondition);
+    void BuildDeclaredStatsBySport(const QString& orgId, int reportKind, const QString& yearText,
+                                   const QString& unitName, const QString& sportName, const QString& extraCondition);
+    void BuildQualifiedStatsByUnit(const QString& orgId, int reportKind, const QString& yearText,
+                                   const QString& unitName, const QString& sportName, const QString& extraCondition);
+    void BuildQualifiedStatsBySport(const QString& orgId, int reportKind, const QString& yearText,
+                                    const QString& unitName, const QString& sportName, const QString& extraCondition);
+    void BuildSchoolQualifiedStatsByUnit(const QString& orgId, int reportKind, const QString& yearText,
+                                         const QString& unitName, const QString& sportName,
+                                         const QString& extraCondition);
+    void BuildSchoolQualifiedStatsBySport(const QString& orgId, int reportKind, const QString& yearText,
+                                          const QString& unitName, const QString& sportName,
+                                          const QString& extraCondition);
+    // (regstats members)
+
+    // Qualified and declaration cross tables.
+    void BuildQualifiedCountStats(const QString& orgId, int reportKind, const QString& yearText,
+                                  const QString& unitName, const QString& sportName, const QString& extraCondition);
+    void BuildDeclareApproveStats(const QString& orgId, int reportKind, const QString& yearText,
+                                  const QString& unitName, const QString& sportName, const QString& extraCondition);
+    // (regcross members)
+
+    // Coach and judge head counts.
+    void BuildCoachHeadCountStats(const QString& orgId, int reportKind, const QString& yearText,
+                                  const QString& unitName, const QString& sportName, const QString& extraCondition);
+    void BuildCoachDeclaredStats(const QString& orgId, int reportKind, const QString& yearText,
+                                 const QString& unitName, const QString& sportName, const QString& extraCondition);
+    void BuildJudgeHeadCountStats(const QString& orgId, int reportKind, const QString& yearText,
+                                  const QString& unitName, const QString& sportName, const QString& extraCondition);
+    void BuildJudgeDeclaredStats(const QString& orgId, int reportKind, const QString& yearText,
+                                 const QString& unitName, const QString& sportName, const QString& extraCondition);
+    // (staffcounts members)
+
+    // Coach and judge lists.
+    void BuildJudgeLists(const QString& orgId, int listKind, const QString& yearText, const QString& unitName,
+                         const QString& sportName, const QString& extraCondition);
+    void BuildCoachLists(const QString& orgId, int listKind, const QString& yearText, const QString& unitName,
+                         const QString& sportName, const QString& schoolId, const QString& extraCondition);
+    // (stafflists members)
 
     // The row a builder fills for one table row; the table writers copy it.
     QStringList RowList;

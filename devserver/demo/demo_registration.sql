@@ -1,0 +1,1 @@
+-- Registration reports: the youth athletes and their years.

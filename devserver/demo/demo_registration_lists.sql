@@ -1,0 +1,1 @@
+-- Registration reports: the coach and judge lists.

@@ -1,0 +1,1 @@
+-- Registration reports: coaches and judges and their counts.

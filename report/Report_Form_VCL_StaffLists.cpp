@@ -1,0 +1,2 @@
+// The coach and judge lists.
+#include "Report_Form_VCL.h"

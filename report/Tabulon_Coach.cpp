@@ -1,0 +1,2 @@
+// The coach and judge report exports.
+#include "TabulonLibrary.h"
