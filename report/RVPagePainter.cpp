@@ -616,12 +616,18 @@ void TRVPagePainter::AddTable(const QTextDocument& source, QTextTable* table)
     const std::optional<double> lineWidth = OwnGridLines ? gridLineWidth(*table) : std::nullopt;
     // A table of heading rows only is drawn once, as it is.
     int r = rows == heading ? 0 : heading;
-    int guess = kRowsPerPiece;
-    int lastFit = 0;
     if (breakBefore && Y > 0) {
         Pages.emplace_back();
         Y = 0;
     }
+    // Rows built beyond those that fit are laid out for nothing.
+    auto guessForRoom = [&] {
+        if (RowHeightHint <= 0)
+            return kRowsPerPiece;
+        const double room = Y > 0 ? Body.height() - Y : Body.height();
+        return std::clamp(static_cast<int>(room / RowHeightHint) + kSpareRows, kSpareRows, kRowsPerPiece);
+    };
+    int guess = guessForRoom();
     do {
         const int headingRows = rows == heading ? 0 : heading;
         const int last = std::min(rows, r + guess);
@@ -632,6 +638,7 @@ void TRVPagePainter::AddTable(const QTextDocument& source, QTextTable* table)
         // rows run on from the page before starts again in the first row.
         std::vector<detail::TGridCell> cells;
         std::vector<QTextTableCell> from;
+        std::vector<QTextCharFormat> fromFormats;
         auto addRow = [&](int fromRow, int to) {
             for (int c = 0; c < cols; ++c) {
                 const QTextTableCell cell = table->cellAt(fromRow, c);
@@ -643,6 +650,7 @@ void TRVPagePainter::AddTable(const QTextDocument& source, QTextTable* table)
                 grid.RowSpan = std::max(1, std::min(cell.rowSpan() - (fromRow - cell.row()), pieceRows - to));
                 grid.ColSpan = cell.columnSpan();
                 from.push_back(cell);
+                fromFormats.push_back(cell.format());
                 cells.push_back(grid);
             }
         };
@@ -655,7 +663,7 @@ void TRVPagePainter::AddTable(const QTextDocument& source, QTextTable* table)
         QMarginsF margins;
         if (lineWidth) {
             for (std::size_t i = 0; i < cells.size(); ++i) {
-                const QTextTableCellFormat f = from[i].format().toTableCellFormat();
+                const QTextTableCellFormat f = fromFormats[i].toTableCellFormat();
                 detail::TGridCell& cell = cells[i];
                 cell.VAlign = f.verticalAlignment();
                 for (int e = 0; e < 4; ++e) {
@@ -711,8 +719,8 @@ void TRVPagePainter::AddTable(const QTextDocument& source, QTextTable* table)
                     piece->mergeCells(cell.Row, cell.Col, cell.RowSpan, cell.ColSpan);
             for (std::size_t i = 0; i < cells.size(); ++i) {
                 const QTextCharFormat cellFormat =
-                    ownGrid ? grid->plainFormat(static_cast<int>(i), from[i].format().toTableCellFormat())
-                            : from[i].format();
+                    ownGrid ? grid->plainFormat(static_cast<int>(i), fromFormats[i].toTableCellFormat())
+                            : fromFormats[i];
                 copyCell(source, from[i], cellFormat, piece, cells[i].Row, cells[i].Col);
             }
             return std::pair{std::move(doc), piece};
@@ -743,6 +751,7 @@ void TRVPagePainter::AddTable(const QTextDocument& source, QTextTable* table)
         if (fit == 0 && Y > 0) {
             Pages.emplace_back();
             Y = 0;
+            guess = std::max(guess, guessForRoom());
             continue;
         }
         if (fit == 0) {
@@ -769,12 +778,12 @@ void TRVPagePainter::AddTable(const QTextDocument& source, QTextTable* table)
         Place(std::move(doc), height, clip, false);
         Pages.back().back()->Lines = std::move(lines);
         r += fit;
-        guess = fit + (fit == lastFit ? 1 : kSpareRows);
-        lastFit = fit;
+        RowHeightHint = clip / (headingRows + fit);
         if (r < rows) {
             Pages.emplace_back();
             Y = 0;
         }
+        guess = guessForRoom();
     } while (r < rows);
 }
 

@@ -43,5 +43,8 @@ private:
     QSizeF Body;
     bool OwnGridLines = true;
     double Y = 0;
+    // The mean row height of the table piece placed last: how many rows
+    // the next piece is built with.
+    double RowHeightHint = 0;
     std::vector<std::vector<std::unique_ptr<TPiece>>> Pages;
 };

@@ -15,3 +15,7 @@ target_link_libraries(bench_report_interface PRIVATE tabulon_module)
 quorvane_bench(bench_report_onsite bench_report_onsite.cpp bench_report_onsite_lists.cpp)
 target_link_libraries(bench_report_onsite PRIVATE tabulon_module)
 target_link_libraries(bench_report_onsite PRIVATE devserver_lib Qt6::Pdf)
+# The entry lists per delegation and the entry form of a sport, built and
+# exported against the stand-in with the demo's data.
+quorvane_bench(bench_report_entrylists bench_report_entrylists.cpp)
+target_link_libraries(bench_report_entrylists PRIVATE tabulon_module devserver_lib Qt6::Pdf)

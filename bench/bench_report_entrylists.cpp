@@ -1,0 +1,309 @@
+// The entry lists per delegation (layouts 1 and 4) and the entry form of a
+// whole sport (12 event columns) of 1,500 and 3,000 athletes, 60
+// delegations, 4 age groups, two events each and bib numbers set, built and
+// exported as PDF against the stand-in with the demo's data; their times,
+// page counts and requests. Goal: 3,000 athletes in at most 2.2 x the time
+// of 1,500. Beside it LibreOffice headless converts the 3,000-athlete list,
+// written as ODF from the same document, to PDF; goal: the export in at most
+// 0.2 x LibreOffice's time. A missing soffice is said and skipped.
+#include "CodePage.h"
+#include "DemoMethods.h"
+#include "DeploySettings.h"
+#include "DevServer.h"
+#include "Json.h"
+#include "RVEFrame.h"
+#include "Report_Form_VCL.h"
+#include "TabulonLibrary.h"
+#include "Tabulon_Exports.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPdfDocument>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTextDocumentWriter>
+
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace {
+
+constexpr double kEntryListsGrowthGoal = 2.2;
+constexpr double kEntryListsToLibreOfficeGoal = 0.2;
+constexpr int kEntryListsGame = 4800;
+
+QString entryListsDemoFolder()
+{
+    const QString copied = QCoreApplication::applicationDirPath() + QStringLiteral("/demo");
+    if (QFileInfo::exists(copied + QStringLiteral("/scenario.json")))
+        return copied;
+    return QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/../devserver/demo");
+}
+
+QString entryListsFileText(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+std::string entryListsDemoSeed()
+{
+    const auto scenario =
+        JsonValue::parse(entryListsFileText(entryListsDemoFolder() + "/scenario.json").toStdString());
+    const JsonValue* seeds = scenario ? scenario->find("seed") : nullptr;
+    std::string sql;
+    for (std::size_t i = 0; seeds && i < seeds->size(); ++i)
+        sql += entryListsFileText(entryListsDemoFolder() + "/" + QString::fromStdString(seeds->at(i).valueText()))
+                   .toStdString()
+               + "\n";
+    return sql;
+}
+
+// A game of DEMO04 with sport BA of 1,500 athletes and BB of 3,000: four
+// groups of three events each (12 event names), every athlete in two events
+// of its group, two officials per delegation and sport.
+std::string entryListsBenchRows()
+{
+    return R"SQL(
+insert into Info_Games (OrgID, GameID, GameName, GameType, GameAddress, GameCode, EnrollYear, EntrySourceType,
+  GameClass, GameUnit) values ('DEMO04', 4800, '示范市第五届运动会', '21', '示范市体育中心', 'G48', '2024', 21, 0, '');
+insert into Info_Game_Sports (OrgID, GameID, SportID, SportName, SportEnroll, NonQuotaTitle, NonQuotaLimited,
+  EntryListType, NeedBibID, NeedResult) values
+  ('DEMO04', 4800, 'BA', '田径', '田径', '', 0, 1, '1', null),
+  ('DEMO04', 4800, 'BB', '田径', '田径', '', 0, 1, '1', null);
+with recursive s(sport) as (values ('BA'), ('BB')),
+  g(no, name, gender) as (values (1, '甲组', 'M'), (2, '甲组', 'F'), (3, '乙组', 'M'), (4, '乙组', 'F'))
+insert into Info_Game_Sport_Groups (OrgID, GameID, SportID, GroupID, GroupName, Gender, GroupShowOrder,
+  AthletesLimited) select 'DEMO04', 4800, sport, 'G' || no, name, gender, no, '40' from s, g;
+with recursive s(sport) as (values ('BA'), ('BB')),
+  e(no, name) as (values (1, '60米'), (2, '100米'), (3, '200米'), (4, '400米'), (5, '800米'), (6, '1500米'),
+    (7, '跳远'), (8, '跳高'), (9, '三级跳远'), (10, '铅球'), (11, '铁饼'), (12, '标枪'))
+insert into Info_Game_Sport_Events (OrgID, GameID, SportID, EventID, GroupID, EventName, EventTypeNo, ScoreTypeNo,
+  EventClassNo, EntriesLimited, OnlyResultFlag)
+  select 'DEMO04', 4800, sport, printf('E%02d', no), 'G' || ((no - 1) / 3 + 1), name, '1', 1, '1', 1, 0 from s, e;
+with recursive n(i) as (select 1 union all select i + 1 from n where i < 60)
+insert into Info_Game_Delegations (OrgID, GameID, DelegationID, DelegationName, DelegationEnroll, ShowOrder)
+  select 'DEMO04', 4800, printf('D%02d', i), printf('示范市第%d中学', i), printf('示范市第%d中学', i), i from n;
+with recursive n(i) as (select 1 union all select i + 1 from n where i < 4500)
+insert into Entry_Game_AthleteInfo (OrgID, GameID, SportID, AthleteID, Name, Gender, Bone, Birthday, IsNonLocal,
+  IsFirstClass, IsNonQuota, IsFetchin, ScoreType, EnrollID, BibID, DelegationID, GroupID, SchoolID, Height, Weight,
+  Unit2, AgreementDelegationID, DoubleDelegationID, ShirtNo, ShirtNo1)
+  select 'DEMO04', 4800, case when i <= 1500 then 'BA' else 'BB' end, printf('A%05d', i),
+    substr('王李张刘陈杨赵黄周吴', i % 10 + 1, 1) || substr('明华强芳静军磊洋勇艳', (i / 10) % 10 + 1, 1) || i,
+    case when i % 2 = 0 then '女' else '男' end, printf('%d', 12 + i % 6), '2010-03-01', '', 0, 0, null, 0,
+    printf('R%05d', i), printf('%d', i), printf('D%02d', i % 60 + 1), 'G' || (i % 4 + 1), '', '170', '60', '', '',
+    '', '', 0 from n;
+with recursive n(i) as (select 1 union all select i + 1 from n where i < 4500), k(j) as (values (0), (1))
+insert into Entry_Game_Event_Entries (OrgID, GameID, SportID, EventID, EntryID, DelegationID, EntryName, Result)
+  select 'DEMO04', 4800, case when i <= 1500 then 'BA' else 'BB' end, printf('E%02d', (i % 4) * 3 + 1 + (i + j) % 3),
+    printf('%d', i * 10 + j), printf('D%02d', i % 60 + 1),
+    substr('王李张刘陈杨赵黄周吴', i % 10 + 1, 1) || substr('明华强芳静军磊洋勇艳', (i / 10) % 10 + 1, 1) || i, ''
+  from n, k;
+with recursive n(i) as (select 1 union all select i + 1 from n where i < 4500), k(j) as (values (0), (1))
+insert into Entry_Game_Event_Athletes (OrgID, GameID, SportID, EventID, EntryID, AthleteID, GroupID, DelegationID,
+  EntryNo, IsReserved, IsTeamMember, IsNonQuota, SportEnroll, SavedTime, IsGenderX)
+  select 'DEMO04', 4800, case when i <= 1500 then 'BA' else 'BB' end, printf('E%02d', (i % 4) * 3 + 1 + (i + j) % 3),
+    printf('%d', i * 10 + j), printf('A%05d', i), 'G' || (i % 4 + 1), printf('D%02d', i % 60 + 1), '1', '', '', 0,
+    '田径', '2024-05-01 08:00:00', 0 from n, k;
+with recursive n(i) as (select 1 union all select i + 1 from n where i < 60), s(sport) as (values ('BA'), ('BB')),
+  t(type, name) as (values (1, '领队'), (2, '教练'))
+insert into Entry_Game_Staff (OrgID, GameID, SportID, StaffID, DelegationID, StaffType, Name, Gender, telephone,
+  SavedTime) select 'DEMO04', 4800, sport, printf('B%s%02d%d', sport, i, type), printf('D%02d', i), type,
+    '刘' || name || i, '男', printf('1390000%02d%02d', i, type), '2024-05-01 08:00:00' from n, s, t;
+)SQL";
+}
+
+std::string entryListsExportedPath;
+void onEntryListsExportEnd(const char* path)
+{
+    entryListsExportedPath = path;
+}
+
+int entryListsPdfPages(const QString& path)
+{
+    QPdfDocument pdf;
+    return pdf.load(path) == QPdfDocument::Error::None ? pdf.pageCount() : 0;
+}
+
+struct EntryListsRun {
+    double ms = -1;
+    int pages = 0;
+    std::size_t requests = 0;
+};
+
+EntryListsRun entryListsTimed(devserver::Server& server, const std::function<void()>& exportIt)
+{
+    entryListsExportedPath.clear();
+    server.clearRequests();
+    const auto start = std::chrono::steady_clock::now();
+    exportIt();
+    EntryListsRun run;
+    run.ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    run.requests = server.requests().size();
+    run.pages = entryListsPdfPages(FromAnsi(entryListsExportedPath.c_str()));
+    if (run.pages == 0)
+        run.ms = -1;
+    return run;
+}
+
+EntryListsRun entryListsBestOf(devserver::Server& server, const std::function<void()>& exportIt)
+{
+    EntryListsRun best;
+    for (int i = 0; i < 3; ++i) {
+        const EntryListsRun run = entryListsTimed(server, exportIt);
+        if (run.ms >= 0 && (best.ms < 0 || run.ms < best.ms))
+            best = run;
+    }
+    return best;
+}
+
+// The delegation lists as the exporting exports run a builder: hidden
+// window, one build, the PDF route.
+void exportDelegationLists(const QString& sport)
+{
+    TabulonLibrary::RunExportJob(
+        true,
+        [&](TReportForm& window) {
+            window.RunReportBuilder(
+                [&] { window.BuildDelegationEntryLists("DEMO04", kEntryListsGame, sport, 0, false, true); });
+        },
+        [](TReportForm& window) { window.ExportPdf(); });
+}
+
+void exportEntryForm(const char* sport)
+{
+    GameSheet_NoGroup("DEMO04", kEntryListsGame, sport);
+}
+
+void printGrowth(const char* what, const EntryListsRun& a, const EntryListsRun& b)
+{
+    std::printf("%s, 1,500 athletes: %9.1f ms, %d pages, %zu requests\n", what, a.ms, a.pages, a.requests);
+    std::printf("%s, 3,000 athletes: %9.1f ms, %d pages, %zu requests\n", what, b.ms, b.pages, b.requests);
+    if (a.ms > 0 && b.ms > 0)
+        std::printf("%s: time at 3,000 / time at 1,500 = %.2f (goal at most %.1f)\n", what, b.ms / a.ms,
+                    kEntryListsGrowthGoal);
+    else
+        std::printf("%s was not exported: no growth figure\n", what);
+    std::fflush(stdout);
+}
+
+bool entryListsRunSoffice(const QString& soffice, const QString& profile, const QString& input, const QString& outDir,
+                          double* ms)
+{
+    const QString output = outDir + "/" + QFileInfo(input).completeBaseName() + ".pdf";
+    QFile::remove(output);
+    const auto start = std::chrono::steady_clock::now();
+    QProcess peer;
+    peer.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    peer.start(soffice, {QStringLiteral("-env:UserInstallation=file://") + profile, QStringLiteral("--headless"),
+                         QStringLiteral("--convert-to"), QStringLiteral("pdf"), QStringLiteral("--outdir"), outDir,
+                         input});
+    const bool finished = peer.waitForFinished(600000);
+    if (ms)
+        *ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    return finished && peer.exitStatus() == QProcess::NormalExit && peer.exitCode() == 0 && QFile::exists(output);
+}
+
+// LibreOffice's time for the document the 3,000-athlete list left in the
+// window, written as ODF.
+void printLibreOfficeFigure(const QTemporaryDir& folder, const EntryListsRun& exported)
+{
+    const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+    if (soffice.isEmpty()) {
+        std::printf("LibreOffice (soffice) is missing: no LibreOffice figure\n");
+        return;
+    }
+    TReportForm* window = TabulonLibrary::Window();
+    const QString odf = folder.filePath(QStringLiteral("entrylists3000.odt"));
+    QTextDocumentWriter writer(odf, "odf");
+    if (!window || !writer.write(window->myRVE->rve->document())) {
+        std::printf("the ODF entry list could not be written: no LibreOffice figure\n");
+        return;
+    }
+    const QString profile = folder.filePath(QStringLiteral("profile"));
+    const QString warm = folder.filePath(QStringLiteral("warm.odt"));
+    QTextDocument small;
+    small.setPlainText(QStringLiteral("报名名单"));
+    if (QTextDocumentWriter(warm, "odf").write(&small))
+        entryListsRunSoffice(soffice, profile, warm, folder.path(), nullptr);  // sets up the profile, not counted
+    double best = -1;
+    for (int i = 0; i < 3; ++i) {
+        double ms = 0;
+        if (entryListsRunSoffice(soffice, profile, odf, folder.path(), &ms) && (best < 0 || ms < best))
+            best = ms;
+    }
+    if (best > 0 && exported.ms > 0) {
+        std::printf("LibreOffice, the 3,000-athlete list as ODF: %9.1f ms, %d pages\n", best,
+                    entryListsPdfPages(folder.filePath(QStringLiteral("entrylists3000.pdf"))));
+        std::printf("export / LibreOffice at 3,000 athletes = %.2f (goal at most %.1f)\n", exported.ms / best,
+                    kEntryListsToLibreOfficeGoal);
+    } else {
+        std::printf("LibreOffice did not convert the entry list: no LibreOffice figure\n");
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QStandardPaths::setTestModeEnabled(true);
+    QTemporaryDir folder;
+    const std::string database = QDir(folder.path()).filePath(QStringLiteral("bench.db")).toStdString();
+    std::string error;
+    if (!devserver::Server::seedDatabase(database, entryListsDemoSeed() + entryListsBenchRows(), &error)) {
+        std::printf("the stand-in's database could not be seeded: %s\n", error.c_str());
+        return 1;
+    }
+    devserver::Config config;
+    config.keys = devserver::Keys::FromSettings();
+    config.roles = {devserver::Role::Central, devserver::Role::Org};
+    config.sqliteDatabase = database;
+    auto server = std::make_unique<devserver::Server>(config);
+    devserver::registerDemoMethods(*server);
+    if (!server->start()) {
+        std::printf("the stand-in servers did not start\n");
+        return 1;
+    }
+    const std::string orgPort = server->portText(devserver::Role::Org);
+    DeploySettings::Override("Interface", "CentralHost", "127.0.0.1");
+    DeploySettings::Override("Interface", "CentralPort",
+                             QString::fromStdString(server->portText(devserver::Role::Central)));
+    const auto runSql = [&](const std::string& sql) { devserver::Server::seedDatabase(database, sql, &error); };
+    runSql("update Info_Org set APP_Server_Port = '" + orgPort + "';");
+    ReportSetOrgServer(AnsiText(QStringLiteral("127.0.0.1")), std::stoi(orgPort));
+    ReportSetUserID(AnsiText(QStringLiteral("DEMO04")), AnsiText(QStringLiteral("U0004")),
+                    AnsiText(QStringLiteral("EL22")), AnsiText(QStringLiteral("F0004")));
+    ReportSetAfterExportEnd(&onEntryListsExportEnd);
+
+    exportDelegationLists("BA");  // fonts and caches loaded before the figures
+    EntryListsRun last;
+    for (int layout : {1, 4}) {
+        runSql("update Info_Game_Sports set EntryListType = " + std::to_string(layout)
+               + " where OrgID = 'DEMO04' and GameID = 4800;");
+        const EntryListsRun a = entryListsBestOf(*server, [] { exportDelegationLists("BA"); });
+        const EntryListsRun b = entryListsBestOf(*server, [] { exportDelegationLists("BB"); });
+        printGrowth(layout == 1 ? "entry lists per delegation, layout 1" : "entry lists per delegation, layout 4", a,
+                    b);
+        if (layout == 1) {
+            last = b;
+            exportDelegationLists("BB");  // the document LibreOffice converts
+            printLibreOfficeFigure(folder, last);
+        }
+    }
+    const EntryListsRun formA = entryListsBestOf(*server, [] { exportEntryForm("BA"); });
+    const EntryListsRun formB = entryListsBestOf(*server, [] { exportEntryForm("BB"); });
+    printGrowth("entry form of the sport, 12 event columns", formA, formB);
+
+    ReportSetAfterExportEnd(nullptr);
+    ReportCloseForm();
+    server->stop();
+    return 0;
+}
