@@ -51,3 +51,24 @@ struct UnitScope {
 // the entry lists per delegation and the athletes-per-event list.
 UnitScope ResolveUnitScope(const ReportUserScope& user, int gameClass, int entrySourceType, int dataMode,
                            int schoolAbove = 0);
+
+// The entry lists' shared pieces (per delegation, per event).
+struct EntryListLabels {
+    QString Quota;     // empty unless the sport limits non-quota athletes
+    QString NonLocal;  // "外地户籍" unless the organisation names its own
+};
+EntryListLabels ReadEntryListLabels(const TRVE_Frame& frame, const JsonValue* header);
+
+struct EntryListWords {
+    QString WholeTitle;    // "各代表队报名清单"
+    QString UnitTitle;     // "_报名清单", after the unit
+    QString WholeHeading;  // "各 代 表 队 名 单"
+    QString UnitHeading;   // "报名清单", after the unit
+};
+// A new titled document, or a page break when appended; then the heading.
+void OpenEntryListDocument(TRVE_Frame& frame, const QString& gameName, const QString& sportName, const QString& unit,
+                           int dataMode, bool append, const EntryListWords& words);
+// "#" (base), "&" or "⊙" (two delegations) by the row's score type.
+QString EntryListScoreMark(const TRVE_Frame& frame, const JsonValue* rows, int row);
+// The closing legend of the marks.
+void WriteEntryListLegend(TRVE_Frame& frame, const EntryListLabels& labels);

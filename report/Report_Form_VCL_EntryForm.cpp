@@ -13,6 +13,17 @@
 
 namespace {
 
+// Servers store an athlete's sex as "男"/"女" or as "M"/"F"; both read as a word.
+QString EntryFormGenderWord(const QString& gender)
+{
+    const QString g = gender.trimmed();
+    if (g.compare(QLatin1String("M"), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("男子");
+    if (g.compare(QLatin1String("F"), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("女子");
+    return g + QStringLiteral("子");
+}
+
 // What the set-up computes and the athlete rows read.
 struct EntryFormState {
     QString OrgId, SportId, StaffId;
@@ -783,7 +794,7 @@ void entryFormFixedCells(const TRVE_Frame& f, const JsonValue* rows, int r, cons
         cells << text("fZJZCH");
     else if (s.RegNoColumn)
         cells << text("EnrollID");
-    cells << (s.AgeGroupColumns ? text("GroupName1") : text("Gender") + QStringLiteral("子"));
+    cells << (s.AgeGroupColumns ? text("GroupName1") : EntryFormGenderWord(text("Gender")));
     cells << text("Bone");
     if (s.CountyScoreGame)
         cells << text("Unit2");

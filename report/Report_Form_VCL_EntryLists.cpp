@@ -196,14 +196,7 @@ struct DelegListWalk {
     // quota 7 is marked only in a group whose own limit is not negative
     QString personMarks(int r, int athletesLimited) const
     {
-        QString m;
-        const int score = f.RowInt(rows, r, QStringLiteral("ScoreType"));
-        if (score == 2 || score == 6)
-            m += QStringLiteral("#");
-        else if (score == 7)
-            m += QStringLiteral("&");
-        else if (!trimmed(r, "AgreementDelegationID").isEmpty() || !trimmed(r, "DoubleDelegationID").isEmpty())
-            m += QStringLiteral("⊙");
+        QString m = EntryListScoreMark(f, rows, r);
         if (!trimmed(r, "IsNonLocal").isEmpty())
             m += QStringLiteral("*");
         const bool quotaFree = trimmed(r, "IsNonQuotab") == QStringLiteral("1");
@@ -313,15 +306,7 @@ void TReportForm::BuildDelegationEntryLists(const QString& orgId, int gameId, co
     DelegListWalk walk{f, RowList};
     walk.resultSwitch = !f.RowText(header, 0, QStringLiteral("NeedResult")).trimmed().isEmpty();
     walk.bibSwitch = !f.RowText(header, 0, QStringLiteral("NeedBibID")).trimmed().isEmpty();
-    QString quotaLabel;
-    if (f.RowInt(header, 0, QStringLiteral("NonQuotaLimited")) >= 1) {
-        quotaLabel = f.RowText(header, 0, QStringLiteral("NonQuotaTitle")).trimmed();
-        if (quotaLabel.isEmpty())
-            quotaLabel = QStringLiteral("自费");
-    }
-    QString localLabel = f.RowText(header, 0, QStringLiteral("NonLocal_Title"));
-    if (localLabel.isEmpty())
-        localLabel = QStringLiteral("外地户籍");
+    const EntryListLabels labels = ReadEntryListLabels(f, header);
     const int gameClass = StrictRowInt(f, header, 0, QStringLiteral("GameClass"));
     const int sourceType = f.RowInt(header, 0, QStringLiteral("EntrySourceType"));
     int type = StrictRowInt(f, header, 0, QStringLiteral("EntryListType"));
@@ -341,22 +326,9 @@ void TReportForm::BuildDelegationEntryLists(const QString& orgId, int gameId, co
         return;
     const UnitScope scope = ResolveUnitScope(*user, gameClass, sourceType, dataMode, 20);
     const QString unit = scope.Unit.trimmed();
-    const bool sportInGame = gameName.contains(sportName);
-
-    if (!append) {
-        QString title = gameName + QStringLiteral("_");
-        if (!sportInGame)
-            title += sportName + QStringLiteral("_");
-        title += unit.isEmpty() ? QStringLiteral("各代表队报名清单") : unit + QStringLiteral("_报名清单");
-        title += DataModeTitleMark(dataMode);
-        f.SetReportTitle(title);
-        f.NewReport();
-    } else {
-        f.rve->InsertPageBreak();
-    }
-    QString heading = gameName + (sportInGame ? QString() : sportName) + DataModeHeadingMark(dataMode);
-    heading += unit.isEmpty() ? QStringLiteral("\r各 代 表 队 名 单") : QStringLiteral("\r") + unit + QStringLiteral("报名清单");
-    f.AddPaperLine(heading, 6, 1);
+    OpenEntryListDocument(f, gameName, sportName, unit, dataMode, append,
+                          {QStringLiteral("各代表队报名清单"), QStringLiteral("_报名清单"),
+                           QStringLiteral("各 代 表 队 名 单"), QStringLiteral("报名清单")});
     std::optional<DelegListWaitCursor> wait;
     wait.emplace();
     f.rve->SetReadOnly(false);
@@ -519,13 +491,7 @@ void TReportForm::BuildDelegationEntryLists(const QString& orgId, int gameId, co
         f.rve->Change();
     }
     f.rve->InsertText(QString());
-    f.AddPaperLine(QStringLiteral(" "), 31, 1);
-    QString legend = QStringLiteral("\r【备注：*") + localLabel
-                     + QStringLiteral(",☆优秀队,#示范基地,Θ港澳籍,⊙双计分,★不占名额,");
-    if (!quotaLabel.isEmpty())
-        legend += QStringLiteral("※") + quotaLabel + QStringLiteral(",");
-    legend += QStringLiteral("△特别名额, ◇候补,(R)替补队员,(T)参加团体】\r");
-    f.AddPaperLine(legend, 31, 1);
+    WriteEntryListLegend(f, labels);
     wait.reset();
     if (finish)
         f.FinishDocument();

@@ -90,15 +90,7 @@ void TReportForm::BuildEventAthleteLists(const QString& orgId, int gameId, const
     const bool equestrian = sportWord.trimmed() == QStringLiteral("马术");
     const bool resultOn = equestrian || EventListFlagSet(f.RowText(head, 0, QStringLiteral("NeedResult")));
     const bool judo = !equestrian && resultOn && sportWord.trimmed() == QStringLiteral("柔道");
-    QString nonQuotaLabel;
-    if (f.RowInt(head, 0, QStringLiteral("NonQuotaLimited")) >= 1) {
-        nonQuotaLabel = f.RowText(head, 0, QStringLiteral("NonQuotaTitle")).trimmed();
-        if (nonQuotaLabel.isEmpty())
-            nonQuotaLabel = QStringLiteral("自费");
-    }
-    QString nonLocalLabel = f.RowText(head, 0, QStringLiteral("NonLocal_Title"));
-    if (nonLocalLabel.isEmpty())
-        nonLocalLabel = QStringLiteral("外地户籍");
+    const EntryListLabels labels = ReadEntryListLabels(f, head);
     const int gameClass = StrictRowInt(f, head, 0, QStringLiteral("GameClass"));
     int sourceType = f.RowInt(head, 0, QStringLiteral("EntrySourceType"));
     int sportClass = 2;
@@ -130,25 +122,9 @@ void TReportForm::BuildEventAthleteLists(const QString& orgId, int gameId, const
     const QString unit = scope.Unit.trimmed();
     const bool school = user->StaffType == 30;
 
-    // Document and heading.
-    const bool namedInGame = gameName.contains(sportName);
-    if (!append) {
-        QString title = gameName + QLatin1Char('_');
-        if (!namedInGame)
-            title += sportName + QLatin1Char('_');
-        title += unit.isEmpty() ? QStringLiteral("各项目参赛运动员名单") : unit + QStringLiteral("_报项清单");
-        title += DataModeTitleMark(dataMode);
-        f.SetReportTitle(title);
-        f.NewReport();
-    } else {
-        f.rve->InsertPageBreak();
-    }
-    QString heading = gameName;
-    if (!namedInGame)
-        heading += sportName;
-    heading += DataModeHeadingMark(dataMode);
-    heading += unit.isEmpty() ? QStringLiteral("\r各项目参赛运动员名单") : QStringLiteral("\r") + unit + QStringLiteral("报项清单");
-    f.AddPaperLine(heading, 6, 1);
+    OpenEntryListDocument(f, gameName, sportName, unit, dataMode, append,
+                          {QStringLiteral("各项目参赛运动员名单"), QStringLiteral("_报项清单"),
+                           QStringLiteral("各项目参赛运动员名单"), QStringLiteral("报项清单")});
     EventListWaitCursor wait;
     f.rve->SetReadOnly(false);
 
@@ -341,14 +317,7 @@ void TReportForm::BuildEventAthleteLists(const QString& orgId, int gameId, const
         } else {
             ++placed;
             QString text = name;
-            const int scoreType = f.RowInt(rows, r, QStringLiteral("ScoreType"));
-            if (scoreType == 2 || scoreType == 6)
-                text += QLatin1Char('#');
-            else if (scoreType == 7)
-                text += QLatin1Char('&');
-            else if (!f.RowText(rows, r, QStringLiteral("AgreementDelegationID")).trimmed().isEmpty()
-                     || !f.RowText(rows, r, QStringLiteral("DoubleDelegationID")).trimmed().isEmpty())
-                text += QStringLiteral("⊙");
+            text += EntryListScoreMark(f, rows, r);
             if (EventListFlagSet(f.RowText(rows, r, QStringLiteral("IsNonLocal"))))
                 text += QLatin1Char('*');
             switch (StrictRowInt(f, rows, r, QStringLiteral("IsNonQuota"))) {
@@ -400,13 +369,7 @@ void TReportForm::BuildEventAthleteLists(const QString& orgId, int gameId, const
     // The legend.
     f.rve->InsertText(QString());
     wait.release();
-    f.AddPaperLine(QStringLiteral(" "), 31, 1);
-    QString legend = QStringLiteral("\r【备注：*") + nonLocalLabel
-                     + QStringLiteral(",☆优秀队,#示范基地,Θ港澳籍,⊙双计分,★不占名额,");
-    if (!nonQuotaLabel.isEmpty())
-        legend += QStringLiteral("※") + nonQuotaLabel + QLatin1Char(',');
-    legend += QStringLiteral("△特别名额, ◇候补,(R)替补队员,(T)参加团体】\r");
-    f.AddPaperLine(legend, 31, 1);
+    WriteEntryListLegend(f, labels);
     if (finish)
         f.FinishDocument();
 }

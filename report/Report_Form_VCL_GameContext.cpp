@@ -161,3 +161,62 @@ const JsonValue* TReportForm::LoadGameHeader(const QString& orgId, int gameId)
                         + QStringLiteral(" and a.GameID=%1").arg(gameId);
     return myRVE->OpenSqlRows(QStringLiteral("GameName;EntrySourceType;GameClass;GameUnit"), sql);
 }
+
+EntryListLabels ReadEntryListLabels(const TRVE_Frame& frame, const JsonValue* header)
+{
+    EntryListLabels labels;
+    if (frame.RowInt(header, 0, QStringLiteral("NonQuotaLimited")) >= 1) {
+        labels.Quota = frame.RowText(header, 0, QStringLiteral("NonQuotaTitle")).trimmed();
+        if (labels.Quota.isEmpty())
+            labels.Quota = QStringLiteral("自费");
+    }
+    labels.NonLocal = frame.RowText(header, 0, QStringLiteral("NonLocal_Title"));
+    if (labels.NonLocal.isEmpty())
+        labels.NonLocal = QStringLiteral("外地户籍");
+    return labels;
+}
+
+void OpenEntryListDocument(TRVE_Frame& frame, const QString& gameName, const QString& sportName, const QString& unit,
+                           int dataMode, bool append, const EntryListWords& words)
+{
+    // A game named after its sport does not say the sport twice.
+    const bool sportInGame = gameName.contains(sportName);
+    if (!append) {
+        QString title = gameName + QLatin1Char('_');
+        if (!sportInGame)
+            title += sportName + QLatin1Char('_');
+        title += unit.isEmpty() ? words.WholeTitle : unit + words.UnitTitle;
+        title += DataModeTitleMark(dataMode);
+        frame.SetReportTitle(title);
+        frame.NewReport();
+    } else {
+        frame.rve->InsertPageBreak();
+    }
+    QString heading = gameName + (sportInGame ? QString() : sportName) + DataModeHeadingMark(dataMode);
+    heading += QLatin1Char('\r') + (unit.isEmpty() ? words.WholeHeading : unit + words.UnitHeading);
+    frame.AddPaperLine(heading, 6, 1);
+}
+
+QString EntryListScoreMark(const TRVE_Frame& frame, const JsonValue* rows, int row)
+{
+    const int score = frame.RowInt(rows, row, QStringLiteral("ScoreType"));
+    if (score == 2 || score == 6)
+        return QStringLiteral("#");
+    if (score == 7)
+        return QStringLiteral("&");
+    if (!frame.RowText(rows, row, QStringLiteral("AgreementDelegationID")).trimmed().isEmpty()
+        || !frame.RowText(rows, row, QStringLiteral("DoubleDelegationID")).trimmed().isEmpty())
+        return QStringLiteral("⊙");
+    return {};
+}
+
+void WriteEntryListLegend(TRVE_Frame& frame, const EntryListLabels& labels)
+{
+    frame.AddPaperLine(QStringLiteral(" "), 31, 1);
+    QString legend = QStringLiteral("\r【备注：*") + labels.NonLocal
+                     + QStringLiteral(",☆优秀队,#示范基地,Θ港澳籍,⊙双计分,★不占名额,");
+    if (!labels.Quota.isEmpty())
+        legend += QStringLiteral("※") + labels.Quota + QLatin1Char(',');
+    legend += QStringLiteral("△特别名额, ◇候补,(R)替补队员,(T)参加团体】\r");
+    frame.AddPaperLine(legend, 31, 1);
+}

@@ -145,7 +145,16 @@ TEST_F(EntryForm, GroupKeyChoosesTheWholeSportAGroupNameOrAGroupId)
     ASSERT_TRUE(build("S4622", "4602"));
     EXPECT_EQ(row(0), QStringList({"队伍", "姓名", "注册号", "性别", "参赛\r年龄", "比赛号", "单打"}));
     ASSERT_EQ(table()->rows(), 2);
-    EXPECT_EQ(row(1).mid(0, 4), QStringList({"东城", "李梅◎", "R4603", "F子"}));
+    EXPECT_EQ(row(1).mid(0, 4), QStringList({"东城", "李梅◎", "R4603", "女子"}));
+    // Either spelling of the sex stored reads as the word.
+    const std::pair<const char*, const char*> genders[] = {{"F", "女子"}, {"女", "女子"}, {"M", "男子"}, {"男", "男子"}};
+    for (const auto& [stored, shown] : genders) {
+        SCOPED_TRACE(stored);
+        runSql(std::string("update Entry_Game_AthleteInfo set Gender = '") + stored
+               + "' where OrgID = 'DEMO04' and GameID = 46 and AthleteID = 'A4603';");
+        ASSERT_TRUE(build("S4622", "4602"));
+        EXPECT_EQ(row(1).value(3), shown);
+    }
 }
 
 TEST_F(EntryForm, UnitUserGetsItsDelegationWithSealStaffAndContacts)
