@@ -422,3 +422,113 @@ TEST_F(EntryForm, PositionHeaderByGameType)
         EXPECT_EQ(row(0).value(7), QString::fromUtf8(header));
     }
 }
+
+// The delegation a user's form is limited to, by role, game class and data
+// set: read from the entry count's scope piece.
+TEST_F(EntryForm, ScopeByRoleGameClassAndDataSet)
+{
+    runSql("insert into Info_Staff (OrgID, StaffID, Name, StaffType, Unit, UnitDeclare, OrgSchoolID) values "
+           "('DEMO04', 'R4620', '区局', 20, '东城区', '东城申报', ''),"
+           "('DEMO04', 'R4634', '申报单位', 34, '东城区', '西城区', ''),"
+           "('DEMO04', 'R4630', '学校', 30, '', '', 'SCH46');"
+           "insert into School_Info_School (SchoolID, SchoolName, OrgID) values ('SCH46', '东城区', 'DEMO04');");
+    struct Case {
+        const char* staff;
+        int gameClass;
+        int dataMode;
+        const char* scope;  // nullptr: the whole sport
+    };
+    const Case cases[] = {
+        {"R4620", 0, 0, " e.DelegationEnroll='东城区' "},
+        {"R4634", 0, 0, " e.DelegationEnroll='东城区' "},
+        {"R4630", 0, 0, " (b.SchoolID='SCH46' or e.DelegationEnroll='东城区') "},
+        {"R4620", 1, 0, nullptr},
+        {"R4634", 1, 0, " e.DelegationEnroll='西城区' "},
+        {"R4630", 1, 0, " (b.SchoolID='SCH46' or e.DelegationEnroll='东城区') "},
+        {"R4620", 0, 8, nullptr},
+        {"R4634", 0, 9, nullptr},
+        {"R4630", 1, 8, " (b.SchoolID='SCH46' or e.DelegationEnroll='') "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.staff) + " class " + std::to_string(c.gameClass) + " mode "
+                     + std::to_string(c.dataMode));
+        runSql("update Info_Games set GameClass = " + std::to_string(c.gameClass)
+               + " where OrgID = 'DEMO04' and GameID = 46;");
+        build(c.staff, QString(), false, c.dataMode);
+        const std::string count = sqlWith("select Count(*) as Counts from ");
+        ASSERT_FALSE(count.empty());
+        if (c.scope) {
+            EXPECT_NE(count.find(std::string(" and ") + c.scope), std::string::npos) << count;
+        } else {
+            EXPECT_EQ(count.find("DelegationEnroll"), std::string::npos) << count;
+            EXPECT_EQ(count.find("SchoolID"), std::string::npos) << count;
+        }
+    }
+}
+
+// A fetched-in athlete is marked Θ; a stored 0 or blank is no mark.
+TEST_F(EntryForm, FetchedInMarkOnlyForASetFlag)
+{
+    const std::pair<const char*, const char*> cases[] = {{"1", "王五*Θ"}, {"0", "王五*"}, {"", "王五*"}};
+    for (const auto& [flag, name] : cases) {
+        SCOPED_TRACE(flag);
+        runSql(std::string("update Entry_Game_AthleteInfo set IsFetchin = '") + flag
+               + "' where OrgID = 'DEMO04' and GameID = 46 and AthleteID = 'A4604';");
+        ASSERT_TRUE(build("S4622"));
+        EXPECT_EQ(row(4).value(1), name);
+    }
+}
+
+// Equestrian forms read the horses as their results, judo its weight class
+// for the events that have one; other sports the entries' results.
+TEST_F(EntryForm, ResultFieldsOfEquestrianAndJudo)
+{
+    const char* copyRows =
+        "insert into Info_Game_Sports (OrgID, GameID, SportID, SportName, SportEnroll, NeedBibID, NeedResult, "
+        " NonQuotaLimited, NonQuotaTitle) select OrgID, GameID, '%1', '%2', '%2', NeedBibID, NeedResult, NonQuotaLimited, "
+        " NonQuotaTitle from Info_Game_Sports where OrgID = 'DEMO04' and GameID = 46 and SportID = 'YY';"
+        "insert into Info_Game_Sport_Groups (OrgID, GameID, SportID, GroupID, GroupName, Gender, EntryStartDate, "
+        " EntryEndDate, GroupShowOrder) select OrgID, GameID, '%1', GroupID, GroupName, Gender, EntryStartDate, "
+        " EntryEndDate, GroupShowOrder from Info_Game_Sport_Groups where OrgID = 'DEMO04' and GameID = 46 and SportID = 'YY';"
+        "insert into Info_Game_Sport_Events (OrgID, GameID, SportID, EventID, GroupID, EventName, EventTypeNo, "
+        " EntriesLimited, OnlyResultFlag, EnableCrossDelegation, EventClassNo) values "
+        " ('DEMO04', 46, '%1', '%101', '4601', '个人赛', 0, 2, 0, 0, 1);"
+        "insert into Info_Game_Delegations (OrgID, GameID, DelegationID, DelegationName, DelegationEnroll, ShowOrder) "
+        " select OrgID, GameID, DelegationID, DelegationName, DelegationEnroll, ShowOrder from Info_Game_Delegations "
+        " where 0;"
+        "insert into Entry_Game_AthleteInfo (OrgID, GameID, SportID, AthleteID, Name, Gender, Bone, EnrollID, BibID, "
+        " DelegationID, GroupID, IsNonQuota, ScoreType, HorseName, HorsePassport, IsFetchin, IsGoalKeeper, "
+        " AgreementDelegationID, DoubleDelegationID) values "
+        " ('DEMO04', 46, '%1', 'A%1', '骑手', '男', '20', 'R%1', 1, 'D462', '4601', 0, 0, '追风', 'P001', '', '', '', '');"
+        "insert into Entry_Game_Event_Entries (OrgID, GameID, SportID, EventID, EntryID, DelegationID, EntryName, "
+        " Result, RankNo) values ('DEMO04', 46, '%1', '%101', 'N%1', 'D462', '', '90.5', '');"
+        "insert into Entry_Game_Event_Athletes (OrgID, GameID, SportID, EventID, EntryID, AthleteID, GroupID, "
+        " DelegationID, EntryNo, IsReserved, IsTeamMember, IsNonQuota) values "
+        " ('DEMO04', 46, '%1', '%101', 'N%1', 'A%1', '4601', 'D462', 1, '', '', 0);";
+    struct Case {
+        const char* sport;
+        const char* enroll;
+        const char* results;  // the athlete query's result columns
+        const char* cell;     // the event cell
+    };
+    const Case cases[] = {
+        // the passport on the horse's second line
+        {"MS", "马术", "b.HorseName as Result,b.HorsePassport as Result2,b.HorseName2 as Result3,", "追风\rP001"},
+        {"RD", "柔道", "case when d.EventClassNo>0 then b.HorseName else '' end as Result,'' as Result2,", "追风"},
+        {"WQ", "网球", "c.Result,c.Result2,c.Result3,", "90.5"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sport);
+        runSql(QString::fromUtf8(copyRows).arg(c.sport, QString::fromUtf8(c.enroll)).toStdString());
+        signIn("S4622");
+        server().clearRequests();
+        bool built = false;
+        window->RunReportBuilder(
+            [&] { built = window->BuildEntryForm("DEMO04", 46, c.sport, "|", QString(), 0, false, false, true); });
+        ASSERT_TRUE(built);
+        const std::string athletes = sqlWith("as GroupName1");
+        EXPECT_NE(athletes.find(c.results), std::string::npos) << athletes;
+        EXPECT_EQ(row(1).value(1), "骑手");
+        EXPECT_EQ(row(1).last().toStdString(), c.cell);
+    }
+}
