@@ -4,11 +4,18 @@
 #include "ReportTestSupport.h"
 #include "ReportWindowSupport.h"
 
+#include <QPdfDocument>
+
 namespace {
 
 int entryExportWorkEnds = 0, entryExportEnds = 0;
+QString entryExportPath;
 void onEntryExportWorkEnd() { ++entryExportWorkEnds; }
-void onEntryExportEnd(const char*) { ++entryExportEnds; }
+void onEntryExportEnd(const char* path)
+{
+    ++entryExportEnds;
+    entryExportPath = FromAnsi(path);
+}
 
 }  // namespace
 
@@ -92,4 +99,32 @@ TEST_F(EntryExports, AStoppedCheckEndsTheWorkOnce)
     EXPECT_TRUE(server().requests("Interface_Entry_Function").empty());
     EXPECT_TRUE(sqlWith("Count(").empty());
     EXPECT_EQ(entryExportEnds, 0);
+}
+
+// A form longer than a page repeats its header row on every page of the PDF.
+TEST_F(EntryExports, FormHeaderRowOnEveryPdfPage)
+{
+    ReportSetUserID(AnsiText("DEMO04"), AnsiText("U46"), AnsiText("S4622"), AnsiText("F46"));
+    runSql("with recursive n(i) as (select 1 union all select i + 1 from n where i < 90) "
+           "insert into Entry_Game_AthleteInfo (OrgID, GameID, SportID, AthleteID, Name, Gender, Bone, EnrollID, BibID, "
+           "DelegationID, GroupID, IsNonQuota, ScoreType, IsFetchin, IsGoalKeeper, AgreementDelegationID, "
+           "DoubleDelegationID) select 'DEMO04', 46, 'YY', printf('P%03d', i), printf('队员%03d', i), 'F', '12', "
+           "printf('R9%03d', i), 100 + i, 'D462', '4602', 0, 0, '', '', '', '' from n;"
+           "with recursive n(i) as (select 1 union all select i + 1 from n where i < 90) "
+           "insert into Entry_Game_Event_Athletes (OrgID, GameID, SportID, EventID, EntryID, AthleteID, GroupID, "
+           "DelegationID, EntryNo, IsReserved, IsTeamMember, IsNonQuota) select 'DEMO04', 46, 'YY', '460201', "
+           "printf('Q%03d', i), printf('P%03d', i), '4602', 'D462', 1, '', '', 0 from n;");
+    entryExportPath.clear();
+    GameSheet_NoGroup(AnsiText("DEMO04"), 46, AnsiText("YY"));
+    ASSERT_FALSE(entryExportPath.isEmpty());
+    QPdfDocument pdf;
+    ASSERT_EQ(pdf.load(entryExportPath), QPdfDocument::Error::None);
+    ASSERT_GE(pdf.pageCount(), 2);
+    for (int page = 0; page < pdf.pageCount(); ++page) {
+        SCOPED_TRACE(page);
+        const QString text = pdf.getAllText(page).text();
+        for (const char* header : {"队伍", "姓名", "注册号", "年龄组别", "比赛号"})
+            EXPECT_TRUE(text.contains(QString::fromUtf8(header))) << header;
+    }
+    EXPECT_TRUE(pdf.getAllText(pdf.pageCount() - 1).text().contains("队员090"));
 }

@@ -5,6 +5,8 @@
 #include "ReportTestSupport.h"
 #include "ReportWindowSupport.h"
 
+#include "Workbook.h"
+
 #include <QTextDocument>
 
 class EntryForm : public ReportWindowTest {
@@ -530,5 +532,85 @@ TEST_F(EntryForm, ResultFieldsOfEquestrianAndJudo)
         EXPECT_NE(athletes.find(c.results), std::string::npos) << athletes;
         EXPECT_EQ(row(1).value(1), "骑手");
         EXPECT_EQ(row(1).last().toStdString(), c.cell);
+    }
+}
+
+// A traditional-school game with more events than the number column leaves
+// room for: no "注册号" header and no registration cell, so the workbook
+// holds each row's texts under their own headers.
+TEST_F(EntryForm, TraditionalSchoolFormWithoutNumbersExportsAlignedColumns)
+{
+    runSql("update Info_Games set GameType = 30 where OrgID = 'DEMO04' and GameID = 46;"
+           "with recursive n(i) as (select 1 union all select i + 1 from n where i < 10) "
+           "insert into Info_Game_Sport_Events (OrgID, GameID, SportID, EventID, GroupID, EventName, EventTypeNo, "
+           "EntriesLimited, OnlyResultFlag, EnableCrossDelegation) select 'DEMO04', 46, 'YY', printf('4619%02d', i), "
+           "'4601', printf('项目%02d', i), 0, 2, 0, 0 from n;");
+    ASSERT_TRUE(build("S4622"));
+    QTextTable* t = table();
+    ASSERT_NE(t, nullptr);
+    QStringList headers = row(0);
+    EXPECT_FALSE(headers.contains("注册号"));
+    EXPECT_EQ(headers.mid(0, 4), QStringList({"队伍", "姓名", "年龄组别", "参赛\r年龄"}));
+    EXPECT_EQ(row(1).value(1), "李梅◎");
+    EXPECT_EQ(row(1).value(2), "女子乙组");
+
+    window->myRVE->ExportExcelFile();
+    ASSERT_EQ(window->myRVE->ExportStatus, 9);
+    TWorkbook book;
+    ASSERT_TRUE(book.Open(window->myRVE->ResultFilePath)) << book.ErrorText().toStdString();
+    const auto plain = [](QString text) { return text.remove('\r').remove('\n'); };
+    // The sheet's first row is the title; the table follows, row for row.
+    for (int r = 0; r < t->rows(); ++r) {
+        SCOPED_TRACE(r);
+        const QStringList cells = row(r);
+        for (int c = 0; c < cells.size(); ++c)
+            EXPECT_EQ(plain(book.CellText(r + 2, c + 1)).trimmed(), plain(cells[c]).trimmed()) << c;
+        EXPECT_TRUE(book.CellText(r + 2, cells.size() + 1).isEmpty());
+    }
+}
+
+// The twenty base column sets: by age group or sex, school, county or
+// plain, with or without the delegation and the registration number.
+TEST_F(EntryForm, TwentyBaseColumnSets)
+{
+    struct Case {
+        bool ageGroup, school, county, delegation, regNo;
+        const char* headers;
+    };
+    const Case cases[] = {
+        {true, true, false, true, false, "队伍;姓名;就读学校;年龄组别;参赛\r年龄"},
+        {true, true, false, false, false, "姓名;就读学校;年龄组别;参赛\r年龄"},
+        {true, false, true, true, true, "队伍;姓名;注册号;年龄组别;参赛\r年龄;所属\r县区"},
+        {true, false, true, false, true, "姓名;注册号;年龄组别;参赛\r年龄;所属\r县区"},
+        {true, false, true, true, false, "队伍;姓名;年龄组别;参赛\r年龄;所属\r县区"},
+        {true, false, true, false, false, "姓名;年龄组别;参赛\r年龄;所属\r县区"},
+        {true, false, false, true, true, "队伍;姓名;注册号;年龄组别;参赛\r年龄"},
+        {true, false, false, false, true, "姓名;注册号;年龄组别;参赛\r年龄"},
+        {true, false, false, true, false, "队伍;姓名;年龄组别;参赛\r年龄"},
+        {true, false, false, false, false, "姓名;年龄组别;参赛\r年龄"},
+        {false, true, false, true, false, "队伍;姓名;就读学校;性别;参赛\r年龄"},
+        {false, true, false, false, false, "姓名;就读学校;性别;参赛\r年龄"},
+        {false, false, true, true, true, "队伍;姓名;注册号;性别;参赛\r年龄;所属\r县区"},
+        {false, false, true, false, true, "姓名;注册号;性别;参赛\r年龄;所属\r县区"},
+        {false, false, true, true, false, "队伍;姓名;性别;参赛\r年龄;所属\r县区"},
+        {false, false, true, false, false, "姓名;性别;参赛\r年龄;所属\r县区"},
+        {false, false, false, true, true, "队伍;姓名;注册号;性别;参赛\r年龄"},
+        {false, false, false, false, true, "姓名;注册号;性别;参赛\r年龄"},
+        {false, false, false, true, false, "队伍;姓名;性别;参赛\r年龄"},
+        {false, false, false, false, false, "姓名;性别;参赛\r年龄"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.headers);
+        runSql("delete from Info_Game_Sport_Events where OrgID = 'DEMO04' and GameID = 46 and EventID like '4601E%';");
+        runSql(std::string("update Info_Games set NeedSchoolGrade = '") + (c.school ? "1" : "") + "', NeedCountyScore = '"
+               + (c.county ? "1" : "") + "' where OrgID = 'DEMO04' and GameID = 46;");
+        if (!c.regNo)
+            for (int i = 0; i < 10; ++i)
+                runSql("insert into Info_Game_Sport_Events (OrgID, GameID, SportID, EventID, GroupID, EventName, "
+                       "EventTypeNo, OnlyResultFlag) values ('DEMO04', 46, 'YY', '4601E"
+                       + std::to_string(i) + "', '4601', '项目" + std::to_string(i) + "', 0, 0);");
+        ASSERT_TRUE(build(c.delegation ? "S4622" : "S4624", c.ageGroup ? QString() : QStringLiteral(" 4601 ")));
+        const QStringList expected = QString::fromUtf8(c.headers).split(';');
+        EXPECT_EQ(row(0).mid(0, expected.size()), expected);
     }
 }
