@@ -281,3 +281,18 @@ TEST_F(EntryCheck, QuotedValuesStayValues)
     // and the sport has no groups.
     EXPECT_TRUE(calls.empty());
 }
+
+// Without the stand-in for the forms: the real forms of the groups follow
+// each other in one document, each with its seal block.
+TEST_F(EntryCheck, RealFormsOfTheGroupsInOneDocument)
+{
+    window->EntryFormCall = nullptr;
+    // The user declares for 东城区: its forms list the athletes declared there.
+    runSql("update Entry_Game_AthleteInfo set Unit2 = '东城区' where OrgID = 'DEMO04' and GameID = 461;");
+    addWushuAthlete();
+    build(1);
+    QTextDocument* doc = window->myRVE->rve->document();
+    EXPECT_EQ(documentTables(doc).size(), 3u);
+    const QStringList lines = documentParagraphs(doc);
+    EXPECT_EQ(lines.filter("单位盖章:示范市第一中学").size(), 3) << lines.join("|").toStdString();
+}
