@@ -171,9 +171,10 @@ QString regCrossCell(const QString& test, bool athleteMode, bool withWomen)
     const QString all = test.isEmpty() ? QStringLiteral("count(*)") : regCrossCount(test);
     QString text;
     if (!athleteMode)
-        text = regCrossText(regCrossCount(only + QStringLiteral("b.OP_Flag=11 and b.fOK<>0"))) + QStringLiteral("+'/('+")
-               + regCrossText(regCrossCount(only + QStringLiteral("b.OP_Flag=11 and b.fOK=0"))) + QStringLiteral("+')/'+")
-               + regCrossText(all);
+        text = regCrossText(regCrossCount(only + QStringLiteral("b.OP_Flag=11 and b.fOK<>0")))
+               + QStringLiteral("+'/('+")
+               + regCrossText(regCrossCount(only + QStringLiteral("b.OP_Flag=11 and b.fOK=0")))
+               + QStringLiteral("+')/'+") + regCrossText(all);
     else if (withWomen)
         text = regCrossText(all) + QStringLiteral("+'/('+")
                + regCrossText(regCrossCount(only + QStringLiteral("a.fXB='女'"))) + QStringLiteral("+')'");

@@ -13,19 +13,20 @@ alter table Entry_Game_Event_Athletes add column EnrollYear text default '';
 alter table Entry_Game_Event_Athletes_Test add column EnrollYear text default '';
 
 -- The first 120 demo athletes declared in 2024: first registration and
--- annual confirmation, reviewed (every fifth failed) or waiting (every sixth).
+-- annual confirmation, reviewed (every fifth failed) or waiting (every seventh).
 with recursive n(i) as (select 1 union all select i + 1 from n where i < 120)
 insert into tbAthlete_Declared_2024 (OrgID, fGLID, EnrollYear, ftype, OP_Flag, fDeclared, fOK)
-select 'DEMO01', printf('A%05d', i), '2024', i % 2, case when i % 6 = 0 then 1 else 11 end, 1,
+select 'DEMO01', printf('A%05d', i), '2024', i % 2, case when i % 7 = 0 then 1 else 11 end, 1,
   case when i % 5 = 0 then 0 else 1 end
 from n;
 
 -- Registered athletes hold a number; the registration date runs 2020 to
 -- 2025, so the 2024 tables leave out the 2025 ones.
 update tbAthlete_Info set fzch = printf('ZC%s', fGlid), fzcsj = printf('%d-03-01', 2020 + cast(substr(fGlid, 2) as integer) % 6)
-  where OrgID = 'DEMO01' and fGlid like 'A00%' and cast(substr(fGlid, 2) as integer) % 4 <> 0;
+  where OrgID = 'DEMO01' and fGlid like 'A00%' and cast(substr(fGlid, 2) as integer) % 5 <> 0;
 
--- Free athletes and two clubs' athletes: declared, expired, filed and retired.
+-- Free athletes (a unit of name only, no Info_Unit row: the parameter page lists
+-- the units) and two clubs' athletes: declared, expired, filed and retired.
 insert into tbAthlete_Info (OrgID, fGlid, fXM, fXB, fDBDW, fCSXM, IDCardNo, BirthYear, AthleteType, fType, fzch, fzcsj,
   fTJSJ) values
   ('DEMO01', 'A47001', '自由一', '男', '自由人', '田径', '110101201001010011', '2010', 11, 0, 'ZCA47001', '2023-03-01', ''),
@@ -40,10 +41,9 @@ insert into tbAthlete_Declared_2024 (OrgID, fGLID, EnrollYear, ftype, OP_Flag, f
   ('DEMO01', 'A47002', '2024', 1, 11, 1, 1),
   ('DEMO01', 'A47003', '2024', 0, 11, 1, 1),
   ('DEMO01', 'A47004', '2024', 1, 11, 1, 0);
-insert into Info_Unit (OrgID, fUnitID, fUnitName, fUnitShortName, Type) values ('DEMO01', 47, '自由人', '自由人', 0);
 
--- The 2024 registration year's games entered every third declared athlete.
-with recursive n(i) as (select 3 union all select i + 3 from n where i < 120)
+-- The 2024 registration year's games entered every fifth declared athlete.
+with recursive n(i) as (select 5 union all select i + 5 from n where i < 120)
 insert into Entry_Game_Event_Athletes (OrgID, GameID, SportID, EventID, EntryID, AthleteID, EnrollYear)
 select 'DEMO01', 4701, 'RC', 'E1', printf('R%05d', i), printf('A%05d', i), '2024' from n;
 insert into Entry_Game_Event_Athletes (OrgID, GameID, SportID, EventID, EntryID, AthleteID, EnrollYear) values

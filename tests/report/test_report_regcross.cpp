@@ -104,7 +104,8 @@ protected:
         for (int r = t->format().headerRowCount(); r < t->rows(); ++r) {
             QMap<QString, QString> cells;
             for (int c = 0; c < t->columns(); ++c)
-                cells[heads.value(c)] = cellText(t, r, c).replace(QChar::LineSeparator, '/').replace('\r', '/').trimmed();
+                cells[heads.value(c)] =
+                    cellText(t, r, c).replace(QChar::LineSeparator, '/').replace('\r', '/').trimmed();
             out.push_back(cells);
         }
         return out;
@@ -287,7 +288,8 @@ TEST_F(RegCross, UnitColumnsFollowTheUnitCountUpToThirty)
         QStringList wantHeaders{"序号", c.qualifiedTable ? kQualifiedKey : kDeclareKey};
         QString spec = QString::fromUtf8(c.keySpec);
         for (int i = 1; i <= c.columns; ++i) {
-            wantHeaders << (i > c.units ? QStringLiteral("自由人") : QStringLiteral("单位%1").arg(i, 2, 10, QLatin1Char('0')));
+            wantHeaders << (i > c.units ? QStringLiteral("自由人")
+                                        : QStringLiteral("单位%1").arg(i, 2, 10, QLatin1Char('0')));
             spec += c.qualifiedTable ? ";60TC" : ";60/C";
             EXPECT_NE(sql.back().find("as SumField" + std::to_string(i)), std::string::npos);
         }
