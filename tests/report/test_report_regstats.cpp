@@ -1,1 +1,442 @@
-#include <gtest/gtest.h>
+// The youth-athlete registration statistics: the engine, its column sets and the six front ends.
+#include "ReportTestSupport.h"
+#include "ReportWindowSupport.h"
+
+#include "LocalClock.h"
+#include "ReportColumnDefinition.h"
+
+#include <QMap>
+
+
+class RegStats : public ReportWindowTest {
+protected:
+    void SetUp() override
+    {
+        ReportWindowTest::SetUp();
+        window->SetUserIdentity("DEMO01", "U1", "S0001", "F1");
+        LocalClock::SetFixed(QDateTime(QDate(2026, 12, 18), QTime(9, 30)));
+    }
+    void TearDown() override
+    {
+        LocalClock::UseRealClock();
+        ReportWindowTest::TearDown();
+    }
+
+    void engine(const QString& org, const QString& unit, const QString& sport, const QString& extra,
+                const QString& year, int declareKind, int layout, int rowKey, const QString& title = "统计表")
+    {
+        server().clearRequests();
+        window->BuildRegistrationStatsTable(org, unit, sport, extra, year, title, declareKind, layout, rowKey);
+    }
+    std::string lastSql()
+    {
+        const auto sql = sqlSent();
+        return sql.empty() ? std::string() : sql.back();
+    }
+    std::string lastTitles()
+    {
+        const auto r = server().requests("APP_Open_Sql");
+        return r.empty() ? std::string() : r.back().value("titles");
+    }
+    // The text after the year test: the conditions, group and order.
+    std::string whereTail()
+    {
+        const std::string sql = lastSql();
+        const std::string mark = "b.EnrollYear='";
+        const std::size_t at = sql.rfind(mark);
+        return at == std::string::npos ? std::string() : sql.substr(sql.find('\'', at + mark.size()) + 1);
+    }
+
+    QTextDocument* document() { return window->myRVE->rve->document(); }
+    QTextTable* table()
+    {
+        const auto tables = documentTables(document());
+        return tables.empty() ? nullptr : tables.front();
+    }
+    QStringList definedHeaders()
+    {
+        QStringList out;
+        const TTableDefinition& d = window->myRVE->TableDefinition;
+        for (int c = 0; c < d.ColumnCount; ++c)
+            out << d.Columns[c].HeaderText;
+        return out;
+    }
+    // Width, alignment, decimals and the K, T, P letters of each column, and the base column.
+    QStringList writtenSpec()
+    {
+        QStringList out;
+        const TTableDefinition& d = window->myRVE->TableDefinition;
+        for (int c = 0; c < d.ColumnCount; ++c) {
+            const ColumnDef& col = d.Columns[c];
+            out << signature(col.Width, col.Align, col.Decimals, col.Merge, col.Total, col.Percent,
+                             c == d.PercentBaseColumn);
+        }
+        return out;
+    }
+    static QStringList parsedSpec(const QString& spec)
+    {
+        QStringList out;
+        bool baseSeen = false;
+        for (const QString& entry : spec.split(';')) {
+            const TSpecEntry e = ParseColumnSpecEntry(entry, TSpecParser::DataTable);
+            const bool base = e.PercentBase && !baseSeen;
+            baseSeen = baseSeen || e.PercentBase;
+            out << signature(e.Width, e.Align, e.Decimals, e.Merge, e.Total, e.Percent, base);
+        }
+        return out;
+    }
+    static QString signature(int width, int align, int decimals, bool k, bool t, bool p, bool a)
+    {
+        return QStringLiteral("%1/%2/%3/%4%5%6%7")
+            .arg(width)
+            .arg(align)
+            .arg(decimals)
+            .arg(k ? "K" : "", t ? "T" : "", p ? "P" : "", a ? "A" : "");
+    }
+    QStringList headerRow()
+    {
+        QStringList out;
+        QTextTable* t = table();
+        for (int c = 0; t && c < t->columns(); ++c)
+            out << cellText(t, 0, c);
+        return out;
+    }
+    // The body rows by the first data column's text (the row key, or "总计").
+    QMap<QString, QStringList> rowsByKey()
+    {
+        QMap<QString, QStringList> out;
+        QTextTable* t = table();
+        for (int r = t ? t->format().headerRowCount() : 0; t && r < t->rows(); ++r) {
+            QStringList row;
+            for (int c = 1; c < t->columns(); ++c)
+                row << cellText(t, r, c);
+            out.insert(row.value(0), row);
+        }
+        return out;
+    }
+    QStringList keyColumn()
+    {
+        QStringList out;
+        QTextTable* t = table();
+        for (int r = t ? t->format().headerRowCount() : 0; t && r < t->rows(); ++r)
+            out << cellText(t, r, 1);
+        return out;
+    }
+    QString messagePaper() { return documentParagraphs(document()).join('|'); }
+};
+
+// Every line of the choice table with each declareKind column: the set's
+// fields as sent, headers as defined and written, and spec letters as read.
+TEST_F(RegStats, ColumnSetsByChoiceTable)
+{
+    struct Set {
+        int number;
+        const char* fields;
+        const char* spec;
+        const char* specOtherKey;
+        const char* headers;
+    } sets[] = {
+        {1, "DW;Have_Approve_OK;Male;Female;HaveIDs_BoneAges;HaveIDs_NoBoneAges;HaveBoneAges_NoIDs;fSFSWHJ;HavePhotos;HaveFingers;HaveIDCards;HaveBoneAges;Have_Residence;Have_SchoolCard",
+         "160;59TAC;59TPC;59TPC;59TC;59TC;59TC;59TC;59TC;59TC;59TC;59TC;59TC;59TC",
+         "80;59TAC;59TPC;59TPC;59TC;59TC;59TC;59TC;59TC;59TC;59TC;59TC;59TC;59TC",
+         "注册单位;合格\r人数;男子(%);女子(%);可参赛\r人数;仅缺参\r赛年龄;仅缺验\r证资料;外地\r户籍;相片;指纹;身份证;参赛\r年龄;注册协议;学籍卡"},
+        {2, "DW;Have_Approve_OK;Male;Female;Have_Approve_OK_New;Have_Approve_OK_Confirm;HaveIDs_BoneAges;HaveIDs_NoBoneAges;HaveBoneAges_NoIDs;fSFSWHJ;HavePhotos;HaveFingers;HaveIDCards;HaveBoneAges;Have_NationalEnroll;Have_NationalEnroll_SW",
+         "160;50TAC;50TPC;50TPC;50TC;50TC;50TC;50TC;50TC;50TC;50TC;50TC;50TC;50TC;50TC;50TC",
+         "80;50TAC;50TPC;50TPC;50TC;50TC;50TC;50TC;50TC;50TC;50TC;50TC;50TC;50TC;50TC;50TC",
+         "注册单位;合格\r人数;男子(%);女子(%);本年\r新注;年度\r确认;可参赛\r人数;仅缺参\r赛年龄;仅缺验\r证资料;外地\r户籍;相片;指纹;身份证;参赛\r年龄;全国注册有效;外籍全国注册"},
+        {3, "DW;Have_Approve_OK;Male;Female;HaveIDs_BoneAges;HaveIDs_NoBoneAges;HaveBoneAges_NoIDs;Have_FirstClass;fSFSWHJ;fSFJL;HavePhotos;HaveFingers;HaveIDCards;HaveBoneAges;HaveCards;Have_Residence;Have_SchoolCard",
+         "72C;59TAC;59TPC;59TPC;59TC;59TC;59TC;59TC;59TC;59TC;59TC;59TC;59TC;59TC;59TC;59TC;59TC",
+         "72C;59TAC;59TPC;59TPC;59TC;59TC;59TC;59TC;59TC;59TC;59TC;59TC;59TC;59TC;59TC;59TC;59TC",
+         "注册单位;合格\r人数;男子(%);女子(%);可参赛\r人数;仅缺参\r赛年龄;仅缺验\r证资料;优秀队;外地\r户籍;交流\r人数;相片;指纹;身份证;参赛\r年龄;注册证;注册协议;学籍卡"},
+        {4, "DW;Have_Approve_OK;Male;Female;Have_Approve_OK_New;Have_Approve_OK_Confirm;HaveIDs_BoneAges;HaveIDs_NoBoneAges;HaveBoneAges_NoIDs;Have_FirstClass;fSFSWHJ;fSFJL;HavePhotos;HaveFingers;HaveIDCards;HaveBoneAges;HaveCards;Have_NationalEnroll;Have_NationalEnroll_SW;BoneAgeDiff",
+         "72C;50TAC;50TPC;50TPC;50TC;50TC;50TC;50TC;50TC;50TC;50TC;50TC;50TC;50TC;50TC;50TC;50TC;50TC;50TC;50TC",
+         "72C;50TAC;50TPC;50TPC;50TC;50TC;50TC;50TC;50TC;50TC;50TC;50TC;50TC;50TC;50TC;50TC;50TC;50TC;50TC;50TC",
+         "注册单位;合格\r人数;男子(%);女子(%);本年\r新注;年度\r确认;可参赛\r人数;仅缺参\r赛年龄;仅缺验\r证资料;优秀队;外地\r户籍;交流\r人数;相片;指纹;身份证;参赛\r年龄;注册证;全国注册有效;外籍全国注册;参赛年龄异常"},
+        {5, "DW;NJ;Have_Declared;Male;Female;Have_GameEntry;HaveIDs_NoBoneAges;HaveBoneAges_NoIDs;Have_FirstClass;fSFSWHJ;fSFJL;HavePhotos;HaveFingers;HaveIDCards;HaveBoneAges",
+         "120KC;72C;59TAC;59TPC;59TPC;59TC;59TC;59TC;59TC;59TC;59TC;59TC;59TC;59TC;59TC",
+         "120KC;72C;59TAC;59TPC;59TPC;59TC;59TC;59TC;59TC;59TC;59TC;59TC;59TC;59TC;59TC",
+         "在读学校;在读年级;申报\r人数;男子(%);女子(%);可参赛\r人数;仅缺参\r赛年龄;仅缺验\r证资料;优秀队;外地\r户籍;交流\r人数;相片;指纹;身份证;参赛\r年龄"},
+        {6, "DW;NJ;Have_Declared;Male;Female;Have_Declared_New;Have_Declared_Confirm;Have_GameEntry;HaveIDs_NoBoneAges;HaveBoneAges_NoIDs;Have_FirstClass;fSFSWHJ;fSFJL;HavePhotos;HaveFingers;HaveIDCards;HaveBoneAges",
+         "120KC;72C;50TAC;50TPC;50TPC;50TC;50TC;50TC;50TC;50TC;50TC;50TC;50TC;50TC;50TC;50TC;50TC",
+         "120KC;72C;50TAC;50TPC;50TPC;50TC;50TC;50TC;50TC;50TC;50TC;50TC;50TC;50TC;50TC;50TC;50TC",
+         "在读学校;在读年级;申报\r人数;男子(%);女子(%);本年\r新注;年度\r确认;可参赛\r人数;仅缺参\r赛年龄;仅缺验\r证资料;优秀队;外地\r户籍;交流\r人数;相片;指纹;身份证;参赛\r年龄"},
+        {7, "DW;Have_Declared;Male;Female;Have_Approve;Have_Approve;Not_Approve;Have_Approve_OK;Have_Approve_False;HavePhotos;HaveFingers;HaveIDCards;HaveBoneAges;HaveIDs_BoneAges;HaveIDs_NoBoneAges;HaveBoneAges_NoIDs;HaveCards;Have_Residence;Have_SchoolCard;fSFSWHJ;fSFJL",
+         "72C;50TAC;50TPC;50TPC;50TC;50TPC;50TC;50TC;50TC;50TC;50TC;50TC;50TC;50TC;50TC;50TC;50TC;50TC;50TC;50TC;50TC",
+         "72C;50TAC;50TPC;50TPC;50TC;50TPC;50TC;50TC;50TC;50TC;50TC;50TC;50TC;50TC;50TC;50TC;50TC;50TC;50TC;50TC;50TC",
+         "注册单位;申报人数;男子(%);女子(%);已审核数;审核率%;尚未审核;审核合格;审核未过;相片;指纹;身份证;参赛年龄;身份资料集全;仅缺参赛年龄;仅缺验证资料;注册证;注册协议;学籍卡;外地\r户籍;交流\r人数"},
+        {8, "DW;Have_Declared;Have_Declared_New;Have_Declared_Confirm;Have_Approve;Have_Approve;Not_Approve;Have_Approve_OK;Have_Approve_False;HavePhotos;HaveFingers;HaveIDCards;HaveBoneAges;HaveIDs_BoneAges;HaveIDs_NoBoneAges;HaveBoneAges_NoIDs;HaveCards;Have_Residence;Have_SchoolCard;fSFSWHJ;fSFJL",
+         "72C;50TAC;50TC;50TC;50TC;50TPC;50TC;50TC;50TC;50TC;50TC;50TC;50TC;50TC;50TC;50TC;50TC;50TC;50TC;50TC;50TC",
+         "72C;50TAC;50TC;50TC;50TC;50TPC;50TC;50TC;50TC;50TC;50TC;50TC;50TC;50TC;50TC;50TC;50TC;50TC;50TC;50TC;50TC",
+         "注册单位;申报人数;首次注册;确认申报;已审核数;审核率%;尚未审核;审核合格;审核未过;相片;指纹;身份证;参赛年龄;身份资料集全;仅缺参赛年龄;仅缺验证资料;注册证;注册协议;学籍卡;外地\r户籍;交流\r人数"},
+        {9, "DW;fEnroll;Have_Declared;Male;Female;Have_Approve;Not_Approve;Have_Approve_OK;Have_Approve_False;HaveIDs_Attachs;HaveNoIDs_NoAttachs;ToTake_Photos;ToTake_Fingers;ToTake_IDCards;ToTake_Residences;ToTake_SchoolCards;ToTake_ResidenceCards;Have_NoBoneAges;fSFSWHJ",
+         "72C;50TC;50TAC;50TPC;50TPC;50TC;50TC;50TC;50TC;50TC;50TC;50TC;50TC;50TC;50TC;50TC;50TC;64TC;50TC",
+         "72C;50TC;50TAC;50TPC;50TPC;50TC;50TC;50TC;50TC;50TC;50TC;50TC;50TC;50TC;50TC;50TC;50TC;64TC;50TC",
+         "注册单位;可申报\r人数;申报\r人数;男子(%);女子(%);已审\r核数;尚未\r审核;审核\r合格;审核\r未过;审核资\r料集全;审核资\r料不全;相片\r待采集;指纹\r待采集;身份证\r待采集;户口本\r待采集;学籍卡\r待采集;居住证\r待采集;参赛年龄\r待采集;外地\r户籍"},
+        {10, "DW;fEnroll;Have_Declared;Male;Female;Have_Approve;Not_Approve;Have_Approve_OK;Have_Approve_False;HaveIDs_BoneAges;HaveNoIDs_NoBoneAges;HaveIDs_NoBoneAges;ToTake_Photos;ToTake_Fingers;ToTake_IDCards;ToTake_Residences;ToTake_SchoolCards;ToTake_ResidenceCards;Have_FirstClass;fSFSWHJ;fSFJL",
+         "72C;50TC;50TAC;50TPC;50TPC;50TC;50TC;50TC;50TC;50TC;50TC;50TC;50TC;50TC;50TC;50TC;50TC;50TC;50TC;50TC;50TC",
+         "72C;50TC;50TAC;50TPC;50TPC;50TC;50TC;50TC;50TC;50TC;50TC;50TC;50TC;50TC;50TC;50TC;50TC;50TC;50TC;50TC;50TC",
+         "注册单位;可申报\r人数;申报\r人数;男子(%);女子(%);已审\r核数;尚未\r审核;审核\r合格;审核\r未过;身份资料集全;身份资料不全;仅缺参\r赛年龄;缺相片;缺指纹;缺身\r份证;缺户\r口本;缺学\r籍卡;缺居\r住证;优秀队;外地\r户籍;交流\r人数"},
+        {11, "DW;fEnroll;Have_Declared;Have_Declared_New;Have_Declared_Confirm;Have_Approve;Not_Approve;Have_Approve_OK;Have_Approve_False;HavePhotos;HaveFingers;HaveIDCards;HaveBoneAges;HaveIDs_BoneAges;HaveIDs_NoBoneAges;HaveBoneAges_NoIDs;HaveCards;Have_NationalEnroll;Have_NationalEnroll_SW;fSFSWHJ;fSFJL",
+         "72C;50TC;50TAC;50TC;50TC;50TC;50TC;50TC;50TC;50TC;50TC;50TC;50TC;50TC;50TC;50TC;50TC;50TC;50TC;50TC;50TC",
+         "72C;50TC;50TAC;50TC;50TC;50TC;50TC;50TC;50TC;50TC;50TC;50TC;50TC;50TC;50TC;50TC;50TC;50TC;50TC;50TC;50TC",
+         "注册单位;可申报\r人数;申报人数;首次注册;确认申报;已审核数;尚未审核;审核合格;审核未过;相片;指纹;身份证;参赛年龄;身份资料集全;仅缺参赛年龄;缺验证资料;注册证;全国注册有效;外籍全国注册;外地\r户籍;交流\r人数"},
+        {12, "DW;Have_Declared;Male;Female;Have_Approve;Have_Approve;Not_Approve;Have_Approve_OK;Have_Approve_False;HaveIDs_Attachs;HaveNoIDs_NoAttachs;ToTake_Photos;ToTake_Fingers;ToTake_IDCards;ToTake_Residences;ToTake_SchoolCards;ToTake_ResidenceCards;Have_NoBoneAges;Have_FirstClass;fSFSWHJ",
+         "72C;50TAC;50TPC;50TPC;50TC;50TPC;50TC;50TC;50TC;50TC;50TC;50TC;50TC;50TC;50TC;50TC;50TC;64TC;50TC;50TC",
+         "72C;50TAC;50TPC;50TPC;50TC;50TPC;50TC;50TC;50TC;50TC;50TC;50TC;50TC;50TC;50TC;50TC;50TC;64TC;50TC;50TC",
+         "注册单位;申报\r人数;男子(%);女子(%);已审\r核数;审核率%;尚未\r审核;审核\r合格;审核\r未过;审核资料集全;审核资料不全;缺相片;缺指纹;缺身\r份证;缺户\r口本;缺学\r籍卡;缺居\r住证;参赛年龄\r待采集;优秀队;外地\r户籍"},
+        {13, "DW;Have_Declared;Male;Female;Have_Approve;Have_Approve;Not_Approve;Have_Approve_OK;Have_Approve_False;HaveIDs_BoneAges;HaveNoIDs_NoBoneAges;HaveIDs_NoBoneAges;ToTake_Photos;ToTake_Fingers;ToTake_IDCards;ToTake_Residences;ToTake_SchoolCards;ToTake_ResidenceCards;Have_FirstClass;fSFSWHJ;fSFJL",
+         "72C;50TAC;50TPC;50TPC;50TC;50TPC;50TC;50TC;50TC;50TC;50TC;50TC;50TC;50TC;50TC;50TC;50TC;50TC;50TC;50TC;50TC",
+         "72C;50TAC;50TPC;50TPC;50TC;50TPC;50TC;50TC;50TC;50TC;50TC;50TC;50TC;50TC;50TC;50TC;50TC;50TC;50TC;50TC;50TC",
+         "注册单位;申报\r人数;男子(%);女子(%);已审\r核数;审核率%;尚未\r审核;审核\r合格;审核\r未过;身份资料集全;身份资料不全;仅缺参\r赛年龄;缺相片;缺指纹;缺身\r份证;缺户\r口本;缺学\r籍卡;缺居\r住证;优秀队;外地\r户籍;交流\r人数"},
+        {14, "DW;Have_Declared;Have_Declared_New;Have_Declared_Confirm;Have_Approve;Have_Approve;Not_Approve;Have_Approve_OK;Have_Approve_False;HavePhotos;HaveFingers;HaveIDCards;HaveBoneAges;HaveIDs_BoneAges;HaveIDs_NoBoneAges;HaveBoneAges_NoIDs;HaveCards;Have_NationalEnroll;Have_NationalEnroll_SW;fSFSWHJ;fSFJL",
+         "72C;50TAC;50TC;50TC;50TC;50TPC;50TC;50TC;50TC;50TC;50TC;50TC;50TC;50TC;50TC;50TC;50TC;50TC;50TC;50TC;50TC",
+         "72C;50TAC;50TC;50TC;50TC;50TPC;50TC;50TC;50TC;50TC;50TC;50TC;50TC;50TC;50TC;50TC;50TC;50TC;50TC;50TC;50TC",
+         "注册单位;申报人数;首次注册;确认申报;已审核数;审核率%;尚未审核;审核合格;审核未过;相片;指纹;身份证;参赛年龄;参赛资料集全;缺参赛年龄;缺身份资料;注册证;全国注册有效;外籍全国注册;外地\r户籍;交流\r人数"},
+        {15, "DW;Have_Declared;Male;Female;Have_Approve;Have_Approve;Not_Approve;Have_Approve_OK;Have_Approve_False;HavePhotos;HaveFingers;HaveIDCards;HaveBoneAges;HaveIDs_BoneAges;HaveIDs_NoBoneAges;HaveBoneAges_NoIDs;HaveCards;Have_Residence;Have_SchoolCard;fSFSWHJ;fSFJL",
+         "72C;50TAC;50TPC;50TPC;50TC;50TPC;50TC;50TC;50TC;50TC;50TC;50TC;50TC;50TC;50TC;50TC;50TC;50TC;50TC;50TC;50TC",
+         "72C;50TAC;50TPC;50TPC;50TC;50TPC;50TC;50TC;50TC;50TC;50TC;50TC;50TC;50TC;50TC;50TC;50TC;50TC;50TC;50TC;50TC",
+         "注册单位;申报人数;男子(%);女子(%);已审核数;审核率%;尚未审核;审核合格;审核未过;相片;指纹;身份证;参赛年龄;参赛资料集全;缺参赛年龄;缺身份资料;注册证;注册协议;学籍卡;外地\r户籍;交流\r人数"},
+        {16, "DW;Have_Declared;Have_Declared_New;Have_Declared_Confirm;Have_Approve;Have_Approve;Not_Approve;Have_Approve_OK;Have_Approve_False;HavePhotos;HaveFingers;HaveIDCards;HaveBoneAges;HaveIDs_BoneAges;HaveIDs_NoBoneAges;HaveBoneAges_NoIDs;HaveCards;Have_NationalEnroll;Have_NationalEnroll_SW;fSFSWHJ;fSFJL",
+         "72C;50TAC;50TC;50TC;50TC;50TPC;50TC;50TC;50TC;50TC;50TC;50TC;50TC;50TC;50TC;50TC;50TC;50TC;50TC;50TC;50TC",
+         "72C;50TAC;50TC;50TC;50TC;50TPC;50TC;50TC;50TC;50TC;50TC;50TC;50TC;50TC;50TC;50TC;50TC;50TC;50TC;50TC;50TC",
+         "注册单位;申报人数;首次注册;确认申报;已审核数;审核率%;尚未审核;审核合格;审核未过;相片;指纹;身份证;参赛年龄;参赛资料集全;缺参赛年龄;缺身份资料;注册证;全国注册有效;外籍全国注册;外地\r户籍;交流\r人数"},
+    };
+    // stored: the frame's year ("" never stored); the engine is asked for 2024.
+    // Kind 4, and kind 1 with layout 22 or 29, compare with the server's year,
+    // which the stand-in may not know: their written table is not asserted.
+    struct Case {
+        int layout;
+        const char* stored;
+        int kind;
+        int set;
+    } cases[] = {
+        {51, "2024", 0, 1},   {51, "2023", 1, 1},   {51, "", 4, 2},       {51, "2024", -1, 2},
+        {24, "2024", 0, 3},   {24, "", 1, 3},       {24, "2023", 2, 4},   {24, "2024", 5, 4},
+        {38, "2024", 0, 5},   {38, "2023", 1, 5},   {38, "", 7, 6},
+        {22, "2023", 0, 7},   {23, "", 1, 7},       {99, "2023", 0, 7},   {28, "", 4, 8},     {22, "2023", 11, 8},
+        {22, "2024", 0, 9},   {28, "2024", 0, 9},   {29, "2024", 0, 9},   {22, "2024", 1, 10}, {28, "2024", 1, 10},
+        {29, "2024", 1, 10},  {22, "2024", 4, 11},  {29, "2024", 2, 11},
+        {23, "2024", 0, 12},  {23, "2024", 1, 13},  {23, "2024", -1, 14},
+        {99, "2024", 0, 15},  {0, "2024", 1, 15},   {99, "2024", 2, 16}, {-3, "2024", 6, 16},
+    };
+    for (const Case& c : cases) {
+        const Set& s = sets[c.set - 1];
+        ASSERT_EQ(s.number, c.set);
+        const std::string label = "layout " + std::to_string(c.layout) + " stored '" + c.stored + "' kind "
+                                  + std::to_string(c.kind) + " set " + std::to_string(c.set);
+        window->myRVE->SetEnrollYear(c.stored);
+        engine("DEMO01", "", "", "", "2024", c.kind, c.layout, 11);
+        EXPECT_EQ(lastTitles(), QString(s.fields).toLower().toStdString()) << label;
+        EXPECT_EQ(definedHeaders(), QString(s.headers).split(';')) << label;
+        EXPECT_EQ(writtenSpec(), parsedSpec(s.spec)) << label;
+        if (c.kind == 4 || (c.kind == 1 && (c.layout == 22 || c.layout == 29)))
+            continue;
+        EXPECT_EQ(headerRow(), QStringList{"序号"} + QString(s.headers).split(';')) << label;
+        EXPECT_FALSE(rowsByKey().isEmpty()) << label << " " << messagePaper().toStdString();
+    }
+    // Sets 1 and 2 narrow their key column for any key but 11.
+    for (int kind : {0, 2}) {
+        const Set& s = sets[kind == 0 ? 0 : 1];
+        engine("DEMO01", "", "", "", "2024", kind, 51, 12);
+        EXPECT_EQ(writtenSpec(), parsedSpec(s.specOtherKey)) << kind;
+        EXPECT_EQ(writtenSpec()[0], "80/0/0/") << kind;
+    }
+}
+
+// The first header by row key: sets 1 and 3 unit or sport, sets 2 and 4 their
+// own list (none for other keys), sets 5 and 6 as listed, sets 7 to 16 the
+// row-key table's label.
+TEST_F(RegStats, HeaderListByRowKey)
+{
+    const int keys[] = {11, 12, 13, 14, 15, 16, 17, 18, 0, 19, -2};
+    const std::map<int, QString> keyLabel = {{11, "注册单位"}, {12, "注册项目"}, {13, "参赛年龄"}, {14, "身份证年龄"},
+                                             {15, "参赛年龄"}, {16, "参赛年龄"}, {17, "参赛年龄"}, {18, "参赛年龄"}};
+    const std::map<int, QString> ownList = {
+        {11, "注册单位"}, {12, "注册项目"}, {13, "参赛年龄"}, {14, "身份证年龄"}, {16, "在读年级"}};
+    struct Case {
+        const char* rule;
+        int layout;
+        const char* stored;
+        int kind;
+    } cases[] = {
+        {"unit-else-sport", 51, "", 0},  // set 1
+        {"own", 51, "", 4},              // set 2
+        {"unit-else-sport", 24, "", 1},  // set 3
+        {"own", 24, "", 4},              // set 4
+        {"listed", 38, "", 0},           // set 5
+        {"listed", 38, "", 4},           // set 6
+        {"label", 22, "", 0},            // set 7
+        {"label", 22, "", 4},            // set 8
+        {"label", 22, "2024", 0},        // set 9
+        {"label", 29, "2024", 1},        // set 10
+        {"label", 28, "2024", 2},        // set 11
+        {"label", 23, "2024", 0},        // set 12
+        {"label", 23, "2024", 1},        // set 13
+        {"label", 23, "2024", 3},        // set 14
+        {"label", 99, "2024", 0},        // set 15
+        {"label", 99, "2024", 8},        // set 16
+    };
+    for (const Case& c : cases) {
+        window->myRVE->SetEnrollYear(c.stored);
+        engine("DEMO01", "", "", "", "2024", c.kind, c.layout, 11);
+        const QStringList listed = definedHeaders();
+        ASSERT_FALSE(listed.isEmpty()) << c.layout << "/" << c.kind;
+        for (int key : keys) {
+            const std::string label = std::string(c.rule) + " layout " + std::to_string(c.layout) + " kind "
+                                      + std::to_string(c.kind) + " key " + std::to_string(key);
+            engine("DEMO01", "", "", "", "2024", c.kind, c.layout, key);
+            const std::string rule = c.rule;
+            QStringList expected = listed;
+            if (rule == "unit-else-sport")
+                expected[0] = key == 11 ? "注册单位" : "注册项目";
+            else if (rule == "own")
+                expected = ownList.count(key) ? (expected[0] = ownList.at(key), expected) : QStringList();
+            else if (rule == "label")
+                expected[0] = keyLabel.count(key) ? keyLabel.at(key) : QString("参赛年龄");
+            if (expected.isEmpty())
+                EXPECT_EQ(window->myRVE->TableDefinition.Columns[0].HeaderText, "") << label;
+            else
+                EXPECT_EQ(definedHeaders(), expected) << label;
+        }
+    }
+}
+
+// Every row of the declareKind table, behind the unit, sport and host
+// conditions in that order; the sub-title is the unit and sport with a blank each.
+TEST_F(RegStats, ConditionsInOrderWithTheKindFragment)
+{
+    const std::string kind4 = " and ( b.ftype=0 or  b.ftype=1  or ( a.ftype=3 and a.Have_BoneAge>0 and "
+                              "fgl>convert(varchar(20),Year(getdate())-22) ) )";
+    const std::string kind1Wide = " and ( b.ftype=1  or ( a.ftype=3 and a.Have_BoneAge>0 and "
+                                  "fgl>convert(varchar(20),Year(getdate())-22) ) )";
+    struct Case {
+        int kind;
+        int layout;
+        std::string fragment;
+    } cases[] = {
+        {0, 22, " and b.ftype=0 "},
+        {1, 22, kind1Wide},
+        {1, 29, kind1Wide},
+        {1, 28, " and b.ftype=1 "},
+        {1, 24, " and b.ftype=1 "},
+        {1, 23, " and b.ftype=1 "},
+        {2, 22, " and b.ftype in (0,1) and b.fOK=1 and b.OP_Flag=11 "},
+        {3, 22, " and a.ftype=3 "},
+        {4, 22, kind4},
+        {4, 24, kind4},
+        {8, 22, " and a.ftype=8 "},
+        {9, 22, " and a.ftype=9 "},
+        {10, 22, " and a.ftype>=3 "},
+        {5, 22, ""},
+        {6, 24, ""},
+        {7, 22, ""},
+        {11, 22, ""},
+        {-1, 22, ""},
+    };
+    for (const Case& c : cases) {
+        const std::string label = "kind " + std::to_string(c.kind) + " layout " + std::to_string(c.layout);
+        engine("DEMO01", "示范县体育局", "游泳", "  and a.fSFJL=0   ", "2024", c.kind, c.layout, 11);
+        EXPECT_EQ(whereTail().substr(0, whereTail().find(" group by")),
+                  " and fDBDW='示范县体育局'  and fCSXM='游泳'  and a.fSFJL=0 " + c.fragment)
+            << label;
+        EXPECT_EQ(window->myRVE->TableDefinition.Subtitle, "示范县体育局 游泳 ") << label;
+    }
+    // Blanks only add nothing; without unit and sport there is no sub-title.
+    engine("DEMO01", "", "", "   ", "2024", 0, 24, 11);
+    EXPECT_EQ(whereTail().substr(0, whereTail().find(" group by")), " and b.ftype=0 ");
+    EXPECT_EQ(window->myRVE->TableDefinition.Subtitle, "");
+    EXPECT_EQ(window->myRVE->ReportTitle, "统计表");
+    // The document title takes the sub-title, its blanks made file-name safe.
+    engine("DEMO01", "示范县体育局", "", "", "2024", 0, 24, 11);
+    EXPECT_EQ(window->myRVE->ReportTitle, "统计表_示范县体育局_");
+    EXPECT_EQ(window->myRVE->TableDefinition.Subtitle, "示范县体育局 ");
+}
+
+// The row-key table, every row: key columns, grouping and ordering; the
+// qualified layout orders units and sports by their qualified count.
+TEST_F(RegStats, RowKeysGroupAndOrder)
+{
+    const std::string grade =
+        "(case when rtrim(a.fBKDD) like '大学%' then 600 when rtrim(a.fBKDD) like '大专%' then 500 "
+        "when rtrim(a.fBKDD) like '中专%' then 400 when rtrim(a.fBKDD) like '职高%' then 300 "
+        "when rtrim(a.fBKDD) like '高%' then 200 when rtrim(a.fBKDD) like '初%' then 100 else 0 end"
+        "+case when rtrim(a.fBKDD) like '%毕业%' then 90 when rtrim(a.fBKDD) like '%六%' then 60 "
+        "when rtrim(a.fBKDD) like '%五%' then 50 when rtrim(a.fBKDD) like '%四%' then 40 "
+        "when rtrim(a.fBKDD) like '%三%' then 30 when rtrim(a.fBKDD) like '%二%' then 20 "
+        "when rtrim(a.fBKDD) like '%一%' then 10 else 0 end)";
+    struct Case {
+        int key;
+        int layout;
+        std::string columns;
+        std::string tail;
+    } cases[] = {
+        {11, 99, "a.fDBDW as DW", " group by a.fDBDW order by a.fDBDW"},
+        {11, 24, "a.fDBDW as DW", " group by a.fDBDW order by Have_Approve_OK desc"},
+        {12, 99, "a.fCSXM as DW", " group by a.fCSXM order by a.fCSXM"},
+        {12, 24, "a.fCSXM as DW", " group by a.fCSXM order by Have_Approve_OK desc"},
+        {13, 24, "a.fGL as DW", " group by a.fGL order by a.fGL desc"},
+        {14, 99, "Substring(a.IDCardNo,7,4) as DW",
+         " group by Substring(a.IDCardNo,7,4) order by Substring(a.IDCardNo,7,4) desc"},
+        {15, 99, "a.fXTXMC as DW,rtrim(a.fBKDD) as NJ", " group by a.fXTXMC,rtrim(a.fBKDD) order by a.fXTXMC,rtrim(a.fBKDD)"},
+        {16, 99, "rtrim(a.fBKDD) as DW", " group by rtrim(a.fBKDD) order by " + grade + " desc"},
+        {17, 99, "a.fDBDW as DW,rtrim(a.fBKDD) as NJ", " group by a.fDBDW,rtrim(a.fBKDD) order by a.fDBDW," + grade + " desc"},
+        {18, 99, "a.fXTXMC as DW,a.fCSXM as NJ", " group by a.fXTXMC,a.fCSXM order by a.fXTXMC,a.fCSXM"},
+        {0, 99, "a.fGL as DW", " group by a.fGL order by Have_Declared desc"},
+        {19, 24, "a.fGL as DW", " group by a.fGL order by Have_Declared desc"},
+        {-5, 99, "a.fGL as DW", " group by a.fGL order by Have_Declared desc"},
+    };
+    for (const Case& c : cases) {
+        const std::string label = "key " + std::to_string(c.key) + " layout " + std::to_string(c.layout);
+        engine("DEMO01", "", "", "", "2024", 0, c.layout, c.key);
+        EXPECT_EQ(lastSql().substr(0, 7 + c.columns.size() + 22), "select " + c.columns + ", count(*) as fEnroll ")
+            << label;
+        const std::string tail = whereTail();
+        EXPECT_EQ(tail.substr(tail.find(" group by")), c.tail) << label;
+        EXPECT_FALSE(rowsByKey().isEmpty()) << label << " " << messagePaper().toStdString();
+    }
+
+    // The orders as a reader sees them.
+    auto column = [this](int c) {
+        QStringList out;
+        QTextTable* t = table();
+        for (int r = 1; t && r < t->rows() - 1; ++r)
+            out << cellText(t, r, c);
+        return out;
+    };
+    auto descending = [](const QStringList& values) {
+        for (int i = 1; i < values.size(); ++i)
+            if (values[i - 1].toInt() < values[i].toInt())
+                return false;
+        return values.size() > 1;
+    };
+    engine("DEMO01", "", "", "", "2024", 0, 24, 11);
+    EXPECT_TRUE(descending(column(2))) << column(2).join(',').toStdString();
+    engine("DEMO01", "", "", "", "2024", 0, 99, 0);
+    EXPECT_TRUE(descending(column(2))) << column(2).join(',').toStdString();
+    engine("DEMO01", "", "", "", "2024", 0, 24, 14);
+    QStringList years = column(1);
+    EXPECT_TRUE(descending(years)) << years.join(',').toStdString();
+}
+
+// The grade rank: level, then year, summed, the highest first; trailing
+// blanks of the grade do not count.
+TEST_F(RegStats, GradeRankOrdersGrades)
+{
+    const char* grades[] = {"五年级", "初二 ", "高一", "大专一年级", "其他", "职高毕业", "初三毕业", "中专三年级",
+                            "大学二年级", "高三"};
+    std::string sql = "insert into tbAthlete_Info (OrgID, fGlid, fXM, fXB, fDBDW, fCSXM, AthleteType, Status, fBKDD) values ";
+    std::string declared = "insert into tbAthlete_Declared_2024 (OrgID, fGLID, EnrollYear, ftype, OP_Flag, fDeclared, fOK) values ";
+    for (int i = 0; i < 10; ++i) {
+        sql += std::string(i ? "," : "") + "('RS48', 'G" + std::to_string(i) + "', '学生', '男', '甲', '田径', 11, 4, '"
+               + grades[i] + "')";
+        declared += std::string(i ? "," : "") + "('RS48', 'G" + std::to_string(i) + "', '2024', 0, 11, 1, 1)";
+    }
+    runSql(sql + ";" + declared + ";");
+    engine("RS48", "", "", "", "2024", 0, 99, 16);
+    EXPECT_EQ(keyColumn(), (QStringList{"大学二年级", "大专一年级", "中专三年级", "职高毕业", "高三", "高一", "初三毕业",
+                                        "初二", "五年级", "其他", "总计"}));
+    engine("RS48", "", "", "", "2024", 0, 38, 17);
+    EXPECT_EQ(keyColumn().mid(0, 3), (QStringList{"甲", "", ""}));
+    EXPECT_EQ(cellText(table(), 1, 2), "大学二年级");
+    EXPECT_EQ(cellText(table(), 10, 2), "其他");
+}
