@@ -108,8 +108,9 @@ protected:
         QTextTable* t = table();
         for (int r = t ? t->format().headerRowCount() : 0; t && r < t->rows(); ++r) {
             QStringList row;
+            // A blank cell holds one blank.
             for (int c = 1; c < t->columns(); ++c)
-                row << cellText(t, r, c);
+                row << cellText(t, r, c).trimmed();
             out.insert(row.value(0), row);
         }
         return out;
@@ -122,7 +123,14 @@ protected:
             out << cellText(t, r, 1);
         return out;
     }
-    QString messagePaper() { return documentParagraphs(document()).join('|'); }
+    QString messagePaper()
+    {
+        QStringList lines = documentParagraphs(document());
+        lines.removeAll(QString());
+        return lines.join('|');
+    }
+    bool sqlHas(const std::string& text) { return lastSql().find(text) != std::string::npos; }
+    bool sqlStarts(const std::string& text) { return lastSql().rfind(text, 0) == 0; }
 };
 
 // Every line of the choice table with each declareKind column: the set's
@@ -439,4 +447,166 @@ TEST_F(RegStats, GradeRankOrdersGrades)
     EXPECT_EQ(keyColumn().mid(0, 3), (QStringList{"甲", "", ""}));
     EXPECT_EQ(cellText(table(), 1, 2), "大学二年级");
     EXPECT_EQ(cellText(table(), 10, 2), "其他");
+}
+
+// The counts of a small fixture over three units: family and shared columns,
+// rates against the declared base (blank on a zero base), null flags counted
+// by the "all but 0" columns, and the total row.
+TEST_F(RegStats, CountsRatesAndTotalOfThreeUnits)
+{
+    runSql("insert into tbAthlete_Info (OrgID, fGlid, fXM, fXB, fDBDW, fCSXM, AthleteType, Status, fSFSWHJ, Have_Photo,"
+           " Have_FingerPrint, Have_IDCard, Have_BoneAge, Have_Agreement1, fSFJL) values "
+           "('RS47', 'R1', '甲一', '男', '甲', '田径', 11, 4, null, 1, 1, 1, 1, 1, 1),"
+           "('RS47', 'R2', '甲二', '女', '甲', '田径', 12, 4, 0, 0, 1, 1, 1, null, 0),"
+           "('RS47', 'R3', '甲三', '男', '甲', '游泳', 13, 2, 0, 1, 1, 1, 0, 0, 2),"
+           "('RS47', 'R4', '乙一', '女', '乙', '游泳', 11, 4, 1, 1, 1, 1, 1, 1, 0),"
+           "('RS47', 'R5', '乙二', '男', '乙', '游泳', 11, 0, 0, 1, 1, 1, 1, 1, 0),"
+           "('RS47', 'R6', '乙三', '男', '乙', '游泳', 16, 4, 0, 1, 1, 1, 1, 1, 0),"
+           "('RS47', 'R7', '丙一', '男', '丙', '田径', 11, 0, 0, 1, 1, 1, 1, 1, 0);"
+           "insert into tbAthlete_Declared_2024 (OrgID, fGLID, EnrollYear, ftype, OP_Flag, fDeclared, fOK) values "
+           "('RS47', 'R1', '2024', 0, 11, 1, 1), ('RS47', 'R2', '2024', 0, 11, 1, 0), ('RS47', 'R3', '2024', 0, 1, 1, 0),"
+           "('RS47', 'R4', '2024', 0, 11, 1, 1), ('RS47', 'R5', '2024', 0, 0, 0, 0), ('RS47', 'R6', '2024', 0, 11, 1, 1),"
+           "('RS47', 'R7', '2024', 0, 0, 0, 0), ('RS47', 'R8', '2024', 1, 11, 1, 1);");
+    // Set 7: the year is not the stored one.
+    engine("RS47", "", "", "", "2024", 0, 99, 11);
+    const QMap<QString, QStringList> rows = rowsByKey();
+    ASSERT_EQ(rows.size(), 4) << messagePaper().toStdString();
+    // DW, 申报人数, 男子(%), 女子(%), 已审核数, 审核率%, 尚未审核, 审核合格, 审核未过, 相片, 指纹, 身份证, 参赛年龄,
+    // 身份资料集全, 仅缺参赛年龄, 仅缺验证资料, 注册证, 注册协议, 学籍卡, 外地户籍, 交流人数
+    EXPECT_EQ(rows["甲"].mid(0, 17), (QStringList{"甲", "3", "66.7", "33.3", "2", "66.7", "1", "1", "1", "2", "3", "3",
+                                                  "2", "1", "1", "1", ""}));
+    EXPECT_EQ(rows["甲"].mid(17), (QStringList{"2", "", "1", "3"}));
+    EXPECT_EQ(rows["乙"].mid(0, 9), (QStringList{"乙", "1", "", "100.0", "1", "100.0", "", "1", ""}));
+    EXPECT_EQ(rows["乙"][19], "1");
+    EXPECT_EQ(rows["丙"].mid(0, 9), (QStringList{"丙", "", "", "", "", "", "", "", ""}));
+    EXPECT_EQ(rows["总计"].mid(0, 9), (QStringList{"总计", "4", "50.0", "50.0", "3", "75.0", "1", "2", "1"}));
+    EXPECT_EQ(rows["总计"][19], "2");
+    EXPECT_EQ(rows["总计"][20], "3");
+    EXPECT_EQ(keyColumn(), (QStringList{"丙", "乙", "甲", "总计"}));
+
+    // The school-group family counts type 16 only, by the athlete's own state.
+    engine("RS47", "", "", "", "2024", 0, 51, 11);
+    const QMap<QString, QStringList> school = rowsByKey();
+    EXPECT_EQ(school["乙"].mid(0, 4), (QStringList{"乙", "1", "100.0", ""}));
+    EXPECT_EQ(school["总计"].mid(0, 2), (QStringList{"总计", "1"}));
+    EXPECT_TRUE(sqlHas("a.AthleteType=16 and"));
+    EXPECT_FALSE(sqlHas("AthleteType in (11,12,13)"));
+}
+
+// Which material columns the query holds: blocks A and B only for the
+// current year's declared layouts and kinds 0 and 1, block C else; the
+// age-difference column only with layout 24.
+TEST_F(RegStats, MaterialBlocksAndTheAgeDifference)
+{
+    const char* names[] = {"HaveIDs_BoneAges", "HaveIDs_NoBoneAges", "HaveBoneAges_NoIDs", "ToTake_Photos",
+                           "ToTake_Fingers", "ToTake_IDCards", "ToTake_Residences", "ToTake_SchoolCards",
+                           "ToTake_ResidenceCards", "HaveIDs_Attachs", "Have_NoBoneAges", "HaveNoIDs_NoAttachs",
+                           "HaveNoIDs_NoBoneAges"};
+    // Per block, the columns present (1) in the order of names.
+    const std::map<char, std::string> present = {
+        {'A', "1111111111110"}, {'B', "1101111110001"}, {'C', "1110000000000"}};
+    struct Case {
+        int layout;
+        int kind;
+        const char* stored;
+        char block;
+    } cases[] = {
+        {22, 0, "2024", 'A'}, {23, 0, "2024", 'A'}, {28, 0, "2024", 'A'}, {29, 0, "2024", 'A'},
+        {22, 1, "2024", 'B'}, {23, 1, "2024", 'B'}, {28, 1, "2024", 'B'}, {29, 1, "2024", 'B'},
+        {22, 0, "2023", 'C'}, {23, 1, "", 'C'},     {22, 4, "2024", 'C'}, {24, 0, "2024", 'C'},
+        {51, 0, "2024", 'C'}, {38, 1, "2024", 'C'}, {99, 0, "2024", 'C'},
+    };
+    for (const Case& c : cases) {
+        window->myRVE->SetEnrollYear(c.stored);
+        engine("DEMO01", "", "", "", "2024", c.kind, c.layout, 11);
+        const std::string sql = lastSql();
+        std::string found;
+        for (const char* name : names)
+            found += sql.find(std::string(" as ") + name + ",") != std::string::npos
+                             || sql.find(std::string(" as ") + name + " from") != std::string::npos
+                         ? '1'
+                         : '0';
+        EXPECT_EQ(found, present.at(c.block)) << "layout " << c.layout << " kind " << c.kind << " stored " << c.stored;
+        EXPECT_EQ(sql.find(" as BoneAgeDiff") != std::string::npos, c.layout == 24) << c.layout;
+    }
+    // Block B's residence tests also ask for a registration after 2013.
+    window->myRVE->SetEnrollYear("2024");
+    engine("DEMO01", "", "", "", "2024", 1, 28, 11);
+    EXPECT_TRUE(sqlHas("sum(case when a.Status>=2 and (a.Have_Residence_1=0 or "
+                                                "a.Have_Residence_2=0) and left(a.fzcsj,4)>'2013' then 1 else 0 end) "
+                                                "as ToTake_Residences"));
+    EXPECT_TRUE(sqlHas("sum(case when a.Status>=2 and a.Have_Photo>0 and a.Have_FingerPrint>0 "
+                                                "and a.Have_IDCard>0 and a.Have_BoneAge>0 then 1 else 0 end) as "
+                                                "HaveIDs_BoneAges"));
+}
+
+// The national registration counts while its date reaches the local month.
+TEST_F(RegStats, NationalRegistrationAgainstTheLocalMonth)
+{
+    runSql("insert into tbAthlete_Info (OrgID, fGlid, fXM, fXB, fDBDW, fCSXM, AthleteType, Status, fzjzch, fdwfz, fSFSWHJ)"
+           " values ('RS49', 'N1', '甲', '男', '甲', '田径', 11, 4, 'GJ1', '2026-12-31', 1),"
+           "('RS49', 'N2', '乙', '男', '甲', '田径', 11, 4, 'GJ2', '2026-11-30', 1),"
+           "('RS49', 'N3', '丙', '男', '甲', '田径', 11, 4, ' ', '2027-05-01', 0),"
+           "('RS49', 'N4', '丁', '男', '甲', '田径', 11, 4, 'GJ4', '2027-01-01', 0);"
+           "insert into tbAthlete_Declared_2024 (OrgID, fGLID, EnrollYear, ftype, OP_Flag, fDeclared, fOK) values "
+           "('RS49', 'N1', '2024', 0, 11, 1, 1), ('RS49', 'N2', '2024', 0, 11, 1, 1), ('RS49', 'N3', '2024', 0, 11, 1, 1),"
+           "('RS49', 'N4', '2024', 0, 11, 1, 1);");
+    // Set 4: ... 全国注册有效, 外籍全国注册, 参赛年龄异常.
+    engine("RS49", "", "", "", "2024", 2, 24, 11);
+    EXPECT_TRUE(sqlHas("left(a.fDWFZ,7)>='2026-12'"));
+    const QStringList unit = rowsByKey()["甲"];
+    EXPECT_EQ(unit.mid(17, 2), (QStringList{"2", "1"})) << unit.join(',').toStdString();
+    LocalClock::SetFixed(QDateTime(QDate(2027, 1, 2), QTime(8, 0)));
+    engine("RS49", "", "", "", "2024", 2, 24, 11);
+    EXPECT_EQ(rowsByKey()["甲"].mid(17, 2), (QStringList{"1", ""}));
+}
+
+// A year that is no plain number is never placed: no query, the message paper.
+TEST_F(RegStats, YearThatIsNoNumberSendsNothing)
+{
+    for (const char* year : {"", "abc", "2024 ", "2024;drop table x", "2024.5", "-1", "+2024", "20 24"}) {
+        window->NewTextPaperPage("上一份报表", "正文");
+        engine("DEMO01", "", "", "", year, 0, 24, 11);
+        EXPECT_TRUE(sqlSent().empty()) << year;
+        EXPECT_EQ(messagePaper(), "无法生成报表|系统中无此注册年度设置！") << year;
+        EXPECT_TRUE(documentTables(document()).empty()) << year;
+    }
+    // A year without its declaration table is the table writer's failure.
+    engine("DEMO01", "", "", "", "2019", 0, 24, 11);
+    EXPECT_EQ(sqlSent().size(), 1u);
+    EXPECT_TRUE(messagePaper().startsWith("获取数据失败! ")) << messagePaper().toStdString();
+}
+
+// Layout 38 names NJ: a one-part key selects it empty; a two-part key its own.
+TEST_F(RegStats, SchoolAndGradeLayoutWithAOnePartKey)
+{
+    engine("DEMO01", "", "", "", "2024", 0, 38, 11);
+    EXPECT_TRUE(sqlStarts("select a.fDBDW as DW,'' as NJ, count(*) as fEnroll "));
+    const QMap<QString, QStringList> rows = rowsByKey();
+    ASSERT_TRUE(rows.contains("示范县体育局")) << messagePaper().toStdString();
+    EXPECT_EQ(rows["示范县体育局"][1], "");
+    engine("DEMO01", "", "", "", "2024", 0, 38, 15);
+    EXPECT_TRUE(sqlStarts("select a.fXTXMC as DW,rtrim(a.fBKDD) as NJ, count(*) as fEnroll "));
+    EXPECT_EQ(lastSql().find("'' as NJ"), std::string::npos);
+    EXPECT_EQ(cellText(table(), 1, 2), "五年级");
+}
+
+// The stored year decides current and past sets; never stored is never current.
+TEST_F(RegStats, StoredYearCouplesTheSets)
+{
+    ASSERT_EQ(window->myRVE->EnrollYearText, "");
+    engine("DEMO01", "", "", "", "2024", 0, 22, 11);
+    EXPECT_EQ(definedHeaders().value(1), "申报人数");  // set 7
+    window->myRVE->SetEnrollYear("2024");
+    engine("DEMO01", "", "", "", "2024", 0, 22, 11);
+    EXPECT_EQ(definedHeaders().value(1), "可申报\r人数");  // set 9
+    engine("DEMO01", "", "", "", "2023", 0, 22, 11);
+    EXPECT_EQ(definedHeaders().value(1), "申报人数");
+    // A declared front end stores the organisation's current year for later reports.
+    window->myRVE->SetEnrollYear("1999");
+    window->BuildDeclaredStatsByUnit("DEMO01", 0, "2023", "", "", "");
+    EXPECT_EQ(window->myRVE->EnrollYearText, "2024");
+    EXPECT_EQ(definedHeaders().value(1), "申报人数");
+    engine("DEMO01", "", "", "", "2024", 0, 28, 11);
+    EXPECT_EQ(definedHeaders().value(1), "可申报\r人数");
 }
