@@ -80,10 +80,10 @@ alter table tbAthlete_Declared_2024 add column fDeclared integer default 0;
 alter table tbAthlete_Declared_2024 add column fOK integer default 0;
 
 insert into tbAthlete_Declared_2024 (OrgID, fGLID, EnrollYear, ftype, OP_Flag, fDeclared, fOK)
-select OrgID, fGlid, '2024', cast(substr(fGlid, 2) as integer) % 2,
-  case cast(substr(fGlid, 2) as integer) % 6 when 0 then 0 when 1 then 1 else 11 end,
-  case when cast(substr(fGlid, 2) as integer) % 6 = 0 then 0 else 1 end,
-  case when cast(substr(fGlid, 2) as integer) % 6 = 4 then 0 else 1 end
+select OrgID, fGlid, '2024', (cast(substr(fGlid, 2) as integer) / 3) % 2,
+  case cast(substr(fGlid, 2) as integer) % 5 when 0 then 0 when 1 then 1 else 11 end,
+  case when cast(substr(fGlid, 2) as integer) % 5 = 0 then 0 else 1 end,
+  case when cast(substr(fGlid, 2) as integer) % 11 = 4 then 0 else 1 end
 from tbAthlete_Info
 where OrgID = 'DEMO01' and length(fGlid) = 6 and substr(fGlid, 1, 1) in ('A', 'Y', 'S')
   and cast(substr(fGlid, 2) as integer) % 7 <> 0;

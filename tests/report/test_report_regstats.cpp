@@ -610,3 +610,193 @@ TEST_F(RegStats, StoredYearCouplesTheSets)
     engine("DEMO01", "", "", "", "2024", 0, 28, 11);
     EXPECT_EQ(definedHeaders().value(1), "可申报\r人数");
 }
+
+using RegStatsFrontEnd = void (TReportForm::*)(const QString&, int, const QString&, const QString&, const QString&,
+                                              const QString&);
+
+struct RegStatsFrontEndRow {
+    const char* name;
+    RegStatsFrontEnd build;
+    int layout;
+    int rowKey;
+};
+
+const RegStatsFrontEndRow kRegStatsFrontEnds[] = {
+    {"DeclaredByUnit", &TReportForm::BuildDeclaredStatsByUnit, 22, 11},
+    {"DeclaredBySport", &TReportForm::BuildDeclaredStatsBySport, 22, 12},
+    {"QualifiedByUnit", &TReportForm::BuildQualifiedStatsByUnit, 24, 11},
+    {"QualifiedBySport", &TReportForm::BuildQualifiedStatsBySport, 24, 12},
+    {"SchoolByUnit", &TReportForm::BuildSchoolQualifiedStatsByUnit, 51, 11},
+    {"SchoolBySport", &TReportForm::BuildSchoolQualifiedStatsBySport, 51, 12},
+};
+
+// The eighteen titles as stored, after the year and the organisation name;
+// kinds other than 0 and 1 are the annual registration.
+TEST_F(RegStats, FrontEndTitlesByKind)
+{
+    const char* titles[6][3] = {
+        {"青少年运动员首次注册申报统计表（单位统计）", "青少年运动员年度确申报统计表（单位统计）",
+         "青少年运动员年度注册申报统计表（单位统计）"},
+        {"青少年运动员首次注册申报统计表（项目统计）", "青少年运动员年度确认申报统计表（项目统计）",
+         "青少年运动员年度注册申报统计表（项目统计）"},
+        {"青少年运动员首次注册合格统计表（单位统计）", "青少年运动员年度确合格统计表（单位统计）",
+         "青少年运动员年度注册合格统计表（单位统计）"},
+        {"青少年运动员首次注册合格统计表（项目统计）", "青少年运动员年度确认合格统计表（项目统计）",
+         "青少年运动员年度注册合格统计表（项目统计）"},
+        {"学校组运动员首次注册合格统计表（参赛单位统计）", "学校组运动员年度确合格统计表（参赛单位统计）",
+         "学校组运动员年度注册合格统计表（参赛单位统计）"},
+        {"学校组运动员首次注册合格统计表（项目统计）", "学校组运动员年度确认合格统计表（项目统计）",
+         "学校组运动员年度注册合格统计表（项目统计）"},
+    };
+    for (int b = 0; b < 6; ++b) {
+        const RegStatsFrontEndRow& f = kRegStatsFrontEnds[b];
+        for (int kind : {0, 1, -1, 2, 3}) {
+            const int column = kind == 0 ? 0 : kind == 1 ? 1 : 2;
+            server().clearRequests();
+            (window.get()->*f.build)("DEMO01", kind, "2024", "", "", "");
+            const std::string label = std::string(f.name) + " kind " + std::to_string(kind);
+            EXPECT_EQ(window->myRVE->TableDefinition.Title, QString("2024年度示范市体育局") + titles[b][column]) << label;
+            // The engine's kind: 0, 1, else 4 (its fragment ends the conditions).
+            const std::string tail = whereTail();
+            const std::string ending = kind == 0 ? " and b.ftype=0 "
+                                       : kind == 1 && f.layout == 22
+                                           ? "Year(getdate())-22) ) )"
+                                       : kind == 1 ? " and b.ftype=1 "
+                                                   : " and ( b.ftype=0 or  b.ftype=1  or ( a.ftype=3 and "
+                                                     "a.Have_BoneAge>0 and fgl>convert(varchar(20),Year(getdate())-22) ) )";
+            const std::string conditions = tail.substr(0, tail.find(" group by"));
+            EXPECT_EQ(conditions.substr(conditions.size() - std::min(conditions.size(), ending.size())), ending) << label;
+            EXPECT_TRUE(tail.find(" group by " + std::string(f.rowKey == 11 ? "a.fDBDW" : "a.fCSXM")) != std::string::npos)
+                << label;
+        }
+    }
+}
+
+// The condition text: the host's first, then the kind, the athlete type and
+// unit and sport in the variant's order; the engine adds its own unit and
+// sport conditions before it and its kind fragment after it.
+TEST_F(RegStats, FrontEndConditionOrder)
+{
+    const std::string declared = " and b.OP_Flag>=1 and b.fDeclared=1 and b.ftype";
+    const std::string qualified = " and b.OP_Flag=11 and b.fDeclared=1 and b.fOK<>0 and b.ftype";
+    const std::string youth = " and a.AthleteType in (11,12,13)";
+    const std::string school = " and a.AthleteType=16";
+    const std::string unit = " and a.fDBDW='示范县体育局'";
+    const std::string sport = " and a.fCSXM='游泳'";
+    struct Case {
+        int builder;
+        int kind;
+        std::string variant;
+    } cases[] = {
+        {0, 0, declared + "=0" + youth + unit + sport},
+        {0, 1, declared + "=1" + youth + unit + sport},
+        {0, -1, declared + " in (0,1)" + youth + unit + sport},
+        {1, 0, youth + sport + unit},
+        {1, 1, youth + sport + unit},
+        {1, 5, youth + sport + unit},
+        {2, 0, qualified + "=0" + youth + unit + sport},
+        {2, 1, qualified + "=1" + youth + unit + sport},
+        {2, -1, qualified + " in (0,1)" + youth + unit + sport},
+        {3, 0, qualified + "=0" + youth + sport + unit},
+        {3, 1, qualified + "=1" + youth + sport + unit},
+        {3, 2, qualified + " in (0,1)" + youth + sport + unit},
+        {4, 0, " and (a.Status=4 and a.fType=0)" + school + unit + sport},
+        {4, 1, " and (a.Status=4 and a.fType=1)" + school + unit + sport},
+        {4, -1, " and ((a.Status=4 and a.fType=0) or a.ftype=1)" + school + unit + sport},
+        {5, 0, " and (a.Status=4 and a.fType=0)" + school + sport + unit},
+        {5, 1, " and (a.Status=4 and a.fType=1)" + school + sport + unit},
+        {5, -1, " and ((a.Status=4 and a.fType=0) or a.ftype=1)" + school + sport + unit},
+    };
+    for (const Case& c : cases) {
+        const RegStatsFrontEndRow& f = kRegStatsFrontEnds[c.builder];
+        const std::string label = std::string(f.name) + " kind " + std::to_string(c.kind);
+        server().clearRequests();
+        (window.get()->*f.build)("DEMO01", c.kind, "2024", "示范县体育局", "游泳", " and fDBDW<>'自由人'");
+        const std::string prefix = " and fDBDW='示范县体育局'  and fCSXM='游泳'  and fDBDW<>'自由人'" + c.variant + " ";
+        EXPECT_EQ(whereTail().substr(0, prefix.size()), prefix) << label;
+    }
+    // Without the host's condition the free athletes' unit has its row.
+    window->BuildQualifiedStatsByUnit("DEMO01", 1, "2024", "", "", "");
+    EXPECT_TRUE(rowsByKey().contains("自由人"));
+    window->BuildQualifiedStatsByUnit("DEMO01", 1, "2024", "", "", " and fDBDW<>'自由人'");
+    EXPECT_FALSE(rowsByKey().contains("自由人"));
+    EXPECT_TRUE(rowsByKey().contains("示范县体育局")) << rowsByKey().keys().join(",").toStdString();
+}
+
+// The year: the qualified builders resolve it; the declared ones ask for the
+// current year first, store it, and take or check theirs after it.
+TEST_F(RegStats, FrontEndYears)
+{
+    struct Case {
+        const char* yearText;
+        const char* year;  // "" stops
+        const char* message;
+    } cases[] = {
+        {"2024", "2024", ""}, {"2023", "2023", ""}, {"2022", "2022", ""}, {"-1", "2023", ""}, {"", "2024", ""},
+        {"0", "2024", ""},    {"abc", "2024", ""},  {"1999", "2024", ""}, {"-21", "2024", ""},
+        {"2021", "", "系统中无此注册年度设置！"},
+    };
+    for (int b : {0, 2}) {
+        const RegStatsFrontEndRow& f = kRegStatsFrontEnds[b];
+        for (const Case& c : cases) {
+            const std::string label = std::string(f.name) + " '" + c.yearText + "'";
+            window->myRVE->SetEnrollYear("");
+            server().clearRequests();
+            (window.get()->*f.build)("DEMO01", 0, c.yearText, "", "", "");
+            if (*c.year) {
+                EXPECT_TRUE(window->myRVE->TableDefinition.Title.startsWith(QString(c.year) + "年度示范市体育局")) << label;
+                EXPECT_TRUE(sqlHas(std::string(" from tbAthlete_Declared_") + c.year + " b ")) << label;
+            } else {
+                EXPECT_EQ(messagePaper(), QString("无法生成报表|") + c.message) << label;
+            }
+            // Only the declared builders store the current year, also for a given or failing year.
+            EXPECT_EQ(window->myRVE->EnrollYearText, b == 0 ? "2024" : "") << label;
+        }
+    }
+    // A given earlier year of the declared builder is a past year's table.
+    window->BuildDeclaredStatsBySport("DEMO01", 0, "2023", "", "", "");
+    EXPECT_EQ(definedHeaders().value(0), "注册项目");
+    EXPECT_EQ(definedHeaders().value(1), "申报人数");
+    window->BuildDeclaredStatsBySport("DEMO01", 0, "2024", "", "", "");
+    EXPECT_EQ(definedHeaders().value(1), "可申报\r人数");
+
+    // Every year disabled: the declared builder stops although 2022 exists;
+    // the qualified one builds its table.
+    runSql("update Info_EnrollPara set Enabled = 0 where OrgID = 'DEMO01';"
+           "create table tbAthlete_Declared_2022 as select OrgID, fGLID, '2022' as EnrollYear, ftype, OP_Flag, fDeclared,"
+           " fOK from tbAthlete_Declared_2023;");
+    window->myRVE->SetEnrollYear("");
+    server().clearRequests();
+    window->BuildDeclaredStatsByUnit("DEMO01", 0, "2022", "", "", "");
+    EXPECT_EQ(messagePaper(), "无法生成报表|系统中尚未设置注册年度！");
+    EXPECT_FALSE(sqlHas("tbAthlete_Declared_"));
+    EXPECT_EQ(window->myRVE->EnrollYearText, "");
+    window->BuildQualifiedStatsByUnit("DEMO01", 0, "2022", "", "", "");
+    EXPECT_EQ(window->myRVE->TableDefinition.Title, "2022年度示范市体育局青少年运动员首次注册合格统计表（单位统计）");
+    EXPECT_TRUE(rowsByKey().contains("总计")) << messagePaper().toStdString();
+    window->BuildQualifiedStatsBySport("DEMO01", 0, "", "", "", "");
+    EXPECT_EQ(messagePaper(), "无法生成报表|系统中尚未设置注册年度！");
+}
+
+// Unit and sport are literals: a quote and a comment mark stay inside them.
+TEST_F(RegStats, UnitAndSportWithQuoteAndCommentStayLiterals)
+{
+    runSql("insert into tbAthlete_Info (OrgID, fGlid, fXM, fXB, fDBDW, fCSXM, AthleteType, Status) values "
+           "('DEMO01', 'Q00001', '单引', '男', '示范''--县', '游''--泳', 11, 4);"
+           "insert into tbAthlete_Declared_2024 (OrgID, fGLID, EnrollYear, ftype, OP_Flag, fDeclared, fOK) values "
+           "('DEMO01', 'Q00001', '2024', 1, 11, 1, 1);");
+    server().clearRequests();
+    window->BuildQualifiedStatsByUnit("DEMO01", 1, "2024", "示范'--县", "游'--泳", "");
+    EXPECT_TRUE(sqlHas(" and fDBDW='示范''--县'  and fCSXM='游''--泳' "));
+    EXPECT_TRUE(sqlHas(" and a.fDBDW='示范''--县' and a.fCSXM='游''--泳' "));
+    const QMap<QString, QStringList> rows = rowsByKey();
+    ASSERT_TRUE(rows.contains("示范'--县")) << messagePaper().toStdString();
+    EXPECT_EQ(rows["示范'--县"][1], "1");
+    EXPECT_EQ(rows.size(), 2);
+    EXPECT_EQ(window->myRVE->TableDefinition.Subtitle, "示范'--县 游'--泳 ");
+    // The organisation id too.
+    server().clearRequests();
+    window->BuildQualifiedStatsByUnit("DEMO01' or '1'='1", 1, "2024", "", "", "");
+    for (const std::string& sql : sqlSent())
+        EXPECT_NE(sql.find("'DEMO01'' or ''1''=''1'"), std::string::npos) << sql;
+}
