@@ -455,7 +455,8 @@ enum RegStatsVariantIndex {
 #define REGSTATS_DECLARED_KIND " and b.OP_Flag>=1 and b.fDeclared=1 and b.ftype"
 #define REGSTATS_QUALIFIED_KIND " and b.OP_Flag=11 and b.fDeclared=1 and b.fOK<>0 and b.ftype"
 #define REGSTATS_SCHOOL_KINDS                                                                                      \
-    {" and (a.Status=4 and a.fType=0)", " and (a.Status=4 and a.fType=1)", " and ((a.Status=4 and a.fType=0) or a.ftype=1)"}
+    {" and (a.Status=4 and a.fType=0)", " and (a.Status=4 and a.fType=1)",                                        \
+     " and ((a.Status=4 and a.fType=0) or a.ftype=1)"}
 const RegStatsVariant kRegStatsVariants[] = {
     {11, 22, RegStatsYearRule::Declared,
      {REGSTATS_DECLARED_KIND "=0", REGSTATS_DECLARED_KIND "=1", REGSTATS_DECLARED_KIND " in (0,1)"},
@@ -539,7 +540,9 @@ void TReportForm::BuildRegistrationStatsTable(const QString& orgId, const QStrin
         RegStatsAppendCount(select, kRegStatsBoneAgeDiff.Name, QString::fromUtf8(kRegStatsBoneAgeDiff.Sum));
 
     const bool materialLayout = RegStatsIsLayout22Family(layout) || layout == 23;
-    const int block = current && materialLayout && declareKind == 0 ? 0 : current && materialLayout && declareKind == 1 ? 1 : 2;
+    // Blocks A and B belong to the current year's declared layouts; C to every other call.
+    const bool ownBlock = current && materialLayout && (declareKind == 0 || declareKind == 1);
+    const int block = ownBlock ? declareKind : 2;
     for (const RegStatsMaterial& m : kRegStatsMaterials) {
         const char* test = block == 0 ? m.BlockA : block == 1 ? m.BlockB : m.BlockC;
         if (test)
@@ -573,7 +576,8 @@ void RegStatsBuildFrontEnd(TReportForm& form, int variantIndex, const QString& o
 
     QString year;
     if (variant.Year == RegStatsYearRule::Qualified) {
-        const std::optional<QString> resolved = form.ResolveEnrollYear(orgId, yearText, QStringLiteral("Info_EnrollPara"));
+        const std::optional<QString> resolved =
+            form.ResolveEnrollYear(orgId, yearText, QStringLiteral("Info_EnrollPara"));
         if (!resolved)
             return;
         year = *resolved;

@@ -31,7 +31,8 @@ alter table tbAthlete_Info add column Have_Residence_2 integer default 0;
 alter table tbAthlete_Info add column Have_Residence_Card integer default 0;
 
 -- A few youth athletes of type 13, the school group (type 16) and a
--- free athlete ("自由人") beside the 300 of demo_athlete.sql.
+-- free athlete ("自由人") beside the 300 of demo_athlete.sql. The free
+-- athletes' unit is a name only: the parameter page lists DEMO01's units.
 insert into tbAthlete_Info (OrgID, fGlid, fXM, fXB, fDBDW, fCSXM, IDCardNo, BirthYear, AthleteType, Status, fType) values
   ('DEMO01', 'Y00001', '孙小雨', '女', '示范市第一中学', '田径', '110101201001011301', '2010', 13, 4, 0),
   ('DEMO01', 'Y00002', '孙小峰', '男', '示范县体育局', '游泳', '110101201102021302', '2011', 13, 2, 1),
@@ -73,20 +74,22 @@ update tbAthlete_Info set
 where OrgID = 'DEMO01' and length(fGlid) = 6 and substr(fGlid, 1, 1) in ('A', 'Y', 'S');
 
 -- The declarations: ftype 0 first registration, 1 confirmation; OP_Flag 1
--- waiting, 11 reviewed; fOK 0 failed.
+-- waiting, 11 reviewed; fOK 0 failed. The first 120 demo athletes are
+-- declared by demo_registration_cross.sql.
 alter table tbAthlete_Declared_2024 add column ftype integer default 0;
 alter table tbAthlete_Declared_2024 add column OP_Flag integer default 0;
 alter table tbAthlete_Declared_2024 add column fDeclared integer default 0;
 alter table tbAthlete_Declared_2024 add column fOK integer default 0;
 
 insert into tbAthlete_Declared_2024 (OrgID, fGLID, EnrollYear, ftype, OP_Flag, fDeclared, fOK)
-select OrgID, fGlid, '2024', (cast(substr(fGlid, 2) as integer) / 3) % 2,
+select OrgID, fGlid, '2024', (cast(substr(fGlid, 2) as integer) / 5) % 2,
   case cast(substr(fGlid, 2) as integer) % 5 when 0 then 0 when 1 then 1 else 11 end,
   case when cast(substr(fGlid, 2) as integer) % 5 = 0 then 0 else 1 end,
   case when cast(substr(fGlid, 2) as integer) % 11 = 4 then 0 else 1 end
 from tbAthlete_Info
 where OrgID = 'DEMO01' and length(fGlid) = 6 and substr(fGlid, 1, 1) in ('A', 'Y', 'S')
-  and cast(substr(fGlid, 2) as integer) % 7 <> 0;
+  and cast(substr(fGlid, 2) as integer) % 7 <> 0
+  and not (substr(fGlid, 1, 1) = 'A' and cast(substr(fGlid, 2) as integer) <= 120);
 
 create table if not exists tbAthlete_Declared_2023 (
   OrgID text not null, fGLID text not null, EnrollYear text, Culture_OK integer, FITNESS_OK integer,
@@ -96,6 +99,3 @@ insert into tbAthlete_Declared_2023 (OrgID, fGLID, EnrollYear, ftype, OP_Flag, f
 select OrgID, fGlid, '2023', 0, 11, 1, case when cast(substr(fGlid, 2) as integer) % 9 = 0 then 0 else 1 end
 from tbAthlete_Info
 where OrgID = 'DEMO01' and length(fGlid) = 6 and substr(fGlid, 1, 1) = 'A' and cast(substr(fGlid, 2) as integer) % 3 = 0;
-
--- The free athletes' unit, which the cross tables leave out.
-insert into Info_Unit (OrgID, fUnitName, fUnitShortName, Type) values ('DEMO01', '自由人', '自由人', 0);

@@ -716,9 +716,9 @@ TEST_F(RegStats, FrontEndConditionOrder)
         EXPECT_EQ(whereTail().substr(0, prefix.size()), prefix) << label;
     }
     // Without the host's condition the free athletes' unit has its row.
-    window->BuildQualifiedStatsByUnit("DEMO01", 1, "2024", "", "", "");
+    window->BuildQualifiedStatsByUnit("DEMO01", 0, "2024", "", "", "");
     EXPECT_TRUE(rowsByKey().contains("自由人"));
-    window->BuildQualifiedStatsByUnit("DEMO01", 1, "2024", "", "", " and fDBDW<>'自由人'");
+    window->BuildQualifiedStatsByUnit("DEMO01", 0, "2024", "", "", " and fDBDW<>'自由人'");
     EXPECT_FALSE(rowsByKey().contains("自由人"));
     EXPECT_TRUE(rowsByKey().contains("示范县体育局")) << rowsByKey().keys().join(",").toStdString();
 }
@@ -799,4 +799,20 @@ TEST_F(RegStats, UnitAndSportWithQuoteAndCommentStayLiterals)
     window->BuildQualifiedStatsByUnit("DEMO01' or '1'='1", 1, "2024", "", "", "");
     for (const std::string& sql : sqlSent())
         EXPECT_NE(sql.find("'DEMO01'' or ''1''=''1'"), std::string::npos) << sql;
+}
+
+// A unit name with a path in it still gives a file inside the report folder.
+TEST_F(RegStats, UnitNameWithAPathExportsInsideTheFolder)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    window->myRVE->WorkFolder = folder.path();
+    window->BuildQualifiedStatsBySport("DEMO01", 0, "2024", "a/../b", "", "");
+    EXPECT_EQ(window->myRVE->TableDefinition.Subtitle, "a/../b ");
+    window->myRVE->ExportPdfFile();
+    ASSERT_EQ(window->myRVE->ExportStatus, 9);
+    const QFileInfo file(window->myRVE->ResultFilePath);
+    EXPECT_EQ(file.absolutePath(), QDir(folder.path()).absolutePath());
+    EXPECT_TRUE(file.fileName().startsWith("2024年度示范市体育局青少年运动员首次注册合格统计表（项目统计）_a")) << file.fileName().toStdString();
+    EXPECT_TRUE(file.exists());
 }
