@@ -1,13 +1,8 @@
 -- Registration reports: the cross tables. The year's declarations with their
 -- review, the athletes' registration number and dates, the game entries of a
--- registration year, and the free athletes, who declare without a unit.
-alter table tbAthlete_Declared_2024 add column ftype integer default 0;
-alter table tbAthlete_Declared_2024 add column OP_Flag integer default 0;
-alter table tbAthlete_Declared_2024 add column fDeclared integer default 0;
-alter table tbAthlete_Declared_2024 add column fOK integer default 0;
+-- registration year, and the free athletes, who declare without a unit. The
+-- declaration and date columns come with the statistics' seed before this one.
 alter table tbAthlete_Info add column fzch text default '';
-alter table tbAthlete_Info add column fzcsj text default '';
-alter table tbAthlete_Info add column fTJSJ text default '';
 alter table Entry_Game_Event_Athletes add column EnrollYear text default '';
 -- The test data set copies the entries whole.
 alter table Entry_Game_Event_Athletes_Test add column EnrollYear text default '';
