@@ -588,7 +588,10 @@ TEST_F(RegStats, SchoolAndGradeLayoutWithAOnePartKey)
     engine("DEMO01", "", "", "", "2024", 0, 38, 15);
     EXPECT_TRUE(sqlStarts("select a.fXTXMC as DW,rtrim(a.fBKDD) as NJ, count(*) as fEnroll "));
     EXPECT_EQ(lastSql().find("'' as NJ"), std::string::npos);
-    EXPECT_EQ(cellText(table(), 1, 2), "五年级");
+    bool fifthGrade = false;
+    for (int r = 1; r < table()->rows(); ++r)
+        fifthGrade |= cellText(table(), r, 2) == "五年级" && !cellText(table(), r, 1).trimmed().isEmpty();
+    EXPECT_TRUE(fifthGrade);
 }
 
 // The stored year decides current and past sets; never stored is never current.
