@@ -13,6 +13,7 @@ update Info_Staff set EnrollYear = 2023 where OrgID = 'DEMO01' and StaffID in ('
 update Info_Judge_Sports set EnrollStatus = 4 where OrgID = 'DEMO01' and Sport = '田径';
 update Info_Judge_Sports set EnrollStatus = 2 where OrgID = 'DEMO01' and StaffID = 'S0301' and Sport = '游泳';
 update Info_Judge_Sports set EnrollStatus = 3 where OrgID = 'DEMO01' and StaffID = 'S0003' and Sport = '游泳';
+update Info_Judge_Sports set EnrollStatus = 4 where OrgID = 'DEMO01' and StaffID = 'S0302';
 
 insert into Info_Org (OrgID, OrgName, OrgSystemName, APP_Server_Address, APP_Server_Port, ParentOrgID) values
   ('SC47', '示范区体育局', '示范区体育局竞赛管理平台', '127.0.0.1', '6819', 'DEMO01');

@@ -387,3 +387,14 @@ TEST_F(StaffCounts, DeclaredTablesWidenTheKeyAndSayWhenUnitsAreCut)
             << r.units;
     }
 }
+
+
+// Class queries without an answer give no class columns and no message;
+// the counts still come.
+TEST_F(StaffCounts, UnansweredClassQueriesLeaveOnlyTheFixedColumns)
+{
+    server().answerSql(devserver::Role::Org, "as no,", devserver::Reply::error(-1, "busy"));
+    build(&TReportForm::BuildJudgeHeadCountStats, 0);
+    EXPECT_EQ(row(0), QStringList({"项目\r人数", "男子\r人数", "女子\r人数", "总计"}));
+    EXPECT_EQ(row(-1), QStringList({"总计", "5", "3", "8"}));
+}
