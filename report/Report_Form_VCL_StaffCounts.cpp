@@ -222,14 +222,14 @@ void staffCountHeadCounts(TReportForm& form, const StaffCountFamily& family,
     QString fields = QStringLiteral("DW;Males;Females");
     QString headers = unitRows ? QStringLiteral("单位\r人数;男子\r人数;女子\r人数")
                                : QStringLiteral("项目\r人数;男子\r人数;女子\r人数");
-    QString spec;
+    QString colSpec;
     QString sums;
     int next = 0;
     bool firstList = true;
     for (const auto& [table, column] : classes) {
         const std::vector<StaffCountColumn> columns = staffCountClassColumns(form, family, *table, column, orgId);
         if (firstList)
-            spec = columns.size() >= 16 ? QStringLiteral("100KC;60TC;60TC") : QStringLiteral("80KC;60TC;60TC");
+            colSpec = columns.size() >= 16 ? QStringLiteral("100KC;60TC;60TC") : QStringLiteral("80KC;60TC;60TC");
         firstList = false;
         for (const StaffCountColumn& c : columns) {
             if (next >= kStaffCountMaxColumns)
@@ -237,13 +237,13 @@ void staffCountHeadCounts(TReportForm& form, const StaffCountFamily& family,
             const QString name = SumFieldName(next++);
             fields += QLatin1Char(';') + name;
             headers += QLatin1Char(';') + c.label;
-            spec += QStringLiteral(";60TC");
+            colSpec += QStringLiteral(";60TC");
             sums += staffCountClassSum(*table, column, c, name);
         }
     }
     fields += QStringLiteral(";fEnroll");
     headers += QStringLiteral(";总计");
-    spec += QStringLiteral(";80TC");
+    colSpec += QStringLiteral(";80TC");
 
     const QString sql = QStringLiteral("select %1 as DW,count(*) as fEnroll,"
                                        "sum(case when a.Gender='男' then 1 else 0 end) as Males,"
@@ -251,7 +251,7 @@ void staffCountHeadCounts(TReportForm& form, const StaffCountFamily& family,
                                        "from %3 where a.OrgID=%4 and a.StaffType=%5%6 group by %1 order by %1")
                             .arg(rowKey, sums, QString::fromLatin1(family.from), TInterfaceFunc::QuotedSql(orgId),
                                  QString::number(family.staffType), opening->condition);
-    form.myRVE->WriteStandardTable(sql, fields, headers, spec, QString(), opening->title, opening->subtitle, QString(),
+    form.myRVE->WriteStandardTable(sql, fields, headers, colSpec, QString(), opening->title, opening->subtitle, QString(),
                                    0, 1, 36);
 }
 
@@ -279,20 +279,20 @@ void staffCountByUnit(TReportForm& form, const StaffCountFamily& family, const Q
     const int units = std::min(found, kStaffCountMaxColumns);
     QString fields = QStringLiteral("DW");
     QString headers = QStringLiteral("项目\r人数");
-    QString spec = units >= 16 ? QStringLiteral("100KC") : QStringLiteral("80KC");
+    QString colSpec = units >= 16 ? QStringLiteral("100KC") : QStringLiteral("80KC");
     QString sums;
     for (int k = 0; k < units; ++k) {
         const QString unit = form.myRVE->RowText(rows, k, QStringLiteral("fUnitName"));
         const QString name = SumFieldName(k);
         fields += QLatin1Char(';') + name;
         headers += QLatin1Char(';') + unit;
-        spec += QStringLiteral(";60TC");
+        colSpec += QStringLiteral(";60TC");
         sums += QStringLiteral(",sum(case when a.Unit=%1 then 1 else 0 end) as %2")
                     .arg(TInterfaceFunc::QuotedSql(unit), name);
     }
     fields += QStringLiteral(";fEnroll");
     headers += QStringLiteral(";总计");
-    spec += QStringLiteral(";80TC");
+    colSpec += QStringLiteral(";80TC");
     // A cut list is said under the table: the total still counts every unit.
     const QString note = found > kStaffCountMaxColumns
                              ? QStringLiteral("注：单位超过30个，仅列出前30个单位，其余单位只计入总计。")
@@ -302,7 +302,7 @@ void staffCountByUnit(TReportForm& form, const StaffCountFamily& family, const Q
                                        "and a.StaffType=%5%6 group by %1 order by %1")
                             .arg(sportColumn, sums, QString::fromLatin1(family.from), TInterfaceFunc::QuotedSql(orgId),
                                  QString::number(family.staffType), opening->condition);
-    form.myRVE->WriteStandardTable(sql, fields, headers, spec, QString(), opening->title, opening->subtitle, note, 0,
+    form.myRVE->WriteStandardTable(sql, fields, headers, colSpec, QString(), opening->title, opening->subtitle, note, 0,
                                    1, 36);
 }
 

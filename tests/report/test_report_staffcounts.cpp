@@ -268,7 +268,7 @@ TEST_F(StaffCounts, SportAndUnitFiltersFollowTheHostsConditionAndNameTheSubTitle
     EXPECT_TRUE(paragraphs().contains("项目：田径  单位：示范区一中  ")) << paragraphs().join('|').toStdString();
     EXPECT_EQ(window->myRVE->ReportTitle, "2024年度截止示范区体育局教练员注册人数（审核通过）统计表_项目：田径__单位：示范区一中__");
 
-    // A unit alone: rows stay sports, the sub-title is the unit piece.
+    // A unit alone: rows stay sports, the sub-title names only the unit.
     build(&TReportForm::BuildJudgeHeadCountStats, 0, "", "示范区二中");
     EXPECT_EQ(row(0).value(0), "项目\r人数");
     EXPECT_TRUE(paragraphs().contains("  单位：示范区二中  "));
