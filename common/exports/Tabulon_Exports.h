@@ -105,9 +105,9 @@ typedef void (*ReportExportEndProc)(const char* path);
                                    int dataSet))                                                          \
     X(Standard_Report_Athlete_Total, void, (int reportType, const char* orgId, const char* enrollYear,    \
                                             const char* unit, const char* sport, const char* userId))     \
-    X(Standard_Report_Coach_Total, void, (int reportType, const char* text1, const char* text2,           \
-                                          const char* text3, const char* text4, const char* text5,        \
-                                          const char* text6))                                             \
+    X(Standard_Report_Coach_Total, void, (int reportType, const char* orgId, const char* yearText,        \
+                                          const char* unitName, const char* sportName,                    \
+                                          const char* schoolId, const char* extraCondition))              \
     X(Standard_Report_Athlete_Coach, void, (int reportType, const char* orgId, const char* personId))     \
     X(Standard_Report_VRS, void, (int reportType, const char* orgId, int gameId, const char* sportId,     \
                                   int option, int scheduleId, int heatNumber))                            \
@@ -116,7 +116,9 @@ typedef void (*ReportExportEndProc)(const char* path);
     X(Standard_PDF_Game, void, (int reportType, const char* orgId, int gameId, const char* sportId,       \
                                 int dataSet))                                                             \
     R(Standard_PDF_Athlete_Total)                                                                         \
-    R(Standard_PDF_Coach_Total)                                                                           \
+    X(Standard_PDF_Coach_Total, void, (int reportType, const char* orgId, const char* yearText,           \
+                                       const char* unitName, const char* sportName, const char* schoolId, \
+                                       const char* extraCondition))                                       \
     R(Standard_PDF_Athlete_Coach)                                                                         \
     X(Standard_PDF_VRS, void, (int reportType, const char* orgId, int gameId, const char* sportId,        \
                                int option, int scheduleId, int heatNumber))                               \

@@ -63,7 +63,8 @@ TEST_F(ReportLibraryBinding, BindsAndExportsRowsAsPdf)
         "WriteTableToPaper", "AddTextLineToPaper", "AddRowToTable", "WriteTxtToTableRow", "InitNewTableWithTitle",
         "InitNewEmptyTable", "ReportSetPrnTitle", "ReportSetPageOrientation", "Standard_PDF_Game",
         "Standard_Report_VRS", "Standard_Report_Game", "Standard_PDF_VRS", "GameSheet_Staff", "GameSheet_Delegation",
-        "GameSheet", "GameSheet_Result", "GameSheet_VRS", "GameSheet_NoGroup"};
+        "GameSheet", "GameSheet_Result", "GameSheet_VRS", "GameSheet_NoGroup", "Standard_Report_Coach_Total",
+        "Standard_PDF_Coach_Total"};
     for (const char* name : exported)
         EXPECT_TRUE(library.resolve(name)) << name;
     EXPECT_FALSE(library.resolve("Standard_TotalList"));

@@ -175,11 +175,18 @@ void Standard_Report_Athlete_Total(int reportType, const char* orgId, const char
                                                     text(sport), text(userId)}));
 }
 
-void Standard_Report_Coach_Total(int reportType, const char* text1, const char* text2, const char* text3,
-                                 const char* text4, const char* text5, const char* text6)
+void Standard_Report_Coach_Total(int reportType, const char* orgId, const char* yearText, const char* unitName,
+                                 const char* sportName, const char* schoolId, const char* extraCondition)
 {
-    called("Standard_Report_Coach_Total", joined({number(reportType), text(text1), text(text2), text(text3),
-                                                  text(text4), text(text5), text(text6)}));
+    called("Standard_Report_Coach_Total", joined({number(reportType), text(orgId), text(yearText), text(unitName),
+                                                  text(sportName), text(schoolId), text(extraCondition)}));
+}
+
+void Standard_PDF_Coach_Total(int reportType, const char* orgId, const char* yearText, const char* unitName,
+                              const char* sportName, const char* schoolId, const char* extraCondition)
+{
+    called("Standard_PDF_Coach_Total", joined({number(reportType), text(orgId), text(yearText), text(unitName),
+                                               text(sportName), text(schoolId), text(extraCondition)}));
 }
 
 void Standard_Report_Athlete_Coach(int reportType, const char* orgId, const char* personId)
@@ -248,7 +255,6 @@ void ReportSetPageOrientation(int orientation) { called("ReportSetPageOrientatio
 #define RECORDER_UNCALLED(name) \
     QV_EXPORT void name() { called(#name); }
 RECORDER_UNCALLED(Standard_PDF_Athlete_Total)
-RECORDER_UNCALLED(Standard_PDF_Coach_Total)
 RECORDER_UNCALLED(Standard_PDF_Athlete_Coach)
 RECORDER_UNCALLED(Standard_PDF_Log_Total)
 
