@@ -893,6 +893,9 @@ TEST_F(DevServerSqlTest, RewrittenFormsRunOnSqlite)
         {"select a.OrgID, c.OrgID from Info_Org a left outer join (Info_Org b left outer join Info_Org c "
          "on c.OrgID = b.ParentOrgID) on b.OrgID = a.OrgID order by a.OrgID",
          R"([{"v":"D1","w":null},{"v":"D2","w":"D1"}])"},
+        // A whole number from a text, and a year's arithmetic turned into text.
+        {"select convert(int, '18.7'), convert(varchar(20),Year('2024-05-01')-22) from Info_Org where OrgID = 'D2'",
+         R"([{"v":"18","w":"2002"}])"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(rowsOf(query("v;w", c.sql)), c.rows) << c.sql;
