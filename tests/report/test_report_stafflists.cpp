@@ -533,3 +533,43 @@ TEST_F(StaffLists, ValuesStayLiteralsAndNoWholeStaffRowIsAsked)
         EXPECT_EQ(QString::fromStdString(sql).indexOf("FunctionPass", 0, Qt::CaseInsensitive), -1) << sql;
     }
 }
+
+// Every list of the demo organisation runs on the demo seed and exports.
+TEST_F(StaffLists, DemoListsExportAsPdf)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    window->myRVE->WorkFolder = folder.path();
+    struct Case {
+        bool judge;
+        int kind;
+        const char* sport;
+        const char* school;
+        const char* title;
+        const char* cell;  // a value the demo rows put on the first page
+    } cases[] = {
+        {true, 0, "", "", "示范市体育局裁判员名单", "未知状态"},
+        {true, 1, "", "", "2024年度示范市体育局注册裁判员名单", "申报待审"},
+        {true, 2, "", "", "2024年度示范市体育局注册裁判员名单", "110101198306150013"},
+        {true, 3, "", "", "示范市体育局裁判员登记分类名单", "国家级"},
+        {true, 4, "田径", "", "示范市体育局裁判员执裁简历清单", "示范市田径锦标赛【市级比赛】"},
+        {false, 0, "", "", "示范市体育局教练员名单", "北京体育大学"},
+        {false, 0, "", "SCH01", "示范市体育运动学校教练员名单", "国家教练"},
+        {false, 1, "", "", "2024年度示范市体育局注册教练员名单", "审核驳回"},
+    };
+    for (const Case& c : cases) {
+        const std::string where = std::string(c.judge ? "judge " : "coach ") + std::to_string(c.kind);
+        if (c.judge)
+            judgeList(c.kind, "", "", c.sport, "", "DEMO01");
+        else
+            coachList(c.kind, "", "", "", c.school, "", "DEMO01");
+        ASSERT_FALSE(tables().empty()) << where << " " << listSql();
+        window->myRVE->ExportPdfFile();
+        ASSERT_EQ(window->myRVE->ExportStatus, 9) << where;
+        QPdfDocument pdf;
+        ASSERT_EQ(pdf.load(window->myRVE->ResultFilePath), QPdfDocument::Error::None) << where;
+        const QString page = pdf.getAllText(0).text().remove('\r').remove('\n');
+        EXPECT_TRUE(page.contains(QString::fromUtf8(c.title))) << where;
+        EXPECT_TRUE(page.contains(QString::fromUtf8(c.cell))) << where << " " << page.toStdString();
+    }
+}
