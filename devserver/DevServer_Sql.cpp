@@ -390,7 +390,8 @@ std::vector<std::string> callArguments(const std::string& inner)
 }
 
 // Calls SQLite names otherwise: right(x,n) and left(x,n) take the last or
-// first n characters; convert(varchar(n), x) is x as text, cut to n.
+// first n characters; convert(varchar(n), x) is x as text, cut to n;
+// convert(int, x) is x as a whole number; Year(x) is the year of a date.
 // name ends with the called name, inner is the text between the parentheses.
 void rewriteCall(std::string& name, std::string& inner)
 {
@@ -399,9 +400,17 @@ void rewriteCall(std::string& name, std::string& inner)
         --at;
     const std::string called = lowerAscii(name.substr(at));
     const std::vector<std::string> args = callArguments(inner);
+    static const std::regex wholeNumber(R"(^\s*int\s*$)", std::regex::icase);
     if ((called == "right" || called == "left") && args.size() == 2) {
         name.replace(at, std::string::npos, "substr");
         inner = called == "right" ? args[0] + ",-(" + args[1] + ")" : args[0] + ",1," + args[1];
+    } else if (called == "year" && args.size() == 1) {
+        name.replace(at, std::string::npos, "cast");
+        inner = "strftime('%Y'," + args[0] + ") as integer";
+    } else if (called == "convert" && args.size() == 2 && std::regex_match(args[0], wholeNumber)) {
+        const std::size_t start = std::min(args[1].size(), args[1].find_first_not_of(" \t\r\n"));
+        name.replace(at, std::string::npos, "cast");
+        inner = args[1].substr(start) + " as integer";
     } else if (called == "convert" && args.size() == 2) {
         static const std::regex varchar(R"(^\s*n?varchar\s*(?:\(\s*(\d+)\s*\))?\s*$)", std::regex::icase);
         std::smatch m;

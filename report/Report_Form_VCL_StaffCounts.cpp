@@ -339,16 +339,3 @@ void TReportForm::BuildJudgeDeclaredStats(const QString& orgId, int reportKind, 
 {
     staffCountByUnit(*this, kStaffCountJudge, orgId, reportKind, yearText, unitName, sportName, extraCondition);
 }
-
-// BEGIN lists placeholder
-void TReportForm::BuildJudgeLists(const QString&, int, const QString&, const QString&, const QString&, const QString&)
-{
-    ShowReportStop(QStringLiteral("lists placeholder"));
-}
-
-void TReportForm::BuildCoachLists(const QString&, int, const QString&, const QString&, const QString&, const QString&,
-                                  const QString&)
-{
-    ShowReportStop(QStringLiteral("lists placeholder"));
-}
-// END lists placeholder

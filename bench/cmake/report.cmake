@@ -19,3 +19,7 @@ target_link_libraries(bench_report_onsite PRIVATE devserver_lib Qt6::Pdf)
 # exported against the stand-in with the demo's data.
 quorvane_bench(bench_report_entrylists bench_report_entrylists.cpp)
 target_link_libraries(bench_report_entrylists PRIVATE tabulon_module devserver_lib Qt6::Pdf)
+# The coach and judge lists of 5,000 and 10,000 staff, built and exported as
+# the PDF export runs them, against the stand-in.
+quorvane_bench(bench_report_registration bench_report_registration.cpp)
+target_link_libraries(bench_report_registration PRIVATE tabulon_module devserver_lib)

@@ -240,7 +240,12 @@ TEST(DevServerRewriteSql, ServerDialectBecomesSqlite)
          "select substr(a.Code,1,2), substr ( f(b, 'x,y') ,1, mssql_plus(n,1) ) from t a left outer join u on 1=1"},
         {"select convert(varchar(8), a.Born), CONVERT(varchar, (x+1)*2) from t a",
          "select substr(cast(a.Born as text),1,8), (cast((mssql_plus(x,1))*2 as text)) from t a"},
-        {"select convert(int, a) from t", "select convert(int, a) from t"},
+        {"select convert(int, a), CONVERT ( INT , b.Score ) from t", "select cast(a as integer), cast (b.Score as integer ) from t"},
+        {"select convert(varchar(10),convert(int,e.Score)) as s from t",
+         "select substr(cast(cast(e.Score as integer) as text),1,10) as s from t"},
+        {"select convert(varchar(20),Year(getdate())-22), year(a.d) from t",
+         "select substr(cast(cast(strftime('%Y',datetime('now','localtime')) as integer)-22 as text),1,20), "
+         "cast(strftime('%Y',a.d) as integer) from t"},
         {"select convert(varchar(19), getdate(), 120), convert(varchar(10),GETDATE(),120)",
          "select substr(datetime('now','localtime'),1,19), substr(datetime('now','localtime'),1,10)"},
         // Every operand kind a text "+" has: the values' types decide at run time.
@@ -888,6 +893,9 @@ TEST_F(DevServerSqlTest, RewrittenFormsRunOnSqlite)
         {"select a.OrgID, c.OrgID from Info_Org a left outer join (Info_Org b left outer join Info_Org c "
          "on c.OrgID = b.ParentOrgID) on b.OrgID = a.OrgID order by a.OrgID",
          R"([{"v":"D1","w":null},{"v":"D2","w":"D1"}])"},
+        // A whole number from a text, and a year's arithmetic turned into text.
+        {"select convert(int, '18.7'), convert(varchar(20),Year('2024-05-01')-22) from Info_Org where OrgID = 'D2'",
+         R"([{"v":"18","w":"2002"}])"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(rowsOf(query("v;w", c.sql)), c.rows) << c.sql;

@@ -177,9 +177,6 @@ TEST_F(CoachExports, UndefinedCodesGiveTheParameterPaperAndExportIt)
 // state the list query asks for.
 TEST_F(CoachExports, ListCodesReachTheListBuildersInBothVariants)
 {
-    call(false, 210, {});
-    if (paragraphs().value(1) == "lists placeholder")
-        GTEST_SKIP() << "the list builders are not in this library yet";
     struct Row {
         int code;
         Texts texts;
