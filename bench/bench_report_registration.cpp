@@ -1,12 +1,10 @@
 // The judge list of code 310 (declared judges, kind 1) and the coach list of
 // code 210 (declared coaches, kind 1) of 5,000 and of 10,000 staff, built and
-// exported as PDF the way the PDF export runs them, against a stand-in of
-// its own on a database seeded here. Goal per list: 10,000 staff in at most
+// exported through the PDF export, against a stand-in of its own on a
+// database seeded here. Goal per list: 10,000 staff in at most
 // 2.2 x the time of 5,000.
 #include "CodePage.h"
 #include "DevServer.h"
-#include "Report_Form_VCL.h"
-#include "TabulonLibrary.h"
 #include "Tabulon_Exports.h"
 
 #include <QApplication>
@@ -18,7 +16,6 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
-#include <functional>
 #include <string>
 
 namespace {
@@ -84,29 +81,26 @@ struct RegistrationRun {
     int pages = -1;
 };
 
-using RegistrationBuild = std::function<void(TReportForm&, const QString&)>;
-
-RegistrationRun registrationExport(const RegistrationBuild& build, const QString& org)
+// One list of an organisation through the PDF export, by its type code.
+RegistrationRun registrationExport(int code, const QString& org)
 {
     registrationExported.clear();
     QElapsedTimer clock;
     clock.start();
-    TabulonLibrary::RunExportJob(
-        true, [&](TReportForm& window) { window.RunReportBuilder([&] { build(window, org); }); },
-        [](TReportForm& window) { window.ExportPdf(); });
+    Standard_PDF_Coach_Total(code, AnsiText(org), "", "", "", "", "");
     RegistrationRun run;
     run.ms = static_cast<double>(clock.nsecsElapsed()) / 1e6;
     run.pages = registrationExported.isEmpty() ? -1 : registrationPages(registrationExported);
     return run;
 }
 
-void registrationFigures(const char* name, const RegistrationBuild& build)
+void registrationFigures(const char* name, int code)
 {
     RegistrationRun best[2];
     const QString orgs[2] = {QStringLiteral("R5"), QStringLiteral("R10")};
     for (int round = 0; round < 3; ++round)
         for (int i = 0; i < 2; ++i) {
-            const RegistrationRun run = registrationExport(build, orgs[i]);
+            const RegistrationRun run = registrationExport(code, orgs[i]);
             if (run.ms >= 0 && run.pages > 0 && (best[i].ms < 0 || run.ms < best[i].ms))
                 best[i] = run;
         }
@@ -150,15 +144,9 @@ int main(int argc, char** argv)
     ReportSetUserID("R5", "U1", "B01", "F1");
     ReportSetAfterExportEnd(&registrationExportEnd);
 
-    const RegistrationBuild judges = [](TReportForm& window, const QString& org) {
-        window.BuildJudgeLists(org, 1, QString(), QString(), QString(), QString());
-    };
-    const RegistrationBuild coaches = [](TReportForm& window, const QString& org) {
-        window.BuildCoachLists(org, 1, QString(), QString(), QString(), QString(), QString());
-    };
-    registrationExport(judges, QStringLiteral("R5"));  // fonts and caches loaded before the figures
-    registrationFigures("judge list (310)", judges);
-    registrationFigures("coach list (210)", coaches);
+    registrationExport(310, QStringLiteral("R5"));  // fonts and caches loaded before the figures
+    registrationFigures("judge list (310)", 310);
+    registrationFigures("coach list (210)", 210);
 
     ReportSetAfterExportEnd(nullptr);
     ReportCloseForm();
