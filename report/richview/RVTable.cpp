@@ -325,19 +325,23 @@ QTextTable* TRVTableItemInfo::InsertInto(QTextCursor& cursor, const TRVStyle& st
 
     QTextTable* table = cursor.insertTable(rows, ColumnCount, format);
     TRow spare;
+    bool merged = false;
     for (int r = 0; r < rows; ++r) {
         const TRow& row = RowOf(r, spare);
         for (int c = 0; c < ColumnCount; ++c) {
             const TRVTableCellData& data = row[static_cast<std::size_t>(c)];
-            if (data.ColSpan > 1 || data.RowSpan > 1)
+            if (data.ColSpan > 1 || data.RowSpan > 1) {
                 table->mergeCells(r, c, data.RowSpan, data.ColSpan);
+                merged = true;
+            }
         }
     }
     for (int r = 0; r < rows; ++r) {
         const TRow& row = RowOf(r, spare);
         for (int c = 0; c < ColumnCount; ++c) {
             QTextTableCell cell = table->cellAt(r, c);
-            if (cell.row() != r || cell.column() != c)
+            // Asking a cell for its place searches the table: only spans move it.
+            if (merged && (cell.row() != r || cell.column() != c))
                 continue;  // covered by a span
             const TRVTableCellData& data = row[static_cast<std::size_t>(c)];
             QTextTableCellFormat cellFormat;
