@@ -307,6 +307,9 @@ public:
     void HideSaveButtons();
     void LockDocumentView();
     static void MakeRect(QRect& rect, int left, int top, int right, int bottom);
+    // A stored Base64 photo within the size bounds, else a null image; the
+    // query tables' photos are decoded at their shrink scale.
+    static QImage DecodeStoredPhoto(const QString& text, bool tableScale = false);
 
     // Text papers and document primitives
     void StartNewPaper(const QString& title);

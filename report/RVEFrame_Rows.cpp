@@ -200,6 +200,11 @@ void TRVE_Frame::BreakPass(TWriteState& state, const JsonValue* rows, int i)
 
 QImage TRVE_Frame::DecodePhoto(const QString& text) const
 {
+    return DecodeStoredPhoto(text, true);
+}
+
+QImage TRVE_Frame::DecodeStoredPhoto(const QString& text, bool tableScale)
+{
     const QByteArray bytes = TSQLServerFunc::Base64ToStream(text);
     if (bytes.isEmpty() || bytes.size() > kPhotoBytesLimit)
         return {};
@@ -210,11 +215,13 @@ QImage TRVE_Frame::DecodePhoto(const QString& text) const
     const QSize size = reader.size();
     if (!size.isValid() || size.width() > kPhotoSideLimit || size.height() > kPhotoSideLimit)
         return {};
-    const int w = size.width();
-    const int scale = w < 100 ? 1 : w < 300 ? 2 : w < 600 ? 4 : 8;
-    // Decoded at the chosen size, never at full size first.
-    reader.setScaledSize(QSize(std::max(1, (size.width() + scale - 1) / scale),
-                               std::max(1, (size.height() + scale - 1) / scale)));
+    if (tableScale) {
+        const int w = size.width();
+        const int scale = w < 100 ? 1 : w < 300 ? 2 : w < 600 ? 4 : 8;
+        // Decoded at the chosen size, never at full size first.
+        reader.setScaledSize(QSize(std::max(1, (size.width() + scale - 1) / scale),
+                                   std::max(1, (size.height() + scale - 1) / scale)));
+    }
     return reader.read();
 }
 

@@ -238,6 +238,45 @@ public:
                          const QString& sportName, const QString& schoolId, const QString& extraCondition);
     // (stafflists members)
 
+    // Staff registration paper; the key is the staff id, for a judge
+    // followed by "_" and the judge id.
+    void BuildStaffPaper(const QString& orgId, const QString& staffKey, bool withPhoto, bool enrolment);
+    void PrintStaffPaperEnroll(const QString& orgId, const QString& staffKey, bool withPhoto);
+    void PrintStaffPaper(const QString& orgId, const QString& staffKey, bool withPhoto);
+    // (staffpaper members)
+
+    // Athlete registration paper and game records.
+    void BuildAthletePaper(const QString& orgId, const QString& athleteId, bool withPhoto, bool append,
+                           bool caretToStart);
+    void PrintAthletePaper(const QString& orgId, const QString& athleteId, bool withPhoto);
+    void PrintAthleteSchoolPaper(const QString& orgId, const QString& athleteId, bool withPhoto);
+    void BuildAthleteGameRecords(const QString& orgId, int kind, const QString& athleteId);
+    // (athletepaper members)
+
+    // Sports-school papers: profile, join and leave application, medical
+    // record card.
+    void BuildAthleteSchoolPaper(const QString& orgId, const QString& athleteId, bool withPhoto, bool append,
+                                 bool caretToStart);
+    void BuildAthleteApprovePaper(const QString& orgId, const QString& athleteId, bool withPhoto, bool append,
+                                  bool caretToStart);
+    void PrintAthleteApprovePaper(const QString& orgId, const QString& athleteId, bool withPhoto);
+    void BuildMedicalCard(const QString& orgId, const QString& athleteId, const QString& trainingDate,
+                          bool newDocument);
+    // (schoolpapers members)
+
+    // A judge's duty record and a coach's trainees.
+    void BuildJudgeDutyRecord(const QString& orgId, const QString& personText);
+    void BuildCoachTraineeList(const QString& orgId, int kind, const QString& staffId);
+    // (records members)
+
+    // Operation statistics with drill-down, the log list, personal archives.
+    void BuildOperationStatistics(const QString& orgId, const QString& unit, const QString& start,
+                                  const QString& end);
+    void BuildOperationLogList(const QString& orgId, const QString& category, const QString& unit,
+                               const QString& start, const QString& end);
+    void BuildPersonArchive(const QString& orgId, int kind, const QString& personId, bool fullLog);
+    // (logs members)
+
     // The row a builder fills for one table row; the table writers copy it.
     QStringList RowList;
 

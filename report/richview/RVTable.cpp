@@ -123,12 +123,13 @@ void TRVTableCellData::AddTextNLA(const QString& text, int styleNo, int firstPar
     }
 }
 
-void TRVTableCellData::AddPicture(const QString& name, const QImage& picture, int paraNo)
+void TRVTableCellData::AddPicture(const QString& name, const QImage& picture, int paraNo, QSize displaySize)
 {
     TRVCellItem item;
     item.IsPicture = true;
     item.Name = name;
     item.Picture = picture;
+    item.DisplaySize = displaySize;
     item.ParaNo = paraNo;
     item.NewParagraph = !Items.empty();
     Items.push_back(std::move(item));
@@ -224,6 +225,8 @@ void TRVTableItemInfo::PackRows(int from, int to)
                     packText(Packed, item.Name);
                     packNumber(Packed, PackedPictures.size());
                     PackedPictures.push_back(item.Picture);
+                    packSigned(Packed, item.DisplaySize.width());
+                    packSigned(Packed, item.DisplaySize.height());
                 }
             }
         }
@@ -249,6 +252,8 @@ void TRVTableItemInfo::UnpackRow(int row, TRow& into) const
             if (item.IsPicture) {
                 item.Name = in.Text();
                 item.Picture = PackedPictures[static_cast<std::size_t>(in.Number())];
+                const int width = in.Signed();
+                item.DisplaySize = QSize(width, in.Signed());
             }
         }
     }
@@ -372,7 +377,7 @@ QTextTable* TRVTableItemInfo::InsertInto(QTextCursor& cursor, const TRVStyle& st
                 first = false;
                 if (item.IsPicture) {
                     if (editor)
-                        editor->InsertPicture(cc, item.Name, item.Picture);
+                        editor->InsertPicture(cc, item.Name, item.Picture, item.DisplaySize);
                 } else if (!item.Text.isEmpty()) {
                     QTextCharFormat chars = style.CharFormat(item.StyleNo);
                     if (item.JumpTag >= 0 && editor)

@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QColor>
 #include <QImage>
+#include <QSize>
 #include <QString>
 
 #include <vector>
@@ -26,6 +27,7 @@ struct TRVCellItem {
     int StyleNo = 0;
     int ParaNo = 0;
     QImage Picture;
+    QSize DisplaySize;  // invalid: the image's own size
     QString Name;   // "photo" for the photos of a query table
     int JumpTag = -1;  // index into the editor's tag table, -1 none
 };
@@ -40,7 +42,7 @@ public:
     // Each CR, LF or CR LF starts a further paragraph; the first paragraph
     // gets firstPara and the others otherPara.
     void AddTextNLA(const QString& text, int styleNo, int firstPara, int otherPara, int jumpTag = -1);
-    void AddPicture(const QString& name, const QImage& picture, int paraNo);
+    void AddPicture(const QString& name, const QImage& picture, int paraNo, QSize displaySize = {});
     int ItemCount() const { return static_cast<int>(Items.size()); }
     // All texts of the cell, paragraphs joined by CR.
     QString Text() const;

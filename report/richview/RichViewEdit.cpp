@@ -305,15 +305,16 @@ void TRichViewEdit::PlaceTable(QTextCursor& cursor, const TRVTableItemInfo& tabl
     }
 }
 
-void TRichViewEdit::InsertPicture(QTextCursor& cursor, const QString& name, const QImage& picture)
+void TRichViewEdit::InsertPicture(QTextCursor& cursor, const QString& name, const QImage& picture, QSize displaySize)
 {
     ++Edits;
     const QString url = QStringLiteral("picture:%1").arg(++Pictures);
     document()->addResource(QTextDocument::ImageResource, QUrl(url), picture);
     QTextImageFormat format;
     format.setName(url);
-    format.setWidth(picture.width());
-    format.setHeight(picture.height());
+    const QSize size = displaySize.isValid() ? displaySize : picture.size();
+    format.setWidth(size.width());
+    format.setHeight(size.height());
     format.setVerticalAlignment(QTextCharFormat::AlignBaseline);
     format.setProperty(RVProperty::ItemName, name);
     cursor.insertImage(format);

@@ -61,7 +61,9 @@ public:
     bool HasWaitingTables() const { return !Waiting.empty(); }
     // Nothing written, a waiting table counted, without placing it.
     bool IsEmptyDocument() const { return Waiting.empty() && Doc()->isEmpty(); }
-    void InsertPicture(QTextCursor& cursor, const QString& name, const QImage& picture);
+    // A valid displaySize is the size the picture takes on screen, in
+    // print and in the exports; else it takes its image's size.
+    void InsertPicture(QTextCursor& cursor, const QString& name, const QImage& picture, QSize displaySize = {});
     // Counts the clears and insertions: a build that changed it wrote something.
     int EditCount() const { return Edits; }
     // A new tag; its index goes into the jump anchor "jump:<n>".

@@ -1,0 +1,6 @@
+// A judge's duty record and the athletes a coach trains.
+#include "Report_Form_VCL.h"
+
+void TReportForm::BuildJudgeDutyRecord(const QString&, const QString&) {}
+
+void TReportForm::BuildCoachTraineeList(const QString&, int, const QString&) {}

@@ -1,0 +1,2 @@
+// The athlete registration paper and game records.
+#include "ReportWindowSupport.h"

@@ -1,0 +1,2 @@
+// The operation log reports.
+#include "ReportWindowSupport.h"

@@ -1,0 +1,2 @@
+// The personal document and operation log exports.
+#include "ReportWindowSupport.h"

@@ -1,0 +1,2 @@
+// The sports-school papers.
+#include "ReportWindowSupport.h"

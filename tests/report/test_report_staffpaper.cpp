@@ -1,0 +1,2 @@
+// The staff registration paper.
+#include "ReportWindowSupport.h"

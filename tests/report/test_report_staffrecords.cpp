@@ -1,0 +1,2 @@
+// A judge's duty record and a coach's trainees.
+#include "ReportWindowSupport.h"
