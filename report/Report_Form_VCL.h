@@ -245,12 +245,11 @@ public:
     void PrintStaffPaper(const QString& orgId, const QString& staffKey, bool withPhoto);
     // (staffpaper members)
 
-    // Athlete registration paper and game records.
+    // Athlete registration paper.
     void BuildAthletePaper(const QString& orgId, const QString& athleteId, bool withPhoto, bool append,
                            bool caretToStart);
     void PrintAthletePaper(const QString& orgId, const QString& athleteId, bool withPhoto);
     void PrintAthleteSchoolPaper(const QString& orgId, const QString& athleteId, bool withPhoto);
-    void BuildAthleteGameRecords(const QString& orgId, int kind, const QString& athleteId);
     // (athletepaper members)
 
     // Sports-school papers: profile, join and leave application, medical
@@ -264,7 +263,8 @@ public:
                           bool newDocument);
     // (schoolpapers members)
 
-    // A judge's duty record and a coach's trainees.
+    // An athlete's game records, a judge's duty record, a coach's trainees.
+    void BuildAthleteGameRecords(const QString& orgId, int kind, const QString& athleteId);
     void BuildJudgeDutyRecord(const QString& orgId, const QString& personText);
     void BuildCoachTraineeList(const QString& orgId, int kind, const QString& staffId);
     // (records members)

@@ -1,4 +1,4 @@
-// The athlete registration paper and an athlete's game records.
+// The athlete registration paper.
 #include "Report_Form_VCL.h"
 
 void TReportForm::BuildAthletePaper(const QString&, const QString&, bool, bool, bool) {}
@@ -12,5 +12,3 @@ void TReportForm::PrintAthleteSchoolPaper(const QString& orgId, const QString& a
 {
     BuildAthleteSchoolPaper(orgId, athleteId, withPhoto, false, true);
 }
-
-void TReportForm::BuildAthleteGameRecords(const QString&, int, const QString&) {}

@@ -1,2 +1,2 @@
-// The athlete registration paper and game records.
+// The athlete registration paper.
 #include "ReportWindowSupport.h"

@@ -1,0 +1,2 @@
+// Game records, duty records and trainee lists.
+#include "ReportWindowSupport.h"
