@@ -119,10 +119,11 @@ typedef void (*ReportExportEndProc)(const char* path);
     X(Standard_PDF_Coach_Total, void, (int reportType, const char* orgId, const char* yearText,           \
                                        const char* unitName, const char* sportName, const char* schoolId, \
                                        const char* extraCondition))                                       \
-    R(Standard_PDF_Athlete_Coach)                                                                         \
+    X(Standard_PDF_Athlete_Coach, void, (int reportType, const char* orgId, const char* personId))        \
     X(Standard_PDF_VRS, void, (int reportType, const char* orgId, int gameId, const char* sportId,        \
                                int option, int scheduleId, int heatNumber))                               \
-    R(Standard_PDF_Log_Total)                                                                             \
+    X(Standard_PDF_Log_Total, void, (int reportType, const char* text1, const char* text2,                \
+                                     const char* text3, const char* text4, const char* text5))            \
     X(AddPageBreak, void, ())                                                                             \
     X(FinishReport, void, ())                                                                             \
     X(InitNewPaper, void, (const char* title))                                                            \

@@ -194,11 +194,23 @@ void Standard_Report_Athlete_Coach(int reportType, const char* orgId, const char
     called("Standard_Report_Athlete_Coach", joined({number(reportType), text(orgId), text(personId)}));
 }
 
+void Standard_PDF_Athlete_Coach(int reportType, const char* orgId, const char* personId)
+{
+    called("Standard_PDF_Athlete_Coach", joined({number(reportType), text(orgId), text(personId)}));
+}
+
 void Standard_Report_Log_Total(int reportType, const char* text1, const char* text2, const char* text3,
                                const char* text4, const char* text5)
 {
     called("Standard_Report_Log_Total", joined({number(reportType), text(text1), text(text2), text(text3),
                                                 text(text4), text(text5)}));
+}
+
+void Standard_PDF_Log_Total(int reportType, const char* text1, const char* text2, const char* text3,
+                            const char* text4, const char* text5)
+{
+    called("Standard_PDF_Log_Total", joined({number(reportType), text(text1), text(text2), text(text3),
+                                             text(text4), text(text5)}));
 }
 
 void Standard_PDF_Game(int reportType, const char* orgId, int gameId, const char* sportId, int dataSet)
@@ -255,8 +267,6 @@ void ReportSetPageOrientation(int orientation) { called("ReportSetPageOrientatio
 #define RECORDER_UNCALLED(name) \
     QV_EXPORT void name() { called(#name); }
 RECORDER_UNCALLED(Standard_PDF_Athlete_Total)
-RECORDER_UNCALLED(Standard_PDF_Athlete_Coach)
-RECORDER_UNCALLED(Standard_PDF_Log_Total)
 
 // Exports the client resolves but does not call.
 void ReportSaveToDoc() { called("ReportSaveToDoc"); }
