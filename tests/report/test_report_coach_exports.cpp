@@ -48,7 +48,12 @@ protected:
     static TReportForm* window() { return TabulonLibrary::Window(); }
 
     struct Texts {
-        QString year = "2024", unit, sport, school, extra;
+        Texts(QString year = "2024", QString unit = {}, QString sport = {}, QString school = {}, QString extra = {})
+            : year(std::move(year)), unit(std::move(unit)), sport(std::move(sport)), school(std::move(school)),
+              extra(std::move(extra))
+        {
+        }
+        QString year, unit, sport, school, extra;
     };
     void call(bool exported, int code, const Texts& t)
     {
