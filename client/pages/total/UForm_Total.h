@@ -25,8 +25,16 @@ public:
     int QueryMode = 0;  // 1 athlete registration statistics
     int OpenCount = 0;
 
+    // (page members)
+
+    // The athlete query panel at the right of the sheet area.
+    QWidget* plFunction = nullptr;
+    // (query members)
+
 private:
     void createControls();
+    // Fills plFunction with the candidate query's controls.
+    void createQueryPanel();
 };
 
 extern TFrmTotal* FrmTotal;

@@ -1,0 +1,2 @@
+// The statistics page: opening, filters, menus, lists and reports.
+#include "PageTestSupport.h"

@@ -1,0 +1,2 @@
+// The candidate query panel and the competition ages.
+#include "PageTestSupport.h"
