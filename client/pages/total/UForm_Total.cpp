@@ -1,6 +1,7 @@
 #include "UForm_Total.h"
 
 #include "FormHelpers.h"
+#include "Frame_StringGrid.h"
 #include "PageFrame.h"
 
 #include <QFrame>
@@ -21,8 +22,20 @@ void TFrmTotal::createControls()
 {
     auto* formLayout = buildPageFrame(this, QStringLiteral("注册统计查询"), LayoutForm, TopToolBar, RectBtClose, lbFormTitle);
 
-    // The page's own content comes later; the area below the bar is kept for it.
+    // The sheet area: the grid, and the query panel at its right.
     auto* content = new QWidget(LayoutForm);
+    auto* sheetRow = new QHBoxLayout(content);
+    sheetRow->setContentsMargins(0, 0, 0, 0);
+    sheetRow->setSpacing(0);
+    frmTotalSheet = new TfrmStringGrid(content);
+    frmTotalSheet->setObjectName(QStringLiteral("frmTotalSheet"));
+    sheetRow->addWidget(frmTotalSheet, 1);
+    plFunction = new QWidget(content);
+    plFunction->setObjectName(QStringLiteral("plFunction"));
+    plFunction->setFixedWidth(177);
+    plFunction->hide();
+    sheetRow->addWidget(plFunction);
+    createQueryPanel();
     formLayout->addWidget(content, 1);
 }
 

@@ -6,6 +6,7 @@
 
 class QLabel;
 class QPushButton;
+class TfrmStringGrid;
 
 class TFrmTotal : public QWidget {
     Q_OBJECT
@@ -25,9 +26,15 @@ public:
     int QueryMode = 0;  // 1 athlete registration statistics
     int OpenCount = 0;
 
+    // The page's grid of athlete lists.
+    TfrmStringGrid* frmTotalSheet = nullptr;
     // (page members)
 
-    // The athlete query panel at the right of the sheet area.
+    // The athlete list engine: the list type's columns, the year, the
+    // organisation and the role's scope around the condition.
+    void QueryAthleteList(int listType, const QString& title, const QString& condition);
+    // The athlete query panel at the right of the sheet area, hidden until
+    // a manager opens it.
     QWidget* plFunction = nullptr;
     // (query members)
 

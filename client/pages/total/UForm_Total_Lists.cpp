@@ -1,2 +1,4 @@
-// The athlete list engine of the statistics page and its list and report menus.
+// The athlete list engine of the statistics page.
 #include "UForm_Total.h"
+
+void TFrmTotal::QueryAthleteList(int, const QString&, const QString&) {}

@@ -1,0 +1,2 @@
+// The statistical reports of the page's report menu.
+#include "UForm_Total.h"

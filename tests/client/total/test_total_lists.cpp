@@ -1,0 +1,2 @@
+// The athlete list engine: templates, statement, role scopes.
+#include "PageTestSupport.h"
