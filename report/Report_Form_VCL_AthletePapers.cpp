@@ -43,13 +43,14 @@ const AthletePaperPairRow kAthletePaperPairRows[] = {
 
 // Rows 3 to 18: a label in column 0 with its value from column 1, and
 // where given a second label in column 4 with its value from column 5.
-// The field "fSFSWHJ" is shown as "是" or "否".
+// A yes/no value shows "是" for a whole number other than 0, else "否".
 struct AthletePaperLineRow {
     int row;
     const char* label;
     const char* field;
     const char* label2;
     const char* field2;
+    bool yesNo = false;
 };
 
 const AthletePaperLineRow kAthletePaperLineRows[] = {
@@ -62,7 +63,7 @@ const AthletePaperLineRow kAthletePaperLineRows[] = {
     {9, "就读体校/学校", "fXTXMC", "入校时间", "fXRXSJ"},
     {10, "现教练姓名", "fXJLXM", "学籍年级", "fBKDD"},
     {11, "学籍卡号/学号", "fXJDAH", "现学校标识码", "fSZBJ"},
-    {12, "是否省外户籍", "fSFSWHJ", "代表单位居住\r开始时间", "fJZKSSJ"},
+    {12, "是否省外户籍", "fSFSWHJ", "代表单位居住\r开始时间", "fJZKSSJ", true},
     {13, "户口所在地\r派出所", "fFKBCS", nullptr, nullptr},
     {14, "户口本号", "fFKBH", "协议计分单位", "fXYJFDW"},
     {15, "家长姓名", "fJZXM", "家长电话", "fJZSJ"},
@@ -205,11 +206,12 @@ void TReportForm::BuildAthletePaper(const QString& orgId, const QString& athlete
         }
     for (const AthletePaperLineRow& l : kAthletePaperLineRows) {
         athletePaperLabel(table, l.row, 0, l.label);
-        const bool yesNo = qstrcmp(l.field, "fSFSWHJ") == 0;
-        athletePaperValue(table, l.row, 1,
-                          yesNo ? (f.RowInt(rows, 0, QString::fromUtf8(l.field)) != 0 ? QStringLiteral("是")
-                                                                                       : QStringLiteral("否"))
-                                : value(l.field));
+        if (l.yesNo)
+            athletePaperValue(table, l.row, 1,
+                              f.RowInt(rows, 0, QString::fromUtf8(l.field)) != 0 ? QStringLiteral("是")
+                                                                                  : QStringLiteral("否"));
+        else
+            athletePaperValue(table, l.row, 1, value(l.field));
         if (l.label2) {
             athletePaperLabel(table, l.row, 4, l.label2);
             athletePaperValue(table, l.row, 5, value(l.field2));
