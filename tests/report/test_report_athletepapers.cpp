@@ -326,8 +326,8 @@ TEST_F(AthletePaper, SeededPhotoAndIdentityCases)
     }
 }
 
-// Without the athlete a new paper says so under no title; appended, the
-// earlier papers stay as they were and read-only.
+// Without the athlete, or without an answer, a new paper says so under no
+// title; appended, the earlier papers stay as they were and read-only.
 TEST_F(AthletePaper, NoAthlete)
 {
     build("A00001");
@@ -342,14 +342,30 @@ TEST_F(AthletePaper, NoAthlete)
     EXPECT_TRUE(window->myRVE->rve->IsReadOnly());
     EXPECT_EQ(window->myRVE->ReportTitle, "");
 
+    // A server that fails counts as no athlete.
+    build("A00001");
+    devserver::Reply failed;
+    failed.ret = -1;
+    failed.msg = "数据库连接失败";
+    server().answerOnce(devserver::Role::Org, "APP_Open_Sql", failed);
+    build("A00001");
+    EXPECT_EQ(documentParagraphs(doc()).join('|'), "读取运动员数据失败！ |");
+    EXPECT_TRUE(window->myRVE->rve->IsReadOnly());
+    EXPECT_EQ(window->myRVE->ReportTitle, "");
+
     build("A00001");
     const QString before = doc()->toPlainText();
-    build("NONE", true, true, false);
-    EXPECT_EQ(sqlSent().size(), 1u) << "no photo query without the athlete";
-    EXPECT_EQ(doc()->toPlainText(), before);
-    EXPECT_EQ(tables().size(), 1u);
-    EXPECT_TRUE(window->myRVE->rve->IsReadOnly());
-    EXPECT_EQ(window->myRVE->ReportTitle, "示范市体育局青少年运动员注册登记表-李明一");
+    for (bool fails : {false, true}) {
+        SCOPED_TRACE(fails);
+        if (fails)
+            server().answerOnce(devserver::Role::Org, "APP_Open_Sql", failed);
+        build(fails ? "A00002" : "NONE", true, true, false);
+        EXPECT_EQ(sqlSent().size(), 1u) << "no photo query without the athlete";
+        EXPECT_EQ(doc()->toPlainText(), before);
+        EXPECT_EQ(tables().size(), 1u);
+        EXPECT_TRUE(window->myRVE->rve->IsReadOnly());
+        EXPECT_EQ(window->myRVE->ReportTitle, "示范市体育局青少年运动员注册登记表-李明一");
+    }
 }
 
 // Appended papers follow a page break and keep the first paper's name;
