@@ -1,2 +1,199 @@
-// Game records, duty records and trainee lists.
+// Game records, duty records and trainee lists on a report window against
+// the stand-in: the queries as sent, the computed columns, the titles, the
+// stops, values that must not change what the SQL does, and the demo's
+// lists as PDFs.
+#include "ReportTestSupport.h"
 #include "ReportWindowSupport.h"
+
+#include <QPdfDocument>
+#include <QTemporaryDir>
+#include <QTextDocument>
+
+// An organisation of its own, so the demo's page tests keep their counts.
+class PersonRecords : public ReportWindowTest {
+protected:
+    void SetUp() override
+    {
+        ReportWindowTest::SetUp();
+        window->SetUserIdentity("DEMO01", "13800000001", "S0001", "F0001");
+        runSql("insert into Info_Org (OrgID, OrgName, APP_Server_Address, APP_Server_Port, ParentOrgID) values "
+               "('PRT01', '记录市体育局', '127.0.0.1', '6819', 'DEMO01');"
+               "insert into School_Info_School (SchoolID, SchoolName, OrgID) values ('PRS01', '记录体校', 'PRT01');");
+    }
+    void addAthlete(const std::string& id, const std::string& name, int type, const std::string& school = "",
+                    int status = 0, const std::string& org = "PRT01")
+    {
+        runSql("insert into tbAthlete_Info (OrgID, fGlid, fXM, fXB, fDBDW, fCSXM, AthleteType, Schoolid, SchoolStatus, "
+               "fCSLY, fSG, fTZ, fXRXSJ) values ('"
+               + org + "', '" + id + "', '" + name + "', '男', '记录一中', '田径', " + std::to_string(type) + ", '"
+               + school + "', " + std::to_string(status) + ", '2010-05', '170', '58', '2021-09-01');");
+    }
+    void addStaff(const std::string& id, const std::string& name, int type, const std::string& sport,
+                  const std::string& school = "", const std::string& org = "PRT01")
+    {
+        runSql("insert into Info_Staff (OrgID, StaffID, Name, StaffType, Unit, Sport, OrgSchoolID, FunctionPass) "
+               "values ('"
+               + org + "', '" + id + "', '" + name + "', " + std::to_string(type) + ", '记录一中', '" + sport + "', '"
+               + school + "', 'SECRET-PASS');");
+    }
+    void build(const std::function<void()>& run)
+    {
+        server().clearRequests();
+        window->RunReportBuilder(run);
+    }
+    void gameRecords(int kind, const QString& athlete, const QString& org = "PRT01")
+    {
+        build([&] { window->BuildAthleteGameRecords(org, kind, athlete); });
+    }
+    void dutyRecord(const QString& person, const QString& org = "PRT01")
+    {
+        build([&] { window->BuildJudgeDutyRecord(org, person); });
+    }
+    void trainees(int kind, const QString& staff, const QString& org = "PRT01")
+    {
+        build([&] { window->BuildCoachTraineeList(org, kind, staff); });
+    }
+    QTextDocument* document() const { return window->myRVE->rve->document(); }
+    std::vector<QTextTable*> tables() const { return documentTables(document()); }
+    // A row of the first table (the row-number column left out), joined by "|".
+    QString row(int r) const
+    {
+        const auto t = tables();
+        if (t.empty() || r >= t[0]->rows())
+            return {};
+        QStringList cells;
+        for (int c = 1; c < t[0]->columns(); ++c)
+            cells << cellText(t[0], r, c);
+        return cells.join(QLatin1Char('|'));
+    }
+    QStringList rowsOf(int first, int count) const
+    {
+        QStringList out;
+        for (int r = first; r < first + count; ++r)
+            out << row(r);
+        return out;
+    }
+    int dataRows() const
+    {
+        const auto t = tables();
+        return t.empty() ? -1 : t[0]->rows() - 1;
+    }
+    std::string listSql()
+    {
+        const auto sent = sqlSent();
+        return sent.empty() ? std::string() : sent.back();
+    }
+    std::string listTitles()
+    {
+        const auto sent = server().requests("APP_Open_Sql");
+        return sent.empty() ? std::string() : sent.back().value("titles");
+    }
+    // The list query run again for the columns no list shows.
+    QStringList rerun(const QString& field)
+    {
+        const JsonValue* rows = window->myRVE->OpenSqlRows(field, QString::fromStdString(listSql()));
+        QStringList out;
+        if (rows && rows->isArray())
+            for (int i = 0; i < static_cast<int>(rows->size()); ++i)
+                out << window->myRVE->RowText(rows, i, field);
+        return out;
+    }
+    QStringList paragraphs() const { return documentParagraphs(document()); }
+    void expectStop(const QString& message, const std::string& where)
+    {
+        EXPECT_TRUE(tables().empty()) << where;
+        EXPECT_EQ(paragraphs().mid(0, 2), QStringList({"无法生成报表", message})) << where;
+        EXPECT_EQ(window->myRVE->ReportTitle, QStringLiteral("无法生成报表")) << where;
+    }
+};
+
+// The athlete row, both lists' queries word for word, their fields,
+// headers, titles and landscape pages.
+TEST_F(PersonRecords, GameRecordsSendTheirQueriesAndLists)
+{
+    addAthlete("PA1", "甲运动员", 11);
+    runSql("insert into Info_Games (OrgID, GameID, GameName, EnrollYear) values ('PRT01', 1, '记录赛', '2024');"
+           "insert into Entry_Game_Event_Athletes (OrgID, GameID, SportID, EventID, EntryID, AthleteID, GroupID, "
+           "DelegationID, SportEnroll, SavedTime) values ('PRT01', 1, 'TJ', 'E1', '1', 'PA1', 'G1', 'D1', '田径', "
+           "'2024-05-06 09:30:00');"
+           "insert into IRS_Result_RankList (OrgID, GameID, SportID, EventID, Arrange_No, RankNo, Place, Result, "
+           "GameDate, GroupID) values ('PRT01', 1, 'TJ', 'E1', 1, 1, 1, '11.20', '2024-06-01', 'G1');"
+           "insert into IRS_Result_RankList_Athlete (OrgID, GameID, SportID, EventID, Arrange_No, RankNo, "
+           "RegistrationID) values ('PRT01', 1, 'TJ', 'E1', 1, 1, 'PA1');");
+    const std::string athleteSql =
+        "select a.OrgID,a.SchoolID,a.fXM as Name,case when a.AthleteType=12 then b.SchoolName else a.fDBDW end as "
+        "Unit,a.fCSXM as Sport,case when rtrim(a.IDCardNo)<>'' then a.IDCardNo else a.fsfz end as IDCardNo,"
+        "a.AthleteType from tbAthlete_Info a left outer join School..Info_School b on b.OrgID=a.OrgID and "
+        "b.SchoolID=a.SchoolID where a.OrgID='PRT01' and a.fGlid='PA1'";
+    struct Case {
+        int kind;
+        const char* title;
+        const char* fields;
+        const char* headers;
+        const char* sql;
+        const char* firstRow;
+    } cases[] = {
+        {1, "记录市体育局青少年运动员年度赛事参赛报名记录",
+         "EnrollYear;gameName;SportEnroll;DelegationName;GroupName1;eventName1;GameDate;SchoolGrade;Remark",
+         "年度|比赛名称|参赛项目|代表单位|参赛组别|参赛项目|报名日期|学籍年级|备注",
+         "select g.EnrollYear,g.gameName,a.SportEnroll,left(a.SavedTime,10) as GameDate,a.AthleteID,b.EnrollID,"
+         "b.Name,e.DelegationName,b.Bone,b.SchoolGrade,d.eventName+case when a.IsReserved in (1,-1) then '(R)' "
+         "else '' end+case when a.IsTeamMember in (1,-1) then '(T)' else '' end as eventname1,f.GroupName,"
+         "f.gender,case when f.gender='M' then '男子'+f.GroupName when f.gender='F' then '女子'+f.GroupName else "
+         "'男女混合'+f.GroupName end as GroupName1,b.Height,b.Weight,b.IsNonLocal,b.IsFirstClass,d.eventName,"
+         "d.EventTypeNo,a.IsReserved,a.IsTeamMember,rtrim(isnull(b.ShirtNo,''))+rtrim(isnull(b.Position,''))"
+         "+rtrim(isnull(b.LeftRight,''))+rtrim(isnull(b.HandleType,''))+case when rtrim(isnull(b.HitNo,''))='' "
+         "then ' ' else '击球顺序:'+b.HitNo end+case when isnull(b.IsGoalKeeper,0)=0 then ' ' else '(守门员)' end "
+         "as Remark from Entry_Game_Event_Athletes a left outer join Entry_Game_AthleteInfo b on a.OrgID=b.OrgID "
+         "and a.GameID=b.GameID and a.SportID=b.SportID and a.AthleteID=b.AthleteID left outer join "
+         "Info_Game_Sport_Events d on a.OrgID=d.OrgID and a.GameID=d.GameID and a.SportID=d.SportID and "
+         "a.EventID=d.EventID left outer join Info_Game_Delegations e on a.OrgID=e.OrgID and a.GameID=e.GameID "
+         "and a.DelegationID=e.DelegationID left outer join Info_Game_Sport_Groups f on a.OrgID=f.OrgID and "
+         "a.GameID=f.GameID and a.SportID=f.SportID and a.GroupID=f.GroupID left outer join Info_Games g on "
+         "a.OrgID=g.OrgID and a.GameID=g.GameID where a.OrgID='PRT01' and a.AthleteID='PA1' order by "
+         "g.EnrollYear desc,a.GameID,a.EventID",
+         "2024|记录赛|田径||||2024-05-06||  "},
+        {2, "记录市体育局青少年运动员年度赛事参赛成绩汇总",
+         "EnrollYear;GameName;GroupName;Gender;EventName;Result;Place;MedalType;RecordType;DelegationName;GameDate",
+         "年度|比赛|年龄组|性别|项目|比赛成绩|取得名次|获得奖牌|破纪录|代表单位|比赛日期",
+         "select 0 as type,a.Result,g.EnrollYear,g.GameName,'名次分' as TypeName,c.groupID as groupID,a.SportID "
+         "as M_EventID,d.Sportname as M_EventName,b.Shortname as DelegationName,a.GameDate,a.EventID as EventID,"
+         "e.EventName,a.Arrange_No,a.Place,a.Score,0 as AgreementScore,0 as RecordScore,a.RecordType,a.RankNo,"
+         "case when a.MedalType=1 then '金牌' when a.MedalType=2 then '银牌' when a.MedalType=3 then '铜牌' else "
+         "' ' end as MedalType,a.Medals,0 as MedalsAdd,c.GroupName,case when upper(c.Gender)='M' then '男子' when "
+         "upper(c.Gender)='F' then '女子' when upper(c.Gender)='X' then '混合' else ' ' end as Gender from "
+         "IRS_Result_RankList a left outer join Info_Game_Sports d on a.OrgID=d.OrgID and a.GameID=d.GameID and "
+         "a.SportID=d.SportID left outer join Info_Game_Sport_Groups c on a.OrgID=c.OrgID and a.GameID=c.GameID "
+         "and a.SportID=c.SportID and a.GroupID=c.GroupID left outer join Info_Game_Sport_Events e on "
+         "a.OrgID=e.OrgID and a.GameID=e.GameID and a.SportID=e.SportID and a.EventID=e.EventID left outer join "
+         "IRS_Result_RankList_Athlete f on a.OrgID=f.OrgID and a.GameID=f.GameID and a.SportID=f.SportID and "
+         "a.EventID=f.EventID and a.Arrange_No=f.Arrange_No and a.RankNo=f.RankNo left outer join "
+         "Info_Game_Delegations b on a.OrgID=b.OrgID and a.GameID=b.GameID and a.DelegationID=b.DelegationID "
+         "left outer join Info_Games g on a.OrgID=g.OrgID and a.GameID=g.GameID where a.OrgID='PRT01' and "
+         "f.RegistrationID='PA1' order by g.EnrollYear desc,g.GameID desc,GroupID,EventID,GameDate,Place",
+         "2024|记录赛|| ||11.20|1| |||2024-06-01"},
+    };
+    for (const Case& c : cases) {
+        const std::string where = "kind " + std::to_string(c.kind);
+        gameRecords(c.kind, "PA1");
+        const auto sent = sqlSent();
+        ASSERT_EQ(sent.size(), 3u) << where;
+        EXPECT_NE(sent[0].find("from Info_Org a where a.OrgID='PRT01'"), std::string::npos) << where;
+        EXPECT_EQ(sent[1], athleteSql) << where;
+        EXPECT_EQ(server().requests("APP_Open_Sql")[1].value("titles"),
+                  "orgid;name;schoolid;unit;sport;idcardno;athletetype");
+        EXPECT_EQ(sent[2], c.sql) << where;
+        EXPECT_EQ(listTitles(), QString::fromUtf8(c.fields).toLower().toStdString()) << where;
+        EXPECT_EQ(window->myRVE->ReportTitle.toStdString(),
+                  std::string(c.title) + "_注册单位_记录一中_注册项目_田径_运动员_甲运动员_")
+            << where;
+        EXPECT_EQ(paragraphs().mid(0, 2),
+                  QStringList({c.title, "注册单位:记录一中 注册项目:田径 运动员:甲运动员 "}))
+            << where;
+        EXPECT_EQ(window->myRVE->PageOrientation, 1) << where;
+        ASSERT_EQ(dataRows(), 1) << where;
+        EXPECT_EQ(cellText(tables()[0], 0, 0), "序号") << where;
+        EXPECT_EQ(row(0), c.headers) << where;
+        EXPECT_EQ(row(1), c.firstRow) << where;
+    }
+}
