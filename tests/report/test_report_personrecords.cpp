@@ -197,3 +197,183 @@ TEST_F(PersonRecords, GameRecordsSendTheirQueriesAndLists)
         EXPECT_EQ(row(1), c.firstRow) << where;
     }
 }
+
+// Each entry row shows one case of the event, group and remark columns.
+TEST_F(PersonRecords, EntryComputedColumns)
+{
+    addAthlete("PA1", "甲运动员", 11);
+    runSql("insert into Info_Games (OrgID, GameID, GameName, EnrollYear) values ('PRT01', 1, '记录赛', '2024');"
+           "insert into Info_Game_Sport_Groups (OrgID, GameID, SportID, GroupID, GroupName, Gender) values "
+           "('PRT01', 1, 'S1', 'GM', '甲组', 'M'), ('PRT01', 1, 'S2', 'GF', '乙组', 'F'), "
+           "('PRT01', 1, 'S3', 'GX', '丙组', ''), ('PRT01', 1, 'S4', 'GN', '丁组', null), "
+           "('PRT01', 1, 'S5', 'Gm', '戊组', 'm');");
+    struct Case {
+        const char* sport;  // one sport per case, in the order the list shows them
+        const char* group;
+        const char* reserved;
+        const char* team;
+        const char* shirt;
+        const char* position;
+        const char* leftRight;
+        const char* handle;
+        const char* hitNo;  // null: no value
+        const char* goalKeeper;
+        const char* event;
+        const char* groupName;
+        const char* remark;
+    } cases[] = {
+        {"S1", "GM", "-1", "1", "7 ", "前锋 ", "左", "直拍 ", "3", "1", "100米(R)(T)", "男子甲组",
+         "7前锋左直拍击球顺序:3(守门员)"},
+        {"S2", "GF", "1", "0", "", "", "", "", nullptr, "0", "100米(R)", "女子乙组", "  "},
+        {"S3", "GX", "0", "-1", "", "", "", "", "  ", "0", "100米(T)", "男女混合丙组", "  "},
+        {"S4", "GN", "0", "0", "9", "", "", "", "", "2", "100米", "男女混合丁组", "9 (守门员)"},
+        {"S5", "Gm", "2", "-2", "", "", "", "", "12", "0", "100米", "男女混合戊组", "击球顺序:12 "},
+    };
+    for (const Case& c : cases) {
+        const std::string s = c.sport;
+        runSql("insert into Info_Game_Sport_Events (OrgID, GameID, SportID, EventID, EventName) values ('PRT01', 1, '"
+               + s + "', 'E1', '100米');"
+               "insert into Entry_Game_Event_Athletes (OrgID, GameID, SportID, EventID, EntryID, AthleteID, GroupID, "
+               "IsReserved, IsTeamMember, SportEnroll) values ('PRT01', 1, '"
+               + s + "', 'E1', '1', 'PA1', '" + c.group + "', '" + c.reserved + "', '" + c.team + "', '" + s
+               + "');"
+                 "insert into Entry_Game_AthleteInfo (OrgID, GameID, SportID, AthleteID, ShirtNo, Position, "
+                 "LeftRight, HandleType, HitNo, IsGoalKeeper) values ('PRT01', 1, '"
+               + s + "', 'PA1', '" + c.shirt + "', '" + c.position + "', '" + c.leftRight + "', '" + c.handle
+               + "', " + (c.hitNo ? "'" + std::string(c.hitNo) + "'" : std::string("null")) + ", " + c.goalKeeper
+               + ");");
+    }
+    // An entry without its athlete row: no remark pieces, no goalkeeper.
+    runSql("insert into Info_Game_Sport_Events (OrgID, GameID, SportID, EventID, EventName) values "
+           "('PRT01', 1, 'S6', 'E1', '跳远');"
+           "insert into Entry_Game_Event_Athletes (OrgID, GameID, SportID, EventID, EntryID, AthleteID, GroupID, "
+           "IsReserved, IsTeamMember, SportEnroll) values ('PRT01', 1, 'S6', 'E1', '1', 'PA1', 'GM', '0', '1', "
+           "'S6');");
+    gameRecords(1, "PA1");
+    // One game and one event: the rows keep the order they were entered in.
+    ASSERT_EQ(dataRows(), 6) << listSql();
+    int r = 1;
+    for (const Case& c : cases) {
+        // The year and game are key columns: shown on the first row only.
+        const QString lead = r == 1 ? QStringLiteral("2024|记录赛") : QStringLiteral("|");
+        EXPECT_EQ(row(r), QStringLiteral("%1|%2||%3|%4|||%5")
+                              .arg(lead, QString::fromUtf8(c.sport), QString::fromUtf8(c.groupName),
+                                   QString::fromUtf8(c.event), QString::fromUtf8(c.remark)))
+            << c.sport;
+        ++r;
+    }
+    EXPECT_EQ(row(6), QStringLiteral("||S6|||跳远(T)|||  "));
+}
+
+// Each result row shows one case of the medal and the group's gender.
+TEST_F(PersonRecords, ResultComputedColumns)
+{
+    addAthlete("PA1", "甲运动员", 11);
+    runSql("insert into Info_Games (OrgID, GameID, GameName, EnrollYear) values ('PRT01', 1, '记录赛', '2024');");
+    struct Case {
+        const char* group;
+        const char* gender;  // null: no value
+        int medal;
+        const char* genderText;
+        const char* medalText;
+    } cases[] = {
+        {"G1", "M", 1, "男子", "金牌"}, {"G2", "F", 2, "女子", "银牌"}, {"G3", "X", 3, "混合", "铜牌"},
+        {"G4", "m", 0, "男子", " "},   {"G5", "f", 4, "女子", " "},   {"G6", "x", -1, "混合", " "},
+        {"G7", "", 1, " ", "金牌"},     {"G8", nullptr, 2, " ", "银牌"},
+    };
+    for (const Case& c : cases) {
+        const std::string g = c.group;
+        runSql("insert into Info_Game_Sport_Groups (OrgID, GameID, SportID, GroupID, GroupName, Gender) values "
+               "('PRT01', 1, 'TJ', '"
+               + g + "', '" + g + "组', " + (c.gender ? "'" + std::string(c.gender) + "'" : std::string("null"))
+               + ");"
+                 "insert into IRS_Result_RankList (OrgID, GameID, SportID, EventID, Arrange_No, RankNo, Place, "
+                 "Result, MedalType, GameDate, GroupID) values ('PRT01', 1, 'TJ', 'E"
+               + g + "', 1, 1, 1, '10', " + std::to_string(c.medal) + ", '2024-06-01', '" + g
+               + "');"
+                 "insert into IRS_Result_RankList_Athlete (OrgID, GameID, SportID, EventID, Arrange_No, RankNo, "
+                 "RegistrationID) values ('PRT01', 1, 'TJ', 'E"
+               + g + "', 1, 1, 'PA1');");
+    }
+    // Another athlete's result is not listed.
+    runSql("insert into IRS_Result_RankList (OrgID, GameID, SportID, EventID, Arrange_No, RankNo, Place, Result, "
+           "GroupID) values ('PRT01', 1, 'TJ', 'EG1', 1, 2, 2, '11', 'G1');"
+           "insert into IRS_Result_RankList_Athlete (OrgID, GameID, SportID, EventID, Arrange_No, RankNo, "
+           "RegistrationID) values ('PRT01', 1, 'TJ', 'EG1', 1, 2, 'PA2');");
+    gameRecords(2, "PA1");
+    ASSERT_EQ(dataRows(), static_cast<int>(std::size(cases))) << listSql();
+    int r = 1;
+    for (const Case& c : cases) {
+        // The year and game are key columns: shown on the first row only.
+        const QString lead = r == 1 ? QStringLiteral("2024|记录赛") : QStringLiteral("|");
+        EXPECT_EQ(row(r), QStringLiteral("%1|%2组|%3||10|1|%4|||2024-06-01")
+                              .arg(lead, QString::fromUtf8(c.group), QString::fromUtf8(c.genderText),
+                                   QString::fromUtf8(c.medalText)))
+            << c.group;
+        ++r;
+    }
+}
+
+// The sub-title's unit: the school's name for a sports-school athlete,
+// empty when his school row is missing; the title without an organisation.
+TEST_F(PersonRecords, GameRecordsTitles)
+{
+    addAthlete("PA1", "甲运动员", 12, "PRS01");
+    addAthlete("PA2", "乙运动员", 12, "NOSCHOOL");
+    addAthlete("PA3", "丙运动员", 11, "PRS01");
+    addAthlete("PA4", "丁运动员", 11, "", 0, "PRT99");
+    struct Case {
+        const char* id;
+        const char* org;
+        int kind;
+        const char* title;
+        const char* subtitle;
+    } cases[] = {
+        {"PA1", "PRT01", 1, "记录市体育局青少年运动员年度赛事参赛报名记录",
+         "注册单位:记录体校 注册项目:田径 运动员:甲运动员 "},
+        {"PA2", "PRT01", 1, "记录市体育局青少年运动员年度赛事参赛报名记录",
+         "注册单位: 注册项目:田径 运动员:乙运动员 "},
+        {"PA3", "PRT01", 1, "记录市体育局青少年运动员年度赛事参赛报名记录",
+         "注册单位:记录一中 注册项目:田径 运动员:丙运动员 "},
+        {"PA4", "PRT99", 1, "青少年运动员年度赛事参赛报名记录", "注册单位:记录一中 注册项目:田径 运动员:丁运动员 "},
+    };
+    for (const char* org : {"PRT01", "PRT99"})
+        runSql(std::string("insert into Entry_Game_Event_Athletes (OrgID, GameID, SportID, EventID, EntryID, "
+                           "AthleteID) select OrgID, 1, 'TJ', 'E1', '1', fGlid from tbAthlete_Info where OrgID='")
+               + org + "';");
+    for (const Case& c : cases) {
+        gameRecords(c.kind, c.id, c.org);
+        EXPECT_EQ(paragraphs().mid(0, 2), QStringList({c.title, c.subtitle})) << c.id;
+        EXPECT_EQ(dataRows(), 1) << c.id;
+    }
+    // No results: the table writer's empty answer alone.
+    gameRecords(2, "PA1");
+    EXPECT_EQ(paragraphs().mid(0, 1), QStringList({"无查询数据! "}));
+    EXPECT_TRUE(tables().empty());
+}
+
+// An unknown athlete stops before the kind is looked at; an unsupported
+// kind stops after the athlete row.
+TEST_F(PersonRecords, GameRecordsStops)
+{
+    addAthlete("PA1", "甲运动员", 11);
+    addAthlete("PB1", "乙运动员", 11, "", 0, "PRT02");
+    struct Case {
+        const char* id;
+        int kind;
+        const char* message;
+        std::size_t queries;  // organisation and athlete row only
+    } cases[] = {
+        {"PX9", 1, "无效的运动员代码！", 2}, {"PX9", 7, "无效的运动员代码！", 2},
+        {"PB1", 2, "无效的运动员代码！", 2}, {"PA1", 0, "未定义的运动员报表类别！", 2},
+        {"PA1", 3, "未定义的运动员报表类别！", 2}, {"PA1", -1, "未定义的运动员报表类别！", 2},
+    };
+    for (const Case& c : cases) {
+        // An earlier document must not survive the stop.
+        gameRecords(1, "PA1");
+        gameRecords(c.kind, c.id);
+        const std::string where = std::string(c.id) + " " + std::to_string(c.kind);
+        expectStop(QString::fromUtf8(c.message), where);
+        EXPECT_EQ(sqlSent().size(), c.queries) << where;
+    }
+}
