@@ -377,3 +377,99 @@ TEST_F(PersonRecords, GameRecordsStops)
         EXPECT_EQ(sqlSent().size(), c.queries) << where;
     }
 }
+
+// The judge query and the duty query word for word, the titles with the
+// score, the list of the judge's own sport with its totals.
+TEST_F(PersonRecords, DutyRecordQueriesTitlesAndList)
+{
+    addStaff("J7", "甲裁判", 27, "田径");
+    runSql("insert into Info_Judge_Score (OrgID, DutyID, GameClassID, Score, SportEnroll, StaffID) values "
+           "('PRT01', 0, 0, '12.5', '田径', 'J7');"
+           "insert into Info_GamesClass_Judge (ID, GameClass) values (48, '记录级');"
+           "insert into Info_Judge_Duty (OrgID, DutyID, DutyName, SportEnroll) values ('PRT01', 4801, '记录裁判', "
+           "'田径');"
+           "insert into Info_Judge_Resume (OrgID, StaffID, GameName, SportEnroll, DutyDays, DutyScore, Score, "
+           "EnrollYear, GameClassID, DutyID, DutyStartDate, DutyEndDate) values "
+           "('PRT01', 'J7', '甲赛', '田径', '2', '1.5', '3', '2023', 48, 4801, '2023-05-01', '2023-05-02'),"
+           "('PRT01', 'J7', '乙赛', '田径', '3', '2', '6', '2024', 48, 4801, '2024-05-01', '2024-05-03'),"
+           "('PRT01', 'J7', '丙赛', '田径', '1', '2', '2', '2024', 48, 4801, '2024-06-01', '2024-06-01'),"
+           "('PRT01', 'J7', '游泳赛', '游泳', '5', '2', '10', '2024', 48, 4801, '2024-07-01', '2024-07-05');"
+           "insert into Info_Judge_Score_EnrollYear (OrgID, SportEnroll, StaffID, EnrollYear, Score) values "
+           "('PRT01', '田径', 'J7', '2024', '8.7'), ('PRT01', '田径', 'J7', '2023', '3');");
+    dutyRecord("J7_X");
+    const auto sent = sqlSent();
+    ASSERT_EQ(sent.size(), 3u);
+    EXPECT_EQ(sent[1], "select a.OrgID,a.Name,a.Unit,a.Sport,b.Score from Info_Staff a left outer join "
+                       "Info_Judge_Score b on a.OrgID=b.OrgID and a.StaffID=b.StaffID where a.OrgID='PRT01' and "
+                       "a.StaffType=27 and a.StaffID='J7'");
+    EXPECT_EQ(server().requests("APP_Open_Sql")[1].value("titles"), "orgid;name;unit;sport;score");
+    EXPECT_EQ(sent[2],
+              "select b.Unit,b.Name,a.EnrollYear,convert(varchar(10),convert(int,f.Score)) as TScoreYear,"
+              "a.GameName+'【'+c.GameClass+'】' as GameName,d.DutyName,a.DutyStartDate+'至'+a.DutyEndDate as "
+              "DutyTime,a.DutyDays,a.DutyScore,a.Score from Info_Judge_Resume a left outer join Info_Staff b on "
+              "a.OrgID=b.OrgID and a.StaffID=b.StaffID left outer join Info_GamesClass_Judge c on a.GameClassID=c.ID "
+              "left outer join Info_Judge_Duty d on a.OrgID=d.OrgID and a.SportEnroll=d.SportEnroll and "
+              "a.DutyID=d.DutyID left outer join Info_Judge_Score_EnrollYear f on a.OrgID=f.OrgID and "
+              "a.SportEnroll=f.SportEnroll and a.StaffID=f.StaffID and a.EnrollYear=f.EnrollYear where "
+              "a.OrgID='PRT01' and a.SportEnroll='田径' and a.StaffID='J7' order by a.EnrollYear desc,"
+              "a.REsumeID desc");
+    EXPECT_EQ(listTitles(), "name;enrollyear;tscoreyear;gamename;dutyname;dutytime;dutydays;dutyscore;score");
+    EXPECT_EQ(paragraphs().mid(0, 2),
+              QStringList({"记录市体育局裁判员执裁简历清单", "注册单位:记录一中 注册项目:田径 裁判员:甲裁判 个人积分:12.50 "}));
+    EXPECT_EQ(window->myRVE->PageOrientation, 1);
+    // The other sport's duty is left out; newest year first, then the later duty.
+    ASSERT_EQ(dataRows(), 4) << listSql();
+    EXPECT_EQ(rowsOf(0, 5), QStringList({
+                                "姓名|年度|年度积分|赛事名称|执裁岗位|执裁时间|执裁天数|每天计分|合计积分",
+                                "甲裁判|2024|8|丙赛【记录级】|记录裁判|2024-06-01至2024-06-01|1|2.0|2.0",
+                                "|||乙赛【记录级】|记录裁判|2024-05-01至2024-05-03|3|2.0|6.0",
+                                "|2023|3|甲赛【记录级】|记录裁判|2023-05-01至2023-05-02|2|1.5|3.0",
+                                "总计||||||6||11.0",
+                            }));
+}
+
+// A score that does not read counts as 0; the judge query's stops.
+TEST_F(PersonRecords, DutyRecordScoresAndStops)
+{
+    addStaff("J1", "甲裁判", 27, "田径");
+    addStaff("J2", "乙裁判", 27, "田径");
+    addStaff("C1", "甲教练", 23, "田径");
+    addStaff("J9", "丙裁判", 27, "田径", "", "PRT02");
+    struct ScoreCase {
+        const char* score;  // null: no score row
+        const char* shown;
+    } scores[] = {
+        {"12.5", "12.50"}, {"3", "3.00"},   {"0.005", "0.01"}, {"-1.25", "-1.25"}, {" 7.1 ", "7.10"},
+        {"", "0.00"},      {nullptr, "0.00"}, {"abc", "0.00"},  {"1,5", "0.00"},
+    };
+    for (const ScoreCase& c : scores) {
+        runSql("delete from Info_Judge_Score where OrgID='PRT01';");
+        if (c.score)
+            runSql(std::string("insert into Info_Judge_Score (OrgID, DutyID, GameClassID, Score, StaffID) values "
+                               "('PRT01', 0, 0, '")
+                   + c.score + "', 'J1');");
+        // An earlier document must not survive.
+        dutyRecord("X_J1");
+        dutyRecord("J1");
+        const QString where = c.score ? QString::fromUtf8(c.score) : QStringLiteral("(no row)");
+        // No duties: the empty answer alone, under the score's title.
+        EXPECT_EQ(paragraphs().mid(0, 1), QStringList({"无查询数据! "})) << where.toStdString();
+        EXPECT_EQ(window->myRVE->ReportTitle,
+                  QStringLiteral("记录市体育局裁判员执裁简历清单_注册单位_记录一中_注册项目_田径_裁判员_甲裁判_个人积分_") +
+                      QString::fromUtf8(c.shown) + QLatin1Char('_'))
+            << where.toStdString();
+    }
+    for (const char* person : {"J404", "C1", "J9", "X_J1", "", "_"}) {
+        dutyRecord("J1");
+        dutyRecord(person);
+        expectStop(QStringLiteral("无效的裁判员代码！"), person);
+        EXPECT_EQ(sqlSent().size(), 2u) << person;
+    }
+    // No organisation row: the kind's title alone.
+    addStaff("J3", "丁裁判", 27, "田径", "", "PRT98");
+    runSql("insert into Info_Judge_Resume (OrgID, StaffID, GameName, SportEnroll, EnrollYear) values "
+           "('PRT98', 'J3', '甲赛', '田径', '2024');");
+    dutyRecord("J3", "PRT98");
+    EXPECT_EQ(paragraphs().mid(0, 2),
+              QStringList({"裁判员执裁简历清单", "注册单位:记录一中 注册项目:田径 裁判员:丁裁判 个人积分:0.00 "}));
+}
