@@ -473,3 +473,181 @@ TEST_F(PersonRecords, DutyRecordScoresAndStops)
     EXPECT_EQ(paragraphs().mid(0, 2),
               QStringList({"裁判员执裁简历清单", "注册单位:记录一中 注册项目:田径 裁判员:丁裁判 个人积分:0.00 "}));
 }
+
+// A coach of PRT01 with trainees; the relation rows that must not count.
+class CoachTrainees : public PersonRecords {
+protected:
+    void SetUp() override
+    {
+        PersonRecords::SetUp();
+        addStaff("C1", "甲教练", 23, "田径", "PRS01");
+        addStaff("C2", "乙教练", 23, "田径", "PRS01");
+        const int statuses[] = {0, 7, 9, 10, 11, 0, 0, 8, 0, 3};
+        for (int i = 1; i <= 10; ++i)
+            addAthlete("T" + std::to_string(i), "学员" + std::to_string(i), 12, "PRS01", statuses[i - 1]);
+        addAthlete("T1", "外员1", 12, "PRS02", 0, "PRT02");
+        runSql("insert into Info_Athlete_Staff (OrgID, AthleteID, StaffID, StartDate, EndDate, RelationType) values "
+               "('PRT01', 'T1', 'C1', '2022-09-01', '2025-08-31', 23),"
+               "('PRT01', 'T2', 'C1', '2021-03-01', null, 23),"
+               "('PRT01', 'T3', 'C1', null, '2024-01-01', 23),"
+               "('PRT01', 'T4', 'C1', '2020-01-01', '2021-01-01', 23),"
+               "('PRT01', 'T5', 'C1', '2020-01-01', '2021-01-01', 23),"
+               // Another relation type, another organisation, another coach.
+               "('PRT01', 'T8', 'C1', '2020-01-01', '2021-01-01', 0),"
+               "('PRT02', 'T9', 'C1', '2020-01-01', '2021-01-01', 23),"
+               "('PRT02', 'T1', 'C1', '2020-01-01', '2021-01-01', 23),"
+               "('PRT01', 'T10', 'C2', '2020-01-01', '2021-01-01', 23);"
+               "insert into tbAthlete_Info_School (OrgID, AthleteID, boneage, FromCounty, fromUnitMaster) values "
+               "('PRT01', 'T1', '13.5', '记录县', '王老师');");
+    }
+};
+
+TEST_F(CoachTrainees, TraineeListQueryAndRows)
+{
+    trainees(1, "C1");
+    const auto sent = sqlSent();
+    ASSERT_EQ(sent.size(), 3u);
+    EXPECT_EQ(sent[1], "select a.OrgID,a.Name,a.Unit,a.Sport,a.OrgSchoolID,b.SchoolName from Info_Staff a left "
+                       "outer join School..Info_School b on a.OrgID=b.OrgID and a.OrgSchoolID=b.SchoolID where "
+                       "a.OrgID='PRT01' and a.StaffType=23 and a.StaffID='C1'");
+    EXPECT_EQ(server().requests("APP_Open_Sql")[1].value("titles"), "orgid;name;unit;sport;orgschoolid;schoolname");
+    EXPECT_EQ(sent[2],
+              "select a.fGlid as AthleteID,a.fxm as name,a.fxb as gender,a.fsg as height,fTZ as weight,fXRXSJ as "
+              "schooldate,isnull(d.Startdate,' ')+'**'+isnull(d.Enddate,' ') as trainingtime,a.fCSLY as birthday,"
+              "a.fCSXM as teamname,b.feedtime,b.boneage,b.FromCounty as fromUnit,b.fromUnitMaster,case when "
+              "a.schoolstatus=0 then '在训' when a.schoolstatus=1 then '国家队集训' when a.schoolstatus=2 then "
+              "'省队集训' when a.schoolstatus=3 then '市队集训' when a.schoolstatus=4 then '短期集训' when "
+              "a.schoolstatus=5 then '省体校集训' else '' end as TypeName from tbathlete_info a left outer join "
+              "tbAthlete_Info_School b on a.OrgID=b.OrgID and a.fGlid=b.AthleteID left outer join "
+              "Info_Athlete_Staff d on a.OrgID=d.OrgID and a.fGLID=d.athleteID and d.staffid='C1' and "
+              "d.RelationType=23 where a.OrgID='PRT01' and a.fGLID in (select distinct athleteID from "
+              "Info_Athlete_Staff where OrgID='PRT01' and StaffID='C1' and RelationType=23) order by a.fxm");
+    EXPECT_EQ(listTitles(),
+              "name;gender;birthday;boneage;height;weight;schooldate;fromunit;fromunitmaster;trainingtime");
+    EXPECT_EQ(paragraphs().mid(0, 2),
+              QStringList({"记录市体育局教练员带训运动员名单", "注册单位:记录一中 注册项目:田径 教练员:甲教练 "}));
+    EXPECT_EQ(window->myRVE->PageOrientation, 1);
+    EXPECT_EQ(rowsOf(0, 6), QStringList({
+                                "姓名|性别|出生年月|骨龄|身高|体重|入校时间|选送单位|选送教练|带训时间",
+                                "学员1|男|2010-05|13.5|170|58|2021-09-01|记录县|王老师|2022-09-01**2025-08-31",
+                                "学员2|男|2010-05||170|58|2021-09-01|||2021-03-01** ",
+                                "学员3|男|2010-05||170|58|2021-09-01||| **2024-01-01",
+                                "学员4|男|2010-05||170|58|2021-09-01|||2020-01-01**2021-01-01",
+                                "学员5|男|2010-05||170|58|2021-09-01|||2020-01-01**2021-01-01",
+                            }));
+    EXPECT_EQ(dataRows(), 5);
+
+    // The status labels, every row of the table and values beside them.
+    struct Case {
+        int status;
+        const char* label;
+    } cases[] = {{0, "在训"}, {1, "国家队集训"}, {2, "省队集训"}, {3, "市队集训"}, {4, "短期集训"},
+                 {5, "省体校集训"}, {6, ""}, {-1, ""}, {8, ""}};
+    for (const Case& c : cases) {
+        runSql("update tbAthlete_Info set SchoolStatus=" + std::to_string(c.status)
+               + " where OrgID='PRT01' and fGlid='T1';");
+        trainees(1, "C1");
+        EXPECT_EQ(rerun("TypeName").value(0), QString::fromUtf8(c.label)) << c.status;
+    }
+
+    // A coach without a school row still gets his list; one without trainees the empty answer.
+    addStaff("C3", "丙教练", 23, "田径", "NOSCHOOL");
+    runSql("insert into Info_Athlete_Staff (OrgID, AthleteID, StaffID, RelationType) values ('PRT01', 'T6', 'C3', 23);");
+    trainees(1, "C3");
+    EXPECT_EQ(dataRows(), 1);
+    trainees(1, "C2");
+    EXPECT_EQ(dataRows(), 1);
+    addStaff("C4", "丁教练", 23, "田径");
+    trainees(3, "C4");
+    EXPECT_EQ(paragraphs().mid(0, 1), QStringList({"无查询数据! "}));
+}
+
+TEST_F(CoachTrainees, ResultListUnitesSchoolAndPublishedResults)
+{
+    runSql("insert into School_Result_Game (SchoolID, AthleteID, id, gameDate, gameClass, gameName, eventname, "
+           "gameresult, gamerank, GameAddr, RecordType, Ismain, Remark) values "
+           "('PRS01', 'T1', 1, '2024-04-20', '市级', '甲赛', '100米', '11.3', '1', '记录市', '破市纪录', '是', ''),"
+           "('PRS01', 'T8', 2, '2023-10-08', '市级', '乙赛', '200米', '23.1', '2', '记录市', '', '', ''),"
+           "('PRS01', 'T3', 3, '2023-05-01', '市级', '丙赛', '跳远', '6.1', '3', '记录县', '', '', ''),"
+           "('PRS01', 'T10', 4, '2023-05-01', '市级', '丁赛', '跳高', '1.8', '1', '记录县', '', '', '');"
+           "insert into School_Result_Game_Master (id, masterid) values (1, 'C1'), (2, 'C1'), (3, 'C9'), (4, 'C2');"
+           "insert into IRS_GameResult_Athlete (OrgID, SchoolID, AthleteID, Type, gameClass, gameName, ResultID, "
+           "GameGroup, EventName, gameDate, gameResult, gameRank, gameAddr, RecordType, Ismain, Remark) values "
+           "('PRT01', 'PRS01', 'T1', 1, '省级', '戊赛', 11, '甲组', '100米', '2024-07-12', '11.1', '2', '记录省', "
+           "'', '是', ''),"
+           "('PRT01', 'PRS01', 'T10', 2, '全国', '己赛', 12, '乙组', '跳高', '2023-08-03', '1.9', '5', '北京', '', "
+           "'', ''),"
+           "('PRT01', 'PRS01', 'T1', 0, '省级', '庚赛', 13, '甲组', '100米', '2024-08-01', '11.0', '1', '记录省', "
+           "'', '', ''),"
+           "('PRT01', 'PRS01', 'T10', 1, '省级', '辛赛', 14, '甲组', '跳高', '2024-08-01', '1.7', '3', '记录省', "
+           "'', '', '');"
+           "insert into IRS_GameResult_Athlete_Coach (OrgID, ResultID, StaffID) values ('PRT01', 12, 'C1'), "
+           "('PRT01', 14, 'C2');");
+    trainees(3, "C1");
+    const std::string coachAthletes = "(select distinct athleteID from Info_Athlete_Staff where OrgID='PRT01' and "
+                                      "StaffID='C1' and RelationType=23)";
+    const std::string head =
+        "select case when c.schoolstatus<8 then '在训' when c.schoolstatus=8 then '转正' when c.schoolstatus=9 "
+        "then '离校' when c.schoolstatus=10 then '输送' else '' end as TypeName,a.AthleteID,c.fxm as name,c.fxb as "
+        "gender,isnull(left(d.Startdate,4),' ')+'-'+isnull(left(d.Enddate,4),' ') as trainingtime,"
+        "Year(getdate())-convert(int,rtrim(left(c.fCSLY,4))) as age,";
+    const std::string athleteJoin =
+        " left outer join (tbathlete_Info c left outer join Info_Athlete_Staff d on c.OrgID=d.OrgID and "
+        "c.fGLID=d.athleteID and d.staffid='C1') on a.schoolid=c.Schoolid and a.athleteID=c.fGLID ";
+    EXPECT_EQ(sqlSent().back(),
+              head
+                  + "a.eventname,a.gamename,a.gameclass,a.gamedate,a.gameresult,a.gamerank,a.GameAddr,a.RecordType,"
+                    "a.Ismain,a.Remark from school..result_Game a left outer join school..result_Game_master b on "
+                    "a.id=b.id"
+                  + athleteJoin + "where b.masterid='C1' or a.AthleteID in " + coachAthletes + " union " + head
+                  + "GameGroup+EventName as EventName,gameName,case when Type=0 then gameClass else gameClass+'*' "
+                    "end as gameClass,gameDate,gameResult,gameRank,gameAddr,RecordType,a.Ismain,a.Remark from "
+                    "IRS_GameResult_Athlete a left outer join IRS_GameResult_Athlete_Coach b on a.OrgID=b.OrgID and "
+                    "a.ResultID=b.ResultID"
+                  + athleteJoin + "where a.OrgID='PRT01' and a.Type in (1,2) and (b.StaffID='C1' or a.AthleteID in "
+                  + coachAthletes + ") order by c.fxm,gamedate desc,gamename,eventname");
+    EXPECT_EQ(listTitles(),
+              "name;gender;trainingtime;gamedate;gameaddr;gamename;eventname;gameresult;gamerank;recordtype;ismain;"
+              "typename");
+    EXPECT_EQ(paragraphs().mid(0, 2), QStringList({"记录市体育局教练员带训运动员参赛成绩清单",
+                                                   "注册单位:记录一中 注册项目:田径 教练员:甲教练 "}));
+    EXPECT_EQ(window->myRVE->PageOrientation, 1);
+    // T1's own and published results (not Type 0), T8's by the master alone,
+    // T10's published one by the credit alone; not another coach's.
+    EXPECT_EQ(rowsOf(0, 6), QStringList({
+                                "姓名|性别|带训时间|比赛时间|比赛地点|比赛名称|项目|成绩|名次|破纪录|主力|备注",
+                                "学员1|男|2022-2025|2024-07-12|记录省|戊赛|甲组100米|11.1|2||是|在训",
+                                "学员1|男|2022-2025|2024-04-20|记录市|甲赛|100米|11.3|1|破市纪录|是|在训",
+                                "学员10|男| - |2023-08-03|北京|己赛|乙组跳高|1.9|5|||在训",
+                                "学员3|男| -2024|2023-05-01|记录县|丙赛|跳远|6.1|3|||离校",
+                                "学员8|男|2020-2021|2023-10-08|记录市|乙赛|200米|23.1|2|||转正",
+                            }));
+    EXPECT_EQ(dataRows(), 5);
+    EXPECT_EQ(rerun("gameClass"), QStringList({"省级*", "市级", "全国*", "市级", "市级"}));
+
+    // The status labels, first match wins.
+    struct Case {
+        int status;
+        const char* label;
+    } cases[] = {{-3, "在训"}, {0, "在训"}, {7, "在训"}, {8, "转正"}, {9, "离校"}, {10, "输送"}, {11, ""}};
+    for (const Case& c : cases) {
+        runSql("update tbAthlete_Info set SchoolStatus=" + std::to_string(c.status)
+               + " where OrgID='PRT01' and fGlid='T1';");
+        trainees(3, "C1");
+        EXPECT_EQ(rerun("TypeName").value(0), QString::fromUtf8(c.label)) << c.status;
+    }
+}
+
+TEST_F(CoachTrainees, Stops)
+{
+    addStaff("J1", "甲裁判", 27, "田径");
+    addStaff("C9", "外教练", 23, "田径", "", "PRT02");
+    for (const char* staff : {"C404", "J1", "C9", ""})
+        for (int kind : {1, 3}) {
+            trainees(1, "C1");
+            trainees(kind, staff);
+            const std::string where = std::string(staff) + " " + std::to_string(kind);
+            expectStop(QStringLiteral("无效的教练员代码！"), where);
+            EXPECT_EQ(sqlSent().size(), 2u) << where;
+        }
+}
