@@ -651,3 +651,94 @@ TEST_F(CoachTrainees, Stops)
             EXPECT_EQ(sqlSent().size(), 2u) << where;
         }
 }
+
+// Ids holding "'" stay literals and still find their rows; no request
+// asks for whole rows or the account column.
+TEST_F(PersonRecords, IdsStayLiteralsAndNoWholeRowIsAsked)
+{
+    runSql("insert into Info_Org (OrgID, OrgName) values ('O''1', '引号市体育局');");
+    addAthlete("AQ1", "引号运动员", 11, "", 0, "OQ1");
+    addAthlete("A%1", "百分运动员", 11, "", 0, "OQ1");
+    addStaff("JQ1", "引号裁判", 27, "田径", "", "OQ1");
+    addStaff("CQ1", "引号教练", 23, "田径", "", "OQ1");
+    runSql("update tbAthlete_Info set OrgID='O''1', fGlid=replace(fGlid, 'Q', '''') where OrgID='OQ1';"
+           "update Info_Staff set OrgID='O''1', StaffID=replace(StaffID, 'Q', '''') where OrgID='OQ1';"
+           "insert into Info_Athlete_Staff (OrgID, AthleteID, StaffID, RelationType) values ('O''1', 'A''1', "
+           "'C''1', 23), ('O''1', 'A%1', 'C''1', 23);"
+           "insert into Info_Judge_Resume (OrgID, StaffID, GameName, SportEnroll, EnrollYear) values "
+           "('O''1', 'J''1', '引号赛', '田径', '2024');"
+           "insert into Info_Games (OrgID, GameID, GameName, EnrollYear) values ('O''1', 1, '引号赛', '2024');"
+           "insert into Entry_Game_Event_Athletes (OrgID, GameID, SportID, EventID, EntryID, AthleteID) values "
+           "('O''1', 1, 'TJ', 'E1', '1', 'A''1');");
+    struct Case {
+        const char* where;
+        std::function<void()> run;
+        const char* title;
+        int rows;
+    } cases[] = {
+        {"entries", [&] { gameRecords(1, "A'1", "O'1"); }, "引号市体育局青少年运动员年度赛事参赛报名记录", 1},
+        {"results", [&] { gameRecords(2, "A'1", "O'1"); }, "", 0},
+        {"duty", [&] { dutyRecord("J'1_1", "O'1"); }, "引号市体育局裁判员执裁简历清单", 2},  // with its total row
+        {"trainees", [&] { trainees(1, "C'1", "O'1"); }, "引号市体育局教练员带训运动员名单", 2},
+        {"trainee results", [&] { trainees(3, "C'1", "O'1"); }, "", 0},
+    };
+    std::vector<std::string> sent;
+    for (const Case& c : cases) {
+        c.run();
+        if (c.rows > 0) {
+            EXPECT_EQ(paragraphs().value(0), QString::fromUtf8(c.title)) << c.where;
+            EXPECT_EQ(dataRows(), c.rows) << c.where << " " << listSql();
+        } else {
+            // The query ran: the empty answer, not a failure.
+            EXPECT_EQ(paragraphs().value(0), QStringLiteral("无查询数据! ")) << c.where << " " << listSql();
+        }
+        for (const std::string& sql : sqlSent()) {
+            EXPECT_NE(sql.find("'O''1'"), std::string::npos) << c.where << " " << sql;
+            EXPECT_EQ(sql.find("a.*"), std::string::npos) << c.where << " " << sql;
+            EXPECT_EQ(QString::fromStdString(sql).indexOf("FunctionPass", 0, Qt::CaseInsensitive), -1) << sql;
+            sent.push_back(sql);
+        }
+    }
+    // A value ending in a quote and a dash does not end the literal early.
+    gameRecords(1, "x'--", "O'1");
+    expectStop(QStringLiteral("无效的运动员代码！"), "x'--");
+    EXPECT_NE(sqlSent().back().find("a.fGlid='x''--'"), std::string::npos) << sqlSent().back();
+    EXPECT_GE(sent.size(), 10u);
+}
+
+// Every list of the demo persons runs on the demo seed and exports as a PDF.
+TEST_F(PersonRecords, DemoRecordsExportAsPdf)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    window->myRVE->WorkFolder = folder.path();
+    struct Case {
+        const char* where;
+        std::function<void()> run;
+        const char* title;
+        const char* cell;  // a value the demo rows put on the first page
+    } cases[] = {
+        {"entries", [&] { gameRecords(1, "A00012", "DEMO01"); }, "示范市体育局青少年运动员年度赛事参赛报名记录",
+         "4×100米接力(R)(T)"},
+        {"results", [&] { gameRecords(2, "A00012", "DEMO01"); }, "示范市体育局青少年运动员年度赛事参赛成绩汇总",
+         "破市纪录"},
+        {"duty", [&] { dutyRecord("S0301", "DEMO01"); }, "示范市体育局裁判员执裁简历清单", "个人积分:18.00"},
+        {"duty of another sport", [&] { dutyRecord("S0302", "DEMO01"); }, "示范市体育局裁判员执裁简历清单",
+         "计时裁判"},
+        {"trainees", [&] { trainees(1, "S0101", "DEMO01"); }, "示范市体育局教练员带训运动员名单",
+         "2022-09-01**2025-08-31"},
+        {"trainee results", [&] { trainees(3, "S0101", "DEMO01"); },
+         "示范市体育局教练员带训运动员参赛成绩清单", "全国青少年乒乓球锦标赛"},
+    };
+    for (const Case& c : cases) {
+        c.run();
+        ASSERT_FALSE(tables().empty()) << c.where << " " << listSql();
+        window->myRVE->ExportPdfFile();
+        ASSERT_EQ(window->myRVE->ExportStatus, 9) << c.where;
+        QPdfDocument pdf;
+        ASSERT_EQ(pdf.load(window->myRVE->ResultFilePath), QPdfDocument::Error::None) << c.where;
+        const QString page = pdf.getAllText(0).text().remove('\r').remove('\n');
+        EXPECT_TRUE(page.contains(QString::fromUtf8(c.title))) << c.where;
+        EXPECT_TRUE(page.contains(QString::fromUtf8(c.cell))) << c.where << " " << page.toStdString();
+    }
+}
