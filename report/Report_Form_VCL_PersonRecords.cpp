@@ -57,7 +57,8 @@ const PersonRecordsLayout kCoachTraineesLayout{
     "教练员带训运动员名单",
     "Name;Gender;Birthday;boneage;height;weight;schooldate;fromUnit;fromUnitMaster;trainingtime",
     "姓名;性别;出生年月;骨龄;身高;体重;入校时间;选送单位;选送教练;带训时间",
-    "50C;30C;80C;30C;40C;40C;80C;120C;60C;80C",
+    // The training period holds two whole dates.
+    "50C;30C;80C;30C;40C;40C;80C;120C;60C;110C",
 };
 
 const PersonRecordsLayout kCoachResultsLayout{

@@ -70,7 +70,7 @@ insert into Info_Game_Sports (OrgID, GameID, SportID, SportName, SportEnroll) va
 insert into Info_Game_Sport_Groups (OrgID, GameID, SportID, GroupID, GroupName, Gender) values
   ('DEMO01', 4801, 'TJ', 'G1', '甲组', 'M'),
   ('DEMO01', 4801, 'TJ', 'G2', '接力组', ''),
-  ('DEMO01', 4802, 'TJ', 'G1', '初中组', 'm');
+  ('DEMO01', 4802, 'TJ', 'G1', '初中组', 'M');
 insert into Info_Game_Sport_Events (OrgID, GameID, SportID, EventID, GroupID, EventName, EventTypeNo) values
   ('DEMO01', 4801, 'TJ', 'E01', 'G1', '100米', '1'),
   ('DEMO01', 4801, 'TJ', 'E02', 'G1', '跳远', '1'),

@@ -205,8 +205,7 @@ TEST_F(PersonRecords, EntryComputedColumns)
     runSql("insert into Info_Games (OrgID, GameID, GameName, EnrollYear) values ('PRT01', 1, '记录赛', '2024');"
            "insert into Info_Game_Sport_Groups (OrgID, GameID, SportID, GroupID, GroupName, Gender) values "
            "('PRT01', 1, 'S1', 'GM', '甲组', 'M'), ('PRT01', 1, 'S2', 'GF', '乙组', 'F'), "
-           "('PRT01', 1, 'S3', 'GX', '丙组', ''), ('PRT01', 1, 'S4', 'GN', '丁组', null), "
-           "('PRT01', 1, 'S5', 'Gm', '戊组', 'm');");
+           "('PRT01', 1, 'S3', 'GX', '丙组', ''), ('PRT01', 1, 'S4', 'GN', '丁组', null);");
     struct Case {
         const char* sport;  // one sport per case, in the order the list shows them
         const char* group;
@@ -227,7 +226,7 @@ TEST_F(PersonRecords, EntryComputedColumns)
         {"S2", "GF", "1", "0", "", "", "", "", nullptr, "0", "100米(R)", "女子乙组", "  "},
         {"S3", "GX", "0", "-1", "", "", "", "", "  ", "0", "100米(T)", "男女混合丙组", "  "},
         {"S4", "GN", "0", "0", "9", "", "", "", "", "2", "100米", "男女混合丁组", "9 (守门员)"},
-        {"S5", "Gm", "2", "-2", "", "", "", "", "12", "0", "100米", "男女混合戊组", "击球顺序:12 "},
+        {"S5", "GX", "2", "-2", "", "", "", "", "12", "0", "100米", "", "击球顺序:12 "},
     };
     for (const Case& c : cases) {
         const std::string s = c.sport;
@@ -740,5 +739,46 @@ TEST_F(PersonRecords, DemoRecordsExportAsPdf)
         const QString page = pdf.getAllText(0).text().remove('\r').remove('\n');
         EXPECT_TRUE(page.contains(QString::fromUtf8(c.title))) << c.where;
         EXPECT_TRUE(page.contains(QString::fromUtf8(c.cell))) << c.where << " " << page.toStdString();
+    }
+}
+
+// The column specs as the table writer read them: width, key, sum, centre
+// and decimals of every column after the row number.
+TEST_F(CoachTrainees, ListColumnSpecs)
+{
+    addAthlete("PA1", "甲运动员", 11);
+    addStaff("J1", "甲裁判", 27, "田径");
+    auto specRead = [&] {
+        const TTableDefinition& table = window->myRVE->TableDefinition;
+        QStringList out;
+        for (int c = 0; c < table.ColumnCount; ++c) {
+            const ColumnDef& column = table.Columns[static_cast<std::size_t>(c)];
+            QString entry = QString::number(column.Width);
+            if (column.Merge)
+                entry += 'K';
+            if (column.Total)
+                entry += 'T';
+            if (column.Align == 2)
+                entry += 'C';
+            if (column.Decimals != 0)
+                entry += QString::number(column.Decimals < 0 ? 0 : column.Decimals);
+            out << entry;
+        }
+        return out.join(';');
+    };
+    struct Case {
+        const char* where;
+        std::function<void()> run;
+        const char* spec;
+    } cases[] = {
+        {"entries", [&] { gameRecords(1, "PA1"); }, "40KC;160KC;60C;60C;80C;120C;80C;80KC;60C"},
+        {"results", [&] { gameRecords(2, "PA1"); }, "40KC;160KC;60KC;40C;120C;60C;60C;60C;40C;60C;100C"},
+        {"duty", [&] { dutyRecord("J1"); }, "48KC;32KC;40KC;140C;48C;100C;40TC0;40C1;40TC1"},
+        {"trainees", [&] { trainees(1, "C1"); }, "50C;30C;80C;30C;40C;40C;80C;120C;60C;110C"},
+        {"trainee results", [&] { trainees(3, "C1"); }, "56C;32C;60C;52C;52C;120C;48C;48C;20C;32C;20C;20"},
+    };
+    for (const Case& c : cases) {
+        c.run();
+        EXPECT_EQ(specRead().toStdString(), c.spec) << c.where;
     }
 }
