@@ -54,7 +54,7 @@ insert into School_Result_Game_Master (id, masterid) values (4801, 'S0102'), (48
 -- Published results: one of a trainee, one credited to the coach alone.
 insert into IRS_GameResult_Athlete (OrgID, SchoolID, AthleteID, Type, EnrollYear, gameClass, gameName, SportName,
   ResultID, GameGroup, EventName, gameDate, gameResult, gameRank, gameAddr, RecordType, Ismain, Remark) values
-  ('DEMO01', 'SCH01', 'A00006', 1, '2024', '省级', '示范省青少年田径锦标赛', '田径', 4801, '甲组', '跳远',
+  ('DEMO01', 'SCH01', 'A00006', 2, '2024', '省级', '示范省青少年田径锦标赛', '田径', 4801, '甲组', '跳远',
    '2024-07-12', '6.85', '2', '示范省', '', '是', ''),
   ('DEMO01', 'SCH01', 'A00003', 2, '2023', '全国', '全国青少年乒乓球锦标赛', '乒乓球', 4802, '乙组', '单打',
    '2023-08-03', '', '5', '北京', '', '', '');
