@@ -1,8 +1,5 @@
 -- Demo rows of the personal papers (records).
 -- The columns the trainee list and the result lists read.
-alter table tbAthlete_Info add column fSG text default '';
-alter table tbAthlete_Info add column fTZ text default '';
-alter table tbAthlete_Info add column fXRXSJ text default '';
 alter table tbAthlete_Info_School add column boneage text default '';
 alter table tbAthlete_Info_School add column FromCounty text default '';
 alter table tbAthlete_Info_School add column fromUnitMaster text default '';
