@@ -7,7 +7,10 @@
 #include "LocalClock.h"
 #include "WaitUntil.h"
 
+#include <QFileInfo>
+#include <QPdfDocument>
 #include <QSplitter>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
 
@@ -406,6 +409,17 @@ TEST_F(LogReports, LogListTakesTheNewest2000)
     }
 }
 
+TEST_F(LogReports, UserLogTakesTheNewest20000)
+{
+    runSql("insert into Info_Org (OrgID, OrgName) values ('LG20K', '流水局');"
+           "insert into Info_Staff (OrgID, StaffID, Name, StaffType) values ('LG20K', 'S1', '操作员', 22);");
+    addLogRows("LG20K", 20001, "S1", 0);
+    archive(3, "S1", false, "LG20K");
+    ASSERT_EQ(bodyRows(), 20000);
+    EXPECT_EQ(row(1).split('|').value(5), "字段20001");
+    EXPECT_EQ(row(20000).split('|').value(5), "字段2");
+}
+
 TEST_F(LogReports, ArchiveOfEachKind)
 {
     runSql("update tbAthlete_Info set Schoolid = 'SCH02' where OrgID = 'DEMO01' and fGlid = 'A00001';");
@@ -659,4 +673,29 @@ TEST_F(LogReports, NoWholeRowsAndNoAccountColumns)
         EXPECT_EQ(s.find("FunctionPass"), std::string::npos) << s;
         EXPECT_EQ(s.find("select *"), std::string::npos) << s;
     }
+}
+
+TEST_F(LogReports, ArchiveExportedToPdf)
+{
+    // A name from the server names the file; it stays inside the folder.
+    server().answerSql(devserver::Role::Org, "from Info_Staff a left outer join School",
+                       devserver::Reply::rows(jsonRows(R"([{"OrgID":"DEMO01","Name":"a/../b","Unit":"示范市体育局",)"
+                                                       R"("Sport":"","StaffType":"22","SchoolName":""}])"),
+                                              8));
+    archive(3, "S0001", false);
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    window->myRVE->WorkFolder = folder.path();
+    window->myRVE->ExportPdfFile();
+    ASSERT_EQ(window->myRVE->ExportStatus, 9);
+    const QString path = window->myRVE->ResultFilePath;
+    EXPECT_EQ(QFileInfo(path).absolutePath(), QFileInfo(folder.path()).absoluteFilePath());
+    QPdfDocument pdf;
+    ASSERT_EQ(pdf.load(path), QPdfDocument::Error::None);
+    ASSERT_EQ(pdf.pageCount(), 1);
+    const QString text = pdf.getAllText(0).text().remove('\r').remove('\n');
+    for (const char* part : {"示范市体育局用户操作流水", "类别:审核管理用户", "操作来源", "2024-03-15 09:10", "手机号码",
+                             "13800000009", "192.168.1.10"})
+        EXPECT_TRUE(text.contains(part)) << part << " in " << text.toStdString();
+    EXPECT_FALSE(text.contains("登录口令"));
 }
