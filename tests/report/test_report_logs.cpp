@@ -418,6 +418,11 @@ TEST_F(LogReports, UserLogTakesTheNewest20000)
     ASSERT_EQ(bodyRows(), 20000);
     EXPECT_EQ(row(1).split('|').value(5), "字段20001");
     EXPECT_EQ(row(20000).split('|').value(5), "字段2");
+    // Only the user's own operations are capped: the archive of a record is not.
+    runSql("update tbAthlete_ProcessLog set fGLID = 'S1' where OrgID = 'LG20K';");
+    archive(4, "S1", false, "LG20K");
+    ASSERT_EQ(bodyRows(), 20001);
+    EXPECT_EQ(row(20001).split('|').value(6), "字段1");
 }
 
 TEST_F(LogReports, ArchiveOfEachKind)
