@@ -65,6 +65,9 @@ const std::vector<Rule>& rules()
         // Another database's table ("School..Info_School") lives in the same
         // SQLite file under a prefixed name.
         {std::regex(R"(\b([A-Za-z_]\w*)\.\.([A-Za-z_]\w*))", flags), "$1_$2"},
+        // Style 120 of a column, cut to the length asked (the log's operation time).
+        {std::regex(R"(\bconvert\s*\(\s*varchar\s*\(\s*(\d+)\s*\)\s*,\s*([A-Za-z_][\w.]*)\s*,\s*120\s*\))", flags),
+         "substr($2,1,$1)"},
     };
     return list;
 }
@@ -683,6 +686,20 @@ int clientSqlAuthorizer(void*, int action, const char* name, const char* value, 
     }
 }
 
+enum class ProcedureCall { None, LogFormat, Other };
+
+// A command text that calls a procedure: "exec" (or "execute") as a word
+// outside the quoted values anywhere in it.
+ProcedureCall procedureCall(const std::string& sql)
+{
+    static const std::regex exec(R"((^|[^\w.])exec(ute)?\b)", std::regex::ECMAScript | std::regex::icase);
+    if (!std::regex_search(maskLiterals(sql), exec))
+        return ProcedureCall::None;
+    static const std::regex logFormat(R"(^\s*exec\s+dbo\.ProcessLog_Format\s+'(?:[^']|'')*'\s*;?\s*$)",
+                                      std::regex::ECMAScript | std::regex::icase);
+    return std::regex_match(sql, logFormat) ? ProcedureCall::LogFormat : ProcedureCall::Other;
+}
+
 std::mutex& databaseMutex()
 {
     static std::mutex m;
@@ -750,6 +767,21 @@ Reply runOpenSql(const RecordedRequest& request, const Config& config)
         return Reply::error(-1, "SQL执行失败：" + error);
     sqlite3_limit(db.get(), SQLITE_LIMIT_ATTACHED, 0);
     sqlite3_set_authorizer(db.get(), &clientSqlAuthorizer, nullptr);
+    if (command) {
+        // The server's procedures do not exist here: the log preparation is
+        // accepted and changes nothing, any other call is refused.
+        switch (procedureCall(request.sqlText)) {
+        case ProcedureCall::LogFormat: {
+            Reply reply;
+            reply.ret = 0;
+            return reply;
+        }
+        case ProcedureCall::Other:
+            return Reply::error(-1, "SQL执行失败：不支持的存储过程调用");
+        case ProcedureCall::None:
+            break;
+        }
+    }
     const std::string sql = Server::rewriteSql(request.sqlText);
     if (command) {
         const int before = sqlite3_total_changes(db.get());

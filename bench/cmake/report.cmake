@@ -23,3 +23,7 @@ target_link_libraries(bench_report_entrylists PRIVATE tabulon_module devserver_l
 # the PDF export runs them, against the stand-in.
 quorvane_bench(bench_report_registration bench_report_registration.cpp)
 target_link_libraries(bench_report_registration PRIVATE tabulon_module devserver_lib)
+# The user operation log of 10,000 and 20,000 rows to PDF and one drill-down
+# click listing 5,000 and 10,000 operations, against the stand-in.
+quorvane_bench(bench_report_personal bench_report_personal.cpp)
+target_link_libraries(bench_report_personal PRIVATE tabulon_module devserver_lib)

@@ -896,6 +896,10 @@ TEST_F(DevServerSqlTest, RewrittenFormsRunOnSqlite)
         // A whole number from a text, and a year's arithmetic turned into text.
         {"select convert(int, '18.7'), convert(varchar(20),Year('2024-05-01')-22) from Info_Org where OrgID = 'D2'",
          R"([{"v":"18","w":"2002"}])"},
+        // Style 120 of a column cut to its first characters.
+        {"select convert(varchar(16), OrgName, 120), convert(varchar(2),a.OrgID,120) from Info_Org a "
+         "where OrgID = 'D1'",
+         R"([{"v":"示范市体育局","w":"D1"}])"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(rowsOf(query("v;w", c.sql)), c.rows) << c.sql;
@@ -905,6 +909,37 @@ TEST_F(DevServerSqlTest, RewrittenFormsRunOnSqlite)
     EXPECT_TRUE(std::regex_match(
         now, std::regex(R"(\[\{"v":"\d{4}-\d\d-\d\d \d\d:\d\d:\d\d","w":"\d{4}-\d\d-\d\d"\}\])")))
         << now;
+}
+
+TEST_F(DevServerSqlTest, OnlyTheLogPreparationIsCalled)
+{
+    const std::string pass = md5Upper(testKeys().queryPassWord);
+    struct Case {
+        std::string sql;
+        const char* ret;
+    } cases[] = {
+        {"exec dbo.ProcessLog_Format 'D1'", "0"},
+        {"EXEC  dbo.processlog_format 'it''s; drop table Info_Org' ", "0"},
+        {"exec dbo.ProcessLog_Format ''", "0"},
+        {"exec dbo.ProcessLog_Format 'D1'; delete from Info_Org", "-1"},
+        {"exec dbo.ProcessLog_Format D1", "-1"},
+        {"exec dbo.Other_Proc 'D1'", "-1"},
+        {"execute dbo.ProcessLog_Format 'D1'", "-1"},
+        {"delete from Info_Org; exec dbo.ProcessLog_Format 'D1'", "-1"},
+        {"update Info_Org set OrgName = 'exec x' where OrgID = 'none'", "0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sql);
+        const JsonValue item = openSql("1", "", c.sql, pass, "1");
+        EXPECT_EQ(text(item, "Ret"), c.ret);
+        if (std::string(c.ret) == "-1") {
+            EXPECT_EQ(text(item, "Msg").rfind("SQL执行失败：", 0), 0u) << text(item, "Msg");
+        }
+        EXPECT_EQ(server().lastRequest()->sqlText, c.sql);
+    }
+    // Nothing changed.
+    EXPECT_EQ(rowsOf(query("n", "select count(*) from Info_Org")), R"([{"n":"2"}])");
+    EXPECT_EQ(rowsOf(query("n", "select OrgName from Info_Org where OrgID = 'D2'")), R"([{"n":"it's"}])");
 }
 
 class DevServerSqlPassTest : public DevServerSqlTest {
