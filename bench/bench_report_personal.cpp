@@ -8,7 +8,6 @@
 #include "DevServer.h"
 #include "RVEFrame.h"
 #include "Report_Form_VCL.h"
-#include "TabulonLibrary.h"
 #include "VRS_Function.h"
 #include "Tabulon_Exports.h"
 
@@ -88,17 +87,14 @@ struct PersonalRun {
     int count = -1;  // pages of the PDF, or rows listed by the click
 };
 
-// The user's log of one organisation, built and exported as the PDF export
-// runs the personal documents.
+// The user's log of one organisation through the PDF export.
 PersonalRun personalArchive(const QString& org)
 {
     personalExported.clear();
     ReportSetUserID(AnsiText(org), "U1", "U1", "F1");
     QElapsedTimer clock;
     clock.start();
-    TabulonLibrary::RunExportJob(
-        true, [&](TReportForm& window) { window.BuildPersonArchive(org, 3, QStringLiteral("U1"), false); },
-        [](TReportForm& window) { window.ExportPdf(); });
+    Standard_PDF_Athlete_Coach(402, AnsiText(org), "U1");
     PersonalRun run;
     run.ms = static_cast<double>(clock.nsecsElapsed()) / 1e6;
     run.count = personalExported.isEmpty() ? -1 : personalPages(personalExported);
