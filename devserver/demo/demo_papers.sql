@@ -11,7 +11,7 @@ update Info_Staff set Local = '示范省示范市', Post = '田径主教练'
   where OrgID = 'DEMO01' and StaffID = 'S0002';
 update Info_Staff set Local = '示范省示范县', Post = '裁判员'
   where OrgID = 'DEMO01' and StaffID = 'S0301';
-update Info_Staff set Local = '示范省示范市', Post = '裁判员' where OrgID = 'DEMO01' and StaffID = 'S0303';
+update Info_Staff set Local = '示范省示范市', Post = '裁判员' where OrgID = 'DEMO01' and StaffID = 'S0003';
 
 -- A research staff member of the sports school and a foreign coach.
 insert into Info_Staff (OrgID, StaffID, Name, Mobile, StaffType, Gender, birthday, IDCard, Unit, Sport, Department,
@@ -28,7 +28,9 @@ update Info_Staff set IsForeign = 1 where OrgID = 'DEMO01' and StaffID = 'S4802'
 -- The judges' registrations are asked for by their id.
 update Info_Judge_Sports set JudgeID = 4801 where OrgID = 'DEMO01' and StaffID = 'S0301' and Sport = '田径';
 update Info_Judge_Sports set JudgeID = 4802 where OrgID = 'DEMO01' and StaffID = 'S0301' and Sport = '游泳';
-update Info_Judge_Sports set JudgeID = 4803 where OrgID = 'DEMO01' and StaffID = 'S0303';
+-- 张裁判 is registered for both sports and has no duty with a score.
+update Info_Judge_Sports set JudgeID = 4803 where OrgID = 'DEMO01' and StaffID = 'S0003' and Sport = '田径';
+update Info_Judge_Sports set JudgeID = 4804 where OrgID = 'DEMO01' and StaffID = 'S0003' and Sport = '游泳';
 
 -- The paper's names for the staff tabs' records, and the school table it joins.
 create view if not exists Info_Staff_Resume as

@@ -11,6 +11,7 @@
 #include "richview/RichViewEdit.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QApplication>
 #include <QBuffer>
 #include <QPdfDocument>
 #include <QPrinter>
@@ -359,6 +360,7 @@ TEST_F(StaffPaper, NoRowPaperAfterAnEarlierDocument)
         {"S0'1", true},        // quoted, finds nobody
         {"S0301_4x", false},   // a judge id that is no number: no query
         {"S0301_1 or 1=1", false},
+        {"S0301_48'01", false},
         {"S0301_9999", true},  // a registration that does not exist still finds the person
     };
     for (const Case& c : cases) {
@@ -383,6 +385,7 @@ TEST_F(StaffPaper, NoRowPaperAfterAnEarlierDocument)
         EXPECT_EQ(blockParaStyle(first), 1);
         EXPECT_TRUE(tables().empty());
         EXPECT_TRUE(window->myRVE->rve->IsReadOnly());
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr) << c.key;
         EXPECT_EQ(title(), "") << c.key;
     }
 }
@@ -424,12 +427,13 @@ TEST_F(StaffPaper, PhotoCases)
             EXPECT_EQ(sizes[0], QSize(120, 160));
             const QTextBlock block = cellBlock(t, 0, 5);
             for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
-                if (it.fragment().charFormat().isImageFormat())
+                if (it.fragment().charFormat().isImageFormat()) {
                     EXPECT_EQ(it.fragment().charFormat().property(RVProperty::ItemName).toString(), "Photo");
+                }
             }
         }
     }
-    // Without the photo no photo query and no photo column width.
+    // Without the photo no photo query.
     build("T01", true, false);
     EXPECT_TRUE(sqlWith("Info_Staff_Photo").empty());
     EXPECT_TRUE(cellPictures(tables()[0], 0, 5).empty());
@@ -500,6 +504,14 @@ TEST_F(StaffPaper, CareerResearchAndTrainingRows)
     EXPECT_FALSE(cellText(t[1], 2, 3).contains(u8("分）"))) << cellText(t[1], 2, 3).toStdString();
     EXPECT_TRUE(cellText(t[1], 1, 1).startsWith(u8("示范市田径锦标赛【")));
     EXPECT_EQ(span(t[1], 0, 0), "1x3");
+
+    // A registered judge without duties: the header and one empty row.
+    build("S0003_4803");
+    t = tables();
+    ASSERT_EQ(t[1]->columns(), 4);
+    EXPECT_EQ(grid(t[1]), (std::vector<QStringList>{{u8("执裁经历"), u8("赛事"), u8("时间"), u8("岗位")},
+                                                    {u8("–"), "", "", ""}}));
+    EXPECT_EQ(paragraphs().value(1), u8("注册单位：示范市第一中学      注册项目：田径 "));
 }
 
 TEST_F(StaffPaper, ContinuationPageAndClosing)
@@ -547,6 +559,7 @@ TEST_F(StaffPaper, ContinuationPageAndClosing)
     EXPECT_EQ(blockParaStyle(closing), 2);
     EXPECT_EQ(last.text(), "");
     TRVE_Frame& f = *window->myRVE;
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     EXPECT_TRUE(f.rve->IsReadOnly());
     EXPECT_EQ(f.rve->textCursor().position(), 0);
     EXPECT_FALSE(f.rve->textCursor().hasSelection());
