@@ -54,7 +54,13 @@ QString StaffPaperFill(const char* pattern, const std::function<QString(const QS
 
 // Which title row applies: by staff type and, for coaches and judges, by
 // the registration level and the school.
-enum StaffPaperTitleCase { StaffPaperAny, StaffPaperDataSchool, StaffPaperDataNoSchool, StaffPaperData, StaffPaperEnrolled };
+enum StaffPaperTitleCase {
+    StaffPaperAny,
+    StaffPaperDataSchool,    // level below 2, with a school
+    StaffPaperDataNoSchool,  // level below 2, without
+    StaffPaperData,          // level below 2
+    StaffPaperEnrolled,      // level 2 or more
+};
 
 struct StaffPaperTitleRow {
     int Type;  // -1: any other type
@@ -259,7 +265,9 @@ void StaffPaperTableLook(TRVTableItemInfo& table)
             table.Cell(r, c).Clear();
             table.Cell(r, c).VAlign = rvcMiddle;
         }
-    table.Cell(0, 0).BestWidth = 80;
+    // 80 pixels of text, as the five-character labels need; Qt's column
+    // width holds the cell margins too.
+    table.Cell(0, 0).BestWidth = 80 + 2 * table.CellPadding;
 }
 
 void StaffPaperLabel(TRVTableItemInfo& table, int row, int col, const QString& text)
@@ -303,7 +311,8 @@ void TReportForm::BuildStaffPaper(const QString& orgId, const QString& staffKey,
     const QString joins = QStringLiteral(
         " from Info_Staff a left outer join Info_Org f on a.OrgID=f.OrgID left outer join Info_School e on "
         "a.OrgID=e.OrgID and a.OrgSchoolID=e.SchoolID");
-    const QString where = QStringLiteral(" where a.OrgID=%1 and a.StaffID=%2").arg(StaffPaperQ(orgId), StaffPaperQ(staffId));
+    const QString where =
+        QStringLiteral(" where a.OrgID=%1 and a.StaffID=%2").arg(StaffPaperQ(orgId), StaffPaperQ(staffId));
     const JsonValue* staff = nullptr;
     // A judge id that is no number finds no registration: no query.
     const bool judgeIdValid = judgeId.isEmpty() || TInterfaceFunc::IsSqlNumber(judgeId);
