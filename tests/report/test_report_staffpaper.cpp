@@ -584,6 +584,8 @@ TEST_F(StaffPaper, ContinuationPageAndClosing)
     EXPECT_EQ(look.border(), 1);
     EXPECT_EQ(look.borderStyle(), QTextFrameFormat::BorderStyle_Outset);
     EXPECT_EQ(look.headerRowCount(), 0);
+    EXPECT_EQ(look.background().color(), QColor(Qt::white));
+    EXPECT_EQ(look.borderBrush().color(), QColor(Qt::black));
     EXPECT_EQ(personal->cellAt(1, 1).format().toTableCellFormat().topBorderStyle(), QTextFrameFormat::BorderStyle_Inset);
 }
 
@@ -650,4 +652,31 @@ TEST_F(StaffPaper, PhotoDisplaySizeEverywhere)
     ASSERT_NE(extent, nullptr);
     EXPECT_EQ(extent->attr("cx"), QString::number(120 * 9525));
     EXPECT_EQ(extent->attr("cy"), QString::number(160 * 9525));
+}
+
+// Queries without an answer: the staff query gives the no-row paper; the
+// photo, career, research and training queries count as zero rows.
+TEST_F(StaffPaper, QueriesWithoutAnswer)
+{
+    build("S0002");
+    server().answerSql(devserver::Role::Org, "from Info_Staff a", devserver::Reply::error(-1, "down"));
+    build("S0002");
+    EXPECT_EQ(paragraphs(), QStringList({u8("无此教练员数据 "), ""}));
+    EXPECT_EQ(title(), "");
+    server().clearScript();
+
+    for (const char* table : {"from Info_Staff_Photo", "from Info_Staff_Resume", "from Info_Staff_Publish",
+                              "from Info_Staff_Training"})
+        server().answerSql(devserver::Role::Org, table, devserver::Reply::error(-1, "down"));
+    build("S0002");
+    const auto t = tables();
+    ASSERT_EQ(t.size(), 5u);
+    EXPECT_TRUE(cellPictures(t[0], 0, 5).empty());
+    EXPECT_EQ(cellText(t[0], 0, 5), "");
+    EXPECT_EQ(t[1]->rows(), 2);
+    EXPECT_EQ(span(t[1], 0, 0), "1x2");
+    EXPECT_EQ(cellText(t[2], 0, 1), "\r");
+    EXPECT_EQ(t[3]->rows(), 2);
+    EXPECT_EQ(title(), u8("示范市体育局体育教练员注册登记表-李教练"));
+    EXPECT_TRUE(window->myRVE->rve->IsReadOnly());
 }
