@@ -90,3 +90,104 @@ TEST_F(PersonalExports, LogCodesOutsideTheTableNameTheirCodeInTheWindowOnly)
     EXPECT_TRUE(pdfText().contains("传入的报表类别未定义！"));
     EXPECT_FALSE(pdfText().contains("407-"));
 }
+
+// Every code of the table in both exports: each reaches its builder, told
+// apart by the document title, and the file is named by it.
+TEST_F(PersonalExports, EveryCodeReachesItsBuilderInBothExports)
+{
+    const QString athlete = "_注册单位_示范县体育局_注册项目_游泳_运动员_李明一_";
+    const QString records = "_注册单位_示范市体育运动学校_注册项目_田径_运动员_张华一_";
+    const QString coach = "_注册单位_示范市体育运动学校_注册项目_田径_教练员_周教练_";
+    const QString user = "_类别_审核管理用户_单位_示范市体育局_姓名_王建国_";
+    struct Row {
+        int code;
+        const char* person;
+        QString title;
+    } rows[] = {
+        {160, "A00001", "示范市体育局青少年运动员注册登记表-李明一"},
+        {161, "A00001", "示范市体育局青少年运动员个人注册档案" + athlete},
+        {162, "A00012", "示范市体育局青少年运动员年度赛事参赛报名记录" + records},
+        {163, "A00012", "示范市体育局青少年运动员年度赛事参赛成绩汇总" + records},
+        {164, "A00001", "示范市体育局青少年运动员个人注册档案" + athlete},
+        {201, "S0201", "示范市体育局体育教练员资料表-孙教练"},
+        {202, "S0201", "示范市体育局教练员个人注册档案_注册单位_示范市第一中学_注册项目_篮球_教练员_孙教练_"},
+        {203, "S0101", "示范市体育局教练员带训运动员名单" + coach},
+        {204, "S0101", "示范市体育局教练员带训运动员参赛成绩清单" + coach},
+        {301, "S0301_4801", "示范市体育局裁判员注册登记表-罗裁判"},
+        {302, "S0003_2024", "示范市体育局裁判员个人注册档案_注册单位_示范市第一中学_注册项目_游泳_裁判员_张裁判_"},
+        {330, "S0301", "示范市体育局裁判员执裁简历清单_注册单位_示范市第一中学_注册项目_田径_裁判员_罗裁判_个人积分_18.00_"},
+        {401, "S0001", "示范市体育局用户资料档案" + user},
+        {402, "S0001", "示范市体育局用户操作流水" + user},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.code);
+        person(false, r.code, r.person);
+        EXPECT_EQ(window()->myRVE->ReportTitle, r.title);
+        EXPECT_EQ(window()->lbTitle->text(), r.title);
+        person(true, r.code, r.person);
+        EXPECT_EQ(window()->myRVE->ReportTitle, r.title);
+        EXPECT_EQ(personalExportPath, window()->myRVE->WorkFolder + "/" + r.title + ".pdf");
+    }
+    // The full log shows the source address column; the plain one does not.
+    const auto headings = [] {
+        QStringList texts;
+        const auto tables = documentTables(window()->myRVE->rve->document());
+        for (int c = 0; !tables.empty() && c < tables.front()->columns(); ++c)
+            texts << cellText(tables.front(), 0, c);
+        return texts;
+    };
+    person(false, 164, "A00001");
+    EXPECT_TRUE(headings().contains("操作来源")) << headings().join(';').toStdString();
+    person(false, 161, "A00001");
+    EXPECT_FALSE(headings().contains("操作来源")) << headings().join(';').toStdString();
+}
+
+// Both exports give the builders the person text's first field, so an id
+// joined with more still finds its person in the exported file too.
+TEST_F(PersonalExports, ThePersonIsTheFirstFieldInBothExports)
+{
+    for (bool exported : {false, true}) {
+        SCOPED_TRACE(exported);
+        person(exported, 160, "A00001|X");
+        EXPECT_EQ(window()->myRVE->ReportTitle, "示范市体育局青少年运动员注册登记表-李明一");
+        bool quoted = false;
+        for (const std::string& sql : sqlSent())
+            quoted = quoted || QString::fromStdString(sql).contains("'A00001'");
+        EXPECT_TRUE(quoted);
+    }
+    // Above 2000 the workbook route.
+    person(true, 2402, "S0001");
+    EXPECT_EQ(personalExportPath, window()->myRVE->WorkFolder + "/示范市体育局用户操作流水"
+                                      "_类别_审核管理用户_单位_示范市体育局_姓名_王建国_.xlsx");
+}
+
+// The single-paper exports: their builder with its fixed values, as PDF.
+TEST_F(PersonalExports, SinglePaperExportsBuildTheirPaperAsPdf)
+{
+    using Export = void (*)(const char*, const char*);
+    struct Row {
+        const char* name;
+        Export fn;
+        const char* person;
+        QString title;
+    } rows[] = {
+        {"AthletePaper", &AthletePaper, "A00001", "示范市体育局青少年运动员注册登记表-李明一"},
+        // Without the enrolment the registered coach's paper is the data form.
+        {"CoachPaper", &CoachPaper, "S0201", "示范市体育局体育教练员资料表-孙教练"},
+        {"CoachPaper_Enroll", &CoachPaper_Enroll, "S0201", "示范市体育局体育教练员注册登记表-孙教练"},
+        {"AthleteLog", &AthleteLog, "A00001", "示范市体育局青少年运动员个人注册档案_注册单位_示范县体育局_注册项目_游泳_运动员_李明一_"},
+        {"CoachLog", &CoachLog, "S0201", "示范市体育局教练员个人注册档案_注册单位_示范市第一中学_注册项目_篮球_教练员_孙教练_"},
+        {"JudgeLog", &JudgeLog, "S0003_2024", "示范市体育局裁判员个人注册档案_注册单位_示范市第一中学_注册项目_游泳_裁判员_张裁判_"},
+        {"UserLog", &UserLog, "S0001", "示范市体育局用户操作流水_类别_审核管理用户_单位_示范市体育局_姓名_王建国_"},
+    };
+    runSql("update Info_Staff set EnrollStatus = 4 where OrgID = 'DEMO01' and StaffID = 'S0201';");
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        server().clearRequests();
+        personalExportPath.clear();
+        r.fn(AnsiText("DEMO01"), AnsiText(r.person));
+        EXPECT_EQ(window()->myRVE->ReportTitle, r.title);
+        EXPECT_EQ(personalExportPath, window()->myRVE->WorkFolder + "/" + r.title + ".pdf");
+        EXPECT_FALSE(window()->isVisible());
+    }
+}
