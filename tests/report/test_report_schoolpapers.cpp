@@ -10,6 +10,7 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QDir>
 #include <QFileInfo>
 #include <QPdfDocument>
 #include <QStringEncoder>
@@ -123,7 +124,7 @@ protected:
     }
 };
 
-const QString kRegisterFieldList = QStringLiteral(
+const QString kSchoolPaperFieldList = QStringLiteral(
     "fglid;fxm;fxb;foldxm;fSG;fTZ;fQG;fcsly;fcxsj;fGL;fdbdw;fcsxm;fCSDD;fCZSHDD;fSFZ;fZCH;fZCSJ;fSJZCH;fSJZCSJ;fZJZCH;"
     "fZJZCSJ;fYTXMC;fYJLXM;fYRXSJ;fXTXMC;fXJLXM;fXRXSJ;fXJDAH;fBKDD;fSFSWHJ;fJZKSSJ;fFKBCS;fFKBH;fJZXM;fJZDH;fJZSJ;"
     "fJZDW;fJTDZ;fSFYXD;fSFSTX;fBZ;fSZBJ;fXYJFDW;sportlevel;schoolstatus");
@@ -136,7 +137,7 @@ struct SchoolPaperExpectedCell {
     int colSpan, rowSpan;
 };
 
-void expectGridCells(QTextTable* t, const std::vector<SchoolPaperExpectedCell>& cells)
+void schoolPaperGridCells(QTextTable* t, const std::vector<SchoolPaperExpectedCell>& cells)
 {
     for (const SchoolPaperExpectedCell& c : cells) {
         const QTextTableCell cell = t->cellAt(c.row, c.col);
@@ -151,7 +152,7 @@ void expectGridCells(QTextTable* t, const std::vector<SchoolPaperExpectedCell>& 
 }
 
 // The paper's column widths as the page shares them: in the units of the given total.
-std::vector<int> columnShares(QTextTable* t, int total)
+std::vector<int> schoolPaperColumnShares(QTextTable* t, int total)
 {
     std::vector<int> out;
     for (const QTextLength& l : t->format().columnWidthConstraints())
@@ -168,11 +169,11 @@ TEST_F(SchoolPapers, ProfileQueryHeadingGridAndPhoto)
     const auto sent = server().requests("APP_Open_Sql");
     ASSERT_GE(sent.size(), 2u);
     EXPECT_EQ(QString::fromStdString(sent[0].value("titles")),
-              (kRegisterFieldList + ";fhm;fqfjg;fyxqx;fzz;GroupName;ClassName;SchoolName;fromUnit;fromUnitMaster;"
+              (kSchoolPaperFieldList + ";fhm;fqfjg;fyxqx;fzz;GroupName;ClassName;SchoolName;fromUnit;fromUnitMaster;"
                                     "FromCounty;leaveschoolDate;whyleaveschool;BoardFee;Dorm;SchoolID")
                   .toLower());
     QString select;
-    for (const QString& f : kRegisterFieldList.split(';'))
+    for (const QString& f : kSchoolPaperFieldList.split(';'))
         select += "a." + f + ",";
     EXPECT_EQ(sent[0].sqlText,
               ("select " + select
@@ -204,7 +205,7 @@ TEST_F(SchoolPapers, ProfileQueryHeadingGridAndPhoto)
     QTextTable* grid = t[0];
     ASSERT_EQ(grid->rows(), 18);
     ASSERT_EQ(grid->columns(), 7);
-    expectGridCells(
+    schoolPaperGridCells(
         grid,
         {{0, 0, "姓名", 1, 1, 1},          {0, 1, "孙 小明", 0, 1, 1},        {0, 2, "曾用名", 1, 1, 1},
          {0, 3, "foldxm_v", 0, 1, 1},     {0, 4, "性别", 1, 1, 1},         {0, 5, "fxb_v", 0, 1, 1},
@@ -239,7 +240,7 @@ TEST_F(SchoolPapers, ProfileQueryHeadingGridAndPhoto)
     for (QTextBlock::iterator it = photo.begin(); !it.atEnd(); ++it)
         named = named || it.fragment().charFormat().property(RVProperty::ItemName).toString() == "fxp";
     EXPECT_TRUE(named);
-    EXPECT_EQ(columnShares(grid, 600), (std::vector<int>{90, 80, 80, 80, 90, 80, 100}));
+    EXPECT_EQ(schoolPaperColumnShares(grid, 600), (std::vector<int>{90, 80, 80, 80, 90, 80, 100}));
     EXPECT_EQ(grid->cellAt(3, 6).row(), 0);  // row 3's last cell is the photo's
 
     // Closing line, decorations on, read-only, caret at the start.
@@ -404,7 +405,7 @@ TEST_F(SchoolPapers, ProfileWithoutPhotoAppendedAndNotFound)
     window->BuildAthleteSchoolPaper("SPT01", "SP'01", false, false, false);
     EXPECT_TRUE(sqlWith("tbAthlete_Attachment").empty());
     QTextTable* grid = tables().at(0);
-    EXPECT_EQ(columnShares(grid, 580), (std::vector<int>{90, 80, 80, 80, 90, 80, 80}));
+    EXPECT_EQ(schoolPaperColumnShares(grid, 580), (std::vector<int>{90, 80, 80, 80, 90, 80, 80}));
     EXPECT_TRUE(cellPictures(grid, 0, 6).empty());
     EXPECT_EQ(grid->cellAt(0, 6).rowSpan(), 4);
 
@@ -442,7 +443,7 @@ TEST_F(SchoolPapers, ProfileUndecodablePhotoLeavesTheCellEmpty)
         window->BuildAthleteSchoolPaper("SPT01", "SP'01", true, false, true);
         QTextTable* grid = tables().at(0);
         EXPECT_TRUE(cellPictures(grid, 0, 6).empty()) << text;
-        EXPECT_EQ(columnShares(grid, 600).back(), 100) << text;
+        EXPECT_EQ(schoolPaperColumnShares(grid, 600).back(), 100) << text;
         EXPECT_EQ(cellText(grid, 17, 5), "whyleaveschool_v") << text;
     }
 }
@@ -454,11 +455,11 @@ TEST_F(SchoolPapers, ApplicationQueryGridAndHeadings)
     const auto sent = server().requests("APP_Open_Sql");
     ASSERT_GE(sent.size(), 2u);
     EXPECT_EQ(QString::fromStdString(sent[0].value("titles")),
-              (kRegisterFieldList + ";fhm;fqfjg;fyxqx;fzz;GroupName;ClassName;AdminMode;SchoolName;fromUnit;"
+              (kSchoolPaperFieldList + ";fhm;fqfjg;fyxqx;fzz;GroupName;ClassName;AdminMode;SchoolName;fromUnit;"
                                     "fromUnitMaster;FromCounty;leaveschoolDate;whyleaveschool;ApproveStatus;CultureResult")
                   .toLower());
     QString select;
-    for (const QString& f : kRegisterFieldList.split(';'))
+    for (const QString& f : kSchoolPaperFieldList.split(';'))
         select += "a." + f + ",";
     EXPECT_EQ(sent[0].sqlText,
               ("select " + select
@@ -480,7 +481,7 @@ TEST_F(SchoolPapers, ApplicationQueryGridAndHeadings)
     ASSERT_EQ(grid->columns(), 7);
     const QString sign = "签名：           年    月    日";
     const std::string s = sign.toStdString();
-    expectGridCells(
+    schoolPaperGridCells(
         grid,
         {{0, 0, "姓名", 1, 1, 1},         {0, 1, "孙 小明", 0, 1, 1},      {0, 2, "曾用名", 1, 1, 1},
          {0, 3, "foldxm_v", 0, 1, 1},    {0, 4, "性别", 1, 1, 1},        {0, 5, "fxb_v", 0, 1, 1},
@@ -513,7 +514,7 @@ TEST_F(SchoolPapers, ApplicationQueryGridAndHeadings)
          {18, 0, "校领导\r意见", 1, 1, 1},    {18, 1, "\r签名：           年    月    日", 1, 6, 1}});
     EXPECT_EQ(grid->cellAt(0, 6).rowSpan(), 4);
     EXPECT_EQ(cellPictures(grid, 0, 6), (std::vector<QSize>{QSize(120, 160)}));
-    EXPECT_EQ(columnShares(grid, 590), (std::vector<int>{90, 80, 80, 80, 80, 80, 100}));
+    EXPECT_EQ(schoolPaperColumnShares(grid, 590), (std::vector<int>{90, 80, 80, 80, 80, 80, 100}));
     // Rows 11 and 12 have no merges; the signature lines stand right-aligned.
     for (int c = 0; c < 7; ++c) {
         EXPECT_EQ(grid->cellAt(11, c).columnSpan(), 1);
@@ -532,7 +533,7 @@ TEST_F(SchoolPapers, ApplicationQueryGridAndHeadings)
     server().clearRequests();
     window->BuildAthleteApprovePaper("SPT01", "SP'01", false, false, true);
     EXPECT_TRUE(sqlWith("tbAthlete_Attachment").empty());
-    EXPECT_EQ(columnShares(tables().at(0), 570), (std::vector<int>{90, 80, 80, 80, 80, 80, 80}));
+    EXPECT_EQ(schoolPaperColumnShares(tables().at(0), 570), (std::vector<int>{90, 80, 80, 80, 80, 80, 80}));
     EXPECT_TRUE(cellPictures(tables().at(0), 0, 6).empty());
 }
 
@@ -604,7 +605,7 @@ TEST_F(SchoolPapers, ApplicationAppendedTakesTheLastTitleAndNotFoundAddsNothing)
 }
 
 // The card's sections as stored: Base64 of each text's bytes.
-class MedicalCard : public SchoolPapers {
+class SchoolMedicalCard : public SchoolPapers {
 protected:
     static std::string b64(const QByteArray& bytes) { return bytes.toBase64().toStdString(); }
     static QByteArray gbk(const QString& text) { return QStringEncoder("GBK").encode(text); }
@@ -621,7 +622,7 @@ protected:
     QStringList sectionLines(QTextTable* t, int row) const { return cellText(t, row, 1).split('\r'); }
 };
 
-TEST_F(MedicalCard, RequestsHeadingParticularsAndSections)
+TEST_F(SchoolMedicalCard, RequestsHeadingParticularsAndSections)
 {
     addRecord("SP'01", "2024-03-12",
               {b64("\xEF\xBB\xBF" + QStringLiteral("主诉一").toUtf8()), b64(gbk("检查：无异常")),
@@ -673,7 +674,7 @@ TEST_F(MedicalCard, RequestsHeadingParticularsAndSections)
     ASSERT_EQ(card->columns(), 6);
     EXPECT_EQ(card->format().border(), 2);
     EXPECT_EQ(card->format().cellPadding(), 3);
-    expectGridCells(card, {{0, 0, "姓名", 1, 1, 1},   {0, 1, "孙 小明", 1, 1, 1},   {0, 2, "性别", 1, 1, 1},
+    schoolPaperGridCells(card, {{0, 0, "姓名", 1, 1, 1},   {0, 1, "孙 小明", 1, 1, 1},   {0, 2, "性别", 1, 1, 1},
                            {0, 3, "fxb_v", 1, 1, 1}, {0, 4, "生日", 1, 1, 1},     {0, 5, "fcsly_v", 1, 1, 1},
                            {1, 0, "项目", 1, 1, 1},   {1, 1, "fcsxm_v", 1, 1, 1}, {1, 2, "从训时间", 1, 1, 1},
                            {1, 3, "fcxsj_v", 1, 1, 1}, {1, 4, "籍贯", 1, 1, 1},   {1, 5, "fQG_v", 1, 1, 1},
@@ -700,7 +701,7 @@ TEST_F(MedicalCard, RequestsHeadingParticularsAndSections)
     expectNoWholeRowOrPass();
 }
 
-TEST_F(MedicalCard, LineEndsAndFailedRequests)
+TEST_F(SchoolMedicalCard, LineEndsAndFailedRequests)
 {
     // CR alone and LF alone end lines too; a final line break adds no empty line.
     addRecord("SP'01", "D1", {b64(gbk("x\ry\nz\r\n")), b64(gbk("\r\n"))});
@@ -724,7 +725,7 @@ TEST_F(MedicalCard, LineEndsAndFailedRequests)
     EXPECT_EQ(window->myRVE->ReportTitle, "运动员医疗记录卡-孙_小明-");
 }
 
-TEST_F(MedicalCard, ThreeCardsAppendedThenANewPaperGetsItsPageTextsBack)
+TEST_F(SchoolMedicalCard, ThreeCardsAppendedThenANewPaperGetsItsPageTextsBack)
 {
     addRecord("SP'01", "D1", {b64(gbk("一"))});
     addRecord("SP'01", "D2", {b64(gbk("二"))});
@@ -770,7 +771,20 @@ TEST_F(MedicalCard, ThreeCardsAppendedThenANewPaperGetsItsPageTextsBack)
     EXPECT_TRUE(decorated());
 }
 
-TEST_F(MedicalCard, NotFoundInANewDocumentGivesTheFailureLine)
+TEST_F(SchoolMedicalCard, ANameWithSlashesExportsIntoTheReportFolder)
+{
+    runSql("update tbAthlete_Info set fXM = 'a/../b' where OrgID = 'SPT01' and fGlid = 'SP''01';");
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    window->myRVE->WorkFolder = folder.path();
+    window->BuildMedicalCard("SPT01", "SP'01", "2024/01/01", true);
+    EXPECT_EQ(window->myRVE->ReportTitle, "运动员医疗记录卡-a..b-20240101");
+    window->myRVE->ExportPdfFile();
+    ASSERT_EQ(window->myRVE->ExportStatus, 9);
+    EXPECT_EQ(QFileInfo(window->myRVE->ResultFilePath).absolutePath(), QDir(folder.path()).absolutePath());
+}
+
+TEST_F(SchoolMedicalCard, NotFoundInANewDocumentGivesTheFailureLine)
 {
     window->BuildAthleteSchoolPaper("SPT01", "SP'01", false, false, true);
     window->BuildMedicalCard("SPT01", "NOBODY", "2024-01-01", true);
