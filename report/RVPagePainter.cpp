@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 namespace {
@@ -731,7 +732,21 @@ void TRVPagePainter::AddTable(const QTextDocument& source, QTextTable* table)
         // The rows that fit in what is left of the page, by the tops of the
         // rows after them.
         auto layout = doc->documentLayout();
-        auto rowTop = [&](int row) { return layout->blockBoundingRect(piece->cellAt(row, 0).firstCursorPosition().block()).top(); };
+        // A row's top by the cells that start in it: a vertically centred
+        // cell's text stands below the row's top, and a cell spanning from
+        // above starts in an earlier row.
+        auto rowTop = [&](int row) {
+            double top = std::numeric_limits<double>::max();
+            for (int c = 0; c < cols;) {
+                const QTextTableCell cell = piece->cellAt(row, c);
+                if (cell.row() == row)
+                    top = std::min(top, layout->blockBoundingRect(cell.firstCursorPosition().block()).top());
+                c = std::max(c + 1, cell.column() + cell.columnSpan());
+            }
+            return top != std::numeric_limits<double>::max()
+                       ? top
+                       : layout->blockBoundingRect(piece->cellAt(row, 0).firstCursorPosition().block()).top();
+        };
         const double padding = format.cellPadding() + format.border();
         const double room = (Y > 0 ? Body.height() - Y : Body.height());
         int fit = 0;

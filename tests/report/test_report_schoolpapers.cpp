@@ -795,6 +795,37 @@ TEST_F(SchoolMedicalCard, NotFoundInANewDocumentGivesTheFailureLine)
     EXPECT_TRUE(window->myRVE->rve->IsReadOnly());
 }
 
+// A history long enough for a second page: every row, centred in a row made
+// taller by a two-line cell, stands whole on one page.
+TEST_F(SchoolPapers, LongHistoryRowsAreNotCutAtThePageEnd)
+{
+    for (int i = 0; i < 24; ++i) {
+        const std::string n = std::to_string(100 + i);
+        runSql("insert into tbAthlete_Resume (OrgID, SchoolID, athleteID, StartTime, EndTime, TrainingEvent, "
+               "TrainingPlace, TrainingUnit, TeacherName) values ('SPT01', 'SPS01', 'SP''01', 'S" + n + "', 'E" + n
+               + "', '田径', '" + n + "号示范市体育运动学校训练场', 'U" + n + "', 'T" + n + "');");
+    }
+    window->BuildAthleteSchoolPaper("SPT01", "SP'01", false, false, true);
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    window->myRVE->WorkFolder = folder.path();
+    window->myRVE->ExportPdfFile();
+    ASSERT_EQ(window->myRVE->ExportStatus, 9);
+    QPdfDocument pdf;
+    ASSERT_EQ(pdf.load(window->myRVE->ResultFilePath), QPdfDocument::Error::None);
+    ASSERT_GE(pdf.pageCount(), 2);
+    std::vector<QString> pages;
+    for (int p = 0; p < pdf.pageCount(); ++p)
+        pages.push_back(pdf.getAllText(p).text().remove('\r').remove('\n').remove(' '));
+    for (int i = 0; i < 24; ++i) {
+        const QString n = QString::number(100 + i);
+        int seen = 0;
+        for (const QString& page : pages)
+            seen += page.contains("S" + n) || page.contains(n + "号") ? 1 : 0;
+        EXPECT_EQ(seen, 1) << i;
+    }
+}
+
 // The demo's own papers: the seeded athletes of DEMO01 and the seeded
 // medical record, each written as a PDF and read back.
 TEST_F(SchoolPapers, DemoPapersExportAsPdf)
