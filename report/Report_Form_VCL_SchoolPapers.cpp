@@ -163,7 +163,9 @@ void SchoolPaperPhoto(TRVE_Frame& frame, TRVTableItemInfo& table, const QString&
     const QImage picture = TRVE_Frame::DecodeStoredPhoto(text);
     if (picture.isNull())
         return;
-    table.Cell(0, 6).AddPicture(QStringLiteral("fxp"), picture, 1, QSize(120, 160));
+    // Single line spacing ("Center_100"): at 150 % the photo's line would be
+    // half again as tall as the photo and stretch the rows beside it.
+    table.Cell(0, 6).AddPicture(QStringLiteral("fxp"), picture, 4, QSize(120, 160));
 }
 
 int SchoolPaperCount(TRVE_Frame& frame, const QString& sql)
