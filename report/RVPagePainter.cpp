@@ -732,20 +732,25 @@ void TRVPagePainter::AddTable(const QTextDocument& source, QTextTable* table)
         // The rows that fit in what is left of the page, by the tops of the
         // rows after them.
         auto layout = doc->documentLayout();
-        // A row's top by the cells that start in it: a vertically centred
-        // cell's text stands below the row's top, and a cell spanning from
-        // above starts in an earlier row.
+        // A row's top by its first cell's first block; in a row whose cells
+        // are all centred (or bottom-aligned) by the least of the cells that
+        // start in it, as a short centred cell's text stands below the row's top.
+        auto blockTop = [&](const QTextTableCell& cell) {
+            return layout->blockBoundingRect(cell.firstCursorPosition().block()).top();
+        };
         auto rowTop = [&](int row) {
-            double top = std::numeric_limits<double>::max();
+            const double first = blockTop(piece->cellAt(row, 0));
+            double least = std::numeric_limits<double>::max();
             for (int c = 0; c < cols;) {
                 const QTextTableCell cell = piece->cellAt(row, c);
-                if (cell.row() == row)
-                    top = std::min(top, layout->blockBoundingRect(cell.firstCursorPosition().block()).top());
+                if (cell.row() == row) {
+                    if (cell.format().toTableCellFormat().verticalAlignment() == QTextCharFormat::AlignTop)
+                        return first;
+                    least = std::min(least, blockTop(cell));
+                }
                 c = std::max(c + 1, cell.column() + cell.columnSpan());
             }
-            return top != std::numeric_limits<double>::max()
-                       ? top
-                       : layout->blockBoundingRect(piece->cellAt(row, 0).firstCursorPosition().block()).top();
+            return least != std::numeric_limits<double>::max() ? least : first;
         };
         const double padding = format.cellPadding() + format.border();
         const double room = (Y > 0 ? Body.height() - Y : Body.height());
