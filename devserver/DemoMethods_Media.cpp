@@ -344,14 +344,25 @@ void registerMediaMethods(Server& server)
     });
     // The stand-in never runs the client's condition text: it only reads the
     // athlete and date literals out of it.
-    server.handle(Role::Org, "Interface_Image_Func", [](const RecordedRequest& req) {
+    // A section saved in the run comes first, else the seeded record's column.
+    server.handle(Role::Org, "Interface_Image_Func", [&server](const RecordedRequest& req) {
         static const std::map<std::string, std::string> pages = {
             {"Described", "1"}, {"Checked", "2"}, {"Special", "3"}, {"Physiological", "4"}, {"Diagnose", "5"}, {"Adviced", "6"}};
         const auto page = pages.find(req.value("imagefield"));
         if (req.value("tablename") != "tbAthlete_Medical" || page == pages.end())
             return Reply::error(-1, "不支持的图片字段！");
-        return rowsOf({{"photo", mediaStore().get("medical/" + literalAfter(req.value("addon"), "AthleteID=") + "/" +
-                                                  literalAfter(req.value("addon"), "TrainingDate=") + "/" + page->second)}});
+        const std::string athlete = literalAfter(req.value("addon"), "AthleteID=");
+        const std::string date = literalAfter(req.value("addon"), "TrainingDate=");
+        std::string section = mediaStore().get("medical/" + athlete + "/" + date + "/" + page->second);
+        const std::string& db = server.config().sqliteDatabase;
+        if (section.empty() && !db.empty()) {
+            // The column name comes from the fixed table above, never from the request.
+            const auto rows = demoQuery(db, "select ifnull(" + page->first + ", '') as Section from tbAthlete_Medical "
+                                            "where AthleteID = ?1 and TrainingDate = ?2", {athlete, date});
+            if (!rows.empty())
+                section = rows.front().at("Section");
+        }
+        return rowsOf({{"photo", section}});
     });
     for (const Role role : {Role::Org, Role::Central}) {
         server.handle(role, "Interface_Org_Para_Function", [role, &server](const RecordedRequest& req) {

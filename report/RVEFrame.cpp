@@ -300,6 +300,8 @@ void TRVE_Frame::NewReport()
     DetailsCellTexts.clear();
     HasTableRows = 0;
     ExportByButton = 0;
+    // A medical card switched the page texts off for its own document only.
+    NoPageDecoration = 0;
 }
 
 void TRVE_Frame::SetReportTitle(const QString& title)

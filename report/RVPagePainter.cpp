@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 namespace {
@@ -731,7 +732,26 @@ void TRVPagePainter::AddTable(const QTextDocument& source, QTextTable* table)
         // The rows that fit in what is left of the page, by the tops of the
         // rows after them.
         auto layout = doc->documentLayout();
-        auto rowTop = [&](int row) { return layout->blockBoundingRect(piece->cellAt(row, 0).firstCursorPosition().block()).top(); };
+        // A row's top by its first cell's first block; in a row whose cells
+        // are all centred (or bottom-aligned) by the least of the cells that
+        // start in it, as a short centred cell's text stands below the row's top.
+        auto blockTop = [&](const QTextTableCell& cell) {
+            return layout->blockBoundingRect(cell.firstCursorPosition().block()).top();
+        };
+        auto rowTop = [&](int row) {
+            const double first = blockTop(piece->cellAt(row, 0));
+            double least = std::numeric_limits<double>::max();
+            for (int c = 0; c < cols;) {
+                const QTextTableCell cell = piece->cellAt(row, c);
+                if (cell.row() == row) {
+                    if (cell.format().toTableCellFormat().verticalAlignment() == QTextCharFormat::AlignTop)
+                        return first;
+                    least = std::min(least, blockTop(cell));
+                }
+                c = std::max(c + 1, cell.column() + cell.columnSpan());
+            }
+            return least != std::numeric_limits<double>::max() ? least : first;
+        };
         const double padding = format.cellPadding() + format.border();
         const double room = (Y > 0 ? Body.height() - Y : Body.height());
         int fit = 0;

@@ -1125,3 +1125,73 @@ TEST_F(DevServerEntryReportTest, EntryCheckRefusesTheSwimmingEntriesOnly)
     EXPECT_EQ(text(refused, "Msg"), "报名规则检查未通过：游泳每个代表队每个小项限报2人，请核对报名数据！");
     EXPECT_EQ(text(call("entrycheck", "XX", "0"), "Msg"), "没有找到该项目！");
 }
+
+// The medical card's sections: a section saved in the run first, else the
+// seeded record's column; only the athlete and date literals are read out of
+// the condition, which never runs as SQL.
+class DevServerMedicalTest : public DevServerTest {
+protected:
+    void configure(devserver::Config& config) override
+    {
+        ASSERT_TRUE(dir.isValid());
+        const std::string database = dir.filePath(QStringLiteral("medical.db")).toStdString();
+        std::string error;
+        ASSERT_TRUE(devserver::Server::seedDatabase(database, R"(
+            create table tbAthlete_Medical (OrgID text, SchoolID text, AthleteID text, TrainingDate text,
+              Described text default '', Checked text default '', Special text default '', Physiological text,
+              Diagnose text default '', Adviced text default '');
+            insert into tbAthlete_Medical (OrgID, AthleteID, TrainingDate, Described, Checked, Physiological) values
+              ('O1', 'M''1', '2024-03-12', 'c2VlZA==', 'Y2hlY2s=', null);)", &error)) << error;
+        config.sqliteDatabase = database;
+    }
+    void SetUp() override
+    {
+        DevServerTest::SetUp();
+        devserver::registerDemoMethods(server());
+    }
+    JsonValue call(const std::string& method, std::initializer_list<std::pair<const char*, std::string>> pairs)
+    {
+        JsonValue request = JsonValue::object();
+        for (const auto& [key, value] : pairs)
+            request.add(std::string_view(key), JsonValue::string(std::string_view(value)));
+        return replyItem(post(server().port(Role::Org), std::string(kResultPath) + method, request.toJson(),
+                              "application/json"));
+    }
+    std::string section(const std::string& field, const std::string& addon)
+    {
+        const JsonValue item = call("Interface_Image_Func", {{"orgid", "O1"}, {"tablename", "tbAthlete_Medical"},
+                                                             {"imagefield", field}, {"addon", addon},
+                                                             {"otherfield", ""}, {"functitle", "getimage"}});
+        if (text(item, "Ret") != "0")
+            return "Ret " + text(item, "Ret");
+        const auto rows = JsonValue::parse(aesDecrypt(testKeys().aesKey, item.find("Data")->text()));
+        return rows && rows->isArray() && rows->size() ? rows->at(0).find("photo")->valueText() : "no row";
+    }
+    QTemporaryDir dir;
+};
+
+TEST_F(DevServerMedicalTest, SectionsComeFromTheRunOrTheSeededRecord)
+{
+    const std::string addon = " OrgID='O1'  and AthleteID='M''1'  and TrainingDate='2024-03-12' ";
+    EXPECT_EQ(section("Described", addon), "c2VlZA==");
+    EXPECT_EQ(section("Checked", addon), "Y2hlY2s=");
+    EXPECT_EQ(section("Physiological", addon), "");  // null
+    EXPECT_EQ(section("Adviced", addon), "");
+    EXPECT_EQ(section("Described", " OrgID='O1'  and AthleteID='M''1'  and TrainingDate='2024-03-13' "), "");
+    // A condition that would select every row as SQL selects none here.
+    EXPECT_EQ(section("Described", " OrgID='O1'  and AthleteID='x' or 1=1 --'  and TrainingDate='2024-03-12' "), "");
+    EXPECT_EQ(section("Details", addon), "Ret -1");
+    EXPECT_EQ(section("Described;drop table tbAthlete_Medical", addon), "Ret -1");
+
+    // Saved in the run, it comes first.
+    const devserver::Keys keys = testKeys();
+    const std::string t = nowText();
+    const std::string payload =
+        base64(R"({"functitle":"savemedical","athleteid":"M'1","testdate":"2024-03-12","page":"1"})");
+    const JsonValue saved = replyItem(post(server().port(Role::Org),
+                                           std::string(kResultPath) + "Interface_School_Athlete_Function/1.2.3.4|WIN32/" + t,
+                                           envelope(payload, hmacHex(keys.signKey, t + payload), "c2F2ZWQ=")));
+    ASSERT_EQ(text(saved, "Ret"), "0") << text(saved, "Msg");
+    EXPECT_EQ(section("Described", addon), "c2F2ZWQ=");
+    EXPECT_EQ(section("Checked", addon), "Y2hlY2s=");
+}
