@@ -25,8 +25,9 @@ alter table tbAthlete_Info add column fSFSTX integer default 0;
 alter table tbAthlete_Info add column fBZ text default '';
 alter table tbAthlete_Info add column fSZBJ text default '';
 
--- Identity-card rows read from the card reader; A00003 has none.
+-- Identity-card rows read from the card reader; A00005 has none.
 create table if not exists tbAthlete_Idcard (
+  OrgID text default 'DEMO01',
   fglid text,
   fhm text default '',
   fqfjg text default '',
@@ -39,8 +40,9 @@ insert into tbAthlete_Idcard (fglid, fhm, fqfjg, fyxqx, fzz) values
   ('A00004', '110101200901010004', '示范县公安局', '2023.01.15-2028.01.15', '示范县城关镇建设路66号');
 
 -- Attachments by page; page 0 is the photo as Base64 JPEG. A00002's text is
--- no picture, A00004 has "0" (no photo), A00003 no row.
+-- no picture, A00004 has "0" (no photo), A00005 no row.
 create table if not exists tbAthlete_Attachment (
+  OrgID text default 'DEMO01',
   fglid text,
   PageNo integer default 0,
   AttachmentPic text default ''

@@ -1,8 +1,6 @@
 -- Demo rows of the personal papers (records).
 -- The columns the trainee list and the result lists read.
 alter table tbAthlete_Info_School add column boneage text default '';
-alter table tbAthlete_Info_School add column FromCounty text default '';
-alter table tbAthlete_Info_School add column fromUnitMaster text default '';
 alter table IRS_Result_RankList add column GroupID text default '';
 alter table School_Result_Game add column id integer;
 alter table School_Result_Game add column eventname text default '';

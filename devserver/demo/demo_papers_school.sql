@@ -5,30 +5,6 @@
 -- one medical record.
 
 -- The register columns the papers show (duplicates of the athlete paper's, if it adds them).
-alter table tbAthlete_Info add column foldxm text default '';
-alter table tbAthlete_Info add column fSG text default '';
-alter table tbAthlete_Info add column fTZ text default '';
-alter table tbAthlete_Info add column fQG text default '';
-alter table tbAthlete_Info add column fcxsj text default '';
-alter table tbAthlete_Info add column fCSDD text default '';
-alter table tbAthlete_Info add column fCZSHDD text default '';
-alter table tbAthlete_Info add column fSJZCH text default '';
-alter table tbAthlete_Info add column fSJZCSJ text default '';
-alter table tbAthlete_Info add column fZJZCSJ text default '';
-alter table tbAthlete_Info add column fYTXMC text default '';
-alter table tbAthlete_Info add column fYJLXM text default '';
-alter table tbAthlete_Info add column fYRXSJ text default '';
-alter table tbAthlete_Info add column fXJLXM text default '';
-alter table tbAthlete_Info add column fXRXSJ text default '';
-alter table tbAthlete_Info add column fXJDAH text default '';
-alter table tbAthlete_Info add column fJZKSSJ text default '';
-alter table tbAthlete_Info add column fFKBCS text default '';
-alter table tbAthlete_Info add column fFKBH text default '';
-alter table tbAthlete_Info add column fJZDW text default '';
-alter table tbAthlete_Info add column fJTDZ text default '';
-alter table tbAthlete_Info add column fSFSTX text default '';
-alter table tbAthlete_Info add column fBZ text default '';
-alter table tbAthlete_Info add column fSZBJ text default '';
 alter table tbAthlete_Info add column sportlevel text default '';
 update tbAthlete_Info set fSG = '1' || (60 + cast(substr(fGlid, 2) as integer) % 30), fTZ = (45 + cast(substr(fGlid, 2) as integer) % 20),
   fQG = '示范省示范市', fcxsj = '2021-09-01', fCSDD = '示范市人民医院', fzch = 'SJ' || substr(fGlid, 2), fzcsj = '2022-03-15',

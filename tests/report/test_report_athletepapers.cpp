@@ -299,7 +299,7 @@ TEST_F(AthletePaper, SeededPhotoAndIdentityCases)
     } cases[] = {
         {"A00001", "李明一", true, "110101200601010001"},
         {"A00002", "张明一", false, "110101200701010002"},  // not a picture
-        {"A00003", "刘明一", false, ""},                    // no photo row, no identity card
+        {"A00005", "杨明一", false, ""},                    // no photo row, no identity card
         {"A00004", "陈明一", false, "110101200901010004"},  // "0"
     };
     for (const Case& c : cases) {
