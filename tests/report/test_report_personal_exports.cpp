@@ -109,6 +109,8 @@ TEST_F(PersonalExports, EveryCodeReachesItsBuilderInBothExports)
         {162, "A00012", "示范市体育局青少年运动员年度赛事参赛报名记录" + records},
         {163, "A00012", "示范市体育局青少年运动员年度赛事参赛成绩汇总" + records},
         {164, "A00001", "示范市体育局青少年运动员个人注册档案" + athlete},
+        {165, "A00003", "示范市体育运动学校青少年运动员资料表-刘明一"},
+        {166, "A00003", "示范市体育运动学校运动员进队_离队申请表-刘明一"},
         {201, "S0201", "示范市体育局体育教练员资料表-孙教练"},
         {202, "S0201", "示范市体育局教练员个人注册档案_注册单位_示范市第一中学_注册项目_篮球_教练员_孙教练_"},
         {203, "S0101", "示范市体育局教练员带训运动员名单" + coach},
@@ -172,6 +174,8 @@ TEST_F(PersonalExports, SinglePaperExportsBuildTheirPaperAsPdf)
         QString title;
     } rows[] = {
         {"AthletePaper", &AthletePaper, "A00001", "示范市体育局青少年运动员注册登记表-李明一"},
+        {"AthletePaper_School", &AthletePaper_School, "A00003", "示范市体育运动学校青少年运动员资料表-刘明一"},
+        {"AthletePaper_School_Approve", &AthletePaper_School_Approve, "A00003", "示范市体育运动学校运动员进队_离队申请表-刘明一"},
         // Without the enrolment the registered coach's paper is the data form.
         {"CoachPaper", &CoachPaper, "S0201", "示范市体育局体育教练员资料表-孙教练"},
         {"CoachPaper_Enroll", &CoachPaper_Enroll, "S0201", "示范市体育局体育教练员注册登记表-孙教练"},
@@ -189,5 +193,26 @@ TEST_F(PersonalExports, SinglePaperExportsBuildTheirPaperAsPdf)
         EXPECT_EQ(window()->myRVE->ReportTitle, r.title);
         EXPECT_EQ(personalExportPath, window()->myRVE->WorkFolder + "/" + r.title + ".pdf");
         EXPECT_FALSE(window()->isVisible());
+    }
+}
+
+// The medical record card is the window's: the person text's second field is
+// the date, and the card asks for its sections with the identity the host
+// set last, applied to the window again.
+TEST_F(PersonalExports, TheWindowsMedicalCardTakesTheDateAndTheStoredIdentity)
+{
+    ReportSetUserID(AnsiText("DEMO01"), AnsiText("13800000002"), AnsiText("S0002"), AnsiText("F0002"));
+    // Whatever the window was given since, the export applies the stored one.
+    window()->SetUserIdentity("DEMO01", "13800000009", "S0009", "F0009");
+    person(false, 195, "A00012|2024-03-12");
+    EXPECT_TRUE(window()->myRVE->ReportTitle.startsWith("运动员医疗记录卡-"));
+    EXPECT_TRUE(window()->myRVE->ReportTitle.endsWith("-2024-03-12"));
+    EXPECT_EQ(window()->lbTitle->text(), window()->myRVE->ReportTitle);
+    const auto calls = server().requests("Interface_Image_Func");
+    ASSERT_EQ(calls.size(), 6u);
+    for (const auto& call : calls) {
+        EXPECT_EQ(call.value("userid"), "13800000002");
+        EXPECT_EQ(call.value("mstaffid"), "S0002");
+        EXPECT_EQ(call.value("addon"), " OrgID='DEMO01'  and AthleteID='A00012'  and TrainingDate='2024-03-12' ");
     }
 }
