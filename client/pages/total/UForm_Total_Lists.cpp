@@ -171,7 +171,9 @@ void TFrmTotal::QueryAthleteList(int listType, const QString& title, const QStri
 
     // 1. The chosen year, else the login's; it becomes part of a table name.
     QString yearText = login.enrollyear;
-    if (auto* years = findChild<QComboBox*>(QStringLiteral("cmbEnrollYear")); years && years->currentIndex() >= 0)
+    // The host takes LayoutForm into its own window: the year box is found under it.
+    if (auto* years = LayoutForm->findChild<QComboBox*>(QStringLiteral("cmbEnrollYear"));
+        years && years->currentIndex() >= 0)
         yearText = years->currentText();
     QString year;
     if (!TDM::SqlIntegerText(yearText, year) || year.toLongLong() <= 0) {

@@ -116,9 +116,11 @@ QString candidateResultsPart(const CandidateKind& kind, int gameId, int limit, i
     return sql + QLatin1Char(')');
 }
 
-QString comboTextOf(const QWidget* page, const char* name)
+// A filter box of the page's bar, trimmed; the host takes LayoutForm into its
+// own window, so the box is found under it.
+QString filterTextOf(const QWidget* layoutForm, const char* name)
 {
-    auto* combo = page->findChild<QComboBox*>(QString::fromLatin1(name));
+    auto* combo = layoutForm->findChild<QComboBox*>(QString::fromLatin1(name));
     return combo ? combo->currentText().trimmed() : QString();
 }
 
@@ -233,8 +235,8 @@ void TFrmTotal::createQueryPanel()
 
 void TFrmTotal::btnAthleteQueryClick()
 {
-    const QString sport = comboTextOf(this, "cmbSport");
-    const QString unit = comboTextOf(this, "cmbUnit");
+    const QString sport = filterTextOf(LayoutForm, "cmbSport");
+    const QString unit = filterTextOf(LayoutForm, "cmbUnit");
 
     // 1. The title.
     QString title;
