@@ -90,6 +90,25 @@ protected:
         return all.empty() ? std::string() : all.back().sqlText;
     }
 
+    // The list statement answered with these rows.
+    void answerList(const char* rowsJson = R"([{"fxm":"张三","fdbdw":"示范市一中"}])")
+    {
+        server().answerSql(devserver::Role::Org, "from tbAthlete_Info a",
+                           devserver::Reply::rows(parsedJson(rowsJson), 8));
+    }
+
+    // The condition of the last list statement: after the organisation, before the order.
+    std::string conditionOfLastList()
+    {
+        const std::string sql = lastSql();
+        const std::string from = " where a.OrgID='ORG1'";
+        const std::size_t at = sql.find(from);
+        const std::size_t order = sql.rfind(" order by ");
+        if (at == std::string::npos || order == std::string::npos)
+            return "(no list statement) " + sql;
+        return sql.substr(at + from.size(), order - at - from.size());
+    }
+
     QString gridTitle() const { return page->frmTotalSheet->lbGridTitle->text(); }
 
     QStringList gridHeaders() const

@@ -96,23 +96,6 @@ protected:
         TotalQueryTest::SetUp();
         page->ShowAthleteStatistics();
     }
-
-    void answerList(const char* rowsJson = R"([{"fxm":"张三","fdbdw":"示范市一中"}])")
-    {
-        server().answerSql(devserver::Role::Org, "from tbAthlete_Info a", devserver::Reply::rows(parsedJson(rowsJson), 8));
-    }
-
-    // The condition of the last list statement: after the organisation, before the order.
-    std::string conditionOfLastList()
-    {
-        const std::string sql = lastSql();
-        const std::string from = " where a.OrgID='ORG1'";
-        const std::size_t at = sql.find(from);
-        const std::size_t order = sql.rfind(" order by ");
-        if (at == std::string::npos || order == std::string::npos)
-            return "(no list statement) " + sql;
-        return sql.substr(at + from.size(), order - at - from.size());
-    }
 };
 
 TEST_F(TotalListTest, EveryTypeSendsItsFieldsAndShowsItsColumnsInItsOrder)
