@@ -1,12 +1,15 @@
 // The candidate query panel and the competition ages.
 #include "TotalQueryTestSupport.h"
 
+#include "DemoMethods.h"
+#include "DemoSeed.h"
 #include "FileDropArea.h"
 #include "IdCardBirthYear.h"
 #include "OptionalDateEdit.h"
 
 #include <QCheckBox>
 #include <QProgressBar>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -451,4 +454,81 @@ TEST_F(TotalAgesTest, TheBatchNeverRunsOnAnEarlierList)
     EXPECT_FALSE(page->SettingListReady);
     click("btnSetBonage");
     EXPECT_TRUE(ageRequests().empty());
+}
+
+// The candidate query and the competition ages on the demo register, so that
+// the statement and its derived columns run on the stand-in's database.
+class TotalDemoQueryTest : public TotalQueryTest {
+protected:
+    void configure(devserver::Config& config) override
+    {
+        std::string error;
+        ASSERT_TRUE(SeedDemoFolder(databaseFolder, database, error)) << error;
+        config.sqliteDatabase = database;
+    }
+
+    void SetUp() override
+    {
+        TotalQueryTest::SetUp();
+        devserver::registerDemoMethods(server());
+        LoginRecord& login = DM->Login;
+        login.orgid = "DEMO01";
+        login.orgname = tq("示范市体育局");
+        login.staffid = "S0001";
+        DM->InterfaceClient->SetSessionUser(login.orgid, login.userid, login.staffid, login.functionpass);
+        LocalClock::SetFixed(QDateTime(QDate(2026, 3, 1), QTime(10, 0)));
+        openPanel();
+        filterBox("cmbSport")->setEditText(tq("田径"));
+    }
+
+    int rowOf(const char* athleteId) const
+    {
+        const JsonValue* rows = page->frmTotalSheet->DataArray();
+        for (int i = 0; i < page->frmTotalSheet->DataRowCount(); ++i)
+            if (TDM::ArrayText(rows, i, "fglid") == QLatin1String(athleteId))
+                return i;
+        return -1;
+    }
+
+    QString valueOf(const char* athleteId, const char* key) const
+    {
+        return TDM::ArrayText(page->frmTotalSheet->DataArray(), rowOf(athleteId), QString::fromLatin1(key));
+    }
+
+    QTemporaryDir databaseFolder;
+    std::string database;
+};
+
+TEST_F(TotalDemoQueryTest, TheProvincialGamesPlacedJoinTheListWithTheirDerivedColumns)
+{
+    chooseItem("cmbNationalEnrollType", 1);
+    type("edtGameEventRank", "3");
+    click("btnAthleteQuery");
+    ASSERT_TRUE(page->ListTaken) << gridTitle().toStdString();
+    EXPECT_EQ(gridTitle(), tq("2024年度示范市体育局运动员名单【省外户籍+上届省运会限定名次】"));
+    // Placed 1 and 2 in an individual event; 7th and a relay's winner are not candidates.
+    ASSERT_GE(rowOf("A00004"), 0);
+    ASSERT_GE(rowOf("A00024"), 0);
+    EXPECT_EQ(rowOf("A00044"), -1);
+    EXPECT_EQ(rowOf("A00032"), -1);
+    EXPECT_EQ(valueOf("A00004", "n_status"), tq("GJ2024-0004(有效)"));
+    EXPECT_EQ(valueOf("A00024", "n_status"), tq("未注册或过期"));
+    EXPECT_EQ(valueOf("A00004", "qx"), tq("2029.01"));
+    EXPECT_EQ(valueOf("A00024", "qx"), tq("2029.01"));
+    EXPECT_EQ(valueOf("A00004", "fxb"), tq("男"));
+    EXPECT_EQ(valueOf("A00004", "idcardno"), tq("110101200901010004"));
+    EXPECT_EQ(page->lbCounts->text(), tq("共%1行").arg(page->frmTotalSheet->DataRowCount()));
+}
+
+TEST_F(TotalDemoQueryTest, AgesAreSetFromTheIdentityNumbersOfTheListedAthletes)
+{
+    clickTick("chkNoneBoneage");
+    chooseItem("cmbNationalEnrollType", 0);
+    click("btnAthleteQuery");
+    const int count = page->frmTotalSheet->DataRowCount();
+    ASSERT_GT(count, 0) << gridTitle().toStdString();
+    ASSERT_TRUE(page->btnSetBonage->isVisible());
+    click("btnSetBonage");
+    EXPECT_EQ(server().requests("Interface_Athlete_Flags_Function").size(), static_cast<std::size_t>(count));
+    EXPECT_EQ(page->lbCounts->text(), tq("共%1行，失败0行，跳过0行").arg(count));
 }
