@@ -394,7 +394,8 @@ std::vector<std::string> callArguments(const std::string& inner)
 
 // Calls SQLite names otherwise: right(x,n) and left(x,n) take the last or
 // first n characters; convert(varchar(n), x) is x as text, cut to n;
-// convert(int, x) is x as a whole number; Year(x) is the year of a date.
+// convert(int, x) is x as a whole number; Year(x) is the year of a date;
+// charindex(a, b) is the place of a in b, counted from 1, 0 when absent.
 // name ends with the called name, inner is the text between the parentheses.
 void rewriteCall(std::string& name, std::string& inner)
 {
@@ -407,6 +408,13 @@ void rewriteCall(std::string& name, std::string& inner)
     if ((called == "right" || called == "left") && args.size() == 2) {
         name.replace(at, std::string::npos, "substr");
         inner = called == "right" ? args[0] + ",-(" + args[1] + ")" : args[0] + ",1," + args[1];
+    } else if (called == "charindex" && args.size() == 2) {
+        auto trimmed = [](const std::string& text) {
+            const std::size_t from = text.find_first_not_of(" \t\r\n");
+            return from == std::string::npos ? std::string() : text.substr(from, text.find_last_not_of(" \t\r\n") + 1 - from);
+        };
+        name.replace(at, std::string::npos, "instr");
+        inner = trimmed(args[1]) + "," + trimmed(args[0]);
     } else if (called == "year" && args.size() == 1) {
         name.replace(at, std::string::npos, "cast");
         inner = "strftime('%Y'," + args[0] + ") as integer";
@@ -517,6 +525,19 @@ std::string rewriteStructure(const std::string& sql)
     return out;
 }
 
+// A text that reads as no number beside a number: SQLite would add it as 0,
+// the list statements mean the two texts joined.
+bool plusJoinsAsText(sqlite3_value* x, sqlite3_value* y)
+{
+    auto wordText = [](sqlite3_value* v) {
+        return sqlite3_value_type(v) == SQLITE_TEXT && sqlite3_value_numeric_type(v) == SQLITE_TEXT;
+    };
+    auto number = [](sqlite3_value* v) {
+        return sqlite3_value_type(v) == SQLITE_INTEGER || sqlite3_value_type(v) == SQLITE_FLOAT;
+    };
+    return (wordText(x) && number(y)) || (number(x) && wordText(y));
+}
+
 // The server's "+": texts are joined, anything else is added; a null gives null.
 void mssqlPlus(sqlite3_context* context, int, sqlite3_value** args)
 {
@@ -524,7 +545,8 @@ void mssqlPlus(sqlite3_context* context, int, sqlite3_value** args)
     const int b = sqlite3_value_type(args[1]);
     if (a == SQLITE_NULL || b == SQLITE_NULL) {
         sqlite3_result_null(context);
-    } else if ((a == SQLITE_TEXT || a == SQLITE_BLOB) && (b == SQLITE_TEXT || b == SQLITE_BLOB)) {
+    } else if (((a == SQLITE_TEXT || a == SQLITE_BLOB) && (b == SQLITE_TEXT || b == SQLITE_BLOB))
+               || plusJoinsAsText(args[0], args[1])) {
         std::string joined(reinterpret_cast<const char*>(sqlite3_value_text(args[0])),
                            static_cast<std::size_t>(sqlite3_value_bytes(args[0])));
         joined.append(reinterpret_cast<const char*>(sqlite3_value_text(args[1])),

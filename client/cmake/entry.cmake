@@ -7,7 +7,6 @@ target_sources(client_lib PRIVATE
   pages/entry/UForm_Entry_Athletes.cpp
   pages/entry/UForm_Entry_Commands.cpp
   pages/entry/UForm_Entry_Results.cpp
-  pages/entry/UForm_Entry_Drop.h
   pages/entry/UForm_Entry_Staff.cpp
   pages/entry/UForm_Entry_Judges.cpp
   pages/entry/UForm_Entry_BlackList.cpp

@@ -4,4 +4,6 @@ target_sources(client_lib PRIVATE
   pages/total/UForm_Total_Reports.cpp
   pages/total/UForm_Total_Lists.cpp
   pages/total/UForm_Total_Query.cpp
+  datamodule/IdCardBirthYear.h datamodule/IdCardBirthYear.cpp
+  frames/FileDropArea.h
 )

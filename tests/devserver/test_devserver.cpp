@@ -254,6 +254,8 @@ TEST(DevServerRewriteSql, ServerDialectBecomesSqlite)
          "select mssql_plus('No.',a), mssql_plus(mssql_plus(mssql_plus(mssql_plus(mssql_plus(mssql_plus(mssql_plus("
          "substr(cast(n as text),1,4),'/'),substr(b,1,1)),substr(c,-(2))),substring(d,1,2)),rtrim(e)),ltrim(f)),"
          "ifnull(g,'')) from t"},
+        {"select charindex('-',a.v)+1, CharIndex ( '.' , substring(b,2,9) ) from t a",
+         "select mssql_plus(instr(a.v,'-'),1), instr (substring(b,2,9),'.' ) from t a"},
         // Forms SQLite runs as they are.
         {"select upper(a), rtrim(b), substring(c,2,3), count(distinct d), case when e=1 then 'y' else 'n' end "
          "from t group by a",
@@ -857,6 +859,12 @@ TEST_F(DevServerSqlTest, TitlesTakeTheColumnTheyName)
         // Names match without case; the key is the title as sent.
         {"OrgName;ORGID", "select orgid, ORGNAME from Info_Org where OrgID = 'D2'",
          R"([{"ORGID":"D2","OrgName":"it's"}])"},
+        // A list statement's named columns, read by a template's subset in its own order and case.
+        {"n_status;fxb;orgid",
+         "select OrgID, OrgName, APP_Server_Port, ParentOrgID, 'X' as FXB, OrgID+'(有效)' as N_Status, '' as SpaceField "
+         "from Info_Org where OrgID = 'D2'",
+         R"x([{"orgid":"D2","orgname":"it's","app_server_port":"6820","parentorgid":"D1","fxb":"X","n_status":"D2(有效)",)x"
+         R"("spacefield":""}])"},
         // Two columns of one name: a title takes the first still free.
         {"orgid;parent", "select a.OrgID, b.OrgID from Info_Org a join Info_Org b on b.OrgID = a.ParentOrgID",
          R"([{"orgid":"D2","parent":"D1"}])"},
@@ -893,6 +901,16 @@ TEST_F(DevServerSqlTest, RewrittenFormsRunOnSqlite)
         {"select a.OrgID, c.OrgID from Info_Org a left outer join (Info_Org b left outer join Info_Org c "
          "on c.OrgID = b.ParentOrgID) on b.OrgID = a.OrgID order by a.OrgID",
          R"([{"v":"D1","w":null},{"v":"D2","w":"D1"}])"},
+        // The place of a text in another, 0 when absent; a period's end taken after its "-".
+        {"select charindex('.',OrgName), charindex('-','2019.01-2029.01') from Info_Org where OrgID = 'D2'",
+         R"([{"v":"0","w":"8"}])"},
+        {"select left(substring('2019.01-2029.01',charindex('-','2019.01-2029.01')+1,100),7), "
+         "substring('20190101-20290101',charindex('-','20190101-20290101')+1,4)+'.'"
+         "+substring('20190101-20290101',charindex('-','20190101-20290101')+5,2) from Info_Org where OrgID = 'D2'",
+         R"([{"v":"2029.01","w":"2029.01"}])"},
+        // A word beside a number joins as text; a number's text still adds.
+        {"select '第'+APP_Server_Port+'组', '('+OrgID+')' from Info_Org where OrgID = 'D2'",
+         R"x([{"v":"第6820组","w":"(D2)"}])x"},
         // A whole number from a text, and a year's arithmetic turned into text.
         {"select convert(int, '18.7'), convert(varchar(20),Year('2024-05-01')-22) from Info_Org where OrgID = 'D2'",
          R"([{"v":"18","w":"2002"}])"},

@@ -1,7 +1,7 @@
 // The entry page's black and white list tab: the lists of a game shown as a
 // tree and a grid, and the workbooks dropped on it.
 #include "UForm_Entry.h"
-#include "UForm_Entry_Drop.h"
+#include "FileDropArea.h"
 
 #include "DialogService.h"
 #include "FormHelpers.h"

@@ -1,7 +1,7 @@
 // The entry page's staff tab: team staff of a sport and delegation staff of
 // the whole game, their entry types, teams and photos.
 #include "UForm_Entry.h"
-#include "UForm_Entry_Drop.h"
+#include "FileDropArea.h"
 #include "UForm_Entry_Requests.h"
 
 #include "ComboEdit.h"

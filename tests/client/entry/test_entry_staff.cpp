@@ -4,7 +4,7 @@
 #include "EntryTestSupport.h"
 
 #include "ComboEdit.h"
-#include "UForm_Entry_Drop.h"
+#include "FileDropArea.h"
 #include "WaitUntil.h"
 
 #include <QFile>

@@ -1,5 +1,5 @@
 #pragma once
-// A drop target of the entry page: it hands the dropped local files to the
+// A drop target of a page: it hands the dropped local files to the
 // page, which decides whether the drag is taken and what the drop does.
 
 #include <QDragEnterEvent>
