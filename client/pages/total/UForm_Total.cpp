@@ -227,12 +227,13 @@ void TFrmTotal::FillQueryFilters()
     fill(cmbUnit, "delegationlist", "delegationname");
     fill(cmbSport, "sportlist", "sportname");
 
-    if (cmbUnit->count() == 1)
+    // A user with one unit finds it chosen, its second-level units listed.
+    if (cmbUnit->count() == 1) {
         cmbUnit->setCurrentIndex(0);
-    else
-        cmbUnit->setCurrentIndex(-1);
-    if (cmbUnit->count() == 1)
         cmbUnitClosePopup(cmbUnit);
+    } else {
+        cmbUnit->setCurrentIndex(-1);
+    }
 }
 
 void TFrmTotal::cmbUnitClosePopup(QObject* /*Sender*/)

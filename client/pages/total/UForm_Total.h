@@ -4,7 +4,6 @@
 #include <QString>
 #include <QWidget>
 
-class QAction;
 class QCheckBox;
 class QComboBox;
 class QLabel;

@@ -5,7 +5,9 @@
 #include "DemoMethods.h"
 #include "DemoSeed.h"
 #include "DialogService.h"
+#include "FormHelpers.h"
 #include "Frame_StringGrid.h"
+#include "OptionalDateEdit.h"
 #include "ReportRecorderTest.h"
 #include "UForm_Total.h"
 
@@ -14,6 +16,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QMenu>
+#include <QProgressBar>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -244,6 +247,23 @@ TEST_F(TotalPageTest, FirstOpeningLoadsTheFiltersOnceAndLaysOutTheBar)
     EXPECT_TRUE(page->chkReportServer->isChecked());
     EXPECT_EQ(page->frmTotalSheet->DataRowCount(), 0);
     EXPECT_EQ(page->OpenCount, 2);
+}
+
+TEST_F(TotalPageTest, FailedFilterCallsLeaveTheBoxesEmptyWithoutAMessage)
+{
+    server().answerSql(devserver::Role::Org, "Info_EnrollPara", devserver::Reply::error(-1, "x"));
+    server().answerOnce(devserver::Role::Org, "Interface_Athlete_Info_Function", devserver::Reply::error(-1, "x"),
+                        "delegationlist");
+    server().answerOnce(devserver::Role::Org, "Interface_Athlete_Info_Function",
+                        devserver::Reply::raw("<html></html>"),
+                        "sportlist");
+    open();
+    EXPECT_EQ(page->cmbEnrollYear->count(), 0);
+    EXPECT_EQ(page->cmbUnit->count(), 0);
+    EXPECT_EQ(page->cmbSport->count(), 0);
+    EXPECT_TRUE(titled("citylist").empty());
+    EXPECT_TRUE(DialogService::ShownTexts().isEmpty());
+    EXPECT_EQ(page->QueryMode, 1);
 }
 
 TEST_F(TotalPageTest, SecondLevelPanelIsShownOnlyForTheDeclaringUnitRole)
@@ -619,11 +639,47 @@ TEST_F(TotalPageTest, ToolbarDoubleClickOpensTheQueryPanelForManagersOnly)
         EXPECT_EQ(page->SettingListReady, !r.opens);
         EXPECT_EQ(page->DropIsWorkbook, r.opens ? 0 : 1);
     }
-    // While the panel is shown a double-click does nothing.
+    // Opening resets the panel's controls, left as an earlier run left them.
+    auto panelControl = [&]<typename T>(T*, const char* name) {
+        T* found = page->plFunction->findChild<T*>(QString::fromLatin1(name));
+        if (!found)
+            found = named(new T(page->plFunction), name);
+        return found;
+    };
+    auto* progress = panelControl((QProgressBar*)nullptr, "ProgressBar1");
+    auto* counts = panelControl((QLabel*)nullptr, "lbCounts");
+    auto* start = panelControl((TOptionalDateEdit*)nullptr, "edtStartDate");
+    auto* gender = panelControl((QComboBox*)nullptr, "cmbGender");
+    auto* close = panelControl((QPushButton*)nullptr, "btnFuncClose");
+    auto* bonage = panelControl((QPushButton*)nullptr, "btnSetBonage");
+    page->plFunction->hide();
+    progress->setRange(0, 10);
+    progress->setValue(7);
+    progress->show();
+    counts->setText("3/10");
+    counts->show();
+    start->setDate(QDate(2020, 5, 1));
+    if (gender->count() == 0)
+        gender->addItems({totalPageText("男"), totalPageText("女")});
+    gender->setCurrentIndex(1);
+    close->hide();
+    bonage->show();
     DM->Login.userflag = 22;
     DM->Login.userpower = 9;
     QTest::mouseDClick(page->TopToolBar, Qt::LeftButton, {}, emptySpot());
     ASSERT_TRUE(page->plFunction->isVisible());
+    EXPECT_EQ(progress->minimum(), 0);
+    EXPECT_EQ(progress->maximum(), 1000);
+    EXPECT_EQ(progress->value(), 0);
+    EXPECT_FALSE(progress->isVisible());
+    EXPECT_FALSE(counts->isVisible());
+    EXPECT_TRUE(counts->text().isEmpty());
+    EXPECT_TRUE(start->isEmpty());
+    EXPECT_EQ(gender->currentIndex(), -1);
+    EXPECT_TRUE(close->isVisible());
+    EXPECT_FALSE(bonage->isVisible());
+
+    // While the panel is shown a double-click does nothing.
     page->SettingListReady = true;
     page->DropIsWorkbook = 1;
     QTest::mouseDClick(page->TopToolBar, Qt::LeftButton, {}, emptySpot());
