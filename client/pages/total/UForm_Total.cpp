@@ -124,14 +124,17 @@ void TFrmTotal::createToolBar(QWidget* layoutForm)
 
     plQuery_School = totalFilterPanel(TopToolBar, "plQuery_School", "选择查询学校", new QComboBox, 160);
     plQueryGame = totalFilterPanel(TopToolBar, "plQueryGame", "选择报名赛事", new QComboBox, 200);
+    // The school and game choices belong to no mode of this page.
+    plQuery_School->hide();
+    plQueryGame->hide();
     cmbEnrollYear = named(new QComboBox, "cmbEnrollYear");
-    plEnrollYear = totalFilterPanel(TopToolBar, "plEnrollYear", "选择注册年份", cmbEnrollYear, 110);
+    plEnrollYear = totalFilterPanel(TopToolBar, "plEnrollYear", "选择注册年份", cmbEnrollYear, 100);
     cmbUnit = named(new TComboEdit, "cmbUnit");
-    plQuery_Unit = totalFilterPanel(TopToolBar, "plQuery_Unit", "注册单位(双击清除)", cmbUnit, 170);
+    plQuery_Unit = totalFilterPanel(TopToolBar, "plQuery_Unit", "注册单位(双击清除)", cmbUnit, 150);
     cmbUnitDeclare_Title = named(new TComboEdit, "cmbUnitDeclare_Title");
-    plQuery_Unit_Declare = totalFilterPanel(TopToolBar, "plQuery_Unit_Declare", "二级申报单位", cmbUnitDeclare_Title, 170);
+    plQuery_Unit_Declare = totalFilterPanel(TopToolBar, "plQuery_Unit_Declare", "二级申报单位", cmbUnitDeclare_Title, 150);
     cmbSport = named(new TComboEdit, "cmbSport");
-    plQuery_Sport = totalFilterPanel(TopToolBar, "plQuery_Sport", "注册项目(双击清除)", cmbSport, 140);
+    plQuery_Sport = totalFilterPanel(TopToolBar, "plQuery_Sport", "注册项目(双击清除)", cmbSport, 120);
     btnListQuery = named(new QPushButton(QStringLiteral("分类名单查询")), "btnListQuery");
     plBtnQuery = totalButtonPanel(TopToolBar, "plBtnQuery", btnListQuery);
     btnReport = named(new QPushButton(QStringLiteral("统计报表导出")), "btnReport");
