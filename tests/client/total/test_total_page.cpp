@@ -221,8 +221,9 @@ TEST_F(TotalPageTest, FirstOpeningLoadsTheFiltersOnceAndLaysOutTheBar)
         const auto* label = panel->findChild<QLabel*>();
         ASSERT_NE(label, nullptr) << panel->objectName().toStdString();
         EXPECT_EQ(label->text(), totalPageText(caption));
-        if (panel->isVisible())
+        if (panel->isVisible()) {
             EXPECT_LT(label->y(), panel->findChild<QComboBox*>()->y()) << panel->objectName().toStdString();
+        }
     }
 
     // A later opening loads nothing, keeps the choices and the ticks, and empties the grid.
