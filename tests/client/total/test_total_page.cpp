@@ -1,4 +1,5 @@
 // The statistics page: opening, filters, menus, lists and reports.
+#include "MainWindowTestSupport.h"
 #include "PageTestSupport.h"
 
 #include "ComboEdit.h"
@@ -814,4 +815,76 @@ TEST_F(TotalReportTest, EntriesWithoutACommandReportNothing)
         EXPECT_TRUE(reported(name).isEmpty()) << name;
     // Nothing ran: the tick is still set.
     EXPECT_TRUE(page->chkReportXls->isChecked());
+}
+
+// The page as the demo's accounts reach it: the real login, then the main
+// window's function button.
+class TotalDemoTest : public DemoLoginTest {
+protected:
+    void configure(devserver::Config& config) override
+    {
+        std::string error;
+        ASSERT_TRUE(SeedDemoFolder(databaseFolder, database, error)) << error;
+        config.sqliteDatabase = database;
+    }
+
+    void logIn(const char* mobile)
+    {
+        QTest::keyClicks(login->edtuser->lineEdit(), mobile);
+        QTest::keyClicks(login->edtpwd, "demo1234");
+        QTest::mouseClick(login->btnLogin, Qt::LeftButton);
+        ASSERT_FALSE(login->isVisible()) << mobile << DialogService::ShownTexts().join("|").toStdString();
+    }
+
+    // "注册统计及报表" of the role's group, the group opened by its header when closed.
+    void openStatistics()
+    {
+        const std::pair<const char*, const char*> buttons[] = {
+            {"btnAthleteQuery", "gbAthleteHeader"},
+            {"btnAthleteQuery_Manage", "gbAthlete_ManageHeader"},
+            {"btnTotal_Unit", "gbAthlete_UnitHeader"},
+        };
+        for (const auto& [name, header] : buttons) {
+            QPushButton* b = window->FunctionButton(QString::fromLatin1(name));
+            if (!b)
+                continue;
+            auto* head = window->findChild<QPushButton*>(QString::fromLatin1(header));
+            if (!b->isVisible() && head && head->isVisible())
+                QTest::mouseClick(head, Qt::LeftButton);
+            if (!b->isVisible())
+                continue;
+            QTest::mouseClick(b, Qt::LeftButton);
+            ASSERT_EQ(window->CurrentLayout, total->LayoutForm) << name;
+            return;
+        }
+        FAIL() << "no statistics button shown";
+    }
+
+    QTemporaryDir databaseFolder;
+    std::string database;
+};
+
+TEST_F(TotalDemoTest, TheManagerFindsTheFiltersLoaded)
+{
+    logIn("13800000001");
+    openStatistics();
+    EXPECT_EQ(total->QueryMode, 1);
+    EXPECT_EQ(total->lbFormTitle->text(), totalPageText("运动员注册统计查询"));
+    EXPECT_TRUE(total->lbFormTitle->isVisible());
+    EXPECT_EQ(total->cmbEnrollYear->findText("2023"), 1);
+    EXPECT_GT(total->cmbUnit->count(), 1);
+    EXPECT_GT(total->cmbSport->count(), 1);
+    EXPECT_FALSE(total->plQuery_Unit_Declare->isVisible());
+}
+
+TEST_F(TotalDemoTest, TheDemoUnitDeclaresThroughItsJuniorSection)
+{
+    logIn("13800000003");
+    ASSERT_EQ(DM->Login.userflag, 20);
+    EXPECT_EQ(DM->Login.unitdeclare, totalPageText("示范市第一中学初中部"));
+    openStatistics();
+    EXPECT_TRUE(total->plQuery_Unit_Declare->isVisible());
+    EXPECT_EQ(total->cmbUnit->currentText(), totalPageText("示范市第一中学"));
+    EXPECT_EQ(totalPageItems(total->cmbUnitDeclare_Title),
+              (QStringList{totalPageText("示范市第一中学初中部"), totalPageText("示范市第一中学高中部")}));
 }
