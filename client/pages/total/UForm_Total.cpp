@@ -295,7 +295,7 @@ void TFrmTotal::btnReportClick(QObject* /*Sender*/)
 void TFrmTotal::TopToolBarDblClick(QObject* /*Sender*/)
 {
     const LoginRecord& login = DM->Login;
-    if (login.userflag != 22 || login.userpower < 9 || plFunction->isVisible())
+    if (login.userflag != 22 || login.userpower < 9 || !plFunction->isHidden())
         return;
     plFunction->show();
     // The panel's controls are the candidate query's; each is reset when the panel has it.
