@@ -322,8 +322,8 @@ TEST_F(TotalPageTest, ClosingTheUnitListLoadsOrEmptiesTheSecondLevelBox)
     EXPECT_TRUE(DialogService::ShownTexts().isEmpty());
 
     // A unit without second-level units empties the box.
-    chooseItem("cmbUnit", indexOf(page->cmbUnit, "西城区体育局") >= 0 ? indexOf(page->cmbUnit, "西城区体育局")
-                                                                          : (school == 0 ? 1 : 0));
+    ASSERT_GE(indexOf(page->cmbUnit, "示范县体育局"), 0);
+    chooseItem("cmbUnit", indexOf(page->cmbUnit, "示范县体育局"));
     ASSERT_TRUE(waitUntil([&] { return titled("citylist").size() == 3; }, 3000));
     QCoreApplication::processEvents();
     EXPECT_EQ(page->cmbUnitDeclare_Title->count(), 0);
