@@ -287,6 +287,13 @@ void registerMediaMethods(Server& server)
         Reply out;
         if (athleteAnswer(server.config().sqliteDatabase, req, out))
             return out;
+        // The statistics page asks a unit's second-level units as cities.
+        if (req.value("functitle") == "citylist")
+            return columnRowsOf(demoQuery(server.config().sqliteDatabase,
+                                          "select fUnitName_Declare from Info_Unit_Declare where OrgID = ?1 and "
+                                          "fUnitName = ?2 order by fUnitName_Declare",
+                                          {req.value("orgid"), req.value("unit")}),
+                                {{"unitname", "fUnitName_Declare"}});
         return athleteMediaInfo(server.config().sqliteDatabase, req);
     });
     // Athlete flags set from the athlete page: accepted as sent.

@@ -1,6 +1,7 @@
 # Client units of the registration statistics page.
 target_sources(client_lib PRIVATE
   pages/total/UForm_Total.h pages/total/UForm_Total.cpp
+  pages/total/UForm_Total_Menus.cpp
   pages/total/UForm_Total_Reports.cpp
   pages/total/UForm_Total_Lists.cpp
   pages/total/UForm_Total_Query.cpp

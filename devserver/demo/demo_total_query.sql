@@ -1,33 +1,6 @@
 -- Demo rows of the candidate query.
 
 -- Columns the athlete list statement reads that the register lacks so far.
-alter table tbAthlete_Info add column fQG text default '';
-alter table tbAthlete_Info add column Approve_Back integer default 0;
-alter table tbAthlete_Info add column fCXSJ text default '';
-alter table tbAthlete_Info add column fKSH text default '';
-alter table tbAthlete_Info add column fxjdah text default '';
-alter table tbAthlete_Info add column fxjlxm text default '';
-alter table tbAthlete_Info add column fxrxsj text default '';
-alter table tbAthlete_Info add column ffkbcs text default '';
-alter table tbAthlete_Info add column ffkbh text default '';
-alter table tbAthlete_Info add column fjzdw text default '';
-alter table tbAthlete_Info add column fjtdz text default '';
-alter table tbAthlete_Info add column bz_zw text default '';
-alter table tbAthlete_Info add column bz_kh text default '';
-alter table tbAthlete_Info add column fJFBL integer default 0;
-alter table tbAthlete_Info add column Have_Agreement2 integer default 0;
-alter table tbAthlete_Info add column fJLKSSJ text default '';
-alter table tbAthlete_Info add column fZJZCSJ text default '';
-alter table tbAthlete_Info add column fXYQX text default '';
-alter table tbAthlete_Declared_2024 add column BoneAgeNo integer default 0;
-alter table tbAthlete_Declared_2024 add column BoneAgeTime text default '';
-alter table tbAthlete_Declared_2024 add column BoneAgeUser text default '';
-alter table tbAthlete_Declared_2024 add column BoneAgeGroup integer default 0;
-alter table tbAthlete_Declared_2024 add column fCSXMOld text default '';
-alter table tbAthlete_Declared_2024 add column fCSXMNew text default '';
-alter table tbAthlete_Declared_2024 add column spjg text default '';
-alter table tbAthlete_Declared_2024 add column fChangeDeclared integer default 0;
-alter table tbAthlete_Declared_2024 add column fChangeType integer default 0;
 create table if not exists tbAthlete_Idcard (
   fglid text, fhm text, fqfjg text, fyxqx text, fzz text, fmz text default '', fxb text default ''
 );
@@ -73,6 +46,6 @@ update tbAthlete_Info set fzjzch = 'GJ2024-0004', fZJZCSJ = '2024-01-01', fdwfz 
 update tbAthlete_Info set fzjzch = 'GJ2021-0024', fZJZCSJ = '2021-01-01', fdwfz = '2023-12-31'
   where OrgID = 'DEMO01' and fGlid = 'A00024';
 update tbAthlete_Info set fzjzch = '无' where OrgID = 'DEMO01' and fGlid = 'A00044';
+update tbAthlete_Idcard set fxb = '男', fmz = '汉' where fglid = 'A00004';
 insert into tbAthlete_Idcard (fglid, fxb, fmz, fyxqx) values
-  ('A00004', '男', '汉', '2019.01.01-2029.01.01'),
   ('A00024', '男', '汉', '20190101-20290101');

@@ -516,6 +516,12 @@ TEST_F(PagesTest, SingleOpenerPages)
     EXPECT_EQ(total.QueryMode, 1);
     EXPECT_EQ(total.OpenCount, 1);
     EXPECT_EQ(total.lbFormTitle->text(), utf8("运动员注册统计查询"));
+    // A later opening keeps the mode and does not lay out the bar again.
+    total.lbFormTitle->setText("kept");
+    total.ShowAthleteStatistics();
+    EXPECT_EQ(total.QueryMode, 1);
+    EXPECT_EQ(total.OpenCount, 2);
+    EXPECT_EQ(total.lbFormTitle->text(), "kept");
 
     TFrmSchoolPara school;
     school.OpenSchoolPara();

@@ -8,8 +8,10 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QProgressBar;
 class QPushButton;
+class TComboEdit;
 class TFileDropArea;
 class TOptionalDateEdit;
 class TfrmStringGrid;
@@ -28,12 +30,60 @@ public:
     QLabel* lbFormTitle = nullptr;
 
     void ShowAthleteStatistics();
+    void SetQueryMode(int mode);
+    void FillQueryFilters();
 
     int QueryMode = 0;  // 1 athlete registration statistics
     int OpenCount = 0;
 
     // The page's grid of athlete lists.
     TfrmStringGrid* frmTotalSheet = nullptr;
+
+    // The filter panels of the toolbar, each a caption over its box.
+    QWidget* plEnrollYear = nullptr;
+    QComboBox* cmbEnrollYear = nullptr;
+    QWidget* plQuery_Unit = nullptr;
+    TComboEdit* cmbUnit = nullptr;
+    QWidget* plQuery_Unit_Declare = nullptr;
+    TComboEdit* cmbUnitDeclare_Title = nullptr;
+    QWidget* plQuery_Sport = nullptr;
+    TComboEdit* cmbSport = nullptr;
+    QWidget* plQuery_School = nullptr;
+    QWidget* plQueryGame = nullptr;
+    QWidget* plBtnQuery = nullptr;
+    QPushButton* btnListQuery = nullptr;
+    QWidget* plBtnRepoort = nullptr;
+    QPushButton* btnReport = nullptr;
+    QWidget* plReportType = nullptr;
+    QCheckBox* chkReportXls = nullptr;
+    QCheckBox* chkReportServer = nullptr;
+    QWidget* plSheet = nullptr;
+
+    QMenu* pmList_Athlete_Enroll = nullptr;
+    QMenu* pmReport_Athlete_Enroll = nullptr;
+
+    // Set by the candidate query when its list is in the grid; the
+    // competition-age batch runs only on such a list.
+    bool SettingListReady = false;
+    int DropIsWorkbook = 0;
+
+    void cmbUnitClosePopup(QObject* Sender);
+    // The year box's handler; the query panel's gender and registration-type
+    // boxes share it: each clears the box it came from.
+    void cmbEnrollYearDblClick(QObject* Sender);
+    void cmbUnitDblClick(QObject* Sender);
+    void cmbUnitDeclare_TitleDblClick(QObject* Sender);
+    void cmbSportDblClick(QObject* Sender);
+    void btnListQueryClick(QObject* Sender);
+    void btnReportClick(QObject* Sender);
+    void pmReport_Athlete_EnrollPopup(QObject* Sender);
+    void pmList_Athlete_EnrollPopup(QObject* Sender);
+    void TopToolBarDblClick(QObject* Sender);
+
+    // The report menu: most entries by their Tag, the school-group entries
+    // by the administrative unit.
+    void mListApproveOKClick(QObject* Sender);
+    void MenuItem6Click(QObject* Sender);
     // (page members)
 
     // The athlete list engine: the list type's columns, the year, the
@@ -69,11 +119,6 @@ public:
     QPushButton* btnFuncClose = nullptr;
     TFileDropArea* dtResultDoc2 = nullptr;
 
-    // Set when a candidate query's list is in the grid; the competition-age
-    // batch runs only on such a list.
-    bool SettingListReady = false;
-    int DropIsWorkbook = 0;
-
     void btnAthleteQueryClick();
     void btnFuncCloseClick();
     void plFunctionDblClick();
@@ -82,8 +127,14 @@ public:
 
 private:
     void createControls();
+    void createToolBar(QWidget* layoutForm);
+    void createMenus();
     // Fills plFunction with the candidate query's controls.
     void createQueryPanel();
+    // The report entries' common road; condition is the extra SQL condition.
+    void showTotalReport(QObject* Sender, const QString& unit, const QString& condition);
+    // The second-level unit the reports narrow to, as an SQL part.
+    QString unitDeclareCondition() const;
 };
 
 extern TFrmTotal* FrmTotal;

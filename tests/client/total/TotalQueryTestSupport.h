@@ -62,24 +62,20 @@ protected:
         DM->InterfaceClient->SetSessionUser(login.orgid, login.userid, login.staffid, login.functionpass);
     }
 
-    // The page opened and its query panel shown.
+    // The page opened and its query panel opened by a double-click on the
+    // tool bar; the opening's requests are forgotten.
     void openPanel()
     {
         page->ShowAthleteStatistics();
-        page->plFunction->show();
+        QTest::mouseDClick(page->TopToolBar, Qt::LeftButton, {}, QPoint(300, 20));
+        ASSERT_TRUE(page->plFunction->isVisible());
+        server().clearRequests();
     }
 
-    // The bar's filter box of the page, or one made under the bar when the
-    // page has none yet.
+    // The bar's filter box of the page.
     QComboBox* filterBox(const char* name)
     {
-        auto* box = page->LayoutForm->findChild<QComboBox*>(QString::fromLatin1(name));
-        if (!box) {
-            box = new QComboBox(page->LayoutForm);
-            box->setObjectName(QString::fromLatin1(name));
-            box->setEditable(true);
-        }
-        return box;
+        return page->LayoutForm->findChild<QComboBox*>(QString::fromLatin1(name));
     }
 
     std::vector<devserver::RecordedRequest> sqlRequests() { return server().requests("APP_Open_Sql"); }

@@ -513,7 +513,7 @@ TEST_F(TotalDemoQueryTest, TheProvincialGamesPlacedJoinTheListWithTheirDerivedCo
     EXPECT_EQ(rowOf("A00032"), -1);
     EXPECT_EQ(valueOf("A00004", "n_status"), tq("GJ2024-0004(有效)"));
     EXPECT_EQ(valueOf("A00024", "n_status"), tq("未注册或过期"));
-    EXPECT_EQ(valueOf("A00004", "qx"), tq("2029.01"));
+    EXPECT_EQ(valueOf("A00004", "qx"), tq("2028.01"));
     EXPECT_EQ(valueOf("A00024", "qx"), tq("2029.01"));
     EXPECT_EQ(valueOf("A00004", "fxb"), tq("男"));
     EXPECT_EQ(valueOf("A00004", "idcardno"), tq("110101200901010004"));
