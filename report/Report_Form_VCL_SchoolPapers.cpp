@@ -48,6 +48,24 @@ void SchoolPaperFailureLine(TRichViewEdit& rve)
 
 // White, one black grid over the whole text width; every cell emptied and
 // centred vertically before the merges.
+// The paper's start: a new document, which holds only the failure line
+// without the athlete, or a page break behind the current one. False when
+// there is no athlete.
+bool SchoolPaperStart(TRVE_Frame& frame, const JsonValue* rows, bool append)
+{
+    if (append) {
+        if (rows)
+            frame.rve->InsertPageBreak();
+        return rows != nullptr;
+    }
+    frame.NewReport();
+    if (rows)
+        return true;
+    frame.SetReportTitle(QString());
+    SchoolPaperFailureLine(*frame.rve);
+    return false;
+}
+
 std::unique_ptr<TRVTableItemInfo> SchoolPaperNewTable(int rows, int cols, int borderWidth, int padding)
 {
     auto table = std::make_unique<TRVTableItemInfo>(rows, cols);
@@ -382,18 +400,8 @@ void TReportForm::BuildAthleteSchoolPaper(const QString& orgId, const QString& a
                                          "c.DormBuildingNo+' '+c.DormRoomNo as Dorm,a.SchoolID"))
         + SchoolPaperAthleteFrom(orgId, athleteId);
     const JsonValue* rows = SchoolPaperAthlete(f, fields, sql);
-    if (!append) {
-        f.NewReport();
-        if (!rows) {
-            f.SetReportTitle(QString());
-            SchoolPaperFailureLine(rve);
-            return;
-        }
-    } else {
-        if (!rows)
-            return;
-        rve.InsertPageBreak();
-    }
+    if (!SchoolPaperStart(f, rows, append))
+        return;
 
     const QString schoolId = f.RowText(rows, 0, QStringLiteral("SchoolID"));
     const QString schoolName = f.RowText(rows, 0, QStringLiteral("SchoolName"));
@@ -469,18 +477,8 @@ void TReportForm::BuildAthleteApprovePaper(const QString& orgId, const QString& 
                                          "c.whyleaveschool,c.ApproveStatus,c.CultureResult"))
         + SchoolPaperAthleteFrom(orgId, athleteId);
     const JsonValue* rows = SchoolPaperAthlete(f, fields, sql);
-    if (!append) {
-        f.NewReport();
-        if (!rows) {
-            f.SetReportTitle(QString());
-            SchoolPaperFailureLine(rve);
-            return;
-        }
-    } else {
-        if (!rows)
-            return;
-        rve.InsertPageBreak();
-    }
+    if (!SchoolPaperStart(f, rows, append))
+        return;
 
     const int adminMode = f.RowInt(rows, 0, QStringLiteral("AdminMode"));
     const QString schoolName = f.RowText(rows, 0, QStringLiteral("SchoolName"));
