@@ -3,15 +3,11 @@
 // against a stand-in of its own, with a database seeded here. Goal: 3,000 athletes at most
 // 2.2 x the time of 1,500.
 #include "CodePage.h"
-#include "DevServer.h"
+#include "SeededStandIn.h"
 #include "Tabulon_Exports.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
-#include <QRegularExpression>
-#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
@@ -73,15 +69,6 @@ insert into Entry_Game_AthleteInfo select 'BENCH', 1, case when i <= 1500 then '
 )SQL";
 }
 
-int athleteListPages(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return -1;
-    static const QRegularExpression page(QStringLiteral("/Type\\s*/Page(?![s\\w])"));
-    return static_cast<int>(QString::fromLatin1(file.readAll()).count(page));
-}
-
 struct AthleteListRun {
     double ms = -1;
     int pages = -1;
@@ -95,7 +82,7 @@ AthleteListRun athleteListExport(const char* sport)
     Standard_PDF_Game(12, "BENCH", 1, sport, 0);
     AthleteListRun run;
     run.ms = static_cast<double>(clock.nsecsElapsed()) / 1e6;
-    run.pages = athleteListExported.isEmpty() ? -1 : athleteListPages(athleteListExported);
+    run.pages = athleteListExported.isEmpty() ? -1 : PdfPageCount(athleteListExported);
     return run;
 }
 
@@ -103,24 +90,11 @@ AthleteListRun athleteListExport(const char* sport)
 
 void PrintAthleteListFigures()
 {
-    QTemporaryDir folder;
-    const std::string database = QDir(folder.path()).filePath(QStringLiteral("bench.db")).toStdString();
-    std::string error;
-    if (!devserver::Server::seedDatabase(database, athleteListSeed().toStdString(), &error)) {
-        std::printf("athlete list: the stand-in's database could not be seeded: %s\n", error.c_str());
+    SeededStandIn standIn;
+    if (!standIn.Start(athleteListSeed().toStdString(), "athlete list"))
         return;
-    }
-    devserver::Config config;
-    config.keys = devserver::Keys::FromSettings();
-    config.roles = {devserver::Role::Org};
-    config.sqliteDatabase = database;
-    devserver::Server server(config);
-    if (!server.start()) {
-        std::printf("athlete list: the stand-in did not start\n");
-        return;
-    }
 
-    ReportSetOrgServer("127.0.0.1", std::stoi(server.portText(devserver::Role::Org)));
+    ReportSetOrgServer("127.0.0.1", standIn.Port());
     ReportSetUserID("BENCH", "U1", "B01", "F1");
     ReportSetAfterExportEnd(athleteListExportEnd);
     athleteListExport("A");  // fonts and caches loaded before the figures
@@ -142,5 +116,5 @@ void PrintAthleteListFigures()
     std::fflush(stdout);
     ReportSetAfterExportEnd(nullptr);
     ReportCloseForm();
-    server.stop();
+    standIn.Stop();
 }

@@ -5,19 +5,15 @@
 // own on a database seeded here. Goal per pair: the larger in at most
 // 2.2 x the time of the smaller.
 #include "CodePage.h"
-#include "DevServer.h"
+#include "SeededStandIn.h"
 #include "RVEFrame.h"
 #include "Report_Form_VCL.h"
 #include "VRS_Function.h"
 #include "Tabulon_Exports.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
-#include <QRegularExpression>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextTable>
@@ -73,15 +69,6 @@ insert into tbAthlete_ProcessLog_info select ID, '运动员' || ID, '示范市�
 )SQL";
 }
 
-int personalPages(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return -1;
-    static const QRegularExpression page(QStringLiteral("/Type\\s*/Page(?![s\\w])"));
-    return static_cast<int>(QString::fromLatin1(file.readAll()).count(page));
-}
-
 struct PersonalRun {
     double ms = -1;
     int count = -1;  // pages of the PDF, or rows listed by the click
@@ -97,7 +84,7 @@ PersonalRun personalArchive(const QString& org)
     Standard_PDF_Athlete_Coach(402, AnsiText(org), "U1");
     PersonalRun run;
     run.ms = static_cast<double>(clock.nsecsElapsed()) / 1e6;
-    run.count = personalExported.isEmpty() ? -1 : personalPages(personalExported);
+    run.count = personalExported.isEmpty() ? -1 : PdfPageCount(personalExported);
     return run;
 }
 
@@ -152,24 +139,10 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QStandardPaths::setTestModeEnabled(true);
-    QTemporaryDir folder;
-    const std::string database = QDir(folder.path()).filePath(QStringLiteral("bench.db")).toStdString();
-    std::string error;
-    if (!devserver::Server::seedDatabase(database, personalSeed(), &error)) {
-        std::printf("the stand-in's database could not be seeded: %s\n", error.c_str());
+    SeededStandIn standIn;
+    if (!standIn.Start(personalSeed(), "personal documents"))
         return 1;
-    }
-    devserver::Config config;
-    config.keys = devserver::Keys::FromSettings();
-    config.roles = {devserver::Role::Org};
-    config.sqliteDatabase = database;
-    devserver::Server server(config);
-    if (!server.start()) {
-        std::printf("the stand-in did not start\n");
-        return 1;
-    }
-    const int port = std::stoi(server.portText(devserver::Role::Org));
-    ReportSetOrgServer("127.0.0.1", port);
+    ReportSetOrgServer("127.0.0.1", standIn.Port());
     ReportSetAfterExportEnd(&personalExportEnd);
 
     const QString archives[2] = {QStringLiteral("P10"), QStringLiteral("P20")};
@@ -181,7 +154,7 @@ int main(int argc, char** argv)
     ReportCloseForm();
 
     TReportForm window;
-    window.ApplyOrgServer(QStringLiteral("127.0.0.1"), port);
+    window.ApplyOrgServer(QStringLiteral("127.0.0.1"), standIn.Port());
     window.myRVE->DataClient1->RestClient()->SetRequestTimeout(120000);
     window.resize(1200, 800);
     window.show();
@@ -191,6 +164,6 @@ int main(int argc, char** argv)
     personalFigures("drill-down click", "operations listed", clickSizes,
                     [&](int i) { return personalClick(window, clicks[i]); });
 
-    server.stop();
+    standIn.Stop();
     return 0;
 }

@@ -4,16 +4,12 @@
 // database seeded here. Goal per list: 10,000 staff in at most
 // 2.2 x the time of 5,000.
 #include "CodePage.h"
-#include "DevServer.h"
+#include "SeededStandIn.h"
 #include "Tabulon_Exports.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
-#include <QRegularExpression>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 
 #include <cstdio>
 #include <string>
@@ -67,15 +63,6 @@ insert into Info_Judge_Sports select OrgID, StaffID, Sport, JudgeClass, EnrollSt
 )SQL";
 }
 
-int registrationPages(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return -1;
-    static const QRegularExpression page(QStringLiteral("/Type\\s*/Page(?![s\\w])"));
-    return static_cast<int>(QString::fromLatin1(file.readAll()).count(page));
-}
-
 struct RegistrationRun {
     double ms = -1;
     int pages = -1;
@@ -90,7 +77,7 @@ RegistrationRun registrationExport(int code, const QString& org)
     Standard_PDF_Coach_Total(code, AnsiText(org), "", "", "", "", "");
     RegistrationRun run;
     run.ms = static_cast<double>(clock.nsecsElapsed()) / 1e6;
-    run.pages = registrationExported.isEmpty() ? -1 : registrationPages(registrationExported);
+    run.pages = registrationExported.isEmpty() ? -1 : PdfPageCount(registrationExported);
     return run;
 }
 
@@ -124,23 +111,10 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QStandardPaths::setTestModeEnabled(true);
-    QTemporaryDir folder;
-    const std::string database = QDir(folder.path()).filePath(QStringLiteral("bench.db")).toStdString();
-    std::string error;
-    if (!devserver::Server::seedDatabase(database, registrationSeed(), &error)) {
-        std::printf("the stand-in's database could not be seeded: %s\n", error.c_str());
+    SeededStandIn standIn;
+    if (!standIn.Start(registrationSeed(), "registration"))
         return 1;
-    }
-    devserver::Config config;
-    config.keys = devserver::Keys::FromSettings();
-    config.roles = {devserver::Role::Org};
-    config.sqliteDatabase = database;
-    devserver::Server server(config);
-    if (!server.start()) {
-        std::printf("the stand-in did not start\n");
-        return 1;
-    }
-    ReportSetOrgServer("127.0.0.1", std::stoi(server.portText(devserver::Role::Org)));
+    ReportSetOrgServer("127.0.0.1", standIn.Port());
     ReportSetUserID("R5", "U1", "B01", "F1");
     ReportSetAfterExportEnd(&registrationExportEnd);
 
@@ -150,6 +124,6 @@ int main(int argc, char** argv)
 
     ReportSetAfterExportEnd(nullptr);
     ReportCloseForm();
-    server.stop();
+    standIn.Stop();
     return 0;
 }
