@@ -86,6 +86,10 @@ public:
     void MenuItem6Click(QObject* Sender);
     // (page members)
 
+    // List menus: every entry of the list menu with a command runs its row
+    // of one table through this runner.
+    void ListMenuClick(QObject* Sender);
+
     // The athlete list engine: the list type's columns, the year, the
     // organisation and the role's scope around the condition.
     void QueryAthleteList(int listType, const QString& title, const QString& condition);
@@ -135,6 +139,10 @@ private:
     void showTotalReport(QObject* Sender, const QString& unit, const QString& condition);
     // The second-level unit the reports narrow to, as an SQL part.
     QString unitDeclareCondition() const;
+    // List menus
+    void connectListMenus();
+    QString ListMenuLackDocsCondition();
+    int ListMenuCanDeclareYear();
 };
 
 extern TFrmTotal* FrmTotal;

@@ -130,7 +130,6 @@ void TFrmTotal::createMenus()
                    {"MenuItem21", "二级单位可参赛名单", 192, 0, report},
                    {"MenuItem23", "二级单位省外户籍名单", 193, 0, report}});
 
-    // The list commands come with the list engine's menus; the entries stand here already.
     pmList_Athlete_Enroll = new QMenu(this);
     pmList_Athlete_Enroll->setObjectName(QStringLiteral("pmList_Athlete_Enroll"));
     m = pmList_Athlete_Enroll;
@@ -196,6 +195,7 @@ void TFrmTotal::createMenus()
                    {"MenuItem38", "首次注册待审核名单", 0, 0, nullptr}});
     // Card production is kept out of the page: nothing shows it.
     addTotalSubmenu(m, "mListAthleteCard", "运动员注册证制作名单")->menuAction()->setVisible(false);
+    connectListMenus();
 
     connect(pmReport_Athlete_Enroll, &QMenu::aboutToShow, this,
             [this] { pmReport_Athlete_EnrollPopup(pmReport_Athlete_Enroll); });
