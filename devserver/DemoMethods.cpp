@@ -268,6 +268,23 @@ Reply loginAnswer(const Server& server, const RecordedRequest& req)
 
 }  // namespace
 
+bool seedDemoEnrollYear(const std::string& database, std::string* error)
+{
+    const std::string table = "tbAthlete_Declared_" + demoEnrollYear();
+    const auto tables = demoQuery(database,
+                                  "select name from sqlite_master where type = 'table' and "
+                                  "name glob 'tbAthlete_Declared_[0-9][0-9][0-9][0-9]' order by name desc",
+                                  {});
+    if (tables.empty())
+        return true;
+    for (const auto& row : tables)
+        if (row.at("name") == table)
+            return true;
+    return Server::seedDatabase(database,
+                                "create table " + table + " as select * from " + tables.front().at("name") + ";",
+                                error);
+}
+
 void registerDemoMethods(Server& server)
 {
     for (const Role role : {Role::Central, Role::Org, Role::Parent}) {

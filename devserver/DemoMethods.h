@@ -14,6 +14,11 @@ struct Reply;
 
 void registerDemoMethods(Server& server);
 
+// The demo runs in the registration year of the day it runs; its seed holds
+// the declarations of fixed years. This year's declaration table, when the
+// seed has none, is made as a copy of the newest one.
+bool seedDemoEnrollYear(const std::string& database, std::string* error);
+
 // Methods by area, registered by registerDemoMethods.
 void registerTreesMethods(Server& server);     // the entry, rule, score-type and age-band trees
 void registerPersonalMethods(Server& server);  // the user centre

@@ -237,7 +237,8 @@ int main(int argc, char** argv)
                 sql += part;
                 sql += "\n";
             }
-            if (!devserver::Server::seedDatabase(config.sqliteDatabase, sql, &error)) {
+            if (!devserver::Server::seedDatabase(config.sqliteDatabase, sql, &error)
+                || !devserver::seedDemoEnrollYear(config.sqliteDatabase, &error)) {
                 std::cerr << "devserver: seed failed: " << error << "\n";
                 std::error_code ec;
                 fs::remove(temporaryDatabase, ec);

@@ -16,6 +16,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <QDate>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -1212,4 +1214,32 @@ TEST_F(DevServerMedicalTest, SectionsComeFromTheRunOrTheSeededRecord)
     ASSERT_EQ(text(saved, "Ret"), "0") << text(saved, "Msg");
     EXPECT_EQ(section("Described", addon), "c2F2ZWQ=");
     EXPECT_EQ(section("Checked", addon), "Y2hlY2s=");
+}
+
+// The demo's declarations of the year it runs in: a copy of the newest
+// year's when the seed has none, and the seed's own when it has one.
+TEST(DemoEnrollYear, TheYearOfTheDayHoldsTheNewestDeclarations)
+{
+    QTemporaryDir folder;
+    const std::string db = QDir(folder.path()).filePath("year.db").toStdString();
+    const std::string year = QDate::currentDate().toString("yyyy").toStdString();
+    std::string error;
+    ASSERT_TRUE(devserver::Server::seedDatabase(db,
+                                                "create table tbAthlete_Declared_2023 (fGlid text);"
+                                                "create table tbAthlete_Declared_2024 (fGlid text);"
+                                                "insert into tbAthlete_Declared_2024 values ('A1'), ('A2');",
+                                                &error))
+        << error;
+    ASSERT_TRUE(devserver::seedDemoEnrollYear(db, &error)) << error;
+    EXPECT_EQ(devserver::demoQuery(db, "select count(*) as n from tbAthlete_Declared_" + year, {}).at(0).at("n"), "2");
+    // Once there it is left alone.
+    ASSERT_TRUE(devserver::Server::seedDatabase(db, "delete from tbAthlete_Declared_" + year + ";", &error));
+    ASSERT_TRUE(devserver::seedDemoEnrollYear(db, &error)) << error;
+    EXPECT_EQ(devserver::demoQuery(db, "select count(*) as n from tbAthlete_Declared_" + year, {}).at(0).at("n"), "0");
+    // A seed without declarations gets none.
+    const std::string empty = QDir(folder.path()).filePath("empty.db").toStdString();
+    ASSERT_TRUE(devserver::Server::seedDatabase(empty, "create table t (a text);", &error));
+    ASSERT_TRUE(devserver::seedDemoEnrollYear(empty, &error));
+    EXPECT_TRUE(devserver::demoQuery(empty, "select name from sqlite_master where name like 'tbAthlete_Declared_%'", {})
+                    .empty());
 }

@@ -1,5 +1,6 @@
 #include "DemoSeed.h"
 
+#include "DemoMethods.h"
 #include "DevServer.h"
 #include "Json.h"
 #include "TestPaths.h"
@@ -43,7 +44,10 @@ bool SeedDemoDatabase(const std::string& path, std::string& error, const std::ve
         }
         sql += text + "\n";
     }
-    return devserver::Server::seedDatabase(path, sql, &error);
+    if (!devserver::Server::seedDatabase(path, sql, &error))
+        return false;
+    // The whole scenario, as the demo runs it.
+    return !names.empty() || devserver::seedDemoEnrollYear(path, &error);
 }
 
 bool SeedDemoFolder(const QTemporaryDir& folder, std::string& database, std::string& error,

@@ -619,8 +619,6 @@ protected:
             }
         }
         ASSERT_EQ(window->CurrentLayout, total->LayoutForm);
-        // The demo login takes the server's current year; the seed declares 2024.
-        DM->Login.enrollyear = "2024";
     }
 
     void TearDown() override
@@ -662,7 +660,7 @@ TEST_F(TotalListMenuDemoTest, TheManagerListsFirstRegistrationsNationalRegistrat
     EXPECT_TRUE(DialogService::ShownTexts().isEmpty()) << DialogService::ShownTexts().join("|").toStdString();
     EXPECT_GT(rows(), 0);
     EXPECT_EQ(total->frmTotalSheet->lbGridTitle->text(),
-              QString::number(2024) + tq("年度") + DM->Login.orgname + tq("首次注册申报名单"));
+              DM->Login.enrollyear + tq("年度") + DM->Login.orgname + tq("首次注册申报名单"));
 
     run("mListNationValid");
     EXPECT_TRUE(DialogService::ShownTexts().isEmpty());
