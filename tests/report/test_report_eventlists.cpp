@@ -6,6 +6,10 @@
 
 #include <QTextDocument>
 
+// A person row names its leading fields only; the rest keep their defaults.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+
 class EventLists : public ReportWindowTest {
 protected:
     void SetUp() override
@@ -402,3 +406,5 @@ TEST_F(EventLists, SchoolUserScopeFollowsTheRefinedSourceType)
         }
     }
 }
+
+#pragma GCC diagnostic pop
