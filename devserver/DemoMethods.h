@@ -73,6 +73,13 @@ bool staffCoachAnswer(const std::string& database, const RecordedRequest& req, R
 // Interface_Get_GameList "empower_gamelist": the games a user may be given.
 Reply staffGameList(const std::string& database, const RecordedRequest& req);
 
+// The entry totals of Interface_Entry_Function: "entrytotal_delegation"
+// with a delegationid (one delegation's head counts, "9" the totals), and the
+// game summaries ("entrytotal_delegation" without delegationid,
+// "entrytotal_Staff", "entrytotal_judge").
+Reply delegationEntryTotals(const std::string& database, const RecordedRequest& req);
+Reply summaryEntryTotals(const std::string& database, const RecordedRequest& req);
+
 // Enrolment business requests: Interface_Athlete_Request_Function, the
 // request keys of an athlete's record, and the review list's condition.
 void registerEnrollRequestMethods(Server& server);

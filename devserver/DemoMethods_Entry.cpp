@@ -774,6 +774,12 @@ Reply entryCheck(const std::string& db, const RecordedRequest& req)
     return rowsOf({{"status", "报名规则检查通过"}});
 }
 
+bool hasRequestKey(const RecordedRequest& req, const std::string& key)
+{
+    const std::vector<std::string> keys = req.keys();
+    return std::find(keys.begin(), keys.end(), key) != keys.end();
+}
+
 }  // namespace
 
 void registerEntryMethods(Server& server)
@@ -834,6 +840,10 @@ void registerEntryMethods(Server& server)
             return setBibIds(db, req);
         if (title == "entrycheck")
             return entryCheck(db, req);
+        if (title == "entrytotal_delegation" && hasRequestKey(req, "delegationid"))
+            return delegationEntryTotals(db, req);
+        if (title == "entrytotal_delegation" || title == "entrytotal_Staff" || title == "entrytotal_judge")
+            return summaryEntryTotals(db, req);
         return unknownTitle(req);
     });
 }

@@ -177,6 +177,33 @@ public:
     void BuildEventAthleteLists(const QString& orgId, int gameId, const QString& sportId, int dataMode, bool append,
                                 bool finish);
 
+    // Game entry statistics of one sport. append: behind a page break in
+    // the current document; finish: the document is finished at the end.
+    void BuildUnitEntryStats(const QString& orgId, int gameId, const QString& sportId, int dataMode, bool appendPage,
+                             bool finishAtEnd);
+    void BuildUnitEntryStatsByGroup(const QString& orgId, int gameId, const QString& sportId, int dataMode,
+                                    bool appendPage, bool finishAtEnd);
+    // (unitstats members)
+    void BuildEventEntryStats(const QString& orgId, int gameId, const QString& sportId, int dataMode, bool appendPage,
+                              bool finishAtEnd);
+    void BuildEventGroupEntryStats(const QString& orgId, int gameId, const QString& sportId, int dataMode,
+                                   bool appendPage, bool finishAtEnd);
+    // (eventstats members)
+    // Game-wide entry summaries: 27 judges, above 9 staff over the data set
+    // of the kind modulo 10, else athletes over that data set.
+    void BuildEntrySummaryStats(const QString& orgId, int gameId, int reportKind, bool endFlag, bool simpleFlag);
+    // (summarystats members)
+    // Eligibility checks at the venue: one sport, or the day marker "XX"
+    // (today) or "YY" (yesterday).
+    void BuildVerifyLog(const QString& orgId, int gameId, const QString& sportId, const QString& day);
+    void BuildVerifySummary(const QString& orgId, int gameId, const QString& sportId, const QString& day);
+    void BuildVerifyAthleteSummary(const QString& orgId, int gameId, const QString& sportId, const QString& day);
+    // (verify members)
+    // The order book of one sport and its closing contact list.
+    void BuildOrderBook(const QString& orgId, int gameId, const QString& sportId, int dataMode);
+    void BuildContactList(const QString& orgId, int gameId, const QString& sportId, int dataMode, bool moveToTop);
+    // (orderbook members)
+
     // Registration reports' opening. A stop writes the message paper
     // "无法生成报表" with its reason.
     void ShowReportStop(const QString& message);

@@ -111,6 +111,7 @@ void DelegListStaffBlock(TRVE_Frame& f, const QString& staffTable, const QString
 
 // What the row walk keeps while it writes one list.
 struct DelegListWalk {
+    DelegListWalk(TRVE_Frame& frame, QStringList& row) : f(frame), buffer(row) {}
     TRVE_Frame& f;
     QStringList& buffer;
     DelegListLayout layout;

@@ -5,7 +5,8 @@
 #include "RVEFrame.h"
 #include "richview/RichViewEdit.h"
 
-#include <array>
+#include <functional>
+#include <vector>
 
 namespace {
 
@@ -18,44 +19,60 @@ struct GameReportArgs {
 
 struct GameReportRow {
     int code;
-    void (*build)(TReportForm&, const GameReportArgs&);
+    std::function<void(TReportForm&, const GameReportArgs&)> build;
     bool exported;  // offered by the exporting export
 };
 
-// The codes whose builders the library holds; every other code answers
-// with the message paper.
-const std::array<GameReportRow, 7>& gameReportRows()
+// Every code of the competition reports; any other code answers with the
+// message paper.
+const std::vector<GameReportRow>& gameReportRows()
 {
-    static const std::array<GameReportRow, 7> rows{{
-        {1,
-         [](TReportForm& w, const GameReportArgs& a) { w.PrintEntryForm(a.orgId, a.gameId, a.sportId, a.dataMode); },
+    using W = TReportForm;
+    using A = GameReportArgs;
+    // The entry summaries: the data mode as kind, or a fixed kind (staff 10,
+    // judges 27) over the normal tables.
+    const auto summary = [](int kind, bool end, bool simple) {
+        return [kind, end, simple](W& w, const A& a) {
+            w.BuildEntrySummaryStats(a.orgId, a.gameId, kind < 0 ? a.dataMode : kind, end, simple);
+        };
+    };
+    static const std::vector<GameReportRow> rows{
+        {1, [](W& w, const A& a) { w.PrintEntryForm(a.orgId, a.gameId, a.sportId, a.dataMode); }, true},
+        {2, [](W& w, const A& a) { w.BuildOrderBook(a.orgId, a.gameId, a.sportId, a.dataMode); }, true},
+        {3, [](W& w, const A& a) { w.BuildStaffEntryForm(a.orgId, a.gameId, a.sportId, a.dataMode); }, true},
+        {4, [](W& w, const A& a) { w.BuildDelegationStaffForm(a.orgId, a.gameId, a.dataMode); }, true},
+        {5, summary(-1, false, true), true},
+        {6, summary(-1, false, false), true},
+        {7, summary(-1, true, true), true},
+        {8, summary(-1, true, false), true},
+        {9, summary(10, false, true), true},
+        {10, summary(27, false, true), true},
+        {12, [](W& w, const A& a) { w.BuildSportAthleteList(a.orgId, a.gameId, a.sportId, a.dataMode); }, true},
+        {13, [](W& w, const A& a) { w.BuildSportEntriesByDelegation(a.orgId, a.gameId, a.sportId, a.dataMode); }, true},
+        {14, [](W& w, const A& a) { w.BuildSportEntriesByEvent(a.orgId, a.gameId, a.sportId, a.dataMode); }, true},
+        {15, [](W& w, const A& a) { w.BuildEntryFormChecked(a.orgId, a.gameId, a.sportId, a.dataMode, true); }, true},
+        {16, [](W& w, const A& a) { w.BuildEventEntryStats(a.orgId, a.gameId, a.sportId, a.dataMode, false, true); },
+         false},
+        {17, [](W& w, const A& a) { w.BuildUnitEntryStats(a.orgId, a.gameId, a.sportId, a.dataMode, false, true); },
+         false},
+        {18,
+         [](W& w, const A& a) { w.BuildEventGroupEntryStats(a.orgId, a.gameId, a.sportId, a.dataMode, false, true); },
+         false},
+        {19,
+         [](W& w, const A& a) { w.BuildUnitEntryStatsByGroup(a.orgId, a.gameId, a.sportId, a.dataMode, false, true); },
+         false},
+        {21, [](W& w, const A& a) { w.BuildVerifyLog(a.orgId, a.gameId, a.sportId, QString()); }, true},
+        {22, [](W& w, const A& a) { w.BuildVerifyLog(a.orgId, a.gameId, QString(), QStringLiteral("XX")); }, true},
+        {23, [](W& w, const A& a) { w.BuildVerifyLog(a.orgId, a.gameId, QString(), QStringLiteral("YY")); }, true},
+        {24, [](W& w, const A& a) { w.BuildVerifySummary(a.orgId, a.gameId, a.sportId, QString()); }, true},
+        {25, [](W& w, const A& a) { w.BuildVerifySummary(a.orgId, a.gameId, QString(), QStringLiteral("XX")); }, true},
+        {26, [](W& w, const A& a) { w.BuildVerifySummary(a.orgId, a.gameId, QString(), QStringLiteral("YY")); }, true},
+        {27, [](W& w, const A& a) { w.BuildVerifyAthleteSummary(a.orgId, a.gameId, a.sportId, QString()); }, true},
+        {28, [](W& w, const A& a) { w.BuildVerifyAthleteSummary(a.orgId, a.gameId, QString(), QStringLiteral("XX")); },
          true},
-        {3,
-         [](TReportForm& w, const GameReportArgs& a) { w.BuildStaffEntryForm(a.orgId, a.gameId, a.sportId, a.dataMode); },
+        {29, [](W& w, const A& a) { w.BuildVerifyAthleteSummary(a.orgId, a.gameId, QString(), QStringLiteral("YY")); },
          true},
-        {4, [](TReportForm& w, const GameReportArgs& a) { w.BuildDelegationStaffForm(a.orgId, a.gameId, a.dataMode); },
-         true},
-        {12,
-         [](TReportForm& w, const GameReportArgs& a) {
-             w.BuildSportAthleteList(a.orgId, a.gameId, a.sportId, a.dataMode);
-         },
-         true},
-        {13,
-         [](TReportForm& w, const GameReportArgs& a) {
-             w.BuildSportEntriesByDelegation(a.orgId, a.gameId, a.sportId, a.dataMode);
-         },
-         true},
-        {14,
-         [](TReportForm& w, const GameReportArgs& a) {
-             w.BuildSportEntriesByEvent(a.orgId, a.gameId, a.sportId, a.dataMode);
-         },
-         true},
-        {15,
-         [](TReportForm& w, const GameReportArgs& a) {
-             w.BuildEntryFormChecked(a.orgId, a.gameId, a.sportId, a.dataMode, true);
-         },
-         true},
-    }};
+    };
     return rows;
 }
 

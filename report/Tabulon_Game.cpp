@@ -75,7 +75,33 @@ void entryCheckExport(const char* orgid, int gameId, const char* sportId, int da
         [](TReportForm& window) { window.ExportPdf(); });
 }
 
+void orderBookExport(const char* orgid, int gameId, const char* sportId, int dataMode)
+{
+    const QString org = ExportText(orgid), sport = ExportText(sportId);
+    TabulonLibrary::RunExportJob(
+        false,
+        [&](TReportForm& window) {
+            window.RunReportBuilder([&] { window.BuildOrderBook(org, gameId, sport, dataMode); });
+        },
+        [](TReportForm& window) { window.ExportPdf(); });
+}
+
 }  // namespace
+
+void GameList(const char* orgid, int gameId, const char* sportId)
+{
+    orderBookExport(orgid, gameId, sportId, 0);
+}
+
+void GameList_Result(const char* orgid, int gameId, const char* sportId)
+{
+    orderBookExport(orgid, gameId, sportId, 9);
+}
+
+void GameList_VRS(const char* orgid, int gameId, const char* sportId)
+{
+    orderBookExport(orgid, gameId, sportId, 8);
+}
 
 void GameSheet(const char* orgid, int gameId, const char* sportId)
 {

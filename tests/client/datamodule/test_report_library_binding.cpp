@@ -63,8 +63,8 @@ TEST_F(ReportLibraryBinding, BindsAndExportsRowsAsPdf)
         "WriteTableToPaper", "AddTextLineToPaper", "AddRowToTable", "WriteTxtToTableRow", "InitNewTableWithTitle",
         "InitNewEmptyTable", "ReportSetPrnTitle", "ReportSetPageOrientation", "Standard_PDF_Game",
         "Standard_Report_VRS", "Standard_Report_Game", "Standard_PDF_VRS", "GameSheet_Staff", "GameSheet_Delegation",
-        "GameSheet", "GameSheet_Result", "GameSheet_VRS", "GameSheet_NoGroup", "Standard_Report_Coach_Total",
-        "Standard_PDF_Coach_Total", "Standard_Report_Athlete_Coach", "Standard_PDF_Athlete_Coach",
+        "GameSheet", "GameSheet_Result", "GameSheet_VRS", "GameSheet_NoGroup", "GameList", "GameList_Result",
+        "GameList_VRS", "Standard_Report_Coach_Total", "Standard_PDF_Coach_Total", "Standard_Report_Athlete_Coach", "Standard_PDF_Athlete_Coach",
         "Standard_Report_Log_Total", "Standard_PDF_Log_Total", "AthletePaper", "AthletePaper_School",
         "AthletePaper_School_Approve", "CoachPaper", "CoachPaper_Enroll", "AthleteLog", "CoachLog", "JudgeLog",
         "UserLog"};

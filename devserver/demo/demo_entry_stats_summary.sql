@@ -1,0 +1,1 @@
+-- Demo rows of the game entry statistics (summary).

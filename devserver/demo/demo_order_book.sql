@@ -1,0 +1,1 @@
+-- Demo rows of the order book and its contact list.

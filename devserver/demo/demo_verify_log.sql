@@ -1,0 +1,1 @@
+-- Demo rows of the eligibility checks at the venue.

@@ -1,0 +1,2 @@
+// Placeholder until the builders land.
+#include "ReportWindowSupport.h"
