@@ -6,30 +6,20 @@
 // of 1,500. Beside it LibreOffice headless converts the 3,000-athlete list,
 // written as ODF from the same document, to PDF; goal: the export in at most
 // 0.2 x LibreOffice's time. A missing soffice is said and skipped.
-#include "CodePage.h"
-#include "DemoMethods.h"
-#include "DeploySettings.h"
-#include "DevServer.h"
-#include "Json.h"
+#include "BenchDemoSeed.h"
+#include "LibreOfficePeer.h"
 #include "RVEFrame.h"
 #include "Report_Form_VCL.h"
 #include "TabulonLibrary.h"
 #include "Tabulon_Exports.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QPdfDocument>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QTextDocumentWriter>
 
 #include <chrono>
 #include <cstdio>
 #include <functional>
-#include <memory>
 #include <string>
 
 namespace {
@@ -37,33 +27,6 @@ namespace {
 constexpr double kEntryListsGrowthGoal = 2.2;
 constexpr double kEntryListsToLibreOfficeGoal = 0.2;
 constexpr int kEntryListsGame = 4800;
-
-QString entryListsDemoFolder()
-{
-    const QString copied = QCoreApplication::applicationDirPath() + QStringLiteral("/demo");
-    if (QFileInfo::exists(copied + QStringLiteral("/scenario.json")))
-        return copied;
-    return QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/../devserver/demo");
-}
-
-QString entryListsFileText(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-}
-
-std::string entryListsDemoSeed()
-{
-    const auto scenario =
-        JsonValue::parse(entryListsFileText(entryListsDemoFolder() + "/scenario.json").toStdString());
-    const JsonValue* seeds = scenario ? scenario->find("seed") : nullptr;
-    std::string sql;
-    for (std::size_t i = 0; seeds && i < seeds->size(); ++i)
-        sql += entryListsFileText(entryListsDemoFolder() + "/" + QString::fromStdString(seeds->at(i).valueText()))
-                   .toStdString()
-               + "\n";
-    return sql;
-}
 
 // A game of DEMO04 with sport BA of 1,500 athletes and BB of 3,000: four
 // groups of three events each (12 event names), every athlete in two events
@@ -125,12 +88,6 @@ void onEntryListsExportEnd(const char* path)
     entryListsExportedPath = path;
 }
 
-int entryListsPdfPages(const QString& path)
-{
-    QPdfDocument pdf;
-    return pdf.load(path) == QPdfDocument::Error::None ? pdf.pageCount() : 0;
-}
-
 struct EntryListsRun {
     double ms = -1;
     int pages = 0;
@@ -146,7 +103,7 @@ EntryListsRun entryListsTimed(devserver::Server& server, const std::function<voi
     EntryListsRun run;
     run.ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     run.requests = server.requests().size();
-    run.pages = entryListsPdfPages(FromAnsi(entryListsExportedPath.c_str()));
+    run.pages = BenchPdfPages(FromAnsi(entryListsExportedPath.c_str()));
     if (run.pages == 0)
         run.ms = -1;
     return run;
@@ -193,58 +150,19 @@ void printGrowth(const char* what, const EntryListsRun& a, const EntryListsRun& 
     std::fflush(stdout);
 }
 
-bool entryListsRunSoffice(const QString& soffice, const QString& profile, const QString& input, const QString& outDir,
-                          double* ms)
-{
-    const QString output = outDir + "/" + QFileInfo(input).completeBaseName() + ".pdf";
-    QFile::remove(output);
-    const auto start = std::chrono::steady_clock::now();
-    QProcess peer;
-    peer.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    peer.start(soffice, {QStringLiteral("-env:UserInstallation=file://") + profile, QStringLiteral("--headless"),
-                         QStringLiteral("--convert-to"), QStringLiteral("pdf"), QStringLiteral("--outdir"), outDir,
-                         input});
-    const bool finished = peer.waitForFinished(600000);
-    if (ms)
-        *ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    return finished && peer.exitStatus() == QProcess::NormalExit && peer.exitCode() == 0 && QFile::exists(output);
-}
-
 // LibreOffice's time for the document the 3,000-athlete list left in the
 // window, written as ODF.
 void printLibreOfficeFigure(const QTemporaryDir& folder, const EntryListsRun& exported)
 {
-    const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
-    if (soffice.isEmpty()) {
-        std::printf("LibreOffice (soffice) is missing: no LibreOffice figure\n");
-        return;
-    }
     TReportForm* window = TabulonLibrary::Window();
-    const QString odf = folder.filePath(QStringLiteral("entrylists3000.odt"));
-    QTextDocumentWriter writer(odf, "odf");
-    if (!window || !writer.write(window->myRVE->rve->document())) {
-        std::printf("the ODF entry list could not be written: no LibreOffice figure\n");
-        return;
-    }
-    const QString profile = folder.filePath(QStringLiteral("profile"));
-    const QString warm = folder.filePath(QStringLiteral("warm.odt"));
-    QTextDocument small;
-    small.setPlainText(QStringLiteral("报名名单"));
-    if (QTextDocumentWriter(warm, "odf").write(&small))
-        entryListsRunSoffice(soffice, profile, warm, folder.path(), nullptr);  // sets up the profile, not counted
-    double best = -1;
-    for (int i = 0; i < 3; ++i) {
-        double ms = 0;
-        if (entryListsRunSoffice(soffice, profile, odf, folder.path(), &ms) && (best < 0 || ms < best))
-            best = ms;
-    }
-    if (best > 0 && exported.ms > 0) {
-        std::printf("LibreOffice, the 3,000-athlete list as ODF: %9.1f ms, %d pages\n", best,
-                    entryListsPdfPages(folder.filePath(QStringLiteral("entrylists3000.pdf"))));
-        std::printf("export / LibreOffice at 3,000 athletes = %.2f (goal at most %.1f)\n", exported.ms / best,
+    const LibreOfficeFigure peer = BenchLibreOfficeTime(folder.path(), QStringLiteral("entrylists3000"),
+                                                        window ? window->myRVE->rve->document() : nullptr);
+    if (peer.ms > 0 && exported.ms > 0) {
+        std::printf("LibreOffice, the 3,000-athlete list as ODF: %9.1f ms, %d pages\n", peer.ms, peer.pages);
+        std::printf("export / LibreOffice at 3,000 athletes = %.2f (goal at most %.1f)\n", exported.ms / peer.ms,
                     kEntryListsToLibreOfficeGoal);
     } else {
-        std::printf("LibreOffice did not convert the entry list: no LibreOffice figure\n");
+        std::printf("%s: no LibreOffice figure\n", peer.ms > 0 ? "the list was not exported" : peer.Missing);
     }
 }
 
@@ -256,29 +174,11 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QStandardPaths::setTestModeEnabled(true);
     QTemporaryDir folder;
-    const std::string database = QDir(folder.path()).filePath(QStringLiteral("bench.db")).toStdString();
-    std::string error;
-    if (!devserver::Server::seedDatabase(database, entryListsDemoSeed() + entryListsBenchRows(), &error)) {
-        std::printf("the stand-in's database could not be seeded: %s\n", error.c_str());
+    BenchDemoStandIn standIn;
+    if (!standIn.Start(folder.path(), entryListsBenchRows()))
         return 1;
-    }
-    devserver::Config config;
-    config.keys = devserver::Keys::FromSettings();
-    config.roles = {devserver::Role::Central, devserver::Role::Org};
-    config.sqliteDatabase = database;
-    auto server = std::make_unique<devserver::Server>(config);
-    devserver::registerDemoMethods(*server);
-    if (!server->start()) {
-        std::printf("the stand-in servers did not start\n");
-        return 1;
-    }
-    const std::string orgPort = server->portText(devserver::Role::Org);
-    DeploySettings::Override("Interface", "CentralHost", "127.0.0.1");
-    DeploySettings::Override("Interface", "CentralPort",
-                             QString::fromStdString(server->portText(devserver::Role::Central)));
-    const auto runSql = [&](const std::string& sql) { devserver::Server::seedDatabase(database, sql, &error); };
-    runSql("update Info_Org set APP_Server_Port = '" + orgPort + "';");
-    ReportSetOrgServer(AnsiText(QStringLiteral("127.0.0.1")), std::stoi(orgPort));
+    devserver::Server* server = &standIn.server();
+    const auto runSql = [&](const std::string& sql) { standIn.Run(sql); };
     ReportSetUserID(AnsiText(QStringLiteral("DEMO04")), AnsiText(QStringLiteral("U0004")),
                     AnsiText(QStringLiteral("EL22")), AnsiText(QStringLiteral("F0004")));
     ReportSetAfterExportEnd(&onEntryListsExportEnd);
@@ -304,6 +204,6 @@ int main(int argc, char** argv)
 
     ReportSetAfterExportEnd(nullptr);
     ReportCloseForm();
-    server->stop();
+    standIn.Stop();
     return 0;
 }

@@ -27,3 +27,8 @@ target_link_libraries(bench_report_registration PRIVATE tabulon_module devserver
 # click listing 5,000 and 10,000 operations, against the stand-in.
 quorvane_bench(bench_report_personal bench_report_personal.cpp)
 target_link_libraries(bench_report_personal PRIVATE tabulon_module devserver_lib)
+# The order book of a sport of 1,500 and 3,000 athletes with its contact
+# list, built and exported as the GameList export runs it, against the
+# stand-in with the demo's data.
+quorvane_bench(bench_report_orderbook bench_report_orderbook.cpp)
+target_link_libraries(bench_report_orderbook PRIVATE tabulon_module devserver_lib Qt6::Pdf)
