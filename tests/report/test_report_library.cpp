@@ -314,9 +314,9 @@ TEST_F(ReportLibrary, JobStartsFromAnEmptyDocument)
     EXPECT_TRUE(window()->myRVE->rve->HasWaitingTables());
 }
 
-// Without builders every type code is undefined: the message paper is
-// shown, or exported on the route of its code (the Excel route writes a
-// paper without a table as a Word file).
+// A type code without a builder: the message paper is shown, or exported
+// on the route of its code (the Excel route writes a paper without a table
+// as a Word file).
 TEST_F(ReportLibrary, ReadyMadeReportsWithoutBuilders)
 {
     ReportSetAfterWorkStart(&onWorkStart);
@@ -335,7 +335,7 @@ TEST_F(ReportLibrary, ReadyMadeReportsWithoutBuilders)
     const struct {
         int type;
         const char* file;
-    } cases[] = {{5, "/报表参数错误.pdf"}, {1005, "/报表参数错误.pdf"}, {2005, "/报表参数错误.docx"}};
+    } cases[] = {{11, "/报表参数错误.pdf"}, {1011, "/报表参数错误.pdf"}, {2011, "/报表参数错误.docx"}};
     int n = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.type);
