@@ -74,14 +74,13 @@ QString VerifyCountColumns()
     return text + QLatin1Char(',') + remark + QStringLiteral(" else '' end as Remark");
 }
 
-enum class VerifyColumns { AthleteSummary, Summary, Log };
-
-// What sets the three reports apart. Texts with "%D" and "%T" stand for the
-// day and the time of day of a.VerifyTime.
+// What sets the three reports apart. In the SQL pieces "%D" stands for the
+// day of a try, "%T" for its time of day and "%K" for the counts and the
+// remark of the summaries.
 struct VerifyMember {
     const char* title;
     bool dayInTitle;
-    VerifyColumns columns;
+    const char* columns;
     const char* groupBy;  // "" for one row per record
     const char* orderWithDay;
     const char* orderWithoutDay;
@@ -93,51 +92,42 @@ struct VerifyMember {
 };
 
 const VerifyMember kVerifyMembers[] = {
-    {"运动员参赛资格验证统计汇总", false, VerifyColumns::AthleteSummary, "b.fCSXM,b.fDBDW,a.AthleteID,%D",
-     "b.fCSXM,b.fDBDW,min(b.fXM),%D desc", "b.fCSXM,b.fDBDW,min(b.fXM),%D desc", "fCSXM", "fCSXM",
+    {"运动员参赛资格验证统计汇总", false,
+     "min(b.fXM) as fxm,min(b.fXB) as fxb,b.fDBDW as fDBDW,%D as CurDate,%K,b.fCSXM as fCSXM",
+     "b.fCSXM,b.fDBDW,a.AthleteID,%D", "b.fCSXM,b.fDBDW,min(b.fXM),%D desc", "b.fCSXM,b.fDBDW,min(b.fXM),%D desc",
+     "fCSXM", "fCSXM",
      "fxm;fxb;fDBDW;CurDate;VerifyTimeStart;VerifyTimeEnd;Counts;Counts_Finger;Counts_IDCard;Counts_Photo;Counts_OK;"
      "Remark",
      "运动员;性别;单位;日期;初次验\r证时间;最后验\r证时间;验证总计\r尝试次数;指纹尝\r试次数;身份证\r照片次数;"
      "注册照片\r尝试次数;验证通\r过次数;有效验证",
      "60KQC;30KQC;60KQC;60KC;60C;60C;40C;40C;40C;40C;40C;60C"},
-    {"运动员参赛资格验证统计汇总", false, VerifyColumns::Summary, "b.fCSXM,%D,c.Name,a.AthleteID",
-     "b.fCSXM,%D desc,c.Name,max(%T) desc", "b.fCSXM,%D desc,c.Name,max(%T) desc", "fCSXM;CurDate",
-     "fCSXM;CurDate",
+    {"运动员参赛资格验证统计汇总", false,
+     "c.Name as StaffName,min(b.fXM) as fxm,min(b.fXB) as fxb,min(b.fDBDW) as fDBDW,%D as CurDate,%K,"
+     "b.fCSXM as fCSXM",
+     "b.fCSXM,%D,c.Name,a.AthleteID", "b.fCSXM,%D desc,c.Name,max(%T) desc", "b.fCSXM,%D desc,c.Name,max(%T) desc",
+     "fCSXM;CurDate", "fCSXM;CurDate",
      "StaffName;fxm;fxb;fDBDW;CurDate;VerifyTimeStart;VerifyTimeEnd;Counts;Counts_Finger;Counts_IDCard;Counts_Photo;"
      "Counts_OK;Remark",
      "验证\r操作员;运动员;性别;单位;日期;初次验\r证时间;最后验\r证时间;验证总计\r尝试次数;指纹尝\r试次数;身份证\r"
      "照片次数;注册照片\r尝试次数;验证通\r过次数;有效验证",
      "60KQC;60KQC;30KQC;60KQC;60KC;60C;60C;40C;40C;40C;40C;40C;60C"},
-    {"运动员参赛资格验证记录", true, VerifyColumns::Log, "", "b.fCSXM,a.ID desc", "%D desc,a.ID desc", "fCSXM",
-     "CurDate", "StaffName;VerifyTime;fxm;fxb;fDBDW;finger;Result;Remark", "操作员;时间;运动员;性别;单位;验证类别;结果;备注",
+    // "成功" exactly when the summaries count the try as passed.
+    {"运动员参赛资格验证记录", true,
+     "c.Name as StaffName,left(a.VerifyTime,19) as VerifyTime,b.fXM as fxm,b.fXB as fxb,b.fDBDW as fDBDW,"
+     "a.Finger as finger,case when a.Result>0 then '成功' else '失败' end as Result,a.Remark as Remark,"
+     "%D as CurDate,b.fCSXM as fCSXM",
+     "", "b.fCSXM,a.ID desc", "%D desc,a.ID desc", "fCSXM", "CurDate",
+     "StaffName;VerifyTime;fxm;fxb;fDBDW;finger;Result;Remark", "操作员;时间;运动员;性别;单位;验证类别;结果;备注",
      "60KC;120C;80C;30C;80C;120C;30C;240"},
 };
 
+// The counts text goes in last: its quoted words are not looked at again.
 QString VerifyExpand(const char* text)
 {
     return QString::fromUtf8(text)
         .replace(QStringLiteral("%D"), kVerifyDay)
-        .replace(QStringLiteral("%T"), kVerifyTimeOfDay);
-}
-
-QString VerifySelectColumns(VerifyColumns columns)
-{
-    switch (columns) {
-    case VerifyColumns::AthleteSummary:
-        return QStringLiteral("min(b.fXM) as fxm,min(b.fXB) as fxb,b.fDBDW as fDBDW,%1 as CurDate,%2,b.fCSXM as fCSXM")
-            .arg(kVerifyDay, VerifyCountColumns());
-    case VerifyColumns::Summary:
-        return QStringLiteral("c.Name as StaffName,min(b.fXM) as fxm,min(b.fXB) as fxb,min(b.fDBDW) as fDBDW,"
-                              "%1 as CurDate,%2,b.fCSXM as fCSXM")
-            .arg(kVerifyDay, VerifyCountColumns());
-    case VerifyColumns::Log:
-        // "成功" exactly when the summaries count the try as passed.
-        return QStringLiteral("c.Name as StaffName,left(a.VerifyTime,19) as VerifyTime,b.fXM as fxm,b.fXB as fxb,"
-                              "b.fDBDW as fDBDW,a.Finger as finger,case when %1 then %2 else %3 end as Result,"
-                              "a.Remark as Remark,%4 as CurDate,b.fCSXM as fCSXM")
-            .arg(kVerifyPassed, VerifyQuoted("成功"), VerifyQuoted("失败"), kVerifyDay);
-    }
-    return QString();
+        .replace(QStringLiteral("%T"), kVerifyTimeOfDay)
+        .replace(QStringLiteral("%K"), VerifyCountColumns());
 }
 
 QString VerifyStatement(const VerifyMember& member, const QString& orgId, int gameId, const QString& sportEnroll,
@@ -146,7 +136,7 @@ QString VerifyStatement(const VerifyMember& member, const QString& orgId, int ga
     QString sql = QStringLiteral("select %1 from tbAthlete_VerifyLog a"
                                  " left outer join tbAthlete_Info b on a.OrgID=b.OrgID and a.AthleteID=b.fGlid"
                                  " left outer join Info_Staff c on a.OrgID=c.OrgID and a.StaffID=c.StaffID")
-                      .arg(VerifySelectColumns(member.columns))
+                      .arg(VerifyExpand(member.columns))
                   + QStringLiteral(" where a.OrgID=%1 and a.GameID=%2 and a.VerifyType=%3")
                         .arg(TInterfaceFunc::QuotedSql(orgId), QString::number(gameId),
                              QString::number(kVerifyVenueType));
