@@ -164,6 +164,12 @@ TEST_F(VerifyReports, QueriesBeforeTheLog)
     EXPECT_EQ(sent[1], "select GameName,EnrollYear from Info_Games where OrgID='DEMO01' and GameID=531");
     EXPECT_EQ(sent[2], "select SportName,SportEnroll from Info_Game_Sports where OrgID='DEMO01' and GameID=531 and "
                        "SportID='V''Q'");
+    // The field lists as sent (in lower case), the log's with its group field.
+    const auto requests = server().requests("APP_Open_Sql");
+    const char* titles[] = {"name;orgschoolid;stafftype;orguserpower;stafftype;unit", "gamename;enrollyear",
+                            "sportname;sportenroll", "staffname;verifytime;fxm;fxb;fdbdw;finger;result;remark;curdate"};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(requests[i].value("titles"), titles[i]) << i;
     // The registration sport with its quote stays one literal: 己六's try is found.
     EXPECT_NE(sent[3].find(" and b.fCSXM='验证''引号' order by "), std::string::npos) << sent[3];
     ASSERT_EQ(tables().size(), 1u);
@@ -172,7 +178,8 @@ TEST_F(VerifyReports, QueriesBeforeTheLog)
     EXPECT_EQ(body[0][2], QStringLiteral("己六"));
 }
 
-TEST_F(VerifyReports, LogStatement)
+// The log of one day, and the summary per operator of one sport.
+TEST_F(VerifyReports, Statements)
 {
     on(2024, 5, 1);
     build(22);
@@ -184,6 +191,26 @@ TEST_F(VerifyReports, LogStatement)
               " left outer join Info_Staff c on a.OrgID=c.OrgID and a.StaffID=c.StaffID"
               " where a.OrgID='DEMO01' and a.GameID=531 and a.VerifyType=30 and left(a.VerifyTime,10)='2024-05-01'"
               " order by b.fCSXM,a.ID desc");
+
+    build(24, "VTJ");
+    const std::string timeOfDay = "substring(a.VerifyTime,len(a.VerifyTime)-11,8)";
+    const std::string finger = "(a.Finger like '%指%' and a.Finger not like '%证件%')";
+    EXPECT_EQ(logSql(),
+              "select c.Name as StaffName,min(b.fXM) as fxm,min(b.fXB) as fxb,min(b.fDBDW) as fDBDW,"
+              "left(a.VerifyTime,10) as CurDate,min(" + timeOfDay + ") as VerifyTimeStart,max(" + timeOfDay
+                  + ") as VerifyTimeEnd,count(*) as Counts,sum(case when " + finger
+                  + " then 1 else 0 end) as Counts_Finger,sum(case when a.Finger='人脸识别※' then 1 else 0 end) as "
+                    "Counts_IDCard,sum(case when a.Finger='人脸识别' then 1 else 0 end) as Counts_Photo,"
+                    "sum(case when a.Result>0 then 1 else 0 end) as Counts_OK,case when sum(case when " + finger
+                  + " and a.Result>0 then 1 else 0 end)>0 then '指纹' when sum(case when a.Finger='人脸识别※' and "
+                    "a.Result>0 then 1 else 0 end)>0 then '身份证照片' when sum(case when a.Finger='人脸识别' and "
+                    "a.Result>0 then 1 else 0 end)>0 then '注册照片' when sum(case when a.Finger like '%证件核对%' and "
+                    "a.Result>0 then 1 else 0 end)>0 then '证件核对' else '' end as Remark,b.fCSXM as fCSXM "
+                    "from tbAthlete_VerifyLog a left outer join tbAthlete_Info b on a.OrgID=b.OrgID and "
+                    "a.AthleteID=b.fGlid left outer join Info_Staff c on a.OrgID=c.OrgID and a.StaffID=c.StaffID "
+                    "where a.OrgID='DEMO01' and a.GameID=531 and a.VerifyType=30 and b.fCSXM='验证田径' "
+                    "group by b.fCSXM,left(a.VerifyTime,10),c.Name,a.AthleteID "
+                    "order by b.fCSXM,left(a.VerifyTime,10) desc,c.Name,max(" + timeOfDay + ") desc");
 }
 
 TEST_F(VerifyReports, GameAndSportChecks)
