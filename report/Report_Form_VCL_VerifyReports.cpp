@@ -74,7 +74,7 @@ QString VerifyCountColumns()
     return text + QLatin1Char(',') + remark + QStringLiteral(" else '' end as Remark");
 }
 
-// What sets the three reports apart. In the SQL pieces "%D" stands for the
+// What sets the three reports apart. In the SQL texts "%D" stands for the
 // day of a try, "%T" for its time of day and "%K" for the counts and the
 // remark of the summaries.
 struct VerifyMember {
