@@ -1,7 +1,8 @@
 -- Demo rows of the game entry statistics (units): a game of DEMO04 whose
 -- athletics has four age groups (甲组 for men and for women) and three
--- delegations, one of them also in swimming; staff of every counted kind of
--- both genders, and the on-site athletes with the test staff of data mode 8.
+-- delegations, one of them also in swimming (where a fourth one's id holds a
+-- quote); staff of every counted kind of both genders, and the on-site
+-- athletes with the test staff of data mode 8.
 insert into Info_Games (OrgID, GameID, GameName, GameType, GameAddress, GameCode, EnrollYear, EntrySourceType,
   GameClass, GameUnit) values
   ('DEMO04', 501, '示范市第五届运动会', '21', '示范市体育中心', 'G501', '2024', 0, 0, '');
@@ -22,7 +23,8 @@ insert into Info_Game_Delegations (OrgID, GameID, DelegationID, DelegationName, 
   ShortName) values
   ('DEMO04', 501, 'D5011', '示范市一中', '示范市一中', 1, ''),
   ('DEMO04', 501, 'D5012', '示范市第二中学', '示范市第二中学', 2, '示范二中'),
-  ('DEMO04', 501, 'D5013', '示范县体校', '示范县体育局', 3, '');
+  ('DEMO04', 501, 'D5013', '示范县体校', '示范县体育局', 3, ''),
+  ('DEMO04', 501, 'D50''14', '示范市''联队', '示范市''联队', 4, '');
 
 insert into Entry_Game_AthleteInfo (OrgID, GameID, SportID, AthleteID, Name, Gender, DelegationID, GroupID, BibID,
   SchoolID, Unit2) values
@@ -35,7 +37,8 @@ insert into Entry_Game_AthleteInfo (OrgID, GameID, SportID, AthleteID, Name, Gen
   ('DEMO04', 501, 'TJ501', 'A50107', '褚乙男', '男', 'D5012', 'G3', '7', '', ''),
   ('DEMO04', 501, 'TJ501', 'A50108', '卫丁女', '女', 'D5013', 'G5', '8', '', ''),
   ('DEMO04', 501, 'TJ501', 'A50109', '蒋未报', '男', 'D5013', 'G5', '9', '', ''),
-  ('DEMO04', 501, 'YY501', 'A50110', '沈泳女', '女', 'D5011', 'G1', '1', '', '');
+  ('DEMO04', 501, 'YY501', 'A50110', '沈泳女', '女', 'D5011', 'G1', '1', '', ''),
+  ('DEMO04', 501, 'YY501', 'A50111', '韩泳男', '男', 'D50''14', 'G1', '2', '', '');
 
 -- A50109 is in no event: no count takes him.
 insert into Entry_Game_Event_Athletes (OrgID, GameID, SportID, EventID, EntryID, AthleteID, GroupID, DelegationID)
@@ -49,7 +52,8 @@ insert into Entry_Game_Event_Athletes (OrgID, GameID, SportID, EventID, EntryID,
   ('DEMO04', 501, 'TJ501', 'E1', 'N50106', 'A50106', 'G1', 'D5012'),
   ('DEMO04', 501, 'TJ501', 'E2', 'N50107', 'A50107', 'G3', 'D5012'),
   ('DEMO04', 501, 'TJ501', 'E4', 'N50108', 'A50108', 'G5', 'D5013'),
-  ('DEMO04', 501, 'YY501', 'S1', 'N50110', 'A50110', 'G1', 'D5011');
+  ('DEMO04', 501, 'YY501', 'S1', 'N50110', 'A50110', 'G1', 'D5011'),
+  ('DEMO04', 501, 'YY501', 'S1', 'N50111', 'A50111', 'G1', 'D50''14');
 
 -- Every staff kind the report counts, and two it does not (11 and 20).
 insert into Entry_Game_Staff (OrgID, GameID, SportID, StaffID, DelegationID, StaffType, Name, Gender) values
@@ -71,7 +75,8 @@ insert into Entry_Game_Staff (OrgID, GameID, SportID, StaffID, DelegationID, Sta
   ('DEMO04', 501, 'TJ501', 'T50116', 'D5011', 20, '章志愿', '男'),
   ('DEMO04', 501, 'TJ501', 'T50121', 'D5012', 1, '云领队', '男'),
   ('DEMO04', 501, 'TJ501', 'T50122', 'D5012', 2, '苏教练', '男'),
-  ('DEMO04', 501, 'YY501', 'T50131', 'D5011', 2, '潘教练', '女');
+  ('DEMO04', 501, 'YY501', 'T50131', 'D5011', 2, '潘教练', '女'),
+  ('DEMO04', 501, 'YY501', 'T50141', 'D50''14', 1, '杨领队', '女');
 
 -- Data mode 8: the on-site athletes, and the test staff table.
 insert into VRS_Entry_Game_AthleteInfo (OrgID, GameID, SportID, AthleteID, Name, Gender, DelegationID, GroupID, BibID,
