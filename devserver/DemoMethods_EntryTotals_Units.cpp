@@ -4,12 +4,121 @@
 #include "DemoReplies.h"
 #include "DevServer.h"
 
+#include <string>
+#include <vector>
+
 namespace devserver {
+
+namespace {
+
+// The data set's athlete details and staff tables, from a closed set of names.
+std::string unitTotalsAthleteTable(const std::string& testMode)
+{
+    if (testMode == "0")
+        return "Entry_Game_AthleteInfo";
+    if (testMode == "8")
+        return "VRS_Entry_Game_AthleteInfo";
+    if (testMode == "9")
+        return "Entry_Game_AthleteInfo_IRS";
+    return "Entry_Game_AthleteInfo_Test";
+}
+
+std::string unitTotalsEventTable(const std::string& testMode)
+{
+    if (testMode == "0")
+        return "Entry_Game_Event_Athletes";
+    if (testMode == "8")
+        return "VRS_Entry_Game_Event_Athletes";
+    if (testMode == "9")
+        return "Entry_Game_Event_Athletes_IRS";
+    return "Entry_Game_Event_Athletes_Test";
+}
+
+// The staff table has no on-site form.
+std::string unitTotalsStaffTable(const std::string& testMode)
+{
+    if (testMode == "0")
+        return "Entry_Game_Staff";
+    if (testMode == "9")
+        return "Entry_Game_Staff_IRS";
+    return "Entry_Game_Staff_Test";
+}
+
+// "total|men|women" of the first row's Total, Men and Women.
+std::string unitTotalsText(const std::vector<DemoRow>& rows)
+{
+    if (rows.empty())
+        return "0|0|0";
+    return std::to_string(number(at(rows[0], "Total"))) + "|" + std::to_string(number(at(rows[0], "Men"))) + "|" +
+           std::to_string(number(at(rows[0], "Women")));
+}
+
+const char* const kUnitTotalsGenderSums =
+    "count(*) as Total, sum(case when Gender in ('男', 'M', 'm') then 1 else 0 end) as Men, "
+    "sum(case when Gender in ('女', 'F', 'f') then 1 else 0 end) as Women";
+
+}  // namespace
 
 Reply delegationEntryTotals(const std::string& database, const RecordedRequest& req)
 {
-    (void)database;
-    return unknownTitle(req);
+    const std::string mode = req.value("testmode");
+    const std::string athletes = unitTotalsAthleteTable(mode);
+    const std::string staff = unitTotalsStaffTable(mode);
+    const std::string events = unitTotalsEventTable(mode);
+    const std::string delegationId = req.value("delegationid");
+    const bool totals = delegationId == "9";
+    // ?4 is the delegation; the totals row takes every delegation.
+    const std::string delegationClause = totals ? "" : " and DelegationID = ?4";
+    const Params key{req.value("orgid"), req.value("gameid"), req.value("sportid"), delegationId};
+
+    const auto named = demoQuery(database,
+                                 "select trim(DelegationName) as Name from Info_Game_Delegations where OrgID = ?1 and "
+                                 "GameID = ?2 and DelegationID = ?4",
+                                 key);
+    if (!totals && named.empty())
+        return Reply::error(-1, "代表队不存在！");
+    // Athletes count once they are entered in an event of the same data set.
+    const std::string entered = " and AthleteID in (select AthleteID from " + events +
+                                " x where x.OrgID = ?1 and x.GameID = ?2 and x.SportID = ?3)";
+
+    auto staffOf = [&](const std::string& types) {
+        return unitTotalsText(demoQuery(database,
+                                        std::string("select ") + kUnitTotalsGenderSums + " from " + staff +
+                                            " where OrgID = ?1 and GameID = ?2 and SportID = ?3" + delegationClause +
+                                            " and StaffType in (" + types + ")",
+                                        key));
+    };
+    JsonValue counts = JsonValue::object();
+    counts.add("领队", JsonValue::string(staffOf("1,5,6")));
+    counts.add("教练", JsonValue::string(staffOf("2,7,8")));
+    counts.add("其他人员", JsonValue::string(staffOf("3,4,9,10,14,15,16,17")));
+    counts.add("工作人员", JsonValue::string(staffOf("1,2,3,4,5,6,7,8,9,10,14,15,16,17")));
+    counts.add("运动员总数", JsonValue::string(unitTotalsText(demoQuery(
+                                  database,
+                                  std::string("select ") + kUnitTotalsGenderSums + " from " + athletes +
+                                      " where OrgID = ?1 and GameID = ?2 and SportID = ?3" + delegationClause +
+                                      entered,
+                                  key))));
+
+    const std::string prefix = totals ? std::string() : at(named.at(0), "Name");
+    const auto groups = demoQuery(database,
+                                  "select trim(GroupName) as GroupName from Info_Game_Sport_Groups where OrgID = ?1 "
+                                  "and GameID = ?2 and SportID = ?3 group by GroupName",
+                                  key);
+    for (const DemoRow& group : groups) {
+        const std::string name = at(group, "GroupName");
+        const auto rows = demoQuery(database,
+                                    std::string("select ") + kUnitTotalsGenderSums + " from " + athletes +
+                                        " a where OrgID = ?1 and GameID = ?2 and SportID = ?3" + delegationClause +
+                                        " and GroupID in (select GroupID from Info_Game_Sport_Groups g where "
+                                        "g.OrgID = a.OrgID and g.GameID = a.GameID and g.SportID = a.SportID and "
+                                        "trim(g.GroupName) = ?5)" + entered,
+                                    {key[0], key[1], key[2], key[3], name});
+        counts.add(prefix + name, JsonValue::string(unitTotalsText(rows)));
+    }
+    JsonValue rows = JsonValue::array();
+    rows.append(std::move(counts));
+    return listReply(std::move(rows));
 }
 
 }  // namespace devserver

@@ -184,6 +184,10 @@ public:
     void BuildUnitEntryStatsByGroup(const QString& orgId, int gameId, const QString& sportId, int dataMode,
                                     bool appendPage, bool finishAtEnd);
     // (unitstats members)
+    // The one walk of both: groupsCombined shows an age group's total with
+    // its women instead of the men and the women apart.
+    void BuildUnitEntryStatsWalk(const QString& orgId, int gameId, const QString& sportId, int dataMode,
+                                 bool appendPage, bool finishAtEnd, bool groupsCombined);
     void BuildEventEntryStats(const QString& orgId, int gameId, const QString& sportId, int dataMode, bool appendPage,
                               bool finishAtEnd);
     void BuildEventGroupEntryStats(const QString& orgId, int gameId, const QString& sportId, int dataMode,
