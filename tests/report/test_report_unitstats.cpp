@@ -262,8 +262,9 @@ TEST_F(UnitStats, AgeGroupsSetColumnsHeaderStyleAndOrientation)
         EXPECT_EQ(cellTextStyle(t, 0, 0), c.style) << c.groups;
         EXPECT_EQ(cellTextStyle(t, 1, 0), c.style) << c.groups;
         EXPECT_EQ(window->myRVE->PageOrientation, c.orientation) << c.groups;
-        if (c.groups == 6)
+        if (c.groups == 6) {
             EXPECT_EQ(row(t, 0).mid(8), QStringList({"甲组", "乙组", "丙组", "丁组", "戊组", "己组"}));
+        }
         // every row one text per column, for the spreadsheet export
         EXPECT_EQ(window->myRVE->TableCellTexts.size(), 4 * c.columns) << c.groups;
     }
