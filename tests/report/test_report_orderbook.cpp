@@ -5,6 +5,8 @@
 #include "ReportTestSupport.h"
 #include "ReportWindowSupport.h"
 
+#include <QPdfDocument>
+#include <QTemporaryDir>
 #include <QTextDocument>
 #include <QTextTable>
 
@@ -400,4 +402,26 @@ TEST_F(ContactList, GameClassThatIsNoNumberWritesNoTable)
     EXPECT_EQ(contactTable(), nullptr);
     // Nothing was written by the list, so the document stays as it was.
     EXPECT_EQ(outline(), QStringList({"前文"}));
+}
+
+TEST_F(OrderBook, ExportedBookEndsWithTheContactList)
+{
+    // A second unit enters swimming, so the failed check's book also closes
+    // with the contact list.
+    runSql("insert into Entry_Game_AthleteInfo (OrgID, GameID, SportID, AthleteID, Name, DelegationID, GroupID) "
+           "values ('DEMO54', 541, 'YY541', 'A5499', '新一', 'D3', 'G1');");
+    build("YY541");
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    window->myRVE->WorkFolder = folder.path();
+    window->myRVE->ExportPdfFile();
+    ASSERT_EQ(window->myRVE->ExportStatus, 9);
+    QPdfDocument pdf;
+    ASSERT_EQ(pdf.load(window->myRVE->ResultFilePath), QPdfDocument::Error::None);
+    ASSERT_GE(pdf.pageCount(), 2);
+    const QString first = pdf.getAllText(0).text().remove('\r').remove('\n').remove(' ');
+    EXPECT_TRUE(first.contains("报名规则检查未通过")) << first.toStdString();
+    const QString last = pdf.getAllText(pdf.pageCount() - 1).text().remove('\r').remove('\n').remove(' ');
+    for (const char* piece : {"示范市第五届全民运动会参赛单位联系人名单", "项目：游泳", "联系人姓名", "赵东湖", "13954100003"})
+        EXPECT_TRUE(last.contains(QString::fromUtf8(piece))) << piece << " in " << last.toStdString();
 }
