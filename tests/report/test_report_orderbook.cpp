@@ -425,3 +425,20 @@ TEST_F(OrderBook, ExportedBookEndsWithTheContactList)
     for (const char* piece : {"示范市第五届全民运动会参赛单位联系人名单", "项目：游泳", "联系人姓名", "赵东湖", "13954100003"})
         EXPECT_TRUE(last.contains(QString::fromUtf8(piece))) << piece << " in " << last.toStdString();
 }
+
+TEST_F(OrderBook, RefusedScopeOrHeaderWithoutAnswerWritesNothing)
+{
+    // A staff id without a row: the scope query only.
+    as("OB99");
+    build();
+    EXPECT_EQ(sqlSent().size(), 1u);
+    EXPECT_TRUE(outline().isEmpty());
+
+    as("OB22");
+    server().answerSql(devserver::Role::Org, "from Info_Game_Sports a", devserver::Reply::error(-1, "读取失败"));
+    build();
+    EXPECT_EQ(sqlSent().size(), 2u);
+    EXPECT_TRUE(checks().empty());
+    EXPECT_TRUE(outline().isEmpty());
+    EXPECT_TRUE(notes.isEmpty());
+}
