@@ -351,7 +351,8 @@ void TReportForm::SetTitleLabel(const QString& text)
 
 void TReportForm::ShowProgressText(const QString& text)
 {
-    Q_UNUSED(text);
+    if (ProgressTextCall)
+        ProgressTextCall(text);
 }
 
 void TReportForm::SetWindowBounds(int left, int top, int width, int height)

@@ -207,6 +207,8 @@ public:
     void BuildOrderBook(const QString& orgId, int gameId, const QString& sportId, int dataMode);
     void BuildContactList(const QString& orgId, int gameId, const QString& sportId, int dataMode, bool moveToTop);
     // (orderbook members)
+    // Test hook: when set, ShowProgressText hands each note to it.
+    std::function<void(const QString&)> ProgressTextCall;
 
     // Registration reports' opening. A stop writes the message paper
     // "无法生成报表" with its reason.
