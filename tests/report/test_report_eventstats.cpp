@@ -263,6 +263,38 @@ TEST_F(EventStats, ScopeOfTheUserByGameClassRoleAndDataSet)
     }
 }
 
+TEST_F(EventStats, DataSetTablesMarksAndAGameNamedAfterItsSport)
+{
+    struct Case {
+        int dataMode;
+        const char* tables;
+        const char* titleMark;
+        const char* headingMark;
+    } cases[] = {
+        {0, "Entry_Game_Event_Athletes a left outer join Entry_Game_AthleteInfo b ", "", ""},
+        {1, "Entry_Game_Event_Athletes_Test a left outer join Entry_Game_AthleteInfo_Test b ", "_测试", "【测试】"},
+        {5, "Entry_Game_Event_Athletes_Test a left outer join Entry_Game_AthleteInfo_Test b ", "", ""},
+        {8, "VRS_Entry_Game_Event_Athletes a left outer join VRS_Entry_Game_AthleteInfo b ", "_VRS成绩", "【VRS成绩】"},
+        {9, "Entry_Game_Event_Athletes_IRS a left outer join Entry_Game_AthleteInfo_IRS b ", "_IRS成绩", "【IRS成绩】"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dataMode);
+        build("ES2", c.dataMode);
+        EXPECT_NE(countSql().find(std::string(" from (((") + c.tables), std::string::npos) << countSql();
+        EXPECT_EQ(window->myRVE->ReportTitle,
+                  QString("示范市第四届全民运动会_篮球_各项目报名统计表") + QString::fromUtf8(c.titleMark));
+        EXPECT_TRUE(paragraphs().contains(QString("篮球") + QString::fromUtf8(c.headingMark)));
+    }
+    // The sport already in the game's name is said once.
+    runSql("update Info_Games set GameName = ' 示范市篮球联赛 ' where OrgID = 'DEMO01' and GameID = 511;");
+    build("ES2");
+    EXPECT_EQ(window->myRVE->ReportTitle, "示范市篮球联赛_各项目报名统计表");
+    const QStringList p = paragraphs();
+    const qsizetype head = p.indexOf("示范市篮球联赛各项目报名统计表");
+    ASSERT_GE(head, 0) << p.join('|').toStdString();
+    EXPECT_EQ(p.value(head + 1), "");
+}
+
 TEST_F(EventStats, UnitAndSchoolUsersCountTheirOwnEntries)
 {
     runSql("update Info_Games set GameClass = 1 where OrgID = 'DEMO01' and GameID = 511;"
@@ -400,6 +432,9 @@ TEST_F(EventStats, CountWithoutRowsOrReplyExplainsAndFinishes)
     EXPECT_EQ(p.mid(head + 1), (QStringList{"皮划艇【IRS成绩】", "无查询数据! ", "", ""}));
     EXPECT_TRUE(documentTables(document()).empty());
     EXPECT_TRUE(window->myRVE->rve->IsReadOnly());
+    // Nothing is left behind for a later placing (the order book's next section).
+    window->myRVE->PlaceTable(0);
+    EXPECT_TRUE(documentTables(document()).empty());
 
     server().answerSql(devserver::Role::Org, "Athlete_Counts", devserver::Reply::error(-1, "数据库忙"));
     build("ES1", 0, false, false, false);
