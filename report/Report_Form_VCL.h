@@ -193,6 +193,10 @@ public:
     void BuildEventGroupEntryStats(const QString& orgId, int gameId, const QString& sportId, int dataMode,
                                    bool appendPage, bool finishAtEnd);
     // (eventstats members)
+    // One walk for both: columnPerGroup gives every age group one column in
+    // display order, men and women together.
+    void WalkEventEntryStats(const QString& orgId, int gameId, const QString& sportId, int dataMode, bool appendPage,
+                             bool finishAtEnd, bool columnPerGroup);
     // Game-wide entry summaries: 27 judges, above 9 staff over the data set
     // of the kind modulo 10, else athletes over that data set.
     void BuildEntrySummaryStats(const QString& orgId, int gameId, int reportKind, bool endFlag, bool simpleFlag);
