@@ -6,6 +6,7 @@
 #include <vector>
 
 class JsonValue;
+struct sqlite3;
 
 namespace devserver {
 class Server;
@@ -36,6 +37,19 @@ void registerStaffMethods(Server& server);     // the staff register
 using DemoRow = std::map<std::string, std::string>;
 std::vector<DemoRow> demoQuery(const std::string& database, const std::string& sql,
                                const std::vector<std::string>& params, bool write = false);
+// One connection for the several statements of one answer: the database's
+// schema is read once.
+class DemoDatabase {
+public:
+    explicit DemoDatabase(const std::string& database, bool write = false);
+    ~DemoDatabase();
+    DemoDatabase(const DemoDatabase&) = delete;
+    DemoDatabase& operator=(const DemoDatabase&) = delete;
+    std::vector<DemoRow> query(const std::string& sql, const std::vector<std::string>& params) const;
+
+private:
+    sqlite3* Db = nullptr;
+};
 // The parameter page's titles of Interface_Game_Para_Function and
 // Interface_Org_Para_Function; false for a title it does not answer.
 bool paraAnswer(const std::string& database, const RecordedRequest& req, Reply& out);

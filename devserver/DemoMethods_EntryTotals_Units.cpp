@@ -70,50 +70,47 @@ Reply delegationEntryTotals(const std::string& database, const RecordedRequest& 
     // ?4 is the delegation; the totals row takes every delegation.
     const std::string delegationClause = totals ? "" : " and DelegationID = ?4";
     const Params key{req.value("orgid"), req.value("gameid"), req.value("sportid"), delegationId};
+    const DemoDatabase db(database);
 
-    const auto named = demoQuery(database,
-                                 "select trim(DelegationName) as Name from Info_Game_Delegations where OrgID = ?1 and "
-                                 "GameID = ?2 and DelegationID = ?4",
-                                 key);
+    const auto named = db.query("select trim(DelegationName) as Name from Info_Game_Delegations where OrgID = ?1 and "
+                                "GameID = ?2 and DelegationID = ?4",
+                                key);
     if (!totals && named.empty())
         return Reply::error(-1, "代表队不存在！");
     // Athletes count once they are entered in an event of the same data set.
-    const std::string entered = " and AthleteID in (select AthleteID from " + events +
-                                " x where x.OrgID = ?1 and x.GameID = ?2 and x.SportID = ?3)";
+    const std::string entered = " and AthleteID in (select AthleteID from " + events
+                                + " x where x.OrgID = ?1 and x.GameID = ?2 and x.SportID = ?3)";
 
     auto staffOf = [&](const std::string& types) {
-        return unitTotalsText(demoQuery(database,
-                                        std::string("select ") + kUnitTotalsGenderSums + " from " + staff +
-                                            " where OrgID = ?1 and GameID = ?2 and SportID = ?3" + delegationClause +
-                                            " and StaffType in (" + types + ")",
-                                        key));
+        return unitTotalsText(db.query(std::string("select ") + kUnitTotalsGenderSums + " from " + staff
+                                           + " where OrgID = ?1 and GameID = ?2 and SportID = ?3" + delegationClause
+                                           + " and StaffType in (" + types + ")",
+                                       key));
     };
     JsonValue counts = JsonValue::object();
     counts.add("领队", JsonValue::string(staffOf("1,5,6")));
     counts.add("教练", JsonValue::string(staffOf("2,7,8")));
     counts.add("其他人员", JsonValue::string(staffOf("3,4,9,10,14,15,16,17")));
     counts.add("工作人员", JsonValue::string(staffOf("1,2,3,4,5,6,7,8,9,10,14,15,16,17")));
-    counts.add("运动员总数", JsonValue::string(unitTotalsText(demoQuery(
-                                  database,
-                                  std::string("select ") + kUnitTotalsGenderSums + " from " + athletes +
-                                      " where OrgID = ?1 and GameID = ?2 and SportID = ?3" + delegationClause +
-                                      entered,
-                                  key))));
+    counts.add("运动员总数",
+               JsonValue::string(unitTotalsText(
+                   db.query(std::string("select ") + kUnitTotalsGenderSums + " from " + athletes
+                                + " where OrgID = ?1 and GameID = ?2 and SportID = ?3" + delegationClause + entered,
+                            key))));
 
     const std::string prefix = totals ? std::string() : at(named.at(0), "Name");
-    const auto groups = demoQuery(database,
-                                  "select trim(GroupName) as GroupName from Info_Game_Sport_Groups where OrgID = ?1 "
-                                  "and GameID = ?2 and SportID = ?3 group by GroupName",
-                                  key);
+    const auto groups = db.query("select trim(GroupName) as GroupName from Info_Game_Sport_Groups where OrgID = ?1 "
+                                 "and GameID = ?2 and SportID = ?3 group by GroupName",
+                                 key);
     for (const DemoRow& group : groups) {
         const std::string name = at(group, "GroupName");
-        const auto rows = demoQuery(database,
-                                    std::string("select ") + kUnitTotalsGenderSums + " from " + athletes +
-                                        " a where OrgID = ?1 and GameID = ?2 and SportID = ?3" + delegationClause +
-                                        " and GroupID in (select GroupID from Info_Game_Sport_Groups g where "
-                                        "g.OrgID = a.OrgID and g.GameID = a.GameID and g.SportID = a.SportID and "
-                                        "trim(g.GroupName) = ?5)" + entered,
-                                    {key[0], key[1], key[2], key[3], name});
+        const auto rows = db.query(std::string("select ") + kUnitTotalsGenderSums + " from " + athletes
+                                       + " a where OrgID = ?1 and GameID = ?2 and SportID = ?3" + delegationClause
+                                       + " and GroupID in (select GroupID from Info_Game_Sport_Groups g where "
+                                         "g.OrgID = a.OrgID and g.GameID = a.GameID and g.SportID = a.SportID and "
+                                         "trim(g.GroupName) = ?5)"
+                                       + entered,
+                                   {key[0], key[1], key[2], key[3], name});
         counts.add(prefix + name, JsonValue::string(unitTotalsText(rows)));
     }
     JsonValue rows = JsonValue::array();

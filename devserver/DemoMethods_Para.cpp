@@ -17,20 +17,27 @@
 
 namespace devserver {
 
-std::vector<DemoRow> demoQuery(const std::string& database, const std::string& sql,
-                               const std::vector<std::string>& params, bool write)
+DemoDatabase::DemoDatabase(const std::string& database, bool write)
+{
+    const int flags = write ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY;
+    if (database.empty() || sqlite3_open_v2(database.c_str(), &Db, flags, nullptr) != SQLITE_OK) {
+        sqlite3_close(Db);
+        Db = nullptr;
+        return;
+    }
+    sqlite3_busy_timeout(Db, 2000);
+}
+
+DemoDatabase::~DemoDatabase()
+{
+    sqlite3_close(Db);
+}
+
+std::vector<DemoRow> DemoDatabase::query(const std::string& sql, const std::vector<std::string>& params) const
 {
     std::vector<DemoRow> rows;
-    sqlite3* raw = nullptr;
-    const int flags = write ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY;
-    if (database.empty() || sqlite3_open_v2(database.c_str(), &raw, flags, nullptr) != SQLITE_OK) {
-        sqlite3_close(raw);
-        return rows;
-    }
-    std::unique_ptr<sqlite3, decltype(&sqlite3_close)> db(raw, &sqlite3_close);
-    sqlite3_busy_timeout(db.get(), 2000);
     sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(db.get(), sql.c_str(), -1, &statement, nullptr) != SQLITE_OK)
+    if (!Db || sqlite3_prepare_v2(Db, sql.c_str(), -1, &statement, nullptr) != SQLITE_OK)
         return rows;
     std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)> owned(statement, &sqlite3_finalize);
     for (std::size_t i = 0; i < params.size(); ++i)
@@ -44,6 +51,12 @@ std::vector<DemoRow> demoQuery(const std::string& database, const std::string& s
         rows.push_back(std::move(row));
     }
     return rows;
+}
+
+std::vector<DemoRow> demoQuery(const std::string& database, const std::string& sql,
+                               const std::vector<std::string>& params, bool write)
+{
+    return DemoDatabase(database, write).query(sql, params);
 }
 
 namespace {
