@@ -335,7 +335,7 @@ TEST_F(ReportLibrary, ReadyMadeReportsWithoutBuilders)
     const struct {
         int type;
         const char* file;
-    } cases[] = {{5, "/报表参数错误.pdf"}, {1005, "/报表参数错误.pdf"}, {2005, "/报表参数错误.docx"}};
+    } cases[] = {{16, "/报表参数错误.pdf"}, {1005, "/报表参数错误.pdf"}, {2016, "/报表参数错误.docx"}};
     int n = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.type);
