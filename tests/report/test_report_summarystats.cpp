@@ -582,3 +582,41 @@ TEST_F(SummaryStats, QuotedOrganisationIdKeepsEveryStatement)
     EXPECT_EQ(totals()[0].value("orgid"), "DE'MO");
     EXPECT_EQ(window->myRVE->ReportTitle, "引号运动会参赛报名统计汇总表");
 }
+
+TEST_F(SummaryStats, TableOverTheEngineColumnLimitIsRefused)
+{
+    // Game 522 without its type-0 unit (nothing merged), grown to n teams:
+    // the table has 1 + n + 6 columns.
+    runSql("update Info_Game_Delegations set DelegationEnroll = '星河游泳俱乐部' where OrgID = 'DEMO01' and GameID = 522 "
+           "and DelegationID = 'D5220';"
+           "insert into Info_Game_Delegations (OrgID, GameID, DelegationID, DelegationName, DelegationEnroll, ShowOrder) "
+           "with recursive n(i) as (select 31 union all select i + 1 from n where i < 248) "
+           "select 'DEMO01', 522, 'D522' || printf('%03d', i), '健身队' || printf('%03d', i), '', i from n;"
+           "insert into Entry_Game_Event_Athletes (OrgID, GameID, SportID, EventID, EntryID, AthleteID, GroupID, "
+           "DelegationID) select 'DEMO01', 522, 'S1', 'E5221', 'N' || DelegationID, 'A' || DelegationID, 'G1', "
+           "DelegationID from Info_Game_Delegations where OrgID = 'DEMO01' and GameID = 522 and ShowOrder > 30;");
+    build(5, 0, 522);  // 249 teams: 256 columns
+    QTextTable* t = table();
+    ASSERT_TRUE(t);
+    EXPECT_EQ(t->columns(), 256);
+    EXPECT_EQ(totals().size(), 6u);
+
+    runSql("insert into Entry_Game_Event_Athletes (OrgID, GameID, SportID, EventID, EntryID, AthleteID, GroupID, "
+           "DelegationID) values ('DEMO01', 522, 'S1', 'E5221', 'N5229999', 'A5229999', 'G1', 'D5229999');");
+    build(5, 0, 522);
+    EXPECT_TRUE(tables().empty());
+    EXPECT_EQ(lines(), (QStringList{"无法生成报表", "报表列数超过256列！"}));
+    EXPECT_TRUE(totals().empty());
+}
+
+TEST_F(SummaryStats, SemicolonInADelegationNameKeepsTheColumns)
+{
+    runSql("update Info_Game_Delegations set DelegationName = '星河;俱乐部' where OrgID = 'DEMO01' and GameID = 521 and "
+           "DelegationID = 'D5213';");
+    build(5, 0);
+    QTextTable* t = table();
+    ASSERT_TRUE(t);
+    EXPECT_EQ(t->columns(), 1 + 4 + 6);
+    EXPECT_EQ(cellText(t, 0, 3), "星河；俱乐部");
+    EXPECT_EQ(cellText(t, 1, 3), "0\r0\r0");  // read by the name as the server holds it
+}
