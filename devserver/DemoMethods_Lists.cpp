@@ -79,6 +79,9 @@ void registerLookups(Server& server)
     answerTitle(server, org, "Interface_Common_Function_Portal", "entrystafftypes", staffTypes);
     answerTitle(server, org, "Interface_Common_Function_Portal", "delegationstafftypes", staffTypes);
     answerTitle(server, Role::Central, "Interface_Common_Function_Portal", "basesports", textRowsOf(sportRows));
+    // The platform's judge classes, as the judge summary's columns read them.
+    answerTitle(server, Role::Central, "Interface_Common_Function_Portal", "judgeclasses",
+                namesOf("coachclass", {"国际级", "国家级", "一级", "二级", "三级"}));
 }
 
 void registerResults(Server& server)
