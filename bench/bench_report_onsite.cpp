@@ -10,6 +10,7 @@
 #include "DeploySettings.h"
 #include "DevServer.h"
 #include "Json.h"
+#include "LibreOfficePeer.h"
 #include "Tabulon_Exports.h"
 
 #include <QApplication>
@@ -17,7 +18,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPdfDocument>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -200,23 +200,6 @@ bool writeOnsiteOdf(const QString& path, int heats)
     return file.open(QIODevice::WriteOnly) && file.write(xml.toUtf8()) > 0;
 }
 
-bool onsiteRunSoffice(const QString& soffice, const QString& profile, const QString& input, const QString& outDir,
-                double* ms)
-{
-    const QString output = outDir + "/" + QFileInfo(input).completeBaseName() + ".pdf";
-    QFile::remove(output);
-    const auto start = std::chrono::steady_clock::now();
-    QProcess peer;
-    peer.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    peer.start(soffice, {QStringLiteral("-env:UserInstallation=file://") + profile, QStringLiteral("--headless"),
-                         QStringLiteral("--convert-to"), QStringLiteral("pdf"), QStringLiteral("--outdir"), outDir,
-                         input});
-    const bool finished = peer.waitForFinished(600000);
-    if (ms)
-        *ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    return finished && peer.exitStatus() == QProcess::NormalExit && peer.exitCode() == 0 && QFile::exists(output);
-}
-
 }  // namespace
 
 int main(int argc, char** argv)
@@ -274,11 +257,11 @@ int main(int argc, char** argv)
         // The first start sets up LibreOffice's profile: a small table, not counted.
         const QString warm = folder.filePath(QStringLiteral("warm.fodt"));
         if (writeOnsiteOdf(warm, 2))
-            onsiteRunSoffice(soffice, profile, warm, folder.path(), nullptr);
+            BenchRunSoffice(soffice, profile, warm, folder.path(), nullptr);
         double best = -1;
         for (int i = 0; i < 3; ++i) {
             double ms = 0;
-            if (onsiteRunSoffice(soffice, profile, odf, folder.path(), &ms) && (best < 0 || ms < best))
+            if (BenchRunSoffice(soffice, profile, odf, folder.path(), &ms) && (best < 0 || ms < best))
                 best = ms;
         }
         if (best > 0 && b.ms > 0) {

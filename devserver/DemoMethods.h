@@ -32,6 +32,9 @@ void registerAthleteMethods(Server& server);   // the athlete page's code lists
 void registerResultIrsMethods(Server& server); // the result publishing page's APP_ procedures
 void registerStaffMethods(Server& server);     // the staff register
 
+// The server's day, "yyyy-MM-dd".
+std::string demoToday();
+
 // Rows of one statement over the demo database with bound text parameters;
 // nothing when the database cannot be opened. write opens it for changes.
 using DemoRow = std::map<std::string, std::string>;

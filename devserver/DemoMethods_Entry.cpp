@@ -7,24 +7,12 @@
 #include "DevServer.h"
 
 #include <algorithm>
-#include <ctime>
 #include <iterator>
 #include <map>
 
 namespace devserver {
 
 namespace {
-
-std::string today()
-{
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char text[16];
-    std::strftime(text, sizeof text, "%Y-%m-%d", &local);
-    return text;
-}
-
 
 Reply entryGameList(const std::string& db, const RecordedRequest& req)
 {
@@ -70,7 +58,7 @@ Reply sportList(const std::string& db, const RecordedRequest& req)
                   {req.value("orgid"), req.value("gameid")})
             .empty())
         return Reply::error(-1, "没有找到该比赛！");
-    const std::string now = today();
+    const std::string now = demoToday();
     JsonValue out = JsonValue::array();
     for (const DemoRow& row : rows) {
         const bool open = row.at("EntryStartDate") <= now && now <= row.at("EntryEndDate");

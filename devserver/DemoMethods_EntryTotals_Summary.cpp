@@ -6,7 +6,6 @@
 #include "DevServer.h"
 
 #include <algorithm>
-#include <ctime>
 #include <map>
 #include <set>
 #include <string>
@@ -15,16 +14,6 @@
 namespace devserver {
 
 namespace {
-
-std::string summaryTotalsToday()
-{
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char text[16];
-    std::strftime(text, sizeof text, "%Y-%m-%d", &local);
-    return text;
-}
 
 // The data set's tables, from a closed set of names.
 struct SummaryTotalsTables {
@@ -126,7 +115,7 @@ Reply summaryJudgeTotals(const std::string& db, const RecordedRequest& req)
     if (games.empty())
         return Reply::error(-1, "没有找到该赛事！");
     const bool closedOnly = req.value("endflag") == "1";
-    const std::string today = summaryTotalsToday();
+    const std::string today = demoToday();
     std::map<std::string, int[3]> byClass;
     int total[3] = {0, 0, 0};
     for (const DemoRow& g : games) {
@@ -204,7 +193,7 @@ Reply summaryEntryTotals(const std::string& database, const RecordedRequest& req
         closedOnly ? " and (SportID = 'XXXX' or SportID in (select s.SportID from Info_Game_Sports s where s.OrgID = ?1 "
                      "and s.GameID = ?2 and ifnull(s.EntryEndDate, '') <> '' and s.EntryEndDate < ?3))"
                    : " and ?3 = ?3";
-    const std::string today = summaryTotalsToday();
+    const std::string today = demoToday();
 
     const bool categoryRow = sport == "团部" || sport == "领队" || sport == "教练" || sport == "其他人员";
     const bool oneSport = !sport.empty() && !categoryRow;

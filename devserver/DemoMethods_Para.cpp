@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <ctime>
 #include <functional>
 #include <memory>
 #include <regex>
@@ -51,6 +52,16 @@ std::vector<DemoRow> DemoDatabase::query(const std::string& sql, const std::vect
         rows.push_back(std::move(row));
     }
     return rows;
+}
+
+std::string demoToday()
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[16];
+    std::strftime(text, sizeof text, "%Y-%m-%d", &local);
+    return text;
 }
 
 std::vector<DemoRow> demoQuery(const std::string& database, const std::string& sql,

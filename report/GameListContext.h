@@ -72,3 +72,8 @@ void OpenEntryListDocument(TRVE_Frame& frame, const QString& gameName, const QSt
 QString EntryListScoreMark(const TRVE_Frame& frame, const JsonValue* rows, int row);
 // The closing legend of the marks.
 void WriteEntryListLegend(TRVE_Frame& frame, const EntryListLabels& labels);
+
+// The server's entry check of one game sport (all groups, normal data).
+// Any answer, rows or none, is a passed check, its rows not read; false:
+// no answer, the server's text in LastServerError.
+bool RequestEntryCheck(TRVE_Frame& frame, const QString& orgId, int gameId, const QString& sportId);

@@ -328,6 +328,9 @@ public:
     const JsonValue* OpenSqlRowsOnFirstClient(const QString& fields, const QString& sql);
     const JsonValue* OpenSqlRowsOnSecondClient(const QString& fields, const QString& sql);
     int ExecuteSqlText(const QString& sql);
+    // A request object opened with the organisation and the session's
+    // user, staff and function pass, in the order the server reads them.
+    JsonValue SessionRequest(const QString& orgId) const;
     const JsonValue* CallInterfaceRows(const QString& method, const QString& urlExtra, const JsonValue* json);
     const JsonValue* CallPlatformInterface(const QString& method, const QString& urlExtra, const JsonValue* json);
     const JsonValue* ReplyRowsOf(const JsonValue* reply);

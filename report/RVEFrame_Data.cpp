@@ -36,6 +36,16 @@ int TRVE_Frame::ExecuteSqlText(const QString& sql)
     return DataClient1->RunSqlCommand(sql);
 }
 
+JsonValue TRVE_Frame::SessionRequest(const QString& orgId) const
+{
+    JsonValue request = JsonValue::object();
+    request.add("orgid", orgId);
+    request.add("userid", SessionUserId);
+    request.add("mstaffid", SessionStaffId);
+    request.add("functionpass", SessionFunctionPass);
+    return request;
+}
+
 const JsonValue* TRVE_Frame::CallInterfaceRows(const QString& method, const QString& urlExtra, const JsonValue* json)
 {
     return DataClient1->CallWithJsonRows(method, urlExtra, json);

@@ -85,18 +85,7 @@ void TReportForm::BuildEntryFormChecked(const QString& orgId, int gameId, const 
     QString notice;
     if (dataMode == 0 && role != 23 && role != 29 && !direct) {
         ShowProgressText(QStringLiteral("报名表-开始报名规则检查-") + sportName + QStringLiteral("-") + gameName);
-        JsonValue request = JsonValue::object();
-        request.add("orgid", orgId);
-        request.add("userid", myRVE->SessionUserId);
-        request.add("mstaffid", myRVE->SessionStaffId);
-        request.add("functionpass", myRVE->SessionFunctionPass);
-        request.add("gameid", QString::number(gameId));
-        request.add("sportid", sportId);
-        request.add("groupid", QString());
-        request.add("testmode", QStringLiteral("0"));
-        request.add("functitle", QStringLiteral("entrycheck"));
-        // Rows, even none, mean the check passed; they are not read.
-        if (!myRVE->CallInterfaceRows(QStringLiteral("Interface_Entry_Function"), QString(), &request))
+        if (!RequestEntryCheck(*myRVE, orgId, gameId, sportId))
             notice = myRVE->LastServerError() + QStringLiteral("\r");
         ShowProgressText(QStringLiteral("报名表-完成报名规则检查-") + sportName + QStringLiteral("-") + gameName);
     }

@@ -343,11 +343,7 @@ void TReportForm::BuildDelegationEntryLists(const QString& orgId, int gameId, co
         const JsonValue* counted = f.OpenSqlRows(QStringLiteral("Counts"), count);
         if (counted && counted->isArray() && !counted->empty()
             && StrictRowInt(f, counted, 0, QStringLiteral("Counts")) > 0) {
-            JsonValue request = JsonValue::object();
-            request.add("orgid", orgId);
-            request.add("userid", f.SessionUserId);
-            request.add("mstaffid", f.SessionStaffId);
-            request.add("functionpass", f.SessionFunctionPass);
+            JsonValue request = f.SessionRequest(orgId);
             request.add("gameid", QString::number(gameId));
             request.add("sportid", sportId);
             request.add("testmode", QString::number(dataMode));

@@ -49,6 +49,17 @@ QString DataModeTitleMark(int dataMode)
     }
 }
 
+bool RequestEntryCheck(TRVE_Frame& frame, const QString& orgId, int gameId, const QString& sportId)
+{
+    JsonValue request = frame.SessionRequest(orgId);
+    request.add("gameid", QString::number(gameId));
+    request.add("sportid", sportId);
+    request.add("groupid", QString());
+    request.add("testmode", QStringLiteral("0"));
+    request.add("functitle", QStringLiteral("entrycheck"));
+    return frame.CallInterfaceRows(QStringLiteral("Interface_Entry_Function"), QString(), &request) != nullptr;
+}
+
 QString DataModeHeadingMark(int dataMode)
 {
     switch (dataMode) {

@@ -329,11 +329,7 @@ void TReportForm::BuildUnitEntryStatsWalk(const QString& orgId, int gameId, cons
         }
 
         auto countsOf = [&](const QString& delegationId) -> std::optional<JsonValue> {
-            JsonValue request = JsonValue::object();
-            request.add("orgid", orgId);
-            request.add("userid", f.SessionUserId);
-            request.add("mstaffid", f.SessionStaffId);
-            request.add("functionpass", f.SessionFunctionPass);
+            JsonValue request = f.SessionRequest(orgId);
             request.add("gameid", QString::number(gameId));
             request.add("sportid", sportIdArg);
             request.add("groupid", "");

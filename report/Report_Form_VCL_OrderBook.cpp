@@ -63,19 +63,8 @@ void TReportForm::BuildOrderBook(const QString& orgId, int gameId, const QString
     bool listsAppended = false;
     if (dataMode == 0) {
         note(QStringLiteral("秩序单-开始报名规则检查-"));
-        JsonValue request = JsonValue::object();
-        request.add("orgid", orgId);
-        request.add("userid", myRVE->SessionUserId);
-        request.add("mstaffid", myRVE->SessionStaffId);
-        request.add("functionpass", myRVE->SessionFunctionPass);
-        request.add("gameid", QString::number(gameId));
-        request.add("sportid", sportId);
-        request.add("groupid", QString());
-        request.add("testmode", QStringLiteral("0"));
-        request.add("functitle", QStringLiteral("entrycheck"));
-        // Any answer, rows or none, is a passed check; only no answer puts
-        // the server's text in front of the book.
-        if (!myRVE->CallInterfaceRows(QStringLiteral("Interface_Entry_Function"), QString(), &request)) {
+        // Only no answer puts the server's text in front of the book.
+        if (!RequestEntryCheck(*myRVE, orgId, gameId, sportId)) {
             myRVE->SetReportTitle(title);
             myRVE->NewReport();
             myRVE->AddPaperLine(title, 6, 1);

@@ -628,11 +628,7 @@ void TReportForm::BuildMedicalCard(const QString& orgId, const QString& athleteI
         const int row = 2 + i;
         SchoolPaperCellText(*card, row, 0, QString::fromUtf8(sections[i].Label), 1);
         bytes.clear();
-        JsonValue request = JsonValue::object();
-        request.add("orgid", orgId);
-        request.add("userid", f.SessionUserId);
-        request.add("mstaffid", f.SessionStaffId);
-        request.add("functionpass", f.SessionFunctionPass);
+        JsonValue request = f.SessionRequest(orgId);
         request.add("tablename", QStringLiteral("tbAthlete_Medical"));
         request.add("imagefield", QString::fromUtf8(sections[i].Column));
         request.add("addon", addon);

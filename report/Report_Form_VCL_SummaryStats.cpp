@@ -92,11 +92,7 @@ void TReportForm::BuildEntrySummaryStats(const QString& orgId, int gameId, int r
     bool mergeOthers = false;
 
     if (judges) {
-        JsonValue request = JsonValue::object();
-        request.add("orgid", orgId);
-        request.add("userid", f.SessionUserId);
-        request.add("mstaffid", f.SessionStaffId);
-        request.add("functionpass", f.SessionFunctionPass);
+        JsonValue request = f.SessionRequest(orgId);
         request.add("functitle", "judgeclasses");
         if (const JsonValue* reply =
                 f.CallPlatformInterface(QStringLiteral("Interface_Common_Function_Portal"), QString(), &request)) {
@@ -242,11 +238,7 @@ void TReportForm::BuildEntrySummaryStats(const QString& orgId, int gameId, int r
     QStringList missing;
     // One request; the reply row or nothing.
     auto ask = [&](const QString& sportId, bool withMerge) -> const JsonValue* {
-        JsonValue request = JsonValue::object();
-        request.add("orgid", orgId);
-        request.add("userid", f.SessionUserId);
-        request.add("mstaffid", f.SessionStaffId);
-        request.add("functionpass", f.SessionFunctionPass);
+        JsonValue request = f.SessionRequest(orgId);
         request.add("gameid", QString::number(gameId));
         request.add("sportid", sportId);
         request.add("groupid", QString());

@@ -5,6 +5,7 @@
 #include "ReportWindowSupport.h"
 
 #include "GameListContext.h"
+#include "LocalClock.h"
 #include "richview/RichViewEdit.h"
 
 #include <QFileInfo>
@@ -225,84 +226,173 @@ protected:
         ReportSetUserID(AnsiText("DEMO01"), AnsiText("u1"), AnsiText("S0001"), AnsiText("pass"));
         exportedPath.clear();
         server().answerSql(devserver::Role::Org, "from Info_Staff",
-                           devserver::Reply::rows(jsonRows(R"([{"StaffType":"22","Unit":""}])")));
+                           devserver::Reply::rows(jsonRows(R"([{"StaffType":"22","OrgUserPower":"6","Unit":""}])")));
         server().answerSql(devserver::Role::Org, "from Info_Game_Sports a|from Info_Games a",
                            devserver::Reply::rows(jsonRows(
                                R"([{"GameName":"运动会","SportName":"田径","GameClass":"2","GameType":"1",
                                     "EntrySourceType":"0","SportEnroll":"田径"}])")));
         server().answerSql(devserver::Role::Org, "from|FROM",
-                           devserver::Reply::rows(jsonRows(R"([{"DelegationName":"甲队","Name":"张三"}])")));
+                           devserver::Reply::rows(jsonRows(R"([{"DelegationName":"甲队","Name":"张三","DelegationID":"D1","DelegationType":"1",
+                                                         "SportName":"田径","SportEnroll":"田径"}])")));
     }
     static void onExportEnd(const char* path) { exportedPath = FromAnsi(path); }
     static inline QString exportedPath;
 
-    // The builder a call reached, by its header query; "paper" for the
-    // message paper, "" for nothing.
+    // The builder a call reached, by the first of its queries that only it
+    // sends; "paper" for the message paper, "" for nothing.
     QString builderReached()
     {
         const struct {
             const char* start;
             const char* name;
         } headers[] = {
+            {" select b.GameName,a.SportName,a.SportEnroll from Info_Game_Sports  a ", "entry form"},
+            {"select c.GameName,c.EntrySourceType,SportName,NeedResult,SportEnroll,EntryListType,NeedBibID ",
+             "order book"},
             {"select c.GameName,c.EntrySourceType,SportName,NeedResult,SportEnroll,EntryListType,NeedBibID,GameClass,"
              "GameUnit ",
              "staff"},
             {"select GameName,EntrySourceType,GameClass,GameUnit from Info_Games a ", "delegation staff"},
+            {"select distinct e.ShowOrder,a.DelegationID,e.DelegationName,isnull(f.Type,9) as DelegationType ",
+             "entry summary"},
+            {"select OrgID,JudgeGameID,FromGameID,GameName from Info_Games_Judge ", "entry summary"},
             {"select c.GameName,c.GameType,GameClass,GameUnit,EnrollYear,", "athletes"},
             {"select c.GameName,c.GameType,c.EntrySourceType,SportName,NeedResult,SportEnroll,", "by delegation"},
             {"select c.GameName,c.GameType,c.EntrySourceType,SportName,SportEnroll,NeedResult,", "by event"},
+            {"select c.GameName,c.EntrySourceType,SportName,SportEnroll,GameClass,GameUnit ", "event stats"},
+            {"select c.GameName,c.EntrySourceType,SportName,GameClass,GameUnit ", "unit stats"},
+            {"select c.Name as StaffName,left(a.VerifyTime,19) ", "verify log"},
+            {"select c.Name as StaffName,min(b.fXM) ", "verify summary"},
+            {"select min(b.fXM) as fxm,", "athlete verify summary"},
         };
-        for (const devserver::RecordedRequest& r : server().requests("APP_Open_Sql"))
-            for (const auto& h : headers)
-                if (r.sqlText.rfind(h.start, 0) == 0)
-                    return h.name;
+        const auto sent = server().requests();
+        for (auto r = sent.begin(); r != sent.end(); ++r)
+            for (const auto& h : headers) {
+                if (r->sqlText.rfind(h.start, 0) != 0)
+                    continue;
+                const QString name = QString::fromUtf8(h.name);
+                // The entry form that the entry check comes before.
+                const bool checked = std::any_of(r, sent.end(), [](const devserver::RecordedRequest& q) {
+                    return q.method == "Interface_Entry_Function" && q.value("functitle") == "entrycheck";
+                });
+                return name == "entry form" && checked ? "checked entry form" : name;
+            }
         TReportForm* w = TabulonLibrary::Window();
         if (w && documentParagraphs(w->myRVE->rve->document()).value(1) == "传入的报表类别未定义！")
             return "paper";
         return "";
     }
-};
-
-TEST_F(GameReportExports, TypeCodesShownAndExported)
-{
-    const struct Case {
-        bool exported;
-        int type;
-        const char* builder;
-        const char* suffix;  // exported file
-    } cases[] = {
-        {false, 0, "paper", ""},           {false, 11, "paper", ""},
-        {false, 20, "paper", ""},          {false, 30, "paper", ""},
-        {false, -1, "paper", ""},          {false, 3, "staff", ""},
-        {false, 4, "delegation staff", ""}, {false, 12, "athletes", ""},
-        {false, 13, "by delegation", ""},   {false, 14, "by event", ""},
-        {true, 3, "staff", ".pdf"},        {true, 2004, "delegation staff", ".xlsx"},
-        {true, 12, "athletes", ".pdf"},    {true, 2012, "athletes", ".xlsx"},
-        {true, 13, "by delegation", ".pdf"}, {true, 14, "by event", ".pdf"},
-        {true, 1012, "paper", ".pdf"},     {true, 16, "paper", ".pdf"},
-        {true, 17, "paper", ".pdf"},       {true, 18, "paper", ".pdf"},
-        {true, 19, "paper", ".pdf"},       {true, 0, "paper", ".pdf"},
-        {true, 2030, "paper", ".docx"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << (c.exported ? "PDF " : "shown ") << c.type);
+    // A text the build printed or sent to the server.
+    bool printedOrSent(const QString& mark)
+    {
+        if (documentParagraphs(TabulonLibrary::Window()->myRVE->rve->document()).join('\n').contains(mark))
+            return true;
+        const auto sent = server().requests("APP_Open_Sql");
+        return std::any_of(sent.begin(), sent.end(), [&](const devserver::RecordedRequest& r) {
+            return QString::fromStdString(r.sqlText).contains(mark);
+        });
+    }
+    void runGameReport(bool exported, int type)
+    {
         ReportCloseForm();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         server().clearRequests();
         exportedPath.clear();
-        if (c.exported)
-            Standard_PDF_Game(c.type, AnsiText("DEMO01"), 1, AnsiText("TJ"), 0);
+        if (exported)
+            Standard_PDF_Game(type, AnsiText("DEMO01"), 1, AnsiText("TJ"), 0);
         else
-            Standard_Report_Game(c.type, AnsiText("DEMO01"), 1, AnsiText("TJ"), 0);
-        EXPECT_EQ(builderReached(), QString::fromUtf8(c.builder));
-        ASSERT_TRUE(TabulonLibrary::Window());
-        EXPECT_EQ(TabulonLibrary::Window()->isVisible(), !c.exported);
-        if (c.exported) {
-            EXPECT_TRUE(exportedPath.endsWith(c.suffix)) << exportedPath.toStdString();
-            EXPECT_TRUE(QFileInfo::exists(exportedPath));
-        } else {
-            EXPECT_EQ(TabulonLibrary::Window()->lbTitle->text(), TabulonLibrary::Window()->myRVE->ReportTitle);
+            Standard_Report_Game(type, AnsiText("DEMO01"), 1, AnsiText("TJ"), 0);
+    }
+};
+
+// Every type code through both exports. The exporting one has no route for
+// the statistics that show their figures on screen (16 to 19).
+TEST_F(GameReportExports, TypeCodesShownAndExported)
+{
+    LocalClock::SetFixed(QDateTime(QDate(2026, 3, 1), QTime(10, 0)));
+    const struct Case {
+        int type;
+        const char* builder;
+        const char* title;  // exact, when given
+        const char* mark;   // printed or sent, when given
+        bool shownOnly;
+    } cases[] = {
+        {-1, "paper", "报表参数错误", "", false},
+        {0, "paper", "报表参数错误", "", false},
+        {1, "checked entry form", "", "", false},
+        {2, "order book", "运动会_田径_报名秩序单", "", false},
+        {3, "staff", "", "", false},
+        {4, "delegation staff", "运动会团部人员报名表", "", false},
+        {5, "entry summary", "参赛报名统计汇总简表", "Entry_Game_Event_Athletes ", false},
+        {6, "entry summary", "参赛报名统计汇总表", "Entry_Game_Event_Athletes ", false},
+        {7, "entry summary", "参赛报名统计汇总简表【已截止报名项目】", "Entry_Game_Event_Athletes ", false},
+        {8, "entry summary", "参赛报名统计汇总表【已截止报名项目】", "Entry_Game_Event_Athletes ", false},
+        {9, "entry summary", "工作人员参赛报名统计汇总简表", "", false},
+        {10, "entry summary", "裁判员推荐及指派统计汇总表", "", false},
+        {11, "paper", "报表参数错误", "", false},
+        {12, "athletes", "", "", false},
+        {13, "by delegation", "", "", false},
+        {14, "by event", "", "", false},
+        {15, "entry form", "", "", false},
+        {16, "event stats", "运动会_田径_各项目报名统计表", "", true},
+        {17, "unit stats", "", "方括号[]内为男子运动员人数", true},
+        {18, "event stats", "运动会_田径_各项目各组别报名统计表", "", true},
+        {19, "unit stats", "", "运动员年龄组人数为男女合计", true},
+        {20, "paper", "报表参数错误", "", false},
+        {21, "verify log", "", "b.fCSXM='田径'", false},
+        {22, "verify log", "运动员参赛资格验证记录【2026-03-01】", "", false},
+        {23, "verify log", "运动员参赛资格验证记录【2026-02-28】", "", false},
+        {24, "verify summary", "", "b.fCSXM='田径'", false},
+        {25, "verify summary", "", "'2026-03-01'", false},
+        {26, "verify summary", "", "'2026-02-28'", false},
+        {27, "athlete verify summary", "", "b.fCSXM='田径'", false},
+        {28, "athlete verify summary", "", "'2026-03-01'", false},
+        {29, "athlete verify summary", "", "'2026-02-28'", false},
+        {30, "paper", "报表参数错误", "", false},
+    };
+    for (const bool exported : {false, true})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << (exported ? "PDF " : "shown ") << c.type);
+            runGameReport(exported, c.type);
+            const bool paper = exported && c.shownOnly;
+            EXPECT_EQ(builderReached(), paper ? "paper" : QString::fromUtf8(c.builder));
+            TReportForm* window = TabulonLibrary::Window();
+            ASSERT_TRUE(window);
+            EXPECT_EQ(window->isVisible(), !exported);
+            if (*c.title && !paper) {
+                EXPECT_EQ(window->myRVE->ReportTitle, QString::fromUtf8(c.title));
+            }
+            if (*c.mark && !paper) {
+                EXPECT_TRUE(printedOrSent(QString::fromUtf8(c.mark))) << c.mark;
+            }
+            // A build that wrote nothing exports nothing.
+            if (exported)
+                EXPECT_EQ(QFileInfo::exists(exportedPath), !window->myRVE->rve->IsEmptyDocument());
+            else
+                EXPECT_EQ(window->lbTitle->text(), window->myRVE->ReportTitle);
         }
+    LocalClock::UseRealClock();
+}
+
+// Above 2000 the workbook route; 1001 to 2000 have none. A document
+// without a table (every summary row failed here) goes to Word.
+TEST_F(GameReportExports, ExportRoutesByTypeCode)
+{
+    const struct {
+        int type;
+        const char* builder;
+        const char* suffix;
+    } cases[] = {
+        {3, "staff", ".pdf"},           {2004, "delegation staff", ".xlsx"}, {2005, "entry summary", ".docx"},
+        {2012, "athletes", ".xlsx"},    {1005, "paper", ".pdf"},            {1012, "paper", ".pdf"},
+        {2030, "paper", ".docx"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        runGameReport(true, c.type);
+        EXPECT_EQ(builderReached(), QString::fromUtf8(c.builder));
+        EXPECT_TRUE(exportedPath.endsWith(c.suffix)) << exportedPath.toStdString();
+        EXPECT_TRUE(QFileInfo::exists(exportedPath));
     }
 }
 

@@ -113,10 +113,14 @@ TEST_F(OrderBook, PassingCheckThenTheSectionsAndTheContactList)
     EXPECT_EQ(indexOf(o, "报名秩序单"), -1);
     const int delegations = indexOf(o, "各 代 表 队 名 单");
     const int events = indexOf(o, "各项目参赛运动员名单");
+    const int unitStats = indexOf(o, "各代表队报名人数统计表");
+    const int eventStats = indexOf(o, "各项目报名统计表");
     const int contactTitle = indexOf(o, "示范市第五届全民运动会参赛单位联系人名单");
     EXPECT_GE(delegations, 0);
     EXPECT_GT(events, delegations) << o.join("|").toStdString();
-    EXPECT_GT(contactTitle, events) << o.join("|").toStdString();
+    EXPECT_GT(unitStats, events) << o.join("|").toStdString();
+    EXPECT_GT(eventStats, unitStats) << o.join("|").toStdString();
+    EXPECT_GT(contactTitle, eventStats) << o.join("|").toStdString();
     EXPECT_EQ(o.last(), "[table]");
     ASSERT_NE(contactTable(), nullptr);
     EXPECT_EQ(documentTables(document()).back(), contactTable());
