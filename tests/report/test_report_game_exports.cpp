@@ -374,16 +374,19 @@ TEST_F(GameReportExports, TypeCodesShownAndExported)
     LocalClock::UseRealClock();
 }
 
-// Above 2000 the workbook route; 1001 to 2000 have none. A document
-// without a table (every summary row failed here) goes to Word.
+// Above 2000 the workbook route; 1001 to 2000 have none.
 TEST_F(GameReportExports, ExportRoutesByTypeCode)
 {
+    // The summary's rows answered, so it has a table for the workbook.
+    server().answer(devserver::Role::Org, "Interface_Entry_Function",
+                    devserver::Reply::rows(jsonRows(R"([{"项目":"田径","甲队":"2|1|1","参赛队数":"1"}])")),
+                    "entrytotal_delegation");
     const struct {
         int type;
         const char* builder;
         const char* suffix;
     } cases[] = {
-        {3, "staff", ".pdf"},           {2004, "delegation staff", ".xlsx"}, {2005, "entry summary", ".docx"},
+        {3, "staff", ".pdf"},           {2004, "delegation staff", ".xlsx"}, {2005, "entry summary", ".xlsx"},
         {2012, "athletes", ".xlsx"},    {1005, "paper", ".pdf"},            {1012, "paper", ".pdf"},
         {2030, "paper", ".docx"},
     };
