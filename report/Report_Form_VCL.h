@@ -314,6 +314,85 @@ public:
     void BuildPersonArchive(const QString& orgId, int kind, const QString& personId, bool fullLog);
     // (logs members)
 
+    // Athlete registration reports by code, shown or exported.
+    void BuildAthleteTotalReport(int code, const QString& orgId, const QString& yearText, const QString& unitName,
+                                 const QString& sportName, const QString& extraCondition, bool exporting);
+    // Registration lists (A: organisation, kind, year, unit, sport, extra
+    // condition).
+    void BuildPendingReviewList(const QString& orgId, int kind, const QString& yearText, const QString& unitName,
+                                const QString& sportName, const QString& extraCondition);
+    void BuildDeclaredSummary(const QString& orgId, int kind, const QString& yearText, const QString& unitName,
+                              const QString& sportName, const QString& extraCondition);
+    void BuildIncompleteList(const QString& orgId, int kind, const QString& yearText, const QString& unitName,
+                             const QString& sportName, const QString& extraCondition);
+    // (regdeclare members)
+    void BuildReturnedList(const QString& orgId, int kind, const QString& yearText, const QString& unitName,
+                           const QString& sportName, const QString& extraCondition);
+    void BuildReviewResultList(const QString& orgId, int kind, const QString& yearText, const QString& unitName,
+                               const QString& sportName, const QString& extraCondition);
+    void BuildApprovedList(const QString& orgId, int kind, const QString& yearText, const QString& unitName,
+                           const QString& sportName, const QString& extraCondition);
+    // (regreview members)
+    void BuildTransferApplicationList(const QString& orgId, int kind, const QString& yearText,
+                                      const QString& unitName, const QString& sportName,
+                                      const QString& extraCondition);
+    void BuildExchangeApplicationList(const QString& orgId, int kind, const QString& yearText,
+                                      const QString& unitName, const QString& sportName,
+                                      const QString& extraCondition);
+    void BuildDoubleScoringApplicationList(const QString& orgId, int kind, const QString& yearText,
+                                           const QString& unitName, const QString& sportName,
+                                           const QString& extraCondition);
+    // (regapply members)
+    // Special lists: a list kind of 1 to 14, no year.
+    void BuildSpecialAthleteList(const QString& orgId, int listKind, const QString& unitName,
+                                 const QString& sportName, const QString& extraCondition);
+    // (regspecial members)
+    // Second-level unit lists: no kind.
+    void BuildSubUnitDeclaredList(const QString& orgId, const QString& yearText, const QString& unitName,
+                                  const QString& sportName, const QString& extraCondition);
+    void BuildSubUnitIncompleteList(const QString& orgId, const QString& yearText, const QString& unitName,
+                                    const QString& sportName, const QString& extraCondition);
+    void BuildSubUnitEligibleList(const QString& orgId, const QString& yearText, const QString& unitName,
+                                  const QString& sportName, const QString& extraCondition);
+    void BuildSubUnitNonLocalList(const QString& orgId, const QString& yearText, const QString& unitName,
+                                  const QString& sportName, const QString& extraCondition);
+    // (regsubunit members)
+    // School and club lists.
+    void BuildSchoolDeclaredSummary(const QString& orgId, int kind, const QString& yearText,
+                                    const QString& unitName, const QString& sportName,
+                                    const QString& extraCondition);
+    void BuildSchoolIncompleteList(const QString& orgId, int kind, const QString& yearText, const QString& unitName,
+                                   const QString& sportName, const QString& extraCondition);
+    void BuildSchoolPendingList(const QString& orgId, int kind, const QString& yearText, const QString& unitName,
+                                const QString& sportName, const QString& extraCondition);
+    // (regschool members)
+    void BuildSchoolReturnedList(const QString& orgId, int kind, const QString& yearText, const QString& unitName,
+                                 const QString& sportName, const QString& extraCondition);
+    void BuildSchoolApprovedList(const QString& orgId, int kind, const QString& yearText, const QString& unitName,
+                                 const QString& sportName, const QString& extraCondition);
+    void BuildSchoolReviewResultList(const QString& orgId, int kind, const QString& yearText,
+                                     const QString& unitName, const QString& sportName,
+                                     const QString& extraCondition);
+    void BuildSchoolNonLocalList(const QString& orgId, int kind, const QString& yearText, const QString& unitName,
+                                 const QString& sportName, const QString& extraCondition);
+    // (regschoolreview members)
+    // The standard athlete list: a registration-kind selector (0 to 12)
+    // and a layout type.
+    void RunStandardAthleteList(const QString& orgId, const QString& unitName, const QString& sportName,
+                                const QString& extraCondition, const QString& enrollYear, const QString& title,
+                                int kindSelector, int layoutType);
+    void RunAthleteListPaged(const QString& orgId, const QString& unitName, const QString& sportName,
+                             const QString& extraCondition, const QString& enrollYear, const QString& title,
+                             int kindSelector, int layoutType, const QString& groupFields);
+    void BuildAthleteListPerUnit(const QString& orgId, const QString& unitName, const QString& sportName,
+                                 const QString& extraCondition, const QString& enrollYear, const QString& title,
+                                 int kindSelector, int layoutType, const QString& groupFields,
+                                 int defaultSortMode);
+    void BuildAthleteList(const QString& orgId, int layoutType, const QString& enrollYear,
+                          const QString& filterText, const QString& groupFields, const QString& title,
+                          const QString& subTitle, int sortMode);
+    // (athletelist members)
+
     // The row a builder fills for one table row; the table writers copy it.
     QStringList RowList;
 

@@ -286,16 +286,17 @@ public:
                                 const QString& text7, int detailsOrientation);
     void ExportTextPaper(const QString& title, const QString& text);
     void ExportTextDoc(const QString& title, const QString& text);
-    void ExportAthleteList(const QString& text1, const QString& text2, const QString& text3, const QString& text4,
-                           const QString& text5, const QString& text6, int number1, int number2);
-    void ShowAthleteListReport(const QString& text1, const QString& text2, const QString& text3,
-                               const QString& text4, const QString& text5, const QString& text6, int number1,
-                               int number2, const QString& text7);
+    void ExportAthleteList(const QString& orgId, const QString& unitName, const QString& sportName,
+                           const QString& extraCondition, const QString& enrollYear, const QString& title,
+                           int kindSelector, int layoutType);
+    void ShowAthleteListReport(const QString& orgId, const QString& unitName, const QString& sportName,
+                               const QString& extraCondition, const QString& enrollYear, const QString& title,
+                               int kindSelector, int layoutType, const QString& groupFields);
     void ShowGameReport(int reportType, const QString& orgId, int gameId, const QString& sportId, int dataSet);
     void ShowLogTotalReport(int reportType, const QString& text1, const QString& text2, const QString& text3,
                             const QString& text4, const QString& text5);
     void ShowAthleteTotalReport(int reportType, const QString& orgId, const QString& enrollYear,
-                                const QString& unit, const QString& sport, const QString& userId);
+                                const QString& unit, const QString& sport, const QString& extraCondition);
     void ShowCoachTotalReport(int reportType, const QString& text1, const QString& text2, const QString& text3,
                               const QString& text4, const QString& text5, const QString& text6);
     void ShowAthleteCoachReport(int reportType, const QString& orgId, const QString& personId);

@@ -346,20 +346,22 @@ void TDM::ExportTextDoc(const QString& title, const QString& text)
     boundCall(*Report, *this, &TabulonEntries::NewTextDoc, AnsiText(title), AnsiText(text));
 }
 
-void TDM::ExportAthleteList(const QString& text1, const QString& text2, const QString& text3,
-                            const QString& text4, const QString& text5, const QString& text6, int number1,
-                            int number2)
+void TDM::ExportAthleteList(const QString& orgId, const QString& unitName, const QString& sportName,
+                            const QString& extraCondition, const QString& enrollYear, const QString& title,
+                            int kindSelector, int layoutType)
 {
-    boundCall(*Report, *this, &TabulonEntries::Standard_AthleteList, AnsiText(text1), AnsiText(text2),
-              AnsiText(text3), AnsiText(text4), AnsiText(text5), AnsiText(text6), number1, number2);
+    boundCall(*Report, *this, &TabulonEntries::Standard_AthleteList, AnsiText(orgId), AnsiText(unitName),
+              AnsiText(sportName), AnsiText(extraCondition), AnsiText(enrollYear), AnsiText(title), kindSelector,
+              layoutType);
 }
 
-void TDM::ShowAthleteListReport(const QString& text1, const QString& text2, const QString& text3,
-                                const QString& text4, const QString& text5, const QString& text6, int number1,
-                                int number2, const QString& text7)
+void TDM::ShowAthleteListReport(const QString& orgId, const QString& unitName, const QString& sportName,
+                                const QString& extraCondition, const QString& enrollYear, const QString& title,
+                                int kindSelector, int layoutType, const QString& groupFields)
 {
-    boundCall(*Report, *this, &TabulonEntries::Standard_AthleteList_Report, AnsiText(text1), AnsiText(text2),
-              AnsiText(text3), AnsiText(text4), AnsiText(text5), AnsiText(text6), number1, number2, AnsiText(text7));
+    boundCall(*Report, *this, &TabulonEntries::Standard_AthleteList_Report, AnsiText(orgId), AnsiText(unitName),
+              AnsiText(sportName), AnsiText(extraCondition), AnsiText(enrollYear), AnsiText(title), kindSelector,
+              layoutType, AnsiText(groupFields));
 }
 
 void TDM::ShowGameReport(int reportType, const QString& orgId, int gameId, const QString& sportId, int dataSet)
@@ -376,10 +378,10 @@ void TDM::ShowLogTotalReport(int reportType, const QString& text1, const QString
 }
 
 void TDM::ShowAthleteTotalReport(int reportType, const QString& orgId, const QString& enrollYear,
-                                 const QString& unit, const QString& sport, const QString& userId)
+                                 const QString& unit, const QString& sport, const QString& extraCondition)
 {
     boundCall(*Report, *this, &TabulonEntries::Standard_Report_Athlete_Total, ReducedReportType(reportType),
-              AnsiText(orgId), AnsiText(enrollYear), AnsiText(unit), AnsiText(sport), AnsiText(userId));
+              AnsiText(orgId), AnsiText(enrollYear), AnsiText(unit), AnsiText(sport), AnsiText(extraCondition));
 }
 
 void TDM::ShowCoachTotalReport(int reportType, const QString& text1, const QString& text2, const QString& text3,

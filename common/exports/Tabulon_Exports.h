@@ -90,21 +90,23 @@ typedef void (*ReportExportEndProc)(const char* path);
     X(GameSheet_NoGroup, void, (const char* orgid, int gameId, const char* sportId))                      \
     X(GameSheet_Staff, void, (const char* orgid, int gameId, const char* sportId))                        \
     X(GameSheet_Delegation, void, (const char* orgid, int gameId))                                        \
-    X(Standard_AthleteList, void, (const char* text1, const char* text2, const char* text3,               \
-                                   const char* text4, const char* text5, const char* text6, int number1,  \
-                                   int number2))                                                          \
-    X(Standard_AthleteList_PageBreak, void, (const char* orgid, const char* unit, const char* sport,      \
-                                             const char* whereText, const char* enrolYear,                \
-                                             const char* title, int registrationKind, int listType,       \
-                                             const char* orderFields))                                    \
+    X(Standard_AthleteList, void, (const char* orgId, const char* unitName, const char* sportName,        \
+                                   const char* extraCondition, const char* enrollYear, const char* title, \
+                                   int kindSelector, int layoutType))                                     \
+    X(Standard_AthleteList_PageBreak, void, (const char* orgId, const char* unitName,                     \
+                                             const char* sportName, const char* extraCondition,           \
+                                             const char* enrollYear, const char* title, int kindSelector, \
+                                             int layoutType, const char* groupFields))                    \
     R(Standard_TotalList)                                                                                 \
-    X(Standard_AthleteList_Report, void, (const char* text1, const char* text2, const char* text3,        \
-                                          const char* text4, const char* text5, const char* text6,        \
-                                          int number1, int number2, const char* text7))                   \
+    X(Standard_AthleteList_Report, void, (const char* orgId, const char* unitName,                        \
+                                          const char* sportName, const char* extraCondition,              \
+                                          const char* enrollYear, const char* title, int kindSelector,    \
+                                          int layoutType, const char* groupFields))                       \
     X(Standard_Report_Game, void, (int reportType, const char* orgId, int gameId, const char* sportId,    \
                                    int dataSet))                                                          \
     X(Standard_Report_Athlete_Total, void, (int reportType, const char* orgId, const char* enrollYear,    \
-                                            const char* unit, const char* sport, const char* userId))     \
+                                            const char* unitName, const char* sportName,                  \
+                                            const char* extraCondition))                                  \
     X(Standard_Report_Coach_Total, void, (int reportType, const char* orgId, const char* yearText,        \
                                           const char* unitName, const char* sportName,                    \
                                           const char* schoolId, const char* extraCondition))              \
@@ -115,7 +117,9 @@ typedef void (*ReportExportEndProc)(const char* path);
                                         const char* text3, const char* text4, const char* text5))         \
     X(Standard_PDF_Game, void, (int reportType, const char* orgId, int gameId, const char* sportId,       \
                                 int dataSet))                                                             \
-    R(Standard_PDF_Athlete_Total)                                                                         \
+    X(Standard_PDF_Athlete_Total, void, (int reportType, const char* orgId, const char* enrollYear,       \
+                                         const char* unitName, const char* sportName,                     \
+                                         const char* extraCondition))                                     \
     X(Standard_PDF_Coach_Total, void, (int reportType, const char* orgId, const char* yearText,           \
                                        const char* unitName, const char* sportName, const char* schoolId, \
                                        const char* extraCondition))                                       \

@@ -67,7 +67,8 @@ TEST_F(ReportLibraryBinding, BindsAndExportsRowsAsPdf)
         "GameList_VRS", "Standard_Report_Coach_Total", "Standard_PDF_Coach_Total", "Standard_Report_Athlete_Coach", "Standard_PDF_Athlete_Coach",
         "Standard_Report_Log_Total", "Standard_PDF_Log_Total", "AthletePaper", "AthletePaper_School",
         "AthletePaper_School_Approve", "CoachPaper", "CoachPaper_Enroll", "AthleteLog", "CoachLog", "JudgeLog",
-        "UserLog"};
+        "UserLog", "Standard_Report_Athlete_Total", "Standard_PDF_Athlete_Total", "Standard_AthleteList",
+        "Standard_AthleteList_PageBreak", "Standard_AthleteList_Report"};
     for (const char* name : exported)
         EXPECT_TRUE(library.resolve(name)) << name;
     EXPECT_FALSE(library.resolve("Standard_TotalList"));

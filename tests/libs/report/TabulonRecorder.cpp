@@ -147,19 +147,21 @@ void StandardDetailsPaper(const char* text1, const char* text2, const char* text
 void NewTextDoc(const char* title, const char* body) { called("NewTextDoc", joined({text(title), text(body)})); }
 void NewTextPaper(const char* title, const char* body) { called("NewTextPaper", joined({text(title), text(body)})); }
 
-void Standard_AthleteList(const char* text1, const char* text2, const char* text3, const char* text4,
-                          const char* text5, const char* text6, int number1, int number2)
+void Standard_AthleteList(const char* orgId, const char* unitName, const char* sportName, const char* extraCondition,
+                          const char* enrollYear, const char* title, int kindSelector, int layoutType)
 {
-    called("Standard_AthleteList", joined({text(text1), text(text2), text(text3), text(text4), text(text5),
-                                           text(text6), number(number1), number(number2)}));
+    called("Standard_AthleteList", joined({text(orgId), text(unitName), text(sportName), text(extraCondition),
+                                           text(enrollYear), text(title), number(kindSelector),
+                                           number(layoutType)}));
 }
 
-void Standard_AthleteList_Report(const char* text1, const char* text2, const char* text3, const char* text4,
-                                 const char* text5, const char* text6, int number1, int number2,
-                                 const char* text7)
+void Standard_AthleteList_Report(const char* orgId, const char* unitName, const char* sportName,
+                                 const char* extraCondition, const char* enrollYear, const char* title,
+                                 int kindSelector, int layoutType, const char* groupFields)
 {
-    called("Standard_AthleteList_Report", joined({text(text1), text(text2), text(text3), text(text4), text(text5),
-                                                  text(text6), number(number1), number(number2), text(text7)}));
+    called("Standard_AthleteList_Report",
+           joined({text(orgId), text(unitName), text(sportName), text(extraCondition), text(enrollYear), text(title),
+                   number(kindSelector), number(layoutType), text(groupFields)}));
 }
 
 void Standard_Report_Game(int reportType, const char* orgId, int gameId, const char* sportId, int dataSet)
@@ -168,11 +170,18 @@ void Standard_Report_Game(int reportType, const char* orgId, int gameId, const c
            joined({number(reportType), text(orgId), number(gameId), text(sportId), number(dataSet)}));
 }
 
-void Standard_Report_Athlete_Total(int reportType, const char* orgId, const char* enrollYear, const char* unit,
-                                   const char* sport, const char* userId)
+void Standard_Report_Athlete_Total(int reportType, const char* orgId, const char* enrollYear, const char* unitName,
+                                   const char* sportName, const char* extraCondition)
 {
-    called("Standard_Report_Athlete_Total", joined({number(reportType), text(orgId), text(enrollYear), text(unit),
-                                                    text(sport), text(userId)}));
+    called("Standard_Report_Athlete_Total", joined({number(reportType), text(orgId), text(enrollYear),
+                                                    text(unitName), text(sportName), text(extraCondition)}));
+}
+
+void Standard_PDF_Athlete_Total(int reportType, const char* orgId, const char* enrollYear, const char* unitName,
+                                const char* sportName, const char* extraCondition)
+{
+    called("Standard_PDF_Athlete_Total", joined({number(reportType), text(orgId), text(enrollYear), text(unitName),
+                                                 text(sportName), text(extraCondition)}));
 }
 
 void Standard_Report_Coach_Total(int reportType, const char* orgId, const char* yearText, const char* unitName,
@@ -262,12 +271,6 @@ void InitNewTableWithTitle(const char* title, const char* columnSpec, int cellTe
 void ReportSetPrnTitle(const char* title) { called("ReportSetPrnTitle", text(title)); }
 void ReportSetPageOrientation(int orientation) { called("ReportSetPageOrientation", number(orientation)); }
 
-// Resolved by the client but never called, their signatures the report
-// builders' own.
-#define RECORDER_UNCALLED(name) \
-    QV_EXPORT void name() { called(#name); }
-RECORDER_UNCALLED(Standard_PDF_Athlete_Total)
-
 // Exports the client resolves but does not call.
 void ReportSaveToDoc() { called("ReportSaveToDoc"); }
 void ReportSaveToPDF() { called("ReportSaveToPDF"); }
@@ -326,11 +329,11 @@ void GameSheet_Delegation(const char* orgid, int gameId)
     called("GameSheet_Delegation", joined({text(orgid), number(gameId)}));
 }
 
-void Standard_AthleteList_PageBreak(const char* orgid, const char* unit, const char* sport, const char* whereText,
-                                    const char* enrolYear, const char* title, int registrationKind, int listType,
-                                    const char* orderFields)
+void Standard_AthleteList_PageBreak(const char* orgId, const char* unitName, const char* sportName,
+                                    const char* extraCondition, const char* enrollYear, const char* title,
+                                    int kindSelector, int layoutType, const char* groupFields)
 {
     called("Standard_AthleteList_PageBreak",
-           joined({text(orgid), text(unit), text(sport), text(whereText), text(enrolYear), text(title),
-                   number(registrationKind), number(listType), text(orderFields)}));
+           joined({text(orgId), text(unitName), text(sportName), text(extraCondition), text(enrollYear), text(title),
+                   number(kindSelector), number(layoutType), text(groupFields)}));
 }

@@ -1,0 +1,1 @@
+-- Registration lists: the application lists.

@@ -1,0 +1,1 @@
+-- Registration lists: the standard athlete list.

@@ -1,0 +1,1 @@
+-- Registration lists: the pending-review, declaration-summary and incomplete lists.

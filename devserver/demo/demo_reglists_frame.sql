@@ -1,0 +1,1 @@
+-- Registration lists: the registration list frame: the declaration, identity-card and permit tables and the athletes every list reads.

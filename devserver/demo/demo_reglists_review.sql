@@ -1,0 +1,1 @@
+-- Registration lists: the returned, review-result and approved lists.

@@ -1,0 +1,1 @@
+-- Registration lists: the school and club summaries, incomplete and pending lists.

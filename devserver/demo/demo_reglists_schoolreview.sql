@@ -1,0 +1,1 @@
+-- Registration lists: the school and club review-result, approved, returned and non-local lists.

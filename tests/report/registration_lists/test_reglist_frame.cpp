@@ -1,0 +1,2 @@
+#include "ReportTestSupport.h"
+#include "ReportWindowSupport.h"
