@@ -283,6 +283,7 @@ QString AthleteListSelect(int layoutType, bool residencePermit, TRegListBuild& b
         build.ResidencePermit = residencePermit;
         c << build.RemarkColumn(layoutType == 30 ? TRegRemarkForm::MissingDocuments
                                                  : TRegRemarkForm::ReviewWithHousehold);
+        c.removeAll(QString());
         break;
     case 39:
         c << QStringLiteral("b.fCSXMOld") << QStringLiteral("b.fCSXMNew")

@@ -223,3 +223,115 @@ TEST_F(AthleteList, SubTitleAndTablesPerUnitAndSport)
     EXPECT_EQ(groupLines, QStringList({"O'Neil队 田径", "一队 游泳", "一队 田径", "三队 田径", "二队 游泳", "二队 田径"}));
     EXPECT_EQ(tables().size(), static_cast<std::size_t>(groupLines.size()));
 }
+
+// Every layout: the field list sent, the headers and column spec written,
+// the FROM and the ORDER BY; the non-local title where the layout has one
+// ("#" below), from the organisation's own title when it sets one.
+TEST_F(AthleteList, LayoutTable)
+{
+    const std::string declared =
+        " from tbAthlete_Info a left outer join tbAthlete_Declared_2024 b on a.OrgID=b.OrgID and a.fGLID=b.fGLID "
+        "left outer join tbAthlete_IDCard c on a.fGLID=c.fGlid where ";
+    const std::string school =
+        " from tbAthlete_Info a left outer join tbAthlete_IDCard c on a.fGLID=c.fGlid left outer join "
+        "(tbAthlete_Info_School d left outer join School..Info_Class e on d.schoolID=e.SchoolID and "
+        "d.ClassID=e.ClassID) on a.OrgID=d.OrgID and a.fGlid=d.AthleteID where ";
+    const struct {
+        std::vector<int> types;
+        const char* fields;
+        const char* headers;
+        const char* spec;
+        const char* order;
+    } layouts[] = {
+        {{22}, "fxm;fdbdw;fcsxm;fxb;fGlid;zcsj;fcsny;bz_xp;bz_zw;residence;schoolcard;bz_kh;idcardno;fsfswhj;yxdbz;zclb;clzt;fxtxmc",
+         "姓名;单位;项目;性别;管理号;注册\r时间;出生年月;相片;指纹;注册协议;学籍卡;注册证;身份证号;#;优秀队;类别;状态;就读学校",
+         "56;48QKC;64QKC;32C;106C;32C;64C;32C;32C;32C;32C;32C;140C;32BC;32C;32C;60C;140", " order by a.fDBDW,a.fCSXM,a.fXM"},
+        {{23, 48}, "fxm;fdbdw;fcsxm;fxb;zch;zcsj;fcsny;fgl;bz_xp;bz_zw;bz_kh;residence;schoolcard;idcardno;fsfswhj;yxdbz;spjg",
+         "姓名;单位;项目;性别;注册号;注册\r时间;出生年月;参赛\r年龄;相片;指纹;注册证;注册协议;学籍卡;身份证号;#;优秀队;申报审核状态",
+         "56;48QKC;64QKC;32C;96C;32C;56C;56C;32C;32C;32C;32C;32C;140C;32BC;32C;140", " order by a.fDBDW,a.fCSXM,a.fXM"},
+        {{24}, "fxm;fdbdw;fcsxm;fxb;zch;zcsj;fgl;bz_xp;bz_zw;bz_kh;residence;schoolcard;idcardno;fsfswhj;yxdbz;zclb;fxtxmc",
+         "姓名;单位;项目;性别;注册号;注册\r时间;参赛\r年龄;相片;指纹;注册证;注册协议;学籍卡;身份证号;#;优秀队;类别;就读学校",
+         "56;48QKC;64QKC;32C;96C;32C;56C;32C;32C;32C;32C;32C;140C;32BC;32C;32C;180", " order by a.fDBDW,a.fCSXM,a.fXM"},
+        {{26}, "fxm;fdbdw;fcsxm;fxb;zch;zcsj;fQG;fgl;bz_xp;bz_zw;bz_kh;idcardno;QX;fsfswhj;yxdbz;zclb;spjg",
+         "姓名;单位;项目;性别;注册号;注册\r时间;籍贯;参赛\r年龄;相片;指纹;注册证;身份证号;身份证\r到期;#;优秀队;类别;申报审核状态",
+         "56;48QKC;64QKC;32C;96C;32C;72C;56C;32C;32C;32C;140C;60C;32BC;32C;32C;110", " order by a.fDBDW,a.fCSXM,a.fXM"},
+        {{27}, "fxm;fdbdw;fcsxm;fxb;zch;zcsj;fgl;idcardno;fYDBDW;fJLSJ;zclb;spjg",
+         "姓名;单位;项目;性别;注册号;注册\r时间;参赛\r年龄;身份证号;原单位;交流时间;类别;申报审核状态",
+         "56;48QKC;64QKC;32C;96C;32C;56C;140C;48C;96C;32C;120", " order by a.fDBDW,a.fCSXM,a.fXM"},
+        {{41, 42}, "fxm;fdbdw;fcsxm;fxb;zch;zcsj;fgl;idcardno;fYDBDW;fJLSJ;zclb;spjg",
+         "姓名;单位;项目;性别;注册号;注册\r时间;参赛\r年龄;身份证号;原单位;交流时间;类别;申报审核状态",
+         "56;48QKC;64QKC;32C;96C;32C;56C;140C;48C;96C;32C;120", " order by a.fCSXM,a.fXM"},
+        {{28}, "fxm;fdbdw;fcsxm;fxb;fGlid;fcsny;bz_xp;bz_zw;residence;schoolcard;idcardno;qx;fsfswhj;yxdbz;clzt;fxtxmc",
+         "姓名;单位;项目;性别;管理号;出生年月;相片;指纹;注册协议;学籍卡;身份证号;有效期;#;优秀队;状态;就读学校",
+         "56;48QKC;64QKC;32C;106C;64C;32C;32C;32C;32C;140C;56C;32BC;32C;60C;160", " order by a.fDBDW,a.fCSXM,a.fXM"},
+        {{29}, "fxm;fdbdw;fcsxm;fxb;zch;zcsj;fCXSJ;fgl;bz_xp;bz_zw;residence;schoolcard;idcardno;qx;bz_kh;fsfswhj;yxdbz;clzt;fxtxmc",
+         "姓名;单位;项目;性别;注册号;注册\r时间;从训\r时间;参赛\r年龄;相片;指纹;注册协议;学籍卡;身份证号;有效期;注册证;#;优秀队;状态;就读学校",
+         "56;48QKC;64QKC;32C;106C;32C;56C;40C;28C;28C;28C;28C;140C;56C;32C;28BC;28C;60C;140", " order by a.fDBDW,a.fCSXM,a.fXM"},
+        {{30, 31}, "fxm;fdbdw;fcsxm;fxb;zcsj;fgl;bz_xp;bz_zw;residence;schoolcard;idcardno;QX;fSFSWHJ;yxdbz;zclb;clzt;remark",
+         "姓名;单位;项目;性别;注册\r时间;参赛\r年龄;相片;指纹;注册协议;学籍卡;身份证号;身份证\r到期;#;优秀队;类别;状态;备注",
+         "56;48QKC;64C;32C;32C;56C;32C;32C;32C;32C;140C;60C;32BC;32C;32C;80C;160", " order by a.fDBDW,a.fCSXM,a.fXM"},
+        {{32}, "GroupTitle;BoneAgeNo;fdbdw;fcsxm;fxb;fcsny;fgl;BoneAgeTime", "小组;采集序号;单位;项目;性别;出生年月;参赛年龄;采集时间",
+         "64KC;54C;48C;64C;32C;56C;56C;100C", " and b.BoneAgeNo>0 order by b.BoneAgeGroup,b.BoneAgeNo"},
+        {{33}, "GroupTitle;BoneAgeNo;fxm;zch;fdbdw;fcsxm;fxb;fcsny;fgl;BoneAgeTime",
+         "小组;采集序号;姓名;注册号;单位;项目;性别;出生年月;参赛年龄;采集时间", "64KC;48C;56C;96C;48C;64C;32C;56C;56C;100C",
+         " and b.BoneAgeNo>0 order by b.BoneAgeGroup,b.BoneAgeNo"},
+        {{34}, "fxm;fdbdw;fcsxm;fxb;zch;zcsj;fcsny;fgl_bz;bz_xp;bz_zw;bz_kh;residence;schoolcard;idcardno;fsfswhj;yxdbz;spjg",
+         "姓名;单位;项目;性别;注册号;注册\r时间;出生年月;采集\r序号;相片;指纹;注册证;注册协议;学籍卡;身份证号;#;优秀队;申报审核状态",
+         "56;48QKC;64QKC;32QKC;96C;32C;56C;56C;32C;32C;32C;32C;32C;140C;32BC;32C;140", " order by a.fDBDW,a.fCSXM,a.fXM"},
+        {{36}, "fxm;fdbdw;fcsxm;fxb;zch;zcsj;fgl;idcardno;fXYJFDW;fXYQX;ScoreType;fJFBL;spjg",
+         "姓名;单位;项目;性别;注册号;注册\r时间;参赛\r年龄;身份证号;双计分单位;截止时间;计分类别;计分比例\r(%);申报审核状态",
+         "56;48QKC;64QKC;32C;96C;32C;56C;120C;48C;96C;80C;32C;90", " order by a.fDBDW,a.fCSXM,a.ScoreType,a.fXM"},
+        {{43}, "fxm;fdbdw;fcsxm;fxb;zch;zcsj;fgl;idcardno;fXYJFDW;fXYQX;ScoreType;fJFBL;spjg",
+         "姓名;单位;项目;性别;注册号;注册\r时间;参赛\r年龄;身份证号;双计分单位;截止时间;计分类别;计分比例\r(%);申报审核状态",
+         "56;48QKC;64QKC;32C;96C;32C;56C;120C;48C;96C;80C;32C;90", " order by a.ScoreType,a.fDBDW,a.fCSXM,a.fXM"},
+        {{37}, "fxm;fdbdw;fcsxm;fxb;zch;zcsj;fgl;bz_xp;bz_sfz1;bz_sfz2;bz_xjk;idcardno;fJZSJ;fxtxmc",
+         "姓名;单位;项目;性别;注册号;注册\r时间;参赛\r年龄;相片;身份证1;身份证2;学籍卡;身份证号;家长电话;就读学校",
+         "48;48QKC;64QKC;32C;96C;32C;56C;36C;36C;36C;36C;140C;100C;180", " order by a.fDBDW,a.fCSXM,a.fXM"},
+        {{38}, "fxm;fcsxm;ClassName;fxb;fXRXSJ;fCXSJ;photo;finger;Residence;schoolcard;HaveSchoolCardNo;idcardno;fJZXM;fJZSJ;fromUnit;fKSH",
+         "姓名;项目;班次;性别;入校\r时间;从训\r时间;相片;指纹;注册协议;学籍卡;校园\r卡号;身份证;家长姓名;家长电话;选送单位;备注",
+         "48;48KC;56C;32C;48C;48C;32C;32C;36C;36C;32C;120C;48C;72C;100C;64C", " order by a.fDBDW,a.fCSXM,a.fXM"},
+        {{39}, "fxm;fxb;fCSXMOld;fCSXMNew;ChangeStatus;zcsj;fgl;bz_xp;bz_zw;bz_kh;Residence;SchoolCard;IDCardNo;qx;fSFSWHJ;YXDBZ;fXTXMC",
+         "姓名;性别;原项目;申请转项;审核;注册\r时间;参赛\r年龄;相片;指纹;注册证;注册协议;学籍卡;身份证号;身份证\r有效期;#;优秀队;就读学校",
+         "56;32C;56C;56C;32C;56C;32C;32C;32C;32C;32C;32C;120C;50C;32BC;32C;160", " order by a.fDBDW,a.fCSXM,a.fXM"},
+        {{47}, "fxm;fdbdw;fcsxm;fxb;zch;zcsj;fgl;idcardno;fmz;fQG;fsfswhj;yxdbz;height;weight;ScoreType;fxtxmc",
+         "姓名;单位;项目;性别;注册号;注册\r时间;参赛\r年龄;身份证号;民族;籍贯;#;优秀队;身高;体重;计分模式;就读学校",
+         "56;48QKC;64QKC;32C;96C;32C;40C;140C;32C;40C;32BC;32C;32C;32C;110C;180", " order by a.fDBDW,a.fCSXM,a.fXM"},
+        {{49}, "fdbdw;fcsxm;fxm;fxb;fgl;fQG;fFKBCS;idcardno;qx;fsfswhj;yxdbz;clzt;fxtxmc",
+         "单位;项目;姓名;性别;参赛年龄;籍贯;户口地;身份证号;有效期;#;优秀队;状态;就读学校",
+         "48QKC;64QKC;56C;32C;48C;64C;240C;140C;56C;32BC;32C;60C;180", " order by a.fDBDW,a.fCSXM,a.fXM"},
+        {{50}, "fxm;fdbdw;fcsxm;fxb;zch;zcsj;fgl;idcardno;fZJZCH;N_Start;N_End;fsfswhj;yxdbz;zclb;fxtxmc",
+         "姓名;单位;项目;性别;注册号;注册\r时间;参赛\r年龄;身份证号;全国注册号;协议起\r始时间;协议截\r止时间;#;优秀队;类别;就读学校",
+         "56;48QKC;64QKC;32C;96C;32C;56C;140C;80C;64C;64C;32BC;32C;32C;180", " order by a.fDBDW,a.fCSXM,a.fXM"},
+        {{21, 0, 100, 25, 35, 40, 44}, "fdbdw;fcsxm;fxm;fxb;zch;zcsj;fQG;fgl;bz_xp;bz_zw;bz_kh;residence;schoolcard;idcardno;fsfswhj;yxdbz;zclb;spjg",
+         "单位;项目;姓名;性别;注册号;注册\r时间;籍贯;参赛\r年龄;相片;指纹;注册证;注册协议;学籍卡;身份证号;#;优秀队;类别;申报审核状态",
+         "48QKC;64QKC;56C;32QKC;96C;32C;72C;56C;32C;32C;32C;32C;32C;140C;32BC;32C;32C;120", " order by a.fDBDW,a.fCSXM,a.fXM"},
+    };
+    for (const char* nonLocal : {"外地户籍", "省外户籍"}) {
+        if (QString::fromUtf8(nonLocal) == "省外户籍")
+            runSql("update Info_Org set NonLocal_Title='省外户籍' where OrgID='RGRL';");
+        for (const auto& l : layouts)
+            for (int type : l.types) {
+                standard(-1, type);
+                const std::string sql = listSql();
+                EXPECT_EQ(sql.find(" select OrgName,NonLocal_Title from Info_Org a where a.OrgID='RGRL'"),
+                          std::string::npos) << type;  // the look-up went out before the list
+                const std::string from = type == 38 ? school : declared;
+                EXPECT_NE(sql.find(from + "a.OrgID='RGRL' and a.AthleteType in (11,12,13) "), std::string::npos)
+                    << type << " " << sql;
+                EXPECT_TRUE(sql.size() >= strlen(l.order) && sql.compare(sql.size() - strlen(l.order), strlen(l.order), l.order) == 0)
+                    << type << " " << sql;
+                QStringList sentFields = QString::fromUtf8(l.fields).toLower().split(';');
+                for (const QString group : {"fdbdw", "fcsxm"})  // the engine asks for group fields it lacks
+                    if (type != 32 && type != 33 && !sentFields.contains(group))
+                        sentFields << group;
+                EXPECT_EQ(listTitles(), sentFields.join(';').toStdString()) << type;
+                ASSERT_FALSE(tables().empty()) << type << " " << documentParagraphs(document()).join('|').toStdString();
+                EXPECT_EQ(headerRow(), QStringList{"序号"} + QString::fromUtf8(l.headers).replace("#", nonLocal).split(';'))
+                    << type;
+                EXPECT_EQ(writtenSpec(), parsedSpec(QString::fromUtf8(l.spec))) << type;
+            }
+    }
+    const auto sent = sqlSent();
+    ASSERT_GE(sent.size(), 2u);
+    EXPECT_EQ(sent[sent.size() - 2], " select OrgName,NonLocal_Title from Info_Org a where a.OrgID='RGRL'");
+}
