@@ -335,3 +335,113 @@ TEST_F(AthleteList, LayoutTable)
     ASSERT_GE(sent.size(), 2u);
     EXPECT_EQ(sent[sent.size() - 2], " select OrgName,NonLocal_Title from Info_Org a where a.OrgID='RGRL'");
 }
+
+// The list's own computed columns on fixture rows, by the layouts that
+// select them.
+TEST_F(AthleteList, OwnComputedColumns)
+{
+    const QString onlyT = " and a.fGlid like 'T%'";
+    // The state: the athlete's type first, then its progress.
+    athlete("T1", "过期者", "四队", "田径", 3, 4);
+    athlete("T2", "备案者", "四队", "田径", 8, 4);
+    athlete("T3", "退役者", "四队", "田径", 9, 4);
+    athlete("T4", "状态零", "四队", "田径", 0, 0);
+    athlete("T5", "状态一", "四队", "田径", 0, 1);
+    athlete("T6", "状态二", "四队", "田径", 1, 2);
+    athlete("T7", "状态三", "四队", "田径", 1, 3);
+    athlete("T8", "状态四", "四队", "田径", 1, 4);
+    athlete("T9", "状态五", "四队", "田径", 1, 5);
+    declared("T7", "OP_Flag, fOK, spjg", "11, 0, '照片不合格'");
+    standard(-1, 22, "", "", onlyT);
+    EXPECT_EQ(byName("clzt"), (std::map<QString, QString>{{"过期者", "过期类别"},
+                                                          {"备案者", "备案类别"},
+                                                          {"退役者", "已退役"},
+                                                          {"状态零", "待申报"},
+                                                          {"状态一", "不申报"},
+                                                          {"状态二", "待审核"},
+                                                          {"状态三", "照片不合格"},
+                                                          {"状态四", "审核通过"},
+                                                          {"状态五", ""}}));
+
+    // Layout 37: the household pages and school card marks, the stored identity number.
+    runSql("update tbAthlete_Info set Have_Residence_1=1, Have_Residence_2=0, Have_SchollCard=2, "
+           "fSFZ='110101201001011111', IDCardNo='999' where fGlid='T4';"
+           "update tbAthlete_Info set Have_Residence_1=0, Have_Residence_2=1, Have_SchollCard=0 where fGlid='T5';");
+    standard(-1, 37, "", "", " and a.fGlid in ('T4','T5')");
+    EXPECT_EQ(byName("bz_sfz1"), (std::map<QString, QString>{{"状态零", "√"}, {"状态一", " "}}));
+    EXPECT_EQ(byName("bz_sfz2"), (std::map<QString, QString>{{"状态零", " "}, {"状态一", "√"}}));
+    EXPECT_EQ(byName("bz_xjk"), (std::map<QString, QString>{{"状态零", "√"}, {"状态一", " "}}));
+    EXPECT_EQ(byName("IDCardNo")["状态零"], "110101201001011111");
+
+    // Layout 34: the collection group and mark of the year's declaration.
+    standard(-1, 34, "", "", " and a.fGlid in ('L01','L02','L03','L05')");
+    EXPECT_EQ(byName("GroupTitle"), (std::map<QString, QString>{{"甲", "第1组"}, {"乙", ""}, {"丙", "第1组"}, {"戊", ""}}));
+    EXPECT_EQ(byName("fgl_bz"), (std::map<QString, QString>{{"甲", "√"}, {"乙", "√"}, {"丙", " "}, {"戊", " "}}));
+
+    // Layout 50: the national registration and the agreement's months.
+    runSql("update tbAthlete_Info set fzjzch='N-01', fZJZCSJ='2023-01-15', fdwfz='2026-12-31 00:00' where fGlid='T4';");
+    standard(-1, 50, "", "", " and a.fGlid='T4'");
+    EXPECT_EQ(byName("fZJZCH")["状态零"], "N-01");
+    EXPECT_EQ(byName("N_Start")["状态零"], "2023-01");
+    EXPECT_EQ(byName("N_End")["状态零"], "2026-12");
+
+    // Layout 39: the sport change by its declaration state.
+    declared("T4", "fChangeDeclared, fCSXMOld, fCSXMNew", "4, '田径', '跳高'");
+    declared("T5", "fChangeDeclared, fCSXMOld, fCSXMNew", "3, '田径', '跳远'");
+    declared("T6", "fChangeDeclared, fCSXMOld, fCSXMNew", "2, '田径', '竞走'");
+    declared("T8", "fChangeDeclared, fCSXMOld, fCSXMNew", "1, '田径', '投掷'");
+    standard(-1, 39, "", "", " and a.fGlid in ('T4','T5','T6','T8')");
+    EXPECT_EQ(byName("ChangeStatus"),
+              (std::map<QString, QString>{{"状态零", "√"}, {"状态一", "※"}, {"状态二", " "}, {"状态四", " "}}));
+    EXPECT_EQ(byName("EventNew"),
+              (std::map<QString, QString>{{"状态零", "(田径)"}, {"状态一", "跳远"}, {"状态二", "竞走"}, {"状态四", " "}}));
+    EXPECT_EQ(byName("fCSXMNew")["状态零"], "跳高");
+
+    // Layout 38: the school-card number, the class and the sending unit.
+    runSql("update tbAthlete_Info set SchoolCardNo='C-1' where fGlid='T4';"
+           "update tbAthlete_Info set SchoolCardNo='' where fGlid='T5';"
+           "insert into School_Info_Class (schoolid, ClassID, ClassName) values ('RLT', 'K1', '测试班');"
+           "insert into tbAthlete_Info_School (OrgID, AthleteID, SchoolID, ClassID, FromCounty, fromUnitMaster, "
+           "BoardFeeType, BoardStandard, DormBuildingNo, DormRoomNo) values "
+           "('RGRL', 'T4', 'RLT', 'K1', '东区', '李校长', '全额', '900', 'A', '101');");
+    standard(-1, 38, "", "", " and a.fGlid in ('T4','T5','T6')");
+    EXPECT_EQ(byName("HaveSchoolCardNo"), (std::map<QString, QString>{{"状态零", "√"}, {"状态一", ""}, {"状态二", ""}}));
+    EXPECT_EQ(byName("ClassName")["状态零"], "测试班");
+    EXPECT_EQ(byName("fromUnit")["状态零"], "东区");
+    EXPECT_EQ(byName("BoardFee")["状态零"], "全额/900");
+    EXPECT_EQ(byName("Dorm")["状态零"], "A101");
+}
+
+// Both forms of the scoring label for every scoring type; type 4 from the
+// deployment's setting, "地区双计" without it.
+TEST_F(AthleteList, ScoringLabels)
+{
+    for (int t = 0; t <= 8; ++t)
+        athlete("S" + std::to_string(t), "计分" + std::to_string(t), "五队", "田径", 1, 4,
+                "ScoreType=" + std::to_string(t) + ", fXYJFDW='协作队', fXYQX='2025-12', fJFBL=40");
+    const std::map<QString, QString> plain{{"计分0", "正常计分"},    {"计分1", "省队市办"}, {"计分2", "项目示范基地"},
+                                           {"计分3", "交流双计"},    {"计分4", "地区双计"}, {"计分5", "协议计分"},
+                                           {"计分6", "未知类别"},    {"计分7", "联合培养计分"}, {"计分8", "未知类别"}};
+    const std::map<QString, QString> withUnit{{"计分0", "正常计分"},
+                                              {"计分1", "省队市办(协作队2025-12)"},
+                                              {"计分2", "示范基地(协作队2025-12)"},
+                                              {"计分3", "交流双计(协作队2025-12)"},
+                                              {"计分4", "地区双计"},
+                                              {"计分5", "协议计分(协作队2025-12[40%])"},
+                                              {"计分6", "未知类别"},
+                                              {"计分7", "联合培养(协作队2025-12)"},
+                                              {"计分8", "未知类别"}};
+    for (int layout : {36, 43}) {
+        standard(-1, layout, "五队");
+        EXPECT_EQ(byName("ScoreType"), plain) << layout;
+    }
+    standard(-1, 47, "五队");
+    EXPECT_EQ(byName("ScoreType"), withUnit);
+    EXPECT_EQ(byName("ScoreType1")["计分5"], "5");
+
+    DeploySettings::Override("Report", "RegionalScoreLabel", "苏'州双计");
+    standard(-1, 36, "五队");
+    EXPECT_EQ(byName("ScoreType")["计分4"], "苏'州双计");
+    standard(-1, 47, "五队");
+    EXPECT_EQ(byName("ScoreType")["计分4"], "苏'州双计");
+}
