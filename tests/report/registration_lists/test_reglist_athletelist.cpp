@@ -445,3 +445,85 @@ TEST_F(AthleteList, ScoringLabels)
     standard(-1, 47, "五队");
     EXPECT_EQ(byName("ScoreType")["计分4"], "苏'州双计");
 }
+
+// Only four decimal digits complete the declaration table's name; layout 38
+// joins no declaration table and lists the same athletes for any year text.
+TEST_F(AthleteList, YearTextCompletesTheTableNameOnlyAsFourDigits)
+{
+    for (const char* year : {"", "24", "20245", "abcd", "2024 ", " 2024", "2024;x", "2024'", "２０２４", "-1"}) {
+        standard(-1, 21, "", "", "", year);
+        EXPECT_TRUE(sqlSent().empty()) << year;
+        EXPECT_TRUE(tables().empty()) << year;
+        EXPECT_EQ(documentParagraphs(document()).mid(0, 2), QStringList({"无法生成报表", "注册年度参数错误！"})) << year;
+    }
+    // The entry that groups by the caller's fields takes the same road.
+    server().clearRequests();
+    window->RunAthleteListPaged("RGRL", "", "", "", "x", "运动员名单", -1, 33, "");
+    EXPECT_TRUE(sqlSent().empty());
+    EXPECT_EQ(documentParagraphs(document()).value(1), "注册年度参数错误！");
+
+    standard(-1, 21, "", "", "", "2023");
+    EXPECT_NE(listSql().find(" left outer join tbAthlete_Declared_2023 b on "), std::string::npos);
+    EXPECT_FALSE(tables().empty());
+
+    QStringList first;
+    for (const char* year : {"2024", "", "abc", "2024'"}) {
+        standard(-1, 38, "", "", "", year);
+        EXPECT_EQ(listSql().find("tbAthlete_Declared"), std::string::npos) << year;
+        const QStringList names = column("fxm");
+        EXPECT_EQ(names.size(), 8) << year;
+        if (first.isEmpty())
+            first = names;
+        EXPECT_EQ(names, first) << year;
+        EXPECT_EQ(headerRow().mid(1, 3), QStringList({"姓名", "项目", "班次"})) << year;
+    }
+}
+
+// The sort mode from the head of the group field list, the tables per group,
+// and layouts 32 and 33 grouped by collection group whatever is passed.
+TEST_F(AthleteList, GroupingAndSortModes)
+{
+    const std::string bySport = " order by a.fCSXM,a.fDBDW,a.fXM";
+    const std::string byUnit = " order by a.fDBDW,a.fCSXM,a.fXM";
+    const struct {
+        const char* groups;
+        int defaultSort;
+        const std::string& order;
+        std::size_t tables;
+    } cases[] = {
+        {"fCSXM", -1, bySport, 2},    {"FCSXM;fdbdw", 0, bySport, 6}, {"fcsxmX", -1, bySport, 0},
+        {"fDBDW", 1, byUnit, 4},      {"fdbdw;fcsxm", 1, byUnit, 6},  {"", 1, bySport, 1},
+        {"", -1, byUnit, 1},          {"fxm", 1, bySport, 0},         {"fxm", 0, byUnit, 0},
+        {"fcsx", 1, bySport, 0},
+    };
+    for (const auto& c : cases) {
+        perUnit(c.groups, c.defaultSort);
+        const std::string sql = listSql();
+        EXPECT_EQ(sql.substr(sql.size() - c.order.size()), c.order) << c.groups << " " << c.defaultSort;
+        if (c.tables)
+            EXPECT_EQ(tables().size(), c.tables) << c.groups;
+    }
+    // The paged entry: sort mode -1 unless the group fields say otherwise.
+    for (const auto& [groups, order] : {std::pair<QString, std::string>{"", byUnit}, {"fcsxm", bySport}, {"fxm", byUnit}}) {
+        server().clearRequests();
+        window->RunAthleteListPaged("RGRL", "", "", "", "2024", "运动员名单", -1, 21, groups);
+        const std::string sql = listSql();
+        EXPECT_EQ(sql.substr(sql.size() - order.size()), order) << groups.toStdString();
+    }
+    // Layouts with an order of their own ignore the sort mode.
+    perUnit("fcsxm", 1, 36);
+    EXPECT_NE(listSql().find(" order by a.fDBDW,a.fCSXM,a.ScoreType,a.fXM"), std::string::npos);
+
+    for (int layout : {32, 33}) {
+        perUnit("fdbdw", 1, layout);
+        EXPECT_NE(listSql().find(" and b.BoneAgeNo>0 order by b.BoneAgeGroup,b.BoneAgeNo"), std::string::npos);
+        ASSERT_EQ(tables().size(), 2u) << layout;
+        EXPECT_EQ(cellText(tables()[0], 1, 2), "5") << layout;  // group 0: 乙
+        EXPECT_EQ(tables()[0]->rows(), 2) << layout;
+        EXPECT_EQ(cellText(tables()[1], 1, 2), "2") << layout;  // group 1 by number: 丁, 甲
+        EXPECT_EQ(cellText(tables()[1], 2, 2), "3") << layout;
+        const QStringList paragraphs = documentParagraphs(document());
+        // Group 0 first, its line without a group name.
+        EXPECT_EQ(paragraphs.mid(0, 4), QStringList({"运动员名单", "", "运动员名单", "第1组"})) << layout;
+    }
+}
