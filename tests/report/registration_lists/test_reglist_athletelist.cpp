@@ -527,3 +527,96 @@ TEST_F(AthleteList, GroupingAndSortModes)
         EXPECT_EQ(paragraphs.mid(0, 4), QStringList({"运动员名单", "", "运动员名单", "第1组"})) << layout;
     }
 }
+
+// The list query word for word: the default layout whole, then each
+// variant's own columns around the columns every layout but 38 shares.
+TEST_F(AthleteList, ListQueryText)
+{
+    const std::string standardSql =
+        "select a.fGlid,a.fxm,a.fdbdw,a.fcsxm,c.fmz,a.fQG,a.fFKBCS,a.fJZSJ,a.Approve_Back,a.fJZXM,a.fCXSJ,a.fKSH,' ' as"
+        " SpaceField,case when rtrim(isnull(a.fxb,''))<>'' then a.fxb when rtrim(isnull(c.fxb,''))<>'' then c.fxb else "
+        "'X' end as fxb,a.fzch as zch,left(a.fzcsj,4) as zcsj,a.fcsly,a.fgl,a.fCXSJ,case when a.Have_Photo>0 then '√' e"
+        "lse ' ' end as bz_xp,a.bz_zw,a.bz_kh,a.IDCardNo,a.fSFSWHJ,a.fxtxmc,a.fSFJL,a.fYDBDW,a.fJLKSSJ+'~'+a.fJLJZSJ as"
+        " fJLSJ,case when a.Have_Photo>0 then '√' else ' ' end as photo,case when a.Have_FingerPrint>0 then '√' else ' "
+        "' end as finger,case when a.Have_Residence_1>0 then '√' else ' ' end as Residence1,case when a.Have_Residence_"
+        "2>0 then '√' else ' ' end as Residence2,case when a.fType=3 then '过期类别' when a.fType=8 then '备案类别' when a.fTyp"
+        "e=9 then '已退役' when a.Status=0 then '待申报' when a.Status=1 then '不申报' when a.Status=2 then '待审核' when a.Status="
+        "3 then b.spjg when a.Status=4 then '审核通过' else '' end as clzt,case when a.Status=4 and a.Have_BoneAge=0 then i"
+        "snull(b.spjg,'')+'(无参赛年龄)' when a.Status=4 and a.Have_IDCard=0 then isnull(b.spjg,'')+'(无身份证)' when rtrim(isnu"
+        "ll(b.spjg,''))='' then '未申报' else b.spjg end as spjg,case when b.fType is null then (case a.fType when 0 then "
+        "'首注' when 1 then '确认' when 3 then '过期' when 8 then '备案' when 9 then '退役' else '未知' end) else (case b.fType whe"
+        "n 0 then '首注' when 1 then '确认' else '未知' end) end as zclb,case when rtrim(isnull(a.IDCardNo,''))<>'' then subs"
+        "tring(a.IDCardNo,7,4)+'-'+substring(a.IDCardNo,11,2) else a.fcsly end as fcsny,case when a.Have_Agreement1>0 t"
+        "hen '√' else ' ' end as Residence,case when a.Have_SchollCard>0 then '√' else ' ' end as SchoolCard,case a.fSF"
+        "YXD when 1 then '★' when 2 then '☆' when 3 then '◎' else ' ' end as YXDBZ,case when a.fyxqx is null then ' ' w"
+        "hen charindex('.',a.fyxqx)>0 then (case when charindex('-',a.fyxqx)>0 then substring(a.fyxqx,charindex('-',a.f"
+        "yxqx)+1,7) else left(a.fyxqx,7) end) when charindex('-',a.fyxqx)>0 then substring(a.fyxqx,charindex('-',a.fyxq"
+        "x)+1,4)+'.'+substring(a.fyxqx,charindex('-',a.fyxqx)+5,2) else substring(a.fyxqx,1,4)+'.'+substring(a.fyxqx,5,"
+        "2) end as qx from tbAthlete_Info a left outer join tbAthlete_Declared_2024 b on a.OrgID=b.OrgID and a.fGLID=b."
+        "fGLID left outer join tbAthlete_IDCard c on a.fGLID=c.fGlid where a.OrgID='RGRL' and a.AthleteType in (11,12,1"
+        "3)  and a.fDBDW='一队' and a.fCSXM='田径' and a.ftype in (0,1,6)   order by a.fDBDW,a.fCSXM,a.fXM";
+    standard(4, 21, "一队", "田径");
+    EXPECT_EQ(listSql(), standardSql);
+
+    const auto cut = [](const std::string& sql, const std::string& from, const std::string& to) {
+        const auto a = sql.find(from);
+        const auto b = sql.find(to);
+        return a == std::string::npos || b == std::string::npos ? std::string() : sql.substr(a + from.size(), b - a - from.size());
+    };
+    const std::string shared = cut(standardSql, "as Residence2,", " from ");
+    const std::string yxdbz = "case a.fSFYXD when 1 then '★' when 2 then '☆' when 3 then '◎' else ' ' end as YXDBZ";
+    const std::string unitEnd = "isnull(a.fXYJFDW,'')+isnull(a.fXYQX,'')";
+    const struct {
+        int layout;
+        std::string before, after;
+    } variants[] = {
+        {34,
+         "b.BoneAgeNo,b.BoneAgeTime,b.BoneAgeUser,b.BoneAgeGroup,case when b.BoneAgeGroup>0 then "
+         "'第'+convert(varchar(10),b.BoneAgeGroup)+'组' else '' end as GroupTitle,case when b.BoneAgeNo>0 then '√' "
+         "else ' ' end as fgl_bz,",
+         ""},
+        {32, "b.BoneAgeNo,b.BoneAgeTime,b.BoneAgeUser,b.BoneAgeGroup,case when b.BoneAgeGroup>0 then "
+             "'第'+convert(varchar(10),b.BoneAgeGroup)+'组' else '' end as GroupTitle,case when b.BoneAgeNo>0 then '√' "
+             "else ' ' end as fgl_bz,",
+         ""},
+        {50, "a.fZJZCH,left(a.fZJZCSJ,7) as N_Start,left(a.fDWFZ,7) as N_End,", ""},
+        {36, "",
+         ",a.ScoreType as ScoreType1,a.fXYJFDW,a.fXYQX,case a.ScoreType when 0 then '正常计分' when 1 then '省队市办' "
+         "when 2 then '项目示范基地' when 3 then '交流双计' when 4 then '地区双计' when 5 then '协议计分' when 7 then "
+         "'联合培养计分' else '未知类别' end as ScoreType,a.fJFBL"},
+        {47, "",
+         ",a.fSG as height,a.fTZ as weight,a.ScoreType as ScoreType1,a.fXYJFDW,a.fXYQX,case a.ScoreType when 0 then "
+         "'正常计分' when 1 then '省队市办('+" + unitEnd + "+')' when 2 then '示范基地('+" + unitEnd +
+             "+')' when 3 then '交流双计('+" + unitEnd + "+')' when 4 then '地区双计' when 5 then '协议计分('+" + unitEnd +
+             "+'['+isnull(convert(varchar(20),a.fJFBL),'')+'%])' when 7 then '联合培养('+" + unitEnd +
+             "+')' else '未知类别' end as ScoreType,a.fJFBL"},
+        {39, "",
+         ",b.fCSXMOld,b.fCSXMNew,case when b.fChangeDeclared>=4 then '('+b.fCSXMOld+')' when b.fChangeDeclared in (2,3) "
+         "then b.fCSXMNew else ' ' end as EventNew,case when b.fChangeDeclared>=4 then '√' when b.fChangeDeclared=3 "
+         "then '※' else ' ' end as ChangeStatus," + yxdbz},
+        {22, "", ""},
+    };
+    for (const auto& v : variants) {
+        standard(4, v.layout, "一队", "田径");
+        EXPECT_EQ(cut(listSql(), "as Residence2,", " from "), v.before + shared + v.after) << v.layout;
+        EXPECT_EQ(listSql().substr(0, standardSql.find("as Residence2,")), standardSql.substr(0, standardSql.find("as Residence2,")))
+            << v.layout;
+    }
+
+    // Layout 37: the identity-card pages in place of the shared second run.
+    standard(4, 37, "一队", "田径");
+    EXPECT_EQ(cut(listSql(), "as zcsj,", "case when a.Have_Photo>0 then '√' else ' ' end as photo"),
+              "a.fcsly,a.fgl,case when a.Have_Photo>0 then '√' else ' ' end as bz_xp,case when a.Have_Residence_1>0 "
+              "then '√' else ' ' end as bz_sfz1,case when a.Have_Residence_2>0 then '√' else ' ' end as bz_sfz2,case "
+              "when a.Have_SchollCard>0 then '√' else ' ' end as bz_xjk,a.fsfz as IDCardNo,a.fxtxmc,a.fJZSJ,");
+    EXPECT_EQ(cut(listSql(), "as Residence2,", " from "), shared);
+
+    // Layout 38: no state, review or kind column; the school's columns.
+    standard(4, 38, "一队", "田径");
+    EXPECT_EQ(cut(listSql(), "as Residence2,", " from "),
+              shared.substr(shared.find("case when rtrim(isnull(a.IDCardNo")) +
+                  ",case when isnull(a.SchoolCardNo,'')<>'' then '√' else '' end as HaveSchoolCardNo,a.fXRXSJ,"
+                  "d.BoardFeeType+'/'+d.BoardStandard as BoardFee,d.DormBuildingNo+d.DormRoomNo as Dorm,e.ClassName,"
+                  "d.FromCounty as fromUnit,d.fromUnitMaster,d.FromCounty");
+    EXPECT_EQ(listSql().find("clzt"), std::string::npos);
+}
