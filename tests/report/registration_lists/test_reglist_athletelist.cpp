@@ -462,6 +462,11 @@ TEST_F(AthleteList, YearTextCompletesTheTableNameOnlyAsFourDigits)
     EXPECT_TRUE(sqlSent().empty());
     EXPECT_EQ(documentParagraphs(document()).value(1), "注册年度参数错误！");
 
+    // Four digits without a declaration table: the engine's failure paper.
+    standard(-1, 21, "", "", "", "2019");
+    EXPECT_NE(listSql().find("tbAthlete_Declared_2019 b"), std::string::npos);
+    EXPECT_TRUE(documentParagraphs(document()).join('|').contains("获取数据失败! "));
+
     standard(-1, 21, "", "", "", "2023");
     EXPECT_NE(listSql().find(" left outer join tbAthlete_Declared_2023 b on "), std::string::npos);
     EXPECT_FALSE(tables().empty());
@@ -619,4 +624,27 @@ TEST_F(AthleteList, ListQueryText)
                   "d.BoardFeeType+'/'+d.BoardStandard as BoardFee,d.DormBuildingNo+d.DormRoomNo as Dorm,e.ClassName,"
                   "d.FromCounty as fromUnit,d.fromUnitMaster,d.FromCounty");
     EXPECT_EQ(listSql().find("clzt"), std::string::npos);
+}
+
+// "Have_Residence_Card=0" in the filter, in any case, adds the permit term to
+// the remarks of layouts 30 and 31 where the later-than-2013 rule applies.
+TEST_F(AthleteList, ResidencePermitTermFromTheFilter)
+{
+    const std::string docs = "Have_Photo=1, Have_FingerPrint=1, Have_IDCard=1, Have_Agreement1=1, Have_SchollCard=1, "
+                             "Have_Residence_1=1, Have_Residence_2=1, fSFSWHJ=1, Have_Residence_Card=0";
+    athlete("P1", "首注外地", "六队", "田径", 0, 2, docs);
+    athlete("P2", "确认十三", "六队", "田径", 1, 2, docs + ", fzcsj='2013-05-01'");
+    athlete("P3", "确认十四", "六队", "田径", 1, 2, docs + ", fzcsj='2014-05-01'");
+    athlete("P4", "本地", "六队", "田径", 0, 2, "Have_Residence_Card=0, fSFSWHJ=0");
+    const std::map<QString, bool> expected{{"首注外地", true}, {"确认十三", false}, {"确认十四", true}, {"本地", false}};
+    for (int layout : {30, 31})
+        for (const char* extra : {" and a.Have_Residence_Card=0", " AND A.HAVE_RESIDENCE_CARD=0 ", " and a.fxm<>'x'"}) {
+            const bool withTerm = std::string(extra).find("x'") == std::string::npos;
+            standard(-1, layout, "六队", "", extra);
+            const auto remarks = byName("Remark");
+            for (const auto& [name, term] : expected) {
+                ASSERT_TRUE(remarks.count(name)) << layout << extra << name.toStdString();
+                EXPECT_EQ(remarks.at(name).contains("缺居住证 "), withTerm && term) << layout << extra << name.toStdString();
+            }
+        }
 }
