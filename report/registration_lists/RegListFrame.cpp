@@ -118,7 +118,9 @@ bool TRegListBuild::SettleYear(TRegYearRule rule)
     const QString newest = RegFrameHasRow(rows) ? Form.myRVE->RowText(rows, 0, QStringLiteral("EnrollYear")).trimmed()
                                                 : QString();
     // A newest year that is no decimal year cannot complete a table name.
-    if (!RegFrameIsDigits(newest)) {
+    bool whole = false;
+    const int newestYear = newest.toInt(&whole);
+    if (!RegFrameIsDigits(newest) || !whole) {
         Refuse(QStringLiteral("系统中尚未设置注册年度！"));
         return false;
     }
@@ -130,7 +132,7 @@ bool TRegListBuild::SettleYear(TRegYearRule rule)
         Year = GivenYear;
         return true;
     }
-    Year = QString::number(newest.toInt() + YearOffset);
+    Year = QString::number(newestYear + YearOffset);
     return true;
 }
 

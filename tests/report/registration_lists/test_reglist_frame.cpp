@@ -146,11 +146,15 @@ TEST_F(RegListFrame, YearRulesAcceptOrRefuseAGivenYear)
 
 TEST_F(RegListFrame, NewestYearThatIsNoNumberIsNoYear)
 {
-    runSql("insert into Info_EnrollPara (OrgID, EnrollYear, Enabled) values ('RGFB', '2024;drop', 1);");
-    auto b = build("-1", "", "", "", "RGFB");
-    EXPECT_FALSE(b->SettleYear(TRegYearRule::NewestEnabled));
-    EXPECT_EQ(paper(), QStringList({"无法生成报表", "系统中尚未设置注册年度！"}));
-    EXPECT_TRUE(b->Year.isEmpty());
+    for (const char* stored : {"2024;drop", "99999999999"}) {
+        runSql("delete from Info_EnrollPara where OrgID = 'RGFB';"
+               "insert into Info_EnrollPara (OrgID, EnrollYear, Enabled) values ('RGFB', '"
+               + std::string(stored) + "', 1);");
+        auto b = build("-1", "", "", "", "RGFB");
+        EXPECT_FALSE(b->SettleYear(TRegYearRule::NewestEnabled)) << stored;
+        EXPECT_EQ(paper(), QStringList({"无法生成报表", "系统中尚未设置注册年度！"})) << stored;
+        EXPECT_TRUE(b->Year.isEmpty()) << stored;
+    }
 }
 
 TEST_F(RegListFrame, OperatorNeedsARowWithAWholeRole)
