@@ -18,8 +18,6 @@ protected:
     void SetUp() override
     {
         ReportWindowTest::SetUp();
-        std::string ignored;  // TEMP until the frame's column lands
-        devserver::Server::seedDatabase(databasePath, "alter table tbAthlete_Info add column fyxqx text;", &ignored);
         runSql("insert into Info_Org (OrgID, OrgName) values ('RGRL', '列表测试局');");
         athlete("L01", "甲", "一队", "田径", 0, 2);
         athlete("L02", "乙", "一队", "游泳", 1, 4);
