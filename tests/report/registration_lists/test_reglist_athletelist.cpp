@@ -199,8 +199,9 @@ TEST_F(AthleteList, FilterRules)
         EXPECT_EQ(w.substr(0, w.find(" order by")), head + c.filter) << where;
         const QStringList names = column("fxm");
         EXPECT_EQ(std::set<QString>(names.begin(), names.end()), c.names) << where;
-        if (c.names.empty())
+        if (c.names.empty()) {
             EXPECT_TRUE(documentParagraphs(document()).join('|').contains("无查询数据")) << where;
+        }
     }
 }
 
@@ -503,8 +504,9 @@ TEST_F(AthleteList, GroupingAndSortModes)
         perUnit(c.groups, c.defaultSort);
         const std::string sql = listSql();
         EXPECT_EQ(sql.substr(sql.size() - c.order.size()), c.order) << c.groups << " " << c.defaultSort;
-        if (c.tables)
+        if (c.tables) {
             EXPECT_EQ(tables().size(), c.tables) << c.groups;
+        }
     }
     // The paged entry: sort mode -1 unless the group fields say otherwise.
     for (const auto& [groups, order] : {std::pair<QString, std::string>{"", byUnit}, {"fcsxm", bySport}, {"fxm", byUnit}}) {
