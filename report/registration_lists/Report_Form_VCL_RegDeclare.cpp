@@ -65,7 +65,7 @@ QString RegDeclareIncompleteCondition(bool residencePermit)
 
 QString RegDeclareEquals(const char* column, const QString& value)
 {
-    return QStringLiteral(" and %1=%2 ").arg(QLatin1String(column), TRegListBuild::Quoted(value));
+    return QStringLiteral(" and %1=%2").arg(QLatin1String(column), TRegListBuild::Quoted(value));
 }
 
 // Operators of roles 20 and 34 see only their own unit (and role 34 only its
@@ -114,7 +114,8 @@ void TReportForm::BuildPendingReviewList(const QString& orgId, int kind, const Q
         build.GroupFields.clear();
     if (!build.GuardSize())
         return;
-    build.Select = TRegListBuild::CommonColumns() + build.ComputedColumns(TRegRemarkForm::ReviewWithHousehold);
+    build.Select = TRegListBuild::CommonColumns() + QLatin1Char(',')
+                   + build.ComputedColumns(TRegRemarkForm::ReviewWithHousehold);
     build.Order = QString::fromUtf8(kRegDeclareUnitOrder);
     build.SetListTitle(kind == 0 ? QStringLiteral("青少年运动员首次注册待审核名单")
                                  : QStringLiteral("青少年运动员年度确认待审核名单"));
@@ -144,7 +145,8 @@ void TReportForm::BuildDeclaredSummary(const QString& orgId, int kind, const QSt
     RegDeclareSummaryUnit(build);
     if (!build.GuardSize())
         return;
-    build.Select = TRegListBuild::CommonColumns(QStringLiteral("a.FBKDD")) + build.ComputedColumns();
+    build.Select =
+        TRegListBuild::CommonColumns(QStringLiteral("a.FBKDD")) + QLatin1Char(',') + build.ComputedColumns();
     build.Order = QStringLiteral(" order by a.fCSXM,a.fDBDW,a.fXM");
     build.SetListTitle(kind == 0 ? QStringLiteral("青少年运动员首次注册申报汇总表")
                                  : QStringLiteral("青少年运动员年度确认申报汇总表"));
@@ -168,7 +170,8 @@ void TReportForm::BuildIncompleteList(const QString& orgId, int kind, const QStr
     build.ApplySport();
     if (!unitName.isEmpty())
         build.GroupFields.clear();
-    build.Select = TRegListBuild::CommonColumns() + build.ComputedColumns(TRegRemarkForm::MissingDocuments);
+    build.Select = TRegListBuild::CommonColumns() + QLatin1Char(',')
+                   + build.ComputedColumns(TRegRemarkForm::MissingDocuments);
     build.Order = QString::fromUtf8(kRegDeclareUnitOrder);
     build.SetListTitle(kind == 0 ? QStringLiteral("青少年运动员首次注册资料不全名单")
                                  : QStringLiteral("青少年运动员年度确认资料不全名单"));

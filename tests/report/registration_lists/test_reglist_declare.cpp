@@ -342,8 +342,9 @@ TEST_F(RegDeclareLists, PendingAndIncompleteSections)
             const auto t = tables();
             ASSERT_FALSE(t.empty()) << where;
             EXPECT_EQ(cellText(t[0], 1, 2), QString::fromUtf8(c.unit).isEmpty() ? "RD一中" : c.unit) << where;
-            if (t[0]->rows() > 2)
+            if (t[0]->rows() > 2) {
                 EXPECT_EQ(cellText(t[0], 2, 2), "") << where;
+            }
         }
 }
 
@@ -366,9 +367,9 @@ TEST_F(RegDeclareLists, SummaryRolesUnitsAndSections)
     declare("RR6", 0, 0);
     const std::string k0 = " and b.OP_Flag>=1 and b.fDeclared=1 and b.ftype=0 ";
     const std::string order = " order by a.fCSXM,a.fDBDW,a.fXM";
-    auto unit = [](const char* u) { return std::string(" and a.fDBDW='") + u + "' "; };
-    auto unit2 = [](const char* u) { return std::string(" and a.fDBDW2='") + u + "' "; };
-    auto sport = [](const char* s) { return std::string(" and a.fCSXM='") + s + "' "; };
+    auto unit = [](const char* u) { return std::string(" and a.fDBDW='") + u + "'"; };
+    auto unit2 = [](const char* u) { return std::string(" and a.fDBDW2='") + u + "'"; };
+    auto sport = [](const char* s) { return std::string(" and a.fCSXM='") + s + "'"; };
     struct Case {
         const char* staff;
         const char* unit;
@@ -414,8 +415,9 @@ TEST_F(RegDeclareLists, SummaryRolesUnitsAndSections)
         EXPECT_EQ(window->myRVE->TableDefinition.Subtitle, c.subTitle) << where;
         EXPECT_EQ(groupFields(), c.groups) << where;
         EXPECT_EQ(static_cast<int>(tables().size()), c.sections) << where;
-        if (c.sections == 0)
+        if (c.sections == 0) {
             EXPECT_EQ(lines(), QStringList({"无查询数据! "})) << where;
+        }
     }
     // The group line names the section's unit and sport, then the sub-title.
     as("RD22");
@@ -527,7 +529,7 @@ TEST_F(RegDeclareLists, QuotesStayInsideTheirLiterals)
     add({"RQ2", "引二", "RD'三中", "RD'跳", 2, 0, ", Have_Photo = 0"});
     declare("RQ1", 0);
     declare("RQ2", 0);
-    const std::string unitAndSport = " and a.fDBDW='RD''三中'  and a.fCSXM='RD''跳' ";
+    const std::string unitAndSport = " and a.fDBDW='RD''三中' and a.fCSXM='RD''跳'";
     pending(0, "", "RD'三中", "RD'跳");
     EXPECT_EQ(names(), QStringList({"引一", "引二"}));
     EXPECT_NE(filterTail().find(unitAndSport), std::string::npos) << filterTail();
@@ -537,7 +539,7 @@ TEST_F(RegDeclareLists, QuotesStayInsideTheirLiterals)
     as("RDQ");
     summary(0, "", "", "RD'跳");
     EXPECT_EQ(names(), QStringList({"引一"}));
-    EXPECT_NE(filterTail().find(" and a.fDBDW='RD''三中'  and a.fDBDW2='RD''部'  and a.fCSXM='RD''跳' "),
+    EXPECT_NE(filterTail().find(" and a.fDBDW='RD''三中' and a.fDBDW2='RD''部' and a.fCSXM='RD''跳'"),
               std::string::npos)
         << filterTail();
     EXPECT_EQ(window->myRVE->TableDefinition.Subtitle, "单位：RD'三中-RD'部  项目：RD'跳  ");
