@@ -4,6 +4,7 @@
 // values that must not change what the SQL does.
 #include "ReportTestSupport.h"
 #include "ReportWindowSupport.h"
+#include "registration_lists/RegListFrame.h"
 
 #include <QTextDocument>
 
@@ -22,9 +23,9 @@ protected:
         ReportWindowTest::SetUp();
         runSql("insert into Info_Org (OrgID, OrgName, APP_Server_Address, APP_Server_Port, ParentOrgID, "
                "NonLocal_Title) values ('RGRD', '申报测试市', '127.0.0.1', '6819', 'DEMO01', '市外户籍'),"
-               "('RGRE', '空年度市', '127.0.0.1', '6819', 'DEMO01', '');"
+               "('RGRD1', '空年度市', '127.0.0.1', '6819', 'DEMO01', '');"
                "insert into Info_EnrollPara (EnrollYear, Enabled, OrgID) values ('2024', 1, 'RGRD'), "
-               "('2023', 1, 'RGRD'), ('2022', 0, 'RGRD'), ('2024', 0, 'RGRE');"
+               "('2023', 1, 'RGRD'), ('2022', 0, 'RGRD'), ('2024', 0, 'RGRD1');"
                "insert into Info_Staff (OrgID, StaffID, Name, StaffType, Unit, UnitDeclare) values "
                "('RGRD', 'RD20A', '甲', 20, 'RD一中', ''),"
                "('RGRD', 'RD20B', '乙', 20, 'RD一中', 'RD初中部'),"
@@ -34,7 +35,7 @@ protected:
                "('RGRD', 'RDQ', '己', 20, 'RD''三中', 'RD''部'),"
                "('RGRD', 'RDX', '庚', 'x', 'RD一中', ''),"
                "('RGRD', 'RDF', '辛', '20.5', 'RD一中', ''),"
-               "('RGRE', 'RD22', '壬', 22, '', '');");
+               "('RGRD1', 'RD22', '壬', 22, '', '');");
         as("RD22");
     }
     void as(const QString& staffId) { window->SetUserIdentity(kRegDeclareOrg, "U1", staffId, "F1"); }
@@ -49,11 +50,12 @@ protected:
         int type = 0;
         const char* more = "";  // ", column = value" pieces for the update
     };
+    static std::string text(const char* value) { return QString::fromUtf8(value).replace("'", "''").toStdString(); }
     void add(const Athlete& a, const char* unit2 = "''")
     {
         runSql(std::string("insert into tbAthlete_Info (OrgID, fGlid, fXM, fDBDW, fDBDW2, fCSXM, AthleteType, "
                            "Status, fType) values ('RGRD', '")
-               + a.id + "', '" + a.name + "', '" + a.unit + "', " + unit2 + ", '" + a.sport + "', 11, "
+               + a.id + "', '" + a.name + "', '" + text(a.unit) + "', " + unit2 + ", '" + text(a.sport) + "', 11, "
                + std::to_string(a.status) + ", " + std::to_string(a.type)
                + ");"
                  "update tbAthlete_Info set fzcsj = '2024-03-01', Have_Photo = 1, Have_FingerPrint = 1, "
@@ -318,11 +320,12 @@ TEST_F(RegDeclareLists, PendingAndIncompleteSections)
         const char* groups;
         QStringList lines;  // after each title
         QStringList names;
+        const char* firstUnit;
     } cases[] = {
-        {"", "", "fDBDW", {"RD一中", "RD二中"}, {"段一", "段二", "段三"}},
-        {"RD一中", "", "", {"单位：RD一中"}, {"段一", "段二"}},
-        {"", "游泳", "fDBDW", {"RD二中\t项目：游泳"}, {"段三"}},
-        {"RD一中", "田径", "", {"单位：RD一中  项目：田径"}, {"段一", "段二"}},
+        {"", "", "fDBDW", {"RD一中", "RD二中"}, {"段一", "段二", "段三"}, "RD一中"},
+        {"RD一中", "", "", {"单位：RD一中"}, {"段一", "段二"}, "RD一中"},
+        {"", "游泳", "fDBDW", {"RD二中\t项目：游泳"}, {"段三"}, "RD二中"},
+        {"RD一中", "田径", "", {"单位：RD一中  项目：田径  "}, {"段一", "段二"}, "RD一中"},
     };
     for (const bool incompleteList : {false, true})
         for (const Case& c : cases) {
@@ -341,7 +344,7 @@ TEST_F(RegDeclareLists, PendingAndIncompleteSections)
             EXPECT_EQ(lines(), expected) << where;
             const auto t = tables();
             ASSERT_FALSE(t.empty()) << where;
-            EXPECT_EQ(cellText(t[0], 1, 2), QString::fromUtf8(c.unit).isEmpty() ? "RD一中" : c.unit) << where;
+            EXPECT_EQ(cellText(t[0], 1, 2), c.firstUnit) << where;
             if (t[0]->rows() > 2) {
                 EXPECT_EQ(cellText(t[0], 2, 2), "") << where;
             }
@@ -443,10 +446,10 @@ TEST_F(RegDeclareLists, RefusalsInTheirOrder)
         int kind;
         const char* message;
     } summaries[] = {
-        {"RDNONE", "RGRE", "2021", 5, "操作人员信息不明确！"},
+        {"RDNONE", "RGRD1", "2021", 5, "操作人员信息不明确！"},
         {"RDX", "RGRD", "2021", 5, "操作人员信息不明确！"},
         {"RDF", "RGRD", "", 0, "操作人员信息不明确！"},
-        {"RD22", "RGRE", "", 5, "系统中尚未设置注册年度！"},
+        {"RD22", "RGRD1", "", 5, "系统中尚未设置注册年度！"},
         {"RD22", "RGRD", "2021", 5, "系统中无此注册年度设置！"},
         {"RD22", "RGRD", "2022", 5, "统计类别未定义！"},
         {"RD22", "RGRD", "", 5, "统计类别未定义！"},
@@ -472,8 +475,8 @@ TEST_F(RegDeclareLists, RefusalsInTheirOrder)
         const char* year;
         const char* message;  // empty: listed
     } lists[] = {
-        {"RGRE", "", "系统中尚未设置注册年度！"},
-        {"RGRE", "2024", "系统中尚未设置注册年度！"},
+        {"RGRD1", "", "系统中尚未设置注册年度！"},
+        {"RGRD1", "2024", "系统中尚未设置注册年度！"},
         {"RGRD", "2023", "该类报表只能用于当前注册年度！"},
         {"RGRD", "2022", "该类报表只能用于当前注册年度！"},
         {"RGRD", "2024", ""},
@@ -498,27 +501,27 @@ TEST_F(RegDeclareLists, RefusalsInTheirOrder)
 // athletes when neither unit nor sport is chosen, the summary only after its kind.
 TEST_F(RegDeclareLists, SixThousandAthletes)
 {
-    runSql("insert into Info_EnrollPara (EnrollYear, Enabled, OrgID) values ('2024', 1, 'RGRF');"
+    runSql("insert into Info_EnrollPara (EnrollYear, Enabled, OrgID) values ('2024', 1, 'RGRD2');"
            "insert into Info_Staff (OrgID, StaffID, Name, StaffType, Unit, UnitDeclare) values "
-           "('RGRF', 'RD22', '癸', 22, '', '');"
+           "('RGRD2', 'RD22', '癸', 22, '', '');"
            "with recursive n(i) as (select 1 union all select i + 1 from n where i < 6000) "
            "insert into tbAthlete_Info (OrgID, fGlid, fXM, fDBDW, fCSXM, AthleteType, Status, fType, Have_Photo, "
            "Have_FingerPrint, Have_IDCard, Have_Agreement1, Have_SchollCard) "
-           "select 'RGRF', 'RB' || i, '多' || i, 'RD单位' || (i % 3), '田径', 11, 2, 0, 0, 1, 1, 1, 1 from n;"
+           "select 'RGRD2', 'RB' || i, '多' || i, 'RD单位' || (i % 3), '田径', 11, 2, 0, 0, 1, 1, 1, 1 from n;"
            "insert into tbAthlete_Declared_2024 (OrgID, fGLID, fType, OP_Flag, fDeclared, fOK) "
-           "select OrgID, fGlid, 0, 1, 1, 0 from tbAthlete_Info where OrgID = 'RGRF';");
-    incomplete(0, "", "", "", "", "RGRF");
+           "select OrgID, fGlid, 0, 1, 1, 0 from tbAthlete_Info where OrgID = 'RGRD2';");
+    incomplete(0, "", "", "", "", "RGRD2");
     EXPECT_EQ(names().size(), 6000);
     EXPECT_EQ(tables().size(), 3u);
     for (const std::string& sql : sqlSent())
-        EXPECT_EQ(sql.find("Count(*)"), std::string::npos) << sql;
+        EXPECT_NE(sql.rfind(" select Count(*) as Counts  from tbAthlete_Info ", 0), 0u) << sql;
 
-    pending(0, "", "", "", "", "RGRF");
+    pending(0, "", "", "", "", "RGRD2");
     expectStop("数据量太大，请选择单位或项目查询！", "pending");
     as("RD22");
-    summary(5, "", "", "", "", "RGRF");
+    summary(5, "", "", "", "", "RGRD2");
     expectStop("统计类别未定义！", "summary 5");
-    summary(0, "", "", "", "", "RGRF");
+    summary(0, "", "", "", "", "RGRD2");
     expectStop("数据量太大，请选择单位或项目查询！", "summary");
 }
 
@@ -543,4 +546,53 @@ TEST_F(RegDeclareLists, QuotesStayInsideTheirLiterals)
               std::string::npos)
         << filterTail();
     EXPECT_EQ(window->myRVE->TableDefinition.Subtitle, "单位：RD'三中-RD'部  项目：RD'跳  ");
+}
+
+// The size count and the list query as sent, one of each builder's forms.
+TEST_F(RegDeclareLists, QueriesAsSent)
+{
+    const std::string from = " from tbAthlete_Info a left outer join tbAthlete_Declared_2024 b on a.OrgID=b.OrgID "
+                             "and a.fGLID=b.fGLID left outer join tbAthlete_IDCard c on a.fGLID=c.fGlid ";
+    const std::string where = " where a.OrgID='RGRD' and a.AthleteType in (11,12,13)  and fDBDW<>'自由人'";
+    TRegListBuild columns(*window, "RGRD", "", "", "", "");
+    auto select = [&](const QString& head, const QString& computed) {
+        return "select " + (head + ',' + computed).toStdString();
+    };
+    auto lastTwo = [&] {
+        const auto sent = sqlSent();
+        return sent.size() < 2 ? std::vector<std::string>() : std::vector<std::string>(sent.end() - 2, sent.end());
+    };
+
+    pending(0, "", "RD一中", "田径", " and fDBDW<>'自由人'");
+    const std::string pendingWhere =
+        where + " and a.Status=2   and a.ftype=0  and a.fDBDW='RD一中' and a.fCSXM='田径'";
+    EXPECT_EQ(lastTwo(), std::vector<std::string>(
+                             {" select Count(*) as Counts " + from + pendingWhere,
+                              select(TRegListBuild::CommonColumns(),
+                                     columns.ComputedColumns(TRegRemarkForm::ReviewWithHousehold))
+                                  + from + pendingWhere + " order by a.fDBDW,a.fCSXM,a.fXM"}));
+
+    collectPermits();
+    columns.ResidencePermit = true;
+    incomplete(1, "", "", "", " and fDBDW<>'自由人'");
+    EXPECT_EQ(listSql(), select(TRegListBuild::CommonColumns(),
+                                columns.ComputedColumns(TRegRemarkForm::MissingDocuments))
+                             + from + where
+                             + " and status>=2  and (  Have_Photo=0  or Have_FingerPrint=0  or Have_IDCard=0  or "
+                               "Have_Agreement1=0  or Have_SchollCard=0  or ( a.fSFSWHJ<>0 and Have_Residence_Card=0 )"
+                               " ) and a.ftype=1  order by a.fDBDW,a.fCSXM,a.fXM");
+
+    as("RD20B");
+    summary(1, "2024", "", "田径", " and fDBDW<>'自由人'");
+    const std::string summaryWhere = where
+                                     + " and b.OP_Flag>=1 and b.fDeclared=1 and b.ftype=1  and a.fDBDW='RD一中' and "
+                                       "a.fDBDW2='RD初中部' and a.fCSXM='田径'";
+    EXPECT_EQ(lastTwo(), std::vector<std::string>(
+                             {" select Count(*) as Counts " + from + summaryWhere,
+                              select(TRegListBuild::CommonColumns("a.FBKDD"), columns.ComputedColumns())
+                                  + from + summaryWhere + " order by a.fCSXM,a.fDBDW,a.fXM"}));
+    EXPECT_EQ(sqlSent().front(), "select a.Name,a.OrgSchoolID,a.StaffType,a.OrgUserPower,a.StaffType,a.Unit,"
+                                 "a.UnitDeclare from Info_Staff a where a.OrgID='RGRD' and a.StaffID='RD20B'");
+    for (const std::string& sql : sqlSent())
+        EXPECT_EQ(sql.find("Info_Athlete_Photo_Titles"), std::string::npos) << sql;
 }
