@@ -12,8 +12,8 @@ insert into tbAthlete_Info (OrgID, fGlid, fXM, fXB, fDBDW, fDBDW2, fCSXM, IDCard
    '2024-03-05', 1, 0, 1, 0, 1, 1, 1, 1, 0),
   ('DEMO01', 'RD0004', '申报丁', '女', 'RD''星火俱乐部', '', '游泳', '110101201003030043', 13, 4, 1,
    '2013-05-06', 1, 1, 0, 1, 1, 1, 1, 0, 1);
-insert into tbAthlete_Declared_2024 (OrgID, fGLID, EnrollYear, ftype, OP_Flag, fDeclared, fOK) values
-  ('DEMO01', 'RD0001', '2024', 0, 1, 1, 0),
-  ('DEMO01', 'RD0002', '2024', 1, 1, 1, 0),
-  ('DEMO01', 'RD0003', '2024', 0, 11, 1, 0),
-  ('DEMO01', 'RD0004', '2024', 1, 11, 1, 1);
+insert into tbAthlete_Declared_2024 (OrgID, fGLID, EnrollYear, ftype, OP_Flag, fDeclared, fOK, spjg) values
+  ('DEMO01', 'RD0001', '2024', 0, 1, 1, 0, ''),
+  ('DEMO01', 'RD0002', '2024', 1, 1, 1, 0, ''),
+  ('DEMO01', 'RD0003', '2024', 0, 11, 1, 0, '缺指纹，请补录'),
+  ('DEMO01', 'RD0004', '2024', 1, 11, 1, 1, '合格');
