@@ -462,6 +462,7 @@ TEST_F(RegDeclareLists, RefusalsInTheirOrder)
         window->myRVE->rve->document()->setPlainText("前一份报表");
         summary(c.kind, c.year, "", "", "", c.org);
         expectStop(c.message, where);
+        EXPECT_FALSE(lines().contains("前一份报表")) << where;
     }
     // An older configured year is listed from its own declarations.
     as("RD22");
