@@ -149,7 +149,7 @@ TEST_F(RegSubUnitLists, RoleRulesDecideWhatIsListed)
         const char* extra;
         const char* refusal;  // empty: listed
         std::string filter;
-        const char* heading;  // the line under the title: sub-title or group line
+        const char* heading;  // the line under the title (sub-title or group line); empty: no rows
         bool otherCounty;     // 乙县 rows listed
     } cases[] = {
         {"U22", "", "", "", "需要明确查询单位或查询项目！", "", "", false},
@@ -161,24 +161,29 @@ TEST_F(RegSubUnitLists, RoleRulesDecideWhatIsListed)
         {"U24", "", "田径", "", "用户无此操作权限！", "", "", false},
         {"U20", "乙县体育局", "", "", "用户无此操作权限！", "", "", false},
         {"U34", " 乙县体育局 ", "", "", "用户无此操作权限！", "", "", false},
-        {"U20", "", "", "", "", status + " and a.fDBDW='甲县''体育局'", "田径\t单位：甲县'体育局", false},
+        {"U20", "", "", "", "", status + " and a.fDBDW='甲县''体育局'", "游泳\t单位：甲县'体育局", false},
+        // The stand-in keeps trailing blanks in "=": no rows there.
         {"U20", "甲县'体育局  ", "", "", "",
-         status + " and a.fDBDW='甲县''体育局  ' and a.fDBDW='甲县''体育局'", "单位：甲县'体育局  ", false},
+         status + " and a.fDBDW='甲县''体育局  ' and a.fDBDW='甲县''体育局'", "", false},
         {"U20", "", "", " and (fdbdw='乙县体育局' or fdbdw=fdbdw)", "",
          " and (fdbdw='乙县体育局' or fdbdw=fdbdw)" + status + " and a.fDBDW='甲县''体育局'",
-         "田径\t单位：甲县'体育局", false},
+         "游泳\t单位：甲县'体育局", false},
         {"U20D", "", "", "", "", status + " and a.fDBDW='甲县''体育局' and a.fDBDW2='甲县''一中'",
-         "田径\t单位：甲县'体育局-甲县'一中", false},
+         "游泳\t单位：甲县'体育局-甲县'一中", false},
+        {"U34", "", "", " and a.FDBDW2='甲县''一中'", "",
+         " and a.FDBDW2='甲县''一中'" + status + " and a.fDBDW='甲县''体育局' and a.fDBDW2='甲县''一中'",
+         "游泳\t单位：甲县'体育局", false},
         {"U34", "", "", " and a.FDBDW2='甲县二中'", "",
-         " and a.FDBDW2='甲县二中'" + status + " and a.fDBDW='甲县''体育局' and a.fDBDW2='甲县''一中'",
-         "田径\t单位：甲县'体育局", false},
-        {"U34", "甲县'体育局", "", " and a.fDBDW2='甲县二中'", "",
-         " and a.fDBDW2='甲县二中'" + status + " and a.fDBDW='甲县''体育局' and a.fDBDW2='甲县''一中'",
+         " and a.FDBDW2='甲县二中'" + status + " and a.fDBDW='甲县''体育局' and a.fDBDW2='甲县''一中'", "", false},
+        {"U34", "甲县'体育局", "", " and a.fdbdw2='甲县''一中'", "",
+         " and a.fdbdw2='甲县''一中'" + status + " and a.fDBDW='甲县''体育局' and a.fDBDW2='甲县''一中'",
          "单位：甲县'体育局-甲县'一中", false},
+        {"U34", "甲县'体育局", "", " and a.fDBDW2='甲县二中'", "",
+         " and a.fDBDW2='甲县二中'" + status + " and a.fDBDW='甲县''体育局' and a.fDBDW2='甲县''一中'", "", false},
         {"U34", "", "田径", "", "",
          status + " and a.fDBDW='甲县''体育局' and a.fDBDW2='甲县''一中' and a.fCSXM='田径'",
          "田径\t单位：甲县'体育局-甲县'一中  项目：田径", false},
-        {"U34N", "", "", "", "", status + " and a.fDBDW='甲县''体育局'", "田径\t单位：甲县'体育局", false},
+        {"U34N", "", "", "", "", status + " and a.fDBDW='甲县''体育局'", "游泳\t单位：甲县'体育局", false},
         {"NOPE", "", "田径", "", "操作人员信息不明确！", "", "", false},
         {"UABC", "", "田径", "", "操作人员信息不明确！", "", "", false},
         {"UHALF", "", "田径", "", "操作人员信息不明确！", "", "", false},
@@ -193,7 +198,10 @@ TEST_F(RegSubUnitLists, RoleRulesDecideWhatIsListed)
         }
         EXPECT_EQ(filterOf(listSql()), c.filter) << where;
         const QStringList lines = paragraphs();
-        EXPECT_EQ(lines.value(1), c.heading) << where << ": " << lines.join("|").toStdString();
+        if (*c.heading)
+            EXPECT_EQ(lines.value(1), QString(c.heading)) << where << ": " << lines.join("|").toStdString();
+        else
+            EXPECT_EQ(lines.value(0), "无查询数据! ") << where;
         EXPECT_EQ(column(2).contains("乙县体育局"), c.otherCounty) << where;
     }
 }
@@ -335,4 +343,100 @@ TEST_F(RegSubUnitLists, EachListTakesItsRows)
     }
     build(190, "U22", "乙县体育局");
     EXPECT_EQ(column(14), QStringList({"省未注册"}));
+}
+
+// Each list's count and list query word for word, with a unit holding a
+// quote and an extra condition, and its title, sub-title and headers.
+TEST_F(RegSubUnitLists, EachListSendsItsQueries)
+{
+    county();
+    const std::string select =
+        "a.fGlid,a.fxm,a.fdbdw,a.fdbdw2,a.fcsxm,c.fmz,a.fQG,a.fJZSJ,a.FBKDD,a.Approve_Back,a.fJZXM,"
+        "a.fCXSJ,a.fKSH,' ' as SpaceField,case when isnull(rtrim(a.fxb),'')<>'' then a.fxb"
+        " when isnull(rtrim(c.fxb),'')<>'' then c.fxb else 'X' end as fxb,a.fzch as zch,left(a.fzcsj,"
+        "4) as zcsj,a.fcsly,a.fgl,a.fCXSJ,case when a.Have_Photo>0 then '√' else ' ' end as bz_xp,"
+        "a.bz_zw,a.bz_kh,a.IDCardNo,a.fSFSWHJ,a.fxtxmc,a.fSFJL,a.fYDBDW,a.fJLKSSJ+'~'+a.fJLJZSJ as fJLSJ,"
+        "case when a.Have_Photo>0 then '√' else ' ' end as photo,case when a.Have_FingerPrint>0 then '√'"
+        " else ' ' end as finger,case when a.Have_Residence_1>0 then '√' else ' ' end as Residence1,case"
+        " when a.Have_Residence_2>0 then '√' else ' ' end as Residence2,case a.status2 when 2 then '待审核'"
+        " when 3 then '审核否决' when 4 then '可参赛' else '未知状态' end as clzt,case a.fType when 0 then '省注册'"
+        " when 1 then '省确认' when 3 then '省过期' when 8 then '省备案' when 9 then '已退役'"
+        " else '省未注册' end as zclb,case when isnull(rtrim(a.IDCardNo),'')<>'' then substring(a.IDCardNo,7,"
+        "4)+'-'+substring(a.IDCardNo,11,2) else a.fcsly end as fcsny,case when a.Have_Agreement1>0"
+        " then '√' else ' ' end as Residence,case when a.Have_SchollCard>0 then '√'"
+        " else ' ' end as SchoolCard,case a.fSFYXD when 1 then '★' when 2 then '☆' when 3 then '◎'"
+        " else ' ' end as YXDBZ,case when a.fyxqx is null then ' ' when charindex('.',"
+        "a.fyxqx)>0 and charindex('-',a.fyxqx)>0 then substring(a.fyxqx,charindex('-',a.fyxqx)+1,7)"
+        " when charindex('.',a.fyxqx)>0 then left(a.fyxqx,7) when charindex('-',a.fyxqx)>0"
+        " then substring(a.fyxqx,charindex('-',a.fyxqx)+1,4)+'.'+substring(a.fyxqx,charindex('-',"
+        "a.fyxqx)+5,2) else substring(a.fyxqx,1,4)+'.'+substring(a.fyxqx,5,2) end as qx";
+    const std::string remark =
+        ",(case when a.Have_Photo=0 then '缺相片 ' else '' end+case when a.Have_FingerPrint=0 then '缺指纹 '"
+        " else '' end+case when a.Have_IDCard=0 then '缺身份证 ' else '' end+case when a.Have_Agreement1=0"
+        " then '缺注册协议 ' else '' end+case when a.Have_SchollCard=0 then '缺学籍卡 ' else '' end) as Remark";
+    const std::string permitTerm = "+case when (a.ftype=0 or (a.ftype=1 and left(a.fzcsj,4)>'2013')) and "
+                                   "a.fSFSWHJ>0 and a.Have_Residence_Card=0 then '缺居住证 ' else '' end";
+    const std::string from = " from  (tbAthlete_Info a left outer join tbAthlete_IDCard c on a.fGLID=c.fGlid ) "
+                             " left outer join Info_Unit h on a.OrgID=h.OrgID and a.fDBDW=h.fUnitName ";
+    const std::string athletesOnly = " from  tbAthlete_Info a left outer join tbAthlete_IDCard c on a.fGLID=c.fGlid  ";
+    const std::string where =
+        " where a.OrgID='RGRU' and a.AthleteType in (11,12,13) and rtrim(a.fDBDW2)<>''  and a.fSFJL>=0 ";
+    const std::string chosen = " and a.fDBDW='甲县''体育局' and a.fCSXM='田径'";
+    const std::string incomplete = " and (  Have_Photo=0  or Have_FingerPrint=0  or Have_IDCard=0  "
+                                   "or Have_Agreement1=0  or Have_SchollCard=0 ";
+    const std::string headerRow = "姓名|单位|二级单位|项目|性别|出生年月|相片|指纹|注册协议|学籍卡|身份证号|有效期|市外户籍|"
+                                "类别|状态|学籍年级|";
+    const struct {
+        int code;
+        bool permit;
+        const char* title;
+        std::string count, list;
+        std::string lastHeader;
+    } cases[] = {
+        {190, false, "二级单位运动员注册汇总表",
+         " select Count(*) as Counts " + athletesOnly + where + " and a.status2>=2 and a.ftype in (0,1,2,3,8) " + chosen,
+         "select " + select + from + where + " and a.status2>=2 and a.ftype in (0,1,2,3,8) " + chosen
+             + " order by a.fDBDW,a.fDBDW2,a.fCSXM,a.fXM",
+         "就读学校"},
+        {191, false, "二级单位运动员资料不全名单",
+         " select Count(*) as Counts " + from + where + " and status2>=2 and a.ftype in (0,1,2,3,8) " + incomplete
+             + " )" + chosen,
+         "select " + select + remark + from + where + " and status2>=2 and a.ftype in (0,1,2,3,8) " + incomplete
+             + " )" + chosen + " order by a.fDBDW,a.fDBDW2,a.fCSXM,a.fXM",
+         "备注"},
+        {191, true, "二级单位运动员资料不全名单",
+         " select Count(*) as Counts " + from + where + " and status2>=2 and a.ftype in (0,1,2,3,8) " + incomplete
+             + " or ( a.fSFSWHJ<>0 and Have_Residence_Card=0 ) )" + chosen,
+         "select " + select + remark.substr(0, remark.size() - 11) + permitTerm + ") as Remark" + from + where
+             + " and status2>=2 and a.ftype in (0,1,2,3,8) " + incomplete
+             + " or ( a.fSFSWHJ<>0 and Have_Residence_Card=0 ) )" + chosen + " order by a.fDBDW,a.fDBDW2,a.fCSXM,a.fXM",
+         "备注"},
+        {192, false, "二级单位可参赛运动员名单",
+         " select Count(*) as Counts " + from + where + " and a.status2=4 and a.ftype in (0,1,2,3,8) " + chosen,
+         "select " + select + from + where + " and a.status2=4 and a.ftype in (0,1,2,3,8) " + chosen
+             + " order by a.fDBDW,a.fDBDW2,a.fCSXM,a.fXM",
+         "就读学校"},
+        {193, false, "二级单位省外户籍运动员名单",
+         " select Count(*) as Counts " + from + where + " and a.status2>=2 and a.ftype in (0,1,2,3,8)  and a.fSFSWHJ>0 "
+             + chosen,
+         "select " + select + from + where + " and a.status2>=2 and a.ftype in (0,1,2,3,8)  and a.fSFSWHJ>0 " + chosen
+             + " order by a.fDBDW,a.fDBDW2,a.fCSXM,a.fXM",
+         "就读学校"},
+    };
+    for (const auto& c : cases) {
+        if (c.permit)
+            runSql("insert into Info_Athlete_Photo_Titles (orgid, AthleteType, PhotoTitle) values "
+                   "('RGRU', 13, 'have_residence_card');");
+        build(c.code, "U22", "甲县'体育局", "田径", " and a.fSFJL>=0 ");
+        const auto sent = sqlSent();
+        const bool permitAsked = c.code == 191;
+        ASSERT_EQ(sent.size(), permitAsked ? 6u : 5u) << c.code;
+        EXPECT_EQ(sent[3].find("Info_Athlete_Photo_Titles") != std::string::npos, permitAsked) << c.code;
+        EXPECT_EQ(sent[sent.size() - 2], c.count) << c.code << (c.permit ? " with permits" : "");
+        EXPECT_EQ(sent.back(), c.list) << c.code << (c.permit ? " with permits" : "");
+        const QStringList lines = paragraphs();
+        EXPECT_EQ(lines.value(0), QStringLiteral("2024年度二级市体育局") + c.title) << c.code;
+        EXPECT_EQ(lines.value(1), "单位：甲县'体育局  项目：田径  ") << c.code;
+        EXPECT_EQ(headers().join('|').toStdString(), headerRow + c.lastHeader) << c.code;
+    }
 }
