@@ -29,3 +29,6 @@ insert into tbAthlete_Idcard (OrgID, fglid, fhm, fyxqx, fxb, fmz) values
   ('DEMO01', 'RU0001', '110101201003031611', '2020.03.01-2030.03.01', '男', '汉族'),
   ('DEMO01', 'RU0002', '110101201104041622', '20210401-20310401', '女', '汉族'),
   ('DEMO01', 'RU0004', '110101200906061644', '20190601', '女', '回族');
+-- The lists read the validity from the athlete record.
+update tbAthlete_Info set fyxqx = (select c.fyxqx from tbAthlete_Idcard c where c.OrgID = 'DEMO01'
+  and c.fglid = tbAthlete_Info.fGlid) where OrgID = 'DEMO01' and fGlid like 'RU%';
