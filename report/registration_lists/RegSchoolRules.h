@@ -47,6 +47,8 @@ inline QString RegSchoolEquals(const QString& column, const QString& value)
 // The frame's size guard over the family's population.
 inline bool RegSchoolGuardSize(TRegListBuild& build, int limit = 5000)
 {
+    if (!build.YearReady())
+        return false;
     TRVE_Frame& frame = *build.Form.myRVE;
     const JsonValue* rows =
         frame.OpenSqlRows(QStringLiteral("Counts"), QStringLiteral(" select Count(*) as Counts ")
@@ -62,10 +64,12 @@ inline bool RegSchoolGuardSize(TRegListBuild& build, int limit = 5000)
 
 inline void RegSchoolWriteList(TRegListBuild& build)
 {
+    if (!build.YearReady())
+        return;
     const QString sql = QStringLiteral("select ") + build.Select + RegSchoolFromClause(build)
                         + RegSchoolWhereClause(build) + build.Order;
-    build.Form.myRVE->WriteStandardTable(sql, build.Fields, build.Headers, build.Spec, build.GroupFields, build.Title,
-                                         build.SubTitle, QString(), 0, 1, 36);
+    build.Form.ShowStandardTable(sql, build.Fields, build.Headers, build.Spec, build.GroupFields, build.Title,
+                                 build.SubTitle, QString(), 0, 1, 36);
 }
 
 // The column set of the incomplete and pending lists, which the returned

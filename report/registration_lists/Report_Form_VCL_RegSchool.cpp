@@ -105,7 +105,7 @@ void TReportForm::BuildSchoolDeclaredSummary(const QString& orgId, int kind, con
         build.GroupFields = QStringLiteral("fDBDW");
     if (!RegSchoolGuardSize(build))
         return;
-    build.Select = TRegListBuild::CommonColumns(QStringLiteral("a.FBKDD")) + build.ComputedColumns();
+    build.Select = TRegListBuild::CommonColumns(QStringLiteral("a.FBKDD")) + QLatin1Char(',') + build.ComputedColumns();
     build.Order = RegSchoolOrder();
     build.SetListTitle(QString::fromUtf8(variant.title));
     RegSchoolWriteList(build);
@@ -133,7 +133,7 @@ void TReportForm::BuildSchoolIncompleteList(const QString& orgId, int kind, cons
     build.Filter += QString::fromUtf8(conditions[schoolKind + 1]);
     RegSchoolApplyColumns(build, RegSchoolListColumns(schoolKind));
     RegSchoolListUnitAndSport(build);
-    build.Select = TRegListBuild::CommonColumns() + build.ComputedColumns(TRegRemarkForm::MissingDocuments);
+    build.Select = TRegListBuild::CommonColumns() + QLatin1Char(',') + build.ComputedColumns(TRegRemarkForm::MissingDocuments);
     build.Order = RegSchoolOrder();
     build.SetListTitle(QString::fromUtf8(titles[schoolKind + 1]));
     RegSchoolWriteList(build);
@@ -154,7 +154,7 @@ void TReportForm::BuildSchoolPendingList(const QString& orgId, int, const QStrin
     RegSchoolListUnitAndSport(build);
     if (!RegSchoolGuardSize(build))
         return;
-    build.Select = TRegListBuild::CommonColumns() + build.ComputedColumns(TRegRemarkForm::ReviewWithAgreement);
+    build.Select = TRegListBuild::CommonColumns() + QLatin1Char(',') + build.ComputedColumns(TRegRemarkForm::ReviewWithAgreement);
     build.Order = RegSchoolOrder();
     build.SetListTitle(QStringLiteral("中小学及俱乐部运动员注册待审核名单"));
     RegSchoolWriteList(build);

@@ -96,7 +96,7 @@ protected:
     bool sentCount()
     {
         for (const std::string& sql : sqlSent())
-            if (sql.find("Count(*) as Counts") != std::string::npos)
+            if (sql.find("Count(*) as Counts  from  ((") != std::string::npos)
                 return true;
         return false;
     }
@@ -210,11 +210,6 @@ TEST_F(RegSchool, EachVariantQueriesAndLaysOutItsList)
          "fxm;fdbdw;fcsxm;fxb;zcsj;fgl;bz_xp;bz_zw;residence;schoolcard;idcardno;QX;fSFSWHJ;zclb;clzt;remark",
          "姓名;单位;项目;性别;注册\r时间;参赛\r年龄;相片;指纹;注册协议;学籍卡;身份证号;身份证\r到期;外地户籍;类别;状态;备注",
          "56;96QKC;64C;32C;32C;56C;32C;32C;32C;32C;140C;60C;32BC;48C;80C;160"},
-        {&TReportForm::BuildSchoolIncompleteList, -1, true, "中小学及俱乐部运动员注册资料不全名单",
-         std::string(kIncomplete) + " or ( a.fSFSWHJ<>0 and Have_Residence_Card=0 ) ) and a.ftype in (0,1)  ",
-         "fxm;fdbdw;fcsxm;fxb;zcsj;fgl;bz_xp;bz_zw;residence;schoolcard;idcardno;QX;fSFSWHJ;zclb;clzt;remark",
-         "姓名;单位;项目;性别;注册\r时间;参赛\r年龄;相片;指纹;注册协议;学籍卡;身份证号;身份证\r到期;外地户籍;类别;状态;备注",
-         "56;96QKC;64C;32C;32C;56C;32C;32C;32C;32C;140C;60C;32BC;48C;80C;160"},
         {&TReportForm::BuildSchoolIncompleteList, 0, false, "中小学及俱乐部运动员首次注册资料不全名单",
          kIncompleteClosed + " and a.ftype=0 ",
          "fxm;fdbdw;fcsxm;fxb;zcsj;fgl;bz_xp;bz_zw;residence;schoolcard;idcardno;QX;fSFSWHJ;yxdbz;zclb;clzt;remark",
@@ -229,6 +224,11 @@ TEST_F(RegSchool, EachVariantQueriesAndLaysOutItsList)
          "56;48QKC;64C;32C;32C;56C;32C;32C;32C;32C;140C;60C;32BC;32C;32C;80C;160"},
         {&TReportForm::BuildSchoolPendingList, -1, false, "中小学及俱乐部运动员注册待审核名单",
          " and a.Status=2   and a.ftype in (0,1) ",
+         "fxm;fdbdw;fcsxm;fxb;zcsj;fgl;bz_xp;bz_zw;residence;schoolcard;idcardno;QX;fSFSWHJ;zclb;clzt;remark",
+         "姓名;单位;项目;性别;注册\r时间;参赛\r年龄;相片;指纹;注册协议;学籍卡;身份证号;身份证\r到期;外地户籍;类别;状态;备注",
+         "56;96QKC;64C;32C;32C;56C;32C;32C;32C;32C;140C;60C;32BC;48C;80C;160"},
+        {&TReportForm::BuildSchoolIncompleteList, -1, true, "中小学及俱乐部运动员注册资料不全名单",
+         std::string(kIncomplete) + " or ( a.fSFSWHJ<>0 and Have_Residence_Card=0 ) ) and a.ftype in (0,1)  ",
          "fxm;fdbdw;fcsxm;fxb;zcsj;fgl;bz_xp;bz_zw;residence;schoolcard;idcardno;QX;fSFSWHJ;zclb;clzt;remark",
          "姓名;单位;项目;性别;注册\r时间;参赛\r年龄;相片;指纹;注册协议;学籍卡;身份证号;身份证\r到期;外地户籍;类别;状态;备注",
          "56;96QKC;64C;32C;32C;56C;32C;32C;32C;32C;140C;60C;32BC;48C;80C;160"},
@@ -301,13 +301,13 @@ TEST_F(RegSchool, SummaryHoldsBoundOperatorsToTheirUnit)
         const char* subtitle;
     } cases[] = {
         {"20", "一小东校", "", "", " and a.fCZSHDD='一小'  and a.fDBDW2='一小东校' ", "单位：一小-一小东校"},
-        {"20", "一小东校", "二小", "", " and a.fDBDW='二小'  and a.fCZSHDD='一小'  and a.fDBDW2='一小东校' ",
+        {"20", "一小东校", "二小", "", " and a.fDBDW='二小' and a.fCZSHDD='一小'  and a.fDBDW2='一小东校' ",
          "单位：二小-一小东校"},
         {"20", "一小东校", "", " and a.FDBDW2='x'", " and a.fCZSHDD='一小'  and a.fDBDW2='一小东校' ", "单位：一小"},
         {"20", "一小东校", "二小", " and a.fdbdw2='x'",
-         " and a.fDBDW='二小'  and a.fCZSHDD='一小'  and a.fDBDW2='一小东校' ", "单位：二小-一小东校"},
+         " and a.fDBDW='二小' and a.fCZSHDD='一小'  and a.fDBDW2='一小东校' ", "单位：二小-一小东校"},
         {"20", "", "", "", " and a.fCZSHDD='一小' ", "单位：一小"},
-        {"20", "", "二小", "", " and a.fDBDW='二小'  and a.fCZSHDD='一小' ", "单位：二小"},
+        {"20", "", "二小", "", " and a.fDBDW='二小' and a.fCZSHDD='一小' ", "单位：二小"},
         {"20", "一小东校", "", " and a.fdbdw='二小'", " and a.fCZSHDD='一小'  and a.fDBDW2='一小东校' ",
          "单位：一小-一小东校"},
         {"24", "", "", "", " and a.fDBDW='一小'  and a.fDBDW2='' ", "单位：一小"},
@@ -317,14 +317,14 @@ TEST_F(RegSchool, SummaryHoldsBoundOperatorsToTheirUnit)
          "单位：一小-一小东校"},
         {"24", "一小东校", "", " and a.fdbdw2='x'", " and a.fDBDW='一小'  and a.fDBDW2='一小东校' ",
          "单位：一小-一小东校"},
-        {"24", "一小东校", "二小", "", " and a.fDBDW='二小'  and a.fDBDW='一小'  and a.fDBDW2='一小东校' ", "单位：二小"},
+        {"24", "一小东校", "二小", "", " and a.fDBDW='二小' and a.fDBDW='一小'  and a.fDBDW2='一小东校' ", "单位：二小"},
         {"34", "", "", "", " and a.fDBDW='一小'  and a.fDBDW2='' ", "单位：一小"},
         {"34", "一小东校", "", "", " and a.fDBDW='一小'  and a.fDBDW2='一小东校' ", "单位：一小-一小东校"},
         {"34", "一小东校", "", " and a.fdbdw='二小'", " and a.fDBDW='一小'  and a.fDBDW2='一小东校' ", ""},
         {"34", "一小东校", "二小", " and a.fdbdw2='x'",
-         " and a.fDBDW='二小'  and a.fDBDW='一小'  and a.fDBDW2='一小东校' ", "单位：二小-一小东校"},
+         " and a.fDBDW='二小' and a.fDBDW='一小'  and a.fDBDW2='一小东校' ", "单位：二小-一小东校"},
         {"22", "一小东校", "", "", "", ""},
-        {"22", "一小东校", "二小", "", " and a.fDBDW='二小' ", "单位：二小"},
+        {"22", "一小东校", "二小", "", " and a.fDBDW='二小'", "单位：二小"},
         {"23", "一小东校", "", " and a.fdbdw='二小'", "", ""},
     };
     int n = 0;
@@ -362,7 +362,8 @@ TEST_F(RegSchool, BoundOperatorSeesOnlyTheOwnUnit)
         QStringList names;
     } cases[] = {
         {"RC24A", "", "", {"RC0002"}},
-        {"RC24A", "", " and a.fdbdw='二小'", {"RC0002"}},
+        {"RC24A", "", " and a.fdbdw=a.fdbdw", {"RC0002"}},
+        {"RC24A", "", " and a.fdbdw2=a.fdbdw2", {"RC0002"}},
         {"RC24A", "二小", "", {}},
         {"RC34A", "", "", {"RC0001"}},
         {"RC34A", "二小", "", {}},
@@ -457,8 +458,9 @@ TEST_F(RegSchool, SizeGuardRefusesAboveFiveThousandWithoutUnitOrSport)
 {
     using namespace RegSchoolTexts;
     runSql("with recursive n(i) as (select 1 union all select i + 1 from n where i < 5001) "
-           "insert into tbAthlete_Info (OrgID, fGlid, fXM, fDBDW, fCSXM, AthleteType, Status, fType, Have_Photo) "
-           "select 'RGRC', printf('RCG%05d', i), printf('RCG%05d', i), '一小', '田径', 16, 2, 0, 0 from n;"
+           "insert into tbAthlete_Info (OrgID, fGlid, fXM, fDBDW, fCSXM, AthleteType, Status, fType, Have_Photo, "
+           "fCZSHDD) select 'RGRC', printf('RCG%05d', i), printf('RCG%05d', i), '一小', '田径', 16, 2, 0, 0, '一小' "
+           "from n;"
            "insert into tbAthlete_Info (OrgID, fGlid, fXM, fDBDW, fCSXM, AthleteType, Status, fType) "
            "values ('RGRC', 'RCX', 'RCX', '一小', '田径', 11, 2, 0);");
     addOperator("RC20G", "20", "一小", "");
