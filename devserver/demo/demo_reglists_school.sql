@@ -1,10 +1,7 @@
 -- Registration lists: the school and club summaries, incomplete and pending lists.
--- Two school units of the demo city, one named with a quote, and their
--- athletes of type 16 in every registration state, both phases.
-insert into Info_Unit (OrgID, fUnitID, fUnitName, fUnitShortName, Type, AdminUnit) values
-  ('DEMO01', 61, '示范实验小学', '实验小学', 6, '东城区体育局'),
-  ('DEMO01', 62, '示范''飞翔''少儿体育俱乐部', '飞翔', 9, '西城区体育局');
-
+-- Athletes of type 16 of two school units, one named with a quote, and of a
+-- club with its administrative unit, in every registration state and both
+-- phases. No unit rows of their own: the unit page counts the demo's units.
 insert into tbAthlete_Info (OrgID, fGlid, fXM, fXB, fDBDW, fDBDW2, fCSXM, IDCardNo, AthleteType, Status, fType,
   fzch, fzcsj, fgl, Approve_Back, fSFSWHJ, fSFYXD, Have_Photo, Have_FingerPrint, Have_IDCard, Have_BoneAge,
   Have_Agreement1, Have_SchollCard, Have_Residence_Card, bz_zw, bz_kh, fBKDD, fXTXMC, fCZSHDD) values
@@ -14,7 +11,7 @@ insert into tbAthlete_Info (OrgID, fGlid, fXM, fXB, fDBDW, fDBDW2, fCSXM, IDCard
    'RC13002', '2013-04-10', '12', 2, 0, 0, 0, 1, 1, 1, 0, 0, 0, '√', '√', '五年级', '示范实验小学', '东城区体育局'),
   ('DEMO01', 'RC0003', '校园丙', '男', '示范实验小学', '实验小学东校', '游泳', '', 16, 3, 1,
    'RC14003', '2014-06-01', '12', 0, 1, 0, 1, 0, 1, 1, 1, 1, 0, '', '√', '六年级', '示范实验小学', '东城区体育局'),
-  ('DEMO01', 'RC0004', '校园丁', '女', '示范''飞翔''少儿体育俱乐部', '', '游泳', '110101201207073456', 16, 4, 1,
+  ('DEMO01', 'RC0004', '校园丁', '女', '星河游泳俱乐部', '', '游泳', '110101201207073456', 16, 4, 1,
    'RC14004', '2014-09-01', '13', 0, 0, 2, 1, 1, 1, 1, 1, 1, 0, '√', '√', '初一', '示范第五中学', ''),
   ('DEMO01', 'RC0005', '校园戊', '男', '示范''飞翔''少儿体育俱乐部', '', '足球', '110101201309094567', 16, 2, 0,
    '', '2024-04-15', '11', 0, 1, 0, 1, 1, 0, 1, 1, 0, 0, '', '', '五年级', '示范第二小学', ''),
