@@ -169,6 +169,66 @@ const char* const kWhere = " where a.OrgID='RGRC' and a.AthleteType=16 ";
 const char* const kOrder = " order by a.fCSXM,a.fDBDW,a.fXM";
 const char* const kIncomplete = " and status>=2  and (  Have_Photo=0  or Have_FingerPrint=0  or Have_IDCard=0  or "
                                 "Have_Agreement1=0  or Have_SchollCard=0 ";
+// The select lists: the frame's columns, the summary's school grade after
+// a.fJZSJ, each list's remark.
+const char* const kCommonHead =
+    "a.fGlid,a.fxm,a.fdbdw,a.fcsxm,c.fmz,a.fQG,a.fJZSJ,";
+const char* const kCommonTail =
+    "a.Approve_Back,a.fJZXM,a.fCXSJ,a.fKSH,' ' as SpaceField,case when isnull(rtrim(a.fxb),'')<>'' then a"
+    ".fxb when isnull(rtrim(c.fxb),'')<>'' then c.fxb else 'X' end as fxb,a.fzch as zch,left(a.fzcsj,4) a"
+    "s zcsj,a.fcsly,a.fgl,a.fCXSJ,case when a.Have_Photo>0 then '√' else ' ' end as bz_xp,a.bz_zw,a.bz_kh"
+    ",a.IDCardNo,a.fSFSWHJ,a.fxtxmc,a.fSFJL,a.fYDBDW,a.fJLKSSJ+'~'+a.fJLJZSJ as fJLSJ";
+const char* const kComputed =
+    "case when a.Have_Photo>0 then '√' else ' ' end as photo,case when a.Have_FingerPrint>0 then '√' else"
+    " ' ' end as finger,case when a.Have_Residence_1>0 then '√' else ' ' end as Residence1,case when a.Ha"
+    "ve_Residence_2>0 then '√' else ' ' end as Residence2,case when b.OP_Flag=1 and b.fDeclared=1 then '待"
+    "审核' when b.OP_Flag=11 and b.fOK=0 then b.spjg when b.OP_Flag=11 and b.fOK<>0 then '审核通过' else '未知状态'"
+    " end as clzt,case when a.Status=4 and a.Have_BoneAge=0 then isnull(b.spjg,'')+'(无参赛年龄)' when a.Statu"
+    "s=4 and a.Have_IDCard=0 then isnull(b.spjg,'')+'(无身份证)' when isnull(rtrim(b.spjg),'')='' then '未申报' "
+    "else b.spjg end as spjg,case when b.fType is null then (case a.fType when 0 then '首注' when 1 then '确"
+    "认' when 3 then '过期' when 8 then '备案' when 9 then '退役' else '未知' end) else (case b.fType when 0 then "
+    "'首注' when 1 then '确认' else '未知' end) end as zclb,case when isnull(rtrim(a.IDCardNo),'')<>'' then sub"
+    "string(a.IDCardNo,7,4)+'-'+substring(a.IDCardNo,11,2) else a.fcsly end as fcsny,case when a.Have_Agr"
+    "eement1>0 then '√' else ' ' end as Residence,case when a.Have_SchollCard>0 then '√' else ' ' end as "
+    "SchoolCard,case a.fSFYXD when 1 then '★' when 2 then '☆' when 3 then '◎' else ' ' end as YXDBZ,case "
+    "when a.fyxqx is null then ' ' when charindex('.',a.fyxqx)>0 and charindex('-',a.fyxqx)>0 then substr"
+    "ing(a.fyxqx,charindex('-',a.fyxqx)+1,7) when charindex('.',a.fyxqx)>0 then left(a.fyxqx,7) when char"
+    "index('-',a.fyxqx)>0 then substring(a.fyxqx,charindex('-',a.fyxqx)+1,4)+'.'+substring(a.fyxqx,charin"
+    "dex('-',a.fyxqx)+5,2) else substring(a.fyxqx,1,4)+'.'+substring(a.fyxqx,5,2) end as qx";
+const char* const kRemarkMissing =
+    "(case when a.Have_Photo=0 then '缺相片 ' else '' end+case when a.Have_FingerPrint=0 then '缺指纹 ' else ''"
+    " end+case when a.Have_IDCard=0 then '缺身份证 ' else '' end+case when a.Have_Agreement1=0 then '缺注册协议 ' "
+    "else '' end+case when a.Have_SchollCard=0 then '缺学籍卡 ' else '' end) as Remark";
+const char* const kRemarkMissingPermit =
+    "(case when a.Have_Photo=0 then '缺相片 ' else '' end+case when a.Have_FingerPrint=0 then '缺指纹 ' else ''"
+    " end+case when a.Have_IDCard=0 then '缺身份证 ' else '' end+case when a.Have_Agreement1=0 then '缺注册协议 ' "
+    "else '' end+case when a.Have_SchollCard=0 then '缺学籍卡 ' else '' end+case when (a.ftype=0 or (a.ftype="
+    "1 and left(a.fzcsj,4)>'2013')) and a.fSFSWHJ>0 and a.Have_Residence_Card=0 then '缺居住证 ' else '' end)"
+    " as Remark";
+const char* const kRemarkAgreement =
+    "(case when (a.Approve_Back&1)>0 then '资料退回修改 ' else '' end+case when (a.Approve_Back&32)>0 then '身份证"
+    "过期 ' else '' end+case when a.Have_Photo=0 then '缺相片 ' when (a.Approve_Back&2)>0 then '修改照片 ' else ''"
+    " end+case when a.Have_FingerPrint=0 then '缺指纹 ' when (a.Approve_Back&4)>0 then '重录指纹 ' else '' end+c"
+    "ase when a.Have_IDCard=0 then '缺身份证 ' when (a.Approve_Back&8)>0 then '重录身份证 ' else '' end+case when "
+    "(a.Approve_Back&16)>0 then '补充户籍资料 ' else '' end+case when a.Have_Agreement1=0 then '缺注册协议 ' else ''"
+    " end+case when a.Have_SchollCard=0 then '缺学籍卡 ' else '' end) as Remark";
+const char* const kRemarkAgreementPermit =
+    "(case when (a.Approve_Back&1)>0 then '资料退回修改 ' else '' end+case when (a.Approve_Back&32)>0 then '身份证"
+    "过期 ' else '' end+case when a.Have_Photo=0 then '缺相片 ' when (a.Approve_Back&2)>0 then '修改照片 ' else ''"
+    " end+case when a.Have_FingerPrint=0 then '缺指纹 ' when (a.Approve_Back&4)>0 then '重录指纹 ' else '' end+c"
+    "ase when a.Have_IDCard=0 then '缺身份证 ' when (a.Approve_Back&8)>0 then '重录身份证 ' else '' end+case when "
+    "(a.Approve_Back&16)>0 then '补充户籍资料 ' else '' end+case when a.Have_Agreement1=0 then '缺注册协议 ' else ''"
+    " end+case when a.Have_SchollCard=0 then '缺学籍卡 ' else '' end+case when (a.ftype=0 or (a.ftype=1 and l"
+    "eft(a.fzcsj,4)>'2013')) and a.fSFSWHJ>0 and a.Have_Residence_Card=0 then '缺居住证 ' else '' end) as Rem"
+    "ark";
+std::string summarySelect()
+{
+    return std::string(kCommonHead) + "a.FBKDD," + kCommonTail + "," + kComputed;
+}
+std::string listSelect(const char* remark)
+{
+    return std::string(kCommonHead) + kCommonTail + "," + kComputed + "," + remark;
+}
 }  // namespace RegSchoolTexts
 
 // Every variant of the three builders: its title, its list query from the
@@ -182,23 +242,27 @@ TEST_F(RegSchool, EachVariantQueriesAndLaysOutItsList)
         int kind;
         bool permits;
         const char* title;
+        std::string select;
         std::string filter;
         const char* fields;
         const char* headers;
         const char* spec;
     } cases[] = {
         {&TReportForm::BuildSchoolDeclaredSummary, -1, false, "中小学及俱乐部运动员注册申报汇总表",
+         summarySelect(),
          " and a.status>=2 and a.ftype in (0,1) ",
          "fxm;fdbdw;fcsxm;fxb;fcsny;bz_xp;bz_zw;residence;schoolcard;idcardno;qx;fsfswhj;zclb;clzt;FBKDD;fxtxmc",
          "姓名;单位;项目;性别;出生年月;相片;指纹;注册协议;学籍卡;身份证号;有效期;外地户籍;类别;状态;学籍年级;就读学校",
          "56;96QKC;64QKC;32C;64C;32C;32C;32C;32C;120C;56C;32BC;48C;60C;60C;140"},
         {&TReportForm::BuildSchoolDeclaredSummary, 0, false, "中小学及俱乐部运动员首次注册申报汇总表",
+         summarySelect(),
          " and a.status>=2 and a.ftype=0 ",
          "fxm;fdbdw;fcsxm;fxb;fGlid;fcsny;bz_xp;bz_zw;residence;schoolcard;idcardno;qx;fsfswhj;yxdbz;clzt;FBKDD;fxtxmc",
          "姓名;单位;项目;性别;管理号;出生年月;相片;指纹;注册协议;学籍卡;身份证号;有效期;外地户籍;优秀队;状态;学籍年级;"
          "就读学校",
          "56;48QKC;64QKC;32C;96C;64C;32C;32C;32C;32C;120C;56C;32BC;32C;60C;60C;140"},
         {&TReportForm::BuildSchoolDeclaredSummary, 1, false, "中小学及俱乐部运动员年度确认申报汇总表",
+         summarySelect(),
          " and a.status>=2 and a.ftype=1 ",
          "fxm;fdbdw;fcsxm;fxb;zch;zcsj;fCXSJ;fgl;bz_xp;bz_zw;residence;schoolcard;idcardno;qx;bz_kh;fsfswhj;yxdbz;clzt;"
          "FBKDD;fxtxmc",
@@ -206,39 +270,52 @@ TEST_F(RegSchool, EachVariantQueriesAndLaysOutItsList)
          "外地户籍;优秀队;状态;学籍年级;就读学校",
          "56;48QKC;64QKC;32C;96C;32C;56C;40C;28C;28C;28C;28C;120C;56C;32C;28BC;28C;60C;60C;140"},
         {&TReportForm::BuildSchoolIncompleteList, -1, false, "中小学及俱乐部运动员注册资料不全名单",
+         listSelect(kRemarkMissing),
          kIncompleteClosed + " and a.ftype in (0,1)  ",
          "fxm;fdbdw;fcsxm;fxb;zcsj;fgl;bz_xp;bz_zw;residence;schoolcard;idcardno;QX;fSFSWHJ;zclb;clzt;remark",
          "姓名;单位;项目;性别;注册\r时间;参赛\r年龄;相片;指纹;注册协议;学籍卡;身份证号;身份证\r到期;外地户籍;类别;状态;备注",
          "56;96QKC;64C;32C;32C;56C;32C;32C;32C;32C;140C;60C;32BC;48C;80C;160"},
         {&TReportForm::BuildSchoolIncompleteList, 0, false, "中小学及俱乐部运动员首次注册资料不全名单",
+         listSelect(kRemarkMissing),
          kIncompleteClosed + " and a.ftype=0 ",
          "fxm;fdbdw;fcsxm;fxb;zcsj;fgl;bz_xp;bz_zw;residence;schoolcard;idcardno;QX;fSFSWHJ;yxdbz;zclb;clzt;remark",
          "姓名;单位;项目;性别;注册\r时间;参赛\r年龄;相片;指纹;注册协议;学籍卡;身份证号;身份证\r到期;外地户籍;优秀队;类别;"
          "状态;备注",
          "56;48QKC;64C;32C;32C;56C;32C;32C;32C;32C;140C;60C;32BC;32C;32C;80C;160"},
         {&TReportForm::BuildSchoolIncompleteList, 1, false, "中小学及俱乐部运动员年度确认资料不全名单",
+         listSelect(kRemarkMissing),
          kIncompleteClosed + " and a.ftype=1 ",
          "fxm;fdbdw;fcsxm;fxb;zcsj;fgl;bz_xp;bz_zw;residence;schoolcard;idcardno;QX;fSFSWHJ;yxdbz;zclb;clzt;remark",
          "姓名;单位;项目;性别;注册\r时间;参赛\r年龄;相片;指纹;注册协议;学籍卡;身份证号;身份证\r到期;外地户籍;优秀队;类别;"
          "状态;备注",
          "56;48QKC;64C;32C;32C;56C;32C;32C;32C;32C;140C;60C;32BC;32C;32C;80C;160"},
         {&TReportForm::BuildSchoolPendingList, -1, false, "中小学及俱乐部运动员注册待审核名单",
+         listSelect(kRemarkAgreement),
          " and a.Status=2   and a.ftype in (0,1) ",
          "fxm;fdbdw;fcsxm;fxb;zcsj;fgl;bz_xp;bz_zw;residence;schoolcard;idcardno;QX;fSFSWHJ;zclb;clzt;remark",
          "姓名;单位;项目;性别;注册\r时间;参赛\r年龄;相片;指纹;注册协议;学籍卡;身份证号;身份证\r到期;外地户籍;类别;状态;备注",
          "56;96QKC;64C;32C;32C;56C;32C;32C;32C;32C;140C;60C;32BC;48C;80C;160"},
         {&TReportForm::BuildSchoolIncompleteList, -1, true, "中小学及俱乐部运动员注册资料不全名单",
+         listSelect(kRemarkMissingPermit),
          std::string(kIncomplete) + " or ( a.fSFSWHJ<>0 and Have_Residence_Card=0 ) ) and a.ftype in (0,1)  ",
+         "fxm;fdbdw;fcsxm;fxb;zcsj;fgl;bz_xp;bz_zw;residence;schoolcard;idcardno;QX;fSFSWHJ;zclb;clzt;remark",
+         "姓名;单位;项目;性别;注册\r时间;参赛\r年龄;相片;指纹;注册协议;学籍卡;身份证号;身份证\r到期;外地户籍;类别;状态;备注",
+         "56;96QKC;64C;32C;32C;56C;32C;32C;32C;32C;140C;60C;32BC;48C;80C;160"},
+        {&TReportForm::BuildSchoolPendingList, -1, true, "中小学及俱乐部运动员注册待审核名单",
+         listSelect(kRemarkAgreementPermit),
+         " and a.Status=2   and a.ftype in (0,1) ",
          "fxm;fdbdw;fcsxm;fxb;zcsj;fgl;bz_xp;bz_zw;residence;schoolcard;idcardno;QX;fSFSWHJ;zclb;clzt;remark",
          "姓名;单位;项目;性别;注册\r时间;参赛\r年龄;相片;指纹;注册协议;学籍卡;身份证号;身份证\r到期;外地户籍;类别;状态;备注",
          "56;96QKC;64C;32C;32C;56C;32C;32C;32C;32C;140C;60C;32BC;48C;80C;160"},
     };
     for (const Case& c : cases) {
         const std::string where = std::string(c.title) + (c.permits ? " with permits" : "");
-        if (c.permits)
+        if (c.permits) {
+            runSql("delete from Info_Athlete_Photo_Titles where OrgID = 'RGRC';");
             collectResidencePermits();
+        }
         build(c.builder, c.kind);
-        EXPECT_EQ(listTail(), std::string(kFrom) + kWhere + c.filter + kOrder) << where;
+        EXPECT_EQ(listSql(), "select " + c.select + kFrom + kWhere + c.filter + kOrder) << where;
         EXPECT_EQ(definition().Title, QStringLiteral("2024年度学校测试市体育局") + QString::fromUtf8(c.title)) << where;
         EXPECT_EQ(definedFields(), QString::fromUtf8(c.fields)) << where;
         EXPECT_EQ(definedHeaders(), QString::fromUtf8(c.headers)) << where;
