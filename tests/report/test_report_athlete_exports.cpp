@@ -177,3 +177,10 @@ TEST_F(AthleteExports, WorkCallbacksFailedExportAndARaisingBuilder)
     EXPECT_EQ(athleteExportWorkEnds, 4);
     window()->myRVE->SetOnTitleChanged(&OnFrameTitleChanged);
 }
+TEST_F(AthleteExports, ScratchDump)
+{
+    for (int code = 100; code <= 193; ++code) {
+        call(false, code, Texts("", "", "", ""));
+        std::cout << code << " | " << title().toStdString() << " | " << paragraphs().mid(0, 2).join("/").toStdString().substr(0, 150) << "\n";
+    }
+}
