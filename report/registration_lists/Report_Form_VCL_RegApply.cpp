@@ -103,7 +103,15 @@ void RegApplyBuild(TReportForm& form, const QString& orgId, const QString& yearT
     b.Select = RegApplyJoin(RegApplyJoin(TRegListBuild::CommonColumns(), b.ComputedColumns()),
                             RegApplyChangeColumns(v.ScoringColumns));
     b.Order = QStringLiteral(" order by a.fDBDW,a.fCSXM,a.fXM");
-    b.WriteList();
+    if (!b.YearReady())
+        return;
+    // These lists join the declaration table with both keys in parentheses.
+    const QString from = QStringLiteral(" from tbAthlete_Info a left outer join tbAthlete_Declared_%1 b on "
+                                        "(a.OrgID=b.OrgID and a.fGLID=b.fGLID) left outer join tbAthlete_IDCard c "
+                                        "on a.fGLID=c.fGlid ")
+                             .arg(b.Year);
+    form.ShowStandardTable(QStringLiteral("select ") + b.Select + from + b.WhereClause() + b.Order, b.Fields,
+                           b.Headers, b.Spec, b.GroupFields, b.Title, b.SubTitle, QString(), 0, 1, 36);
 }
 
 }  // namespace

@@ -22,12 +22,19 @@ protected:
                "insert into Info_EnrollPara (EnrollYear, Enabled, OrgID) values ('2024', 1, 'RGRA'), "
                "('2023', 0, 'RGRA');");
     }
+    static std::string sq(const std::string& v)
+    {
+        std::string out;
+        for (char ch : v)
+            out += ch == '\'' ? std::string("''") : std::string(1, ch);
+        return out;
+    }
     void athlete(const std::string& id, const std::string& name, const std::string& unit,
                  const std::string& sport = "田径", int type = 11)
     {
         runSql("insert into tbAthlete_Info (OrgID, fGlid, fXM, fXB, fDBDW, fCSXM, AthleteType, Status, fType, "
                "fXYJFDW, fXYQX, fJLJZSJ, fJFBL) values ('RGRA', '"
-               + id + "', '" + name + "', '女', '" + unit + "', '" + sport + "', " + std::to_string(type)
+               + id + "', '" + name + "', '女', '" + sq(unit) + "', '" + sq(sport) + "', " + std::to_string(type)
                + ", 4, 0, '原双计单位', '2025-12-31', '2025-06-30', '50');");
     }
     // A declaration of the year with a change application.
@@ -37,7 +44,7 @@ protected:
         runSql("insert into tbAthlete_Declared_" + year + " (OrgID, fGLID, EnrollYear, ftype, OP_Flag, fDeclared, "
                "fOK, fChangeType, fChangeDeclared, fCSXMOld, fCSXMNew) values ('RGRA', '" + id + "', '" + year
                + "', " + std::to_string(ftype) + ", 11, 1, 1, " + std::to_string(changeType) + ", "
-               + std::to_string(state) + ", '" + oldValue + "', '" + newValue + "');");
+               + std::to_string(state) + ", '" + sq(oldValue) + "', '" + sq(newValue) + "');");
     }
     void build(Builder builder, int kind, const QString& year = "", const QString& unit = "",
                const QString& sport = "", const QString& extra = "", const QString& org = "RGRA")
@@ -72,7 +79,7 @@ protected:
     std::string listSql()
     {
         for (const std::string& sql : sqlSent())
-            if (sql.find("order by") != std::string::npos)
+            if (sql.rfind("select a.fGlid", 0) == 0)
                 return sql;
         return {};
     }
@@ -140,7 +147,7 @@ TEST_F(RegApplyLists, EachListSendsOneQueryForEveryKindWithItsColumns)
     athlete("RA01", "申请A", "申请一队");
     apply("RA01", 0, 2, "田径", "游泳");
     const QString tail = " from tbAthlete_Info a left outer join tbAthlete_Declared_2024 b on (a.OrgID=b.OrgID and "
-                         "a.fGLID=b.fGLID) left outer join tbAthlete_IDCard c on a.fGLID=c.fGlid"
+                         "a.fGLID=b.fGLID) left outer join tbAthlete_IDCard c on a.fGLID=c.fGlid "
                          " where a.OrgID='RGRA' and a.AthleteType in (11,12,13) "
                          " and b.OP_Flag>=1 and b.fDeclared=1  and b.fChangeDeclared>=2  and b.fChangeType=%1"
                          " and b.ftype in (0,1)  order by a.fDBDW,a.fCSXM,a.fXM";
