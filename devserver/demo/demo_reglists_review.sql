@@ -20,3 +20,7 @@ insert into tbAthlete_Declared_2024 (OrgID, fGLID, EnrollYear, ftype, OP_Flag, f
   ('DEMO01', 'RR0006', '2024', 0, 11, 1, 1, '审核通过'),
   ('DEMO01', 'RR0007', '2024', 1, 11, 1, 1, '审核通过'),
   ('DEMO01', 'RR0008', '2024', 1, 11, 1, 1, '审核通过');
+-- The fingerprint and certificate marks as the review left them.
+update tbAthlete_Info set bz_zw = case when Have_FingerPrint > 0 then '√' else '' end,
+  bz_kh = case when Status = 4 then '√' else '' end
+where OrgID = 'DEMO01' and fGlid like 'RR00%';

@@ -302,6 +302,16 @@ TEST_F(RegReviewLists, ReturnedRemarkNamesTheMissingDocuments)
     update("RR01", "Have_Photo = 0, Have_Agreement1 = 0, Have_Residence_1 = 0, Have_Residence_2 = 0");
     build(&TReportForm::BuildReturnedList, 0);
     EXPECT_EQ(cellOf("审核A", "remark"), "缺相片 缺注册协议 ");
+
+    // An organisation that collects residence permits asks a non-local
+    // athlete for one.
+    update("RR01", "fSFSWHJ = 1, Have_Residence_Card = 0");
+    build(&TReportForm::BuildReturnedList, 0);
+    EXPECT_EQ(cellOf("审核A", "remark"), "缺相片 缺注册协议 ");
+    runSql("insert into Info_Athlete_Photo_Titles (OrgID, athletetype, photoid, PhotoTitle) values "
+           "('RGRR', 12, 9, 'Have_Residence_Card');");
+    build(&TReportForm::BuildReturnedList, 0);
+    EXPECT_EQ(cellOf("审核A", "remark"), "缺相片 缺注册协议 缺居住证 ");
 }
 
 TEST_F(RegReviewLists, YearRulesOfEachBuilder)
