@@ -11,7 +11,7 @@ struct RegApplyVariant {
     const char* Title;
     const char* Fields;
     const char* HeaderHead;
-    const char* Spec;
+    const char* Widths;
     bool ScoringColumns;
 };
 
@@ -98,7 +98,7 @@ void RegApplyBuild(TReportForm& form, const QString& orgId, const QString& yearT
     b.SetListTitle(QString::fromUtf8(v.Title));
     b.Fields = QString::fromUtf8(v.Fields);
     b.Headers = QString::fromUtf8(v.HeaderHead) + b.NonLocalTitle + QStringLiteral(";优秀队;就读学校");
-    b.Spec = QString::fromUtf8(v.Spec);
+    b.Spec = QString::fromUtf8(v.Widths);
     b.GroupFields.clear();
     b.Select = RegApplyJoin(RegApplyJoin(TRegListBuild::CommonColumns(), b.ComputedColumns()),
                             RegApplyChangeColumns(v.ScoringColumns));

@@ -14,7 +14,7 @@ struct RegReviewVariant {
 
 enum class RegReviewColumns { Returned, Result, Annual };
 
-// Two pieces of a select list, one comma between them whatever either holds
+// Two halves of a select list, one comma between them whatever either holds
 // at its edge.
 QString RegReviewJoin(const QString& head, const QString& tail)
 {

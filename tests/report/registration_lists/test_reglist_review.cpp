@@ -99,31 +99,31 @@ protected:
                 return sql;
         return {};
     }
-    // The fields, headers and specs that reached the table writer.
+    // The fields, headers and column entries that reached the table writer.
     QStringList definedColumns() const
     {
         QStringList out;
         const TTableDefinition& d = window->myRVE->TableDefinition;
         for (int c = 0; c < d.ColumnCount; ++c) {
             const ColumnDef& col = d.Columns[c];
-            QString spec = QString::number(col.Width);
+            QString entry = QString::number(col.Width);
             if (col.Break)
-                spec += 'Q';
+                entry += 'Q';
             if (col.Merge)
-                spec += 'K';
+                entry += 'K';
             if (col.CheckMark)
-                spec += 'B';
+                entry += 'B';
             if (col.Align == 2)
-                spec += 'C';
+                entry += 'C';
             else if (col.Align == 1)
-                spec += 'R';
-            out << col.FieldName + "|" + col.HeaderText + "|" + spec;
+                entry += 'R';
+            out << col.FieldName + "|" + col.HeaderText + "|" + entry;
         }
         return out;
     }
-    static QStringList expectedColumns(const QString& fields, const QString& headers, const QString& spec)
+    static QStringList expectedColumns(const QString& fields, const QString& headers, const QString& widths)
     {
-        const QStringList f = fields.split(';'), h = headers.split(';'), s = spec.split(';');
+        const QStringList f = fields.split(';'), h = headers.split(';'), s = widths.split(';');
         QStringList out;
         for (int i = 0; i < f.size(); ++i)
             out << f[i] + "|" + h.value(i) + "|" + s.value(i);
