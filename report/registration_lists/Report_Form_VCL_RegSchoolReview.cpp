@@ -2,6 +2,7 @@
 #include "Report_Form_VCL.h"
 
 #include "RegListFrame.h"
+#include "Json.h"
 #include "RVEFrame.h"
 
 namespace {
@@ -44,10 +45,10 @@ bool RegSchoolReviewGuardSize(TRegListBuild& b, const QString& baseCondition)
 
 void RegSchoolReviewWrite(TRegListBuild& b, const QString& baseCondition)
 {
-    const QString sql = QStringLiteral(" select ") + b.Select + RegSchoolReviewFrom(b)
+    const QString sql = QStringLiteral("select ") + b.Select + RegSchoolReviewFrom(b)
                         + RegSchoolReviewWhere(b, baseCondition) + b.Order;
-    b.Form.myRVE->WriteStandardTable(sql, b.Fields, b.Headers, b.Spec, b.GroupFields, b.Title, b.SubTitle,
-                                     QString(), 0, 1, 36);
+    b.Form.ShowStandardTable(sql, b.Fields, b.Headers, b.Spec, b.GroupFields, b.Title, b.SubTitle, QString(), 0, 1,
+                             36);
 }
 
 // The two column sets of the review lists; N is the non-local title.
@@ -86,6 +87,23 @@ const RegSchoolReviewColumns kRegSchoolReviewAnnualReturnedSet{
     "56;96QKC;64C;32C;32C;56C;32C;32C;32C;32C;140C;60C;32BC;48C;80C;160",
 };
 
+// The organisation title with a default non-local title of the list's own:
+// only a non-empty NonLocal_Title replaces it.
+void RegSchoolReviewLoadOrgTitle(TRegListBuild& b, const QString& nonLocalDefault)
+{
+    b.NonLocalTitle = nonLocalDefault;
+    TRVE_Frame* frame = b.Form.myRVE;
+    const QString sql =
+        QStringLiteral("select OrgName,NonLocal_Title from Info_Org a where a.OrgID=") + TRegListBuild::Quoted(b.OrgId);
+    const JsonValue* rows = frame->OpenSqlRows(QStringLiteral("OrgName;NonLocal_Title"), sql);
+    if (!rows || !rows->isArray() || rows->size() == 0)
+        return;
+    b.OrgName = frame->RowText(rows, 0, QStringLiteral("OrgName"));
+    const QString nonLocal = frame->RowText(rows, 0, QStringLiteral("NonLocal_Title"));
+    if (!nonLocal.isEmpty())
+        b.NonLocalTitle = nonLocal;
+}
+
 void RegSchoolReviewSetColumns(TRegListBuild& b, const RegSchoolReviewColumns& set)
 {
     b.Fields = QString::fromUtf8(set.fields);
@@ -108,8 +126,7 @@ void RegSchoolReviewBuildResultLike(TReportForm& form, const QString& orgId, con
                                     const QString& baseCondition, bool sportEndsSections)
 {
     TRegListBuild b(form, orgId, yearText, unitName, sportName, extra);
-    b.NonLocalTitle = nonLocalDefault;
-    b.LoadOrgTitle();
+    RegSchoolReviewLoadOrgTitle(b, nonLocalDefault);
     if (!b.SettleYear(TRegYearRule::Configured))
         return;
     b.Filter += QString::fromUtf8(variant.kindCondition);
