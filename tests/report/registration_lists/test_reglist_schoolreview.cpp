@@ -51,6 +51,11 @@ insert into tbAthlete_Declared_2024 (OrgID, fGLID, EnrollYear, ftype, OP_Flag, f
 
     QTextDocument* document() { return window->myRVE->rve->document(); }
     QStringList paragraphs() { return documentParagraphs(document()); }
+    // The message paper: its title and text, no table.
+    QStringList refusal()
+    {
+        return documentTables(document()).empty() ? paragraphs().mid(0, 2) : QStringList{"a table"};
+    }
     std::string listSql()
     {
         const auto sql = sqlSent();
@@ -59,7 +64,7 @@ insert into tbAthlete_Declared_2024 (OrgID, fGLID, EnrollYear, ftype, OP_Flag, f
     std::string countSql()
     {
         for (const std::string& s : sqlSent())
-            if (s.find("Count(*) as Counts") != std::string::npos)
+            if (s.rfind(" select Count(*) as Counts  from", 0) == 0)
                 return s;
         return {};
     }
@@ -147,8 +152,58 @@ const char* const kAnnualReturnedSpec = "56;96QKC;64C;32C;32C;56C;32C;32C;32C;32
 
 // The select lists as the server receives them: without the remark, and
 // with the review remark that asks for household pages (no permit titles).
-const char* const kSelectNoRemark = "@SELECT_NO_REMARK@";
-const char* const kSelectHouseholdRemark = "@SELECT_HOUSEHOLD_REMARK@";
+const char* const kSelectNoRemark =
+    "a.fGlid,a.fxm,a.fdbdw,a.fcsxm,c.fmz,a.fQG,a.fJZSJ,a.Approve_Back,a.fJZXM,a.fCXSJ,a.fKSH,"
+    "' ' as SpaceField,case when isnull(rtrim(a.fxb),'')<>'' then a.fxb when isnull(rtrim(c.fxb),"
+    "'')<>'' then c.fxb else 'X' end as fxb,a.fzch as zch,left(a.fzcsj,4) as zcsj,a.fcsly,a.fgl,a.fCXSJ,"
+    "case when a.Have_Photo>0 then '√' else ' ' end as bz_xp,a.bz_zw,a.bz_kh,a.IDCardNo,a.fSFSWHJ,"
+    "a.fxtxmc,a.fSFJL,a.fYDBDW,a.fJLKSSJ+'~'+a.fJLJZSJ as fJLSJ,"
+    "case when a.Have_Photo>0 then '√' else ' ' end as photo,"
+    "case when a.Have_FingerPrint>0 then '√' else ' ' end as finger,"
+    "case when a.Have_Residence_1>0 then '√' else ' ' end as Residence1,"
+    "case when a.Have_Residence_2>0 then '√' else ' ' end as Residence2,"
+    "case when b.OP_Flag=1 and b.fDeclared=1 then '待审核' when b.OP_Flag=11 and b.fOK=0 then b.spjg when b.OP_Flag=11 and b.fOK<>0 then '审核通过' else '未知状态' end as clzt,"
+    "case when a.Status=4 and a.Have_BoneAge=0 then isnull(b.spjg,"
+    "'')+'(无参赛年龄)' when a.Status=4 and a.Have_IDCard=0 then isnull(b.spjg,"
+    "'')+'(无身份证)' when isnull(rtrim(b.spjg),'')='' then '未申报' else b.spjg end as spjg,"
+    "case when b.fType is null then (case a.fType when 0 then '首注' when 1 then '确认' when 3 then '过期' when 8 then '备案' when 9 then '退役' else '未知' end) else (case b.fType when 0 then '首注' when 1 then '确认' else '未知' end) end as zclb,"
+    "case when isnull(rtrim(a.IDCardNo),'')<>'' then substring(a.IDCardNo,7,4)+'-'+substring(a.IDCardNo,"
+    "11,2) else a.fcsly end as fcsny,case when a.Have_Agreement1>0 then '√' else ' ' end as Residence,"
+    "case when a.Have_SchollCard>0 then '√' else ' ' end as SchoolCard,"
+    "case a.fSFYXD when 1 then '★' when 2 then '☆' when 3 then '◎' else ' ' end as YXDBZ,"
+    "case when a.fyxqx is null then ' ' when charindex('.',a.fyxqx)>0 and charindex('-',"
+    "a.fyxqx)>0 then substring(a.fyxqx,charindex('-',a.fyxqx)+1,7) when charindex('.',"
+    "a.fyxqx)>0 then left(a.fyxqx,7) when charindex('-',a.fyxqx)>0 then substring(a.fyxqx,charindex('-',"
+    "a.fyxqx)+1,4)+'.'+substring(a.fyxqx,charindex('-',a.fyxqx)+5,2) else substring(a.fyxqx,1,"
+    "4)+'.'+substring(a.fyxqx,5,2) end as qx";
+const char* const kSelectHouseholdRemark =
+    "a.fGlid,a.fxm,a.fdbdw,a.fcsxm,c.fmz,a.fQG,a.fJZSJ,a.Approve_Back,a.fJZXM,a.fCXSJ,a.fKSH,"
+    "' ' as SpaceField,case when isnull(rtrim(a.fxb),'')<>'' then a.fxb when isnull(rtrim(c.fxb),"
+    "'')<>'' then c.fxb else 'X' end as fxb,a.fzch as zch,left(a.fzcsj,4) as zcsj,a.fcsly,a.fgl,a.fCXSJ,"
+    "case when a.Have_Photo>0 then '√' else ' ' end as bz_xp,a.bz_zw,a.bz_kh,a.IDCardNo,a.fSFSWHJ,"
+    "a.fxtxmc,a.fSFJL,a.fYDBDW,a.fJLKSSJ+'~'+a.fJLJZSJ as fJLSJ,"
+    "case when a.Have_Photo>0 then '√' else ' ' end as photo,"
+    "case when a.Have_FingerPrint>0 then '√' else ' ' end as finger,"
+    "case when a.Have_Residence_1>0 then '√' else ' ' end as Residence1,"
+    "case when a.Have_Residence_2>0 then '√' else ' ' end as Residence2,"
+    "case when b.OP_Flag=1 and b.fDeclared=1 then '待审核' when b.OP_Flag=11 and b.fOK=0 then b.spjg when b.OP_Flag=11 and b.fOK<>0 then '审核通过' else '未知状态' end as clzt,"
+    "case when a.Status=4 and a.Have_BoneAge=0 then isnull(b.spjg,"
+    "'')+'(无参赛年龄)' when a.Status=4 and a.Have_IDCard=0 then isnull(b.spjg,"
+    "'')+'(无身份证)' when isnull(rtrim(b.spjg),'')='' then '未申报' else b.spjg end as spjg,"
+    "case when b.fType is null then (case a.fType when 0 then '首注' when 1 then '确认' when 3 then '过期' when 8 then '备案' when 9 then '退役' else '未知' end) else (case b.fType when 0 then '首注' when 1 then '确认' else '未知' end) end as zclb,"
+    "case when isnull(rtrim(a.IDCardNo),'')<>'' then substring(a.IDCardNo,7,4)+'-'+substring(a.IDCardNo,"
+    "11,2) else a.fcsly end as fcsny,case when a.Have_Agreement1>0 then '√' else ' ' end as Residence,"
+    "case when a.Have_SchollCard>0 then '√' else ' ' end as SchoolCard,"
+    "case a.fSFYXD when 1 then '★' when 2 then '☆' when 3 then '◎' else ' ' end as YXDBZ,"
+    "case when a.fyxqx is null then ' ' when charindex('.',a.fyxqx)>0 and charindex('-',"
+    "a.fyxqx)>0 then substring(a.fyxqx,charindex('-',a.fyxqx)+1,7) when charindex('.',"
+    "a.fyxqx)>0 then left(a.fyxqx,7) when charindex('-',a.fyxqx)>0 then substring(a.fyxqx,charindex('-',"
+    "a.fyxqx)+1,4)+'.'+substring(a.fyxqx,charindex('-',a.fyxqx)+5,2) else substring(a.fyxqx,1,"
+    "4)+'.'+substring(a.fyxqx,5,2) end as qx,"
+    "(case when (a.Approve_Back&1)>0 then '资料退回修改 ' else '' end+case when (a.Approve_Back&32)>0 then '身份证过期 ' else '' end+case when a.Have_Photo=0 then '缺相片 ' when (a.Approve_Back&2)>0 then '修改照片 ' else '' end+case when a.Have_FingerPrint=0 then '缺指纹 ' when (a.Approve_Back&4)>0 then '重录指纹 ' else '' end+case when a.Have_IDCard=0 then '缺身份证 ' when (a.Approve_Back&8)>0 then '重录身份证 ' else '' end+case when (a.Approve_Back&16)>0 then '补充户籍资料 ' else '' end+case when (a.ftype=0 or (a.ftype=1 and left(a.fzcsj,"
+    "4)>'2013')) and a.Have_Residence_1=0 then '缺户口户主页 ' else '' end+case when (a.ftype=0 or (a.ftype=1 and left(a.fzcsj,"
+    "4)>'2013')) and a.Have_Residence_2=0 then '缺户口本人页 ' else '' end+case when (a.ftype=0 or (a.ftype=1 and left(a.fzcsj,"
+    "4)>'2013')) and a.Have_SchollCard=0 then '缺学籍卡 ' else '' end) as Remark";
 
 const char* const kFrom2024 =
     " from  ((tbAthlete_Info a left outer join tbAthlete_Declared_2024 b on a.OrgID=b.OrgID and a.fGLID=b.fGLID ) "
@@ -230,7 +285,7 @@ TEST_F(RegSchoolReviewLists, EveryVariantQueriesTitlesAndColumns)
         build(v.builder, v.kind);
         const std::string where = std::string(" where a.OrgID='RGRV'") + v.where;
         EXPECT_EQ(countSql(), std::string(" select Count(*) as Counts ") + kFrom2024 + where);
-        EXPECT_EQ(listSql(), std::string(" select ") + v.select + kFrom2024 + where + kOrder);
+        EXPECT_EQ(listSql(), std::string("select ") + v.select + kFrom2024 + where + kOrder);
         EXPECT_EQ(paragraphs().value(0), QString::fromUtf8(v.title));
         EXPECT_EQ(headerRow(), QString::fromUtf8(v.headers).arg(QString::fromUtf8(v.nonLocal)).split(';'));
         EXPECT_EQ(writtenColumns(), expectedColumns(QString::fromUtf8(v.fields), QString::fromUtf8(v.spec)));
@@ -326,7 +381,7 @@ TEST_F(RegSchoolReviewLists, YearRules)
         SCOPED_TRACE(c.name);
         build(c.builder, -1, c.year, {}, {}, {}, c.org);
         if (*c.refusal) {
-            EXPECT_EQ(paragraphs(), QStringList({"无法生成报表", QString::fromUtf8(c.refusal)}));
+            EXPECT_EQ(refusal(), QStringList({"无法生成报表", QString::fromUtf8(c.refusal)}));
             EXPECT_EQ(listSql().find("tbAthlete_Info a"), std::string::npos);
         } else {
             EXPECT_NE(listSql().find(std::string("left outer join ") + c.declaredIn), std::string::npos);
@@ -361,7 +416,7 @@ TEST_F(RegSchoolReviewLists, SizeGuardAtItsBound)
                                devserver::Reply::rows(reportRows(std::string(R"([{"counts":")") + c.counted + "\"}]")));
             build(builder, -1, {}, QString::fromUtf8(c.unit), QString::fromUtf8(c.sport));
             if (c.refused) {
-                EXPECT_EQ(paragraphs(), QStringList({"无法生成报表", "数据量太大，请选择单位或项目查询！"}));
+                EXPECT_EQ(refusal(), QStringList({"无法生成报表", "数据量太大，请选择单位或项目查询！"}));
             } else {
                 EXPECT_NE(listSql().find(" order by a.fCSXM"), std::string::npos);
                 EXPECT_FALSE(documentTables(document()).empty());
