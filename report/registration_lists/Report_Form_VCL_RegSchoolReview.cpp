@@ -32,6 +32,8 @@ const QString kRegSchoolReviewTitleHead = QStringLiteral("中小学及俱乐部�
 // The count runs over the list's own sources and conditions.
 bool RegSchoolReviewGuardSize(TRegListBuild& b, const QString& baseCondition)
 {
+    if (!b.YearReady())
+        return false;
     const QString sql = QStringLiteral(" select Count(*) as Counts ") + RegSchoolReviewFrom(b)
                         + RegSchoolReviewWhere(b, baseCondition);
     TRVE_Frame* frame = b.Form.myRVE;
@@ -45,6 +47,8 @@ bool RegSchoolReviewGuardSize(TRegListBuild& b, const QString& baseCondition)
 
 void RegSchoolReviewWrite(TRegListBuild& b, const QString& baseCondition)
 {
+    if (!b.YearReady())
+        return;
     const QString sql = QStringLiteral("select ") + b.Select + RegSchoolReviewFrom(b)
                         + RegSchoolReviewWhere(b, baseCondition) + b.Order;
     b.Form.ShowStandardTable(sql, b.Fields, b.Headers, b.Spec, b.GroupFields, b.Title, b.SubTitle, QString(), 0, 1,
