@@ -473,19 +473,35 @@ TEST_F(RegSchoolReviewLists, UnitAndSportNarrowTheSections)
     }
 }
 
-// The host's condition on the unit record restricts the count and the list.
+// The host's condition heads the filter, before the list's own conditions,
+// and restricts the count and the list alike (here by the unit record).
 TEST_F(RegSchoolReviewLists, ExtraConditionOnTheUnitRecord)
 {
-    const QString extra = " and h.AdminUnit='西区'";
-    const SchoolReviewBuilder builders[] = {&TReportForm::BuildSchoolReviewResultList,
-                                            &TReportForm::BuildSchoolApprovedList, &TReportForm::BuildSchoolReturnedList,
-                                            &TReportForm::BuildSchoolNonLocalList};
-    const std::vector<QStringList> expected[] = {{{"钱五"}, {"王三"}}, {{"钱五"}}, {{"王三"}}, {{"王三"}}};
-    for (int i = 0; i < 4; ++i) {
-        SCOPED_TRACE(i);
-        build(builders[i], -1, {}, {}, {}, extra);
-        EXPECT_NE(countSql().find(extra.toStdString()), std::string::npos);
-        EXPECT_EQ(namesByTable(), expected[i]);
+    const std::string extra = " and h.AdminUnit='西区'";
+    struct Case {
+        SchoolReviewBuilder builder;
+        const char* base;
+        const char* own;
+        std::vector<QStringList> names;
+    };
+    const Case cases[] = {
+        {&TReportForm::BuildSchoolReviewResultList, " and a.AthleteType=16 ", " and a.Status>=2 and a.ftype in (0,1)  ",
+         {{"钱五"}, {"王三"}}},
+        {&TReportForm::BuildSchoolApprovedList, " and a.AthleteType=16 ", " and a.Status=4 and a.ftype in (0,1) ",
+         {{"钱五"}}},
+        {&TReportForm::BuildSchoolReturnedList, " and a.AthleteType=16 ",
+         " and a.Status>=2 and Approve_Back>0  and a.ftype in (0,1) ", {{"王三"}}},
+        {&TReportForm::BuildSchoolNonLocalList, " and a.AthleteType=16 and a.fSFSWHJ>0 ",
+         " and a.Status>=2 and a.ftype in (0,1)  ", {{"王三"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.own);
+        build(c.builder, -1, {}, {}, {}, QString::fromStdString(extra));
+        const std::string where = std::string(" where a.OrgID='RGRV'") + c.base + extra + c.own;
+        const std::string count = countSql();
+        EXPECT_EQ(count.substr(count.size() - std::min(count.size(), where.size())), where);
+        EXPECT_NE(listSql().find(where + " order by"), std::string::npos);
+        EXPECT_EQ(namesByTable(), c.names);
     }
 }
 
