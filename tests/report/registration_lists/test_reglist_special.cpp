@@ -92,7 +92,7 @@ protected:
     {
         return " select Count(*) as Counts  from tbAthlete_Info a left outer join tbAthlete_Declared_"
                + std::to_string(year) + " b on a.OrgID=b.OrgID and a.fGLID=b.fGLID left outer join tbAthlete_IDCard c "
-               "on a.fGLID=c.fGlid where a.OrgID='" + org + "' and a.AthleteType in (11,12,13) " + filter;
+               "on a.fGLID=c.fGlid  where a.OrgID='" + org + "' and a.AthleteType in (11,12,13) " + filter;
     }
     // The server's month, as the organisation look-up reads it.
     static std::string serverMonth() { return QDate::currentDate().toString("yyyy-MM").toStdString(); }
@@ -149,6 +149,22 @@ std::string subject(int kind, const std::string& month)
                "OrgID='RGRS' and EnrollYear='2024' and FuncID=54 and Remark like '%导入%')";
     }
     return {};
+}
+const char* kindTitle(int kind)
+{
+    switch (kind) {
+    case 1:
+        return "青少年运动员省外户籍汇总名单";
+    case 2:
+        return "青少年运动员优秀队员汇总名单";
+    case 3:
+        return "青少年运动员已交流汇总名单";
+    case 4:
+        return "青少年运动员双计分汇总名单";
+    case 11:
+        return "首次注册青少年运动员省外户籍有参赛年龄名单";
+    }
+    return "";
 }
 // The filter as the count and the list carry it: trimmed between blanks.
 std::string carried(const std::string& filter)
@@ -265,8 +281,9 @@ TEST_F(RegSpecialList, ThePhaseOfTheYearOnEitherSideOfEachDate)
         {"2024-03-15", "'2024-03-01','2024-03-15','2024-08-15'", "OOOOOOOOOOOOOO"},
         {"2024-08-15", "'2024-03-01','2024-03-15','2024-08-15'", "OOOOOOOOOOOOOO"},
         {"2024-08-16", "'2024-03-01','2024-03-15','2024-08-15'", "CCCCCCCOOOCCCC"},
-        // No end of review: review counts as closed once it has begun.
+        // No end of review: review counts as closed once it has begun, not before.
         {"2024-04-01", "'2024-03-01','2024-03-15',''", "CCCCCCCOOOCCCC"},
+        {"2024-03-10", "'2024-03-01','2024-03-15',''", "RRRRRRORRROOOO"},
         // Declaration not open and review closed at once.
         {"2024-08-10", "'2024-09-01','2024-07-01','2024-08-01'", "CCCCCCCDDDCCCC"},
     };
@@ -309,7 +326,9 @@ TEST_F(RegSpecialList, UnitAndSportNarrowWithoutGroupsOrSubTitle)
         const char* sport;
         std::string narrowing;
         std::vector<QStringList> tables;
+        std::string phase;
     };
+    const std::string firstOnly = submitted + " and b.ftype=0";
     const Case cases[] = {
         // Kind 3 keeps the former unit, kind 4 the double-scoring unit.
         {3, "三队", "", " and (a.fDBDW='三队' or a.fydbdw='三队')", {{"甲一"}}},
@@ -319,7 +338,7 @@ TEST_F(RegSpecialList, UnitAndSportNarrowWithoutGroupsOrSubTitle)
         {1, "一队", "", " and a.fDBDW='一队'", {{"乙二", "甲一"}}},
         // One table over both units: the group falls, the order stays.
         {1, "", "游泳", " and a.fCSXM='游泳'", {{"乙二", "丁四"}}},
-        {11, "二队", "游泳", " and a.fDBDW='二队' and a.fCSXM='游泳'", {{"丁四"}}},
+        {11, "二队", "游泳", " and a.fDBDW='二队' and a.fCSXM='游泳'", {{"丁四"}}, firstOnly},
         {2, "O'Neil队", "", " and a.fDBDW='O''Neil队'", {{"丙三"}}},
         {3, "O'Neil队", "跳'水", " and (a.fDBDW='O''Neil队' or a.fydbdw='O''Neil队') and a.fCSXM='跳''水'", {}},
     };
@@ -331,7 +350,8 @@ TEST_F(RegSpecialList, UnitAndSportNarrowWithoutGroupsOrSubTitle)
         window->BuildSpecialAthleteList("RGRS", c.kind, QString::fromUtf8(c.unit), QString::fromUtf8(c.sport), "");
         const auto sent = sqlSent();
         ASSERT_EQ(sent.size(), 5u);
-        const std::string filter = carried(subject(c.kind, month) + inProgress + c.narrowing);
+        const std::string filter =
+            carried(subject(c.kind, month) + (c.phase.empty() ? inProgress : c.phase) + c.narrowing);
         EXPECT_EQ(sent[2], countSql(filter));
         EXPECT_NE(sent[4].find(filter), std::string::npos) << sent[4];
         const QStringList lines = paragraphs();
@@ -340,8 +360,7 @@ TEST_F(RegSpecialList, UnitAndSportNarrowWithoutGroupsOrSubTitle)
             continue;
         }
         // The title line alone, then the table: no unit or sport line.
-        ASSERT_GE(lines.size(), 1);
-        EXPECT_TRUE(lines[0].endsWith("名单")) << lines[0].toStdString();
+        EXPECT_EQ(lines, QStringList({QString("2024年度特殊名单测试局") + kindTitle(c.kind)}));
         EXPECT_EQ(listedNames(), c.tables);
     }
     // The extra condition heads the filter unchanged.
