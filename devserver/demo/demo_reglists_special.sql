@@ -1,7 +1,8 @@
 -- Registration lists: the special athlete lists.
 -- DEMO01 athletes of two units of their own: non-local household, excellent team, an exchange, double
 -- scoring, an identity card that ends in the current year, a competition age off the identity number's
--- birth year, national registrations valid, expired and missing, and an imported competition age.
+-- birth year, national registrations valid, expired and missing. No log row of an imported age: the log
+-- reports count every DEMO01 log row.
 insert into tbAthlete_Info (OrgID, fGlid, fXM, fXB, fDBDW, fCSXM, fCSLY, IDCardNo, AthleteType, Status, fType,
   fzch, fzcsj, fQG, fFKBCS, fGL, fSFSWHJ, fSFYXD, fSFJL, fYDBDW, fJLKSSJ, fJLJZSJ, ScoreType, fXYJFDW, fXYQX, fJFBL,
   fyxqx, fzjzch, fZJZCSJ, fdwfz, fxtxmc, Have_Photo, Have_FingerPrint, Have_IDCard, Have_BoneAge, Have_Agreement1,
@@ -20,6 +21,3 @@ insert into tbAthlete_Declared_2024 (OrgID, fGLID, EnrollYear, ftype, OP_Flag, f
   ('DEMO01', 'RS0001', '2024', 0, 1, 1, 0, ''),
   ('DEMO01', 'RS0002', '2024', 0, 1, 1, 0, ''),
   ('DEMO01', 'RS0003', '2024', 1, 11, 1, 1, '合格');
-insert into tbAthlete_ProcessLog (OrgID, UserID, UserName, fGLID, ModifyTime, FuncID, FieldName, OldValue, NewValue,
-  EnrollYear, Remark) values
-  ('DEMO01', 'U0001', '管理员', 'RS0001', '2024-04-02 10:00:00', 54, 'fGL', '', '2008', '2024', '参赛年龄导入');
