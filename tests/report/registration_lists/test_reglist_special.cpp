@@ -326,7 +326,7 @@ TEST_F(RegSpecialList, UnitAndSportNarrowWithoutGroupsOrSubTitle)
         const char* sport;
         std::string narrowing;
         std::vector<QStringList> tables;
-        std::string phase;
+        std::string phase = std::string();  // empty: the declaration phase of most kinds
     };
     const std::string firstOnly = submitted + " and b.ftype=0";
     const Case cases[] = {
