@@ -48,6 +48,11 @@ public:
     // Title line: the year, "年度", the organisation name, the list title.
     void SetListTitle(const QString& listTitle);
     void Refuse(const QString& message);
+    // True when Year is decimal digits; else refuses "注册年度参数错误！".
+    // GuardSize and WriteList take it first.
+    bool YearReady();
+    // "select " + Select + FROM + WHERE + Order.
+    QString ListSql() const;
 
     // The list query's pieces. From and Where hold the year's declaration
     // table and the filter text as they stand when called.
@@ -55,7 +60,8 @@ public:
     QString WhereClause() const;
     // The common columns; afterJzsj (e.g. "a.FBKDD") stands after a.fJZSJ.
     static QString CommonColumns(const QString& afterJzsj = QString());
-    // Every computed column in its order, the remark last in its form.
+    // The computed columns after the common ones (fxb and bz_xp stand among
+    // the common columns), from photo to qx; the remark last in its form.
     QString ComputedColumns() const;
     QString ComputedColumns(TRegRemarkForm remark) const;
     QString RemarkColumn(TRegRemarkForm remark) const;
