@@ -416,6 +416,16 @@ TEST_F(RegSpecialList, SizeGuardCountsTheListsOwnRowsAboveTenThousand)
             EXPECT_EQ(paragraphs(), QStringList({"无查询数据! "}));
         }
     }
+    // A count the server fails passes the guard.
+    runSql("update tbAthlete_Info set fType = 0, AthleteType = 11 where OrgID = 'RGRT';");
+    devserver::Reply failed;
+    failed.ret = -1;
+    failed.msg = "count failed";
+    server().answerSql(devserver::Role::Org, "^ select Count", failed);
+    server().clearRequests();
+    window->BuildSpecialAthleteList("RGRT", 3, "", "", "");
+    EXPECT_EQ(sqlSent().size(), 5u);
+    EXPECT_EQ(paragraphs(), QStringList({"无查询数据! "}));
 }
 
 TEST_F(RegSpecialList, RefusalsInTheirOrder)
