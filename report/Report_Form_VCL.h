@@ -217,7 +217,9 @@ public:
     // Registration reports' opening. A stop writes the message paper
     // "无法生成报表" with its reason.
     void ShowReportStop(const QString& message);
-    ReportOrg ReportOrgTitle(const QString& orgId);
+    // nonLocalDefault heads the non-local column unless the organisation
+    // names its own.
+    ReportOrg ReportOrgTitle(const QString& orgId, const QString& nonLocalDefault = QStringLiteral("外地户籍"));
     // The year of yearTable (Info_EnrollPara, _Coach or _Judge) the report
     // uses: a given year must be configured there, else the newest enabled
     // one (plus an offset). Empty when no year is given and none is needed;

@@ -20,10 +20,10 @@ void TReportForm::ShowReportStop(const QString& message)
     NewTextPaperPage(QStringLiteral("无法生成报表"), message);
 }
 
-ReportOrg TReportForm::ReportOrgTitle(const QString& orgId)
+ReportOrg TReportForm::ReportOrgTitle(const QString& orgId, const QString& nonLocalDefault)
 {
     ReportOrg org;
-    org.NonLocalTitle = QStringLiteral("外地户籍");
+    org.NonLocalTitle = nonLocalDefault;
     const QString sql = QStringLiteral("select OrgName,NonLocal_Title from Info_Org a where a.OrgID=%1")
                             .arg(TInterfaceFunc::QuotedSql(orgId));
     const JsonValue* rows = myRVE->OpenSqlRows(QStringLiteral("OrgName;NonLocal_Title"), sql);

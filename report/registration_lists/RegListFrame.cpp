@@ -91,9 +91,9 @@ bool TRegListBuild::CheckOperator()
     return true;
 }
 
-void TRegListBuild::LoadOrgTitle()
+void TRegListBuild::LoadOrgTitle(const QString& nonLocalDefault)
 {
-    const ReportOrg org = Form.ReportOrgTitle(OrgId);
+    const ReportOrg org = Form.ReportOrgTitle(OrgId, nonLocalDefault);
     OrgName = org.Name;
     NonLocalTitle = org.NonLocalTitle;
 }

@@ -30,7 +30,7 @@ public:
     // or a role that is no whole number).
     bool CheckOperator();
     // Step 3: the organisation's name and non-local title; never refuses.
-    void LoadOrgTitle();
+    void LoadOrgTitle(const QString& nonLocalDefault = QStringLiteral("外地户籍"));
     // Step 4: the year settled as decimal digits in Year.
     bool SettleYear(TRegYearRule rule);
     // Step 5: ResidencePermit set when the organisation collects permits.

@@ -27,10 +27,12 @@ inline QString RegSchoolFromClause(const TRegListBuild& build)
            + QStringLiteral(" left outer join Info_Unit h on a.OrgID=h.OrgID and a.fDBDW=h.fUnitName ");
 }
 
-inline QString RegSchoolWhereClause(const TRegListBuild& build)
+// The population of the family; the non-local list narrows it.
+const QString kRegSchoolType16 = QStringLiteral(" and a.AthleteType=16 ");
+
+inline QString RegSchoolWhereClause(const TRegListBuild& build, const QString& baseCondition = kRegSchoolType16)
 {
-    return QStringLiteral(" where a.OrgID=") + TRegListBuild::Quoted(build.OrgId)
-           + QStringLiteral(" and a.AthleteType=16 ") + build.Filter;
+    return QStringLiteral(" where a.OrgID=") + TRegListBuild::Quoted(build.OrgId) + baseCondition + build.Filter;
 }
 
 inline QString RegSchoolOrder()
@@ -45,14 +47,16 @@ inline QString RegSchoolEquals(const QString& column, const QString& value)
 }
 
 // The frame's size guard over the family's population.
-inline bool RegSchoolGuardSize(TRegListBuild& build, int limit = 5000)
+inline bool RegSchoolGuardSize(TRegListBuild& build, const QString& baseCondition = kRegSchoolType16)
 {
+    constexpr int limit = 5000;
     if (!build.YearReady())
         return false;
     TRVE_Frame& frame = *build.Form.myRVE;
     const JsonValue* rows =
         frame.OpenSqlRows(QStringLiteral("Counts"), QStringLiteral(" select Count(*) as Counts ")
-                                                        + RegSchoolFromClause(build) + RegSchoolWhereClause(build));
+                                                        + RegSchoolFromClause(build)
+                                                        + RegSchoolWhereClause(build, baseCondition));
     if (!rows || !rows->isArray() || rows->empty())
         return true;
     if (frame.RowInt(rows, 0, QStringLiteral("Counts")) > limit && build.Unit.isEmpty() && build.Sport.isEmpty()) {
@@ -62,12 +66,12 @@ inline bool RegSchoolGuardSize(TRegListBuild& build, int limit = 5000)
     return true;
 }
 
-inline void RegSchoolWriteList(TRegListBuild& build)
+inline void RegSchoolWriteList(TRegListBuild& build, const QString& baseCondition = kRegSchoolType16)
 {
     if (!build.YearReady())
         return;
     const QString sql = QStringLiteral("select ") + build.Select + RegSchoolFromClause(build)
-                        + RegSchoolWhereClause(build) + build.Order;
+                        + RegSchoolWhereClause(build, baseCondition) + build.Order;
     build.Form.ShowStandardTable(sql, build.Fields, build.Headers, build.Spec, build.GroupFields, build.Title,
                                  build.SubTitle, QString(), 0, 1, 36);
 }
