@@ -1,6 +1,7 @@
 // The registration list frame.
 #include "RegListFrame.h"
 
+#include "DeploySettings.h"
 #include "Interface_Function.h"
 #include "Json.h"
 #include "RVEFrame.h"
@@ -298,6 +299,28 @@ QString TRegListBuild::RemarkColumn(TRegRemarkForm remark) const
 QString TRegListBuild::Quoted(const QString& value)
 {
     return TInterfaceFunc::QuotedSql(value);
+}
+
+QString TRegListBuild::JoinColumns(const QString& head, const QString& tail)
+{
+    QString left = head.trimmed();
+    while (left.endsWith(QLatin1Char(',')))
+        left = left.chopped(1).trimmed();
+    QString right = tail.trimmed();
+    while (right.startsWith(QLatin1Char(',')))
+        right = right.mid(1).trimmed();
+    if (left.isEmpty())
+        return right;
+    if (right.isEmpty())
+        return left;
+    return left + QLatin1Char(',') + right;
+}
+
+QString TRegListBuild::RegionalScoreLabel()
+{
+    const QString label =
+        DeploySettings::Value(QStringLiteral("Report"), QStringLiteral("RegionalScoreLabel")).trimmed();
+    return label.isEmpty() ? QStringLiteral("地区双计") : label;
 }
 
 bool TRegListBuild::ExtraContains(const QString& text) const

@@ -67,6 +67,12 @@ public:
     QString RemarkColumn(TRegRemarkForm remark) const;
     // A value placed into SQL as a literal, quotes doubled.
     static QString Quoted(const QString& value);
+    // Two halves of a select list, one comma between them whatever either
+    // holds at its edge.
+    static QString JoinColumns(const QString& head, const QString& tail);
+    // The regional double-scoring category is named after the place that
+    // runs it, so each deployment sets its label.
+    static QString RegionalScoreLabel();
     // The extra condition lower-cased contains text.
     bool ExtraContains(const QString& text) const;
 

@@ -1,7 +1,6 @@
 // The standard athlete list: its layouts, filters and grouped entries.
 #include "Report_Form_VCL.h"
 
-#include "DeploySettings.h"
 #include "Interface_Function.h"
 #include "RVEFrame.h"
 #include "RegListFrame.h"
@@ -198,17 +197,9 @@ const char* const kAthleteListValidUntil =
     "+substring(a.fyxqx,charindex('-',a.fyxqx)+5,2) "
     "else substring(a.fyxqx,1,4)+'.'+substring(a.fyxqx,5,2) end as qx";
 
-// The label of the regional double scoring; a place name and "双计".
-QString AthleteListRegionalLabel()
-{
-    const QString configured =
-        DeploySettings::Value(QStringLiteral("Report"), QStringLiteral("RegionalScoreLabel")).trimmed();
-    return configured.isEmpty() ? QStringLiteral("地区双计") : configured;
-}
-
 QString AthleteListScoreLabel(bool withUnit)
 {
-    const QString regional = TInterfaceFunc::QuotedSql(AthleteListRegionalLabel());
+    const QString regional = TInterfaceFunc::QuotedSql(TRegListBuild::RegionalScoreLabel());
     if (!withUnit)
         return QStringLiteral("case a.ScoreType when 0 then '正常计分' when 1 then '省队市办' when 2 then '项目示范基地' "
                               "when 3 then '交流双计' when 4 then %1 when 5 then '协议计分' when 7 then '联合培养计分' "

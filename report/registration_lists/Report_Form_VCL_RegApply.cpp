@@ -1,7 +1,6 @@
 // Application lists: sport transfers, unit exchanges, double scoring.
 #include "Report_Form_VCL.h"
 
-#include "DeploySettings.h"
 #include "RegListFrame.h"
 
 namespace {
@@ -30,29 +29,6 @@ const RegApplyVariant kRegApplyDoubleScoring{
     "姓名;单位;项目;性别;注册号;注册\r时间;参赛\r年龄;身份证号;双计分单位;截止时间;计分类别;计分比例\r(%);审核状态;",
     "56;64QKC;64QKC;32C;96C;32C;56C;140C;80C;48C;80C;32C;60C;32BC;32C;160", true};
 
-QString RegApplyJoin(const QString& head, const QString& tail)
-{
-    QString left = head.trimmed();
-    while (left.endsWith(QLatin1Char(',')))
-        left = left.chopped(1).trimmed();
-    QString right = tail.trimmed();
-    while (right.startsWith(QLatin1Char(',')))
-        right = right.mid(1).trimmed();
-    if (left.isEmpty())
-        return right;
-    if (right.isEmpty())
-        return left;
-    return left + QLatin1Char(',') + right;
-}
-
-// The regional double-scoring category is named after the place that runs
-// it, so each deployment sets its label.
-QString RegApplyRegionalLabel()
-{
-    const QString label = DeploySettings::Value(QStringLiteral("Report"), QStringLiteral("RegionalScoreLabel")).trimmed();
-    return label.isEmpty() ? QStringLiteral("地区双计") : label;
-}
-
 QString RegApplyChangeColumns(bool scoring)
 {
     QString columns = QStringLiteral(
@@ -74,7 +50,7 @@ QString RegApplyChangeColumns(bool scoring)
     columns += QStringLiteral("case a.ScoreType when 0 then '正常计分' when 1 then '省队市办' when 2 then '项目示范基地' "
                               "when 3 then '交流双计' when 4 then %1 when 5 then '协议计分' when 7 then '联合培养计分' "
                               "else '未知类别' end as ScoreType,a.fJFBL")
-                   .arg(TRegListBuild::Quoted(RegApplyRegionalLabel()));
+                   .arg(TRegListBuild::Quoted(TRegListBuild::RegionalScoreLabel()));
     return columns;
 }
 
@@ -100,7 +76,7 @@ void RegApplyBuild(TReportForm& form, const QString& orgId, const QString& yearT
     b.Headers = QString::fromUtf8(v.HeaderHead) + b.NonLocalTitle + QStringLiteral(";优秀队;就读学校");
     b.Spec = QString::fromUtf8(v.Widths);
     b.GroupFields.clear();
-    b.Select = RegApplyJoin(RegApplyJoin(TRegListBuild::CommonColumns(), b.ComputedColumns()),
+    b.Select = TRegListBuild::JoinColumns(TRegListBuild::JoinColumns(TRegListBuild::CommonColumns(), b.ComputedColumns()),
                             RegApplyChangeColumns(v.ScoringColumns));
     b.Order = QStringLiteral(" order by a.fDBDW,a.fCSXM,a.fXM");
     if (!b.YearReady())

@@ -14,23 +14,6 @@ struct RegReviewVariant {
 
 enum class RegReviewColumns { Returned, Result, Annual };
 
-// Two halves of a select list, one comma between them whatever either holds
-// at its edge.
-QString RegReviewJoin(const QString& head, const QString& tail)
-{
-    QString left = head.trimmed();
-    while (left.endsWith(QLatin1Char(',')))
-        left = left.chopped(1).trimmed();
-    QString right = tail.trimmed();
-    while (right.startsWith(QLatin1Char(',')))
-        right = right.mid(1).trimmed();
-    if (left.isEmpty())
-        return right;
-    if (right.isEmpty())
-        return left;
-    return left + QLatin1Char(',') + right;
-}
-
 void RegReviewSetColumns(TRegListBuild& b, RegReviewColumns set)
 {
     if (set == RegReviewColumns::Returned) {
@@ -80,7 +63,7 @@ void RegReviewBuild(TReportForm& form, const QString& orgId, const QString& year
     if (!b.GuardSize())
         return;
 
-    b.Select = RegReviewJoin(TRegListBuild::CommonColumns(),
+    b.Select = TRegListBuild::JoinColumns(TRegListBuild::CommonColumns(),
                              returned ? b.ComputedColumns(TRegRemarkForm::ReviewWithAgreement) : b.ComputedColumns());
     b.Order = QStringLiteral(" order by a.fDBDW,a.fCSXM,a.fXM");
     b.WriteList();

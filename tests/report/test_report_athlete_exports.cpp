@@ -177,10 +177,153 @@ TEST_F(AthleteExports, WorkCallbacksFailedExportAndARaisingBuilder)
     EXPECT_EQ(athleteExportWorkEnds, 4);
     window()->myRVE->SetOnTitleChanged(&OnFrameTitleChanged);
 }
-TEST_F(AthleteExports, ScratchDump)
+// Every defined code reaches its builder with its kind: each list names its
+// kind in its title. 190 to 193 take a sport so that the whole-organisation
+// operator is not refused.
+TEST_F(AthleteExports, EveryCodeReachesItsBuilderWithItsKind)
 {
-    for (int code = 100; code <= 193; ++code) {
-        call(false, code, Texts("", "", "", ""));
-        std::cout << code << " | " << title().toStdString() << " | " << paragraphs().mid(0, 2).join("/").toStdString().substr(0, 150) << "\n";
+    const struct {
+        int code;
+        const char* title;
+    } rows[] = {
+        {100, "青少年运动员首次注册待审核名单"},
+        {101, "青少年运动员年度确认待审核名单"},
+        {102, "青少年运动员首次注册申报汇总表"},
+        {103, "青少年运动员年度确认申报汇总表"},
+        {104, "青少年运动员首次注册资料不全名单"},
+        {105, "青少年运动员年度确认资料不全名单"},
+        {106, "青少年运动员首次注册审核退回名单"},
+        {107, "青少年运动员年度确认审核退回名单"},
+        {108, "青少年运动员首次注册审核通过名单"},
+        {109, "青少年运动员年度确认审核通过名单"},
+        {110, "青少年运动员首次注册审核结果清单"},
+        {111, "青少年运动员年度确认审核结果清单"},
+        {112, "青少年运动员申请转项名单"},
+        {113, "青少年运动员申请交流名单"},
+        {114, "青少年运动员申请双计分名单"},
+        {115, "首次注册青少年运动员省外户籍汇总名单"},
+        {116, "首次注册青少年运动员省外户籍有参赛年龄名单"},
+        {117, "首次注册青少年运动员省外户籍无参赛年龄名单"},
+        {118, "首次注册青少年运动员省外户籍有参赛年龄名单（含未申报）"},
+        {119, "首次注册青少年运动员参赛年龄导入名单"},
+        {120, "青少年运动员年度注册合格名单"},
+        {121, "青少年运动员省外户籍汇总名单"},
+        {122, "青少年运动员优秀队员汇总名单"},
+        {123, "青少年运动员已交流汇总名单"},
+        {124, "青少年运动员双计分汇总名单"},
+        {125, "青少年运动员身份证即将到期汇总名单"},
+        {126, "青少年运动员参赛年龄与出生年份不符汇总名单"},
+        {127, "青少年运动员全国注册(有效)汇总名单"},
+        {128, "青少年运动员省外户籍未全国注册名单"},
+        {129, "青少年运动员省外户籍已全国注册名单"},
+        {130, "青少年运动员首次注册申报及审核统计表"},
+        {131, "青少年运动员年度确认申报及审核统计表"},
+        {132, "青少年运动员年度注册申报及审核统计表"},
+        {133, "青少年运动员首次注册合格人数统计表"},
+        {134, "青少年运动员年度确认合格人数统计表"},
+        {135, "青少年运动员年度注册合格人数统计表"},
+        {136, "青少年运动员既有注册登记人数统计表"},
+        {137, "青少年运动员注册过期人数统计表"},
+        {138, "青少年运动员备案人数统计表"},
+        {139, "青少年运动员退役人数统计表"},
+        {140, "青少年运动员首次注册申报统计表（单位统计）"},
+        {141, "青少年运动员年度确申报统计表（单位统计）"},
+        {142, "青少年运动员年度注册申报统计表（单位统计）"},
+        {143, "青少年运动员首次注册合格统计表（单位统计）"},
+        {144, "青少年运动员年度确合格统计表（单位统计）"},
+        {145, "青少年运动员年度注册合格统计表（单位统计）"},
+        {149, "青少年运动员年度报名参赛人数统计表"},
+        {150, "青少年运动员首次注册申报统计表（项目统计）"},
+        {151, "青少年运动员年度确认申报统计表（项目统计）"},
+        {152, "青少年运动员年度注册申报统计表（项目统计）"},
+        {153, "青少年运动员首次注册合格统计表（项目统计）"},
+        {154, "青少年运动员年度确认合格统计表（项目统计）"},
+        {155, "青少年运动员年度注册合格统计表（项目统计）"},
+        {156, "青少年运动员申请转项名单"},
+        {157, "青少年运动员申请交流名单"},
+        {158, "青少年运动员申请双计分名单"},
+        {159, "青少年运动员申请双计分名单"},
+        {170, "学校组运动员年度注册合格统计表（参赛单位统计）"},
+        {171, "学校组运动员年度注册合格统计表（项目统计）"},
+        {172, "中小学及俱乐部运动员首次注册申报汇总表"},
+        {173, "中小学及俱乐部运动员年度确认申报汇总表"},
+        {174, "中小学及俱乐部运动员首次注册资料不全名单"},
+        {175, "中小学及俱乐部运动员年度确认资料不全名单"},
+        {176, "中小学及俱乐部运动员首次注册审核退回名单"},
+        {177, "中小学及俱乐部运动员年度确认审核退回名单"},
+        {178, "中小学及俱乐部运动员首次注册审核通过名单"},
+        {179, "中小学及俱乐部运动员年度确认审核通过名单"},
+        {180, "中小学及俱乐部运动员首次注册审核结果清单"},
+        {181, "中小学及俱乐部运动员年度确认审核结果清单"},
+        {182, "中小学及俱乐部运动员注册申报汇总表"},
+        {183, "中小学及俱乐部运动员注册资料不全名单"},
+        {184, "中小学及俱乐部运动员注册待审核名单"},
+        {185, "中小学及俱乐部运动员注册审核退回名单"},
+        {186, "中小学及俱乐部运动员注册审核通过名单"},
+        {187, "中小学及俱乐部运动员注册审核结果清单"},
+        {188, "中小学及俱乐部运动员注册省外户籍名单"},
+        {190, "二级单位运动员注册汇总表"},
+        {191, "二级单位运动员资料不全名单"},
+        {192, "二级单位可参赛运动员名单"},
+        {193, "二级单位省外户籍运动员名单"},
+    };
+    for (const bool exported : {false, true}) {
+        for (const auto& r : rows) {
+            SCOPED_TRACE(testing::Message() << (exported ? "PDF " : "shown ") << r.code);
+            call(exported, r.code, Texts("", "", r.code >= 190 ? "乒乓球" : ""));
+            EXPECT_TRUE(title().contains("年度示范市体育局" + QString::fromUtf8(r.title))) << title().toStdString();
+        }
     }
+}
+
+// 158 and 159 extend the host's condition directly by their fragment.
+TEST_F(AthleteExports, DoubleScoringCodesExtendTheExtraCondition)
+{
+    const struct {
+        int code;
+        const char* extra;
+        const char* sent;
+    } rows[] = {
+        {158, "", " and b.fCSXMNew not like '%项目示范%'"},
+        {159, "", " and b.fCSXMNew like '%项目示范%'"},
+        {158, " and a.fXB='男'", " and a.fXB='男' and b.fCSXMNew not like '%项目示范%'"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.code);
+        call(false, r.code, Texts("", "", "", QString::fromUtf8(r.extra)));
+        const auto sql = sqlSent();
+        const bool carried = std::any_of(sql.begin(), sql.end(), [&](const std::string& s) {
+            return QString::fromStdString(s).contains(QString::fromUtf8(r.sent));
+        });
+        EXPECT_TRUE(carried) << testing::PrintToString(sql);
+    }
+    // 114 passes the host's text alone.
+    call(false, 114);
+    for (const std::string& s : sqlSent())
+        EXPECT_FALSE(QString::fromStdString(s).contains("like '%项目示范%'")) << s;
+}
+
+// The special lists take no year; the second-level lists take it where the
+// others take their kind.
+TEST_F(AthleteExports, YearReachesOnlyTheBuildersThatTakeIt)
+{
+    for (const int code : {115, 116, 117, 118, 119, 121, 122, 123, 124, 125, 126, 127, 128, 129}) {
+        SCOPED_TRACE(code);
+        call(false, code, Texts("2023"));
+        EXPECT_TRUE(title().startsWith("2024年度")) << title().toStdString();
+    }
+    for (const int code : {190, 191, 192, 193}) {
+        SCOPED_TRACE(code);
+        call(false, code, Texts("2023", "", "乒乓球"));
+        EXPECT_TRUE(title().startsWith("2023年度")) << title().toStdString();
+    }
+}
+
+// Above 2000 the export entry writes the list as a workbook.
+TEST_F(AthleteExports, ExcelCodeExportsTheListAsAWorkbook)
+{
+    call(true, 2100);
+    EXPECT_TRUE(title().endsWith("青少年运动员首次注册待审核名单")) << title().toStdString();
+    EXPECT_TRUE(athleteExportPath.endsWith(".xlsx")) << athleteExportPath.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(athleteExportPath));
 }

@@ -1,33 +1,23 @@
 // The application lists on a report window against the stand-in: each
 // list's query word for word for every kind, its columns, the application
 // states and change columns, the scoring labels and the year rules.
-#include "ReportTestSupport.h"
-#include "ReportWindowSupport.h"
+#include "RegListTestSupport.h"
 
 #include "DeploySettings.h"
 #include "RegListFrame.h"
 
-#include <QTextDocument>
-
 // An organisation of its own: 2024 is its current year, 2023 a disabled one.
-class RegApplyLists : public ReportWindowTest {
+class RegApplyLists : public RegListTest {
 protected:
     using Builder = void (TReportForm::*)(const QString&, int, const QString&, const QString&, const QString&,
                                           const QString&);
 
     void SetUp() override
     {
-        ReportWindowTest::SetUp();
+        RegListTest::SetUp();
         runSql("insert into Info_Org (OrgID, OrgName, NonLocal_Title) values ('RGRA', '申请测试局', '');"
                "insert into Info_EnrollPara (EnrollYear, Enabled, OrgID) values ('2024', 1, 'RGRA'), "
                "('2023', 0, 'RGRA');");
-    }
-    static std::string sq(const std::string& v)
-    {
-        std::string out;
-        for (char ch : v)
-            out += ch == '\'' ? std::string("''") : std::string(1, ch);
-        return out;
     }
     void athlete(const std::string& id, const std::string& name, const std::string& unit,
                  const std::string& sport = "田径", int type = 11)
@@ -53,57 +43,7 @@ protected:
         window->RunReportBuilder([&] { (window.get()->*builder)(org, kind, year, unit, sport, extra); });
     }
 
-    QTextDocument* document() const { return window->myRVE->rve->document(); }
-    std::vector<QTextTable*> tables() const { return documentTables(document()); }
-    QStringList names() const
-    {
-        QStringList out;
-        for (QTextTable* t : tables())
-            for (int r = 1; r < t->rows(); ++r)
-                out << cellText(t, r, 1);
-        return out;
-    }
-    QString cellOf(const QString& name, const QString& field) const
-    {
-        const TTableDefinition& d = window->myRVE->TableDefinition;
-        int c = -1;
-        for (int i = 0; i < d.ColumnCount; ++i)
-            if (d.Columns[i].FieldName.compare(field, Qt::CaseInsensitive) == 0)
-                c = i + 1;
-        for (QTextTable* t : tables())
-            for (int r = 1; r < t->rows(); ++r)
-                if (cellText(t, r, 1) == name)
-                    return c < 0 ? QStringLiteral("<no column>") : cellText(t, r, c);
-        return QStringLiteral("<no row>");
-    }
-    std::string listSql()
-    {
-        for (const std::string& sql : sqlSent())
-            if (sql.rfind("select a.fGlid", 0) == 0)
-                return sql;
-        return {};
-    }
-    QStringList definedColumns() const
-    {
-        QStringList out;
-        const TTableDefinition& d = window->myRVE->TableDefinition;
-        for (int c = 0; c < d.ColumnCount; ++c) {
-            const ColumnDef& col = d.Columns[c];
-            QString entry = QString::number(col.Width);
-            if (col.Break)
-                entry += 'Q';
-            if (col.Merge)
-                entry += 'K';
-            if (col.CheckMark)
-                entry += 'B';
-            if (col.Align == 2)
-                entry += 'C';
-            else if (col.Align == 1)
-                entry += 'R';
-            out << col.FieldName + "|" + col.HeaderText + "|" + entry;
-        }
-        return out;
-    }
+    std::string listSql() { return firstSqlStartingWith("select a.fGlid"); }
     static QString expectedColumns(const QString& fields, const QString& headers, const QString& widths)
     {
         const QStringList f = fields.split(';'), h = headers.split(';'), s = widths.split(';');
@@ -113,11 +53,6 @@ protected:
         for (int i = 0; i < f.size(); ++i)
             out << f[i] + "|" + h.value(i) + "|" + s.value(i);
         return out.join('\n');
-    }
-    void expectStop(const QString& message, const std::string& where)
-    {
-        EXPECT_TRUE(tables().empty()) << where;
-        EXPECT_EQ(documentParagraphs(document()).mid(0, 2), QStringList({"无法生成报表", message})) << where;
     }
     QString frameSelect()
     {

@@ -2,8 +2,7 @@
 // registration-kind selector, the filter rules, every layout's columns and
 // order, the list's own computed columns, the grouping and sort modes, and
 // the year that completes the declaration table's name.
-#include "ReportTestSupport.h"
-#include "ReportWindowSupport.h"
+#include "RegListTestSupport.h"
 
 #include "DeploySettings.h"
 #include "RVEFrame.h"
@@ -13,11 +12,11 @@
 #include <set>
 
 // An organisation of its own (RGRL), so DEMO01's counts stay as they are.
-class AthleteList : public ReportWindowTest {
+class AthleteList : public RegListTest {
 protected:
     void SetUp() override
     {
-        ReportWindowTest::SetUp();
+        RegListTest::SetUp();
         runSql("insert into Info_Org (OrgID, OrgName) values ('RGRL', '列表测试局');");
         athlete("L01", "甲", "一队", "田径", 0, 2);
         athlete("L02", "乙", "一队", "游泳", 1, 4);
@@ -65,13 +64,7 @@ protected:
         server().clearRequests();
         window->BuildAthleteListPerUnit("RGRL", "", "", extra, "2024", "运动员名单", -1, layout, groups, defaultSort);
     }
-    QTextDocument* document() const { return window->myRVE->rve->document(); }
-    std::vector<QTextTable*> tables() const { return documentTables(document()); }
-    std::string listSql()
-    {
-        const auto sent = sqlSent();
-        return sent.empty() ? std::string() : sent.back();
-    }
+    std::string listSql() { return lastSql(); }
     std::string listTitles()
     {
         const auto sent = server().requests("APP_Open_Sql");

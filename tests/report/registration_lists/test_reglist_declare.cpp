@@ -2,8 +2,7 @@
 // window against the stand-in: their filters, columns and sections, the
 // summary's operator rules, the refusals in their order, the size guard and
 // values that must not change what the SQL does.
-#include "ReportTestSupport.h"
-#include "ReportWindowSupport.h"
+#include "RegListTestSupport.h"
 #include "registration_lists/RegListFrame.h"
 
 #include <QTextDocument>
@@ -16,11 +15,11 @@ const char* const kRegDeclareOrg = "RGRD";
 
 // An organisation of its own: the current year 2024, the older enabled year
 // 2023 and the configured but disabled 2022, two units and two sports.
-class RegDeclareLists : public ReportWindowTest {
+class RegDeclareLists : public RegListTest {
 protected:
     void SetUp() override
     {
-        ReportWindowTest::SetUp();
+        RegListTest::SetUp();
         runSql("insert into Info_Org (OrgID, OrgName, APP_Server_Address, APP_Server_Port, ParentOrgID, "
                "NonLocal_Title) values ('RGRD', '申报测试市', '127.0.0.1', '6819', 'DEMO01', '市外户籍'),"
                "('RGRD1', '空年度市', '127.0.0.1', '6819', 'DEMO01', '');"
@@ -96,26 +95,6 @@ protected:
         run([&] { window->BuildIncompleteList(org, kind, year, unit, sport, extra); });
     }
 
-    QTextDocument* document() const { return window->myRVE->rve->document(); }
-    std::vector<QTextTable*> tables() const { return documentTables(document()); }
-    // The names listed, table by table, in their order.
-    QStringList names() const
-    {
-        QStringList out;
-        for (QTextTable* t : tables())
-            for (int r = 1; r < t->rows(); ++r)
-                out << cellText(t, r, 1);
-        return out;
-    }
-    QStringList headers() const
-    {
-        QStringList out;
-        const auto t = tables();
-        if (!t.empty())
-            for (int c = 1; c < t[0]->columns(); ++c)
-                out << cellText(t[0], 0, c);
-        return out;
-    }
     // The lines outside the tables that are not empty: titles, group lines, papers.
     QStringList lines() const
     {
@@ -125,18 +104,14 @@ protected:
                 out << p;
         return out;
     }
-    std::string listSql() const
-    {
-        const auto sent = const_cast<RegDeclareLists*>(this)->sqlSent();
-        return sent.empty() ? std::string() : sent.back();
-    }
+    std::string listSql() { return lastSql(); }
     std::string listFields()
     {
         const auto r = server().requests("APP_Open_Sql");
         return r.empty() ? std::string() : r.back().value("titles");
     }
     // The list query after the organisation's athlete types: the filter and the order.
-    std::string filterTail() const
+    std::string filterTail()
     {
         const std::string sql = listSql();
         const std::string mark = " and a.AthleteType in (11,12,13) ";
@@ -166,11 +141,6 @@ protected:
         for (int k = 0; k < d.GroupFieldCount; ++k)
             out << d.GroupFields[k];
         return out.join(';');
-    }
-    void expectStop(const QString& message, const std::string& where)
-    {
-        EXPECT_TRUE(tables().empty()) << where;
-        EXPECT_EQ(lines().mid(0, 2), QStringList({"无法生成报表", message})) << where;
     }
 };
 

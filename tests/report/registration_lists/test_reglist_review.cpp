@@ -1,34 +1,24 @@
 // The returned, review-result and approved lists on a report window against
 // the stand-in: each list's query word for word, its columns, the rows each
 // state lets through, the year rules and the returned list's size guard.
-#include "ReportTestSupport.h"
-#include "ReportWindowSupport.h"
+#include "RegListTestSupport.h"
 
 #include "RegListFrame.h"
-
-#include <QTextDocument>
 
 #include <functional>
 
 // An organisation of its own: 2024 is its current year, 2023 a disabled one.
-class RegReviewLists : public ReportWindowTest {
+class RegReviewLists : public RegListTest {
 protected:
     using Builder = void (TReportForm::*)(const QString&, int, const QString&, const QString&, const QString&,
                                           const QString&);
 
     void SetUp() override
     {
-        ReportWindowTest::SetUp();
+        RegListTest::SetUp();
         runSql("insert into Info_Org (OrgID, OrgName, NonLocal_Title) values ('RGRR', '审核测试局', '市外户籍');"
                "insert into Info_EnrollPara (EnrollYear, Enabled, OrgID) values ('2024', 1, 'RGRR'), "
                "('2023', 0, 'RGRR');");
-    }
-    static std::string sq(const std::string& v)
-    {
-        std::string out;
-        for (char ch : v)
-            out += ch == '\'' ? std::string("''") : std::string(1, ch);
-        return out;
     }
     // An athlete of RGRR with every document; a test clears the flags it needs.
     void athlete(const std::string& id, const std::string& name, const std::string& unit, int type, int status,
@@ -60,66 +50,13 @@ protected:
         window->RunReportBuilder([&] { (window.get()->*builder)(org, kind, year, unit, sport, extra); });
     }
 
-    QTextDocument* document() const { return window->myRVE->rve->document(); }
-    std::vector<QTextTable*> tables() const { return documentTables(document()); }
-    // Column c of every data row of every table, in order.
-    QStringList column(int c) const
-    {
-        QStringList out;
-        for (QTextTable* t : tables())
-            for (int r = 1; r < t->rows(); ++r)
-                out << cellText(t, r, c);
-        return out;
-    }
-    // The cell of the named field in the row of the athlete name.
-    QString cellOf(const QString& name, const QString& field) const
-    {
-        const TTableDefinition& d = window->myRVE->TableDefinition;
-        int c = -1;
-        for (int i = 0; i < d.ColumnCount; ++i)
-            if (d.Columns[i].FieldName.compare(field, Qt::CaseInsensitive) == 0)
-                c = i + 1;  // after the row numbers
-        for (QTextTable* t : tables())
-            for (int r = 1; r < t->rows(); ++r)
-                if (cellText(t, r, 1) == name)
-                    return c < 0 ? QStringLiteral("<no column>") : cellText(t, r, c);
-        return QStringLiteral("<no row>");
-    }
-    std::string listSql()
-    {
-        for (const std::string& sql : sqlSent())
-            if (sql.rfind("select a.fGlid", 0) == 0)
-                return sql;
-        return {};
-    }
+    std::string listSql() { return firstSqlStartingWith("select a.fGlid"); }
     std::string countSql()
     {
         for (const std::string& sql : sqlSent())
             if (sql.rfind(" select Count(*) as Counts  from tbAthlete_Info", 0) == 0)
                 return sql;
         return {};
-    }
-    // The fields, headers and column entries that reached the table writer.
-    QStringList definedColumns() const
-    {
-        QStringList out;
-        const TTableDefinition& d = window->myRVE->TableDefinition;
-        for (int c = 0; c < d.ColumnCount; ++c) {
-            const ColumnDef& col = d.Columns[c];
-            QString entry = QString::number(col.Width);
-            if (col.Break)
-                entry += 'Q';
-            if (col.Merge)
-                entry += 'K';
-            if (col.CheckMark)
-                entry += 'B';
-            if (col.Align == 2)
-                entry += 'C';
-            else if (col.Align == 1)
-                entry += 'R';
-            out << col.FieldName + "|" + col.HeaderText + "|" + entry;
-        }
-        return out;
     }
     static QStringList expectedColumns(const QString& fields, const QString& headers, const QString& widths)
     {
@@ -128,11 +65,6 @@ protected:
         for (int i = 0; i < f.size(); ++i)
             out << f[i] + "|" + h.value(i) + "|" + s.value(i);
         return out;
-    }
-    void expectStop(const QString& message, const std::string& where)
-    {
-        EXPECT_TRUE(tables().empty()) << where;
-        EXPECT_EQ(documentParagraphs(document()).mid(0, 2), QStringList({"无法生成报表", message})) << where;
     }
     // The select list the frame composes for these lists.
     QString frameSelect(bool returned, bool permit = false)

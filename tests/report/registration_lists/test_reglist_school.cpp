@@ -2,8 +2,7 @@
 // window against the stand-in: each variant's query, columns and title, the
 // summary's unit rules by role, the refusals in their order, the size guard
 // and who each list holds.
-#include "ReportTestSupport.h"
-#include "ReportWindowSupport.h"
+#include "RegListTestSupport.h"
 
 #include "ReportColumnDefinition.h"
 
@@ -13,11 +12,11 @@
 
 // An organisation of its own: 2024 the newest enabled year, 2023 set up but
 // not enabled; operators of every role the summary tells apart.
-class RegSchool : public ReportWindowTest {
+class RegSchool : public RegListTest {
 protected:
     void SetUp() override
     {
-        ReportWindowTest::SetUp();
+        RegListTest::SetUp();
         runSql("insert into Info_Org (OrgID, OrgName, APP_Server_Address, APP_Server_Port, ParentOrgID) values "
                "('RGRC', '学校测试市体育局', '127.0.0.1', '6819', 'DEMO01');"
                "insert into Info_EnrollPara (EnrollYear, Enabled, OrgID) values ('2024', 1, 'RGRC'), "
@@ -79,13 +78,7 @@ protected:
         build(&TReportForm::BuildSchoolDeclaredSummary, kind, year, unit, sport, extra);
     }
 
-    QTextDocument* document() const { return window->myRVE->rve->document(); }
-    std::vector<QTextTable*> tables() const { return documentTables(document()); }
-    std::string listSql()
-    {
-        const auto sent = sqlSent();
-        return sent.empty() ? std::string() : sent.back();
-    }
+    std::string listSql() { return lastSql(); }
     // The list query from its FROM on: the select list is the frame's.
     std::string listTail()
     {
@@ -108,11 +101,6 @@ protected:
             for (int r = 1; r < t->rows(); ++r)
                 names << cellText(t, r, 1);
         return names;
-    }
-    void expectStop(const QString& message, const std::string& where)
-    {
-        EXPECT_TRUE(tables().empty()) << where;
-        EXPECT_EQ(documentParagraphs(document()).mid(0, 2), QStringList({"无法生成报表", message})) << where;
     }
     const TTableDefinition& definition() const { return window->myRVE->TableDefinition; }
     QString definedFields() const

@@ -1,6 +1,5 @@
 // The school and club review-result, approved, returned and non-local lists.
-#include "ReportTestSupport.h"
-#include "ReportWindowSupport.h"
+#include "RegListTestSupport.h"
 
 #include <QRegularExpression>
 
@@ -11,11 +10,11 @@ using SchoolReviewBuilder = void (TReportForm::*)(const QString&, int, const QSt
 // 2022 (configured, not enabled); two units, one with a quote; athletes of
 // type 16 in every state, phase and household the lists tell apart, and one
 // of type 11 that no list of this family shows.
-class RegSchoolReviewLists : public ReportWindowTest {
+class RegSchoolReviewLists : public RegListTest {
 protected:
     void SetUp() override
     {
-        ReportWindowTest::SetUp();
+        RegListTest::SetUp();
         runSql(R"sql(
 insert into Info_Org (OrgID, OrgName, OrgSystemName, APP_Server_Address, ParentOrgID) values
   ('RGRV', '复核体育局', '复核体育局平台', '127.0.0.1', '');
@@ -56,11 +55,7 @@ insert into tbAthlete_Declared_2024 (OrgID, fGLID, EnrollYear, ftype, OP_Flag, f
     {
         return documentTables(document()).empty() ? paragraphs().mid(0, 2) : QStringList{"a table"};
     }
-    std::string listSql()
-    {
-        const auto sql = sqlSent();
-        return sql.empty() ? std::string() : sql.back();
-    }
+    std::string listSql() { return lastSql(); }
     std::string countSql()
     {
         for (const std::string& s : sqlSent())
@@ -152,7 +147,7 @@ const char* const kAnnualReturnedSpec = "56;96QKC;64C;32C;32C;56C;32C;32C;32C;32
 
 // The select lists as the server receives them: without the remark, and
 // with the review remark that asks for household pages (no permit titles).
-const char* const kSelectNoRemark =
+const std::string kSelectNoRemark =
     "a.fGlid,a.fxm,a.fdbdw,a.fcsxm,c.fmz,a.fQG,a.fJZSJ,a.Approve_Back,a.fJZXM,a.fCXSJ,a.fKSH,"
     "' ' as SpaceField,case when isnull(rtrim(a.fxb),'')<>'' then a.fxb when isnull(rtrim(c.fxb),"
     "'')<>'' then c.fxb else 'X' end as fxb,a.fzch as zch,left(a.fzcsj,4) as zcsj,a.fcsly,a.fgl,a.fCXSJ,"
@@ -176,30 +171,8 @@ const char* const kSelectNoRemark =
     "a.fyxqx)>0 then left(a.fyxqx,7) when charindex('-',a.fyxqx)>0 then substring(a.fyxqx,charindex('-',"
     "a.fyxqx)+1,4)+'.'+substring(a.fyxqx,charindex('-',a.fyxqx)+5,2) else substring(a.fyxqx,1,"
     "4)+'.'+substring(a.fyxqx,5,2) end as qx";
-const char* const kSelectHouseholdRemark =
-    "a.fGlid,a.fxm,a.fdbdw,a.fcsxm,c.fmz,a.fQG,a.fJZSJ,a.Approve_Back,a.fJZXM,a.fCXSJ,a.fKSH,"
-    "' ' as SpaceField,case when isnull(rtrim(a.fxb),'')<>'' then a.fxb when isnull(rtrim(c.fxb),"
-    "'')<>'' then c.fxb else 'X' end as fxb,a.fzch as zch,left(a.fzcsj,4) as zcsj,a.fcsly,a.fgl,a.fCXSJ,"
-    "case when a.Have_Photo>0 then '√' else ' ' end as bz_xp,a.bz_zw,a.bz_kh,a.IDCardNo,a.fSFSWHJ,"
-    "a.fxtxmc,a.fSFJL,a.fYDBDW,a.fJLKSSJ+'~'+a.fJLJZSJ as fJLSJ,"
-    "case when a.Have_Photo>0 then '√' else ' ' end as photo,"
-    "case when a.Have_FingerPrint>0 then '√' else ' ' end as finger,"
-    "case when a.Have_Residence_1>0 then '√' else ' ' end as Residence1,"
-    "case when a.Have_Residence_2>0 then '√' else ' ' end as Residence2,"
-    "case when b.OP_Flag=1 and b.fDeclared=1 then '待审核' when b.OP_Flag=11 and b.fOK=0 then b.spjg when b.OP_Flag=11 and b.fOK<>0 then '审核通过' else '未知状态' end as clzt,"
-    "case when a.Status=4 and a.Have_BoneAge=0 then isnull(b.spjg,"
-    "'')+'(无参赛年龄)' when a.Status=4 and a.Have_IDCard=0 then isnull(b.spjg,"
-    "'')+'(无身份证)' when isnull(rtrim(b.spjg),'')='' then '未申报' else b.spjg end as spjg,"
-    "case when b.fType is null then (case a.fType when 0 then '首注' when 1 then '确认' when 3 then '过期' when 8 then '备案' when 9 then '退役' else '未知' end) else (case b.fType when 0 then '首注' when 1 then '确认' else '未知' end) end as zclb,"
-    "case when isnull(rtrim(a.IDCardNo),'')<>'' then substring(a.IDCardNo,7,4)+'-'+substring(a.IDCardNo,"
-    "11,2) else a.fcsly end as fcsny,case when a.Have_Agreement1>0 then '√' else ' ' end as Residence,"
-    "case when a.Have_SchollCard>0 then '√' else ' ' end as SchoolCard,"
-    "case a.fSFYXD when 1 then '★' when 2 then '☆' when 3 then '◎' else ' ' end as YXDBZ,"
-    "case when a.fyxqx is null then ' ' when charindex('.',a.fyxqx)>0 and charindex('-',"
-    "a.fyxqx)>0 then substring(a.fyxqx,charindex('-',a.fyxqx)+1,7) when charindex('.',"
-    "a.fyxqx)>0 then left(a.fyxqx,7) when charindex('-',a.fyxqx)>0 then substring(a.fyxqx,charindex('-',"
-    "a.fyxqx)+1,4)+'.'+substring(a.fyxqx,charindex('-',a.fyxqx)+5,2) else substring(a.fyxqx,1,"
-    "4)+'.'+substring(a.fyxqx,5,2) end as qx,"
+const std::string kSelectHouseholdRemark =
+    std::string(kSelectNoRemark) + ","
     "(case when (a.Approve_Back&1)>0 then '资料退回修改 ' else '' end+case when (a.Approve_Back&32)>0 then '身份证过期 ' else '' end+case when a.Have_Photo=0 then '缺相片 ' when (a.Approve_Back&2)>0 then '修改照片 ' else '' end+case when a.Have_FingerPrint=0 then '缺指纹 ' when (a.Approve_Back&4)>0 then '重录指纹 ' else '' end+case when a.Have_IDCard=0 then '缺身份证 ' when (a.Approve_Back&8)>0 then '重录身份证 ' else '' end+case when (a.Approve_Back&16)>0 then '补充户籍资料 ' else '' end+case when (a.ftype=0 or (a.ftype=1 and left(a.fzcsj,"
     "4)>'2013')) and a.Have_Residence_1=0 then '缺户口户主页 ' else '' end+case when (a.ftype=0 or (a.ftype=1 and left(a.fzcsj,"
     "4)>'2013')) and a.Have_Residence_2=0 then '缺户口本人页 ' else '' end+case when (a.ftype=0 or (a.ftype=1 and left(a.fzcsj,"
@@ -217,7 +190,7 @@ struct Variant {
     int kind;
     const char* title;
     const char* where;  // after the organisation condition
-    const char* select;
+    std::string select;
     const char* fields;
     const char* headers;
     const char* spec;

@@ -2,8 +2,7 @@
 // list query of each list, the role rules with the operator's own unit and
 // second-level unit, the refusals in their order, the size guard, the year
 // that only names the list, and the rows each list takes.
-#include "ReportTestSupport.h"
-#include "ReportWindowSupport.h"
+#include "RegListTestSupport.h"
 
 #include <QTextDocument>
 
@@ -14,11 +13,11 @@
 // An organisation of its own: 2024 and 2023 enabled, 2021 set up but
 // disabled; one county of its own with two second-level units, and the
 // staff of every role the lists tell apart.
-class RegSubUnitLists : public ReportWindowTest {
+class RegSubUnitLists : public RegListTest {
 protected:
     void SetUp() override
     {
-        ReportWindowTest::SetUp();
+        RegListTest::SetUp();
         runSql("insert into Info_Org (OrgID, OrgName, NonLocal_Title) values ('RGRU', '二级市体育局', '市外户籍'),"
                " ('RGRW', '无年度体育局', '');"
                "insert into Info_EnrollPara (EnrollYear, Enabled, OrgID) values ('2024', 1, 'RGRU'),"
@@ -92,32 +91,8 @@ protected:
         });
     }
 
-    QTextDocument* document() const { return window->myRVE->rve->document(); }
-    std::vector<QTextTable*> tables() const { return documentTables(document()); }
     QStringList paragraphs() const { return documentParagraphs(document()); }
-    // Column col (after the row number) of every data row of every table.
-    QStringList column(int col) const
-    {
-        QStringList out;
-        for (QTextTable* t : tables())
-            for (int r = 1; r < t->rows(); ++r)
-                out << cellText(t, r, col);
-        return out;
-    }
-    QStringList headers() const
-    {
-        QStringList out;
-        const auto t = tables();
-        if (!t.empty())
-            for (int c = 1; c < t[0]->columns(); ++c)
-                out << cellText(t[0], 0, c);
-        return out;
-    }
-    std::string listSql()
-    {
-        const auto sent = sqlSent();
-        return sent.empty() ? std::string() : sent.back();
-    }
+    std::string listSql() { return lastSql(); }
     // The conditions after the fixed part of the WHERE clause.
     std::string filterOf(const std::string& sql)
     {
