@@ -32,3 +32,8 @@ target_link_libraries(bench_report_personal PRIVATE tabulon_module devserver_lib
 # stand-in with the demo's data.
 quorvane_bench(bench_report_orderbook bench_report_orderbook.cpp)
 target_link_libraries(bench_report_orderbook PRIVATE tabulon_module devserver_lib Qt6::Pdf)
+# The standard athlete list and the incomplete list of 5,000 and 10,000
+# athletes, exported to PDF through the library's exports against the
+# stand-in with the demo's data.
+quorvane_bench(bench_report_athletelist bench_report_athletelist.cpp)
+target_link_libraries(bench_report_athletelist PRIVATE tabulon_module devserver_lib Qt6::Pdf)

@@ -157,3 +157,26 @@ inline std::map<QString, TSheetCell> sheetCells(const QString& path)
     }
     return cells;
 }
+
+// The cells of the first sheet by reference as a reader sees their text:
+// shared strings resolved, numbers as stored.
+inline std::map<QString, QString> sheetTexts(const QString& path)
+{
+    std::vector<QString> shared;
+    QXmlStreamReader strings(zipPart(path, "xl/sharedStrings.xml"));
+    while (!strings.atEnd()) {
+        strings.readNext();
+        if (strings.isStartElement() && strings.name() == QLatin1String("si"))
+            shared.emplace_back();
+        else if (strings.isStartElement() && strings.name() == QLatin1String("t") && !shared.empty())
+            shared.back() += strings.readElementText();
+    }
+    std::map<QString, QString> texts;
+    for (const auto& [ref, cell] : sheetCells(path)) {
+        const int index = cell.Value.toInt();
+        texts[ref] = cell.Type == QLatin1String("s") && index >= 0 && index < static_cast<int>(shared.size())
+                         ? shared[static_cast<std::size_t>(index)]
+                         : cell.Value;
+    }
+    return texts;
+}

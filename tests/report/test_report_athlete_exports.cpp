@@ -7,6 +7,7 @@
 #include "ReportWindowSupport.h"
 
 #include <QPdfDocument>
+#include <QRegularExpression>
 
 #include <stdexcept>
 
@@ -326,4 +327,79 @@ TEST_F(AthleteExports, ExcelCodeExportsTheListAsAWorkbook)
     EXPECT_TRUE(title().endsWith("青少年运动员首次注册待审核名单")) << title().toStdString();
     EXPECT_TRUE(athleteExportPath.endsWith(".xlsx")) << athleteExportPath.toStdString();
     EXPECT_TRUE(QFileInfo::exists(athleteExportPath));
+}
+
+// An organisation of its own: a unit of 80 athletes and one of 2, every
+// athlete without a photo.
+constexpr const char* kPagedListSeed =
+    "insert into Info_Org (OrgID, OrgName, NonLocal_Title) values ('ALPX', '分页测试局', '');"
+    "insert into Info_EnrollPara (EnrollYear, Enabled, OrgID) values ('2024', 1, 'ALPX');"
+    "with recursive n(i) as (select 1 union all select i + 1 from n where i < 82) "
+    "insert into tbAthlete_Info (OrgID, fGlid, fXM, fXB, fDBDW, fCSXM, IDCardNo, AthleteType, Status, fType, "
+    "Have_Photo, fzcsj) select 'ALPX', printf('PX%03d', i), case when i <= 80 then printf('长队员%02d', i) "
+    "else printf('短队员%d', i) end, '男', case when i <= 80 then '长名单体校' else '短名单体校' end, '田径', "
+    "printf('11010120100315%04d', i), 11, 2, 0, 0, '2024-03-01' from n;";
+
+// One unit per page, units by name: the title and the short unit alone on
+// the first page, the long unit from the second page on with its heading
+// row again on every page.
+TEST_F(AthleteExports, PagedListAsPdfOneUnitPerPage)
+{
+    runSql(kPagedListSeed);
+    ReportSetUserID(AnsiText("ALPX"), AnsiText("U1"), AnsiText("S1"), AnsiText("F1"));
+    Standard_AthleteList_PageBreak(AnsiText("ALPX"), "", "", "", "2024", AnsiText("分页名单"), 0, 0,
+                                   AnsiText("fdbdw"));
+    ASSERT_TRUE(athleteExportPath.endsWith(".pdf")) << athleteExportPath.toStdString();
+    QPdfDocument pdf;
+    ASSERT_EQ(pdf.load(athleteExportPath), QPdfDocument::Error::None);
+    ASSERT_GE(pdf.pageCount(), 3);
+    const auto lines = [&](int page) {
+        return pdf.getAllText(page).text().split(QRegularExpression("[\\r\\n\\x{2029}]+"));
+    };
+    const QString first = pdf.getAllText(0).text();
+    EXPECT_EQ(lines(0).mid(2, 2), QStringList({"分页名单", "短名单体校"})) << first.toStdString();
+    EXPECT_TRUE(first.contains("短队员82")) << first.toStdString();
+    EXPECT_FALSE(first.contains("长队员")) << first.toStdString();
+    EXPECT_EQ(lines(1).mid(2, 2), QStringList({"分页名单", "长名单体校"}));
+    for (int p = 0; p < pdf.pageCount(); ++p) {
+        const QString text = pdf.getAllText(p).text();
+        EXPECT_TRUE(text.contains("身份证号")) << "page " << p + 1;
+        if (p > 0) {
+            EXPECT_TRUE(text.contains("长队员") && !text.contains("短队员")) << "page " << p + 1;
+        }
+    }
+    EXPECT_TRUE(pdf.getAllText(pdf.pageCount() - 1).text().contains("长队员80"));
+}
+
+// As a workbook every row holds one text per column; identity numbers stay
+// whole text.
+TEST_F(AthleteExports, ListAsWorkbookKeepsIdentityNumbersWhole)
+{
+    runSql(kPagedListSeed);
+    ReportSetUserID(AnsiText("ALPX"), AnsiText("U1"), AnsiText("S1"), AnsiText("F1"));
+    Standard_PDF_Athlete_Total(2104, AnsiText("ALPX"), "2024", AnsiText("短名单体校"), "", "");
+    ASSERT_TRUE(athleteExportPath.endsWith(".xlsx")) << athleteExportPath.toStdString();
+    const auto cells = sheetCells(athleteExportPath);
+    const auto texts = sheetTexts(athleteExportPath);
+    // Row 2 holds the heading, rows 3 and 4 the two athletes.
+    const auto rowOf = [&](int row) {
+        QStringList out;
+        for (const auto& [ref, text] : texts)
+            if (ref.mid(1).toInt() == row && ref.size() == 2)
+                out << text;
+        return out;
+    };
+    const QStringList heading = rowOf(2);
+    ASSERT_FALSE(heading.isEmpty());
+    const int idColumn = static_cast<int>(heading.indexOf("身份证号"));
+    ASSERT_GE(idColumn, 0) << heading.join('|').toStdString();
+    for (const int row : {3, 4}) {
+        SCOPED_TRACE(row);
+        EXPECT_EQ(rowOf(row).size(), heading.size());
+        const QString ref = QChar('A' + idColumn) + QString::number(row);
+        EXPECT_EQ(cells.at(ref).Type, "s");
+        EXPECT_EQ(texts.at(ref), row == 3 ? "110101201003150081" : "110101201003150082");
+    }
+    EXPECT_EQ(rowOf(3).mid(0, 4), QStringList({"1", "短队员81", "短名单体校", "田径"}));
+    EXPECT_EQ(rowOf(5), QStringList());
 }
