@@ -71,6 +71,16 @@ bool athleteFlagAnswer(const std::string& database, const RecordedRequest& req, 
 // The athlete area's titles of Interface_School_Athlete_Function (the
 // medical records); false for a title it does not answer.
 bool schoolAthleteAnswer(const std::string& database, const RecordedRequest& req, Reply& out);
+// The athlete page's related-record tabs, by topic: the writes of
+// Interface_School_Athlete_Function and the lists of Interface_School_Function;
+// each false for a title it does not answer.
+bool athleteResultsAnswer(const std::string& database, const RecordedRequest& req, Reply& out);
+bool athleteBatchAnswer(const std::string& database, const RecordedRequest& req, Reply& out);
+bool athleteSubjectsAnswer(const std::string& database, const RecordedRequest& req, Reply& out);
+bool athleteLevelsAnswer(const std::string& database, const RecordedRequest& req, Reply& out);
+bool athleteMedicalAnswer(const std::string& database, const RecordedRequest& req, Reply& out);
+// The first of the topics above that answers the title.
+bool athleteRecordTabsAnswer(const std::string& database, const RecordedRequest& req, Reply& out);
 // School business requests
 // The sports school's business requests of Interface_School_Function (new,
 // vacation, display, reviews) and the return to training of

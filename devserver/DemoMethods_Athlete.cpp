@@ -359,6 +359,9 @@ Reply schoolAnswer(const std::string& db, const RecordedRequest& req)
         add({{"gamename", "省青少年田径锦标赛"}, {"gameclass", "省级比赛"}, {"address", "省体育中心"}});
         add({{"gamename", "全国青少年游泳冠军赛"}, {"gameclass", "全国青年赛(含青运会)"}, {"address", "国家游泳中心"}});
     } else if (title != "courselist" && title != "trainingplan") {
+        Reply listed;
+        if (athleteRecordTabsAnswer(db, req, listed))
+            return listed;
         // School business requests
         Reply request;
         if (schoolRequestAnswer(db, req, request))
@@ -427,9 +430,20 @@ Reply medicalList(const std::string& db, const RecordedRequest& req)
 
 }  // namespace
 
+bool athleteRecordTabsAnswer(const std::string& database, const RecordedRequest& req, Reply& out)
+{
+    for (auto* topic : {&athleteResultsAnswer, &athleteBatchAnswer, &athleteSubjectsAnswer, &athleteLevelsAnswer,
+                        &athleteMedicalAnswer})
+        if (topic(database, req, out))
+            return true;
+    return false;
+}
+
 bool schoolAthleteAnswer(const std::string& database, const RecordedRequest& req, Reply& out)
 {
     if (campusCardAnswer(database, req, out))
+        return true;
+    if (athleteRecordTabsAnswer(database, req, out))
         return true;
     if (req.value("functitle") != "medicallist")
         return false;

@@ -37,5 +37,13 @@ target_sources(client_lib PRIVATE
   pages/athlete/UForm_Athlete_Team.cpp
   pages/athlete/UForm_Athlete_Guns.cpp
   pages/athlete/UForm_Athlete_Results.cpp
+  pages/athlete/UForm_Athlete_ResultEntry.cpp
+  pages/athlete/UForm_Athlete_Batch.cpp
+  pages/athlete/UForm_Athlete_ResultImport.cpp
+  pages/athlete/UForm_Athlete_Subjects.cpp
+  pages/athlete/UForm_Athlete_Levels.cpp
+  pages/athlete/UForm_Athlete_Medical.cpp
+  pages/athlete/UForm_Athlete_RowMenu.cpp
+  pages/athlete/AthleteRecordRows.h
   pages/athlete/UForm_Athlete_Cursor.h
 )

@@ -38,6 +38,22 @@ QStringList SplitPastedRow(const QString& row, bool removeReturns, const QSet<in
     return cells;
 }
 
+QStringList SplitBatchLine(const QString& line, int expectedCells)
+{
+    if (expectedCells > 0 && line.contains(QLatin1Char('\t'))) {
+        QStringList cells = line.split(QLatin1Char('\t'));
+        if (cells.size() >= expectedCells) {
+            if (cells.last().endsWith(QLatin1Char('\r')))
+                cells.last().chop(1);
+            return cells;
+        }
+    }
+    QString typed = line;
+    typed.remove(QLatin1Char('\r'));
+    typed.replace(QLatin1Char('\t'), QLatin1Char(' '));
+    return typed.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
+
 void TPastedRowImport::SetColumn(const QString& title, bool ticked)
 {
     if (ticked)

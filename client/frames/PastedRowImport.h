@@ -41,6 +41,15 @@ TPastedImportPanel AddPastedImportPanel(QWidget* parent, QVBoxLayout* column, st
 // "！" or "~" is empty; "/" and "\" become "-" only in the date columns.
 QStringList SplitPastedRow(const QString& row, bool removeReturns, const QSet<int>& dateColumns = {});
 
+// One line of the athlete page's batch memos as cells. A line that, split
+// at tabs alone, gives at least expectedCells cells is a pasted spreadsheet
+// row: its cells are the tab-separated ones (blanks stay inside, an empty
+// cell keeps its place, a line break at the end is no cell text). Any other
+// line, typed or the athlete-list shortcut (name|id, a tab, then cells typed
+// with blanks), has its tabs read as blanks and splits at runs of blanks; a
+// full-width blank stays inside its cell. Marks and dates are the member's.
+QStringList SplitBatchLine(const QString& line, int expectedCells);
+
 class TPastedRowImport {
 public:
     // Titles in the order the boxes were ticked; a title's index is its column.

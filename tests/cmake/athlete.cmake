@@ -15,6 +15,12 @@ quorvane_client_test(test_athlete
   client/athlete/test_athlete_demo_media.cpp
   platform/test_idcard_reader.cpp
   client/athlete/test_athlete_results.cpp
+  client/athlete/test_athlete_result_entry.cpp
+  client/athlete/test_athlete_batch.cpp
+  client/athlete/test_athlete_result_import.cpp
+  client/athlete/test_athlete_subjects.cpp
+  client/athlete/test_athlete_levels.cpp
+  client/athlete/test_athlete_medical.cpp
   client/athlete/test_athlete_record.cpp
   client/athlete/test_athlete_save.cpp
   client/athlete/test_athlete_review.cpp

@@ -477,6 +477,7 @@ void TFrmAthlete::createControls()
         static_cast<QVBoxLayout*>(host->layout())->insertWidget(0, *ptr);
     }
     createMenus();
+    createRecordTabControls();
     ListAthletes->viewport()->setMouseTracking(true);
     ListAthletes->viewport()->installEventFilter(this);
     connect(ListAthletes, &QListWidget::itemClicked, this,

@@ -14,6 +14,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 class QCheckBox;
@@ -22,6 +23,7 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QAction;
+class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
 class QRadioButton;
@@ -625,6 +627,75 @@ public:
            *lbEnrollRequestType = nullptr;
     QLineEdit *edtOld = nullptr, *edtNew = nullptr, *edtYear = nullptr;
     QPushButton* btnRequestUndo = nullptr;
+
+    // ==== the related-record tabs ============================================
+    // Each topic creates its own controls (called at the end of createControls).
+    void createRecordTabControls();
+
+    // ---- the row menu every record list shares (UForm_Athlete_RowMenu.cpp) ----
+    // A list sets its delete kind when it gets the focus, its row button is
+    // pressed or it is double-clicked; the menu opens at the page's last
+    // pointer position over that list.
+    void SetDeleteKind(int kind);
+    void PopupDeleteMenu(TItemListView* list);
+    // The list reports its pointer position to ListResultMouseMove.
+    void TrackListPointer(TItemListView* list);
+    int DeleteKind() const;  // the data of mDeleteListItem (the Parts' Tag)
+    QMenu* pmDeleteList = nullptr;
+    QAction* mDeleteListItem = nullptr;
+    // The team-side entry panels' edit tracking (one set for the page).
+    bool EditEntered = false;
+    bool EditChanged = false;
+    bool AddingRecord = false;
+
+    // ---- batch text entry, shared by the result and subject tabs (UForm_Athlete_Batch.cpp)
+    enum class BatchVerdict { Send, Skip, Refuse };
+    struct TBatchOutcome {
+        int sent = 0;
+        bool stopped = false;       // the user stopped after a failed line
+        QList<int> refusedLines;    // memo line indexes (title row = 0) the member refused
+    };
+    struct TBatchMember {
+        QPlainTextEdit* Memo = nullptr;
+        int MinimumLines = 1;                 // fewer lines: nothing happens
+        std::function<bool()> CheckContext;   // shows its message, false ends the run
+        bool TitleRequired = false;           // line 0 must be a title line
+        bool NameWordIsTitle = true;          // "姓名" marks a title line besides "【"
+        std::function<void(const QString& titleLine)> ReadTitle;  // line 0 when it is a title line
+        bool RefreshEveryLine = false;        // the function pass again before every line
+        int ExpectedCells = 0;                // a tab row with this many cells is a pasted row
+        // The request for one line, every key in the member's order; Skip
+        // passes silently, Refuse names the line at the end.
+        std::function<BatchVerdict(const QStringList& cells, int lineIndex, JsonValue& request)> BuildRequest;
+        std::function<void(int lineIndex)> BeforeSend;
+        bool ProcessEventsAfterLine = false;
+        QString FailureText;                  // after the line's text (and its number)
+        bool LineNumberInFailure = false;
+        std::function<void()> Reload;
+        // After the reload; without it, refused lines are named in one message.
+        std::function<void(const TBatchOutcome&)> Finish;
+    };
+    TBatchOutcome RunBatchEntry(const TBatchMember& member);
+    // The session keys every batch request carries, in this order.
+    void AddBatchSessionKeys(JsonValue& request, std::initializer_list<const char*> keys) const;
+    void ListAthletesDblClick(QObject* Sender = nullptr);
+    void createBatchControls();
+
+    // ---- competition results and the single-result entry
+    //      (UForm_Athlete_Results.cpp, UForm_Athlete_ResultEntry.cpp) -------------
+    void createGameResultControls();
+
+    // ---- the column-chosen import (UForm_Athlete_ResultImport.cpp) ---------------
+    void createResultImportControls();
+
+    // ---- culture-test, course, test and outline results (UForm_Athlete_Subjects.cpp)
+    void createSubjectControls();
+
+    // ---- sports grades, training history and family (UForm_Athlete_Levels.cpp) ----
+    void createLevelControls();
+
+    // ---- medical records (UForm_Athlete_Medical.cpp) -----------------------------
+    void createMedicalControls();
 
 private:
     void createImportTab();

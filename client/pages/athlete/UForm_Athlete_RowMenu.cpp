@@ -1,0 +1,44 @@
+// The row menu the related-record lists share, and the set-up of the record
+// tabs' own controls by topic.
+#include "UForm_Athlete.h"
+
+#include "FormHelpers.h"
+#include "ItemListView.h"
+
+#include <QAction>
+#include <QMenu>
+
+void TFrmAthlete::createRecordTabControls()
+{
+    pmDeleteList = new QMenu(this);
+    pmDeleteList->setObjectName(QStringLiteral("pmDeleteList"));
+    mDeleteListItem = pmDeleteList->addAction(QStringLiteral("删除记录或关联或解除关联"));
+    mDeleteListItem->setObjectName(QStringLiteral("mDeleteListItem"));
+    mDeleteListItem->setData(0);
+    createGameResultControls();
+    createBatchControls();
+    createResultImportControls();
+    createSubjectControls();
+    createLevelControls();
+    createMedicalControls();
+}
+
+void TFrmAthlete::SetDeleteKind(int kind)
+{
+    mDeleteListItem->setData(kind);
+}
+
+int TFrmAthlete::DeleteKind() const
+{
+    return mDeleteListItem ? mDeleteListItem->data().toInt() : 0;
+}
+
+void TFrmAthlete::PopupDeleteMenu(TItemListView* list)
+{
+    pmDeleteList->popup(list->viewport()->mapToGlobal(ListResultMouse));
+}
+
+void TFrmAthlete::TrackListPointer(TItemListView* list)
+{
+    new PointerRelay(list->viewport(), [this, list](const QPoint& at) { ListResultMouseMove(list, at); });
+}

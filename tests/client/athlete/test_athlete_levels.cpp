@@ -1,0 +1,2 @@
+// The athlete page's levels tab(s) against the stand-in.
+#include "AthleteTestSupport.h"

@@ -1,0 +1,2 @@
+// The athlete page's medical tab(s) against the stand-in.
+#include "AthleteTestSupport.h"
