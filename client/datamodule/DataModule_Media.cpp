@@ -17,6 +17,23 @@
 namespace {
 
 const char* const kMedicalColumns[] = {"Described", "Checked", "Special", "Physiological", "Diagnose", "Adviced"};
+// The sections as the medical tab captions them, page order.
+const char* const kMedicalSectionNames[] = {"主诉", "检查", "特殊检查", "生化检查", "诊断及处理意见", "对训练的建议"};
+
+// The first character of the text that code page 936 cannot hold, "" when none.
+QString firstCharacterOutsideGbk(const QString& text)
+{
+    for (qsizetype i = 0; i < text.size();) {
+        const qsizetype n = text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate() ? 2 : 1;
+        const QString character = text.mid(i, n);
+        QStringEncoder one("GBK");
+        const QByteArray encoded = one(character);
+        if (one.hasError())
+            return character;
+        i += n;
+    }
+    return QString();
+}
 
 void emptyStream(QBuffer* stream)
 {
@@ -192,6 +209,13 @@ int TDM::SaveMedicalRecord(const QString& athleteId, const QString& recordDate, 
         text += line + QStringLiteral("\r\n");
     QStringEncoder encoder("GBK");
     const QByteArray bytes = encoder(text);
+    // The encoder would store "?" in place of such a character: nothing is sent (-2), the user changes it first.
+    if (encoder.hasError()) {
+        DialogService::ShowMessage(QStringLiteral("【") + QString::fromUtf8(kMedicalSectionNames[page - 1])
+                                   + QStringLiteral("】中含有不能保存的字符“") + firstCharacterOutsideGbk(text)
+                                   + QStringLiteral("”，请修改后再提交保存！"));
+        return -2;
+    }
     const QString data = QString::fromLatin1(bytes.toBase64());
 
     RefreshFunctionPass();

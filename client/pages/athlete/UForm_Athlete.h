@@ -696,6 +696,48 @@ public:
 
     // ---- medical records (UForm_Athlete_Medical.cpp) -----------------------------
     void createMedicalControls();
+    void btnAddMedicalClick(QObject* Sender = nullptr);
+    void ListMedicalItemClick(QObject* Sender, QListWidgetItem* Item);
+    void ListMedicalButtonClick(QObject* Sender, QListWidgetItem* Item);
+    // One family per section (page 1 to 6): the save button, a change of the
+    // memo, leaving the memo.
+    void btnSaveDescribedClick(QObject* Sender = nullptr);
+    void btnSaveCheckedClick(QObject* Sender = nullptr);
+    void btnSaveSpecialClick(QObject* Sender = nullptr);
+    void btnSavePhysiologicalClick(QObject* Sender = nullptr);
+    void btnSaveDiagnoseClick(QObject* Sender = nullptr);
+    void btnSaveAdvicedClick(QObject* Sender = nullptr);
+    void edtDescribedChangeTracking(QObject* Sender = nullptr);
+    void edtCheckedChangeTracking(QObject* Sender = nullptr);
+    void edtSpecialChangeTracking(QObject* Sender = nullptr);
+    void edtPhysiologicalChangeTracking(QObject* Sender = nullptr);
+    void edtDiagnoseChangeTracking(QObject* Sender = nullptr);
+    void edtAdvicedChangeTracking(QObject* Sender = nullptr);
+    void edtDescribedExit(QObject* Sender = nullptr);
+    void edtCheckedExit(QObject* Sender = nullptr);
+    void edtSpecialExit(QObject* Sender = nullptr);
+    void edtPhysiologicalExit(QObject* Sender = nullptr);
+    void edtDiagnoseExit(QObject* Sender = nullptr);
+    void edtAdvicedExit(QObject* Sender = nullptr);
+    void saveMedicalSection(int page);
+    void medicalSectionChanged(int page);
+    void medicalSectionLeft(int page);
+    // Changes on a view-only page are refused with the text, except for role 30 with power 1.
+    bool medicalChangeAllowed(const QString& refusal) const;
+    TItemListView* ListMedical = nullptr;
+    QWidget *plMedical = nullptr, *plMedicalSections = nullptr;
+    QLabel* lbMedicalDate = nullptr;  // "选择医疗日期"
+    QList<QLabel*> MedicalLabels;     // the sections' captions, page order like MedicalTexts
+    QPushButton *btnSaveDescribed = nullptr, *btnSaveChecked = nullptr, *btnSaveSpecial = nullptr,
+                *btnSavePhysiological = nullptr, *btnSaveDiagnose = nullptr, *btnSaveAdviced = nullptr;
+    QList<QPushButton*> MedicalSaveButtons;  // page order
+    // The chosen record (the medical print reads it too); cleared by every load.
+    bool MedicalRecordShown = false;
+    QString MedicalAthleteId;
+    QString MedicalRecordDate;
+    // The context of the tab's connections and focus handlers: it ends with the
+    // page's members, so a memo's focus leaving as the page goes saves nothing.
+    QObject MedicalContext;
 
 private:
     void createImportTab();
