@@ -693,6 +693,55 @@ public:
 
     // ---- sports grades, training history and family (UForm_Athlete_Levels.cpp) ----
     void createLevelControls();
+    // 9 evaluation ("运动等级评定记录"), 0 declaration: the approvestatus a
+    // grade is saved with; kept across athletes.
+    int LevelEntryKind = 0;
+    void mInfo_AthleteLevelClick(QObject* Sender = nullptr);
+    void mInfo_AthleteResumeClick(QObject* Sender = nullptr);
+    void mInfo_AthleteFamilyClick(QObject* Sender = nullptr);
+    void btnAdd_LevelClick(QObject* Sender = nullptr);
+    void btnAdd_ResumeClick(QObject* Sender = nullptr);
+    void btnAdd_FamilyClick(QObject* Sender = nullptr);
+    void cmbLevelsChange(QObject* Sender = nullptr);
+    void edtLevel_EventExit(QObject* Sender = nullptr);
+    void edtResume_EventExit(QObject* Sender = nullptr);
+    void edtFamily_NameExit(QObject* Sender = nullptr);
+    void cmbFamilyTypeChange(QObject* Sender = nullptr);
+    void btnSave_LevelClick(QObject* Sender = nullptr);
+    void btnSave_ResumeClick(QObject* Sender = nullptr);
+    void btnSave_FamilyClick(QObject* Sender = nullptr);
+    void ListLevelEnter(QObject* Sender = nullptr);
+    void ListResumeEnter(QObject* Sender = nullptr);
+    void ListFamilyEnter(QObject* Sender = nullptr);
+    void ListLevelButtonClick(QObject* Sender, QListWidgetItem* Item);
+    void ListResumeButtonClick(QObject* Sender, QListWidgetItem* Item);
+    void ListFamilyButtonClick(QObject* Sender, QListWidgetItem* Item);
+    void ListLevelDblClick(QObject* Sender = nullptr);
+    void ListFamilyDblClick(QObject* Sender = nullptr);
+    QWidget *plLevelEntry = nullptr, *plResumeEntry = nullptr, *plFamilyEntry = nullptr, *plLevelList = nullptr,
+            *plResumeList = nullptr, *plFamilyList = nullptr;
+    QPushButton *btnAdd_Level = nullptr, *btnSave_Level = nullptr, *btnAdd_Resume = nullptr,
+                *btnSave_Resume = nullptr, *btnAdd_Family = nullptr, *btnSave_Family = nullptr,
+                *btnBackEntry = nullptr, *btnToEntry7 = nullptr;
+    QLineEdit *edtLevel_Event = nullptr, *edtLevel_Game = nullptr, *edtLevel_Result = nullptr,
+              *edtLevel_Org = nullptr, *edtLevel_Remark = nullptr;
+    TOptionalDateEdit* edtLevel_Date = nullptr;
+    TComboEdit* edtLevel_Rank = nullptr;
+    TOptionalDateEdit *edtResume_Startdate = nullptr, *edtResume_Enddate = nullptr;
+    QLineEdit *edtResume_Event = nullptr, *edtResume_Unit = nullptr, *edtResume_Place = nullptr,
+              *edtResume_Coach = nullptr, *edtResume_Result = nullptr, *edtResume_Remark = nullptr;
+    QComboBox* cmbFamilyType = nullptr;
+    QLineEdit *edtAppellation = nullptr, *edtFamily_Name = nullptr, *edtFamily_Birthday = nullptr,
+              *edtFamily_Unit = nullptr, *edtFamily_Tele = nullptr, *edtFamily_Duty = nullptr,
+              *edtFamily_Height = nullptr, *edtFamily_Weight = nullptr, *edtFamily_Healthy = nullptr;
+    // After a load: the entry locked until "添加资料", no save, no add in query mode.
+    void lockRecordEntry(QWidget* entry, QPushButton* save, QPushButton* add);
+    // The session and athlete keys, the fields, then the pass and the title;
+    // a reply reloads the list, none shows the error and keeps the entry.
+    void saveRecordEntry(const char* title, std::initializer_list<std::pair<const char*, QString>> fields,
+                         QPushButton* save, void (TFrmAthlete::*reload)(const QString&));
+    // The delete kind of a list's row button or double click; the menu in edit mode 3 only.
+    void offerRecordDelete(const char* listName, int kind);
 
     // ---- medical records (UForm_Athlete_Medical.cpp) -----------------------------
     void createMedicalControls();
