@@ -1,14 +1,23 @@
 // The athlete list with many athletes: QueryAthletes over 5,000 and 20,000
 // listed athletes from the stand-in. The list is filled in one batch, so the
 // client's time grows with the rows and no faster; the peak memory of the run
-// is printed beside it.
+// is printed beside it. The competition results' fixed-column batch entry of
+// 500 and 1,000 pasted lines against the stand-in: lines per second, and the
+// time of the longer batch against the shorter one.
 #include "BenchRig.h"
 #include "DialogService.h"
 #include "ItemListView.h"
 #include "UForm_Athlete.h"
 
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
 #include <sys/resource.h>
 
+#include <chrono>
+#include <map>
 #include <string>
 
 namespace {
@@ -65,9 +74,54 @@ void ListAthletes(benchmark::State& state)
     state.SetLabel(std::to_string(rig.page->ListAthletes->count()) + " items");
 }
 
+// The least wall time of a batch run by its number of lines, in milliseconds.
+std::map<long long, double>& batchMilliseconds()
+{
+    static std::map<long long, double> figures;
+    return figures;
+}
+
+void FixedColumnBatch(benchmark::State& state)
+{
+    const int lines = static_cast<int>(state.range(0));
+    AthleteRig rig(0);
+    rig.server->answer(Role::Org, "Interface_School_Athlete_Function", Reply::rows(JsonValue::array(), 8), "gamenew");
+    JsonValue pass = JsonValue::array();
+    JsonValue row = JsonValue::object();
+    row.add("FunctionPass", "FP");
+    pass.append(std::move(row));
+    rig.server->answerSql(Role::Org, "select FunctionPass from Info_Staff", Reply::rows(std::move(pass), 8));
+    TFrmAthlete& page = *rig.page;
+    page.cmbGameClass->setCurrentIndex(6);
+    page.edtGameName->setText(QStringLiteral("省运会"));
+    page.edtGameAddr->setText(QStringLiteral("省城"));
+    page.edtGameDate->setText(QStringLiteral("2024-06-01"));
+    // Rows as a spreadsheet pastes them: athlete, group, event, result, place, coach.
+    QString memo = QStringLiteral("【】\n");
+    for (int i = 0; i < lines; ++i)
+        memo += QStringLiteral("运动员%1|A%1\t男子甲组\t100米\t12.%2\t%3\t李四\n").arg(i).arg(i % 100).arg(i % 8 + 1);
+    page.edtResults->setPlainText(memo);
+    double best = 0;
+    for (auto _ : state) {
+        rig.server->clearRequests();
+        DialogService::PushAnswer(DialogService::Yes);
+        const auto start = std::chrono::steady_clock::now();
+        page.btnAddResultClick(page.btnAddResult);
+        const double ms =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        best = best == 0 ? ms : std::min(best, ms);
+    }
+    const auto sent = rig.server->requests("Interface_School_Athlete_Function").size();
+    state.counters["lines_per_s"] = best > 0 ? 1000.0 * lines / best : 0;
+    state.SetLabel(std::to_string(sent) + " lines sent");
+    auto& kept = batchMilliseconds()[lines];
+    kept = kept == 0 ? best : std::min(kept, best);
+}
+
 }  // namespace
 
 BENCHMARK(ListAthletes)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond);
+BENCHMARK(FixedColumnBatch)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 
 int main(int argc, char** argv)
 {
@@ -79,6 +133,14 @@ int main(int argc, char** argv)
     if (small != times.end() && large != times.end() && small->second > 0) {
         std::printf("client time at 20,000 / at 5,000 = %.2f (goal at most 4.4)\n", large->second / small->second);
         std::printf("client time at 20,000: %.1f ms (goal at most 250)\n", large->second);
+    }
+    const auto& batch = batchMilliseconds();
+    const auto shorter = batch.find(500);
+    const auto longer = batch.find(1000);
+    if (shorter != batch.end() && longer != batch.end() && shorter->second > 0) {
+        std::printf("fixed-column batch: 500 lines in %.0f ms (%.0f lines/s), 1,000 lines in %.0f ms (%.0f lines/s)\n",
+                    shorter->second, 500000.0 / shorter->second, longer->second, 1000000.0 / longer->second);
+        std::printf("batch time at 1,000 / at 500 = %.2f (goal at most 2.2)\n", longer->second / shorter->second);
     }
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);

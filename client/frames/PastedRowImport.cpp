@@ -8,12 +8,25 @@
 
 namespace {
 
-bool emptyMark(const QString& cell)
+// A pasted cell without the blanks and carriage return at its edges; a
+// full-width blank is text.
+QString pastedCellText(const QString& cell)
 {
-    return cell == QLatin1String("!") || cell == QStringLiteral("！") || cell == QLatin1String("~");
+    auto edge = [](QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\r'); };
+    qsizetype start = 0, end = cell.size();
+    while (start < end && edge(cell.at(start)))
+        ++start;
+    while (end > start && edge(cell.at(end - 1)))
+        --end;
+    return cell.mid(start, end - start);
 }
 
 }  // namespace
+
+bool IsEmptyCellMark(const QString& cell)
+{
+    return cell == QLatin1String("!") || cell == QStringLiteral("！") || cell == QLatin1String("~");
+}
 
 QStringList SplitPastedRow(const QString& row, bool removeReturns, const QSet<int>& dateColumns)
 {
@@ -30,7 +43,7 @@ QStringList SplitPastedRow(const QString& row, bool removeReturns, const QSet<in
         cells = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     }
     for (int i = 0; i < cells.size(); ++i) {
-        if (emptyMark(cells[i].trimmed()))
+        if (IsEmptyCellMark(cells[i].trimmed()))
             cells[i].clear();
         else if (dateColumns.contains(i))
             cells[i].replace(QLatin1Char('/'), QLatin1Char('-')).replace(QLatin1Char('\\'), QLatin1Char('-'));
@@ -43,8 +56,8 @@ QStringList SplitBatchLine(const QString& line, int expectedCells)
     if (expectedCells > 0 && line.contains(QLatin1Char('\t'))) {
         QStringList cells = line.split(QLatin1Char('\t'));
         if (cells.size() >= expectedCells) {
-            if (cells.last().endsWith(QLatin1Char('\r')))
-                cells.last().chop(1);
+            for (QString& cell : cells)
+                cell = pastedCellText(cell);
             return cells;
         }
     }

@@ -41,13 +41,18 @@ TPastedImportPanel AddPastedImportPanel(QWidget* parent, QVBoxLayout* column, st
 // "！" or "~" is empty; "/" and "\" become "-" only in the date columns.
 QStringList SplitPastedRow(const QString& row, bool removeReturns, const QSet<int>& dateColumns = {});
 
+// A cell that is only "!", "！" or "~": the mark of an empty cell.
+bool IsEmptyCellMark(const QString& cell);
+
 // One line of the athlete page's batch memos as cells. A line that, split
 // at tabs alone, gives at least expectedCells cells is a pasted spreadsheet
-// row: its cells are the tab-separated ones (blanks stay inside, an empty
-// cell keeps its place, a line break at the end is no cell text). Any other
-// line, typed or the athlete-list shortcut (name|id, a tab, then cells typed
-// with blanks), has its tabs read as blanks and splits at runs of blanks; a
-// full-width blank stays inside its cell. Marks and dates are the member's.
+// row: its cells are the tab-separated ones (blanks inside a cell stay, the
+// blanks and line break a spreadsheet leaves at a cell's edges do not, an
+// empty cell keeps its place). Any other line, typed or the athlete-list
+// shortcut (name|id, a tab, then cells typed with blanks), has its tabs read
+// as blanks and splits at runs of blanks, so it has no empty cell; a
+// full-width blank is no separator and stays inside its cell. Marks and
+// dates are the member's.
 QStringList SplitBatchLine(const QString& line, int expectedCells);
 
 class TPastedRowImport {

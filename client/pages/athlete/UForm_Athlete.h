@@ -654,6 +654,7 @@ public:
         int sent = 0;
         bool stopped = false;       // the user stopped after a failed line
         QList<int> refusedLines;    // memo line indexes (title row = 0) the member refused
+        QList<int> refusedRows;     // the same as the user counts them: from 1, a title line not counted
     };
     struct TBatchMember {
         QPlainTextEdit* Memo = nullptr;
@@ -673,13 +674,33 @@ public:
         bool LineNumberInFailure = false;
         std::function<void()> Reload;
         // After the reload; without it, refused lines are named in one message.
+        // A stopped run names its refused lines in that message in either case.
         std::function<void(const TBatchOutcome&)> Finish;
+        // After the question was answered Yes, before the function pass: the memo's line count.
+        std::function<void(int lineCount)> Started;
+        // After a line's request went out (stored, or failed and the run goes on).
+        std::function<void(int lineIndex)> AfterSend;
     };
     TBatchOutcome RunBatchEntry(const TBatchMember& member);
     // The session keys every batch request carries, in this order.
     void AddBatchSessionKeys(JsonValue& request, std::initializer_list<const char*> keys) const;
     void ListAthletesDblClick(QObject* Sender = nullptr);
     void createBatchControls();
+    // The competition results of the memo by fixed columns (athlete, group and
+    // event in either order, then result, place, coach, record type), or by
+    // the ticked columns while the column mode is set.
+    void btnAddResultClick(QObject* Sender = nullptr);
+    // The gender word first found in the text ("男子", "女子", "男女混合",
+    // "混合", "男女" in this order), every occurrence removed and the rest
+    // trimmed; the gender it gives ("男子", "女子" or "混合"), "" when none.
+    static QString TakeGenderWord(QString& text);
+    // A result cell read as a place: it holds "第", "名" or a numeral from
+    // "一" to "十", or it has at most two characters and begins with a digit.
+    static bool ResultReadsAsPlace(const QString& cell);
+    // The one game of a fixed-column run, the fallbacks of the column-chosen one.
+    QComboBox* cmbGameClass = nullptr;
+    QLineEdit *edtGameName = nullptr, *edtGameAddr = nullptr, *edtGameDate = nullptr;
+    QPlainTextEdit* edtResults = nullptr;
 
     // ---- competition results and the single-result entry
     //      (UForm_Athlete_Results.cpp, UForm_Athlete_ResultEntry.cpp) -------------
@@ -687,6 +708,22 @@ public:
 
     // ---- the column-chosen import (UForm_Athlete_ResultImport.cpp) ---------------
     void createResultImportControls();
+    // Every column box's change after a click: its title joins or leaves the
+    // ticked titles and the title row of edtResults follows.
+    void chkGameSportChange(QObject* Sender);
+    void ImportGameResultsByTitle();
+    // The tab's state as a page set-up leaves it for the first opening: no
+    // box ticked, no titles, the column mode off, the memo "【】" and " ".
+    void ResetGameResultImport();
+    QStringList GameResultColumnTitles;  // the ticked titles, in the order ticked; a title's index is its column
+    bool GameResultColumnMode = false;   // set by the first change of a column box: the batch button imports by title
+    QCheckBox *chkGameSport = nullptr, *chkGameName = nullptr, *chkGameAddress = nullptr, *chkGameType = nullptr,
+              *chkGameYear = nullptr, *chkGameDate = nullptr, *chkGameAthlete = nullptr, *chkGameGender = nullptr,
+              *chkGameGroup = nullptr, *chkGameEvent = nullptr, *chkGameResult = nullptr, *chkGamePlace = nullptr,
+              *chkGameCoach = nullptr, *chkGameRecord = nullptr, *chkGameRemark = nullptr, *CheckBox1 = nullptr,
+              *CheckBox2 = nullptr, *CheckBox3 = nullptr, *CheckBox4 = nullptr, *CheckBox5 = nullptr,
+              *CheckBox6 = nullptr;
+    QList<QCheckBox*> GameResultColumnBoxes;  // the 21, in the form's order
 
     // ---- culture-test, course, test and outline results (UForm_Athlete_Subjects.cpp)
     void createSubjectControls();
