@@ -41,6 +41,9 @@ target_sources(client_lib PRIVATE
   pages/athlete/UForm_Athlete_Batch.cpp
   pages/athlete/UForm_Athlete_ResultImport.cpp
   pages/athlete/UForm_Athlete_Subjects.cpp
+  pages/athlete/UForm_Athlete_Culture.cpp
+  pages/athlete/UForm_Athlete_Tests.cpp
+  pages/athlete/AthleteSubjectLines.h
   pages/athlete/UForm_Athlete_Levels.cpp
   pages/athlete/UForm_Athlete_Medical.cpp
   pages/athlete/UForm_Athlete_RowMenu.cpp

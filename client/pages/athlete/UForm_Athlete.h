@@ -725,8 +725,62 @@ public:
               *CheckBox6 = nullptr;
     QList<QCheckBox*> GameResultColumnBoxes;  // the 21, in the form's order
 
-    // ---- culture-test, course, test and outline results (UForm_Athlete_Subjects.cpp)
+    // ---- culture-test, course, test and outline results (UForm_Athlete_Subjects.cpp,
+    //      UForm_Athlete_Culture.cpp, UForm_Athlete_Tests.cpp) -------------------------
     void createSubjectControls();
+    // Culture tests of the games (tabCultureResult_Enroll).
+    void btnAddTitle_EnrollClick(QObject* Sender = nullptr);
+    void btnAddCulture_EnrollClick(QObject* Sender = nullptr);
+    void ListCulture_EnrollEnter(QObject* Sender = nullptr);
+    void ListCulture_EnrollDblClick(QObject* Sender = nullptr);
+    void ListCulture_EnrollButtonClick(QObject* Sender, QListWidgetItem* item);
+    QCheckBox *chkChinese = nullptr, *chkMaths = nullptr, *chkEnglish = nullptr, *chkChineseM = nullptr,
+              *chkMathsM = nullptr, *chkEnglishM = nullptr;
+    QPushButton* btnAddTitle_Enroll = nullptr;
+    QPlainTextEdit *edtCulture_Enroll = nullptr, *edtCultureHint_Enroll = nullptr;
+    QLabel *lbLineNo = nullptr, *lbCulture_Enroll = nullptr;
+    // School course results (tabCultrueResult).
+    void btnAddTitleClick(QObject* Sender = nullptr);
+    void btnAddCultureResultClick(QObject* Sender = nullptr);
+    void ListCultureEnter(QObject* Sender = nullptr);
+    void ListCultureDblClick(QObject* Sender = nullptr);
+    void ListCultureButtonClick(QObject* Sender, QListWidgetItem* item);
+    QPushButton* btnAddTitle = nullptr;
+    QComboBox *cmbResultYear = nullptr, *cmbResultTerm = nullptr;
+    QPlainTextEdit* edtCulture = nullptr;
+    // Physical tests (tabTestResult).
+    void cmbTestTypesChange(QObject* Sender = nullptr);
+    void btnAddTestTitleClick(QObject* Sender = nullptr);
+    void btnAddTestResultClick(QObject* Sender = nullptr);
+    void ListTestResultEnter(QObject* Sender = nullptr);
+    void ListTestResultDblClick(QObject* Sender = nullptr);
+    void ListTestResultButtonClick(QObject* Sender, QListWidgetItem* item);
+    QPushButton* btnAddTestTitle = nullptr;
+    TOptionalDateEdit* edtTestDate = nullptr;
+    QPlainTextEdit* edtTestResult = nullptr;
+    // Outline assessments (tabOutlineResult; cmbOutlineTypes and OutlineTypeNos are declared with
+    // the record). The tab's opener ("大纲考核成绩管理"); its menu item comes with the menus.
+    void mInfo_ResultLevelClick(QObject* Sender = nullptr);
+    // The outline types of the page's school and the current athlete's sport,
+    // the one type chosen and its items asked for as the opener does.
+    void LoadOutlineTypes();
+    void cmbOutlineTypesChange(QObject* Sender = nullptr);
+    void btnAddOutlineTitleClick(QObject* Sender = nullptr);
+    void btnAddOutlineClick(QObject* Sender = nullptr);
+    void ListOutlineReusltEnter(QObject* Sender = nullptr);
+    void ListOutlineReusltDblClick(QObject* Sender = nullptr);
+    void ListOutlineReusltButtonClick(QObject* Sender, QListWidgetItem* item);
+    QPushButton* btnAddOutlineTitle = nullptr;
+    TOptionalDateEdit* edtOutlineDate = nullptr;
+    QPlainTextEdit* edtOutlineResult = nullptr;
+    // What the four batch members share: the subjects of the memo's title row
+    // (line 0 without "【", "】" and "姓名", split like a data line), the
+    // member's lines refused for their number of values, and the list events
+    // that hand a list to the row menu.
+    static QStringList SubjectTitleColumns(const QString& titleLine);
+    static QString SubjectRefusalNote(const QList<int>& lines);
+    void subjectListEvent(TItemListView* list, int kind);
+    TBatchMember subjectBatchMember(QPlainTextEdit* memo, const QStringList& columns);
 
     // ---- sports grades, training history and family (UForm_Athlete_Levels.cpp) ----
     void createLevelControls();

@@ -242,9 +242,6 @@ void TFrmAthlete::createRecordPanel()
         panel->hide();
     }
 
-    cmbOutlineTypes = newControl<QComboBox>(tabOutlineResult, "cmbOutlineTypes");
-    tabOutlineResult->layout()->addWidget(cmbOutlineTypes);
-
     RecordEdits = {edtName_Athlete, edtAddress_Athlete, edtSchool_Athlete, edtSchoolReg, edtSchool_Time,
                    edtTrainingTime, edtCoach_Athlete, edtSchoolNum_Athlete, edtPolice_Athlete, edtHousehold_Athlete,
                    edtNativePlace_Athlete, edtParantName_Athlete, edtParantTele_Athlete, edtParantUnit_Athlete,
@@ -791,20 +788,8 @@ void TFrmAthlete::resetTestsForSport()
         c->setChecked(false);
         c->hide();
     }
-    if (TabControl1->currentWidget() != tabOutlineResult)
-        return;
-    cmbOutlineTypes->clear();
-    OutlineTypeNos.clear();
-    JsonValue request = sessionHeadWithPass(DM->Login);
-    request.add("functitle", "outlinetypelist");
-    request.add("schoolid", PageSchoolId);
-    request.add("sport", sport);
-    if (const JsonValue* reply = DM->CallOrg(kSchool, QString(), &request))
-        for (int i = 0, n = DM->RowCount(reply); i < n; ++i) {
-            cmbOutlineTypes->addItem(DM->ValueText(reply, i, QStringLiteral("typename")));
-            OutlineTypeNos << DM->ValueText(reply, i, QStringLiteral("typeno"));
-        }
-    cmbOutlineTypes->setCurrentIndex(cmbOutlineTypes->count() == 1 ? 0 : -1);
+    if (TabControl1->currentWidget() == tabOutlineResult)
+        LoadOutlineTypes();
 }
 
 void TFrmAthlete::showGunSection()
