@@ -684,6 +684,9 @@ public:
     // ---- competition results and the single-result entry
     //      (UForm_Athlete_Results.cpp, UForm_Athlete_ResultEntry.cpp) -------------
     void createGameResultControls();
+    // Function code 31: the result tree refilled from the school's results, its
+    // remembered year, class and game cleared (and the current athlete, when asked).
+    void RefillGameResultTree(bool clearAthlete);
 
     // ---- the column-chosen import (UForm_Athlete_ResultImport.cpp) ---------------
     void createResultImportControls();

@@ -116,3 +116,13 @@ void TFrmAthlete::ListGameResults(const QString& athleteId, const QString& extra
 void TFrmAthlete::createGameResultControls()
 {
 }
+
+void TFrmAthlete::RefillGameResultTree(bool clearAthlete)
+{
+    if (clearAthlete)
+        CurrentAthlete.athleteid.clear();
+    ResultTreeYear.clear();
+    ResultTreeGameClass.clear();
+    ResultTreeGameName.clear();
+    DM->FillGameResultTree(treeCoachs, PageSchoolId, PageSchoolName, CoachTreeKind);
+}
