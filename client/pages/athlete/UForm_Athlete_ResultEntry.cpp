@@ -21,6 +21,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 #include <QTabWidget>
 
 namespace {
@@ -45,6 +47,30 @@ QComboBox* freeTextBox(QComboBox* box)
     box->setInsertPolicy(QComboBox::NoInsert);
     return box;
 }
+
+// A button whose caption runs one character a line: Qt breaks a button's
+// caption at line feeds only, the system's caption has carriage returns.
+class LineCaptionPainter : public QObject {
+public:
+    explicit LineCaptionPainter(QPushButton* button) : QObject(button) { button->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Paint)
+            return QObject::eventFilter(watched, event);
+        auto* button = static_cast<QPushButton*>(watched);
+        QStylePainter painter(button);
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.features = QStyleOptionButton::None;
+        if (button->isDown())
+            option.state |= QStyle::State_Sunken;
+        option.text = shownLines(button->text());
+        painter.drawControl(QStyle::CE_PushButton, option);
+        return true;
+    }
+};
 
 // Key presses of a level field, before the field acts on them.
 class LevelKeyDownRelay : public QObject {
@@ -130,7 +156,8 @@ void TFrmAthlete::createGameResultControls()
     auto* importRow = new QHBoxLayout;
     sideColumn->addLayout(importRow);
     btnToEntry_Result->setFixedWidth(32);
-    btnToEntry_Result->setMinimumHeight(180);
+    btnToEntry_Result->setMinimumHeight(200);
+    new LineCaptionPainter(btnToEntry_Result);
     importRow->addWidget(btnToEntry_Result, 0, Qt::AlignTop);
     plResultEntry = named(new QWidget(side), "plResultEntry");
     importRow->addWidget(plResultEntry, 1);
