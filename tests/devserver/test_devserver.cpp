@@ -258,6 +258,15 @@ TEST(DevServerRewriteSql, ServerDialectBecomesSqlite)
          "ifnull(g,'')) from t"},
         {"select charindex('-',a.v)+1, CharIndex ( '.' , substring(b,2,9) ) from t a",
          "select mssql_plus(instr(a.v,'-'),1), instr (substring(b,2,9),'.' ) from t a"},
+        // The competition-result list: two text columns joined, the school's joins in parentheses, the tree's year.
+        {"select GameGroup+EventName as EventName1,b.TeamName as SportName from ( school..Result_Game a "
+         " left outer join tbAthlete_info c on a.SchoolID=c.SchoolID and a.AthleteID=c.fGlid ) left outer join "
+         "school..Info_Team b on a.schoolid=b.schoolID where a.SchoolID='S' and GameName='省''运会' "
+         " and left(GameDate,4)='2024'  order by gameDate DESC, ResultID DESC",
+         "select mssql_plus(GameGroup,EventName) as EventName1,b.TeamName as SportName from ( school_Result_Game a "
+         " left outer join tbAthlete_info c on a.SchoolID=c.SchoolID and a.AthleteID=c.fGlid ) left outer join "
+         "school_Info_Team b on a.schoolid=b.schoolID where a.SchoolID='S' and GameName='省''运会' "
+         " and substr(GameDate,1,4)='2024'  order by gameDate DESC, ResultID DESC"},
         // Forms SQLite runs as they are.
         {"select upper(a), rtrim(b), substring(c,2,3), count(distinct d), case when e=1 then 'y' else 'n' end "
          "from t group by a",
@@ -719,7 +728,15 @@ protected:
         ASSERT_TRUE(devserver::Server::seedDatabase(database, R"(
             create table Info_Org (OrgID text, OrgName text, APP_Server_Port integer, ParentOrgID text);
             insert into Info_Org values ('D1', '示范市体育局', 6819, null), ('D2', 'it''s', 6820, 'D1');
-            create table School_Info_School (SchoolID text);)", &error)) << error;
+            create table School_Info_School (SchoolID text);
+            create table School_Result_Game (SchoolID text, id integer, AthleteID text, GameGroup text,
+              EventName text, gameDate text, TeamID text);
+            insert into School_Result_Game values ('S1', 1, 'A1', '女子甲组', '100', '2024-05-01', 'T1'),
+              ('S1', 2, 'A1', null, '跳远', '2023-06-02', 'T9'), ('S1', 3, 'A2', '4', '100', '2024-01-03', 'T1');
+            create table School_Info_Team (schoolID text, TeamID text, TeamName text);
+            insert into School_Info_Team values ('S1', 'T1', '田径队');
+            create table tbAthlete_info (OrgID text, fGlid text, fxm text, SchoolID text);
+            insert into tbAthlete_info values ('D1', 'A1', '刘明一', 'S1');)", &error)) << error;
         config.sqliteDatabase = database;
         config.checkQueryPass = checkPass;
     }
@@ -923,6 +940,18 @@ TEST_F(DevServerSqlTest, RewrittenFormsRunOnSqlite)
     };
     for (const Case& c : cases)
         EXPECT_EQ(rowsOf(query("v;w", c.sql)), c.rows) << c.sql;
+
+    // The competition-result list of a school: the group and event joined as texts (digits too, a null
+    // part gives null), the team and the athlete in parenthesised joins, the tree's year of the date.
+    EXPECT_EQ(rowsOf(query("e;n;t;i",
+                           "select GameGroup+EventName as EventName1,c.fxm as Name,b.TeamName as SportName,"
+                           "id as ResultID from ( school..Result_Game a  left outer join tbAthlete_info c on "
+                           "a.SchoolID=c.SchoolID and a.AthleteID=c.fGlid ) left outer join school..Info_Team b on "
+                           "a.schoolid=b.schoolID and a.TeamID=b.TeamID where a.SchoolID='S1' "
+                           "union select GameGroup+EventName,'' ,'' ,id+10 from School..Result_Game a where "
+                           "left(a.gameDate,4)='2024' and a.AthleteID<>'A1' order by ResultID DESC")),
+              R"([{"e":"4100","n":"","t":"","i":"13"},{"e":"4100","n":null,"t":"田径队","i":"3"},)"
+              R"({"e":null,"n":"刘明一","t":null,"i":"2"},{"e":"女子甲组100","n":"刘明一","t":"田径队","i":"1"}])");
 
     const std::string now = rowsOf(query("v;w", "select convert(varchar(19), getdate(), 120), "
                                                 "convert(varchar(10), getdate(), 120)"));

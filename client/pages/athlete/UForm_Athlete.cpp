@@ -754,15 +754,10 @@ void TFrmAthlete::OpenAthletePage(QObject* /*Sender*/)
     FirstLoadFailed = false;
     Layout_InfoResize(this);
     switch (PageFunctionCode) {
-    case 31: {
-        CurrentAthlete.athleteid.clear();
-        ResultTreeYear.clear();
-        ResultTreeGameClass.clear();
-        ResultTreeGameName.clear();
-        DM->FillGameResultTree(treeCoachs, PageSchoolId, PageSchoolName, CoachTreeKind);
+    case 31:
+        RefillGameResultTree(true);
         mInfo_ResultGameClick(this);
         return;
-    }
     case 41:
         LoadGunList();
         return;

@@ -215,7 +215,6 @@ public:
              cultureResult = false, gender = false, birthYear = false, coach = false, coach2 = false,
              coachTime = false, request = false, nationFlag = false;
     } Guards;
-    bool GameResultAddMode = false;
     bool TemplateChoiceMode = false;
     AthleteRecord CurrentAthlete;
     int ModifyMode = 0;       // the modify right the shown record grants
@@ -705,6 +704,53 @@ public:
     // ---- competition results and the single-result entry
     //      (UForm_Athlete_Results.cpp, UForm_Athlete_ResultEntry.cpp) -------------
     void createGameResultControls();
+    // Function code 31: the result tree refilled from the school's results, its
+    // remembered year, class and game cleared (and the current athlete, when asked).
+    void RefillGameResultTree(bool clearAthlete);
+    // The class a game's name tells ("" when no keyword does); the team-plan entry uses it too.
+    static QString GuessGameClass(const QString& gameName);
+    // The result list: registered results, or those read by identity number for linking.
+    enum ResultListKinds { RegisteredResults = 0, LinkableResults = 1 };
+    int ResultListKind = RegisteredResults;
+    bool CoachMemoEntered = false;  // edtResultCoach was entered since the last row click
+    void ListResultItemClick(QObject* Sender, QListWidgetItem* item);
+    void ListResultDblClick(QObject* Sender = nullptr);
+    void ListResultEnter(QObject* Sender = nullptr);
+    void ListResultButtonClick(QObject* Sender, QListWidgetItem* item);
+    void btnReadResultByIDClick(QObject* Sender = nullptr);
+    void edtResultCoachEnter(QObject* Sender = nullptr);
+    void edtResultCoachChange(QObject* Sender = nullptr);
+    void btnSaveCoachClick(QObject* Sender = nullptr);
+    // The single-result entry and its edit tracking (EditEntered, EditChanged).
+    void btnToEntry_ResultClick(QObject* Sender = nullptr);
+    void btnToImport_GameResultClick(QObject* Sender = nullptr);
+    void btnAdd_GameResultClick(QObject* Sender = nullptr);
+    void btnSave_GameResultClick(QObject* Sender = nullptr);
+    void ClearGameResultEntry();
+    void edtResult_GameName1Enter(QObject* Sender = nullptr);
+    void edtResult_GameName1Change(QObject* Sender = nullptr);
+    void edtResult_GameName1Exit(QObject* Sender = nullptr);
+    void edtResult_GameNameChange(QObject* Sender = nullptr);
+    void edtResult_GameNameExit(QObject* Sender = nullptr);
+    void edtResult_AthleteNameDblClick(QObject* Sender = nullptr);
+    // The leaving step of the edit tracking, for any entry panel's save and add buttons.
+    void LeaveTrackedField(QPushButton* save, QPushButton* add);
+    // The level entry's Enter chain.
+    void edtLevel_EventKeyDown(QObject* Sender, int key);
+    void edtLevel_GameKeyDown(QObject* Sender, int key);
+    void edtLevel_DateKeyDown(QObject* Sender, int key);
+    void edtLevel_ResultKeyDown(QObject* Sender, int key);
+    void edtLevel_RankKeyDown(QObject* Sender, int key);
+    void edtLevel_OrgKeyDown(QObject* Sender, int key);
+    TItemListView* ListResult = nullptr;
+    QPlainTextEdit* edtResultCoach = nullptr;
+    QWidget *plResultEntry = nullptr, *plGameResultInfo = nullptr;
+    QPushButton *btnSave_GameResult = nullptr, *btnAdd_GameResult = nullptr, *btnToImport_GameResult = nullptr;
+    QLineEdit *edtResult_AthleteName = nullptr, *edtResult_GameAddr = nullptr, *edtResult_GameGroup = nullptr,
+              *edtResult_GameEvent = nullptr, *edtResult_GameResult = nullptr, *edtResult_Remark = nullptr;
+    TOptionalDateEdit* edtResult_GameDate = nullptr;
+    QComboBox *cmbResult_GameRank = nullptr, *cmbResult_GameRecord = nullptr;
+    bool FillingResultEntry = false;  // the page itself is writing the entry fields
 
     // ---- the column-chosen import (UForm_Athlete_ResultImport.cpp) ---------------
     void createResultImportControls();

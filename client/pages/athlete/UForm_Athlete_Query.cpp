@@ -295,7 +295,7 @@ bool TFrmAthlete::QueryAthletes()
     const int code = PageFunctionCode;
     if (!(code == 31 || code == 32 || code == 33 || code == 34 || code == 36 || code == 37 || code == 38))
         TabControl1->setCurrentWidget(tbEntry);
-    GameResultAddMode = false;
+    AddingRecord = false;
     return answered;
 }
 

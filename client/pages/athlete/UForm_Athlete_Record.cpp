@@ -382,7 +382,7 @@ void TFrmAthlete::ClearAthletePanel()
     for (QString* s : {&a.coachenroll, &a.sport, &a.athleteid, &a.name, &a.classname, &a.cardno, &a.idcard,
                        &a.schoolgrade})
         s->clear();
-    GameResultAddMode = false;
+    AddingRecord = false;
     RecordState.Clear();
     SetAthletePanelReadOnly();
 }

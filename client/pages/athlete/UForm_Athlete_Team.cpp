@@ -74,11 +74,11 @@ QTreeWidgetItem* chosenItem(TFrmAthlete& page, int& level, bool listGame)
     page.ResultTreeGameClass = TreeBuild::NodeText(item, "gameclass");
     page.ResultTreeGameName = TreeBuild::NodeText(item, "gamename");
     if (listGame) {
-        const int kind = DM->Login.orgfunctype;
+        const bool platformStore = DM->Login.MainOrgFunction;
         QString condition = QStringLiteral(" and GameName=") + TInterfaceFunc::QuotedSql(page.ResultTreeGameName)
                             + QStringLiteral("  and GameClass=") + TInterfaceFunc::QuotedSql(page.ResultTreeGameClass)
                             + u' ';
-        condition += (kind == 0 || kind == 6 ? QStringLiteral(" and EnrollYear=") : QStringLiteral(" and left(GameDate,4)="))
+        condition += (platformStore ? QStringLiteral(" and EnrollYear=") : QStringLiteral(" and left(GameDate,4)="))
                      + TInterfaceFunc::QuotedSql(page.ResultTreeYear) + u' ';
         page.ListGameResults(QString(), condition);
     }
