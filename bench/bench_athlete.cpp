@@ -10,6 +10,8 @@
 #include "UForm_Athlete.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QTabWidget>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -118,9 +120,68 @@ void FixedColumnBatch(benchmark::State& state)
     kept = kept == 0 ? best : std::min(kept, best);
 }
 
+// Competition results of one athlete as the school store answers them.
+JsonValue gameResults(int count)
+{
+    JsonValue rows = JsonValue::array();
+    for (int i = 0; i < count; ++i) {
+        JsonValue row = JsonValue::object();
+        const std::string n = std::to_string(i);
+        for (const auto& [key, value] : {std::pair<const char*, std::string>{"gameClass", "省运会"},
+                                         {"gameName", "第" + n + "届省运会"}, {"gameDate", "2024-06-01"},
+                                         {"gameAddr", "省体育中心"}, {"GameGroup", "甲组"}, {"EventName", "100米"},
+                                         {"EventName1", "甲组100米"}, {"gameResult", "12." + std::to_string(i % 100)},
+                                         {"gameRank", std::to_string(i % 8 + 1)}, {"RecordType", ""},
+                                         {"Ismain", "0"}, {"ResultID", n}, {"SchoolID", "SCH01"},
+                                         {"athleteID", "A1"}, {"Name", "运动员A1"}, {"Type", "0"},
+                                         {"SportName", "田径"}, {"Remark", ""}})
+            row.add(key, JsonValue::string(value));
+        rows.append(std::move(row));
+    }
+    return rows;
+}
+
+// Paint events of a list's viewport while a fill runs.
+struct PaintCounter : QObject {
+    int paints = 0;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+void ListResultFill(benchmark::State& state)
+{
+    AthleteRig rig(0);
+    rig.server->answerSql(Role::Org, "select 0 as Type",
+                          Reply::rows(gameResults(static_cast<int>(state.range(0))), 8));
+    TFrmAthlete& page = *rig.page;
+    page.PageSchoolId = QStringLiteral("SCH01");
+    page.TabControl1->setCurrentWidget(page.tabGameResult);
+    PaintCounter counter;
+    page.ListResult->viewport()->installEventFilter(&counter);
+    ClientTime client("ListResultFill");
+    int paints = 0;
+    for (auto _ : state) {
+        QCoreApplication::processEvents();
+        counter.paints = 0;
+        client.start();
+        page.ListGameResults(QStringLiteral("A1"), QString());
+        QCoreApplication::processEvents();
+        client.stop();
+        paints = counter.paints;
+    }
+    client.report(state);
+    state.counters["repaints"] = paints;
+    state.SetLabel(std::to_string(page.ListResult->count()) + " items");
+}
+
 }  // namespace
 
 BENCHMARK(ListAthletes)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond);
+BENCHMARK(ListResultFill)->Arg(2000)->Arg(4000)->Unit(benchmark::kMillisecond);
 BENCHMARK(FixedColumnBatch)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 
 int main(int argc, char** argv)
@@ -134,6 +195,12 @@ int main(int argc, char** argv)
         std::printf("client time at 20,000 / at 5,000 = %.2f (goal at most 4.4)\n", large->second / small->second);
         std::printf("client time at 20,000: %.1f ms (goal at most 250)\n", large->second);
     }
+    const auto& fills = ClientTime::perArgument()["ListResultFill"];
+    const auto fill2 = fills.find(2000);
+    const auto fill4 = fills.find(4000);
+    if (fill2 != fills.end() && fill4 != fills.end() && fill2->second > 0)
+        std::printf("ListResult fill: client time at 4,000 / at 2,000 = %.2f (goal at most 2.2)\n",
+                    fill4->second / fill2->second);
     const auto& batch = batchMilliseconds();
     const auto shorter = batch.find(500);
     const auto longer = batch.find(1000);

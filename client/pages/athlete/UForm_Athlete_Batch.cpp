@@ -286,12 +286,7 @@ void TFrmAthlete::btnAddResultClick(QObject* /*Sender*/)
             LoadGameResults(CurrentAthlete.athleteid);
             return;
         }
-        // The result tree as opening the page for function 31 fills it, the athlete forgotten.
-        CurrentAthlete.athleteid.clear();
-        ResultTreeYear.clear();
-        ResultTreeGameClass.clear();
-        ResultTreeGameName.clear();
-        DM->FillGameResultTree(treeCoachs, PageSchoolId, PageSchoolName, CoachTreeKind);
+        RefillGameResultTree(true);
     };
     RunBatchEntry(member);
 }

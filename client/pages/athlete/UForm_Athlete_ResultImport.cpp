@@ -266,11 +266,7 @@ void TFrmAthlete::ImportGameResultsByTitle()
             LoadGameResults(CurrentAthlete.athleteid);
             return;
         }
-        // The result tree as opening the page for function 31 fills it; the athlete stays.
-        ResultTreeYear.clear();
-        ResultTreeGameClass.clear();
-        ResultTreeGameName.clear();
-        DM->FillGameResultTree(treeCoachs, PageSchoolId, PageSchoolName, CoachTreeKind);
+        RefillGameResultTree(false);
         cmbSport_GameResult->setCurrentIndex(-1);
     };
     member.Finish = [](const TBatchOutcome& outcome) {

@@ -50,7 +50,9 @@ void setBatchGameText(QWidget* page, const char* name, const QString& text)
 void TFrmAthlete::mInfo_ResultGameClick(QObject* /*Sender*/)
 {
     TabControl1->setCurrentWidget(tabGameResult);
-    // The column boxes and the batch memo it resets once a context are the tab's entry.
+    // The column boxes and the batch memo start afresh once per page set-up.
+    if (!GameResultTabPrepared)
+        ResetGameResultImport();
     GameResultTabPrepared = true;
     if (!CurrentAthlete.athleteid.isEmpty())
         LoadGameResults(CurrentAthlete.athleteid);

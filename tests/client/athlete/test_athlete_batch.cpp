@@ -325,10 +325,13 @@ TEST_F(AthleteBatchTest, ADoubleClickedAthleteIsTypedIntoTheActiveTabsMemo)
             bool enabled;
             const char *before, *after;
         };
+        // The athlete is chosen first; the double-click's own first click would reload its results and
+        // close the entry again, so the double-click reaches the list alone here.
+        doubleClick(1);
         for (const Case c : {Case{true, "", "李四|A2"}, Case{true, "王五", "王五"}, Case{false, "", ""}}) {
             fields->setEnabled(c.enabled);
             field->setText(u8(c.before));
-            doubleClick(1);
+            emit list->itemDoubleClicked(list->item(1));
             EXPECT_EQ(field->text(), u8(c.after)) << c.enabled << c.before;
         }
         EXPECT_EQ(page->edtResults->toPlainText(), memo);

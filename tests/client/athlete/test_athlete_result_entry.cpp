@@ -424,6 +424,9 @@ TEST_F(AthleteResultEntryTest, EnterInALevelFieldMovesToTheNext)
     server().answer(Role::Org, "Interface_School_Function", replyRows("[]"), "levellist");
     open(22, 11, 37, true);
     ASSERT_EQ(page->TabControl1->currentWidget(), page->tabLevel);
+    // The entry opens for typing with its add button.
+    if (auto* add = page->tabLevel->findChild<QPushButton*>("btnAdd_Level"))
+        QTest::mouseClick(add, Qt::LeftButton);
     for (std::size_t i = 0; i + 1 < fields.size(); ++i) {
         PageDrive::enterField(fields[i]);
         QTest::keyClick(fields[i], Qt::Key_A);

@@ -308,6 +308,8 @@ TEST_F(AthleteResultImportTest, TheProgressBarFollowsTheRunAndTheEndIsReported)
                         "gamenew");
     server().clearRequests();
     DialogService::ClearShownTexts();
+    // The reloaded list cleared the import sport.
+    page->cmbSport_GameResult->setCurrentIndex(0);
     runBatch({DialogService::Yes, DialogService::Yes});
     EXPECT_EQ(gameWrites().size(), 2u);
     ASSERT_EQ(shown().size(), 3);
