@@ -352,10 +352,11 @@ void TFrmAthlete::createBatchControls()
     game->setColumnStretch(1, 1);
     game->setColumnStretch(3, 2);
 
-    // The memo; the column boxes of the column-chosen import stand to its right.
+    // The memo; the column boxes of the column-chosen import stand under it, so
+    // the pasted rows get the panel's whole width.
     auto* memoRow = new QWidget(panel);
     memoRow->setObjectName(QStringLiteral("plResultMemo"));
-    auto* row = new QHBoxLayout(memoRow);
+    auto* row = new QVBoxLayout(memoRow);
     row->setContentsMargins(0, 0, 0, 0);
     column->addWidget(memoRow, 1);
     edtResults = new QPlainTextEdit(memoRow);

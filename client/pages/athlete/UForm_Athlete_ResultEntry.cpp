@@ -135,6 +135,9 @@ void TFrmAthlete::createGameResultControls()
     connect(btnSaveCoach, &QPushButton::clicked, this, [this] { btnSaveCoachClick(btnSaveCoach); });
     btnSaveCoach->setEnabled(false);
 
+    // The team plans' list shares the tab; it shows only with its plans.
+    if (TItemListView* plans = pageList("ListTrainingGame"))
+        plans->hide();
     // The list on the left; the batch panel or the single entry, and the coaches, on the right.
     auto* tab = static_cast<QVBoxLayout*>(tabGameResult->layout());
     const int at = tab->indexOf(plGameResultEntry);
@@ -146,11 +149,12 @@ void TFrmAthlete::createGameResultControls()
     auto* listColumn = new QVBoxLayout;
     listColumn->addWidget(lbGameResult);
     listColumn->addWidget(ListResult, 1);
-    body->addLayout(listColumn, 3);
+    body->addLayout(listColumn, 2);
     auto* side = new QWidget(tabGameResult);
     auto* sideColumn = new QVBoxLayout(side);
     sideColumn->setContentsMargins(0, 0, 0, 0);
-    body->addWidget(side, 2);
+    // The pasted rows need the room: the entry side is the wider.
+    body->addWidget(side, 3);
 
     // The batch panel: the batch entry fills it; its switch stands beside it.
     auto* importRow = new QHBoxLayout;
@@ -161,6 +165,7 @@ void TFrmAthlete::createGameResultControls()
     importRow->addWidget(btnToEntry_Result, 0, Qt::AlignTop);
     plResultEntry = named(new QWidget(side), "plResultEntry");
     importRow->addWidget(plResultEntry, 1);
+    sideColumn->setStretchFactor(importRow, 1);
     connect(btnToEntry_Result, &QPushButton::clicked, this, [this] { btnToEntry_ResultClick(btnToEntry_Result); });
 
     // The single entry.

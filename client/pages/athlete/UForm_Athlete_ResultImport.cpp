@@ -92,13 +92,13 @@ void TFrmAthlete::createResultImportControls()
     column->addWidget(hint);
     auto* grid = new QGridLayout;
     column->addLayout(grid);
-    column->addStretch(1);
     for (const TResultColumnBox& c : kResultColumnBoxes) {
         auto* box = new QCheckBox(resultTitle(c.title), boxes);
         box->setObjectName(QString::fromLatin1(c.control));
         this->*c.box = box;
         const int i = static_cast<int>(GameResultColumnBoxes.size());
-        grid->addWidget(box, i / 3, i % 3);
+        // Under the memo, six a row.
+        grid->addWidget(box, i / 6, i % 6);
         GameResultColumnBoxes << box;
         // A click marks the change as the user's; a tick the program sets touches no titles.
         connect(box, &QCheckBox::clicked, this, [this, box] {
