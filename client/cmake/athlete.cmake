@@ -35,6 +35,7 @@ target_sources(client_lib PRIVATE
   frames/PastedRowImport.h frames/PastedRowImport.cpp
   datamodule/DataModule_Import_Sheets.cpp
   pages/athlete/UForm_Athlete_Team.cpp
+  pages/athlete/UForm_Athlete_InfoEntry.cpp
   pages/athlete/UForm_Athlete_Guns.cpp
   pages/athlete/UForm_Athlete_Results.cpp
   pages/athlete/UForm_Athlete_ResultEntry.cpp

@@ -29,8 +29,9 @@ quorvane_client_test(test_athlete
   client/athlete/test_athlete_coach_history.cpp
   client/athlete/test_athlete_school_requests.cpp
   client/athlete/test_athlete_enroll_requests.cpp
+  client/athlete/test_athlete_info_entry.cpp
   client/frames/test_record_panel.cpp
 )
 # The fingerprint tests load the recording library.
 target_include_directories(test_athlete PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/libs/common)
-add_dependencies(test_athlete DactyraRecorder)
+add_dependencies(test_athlete DactyraRecorder AdmittorRecorder)

@@ -522,17 +522,7 @@ void TFrmAthlete::createControls()
     createImportTab();
     setupCardFrame();
 
-    pmInfoEntry_Enroll = new QMenu(this);
-    pmInfoEntry_Enroll->setObjectName(QStringLiteral("pmInfoEntry_Enroll"));
-    mInfo_Fitness = pmInfoEntry_Enroll->addAction(QStringLiteral("年度赛事体能测试成绩管理"));
-    mInfo_Fitness->setObjectName(QStringLiteral("mInfo_Fitness"));
-    mInfo_Culture = pmInfoEntry_Enroll->addAction(QStringLiteral("年度赛事文化测试成绩管理"));
-    mInfo_Culture->setObjectName(QStringLiteral("mInfo_Culture"));
-    pmInfoEntry_Enroll->addSeparator()->setObjectName(QStringLiteral("MenuItem30"));
-    QAction* import2 = pmInfoEntry_Enroll->addAction(QStringLiteral("批量导入运动员资料"));
-    import2->setObjectName(QStringLiteral("mAthleteImport2"));
-    for (QAction* import : {import2, pmInfoEntry_School->findChild<QAction*>(QStringLiteral("mAthleteImport"))})
-        connect(import, &QAction::triggered, this, [this] { plFunc_AthleteDblClick(this); });
+    createInfoEntryMenus();
     // A double-click on the command row's free space opens the import tab; on a button it is the button's.
     new DoubleClickWatch(plFunc_Athlete, [this] { plFunc_AthleteDblClick(plFunc_Athlete); }, DoubleClickWatch::PassOn);
     // The panel sizes follow the page as it is resized. The record tab's height is the room it is

@@ -126,6 +126,11 @@ public:
     void pmTeamManagePopup(QObject* Sender = nullptr);
     void pmInfoEntry_SchoolPopup(QObject* Sender = nullptr);
     void mVactionRequestClick(QObject* Sender = nullptr);
+    // The related-record button and its menus.
+    void btnInfoEntryClick(QObject* Sender = nullptr);
+    void pmInfoEntry_EnrollPopup(QObject* Sender = nullptr);
+    void mRequest_AthleteLevelClick(QObject* Sender = nullptr);
+    void mInfo_FitnessClick(QObject* Sender = nullptr);
     QString CoachName;               // the coach chosen in the tree
     QString LastGroupSport;          // the last double-clicked group's sport; "XX" after a tree load
     int TreeMouseX = 0, TreeMouseY = 0;
@@ -957,6 +962,7 @@ private:
     void createMediaColumn();
     void createPhotoSteps(class TBigImagePanel* viewer);
     void createMenus();
+    void createInfoEntryMenus();
     bool eventFilter(QObject* watched, QEvent* event) override;
     // Steps 1 to 6 shared by the two set-ups; the edit mode and start tab follow.
     void storeContext(int userClass, const QString& staffId, int athleteType, int gameId, const QString& listAddon,

@@ -84,12 +84,6 @@ void TFrmAthlete::createCommandRow()
     connect(btnReport, &QPushButton::clicked, this,
             [this] { pmReport->popup(btnReport->mapToGlobal(QPoint(0, btnReport->height()))); });
 
-    // The related records: the registration menu or the school menu, as the shown record's rules chose.
-    connect(btnInfoEntry, &QPushButton::clicked, this, [this] {
-        QMenu* menu = InfoEntryMode == 1 ? pmInfoEntry_Enroll : InfoEntryMode == 2 ? pmInfoEntry_School : nullptr;
-        if (menu)
-            menu->popup(btnInfoEntry->mapToGlobal(QPoint(40, btnInfoEntry->height())));
-    });
     connect(btnAddAthlete, &QPushButton::clicked, this, [this] { btnAddAthleteClick(btnAddAthlete); });
     connect(btnSave_Athlete, &QPushButton::clicked, this, [this] { btnSave_AthleteClick(btnSave_Athlete); });
     connect(btnModify_Athlete, &QPushButton::clicked, this, [this] { btnModify_AthleteClick(btnModify_Athlete); });

@@ -51,9 +51,13 @@ void TFrmAthlete::mInfo_ResultGameClick(QObject* /*Sender*/)
 {
     TabControl1->setCurrentWidget(tabGameResult);
     // The column boxes and the batch memo start afresh once per page set-up.
-    if (!GameResultTabPrepared)
+    if (!GameResultTabPrepared) {
         ResetGameResultImport();
-    GameResultTabPrepared = true;
+        GameResultTabPrepared = true;
+        // A training-base school enters its results one at a time.
+        if (DM->Login.orgfunctype == 6)
+            btnToEntry_ResultClick(this);
+    }
     if (!CurrentAthlete.athleteid.isEmpty())
         LoadGameResults(CurrentAthlete.athleteid);
 }

@@ -30,3 +30,29 @@ protected:
     QTemporaryDir databaseFolder;
     std::string database;
 };
+
+// The whole demo scenario, signed in as the sports school's account.
+class AthleteSchoolDemoFixture : public AthleteDemoFixture {
+protected:
+    void configure(devserver::Config& config) override
+    {
+        std::string error;
+        ASSERT_TRUE(SeedDemoFolder(databaseFolder, database, error)) << error;
+        config.sqliteDatabase = database;
+    }
+
+    // As the login answers the account in role 30.
+    void logInAsSchoolUser(int orgFunction = 2)
+    {
+        LoginRecord& l = DM->Login;
+        l.userid = "13800000002";
+        l.staffid = "S0002";
+        l.userflag = 30;
+        l.userpower = 9;
+        l.unit = utf8Text("示范市体育运动学校");
+        l.schoolid = "SCH01";
+        l.schoolname = utf8Text("示范市体育运动学校");
+        l.orgfunctype = orgFunction;
+        DM->InterfaceClient->SetSessionUser(l.orgid, l.userid, l.staffid, l.functionpass);
+    }
+};

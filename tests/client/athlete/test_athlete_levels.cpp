@@ -564,30 +564,8 @@ TEST_F(AthleteLevelsTest, RowEventsSetTheirDeleteKindAndTheMenu)
 
 // The demo's sports-school user at SCH01: the seeded grades, history and
 // parents of A00003, one of each added and listed back from the demo database.
-class AthleteLevelsDemoTest : public AthleteDemoFixture {
+class AthleteLevelsDemoTest : public AthleteSchoolDemoFixture {
 protected:
-    void configure(devserver::Config& config) override
-    {
-        std::string error;
-        ASSERT_TRUE(SeedDemoFolder(databaseFolder, database, error)) << error;
-        config.sqliteDatabase = database;
-    }
-
-    // As the login answers the account in role 30.
-    void logInAsSchoolUser()
-    {
-        LoginRecord& l = DM->Login;
-        l.userid = "13800000002";
-        l.staffid = "S0002";
-        l.userflag = 30;
-        l.userpower = 9;
-        l.unit = u8("示范市体育运动学校");
-        l.schoolid = "SCH01";
-        l.schoolname = u8("示范市体育运动学校");
-        l.orgfunctype = 2;
-        DM->InterfaceClient->SetSessionUser(l.orgid, l.userid, l.staffid, l.functionpass);
-    }
-
     QStringList texts(const char* listName) const
     {
         QStringList out;
