@@ -35,6 +35,13 @@ inline QString PathSegment(const QString& text)
     return QString::fromLatin1(QUrl::toPercentEncoding(text));
 }
 
+// "/" and "|" separate the values of an APP_ path; the URL layer encodes both
+// alike, so a value holding one could not be told from a separator.
+inline bool HoldsPathSeparator(const QString& text)
+{
+    return text.contains(QLatin1Char('/')) || text.contains(QLatin1Char('|'));
+}
+
 // A whole number typed or pasted, blanks around it allowed.
 inline bool WholeNumber(const QString& text, int& value)
 {

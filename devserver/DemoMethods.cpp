@@ -3,6 +3,7 @@
 #include "DemoReplies.h"
 #include "DevServer.h"
 
+#include <algorithm>
 #include <openssl/evp.h>
 
 #include <cstdlib>
@@ -84,6 +85,13 @@ const std::vector<DemoUser>& demoUsers()
          {{"20", {{"userpower", "9"}, {"userpowertext", "单位管理员"}, {"unit", "示范市第一中学"},
                   {"unitdeclare", "示范市第一中学初中部"}}},
           {"27", {{"userpower", "6"}, {"unit", "示范市第一中学"}, {"sport", "游泳"}, {"judgestaffid", "S0003"}}}}},
+        // A training-base school and a unit of a gun organisation.
+        {"13800000004", "demo1234", "S0002", "李教练",
+         {{"30", {{"orgfunctype", "6"}, {"userpower", "9"}, {"userpowertext", "学校管理员"},
+                  {"unit", "示范市体育运动学校"}, kSchool[0], kSchool[1]}}}},
+        {"13800000005", "demo1234", "S0001", "王建国",
+         {{"20", {{"orgfunctype", "10"}, {"userpower", "9"}, {"userpowertext", "单位管理员"},
+                  {"unit", "示范市体育运动学校"}}}}},
     };
     return users;
 }
@@ -256,9 +264,15 @@ Reply loginAnswer(const Server& server, const RecordedRequest& req)
             // The demo city keeps coach and judge registers.
             {"enablecoachenroll", "1"}, {"enablejudgeenroll", "1"},
         };
-        for (const Pairs* pairs : {&common, &role->keys})
-            for (const auto& [k, v] : *pairs)
+        // A role's own keys stand in for the common ones.
+        auto ownKey = [role](const std::string& key) {
+            return std::any_of(role->keys.begin(), role->keys.end(), [&](const auto& kv) { return key == kv.first; });
+        };
+        for (const auto& [k, v] : common)
+            if (!ownKey(k))
                 row.add(k, JsonValue::string(v));
+        for (const auto& [k, v] : role->keys)
+            row.add(k, JsonValue::string(v));
         JsonValue rows = JsonValue::array();
         rows.append(std::move(row));
         return Reply::rows(std::move(rows), 8);

@@ -7,6 +7,7 @@
 #include "DevServer.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <string>
 #include <vector>
@@ -418,6 +419,65 @@ Reply gunSetAthlete(const std::string& db, const RecordedRequest& req)
     return Reply();
 }
 
+// Path: local address, user, organisation, "staff|pass", the plan id (-1 for
+// a new plan) and the nine values joined by "|". A new plan takes the
+// server's year; the reply names the saved plan's year, unit and id.
+Reply gunSaveBuyPlan(const std::string& db, const RecordedRequest& req)
+{
+    if (req.args.size() != 6 || splitAt(req.args[3], '|').size() != 2)
+        return Reply::error(-1, "订购计划格式不正确！");
+    const std::vector<std::string> v = splitAt(req.args[5], '|');
+    if (v.size() != 9)
+        return Reply::error(-1, "订购计划格式不正确！");
+    const std::string& org = req.args[2];
+    const std::string& unit = v[0];
+    if (unit.empty())
+        return Reply::error(-1, "请选择持枪单位！");
+    const std::string gunUnit = v[1] == "子弹" ? "万发" : "支";
+    const std::string planType = v[1] == "子弹" ? "2" : "1";
+    // The amount as the seed writes it: no trailing zeros, no exponent.
+    char total[64];
+    std::snprintf(total, sizeof total, "%.2f", std::strtod(v[6].c_str(), nullptr) * std::strtod(v[7].c_str(), nullptr));
+    std::string amount = total;
+    amount.erase(amount.find_last_not_of('0') + 1);
+    if (amount.back() == '.')
+        amount.pop_back();
+    std::string id = req.args[4];
+    if (id == "-1") {
+        id = demoQuery(db, "select coalesce(max(PlanID), 0) + 1 as v from Info_Gun_BuyPlan where OrgID = ?1",
+                       {org})[0].at("v");
+        demoQuery(db,
+                  "insert into Info_Gun_BuyPlan (OrgID, PlanID, EnrollYear, UnitName, PlanType, GunType, Madein, Brand, "
+                  "Model, Producer, Counts, GunUnit, Price, Total, Status, Remark) values (?1, ?2, strftime('%Y', 'now'), "
+                  "?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?14, '0', ?13)",
+                  {org, id, unit, planType, v[1], v[2], v[3], v[4], v[5], v[6], gunUnit, v[7], v[8], amount}, true);
+    } else {
+        if (demoQuery(db, "select PlanID from Info_Gun_BuyPlan where OrgID = ?1 and PlanID = ?2", {org, id}).empty())
+            return Reply::error(-1, "没有找到该订购计划！");
+        demoQuery(db,
+                  "update Info_Gun_BuyPlan set UnitName = ?3, PlanType = ?4, GunType = ?5, Madein = ?6, Brand = ?7, "
+                  "Model = ?8, Producer = ?9, Counts = ?10, GunUnit = ?11, Price = ?12, "
+                  "Total = ?14, Remark = ?13 where OrgID = ?1 and PlanID = ?2",
+                  {org, id, unit, planType, v[1], v[2], v[3], v[4], v[5], v[6], gunUnit, v[7], v[8], amount}, true);
+    }
+    const auto saved = demoQuery(db, "select EnrollYear, UnitName from Info_Gun_BuyPlan where OrgID = ?1 and PlanID = ?2",
+                                 {org, id});
+    return rowsOf({{"enrollyear", saved[0].at("EnrollYear")}, {"unitname", saved[0].at("UnitName")}, {"planid", id}});
+}
+
+// Path: local address, user, organisation, "staff|pass", the plan id.
+Reply gunDeleteBuyPlan(const std::string& db, const RecordedRequest& req)
+{
+    if (req.args.size() != 5)
+        return Reply::error(-1, "订购计划格式不正确！");
+    const std::string& org = req.args[2];
+    if (demoQuery(db, "select PlanID from Info_Gun_BuyPlan where OrgID = ?1 and PlanID = ?2", {org, req.args[4]})
+            .empty())
+        return Reply::error(-1, "没有找到该订购计划！");
+    demoQuery(db, "delete from Info_Gun_BuyPlan where OrgID = ?1 and PlanID = ?2", {org, req.args[4]}, true);
+    return Reply();
+}
+
 // The medical records of one athlete.
 Reply medicalList(const std::string& db, const RecordedRequest& req)
 {
@@ -645,6 +705,10 @@ void registerAthleteMethods(Server& server)
                   [&server](const RecordedRequest& req) { return gunList(server.config().sqliteDatabase, req); });
     server.handle(Role::Org, "APP_Gun_SetAthlete",
                   [&server](const RecordedRequest& req) { return gunSetAthlete(server.config().sqliteDatabase, req); });
+    server.handle(Role::Org, "APP_Gun_Save_BuyPlan",
+                  [&server](const RecordedRequest& req) { return gunSaveBuyPlan(server.config().sqliteDatabase, req); });
+    server.handle(Role::Org, "APP_Gun_Delete_BuyPlan",
+                  [&server](const RecordedRequest& req) { return gunDeleteBuyPlan(server.config().sqliteDatabase, req); });
     using Rows = std::vector<std::vector<std::pair<const char*, std::string>>>;
     // Nationalities are the lists area's.
     const std::map<std::string, Rows> lists = {

@@ -1034,18 +1034,6 @@ const std::map<std::string, ParaHandler>& centralTitles()
     return titles;
 }
 
-std::vector<std::string> splitAt(const std::string& text, char separator)
-{
-    std::vector<std::string> parts(1);
-    for (const char c : text) {
-        if (c == separator)
-            parts.emplace_back();
-        else
-            parts.back() += c;
-    }
-    return parts;
-}
-
 // Path: local address, user, organisation, "staff|pass", unit name, and the
 // twelve values joined by "|" in the save's order.
 Reply gunUnitInfo(const std::string& db, const RecordedRequest& req)

@@ -74,6 +74,19 @@ inline std::string at(const DemoRow& row, const char* column)
 }
 
 // A column's integer text as a number, 0 when it is none.
+// The values of a path segment that the client joined with a separator.
+inline std::vector<std::string> splitAt(const std::string& text, char separator)
+{
+    std::vector<std::string> parts(1);
+    for (const char c : text) {
+        if (c == separator)
+            parts.emplace_back();
+        else
+            parts.back() += c;
+    }
+    return parts;
+}
+
 inline int number(const std::string& text)
 {
     return std::atoi(text.c_str());

@@ -37,6 +37,7 @@ target_sources(client_lib PRIVATE
   pages/athlete/UForm_Athlete_Team.cpp
   pages/athlete/UForm_Athlete_InfoEntry.cpp
   pages/athlete/UForm_Athlete_Guns.cpp
+  pages/athlete/UForm_Athlete_BuyPlans.cpp
   pages/athlete/UForm_Athlete_Results.cpp
   pages/athlete/UForm_Athlete_ResultEntry.cpp
   pages/athlete/UForm_Athlete_Batch.cpp

@@ -30,6 +30,7 @@ quorvane_client_test(test_athlete
   client/athlete/test_athlete_school_requests.cpp
   client/athlete/test_athlete_enroll_requests.cpp
   client/athlete/test_athlete_info_entry.cpp
+  client/athlete/test_athlete_buy_plans.cpp
   client/frames/test_record_panel.cpp
 )
 # The fingerprint tests load the recording library.

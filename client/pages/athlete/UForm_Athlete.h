@@ -930,6 +930,28 @@ public:
     // page's members, so a memo's focus leaving as the page goes saves nothing.
     QObject MedicalContext;
 
+    // The purchase plans (tabGunBuyPlan): the plan panel and its commands.
+    void LoadBuyPlanTotalsKeeping(const QString& enrollYear, const QString& unitName);
+    void ListBuyPlanClick(QObject* Sender = nullptr);
+    void btnAddBuyPlanClick(QObject* Sender = nullptr);
+    void btnSaveBuyPlanClick(QObject* Sender = nullptr);
+    void ListBuyPlanButtonClick(QObject* Sender, QListWidgetItem* item);
+    void mDeleteBuyPlanClick(QObject* Sender = nullptr);
+    void cmbBuyPlan_GunTypeChange(QObject* Sender = nullptr);
+    void cmbUnit_GunEnter(QObject* Sender = nullptr);
+    void cmbUnit_GunChange(QObject* Sender = nullptr);
+    void edtButPlan_MadeinExit(QObject* Sender = nullptr);
+    class QScrollArea* sbGunBuyPlan = nullptr;
+    QWidget* plBuyPlanInfo = nullptr;
+    TComboEdit* edtButPlan_Madein = nullptr;
+    QLineEdit *edtBuyPlan_Brand = nullptr, *edtBuyPlan_Model = nullptr, *edtBuyPlan_Producer = nullptr,
+              *edtBuyPlan_Counts = nullptr, *edtBuyPlan_Price = nullptr, *edtBuyPlan_Remark = nullptr;
+    QLabel* lbPlanUnit = nullptr;
+    QPushButton *btnSaveBuyPlan = nullptr, *btnAddBuyPlan = nullptr;
+    QMenu* pmDeleteBuyPlan = nullptr;
+    QAction* mDeleteBuyPlan = nullptr;
+    bool FillingGunPanel = false;  // the page itself fills the gun or plan panel
+
 private:
     void createImportTab();
     std::unique_ptr<class TPastedRowImport> PastedImport;
@@ -963,6 +985,9 @@ private:
     void createPhotoSteps(class TBigImagePanel* viewer);
     void createMenus();
     void createInfoEntryMenus();
+    void createBuyPlanControls();
+    // The start of every APP_Gun_ write: organisation "/" staff "|" pass "/".
+    QString GunWritePrefix() const;
     bool eventFilter(QObject* watched, QEvent* event) override;
     // Steps 1 to 6 shared by the two set-ups; the edit mode and start tab follow.
     void storeContext(int userClass, const QString& staffId, int athleteType, int gameId, const QString& listAddon,

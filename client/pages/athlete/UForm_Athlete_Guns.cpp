@@ -120,10 +120,8 @@ void TFrmAthlete::mGunCancelClick(QObject* /*Sender*/)
     QListWidgetItem* item = HistoryListKind == 1 ? ListCoachHistory->currentItem() : nullptr;
     if (!item || TDM::ListItemData(item, "isinduty").trimmed().toInt() == 0)
         return;
-    const LoginRecord& login = DM->Login;
-    const QString text = PathSegment(login.orgid) + u'/' + PathSegment(login.staffid) + u'|'
-                         + PathSegment(login.functionpass) + u'/' + PathSegment(TDM::ListItemData(item, "athleteid"))
-                         + u'/' + PathSegment(TDM::ListItemData(item, "gunid")) + QStringLiteral("/-1");
+    const QString text = GunWritePrefix() + PathSegment(TDM::ListItemData(item, "athleteid")) + u'/'
+                         + PathSegment(TDM::ListItemData(item, "gunid")) + QStringLiteral("/-1");
     if (!DM->CallOrgApp(QStringLiteral("APP_Gun_SetAthlete"), text)) {
         DialogService::ShowMessage(DM->CallErrorText());
         return;
@@ -131,77 +129,10 @@ void TFrmAthlete::mGunCancelClick(QObject* /*Sender*/)
     LoadAthleteGuns(CurrentAthlete.athleteid);
 }
 
-void TFrmAthlete::ClearBuyPlanPanel()
+QString TFrmAthlete::GunWritePrefix() const
 {
-    // The plan panel's fields come with the purchase-plan tab.
-    CurrentPlanId = -1;
-    NewRecordFlag = false;
-}
-
-void TFrmAthlete::LoadBuyPlanTotals()
-{
-    CurrentPlanId = -1;
-    ClearBuyPlanPanel();
+    // Only the page's own "/" and "|" are plain; every value is one encoded segment.
     const LoginRecord& login = DM->Login;
-    QString filter;
-    if (login.userflag == 20) {
-        filter = QStringLiteral("a.UnitName=") + TInterfaceFunc::QuotedSql(login.unit);
-    } else if (login.userflag == 22 && cmbUnit->currentIndex() >= 0) {
-        filter = QStringLiteral("a.UnitName=") + TInterfaceFunc::QuotedSql(cmbUnit->currentText());
-    } else {
-        // The current year, the three before it and any later one.
-        const int year = DM->ServerDateTimeText(QStringLiteral("yyyy")).toInt();
-        filter = QStringLiteral("a.EnrollYear>=") + QString::number(year - 3);
-    }
-    {
-        TItemListView::Fill fill(ListAthletes);
-        const JsonValue* rows =
-            DM->QuerySql(QStringLiteral("EnrollYear;UnitName;Total"),
-                         QStringLiteral("select a.EnrollYear,a.UnitName,sum(a.Total) as Total from Info_Gun_BuyPlan a "
-                                        "where a.OrgID=%1 and %2 group by a.EnrollYear,a.UnitName "
-                                        "order by a.EnrollYear desc,a.UnitName")
-                             .arg(TInterfaceFunc::QuotedSql(login.orgid), filter));
-        const int n = rows && rows->isArray() ? static_cast<int>(rows->size()) : 0;
-        if (n > 0)
-            lbAthleteCounts->setText(QStringLiteral("共有：%1").arg(n));
-        for (int i = 0; i < n; ++i) {
-            auto v = [&](const char* key) { return TDM::ArrayText(rows, i, QString::fromLatin1(key)); };
-            JsonValue data = JsonValue::object();
-            data.add("enrollyear", v("EnrollYear"));
-            data.add("unitname", v("UnitName"));
-            ListAthletes->AddItem(v("EnrollYear") + u'\t' + v("UnitName"),
-                                  QStringLiteral("总采购金额：") + v("Total") + QStringLiteral(" 元"), std::move(data));
-        }
-    }
-    if (ListAthletes->count() > 0)
-        LoadBuyPlans(TDM::ListItemData(ListAthletes->item(0), "enrollyear"),
-                     TDM::ListItemData(ListAthletes->item(0), "unitname"));
-}
-
-void TFrmAthlete::LoadBuyPlans(const QString& enrollYear, const QString& unitName)
-{
-    ClearBuyPlanPanel();
-    TItemListView* plans = ListBuyPlan;
-    TItemListView::Fill fill(plans);
-    // The columns in the order of the field list, which names them.
-    const QString fields = QStringLiteral(
-        "EnrollYear;UnitName;PlanType;GunType;Madein;Brand;Model;Price;Counts;Producer;Status;GunUnit;PlanID");
-    const JsonValue* rows = DM->QuerySql(
-        fields, QStringLiteral("select %1 from Info_Gun_BuyPlan a where a.OrgID=%2 and a.EnrollYear=%3 and "
-                               "a.UnitName=%4 order by a.PlanType,a.GunType")
-                    .arg(QString(fields).replace(u';', u','), TInterfaceFunc::QuotedSql(DM->Login.orgid),
-                         TInterfaceFunc::QuotedSql(enrollYear), TInterfaceFunc::QuotedSql(unitName)));
-    for (int i = 0, n = rows && rows->isArray() ? static_cast<int>(rows->size()) : 0; i < n; ++i) {
-        auto v = [&](const char* key) { return TDM::ArrayText(rows, i, QString::fromLatin1(key)); };
-        JsonValue data = JsonValue::object();
-        data.add("planid", v("PlanID"));
-        data.add("status", v("Status"));
-        data.add("enrollyear", v("EnrollYear"));
-        data.add("unitname", v("UnitName"));
-        const QString price = QString::asprintf("%.2f", v("Price").toDouble());
-        plans->AddItem(v("EnrollYear") + u'\t' + v("UnitName") + u'\t' + v("GunType") + u'(' + v("Madein") + u')',
-                       v("Brand") + u'\t' + v("Model") + QStringLiteral("\t\t数量：") + v("Counts") + v("GunUnit")
-                           + QStringLiteral("\t单价：") + price + QStringLiteral("元"),
-                       std::move(data), QStringLiteral("操作"));
-    }
+    return PathSegment(login.orgid) + u'/' + PathSegment(login.staffid) + u'|' + PathSegment(login.functionpass)
+           + u'/';
 }

@@ -27,12 +27,6 @@ const char* const kSheetColumns[] = {"UnitFullName", "Address",     "LegalPerson
 // Where each value of the save text comes from, as an index into kSheetColumns.
 const int kSaveOrder[] = {0, 2, 1, 3, 8, 9, 4, 5, 6, 7, 10, 11};
 
-// "/" and "|" separate the values of the save text, so no value may hold them.
-bool holdsSeparator(const QString& text)
-{
-    return text.contains(QLatin1Char('/')) || text.contains(QLatin1Char('|'));
-}
-
 QStringList sheetTexts(const QList<QLineEdit*>& edits)
 {
     QStringList texts;
@@ -191,7 +185,7 @@ void TFrmPara::btnSaveUnitInfoClick()
         return;
     const QStringList values = sheetTexts(GunSheetEdits);
     for (const QString& value : values) {
-        if (holdsSeparator(value)) {
+        if (HoldsPathSeparator(value)) {
             DialogService::ShowMessage(QStringLiteral("单位信息中不能含有“/”或“|”字符！"));
             return;
         }
