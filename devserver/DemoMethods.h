@@ -29,6 +29,7 @@ void registerVrsMethods(Server& server);       // the on-site results interface
 void registerParaMethods(Server& server);      // the parameter page's lookups
 void registerEntryMethods(Server& server);     // the competition-entry page
 void registerAthleteMethods(Server& server);   // the athlete page's code lists
+void registerAthleteGunMethods(Server& server); // the athlete page's gun register writes
 void registerResultIrsMethods(Server& server); // the result publishing page's APP_ procedures
 void registerStaffMethods(Server& server);     // the staff register
 
@@ -79,6 +80,9 @@ bool athleteBatchAnswer(const std::string& database, const RecordedRequest& req,
 bool athleteSubjectsAnswer(const std::string& database, const RecordedRequest& req, Reply& out);
 bool athleteLevelsAnswer(const std::string& database, const RecordedRequest& req, Reply& out);
 bool athleteMedicalAnswer(const std::string& database, const RecordedRequest& req, Reply& out);
+bool athleteTeamPlansAnswer(const std::string& database, const RecordedRequest& req, Reply& out);
+bool athleteLineUpAnswer(const std::string& database, const RecordedRequest& req, Reply& out);
+bool athleteTrainingAnswer(const std::string& database, const RecordedRequest& req, Reply& out);
 // The first of the topics above that answers the title.
 bool athleteRecordTabsAnswer(const std::string& database, const RecordedRequest& req, Reply& out);
 // School business requests

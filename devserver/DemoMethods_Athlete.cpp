@@ -493,7 +493,7 @@ Reply medicalList(const std::string& db, const RecordedRequest& req)
 bool athleteRecordTabsAnswer(const std::string& database, const RecordedRequest& req, Reply& out)
 {
     for (auto* topic : {&athleteResultsAnswer, &athleteBatchAnswer, &athleteSubjectsAnswer, &athleteLevelsAnswer,
-                        &athleteMedicalAnswer})
+                        &athleteMedicalAnswer, &athleteTeamPlansAnswer, &athleteTrainingAnswer, &athleteLineUpAnswer})
         if (topic(database, req, out))
             return true;
     return false;
@@ -709,6 +709,7 @@ void registerAthleteMethods(Server& server)
                   [&server](const RecordedRequest& req) { return gunSaveBuyPlan(server.config().sqliteDatabase, req); });
     server.handle(Role::Org, "APP_Gun_Delete_BuyPlan",
                   [&server](const RecordedRequest& req) { return gunDeleteBuyPlan(server.config().sqliteDatabase, req); });
+    registerAthleteGunMethods(server);
     using Rows = std::vector<std::vector<std::pair<const char*, std::string>>>;
     // Nationalities are the lists area's.
     const std::map<std::string, Rows> lists = {

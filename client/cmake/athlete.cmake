@@ -38,6 +38,10 @@ target_sources(client_lib PRIVATE
   pages/athlete/UForm_Athlete_InfoEntry.cpp
   pages/athlete/UForm_Athlete_Guns.cpp
   pages/athlete/UForm_Athlete_BuyPlans.cpp
+  pages/athlete/UForm_Athlete_TeamPlans.cpp
+  pages/athlete/UForm_Athlete_Training.cpp
+  pages/athlete/UForm_Athlete_LineUp.cpp
+  pages/athlete/UForm_Athlete_RowDelete.cpp
   pages/athlete/UForm_Athlete_Results.cpp
   pages/athlete/UForm_Athlete_ResultEntry.cpp
   pages/athlete/UForm_Athlete_Batch.cpp

@@ -31,6 +31,12 @@ quorvane_client_test(test_athlete
   client/athlete/test_athlete_enroll_requests.cpp
   client/athlete/test_athlete_info_entry.cpp
   client/athlete/test_athlete_buy_plans.cpp
+  client/athlete/test_athlete_team_menu.cpp
+  client/athlete/test_athlete_row_delete.cpp
+  client/athlete/test_athlete_team_plans.cpp
+  client/athlete/test_athlete_training.cpp
+  client/athlete/test_athlete_lineup.cpp
+  client/athlete/test_athlete_guns.cpp
   client/frames/test_record_panel.cpp
 )
 # The fingerprint tests load the recording library.

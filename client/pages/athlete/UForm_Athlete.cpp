@@ -282,7 +282,9 @@ void TFrmAthlete::createControls()
     tabLevel = tab("tabLevel", "运动等级");
     tabFamily = tab("tabFamily", "家长信息");
     tabResume = tab("tabResume", "从训简历");
-    tabTraining = tab("tabTraining", "训练计划");
+    tabTraining = tab("tabTraining", "国家队集训");
+    tabTrainingGame = tab("tabTrainingGame", "外训外赛");
+    tabGameTraining = tab("tabGameTraining", "备战阵容");
 
     // The record tab: function bar, record panel and photo column.
     auto* entry = new QVBoxLayout(tbEntry);
@@ -335,13 +337,13 @@ void TFrmAthlete::createControls()
           {&cmbBoardFeelType, plInfo, "cmbBoardFeelType"}, {&cmbBoardStandard, plInfo, "cmbBoardStandard"},
           {&cmbDormBuildingNo, plInfo, "cmbDormBuildingNo"}, {&cmbClassID, plInfo, "cmbClassID"},
           {&cmbTestTypes, tabTestResult, "cmbTestTypes"}, {&edtResult_GameName, tabGameResult, "edtResult_GameName"},
-          {&cmbGameT_GameName, tabTraining, "cmbGameT_GameName"}})
+          {&cmbGameT_GameName, tabGameTraining, "cmbGameT_GameName"}})
         *ptr = named<QComboBox>(host, name);
     cmbAthleteFlag = named<QComboBox>(tabAthleteImport, "cmbAthleteFlag");
     cmbTrainingType = named<QComboBox>(tabTraining, "cmbTrainingType");
     cmbResult_GameClass = named<QComboBox>(tabGameResult, "cmbResult_GameClass");
-    cmbTraining_GameClass = named<QComboBox>(tabTraining, "cmbTraining_GameClass");
-    cmbGameT_GameClass = named<QComboBox>(tabTraining, "cmbGameT_GameClass");
+    cmbTraining_GameClass = named<QComboBox>(tabTrainingGame, "cmbTraining_GameClass");
+    cmbGameT_GameClass = named<QComboBox>(tabGameTraining, "cmbGameT_GameClass");
     pmApproveFail = new QMenu(this);
     pmApproveFail->setObjectName(QStringLiteral("pmApproveFail"));
     // The designed reasons come first; the server's reason list may rewrite any of the 30.
@@ -456,7 +458,7 @@ void TFrmAthlete::createControls()
                               {tabGuns, "ListGun_Athletes"}, {tabLevel, "ListLevel"}, {tabMedical, "ListMedical"},
                               {tabOutlineResult, "ListOutlineReuslt"}, {tabResume, "ListResume"},
                               {tabTestResult, "ListTestResult"}, {tabTraining, "ListTraining"},
-                              {tabGameResult, "ListTrainingGame"}}) {
+                              {tabTrainingGame, "ListTrainingGame"}}) {
         auto* list = named<TItemListView>(host, name);
         if (!host->layout())
             new QVBoxLayout(host);
@@ -524,6 +526,10 @@ void TFrmAthlete::createControls()
 
     createInfoEntryMenus();
     createBuyPlanControls();
+    createTeamPlanControls();
+    createTrainingControls();
+    createLineUpControls();
+    createGunControls();
     // A double-click on the command row's free space opens the import tab; on a button it is the button's.
     new DoubleClickWatch(plFunc_Athlete, [this] { plFunc_AthleteDblClick(plFunc_Athlete); }, DoubleClickWatch::PassOn);
     // The panel sizes follow the page as it is resized. The record tab's height is the room it is

@@ -644,6 +644,10 @@ public:
     void PopupDeleteMenu(TItemListView* list);
     // The list reports its pointer position to ListResultMouseMove.
     void TrackListPointer(TItemListView* list);
+    // The row menu as the list's context menu: a right click first gives the
+    // menu the list's own kind (the kind it shows now), so the item never acts
+    // on a kind another list set last; the row delete's admission rules decide.
+    void AttachDeleteContextMenu(TItemListView* list, std::function<int()> kind);
     int DeleteKind() const;  // the data of mDeleteListItem (the Parts' Tag)
     QMenu* pmDeleteList = nullptr;
     QAction* mDeleteListItem = nullptr;
@@ -951,6 +955,44 @@ public:
     QMenu* pmDeleteBuyPlan = nullptr;
     QAction* mDeleteBuyPlan = nullptr;
     bool FillingGunPanel = false;  // the page itself fills the gun or plan panel
+
+    // ==== the team side ========================================================
+    // ---- team plans (tabTrainingGame; UForm_Athlete_TeamPlans.cpp) ----------------
+    void createTeamPlanControls();
+    // The plans of one type and sport of the page's school; nothing for an empty sport.
+    void LoadTeamPlans(int planType, const QString& sport, const QString& resultYear);
+    void mTraining_OutClick(QObject* Sender = nullptr);
+    void mGame_OutClick(QObject* Sender = nullptr);
+    void mTraining_FromClick(QObject* Sender = nullptr);
+    int TeamPlanType = 1;     // 1 out-training, 2 out-game, 3 incoming training
+    int SelectedPlanId = -1;  // -1: no saved plan open
+    QWidget* tabTrainingGame = nullptr;
+    // (team plans)
+
+    // ---- national-team training (tabTraining; UForm_Athlete_Training.cpp) ----------
+    void createTrainingControls();
+    // mode 0 athletes, 1 coaches.
+    void LoadNationalTrainings(int mode, const QString& sport, const QString& resultYear);
+    void mTraining_NationClick(QObject* Sender = nullptr);
+    void mTraining_CoachClick(QObject* Sender = nullptr);
+    int TrainingPersonKind = 0;  // the mode the training list shows
+    QString TrainingPersonId;    // the person of the training row last clicked; empty after a load
+    // (national training)
+
+    // ---- line-up list and entry (tabGameTraining; UForm_Athlete_LineUp.cpp) ----------
+    void createLineUpControls();
+    void LoadLineUpList(const QString& sport, const QString& enrollYear);
+    void btnGameTrainingClick(QObject* Sender = nullptr);
+    QWidget* tabGameTraining = nullptr;
+    // (line-up)
+
+    // ---- gun register and holders (tabGuns; UForm_Athlete_Guns.cpp) ----------------
+    void createGunControls();
+    // (guns)
+
+    // ---- the one row delete of the record lists (UForm_Athlete_RowDelete.cpp) --------
+    void mDeleteListItemClick(QObject* Sender = nullptr);
+    // (row delete)
 
 private:
     void createImportTab();

@@ -136,3 +136,5 @@ QString TFrmAthlete::GunWritePrefix() const
     return PathSegment(login.orgid) + u'/' + PathSegment(login.staffid) + u'|' + PathSegment(login.functionpass)
            + u'/';
 }
+
+void TFrmAthlete::createGunControls() {}

@@ -135,9 +135,6 @@ void TFrmAthlete::createGameResultControls()
     connect(btnSaveCoach, &QPushButton::clicked, this, [this] { btnSaveCoachClick(btnSaveCoach); });
     btnSaveCoach->setEnabled(false);
 
-    // The team plans' list shares the tab; it shows only with its plans.
-    if (TItemListView* plans = pageList("ListTrainingGame"))
-        plans->hide();
     // The list on the left; the batch panel or the single entry, and the coaches, on the right.
     auto* tab = static_cast<QVBoxLayout*>(tabGameResult->layout());
     const int at = tab->indexOf(plGameResultEntry);

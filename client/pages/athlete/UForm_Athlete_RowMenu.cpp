@@ -42,3 +42,15 @@ void TFrmAthlete::TrackListPointer(TItemListView* list)
 {
     new PointerRelay(list->viewport(), [this, list](const QPoint& at) { ListResultMouseMove(list, at); });
 }
+
+void TFrmAthlete::AttachDeleteContextMenu(TItemListView* list, std::function<int()> kind)
+{
+    list->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(list, &QWidget::customContextMenuRequested, this, [this, list, kind = std::move(kind)](const QPoint& at) {
+        const int own = kind();
+        if (own <= 0)
+            return;
+        SetDeleteKind(own);
+        pmDeleteList->popup(list->viewport()->mapToGlobal(at));
+    });
+}

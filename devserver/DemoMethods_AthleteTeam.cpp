@@ -1,0 +1,14 @@
+// The team plans of the athlete page.
+#include "DemoMethods.h"
+
+#include "DemoReplies.h"
+#include "DevServer.h"
+
+namespace devserver {
+
+bool athleteTeamPlansAnswer(const std::string& /*database*/, const RecordedRequest& /*req*/, Reply& /*out*/)
+{
+    return false;
+}
+
+}  // namespace devserver

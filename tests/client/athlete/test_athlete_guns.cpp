@@ -1,0 +1,2 @@
+// Tests of the athlete page (guns).
+#include "AthleteDemoSupport.h"

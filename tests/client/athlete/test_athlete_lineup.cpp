@@ -1,0 +1,2 @@
+// Tests of the athlete page (lineup).
+#include "AthleteDemoSupport.h"

@@ -1,0 +1,2 @@
+// Tests of the athlete page (row_delete).
+#include "AthleteDemoSupport.h"

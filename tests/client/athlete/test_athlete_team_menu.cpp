@@ -1,0 +1,2 @@
+// Tests of the athlete page (team_menu).
+#include "AthleteDemoSupport.h"

@@ -1,0 +1,2 @@
+// Tests of the athlete page (team_plans).
+#include "AthleteDemoSupport.h"

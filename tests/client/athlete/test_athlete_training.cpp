@@ -1,0 +1,2 @@
+// Tests of the athlete page (training).
+#include "AthleteDemoSupport.h"
