@@ -81,6 +81,8 @@ bool athleteSubjectsAnswer(const std::string& database, const RecordedRequest& r
 bool athleteLevelsAnswer(const std::string& database, const RecordedRequest& req, Reply& out);
 bool athleteMedicalAnswer(const std::string& database, const RecordedRequest& req, Reply& out);
 bool athleteTeamPlansAnswer(const std::string& database, const RecordedRequest& req, Reply& out);
+// Interface_School_Function "trainingplan": the seeded plans of a type and year (the planned games).
+Reply schoolPlannedGames(const std::string& database, const RecordedRequest& req);
 bool athleteLineUpAnswer(const std::string& database, const RecordedRequest& req, Reply& out);
 bool athleteTrainingAnswer(const std::string& database, const RecordedRequest& req, Reply& out);
 // The first of the topics above that answers the title.

@@ -356,9 +356,8 @@ Reply schoolAnswer(const std::string& db, const RecordedRequest& req)
     } else if (title == "testtypelist") {
         add({{"typename", "身体素质测试"}, {"typeno", "1"}});
         add({{"typename", "专项素质测试"}, {"typeno", "2"}});
-    } else if (title == "trainingplan" && school == "SCH01") {
-        add({{"gamename", "省青少年田径锦标赛"}, {"gameclass", "省级比赛"}, {"address", "省体育中心"}});
-        add({{"gamename", "全国青少年游泳冠军赛"}, {"gameclass", "全国青年赛(含青运会)"}, {"address", "国家游泳中心"}});
+    } else if (title == "trainingplan") {
+        return schoolPlannedGames(db, req);
     } else if (title != "courselist" && title != "trainingplan") {
         Reply listed;
         if (athleteRecordTabsAnswer(db, req, listed))
@@ -722,7 +721,9 @@ void registerAthleteMethods(Server& server)
         {"athletescoretypes",
          {{{"id", "1"}, {"scoretype", "单计分"}, {"ratio", "1"}}, {{"id", "2"}, {"scoretype", "双计分"}, {"ratio", "0.5"}}}},
         {"gradelist", {{{"enrollgrade", "初一"}}, {{"enrollgrade", "初二"}}, {{"enrollgrade", "初三"}}}},
-        {"traintypes", {{{"id", "1"}, {"traintype", "常年集训"}}, {{"id", "2"}, {"traintype", "短期集训"}}}},
+        {"traintypes",
+         {{{"id", "1"}, {"traintype", "常年集训"}}, {{"id", "2"}, {"traintype", "短期集训"}},
+          {{"id", "3"}, {"traintype", "国家队集训"}}}},
         // School business requests: the delivery kinds of a school's athletes.
         {"feedtypes",
          {{{"id", "1"}, {"feedtype", "输送省队"}}, {{"id", "2"}, {"feedtype", "输送国家队"}},

@@ -1,4 +1,5 @@
-// Sports grades, training history and family rows: their writes and lists.
+// Sports grades, training history and family rows: their writes, lists and
+// the grade delete.
 // Every value the client sends is bound; a record goes to the school of the
 // athlete's own register row.
 #include "DemoMethods.h"
@@ -23,20 +24,6 @@ bool dossierSchoolOf(const std::string& db, const RecordedRequest& req, std::str
         return false;
     school = at(rows.front(), "SchoolID");
     return true;
-}
-
-// The parts that are not empty, joined by two blanks.
-std::string dossierLine(std::initializer_list<std::string> parts)
-{
-    std::string out;
-    for (const std::string& part : parts) {
-        if (part.empty())
-            continue;
-        if (!out.empty())
-            out += "  ";
-        out += part;
-    }
-    return out;
 }
 
 std::string labelled(const char* label, const std::string& value)
@@ -90,6 +77,26 @@ Reply saveLevel(const std::string& db, const RecordedRequest& req)
                  req.value("levelrank"), req.value("remark"), approve}));
 }
 
+// The athlete's grade of that name and event goes; none found is an error.
+Reply deleteLevel(const std::string& db, const RecordedRequest& req)
+{
+    std::string school;
+    if (!dossierSchoolOf(db, req, school))
+        return Reply::error(-1, "没有找到该运动员！");
+    DemoDatabase write(db, true);
+    auto changes = [&write] {
+        const auto rows = write.query("select total_changes() as n", {});
+        return rows.empty() ? -1 : number(at(rows.front(), "n"));
+    };
+    const int before = changes();
+    write.query("delete from School_Result_Level where SchoolID = ?1 and AthleteID = ?2 and Level = ?3 and "
+                "LevelEvent = ?4",
+                {school, req.value("athleteid"), req.value("levelname"), req.value("levelevent")});
+    if (before < 0 || changes() == before)
+        return Reply::error(-1, "没有找到该运动等级记录！");
+    return Reply();
+}
+
 Reply levelList(const std::string& db, const RecordedRequest& req)
 {
     JsonValue rows = JsonValue::array();
@@ -100,7 +107,7 @@ Reply levelList(const std::string& db, const RecordedRequest& req)
         JsonValue row = JsonValue::object();
         for (const auto& [key, value] : std::vector<std::pair<const char*, std::string>>{
                  {"title", at(r, "Level") + "（" + at(r, "LevelEvent") + "）" + (approve == "9" ? "评定" : "申报")},
-                 {"details", dossierLine({at(r, "LevelDate"), at(r, "GameName"), labelled("成绩：", at(r, "LevelResult")),
+                 {"details", joinedLine({at(r, "LevelDate"), at(r, "GameName"), labelled("成绩：", at(r, "LevelResult")),
                                           at(r, "LevelRank"), labelled("批准单位：", at(r, "LevelOrg")),
                                           at(r, "Remark")})},
                  {"schoolid", at(r, "SchoolID")}, {"athleteid", at(r, "AthleteID")}, {"levelname", at(r, "Level")},
@@ -138,8 +145,8 @@ Reply resumeList(const std::string& db, const RecordedRequest& req)
                                       {req.value("orgid"), req.value("athleteid")})) {
         JsonValue row = JsonValue::object();
         for (const auto& [key, value] : std::vector<std::pair<const char*, std::string>>{
-                 {"title", dossierLine({at(r, "StartTime") + " 至 " + at(r, "EndTime"), at(r, "TrainingUnit")})},
-                 {"details", dossierLine({at(r, "TrainingEvent"), at(r, "TrainingPlace"),
+                 {"title", joinedLine({at(r, "StartTime") + " 至 " + at(r, "EndTime"), at(r, "TrainingUnit")})},
+                 {"details", joinedLine({at(r, "TrainingEvent"), at(r, "TrainingPlace"),
                                           labelled("教练：", at(r, "TeacherName")), labelled("成绩：", at(r, "Result")),
                                           at(r, "Remark")})},
                  {"orgid", at(r, "OrgID")}, {"athleteid", at(r, "athleteID")}, {"resumeid", at(r, "ResumeID")}})
@@ -175,8 +182,8 @@ Reply familyList(const std::string& db, const RecordedRequest& req)
                                       {req.value("schoolid"), req.value("athleteid")})) {
         JsonValue row = JsonValue::object();
         for (const auto& [key, value] : std::vector<std::pair<const char*, std::string>>{
-                 {"title", dossierLine({at(r, "Appellation"), at(r, "Name")})},
-                 {"details", dossierLine({labelled("生日：", at(r, "BirthDay")), at(r, "WorkFor"), at(r, "Profession"),
+                 {"title", joinedLine({at(r, "Appellation"), at(r, "Name")})},
+                 {"details", joinedLine({labelled("生日：", at(r, "BirthDay")), at(r, "WorkFor"), at(r, "Profession"),
                                           labelled("电话：", at(r, "Telephone")), labelled("身高：", at(r, "Height")),
                                           labelled("体重：", at(r, "Weight")), at(r, "Healthy")})},
                  {"schoolid", at(r, "SchoolID")}, {"athleteid", at(r, "athleteID")},
@@ -199,6 +206,7 @@ bool athleteLevelsAnswer(const std::string& database, const RecordedRequest& req
     };
     static const Title titles[] = {
         {"Interface_School_Athlete_Function", "setlevel", &saveLevel},
+        {"Interface_School_Athlete_Function", "deletelevel", &deleteLevel},
         {"Interface_School_Athlete_Function", "setresume", &saveResume},
         {"Interface_School_Athlete_Function", "setfamily", &saveFamily},
         {"Interface_School_Function", "levellist", &levelList},

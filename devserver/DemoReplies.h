@@ -87,6 +87,20 @@ inline std::vector<std::string> splitAt(const std::string& text, char separator)
     return parts;
 }
 
+// The parts that are not empty, joined by two blanks (a row's display line).
+inline std::string joinedLine(std::initializer_list<std::string> parts)
+{
+    std::string out;
+    for (const std::string& part : parts) {
+        if (part.empty())
+            continue;
+        if (!out.empty())
+            out += "  ";
+        out += part;
+    }
+    return out;
+}
+
 inline int number(const std::string& text)
 {
     return std::atoi(text.c_str());

@@ -8,3 +8,6 @@ target_link_libraries(bench_athlete_review PRIVATE client_lib devserver_lib)
 # Enrolment business requests
 quorvane_bench(bench_athlete_requests bench_athlete_requests.cpp)
 target_link_libraries(bench_athlete_requests PRIVATE client_lib devserver_lib)
+# The gun register
+quorvane_bench(bench_athlete_guns bench_athlete_guns.cpp)
+target_link_libraries(bench_athlete_guns PRIVATE client_lib devserver_lib)

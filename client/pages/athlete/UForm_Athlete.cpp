@@ -282,7 +282,7 @@ void TFrmAthlete::createControls()
     tabLevel = tab("tabLevel", "运动等级");
     tabFamily = tab("tabFamily", "家长信息");
     tabResume = tab("tabResume", "从训简历");
-    tabTraining = tab("tabTraining", "国家队集训");
+    tabTraining = tab("tabTraining", "集训");
     tabTrainingGame = tab("tabTrainingGame", "外训外赛");
     tabGameTraining = tab("tabGameTraining", "备战阵容");
 

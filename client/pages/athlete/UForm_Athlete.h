@@ -139,6 +139,15 @@ public:
     QStringList CultureGameIds;
     QLabel *lbMedical = nullptr, *lbTestResult = nullptr, *lbOutlineResult = nullptr, *lbTitle_Level = nullptr,
            *lbTitle_Resume = nullptr, *lbTitle_Family = nullptr;
+    // The team menu's commands, the side buttons that mirror them and the tree's own menu.
+    void createTeamCommands();
+    // btnTeamManage shown at the first place of its row, the row's other shown buttons after it.
+    void PlaceTeamManageFirst();
+    QWidget* GridLayout1 = nullptr;  // the side buttons on plTeamButtons
+    QPushButton *gbtnTraining = nullptr, *Button1 = nullptr, *Button2 = nullptr, *Button3 = nullptr,
+                *btnGameTraining = nullptr, *Button5 = nullptr, *Button6 = nullptr, *Button7 = nullptr;
+    QMenu* pmReport_School_Coach = nullptr;
+    QAction* mTraining_Coach = nullptr;
 
     // ---- the gun register and purchase plans ----------------------------------
     void ClearGunPanel();
@@ -967,6 +976,42 @@ public:
     int TeamPlanType = 1;     // 1 out-training, 2 out-game, 3 incoming training
     int SelectedPlanId = -1;  // -1: no saved plan open
     QWidget* tabTrainingGame = nullptr;
+    // The entry: the row shown, a new plan, the save.
+    void ListTrainingGameItemClick(QObject* Sender, QListWidgetItem* item);
+    void btnAdd_TrainingGameClick(QObject* Sender = nullptr);
+    void btnSave_TrainingGameClick(QObject* Sender = nullptr);
+    void ClearTeamPlanForm();
+    // The row menu: the list's delete kind (11, 12 or 14 by the plan type shown).
+    int TeamPlanDeleteKind() const;
+    void ListTrainingGameEnter(QObject* Sender = nullptr);
+    void ListTrainingGameDblClick(QObject* Sender = nullptr);
+    void ListTrainingGameButtonClick(QObject* Sender, QListWidgetItem* item);
+    // The edit tracking of the entry fields.
+    void edtTraningTeamEnter(QObject* Sender = nullptr);
+    void edtTRainingRemarkChange(QObject* Sender = nullptr);
+    void edtTRainingRemarkExit(QObject* Sender = nullptr);
+    void edtTrainingGameNameExit(QObject* Sender = nullptr);
+    void chkFinishedClick(QObject* Sender = nullptr);
+    // The Enter chain between the fields.
+    void edtTraningTeamKeyDown(QObject* Sender, int key);
+    void edtTrainingGameNameKeyDown(QObject* Sender, int key);
+    void edtTrainingAddressKeyDown(QObject* Sender, int key);
+    void edtTrainingStartDateKeyDown(QObject* Sender, int key);
+    void edtTrainingEndtDateKeyDown(QObject* Sender, int key);
+    void edtAthleteCountsKeyDown(QObject* Sender, int key);
+    void detCoachCountsKeyDown(QObject* Sender, int key);
+    void detStaffCountsKeyDown(QObject* Sender, int key);
+    void edtTRainingRemarkKeyDown(QObject* Sender, int key);
+    TItemListView* ListTrainingGame = nullptr;
+    QWidget *plTrainingGameInfo = nullptr, *plTrainingGameList = nullptr;
+    QLabel *lbTitle_TrainingGame = nullptr, *lbTraiingGameName = nullptr, *lbTrainingAddress = nullptr,
+           *lbTraining_GameClass = nullptr;
+    QLineEdit *edtCoachGroup = nullptr, *edtTraningTeam = nullptr, *edtTrainingGameName = nullptr,
+              *edtTrainingAddress = nullptr, *edtAthleteCounts = nullptr, *detCoachCounts = nullptr,
+              *detStaffCounts = nullptr, *edtTRainingRemark = nullptr;
+    TOptionalDateEdit *edtTrainingStartDate = nullptr, *edtTrainingEndtDate = nullptr;
+    QCheckBox* chkFinished = nullptr;
+    QPushButton *btnAdd_TrainingGame = nullptr, *btnSave_TrainingGame = nullptr;
     // (team plans)
 
     // ---- national-team training (tabTraining; UForm_Athlete_Training.cpp) ----------
@@ -977,6 +1022,35 @@ public:
     void mTraining_CoachClick(QObject* Sender = nullptr);
     int TrainingPersonKind = 0;  // the mode the training list shows
     QString TrainingPersonId;    // the person of the training row last clicked; empty after a load
+    int SelectedTrainingId = -1;  // -1: no saved record open
+    void ClearNationalTrainingForm();
+    void btnAdd_Training_AthleteClick(QObject* Sender = nullptr);
+    void btnAdd_Training_CoachClick(QObject* Sender = nullptr);
+    void btnSave_TrainingClick(QObject* Sender = nullptr);
+    void ListTrainingItemClick(QObject* Sender, QListWidgetItem* item);
+    void ListTrainingButtonClick(QObject* Sender, QListWidgetItem* item);
+    void ListTrainingDblClick(QObject* Sender = nullptr);
+    // The edit tracking of the six entry fields.
+    void cmbTrainingTypeEnter(QObject* Sender = nullptr);
+    void cmbTrainingTypeChange(QObject* Sender = nullptr);
+    void cmbTrainingTypeExit(QObject* Sender = nullptr);
+    // The click comes before the box's change: the change ends the open training.
+    void chkTraining_FinishedClick(QObject* Sender = nullptr);
+    void chkTraining_FinishedChange(QObject* Sender = nullptr);
+    // The sport the list follows: the page's current sport, else the shown athlete's.
+    QString TrainingSport() const;
+    // Team, place, dates and remark writable or read-only.
+    void setTrainingFieldsWritable(bool writable);
+    QWidget *plTrainingInfo = nullptr, *plTrainingList = nullptr;
+    TItemListView* ListTraining = nullptr;
+    QLabel* lbTitle_Training = nullptr;
+    QLineEdit *edtTraining_Name = nullptr, *edtTeamName = nullptr, *edtTraining_Address = nullptr,
+              *edtTraining_Remark = nullptr;
+    TOptionalDateEdit *edtTraining_StartDate = nullptr, *edtTraining_EndDate = nullptr;
+    QCheckBox* chkTraining_Finished = nullptr;
+    QPushButton *btnSave_Training = nullptr, *btnAdd_Training_Athlete = nullptr, *btnAdd_Training_Coach = nullptr;
+    bool FillingTrainingEntry = false;  // the page itself writes the entry
+    void finishTrainingCommand(QObject* Sender);  // the common end of the two commands
     // (national training)
 
     // ---- line-up list and entry (tabGameTraining; UForm_Athlete_LineUp.cpp) ----------
@@ -984,14 +1058,54 @@ public:
     void LoadLineUpList(const QString& sport, const QString& enrollYear);
     void btnGameTrainingClick(QObject* Sender = nullptr);
     QWidget* tabGameTraining = nullptr;
+    void btnAdd_GameTrainingClick(QObject* Sender = nullptr);
+    void btnSave_GameTrainingClick(QObject* Sender = nullptr);
+    void ClearLineUpEntry();
+    void listGameTrainingItemClick(QObject* Sender, QListWidgetItem* item);
+    void listGameTrainingButtonClick(QObject* Sender, QListWidgetItem* item);
+    void listGameTrainingDblClick(QObject* Sender = nullptr);
+    void cmbGameT_GameNameChange(QObject* Sender = nullptr);
+    void edtGameT_AthleteExit(QObject* Sender = nullptr);
+    void edtGameT_AthleteDblClick(QObject* Sender = nullptr);
+    TItemListView* listGameTraining = nullptr;
+    QLabel* lbGameTraining = nullptr;
+    QWidget *plGameTraining_Info = nullptr, *plGameTraining_Entry = nullptr;
+    QPushButton *btnAdd_GameTraining = nullptr, *btnSave_GameTraining = nullptr, *CornerButton5 = nullptr;
+    QLineEdit *edtGameT_Athlete = nullptr, *edtGameT_Address = nullptr, *edtGameT_Event = nullptr,
+              *edtGameT_Result = nullptr, *edtGameT_Coach = nullptr, *edtGameT_Remark = nullptr;
+    TComboEdit* cmbGameT_Rank = nullptr;
+    bool FillingLineUpEntry = false;  // the page itself writes the entry
     // (line-up)
 
     // ---- gun register and holders (tabGuns; UForm_Athlete_Guns.cpp) ----------------
     void createGunControls();
+    void LoadGunHolders(const QString& gunId);
+    void btnAddGunClick(QObject* Sender = nullptr);
+    void btnSaveGunClick(QObject* Sender = nullptr);
+    void btnDeleteGunClick(QObject* Sender = nullptr);
+    void btnAddGun_AthleteClick(QObject* Sender = nullptr);
+    void ListGun_AthletesButtonClick(QObject* Sender, QListWidgetItem* item);
+    void cmbAthlete_GunsChange(QObject* Sender = nullptr);
+    void cmbUnit_GunExit(QObject* Sender = nullptr);
+    void edtGunID_GunValidate(QObject* Sender = nullptr);
+    void sbGunsResize(QObject* Sender = nullptr);
+    class QScrollArea* sbGuns = nullptr;
+    QWidget *plGunInfo = nullptr, *plGunList = nullptr;
+    QLineEdit *edtGunID_Gun = nullptr, *edtBrand_Gun = nullptr, *edtModel_Gun = nullptr, *edtPrice_Gun = nullptr,
+              *edtLicenceNo = nullptr, *edtRemark_Gun = nullptr;
+    TComboEdit* cmbMadein_Gun = nullptr;
+    TOptionalDateEdit *edtBuyDate_Gun = nullptr, *edtEquipDate = nullptr, *edtScrapDate = nullptr,
+                      *edtLicenceDate = nullptr;
+    QPushButton *btnSaveGun = nullptr, *btnAddGun = nullptr, *btnDeleteGun = nullptr, *btnAddGun_Athlete = nullptr;
+    void emptyGunFields();  // the panel enabled with every field empty
     // (guns)
 
     // ---- the one row delete of the record lists (UForm_Athlete_RowDelete.cpp) --------
     void mDeleteListItemClick(QObject* Sender = nullptr);
+    // A related-record list by its name, wherever the main window hosts the page.
+    TItemListView* RecordList(const char* name) const;
+    // Competition results: linking in link mode, else unlinking or deleting.
+    void deleteGameResultRow(QListWidgetItem* row);
     // (row delete)
 
 private:

@@ -49,8 +49,6 @@ void TFrmAthlete::createInfoEntryMenus()
         {infoEntryItem(pmInfoEntry_School, "mAthleteFitness_School"), &TFrmAthlete::mInfo_FitnessClick},
         {mInfo_Fitness, &TFrmAthlete::mInfo_FitnessClick},
         {mInfo_Culture, &TFrmAthlete::mInfo_CultureClick},
-        {infoEntryItem(pmTeamManage, "mAthlete_GameResult"), &TFrmAthlete::mInfo_ResultGameClick},
-        {infoEntryItem(pmTeamManage, "mSportLevel"), &TFrmAthlete::mRequest_AthleteLevelClick},
     };
     for (auto [item, handler] : items)
         connect(item, &QAction::triggered, this, [this, item, handler] { (this->*handler)(item); });

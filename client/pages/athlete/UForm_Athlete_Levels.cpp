@@ -530,11 +530,7 @@ void TFrmAthlete::createLevelControls()
     new DoubleClickWatch(levels->viewport(), [this, levels] { ListLevelDblClick(levels); }, DoubleClickWatch::PassOn);
     new DoubleClickWatch(families->viewport(), [this, families] { ListFamilyDblClick(families); },
                          DoubleClickWatch::PassOn);
-    // A right click on the grades offers the delete item in every edit mode, for a grade
-    // whatever list set the kind last.
-    levels->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(levels, &QWidget::customContextMenuRequested, this, [this, levels](const QPoint& at) {
-        SetDeleteKind(7);
-        pmDeleteList->popup(levels->viewport()->mapToGlobal(at));
-    });
+    // A right click on the grades offers the delete item in every edit mode; the row delete refuses
+    // it in query mode.
+    AttachDeleteContextMenu(levels, [] { return 7; });
 }

@@ -68,8 +68,7 @@ void TFrmAthlete::createMenus()
     connect(pmReport_School_GameResult, &QMenu::aboutToShow, this,
             [this] { pmTeamManagePopup(pmReport_School_GameResult); });
     connect(pmInfoEntry_School, &QMenu::aboutToShow, this, [this] { pmInfoEntry_SchoolPopup(pmInfoEntry_School); });
-    connect(pmTeamManage->findChild<QAction*>(QStringLiteral("mVactionRequest")), &QAction::triggered, this,
-            [this] { mVactionRequestClick(this); });
+    createTeamCommands();
     pmReport_Training = menuOf(this, "pmReport_Training",
                                {"该运动员基本信息表", "该运动员进队离队审批表", "该运动员资料档案", "该运动员参赛成绩记录",
                                 "该运动员等级申报记录表", "该运动员成绩证明", "列表中运动员资料清单"});

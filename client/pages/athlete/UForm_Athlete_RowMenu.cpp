@@ -15,6 +15,7 @@ void TFrmAthlete::createRecordTabControls()
     mDeleteListItem = pmDeleteList->addAction(QStringLiteral("删除记录或关联或解除关联"));
     mDeleteListItem->setObjectName(QStringLiteral("mDeleteListItem"));
     mDeleteListItem->setData(0);
+    connect(mDeleteListItem, &QAction::triggered, this, [this] { mDeleteListItemClick(mDeleteListItem); });
     createGameResultControls();
     createBatchControls();
     createResultImportControls();

@@ -1,5 +1,6 @@
 // A sports school's coach tree, which narrows the athlete list to a training
-// group or a coach, and the opening rules of the team and school menus.
+// group or a coach, the team menu with the side buttons that mirror it, and
+// the opening rules of the team and school menus.
 #include "UForm_Athlete.h"
 
 #include "DataModule.h"
@@ -9,10 +10,16 @@
 #include "ItemListView.h"
 
 #include <QAction>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -45,8 +52,17 @@ void TFrmAthlete::LoadCoachTree()
     const QString school = own ? login.schoolid : PageSchoolId;
     const QString caption = own ? login.schoolname : PageSchoolName;
     // An empty school or one without coaches hides the panel instead of an empty tree.
-    if (DM->FillCoachTree(treeCoachs, school, caption, CoachTreeKind) == 0)
+    if (DM->FillCoachTree(treeCoachs, school, caption, CoachTreeKind) == 0) {
         plLeft_Coach->hide();
+        return;
+    }
+    // Long group and coach names scroll in the narrow panel rather than end in "...".
+    treeCoachs->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    treeCoachs->header()->setStretchLastSection(false);
+    // The narrow panel of function 35 breaks the caption into lines.
+    lbLeft_Coach->setWordWrap(true);
+    lbLeft_Coach->setText(QStringLiteral(" 双击教练员姓名查询该教练员带训的运动员名单"));
+    TreeCoachsPopupMenu = pmReport_School_Coach;
 }
 
 void TFrmAthlete::treeCoachsMouseMove(QObject* /*Sender*/, const QPointF& at)
@@ -92,7 +108,29 @@ void takeCoach(TFrmAthlete& page, const QTreeWidgetItem* coach)
     page.GroupSport = TreeBuild::NodeText(coach, "groupsport");
 }
 
+// A double-click that changes the group's sport reloads the plans the plan tab shows.
+void followGroupSport(TFrmAthlete& page)
+{
+    if (page.GroupSport == page.LastGroupSport)
+        return;
+    page.LastGroupSport = page.GroupSport;
+    if (!page.GroupSport.isEmpty() && page.TabControl1->currentWidget() == page.tabTrainingGame)
+        page.LoadTeamPlans(page.TeamPlanType, page.GroupSport, QString());
+}
+
 }  // namespace
+
+void TFrmAthlete::PlaceTeamManageFirst()
+{
+    QWidget* row = btnTeamManage->parentWidget();
+    QList<QWidget*> shown;
+    for (QAbstractButton* b : row->findChildren<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly))
+        if (b != btnTeamManage && b->isVisibleTo(row))
+            shown << b;
+    std::stable_sort(shown.begin(), shown.end(), [](const QWidget* a, const QWidget* b) { return a->x() < b->x(); });
+    shown.prepend(btnTeamManage);
+    OfferBarButtons::Lay(row, shown, CommandBar.PositionOf(0), CommandBar.PositionOf(1) - CommandBar.PositionOf(0));
+}
 
 void TFrmAthlete::treeCoachsClick(QObject* /*Sender*/)
 {
@@ -104,11 +142,11 @@ void TFrmAthlete::treeCoachsClick(QObject* /*Sender*/)
         GroupSport = TreeBuild::NodeText(item, "groupsport");
         CoachFilter.clear();
         CoachName.clear();
-        btnTeamManage->show();
+        PlaceTeamManageFirst();
     } else if (level == 3) {
         takeCoach(*this, item);
         if (ListAthletes->count() == 0)
-            btnTeamManage->show();
+            PlaceTeamManageFirst();
     }
 }
 
@@ -119,19 +157,18 @@ void TFrmAthlete::treeCoachsDblClick(QObject* /*Sender*/)
     if (!item)
         return;
     if (level == 2) {
-        // The team plans a changed group reloads come with the team tabs.
         GroupSport = TreeBuild::NodeText(item, "groupsport");
-        LastGroupSport = GroupSport;
+        followGroupSport(*this);
         CoachFilter = kGroupMark;
         CoachName.clear();
         QueryAthletes();
-        btnTeamManage->show();
+        PlaceTeamManageFirst();
     } else if (level == 3) {
         takeCoach(*this, item);
         QueryAthletes();
-        LastGroupSport = GroupSport;
+        followGroupSport(*this);
         if (ListAthletes->count() == 0) {
-            btnTeamManage->show();
+            PlaceTeamManageFirst();
             return;
         }
         switch (PageFunctionCode) {
@@ -142,6 +179,59 @@ void TFrmAthlete::treeCoachsDblClick(QObject* /*Sender*/)
         default: break;
         }
     }
+}
+
+void TFrmAthlete::createTeamCommands()
+{
+    using Click = void (TFrmAthlete::*)(QObject*);
+    struct Command {
+        const char* item;  // of pmTeamManage; none for the line-up, which only a side button opens
+        QPushButton** button;
+        const char* name;
+        const char* text;
+        Click handler;
+    };
+    const Command commands[] = {
+        {"mTraining_Nation", &gbtnTraining, "gbtnTraining", "国家集训登记", &TFrmAthlete::mTraining_NationClick},
+        {"mTraining_Out", &Button1, "Button1", "外训计划登记", &TFrmAthlete::mTraining_OutClick},
+        {"mGame_Out", &Button2, "Button2", "年度赛事计划", &TFrmAthlete::mGame_OutClick},
+        {"mTraining_From", &Button3, "Button3", "外来训练登记", &TFrmAthlete::mTraining_FromClick},
+        {nullptr, &btnGameTraining, "btnGameTraining", "备战阵容申报", &TFrmAthlete::btnGameTrainingClick},
+        {"mVactionRequest", &Button5, "Button5", "赛后休假安排", &TFrmAthlete::mVactionRequestClick},
+        {"mSportLevel", &Button6, "Button6", "运动等级申报", &TFrmAthlete::mRequest_AthleteLevelClick},
+        {"mAthlete_GameResult", &Button7, "Button7", "参赛成绩登记", &TFrmAthlete::mInfo_ResultGameClick},
+    };
+    // One column of 100 x 45 cells above the drop box the imports put on the panel.
+    QLayout* panel = plTeamButtons->layout() ? plTeamButtons->layout() : new QVBoxLayout(plTeamButtons);
+    panel->setContentsMargins(0, 0, 0, 0);
+    GridLayout1 = new QWidget(plTeamButtons);
+    GridLayout1->setObjectName(QStringLiteral("GridLayout1"));
+    auto* grid = new QGridLayout(GridLayout1);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setSpacing(0);
+    grid->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    panel->addWidget(GridLayout1);
+    int row = 0;
+    for (const Command& c : commands) {
+        auto* b = new QPushButton(QString::fromUtf8(c.text), GridLayout1);
+        b->setObjectName(QString::fromLatin1(c.name));
+        b->setFixedSize(100, 45);
+        grid->addWidget(b, row++, 0);
+        *c.button = b;
+        const Click handler = c.handler;
+        connect(b, &QPushButton::clicked, this, [this, b, handler] { (this->*handler)(b); });
+        if (!c.item)
+            continue;
+        QAction* item = pmTeamManage->findChild<QAction*>(QString::fromLatin1(c.item));
+        connect(item, &QAction::triggered, this, [this, item, handler] { (this->*handler)(item); });
+    }
+
+    // The coach tree's own menu; the coach and athlete lists join it with the reports.
+    pmReport_School_Coach = new QMenu(this);
+    pmReport_School_Coach->setObjectName(QStringLiteral("pmReport_School_Coach"));
+    mTraining_Coach = pmReport_School_Coach->addAction(QStringLiteral("教练员集训登记"));
+    mTraining_Coach->setObjectName(QStringLiteral("mTraining_Coach"));
+    connect(mTraining_Coach, &QAction::triggered, this, [this] { mTraining_CoachClick(mTraining_Coach); });
 }
 
 void TFrmAthlete::btnTeamManageClick(QObject* /*Sender*/)

@@ -161,13 +161,15 @@ TEST_F(AthleteCoachHistoryTest, EndingAHoldingSendsItsAthleteAndGunAndReloadsThe
     pressButton(holding("G2023001"));
     ASSERT_TRUE(page->pmGunCancel->isVisible());
     ASSERT_EQ(page->mGunCancel->text(), u8("终止持枪"));
+    // The holding ends once the user confirms.
+    DialogService::PushAnswer(DialogService::Yes);
     page->mGunCancel->trigger();
     page->pmGunCancel->hide();
     const auto writes = holdingWrites();
     ASSERT_EQ(writes.size(), 1u);
     EXPECT_EQ(std::vector<std::string>(writes[0].args.begin() + 2, writes[0].args.end()),
               (std::vector<std::string>{"DEMO01", "S0001|FP", "A00003", "G2023001", "-1"}));
-    EXPECT_TRUE(DialogService::ShownTexts().isEmpty());
+    EXPECT_EQ(DialogService::ShownTexts().size(), 1);
     // The reloaded list shows the holding ended, and its menu no more.
     ASSERT_EQ(page->ListCoachHistory->count(), 2);
     for (int i = 0; i < 2; ++i)
@@ -185,10 +187,12 @@ TEST_F(AthleteCoachHistoryTest, ARefusedEndShowsTheServersTextAndKeepsTheList)
     server().answerOnce(Role::Org, "APP_Gun_SetAthlete", Reply::error(-1, "该枪支正在比赛中使用！"));
     pressButton(holding("G2023001"));
     const int queries = holdingQueries();
+    DialogService::PushAnswer(DialogService::Yes);
     page->mGunCancel->trigger();
     page->pmGunCancel->hide();
     EXPECT_EQ(holdingWrites().size(), 1u);
-    EXPECT_EQ(DialogService::ShownTexts(), QStringList{u8("该枪支正在比赛中使用！")});
+    ASSERT_EQ(DialogService::ShownTexts().size(), 2);
+    EXPECT_EQ(DialogService::ShownTexts()[1], u8("该枪支正在比赛中使用！"));
     EXPECT_EQ(holdingQueries(), queries);
     EXPECT_EQ(TDM::ListItemData(holding("G2023001"), "isinduty"), "1");
 }

@@ -1,5 +1,7 @@
-// The record tab's related-record button: which menu it opens, what each item
-// opens, and the fitness hand-over to the registration plug-in.
+// The record tab's related-record button: which menu it opens, which items it
+// shows and enables, what each item opens with and without an athlete, the
+// tabs' resets on switching, and the fitness hand-over to the registration
+// plug-in.
 
 #include "AthleteDemoSupport.h"
 
@@ -8,9 +10,12 @@
 #include "LibraryLoader.h"
 #include "RecorderLibrary.h"
 
+#include <QComboBox>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTreeWidget>
+
+using devserver::Role;
 
 namespace {
 
@@ -170,6 +175,169 @@ TEST_F(AthleteInfoEntryTest, TheEnrollMenuSetsTheSchoolItemsAndOpensTheCultureTe
     DM->Login.orgfunctype = 2;
     openFromRecord(page->pmInfoEntry_Enroll, "mInfo_Culture");
     EXPECT_EQ(page->TabControl1->currentWidget(), page->tabCultureResult_Enroll);
+}
+
+// Each opening of the school menu: its items shown by the organisation's
+// function type, its record items enabled by the page's user class and power.
+TEST_F(AthleteInfoEntryTest, TheSchoolMenuShowsAndEnablesItsItemsAsItOpens)
+{
+    const QStringList records{"mInfo_ResultTest",      "mInfo_ResultLevel",   "mInfo_ResultCulture",
+                              "mInfo_ResultGame",      "mInfo_AthleteLevel",  "mRequest_AthleteLevel",
+                              "mInfo_AthleteResume",   "mInfo_AthleteFamily", "mInfo_AthleteMedical",
+                              "mAthleteFitness_School"};
+    const QStringList hiddenAtSchools{"mInfo_ResultTest", "mInfo_ResultLevel", "mInfo_ResultCulture",
+                                      "mInfo_AthleteLevel", "mAthleteFitness_School"};
+    struct Case {
+        int orgFunction, userClass, power;
+        QStringList enabled;  // "*": all ten
+    };
+    const Case cases[] = {
+        {2, 30, 4, {"mInfo_ResultCulture"}},
+        {2, 30, 5, {"mInfo_ResultCulture"}},
+        {2, 30, 0, {"mInfo_ResultTest", "mAthleteFitness_School"}},
+        {2, 30, 1, {"mInfo_AthleteMedical"}},
+        {2, 30, 9, {"*"}},
+        {6, 30, 2, {"*"}},
+        {2, 23, 0, {"*"}},
+        {6, 23, 9, {"*"}},
+        {2, 20, 9, {}},
+        {6, 22, 99, {}},
+    };
+    logInAsSchoolUser();
+    openSchoolPage(12, 2);
+    pickAthlete("A00003");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "orgfunctype " << c.orgFunction << ", class " << c.userClass << ", power "
+                                        << c.power);
+        DM->Login.orgfunctype = c.orgFunction;
+        DM->Login.userpower = c.power;
+        page->PageUserClass = c.userClass;
+        page->TabControl1->setCurrentWidget(page->tbEntry);
+        click("btnInfoEntry");
+        ASSERT_TRUE(waitUntil([&] { return page->pmInfoEntry_School->isVisible(); }, 2000));
+        const bool school = c.orgFunction == 6;
+        for (const QString& name : records) {
+            QAction* a = page->pmInfoEntry_School->findChild<QAction*>(name);
+            const bool shown = name == "mRequest_AthleteLevel" ? school : !(school && hiddenAtSchools.contains(name));
+            EXPECT_EQ(a->isVisible(), shown) << name.toStdString();
+            // Qt reports a hidden action disabled.
+            if (shown)
+                EXPECT_EQ(a->isEnabled(), c.enabled.contains("*") || c.enabled.contains(name)) << name.toStdString();
+        }
+        QAction* import = page->pmInfoEntry_School->findChild<QAction*>("mAthleteImport");
+        EXPECT_TRUE(import->isVisible() && import->isEnabled());
+        page->pmInfoEntry_School->close();
+    }
+}
+
+// With no athlete on the page the record items change nothing, not even the
+// tab; the competition results still come up, prepared, with nothing loaded.
+TEST_F(AthleteInfoEntryTest, WithNoAthleteTheSchoolItemsKeepThePageAsItIs)
+{
+    struct Case {
+        const char* item;
+        QWidget* TFrmAthlete::*tab;  // the tab after the item
+    };
+    const Case cases[] = {
+        {"mInfo_ResultTest", &TFrmAthlete::tbEntry},      {"mInfo_ResultLevel", &TFrmAthlete::tbEntry},
+        {"mInfo_ResultCulture", &TFrmAthlete::tbEntry},   {"mInfo_AthleteLevel", &TFrmAthlete::tbEntry},
+        {"mInfo_AthleteResume", &TFrmAthlete::tbEntry},   {"mInfo_AthleteFamily", &TFrmAthlete::tbEntry},
+        {"mInfo_AthleteMedical", &TFrmAthlete::tbEntry},  {"mInfo_ResultGame", &TFrmAthlete::tabGameResult},
+    };
+    logInAsSchoolUser();
+    openSchoolPage(12, 2);
+    pickAthlete("A00003");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item);
+        page->TabControl1->setCurrentWidget(page->tbEntry);
+        pickAthlete("A00003");
+        click("btnInfoEntry");
+        ASSERT_TRUE(waitUntil([&] { return page->pmInfoEntry_School->isVisible(); }, 2000));
+        // The athlete goes while the menu is open.
+        page->CurrentAthlete.athleteid.clear();
+        server().clearRequests();
+        clickMenuItem(page->pmInfoEntry_School, c.item);
+        EXPECT_EQ(page->TabControl1->currentWidget(), page.get()->*c.tab);
+        EXPECT_TRUE(server().requests().empty());
+    }
+    EXPECT_TRUE(page->GameResultTabPrepared);
+}
+
+// The test and outline tabs start afresh on every switch to them: no column
+// box ticked or shown, and the next athlete shown sets the type choices up
+// again; the outline types are fetched anew, a single one chosen with its items.
+TEST_F(AthleteInfoEntryTest, TheTestAndOutlineOpenersResetTheirTabOnEverySwitch)
+{
+    logInAsSchoolUser();
+    openSchoolPage(12, 2);
+    pickAthlete("A00003");
+    openFromRecord(page->pmInfoEntry_School, "mInfo_ResultTest");
+    chooseItem("cmbTestTypes", 0);
+    ASSERT_EQ(page->cmbTestTypes->currentIndex(), 0);
+    ASSERT_FALSE(page->TestChecks[0]->isHidden());
+    clickTick("chkTest_01");
+    // Back on the record, the same athlete shown again: the choice is gone.
+    click("btnToEntry4");
+    EXPECT_EQ(page->cmbTestTypes->currentIndex(), -1);
+    page->TestChecks[0]->setChecked(true);
+    page->TestChecks[0]->show();
+    openFromRecord(page->pmInfoEntry_School, "mInfo_ResultTest");
+    EXPECT_FALSE(page->TestChecks[0]->isChecked());
+    EXPECT_TRUE(page->TestChecks[0]->isHidden());
+
+    click("btnToEntry4");
+    page->OutlineChecks[3]->setChecked(true);
+    page->OutlineChecks[3]->show();
+    server().clearRequests();
+    openFromRecord(page->pmInfoEntry_School, "mInfo_ResultLevel");
+    EXPECT_FALSE(page->OutlineChecks[3]->isChecked());
+    EXPECT_TRUE(page->OutlineChecks[3]->isHidden());
+    auto titled = [&](const char* functitle) {
+        std::vector<devserver::RecordedRequest> out;
+        for (const auto& r : server().requests("Interface_School_Function"))
+            if (r.value("functitle") == functitle)
+                out.push_back(r);
+        return out;
+    };
+    const auto types = titled("outlinetypelist");
+    ASSERT_EQ(types.size(), 1u);
+    EXPECT_EQ(types[0].value("schoolid"), "SCH01");
+    EXPECT_EQ(types[0].value("sport"), "乒乓球");
+    // Two types: the user chooses.
+    EXPECT_EQ(page->cmbOutlineTypes->count(), 2);
+    EXPECT_EQ(page->cmbOutlineTypes->currentIndex(), -1);
+    EXPECT_TRUE(titled("outlineitemlist").empty());
+    EXPECT_FALSE(titled("outlineresultlist").empty());
+
+    click("btnToEntry5");
+    server().answerOnce(Role::Org, "Interface_School_Function",
+                        replyRows(R"([{"typename":"专项技术考核","typeno":"1"}])"), "outlinetypelist");
+    server().clearRequests();
+    openFromRecord(page->pmInfoEntry_School, "mInfo_ResultLevel");
+    EXPECT_EQ(page->cmbOutlineTypes->count(), 1);
+    EXPECT_EQ(page->cmbOutlineTypes->currentIndex(), 0);
+    EXPECT_EQ(page->OutlineTypeNos, QStringList{"1"});
+    EXPECT_FALSE(titled("outlineitemlist").empty());
+}
+
+// Every switch to the culture tests writes the memo's title row from the subject boxes.
+TEST_F(AthleteInfoEntryTest, TheCultureTestsTitleRowIsRewrittenOnSwitching)
+{
+    logInAsSchoolUser();
+    openSchoolPage(1, 2);
+    pickAthlete("A00003");
+    openFromRecord(page->pmInfoEntry_Enroll, "mInfo_Culture");
+    ASSERT_EQ(page->TabControl1->currentWidget(), page->tabCultureResult_Enroll);
+    auto title = [&] { return page->edtCulture_Enroll->toPlainText().section(u'\n', 0, 0); };
+    const QString first = title();
+    EXPECT_TRUE(first.startsWith(u8("【"))) << first.toStdString();
+    clickTick("chkMaths");
+    page->edtCulture_Enroll->setPlainText(u8("刘明一 90"));
+    click("btnToEntry2");
+    openFromRecord(page->pmInfoEntry_Enroll, "mInfo_Culture");
+    EXPECT_NE(title(), first);
+    EXPECT_TRUE(title().startsWith(u8("【"))) << title().toStdString();
+    EXPECT_EQ(title().contains(u8("数学")), page->chkMaths->isChecked()) << title().toStdString();
 }
 
 TEST_F(AthleteInfoEntryTest, TheFitnessItemsHandEveryListedAthleteToThePlugIn)
