@@ -42,6 +42,18 @@ target_sources(client_lib PRIVATE
   pages/athlete/UForm_Athlete_Training.cpp
   pages/athlete/UForm_Athlete_LineUp.cpp
   pages/athlete/UForm_Athlete_RowDelete.cpp
+  # print and statistics menus
+  pages/athlete/UForm_Athlete_ReportScope.cpp
+  pages/athlete/UForm_Athlete_Reports.cpp
+  pages/athlete/UForm_Athlete_ReportsLists.cpp
+  pages/athlete/UForm_Athlete_ReportsCertificate.cpp
+  pages/athlete/UForm_Athlete_ReportsHistory.cpp
+  pages/athlete/UForm_Athlete_ReportsSchool.cpp
+  pages/athlete/UForm_Athlete_ReportsMedical.cpp
+  pages/athlete/UForm_Athlete_ReportsSummaries.cpp
+  pages/athlete/UForm_Athlete_ReportsSquads.cpp
+  pages/athlete/UForm_Athlete_ReportsTests.cpp
+  pages/athlete/UForm_Athlete_ReportsTraining.cpp
   pages/athlete/UForm_Athlete_Results.cpp
   pages/athlete/UForm_Athlete_ResultEntry.cpp
   pages/athlete/UForm_Athlete_Batch.cpp

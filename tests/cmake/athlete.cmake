@@ -37,8 +37,17 @@ quorvane_client_test(test_athlete
   client/athlete/test_athlete_training.cpp
   client/athlete/test_athlete_lineup.cpp
   client/athlete/test_athlete_guns.cpp
+  client/athlete/test_athlete_report_menus.cpp
+  client/athlete/test_athlete_report_lists.cpp
+  client/athlete/test_athlete_report_history.cpp
+  client/athlete/test_athlete_report_school.cpp
+  client/athlete/test_athlete_report_medical.cpp
+  client/athlete/test_athlete_report_summaries.cpp
+  client/athlete/test_athlete_report_squads.cpp
+  client/athlete/test_athlete_report_tests.cpp
+  client/athlete/test_athlete_report_training.cpp
   client/frames/test_record_panel.cpp
 )
 # The fingerprint tests load the recording library.
 target_include_directories(test_athlete PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/libs/common)
-add_dependencies(test_athlete DactyraRecorder AdmittorRecorder)
+add_dependencies(test_athlete DactyraRecorder AdmittorRecorder TabulonRecorder VerdanceRecorder)

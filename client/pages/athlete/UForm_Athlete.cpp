@@ -530,6 +530,12 @@ void TFrmAthlete::createControls()
     createTrainingControls();
     createLineUpControls();
     createGunControls();
+    createReportMenus();
+    createSchoolReportControls();
+    createSummaryReportItems();
+    createSquadReportItems();
+    createTestReportControls();
+    createTrainingReportItems();
     // A double-click on the command row's free space opens the import tab; on a button it is the button's.
     new DoubleClickWatch(plFunc_Athlete, [this] { plFunc_AthleteDblClick(plFunc_Athlete); }, DoubleClickWatch::PassOn);
     // The panel sizes follow the page as it is resized. The record tab's height is the room it is

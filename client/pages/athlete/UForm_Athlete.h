@@ -1108,6 +1108,49 @@ public:
     void deleteGameResultRow(QListWidgetItem* row);
     // (row delete)
 
+    // ==== the print and statistics menus ==========================================
+    // ---- what the reports share (UForm_Athlete_ReportScope.cpp) ----------------------
+    // A coach user's restriction of a list with the athlete-sport column
+    // sportColumn and the athlete-id column athleteColumn (" and ..."; empty
+    // for any other role).
+    QString CoachScopeClause(const QString& sportColumn, const QString& athleteColumn) const;
+    // The user's own sports (those of Info_Staff_Sports and the session's sport).
+    QString OwnSportsClause(const QString& sportColumn) const;
+    // The server's year ("yyyy"), or the year before it.
+    QString ReportYear(bool lastYear) const;
+    // The title, "-" and the server date "yyyymmdd".
+    QString ReportPrintTitle(const QString& title) const;
+    // ---- report menus, papers, lists, certificate (UForm_Athlete_Reports*.cpp) ------
+    void createReportMenus();
+    void btnReportClick(QObject* Sender = nullptr);
+    // (report menus)
+    // ---- history tables (UForm_Athlete_ReportsHistory.cpp) ---------------------------
+    void mAthlete_TestClick(QObject* Sender = nullptr);
+    void mAthlete_CultureClick(QObject* Sender = nullptr);
+    void mAthlete_GameListClick(QObject* Sender = nullptr);
+    void mAthlete_OutlineClick(QObject* Sender = nullptr);
+    void mAthlete_LevelClick(QObject* Sender = nullptr);
+    void MenuItem52Click(QObject* Sender = nullptr);
+    // (history tables)
+    // ---- statistics query, agreement template, medical prints
+    //      (UForm_Athlete_ReportsSchool.cpp, UForm_Athlete_ReportsMedical.cpp) -------
+    void createSchoolReportControls();
+    void btnQueryTotalClick(QObject* Sender = nullptr);
+    void mProtocolClick(QObject* Sender = nullptr);
+    // (school and medical reports)
+    // ---- yearly summaries and line-up and result-class summaries
+    //      (UForm_Athlete_ReportsSummaries.cpp) ---------------------------------------
+    void createSummaryReportItems();
+    // (summaries)
+    // ---- coach and squad lists (UForm_Athlete_ReportsSquads.cpp) ----------------------
+    void createSquadReportItems();
+    // (squad lists)
+    // ---- test and outline reports, team training reports
+    //      (UForm_Athlete_ReportsTests.cpp, UForm_Athlete_ReportsTraining.cpp) ----------
+    void createTestReportControls();
+    void createTrainingReportItems();
+    // (test and training reports)
+
 private:
     void createImportTab();
     std::unique_ptr<class TPastedRowImport> PastedImport;

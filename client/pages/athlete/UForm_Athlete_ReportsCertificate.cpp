@@ -1,0 +1,2 @@
+// The athlete page's reports: the result certificate.
+#include "UForm_Athlete.h"

@@ -1,0 +1,2 @@
+// The athlete page's reports: the athlete and declare lists.
+#include "UForm_Athlete.h"

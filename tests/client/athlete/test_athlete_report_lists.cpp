@@ -1,0 +1,2 @@
+// Tests of the athlete page's reports (lists).
+#include "AthleteReportTestSupport.h"

@@ -1,0 +1,2 @@
+// Tests of the athlete page's reports (menus).
+#include "AthleteReportTestSupport.h"

@@ -1,0 +1,2 @@
+// Tests of the athlete page's reports (summaries).
+#include "AthleteReportTestSupport.h"
