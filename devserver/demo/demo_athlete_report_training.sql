@@ -1,0 +1,1 @@
+-- Demo rows of the athlete page's reports (training).
