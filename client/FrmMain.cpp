@@ -191,8 +191,10 @@ TFrmMainForm::SchoolCall::~SchoolCall()
 
 void TFrmMainForm::MarkPluginHandleLoaded()
 {
-    if (MedicalPrintSlot == 0)
-        MedicalPrintSlot = 1;
+    if (MedicalPrintSlot != 0)
+        return;
+    MedicalPrint = TMedicalRecordPrint::Entries();
+    MedicalPrintSlot = 1;
 }
 
 void TFrmMainForm::closeEvent(QCloseEvent* event)
@@ -236,7 +238,8 @@ bool TFrmMainForm::TakeFingerFromImage(const QString& athleteId, const QString& 
     return true;
 }
 
-void TFrmMainForm::ShowAthleteStatisticsQuery(const QString& heading, int first, int second)
+void TFrmMainForm::ShowAthleteStatisticsQuery(const QString& heading, const QString& schoolId,
+                                              const QString& schoolName)
 {
     if (!School.library)
         LoadSchoolPlugin();
@@ -246,7 +249,8 @@ void TFrmMainForm::ShowAthleteStatisticsQuery(const QString& heading, int first,
     const LoginRecord& login = DM->Login;
     const VerdanceEntries& entries = School.entries;
     CallIf(entries.SetOrgServer, Text(login.serverip), login.serverport);
-    CallIf(entries.SetUserID, Text(login.orgid), Text(login.userid), Text(login.staffid), first, second);
+    CallIf(entries.SetUserID, Text(login.orgid), Text(login.userid), Text(login.staffid), Text(schoolId),
+           Text(schoolName));
     CallIf(entries.SetTitle, Text(heading + QStringLiteral("--综合管理系统--运动员分类统计查询")));
     CallIf(entries.GoAthleteQuery);
 }

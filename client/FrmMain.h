@@ -1,9 +1,11 @@
 #pragma once
 // TFrmMainForm: created once at start-up, lives until the program ends and is
-// never shown. It holds the libraries Whorlex, Verdance and Admittor, keeps the
-// main window's rectangle for their windows, and runs the calling sequences
-// the main window and the athlete page share.
+// never shown. It holds the libraries Whorlex, Verdance and Admittor and the
+// medical record print component, keeps the main window's rectangle for their
+// windows, and runs the calling sequences the main window and the athlete
+// page share.
 
+#include "MedicalRecordPrint.h"
 #include "Plugin_Exports.h"
 
 #include <QLibrary>
@@ -30,12 +32,14 @@ public:
     // Empties the school slot at once; the library itself is unloaded from
     // the event loop once no call into it is running.
     void ReleaseSchoolPlugin();
+    // Binds the medical record print component to the third slot once.
     void MarkPluginHandleLoaded();
 
     bool FingerPluginLoaded() const { return Finger.library != nullptr; }
     bool SchoolPluginLoaded() const { return School.library != nullptr; }
     bool EnrollPluginLoaded() const { return Enroll.library != nullptr; }
     int MedicalPrintHandle() const { return MedicalPrintSlot; }
+    const MedicalPrintEntries& MedicalEntries() const { return MedicalPrint; }
     const WhorlexEntries& FingerEntries() const { return Finger.entries; }
     const VerdanceEntries& SchoolEntries() const { return School.entries; }
     const AdmittorEntries& EnrollEntries() const { return Enroll.entries; }
@@ -54,9 +58,8 @@ public:
                              const QString& picture, WhorlexWorkEndProc workEnd, WhorlexMatchProc matchOk,
                              WhorlexMatchProc matchFail);
 
-    // The athlete page's classified statistics; the two numbers come from its
-    // set-up context.
-    void ShowAthleteStatisticsQuery(const QString& heading, int first, int second);
+    // The athlete page's classified statistics for the page's school.
+    void ShowAthleteStatisticsQuery(const QString& heading, const QString& schoolId, const QString& schoolName);
 
     // Who opens the fitness results: the main window's function button, its
     // school function, or the athlete page for one athlete.
@@ -96,6 +99,7 @@ private:
     Slot<VerdanceEntries> School;
     Slot<AdmittorEntries> Enroll;
     int MedicalPrintSlot = 0;
+    MedicalPrintEntries MedicalPrint;
     int SchoolCallDepth = 0;
     std::vector<std::unique_ptr<QLibrary>> ReleasedLibraries;
 };

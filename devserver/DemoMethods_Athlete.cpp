@@ -477,12 +477,25 @@ Reply gunDeleteBuyPlan(const std::string& db, const RecordedRequest& req)
     return Reply();
 }
 
-// The medical records of one athlete.
+// The medical records of one athlete; of the condition only the year of the
+// period prints is read (" and left(trainingdate,4)>='yyyy' "), never run.
 Reply medicalList(const std::string& db, const RecordedRequest& req)
 {
+    const std::string addon = req.value("addon");
+    const std::string head = " and left(trainingdate,4)>='", tail = "' ";
+    std::string fromYear = "0000";
+    if (!addon.empty()) {
+        const bool period = addon.size() == head.size() + 4 + tail.size() && addon.starts_with(head) &&
+                            addon.ends_with(tail) &&
+                            addon.find_first_not_of("0123456789", head.size()) == head.size() + 4;
+        if (!period)
+            return Reply::error(-1, "不支持的查询条件！");
+        fromYear = addon.substr(head.size(), 4);
+    }
     return columnRowsOf(demoQuery(db, "select OrgID, SchoolID, AthleteID, TrainingDate, Details from tbAthlete_Medical "
-                                      "where OrgID = ?1 and AthleteID = ?2 order by TrainingDate desc",
-                                  {req.value("orgid"), req.value("athleteid")}),
+                                      "where OrgID = ?1 and AthleteID = ?2 and substr(TrainingDate, 1, 4) >= ?3 "
+                                      "order by TrainingDate desc",
+                                  {req.value("orgid"), req.value("athleteid"), fromYear}),
                         {{"orgid", "OrgID"}, {"schoolid", "SchoolID"}, {"athleteid", "AthleteID"},
                          {"trainingdate", "TrainingDate"}, {"details", "Details"}});
 }
@@ -522,6 +535,24 @@ Reply athleteGameList(const std::string& db, const RecordedRequest& req)
     return Reply::rows(std::move(out), 8);
 }
 
+// The registration period of the organisation's current year: declaring and
+// reviewing open while today lies within their windows.
+Reply registrationPeriod(const std::string& db, const RecordedRequest& req)
+{
+    const auto rows = demoQuery(db, "select EnrollYear, SBStartDate, SBEndDate, SPStartDate, SPEndDate from "
+                                    "Info_EnrollPara where OrgID = ?1 and Enabled = 1 order by EnrollYear desc",
+                                {req.value("orgid")});
+    if (rows.empty())
+        return Reply::error(-1, "注册年度未设置！");
+    const DemoRow& r = rows.front();
+    const std::string today = demoToday();
+    auto open = [&](const char* start, const char* end) {
+        return !r.at(start).empty() && r.at(start) <= today && (r.at(end).empty() || today <= r.at(end)) ? "1" : "0";
+    };
+    return rowsOf({{"enrollyear", r.at("EnrollYear")}, {"declare", open("SBStartDate", "SBEndDate")},
+                   {"approve", open("SPStartDate", "SPEndDate")}});
+}
+
 bool athleteAnswer(const std::string& database, const RecordedRequest& req, Reply& out)
 {
     const std::string title = req.value("functitle");
@@ -545,6 +576,8 @@ bool athleteAnswer(const std::string& database, const RecordedRequest& req, Repl
         out = athleteDelete(database, req);
     else if (title == "idcardstatus")
         out = identityStatus(database, req);
+    else if (title == "periodflag")
+        out = registrationPeriod(database, req);
     else
         return false;
     return true;
@@ -696,8 +729,55 @@ bool campusCardAnswer(const std::string& database, const RecordedRequest& req, R
     return false;
 }
 
+namespace {
+
+// A text as RTF: ASCII as it is, every other character of the UTF-8 text as
+// \uN? (N the signed 16-bit code; the texts here lie in the BMP).
+std::string rtfEscaped(const std::string& utf8)
+{
+    std::string out;
+    for (std::size_t i = 0; i < utf8.size();) {
+        const auto c = static_cast<unsigned char>(utf8[i]);
+        if (c < 0x80) {
+            out += static_cast<char>(c);
+            ++i;
+            continue;
+        }
+        const int length = c >= 0xE0 ? 3 : 2;
+        int code = c & (length == 3 ? 0x0F : 0x1F);
+        for (int k = 1; k < length && i + k < utf8.size(); ++k)
+            code = (code << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
+        out += "\\u" + std::to_string(code > 32767 ? code - 65536 : code) + "?";
+        i += length;
+    }
+    return out;
+}
+
+// The registration agreement template the demo settings point at: a Word
+// document in the download folder of the organisation's server (RTF, which
+// Word and WPS open under a .doc name).
+void serveProtocolTemplate(Server& server)
+{
+    const char* const lines[] = {"甲方：____________________（体育运动学校）",
+                                 "乙方：____________________（运动员及其监护人）",
+                                 "一、乙方自愿在甲方注册，参加甲方组织的训练和比赛。",
+                                 "二、甲方负责乙方在训期间的训练、文化学习和日常管理。",
+                                 "三、本协议一式两份，甲乙双方各执一份。",
+                                 "甲方（盖章）：                    乙方（签字）：",
+                                 "日期：      年    月    日"};
+    std::string rtf = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fnil\\fcharset134 SimSun;}}"
+                      "{\\pard\\qc\\b\\fs32 " + rtfEscaped("运动员注册协议（模版）") + "\\par}";
+    for (const char* line : lines)
+        rtf += "{\\pard\\fs24 " + rtfEscaped(line) + "\\par}";
+    rtf += "}";
+    server.serveFile(Role::Org, "/downloadfiles/enroll_protocol.doc", FileReply::bytes(rtf, "application/msword"));
+}
+
+}  // namespace
+
 void registerAthleteMethods(Server& server)
 {
+    serveProtocolTemplate(server);
     server.handle(Role::Org, "Interface_School_Function",
                   [&server](const RecordedRequest& req) { return schoolAnswer(server.config().sqliteDatabase, req); });
     server.handle(Role::Org, "APP_Gun_Get_List",

@@ -11,3 +11,9 @@ target_link_libraries(bench_athlete_requests PRIVATE client_lib devserver_lib)
 # The gun register
 quorvane_bench(bench_athlete_guns bench_athlete_guns.cpp)
 target_link_libraries(bench_athlete_guns PRIVATE client_lib devserver_lib)
+# The list reports, timed against the recording report library
+quorvane_bench(bench_athlete_reports bench_athlete_reports.cpp)
+target_link_libraries(bench_athlete_reports PRIVATE client_lib devserver_lib)
+if(TARGET TabulonRecorder)
+  add_dependencies(bench_athlete_reports TabulonRecorder)
+endif()

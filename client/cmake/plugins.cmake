@@ -1,1 +1,2 @@
 # Client units of the plugins area.
+target_sources(client_lib PRIVATE MedicalRecordPrint.h MedicalRecordPrint.cpp)

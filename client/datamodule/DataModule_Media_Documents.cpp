@@ -3,19 +3,31 @@
 #include "DataModule.h"
 #include "DataModule_MediaRequests.h"
 
+#include "DeploySettings.h"
 #include "DialogService.h"
 #include "DownloadFile.h"
 #include "PromptSound.h"
 #include "ShellOpen.h"
 
-#include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
-#include <QThread>
+#include <QTimer>
 
 #include <atomic>
+
+namespace {
+
+// As the REST calls' time-out.
+constexpr int kDocumentDownloadTimeoutMs = 300000;
+// The downloader ends a transfer at the bound itself; the wait gives it this
+// long to report before it is abandoned.
+constexpr int kDownloadWaitGraceMs = 2000;
+
+}  // namespace
 
 QString TDM::WorkingFolder() const
 {
@@ -40,23 +52,41 @@ QString TDM::DocumentExtension(int docType)
 
 QString TDM::DownloadAndOpenFile(const QString& address, const QString& fileName)
 {
-    if (address.isEmpty() || fileName.isEmpty())
+    // Only a document the shell may open is fetched at all.
+    if (address.isEmpty() || fileName.isEmpty() || ShellOpen::BareDocumentName(fileName) != fileName)
         return {};
+    // The whole download, its wait included, ends within the bound: a stalled
+    // server cannot hang the page.
+    const int boundMs = DeploySettings::IntValue(QStringLiteral("Client"), QStringLiteral("DocumentDownloadTimeoutMs"),
+                                                 kDocumentDownloadTimeoutMs);
     TDownloadFile download;
+    download.SetCaption(QStringLiteral("正在下载文件：") + address);
     download.SetUrl(address);
     download.SetFileName(fileName);
+    download.SetTransferTimeout(boundMs);
     // Only a complete transfer becomes the file that is opened.
     std::atomic<bool> complete{false};
     download.SetOnDownloaded([&complete](int, const QString&, const QString&, const QString&) {
         complete.store(true, std::memory_order_release);
     });
+    QElapsedTimer clock;
+    clock.start();
     download.StartDownload();
     if (!download.IsFinished() && !download.LastErrorText().isEmpty())
         return {};
-    while (!download.IsFinished()) {
-        QThread::msleep(10);
-        QCoreApplication::processEvents();
-    }
+    // Paint, timers and the downloader's reports go on; user input waits.
+    QEventLoop wait;
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, &wait, [&] {
+        if (download.IsFinished() || clock.elapsed() > boundMs + kDownloadWaitGraceMs)
+            wait.quit();
+    });
+    poll.start();
+    if (!download.IsFinished())
+        wait.exec(QEventLoop::ExcludeUserInputEvents);
+    if (!download.IsFinished())
+        return {};
     const QString path = download.GetLocalPath();
     if (!complete.load(std::memory_order_acquire) || !QFileInfo(path).isFile() || !ShellOpen::OpenFile(path))
         return {};

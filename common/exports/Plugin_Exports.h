@@ -65,7 +65,8 @@ using WhorlexMatchProc = void (*)(int32_t device, PluginText athleteId, PluginTe
     R(QuitForm)                                                                                     \
     X(InitDataServer, void, (PluginText host, int32_t firstPort, int32_t secondPort, int32_t orgPort)) \
     X(SetPosition, void, (int32_t left, int32_t top, int32_t width, int32_t height))                \
-    X(SetUserID, void, (PluginText orgId, PluginText userId, PluginText staffId, int32_t first, int32_t second)) \
+    X(SetUserID, void, (PluginText orgId, PluginText userId, PluginText staffId, PluginText schoolId, \
+      PluginText schoolName))                                                                       \
     X(SetOrgServer, void, (PluginText host, int32_t port))                                          \
     X(SetTitle, void, (PluginText title))                                                           \
     R(SetUserPower)                                                                                 \

@@ -1,1 +1,5 @@
--- Demo rows of the athlete page's reports (lists).
+-- Demo rows of the athlete page's reports (lists): none of their own. The
+-- athlete list asks the registration period of Info_EnrollPara (demo_para.sql);
+-- the training team's list reads the school's athletes with their squad status
+-- (demo_athlete_report_squads.sql); the certificate reads the competition
+-- results of both stores (demo_athlete_results.sql).

@@ -1,1 +1,4 @@
--- Demo rows of the athlete page's reports (tests).
+-- Demo rows of the athlete page's reports (tests): none of their own. The
+-- templates read the school's athletes (demo_athlete.sql); the records read
+-- the tests and assessments of demo_athlete_subjects.sql and
+-- demo_athlete_report_history.sql, with the item lists the stand-in answers.

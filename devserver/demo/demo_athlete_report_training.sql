@@ -1,1 +1,3 @@
--- Demo rows of the athlete page's reports (training).
+-- Demo rows of the athlete page's reports (training): none of their own. The
+-- plan reports read this year's and last year's plans of demo_athlete_plans.sql,
+-- the national-team list the trainings of demo_athlete_training.sql.

@@ -215,7 +215,7 @@ TEST_F(PluginHostTest, MissingLibraryLeavesSlotsEmptyAndCallersSilentButThePictu
     host->LoadFingerPlugin();
     host->LoadSchoolPlugin();
     host->LoadEnrollPlugin();
-    host->ShowAthleteStatisticsQuery("H", 1, 2);
+    host->ShowAthleteStatisticsQuery("H", "SC3", "少体校");
     host->ShowFitnessResults(Caller::MainFunction, "x");
     host->ShowFitnessResults(Caller::SchoolFunction, "x");
     EXPECT_FALSE(host->FingerPluginLoaded());
@@ -243,7 +243,7 @@ TEST_F(PluginHostTest, MissingExportsAreSkipped)
                            "SetAfterWorkEnd(cb)", "SetAfterMatchOK(cb)", "SetAfterMatchFail(cb)", "SetFingerType(1)",
                            "StartTakeByImage(A7|T|右手食指|QUJD)"}));
 
-    host->ShowAthleteStatisticsQuery("H", 1, 2);
+    host->ShowAthleteStatisticsQuery("H", "SC3", "少体校");
     EXPECT_EQ(lines("Verdance"),
               (QStringList{"SetAfterFormHide(cb)", "SetAfterFormShow(cb)", "SetAfterFormClose(cb)",
                            "InitDataServer(10.0.0.5|6859|6858|6818)", "SetPosition(100|50|1300|900)",
@@ -310,11 +310,32 @@ TEST_F(PluginHostTest, FingerPictureNeedsPictureKindAndAthleteBeforeLoading)
 
 TEST_F(PluginHostTest, StatisticsQueryLoadsOnFirstUseThenQueries)
 {
-    host->ShowAthleteStatisticsQuery("市体校", 5, 6);
+    host->ShowAthleteStatisticsQuery("市体校", "SC5", "市体校");
     EXPECT_EQ(lines("Verdance"),
-              (VerdanceLoaderLines + QStringList{"SetOrgServer(10.0.0.5|6818)", "SetUserID(O1|u1|S9|5|6)",
+              (VerdanceLoaderLines + QStringList{"SetOrgServer(10.0.0.5|6818)", "SetUserID(O1|u1|S9|SC5|市体校)",
                                                 "SetTitle(市体校--综合管理系统--运动员分类统计查询)",
                                                 "GoAthleteQuery()", "GoAthleteQueryDone()"}));
+}
+
+TEST_F(PluginHostTest, ThirdSlotBindsTheMedicalPrintComponentOnce)
+{
+    EXPECT_EQ(host->MedicalPrintHandle(), 0);
+    EXPECT_EQ(host->MedicalEntries().MedicalPaper, nullptr);
+    host->MarkPluginHandleLoaded();
+    EXPECT_EQ(host->MedicalPrintHandle(), 1);
+    const MedicalPrintEntries& entries = host->MedicalEntries();
+    ASSERT_TRUE(entries.SetOrgServer && entries.SetPosition && entries.ShowForm && entries.MedicalPaper);
+    const auto paper = entries.MedicalPaper;
+    host->MarkPluginHandleLoaded();
+    EXPECT_EQ(host->MedicalPrintHandle(), 1);
+    EXPECT_EQ(host->MedicalEntries().MedicalPaper, paper);
+
+    // The set-up calls keep their values for the component.
+    entries.SetOrgServer("10.0.0.5", 6818);
+    entries.SetPosition(100, 50, 1300, 900);
+    EXPECT_EQ(TMedicalRecordPrint::OrgServerHost(), "10.0.0.5");
+    EXPECT_EQ(TMedicalRecordPrint::OrgServerPort(), 6818);
+    EXPECT_EQ(TMedicalRecordPrint::WindowPosition(), QRect(100, 50, 1300, 900));
 }
 
 TEST_F(PluginHostTest, FitnessFunctionForRole20SendsUnitAndStaffWithLevelPlus80)
@@ -414,10 +435,10 @@ TEST_F(PluginHostTest, SchoolWindowClosingUnloadsAfterItsCallReturnedAndNextQuer
     EXPECT_EQ(DM->IdleCount, 0);
     EXPECT_TRUE(waitUntil([&] { return !isLoaded(verdance); }, 2000));
 
-    host->ShowAthleteStatisticsQuery("H", 1, 2);
+    host->ShowAthleteStatisticsQuery("H", "SC3", "少体校");
     EXPECT_TRUE(host->SchoolPluginLoaded());
     EXPECT_EQ(lines("Verdance"),
-              (VerdanceLoaderLines + QStringList{"SetOrgServer(10.0.0.5|6818)", "SetUserID(O1|u1|S9|1|2)",
+              (VerdanceLoaderLines + QStringList{"SetOrgServer(10.0.0.5|6818)", "SetUserID(O1|u1|S9|SC3|少体校)",
                                                 "SetTitle(H--综合管理系统--运动员分类统计查询)",
                                                 "GoAthleteQuery()", "GoAthleteQueryDone()"}));
 }
@@ -432,7 +453,7 @@ TEST_F(PluginHostTest, SchoolWindowClosingInsideAQueryWaitsForTheQueryToReturn)
     setHook(&closeAndSpin);
     loadedAfterNestedLoop = false;
 
-    host->ShowAthleteStatisticsQuery("H", 1, 2);
+    host->ShowAthleteStatisticsQuery("H", "SC3", "少体校");
     EXPECT_TRUE(loadedAfterNestedLoop);
     EXPECT_FALSE(host->SchoolPluginLoaded());
     EXPECT_TRUE(waitUntil([&] { return !isLoaded(verdance); }, 2000));

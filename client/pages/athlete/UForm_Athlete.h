@@ -1116,6 +1116,8 @@ public:
     QString CoachScopeClause(const QString& sportColumn, const QString& athleteColumn) const;
     // The user's own sports (those of Info_Staff_Sports and the session's sport).
     QString OwnSportsClause(const QString& sportColumn) const;
+    // The teams of the session's team group at the page school (the scope's group branch).
+    QString GroupScopeClause(const QString& sportColumn) const;
     // The server's year ("yyyy"), or the year before it.
     QString ReportYear(bool lastYear) const;
     // The title, "-" and the server date "yyyymmdd".
@@ -1123,6 +1125,29 @@ public:
     // ---- report menus, papers, lists, certificate (UForm_Athlete_Reports*.cpp) ------
     void createReportMenus();
     void btnReportClick(QObject* Sender = nullptr);
+    // The popup the print button opens for the page's function, view and the athlete shown.
+    QMenu* ReportMenuOfPage() const;
+    // The papers of the athlete shown, by the number in the clicked item's data.
+    void mAthleteInfoClick(QObject* Sender = nullptr);
+    void mAthleteLogClick(QObject* Sender = nullptr);
+    void mAthleteEntryClick(QObject* Sender = nullptr);
+    void mAthleteResultClick(QObject* Sender = nullptr);
+    void mAthleteInfo_SchoolClick(QObject* Sender = nullptr);
+    void mAthleteInfo_School_ApproveClick(QObject* Sender = nullptr);
+    void btnReturnClick(QObject* Sender = nullptr);
+    // The athlete list and the declare summaries (UForm_Athlete_ReportsLists.cpp).
+    void mAthleteListClick(QObject* Sender = nullptr);
+    void MenuItem54Click(QObject* Sender = nullptr);
+    void mDeclareList_NewClick(QObject* Sender = nullptr);
+    void mDeclareList_ConfirmClick(QObject* Sender = nullptr);
+    // " and a.fGlid in ('id','id' )" over every item of ListAthletes, in list order.
+    QString ListedAthletesAddon() const;
+    // The result certificate (UForm_Athlete_ReportsCertificate.cpp).
+    void mAthleteGameResultClick(QObject* Sender = nullptr);
+    QMenu* pmReport_Gun = nullptr;
+    QWidget *tabReport = nullptr, *plFunction = nullptr;
+    QPushButton* btnReturn = nullptr;
+    class TfrmStringGrid* frmReportSheet = nullptr;
     // (report menus)
     // ---- history tables (UForm_Athlete_ReportsHistory.cpp) ---------------------------
     void mAthlete_TestClick(QObject* Sender = nullptr);
@@ -1137,18 +1162,74 @@ public:
     void createSchoolReportControls();
     void btnQueryTotalClick(QObject* Sender = nullptr);
     void mProtocolClick(QObject* Sender = nullptr);
+    void createMedicalReportControls();
+    void btnReportMedicalClick(QObject* Sender = nullptr);
+    void mMedical_CurClick(QObject* Sender = nullptr);
+    void mMedical_YearClick(QObject* Sender = nullptr);
+    void mMedical_Year2Click(QObject* Sender = nullptr);
+    void mMedical_AllClick(QObject* Sender = nullptr);
+    // The shown athlete's records from the session year less yearsBack on
+    // (-1: every year) handed to the medical print component.
+    void printMedicalPeriod(int yearsBack);
+    QPushButton* btnReportMedical = nullptr;  // "医疗档案打印" on tabMedical
+    QAction *mMedical_Cur = nullptr, *mMedical_Year = nullptr, *mMedical_Year2 = nullptr, *mMedical_All = nullptr;
     // (school and medical reports)
     // ---- yearly summaries and line-up and result-class summaries
     //      (UForm_Athlete_ReportsSummaries.cpp) ---------------------------------------
     void createSummaryReportItems();
+    void mLevelTotal_ThisClick(QObject* Sender = nullptr);
+    void mLevelTotal_LastClick(QObject* Sender = nullptr);
+    void mResultTotal_ThisClick(QObject* Sender = nullptr);
+    void mResultTotal_LastClick(QObject* Sender = nullptr);
+    void mList_GameTrainingClick(QObject* Sender = nullptr);
+    void mGameResultClassCurClick(QObject* Sender = nullptr);
+    void mGameResultClassLastClick(QObject* Sender = nullptr);
+    void mGameResultClassAllClick(QObject* Sender = nullptr);
     // (summaries)
     // ---- coach and squad lists (UForm_Athlete_ReportsSquads.cpp) ----------------------
     void createSquadReportItems();
+    // The coach-tree menu's items enabled by the level of the tree's selected item.
+    void pmReport_School_CoachPopup(QObject* Sender = nullptr);
+    void mCoachTotalClick(QObject* Sender = nullptr);
+    void mCoachTotal_GroupClick(QObject* Sender = nullptr);
+    void mAthleteTotal_CoachClick(QObject* Sender = nullptr);
+    void mAthleteTotal_Group1Click(QObject* Sender = nullptr);
+    void mAthleteTotal_Group2Click(QObject* Sender = nullptr);
+    void mAthleteTotal_Group3Click(QObject* Sender = nullptr);
+    void mAthleteTotal_Group4Click(QObject* Sender = nullptr);
+    void mAthleteTotal_Group5Click(QObject* Sender = nullptr);
+    void mAthleteTotal1Click(QObject* Sender = nullptr);
+    void mAthleteTotal2Click(QObject* Sender = nullptr);
+    void mAthleteTotal3Click(QObject* Sender = nullptr);
+    void mAthleteTotal4Click(QObject* Sender = nullptr);
+    void mAthleteTotal5Click(QObject* Sender = nullptr);
+    // The five items the popup enables; the two sub-menus' items stay enabled.
+    QAction *mCoachTotal = nullptr, *mCoachTotal_Group = nullptr, *mAthleteTotal_Coach = nullptr,
+            *mAthleteTotal_Group = nullptr, *mAthleteTotal = nullptr;
     // (squad lists)
     // ---- test and outline reports, team training reports
     //      (UForm_Athlete_ReportsTests.cpp, UForm_Athlete_ReportsTraining.cpp) ----------
     void createTestReportControls();
     void createTrainingReportItems();
+    // The report buttons of the test and outline tabs and their menus.
+    void btnReport_TestClick(QObject* Sender = nullptr);
+    void btnReport_OutlineClick(QObject* Sender = nullptr);
+    // Both "选择模版要打印的运动员" items: the list's ticks choose the next report's athletes.
+    void mSelectAthlete_OutlineClick(QObject* Sender = nullptr);
+    void mReport_Test_TemplateClick(QObject* Sender = nullptr);
+    void mResport_Outline_TemplateClick(QObject* Sender = nullptr);
+    void mReport_TestClick(QObject* Sender = nullptr);
+    void mResport_OutlineClick(QObject* Sender = nullptr);
+    // The list back to its normal look and TemplateChoiceMode off.
+    void EndTemplateChoice();
+    QPushButton *btnReport_Test = nullptr, *btnReport_Outline = nullptr;
+    QAction *mSelectAthlete_Test = nullptr, *mReport_Test_Template = nullptr, *mReport_Test = nullptr,
+            *mSelectAthlete_Outline = nullptr, *mResport_Outline_Template = nullptr, *mResport_Outline = nullptr;
+    // The print items of pmTeamManage: plans of this year, national-team trainings.
+    void mAthleteTotal_TrainingClick(QObject* Sender = nullptr);
+    void mTotalTraining_OutClick(QObject* Sender = nullptr);
+    void mTotalGame_OutClick(QObject* Sender = nullptr);
+    void mTotal_TrainingFromClick(QObject* Sender = nullptr);
     // (test and training reports)
 
 private:

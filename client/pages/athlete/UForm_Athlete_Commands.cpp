@@ -69,20 +69,9 @@ void TFrmAthlete::createCommandRow()
         b->hide();
     }
 
+    // The report menus' items and the button's choice of menu: UForm_Athlete_Reports.cpp.
     pmReport = new QMenu(this);
     pmReport->setObjectName(QStringLiteral("pmReport"));
-    for (auto [ptr, name, text] :
-         {std::tuple{&mAthleteInfo, "mAthleteInfo", "当前运动员注册登记表"},
-          {&mAthleteEntry, "mAthleteEntry", "当前运动员参赛报名记录"},
-          {&mAthleteResult, "mAthleteResult", "当前运动员参赛成绩记录"},
-          {&mAthleteInfo_School, "mAthleteInfo_School", "体校运动员资料表"},
-          {&mAthleteInfo_School_Approve, "mAthleteInfo_School_Approve", "体校运动员进队离队审批表"},
-          {&mAthleteLog, "mAthleteLog", "当前运动员资料档案"}}) {
-        *ptr = pmReport->addAction(QString::fromUtf8(text));
-        (*ptr)->setObjectName(QString::fromLatin1(name));
-    }
-    connect(btnReport, &QPushButton::clicked, this,
-            [this] { pmReport->popup(btnReport->mapToGlobal(QPoint(0, btnReport->height()))); });
 
     connect(btnAddAthlete, &QPushButton::clicked, this, [this] { btnAddAthleteClick(btnAddAthlete); });
     connect(btnSave_Athlete, &QPushButton::clicked, this, [this] { btnSave_AthleteClick(btnSave_Athlete); });

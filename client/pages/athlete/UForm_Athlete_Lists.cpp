@@ -14,12 +14,11 @@
 
 namespace {
 
-QMenu* menuOf(QWidget* owner, const char* name, std::initializer_list<const char*> items)
+// A menu its owner's create function fills.
+QMenu* emptyMenu(QWidget* owner, const char* name)
 {
     auto* menu = new QMenu(owner);
     menu->setObjectName(QString::fromLatin1(name));
-    for (const char* item : items)
-        menu->addAction(QString::fromUtf8(item));
     return menu;
 }
 
@@ -39,7 +38,7 @@ QMenu* namedMenu(QWidget* owner, const char* name, std::initializer_list<std::pa
 
 void TFrmAthlete::createMenus()
 {
-    // "备战阵容申报" and "打印赛后调整休假安排表" have no action: they are not offered.
+    // "备战阵容申报", "打印赛后调整休假安排表" and the yearly result books have no action: they are not offered.
     pmTeamManage = namedMenu(this, "pmTeamManage",
                              {{"mSportLevel", "运动等级申报"}, {"mTraining_Nation", "国家队集训登记"},
                               {"mTraining_Out", "外训计划登记"}, {"mGame_Out", "年度赛事计划登记"},
@@ -51,9 +50,8 @@ void TFrmAthlete::createMenus()
                               {"mTotal_TrainingFrom", "打印外来训练单位登记清单"}, {"MenuItem35", nullptr},
                               {"mResultCert", "打印运动员成绩证明"}, {"MenuItem34", nullptr},
                               {"mLevelTotal_This", "打印本年度等级申请汇总表"}, {"mResultTotal_This", "打印本年度成绩汇总表"},
-                              {"mResultBook_This", "打印本年度成绩册"}, {"MenuItem32", nullptr},
-                              {"mLevelTotal_Last", "打印上年度等级申请汇总表"}, {"mResultTotal_Last", "打印上年度成绩汇总表"},
-                              {"mResultBook_Last", "打印上年度成绩册"}});
+                              {"MenuItem32", nullptr},
+                              {"mLevelTotal_Last", "打印上年度等级申请汇总表"}, {"mResultTotal_Last", "打印上年度成绩汇总表"}});
     pmInfoEntry_School = namedMenu(this, "pmInfoEntry_School",
                                    {{"mInfo_ResultTest", "身体机能素质测试成绩管理"},
                                     {"mInfo_ResultLevel", "大纲考核成绩管理"}, {"mInfo_ResultCulture", "文化课成绩管理"},
@@ -69,49 +67,36 @@ void TFrmAthlete::createMenus()
             [this] { pmTeamManagePopup(pmReport_School_GameResult); });
     connect(pmInfoEntry_School, &QMenu::aboutToShow, this, [this] { pmInfoEntry_SchoolPopup(pmInfoEntry_School); });
     createTeamCommands();
-    pmReport_Training = menuOf(this, "pmReport_Training",
-                               {"该运动员基本信息表", "该运动员进队离队审批表", "该运动员资料档案", "该运动员参赛成绩记录",
-                                "该运动员等级申报记录表", "该运动员成绩证明", "列表中运动员资料清单"});
-    for (const char* item : {"本年度运动员成绩档次汇总表", "上年度运动员成绩档次汇总表", "运动员历史成绩档次汇总表",
-                             "打印本年度成绩汇总表", "打印上年度成绩汇总表", "打印本年度成绩册", "打印上年度成绩册"})
-        pmReport_School_GameResult->addAction(QString::fromUtf8(item));
-    pmReport_Test = menuOf(this, "pmReport_Test",
-                           {"选择模版要打印的运动员", "打印身体机能素质测试模版", "打印身体机能素质测试记录表"});
-    pmReport_Outline = menuOf(this, "pmReport_Outline",
-                              {"选择模版要打印的运动员", "打印大纲考核成绩记录表模版", "打印大纲考核成绩记录表"});
-    pmReport_Medical = menuOf(this, "pmReport_Medical",
-                              {"打印当前显示的医疗记录", "打印本年度所有医疗记录", "打印2年内所有医疗记录",
-                               "打印历年所有医疗记录"});
-    pmReport_School = menuOf(this, "pmReport_School",
-                             {"体校运动员资料表", "体校运动员进队离队审批表", "当前运动员注册登记表", "当前运动员资料档案",
-                              "当前运动员参赛报名记录", "当前运动员参赛成绩记录", "个人身体机能测试查询",
-                              "个人文化课成绩查询", "个人参赛成绩数据查询", "个人大纲考核记录查询", "运动员等级评定记录表",
-                              "列表中运动员资料清单", "运动员成绩证明"});
+    // The report menus exist from here on; their items come from the reports' create functions.
+    pmReport_Training = emptyMenu(this, "pmReport_Training");
+    pmReport_Test = emptyMenu(this, "pmReport_Test");
+    pmReport_Outline = emptyMenu(this, "pmReport_Outline");
+    pmReport_Medical = emptyMenu(this, "pmReport_Medical");
+    pmReport_School = emptyMenu(this, "pmReport_School");
     connect(pmReport_Training, &QMenu::aboutToShow, this, [this] { pmReport_TrainingPopup(pmReport_Training); });
     connect(pmReport_School, &QMenu::aboutToShow, this, [this] { pmReport_SchoolPopup(pmReport_School); });
 }
 
 namespace {
 
-// A coach without power gets no record of results to print.
-void showResultProof(QMenu* menu, const char* caption)
+// A coach without power gets no certificate of results to print.
+void showResultProof(QMenu* menu, const char* item)
 {
     const bool hidden = DM->Login.userflag == 23 && DM->Login.userpower == 0;
-    for (QAction* a : menu->actions())
-        if (a->text() == QString::fromUtf8(caption))
-            a->setVisible(!hidden);
+    if (QAction* a = menu->findChild<QAction*>(QString::fromLatin1(item)))
+        a->setVisible(!hidden);
 }
 
 }  // namespace
 
 void TFrmAthlete::pmReport_TrainingPopup(QObject* /*Sender*/)
 {
-    showResultProof(pmReport_Training, "该运动员成绩证明");
+    showResultProof(pmReport_Training, "mAthleteResult_Cert");
 }
 
 void TFrmAthlete::pmReport_SchoolPopup(QObject* /*Sender*/)
 {
-    showResultProof(pmReport_School, "运动员成绩证明");
+    showResultProof(pmReport_School, "mGameResult_Certify");
 }
 
 bool TFrmAthlete::eventFilter(QObject* watched, QEvent* event)
@@ -198,13 +183,8 @@ void TFrmAthlete::ListAthletesItemClick(QObject* /*Sender*/, QListWidgetItem* it
 void TFrmAthlete::btnToEntryClick(QObject* /*Sender*/)
 {
     QWidget* tab = TabControl1->currentWidget();
-    if (tab == tabOutlineResult || tab == tabTestResult) {
-        if (TemplateChoiceMode && ListAthletes->checkMode()) {
-            ListAthletes->setCheckMode(false);
-            ListAthletes->setSelectionShown(true);
-        }
-        TemplateChoiceMode = false;
-    }
+    if (tab == tabOutlineResult || tab == tabTestResult)
+        EndTemplateChoice();
     TabControl1->setCurrentWidget(tbEntry);
     ListAthletesItemClick(this, ListAthletes->currentItem());
 }

@@ -14,16 +14,21 @@ QString TFrmAthlete::OwnSportsClause(const QString& sportColumn) const
              TInterfaceFunc::QuotedSql(login.sport));
 }
 
+QString TFrmAthlete::GroupScopeClause(const QString& sportColumn) const
+{
+    return QStringLiteral(" and %1 in (select distinct a.TeamName from School..Info_Master_Group_Team a left join "
+                          "School..Info_Master_Group b on a.SchoolID=b.SchoolID and a.GroupID=b.GroupID where "
+                          "a.SchoolID=%2 and b.GroupName=%3) ")
+        .arg(sportColumn, TInterfaceFunc::QuotedSql(PageSchoolId), TInterfaceFunc::QuotedSql(DM->Login.coachgroup));
+}
+
 QString TFrmAthlete::CoachScopeClause(const QString& sportColumn, const QString& athleteColumn) const
 {
     const LoginRecord& login = DM->Login;
     if (login.userflag != 23)
         return QString();
     if (login.userpower == 3 && !login.coachgroup.isEmpty())
-        return QStringLiteral(" and %1 in (select distinct a.TeamName from School..Info_Master_Group_Team a left join "
-                              "School..Info_Master_Group b on a.SchoolID=b.SchoolID and a.GroupID=b.GroupID where "
-                              "a.SchoolID=%2 and b.GroupName=%3) ")
-            .arg(sportColumn, TInterfaceFunc::QuotedSql(PageSchoolId), TInterfaceFunc::QuotedSql(login.coachgroup));
+        return GroupScopeClause(sportColumn);
     if (login.userpower == 3)
         return OwnSportsClause(sportColumn);
     // Any other coach sees the athletes linked to them now.

@@ -171,8 +171,8 @@ TEST_F(AthleteListsTest, TheItemMenuByOrganisationAndCode)
         EXPECT_NE(a->text(), u8("打印赛后调整休假安排表"));
     }
     const auto items = page->pmTeamManage->actions();
-    EXPECT_EQ(std::count_if(items.begin(), items.end(), [](QAction* a) { return !a->isSeparator(); }), 19);
-    EXPECT_EQ(page->pmReport_School->actions().size(), 13);
+    EXPECT_EQ(std::count_if(items.begin(), items.end(), [](QAction* a) { return !a->isSeparator(); }), 17);
+    EXPECT_EQ(page->pmReport_School->actions().size(), 16);
 
     // It opens at the pointer over the list, 10 below it.
     page->ListAthletes->setButtonText(u8("操作"));

@@ -121,11 +121,9 @@ TEST_F(AthleteTeamMenuTest, TheTeamMenuHoldsItsItemsInTheFormsOrder)
                                 "MenuItem34=-",
                                 "mLevelTotal_This=" + u8("打印本年度等级申请汇总表"),
                                 "mResultTotal_This=" + u8("打印本年度成绩汇总表"),
-                                "mResultBook_This=" + u8("打印本年度成绩册"),
                                 "MenuItem32=-",
                                 "mLevelTotal_Last=" + u8("打印上年度等级申请汇总表"),
-                                "mResultTotal_Last=" + u8("打印上年度成绩汇总表"),
-                                "mResultBook_Last=" + u8("打印上年度成绩册")};
+                                "mResultTotal_Last=" + u8("打印上年度成绩汇总表")};
     EXPECT_EQ(items, expected);
 }
 
@@ -162,7 +160,7 @@ TEST_F(AthleteTeamMenuTest, TheEntryItemsFollowTheOrganisationTheFunctionAndTheM
             if (c.shown)
                 EXPECT_EQ(item->isEnabled(), c.enabled) << name;
         }
-        for (const char* name : {"mAthleteTotal_Training", "mResultCert", "mResultBook_Last"}) {
+        for (const char* name : {"mAthleteTotal_Training", "mResultCert", "mResultTotal_Last"}) {
             QAction* item = page->pmTeamManage->findChild<QAction*>(name);
             EXPECT_TRUE(item->isVisible() && item->isEnabled()) << name;
         }

@@ -104,6 +104,19 @@ protected:
         clickMenuItem(page->findChild<QMenu*>(QStringLiteral("pmReport_School_Coach")), "mTraining_Coach");
     }
 
+    // Whether that menu, opened on the chosen item, offers "教练员集训登记" (only on a coach).
+    bool coachCommandOffered()
+    {
+        QTreeWidget* tree = page->treeCoachs;
+        const QPoint at = tree->visualItemRect(tree->currentItem()).center();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, tree->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(tree->viewport(), &event);
+        auto* menu = page->findChild<QMenu*>(QStringLiteral("pmReport_School_Coach"));
+        const bool offered = menu->findChild<QAction*>(QStringLiteral("mTraining_Coach"))->isEnabled();
+        menu->close();
+        return offered;
+    }
+
     QListWidgetItem* row(const char* person) const
     {
         for (int i = 0; i < page->ListTraining->count(); ++i)
@@ -372,8 +385,7 @@ TEST_F(AthleteTrainingTest, WithoutAPersonTheCommandsSayWhoIsMissing)
     ASSERT_TRUE(page->CoachFilter.isEmpty());
     athleteCommand();
     EXPECT_EQ(shownTexts(), QStringList{u8("请先选择运动员！")});
-    coachCommand();
-    EXPECT_EQ(shownTexts(), (QStringList{u8("请先选择运动员！"), u8("请先选择教练员！")}));
+    EXPECT_FALSE(coachCommandOffered());
 
     // A coach's record needs no athlete; an athlete's record of nobody cannot be typed or saved.
     clickTree("周教练");
@@ -392,8 +404,7 @@ TEST_F(AthleteTrainingTest, WithoutAPersonTheCommandsSayWhoIsMissing)
     ASSERT_EQ(page->CoachFilter, "XX");
     DialogService::ClearShownTexts();
     server().clearRequests();
-    coachCommand();
-    EXPECT_EQ(shownTexts(), QStringList{u8("请先选择教练员！")});
+    EXPECT_FALSE(coachCommandOffered());
     EXPECT_NE(page->TabControl1->currentWidget(), page->tabTraining);
     EXPECT_TRUE(sent("traininglist").empty());
 

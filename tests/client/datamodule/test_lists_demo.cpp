@@ -5,6 +5,7 @@
 #include "DemoSeed.h"
 #include "TreesTestSupport.h"
 
+#include <QDate>
 #include <QFile>
 #include <QListWidget>
 #include <QTreeWidget>
@@ -87,9 +88,12 @@ TEST_F(DemoListsTest, CoachesOfTheDemoSchool)
     expectNoError();
     EXPECT_EQ(tree.topLevelItem(0)->child(1)->text(0), QString::fromUtf8("职称职级【共5人】"));
 
-    EXPECT_EQ(dm->FillGameResultTree(&tree, "SCH01", "示范市体育运动学校", level), 6);
+    // The yearly summaries' demo results lie in this year and the last, ahead of 2024's.
+    EXPECT_EQ(dm->FillGameResultTree(&tree, "SCH01", "示范市体育运动学校", level), 10);
     expectNoError();
-    EXPECT_EQ(tree.topLevelItem(0)->child(0)->text(0), QString::fromUtf8("2024年度【共4项赛事，5人次】"));
+    EXPECT_EQ(tree.topLevelItem(0)->child(0)->text(0),
+              QString::number(QDate::currentDate().year()) + QString::fromUtf8("年度【共2项赛事，3人次】"));
+    EXPECT_EQ(tree.topLevelItem(0)->child(2)->text(0), QString::fromUtf8("2024年度【共4项赛事，5人次】"));
 }
 
 TEST_F(DemoListsTest, LookupsAnswerBySubCommand)

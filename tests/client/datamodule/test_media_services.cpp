@@ -13,6 +13,7 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
@@ -898,6 +899,33 @@ TEST_F(MediaTest, DownloadAndOpenFile)
     EXPECT_EQ(dm->DownloadAndOpenFile(base + "/downloadfiles/gone.doc", "gone.doc"), "");
     EXPECT_EQ(dm->DownloadAndOpenFile("http://127.0.0.1:1/x.doc", "x.doc"), "");
     EXPECT_TRUE(ShellOpen::OpenedUrls().isEmpty());
+}
+
+TEST_F(MediaTest, DownloadAndOpenFileFetchesOnlyDocumentsAndEndsAStalledTransferAtItsBound)
+{
+    const QString base = QStringLiteral("http://127.0.0.1:%1").arg(portText(Role::Org));
+    server().serveFile(Role::Org, "/downloadfiles/tool", devserver::FileReply::bytes("#!/bin/sh"));
+    for (const char* name : {"tool.sh", "tool", "../protocol.doc", "a/protocol.doc"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(dm->DownloadAndOpenFile(base + "/downloadfiles/tool", QString::fromUtf8(name)), "");
+    }
+    EXPECT_TRUE(server().requests().empty());
+
+    // The first piece comes, then nothing for a minute: the bound of the
+    // settings ends the wait, and no part of the file is kept or opened.
+    devserver::FileReply stalled = devserver::FileReply::bytes(std::string(4096, 'x'));
+    stalled.chunkBytes = 1024;
+    stalled.chunkDelayMs = 60000;
+    server().serveFile(Role::Org, "/downloadfiles/stalled.doc", stalled);
+    DeploySettings::Override("Client", "DocumentDownloadTimeoutMs", "600");
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_EQ(dm->DownloadAndOpenFile(base + "/downloadfiles/stalled.doc", "stalled.doc"), "");
+    EXPECT_LT(clock.elapsed(), 30000);
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    EXPECT_FALSE(QFile::exists(QDir(documents).filePath("stalled.doc")));
+    EXPECT_TRUE(ShellOpen::OpenedUrls().isEmpty());
+    EXPECT_TRUE(shown().isEmpty());
 }
 
 TEST_F(MediaTest, PromptSoundsComeFromTheWorkingFolder)

@@ -21,9 +21,10 @@ QV_EXPORT void SetPosition(int32_t left, int32_t top, int32_t width, int32_t hei
     record(u"SetPosition", left, top, width, height);
 }
 #ifndef RECORDER_PARTIAL
-QV_EXPORT void SetUserID(PluginText orgId, PluginText userId, PluginText staffId, int32_t first, int32_t second)
+QV_EXPORT void SetUserID(PluginText orgId, PluginText userId, PluginText staffId, PluginText schoolId,
+                         PluginText schoolName)
 {
-    record(u"SetUserID", orgId, userId, staffId, first, second);
+    record(u"SetUserID", orgId, userId, staffId, schoolId, schoolName);
 }
 #endif
 QV_EXPORT void SetOrgServer(PluginText host, int32_t port) { record(u"SetOrgServer", host, port); }
