@@ -50,4 +50,6 @@ quorvane_client_test(test_athlete
 )
 # The fingerprint tests load the recording library.
 target_include_directories(test_athlete PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/libs/common)
-add_dependencies(test_athlete DactyraRecorder AdmittorRecorder TabulonRecorder VerdanceRecorder)
+# The recording libraries, the real report library of the window tests and the demo seeds.
+add_dependencies(test_athlete DactyraRecorder AdmittorRecorder TabulonRecorder VerdanceRecorder
+  VerdanceRecorderPartial Tabulon devserver_demo)
