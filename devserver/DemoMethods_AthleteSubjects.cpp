@@ -170,10 +170,33 @@ Reply subjectCultureTestResults(const std::string& db, const RecordedRequest& re
 struct SubjectTestStore {
     const char* table;
     const char* items;
+    const char* itemList;  // the school's items of each type, with their field names
     bool outline;
 };
-const SubjectTestStore kSubjectTests{"School_Result_Test", "School_Result_Test_Item", false};
-const SubjectTestStore kSubjectOutlines{"School_Result_Outline", "School_Result_Outline_Item", true};
+const SubjectTestStore kSubjectTests{"School_Result_Test", "School_Result_Test_Item", "School_Info_TestItem", false};
+const SubjectTestStore kSubjectOutlines{"School_Result_Outline", "School_Result_Outline_Item", "School_Info_OutlineItem",
+                                        true};
+
+// The server's tables keep a value in the column its item's field name
+// names: the value goes there too where the demo's table has that column.
+void subjectMirrorColumn(const std::string& db, const SubjectTestStore& store, const Params& key,
+                         const std::string& item, const std::string& value)
+{
+    const auto field = demoQuery(db, std::string("select FieldName from ") + store.itemList +
+                                         " where SchoolID = ?1 and TypeNo = ?2 and ItemName = ?3 and FieldName <> ''",
+                                 {key[0], key[2], item});
+    if (field.empty())
+        return;
+    const std::string column = field.front().at("FieldName");
+    if (column.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_") != std::string::npos
+        || demoQuery(db, "select name from pragma_table_info(?1) where name = ?2", {store.table, column}).empty())
+        return;
+    Params values = key;
+    values.push_back(value);
+    demoQuery(db, std::string("update ") + store.table + " set " + column +
+                      " = ?5 where SchoolID = ?1 and AthleteID = ?2 and TypeNo = ?3 and TestDate = ?4",
+              values, true);
+}
 
 std::string subjectRestoredSlashes(std::string name)
 {
@@ -216,7 +239,7 @@ Reply subjectTestResults(const std::string& db, const RecordedRequest& req, cons
         demoQuery(db, std::string("insert into ") + store.items +
                           " (SchoolID, AthleteID, TypeNo, TestDate, ItemName, ItemValue, ItemOrder) values "
                           "(?1, ?2, ?3, ?4, ?5, ?6, ?7)",
-                  {key[0], key[1], key[2], key[3], item, value, std::to_string(order)}, true);
+                  {key[0], key[1], key[2], key[3], item, value, std::to_string(order)}, true);        subjectMirrorColumn(db, store, key, item, value);
     }
     return Reply();
 }
@@ -224,7 +247,8 @@ Reply subjectTestResults(const std::string& db, const RecordedRequest& req, cons
 // The type names the school's type lists give.
 std::string subjectTypeName(bool outline, const std::string& typeNo)
 {
-    static const std::map<std::string, std::string> tests = {{"1", "身体素质测试"}, {"2", "专项素质测试"}};
+    static const std::map<std::string, std::string> tests = {
+        {"1", "身体素质测试"}, {"2", "专项素质测试"}, {"3", "身体形态测试"}, {"5", "专项技术测试"}};
     static const std::map<std::string, std::string> outlines = {{"1", "专项技术考核"}, {"2", "身体素质考核"}};
     const auto& names = outline ? outlines : tests;
     const auto it = names.find(typeNo);
@@ -268,13 +292,17 @@ Reply subjectTestResultList(const std::string& db, const RecordedRequest& req, c
 }
 
 // The items of a type: the sport's own and those of every sport.
-Reply subjectItemList(const std::string& db, const RecordedRequest& req, const char* table)
+Reply subjectItemList(const std::string& db, const RecordedRequest& req, const SubjectTestStore& store)
 {
-    return columnRowsOf(demoQuery(db, std::string("select ItemName from ") + table +
-                                          " where SchoolID = ?1 and TypeNo = ?2 and (Sport = '' or Sport = ?3) "
-                                          "order by ShowOrder",
-                                  {req.value("schoolid"), req.value("testtype"), req.value("sport")}),
-                        {{"testitemname", "ItemName"}});
+    const std::string typeName = subjectTypeName(store.outline, req.value("testtype"));
+    JsonValue rows = JsonValue::array();
+    for (const DemoRow& r : demoQuery(db, std::string("select ItemName, FieldName from ") + store.itemList +
+                                              " where SchoolID = ?1 and TypeNo = ?2 and (Sport = '' or Sport = ?3) "
+                                              "order by ShowOrder",
+                                      {req.value("schoolid"), req.value("testtype"), req.value("sport")}))
+        rows.append(textRow({{"testitemname", at(r, "ItemName")}, {"fieldname", at(r, "FieldName")},
+                             {"typename", typeName}}));
+    return Reply::rows(std::move(rows), 8);
 }
 
 }  // namespace
@@ -295,9 +323,9 @@ bool athleteSubjectsAnswer(const std::string& database, const RecordedRequest& r
     else if (title == "outlineresultlist")
         out = subjectTestResultList(database, req, kSubjectOutlines);
     else if (title == "testitemlist")
-        out = subjectItemList(database, req, "School_Info_TestItem");
+        out = subjectItemList(database, req, kSubjectTests);
     else if (title == "outlineitemlist")
-        out = subjectItemList(database, req, "School_Info_OutlineItem");
+        out = subjectItemList(database, req, kSubjectOutlines);
     else
         return false;
     return true;

@@ -28,3 +28,77 @@ insert into School_Result_Test_Item (SchoolID, AthleteID, TypeNo, TestDate, Item
 alter table IRS_GameResult_Athlete_Coach add column Name text;
 update IRS_GameResult_Athlete_Coach set Name = (select s.Name from Info_Staff s
   where s.OrgID = IRS_GameResult_Athlete_Coach.OrgID and s.StaffID = IRS_GameResult_Athlete_Coach.StaffID);
+
+-- The server keeps a test's values one column per item, named by the item's
+-- field name, beside the body indices of the body-shape tests: the demo's
+-- item rows are mirrored into those columns (the stand-in keeps both).
+update School_Info_TestItem set FieldName = case ItemName
+  when '身高' then 'Height' when '体重' then 'Weight' when '30米跑' then 'Run30' when '立定跳远' then 'StandJump'
+  when '引体向上/次' then 'PullUp' when '坐位体前屈' then 'SitReach' when '1000米跑' then 'Run1000'
+  when '肺活量' then 'VitalCapacity' when '臂展' then 'Span' when '坐高' then 'SitHeight' when '足弓' then 'Arch'
+  when '步法移动' then 'Footwork' when '多球练习' then 'MultiBall' else FieldName end;
+alter table School_Result_Test add column Height text default '';
+alter table School_Result_Test add column Weight text default '';
+alter table School_Result_Test add column Run30 text default '';
+alter table School_Result_Test add column StandJump text default '';
+alter table School_Result_Test add column PullUp text default '';
+alter table School_Result_Test add column SitReach text default '';
+alter table School_Result_Test add column Run1000 text default '';
+alter table School_Result_Test add column VitalCapacity text default '';
+alter table School_Result_Test add column Span text default '';
+alter table School_Result_Test add column SitHeight text default '';
+alter table School_Result_Test add column Arch text default '';
+alter table School_Result_Test add column Footwork text default '';
+alter table School_Result_Test add column MultiBall text default '';
+alter table School_Result_Test add column Weight_Height text default '';
+alter table School_Result_Test add column Span_Height text default '';
+alter table School_Result_Test add column Ankle_Achilles text default '';
+alter table School_Result_Test add column Coxa_Shoulder text default '';
+alter table School_Result_Test add column Sit_Height text default '';
+alter table School_Result_Test add column Coxa_Height text default '';
+alter table School_Result_Test add column Shoulder_Height text default '';
+alter table School_Result_Test add column UpperLimbs_Height text default '';
+alter table School_Result_Test add column LegLongA_Height text default '';
+alter table School_Result_Test add column LegLongB_Height text default '';
+update School_Result_Test set Height = ifnull((select i.ItemValue from School_Result_Test_Item i where
+  i.SchoolID = School_Result_Test.SchoolID and i.AthleteID = School_Result_Test.AthleteID and
+  i.TypeNo = School_Result_Test.TypeNo and i.TestDate = School_Result_Test.TestDate and i.ItemName = '身高'), '');
+update School_Result_Test set Weight = ifnull((select i.ItemValue from School_Result_Test_Item i where
+  i.SchoolID = School_Result_Test.SchoolID and i.AthleteID = School_Result_Test.AthleteID and
+  i.TypeNo = School_Result_Test.TypeNo and i.TestDate = School_Result_Test.TestDate and i.ItemName = '体重'), '');
+update School_Result_Test set Run30 = ifnull((select i.ItemValue from School_Result_Test_Item i where
+  i.SchoolID = School_Result_Test.SchoolID and i.AthleteID = School_Result_Test.AthleteID and
+  i.TypeNo = School_Result_Test.TypeNo and i.TestDate = School_Result_Test.TestDate and i.ItemName = '30米跑'), '');
+update School_Result_Test set StandJump = ifnull((select i.ItemValue from School_Result_Test_Item i where
+  i.SchoolID = School_Result_Test.SchoolID and i.AthleteID = School_Result_Test.AthleteID and
+  i.TypeNo = School_Result_Test.TypeNo and i.TestDate = School_Result_Test.TestDate and i.ItemName = '立定跳远'), '');
+update School_Result_Test set PullUp = ifnull((select i.ItemValue from School_Result_Test_Item i where
+  i.SchoolID = School_Result_Test.SchoolID and i.AthleteID = School_Result_Test.AthleteID and
+  i.TypeNo = School_Result_Test.TypeNo and i.TestDate = School_Result_Test.TestDate and i.ItemName = '引体向上/次'), '');
+update School_Result_Test set SitReach = ifnull((select i.ItemValue from School_Result_Test_Item i where
+  i.SchoolID = School_Result_Test.SchoolID and i.AthleteID = School_Result_Test.AthleteID and
+  i.TypeNo = School_Result_Test.TypeNo and i.TestDate = School_Result_Test.TestDate and i.ItemName = '坐位体前屈'), '');
+update School_Result_Test set Run1000 = ifnull((select i.ItemValue from School_Result_Test_Item i where
+  i.SchoolID = School_Result_Test.SchoolID and i.AthleteID = School_Result_Test.AthleteID and
+  i.TypeNo = School_Result_Test.TypeNo and i.TestDate = School_Result_Test.TestDate and i.ItemName = '1000米跑'), '');
+update School_Result_Test set VitalCapacity = ifnull((select i.ItemValue from School_Result_Test_Item i where
+  i.SchoolID = School_Result_Test.SchoolID and i.AthleteID = School_Result_Test.AthleteID and
+  i.TypeNo = School_Result_Test.TypeNo and i.TestDate = School_Result_Test.TestDate and i.ItemName = '肺活量'), '');
+update School_Result_Test set Span = ifnull((select i.ItemValue from School_Result_Test_Item i where
+  i.SchoolID = School_Result_Test.SchoolID and i.AthleteID = School_Result_Test.AthleteID and
+  i.TypeNo = School_Result_Test.TypeNo and i.TestDate = School_Result_Test.TestDate and i.ItemName = '臂展'), '');
+update School_Result_Test set SitHeight = ifnull((select i.ItemValue from School_Result_Test_Item i where
+  i.SchoolID = School_Result_Test.SchoolID and i.AthleteID = School_Result_Test.AthleteID and
+  i.TypeNo = School_Result_Test.TypeNo and i.TestDate = School_Result_Test.TestDate and i.ItemName = '坐高'), '');
+update School_Result_Test set Arch = ifnull((select i.ItemValue from School_Result_Test_Item i where
+  i.SchoolID = School_Result_Test.SchoolID and i.AthleteID = School_Result_Test.AthleteID and
+  i.TypeNo = School_Result_Test.TypeNo and i.TestDate = School_Result_Test.TestDate and i.ItemName = '足弓'), '');
+update School_Result_Test set Footwork = ifnull((select i.ItemValue from School_Result_Test_Item i where
+  i.SchoolID = School_Result_Test.SchoolID and i.AthleteID = School_Result_Test.AthleteID and
+  i.TypeNo = School_Result_Test.TypeNo and i.TestDate = School_Result_Test.TestDate and i.ItemName = '步法移动'), '');
+update School_Result_Test set MultiBall = ifnull((select i.ItemValue from School_Result_Test_Item i where
+  i.SchoolID = School_Result_Test.SchoolID and i.AthleteID = School_Result_Test.AthleteID and
+  i.TypeNo = School_Result_Test.TypeNo and i.TestDate = School_Result_Test.TestDate and i.ItemName = '多球练习'), '');
+update School_Result_Test set Weight_Height = '303.8', Span_Height = '+2', Ankle_Achilles = '0.86',
+  Coxa_Shoulder = '0.72', Sit_Height = '0.53', Coxa_Height = '0.17', Shoulder_Height = '0.22',
+  UpperLimbs_Height = '0.44', LegLongA_Height = '0.57', LegLongB_Height = '0.52' where TypeNo = '2';

@@ -40,14 +40,16 @@ insert into School_Result_Achievement (SchoolID, AthleteID, CourseYear, Term, Ty
 -- The items of each test type (by sport for the sport's own items, '' for
 -- every sport) and of each outline type of a sport.
 create table if not exists School_Info_TestItem (
-  SchoolID text not null, TypeNo text not null, Sport text default '', ItemName text not null, ShowOrder integer
+  SchoolID text not null, TypeNo text not null, Sport text default '', ItemName text not null, ShowOrder integer,
+  FieldName text default ''
 );
 insert into School_Info_TestItem (SchoolID, TypeNo, Sport, ItemName, ShowOrder) values
   ('SCH01', '1', '', '身高', 1), ('SCH01', '1', '', '体重', 2), ('SCH01', '1', '', '30米跑', 3),
   ('SCH01', '1', '', '立定跳远', 4), ('SCH01', '1', '', '引体向上/次', 5),
   ('SCH01', '2', '', '坐位体前屈', 1), ('SCH01', '2', '', '1000米跑', 2), ('SCH01', '2', '', '肺活量', 3);
 create table if not exists School_Info_OutlineItem (
-  SchoolID text not null, TypeNo text not null, Sport text default '', ItemName text not null, ShowOrder integer
+  SchoolID text not null, TypeNo text not null, Sport text default '', ItemName text not null, ShowOrder integer,
+  FieldName text default ''
 );
 insert into School_Info_OutlineItem (SchoolID, TypeNo, Sport, ItemName, ShowOrder) values
   ('SCH01', '1', '田径', '起跑技术', 1), ('SCH01', '1', '田径', '途中跑', 2), ('SCH01', '1', '田径', '冲刺', 3),
