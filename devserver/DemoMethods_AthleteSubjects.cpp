@@ -231,6 +231,10 @@ Reply subjectTestResults(const std::string& db, const RecordedRequest& req, cons
             demoQuery(db, std::string("update ") + store.table + " set " +
                               (name == "评价" ? "Evaluation" : "GeneralScore") + " = ?5" + where,
                       values, true);
+            // The records show the evaluation as the assessment's result.
+            if (name == "评价"
+                && !demoQuery(db, "select name from pragma_table_info(?1) where name = 'Result'", {store.table}).empty())
+                demoQuery(db, std::string("update ") + store.table + " set Result = ?5" + where, values, true);
             continue;
         }
         const std::string item = store.outline ? name : subjectRestoredSlashes(name);

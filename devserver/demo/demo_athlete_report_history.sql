@@ -102,3 +102,58 @@ update School_Result_Test set MultiBall = ifnull((select i.ItemValue from School
 update School_Result_Test set Weight_Height = '303.8', Span_Height = '+2', Ankle_Achilles = '0.86',
   Coxa_Shoulder = '0.72', Sit_Height = '0.53', Coxa_Height = '0.17', Shoulder_Height = '0.22',
   UpperLimbs_Height = '0.44', LegLongA_Height = '0.57', LegLongB_Height = '0.52' where TypeNo = '2';
+
+-- The outline assessments likewise: one column per item, and the result the
+-- records show beside the overall score.
+update School_Info_OutlineItem set FieldName = case ItemName
+  when '起跑技术' then 'StartSkill' when '途中跑' then 'MidRace' when '冲刺' then 'Sprint' when '出发' then 'Dive' when '转身' then 'Turn' when '划水效率' then 'StrokeRate' when '运球' then 'Dribble' when '投篮' then 'Shoot' when '发球' then 'Serve' when '接发球' then 'Receive' when '专项耐力' then 'Endurance' when '专项力量' then 'Strength' else FieldName end;
+alter table School_Result_Outline add column Result text default '';
+alter table School_Result_Outline add column StartSkill text default '';
+alter table School_Result_Outline add column MidRace text default '';
+alter table School_Result_Outline add column Sprint text default '';
+alter table School_Result_Outline add column Dive text default '';
+alter table School_Result_Outline add column Turn text default '';
+alter table School_Result_Outline add column StrokeRate text default '';
+alter table School_Result_Outline add column Dribble text default '';
+alter table School_Result_Outline add column Shoot text default '';
+alter table School_Result_Outline add column Serve text default '';
+alter table School_Result_Outline add column Receive text default '';
+alter table School_Result_Outline add column Endurance text default '';
+alter table School_Result_Outline add column Strength text default '';
+update School_Result_Outline set StartSkill = ifnull((select i.ItemValue from School_Result_Outline_Item i where
+  i.SchoolID = School_Result_Outline.SchoolID and i.AthleteID = School_Result_Outline.AthleteID and
+  i.TypeNo = School_Result_Outline.TypeNo and i.TestDate = School_Result_Outline.TestDate and i.ItemName = '起跑技术'), '');
+update School_Result_Outline set MidRace = ifnull((select i.ItemValue from School_Result_Outline_Item i where
+  i.SchoolID = School_Result_Outline.SchoolID and i.AthleteID = School_Result_Outline.AthleteID and
+  i.TypeNo = School_Result_Outline.TypeNo and i.TestDate = School_Result_Outline.TestDate and i.ItemName = '途中跑'), '');
+update School_Result_Outline set Sprint = ifnull((select i.ItemValue from School_Result_Outline_Item i where
+  i.SchoolID = School_Result_Outline.SchoolID and i.AthleteID = School_Result_Outline.AthleteID and
+  i.TypeNo = School_Result_Outline.TypeNo and i.TestDate = School_Result_Outline.TestDate and i.ItemName = '冲刺'), '');
+update School_Result_Outline set Dive = ifnull((select i.ItemValue from School_Result_Outline_Item i where
+  i.SchoolID = School_Result_Outline.SchoolID and i.AthleteID = School_Result_Outline.AthleteID and
+  i.TypeNo = School_Result_Outline.TypeNo and i.TestDate = School_Result_Outline.TestDate and i.ItemName = '出发'), '');
+update School_Result_Outline set Turn = ifnull((select i.ItemValue from School_Result_Outline_Item i where
+  i.SchoolID = School_Result_Outline.SchoolID and i.AthleteID = School_Result_Outline.AthleteID and
+  i.TypeNo = School_Result_Outline.TypeNo and i.TestDate = School_Result_Outline.TestDate and i.ItemName = '转身'), '');
+update School_Result_Outline set StrokeRate = ifnull((select i.ItemValue from School_Result_Outline_Item i where
+  i.SchoolID = School_Result_Outline.SchoolID and i.AthleteID = School_Result_Outline.AthleteID and
+  i.TypeNo = School_Result_Outline.TypeNo and i.TestDate = School_Result_Outline.TestDate and i.ItemName = '划水效率'), '');
+update School_Result_Outline set Dribble = ifnull((select i.ItemValue from School_Result_Outline_Item i where
+  i.SchoolID = School_Result_Outline.SchoolID and i.AthleteID = School_Result_Outline.AthleteID and
+  i.TypeNo = School_Result_Outline.TypeNo and i.TestDate = School_Result_Outline.TestDate and i.ItemName = '运球'), '');
+update School_Result_Outline set Shoot = ifnull((select i.ItemValue from School_Result_Outline_Item i where
+  i.SchoolID = School_Result_Outline.SchoolID and i.AthleteID = School_Result_Outline.AthleteID and
+  i.TypeNo = School_Result_Outline.TypeNo and i.TestDate = School_Result_Outline.TestDate and i.ItemName = '投篮'), '');
+update School_Result_Outline set Serve = ifnull((select i.ItemValue from School_Result_Outline_Item i where
+  i.SchoolID = School_Result_Outline.SchoolID and i.AthleteID = School_Result_Outline.AthleteID and
+  i.TypeNo = School_Result_Outline.TypeNo and i.TestDate = School_Result_Outline.TestDate and i.ItemName = '发球'), '');
+update School_Result_Outline set Receive = ifnull((select i.ItemValue from School_Result_Outline_Item i where
+  i.SchoolID = School_Result_Outline.SchoolID and i.AthleteID = School_Result_Outline.AthleteID and
+  i.TypeNo = School_Result_Outline.TypeNo and i.TestDate = School_Result_Outline.TestDate and i.ItemName = '接发球'), '');
+update School_Result_Outline set Endurance = ifnull((select i.ItemValue from School_Result_Outline_Item i where
+  i.SchoolID = School_Result_Outline.SchoolID and i.AthleteID = School_Result_Outline.AthleteID and
+  i.TypeNo = School_Result_Outline.TypeNo and i.TestDate = School_Result_Outline.TestDate and i.ItemName = '专项耐力'), '');
+update School_Result_Outline set Strength = ifnull((select i.ItemValue from School_Result_Outline_Item i where
+  i.SchoolID = School_Result_Outline.SchoolID and i.AthleteID = School_Result_Outline.AthleteID and
+  i.TypeNo = School_Result_Outline.TypeNo and i.TestDate = School_Result_Outline.TestDate and i.ItemName = '专项力量'), '');
+update School_Result_Outline set Result = Evaluation;
