@@ -67,6 +67,13 @@ inline QString EnteredText(const QComboBox* box)
     return box->currentText().trimmed();
 }
 
+// A free-text box takes a text: its item when it has one, else the text alone.
+inline void ShowBoxText(QComboBox* box, const QString& text)
+{
+    box->setCurrentIndex(box->findText(text));
+    box->setEditText(text);
+}
+
 // A dropped or chosen file the workbook reader takes, by its extension.
 inline bool IsWorkbookPath(const QString& path)
 {

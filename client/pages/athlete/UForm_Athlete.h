@@ -751,6 +751,10 @@ public:
     void edtResult_GameNameChange(QObject* Sender = nullptr);
     void edtResult_GameNameExit(QObject* Sender = nullptr);
     void edtResult_AthleteNameDblClick(QObject* Sender = nullptr);
+    // The sport a result or line-up is saved under: the shown athlete's, else the chosen one.
+    QString ChosenSport() const;
+    // The session keys and title appended, the gamenew request sent; a failure shown.
+    bool SendGameNew(JsonValue& request);
     // The leaving step of the edit tracking, for any entry panel's save and add buttons.
     void LeaveTrackedField(QPushButton* save, QPushButton* add);
     // The level entry's Enter chain.

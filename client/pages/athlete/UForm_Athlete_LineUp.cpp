@@ -37,21 +37,6 @@ const std::pair<const char*, const char*> kLineUpItemData[] = {
 
 // The sport the tab is opened and saved for: the shown athlete's, else the
 // one chosen in the query bar; "" with neither.
-QString lineUpSport(const TFrmAthlete& page)
-{
-    if (!page.CurrentAthlete.sport.isEmpty())
-        return page.CurrentAthlete.sport;
-    const int chosen = page.cmbSport->currentIndex();
-    return chosen == -1 ? QString() : page.cmbSport->itemText(chosen);
-}
-
-// A free-text box shows a text: its item when it has one, else the text alone.
-void showLineUpBoxText(QComboBox* box, const QString& text)
-{
-    TDM::SelectComboText(box, text);
-    box->setEditText(text);
-}
-
 // The planned game the name box names: the chosen item while its text is
 // shown, else an item of that very text; -1 for a game typed by hand.
 int plannedLineUpGame(const QComboBox* box)
@@ -233,7 +218,7 @@ void TFrmAthlete::LoadLineUpList(const QString& sport, const QString& enrollYear
 
 void TFrmAthlete::btnGameTrainingClick(QObject* /*Sender*/)
 {
-    const QString sport = lineUpSport(*this);
+    const QString sport = ChosenSport();
     if (sport.isEmpty()) {
         DialogService::ShowMessage(QStringLiteral("请先选定项目或运动员！"));
         return;
@@ -251,14 +236,14 @@ void TFrmAthlete::listGameTrainingItemClick(QObject* /*Sender*/, QListWidgetItem
     {
         const QScopedValueRollback filling(FillingLineUpEntry, true);
         edtGameT_Athlete->setText(data("athletename") + u'|' + data("athleteid"));
-        showLineUpBoxText(cmbGameT_GameName, data("gamename"));
-        showLineUpBoxText(cmbGameT_GameClass, data("gameclass"));
+        ShowBoxText(cmbGameT_GameName, data("gamename"));
+        ShowBoxText(cmbGameT_GameClass, data("gameclass"));
         edtGameT_Address->setText(data("gameaddr"));
         edtGameT_Event->setText(data("eventname"));
         edtGameT_Result->setText(data("gameresult"));
         edtGameT_Coach->setText(data("coaches"));
         edtGameT_Remark->setText(data("remark"));
-        showLineUpBoxText(cmbGameT_Rank, data("recordtype"));
+        ShowBoxText(cmbGameT_Rank, data("recordtype"));
     }
     plGameTraining_Entry->setEnabled(false);
     btnSave_GameTraining->setEnabled(false);
@@ -272,7 +257,7 @@ void TFrmAthlete::ClearLineUpEntry()
          {edtGameT_Athlete, edtGameT_Address, edtGameT_Event, edtGameT_Result, edtGameT_Coach, edtGameT_Remark})
         edit->clear();
     for (QComboBox* box : {cmbGameT_GameName, cmbGameT_GameClass, static_cast<QComboBox*>(cmbGameT_Rank)})
-        showLineUpBoxText(box, QString());
+        ShowBoxText(box, QString());
 }
 
 void TFrmAthlete::btnAdd_GameTrainingClick(QObject* /*Sender*/)
@@ -292,7 +277,7 @@ void TFrmAthlete::cmbGameT_GameNameChange(QObject* /*Sender*/)
     // earlier game may go out with it.
     const int planned = plannedLineUpGame(cmbGameT_GameName);
     const QScopedValueRollback filling(FillingLineUpEntry, true);
-    showLineUpBoxText(cmbGameT_GameClass, planned == -1 ? QString() : PlanGameClasses.value(planned));
+    ShowBoxText(cmbGameT_GameClass, planned == -1 ? QString() : PlanGameClasses.value(planned));
     edtGameT_Address->setText(planned == -1 ? QString() : PlanGameAddresses.value(planned));
 }
 
@@ -312,7 +297,7 @@ void TFrmAthlete::btnSave_GameTrainingClick(QObject* /*Sender*/)
 {
     LoginRecord& login = DM->Login;
     login.functionpass = DM->ReadFunctionPass(login.orgid, login.staffid);
-    const QString sport = lineUpSport(*this);
+    const QString sport = ChosenSport();
     JsonValue request = JsonValue::object();
     request.add("datatype", "9");
     request.add("orgid", login.orgid);
@@ -326,16 +311,8 @@ void TFrmAthlete::btnSave_GameTrainingClick(QObject* /*Sender*/)
     request.add("place", EnteredText(cmbGameT_Rank));
     request.add("remark", EnteredText(edtGameT_Remark));
     request.add("coach", EnteredText(edtGameT_Coach));
-    request.add("gender", "");
-    request.add("functionpass", login.functionpass);
-    request.add("schoolid", PageSchoolId);
-    request.add("userid", login.userid);
-    request.add("mstaffid", login.staffid);
-    request.add("functitle", "gamenew");
-    if (!DM->CallOrg(QStringLiteral("Interface_School_Athlete_Function"), QString(), &request)) {
-        DialogService::ShowMessage(QStringLiteral("\r保存成绩数据失败！\r") + DM->CallErrorText());
+    if (!SendGameNew(request))
         return;
-    }
     LoadLineUpList(sport, login.enrollyear);
     AddingRecord = false;
 }

@@ -34,13 +34,6 @@ int chosenResultItem(const QComboBox* box)
     return index >= 0 && box->itemText(index) == box->currentText() ? index : -1;
 }
 
-// A free-text box takes a text: its item when it has one, else the text alone.
-void putResultBoxText(QComboBox* box, const QString& text)
-{
-    box->setCurrentIndex(box->findText(text));
-    box->setEditText(text);
-}
-
 QComboBox* freeTextBox(QComboBox* box)
 {
     box->setEditable(true);
@@ -300,15 +293,15 @@ void TFrmAthlete::ListResultItemClick(QObject* /*Sender*/, QListWidgetItem* item
     } else {
         FillingResultEntry = true;
         edtResult_AthleteName->setText(data("athletename") + u'|' + data("athleteid"));
-        putResultBoxText(edtResult_GameName, data("gamename"));
-        putResultBoxText(cmbResult_GameClass, data("gameclass"));
+        ShowBoxText(edtResult_GameName, data("gamename"));
+        ShowBoxText(cmbResult_GameClass, data("gameclass"));
         edtResult_GameAddr->setText(data("gameaddr"));
         edtResult_GameGroup->setText(data("gamegroup"));
         edtResult_GameEvent->setText(data("eventname"));
         edtResult_GameDate->setDateText(data("gamedate"));
         edtResult_GameResult->setText(data("gameresult"));
-        putResultBoxText(cmbResult_GameRank, data("gamerank"));
-        putResultBoxText(cmbResult_GameRecord, data("recordtype"));
+        ShowBoxText(cmbResult_GameRank, data("gamerank"));
+        ShowBoxText(cmbResult_GameRecord, data("recordtype"));
         edtResult_Remark->setText(data("remark"));
         FillingResultEntry = false;
         plGameResultInfo->setEnabled(true);
@@ -352,7 +345,7 @@ void TFrmAthlete::ClearGameResultEntry()
                             edtResult_GameResult, edtResult_Remark})
         edit->clear();
     for (QComboBox* box : {edtResult_GameName, cmbResult_GameClass, cmbResult_GameRank, cmbResult_GameRecord})
-        putResultBoxText(box, QString());
+        ShowBoxText(box, QString());
     edtResult_GameDate->clearDate();
     FillingResultEntry = false;
 }
@@ -377,10 +370,8 @@ void TFrmAthlete::btnSave_GameResultClick(QObject* /*Sender*/)
     request.add("datatype", login.MainOrgFunction ? "1" : "0");
     request.add("orgid", login.orgid);
     request.add("athleteid", athlete);
-    if (!CurrentAthlete.sport.isEmpty())
-        request.add("sportname", CurrentAthlete.sport);
-    else if (cmbSport->currentIndex() != -1)
-        request.add("sportname", cmbSport->itemText(cmbSport->currentIndex()));
+    if (const QString sport = ChosenSport(); !sport.isEmpty())
+        request.add("sportname", sport);
     request.add("gamename", gameName);
     request.add("gameclass", gameClass);
     request.add("gameaddress", EnteredText(edtResult_GameAddr));
@@ -392,16 +383,8 @@ void TFrmAthlete::btnSave_GameResultClick(QObject* /*Sender*/)
     request.add("recordtype", EnteredText(cmbResult_GameRecord));
     request.add("remark", EnteredText(edtResult_Remark));
     request.add("coach", "");
-    request.add("gender", "");
-    request.add("functionpass", login.functionpass);
-    request.add("schoolid", PageSchoolId);
-    request.add("userid", login.userid);
-    request.add("mstaffid", login.staffid);
-    request.add("functitle", "gamenew");
-    if (!DM->CallOrg(QStringLiteral("Interface_School_Athlete_Function"), QString(), &request)) {
-        DialogService::ShowMessage(QStringLiteral("\r保存成绩数据失败！\r") + DM->CallErrorText());
+    if (!SendGameNew(request))
         return;
-    }
     // The school's result view lists the saved game's results across its athletes.
     if (PageFunctionCode == 31)
         ListGameResults(QString(), QStringLiteral(" and GameName=") + TInterfaceFunc::QuotedSql(gameName)
@@ -410,6 +393,29 @@ void TFrmAthlete::btnSave_GameResultClick(QObject* /*Sender*/)
     else
         LoadGameResults(CurrentAthlete.athleteid);
     AddingRecord = false;
+}
+
+QString TFrmAthlete::ChosenSport() const
+{
+    if (!CurrentAthlete.sport.isEmpty())
+        return CurrentAthlete.sport;
+    const int chosen = cmbSport->currentIndex();
+    return chosen == -1 ? QString() : cmbSport->itemText(chosen);
+}
+
+bool TFrmAthlete::SendGameNew(JsonValue& request)
+{
+    const LoginRecord& login = DM->Login;
+    request.add("gender", "");
+    request.add("functionpass", login.functionpass);
+    request.add("schoolid", PageSchoolId);
+    request.add("userid", login.userid);
+    request.add("mstaffid", login.staffid);
+    request.add("functitle", "gamenew");
+    if (DM->CallOrg(QStringLiteral("Interface_School_Athlete_Function"), QString(), &request))
+        return true;
+    DialogService::ShowMessage(QStringLiteral("\r保存成绩数据失败！\r") + DM->CallErrorText());
+    return false;
 }
 
 void TFrmAthlete::edtResult_GameName1Enter(QObject* /*Sender*/)
@@ -451,7 +457,7 @@ void TFrmAthlete::edtResult_GameNameChange(QObject* /*Sender*/)
     const int planned = chosenResultItem(edtResult_GameName);
     if (planned == -1)
         return;
-    putResultBoxText(cmbResult_GameClass, PlanGameClasses.value(planned));
+    ShowBoxText(cmbResult_GameClass, PlanGameClasses.value(planned));
     edtResult_GameAddr->setText(PlanGameAddresses.value(planned));
 }
 
@@ -466,7 +472,7 @@ void TFrmAthlete::edtResult_GameNameExit(QObject* /*Sender*/)
         return;
     const QString guessed = GuessGameClass(gameName);
     if (!guessed.isEmpty())
-        putResultBoxText(cmbResult_GameClass, guessed);
+        ShowBoxText(cmbResult_GameClass, guessed);
 }
 
 QString TFrmAthlete::GuessGameClass(const QString& gameName)
