@@ -651,6 +651,8 @@ public:
     // pointer position over that list.
     void SetDeleteKind(int kind);
     void PopupDeleteMenu(TItemListView* list);
+    // A list's row button or double click: its delete kind, the menu in edit mode 3 only.
+    void OfferRowDelete(TItemListView* list, int kind);
     // The list reports its pointer position to ListResultMouseMove.
     void TrackListPointer(TItemListView* list);
     // The row menu as the list's context menu: a right click first gives the
@@ -842,12 +844,10 @@ public:
     TOptionalDateEdit* edtOutlineDate = nullptr;
     QPlainTextEdit* edtOutlineResult = nullptr;
     // What the four batch members share: the subjects of the memo's title row
-    // (line 0 without "【", "】" and "姓名", split like a data line), the
-    // member's lines refused for their number of values, and the list events
-    // that hand a list to the row menu.
+    // (line 0 without "【", "】" and "姓名", split like a data line) and the
+    // member's lines refused for their number of values.
     static QStringList SubjectTitleColumns(const QString& titleLine);
     static QString SubjectRefusalNote(const QList<int>& lines);
-    void subjectListEvent(TItemListView* list, int kind);
     TBatchMember subjectBatchMember(QPlainTextEdit* memo, const QStringList& columns);
 
     // ---- sports grades, training history and family (UForm_Athlete_Levels.cpp) ----
@@ -899,8 +899,6 @@ public:
     // a reply reloads the list, none shows the error and keeps the entry.
     void saveRecordEntry(const char* title, std::initializer_list<std::pair<const char*, QString>> fields,
                          QPushButton* save, void (TFrmAthlete::*reload)(const QString&));
-    // The delete kind of a list's row button or double click; the menu in edit mode 3 only.
-    void offerRecordDelete(const char* listName, int kind);
 
     // ---- medical records (UForm_Athlete_Medical.cpp) -----------------------------
     void createMedicalControls();
@@ -1055,6 +1053,7 @@ public:
     QPushButton *btnSave_Training = nullptr, *btnAdd_Training_Athlete = nullptr, *btnAdd_Training_Coach = nullptr;
     bool FillingTrainingEntry = false;  // the page itself writes the entry
     void finishTrainingCommand(QObject* Sender);  // the common end of the two commands
+    void startNationalTraining(const QString& personName);  // the entry emptied for a new record of the person
     // (national training)
 
     // ---- line-up list and entry (tabGameTraining; UForm_Athlete_LineUp.cpp) ----------

@@ -147,12 +147,12 @@ void TFrmAthlete::ListCulture_EnrollEnter(QObject* /*Sender*/)
 
 void TFrmAthlete::ListCulture_EnrollDblClick(QObject* /*Sender*/)
 {
-    subjectListEvent(pageList("ListCulture_Enroll"), 5);
+    OfferRowDelete(pageList("ListCulture_Enroll"), 5);
 }
 
 void TFrmAthlete::ListCulture_EnrollButtonClick(QObject* /*Sender*/, QListWidgetItem* /*item*/)
 {
-    subjectListEvent(pageList("ListCulture_Enroll"), 5);
+    OfferRowDelete(pageList("ListCulture_Enroll"), 5);
 }
 
 // ---- school course results -------------------------------------------------------
@@ -252,10 +252,10 @@ void TFrmAthlete::ListCultureEnter(QObject* /*Sender*/)
 
 void TFrmAthlete::ListCultureDblClick(QObject* /*Sender*/)
 {
-    subjectListEvent(pageList("ListCulture"), 4);
+    OfferRowDelete(pageList("ListCulture"), 4);
 }
 
 void TFrmAthlete::ListCultureButtonClick(QObject* /*Sender*/, QListWidgetItem* /*item*/)
 {
-    subjectListEvent(pageList("ListCulture"), 4);
+    OfferRowDelete(pageList("ListCulture"), 4);
 }

@@ -347,13 +347,6 @@ void TFrmAthlete::btnSave_FamilyClick(QObject* /*Sender*/)
 
 // ---- rows and the delete menu ---------------------------------------------------------
 
-void TFrmAthlete::offerRecordDelete(const char* listName, int kind)
-{
-    SetDeleteKind(kind);
-    if (PageEditMode == 3)
-        PopupDeleteMenu(pageList(listName));
-}
-
 void TFrmAthlete::ListLevelEnter(QObject* /*Sender*/)
 {
     SetDeleteKind(7);
@@ -371,27 +364,27 @@ void TFrmAthlete::ListResumeEnter(QObject* /*Sender*/)
 
 void TFrmAthlete::ListLevelButtonClick(QObject* /*Sender*/, QListWidgetItem* /*Item*/)
 {
-    offerRecordDelete("ListLevel", 7);
+    OfferRowDelete(pageList("ListLevel"), 7);
 }
 
 void TFrmAthlete::ListFamilyButtonClick(QObject* /*Sender*/, QListWidgetItem* /*Item*/)
 {
-    offerRecordDelete("ListFamily", 8);
+    OfferRowDelete(pageList("ListFamily"), 8);
 }
 
 void TFrmAthlete::ListResumeButtonClick(QObject* /*Sender*/, QListWidgetItem* /*Item*/)
 {
-    offerRecordDelete("ListResume", 9);
+    OfferRowDelete(pageList("ListResume"), 9);
 }
 
 void TFrmAthlete::ListLevelDblClick(QObject* /*Sender*/)
 {
-    offerRecordDelete("ListLevel", 7);
+    OfferRowDelete(pageList("ListLevel"), 7);
 }
 
 void TFrmAthlete::ListFamilyDblClick(QObject* /*Sender*/)
 {
-    offerRecordDelete("ListFamily", 8);
+    OfferRowDelete(pageList("ListFamily"), 8);
 }
 
 // ---- controls -------------------------------------------------------------------------

@@ -319,9 +319,7 @@ void TFrmAthlete::btnSave_GameTrainingClick(QObject* /*Sender*/)
 
 void TFrmAthlete::listGameTrainingButtonClick(QObject* /*Sender*/, QListWidgetItem* /*item*/)
 {
-    SetDeleteKind(13);
-    if (PageEditMode == 3)
-        PopupDeleteMenu(listGameTraining);
+    OfferRowDelete(listGameTraining, 13);
 }
 
 void TFrmAthlete::listGameTrainingDblClick(QObject* Sender)

@@ -268,9 +268,7 @@ void TFrmAthlete::ListResultEnter(QObject* /*Sender*/)
 
 void TFrmAthlete::ListResultButtonClick(QObject* /*Sender*/, QListWidgetItem* /*item*/)
 {
-    SetDeleteKind(3);
-    if (PageEditMode == 3)
-        PopupDeleteMenu(ListResult);
+    OfferRowDelete(ListResult, 3);
 }
 
 void TFrmAthlete::RefillGameResultTree(bool clearAthlete)

@@ -39,6 +39,14 @@ void TFrmAthlete::PopupDeleteMenu(TItemListView* list)
     pmDeleteList->popup(list->viewport()->mapToGlobal(ListResultMouse));
 }
 
+void TFrmAthlete::OfferRowDelete(TItemListView* list, int kind)
+{
+    SetDeleteKind(kind);
+    // Only a page that may change records offers the delete.
+    if (PageEditMode == 3)
+        PopupDeleteMenu(list);
+}
+
 void TFrmAthlete::TrackListPointer(TItemListView* list)
 {
     new PointerRelay(list->viewport(), [this, list](const QPoint& at) { ListResultMouseMove(list, at); });

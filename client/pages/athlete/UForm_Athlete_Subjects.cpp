@@ -118,14 +118,6 @@ TFrmAthlete::TBatchMember TFrmAthlete::subjectBatchMember(QPlainTextEdit* memo, 
     return member;
 }
 
-void TFrmAthlete::subjectListEvent(TItemListView* list, int kind)
-{
-    SetDeleteKind(kind);
-    // Only a page that may change records offers the delete.
-    if (PageEditMode == 3)
-        PopupDeleteMenu(list);
-}
-
 void TFrmAthlete::createSubjectControls()
 {
     const QString memoHint = QStringLiteral("每行一名运动员：姓名和成绩用空格或TAB分隔，成绩个数须与标题的列数一致，"

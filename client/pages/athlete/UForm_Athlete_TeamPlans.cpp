@@ -457,12 +457,12 @@ void TFrmAthlete::ListTrainingGameEnter(QObject* /*Sender*/)
 
 void TFrmAthlete::ListTrainingGameDblClick(QObject* /*Sender*/)
 {
-    offerRecordDelete("ListTrainingGame", TeamPlanDeleteKind());
+    OfferRowDelete(pageList("ListTrainingGame"), TeamPlanDeleteKind());
 }
 
 void TFrmAthlete::ListTrainingGameButtonClick(QObject* /*Sender*/, QListWidgetItem* /*item*/)
 {
-    offerRecordDelete("ListTrainingGame", TeamPlanDeleteKind());
+    OfferRowDelete(pageList("ListTrainingGame"), TeamPlanDeleteKind());
 }
 
 // ---- edit tracking -------------------------------------------------------------------

@@ -271,12 +271,12 @@ void TFrmAthlete::ListTestResultEnter(QObject* /*Sender*/)
 
 void TFrmAthlete::ListTestResultDblClick(QObject* /*Sender*/)
 {
-    subjectListEvent(pageList("ListTestResult"), 1);
+    OfferRowDelete(pageList("ListTestResult"), 1);
 }
 
 void TFrmAthlete::ListTestResultButtonClick(QObject* /*Sender*/, QListWidgetItem* /*item*/)
 {
-    subjectListEvent(pageList("ListTestResult"), 1);
+    OfferRowDelete(pageList("ListTestResult"), 1);
 }
 
 void TFrmAthlete::ListOutlineReusltEnter(QObject* /*Sender*/)
@@ -286,10 +286,10 @@ void TFrmAthlete::ListOutlineReusltEnter(QObject* /*Sender*/)
 
 void TFrmAthlete::ListOutlineReusltDblClick(QObject* /*Sender*/)
 {
-    subjectListEvent(pageList("ListOutlineReuslt"), 2);
+    OfferRowDelete(pageList("ListOutlineReuslt"), 2);
 }
 
 void TFrmAthlete::ListOutlineReusltButtonClick(QObject* /*Sender*/, QListWidgetItem* /*item*/)
 {
-    subjectListEvent(pageList("ListOutlineReuslt"), 2);
+    OfferRowDelete(pageList("ListOutlineReuslt"), 2);
 }

@@ -300,13 +300,8 @@ void TFrmAthlete::finishTrainingCommand(QObject* Sender)
 
 // ---- new records -----------------------------------------------------------------------
 
-void TFrmAthlete::btnAdd_Training_AthleteClick(QObject* /*Sender*/)
+void TFrmAthlete::startNationalTraining(const QString& personName)
 {
-    if (EditChanged) {
-        DialogService::ShowMessage(QStringLiteral("请先保存已修改信息！"));
-        return;
-    }
-    TrainingPersonKind = 0;
     SelectedTrainingId = -1;
     ClearNationalTrainingForm();
     {
@@ -314,10 +309,20 @@ void TFrmAthlete::btnAdd_Training_AthleteClick(QObject* /*Sender*/)
         showNationalTrainingCategory(cmbTrainingType, cmbTrainingType->findText(nationalTeamCategory()) >= 0
                                                   ? nationalTeamCategory()
                                                   : QString());
-        edtTraining_Name->setText(CurrentAthlete.name);
+        edtTraining_Name->setText(personName);
     }
     cmbTrainingType->setEnabled(false);
     chkTraining_Finished->setEnabled(false);
+}
+
+void TFrmAthlete::btnAdd_Training_AthleteClick(QObject* /*Sender*/)
+{
+    if (EditChanged) {
+        DialogService::ShowMessage(QStringLiteral("请先保存已修改信息！"));
+        return;
+    }
+    TrainingPersonKind = 0;
+    startNationalTraining(CurrentAthlete.name);
     const bool nobody = CurrentAthlete.athleteid.isEmpty();
     TrainingPersonId = CurrentAthlete.athleteid;
     btnAdd_Training_Athlete->setEnabled(nobody);
@@ -342,17 +347,7 @@ void TFrmAthlete::btnAdd_Training_CoachClick(QObject* /*Sender*/)
     }
     TrainingPersonKind = 1;
     TrainingPersonId = CoachFilter;
-    SelectedTrainingId = -1;
-    ClearNationalTrainingForm();
-    {
-        const QScopedValueRollback filling(FillingTrainingEntry, true);
-        showNationalTrainingCategory(cmbTrainingType, cmbTrainingType->findText(nationalTeamCategory()) >= 0
-                                                  ? nationalTeamCategory()
-                                                  : QString());
-        edtTraining_Name->setText(CoachName);
-    }
-    cmbTrainingType->setEnabled(false);
-    chkTraining_Finished->setEnabled(false);
+    startNationalTraining(CoachName);
     setTrainingFieldsWritable(true);
     btnAdd_Training_Athlete->setEnabled(true);
     btnAdd_Training_Coach->setEnabled(false);
@@ -441,16 +436,12 @@ void TFrmAthlete::ListTrainingItemClick(QObject* /*Sender*/, QListWidgetItem* it
 
 void TFrmAthlete::ListTrainingButtonClick(QObject* /*Sender*/, QListWidgetItem* /*item*/)
 {
-    SetDeleteKind(21);
-    if (PageEditMode == 3)
-        PopupDeleteMenu(ListTraining);
+    OfferRowDelete(ListTraining, 21);
 }
 
 void TFrmAthlete::ListTrainingDblClick(QObject* /*Sender*/)
 {
-    SetDeleteKind(21);
-    if (PageEditMode == 3)
-        PopupDeleteMenu(ListTraining);
+    OfferRowDelete(ListTraining, 21);
 }
 
 // ---- edit tracking and the end of a training -------------------------------------------------
