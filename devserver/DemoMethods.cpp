@@ -175,7 +175,7 @@ Reply homeStatistics(const std::string& db, const RecordedRequest& req)
     };
     JsonValue row = JsonValue::object();
     const std::vector<std::pair<const char*, std::string>> pairs = {
-        {"enrollyear", year}, {"isdeclaretime", "1"}, {"isapprovetime", "1"}, {"isboneagetime", "0"},
+        {"enrollyear", year}, {"isdeclaretime", "1"}, {"isapprovetime", "1"}, {"isboneagetime", "1"},
         {"ispublictime", "1"}, {"isconfirmtime", "1"}, {"isimpower", "1"},
         {"declareend", year + "-06-30"}, {"confirmend", year + "-07-31"}, {"approveend", year + "-08-15"},
         {"declarenewall", figure("declarenewall")},
@@ -408,6 +408,9 @@ void registerDemoMethods(Server& server)
     registerAthleteMethods(server);
     registerResultIrsMethods(server);
     registerStaffMethods(server);
+    registerNoticeMethods(server);
+    registerCoachPlanMethods(server);
+    registerVerifyMethods(server);
     // Enrolment business requests
     registerEnrollRequestMethods(server);
 }

@@ -32,6 +32,9 @@ void registerAthleteMethods(Server& server);   // the athlete page's code lists
 void registerAthleteGunMethods(Server& server); // the athlete page's gun register writes
 void registerResultIrsMethods(Server& server); // the result publishing page's APP_ procedures
 void registerStaffMethods(Server& server);     // the staff register
+void registerNoticeMethods(Server& server);    // notices and common documents
+void registerCoachPlanMethods(Server& server); // coach plan documents and their remarks
+void registerVerifyMethods(Server& server);    // the bone-age collection's numbered checks
 
 // The server's day, "yyyy-MM-dd".
 std::string demoToday();
@@ -87,6 +90,22 @@ bool athleteLineUpAnswer(const std::string& database, const RecordedRequest& req
 bool athleteTrainingAnswer(const std::string& database, const RecordedRequest& req, Reply& out);
 // The first of the topics above that answers the title.
 bool athleteRecordTabsAnswer(const std::string& database, const RecordedRequest& req, Reply& out);
+// Interface_School_Function "plancoachlist" and "planlist": the coach plan
+// tree and one leaf's documents; false for another title.
+bool coachPlanListAnswer(const std::string& database, const RecordedRequest& req, Reply& out);
+// Interface_CoachPlan_Function's document titles (rule check, upload, view,
+// delete) and remark titles (saves and clears); each false for another title.
+bool coachPlanFileAnswer(const std::string& database, const RecordedRequest& req, Reply& out);
+bool coachPlanRemarkAnswer(const std::string& database, const RecordedRequest& req, Reply& out);
+// The identity check's lookup (Interface_Athlete_Info_Function "verifyinfo"),
+// its game list (Interface_Get_GameList "verifygamelist") and the staff
+// member's bone-age group (Interface_Staff_Function "groupno").
+bool verifyInfoAnswer(const std::string& database, const RecordedRequest& req, Reply& out);
+Reply verifyGameList(const std::string& database, const RecordedRequest& req);
+Reply staffGroupNo(const std::string& database, const RecordedRequest& req);
+// The check reports of Interface_Athlete_Flags_Function ("verifyok",
+// "verifyfail"); false for another title.
+bool verifyFlagAnswer(const std::string& database, const RecordedRequest& req, Reply& out);
 // School business requests
 // The sports school's business requests of Interface_School_Function (new,
 // vacation, display, reviews) and the return to training of

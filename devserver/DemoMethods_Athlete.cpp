@@ -315,6 +315,8 @@ Reply secondUnits(const std::string& db, const RecordedRequest& req)
 // classes from the demo database, its courses, test types and plan fixed.
 Reply schoolAnswer(const std::string& db, const RecordedRequest& req)
 {
+    if (Reply plans; coachPlanListAnswer(db, req, plans))
+        return plans;
     const std::string title = req.value("functitle");
     const std::string school = req.value("schoolid");
     if (title == "paralist")

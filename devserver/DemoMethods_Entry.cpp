@@ -777,6 +777,8 @@ void registerEntryMethods(Server& server)
             return onsiteGameList(server.config().sqliteDatabase, req);
         if (req.value("functitle") == "empower_gamelist")
             return staffGameList(server.config().sqliteDatabase, req);
+        if (req.value("functitle") == "verifygamelist")
+            return verifyGameList(server.config().sqliteDatabase, req);
         if (req.value("functitle") != "entrygamelist")
             return unknownTitle(req);
         if (req.value("listmode") == "8")

@@ -136,8 +136,10 @@ Reply athleteMediaInfo(const std::string& db, const RecordedRequest& req)
             mediaStore().put("athlete/" + athlete + "/" + req.value("phototype"), "");
         return Reply();
     }
-    if (title == "fingerpic")
-        return rowsOf({{"photo", mediaStore().get("finger/" + athlete + "/" + req.value("finger"))}});
+    if (title == "fingerpic") {
+        const std::string finger = req.value("fingername").empty() ? req.value("finger") : req.value("fingername");
+        return rowsOf({{"photo", mediaStore().get("finger/" + athlete + "/" + finger)}});
+    }
     // Registered when a card with this number was stored: the demo's own
     // registrations from cards; any other number is not registered.
     if (title == "idcardstatus") {
@@ -287,6 +289,8 @@ void registerMediaMethods(Server& server)
         Reply out;
         if (athleteAnswer(server.config().sqliteDatabase, req, out))
             return out;
+        if (verifyInfoAnswer(server.config().sqliteDatabase, req, out))
+            return out;
         // The statistics page asks a unit's second-level units as cities.
         if (req.value("functitle") == "citylist")
             return columnRowsOf(demoQuery(server.config().sqliteDatabase,
@@ -300,6 +304,8 @@ void registerMediaMethods(Server& server)
     server.handle(Role::Org, "Interface_Athlete_Flags_Function", [&server](const RecordedRequest& req) {
         Reply stored;
         if (athleteFlagAnswer(server.config().sqliteDatabase, req, stored))
+            return stored;
+        if (verifyFlagAnswer(server.config().sqliteDatabase, req, stored))
             return stored;
         static const char* const titles[] = {"photomatched", "nofinger", "nationenroll"};
         const std::string title = req.value("functitle");

@@ -408,6 +408,8 @@ Reply staffFunction(const std::string& db, const RecordedRequest& req)
         return staffRecord(db, req);
     if (title == "stafflist")
         return staffRegisterList(db, req);
+    if (title == "groupno")
+        return staffGroupNo(db, req);
     if (title == "staffreg")
         return registerStaffRecord(db, req);
     if (title == "infomodify")

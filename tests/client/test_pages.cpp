@@ -471,9 +471,9 @@ TEST_F(PagesTest, ResultPageKeepsTheContextOfItsSetUps)
     EXPECT_FALSE(page.PlanBySchool);
 
     page.OpenBoneAgeCheck();
-    EXPECT_EQ(page.VerifyType, 38);
+    EXPECT_EQ(page.CheckVerifyType, 38);
     page.OpenVenueCheck();
-    EXPECT_EQ(page.VerifyType, 30);
+    EXPECT_EQ(page.CheckVerifyType, 30);
 
     // The kind refreshes the title of the notices tab at once.
     page.SetNoticeKind(0);

@@ -3,11 +3,16 @@
 #include "DataModule.h"
 #include "FormHelpers.h"
 #include "PageFrame.h"
+#include "VRS_Function.h"
 
+#include <QCloseEvent>
+#include <QComboBox>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QVBoxLayout>
 
 TFrmResult* FrmResult = nullptr;
@@ -18,13 +23,28 @@ TFrmResult::TFrmResult(QWidget* parent) : QWidget(parent)
     createControls();
 }
 
+TFrmResult::~TFrmResult() = default;
+
 void TFrmResult::createControls()
 {
     auto* formLayout = buildPageFrame(this, QStringLiteral("通知文档或训练计划管理"), LayoutForm, TopToolBar, RectBtClose, lbFormTitle);
+    cmbEntryGame = addGameChooser(TopToolBar, 360, plQueryGame);
 
-    // The page's own content comes later; the area below the bar is kept for it.
-    auto* content = new QWidget(LayoutForm);
-    formLayout->addWidget(content, 1);
+    TabControl1 = named(new QTabWidget(LayoutForm), "TabControl1");
+    TabControl1->tabBar()->hide();
+    tabNotice = named(new QWidget, "tabNotice");
+    tabCoachPlan = named(new QWidget, "tabCoachPlan");
+    tabVerify = named(new QWidget, "tabVerify");
+    TabControl1->addTab(tabNotice, QStringLiteral("通知及文档模版"));
+    TabControl1->addTab(tabCoachPlan, QString());
+    TabControl1->addTab(tabVerify, QString());
+    formLayout->addWidget(TabControl1, 1);
+
+    createNoticeControls();
+    createPlanControls();
+    createVerifyControls();
+    connectVerifyChecks();
+    createVerifyReportMenu();
 }
 
 namespace {
@@ -64,34 +84,18 @@ void TFrmResult::SetNoticeKind(int Kind)
     UpdateResultTitle(QString());
 }
 
-void TFrmResult::SetPlanSchool(const QString& SchoolId, const QString& SchoolTitle)
+void TFrmResult::SetPlanSchool(const QString& SchoolId, const QString& SchoolName)
 {
     PlanSchoolId = SchoolId;
-    PlanSchoolName = SchoolTitle;
+    PlanSchoolName = SchoolName;
     PlanBySchool = true;
 }
 
-void TFrmResult::SetPlanSchoolId(const QString& SchoolId)
+void TFrmResult::SetPlanSchoolId(const QString& Owner)
 {
-    PlanSchoolId = SchoolId;
-    PlanSchoolName = SchoolId;
+    PlanSchoolId = Owner;
+    PlanSchoolName = Owner;
     PlanBySchool = false;
-}
-
-void TFrmResult::OpenBoneAgeCheck()
-{
-    ++OpenCount;
-    PageFunction = 4;
-    VerifyType = 38;
-    lbFormTitle->setText((DM ? DM->Login.orgname : QString()) + QStringLiteral("-骨龄采集身份验证"));
-}
-
-void TFrmResult::OpenVenueCheck()
-{
-    ++OpenCount;
-    PageFunction = 3;
-    VerifyType = 30;
-    lbFormTitle->setText(QStringLiteral("运动员参赛身份验证"));
 }
 
 void TFrmResult::OpenCoachPlans()
@@ -102,11 +106,11 @@ void TFrmResult::OpenCoachPlans()
     UpdateResultTitle(QString());
 }
 
-void TFrmResult::openNotices(int mode)
+void TFrmResult::openNotices(int Mode)
 {
     ++OpenCount;
     PageFunction = 7;
-    PageMode = mode;
+    PageMode = Mode;
     UpdateResultTitle(QString());
 }
 
@@ -118,4 +122,26 @@ void TFrmResult::OpenNoticesManage()
 void TFrmResult::OpenNoticesQuery()
 {
     openNotices(4);
+}
+
+void TFrmResult::SetPageMode(int Mode)
+{
+    PageMode = Mode;
+}
+
+void TFrmResult::TabControl1Resize() {}
+void TFrmResult::FormCreate() {}
+void TFrmResult::FormClose() {}
+void TFrmResult::FormHide() {}
+void TFrmResult::FormDestroy() {}
+void TFrmResult::StopVerifyDevices() {}
+
+void TFrmResult::closeEvent(QCloseEvent* event)
+{
+    QWidget::closeEvent(event);
+}
+
+void TFrmResult::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
 }

@@ -1,0 +1,7 @@
+# Benchmarks of the notices, coach-plan and identity-check page.
+quorvane_bench(bench_result_notices bench_result_notices.cpp)
+target_link_libraries(bench_result_notices PRIVATE client_lib devserver_lib)
+quorvane_bench(bench_result_plans bench_result_plans.cpp)
+target_link_libraries(bench_result_plans PRIVATE client_lib devserver_lib)
+quorvane_bench(bench_result_verify bench_result_verify.cpp)
+target_link_libraries(bench_result_verify PRIVATE client_lib devserver_lib)
