@@ -1,1 +1,2 @@
--- (to come)
+-- The verification log keeps the registration year of each check.
+alter table tbAthlete_VerifyLog add column EnrollYear text default '';
