@@ -106,6 +106,12 @@ Reply staffGroupNo(const std::string& database, const RecordedRequest& req);
 // The check reports of Interface_Athlete_Flags_Function ("verifyok",
 // "verifyfail"); false for another title.
 bool verifyFlagAnswer(const std::string& database, const RecordedRequest& req, Reply& out);
+// The sports-school parameter page's titles of Interface_School_Function:
+// the schools ("schoollist", "schoolnew"), asked first, then the catalogues
+// ("paralist", "setpara", "sportnew", "setgradeclass", "testitemnew",
+// "outlineitemnew"); each false for another title.
+bool schoolParaAnswer(const std::string& database, const RecordedRequest& req, Reply& out);
+bool schoolCatalogueAnswer(const std::string& database, const RecordedRequest& req, Reply& out);
 // School business requests
 // The sports school's business requests of Interface_School_Function (new,
 // vacation, display, reviews) and the return to training of

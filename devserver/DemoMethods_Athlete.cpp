@@ -317,6 +317,8 @@ Reply schoolAnswer(const std::string& db, const RecordedRequest& req)
 {
     if (Reply plans; coachPlanListAnswer(db, req, plans))
         return plans;
+    if (Reply para; schoolParaAnswer(db, req, para))
+        return para;
     const std::string title = req.value("functitle");
     const std::string school = req.value("schoolid");
     if (title == "paralist")

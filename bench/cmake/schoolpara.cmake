@@ -1,0 +1,3 @@
+# Benchmarks of the sports-school parameter page.
+quorvane_bench(bench_schoolpara bench_schoolpara.cpp)
+target_link_libraries(bench_schoolpara PRIVATE client_lib devserver_lib)
