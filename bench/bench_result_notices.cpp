@@ -1,4 +1,307 @@
-// (to come)
+// A notice upload of a 20 MB and a 40 MB file through the real page (its drop
+// target) against the stand-in over loopback: time and peak resident memory
+// of the client; goal: at 40 MB at most 2.2 x the figures at 20 MB.
+//
+// The stand-in runs in a child process, so that the peak is the client's
+// alone. Beside the page's upload, the same content call of the data module
+// with the Base64 text already made shows how much of the peak is the data
+// module's and the REST client's, and how much the page's own.
+#include "DataModule.h"
+#include "DeploySettings.h"
+#include "DevServer.h"
+#include "DialogService.h"
+#include "ShellOpen.h"
+#include "UForm_Result.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
-BENCHMARK_MAIN();
+#include <malloc.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <string>
+
+namespace {
+
+using devserver::Reply;
+using devserver::Role;
+
+int gServerPort = 0;
+
+// VmRSS or VmHWM of this process, in kB.
+long statusKb(const char* field)
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    const std::string key = std::string(field) + ":";
+    while (std::getline(status, line))
+        if (line.rfind(key, 0) == 0)
+            return std::atol(line.c_str() + key.size());
+    return 0;
+}
+
+// Starts a new peak at the present size; false where the kernel cannot.
+bool resetPeak()
+{
+    std::ofstream clear("/proc/self/clear_refs");
+    clear << "5";
+    clear.flush();
+    return clear.good();
+}
+
+struct Figure {
+    double ms = 0;
+    long peakGrowthKb = 0;
+};
+
+std::map<std::string, std::map<int, Figure>>& figures()
+{
+    static std::map<std::string, std::map<int, Figure>> kept;
+    return kept;
+}
+
+void keep(const std::string& name, int megabytes, const Figure& figure)
+{
+    auto& byArgument = figures()[name];
+    auto it = byArgument.find(megabytes);
+    if (it == byArgument.end()) {
+        byArgument[megabytes] = figure;
+        return;
+    }
+    it->second.ms = std::min(it->second.ms, figure.ms);
+    it->second.peakGrowthKb = std::min(it->second.peakGrowthKb, figure.peakGrowthKb);
+}
+
+// The data module pointed at the child's stand-in, the page in manage mode.
+struct NoticeRig {
+    std::unique_ptr<TDM> dm;
+    std::unique_ptr<TFrmResult> page;
+    QTemporaryDir folder;
+
+    NoticeRig()
+    {
+        DialogService::UseScript(true);
+        ShellOpen::UseScript(true);
+        dm = std::make_unique<TDM>();
+        DM = dm.get();
+        LoginRecord& login = dm->Login;
+        login.serverip = QStringLiteral("127.0.0.1");
+        login.serverporttext = QString::number(gServerPort);
+        login.serverport = gServerPort;
+        login.orgid = QStringLiteral("ORG1");
+        login.userid = QStringLiteral("13800000001");
+        login.staffid = QStringLiteral("S0001");
+        login.functionpass = QStringLiteral("FP");
+        login.userflag = 22;
+        login.userpower = 9;
+        dm->InterfaceClient->SetRequestTimeout(120000);
+        page = std::make_unique<TFrmResult>();
+        page->SetNoticeKind(0);
+        page->OpenNoticesManage();
+    }
+
+    ~NoticeRig()
+    {
+        page.reset();
+        DM = nullptr;
+        dm.reset();
+        ShellOpen::UseScript(false);
+        DialogService::UseScript(false);
+    }
+
+    QString file(int megabytes) const
+    {
+        const QString path = QDir(folder.path()).filePath(QStringLiteral("notice-%1MB.pdf").arg(megabytes));
+        QFile out(path);
+        out.open(QIODevice::WriteOnly);
+        QByteArray block(1 << 20, '\0');
+        QRandomGenerator random(megabytes);
+        for (int i = 0; i < megabytes; ++i) {
+            random.fillRange(reinterpret_cast<quint32*>(block.data()), block.size() / 4);
+            out.write(block);
+        }
+        return path;
+    }
+};
+
+void NoticeUpload(benchmark::State& state)
+{
+    NoticeRig rig;
+    const int megabytes = static_cast<int>(state.range(0));
+    const QString path = rig.file(megabytes);
+    Figure best{1e18, 0};
+    bool first = true;
+    for (auto _ : state) {
+        const bool peakReset = resetPeak();
+        const long before = statusKb("VmRSS");
+        const auto start = std::chrono::steady_clock::now();
+        rig.page->DropTarget1DragDrop({path});
+        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        const long growth = (peakReset ? statusKb("VmHWM") : 0) - before;
+        if (rig.page->lbFormTitle->text().contains(QStringLiteral("失败"))) {
+            state.SkipWithError("the upload failed");
+            return;
+        }
+        best.ms = std::min(best.ms, ms);
+        best.peakGrowthKb = first ? growth : std::min(best.peakGrowthKb, growth);
+        first = false;
+    }
+    state.counters["ms"] = best.ms;
+    state.counters["peak_growth_mb"] = best.peakGrowthKb / 1024.0;
+    keep("page upload", megabytes, best);
+}
+
+// The content call alone, its Base64 text made beforehand.
+void ContentCallAlone(benchmark::State& state)
+{
+    NoticeRig rig;
+    const int megabytes = static_cast<int>(state.range(0));
+    QFile in(rig.file(megabytes));
+    in.open(QIODevice::ReadOnly);
+    const QString content = QString::fromLatin1(in.readAll().toBase64());
+    JsonValue request = JsonValue::object();
+    request.add("orgid", "ORG1");
+    request.add("functype", "2");
+    request.add("docid", "1");
+    request.add("functitle", "uploadnotice");
+    Figure best{1e18, 0};
+    bool first = true;
+    for (auto _ : state) {
+        const bool peakReset = resetPeak();
+        const long before = statusKb("VmRSS");
+        const auto start = std::chrono::steady_clock::now();
+        const bool sent =
+            DM->CallOrgWithData(QStringLiteral("Interface_Notice_Function"), QString(), &request, content, true);
+        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        const long growth = (peakReset ? statusKb("VmHWM") : 0) - before;
+        if (!sent) {
+            state.SkipWithError("the call failed");
+            return;
+        }
+        best.ms = std::min(best.ms, ms);
+        best.peakGrowthKb = first ? growth : std::min(best.peakGrowthKb, growth);
+        first = false;
+    }
+    state.counters["ms"] = best.ms;
+    state.counters["peak_growth_mb"] = best.peakGrowthKb / 1024.0;
+    keep("content call alone", megabytes, best);
+}
+
+BENCHMARK(NoticeUpload)->Arg(20)->Arg(40)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(ContentCallAlone)->Arg(20)->Arg(40)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The stand-in of the child: the notice titles answered as scripted, the
+// function pass read from a staff row.
+[[noreturn]] void runStandIn(const devserver::Keys& keys, int portPipe, int lifePipe)
+{
+    devserver::Config config;
+    config.keys = keys;
+    config.roles = {Role::Org};
+    devserver::Server server(config);
+    if (!server.start())
+        _exit(1);
+    JsonValue docRows = JsonValue::array();
+    JsonValue row = JsonValue::object();
+    row.add("docid", JsonValue::string("1"));
+    docRows.append(std::move(row));
+    server.answer(Role::Org, "Interface_Notice_Function", Reply::rows(std::move(docRows), 8), "newnotice");
+    server.answer(Role::Org, "Interface_Notice_Function", Reply(), "uploadnotice");
+    server.answer(Role::Org, "Interface_Notice_Function", Reply(), "deletenotice");
+    server.answer(Role::Org, "Interface_Notice_Function", Reply::rows(JsonValue::array(), 8), "noticelist");
+    JsonValue passRows = JsonValue::array();
+    JsonValue pass = JsonValue::object();
+    pass.add("FunctionPass", JsonValue::string("FP"));
+    passRows.append(std::move(pass));
+    server.answerSql(Role::Org, "Info_Staff", Reply::rows(std::move(passRows), 8));
+    const int port = server.port(Role::Org);
+    if (write(portPipe, &port, sizeof port) != sizeof port)
+        _exit(1);
+    // Until the parent ends: its end of the pipe closes then.
+    char byte = 0;
+    while (read(lifePipe, &byte, 1) > 0) {
+    }
+    server.stop();
+    _exit(0);
+}
+
+void printRatios()
+{
+    for (const auto& [name, byArgument] : figures()) {
+        if (!byArgument.count(20) || !byArgument.count(40))
+            continue;
+        const Figure& small = byArgument.at(20);
+        const Figure& large = byArgument.at(40);
+        const double time = small.ms > 0 ? large.ms / small.ms : 0;
+        const double peak = small.peakGrowthKb > 0 ? double(large.peakGrowthKb) / double(small.peakGrowthKb) : 0;
+        std::printf("%s: time %.0f ms at 40 MB is %.2f x %.0f ms at 20 MB (goal at most 2.2 x): %s\n", name.c_str(),
+                    large.ms, time, small.ms, time <= 2.2 ? "met" : "NOT met");
+        std::printf("%s: peak growth %.1f MB at 40 MB is %.2f x %.1f MB at 20 MB (goal at most 2.2 x): %s\n",
+                    name.c_str(), large.peakGrowthKb / 1024.0, peak, small.peakGrowthKb / 1024.0,
+                    peak <= 2.2 ? "met" : "NOT met");
+    }
+    const auto& all = figures();
+    if (all.count("page upload") && all.count("content call alone") && all.at("page upload").count(40)
+        && all.at("content call alone").count(40)) {
+        const double page = all.at("page upload").at(40).peakGrowthKb / 1024.0;
+        const double call = all.at("content call alone").at(40).peakGrowthKb / 1024.0;
+        // The call alone starts with its text made: the page holds that text too.
+        std::printf("at 40 MB: peak growth of the upload %.1f MB; of the data module's call with its Base64 text "
+                    "made beforehand %.1f MB above that text (%.1f MB)\n",
+                    page, call, 40.0 * 4 / 3 * 2);
+    }
+    std::fflush(stdout);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    // Large blocks straight from the system and back to it when freed: a peak
+    // then tells the copies alive at once, not what the heap kept from before.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 256 * 1024);
+    // The settings file beside the program, read before the stand-in's child goes its own way.
+    char exe[4096] = {};
+    const ssize_t length = readlink("/proc/self/exe", exe, sizeof exe - 1);
+    if (length > 0) {
+        const std::string dir = std::string(exe, static_cast<std::size_t>(length));
+        DeploySettings::UseFile(QDir(QString::fromStdString(dir.substr(0, dir.rfind('/')))).filePath("Quorvane.ini"));
+    }
+    const devserver::Keys keys = devserver::Keys::FromSettings();
+    int portPipe[2], lifePipe[2];
+    if (pipe(portPipe) != 0 || pipe(lifePipe) != 0)
+        return 1;
+    const pid_t child = fork();
+    if (child == 0) {
+        close(portPipe[0]);
+        close(lifePipe[1]);
+        runStandIn(keys, portPipe[1], lifePipe[0]);
+    }
+    close(portPipe[1]);
+    close(lifePipe[0]);
+    if (read(portPipe[0], &gServerPort, sizeof gServerPort) != sizeof gServerPort)
+        return 1;
+
+    if (!std::getenv("QT_QPA_PLATFORM"))
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    int code = 0;
+    {
+        QApplication app(argc, argv);
+        benchmark::Initialize(&argc, argv);
+        benchmark::RunSpecifiedBenchmarks();
+        benchmark::Shutdown();
+        printRatios();
+    }
+    close(lifePipe[1]);
+    waitpid(child, &code, 0);
+    return 0;
+}

@@ -839,6 +839,9 @@ void TNewMainForm::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
+    // The identity check may hold the camera and the card reader.
+    if (FrmResult)
+        FrmResult->StopVerifyDevices();
     DM->SaveVersionInfo();
     DM->CloseReportModule();
     event->accept();
@@ -984,6 +987,10 @@ void TNewMainForm::OnFingerWindowHidden()
     if (FingerLockedLayout)
         FingerLockedLayout->setEnabled(true);
     LayoutMain->setEnabled(true);
+    // A match window closed without an outcome ends the identity check's
+    // wait: its card reader reads again.
+    if (FrmResult)
+        FrmResult->OnFingerWorkEnd(0);
 }
 
 void TNewMainForm::InterfaceTimerTimer()

@@ -103,6 +103,13 @@ bool coachPlanRemarkAnswer(const std::string& database, const RecordedRequest& r
 bool verifyInfoAnswer(const std::string& database, const RecordedRequest& req, Reply& out);
 Reply verifyGameList(const std::string& database, const RecordedRequest& req);
 Reply staffGroupNo(const std::string& database, const RecordedRequest& req);
+// The run's media store as the identity check reads it: a picture by its
+// store key, an athlete's stored card (name, gender, nation, birthday,
+// idcard, term, org, address, photostr; empty when none) and the names of
+// the fingers taken, in upload order.
+std::string demoStoredPicture(const std::string& key);
+DemoRow demoStoredCard(const std::string& athleteId);
+std::vector<std::string> demoStoredFingerNames(const std::string& athleteId);
 // The check reports of Interface_Athlete_Flags_Function ("verifyok",
 // "verifyfail"); false for another title.
 bool verifyFlagAnswer(const std::string& database, const RecordedRequest& req, Reply& out);

@@ -45,9 +45,7 @@ void registerLookups(Server& server)
     answerTitle(server, org, "Interface_Coach_Function", "phototitles",
                 textRowsOf({{{"phototitle", "证件照"}, {"photoid", "20"}, {"width", "358"}, {"height", "441"}},
                             {{"phototitle", "工作照"}, {"photoid", "22"}, {"width", "600"}, {"height", "400"}}}));
-    answerTitle(server, org, "Interface_School_Function", "schoollist",
-                textRowsOf({{{"schoolname", "示范市体育运动学校"}, {"schoolid", "SCH01"}},
-                            {{"schoolname", "示范市第一中学"}, {"schoolid", "SCH02"}}}));
+    // The schools ("schoollist") are the school parameter area's, from its table.
     answerTitle(server, org, "Interface_School_Function", "powerlist",
                 namesOf("userpower", {"学校管理员", "教练员", "查询用户"}));
     answerTitle(server, org, "Interface_Common_Function_Portal", "userpowers",

@@ -249,6 +249,36 @@ Reply entryListWorkbook(const std::string& database, const RecordedRequest& req)
 
 }  // namespace
 
+// What the identity check reads of the run's store.
+std::string demoStoredPicture(const std::string& key)
+{
+    return mediaStore().get(key);
+}
+
+DemoRow demoStoredCard(const std::string& athleteId)
+{
+    std::lock_guard guard(mediaStore().lock);
+    DemoRow card;
+    const auto it = mediaStore().cards.find(athleteId);
+    if (it == mediaStore().cards.end())
+        return card;
+    for (const char* key : {"name", "gender", "nation", "birthday", "idcard", "term", "org", "address", "photostr"})
+        if (const JsonValue* value = it->second.find(key))
+            card[key] = value->valueText();
+    return card;
+}
+
+std::vector<std::string> demoStoredFingerNames(const std::string& athleteId)
+{
+    std::lock_guard guard(mediaStore().lock);
+    std::vector<std::string> names;
+    const auto it = mediaStore().fingers.find(athleteId);
+    if (it != mediaStore().fingers.end())
+        for (const JsonValue& row : it->second)
+            names.push_back(row.find("fingername")->valueText());
+    return names;
+}
+
 const TitleAnswers& mediaTitles(const std::string& method)
 {
     static const std::map<std::string, TitleAnswers> titles = {

@@ -1,8 +1,12 @@
 #include "CameraSource.h"
 
+#include "DeploySettings.h"
+
 #include <QCamera>
 #include <QCameraDevice>
 #include <QCameraFormat>
+#include <QCoreApplication>
+#include <QDir>
 #include <QMediaCaptureSession>
 #include <QMediaDevices>
 #include <QMutexLocker>
@@ -14,6 +18,19 @@ CameraSource* CameraSource::CreateDefault(QObject* parent)
     if (!QMediaDevices::videoInputs().isEmpty())
         return new QtCameraSource(parent);
     return new SimulatedCamera(parent);
+}
+
+CameraSource* CameraSource::CreateFromSettings(QObject* parent)
+{
+    const QString pictures = DeploySettings::Value(QStringLiteral("Camera"), QStringLiteral("SimulatedPictures"));
+    if (pictures.isEmpty() || !QMediaDevices::videoInputs().isEmpty())
+        return nullptr;
+    auto* camera = new SimulatedCamera(parent);
+    camera->SetSettings({{640, 480, 25}});
+    for (const QString& file : pictures.split(QLatin1Char('|'), Qt::SkipEmptyParts))
+        camera->AddPictureFile(QDir(QCoreApplication::applicationDirPath()).filePath(file.trimmed()));
+    camera->SetReplayInterval(200);
+    return camera;
 }
 
 QtCameraSource::QtCameraSource(QObject* parent) : CameraSource(parent)

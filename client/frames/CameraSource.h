@@ -38,6 +38,10 @@ public:
     // The machine's default camera, or a simulated one without pictures when
     // the machine has none.
     static CameraSource* CreateDefault(QObject* parent);
+    // On a machine without a camera, the pictures the settings name
+    // ([Camera] SimulatedPictures, "|"-separated, beside the program)
+    // replayed as a camera; nothing otherwise.
+    static CameraSource* CreateFromSettings(QObject* parent);
 
 signals:
     void FrameReady(const QImage& frame);

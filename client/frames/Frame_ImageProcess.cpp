@@ -726,6 +726,10 @@ void TfrrmImage::btnCancelClick()
 {
     if (FState == 1) {
         StopCompareRun(true);
+        // The host may have paused its own work for the run; a copy, since
+        // the callback may hand the frame a new one.
+        if (const CompareEventCallback ended = FAfterCompareEnded)
+            ended(FAthleteId, FCompareId, FFailureCount);
         return;
     }
     if (CameraComponent)

@@ -100,6 +100,8 @@ public:
     void SetCompareFunction(CompareFunction function);
     void SetAfterCompareAborted(CompareEventCallback callback);
     void SetAfterCompareOK(CompareEventCallback callback);
+    // Called when the operator cancels a capture run before it has an outcome.
+    void SetAfterCompareEnded(CompareEventCallback callback);
 
     // ---- queries and commands ---------------------------------------------------
     void SaveCroppedPhoto();
@@ -245,6 +247,7 @@ private:
     CompareFunction FCompareFunction;
     CompareEventCallback FAfterCompareAborted;
     CompareEventCallback FAfterCompareOK;
+    CompareEventCallback FAfterCompareEnded;
 
     std::unique_ptr<QTemporaryDir> FTempFolder;
 };

@@ -27,6 +27,11 @@ void TfrrmImage::SetAfterCompareOK(CompareEventCallback callback)
     FAfterCompareOK = std::move(callback);
 }
 
+void TfrrmImage::SetAfterCompareEnded(CompareEventCallback callback)
+{
+    FAfterCompareEnded = std::move(callback);
+}
+
 void TfrrmImage::SetupForCompare(QLabel* hostImage, QWidget* hostPanel, bool livePreview)
 {
     FLivePreview = livePreview;

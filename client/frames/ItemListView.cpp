@@ -2,6 +2,7 @@
 
 #include "DataModule.h"
 
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -69,6 +70,12 @@ public:
                 | (item && item->checkState() == Qt::Checked ? QStyle::State_On : QStyle::State_Off);
             style->drawPrimitive(QStyle::PE_IndicatorItemViewItemCheck, &tick, painter, widget);
             left = tick.rect.right() + 1 + kMargin;
+        }
+        if (const int image = List->imageWidth(); image > 0) {
+            const QIcon icon = index.data(Qt::DecorationRole).value<QIcon>();
+            if (!icon.isNull())
+                icon.paint(painter, QRect(left, rect.top() + (rect.height() - image) / 2, image, image));
+            left += image + kMargin;
         }
         const QString caption = List->itemButtonText(item);
         if (!caption.isEmpty()) {
@@ -180,6 +187,12 @@ void TItemListView::setTitleColor(const QColor& color)
 void TItemListView::setDetailColor(const QColor& color)
 {
     DetailColor = color;
+    viewport()->update();
+}
+
+void TItemListView::setImageWidth(int width)
+{
+    ImageWidth = qMax(0, width);
     viewport()->update();
 }
 

@@ -44,6 +44,10 @@ public:
     // ---- look ---------------------------------------------------------------
     void setTitleColor(const QColor& color);
     void setDetailColor(const QColor& color);
+    // A picture slot of this width at each item's left, showing the item's
+    // icon when it has one; 0 (the default) has none.
+    void setImageWidth(int width);
+    int imageWidth() const { return ImageWidth; }
     // Whether the current item is highlighted (check lists may hide it).
     void setSelectionShown(bool shown);
     bool selectionShown() const { return SelectionShown; }
@@ -104,6 +108,7 @@ private:
     void toggleTick(QListWidgetItem* item);
 
     int ButtonWidth = 0;
+    int ImageWidth = 0;
     QString ButtonText;
     QColor ButtonTextColor = QColor(0xA0, 0x52, 0x2D);
     QColor TitleColor;

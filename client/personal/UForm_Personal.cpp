@@ -5,6 +5,7 @@
 #include "FormHelpers.h"
 #include "FrmMainNew.h"
 #include "PageFrame.h"
+#include "UForm_Result.h"
 #include "ULogin.h"
 #include "Frame_ImageProcess.h"
 
@@ -320,6 +321,9 @@ void TFrmPersonal::btnLogOutClick()
     RolesLoaded = false;
     if (DM)
         DM->Login.UserCentreReload = true;
+    // The identity check may hold the camera and the card reader.
+    if (FrmResult)
+        FrmResult->StopVerifyDevices();
     if (NewMainForm) {
         NewMainForm->HideAllPages();
         NewMainForm->hide();

@@ -1091,6 +1091,24 @@ TEST_F(MainWindowLibrariesTest, FingerprintWindowLocksTheHostedPage)
     window->hide();
 }
 
+// The library tells nothing else when its match window is closed by hand:
+// the identity check must not keep its card reader waiting for an outcome.
+TEST_F(MainWindowLibrariesTest, AClosedMatchWindowEndsTheIdentityChecksWait)
+{
+    LibraryLoader::UseFolder(RecorderLibrary::folder(QStringLiteral("bindings")));
+    RecorderLibrary dactyra(QStringLiteral("bindings"), QStringLiteral("Dactyra"));
+    window->show();
+    DM->StartFingerMatch(QStringLiteral("A1"), QStringLiteral("张三"));
+    ASSERT_TRUE(DM->FingerModuleBound());
+    result->CheckAthleteId = QStringLiteral("A1");
+    result->CheckFingerRunning = true;
+    result->CheckBusy = true;
+    dactyra.entry<int (*)()>("Recorder_FireFormHide")();
+    EXPECT_FALSE(result->CheckFingerRunning);
+    EXPECT_FALSE(result->CheckBusy);
+    window->hide();
+}
+
 TEST_F(MainWindowLibrariesTest, RectangleAndCloseReachTheReportLibrary)
 {
     LibraryLoader::UseFolder(RecorderLibrary::folder(QStringLiteral("bindings")));

@@ -15,8 +15,10 @@
 #include "UForm_Staff.h"
 #include "UForm_Total.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QTabWidget>
 
 #include <functional>
 #include <memory>
@@ -65,7 +67,7 @@ TEST_F(PagesTest, EveryPageHasTheHostedTitleBar)
         {"FrmPara", make((TFrmPara*)nullptr), "系统设置及参数管理"},
         {"FrmTotal", make((TFrmTotal*)nullptr), "注册统计查询"},
         {"FrmStaff", make((TFrmStaff*)nullptr), "人员资料管理"},
-        {"FrmSchoolPara", make((TFrmSchoolPara*)nullptr), ""},
+        {"FrmSchoolPara", make((TFrmSchoolPara*)nullptr), "体校参数设置"},
         {"FrmResult", make((TFrmResult*)nullptr), "通知文档或训练计划管理"},
         {"FrmResult_IRS", make((TFrmResult_IRS*)nullptr), ""},
         {"FrmResult_VRS", make((TFrmResult_VRS*)nullptr), ""},
@@ -420,47 +422,12 @@ TEST_F(PagesTest, ParaLaysOutOnlyWhenTheModeChanges)
 
 // ---- result, statistics and school pages ----------------------------------------
 
-TEST_F(PagesTest, ResultPageOpenersSetModeAndTitle)
-{
-    DM->Login.orgname = utf8("滨江体育局");
-    struct Case {
-        const char* what;
-        int orgFunctionType;
-        std::function<void(TFrmResult&)> open;
-        int pageFunction, pageMode;
-        const char* title;
-    };
-    const Case cases[] = {
-        {"notices manage", 0, [](TFrmResult& p) { p.SetNoticeKind(0); p.OpenNoticesManage(); }, 7, 3,
-         "注册及竞赛通知发布管理"},
-        {"notices query", 0, [](TFrmResult& p) { p.SetNoticeKind(0); p.OpenNoticesQuery(); }, 7, 4,
-         "注册及竞赛通知下载查询"},
-        {"school kind", 0, [](TFrmResult& p) { p.SetNoticeKind(2); p.OpenNoticesQuery(); }, 7, 4,
-         "学校内部通知下载查询"},
-        {"base kind", 6, [](TFrmResult& p) { p.SetNoticeKind(5); p.OpenNoticesManage(); }, 7, 3,
-         "基地内部公用文档发布管理"},
-        {"template kind", 0, [](TFrmResult& p) { p.SetNoticeKind(9); p.OpenNoticesQuery(); }, 7, 4,
-         "公用文档模版下载查询"},
-        {"coach plans", 0, [](TFrmResult& p) { p.SetPlanSchoolId("U1"); p.OpenCoachPlans(); }, 9, 3,
-         "教练训练计划管理"},
-        {"bone age", 0, [](TFrmResult& p) { p.OpenBoneAgeCheck(); }, 4, 4, "滨江体育局-骨龄采集身份验证"},
-        {"venue", 0, [](TFrmResult& p) { p.OpenVenueCheck(); }, 3, 4, "运动员参赛身份验证"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        DM->Login.orgfunctype = c.orgFunctionType;
-        TFrmResult page;
-        c.open(page);
-        EXPECT_EQ(page.PageFunction, c.pageFunction);
-        EXPECT_EQ(page.PageMode, c.pageMode);
-        EXPECT_EQ(page.lbFormTitle->text(), utf8(c.title));
-        EXPECT_EQ(page.OpenCount, 1);
-    }
-}
-
+// The open operations load their lists from the server; the result page's
+// own tests open them against the demo's answers.
 TEST_F(PagesTest, ResultPageKeepsTheContextOfItsSetUps)
 {
     TFrmResult page;
+    server().clearRequests();
     page.SetPlanSchool("SC1", "一中");
     EXPECT_EQ(page.PlanSchoolId, "SC1");
     EXPECT_EQ(page.PlanSchoolName, utf8("一中"));
@@ -470,17 +437,13 @@ TEST_F(PagesTest, ResultPageKeepsTheContextOfItsSetUps)
     EXPECT_EQ(page.PlanSchoolName, "U7");
     EXPECT_FALSE(page.PlanBySchool);
 
-    page.OpenBoneAgeCheck();
-    EXPECT_EQ(page.CheckVerifyType, 38);
-    page.OpenVenueCheck();
-    EXPECT_EQ(page.CheckVerifyType, 30);
-
-    // The kind refreshes the title of the notices tab at once.
-    page.SetNoticeKind(0);
-    page.OpenNoticesQuery();
+    // The kind refreshes the title of the notices tab at once, in the page's
+    // first mode (query); the set-ups load nothing.
     page.SetNoticeKind(1);
     EXPECT_EQ(page.NoticeKind, 1);
     EXPECT_EQ(page.lbFormTitle->text(), utf8("单位内部通知下载查询"));
+    EXPECT_EQ(page.OpenCount, 0);
+    EXPECT_TRUE(server().requests().empty());
 }
 
 TEST_F(PagesTest, ResultDocumentAndOnsitePagesOpenOncePerMode)
@@ -523,9 +486,16 @@ TEST_F(PagesTest, SingleOpenerPages)
     EXPECT_EQ(total.OpenCount, 2);
     EXPECT_EQ(total.lbFormTitle->text(), "kept");
 
+    // A user who is neither manager nor sports school: tab 2, no schools, no tab 1.
     TFrmSchoolPara school;
     school.OpenSchoolPara();
     EXPECT_EQ(school.OpenCount, 1);
+    EXPECT_EQ(school.TabControl1->currentWidget(), school.tabSchoolPara2);
+    EXPECT_EQ(school.cmbSchools->count(), 0);
+    EXPECT_TRUE(school.btnSchoolPara->isHidden());
+    EXPECT_EQ(school.lbFormTitle->text(), utf8("体校参数设置"));
+    school.OpenSchoolPara();
+    EXPECT_EQ(school.OpenCount, 2);
 
     TFrmPersonal personal;
     personal.OpenPersonalCenter();

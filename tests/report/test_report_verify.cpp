@@ -383,13 +383,14 @@ TEST_F(VerifyReports, EveryGroupGetsItsTable)
     }
 }
 
-// The demo's tries are of today and yesterday by the seed's clock.
+// The demo's tries are of today and the days before by the seed's clock
+// (the venue checks' own log rows included).
 TEST_F(VerifyReports, DemoSeedShowsTodayAndYesterday)
 {
     const struct {
         int code;
         int rows;
-    } cases[] = {{22, 6}, {23, 2}};
+    } cases[] = {{22, 9}, {23, 5}};
     for (const auto& c : cases) {
         build(c.code, QString(), 1);
         int rows = 0;

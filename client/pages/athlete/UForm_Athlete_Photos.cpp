@@ -5,7 +5,6 @@
 
 #include "CameraSource.h"
 #include "DataModule.h"
-#include "DeploySettings.h"
 #include "DataModule_MediaRequests.h"
 #include "DialogService.h"
 #include "FormHelpers.h"
@@ -14,10 +13,6 @@
 #include "PhotoColumn.h"
 
 #include <QAction>
-#include <QCoreApplication>
-#include <QDir>
-#include <QCameraDevice>
-#include <QMediaDevices>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
@@ -158,15 +153,8 @@ void TFrmAthlete::createMediaColumn()
     host->setContentsMargins(0, 0, 0, 0);
     frrmImage1 = inLayout(named(new TfrrmImage(plPhoto), "frrmImage1"), host);
     // A machine without a camera may replay pictures named in the settings (the demo's).
-    const QString pictures = DeploySettings::Value(QStringLiteral("Camera"), QStringLiteral("SimulatedPictures"));
-    if (!pictures.isEmpty() && QMediaDevices::videoInputs().isEmpty()) {
-        auto* camera = new SimulatedCamera;
-        camera->SetSettings({{640, 480, 25}});
-        for (const QString& file : pictures.split(QLatin1Char('|'), Qt::SkipEmptyParts))
-            camera->AddPictureFile(QDir(QCoreApplication::applicationDirPath()).filePath(file.trimmed()));
-        camera->SetReplayInterval(200);
+    if (CameraSource* camera = CameraSource::CreateFromSettings(nullptr))
         frrmImage1->SetCameraSource(camera);
-    }
     plPhoto->setAutoFillBackground(true);
     plPhoto->hide();
 

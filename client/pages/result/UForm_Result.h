@@ -148,6 +148,9 @@ public:
     void rdOrderCoachChange();
     void raOrderYearMonthChange();
     void edtPlanSportChange();
+    // After a document is deleted: the tree loaded again (its counts without
+    // the document) and the leaf with the same node values chosen and listed.
+    void ReloadPlanTreeAtLeaf();
 
     // ---- coach plan upload, view and delete ------------------------------------------------
     QWidget* plFunc_Plan = nullptr;
@@ -305,6 +308,14 @@ public:
     void OnFingerMatchOK(int DeviceKind, const QString& AthleteId, const QString& FingerName);
     void OnFingerMatchFail(int DeviceKind, const QString& AthleteId, const QString& FingerName);
     void OnFingerWorkEnd(int Result);
+    // The outcome line: green for a success, crimson for a failure or an error.
+    void showVerifyOutcome(const QString& Text, bool Success);
+
+    // A fingerprint match is under way: the reader waits for its outcome or
+    // for the library's work end.
+    bool CheckFingerRunning = false;
+    // The last capture of the face run got no answer from the face service.
+    bool CheckFaceOutage = false;
 
     // ---- verification logs and statistics ------------------------------------------------
     QMenu* pmVerify_Report = nullptr;

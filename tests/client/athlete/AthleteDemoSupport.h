@@ -14,7 +14,10 @@ protected:
     void configure(devserver::Config& config) override
     {
         std::string error;
-        ASSERT_TRUE(SeedDemoFolder(databaseFolder, database, error, {"demo.sql", "demo_games.sql", "demo_rules.sql", "demo_lists.sql", "demo_athlete.sql"})) << error;
+        ASSERT_TRUE(SeedDemoFolder(databaseFolder, database, error,
+                                   {"demo.sql", "demo_games.sql", "demo_rules.sql", "demo_lists.sql", "demo_athlete.sql",
+                                    "demo_school_catalogues.sql"}))
+            << error;
         config.sqliteDatabase = database;
     }
 

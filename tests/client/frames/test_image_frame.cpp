@@ -582,6 +582,8 @@ TEST_F(ImageFrameTest, AutoCaptureRunsRetryUpToTheLimit)
         frame->SetAfterCompareAborted([&](const QString& id, int compareId, int failures) {
             aborted << QStringLiteral("%1/%2/%3").arg(id).arg(compareId).arg(failures);
         });
+        int endedCalls = 0;
+        frame->SetAfterCompareEnded([&](const QString&, int, int) { ++endedCalls; });
 
         frame->StartFaceCompare("ATH7", "", 3, c.verifyType, true);
         EXPECT_TRUE(frame->IsCompareRunning());
@@ -615,26 +617,36 @@ TEST_F(ImageFrameTest, AutoCaptureRunsRetryUpToTheLimit)
         if (c.abortedOnCancel) {
             EXPECT_EQ(aborted.value(0), "ATH7/3/3");
         }
+        EXPECT_EQ(endedCalls, 0);  // the run had ended with its outcome
         EXPECT_FALSE(cam->IsActive());
     }
 }
 
-TEST_F(ImageFrameTest, CancelDuringARunEndsItWithoutTheAbortedCallback)
+TEST_F(ImageFrameTest, CancelDuringARunEndsItAndTellsTheHostWithoutTheAbortedCallback)
 {
     struct Case {
         bool livePreview;
+        int framesBefore;  // 5: one failed comparison and the run restarted
+        int failures;
         int stateAfter;
     };
-    for (const Case c : {Case{false, -1}, Case{true, 9}}) {
-        SCOPED_TRACE(c.livePreview);
+    const Case cases[] = {{false, 0, 0, -1}, {false, 5, 1, -1}, {true, 5, 1, 9}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.livePreview << "/" << c.framesBefore);
         cam->SetPictures({patternPicture(800, 600)});
         frame->SetupForCompare(nullptr, hostPanel, c.livePreview);
         frame->SetCompareFunction([](const QString&, int, const QString&) { return 1; });
         int abortedCalls = 0;
         frame->SetAfterCompareAborted([&](const QString&, int, int) { ++abortedCalls; });
+        QStringList ended;
+        frame->SetAfterCompareEnded([&](const QString& id, int compareId, int failures) {
+            // The run is over when the host hears of it.
+            EXPECT_FALSE(frame->IsCompareRunning());
+            ended << QStringLiteral("%1/%2/%3").arg(id).arg(compareId).arg(failures);
+        });
         frame->StartFaceCompare("A", "", 1, 0, true);
-        deliverFrames(5);  // one failed comparison, the run restarted
-        ASSERT_EQ(frame->FailureCount(), 1);
+        deliverFrames(c.framesBefore);
+        ASSERT_EQ(frame->FailureCount(), c.failures);
         ASSERT_TRUE(frame->IsCompareRunning());
 
         QTest::mouseClick(button(*frame, "btnCancel1"), Qt::LeftButton);
@@ -642,9 +654,13 @@ TEST_F(ImageFrameTest, CancelDuringARunEndsItWithoutTheAbortedCallback)
         EXPECT_EQ(frame->State(), c.stateAfter);
         EXPECT_TRUE(hostPanel->isHidden());
         EXPECT_EQ(abortedCalls, 0);
+        EXPECT_EQ(ended, QStringList{QStringLiteral("A/1/%1").arg(c.failures)});
         EXPECT_TRUE(cam->IsActive());
         deliverFrames(20);
-        EXPECT_EQ(frame->FailureCount(), 1);  // no capture outside a run
+        EXPECT_EQ(frame->FailureCount(), c.failures);  // no capture outside a run
+        // A cancel outside a run is no ended run.
+        QTest::mouseClick(button(*frame, "btnCancel1"), Qt::LeftButton);
+        EXPECT_EQ(ended.size(), 1);
     }
 }
 
