@@ -121,6 +121,7 @@ void TFrmResult::createControls()
     createVerifyControls();
     connectVerifyChecks();
     createVerifyReportMenu();
+    createLedPanel();
 }
 
 void TFrmResult::FormCreate()

@@ -31,6 +31,7 @@ class TFileDropArea;
 class TIDCard_Frame;
 class TItemListView;
 class TSQLServerFunc;
+class TfrmLED;
 class TfrrmImage;
 
 class TFrmResult : public QWidget {
@@ -335,6 +336,69 @@ public:
     void mVerifyTotalSportClick();
     void mVerifyTotalClick();
 
+    // ---- LED panel of the on-site results tab -------------------------------------------
+    // No open operation shows this tab; the panel reads the page state below.
+    QWidget* tabResultVRS = nullptr;
+    QWidget* plLED = nullptr;
+    QWidget* plmyLED = nullptr;
+    TfrmLED* myLED = nullptr;
+    QLineEdit* edtLEDWidth = nullptr;
+    QLineEdit* edtLEDHeight = nullptr;
+    QPushButton* btnSetLEDSize = nullptr;
+    QLabel* lbLEDFileName = nullptr;
+    QCheckBox* chkLED1 = nullptr;
+    QCheckBox* chkLED2 = nullptr;
+    QLineEdit* edtLEDIP1 = nullptr;
+    QLineEdit* edtLEDIP2 = nullptr;
+    QWidget* IsOKLED1 = nullptr;
+    QWidget* IsOKLED2 = nullptr;
+    QPushButton* btnLEDStart = nullptr;
+    QPushButton* btnLEDStop = nullptr;
+    QWidget* GridLayout1 = nullptr;
+    QPushButton* btnLED_MatchInfo = nullptr;
+    QPushButton* btnLED_Schedule = nullptr;
+    QPushButton* btnLED_EventInfo = nullptr;
+    QPushButton* btnLED_StartList = nullptr;
+    QPushButton* btnLED_Result = nullptr;
+    QPushButton* btnLED_ResultList = nullptr;
+    QPushButton* btnLED_ResultRank = nullptr;
+    QPushButton* btnLED_RankList = nullptr;
+    QPushButton* btnLED_EndInfo = nullptr;
+    QPushButton* btnLED_OtherInfo = nullptr;
+
+    QString LedGameName;
+    QString LedSportName;
+    QString LedFontName;  // "微软雅黑"
+    int LedScheduleId = -1;
+    QString LedMatchId;
+    QString LedMatchName;
+    QString LedEventTitle;
+    QString LedRound;
+    int LedRoundNumber = 0;
+    int LedDocType = 0;
+    int LedHeatNumber = 0;
+    int LedLapNumber = 0;
+    int LedTrialRound = 0;
+    QStringList LedRows;
+
+    // The game-sport choice and the schedule selection the panel reads; both
+    // show the frame's size preview again.
+    void SetLedGameSport(const QString& GameName, const QString& SportName);
+    void SetLedSchedule(int ScheduleId, const QString& MatchId, const QString& MatchName, const QString& EventTitle,
+                        const QString& Round, int RoundNumber, int DocType, int HeatNumber, int LapNumber,
+                        int TrialRound);
+    void btnSetLEDSizeClick();
+    void lbLEDFileNameDblClick();
+    void btnLEDStartClick();
+    void btnLEDStopClick();
+    void btnLED_MatchInfoClick();
+    void btnLED_ScheduleClick();
+    void btnLED_StartListClick();
+    void btnLED_ResultClick();
+    void btnLED_ResultListClick();
+    void btnLED_ResultRankClick();
+    void btnLED_RankListClick();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void hideEvent(QHideEvent* event) override;
@@ -350,6 +414,7 @@ private:
     void createVerifyControls();
     void connectVerifyChecks();
     void createVerifyReportMenu();
+    void createLedPanel();
     void setupVerifyFrames();
 };
 

@@ -1,0 +1,4 @@
+// (to come)
+#include <benchmark/benchmark.h>
+
+BENCHMARK_MAIN();
