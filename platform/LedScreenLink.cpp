@@ -38,7 +38,10 @@ bool TLedScreenLink::waitFor(int timeoutMs, const std::function<bool()>& done)
     QObject::connect(socket, &QTcpSocket::disconnected, &loop, &QEventLoop::quit);
     QObject::connect(socket, &QTcpSocket::errorOccurred, &loop, &QEventLoop::quit);
     timer.start(std::max(0, timeoutMs));
+    const bool outer = Waiting;
+    Waiting = true;
     loop.exec(QEventLoop::ExcludeUserInputEvents);
+    Waiting = outer;
     return done();
 }
 
@@ -47,6 +50,7 @@ bool TLedScreenLink::Connect(const QString& host, quint16 port, int timeoutMs)
     Close();
     Socket = std::make_unique<QTcpSocket>();
     Socket->connectToHost(host, port, QIODevice::ReadWrite, QAbstractSocket::IPv4Protocol);
+    QObject::connect(Socket.get(), &QTcpSocket::disconnected, Socket.get(), [this] { peerClosed(); });
     const bool made = waitFor(timeoutMs, [this] { return Socket->state() == QAbstractSocket::ConnectedState; });
     if (!made) {
         Close();
@@ -63,13 +67,31 @@ bool TLedScreenLink::IsOpen() const
     return Socket && Socket->state() == QAbstractSocket::ConnectedState;
 }
 
+void TLedScreenLink::peerClosed()
+{
+    if (Waiting || Closing || Notifying || !ClosedHandler)
+        return;
+    Notifying = true;
+    const std::function<void()> handler = ClosedHandler;
+    handler();
+    Notifying = false;
+}
+
 void TLedScreenLink::Close()
 {
     Pending.clear();
     if (!Socket)
         return;
+    Closing = true;
     Socket->abort();
-    Socket.reset();
+    Closing = false;
+    // The handler may close the link from inside the socket's own signal.
+    if (Notifying) {
+        Socket->disconnect();
+        Socket.release()->deleteLater();
+    } else {
+        Socket.reset();
+    }
 }
 
 bool TLedScreenLink::flush(int timeoutMs)

@@ -34,9 +34,19 @@ public:
     // is empty and the connection is closed.
     QString ReadLine(int timeoutMs, ReadEnd* end = nullptr);
 
+    // Called when the peer closes an open connection while no wait runs (a
+    // wait reports the close itself); never for Close(). Kept across connects.
+    void SetClosedHandler(std::function<void()> handler) { ClosedHandler = std::move(handler); }
+    const std::function<void()>& OnClosed() const { return ClosedHandler; }
+
 private:
     bool waitFor(int timeoutMs, const std::function<bool()>& done);
     bool flush(int timeoutMs);
+    void peerClosed();
     std::unique_ptr<QTcpSocket> Socket;
     QByteArray Pending;  // bytes read past the last line
+    std::function<void()> ClosedHandler;
+    bool Waiting = false;
+    bool Closing = false;
+    bool Notifying = false;
 };

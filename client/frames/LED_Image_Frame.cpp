@@ -1,9 +1,9 @@
 #include "LED_Image_Frame.h"
 
-#include "DeploySettings.h"
 #include "DialogService.h"
 #include "FormHelpers.h"
 #include "LedScreenLink.h"
+#include "LedShared.h"
 #include "LocalClock.h"
 #include "LogFunction.h"
 
@@ -27,40 +27,16 @@
 
 namespace {
 
-// The screens' families mapped once to fonts every machine of ours has, so
-// that measured widths are the same everywhere.
-void substituteFonts()
-{
-    static bool done = false;
-    if (done)
-        return;
-    done = true;
-    for (const char* family : {"黑体", "微软雅黑", "宋体"})
-        QFont::insertSubstitution(QString::fromUtf8(family), QStringLiteral("Noto Sans CJK SC"));
-    // The list font is fixed-width: a Chinese character takes two places, as
-    // the schedule lines are laid out.
-    QFont::insertSubstitution(QStringLiteral("新宋体"), QStringLiteral("Noto Sans Mono CJK SC"));
-    // Roboto is installed under its own name; Chinese names in English lists
-    // fall back to the CJK font.
-    QFont::insertSubstitutions(QStringLiteral("Consolas"),
-                               {QStringLiteral("DejaVu Sans Mono"), QStringLiteral("Noto Sans CJK SC")});
-}
-
-int ledSetting(const char* key, int def)
-{
-    return DeploySettings::IntValue(QStringLiteral("LED"), QString::fromLatin1(key), def);
-}
-
 int replyWait()
 {
-    return ledSetting("ReplyTimeoutMs", 3000);
+    return LedSetting(QStringLiteral("ReplyTimeoutMs"), 3000);
 }
 
 }  // namespace
 
 TfrmLED_Image::TfrmLED_Image(QWidget* parent) : QWidget(parent)
 {
-    substituteFonts();
+    SubstituteLedFonts();
     ClientLog1 = std::make_unique<TLogFunc>(QStringLiteral("TCPClient1"));
     ClientLog2 = std::make_unique<TLogFunc>(QStringLiteral("TCPClient2"));
     for (auto* link : {&LED_TCPClient_1, &LED_TCPClient_Roll1, &LED_TCPClient_2, &LED_TCPClient_Roll2})
@@ -123,11 +99,11 @@ void TfrmLED_Image::connectScreen(int screen, const QString& host, TNotifyEvent 
     const QString number = QString::number(screen);
     const QString key = QStringLiteral("Screen") + number;
     // The platform's own connect time-out would hold the window for minutes.
-    const int wait = ledSetting("ConnectTimeoutMs", 3000);
+    const int wait = LedSetting(QStringLiteral("ConnectTimeoutMs"), 3000);
     const QString hint = QStringLiteral("\n\n请检查大屏控制机上是否已运行！");
     if (!content.IsOpen()) {
         ContentLost[screen - 1] = std::move(onContentLost);
-        const int port = ledSetting((key + QStringLiteral("ContentPort")).toLatin1().constData(), 6190);
+        const int port = LedSetting(key + QStringLiteral("ContentPort"), 6190);
         if (!content.Connect(host, static_cast<quint16>(port), wait)) {
             ClientLog1->WriteLogLine(number + QStringLiteral("号大屏连接失败!"));
             DialogService::ShowMessage(number + QStringLiteral("号大屏连接失败！") + hint);
@@ -137,7 +113,7 @@ void TfrmLED_Image::connectScreen(int screen, const QString& host, TNotifyEvent 
             onContent(this);
     }
     if (!roll.IsOpen()) {
-        const int port = ledSetting((key + QStringLiteral("RunningTimePort")).toLatin1().constData(), 6180);
+        const int port = LedSetting(key + QStringLiteral("RunningTimePort"), 6180);
         if (!roll.Connect(host, static_cast<quint16>(port), wait)) {
             ClientLog1->WriteLogLine(number + QStringLiteral("号大屏滚动时间端口连接失败!"));
             DialogService::ShowMessage(number + QStringLiteral("号大屏滚动时间端口连接失败！") + hint);

@@ -304,3 +304,6 @@ insert into Info_Game_Sport_Events (OrgID, GameID, SportID, EventID, GroupID, Ev
   ('DEMO03', 29, 'XTJ', 'XTJ03', 'XTJF', '跳远', '2', 1, '1'), ('DEMO03', 29, 'XTJ', 'XTJ04', 'XTJM', '十项全能', '3', 1, '1'),
   ('DEMO03', 29, 'XTJ', 'XTJ05', 'XTJF', '200米', '1', 1, '1'), ('DEMO03', 29, 'XYY', 'XYY01', 'XYYM', '200米自由泳', '1', 1, '1'),
   ('DEMO03', 29, 'XYY', 'XYY02', 'XYYM', '50米蛙泳', '1', 1, '1');
+-- A swimmer entered without a delegation, with no result yet.
+insert into VRS_Onsite_Entry (OrgID, GameID, ScheduleID, ArrangeID, HeatNo, LaneNo, Delegation, AthleteNames, AthleteNumbers, CheckStatus, Result, ReactionTime, Point, Scores) values
+  ('DEMO03', 29, 7, 15, 2, 8, '', '林子涵', '175', '', '', '', '', '');

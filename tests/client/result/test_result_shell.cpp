@@ -107,11 +107,13 @@ TEST_F(ResultShellTest, NewPageHoldsItsStartingState)
     EXPECT_NE(p.ResultsClient2, nullptr);
     EXPECT_NE(p.ResultsClient1.get(), p.ResultsClient2.get());
 
-    // The three tabs, their headers hidden: only the open operations choose one.
-    ASSERT_EQ(p.TabControl1->count(), 3);
+    // The tabs, their headers hidden: only the open operations choose one; the
+    // fourth, the on-site LED tab, has no opener.
+    ASSERT_EQ(p.TabControl1->count(), 4);
     EXPECT_EQ(p.TabControl1->widget(0), p.tabNotice);
     EXPECT_EQ(p.TabControl1->widget(1), p.tabCoachPlan);
     EXPECT_EQ(p.TabControl1->widget(2), p.tabVerify);
+    EXPECT_EQ(p.TabControl1->widget(3), p.tabResultVRS);
     EXPECT_EQ(p.TabControl1->tabText(0), u8("通知及文档模版"));
     EXPECT_FALSE(p.TabControl1->tabBar()->isVisible());
 
