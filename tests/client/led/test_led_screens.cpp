@@ -163,7 +163,8 @@ TEST_F(LedScreensTest, AnOpenContentConnectionOnlyTriesTheRunningTimeOne)
     EXPECT_EQ(events.runningTime, 1);
     EXPECT_TRUE(waitUntil([&] { return later.runningTimeConnections() == 1; }, 3000));
     EXPECT_EQ(later.contentConnections(), 0);
-    EXPECT_EQ(content.contentConnections(), 1);
+    // The peer counts a connection once it has taken it, which may come after the client's connect.
+    EXPECT_TRUE(waitUntil([&] { return content.contentConnections() == 1; }, 3000));
 }
 
 TEST_F(LedScreensTest, ThePeerClosingTheContentConnectionTellsTheHost)
