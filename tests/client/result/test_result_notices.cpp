@@ -45,15 +45,10 @@ protected:
     {
         ResultDemoTest::SetUp();
         LoginRecord& login = DM->Login;
-        login.orgid = "DEMO01";
-        login.userid = "13800000001";
-        login.staffid = "S0001";
         login.functionpass = "F0001-5d41402abc4b2a76";
-        login.userflag = 22;
-        login.userpower = 9;
         login.unit = utf8Text("示范市体育局");
         login.schoolid.clear();
-        DM->InterfaceClient->SetSessionUser(login.orgid, login.userid, login.staffid, login.functionpass);
+        signInAsDemoManager();
         ASSERT_TRUE(documents.isValid() && files.isValid());
         DM->DocumentsFolder = documents.path();
         ShellOpen::UseScript(true);

@@ -749,15 +749,9 @@ protected:
     void SetUp() override
     {
         ResultDemoTest::SetUp();
-        LoginRecord& login = DM->Login;
-        login.orgid = "DEMO01";
-        login.orgname = u8("示范市体育局");
-        login.userid = "13800000001";
-        login.staffid = "S0001";
-        login.functionpass = "F0001-5d41402abc4b2a76";
-        login.userflag = 22;
-        login.userpower = 9;
-        DM->InterfaceClient->SetSessionUser(login.orgid, login.userid, login.staffid, login.functionpass);
+        DM->Login.orgname = u8("示范市体育局");
+        DM->Login.functionpass = "F0001-5d41402abc4b2a76";
+        signInAsDemoManager();
         DM->ProgramFolder = QCoreApplication::applicationDirPath();
         PromptSound::UseScript(true);
         PromptSound::ClearPlayed();

@@ -2,67 +2,36 @@
 // The sports-school parameter page over a data module pointed at the
 // stand-in, dialogs answered by their script.
 
-#include "DialogService.h"
-#include "PageTestSupport.h"
+#include "HostedPageTestSupport.h"
 #include "UForm_SchoolPara.h"
 
-#include "DemoMethods.h"
-#include "DemoSeed.h"
-
-#include <QTemporaryDir>
-
-#include <memory>
+#include <QComboBox>
 
 inline QString u8(const char* text)
 {
     return utf8Text(text);
 }
 
-class SchoolParaTest : public PageTest {
-protected:
-    QWidget* pageRoot() const override { return page.get(); }
-
-    void SetUp() override
-    {
-        PageTest::SetUp();
-        DialogService::UseScript(true);
-        DialogService::ClearShownTexts();
-        page = std::make_unique<TFrmSchoolPara>();
-        FrmSchoolPara = page.get();
-        page->resize(1400, 900);
-        page->show();
-    }
-
-    void TearDown() override
-    {
-        FrmSchoolPara = nullptr;
-        page.reset();
-        DialogService::UseScript(false);
-        PageTest::TearDown();
-    }
-
-    std::unique_ptr<TFrmSchoolPara> page;
-};
+using SchoolParaTest = HostedPageTest<TFrmSchoolPara, FrmSchoolPara>;
 
 // The whole demo scenario and its answers.
-class SchoolParaDemoTest : public SchoolParaTest {
+class SchoolParaDemoTest : public DemoScenarioTest<SchoolParaTest> {
 protected:
-    void configure(devserver::Config& config) override
+    // The page opened and the school chosen in its chooser, as the user does;
+    // what that sent and showed is forgotten.
+    void openSchool(const char* schoolId)
     {
-        std::string error;
-        ASSERT_TRUE(SeedDemoFolder(databaseFolder, database, error)) << error;
-        config.sqliteDatabase = database;
+        page->OpenSchoolPara();
+        const int row = static_cast<int>(page->SchoolIDs.indexOf(QString::fromLatin1(schoolId)));
+        ASSERT_GE(row, 0) << schoolId;
+        chooseItem("cmbSchools", row);
+        ASSERT_EQ(page->SelectedSchoolID, QString::fromLatin1(schoolId));
+        forget();
     }
 
-    void SetUp() override
+    void forget()
     {
-        SchoolParaTest::SetUp();
-        devserver::registerDemoMethods(server());
-        DM->Login.orgid = "DEMO01";
-        DM->InterfaceClient->SetSessionUser(DM->Login.orgid, DM->Login.userid, DM->Login.staffid,
-                                            DM->Login.functionpass);
+        server().clearRequests();
+        DialogService::ClearShownTexts();
     }
-
-    QTemporaryDir databaseFolder;
-    std::string database;
 };

@@ -88,12 +88,6 @@ protected:
         forget();
     }
 
-    void forget()
-    {
-        server().clearRequests();
-        DialogService::ClearShownTexts();
-    }
-
     std::vector<RecordedRequest> schoolCalls(const std::string& functitle = std::string()) const
     {
         std::vector<RecordedRequest> out;

@@ -35,27 +35,7 @@ protected:
     void SetUp() override
     {
         SchoolParaDemoTest::SetUp();
-        LoginRecord& login = DM->Login;
-        login.userid = "13800000001";
-        login.staffid = "S0001";
-        login.userflag = 22;
-        login.userpower = 9;
-    }
-
-    void openOn(const char* schoolId)
-    {
-        page->OpenSchoolPara();
-        const int row = static_cast<int>(page->SchoolIDs.indexOf(QString::fromLatin1(schoolId)));
-        ASSERT_GE(row, 0) << schoolId;
-        chooseItem("cmbSchools", row);
-        ASSERT_EQ(page->SelectedSchoolID, QString::fromLatin1(schoolId));
-        forget();
-    }
-
-    void forget()
-    {
-        server().clearRequests();
-        DialogService::ClearShownTexts();
+        signInAsDemoManager();
     }
 
     void showTab(int tab)
@@ -220,7 +200,7 @@ TEST_F(CatalogueDeletesTest, EachListDeletesItsRowByItsKeysAndReloads)
     for (const RowsOf& rows : firstSchool)
         firstSchoolBefore.push_back(count(rows));
 
-    openOn("SCH02");
+    openSchool("SCH02");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         showTab(c.tab);
@@ -249,7 +229,7 @@ TEST_F(CatalogueDeletesTest, EachListDeletesItsRowByItsKeysAndReloads)
 
 TEST_F(CatalogueDeletesTest, NoSendsNothingAndKeepsTheList)
 {
-    openOn("SCH02");
+    openSchool("SCH02");
     showTab(4);
     const QStringList before = names(page->ListCoachGroup);
     pressDelete(page->ListCoachGroup, "球类项目中心", DialogService::No);
@@ -263,7 +243,7 @@ TEST_F(CatalogueDeletesTest, NoSendsNothingAndKeepsTheList)
 // reloaded as it was. The demo's classes of SCH01 keep text ids (C701...).
 TEST_F(CatalogueDeletesTest, ANumberKeyThatIsNoWholeNumberSendsNothing)
 {
-    openOn("SCH02");
+    openSchool("SCH02");
     for (const char* paraid : {"1 or 1=1", "", "1;delete from School_Info_Quality"}) {
         SCOPED_TRACE(paraid);
         const std::string row =
@@ -281,7 +261,7 @@ TEST_F(CatalogueDeletesTest, ANumberKeyThatIsNoWholeNumberSendsNothing)
         EXPECT_EQ(count({"School_Info_Quality", "SchoolID='SCH02'"}), 2);
     }
 
-    openOn("SCH01");
+    openSchool("SCH01");
     showTab(2);
     pressDelete(page->ListClasses, "初一(1)班", DialogService::Yes);
     EXPECT_TRUE(commands().empty());
@@ -294,7 +274,7 @@ TEST_F(CatalogueDeletesTest, ANumberKeyThatIsNoWholeNumberSendsNothing)
 // item's reload names the type only, whatever team is chosen.
 TEST_F(CatalogueDeletesTest, TestAndOutlineReloadsNameTheChoiceOfTheirChooser)
 {
-    openOn("SCH02");  // tab 2's teams fill the team choosers
+    openSchool("SCH02");  // tab 2's teams fill the team choosers
     showTab(5);
     chooseItem("cmbTestType", 4);
     chooseItem("cmbTeam_Test", page->cmbTeam_Test->findText(u8("篮球队")));
@@ -324,7 +304,7 @@ TEST_F(CatalogueDeletesTest, QuotesInTheSchoolIdAndATextKeyAreDoubled)
                          "insert into School_info_fromCounty (SchoolID, UnitID, UnitName) values "
                          "('S''9', 'U''1', '王''家村'), ('S''9', 'U2', '李家村')",
                          {}, true);
-    openOn("S'9");
+    openSchool("S'9");
     showTab(3);
     pressDelete(page->ListCounty, "王'家村", DialogService::Yes);
     EXPECT_EQ(DialogService::ShownTexts(), QStringList{u8("是否确定要删除【王'家村】?")});
@@ -340,7 +320,7 @@ TEST_F(CatalogueDeletesTest, ACentreStaysWhenItsTeamLinksAreNotDeleted)
 {
     server().answerSql(Role::Org, R"(delete from school\.\.Info_Master_Group_Team)",
                        Reply::error(-1, "删除项目中心队伍失败"));
-    openOn("SCH02");
+    openSchool("SCH02");
     showTab(4);
     pressDelete(page->ListCoachGroup, "球类项目中心", DialogService::Yes);
     EXPECT_EQ(commands(), std::vector<std::string>{
@@ -358,7 +338,7 @@ TEST_F(CatalogueDeletesTest, ARefusedDeleteIsShownAndTheItemStays)
     server().answerSql(Role::Org, R"(delete from school\.\.Info_Master_Group where)",
                        Reply::error(-1, "项目中心删除失败"));
     server().answerSql(Role::Org, R"(delete from school\.\.Info_Course)", Reply::error(-1, "课程删除失败"));
-    openOn("SCH02");
+    openSchool("SCH02");
     showTab(5);
     pressDelete(page->ListCourse, "体育理论", DialogService::Yes);
     EXPECT_EQ(DialogService::ShownTexts().value(1), u8("课程删除失败"));

@@ -31,28 +31,15 @@ protected:
     void SetUp() override
     {
         SchoolParaDemoTest::SetUp();
-        LoginRecord& login = DM->Login;
-        login.userid = "13800000001";
-        login.staffid = "S0001";
-        login.userflag = 22;
-        login.userpower = 9;
+        signInAsDemoManager();
     }
 
     // Tab 3 of the school, as its buttons show it.
     void openOn(const char* schoolId)
     {
-        page->OpenSchoolPara();
-        const int row = static_cast<int>(page->SchoolIDs.indexOf(QString::fromLatin1(schoolId)));
-        ASSERT_GE(row, 0) << schoolId;
-        chooseItem("cmbSchools", row);
+        openSchool(schoolId);
         click("btnSchoolPara3");
         forget();
-    }
-
-    void forget()
-    {
-        server().clearRequests();
-        DialogService::ClearShownTexts();
     }
 
     // A double-click on the panel's title, as the user gives it.
