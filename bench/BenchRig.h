@@ -4,6 +4,8 @@
 // the stand-in's, and a main that runs the benchmarks under an offscreen
 // application and prints the growth of the client's time.
 
+#include <QEvent>
+#include <QObject>
 #include "DataModule.h"
 #include "DevServer.h"
 
@@ -104,6 +106,21 @@ private:
     double cpuStart_ = 0;
     double cpuMs_ = 0;
     double wallMs_ = 0;
+};
+
+// Paint events of a widget (a list's viewport) while a fill runs: one
+// repaint a fill is the goal.
+class BenchPaintCount : public QObject {
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return QObject::eventFilter(watched, event);
+    }
 };
 
 // The client's time at the largest argument against the one before it, for

@@ -141,17 +141,6 @@ JsonValue gameResults(int count)
     return rows;
 }
 
-// Paint events of a list's viewport while a fill runs.
-struct PaintCounter : QObject {
-    int paints = 0;
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return QObject::eventFilter(watched, event);
-    }
-};
-
 void ListResultFill(benchmark::State& state)
 {
     AthleteRig rig(0);
@@ -160,7 +149,7 @@ void ListResultFill(benchmark::State& state)
     TFrmAthlete& page = *rig.page;
     page.PageSchoolId = QStringLiteral("SCH01");
     page.TabControl1->setCurrentWidget(page.tabGameResult);
-    PaintCounter counter;
+    BenchPaintCount counter;
     page.ListResult->viewport()->installEventFilter(&counter);
     ClientTime client("ListResultFill");
     int paints = 0;

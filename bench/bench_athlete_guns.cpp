@@ -49,17 +49,6 @@ JsonValue firstGun()
     return rows;
 }
 
-// Paint events of a list's viewport while a fill runs.
-struct GunListPaints : QObject {
-    int paints = 0;
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return QObject::eventFilter(watched, event);
-    }
-};
-
 void GunListFill(benchmark::State& state)
 {
     BenchRig rig;
@@ -74,7 +63,7 @@ void GunListFill(benchmark::State& state)
     page.PageFunctionCode = 41;
     page.PageEditMode = 3;
     page.TabControl1->setCurrentWidget(page.tabGuns);
-    GunListPaints counter;
+    BenchPaintCount counter;
     page.ListAthletes->viewport()->installEventFilter(&counter);
     ClientTime client("GunListFill");
     int paints = 0;

@@ -40,20 +40,6 @@ JsonValue unitRows(int units)
     return rows;
 }
 
-// Paint events that reach the list's viewport.
-class PaintCount : public QObject {
-public:
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return QObject::eventFilter(watched, event);
-    }
-};
-
 void BM_LoadRegistrationUnits(benchmark::State& state)
 {
     const int units = static_cast<int>(state.range(0));
@@ -68,7 +54,7 @@ void BM_LoadRegistrationUnits(benchmark::State& state)
     page.show();
     page.Control_OrgInfo->setCurrentWidget(page.tabUnits);
     QCoreApplication::processEvents();
-    PaintCount counter;
+    BenchPaintCount counter;
     page.ListOrgUnits->viewport()->installEventFilter(&counter);
     ClientTime time("LoadRegistrationUnits");
     int fills = 0;

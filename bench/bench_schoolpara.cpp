@@ -40,20 +40,6 @@ JsonValue testItemRows(int items)
     return rows;
 }
 
-// Paint events that reach the list's viewport.
-class SchoolListPaints : public QObject {
-public:
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return QObject::eventFilter(watched, event);
-    }
-};
-
 void BM_LoadTestItems(benchmark::State& state)
 {
     const int items = static_cast<int>(state.range(0));
@@ -72,7 +58,7 @@ void BM_LoadTestItems(benchmark::State& state)
     QCoreApplication::processEvents();
     rig.server->answer(Role::Org, "Interface_School_Function", Reply::rows(testItemRows(items), 8), "paralist");
 
-    SchoolListPaints counter;
+    BenchPaintCount counter;
     page.ListTest->viewport()->installEventFilter(&counter);
     ClientTime time("LoadTestItems");
     int fills = 0;
