@@ -479,7 +479,7 @@ TEST_F(PlanFilesTest, AViewedDocumentIsWrittenUnderItsBareTitleAndOpened)
     answerTwoPlans();
     openAsCoach();
     // Nothing is asked before a document is current.
-    page->mCoachPlan_ViewClick();
+    page->mCoachPlan_View->trigger();
     EXPECT_TRUE(server().requests(kPlanMethod.toStdString()).empty());
     clickPlan(1);
 
@@ -601,7 +601,7 @@ TEST_F(PlanFilesTest, DeleteAsksThenReloadsTheTreeAtTheSameLeaf)
 
     // Without a current document the question is asked, nothing is sent.
     DialogService::PushAnswer(DialogService::Yes);
-    page->mCoachPlan_DeleteClick();
+    page->mCoachPlan_Delete->trigger();
     EXPECT_EQ(DialogService::ShownTexts(), QStringList{question});
     EXPECT_TRUE(server().requests(kPlanMethod.toStdString()).empty());
 

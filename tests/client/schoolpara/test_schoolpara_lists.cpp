@@ -252,10 +252,10 @@ TEST_F(CatalogueListsTest, TeamsFillTheFourChoosersAndGradesClearTheirChoice)
     // Filling them is no user's choice: no filter list was asked for.
     EXPECT_EQ(paraLists().size(), 1u);
 
-    page->btnSchoolPara4Click();
+    click("btnSchoolPara4");
     chooseItem("cmbTeam_CoachGroup", 1);
     chooseItem("cmbTeam_TrainingGroup", 0);
-    page->btnSchoolPara5Click();
+    click("btnSchoolPara5");
     chooseItem("cmbTeam_Test", 1);
     chooseItem("cmbTeam_Outline", 0);
     // Grades loaded while tab 5 shows clear all four choices and keep their items.
