@@ -5,6 +5,7 @@
 
 #include "DeploySettings.h"
 #include "Workbook.h"
+#include "WorkbookSettings.h"
 
 #include <vector>
 
@@ -54,27 +55,6 @@ int intOr(const QString& text, int fallback)
     return ok ? v : fallback;
 }
 
-// [Workbook] of the deployment settings: PartMegabytes (64), TotalMegabytes
-// (256), MostCells (4000000), XlsMemoryMegabytes (512), XlsSeconds (60).
-WorkbookLimits limitsFromSettings()
-{
-    WorkbookLimits limits;
-    const auto megabytes = [](const char* key, qint64 def) {
-        const int mb = DeploySettings::IntValue(QStringLiteral("Workbook"), QLatin1String(key), int(def >> 20));
-        return mb > 0 ? qint64(mb) << 20 : def;
-    };
-    limits.PartBytes = megabytes("PartMegabytes", limits.PartBytes);
-    limits.TotalBytes = megabytes("TotalMegabytes", limits.TotalBytes);
-    limits.XlsMemoryBytes = megabytes("XlsMemoryMegabytes", limits.XlsMemoryBytes);
-    const int cells = DeploySettings::IntValue(QStringLiteral("Workbook"), QStringLiteral("MostCells"), 0);
-    if (cells > 0)
-        limits.MostCells = cells;
-    const int seconds = DeploySettings::IntValue(QStringLiteral("Workbook"), QStringLiteral("XlsSeconds"), 0);
-    if (seconds > 0)
-        limits.XlsSeconds = seconds;
-    return limits;
-}
-
 }  // namespace
 
 int TInterfaceFunc::ImportExcelTable(const QString& file, const QString& aliases, const QString& keys)
@@ -113,7 +93,7 @@ int TInterfaceFunc::ImportExcelTable(const QString& file, const QString& aliases
     // The whole sheet is read here, so a damaged file fails now and no read
     // of a cell can fail later.
     TWorkbook book;
-    book.SetLimits(limitsFromSettings());
+    book.SetLimits(WorkbookLimitsFromSettings());
     if (!book.Open(file)) {
         SetLastCallError(ImportCode::OpenFailed, file + QStringLiteral(",打开Excel文件出错!"));
         return ImportCode::OpenFailed;

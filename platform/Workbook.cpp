@@ -34,6 +34,8 @@ void TWorkbook::Close()
 {
     Format = TFormat::None;
     Sheet.clear();
+    SheetPartName.clear();
+    Merged.clear();
     Cells.clear();
     Cells.shrink_to_fit();
     MaxRow = 0;
@@ -80,6 +82,16 @@ QString TWorkbook::CellText(int row, int column) const
     if (at == Cells.end() || at->Row != row || at->Column != column)
         return {};
     return at->Text;
+}
+
+TCellKind TWorkbook::CellKind(int, int) const
+{
+    return TCellKind::Empty;
+}
+
+bool TWorkbook::IsMerged(int row, int column) const
+{
+    return std::any_of(Merged.begin(), Merged.end(), [&](const TCellRange& r) { return r.Contains(row, column); });
 }
 
 bool TWorkbook::HasValuesBelow(int row) const

@@ -42,6 +42,14 @@
 // - error values: their code as Excel shows it ("#DIV/0!", "#N/A", "#NAME?",
 //   "#NULL!", "#NUM!", "#REF!", "#VALUE!"), any other as "#ERROR!";
 // - empty cells, and cells outside the used range: "".
+//
+// Beside its text every cell has a kind (CellKind): what the file holds, so
+// that a caller can tell a typed "#N/A" from an error value, a typed date
+// from a date serial and an empty cell from a formula whose value the file
+// does not carry (an .xlsx written by a program that does not calculate).
+// An .xls gives only empty, text, number and date: its formulas read as
+// empty, its booleans and error values as numbers (see above). Covered cells
+// of a merged range read empty; MergedRanges() names the ranges of an .xlsx.
 
 #include <QByteArray>
 #include <QString>
@@ -60,6 +68,21 @@ struct WorkbookLimits {
     qint64 MostCells = 4000000;        // cells with a value in the sheet
     qint64 XlsMemoryBytes = 512LL << 20;  // address space of the .xls reader process
     int XlsSeconds = 60;               // time the .xls reader process may take
+};
+
+// What a cell holds. NoValue: a formula without a stored value.
+enum class TCellKind : quint8 { Empty, Text, Number, Date, Boolean, Error, NoValue };
+
+// A rectangle of cells, 1-based and inclusive.
+struct TCellRange {
+    int FirstRow = 0;
+    int FirstColumn = 0;
+    int LastRow = 0;
+    int LastColumn = 0;
+    bool Contains(int row, int column) const
+    {
+        return row >= FirstRow && row <= LastRow && column >= FirstColumn && column <= LastColumn;
+    }
 };
 
 class TWorkbook {
@@ -88,6 +111,15 @@ public:
 
     // 1-based row and column; "" for an empty cell or one outside the sheet.
     QString CellText(int row, int column) const;
+    // The kind of the cell; Empty for an empty cell or one outside the sheet.
+    TCellKind CellKind(int row, int column) const;
+    // The merged ranges of the sheet (.xlsx; none for an .xls).
+    const std::vector<TCellRange>& MergedRanges() const { return Merged; }
+    // Whether the cell lies inside a merged range (its first cell included).
+    bool IsMerged(int row, int column) const;
+    // The zip part of the sheet that was read ("xl/worksheets/sheet1.xml"),
+    // for a writer of the same file; empty for an .xls.
+    const QString& SheetPart() const { return SheetPartName; }
     // The used range: the last row and column that hold a cell (0 when the
     // sheet is empty).
     int LastRow() const { return MaxRow; }
@@ -105,15 +137,24 @@ public:
     static void FormatKind(int numFmtId, const QString& code, bool& hasDate, bool& hasTime);
     static QString ErrorValueText(const QString& code);
 
-    // A cell as stored: 1-based position and text.
+    // A cell as stored: 1-based position, text and kind.
     struct TCell {
         int Row = 0;
         int Column = 0;
         QString Text;
+        TCellKind Kind = TCellKind::Text;
     };
     // Builds the sheet from cells in any order; a later cell at the same
-    // position wins. For the readers and the tests.
+    // position wins. Cells without text are dropped unless their kind is
+    // NoValue. For the readers and the tests.
     void SetCells(std::vector<TCell> cells);
+    // Visits every stored cell in row order, then column order.
+    template <typename F>
+    void ForEachCell(F f) const
+    {
+        for (const TCell& c : Cells)
+            f(c);
+    }
 
 private:
     bool OpenXlsx(const QString& path);
@@ -125,6 +166,8 @@ private:
     TFormat Format = TFormat::None;
     QString Error;
     QString Sheet;
+    QString SheetPartName;
+    std::vector<TCellRange> Merged;
     std::vector<TCell> Cells;  // sorted by row, then column
     int MaxRow = 0;
     int MaxColumn = 0;

@@ -1,10 +1,9 @@
 // .xlsx: the zip through libzip, the parts through QXmlStreamReader, in memory
 // and within the byte limits.
 #include "Workbook.h"
+#include "WorkbookZip.h"
 
 #include <QXmlStreamReader>
-
-#include <zip.h>
 
 #include <charconv>
 #include <cstring>
@@ -17,101 +16,6 @@ constexpr int kMostColumns = 16384;
 
 }  // namespace
 
-class WorkbookZip::ZipReader {
-public:
-    ZipReader(const WorkbookLimits& limits) : Limits(limits) {}
-    ~ZipReader()
-    {
-        if (Archive)
-            zip_discard(Archive);
-    }
-
-    bool Open(const QString& path, QString& error)
-    {
-        int code = 0;
-        Archive = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &code);
-        return Opened(code, error);
-    }
-
-    // The bytes must outlive the reader.
-    bool Open(const QByteArray& bytes, QString& error)
-    {
-        zip_error_t e;
-        zip_error_init(&e);
-        zip_source_t* source = zip_source_buffer_create(bytes.constData(), zip_uint64_t(bytes.size()), 0, &e);
-        int code = ZIP_ER_MEMORY;
-        if (source) {
-            Archive = zip_open_from_source(source, ZIP_RDONLY, &e);
-            code = zip_error_code_zip(&e);
-            if (!Archive)
-                zip_source_free(source);
-        }
-        zip_error_fini(&e);
-        return Opened(code, error);
-    }
-
-    bool Opened(int code, QString& error)
-    {
-        if (Archive)
-            return true;
-        error = code == ZIP_ER_NOZIP || code == ZIP_ER_INCONS ? QStringLiteral("文件已损坏或不是Excel工作簿")
-                                                               : QStringLiteral("无法打开文件");
-        return false;
-    }
-
-    // The part's bytes; nothing when it is missing (missing = true), damaged
-    // or over a limit (error set).
-    std::optional<QByteArray> Read(const QString& name, bool& missing, QString& error)
-    {
-        missing = false;
-        const zip_int64_t index = Locate(name);
-        if (index < 0) {
-            missing = true;
-            return std::nullopt;
-        }
-        zip_file_t* f = zip_fopen_index(Archive, static_cast<zip_uint64_t>(index), 0);
-        if (!f) {
-            error = QStringLiteral("工作簿的内容已损坏或已加密");
-            return std::nullopt;
-        }
-        QByteArray bytes;
-        char chunk[65536];
-        bool ok = true;
-        for (;;) {
-            const zip_int64_t n = zip_fread(f, chunk, sizeof chunk);
-            if (n < 0) {
-                error = QStringLiteral("工作簿的内容已损坏");
-                ok = false;
-                break;
-            }
-            if (n == 0)
-                break;
-            if (bytes.size() + n > Limits.PartBytes || Total + n > Limits.TotalBytes) {
-                error = QStringLiteral("工作簿过大，超过了读取的限度");
-                ok = false;
-                break;
-            }
-            bytes.append(chunk, static_cast<qsizetype>(n));
-            Total += n;
-        }
-        zip_fclose(f);
-        if (!ok)
-            return std::nullopt;
-        return bytes;
-    }
-
-private:
-    zip_int64_t Locate(const QString& name) const
-    {
-        if (name.isEmpty())
-            return -1;
-        return zip_name_locate(Archive, name.toUtf8().constData(), ZIP_FL_NOCASE | ZIP_FL_ENC_GUESS);
-    }
-
-    const WorkbookLimits& Limits;
-    zip_t* Archive = nullptr;
-    qint64 Total = 0;
-};
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "writers/HtmlWriter.h"
 #include "writers/RtfWriter.h"
 #include "writers/RvfFormat.h"
-#include "writers/TargetFile.h"
+#include "TargetFile.h"
 
 #include <QApplication>
 #include <QClipboard>

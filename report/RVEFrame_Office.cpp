@@ -6,7 +6,7 @@
 #include "DialogService.h"
 #include "writers/DocxWriter.h"
 #include "writers/SheetModel.h"
-#include "writers/TargetFile.h"
+#include "TargetFile.h"
 #include "writers/XlsxWriter.h"
 
 #include <QFileInfo>

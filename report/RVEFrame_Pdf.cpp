@@ -5,7 +5,7 @@
 #include "DialogService.h"
 #include "RVPagePainter.h"
 #include "ShellOpen.h"
-#include "writers/TargetFile.h"
+#include "TargetFile.h"
 
 #include <QApplication>
 #include <QDateTime>

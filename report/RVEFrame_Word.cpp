@@ -8,7 +8,7 @@
 #include "LocalClock.h"
 #include "ShellOpen.h"
 #include "writers/DocxWriter.h"
-#include "writers/TargetFile.h"
+#include "TargetFile.h"
 
 #include <QApplication>
 #include <QFileInfo>

@@ -12,7 +12,7 @@
 #include "RVEFrame.h"
 #include "Report_Form_VCL.h"
 #include "ShellOpen.h"
-#include "writers/TargetFile.h"
+#include "TargetFile.h"
 
 #include <QApplication>
 #include <QEventLoop>

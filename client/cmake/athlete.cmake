@@ -34,6 +34,9 @@ target_sources(client_lib PRIVATE
   pages/athlete/UForm_Athlete_Import.cpp
   frames/PastedRowImport.h frames/PastedRowImport.cpp
   datamodule/DataModule_Import_Sheets.cpp
+  # the workbook import frame and its imports
+  datamodule/DataModule_Import_Frame.h datamodule/DataModule_Import_Frame.cpp
+  datamodule/DataModule_Import_Registration.cpp
   pages/athlete/UForm_Athlete_Team.cpp
   pages/athlete/UForm_Athlete_InfoEntry.cpp
   pages/athlete/UForm_Athlete_Guns.cpp

@@ -414,14 +414,32 @@ public:
     int ReadStoredIdCard(const QString& athleteId, struct IDCardDataStru& card, QString& message);
     int DeclareNewAthlete(const QString& athleteId);
 
-    // Workbook imports of the athlete page's drop box (their own work is still
-    // to come: each says so and returns -1). Progress goes into the label.
+    // Workbook imports of the pages' drop areas: -1 when the workbook was
+    // refused, 0 once its rows were run or the user declined. Progress and
+    // the summary go into the label (may be null). The card-number,
+    // national-registration, bone-age, culture and physical-test imports are
+    // still to come: each says so and returns -1.
     int ImportCardNumbers(const QString& path, const QString& orgId, class QLabel* progress, const QString& schoolId);
     int ImportNationalRegistration(const QString& path, const QString& orgId, class QLabel* progress);
     int ImportBoneAge(const QString& path, const QString& orgId, class QLabel* progress);
     int ImportCultureResults(const QString& path, const QString& orgId, class QLabel* progress);
     int ImportFitnessResults(const QString& path, const QString& orgId, class QLabel* progress);
-    int ImportAthleteRegistration(const QString& path, const QString& orgId, class QLabel* progress, int athleteType);
+    // Registration, training-camp entry or withdrawal, by the file name.
+    int ImportAthleteRegistration(const QString& path, const QString& orgId, class QLabel* progress,
+                                  const QString& schoolId, int athleteType);
+    // The frame every workbook import runs with its rules.
+    int RunWorkbookImport(const QString& path, const struct TImportRules& rules, class QLabel* progress);
+    // One import at a time: the frame runs rows with events processed.
+    bool WorkbookImportRunning() const { return ImportRunning; }
+    // The start marker of the imports: 0 after every start (no spreadsheet
+    // program is started).
+    int OleStartCode = 0;
+
+Q_SIGNALS:
+    // An import started (true) or ended (false): pages disable their drop areas.
+    void WorkbookImportRunningChanged(bool running);
+
+public:
 
     // ---- tree and list builders --------------------------------------------------
     // (builders: declared below this line)
@@ -555,6 +573,7 @@ private:
     struct FingerBinding;
     std::unique_ptr<ReportBinding> Report;
     std::unique_ptr<FingerBinding> Finger;
+    bool ImportRunning = false;
 
     void FillChangeLog();
     QString OrgPortText() const { return Login.serverporttext; }

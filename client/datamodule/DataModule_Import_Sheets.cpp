@@ -1,6 +1,4 @@
-// The workbook imports the athlete page hands a dropped workbook to. Their
-// reading of the workbook comes with the workbook layer's imports; until
-// then each tells the user and imports nothing.
+// The workbook imports still to come: each tells the user and imports nothing.
 #include "DataModule.h"
 
 #include "DialogService.h"
@@ -36,11 +34,6 @@ int TDM::ImportCultureResults(const QString&, const QString&, QLabel*)
 }
 
 int TDM::ImportFitnessResults(const QString&, const QString&, QLabel*)
-{
-    return notYet();
-}
-
-int TDM::ImportAthleteRegistration(const QString&, const QString&, QLabel*, int)
 {
     return notYet();
 }

@@ -198,7 +198,7 @@ void TFrmAthlete::dtResultDoc2DragDrop(QObject* /*Sender*/, const QStringList& p
             case WorkbookImport::NationalRegistration: DM->ImportNationalRegistration(path, orgId, lbTarget1_Title); break;
             case WorkbookImport::BoneAge: DM->ImportBoneAge(path, orgId, lbTarget1_Title); break;
             case WorkbookImport::AthleteRegistration:
-                DM->ImportAthleteRegistration(path, orgId, lbTarget1_Title, PageAthleteType);
+                DM->ImportAthleteRegistration(path, orgId, lbTarget1_Title, QString(), PageAthleteType);
                 break;
             case WorkbookImport::CultureResults: DM->ImportCultureResults(path, orgId, lbTarget1_Title); break;
             case WorkbookImport::FitnessResults: DM->ImportFitnessResults(path, orgId, lbTarget1_Title); break;
@@ -227,7 +227,7 @@ void TFrmAthlete::DropTarget2DragDrop(QObject* /*Sender*/, const QStringList& pa
     for (const QString& path : paths) {
         const QString name = QFileInfo(path).fileName();
         if (IsWorkbookPath(path) && (name.contains(QStringLiteral("集训")) || name.contains(QStringLiteral("退训"))))
-            DM->ImportAthleteRegistration(path, DM->Login.orgid, lbTarget2_Title, PageAthleteType);
+            DM->ImportAthleteRegistration(path, DM->Login.orgid, lbTarget2_Title, DM->Login.schoolid, PageAthleteType);
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }
 }

@@ -1,0 +1,4 @@
+// The registration import over a long workbook against the stand-in.
+#include <benchmark/benchmark.h>
+
+BENCHMARK_MAIN();
