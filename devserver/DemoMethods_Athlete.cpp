@@ -655,6 +655,26 @@ bool athleteFlagAnswer(const std::string& database, const RecordedRequest& req, 
         {"boneage", "birthyear"}, {"nonlocal", "isnonlocal"}, {"firstclass", "isprofessional"},
         {"atschool", "fromschoolflag"}, {"unitdeclare", "unit2"}, {"resultschool", "cultureresult"}};
     const std::string title = req.value("functitle");
+    // A withdrawal list's row: no functitle, the athlete named by its
+    // identity number; kept as an extra that the athlete's record shows.
+    if (!hasKey(req, "functitle") && req.value("functype") == "10" && req.value("athleteflag") == "9") {
+        const auto rows = demoQuery(database, "select fGlid from tbAthlete_Info where OrgID = ?1 and IDCardNo = ?2",
+                                    {req.value("orgid"), req.value("idcard")});
+        if (req.value("idcard").empty() || rows.empty()) {
+            out = Reply::error(-1, "没有该身份证号的运动员！");
+            return true;
+        }
+        const std::string id = rows.front().at("fGlid");
+        for (const auto& [infoKey, value] :
+             std::vector<std::pair<std::string, std::string>>{{"withdrawn", "1"}, {"withdrawremark", req.value("remark")}}) {
+            demoQuery(database, "delete from tbAthlete_Info_Extra where OrgID = ?1 and fGlid = ?2 and InfoKey = ?3",
+                      {req.value("orgid"), id, infoKey}, true);
+            demoQuery(database, "insert into tbAthlete_Info_Extra (OrgID, fGlid, InfoKey, InfoValue) values (?1, ?2, ?3, ?4)",
+                      {req.value("orgid"), id, infoKey, value}, true);
+        }
+        out = rowsOf({{"athleteid", id}});
+        return true;
+    }
     const auto key = stored.find(title);
     if (key == stored.end() && title != "coach")
         return false;

@@ -54,7 +54,8 @@ void TWorkbook::SetCells(std::vector<TCell> cells)
     std::stable_sort(cells.begin(), cells.end(), [](const TCell& a, const TCell& b) {
         return a.Row != b.Row ? a.Row < b.Row : a.Column < b.Column;
     });
-    // Of cells at one position the last one read wins; empty texts are not kept.
+    // Of cells at one position the last one read wins; empty texts are not
+    // kept, except a formula without a stored value: it is there, unknown.
     Cells.clear();
     Cells.reserve(cells.size());
     MaxRow = 0;
@@ -62,7 +63,7 @@ void TWorkbook::SetCells(std::vector<TCell> cells)
     for (std::size_t i = 0; i < cells.size(); ++i) {
         if (i + 1 < cells.size() && cells[i + 1].Row == cells[i].Row && cells[i + 1].Column == cells[i].Column)
             continue;
-        if (cells[i].Text.isEmpty() || cells[i].Row < 1 || cells[i].Column < 1)
+        if ((cells[i].Text.isEmpty() && cells[i].Kind != TCellKind::NoValue) || cells[i].Row < 1 || cells[i].Column < 1)
             continue;
         MaxRow = std::max(MaxRow, cells[i].Row);
         MaxColumn = std::max(MaxColumn, cells[i].Column);
@@ -71,22 +72,34 @@ void TWorkbook::SetCells(std::vector<TCell> cells)
     Cells.shrink_to_fit();
 }
 
-QString TWorkbook::CellText(int row, int column) const
+namespace {
+
+// The stored cell at a position of the sorted cells, or none.
+const TWorkbook::TCell* findWorkbookCell(const std::vector<TWorkbook::TCell>& cells, int row, int column)
 {
-    if (row < 1 || column < 1 || row > MaxRow || column > MaxColumn)
-        return {};
-    const auto at = std::lower_bound(Cells.begin(), Cells.end(), std::make_pair(row, column),
-                                     [](const TCell& c, const std::pair<int, int>& key) {
+    if (row < 1 || column < 1)
+        return nullptr;
+    const auto at = std::lower_bound(cells.begin(), cells.end(), std::make_pair(row, column),
+                                     [](const TWorkbook::TCell& c, const std::pair<int, int>& key) {
                                          return c.Row != key.first ? c.Row < key.first : c.Column < key.second;
                                      });
-    if (at == Cells.end() || at->Row != row || at->Column != column)
-        return {};
-    return at->Text;
+    if (at == cells.end() || at->Row != row || at->Column != column)
+        return nullptr;
+    return &*at;
 }
 
-TCellKind TWorkbook::CellKind(int, int) const
+}  // namespace
+
+QString TWorkbook::CellText(int row, int column) const
 {
-    return TCellKind::Empty;
+    const TCell* cell = findWorkbookCell(Cells, row, column);
+    return cell ? cell->Text : QString();
+}
+
+TCellKind TWorkbook::CellKind(int row, int column) const
+{
+    const TCell* cell = findWorkbookCell(Cells, row, column);
+    return cell ? cell->Kind : TCellKind::Empty;
 }
 
 bool TWorkbook::IsMerged(int row, int column) const

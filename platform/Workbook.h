@@ -46,10 +46,12 @@
 // Beside its text every cell has a kind (CellKind): what the file holds, so
 // that a caller can tell a typed "#N/A" from an error value, a typed date
 // from a date serial and an empty cell from a formula whose value the file
-// does not carry (an .xlsx written by a program that does not calculate).
+// does not carry (an .xlsx written by a program that does not calculate;
+// it reads as "" of kind NoValue and counts in the used range).
 // An .xls gives only empty, text, number and date: its formulas read as
 // empty, its booleans and error values as numbers (see above). Covered cells
-// of a merged range read empty; MergedRanges() names the ranges of an .xlsx.
+// of a merged range read empty (spreadsheet programs store them without a
+// value); MergedRanges() names the ranges of an .xlsx.
 
 #include <QByteArray>
 #include <QString>

@@ -10,7 +10,9 @@
 // and cell style kept; every other zip entry is copied unchanged. The new
 // archive is built in memory and written over the workbook by QSaveFile
 // (which keeps its permission bits and writes through a symbolic link). A
-// cell inside a merged range is never written.
+// cell inside a merged range is never written. A sheet whose rows or cells
+// are out of order, or whose status cell holds a formula, is not rewritten
+// (Damaged): the result workbook takes the texts instead.
 //
 // A result workbook "<name>-导入结果-yyyymmdd-hhmmss.xlsx" (never replacing a
 // file) holds every cell of the sheet as text by the layer's rule, with the
@@ -82,6 +84,9 @@ public:
     static QString ResultFilePath(const QString& folder, const QString& workbookPath, const QDateTime& now);
 
 private:
+    // The result workbook written to target; false with the reason.
+    bool WriteResult(const QString& target, QString& failure) const;
+
     const TWorkbook& Book;
     QString Path;
     TFileStamp Stamp;

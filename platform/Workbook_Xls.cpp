@@ -44,6 +44,12 @@ private:
     qsizetype At = 4;
 };
 
+// The kinds the reader writes; any other value is a damaged output.
+bool xlsReaderKind(quint32 kind)
+{
+    return kind == quint32(TCellKind::Text) || kind == quint32(TCellKind::Number) || kind == quint32(TCellKind::Date);
+}
+
 }  // namespace
 
 bool TWorkbook::OpenXls(const QString& path)
@@ -72,7 +78,7 @@ bool TWorkbook::OpenXls(const QString& path)
         return Fail(QStringLiteral("无法读取.xls工作簿"));
 
     const QByteArray bytes = reader.readAllStandardOutput();
-    if (!bytes.startsWith("XLS1"))
+    if (!bytes.startsWith("XLS2"))
         return Fail(QStringLiteral("无法读取.xls工作簿"));
     Input in(bytes);
     QString name;
@@ -86,8 +92,11 @@ bool TWorkbook::OpenXls(const QString& path)
         if (row == 0)
             break;
         TCell cell;
-        if (!in.U32(column) || !in.Text(cell.Text) || row > 1048576 || column == 0 || column > 16384)
+        quint32 kind = 0;
+        if (!in.U32(column) || !in.U32(kind) || !in.Text(cell.Text) || row > 1048576 || column == 0
+            || column > 16384 || !xlsReaderKind(kind))
             return Fail(QStringLiteral("无法读取.xls工作簿"));
+        cell.Kind = TCellKind(kind);
         if (qint64(cells.size()) >= Limits.MostCells)
             return Fail(QStringLiteral("工作表的单元格过多，超过了读取的限度"));
         cell.Row = int(row);

@@ -4,10 +4,10 @@
 // file's own counts: a hostile file then fails here, never in the client.
 //
 // Usage: XlsRead <file> <address-space bytes> <most output bytes>
-// Output: "XLS1", then the sheet name and every non-empty cell as records;
+// Output: "XLS2", then the sheet name and every non-empty cell as records;
 // integers little-endian u32: name length, name (UTF-8); per cell row,
-// column (1-based), text length, text (UTF-8, by the rule of Workbook.h); a
-// row of 0 ends it. Exit 0 on success, 2 for a file FreeXL cannot read, 3
+// column (1-based), kind (the value of TCellKind: Text, Number or Date), text
+// length, text (UTF-8, by the rule of Workbook.h); a row of 0 ends it. Exit 0 on success, 2 for a file FreeXL cannot read, 3
 // when the output would pass its limit, 4 for bad arguments.
 #include "XlsSheetRead.h"
 

@@ -332,6 +332,7 @@ bool TWorkbook::ReadXlsx(WorkbookZip::ZipReader& zip)
     if (!sheetBytes)
         return Fail(missing ? QStringLiteral("找不到当前工作表") : error);
     std::vector<TCell> cells;
+    std::vector<TCellRange> merged;
     {
         QXmlStreamReader xml(*sheetBytes);
         int row = 0;
@@ -348,6 +349,22 @@ bool TWorkbook::ReadXlsx(WorkbookZip::ZipReader& zip)
                 column = 0;
                 continue;
             }
+            if (xml.name() == QLatin1String("mergeCell")) {
+                const QStringView ref = xml.attributes().value(QLatin1String("ref"));
+                const qsizetype colon = ref.indexOf(QLatin1Char(':'));
+                TCellRange range;
+                if (colon > 0 && parseReference(ref.left(colon), range.FirstRow, range.FirstColumn)
+                    && parseReference(ref.mid(colon + 1), range.LastRow, range.LastColumn)) {
+                    if (range.LastRow < range.FirstRow)
+                        std::swap(range.FirstRow, range.LastRow);
+                    if (range.LastColumn < range.FirstColumn)
+                        std::swap(range.FirstColumn, range.LastColumn);
+                    if (static_cast<qint64>(merged.size()) >= Limits.MostCells)
+                        return Fail(QStringLiteral("工作表的单元格过多，超过了读取的限度"));
+                    merged.push_back(range);
+                }
+                continue;
+            }
             if (xml.name() != QLatin1String("c"))
                 continue;
             const auto a = xml.attributes();
@@ -362,7 +379,9 @@ bool TWorkbook::ReadXlsx(WorkbookZip::ZipReader& zip)
             const int style = a.value(QLatin1String("s")).toInt();
             QString value;
             QString inlineText;
+            bool hasValue = false;
             bool hasInline = false;
+            bool hasFormula = false;
             while (!xml.atEnd()) {
                 xml.readNext();
                 if (xml.isEndElement() && xml.name() == QLatin1String("c"))
@@ -371,32 +390,46 @@ bool TWorkbook::ReadXlsx(WorkbookZip::ZipReader& zip)
                     continue;
                 if (xml.name() == QLatin1String("v")) {
                     value = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+                    hasValue = true;
                 } else if (xml.name() == QLatin1String("is")) {
                     inlineText = readStringItem(xml);
                     hasInline = true;
                 } else {
+                    // A shared formula's other cells hold only <f t="shared" si="…"/>.
+                    if (xml.name() == QLatin1String("f"))
+                        hasFormula = true;
                     xml.skipCurrentElement();
                 }
             }
             if (xml.hasError())
                 break;
             QString text;
-            if (type == QLatin1String("s")) {
+            TCellKind kind = TCellKind::Empty;
+            if (hasFormula && !hasValue && !hasInline) {
+                // A formula the writing program did not calculate: only a
+                // spreadsheet program can tell its value.
+                kind = TCellKind::NoValue;
+            } else if (type == QLatin1String("s")) {
                 bool ok = false;
                 const qulonglong i = value.trimmed().toULongLong(&ok);
                 if (!ok || i >= strings.size())
                     return Fail(damaged);
                 text = strings[i];
+                kind = TCellKind::Text;
             } else if (type == QLatin1String("inlineStr")) {
                 text = hasInline ? inlineText : decodeEscapes(value);
+                kind = TCellKind::Text;
             } else if (type == QLatin1String("str")) {
                 text = decodeEscapes(value);
+                kind = TCellKind::Text;
             } else if (type == QLatin1String("b")) {
                 if (!value.trimmed().isEmpty())
                     text = value.trimmed() == QLatin1String("0") ? QStringLiteral("FALSE") : QStringLiteral("TRUE");
+                kind = TCellKind::Boolean;
             } else if (type == QLatin1String("e")) {
                 if (!value.trimmed().isEmpty())
                     text = ErrorValueText(value);
+                kind = TCellKind::Error;
             } else if (type == QLatin1String("d")) {
                 const QString v = value.trimmed();
                 const QString date = v.left(10);
@@ -405,27 +438,35 @@ bool TWorkbook::ReadXlsx(WorkbookZip::ZipReader& zip)
                     text = date + QLatin1Char(' ') + time;
                 else
                     text = date;
+                kind = TCellKind::Date;
             } else if (!value.isEmpty()) {
                 double number = 0;
                 if (!parseNumber(value, number)) {
                     text = value;
+                    kind = TCellKind::Text;
                 } else {
-                    const int kind = style >= 0 && style < static_cast<int>(styleKinds.size()) ? styleKinds[style] : 0;
-                    if (kind == 0 || !SerialText(number, date1904, kind & 1, kind & 2, text))
+                    const int format = style >= 0 && style < static_cast<int>(styleKinds.size()) ? styleKinds[style] : 0;
+                    if (format != 0 && SerialText(number, date1904, format & 1, format & 2, text)) {
+                        kind = TCellKind::Date;
+                    } else {
                         text = NumberText(number);
+                        kind = TCellKind::Number;
+                    }
                 }
             }
-            if (text.isEmpty())
+            if (text.isEmpty() && kind != TCellKind::NoValue)
                 continue;
             if (static_cast<qint64>(cells.size()) >= Limits.MostCells)
                 return Fail(QStringLiteral("工作表的单元格过多，超过了读取的限度"));
-            cells.push_back({cellRow, cellColumn, std::move(text)});
+            cells.push_back({cellRow, cellColumn, std::move(text), kind});
         }
         if (xml.hasError())
             return Fail(damaged);
     }
     SetCells(std::move(cells));
+    Merged = std::move(merged);
     Sheet = sheets[activeTab].Name;
+    SheetPartName = sheetPart;
     Format = TFormat::Xlsx;
     return true;
 }

@@ -67,7 +67,7 @@ int XlsSheetRead(const char* path, unsigned long long mostOutput, std::FILE* out
     }
     if (freexl_get_worksheet_name(handle, 0, &name) != FREEXL_OK || !name)
         name = "";
-    records.PutRaw("XLS1", 4);
+    records.PutRaw("XLS2", 4);
     if (!records.PutText(name, std::strlen(name))) {
         freexl_close(handle);
         return 3;
@@ -79,27 +79,40 @@ int XlsSheetRead(const char* path, unsigned long long mostOutput, std::FILE* out
             if (freexl_get_cell_value(handle, r, static_cast<unsigned short>(c), &value) != FREEXL_OK)
                 continue;
             QByteArray text;
+            TCellKind kind = TCellKind::Empty;
             switch (value.type) {
-            case FREEXL_CELL_INT: text = TWorkbook::NumberText(value.value.int_value).toUtf8(); break;
-            case FREEXL_CELL_DOUBLE: text = TWorkbook::NumberText(value.value.double_value).toUtf8(); break;
+            case FREEXL_CELL_INT:
+                text = TWorkbook::NumberText(value.value.int_value).toUtf8();
+                kind = TCellKind::Number;
+                break;
+            case FREEXL_CELL_DOUBLE:
+                text = TWorkbook::NumberText(value.value.double_value).toUtf8();
+                kind = TCellKind::Number;
+                break;
             case FREEXL_CELL_TEXT:
             case FREEXL_CELL_SST_TEXT:
+                if (value.value.text_value)
+                    text = QByteArray(value.value.text_value);
+                kind = TCellKind::Text;
+                break;
             case FREEXL_CELL_DATE:
             case FREEXL_CELL_DATETIME:
             case FREEXL_CELL_TIME:
                 if (value.value.text_value)
                     text = QByteArray(value.value.text_value);
+                kind = TCellKind::Date;
                 break;
             default: break;
             }
             if (text.isEmpty())
                 continue;
-            if (!records.Fits(8)) {
+            if (!records.Fits(12)) {
                 freexl_close(handle);
                 return 3;
             }
             records.Put32(r + 1);
             records.Put32(c + 1);
+            records.Put32(static_cast<std::uint32_t>(kind));
             if (!records.PutText(text.constData(), static_cast<std::size_t>(text.size()))) {
                 freexl_close(handle);
                 return 3;

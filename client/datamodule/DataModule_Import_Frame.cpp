@@ -179,13 +179,15 @@ int TDM::RunWorkbookImport(const QString& path, const TImportRules& rules, QLabe
 
     // No spreadsheet program is started: the workbook layer reads the file.
     OleStartCode = 0;
+    // The stamp of the file before it is read: a change while it is read
+    // counts as a change too.
+    const TFileStamp stamp = TFileStamp::Of(path);
     TWorkbook book;
     book.SetLimits(WorkbookLimitsFromSettings());
     if (!book.Open(path)) {
         DialogService::ShowMessage(QStringLiteral("打开Excel文件出错!\r") + book.ErrorText());
         return -1;
     }
-    const TFileStamp stamp = TFileStamp::Of(path);
 
     NotifyWorkStart();
     RefreshFunctionPass();

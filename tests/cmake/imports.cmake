@@ -1,6 +1,7 @@
 # Tests of the workbook status writer, the import frame and the registration import.
 quorvane_test(test_workbook_status platform/test_workbook_status.cpp)
 target_link_libraries(test_workbook_status PRIVATE platform PkgConfig::XLSXWRITER PkgConfig::LIBZIP)
+target_include_directories(test_workbook_status PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/common)
 
 quorvane_client_test(test_imports
   client/imports/test_import_frame.cpp
@@ -9,6 +10,8 @@ quorvane_client_test(test_imports
   client/imports/test_import_registration_drops.cpp
 )
 target_link_libraries(test_imports PRIVATE PkgConfig::XLSXWRITER PkgConfig::LIBZIP)
+# The workbook fixture writer and the data module's private import headers.
+target_include_directories(test_imports PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/common ${CMAKE_SOURCE_DIR}/client/datamodule)
 add_dependencies(test_imports devserver_demo)
 
 # The demo's workbooks, written at the demo's start by the tests' fixture writer.

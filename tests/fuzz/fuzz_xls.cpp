@@ -1,12 +1,15 @@
 // Any file opened as an .xls workbook: what the reader writes is the record
 // stream TWorkbook reads back: its mark, the sheet name, cells inside the
-// sheet's limits in reading order, the end mark, and no more than its output
+// sheet's limits in reading order each with a kind the reader gives (text,
+// number or date), the end mark, and no more than its output
 // limit. The input is written to a file, as the reader reads files. As in the
 // program, the reader runs in a process of its own: FreeXL reads past its
 // buffers and leaks on some damaged files, and a reader that dies is a file
 // that cannot be read, never a failure of the one that asked. One reader
 // process serves many inputs, and a fresh one takes over when it dies.
 #include "XlsSheetRead.h"
+
+#include "Workbook.h"
 
 #include <QByteArray>
 #include <QTemporaryDir>
@@ -206,16 +209,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
 
     qsizetype at = 4;
-    if (!bytes.startsWith("XLS1") || !skipText(bytes, at))
+    if (!bytes.startsWith("XLS2") || !skipText(bytes, at))
         std::abort();
     std::uint64_t last = 0;
     for (;;) {
-        std::uint32_t row = 0, column = 0;
+        std::uint32_t row = 0, column = 0, kind = 0;
         if (!read32(bytes, at, row))
             std::abort();
         if (row == 0)
             break;
-        if (!read32(bytes, at, column) || !skipText(bytes, at) || row > 65536 || column == 0 || column > 256)
+        if (!read32(bytes, at, column) || !read32(bytes, at, kind) || !skipText(bytes, at) || row > 65536
+            || column == 0 || column > 256)
+            std::abort();
+        if (kind != std::uint32_t(TCellKind::Text) && kind != std::uint32_t(TCellKind::Number)
+            && kind != std::uint32_t(TCellKind::Date))
             std::abort();
         const std::uint64_t place = std::uint64_t(row) << 16 | column;
         if (place <= last)

@@ -37,6 +37,12 @@ protected:
     void dragMoveEvent(QDragMoveEvent* event) override { judge(event); }
     void dropEvent(QDropEvent* event) override
     {
+        // Disabled while a workbook import runs: a drop then would start a
+        // second import inside the first one's row loop.
+        if (!isEnabled()) {
+            event->ignore();
+            return;
+        }
         const QStringList paths = localFiles(event->mimeData());
         if (paths.isEmpty())
             return;
@@ -57,7 +63,7 @@ private:
     void judge(QDropEvent* event)
     {
         const QStringList paths = localFiles(event->mimeData());
-        if (paths.isEmpty()) {
+        if (!isEnabled() || paths.isEmpty()) {
             event->ignore();
             return;
         }
@@ -134,6 +140,16 @@ void TFrmAthlete::createDropBoxes(QWidget* importTab, QLayout* importColumn)
     lbTarget2_Title = new QLabel(QStringLiteral("导入进度"), plTeamButtons);
     lbTarget2_Title->setObjectName(QStringLiteral("lbTarget2_Title"));
     team->addWidget(lbTarget2_Title);
+
+    // One workbook import at a time: both boxes take nothing while one runs.
+    if (DM) {
+        const auto follow = [this](bool running) {
+            dtResultDoc2->setEnabled(!running);
+            DropTarget2->setEnabled(!running);
+        };
+        follow(DM->WorkbookImportRunning());
+        connect(DM, &TDM::WorkbookImportRunningChanged, this, follow);
+    }
 }
 
 TFrmAthlete::WorkbookImport TFrmAthlete::ChooseWorkbookImport(const QString& path)

@@ -471,8 +471,13 @@ TEST_F(AthleteDropTest, WorkbooksGoToTheirImportOneAtATime)
     DialogService::ClearShownTexts();
     drop(page->DropTarget2, {other});
     EXPECT_TRUE(DialogService::ShownTexts().isEmpty());
+    // A training-camp list goes to the registration import, which cannot
+    // open a file that is no workbook.
     drop(page->DropTarget2, {file(u8("集训名单.xls"))});
-    EXPECT_EQ(DialogService::ShownTexts(), QStringList{u8("该功能正在努力开发中，敬请期待！")});
+    ASSERT_EQ(DialogService::ShownTexts().size(), 1);
+    EXPECT_TRUE(DialogService::ShownTexts().first().startsWith(u8("打开Excel文件出错!\r")))
+        << DialogService::ShownTexts().first().toStdString();
+    EXPECT_TRUE(titled("athletereg").empty());
     drop(page->DropTarget2, {photo});
     EXPECT_EQ(page->DroppedFileKind, 0);
 }
