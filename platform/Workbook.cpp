@@ -107,6 +107,14 @@ bool TWorkbook::IsMerged(int row, int column) const
     return std::any_of(Merged.begin(), Merged.end(), [&](const TCellRange& r) { return r.Contains(row, column); });
 }
 
+QString TWorkbook::ColumnLetters(int column)
+{
+    QString letters;
+    for (int c = column; c > 0; c = (c - 1) / 26)
+        letters.prepend(QChar(u'A' + (c - 1) % 26));
+    return letters;
+}
+
 bool TWorkbook::HasValuesBelow(int row) const
 {
     const auto from = std::upper_bound(Cells.begin(), Cells.end(), row,

@@ -138,6 +138,8 @@ public:
     // built in) shows a date and whether it shows a time.
     static void FormatKind(int numFmtId, const QString& code, bool& hasDate, bool& hasTime);
     static QString ErrorValueText(const QString& code);
+    // The column as a spreadsheet names it: "A" for 1, "AB" for 28.
+    static QString ColumnLetters(int column);
 
     // A cell as stored: 1-based position, text and kind.
     struct TCell {

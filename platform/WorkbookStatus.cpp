@@ -31,62 +31,9 @@ constexpr int kSheetColumns = 16384;
 // Excel's longest cell text.
 constexpr int kCellChars = 32767;
 
-// "AB12" into row 12 and column 28, as the layer's reader reads it.
-bool cellReference(QStringView ref, int& row, int& column)
-{
-    qsizetype i = 0;
-    long long col = 0;
-    while (i < ref.size() && ref[i].isLetter() && ref[i].unicode() < 128) {
-        col = col * 26 + (ref[i].toUpper().unicode() - 'A' + 1);
-        if (col > kSheetColumns)
-            return false;
-        ++i;
-    }
-    if (i == 0 || i == ref.size())
-        return false;
-    long long r = 0;
-    for (; i < ref.size(); ++i) {
-        if (!ref[i].isDigit() || ref[i].unicode() >= 128)
-            return false;
-        r = r * 10 + (ref[i].unicode() - '0');
-        if (r > kSheetRows)
-            return false;
-    }
-    if (r < 1)
-        return false;
-    row = static_cast<int>(r);
-    column = static_cast<int>(col);
-    return true;
-}
-
-bool cellRange(QStringView ref, TCellRange& range)
-{
-    const qsizetype colon = ref.indexOf(QLatin1Char(':'));
-    if (colon <= 0)
-        return false;
-    if (!cellReference(ref.left(colon), range.FirstRow, range.FirstColumn)
-        || !cellReference(ref.mid(colon + 1), range.LastRow, range.LastColumn))
-        return false;
-    if (range.LastRow < range.FirstRow)
-        std::swap(range.FirstRow, range.LastRow);
-    if (range.LastColumn < range.FirstColumn)
-        std::swap(range.FirstColumn, range.LastColumn);
-    return true;
-}
-
-QString columnLetters(int column)
-{
-    QString letters;
-    while (column > 0) {
-        letters.prepend(QChar(u'A' + (column - 1) % 26));
-        column = (column - 1) / 26;
-    }
-    return letters;
-}
-
 QString cellName(int row, int column)
 {
-    return columnLetters(column) + QString::number(row);
+    return TWorkbook::ColumnLetters(column) + QString::number(row);
 }
 
 bool onSheet(int row, int column)
@@ -200,7 +147,7 @@ TSheetSurvey surveySheet(const QByteArray& sheet)
                 ++inCell;
             } else if (name == QLatin1String("mergeCell")) {
                 TCellRange range;
-                if (cellRange(xml.attributes().value(QLatin1String("ref")), range))
+                if (WorkbookZip::ParseCellRange(xml.attributes().value(QLatin1String("ref")), range))
                     survey.Merged.push_back(range);
             }
             if (name == QLatin1String("sheetProtection"))
@@ -449,7 +396,7 @@ private:
     {
         const auto a = Xml.attributes();
         int row = ReaderRow, column = ReaderColumn + 1;
-        if (a.hasAttribute(QLatin1String("r")) && !cellReference(a.value(QLatin1String("r")), row, column))
+        if (a.hasAttribute(QLatin1String("r")) && !WorkbookZip::ParseCellReference(a.value(QLatin1String("r")), row, column))
             return false;
         // Cells of another row, or out of order, leave no safe place for a text.
         if (row != RowNumber || column <= LastColumnNumber || column > kSheetColumns)
@@ -513,8 +460,8 @@ private:
     QString WidenedDimension(const QString& ref) const
     {
         TCellRange range;
-        if (!cellRange(ref, range)) {
-            if (!cellReference(ref, range.FirstRow, range.FirstColumn))
+        if (!WorkbookZip::ParseCellRange(ref, range)) {
+            if (!WorkbookZip::ParseCellReference(ref, range.FirstRow, range.FirstColumn))
                 return ref;
             range.LastRow = range.FirstRow;
             range.LastColumn = range.FirstColumn;

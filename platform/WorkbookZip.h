@@ -11,6 +11,14 @@
 
 #include <optional>
 
+namespace WorkbookZip {
+// "AB12" into row 12 and column 28, within the sheet's bounds; false for
+// anything else.
+bool ParseCellReference(QStringView ref, int& row, int& column);
+// "A1:B2" (either corner first) into its range.
+bool ParseCellRange(QStringView ref, TCellRange& range);
+}  // namespace WorkbookZip
+
 class WorkbookZip::ZipReader {
 public:
     ZipReader(const WorkbookLimits& limits) : Limits(limits) {}

@@ -16,6 +16,47 @@ constexpr int kMostColumns = 16384;
 
 }  // namespace
 
+// "AB12" into row 12 and column 28; false for anything else.
+bool WorkbookZip::ParseCellReference(QStringView ref, int& row, int& column)
+{
+    qsizetype i = 0;
+    long long col = 0;
+    while (i < ref.size() && ref[i].isLetter() && ref[i].unicode() < 128) {
+        col = col * 26 + (ref[i].toUpper().unicode() - 'A' + 1);
+        if (col > kMostColumns)
+            return false;
+        ++i;
+    }
+    if (i == 0 || i == ref.size())
+        return false;
+    long long r = 0;
+    for (; i < ref.size(); ++i) {
+        if (!ref[i].isDigit() || ref[i].unicode() >= 128)
+            return false;
+        r = r * 10 + (ref[i].unicode() - '0');
+        if (r > kMostRows)
+            return false;
+    }
+    if (r < 1)
+        return false;
+    row = static_cast<int>(r);
+    column = static_cast<int>(col);
+    return true;
+}
+
+bool WorkbookZip::ParseCellRange(QStringView ref, TCellRange& range)
+{
+    const qsizetype colon = ref.indexOf(QLatin1Char(':'));
+    if (colon <= 0 || !ParseCellReference(ref.left(colon), range.FirstRow, range.FirstColumn)
+        || !ParseCellReference(ref.mid(colon + 1), range.LastRow, range.LastColumn))
+        return false;
+    if (range.LastRow < range.FirstRow)
+        std::swap(range.FirstRow, range.LastRow);
+    if (range.LastColumn < range.FirstColumn)
+        std::swap(range.FirstColumn, range.LastColumn);
+    return true;
+}
+
 
 namespace {
 
@@ -135,33 +176,6 @@ QString readStringItem(QXmlStreamReader& xml)
     return decodeEscapes(text);
 }
 
-// "AB12" into row 12 and column 28; false for anything else.
-bool parseReference(QStringView ref, int& row, int& column)
-{
-    qsizetype i = 0;
-    long long col = 0;
-    while (i < ref.size() && ref[i].isLetter() && ref[i].unicode() < 128) {
-        col = col * 26 + (ref[i].toUpper().unicode() - 'A' + 1);
-        if (col > kMostColumns)
-            return false;
-        ++i;
-    }
-    if (i == 0 || i == ref.size())
-        return false;
-    long long r = 0;
-    for (; i < ref.size(); ++i) {
-        if (!ref[i].isDigit() || ref[i].unicode() >= 128)
-            return false;
-        r = r * 10 + (ref[i].unicode() - '0');
-        if (r > kMostRows)
-            return false;
-    }
-    if (r < 1)
-        return false;
-    row = static_cast<int>(r);
-    column = static_cast<int>(col);
-    return true;
-}
 
 bool parseNumber(const QString& text, double& value)
 {
@@ -350,15 +364,8 @@ bool TWorkbook::ReadXlsx(WorkbookZip::ZipReader& zip)
                 continue;
             }
             if (xml.name() == QLatin1String("mergeCell")) {
-                const QStringView ref = xml.attributes().value(QLatin1String("ref"));
-                const qsizetype colon = ref.indexOf(QLatin1Char(':'));
                 TCellRange range;
-                if (colon > 0 && parseReference(ref.left(colon), range.FirstRow, range.FirstColumn)
-                    && parseReference(ref.mid(colon + 1), range.LastRow, range.LastColumn)) {
-                    if (range.LastRow < range.FirstRow)
-                        std::swap(range.FirstRow, range.LastRow);
-                    if (range.LastColumn < range.FirstColumn)
-                        std::swap(range.FirstColumn, range.LastColumn);
+                if (WorkbookZip::ParseCellRange(xml.attributes().value(QLatin1String("ref")), range)) {
                     if (static_cast<qint64>(merged.size()) >= Limits.MostCells)
                         return Fail(QStringLiteral("工作表的单元格过多，超过了读取的限度"));
                     merged.push_back(range);
@@ -369,7 +376,7 @@ bool TWorkbook::ReadXlsx(WorkbookZip::ZipReader& zip)
                 continue;
             const auto a = xml.attributes();
             int cellRow = row, cellColumn = column + 1;
-            if (a.hasAttribute(QLatin1String("r")) && !parseReference(a.value(QLatin1String("r")), cellRow, cellColumn))
+            if (a.hasAttribute(QLatin1String("r")) && !WorkbookZip::ParseCellReference(a.value(QLatin1String("r")), cellRow, cellColumn))
                 return Fail(damaged);
             if (cellRow < 1 || cellColumn > kMostColumns || cellRow > kMostRows)
                 return Fail(damaged);

@@ -36,15 +36,6 @@ QString titleCellText(const TWorkbook& book, int row, int column)
     return unreadableKind(book.CellKind(row, column)) ? QString() : book.CellText(row, column);
 }
 
-// "A" for 1, "AB" for 28: the column as the spreadsheet names it.
-QString columnLetters(int column)
-{
-    QString letters;
-    for (int c = column; c > 0; c = (c - 1) / 26)
-        letters.prepend(QChar(u'A' + (c - 1) % 26));
-    return letters;
-}
-
 bool columnHoldsNothing(const TWorkbook& book, int titleRow, int column)
 {
     for (const TCellRange& range : book.MergedRanges())
@@ -337,7 +328,7 @@ int TDM::RunWorkbookImport(const QString& path, const TImportRules& rules, QLabe
     case TWorkbookStatus::TWhere::Nothing: break;
     case TWorkbookStatus::TWhere::InPlace:
         if (statusColumn != proposedColumn)
-            summary += QStringLiteral("；导入结果写在") + columnLetters(statusColumn) + QStringLiteral("列");
+            summary += QStringLiteral("；导入结果写在") + TWorkbook::ColumnLetters(statusColumn) + QStringLiteral("列");
         break;
     case TWorkbookStatus::TWhere::ResultFile:
         summary += QStringLiteral("；导入结果已写入：") + saved.ResultPath;

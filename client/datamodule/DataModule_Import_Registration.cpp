@@ -4,6 +4,7 @@
 #include "DataModule.h"
 
 #include "DataModule_Import_Frame.h"
+#include "DataModule_MediaRequests.h"
 
 #include <QFileInfo>
 
@@ -154,11 +155,7 @@ QString RegistrationGender(const QString& text)
 JsonValue RegistrationRequest(const LoginRecord& login, TRegistrationMode mode, int athleteType,
                               const RegistrationRowRecord& r)
 {
-    JsonValue q = JsonValue::object();
-    q.add("orgid", login.orgid);
-    q.add("userid", login.userid);
-    q.add("mstaffid", login.staffid);
-    q.add("functionpass", login.functionpass);
+    JsonValue q = sessionHeadWithPass(login);
     q.add("functype", "11");
     q.add("sourcemode", "EXCEL");
     q.add("type", QString::number(athleteType));
@@ -212,11 +209,7 @@ JsonValue RegistrationRequest(const LoginRecord& login, TRegistrationMode mode, 
 
 JsonValue WithdrawalRequest(const LoginRecord& login, const RegistrationRowRecord& r)
 {
-    JsonValue q = JsonValue::object();
-    q.add("orgid", login.orgid);
-    q.add("userid", login.userid);
-    q.add("mstaffid", login.staffid);
-    q.add("functionpass", login.functionpass);
+    JsonValue q = sessionHeadWithPass(login);
     q.add("functype", "10");
     q.add("name", r.name);
     q.add("idcard", r.idcard);
