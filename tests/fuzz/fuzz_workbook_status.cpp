@@ -3,10 +3,9 @@
 // (a merged cell left out); otherwise it fails cleanly. The first byte gives
 // the number of texts, three bytes each give a text's row, column and
 // length, the characters follow; the rest is the sheet part.
+#include "FuzzZipPack.h"
 #include "Workbook.h"
 #include "WorkbookStatus.h"
-
-#include <zip.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -15,10 +14,6 @@
 
 namespace {
 
-const char kPackageRels[] =
-    R"(<?xml version="1.0"?><Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">)"
-    R"(<Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument" Target="xl/workbook.xml"/>)"
-    R"(</Relationships>)";
 const char kWorkbook[] =
     R"(<?xml version="1.0"?><workbook xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main")"
     R"( xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships">)"
@@ -32,46 +27,12 @@ const char kWorkbookRels[] =
 // deflated, to spend the time on the XML.
 QByteArray packSheet(const QByteArray& sheet)
 {
-    zip_error_t error;
-    zip_error_init(&error);
-    zip_source_t* buffer = zip_source_buffer_create(nullptr, 0, 0, &error);
-    if (!buffer)
-        return {};
-    zip_source_keep(buffer);
-    zip_t* archive = zip_open_from_source(buffer, ZIP_TRUNCATE, &error);
-    if (!archive) {
-        zip_source_free(buffer);
-        zip_source_free(buffer);
-        return {};
-    }
-    const std::pair<const char*, std::pair<const char*, size_t>> parts[] = {
-        {"_rels/.rels", {kPackageRels, sizeof kPackageRels - 1}},
+    return PackZipParts({
+        {"_rels/.rels", {kFuzzPackageRels, sizeof kFuzzPackageRels - 1}},
         {"xl/workbook.xml", {kWorkbook, sizeof kWorkbook - 1}},
         {"xl/_rels/workbook.xml.rels", {kWorkbookRels, sizeof kWorkbookRels - 1}},
         {"xl/worksheets/sheet1.xml", {sheet.constData(), size_t(sheet.size())}},
-    };
-    for (const auto& [name, part] : parts) {
-        if (zip_source_t* s = zip_source_buffer(archive, part.first, part.second, 0)) {
-            const zip_int64_t index = zip_file_add(archive, name, s, 0);
-            if (index < 0)
-                zip_source_free(s);
-            else
-                zip_set_file_compression(archive, zip_uint64_t(index), ZIP_CM_STORE, 0);
-        }
-    }
-    QByteArray bytes;
-    if (zip_close(archive) == 0 && zip_source_open(buffer) == 0) {
-        char chunk[4096];
-        zip_int64_t n = 0;
-        while ((n = zip_source_read(buffer, chunk, sizeof chunk)) > 0)
-            bytes.append(chunk, qsizetype(n));
-        zip_source_close(buffer);
-    } else {
-        zip_discard(archive);
-    }
-    zip_source_free(buffer);
-    zip_error_fini(&error);
-    return bytes;
+    });
 }
 
 using TCells = std::map<std::pair<int, int>, std::pair<QString, TCellKind>>;
