@@ -8,6 +8,7 @@ quorvane_client_test(test_imports
   client/imports/test_import_writeback.cpp
   client/imports/test_import_registration.cpp
   client/imports/test_import_registration_drops.cpp
+  client/imports/test_import_demo.cpp
 )
 target_link_libraries(test_imports PRIVATE PkgConfig::XLSXWRITER PkgConfig::LIBZIP)
 # The workbook fixture writer and the data module's private import headers.
@@ -19,3 +20,5 @@ add_executable(make_demo_workbooks demo/make_demo_workbooks.cpp)
 set_target_properties(make_demo_workbooks PROPERTIES AUTOMOC OFF)
 target_include_directories(make_demo_workbooks PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/common)
 target_link_libraries(make_demo_workbooks PRIVATE Qt6::Core PkgConfig::XLSXWRITER PkgConfig::LIBZIP)
+# The demo test runs the program as scripts/demo does.
+add_dependencies(test_imports make_demo_workbooks)
