@@ -134,13 +134,48 @@ struct TSheetSurvey {
     bool Read = false;
 };
 
+// A reader given the part a piece at a time: it never holds the whole part
+// decoded, which would cost twice its bytes again.
+class TPiecewiseReader : public QXmlStreamReader {
+public:
+    explicit TPiecewiseReader(const QByteArray& bytes) : Bytes(bytes) { Feed(); }
+
+    // The next token; false once the document or an error has ended it.
+    bool Advance()
+    {
+        if (Done)
+            return false;
+        for (;;) {
+            readNext();
+            if (error() == QXmlStreamReader::PrematureEndOfDocumentError && Fed < Bytes.size()) {
+                Feed();
+                continue;
+            }
+            Done = atEnd();
+            return tokenType() != QXmlStreamReader::Invalid;
+        }
+    }
+
+private:
+    void Feed()
+    {
+        constexpr qsizetype kPiece = 256 * 1024;
+        const qsizetype n = std::min(kPiece, Bytes.size() - Fed);
+        addData(QByteArray::fromRawData(Bytes.constData() + Fed, n));
+        Fed += n;
+    }
+
+    const QByteArray& Bytes;
+    qsizetype Fed = 0;
+    bool Done = false;
+};
+
 TSheetSurvey surveySheet(const QByteArray& sheet)
 {
     TSheetSurvey survey;
-    QXmlStreamReader xml(sheet);
+    TPiecewiseReader xml(sheet);
     int inCell = 0;
-    while (!xml.atEnd()) {
-        xml.readNext();
+    while (xml.Advance()) {
         if (xml.isStartElement()) {
             const QStringView name = xml.name();
             if (inCell > 0 || name == QLatin1String("c")) {
@@ -179,8 +214,7 @@ public:
 
     bool Run()
     {
-        while (!Xml.atEnd()) {
-            Xml.readNext();
+        while (Xml.Advance()) {
             if (!Step())
                 return false;
         }
@@ -418,8 +452,7 @@ private:
     {
         CopyStart({{"r", cellName(row, column)}, {"t", QStringLiteral("inlineStr")}}, {"cm", "vm"});
         std::vector<bool> strings{false};
-        while (!strings.empty() && !Xml.atEnd()) {
-            Xml.readNext();
+        while (!strings.empty() && Xml.Advance()) {
             if (Xml.isStartElement()) {
                 const bool string = Xml.name() == QLatin1String("is");
                 if ((strings.size() == 1 && Xml.name() == QLatin1String("f"))
@@ -477,7 +510,7 @@ private:
         return first == last ? first : first + QLatin1Char(':') + last;
     }
 
-    QXmlStreamReader Xml;
+    TPiecewiseReader Xml;
     QXmlStreamWriter Out;
     std::vector<TPlacedText> Texts;
     size_t Next = 0;
@@ -694,6 +727,10 @@ TWorkbookStatus::TRewrite TWorkbookStatus::RewriteSheet(const QByteArray& sheet,
         else
             placed.push_back({row, column, text});
     }
+    qsizetype added = 0;
+    for (const StatusWrite::TPlacedText& t : placed)
+        added += 64 + 3 * t.Text.size();
+    out.reserve(sheet.size() + added);
     StatusWrite::TSheetRewriter rewriter(sheet, std::move(placed), out);
     if (!rewriter.Run()) {
         out.clear();
@@ -730,10 +767,12 @@ TWorkbookStatus::TOutcome TWorkbookStatus::Save(const QString& fallbackFolder, c
         int skipped = 0;
         const TRewrite rewrite =
             sheet ? RewriteSheet(*sheet, Texts, rewritten, skipped) : TRewrite::Damaged;
+        const bool sheetRead = sheet.has_value();
+        sheet.reset();
         std::optional<QByteArray> archive;
         if (!unchanged)
             reason = QStringLiteral("工作簿在读取之后已被改动");
-        else if (!sheet)
+        else if (!sheetRead)
             reason = QStringLiteral("工作簿无法再次读取");
         else if (rewrite == TRewrite::Protected)
             reason = QStringLiteral("工作表受保护");

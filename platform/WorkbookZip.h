@@ -9,6 +9,7 @@
 
 #include <zip.h>
 
+#include <algorithm>
 #include <optional>
 
 namespace WorkbookZip {
@@ -77,6 +78,12 @@ public:
             return std::nullopt;
         }
         QByteArray bytes;
+        // The size the archive states, within the limits, so that a large
+        // part is not copied over and over as it grows.
+        zip_stat_t stat;
+        zip_stat_init(&stat);
+        if (zip_stat_index(Archive, static_cast<zip_uint64_t>(index), 0, &stat) == 0 && (stat.valid & ZIP_STAT_SIZE))
+            bytes.reserve(qsizetype(std::min<qint64>({qint64(stat.size), Limits.PartBytes, Limits.TotalBytes - Total})));
         char chunk[65536];
         bool ok = true;
         for (;;) {

@@ -186,6 +186,29 @@ TEST_F(WorkbookStatusTest, InPlaceRewritesOnlyTheStatusCells)
               (QStringList{QStringLiteral("original.xlsx"), QStringLiteral("报名.xlsx")}));
 }
 
+// A sheet of megabytes is read a piece at a time: tokens cut at a
+// piece's end must come through whole, texts far down included.
+TEST_F(WorkbookStatusTest, LongSheetIsRewrittenAcrossItsPieces)
+{
+    const QString p = path(QStringLiteral("长名单.xlsx"));
+    {
+        XlsxMaker maker(p);
+        maker.Row(1, {"姓名", "身份证号", "单位"});
+        for (int r = 2; r <= 20000; ++r)
+            maker.Text(r, 1, QStringLiteral("运动员%1").arg(r)).Text(r, 2, QStringLiteral("11010119900101%1").arg(r, 4, 10, QLatin1Char('0')))
+                .Text(r, 3, QStringLiteral("某某市体育运动学校第%1训练队").arg(r % 97));
+        ASSERT_TRUE(maker.Close());
+    }
+    TWorkbookStatus::TTexts texts;
+    for (int r = 2; r <= 20000; r += 1499)
+        texts[{r, 5}] = QStringLiteral("第%1行导入失败，该身份证号已经登记！").arg(r);
+    TCells expected;
+    const auto outcome = save(p, texts, &expected);
+    ASSERT_EQ(outcome.Where, TWorkbookStatus::TWhere::InPlace) << outcome.Reason.toStdString();
+    ASSERT_GT(ReadZipEntry(p, "xl/worksheets/sheet1.xml").size(), 2 << 20);
+    EXPECT_EQ(cellsOf(p), expected);
+}
+
 // Hand-written sheet parts, each read back by the layer: the texts in their
 // cells and every other cell as it was.
 TEST_F(WorkbookStatusTest, InPlaceKeepsWhatTheSheetHolds)
