@@ -124,6 +124,11 @@ void TFrmAthlete::createDropBoxes(QWidget* importTab, QLayout* importColumn)
     lbTarget1_Title = new QLabel(QStringLiteral("导入进度"), importTab);
     lbTarget1_Title->setObjectName(QStringLiteral("lbTarget1_Title"));
     lbTarget1_Title->setMinimumWidth(160);
+    // A summary that names a result workbook wraps beside the box instead
+    // of pushing it aside.
+    lbTarget1_Title->setMaximumWidth(420);
+    lbTarget1_Title->setWordWrap(true);
+    lbTarget1_Title->setTextInteractionFlags(Qt::TextSelectableByMouse);
     row->addWidget(lbTarget1_Title);
 
     auto* team = plTeamButtons->layout() ? plTeamButtons->layout() : new QVBoxLayout(plTeamButtons);
@@ -139,6 +144,8 @@ void TFrmAthlete::createDropBoxes(QWidget* importTab, QLayout* importColumn)
     team->addWidget(DropTarget2);
     lbTarget2_Title = new QLabel(QStringLiteral("导入进度"), plTeamButtons);
     lbTarget2_Title->setObjectName(QStringLiteral("lbTarget2_Title"));
+    lbTarget2_Title->setWordWrap(true);
+    lbTarget2_Title->setTextInteractionFlags(Qt::TextSelectableByMouse);
     team->addWidget(lbTarget2_Title);
 
     // One workbook import at a time: both boxes take nothing while one runs.
