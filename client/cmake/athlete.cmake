@@ -33,10 +33,14 @@ target_sources(client_lib PRIVATE
   pages/athlete/UForm_Athlete_Drop.cpp
   pages/athlete/UForm_Athlete_Import.cpp
   frames/PastedRowImport.h frames/PastedRowImport.cpp
-  datamodule/DataModule_Import_Sheets.cpp
-  # the workbook import frame and its imports
+  # the workbook import frame, its imports and the choice of import by a file's name
   datamodule/DataModule_Import_Frame.h datamodule/DataModule_Import_Frame.cpp
   datamodule/DataModule_Import_Registration.cpp
+  datamodule/DataModule_Import_Registry.cpp
+  datamodule/DataModule_Import_BoneAge.cpp
+  datamodule/DataModule_Import_Results.cpp
+  datamodule/DataModule_Import_SpecialLists.cpp
+  datamodule/WorkbookImportChoice.h datamodule/WorkbookImportChoice.cpp
   pages/athlete/UForm_Athlete_Team.cpp
   pages/athlete/UForm_Athlete_InfoEntry.cpp
   pages/athlete/UForm_Athlete_Guns.cpp

@@ -136,8 +136,8 @@ public:
     int UploadExamSiteList(const QString& path, const QString& gameId);
     int UploadGradeList(const QString& path, const QString& gameId);
     int UploadCancelList(const QString& path, const QString& gameId);
-    // A game's special entry list from a workbook; not built yet: says so, -1.
-    int ImportGameSpecialLists(const QString& path, const QString& orgId, class QLabel* progress, int listType,
+    // A game's special entry list from a workbook.
+    int ImportGameSpecialLists(const QString& path, const QString& orgId, class QLabel* progress, int listKind,
                                bool whiteList, int athleteType, const QString& sportId, int gameId);
 
     const JsonValue* QuerySql(const QString& fields, const QString& sql);

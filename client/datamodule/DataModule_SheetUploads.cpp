@@ -51,11 +51,3 @@ int TDM::UploadCancelList(const QString& path, const QString& gameId)
 {
     return uploadSheet(*this, path, gameId, &TSQLServerFunc::ImportEntryDeleteSheet);
 }
-
-int TDM::ImportGameSpecialLists(const QString& /*path*/, const QString& /*orgId*/, QLabel* /*progress*/,
-                                int /*listType*/, bool /*whiteList*/, int /*athleteType*/, const QString& /*sportId*/,
-                                int /*gameId*/)
-{
-    DialogService::ShowMessage(QStringLiteral("该功能正在努力开发中，敬请期待！"));
-    return -1;
-}

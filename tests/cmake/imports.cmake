@@ -9,6 +9,12 @@ quorvane_client_test(test_imports
   client/imports/test_import_registration.cpp
   client/imports/test_import_registration_drops.cpp
   client/imports/test_import_demo.cpp
+  client/imports/test_import_registry.cpp
+  client/imports/test_import_boneage.cpp
+  client/imports/test_import_results.cpp
+  client/imports/test_import_speciallists.cpp
+  client/imports/test_import_choice.cpp
+  client/imports/test_import_demo_pages.cpp
 )
 target_link_libraries(test_imports PRIVATE PkgConfig::XLSXWRITER PkgConfig::LIBZIP)
 # The workbook fixture writer and the data module's private import headers.
