@@ -293,7 +293,9 @@ int TDM::RunWorkbookImport(const QString& path, const TImportRules& rules, QLabe
             ++failed;
             if (ask) {
                 const QString stop =
-                    error + rules.Question + QStringLiteral("\r如果继续导入，后续类似错误将不再提示，仅在文档中标注 。");
+                    rules.QuestionText
+                        ? rules.QuestionText(row, error)
+                        : error + rules.Question + QStringLiteral("\r如果继续导入，后续类似错误将不再提示，仅在文档中标注 。");
                 if (ConfirmDialog(stop) == DialogService::Yes) {
                     stoppedAt = row;
                     continue;

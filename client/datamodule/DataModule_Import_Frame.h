@@ -133,6 +133,8 @@ struct TImportRules {
     // The stop question's middle part, beginning with "\r\r": the question is
     // the error + this + "\r如果继续导入，后续类似错误将不再提示，仅在文档中标注 。".
     QString Question;
+    // An import's own form of the whole stop question, when it has one.
+    std::function<QString(int row, const QString& error)> QuestionText;
     // The summary with "，导入失败n行" (else "已完成上传" alone).
     bool SummaryCountsFailures = true;
 };
