@@ -384,6 +384,64 @@ ParaHandler unitColumn(const char* column, const char* key)
     });
 }
 
+// A game's black or white list entry. The condition text the client sends
+// is only recognised as one of its fixed texts, never run.
+bool isSpecialListAddon(const std::string& addon)
+{
+    static const char* const known[] = {
+        " and ( (a.AthleteType in (11,13) and fType in (0,1) ) "
+        " or ( a.AthleteType=12 and a.fType=0  and Status>=2 ) "
+        " or ( a.AthleteType=12 and a.fType=1 ) ) ",
+        " and  a.AthleteType>20 and a.Status>=2  ",
+        " and ( a.AthleteType in (11,13) "
+        " or ( a.AthleteType=12 and a.fType=0  and Status>=2 ) "
+        " or ( a.AthleteType=12 and a.fType in (1,3 ))  "
+        " or ( a.AthleteType=12 and a.fType=4 )  "
+        " or ( a.AthleteType>20 and a.Status>=2 ) ) ",
+    };
+    return std::find(std::begin(known), std::end(known), addon) != std::end(known);
+}
+
+Reply newSpecialListEntry(const std::string& db, const RecordedRequest& req)
+{
+    const std::string listType = req.value("listtype");
+    if (listType != "0" && listType != "1")
+        return Reply::error(-1, "名单类型不正确！");
+    const std::string kind = req.value("type");
+    if (kind.empty() || kind.size() > 3 || !std::all_of(kind.begin(), kind.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return Reply::error(-1, "名单类别不正确！");
+    const bool unitList = std::atoi(kind.c_str()) >= 10;
+    const std::string addon = req.value("addon");
+    if (!addon.empty() && (unitList || !isSpecialListAddon(addon)))
+        return Reply::error(-1, "名单条件不正确！");
+    const std::string name = req.value("name");
+    const std::string unit = req.value("unit");
+    const std::string idcard = req.value("idcardno");
+    if (unitList ? unit.empty() : name.empty() && idcard.empty())
+        return Reply::error(-1, unitList ? "单位不能为空！" : "姓名和身份证号不能都为空！");
+    const std::string table = listType == "0" ? "Entry_Game_BlackList_IDCard" : "Entry_Game_WhiteList_IDCard";
+    const std::vector<std::string> keys = {req.value("orgid"), req.value("gameid"), req.value("sportid"), kind};
+    const std::string where = " where OrgID = ?1 and GameID = ?2 and SportID = ?3 and Type = ?4 and ";
+    if (!unitList && !idcard.empty()) {
+        std::vector<std::string> values = keys;
+        values.push_back(idcard);
+        if (!demoQuery(db, "select IDCardNo from " + table + where + "IDCardNo = ?5", values).empty())
+            return Reply::error(-1, "身份证号已在名单中：" + idcard);
+    } else if (unitList) {
+        std::vector<std::string> values = keys;
+        values.push_back(unit);
+        if (!demoQuery(db, "select Unit from " + table + where + "Unit = ?5", values).empty())
+            return Reply::error(-1, "单位已在名单中：" + unit);
+    }
+    std::vector<std::string> values = keys;
+    values.insert(values.end(), {name, unit, idcard, req.value("remark")});
+    demoQuery(db,
+              "insert into " + table +
+                  " (OrgID, GameID, SportID, Type, Name, Unit, IDCardNo, Remark) values (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)",
+              values, true);
+    return Reply();
+}
+
 const std::map<std::string, ParaHandler>& gameTitles()
 {
     static const std::map<std::string, ParaHandler> titles = {
@@ -745,6 +803,7 @@ const std::map<std::string, ParaHandler>& gameTitles()
                        values, true);
              return Reply();
          }},
+        {"newspeciallist", newSpecialListEntry},
     };
     return titles;
 }

@@ -6,6 +6,7 @@
 #include "AthleteRecord.h"
 #include "Json.h"
 #include "RecordPanel.h"
+#include "WorkbookImportChoice.h"
 
 #include <QList>
 #include <QPoint>
@@ -551,9 +552,8 @@ public:
     void DeleteShownFinger();
 
     // ---- dropped files (UForm_Athlete_Drop.cpp) -----------------------------------
-    enum class WorkbookImport { None, CardNumbers, NationalRegistration, BoneAge, AthleteRegistration,
-                                CultureResults, FitnessResults };
-    // The import a dropped workbook goes to, by the words of its file name.
+    // The import a dropped workbook goes to, by the words of its file name
+    // (the page's rules of WorkbookImportChoice).
     static WorkbookImport ChooseWorkbookImport(const QString& path);
     // 0 nothing acceptable, 1 workbook, 2 picture (pictures only where taken).
     static int DroppedKind(const QStringList& paths, bool picturesTaken);

@@ -5,6 +5,7 @@
 #include "DataModule.h"
 #include "DialogService.h"
 #include "FormHelpers.h"
+#include "WorkbookImportChoice.h"
 
 #include <QCoreApplication>
 #include <QDragEnterEvent>
@@ -81,22 +82,6 @@ private:
     std::function<int()> kind;
 };
 
-bool hasAll(const QString& text, std::initializer_list<const char*> words)
-{
-    for (const char* w : words)
-        if (!text.contains(QString::fromUtf8(w)))
-            return false;
-    return true;
-}
-
-bool hasAny(const QString& text, std::initializer_list<const char*> words)
-{
-    for (const char* w : words)
-        if (text.contains(QString::fromUtf8(w)))
-            return true;
-    return false;
-}
-
 bool isPicture(const QString& path)
 {
     const QString suffix = QFileInfo(path).suffix().toUpper();
@@ -123,10 +108,10 @@ void TFrmAthlete::createDropBoxes(QWidget* importTab, QLayout* importColumn)
     row->addWidget(dtResultDoc2, 1);
     lbTarget1_Title = new QLabel(QStringLiteral("导入进度"), importTab);
     lbTarget1_Title->setObjectName(QStringLiteral("lbTarget1_Title"));
-    lbTarget1_Title->setMinimumWidth(160);
     // A summary that names a result workbook wraps beside the box instead
-    // of pushing it aside.
-    lbTarget1_Title->setMaximumWidth(420);
+    // of pushing it aside; the width stays fixed, so that the wrapped height
+    // never changes the width the scroll box gives the page.
+    lbTarget1_Title->setFixedWidth(260);
     lbTarget1_Title->setWordWrap(true);
     lbTarget1_Title->setTextInteractionFlags(Qt::TextSelectableByMouse);
     row->addWidget(lbTarget1_Title);
@@ -144,7 +129,6 @@ void TFrmAthlete::createDropBoxes(QWidget* importTab, QLayout* importColumn)
     team->addWidget(DropTarget2);
     lbTarget2_Title = new QLabel(QStringLiteral("导入进度"), plTeamButtons);
     lbTarget2_Title->setObjectName(QStringLiteral("lbTarget2_Title"));
-    lbTarget2_Title->setWordWrap(true);
     lbTarget2_Title->setTextInteractionFlags(Qt::TextSelectableByMouse);
     team->addWidget(lbTarget2_Title);
 
@@ -159,25 +143,9 @@ void TFrmAthlete::createDropBoxes(QWidget* importTab, QLayout* importColumn)
     }
 }
 
-TFrmAthlete::WorkbookImport TFrmAthlete::ChooseWorkbookImport(const QString& path)
+WorkbookImport TFrmAthlete::ChooseWorkbookImport(const QString& path)
 {
-    // Only the file's own name counts: a folder called "运动员注册名单"
-    // must not send every workbook in it to one import.
-    const QString name = QFileInfo(path).fileName();
-    const bool listed = hasAny(name, {"名单", "清单", "表"});
-    if (name.contains(QStringLiteral("卡号")) && hasAny(name, {"制证", "注册证"}))
-        return WorkbookImport::CardNumbers;
-    if (hasAll(name, {"全国", "注册", "名单"}))
-        return WorkbookImport::NationalRegistration;
-    if (name.contains(QStringLiteral("骨龄")) && hasAny(name, {"结果", "检测"}) && listed)
-        return WorkbookImport::BoneAge;
-    if (hasAll(name, {"运动员", "注册", "名单"}))
-        return WorkbookImport::AthleteRegistration;
-    if (name.contains(QStringLiteral("文化")) && hasAny(name, {"测试", "考试"}) && listed)
-        return WorkbookImport::CultureResults;
-    if (name.contains(QStringLiteral("测试")) && hasAny(name, {"体能", "素质"}) && listed)
-        return WorkbookImport::FitnessResults;
-    return WorkbookImport::None;
+    return WorkbookImportChoice::Choose(path, WorkbookImportChoice::AthletePageRules());
 }
 
 int TFrmAthlete::DroppedKind(const QStringList& paths, bool picturesTaken)

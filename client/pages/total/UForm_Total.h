@@ -2,6 +2,7 @@
 // TFrmTotal: created once at start-up, lives until the program ends.
 
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 class QCheckBox;
@@ -122,6 +123,10 @@ public:
     QProgressBar* ProgressBar1 = nullptr;
     QPushButton* btnFuncClose = nullptr;
     TFileDropArea* dtResultDoc2 = nullptr;
+    // The drop area's judge: only the first file counts; a workbook gives a copy.
+    void dtResultDoc2DragOver(QObject* Sender, const QStringList& Files, Qt::DropAction& Operation);
+    // A dropped workbook goes to the import its file name chooses.
+    void dtResultDoc2DragDrop(QObject* Sender, const QStringList& Files);
 
     void btnAthleteQueryClick();
     void btnFuncCloseClick();

@@ -10,6 +10,7 @@
 #include "Interface_Function.h"
 #include "LocalClock.h"
 #include "OptionalDateEdit.h"
+#include "WorkbookImportChoice.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -217,13 +218,29 @@ void TFrmTotal::createQueryPanel()
     column->addWidget(ProgressBar1);
     btnFuncClose = named(new QPushButton(QStringLiteral("关闭"), plFunction), "btnFuncClose");
     column->addWidget(btnFuncClose);
-    // The imports that take a dropped workbook come later: no drag is taken yet.
+    // Disabled while a workbook import runs: a drop then would start a second
+    // import inside the first one's row loop, so the area takes no drag.
     dtResultDoc2 = named(new TFileDropArea(QStringLiteral("将要导入的EXCEL名单（全国注册名单、制证卡号清单、骨龄结果清单、文化测试结果）文件拖入此框中放开"),
-                                           plFunction, [](const QStringList&) { return false; },
-                                           [](const QStringList&) {}),
+                                           plFunction,
+                                           [this](const QStringList& files) {
+                                               if (!dtResultDoc2->isEnabled())
+                                                   return false;
+                                               Qt::DropAction operation = Qt::IgnoreAction;
+                                               dtResultDoc2DragOver(dtResultDoc2, files, operation);
+                                               return operation == Qt::CopyAction;
+                                           },
+                                           [this](const QStringList& files) {
+                                               if (dtResultDoc2->isEnabled())
+                                                   dtResultDoc2DragDrop(dtResultDoc2, files);
+                                           }),
                          "dtResultDoc2");
     dtResultDoc2->setMinimumHeight(110);
     column->addWidget(dtResultDoc2);
+    if (DM) {
+        const auto follow = [this](bool running) { dtResultDoc2->setEnabled(!running); };
+        follow(DM->WorkbookImportRunning());
+        connect(DM, &TDM::WorkbookImportRunningChanged, this, follow);
+    }
 
     connect(btnAthleteQuery, &QPushButton::clicked, this, [this] { btnAthleteQueryClick(); });
     connect(btnSetBonage, &QPushButton::clicked, this, [this] { btnSetBonageClick(); });
@@ -401,4 +418,40 @@ void TFrmTotal::btnSetBonageClick()
     lbCounts->setText(QStringLiteral("共%1行，失败%2行，跳过%3行").arg(count).arg(failed).arg(skipped));
     SettingListReady = false;
     btnFuncClose->show();
+}
+
+void TFrmTotal::dtResultDoc2DragOver(QObject* /*Sender*/, const QStringList& Files, Qt::DropAction& Operation)
+{
+    if (Files.isEmpty())
+        return;
+    const bool workbook = IsWorkbookPath(Files.first());
+    Operation = workbook ? Qt::CopyAction : Qt::IgnoreAction;
+    DropIsWorkbook = workbook ? 1 : 0;
+}
+
+void TFrmTotal::dtResultDoc2DragDrop(QObject* /*Sender*/, const QStringList& Files)
+{
+    if (Files.isEmpty() || !DM)
+        return;
+    if (Files.size() > 1 && DropIsWorkbook == 1) {
+        DialogService::ShowMessage(QStringLiteral("只能拖入单一文件！"));
+        return;
+    }
+    lbCounts->setText(QString());
+    lbCounts->show();
+    const QString orgId = DM->Login.orgid;
+    for (const QString& path : Files) {
+        if (IsWorkbookPath(path)) {
+            switch (WorkbookImportChoice::Choose(path, WorkbookImportChoice::StatisticsPageRules())) {
+            case WorkbookImport::CardNumbers: DM->ImportCardNumbers(path, orgId, lbCounts, QString()); break;
+            case WorkbookImport::NationalRegistration: DM->ImportNationalRegistration(path, orgId, lbCounts); break;
+            case WorkbookImport::BoneAge: DM->ImportBoneAge(path, orgId, lbCounts); break;
+            case WorkbookImport::CultureResults: DM->ImportCultureResults(path, orgId, lbCounts); break;
+            case WorkbookImport::FitnessResults: DM->ImportFitnessResults(path, orgId, lbCounts); break;
+            case WorkbookImport::AthleteRegistration:  // not one of this page's rules
+            case WorkbookImport::None: DialogService::ShowMessage(QStringLiteral("暂不支持该文件导入！")); break;
+            }
+        }
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
 }

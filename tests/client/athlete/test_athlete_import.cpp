@@ -359,7 +359,7 @@ TEST_F(AthleteImportTest, NationalRegistrationRowsAndTheirEnd)
 
 TEST(AthleteDropChoiceTest, TheFileNameChoosesTheImport)
 {
-    using W = TFrmAthlete::WorkbookImport;
+    using W = WorkbookImport;
     struct Case {
         const char* path;
         W import;
@@ -462,7 +462,10 @@ TEST_F(AthleteDropTest, WorkbooksGoToTheirImportOneAtATime)
     DialogService::ClearShownTexts();
     drop(page->dtResultDoc2, {book});
     EXPECT_EQ(page->DroppedFileKind, 1);
-    EXPECT_EQ(DialogService::ShownTexts(), QStringList{u8("该功能正在努力开发中，敬请期待！")});
+    // The national registration import is reached: it cannot open a file that is no workbook.
+    ASSERT_EQ(DialogService::ShownTexts().size(), 1);
+    EXPECT_TRUE(DialogService::ShownTexts().first().startsWith(u8("打开Excel文件出错!\r")))
+        << DialogService::ShownTexts().first().toStdString();
     DialogService::ClearShownTexts();
     drop(page->dtResultDoc2, {other});
     EXPECT_EQ(DialogService::ShownTexts(), QStringList{u8("暂不支持该文件导入！")});

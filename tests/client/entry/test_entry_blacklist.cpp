@@ -6,9 +6,13 @@
 #include "DeploySettings.h"
 #include "Frame_StringGrid.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QTabWidget>
 #include <QTreeWidget>
+#include <QUrl>
 
 class EntryBlackListTest : public EntryTest {
 protected:
@@ -220,13 +224,32 @@ TEST_F(EntryBlackListTest, DropsRouteByTheFileNameAndAskFirst)
     DialogService::ClearShownTexts();
     page->dtResultDoc2DragDrop({QStringLiteral("/x/游泳黑名单.xlsx")});
     EXPECT_EQ(shown(), "文件名中必须包含项目名称！");
+
+    // A list dropped on its area as the desktop gives it: imported with the
+    // tab's status label, then the tree and grid follow, narrowed to the sport.
+    const QString list = folder.filePath(QStringLiteral("田径参赛资格黑名单.xlsx"));
+    {
+        XlsxMaker book(list);
+        book.Row(1, {"姓名", "单位", "身份证号"}).Row(2, {"周密", "示范市第二中学", "110101200801010099"});
+        ASSERT_TRUE(book.Close());
+    }
     DialogService::ClearShownTexts();
     server().clearRequests();
-    page->dtResultDoc2DragDrop({QStringLiteral("/x/田径参赛资格黑名单.xlsx")});
-    EXPECT_EQ(shown(), "该功能正在努力开发中，敬请期待！");
-    // The tree and grid follow, narrowed to the sport.
+    DialogService::PushAnswer(DialogService::Yes);
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(list)});
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(page->dtResultDoc2, &enter);
+    QDropEvent dropped(QPointF(5, 5), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(page->dtResultDoc2, &dropped);
+    const auto listed = lastRequest("Interface_Game_Para_Function", "newspeciallist");
+    EXPECT_EQ(listed.value("idcardno"), "110101200801010099");
+    EXPECT_EQ(listed.value("type"), "9");
+    EXPECT_EQ(listed.value("listtype"), "0");
+    EXPECT_EQ(listed.value("sportid"), "TJ");
+    EXPECT_EQ(page->lbTarget1_Title->text(), QStringLiteral("已完成上传"));
     EXPECT_NE(lastSql().find("a.SportID='TJ'"), std::string::npos) << lastSql();
-    EXPECT_EQ(server().requests("APP_Open_Sql").size(), 2u);
+    EXPECT_EQ(page->frmBlackList->DataRowCount(), 1);
 }
 
 TEST_F(EntryBlackListTest, UploadsSendUnderTheUsersSession)
