@@ -273,6 +273,36 @@ protected:
         return DM->RunWorkbookImport(path, rules, withStatus ? status.get() : nullptr);
     }
 
+    // The stand-in renews the function pass as "FP2".
+    void answerFunctionPass()
+    {
+        server().answerSql(devserver::Role::Org, "FunctionPass",
+                           devserver::Reply::rows(parsedJson(R"([{"FunctionPass":"FP2"}])"), 8));
+    }
+    // A session of the organisation ORG1 whose function pass reads "FP0"
+    // until an import renews it.
+    void signInToImport()
+    {
+        DM->Login.orgid = QStringLiteral("ORG1");
+        DM->Login.userid = QStringLiteral("U1");
+        DM->Login.staffid = QStringLiteral("ST1");
+        DM->Login.functionpass = QStringLiteral("FP0");
+        answerFunctionPass();
+    }
+    // A workbook of texts in the test's folder, row 1 first; an empty text
+    // leaves its cell empty.
+    QString book(const QString& name, const std::vector<std::vector<const char*>>& rows)
+    {
+        const QString path = workbookPath(name);
+        XlsxMaker maker(path);
+        for (size_t r = 0; r < rows.size(); ++r)
+            for (size_t c = 0; c < rows[r].size(); ++c)
+                if (*rows[r][c])
+                    maker.Text(int(r) + 1, int(c) + 1, importtest::u8(rows[r][c]));
+        EXPECT_TRUE(maker.Close());
+        return path;
+    }
+
     // The workbook's path in the test's folder (a sub-folder made when named).
     QString workbookPath(const QString& name) const
     {

@@ -22,26 +22,9 @@ protected:
     void SetUp() override
     {
         ImportTest::SetUp();
-        DM->Login.orgid = "ORG1";
-        DM->Login.userid = "U1";
-        DM->Login.staffid = "ST1";
-        DM->Login.functionpass = "FP0";
+        signInToImport();
         server().answer(Role::Org, kBoneAgeMethod, Reply(), "boneage");
-        server().answerSql(Role::Org, "FunctionPass", Reply::rows(parsedJson(R"([{"FunctionPass":"FP2"}])"), 8));
         DialogService::ClearShownTexts();
-    }
-
-    // A workbook of the given rows (row 1 first); an empty text leaves its cell empty.
-    QString book(const QString& name, const std::vector<std::vector<const char*>>& rows)
-    {
-        const QString path = workbookPath(name);
-        XlsxMaker maker(path);
-        for (size_t r = 0; r < rows.size(); ++r)
-            for (size_t c = 0; c < rows[r].size(); ++c)
-                if (*rows[r][c])
-                    maker.Text(int(r) + 1, int(c) + 1, u8(rows[r][c]));
-        EXPECT_TRUE(maker.Close());
-        return path;
     }
 
     int importYes(const QString& path, bool withStatus = true)

@@ -46,28 +46,12 @@ protected:
     void SetUp() override
     {
         ImportTest::SetUp();
-        DM->Login.orgid = "ORG1";
-        DM->Login.userid = "U1";
-        DM->Login.staffid = "ST1";
-        DM->Login.functionpass = "FP0";
+        signInToImport();
         DM->Login.orgfunctype = 3;
         DM->Login.schoolid.clear();
         server().answer(Role::Org, kRegMethod, Reply(), "athletereg");
         server().answer(Role::Org, kRegFlagMethod, Reply());
-        server().answerSql(Role::Org, "FunctionPass", Reply::rows(parsedJson(R"([{"FunctionPass":"FP2"}])"), 8));
         DialogService::ClearShownTexts();
-    }
-
-    // A workbook of the given rows (row 1 first) in the test's folder.
-    QString book(const QString& name, std::initializer_list<std::initializer_list<const char*>> rows)
-    {
-        const QString path = workbookPath(name);
-        XlsxMaker maker(path);
-        int r = 1;
-        for (const auto& row : rows)
-            maker.Row(r++, row);
-        EXPECT_TRUE(maker.Close());
-        return path;
     }
 
     int importYes(const QString& path, int athleteType = 11)

@@ -27,10 +27,7 @@ protected:
     void SetUp() override
     {
         ImportTest::SetUp();
-        DM->Login.orgid = "ORG1";
-        DM->Login.userid = "U1";
-        DM->Login.staffid = "ST1";
-        DM->Login.functionpass = "FP0";
+        signInToImport();
         // A row is refused with its name when the name begins with "拒".
         server().handle(Role::Org, kRegistryFlagsMethod, [](const devserver::RecordedRequest& req) {
             const std::string name = req.value("athletename");
@@ -38,21 +35,9 @@ protected:
                 return Reply::error(-1, "查无此人：" + name);
             return Reply();
         });
-        server().answerSql(Role::Org, "FunctionPass", Reply::rows(parsedJson(R"([{"FunctionPass":"FP2"}])"), 8));
         DialogService::ClearShownTexts();
     }
 
-    QString book(const QString& name, const std::vector<std::vector<const char*>>& rows)
-    {
-        const QString path = workbookPath(name);
-        XlsxMaker maker(path);
-        for (size_t r = 0; r < rows.size(); ++r)
-            for (size_t c = 0; c < rows[r].size(); ++c)
-                if (*rows[r][c])
-                    maker.Text(int(r) + 1, int(c) + 1, u8(rows[r][c]));
-        EXPECT_TRUE(maker.Close());
-        return path;
-    }
 
     int cards(const QString& path, const QString& schoolId = QString())
     {

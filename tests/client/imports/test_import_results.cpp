@@ -21,17 +21,13 @@ protected:
     void SetUp() override
     {
         ImportTest::SetUp();
-        DM->Login.orgid = "ORG1";
-        DM->Login.userid = "U1";
-        DM->Login.staffid = "ST1";
-        DM->Login.functionpass = "FP0";
+        signInToImport();
         // An identity number beginning with "999" is refused with its row's name.
         server().handle(Role::Org, kResultsFlagsMethod, [](const devserver::RecordedRequest& req) {
             if (req.value("idcardno").rfind("999", 0) == 0)
                 return Reply::error(-1, "拒绝" + req.value("athletename"));
             return Reply();
         });
-        server().answerSql(Role::Org, "FunctionPass", Reply::rows(parsedJson(R"([{"FunctionPass":"FP2"}])"), 8));
         DialogService::ClearShownTexts();
     }
 
@@ -43,16 +39,6 @@ protected:
         status->clear();
     }
 
-    QString book(const QString& name, std::initializer_list<std::initializer_list<const char*>> rows)
-    {
-        const QString path = workbookPath(name);
-        XlsxMaker maker(path);
-        int r = 1;
-        for (const auto& row : rows)
-            maker.Row(r++, row);
-        EXPECT_TRUE(maker.Close());
-        return path;
-    }
 
     int import(ResultsWhich which, const QString& path, bool withStatus = true)
     {

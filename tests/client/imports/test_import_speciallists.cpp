@@ -47,21 +47,6 @@ protected:
         answerFunctionPass();
         DialogService::ClearShownTexts();
     }
-    void answerFunctionPass()
-    {
-        server().answerSql(Role::Org, "FunctionPass", Reply::rows(parsedJson(R"([{"FunctionPass":"FP2"}])"), 8));
-    }
-
-    QString book(const QString& name, std::initializer_list<std::initializer_list<const char*>> rows)
-    {
-        const QString path = workbookPath(name);
-        XlsxMaker maker(path);
-        int r = 1;
-        for (const auto& row : rows)
-            maker.Row(r++, row);
-        EXPECT_TRUE(maker.Close());
-        return path;
-    }
 
     int import(const QString& path, int kind, bool white, const QString& sportId = QStringLiteral("TJ"),
                const QString& orgId = QStringLiteral("DEMO01"))
