@@ -99,7 +99,7 @@ TRowOutcome ReadBoneAgeRow(TImportRow& row, TBoneAgeMode mode, const QString& or
     // The file has kept only 15 digits of a number: the athlete would not
     // be found, or a wrong one would.
     if (row.IsLongNumber(bcIdcard)) {
-        out.StatusText = QStringLiteral("身份证号为数值格式，末位数字已丢失，未导入");
+        out.StatusText = TRowOutcome::LostDigitsText();
         return out;
     }
     if (value.isEmpty()) {

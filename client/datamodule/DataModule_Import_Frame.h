@@ -93,6 +93,9 @@ struct TRowOutcome {
     };
     TKind Kind = TKind::PassOver;
     QString StatusText;
+    // The status text of a row whose identity number is a number of more
+    // than 15 digits: the file kept only 15 of them, so it is not sent.
+    static QString LostDigitsText() { return QStringLiteral("身份证号为数值格式，末位数字已丢失，未导入"); }
     JsonValue Request;
     QString Method;  // the server method; empty: the rules' Method
 };

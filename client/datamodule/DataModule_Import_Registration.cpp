@@ -282,7 +282,7 @@ TRowOutcome ReadRegistrationRow(TImportRow& row, const LoginRecord& login, TRegi
     // register a wrong identity number.
     if (row.IsLongNumber(rcIdcard)) {
         out.Kind = TRowOutcome::TKind::Skip;
-        out.StatusText = QStringLiteral("身份证号为数值格式，末位数字已丢失，未导入");
+        out.StatusText = TRowOutcome::LostDigitsText();
         return out;
     }
     out.Kind = TRowOutcome::TKind::Send;

@@ -10,13 +10,6 @@ namespace {
 
 constexpr const char* kRegistryMethod = "Interface_Athlete_Flags_Function";
 
-// A spreadsheet keeps 15 digits of a number: an 18-digit identity number
-// stored as one has lost its last digits in the file already.
-QString RegistryLongIdCardText()
-{
-    return QStringLiteral("身份证号为数值格式，末位数字已丢失，未导入");
-}
-
 TTitleTerm RegistryTerm(TTitleForm form, const char* word, bool negated = false)
 {
     return {form, QString::fromUtf8(word), negated};
@@ -92,7 +85,7 @@ TRowOutcome ReadCardRow(TImportRow& row, const LoginRecord& login, const QString
     }
     if (row.IsLongNumber(ccIdcard)) {
         out.Kind = TRowOutcome::TKind::Skip;
-        out.StatusText = RegistryLongIdCardText();
+        out.StatusText = TRowOutcome::LostDigitsText();
         return out;
     }
     JsonValue q = JsonValue::object();
@@ -202,7 +195,7 @@ TRowOutcome ReadNationalRow(TImportRow& row, const LoginRecord& login, const QSt
     }
     if (row.IsLongNumber(ncIdcard)) {
         out.Kind = TRowOutcome::TKind::Skip;
-        out.StatusText = RegistryLongIdCardText();
+        out.StatusText = TRowOutcome::LostDigitsText();
         return out;
     }
     JsonValue q = JsonValue::object();

@@ -230,7 +230,7 @@ int RunResultsImport(TDM& dm, TResultsTest test, const QString& path, const QStr
         // Only 15 digits were kept: the flag would go to another athlete.
         if (row.IsLongNumber(rsIdcard)) {
             out.Kind = TRowOutcome::TKind::Skip;
-            out.StatusText = QStringLiteral("身份证号为数值格式，末位数字已丢失，未导入");
+            out.StatusText = TRowOutcome::LostDigitsText();
             return out;
         }
         r.flag = ResultsFlag(result, row.HasColumn(rsResult), words, listKind);

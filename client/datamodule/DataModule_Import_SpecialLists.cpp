@@ -197,7 +197,7 @@ TRowOutcome ReadSpecialListRow(TImportRow& row, const LoginRecord& login, const 
     // The file has kept only 15 digits: listing it would list someone else.
     if (row.IsLongNumber(slIdcard)) {
         out.Kind = TRowOutcome::TKind::Skip;
-        out.StatusText = QStringLiteral("身份证号为数值格式，末位数字已丢失，未导入");
+        out.StatusText = TRowOutcome::LostDigitsText();
         return out;
     }
     out.Kind = TRowOutcome::TKind::Send;
