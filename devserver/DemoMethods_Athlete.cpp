@@ -648,8 +648,153 @@ bool enrollAnswer(const std::string& database, const RecordedRequest& req, Reply
     return true;
 }
 
+namespace {
+
+// The athlete a workbook row names: by management number, identity number
+// or registration number, the first one the row gives. Empty with the
+// refusal in out when the register holds no such athlete.
+std::string importedAthlete(const std::string& database, const RecordedRequest& req, Reply& out)
+{
+    const std::string org = req.value("orgid");
+    const std::string idcard = req.value(hasKey(req, "idcardno") ? "idcardno" : "idcard");
+    struct Way {
+        std::string value;
+        const char* sql;
+        const char* refusal;
+    };
+    const Way ways[] = {
+        {req.value("athleteid"), "select fGlid from tbAthlete_Info where OrgID = ?1 and fGlid = ?2",
+         "没有该运动员的资料！"},
+        {idcard, "select fGlid from tbAthlete_Info where OrgID = ?1 and (IDCardNo = ?2 or fSFZ = ?2)",
+         "没有该身份证号的运动员！"},
+        {req.value("enrollid"), "select fGlid from tbAthlete_Info where OrgID = ?1 and fzch = ?2",
+         "没有该注册号的运动员！"},
+    };
+    for (const Way& way : ways) {
+        if (way.value.empty())
+            continue;
+        const auto rows = demoQuery(database, way.sql, {org, way.value});
+        if (rows.empty()) {
+            out = Reply::error(-1, way.refusal);
+            return {};
+        }
+        return rows.front().at("fGlid");
+    }
+    out = Reply::error(-1, "没有该运动员的资料！");
+    return {};
+}
+
+// The newest year's declaration table: the demo copies it to the running year at start.
+std::string declarationTable(const std::string& database)
+{
+    const auto tables = demoQuery(database,
+                                  "select name from sqlite_master where type = 'table' and "
+                                  "name glob 'tbAthlete_Declared_[0-9][0-9][0-9][0-9]' order by name desc",
+                                  {});
+    return tables.empty() ? std::string() : tables.front().at("name");
+}
+
+bool isFlag(const std::string& value)
+{
+    static const char* const flags[] = {"-1", "0", "1", "2", "3"};
+    for (const char* f : flags)
+        if (value == f)
+            return true;
+    return false;
+}
+
+// The culture or physical-test flag of the year's declaration; an athlete not
+// declared this year gets a row holding only the flag.
+void storeDeclarationFlag(const std::string& database, const std::string& org, const std::string& id,
+                          const char* column, const std::string& flag)
+{
+    const std::string table = declarationTable(database);
+    if (table.empty())
+        return;
+    const std::string year = table.substr(table.size() - 4);
+    if (demoQuery(database, "select fGLID from " + table + " where OrgID = ?1 and fGLID = ?2", {org, id}).empty())
+        demoQuery(database, "insert into " + table + " (OrgID, fGLID, EnrollYear) values (?1, ?2, ?3)", {org, id, year},
+                  true);
+    demoQuery(database, "update " + table + " set " + column + " = ?3 where OrgID = ?1 and fGLID = ?2",
+              {org, id, flag}, true);
+}
+
+// The rows of the registration office's workbook imports: card numbers
+// (functype 19), national registration (9 with the import's remark), bone
+// age with a work mode, culture and physical-test results. False for any
+// other request.
+bool importedRowAnswer(const std::string& database, const RecordedRequest& req, Reply& out)
+{
+    const std::string title = req.value("functitle");
+    const std::string type = req.value("functype");
+    const bool cardNumber = !hasKey(req, "functitle") && type == "19";
+    const bool national = !hasKey(req, "functitle") && type == "9" && req.value("remark") == "【Excel导入】";
+    const bool boneAge = title == "boneage" && hasKey(req, "workmode");
+    const bool culture = title == "resultculture";
+    const bool fitness = title == "resulttest" && type == "17";
+    if (!cardNumber && !national && !boneAge && !culture && !fitness)
+        return false;
+    const std::string id = importedAthlete(database, req, out);
+    if (id.empty())
+        return true;
+    const std::string org = req.value("orgid");
+    const std::string value = req.value("flagvalue");
+    if (cardNumber) {
+        const std::string card = req.value("cardno");
+        if (card.empty()) {
+            out = Reply::error(-1, "制证卡号不能为空！");
+            return true;
+        }
+        demoQuery(database, "update tbAthlete_Info set CardNo = ?3, Have_Card = 1, bz_kh = '√' where OrgID = ?1 and "
+                            "fGlid = ?2",
+                  {org, id, card}, true);
+    } else if (national) {
+        if (value.empty()) {
+            out = Reply::error(-1, "全国注册号或注册类型不能为空！");
+            return true;
+        }
+        demoQuery(database, "update tbAthlete_Info set fzjzch = ?3, fZJZCSJ = ?4, fdwfz = ?5 where OrgID = ?1 and "
+                            "fGlid = ?2",
+                  {org, id, value, req.value("starttime"), req.value("endtime")}, true);
+    } else if (boneAge) {
+        const std::string mode = req.value("workmode");
+        if (mode == "1") {
+            // A year of birth from the identity number.
+            if (value.size() != 4 || value.find_first_not_of("0123456789") != std::string::npos) {
+                out = Reply::error(-1, "参赛年龄格式不正确！");
+                return true;
+            }
+            demoQuery(database, "update tbAthlete_Info set BirthYear = ?3, fGl = ?3 where OrgID = ?1 and fGlid = ?2",
+                      {org, id, value}, true);
+        } else if (mode == "0" || mode == "2") {
+            if (value.empty()) {
+                out = Reply::error(-1, "骨龄结果不能为空！");
+                return true;
+            }
+            // The result as the collector wrote it, beside the year of birth.
+            demoQuery(database, "update tbAthlete_Info set fGl = ?3, Have_BoneAge = 1 where OrgID = ?1 and fGlid = ?2",
+                      {org, id, value}, true);
+        } else {
+            out = Reply::error(-1, "导入方式不正确！");
+            return true;
+        }
+    } else {
+        if (!isFlag(value)) {
+            out = Reply::error(-1, "测试结果标志不正确！");
+            return true;
+        }
+        storeDeclarationFlag(database, org, id, culture ? "Culture_OK" : "FITNESS_OK", value);
+    }
+    out = rowsOf({{"athleteid", id}});
+    return true;
+}
+
+}  // namespace
+
 bool athleteFlagAnswer(const std::string& database, const RecordedRequest& req, Reply& out)
 {
+    if (importedRowAnswer(database, req, out))
+        return true;
     // The single-field commands and the record key each one stores.
     static const std::map<std::string, std::string> stored = {
         {"boneage", "birthyear"}, {"nonlocal", "isnonlocal"}, {"firstclass", "isprofessional"},

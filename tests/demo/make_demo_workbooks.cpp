@@ -1,7 +1,9 @@
 // Writes the demo's import workbooks into the folder it is given:
 //   make_demo_workbooks <folder> <source folder>
-// The registration list, the camp list and the withdrawal list are made
-// here; the committed .xls registration list is copied from the source
+// The registration, camp and withdrawal lists and the registration
+// office's lists (card numbers, national registration, bone age, culture
+// test, a game's black list) are made here; the committed .xls
+// registration list and physical-test results are copied from the source
 // folder. A workbook already in the folder stays as it is: the user may
 // have imported it, and its status column then holds the import's texts.
 #include "WorkbookTestSupport.h"
@@ -205,6 +207,149 @@ bool WriteWithdrawalList(const QString& path)
     return book.Close() && file.Commit();
 }
 
+// Athletes of the demo register (demo_athlete.sql), declared this year; the
+// registration office's lists name them by identity number.
+struct Registered {
+    const char* name;
+    const char* unit;
+    const char* sport;
+    const char* idcard;
+};
+
+// A last row of each list names no athlete of the demo: the server refuses it.
+struct Unknown {
+    const char* name;
+    const char* unit;
+    const char* sport;
+    const char* idcard17;
+};
+
+bool WriteCardNumberList(const QString& path)
+{
+    const Registered athletes[] = {
+        {"张明一", "示范市第一中学", "篮球", "110101200701010002"},
+        {"刘明一", "示范市体育运动学校", "乒乓球", "110101200801010003"},
+        {"陈明一", "示范县体育局", "田径", "110101200901010004"},
+    };
+    const Unknown unknown{"马晓明", "示范县体育局", "游泳", "32010819980505002"};
+    NewFile file(path);
+    if (!file.Opened)
+        return false;
+    XlsxMaker book(file.TempPath());
+    // No caption above the titles: one title word ("卡号" in it) makes a row the title row.
+    book.Row(1, {"序号", "姓名", "单位", "项目", "身份证号", "卡号"});
+    int row = 2;
+    for (const Registered& a : athletes) {
+        book.Number(row, 1, row - 1).Row(row, {a.name, a.unit, a.sport, a.idcard}, 2);
+        book.Text(row, 6, QStringLiteral("ZJ2026%1").arg(row - 1, 4, 10, QLatin1Char('0')));
+        ++row;
+    }
+    book.Number(row, 1, row - 1).Row(row, {unknown.name, unknown.unit, unknown.sport}, 2);
+    book.Text(row, 5, WithCheckDigit(unknown.idcard17)).Text(row, 6, QStringLiteral("ZJ20269999"));
+    return book.Close() && file.Commit();
+}
+
+bool WriteNationalRegistrationList(const QString& path)
+{
+    const Registered athletes[] = {
+        {"张华一", "示范市体育运动学校", "田径", "110101200701010012"},
+        {"刘华一", "示范县体育局", "游泳", "110101200801010013"},
+        {"陈华一", "示范市第一中学", "篮球", "110101200901010014"},
+    };
+    const Unknown unknown{"钱思远", "示范市第一中学", "篮球", "32010819990303004"};
+    NewFile file(path);
+    if (!file.Opened)
+        return false;
+    XlsxMaker book(file.TempPath());
+    book.Row(1, {"姓名", "项目", "身份证号", "全国注册号", "协议起始时间", "协议截止时间", "备注"});
+    int row = 2;
+    for (const Registered& a : athletes) {
+        book.Row(row, {a.name, a.sport, a.idcard});
+        book.Text(row, 4, QStringLiteral("QG2026%1").arg(row - 1, 4, 10, QLatin1Char('0')));
+        book.Number(row, 5, DateSerial(2026, 1, 1), kDate).Number(row, 6, DateSerial(2029, 12, 31), kDate);
+        ++row;
+    }
+    book.Row(row, {unknown.name, unknown.sport}).Text(row, 3, WithCheckDigit(unknown.idcard17));
+    book.Text(row, 4, QStringLiteral("QG20269999"));
+    book.Number(row, 5, DateSerial(2026, 1, 1), kDate).Number(row, 6, DateSerial(2029, 12, 31), kDate);
+    return book.Close() && file.Commit();
+}
+
+// Results as the collectors write them: "2009年" is sent as 2009.
+bool WriteBoneAgeList(const QString& path)
+{
+    const Registered athletes[] = {
+        {"张强一", "示范县体育局", "篮球", "110101200701010022"},
+        {"刘强一", "示范市第一中学", "乒乓球", "110101200801010023"},
+        {"陈强一", "示范市体育运动学校", "田径", "110101200901010024"},
+    };
+    const char* const results[] = {"2008年", "2009年", "2010"};
+    const Unknown unknown{"孙一帆", "示范市体育运动学校", "田径", "32010819970707006"};
+    NewFile file(path);
+    if (!file.Opened)
+        return false;
+    XlsxMaker book(file.TempPath());
+    book.Text(1, 1, u("2026年度骨龄检测结果名单"));
+    book.Row(2, {"序号", "姓名", "性别", "身份证号", "骨龄结果", "备注"});
+    int row = 3;
+    for (const Registered& a : athletes) {
+        book.Number(row, 1, row - 2).Row(row, {a.name, "男", a.idcard, results[row - 3]}, 2);
+        ++row;
+    }
+    book.Number(row, 1, row - 2).Row(row, {unknown.name, "男"}, 2).Text(row, 4, WithCheckDigit(unknown.idcard17));
+    book.Text(row, 5, u("2011年"));
+    return book.Close() && file.Commit();
+}
+
+// A passing list: no result column, every row passes.
+bool WriteCultureList(const QString& path)
+{
+    const Registered athletes[] = {
+        {"张芳一", "示范市第一中学", "田径", "110101200701010032"},
+        {"刘芳一", "示范市体育运动学校", "游泳", "110101200801010033"},
+        {"陈芳一", "示范县体育局", "篮球", "110101200901010034"},
+        {"黄芳一", "示范县体育局", "游泳", "110101201201010037"},
+    };
+    const Unknown unknown{"周文静", "示范市第一中学", "游泳", "32010820000909008"};
+    NewFile file(path);
+    if (!file.Opened)
+        return false;
+    XlsxMaker book(file.TempPath());
+    book.Text(1, 1, u("2026年度文化测试合格名单"));
+    book.Row(2, {"序号", "姓名", "学校", "身份证号", "备注"});
+    int row = 3;
+    for (const Registered& a : athletes) {
+        book.Number(row, 1, row - 2).Row(row, {a.name, a.unit, a.idcard}, 2);
+        ++row;
+    }
+    book.Number(row, 1, row - 2).Row(row, {unknown.name, unknown.unit}, 2).Text(row, 4, WithCheckDigit(unknown.idcard17));
+    return book.Close() && file.Commit();
+}
+
+// The demo game's 田径 (its SportEnroll), kind "不符合参赛资格". A black list
+// may name anyone, so the server refuses no unknown number here: the row it
+// refuses names an athlete a second time, who is on the list by then.
+bool WriteBlackList(const QString& path)
+{
+    const Registered athletes[] = {
+        {"陈明一", "示范县体育局", "田径", "110101200901010004"},
+        {"陈强一", "示范市体育运动学校", "田径", "110101200901010024"},
+        {"陈静一", "示范市第一中学", "田径", "110101200901010044"},
+        {"陈明一", "示范县体育局", "田径", "110101200901010004"},
+    };
+    NewFile file(path);
+    if (!file.Opened)
+        return false;
+    XlsxMaker book(file.TempPath());
+    book.Row(1, {"姓名", "性别", "单位", "身份证号", "备注"});
+    int row = 2;
+    for (const Registered& a : athletes) {
+        book.Row(row, {a.name, "男", a.unit, a.idcard, "参赛年龄不符"});
+        ++row;
+    }
+    return book.Close() && file.Commit();
+}
+
 bool CopyWhole(const QString& from, const QString& path)
 {
     QFile source(from);
@@ -246,6 +391,13 @@ int main(int argc, char** argv)
         {"运动员退训名单.xlsx", WriteWithdrawalList},
         {"运动员注册名单.xls",
          [&](const QString& path) { return CopyWhole(source.filePath(QStringLiteral("运动员注册名单.xls")), path); }},
+        {"制证卡号清单.xlsx", WriteCardNumberList},
+        {"全国注册名单.xlsx", WriteNationalRegistrationList},
+        {"骨龄结果名单.xlsx", WriteBoneAgeList},
+        {"文化测试合格名单.xlsx", WriteCultureList},
+        {"体能测试结果表.xls",
+         [&](const QString& path) { return CopyWhole(source.filePath(QString::fromUtf8("体能测试结果表.xls")), path); }},
+        {"田径参赛资格黑名单.xlsx", WriteBlackList},
     };
     int failed = 0;
     for (const Made& m : made) {
