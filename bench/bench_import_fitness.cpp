@@ -5,6 +5,7 @@
 // bench prints "skipped". Printed: the time, the peak resident memory above
 // the run's baseline, the client thread's CPU time and their growth from
 // 25,000 to 50,000 rows.
+#include "BenchProcess.h"
 #include "BenchRig.h"
 #include "DialogService.h"
 
@@ -42,33 +43,6 @@ std::map<int, FitnessFigures>& FitnessRuns()
 {
     static std::map<int, FitnessFigures> runs;
     return runs;
-}
-
-double CallingThreadCpuMs()
-{
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
-}
-
-// A field of /proc/self/status in kB.
-long ProcStatusKb(const char* field)
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    const std::string prefix = std::string(field) + ":";
-    while (std::getline(status, line))
-        if (line.rfind(prefix, 0) == 0)
-            return std::stol(line.substr(prefix.size()));
-    return 0;
-}
-
-// The peak resident size starts again from the present one, after the
-// allocator has given back what the run before left free.
-void RestartPeak()
-{
-    malloc_trim(0);
-    std::ofstream("/proc/self/clear_refs") << "5";
 }
 
 // Row i's identity number ends in i: the stand-in refuses it by that.
@@ -177,17 +151,17 @@ void ImportFitnessWorkbook(benchmark::State& state)
         // The confirmation, then "go on" at the first refusal.
         DialogService::PushAnswer(DialogService::Yes);
         DialogService::PushAnswer(DialogService::No);
-        RestartPeak();
-        const long baseline = ProcStatusKb("VmRSS");
+        BenchResetPeak();
+        const long baseline = BenchStatusKb("VmRSS");
         state.ResumeTiming();
-        const double cpuStart = CallingThreadCpuMs();
+        const double cpuStart = BenchThreadCpuMs();
         const auto start = Clock::now();
         const int result = rig.dm->ImportFitnessResults(path, rig.dm->Login.orgid, &status);
         const auto stop = Clock::now();
-        figures.clientCpuMs = CallingThreadCpuMs() - cpuStart;
+        figures.clientCpuMs = BenchThreadCpuMs() - cpuStart;
         state.PauseTiming();
         figures.ms = std::chrono::duration<double, std::milli>(stop - start).count();
-        figures.peakKb = double(ProcStatusKb("VmHWM") - baseline);
+        figures.peakKb = double(BenchStatusKb("VmHWM") - baseline);
         figures.rows = rows;
         figures.requests = answered;
         if (result != 0)

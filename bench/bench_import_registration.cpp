@@ -5,6 +5,7 @@
 // work end), the peak resident memory above the run's baseline, their
 // growth, and the time per row against one bare round trip of the same
 // request measured just before and after each run.
+#include "BenchProcess.h"
 #include "BenchRig.h"
 #include "DialogService.h"
 #include "WorkbookTestSupport.h"
@@ -42,34 +43,6 @@ std::map<int, RunFigures>& Figures()
 {
     static std::map<int, RunFigures> figures;
     return figures;
-}
-
-double ThreadCpuMs()
-{
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
-}
-
-// A field of /proc/self/status in kB.
-long StatusKb(const char* field)
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    const std::string prefix = std::string(field) + ":";
-    while (std::getline(status, line))
-        if (line.rfind(prefix, 0) == 0)
-            return std::stol(line.substr(prefix.size()));
-    return 0;
-}
-
-// The peak resident size starts again from the present one; memory that
-// the allocator holds free (the workbook just written) goes back first, so
-// that a run does not reuse the pages of the one before unseen.
-void ResetPeak()
-{
-    malloc_trim(0);
-    std::ofstream("/proc/self/clear_refs") << "5";
 }
 
 QString IdentityNumber(int i)
@@ -197,19 +170,19 @@ void ImportRegistrationWorkbook(benchmark::State& state)
         // The confirmation, then the stop question at the first refusal.
         DialogService::PushAnswer(DialogService::Yes);
         DialogService::PushAnswer(DialogService::No);
-        ResetPeak();
-        const long baseline = StatusKb("VmRSS");
+        BenchResetPeak();
+        const long baseline = BenchStatusKb("VmRSS");
         state.ResumeTiming();
-        const double cpuStart = ThreadCpuMs();
+        const double cpuStart = BenchThreadCpuMs();
         const auto start = Clock::now();
         const int result = rig.dm->ImportAthleteRegistration(path, rig.dm->Login.orgid, &status, QString(), 11);
         const auto stop = Clock::now();
-        figures.clientCpuMs = ThreadCpuMs() - cpuStart;
+        figures.clientCpuMs = BenchThreadCpuMs() - cpuStart;
         state.PauseTiming();
         figures.bareMs = (figures.bareMs + BareRoundTripMs(rig, 1000)) / 2;
         figures.ms = std::chrono::duration<double, std::milli>(stop - start).count();
         figures.saveMs = std::chrono::duration<double, std::milli>(end - lastProgress).count();
-        figures.peakKb = double(StatusKb("VmHWM") - baseline);
+        figures.peakKb = double(BenchStatusKb("VmHWM") - baseline);
         figures.rows = rows;
         if (result != 0)
             state.SkipWithError("the import did not run");
