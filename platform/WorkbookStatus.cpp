@@ -134,11 +134,11 @@ struct TSheetSurvey {
     bool Read = false;
 };
 
-// A reader given the part a piece at a time: it never holds the whole part
+// A reader given the part a chunk at a time: it never holds the whole part
 // decoded, which would cost twice its bytes again.
-class TPiecewiseReader : public QXmlStreamReader {
+class TChunkedReader : public QXmlStreamReader {
 public:
-    explicit TPiecewiseReader(const QByteArray& bytes) : Bytes(bytes) { Feed(); }
+    explicit TChunkedReader(const QByteArray& bytes) : Bytes(bytes) { Feed(); }
 
     // The next token; false once the document or an error has ended it.
     bool Advance()
@@ -159,8 +159,8 @@ public:
 private:
     void Feed()
     {
-        constexpr qsizetype kPiece = 256 * 1024;
-        const qsizetype n = std::min(kPiece, Bytes.size() - Fed);
+        constexpr qsizetype kChunk = 256 * 1024;
+        const qsizetype n = std::min(kChunk, Bytes.size() - Fed);
         addData(QByteArray::fromRawData(Bytes.constData() + Fed, n));
         Fed += n;
     }
@@ -173,7 +173,7 @@ private:
 TSheetSurvey surveySheet(const QByteArray& sheet)
 {
     TSheetSurvey survey;
-    TPiecewiseReader xml(sheet);
+    TChunkedReader xml(sheet);
     int inCell = 0;
     while (xml.Advance()) {
         if (xml.isStartElement()) {
@@ -510,7 +510,7 @@ private:
         return first == last ? first : first + QLatin1Char(':') + last;
     }
 
-    TPiecewiseReader Xml;
+    TChunkedReader Xml;
     QXmlStreamWriter Out;
     std::vector<TPlacedText> Texts;
     size_t Next = 0;

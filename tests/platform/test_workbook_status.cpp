@@ -186,9 +186,9 @@ TEST_F(WorkbookStatusTest, InPlaceRewritesOnlyTheStatusCells)
               (QStringList{QStringLiteral("original.xlsx"), QStringLiteral("报名.xlsx")}));
 }
 
-// A sheet of megabytes is read a piece at a time: tokens cut at a
-// piece's end must come through whole, texts far down included.
-TEST_F(WorkbookStatusTest, LongSheetIsRewrittenAcrossItsPieces)
+// A sheet of megabytes is read a chunk at a time: tokens cut at a
+// chunk's end must come through whole, texts far down included.
+TEST_F(WorkbookStatusTest, LongSheetIsRewrittenAcrossItsChunks)
 {
     const QString p = path(QStringLiteral("长名单.xlsx"));
     {
