@@ -2,9 +2,14 @@
 // What the import benchmarks measure of their own process: the calling
 // thread's CPU time and the resident memory's peak, started again per run.
 
+#include <QApplication>
+#include <benchmark/benchmark.h>
+
 #include <malloc.h>
 #include <time.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <string>
 
@@ -34,4 +39,25 @@ inline void BenchResetPeak()
 {
     malloc_trim(0);
     std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+// One growth figure of a run at 50,000 rows against one at 25,000.
+inline void BenchPrintGrowth(const char* what, double large, double small, double goal, const char* unit)
+{
+    const double ratio = small > 0 ? large / small : 0;
+    std::printf("%s: %.1f %s at 50000 rows / %.1f %s at 25000 rows = %.2f (goal at most %.1f): %s\n", what, large,
+                unit, small, unit, ratio, goal, ratio <= goal ? "met" : "NOT met");
+}
+
+// Runs the benchmarks under an offscreen application, then prints the goals.
+inline int RunBenchmarksThenPrint(int argc, char** argv, void (*printGoals)())
+{
+    if (!std::getenv("QT_QPA_PLATFORM"))
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    printGoals();
+    return 0;
 }

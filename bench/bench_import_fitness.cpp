@@ -179,13 +179,6 @@ void ImportFitnessWorkbook(benchmark::State& state)
     state.SetLabel(status.text().toStdString());
 }
 
-void PrintGrowth(const char* what, double large, double small, const char* unit)
-{
-    const double ratio = small > 0 ? large / small : 0;
-    std::printf("%s: %.1f %s at 50000 rows / %.1f %s at 25000 rows = %.2f (goal at most 2.2): %s\n", what, large,
-                unit, small, unit, ratio, ratio <= 2.2 ? "met" : "NOT met");
-}
-
 void PrintFitnessGoals()
 {
     const auto& runs = FitnessRuns();
@@ -193,11 +186,11 @@ void PrintFitnessGoals()
         return;
     const FitnessFigures& small = runs.at(25000);
     const FitnessFigures& large = runs.at(50000);
-    PrintGrowth("time", large.ms, small.ms, "ms");
-    PrintGrowth("peak memory above baseline", large.peakKb / 1024, small.peakKb / 1024, "MB");
+    BenchPrintGrowth("time", large.ms, small.ms, 2.2, "ms");
+    BenchPrintGrowth("peak memory above baseline", large.peakKb / 1024, small.peakKb / 1024, 2.2, "MB");
     // Wall time follows the machine's other load; the client thread's CPU
     // time much less.
-    PrintGrowth("client thread CPU time", large.clientCpuMs, small.clientCpuMs, "ms");
+    BenchPrintGrowth("client thread CPU time", large.clientCpuMs, small.clientCpuMs, 2.2, "ms");
     std::fflush(stdout);
 }
 
@@ -207,12 +200,5 @@ BENCHMARK(ImportFitnessWorkbook)->Arg(25000)->Arg(50000)->Iterations(1)->Unit(be
 
 int main(int argc, char** argv)
 {
-    if (!std::getenv("QT_QPA_PLATFORM"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    PrintFitnessGoals();
-    return 0;
+    return RunBenchmarksThenPrint(argc, argv, PrintFitnessGoals);
 }

@@ -197,13 +197,6 @@ void ImportRegistrationWorkbook(benchmark::State& state)
     state.SetLabel(status.text().toStdString());
 }
 
-void PrintRatio(const char* what, double large, double small, double goal, const char* unit)
-{
-    const double ratio = small > 0 ? large / small : 0;
-    std::printf("%s: %.1f %s at 50000 rows / %.1f %s at 25000 rows = %.2f (goal at most %.1f): %s\n", what, large,
-                unit, small, unit, ratio, goal, ratio <= goal ? "met" : "NOT met");
-}
-
 void PrintGoals()
 {
     const auto& f = Figures();
@@ -211,12 +204,12 @@ void PrintGoals()
         return;
     const RunFigures& small = f.at(25000);
     const RunFigures& large = f.at(50000);
-    PrintRatio("time", large.ms, small.ms, 2.2, "ms");
-    PrintRatio("save step", large.saveMs, small.saveMs, 2.2, "ms");
-    PrintRatio("peak memory above baseline", large.peakKb / 1024, small.peakKb / 1024, 2.2, "MB");
+    BenchPrintGrowth("time", large.ms, small.ms, 2.2, "ms");
+    BenchPrintGrowth("save step", large.saveMs, small.saveMs, 2.2, "ms");
+    BenchPrintGrowth("peak memory above baseline", large.peakKb / 1024, small.peakKb / 1024, 2.2, "MB");
     // Wall time follows the machine's other load; the client thread's CPU
     // time much less.
-    PrintRatio("client thread CPU time", large.clientCpuMs, small.clientCpuMs, 2.2, "ms");
+    BenchPrintGrowth("client thread CPU time", large.clientCpuMs, small.clientCpuMs, 2.2, "ms");
     for (const RunFigures* run : {&small, &large}) {
         const double perRow = run->ms / run->rows;
         const double bare = run->bareMs;
@@ -233,12 +226,5 @@ BENCHMARK(ImportRegistrationWorkbook)->Arg(25000)->Arg(50000)->Iterations(1)->Un
 
 int main(int argc, char** argv)
 {
-    if (!std::getenv("QT_QPA_PLATFORM"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    PrintGoals();
-    return 0;
+    return RunBenchmarksThenPrint(argc, argv, PrintGoals);
 }

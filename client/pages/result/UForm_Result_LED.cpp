@@ -119,6 +119,22 @@ void prepareLedClient(TSQLServerFunc& client)
     }
 }
 
+// The first results client bound for a screen show, the last show's rows
+// dropped and the table fonts set.
+TSQLServerFunc& startLedTable(TFrmResult& page)
+{
+    prepareLedClient(*page.ResultsClient1);
+    page.LedRows.clear();
+    page.myLED->SetLedFontSizes(page.LedFontName, 13, 11);
+    return *page.ResultsClient1;
+}
+
+// Track results (6, 7) and field results (12, 13) are the lists the screens show.
+bool ledShowsResults(int docType)
+{
+    return docType == 6 || docType == 7 || docType == 12 || docType == 13;
+}
+
 QString ledSportMark(const QString& gameName, const QString& sportName)
 {
     return gameName.contains(sportName) ? QString() : QStringLiteral("【") + sportName + QStringLiteral("】");
@@ -347,10 +363,7 @@ void TFrmResult::btnLED_ScheduleClick()
 {
     if (LedScheduleId < 0)
         return;
-    TSQLServerFunc& client = *ResultsClient1;
-    prepareLedClient(client);
-    LedRows.clear();
-    myLED->SetLedFontSizes(LedFontName, 13, 11);
+    TSQLServerFunc& client = startLedTable(*this);
     if (client.GetSchedulesList(LedMatchName) >= 0) {
         client.MoveFirst();
         int number = 0;
@@ -374,10 +387,7 @@ void TFrmResult::btnLED_StartListClick()
 {
     if (LedScheduleId < 0 || LedHeatNumber <= 0)
         return;
-    TSQLServerFunc& client = *ResultsClient1;
-    prepareLedClient(client);
-    LedRows.clear();
-    myLED->SetLedFontSizes(LedFontName, 13, 11);
+    TSQLServerFunc& client = startLedTable(*this);
     collectLedRows(client, client.GetEventStartList(LedScheduleId, LedHeatNumber, QString(), QString(), QString()),
                    {{"laneno"}, {"athletenumbers"}, {"athletenames"}, {"delegation"}}, LedRows);
     myLED->BuildLedShowFile(LedGameName, QString(), ledSportMark(LedGameName, LedSportName) + LedEventTitle + LedRound,
@@ -390,14 +400,11 @@ void TFrmResult::btnLED_ResultClick()
         return;
     if (LedDocType == 7 && LedLapNumber < 0)
         return;
-    if (LedDocType != 6 && LedDocType != 7 && LedDocType != 12 && LedDocType != 13) {
+    if (!ledShowsResults(LedDocType)) {
         DialogService::ShowMessage(LedUnsupported);
         return;
     }
-    TSQLServerFunc& client = *ResultsClient1;
-    prepareLedClient(client);
-    LedRows.clear();
-    myLED->SetLedFontSizes(LedFontName, 13, 11);
+    TSQLServerFunc& client = startLedTable(*this);
     const QString heat = ledHeatText(LedHeatNumber);
     QString subTitle = heat;
     QString templateName;
@@ -467,15 +474,12 @@ void TFrmResult::btnLED_ResultListClick()
 {
     if (LedScheduleId < 0 || LedHeatNumber < 1)
         return;
-    const bool track = LedDocType == 6 || LedDocType == 7;
-    if (!track && LedDocType != 12 && LedDocType != 13) {
+    if (!ledShowsResults(LedDocType)) {
         DialogService::ShowMessage(LedUnsupported);
         return;
     }
-    TSQLServerFunc& client = *ResultsClient1;
-    prepareLedClient(client);
-    LedRows.clear();
-    myLED->SetLedFontSizes(LedFontName, 13, 11);
+    const bool track = LedDocType == 6 || LedDocType == 7;
+    TSQLServerFunc& client = startLedTable(*this);
     if (track)
         collectLedRows(client, client.GetEventResultList(LedScheduleId, LedHeatNumber, QString(), QString(), QString()),
                        {{"heatplace", 4}, {"laneno"}, {"athletenames"}, {"delegation"}, {"reactiontime", 8},
@@ -496,15 +500,12 @@ void TFrmResult::btnLED_ResultRankClick()
 {
     if (LedScheduleId < 0)
         return;
-    const bool track = LedDocType == 6 || LedDocType == 7;
-    if (!track && LedDocType != 12 && LedDocType != 13) {
+    if (!ledShowsResults(LedDocType)) {
         DialogService::ShowMessage(LedUnsupported);
         return;
     }
-    TSQLServerFunc& client = *ResultsClient1;
-    prepareLedClient(client);
-    LedRows.clear();
-    myLED->SetLedFontSizes(LedFontName, 13, 11);
+    const bool track = LedDocType == 6 || LedDocType == 7;
+    TSQLServerFunc& client = startLedTable(*this);
     const int called = client.GetEventResultList(LedScheduleId, -1, QString(), QString(), QString());
     if (track)
         collectLedRows(client, called,
@@ -526,10 +527,7 @@ void TFrmResult::btnLED_RankListClick()
 {
     if (LedScheduleId < 0 || (LedRoundNumber != 8 && LedRoundNumber != 9))
         return;
-    TSQLServerFunc& client = *ResultsClient1;
-    prepareLedClient(client);
-    LedRows.clear();
-    myLED->SetLedFontSizes(LedFontName, 13, 11);
+    TSQLServerFunc& client = startLedTable(*this);
     collectLedRows(client, client.GetEventRankList(LedScheduleId, QString()),
                    {{"place", 4}, {"delegation"}, {"athletenames"}, {"result", 8}, {"remark"}}, LedRows);
     myLED->BuildLedShowFile(LedGameName, QString(), ledSportMark(LedGameName, LedSportName) + LedEventTitle,
