@@ -76,40 +76,30 @@ QString BoneAgeValue(const QString& cell)
 
 TRowOutcome ReadBoneAgeRow(TImportRow& row, TBoneAgeMode mode, const QString& orgId, const LoginRecord& login)
 {
-    TRowOutcome out;
     const QString name = row.Text(bcName);
     const QString idcard = row.Text(bcIdcard);
     // By identity card the result column, when there is one, is not read.
     const QString result = mode == bmByIdCard ? QString() : row.Text(bcResult);
     const QString remark = row.Text(bcRemark);
     if (row.Unreadable()) {
-        out.Kind = TRowOutcome::TKind::ReadError;
-        return out;
+        return TRowOutcome::Of(TRowOutcome::TKind::ReadError);
     }
     const QString value = mode == bmByIdCard ? IdCardBirthYear(idcard) : BoneAgeValue(result);
     if (idcard.isEmpty() && value.isEmpty()) {
-        out.Kind = TRowOutcome::TKind::End;
-        return out;
+        return TRowOutcome::Of(TRowOutcome::TKind::End);
     }
-    out.Kind = TRowOutcome::TKind::Skip;
-    if (idcard.isEmpty()) {
-        out.StatusText = QStringLiteral("身份证号缺失，跳过处理");
-        return out;
-    }
+    if (idcard.isEmpty())
+        return TRowOutcome::Skipped(QStringLiteral("身份证号缺失，跳过处理"));
     // The file has kept only 15 digits of a number: the athlete would not
     // be found, or a wrong one would.
-    if (row.IsLongNumber(bcIdcard)) {
-        out.StatusText = TRowOutcome::LostDigitsText();
-        return out;
-    }
+    if (row.IsLongNumber(bcIdcard))
+        return TRowOutcome::Skipped(TRowOutcome::LostDigitsText());
     if (value.isEmpty()) {
         if (mode != bmByIdCard)
-            out.StatusText = QStringLiteral("结果数据缺失，跳过处理");
-        else if (idcard.size() != 18 && idcard.size() != 15)
-            out.StatusText = QStringLiteral("身份证号位数不符，跳过处理");
-        else
-            out.StatusText = QStringLiteral("身份证号中的出生年份无效，跳过处理");
-        return out;
+            return TRowOutcome::Skipped(QStringLiteral("结果数据缺失，跳过处理"));
+        if (idcard.size() != 18 && idcard.size() != 15)
+            return TRowOutcome::Skipped(QStringLiteral("身份证号位数不符，跳过处理"));
+        return TRowOutcome::Skipped(QStringLiteral("身份证号中的出生年份无效，跳过处理"));
     }
 
     JsonValue q = JsonValue::object();
@@ -126,9 +116,7 @@ TRowOutcome ReadBoneAgeRow(TImportRow& row, TBoneAgeMode mode, const QString& or
     q.add("remark", remark + QStringLiteral("【Excel导入】"));
     q.add("functionpass", login.functionpass);
     q.add("functitle", "boneage");
-    out.Kind = TRowOutcome::TKind::Send;
-    out.Request = std::move(q);
-    return out;
+    return TRowOutcome::Sending(std::move(q));
 }
 
 }  // namespace

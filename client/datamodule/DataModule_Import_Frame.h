@@ -96,6 +96,25 @@ struct TRowOutcome {
     // The status text of a row whose identity number is a number of more
     // than 15 digits: the file kept only 15 of them, so it is not sent.
     static QString LostDigitsText() { return QStringLiteral("身份证号为数值格式，末位数字已丢失，未导入"); }
+
+    static TRowOutcome Of(TKind kind)
+    {
+        TRowOutcome out;
+        out.Kind = kind;
+        return out;
+    }
+    static TRowOutcome Skipped(const QString& statusText)
+    {
+        TRowOutcome out = Of(TKind::Skip);
+        out.StatusText = statusText;
+        return out;
+    }
+    static TRowOutcome Sending(JsonValue request)
+    {
+        TRowOutcome out = Of(TKind::Send);
+        out.Request = std::move(request);
+        return out;
+    }
     JsonValue Request;
     QString Method;  // the server method; empty: the rules' Method
 };

@@ -224,7 +224,6 @@ JsonValue WithdrawalRequest(const LoginRecord& login, const RegistrationRowRecor
 
 TRowOutcome ReadRegistrationRow(TImportRow& row, const LoginRecord& login, TRegistrationMode mode, int athleteType)
 {
-    TRowOutcome out;
     RegistrationRowRecord r;
     r.name = row.Text(rcName);
     r.unit = RegistrationUnit(row.Text(rcUnit));
@@ -235,16 +234,13 @@ TRowOutcome ReadRegistrationRow(TImportRow& row, const LoginRecord& login, TRegi
     r.sport = row.Text(rcSport);
     r.idcard = row.Text(rcIdcard);
     if (row.Unreadable()) {
-        out.Kind = TRowOutcome::TKind::ReadError;
-        return out;
+        return TRowOutcome::Of(TRowOutcome::TKind::ReadError);
     }
     if (r.name.isEmpty() && r.sport.isEmpty() && r.idcard.isEmpty()) {
-        out.Kind = TRowOutcome::TKind::End;
-        return out;
+        return TRowOutcome::Of(TRowOutcome::TKind::End);
     }
     if (r.name.isEmpty() && r.idcard.isEmpty()) {
-        out.Kind = TRowOutcome::TKind::PassOver;
-        return out;
+        return TRowOutcome::Of(TRowOutcome::TKind::PassOver);
     }
     if (row.HasColumn(rcGender))
         r.gender = RegistrationGender(row.Text(rcGender));
@@ -275,20 +271,15 @@ TRowOutcome ReadRegistrationRow(TImportRow& row, const LoginRecord& login, TRegi
     r.partner = row.Text(rcPartner);
     r.remark = row.Text(rcRemark);
     if (row.Unreadable()) {
-        out.Kind = TRowOutcome::TKind::ReadError;
-        return out;
+        return TRowOutcome::Of(TRowOutcome::TKind::ReadError);
     }
     // The file has kept only 15 digits of a number: sending it would
     // register a wrong identity number.
     if (row.IsLongNumber(rcIdcard)) {
-        out.Kind = TRowOutcome::TKind::Skip;
-        out.StatusText = TRowOutcome::LostDigitsText();
-        return out;
+        return TRowOutcome::Skipped(TRowOutcome::LostDigitsText());
     }
-    out.Kind = TRowOutcome::TKind::Send;
-    out.Request = mode == TRegistrationMode::Withdrawal ? WithdrawalRequest(login, r)
-                                                        : RegistrationRequest(login, mode, athleteType, r);
-    return out;
+    return TRowOutcome::Sending(mode == TRegistrationMode::Withdrawal ? WithdrawalRequest(login, r)
+                                                                      : RegistrationRequest(login, mode, athleteType, r));
 }
 
 }  // namespace

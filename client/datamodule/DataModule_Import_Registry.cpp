@@ -63,7 +63,6 @@ QString CardUnit(const QString& unit)
 
 TRowOutcome ReadCardRow(TImportRow& row, const LoginRecord& login, const QString& orgId, const QString& schoolId)
 {
-    TRowOutcome out;
     const QString name = row.Text(ccName);
     const QString unit = CardUnit(row.Text(ccUnit));
     const QString athleteid = row.Text(ccAthleteid);
@@ -72,21 +71,16 @@ TRowOutcome ReadCardRow(TImportRow& row, const LoginRecord& login, const QString
     const QString enrollid = row.Text(ccEnrollid);
     const QString cardno = row.Text(ccCardno);
     if (row.Unreadable()) {
-        out.Kind = TRowOutcome::TKind::ReadError;
-        return out;
+        return TRowOutcome::Of(TRowOutcome::TKind::ReadError);
     }
     if (name.isEmpty() && athleteid.isEmpty() && enrollid.isEmpty() && cardno.isEmpty()) {
-        out.Kind = TRowOutcome::TKind::End;
-        return out;
+        return TRowOutcome::Of(TRowOutcome::TKind::End);
     }
     if (name.isEmpty() || (athleteid.isEmpty() && enrollid.isEmpty() && cardno.isEmpty())) {
-        out.Kind = TRowOutcome::TKind::PassOver;
-        return out;
+        return TRowOutcome::Of(TRowOutcome::TKind::PassOver);
     }
     if (row.IsLongNumber(ccIdcard)) {
-        out.Kind = TRowOutcome::TKind::Skip;
-        out.StatusText = TRowOutcome::LostDigitsText();
-        return out;
+        return TRowOutcome::Skipped(TRowOutcome::LostDigitsText());
     }
     JsonValue q = JsonValue::object();
     q.add("functype", "19");
@@ -100,9 +94,7 @@ TRowOutcome ReadCardRow(TImportRow& row, const LoginRecord& login, const QString
     q.add("unit", unit);
     q.add("sport", sport);
     AddRegistryTail(q, login);
-    out.Kind = TRowOutcome::TKind::Send;
-    out.Request = std::move(q);
-    return out;
+    return TRowOutcome::Sending(std::move(q));
 }
 
 // ---- National registration ----
@@ -174,7 +166,6 @@ std::vector<TColumnKindRule> NationalColumnRules()
 
 TRowOutcome ReadNationalRow(TImportRow& row, const LoginRecord& login, const QString& orgId, int athleteType)
 {
-    TRowOutcome out;
     const QString name = row.Text(ncName);
     const QString idcard = row.Text(ncIdcard);
     const QString start = row.Text(ncStart);
@@ -182,21 +173,16 @@ TRowOutcome ReadNationalRow(TImportRow& row, const LoginRecord& login, const QSt
     const QString sport = row.Text(ncSport);
     const QString flagvalue = row.Text(ncFlagvalue);
     if (row.Unreadable()) {
-        out.Kind = TRowOutcome::TKind::ReadError;
-        return out;
+        return TRowOutcome::Of(TRowOutcome::TKind::ReadError);
     }
     if (idcard.isEmpty() && start.isEmpty() && end.isEmpty() && name.isEmpty()) {
-        out.Kind = TRowOutcome::TKind::End;
-        return out;
+        return TRowOutcome::Of(TRowOutcome::TKind::End);
     }
     if (idcard.isEmpty() || (start.isEmpty() && end.isEmpty())) {
-        out.Kind = TRowOutcome::TKind::PassOver;
-        return out;
+        return TRowOutcome::Of(TRowOutcome::TKind::PassOver);
     }
     if (row.IsLongNumber(ncIdcard)) {
-        out.Kind = TRowOutcome::TKind::Skip;
-        out.StatusText = TRowOutcome::LostDigitsText();
-        return out;
+        return TRowOutcome::Skipped(TRowOutcome::LostDigitsText());
     }
     JsonValue q = JsonValue::object();
     q.add("functype", "9");
@@ -211,9 +197,7 @@ TRowOutcome ReadNationalRow(TImportRow& row, const LoginRecord& login, const QSt
     q.add("sport", sport);
     q.add("remark", "【Excel导入】");
     AddRegistryTail(q, login);
-    out.Kind = TRowOutcome::TKind::Send;
-    out.Request = std::move(q);
-    return out;
+    return TRowOutcome::Sending(std::move(q));
 }
 
 bool RegistryHasColumn(const std::vector<int>& columns, int kind)

@@ -208,36 +208,27 @@ int RunResultsImport(TDM& dm, TResultsTest test, const QString& path, const QStr
         return QString();
     };
     rules.ReadRow = [&dm, test, words, listKind, orgId](TImportRow& row) {
-        TRowOutcome out;
         TResultsRow r;
         r.name = row.Text(rsName);
         r.idcard = row.Text(rsIdcard);
         const QString result = row.Text(rsResult);
         r.remark = row.Text(rsRemark);
         if (row.Unreadable()) {
-            out.Kind = TRowOutcome::TKind::ReadError;
-            return out;
+            return TRowOutcome::Of(TRowOutcome::TKind::ReadError);
         }
         if (r.name.isEmpty() && r.idcard.isEmpty()) {
-            out.Kind = TRowOutcome::TKind::End;
-            return out;
+            return TRowOutcome::Of(TRowOutcome::TKind::End);
         }
         if (r.idcard.isEmpty()) {
-            out.Kind = TRowOutcome::TKind::Skip;
-            out.StatusText = QStringLiteral("身份证号缺失，跳过处理");
-            return out;
+            return TRowOutcome::Skipped(QStringLiteral("身份证号缺失，跳过处理"));
         }
         // Only 15 digits were kept: the flag would go to another athlete.
         if (row.IsLongNumber(rsIdcard)) {
-            out.Kind = TRowOutcome::TKind::Skip;
-            out.StatusText = TRowOutcome::LostDigitsText();
-            return out;
+            return TRowOutcome::Skipped(TRowOutcome::LostDigitsText());
         }
         r.flag = ResultsFlag(result, row.HasColumn(rsResult), words, listKind);
-        out.Kind = TRowOutcome::TKind::Send;
-        out.Request = test == TResultsTest::Culture ? CultureResultRequest(dm.Login, orgId, r)
-                                                    : FitnessResultRequest(dm.Login, orgId, r);
-        return out;
+        return TRowOutcome::Sending(test == TResultsTest::Culture ? CultureResultRequest(dm.Login, orgId, r)
+                                                                  : FitnessResultRequest(dm.Login, orgId, r));
     };
     rules.SkipOnReadError = true;
     rules.Method = QStringLiteral("Interface_Athlete_Flags_Function");

@@ -170,39 +170,29 @@ JsonValue SpecialListRequest(const LoginRecord& login, const TSpecialListRun& ru
 
 TRowOutcome ReadSpecialListRow(TImportRow& row, const LoginRecord& login, const TSpecialListRun& run)
 {
-    TRowOutcome out;
     const QString name = row.Text(slName);
     const QString unit = SpecialListUnit(row.Text(slUnit));
     const QString remark = row.Text(slRemark);
     const QString idcard = row.Text(slIdcard);
     if (row.Unreadable()) {
-        out.Kind = TRowOutcome::TKind::ReadError;
-        return out;
+        return TRowOutcome::Of(TRowOutcome::TKind::ReadError);
     }
     // A row with only an identity number still names an athlete: the data
     // end only where all three are empty.
     if (name.isEmpty() && unit.isEmpty() && idcard.isEmpty()) {
-        out.Kind = TRowOutcome::TKind::End;
-        return out;
+        return TRowOutcome::Of(TRowOutcome::TKind::End);
     }
     if (run.ListKind < kUnitListKind && name.isEmpty() && idcard.isEmpty()) {
-        out.Kind = TRowOutcome::TKind::PassOver;
-        return out;
+        return TRowOutcome::Of(TRowOutcome::TKind::PassOver);
     }
     if (run.ListKind == kUnitListKind && name.isEmpty() && unit.isEmpty()) {
-        out.Kind = TRowOutcome::TKind::Skip;
-        out.StatusText = QStringLiteral("单位缺失，跳过处理");
-        return out;
+        return TRowOutcome::Skipped(QStringLiteral("单位缺失，跳过处理"));
     }
     // The file has kept only 15 digits: listing it would list someone else.
     if (row.IsLongNumber(slIdcard)) {
-        out.Kind = TRowOutcome::TKind::Skip;
-        out.StatusText = TRowOutcome::LostDigitsText();
-        return out;
+        return TRowOutcome::Skipped(TRowOutcome::LostDigitsText());
     }
-    out.Kind = TRowOutcome::TKind::Send;
-    out.Request = SpecialListRequest(login, run, row.Row(), name, unit, remark, idcard);
-    return out;
+    return TRowOutcome::Sending(SpecialListRequest(login, run, row.Row(), name, unit, remark, idcard));
 }
 
 }  // namespace

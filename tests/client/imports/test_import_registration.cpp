@@ -479,14 +479,16 @@ TEST_F(RegistrationImportTest, TheRegistrationRequestByItsConditions)
         EXPECT_EQ(sent[0].value("type"), c.typeText);
         EXPECT_EQ(sent[0].value("school"), c.school);
         EXPECT_EQ(sent[0].value("functitle"), "athletereg");
-        if (c.type == 12)
+        if (c.type == 12) {
             EXPECT_EQ(sent[0].value("schoolreg"), "就读");
+        }
         if (!*c.idcard) {
             EXPECT_EQ(sent[0].value("birth"), "2000-01-01");
             EXPECT_EQ(sent[0].value("gender"), "男");
         }
-        if (c.keys.size() > kRegistrationKeys.size() && c.type != 12)
+        if (c.keys.size() > kRegistrationKeys.size() && c.type != 12) {
             EXPECT_EQ(sent[0].value("athleteflag"), "1");
+        }
         // Every value is a JSON string.
         for (const std::string& k : sent[0].keys())
             EXPECT_TRUE(sent[0].json->find(k)->isString()) << k;
@@ -528,8 +530,9 @@ TEST_F(RegistrationImportTest, TheWithdrawalRequestByItsConditions)
         EXPECT_EQ(sent[0].value("unit"), "某市");
         EXPECT_EQ(sent[0].value("remark"), "伤退");
         EXPECT_EQ(sent[0].value("functionpass"), "FP2");
-        if (c.sendsSchool)
+        if (c.sendsSchool) {
             EXPECT_EQ(sent[0].value("schoolid"), "SC1");
+        }
     }
 }
 
