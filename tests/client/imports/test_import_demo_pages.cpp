@@ -294,15 +294,12 @@ protected:
 
 TEST_F(ImportDemoEntryListTest, TheBlackListImportsMarksTheRepeatedAthleteAndReloadsTheList)
 {
-    if (page->btnBlackList->isVisible())
-        QTest::mouseClick(page->btnBlackList, Qt::LeftButton);
-    else
-        page->btnBlackListClick();
+    ASSERT_TRUE(page->btnBlackList->isVisible());
+    QTest::mouseClick(page->btnBlackList, Qt::LeftButton);
     ASSERT_EQ(page->Tab_Entry->currentWidget(), page->tabBlackList_Athlete);
     const int kind = page->cmbListType->findText(pagesText("不符合参赛资格黑名单"));
     ASSERT_GE(kind, 0);
-    page->cmbListType->setCurrentIndex(kind);
-    page->cmbListTypeChange();
+    PageDrive::chooseItem(page->cmbListType, kind);
     EXPECT_EQ(page->frmBlackList->DataRowCount(), 0);
 
     const QString path = folder.filePath(pagesText("田径参赛资格黑名单.xlsx"));
