@@ -4,6 +4,7 @@ target_link_libraries(test_workbook_status PRIVATE platform PkgConfig::XLSXWRITE
 target_include_directories(test_workbook_status PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/common)
 
 quorvane_client_test(test_imports
+  client/imports/DropTestSupport.h
   client/imports/test_import_frame.cpp
   client/imports/test_import_writeback.cpp
   client/imports/test_import_registration.cpp

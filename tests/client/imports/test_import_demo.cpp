@@ -2,6 +2,7 @@
 // the athlete page by the demo manager against the whole demo scenario:
 // the confirmation, the stop question, the status texts written back and
 // the summary, as a new user meets them.
+#include "DropTestSupport.h"
 #include "HostedPageTestSupport.h"
 #include "UForm_Athlete.h"
 
@@ -97,10 +98,7 @@ protected:
     // A double-click on the command row's free space opens the import tab.
     void openImportTab()
     {
-        QWidget* row = page->plFunc_Athlete;
-        const QPoint free(row->width() - 4, 4);
-        QWidget* hit = row->childAt(free);
-        QTest::mouseDClick(hit ? hit : row, Qt::LeftButton, {}, hit ? hit->mapFrom(row, free) : free);
+        droptest::OpenAthleteImportTab(page.get());
         ASSERT_TRUE(waitUntil([&] { return page->TabControl1->currentWidget() == page->tabAthleteImport; }, 2000));
     }
 
@@ -108,14 +106,7 @@ protected:
     void drop(QWidget* box, const QString& path)
     {
         ASSERT_TRUE(box->isVisible()) << box->objectName().toStdString();
-        QMimeData data;
-        data.setUrls({QUrl::fromLocalFile(path)});
-        const QPoint at = box->rect().center();
-        QDragEnterEvent enter(at, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, {});
-        QApplication::sendEvent(box, &enter);
-        ASSERT_TRUE(enter.isAccepted()) << "the box refuses the workbook";
-        QDropEvent dropped(QPointF(at), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, {});
-        QApplication::sendEvent(box, &dropped);
+        ASSERT_TRUE(droptest::DragAndDrop(box, {path})) << "the box refuses the workbook";
     }
 
     // As the login answers the training-base school (13800000004), whose

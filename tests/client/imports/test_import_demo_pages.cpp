@@ -3,6 +3,7 @@
 // athlete page's import tab and the entry page's list tab, against the whole
 // demo scenario: each imports, its refused row is marked in the workbook
 // (or in the result workbook of an .xls) and the lists show what was taken.
+#include "DropTestSupport.h"
 #include "HostedPageTestSupport.h"
 #include "Frame_StringGrid.h"
 #include "UForm_Athlete.h"
@@ -78,14 +79,7 @@ void makeDemoWorkbooks(const QString& folder)
 void dropOn(QWidget* box, const QString& path)
 {
     ASSERT_TRUE(box->isVisible()) << box->objectName().toStdString();
-    QMimeData data;
-    data.setUrls({QUrl::fromLocalFile(path)});
-    const QPoint at = box->rect().center();
-    QDragEnterEvent enter(at, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, {});
-    QApplication::sendEvent(box, &enter);
-    ASSERT_TRUE(enter.isAccepted()) << "the box refuses " << path.toStdString();
-    QDropEvent dropped(QPointF(at), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, {});
-    QApplication::sendEvent(box, &dropped);
+    ASSERT_TRUE(droptest::DragAndDrop(box, {path})) << "the box refuses " << path.toStdString();
 }
 
 // Where an .xls import wrote its texts, as its summary names it.
@@ -229,10 +223,7 @@ protected:
         page->SetViewKind(1);
         page->OpenAthletePage(nullptr);
         // A double-click on the command row's free space opens the import tab.
-        QWidget* row = page->plFunc_Athlete;
-        const QPoint free(row->width() - 4, 4);
-        QWidget* hit = row->childAt(free);
-        QTest::mouseDClick(hit ? hit : row, Qt::LeftButton, {}, hit ? hit->mapFrom(row, free) : free);
+        droptest::OpenAthleteImportTab(page.get());
         ASSERT_TRUE(waitUntil([&] { return page->TabControl1->currentWidget() == page->tabAthleteImport; }, 2000));
     }
 

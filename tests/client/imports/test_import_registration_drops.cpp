@@ -1,5 +1,6 @@
 // Registration workbooks dropped on the athlete page's two drop boxes, and
 // a drop while an import runs.
+#include "DropTestSupport.h"
 #include "../../common/WorkbookTestSupport.h"
 #include "DialogService.h"
 #include "PageTestSupport.h"
@@ -49,10 +50,7 @@ protected:
         page->SetBatchEntryAllowed(false);
         page->SetViewKind(1);
         page->OpenAthletePage(nullptr);
-        QWidget* row = page->plFunc_Athlete;
-        const QPoint free(row->width() - 4, 4);
-        QWidget* hit = row->childAt(free);
-        QTest::mouseDClick(hit ? hit : row, Qt::LeftButton, {}, hit ? hit->mapFrom(row, free) : free);
+        droptest::OpenAthleteImportTab(page.get());
         ASSERT_TRUE(page->dtResultDoc2 && page->DropTarget2);
         DM->Login.orgfunctype = 6;
         DM->Login.schoolid = "SC9";
@@ -72,15 +70,7 @@ protected:
     }
 
     // A drop as the desktop gives it.
-    void drop(QWidget* box, const QString& path)
-    {
-        QMimeData data;
-        data.setUrls({QUrl::fromLocalFile(path)});
-        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, {});
-        QApplication::sendEvent(box, &enter);
-        QDropEvent dropped(QPointF(5, 5), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, {});
-        QApplication::sendEvent(box, &dropped);
-    }
+    void drop(QWidget* box, const QString& path) { droptest::DragAndDrop(box, {path}); }
 
     void TearDown() override
     {
