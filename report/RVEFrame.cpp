@@ -288,6 +288,13 @@ std::function<void(const QString&)> TRVE_Frame::SetOnTitleChanged(std::function<
     return OnTitleChanged;
 }
 
+void TRVE_Frame::SetShownTitle(const QString& text)
+{
+    TableDefinition.Title = text;
+    if (OnTitleChanged)
+        OnTitleChanged(ReportTitle);
+}
+
 void TRVE_Frame::NewReport()
 {
     LeaveHeaderBandMode();

@@ -241,6 +241,9 @@ public:
     int HeaderBandMode = 0;
     int LanguageType = 0;
     int NoPageDecoration = 0;
+    // While 1 the query-table writer leaves the key columns' cells empty.
+    // Table definitions keep it: it holds until it is set back.
+    unsigned char KeyCellsHidden = 0;
     int FirstColumnWidth = 30;
     int OfficeKind = 9;
     QString DataServerHost;
@@ -296,6 +299,10 @@ public:
     // Frame operations
     void SetServerAddress(const QString& host, int port);
     void SetEnrollYear(const QString& text) { EnrollYearText = text; }
+    // The current table title, then the document title announced.
+    void SetShownTitle(const QString& text);
+    void SetKeyCellsShown() { KeyCellsHidden = 0; }
+    void SetKeyCellsHidden() { KeyCellsHidden = 1; }
     void BindGameOnDataClient(const QString& orgId, const QString& gameId, const QString& sportId);
     std::function<void(const QString&)> SetOnTitleChanged(std::function<void(const QString&)> fn);
     int StorePageOrientation(int value) { return PageOrientation = value; }

@@ -256,6 +256,10 @@ void TRVE_Frame::WriteBodyCell(TWriteState& state, const JsonValue* rows, int i,
             t = number(v) != 0 ? kCheck : QStringLiteral(" ");
         else
             t = v;
+        if (KeyCellsHidden) {
+            TableCellTexts.append(QString());
+            return;
+        }
         if (v != col.PrevValue) {
             col.PrevValue = v;
             if (col.Link)

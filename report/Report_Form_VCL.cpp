@@ -400,6 +400,40 @@ void TReportForm::SetUserIdentity(const QString& orgId, const QString& userId, c
             client->SetUserSession(orgId, userId, staffId, functionPass);
 }
 
+void TReportForm::QuitReportForm()
+{
+    close();
+}
+
+void TReportForm::SetEnrollYearOnForm(const QString& year)
+{
+    myRVE->SetEnrollYear(year);
+}
+
+void TReportForm::ShowTitleString(const QString& text)
+{
+    myRVE->SetShownTitle(text);
+    // The label shows the text until the next document title replaces it.
+    SetTitleLabel(text);
+}
+
+void TReportForm::BuildGameReportWithTitles(const QString& orgId, const QString& gameId, const QString& sportId,
+                                            const QString& documentTitle, int scheduleId, int heatNo)
+{
+    myRVE->BindGameOnDataClient(orgId, gameId, sportId);
+    myRVE->LoadReportHeader(scheduleId, heatNo, documentTitle);
+}
+
+void TReportForm::ShowKeyCellsOn()
+{
+    myRVE->SetKeyCellsShown();
+}
+
+void TReportForm::ShowKeyCellsOff()
+{
+    myRVE->SetKeyCellsHidden();
+}
+
 void TReportForm::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);

@@ -395,6 +395,26 @@ public:
                           const QString& subTitle, int sortMode);
     // (athletelist members)
 
+    // The older interface's own operations: closing, the enrol year, the
+    // shown table title (also in the title label until the next document
+    // title), a competition document's header band, the key cells.
+    void QuitReportForm();
+    void SetEnrollYearOnForm(const QString& year);
+    void ShowTitleString(const QString& text);
+    void BuildGameReportWithTitles(const QString& orgId, const QString& gameId, const QString& sportId,
+                                   const QString& documentTitle, int scheduleId, int heatNo);
+    void ShowKeyCellsOn();
+    void ShowKeyCellsOff();
+
+    // Builders only the older library has (defined in report_classic).
+    // The gun and ammunition order plan of one unit for one year.
+    void BuildGunOrderPlan(const QString& orgId, const QString& unitName, const QString& yearText);
+    // A coach's training-plan forms.
+    void BuildCoachLessonPlan(const QString& orgId, const QString& staffId, const QString& dateText);
+    void BuildCoachWeekPlan(const QString& orgId, const QString& staffId, const QString& dateText);
+    void BuildCoachYearPlan(const QString& orgId, const QString& staffId, const QString& yearText);
+    void BuildCoachYearSummary(const QString& orgId, const QString& staffId, const QString& yearText);
+
     // The row a builder fills for one table row; the table writers copy it.
     QStringList RowList;
 

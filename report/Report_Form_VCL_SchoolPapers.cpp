@@ -7,6 +7,7 @@
 #include "CodePage.h"
 #include "Interface_Function.h"
 #include "Json.h"
+#include "PaperTable.h"
 #include "RVEFrame.h"
 #include "VRS_Function.h"
 
@@ -46,8 +47,6 @@ void SchoolPaperFailureLine(TRichViewEdit& rve)
     rve.Change();
 }
 
-// White, one black grid over the whole text width; every cell emptied and
-// centred vertically before the merges.
 // The paper's start: a new document, which holds only the failure line
 // without the athlete, or a page break behind the current one. False when
 // there is no athlete.
@@ -66,29 +65,6 @@ bool SchoolPaperStart(TRVE_Frame& frame, const JsonValue* rows, bool append)
     return false;
 }
 
-std::unique_ptr<TRVTableItemInfo> SchoolPaperNewTable(int rows, int cols, int borderWidth, int padding)
-{
-    auto table = std::make_unique<TRVTableItemInfo>(rows, cols);
-    table->Color = Qt::white;
-    table->BestWidth = -100;
-    table->BorderStyle = rvtbRaisedColor;
-    table->CellBorderStyle = rvtbLoweredColor;
-    table->BorderColor = table->CellBorderColor = Qt::black;
-    table->BorderLightColor = table->CellBorderLightColor = Qt::white;
-    table->BorderWidth = borderWidth;
-    table->CellBorderWidth = 1;
-    table->BorderVSpacing = table->BorderHSpacing = 0;
-    table->CellVSpacing = table->CellHSpacing = 0;
-    table->CellPadding = padding;
-    table->HeadingRowCount = 0;
-    for (int r = 0; r < rows; ++r)
-        for (int c = 0; c < cols; ++c) {
-            table->Cell(r, c).Clear();
-            table->Cell(r, c).VAlign = rvcMiddle;
-        }
-    return table;
-}
-
 // One more paragraph (a CR inside splits it) in text style 0.
 void SchoolPaperCellText(TRVTableItemInfo& table, int row, int col, const QString& text, int para)
 {
@@ -99,16 +75,6 @@ void SchoolPaperPlace(TRichViewEdit& rve, const TRVTableItemInfo& table)
 {
     rve.InsertItem(table);
     rve.Change();
-}
-
-struct SchoolPaperMerge {
-    int Row, Col, Cols, Rows;
-};
-
-void SchoolPaperMergeAll(TRVTableItemInfo& table, std::initializer_list<SchoolPaperMerge> merges)
-{
-    for (const SchoolPaperMerge& m : merges)
-        table.MergeCells(m.Row, m.Col, m.Cols, m.Rows);
 }
 
 // A label (centred) or the value of a field of the athlete row (left).
@@ -301,7 +267,7 @@ void SchoolPaperFamily(TRVE_Frame& frame, const QString& athleteId, const QStrin
                                                   + QStringLiteral("and Appellation in ('父亲','母亲')"));
     if (count <= 0)
         return;
-    auto table = SchoolPaperNewTable(3, 11, 1, 4);
+    auto table = NewPaperTable(3, 11, 1, 4);
     table->Cell(0, 0).BestWidth = 20;
     table->Cell(0, 1).BestWidth = 80;
     table->Cell(0, 5).BestWidth = 60;
@@ -410,7 +376,7 @@ void TReportForm::BuildAthleteSchoolPaper(const QString& orgId, const QString& a
         f.SetReportTitle(schoolName + QStringLiteral("青少年运动员资料表") + QStringLiteral("-") + name);
     SchoolPaperHeading(rve, schoolName + QStringLiteral("青少年运动员资料表"), f.RowText(rows, 0, QStringLiteral("fglid")));
 
-    auto grid = SchoolPaperNewTable(18, 7, 1, 4);
+    auto grid = NewPaperTable(18, 7, 1, 4);
     static const int widths[7] = {90, 80, 80, 80, 90, 80, 80};
     for (int c = 0; c < 7; ++c)
         grid->Cell(0, c).BestWidth = widths[c];
@@ -418,9 +384,9 @@ void TReportForm::BuildAthleteSchoolPaper(const QString& orgId, const QString& a
         grid->Cell(0, 6).BestWidth = 100;
     rve.ApplyTextStyle(1);
     rve.ApplyParaStyle(1);
-    SchoolPaperMergeAll(*grid, {{0, 6, 1, 4}, {3, 1, 3, 1}, {6, 1, 6, 1}, {16, 1, 6, 1}});
+    MergePaperCells(*grid, {{0, 6, 1, 4}, {3, 1, 3, 1}, {6, 1, 6, 1}, {16, 1, 6, 1}});
     for (const int r : {4, 5, 7, 8, 9, 10, 11, 12, 13, 14, 15, 17})
-        SchoolPaperMergeAll(*grid, {{r, 1, 3, 1}, {r, 5, 2, 1}});
+        MergePaperCells(*grid, {{r, 1, 3, 1}, {r, 5, 2, 1}});
 
     SchoolPaperWriteCells(
         f, *grid, rows,
@@ -486,7 +452,7 @@ void TReportForm::BuildAthleteApprovePaper(const QString& orgId, const QString& 
                      + f.RowText(rows, 0, QStringLiteral("fxm")));
     SchoolPaperHeading(rve, schoolName + QStringLiteral("运动员进队/离队申请表"), f.RowText(rows, 0, QStringLiteral("fglid")));
 
-    auto grid = SchoolPaperNewTable(19, 7, 1, 4);
+    auto grid = NewPaperTable(19, 7, 1, 4);
     static const int widths[7] = {90, 80, 80, 80, 80, 80, 80};
     for (int c = 0; c < 7; ++c)
         grid->Cell(0, c).BestWidth = widths[c];
@@ -494,10 +460,10 @@ void TReportForm::BuildAthleteApprovePaper(const QString& orgId, const QString& 
         grid->Cell(0, 6).BestWidth = 100;
     rve.ApplyTextStyle(1);
     rve.ApplyParaStyle(1);
-    SchoolPaperMergeAll(*grid, {{0, 6, 1, 4}, {2, 1, 3, 1}, {3, 1, 5, 1}, {10, 1, 6, 1}, {15, 1, 6, 1}, {16, 1, 6, 1},
+    MergePaperCells(*grid, {{0, 6, 1, 4}, {2, 1, 3, 1}, {3, 1, 5, 1}, {10, 1, 6, 1}, {15, 1, 6, 1}, {16, 1, 6, 1},
                                 {18, 1, 6, 1}});
     for (const int r : {4, 5, 6, 7, 8, 9, 13, 14, 17})
-        SchoolPaperMergeAll(*grid, {{r, 1, 3, 1}, {r, 5, 2, 1}});
+        MergePaperCells(*grid, {{r, 1, 3, 1}, {r, 5, 2, 1}});
 
     SchoolPaperWriteCells(
         f, *grid, rows,
@@ -604,7 +570,7 @@ void TReportForm::BuildMedicalCard(const QString& orgId, const QString& athleteI
     rve.InsertText(QStringLiteral("日期：") + trainingDate + QStringLiteral(" \r"));
     rve.Change();
 
-    auto card = SchoolPaperNewTable(8, 6, 2, 3);
+    auto card = NewPaperTable(8, 6, 2, 3);
     card->Cell(0, 0).BestWidth = 80;
     for (int r = 2; r < 8; ++r)
         card->MergeCells(r, 1, 5, 1);

@@ -10,6 +10,7 @@
 #include "DeploySettings.h"
 #include "Json.h"
 #include "RVEFrame.h"
+#include "ReportExportBoundary.h"
 #include "Report_Form_VCL.h"
 #include "ShellOpen.h"
 #include "TargetFile.h"
@@ -23,7 +24,6 @@
 
 #include <cstdio>
 #include <optional>
-#include <string_view>
 
 namespace {
 
@@ -56,9 +56,12 @@ void exported(Body&& body)
     TabulonLibrary::Exported(std::forward<Body>(body));
 }
 
+using ReportExportBoundary::CellsOf;
+using ReportExportBoundary::RowsOf;
+
 QString text(const char* value)
 {
-    return TabulonLibrary::ExportText(value);
+    return ReportExportBoundary::Text(value);
 }
 
 void OnReportFormClosed()
@@ -157,25 +160,6 @@ void RunJob(bool applyIdentity, const std::function<void(TReportForm&)>& build,
         workEnd();
 }
 
-// Rows as the JSON text of an array; a text that does not parse is no rows.
-std::optional<JsonValue> rowsOf(const char* json)
-{
-    if (!json)
-        return std::nullopt;
-    auto rows = JsonValue::parse(std::string_view(json));
-    if (!rows || !rows->isArray())
-        return std::nullopt;
-    return rows;
-}
-
-QStringList cellsOf(const char* const* cells, int count)
-{
-    QStringList row;
-    for (int i = 0; cells && i < count; ++i)
-        row << text(cells[i]);
-    return row;
-}
-
 // A file renamed over another; across file systems copied beside the
 // target first, so the target is still replaced in one step.
 bool MoveOver(const QString& from, const QString& to)
@@ -205,7 +189,7 @@ void TableToFile(const char* rowsJson, const char* fields, const char* headers, 
 {
     const QString f = text(fields), h = text(headers), c = text(columnSpec), e = text(extraFields), t = text(title),
                   st = text(subtitle), h3 = text(heading3);
-    const std::optional<JsonValue> rows = rowsOf(rowsJson);
+    const std::optional<JsonValue> rows = RowsOf(rowsJson);
     RunJob(
         true,
         [&](TReportForm& window) {
@@ -300,7 +284,7 @@ void ApplyStoredIdentity(TReportForm& window)
 
 QString ExportText(const char* value)
 {
-    return FromAnsi(value);
+    return ReportExportBoundary::Text(value);
 }
 
 QSize ScreenSize()
@@ -436,13 +420,13 @@ void InitNewTableWithTitle(const char* title, const char* columnSpec, int cellTe
 
 void WriteTxtToTableRow(const char* const* cells, int count, int rowIndex, int valign)
 {
-    const QStringList row = cellsOf(cells, count);
+    const QStringList row = CellsOf(cells, count);
     onWindow([&](TReportForm& w) { w.WriteTableRowOnForm(row, rowIndex, static_cast<unsigned char>(valign)); });
 }
 
 void AddRowToTable(const char* const* cells, int count, int verticalAlignment)
 {
-    const QStringList row = cellsOf(cells, count);
+    const QStringList row = CellsOf(cells, count);
     onWindow([&](TReportForm& w) { w.AppendTableRowOnForm(row, static_cast<unsigned char>(verticalAlignment)); });
 }
 

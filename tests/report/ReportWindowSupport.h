@@ -2,7 +2,7 @@
 // Report builders against the stand-in: a report window of the test's own,
 // or the library's exports in process with their one window.
 
-#include "VrsTestSupport.h"
+#include "ReportWindowFixture.h"
 
 #include "CodePage.h"
 #include "DialogService.h"
@@ -18,36 +18,6 @@
 #include <memory>
 #include <string>
 #include <vector>
-
-// The SQL texts the organisation server received, in order.
-inline std::vector<std::string> sqlTextsSent(devserver::Server& server)
-{
-    std::vector<std::string> out;
-    for (const devserver::RecordedRequest& r : server.requests("APP_Open_Sql"))
-        out.push_back(r.sqlText);
-    return out;
-}
-
-class ReportWindowTest : public VrsTest {
-protected:
-    void SetUp() override
-    {
-        VrsTest::SetUp();
-        QStandardPaths::setTestModeEnabled(true);
-        DialogService::UseScript(true);
-        window = std::make_unique<TReportForm>();
-        window->ApplyOrgServer(host(), portText(devserver::Role::Org).toInt());
-        window->myRVE->DataClient1->RestClient()->SetRequestTimeout(5000);
-        window->myRVE->DataClient2->RestClient()->SetRequestTimeout(5000);
-    }
-    void TearDown() override
-    {
-        window.reset();
-        VrsTest::TearDown();
-    }
-    std::vector<std::string> sqlSent() { return sqlTextsSent(server()); }
-    std::unique_ptr<TReportForm> window;
-};
 
 // The host's callbacks are cleared; the organisation server is the
 // stand-in's. Each test sets the callbacks and identity it needs.

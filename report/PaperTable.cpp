@@ -1,0 +1,30 @@
+#include "PaperTable.h"
+
+std::unique_ptr<TRVTableItemInfo> NewPaperTable(int rows, int cols, int borderWidth, int padding)
+{
+    auto table = std::make_unique<TRVTableItemInfo>(rows, cols);
+    table->Color = Qt::white;
+    table->BestWidth = -100;
+    table->BorderStyle = rvtbRaisedColor;
+    table->CellBorderStyle = rvtbLoweredColor;
+    table->BorderColor = table->CellBorderColor = Qt::black;
+    table->BorderLightColor = table->CellBorderLightColor = Qt::white;
+    table->BorderWidth = borderWidth;
+    table->CellBorderWidth = 1;
+    table->BorderVSpacing = table->BorderHSpacing = 0;
+    table->CellVSpacing = table->CellHSpacing = 0;
+    table->CellPadding = padding;
+    table->HeadingRowCount = 0;
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < cols; ++c) {
+            table->Cell(r, c).Clear();
+            table->Cell(r, c).VAlign = rvcMiddle;
+        }
+    return table;
+}
+
+void MergePaperCells(TRVTableItemInfo& table, std::initializer_list<PaperMerge> merges)
+{
+    for (const PaperMerge& m : merges)
+        table.MergeCells(m.Row, m.Col, m.Cols, m.Rows);
+}
