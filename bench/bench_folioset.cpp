@@ -1,1 +1,253 @@
-int main() { return 0; }
+// The older report library through its exports, against a stand-in over the
+// demo seed and rows of the benchmark's own:
+// - CreateCoachPlan kind 1 (the annual plan and its Word file) for a coach
+//   with 200 and with 400 athletes; goal: 400 in at most 2.2 x the time of 200;
+// - StandardTableArray of 10,000 and 20,000 rows (the host's JSON text, GBK
+//   texts) against ShowRowsTable called on the window with the same rows;
+//   goals: the export at most 1.1 x the window's own call, and each at
+//   20,000 at most 2.2 x its time at 10,000.
+#define QV_FOLIOSET_LIBRARY
+#include "BestTimes.h"
+#include "CodePage.h"
+#include "FoliosetLibrary.h"
+#include "Folioset_Exports.h"
+#include "Json.h"
+#include "RVEFrame.h"
+#include "ReportExportBoundary.h"
+#include "Report_Form_VCL.h"
+#include "SeededStandIn.h"
+#include "VRS_Function.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
+
+#include <cstdio>
+#include <optional>
+#include <string>
+
+namespace {
+
+constexpr double kFoliosetGrowthGoal = 2.2;
+constexpr double kFoliosetExportGoal = 1.1;
+
+// The demo's seed files in the order of its scenario (the demo folder beside
+// the program, else the source tree's).
+std::string foliosetDemoSeed()
+{
+    QString demo = QCoreApplication::applicationDirPath() + QStringLiteral("/demo");
+    if (!QFileInfo::exists(demo + QStringLiteral("/scenario.json")))
+        demo = QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/../devserver/demo");
+    const auto read = [](const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string();
+    };
+    const auto scenario = JsonValue::parse(read(demo + QStringLiteral("/scenario.json")));
+    const JsonValue* seeds = scenario ? scenario->find("seed") : nullptr;
+    std::string sql;
+    for (std::size_t i = 0; seeds && i < seeds->size(); ++i)
+        sql += read(demo + QLatin1Char('/') + QString::fromStdString(seeds->at(i).valueText())) + "\n";
+    return sql;
+}
+
+// Coaches FB200 and FB400 of the demo's sports school with 200 and 400
+// athletes in their charge.
+std::string foliosetSeed()
+{
+    std::string sql = foliosetDemoSeed();
+    sql += R"SQL(
+insert into Info_Staff (OrgID, StaffID, Name, Mobile, StaffType, OrgSchoolID, Sport) values
+  ('DEMO01', 'FB200', '二百教练', '13900000200', 23, 'SCH01', '射击'),
+  ('DEMO01', 'FB400', '四百教练', '13900000400', 23, 'SCH01', '射击');
+with recursive n(i) as (select 1 union all select i + 1 from n where i < 400),
+  c(staff, size) as (values ('FB200', 200), ('FB400', 400))
+insert into tbAthlete_Info (OrgID, fGlid, fXM, fXB, fDBDW, fCSXM, fCSLY, AthleteType, fSG, fTZ, fGL, fcxsj)
+select 'DEMO01', staff || printf('-%03d', i),
+  substr('王李张刘陈杨赵黄周吴', i % 10 + 1, 1) || substr('明华强芳静军磊洋勇艳', (i / 10) % 10 + 1, 1) || i,
+  case when i % 2 = 0 then '男' else '女' end, '示范市体育运动学校', '10米气步枪',
+  printf('%d-%02d-15', 2008 + i % 6, i % 12 + 1), 11, printf('%d', 150 + i % 30), printf('%d', 40 + i % 25),
+  '13.5', '2021-09-01'
+from n, c where i <= size;
+insert into tbAthlete_Info_School (OrgID, AthleteID, fromUnit)
+select OrgID, fGlid, '示范市实验小学' from tbAthlete_Info where OrgID = 'DEMO01' and fGlid like 'FB_00-%';
+insert into Info_Athlete_Staff (ID, OrgID, AthleteID, StaffID, IsMain, IsInDuty, StartDate, EndDate, RelationType)
+select 800000 + rowid, OrgID, fGlid, substr(fGlid, 1, 5), 1, 1, '2023-09-01', '', 23
+from tbAthlete_Info where OrgID = 'DEMO01' and fGlid like 'FB_00-%';
+)SQL";
+    return sql;
+}
+
+JsonValue foliosetRows(int count)
+{
+    JsonValue rows = JsonValue::array();
+    rows.reserve(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        JsonValue row = JsonValue::object();
+        row.add("no", QString::number(i + 1));
+        row.add("name", QStringLiteral("运动员姓名%1").arg(i));
+        row.add("unit", QStringLiteral("示范市第%1中学").arg(i % 40));
+        row.add("event", QStringLiteral("男子甲组100米"));
+        row.add("result", QString::asprintf("%d.%02d", 10 + i % 3, i % 100));
+        row.add("place", QString::number(i % 8 + 1));
+        rows.append(std::move(row));
+    }
+    return rows;
+}
+
+const char* const kFoliosetFields = "no;name;unit;event;result;place";
+const QString kFoliosetHeaders = QStringLiteral("编号;姓名;单位;项目;成绩;名次");
+const char* const kFoliosetSpec = "40C;90C;110C;100C;50R;40C";
+
+// Rows of the tables in the window's document: what the call wrote.
+int foliosetTableRows()
+{
+    TReportForm* window = FoliosetLibrary::Window();
+    int rows = 0;
+    if (window)
+        for (QTextFrame* frame : window->myRVE->rve->document()->rootFrame()->childFrames())
+            if (auto* table = qobject_cast<QTextTable*>(frame))
+                rows += table->rows();
+    return rows;
+}
+
+void coachYearPlan(benchmark::State& state, const char* staffId)
+{
+    TRVE_Frame* frame = FoliosetLibrary::Window()->myRVE;
+    for (auto _ : state) {
+        frame->ExportStatus = 0;
+        CreateCoachPlan("DEMO01", staffId, "2024", 1);
+        if (frame->ExportStatus != 9) {
+            state.SkipWithError("no Word file written");
+            return;
+        }
+    }
+}
+
+void rowsThroughExport(benchmark::State& state, int count)
+{
+    const std::string json = foliosetRows(count).toJson();
+    const AnsiText headers(kFoliosetHeaders), title(QStringLiteral("接口%1").arg(count));
+    for (auto _ : state)
+        StandardTableArray(json.c_str(), kFoliosetFields, headers, kFoliosetSpec, "", title, "", "", 0, 0, 30);
+    state.counters["table_rows"] = foliosetTableRows();
+    if (foliosetTableRows() < count)
+        state.SkipWithError("not every row written");
+}
+
+void rowsOnTheWindow(benchmark::State& state, int count)
+{
+    const JsonValue rows = foliosetRows(count);
+    const QString title = QStringLiteral("窗口%1").arg(count);
+    TReportForm* window = FoliosetLibrary::Window();
+    for (auto _ : state)
+        window->ShowRowsTable(&rows, kFoliosetFields, kFoliosetHeaders, kFoliosetSpec, "", title, "", "", 0, 0, 30);
+    state.counters["table_rows"] = foliosetTableRows();
+    if (foliosetTableRows() < count)
+        state.SkipWithError("not every row written");
+}
+
+// The host's rows text read into rows, as the export does before the
+// window's call: the part of the export the window's call has not.
+void rowsTextRead(benchmark::State& state, int count)
+{
+    const std::string json = foliosetRows(count).toJson();
+    std::size_t read = 0;
+    for (auto _ : state) {
+        const std::optional<JsonValue> rows = ReportExportBoundary::RowsOf(json.c_str());
+        read = rows ? rows->size() : 0;
+    }
+    if (read != static_cast<std::size_t>(count))
+        state.SkipWithError("rows not read");
+}
+
+void foliosetRatio(const char* what, double above, double below, double goal)
+{
+    if (above <= 0 || below <= 0) {
+        std::printf("%s: a side did not run, no figure\n", what);
+        return;
+    }
+    const double ratio = above / below;
+    std::printf("%s = %.2f (goal at most %.1f): %s\n", what, ratio, goal, ratio <= goal ? "met" : "NOT met");
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QStandardPaths::setTestModeEnabled(true);
+    SeededStandIn standIn;
+    if (!standIn.Start(foliosetSeed(), "older report library"))
+        return 1;
+    ReportSetOrgServer("127.0.0.1", standIn.Port());
+    ReportSetUserID("DEMO01", "13800000001", "S0001");
+    ReportCreateForm();
+    TReportForm* window = FoliosetLibrary::Window();
+    if (!window) {
+        std::printf("older report library: no window\n");
+        return 1;
+    }
+    QTemporaryDir folder;
+    window->myRVE->WorkFolder = folder.path();
+    window->myRVE->DataClient1->RestClient()->SetRequestTimeout(120000);
+
+    for (const char* staff : {"FB200", "FB400"})
+        benchmark::RegisterBenchmark((std::string("BM_CoachYearPlan_") + (staff + 2)).c_str(), coachYearPlan, staff)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime()
+            ->Iterations(1)
+            ->Repetitions(5);
+    for (int rows : {10000, 20000}) {
+        benchmark::RegisterBenchmark(("BM_StandardTableArray_" + std::to_string(rows)).c_str(), rowsThroughExport,
+                                     rows)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime()
+            ->Iterations(5)
+            ->Repetitions(5);
+        benchmark::RegisterBenchmark(("BM_ShowRowsTable_" + std::to_string(rows)).c_str(), rowsOnTheWindow, rows)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime()
+            ->Iterations(5)
+            ->Repetitions(5);
+        benchmark::RegisterBenchmark(("BM_RowsTextRead_" + std::to_string(rows)).c_str(), rowsTextRead, rows)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime()
+            ->Iterations(5)
+            ->Repetitions(5);
+    }
+    // Fonts and caches loaded before the figures.
+    CreateCoachPlan("DEMO01", "FB200", "2024", 1);
+    StandardTableArray(foliosetRows(300).toJson().c_str(), kFoliosetFields, AnsiText(kFoliosetHeaders),
+                       kFoliosetSpec, "", "", "", "", 0, 0, 30);
+
+    benchmark::Initialize(&argc, argv);
+    BestTimesReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+
+    const double plan200 = reporter.Best("BM_CoachYearPlan_200"), plan400 = reporter.Best("BM_CoachYearPlan_400");
+    const double export10 = reporter.Best("BM_StandardTableArray_10000"),
+                 export20 = reporter.Best("BM_StandardTableArray_20000");
+    const double window10 = reporter.Best("BM_ShowRowsTable_10000"), window20 = reporter.Best("BM_ShowRowsTable_20000");
+    std::printf("best of 5 repetitions (ms): annual plan with Word file 200 athletes %.1f, 400 athletes %.1f\n", plan200, plan400);
+    std::printf("best of 5 repetitions (ms): StandardTableArray 10,000 %.1f, 20,000 %.1f; ShowRowsTable 10,000 %.1f, 20,000 %.1f\n",
+                export10, export20, window10, window20);
+    std::printf("best of 5 repetitions (ms): reading the rows text alone 10,000 %.1f, 20,000 %.1f\n",
+                reporter.Best("BM_RowsTextRead_10000"), reporter.Best("BM_RowsTextRead_20000"));
+    foliosetRatio("annual plan at 400 / at 200", plan400, plan200, kFoliosetGrowthGoal);
+    foliosetRatio("StandardTableArray at 20,000 / at 10,000", export20, export10, kFoliosetGrowthGoal);
+    foliosetRatio("ShowRowsTable at 20,000 / at 10,000", window20, window10, kFoliosetGrowthGoal);
+    foliosetRatio("StandardTableArray / ShowRowsTable at 10,000", export10, window10, kFoliosetExportGoal);
+    foliosetRatio("StandardTableArray / ShowRowsTable at 20,000", export20, window20, kFoliosetExportGoal);
+    std::fflush(stdout);
+
+    benchmark::Shutdown();
+    ReportQuitForm();
+    standIn.Stop();
+    return 0;
+}

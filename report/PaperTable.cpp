@@ -1,5 +1,7 @@
 #include "PaperTable.h"
 
+#include "RVEFrame.h"
+
 std::unique_ptr<TRVTableItemInfo> NewPaperTable(int rows, int cols, int borderWidth, int padding)
 {
     auto table = std::make_unique<TRVTableItemInfo>(rows, cols);
@@ -27,4 +29,13 @@ void MergePaperCells(TRVTableItemInfo& table, std::initializer_list<PaperMerge> 
 {
     for (const PaperMerge& m : merges)
         table.MergeCells(m.Row, m.Col, m.Cols, m.Rows);
+}
+
+void WritePaperFailure(TRVE_Frame& frame, const QString& line)
+{
+    frame.SetReportTitle(QString());
+    frame.rve->ApplyTextStyle(2);
+    frame.rve->ApplyParaStyle(1);
+    frame.rve->InsertText(line);
+    frame.rve->Change();
 }

@@ -564,6 +564,7 @@ std::unique_ptr<QTextDocument> TRVPagePainter::NewPiece(const QTextDocument& sou
 {
     auto doc = std::make_unique<TPieceDocument>(source);
     doc->setDefaultFont(source.defaultFont());
+    doc->setDefaultTextOption(source.defaultTextOption());
     doc->setDocumentMargin(0);
     doc->setTextWidth(Body.width());
     return doc;

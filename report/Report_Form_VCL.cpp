@@ -94,6 +94,8 @@ void TReportForm::createControls()
     auto* outer = new QVBoxLayout(this);
     // The border width of the window.
     outer->setContentsMargins(2, 2, 2, 2);
+    // The host's bounds hold, also below what the tool bars would like.
+    outer->setSizeConstraint(QLayout::SetNoConstraint);
     Panel1 = new QFrame(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setFrameShape(QFrame::Panel);

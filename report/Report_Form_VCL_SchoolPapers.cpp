@@ -25,13 +25,6 @@ QString SchoolPaperQ(const QString& value)
     return TInterfaceFunc::QuotedSql(value);
 }
 
-// Whatever way a builder leaves, the document is read-only.
-struct SchoolPaperReadOnlyAtEnd {
-    TRichViewEdit* Editor;
-    explicit SchoolPaperReadOnlyAtEnd(TRichViewEdit* editor) : Editor(editor) { Editor->SetReadOnly(false); }
-    ~SchoolPaperReadOnlyAtEnd() { Editor->SetReadOnly(true); }
-};
-
 // The athlete row, or null when the query failed or found no one.
 const JsonValue* SchoolPaperAthlete(TRVE_Frame& frame, const QString& fields, const QString& sql)
 {
@@ -354,7 +347,7 @@ void TReportForm::BuildAthleteSchoolPaper(const QString& orgId, const QString& a
     TRVE_Frame& f = *myRVE;
     TRichViewEdit& rve = *f.rve;
     f.HideEditPanels();
-    const SchoolPaperReadOnlyAtEnd readOnly(&rve);
+    const PaperReadOnlyAtEnd readOnly(&rve);
 
     const QString fields = QString::fromUtf8(kSchoolPaperRegisterFields)
                            + QStringLiteral(";fhm;fqfjg;fyxqx;fzz;GroupName;ClassName;SchoolName;fromUnit;fromUnitMaster;"
@@ -431,7 +424,7 @@ void TReportForm::BuildAthleteApprovePaper(const QString& orgId, const QString& 
     TRVE_Frame& f = *myRVE;
     TRichViewEdit& rve = *f.rve;
     f.HideEditPanels();
-    const SchoolPaperReadOnlyAtEnd readOnly(&rve);
+    const PaperReadOnlyAtEnd readOnly(&rve);
 
     const QString fields = QString::fromUtf8(kSchoolPaperRegisterFields)
                            + QStringLiteral(";fhm;fqfjg;fyxqx;fzz;GroupName;ClassName;AdminMode;SchoolName;fromUnit;"
@@ -538,7 +531,7 @@ void TReportForm::BuildMedicalCard(const QString& orgId, const QString& athleteI
 {
     TRVE_Frame& f = *myRVE;
     TRichViewEdit& rve = *f.rve;
-    const SchoolPaperReadOnlyAtEnd readOnly(&rve);
+    const PaperReadOnlyAtEnd readOnly(&rve);
     if (newDocument)
         f.NewReport();
     else

@@ -8,7 +8,9 @@ namespace FoliosetLibrary {
 
 // The library's window, or null.
 TReportForm* Window();
-// Closes the window and puts every stored setting back at its default.
+// Deletes the window at once (no close event, no host callback) and puts
+// every stored setting back at its default, the host and the key texts read
+// again from the deployment's settings.
 void ResetState();
 
 }  // namespace FoliosetLibrary

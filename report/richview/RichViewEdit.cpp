@@ -8,12 +8,18 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextImageFormat>
+#include <QTextOption>
 #include <QTextTable>
 #include <QUrl>
 
 TRichViewEdit::TRichViewEdit(TRVStyle* style, QWidget* parent) : QTextBrowser(parent), StyleSheet(style)
 {
     Doc()->setUndoRedoEnabled(false);
+    // Tabs stop every half inch, as in the Word files the writer makes, so a
+    // line of tabs fits the page alike on screen, on paper and in Word.
+    QTextOption tabs = Doc()->defaultTextOption();
+    tabs.setTabStopDistance(48);
+    Doc()->setDefaultTextOption(tabs);
     // Text that names no family is drawn in a document font too.
     setFont(TRVStyle::DocumentDefaultFont(font()));
     setOpenLinks(false);
