@@ -376,6 +376,10 @@ std::unique_ptr<TRVTableItemInfo> CoachPlanIndicatorTable(TRVE_Frame& frame, con
         CoachPlanText(*t, 1, c, c % 2 ? QStringLiteral("现状") : QStringLiteral("目标"), 1);
     for (int i = 0; i < athletes; ++i)
         CoachPlanText(*t, i + 2, 0, frame.RowText(rows, i, QStringLiteral("name")), 1);
+    // The rows after the last athlete are written in by hand: as tall as a
+    // name row, not collapsed to their empty cells.
+    for (int r = athletes + 2; r < t->RowCount(); ++r)
+        t->Cell(r, 0).BestHeight = 24;
     return t;
 }
 

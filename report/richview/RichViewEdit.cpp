@@ -269,18 +269,23 @@ void TRichViewEdit::PlaceWaiting()
     waiting.swap(Waiting);
     const int caret = Caret().position();
     const bool atStart = CaretSentToStart;
+    // One edit for all: the document is laid out once, not once a table.
+    QTextCursor all(Doc());
+    all.beginEditBlock();
     for (TWaitingTable& table : waiting) {
         QTextCursor cursor(Doc());
         cursor.setPosition(table.At.position());
-        cursor.beginEditBlock();
+        // A placed table's mark goes, so that the document moves only the
+        // marks still waiting.
+        table.At = QTextCursor();
         // What was written after the table keeps its paragraph format.
         const QTextBlockFormat after = cursor.blockFormat();
         cursor.setBlockFormat(table.CaretFormat);
         PlaceTable(cursor, *table.Item, table.CaretFormat);
         cursor.setBlockFormat(after);
-        cursor.endEditBlock();
         table.Item.reset();
     }
+    all.endEditBlock();
     if (atStart) {
         QTextCursor cursor(Doc());
         cursor.setPosition(caret);

@@ -477,6 +477,9 @@ TEST_F(CoachPlans, AnnualPlanWithNineAthletes)
     for (int i = 0; i < 9; ++i)
         indicator.push_back({i + 2, 0, "队员" + QString::number((i + 1) % 10), 1, 1, 1, CoachPlanMid});
     CoachPlanTestExpectTable(pages[4].Tables[0], 15, 12, indicator, CoachPlanMid);
+    // The four rows after the names keep a name row's height for writing.
+    for (int r = 11; r < 15; ++r)
+        EXPECT_EQ(cellBlock(pages[4].Tables[0], r, 0).blockFormat().lineHeight(), 24) << r;
     EXPECT_EQ(CoachPlanTestWidths(pages[4].Tables[0]).join(","), "P12,P8,P8,P8,P8,P8,P8,P8,P8,P8,P8,P8");
 
     ASSERT_EQ(pages[5].Tables.size(), 1u);
