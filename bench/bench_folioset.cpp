@@ -3,10 +3,11 @@
 // - CreateCoachPlan kind 1 (the annual plan and its Word file) for a coach
 //   with 200 and with 400 athletes; goal: 400 in at most 2.2 x the time of 200;
 // - StandardTableArray of 10,000 and 20,000 rows (the host's JSON text, GBK
-//   texts) against ShowRowsTable called on the window with the same rows;
-//   goals: the export at most 1.1 x the window's own call, and each at
+//   texts) against ShowRowsTable called on the window with the same rows,
+//   each until the table stands in the document; goals: the export at most 1.1 x the window's own call, and each at
 //   20,000 at most 2.2 x its time at 10,000.
 #define QV_FOLIOSET_LIBRARY
+#include "BenchDemoSeedText.h"
 #include "BestTimes.h"
 #include "CodePage.h"
 #include "FoliosetLibrary.h"
@@ -19,8 +20,6 @@
 #include "VRS_Function.h"
 
 #include <QApplication>
-#include <QFile>
-#include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextDocument>
@@ -36,30 +35,11 @@ namespace {
 constexpr double kFoliosetGrowthGoal = 2.2;
 constexpr double kFoliosetExportGoal = 1.1;
 
-// The demo's seed files in the order of its scenario (the demo folder beside
-// the program, else the source tree's).
-std::string foliosetDemoSeed()
-{
-    QString demo = QCoreApplication::applicationDirPath() + QStringLiteral("/demo");
-    if (!QFileInfo::exists(demo + QStringLiteral("/scenario.json")))
-        demo = QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/../devserver/demo");
-    const auto read = [](const QString& path) {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string();
-    };
-    const auto scenario = JsonValue::parse(read(demo + QStringLiteral("/scenario.json")));
-    const JsonValue* seeds = scenario ? scenario->find("seed") : nullptr;
-    std::string sql;
-    for (std::size_t i = 0; seeds && i < seeds->size(); ++i)
-        sql += read(demo + QLatin1Char('/') + QString::fromStdString(seeds->at(i).valueText())) + "\n";
-    return sql;
-}
-
 // Coaches FB200 and FB400 of the demo's sports school with 200 and 400
 // athletes in their charge.
 std::string foliosetSeed()
 {
-    std::string sql = foliosetDemoSeed();
+    std::string sql = BenchDemoSeed();
     sql += R"SQL(
 insert into Info_Staff (OrgID, StaffID, Name, Mobile, StaffType, OrgSchoolID, Sport) values
   ('DEMO01', 'FB200', '二百教练', '13900000200', 23, 'SCH01', '射击'),
@@ -115,6 +95,15 @@ int foliosetTableRows()
     return rows;
 }
 
+// The hidden window keeps a written table beside its document until the
+// document is read; both sides end with the table in the document, as the
+// host's next show or export finds it.
+void foliosetPlaced()
+{
+    if (TReportForm* window = FoliosetLibrary::Window())
+        benchmark::DoNotOptimize(window->myRVE->rve->document());
+}
+
 void coachYearPlan(benchmark::State& state, const char* staffId)
 {
     TRVE_Frame* frame = FoliosetLibrary::Window()->myRVE;
@@ -132,8 +121,10 @@ void rowsThroughExport(benchmark::State& state, int count)
 {
     const std::string json = foliosetRows(count).toJson();
     const AnsiText headers(kFoliosetHeaders), title(QStringLiteral("接口%1").arg(count));
-    for (auto _ : state)
+    for (auto _ : state) {
         StandardTableArray(json.c_str(), kFoliosetFields, headers, kFoliosetSpec, "", title, "", "", 0, 0, 30);
+        foliosetPlaced();
+    }
     state.counters["table_rows"] = foliosetTableRows();
     if (foliosetTableRows() < count)
         state.SkipWithError("not every row written");
@@ -144,8 +135,10 @@ void rowsOnTheWindow(benchmark::State& state, int count)
     const JsonValue rows = foliosetRows(count);
     const QString title = QStringLiteral("窗口%1").arg(count);
     TReportForm* window = FoliosetLibrary::Window();
-    for (auto _ : state)
+    for (auto _ : state) {
         window->ShowRowsTable(&rows, kFoliosetFields, kFoliosetHeaders, kFoliosetSpec, "", title, "", "", 0, 0, 30);
+        foliosetPlaced();
+    }
     state.counters["table_rows"] = foliosetTableRows();
     if (foliosetTableRows() < count)
         state.SkipWithError("not every row written");
