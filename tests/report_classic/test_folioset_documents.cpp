@@ -1,5 +1,3 @@
-#include <gtest/gtest.h>
-
 // The demo's documents as a host makes them through the older library: the
 // gun plan of the demo unit, the coach plans of the demo coach and one
 // document of each builder family, written into one folder and read back as
