@@ -8,6 +8,7 @@
 //   20,000 at most 2.2 x its time at 10,000.
 #define QV_FOLIOSET_LIBRARY
 #include "BenchDemoSeedText.h"
+#include "BenchResultRows.h"
 #include "BestTimes.h"
 #include "CodePage.h"
 #include "FoliosetLibrary.h"
@@ -62,27 +63,6 @@ from tbAthlete_Info where OrgID = 'DEMO01' and fGlid like 'FB_00-%';
     return sql;
 }
 
-JsonValue foliosetRows(int count)
-{
-    JsonValue rows = JsonValue::array();
-    rows.reserve(static_cast<std::size_t>(count));
-    for (int i = 0; i < count; ++i) {
-        JsonValue row = JsonValue::object();
-        row.add("no", QString::number(i + 1));
-        row.add("name", QStringLiteral("运动员姓名%1").arg(i));
-        row.add("unit", QStringLiteral("示范市第%1中学").arg(i % 40));
-        row.add("event", QStringLiteral("男子甲组100米"));
-        row.add("result", QString::asprintf("%d.%02d", 10 + i % 3, i % 100));
-        row.add("place", QString::number(i % 8 + 1));
-        rows.append(std::move(row));
-    }
-    return rows;
-}
-
-const char* const kFoliosetFields = "no;name;unit;event;result;place";
-const QString kFoliosetHeaders = QStringLiteral("编号;姓名;单位;项目;成绩;名次");
-const char* const kFoliosetSpec = "40C;90C;110C;100C;50R;40C";
-
 // Rows of the tables in the window's document: what the call wrote.
 int foliosetTableRows()
 {
@@ -119,10 +99,10 @@ void coachYearPlan(benchmark::State& state, const char* staffId)
 
 void rowsThroughExport(benchmark::State& state, int count)
 {
-    const std::string json = foliosetRows(count).toJson();
-    const AnsiText headers(kFoliosetHeaders), title(QStringLiteral("接口%1").arg(count));
+    const std::string json = BenchResultRows(count).toJson();
+    const AnsiText headers(kBenchResultHeaders), title(QStringLiteral("接口%1").arg(count));
     for (auto _ : state) {
-        StandardTableArray(json.c_str(), kFoliosetFields, headers, kFoliosetSpec, "", title, "", "", 0, 0, 30);
+        StandardTableArray(json.c_str(), kBenchResultFields, headers, kBenchResultSpec, "", title, "", "", 0, 0, 30);
         foliosetPlaced();
     }
     state.counters["table_rows"] = foliosetTableRows();
@@ -132,11 +112,11 @@ void rowsThroughExport(benchmark::State& state, int count)
 
 void rowsOnTheWindow(benchmark::State& state, int count)
 {
-    const JsonValue rows = foliosetRows(count);
+    const JsonValue rows = BenchResultRows(count);
     const QString title = QStringLiteral("窗口%1").arg(count);
     TReportForm* window = FoliosetLibrary::Window();
     for (auto _ : state) {
-        window->ShowRowsTable(&rows, kFoliosetFields, kFoliosetHeaders, kFoliosetSpec, "", title, "", "", 0, 0, 30);
+        window->ShowRowsTable(&rows, kBenchResultFields, kBenchResultHeaders, kBenchResultSpec, "", title, "", "", 0, 0, 30);
         foliosetPlaced();
     }
     state.counters["table_rows"] = foliosetTableRows();
@@ -148,7 +128,7 @@ void rowsOnTheWindow(benchmark::State& state, int count)
 // window's call: the part of the export the window's call has not.
 void rowsTextRead(benchmark::State& state, int count)
 {
-    const std::string json = foliosetRows(count).toJson();
+    const std::string json = BenchResultRows(count).toJson();
     std::size_t read = 0;
     for (auto _ : state) {
         const std::optional<JsonValue> rows = ReportExportBoundary::RowsOf(json.c_str());
@@ -216,8 +196,8 @@ int main(int argc, char** argv)
     }
     // Fonts and caches loaded before the figures.
     CreateCoachPlan("DEMO01", "FB200", "2024", 1);
-    StandardTableArray(foliosetRows(300).toJson().c_str(), kFoliosetFields, AnsiText(kFoliosetHeaders),
-                       kFoliosetSpec, "", "", "", "", 0, 0, 30);
+    StandardTableArray(BenchResultRows(300).toJson().c_str(), kBenchResultFields, AnsiText(kBenchResultHeaders),
+                       kBenchResultSpec, "", "", "", "", 0, 0, 30);
 
     benchmark::Initialize(&argc, argv);
     BestTimesReporter reporter;

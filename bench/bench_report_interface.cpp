@@ -2,6 +2,7 @@
 // text, GBK texts, through the export job) against ExportPdfByEngine of the
 // same rows called on a frame: goals: the export at most 1.1 x the frame's
 // time, and the export's time at 20,000 at most 2.2 x its time at 10,000.
+#include "BenchResultRows.h"
 #include "CodePage.h"
 #include "Json.h"
 #include "RVEFrame.h"
@@ -17,27 +18,6 @@
 
 namespace {
 
-JsonValue tableRows(int count)
-{
-    JsonValue rows = JsonValue::array();
-    rows.reserve(static_cast<std::size_t>(count));
-    for (int i = 0; i < count; ++i) {
-        JsonValue row = JsonValue::object();
-        row.add("no", QString::number(i + 1));
-        row.add("name", QStringLiteral("运动员姓名%1").arg(i));
-        row.add("unit", QStringLiteral("示范市第%1中学").arg(i % 40));
-        row.add("event", QStringLiteral("男子甲组100米"));
-        row.add("result", QString::asprintf("%d.%02d", 10 + i % 3, i % 100));
-        row.add("place", QString::number(i % 8 + 1));
-        rows.append(std::move(row));
-    }
-    return rows;
-}
-
-const char* kFields = "no;name;unit;event;result;place";
-const QString kHeaders = QStringLiteral("编号;姓名;单位;项目;成绩;名次");
-const char* kSpec = "40C;90C;110C;100C;50R;40C";
-
 double msSince(std::chrono::steady_clock::time_point start)
 {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
@@ -45,10 +25,10 @@ double msSince(std::chrono::steady_clock::time_point start)
 
 double viaExport(int rows)
 {
-    const std::string json = tableRows(rows).toJson();
-    const AnsiText headers(kHeaders), title(QStringLiteral("接口%1").arg(rows)), empty{QString()};
+    const std::string json = BenchResultRows(rows).toJson();
+    const AnsiText headers(kBenchResultHeaders), title(QStringLiteral("接口%1").arg(rows)), empty{QString()};
     const auto start = std::chrono::steady_clock::now();
-    StandardTablePDF(json.c_str(), kFields, headers, kSpec, empty, title, empty, empty, 0, 0, 30);
+    StandardTablePDF(json.c_str(), kBenchResultFields, headers, kBenchResultSpec, empty, title, empty, empty, 0, 0, 30);
     const double ms = msSince(start);
     TReportForm* window = TabulonLibrary::Window();
     return window && window->GetExportStatus() == 9 ? ms : -1;
@@ -56,11 +36,11 @@ double viaExport(int rows)
 
 double viaFrame(int rows, const QString& folder)
 {
-    const JsonValue data = tableRows(rows);
+    const JsonValue data = BenchResultRows(rows);
     TRVE_Frame frame;
     frame.WorkFolder = folder;
     const auto start = std::chrono::steady_clock::now();
-    frame.WriteRowsTable(&data, kFields, kHeaders, kSpec, "", QStringLiteral("框架%1").arg(rows), "", "", 0, 0, 30);
+    frame.WriteRowsTable(&data, kBenchResultFields, kBenchResultHeaders, kBenchResultSpec, "", QStringLiteral("框架%1").arg(rows), "", "", 0, 0, 30);
     frame.ExportPdfByEngine(false);
     const double ms = msSince(start);
     return frame.ExportStatus == 9 ? ms : -1;

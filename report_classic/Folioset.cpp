@@ -600,40 +600,57 @@ void CreateCoachPlan(const char* orgId, const char* staffId, const char* dateTex
     });
 }
 
-void PrintGameList(const char* orgId, int32_t gameId, const char* sportId)
+namespace {
+
+// The order book and the entry form of one sport, by data mode.
+using FoliosetSportBuilder = void (TReportForm::*)(const QString&, int, const QString&, int);
+
+void FoliosetSportDocument(const char* orgId, int32_t gameId, const char* sportId, FoliosetSportBuilder build,
+                           int dataMode)
 {
     const QString o = FoliosetText(orgId), sp = FoliosetText(sportId);
-    FoliosetOnWindow([&](TReportForm& w) { w.BuildOrderBook(o, gameId, sp, 0); });
+    FoliosetOnWindow([&](TReportForm& w) { (w.*build)(o, gameId, sp, dataMode); });
+}
+
+// The game's entry statistics of athletes (0), judges (27) or staff (10).
+void FoliosetEntryTotal(const char* orgId, int32_t gameId, int kind, int32_t deadline, int32_t brief)
+{
+    const QString o = FoliosetText(orgId);
+    FoliosetOnWindow([&](TReportForm& w) {
+        w.BuildEntrySummaryStats(o, gameId, kind, FoliosetFlag(deadline), FoliosetFlag(brief));
+    });
+}
+
+}  // namespace
+
+void PrintGameList(const char* orgId, int32_t gameId, const char* sportId)
+{
+    FoliosetSportDocument(orgId, gameId, sportId, &TReportForm::BuildOrderBook, 0);
 }
 
 void PrintGameList_Result(const char* orgId, int32_t gameId, const char* sportId)
 {
-    const QString o = FoliosetText(orgId), sp = FoliosetText(sportId);
-    FoliosetOnWindow([&](TReportForm& w) { w.BuildOrderBook(o, gameId, sp, 9); });
+    FoliosetSportDocument(orgId, gameId, sportId, &TReportForm::BuildOrderBook, 9);
 }
 
 void PrintGameList_VRS(const char* orgId, int32_t gameId, const char* sportId)
 {
-    const QString o = FoliosetText(orgId), sp = FoliosetText(sportId);
-    FoliosetOnWindow([&](TReportForm& w) { w.BuildOrderBook(o, gameId, sp, 8); });
+    FoliosetSportDocument(orgId, gameId, sportId, &TReportForm::BuildOrderBook, 8);
 }
 
 void Print_GameSheet(const char* orgId, int32_t gameId, const char* sportId)
 {
-    const QString o = FoliosetText(orgId), sp = FoliosetText(sportId);
-    FoliosetOnWindow([&](TReportForm& w) { w.PrintEntryForm(o, gameId, sp, 0); });
+    FoliosetSportDocument(orgId, gameId, sportId, &TReportForm::PrintEntryForm, 0);
 }
 
 void Print_GameSheet_Result(const char* orgId, int32_t gameId, const char* sportId)
 {
-    const QString o = FoliosetText(orgId), sp = FoliosetText(sportId);
-    FoliosetOnWindow([&](TReportForm& w) { w.PrintEntryForm(o, gameId, sp, 9); });
+    FoliosetSportDocument(orgId, gameId, sportId, &TReportForm::PrintEntryForm, 9);
 }
 
 void Print_GameSheet_VRS(const char* orgId, int32_t gameId, const char* sportId)
 {
-    const QString o = FoliosetText(orgId), sp = FoliosetText(sportId);
-    FoliosetOnWindow([&](TReportForm& w) { w.PrintEntryForm(o, gameId, sp, 8); });
+    FoliosetSportDocument(orgId, gameId, sportId, &TReportForm::PrintEntryForm, 8);
 }
 
 void Print_GameSheet_NoGroup(const char* orgId, int32_t gameId, const char* sportId)
@@ -646,26 +663,17 @@ void Print_GameSheet_NoGroup(const char* orgId, int32_t gameId, const char* spor
 
 void Print_Game_EntryTotal(const char* orgId, int32_t gameId, int32_t deadline, int32_t brief)
 {
-    const QString o = FoliosetText(orgId);
-    FoliosetOnWindow([&](TReportForm& w) {
-        w.BuildEntrySummaryStats(o, gameId, 0, FoliosetFlag(deadline), FoliosetFlag(brief));
-    });
+    FoliosetEntryTotal(orgId, gameId, 0, deadline, brief);
 }
 
 void Print_Game_Judge_EntryTotal(const char* orgId, int32_t gameId, int32_t deadline, int32_t brief)
 {
-    const QString o = FoliosetText(orgId);
-    FoliosetOnWindow([&](TReportForm& w) {
-        w.BuildEntrySummaryStats(o, gameId, 27, FoliosetFlag(deadline), FoliosetFlag(brief));
-    });
+    FoliosetEntryTotal(orgId, gameId, 27, deadline, brief);
 }
 
 void Print_Game_Staff_EntryTotal(const char* orgId, int32_t gameId, int32_t deadline, int32_t brief)
 {
-    const QString o = FoliosetText(orgId);
-    FoliosetOnWindow([&](TReportForm& w) {
-        w.BuildEntrySummaryStats(o, gameId, 10, FoliosetFlag(deadline), FoliosetFlag(brief));
-    });
+    FoliosetEntryTotal(orgId, gameId, 10, deadline, brief);
 }
 
 void Print_Medical_Paper(const char* orgId, const char* athleteId, const char* trainingDate, int32_t newDocument)

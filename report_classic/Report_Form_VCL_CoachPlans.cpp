@@ -16,6 +16,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <initializer_list>
 #include <memory>
 
@@ -425,122 +426,115 @@ std::unique_ptr<TRVTableItemInfo> CoachPlanLoadTable()
     return t;
 }
 
+// The common steps of the four forms: editable and a new document, the wait
+// cursor, the coach (or the message document) and the document title
+// kind-sport-name plus its end; then the form's own lines and tables. At
+// every way out the document is read-only and the cursor as it was.
+void CoachPlanRun(TRVE_Frame& frame, const QString& orgId, const QString& staffId, const QString& titleKind,
+                  const QString& titleEnd, const std::function<void(TRichViewEdit&, const CoachPlanCoach&)>& body)
+{
+    PaperReadOnlyAtEnd readOnly(frame.rve);
+    frame.NewReport();
+    CoachPlanWaitCursor waitCursor;
+    CoachPlanCoach coach;
+    if (!CoachPlanReadCoach(frame, orgId, staffId, coach))
+        return;
+    frame.SetReportTitle(titleKind + QLatin1Char('-') + coach.Sport + QLatin1Char('-') + coach.Name + titleEnd);
+    body(*frame.rve, coach);
+}
+
 }  // namespace
 
 void TReportForm::BuildCoachLessonPlan(const QString& orgId, const QString& staffId, const QString& dateText)
 {
     const CoachPlanDate date = CoachPlanDateOf(dateText);
-    TRVE_Frame& frame = *myRVE;
-    PaperReadOnlyAtEnd readOnly(frame.rve);
-    frame.NewReport();
-    CoachPlanWaitCursor waitCursor;
-    CoachPlanCoach coach;
-    if (!CoachPlanReadCoach(frame, orgId, staffId, coach))
-        return;
-    frame.SetReportTitle(QStringLiteral("课时训练计划-") + coach.Sport + QLatin1Char('-') + coach.Name
-                         + (date.Given ? QStringLiteral("-") + date.Stamp : QString()));
-    const QString datePart = date.Given ? CoachPlanWeekPart(date) + date.WeekdayName + QStringLiteral("【") + dateText
-                                              + QStringLiteral("】")
-                                        : QStringLiteral("XXXX年第XX周星期X");
-    TRichViewEdit& rve = *frame.rve;
-    CoachPlanHeading(rve, coach.Unit + QStringLiteral("教练员课时训练计划\r"),
-                     datePart + QStringLiteral("\t教练员:") + coach.Name + QStringLiteral(" \r"));
-    CoachPlanPlace(rve, CoachPlanLessonTable());
-    CoachPlanClosing(rve, 0,
-                     QStringLiteral("课总训练时数：") + CoachPlanSpaces(24) + QStringLiteral("教练签名：")
-                         + CoachPlanSpaces(18) + QStringLiteral(" \r"));
+    CoachPlanRun(*myRVE, orgId, staffId, QStringLiteral("课时训练计划"),
+                 date.Given ? QStringLiteral("-") + date.Stamp : QString(),
+                 [&](TRichViewEdit& rve, const CoachPlanCoach& coach) {
+                     const QString datePart = date.Given ? CoachPlanWeekPart(date) + date.WeekdayName
+                                                               + QStringLiteral("【") + dateText + QStringLiteral("】")
+                                                         : QStringLiteral("XXXX年第XX周星期X");
+                     CoachPlanHeading(rve, coach.Unit + QStringLiteral("教练员课时训练计划\r"),
+                                      datePart + QStringLiteral("\t教练员:") + coach.Name + QStringLiteral(" \r"));
+                     CoachPlanPlace(rve, CoachPlanLessonTable());
+                     CoachPlanClosing(rve, 0,
+                                      QStringLiteral("课总训练时数：") + CoachPlanSpaces(24) + QStringLiteral("教练签名：")
+                                          + CoachPlanSpaces(18) + QStringLiteral(" \r"));
+                 });
 }
 
 void TReportForm::BuildCoachWeekPlan(const QString& orgId, const QString& staffId, const QString& dateText)
 {
     const CoachPlanDate date = CoachPlanDateOf(dateText);
-    TRVE_Frame& frame = *myRVE;
-    PaperReadOnlyAtEnd readOnly(frame.rve);
-    frame.NewReport();
-    CoachPlanWaitCursor waitCursor;
-    CoachPlanCoach coach;
-    if (!CoachPlanReadCoach(frame, orgId, staffId, coach))
-        return;
-    frame.SetReportTitle(QStringLiteral("周训练计划-") + coach.Sport + QLatin1Char('-') + coach.Name
-                         + (date.Given ? QStringLiteral("-") + date.Stamp : QString()));
-    TRichViewEdit& rve = *frame.rve;
-    CoachPlanHeading(rve, coach.Unit + QStringLiteral("教练员周训练计划\r"),
-                     CoachPlanWeekPart(date) + QStringLiteral("\t教练员:") + coach.Name + QStringLiteral(" \r"));
-    CoachPlanPlace(rve, CoachPlanWeekTable());
-    CoachPlanClosing(rve, 1,
-                     QStringLiteral("训练课总数：") + CoachPlanSpaces(14) + QStringLiteral("训练总时数：")
-                         + CoachPlanSpaces(14) + QStringLiteral("教练签名：") + CoachPlanSpaces(14)
-                         + QStringLiteral(" \r"));
+    CoachPlanRun(*myRVE, orgId, staffId, QStringLiteral("周训练计划"),
+                 date.Given ? QStringLiteral("-") + date.Stamp : QString(),
+                 [&](TRichViewEdit& rve, const CoachPlanCoach& coach) {
+                     CoachPlanHeading(rve, coach.Unit + QStringLiteral("教练员周训练计划\r"),
+                                      CoachPlanWeekPart(date) + QStringLiteral("\t教练员:") + coach.Name
+                                          + QStringLiteral(" \r"));
+                     CoachPlanPlace(rve, CoachPlanWeekTable());
+                     CoachPlanClosing(rve, 1,
+                                      QStringLiteral("训练课总数：") + CoachPlanSpaces(14) + QStringLiteral("训练总时数：")
+                                          + CoachPlanSpaces(14) + QStringLiteral("教练签名：") + CoachPlanSpaces(14)
+                                          + QStringLiteral(" \r"));
+                 });
 }
 
 void TReportForm::BuildCoachYearPlan(const QString& orgId, const QString& staffId, const QString& yearText)
 {
     TRVE_Frame& frame = *myRVE;
-    PaperReadOnlyAtEnd readOnly(frame.rve);
-    frame.NewReport();
-    CoachPlanWaitCursor waitCursor;
-    CoachPlanCoach coach;
-    if (!CoachPlanReadCoach(frame, orgId, staffId, coach))
-        return;
-    frame.SetReportTitle(QStringLiteral("年度训练计划-") + coach.Sport + QLatin1Char('-') + coach.Name + QLatin1Char('-')
-                         + yearText);
-    TRichViewEdit& rve = *frame.rve;
-    const QString heading = coach.Unit + yearText + QStringLiteral("年度教练员年度训练计划\r");
-    static const char* const titles[7] = {"一、全年训练基本任务",
-                                          "二、重点运动员的个体分析",
-                                          "三、全年运动员身体素质指标及专项技能成绩目标",
-                                          "四、训练负荷、阶段划分",
-                                          "五、比赛及考核安排",
-                                          "六、检查和测定",
-                                          "七、实施计划的措施"};
-    for (int s = 0; s < 7; ++s) {
-        if (s > 0)
-            rve.InsertPageBreak();
-        CoachPlanHeading(rve, heading,
-                         QString::fromUtf8(titles[s]) + QStringLiteral("\t教练员:") + coach.Name + QStringLiteral(" \r"));
-        switch (s) {
-        case 0:
-            CoachPlanPlace(rve, CoachPlanWritingTable(QStringLiteral("全年训练基本任务")));
-            break;
-        case 1:
-            CoachPlanAthleteTables(frame, CoachPlanAthletes(frame, orgId, staffId));
-            break;
-        case 2:
-            // Asked again: the rows of section 2 belonged to the data client's
-            // last query.
-            CoachPlanPlace(rve, CoachPlanIndicatorTable(frame, CoachPlanAthletes(frame, orgId, staffId)));
-            break;
-        case 3:
-            CoachPlanPlace(rve, CoachPlanLoadTable());
-            break;
-        case 4:
-            CoachPlanPlace(rve, CoachPlanWritingTable(QStringLiteral("训练负荷、比赛及定期综合考核安排")));
-            break;
-        case 5:
-            CoachPlanPlace(rve, CoachPlanWritingTable(QStringLiteral("检查和测定各项训练指标的时间和次数")));
-            break;
-        default:
-            CoachPlanPlace(rve, CoachPlanWritingTable(QStringLiteral("实施计划的措施")));
-            break;
+    CoachPlanRun(frame, orgId, staffId, QStringLiteral("年度训练计划"), QStringLiteral("-") + yearText,
+                 [&](TRichViewEdit& rve, const CoachPlanCoach& coach) {
+        const QString heading = coach.Unit + yearText + QStringLiteral("年度教练员年度训练计划\r");
+        static const char* const titles[7] = {"一、全年训练基本任务",
+                                              "二、重点运动员的个体分析",
+                                              "三、全年运动员身体素质指标及专项技能成绩目标",
+                                              "四、训练负荷、阶段划分",
+                                              "五、比赛及考核安排",
+                                              "六、检查和测定",
+                                              "七、实施计划的措施"};
+        for (int s = 0; s < 7; ++s) {
+            if (s > 0)
+                rve.InsertPageBreak();
+            CoachPlanHeading(rve, heading,
+                             QString::fromUtf8(titles[s]) + QStringLiteral("\t教练员:") + coach.Name + QStringLiteral(" \r"));
+            switch (s) {
+            case 0:
+                CoachPlanPlace(rve, CoachPlanWritingTable(QStringLiteral("全年训练基本任务")));
+                break;
+            case 1:
+                CoachPlanAthleteTables(frame, CoachPlanAthletes(frame, orgId, staffId));
+                break;
+            case 2:
+                // Asked again: the rows of section 2 belonged to the data client's
+                // last query.
+                CoachPlanPlace(rve, CoachPlanIndicatorTable(frame, CoachPlanAthletes(frame, orgId, staffId)));
+                break;
+            case 3:
+                CoachPlanPlace(rve, CoachPlanLoadTable());
+                break;
+            case 4:
+                CoachPlanPlace(rve, CoachPlanWritingTable(QStringLiteral("训练负荷、比赛及定期综合考核安排")));
+                break;
+            case 5:
+                CoachPlanPlace(rve, CoachPlanWritingTable(QStringLiteral("检查和测定各项训练指标的时间和次数")));
+                break;
+            default:
+                CoachPlanPlace(rve, CoachPlanWritingTable(QStringLiteral("实施计划的措施")));
+                break;
+            }
         }
-    }
-    CoachPlanClosing(rve, 0, CoachPlanSignature());
+        CoachPlanClosing(rve, 0, CoachPlanSignature());
+    });
 }
 
 void TReportForm::BuildCoachYearSummary(const QString& orgId, const QString& staffId, const QString& yearText)
 {
-    TRVE_Frame& frame = *myRVE;
-    PaperReadOnlyAtEnd readOnly(frame.rve);
-    frame.NewReport();
-    CoachPlanWaitCursor waitCursor;
-    CoachPlanCoach coach;
-    if (!CoachPlanReadCoach(frame, orgId, staffId, coach))
-        return;
-    frame.SetReportTitle(QStringLiteral("年度训练总结-") + coach.Sport + QLatin1Char('-') + coach.Name + QLatin1Char('-')
-                         + yearText);
-    TRichViewEdit& rve = *frame.rve;
-    CoachPlanHeading(rve, coach.Unit + yearText + QStringLiteral("年度教练员年度训练总结\r"),
-                     QStringLiteral("教练员:") + coach.Name + QStringLiteral(" \r"));
-    CoachPlanPlace(rve, CoachPlanSummaryTable());
-    CoachPlanClosing(rve, 0, CoachPlanSignature());
+    CoachPlanRun(*myRVE, orgId, staffId, QStringLiteral("年度训练总结"), QStringLiteral("-") + yearText,
+                 [&](TRichViewEdit& rve, const CoachPlanCoach& coach) {
+                     CoachPlanHeading(rve, coach.Unit + yearText + QStringLiteral("年度教练员年度训练总结\r"),
+                                      QStringLiteral("教练员:") + coach.Name + QStringLiteral(" \r"));
+                     CoachPlanPlace(rve, CoachPlanSummaryTable());
+                     CoachPlanClosing(rve, 0, CoachPlanSignature());
+                 });
 }
