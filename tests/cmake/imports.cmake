@@ -5,6 +5,7 @@ target_include_directories(test_workbook_status PRIVATE ${CMAKE_CURRENT_SOURCE_D
 
 quorvane_client_test(test_imports
   client/imports/DropTestSupport.h
+  client/imports/WorkbookReadBack.h
   client/imports/test_import_frame.cpp
   client/imports/test_import_writeback.cpp
   client/imports/test_import_registration.cpp

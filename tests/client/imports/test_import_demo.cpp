@@ -8,6 +8,7 @@
 
 #include "TestPaths.h"
 #include "WaitUntil.h"
+#include "WorkbookReadBack.h"
 #include "Workbook.h"
 #include "WorkbookSettings.h"
 
@@ -25,32 +26,7 @@
 
 namespace {
 
-using DemoCells = std::map<std::pair<int, int>, QString>;
-
-QString demoText(const char* text)
-{
-    return QString::fromUtf8(text);
-}
-
-QByteArray demoFileBytes(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-// Every cell's text as the workbook layer reads it.
-DemoCells demoWorkbookCells(const QString& path)
-{
-    TWorkbook book;
-    book.SetLimits(WorkbookLimitsFromSettings());
-    DemoCells cells;
-    EXPECT_TRUE(book.Open(path)) << path.toStdString() << ": " << book.ErrorText().toStdString();
-    for (int r = 1; r <= book.LastRow(); ++r)
-        for (int c = 1; c <= book.LastColumn(); ++c)
-            if (const QString t = book.CellText(r, c); !t.isEmpty())
-                cells[{r, c}] = t;
-    return cells;
-}
+using DemoCells = importtest::CellMap;
 
 // The column whose title-row cell the import titled "导入结果"; 0 when none.
 int demoStatusColumn(const DemoCells& cells, int titleRow)
@@ -83,7 +59,7 @@ protected:
         ASSERT_EQ(maker.exitCode(), 0) << maker.readAllStandardError().toStdString();
     }
 
-    QString workbook(const char* name) const { return folder.filePath(demoText(name)); }
+    QString workbook(const char* name) const { return folder.filePath(importtest::u8(name)); }
 
     // As the main window opens a function of the register.
     void openRegister(int code)
@@ -118,9 +94,9 @@ protected:
         l.staffid = "S0002";
         l.userflag = 30;
         l.userpower = 9;
-        l.unit = demoText("示范市体育运动学校");
+        l.unit = importtest::u8("示范市体育运动学校");
         l.schoolid = "SCH01";
-        l.schoolname = demoText("示范市体育运动学校");
+        l.schoolname = importtest::u8("示范市体育运动学校");
         l.orgfunctype = 6;
         DM->InterfaceClient->SetSessionUser(l.orgid, l.userid, l.staffid, l.functionpass);
         page->SetAthleteContext(30, "S0002", 12, 0, QString(), false, true, false, 35, -1);
@@ -146,8 +122,8 @@ TEST_F(ImportDemoTest, TheRegistrationListsRegisterTheirAthletesAndMarkTheTwoRow
     openRegister(9);
     openImportTab();
     const QString xlsx = workbook("运动员注册名单.xlsx");
-    const DemoCells before = demoWorkbookCells(xlsx);
-    ASSERT_EQ(before.at({2, 1}), demoText("姓名"));
+    const DemoCells before = importtest::ReadBackCells(xlsx);
+    ASSERT_EQ(before.at({2, 1}), importtest::u8("姓名"));
 
     DialogService::PushAnswer(DialogService::Yes);  // the confirmation
     DialogService::PushAnswer(DialogService::No);   // go on after the refused row
@@ -155,9 +131,9 @@ TEST_F(ImportDemoTest, TheRegistrationListsRegisterTheirAthletesAndMarkTheTwoRow
 
     const QStringList shown = DialogService::ShownTexts();
     ASSERT_EQ(shown.size(), 2) << shown.join(" | ").toStdString();
-    EXPECT_TRUE(shown[0].startsWith(demoText("导入类别：运动员注册名单\r\r该文档数据符合导入条件。")))
+    EXPECT_TRUE(shown[0].startsWith(importtest::u8("导入类别：运动员注册名单\r\r该文档数据符合导入条件。")))
         << shown[0].toStdString();
-    EXPECT_TRUE(shown[1].startsWith(demoText("该身份证号已经登记！\r\r运动员信息添加失败，是否终止导入进程？")))
+    EXPECT_TRUE(shown[1].startsWith(importtest::u8("该身份证号已经登记！\r\r运动员信息添加失败，是否终止导入进程？")))
         << shown[1].toStdString();
     // Ten athletes; the one whose identity number lost its digits is not sent.
     const std::vector<std::string> names = sentValues("Interface_Athlete_Info_Function", "name");
@@ -168,42 +144,42 @@ TEST_F(ImportDemoTest, TheRegistrationListsRegisterTheirAthletesAndMarkTheTwoRow
     EXPECT_EQ(units[2], "示范县");  // the unit rule drops "体育局"
     EXPECT_EQ(units[3], "");        // the merged cell's covered part reads empty
     const QString summary = page->lbTarget1_Title->text();
-    EXPECT_TRUE(summary.startsWith(demoText("已完成上传，导入失败1行"))) << summary.toStdString();
-    EXPECT_TRUE(summary.contains(demoText("跳过1行"))) << summary.toStdString();
+    EXPECT_TRUE(summary.startsWith(importtest::u8("已完成上传，导入失败1行"))) << summary.toStdString();
+    EXPECT_TRUE(summary.contains(importtest::u8("跳过1行"))) << summary.toStdString();
 
     // The two rows left out say why, in the import's own column; every other
     // cell is as it was.
-    const DemoCells after = demoWorkbookCells(xlsx);
+    const DemoCells after = importtest::ReadBackCells(xlsx);
     const int status = demoStatusColumn(after, 2);
     ASSERT_GT(status, 11) << "the user's columns hold no status";
-    EXPECT_EQ(after.at({7, status}), demoText("该身份证号已经登记！"));
+    EXPECT_EQ(after.at({7, status}), importtest::u8("该身份证号已经登记！"));
     ASSERT_TRUE(after.count({8, status}));
-    EXPECT_TRUE(after.at({8, status}).contains(demoText("身份证号"))) << after.at({8, status}).toStdString();
+    EXPECT_TRUE(after.at({8, status}).contains(importtest::u8("身份证号"))) << after.at({8, status}).toStdString();
     DemoCells rest = after;
     for (int r : {2, 7, 8})
         rest.erase({r, status});
     EXPECT_EQ(rest, before);
 
     // The demo's next start keeps the imported workbook with its texts.
-    const QByteArray imported = demoFileBytes(xlsx);
+    const QByteArray imported = importtest::FileBytes(xlsx);
     makeWorkbooks();
-    EXPECT_EQ(demoFileBytes(xlsx), imported);
+    EXPECT_EQ(importtest::FileBytes(xlsx), imported);
 
     if (qEnvironmentVariableIsSet("QV_DEMO57_SHOT"))
         page->window()->grab().save(QStringLiteral("/tmp/demo57.png"));
 
     // The committed .xls: all four athletes are new, the file stays as it was.
     const QString xls = workbook("运动员注册名单.xls");
-    const QByteArray xlsBytes = demoFileBytes(xls);
+    const QByteArray xlsBytes = importtest::FileBytes(xls);
     server().clearRequests();
     DialogService::ClearShownTexts();
     DialogService::PushAnswer(DialogService::Yes);
     drop(page->dtResultDoc2, xls);
     EXPECT_EQ(sentValues("Interface_Athlete_Info_Function", "name"),
               (std::vector<std::string>{"宋佳琪", "韩宇航", "唐诗雨", "曹子轩"}));
-    EXPECT_EQ(page->lbTarget1_Title->text(), demoText("已完成上传"));
+    EXPECT_EQ(page->lbTarget1_Title->text(), importtest::u8("已完成上传"));
     EXPECT_EQ(DialogService::ShownTexts().size(), 1);
-    EXPECT_EQ(demoFileBytes(xls), xlsBytes);
+    EXPECT_EQ(importtest::FileBytes(xls), xlsBytes);
 }
 
 TEST_F(ImportDemoTest, TheCampAndWithdrawalListsGoThroughTheTeamPanelsBox)
@@ -214,7 +190,7 @@ TEST_F(ImportDemoTest, TheCampAndWithdrawalListsGoThroughTheTeamPanelsBox)
     DialogService::PushAnswer(DialogService::Yes);
     drop(page->DropTarget2, workbook("运动员新增集训名单.xlsx"));
     ASSERT_EQ(DialogService::ShownTexts().size(), 1);
-    EXPECT_TRUE(DialogService::ShownTexts()[0].startsWith(demoText("导入类别：运动员集训名单（新增集训）\r\r")))
+    EXPECT_TRUE(DialogService::ShownTexts()[0].startsWith(importtest::u8("导入类别：运动员集训名单（新增集训）\r\r")))
         << "the confirmation names the mode";
     EXPECT_EQ(sentValues("Interface_Athlete_Info_Function", "name"),
               (std::vector<std::string>{"许嘉怡", "邓文博", "彭雨萱"}));
@@ -222,7 +198,7 @@ TEST_F(ImportDemoTest, TheCampAndWithdrawalListsGoThroughTheTeamPanelsBox)
               (std::vector<std::string>{"2026-12-01", "2026-12-01", "2026-12-01"}));
     // Entered into the camp by a training base.
     EXPECT_EQ(sentValues("Interface_Athlete_Info_Function", "athleteflag"), (std::vector<std::string>{"1", "1", "1"}));
-    EXPECT_EQ(page->lbTarget2_Title->text(), demoText("已完成上传"));
+    EXPECT_EQ(page->lbTarget2_Title->text(), importtest::u8("已完成上传"));
 
     // Two demo athletes withdrawn; the unknown number is refused and marked.
     server().clearRequests();
@@ -233,16 +209,16 @@ TEST_F(ImportDemoTest, TheCampAndWithdrawalListsGoThroughTheTeamPanelsBox)
     drop(page->DropTarget2, withdrawal);
     const QStringList shown = DialogService::ShownTexts();
     ASSERT_EQ(shown.size(), 2) << shown.join(" | ").toStdString();
-    EXPECT_TRUE(shown[0].startsWith(demoText("导入类别：运动员退训退役名单\r\r"))) << "the confirmation names the mode";
-    EXPECT_TRUE(shown[1].contains(demoText("运动员信息添加失败，是否终止导入进程？")));
+    EXPECT_TRUE(shown[0].startsWith(importtest::u8("导入类别：运动员退训退役名单\r\r"))) << "the confirmation names the mode";
+    EXPECT_TRUE(shown[1].contains(importtest::u8("运动员信息添加失败，是否终止导入进程？")));
     EXPECT_TRUE(server().requests("Interface_Athlete_Info_Function").empty());
     EXPECT_EQ(sentValues("Interface_Athlete_Flags_Function", "athleteflag"),
               (std::vector<std::string>{"9", "9", "9"}));
     EXPECT_EQ(sentValues("Interface_Athlete_Flags_Function", "schoolid"),
               (std::vector<std::string>{"SCH01", "SCH01", "SCH01"}));
-    EXPECT_TRUE(page->lbTarget2_Title->text().startsWith(demoText("已完成上传，导入失败1行")))
+    EXPECT_TRUE(page->lbTarget2_Title->text().startsWith(importtest::u8("已完成上传，导入失败1行")))
         << page->lbTarget2_Title->text().toStdString();
-    const DemoCells after = demoWorkbookCells(withdrawal);
+    const DemoCells after = importtest::ReadBackCells(withdrawal);
     const int status = demoStatusColumn(after, 1);
     ASSERT_GT(status, 5);
     ASSERT_TRUE(after.count({4, status}));

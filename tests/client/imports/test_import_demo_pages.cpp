@@ -12,6 +12,7 @@
 
 #include "TestPaths.h"
 #include "WaitUntil.h"
+#include "WorkbookReadBack.h"
 #include "Workbook.h"
 #include "WorkbookSettings.h"
 
@@ -33,25 +34,7 @@
 
 namespace {
 
-using PagesCells = std::map<std::pair<int, int>, QString>;
-
-QString pagesText(const char* text)
-{
-    return QString::fromUtf8(text);
-}
-
-PagesCells pagesWorkbookCells(const QString& path)
-{
-    TWorkbook book;
-    book.SetLimits(WorkbookLimitsFromSettings());
-    PagesCells cells;
-    EXPECT_TRUE(book.Open(path)) << path.toStdString() << ": " << book.ErrorText().toStdString();
-    for (int r = 1; r <= book.LastRow(); ++r)
-        for (int c = 1; c <= book.LastColumn(); ++c)
-            if (const QString t = book.CellText(r, c); !t.isEmpty())
-                cells[{r, c}] = t;
-    return cells;
-}
+using PagesCells = importtest::CellMap;
 
 // The status texts of the import's own column ("导入结果" on the title row), by row.
 std::map<int, QString> pagesStatusTexts(const PagesCells& cells, int titleRow)
@@ -144,7 +127,7 @@ protected:
     {
         DemoScenarioTest::SetUp();
         signInAsDemoManager();
-        DM->Login.orgname = pagesText("示范市体育局");
+        DM->Login.orgname = importtest::u8("示范市体育局");
         DM->Login.enrollyear = QString::number(QDate::currentDate().year());
         ASSERT_TRUE(folder.isValid());
         makeDemoWorkbooks(folder.path());
@@ -177,8 +160,8 @@ TEST_F(ImportDemoStatisticsTest, EachOfficeListImportsAndMarksItsUnknownIdentity
     ASSERT_FALSE(declared.empty());
     for (const OfficeList& list : officeLists(declared)) {
         SCOPED_TRACE(list.file);
-        const QString path = folder.filePath(pagesText(list.file));
-        const PagesCells before = pagesWorkbookCells(path);
+        const QString path = folder.filePath(importtest::u8(list.file));
+        const PagesCells before = importtest::ReadBackCells(path);
         DialogService::ClearShownTexts();
         DialogService::PushAnswer(DialogService::Yes);  // the confirmation
         DialogService::PushAnswer(DialogService::No);   // go on after the refused row
@@ -187,10 +170,10 @@ TEST_F(ImportDemoStatisticsTest, EachOfficeListImportsAndMarksItsUnknownIdentity
 
         const QStringList shown = DialogService::ShownTexts();
         ASSERT_EQ(shown.size(), 2) << shown.join(" | ").toStdString();
-        EXPECT_TRUE(shown[0].startsWith(pagesText("导入类别："))) << shown[0].toStdString();
-        EXPECT_TRUE(shown[1].startsWith(pagesText(kUnknownIdCard))) << shown[1].toStdString();
+        EXPECT_TRUE(shown[0].startsWith(importtest::u8("导入类别："))) << shown[0].toStdString();
+        EXPECT_TRUE(shown[1].startsWith(importtest::u8(kUnknownIdCard))) << shown[1].toStdString();
         const QString summary = page->lbCounts->text();
-        EXPECT_TRUE(summary.startsWith(pagesText("已完成上传，导入失败1行"))) << summary.toStdString();
+        EXPECT_TRUE(summary.startsWith(importtest::u8("已完成上传，导入失败1行"))) << summary.toStdString();
 
         // The refused row alone says why; an .xls is kept as it was and the
         // texts go into a result workbook beside it.
@@ -198,10 +181,10 @@ TEST_F(ImportDemoStatisticsTest, EachOfficeListImportsAndMarksItsUnknownIdentity
         if (path.endsWith(QStringLiteral(".xls"))) {
             marked = resultWorkbookOf(summary);
             ASSERT_FALSE(marked.isEmpty()) << summary.toStdString();
-            EXPECT_EQ(pagesWorkbookCells(path), before);
+            EXPECT_EQ(importtest::ReadBackCells(path), before);
         }
-        const std::map<int, QString> status = pagesStatusTexts(pagesWorkbookCells(marked), list.titleRow);
-        EXPECT_EQ(status, (std::map<int, QString>{{list.refusedRow, pagesText(kUnknownIdCard)}}));
+        const std::map<int, QString> status = pagesStatusTexts(importtest::ReadBackCells(marked), list.titleRow);
+        EXPECT_EQ(status, (std::map<int, QString>{{list.refusedRow, importtest::u8(kUnknownIdCard)}}));
 
         for (std::size_t i = 0; i < list.athletes.size(); ++i)
             EXPECT_EQ(registerValue(list.sql, list.athletes[i]), list.values[i]) << list.athletes[i];
@@ -243,7 +226,7 @@ TEST_F(ImportDemoAthletePageTest, TheBoneAgeAndFitnessListsImportThroughTheImpor
         if (std::string(list.file) != "骨龄结果名单.xlsx" && std::string(list.file) != "体能测试结果表.xls")
             continue;
         SCOPED_TRACE(list.file);
-        const QString path = folder.filePath(pagesText(list.file));
+        const QString path = folder.filePath(importtest::u8(list.file));
         DialogService::ClearShownTexts();
         DialogService::PushAnswer(DialogService::Yes);
         DialogService::PushAnswer(DialogService::No);
@@ -251,11 +234,11 @@ TEST_F(ImportDemoAthletePageTest, TheBoneAgeAndFitnessListsImportThroughTheImpor
         ASSERT_TRUE(waitUntil([&] { return !DM->WorkbookImportRunning(); }, 20000));
         ASSERT_EQ(DialogService::ShownTexts().size(), 2) << DialogService::ShownTexts().join(" | ").toStdString();
         const QString summary = page->lbTarget1_Title->text();
-        EXPECT_TRUE(summary.startsWith(pagesText("已完成上传，导入失败1行"))) << summary.toStdString();
+        EXPECT_TRUE(summary.startsWith(importtest::u8("已完成上传，导入失败1行"))) << summary.toStdString();
         const QString marked = path.endsWith(QStringLiteral(".xls")) ? resultWorkbookOf(summary) : path;
         ASSERT_FALSE(marked.isEmpty()) << summary.toStdString();
-        EXPECT_EQ(pagesStatusTexts(pagesWorkbookCells(marked), list.titleRow),
-                  (std::map<int, QString>{{list.refusedRow, pagesText(kUnknownIdCard)}}));
+        EXPECT_EQ(pagesStatusTexts(importtest::ReadBackCells(marked), list.titleRow),
+                  (std::map<int, QString>{{list.refusedRow, importtest::u8(kUnknownIdCard)}}));
         for (std::size_t i = 0; i < list.athletes.size(); ++i)
             EXPECT_EQ(devserver::demoQuery(database, list.sql, {list.athletes[i]}).at(0).at("v"), list.values[i]);
     }
@@ -269,15 +252,15 @@ protected:
     {
         DemoScenarioTest::SetUp();
         signInAsDemoManager();
-        DM->Login.unit = pagesText("示范市体育局");
+        DM->Login.unit = importtest::u8("示范市体育局");
         ASSERT_TRUE(folder.isValid());
         makeDemoWorkbooks(folder.path());
         page->EntryDataSet = 0;
         page->CurGameId = 1;
-        page->CurGameName = pagesText("示范市第一届运动会");
+        page->CurGameName = importtest::u8("示范市第一届运动会");
         page->CurSportId = "TJ";
-        page->CurSportName = pagesText("田径");
-        page->CurSportEnroll = pagesText("田径");
+        page->CurSportName = importtest::u8("田径");
+        page->CurSportEnroll = importtest::u8("田径");
     }
 
     QTemporaryDir folder;
@@ -288,12 +271,12 @@ TEST_F(ImportDemoEntryListTest, TheBlackListImportsMarksTheRepeatedAthleteAndRel
     ASSERT_TRUE(page->btnBlackList->isVisible());
     QTest::mouseClick(page->btnBlackList, Qt::LeftButton);
     ASSERT_EQ(page->Tab_Entry->currentWidget(), page->tabBlackList_Athlete);
-    const int kind = page->cmbListType->findText(pagesText("不符合参赛资格黑名单"));
+    const int kind = page->cmbListType->findText(importtest::u8("不符合参赛资格黑名单"));
     ASSERT_GE(kind, 0);
     PageDrive::chooseItem(page->cmbListType, kind);
     EXPECT_EQ(page->frmBlackList->DataRowCount(), 0);
 
-    const QString path = folder.filePath(pagesText("田径参赛资格黑名单.xlsx"));
+    const QString path = folder.filePath(importtest::u8("田径参赛资格黑名单.xlsx"));
     DialogService::PushAnswer(DialogService::Yes);  // the confirmation
     DialogService::PushAnswer(DialogService::No);   // go on after the refused row
     dropOn(page->dtResultDoc2, path);
@@ -301,16 +284,16 @@ TEST_F(ImportDemoEntryListTest, TheBlackListImportsMarksTheRepeatedAthleteAndRel
 
     const QStringList shown = DialogService::ShownTexts();
     ASSERT_EQ(shown.size(), 2) << shown.join(" | ").toStdString();
-    EXPECT_TRUE(shown[1].startsWith(pagesText("第5行,\r身份证号已在名单中：110101200901010004")))
+    EXPECT_TRUE(shown[1].startsWith(importtest::u8("第5行,\r身份证号已在名单中：110101200901010004")))
         << shown[1].toStdString();
-    EXPECT_TRUE(page->lbTarget1_Title->text().startsWith(pagesText("已完成上传，导入失败1行")))
+    EXPECT_TRUE(page->lbTarget1_Title->text().startsWith(importtest::u8("已完成上传，导入失败1行")))
         << page->lbTarget1_Title->text().toStdString();
-    EXPECT_EQ(pagesStatusTexts(pagesWorkbookCells(path), 1),
-              (std::map<int, QString>{{5, pagesText("身份证号已在名单中：110101200901010004")}}));
+    EXPECT_EQ(pagesStatusTexts(importtest::ReadBackCells(path), 1),
+              (std::map<int, QString>{{5, importtest::u8("身份证号已在名单中：110101200901010004")}}));
     // The tab reloads its tree and grid: the three athletes are on the list.
     EXPECT_EQ(page->frmBlackList->DataRowCount(), 3);
     ASSERT_EQ(page->treeBlackList->topLevelItemCount(), 1);
-    EXPECT_EQ(page->treeBlackList->topLevelItem(0)->text(0), pagesText("该类别不可报名的名单【共3人】"));
+    EXPECT_EQ(page->treeBlackList->topLevelItem(0)->text(0), importtest::u8("该类别不可报名的名单【共3人】"));
     pagesShot(page.get(), "entry");
 }
 
