@@ -144,6 +144,13 @@ TEST_F(FoliosetDocuments, GunPlanOfTheDemoUnit)
     const QString docPath = written(build, &ReportSaveToDoc);
     expectFile(docPath);
     EXPECT_EQ(QFileInfo(docPath).fileName(), title + ".docx");
+    if (!scratch) {
+        // Kept for a look: the window as a host shows it with the plan.
+        ReportSetPosition(0, 0, 1000, 760);
+        ReportShowForm();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(window()->grab().save(QDir(folder).filePath("window-gunplan.png")));
+    }
     expectTexts(docsDocxText(docPath),
                 {"射击运动枪弹订购计划明细表", "东城区体育局", "差额(支)", "12.50", "8.00", "孙亮",
                  "地（市）体育行政主管部门意见：", "________年____月____日"},
