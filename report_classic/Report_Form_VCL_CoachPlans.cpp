@@ -22,11 +22,6 @@
 
 namespace {
 
-QString CoachPlanQ(const QString& value)
-{
-    return TInterfaceFunc::QuotedSql(value);
-}
-
 // The wait pointer while the server is asked; the one before comes back at
 // every way out.
 struct CoachPlanWaitCursor {
@@ -103,7 +98,7 @@ bool CoachPlanReadCoach(TRVE_Frame& frame, const QString& orgId, const QString& 
         QStringLiteral("select a.*,b.OrgName,c.SchoolName from Info_Staff a left join Info_Org b on a.OrgID=b.OrgID "
                        "left join School..Info_School c on a.OrgID=c.OrgID and a.OrgSchoolID=c.SchoolID "
                        "where a.OrgID=%1 and a.StaffID=%2")
-            .arg(CoachPlanQ(orgId), CoachPlanQ(staffId)));
+            .arg(TInterfaceFunc::QuotedSql(orgId), TInterfaceFunc::QuotedSql(staffId)));
     if (!rows || rows->size() == 0) {
         WritePaperFailure(frame, QStringLiteral("无此教练员数据 \r"));
         return false;
@@ -299,7 +294,7 @@ std::unique_ptr<TRVTableItemInfo> CoachPlanWritingTable(const QString& sideHeadi
 // Null when the query failed or the coach has no athletes on duty.
 const JsonValue* CoachPlanAthletes(TRVE_Frame& frame, const QString& orgId, const QString& staffId)
 {
-    const QString org = CoachPlanQ(orgId);
+    const QString org = TInterfaceFunc::QuotedSql(orgId);
     const JsonValue* rows = frame.OpenSqlRows(
         QStringLiteral("teamid;name;birthday;fromunit;height;weight;boneage;gender;schooldate"),
         QStringLiteral("select a.fCSXM as teamid,a.fxm as name,left(a.fcsly,7) as birthday,b.fromunit as fromunit,"
@@ -308,7 +303,7 @@ const JsonValue* CoachPlanAthletes(TRVE_Frame& frame, const QString& orgId, cons
                        "a.fGlid=b.AthleteID where a.OrgID=%1 and a.AthleteType<20 and a.fGlid in (select AthleteID "
                        "from Info_Athlete_Staff where OrgID=%1 and StaffID=%2 and IsInDuty<>0 and RelationType=23) "
                        "order by a.fxm")
-            .arg(org, CoachPlanQ(staffId)));
+            .arg(org, TInterfaceFunc::QuotedSql(staffId)));
     return rows && rows->size() > 0 ? rows : nullptr;
 }
 

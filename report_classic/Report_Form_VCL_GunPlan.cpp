@@ -12,11 +12,6 @@
 
 namespace {
 
-QString GunPlanQ(const QString& value)
-{
-    return TInterfaceFunc::QuotedSql(value);
-}
-
 // One more paragraph of the cell in text style 0; a CR inside breaks the
 // text into lines of the same paragraph style.
 void GunPlanCell(TRVTableItemInfo& table, int row, int col, const QString& text, int para = 1)
@@ -74,8 +69,8 @@ void TReportForm::BuildGunOrderPlan(const QString& orgId, const QString& unitNam
     f.HideEditPanels();
     const PaperReadOnlyAtEnd readOnly(&rve);
 
-    const QString org = GunPlanQ(orgId);
-    const QString unit = GunPlanQ(unitName);
+    const QString org = TInterfaceFunc::QuotedSql(orgId);
+    const QString unit = TInterfaceFunc::QuotedSql(unitName);
 
     const JsonValue* unitRows = f.OpenSqlRows(
         QStringLiteral("OrgID;OrgName;UnitID;UnitName;UnitFullName;Address;LegalPerson;Telephone;Manager;"
@@ -230,7 +225,7 @@ void TReportForm::BuildGunOrderPlan(const QString& orgId, const QString& unitNam
     for (const PlanSum& s : sums) {
         const QString sql = QStringLiteral("select sum(Counts) as Counts from Info_Gun_BuyPlan where orgid=%1 and "
                                            "UnitName=%2 and EnrollYear=%3 and PlanType=%4 and Madein='%5'")
-                                .arg(org, unit, GunPlanQ(yearText), QString::number(s.PlanType),
+                                .arg(org, unit, TInterfaceFunc::QuotedSql(yearText), QString::number(s.PlanType),
                                      QString::fromUtf8(s.Madein));
         if (GunPlanSum(f, sql, s.Format, text))
             GunPlanCell(t, s.Row, s.Col, text);

@@ -62,6 +62,19 @@ protected:
         return holding;
     }
 
+    // One request was sent, and the row's marked value "V" went under key
+    // alone (under none when key is empty).
+    void expectOneRequestWithValueUnder(const char* key)
+    {
+        const auto requests = sent();
+        ASSERT_EQ(requests.size(), 1u);
+        const auto holding = keysHolding(requests[0], "V");
+        if (*key)
+            EXPECT_EQ(holding, std::vector<std::string>{key});
+        else
+            EXPECT_TRUE(holding.empty()) << holding.front();
+    }
+
     void fresh()
     {
         server().clearRequests();
@@ -98,13 +111,7 @@ TEST_F(RegistryImportTest, CardTitlesGiveTheirKinds)
         const QString path = book(QStringLiteral("制证卡号%1.xlsx").arg(++n),
                                   {{"姓名", "单位", "管理号", c.title}, {"张三", "某队", "M1", "V"}});
         EXPECT_EQ(cards(path), 0);
-        const auto requests = sent();
-        ASSERT_EQ(requests.size(), 1u);
-        const auto holding = keysHolding(requests[0], "V");
-        if (*c.key)
-            EXPECT_EQ(holding, std::vector<std::string>{c.key});
-        else
-            EXPECT_TRUE(holding.empty()) << holding.front();
+        ASSERT_NO_FATAL_FAILURE(expectOneRequestWithValueUnder(c.key));
     }
 }
 
@@ -339,13 +346,7 @@ TEST_F(RegistryImportTest, NationalTitlesGiveTheirKinds)
                                   {{"姓名", "身份证号", "协议起始日期", "协议结束日期", c.title},
                                    {"张三", kRegistryIdA, "S", "E", "V"}});
         EXPECT_EQ(national(path), 0);
-        const auto requests = sent();
-        ASSERT_EQ(requests.size(), 1u);
-        const auto holding = keysHolding(requests[0], "V");
-        if (*c.key)
-            EXPECT_EQ(holding, std::vector<std::string>{c.key});
-        else
-            EXPECT_TRUE(holding.empty()) << holding.front();
+        ASSERT_NO_FATAL_FAILURE(expectOneRequestWithValueUnder(c.key));
     }
 }
 
