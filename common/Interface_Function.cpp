@@ -16,6 +16,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QSslConfiguration>
 #include <QTimer>
 #include <QUrl>
 #include <QUuid>
@@ -361,11 +362,14 @@ QString TInterfaceFunc::TransportErrorText(int fault)
 }
 
 QByteArray TInterfaceFunc::Transfer(const QString& url, const QString& httpMethod, const QByteArray& body,
-                                    const QByteArray& contentType, bool& failed, QString& failure)
+                                    const QByteArray& contentType, bool& failed, QString& failure,
+                                    const QSslConfiguration* ssl)
 {
     TransportDetail.clear();
     const QUrl address(url);
     QNetworkRequest request{address};
+    if (ssl)
+        request.setSslConfiguration(*ssl);
     if (!contentType.isEmpty())
         request.setHeader(QNetworkRequest::ContentTypeHeader, contentType);
 

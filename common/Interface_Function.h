@@ -17,6 +17,7 @@
 #include <vector>
 
 class QNetworkAccessManager;
+class QSslConfiguration;
 class TInterfaceFunc;
 
 // Client-side result codes.
@@ -298,8 +299,10 @@ private:
                                  const QString& sql);
     // Decodes Data by RetArray into OwnedRows; false when Data is malformed.
     bool DecodeData(const JsonValue& reply, bool useOpenKey);
+    // ssl: this one request's TLS settings in place of the default ones.
     QByteArray Transfer(const QString& url, const QString& httpMethod, const QByteArray& body,
-                        const QByteArray& contentType, bool& failed, QString& failure);
+                        const QByteArray& contentType, bool& failed, QString& failure,
+                        const QSslConfiguration* ssl = nullptr);
     // One face-service request; false after a transport failure.
     bool FaceTransfer(const QString& url, const QString& httpMethod, const QByteArray& body, QString& failure);
 

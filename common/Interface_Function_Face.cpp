@@ -4,11 +4,17 @@
 
 #include "DeploySettings.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QEventLoop>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QSslCertificate>
+#include <QSslConfiguration>
 #include <QUrl>
+
+#include <optional>
 
 namespace {
 
@@ -31,6 +37,29 @@ bool secureFaceAddress(const QString& url)
     return url.startsWith(QLatin1String("https://"), Qt::CaseInsensitive);
 }
 
+// The certificate authority a deployment names for the face service (a PEM
+// file, relative to the program's folder) is added to the trusted ones of
+// the face requests alone; none named leaves them to the system's store. A
+// named file that holds no certificate sends nothing rather than fall back.
+bool faceServiceTrust(std::optional<QSslConfiguration>& trust, QString& failure)
+{
+    const QString named = DeploySettings::Value(QStringLiteral("Face"), QStringLiteral("CaCertificate")).trimmed();
+    if (named.isEmpty())
+        return true;
+    const QString folder = QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QDir::currentPath();
+    const QString path = QDir(folder).absoluteFilePath(named);
+    const QList<QSslCertificate> authorities =
+        QSslCertificate::fromPath(path, QSsl::Pem, QSslCertificate::PatternSyntax::FixedString);
+    if (authorities.isEmpty()) {
+        failure = QStringLiteral("人脸比对服务的证书颁发机构文件无法读取，请求未发送！");
+        return false;
+    }
+    QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
+    configuration.addCaCertificates(authorities);
+    trust = configuration;
+    return true;
+}
+
 }  // namespace
 
 bool TInterfaceFunc::FaceTransfer(const QString& url, const QString& httpMethod, const QByteArray& body,
@@ -42,6 +71,9 @@ bool TInterfaceFunc::FaceTransfer(const QString& url, const QString& httpMethod,
         failure = kFaceHttpsOnly;
         return false;
     }
+    std::optional<QSslConfiguration> trust;
+    if (!faceServiceTrust(trust, failure))
+        return false;
     if (CallRunning) {
         failure = QStringLiteral("上一个接口调用尚未完成，请稍后再试！");
         return false;
@@ -55,7 +87,7 @@ bool TInterfaceFunc::FaceTransfer(const QString& url, const QString& httpMethod,
 
     bool failed = false;
     const QByteArray reply = Transfer(url, httpMethod, body, httpMethod == QLatin1String("POST") ? "application/json" : QByteArray(),
-                                      failed, failure);
+                                      failed, failure, trust ? &*trust : nullptr);
     if (failed) {
         failure = withoutQuery(failure, url);
         return false;

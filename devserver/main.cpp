@@ -15,6 +15,9 @@
 //               other reply keys are sent as they stand
 //   "allowedSkewSeconds": how far a signed request's time may lie from this
 //               computer's clock before it is refused (default 600)
+//   "faceCertificate": file the face service's certificate (PEM, made anew
+//               each run) is written to, for a client to name as the one
+//               authority it trusts for that service
 #include "DemoMethods.h"
 #include "DevServer.h"
 #include "FaceService.h"
@@ -22,6 +25,7 @@
 #include "DeploySettings.h"
 #include "Json.h"
 
+#include <QSaveFile>
 #include <QString>
 
 #include <arpa/inet.h>
@@ -310,6 +314,21 @@ int main(int argc, char** argv)
             return 1;
         }
         std::cout << "face 127.0.0.1:" << facePort << "\n";
+        if (const JsonValue* certificate = scenario.find("faceCertificate")) {
+            const fs::path target = base / certificate->valueText();
+            QSaveFile file(QString::fromStdString(target.string()));
+            const std::string pem = face.certificatePem();
+            if (pem.empty() || !file.open(QIODevice::WriteOnly)
+                || file.write(pem.data(), static_cast<qint64>(pem.size())) != static_cast<qint64>(pem.size())
+                || !file.commit()) {
+                std::cerr << "devserver: cannot write the face service's certificate to " << target << "\n";
+                face.stop();
+                server.stop();
+                std::error_code ec;
+                fs::remove(temporaryDatabase, ec);
+                return 1;
+            }
+        }
     }
     // The last line: every listener is up.
     std::cout << "ready\n";

@@ -6,6 +6,13 @@
 #include "FaceService.h"
 #include "TrustedCertificate.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -159,14 +166,51 @@ TEST_F(FaceTest, OnlyHttpsAddressesAreUsed)
     EXPECT_EQ(TInterfaceFunc().FaceAccessToken(), "demo-face-token");
 }
 
-TEST_F(FaceTest, AServiceWhoseCertificateIsNotTrustedIsNotUsed)
+TEST_F(FaceTest, TheServiceIsTrustedOnlyThroughTheAuthorityTheSettingsName)
 {
     trusted.reset();
-    TInterfaceFunc untrusting;
-    untrusting.SetRequestTimeout(3000);
-    const int before = peer.tokenRequests();
-    EXPECT_EQ(untrusting.FaceAccessToken(), "");
-    EXPECT_EQ(untrusting.LastErrorCode(), -999);
-    EXPECT_FALSE(untrusting.LastErrorText().contains("s3cr3t"));
-    EXPECT_EQ(peer.tokenRequests(), before);  // the secret never left the client
+    QTemporaryDir folder;
+    const auto writeText = [&](const char* name, const std::string& text) {
+        QFile file(folder.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text.data(), static_cast<qint64>(text.size()));
+        return file.fileName();
+    };
+    devserver::FaceService other{"clientid", "s3cr3t"};
+    const QString own = writeText("own.pem", peer.certificatePem());
+    // Named as a deployment names it, from the program's folder.
+    const QString ownRelative = QDir(QCoreApplication::applicationDirPath()).relativeFilePath(own);
+    const QString foreign = writeText("other.pem", other.certificatePem());
+    const QString garbage = writeText("garbage.pem", "not a certificate");
+    const QString tls = QStringLiteral("无法建立安全连接（TLS握手失败）！");
+    const QString unreadable = QStringLiteral("人脸比对服务的证书颁发机构文件无法读取，请求未发送！");
+    struct Case {
+        const char* name;
+        QString setting;
+        const char* token;
+        QString failure;  // empty: none
+    } cases[] = {
+        {"the stand-in's own", own, "demo-face-token", {}},
+        {"the stand-in's own, relative", ownRelative, "demo-face-token", {}},
+        {"none: the system's store", {}, "", tls},
+        {"another service's", foreign, "", tls},
+        {"no certificate in the file", garbage, "", unreadable},
+        {"a file that is not there", folder.filePath("gone.pem"), "", unreadable},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DeploySettings::Override("Face", "CaCertificate", c.setting);
+        TInterfaceFunc fresh;
+        fresh.SetRequestTimeout(3000);
+        const int before = peer.tokenRequests();
+        EXPECT_EQ(fresh.FaceAccessToken(), c.token);
+        EXPECT_EQ(peer.tokenRequests() - before, c.failure.isEmpty() ? 1 : 0);  // the secret never left otherwise
+        if (!c.failure.isEmpty()) {
+            EXPECT_EQ(fresh.LastErrorCode(), -999);
+            EXPECT_EQ(fresh.LastErrorText(), c.failure);
+        }
+    }
+    // The process's own trust is as it was: only the face requests took the authority.
+    EXPECT_FALSE(QSslConfiguration::defaultConfiguration().caCertificates().contains(
+        QSslCertificate(QByteArray::fromStdString(peer.certificatePem()), QSsl::Pem)));
 }

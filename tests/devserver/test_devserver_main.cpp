@@ -1,6 +1,10 @@
 // The devserver program as scripts/demo starts it: it says "ready" once every
 // port listens, and a port that another program holds ends it with status 1
 // and names that port.
+#include "DeploySettings.h"
+#include "IniFile.h"
+#include "Interface_Function.h"
+#include "Json.h"
 #include "WaitUntil.h"
 
 #include <QCoreApplication>
@@ -18,11 +22,14 @@ protected:
 
     // A scenario with a free port for each role but those given, and the
     // settings beside the program with the face service on facePort.
-    void write(int centralPort, int facePort)
+    void write(int centralPort, int facePort, const QString& moreKeys = {})
     {
         QFile scenario(folder.filePath("scenario.json"));
         ASSERT_TRUE(scenario.open(QIODevice::WriteOnly));
-        scenario.write(QStringLiteral(R"({"ports": {"central": %1, "org": 0, "parent": 0}})").arg(centralPort).toUtf8());
+        scenario.write(QStringLiteral(R"({"ports": {"central": %1, "org": 0, "parent": 0}%2})")
+                           .arg(centralPort)
+                           .arg(moreKeys)
+                           .toUtf8());
         scenario.close();
 
         QFile shipped(QDir(QCoreApplication::applicationDirPath()).filePath("Quorvane.ini"));
@@ -41,6 +48,15 @@ protected:
         program.setArguments({"--scenario", folder.filePath("scenario.json"), "--settings", folder.filePath("Quorvane.ini")});
         program.start();
         ASSERT_TRUE(program.waitForStarted(10000));
+    }
+
+    // The program's output up to its "ready", waited for with a bound.
+    bool waitForReady(QByteArray& out)
+    {
+        return waitUntil([&] {
+            out += program.readAllStandardOutput();
+            return out.contains("\nready\n");
+        }, 20000);
     }
 
     static int freePort()
@@ -81,12 +97,45 @@ TEST_F(DevServerProgramTest, SaysReadyOnceEveryPortListensAndEndsOnTerm)
     write(0, freePort());
     start();
     QByteArray out;
-    EXPECT_TRUE(waitUntil([&] {
-        out += program.readAllStandardOutput();
-        return out.contains("\nready\n");
-    }, 20000)) << out.toStdString();
+    EXPECT_TRUE(waitForReady(out)) << out.toStdString();
     EXPECT_TRUE(out.startsWith("central 127.0.0.1:")) << out.toStdString();
     program.terminate();
     ASSERT_TRUE(program.waitForFinished(10000));
     EXPECT_EQ(program.exitCode(), 0);
+}
+
+// The demo's way to the face service: the program writes the certificate it
+// made to the file its scenario names, and the client that names that file
+// as the face service's authority is answered.
+TEST_F(DevServerProgramTest, TheFaceServicesCertificateIsWrittenForTheClientToTrust)
+{
+    const int facePort = freePort();
+    write(0, facePort, QStringLiteral(R"(, "faceCertificate": "face-ca.pem")"));
+    start();
+    QByteArray out;
+    ASSERT_TRUE(waitForReady(out)) << out.toStdString();
+
+    const QString shipped = DeploySettings::FilePath();
+    DeploySettings::UseFile(folder.filePath("Quorvane.ini"));
+    DeploySettings::Override("Face", "CaCertificate", folder.filePath("face-ca.pem"));
+    {
+        TInterfaceFunc client;
+        client.SetRequestTimeout(5000);
+        EXPECT_EQ(client.FaceAccessToken(), "demo-face-token") << client.LastErrorText().toStdString();
+    }
+    DeploySettings::UseFile(shipped);
+    program.terminate();
+    ASSERT_TRUE(program.waitForFinished(10000));
+
+    // The demo's overlay names the file its scenario has the program write.
+    const QDir bin(QCoreApplication::applicationDirPath());
+    QFile demoScenario(bin.filePath("demo/scenario.json"));
+    ASSERT_TRUE(demoScenario.open(QIODevice::ReadOnly));
+    const auto scenario = JsonValue::parse(demoScenario.readAll().toStdString());
+    ASSERT_TRUE(scenario && scenario->find("faceCertificate"));
+    const TIniFile overlay(bin.filePath("demo/Quorvane.demo.ini"));
+    const QString named = overlay.ReadString("Face", "CaCertificate");
+    ASSERT_FALSE(named.isEmpty());
+    EXPECT_EQ(bin.absoluteFilePath(named),
+              QDir(bin.filePath("demo")).absoluteFilePath(QString::fromStdString(scenario->find("faceCertificate")->text())));
 }

@@ -1,25 +1,33 @@
 #pragma once
-// Trusts one more certificate for the life of the object: the stand-in face
-// service's own. The client's code keeps full certificate checks; only this
-// test process adds the stand-in's certificate to the trusted ones.
+// Trusts the stand-in face service's own certificate for the life of the
+// object, as a deployment does: the certificate is written to a file that the
+// face setting names as the authority the face requests trust. Nothing else
+// in the process trusts it.
 
-#include <QSslCertificate>
-#include <QSslConfiguration>
+#include "DeploySettings.h"
+
+#include <QFile>
+#include <QString>
+#include <QTemporaryDir>
 
 #include <string>
 
 class TrustedCertificate {
 public:
-    explicit TrustedCertificate(const std::string& pem) : previous(QSslConfiguration::defaultConfiguration())
+    explicit TrustedCertificate(const std::string& pem)
+        : previous(DeploySettings::Value(QStringLiteral("Face"), QStringLiteral("CaCertificate")))
     {
-        QSslConfiguration trusting = previous;
-        trusting.addCaCertificates(QSslCertificate::fromData(QByteArray::fromStdString(pem), QSsl::Pem));
-        QSslConfiguration::setDefaultConfiguration(trusting);
+        const QString path = folder.filePath(QStringLiteral("face-service-ca.pem"));
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly))
+            file.write(pem.data(), static_cast<qint64>(pem.size()));
+        DeploySettings::Override(QStringLiteral("Face"), QStringLiteral("CaCertificate"), path);
     }
-    ~TrustedCertificate() { QSslConfiguration::setDefaultConfiguration(previous); }
+    ~TrustedCertificate() { DeploySettings::Override(QStringLiteral("Face"), QStringLiteral("CaCertificate"), previous); }
     TrustedCertificate(const TrustedCertificate&) = delete;
     TrustedCertificate& operator=(const TrustedCertificate&) = delete;
 
 private:
-    QSslConfiguration previous;
+    QString previous;
+    QTemporaryDir folder;
 };
