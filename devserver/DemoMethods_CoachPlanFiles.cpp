@@ -27,7 +27,9 @@ constexpr PlanTypeName kPlanTypes[] = {
 };
 
 struct CheckedPlan {
-    std::string staffId;
+    std::string staffId;  // as the check named it, perhaps empty
+    std::string ownerId;  // the coach the plan belongs to; "" for a centre's
+    std::string schoolId;  // the uploader's school or unit
     std::string groupName;
     std::string typeName;
     int typeNumber = 0;
@@ -120,16 +122,36 @@ Reply checkPlanName(const std::string& database, const RecordedRequest& req)
         return Reply::error(-1, error);
     const std::string org = req.value("orgid");
     plan.staffId = req.value("staffid");
+    plan.ownerId = plan.staffId;
     const DemoDatabase db(database);
+    const auto uploader = db.query("select OrgSchoolID, Unit from Info_Staff where OrgID = ?1 and StaffID = ?2",
+                                   {org, req.value("mstaffid")});
+    if (!uploader.empty())
+        plan.schoolId = !at(uploader.front(), "OrgSchoolID").empty() ? at(uploader.front(), "OrgSchoolID")
+                                                                      : at(uploader.front(), "Unit");
     if (plan.docClass == 1) {
-        // The coach part names the plan's owner.
-        const auto staff = db.query("select Name from Info_Staff where OrgID = ?1 and StaffID = ?2", {org, plan.staffId});
-        if (!staff.empty() && at(staff.front(), "Name") != splitAt(plan.docName, '-')[2])
-            return Reply::error(-1, "文件名中的教练姓名与计划所属教练不符：" + splitAt(plan.docName, '-')[2]);
+        const std::string coach = splitAt(plan.docName, '-')[2];
+        if (plan.ownerId.empty()) {
+            // No coach named: the coach part of the name names him, the
+            // uploader himself first, then a coach of the uploader's school.
+            const auto found = db.query("select StaffID from Info_Staff where OrgID = ?1 and Name = ?2 and StaffType = 23 "
+                                        "order by StaffID = ?3 desc, coalesce(OrgSchoolID, Unit, '') = ?4 desc, StaffID "
+                                        "limit 1",
+                                        {org, coach, req.value("mstaffid"), plan.schoolId});
+            if (found.empty())
+                return Reply::error(-1, "文件名中的教练姓名不是本单位的教练：" + coach);
+            plan.ownerId = at(found.front(), "StaffID");
+        } else {
+            // The coach part names the plan's owner.
+            const auto staff = db.query("select Name from Info_Staff where OrgID = ?1 and StaffID = ?2", {org, plan.ownerId});
+            if (!staff.empty() && at(staff.front(), "Name") != coach)
+                return Reply::error(-1, "文件名中的教练姓名与计划所属教练不符：" + coach);
+        }
     }
+    // A centre's plan of that name is the same document only in its school.
     const auto existing = db.query("select DocID, PageNo from Info_Coach_Plans where OrgID = ?1 and StaffID = ?2 "
-                                   "and DocName = ?3 order by DocID limit 1",
-                                   {org, plan.staffId, plan.docName});
+                                   "and DocName = ?3 and (?2 <> '' or SchoolID = ?4) order by DocID limit 1",
+                                   {org, plan.ownerId, plan.docName, plan.schoolId});
     std::string docId;
     std::string pageNo = "1";
     if (!existing.empty()) {
@@ -160,8 +182,6 @@ Reply storePlan(const std::string& database, const RecordedRequest& req)
     const std::string org = req.value("orgid");
     const std::string staffId = req.value("staffid");
     const std::string docId = req.value("docid");
-    if (staffId.empty())
-        return Reply::error(-1, "没有指定计划或总结所属的教练！");
     const std::string content = req.bodyExtra.value_or("");
     const auto bytes = detail::base64Decode(content);
     if (content.empty() || !bytes || bytes->empty())
@@ -184,23 +204,24 @@ Reply storePlan(const std::string& database, const RecordedRequest& req)
         plan = it->second;
         pendingPlans().erase(it);
     }
-    // The owner of the coach's other documents, else the coach's school or unit.
-    std::string school;
-    const auto others = db.query("select SchoolID from Info_Coach_Plans where OrgID = ?1 and StaffID = ?2 "
-                                 "order by DocID desc limit 1",
-                                 {org, staffId});
-    if (!others.empty()) {
-        school = at(others.front(), "SchoolID");
-    } else {
-        const auto staff = db.query("select * from Info_Staff where OrgID = ?1 and StaffID = ?2", {org, staffId});
-        if (!staff.empty())
+    // The owner of the coach's other documents, else the coach's school or
+    // unit; a centre's plan belongs to the uploader's.
+    std::string school = plan.schoolId;
+    if (!plan.ownerId.empty()) {
+        const auto others = db.query("select SchoolID from Info_Coach_Plans where OrgID = ?1 and StaffID = ?2 "
+                                     "order by DocID desc limit 1",
+                                     {org, plan.ownerId});
+        const auto staff = db.query("select * from Info_Staff where OrgID = ?1 and StaffID = ?2", {org, plan.ownerId});
+        if (!others.empty())
+            school = at(others.front(), "SchoolID");
+        else if (!staff.empty())
             school = !at(staff.front(), "OrgSchoolID").empty() ? at(staff.front(), "OrgSchoolID") : at(staff.front(), "Unit");
     }
     db.query("insert into Info_Coach_Plans (DocID, OrgID, SchoolID, StaffID, GroupName, DocType, DocTypeInt, DocClass, "
              "PlanYear, PlanMonth, PlanDate, PageNo, DocName, FileName, DocStatus, DocTime, DocSize, Content) "
              "values (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, 1, datetime('now', 'localtime'), "
              "?15, ?16)",
-             {docId, org, school, staffId, plan.groupName,
+             {docId, org, school, plan.ownerId, plan.groupName,
               plan.typeName, std::to_string(plan.typeNumber), std::to_string(plan.docClass), plan.planYear,
               plan.planMonth, plan.planDate, req.value("pageno"), plan.docName, req.value("filename"),
               sizeText(bytes->size()), content});

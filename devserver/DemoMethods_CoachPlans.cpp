@@ -23,7 +23,8 @@ const ColumnKeys kPlanTreeKeys = {
 };
 
 // The tree's rows, sorted as the client opens its nodes: group, document
-// type, then coach and month (listtype "1") or month and coach ("0"). With
+// type, then coach and month (listtype "1") or month and coach ("0"); a
+// project centre's plan, which has no coach, goes under the centre's name. With
 // onlyhave "0" every coach of the owner without a document comes as a row
 // of no documents under his sport's group.
 Reply coachPlanTreeRows(const std::string& database, const RecordedRequest& req)
@@ -32,7 +33,7 @@ Reply coachPlanTreeRows(const std::string& database, const RecordedRequest& req)
     std::string sql =
         "select groupname, doctype, doctypeint, name, staffid, planyear, planmonth, counts, docclass, schoolid from ("
         " select p.GroupName as groupname, p.DocType as doctype, p.DocTypeInt as doctypeint,"
-        " ifnull(s.Name, '') as name, p.StaffID as staffid, p.PlanYear as planyear, p.PlanMonth as planmonth,"
+        " case when p.DocClass = 2 then p.GroupName else ifnull(s.Name, '') end as name, p.StaffID as staffid, p.PlanYear as planyear, p.PlanMonth as planmonth,"
         " count(*) as counts, p.DocClass as docclass, p.SchoolID as schoolid"
         " from Info_Coach_Plans p left join Info_Staff s on s.OrgID = p.OrgID and s.StaffID = p.StaffID"
         " where p.OrgID = ?1 and " + planOwnerCondition(unit) +

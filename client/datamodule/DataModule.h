@@ -403,6 +403,14 @@ public:
     const JsonValue* FetchResultDocument(int gameId, const QString& sportId, int scheduleId, int docType,
                                          int returnDoc, int mode);
     static QString DocumentExtension(int docType);
+    // The program's own folder under Documents for the documents the server
+    // sends, so that none replaces a file of the user's; "" without Documents.
+    QString ServerDocumentsFolder() const;
+    // The bytes written whole into folder (made, and taken as the client's
+    // own) under the server's name reduced to a bare document name and cut to
+    // what the file system takes, its extension kept; the path written, or ""
+    // after the refusal has been shown.
+    QString SaveServerDocument(const QString& folder, const QString& fileName, const QByteArray& bytes) const;
     void PlaySoundFile(const QString& fileName);
     QString WorkingFolder() const;
     QString DocumentsFolderPath() const;

@@ -8,12 +8,12 @@
 #include "DownloadFile.h"
 #include "PromptSound.h"
 #include "ShellOpen.h"
+#include "TargetFile.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QTimer>
 
@@ -137,23 +137,40 @@ int TDM::OpenReportDocument(const JsonValue* reply)
         DialogService::ShowMessage(QStringLiteral("服务器没有发送文档，未保存文件！"));
         return PictureNotWritten;
     }
-    const QByteArray& bytes = decoded.decoded;
     const QString title = ValueText(reply, 0, QStringLiteral("title"));
-    // The server's title becomes a bare name inside the Documents folder.
-    const QString name = ShellOpen::BareDocumentName(title + DocumentExtension(docType));
-    const QString folder = DocumentsFolderPath();
-    if (name.isEmpty() || folder.isEmpty() || !QDir().mkpath(folder)) {
-        DialogService::ShowMessage(QStringLiteral("文档名称无效，不能保存！"));
+    const QString path = SaveServerDocument(ServerDocumentsFolder(), title + DocumentExtension(docType), decoded.decoded);
+    if (path.isEmpty())
         return PictureNotWritten;
-    }
-    const QString path = QDir(folder).filePath(name);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        DialogService::ShowMessage(QStringLiteral("文档保存失败：") + path);
-        return PictureNotWritten;
-    }
     ShellOpen::OpenFile(path);
     return 0;
+}
+
+QString TDM::ServerDocumentsFolder() const
+{
+    const QString documents = DocumentsFolderPath();
+    return documents.isEmpty() ? QString() : QDir(documents).filePath(QStringLiteral("myDocument"));
+}
+
+QString TDM::SaveServerDocument(const QString& folder, const QString& fileName, const QByteArray& bytes) const
+{
+    const QString bare = ShellOpen::BareDocumentName(fileName);
+    if (bare.isEmpty()) {
+        DialogService::ShowMessage(QStringLiteral("文档名称无效，不能保存！"));
+        return {};
+    }
+    if (folder.isEmpty() || !ShellOpen::MakeOwnFolder(folder)) {
+        DialogService::ShowMessage(QStringLiteral("建立文档存储目录失败！"));
+        return {};
+    }
+    // A long title is cut as the exports cut theirs; the temporary file of
+    // the whole write is named shorter still.
+    const QString path = QDir(folder).filePath(TTargetFile::FittedName(bare));
+    QString error;
+    if (!TTargetFile::WriteWhole(path, bytes, error)) {
+        DialogService::ShowMessage(QStringLiteral("文档保存失败：") + path);
+        return {};
+    }
+    return path;
 }
 
 const JsonValue* TDM::FetchResultDocument(int gameId, const QString& sportId, int scheduleId, int docType,

@@ -176,15 +176,9 @@ bool TFrmResult::UploadPlanFile(const QString& Path, const QString& UploadName)
         UpdateResultTitle(QStringLiteral("上传文件不存在！"));
         return false;
     }
-    // A plan belongs to the coach of the plan last clicked; a coach with
-    // none clicked uploads his own.
-    QString owner = SelectedPlanStaffId;
-    if (owner.isEmpty() && DM->Login.userflag == 23)
-        owner = DM->Login.staffid;
-    if (owner.isEmpty()) {
-        DialogService::ShowMessage(QStringLiteral("请先在计划列表中点选所属教练的计划或总结，再上传！"));
-        return false;
-    }
+    // The coach of the document last clicked, or none: the server's naming
+    // rule then finds the plan's coach, or the project centre, in the name.
+    const QString owner = SelectedPlanStaffId;
     UpdateResultTitle(QString());
     DM->RefreshFunctionPass();
 

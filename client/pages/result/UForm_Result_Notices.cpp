@@ -20,7 +20,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QScrollArea>
 #include <QTabWidget>
 
@@ -394,21 +393,15 @@ void TFrmResult::mNotice_DownloadClick()
         if (!reply) {
             DialogService::ShowMessage(DM->CallErrorText());
         } else if (const QString photo = DM->ValueText(reply, 0, QStringLiteral("photo")); !photo.isEmpty()) {
-            // Only the name part of the server's name, and only a document's name.
-            const QString name = ShellOpen::BareDocumentName(DM->ValueText(reply, 0, QStringLiteral("filename")));
             const auto bytes =
                 QByteArray::fromBase64Encoding(photo.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
-            if (name.isEmpty()) {
-                DialogService::ShowMessage(QStringLiteral("文档名称无效，不能保存！"));
-            } else {
-                const QString target = QDir(folder).filePath(name);
-                QSaveFile file(target);
-                if (!bytes || !file.open(QIODevice::WriteOnly)
-                    || file.write(bytes.decoded) != bytes.decoded.size() || !file.commit())
-                    DialogService::ShowMessage(QStringLiteral("文档保存失败：") + target);
-                else if (isNoticeDocument(target))
-                    ShellOpen::OpenFile(target);
-            }
+            // Only the name part of the server's name, and only a document's name.
+            const QString name = DM->ValueText(reply, 0, QStringLiteral("filename"));
+            const QString target = bytes ? DM->SaveServerDocument(folder, name, bytes.decoded) : QString();
+            if (!bytes)
+                DialogService::ShowMessage(QStringLiteral("服务器没有发送文档，未保存文件！"));
+            else if (!target.isEmpty() && isNoticeDocument(target))
+                ShellOpen::OpenFile(target);
         }
     }
     UpdateResultTitle(QString());

@@ -728,10 +728,16 @@ TEST_F(MediaTest, ReportDocumentRequestAndFailure)
     EXPECT_TRUE(ShellOpen::OpenedUrls().isEmpty());
 }
 
+// The program's own folder for the server's documents.
+QString serverDocuments(const QString& documents)
+{
+    return QDir(documents).filePath("myDocument");
+}
+
 TEST_F(MediaTest, ReportDocumentNamesAreReducedToBareNames)
 {
     const QByteArray bytes("%PDF-1.4 demo");
-    const QString documents = filePath("Documents");
+    const QString documents = serverDocuments(filePath("Documents"));
     struct Case {
         std::string doctype;
         std::string title;
@@ -769,13 +775,66 @@ TEST_F(MediaTest, ReportDocumentNamesAreReducedToBareNames)
         EXPECT_EQ(file.readAll(), bytes);
         EXPECT_EQ(ShellOpen::OpenedUrls(), QList<QUrl>{QUrl::fromLocalFile(path)}) << c.title;
     }
-    // Nothing was written outside the Documents folder.
+    // Nothing was written outside the program's folder.
     EXPECT_EQ(QDir(filePath("")).entryList(QDir::Files), QStringList());
+    EXPECT_EQ(QDir(filePath("Documents")).entryList(QDir::Files), QStringList());
+}
+
+TEST_F(MediaTest, AServerDocumentLeavesTheUsersFileOfThatNameAsItWas)
+{
+    const QString documents = filePath("Documents");
+    ASSERT_TRUE(QDir().mkpath(documents));
+    const QByteArray own("%PDF-1.7 the user's own report\x00\xff", 33);
+    writeFile(QDir(documents).filePath(QString::fromUtf8("报告.pdf")), own);
+
+    server().answerOnce(Role::Org, "Interface_Report_Function", reportDocument("1", "0", "报告", base64("server")));
+    EXPECT_EQ(dm->FetchReportDocument(1, "XX", 97), 0);
+    QFile user(QDir(documents).filePath(QString::fromUtf8("报告.pdf")));
+    ASSERT_TRUE(user.open(QIODevice::ReadOnly));
+    EXPECT_EQ(user.readAll(), own);
+    const QString written = QDir(serverDocuments(documents)).filePath(QString::fromUtf8("报告.pdf"));
+    QFile document(written);
+    ASSERT_TRUE(document.open(QIODevice::ReadOnly));
+    EXPECT_EQ(document.readAll(), "server");
+    EXPECT_EQ(ShellOpen::OpenedUrls(), QList<QUrl>{QUrl::fromLocalFile(written)});
+    EXPECT_TRUE(shown().isEmpty());
+
+    // No folder to be had: a file stands where it should be.
+    ShellOpen::ClearOpened();
+    dm->DocumentsFolder = filePath("blocked");
+    writeFile(dm->DocumentsFolder, "x");
+    server().answerOnce(Role::Org, "Interface_Report_Function", reportDocument("1", "0", "报告", base64("server")));
+    EXPECT_EQ(dm->FetchReportDocument(1, "XX", 97), TDM::PictureNotWritten);
+    EXPECT_EQ(shown(), QStringList{QString::fromUtf8("建立文档存储目录失败！")});
+    EXPECT_TRUE(ShellOpen::OpenedUrls().isEmpty());
+}
+
+TEST_F(MediaTest, ALongDocumentTitleIsCutToANameTheFileSystemTakes)
+{
+    const QString folder = serverDocuments(filePath("Documents"));
+    for (const int characters : {83, 84, 200}) {
+        SCOPED_TRACE(characters);
+        ShellOpen::ClearOpened();
+        DialogService::ClearShownTexts();
+        QDir(folder).removeRecursively();
+        const QString title = QString(characters, QChar(0x8D5B));  // 赛
+        server().answerOnce(Role::Org, "Interface_Report_Function",
+                            reportDocument("1", "1", title.toStdString(), base64("long")));
+        EXPECT_EQ(dm->FetchReportDocument(1, "XX", 97), 0);
+        EXPECT_TRUE(shown().isEmpty());
+        const QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+        ASSERT_EQ(names.size(), 1);
+        // Whole characters of the title, as many as fit, then the extension.
+        const QString expected = QString(std::min(characters, 83), QChar(0x8D5B)) + ".doc";
+        EXPECT_EQ(names[0], expected);
+        EXPECT_LE(names[0].toUtf8().size(), 255);
+        EXPECT_EQ(ShellOpen::OpenedUrls(), QList<QUrl>{QUrl::fromLocalFile(QDir(folder).filePath(expected))});
+    }
 }
 
 TEST_F(MediaTest, ReportDocumentContentAndAddresses)
 {
-    const QString documents = filePath("Documents");
+    const QString documents = serverDocuments(filePath("Documents"));
     // A document said to be in the reply that is not there, or is no Base64,
     // makes no file and opens nothing; Base64 broken into lines is whole.
     struct Content {
@@ -850,7 +909,7 @@ TEST_F(MediaTest, ReportDocumentOfAnotherKindIsXml)
         GTEST_SKIP() << "the shell does not open .xml documents";
     server().answerOnce(Role::Org, "Interface_Report_Function", reportDocument("1", "3", "data", base64("<a/>")));
     EXPECT_EQ(dm->FetchReportDocument(1, "XX", 97), 0);
-    EXPECT_TRUE(QFile::exists(QDir(filePath("Documents")).filePath("data.xml")));
+    EXPECT_TRUE(QFile::exists(QDir(serverDocuments(filePath("Documents"))).filePath("data.xml")));
 }
 
 TEST_F(MediaTest, ResultDocumentRequest)

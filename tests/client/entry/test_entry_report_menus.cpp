@@ -459,7 +459,7 @@ devserver::Reply entryDocument(const std::string& returndoc, const std::string& 
 
 // Both items send the request of their own Tag, with the function pass read
 // again just before and the page's data set; the document comes back whole
-// into the Documents folder and is opened.
+// into the program's own folder under Documents and is opened.
 TEST_F(EntryMenusTest, ServerDocumentRequestAndFile)
 {
     open(22, 1, 1);
@@ -491,7 +491,7 @@ TEST_F(EntryMenusTest, ServerDocumentRequestAndFile)
         };
         for (const auto& [k, v] : values)
             EXPECT_EQ(sent[0].value(k), v) << item << " " << k;
-        const QString path = QDir(filePath("Documents")).filePath(QStringLiteral("汇总清单.xls"));
+        const QString path = QDir(filePath("Documents")).filePath(QStringLiteral("myDocument/汇总清单.xls"));
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << item;
         EXPECT_EQ(file.readAll(), workbook) << item;

@@ -255,7 +255,7 @@ TEST_F(PlanFilesTest, ACoachsUploadSendsTheCheckedNameThenTheFileUnderItsOwnName
     EXPECT_EQ(check.keys(), (std::vector<std::string>{"orgid", "userid", "mstaffid", "functionpass", "staffid",
                                                       "filename", "functitle"}));
     EXPECT_EQ(check.value("functitle"), "newplan");
-    EXPECT_EQ(check.value("staffid"), "S0002");  // no list item clicked: the coach's own
+    EXPECT_EQ(check.value("staffid"), "");  // no list item clicked: the naming rule finds the coach
     EXPECT_EQ(check.value("functionpass"), "F0002-7d793037a0760186");  // refreshed from the staff record
     EXPECT_EQ(check.value("filename"), u8("田径-周计划-李教练-20240315.PDF").toStdString());
 
@@ -264,7 +264,7 @@ TEST_F(PlanFilesTest, ACoachsUploadSendsTheCheckedNameThenTheFileUnderItsOwnName
                                                        "filename", "plandate", "docid", "doctype", "pageno",
                                                        "functitle"}));
     EXPECT_EQ(upload.value("functitle"), "uploadplan");
-    EXPECT_EQ(upload.value("staffid"), "S0002");
+    EXPECT_EQ(upload.value("staffid"), "");
     EXPECT_EQ(upload.value("filename"), u8("第11周.pdf").toStdString());
     EXPECT_EQ(upload.value("plandate"), "2024-03-15");
     EXPECT_EQ(upload.value("doctype"), "104");
@@ -405,18 +405,79 @@ TEST_F(PlanFilesTest, ARefusedCheckOrUploadSaysSoInTheTitle)
     EXPECT_EQ(title(), u8("教练训练计划管理"));
 }
 
-TEST_F(PlanFilesTest, AnUploadWithoutAPlanOwnerIsRefused)
+TEST_F(PlanFilesTest, AManagerUploadsACoachsAndACentresPlanWithoutClickingADocument)
 {
-    // A school manager has no plan of his own: he first picks a coach's document.
+    // The demo school's manager, as the main window opens the tab; no
+    // document is clicked, so no plan owner is known to the page.
     signIn(30, "13800000002", "S0002", "李教练");
     page->SetPlanSchool("SCH01", u8("示范市体育运动学校"));
     page->OpenCoachPlans();
     EXPECT_TRUE(page->plPlanFileAttach->isHidden());
-    server().clearRequests();
+    ASSERT_TRUE(page->SelectedPlanStaffId.isEmpty());
     DialogService::ClearShownTexts();
-    chooseFile(planFile(u8("田径训练中心-周计划-李教练-202403.pdf")));
-    EXPECT_EQ(DialogService::ShownTexts(), QStringList{u8("请先在计划列表中点选所属教练的计划或总结，再上传！")});
-    EXPECT_TRUE(server().requests(kPlanMethod.toStdString()).empty());
+
+    struct Case {
+        const char* file;
+        const char* owner;  // as the stand-in's naming rule reads the name
+        const char* docClass;
+        const char* leafPath;  // the tree's path to the new document's leaf
+    } cases[] = {
+        {"田径训练中心-周计划-周教练-20240318.pdf", "S0101", "1", "周计划|周教练|202403【2篇】"},
+        {"田径训练中心-年度计划-2025.docx", "", "2", "年度计划|田径训练中心|2025【1篇】"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        server().clearRequests();
+        chooseFile(planFile(u8(c.file)));
+        EXPECT_TRUE(DialogService::ShownTexts().isEmpty());
+        const auto requests = server().requests(kPlanMethod.toStdString());
+        ASSERT_EQ(requests.size(), 2u);
+        EXPECT_EQ(requests[0].keys(), (std::vector<std::string>{"orgid", "userid", "mstaffid", "functionpass",
+                                                                "staffid", "filename", "functitle"}));
+        EXPECT_EQ(requests[0].value("functitle"), "newplan");
+        EXPECT_EQ(requests[0].value("staffid"), "");
+        EXPECT_EQ(requests[0].value("filename"), u8(c.file).toStdString());
+        EXPECT_EQ(requests[1].keys(), (std::vector<std::string>{"orgid", "userid", "mstaffid", "functionpass",
+                                                                "staffid", "filename", "plandate", "docid", "doctype",
+                                                                "pageno", "functitle"}));
+        EXPECT_EQ(requests[1].value("functitle"), "uploadplan");
+        EXPECT_EQ(requests[1].value("staffid"), "");
+        EXPECT_EQ(requests[1].value("mstaffid"), "S0002");
+        EXPECT_EQ(title(), u8("教练训练计划管理"));
+
+        const std::string docName = u8(c.file).section('.', 0, 0).toStdString();
+        const auto stored = storedPlans(docName);
+        ASSERT_EQ(stored.size(), 1u);
+        EXPECT_EQ(stored[0].at("StaffID"), c.owner);
+        EXPECT_EQ(stored[0].at("DocClass"), c.docClass);
+
+        // The tree, loaded again, leads to the new document as the user clicks it.
+        QTreeWidgetItem* item = nullptr;
+        for (int i = 0; i < page->treeCoachs->topLevelItemCount() && !item; ++i)
+            for (int j = 0; j < page->treeCoachs->topLevelItem(i)->childCount() && !item; ++j)
+                if (page->treeCoachs->topLevelItem(i)->child(j)->text(0).startsWith(u8("田径训练中心")))
+                    item = page->treeCoachs->topLevelItem(i)->child(j);
+        ASSERT_NE(item, nullptr);
+        for (const QString& step : u8(c.leafPath).split('|')) {
+            QTreeWidgetItem* next = nullptr;
+            QStringList seen;
+            for (int i = 0; i < item->childCount(); ++i) {
+                seen << item->child(i)->text(0);
+                if (item->child(i)->text(0).startsWith(step))
+                    next = item->child(i);
+            }
+            ASSERT_NE(next, nullptr) << step.toStdString() << " among " << seen.join(' ').toStdString();
+            item = next;
+        }
+        page->treeCoachs->scrollToItem(item);
+        QTest::mouseClick(page->treeCoachs->viewport(), Qt::LeftButton, {},
+                          page->treeCoachs->visualItemRect(item).center());
+        QStringList listed;
+        for (int i = 0; i < page->ListCoachPlans->count(); ++i)
+            listed << TDM::ListItemData(page->ListCoachPlans->item(i), "docid");
+        EXPECT_TRUE(listed.contains(QString::fromStdString(stored[0].at("DocID")))) << listed.join(' ').toStdString();
+        page->OpenCoachPlans();
+    }
 }
 
 TEST_F(PlanFilesTest, AManagersUploadBelongsToTheCoachOfTheDocumentClicked)
@@ -496,7 +557,8 @@ TEST_F(PlanFilesTest, AViewedDocumentIsWrittenUnderItsBareTitleAndOpened)
         {"0", "../../outside/第二周", "第二周.pdf"},
         {"1", "C:\\Users\\coach\\第三周", "第三周.doc"},
     };
-    const QDir documents(DM->DocumentsFolder);
+    // The program's own folder under Documents.
+    const QDir documents(QDir(DM->DocumentsFolder).filePath("myDocument"));
     for (const Case& c : cases) {
         server().clearRequests();
         ShellOpen::ClearOpened();
@@ -514,9 +576,10 @@ TEST_F(PlanFilesTest, AViewedDocumentIsWrittenUnderItsBareTitleAndOpened)
         EXPECT_EQ(written.readAll(), bytes) << c.written;
         EXPECT_EQ(ShellOpen::OpenedUrls(), QList<QUrl>{QUrl::fromLocalFile(path)}) << c.written;
     }
-    // Only the Documents folder was written.
+    // Only the program's folder was written.
     EXPECT_FALSE(QFileInfo::exists(QDir(files.path()).filePath("outside")));
     EXPECT_EQ(documents.entryList(QDir::Files).size(), 6);
+    EXPECT_TRUE(QDir(DM->DocumentsFolder).entryList(QDir::Files).isEmpty());
 
     const auto request = planRequests("planpdf");
     ASSERT_EQ(request.size(), 1u);
@@ -580,7 +643,7 @@ TEST_F(PlanFilesTest, AnUploadedPlanViewsBackWithItsBytes)
     page->OpenCoachPlans();
     clickPlan(0);
     viewPlanOfRow(0);
-    const QString path = QDir(DM->DocumentsFolder).filePath(u8("田径训练中心-课时计划-李教练-20240318.pdf"));
+    const QString path = QDir(DM->DocumentsFolder).filePath(u8("myDocument/田径训练中心-课时计划-李教练-20240318.pdf"));
     QFile written(path);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_EQ(written.readAll(), bytes);
