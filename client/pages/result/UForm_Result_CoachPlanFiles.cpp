@@ -260,8 +260,8 @@ void TFrmResult::mCoachPlan_ViewClick()
         DialogService::ShowMessage(DM->CallErrorText());
         return;
     }
-    // The content goes under a bare name into Documents, an address opens
-    // only as http or https; each refusal says so.
+    // The content goes under a bare name into the program's folder under
+    // Documents, an address opens only as http or https; each refusal says so.
     DM->OpenReportDocument(reply);
 }
 
