@@ -60,19 +60,20 @@ protected:
         return found;
     }
 
-    // The track sport, the demo athlete A0005 (entered in 女子甲组100米 only)
-    // and her event at row, clicked; requests and messages cleared.
+    // The track sport, the demo athlete A0002 (刘子豪 of 示范市第二中学; his
+    // events: 0 男子甲组100米, where he is entered, 1 跳远, 2 the relay) and
+    // his event at row, clicked; requests and messages cleared.
     void openAthleteEvent(int dataSet, int row)
     {
         page->SetEntryContext(22, "S0001", 0, QString(), 1, dataSet);
         page->OpenEntryPage(0);
         page->ListSportsItemClick(page->ListSports->item(0));
         for (int i = 0; i < page->ListAthletes->count(); ++i)
-            if (TDM::ListItemData(page->ListAthletes->item(i), "athleteid") == "A0005") {
+            if (TDM::ListItemData(page->ListAthletes->item(i), "athleteid") == "A0002") {
                 page->ListAthletes->setCurrentRow(i);
                 page->ListAthletesItemClick(page->ListAthletes->item(i));
             }
-        ASSERT_EQ(page->CurAthleteId, "A0005");
+        ASSERT_EQ(page->CurAthleteId, "A0002");
         ASSERT_GT(page->ListEntry->count(), row);
         page->ListEntry->setCurrentRow(row);
         page->ListEntryItemClick(page->ListEntry->item(row));

@@ -76,7 +76,7 @@ TEST_F(EntryAthletesTest, ClickShowsTheDetailsAndTheEvents)
     EXPECT_EQ(page->EnteredEventCount, 2);
     EXPECT_TRUE(page->plAthleteInfo->isEnabled());
     EXPECT_FALSE(page->mEntryNonquota->isVisible());
-    EXPECT_EQ(page->lbEntryCounts->text(), utf8Text("陈一鸣 共有：4 项/已报：2 项"));
+    EXPECT_EQ(page->lbEntryCounts->text(), utf8Text("陈一鸣 共有：3 项/已报：2 项"));
 }
 
 // A record without the goalkeeper key leaves the box clear, and loading

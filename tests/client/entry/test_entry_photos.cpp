@@ -185,7 +185,7 @@ TEST_F(EntryPhotosTest, SavedPictureStaysInDocumentsAndKeepsItsTurn)
 
 TEST_F(EntryPhotosTest, MessageComposition)
 {
-    openAthlete("A0005", 1);
+    openAthlete("A0002", 1);
     hostPage();
     auto athlete = [this](const char* name) {
         JsonValue data = JsonValue::object();
