@@ -13,6 +13,8 @@
 
 #include <QDir>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QVBoxLayout>
 
 #include <memory>
 
@@ -83,7 +85,26 @@ protected:
 
     std::string shown() const { return DialogService::ShownTexts().join('|').toStdString(); }
 
+    // The page on screen as the main window hosts it.
+    void hostPage(int width = 1380, int height = 800)
+    {
+        (new QVBoxLayout(&host))->addWidget(page->LayoutForm);
+        host.resize(width, height);
+        host.show();
+    }
+
+    // A click on the list's item as the user makes it.
+    static void clickListItem(QListWidget* list, QListWidgetItem* item)
+    {
+        ASSERT_NE(item, nullptr);
+        list->scrollToItem(item);
+        const QRect r = list->visualItemRect(item);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(r.left() + 20, r.center().y()));
+    }
+
     QTemporaryDir databaseFolder;
     std::string database;
+    // Outlives the page, whose controls it holds while hosted.
+    QWidget host;
     std::unique_ptr<TFrmEntry> page;
 };

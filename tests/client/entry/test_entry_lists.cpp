@@ -11,8 +11,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
-#include <QTest>
-#include <QVBoxLayout>
 
 class EntryListsTest : public EntryTest {
 protected:
@@ -235,25 +233,16 @@ TEST_F(EntryListsTest, AnAthleteIsOfferedTheEventsOfTheAthletesSex)
         {"陈一鸣", {utf8Text("男子甲组100米"), utf8Text("男子甲组跳远"), utf8Text("男子甲组4×100米接力")}},
         {"周雨桐", {utf8Text("女子甲组100米")}},
     };
-    QWidget host;
-    (new QVBoxLayout(&host))->addWidget(page->LayoutForm);
-    host.resize(1380, 800);
-    host.show();
+    hostPage();
     open();
-    const auto clickItem = [](QListWidget* list, QListWidgetItem* item) {
-        ASSERT_NE(item, nullptr);
-        list->scrollToItem(item);
-        const QRect r = list->visualItemRect(item);
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(r.left() + 20, r.center().y()));
-    };
-    clickItem(page->ListSports, sport("TJ"));
+    clickListItem(page->ListSports, sport("TJ"));
     ASSERT_EQ(page->CurSportId, "TJ");
     for (const Case& c : cases) {
         QListWidgetItem* athlete = nullptr;
         for (int i = 0; i < page->ListAthletes->count(); ++i)
             if (TDM::ListItemData(page->ListAthletes->item(i), "name") == utf8Text(c.name))
                 athlete = page->ListAthletes->item(i);
-        clickItem(page->ListAthletes, athlete);
+        clickListItem(page->ListAthletes, athlete);
         ASSERT_EQ(page->CurAthleteName, utf8Text(c.name));
         QStringList offered;
         for (int i = 0; i < page->ListEntry->count(); ++i)

@@ -35,13 +35,9 @@ protected:
     // main window hosts it; the message goes to the organisation server.
     void hostPage()
     {
-        (new QVBoxLayout(&host))->addWidget(page->LayoutForm);
-        host.resize(1200, 800);
-        host.show();
+        EntryTest::hostPage(1200, 800);
         DM->InterfaceClient->SetOrgAndServer("DEMO01", "127.0.0.1", portText(devserver::Role::Org));
     }
-
-    QWidget host;
 
     void showPicture(int width, int height)
     {
