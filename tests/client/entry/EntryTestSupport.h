@@ -12,11 +12,14 @@
 #include "datamodule/DataModule.h"
 
 #include <QDir>
+#include <QListWidgetItem>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QVBoxLayout>
 
+#include <map>
 #include <memory>
+#include <string>
 
 class EntryTest : public PageTest {
 protected:
@@ -91,6 +94,19 @@ protected:
         (new QVBoxLayout(&host))->addWidget(page->LayoutForm);
         host.resize(width, height);
         host.show();
+    }
+
+    // The sport item with these entry parameters in place of the ones the
+    // game's sport list gave (UTF-8 texts); the others stay.
+    static void setSportParameters(QListWidgetItem* sport, const std::map<std::string, std::string>& values)
+    {
+        const JsonValue data = sport->data(TDM::ListDataRole).value<JsonValue>();
+        JsonValue changed = JsonValue::object();
+        for (std::size_t i = 0; i < data.size(); ++i) {
+            const auto found = values.find(data.keyAt(i));
+            changed.add(data.keyAt(i), found == values.end() ? data.at(i) : JsonValue::string(found->second));
+        }
+        sport->setData(TDM::ListDataRole, QVariant::fromValue(changed));
     }
 
     // A click on the list's item as the user makes it.

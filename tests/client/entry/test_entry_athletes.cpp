@@ -20,15 +20,8 @@ protected:
         page->cmbSchoolGrade->addItems({utf8Text("初一"), utf8Text("初二")});
         QListWidgetItem* sport = page->ListSports->item(0);
         ASSERT_EQ(TDM::ListItemData(sport, "sportid"), "TJ");
-        JsonValue data = sport->data(TDM::ListDataRole).value<JsonValue>();
-        JsonValue changed = JsonValue::object();
-        for (std::size_t i = 0; i < data.size(); ++i) {
-            const std::string& key = data.keyAt(i);
-            const bool asked = key == "needgoalkeeper" || key == "needschoolgrade" || key == "needshirtno"
-                               || key == "needposition";
-            changed.add(key, asked ? JsonValue::string("1") : data.at(i));
-        }
-        sport->setData(TDM::ListDataRole, QVariant::fromValue(changed));
+        setSportParameters(sport,
+                           {{"needgoalkeeper", "1"}, {"needschoolgrade", "1"}, {"needshirtno", "1"}, {"needposition", "1"}});
         page->ListSportsItemClick(sport);
         for (int i = 0; i < page->ListAthletes->count(); ++i)
             if (TDM::ListItemData(page->ListAthletes->item(i), "athleteid") == athleteId) {
@@ -309,11 +302,7 @@ TEST_F(EntryAthletesTest, OpeningAnAthleteShowsTheFeeOwedWhereTheSportTakesOne)
         // sport stays chosen while the flag does not change.
         if (sportFeeFlag != c.feeFlag) {
             sportFeeFlag = c.feeFlag;
-            JsonValue data = sport->data(TDM::ListDataRole).value<JsonValue>();
-            JsonValue changed = JsonValue::object();
-            for (std::size_t i = 0; i < data.size(); ++i)
-                changed.add(data.keyAt(i), data.keyAt(i) == "feeflag" ? JsonValue::string(c.feeFlag) : data.at(i));
-            sport->setData(TDM::ListDataRole, QVariant::fromValue(changed));
+            setSportParameters(sport, {{"feeflag", c.feeFlag}});
             clickListItem(page->ListSports, sport);
         }
         JsonValue row = JsonValue::object();

@@ -48,11 +48,7 @@ TEST_F(EntryCommandsTest, EachCommandSendsItsQuotaKind)
         const int before = page->EnteredEventCount;
         if (c.prepare) {
             QListWidgetItem* sport = page->ListSports->item(0);
-            JsonValue data = sport->data(TDM::ListDataRole).value<JsonValue>();
-            JsonValue changed = JsonValue::object();
-            for (std::size_t i = 0; i < data.size(); ++i)
-                changed.add(data.keyAt(i), data.keyAt(i) == "enableprepare" ? JsonValue::string("1") : data.at(i));
-            sport->setData(TDM::ListDataRole, QVariant::fromValue(changed));
+            setSportParameters(sport, {{"enableprepare", "1"}});
             const QString athlete = page->CurAthleteId;
             page->ListSportsItemClick(sport);
             page->CurAthleteId = athlete;

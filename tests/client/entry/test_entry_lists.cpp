@@ -54,18 +54,7 @@ TEST_F(EntryListsTest, SportClickCaptionsTheQuotaKinds)
     };
     QListWidgetItem* item = sport("YY");
     for (const Case& c : cases) {
-        JsonValue data = item->data(TDM::ListDataRole).value<JsonValue>();
-        JsonValue changed = JsonValue::object();
-        for (std::size_t i = 0; i < data.size(); ++i) {
-            const std::string& key = data.keyAt(i);
-            if (key == "nonquotatitle")
-                changed.add(key, utf8Text(c.nonQuota));
-            else if (key == "specialtitle")
-                changed.add(key, utf8Text(c.special));
-            else
-                changed.add(key, data.at(i));
-        }
-        item->setData(TDM::ListDataRole, QVariant::fromValue(changed));
+        setSportParameters(item, {{"nonquotatitle", c.nonQuota}, {"specialtitle", c.special}});
         page->ListSportsItemClick(item);
         EXPECT_EQ(page->mEntryNonquota->text(), utf8Text(c.menu)) << c.nonQuota;
         EXPECT_EQ(page->chkNonQuota->text(), utf8Text(c.box)) << c.nonQuota;

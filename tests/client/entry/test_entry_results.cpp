@@ -60,13 +60,7 @@ protected:
         page->OpenEntryPage(0);
         ASSERT_EQ(page->CurGameId, 1);
         QListWidgetItem* sport = page->ListSports->item(0);
-        const JsonValue data = sport->data(TDM::ListDataRole).value<JsonValue>();
-        JsonValue changed = JsonValue::object();
-        for (std::size_t i = 0; i < data.size(); ++i) {
-            const auto found = parameters.find(data.keyAt(i));
-            changed.add(data.keyAt(i), found == parameters.end() ? data.at(i) : JsonValue::string(found->second));
-        }
-        sport->setData(TDM::ListDataRole, QVariant::fromValue(changed));
+        setSportParameters(sport, parameters);
         page->ListSportsItemClick(sport);
     }
     // An event item of these keys, clicked.
