@@ -16,7 +16,6 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTreeWidget>
-#include <QVBoxLayout>
 
 #include <map>
 
@@ -617,10 +616,7 @@ TEST_F(EntryPanelTest, DoubleClickOpensTheMenuAtThePointer)
     openSport({{"inentrytime", "0"}});
     page->EventListMode = 1;
     // Hosted as the main window hosts it: its LayoutForm shown, the page not.
-    QWidget host;
-    (new QVBoxLayout(&host))->addWidget(page->LayoutForm);
-    host.resize(1200, 800);
-    host.show();
+    hostPage(1200, 800);
     ASSERT_FALSE(page->isVisible());
     clickEvent({{"eventid", "E1"}, {"eventtype", "1"}, {"entryflag", "0"}, {"resulttype", "0"},
                 {"eventtitle", "女子甲组100米"}});
