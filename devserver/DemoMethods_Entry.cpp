@@ -153,14 +153,27 @@ Reply entryAthleteList(const std::string& db, const RecordedRequest& req)
     return Reply::rows(std::move(out), 8);
 }
 
+// "M" or "F" for a gender code of the seeds, empty for a mixed or open one.
+std::string entrySexOf(const std::string& code)
+{
+    if (code == "M" || code == "男" || code == "男子")
+        return "M";
+    if (code == "F" || code == "女" || code == "女子")
+        return "F";
+    return std::string();
+}
+
 // The athlete's events of the sport with the entry state of each; one event
-// when eventid is given.
+// when eventid is given. A group of one sex is offered to athletes of that
+// sex only; an entry made all the same stays listed, so it can be undone.
 Reply eventRows(const std::string& db, const RecordedRequest& req, bool oneEvent)
 {
     const std::string table = athletesTable(req);
     std::string sql =
         "select v.EventID, v.GroupID, v.EventName, v.EventClassNo, g.GroupName, g.Gender, s.NonQuotaTitle, "
-        "x.EntryID, x.EntryNo, x.IsReserved, x.IsTeamMember, x.IsNonQuota "
+        "x.EntryID, x.EntryNo, x.IsReserved, x.IsTeamMember, x.IsNonQuota, "
+        "ifnull((select a.Gender from Entry_Game_AthleteInfo a where a.OrgID = v.OrgID and a.GameID = v.GameID "
+        "  and a.SportID = v.SportID and a.AthleteID = ?4), '') as AthleteGender "
         "from Info_Game_Sport_Events v "
         "join Info_Game_Sports s on s.OrgID = v.OrgID and s.GameID = v.GameID and s.SportID = v.SportID "
         "left join Info_Game_Sport_Groups g on g.OrgID = v.OrgID and g.GameID = v.GameID and g.SportID = v.SportID "
@@ -179,6 +192,10 @@ Reply eventRows(const std::string& db, const RecordedRequest& req, bool oneEvent
     JsonValue out = JsonValue::array();
     for (const DemoRow& row : rows) {
         const bool entered = !row.at("EntryID").empty();
+        const std::string groupSex = entrySexOf(row.at("Gender"));
+        const std::string athleteSex = entrySexOf(row.at("AthleteGender"));
+        if (!oneEvent && !entered && !groupSex.empty() && !athleteSex.empty() && groupSex != athleteSex)
+            continue;
         const std::pair<const char*, std::string> values[] = {
             {"athleteid", req.value("athleteid")},
             {"eventid", row.at("EventID")},

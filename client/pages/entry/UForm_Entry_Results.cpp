@@ -8,6 +8,7 @@
 #include "DialogService.h"
 #include "FormHelpers.h"
 #include "ItemListView.h"
+#include "ResultMarkFilter.h"
 #include "datamodule/DataModule.h"
 #include "datamodule/DataModule_TreeBuild.h"
 
@@ -320,20 +321,11 @@ void TFrmEntry::edtResultValidating(int Field, QString& Text)
     if (i < 0 || i >= kResultFields || ResultLoading[i])
         return;
     if (!Text.isEmpty() && CurEventResultType != 0 && CurEventResultType != 19) {
-        QString kept;
-        QString dropped;
-        for (const QChar c : Text) {
-            if (c == QLatin1Char('*') || c == QLatin1Char('/') || c == QLatin1Char(';'))
-                kept += QLatin1Char(':');
-            else if ((c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char(':') || c == QLatin1Char('.'))
-                kept += c;
-            else
-                dropped += c;
-        }
+        const TResultMarkFilter mark = FilterResultMark(Text);
         // One box for the field names every dropped character, not one box each.
-        if (!dropped.isEmpty())
-            DialogService::ShowMessage(QStringLiteral("无效字符") + dropped);
-        Text = kept;
+        if (!mark.refused.isEmpty())
+            DialogService::ShowMessage(ResultMarkRefusalText(mark.refused));
+        Text = mark.kept;
     }
     // An edit is a text other than the one the server holds: an emptied
     // field counts, blanks count as empty.

@@ -20,15 +20,8 @@ protected:
         page->cmbSchoolGrade->addItems({utf8Text("初一"), utf8Text("初二")});
         QListWidgetItem* sport = page->ListSports->item(0);
         ASSERT_EQ(TDM::ListItemData(sport, "sportid"), "TJ");
-        JsonValue data = sport->data(TDM::ListDataRole).value<JsonValue>();
-        JsonValue changed = JsonValue::object();
-        for (std::size_t i = 0; i < data.size(); ++i) {
-            const std::string& key = data.keyAt(i);
-            const bool asked = key == "needgoalkeeper" || key == "needschoolgrade" || key == "needshirtno"
-                               || key == "needposition";
-            changed.add(key, asked ? JsonValue::string("1") : data.at(i));
-        }
-        sport->setData(TDM::ListDataRole, QVariant::fromValue(changed));
+        setSportParameters(sport,
+                           {{"needgoalkeeper", "1"}, {"needschoolgrade", "1"}, {"needshirtno", "1"}, {"needposition", "1"}});
         page->ListSportsItemClick(sport);
         for (int i = 0; i < page->ListAthletes->count(); ++i)
             if (TDM::ListItemData(page->ListAthletes->item(i), "athleteid") == athleteId) {
@@ -76,7 +69,7 @@ TEST_F(EntryAthletesTest, ClickShowsTheDetailsAndTheEvents)
     EXPECT_EQ(page->EnteredEventCount, 2);
     EXPECT_TRUE(page->plAthleteInfo->isEnabled());
     EXPECT_FALSE(page->mEntryNonquota->isVisible());
-    EXPECT_EQ(page->lbEntryCounts->text(), utf8Text("陈一鸣 共有：4 项/已报：2 项"));
+    EXPECT_EQ(page->lbEntryCounts->text(), utf8Text("陈一鸣 共有：3 项/已报：2 项"));
 }
 
 // A record without the goalkeeper key leaves the box clear, and loading
@@ -282,4 +275,51 @@ TEST_F(EntryAthletesTest, CountySavesAPickOnly)
     chooseItem("cmbUnit2", 0);
     ASSERT_EQ(saves().size(), 2u);
     EXPECT_EQ(saves()[1].value("info"), "东区");
+}
+
+// The fee line of an athlete opened on the page: only a sport that takes a
+// fee, and only a fee that is owed; each opening writes it afresh.
+TEST_F(EntryAthletesTest, OpeningAnAthleteShowsTheFeeOwedWhereTheSportTakesOne)
+{
+    struct Case {
+        const char* feeFlag;
+        const char* required;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"1", "120", "应缴报名费：120元，已缴报名费：60.5元"},
+        {"1", "0", ""},
+        {"0", "120", ""},
+    };
+    hostPage();
+    page->SetEntryContext(22, "S0001", 0, QString(), 1, 0);
+    page->OpenEntryPage(0);
+    QListWidgetItem* sport = page->ListSports->item(0);
+    ASSERT_EQ(TDM::ListItemData(sport, "sportid"), "TJ");
+    QString sportFeeFlag;
+    for (const Case& c : cases) {
+        // The sport's fee flag as the game's sport list gives it; the same
+        // sport stays chosen while the flag does not change.
+        if (sportFeeFlag != c.feeFlag) {
+            sportFeeFlag = c.feeFlag;
+            setSportParameters(sport, {{"feeflag", c.feeFlag}});
+            clickListItem(page->ListSports, sport);
+        }
+        JsonValue row = JsonValue::object();
+        for (const auto& [key, value] : {std::pair<const char*, const char*>{"name", "陈一鸣"}, {"gender", "男"},
+                                         {"unit", "示范市第一中学"}, {"delegationid", "D01"}, {"groupid", "TJ01"},
+                                         {"feerequired", c.required}, {"feepaid", "60.5"}})
+            row.add(key, JsonValue::string(value));
+        JsonValue rows = JsonValue::array();
+        rows.append(std::move(row));
+        server().answerOnce(devserver::Role::Org, "Interface_Entry_Function", devserver::Reply::rows(std::move(rows), 8),
+                            "athleteinfo");
+        QListWidgetItem* athlete = nullptr;
+        for (int i = 0; i < page->ListAthletes->count(); ++i)
+            if (TDM::ListItemData(page->ListAthletes->item(i), "athleteid") == "A0001")
+                athlete = page->ListAthletes->item(i);
+        clickListItem(page->ListAthletes, athlete);
+        ASSERT_EQ(page->CurAthleteId, "A0001");
+        EXPECT_EQ(page->lbFeeStatus->text(), utf8Text(c.line)) << c.feeFlag << " / " << c.required;
+    }
 }

@@ -15,7 +15,7 @@ protected:
     {
         const auto rows = devserver::demoQuery(database,
                                                std::string("select IsNonQuota from ") + table +
-                                                   " where AthleteID = 'A0005' and EventID = ?1",
+                                                   " where AthleteID = 'A0002' and EventID = ?1",
                                                {eventId});
         return rows.empty() ? "<none>" : rows[0].at("IsNonQuota");
     }
@@ -41,25 +41,21 @@ TEST_F(EntryCommandsTest, EachCommandSendsItsQuotaKind)
     };
     for (const Case& c : cases) {
         page = std::make_unique<TFrmEntry>();
-        devserver::demoQuery(database, "delete from Entry_Game_Event_Athletes where AthleteID = 'A0005' and EventID = 'TJ0101'",
+        devserver::demoQuery(database, "delete from Entry_Game_Event_Athletes where AthleteID = 'A0002' and EventID = 'TJ0102'",
                              {}, true);
-        openEvent(0, 0);
-        ASSERT_EQ(page->CurEventId, "TJ0101") << c.what;
+        openEvent(0, 1);
+        ASSERT_EQ(page->CurEventId, "TJ0102") << c.what;
         const int before = page->EnteredEventCount;
         if (c.prepare) {
             QListWidgetItem* sport = page->ListSports->item(0);
-            JsonValue data = sport->data(TDM::ListDataRole).value<JsonValue>();
-            JsonValue changed = JsonValue::object();
-            for (std::size_t i = 0; i < data.size(); ++i)
-                changed.add(data.keyAt(i), data.keyAt(i) == "enableprepare" ? JsonValue::string("1") : data.at(i));
-            sport->setData(TDM::ListDataRole, QVariant::fromValue(changed));
+            setSportParameters(sport, {{"enableprepare", "1"}});
             const QString athlete = page->CurAthleteId;
             page->ListSportsItemClick(sport);
             page->CurAthleteId = athlete;
             page->AthleteDelegationId = "D02";
             page->CurEventSportId = "TJ";
-            page->CurEventId = "TJ0101";
-            page->CurEventIndex = 0;
+            page->CurEventId = "TJ0102";
+            page->CurEventIndex = 1;
         }
         c.run(*page);
         EXPECT_TRUE(shown().empty()) << c.what << ": " << shown();
@@ -76,10 +72,10 @@ TEST_F(EntryCommandsTest, EachCommandSendsItsQuotaKind)
         EXPECT_EQ(request.value("isteammember"), c.teamMember) << c.what;
         EXPECT_EQ(request.value("entryid"), "-1");
         EXPECT_EQ(request.value("delegationid"), "D02");
-        EXPECT_EQ(storedQuota("Entry_Game_Event_Athletes", "TJ0101"), c.quota) << c.what;
+        EXPECT_EQ(storedQuota("Entry_Game_Event_Athletes", "TJ0102"), c.quota) << c.what;
         if (!c.prepare) {
             EXPECT_EQ(page->EnteredEventCount, before + 1) << c.what;
-            EXPECT_EQ(TDM::ListItemData(page->ListEntry->item(0), "entryflag"), "1") << c.what;
+            EXPECT_EQ(TDM::ListItemData(page->ListEntry->item(1), "entryflag"), "1") << c.what;
             EXPECT_GT(page->CurEntryId, 1000) << c.what;
         }
     }
@@ -87,17 +83,17 @@ TEST_F(EntryCommandsTest, EachCommandSendsItsQuotaKind)
 
 TEST_F(EntryCommandsTest, TestDataSetWritesTheTestTables)
 {
-    openEvent(1, 0);
+    openEvent(1, 1);
     page->mEntryNewClick();
     EXPECT_TRUE(shown().empty()) << shown();
     EXPECT_EQ(lastRequest("Interface_Entry_Function", "entryathlete").value("testmode"), "1");
-    EXPECT_EQ(storedQuota("Entry_Game_Event_Athletes_Test", "TJ0101"), "0");
-    EXPECT_EQ(storedQuota("Entry_Game_Event_Athletes", "TJ0101"), "<none>");
+    EXPECT_EQ(storedQuota("Entry_Game_Event_Athletes_Test", "TJ0102"), "0");
+    EXPECT_EQ(storedQuota("Entry_Game_Event_Athletes", "TJ0102"), "<none>");
 }
 
 TEST_F(EntryCommandsTest, RefusalsAndMissingTeamOrGame)
 {
-    openEvent(0, 0);
+    openEvent(0, 1);
     page->AthleteDelegationId = "XX";
     page->mEntryNewClick();
     page->AthleteDelegationId.clear();
@@ -105,7 +101,7 @@ TEST_F(EntryCommandsTest, RefusalsAndMissingTeamOrGame)
     EXPECT_TRUE(server().requests("Interface_Entry_Function").empty());
     page->AthleteDelegationId = "D02";
     const int count = page->EnteredEventCount;
-    page->CurEventId = "TJ0201";  // entered already: the server refuses
+    page->CurEventId = "TJ0101";  // entered already: the server refuses
     page->mEntryNewClick();
     EXPECT_EQ(page->EnteredEventCount, count);
     page->CurGameId = 0;
@@ -120,9 +116,9 @@ TEST_F(EntryCommandsTest, RefusalsAndMissingTeamOrGame)
 
 TEST_F(EntryCommandsTest, UndoWithdrawsAndTheListsFollow)
 {
-    // Row 3: 女子甲组100米, where the athlete is entered.
-    openEvent(0, 3);
-    ASSERT_EQ(page->CurEventId, "TJ0201");
+    // Row 0: 男子甲组100米, where the athlete is entered.
+    openEvent(0, 0);
+    ASSERT_EQ(page->CurEventId, "TJ0101");
     ASSERT_EQ(page->EnteredEventCount, 1);
     page->mEntryDeleteClick();
     EXPECT_TRUE(shown().empty()) << shown();
@@ -131,12 +127,12 @@ TEST_F(EntryCommandsTest, UndoWithdrawsAndTheListsFollow)
                                                         "functitle", "gameid", "sportid", "eventid", "athleteid",
                                                         "testmode"}));
     EXPECT_EQ(request.value("functype"), "7");
-    EXPECT_EQ(storedQuota("Entry_Game_Event_Athletes", "TJ0201"), "<none>");
+    EXPECT_EQ(storedQuota("Entry_Game_Event_Athletes", "TJ0101"), "<none>");
     EXPECT_EQ(page->EnteredEventCount, 0);
-    EXPECT_EQ(TDM::ListItemData(page->ListEntry->item(3), "entryflag"), "0");
+    EXPECT_EQ(TDM::ListItemData(page->ListEntry->item(0), "entryflag"), "0");
     EXPECT_FALSE(page->plAthleteInfo->isEnabled());
     // The manager's tree shows the event without the athlete.
-    EXPECT_EQ(page->TreeEventId, "TJ0201");
+    EXPECT_EQ(page->TreeEventId, "TJ0101");
     ASSERT_EQ(page->treeEntryAthletes->topLevelItemCount(), 1);
 
     // A second undo is refused by the server and changes nothing.
@@ -151,8 +147,12 @@ TEST_F(EntryCommandsTest, PairingJoinsAnEntryOfTheTeam)
                          "EntryName, EntryNoDelegation) values ('DEMO01', 1, 'TJ', 'TJ0103', '2001', 'D02', '二中接力', 1)",
                          {}, true);
     devserver::demoQuery(database,
+                         "insert into Entry_Game_AthleteInfo (OrgID, GameID, SportID, AthleteID, Name, Gender) values "
+                         "('DEMO01', 1, 'TJ', 'A0009', '李浩', 'M')",
+                         {}, true);
+    devserver::demoQuery(database,
                          "insert into Entry_Game_Event_Athletes (OrgID, GameID, SportID, EventID, EntryID, AthleteID, "
-                         "GroupID, DelegationID, EntryNo) values ('DEMO01', 1, 'TJ', 'TJ0103', '2001', 'A0002', 'TJ01', "
+                         "GroupID, DelegationID, EntryNo) values ('DEMO01', 1, 'TJ', 'TJ0103', '2001', 'A0009', 'TJ01', "
                          "'D02', '1')",
                          {}, true);
     openEvent(0, 2);
@@ -163,7 +163,7 @@ TEST_F(EntryCommandsTest, PairingJoinsAnEntryOfTheTeam)
                                                         "sportid", "eventid", "athleteid", "delegationid", "testmode",
                                                         "functitle"}));
     ASSERT_EQ(page->ListPairing->count(), 1);
-    EXPECT_EQ(page->ListPairing->item(0)->text(), utf8Text("刘子豪"));
+    EXPECT_EQ(page->ListPairing->item(0)->text(), utf8Text("李浩"));
     EXPECT_FALSE(page->Layout_PairingList->isHidden());
     EXPECT_FALSE(page->ListEntry->isEnabled());
     EXPECT_TRUE(page->mPairingEntry->isEnabled());
@@ -204,22 +204,22 @@ TEST_F(EntryCommandsTest, FailedPairingListKeepsTheCount)
 // The panel's cancel asks first; No withdraws nothing.
 TEST_F(EntryCommandsTest, PanelCancelAsksFirst)
 {
-    openEvent(0, 3);
+    openEvent(0, 0);
     DialogService::PushAnswer(DialogService::No);
     click("btnDeleteEntry");
     EXPECT_EQ(shown(), "继续操作将取消该报项，请谨慎操作！\r\r是否继续取消？");
     EXPECT_TRUE(server().requests("Interface_Entry_Function").empty());
     DialogService::PushAnswer(DialogService::Yes);
     click("btnDeleteEntry");
-    EXPECT_EQ(lastRequest("Interface_Entry_Function", "entryundo").value("eventid"), "TJ0201");
-    EXPECT_EQ(storedQuota("Entry_Game_Event_Athletes", "TJ0201"), "<none>");
+    EXPECT_EQ(lastRequest("Interface_Entry_Function", "entryundo").value("eventid"), "TJ0101");
+    EXPECT_EQ(storedQuota("Entry_Game_Event_Athletes", "TJ0101"), "<none>");
 }
 
 // A second click on the panel's cancel while the first waits for its reply
 // sends nothing and asks nothing.
 TEST_F(EntryCommandsTest, PanelCancelTakesNoSecondClickWhileItRuns)
 {
-    openEvent(0, 3);
+    openEvent(0, 0);
     page->show();
     ASSERT_TRUE(page->btnDeleteEntry->isVisible());
     DialogService::PushAnswer(DialogService::Yes);

@@ -54,18 +54,7 @@ TEST_F(EntryListsTest, SportClickCaptionsTheQuotaKinds)
     };
     QListWidgetItem* item = sport("YY");
     for (const Case& c : cases) {
-        JsonValue data = item->data(TDM::ListDataRole).value<JsonValue>();
-        JsonValue changed = JsonValue::object();
-        for (std::size_t i = 0; i < data.size(); ++i) {
-            const std::string& key = data.keyAt(i);
-            if (key == "nonquotatitle")
-                changed.add(key, utf8Text(c.nonQuota));
-            else if (key == "specialtitle")
-                changed.add(key, utf8Text(c.special));
-            else
-                changed.add(key, data.at(i));
-        }
-        item->setData(TDM::ListDataRole, QVariant::fromValue(changed));
+        setSportParameters(item, {{"nonquotatitle", c.nonQuota}, {"specialtitle", c.special}});
         page->ListSportsItemClick(item);
         EXPECT_EQ(page->mEntryNonquota->text(), utf8Text(c.menu)) << c.nonQuota;
         EXPECT_EQ(page->chkNonQuota->text(), utf8Text(c.box)) << c.nonQuota;
@@ -198,9 +187,9 @@ TEST_F(EntryListsTest, EventListCountsTheEnteredEvents)
     page->CurAthleteName = utf8Text("陈一鸣");
     server().clearRequests();
     page->LoadEventList(1, "TJ", "A0001");
-    ASSERT_EQ(page->ListEntry->count(), 4);
+    ASSERT_EQ(page->ListEntry->count(), 3);
     EXPECT_EQ(page->EnteredEventCount, 2);
-    EXPECT_EQ(page->lbEntryCounts->text(), utf8Text("陈一鸣 共有：4 项/已报：2 项"));
+    EXPECT_EQ(page->lbEntryCounts->text(), utf8Text("陈一鸣 共有：3 项/已报：2 项"));
     EXPECT_TRUE(page->plAthleteInfo->isEnabled());
     const QListWidgetItem* first = page->ListEntry->item(0);
     EXPECT_EQ(first->text(), utf8Text("男子甲组100米"));
@@ -219,6 +208,36 @@ TEST_F(EntryListsTest, EventListCountsTheEnteredEvents)
     page->LoadEventList(1, "TJ", "A9999");
     EXPECT_EQ(page->EnteredEventCount, 0);
     EXPECT_FALSE(page->plAthleteInfo->isEnabled());
+}
+
+// The events an athlete is offered are those of his own sex's groups: the
+// athlete opened as a user does, on the page as the main window hosts it.
+TEST_F(EntryListsTest, AnAthleteIsOfferedTheEventsOfTheAthletesSex)
+{
+    struct Case {
+        const char* name;
+        QStringList offered;
+    };
+    const Case cases[] = {
+        {"陈一鸣", {utf8Text("男子甲组100米"), utf8Text("男子甲组跳远"), utf8Text("男子甲组4×100米接力")}},
+        {"周雨桐", {utf8Text("女子甲组100米")}},
+    };
+    hostPage();
+    open();
+    clickListItem(page->ListSports, sport("TJ"));
+    ASSERT_EQ(page->CurSportId, "TJ");
+    for (const Case& c : cases) {
+        QListWidgetItem* athlete = nullptr;
+        for (int i = 0; i < page->ListAthletes->count(); ++i)
+            if (TDM::ListItemData(page->ListAthletes->item(i), "name") == utf8Text(c.name))
+                athlete = page->ListAthletes->item(i);
+        clickListItem(page->ListAthletes, athlete);
+        ASSERT_EQ(page->CurAthleteName, utf8Text(c.name));
+        QStringList offered;
+        for (int i = 0; i < page->ListEntry->count(); ++i)
+            offered << page->ListEntry->item(i)->text();
+        EXPECT_EQ(offered, c.offered) << c.name;
+    }
 }
 
 TEST_F(EntryListsTest, EventListRightsByRoleYearAndClass)
@@ -258,22 +277,22 @@ TEST_F(EntryListsTest, EventInfoRewritesOneItemAndKeepsTheCount)
 {
     open();
     clickSport("TJ");
-    page->CurAthleteId = "A0005";
-    page->CurAthleteName = utf8Text("周雨桐");
-    page->LoadEventList(1, "TJ", "A0005");
+    page->CurAthleteId = "A0002";
+    page->CurAthleteName = utf8Text("刘子豪");
+    page->LoadEventList(1, "TJ", "A0002");
     ASSERT_EQ(page->EnteredEventCount, 1);
     const QString counts = page->lbEntryCounts->text();
-    QListWidgetItem* item = page->ListEntry->item(0);
+    QListWidgetItem* item = page->ListEntry->item(1);
     ASSERT_EQ(TDM::ListItemData(item, "entryflag"), "0");
 
     // The athlete entered meanwhile (another client): the event shows it.
     devserver::demoQuery(database,
                          "insert into Entry_Game_Event_Athletes (OrgID, GameID, SportID, EventID, EntryID, AthleteID, "
-                         "GroupID, DelegationID, EntryNo) values ('DEMO01', 1, 'TJ', 'TJ0101', 'N0100', 'A0005', "
+                         "GroupID, DelegationID, EntryNo) values ('DEMO01', 1, 'TJ', 'TJ0102', 'N0100', 'A0002', "
                          "'TJ01', 'D02', '1')",
                          {}, true);
     page->CurEventSportId = "TJ";
-    page->CurEventId = "TJ0101";
+    page->CurEventId = "TJ0102";
     server().clearRequests();
     page->LoadEventInfo(item);
     const auto request = lastRequest("Interface_Entry_Function", "eventinfo");
@@ -281,7 +300,7 @@ TEST_F(EntryListsTest, EventInfoRewritesOneItemAndKeepsTheCount)
                                                         "gameid", "sportid", "eventid", "athleteid", "testmode"}));
     EXPECT_EQ(TDM::ListItemData(item, "entryflag"), "1");
     EXPECT_EQ(TDM::ListItemData(item, "entryid"), "N0100");
-    EXPECT_EQ(TDM::ListItemData(item, "eventtitle"), utf8Text("男子甲组100米"));
+    EXPECT_EQ(TDM::ListItemData(item, "eventtitle"), utf8Text("男子甲组跳远"));
     EXPECT_EQ(TDM::ListItemDetail(item), utf8Text("已报名"));
     EXPECT_EQ(page->ListEntry->currentItem(), item);
     EXPECT_EQ(page->lbEntryCounts->text(), counts);

@@ -10,7 +10,6 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 class EntryPhotosTest : public EntryTest {
 protected:
@@ -35,13 +34,9 @@ protected:
     // main window hosts it; the message goes to the organisation server.
     void hostPage()
     {
-        (new QVBoxLayout(&host))->addWidget(page->LayoutForm);
-        host.resize(1200, 800);
-        host.show();
+        EntryTest::hostPage(1200, 800);
         DM->InterfaceClient->SetOrgAndServer("DEMO01", "127.0.0.1", portText(devserver::Role::Org));
     }
-
-    QWidget host;
 
     void showPicture(int width, int height)
     {
@@ -185,7 +180,7 @@ TEST_F(EntryPhotosTest, SavedPictureStaysInDocumentsAndKeepsItsTurn)
 
 TEST_F(EntryPhotosTest, MessageComposition)
 {
-    openAthlete("A0005", 1);
+    openAthlete("A0002", 1);
     hostPage();
     auto athlete = [this](const char* name) {
         JsonValue data = JsonValue::object();

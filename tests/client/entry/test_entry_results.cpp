@@ -16,7 +16,6 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTreeWidget>
-#include <QVBoxLayout>
 
 #include <map>
 
@@ -60,13 +59,7 @@ protected:
         page->OpenEntryPage(0);
         ASSERT_EQ(page->CurGameId, 1);
         QListWidgetItem* sport = page->ListSports->item(0);
-        const JsonValue data = sport->data(TDM::ListDataRole).value<JsonValue>();
-        JsonValue changed = JsonValue::object();
-        for (std::size_t i = 0; i < data.size(); ++i) {
-            const auto found = parameters.find(data.keyAt(i));
-            changed.add(data.keyAt(i), found == parameters.end() ? data.at(i) : JsonValue::string(found->second));
-        }
-        sport->setData(TDM::ListDataRole, QVariant::fromValue(changed));
+        setSportParameters(sport, parameters);
         page->ListSportsItemClick(sport);
     }
     // An event item of these keys, clicked.
@@ -84,7 +77,7 @@ protected:
                                                    " as v from Entry_Game_Event_Athletes a join "
                                                    "Entry_Game_Event_Entries n on n.OrgID = a.OrgID and n.GameID = "
                                                    "a.GameID and n.SportID = a.SportID and n.EventID = a.EventID and "
-                                                   "n.EntryID = a.EntryID where a.AthleteID = 'A0005' and a.EventID = ?1",
+                                                   "n.EntryID = a.EntryID where a.AthleteID = 'A0002' and a.EventID = ?1",
                                                {eventId});
         return rows.empty() ? "<none>" : rows[0].at("v");
     }
@@ -323,13 +316,13 @@ TEST_F(EntryPanelTest, ResultTextFilterByResultType)
 // is sent empty, blanks count as empty, a saved field is not sent again.
 TEST_F(EntryPanelTest, ResultSavesOneFieldAtATime)
 {
-    openAthleteEvent(0, 3);  // 女子甲组100米, entered
+    openAthleteEvent(0, 0);  // 男子甲组100米, entered
     ASSERT_GT(page->CurEntryId, 0);
     const std::string entry = std::to_string(page->CurEntryId);
     page->show();
-    server().answer(devserver::Role::Org, "Interface_Entry_Function", resultSlots(5, "TJ0201", entry.c_str()),
+    server().answer(devserver::Role::Org, "Interface_Entry_Function", resultSlots(5, "TJ0101", entry.c_str()),
                     "resultinfo");
-    page->ListEntryItemClick(page->ListEntry->item(3));
+    page->ListEntryItemClick(page->ListEntry->item(0));
     server().clearRequests();
 
     enterField("edtResult1");
@@ -344,8 +337,8 @@ TEST_F(EntryPanelTest, ResultSavesOneFieldAtATime)
     EXPECT_EQ(saves[0].value("result"), "12.50");
     EXPECT_EQ(saves[0].value("resultid"), "1");
     EXPECT_EQ(saves[0].value("entryid"), entry);
-    EXPECT_EQ(saves[0].value("eventid"), "TJ0201");
-    EXPECT_EQ(stored("n.Result", "TJ0201"), "12.50");
+    EXPECT_EQ(saves[0].value("eventid"), "TJ0101");
+    EXPECT_EQ(stored("n.Result", "TJ0101"), "12.50");
     EXPECT_TRUE(page->edtResult2->hasFocus());
     EXPECT_FALSE(page->ResultEdited[0]);
     EXPECT_EQ(sent("eventinfo").size(), 1u);
@@ -361,7 +354,7 @@ TEST_F(EntryPanelTest, ResultSavesOneFieldAtATime)
     pressEnter("edtResult1");
     ASSERT_EQ(sent("entryresult").size(), 2u);
     EXPECT_EQ(sent("entryresult")[1].value("result"), "");
-    EXPECT_EQ(stored("n.Result", "TJ0201"), "");
+    EXPECT_EQ(stored("n.Result", "TJ0101"), "");
     // In a free-format event blanks are taken as typed and count as empty:
     // nothing over an empty value, an empty result over a stored one.
     page->CurEventResultType = 19;
@@ -371,11 +364,11 @@ TEST_F(EntryPanelTest, ResultSavesOneFieldAtATime)
     EXPECT_EQ(sent("entryresult").size(), 2u);
     type("edtResult1", " 7 ");
     pressEnter("edtResult1");
-    EXPECT_EQ(stored("n.Result", "TJ0201"), "7");
+    EXPECT_EQ(stored("n.Result", "TJ0101"), "7");
     enterField("edtResult1");
     type("edtResult1", "  ");
     pressEnter("edtResult1");
-    EXPECT_EQ(stored("n.Result", "TJ0201"), "");
+    EXPECT_EQ(stored("n.Result", "TJ0101"), "");
     EXPECT_TRUE(shown().empty()) << shown();
     page->CurEventResultType = 1;
 
@@ -390,14 +383,14 @@ TEST_F(EntryPanelTest, ResultSavesOneFieldAtATime)
         pressEnter(m.field);
         EXPECT_EQ(QApplication::focusWidget()->objectName().toStdString(), m.focus) << m.field;
     }
-    EXPECT_EQ(stored("n.Result4", "TJ0201"), "1");
+    EXPECT_EQ(stored("n.Result4", "TJ0101"), "1");
     EXPECT_EQ(sent("entryresult").size(), 7u);
 
     // Leaving a typed field saves it as well.
     enterField("edtResult2");
     type("edtResult2", "3");
     leaveField("edtResult2");
-    EXPECT_EQ(stored("n.Result2", "TJ0201"), "3");
+    EXPECT_EQ(stored("n.Result2", "TJ0101"), "3");
 
     // A refusal shows in the remark; the field stays edited and goes again.
     server().answerOnce(devserver::Role::Org, "Interface_Entry_Function", devserver::Reply::error(-1, "成绩已锁定"),
@@ -409,7 +402,7 @@ TEST_F(EntryPanelTest, ResultSavesOneFieldAtATime)
     EXPECT_TRUE(page->edtResult3->hasFocus());
     EXPECT_TRUE(shown().empty()) << shown();
     pressEnter("edtResult3");
-    EXPECT_EQ(stored("n.Result3", "TJ0201"), "8");
+    EXPECT_EQ(stored("n.Result3", "TJ0101"), "8");
 }
 
 TEST_F(EntryPanelTest, SaveSendsThePanelWithTheFirstTickedQuota)
@@ -426,10 +419,10 @@ TEST_F(EntryPanelTest, SaveSendsThePanelWithTheFirstTickedQuota)
         {{}, "0"},
     };
     for (const Case& c : cases) {
-        devserver::demoQuery(database, "delete from Entry_Game_Event_Athletes where AthleteID = 'A0005' and EventID = 'TJ0101'",
+        devserver::demoQuery(database, "delete from Entry_Game_Event_Athletes where AthleteID = 'A0002' and EventID = 'TJ0102'",
                              {}, true);
         page = std::make_unique<TFrmEntry>();
-        openAthleteEvent(0, 0);
+        openAthleteEvent(0, 1);
         ASSERT_FALSE(page->Layout_Entry->isHidden());
         const int count = page->EnteredEventCount;
         for (auto box : c.ticked)
@@ -449,21 +442,21 @@ TEST_F(EntryPanelTest, SaveSendsThePanelWithTheFirstTickedQuota)
         EXPECT_EQ(saves[0].value("partnername"), utf8Text("张三").toStdString());
         EXPECT_EQ(saves[0].value("result"), "13.05");
         EXPECT_EQ(saves[0].value("entryid"), "-1");
-        EXPECT_EQ(stored("n.Result", "TJ0101"), "13.05");
-        EXPECT_EQ(stored("a.IsNonQuota", "TJ0101"), c.quota);
+        EXPECT_EQ(stored("n.Result", "TJ0102"), "13.05");
+        EXPECT_EQ(stored("a.IsNonQuota", "TJ0102"), c.quota);
         // The athlete is loaded again: the event shows entered.
         EXPECT_EQ(page->EnteredEventCount, count + 1);
-        EXPECT_EQ(TDM::ListItemData(page->ListEntry->item(0), "entryflag"), "1");
+        EXPECT_EQ(TDM::ListItemData(page->ListEntry->item(1), "entryflag"), "1");
         EXPECT_EQ(page->TreeEventId, "XX");
     }
 }
 
 TEST_F(EntryPanelTest, SaveSendsOnePairPerShownResultField)
 {
-    openAthleteEvent(0, 0);
+    openAthleteEvent(0, 1);
     server().answer(devserver::Role::Org, "Interface_Entry_Function",
-                    resultSlots(3, "TJ0101", "-1", {"1", "9", "7"}), "resultinfo");
-    page->ListEntryItemClick(page->ListEntry->item(0));
+                    resultSlots(3, "TJ0102", "-1", {"1", "9", "7"}), "resultinfo");
+    page->ListEntryItemClick(page->ListEntry->item(1));
     page->edtResult1->setText(QStringLiteral("12.9"));
     page->edtResult2->setText(QStringLiteral(" 3 "));
     page->edtResult3->setText(QStringLiteral("x"));
@@ -478,7 +471,7 @@ TEST_F(EntryPanelTest, SaveSendsOnePairPerShownResultField)
                                                          "isreserved", "isteammember", "isnonquota", "isunited",
                                                          "entryid", "testmode"}));
     EXPECT_EQ(saves[0].value("rankno"), "3");
-    EXPECT_EQ(stored("n.RankNo", "TJ0101"), "3");
+    EXPECT_EQ(stored("n.RankNo", "TJ0102"), "3");
 }
 
 TEST_F(EntryPanelTest, SaveShowsTheFeeAndKeepsThePanelOnARefusal)
@@ -493,7 +486,7 @@ TEST_F(EntryPanelTest, SaveShowsTheFeeAndKeepsThePanelOnARefusal)
         {"1", "0", ""},
         {"0", "120", ""},
     };
-    openAthleteEvent(0, 0);
+    openAthleteEvent(0, 1);
     page->ListAthletes->setCurrentRow(-1);  // the fee label as the save leaves it
     for (const Case& c : cases) {
         JsonValue rows = JsonValue::array();
@@ -535,7 +528,7 @@ TEST_F(EntryPanelTest, SaveShowsTheFeeAndKeepsThePanelOnARefusal)
 // The quick national-rank entry sends fixed keys whatever the panel holds.
 TEST_F(EntryPanelTest, NationalRankEntryIgnoresThePanel)
 {
-    openAthleteEvent(0, 0);
+    openAthleteEvent(0, 1);
     page->edtPairName->setText(QStringLiteral("张三"));
     page->edtResult1->setText(QStringLiteral("12.0"));
     page->chkUnited->setChecked(true);
@@ -551,7 +544,7 @@ TEST_F(EntryPanelTest, NationalRankEntryIgnoresThePanel)
     for (const char* key : {"partnerno", "partnername", "result", "result2", "result3", "result4", "result5", "rankno"})
         EXPECT_EQ(saves[0].value(key), "") << key;
     EXPECT_EQ(saves[0].value("isnonquota"), "6");
-    EXPECT_EQ(stored("a.IsNonQuota", "TJ0101"), "6");
+    EXPECT_EQ(stored("a.IsNonQuota", "TJ0102"), "6");
     // The panel is laid out again for the entered event.
     EXPECT_TRUE(page->Layout_Entry->isHidden());
     EXPECT_FALSE(page->Layout_EntryDelete->isHidden());
@@ -561,11 +554,11 @@ TEST_F(EntryPanelTest, NationalRankEntryIgnoresThePanel)
 // right, only after Yes; the athlete on display follows.
 TEST_F(EntryPanelTest, TreeUndoWithdrawsAndTheAthleteFollows)
 {
-    openAthleteEvent(0, 3);  // entered in TJ0201; the manager's tree shows the event
+    openAthleteEvent(0, 0);  // entered in TJ0101; the manager's tree shows the event
     ASSERT_EQ(page->EnteredEventCount, 1);
     QTreeWidgetItem* athlete = nullptr;
     for (QTreeWidgetItemIterator it(page->treeEntryAthletes); *it; ++it)
-        if (TreeBuild::NodeText(*it, "athleteid") == QLatin1String("A0005"))
+        if (TreeBuild::NodeText(*it, "athleteid") == QLatin1String("A0002"))
             athlete = *it;
     ASSERT_NE(athlete, nullptr);
     QTreeWidgetItem* team = athlete->parent()->parent();
@@ -583,7 +576,7 @@ TEST_F(EntryPanelTest, TreeUndoWithdrawsAndTheAthleteFollows)
     DM->Login.userpower = 10;
     DialogService::PushAnswer(DialogService::No);
     doubleClick(athlete);
-    EXPECT_EQ(shown(), "是否确定删除 周雨桐 的该项报名?");
+    EXPECT_EQ(shown(), "是否确定删除 刘子豪 的该项报名?");
     EXPECT_TRUE(sent("entryundo").empty());
 
     DialogService::PushAnswer(DialogService::Yes);
@@ -593,16 +586,16 @@ TEST_F(EntryPanelTest, TreeUndoWithdrawsAndTheAthleteFollows)
     EXPECT_EQ(undo[0].keys(), (std::vector<std::string>{"orgid", "userid", "mstaffid", "functionpass", "functype",
                                                         "functitle", "gameid", "sportid", "eventid", "athleteid",
                                                         "testmode"}));
-    EXPECT_EQ(undo[0].value("eventid"), "TJ0201");
+    EXPECT_EQ(undo[0].value("eventid"), "TJ0101");
     EXPECT_EQ(undo[0].value("gameid"), "1");
-    EXPECT_EQ(stored("n.EntryID", "TJ0201"), "<none>");
+    EXPECT_EQ(stored("n.EntryID", "TJ0101"), "<none>");
     bool left = false;
     for (QTreeWidgetItemIterator it(page->treeEntryAthletes); *it; ++it)
-        left = left || TreeBuild::NodeText(*it, "athleteid") == QLatin1String("A0005");
+        left = left || TreeBuild::NodeText(*it, "athleteid") == QLatin1String("A0002");
     EXPECT_FALSE(left);
     // Mended: the event list, its count and the panel follow the withdrawal.
     EXPECT_EQ(page->EnteredEventCount, 0);
-    EXPECT_EQ(TDM::ListItemData(page->ListEntry->item(3), "entryflag"), "0");
+    EXPECT_EQ(TDM::ListItemData(page->ListEntry->item(0), "entryflag"), "0");
     EXPECT_TRUE(page->Layout_EntryDelete->isHidden());
     EXPECT_FALSE(page->Layout_Entry->isHidden());
 
@@ -623,10 +616,7 @@ TEST_F(EntryPanelTest, DoubleClickOpensTheMenuAtThePointer)
     openSport({{"inentrytime", "0"}});
     page->EventListMode = 1;
     // Hosted as the main window hosts it: its LayoutForm shown, the page not.
-    QWidget host;
-    (new QVBoxLayout(&host))->addWidget(page->LayoutForm);
-    host.resize(1200, 800);
-    host.show();
+    hostPage(1200, 800);
     ASSERT_FALSE(page->isVisible());
     clickEvent({{"eventid", "E1"}, {"eventtype", "1"}, {"entryflag", "0"}, {"resulttype", "0"},
                 {"eventtitle", "女子甲组100米"}});
@@ -788,9 +778,9 @@ TEST_F(EntryPanelTest, TreeRefillsByRole)
 // A second click on the save while the first waits for its reply sends nothing.
 TEST_F(EntryPanelTest, SaveTakesNoSecondClickWhileItRuns)
 {
-    devserver::demoQuery(database, "delete from Entry_Game_Event_Athletes where AthleteID = 'A0005' and EventID = 'TJ0101'",
+    devserver::demoQuery(database, "delete from Entry_Game_Event_Athletes where AthleteID = 'A0002' and EventID = 'TJ0102'",
                          {}, true);
-    openAthleteEvent(0, 0);
+    openAthleteEvent(0, 1);
     page->show();
     ASSERT_TRUE(page->btnSaveEntry->isVisible());
     JsonValue rows = JsonValue::array();

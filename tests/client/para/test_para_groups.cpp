@@ -241,7 +241,10 @@ TEST_F(ParaGroupsTest, DeletesAskOnceAndNameTheirTarget)
     EXPECT_EQ(keysOf(sent[0]), (std::vector<std::string>{"orgid", "gameid", "sportid", "groupid", "mstaffid", "functype",
                                                           "paratype", "fieldname", "fieldvalue", "fieldtitle",
                                                           "functionpass", "userid", "functitle"}));
+    // The group record's save, as a delete: type 9 with empty field keys.
+    EXPECT_EQ(sent[0].value("functype"), "23");
     EXPECT_EQ(sent[0].value("paratype"), "9");
+    EXPECT_EQ(sent[0].value("fieldname") + sent[0].value("fieldvalue") + sent[0].value("fieldtitle"), "");
     EXPECT_EQ(sent[0].value("groupid"), "G1");
     EXPECT_FALSE(page->plSportInfo->isHidden());
     EXPECT_TRUE(page->CurrentGroupID.isEmpty());

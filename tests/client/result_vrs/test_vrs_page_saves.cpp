@@ -695,8 +695,8 @@ TEST_F(VrsSaveTest, EveryWriteButtonSendsOneRequestForADoubleClickAndForAClickDu
 }
 
 // A text typed into the open editor key by key, also where a key gives a
-// full-width character.
-static bool typeMarkIntoCell(QTableWidget* grid, int row, int column, const QString& text)
+// full-width character, and confirmed with Enter; true once the editor is gone.
+static bool typeMarkKeys(QTableWidget* grid, int row, int column, const QString& text)
 {
     QLineEdit* editor = openCellEditor(grid, row, column);
     if (!editor)
@@ -709,43 +709,123 @@ static bool typeMarkIntoCell(QTableWidget* grid, int row, int column, const QStr
         QApplication::sendEvent(editor, &release);
     }
     QTest::keyClick(editor, Qt::Key_Return);
-    return waitUntil([&] { return grid->item(row, column) && grid->item(row, column)->text() == text; }, 2000);
+    return waitUntil([&] { return grid->indexWidget(grid->model()->index(row, column)) == nullptr; }, 2000);
 }
 
-TEST_F(VrsSaveTest, MarksOfNoFormAreRefusedWithTheirFormsAndNothingIsStoredOrRanked)
+namespace {
+
+// The result views of the demo and the mark format of one of their columns.
+struct MarkView {
+    const char* sport;
+    std::vector<const char*> path;
+    const char* column;
+    int scheduleId;
+    QPushButton* TFrmResult_VRS::*save;
+    QWidget* TFrmResult_VRS::*savePanel;
+    const char* forms;  // what the cell takes, as its refusal says
+};
+const MarkView HeatResult{"田径", {"第一单元", "100米", "轮次汇总成绩", "第1组"}, "成绩", 1,
+                          &TFrmResult_VRS::btnSaveResultHeat, &TFrmResult_VRS::plBtnHeatResult,
+                          "请输入时间（如 10.85、1:02.35）或 DNS、DNF、DQ、DSQ！"};
+const MarkView HeatReaction{"田径", {"第一单元", "100米", "轮次汇总成绩", "第1组"}, "反应时", 1,
+                            &TFrmResult_VRS::btnSaveResultHeat, &TFrmResult_VRS::plBtnHeatResult,
+                            "请输入反应时（秒，如 0.152）！"};
+const MarkView LapResult{"游泳", {"第一单元", "200米自由泳", "轮次汇总成绩", "第1组"}, "成绩", 7,
+                         &TFrmResult_VRS::btnSaveLapResult, &TFrmResult_VRS::plBtnLapResult,
+                         "请输入时间（如 10.85、1:02.35）或 DNS、DNF、DQ、DSQ！"};
+const MarkView DistanceTrial{"田径", {"第二单元", "跳远", "轮次汇总成绩", "第1组"}, "第1轮", 3,
+                             &TFrmResult_VRS::btnSaveResultDistance, &TFrmResult_VRS::plSaveResultDistance,
+                             "请输入远度（米，如 7.85）、X（犯规）、-（免跳）或 DNS、DQ！"};
+const MarkView DistanceWind{"田径", {"第二单元", "跳远", "轮次汇总成绩", "第1组"}, "风速1", 3,
+                            &TFrmResult_VRS::btnSaveResultDistance, &TFrmResult_VRS::plSaveResultDistance,
+                            "请输入风速（米/秒，如 +1.3、-0.4）！"};
+const MarkView HeightTrial{"田径", {"第一单元", "跳高", "轮次汇总成绩", "第1组"}, "第一次", 2,
+                           &TFrmResult_VRS::btnSaveResultHeight, &TFrmResult_VRS::plSaveResultHeight,
+                           "请输入 O（成功）、X（失败）、-（免跳）或 DNS、DQ！"};
+
+}  // namespace
+
+// A result cell takes a mark of its view's format only (as it is to stand:
+// signs in capitals, "/" "*" ";" as ":", full-width typing as plain); any
+// other mark is refused as it is typed, with one box that names the wrong
+// characters and the forms, and the cell, the row and the save stay as they were.
+TEST_F(VrsSaveTest, AResultCellRefusesAMarkOfNoFormAtOnceAndNothingTravels)
+{
+    struct Case {
+        const MarkView* view;
+        const char* typed;
+        const char* taken;    // the cell's text; nullptr: refused
+        const char* refused;  // the characters the box names
+    } cases[] = {
+        {&HeatResult, "10.85", "10.85", nullptr},       {&HeatResult, " 9.9 ", "9.9", nullptr},
+        {&HeatResult, "1/02.35", "1:02.35", nullptr},   {&HeatResult, "1*02;03.4", "1:02:03.4", nullptr},
+        {&HeatResult, "dns", "DNS", nullptr},           {&HeatResult, "１０．８５", "10.85", nullptr},
+        {&HeatResult, "abc", nullptr, "abc"},           {&HeatResult, "12abc", nullptr, "abc"},
+        {&HeatResult, "10,85", nullptr, ","},           {&HeatResult, "O", nullptr, "O"},
+        {&HeatReaction, "0.152", "0.152", nullptr},     {&HeatReaction, "abc", nullptr, "abc"},
+        {&HeatReaction, "DNS", nullptr, "DNS"},         {&LapResult, "31.20", "31.20", nullptr},
+        {&LapResult, "abc", nullptr, "abc"},            {&DistanceTrial, "7.85", "7.85", nullptr},
+        {&DistanceTrial, "x", "X", nullptr},            {&DistanceTrial, "-", "-", nullptr},
+        {&DistanceTrial, "abc", nullptr, "abc"},        {&DistanceTrial, "7,85", nullptr, ","},
+        {&DistanceTrial, "DNF", nullptr, "DNF"},        {&DistanceWind, "+1.3", "+1.3", nullptr},
+        {&DistanceWind, "-0.4", "-0.4", nullptr},       {&DistanceWind, "abc", nullptr, "abc"},
+        {&DistanceWind, "1,2", nullptr, ","},           {&HeightTrial, "o", "O", nullptr},
+        {&HeightTrial, "X", "X", nullptr},              {&HeightTrial, "-", "-", nullptr},
+        {&HeightTrial, "abc", nullptr, "abc"},          {&HeightTrial, "1.85", nullptr, "1.85"},
+        {&HeightTrial, "XO", nullptr, "XO"},
+    };
+    for (const Case& c : cases) {
+        const QString typed = QString::fromUtf8(c.typed);
+        SCOPED_TRACE(std::string(c.view->column) + " " + c.typed);
+        page = newPage();
+        openSport(utf8Text(c.view->sport));
+        clickNode(nodeByPath(c.view->path));
+        const int column = columnOf(utf8Text(c.view->column));
+        const QString before = cellText(0, column);
+        DialogService::ClearShownTexts();
+        server().clearRequests();
+        QTableWidget* grid = page->ResultGrid_VRS->myStringGrid;
+        ASSERT_TRUE(typeMarkKeys(grid, 0, column, typed));
+        QWidget* panel = page.get()->*c.view->savePanel;
+        if (c.taken) {
+            EXPECT_TRUE(DialogService::ShownTexts().isEmpty()) << DialogService::ShownTexts().join('|').toStdString();
+            EXPECT_EQ(cellText(0, column), utf8Text(c.taken));
+            EXPECT_TRUE(page->ResultGrid_VRS->IsModified());
+            EXPECT_FALSE(panel->isHidden());
+        } else {
+            EXPECT_EQ(DialogService::ShownTexts(),
+                      QStringList{utf8Text("无效字符") + utf8Text(c.refused) + "\r" + utf8Text(c.view->forms)});
+            EXPECT_EQ(cellText(0, column), before);
+            EXPECT_FALSE(page->ResultGrid_VRS->IsModified());
+            EXPECT_EQ(page->ResultGrid_VRS->RowChangeMark(0), 0);
+            // Nothing to save or publish: the save stays out of reach, nothing reached the stand-in.
+            EXPECT_TRUE(panel->isHidden());
+            EXPECT_EQ(onsiteRequestCount(), 0u);
+            EXPECT_TRUE(page->ResultGrid_VRS->myStringGrid->isEnabled());
+        }
+    }
+}
+
+// A mark of its cell's form goes to the server, which stores and ranks it,
+// or refuses it with its forms; then nothing of it is stored or ranked.
+TEST_F(VrsSaveTest, MarksTheServerRefusesAreNeitherStoredNorRanked)
 {
     const QString timeForms =
         utf8Text("请输入时间（如 10.85、1:02.35、1:02:03.4）或 DNS、DNF、DQ、DSQ！");
     const QString distanceForms = utf8Text("请输入远度（米，如 7.85）、X（犯规）、-（免跳）或 DNS、DQ！");
-    const QString heightForms = utf8Text("请输入 O（成功）、X（失败）、-（免跳）或 DNS、DQ！");
-    struct View {
-        const char* sport;
-        std::vector<const char*> path;
-        const char* column;
-        int scheduleId;
-        QPushButton* TFrmResult_VRS::*save;
-        const QString* forms;
-    };
-    const View heat{"田径", {"第一单元", "100米", "轮次汇总成绩", "第1组"}, "成绩", 1, &TFrmResult_VRS::btnSaveResultHeat, &timeForms};
-    const View lap{"游泳", {"第一单元", "200米自由泳", "轮次汇总成绩", "第1组"}, "成绩", 7, &TFrmResult_VRS::btnSaveLapResult, &timeForms};
-    const View distance{"田径", {"第二单元", "跳远", "轮次汇总成绩", "第1组"}, "第1轮", 3, &TFrmResult_VRS::btnSaveResultDistance, &distanceForms};
-    const View height{"田径", {"第一单元", "跳高", "轮次汇总成绩", "第1组"}, "第一次", 2, &TFrmResult_VRS::btnSaveResultHeight, &heightForms};
     struct Case {
-        const View* view;
+        const MarkView* view;
         const char* typed;
-        const char* stored;  // nullptr: refused
+        const char* stored;  // nullptr: refused by the server
     } cases[] = {
-        {&heat, "10.85", "10.85"},       {&heat, " 9.9 ", "9.9"},        {&heat, "1:02.35", "1:02.35"},
-        {&heat, "1:02:03.4", "1:02:03.4"}, {&heat, "dns", "DNS"},        {&heat, "DNF", "DNF"},
-        {&heat, "dq", "DQ"},             {&heat, "DSQ", "DSQ"},          {&heat, "１０．８５", "10.85"},
-        {&heat, "abc", nullptr},         {&heat, "12abc", nullptr},      {&heat, "10.8.5", nullptr},
-        {&heat, "1:75.00", nullptr},     {&heat, "10,85", nullptr},      {&heat, "O", nullptr},
-        {&lap, "31.20", "31.20"},        {&lap, "2:01.05", "2:01.05"},   {&lap, "abc", nullptr},
-        {&distance, "7.85", "7.85"},     {&distance, "x", "X"},          {&distance, "-", "-"},
-        {&distance, "dns", "DNS"},       {&distance, "abc", nullptr},    {&distance, "7,85", nullptr},
-        {&distance, "0", nullptr},       {&distance, "DNF", nullptr},    {&distance, "1:02.35", nullptr},
-        {&height, "o", "O"},             {&height, "X", "X"},            {&height, "-", "-"},
-        {&height, "1.85", nullptr},      {&height, "abc", nullptr},      {&height, "XO", nullptr},
+        {&HeatResult, "10.85", "10.85"},       {&HeatResult, " 9.9 ", "9.9"},      {&HeatResult, "1:02.35", "1:02.35"},
+        {&HeatResult, "1:02:03.4", "1:02:03.4"}, {&HeatResult, "dns", "DNS"},      {&HeatResult, "DNF", "DNF"},
+        {&HeatResult, "dq", "DQ"},             {&HeatResult, "DSQ", "DSQ"},        {&HeatResult, "１０．８５", "10.85"},
+        {&HeatResult, "10.8.5", nullptr},      {&HeatResult, "1:75.00", nullptr},  {&LapResult, "31.20", "31.20"},
+        {&LapResult, "2:01.05", "2:01.05"},    {&DistanceTrial, "7.85", "7.85"},   {&DistanceTrial, "x", "X"},
+        {&DistanceTrial, "-", "-"},            {&DistanceTrial, "dns", "DNS"},     {&DistanceTrial, "0", nullptr},
+        {&DistanceTrial, "1:02.35", nullptr},  {&HeightTrial, "o", "O"},           {&HeightTrial, "X", "X"},
+        {&HeightTrial, "-", "-"},
     };
     const auto rankList = [this](int scheduleId) {
         return page->OnsiteClient->GetEventRankList(scheduleId, QString()) == 0 ? page->OnsiteClient->ResultArray()->toJson()
@@ -778,16 +858,19 @@ TEST_F(VrsSaveTest, MarksOfNoFormAreRefusedWithTheirFormsAndNothingIsStoredOrRan
         const int column = columnOf(utf8Text(c.view->column));
         const std::string ranksBefore = rankList(c.view->scheduleId);
         const std::string marksBefore = storedMarks(c.view->scheduleId);
-        ASSERT_TRUE(typeMarkIntoCell(page->ResultGrid_VRS->myStringGrid, 0, column, typed));
+        // The cell holds the mark as it is to stand.
+        const QString held = c.stored ? QString::fromUtf8(c.stored) : typed;
+        ASSERT_TRUE(typeMarkKeys(page->ResultGrid_VRS->myStringGrid, 0, column, typed));
+        ASSERT_EQ(cellText(0, column), held);
         DialogService::ClearShownTexts();
         PageDrive::click(page.get()->*c.view->save);
         if (c.stored) {
             EXPECT_TRUE(DialogService::ShownTexts().isEmpty()) << DialogService::ShownTexts().join('|').toStdString();
-            EXPECT_EQ(cellText(0, column), QString::fromUtf8(c.stored));
+            EXPECT_EQ(cellText(0, column), held);
             EXPECT_GE(storedAnywhere(c.stored), 1);
         } else {
-            EXPECT_EQ(DialogService::ShownTexts(),
-                      QStringList{utf8Text("成绩“") + typed + utf8Text("”无效，") + *c.view->forms});
+            const QString& forms = c.view == &HeatResult ? timeForms : distanceForms;
+            EXPECT_EQ(DialogService::ShownTexts(), QStringList{utf8Text("成绩“") + typed + utf8Text("”无效，") + forms});
             // The edit stays for correcting; the stand-in keeps and ranks nothing of it.
             EXPECT_EQ(cellText(0, column), typed);
             EXPECT_TRUE(page->ResultGrid_VRS->IsModified());
