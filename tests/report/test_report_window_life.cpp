@@ -174,7 +174,7 @@ TEST_F(ReportWindowLife, CloseByTheTitleKeepsTheHostsPlace)
     ASSERT_NE(window(), nullptr);
     EXPECT_EQ(window()->geometry(), first);
 
-    // Refused is only what the user answers No to.
+    // No to the question keeps the window open.
     DialogService::PushAnswer(DialogService::No);
     QTest::mouseDClick(window()->lbTitle, Qt::LeftButton);
     EXPECT_TRUE(window() && window()->isVisible());
