@@ -261,7 +261,11 @@ const std::vector<PersonRecordsColumn> kTraineeResultHead{
     {"c.fxm", "name"},
     {"c.fxb", "gender"},
     {"isnull(left(d.Startdate,4),' ')+'-'+isnull(left(d.Enddate,4),' ')", "trainingtime"},
-    {"Year(getdate())-convert(int,rtrim(left(c.fCSLY,4)))", "age"},
+    // A birth text that does not begin with digits gives no age instead of
+    // failing the whole list on the server.
+    {"Year(getdate())-(case when rtrim(left(c.fCSLY,4))<>'' and rtrim(left(c.fCSLY,4)) not like '%[^0-9]%' "
+     "then convert(int,rtrim(left(c.fCSLY,4))) end)",
+     "age"},
 };
 
 const std::vector<PersonRecordsColumn> kTraineeSchoolResultTail{

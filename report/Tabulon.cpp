@@ -64,10 +64,11 @@ QString text(const char* value)
     return ReportExportBoundary::Text(value);
 }
 
+// The host's position outlives the window: a report after a close opens
+// where the host placed the first one, not at the automatic place.
 void OnReportFormClosed()
 {
     state().window = nullptr;
-    state().autoPosition = true;
 }
 
 TReportForm* CreateReportWindow()
@@ -156,6 +157,10 @@ void RunJob(bool applyIdentity, const std::function<void(TReportForm&)>& build,
         }
     } catch (...) {
     }
+    // The job is done: the host's work-end callback may handle the input it
+    // held back meanwhile (the client's wait panel does), and the reports
+    // asked for there must run, not be refused as if this job still ran.
+    TabulonLibrary::LeaveExport();
     if (workEnd)
         workEnd();
 }
@@ -244,6 +249,11 @@ void SetScreenSize(QSize size)
     state().screenSize = size;
 }
 
+void UseAutomaticPlacement()
+{
+    state().autoPosition = true;
+}
+
 void RunExportJob(bool applyIdentity, const std::function<void(TReportForm&)>& build,
                   const std::function<void(TReportForm&)>& route)
 {
@@ -272,6 +282,10 @@ TReportForm* ShowForm()
     else
         CreateReportWindow();
     s.window->show();
+    // A window shown again after its hide stays behind the window the user
+    // worked in unless it is brought to the front.
+    s.window->raise();
+    s.window->activateWindow();
     return s.window;
 }
 

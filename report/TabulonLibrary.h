@@ -18,6 +18,9 @@ TReportForm* Window();
 // primary screen's.
 void SetScreenSize(QSize size);
 QSize ScreenSize();
+// Back to the automatic placement of a freshly loaded library, which no
+// export restores (for a test that starts from that state).
+void UseAutomaticPlacement();
 
 // The export job the exporting exports and the report builders run: the
 // work callbacks, the hidden window, the stored server and identity when

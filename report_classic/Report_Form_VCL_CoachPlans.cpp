@@ -93,9 +93,12 @@ struct CoachPlanCoach {
 // The coach of the form, or false with the message document written.
 bool CoachPlanReadCoach(TRVE_Frame& frame, const QString& orgId, const QString& staffId, CoachPlanCoach& coach)
 {
+    // Only the columns the forms print: the staff row also holds the
+    // member's function pass, which no report needs.
     const JsonValue* rows = frame.OpenSqlRows(
         QStringLiteral("OrgName;SchoolName;StaffType;CoachType;Unit;Sport;Name"),
-        QStringLiteral("select a.*,b.OrgName,c.SchoolName from Info_Staff a left join Info_Org b on a.OrgID=b.OrgID "
+        QStringLiteral("select a.StaffType,a.CoachType,a.Unit,a.Sport,a.Name,b.OrgName,c.SchoolName from Info_Staff a "
+                       "left join Info_Org b on a.OrgID=b.OrgID "
                        "left join School..Info_School c on a.OrgID=c.OrgID and a.OrgSchoolID=c.SchoolID "
                        "where a.OrgID=%1 and a.StaffID=%2")
             .arg(TInterfaceFunc::QuotedSql(orgId), TInterfaceFunc::QuotedSql(staffId)));

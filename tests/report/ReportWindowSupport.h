@@ -31,6 +31,7 @@ protected:
         ShellOpen::UseScript(true);
         ShellOpen::ClearOpened();
         TabulonLibrary::SetScreenSize(QSize(1920, 1080));
+        TabulonLibrary::UseAutomaticPlacement();
         ReportSetAfterWorkStart(nullptr);
         ReportSetAfterWorkEnd(nullptr);
         ReportSetAfterExportEnd(nullptr);

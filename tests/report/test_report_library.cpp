@@ -58,6 +58,7 @@ protected:
         ReportSetAfterWorkEnd(nullptr);
         ReportSetAfterExportEnd(nullptr);
         TabulonLibrary::SetScreenSize(QSize(1920, 1080));
+        TabulonLibrary::UseAutomaticPlacement();
     }
     void TearDown() override
     {
@@ -105,12 +106,12 @@ TEST_F(ReportLibrary, StoredPositionAndTheUsersClose)
     ReportSetPosition(5, 6, 640, 480);
     EXPECT_EQ(window()->geometry(), QRect(5, 6, 640, 480));
 
-    // The user closes the window: the next one is placed automatically.
+    // The user closes the window: the next one stands where the host placed it.
     window()->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(window());
     ReportShowForm();
-    EXPECT_EQ(window()->geometry(), QRect(560, 0, 800, 1080));
+    EXPECT_EQ(window()->geometry(), QRect(5, 6, 640, 480));
 }
 
 TEST_F(ReportLibrary, VersionStaysReadable)
@@ -603,6 +604,7 @@ protected:
         DialogService::UseScript(true);
         ShellOpen::UseScript(true);
         TabulonLibrary::SetScreenSize(QSize(1920, 1080));
+        TabulonLibrary::UseAutomaticPlacement();
         ReportSetAfterExportEnd(nullptr);
         ReportSetOrgServer(AnsiText(host()), portText(devserver::Role::Org).toInt());
     }

@@ -589,7 +589,8 @@ TEST_F(CoachTrainees, ResultListUnitesSchoolAndPublishedResults)
         "select case when c.schoolstatus<8 then '在训' when c.schoolstatus=8 then '转正' when c.schoolstatus=9 "
         "then '离校' when c.schoolstatus=10 then '输送' else '' end as TypeName,a.AthleteID,c.fxm as name,c.fxb as "
         "gender,isnull(left(d.Startdate,4),' ')+'-'+isnull(left(d.Enddate,4),' ') as trainingtime,"
-        "Year(getdate())-convert(int,rtrim(left(c.fCSLY,4))) as age,";
+        "Year(getdate())-(case when rtrim(left(c.fCSLY,4))<>'' and rtrim(left(c.fCSLY,4)) not like '%[^0-9]%' "
+        "then convert(int,rtrim(left(c.fCSLY,4))) end) as age,";
     const std::string athleteJoin =
         " left outer join (tbathlete_Info c left outer join Info_Athlete_Staff d on c.OrgID=d.OrgID and "
         "c.fGLID=d.athleteID and d.staffid='C1') on a.schoolid=c.Schoolid and a.athleteID=c.fGLID ";

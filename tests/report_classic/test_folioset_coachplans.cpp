@@ -288,7 +288,15 @@ TEST_F(CoachPlans, LinesOfEachDocument)
 // empty school name lets the organisation lead.
 TEST_F(CoachPlans, CoachValues)
 {
+    runSql("update Info_Staff set FunctionPass = 'F-CPX-secret' where OrgID = 'CPT01';");
+    server().clearRequests();
     window->BuildCoachYearPlan(kCoachPlanTestOrg, "CPX", "2024");
+    // The staff query asks for the printed columns only, never the pass.
+    const std::vector<std::string> sent = sqlSent();
+    ASSERT_FALSE(sent.empty());
+    EXPECT_EQ(sent[0].find("a.*"), std::string::npos) << sent[0];
+    EXPECT_EQ(QString::fromStdString(sent[0]).indexOf("FunctionPass", 0, Qt::CaseInsensitive), -1) << sent[0];
+
     EXPECT_EQ(frame().ReportTitle, "年度训练计划-射击-XX-2024");
     const QStringList lines = paragraphs();
     EXPECT_EQ(lines.filter("\t教练员:XX ").size(), 7);
@@ -296,6 +304,10 @@ TEST_F(CoachPlans, CoachValues)
     EXPECT_TRUE(lines.contains("教练签名：" + CoachPlanTestSpaces(14) + " "));
 
     window->BuildCoachLessonPlan(kCoachPlanTestOrg, "CPX", "");
+    // The lesson plan asks the staff query alone: its rows are the reply.
+    const JsonValue* rows = frame().DataClient1->GetResultRows();
+    ASSERT_NE(rows, nullptr);
+    EXPECT_EQ(rows->toJson().find("F-CPX-secret"), std::string::npos) << rows->toJson();
     EXPECT_EQ(frame().ReportTitle, "课时训练计划-射击-XX");
     EXPECT_EQ(paragraphs()[1], "XXXX年第XX周星期X\t教练员:XX ");
 

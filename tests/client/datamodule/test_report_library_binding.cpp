@@ -1,8 +1,8 @@
 // The client's report binding against the real report library
 // libTabulon.so beside the program: every export resolves, the binding
-// runs, the version decodes, and a PDF export of rows comes back through the
-// export-end callback to the client, with the work callbacks once each.
-// Only paths that show no dialog of the library are taken.
+// runs, the version decodes, a PDF export of rows comes back through the
+// export-end callback to the client, with the work callbacks once each, and
+// the report window comes back after a user's use, hide and close.
 #include "DataModuleTestSupport.h"
 
 #include "DialogService.h"
@@ -11,10 +11,18 @@
 #include "ShellOpen.h"
 #include "Workbook.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QCoreApplication>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLibrary>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
+#include <QTextBrowser>
+#include <QTimer>
 
 class ReportLibraryBinding : public DataModuleTest {
 protected:
@@ -117,4 +125,123 @@ TEST_F(ReportLibraryBinding, GridExcelExportHasTheRowNumbers)
     for (int r = 0; r < expected.size(); ++r)
         for (int c = 0; c < 3; ++c)
             EXPECT_EQ(book.CellText(r + 1, c + 1), expected[r][c]) << r << " " << c;
+}
+
+// The report window of the real library led through the binding as a user
+// leads it: a report used with the library's own dialogs (另存为,
+// 保存为EXCEL, 打印预览), hidden with ⊖ and closed by its title; every later
+// print item shows its document at once, where the main window placed the
+// first one.
+namespace {
+
+const QRect kReportMainWindow(100, 50, 900, 700);
+
+// The library's own dialogs, answered as a user would: the file named and
+// saved, the close confirmed, the page setup closed, the preview left by
+// its 关闭 button.
+void answerLibraryDialog(const QString& saveAs)
+{
+    QWidget* modal = QApplication::activeModalWidget();
+    if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+        box->button(QMessageBox::Yes) ? box->button(QMessageBox::Yes)->click() : box->accept();
+    } else if (auto* files = qobject_cast<QFileDialog*>(modal)) {
+        files->selectFile(saveAs);
+        QMetaObject::invokeMethod(files, "accept");
+    } else if (modal && modal->objectName() == "Preview_Form") {
+        if (auto* quit = modal->findChild<QPushButton*>("RzBitBtn5"))
+            quit->click();
+    } else if (modal) {
+        modal->close();
+    }
+}
+
+}  // namespace
+
+class ReportWindowLifeClient : public ReportLibraryBinding {
+protected:
+    void SetUp() override
+    {
+        ReportLibraryBinding::SetUp();
+        server().answerSql(devserver::Role::Org, "from Medals",
+                           devserver::Reply::rows(parsedJson(R"([{"a":"1","b":"甲"},{"a":"2","b":"乙"}])")));
+        saveAs = filePath("另存为.docx");
+        QObject::connect(&dialogs, &QTimer::timeout, [this] { answerLibraryDialog(saveAs); });
+        dialogs.start(20);
+        const QRect& place = kReportMainWindow;
+        dm->SetMainWindowRect(place.x(), place.y(), place.width(), place.height());
+        dm->LoadReportModule();
+    }
+    void TearDown() override
+    {
+        dialogs.stop();
+        ReportLibraryBinding::TearDown();
+    }
+
+    // The library's window, when one is shown.
+    static QWidget* shownReportWindow()
+    {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == "ReportForm" && w->isVisible())
+                return w;
+        return nullptr;
+    }
+    static QString shownTitle(QWidget* window) { return window->findChild<QLabel*>("lbTitle")->text(); }
+    static QString shownText(QWidget* window)
+    {
+        auto* document = window->findChild<QTextBrowser*>("rve");
+        return document ? document->toPlainText() : QString();
+    }
+    static void click(QWidget* window, const char* button)
+    {
+        auto* b = window->findChild<QPushButton*>(button);
+        ASSERT_NE(b, nullptr) << button;
+        QTest::mouseClick(b, Qt::LeftButton);
+    }
+    void table(const QString& title)
+    {
+        dm->ShowCommonTable("select a,b from Medals", "a;b", "名次;单位", "40C;80L", "", title, "", "", 0, 0, 0);
+    }
+    // The report stands shown with its title and rows, at the main window's place.
+    void expectShown(const QString& title, const char* where)
+    {
+        QWidget* w = shownReportWindow();
+        ASSERT_NE(w, nullptr) << where;
+        EXPECT_EQ(shownTitle(w), title) << where;
+        EXPECT_TRUE(shownText(w).contains("乙")) << where;
+        EXPECT_EQ(w->geometry(), kReportMainWindow) << where;
+    }
+
+    QTimer dialogs;
+    QString saveAs;
+};
+
+TEST_F(ReportWindowLifeClient, PrintItemsShowAtOnceAfterTheWindowWasUsedHiddenAndClosed)
+{
+    ASSERT_TRUE(dm->ReportModuleBound());
+    table("金牌奖计算表");
+    expectShown("金牌奖计算表", "first");
+    QWidget* w = shownReportWindow();
+    ASSERT_NE(w, nullptr);
+    click(w, "btnSaveAs");
+    EXPECT_TRUE(QFileInfo::exists(saveAs));
+    click(w, "btnToExcel");
+    click(w, "btnPreview");
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    click(w, "btnHide");
+    EXPECT_EQ(shownReportWindow(), nullptr);
+
+    table("团体总分计算表");
+    expectShown("团体总分计算表", "after the hide");
+    w = shownReportWindow();
+    ASSERT_NE(w, nullptr);
+    QTest::mouseDClick(w->findChild<QLabel*>("lbTitle"), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(shownReportWindow(), nullptr);
+
+    // The publishing tree's drill-down table, then a plain one again.
+    dm->ShowJumpTableReport("select a,b from Medals", "a;b", "名次;单位", "40C;80L", "", "金牌奖发布表", "", "", 1,
+                            "a.X=%a%");
+    expectShown("金牌奖发布表", "after the close");
+    table("团体总分统计表");
+    expectShown("团体总分统计表", "once more");
 }

@@ -1,0 +1,195 @@
+// The report window's life as a user leads it: a report used (另存为,
+// 保存为EXCEL, 打印预览), hidden with ⊖, closed by its title and shown again,
+// in the orders a user can take, then a new report: the window comes to the
+// front at once with the new document, where the host placed it.
+#include "ReportTestSupport.h"
+#include "ReportWindowSupport.h"
+
+#include "FileDialogService.h"
+#include "PreviewFrm.h"
+#include "WaitUntil.h"
+
+#include <QApplication>
+#include <QPageSetupDialog>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <algorithm>
+#include <string>
+
+namespace {
+
+const QRect kHostPlace(120, 40, 900, 700);
+
+// The dialogs the preview opens, answered as a user would: the page setup
+// closed, the preview left by its 关闭 button.
+void answerPreviewDialogs()
+{
+    QWidget* modal = QApplication::activeModalWidget();
+    if (auto* setup = qobject_cast<QPageSetupDialog*>(modal))
+        setup->reject();
+    else if (auto* preview = qobject_cast<TPreview_Form*>(modal))
+        preview->RzBitBtn5->click();
+}
+
+int reportWorkEnds = 0;
+// A report the host asks for from its work-end callback, as the client's
+// wait panel does with a click it held back during the export.
+void showReportOnWorkEnd()
+{
+    ++reportWorkEnds;
+    StandardCommonTable(AnsiText("select a,b from Medals"), AnsiText("a;b"), AnsiText("名次;单位"),
+                        AnsiText("40C;80L"), AnsiText(""), AnsiText("导出之后"), AnsiText(""), AnsiText(""), 0, 0,
+                        0);
+}
+
+}  // namespace
+
+class ReportWindowLife : public ReportExportsTest {
+protected:
+    void SetUp() override
+    {
+        ReportExportsTest::SetUp();
+        FileDialogService::UseScript(true);
+        ASSERT_TRUE(files.isValid());
+        server().answerSql(devserver::Role::Org, "from Medals",
+                           devserver::Reply::rows(reportRows(R"([{"a":"1","b":"甲"},{"a":"2","b":"乙"}])")));
+        host.setWindowTitle("主窗口");
+        host.setGeometry(0, 0, 1200, 800);
+        host.show();
+        ReportSetPosition(kHostPlace.x(), kHostPlace.y(), kHostPlace.width(), kHostPlace.height());
+        QObject::connect(&dialogs, &QTimer::timeout, &answerPreviewDialogs);
+        dialogs.start(20);
+    }
+    void TearDown() override
+    {
+        dialogs.stop();
+        ReportSetAfterWorkEnd(nullptr);
+        ReportExportsTest::TearDown();
+    }
+    static TReportForm* window() { return TabulonLibrary::Window(); }
+    static void table(const char* title)
+    {
+        StandardCommonTable(AnsiText("select a,b from Medals"), AnsiText("a;b"), AnsiText("名次;单位"),
+                            AnsiText("40C;80L"), AnsiText(""), AnsiText(title), AnsiText(""), AnsiText(""), 0, 0, 0);
+    }
+
+    // One thing a user does with the window, by its control.
+    void use(char step)
+    {
+        TReportForm* w = window();
+        ASSERT_TRUE(step == 'M' || step == 'V' || (w && w->isVisible())) << step;
+        switch (step) {
+        case 'S':
+            FileDialogService::PushAnswer(files.filePath(QString("另存%1.docx").arg(++saved)), 1);
+            QTest::mouseClick(w->myRVE->btnSaveAs, Qt::LeftButton);
+            EXPECT_TRUE(QFileInfo::exists(files.filePath(QString("另存%1.docx").arg(saved))));
+            break;
+        case 'X':
+            ShellOpen::ClearOpened();
+            QTest::mouseClick(w->myRVE->btnToExcel, Qt::LeftButton);
+            EXPECT_EQ(ShellOpen::OpenedUrls().size(), 1);
+            break;
+        case 'P':
+            QTest::mouseClick(w->myRVE->btnPreview, Qt::LeftButton);
+            EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+            break;
+        case 'H':
+            QTest::mouseClick(w->btnHide, Qt::LeftButton);
+            EXPECT_FALSE(w->isVisible());
+            break;
+        case 'C':
+            DialogService::PushAnswer(DialogService::Yes);
+            QTest::mouseDClick(w->lbTitle, Qt::LeftButton);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            EXPECT_EQ(window(), nullptr);
+            break;
+        case 'V':
+            ReportShowForm();
+            break;
+        case 'M':
+            // The user goes back to the main window.
+            host.activateWindow();
+            EXPECT_TRUE(waitUntil([&] { return QApplication::activeWindow() == &host; }));
+            break;
+        }
+    }
+
+    // The new report stands in front, with its document, at the host's place.
+    void expectNewReportShown(const std::string& where)
+    {
+        table("新报表");
+        TReportForm* w = window();
+        ASSERT_NE(w, nullptr) << where;
+        EXPECT_TRUE(w->isVisible()) << where;
+        EXPECT_EQ(w->lbTitle->text(), "新报表") << where;
+        EXPECT_EQ(documentTables(w->myRVE->rve->document()).size(), 1u) << where;
+        EXPECT_TRUE(w->myRVE->rve->document()->toPlainText().contains("乙")) << where;
+        EXPECT_EQ(w->geometry(), kHostPlace) << where;
+        EXPECT_TRUE(waitUntil([&] { return QApplication::activeWindow() == w; })) << where;
+    }
+
+    QWidget host;
+    QTimer dialogs;
+    QTemporaryDir files;
+    int saved = 0;
+};
+
+TEST_F(ReportWindowLife, ComesBackAtOnceAfterEveryOrderOfUse)
+{
+    // Each order of the three uses, then the window hidden, closed, or
+    // hidden, shown again and closed; the user back in the main window.
+    std::string uses = "PSX";
+    std::vector<std::string> orders;
+    do {
+        for (const char* tail : {"HM", "CM", "HMVCM", "HMVPHM"})
+            orders.push_back(uses + tail);
+    } while (std::next_permutation(uses.begin(), uses.end()));
+    // Hidden or closed before any use, and a preview right after showing again.
+    for (const char* order : {"HM", "CM", "HMVPCM", "PHMVXCM"})
+        orders.push_back(order);
+    for (const std::string& order : orders) {
+        SCOPED_TRACE(order);
+        table("第一");
+        ASSERT_TRUE(window() && window()->isVisible());
+        for (const char step : order)
+            use(step);
+        expectNewReportShown(order);
+    }
+}
+
+// The user's close by the title keeps the host's place: the next report
+// opens where the first one stood, not at the automatic place.
+TEST_F(ReportWindowLife, CloseByTheTitleKeepsTheHostsPlace)
+{
+    table("第一");
+    const QRect first = window()->geometry();
+    EXPECT_EQ(first, kHostPlace);
+    // The user drags it away; the host's place still holds for the next one.
+    window()->move(300, 300);
+    use('C');
+    table("第二");
+    ASSERT_NE(window(), nullptr);
+    EXPECT_EQ(window()->geometry(), first);
+
+    // No to the question keeps the window open.
+    DialogService::PushAnswer(DialogService::No);
+    QTest::mouseDClick(window()->lbTitle, Qt::LeftButton);
+    EXPECT_TRUE(window() && window()->isVisible());
+}
+
+// A report asked for from the host's work-end callback runs: the export
+// that called back is done.
+TEST_F(ReportWindowLife, ReportAskedForAtTheEndOfAnExportRuns)
+{
+    reportWorkEnds = 0;
+    ReportSetAfterWorkEnd(&showReportOnWorkEnd);
+    NewTextPaper(AnsiText("通知"), AnsiText("正文"));
+    EXPECT_EQ(reportWorkEnds, 1);
+    ASSERT_NE(window(), nullptr);
+    EXPECT_TRUE(window()->isVisible());
+    EXPECT_EQ(window()->lbTitle->text(), "导出之后");
+    EXPECT_EQ(documentTables(window()->myRVE->rve->document()).size(), 1u);
+}
