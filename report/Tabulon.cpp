@@ -64,11 +64,10 @@ QString text(const char* value)
     return ReportExportBoundary::Text(value);
 }
 
-// The host's position outlives the window: a report after a close opens
-// where the host placed the first one, not at the automatic place.
 void OnReportFormClosed()
 {
     state().window = nullptr;
+    state().autoPosition = true;
 }
 
 TReportForm* CreateReportWindow()

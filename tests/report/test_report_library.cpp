@@ -106,12 +106,12 @@ TEST_F(ReportLibrary, StoredPositionAndTheUsersClose)
     ReportSetPosition(5, 6, 640, 480);
     EXPECT_EQ(window()->geometry(), QRect(5, 6, 640, 480));
 
-    // The user closes the window: the next one stands where the host placed it.
+    // The user closes the window: the next one is placed automatically.
     window()->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(window());
     ReportShowForm();
-    EXPECT_EQ(window()->geometry(), QRect(5, 6, 640, 480));
+    EXPECT_EQ(window()->geometry(), QRect(560, 0, 800, 1080));
 }
 
 TEST_F(ReportLibrary, VersionStaysReadable)

@@ -1,7 +1,8 @@
 // The report window's life as a user leads it: a report used (另存为,
 // 保存为EXCEL, 打印预览), hidden with ⊖, closed by its title and shown again,
 // in the orders a user can take, then a new report: the window comes to the
-// front at once with the new document, where the host placed it.
+// front at once with the new document, where the host placed it (after a
+// close, at the automatic place until the host places it again).
 #include "ReportTestSupport.h"
 #include "ReportWindowSupport.h"
 
@@ -22,6 +23,7 @@
 namespace {
 
 const QRect kHostPlace(120, 40, 900, 700);
+const QRect kAutomaticPlace(560, 0, 800, 1080);
 
 // The dialogs the preview opens, answered as a user would: the page setup
 // closed, the preview left by its 关闭 button.
@@ -105,6 +107,7 @@ protected:
             QTest::mouseDClick(w->lbTitle, Qt::LeftButton);
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             EXPECT_EQ(window(), nullptr);
+            closed = true;
             break;
         case 'V':
             ReportShowForm();
@@ -127,7 +130,7 @@ protected:
         EXPECT_EQ(w->lbTitle->text(), "新报表") << where;
         EXPECT_EQ(documentTables(w->myRVE->rve->document()).size(), 1u) << where;
         EXPECT_TRUE(w->myRVE->rve->document()->toPlainText().contains("乙")) << where;
-        EXPECT_EQ(w->geometry(), kHostPlace) << where;
+        EXPECT_EQ(w->geometry(), closed ? kAutomaticPlace : kHostPlace) << where;
         EXPECT_TRUE(waitUntil([&] { return QApplication::activeWindow() == w; })) << where;
     }
 
@@ -135,6 +138,7 @@ protected:
     QTimer dialogs;
     QTemporaryDir files;
     int saved = 0;
+    bool closed = false;
 };
 
 TEST_F(ReportWindowLife, ComesBackAtOnceAfterEveryOrderOfUse)
@@ -152,6 +156,8 @@ TEST_F(ReportWindowLife, ComesBackAtOnceAfterEveryOrderOfUse)
         orders.push_back(order);
     for (const std::string& order : orders) {
         SCOPED_TRACE(order);
+        ReportSetPosition(kHostPlace.x(), kHostPlace.y(), kHostPlace.width(), kHostPlace.height());
+        closed = false;
         table("第一");
         ASSERT_TRUE(window() && window()->isVisible());
         for (const char step : order)
@@ -160,19 +166,19 @@ TEST_F(ReportWindowLife, ComesBackAtOnceAfterEveryOrderOfUse)
     }
 }
 
-// The user's close by the title keeps the host's place: the next report
-// opens where the first one stood, not at the automatic place.
-TEST_F(ReportWindowLife, CloseByTheTitleKeepsTheHostsPlace)
+// After the user's close by the title the next report is placed
+// automatically, until the host hands its place again.
+TEST_F(ReportWindowLife, CloseByTheTitlePlacesTheNextAutomatically)
 {
     table("第一");
-    const QRect first = window()->geometry();
-    EXPECT_EQ(first, kHostPlace);
-    // The user drags it away; the host's place still holds for the next one.
+    EXPECT_EQ(window()->geometry(), kHostPlace);
     window()->move(300, 300);
     use('C');
     table("第二");
     ASSERT_NE(window(), nullptr);
-    EXPECT_EQ(window()->geometry(), first);
+    EXPECT_EQ(window()->geometry(), kAutomaticPlace);
+    ReportSetPosition(kHostPlace.x(), kHostPlace.y(), kHostPlace.width(), kHostPlace.height());
+    EXPECT_EQ(window()->geometry(), kHostPlace);
 
     // No to the question keeps the window open.
     DialogService::PushAnswer(DialogService::No);

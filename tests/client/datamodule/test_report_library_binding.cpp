@@ -201,14 +201,16 @@ protected:
     {
         dm->ShowCommonTable("select a,b from Medals", "a;b", "名次;单位", "40C;80L", "", title, "", "", 0, 0, 0);
     }
-    // The report stands shown with its title and rows, at the main window's place.
-    void expectShown(const QString& title, const char* where)
+    // The report stands shown with its title and rows; until the user closes
+    // the window, at the main window's place.
+    void expectShown(const QString& title, const char* where, bool atMainWindow = true)
     {
         QWidget* w = shownReportWindow();
         ASSERT_NE(w, nullptr) << where;
         EXPECT_EQ(shownTitle(w), title) << where;
         EXPECT_TRUE(shownText(w).contains("乙")) << where;
-        EXPECT_EQ(w->geometry(), kReportMainWindow) << where;
+        if (atMainWindow)
+            EXPECT_EQ(w->geometry(), kReportMainWindow) << where;
     }
 
     QTimer dialogs;
@@ -241,7 +243,7 @@ TEST_F(ReportWindowLifeClient, PrintItemsShowAtOnceAfterTheWindowWasUsedHiddenAn
     // The publishing tree's drill-down table, then a plain one again.
     dm->ShowJumpTableReport("select a,b from Medals", "a;b", "名次;单位", "40C;80L", "", "金牌奖发布表", "", "", 1,
                             "a.X=%a%");
-    expectShown("金牌奖发布表", "after the close");
+    expectShown("金牌奖发布表", "after the close", false);
     table("团体总分统计表");
-    expectShown("团体总分统计表", "once more");
+    expectShown("团体总分统计表", "once more", false);
 }
