@@ -91,6 +91,15 @@ Reply athleteRegisterList(const std::string& db, const RecordedRequest& req)
     };
     literalFilter("fDBDW2", "a.fDBDW2=");
     literalFilter("Schoolid", "a.Schoolid=");
+    // A training group: its sport, or a sport the school's group names.
+    if (condition.find("e.GroupName='") != std::string::npos) {
+        params.push_back(literalAfter(condition, "e.GroupName="));
+        const std::string group = std::to_string(params.size());
+        params.push_back(literalAfter(condition, "d.schoolid="));
+        sql += " and (fCSXM = ?" + group + " or fCSXM in (select d.TeamName from School_Info_Master_Group_Team d join "
+               "School_Info_Master_Group e on d.schoolid = e.schoolid and d.GroupID = e.GroupID where d.schoolid = ?"
+               + std::to_string(params.size()) + " and e.groupname = ?" + group + "))";
+    }
     if (condition.find("1=2") != std::string::npos)
         sql += " and 1 = 2";
     sql += " order by fGlid";
