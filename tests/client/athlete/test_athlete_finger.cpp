@@ -1,20 +1,18 @@
 // Fingerprints on the record tab through the recording fingerprint library:
 // enrolment and verification, the library's callbacks, the finger pictures,
 // deleting and the no-finger mark; no check starts that the user did not ask for.
+#include "AthleteMainWindowSupport.h"
 #include "AthleteTestSupport.h"
 
 #include "CodePage.h"
 #include "DeploySettings.h"
-#include "HostedPageTestSupport.h"
 #include "IDCardFmx.h"
 #include "LibraryLoader.h"
-#include "MainWindowTestSupport.h"
 #include "PhotoColumn.h"
 #include "RecorderLibrary.h"
 #include "WaitUntil.h"
 
 #include <QComboBox>
-#include <QScrollArea>
 #include <QTimer>
 
 using devserver::Reply;
@@ -158,12 +156,12 @@ TEST_F(AthleteFingerTest, TheNoFingerMarkSendsEmptyValues)
 
 // The review manager in the main window, with the demo's card reader laying
 // its cards one after another and the recording fingerprint library.
-class FingerUnaskedTest : public DemoScenarioTest<DemoLoginTest> {
+class FingerUnaskedTest : public AthleteDemoLoginTest {
 protected:
     void SetUp() override
     {
         LibraryLoader::UseFolder(RecorderLibrary::folder("bindings"));
-        DemoScenarioTest::SetUp();
+        AthleteDemoLoginTest::SetUp();
         DeploySettings::Override("IdCard", "Reader",
                                  "simulated:" + QCoreApplication::applicationDirPath() + "/demo/idcards.txt");
         recorder.take();
@@ -171,23 +169,8 @@ protected:
 
     void TearDown() override
     {
-        DemoScenarioTest::TearDown();
+        AthleteDemoLoginTest::TearDown();
         LibraryLoader::UseFolder(QString());
-    }
-
-    void press(const char* name)
-    {
-        QPushButton* b = button(name);
-        ASSERT_TRUE(b);
-        // On a narrow screen the list comes back under the pointer at the top bar.
-        if (window->VBFuncList->isHidden()) {
-            QEvent enter(QEvent::Enter);
-            QCoreApplication::sendEvent(window->TopToolBar, &enter);
-        }
-        if (!b->isVisible())
-            QTest::mouseClick(window->findChild<QPushButton*>("gbAthlete_ManageHeader"), Qt::LeftButton);
-        ASSERT_TRUE(b->isVisible()) << name;
-        QTest::mouseClick(b, Qt::LeftButton);
     }
 
     QStringList matchesStarted()
@@ -200,11 +183,7 @@ protected:
 
 TEST_F(FingerUnaskedTest, ALeftIdentityCheckStartsNoMatchBehindTheReviewPage)
 {
-    QTest::keyClicks(login->edtuser->lineEdit(), "13800000001");
-    QTest::keyClicks(login->edtpwd, "demo1234");
-    QTest::mouseClick(login->btnLogin, Qt::LeftButton);
-    ASSERT_TRUE(window->isVisible()) << DialogService::ShownTexts().join('|').toStdString();
-    window->resize(1380, 800);
+    logIn("13800000001");
     TIDCard_Frame* reader = result->myIDCardFrame;
     ASSERT_TRUE(reader);
     // The reader's one-second cadence, shortened.
