@@ -36,11 +36,16 @@ JsonValue textRow(std::initializer_list<std::pair<const char*, std::string>> pai
 // The unit whose athletes a demo account declares or trains; empty for an
 // account of the whole organisation. The server keeps every list of such a
 // user to its own unit, as it keeps the unit list to that one unit.
+std::string accountScopeOf(const std::string& db, const std::string& userId, const char* column)
+{
+    const auto rows =
+        demoQuery(db, std::string("select ") + column + " as v from Info_User_Unit where UserID = ?1", {userId});
+    return rows.empty() ? std::string() : rows.front().at("v");
+}
+
 std::string accountScope(const std::string& db, const RecordedRequest& req, const char* column)
 {
-    const auto rows = demoQuery(db, std::string("select ") + column + " as v from Info_User_Unit where UserID = ?1",
-                                {req.value("userid")});
-    return rows.empty() ? std::string() : rows.front().at("v");
+    return accountScopeOf(db, req.value("userid"), column);
 }
 
 std::string accountUnit(const std::string& db, const RecordedRequest& req)
@@ -91,6 +96,15 @@ Reply athleteRegisterList(const std::string& db, const RecordedRequest& req)
     };
     literalFilter("fDBDW2", "a.fDBDW2=");
     literalFilter("Schoolid", "a.Schoolid=");
+    // A training group: its sport, or a sport the school's group names.
+    if (condition.find("e.GroupName='") != std::string::npos) {
+        params.push_back(literalAfter(condition, "e.GroupName="));
+        const std::string group = std::to_string(params.size());
+        params.push_back(literalAfter(condition, "d.schoolid="));
+        sql += " and (fCSXM = ?" + group + " or fCSXM in (select d.TeamName from School_Info_Master_Group_Team d join "
+               "School_Info_Master_Group e on d.schoolid = e.schoolid and d.GroupID = e.GroupID where d.schoolid = ?"
+               + std::to_string(params.size()) + " and e.groupname = ?" + group + "))";
+    }
     if (condition.find("1=2") != std::string::npos)
         sql += " and 1 = 2";
     sql += " order by fGlid";
@@ -381,9 +395,12 @@ Reply gunList(const std::string& db, const RecordedRequest& req)
     auto arg = [&](std::size_t i) { return req.args.size() > i ? req.args[i] : std::string(); };
     std::string sql = "select GunID, GunType, status, UnitName, EnrollYear, Madein from Info_Guns where OrgID = ?1";
     std::vector<std::string> params{arg(2)};
-    if (!arg(3).empty()) {
+    // The manager's chosen unit, else the unit of a unit's own account ("userid|staffid").
+    const std::string account = arg(1).substr(0, arg(1).find('|'));
+    const std::string unit = arg(3).empty() ? accountScopeOf(db, account, "UnitName") : arg(3);
+    if (!unit.empty()) {
         sql += " and UnitName = ?2";
-        params.push_back(arg(3));
+        params.push_back(unit);
     }
     return columnRowsOf(demoQuery(db, sql + " order by GunID", params),
                         {{"gunid", "GunID"}, {"guntype", "GunType"}, {"status", "status"}, {"unit", "UnitName"},

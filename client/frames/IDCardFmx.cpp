@@ -10,10 +10,12 @@
 #include <QDir>
 #include <QFile>
 #include <QGridLayout>
+#include <QHideEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -263,12 +265,47 @@ void TIDCard_Frame::SuspendReading()
 {
     if (ReadIDCardTimer->isActive())
         ReadIDCardTimer->stop();
+    resumeWhenShown = false;
 }
 
 void TIDCard_Frame::ResumeReading()
 {
     if (!ReadIDCardTimer->isActive())
+        runReadTimer();
+}
+
+// A page the user has left must not go on reading cards and starting their
+// checks behind the page in view: the read cycle waits until it shows again.
+void TIDCard_Frame::runReadTimer()
+{
+    if (hiddenByHost)
+        resumeWhenShown = true;
+    else
         ReadIDCardTimer->start();
+}
+
+void TIDCard_Frame::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    // A minimised window is still the operator's: its checks go on.
+    if (event->spontaneous())
+        return;
+    hiddenByHost = true;
+    if (ReadIDCardTimer->isActive()) {
+        ReadIDCardTimer->stop();
+        resumeWhenShown = true;
+    }
+}
+
+void TIDCard_Frame::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    hiddenByHost = false;
+    if (resumeWhenShown) {
+        resumeWhenShown = false;
+        if (reading)
+            ReadIDCardTimer->start();
+    }
 }
 
 QString TIDCard_Frame::GetCardPhotoBase64()
@@ -365,7 +402,7 @@ void TIDCard_Frame::StartReading(bool continuousReading)
     continuous = continuousReading;
     btnClose->setEnabled(true);
     work.state = 8;
-    ReadIDCardTimer->start();
+    runReadTimer();
     switch (workMode) {
     case 3: lbStatus->setText(QStringLiteral("自动添加资料模式")); break;
     case 4: lbStatus->setText(QStringLiteral("身份证采集及申报模式")); break;
@@ -389,6 +426,7 @@ void TIDCard_Frame::StopReading(int clear)
     if (clear == 1)
         ClearCardFields();
     ReadIDCardTimer->stop();
+    resumeWhenShown = false;
     btnClose->setEnabled(false);
     lbError->clear();
     lbStatus->clear();

@@ -113,8 +113,13 @@ public:
     QTimer* ReadIDCardTimer = nullptr;
     QTimer* AutoCloseTimer = nullptr;
 
+protected:
+    void hideEvent(QHideEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
 private:
     void createControls();
+    void runReadTimer();
     QString photoFolder();
     void deleteLeftovers();
     void failedAttempt();
@@ -135,6 +140,9 @@ private:
     QWidget* hostPanel = nullptr;
     bool frameShowedHostPanel = false;
     bool cardShown = false;
+    // Hidden with its page: cards are read again only once it shows.
+    bool hiddenByHost = false;
+    bool resumeWhenShown = false;
     int frameFlag = 0;
     RegisteredCallback afterRegistered;
     AthleteCallback afterCardSaved, afterDeclared, afterCardUpdated;

@@ -163,4 +163,5 @@ from tbAthlete_Info where OrgID = 'DEMO01' and Schoolid = 'SCH01' and cast(subst
 create table if not exists Info_User_Unit (UserID text primary key, UnitName text not null, Sport text default '');
 insert into Info_User_Unit (UserID, UnitName, Sport) values
   ('13800000002', '示范市体育运动学校', ''),
-  ('13800000003', '示范市第一中学', '游泳');
+  ('13800000003', '示范市第一中学', '游泳'),
+  ('13800000005', '示范市体育运动学校', '');

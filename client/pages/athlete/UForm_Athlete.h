@@ -1284,6 +1284,8 @@ private:
     // The login power is one of the levels, or orAbove or higher.
     static bool levelOf(int power, std::initializer_list<int> levels, int orAbove);
     bool shown(const QWidget* w) const;
+    // The single-result entry is open with its athlete still to be named.
+    bool resultEntryAwaitsAthlete() const;
     TItemListView* pageList(const char* name) const;
     void loadTestList(const QString& athleteId, const char* title, const char* listName, const QString& testType);
     void loadRecordList(const QString& athleteId, const char* title, const char* listName, QLabel* caption,

@@ -162,10 +162,8 @@ void TFrmAthlete::ListAthletesDblClick(QObject* /*Sender*/)
     if (tab == tabGameResult) {
         if (!plGameResultEntry->isHidden()) {
             // The single-result entry takes the athlete only into its empty, open athlete field.
-            auto* field = tabGameResult->findChild<QLineEdit*>(QStringLiteral("edtResult_AthleteName"));
-            auto* fields = tabGameResult->findChild<QWidget*>(QStringLiteral("plGameResultInfo"));
-            if (field && fields && field->text().isEmpty() && fields->isEnabled())
-                field->setText(athlete);
+            if (resultEntryAwaitsAthlete())
+                edtResult_AthleteName->setText(athlete);
             return;
         }
         appendShortcutLine(edtResults, athlete + u'\t');

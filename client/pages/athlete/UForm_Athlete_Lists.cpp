@@ -7,6 +7,7 @@
 #include "ItemListView.h"
 
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -117,6 +118,11 @@ void TFrmAthlete::ListAthletesMouseMove(QObject* /*Sender*/, const QPointF& at)
     AthleteListMouseY = static_cast<int>(at.y());
 }
 
+bool TFrmAthlete::resultEntryAwaitsAthlete() const
+{
+    return !plGameResultEntry->isHidden() && plGameResultInfo->isEnabled() && edtResult_AthleteName->text().isEmpty();
+}
+
 void TFrmAthlete::ListAthletesItemClick(QObject* /*Sender*/, QListWidgetItem* item)
 {
     // A new or changed record is saved or discarded before another is chosen.
@@ -126,6 +132,10 @@ void TFrmAthlete::ListAthletesItemClick(QObject* /*Sender*/, QListWidgetItem* it
         return;
     }
     QWidget* tab = TabControl1->currentWidget();
+    // An open entry waiting for its athlete is kept: the click may be the first
+    // half of the double-click that names the athlete, which a reload would undo.
+    if (tab == tabGameResult && resultEntryAwaitsAthlete())
+        return;
     if (tab == tbEntry) {
         if (item)
             ShowAthlete(TDM::ListItemData(item, "athleteid"));

@@ -97,10 +97,12 @@ JsonValue TFrmAthlete::AthleteListRequest(bool& refused, QString& refusal)
     // "XX" marks a training group; without its sport it is a staff id.
     const bool group = CoachFilter == QLatin1String("XX") && !GroupSport.isEmpty();
     if (group) {
+        // The tree lists the page's school: a manager who coaches no group
+        // there still gets that school's group, not an empty list.
         QString school;
         if (login.isschoolcoach && !login.schoolid.isEmpty())
             school = login.schoolid;
-        else if (!QuerySchoolId.isEmpty())
+        else
             school = PageSchoolId;
         if (school.isEmpty()) {
             condition << QStringLiteral("1=2");

@@ -315,28 +315,34 @@ TEST_F(AthleteBatchTest, ADoubleClickedAthleteIsTypedIntoTheActiveTabsMemo)
     EXPECT_EQ(sent[0].value("groupname"), "甲组");
     EXPECT_EQ(sent[0].value("coach"), "李四");
 
-    // The single-result entry takes the athlete only into its open, empty athlete field.
-    auto* field = page->tabGameResult->findChild<QLineEdit*>("edtResult_AthleteName");
-    auto* fields = page->tabGameResult->findChild<QWidget*>("plGameResultInfo");
-    if (field && fields) {
-        page->plGameResultEntry->show();
-        const QString memo = page->edtResults->toPlainText();
-        struct Case {
-            bool enabled;
-            const char *before, *after;
-        };
-        // The athlete is chosen first; the double-click's own first click would reload its results and
-        // close the entry again, so the double-click reaches the list alone here.
-        doubleClick(1);
-        for (const Case c : {Case{true, "", "李四|A2"}, Case{true, "王五", "王五"}, Case{false, "", ""}}) {
-            fields->setEnabled(c.enabled);
-            field->setText(u8(c.before));
-            emit list->itemDoubleClicked(list->item(1));
-            EXPECT_EQ(field->text(), u8(c.after)) << c.enabled << c.before;
-        }
-        EXPECT_EQ(page->edtResults->toPlainText(), memo);
-        page->plGameResultEntry->hide();
-    }
+    // The single-result entry: a new result takes another athlete than the one shown into its
+    // empty athlete field, and the double-click's first click keeps that entry open.
+    const QString memo = page->edtResults->toPlainText();
+    click("btnToEntry_Result");
+    ASSERT_TRUE(page->plGameResultEntry->isVisible());
+    page->ListAthletes->setCurrentRow(0);
+    click("btnAdd_GameResult");
+    server().clearRequests();
+    doubleClick(1);
+    EXPECT_EQ(page->edtResult_AthleteName->text(), u8("李四|A2"));
+    EXPECT_TRUE(page->plGameResultInfo->isEnabled());
+    EXPECT_TRUE(server().requests("APP_Open_Sql").empty()) << "the open entry was reloaded";
+    PageDrive::enterField(page->edtResult_GameName);
+    PageDrive::type(page->edtResult_GameName->lineEdit(), u8("省运会"));
+    PageDrive::leaveField(page->edtResult_GameName);
+    ASSERT_TRUE(page->btnSave_GameResult->isEnabled());
+    server().clearRequests();
+    click("btnSave_GameResult");
+    ASSERT_EQ(gameWrites().size(), 1u);
+    EXPECT_EQ(gameWrites()[0].value("athleteid"), "李四|A2");
+    // With no new result open a double-click shows that athlete's results and names nobody.
+    EXPECT_FALSE(page->plGameResultInfo->isEnabled());
+    server().clearRequests();
+    doubleClick(0);
+    EXPECT_FALSE(server().requests("APP_Open_Sql").empty());
+    EXPECT_TRUE(page->edtResult_AthleteName->text().isEmpty());
+    EXPECT_EQ(page->edtResults->toPlainText(), memo);
+    click("btnToImport_GameResult");
 
     // The subject tabs' memos, as far as their tabs have them.
     for (const auto& [tab, memoName] : {std::pair{page->tabCultrueResult, "edtCulture"},

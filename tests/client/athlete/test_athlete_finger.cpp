@@ -1,14 +1,19 @@
 // Fingerprints on the record tab through the recording fingerprint library:
 // enrolment and verification, the library's callbacks, the finger pictures,
-// deleting and the no-finger mark.
+// deleting and the no-finger mark; no check starts that the user did not ask for.
+#include "AthleteMainWindowSupport.h"
 #include "AthleteTestSupport.h"
 
 #include "CodePage.h"
+#include "DeploySettings.h"
+#include "IDCardFmx.h"
 #include "LibraryLoader.h"
 #include "PhotoColumn.h"
 #include "RecorderLibrary.h"
+#include "WaitUntil.h"
 
 #include <QComboBox>
+#include <QTimer>
 
 using devserver::Reply;
 using devserver::Role;
@@ -147,4 +152,58 @@ TEST_F(AthleteFingerTest, TheNoFingerMarkSendsEmptyValues)
     EXPECT_EQ(sent[0].value("functype"), "5");
     EXPECT_EQ(sent[0].value("functitle"), "nofinger");
     EXPECT_EQ(titled("athleteinfo").size(), 1u);
+}
+
+// The review manager in the main window, with the demo's card reader laying
+// its cards one after another and the recording fingerprint library.
+class FingerUnaskedTest : public AthleteDemoLoginTest {
+protected:
+    void SetUp() override
+    {
+        LibraryLoader::UseFolder(RecorderLibrary::folder("bindings"));
+        AthleteDemoLoginTest::SetUp();
+        DeploySettings::Override("IdCard", "Reader",
+                                 "simulated:" + QCoreApplication::applicationDirPath() + "/demo/idcards.txt");
+        recorder.take();
+    }
+
+    void TearDown() override
+    {
+        AthleteDemoLoginTest::TearDown();
+        LibraryLoader::UseFolder(QString());
+    }
+
+    QStringList matchesStarted()
+    {
+        return recorder.take().filter(QStringLiteral("StartMatch("));
+    }
+
+    RecorderLibrary recorder{QStringLiteral("bindings"), QStringLiteral("Dactyra")};
+};
+
+TEST_F(FingerUnaskedTest, ALeftIdentityCheckStartsNoMatchBehindTheReviewPage)
+{
+    logIn("13800000001");
+    TIDCard_Frame* reader = result->myIDCardFrame;
+    ASSERT_TRUE(reader);
+    // The reader's one-second cadence, shortened.
+    reader->ReadIDCardTimer->setInterval(100);
+
+    // The bone-age check reads a card and starts that athlete's match, as it is for.
+    press("btnVerifyBoneage");
+    QStringList started;
+    ASSERT_TRUE(waitUntil([&] { return !(started += matchesStarted()).isEmpty(); }, 15000));
+    ASSERT_TRUE(reader->IsReading());
+
+    // The review page opens; the check's library window closes behind it.
+    press("btnApprove_School_Org");
+    ASSERT_EQ(window->CurrentLayout, athlete->LayoutForm);
+    EXPECT_EQ(recorder.entry<int (*)(int)>("Recorder_FireWorkEnd")(1), 1);
+    EXPECT_FALSE(reader->ReadIDCardTimer->isActive()) << "the left check reads the next card";
+    EXPECT_TRUE(matchesStarted().isEmpty());
+
+    // Back at the check its reader goes on.
+    press("btnVerifyBoneage");
+    EXPECT_TRUE(reader->ReadIDCardTimer->isActive());
+    EXPECT_TRUE(waitUntil([&] { return !matchesStarted().isEmpty(); }, 15000));
 }

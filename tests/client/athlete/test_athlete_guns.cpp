@@ -4,6 +4,7 @@
 // gun with their menu, and the athlete view's choice that gives a gun.
 
 #include "AthleteDemoSupport.h"
+#include "AthleteMainWindowSupport.h"
 
 #include "ComboEdit.h"
 #include "OptionalDateEdit.h"
@@ -618,6 +619,35 @@ TEST_F(AthleteGunTest, TheAthleteViewGivesTheShownAthleteTheChosenGun)
     ASSERT_EQ(page->ListCoachHistory->count(), 1);
     EXPECT_EQ(page->ListCoachHistory->item(0)->text(), u8("郑浩然\t气步枪(G2023001)"));
     EXPECT_TRUE(DialogService::ShownTexts().isEmpty()) << DialogService::ShownTexts().join(u'\n').toStdString();
+}
+
+// The gun organisation's unit user signed in with the whole demo, whose
+// other gun unit keeps guns, shooters and plans of its own.
+class GunUnitLoginTest : public AthleteDemoLoginTest {};
+
+TEST_F(GunUnitLoginTest, TheUnitListsItsOwnGunsAthletesAndPlansOnly)
+{
+    logIn("13800000005");
+    ASSERT_EQ(DM->Login.unit, kSchoolUnit);
+    struct Case {
+        const char* button;
+        const char* unitKey;  // the item data, or the detail's first field
+        int atLeast;
+    };
+    for (const Case c : {Case{"btnGunManage", nullptr, 2}, Case{"btnAthlete_Gun", nullptr, 3},
+                         Case{"btnGunPlan", "unitname", 1}}) {
+        SCOPED_TRACE(c.button);
+        press(c.button);
+        ASSERT_EQ(window->CurrentLayout, athlete->LayoutForm);
+        TItemListView* list = athlete->ListAthletes;
+        ASSERT_GE(list->count(), c.atLeast) << athlete->lbAthleteCounts->text().toStdString();
+        for (int i = 0; i < list->count(); ++i) {
+            const QString unit = c.unitKey ? TDM::ListItemData(list->item(i), c.unitKey)
+                                           : TDM::ListItemDetail(list->item(i)).section(u'\t', 0, 0);
+            EXPECT_EQ(unit, kSchoolUnit) << list->item(i)->text().toStdString();
+        }
+    }
+    EXPECT_TRUE(DialogService::ShownTexts().isEmpty()) << DialogService::ShownTexts().join(u'|').toStdString();
 }
 
 }  // namespace

@@ -221,6 +221,18 @@ TEST_F(AthleteSubjectsTest, EachMemberSendsItsCourseAndResultWithTheKeysInOrder)
           {"course", "英语|英语补考"}, {"result", "88|！"}, {"schoolid", "SCH01"}},
          // The total and the evaluation the stand-in recounted.
          1, "ListCulture_Enroll", "年\t总分:266\t合格", "语文:90\t数学:88\t英语:88\t"},
+        {"culture tests of the second game", 26,
+         [&] {
+             // The boxes stay as the row above left them.
+             chooseItem("cmbGames", 1);
+             clearMemo("edtCulture_Enroll");
+             click("btnAddTitle_Enroll");
+         },
+         "edtCulture_Enroll", "\n刘明一 76 ！", "btnAddCulture_Enroll", "cultureenroll",
+         withTail({"orgid", "athleteid", "sportname", "resultyear", "gameid", "course", "result"}),
+         {{"gameid", "4821"}, {"course", "英语|英语补考"}, {"result", "76|！"}},
+         // This year's game stays first in the list.
+         1, "ListCulture_Enroll", "年\t总分:266\t合格", "语文:90\t数学:88\t英语:88\t"},
         {"course results", 32,
          [&] {
              chooseItem("cmbResultYear", page->cmbResultYear->findText("2025"));

@@ -352,6 +352,26 @@ TEST_F(AthleteTeamMenuTest, TheCoachTreeNarrowsThePageToAGroupOrACoach)
     }
 }
 
+// The school's manager coaches no group: a group double-clicked in the
+// school's tree lists that group's athletes of the school all the same.
+TEST_F(AthleteTeamMenuTest, AGroupDoubleClickedByTheSchoolsManagerListsItsAthletes)
+{
+    openTeamPage(35);
+    ASSERT_FALSE(DM->Login.isschoolcoach);
+    clickTree(treeItem("田径训练中心"), true);
+    const auto queries = titledIn("Interface_Athlete_Info_Function", "athletelist");
+    ASSERT_EQ(queries.size(), 1u);
+    const std::string addon = queries[0].value("queryaddon");
+    EXPECT_EQ(addon.find("1=2"), std::string::npos) << addon;
+    EXPECT_NE(addon.find("d.schoolid='SCH01' and e.GroupName='田径训练中心'"), std::string::npos) << addon;
+    EXPECT_NE(addon.find("a.Schoolid='SCH01'"), std::string::npos) << addon;
+    ASSERT_GT(page->ListAthletes->count(), 0) << page->lbAthleteCounts->text().toStdString();
+    for (int i = 0; i < page->ListAthletes->count(); ++i)
+        EXPECT_TRUE(TDM::ListItemDetail(page->ListAthletes->item(i)).startsWith(u8("田径")))
+            << TDM::ListItemDetail(page->ListAthletes->item(i)).toStdString();
+    EXPECT_FALSE(page->CurrentAthlete.athleteid.isEmpty());
+}
+
 // The last double-clicked sport is "XX" after a load: the first double-click
 // reloads even for the sport already current; a second coach of the same
 // group does not reload again.
