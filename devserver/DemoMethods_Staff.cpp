@@ -10,7 +10,9 @@
 #include "DevServer.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
+#include <memory>
 #include <regex>
 #include <string>
 #include <vector>
@@ -632,16 +634,17 @@ void registerStaffMethods(Server& server)
         return unknownTitle(req);
     });
     // The organisation's password reset gives the account a random pass word.
-    server.handle(Role::Org, "Interface_User_Function", [](const RecordedRequest& req) {
+    // The pass words count from this run's start.
+    auto resets = std::make_shared<std::atomic<unsigned>>(0);
+    server.handle(Role::Org, "Interface_User_Function", [resets](const RecordedRequest& req) {
         if (req.value("functitle") != "passwordinit")
             return unknownTitle(req);
         if (req.value("userid").empty())
             return Reply::error(-1, "用户不存在！");
         if (req.value("randpassword") != "1")
             return Reply::error(-1, "不支持的重置方式！");
-        static unsigned counter = 0;
         char password[8];
-        std::snprintf(password, sizeof password, "%06u", (++counter * 7919u + 314159u) % 1000000u);
+        std::snprintf(password, sizeof password, "%06u", (++*resets * 7919u + 314159u) % 1000000u);
         JsonValue out = JsonValue::array();
         JsonValue row = JsonValue::object();
         row.add("newpassword", JsonValue::string(password));
