@@ -4,7 +4,6 @@
 #include "MainWindowTestSupport.h"
 #include "TestPaths.h"
 
-#include "DemoSeed.h"
 #include "ItemListView.h"
 #include "ULogin.h"
 #include "UForm_Staff.h"
@@ -22,7 +21,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <QRegularExpression>
@@ -697,24 +695,8 @@ TEST_F(HomePageTest, WebLinkOpensOnlyWebAddresses)
 
 // ---- the demo: each review counter against the list it opens ----------------
 
-class HomeDemoCountersTest : public DemoLoginTest {
+class HomeDemoCountersTest : public DemoDataLoginTest {
 protected:
-    void configure(devserver::Config& config) override
-    {
-        std::string error;
-        ASSERT_TRUE(SeedDemoFolder(databaseFolder, database, error)) << error;
-        config.sqliteDatabase = database;
-    }
-
-    void logIn(const char* mobile)
-    {
-        QTest::keyClicks(login->edtuser->lineEdit(), mobile);
-        QTest::keyClicks(login->edtpwd, "demo1234");
-        QTest::mouseClick(login->btnLogin, Qt::LeftButton);
-        ASSERT_FALSE(login->isVisible()) << DialogService::ShownTexts().join("|").toStdString();
-        ASSERT_TRUE(waitUntil([&] { return !home->lbStatistics->text().isEmpty(); }, 5000));
-    }
-
     QPushButton* quickButton(int tag) const
     {
         for (QPushButton* b : home->btnFast_Button)
@@ -722,14 +704,12 @@ protected:
                 return b;
         return nullptr;
     }
-
-    QTemporaryDir databaseFolder;
-    std::string database;
 };
 
 TEST_F(HomeDemoCountersTest, TheDeclaringUnitsReviewCountersMatchTheListsTheyOpen)
 {
     logIn("13800000003");
+    ASSERT_TRUE(waitUntil([&] { return !home->lbStatistics->text().isEmpty(); }, 5000));
     ASSERT_EQ(DM->Login.userflag, 20);
     const struct {
         int tag;
