@@ -715,7 +715,9 @@ TEST_F(HomeDemoCountersTest, TheDeclaringUnitsReviewCountersMatchTheListsTheyOpe
         int tag;
         const char* caption;  // the count follows "尚有" and ends at this text
         const char* title;
-    } counters[] = {{82, "项教练注册待审核", "教练员注册审核"}, {121, "项本单位用户申请待审核", "用户资料管理"}};
+    } counters[] = {{82, "项教练注册待审核", "教练员注册审核"},
+                    {92, "项裁判注册待审核", "裁判员注册审核"},
+                    {121, "项本单位用户申请待审核", "用户资料管理"}};
     for (const auto& c : counters) {
         SCOPED_TRACE(c.tag);
         if (window->CurrentLayout != home->LayoutForm)
