@@ -170,9 +170,6 @@ Reply homeStatistics(const std::string& db, const RecordedRequest& req)
     // Games whose competition days hold today.
     const std::string running = demoCount(
         db, "select count(*) from Info_Games where OrgID = ?1 and ?2 between StartDate and EndDate", {org[0], today});
-    auto staff = [&](const std::string& condition) {
-        return demoCount(db, "select count(*) from Info_Staff where OrgID = ?1 and " + condition, org);
-    };
     JsonValue row = JsonValue::object();
     const std::vector<std::pair<const char*, std::string>> pairs = {
         {"enrollyear", year}, {"isdeclaretime", "1"}, {"isapprovetime", "1"}, {"isboneagetime", "1"},
@@ -192,8 +189,9 @@ Reply homeStatistics(const std::string& db, const RecordedRequest& req)
         {"toverifygames", running}, {"toresultgames", running},
         {"allrequest", demoCount(db, "select count(*) from tbAthlete_Change where OrgID = ?1 and fUserID = ?2",
                                  {org[0], req.value("userid")})},
-        {"toapproveuser", staff("Status = 2")}, {"toapprovecoach", staff("StaffType = 23 and EnrollStatus = 2")},
-        {"toapprovejudge", staff("StaffType = 27 and EnrollStatus = 2")}, {"toapprovelack", figure("totakeall")},
+        // The review buttons promise what the lists they open hold.
+        {"toapproveuser", demoWaitingAccounts(db, req)}, {"toapprovecoach", demoWaitingRegistrations(db, req, 23)},
+        {"toapprovejudge", demoWaitingRegistrations(db, req, 27)}, {"toapprovelack", figure("totakeall")},
         {"toapproveexpired", "0"},
         {"toapproverequest", demoCount(db, "select count(*) from tbAthlete_Change where OrgID = ?1 and fChangeDeclare = 2",
                                        org)},

@@ -135,6 +135,11 @@ bool gameSummaryAnswer(const std::string& database, const RecordedRequest& req, 
 // The staff page's titles of Interface_Coach_Function (coach and judge saves,
 // the judge games); false for a title it does not answer.
 bool staffCoachAnswer(const std::string& database, const RecordedRequest& req, Reply& out);
+// What the staff register's review lists hold for the asker (mstaffid), in
+// the scope the staff list gives it: the user accounts waiting for review,
+// and the registrations of a staff type (23 coaches, 27 judges) waiting.
+std::string demoWaitingAccounts(const std::string& database, const RecordedRequest& req);
+std::string demoWaitingRegistrations(const std::string& database, const RecordedRequest& req, int staffType);
 // Interface_Get_GameList "empower_gamelist": the games a user may be given.
 Reply staffGameList(const std::string& database, const RecordedRequest& req);
 

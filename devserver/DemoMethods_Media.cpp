@@ -35,6 +35,15 @@ struct MediaStore {
         const auto it = pictures.find(key);
         return it == pictures.end() ? std::string() : it->second;
     }
+    // A new run keeps nothing an earlier one received.
+    void clearForNewRun()
+    {
+        std::lock_guard guard(lock);
+        pictures.clear();
+        cards.clear();
+        fingers.clear();
+        nextAthlete = 9001;
+    }
 };
 
 MediaStore& mediaStore()
@@ -306,6 +315,7 @@ const TitleAnswers& mediaTitles(const std::string& method)
 
 void registerMediaMethods(Server& server)
 {
+    mediaStore().clearForNewRun();
     // Pictures the demo data holds (store key, Base64), as if received before the run.
     for (const DemoRow& row : demoQuery(server.config().sqliteDatabase,
                                         "select PictureKey, Picture from Demo_Media_Pictures", {}))

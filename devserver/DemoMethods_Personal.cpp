@@ -28,11 +28,19 @@ struct Staff {
 // The user centre's staff records of the run.
 struct CentreStore {
     std::mutex lock;
-    std::map<std::string, Staff> staff{
-        {"5001", {"23", "体育局直属", "游泳", "林小帆", "440101198801010011", "市游泳队", "13800000001", "123456", ""}},
-        {"5002", {"21", "滨江区", "田径", "陈一鸣", "440101201001010022", "", "", "", ""}},
-    };
+    std::map<std::string, Staff> staff;
     int nextStaff = 5100;
+
+    // A new run starts from the centre's two demo records.
+    void clearForNewRun()
+    {
+        std::lock_guard guard(lock);
+        staff = {
+            {"5001", {"23", "体育局直属", "游泳", "林小帆", "440101198801010011", "市游泳队", "13800000001", "123456", ""}},
+            {"5002", {"21", "滨江区", "田径", "陈一鸣", "440101201001010022", "", "", "", ""}},
+        };
+        nextStaff = 5100;
+    }
 };
 
 CentreStore& centreStore()
@@ -82,6 +90,7 @@ Reply checkPerson(const RecordedRequest& req)
 
 void registerPersonalMethods(Server& server)
 {
+    centreStore().clearForNewRun();
     server.handle(Role::Central, "APP_Get_User_Photo", [](const RecordedRequest&) { return textRowsOf({{{"photo", ""}}}); });
     server.handle(Role::Org, "APP_Get_UserFlag_List", [](const RecordedRequest&) {
         return textRowsOf({{{"userflag", "申报单位用户"}, {"id", "20"}},

@@ -10,7 +10,9 @@
 #include "DevServer.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
+#include <memory>
 #include <regex>
 #include <string>
 #include <vector>
@@ -79,17 +81,35 @@ bool readQueryAddon(const std::string& addon, std::string& where, std::vector<st
 
 const char* kAccountTypes = "(20, 22, 23, 24, 27, 28, 29, 30, 34)";
 
-Reply staffRegisterList(const std::string& db, const RecordedRequest& req)
+// The staff records the asker (mstaffid) may list: a unit's own users see
+// the records of their unit, the organisation's managers all.
+void staffListScope(const std::string& db, const RecordedRequest& req, std::string& where,
+                    std::vector<std::string>& params)
 {
-    std::string where = "a.OrgID = ?";
-    std::vector<std::string> params{req.value("orgid")};
-    // A unit's own users see the records of their unit; the organisation's managers see all.
+    where = "a.OrgID = ?";
+    params = {req.value("orgid")};
     const auto asker = demoQuery(db, "select StaffType, Unit from Info_Staff where OrgID = ?1 and StaffID = ?2",
                                  {req.value("orgid"), req.value("mstaffid")});
     if (!asker.empty() && asker[0].at("StaffType") != "22") {
         where += " and a.Unit = ?";
         params.push_back(asker[0].at("Unit"));
     }
+}
+
+std::string countInStaffListScope(const std::string& db, const RecordedRequest& req, const std::string& condition)
+{
+    std::string where;
+    std::vector<std::string> params;
+    staffListScope(db, req, where, params);
+    const auto rows = demoQuery(db, "select count(*) as n from Info_Staff a where " + where + " and " + condition, params);
+    return rows.empty() ? "0" : rows.front().at("n");
+}
+
+Reply staffRegisterList(const std::string& db, const RecordedRequest& req)
+{
+    std::string where;
+    std::vector<std::string> params;
+    staffListScope(db, req, where, params);
     std::string refused;
     if (!readQueryAddon(req.value("queryaddon"), where, params, refused))
         return Reply::error(-1, "不支持的查询条件：" + refused);
@@ -590,6 +610,17 @@ bool tabAnswer(const std::string& db, const RecordedRequest& req, Reply& out)
 
 }  // namespace
 
+std::string demoWaitingAccounts(const std::string& db, const RecordedRequest& req)
+{
+    return countInStaffListScope(db, req, std::string("a.Status = 2 and a.StaffType in ") + kAccountTypes);
+}
+
+std::string demoWaitingRegistrations(const std::string& db, const RecordedRequest& req, int staffType)
+{
+    return countInStaffListScope(db, req,
+                                 "a.EnrollStatus = 2 and a.StaffType = " + std::to_string(staffType));
+}
+
 bool staffCoachAnswer(const std::string& db, const RecordedRequest& req, Reply& out)
 {
     const std::string title = req.value("functitle");
@@ -632,16 +663,17 @@ void registerStaffMethods(Server& server)
         return unknownTitle(req);
     });
     // The organisation's password reset gives the account a random pass word.
-    server.handle(Role::Org, "Interface_User_Function", [](const RecordedRequest& req) {
+    // The pass words count from this run's start.
+    auto resets = std::make_shared<std::atomic<unsigned>>(0);
+    server.handle(Role::Org, "Interface_User_Function", [resets](const RecordedRequest& req) {
         if (req.value("functitle") != "passwordinit")
             return unknownTitle(req);
         if (req.value("userid").empty())
             return Reply::error(-1, "用户不存在！");
         if (req.value("randpassword") != "1")
             return Reply::error(-1, "不支持的重置方式！");
-        static unsigned counter = 0;
         char password[8];
-        std::snprintf(password, sizeof password, "%06u", (++counter * 7919u + 314159u) % 1000000u);
+        std::snprintf(password, sizeof password, "%06u", (++*resets * 7919u + 314159u) % 1000000u);
         JsonValue out = JsonValue::array();
         JsonValue row = JsonValue::object();
         row.add("newpassword", JsonValue::string(password));

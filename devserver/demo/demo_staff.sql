@@ -101,6 +101,15 @@ insert into Info_Staff (OrgID, StaffID, Name, Mobile, StaffType, Gender, birthda
    '13800000506', '', ''),
   ('DEMO01', 'S0507', '陈管理', '13800000507', 22, '男', '', '', '示范市体育局', '', '', '', 6, 4, 0, '', '', 0, '', '',
    '13800000507', '', '');
+-- What the declaring unit 示范市第一中学 has waiting for its review: a coach's
+-- registration and a user account of its own.
+insert into Info_Staff (OrgID, StaffID, Name, Mobile, StaffType, Gender, birthday, IDCard, Unit, Sport, Department,
+  Duty, OrgUserPower, Status, EnrollStatus, CoachClass, Professional, coachType, Education, JudgeClass, UserID,
+  OrgSchoolID, Remark) values
+  ('DEMO01', 'S0205', '唐教练', '13800000205', 23, '女', '1987-03-15', '110101198703150042', '示范市第一中学', '篮球',
+   '体育组', '助理教练', 0, 4, 2, '三级', '初级教练', 1, '大学本科', '', '', '', ''),
+  ('DEMO01', 'S0508', '示范市第一中学游泳队', '13800000508', 24, '', '', '', '示范市第一中学', '游泳', '', '', 2, 2, 0, '',
+   '', 0, '', '', '13800000508', '', '');
 update Info_Staff set CreditNo = '91110101MA00001X1' where OrgID = 'DEMO01' and StaffID = 'S0501';
 update Info_Staff set UnitDeclare = '示范市第一中学初中部' where OrgID = 'DEMO01' and StaffID = 'S0505';
 update Info_Staff set ImpowerStartTime = '2024-05-01 08:00:00', ImpowerEndTime = '2024-05-01 12:00:00'

@@ -5,6 +5,7 @@
 #include "DataModuleTestSupport.h"
 
 #include "DemoMethods.h"
+#include "DemoSeed.h"
 #include "DialogService.h"
 #include "FrmMain.h"
 #include "FrmMainNew.h"
@@ -25,6 +26,8 @@
 
 #include <QLayout>
 #include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
 
 #include <memory>
 
@@ -106,4 +109,27 @@ protected:
         MainWindowTest::TearDown();
     }
     std::unique_ptr<TLoginForm> login;
+};
+
+// The same over the whole demo database, signed in as a demo account with its
+// demo pass word through the login window.
+class DemoDataLoginTest : public DemoLoginTest {
+protected:
+    void configure(devserver::Config& config) override
+    {
+        std::string error;
+        ASSERT_TRUE(SeedDemoFolder(databaseFolder, database, error)) << error;
+        config.sqliteDatabase = database;
+    }
+
+    void logIn(const char* mobile)
+    {
+        QTest::keyClicks(login->edtuser->lineEdit(), mobile);
+        QTest::keyClicks(login->edtpwd, "demo1234");
+        QTest::mouseClick(login->btnLogin, Qt::LeftButton);
+        ASSERT_FALSE(login->isVisible()) << mobile << DialogService::ShownTexts().join("|").toStdString();
+    }
+
+    QTemporaryDir databaseFolder;
+    std::string database;
 };

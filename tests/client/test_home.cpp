@@ -1,7 +1,13 @@
 // The home page: statistics, period flags and quick buttons by role, and the
 // message console's answers, against the stand-in.
 #include "DataModuleTestSupport.h"
+#include "MainWindowTestSupport.h"
 #include "TestPaths.h"
+
+#include "ItemListView.h"
+#include "ULogin.h"
+#include "UForm_Staff.h"
+#include "WaitUntil.h"
 
 #include "DialogService.h"
 #include "FrmMainNew.h"
@@ -684,5 +690,49 @@ TEST_F(HomePageTest, WebLinkOpensOnlyWebAddresses)
         } else {
             EXPECT_TRUE(ShellOpen::OpenedUrls().isEmpty()) << c.webpage;
         }
+    }
+}
+
+// ---- the demo: each review counter against the list it opens ----------------
+
+class HomeDemoCountersTest : public DemoDataLoginTest {
+protected:
+    QPushButton* quickButton(int tag) const
+    {
+        for (QPushButton* b : home->btnFast_Button)
+            if (!b->isHidden() && TFrmHome::ButtonTag(b) == tag)
+                return b;
+        return nullptr;
+    }
+};
+
+TEST_F(HomeDemoCountersTest, TheDeclaringUnitsReviewCountersMatchTheListsTheyOpen)
+{
+    logIn("13800000003");
+    ASSERT_TRUE(waitUntil([&] { return !home->lbStatistics->text().isEmpty(); }, 5000));
+    ASSERT_EQ(DM->Login.userflag, 20);
+    const struct {
+        int tag;
+        const char* caption;  // the count follows "尚有" and ends at this text
+        const char* title;
+    } counters[] = {{82, "项教练注册待审核", "教练员注册审核"},
+                    {92, "项裁判注册待审核", "裁判员注册审核"},
+                    {121, "项本单位用户申请待审核", "用户资料管理"}};
+    for (const auto& c : counters) {
+        SCOPED_TRACE(c.tag);
+        if (window->CurrentLayout != home->LayoutForm)
+            QTest::mouseClick(window->btnHome, Qt::LeftButton);
+        QPushButton* button = quickButton(c.tag);
+        ASSERT_NE(button, nullptr) << home->lbStatistics->text().toStdString();
+        const auto match = QRegularExpression(QStringLiteral("^尚有(\\d+)") + QString::fromUtf8(c.caption))
+                               .match(button->text());
+        ASSERT_TRUE(match.hasMatch()) << button->text().toStdString();
+        const int promised = match.captured(1).toInt();
+        EXPECT_GT(promised, 0);
+        QTest::mouseClick(button, Qt::LeftButton);
+        ASSERT_EQ(window->CurrentLayout, staff->LayoutForm);
+        EXPECT_EQ(staff->lbFormTitle->text(), QString::fromUtf8(c.title));
+        EXPECT_EQ(staff->lbAthleteCounts->text(), QStringLiteral("共有：%1 人").arg(promised));
+        EXPECT_EQ(staff->ListAthletes->count(), promised);
     }
 }

@@ -350,6 +350,21 @@ TEST_F(StaffCounts, DeclaredTablesHaveAColumnPerUnit)
     EXPECT_EQ(message(), stop("系统中无注册单位设置！"));
 }
 
+// A registration at state 1 is not declared: a unit whose coaches and judges
+// are all at state 1 gets no column.
+TEST_F(StaffCounts, DeclaredTablesLeaveOutAUnitWithoutADeclaredRegistration)
+{
+    runSql("insert into Info_Staff (OrgID, StaffID, StaffType, Gender, Unit, Sport, EnrollStatus, EnrollYear) values "
+           "('SC47', 'C09', 23, '男', '示范区三中', '田径', 1, '2024'), "
+           "('SC47', 'J08', 27, '女', '示范区三中', '田径', 1, '2024');"
+           "insert into Info_Judge_Sports (OrgID, StaffID, Sport, JudgeClass, EnrollStatus) values "
+           "('SC47', 'J08', '田径', '一级', 1);");
+    for (StaffCountBuild builder : {&TReportForm::BuildCoachDeclaredStats, &TReportForm::BuildJudgeDeclaredStats}) {
+        build(builder, 1, "2024");
+        EXPECT_EQ(row(0), QStringList({"项目\r人数", "示范区一中", "示范区二中", "示范区体校", "总计"}));
+    }
+}
+
 // 15 and 16 units change the key column; beyond 30 units only the first 30
 // get a column, the total still counts every coach, and the note says so.
 TEST_F(StaffCounts, DeclaredTablesWidenTheKeyAndSayWhenUnitsAreCut)

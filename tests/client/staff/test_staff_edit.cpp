@@ -361,3 +361,67 @@ TEST_F(StaffEditTest, TheCountFollowsTheListThroughDeleteAndAdd)
     ASSERT_EQ(page->ListAthletes->count(), 1) << DialogService::ShownTexts().join('|').toStdString();
     EXPECT_EQ(page->lbAthleteCounts->text(), u8("共有：1 人"));
 }
+
+// Who may delete a record on modify: by function mode, the login's role and
+// power, and the shown record's type and power.
+TEST_F(StaffEditTest, ModifyOffersTheDeleteByModeRoleAndRecord)
+{
+    const struct {
+        int mode, pageType;  // the page's set-up
+        int flag, power;     // the login's role and power
+        const char* staffId;
+        const char* mobile;  // the record is found by its mobile number
+        int recordPower;     // written to the record first; -1 keeps it
+        bool deletable;
+    } cases[] = {
+        // Account modes, power 9 or more: a manager deletes unit, competing-unit and second-level unit accounts,
+        {0, -35, 22, 9, "S0501", "13800000501", 9, true},
+        {0, -35, 22, 9, "S0508", "13800000508", 9, true},
+        {0, -35, 22, 9, "S0505", "13800000505", 9, true},
+        {0, -35, 22, 8, "S0501", "13800000501", 9, false},
+        {0, -35, 22, 9, "S0504", "13800000504", 2, false},
+        // a declaring unit second-level unit accounts,
+        {0, -35, 20, 9, "S0505", "13800000505", 9, true},
+        {0, -35, 20, 9, "S0508", "13800000508", 2, false},
+        // and each of these roles an account of its own type up to power 8.
+        {0, -35, 22, 9, "S0507", "13800000507", 8, true},
+        {0, -35, 22, 9, "S0507", "13800000507", 9, false},
+        {0, -35, 20, 9, "S0501", "13800000501", 8, true},
+        {0, -35, 20, 9, "S0501", "13800000501", 9, false},
+        {9, 24, 24, 9, "S0508", "13800000508", 8, true},
+        {9, 24, 24, 9, "S0508", "13800000508", 9, false},
+        {0, -35, 30, 9, "S0504", "13800000504", 8, true},
+        {0, -35, 30, 9, "S0504", "13800000504", 9, false},
+        {0, -35, 34, 9, "S0505", "13800000505", 2, false},
+        // Competition staff: power 9 or more.
+        {10, 26, 22, 9, "S0401", "13800000401", -1, true},
+        {10, 26, 22, 8, "S0401", "13800000401", -1, false},
+        // Coach and judge records: power 99 or more, and a judge among the judges.
+        {1, 23, 22, 99, "S0201", "13800000201", -1, true},
+        {1, 23, 22, 98, "S0201", "13800000201", -1, false},
+        {1, 23, 27, 9, "S0201", "13800000201", -1, false},
+        {2, 27, 22, 99, "S0301", "13800000301", -1, true},
+        {2, 27, 22, 98, "S0301", "13800000301", -1, false},
+        {2, 27, 27, 1, "S0301", "13800000301", -1, true},
+        {3, 23, 22, 99, "S0201", "13800000201", -1, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "mode " << c.mode << " role " << c.flag << "/" << c.power << " "
+                                        << c.staffId << " at " << c.recordPower);
+        // Passed accounts, so that a manager's search by number finds every one.
+        if (c.recordPower >= 0)
+            devserver::demoQuery(database, "update Info_Staff set Status = 4, OrgUserPower = ?1 where StaffID = ?2",
+                                 {std::to_string(c.recordPower), c.staffId}, true);
+        signIn(c.flag, c.power);
+        open(c.pageType, c.mode, false);
+        PageDrive::type(page->edtName_Search, QString::fromLatin1(c.mobile));
+        PageDrive::click(page->btnQuery);
+        show(c.staffId);
+        ASSERT_FALSE(page->btnModify_Staff->isHidden());
+        PageDrive::click(page->btnModify_Staff);
+        EXPECT_EQ(!page->btnDelete_Coach->isHidden(), c.deletable);
+        DialogService::PushAnswer(DialogService::Yes);
+        PageDrive::click(page->btnClose);
+        ASSERT_FALSE(page->EditState->Changing());
+    }
+}
