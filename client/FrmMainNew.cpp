@@ -932,6 +932,17 @@ void TNewMainForm::gbAthleteClick(QWidget* group)
     }
 }
 
+namespace {
+
+// The panel is painted inside a server call or a library's export: input
+// waits for the main loop, so no click starts a second call or export there.
+void paintWaitPanel()
+{
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+}  // namespace
+
 void TNewMainForm::ShowWaitPanel()
 {
     TNewMainForm* w = NewMainForm;
@@ -942,7 +953,7 @@ void TNewMainForm::ShowWaitPanel()
     w->plWaitingMsg->show();
     if (w->CurrentLayout)
         w->CurrentLayout->setEnabled(false);
-    QCoreApplication::processEvents();
+    paintWaitPanel();
 }
 
 void TNewMainForm::ShowWaitSeconds(int seconds)
@@ -952,7 +963,7 @@ void TNewMainForm::ShowWaitSeconds(int seconds)
         return;
     w->WaitSeconds = seconds;
     w->lbWaitingSeconds->setText(QString::number(seconds));
-    QCoreApplication::processEvents();
+    paintWaitPanel();
 }
 
 void TNewMainForm::HideWaitPanel()
@@ -965,7 +976,7 @@ void TNewMainForm::HideWaitPanel()
     w->plWaitingMsg->hide();
     if (w->CurrentLayout)
         w->CurrentLayout->setEnabled(true);
-    QCoreApplication::processEvents();
+    paintWaitPanel();
 }
 
 void TNewMainForm::OnFingerWindowShown()
