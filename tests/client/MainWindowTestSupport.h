@@ -5,6 +5,7 @@
 #include "DataModuleTestSupport.h"
 
 #include "DemoMethods.h"
+#include "DemoSeed.h"
 #include "DialogService.h"
 #include "FrmMain.h"
 #include "FrmMainNew.h"
@@ -24,6 +25,9 @@
 #include "ULogin.h"
 
 #include <QLayout>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
 #include <QPushButton>
 
 #include <memory>
@@ -106,4 +110,27 @@ protected:
         MainWindowTest::TearDown();
     }
     std::unique_ptr<TLoginForm> login;
+};
+
+// The same over the whole demo scenario: a demo account logs in as a user does.
+class DemoAccountTest : public DemoLoginTest {
+protected:
+    void configure(devserver::Config& config) override
+    {
+        std::string error;
+        ASSERT_TRUE(SeedDemoFolder(databaseFolder, database, error)) << error;
+        config.sqliteDatabase = database;
+    }
+
+    void logIn(const char* mobile)
+    {
+        QTest::keyClicks(login->edtuser->lineEdit(), mobile);
+        QTest::keyClicks(login->edtpwd, "demo1234");
+        QTest::mouseClick(login->btnLogin, Qt::LeftButton);
+        ASSERT_FALSE(login->isVisible()) << mobile << DialogService::ShownTexts().join("|").toStdString();
+        ASSERT_TRUE(window->isVisible());
+    }
+
+    QTemporaryDir databaseFolder;
+    std::string database;
 };
