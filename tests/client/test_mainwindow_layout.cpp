@@ -4,7 +4,6 @@
 
 #include "LocalClock.h"
 #include "OptionalDateEdit.h"
-#include "WaitUntil.h"
 
 #include <QCheckBox>
 #include <QInputMethodEvent>
@@ -188,10 +187,12 @@ TEST_P(DemoAccountTitlesTest, ButtonsOpenTheirPagesUnderTheirTitles)
                                                                                      : athlete->LayoutForm;
         EXPECT_EQ(window->CurrentLayout, expected) << p.button;
         EXPECT_EQ(window->CurrentLayout->parentWidget(), window->RectForm) << p.button;
-        if (p.tab)
+        if (p.tab) {
             EXPECT_EQ(athlete->TabControl1->currentWidget()->objectName(), QString::fromLatin1(p.tab)) << p.button;
-        if (p.title)
+        }
+        if (p.title) {
             EXPECT_EQ(pageTitle(), QString::fromUtf8(p.title)) << p.button;
+        }
     }
 }
 
