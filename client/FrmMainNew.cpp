@@ -214,6 +214,18 @@ protected:
     }
 };
 
+// The content rectangle gives its page the room of the window. The scroll box
+// around it sizes a content that answers height-for-width (any page showing a
+// word-wrapped label) to its preferred height; pages size their panels from the
+// room they get, so a preferred height would feed back into itself and grow
+// without end. Only a page's minimum may make the box scroll.
+class ContentRoom : public QWidget {
+public:
+    using QWidget::QWidget;
+    bool hasHeightForWidth() const override { return false; }
+    int heightForWidth(int) const override { return -1; }
+};
+
 }  // namespace
 
 TNewMainForm::TNewMainForm(QWidget* parent) : QWidget(parent)
@@ -358,7 +370,7 @@ void TNewMainForm::createControls()
     waiting->addSpacing(20);
     waiting->addWidget(lbWaitingSeconds);
     waiting->addStretch(1);
-    RectForm = named(new QWidget(Panel1), "RectForm");
+    RectForm = named(new ContentRoom(Panel1), "RectForm");
     auto* rect = new QVBoxLayout(RectForm);
     rect->setContentsMargins(0, 0, 0, 0);
     panel->addWidget(plWaitingMsg);

@@ -19,6 +19,18 @@ TOptionalDateEdit::TOptionalDateEdit(QWidget* parent) : QLineEdit(parent)
     connect(this, &QLineEdit::textEdited, this, [this] { Typed = true; });
 }
 
+QSize TOptionalDateEdit::minimumSizeHint() const
+{
+    QSize least = QLineEdit::minimumSizeHint();
+    // A date of the widest digits in the display format, the frame, the text margins and the arrow.
+    const int text = fontMetrics().horizontalAdvance(QDate(2000, 12, 28).toString(Format));
+    const QMargins margins = textMargins();
+    const int frame = 2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
+    const int arrow = style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, this) + 8;
+    least.setWidth(qMax(least.width(), text + margins.left() + margins.right() + frame + 4 + arrow));
+    return least;
+}
+
 void TOptionalDateEdit::setDate(const QDate& date)
 {
     const QDate held = date.isValid() ? date : QDate();

@@ -41,6 +41,10 @@ public:
     // The picker's calendar, created with the first opening.
     QCalendarWidget* calendar() const { return Calendar; }
 
+    // Never narrower than its whole date with the picker's arrow: a squeezed
+    // line edit shows the end of its text, and "6-12-29" reads as a wrong year.
+    QSize minimumSizeHint() const override;
+
 signals:
     // Every change of the held date, a loader's included; a null date is empty.
     void dateChanged(const QDate& date);

@@ -25,9 +25,10 @@
 #include "ULogin.h"
 
 #include <QLayout>
-#include <QPushButton>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QPushButton>
 
 #include <memory>
 
@@ -111,9 +112,8 @@ protected:
     std::unique_ptr<TLoginForm> login;
 };
 
-// The same over the whole demo database, signed in as a demo account with its
-// demo pass word through the login window.
-class DemoDataLoginTest : public DemoLoginTest {
+// The same over the whole demo scenario: a demo account logs in as a user does.
+class DemoAccountTest : public DemoLoginTest {
 protected:
     void configure(devserver::Config& config) override
     {
@@ -122,13 +122,41 @@ protected:
         config.sqliteDatabase = database;
     }
 
+    // As the demo's users see it: a window of 1380 × 800.
     void logIn(const char* mobile)
     {
         QTest::keyClicks(login->edtuser->lineEdit(), mobile);
         QTest::keyClicks(login->edtpwd, "demo1234");
         QTest::mouseClick(login->btnLogin, Qt::LeftButton);
         ASSERT_FALSE(login->isVisible()) << mobile << DialogService::ShownTexts().join("|").toStdString();
+        ASSERT_TRUE(window->isVisible());
+        window->resize(1380, 800);
+        QCoreApplication::processEvents();
     }
+
+    // A screen narrower than 1200 hides the list for a page; the pointer on the tool bar brings it back.
+    void pointAtToolBar()
+    {
+        if (window->VBFuncList->isHidden()) {
+            QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+            QCoreApplication::sendEvent(window->TopToolBar, &enter);
+        }
+        QCoreApplication::processEvents();
+    }
+
+    // A function button as a user reaches it: its group opened by its header when it is closed.
+    void press(QPushButton* b)
+    {
+        ASSERT_NE(b, nullptr);
+        pointAtToolBar();
+        if (!b->isVisible())
+            if (auto* head = window->findChild<QPushButton*>(b->parentWidget()->parentWidget()->objectName() + "Header"))
+                QTest::mouseClick(head, Qt::LeftButton);
+        ASSERT_TRUE(b->isVisible()) << b->objectName().toStdString();
+        QTest::mouseClick(b, Qt::LeftButton);
+        pointAtToolBar();
+    }
+    void press(const char* name) { press(button(name)); }
 
     QTemporaryDir databaseFolder;
     std::string database;

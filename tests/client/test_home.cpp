@@ -695,7 +695,7 @@ TEST_F(HomePageTest, WebLinkOpensOnlyWebAddresses)
 
 // ---- the demo: each review counter against the list it opens ----------------
 
-class HomeDemoCountersTest : public DemoDataLoginTest {
+class HomeDemoCountersTest : public DemoAccountTest {
 protected:
     QPushButton* quickButton(int tag) const
     {

@@ -819,18 +819,23 @@ void TFrmAthlete::Layout_InfoResize(QObject* /*Sender*/)
 void TFrmAthlete::ArrangeInfoWidths()
 {
     const LoginRecord& login = DM->Login;
+    // A panel counts as shown as the page set it, whichever tab is on show: on a
+    // result tab the record panel is out of sight, and the list would otherwise
+    // take the whole room from the tab and grow the page past the window.
+    const bool coachShown = !plLeft_Coach->isHidden();
+    const bool recordShown = !plInfo1->isHidden();
     int w = 460;
     if (login.orgfunctype == 6 || PageViewKind == 6)
-        w = plLeft_Coach->isVisibleTo(this) ? 420 : 360;
+        w = coachShown ? 420 : 360;
     // The widths just fixed take effect first: a stale record width would
     // shrink the list and the photo column again at every call.
     if (Layout_Info->layout())
         Layout_Info->layout()->activate();
-    if (plInfo1->isVisibleTo(this) && plInfo1->width() < w) {
+    if (recordShown && plInfo1->width() < w) {
         const int d = (w - plInfo1->width()) / 2;
         plLeft->setFixedWidth(qMax(200, plLeft->width() - d + 10));
         plImage1->setFixedWidth(qMax(334, plImage1->width() - d - 10));
-    } else if (plLeft_Coach->isVisibleTo(this) && !plInfo1->isVisibleTo(this)) {
+    } else if (coachShown && !recordShown) {
         plLeft->setFixedWidth(Layout_Info->width() - plLeft_Coach->width() - 330);
     }
 }

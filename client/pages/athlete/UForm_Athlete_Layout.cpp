@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -251,8 +252,14 @@ void TFrmAthlete::ApplyRecordLayout()
             placed.push_back({y, &g});
     }
     auto placePair = [&](const Pair& p, int y, bool right, int inputWidth) {
-        put(widget(p.label), right ? kRightLabel : kLeftLabel, y, right ? 62 : 95);
-        put(widget(p.input), right ? kRightInput : kLeftInput, y, inputWidth);
+        QWidget* label = widget(p.label);
+        const int room = right ? 62 : 95;
+        // A right-hand label longer than its room pushes its input along rather than lose its start.
+        int extra = 0;
+        if (auto* text = qobject_cast<QLabel*>(label); right && text)
+            extra = std::max(0, text->fontMetrics().horizontalAdvance(text->text()) + 4 - room);
+        put(label, right ? kRightLabel : kLeftLabel, y, room + extra);
+        put(widget(p.input), (right ? kRightInput : kLeftInput) + extra, y, inputWidth);
     };
     for (const auto& [y, g] : placed) {
         if (g->pairs.size() > 2) {  // boarding: two pairs a row

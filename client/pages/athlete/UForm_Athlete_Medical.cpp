@@ -220,7 +220,8 @@ void TFrmAthlete::createMedicalControls()
 
     plMedical = new QWidget(tabMedical);
     plMedical->setObjectName(QStringLiteral("plMedical"));
-    plMedical->setFixedWidth(290);
+    // Narrow enough that the six sections keep their room beside a school's coach tree and list.
+    plMedical->setFixedWidth(240);
     auto* left = new QVBoxLayout(plMedical);
     left->setContentsMargins(0, 0, 0, 0);
     lbMedical->setWordWrap(true);

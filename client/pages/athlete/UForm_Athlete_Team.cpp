@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -34,6 +35,21 @@ void setItems(QMenu* menu, std::initializer_list<const char*> names, bool visibl
             a->setVisible(visible);
             a->setEnabled(enabled);
         }
+}
+
+// The coach panel at least as wide as its layout gives it and wide enough for
+// the tree's longest line (the school with its head count), up to the widest
+// panel the page uses.
+void widenCoachPanelToItsTree(QWidget* panel, QTreeWidget* tree)
+{
+    const QMargins margins = panel->layout() ? panel->layout()->contentsMargins() : QMargins();
+    tree->doItemsLayout();
+    const int scrollBar = tree->verticalScrollBar()->maximum() > 0 ? tree->verticalScrollBar()->sizeHint().width() : 0;
+    const int lines = tree->header()->sectionSize(0) + 2 * tree->frameWidth() + scrollBar + margins.left() +
+                      margins.right();
+    const int wanted = std::min(360, std::max(panel->minimumWidth(), lines));
+    if (wanted > panel->minimumWidth())
+        panel->setFixedWidth(wanted);
 }
 
 }  // namespace
@@ -59,6 +75,8 @@ void TFrmAthlete::LoadCoachTree()
     // Long group and coach names scroll in the narrow panel rather than end in "...".
     treeCoachs->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     treeCoachs->header()->setStretchLastSection(false);
+    treeCoachs->header()->resizeSections(QHeaderView::ResizeToContents);
+    widenCoachPanelToItsTree(plLeft_Coach, treeCoachs);
     // The narrow panel of function 35 breaks the caption into lines.
     lbLeft_Coach->setWordWrap(true);
     lbLeft_Coach->setText(QStringLiteral(" 双击教练员姓名查询该教练员带训的运动员名单"));

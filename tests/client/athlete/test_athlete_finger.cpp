@@ -1,7 +1,8 @@
 // Fingerprints on the record tab through the recording fingerprint library:
 // enrolment and verification, the library's callbacks, the finger pictures,
 // deleting and the no-finger mark; no check starts that the user did not ask for.
-#include "AthleteMainWindowSupport.h"
+#include "HostedPageTestSupport.h"
+#include "MainWindowTestSupport.h"
 #include "AthleteTestSupport.h"
 
 #include "CodePage.h"
@@ -156,12 +157,12 @@ TEST_F(AthleteFingerTest, TheNoFingerMarkSendsEmptyValues)
 
 // The review manager in the main window, with the demo's card reader laying
 // its cards one after another and the recording fingerprint library.
-class FingerUnaskedTest : public AthleteDemoLoginTest {
+class FingerUnaskedTest : public DemoAccountTest {
 protected:
     void SetUp() override
     {
         LibraryLoader::UseFolder(RecorderLibrary::folder("bindings"));
-        AthleteDemoLoginTest::SetUp();
+        DemoAccountTest::SetUp();
         DeploySettings::Override("IdCard", "Reader",
                                  "simulated:" + QCoreApplication::applicationDirPath() + "/demo/idcards.txt");
         recorder.take();
@@ -169,7 +170,7 @@ protected:
 
     void TearDown() override
     {
-        AthleteDemoLoginTest::TearDown();
+        DemoAccountTest::TearDown();
         LibraryLoader::UseFolder(QString());
     }
 

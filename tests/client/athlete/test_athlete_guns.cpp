@@ -4,7 +4,8 @@
 // gun with their menu, and the athlete view's choice that gives a gun.
 
 #include "AthleteDemoSupport.h"
-#include "AthleteMainWindowSupport.h"
+#include "HostedPageTestSupport.h"
+#include "MainWindowTestSupport.h"
 
 #include "ComboEdit.h"
 #include "OptionalDateEdit.h"
@@ -623,7 +624,7 @@ TEST_F(AthleteGunTest, TheAthleteViewGivesTheShownAthleteTheChosenGun)
 
 // The gun organisation's unit user signed in with the whole demo, whose
 // other gun unit keeps guns, shooters and plans of its own.
-class GunUnitLoginTest : public AthleteDemoLoginTest {};
+class GunUnitLoginTest : public DemoAccountTest {};
 
 TEST_F(GunUnitLoginTest, TheUnitListsItsOwnGunsAthletesAndPlansOnly)
 {

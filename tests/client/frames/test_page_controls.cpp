@@ -16,6 +16,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 #include <QVBoxLayout>
@@ -423,6 +425,25 @@ TEST(OptionalDateEditText, ChangesAndEmptinessAreReportedOnce)
     edit.clearDate();
     EXPECT_EQ(log, (QStringList{"changed:2024-05-01", "date", "changed:2024-06-01", "changed:", "empty"}));
     EXPECT_TRUE(edit.date().isNull());
+}
+
+// A layout with too little room still leaves the whole date on show, its year included.
+TEST(OptionalDateEditText, SqueezedRowKeepsTheWholeDate)
+{
+    for (const char* format : {"yyyy-MM-dd", "yyyy-MM"}) {
+        QWidget row;
+        auto* layout = new QHBoxLayout(&row);
+        auto* caption = new QLabel(QStringLiteral("选择测试日期"), &row);
+        auto* edit = new TOptionalDateEdit(&row);
+        edit->setDisplayFormat(QString::fromLatin1(format));
+        edit->setDate(QDate(2026, 12, 29));
+        layout->addWidget(caption);
+        layout->addWidget(edit, 1);
+        row.resize(60, 30);
+        row.show();
+        layout->activate();
+        EXPECT_GE(edit->width(), edit->fontMetrics().horizontalAdvance(edit->text()) + 16) << format;
+    }
 }
 
 class OptionalDateEditTest : public PageControlsTest {
