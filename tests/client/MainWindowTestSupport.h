@@ -29,6 +29,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QPushButton>
+#include <QScrollArea>
 
 #include <memory>
 
