@@ -5,6 +5,7 @@
 #include "DataModuleTestSupport.h"
 
 #include "DemoMethods.h"
+#include "DemoSeed.h"
 #include "DialogService.h"
 #include "FrmMain.h"
 #include "FrmMainNew.h"
@@ -25,6 +26,8 @@
 
 #include <QLayout>
 #include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
 
 #include <memory>
 
@@ -106,4 +109,39 @@ protected:
         MainWindowTest::TearDown();
     }
     std::unique_ptr<TLoginForm> login;
+};
+
+// The same over the demo register in the stand-in's SQLite: a demo account
+// logs in with the demo password and presses the function buttons.
+class DemoRegisterLoginTest : public DemoLoginTest {
+protected:
+    void configure(devserver::Config& config) override
+    {
+        std::string error;
+        ASSERT_TRUE(SeedDemoFolder(databaseFolder, database, error)) << error;
+        config.sqliteDatabase = database;
+    }
+
+    void logIn(const char* mobile)
+    {
+        QTest::keyClicks(login->edtuser->lineEdit(), mobile);
+        QTest::keyClicks(login->edtpwd, "demo1234");
+        QTest::mouseClick(login->btnLogin, Qt::LeftButton);
+        ASSERT_FALSE(login->isVisible()) << mobile << DialogService::ShownTexts().join("|").toStdString();
+    }
+
+    // The function button of a group, the group opened by its header first.
+    void press(const char* name, const char* group)
+    {
+        QPushButton* b = button(name);
+        ASSERT_NE(b, nullptr);
+        auto* head = window->findChild<QPushButton*>(QString::fromLatin1(group) + QStringLiteral("Header"));
+        if (!b->isVisible() && head && head->isVisible())
+            QTest::mouseClick(head, Qt::LeftButton);
+        ASSERT_TRUE(b->isVisible()) << name;
+        QTest::mouseClick(b, Qt::LeftButton);
+    }
+
+    QTemporaryDir databaseFolder;
+    std::string database;
 };

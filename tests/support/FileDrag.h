@@ -1,0 +1,33 @@
+#pragma once
+// Files dragged from the desktop onto a widget as the window system hands
+// them to Qt: the enter, move and drop events go to the widget's window,
+// which picks the deepest widget under the point and lets Qt propagate them.
+
+#include <QStringList>
+#include <Qt>
+
+class QWidget;
+
+namespace filedrag {
+
+struct Outcome {
+    QWidget* under = nullptr;  // the deepest widget at the drop point
+    bool taken = false;        // some widget accepted the drag's move
+    bool dropped = false;      // the drop was sent and accepted
+    Qt::DropAction action = Qt::IgnoreAction;  // what the window answered the source
+};
+
+// Scrolls the enclosing scroll areas to the target as a user would, then
+// drags the local files to its centre (or at, in its own coordinates) and
+// releases them there when the window took the drag; a refused drag is left
+// as the source leaves it.
+Outcome DragFiles(QWidget* target, const QStringList& paths,
+                  Qt::DropActions offered = Qt::CopyAction | Qt::MoveAction | Qt::LinkAction);
+Outcome DragFilesAt(QWidget* target, const QPoint& at, const QStringList& paths,
+                    Qt::DropActions offered = Qt::CopyAction | Qt::MoveAction | Qt::LinkAction);
+
+// The same drag, left again without a drop: what the window answered.
+Outcome HoverFiles(QWidget* target, const QStringList& paths,
+                   Qt::DropActions offered = Qt::CopyAction | Qt::MoveAction | Qt::LinkAction);
+
+}  // namespace filedrag
