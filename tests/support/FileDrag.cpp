@@ -25,7 +25,7 @@ void scrollIntoView(QWidget* target)
 }
 
 Outcome dragAndMaybeDrop(QWidget* target, const QPoint& at, const QStringList& paths, Qt::DropActions offered,
-                         bool release)
+                         bool release, Source source = Source::Stays)
 {
     Outcome out;
     QWidget* top = target->window();
@@ -67,7 +67,11 @@ Outcome dragAndMaybeDrop(QWidget* target, const QPoint& at, const QStringList& p
         QCoreApplication::sendEvent(window, &leave);
         return out;
     }
-    QDropEvent drop(QPointF(point), offered, &data, Qt::LeftButton, Qt::NoModifier);
+    // An ended source still names its formats, but its file list reads empty.
+    QMimeData gone;
+    gone.setData(QStringLiteral("text/uri-list"), QByteArray());
+    QDropEvent drop(QPointF(point), offered, source == Source::Stays ? &data : &gone, Qt::LeftButton,
+                    Qt::NoModifier);
     QCoreApplication::sendEvent(window, &drop);
     out.dropped = drop.isAccepted();
     return out;
@@ -75,9 +79,9 @@ Outcome dragAndMaybeDrop(QWidget* target, const QPoint& at, const QStringList& p
 
 }  // namespace
 
-Outcome DragFiles(QWidget* target, const QStringList& paths, Qt::DropActions offered)
+Outcome DragFiles(QWidget* target, const QStringList& paths, Qt::DropActions offered, Source source)
 {
-    return dragAndMaybeDrop(target, target->rect().center(), paths, offered, true);
+    return dragAndMaybeDrop(target, target->rect().center(), paths, offered, true, source);
 }
 
 Outcome DragFilesAt(QWidget* target, const QPoint& at, const QStringList& paths, Qt::DropActions offered)

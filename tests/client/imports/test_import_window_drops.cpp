@@ -50,11 +50,12 @@ protected:
 
     // A file dragged from the desktop and let go over the box, which must
     // be the widget under the pointer in the window as the user sees it.
-    void dropOn(QWidget* box, const QString& path)
+    void dropOn(QWidget* box, const QString& path, filedrag::Source source = filedrag::Source::Stays)
     {
         server().clearRequests();
         DialogService::ClearShownTexts();
-        const filedrag::Outcome out = filedrag::DragFiles(box, {path});
+        const filedrag::Outcome out =
+            filedrag::DragFiles(box, {path}, Qt::CopyAction | Qt::MoveAction | Qt::LinkAction, source);
         EXPECT_EQ(out.under, box) << box->objectName().toStdString() << " lies under "
                                   << (out.under ? out.under->objectName().toStdString() : std::string("nothing"));
         EXPECT_TRUE(out.taken && out.dropped) << box->objectName().toStdString() << " refuses " << path.toStdString();
@@ -105,6 +106,31 @@ TEST_F(WindowDropTest, TheManagerImportsCardNumbersOnTheStatisticsPage)
         database, "select CardNo as v from tbAthlete_Info where OrgID = 'DEMO01' and fGlid = ?1", {"A00002"});
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows.front().at("v"), "ZJ20260001");
+}
+
+// A program that drags one file and ends with the release leaves the drop
+// without its data: the boxes import the file the drag showed them.
+TEST_F(WindowDropTest, ADragWhoseSourceEndsAtTheReleaseStillImports)
+{
+    logIn("13800000001");
+    press("btnAthleteManage", "gbAthlete_Manage");
+    droptest::OpenAthleteImportTab(athlete);
+    DialogService::PushAnswer(DialogService::Yes);
+    DialogService::PushAnswer(DialogService::No);
+    dropOn(athlete->dtResultDoc2, workbook("运动员注册名单.xlsx"), filedrag::Source::EndsAtRelease);
+    EXPECT_EQ(sent("Interface_Athlete_Info_Function", "name").size(), 9u);
+
+    // The pointer over the top bar brings back the function list that a
+    // narrow screen hides while a page is open.
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(window->TopToolBar, &enter);
+    press("btnAthleteQuery_Manage", "gbAthlete_Manage");
+    QTest::mouseDClick(total->TopToolBar, Qt::LeftButton, {}, QPoint(300, 20));
+    DialogService::PushAnswer(DialogService::Yes);
+    DialogService::PushAnswer(DialogService::No);
+    dropOn(total->dtResultDoc2, workbook("制证卡号清单.xlsx"), filedrag::Source::EndsAtRelease);
+    ASSERT_TRUE(waitUntil([&] { return !DM->WorkbookImportRunning(); }, 20000));
+    EXPECT_TRUE(total->lbCounts->text().startsWith(windowDropText("已完成上传"))) << total->lbCounts->text().toStdString();
 }
 
 TEST_F(WindowDropTest, TheTrainingBaseImportsACampListOnTheTeamList)

@@ -247,6 +247,11 @@ TEST_F(ParaRulesDemoTest, DropsRouteByExtensionAndWords)
     EXPECT_TRUE(dropped.taken && dropped.dropped);
     ASSERT_EQ(uploads().size(), 1u);
     EXPECT_EQ(uploads()[0].value("doctype"), "72");
+    // A source that ends with the release: the drag's file is uploaded.
+    server().clearRequests();
+    filedrag::DragFiles(page->dtRuleDoc, {filePath("比赛通知.DOC")}, Qt::CopyAction, filedrag::Source::EndsAtRelease);
+    ASSERT_EQ(uploads().size(), 1u);
+    EXPECT_EQ(uploads()[0].value("doctype"), "73");
     page->treeGameInfo->setCurrentItem(TDM::SelectGameTreeItem(page->treeGameInfo, "1", "TJ"));
     page->treeGameInfoClick();
 

@@ -151,6 +151,11 @@ TEST_F(IrsUploadTest, TheItemTargetTakesOneDocumentForTheChosenItem)
         listed |= TDM::ListItemData(page->ListSchdules->item(i), "doctype") == "22";
     EXPECT_TRUE(listed);
 
+    // A source that ends with the release: the drag's document goes up.
+    server().clearRequests();
+    filedrag::DragFiles(page->dtResultDoc2, documents, Qt::CopyAction, filedrag::Source::EndsAtRelease);
+    EXPECT_EQ(titled("Interface_VRS_Info_Func", "prepare_result_filename").size(), 1u);
+
     // A picture cannot go there.
     auto picture = filesData({file("p.jpg", "\xFF\xD8")});
     DialogService::ClearShownTexts();

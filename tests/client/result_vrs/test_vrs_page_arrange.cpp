@@ -232,6 +232,12 @@ TEST_F(VrsArrangeTest, DroppedWorkbooksGoToTheirImportByName)
     // The imported schedule rows are in the rebuilt tree.
     EXPECT_NE(node({utf8Text("第四单元"), utf8Text("铅球")}), nullptr);
 
+    // A source that ends with the release: the drag's workbook is imported.
+    server().clearRequests();
+    filedrag::DragFiles(page->dtScheduleList, {scheduleBook("第五单元日程.xlsx")}, Qt::CopyAction,
+                        filedrag::Source::EndsAtRelease);
+    EXPECT_EQ(titled("add_schedule_data").size(), 1u);
+
     // Another type first: the drag is refused; a drop that comes anyway
     // gets the message only, whatever follows.
     server().clearRequests();
