@@ -17,6 +17,7 @@ quorvane_client_test(test_imports
   client/imports/test_import_speciallists.cpp
   client/imports/test_import_choice.cpp
   client/imports/test_import_demo_pages.cpp
+  client/imports/test_import_window_drops.cpp
 )
 target_link_libraries(test_imports PRIVATE PkgConfig::XLSXWRITER PkgConfig::LIBZIP)
 # The workbook fixture writer and the data module's private import headers.

@@ -4,6 +4,7 @@
 
 #include "DataModule.h"
 #include "DialogService.h"
+#include "FileDropArea.h"
 #include "FormHelpers.h"
 #include "WorkbookImportChoice.h"
 
@@ -36,15 +37,16 @@ public:
 protected:
     void dragEnterEvent(QDragEnterEvent* event) override { judge(event); }
     void dragMoveEvent(QDragMoveEvent* event) override { judge(event); }
+    void dragLeaveEvent(QDragLeaveEvent*) override { files.Left(); }
     void dropEvent(QDropEvent* event) override
     {
+        const QStringList paths = files.DroppedFiles(event->mimeData());
         // Disabled while a workbook import runs: a drop then would start a
         // second import inside the first one's row loop.
         if (!isEnabled()) {
             event->ignore();
             return;
         }
-        const QStringList paths = localFiles(event->mimeData());
         if (paths.isEmpty())
             return;
         event->acceptProposedAction();
@@ -52,25 +54,18 @@ protected:
     }
 
 private:
-    static QStringList localFiles(const QMimeData* data)
-    {
-        QStringList paths;
-        for (const QUrl& url : data->urls())
-            if (url.isLocalFile())
-                paths << url.toLocalFile();
-        return paths;
-    }
-
     void judge(QDropEvent* event)
     {
-        const QStringList paths = localFiles(event->mimeData());
+        const QStringList paths = files.Over(event->mimeData());
         if (!isEnabled() || paths.isEmpty()) {
+            files.Left();
             event->ignore();
             return;
         }
         over(paths);
         const int k = kind();
         if (k == 0) {
+            files.Left();
             event->ignore();
             return;
         }
@@ -80,6 +75,7 @@ private:
 
     Handler over, dropped;
     std::function<int()> kind;
+    TDragFiles files;
 };
 
 bool isPicture(const QString& path)

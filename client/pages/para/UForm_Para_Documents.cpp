@@ -5,6 +5,7 @@
 
 #include "DataModule.h"
 #include "DialogService.h"
+#include "FileDropArea.h"
 #include "FormHelpers.h"
 #include "RecordPanel.h"
 #include "IniFile.h"
@@ -44,22 +45,13 @@ public:
         setContextMenuPolicy(Qt::CustomContextMenu);
     }
 
-    static QString FirstFile(const QMimeData* data)
-    {
-        if (!data)
-            return {};
-        for (const QUrl& url : data->urls())
-            if (url.isLocalFile())
-                return url.toLocalFile();
-        return {};
-    }
-
 protected:
     void dragEnterEvent(QDragEnterEvent* event) override { judge(event); }
     void dragMoveEvent(QDragMoveEvent* event) override { judge(event); }
+    void dragLeaveEvent(QDragLeaveEvent*) override { files.Left(); }
     void dropEvent(QDropEvent* event) override
     {
-        const QString file = FirstFile(event->mimeData());
+        const QString file = files.DroppedFiles(event->mimeData()).value(0);
         if (file.isEmpty())
             return;
         event->acceptProposedAction();
@@ -69,19 +61,21 @@ protected:
 private:
     void judge(QDropEvent* event)
     {
-        const QString file = FirstFile(event->mimeData());
+        const QString file = files.Over(event->mimeData()).value(0);
         if (file.isEmpty())
             return;
         if (admits(file)) {
             event->setDropAction(Qt::CopyAction);
             event->accept();
         } else {
+            files.Left();
             event->ignore();
         }
     }
 
     std::function<bool(const QString&)> admits;
     std::function<void(const QString&)> dropped;
+    TDragFiles files;
 };
 
 QString bareUpperSuffix(const QString& path)

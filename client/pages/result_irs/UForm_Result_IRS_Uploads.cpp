@@ -2,6 +2,8 @@
 // file takes (result document, spreadsheet import, athlete photo).
 #include "UForm_Result_IRS.h"
 
+#include "FileDropArea.h"
+
 #include "DataModule.h"
 #include "DialogService.h"
 #include "ItemListView.h"
@@ -62,13 +64,7 @@ QString nameSafeReason(const QString& text)
 
 QStringList TFrmResult_IRS::DroppedFiles(const QMimeData* data)
 {
-    QStringList files;
-    if (!data)
-        return files;
-    for (const QUrl& url : data->urls())
-        if (url.isLocalFile())
-            files << url.toLocalFile();
-    return files;
+    return TDragFiles::LocalFiles(data);
 }
 
 Qt::DropAction TFrmResult_IRS::dtResultDocDragOver(const QMimeData* data)
@@ -219,12 +215,16 @@ bool TFrmResult_IRS::dropEventFilter(QObject* watched, QEvent* event)
     const bool first = watched == dtResultDoc;
     if (!first && watched != dtResultDoc2)
         return false;
+    // The window system delivers one drag at a time to the whole program.
+    static TDragFiles dragged;
     switch (event->type()) {
     case QEvent::DragEnter:
     case QEvent::DragMove: {
         auto* drag = static_cast<QDragMoveEvent*>(event);
+        dragged.Over(drag->mimeData());
         const Qt::DropAction action = first ? dtResultDocDragOver(drag->mimeData()) : dtResultDoc2DragOver(drag->mimeData());
         if (action == Qt::IgnoreAction) {
+            dragged.Left();
             drag->ignore();
         } else {
             drag->setDropAction(action);
@@ -232,13 +232,17 @@ bool TFrmResult_IRS::dropEventFilter(QObject* watched, QEvent* event)
         }
         return true;
     }
+    case QEvent::DragLeave:
+        dragged.Left();
+        return false;
     case QEvent::Drop: {
         auto* drop = static_cast<QDropEvent*>(event);
+        const QMimeData* data = dragged.Dropped(drop->mimeData());
         drop->acceptProposedAction();
         if (first)
-            dtResultDocDragDrop(drop->mimeData());
+            dtResultDocDragDrop(data);
         else
-            dtResultDoc2DragDrop(drop->mimeData());
+            dtResultDoc2DragDrop(data);
         return true;
     }
     default:

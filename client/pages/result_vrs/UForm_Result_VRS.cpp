@@ -3,6 +3,7 @@
 #include "CaptionedControls.h"
 #include "DataModule.h"
 #include "DeploySettings.h"
+#include "FileDropArea.h"
 #include "FormHelpers.h"
 #include "FrmMainNew.h"
 #include "Frame_StringGrid.h"
@@ -845,6 +846,8 @@ void TFrmResult_VRS::ImageSportDblClick()
 
 bool TFrmResult_VRS::eventFilter(QObject* watched, QEvent* event)
 {
+    // The window system delivers one drag at a time to the whole program.
+    static TDragFiles scheduleDrag;
     const QEvent::Type type = event->type();
     if (watched == lbGameName_VRS || watched == imgQRCode) {
         if (type == QEvent::MouseButtonRelease) {
@@ -871,10 +874,25 @@ bool TFrmResult_VRS::eventFilter(QObject* watched, QEvent* event)
         else if (watched == lbLEDFileName || watched == lbTemp || watched == lbPageNo)
             lbLEDFileNameDblClick();
     } else if (watched == dtScheduleList && (type == QEvent::DragEnter || type == QEvent::DragMove)) {
-        dtScheduleListDragOver(static_cast<QDragMoveEvent*>(event));
+        auto* drag = static_cast<QDragMoveEvent*>(event);
+        scheduleDrag.Over(drag->mimeData());
+        dtScheduleListDragOver(drag);
+        if (!drag->isAccepted())
+            scheduleDrag.Left();
         return true;
+    } else if (watched == dtScheduleList && type == QEvent::DragLeave) {
+        scheduleDrag.Left();
     } else if (watched == dtScheduleList && type == QEvent::Drop) {
-        dtScheduleListDragDrop(static_cast<QDropEvent*>(event));
+        auto* drop = static_cast<QDropEvent*>(event);
+        const QMimeData* data = scheduleDrag.Dropped(drop->mimeData());
+        if (data == drop->mimeData()) {
+            dtScheduleListDragDrop(drop);
+        } else {
+            // The source gave nothing at the release: the files of its drag.
+            QDropEvent kept(drop->position(), drop->possibleActions(), data, drop->buttons(), drop->modifiers());
+            dtScheduleListDragDrop(&kept);
+            drop->setAccepted(kept.isAccepted());
+        }
         return true;
     } else if (watched == plLED && type == QEvent::Resize) {
         plLEDResize();

@@ -3,6 +3,7 @@
 #include "AthleteTestSupport.h"
 
 #include "ComboEdit.h"
+#include "FileDrag.h"
 #include "PastedRowImport.h"
 
 #include <QComboBox>
@@ -416,18 +417,7 @@ protected:
     }
 
     // A drop as the desktop gives it.
-    void drop(QWidget* box, const QStringList& paths)
-    {
-        QMimeData data;
-        QList<QUrl> urls;
-        for (const QString& p : paths)
-            urls << QUrl::fromLocalFile(p);
-        data.setUrls(urls);
-        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, {});
-        QApplication::sendEvent(box, &enter);
-        QDropEvent dropped(QPointF(5, 5), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, {});
-        QApplication::sendEvent(box, &dropped);
-    }
+    void drop(QWidget* box, const QStringList& paths) { filedrag::DragFiles(box, paths); }
 
     QTemporaryDir folder, home;
 };
@@ -470,7 +460,10 @@ TEST_F(AthleteDropTest, WorkbooksGoToTheirImportOneAtATime)
     drop(page->dtResultDoc2, {other});
     EXPECT_EQ(DialogService::ShownTexts(), QStringList{u8("暂不支持该文件导入！")});
 
-    // The team box takes training-camp lists only.
+    // The team box, on the button panel of the team list, takes
+    // training-camp lists only.
+    open(22, 11, 35, true);
+    ASSERT_TRUE(page->DropTarget2->isVisible());
     DialogService::ClearShownTexts();
     drop(page->DropTarget2, {other});
     EXPECT_TRUE(DialogService::ShownTexts().isEmpty());

@@ -4,6 +4,7 @@
 #include "EntryTestSupport.h"
 
 #include "ComboEdit.h"
+#include "FileDrag.h"
 #include "FileDropArea.h"
 #include "WaitUntil.h"
 
@@ -233,7 +234,10 @@ TEST_F(EntryStaffTest, PhotoDropTakesOnePictureAndShowsIt)
                           Case{{"/p/d"}, false}, Case{{}, false}, Case{{"/p/e.jpeg"}, false}})
         EXPECT_EQ(page->dtStaffphotoDragOver(c.files), c.taken) << c.files.join(',').toStdString();
 
-    page->dtStaffphotoDragDrop({"/p/a.png", "/p/b.png"});
+    // Dragged from the desktop onto the shown page.
+    page->resize(1400, 900);
+    page->show();
+    EXPECT_TRUE(filedrag::DragFiles(page->dtStaffphoto, {"/p/a.png", "/p/b.png"}).dropped);
     EXPECT_EQ(shown(), "只能拖入单一文件！");
     EXPECT_TRUE(server().requests("Interface_Photo_Function").empty());
 
@@ -242,7 +246,7 @@ TEST_F(EntryStaffTest, PhotoDropTakesOnePictureAndShowsIt)
     QImage picture(60, 80, QImage::Format_RGB32);
     picture.fill(Qt::darkGreen);
     ASSERT_TRUE(picture.save(path));
-    page->dtStaffphotoDragDrop({path});
+    EXPECT_TRUE(filedrag::DragFiles(page->dtStaffphoto, {path}).dropped);
     const auto uploads = server().requests("Interface_Photo_Function");
     ASSERT_EQ(uploads.size(), 1u);
     EXPECT_EQ(uploads[0].value("athleteid"), "T0002");

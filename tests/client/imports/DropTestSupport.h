@@ -2,34 +2,21 @@
 // Files dropped on a page's drop area as the desktop hands them over, and
 // the athlete page's import tab opened as a user opens it.
 
+#include "FileDrag.h"
 #include "UForm_Athlete.h"
 #include "WaitUntil.h"
 
 #include <QApplication>
-#include <QDragEnterEvent>
-#include <QDropEvent>
-#include <QMimeData>
 #include <QStringList>
 #include <QTest>
-#include <QUrl>
 
 namespace droptest {
 
-// A drag of the files over the area's centre and their drop; whether the
-// area took the drag.
+// A drag of the files over the area's centre and their drop, as the
+// desktop delivers them to the area's window; whether the area took the drag.
 inline bool DragAndDrop(QWidget* area, const QStringList& paths)
 {
-    QMimeData data;
-    QList<QUrl> urls;
-    for (const QString& p : paths)
-        urls << QUrl::fromLocalFile(p);
-    data.setUrls(urls);
-    const QPoint at = area->rect().center();
-    QDragEnterEvent enter(at, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, {});
-    QApplication::sendEvent(area, &enter);
-    QDropEvent dropped(QPointF(at), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, {});
-    QApplication::sendEvent(area, &dropped);
-    return enter.isAccepted();
+    return filedrag::DragFiles(area, paths).taken;
 }
 
 // A double-click on the command row's free space opens the import tab.

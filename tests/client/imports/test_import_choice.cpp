@@ -4,6 +4,7 @@
 // judge, its refusals and the import each workbook reaches.
 #include "../../common/WorkbookTestSupport.h"
 #include "../total/TotalQueryTestSupport.h"
+#include "FileDrag.h"
 #include "FileDropArea.h"
 #include "UForm_Athlete.h"
 #include "WorkbookImportChoice.h"
@@ -121,36 +122,22 @@ protected:
         return book(name, {"序号", "姓名", "身份证号", "结果"}, {"1", "张三", "110101200001011234", result});
     }
 
-    static void carry(QMimeData& data, const QStringList& paths)
-    {
-        QList<QUrl> urls;
-        for (const QString& p : paths)
-            urls << QUrl::fromLocalFile(p);
-        data.setUrls(urls);
-    }
-
     // The drag entering the area: whether it was taken and with which action.
     std::pair<bool, Qt::DropAction> dragOver(const QStringList& paths)
     {
-        QMimeData data;
-        if (paths.isEmpty())
+        if (paths.isEmpty()) {
+            QMimeData data;
             data.setText(QStringLiteral("text"));
-        else
-            carry(data, paths);
-        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, {});
-        QApplication::sendEvent(page->dtResultDoc2, &enter);
-        return {enter.isAccepted(), enter.dropAction()};
+            QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, {});
+            QApplication::sendEvent(page->dtResultDoc2, &enter);
+            return {enter.isAccepted(), enter.dropAction()};
+        }
+        const filedrag::Outcome over = filedrag::HoverFiles(page->dtResultDoc2, paths);
+        return {over.taken, over.action};
     }
 
-    // A drag over the area and its drop.
-    void drop(const QStringList& paths)
-    {
-        dragOver(paths);
-        QMimeData data;
-        carry(data, paths);
-        QDropEvent dropped(QPointF(5, 5), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, {});
-        QApplication::sendEvent(page->dtResultDoc2, &dropped);
-    }
+    // A drag over the area and its drop, as the desktop delivers them.
+    void drop(const QStringList& paths) { filedrag::DragFiles(page->dtResultDoc2, paths); }
 
     std::vector<devserver::RecordedRequest> rowRequests() { return server().requests("Interface_Athlete_Flags_Function"); }
 

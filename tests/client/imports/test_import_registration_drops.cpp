@@ -44,14 +44,16 @@ protected:
         server().answer(Role::Org, "Interface_Athlete_Info_Function", dropReplyRows(R"([{"athleteid":"N1"}])"), "athletereg");
         server().answer(Role::Org, "Interface_Athlete_Flags_Function", dropReplyRows("[]"));
         server().answerSql(Role::Org, "FunctionPass", dropReplyRows(R"([{"FunctionPass":"FP2"}])"));
-        // As the main window opens the function; the import tab opens from
-        // the command row's free space.
-        page->SetAthleteContext(22, DM->Login.staffid, 11, 0, QString(), true, true, false, 3, -1);
+        // As the main window opens the team list (code 35), whose button
+        // panel holds the team box; the import tab opens from the command
+        // row's free space.
+        page->SetAthleteContext(22, DM->Login.staffid, 11, 0, QString(), true, true, false, 35, -1);
         page->SetBatchEntryAllowed(false);
         page->SetViewKind(1);
         page->OpenAthletePage(nullptr);
         droptest::OpenAthleteImportTab(page.get());
         ASSERT_TRUE(page->dtResultDoc2 && page->DropTarget2);
+        ASSERT_TRUE(page->DropTarget2->isVisible());
         DM->Login.orgfunctype = 6;
         DM->Login.schoolid = "SC9";
         DialogService::ClearShownTexts();

@@ -5,6 +5,7 @@
 #include "DemoMethods.h"
 #include "DemoSeed.h"
 #include "DeploySettings.h"
+#include "FileDrag.h"
 
 #include <QAction>
 #include <QFile>
@@ -234,17 +235,25 @@ TEST_F(ParaRulesDemoTest, DropsRouteByExtensionAndWords)
         EXPECT_EQ(ShellOpen::OpenedUrls().size(), 1);
     }
 
-    // A real drop of two files uploads the first only.
+    // A real drop of two files on the game's area, shown by a click on the
+    // game in the rule tree, uploads the first only.
+    QTreeWidgetItem* gameItem = page->treeGameInfo->topLevelItem(0);
+    QTest::mouseClick(page->treeGameInfo->viewport(), Qt::LeftButton, {},
+                      page->treeGameInfo->visualItemRect(gameItem).center());
+    ASSERT_TRUE(page->dtRuleDoc->isVisible());
     server().clearRequests();
-    QMimeData data;
-    data.setUrls({QUrl::fromLocalFile(filePath("竞赛规程.docx")), QUrl::fromLocalFile(filePath("比赛通知.DOC"))});
-    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(page->dtRuleDoc, &enter);
-    EXPECT_TRUE(enter.isAccepted());
-    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(page->dtRuleDoc, &drop);
+    const filedrag::Outcome dropped =
+        filedrag::DragFiles(page->dtRuleDoc, {filePath("竞赛规程.docx"), filePath("比赛通知.DOC")}, Qt::CopyAction);
+    EXPECT_TRUE(dropped.taken && dropped.dropped);
     ASSERT_EQ(uploads().size(), 1u);
     EXPECT_EQ(uploads()[0].value("doctype"), "72");
+    // A source that ends with the release: the drag's file is uploaded.
+    server().clearRequests();
+    filedrag::DragFiles(page->dtRuleDoc, {filePath("比赛通知.DOC")}, Qt::CopyAction, filedrag::Source::EndsAtRelease);
+    ASSERT_EQ(uploads().size(), 1u);
+    EXPECT_EQ(uploads()[0].value("doctype"), "73");
+    page->treeGameInfo->setCurrentItem(TDM::SelectGameTreeItem(page->treeGameInfo, "1", "TJ"));
+    page->treeGameInfoClick();
 
     // A refused upload says so and opens nothing.
     server().clearRequests();
@@ -267,5 +276,7 @@ TEST_F(ParaRulesDemoTest, DropsRouteByExtensionAndWords)
               u8("继续操作将清除已上传的单项竞赛规程！\r\r删除操作具有风险，请谨慎操作！\r\r是否真的清除该单项竞赛规程？"));
     ASSERT_EQ(uploads().size(), 1u);
     EXPECT_EQ(uploads()[0].value("doctype"), "72");
+    page->treeGameInfo->setCurrentItem(TDM::SelectGameTreeItem(page->treeGameInfo, "1", "TJ"));
+    page->treeGameInfoClick();
     EXPECT_FALSE(hasKey(uploads()[0], "filename"));
 }

@@ -4,6 +4,7 @@
 #include "ResultTestSupport.h"
 
 #include "DemoReplies.h"
+#include "FileDrag.h"
 #include "FileDialogService.h"
 #include "FileDropArea.h"
 #include "FrmMainNew.h"
@@ -12,8 +13,6 @@
 
 #include <QAction>
 #include <QCheckBox>
-#include <QDragEnterEvent>
-#include <QDropEvent>
 #include <QFile>
 #include <QLabel>
 #include <QLayout>
@@ -26,16 +25,6 @@ namespace {
 
 const char* const kNoticeTestMethod = "Interface_Notice_Function";
 const QByteArray kNoticeTestPdf = "%PDF-1.4\n% a notice of the test\n%%EOF\n";
-
-std::unique_ptr<QMimeData> noticeDropData(const QStringList& paths)
-{
-    auto data = std::make_unique<QMimeData>();
-    QList<QUrl> urls;
-    for (const QString& path : paths)
-        urls << QUrl::fromLocalFile(path);
-    data->setUrls(urls);
-    return data;
-}
 
 }  // namespace
 
@@ -130,22 +119,20 @@ protected:
         EXPECT_TRUE(waitUntil([&] { return !menu->isVisible(); }, 2000));
     }
 
+    // Files dragged from the desktop over the box, as the window system
+    // hands them to the page's window.
     void drag(const QStringList& paths, bool expectTaken)
     {
-        const auto data = noticeDropData(paths);
-        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(page->DropTarget1, &enter);
-        EXPECT_EQ(enter.isAccepted(), expectTaken) << paths.first().toStdString();
+        const filedrag::Outcome out = filedrag::HoverFiles(page->DropTarget1, paths, Qt::CopyAction);
+        EXPECT_EQ(out.taken, expectTaken) << paths.first().toStdString();
         if (expectTaken) {
-            EXPECT_EQ(enter.dropAction(), Qt::CopyAction);
+            EXPECT_EQ(out.action, Qt::CopyAction);
         }
     }
 
     void drop(const QStringList& paths)
     {
-        const auto data = noticeDropData(paths);
-        QDropEvent event(QPointF(5, 5), Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(page->DropTarget1, &event);
+        EXPECT_TRUE(filedrag::DragFiles(page->DropTarget1, paths, Qt::CopyAction).dropped) << paths.first().toStdString();
     }
 
     QString title() const { return page->lbFormTitle->text(); }

@@ -5,6 +5,7 @@
 
 #include "ComboEdit.h"
 #include "DemoReplies.h"
+#include "FileDrag.h"
 #include "FileDialogService.h"
 #include "FileDropArea.h"
 #include "ItemListView.h"
@@ -14,7 +15,6 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QDragEnterEvent>
-#include <QDropEvent>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
@@ -31,16 +31,6 @@ using devserver::Reply;
 using devserver::Role;
 
 const QString kPlanMethod = QStringLiteral("Interface_CoachPlan_Function");
-
-std::unique_ptr<QMimeData> filesData(const QStringList& paths)
-{
-    auto data = std::make_unique<QMimeData>();
-    QList<QUrl> urls;
-    for (const QString& path : paths)
-        urls << QUrl::fromLocalFile(path);
-    data->setUrls(urls);
-    return data;
-}
 
 }  // namespace
 
@@ -338,13 +328,11 @@ TEST_F(PlanFilesTest, DropsTakeWordAndPdfFilesInAnyCase)
         {"g.xls", false}, {"h.xlsx", false}, {"i.txt", false}, {"noextension", false},
     };
     for (const Case& c : cases) {
-        const auto data = filesData({u8("/tmp/") + u8(c.file), "/tmp/second.pdf"});
-        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction | Qt::MoveAction, data.get(), Qt::LeftButton,
-                              Qt::NoModifier);
-        QCoreApplication::sendEvent(page->dtPlans, &enter);
-        EXPECT_EQ(enter.isAccepted(), c.accepted) << c.file;
+        const filedrag::Outcome over =
+            filedrag::HoverFiles(page->dtPlans, {u8("/tmp/") + u8(c.file), "/tmp/second.pdf"});
+        EXPECT_EQ(over.taken, c.accepted) << c.file;
         if (c.accepted)
-            EXPECT_EQ(enter.dropAction(), Qt::CopyAction) << c.file;
+            EXPECT_EQ(over.action, Qt::CopyAction) << c.file;
     }
     // Data without files is no upload.
     QMimeData text;
@@ -354,9 +342,9 @@ TEST_F(PlanFilesTest, DropsTakeWordAndPdfFilesInAnyCase)
     EXPECT_FALSE(enter.isAccepted());
 
     // A drop uploads its first file only.
-    const auto data = filesData({planFile(u8("田径训练中心-年度计划-李教练-2024.docx"), "word"), planFile("b.pdf")});
-    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(page->dtPlans, &drop);
+    EXPECT_TRUE(filedrag::DragFiles(page->dtPlans,
+                                    {planFile(u8("田径训练中心-年度计划-李教练-2024.docx"), "word"), planFile("b.pdf")})
+                    .dropped);
     const auto checks = planRequests("newplan");
     ASSERT_EQ(checks.size(), 1u);
     EXPECT_EQ(checks[0].value("filename"), u8("田径训练中心-年度计划-李教练-2024.docx").toStdString());
@@ -399,9 +387,7 @@ TEST_F(PlanFilesTest, ARefusedCheckOrUploadSaysSoInTheTitle)
     EXPECT_TRUE(storedPlans(u8("田径训练中心-周计划-李教练-202403").toStdString()).empty());
 
     // The next action clears the suffix.
-    const auto data = filesData({"/tmp/x.pdf"});
-    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(page->dtPlans, &enter);
+    filedrag::HoverFiles(page->dtPlans, {"/tmp/x.pdf"});
     EXPECT_EQ(title(), u8("教练训练计划管理"));
 }
 

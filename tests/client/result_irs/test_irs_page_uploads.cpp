@@ -3,7 +3,8 @@
 // document upload.
 #include "IrsPageTestSupport.h"
 
-#include <QDragEnterEvent>
+#include "FileDrag.h"
+
 #include <QFile>
 #include <QLabel>
 #include <QMimeData>
@@ -56,34 +57,29 @@ TEST_F(IrsUploadTest, TheDragCursorAndTheDropKindByTheFirstFile)
         EXPECT_EQ(page->DropKind, c.dropKind) << c.name;
         EXPECT_EQ(page->dtResultDoc2DragOver(data.get()), c.onItemTarget) << c.name;
     }
-    // Through the widget's own drag events.
+    // A picture dragged over the enabled target from the desktop.
     page->dtResultDoc->setEnabled(true);
-    const auto data = filesData({"/tmp/x.jpg"});
-    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction | Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(page->dtResultDoc, &enter);
-    EXPECT_TRUE(enter.isAccepted());
-    EXPECT_EQ(enter.dropAction(), Qt::MoveAction);
+    const filedrag::Outcome over = filedrag::HoverFiles(page->dtResultDoc, {"/tmp/x.jpg"});
+    EXPECT_TRUE(over.taken);
+    EXPECT_EQ(over.action, Qt::MoveAction);
 }
 
 TEST_F(IrsUploadTest, DropsOnTheRuleTargetRouteEachFile)
 {
     openSport(utf8Text("田径"));
     // Two documents at once are refused.
-    auto two = filesData({file("a.pdf"), file("b.pdf")});
-    page->dtResultDocDragOver(two.get());
     server().clearRequests();
-    page->dtResultDocDragDrop(two.get());
+    filedrag::DragFiles(page->dtResultDoc, {file("a.pdf"), file("b.pdf")});
     EXPECT_EQ(DialogService::ShownTexts(), QStringList{utf8Text("只能拖入单一文件！")});
     EXPECT_TRUE(server().requests().empty());
 
     // Picture, text, picture: the first is sent, the text stops the drop.
     const QString first = file("p1.jpg", "\xFF\xD8\xFF\xE0 one");
     const QString second = file("p2.jpg", "\xFF\xD8\xFF\xE0 two");
-    auto mixed = filesData({first, file("notes.txt", "x"), second});
-    page->dtResultDocDragOver(mixed.get());
+    const QString notes = file("notes.txt", "x");
     DialogService::ClearShownTexts();
     server().clearRequests();
-    page->dtResultDocDragDrop(mixed.get());
+    EXPECT_TRUE(filedrag::DragFiles(page->dtResultDoc, {first, notes, second}).dropped);
     const auto photos = server().requests("Interface_Photo_Function");
     ASSERT_EQ(photos.size(), 1u);
     EXPECT_EQ(photos[0].value("orgid"), "DEMO03");  // the game's organisation
@@ -98,9 +94,7 @@ TEST_F(IrsUploadTest, DropsOnTheRuleTargetRouteEachFile)
                         devserver::Reply::error(-5, "照片/格式../不符"));
     QDir(dropFolder.path()).mkdir("dir.jpg");
     const QString unreadable = QDir(dropFolder.path()).filePath("dir.jpg");
-    auto pictures = filesData({second, unreadable});
-    page->dtResultDocDragOver(pictures.get());
-    page->dtResultDocDragDrop(pictures.get());
+    EXPECT_TRUE(filedrag::DragFiles(page->dtResultDoc, {second, unreadable}).dropped);
     EXPECT_FALSE(QFileInfo::exists(second));
     const QStringList left = QDir(dropFolder.path()).entryList({"p2.jpg.*"}, QDir::Files);
     ASSERT_EQ(left.size(), 1);
@@ -114,10 +108,8 @@ TEST_F(IrsUploadTest, AServerMatchedDocumentShowsTheItemTheServerChose)
     openSport(utf8Text("田径"));
     clickSchedule(1);
     const QString rule = file(utf8Text("田径女子甲组跳远成绩公告-决赛-20240601-1430.PDF"));
-    auto data = filesData({rule});
-    page->dtResultDocDragOver(data.get());
     server().clearRequests();
-    page->dtResultDocDragDrop(data.get());
+    EXPECT_TRUE(filedrag::DragFiles(page->dtResultDoc, {rule}).dropped);
     const auto prepared = titled("Interface_VRS_Info_Func", "prepare_result_filename");
     ASSERT_EQ(prepared.size(), 1u);
     EXPECT_EQ(prepared[0].value("orgid"), "DEMO03");
@@ -130,16 +122,17 @@ TEST_F(IrsUploadTest, AServerMatchedDocumentShowsTheItemTheServerChose)
 
     // A missing file says so in the title.
     QFile::remove(rule);
-    page->dtResultDocDragDrop(data.get());
+    filedrag::DragFiles(page->dtResultDoc, {rule});
     EXPECT_EQ(page->lbFormTitle->text(), utf8Text("赛事成绩发布管理--上传文件不存在！"));
 }
 
 TEST_F(IrsUploadTest, TheItemTargetTakesOneDocumentForTheChosenItem)
 {
     openSport(utf8Text("田径"));
-    auto data = filesData({file("a.pdf"), file("b.pdf")});
+    const QStringList documents{file("a.pdf"), file("b.pdf")};
     server().clearRequests();
-    page->dtResultDoc2DragDrop(data.get());  // no schedule item chosen
+    // No schedule item chosen: the target takes no drag.
+    EXPECT_FALSE(filedrag::DragFiles(page->dtResultDoc2, documents).taken);
     EXPECT_TRUE(server().requests().empty());
 
     clickSchedule(2);
@@ -148,7 +141,7 @@ TEST_F(IrsUploadTest, TheItemTargetTakesOneDocumentForTheChosenItem)
                                            {"docstatus", "0"}}),
                         "prepare_result_filename");
     server().clearRequests();
-    page->dtResultDoc2DragDrop(data.get());
+    EXPECT_TRUE(filedrag::DragFiles(page->dtResultDoc2, documents).dropped);
     const auto prepared = titled("Interface_VRS_Info_Func", "prepare_result_filename");
     ASSERT_EQ(prepared.size(), 1u);
     EXPECT_EQ(prepared[0].value("scheduleid"), "2");
@@ -157,6 +150,11 @@ TEST_F(IrsUploadTest, TheItemTargetTakesOneDocumentForTheChosenItem)
     for (int i = 0; i < page->ListSchdules->count(); ++i)
         listed |= TDM::ListItemData(page->ListSchdules->item(i), "doctype") == "22";
     EXPECT_TRUE(listed);
+
+    // A source that ends with the release: the drag's document goes up.
+    server().clearRequests();
+    filedrag::DragFiles(page->dtResultDoc2, documents, Qt::CopyAction, filedrag::Source::EndsAtRelease);
+    EXPECT_EQ(titled("Interface_VRS_Info_Func", "prepare_result_filename").size(), 1u);
 
     // A picture cannot go there.
     auto picture = filesData({file("p.jpg", "\xFF\xD8")});

@@ -3,11 +3,11 @@
 #include "VrsPageTestSupport.h"
 
 #include "DeploySettings.h"
+#include "FileDrag.h"
 #include "WorkbookTestSupport.h"
 
 #include <QComboBox>
 #include <QDir>
-#include <QDragMoveEvent>
 #include <QDropEvent>
 #include <QFile>
 #include <QLineEdit>
@@ -87,22 +87,8 @@ protected:
         return path;
     }
 
-    static std::unique_ptr<QMimeData> mime(const QStringList& paths)
-    {
-        auto data = std::make_unique<QMimeData>();
-        QList<QUrl> urls;
-        for (const QString& p : paths)
-            urls << QUrl::fromLocalFile(p);
-        data->setUrls(urls);
-        return data;
-    }
-
-    void drop(const QStringList& paths)
-    {
-        auto data = mime(paths);
-        QDropEvent event(QPointF(5, 5), Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
-        page->dtScheduleListDragDrop(&event);
-    }
+    // Files dragged from the desktop and let go over the drop target.
+    void drop(const QStringList& paths) { filedrag::DragFiles(page->dtScheduleList, paths, Qt::CopyAction); }
 
     static QByteArray odf(const QString& root, const QString& attributes, const QString& body)
     {
@@ -212,11 +198,9 @@ TEST_F(VrsArrangeTest, TheDragOverAllowsCopyByTheFirstFilesExtension)
         QStringList paths;
         for (const QString& n : c.names)
             paths << QDir(files.path()).filePath(n);
-        auto data = mime(paths);
         page->lbFormTitle->setText("x");
-        QDragMoveEvent event(QPoint(5, 5), Qt::CopyAction | Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
-        page->dtScheduleListDragOver(&event);
-        EXPECT_EQ(event.dropAction(), c.action) << c.names.join(',').toStdString();
+        const filedrag::Outcome over = filedrag::HoverFiles(page->dtScheduleList, paths);
+        EXPECT_EQ(over.action, c.action) << c.names.join(',').toStdString();
         EXPECT_EQ(page->lbFormTitle->text(), utf8Text("竞赛现场成绩处理"));
     }
 }
@@ -248,9 +232,21 @@ TEST_F(VrsArrangeTest, DroppedWorkbooksGoToTheirImportByName)
     // The imported schedule rows are in the rebuilt tree.
     EXPECT_NE(node({utf8Text("第四单元"), utf8Text("铅球")}), nullptr);
 
-    // Another type: the message only, whatever follows.
+    // A source that ends with the release: the drag's workbook is imported.
     server().clearRequests();
-    drop({file("table.pdf"), scheduleBook("日程.xlsx")});
+    filedrag::DragFiles(page->dtScheduleList, {scheduleBook("第五单元日程.xlsx")}, Qt::CopyAction,
+                        filedrag::Source::EndsAtRelease);
+    EXPECT_EQ(titled("add_schedule_data").size(), 1u);
+
+    // Another type first: the drag is refused; a drop that comes anyway
+    // gets the message only, whatever follows.
+    server().clearRequests();
+    const QStringList other{file("table.pdf"), scheduleBook("日程.xlsx")};
+    EXPECT_FALSE(filedrag::DragFiles(page->dtScheduleList, other).taken);
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(other[0]), QUrl::fromLocalFile(other[1])});
+    QDropEvent event(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    page->dtScheduleListDragDrop(&event);
     EXPECT_EQ(DialogService::ShownTexts(), QStringList{utf8Text("暂不支持该类文档上传！")});
     EXPECT_EQ(onsiteRequestCount(), 0u);
 }

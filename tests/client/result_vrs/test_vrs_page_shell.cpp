@@ -3,6 +3,7 @@
 #include "VrsPageTestSupport.h"
 
 #include "DeploySettings.h"
+#include "FileDrag.h"
 #include "FrmMainNew.h"
 #include "LED_Image_Frame.h"
 
@@ -209,10 +210,7 @@ TEST_F(VrsPageTest, TheTitleTurnsBackWhenAFileIsDraggedOverTheDropTarget)
 {
     page->OpenOnsiteResults();
     ASSERT_NE(page->lbFormTitle->text(), utf8Text("竞赛现场成绩处理"));
-    QMimeData data;
-    data.setUrls({QUrl::fromLocalFile("/tmp/schedule.xlsx")});
-    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(page->dtScheduleList, &enter);
+    filedrag::HoverFiles(page->dtScheduleList, {"/tmp/schedule.xlsx"}, Qt::CopyAction);
     EXPECT_EQ(page->lbFormTitle->text(), utf8Text("竞赛现场成绩处理"));
 }
 

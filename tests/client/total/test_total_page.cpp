@@ -819,23 +819,8 @@ TEST_F(TotalReportTest, EntriesWithoutACommandReportNothing)
 
 // The page as the demo's accounts reach it: the real login, then the main
 // window's function button.
-class TotalDemoTest : public DemoLoginTest {
+class TotalDemoTest : public DemoAccountTest {
 protected:
-    void configure(devserver::Config& config) override
-    {
-        std::string error;
-        ASSERT_TRUE(SeedDemoFolder(databaseFolder, database, error)) << error;
-        config.sqliteDatabase = database;
-    }
-
-    void logIn(const char* mobile)
-    {
-        QTest::keyClicks(login->edtuser->lineEdit(), mobile);
-        QTest::keyClicks(login->edtpwd, "demo1234");
-        QTest::mouseClick(login->btnLogin, Qt::LeftButton);
-        ASSERT_FALSE(login->isVisible()) << mobile << DialogService::ShownTexts().join("|").toStdString();
-    }
-
     // "注册统计及报表" of the role's group, the group opened by its header when closed.
     void openStatistics()
     {
@@ -859,9 +844,6 @@ protected:
         }
         FAIL() << "no statistics button shown";
     }
-
-    QTemporaryDir databaseFolder;
-    std::string database;
 };
 
 TEST_F(TotalDemoTest, TheManagerFindsTheFiltersLoaded)
