@@ -865,16 +865,17 @@ TEST_F(DevServerSqlTest, TitlesTakeTheColumnTheyName)
     const Case cases[] = {
         // A subset in another order; "extra" names none and its place is taken.
         {"orgname;parentorgid;extra", "select OrgID, OrgName, ParentOrgID from Info_Org where OrgID = 'D2'",
-         R"([{"orgid":"D2","orgname":"it's","parentorgid":"D1"}])"},
+         R"([{"OrgID":"D2","orgname":"it's","parentorgid":"D1"}])"},
         {"orgname;orgid", "select OrgID, OrgName from Info_Org where OrgID = 'D2'",
          R"([{"orgid":"D2","orgname":"it's"}])"},
         // Titles naming no column keep their position.
         {"id;orgname;port", "select OrgID, OrgName, APP_Server_Port from Info_Org where OrgID = 'D2'",
          R"([{"id":"D2","orgname":"it's","port":"6820"}])"},
-        {"a", "select OrgID, OrgName from Info_Org where OrgID = 'D2'", R"([{"a":"D2","orgname":"it's"}])"},
+        // Columns no title names keep their name as the statement spells it.
+        {"a", "select OrgID, OrgName from Info_Org where OrgID = 'D2'", R"([{"a":"D2","OrgName":"it's"}])"},
         {"n;m;orgid", "select OrgName from Info_Org where OrgID = 'D2'", R"([{"n":"it's"}])"},
         {"pname;orgid", "select a.*, b.OrgName as pname from Info_Org a join Info_Org b on b.OrgID = a.ParentOrgID",
-         R"([{"orgid":"D2","orgname":"it's","app_server_port":"6820","parentorgid":"D1","pname":"示范市体育局"}])"},
+         R"([{"orgid":"D2","OrgName":"it's","APP_Server_Port":"6820","ParentOrgID":"D1","pname":"示范市体育局"}])"},
         // Names match without case; the key is the title as sent.
         {"OrgName;ORGID", "select orgid, ORGNAME from Info_Org where OrgID = 'D2'",
          R"([{"ORGID":"D2","OrgName":"it's"}])"},
@@ -882,14 +883,14 @@ TEST_F(DevServerSqlTest, TitlesTakeTheColumnTheyName)
         {"n_status;fxb;orgid",
          "select OrgID, OrgName, APP_Server_Port, ParentOrgID, 'X' as FXB, OrgID+'(有效)' as N_Status, '' as SpaceField "
          "from Info_Org where OrgID = 'D2'",
-         R"x([{"orgid":"D2","orgname":"it's","app_server_port":"6820","parentorgid":"D1","fxb":"X","n_status":"D2(有效)",)x"
-         R"("spacefield":""}])"},
+         R"x([{"orgid":"D2","OrgName":"it's","APP_Server_Port":"6820","ParentOrgID":"D1","fxb":"X","n_status":"D2(有效)",)x"
+         R"("SpaceField":""}])"},
         // Two columns of one name: a title takes the first still free.
         {"orgid;parent", "select a.OrgID, b.OrgID from Info_Org a join Info_Org b on b.OrgID = a.ParentOrgID",
          R"([{"orgid":"D2","parent":"D1"}])"},
         {"parent;orgid;orgid",
          "select a.OrgID, b.OrgID, a.OrgName from Info_Org a join Info_Org b on b.OrgID = a.ParentOrgID",
-         R"([{"orgid":"D2","orgid":"D1","orgname":"it's"}])"},
+         R"([{"orgid":"D2","orgid":"D1","OrgName":"it's"}])"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(rowsOf(query(c.titles, c.sql)), c.rows) << c.titles << " / " << c.sql;
