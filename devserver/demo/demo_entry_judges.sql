@@ -3,10 +3,6 @@
 -- made for, and the registration units of the demo game's teams (two of
 -- type 0, one of another type).
 
-alter table Entry_Game_Judge add column JudgeGameID integer default 0;
-alter table Entry_Game_Judge add column SportEnroll text default '';
-alter table Entry_Game_Judge add column Status integer default 0;
-alter table Entry_Game_Judge add column ApproveStatus integer default 0;
 alter table Info_Games_Judge add column FromGameID integer default 0;
 
 create table if not exists Info_Judge_Sports (

@@ -4,6 +4,8 @@
 #include "EntryTestSupport.h"
 #include "ReportRecorderTest.h"
 
+#include "ComboEdit.h"
+
 #include <map>
 
 class EntryReportJudgesTest : public ReportRecorderTest<EntryTest> {
@@ -600,6 +602,57 @@ TEST_F(EntryReportJudgesDemoTest, JudgeListsFindTheJudgesInTheirStates)
     // 高裁判 has no 田径 judge-sport row: her 田径 recommendation has no sport.
     EXPECT_EQ(column(rows, "Sport", "Name").count(judgesText("田径")), 2u);
     EXPECT_EQ(column(rows, "Sport", "Name").count(judgesText("游泳")), 3u);
+}
+
+// A judge entered on the page (林裁判, not yet recommended) is in the lists in
+// the state of whoever entered him.
+TEST_F(EntryReportJudgesDemoTest, JudgesEnteredOnThePageAreInTheJudgeLists)
+{
+    struct Case {
+        const char* userid;
+        const char* staffid;
+        int role;
+        int mode;
+        const char* type;  // the recommended list's state text
+        bool assigned;
+    } cases[] = {
+        {"13800000001", "S0001", 22, 3, "裁判长，待确认", true},
+        {"13800000003", "S0003", 20, 2, "单位推荐待指派", false},
+        {"13800000303", "S0303", 27, 2, "报名待指派", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.userid);
+        devserver::demoQuery(database, "delete from Entry_Game_Judge where GameID = 1 and StaffID = 'S0303'", {}, true);
+        login(c.role);
+        DM->Login.userid = c.userid;
+        DM->Login.staffid = c.staffid;
+        DM->InterfaceClient->SetSessionUser(DM->Login.orgid, DM->Login.userid, DM->Login.staffid,
+                                            DM->Login.functionpass);
+        openJudgeGame(c.mode);
+        QListWidgetItem* judge = nullptr;
+        for (int i = 0; i < page->ListJudges->count(); ++i)
+            if (TDM::ListItemData(page->ListJudges->item(i), "staffid") == "S0303")
+                judge = page->ListJudges->item(i);
+        ASSERT_NE(judge, nullptr);
+        page->ListJudges->setCurrentItem(judge);
+        page->ListJudgesItemClick(judge);
+        page->cmbJudgeEntryType->setCurrentIndex(page->cmbJudgeEntryType->findText(judgesText("裁判长")));
+        page->cmbJudgeEntryTypePopup();
+        page->cmbJudgeEntryTypeClosePopup();
+        EXPECT_EQ(judge->text(), judgesText("林裁判\t裁判长"));
+
+        // The lists as the bureau reads them.
+        login(22, judgesText("示范市体育局"));
+        calls();
+        judgesChoose(*page, "mListJudges");
+        const auto listed = column(rowsOf(tableCall()), "Name", "Type");
+        ASSERT_EQ(listed.count(judgesText("林裁判")), 1u);
+        EXPECT_EQ(listed.find(judgesText("林裁判"))->second, judgesText(c.type));
+        judgesChoose(*page, "mListJudges_Approved");
+        EXPECT_EQ(column(rowsOf(tableCall()), "Name", "Type").count(judgesText("林裁判")), c.assigned ? 1u : 0u);
+        judgesChoose(*page, "mListJudges_None");
+        EXPECT_EQ(column(rowsOf(tableCall()), "Name", "Type").count(judgesText("林裁判")), 0u);
+    }
 }
 
 TEST_F(EntryReportJudgesDemoTest, StatisticsCountTheDemoEntries)
