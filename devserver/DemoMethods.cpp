@@ -81,7 +81,7 @@ const std::vector<DemoUser>& demoUsers()
           {"23", {{"userpower", "2"}, {"unit", "示范市体育运动学校"}, {"sport", "田径"}, {"coachstaffid", "S0002"},
                   {"isschoolcoach", "1"}, {"schooladminmode", "1"}, kSchool[0], kSchool[1],
                   {"coachgroup", "田径训练中心"}, {"coachgroupid", "1"}, {"coachsportgroup", "田径"}}}}},
-        {"13800000003", "demo1234", "S0003", "张裁判",
+        {"13800000003", "demo1234", "S0003", "张丽华",
          {{"20", {{"userpower", "9"}, {"userpowertext", "单位管理员"}, {"unit", "示范市第一中学"},
                   {"unitdeclare", "示范市第一中学初中部"}}},
           {"27", {{"userpower", "6"}, {"unit", "示范市第一中学"}, {"sport", "游泳"}, {"judgestaffid", "S0003"}}}}},

@@ -28,7 +28,7 @@ update Info_Staff set IsForeign = 1 where OrgID = 'DEMO01' and StaffID = 'S4802'
 -- The judges' registrations are asked for by their id.
 update Info_Judge_Sports set JudgeID = 4801 where OrgID = 'DEMO01' and StaffID = 'S0301' and Sport = '田径';
 update Info_Judge_Sports set JudgeID = 4802 where OrgID = 'DEMO01' and StaffID = 'S0301' and Sport = '游泳';
--- 张裁判 is registered for both sports and has no duty with a score.
+-- 张丽华 is registered for both sports and has no duty with a score.
 update Info_Judge_Sports set JudgeID = 4803 where OrgID = 'DEMO01' and StaffID = 'S0003' and Sport = '田径';
 update Info_Judge_Sports set JudgeID = 4804 where OrgID = 'DEMO01' and StaffID = 'S0003' and Sport = '游泳';
 

@@ -332,7 +332,7 @@ TEST_F(StaffLists, DutyResumeNeedsOneSportAndReadsTheScores)
     // The demo judge's two duties, the newer year first.
     judgeList(4, "", "", "田径", "", "DEMO01");
     ASSERT_EQ(dataRows(), 2) << listSql();
-    EXPECT_EQ(row(1), "示范市第一中学|罗裁判|18|2024|12|示范市田径锦标赛【市级比赛】|裁判长|2024-06-01至2024-06-03|3|4.0|12.0");
+    EXPECT_EQ(row(1), "示范市第一中学|罗志刚|18|2024|12|示范市田径锦标赛【市级比赛】|裁判长|2024-06-01至2024-06-03|3|4.0|12.0");
     EXPECT_EQ(row(2), "|||2023|6|示范市中学生运动会【市级比赛】|裁判长|2023-05-10至2023-05-12|3|2.0|6.0");
     EXPECT_EQ(documentParagraphs(document()).value(1), "项目：田径");
 

@@ -288,7 +288,7 @@ TEST_F(EntryStaffTest, JudgeDutiesGoToTheDataSetAndAskBeforeTheCancel)
         EXPECT_EQ(info.keys(), (std::vector<std::string>{"orgid", "userid", "mstaffid", "functionpass", "functype",
                                                          "functitle", "gameid", "sportid", "staffid", "delegationid",
                                                          "judgeflag"}));
-        EXPECT_EQ(page->edtName_Judge->text(), QStringLiteral("张裁判"));
+        EXPECT_EQ(page->edtName_Judge->text(), QStringLiteral("张丽华"));
         EXPECT_EQ(page->StaffDelegationId, "D01");
         EXPECT_EQ(page->cmbJudgeEntryType->currentIndex(), -1);
         EXPECT_TRUE(page->btnDeleteJudgeEntry->isHidden());
@@ -304,13 +304,13 @@ TEST_F(EntryStaffTest, JudgeDutiesGoToTheDataSetAndAskBeforeTheCancel)
         EXPECT_EQ(duty.value("testmode"), std::to_string(dataSet));
         EXPECT_EQ(stored(std::string("select DutyName from ") + judgeTable(dataSet) + " where StaffID = 'S0003'"),
                   "裁判长");
-        EXPECT_EQ(page->ListJudges->currentItem()->text(), QStringLiteral("张裁判\t裁判长"));
+        EXPECT_EQ(page->ListJudges->currentItem()->text(), QStringLiteral("张丽华\t裁判长"));
         EXPECT_FALSE(page->btnDeleteJudgeEntry->isHidden());
 
         DialogService::ClearShownTexts();
         DialogService::PushAnswer(DialogService::No);
         page->btnDeleteJudgeEntryClick();
-        EXPECT_EQ(shown(), "确定要取消张裁判的报名吗？");
+        EXPECT_EQ(shown(), "确定要取消张丽华的报名吗？");
         server().clearRequests();
         DialogService::PushAnswer(DialogService::Yes);
         page->btnDeleteJudgeEntryClick();
@@ -319,7 +319,7 @@ TEST_F(EntryStaffTest, JudgeDutiesGoToTheDataSetAndAskBeforeTheCancel)
         EXPECT_EQ(cancel.value("testmode"), std::to_string(dataSet));
         EXPECT_EQ(stored(std::string("select DutyName from ") + judgeTable(dataSet) + " where StaffID = 'S0003'"),
                   "<none>");
-        EXPECT_EQ(page->ListJudges->currentItem()->text(), QStringLiteral("张裁判\t已取消"));
+        EXPECT_EQ(page->ListJudges->currentItem()->text(), QStringLiteral("张丽华\t已取消"));
         EXPECT_TRUE(page->btnDeleteJudgeEntry->isHidden());
     }
 }
