@@ -80,18 +80,21 @@ const std::vector<DemoUser>& demoUsers()
          {{"30", {{"userpower", "9"}, {"userpowertext", "学校管理员"}, {"unit", "示范市体育运动学校"}, kSchool[0], kSchool[1]}},
           {"23", {{"userpower", "2"}, {"unit", "示范市体育运动学校"}, {"sport", "田径"}, {"coachstaffid", "S0002"},
                   {"isschoolcoach", "1"}, {"schooladminmode", "1"}, kSchool[0], kSchool[1],
-                  {"coachgroup", "田径训练中心"}, {"coachgroupid", "G1"}, {"coachsportgroup", "田径"}}}}},
-        {"13800000003", "demo1234", "S0003", "张裁判",
+                  {"coachgroup", "田径训练中心"}, {"coachgroupid", "1"}, {"coachsportgroup", "田径"}}}}},
+        {"13800000003", "demo1234", "S0003", "张丽华",
          {{"20", {{"userpower", "9"}, {"userpowertext", "单位管理员"}, {"unit", "示范市第一中学"},
                   {"unitdeclare", "示范市第一中学初中部"}}},
           {"27", {{"userpower", "6"}, {"unit", "示范市第一中学"}, {"sport", "游泳"}, {"judgestaffid", "S0003"}}}}},
-        // A training-base school and a unit of a gun organisation.
+        // A training-base school, a unit of a gun organisation and a manager of schools.
         {"13800000004", "demo1234", "S0002", "李教练",
          {{"30", {{"orgfunctype", "6"}, {"userpower", "9"}, {"userpowertext", "学校管理员"},
                   {"unit", "示范市体育运动学校"}, kSchool[0], kSchool[1]}}}},
         {"13800000005", "demo1234", "S0001", "王建国",
          {{"20", {{"orgfunctype", "10"}, {"userpower", "9"}, {"userpowertext", "单位管理员"},
                   {"unit", "示范市体育运动学校"}}}}},
+        // The bureau's manager where the organisation runs sports schools.
+        {"13800000006", "demo1234", "S0001", "王建国",
+         {{"22", {{"orgfunctype", "3"}, {"userpower", "9"}, {"userpowertext", "系统管理员"}, {"unit", "示范市体育局"}}}}},
     };
     return users;
 }
@@ -280,9 +283,56 @@ Reply loginAnswer(const Server& server, const RecordedRequest& req)
 
 }  // namespace
 
+namespace {
+
+// The demo organisation's registration parameters of its newest year, copied
+// to the year of the day when that year has none, its dates moved by as many
+// years: the reports and lists take their year from these rows.
+bool seedDemoEnrollParameters(const std::string& database, const std::string& table, const std::string& year,
+                              std::string* error)
+{
+    const auto columns = demoQuery(database, "select name from pragma_table_info(?1)", {table});
+    if (columns.empty())
+        return true;
+    const auto newest = demoQuery(database,
+                                  "select max(cast(EnrollYear as integer)) as y from " + table +
+                                      " where OrgID = 'DEMO01' and not exists (select 1 from " + table +
+                                      " t where t.OrgID = 'DEMO01' and cast(t.EnrollYear as integer) = "
+                                      "cast(?1 as integer))",
+                                  {year});
+    if (newest.empty() || newest[0].at("y").empty())
+        return true;
+    const std::string shift = std::to_string(std::stoi(year) - std::stoi(newest[0].at("y")));
+    std::string names, values;
+    for (const auto& column : columns) {
+        const std::string& name = column.at("name");
+        names += (names.empty() ? "" : ", ") + name;
+        std::string value = name;
+        if (name == "EnrollYear")
+            value = "'" + year + "'";
+        else if (name == "EndBirthYear")
+            value = "cast(cast(" + name + " as integer) + " + shift + " as text)";
+        else if (name.find("Date") != std::string::npos)
+            value = "case when " + name + " glob '[0-9][0-9][0-9][0-9]-*' then cast(cast(substr(" + name +
+                    ", 1, 4) as integer) + " + shift + " as text) || substr(" + name + ", 5) else " + name + " end";
+        values += (values.empty() ? "" : ", ") + value;
+    }
+    return Server::seedDatabase(database,
+                                "insert into " + table + " (" + names + ") select " + values + " from " + table +
+                                    " where OrgID = 'DEMO01' and cast(EnrollYear as integer) = " + newest[0].at("y") +
+                                    ";",
+                                error);
+}
+
+}  // namespace
+
 bool seedDemoEnrollYear(const std::string& database, std::string* error)
 {
-    const std::string table = "tbAthlete_Declared_" + demoEnrollYear();
+    const std::string year = demoEnrollYear();
+    for (const char* table : {"Info_EnrollPara", "Info_EnrollPara_Coach", "Info_EnrollPara_Judge"})
+        if (!seedDemoEnrollParameters(database, table, year, error))
+            return false;
+    const std::string table = "tbAthlete_Declared_" + year;
     const auto tables = demoQuery(database,
                                   "select name from sqlite_master where type = 'table' and "
                                   "name glob 'tbAthlete_Declared_[0-9][0-9][0-9][0-9]' order by name desc",
@@ -292,9 +342,11 @@ bool seedDemoEnrollYear(const std::string& database, std::string* error)
     for (const auto& row : tables)
         if (row.at("name") == table)
             return true;
-    return Server::seedDatabase(database,
-                                "create table " + table + " as select * from " + tables.front().at("name") + ";",
-                                error);
+    std::string copy = "create table " + table + " as select * from " + tables.front().at("name") + ";";
+    if (!demoQuery(database, "select 1 from pragma_table_info(?1) where name = 'EnrollYear'", {tables.front().at("name")})
+             .empty())
+        copy += "update " + table + " set EnrollYear = '" + year + "';";
+    return Server::seedDatabase(database, copy, error);
 }
 
 void registerDemoMethods(Server& server)

@@ -69,7 +69,7 @@ Reply athleteRegisterList(const std::string& db, const RecordedRequest& req)
     filter("fCSXM = ?", req.value("sport"));
     filter("Schoolid = ?", req.value("schoolid"));
     filter("ClassID = ?", req.value("classid"));
-    filter("fCSLY = ?", req.value("fromcounty"));
+    filter("FromCounty = ?", req.value("fromcounty"));
     filter("Coach = ?", req.value("coach"));
     const std::string name = req.value("name");
     if (!name.empty()) {

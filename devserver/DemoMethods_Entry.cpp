@@ -681,6 +681,19 @@ Reply entryStaffUndo(const std::string& db, const RecordedRequest& req)
     return rowsOf({{"status", "未报名"}});
 }
 
+// The state a server gives a judge the entry page enters, as the judge lists
+// read it: the judge's own entry 2, a manager's assignment 6 (waiting for the
+// judge's confirmation), a competing unit's (association's) recommendation 5,
+// any other unit's 4.
+std::string enteredJudgeStatus(const std::string& db, const RecordedRequest& req)
+{
+    if (!req.value("mstaffid").empty() && req.value("mstaffid") == req.value("staffid"))
+        return "2";
+    const auto users = demoQuery(db, "select UserFlag from Info_User_Pass where UserID = ?1", {req.value("userid")});
+    const std::string flag = users.empty() ? std::string() : users[0].at("UserFlag");
+    return flag == "22" ? "6" : flag == "24" ? "5" : "4";
+}
+
 Reply entryJudge(const std::string& db, const RecordedRequest& req)
 {
     const std::string duty = req.value("dutyname");
@@ -690,16 +703,23 @@ Reply entryJudge(const std::string& db, const RecordedRequest& req)
                   true);
         return rowsOf({{"status", "已取消"}});
     }
-    const auto ids = demoQuery(db, "select DutyID from Info_Judge_Duty where OrgID = ?1 and DutyName = ?2",
-                               {req.value("orgid"), duty});
+    // The officiating game's registration sport: its duties and the judge lists' key.
+    const auto games = demoQuery(db, "select SportEnroll from Info_Games_Judge where OrgID = ?1 and JudgeGameID = ?2",
+                                 {req.value("orgid"), req.value("gameid")});
+    const std::string sport = games.empty() ? std::string() : games[0].at("SportEnroll");
+    const auto ids = demoQuery(db,
+                               "select DutyID from Info_Judge_Duty where OrgID = ?1 and DutyName = ?2 "
+                               "order by SportEnroll = ?3 desc, DutyID",
+                               {req.value("orgid"), duty, sport});
     if (ids.empty())
         return Reply::error(-1, "没有该裁判职务！");
     std::vector<std::string> row = judge;
-    row.push_back(ids[0].at("DutyID"));
-    row.push_back(duty);
+    for (const std::string& value : {ids[0].at("DutyID"), duty, sport, enteredJudgeStatus(db, req)})
+        row.push_back(value);
     demoQuery(db,
               "insert or replace into " + judgeTable(req) +
-                  " (OrgID, GameID, StaffID, DutyID, DutyName) values (?1, ?2, ?3, ?4, ?5)",
+                  " (OrgID, GameID, StaffID, DutyID, DutyName, JudgeGameID, SportEnroll, Status, ApproveStatus) "
+                  "values (?1, ?2, ?3, ?4, ?5, ?2, ?6, ?7, 0)",
               row, true);
     return rowsOf({{"status", duty}});
 }

@@ -153,7 +153,7 @@ Reply catalogueList(const std::string& db, const RecordedRequest& req, int code)
     return listReply(JsonValue::array());  // a code without a list has no rows
 }
 
-// The next whole-number id of a school's rows (text ids such as "C701" count as 0).
+// The next whole-number id of a school's rows (text ids count as 0).
 std::string nextCatalogueId(const DemoDatabase& db, const char* table, const char* idColumn,
                             const char* schoolColumn, const std::string& school)
 {

@@ -583,7 +583,8 @@ std::vector<std::string> splitTitles(const std::string& titles)
 // The key of each result column. A server's field list names a subset of
 // the columns in any order: a title that names a column (without case)
 // takes it, the first such column still free; one that names none keeps its
-// position when that column is free. Columns left over keep their own name.
+// position when that column is free. Columns left over keep their name as the
+// statement spells it, as a server's rows do.
 std::vector<std::string> columnKeys(const std::vector<std::string>& columnNames,
                                     const std::vector<std::string>& titles)
 {
@@ -616,7 +617,7 @@ std::vector<std::string> columnKeys(const std::vector<std::string>& columnNames,
         }
     for (std::size_t c = 0; c < columns; ++c)
         if (!taken[c])
-            keys[c] = lowerNames[c];
+            keys[c] = columnNames[c];
     return keys;
 }
 

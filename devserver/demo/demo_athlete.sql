@@ -22,6 +22,17 @@ select 'DEMO01', printf('A%05d', i),
   case i % 5 when 0 then '待申报' when 1 then '已申报' when 2 then '待审核' when 3 then '未通过' else '已通过' end,
   i % 2, case i % 3 when 0 then 'SCH01' else '' end
 from n;
+-- Identity numbers end in their check digit (ISO 7064 MOD 11-2); the birth
+-- date is the one inside the number.
+update tbAthlete_Info set IDCardNo = substr(IDCardNo, 1, 17) || substr('10X98765432', (
+    substr(IDCardNo, 1, 1) * 7 + substr(IDCardNo, 2, 1) * 9 + substr(IDCardNo, 3, 1) * 10 + substr(IDCardNo, 4, 1) * 5 +
+    substr(IDCardNo, 5, 1) * 8 + substr(IDCardNo, 6, 1) * 4 + substr(IDCardNo, 7, 1) * 2 + substr(IDCardNo, 8, 1) * 1 +
+    substr(IDCardNo, 9, 1) * 6 + substr(IDCardNo, 10, 1) * 3 + substr(IDCardNo, 11, 1) * 7 + substr(IDCardNo, 12, 1) * 9 +
+    substr(IDCardNo, 13, 1) * 10 + substr(IDCardNo, 14, 1) * 5 + substr(IDCardNo, 15, 1) * 8 + substr(IDCardNo, 16, 1) * 4 +
+    substr(IDCardNo, 17, 1) * 2) % 11 + 1, 1)
+where OrgID = 'DEMO01' and fGlid between 'A00001' and 'A00300';
+update tbAthlete_Info set fCSLY = substr(IDCardNo, 7, 4) || '-' || substr(IDCardNo, 11, 2) || '-' || substr(IDCardNo, 13, 2)
+where OrgID = 'DEMO01' and fGlid between 'A00001' and 'A00300';
 
 -- The second-level declaring units of the first school, and a few of its
 -- athletes declared through them.
@@ -49,11 +60,13 @@ create table if not exists School_Info_Class (
   schoolid text not null, ClassID text not null, ClassName text, ClassGrade text
 );
 insert into School_Info_Class (schoolid, ClassID, ClassName, ClassGrade) values
-  ('SCH01', 'C701', '初一(1)班', '初一'), ('SCH01', 'C801', '初二(1)班', '初二'), ('SCH01', 'C901', '初三(1)班', '初三');
+  ('SCH01', '1', '初一(1)班', '初一'), ('SCH01', '2', '初二(1)班', '初二'), ('SCH01', '3', '初三(1)班', '初三');
 alter table tbAthlete_Info add column ClassID text default '';
-update tbAthlete_Info set ClassID = case cast(substr(fGlid, 2) as integer) % 9 when 0 then 'C701' when 3 then 'C801'
-  else 'C901' end where Schoolid = 'SCH01';
-update tbAthlete_Info set fCSLY = (select ParaName from School_Info_Para p where p.schoolid = 'SCH01' and p.ParaType = 1
+update tbAthlete_Info set ClassID = case cast(substr(fGlid, 2) as integer) % 9 when 0 then '1' when 3 then '2'
+  else '3' end where Schoolid = 'SCH01';
+-- The school's athletes come from its recruiting areas (the list filter's county).
+alter table tbAthlete_Info add column FromCounty text default '';
+update tbAthlete_Info set FromCounty = (select ParaName from School_Info_Para p where p.schoolid = 'SCH01' and p.ParaType = 1
   and p.ShowOrder = cast(substr(fGlid, 2) as integer) / 3 % 3 + 1) where Schoolid = 'SCH01';
 -- The school's athletes are sports-school athletes.
 update tbAthlete_Info set AthleteType = 12 where Schoolid = 'SCH01';

@@ -57,18 +57,18 @@ create table if not exists Entry_Game_StaffInfo (
   primary key (OrgID, GameID, SportID, StaffID)
 );
 insert into Entry_Game_StaffInfo values
-  ('DEMO01', 1, 'TJ', 'T0001', '周立新', '男', '示范市第一中学', '1980-03-12', '110101198003120031', '示范市第一中学 体育教师',
+  ('DEMO01', 1, 'TJ', 'T0001', '周立新', '男', '示范市第一中学', '1980-03-12', '110101198003120037', '示范市第一中学 体育教师',
    '13900000011', '示范市人民路1号', '100001', 'D01', 0, ''),
-  ('DEMO01', 1, 'TJ', 'T0002', '吴晓梅', '女', '示范市第二中学', '1985-07-21', '110101198507210042', '示范市第二中学 教练',
+  ('DEMO01', 1, 'TJ', 'T0002', '吴晓梅', '女', '示范市第二中学', '1985-07-21', '110101198507210044', '示范市第二中学 教练',
    '13900000012', '示范市建设路8号', '100002', 'D02', 0, ''),
-  ('DEMO01', 1, 'TJ', 'T0003', '郑海', '男', '', '1990-01-05', '110101199001050053', '示范市体育局 科员',
+  ('DEMO01', 1, 'TJ', 'T0003', '郑海', '男', '', '1990-01-05', '11010119900105005X', '示范市体育局 科员',
    '13900000013', '示范市文化路3号', '100003', 'XX', 0, ''),
   ('DEMO01', 1, 'XXXX', 'T0004', '冯建华', '男', '示范市第一中学', '1975-11-30', '110101197511300064', '示范市第一中学 副校长',
    '13900000014', '示范市人民路1号', '100001', 'D01', 0, ''),
-  ('DEMO01', 1, 'TJ', 'J0001', '张裁判', '男', '示范市体育局', '1978-05-18', '110101197805180075', '示范市体育局 裁判员',
-   '13800000003', '示范市体育中心', '100005', 'D01', 1, '国家级'),
-  ('DEMO01', 1, 'TJ', 'J0002', '陈秀英', '女', '示范市第三中学', '1982-09-09', '110101198209090086', '示范市第三中学 体育教师',
-   '13900000016', '示范市东风路6号', '100006', '', 1, '一级');
+  ('DEMO01', 1, 'TJ', 'S0003', '张丽华', '女', '示范市第一中学', '1979-11-02', '110101197911020045', '示范市第一中学 体育教师',
+   '13800000003', '示范市人民路1号', '100001', 'D01', 1, '国家级'),
+  ('DEMO01', 1, 'TJ', 'S0303', '林国栋', '男', '示范市体育运动学校', '1975-08-30', '110101197508300039', '示范市体育运动学校 教练',
+   '13800000303', '示范市体育路2号', '100006', '', 1, '国家级');
 -- Staff entries and judge duties, with their test data set copies.
 create table if not exists Entry_Game_Staff (
   OrgID text not null, GameID integer not null, SportID text not null, StaffID text not null,
@@ -84,14 +84,16 @@ create table if not exists Entry_Game_Staff_Test (
 );
 insert into Entry_Game_Staff (OrgID, GameID, SportID, StaffID, DelegationID, StaffType, Name, Gender, telephone,
   StaffIDCardNo, Duty, Address, SavedTime) values
-  ('DEMO01', 1, 'TJ', 'T0001', 'D01', 1, '周立新', '男', '13900000011', '110101198003120031', '体育教师',
+  ('DEMO01', 1, 'TJ', 'T0001', 'D01', 1, '周立新', '男', '13900000011', '110101198003120037', '体育教师',
    '示范市人民路1号', '2024-05-06 09:00:00');
 create table if not exists Entry_Game_Judge (
   OrgID text not null, GameID integer not null, StaffID text not null, DutyID integer, DutyName text,
+  JudgeGameID integer default 0, SportEnroll text default '', Status integer default 0, ApproveStatus integer default 0,
   primary key (OrgID, GameID, StaffID)
 );
 create table if not exists Entry_Game_Judge_Test (
   OrgID text not null, GameID integer not null, StaffID text not null, DutyID integer, DutyName text,
+  JudgeGameID integer default 0, SportEnroll text default '', Status integer default 0, ApproveStatus integer default 0,
   primary key (OrgID, GameID, StaffID)
 );
 -- Entry photos and school certificates, Base64 as the server keeps them.

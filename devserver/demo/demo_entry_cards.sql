@@ -7,14 +7,14 @@ create table if not exists tbAthlete_Info (
   fSFZ text default '', fJZXM text default '', fJZSJ text default '', fJZDH text default '', fZJZCH text
 );
 with v(id, name, gender, unit, sport, card) as (values
-  ('A0001', '陈一鸣', '男', '示范市第一中学', '田径', '110101200801011234'),
-  ('A0002', '刘子豪', '男', '示范市第二中学', '田径', '110101200803150012'),
+  ('A0001', '陈一鸣', '男', '示范市第一中学', '田径', '110101200801011230'),
+  ('A0002', '刘子豪', '男', '示范市第二中学', '田径', '110101200803150015'),
   ('A0003', '赵天宇', '男', '示范市体育运动学校', '田径', '110101200705200031'),
-  ('A0004', '孙浩然', '男', '示范市第一中学', '田径', '110101200811110053'),
-  ('A0005', '周雨桐', '女', '示范市第二中学', '田径', '110101200902020026'),
+  ('A0004', '孙浩然', '男', '示范市第一中学', '田径', '110101200811110056'),
+  ('A0005', '周雨桐', '女', '示范市第二中学', '田径', '110101200902029026'),
   ('A0006', '吴思琪', '女', '示范市体育运动学校', '田径', null),
-  ('A0007', '郑可欣', '女', '示范市体育运动学校', '游泳', '110101200906060048'),
-  ('A0008', '王博文', '男', '示范市体育运动学校', '游泳', '110101200707070017'))
+  ('A0007', '郑可欣', '女', '示范市体育运动学校', '游泳', '110101200906060047'),
+  ('A0008', '王博文', '男', '示范市体育运动学校', '游泳', '110101200707070015'))
 insert into tbAthlete_Info (OrgID, fGlid, fXM, fXB, fDBDW, fCSXM, IDCardNo, fSFZ)
 select 'DEMO01', id, name, gender, unit, sport, card, card from v
   where not exists (select 1 from tbAthlete_Info t where t.OrgID = 'DEMO01' and t.fGlid = v.id);
@@ -28,7 +28,7 @@ create table if not exists Info_Game_Staff (
 );
 insert or ignore into Info_Game_Staff (OrgID, GameID, StaffID, GameStaffNo, StaffType, Unit, Name, Gender, IDCard, Duty, Mobile) values
   ('DEMO01', 1, 'W0001', 23, 23, '示范市第一中学', '冯志远', '男', '110101199001010015', '教练', '13900002301'),
-  ('DEMO01', 1, 'W0002', 24, 36, '示范日报', '蒋小梅', '女', '110101199205050026', '记者', '13900002302'),
+  ('DEMO01', 1, 'W0002', 24, 36, '示范日报', '蒋小梅', '女', '110101199205050027', '记者', '13900002302'),
   ('DEMO01', 1, 'W0003', 25, 37, '示范大学', '沈晓', 'F', null, '志愿者', '13900002303');
 
 -- Card photos of the media store by store key, Base64 as the server keeps them.

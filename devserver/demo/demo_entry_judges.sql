@@ -3,10 +3,6 @@
 -- made for, and the registration units of the demo game's teams (two of
 -- type 0, one of another type).
 
-alter table Entry_Game_Judge add column JudgeGameID integer default 0;
-alter table Entry_Game_Judge add column SportEnroll text default '';
-alter table Entry_Game_Judge add column Status integer default 0;
-alter table Entry_Game_Judge add column ApproveStatus integer default 0;
 alter table Info_Games_Judge add column FromGameID integer default 0;
 
 create table if not exists Info_Judge_Sports (
@@ -27,10 +23,10 @@ create table if not exists Info_Unit (
 -- Both officiating games are made for 示范市第一届运动会.
 update Info_Games_Judge set FromGameID = 1 where OrgID = 'DEMO01' and JudgeGameID in (1, 2);
 
--- Game 1 (田径): 罗裁判 assigned and confirmed as 裁判长, 张裁判 recommended by
--- the association, 高裁判 by a unit; 林裁判 is registered for 田径 and not
--- recommended. Game 2 (游泳): 张裁判 confirmed without a duty, 高裁判 entered by
--- herself, 罗裁判 assigned to a duty that has no row.
+-- Game 1 (田径): 罗志刚 assigned and confirmed as 裁判长, 张丽华 recommended by
+-- the association, 高雅琴 by a unit; 林国栋 is registered for 田径 and not
+-- recommended. Game 2 (游泳): 张丽华 confirmed without a duty, 高雅琴 entered by
+-- herself, 罗志刚 assigned to a duty that has no row.
 insert into Entry_Game_Judge (OrgID, GameID, StaffID, DutyID, DutyName, JudgeGameID, SportEnroll, Status, ApproveStatus) values
   ('DEMO01', 1, 'S0301', 1, NULL, 1, '田径', 6, 9),
   ('DEMO01', 1, 'S0003', NULL, NULL, 1, '田径', 5, 0),
@@ -39,7 +35,7 @@ insert into Entry_Game_Judge (OrgID, GameID, StaffID, DutyID, DutyName, JudgeGam
   ('DEMO01', 2, 'S0302', NULL, NULL, 2, '游泳', 2, 0),
   ('DEMO01', 2, 'S0301', 7, NULL, 2, '游泳', 6, 0);
 
--- 林裁判 has no judge-sport row: the not-recommended list shows him without
+-- 林国栋 has no judge-sport row: the not-recommended list shows him without
 -- sport and class.
 insert into Info_Judge_Sports (OrgID, StaffID, Sport, JudgeClass) values
   ('DEMO01', 'S0301', '田径', '国家级'),

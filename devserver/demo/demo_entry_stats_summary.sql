@@ -108,7 +108,7 @@ update Entry_Game_Judge set RecommendKind = case when Status = 4 then 1 when Sta
 -- three classes, a national one of this summary alone. Closed, so no page
 -- offers it.
 insert into Info_Staff (OrgID, StaffID, Name, StaffType, Gender, JudgeClass, Status) values
-  ('DEMO01', 'S5201', '金裁判', 27, '男', '国家级', 0);
+  ('DEMO01', 'S5201', '金振宇', 27, '男', '国家级', 0);
 insert into Info_Games_Judge (OrgID, JudgeGameID, GameName, SportEnroll, GameClassID, StartTime, EndTime,
   EntryStartTime, EntryEndTime, Status, EnrollYear, FromGameID) values
   ('DEMO01', 521, '示范市裁判员选派赛', '田径', 3, '2024-06-01', '2024-06-02', '2024-04-01', '2024-04-30', 9, 2024, 0);

@@ -82,12 +82,12 @@ create table if not exists School_Info_Master_Group_Team (
 );
 
 insert into School_Info_Master_Group (schoolid, GroupID, groupname) values
-  ('SCH01', 'G1', '田径训练中心'),
-  ('SCH01', 'G2', '水上训练中心');
+  ('SCH01', '1', '田径训练中心'),
+  ('SCH01', '2', '水上训练中心');
 
 insert into School_Info_Master_Group_Team (schoolid, GroupID, TeamName) values
-  ('SCH01', 'G1', '田径'),
-  ('SCH01', 'G2', '游泳');
+  ('SCH01', '1', '田径'),
+  ('SCH01', '2', '游泳');
 
 create table if not exists Info_Staff_Professionals (
   StaffType integer,

@@ -17,7 +17,7 @@ update Info_Staff set Local = '示范省示范市', Post = '裁判员' where Org
 insert into Info_Staff (OrgID, StaffID, Name, Mobile, StaffType, Gender, birthday, IDCard, Unit, Sport, Department,
   OrgUserPower, Status, EnrollStatus, Professional, coachType, Education, Major, School, GraduateTime, Degree, Nation,
   Politics, TeacherAge, OrgSchoolID, Local, Post, Address, PostalCode, Email) values
-  ('DEMO01', 'S4801', '周科研', '13800004801', 31, '女', '1986-08-08', '110101198608080020', '示范市体育运动学校', '',
+  ('DEMO01', 'S4801', '周科研', '13800004801', 31, '女', '1986-08-08', '110101198608080023', '示范市体育运动学校', '',
    '科研室', 0, 4, 0, '副研究员', 0, '研究生', '运动人体科学', '上海体育学院', '2011-07', '硕士', '汉族', '群众', '',
    'SCH01', '示范省示范市', '科研员', '示范市体育路8号', '100001', 'zhou.research@example.cn'),
   ('DEMO01', 'S4802', 'Ivan Petrov', '13800004802', 23, '男', '1979-01-20', 'P4802117', '示范市体育运动学校', '游泳',
@@ -28,7 +28,7 @@ update Info_Staff set IsForeign = 1 where OrgID = 'DEMO01' and StaffID = 'S4802'
 -- The judges' registrations are asked for by their id.
 update Info_Judge_Sports set JudgeID = 4801 where OrgID = 'DEMO01' and StaffID = 'S0301' and Sport = '田径';
 update Info_Judge_Sports set JudgeID = 4802 where OrgID = 'DEMO01' and StaffID = 'S0301' and Sport = '游泳';
--- 张裁判 is registered for both sports and has no duty with a score.
+-- 张丽华 is registered for both sports and has no duty with a score.
 update Info_Judge_Sports set JudgeID = 4803 where OrgID = 'DEMO01' and StaffID = 'S0003' and Sport = '田径';
 update Info_Judge_Sports set JudgeID = 4804 where OrgID = 'DEMO01' and StaffID = 'S0003' and Sport = '游泳';
 

@@ -63,7 +63,7 @@ insert into tbAthlete_ProcessLog_info (ID, Name, Unit, Sport, UserUnit, UserType
   (9, '李明一', '示范县体育局', '游泳', '示范县体育局', '11'),
   (10, '王建国', '', '', '示范市体育局', '22'),
   (11, '王建国', '', '', '示范市体育局', '22'),
-  (13, '张裁判', '示范市第一中学', '游泳', '示范市第一中学', '27');
+  (13, '张丽华', '示范市第一中学', '游泳', '示范市第一中学', '27');
 
 -- The day's operations, for the staff page's lists of today.
 insert into tbAthlete_ProcessLog (ID, OrgID, UserID, UserName, StaffID, fGLID, ModifyTime, FuncID, FieldName,

@@ -20,8 +20,8 @@ create table if not exists tbAthlete_Idcard (
   OrgID text, fglid text not null, fhm text, fqfjg text, fyxqx text, fzz text
 );
 insert into tbAthlete_Idcard (OrgID, fglid, fhm, fqfjg, fyxqx, fzz) values
-  ('DEMO01', 'A00003', '110101201105010003', '示范市公安局东城分局', '2021.05.01-2026.05.01', '示范市东城区示范路3号'),
-  ('DEMO01', 'A00006', '110101201108080006', '示范市公安局西城分局', '2021.08.08-2026.08.08', '示范市西城区长安路6号');
+  ('DEMO01', 'A00003', '110101201105010001', '示范市公安局东城分局', '2021.05.01-2026.05.01', '示范市东城区示范路3号'),
+  ('DEMO01', 'A00006', '110101201108080005', '示范市公安局西城分局', '2021.08.08-2026.08.08', '示范市西城区长安路6号');
 create table if not exists tbAthlete_Attachment (
   OrgID text, fglid text not null, PageNo integer default 0, AttachmentPic text
 );
@@ -45,16 +45,16 @@ alter table tbAthlete_Info_School add column DormBuildingNo text default '';
 alter table tbAthlete_Info_School add column DormRoomNo text default '';
 alter table tbAthlete_Info_School add column ApproveStatus integer default 0;
 alter table tbAthlete_Info_School add column CultureResult text default '';
-update tbAthlete_Info_School set SchoolID = 'SCH01', ClassID = 'C801', TeamGroupName = '少年甲组', fromUnit = '示范市实验小学',
+update tbAthlete_Info_School set SchoolID = 'SCH01', ClassID = '2', TeamGroupName = '少年甲组', fromUnit = '示范市实验小学',
   fromUnitMaster = '陈老师', FromCounty = '城关镇', BoardFeeType = '全额伙食', BoardStandard = '每日30元',
   DormBuildingNo = '1号楼', DormRoomNo = '305', ApproveStatus = 7, CultureResult = '86'
 where OrgID = 'DEMO01' and AthleteID = 'A00003';
-update tbAthlete_Info_School set SchoolID = 'SCH01', ClassID = 'C701', TeamGroupName = '少年乙组', fromUnit = '示范市东湖小学',
+update tbAthlete_Info_School set SchoolID = 'SCH01', ClassID = '1', TeamGroupName = '少年乙组', fromUnit = '示范市东湖小学',
   fromUnitMaster = '王老师', FromCounty = '东湖镇', BoardFeeType = '半额伙食', BoardStandard = '每日20元',
   DormBuildingNo = '2号楼', DormRoomNo = '112', ApproveStatus = 4, CultureResult = '78',
   leaveschoolDate = '2024-03-01', whyleaveschool = '输送示范省体育运动学校'
 where OrgID = 'DEMO01' and AthleteID = 'A00006';
-update tbAthlete_Info_School set SchoolID = 'SCH01', ClassID = 'C901', TeamGroupName = '少年甲组', ApproveStatus = 3
+update tbAthlete_Info_School set SchoolID = 'SCH01', ClassID = '3', TeamGroupName = '少年甲组', ApproveStatus = 3
 where OrgID = 'DEMO01' and AthleteID = 'A00009';
 
 -- The school's own table under the name the papers read; approval is on at SCH01.

@@ -4,13 +4,13 @@
 insert into tbAthlete_Info (OrgID, fGlid, fXM, fXB, fDBDW, fDBDW2, fCSXM, IDCardNo, AthleteType, Status, fType,
   fzcsj, Have_Photo, Have_FingerPrint, Have_IDCard, Have_Agreement1, Have_SchollCard, Have_Residence_1,
   Have_Residence_2, Have_Residence_Card, fSFSWHJ) values
-  ('DEMO01', 'RD0001', '申报甲', '男', 'RD示范申报体校', '', '田径', '110101200801010011', 11, 2, 0,
+  ('DEMO01', 'RD0001', '许天佑', '男', '示范市少年儿童业余体校', '', '田径', '110101200801019013', 11, 2, 0,
    '2024-03-02', 1, 1, 1, 1, 1, 1, 1, 1, 0),
-  ('DEMO01', 'RD0002', '申报乙', '女', 'RD示范申报体校', 'RD示范申报体校初中部', '游泳', '110101200902020022', 12, 2, 1,
+  ('DEMO01', 'RD0002', '何雨萱', '女', '示范市少年儿童业余体校', '示范市少年儿童业余体校初中部', '游泳', '110101200902020021', 12, 2, 1,
    '2014-04-01', 0, 1, 1, 1, 0, 1, 0, 1, 0),
-  ('DEMO01', 'RD0003', '申报丙', '男', 'RD''星火俱乐部', '', '田径', '', 11, 3, 0,
+  ('DEMO01', 'RD0003', '吕子墨', '男', '示范''星火''体育俱乐部', '', '田径', '', 11, 3, 0,
    '2024-03-05', 1, 0, 1, 0, 1, 1, 1, 1, 0),
-  ('DEMO01', 'RD0004', '申报丁', '女', 'RD''星火俱乐部', '', '游泳', '110101201003030043', 13, 4, 1,
+  ('DEMO01', 'RD0004', '施梦琪', '女', '示范''星火''体育俱乐部', '', '游泳', '110101201003030044', 13, 4, 1,
    '2013-05-06', 1, 1, 0, 1, 1, 1, 1, 0, 1);
 insert into tbAthlete_Declared_2024 (OrgID, fGLID, EnrollYear, ftype, OP_Flag, fDeclared, fOK, spjg) values
   ('DEMO01', 'RD0001', '2024', 0, 1, 1, 0, ''),

@@ -1,8 +1,7 @@
 -- The schools' own catalogues as the school parameter page lists and adds
 -- them. SCH01's sending areas and student categories are those the athlete
 -- page has chosen from so far (its School_Info_Para rows of types 1 and 3, in
--- their order); its classes (C701...) and centres (G1, G2) keep their text
--- ids. The numbered rows a demo deletes belong to SCH02.
+-- their order). Classes and centres are numbered, as their deletes need.
 
 create table if not exists School_info_fromCounty (SchoolID text not null, UnitID text not null, UnitName text);
 insert into School_info_fromCounty (SchoolID, UnitID, UnitName) values
@@ -36,9 +35,9 @@ insert into School_Info_Grade (SchoolID, GradeID, GradeName, LevelID) values
 alter table School_Info_Class add column GradeID integer;
 alter table School_Info_Class add column Graduated integer default 0;
 alter table School_Info_Class add column EnrollYear text default '';
-update School_Info_Class set GradeID = 1, EnrollYear = '2024' where schoolid = 'SCH01' and ClassID = 'C701';
-update School_Info_Class set GradeID = 2, EnrollYear = '2023' where schoolid = 'SCH01' and ClassID = 'C801';
-update School_Info_Class set GradeID = 3, EnrollYear = '2022' where schoolid = 'SCH01' and ClassID = 'C901';
+update School_Info_Class set GradeID = 1, EnrollYear = '2024' where schoolid = 'SCH01' and ClassID = '1';
+update School_Info_Class set GradeID = 2, EnrollYear = '2023' where schoolid = 'SCH01' and ClassID = '2';
+update School_Info_Class set GradeID = 3, EnrollYear = '2022' where schoolid = 'SCH01' and ClassID = '3';
 insert into School_Info_Class (schoolid, ClassID, ClassName, ClassGrade, GradeID, Graduated, EnrollYear) values
   ('SCH02', '1', '高一(1)班', '高中1年级', 1, 0, '2024'), ('SCH02', '2', '高二(1)班', '高中2年级', 2, 0, '2023'),
   ('SCH02', '3', '高三(1)班', '高中3年级', 3, 0, '2022'), ('SCH02', '4', '2021级(1)班', '高中3年级', 3, 1, '2021');

@@ -47,43 +47,44 @@ alter table Info_Staff add column GroupNo integer default 0;
 alter table Info_Staff add column UserID text default '';
 alter table Info_Staff add column CreditNo text default '';
 
-update Info_Staff set Gender = '男', birthday = '1975-03-12', IDCard = '110101197503120011', Unit = '示范市体育局',
+update Info_Staff set Gender = '男', birthday = '1975-03-12', IDCard = '110101197503120012', Unit = '示范市体育局',
   Department = '竞赛科', Duty = '科长', OrgUserPower = 9, Status = 4, EnrollStatus = 4, UserID = '13800000001',
   Sport = '田径', Address = '示范市人民路1号'
   where OrgID = 'DEMO01' and StaffID = 'S0001';
-update Info_Staff set Gender = '男', birthday = '1982-07-21', IDCard = '110101198207210035', Unit = '示范市体育运动学校',
+update Info_Staff set Gender = '男', birthday = '1982-07-21', IDCard = '110101198207210034', Unit = '示范市体育运动学校',
   Department = '田径队', Duty = '主教练', OrgUserPower = 9, Status = 4, EnrollStatus = 2, UserID = '13800000002',
   coachType = 0, Education = '大学本科', Major = '运动训练', School = '北京体育大学', GraduateTime = '2004-07',
   TeacherAge = '2005-09', Nation = '汉族', Politics = '中共党员', Degree = '学士', ProfessionalTime = '2015-12',
   UnitTime = '2005-09', DutyTime = '2012-01', PostalCode = '100001', Email = 'li.coach@example.cn'
   where OrgID = 'DEMO01' and StaffID = 'S0002';
-update Info_Staff set Gender = '女', birthday = '1979-11-02', IDCard = '110101197911020048', Unit = '示范市第一中学',
+update Info_Staff set Gender = '女', birthday = '1979-11-02', IDCard = '110101197911020045', Unit = '示范市第一中学',
   Sport = '游泳', JudgeClass = '国家级', JudgeCardNo = 'CJ2010-0031', JudgeCardDate = '2010-05', JudgeOrg = '示范省游泳协会',
   Height = '168', Weight = '55', ShirtSize = 'M', PantsSize = '30号', ShoeSize = '38码', OrgUserPower = 6, Status = 4,
   EnrollStatus = 4, UserID = '13800000003', Nation = '汉族'
   where OrgID = 'DEMO01' and StaffID = 'S0003';
-update Info_Staff set Gender = '男', IDCard = printf('11010119800101%04d', cast(substr(StaffID, 2) as integer)),
+update Info_Staff set Gender = '男', IDCard = case StaffID when 'S0101' then '110101198001011013'
+    when 'S0102' then '110101198001011021' when 'S0103' then '11010119800101103X' else '110101198001011048' end,
   Unit = '示范市体育运动学校', Status = 4, EnrollStatus = cast(substr(StaffID, 5) as integer) % 5, birthday = '1980-01-01'
   where OrgID = 'DEMO01' and StaffID between 'S0101' and 'S0104';
 
 insert into Info_Staff (OrgID, StaffID, Name, Mobile, StaffType, Gender, birthday, IDCard, Unit, Sport, Department,
   Duty, OrgUserPower, Status, EnrollStatus, CoachClass, Professional, coachType, Education, JudgeClass, UserID,
   OrgSchoolID, Remark) values
-  ('DEMO01', 'S0201', '孙教练', '13800000201', 23, '男', '1985-04-18', '110101198504180012', '示范市第一中学', '篮球',
+  ('DEMO01', 'S0201', '孙教练', '13800000201', 23, '男', '1985-04-18', '110101198504180011', '示范市第一中学', '篮球',
    '体育组', '教练', 0, 4, 0, '二级', '中级教练', 1, '大学本科', '', '', '', '篮球队主教练'),
   ('DEMO01', 'S0202', '钱教练', '13800000202', 23, '女', '1990-09-09', '110101199009090021', '示范县体育局', '游泳',
    '游泳队', '助理教练', 0, 4, 2, '三级', '初级教练', 2, '大学专科', '', '', '', ''),
-  ('DEMO01', 'S0203', '何教练', '13800000203', 23, '男', '1978-02-27', '110101197802270056', '示范市第一中学', '田径',
+  ('DEMO01', 'S0203', '何教练', '13800000203', 23, '男', '1978-02-27', '110101197802270053', '示范市第一中学', '田径',
    '田径队', '教练', 0, 4, 3, '一级', '高级教练', 1, '研究生', '', '', '', '退回补充证书'),
-  ('DEMO01', 'S0204', '马教练', '13800000204', 23, '女', '1988-12-01', '110101198812010062', '示范县体育局', '乒乓球',
+  ('DEMO01', 'S0204', '马教练', '13800000204', 23, '女', '1988-12-01', '110101198812010065', '示范县体育局', '乒乓球',
    '乒乓球队', '教练', 0, 4, 4, '二级', '中级教练', 2, '大学本科', '', '', '', ''),
-  ('DEMO01', 'S0301', '罗裁判', '13800000301', 27, '男', '1983-06-15', '110101198306150013', '示范市第一中学', '田径',
+  ('DEMO01', 'S0301', '罗志刚', '13800000301', 27, '男', '1983-06-15', '110101198306150014', '示范市第一中学', '田径',
    '', '', 0, 4, 2, '', '', 0, '', '一级', '', '', ''),
-  ('DEMO01', 'S0302', '高裁判', '13800000302', 27, '女', '1991-03-08', '110101199103080024', '示范县体育局', '游泳',
+  ('DEMO01', 'S0302', '高雅琴', '13800000302', 27, '女', '1991-03-08', '110101199103080022', '示范县体育局', '游泳',
    '', '', 0, 4, 4, '', '', 0, '', '二级', '', '', ''),
-  ('DEMO01', 'S0303', '林裁判', '13800000303', 27, '男', '1975-08-30', '110101197508300037', '示范市体育运动学校', '田径',
+  ('DEMO01', 'S0303', '林国栋', '13800000303', 27, '男', '1975-08-30', '110101197508300039', '示范市体育运动学校', '田径',
    '', '', 0, 4, 0, '', '', 0, '', '国家级', '', '', ''),
-  ('DEMO01', 'S0401', '谢工作', '13800000401', 26, '男', '1992-05-05', '110101199205050018', '示范市第一中学', '团部人员',
+  ('DEMO01', 'S0401', '谢工作', '13800000401', 26, '男', '1992-05-05', '110101199205050019', '示范市第一中学', '团部人员',
    '后勤', '领队', 0, 4, 0, '', '', 0, '', '', '', '', ''),
   ('DEMO01', 'S0402', '韩工作', '13800000402', 26, '女', '1995-10-10', '110101199510100027', '示范县体育局', '田径',
    '', '队医', 0, 4, 0, '', '', 0, '', '', '', '', ''),

@@ -74,14 +74,20 @@ protected:
     }
 
     // The entry button, its group opened by its header when it is closed.
+    // A function button pressed as the user reaches it, its group opened first.
+    void pressFunction(const char* button, const char* groupHeader)
+    {
+        QPushButton* pressed = window->FunctionButton(button);
+        ASSERT_NE(pressed, nullptr) << button;
+        if (!pressed->isVisible())
+            QTest::mouseClick(window->findChild<QPushButton*>(groupHeader), Qt::LeftButton);
+        ASSERT_TRUE(pressed->isVisible()) << button;
+        QTest::mouseClick(pressed, Qt::LeftButton);
+    }
+
     void openEntryPage()
     {
-        QPushButton* entryButton = window->FunctionButton("btnAthlete_Entry");
-        ASSERT_NE(entryButton, nullptr);
-        if (!entryButton->isVisible())
-            QTest::mouseClick(window->findChild<QPushButton*>("gbGameEntryHeader"), Qt::LeftButton);
-        ASSERT_TRUE(entryButton->isVisible());
-        QTest::mouseClick(entryButton, Qt::LeftButton);
+        pressFunction("btnAthlete_Entry", "gbGameEntryHeader");
         ASSERT_EQ(window->CurrentLayout, entry->LayoutForm);
         EXPECT_TRUE(entry->LayoutForm->isVisible());
     }
@@ -108,6 +114,23 @@ TEST_F(DemoSessionTest, WindowTitleIsTheSystemTitleOfTheLogin)
     logIn("13800000003");
     EXPECT_EQ(DM->Login.AppTitle, "示范市体育局竞赛管理平台云终端");
     EXPECT_EQ(window->windowTitle(), DM->Login.AppTitle);
+}
+
+// The demo's manager of an organisation with sports schools reaches the
+// school page's manager view: every school, the school panel, tab 1.
+TEST_F(DemoSessionTest, TheSchoolsManagerSeesEverySchoolOnTheSchoolPage)
+{
+    logIn("13800000006");
+    pressFunction("btnSchool_Para_Manage", "gbSchoolQueryHeader");
+    ASSERT_EQ(window->CurrentLayout, schoolPara->LayoutForm);
+    const auto schools = devserver::demoQuery(database, "select SchoolName from School_Info_School "
+                                                        "where OrgID = 'DEMO01' order by SchoolID", {});
+    ASSERT_GE(schools.size(), 2u);
+    EXPECT_EQ(schoolPara->cmbSchools->count(), static_cast<int>(schools.size()));
+    EXPECT_EQ(schoolPara->cmbSchools->currentIndex(), -1);
+    EXPECT_TRUE(schoolPara->btnSchoolPara->isVisible());
+    EXPECT_EQ(schoolPara->lbFormTitle->text(), "添加新体校及体校信息修改");
+    EXPECT_EQ(schoolPara->TabControl1->currentWidget(), schoolPara->tabSchoolPara1);
 }
 
 TEST_F(DemoSessionTest, HomeFiguresFollowTheDemoTablesForTheSessionsYear)

@@ -138,7 +138,7 @@ bool WriteRegistrationList(const QString& path)
             book.Text(row, 1, u(a.name)).Text(row, 2, u(a.gender));
             book.Number(row, 3, DateSerial(a.year, a.month, a.day), kDate);
             book.Text(row, 5, u(a.sport));
-            const QString idcard = a.idcard17 ? WithCheckDigit(a.idcard17) : QStringLiteral("110101201201010007");
+            const QString idcard = a.idcard17 ? WithCheckDigit(a.idcard17) : QStringLiteral("110101201201010001");
             if (row == kNumberRow)
                 book.Number(row, 6, idcard.toDouble());
             else
@@ -200,8 +200,8 @@ bool WriteWithdrawalList(const QString& path)
     XlsxMaker book(file.TempPath());
     book.Row(1, {"姓名", "单位", "项目", "身份证号", "备注"});
     // The seed's athletes A00011 and A00012.
-    book.Row(2, {"李华一", "示范市第一中学", "乒乓球", "110101200601010011", "退役"});
-    book.Row(3, {"张华一", "示范市体育运动学校", "田径", "110101200701010012", "退训"});
+    book.Row(2, {"李华一", "示范市第一中学", "乒乓球", "110101200601010014", "退役"});
+    book.Row(3, {"张华一", "示范市体育运动学校", "田径", "110101200701010011", "退训"});
     // No demo athlete holds this number: the server refuses the row.
     book.Row(4, {"赵晓东", "示范县体育局", "篮球", "", "退训"}).Text(4, 4, WithCheckDigit("32010819990101001"));
     return book.Close() && file.Commit();
@@ -227,9 +227,9 @@ struct Unknown {
 bool WriteCardNumberList(const QString& path)
 {
     const Registered athletes[] = {
-        {"张明一", "示范市第一中学", "篮球", "110101200701010002"},
-        {"刘明一", "示范市体育运动学校", "乒乓球", "110101200801010003"},
-        {"陈明一", "示范县体育局", "田径", "110101200901010004"},
+        {"张明一", "示范市第一中学", "篮球", "110101200701010003"},
+        {"刘明一", "示范市体育运动学校", "乒乓球", "110101200801010000"},
+        {"陈明一", "示范县体育局", "田径", "110101200901010008"},
     };
     const Unknown unknown{"马晓明", "示范县体育局", "游泳", "32010819980505002"};
     NewFile file(path);
@@ -252,9 +252,9 @@ bool WriteCardNumberList(const QString& path)
 bool WriteNationalRegistrationList(const QString& path)
 {
     const Registered athletes[] = {
-        {"张华一", "示范市体育运动学校", "田径", "110101200701010012"},
-        {"刘华一", "示范县体育局", "游泳", "110101200801010013"},
-        {"陈华一", "示范市第一中学", "篮球", "110101200901010014"},
+        {"张华一", "示范市体育运动学校", "田径", "110101200701010011"},
+        {"刘华一", "示范县体育局", "游泳", "110101200801010019"},
+        {"陈华一", "示范市第一中学", "篮球", "110101200901010016"},
     };
     const Unknown unknown{"钱思远", "示范市第一中学", "篮球", "32010819990303004"};
     NewFile file(path);
@@ -279,8 +279,8 @@ bool WriteNationalRegistrationList(const QString& path)
 bool WriteBoneAgeList(const QString& path)
 {
     const Registered athletes[] = {
-        {"张强一", "示范县体育局", "篮球", "110101200701010022"},
-        {"刘强一", "示范市第一中学", "乒乓球", "110101200801010023"},
+        {"张强一", "示范县体育局", "篮球", "11010120070101002X"},
+        {"刘强一", "示范市第一中学", "乒乓球", "110101200801010027"},
         {"陈强一", "示范市体育运动学校", "田径", "110101200901010024"},
     };
     const char* const results[] = {"2008年", "2009年", "2010"};
@@ -305,10 +305,10 @@ bool WriteBoneAgeList(const QString& path)
 bool WriteCultureList(const QString& path)
 {
     const Registered athletes[] = {
-        {"张芳一", "示范市第一中学", "田径", "110101200701010032"},
-        {"刘芳一", "示范市体育运动学校", "游泳", "110101200801010033"},
-        {"陈芳一", "示范县体育局", "篮球", "110101200901010034"},
-        {"黄芳一", "示范县体育局", "游泳", "110101201201010037"},
+        {"张芳一", "示范市第一中学", "田径", "110101200701010038"},
+        {"刘芳一", "示范市体育运动学校", "游泳", "110101200801010035"},
+        {"陈芳一", "示范县体育局", "篮球", "110101200901010032"},
+        {"黄芳一", "示范县体育局", "游泳", "110101201201010036"},
     };
     const Unknown unknown{"周文静", "示范市第一中学", "游泳", "32010820000909008"};
     NewFile file(path);
@@ -332,10 +332,10 @@ bool WriteCultureList(const QString& path)
 bool WriteBlackList(const QString& path)
 {
     const Registered athletes[] = {
-        {"陈明一", "示范县体育局", "田径", "110101200901010004"},
+        {"陈明一", "示范县体育局", "田径", "110101200901010008"},
         {"陈强一", "示范市体育运动学校", "田径", "110101200901010024"},
-        {"陈静一", "示范市第一中学", "田径", "110101200901010044"},
-        {"陈明一", "示范县体育局", "田径", "110101200901010004"},
+        {"陈静一", "示范市第一中学", "田径", "110101200901010040"},
+        {"陈明一", "示范县体育局", "田径", "110101200901010008"},
     };
     NewFile file(path);
     if (!file.Opened)

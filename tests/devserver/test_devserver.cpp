@@ -865,16 +865,17 @@ TEST_F(DevServerSqlTest, TitlesTakeTheColumnTheyName)
     const Case cases[] = {
         // A subset in another order; "extra" names none and its place is taken.
         {"orgname;parentorgid;extra", "select OrgID, OrgName, ParentOrgID from Info_Org where OrgID = 'D2'",
-         R"([{"orgid":"D2","orgname":"it's","parentorgid":"D1"}])"},
+         R"([{"OrgID":"D2","orgname":"it's","parentorgid":"D1"}])"},
         {"orgname;orgid", "select OrgID, OrgName from Info_Org where OrgID = 'D2'",
          R"([{"orgid":"D2","orgname":"it's"}])"},
         // Titles naming no column keep their position.
         {"id;orgname;port", "select OrgID, OrgName, APP_Server_Port from Info_Org where OrgID = 'D2'",
          R"([{"id":"D2","orgname":"it's","port":"6820"}])"},
-        {"a", "select OrgID, OrgName from Info_Org where OrgID = 'D2'", R"([{"a":"D2","orgname":"it's"}])"},
+        // Columns no title names keep their name as the statement spells it.
+        {"a", "select OrgID, OrgName from Info_Org where OrgID = 'D2'", R"([{"a":"D2","OrgName":"it's"}])"},
         {"n;m;orgid", "select OrgName from Info_Org where OrgID = 'D2'", R"([{"n":"it's"}])"},
         {"pname;orgid", "select a.*, b.OrgName as pname from Info_Org a join Info_Org b on b.OrgID = a.ParentOrgID",
-         R"([{"orgid":"D2","orgname":"it's","app_server_port":"6820","parentorgid":"D1","pname":"示范市体育局"}])"},
+         R"([{"orgid":"D2","OrgName":"it's","APP_Server_Port":"6820","ParentOrgID":"D1","pname":"示范市体育局"}])"},
         // Names match without case; the key is the title as sent.
         {"OrgName;ORGID", "select orgid, ORGNAME from Info_Org where OrgID = 'D2'",
          R"([{"ORGID":"D2","OrgName":"it's"}])"},
@@ -882,14 +883,14 @@ TEST_F(DevServerSqlTest, TitlesTakeTheColumnTheyName)
         {"n_status;fxb;orgid",
          "select OrgID, OrgName, APP_Server_Port, ParentOrgID, 'X' as FXB, OrgID+'(有效)' as N_Status, '' as SpaceField "
          "from Info_Org where OrgID = 'D2'",
-         R"x([{"orgid":"D2","orgname":"it's","app_server_port":"6820","parentorgid":"D1","fxb":"X","n_status":"D2(有效)",)x"
-         R"("spacefield":""}])"},
+         R"x([{"orgid":"D2","OrgName":"it's","APP_Server_Port":"6820","ParentOrgID":"D1","fxb":"X","n_status":"D2(有效)",)x"
+         R"("SpaceField":""}])"},
         // Two columns of one name: a title takes the first still free.
         {"orgid;parent", "select a.OrgID, b.OrgID from Info_Org a join Info_Org b on b.OrgID = a.ParentOrgID",
          R"([{"orgid":"D2","parent":"D1"}])"},
         {"parent;orgid;orgid",
          "select a.OrgID, b.OrgID, a.OrgName from Info_Org a join Info_Org b on b.OrgID = a.ParentOrgID",
-         R"([{"orgid":"D2","orgid":"D1","orgname":"it's"}])"},
+         R"([{"orgid":"D2","orgid":"D1","OrgName":"it's"}])"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(rowsOf(query(c.titles, c.sql)), c.rows) << c.titles << " / " << c.sql;
@@ -1245,8 +1246,9 @@ TEST_F(DevServerMedicalTest, SectionsComeFromTheRunOrTheSeededRecord)
     EXPECT_EQ(section("Checked", addon), "Y2hlY2s=");
 }
 
-// The demo's declarations of the year it runs in: a copy of the newest
-// year's when the seed has none, and the seed's own when it has one.
+// The demo's declarations and registration parameters of the year it runs
+// in: a copy of the newest year's when the seed has none, and the seed's own
+// when it has one.
 TEST(DemoEnrollYear, TheYearOfTheDayHoldsTheNewestDeclarations)
 {
     QTemporaryDir folder;
@@ -1254,17 +1256,36 @@ TEST(DemoEnrollYear, TheYearOfTheDayHoldsTheNewestDeclarations)
     const std::string year = QDate::currentDate().toString("yyyy").toStdString();
     std::string error;
     ASSERT_TRUE(devserver::Server::seedDatabase(db,
-                                                "create table tbAthlete_Declared_2023 (fGlid text);"
-                                                "create table tbAthlete_Declared_2024 (fGlid text);"
-                                                "insert into tbAthlete_Declared_2024 values ('A1'), ('A2');",
+                                                "create table tbAthlete_Declared_2023 (fGlid text, EnrollYear text);"
+                                                "create table tbAthlete_Declared_2024 (fGlid text, EnrollYear text);"
+                                                "insert into tbAthlete_Declared_2024 values ('A1', '2024'), "
+                                                "('A2', '2024');"
+                                                "create table Info_EnrollPara (EnrollYear text, EndBirthYear text, "
+                                                "Enabled integer, SBStartDate text, SBEndDate text, OrgID text);"
+                                                "insert into Info_EnrollPara values ('2023', '2015', 1, '2023-03-01', "
+                                                "'', 'DEMO01'), ('2024', '2016', 1, '2024-03-01', '2024-06-30', "
+                                                "'DEMO01'), ('2024', '2016', 1, '', '', 'D2');",
                                                 &error))
         << error;
     ASSERT_TRUE(devserver::seedDemoEnrollYear(db, &error)) << error;
     EXPECT_EQ(devserver::demoQuery(db, "select count(*) as n from tbAthlete_Declared_" + year, {}).at(0).at("n"), "2");
+    EXPECT_EQ(devserver::demoQuery(db, "select distinct EnrollYear from tbAthlete_Declared_" + year, {})
+                  .at(0).at("EnrollYear"),
+              year);
+    // The registration year the reports take: the newest year's parameters,
+    // their dates moved to the year of the day.
+    const int shift = std::stoi(year) - 2024;
+    const auto current = devserver::demoQuery(db, "select * from Info_EnrollPara where EnrollYear = ?1", {year});
+    ASSERT_EQ(current.size(), 1u);
+    EXPECT_EQ(current[0].at("EndBirthYear"), std::to_string(2016 + shift));
+    EXPECT_EQ(current[0].at("SBStartDate"), std::to_string(2024 + shift) + "-03-01");
+    EXPECT_EQ(current[0].at("SBEndDate"), std::to_string(2024 + shift) + "-06-30");
+    EXPECT_EQ(current[0].at("OrgID"), "DEMO01");  // the demo's organisation only
     // Once there it is left alone.
     ASSERT_TRUE(devserver::Server::seedDatabase(db, "delete from tbAthlete_Declared_" + year + ";", &error));
     ASSERT_TRUE(devserver::seedDemoEnrollYear(db, &error)) << error;
     EXPECT_EQ(devserver::demoQuery(db, "select count(*) as n from tbAthlete_Declared_" + year, {}).at(0).at("n"), "0");
+    EXPECT_EQ(devserver::demoQuery(db, "select count(*) as n from Info_EnrollPara", {}).at(0).at("n"), "4");
     // A seed without declarations gets none.
     const std::string empty = QDir(folder.path()).filePath("empty.db").toStdString();
     ASSERT_TRUE(devserver::Server::seedDatabase(empty, "create table t (a text);", &error));

@@ -6,6 +6,7 @@
 #include "ReportTestSupport.h"
 #include "ReportWindowSupport.h"
 
+#include <QDate>
 #include <QPdfDocument>
 #include <QRegularExpression>
 
@@ -311,7 +312,8 @@ TEST_F(AthleteExports, YearReachesOnlyTheBuildersThatTakeIt)
     for (const int code : {115, 116, 117, 118, 119, 121, 122, 123, 124, 125, 126, 127, 128, 129}) {
         SCOPED_TRACE(code);
         call(false, code, Texts("2023"));
-        EXPECT_TRUE(title().startsWith("2024年度")) << title().toStdString();
+        // The demo's registration year is the year of the day.
+        EXPECT_TRUE(title().startsWith(QDate::currentDate().toString("yyyy") + "年度")) << title().toStdString();
     }
     for (const int code : {190, 191, 192, 193}) {
         SCOPED_TRACE(code);

@@ -297,10 +297,10 @@ TEST_F(AthletePaper, SeededPhotoAndIdentityCases)
         bool picture;
         const char* idNumber;
     } cases[] = {
-        {"A00001", "李明一", true, "110101200601010001"},
-        {"A00002", "张明一", false, "110101200701010002"},  // not a picture
+        {"A00001", "李明一", true, "110101200601010006"},
+        {"A00002", "张明一", false, "110101200701010003"},  // not a picture
         {"A00005", "杨明一", false, ""},                    // no photo row, no identity card
-        {"A00004", "陈明一", false, "110101200901010004"},  // "0"
+        {"A00004", "陈明一", false, "110101200901010008"},  // "0"
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
@@ -431,7 +431,7 @@ TEST_F(AthletePaper, PdfInsideTheReportFolder)
                                   "家庭地址", "备注", "单位盖章："})
             EXPECT_TRUE(text.contains(QString::fromUtf8(piece))) << piece << " " << text.toStdString();
         if (QString(id) == "A00001") {
-            EXPECT_TRUE(text.contains("110101200601010001"));
+            EXPECT_TRUE(text.contains("110101200601010006"));
         }
     }
 }

@@ -376,7 +376,7 @@ TEST_F(LogReports, LogListRowsAndColumns)
     EXPECT_EQ(row(0), "操作用户|操作时间|姓名|单位|项目|操作类别|操作内容|原值|新值|操作来源|备注");
     ASSERT_EQ(bodyRows(), 1);
     // A user whose name is the account shows the account alone.
-    EXPECT_EQ(row(1), "13800000003|2024-03-16 14:10|张裁判|示范市第一中学|游泳|裁判员注册|裁判等级|一级|国家级|192.168.1.31|");
+    EXPECT_EQ(row(1), "13800000003|2024-03-16 14:10|张丽华|示范市第一中学|游泳|裁判员注册|裁判等级|一级|国家级|192.168.1.31|");
     const int widths[] = {140, 120, 60, 60, 60, 100, 120, 70, 90, 100, 160};
     for (int c = 0; c < 11; ++c)
         EXPECT_EQ(window->myRVE->TableDefinition.Columns[c].Width, widths[c]) << c;
@@ -458,7 +458,7 @@ TEST_F(LogReports, ArchiveOfEachKind)
         {2, "S0003_2024", false,
          "select OrgID,Name,Unit,Sport,StaffType,'' as SchoolName from Info_Staff where OrgID='DEMO01' and "
          "StaffType=27 and Staffid='S0003'",
-         "示范市体育局裁判员个人注册档案", "注册单位:示范市第一中学 注册项目:游泳 裁判员:张裁判 ", plain,
+         "示范市体育局裁判员个人注册档案", "注册单位:示范市第一中学 注册项目:游泳 裁判员:张丽华 ", plain,
          " and a.fGLID='S0003' and a.funcid<>27", 1},
         {3, "S0001", false,
          "select a.OrgID,a.Name,a.Unit,a.Sport,a.StaffType,b.SchoolName from Info_Staff a left outer join "

@@ -15,6 +15,8 @@ protected:
         ReportWindowTest::SetUp();
         window->SetUserIdentity("DEMO01", "U1", "S0001", "F1");
         LocalClock::SetFixed(QDateTime(QDate(2026, 12, 18), QTime(9, 30)));
+        // The years of these tables are the seed's own, 2022 to 2024, whatever the day.
+        runSql("delete from Info_EnrollPara where cast(EnrollYear as integer) > 2024");
     }
     void TearDown() override
     {

@@ -69,7 +69,7 @@ TEST_F(StaffExports, BothFormsExportTheirPdfWithTheWindowsIdentity)
     EXPECT_EQ(pages, 1);
     EXPECT_TRUE(landscape);
     for (const char* shown : {"示范市第一届运动会工作人员报名表", "项目：田径", "单位：示范市第一中学", "身份证号", "周立新",
-                              "唐小雨", "联系人", "110101199203140048"})
+                              "唐小雨", "联系人", "110101199203140045"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(shown))) << shown;
     // Only the user's unit.
     EXPECT_FALSE(text.contains("宋佳"));

@@ -156,7 +156,7 @@ TEST_F(StaffForms, SeededFormsByDelegationOrderWithShortNames)
     EXPECT_FALSE(column(3).contains("杨帆"));
     EXPECT_EQ(column(3).size(), 17);
     const QStringList first{"1",     "示范市第二中学",     "女队领队",   "宋佳",           "女子",
-                            "110101198306060026", "教务主任", "13900001206", "示范市建设路8号"};
+                            "110101198306060027", "教务主任", "13900001206", "示范市建设路8号"};
     for (int c = 0; c < first.size(); ++c)
         EXPECT_EQ(cellText(tables[0], 1, c), first[c]) << c;
 

@@ -5,6 +5,7 @@
 #include "ReportTestSupport.h"
 #include "ReportWindowSupport.h"
 
+#include <QDate>
 #include <QPdfDocument>
 #include <QTemporaryDir>
 #include <QTextDocument>
@@ -35,7 +36,7 @@ protected:
                "TeacherAge, SavedTime, JudgeClass, EnrollYear, Department, Height, Weight, ShirtSize, PantsSize, "
                "ShoeSize, Mobile, FunctionPass) values ('SLT01', '"
                + id + "', '" + name + "', 27, '" + unit
-               + "', '男', '1983-06-15', '110101198306150013', '2005-07-01', '2006-09-01 00:00:00', "
+               + "', '男', '1983-06-15', '110101198306150014', '2005-07-01', '2006-09-01 00:00:00', "
                  "'2023-04-12 15:10:00', '"
                + staffClass + "', '2024', '一中', '176', '70', 'L', 'XL', '42', '13900000001', 'SECRET-PASS');");
         for (const auto& [sport, cls, state] : sports)
@@ -225,7 +226,7 @@ TEST_F(StaffLists, JudgeComputedColumns)
     EXPECT_EQ(cells.value(0), "篮球");
     EXPECT_EQ(cells.value(8), "2019");
     EXPECT_EQ(cells.value(9), "一中");
-    EXPECT_EQ(cells.value(14), "110101198306150013");
+    EXPECT_EQ(cells.value(14), "110101198306150014");
 }
 
 TEST_F(StaffLists, JudgeStatesByKind)
@@ -331,7 +332,7 @@ TEST_F(StaffLists, DutyResumeNeedsOneSportAndReadsTheScores)
     // The demo judge's two duties, the newer year first.
     judgeList(4, "", "", "田径", "", "DEMO01");
     ASSERT_EQ(dataRows(), 2) << listSql();
-    EXPECT_EQ(row(1), "示范市第一中学|罗裁判|18|2024|12|示范市田径锦标赛【市级比赛】|裁判长|2024-06-01至2024-06-03|3|4.0|12.0");
+    EXPECT_EQ(row(1), "示范市第一中学|罗志刚|18|2024|12|示范市田径锦标赛【市级比赛】|裁判长|2024-06-01至2024-06-03|3|4.0|12.0");
     EXPECT_EQ(row(2), "|||2023|6|示范市中学生运动会【市级比赛】|裁判长|2023-05-10至2023-05-12|3|2.0|6.0");
     EXPECT_EQ(documentParagraphs(document()).value(1), "项目：田径");
 
@@ -549,13 +550,13 @@ TEST_F(StaffLists, DemoListsExportAsPdf)
         const char* cell;  // a value the demo rows put on the first page
     } cases[] = {
         {true, 0, "", "", "示范市体育局裁判员名单", "未知状态"},
-        {true, 1, "", "", "2024年度示范市体育局注册裁判员名单", "申报待审"},
-        {true, 2, "", "", "2024年度示范市体育局注册裁判员名单", "110101198306150013"},
+        {true, 1, "", "", "年度示范市体育局注册裁判员名单", "申报待审"},
+        {true, 2, "", "", "年度示范市体育局注册裁判员名单", "110101198306150014"},
         {true, 3, "", "", "示范市体育局裁判员登记分类名单", "国家级"},
         {true, 4, "田径", "", "示范市体育局裁判员执裁简历清单", "示范市田径锦标赛【市级比赛】"},
         {false, 0, "", "", "示范市体育局教练员名单", "北京体育大学"},
         {false, 0, "", "SCH01", "示范市体育运动学校教练员名单", "国家教练"},
-        {false, 1, "", "", "2024年度示范市体育局注册教练员名单", "审核驳回"},
+        {false, 1, "", "", "年度示范市体育局注册教练员名单", "审核驳回"},
     };
     for (const Case& c : cases) {
         const std::string where = std::string(c.judge ? "judge " : "coach ") + std::to_string(c.kind);
@@ -569,7 +570,10 @@ TEST_F(StaffLists, DemoListsExportAsPdf)
         QPdfDocument pdf;
         ASSERT_EQ(pdf.load(window->myRVE->ResultFilePath), QPdfDocument::Error::None) << where;
         const QString page = pdf.getAllText(0).text().remove('\r').remove('\n');
-        EXPECT_TRUE(page.contains(QString::fromUtf8(c.title))) << where;
+        // The registered lists are of the demo's year, the year of the day.
+        const QString title = QString::fromUtf8(c.title);
+        EXPECT_TRUE(page.contains(title.startsWith(QString::fromUtf8("年度")) ? QDate::currentDate().toString("yyyy") + title : title))
+            << where;
         EXPECT_TRUE(page.contains(QString::fromUtf8(c.cell))) << where << " " << page.toStdString();
     }
 }

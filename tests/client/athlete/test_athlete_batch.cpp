@@ -248,7 +248,7 @@ TEST_F(AthleteBatchDemoTest, TheStandInStoresEachLineAndRefusesAnUnknownAthlete)
     EXPECT_EQ(stored[0].at("EventName"), "100米");
     EXPECT_EQ(stored[0].at("gameResult"), "12.5");
     EXPECT_EQ(stored[0].at("gameRank"), "1");
-    EXPECT_EQ(stored[0].at("IDCardNo"), "110101200801010003");  // the identity number the list's union reads
+    EXPECT_EQ(stored[0].at("IDCardNo"), "110101200801010000");  // the identity number the list's union reads
     EXPECT_EQ(stored[1].at("AthleteID"), "A00006");  // found by its name alone
     const auto coaches = rows("select StaffID from IRS_GameResult_Athlete_Coach where ResultID = "
                               + stored[0].at("ResultID"));

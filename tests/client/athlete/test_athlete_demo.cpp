@@ -122,7 +122,7 @@ TEST_F(AthleteDemoTest, ASchoolsListsFillItsFiltersAndNarrowTheList)
     EXPECT_EQ(page->cmbCounty->count(), 3);
     EXPECT_EQ(page->cmbQuality->itemText(0), u8("在训"));
     EXPECT_EQ(page->cmbDormBuildingNo->count(), 2);
-    EXPECT_EQ(page->ClassIds, (QStringList{"C701", "C801", "C901"}));
+    EXPECT_EQ(page->ClassIds, (QStringList{"1", "2", "3"}));
     EXPECT_EQ(page->ClassGrades.value(1), u8("初二"));
     EXPECT_EQ(page->CourseNames, (QStringList{u8("语文"), u8("数学"), u8("英语")}));
     EXPECT_FALSE(page->CourseChecks[2]->isHidden());
@@ -132,7 +132,7 @@ TEST_F(AthleteDemoTest, ASchoolsListsFillItsFiltersAndNarrowTheList)
 
     page->cmbClass->setCurrentIndex(1);
     click("btnQuery");
-    EXPECT_EQ(listRequests().back().value("classid"), "C801");
+    EXPECT_EQ(listRequests().back().value("classid"), "2");
     EXPECT_EQ(page->ListAthletes->count(), 34);
     page->cmbClass->setCurrentIndex(-1);
     page->cmbFromCounty->setCurrentIndex(page->cmbFromCounty->findText(u8("东湖镇")));

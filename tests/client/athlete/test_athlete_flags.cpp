@@ -116,7 +116,7 @@ TEST_F(AthleteFlagsTest, TheIdentityNumberCheckDecidesTheSave)
             DialogService::PushAnswer(c.answerYes);
         DialogService::ClearShownTexts();
         enterField("edtIDCard_Athlete");
-        type("edtIDCard_Athlete", "110101200601010022");
+        type("edtIDCard_Athlete", "110101200601019027");
         leaveField("edtIDCard_Athlete");
         ASSERT_EQ(titled("idcardstatus").size(), 1u);
         EXPECT_EQ(titled("idcardstatus")[0].value("athletetype"), "-3");
@@ -185,7 +185,7 @@ TEST_F(AthleteFlagsTest, AProvinciallyRegisteredAthleteIsTakenOverOrTypedIn)
             DialogService::PushAnswer(c.answer);
         DialogService::ClearShownTexts();
         enterField("edtIDCard_Athlete");
-        type("edtIDCard_Athlete", "110101200601010022");
+        type("edtIDCard_Athlete", "110101200601019027");
         leaveField("edtIDCard_Athlete");
         if (c.answer >= 0) {
             ASSERT_FALSE(DialogService::ShownTexts().isEmpty());

@@ -406,11 +406,11 @@ TEST_F(AthleteReportHistoryTest, CompetitionResultsComeFromTheOrganisationsOwnSt
     };
     const QStringList seeded{"4802", "5201", "5202", "5203", "5301", "5302", "5303", "5304"};
     showAthlete();
-    ASSERT_EQ(page->CurrentAthlete.idcard, "110101200801010003");
+    ASSERT_EQ(page->CurrentAthlete.idcard, "110101200801010000");
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.ownPublished) + std::to_string(c.withCard));
         DM->Login.MainOrgFunction = c.ownPublished;
-        page->CurrentAthlete.idcard = c.withCard ? QStringLiteral("110101200801010003") : QString();
+        page->CurrentAthlete.idcard = c.withCard ? QStringLiteral("110101200801010000") : QString();
         for (const char* item : {"mAthlete_GameList", "MenuItem47"}) {
             SCOPED_TRACE(item);
             std::string sql;
@@ -439,7 +439,7 @@ TEST_F(AthleteReportHistoryTest, CompetitionResultsComeFromTheOrganisationsOwnSt
                 EXPECT_EQ(listed[i].section(u' ', 0, 0), c.rows[i].section(u' ', 0, 0));
             EXPECT_TRUE(descending(order));
             const std::string card = " union " + std::string(platformSelect)
-                                     + " where a.OrgID='DEMO01' and a.IDCardNo='110101200801010003'";
+                                     + " where a.OrgID='DEMO01' and a.IDCardNo='110101200801010000'";
             if (c.ownPublished && c.withCard) {
                 EXPECT_EQ(sql, std::string(platformSelect)
                                    + " where a.OrgID='DEMO01' and a.SchoolID='SCH01' and a.AthleteID='A00003' and "

@@ -8,6 +8,8 @@
 
 #include "ComboEdit.h"
 
+#include <QDate>
+
 using devserver::Reply;
 using devserver::Role;
 
@@ -108,7 +110,7 @@ TEST_F(AthleteReportListTest, TheRegistrationPeriodChoosesTheListKind)
         bool schoolCoach;
         const char* period;  // the reply rows; null: the stand-in's own answer
         bool asked;
-        const char* year;
+        const char* year;  // null: the demo's year
         const char* listKind;
     };
     const Case cases[] = {
@@ -123,9 +125,14 @@ TEST_F(AthleteReportListTest, TheRegistrationPeriodChoosesTheListKind)
         // Other kinds ask nothing.
         {12, false, nullptr, false, "", "24"},
         {16, false, nullptr, false, "", "24"},
-        // The demo's year, its windows long closed.
-        {11, false, nullptr, true, "2024", "24"},
+        // The demo's year (the year of the day), its windows closed.
+        {11, false, nullptr, true, nullptr, "24"},
     };
+    const QString demoYear = QDate::currentDate().toString("yyyy");
+    devserver::demoQuery(database,
+                         "update Info_EnrollPara set SBStartDate = '2000-03-01', SBEndDate = '2000-06-30', "
+                         "SPStartDate = '2000-03-15', SPEndDate = '2000-08-15' where EnrollYear = ?1",
+                         {demoYear.toStdString()}, true);
     for (const Case& c : cases) {
         page->PageAthleteType = c.kind;
         DM->Login.isschoolcoach = c.schoolCoach;
@@ -140,7 +147,8 @@ TEST_F(AthleteReportListTest, TheRegistrationPeriodChoosesTheListKind)
             EXPECT_EQ(asked.front().keys(),
                       (std::vector<std::string>{"orgid", "userid", "mstaffid", "functionpass", "functitle"}));
         }
-        EXPECT_EQ(call.args.value(4), c.year) << c.kind << (c.period ? c.period : "");
+        EXPECT_EQ(call.args.value(4), c.year ? QString::fromUtf8(c.year) : demoYear)
+            << c.kind << (c.period ? c.period : "");
         EXPECT_EQ(call.args.value(5), u8(c.schoolCoach ? kListedSchool : "示范市") + u8("青少年运动员名单"));
         EXPECT_EQ(call.args.value(7), c.listKind) << c.kind << (c.period ? c.period : "");
     }
@@ -358,7 +366,7 @@ TEST_F(AthleteCertificateTest, PublishedResultsWithThoseOfTheSameCardUnderAnothe
               published.arg("a.EnrollYear")
                   + " and a.SchoolID='SCH01' and a.AthleteID='A00003' and a.Type in (0,1) union "
                   + published.arg("left(a.gameDate,4)")
-                  + " and a.IDCardNo='110101200801010003' and a.Type=2 and a.AthleteID<>'A00003' order by ResultID desc");
+                  + " and a.IDCardNo='110101200801010000' and a.Type=2 and a.AthleteID<>'A00003' order by ResultID desc");
 
     // Without a card number only the athlete's own; quotes doubled.
     page->CurrentAthlete.idcard.clear();
@@ -395,7 +403,7 @@ TEST_F(AthleteCertificateTest, SchoolResultsOncePerResultWhateverItsCoaches)
               "a.gameAddr,a.GameGroup+a.EventName as EventName,a.gameResult,a.gameRank,a.RecordType,a.Ismain,"
               "a.SchoolID,a.SportName,(select top 1 b.Name from IRS_GameResult_Athlete_Coach b where b.OrgID=a.OrgID "
               "and b.ResultID=a.ResultID) as masterName from IRS_GameResult_Athlete a where a.OrgID='DEMO01' and "
-              "a.IDCardNo='110101200801010003' and a.Type=2 and a.AthleteID<>'A00003' order by gameDate desc,"
+              "a.IDCardNo='110101200801010000' and a.Type=2 and a.AthleteID<>'A00003' order by gameDate desc,"
               "ResultID desc");
 }
 

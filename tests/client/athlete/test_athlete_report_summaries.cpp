@@ -284,7 +284,9 @@ TEST_F(AthleteSummaryTest, LineUpSummaryShowsTheRegistrationYearsLineUpsByGame)
                       "c.fGlid=d.athleteID) on a.OrgID=c.OrgID and a.AthleteID=c.fGlid where a.OrgID='DEMO01' and "
                       "a.Type=9 and a.SchoolID='SCH01' and a.EnrollYear='")
                        + year(0) + "' order by a.GameName,a.SportName,c.fXM");
-    EXPECT_EQ(rowsFound(sql, kLineUpFields, {"GameName", "SportName", "Name", "EventName", "RecordType"}),
+    // The report asks for its section column with the table's fields.
+    const std::string withSection = std::string(kLineUpFields) + ";GameName";
+    EXPECT_EQ(rowsFound(sql, withSection.c_str(), {"GameName", "SportName", "Name", "EventName", "RecordType"}),
               (QStringList{u8("亚洲青年田径锦标赛/田径/赵芳一/400米/前八名"),
                            u8("全国游泳冠军赛/游泳/吴明一/100米自由泳/争金B类"),
                            u8("全国游泳冠军赛/游泳/李强一/200米蛙泳/前三名"),

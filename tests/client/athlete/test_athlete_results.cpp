@@ -750,7 +750,7 @@ protected:
         page->PageSchoolId = "SCH01";
         page->CurrentAthlete.athleteid = "A00003";
         page->CurrentAthlete.name = u8("刘明一");
-        page->CurrentAthlete.idcard = "110101200801010003";
+        page->CurrentAthlete.idcard = "110101200801010000";
         page->mInfo_ResultGameClick(nullptr);
     }
 

@@ -41,7 +41,7 @@ protected:
         page->cmbGrade_Athlete->setEditText(u8("初二"));
         enterField("edtName_Athlete");
         type("edtName_Athlete", u8("  王五 "));
-        type("edtIDCard_Athlete", "110101200601010022");
+        type("edtIDCard_Athlete", "110101200601019027");
         type("edtAddress_Athlete", u8("示范市"));
         leaveField("edtName_Athlete");
     }
@@ -66,7 +66,7 @@ TEST_F(AthleteSaveTest, ANewRecordStartsEditableAndItsSaveWaitsForANameAndNumber
     // A name of blanks is no name.
     enterField("edtName_Athlete");
     type("edtName_Athlete", "   ");
-    type("edtIDCard_Athlete", "110101200601010022");
+    type("edtIDCard_Athlete", "110101200601019027");
     leaveField("edtName_Athlete");
     EXPECT_FALSE(button("btnSave_Athlete")->isEnabled());
     enterField("edtName_Athlete");
@@ -119,7 +119,7 @@ TEST_F(AthleteSaveTest, ANewRecordIsRegisteredWithItsKeysAndListed)
     ASSERT_EQ(regs.size(), 1u);
     const std::vector<std::pair<std::string, std::string>> expected = {
         {"orgid", "ORG1"}, {"type", "11"}, {"unit", "示范县体育局"}, {"sport", "游泳"}, {"unit2", ""}, {"name", "王五"},
-        {"idcard", "110101200601010022"}, {"birth", ""}, {"gender", ""}, {"adress", "示范市"}, {"school", ""},
+        {"idcard", "110101200601019027"}, {"birth", ""}, {"gender", ""}, {"adress", "示范市"}, {"school", ""},
         {"schoolreg", ""}, {"schooltime", ""}, {"trainingtime", ""}, {"coach", ""}, {"schoolenrollid", ""},
         {"schoolgrade", "初二"}, {"policestation", ""}, {"native", ""}, {"householdno", ""}, {"familyaddress", ""},
         {"parentname", ""}, {"parentunit", ""}, {"parenttele", ""}, {"gameid", "0"}, {"addon", ""},

@@ -4,6 +4,8 @@
 #include "EntryTestSupport.h"
 #include "ReportRecorderTest.h"
 
+#include "ComboEdit.h"
+
 #include <map>
 
 class EntryReportJudgesTest : public ReportRecorderTest<EntryTest> {
@@ -552,36 +554,36 @@ TEST_F(EntryReportJudgesDemoTest, JudgeListsFindTheJudgesInTheirStates)
 
     judgesChoose(*page, "mListJudges");
     const JsonValue* rows = rowsOf(tableCall());
-    const std::multimap<QString, QString> recommended{{judgesText("罗裁判"), judgesText("裁判长")},
-                                                      {judgesText("张裁判"), judgesText("协会推荐待指派")},
-                                                      {judgesText("高裁判"), judgesText("单位推荐待指派")}};
+    const std::multimap<QString, QString> recommended{{judgesText("罗志刚"), judgesText("裁判长")},
+                                                      {judgesText("张丽华"), judgesText("协会推荐待指派")},
+                                                      {judgesText("高雅琴"), judgesText("单位推荐待指派")}};
     EXPECT_EQ(column(rows, "Name", "Type"), recommended);
-    EXPECT_EQ(column(rows, "Name", "Gender1").find(judgesText("张裁判"))->second, judgesText("女子"));
+    EXPECT_EQ(column(rows, "Name", "Gender1").find(judgesText("张丽华"))->second, judgesText("女子"));
 
     judgesChoose(*page, "mListJudges_Approved");
     EXPECT_EQ(column(rowsOf(tableCall()), "Name", "Type"),
-              (std::multimap<QString, QString>{{judgesText("罗裁判"), judgesText("裁判长，待确认")}}));
+              (std::multimap<QString, QString>{{judgesText("罗志刚"), judgesText("裁判长，待确认")}}));
 
-    // 林裁判 has no judge-sport row: still listed, without sport.
+    // 林国栋 has no judge-sport row: still listed, without sport.
     judgesChoose(*page, "mListJudges_None");
     rows = rowsOf(tableCall());
     EXPECT_EQ(column(rows, "Name", "Type"),
-              (std::multimap<QString, QString>{{judgesText("林裁判"), judgesText("未推荐")}}));
+              (std::multimap<QString, QString>{{judgesText("林国栋"), judgesText("未推荐")}}));
     EXPECT_EQ(column(rows, "Name", "Sport").begin()->second, QString());
 
     // The association's recommendation has its own text here too.
     judgesChoose(*page, "mListJudges_Reg");
     std::multimap<QString, QString> registered = recommended;
-    registered.find(judgesText("高裁判"))->second = judgesText("推荐待指派");
-    registered.emplace(judgesText("林裁判"), judgesText("未推荐"));
+    registered.find(judgesText("高雅琴"))->second = judgesText("推荐待指派");
+    registered.emplace(judgesText("林国栋"), judgesText("未推荐"));
     EXPECT_EQ(column(rowsOf(tableCall()), "Name", "Type"), registered);
 
     // A unit user sees the own unit's judges only.
     login(20, judgesText("示范市第一中学"));
     judgesChoose(*page, "mListJudges");
     EXPECT_EQ(column(rowsOf(tableCall()), "Name", "Type"),
-              (std::multimap<QString, QString>{{judgesText("罗裁判"), judgesText("裁判长")},
-                                               {judgesText("张裁判"), judgesText("协会推荐待指派")}}));
+              (std::multimap<QString, QString>{{judgesText("罗志刚"), judgesText("裁判长")},
+                                               {judgesText("张丽华"), judgesText("协会推荐待指派")}}));
 
     // The second officiating game: confirmed without a duty, entered by the
     // judge, assigned to a duty that has no row.
@@ -589,17 +591,68 @@ TEST_F(EntryReportJudgesDemoTest, JudgeListsFindTheJudgesInTheirStates)
     openJudgeGame(2, 1);
     judgesChoose(*page, "mListJudges");
     EXPECT_EQ(column(rowsOf(tableCall()), "Name", "Type"),
-              (std::multimap<QString, QString>{{judgesText("张裁判"), judgesText("已确认指派")},
-                                               {judgesText("高裁判"), judgesText("报名待指派")},
-                                               {judgesText("罗裁判"), judgesText("指派，待确认")}}));
+              (std::multimap<QString, QString>{{judgesText("张丽华"), judgesText("已确认指派")},
+                                               {judgesText("高雅琴"), judgesText("报名待指派")},
+                                               {judgesText("罗志刚"), judgesText("指派，待确认")}}));
 
     // Both officiating games were made for the demo game: one section each.
     judgesChoose(*page, "mListJudgesPublic_Game");
     rows = rowsOf(tableCall());
     EXPECT_EQ(column(rows, "Sport", "Name").size(), 6u);
-    // 高裁判 has no 田径 judge-sport row: her 田径 recommendation has no sport.
+    // 高雅琴 has no 田径 judge-sport row: her 田径 recommendation has no sport.
     EXPECT_EQ(column(rows, "Sport", "Name").count(judgesText("田径")), 2u);
     EXPECT_EQ(column(rows, "Sport", "Name").count(judgesText("游泳")), 3u);
+}
+
+// A judge entered on the page (林国栋, not yet recommended) is in the lists in
+// the state of whoever entered him.
+TEST_F(EntryReportJudgesDemoTest, JudgesEnteredOnThePageAreInTheJudgeLists)
+{
+    struct Case {
+        const char* userid;
+        const char* staffid;
+        int role;
+        int mode;
+        const char* type;  // the recommended list's state text
+        bool assigned;
+    } cases[] = {
+        {"13800000001", "S0001", 22, 3, "裁判长，待确认", true},
+        {"13800000003", "S0003", 20, 2, "单位推荐待指派", false},
+        {"13800000303", "S0303", 27, 2, "报名待指派", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.userid);
+        devserver::demoQuery(database, "delete from Entry_Game_Judge where GameID = 1 and StaffID = 'S0303'", {}, true);
+        login(c.role);
+        DM->Login.userid = c.userid;
+        DM->Login.staffid = c.staffid;
+        DM->InterfaceClient->SetSessionUser(DM->Login.orgid, DM->Login.userid, DM->Login.staffid,
+                                            DM->Login.functionpass);
+        openJudgeGame(c.mode);
+        QListWidgetItem* judge = nullptr;
+        for (int i = 0; i < page->ListJudges->count(); ++i)
+            if (TDM::ListItemData(page->ListJudges->item(i), "staffid") == "S0303")
+                judge = page->ListJudges->item(i);
+        ASSERT_NE(judge, nullptr);
+        page->ListJudges->setCurrentItem(judge);
+        page->ListJudgesItemClick(judge);
+        page->cmbJudgeEntryType->setCurrentIndex(page->cmbJudgeEntryType->findText(judgesText("裁判长")));
+        page->cmbJudgeEntryTypePopup();
+        page->cmbJudgeEntryTypeClosePopup();
+        EXPECT_EQ(judge->text(), judgesText("林国栋\t裁判长"));
+
+        // The lists as the bureau reads them.
+        login(22, judgesText("示范市体育局"));
+        calls();
+        judgesChoose(*page, "mListJudges");
+        const auto listed = column(rowsOf(tableCall()), "Name", "Type");
+        ASSERT_EQ(listed.count(judgesText("林国栋")), 1u);
+        EXPECT_EQ(listed.find(judgesText("林国栋"))->second, judgesText(c.type));
+        judgesChoose(*page, "mListJudges_Approved");
+        EXPECT_EQ(column(rowsOf(tableCall()), "Name", "Type").count(judgesText("林国栋")), c.assigned ? 1u : 0u);
+        judgesChoose(*page, "mListJudges_None");
+        EXPECT_EQ(column(rowsOf(tableCall()), "Name", "Type").count(judgesText("林国栋")), 0u);
+    }
 }
 
 TEST_F(EntryReportJudgesDemoTest, StatisticsCountTheDemoEntries)

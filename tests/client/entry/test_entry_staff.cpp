@@ -278,7 +278,7 @@ TEST_F(EntryStaffTest, JudgeDutiesGoToTheDataSetAndAskBeforeTheCancel)
         ASSERT_EQ(page->ListJudges->count(), 2);
         EXPECT_EQ(page->lbJudgeCounts->text(), QStringLiteral("田径 共有：2 人"));
         EXPECT_EQ(TDM::ListItemDetail(page->ListJudges->item(0)),
-                  QStringLiteral("示范市体育局\t田径\t男\t国家级"));
+                  QStringLiteral("示范市第一中学\t田径\t女\t国家级"));
 
         // A duty before any judge is chosen sends nothing.
         server().clearRequests();
@@ -287,12 +287,12 @@ TEST_F(EntryStaffTest, JudgeDutiesGoToTheDataSetAndAskBeforeTheCancel)
         page->cmbJudgeEntryTypeClosePopup();
         EXPECT_TRUE(lastRequest("Interface_Entry_Function", "entryjudge").keys().empty());
 
-        clickPerson(page->ListJudges, "J0001");
+        clickPerson(page->ListJudges, "S0003");
         const auto info = lastRequest("Interface_Entry_Function", "staffinfo");
         EXPECT_EQ(info.keys(), (std::vector<std::string>{"orgid", "userid", "mstaffid", "functionpass", "functype",
                                                          "functitle", "gameid", "sportid", "staffid", "delegationid",
                                                          "judgeflag"}));
-        EXPECT_EQ(page->edtName_Judge->text(), QStringLiteral("张裁判"));
+        EXPECT_EQ(page->edtName_Judge->text(), QStringLiteral("张丽华"));
         EXPECT_EQ(page->StaffDelegationId, "D01");
         EXPECT_EQ(page->cmbJudgeEntryType->currentIndex(), -1);
         EXPECT_TRUE(page->btnDeleteJudgeEntry->isHidden());
@@ -306,24 +306,24 @@ TEST_F(EntryStaffTest, JudgeDutiesGoToTheDataSetAndAskBeforeTheCancel)
                                                          "functitle", "gameid", "dutyname", "staffid", "testmode"}));
         EXPECT_EQ(duty.value("dutyname"), "裁判长");
         EXPECT_EQ(duty.value("testmode"), std::to_string(dataSet));
-        EXPECT_EQ(stored(std::string("select DutyName from ") + judgeTable(dataSet) + " where StaffID = 'J0001'"),
+        EXPECT_EQ(stored(std::string("select DutyName from ") + judgeTable(dataSet) + " where StaffID = 'S0003'"),
                   "裁判长");
-        EXPECT_EQ(page->ListJudges->currentItem()->text(), QStringLiteral("张裁判\t裁判长"));
+        EXPECT_EQ(page->ListJudges->currentItem()->text(), QStringLiteral("张丽华\t裁判长"));
         EXPECT_FALSE(page->btnDeleteJudgeEntry->isHidden());
 
         DialogService::ClearShownTexts();
         DialogService::PushAnswer(DialogService::No);
         page->btnDeleteJudgeEntryClick();
-        EXPECT_EQ(shown(), "确定要取消张裁判的报名吗？");
+        EXPECT_EQ(shown(), "确定要取消张丽华的报名吗？");
         server().clearRequests();
         DialogService::PushAnswer(DialogService::Yes);
         page->btnDeleteJudgeEntryClick();
         const auto cancel = lastRequest("Interface_Entry_Function", "entryjudge");
         EXPECT_EQ(cancel.value("dutyname"), "取消");
         EXPECT_EQ(cancel.value("testmode"), std::to_string(dataSet));
-        EXPECT_EQ(stored(std::string("select DutyName from ") + judgeTable(dataSet) + " where StaffID = 'J0001'"),
+        EXPECT_EQ(stored(std::string("select DutyName from ") + judgeTable(dataSet) + " where StaffID = 'S0003'"),
                   "<none>");
-        EXPECT_EQ(page->ListJudges->currentItem()->text(), QStringLiteral("张裁判\t已取消"));
+        EXPECT_EQ(page->ListJudges->currentItem()->text(), QStringLiteral("张丽华\t已取消"));
         EXPECT_TRUE(page->btnDeleteJudgeEntry->isHidden());
     }
 }
@@ -332,28 +332,28 @@ TEST_F(EntryStaffTest, JudgeRecordsShowTheirOwnTeamAndKnownDuties)
 {
     openJudges(3, 0);
     EXPECT_EQ(lastRequest("Interface_Entry_Function", "stafflist").value("judgeflag"), "11");
-    clickPerson(page->ListJudges, "J0001");
+    clickPerson(page->ListJudges, "S0003");
     EXPECT_EQ(lastRequest("Interface_Entry_Function", "staffinfo").value("delegationid"), "");
     EXPECT_EQ(lastRequest("Interface_Entry_Function", "staffinfo").value("judgeflag"), "11");
     // The next judge's request never carries the team of the one shown before.
-    clickPerson(page->ListJudges, "J0002");
+    clickPerson(page->ListJudges, "S0303");
     EXPECT_EQ(lastRequest("Interface_Entry_Function", "staffinfo").value("delegationid"), "");
 
     // A duty the list does not hold: no duty and no cancel button.
     devserver::demoQuery(database, "insert into Entry_Game_Judge (OrgID, GameID, StaffID, DutyID, DutyName) "
-                         "values ('DEMO01', 1, 'J0002', 99, '外来职务')", {},
+                         "values ('DEMO01', 1, 'S0303', 99, '外来职务')", {},
                          true);
-    clickPerson(page->ListJudges, "J0002");
+    clickPerson(page->ListJudges, "S0303");
     EXPECT_EQ(page->cmbJudgeEntryType->currentIndex(), -1);
     EXPECT_TRUE(page->btnDeleteJudgeEntry->isHidden());
     // A known duty is chosen and can be cancelled.
-    devserver::demoQuery(database, "update Entry_Game_Judge set DutyID = 2 where StaffID = 'J0002'", {}, true);
-    clickPerson(page->ListJudges, "J0002");
+    devserver::demoQuery(database, "update Entry_Game_Judge set DutyID = 2 where StaffID = 'S0303'", {}, true);
+    clickPerson(page->ListJudges, "S0303");
     EXPECT_EQ(page->cmbJudgeEntryType->currentText(), QStringLiteral("检录裁判"));
     EXPECT_FALSE(page->btnDeleteJudgeEntry->isHidden());
     // In the query mode the duty choice is disabled.
     page->EntryMode = 0;
-    clickPerson(page->ListJudges, "J0002");
+    clickPerson(page->ListJudges, "S0303");
     EXPECT_FALSE(page->cmbJudgeEntryType->isEnabled());
 
     page->JudgeGameId = 0;

@@ -433,8 +433,8 @@ TEST_F(DemoAccountsTest, NameInTheStatusLineAndTheRolesHomePage)
         {"13800000001", nullptr, 22, "王建国", true},
         {"13800000002", nullptr, 30, "李教练", true},
         {"13800000002", &TLoginForm::chkAsCoach, 23, "李教练", false},
-        {"13800000003", nullptr, 20, "张裁判", true},
-        {"13800000003", &TLoginForm::chkAsJudge, 27, "张裁判", false},
+        {"13800000003", nullptr, 20, "张丽华", true},
+        {"13800000003", &TLoginForm::chkAsJudge, 27, "张丽华", false},
     };
     for (const Case& c : cases) {
         const std::string name = c.mobile.toStdString() + " " + std::to_string(c.userflag);

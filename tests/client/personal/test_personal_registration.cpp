@@ -29,7 +29,7 @@ protected:
     {
         answerRows(Role::Org, "APP_Get_Staff_Info",
                    std::string(R"([{"stafftype":")") + staffType +
-                       R"(","unit":"滨江区","sport":"田径","name":"林小帆","idcard":"440101198801010011",)"
+                       R"(","unit":"滨江区","sport":"田径","name":"林小帆","idcard":"440101198801010015",)"
                        R"("department":"市游泳队","mobile":"13800000009","password":"secret-link",)"
                        R"("userpowertext":"操作用户","status":"已审核","enablemodify":")" +
                        enableModify + R"("}])");
@@ -186,7 +186,7 @@ TEST_F(RegistrationTest, MoveToSchoolPreparesRole24WithTheCoachDataButNoPassword
         EXPECT_TRUE(page->cmbUserPower_Staff->isHidden());
         EXPECT_EQ(page->cmbUnit_Staff->isEnabled(), c.unitEnabled);
         EXPECT_EQ(page->edtName_Staff->text(), utf8Text("林小帆"));
-        EXPECT_EQ(page->edtIDCard_Staff->text(), "440101198801010011");
+        EXPECT_EQ(page->edtIDCard_Staff->text(), "440101198801010015");
         EXPECT_EQ(page->edtDept_Staff->text(), utf8Text("市游泳队"));
         EXPECT_EQ(page->edtTele_Staff->text(), "13800000009");
         EXPECT_TRUE(page->edtPassword_Staff->text().isEmpty());

@@ -76,14 +76,14 @@ JsonValue verifyAthleteRows(const VerifyReplyShape& shape)
     for (auto [key, value] : {std::pair{"athleteid", "A1"}, {"name", "陈晓雨"}, {"gender", "女"}, {"birthyear", "2008"},
                               {"nativeplace", "示范省示范市"}, {"sport", "田径"}, {"unit", "示范市体育运动学校"},
                               {"enrollid", "ZC2024001"}, {"coach", "李教练"}, {"remark", "复核"},
-                              {"idcard", "990101200803120026"}, {"isnonlocal", "1"}, {"isprofessional", "0"}})
+                              {"idcard", "990101200803120020"}, {"isnonlocal", "1"}, {"isprofessional", "0"}})
         row.add(key, JsonValue::string(value));
     row.add("photo", JsonValue::string(verifyPictureText(kVerifyRegisteredPhoto, Qt::darkBlue)));
     if (shape.card) {
         JsonValue card = JsonValue::object();
         card.add("photo", JsonValue::string(verifyPictureText(kVerifyCardPhoto, Qt::darkGreen)));
         for (auto [key, value] : {std::pair{"nation", "汉"}, {"birthday", "20080312"}, {"address", "示范市迎宾路88号"},
-                                  {"idcard", "990101200803120026"}, {"org", "示范市公安局"},
+                                  {"idcard", "990101200803120020"}, {"org", "示范市公安局"},
                                   {"term", "20200315-20300315"}, {"gender", "女"}, {"name", "陈晓雨"}})
             card.add(key, JsonValue::string(value));
         row.add("idcardinfo", std::move(card));
@@ -220,7 +220,7 @@ TEST_F(VerifyLookupTest, TheSearchBoxSendsNumbersNamesAndCardNumbers)
         {"H-1234567", "idcardno", "H-1234567"},
         {"M-7654321", "idcardno", "M-7654321"},
         {"P-0001", "idcardno", "P-0001"},
-        {"990101200803120026", "idcardno", "990101200803120026"},
+        {"990101200803120020", "idcardno", "990101200803120020"},
         {"abcdefghijklmnopqr", "idcardno", "abcdefghijklmnopqr"},
         {"12345678", "cardno", "00BC614E"},
         {"  12345678 ", "cardno", "00BC614E"},
@@ -274,7 +274,7 @@ TEST_F(VerifyLookupTest, TheLookupSendsItsKeysInOrder)
          {"orgid", "mode", "gameid", "enrollid", "sport", "functitle", "userid", "mstaffid", "functionpass"}, "30"},
     };
     page->OpenBoneAgeCheck();
-    readCard("990101200803120026");
+    readCard("990101200803120020");
     page->OpenVenueCheck();
     chooseItem("cmbSport_Athlete", 1);
     search(QStringLiteral("#ZC2024001"));
@@ -290,7 +290,7 @@ TEST_F(VerifyLookupTest, TheLookupSendsItsKeysInOrder)
         EXPECT_EQ(sentLookups[i].value("mstaffid"), "5001");
         EXPECT_EQ(sentLookups[i].value("functionpass"), "FP");
     }
-    EXPECT_EQ(sentLookups[0].value("idcardno"), "990101200803120026");
+    EXPECT_EQ(sentLookups[0].value("idcardno"), "990101200803120020");
     EXPECT_EQ(sentLookups[1].value("gameid"), "12");
     EXPECT_EQ(sentLookups[1].value("enrollid"), "ZC2024001");
     EXPECT_EQ(sentLookups[1].value("sport"), "游泳");
@@ -310,7 +310,7 @@ TEST_F(VerifyLookupTest, ARepliedAthleteIsShownWithItsCardAndFingers)
         {"lbAthlete_BirthYear", "2008"},     {"lbAthlete_Local", "示范省示范市"},
         {"lbAthlete_Sport", "田径"},         {"lbAthlete_Unit", "示范市体育运动学校"},
         {"lbAthlete_EnrollID", "ZC2024001"}, {"lbAthlete_Coach", "李教练"},
-        {"lbAthlete_Remark", "复核"},        {"lbAthlete_IDCardNo", "990101200803120026"},
+        {"lbAthlete_Remark", "复核"},        {"lbAthlete_IDCardNo", "990101200803120020"},
         {"lbFinger", "身份证√,指纹：已采集2枚"}, {"lbFinger2", "左手食指/右手食指"},
     };
     for (const auto& [name, text] : labels)
@@ -493,7 +493,7 @@ TEST_F(VerifyLookupTest, TheBoneAgeCheckOpensWithItsGroupAndReadsCardAfterCard)
     EXPECT_EQ(page->myIDCardFrame->WorkMode(), 0);
     answerAthlete(verifyAthleteReply({true, true, JsonValue::string("0")}));
     page->edtSearchNo->setText(QStringLiteral("typed"));
-    readCard("990101200803120026");
+    readCard("990101200803120020");
     readCard("990102200711050017");
     const auto sentLookups = lookups();
     ASSERT_EQ(sentLookups.size(), 2u);
@@ -574,7 +574,7 @@ TEST_F(VerifyLookupTest, TheSportPickerStartsAndStopsTheReader)
     EXPECT_FALSE(page->btnIDCardQuery->isEnabled());
     EXPECT_EQ(page->myIDCardFrame->Sport(), u8("田径"));
     EXPECT_EQ(page->myIDCardFrame->AthleteType(), -3);
-    readCard("990101200803120026");
+    readCard("990101200803120020");
     ASSERT_EQ(lookups().size(), 1u);
     EXPECT_EQ(lookups()[0].value("sport"), "田径");
 
@@ -870,7 +870,7 @@ TEST_F(VerifyDemoTest, TheBoneAgeCheckShowsTheGroupAndTheFingersTakenInTheRun)
         request.add("finger", u8(finger));
         ASSERT_TRUE(DM->CallOrgWithData(kAthleteInfo, QString(), &request, QStringLiteral("VEVNUExBVEU="), false));
     }
-    type("edtSearchNo", QStringLiteral("110101200901010004"));
+    type("edtSearchNo", QStringLiteral("110101200901010008"));
     pressEnter("edtSearchNo");
     EXPECT_EQ(page->CheckAthleteId, "A00004");
     EXPECT_EQ(page->lbFinger->text(), u8("无身份证,指纹：已采集2枚"));

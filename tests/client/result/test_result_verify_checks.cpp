@@ -52,8 +52,8 @@ struct ShownAthlete {
     const char* needFinger;
     bool cardData;
 };
-const ShownAthlete kFingered{"A1", "张三", "110101200801010011", "1", true};
-const ShownAthlete kNoFingers{"A2", "李四", "110101200802020022", "0", true};
+const ShownAthlete kFingered{"A1", "张三", "110101200801019013", "1", true};
+const ShownAthlete kNoFingers{"A2", "李四", "110101200802020024", "0", true};
 const ShownAthlete kNoCard{"A3", "王五", "110101200803030033", "1", false};
 
 constexpr const char* kStaffGroup = "3";
@@ -740,7 +740,7 @@ TEST_F(VerifyChecksDemoTest, BoneAgeNumbersFollowTheGroupAndEveryReportIsLogged)
     passByHand();
     EXPECT_EQ(page->lbBoneageNo->text(), numberText(first));  // the same athlete keeps the number
 
-    lookUp("990101200803120026");  // 陈晓雨: the fingerprint match starts
+    lookUp("990101200803120020");  // 陈晓雨: the fingerprint match starts
     ASSERT_EQ(page->CheckAthleteId, "V0001");
     recorder.entry<FireMatch>("Recorder_FireMatchFail")(1, "V0001", "");
     recorder.entry<FireMatch>("Recorder_FireMatchOK")(1, "V0001", AnsiText(u8("右手食指")));

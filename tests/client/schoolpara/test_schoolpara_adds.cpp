@@ -169,7 +169,7 @@ TEST_F(CatalogueAddsTest, EveryAddAsksSendsItsKeysReloadsItsListsAndEmptiesItsIn
              typeIn("edtClassName", u8("  初一(2)班 "));
          },
          "是否确定添加【  初一(2)班 】?", "setpara", setParaKeys("7", "初一(2)班", {{"pararemark", "初中1年级"}}),
-         {{"5", ""}, {"7", " Graduated=0 "}}, {}, {"edtClassName"}, "ListClasses", "初一(2)班(1)"},
+         {{"5", ""}, {"7", " Graduated=0 "}}, {}, {"edtClassName"}, "ListClasses", "初一(2)班(4)"},
         {"btnAddFromCounty", 3, [this] { typeIn("edtFromCounty", u8(" 南门街道")); },
          "是否确定添加【 南门街道】?", "setpara", setParaKeys("1", "南门街道", {{"pararemark", ""}}), {{"1", ""}}, {},
          {"edtFromCounty"}, "ListCounty", "南门街道"},
@@ -189,7 +189,7 @@ TEST_F(CatalogueAddsTest, EveryAddAsksSendsItsKeysReloadsItsListsAndEmptiesItsIn
         // A centre without a team carries no remark at all.
         {"btnAddCoachGroup", 4, [this] { typeIn("edtCoachGroup", u8("综合训练中心")); },
          "是否确定添加【综合训练中心】?", "setpara", setParaKeys("4", "综合训练中心", {}), {{"4", ""}}, {},
-         {"edtCoachGroup"}, "ListCoachGroup", "综合训练中心(1)"},
+         {"edtCoachGroup"}, "ListCoachGroup", "综合训练中心(3)"},
         {"btnAddCoachGroup", 4,
          [this] {
              choose("cmbTeam_CoachGroup", u8("乒乓球队"));
@@ -197,7 +197,7 @@ TEST_F(CatalogueAddsTest, EveryAddAsksSendsItsKeysReloadsItsListsAndEmptiesItsIn
          },
          "是否确定将【乒乓球队】添加到教练组【田径训练中心】？", "setpara",
          setParaKeys("4", "田径训练中心", {{"pararemark", "乒乓球队"}}), {{"4", ""}}, {}, {"edtCoachGroup"},
-         "ListCoachGroup", "田径训练中心(G1)"},
+         "ListCoachGroup", "田径训练中心(1)"},
         {"btnAddTest", 5,
          [this] {
              choose("cmbTestType", u8("身体素质"));
@@ -416,7 +416,7 @@ TEST_F(CatalogueAddsTest, TheLevelButtonsSendTheirTagAndAskWithTheirText)
     }
     // The demo's base grades are of the primary, junior and senior levels: those came with their classes.
     EXPECT_TRUE(listTexts(page->ListGrades).contains(u8("小学1年级(4)")));
-    EXPECT_TRUE(listTexts(page->ListClasses).contains(u8("高中3年级1班(12)")))
+    EXPECT_TRUE(listTexts(page->ListClasses).contains(u8("高中3年级1班(15)")))
         << listTexts(page->ListClasses).join(',').toStdString();
 }
 
@@ -534,7 +534,7 @@ TEST_F(CatalogueAddsTest, ANameWithAQuoteStaysOneLiteralInEveryCondition)
 TEST_F(CatalogueAddsTest, TheCentreShortcutsCopyTheNameAndClearTheTeam)
 {
     showTab(4);
-    ASSERT_EQ(listTexts(page->ListCoachGroup), (QStringList{u8("田径训练中心(G1)"), u8("水上训练中心(G2)")}));
+    ASSERT_EQ(listTexts(page->ListCoachGroup), (QStringList{u8("田径训练中心(1)"), u8("水上训练中心(2)")}));
     auto doubleClick = [](QWidget* control, const QPoint& at) {
         QWidget* window = control->window();
         QTest::mouseDClick(window->windowHandle(), Qt::LeftButton, {}, control->mapTo(window, at));

@@ -240,7 +240,7 @@ TEST_F(CatalogueDeletesTest, NoSendsNothingAndKeepsTheList)
 }
 
 // A number key that is no whole number sends no statement; the list is
-// reloaded as it was. The demo's classes of SCH01 keep text ids (C701...).
+// reloaded as it was.
 TEST_F(CatalogueDeletesTest, ANumberKeyThatIsNoWholeNumberSendsNothing)
 {
     openSchool("SCH02");
@@ -260,14 +260,26 @@ TEST_F(CatalogueDeletesTest, ANumberKeyThatIsNoWholeNumberSendsNothing)
         EXPECT_EQ(names(page->ListQuality), QStringList{u8("走读生")});
         EXPECT_EQ(count({"School_Info_Quality", "SchoolID='SCH02'"}), 2);
     }
+}
 
+// The school the demo's school users work in deletes its classes and
+// centres: their keys are numbers.
+TEST_F(CatalogueDeletesTest, TheDemoSchoolsClassesAndCentresAreDeleted)
+{
     openSchool("SCH01");
     showTab(2);
     pressDelete(page->ListClasses, "初一(1)班", DialogService::Yes);
-    EXPECT_TRUE(commands().empty());
-    EXPECT_EQ(reloads(), (Reloads{{"7", " Graduated=0 "}}));
-    EXPECT_NE(itemNamed(page->ListClasses, "初一(1)班"), nullptr);
-    EXPECT_EQ(count({"School_Info_Class", "schoolid='SCH01' and ClassID='C701'"}), 1);
+    EXPECT_EQ(commands(), std::vector<std::string>{"delete from school..Info_Class where SchoolID='SCH01' and ClassID=1"});
+    EXPECT_EQ(itemNamed(page->ListClasses, "初一(1)班"), nullptr);
+    EXPECT_EQ(count({"School_Info_Class", "schoolid='SCH01'"}), 2);
+    forget();
+
+    showTab(4);
+    pressDelete(page->ListCoachGroup, "田径训练中心", DialogService::Yes);
+    EXPECT_EQ(commands().size(), 2u);
+    EXPECT_EQ(itemNamed(page->ListCoachGroup, "田径训练中心"), nullptr);
+    EXPECT_EQ(count({"School_Info_Master_Group", "schoolid='SCH01'"}), 1);
+    EXPECT_EQ(count({"School_Info_Master_Group_Team", "schoolid='SCH01' and GroupID='1'"}), 0);
 }
 
 // The test and outline lists reload with the chosen type or team: a test

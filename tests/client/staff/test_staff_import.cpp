@@ -225,7 +225,7 @@ TEST_F(StaffImportTest, ARefusedRowAsksWhetherToStop)
     tick({"chkInfoName", "chkInfoIDCard", "chkMobile", "chkSport"});
     // The second row's number is registered already: the stand-in refuses it.
     const QString rows = u8("新甲\t110101200001010011\t131\t田径\n"
-                            "新乙\t110101198504180012\t132\t田径\n"
+                            "新乙\t110101198504180011\t132\t田径\n"
                             "新丙\t110101200001010033\t133\t田径");
     const std::size_t before = refreshes();
     DialogService::PushAnswer(DialogService::Yes);  // the import's question
@@ -235,7 +235,7 @@ TEST_F(StaffImportTest, ARefusedRowAsksWhetherToStop)
     EXPECT_EQ(registrations().size(), 2u);
     const QStringList shown = DialogService::ShownTexts();
     ASSERT_EQ(shown.size(), 2);
-    EXPECT_EQ(shown[1], u8("新乙\t110101198504180012\t132\t田径\r添加失败！\r该身份证号已注册！\r\r 是否终止添加后续记录？"));
+    EXPECT_EQ(shown[1], u8("新乙\t110101198504180011\t132\t田径\r添加失败！\r该身份证号已注册！\r\r 是否终止添加后续记录？"));
     EXPECT_EQ(refreshes(), before);
     EXPECT_TRUE(page->ProgressBar2->isHidden());
     EXPECT_EQ(rowsOn(u8("select Name from Info_Staff where IDCard='110101200001010011'")), 1);

@@ -74,7 +74,7 @@ TEST_F(StaffRecordTest, CoachRecordFillsFieldsLinesAndBar)
     page->ShowStaff("S0002");
     EXPECT_EQ(page->edtName_Staff->text(), u8("李教练"));
     EXPECT_EQ(page->ShownName, u8("李教练"));
-    EXPECT_EQ(page->edtIDCard_Staff->text(), "110101198207210035");
+    EXPECT_EQ(page->edtIDCard_Staff->text(), "110101198207210034");
     EXPECT_EQ(page->cmbUnit_Staff->currentText(), u8("示范市体育运动学校"));
     EXPECT_EQ(page->cmbSport_Staff->currentText(), u8("田径"));
     EXPECT_EQ(page->edtGender->text(), u8("男"));

@@ -289,7 +289,7 @@ TEST_F(StaffReportListTest, JudgeListsOfASport)
 
     // The shown record's sport when the box is empty; 1 January is the new year by the computer's clock.
     LocalClock::SetFixed(QDateTime(QDate(2025, 1, 1), QTime(0, 5)));
-    state(2, 27, {"S0301"}, "S0301", "罗裁判", "田径");
+    state(2, 27, {"S0301"}, "S0301", "罗志刚", "田径");
     RecordedCall c = table("mJudgeResume_Sport");
     EXPECT_EQ(c.args.value(0), resumeSql + " order by b.Unit,b.Name,a.StaffID,a.EnrollYear desc,a.REsumeID desc");
     EXPECT_EQ(tail(c), shortArgs(R, "单位;姓名;个人\r总分;年度;年度\r积分;赛事名称;执裁岗位;执裁时间;执裁\r天数;每天\r计分;合计\r积分",

@@ -190,7 +190,7 @@ TEST_F(StaffTabsTest, FourTabsOneMechanism)
          "orgid userid mstaffid staffid functionpass publishdate publication content researchtype researchlevel "
          "authorrank functitle",
          true},
-        {3, 27, 23, "S0301", "罗裁判", "mResume_Judge", "tbResume_Judge", "ListResume_Judge", "btnAdd_Judge",
+        {3, 27, 23, "S0301", "罗志刚", "mResume_Judge", "tbResume_Judge", "ListResume_Judge", "btnAdd_Judge",
          "btnSave_Judge", "btnDelete_Judge", "btnBackJudgeResume", "judgeresume", "judgeresumenew",
          "judgeresumedelete", " 执裁简历资料 共有：", " 执裁简历 资料 暂无记录", 2,
          "裁判长\t示范市田径锦标赛【市级比赛】\t田径", "2024-06-01至2024-06-03\t共3天\t每天4分\t共计12分",
@@ -398,7 +398,7 @@ TEST_F(StaffTabsTest, JudgeResumeDepartures)
     EXPECT_EQ(coach[0].value("functitle"), "judgescore");
     EXPECT_EQ(coach[1].value("functitle"), "judgeresume");
     EXPECT_EQ(page->lbTitle_Judge->text(),
-              u8("罗裁判 执裁简历资料 共有：2 条，上年度积分：0分，本年度积分：0分，个人总积分：0分"));
+              u8("罗志刚 执裁简历资料 共有：2 条，上年度积分：0分，本年度积分：0分，个人总积分：0分"));
     // Without the record's sport the add does nothing.
     const QString sport = page->ShownSport;
     page->ShownSport.clear();

@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDate>
 #include <QLabel>
 #include <QMenu>
 #include <QProgressBar>
@@ -177,10 +178,10 @@ TEST_F(TotalPageTest, FirstOpeningLoadsTheFiltersOnceAndLaysOutTheBar)
         EXPECT_EQ(r->value("athletetype"), "-3");
     }
 
-    // Years newest first, no box with a choice.
+    // Years newest first (the demo's is the year of the day), no box with a choice.
     const QStringList years = totalPageItems(page->cmbEnrollYear);
-    ASSERT_GE(years.size(), 3);
-    EXPECT_EQ(years.mid(0, 3), (QStringList{"2024", "2023", "2022"}));
+    ASSERT_GE(years.size(), 4);
+    EXPECT_EQ(years.mid(0, 4), (QStringList{QDate::currentDate().toString("yyyy"), "2024", "2023", "2022"}));
     EXPECT_EQ(page->cmbEnrollYear->currentIndex(), -1);
     EXPECT_GT(page->cmbUnit->count(), 1);
     EXPECT_NE(indexOf(page->cmbUnit, "示范市第一中学"), -1);
@@ -242,7 +243,7 @@ TEST_F(TotalPageTest, FirstOpeningLoadsTheFiltersOnceAndLaysOutTheBar)
     ASSERT_EQ(page->frmTotalSheet->DataRowCount(), 1);
     open();
     EXPECT_TRUE(server().requests().empty());
-    EXPECT_EQ(page->cmbEnrollYear->currentText(), "2023");
+    EXPECT_EQ(page->cmbEnrollYear->currentText(), "2024");
     EXPECT_EQ(page->cmbSport->currentText(), totalPageText("田径"));
     EXPECT_EQ(page->cmbUnit->currentText(), totalPageText("自填单位"));
     EXPECT_EQ(totalPageItems(page->cmbUnit), unitItems);
@@ -853,7 +854,8 @@ TEST_F(TotalDemoTest, TheManagerFindsTheFiltersLoaded)
     EXPECT_EQ(total->QueryMode, 1);
     EXPECT_EQ(total->lbFormTitle->text(), totalPageText("运动员注册统计查询"));
     EXPECT_TRUE(total->lbFormTitle->isVisible());
-    EXPECT_EQ(total->cmbEnrollYear->findText("2023"), 1);
+    EXPECT_EQ(total->cmbEnrollYear->findText(QDate::currentDate().toString("yyyy")), 0);
+    EXPECT_EQ(total->cmbEnrollYear->findText("2023"), 2);
     EXPECT_GT(total->cmbUnit->count(), 1);
     EXPECT_GT(total->cmbSport->count(), 1);
     EXPECT_FALSE(total->plQuery_Unit_Declare->isVisible());

@@ -419,7 +419,7 @@ TEST_F(RegListFrame, YearOfNoDigitsNeverCompletesATableName)
 TEST_F(RegListFrame, ComputedColumnsOnFixtureRows)
 {
     runSql("insert into tbAthlete_IDCard (OrgID, fglid, fxb) values ('RGFT', 'FC02', '女'), ('RGFT', 'FC04', ' ');");
-    addAthlete("FC01", "IDCardNo = '110101200801011234', fyxqx = '2015.03.01-2025.03.01', fSFYXD = 1");
+    addAthlete("FC01", "IDCardNo = '110101200801011230', fyxqx = '2015.03.01-2025.03.01', fSFYXD = 1");
     addAthlete("FC02", "fXB = '', fCSLY = '2009-05', fyxqx = '20150301-20250301', fSFYXD = 2, Have_Photo = 0, "
                        "Have_FingerPrint = 0, fType = 1");
     addAthlete("FC03", "fXB = null, IDCardNo = null, fCSLY = '2010-07', fyxqx = '20250301', fSFYXD = 3, "
