@@ -5,6 +5,7 @@
 #include "ReportRecorderTest.h"
 
 #include "ComboEdit.h"
+#include "ReportWindowProbe.h"
 
 #include <map>
 
@@ -50,6 +51,17 @@ protected:
             return {};
         EXPECT_EQ(made[0].args.size(), 11);
         return made[0].args;
+    }
+
+    // The first column's team (D03) renamed "一中;二队", its unit of type 0.
+    void nameFirstTeamWithSemicolon()
+    {
+        devserver::demoQuery(
+            database, "update Info_Game_Delegations set DelegationEnroll = ' 一中;二队 ' where DelegationID = 'D03'",
+            {}, true);
+        devserver::demoQuery(database,
+                             "insert into Info_Unit (OrgID, fUnitName, Type) values ('DEMO01', ' 一中;二队 ', 0)", {},
+                             true);
     }
 
     const JsonValue* rowsOf(const QStringList& call)
@@ -536,6 +548,32 @@ TEST_F(EntryReportJudgesTest, CrossTableCarriesEveryTeamColumn)
     EXPECT_TRUE(call[0].contains("a.DelegationID='T300' then 1 else 0 end ) as Counts_D301 from "));
 }
 
+// A ";" inside a team name would cut the title list one column early, so
+// every later team would stand under its neighbour's title.
+TEST_F(EntryReportJudgesTest, CrossTableTeamNameWithSemicolonKeepsItsColumn)
+{
+    login(22, judgesText("示范市体育局"));
+    openGame(0);
+    nameFirstTeamWithSemicolon();
+    const struct {
+        const char* item;
+        int keyColumns;
+    } tables[] = {{"mSheet_SumGeneral", 2}, {"mSheet_SumGroup", 3}};
+    for (const auto& t : tables) {
+        SCOPED_TRACE(t.item);
+        judgesChoose(*page, t.item);
+        const QStringList call = tableCall();
+        ASSERT_EQ(call.size(), 11);
+        const QStringList fields = call[1].split(';');
+        const QStringList titles = call[2].split(';');
+        EXPECT_EQ(titles.size(), fields.size());
+        EXPECT_EQ(call[3].split(';').size(), fields.size());
+        EXPECT_EQ(titles.mid(t.keyColumns), (QStringList{judgesText("一中；二队"), judgesText("示范市第一中学")}));
+        EXPECT_EQ(fields.mid(t.keyColumns), (QStringList{"Counts_D0", "Counts_D1"}));
+        EXPECT_TRUE(call[0].contains("a.DelegationID='D03' then 1 else 0 end ) as Counts_D0"));
+    }
+}
+
 // The demo seed with every seed of the demo: the texts run on the stand-in.
 class EntryReportJudgesDemoTest : public EntryReportJudgesTest {
 protected:
@@ -546,6 +584,35 @@ protected:
         config.sqliteDatabase = database;
     }
 };
+
+// The real report library beside the program draws the cross table.
+class EntryReportJudgesWindowTest : public EntryReportJudgesDemoTest {
+protected:
+    void SetUp() override
+    {
+        EntryReportJudgesDemoTest::SetUp();
+        LibraryLoader::UseFolder(QCoreApplication::applicationDirPath());
+    }
+};
+
+TEST_F(EntryReportJudgesWindowTest, CrossTableShowsTheSemicolonTeamUnderItsOwnTitle)
+{
+    if (!RealReportLibraryBuilt())
+        GTEST_SKIP() << "libTabulon.so is not built beside the tests";
+    login(22, judgesText("示范市体育局"));
+    openGame(0);
+    nameFirstTeamWithSemicolon();
+    judgesChoose(*page, "mSheet_SumGeneral");
+    QWidget* window = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (window = VisibleReportWindow()) != nullptr; }, 5000));
+    ASSERT_TRUE(waitUntil([&] { return ReportWindowText(window).contains(judgesText("队伍综合汇总")); }, 5000));
+    const QString text = ReportWindowText(window);
+    // The header cells, then a row's counts: D03's two 100米 entries under
+    // its own name, D01's one under 示范市第一中学.
+    EXPECT_TRUE(text.contains(judgesText("比赛大项\n比赛小项\n一中；二队\n示范市第一中学\n1\n"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(judgesText("田径\n100米\n2\n1\n"))) << text.toStdString();
+    EXPECT_TRUE(DialogService::ShownTexts().isEmpty());
+}
 
 TEST_F(EntryReportJudgesDemoTest, JudgeListsFindTheJudgesInTheirStates)
 {
