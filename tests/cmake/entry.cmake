@@ -17,4 +17,5 @@ quorvane_client_test(test_entry
 # The list tests write their workbooks with an independent writer.
 target_link_libraries(test_entry PRIVATE PkgConfig::XLSXWRITER PkgConfig::LIBZIP)
 target_include_directories(test_entry PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/libs/common)
-add_dependencies(test_entry ${binding_recorders})
+# The report window tests load the real library beside the program.
+add_dependencies(test_entry ${binding_recorders} Tabulon)
