@@ -443,6 +443,11 @@ public:
     // The page painter's decorations of page n of total, in 1/600 inch,
     // for the print area's rectangle.
     std::vector<TPageItem> PrintPageItems(int page, int total, QRectF area, const QString& time) const;
+    // The page note's box over the footer, in 1/600 inch: its rectangle runs
+    // from (L, B) to (R, B + k + 30). Both the printer and the PDF route draw it.
+    static void AddPageNoteItems(std::vector<TPageItem>& items, const QString& note, const QString& font, QRectF box);
+    // Whether the pages carry the page note: in header-band mode only.
+    bool HasPageNote() const;
     QPrinter* Printer();
     // Answers the printer set-up dialog in place of the user (tests): true
     // for accepted, with the printer's orientation changed as chosen.

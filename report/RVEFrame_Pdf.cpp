@@ -1,5 +1,5 @@
 // PDF export: the dispatch and the engine route, drawn by the paginated
-// paint loop with the page header, footer and page numbers.
+// paint loop with the page header, footer, page note and page numbers.
 #include "RVEFrame.h"
 
 #include "DialogService.h"
@@ -22,6 +22,16 @@ namespace {
 // The route's page in inches: header and footer bands, margins.
 constexpr double kBand = 0.6;
 constexpr double kSide = 0.2;
+
+// The page note's box (as the printer route lays it, in 1/600 inch) ends
+// 20 units over the footer rule; the body ends at its top.
+constexpr double kPdfNoteUnits = 600.0;
+
+double pdfNoteBoxTopUnits(double pageHeightInches, int bottomMarginMM)
+{
+    const double k = (bottomMarginMM - 12) * 24.0;
+    return (pageHeightInches - kBand + 0.1) * kPdfNoteUnits - (k + 50);
+}
 
 QString xmpOf(const QString& title)
 {
@@ -76,6 +86,19 @@ std::vector<TPageItem> TRVE_Frame::PdfPageItems(int page, int total, QSizeF page
     text((chinese ? QStringLiteral("生成时间:") : QStringLiteral("Printed:")) + time, 0, px(footer + 0.25), false,
          px(2 * kSide + 1.5));
     line(px(footer + 0.1));
+    if (HasPageNote()) {
+        const double top = pdfNoteBoxTopUnits(H, BottomMarginMM);
+        const double k = (BottomMarginMM - 12) * 24.0;
+        std::vector<TPageItem> note;
+        AddPageNoteItems(note, PageNoteText, font,
+                         QRectF(QPointF(kSide * kPdfNoteUnits, top),
+                                QPointF((W - kSide - kSide) * kPdfNoteUnits, top + k + 30)));
+        const double scale = kDocumentDpi / kPdfNoteUnits;
+        for (TPageItem& item : note) {
+            item.Rect = QRectF(item.Rect.topLeft() * scale, item.Rect.bottomRight() * scale);
+            items.push_back(item);
+        }
+    }
     // The page number under the body, ending at its right edge.
     const QString number = chinese ? QString::asprintf("第%d页/共%d页  ", page, total)
                                    : QString::asprintf("Page:%d of %d  ", page, total);
@@ -168,8 +191,12 @@ void TRVE_Frame::ExportPdfByEngine(bool details)
             writer.setCreator(QStringLiteral("Quorvane"));
             writer.setDocumentXmpMetadata(xmpOf(ReportTitle).toUtf8());
             const QSizeF inches = writer.pageLayout().fullRect(QPageLayout::Inch).size();
+            // The page note takes the bottom of the body's room.
+            const double bodyBottom = HasPageNote()
+                                          ? pdfNoteBoxTopUnits(inches.height(), BottomMarginMM) / kPdfNoteUnits
+                                          : inches.height() - kBand;
             const QSizeF body((inches.width() - kSide - 2 * kSide) * kDocumentDpi,
-                              (inches.height() - 2 * kBand) * kDocumentDpi);
+                              (bodyBottom - kBand) * kDocumentDpi);
             const TRVPagePainter pages(content, body);
             const int total = pages.PageCount();
             const QString time = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm"));

@@ -33,6 +33,21 @@ double textWidthUnits(const QString& text, const QString& family, double size, b
     return QFontMetricsF(font).horizontalAdvance(text) * kUnits / kDocumentDpi;
 }
 
+// A text at x (its left, or its right end when right-aligned), its top at top.
+TPageItem printLabelItem(const QString& text, const QString& font, double x, double top, double size, bool right,
+                         bool bold)
+{
+    TPageItem item;
+    item.Kind = TPageItem::TKind::Label;
+    item.Text = text;
+    item.FontName = font;
+    item.FontSize = size;
+    item.Bold = bold;
+    item.AlignRight = right;
+    item.Rect = QRectF(QPointF(right ? 0 : x, top), QPointF(x, top));
+    return item;
+}
+
 }  // namespace
 
 std::vector<TPageItem> TRVE_Frame::PrintPageItems(int page, int total, QRectF area, const QString& time) const
@@ -51,31 +66,15 @@ std::vector<TPageItem> TRVE_Frame::PrintPageItems(int page, int total, QRectF ar
         item.Rect = QRectF(QPointF(L, y), QPointF(R, y));
         items.push_back(item);
     };
-    auto text = [&](const QString& t, double x, double top, double size, bool right, bool bold = false) {
-        TPageItem item;
-        item.Kind = TPageItem::TKind::Label;
-        item.Text = t;
-        item.FontName = font;
-        item.FontSize = size;
-        item.Bold = bold;
-        item.AlignRight = right;
-        item.Rect = QRectF(QPointF(right ? 0 : x, top), QPointF(x, top));
-        items.push_back(item);
+    auto text = [&](const QString& t, double x, double top, double size, bool right) {
+        items.push_back(printLabelItem(t, font, x, top, size, right, false));
     };
     if (!band) {
         line(T - 50);
         text(PrintTitle, R, T - 140, 10, true);
     }
-    const QString note = PageNoteText.trimmed();
-    if (band && !note.isEmpty()) {
-        TPageItem box;
-        box.Kind = TPageItem::TKind::Box;
-        box.Rect = QRectF(QPointF(L, B), QPointF(R, B + k + 30));
-        items.push_back(box);
-        text(QStringLiteral("注释："), L + 50, B + 20, 9, false, true);
-        const double size = textWidthUnits(PageNoteText, font, 8) > R - 200 ? 7 : 8;
-        text(PageNoteText, L + 150, B + 110, size, false);
-    }
+    if (HasPageNote())
+        AddPageNoteItems(items, PageNoteText, font, QRectF(QPointF(L, B), QPointF(R, B + k + 30)));
     QString label;
     if (band) {
         line(B + k + 50);
@@ -102,6 +101,23 @@ std::vector<TPageItem> TRVE_Frame::PrintPageItems(int page, int total, QRectF ar
                                    : QStringLiteral("第%1页/共%2页").arg(page).arg(total);
     text(number, R, band ? B + k + 100 : B + 100, 9, true);
     return items;
+}
+
+bool TRVE_Frame::HasPageNote() const
+{
+    return HeaderBandMode == 1 && !PageNoteText.trimmed().isEmpty();
+}
+
+void TRVE_Frame::AddPageNoteItems(std::vector<TPageItem>& items, const QString& note, const QString& font, QRectF box)
+{
+    const double L = box.left(), B = box.top(), R = box.right();
+    TPageItem frame;
+    frame.Kind = TPageItem::TKind::Box;
+    frame.Rect = box;
+    items.push_back(frame);
+    items.push_back(printLabelItem(QStringLiteral("注释："), font, L + 50, B + 20, 9, false, true));
+    items.push_back(
+        printLabelItem(note, font, L + 150, B + 110, textWidthUnits(note, font, 8) > R - 200 ? 7 : 8, false, false));
 }
 
 QPrinter* TRVE_Frame::Printer()

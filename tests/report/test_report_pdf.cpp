@@ -264,3 +264,37 @@ TEST_F(ReportPdf, CellsOfLaterPagesKeepParagraphsAlignmentAndPhotos)
         }
     EXPECT_GT(red, 100);
 }
+
+TEST_F(ReportPdf, PageNoteOnEveryPageOverTheFooter)
+{
+    const QString legend = "DNF-中退 DNS-弃权 DQ-犯规 NM-无成绩";
+    struct Case {
+        const char* name;
+        int band;
+        QString note;
+        bool shown;
+    } cases[] = {
+        {"band with a note", 1, legend, true},
+        {"no band: the title line instead", 0, legend, false},
+        {"band with a blank note", 1, "   ", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeRows(120);
+        frame.HeaderBandMode = c.band;
+        frame.PageNoteText = c.note;
+        frame.BottomMarginMM = 20;
+        frame.ExportPdfFile();
+        ASSERT_EQ(frame.ExportStatus, 9);
+        QPdfDocument pdf;
+        const QStringList pages = pageTexts(frame.ResultFilePath, pdf);
+        ASSERT_GE(pages.size(), 2);
+        int rows = 0;
+        for (int p = 0; p < pages.size(); ++p) {
+            EXPECT_EQ(pages[p].contains("注释：" + legend), c.shown) << p;
+            rows += static_cast<int>(pages[p].count(QRegularExpression("运动员\\d+")));
+        }
+        // The body makes room for the box: no row is drawn under it.
+        EXPECT_EQ(rows, 120);
+    }
+}

@@ -95,6 +95,23 @@ TEST_F(ReportVrsExports, RoutesByTypeCode)
     }
 }
 
+TEST_F(ReportVrsExports, ResultNoticeCarriesItsLegendOnEveryPage)
+{
+    Standard_PDF_VRS(502, AnsiText("DEMO03"), 29, AnsiText("XTJ"), 1, 1, -1);
+    ASSERT_EQ(vrsExportPaths.size(), 1u);
+    const QString path = FromAnsi(vrsExportPaths[0].c_str());
+    ASSERT_TRUE(path.endsWith(".pdf")) << path.toStdString();
+    const QString legend = window()->myRVE->PageNoteText;
+    ASSERT_TRUE(legend.startsWith("DNF-中退 DNS-弃权")) << legend.toStdString();
+    QPdfDocument pdf;
+    ASSERT_EQ(pdf.load(path), QPdfDocument::Error::None);
+    ASSERT_GE(pdf.pageCount(), 1);
+    for (int p = 0; p < pdf.pageCount(); ++p) {
+        const QString text = pdf.getAllText(p).text().remove(QLatin1Char('\r')).remove(QLatin1Char('\n'));
+        EXPECT_TRUE(text.contains("注释：" + legend)) << p << text.left(400).toStdString();
+    }
+}
+
 TEST_F(ReportVrsExports, ShownDocumentReappliesTheStoredIdentity)
 {
     // A window whose identity was changed since: showing gives it the stored one again.
