@@ -199,7 +199,7 @@ void TRVE_Frame::ExportPdfByEngine(bool details)
                               (bodyBottom - kBand) * kDocumentDpi);
             const TRVPagePainter pages(content, body);
             const int total = pages.PageCount();
-            const QString time = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm"));
+            const QString time = ReportStampTime(QDateTime::currentDateTime());
             QPainter painter;
             written = painter.begin(&writer);
             for (int n = 0; written && n < total; ++n) {

@@ -157,7 +157,7 @@ void TRVE_Frame::PaintDocument(QPrinter* printer, bool details)
     const TRVPagePainter pages({details ? rveDetails->document() : rve->document()},
                                QSizeF(area.width(), area.height() - headerHeight));
     const int total = pages.PageCount();
-    const QString time = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm"));
+    const QString time = ReportStampTime(QDateTime::currentDateTime());
     const double scale = kUnits / kDocumentDpi;
     const QRectF units(area.topLeft() * scale, area.bottomRight() * scale);
     QPainter painter;

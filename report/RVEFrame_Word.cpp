@@ -6,13 +6,13 @@
 
 #include "DialogService.h"
 #include "LocalClock.h"
+#include "RVPagePainter.h"
 #include "ShellOpen.h"
 #include "writers/DocxWriter.h"
 #include "TargetFile.h"
 
 #include <QApplication>
 #include <QFileInfo>
-#include <QLocale>
 #include <QScopeGuard>
 
 namespace {
@@ -62,11 +62,8 @@ bool TRVE_Frame::WriteWordFile(const TDocModel& content, const QString& target, 
     options.HeaderText = ReportTitle;
     options.HeaderFont = english ? QStringLiteral("Arial") : QStringLiteral("宋体");
     options.HeaderSize = 10;
-    const QDateTime now = LocalClock::Now();
-    const QLocale locale = QLocale::system();
     options.FooterText = (english ? QStringLiteral("Saved:") : QStringLiteral("保存时间:"))
-                         + locale.toString(now.date(), QLocale::ShortFormat) + QLatin1Char(' ')
-                         + locale.toString(now.time(), QLocale::LongFormat) + QStringLiteral("\t\t\t\t");
+                         + ReportStampTime(LocalClock::Now()) + QStringLiteral("\t\t\t\t");
     options.FooterFont = options.HeaderFont;
     options.FooterSize = 9;
     options.FooterPageFields = true;

@@ -5,7 +5,9 @@
 // runs of rows with their heading rows repeated on every page. Pages break
 // between rows; the time stays linear in rows.
 
+#include <QDateTime>
 #include <QSizeF>
+#include <QString>
 
 #include <memory>
 #include <vector>
@@ -13,6 +15,13 @@
 class QPainter;
 class QTextDocument;
 class QTextTable;
+
+// The time a page's footer stamps, the same on paper, PDF and Word, whatever
+// the process locale.
+inline QString ReportStampTime(const QDateTime& at)
+{
+    return at.toString(QStringLiteral("yyyy-MM-dd hh:mm"));
+}
 
 // The documents' own pixels per inch.
 constexpr double kDocumentDpi = 96.0;

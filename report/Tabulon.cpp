@@ -20,6 +20,7 @@
 #include <QFile>
 #include <QPointer>
 #include <QScreen>
+#include <QTextDocument>
 #include <QTimer>
 
 #include <cstdio>
@@ -128,6 +129,14 @@ void DeliverExportedFile()
     }
 }
 
+// The title a document starts with, set as stored text: the title callback
+// is the builder's (the shown window shows the title after the build).
+void SetTitleOfNewDocument(TRVE_Frame& frame, const QString& title, const QString& sheetTitle)
+{
+    frame.ReportTitle = title;
+    frame.SheetTitle = sheetTitle;
+}
+
 // The frame of the exporting exports: work-start only with work-end, the
 // hidden window, the identity where asked, a new document, one builder call,
 // the route, the wait and delivery, and work-end exactly once. A document
@@ -146,6 +155,9 @@ void RunJob(bool applyIdentity, const std::function<void(TReportForm&)>& build,
         // Each job starts from an empty document, so a builder that writes
         // nothing does not export the previous report again.
         window->myRVE->NewReport();
+        // Nor under the previous report's title: a paper without a title of
+        // its own is exported under a fresh name, not over the last file.
+        SetTitleOfNewDocument(*window->myRVE, QString(), QString());
         build(*window);
         if (s.window && !window->myRVE->rve->IsEmptyDocument()) {
             route(*window);
@@ -286,6 +298,30 @@ TReportForm* ShowForm()
     s.window->raise();
     s.window->activateWindow();
     return s.window;
+}
+
+void BuildInShownWindow(const std::function<void(TReportForm&)>& build)
+{
+    Exported([&] {
+        if (TReportForm* window = ShowForm()) {
+            TRVE_Frame& frame = *window->myRVE;
+            const QString previousTitle = frame.ReportTitle;
+            const QTextDocument* document = frame.rve->document();
+            const int revision = document->revision();
+            const QString previousSheetTitle = frame.SheetTitle;
+            SetTitleOfNewDocument(frame, QString(), QString());
+            try {
+                build(*window);
+            } catch (...) {
+            }
+            // The window may have gone during the build (the user's close).
+            if (state().window == window && frame.rve->document() == document
+                && document->revision() == revision && frame.ReportTitle.isEmpty())
+                SetTitleOfNewDocument(frame, previousTitle, previousSheetTitle);
+        }
+        if (TReportForm* window = state().window)
+            window->ShowDocumentTitle();
+    });
 }
 
 void ApplyStoredIdentity(TReportForm& window)

@@ -48,6 +48,10 @@ void Exported(Body&& body)
 
 // The window shown: created when the process has none, else placed again.
 TReportForm* ShowForm();
+// A builder run in the shown window, as one export: a document it writes
+// carries only the title the builder gives it; a build that writes nothing
+// leaves the document and its title as they were. The title is shown after.
+void BuildInShownWindow(const std::function<void(TReportForm&)>& build);
 // The stored organisation server and user identity given to the window.
 void ApplyStoredIdentity(TReportForm& window);
 // A text of the C boundary (GBK) as the library's own string.

@@ -38,16 +38,9 @@ void Standard_Report_Athlete_Total(int reportType, const char* orgId, const char
                                    const char* sportName, const char* extraCondition)
 {
     const AthleteTotalTexts t = athleteTotalTexts(orgId, enrollYear, unitName, sportName, extraCondition);
-    TabulonLibrary::Exported([&] {
-        if (TReportForm* window = TabulonLibrary::ShowForm()) {
-            try {
-                window->BuildAthleteTotalReport(reportType, t.orgId, t.yearText, t.unitName, t.sportName,
-                                                t.extraCondition, false);
-            } catch (...) {
-            }
-        }
-        if (TReportForm* window = TabulonLibrary::Window())
-            window->ShowDocumentTitle();
+    TabulonLibrary::BuildInShownWindow([&](TReportForm& window) {
+        window.BuildAthleteTotalReport(reportType, t.orgId, t.yearText, t.unitName, t.sportName,
+                                       t.extraCondition, false);
     });
 }
 
@@ -112,17 +105,10 @@ void Standard_AthleteList_Report(const char* orgId, const char* unitName, const 
 {
     const AthleteListTexts t =
         athleteListTexts(orgId, unitName, sportName, extraCondition, enrollYear, title, groupFields);
-    TabulonLibrary::Exported([&] {
-        if (TReportForm* window = TabulonLibrary::ShowForm()) {
-            try {
-                window->RunReportBuilder([&] {
-                    window->RunAthleteListPaged(t.orgId, t.unitName, t.sportName, t.extraCondition, t.enrollYear,
-                                                t.title, kindSelector, layoutType, t.groupFields);
-                });
-            } catch (...) {
-            }
-        }
-        if (TReportForm* window = TabulonLibrary::Window())
-            window->ShowDocumentTitle();
+    TabulonLibrary::BuildInShownWindow([&](TReportForm& window) {
+        window.RunReportBuilder([&] {
+            window.RunAthleteListPaged(t.orgId, t.unitName, t.sportName, t.extraCondition, t.enrollYear,
+                                       t.title, kindSelector, layoutType, t.groupFields);
+        });
     });
 }

@@ -83,15 +83,8 @@ void Standard_Report_Coach_Total(int reportType, const char* orgId, const char* 
                                  const char* sportName, const char* schoolId, const char* extraCondition)
 {
     const CoachTotalTexts texts = coachTotalTexts(orgId, yearText, unitName, sportName, schoolId, extraCondition);
-    TabulonLibrary::Exported([&] {
-        if (TReportForm* window = TabulonLibrary::ShowForm()) {
-            try {
-                coachTotalBuild(*window, reportType, texts);
-            } catch (...) {
-            }
-        }
-        if (TReportForm* window = TabulonLibrary::Window())
-            window->ShowDocumentTitle();
+    TabulonLibrary::BuildInShownWindow([&](TReportForm& window) {
+        coachTotalBuild(window, reportType, texts);
     });
 }
 

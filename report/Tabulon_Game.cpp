@@ -11,15 +11,8 @@ using TabulonLibrary::ExportText;
 void Standard_Report_Game(int reportType, const char* orgId, int gameId, const char* sportId, int dataSet)
 {
     const QString org = ExportText(orgId), sport = ExportText(sportId);
-    TabulonLibrary::Exported([&] {
-        if (TReportForm* window = TabulonLibrary::ShowForm()) {
-            try {
-                window->BuildGameReport(reportType, org, gameId, sport, dataSet, false);
-            } catch (...) {
-            }
-        }
-        if (TReportForm* window = TabulonLibrary::Window())
-            window->ShowDocumentTitle();
+    TabulonLibrary::BuildInShownWindow([&](TReportForm& window) {
+        window.BuildGameReport(reportType, org, gameId, sport, dataSet, false);
     });
 }
 

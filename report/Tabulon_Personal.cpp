@@ -135,16 +135,7 @@ void exportByCode(int reportType, const std::function<void(TReportForm&, int)>& 
 
 void shownInWindow(const std::function<void(TReportForm&)>& build)
 {
-    TabulonLibrary::Exported([&] {
-        if (TReportForm* window = TabulonLibrary::ShowForm()) {
-            try {
-                build(*window);
-            } catch (...) {
-            }
-        }
-        if (TReportForm* window = TabulonLibrary::Window())
-            window->ShowDocumentTitle();
-    });
+    TabulonLibrary::BuildInShownWindow(build);
 }
 
 // A paper or archive of one person exported as PDF, without the stored

@@ -37,16 +37,9 @@ void Standard_Report_VRS(int reportType, const char* orgId, int gameId, const ch
                          int scheduleId, int heatNo)
 {
     const QString org = ExportText(orgId), sport = ExportText(sportText);
-    TabulonLibrary::Exported([&] {
-        if (TReportForm* window = TabulonLibrary::ShowForm()) {
-            TabulonLibrary::ApplyStoredIdentity(*window);
-            try {
-                buildVrsByType(*window, reportType, org, gameId, sport, option, scheduleId, heatNo);
-            } catch (...) {
-            }
-        }
-        if (TReportForm* window = TabulonLibrary::Window())
-            window->ShowDocumentTitle();
+    TabulonLibrary::BuildInShownWindow([&](TReportForm& window) {
+        TabulonLibrary::ApplyStoredIdentity(window);
+        buildVrsByType(window, reportType, org, gameId, sport, option, scheduleId, heatNo);
     });
 }
 

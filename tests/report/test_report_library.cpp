@@ -315,6 +315,42 @@ TEST_F(ReportLibrary, JobStartsFromAnEmptyDocument)
     EXPECT_TRUE(window()->myRVE->rve->HasWaitingTables());
 }
 
+// A message paper without a title of its own after a titled report: the
+// export gets a name of its own and leaves the earlier file as it was, and
+// the shown window drops the earlier title over the new paper.
+TEST_F(ReportLibrary, UntitledPaperDoesNotTakeThePreviousTitle)
+{
+    ReportSetAfterExportEnd(&onExportEnd);
+    NewTextPaper(AnsiText("成绩公告"), AnsiText("第一份正文"));
+    ASSERT_EQ(exportEnds, 1);
+    const QString earlier = FromAnsi(lastExportPath.c_str());
+    ASSERT_EQ(earlier, workFolder() + "/成绩公告.pdf");
+    QFile first(earlier);
+    ASSERT_TRUE(first.open(QIODevice::ReadOnly));
+    const QByteArray firstBytes = first.readAll();
+    first.close();
+
+    // The check-log without a sport or a day writes only its message line.
+    Standard_PDF_Game(21, AnsiText("O1"), 12, AnsiText(""), 3);
+    ASSERT_EQ(exportEnds, 2);
+    const QString later = FromAnsi(lastExportPath.c_str());
+    EXPECT_NE(later, earlier);
+    EXPECT_FALSE(QFileInfo(later).completeBaseName().contains("成绩公告")) << later.toStdString();
+    QPdfDocument pdf;
+    ASSERT_EQ(pdf.load(later), QPdfDocument::Error::None);
+    EXPECT_TRUE(pdf.getAllText(0).text().contains("需要指定项目或者日期查询"));
+    ASSERT_TRUE(first.open(QIODevice::ReadOnly));
+    EXPECT_EQ(first.readAll(), firstBytes);
+
+    Standard_Report_VRS(505, AnsiText("O1"), 12, AnsiText("S1"), 1, 77, 0);
+    ASSERT_TRUE(window()->isVisible());
+    ASSERT_EQ(window()->lbTitle->text(), "报表参数错误");
+    Standard_Report_Game(21, AnsiText("O1"), 12, AnsiText(""), 3);
+    EXPECT_EQ(documentParagraphs(window()->myRVE->rve->document()).first(), "需要指定项目或者日期查询");
+    EXPECT_NE(window()->lbTitle->text(), "报表参数错误");
+    EXPECT_NE(window()->myRVE->ReportTitle, "报表参数错误");
+}
+
 // A type code without a builder: the message paper is shown, or exported
 // on the route of its code (the Excel route writes a paper without a table
 // as a Word file).

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -39,6 +40,9 @@ TEST_F(ReportWord, HeaderFooterPageAndTitleByLanguage)
         int language;
         QString font, label;
     } cases[] = {{0, "宋体", "保存时间:"}, {1, "Arial", "Saved:"}};
+    const QLocale before;
+    QLocale::setDefault(QLocale::English);
+    const auto restoreLocale = qScopeGuard([&] { QLocale::setDefault(before); });
     for (const Case& c : cases) {
         writeNameRows(frame, 3, "成绩表");
         frame.LanguageType = c.language;
@@ -58,11 +62,10 @@ TEST_F(ReportWord, HeaderFooterPageAndTitleByLanguage)
         EXPECT_EQ(firstElement(h, "rFonts")->attr("eastAsia"), c.font);
         EXPECT_EQ(firstElement(h, "rFonts")->attr("ascii"), c.font);
 
+        // The save time as the document's other pages stamp it, not as the
+        // process locale writes a date.
         const QByteArray footer = zipPart(file, "word/footer1.xml");
-        const QDateTime at = LocalClock::Now();
-        const QString stamp = QLocale::system().toString(at.date(), QLocale::ShortFormat) + " "
-                              + QLocale::system().toString(at.time(), QLocale::LongFormat);
-        EXPECT_EQ(xmlRunTexts(footer), c.label + stamp + "\t\t\t\t1/1");
+        EXPECT_EQ(xmlRunTexts(footer), c.label + "2026-05-04 09:08\t\t\t\t1/1");
         const auto f = xmlElements(footer);
         EXPECT_EQ(firstElement(f, "jc")->attr("val"), "center");
         EXPECT_EQ(firstElement(f, "sz")->attr("val"), "18");
