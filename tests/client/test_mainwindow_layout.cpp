@@ -4,6 +4,7 @@
 
 #include "LocalClock.h"
 #include "OptionalDateEdit.h"
+#include "WaitUntil.h"
 
 #include <QCheckBox>
 #include <QInputMethodEvent>
@@ -106,11 +107,14 @@ TEST_P(DemoAccountPagesTest, EveryFunctionButtonOpensAPageThatFitsTheWindow)
         QWidget* page = window->CurrentLayout;
         ASSERT_NE(page, nullptr) << b->objectName().toStdString();
         EXPECT_EQ(page->parentWidget(), window->RectForm) << b->objectName().toStdString();
-        const QSize room = window->Viewport3DForm->viewport()->size();
+        // A scroll bar that comes with the page narrows the room; the content
+        // follows in the next layout pass.
+        const auto room = [&] { return window->Viewport3DForm->viewport()->size(); };
+        waitUntil([&] { return window->Panel1->width() <= room().width(); }, 2000);
         const QSize wanted = page->minimumSizeHint();
-        EXPECT_LE(wanted.width(), room.width()) << b->objectName().toStdString() << " " << pageTitle().toStdString();
-        EXPECT_LE(wanted.height(), room.height()) << b->objectName().toStdString() << " " << pageTitle().toStdString();
-        EXPECT_LE(window->Panel1->width(), room.width()) << b->objectName().toStdString() << " " << pageTitle().toStdString();
+        EXPECT_LE(wanted.width(), room().width()) << b->objectName().toStdString() << " " << pageTitle().toStdString();
+        EXPECT_LE(wanted.height(), room().height()) << b->objectName().toStdString() << " " << pageTitle().toStdString();
+        EXPECT_LE(window->Panel1->width(), room().width()) << b->objectName().toStdString() << " " << pageTitle().toStdString();
     }
     EXPECT_GT(pressed, 3);
 }
