@@ -546,6 +546,7 @@ void TFrmAthlete::createControls()
     new ResizeRelay(plInfo1, [this] { plInfo1Resize(plInfo1); });
     new ResizeRelay(LayoutForm, [this] { LayoutFormResize(LayoutForm); });
     treeCoachs->setContextMenuPolicy(Qt::CustomContextMenu);
+    new RightClickPicksItem(treeCoachs);
     connect(treeCoachs, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
         if (TreeCoachsPopupMenu)
             TreeCoachsPopupMenu->popup(treeCoachs->viewport()->mapToGlobal(at));
