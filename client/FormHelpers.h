@@ -174,11 +174,16 @@ private:
 
 // A right-click on an item makes it current and counts as a click on it
 // before the view's pop-up menu opens, so the menu acts on the item under the
-// pointer, not on the one last left-clicked. On empty space, from the keyboard,
-// or where the view offers no menu, the current item stays.
+// pointer, not on the one last left-clicked. A view whose menu reads only the
+// current item, and whose click would undo a state the menu keeps, takes
+// CurrentOnly. On empty space, from the keyboard, or where the view offers no
+// menu, the current item stays.
 class RightClickPicksItem : public QObject {
 public:
-    explicit RightClickPicksItem(QAbstractItemView* view) : QObject(view), view(view)
+    enum Pick { CurrentAndClick, CurrentOnly };
+
+    explicit RightClickPicksItem(QAbstractItemView* view, Pick pick = CurrentAndClick)
+        : QObject(view), view(view), pick(pick)
     {
         view->viewport()->installEventFilter(this);
     }
@@ -193,7 +198,8 @@ protected:
             if (index.isValid() && (index.flags() & Qt::ItemIsEnabled)) {
                 view->setCurrentIndex(index);
                 // The lists and trees emit their item-click signals from this one.
-                emit view->clicked(index);
+                if (pick == CurrentAndClick)
+                    emit view->clicked(index);
             }
         }
         return QObject::eventFilter(watched, event);
@@ -207,6 +213,7 @@ private:
     }
 
     QAbstractItemView* view;
+    Pick pick;
 };
 
 // Qt breaks a label's lines only at line feeds; the system's texts use

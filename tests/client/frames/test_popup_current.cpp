@@ -1,6 +1,7 @@
 // Every page list and tree with a pop-up menu: a right-click on an item makes
-// it current and counts as its click before the menu opens, so the menu acts on
-// the item under the pointer; a right-click below the items keeps the current one.
+// it current (and counts as its click where the page follows the click) before
+// the menu opens, so the menu acts on the item under the pointer; a right-click
+// below the items keeps the current one.
 #include "DataModuleTestSupport.h"
 #include "../RightClickTestSupport.h"
 
@@ -73,6 +74,7 @@ TEST_F(PopupCurrentTest, RightClickMakesTheItemUnderThePointerCurrent)
         const char* page;
         Open open;
         const char* list;
+        bool clicks = true;  // the right-click counts as the item's click too
     };
     const Row rows[] = {
         {"entry", plain((TFrmEntry*)nullptr), "ListSports"},
@@ -85,7 +87,7 @@ TEST_F(PopupCurrentTest, RightClickMakesTheItemUnderThePointerCurrent)
         {"staff", judges, "ListAthletes"},
         {"result", plain((TFrmResult*)nullptr), "ListNotices"},
         {"result", plain((TFrmResult*)nullptr), "ListCoachPlans"},
-        {"athlete", plain((TFrmAthlete*)nullptr), "treeCoachs"},
+        {"athlete", plain((TFrmAthlete*)nullptr), "treeCoachs", false},
         {"athlete", plain((TFrmAthlete*)nullptr), "listGameTraining"},
         {"athlete", plain((TFrmAthlete*)nullptr), "ListLevel"},
         {"athlete", plain((TFrmAthlete*)nullptr), "ListTrainingGame"},
@@ -112,12 +114,13 @@ TEST_F(PopupCurrentTest, RightClickMakesTheItemUnderThePointerCurrent)
         rightClickItem(view, second);
         closePopups();
         EXPECT_EQ(view->currentIndex(), second);
-        ASSERT_EQ(clicks.count(), 1);
-        EXPECT_EQ(clicks.at(0).at(0).toModelIndex(), second);
+        ASSERT_EQ(clicks.count(), row.clicks ? 1 : 0);
+        if (row.clicks)
+            EXPECT_EQ(clicks.at(0).at(0).toModelIndex(), second);
 
         rightClickAt(view, belowTheRows(view, second));
         closePopups();
         EXPECT_EQ(view->currentIndex(), second);
-        EXPECT_EQ(clicks.count(), 1);
+        EXPECT_EQ(clicks.count(), row.clicks ? 1 : 0);
     }
 }
