@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QEvent>
 #include <QFileInfo>
 #include <QFocusEvent>
@@ -169,6 +170,50 @@ protected:
 
 private:
     std::function<void(const QPoint&)> handler;
+};
+
+// A right-click on an item makes it current and counts as a click on it
+// before the view's pop-up menu opens, so the menu acts on the item under the
+// pointer, not on the one last left-clicked. A view whose menu reads only the
+// current item, and whose click would undo a state the menu keeps, takes
+// CurrentOnly. On empty space, from the keyboard, or where the view offers no
+// menu, the current item stays.
+class RightClickPicksItem : public QObject {
+public:
+    enum Pick { CurrentAndClick, CurrentOnly };
+
+    explicit RightClickPicksItem(QAbstractItemView* view, Pick pick = CurrentAndClick)
+        : QObject(view), view(view), pick(pick)
+    {
+        view->viewport()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::ContextMenu && offersMenu()) {
+            const auto* request = static_cast<QContextMenuEvent*>(event);
+            const QModelIndex index =
+                request->reason() == QContextMenuEvent::Mouse ? view->indexAt(request->pos()) : QModelIndex();
+            if (index.isValid() && (index.flags() & Qt::ItemIsEnabled)) {
+                view->setCurrentIndex(index);
+                // The lists and trees emit their item-click signals from this one.
+                if (pick == CurrentAndClick)
+                    emit view->clicked(index);
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    bool offersMenu() const
+    {
+        const Qt::ContextMenuPolicy policy = view->contextMenuPolicy();
+        return policy == Qt::CustomContextMenu || policy == Qt::DefaultContextMenu;
+    }
+
+    QAbstractItemView* view;
+    Pick pick;
 };
 
 // Qt breaks a label's lines only at line feeds; the system's texts use

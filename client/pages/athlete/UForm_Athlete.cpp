@@ -546,6 +546,8 @@ void TFrmAthlete::createControls()
     new ResizeRelay(plInfo1, [this] { plInfo1Resize(plInfo1); });
     new ResizeRelay(LayoutForm, [this] { LayoutFormResize(LayoutForm); });
     treeCoachs->setContextMenuPolicy(Qt::CustomContextMenu);
+    // Its menus read the current node; a click would drop a double-clicked group's mark.
+    new RightClickPicksItem(treeCoachs, RightClickPicksItem::CurrentOnly);
     connect(treeCoachs, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
         if (TreeCoachsPopupMenu)
             TreeCoachsPopupMenu->popup(treeCoachs->viewport()->mapToGlobal(at));

@@ -55,6 +55,7 @@ void TFrmAthlete::TrackListPointer(TItemListView* list)
 void TFrmAthlete::AttachDeleteContextMenu(TItemListView* list, std::function<int()> kind)
 {
     list->setContextMenuPolicy(Qt::CustomContextMenu);
+    new RightClickPicksItem(list);
     connect(list, &QWidget::customContextMenuRequested, this, [this, list, kind = std::move(kind)](const QPoint& at) {
         const int own = kind();
         if (own <= 0)

@@ -260,6 +260,7 @@ void TFrmEntry::createControls()
     mEntryNationalRank = action("mEntryNationalRank", "获全国名次不占名额报名");
     // The event list's context menu is the same menu.
     ListEntry->setContextMenuPolicy(Qt::CustomContextMenu);
+    new RightClickPicksItem(ListEntry);
     connect(ListEntry, &QWidget::customContextMenuRequested, this, [this](const QPoint& point) {
         ListEntryMouseMove(point);
         if (ListEntry->isVisible())

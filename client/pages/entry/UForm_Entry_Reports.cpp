@@ -1,6 +1,8 @@
 // Builds the report menus and the reports by number.
 #include "UForm_Entry.h"
 
+#include "FormHelpers.h"
+
 #include "DialogService.h"
 #include "ItemListView.h"
 #include "datamodule/DataModule.h"
@@ -287,9 +289,11 @@ void TFrmEntry::createSportReportItems(QMenu* menu)
             m->popup(lbFormTitle->mapToGlobal(at));
     });
     ListAthletes->setContextMenuPolicy(Qt::CustomContextMenu);
+    new RightClickPicksItem(ListAthletes);
     connect(ListAthletes, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { pmReport_Game->popup(ListAthletes->viewport()->mapToGlobal(at)); });
     ListSports->setContextMenuPolicy(Qt::CustomContextMenu);
+    new RightClickPicksItem(ListSports);
     connect(ListSports, &QWidget::customContextMenuRequested, this, [this, menuNamed](const QPoint& at) {
         if (QMenu* m = menuNamed(SportsMenu))
             m->popup(ListSports->viewport()->mapToGlobal(at));

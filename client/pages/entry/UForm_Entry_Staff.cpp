@@ -174,6 +174,7 @@ void TFrmEntry::createStaffControls()
     for (QAction* a : {mDelegationEntryGo, mDelegationEntryGo_1})
         connect(a, &QAction::triggered, this, &TFrmEntry::mDelegationEntryGoClick);
     ListStaffs->setContextMenuPolicy(Qt::CustomContextMenu);
+    new RightClickPicksItem(ListStaffs);
     connect(ListStaffs, &QWidget::customContextMenuRequested, this,
             [this, pmStaff](const QPoint& at) { pmStaff->popup(ListStaffs->viewport()->mapToGlobal(at)); });
 }

@@ -247,6 +247,7 @@ QWidget* TFrmPara::createGamesTab()
     treeGameInfo->setHeaderHidden(true);
     treeGameInfo->setFixedWidth(300);
     treeGameInfo->setContextMenuPolicy(Qt::CustomContextMenu);
+    new RightClickPicksItem(treeGameInfo);
     treeGameInfo->installEventFilter(this);
     row->addWidget(treeGameInfo);
     connect(treeGameInfo, &QTreeWidget::itemClicked, this, [this] { treeGameInfoClick(); });

@@ -112,6 +112,7 @@ void TFrmResult::createPlanFileControls()
                 [this](QListWidgetItem* item) { ListCoachPlansButtonClick(item); });
         new PointerRelay(ListCoachPlans->viewport(), [this](const QPoint& at) { ListCoachPlansMouseMove(at); });
         ListCoachPlans->setContextMenuPolicy(Qt::CustomContextMenu);
+        new RightClickPicksItem(ListCoachPlans);
         connect(ListCoachPlans, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
             pmFunc_CoachPlan->popup(ListCoachPlans->viewport()->mapToGlobal(at));
         });

@@ -111,6 +111,7 @@ void TFrmResult::createNoticeControls()
     ListNotices->setButtonText(QStringLiteral("操作"));
     ListNotices->setSearchVisible(true);
     ListNotices->setContextMenuPolicy(Qt::CustomContextMenu);
+    new RightClickPicksItem(ListNotices);
     listLayout->addWidget(ListNotices, 1);
     tabLayout->addWidget(plNoticeList, 1);
 

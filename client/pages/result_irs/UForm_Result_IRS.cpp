@@ -165,6 +165,7 @@ QWidget* TFrmResult_IRS::createLeftColumn(QWidget* parent)
     treeDocCatalog->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     treeDocCatalog->header()->setStretchLastSection(false);
     treeDocCatalog->setContextMenuPolicy(Qt::CustomContextMenu);
+    new RightClickPicksItem(treeDocCatalog);
     connect(treeDocCatalog, &QTreeWidget::itemClicked, this, [this] { treeDocCatalogClick(); });
     connect(treeDocCatalog, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
         pmReport->popup(treeDocCatalog->viewport()->mapToGlobal(at));

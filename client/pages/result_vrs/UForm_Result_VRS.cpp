@@ -183,6 +183,7 @@ QWidget* TFrmResult_VRS::createLeftColumn()
     treeSchedlues->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     treeSchedlues->header()->setStretchLastSection(false);
     treeSchedlues->setContextMenuPolicy(Qt::CustomContextMenu);
+    new RightClickPicksItem(treeSchedlues);
     connect(treeSchedlues, &QTreeWidget::itemClicked, this, [this] { treeSchedluesClick(); });
     connect(treeSchedlues, &QTreeWidget::itemDoubleClicked, this, [this] { treeSchedluesDblClick(); });
     connect(treeSchedlues, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {

@@ -546,6 +546,7 @@ void TFrmStaff::connectHandlers()
 
     connect(ListAthletes, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* item) { ListAthletesItemClick(ListAthletes, item); });
+    new RightClickPicksItem(ListAthletes);
     connect(ListAthletes, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
         if (FunctionMode == 23)
             pmReport_Judge->popup(ListAthletes->viewport()->mapToGlobal(at));

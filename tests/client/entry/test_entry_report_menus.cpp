@@ -4,6 +4,7 @@
 // own entry documents.
 #include "EntryTestSupport.h"
 #include "ReportRecorderTest.h"
+#include "../RightClickTestSupport.h"
 
 #include "../../libs/common/ReportCallRecord.h"
 #include "ShellOpen.h"
@@ -435,6 +436,44 @@ TEST_F(EntryMenusTest, JudgeTotalOnlyForAChosenJudgeSport)
     page->JudgeGameId = 1;
     action("mJudgeEntryTotal")->trigger();
     EXPECT_EQ(recorded(calls()), QStringList{"Standard_Report_Game(10|DEMO01|1||0)"});
+}
+
+// The sport menu prints the sport the user right-clicked, whichever sport the
+// last left click chose and before any left click; a right-click below the
+// sports keeps the sport chosen.
+TEST_F(EntryMenusTest, SportMenuPrintsTheRightClickedSport)
+{
+    auto printedSport = [this](QAbstractItemView* list, const QPoint& at) -> QString {
+        calls();
+        rightClickAt(list, at);
+        QMenu* shown = page->pmSport->isVisible() ? page->pmSport : nullptr;
+        page->pmSport->hide();
+        EXPECT_NE(shown, nullptr);
+        action("mGameStaff")->trigger();
+        const auto made = calls();
+        EXPECT_EQ(made.size(), 1u) << recorded(made).join(' ').toStdString();
+        return made.size() == 1 && made[0].name == "Standard_Report_Game" ? made[0].args.value(3) : QString();
+    };
+    auto sportAt = [this](int row) { return TDM::ListItemData(page->ListSports->item(row), "sportid"); };
+    auto centre = [this](int row) {
+        return page->ListSports->visualRect(page->ListSports->model()->index(row, 0)).center();
+    };
+
+    open(22, 1, 1);
+    ASSERT_GE(page->ListSports->count(), 2);
+    ASSERT_NE(sportAt(0), sportAt(1));
+    // Before any left click.
+    EXPECT_EQ(printedSport(page->ListSports, centre(1)), sportAt(1));
+
+    open(22, 1, 1);
+    leftClickItem(page->ListSports, page->ListSports->model()->index(0, 0));
+    ASSERT_EQ(page->CurSportId, sportAt(0));
+    EXPECT_EQ(printedSport(page->ListSports, centre(1)), sportAt(1));
+    EXPECT_EQ(page->ListSports->currentRow(), 1);
+    const QModelIndex last = page->ListSports->model()->index(page->ListSports->count() - 1, 0);
+    ASSERT_TRUE(page->ListSports->viewport()->rect().contains(belowTheRows(page->ListSports, last)));
+    EXPECT_EQ(printedSport(page->ListSports, belowTheRows(page->ListSports, last)), sportAt(1));
+    EXPECT_EQ(page->ListSports->currentRow(), 1);
 }
 
 // ---- the server's entry documents ------------------------------------------------

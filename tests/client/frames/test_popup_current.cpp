@@ -1,0 +1,126 @@
+// Every page list and tree with a pop-up menu: a right-click on an item makes
+// it current (and counts as its click where the page follows the click) before
+// the menu opens, so the menu acts on the item under the pointer; a right-click
+// below the items keeps the current one.
+#include "DataModuleTestSupport.h"
+#include "../RightClickTestSupport.h"
+
+#include "UForm_Athlete.h"
+#include "UForm_Entry.h"
+#include "UForm_Para.h"
+#include "UForm_Result.h"
+#include "UForm_Result_IRS.h"
+#include "UForm_Result_VRS.h"
+#include "UForm_Staff.h"
+
+#include <QListWidget>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTreeWidget>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+// The page as the user sees the list: the tabs and panels around it shown.
+void bringListIntoSight(QAbstractItemView* view)
+{
+    for (QWidget* w = view; w && w->parentWidget(); w = w->parentWidget()) {
+        if (auto* stack = qobject_cast<QStackedWidget*>(w->parentWidget()))
+            stack->setCurrentWidget(w);
+        w->show();
+    }
+    QCoreApplication::processEvents();
+}
+
+// Two items, whatever the page loaded: the test is about where the pointer is.
+void fillTwoItems(QAbstractItemView* view)
+{
+    if (auto* tree = qobject_cast<QTreeWidget*>(view)) {
+        tree->clear();
+        tree->addTopLevelItem(new QTreeWidgetItem(QStringList{QStringLiteral("第一项")}));
+        tree->addTopLevelItem(new QTreeWidgetItem(QStringList{QStringLiteral("第二项")}));
+    } else if (auto* list = qobject_cast<QListWidget*>(view)) {
+        list->clear();
+        list->addItem(QStringLiteral("第一项"));
+        list->addItem(QStringLiteral("第二项"));
+    }
+}
+
+void closePopups()
+{
+    while (QWidget* popup = QApplication::activePopupWidget())
+        popup->close();
+}
+
+}  // namespace
+
+class PopupCurrentTest : public DataModuleTest {};
+
+TEST_F(PopupCurrentTest, RightClickMakesTheItemUnderThePointerCurrent)
+{
+    using Open = std::function<std::unique_ptr<QWidget>()>;
+    auto plain = []<typename Page>(Page*) -> Open { return [] { return std::unique_ptr<QWidget>(new Page); }; };
+    // The judges' list offers its menu in the judges' mode only.
+    const Open judges = [] {
+        auto page = std::make_unique<TFrmStaff>();
+        page->SetStaffContextAt(22, QString(), 27, 23, QString(), true, false, -1);
+        page->OpenStaffPage();
+        return std::unique_ptr<QWidget>(std::move(page));
+    };
+    struct Row {
+        const char* page;
+        Open open;
+        const char* list;
+        bool clicks = true;  // the right-click counts as the item's click too
+    };
+    const Row rows[] = {
+        {"entry", plain((TFrmEntry*)nullptr), "ListSports"},
+        {"entry", plain((TFrmEntry*)nullptr), "ListAthletes"},
+        {"entry", plain((TFrmEntry*)nullptr), "ListEntry"},
+        {"entry", plain((TFrmEntry*)nullptr), "ListStaffs"},
+        {"para", plain((TFrmPara*)nullptr), "treeGameInfo"},
+        {"result_vrs", plain((TFrmResult_VRS*)nullptr), "treeSchedlues"},
+        {"result_irs", plain((TFrmResult_IRS*)nullptr), "treeDocCatalog"},
+        {"staff", judges, "ListAthletes"},
+        {"result", plain((TFrmResult*)nullptr), "ListNotices"},
+        {"result", plain((TFrmResult*)nullptr), "ListCoachPlans"},
+        {"athlete", plain((TFrmAthlete*)nullptr), "treeCoachs", false},
+        {"athlete", plain((TFrmAthlete*)nullptr), "listGameTraining"},
+        {"athlete", plain((TFrmAthlete*)nullptr), "ListLevel"},
+        {"athlete", plain((TFrmAthlete*)nullptr), "ListTrainingGame"},
+        {"athlete", plain((TFrmAthlete*)nullptr), "ListTraining"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.page) + " " + row.list);
+        std::unique_ptr<QWidget> page = row.open();
+        page->resize(1280, 800);
+        page->show();
+        auto* view = page->findChild<QAbstractItemView*>(QString::fromLatin1(row.list));
+        ASSERT_NE(view, nullptr);
+        ASSERT_EQ(view->contextMenuPolicy(), Qt::CustomContextMenu);
+        fillTwoItems(view);
+        bringListIntoSight(view);
+        const QModelIndex first = view->model()->index(0, 0);
+        const QModelIndex second = view->model()->index(1, 0);
+        ASSERT_TRUE(view->viewport()->rect().contains(belowTheRows(view, second)));
+
+        leftClickItem(view, first);
+        closePopups();
+        ASSERT_EQ(view->currentIndex(), first);
+        QSignalSpy clicks(view, &QAbstractItemView::clicked);
+        rightClickItem(view, second);
+        closePopups();
+        EXPECT_EQ(view->currentIndex(), second);
+        ASSERT_EQ(clicks.count(), row.clicks ? 1 : 0);
+        if (row.clicks)
+            EXPECT_EQ(clicks.at(0).at(0).toModelIndex(), second);
+
+        rightClickAt(view, belowTheRows(view, second));
+        closePopups();
+        EXPECT_EQ(view->currentIndex(), second);
+        EXPECT_EQ(clicks.count(), row.clicks ? 1 : 0);
+    }
+}
