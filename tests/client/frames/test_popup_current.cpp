@@ -2,6 +2,7 @@
 // it current (and counts as its click where the page follows the click) before
 // the menu opens, so the menu acts on the item under the pointer; a right-click
 // below the items keeps the current one.
+#include "DialogService.h"
 #include "DataModuleTestSupport.h"
 #include "../RightClickTestSupport.h"
 
@@ -57,7 +58,16 @@ void closePopups()
 
 }  // namespace
 
-class PopupCurrentTest : public DataModuleTest {};
+// The pages' own messages (a list filled with fixture items has no data
+// behind it) are answered by the dialog script, not left open.
+class PopupCurrentTest : public DataModuleTest {
+protected:
+    void SetUp() override
+    {
+        DataModuleTest::SetUp();
+        DialogService::UseScript(true);
+    }
+};
 
 TEST_F(PopupCurrentTest, RightClickMakesTheItemUnderThePointerCurrent)
 {
