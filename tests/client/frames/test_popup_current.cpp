@@ -125,8 +125,9 @@ TEST_F(PopupCurrentTest, RightClickMakesTheItemUnderThePointerCurrent)
         closePopups();
         EXPECT_EQ(view->currentIndex(), second);
         ASSERT_EQ(clicks.count(), row.clicks ? 1 : 0);
-        if (row.clicks)
+        if (row.clicks) {
             EXPECT_EQ(clicks.at(0).at(0).toModelIndex(), second);
+        }
 
         rightClickAt(view, belowTheRows(view, second));
         closePopups();
