@@ -3,6 +3,7 @@
 // runs, the version decodes, a PDF export of rows comes back through the
 // export-end callback to the client, with the work callbacks once each, and
 // the report window comes back after a user's use, hide and close.
+#include "ReportWindowProbe.h"
 #include "DataModuleTestSupport.h"
 
 #include "DialogService.h"
@@ -177,14 +178,6 @@ protected:
         ReportLibraryBinding::TearDown();
     }
 
-    // The library's window, when one is shown.
-    static QWidget* shownReportWindow()
-    {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->objectName() == "ReportForm" && w->isVisible())
-                return w;
-        return nullptr;
-    }
     static QString shownTitle(QWidget* window) { return window->findChild<QLabel*>("lbTitle")->text(); }
     static QString shownText(QWidget* window)
     {
@@ -205,12 +198,13 @@ protected:
     // the window, at the main window's place.
     void expectShown(const QString& title, const char* where, bool atMainWindow = true)
     {
-        QWidget* w = shownReportWindow();
+        QWidget* w = VisibleReportWindow();
         ASSERT_NE(w, nullptr) << where;
         EXPECT_EQ(shownTitle(w), title) << where;
         EXPECT_TRUE(shownText(w).contains("乙")) << where;
-        if (atMainWindow)
+        if (atMainWindow) {
             EXPECT_EQ(w->geometry(), kReportMainWindow) << where;
+        }
     }
 
     QTimer dialogs;
@@ -222,7 +216,7 @@ TEST_F(ReportWindowLifeClient, PrintItemsShowAtOnceAfterTheWindowWasUsedHiddenAn
     ASSERT_TRUE(dm->ReportModuleBound());
     table("金牌奖计算表");
     expectShown("金牌奖计算表", "first");
-    QWidget* w = shownReportWindow();
+    QWidget* w = VisibleReportWindow();
     ASSERT_NE(w, nullptr);
     click(w, "btnSaveAs");
     EXPECT_TRUE(QFileInfo::exists(saveAs));
@@ -230,15 +224,15 @@ TEST_F(ReportWindowLifeClient, PrintItemsShowAtOnceAfterTheWindowWasUsedHiddenAn
     click(w, "btnPreview");
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     click(w, "btnHide");
-    EXPECT_EQ(shownReportWindow(), nullptr);
+    EXPECT_EQ(VisibleReportWindow(), nullptr);
 
     table("团体总分计算表");
     expectShown("团体总分计算表", "after the hide");
-    w = shownReportWindow();
+    w = VisibleReportWindow();
     ASSERT_NE(w, nullptr);
     QTest::mouseDClick(w->findChild<QLabel*>("lbTitle"), Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(shownReportWindow(), nullptr);
+    EXPECT_EQ(VisibleReportWindow(), nullptr);
 
     // The publishing tree's drill-down table, then a plain one again.
     dm->ShowJumpTableReport("select a,b from Medals", "a;b", "名次;单位", "40C;80L", "", "金牌奖发布表", "", "", 1,
