@@ -3,6 +3,7 @@
 // stand-in: every page exists once, as in the program.
 
 #include "DataModuleTestSupport.h"
+#include "HostedPageTestSupport.h"
 
 #include "DemoMethods.h"
 #include "DemoSeed.h"
@@ -114,15 +115,8 @@ protected:
 };
 
 // The same over the whole demo scenario: a demo account logs in as a user does.
-class DemoAccountTest : public DemoLoginTest {
+class DemoAccountTest : public DemoScenarioTest<DemoLoginTest> {
 protected:
-    void configure(devserver::Config& config) override
-    {
-        std::string error;
-        ASSERT_TRUE(SeedDemoFolder(databaseFolder, database, error)) << error;
-        config.sqliteDatabase = database;
-    }
-
     // As the demo's users see it: a window of 1380 × 800.
     void logIn(const char* mobile)
     {
@@ -158,7 +152,4 @@ protected:
         pointAtToolBar();
     }
     void press(const char* name) { press(button(name)); }
-
-    QTemporaryDir databaseFolder;
-    std::string database;
 };
