@@ -1,0 +1,307 @@
+#pragma once
+// Papers as a user gets them: a demo account logs in through the real login,
+// opens a page with its function button, picks what the paper is about, opens
+// the menu and chooses the item; the real report library beside the program
+// builds the paper against the stand-in with the demo data. The paper is then
+// read as the user reads it: the report window's title and text, or the
+// exported file (PDF text through QPdfDocument, workbooks and documents
+// through the office read-back helpers).
+
+#include "../MainWindowTestSupport.h"
+#include "../RightClickTestSupport.h"
+#include "OfficeReadBack.h"
+#include "ReportWindowProbe.h"
+#include "WaitUntil.h"
+
+#include "DialogService.h"
+#include "FileDialogService.h"
+#include "LibraryLoader.h"
+#include "ShellOpen.h"
+
+#include <QAbstractItemView>
+#include <QAction>
+#include <QDateTime>
+#include <QDirIterator>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPdfDocument>
+#include <QStandardPaths>
+#include <QTextBrowser>
+#include <QTimer>
+
+// What the report window shows: its title line and the documents' text.
+struct TShownPaper {
+    bool Shown = false;
+    QString Title;
+    QString Text;
+    bool operator==(const TShownPaper&) const = default;
+};
+
+inline TShownPaper ShownPaper()
+{
+    TShownPaper paper;
+    if (QWidget* window = VisibleReportWindow()) {
+        paper.Shown = true;
+        if (auto* title = window->findChild<QLabel*>(QStringLiteral("lbTitle")))
+            paper.Title = title->text();
+        paper.Text = ReportWindowText(window);
+    }
+    return paper;
+}
+
+// The text of every page of a PDF file, pages joined by a form feed.
+inline QString PdfText(const QString& path, int* pages = nullptr)
+{
+    QPdfDocument document;
+    if (document.load(path) != QPdfDocument::Error::None)
+        return {};
+    if (pages)
+        *pages = document.pageCount();
+    QStringList texts;
+    for (int p = 0; p < document.pageCount(); ++p)
+        texts << document.getAllText(p).text();
+    return texts.join(QLatin1Char('\f'));
+}
+
+// The texts of a workbook's first sheet, row by row, cells joined by tabs.
+inline QString SheetText(const QString& path)
+{
+    std::map<int, std::map<int, QString>> rows;
+    for (const auto& [ref, text] : sheetTexts(path)) {
+        qsizetype digits = 0;
+        while (digits < ref.size() && !ref[digits].isDigit())
+            ++digits;
+        int column = 0;
+        for (qsizetype i = 0; i < digits; ++i)
+            column = column * 26 + (ref[i].unicode() - 'A' + 1);
+        rows[ref.mid(digits).toInt()][column] = text;
+    }
+    QStringList lines;
+    for (const auto& [row, cells] : rows) {
+        QStringList line;
+        for (const auto& [column, text] : cells)
+            line << text;
+        lines << line.join(QLatin1Char('\t'));
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+// The run texts of a .docx's body.
+inline QString DocxText(const QString& path) { return xmlRunTexts(zipPart(path, QStringLiteral("word/document.xml"))); }
+
+// The text of an exported file by its kind.
+inline QString ExportedText(const QString& path)
+{
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == QLatin1String("pdf"))
+        return PdfText(path);
+    if (suffix == QLatin1String("xlsx"))
+        return SheetText(path);
+    if (suffix == QLatin1String("docx"))
+        return DocxText(path);
+    return QString::fromUtf8(fileBytes(path));
+}
+
+// What a refused or empty paper says instead of the data.
+inline bool IsRefusal(const QString& text)
+{
+    for (const char* mark : {"无法生成报表", "无查询数据", "获取数据失败", "参数错误", "无此注册年度"})
+        if (text.contains(QString::fromUtf8(mark)))
+            return true;
+    return false;
+}
+
+class PaperWalkTest : public DemoAccountTest {
+protected:
+    void SetUp() override
+    {
+        DemoAccountTest::SetUp();
+        if (!RealReportLibraryBuilt())
+            GTEST_SKIP() << "libTabulon.so is not built beside the tests";
+        LibraryLoader::UseFolder(QCoreApplication::applicationDirPath());
+        ShellOpen::UseScript(true);
+        ShellOpen::ClearOpened();
+        FileDialogService::ClearRequests();
+        DialogService::ClearShownTexts();
+        QDir().mkpath(reportFolder());
+        // The library's own boxes and file dialogs are real widgets: answered
+        // as a user answers them, their texts kept.
+        QObject::connect(&libraryDialogs, &QTimer::timeout, [this] { answerLibraryDialog(); });
+        libraryDialogs.start(20);
+    }
+
+    void TearDown() override
+    {
+        libraryDialogs.stop();
+        closePopups();
+        if (DM)
+            DM->CloseReportModule();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        LibraryLoader::UseFolder(QString());
+        ShellOpen::ClearOpened();
+        ShellOpen::UseScript(false);
+        // The papers written by this test go with it.
+        QDir(reportFolder()).removeRecursively();
+        QDir(documentsFolder()).removeRecursively();
+        DemoAccountTest::TearDown();
+    }
+
+    static QString documentsFolder() { return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation); }
+    static QString reportFolder() { return documentsFolder() + QStringLiteral("/myReport"); }
+
+    // The path a library file dialog is answered with; a relative name lies
+    // in the report folder.
+    void saveAs(const QString& name) { saveAsPath = QDir(reportFolder()).filePath(name); }
+
+    void answerLibraryDialog()
+    {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            libraryTexts << box->text();
+            if (QAbstractButton* yes = box->button(QMessageBox::Yes))
+                yes->click();
+            else
+                box->accept();
+        } else if (auto* files = qobject_cast<QFileDialog*>(modal)) {
+            files->selectFile(saveAsPath.isEmpty() ? QDir(reportFolder()).filePath(QStringLiteral("另存为.pdf"))
+                                                   : saveAsPath);
+            QMetaObject::invokeMethod(files, "accept");
+        } else if (modal && modal->objectName() == QLatin1String("Preview_Form")) {
+            if (auto* quit = modal->findChild<QPushButton*>(QStringLiteral("RzBitBtn5")))
+                quit->click();
+        } else if (modal) {
+            modal->close();
+        }
+    }
+
+    static void closePopups()
+    {
+        while (QWidget* popup = QApplication::activePopupWidget())
+            popup->close();
+    }
+
+    // The pop-up menu that stands open, waited for.
+    static QMenu* openMenu()
+    {
+        QMenu* menu = nullptr;
+        waitUntil([&] { return (menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) != nullptr; }, 2000);
+        return menu;
+    }
+
+    // The chain of menus from the open one down to the item's menu, or empty.
+    static QList<QAction*> pathTo(QMenu* menu, const QString& item)
+    {
+        for (QAction* a : menu->actions()) {
+            if (a->objectName() == item)
+                return {a};
+            if (QMenu* sub = a->menu())
+                if (QList<QAction*> below = pathTo(sub, item); !below.isEmpty())
+                    return QList<QAction*>{a} + below;
+        }
+        return {};
+    }
+
+    // The item chosen in the open pop-up as a user chooses it: submenus
+    // opened by a click, the item clicked. Fails when the item is not shown.
+    static void choose(const char* item)
+    {
+        QMenu* menu = openMenu();
+        ASSERT_NE(menu, nullptr) << "no menu is open for " << item;
+        const QList<QAction*> path = pathTo(menu, QString::fromLatin1(item));
+        ASSERT_FALSE(path.isEmpty()) << item << " is not in " << menu->objectName().toStdString();
+        for (QAction* a : path) {
+            ASSERT_TRUE(a->isVisible()) << a->objectName().toStdString() << " is hidden";
+            ASSERT_TRUE(a->isEnabled()) << a->objectName().toStdString() << " is disabled";
+            const QRect place = menu->actionGeometry(a);
+            ASSERT_TRUE(place.isValid()) << a->objectName().toStdString();
+            if (QMenu* sub = a->menu()) {
+                QTest::mouseMove(menu, place.center());
+                QTest::mouseClick(menu, Qt::LeftButton, {}, place.center());
+                ASSERT_TRUE(waitUntil([&] { return sub->isVisible(); }, 2000)) << a->objectName().toStdString();
+                menu = sub;
+            } else {
+                QTest::mouseMove(menu, place.center());
+                QTest::mouseClick(menu, Qt::LeftButton, {}, place.center());
+            }
+        }
+        QCoreApplication::processEvents();
+    }
+
+    // A right-click on an item of a list or tree, then the item of its menu.
+    static void chooseOn(QAbstractItemView* view, const QModelIndex& index, const char* item)
+    {
+        ASSERT_TRUE(index.isValid()) << item;
+        view->scrollTo(index);
+        rightClickItem(view, index);
+        choose(item);
+    }
+
+    // A click on the button that pops its menu up, then the item.
+    static void chooseFrom(QAbstractButton* button, const char* item)
+    {
+        ASSERT_NE(button, nullptr) << item;
+        ASSERT_TRUE(button->isVisible()) << button->objectName().toStdString();
+        QTest::mouseClick(button, Qt::LeftButton);
+        choose(item);
+    }
+
+    // The paper the window shows once it differs from the one before.
+    static TShownPaper nextPaper(const TShownPaper& before, int ms = 20000)
+    {
+        TShownPaper now;
+        waitUntil(
+            [&] {
+                now = ShownPaper();
+                return now.Shown && !(now == before);
+            },
+            ms);
+        return now;
+    }
+
+    // Files of the report and documents folders written since the mark, newest first.
+    static QStringList writtenSince(const QDateTime& mark)
+    {
+        QList<QFileInfo> found;
+        for (const QString& folder : {documentsFolder(), QCoreApplication::applicationDirPath()}) {
+            QDirIterator it(folder, QDir::Files, folder == documentsFolder() ? QDirIterator::Subdirectories
+                                                                              : QDirIterator::NoIteratorFlags);
+            while (it.hasNext()) {
+                const QFileInfo info(it.next());
+                if (info.lastModified() >= mark && !info.fileName().startsWith(QLatin1Char('.')))
+                    found << info;
+            }
+        }
+        std::sort(found.begin(), found.end(),
+                  [](const QFileInfo& a, const QFileInfo& b) { return a.lastModified() > b.lastModified(); });
+        QStringList paths;
+        for (const QFileInfo& info : found)
+            paths << info.absoluteFilePath();
+        return paths;
+    }
+
+    // Every message of the pages and the library since the last call.
+    QStringList takeMessages()
+    {
+        QStringList texts = DialogService::ShownTexts() + libraryTexts;
+        DialogService::ClearShownTexts();
+        libraryTexts.clear();
+        return texts;
+    }
+
+    QTimer libraryDialogs;
+    QString saveAsPath;
+    QStringList libraryTexts;
+};
+
+// One shown paper's checks: its title, the texts the demo data must put in
+// it, and no refusal in their place.
+inline void ExpectPaper(const TShownPaper& paper, const char* title, std::initializer_list<const char*> texts)
+{
+    EXPECT_TRUE(paper.Shown) << "no report window";
+    EXPECT_EQ(paper.Title, QString::fromUtf8(title));
+    EXPECT_FALSE(IsRefusal(paper.Text)) << paper.Text.left(400).toStdString();
+    for (const char* seen : texts)
+        EXPECT_TRUE(paper.Text.contains(QString::fromUtf8(seen))) << seen << " not in " << paper.Text.left(600).toStdString();
+}

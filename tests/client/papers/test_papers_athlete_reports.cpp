@@ -1,0 +1,2 @@
+// The athlete page's report menus, from the window through the real report library.
+#include "PaperWalkSupport.h"
