@@ -1,0 +1,5 @@
+-- The entry page's printed papers: the report library reads a game flag as
+-- set whenever it holds any text, "0" included, so a game that asks for no
+-- school grade or county score keeps the flag empty.
+update Info_Games set NeedSchoolGrade = null where OrgID = 'DEMO01' and cast(NeedSchoolGrade as text) = '0';
+update Info_Games set NeedCountyScore = null where OrgID = 'DEMO01' and cast(NeedCountyScore as text) = '0';
