@@ -325,6 +325,21 @@ TEST_F(EntryPrintPapersTest, TheEntryFormPutsEachEntryUnderItsEvent)
         EXPECT_EQ(entryPrintCell(rows, entryPrintText(c.name), entryPrintText(c.heading)), entryPrintText(c.text))
             << "workbook: " << c.name << " / " << c.heading;
     takeMessages();
+
+    // A game that asks for the school and the county score: the school
+    // columns stand in place of the county's, and every mark stays under its event.
+    devserver::demoQuery(database,
+                         "update Info_Games set NeedSchoolGrade = 1, NeedCountyScore = 1 where OrgID = 'DEMO01' "
+                         "and GameID = 1",
+                         {}, true);
+    walkSportRows("田径", {{"mEntrySheet", "示范市第一届运动会_田径__甲组报名表", {"刘子豪"}}});
+    const std::vector<EntryPrintTable> schoolTables = entryPrintTables(VisibleReportWindow());
+    ASSERT_FALSE(schoolTables.empty());
+    const EntryPrintTable& schoolForm = schoolTables.front();
+    EXPECT_EQ(schoolForm.front(), (QStringList{"队伍", "姓名", "就读学校", "性别", "参赛年龄", "100米", "跳远", "4×100米接力"}));
+    for (const Cell& c : cells)
+        EXPECT_EQ(entryPrintCell(schoolForm, entryPrintText(c.name), entryPrintText(c.heading)), entryPrintText(c.text))
+            << "school game: " << c.name << " / " << c.heading;
 }
 
 // The declaring unit's entry menus: the papers its role is offered, each
@@ -377,6 +392,26 @@ TEST_F(EntryPrintPapersTest, TheDeclaringUnitPrintsThePapersItsMenusOffer)
     EXPECT_EQ(series.Title, entryPrintText("示范市传统项目学校田径系列赛系列赛参赛2站以上运动员汇总清单_单位：示范市第一中学"));
     EXPECT_EQ(takeMessages(), QStringList());
     std::cerr << "[ time ] unit rows " << clock.elapsed() << " ms\n";
+}
+
+// The judge work's statistics: recommendations and assignments of the
+// officiating game of the sport right-clicked.
+TEST_F(EntryPrintPapersTest, TheJudgeWorkPrintsItsStatistics)
+{
+    openEntryPage("13800000001", "btnJudge_Duty");
+    ASSERT_GT(entry->ListSports->count(), 1);
+    // Before a judge sport is chosen: a right-click below the sports says
+    // what to choose first, and no paper comes.
+    rightClickAt(entry->ListSports,
+                 belowTheRows(entry->ListSports, entry->ListSports->model()->index(entry->ListSports->count() - 1, 0)));
+    choose("mJudgeEntryTotal");
+    EXPECT_EQ(takeMessages(), QStringList{entryPrintText("请先选择执裁项目！")});
+    EXPECT_FALSE(ShownPaper().Shown);
+
+    const TShownPaper before = ShownPaper();
+    chooseOn(entry->ListSports, entry->ListSports->model()->index(1, 0), "mJudgeEntryTotal");
+    expectRow(nextPaper(before), {"mJudgeEntryTotal", "示范市第一届运动会裁判员推荐及指派统计汇总表",
+                                  {"示范市田径锦标赛", "示范市游泳冠军赛", "推荐指派总计"}});
 }
 
 }  // namespace
