@@ -414,4 +414,37 @@ TEST_F(EntryPrintPapersTest, TheJudgeWorkPrintsItsStatistics)
                                   {"示范市田径锦标赛", "示范市游泳冠军赛", "推荐指派总计"}});
 }
 
+// A declaring unit's own staff row (the demo's unit account is also a
+// judge, whose row the report library reads): every game paper keeps to the
+// unit, its people and its staff, a team's athlete of another delegation
+// listed under the team it scores for.
+TEST_F(EntryPrintPapersTest, AUnitsStaffRowKeepsEveryGamePaperToTheUnit)
+{
+    devserver::demoQuery(database, "update Info_Staff set StaffType = 20 where OrgID = 'DEMO01' and StaffID = 'S0003'",
+                         {}, true);
+    openEntryPage("13800000003", "btnEntryQuery");
+    chooseGame("示范市第一届运动会");
+    leftClickSport("田径");
+    const char* const otherUnits[] = {"示范市第二中学", "示范市体育运动学校", "刘子豪", "周雨桐", "马志远",
+                                      "孔祥瑞",         "周教练",             "田甜",   "13900001206"};
+    const auto keepsToTheUnit = [&](const TShownPaper& paper) {
+        EXPECT_TRUE(paper.Text.contains(entryPrintText("示范市第一中学"))) << paper.Text.left(300).toStdString();
+        for (const char* other : otherUnits)
+            EXPECT_FALSE(paper.Text.contains(entryPrintText(other))) << other;
+        EXPECT_EQ(takeMessages(), QStringList());
+    };
+    for (const char* item : {"mEntrySheet", "mGameStaff", "mGameDelegationStaff", "mEntryList"}) {
+        SCOPED_TRACE(item);
+        const TShownPaper before = ShownPaper();
+        chooseOn(entry->ListSports, sportIndex("田径"), item);
+        keepsToTheUnit(nextPaper(before));
+    }
+    for (const char* item : {"mReport_GameList", "mReport_StartList", "mReport_StaffList", "mReport_Delegation"}) {
+        SCOPED_TRACE(item);
+        const TShownPaper before = ShownPaper();
+        chooseOnTitle(item);
+        keepsToTheUnit(nextPaper(before));
+    }
+}
+
 }  // namespace
