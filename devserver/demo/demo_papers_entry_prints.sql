@@ -3,3 +3,8 @@
 -- school grade or county score keeps the flag empty.
 update Info_Games set NeedSchoolGrade = null where OrgID = 'DEMO01' and cast(NeedSchoolGrade as text) = '0';
 update Info_Games set NeedCountyScore = null where OrgID = 'DEMO01' and cast(NeedCountyScore as text) = '0';
+
+-- An entry that is no gender-mixed one holds no mark: an empty text would
+-- read as a mark beside the server's number 0 and put the sex behind the age.
+update Entry_Game_Event_Athletes set IsGenderX = null where OrgID = 'DEMO01' and IsGenderX = '';
+update Entry_Game_Event_Athletes_Test set IsGenderX = null where OrgID = 'DEMO01' and IsGenderX = '';
