@@ -8,3 +8,8 @@ update Info_Games set NeedCountyScore = null where OrgID = 'DEMO01' and cast(Nee
 -- read as a mark beside the server's number 0 and put the sex behind the age.
 update Entry_Game_Event_Athletes set IsGenderX = null where OrgID = 'DEMO01' and IsGenderX = '';
 update Entry_Game_Event_Athletes_Test set IsGenderX = null where OrgID = 'DEMO01' and IsGenderX = '';
+
+-- An entered athlete carries the registration number of the register.
+update Entry_Game_AthleteInfo set EnrollID = (select t.fzch from tbAthlete_Info t
+    where t.OrgID = Entry_Game_AthleteInfo.OrgID and t.fGlid = Entry_Game_AthleteInfo.AthleteID)
+  where OrgID = 'DEMO01' and GameID = 1 and ifnull(EnrollID, '') = '';

@@ -296,6 +296,7 @@ TEST_F(EntryPrintPapersTest, TheEntryFormPutsEachEntryUnderItsEvent)
         {"刘子豪", "100米", "11.35"}, {"刘子豪", "跳远", ""},     {"刘子豪", "参赛年龄", "15.2"},
         {"陈一鸣", "100米", "11.02"}, {"陈一鸣", "跳远", ""},     {"孙浩然", "跳远", "孙浩然"},
         {"孙浩然", "100米", ""},      {"赵天宇", "100米", "√"},  {"刘子豪", "性别", "男子"},
+        {"刘子豪", "注册号", "ZCA0002"}, {"孙浩然", "注册号", "ZCA0004"},
     };
     for (const Cell& c : cells)
         EXPECT_EQ(entryPrintCell(form, entryPrintText(c.name), entryPrintText(c.heading)), entryPrintText(c.text))
@@ -338,8 +339,10 @@ TEST_F(EntryPrintPapersTest, TheEntryFormPutsEachEntryUnderItsEvent)
     const EntryPrintTable& schoolForm = schoolTables.front();
     EXPECT_EQ(schoolForm.front(), (QStringList{"队伍", "姓名", "就读学校", "性别", "参赛年龄", "100米", "跳远", "4×100米接力"}));
     for (const Cell& c : cells)
-        EXPECT_EQ(entryPrintCell(schoolForm, entryPrintText(c.name), entryPrintText(c.heading)), entryPrintText(c.text))
-            << "school game: " << c.name << " / " << c.heading;
+        if (schoolForm.front().contains(entryPrintText(c.heading)))  // no registration number beside the school
+            EXPECT_EQ(entryPrintCell(schoolForm, entryPrintText(c.name), entryPrintText(c.heading)),
+                      entryPrintText(c.text))
+                << "school game: " << c.name << " / " << c.heading;
 }
 
 // The declaring unit's entry menus: the papers its role is offered, each
