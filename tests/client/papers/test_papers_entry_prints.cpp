@@ -210,6 +210,19 @@ TEST_F(EntryPrintPapersTest, TheManagerPrintsEveryPaperOfTheEntryMenus)
         {"mEntryList", "示范市第一届运动会_田径_报名秩序单", {"各 代 表 队 名 单", "陈一鸣", "刘子豪☆ (15.2)"}},
     });
     ASSERT_EQ(entry->CurSportName, entryPrintText("田径"));
+    // The order book saved as a user saves it: 另存为, a Word document that reads as the window.
+    const QDateTime mark = QDateTime::currentDateTime().addSecs(-1);
+    saveAs(QStringLiteral("田径报名秩序单.docx"));
+    QPushButton* saveAsButton = reportButton("btnSaveAs");
+    ASSERT_NE(saveAsButton, nullptr);
+    QTest::mouseClick(saveAsButton, Qt::LeftButton);
+    const QString saved = QDir(reportFolder()).filePath(QStringLiteral("田径报名秩序单.docx"));
+    ASSERT_TRUE(waitUntil([&] { return writtenSince(mark).contains(saved); }, 15000))
+        << writtenSince(mark).join('|').toStdString() << " / " << takeMessages().join('|').toStdString();
+    const QString savedText = ExportedText(saved);
+    for (const char* seen : {"各 代 表 队 名 单", "陈一鸣", "孙浩然"})
+        EXPECT_TRUE(savedText.contains(entryPrintText(seen))) << seen << " not in " << savedText.left(400).toStdString();
+    takeMessages();
 
     // The window as a user uses it: hidden, then the statistics print anew.
     if (QPushButton* hide = reportButton("btnHide"))
