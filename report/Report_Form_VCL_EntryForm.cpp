@@ -35,6 +35,9 @@ struct EntryFormState {
     QString GameName, NonLocalLabel;
     int GameType = 0, GameClass = 0, EntrySourceType = 0;
     bool SchoolGradeGame = false, CountyScoreGame = false, TraditionalSchoolGame = false;
+    // The school sets have no county column: the county cell goes with the
+    // header's column, not with the game's flag alone.
+    bool CountyColumn = false;
     int UserStaffType = 22;
     bool SingleDelegationScope = false;
     QString ScopeDelegationEnroll, UserSchoolID, UserUnitDeclare;
@@ -337,7 +340,8 @@ bool TReportForm::BuildEntryForm(const QString& orgId, int gameId, const QString
     // Base columns.
     if (s.SchoolGradeGame)
         s.RegNoColumn = false;
-    const EntryFormColumnSet base = entryFormBaseColumns(s.AgeGroupColumns, s.SchoolGradeGame, s.CountyScoreGame,
+    s.CountyColumn = s.CountyScoreGame && !s.SchoolGradeGame;
+    const EntryFormColumnSet base = entryFormBaseColumns(s.AgeGroupColumns, s.SchoolGradeGame, s.CountyColumn,
                                                          s.DelegationColumn, s.RegNoColumn);
     QString headerList = QString::fromUtf8(base.headers);
     QString specList = QString::fromUtf8(base.spec);
@@ -796,7 +800,7 @@ void entryFormFixedCells(const TRVE_Frame& f, const JsonValue* rows, int r, cons
         cells << text("EnrollID");
     cells << (s.AgeGroupColumns ? text("GroupName1") : EntryFormGenderWord(text("Gender")));
     cells << text("Bone");
-    if (s.CountyScoreGame)
+    if (s.CountyColumn)
         cells << text("Unit2");
     if (s.NeedBibID)
         cells << text("BibID");

@@ -363,7 +363,7 @@ void TReportForm::BuildDelegationEntryLists(const QString& orgId, int gameId, co
     QString sql;
     if (type == 4)
         sql = QStringLiteral("select a.AthleteID,a.IsReserved,a.IsTeamMember,a.IsNonQuota,b.IsNonQuota as IsNonQuotab, "
-                             "b.DelegationID,b.Name,b.Gender,b.Gender as GroupGender,e.DelegationName,b.EnrollID,"
+                             "a.DelegationID,b.Name,b.Gender,b.Gender as GroupGender,e.DelegationName,b.EnrollID,"
                              "b.SchoolGrade,")
               + QStringLiteral(" case  when a.IsGenderX<>0 then b.Bone+b.Gender  when a.orgid='570' then "
                                "left(b.BirthDay,7) else b.Bone end as Bone,a.EventID,f.GroupShowOrder,e.ShowOrder,"
@@ -371,7 +371,7 @@ void TReportForm::BuildDelegationEntryLists(const QString& orgId, int gameId, co
                                "then 2 else 3 end as GroupIndex, ");
     else
         sql = QStringLiteral("select a.AthleteID,a.IsReserved,a.IsTeamMember,a.IsNonQuota,b.IsNonQuota as IsNonQuotab, "
-                             "b.DelegationID,b.Name,b.Gender ,b.Gender  as GroupGender,e.DelegationName,b.EnrollID,"
+                             "a.DelegationID,b.Name,b.Gender ,b.Gender  as GroupGender,e.DelegationName,b.EnrollID,"
                              "b.SchoolGrade,")
               + QStringLiteral(" case when a.orgid='570' then left(b.BirthDay,7) else b.Bone end as Bone,a.EventID,"
                                "f.GroupShowOrder,e.ShowOrder,case when b.Gender='M' or  b.Gender='男' then 1 when "
@@ -409,10 +409,12 @@ void TReportForm::BuildDelegationEntryLists(const QString& orgId, int gameId, co
     } else if (school) {
         sql += QStringLiteral(" and ( b.SchoolID=%1  or e.DelegationEnroll=''  )").arg(DelegListQuoted(user->OrgSchoolID));
     }
+    // A section is the delegation an entry stands for: an athlete of another
+    // delegation in its team (double scoring) is listed there, under its staff.
     sql += walk.bibSwitch
-               ? QStringLiteral(" order by e.ShowOrder,b.DelegationID,f.GroupShowOrder,f.GroupName,GroupIndex,b.BibID,"
+               ? QStringLiteral(" order by e.ShowOrder,a.DelegationID,f.GroupShowOrder,f.GroupName,GroupIndex,b.BibID,"
                                 "b.Name,a.EventID")
-               : QStringLiteral(" order by e.ShowOrder,b.DelegationID,f.GroupShowOrder,f.GroupName,GroupIndex,"
+               : QStringLiteral(" order by e.ShowOrder,a.DelegationID,f.GroupShowOrder,f.GroupName,GroupIndex,"
                                 "b.ShirtNo1,b.Name,a.EventID");
     const JsonValue* rows = f.OpenSqlRows(fields, sql);
     if (!rows || !rows->isArray() || rows->empty())

@@ -81,7 +81,7 @@ TEST_F(DelegationLists, OneToARowWithSixEventsResultsAndEntryMarks)
     EXPECT_TRUE(o.last().startsWith("【备注：*")) << o.last().toStdString();
     // no athlete without a bib number: no request
     EXPECT_TRUE(server().requests("Interface_Entry_Function").empty());
-    EXPECT_NE(listSql().find(" order by e.ShowOrder,b.DelegationID,f.GroupShowOrder,f.GroupName,GroupIndex,b.BibID,"
+    EXPECT_NE(listSql().find(" order by e.ShowOrder,a.DelegationID,f.GroupShowOrder,f.GroupName,GroupIndex,b.BibID,"
                              "b.Name,a.EventID"),
               std::string::npos);
 }

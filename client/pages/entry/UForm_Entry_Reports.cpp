@@ -353,8 +353,11 @@ void TFrmEntry::mReport_GameListClick(QAction* Sender) { entry_menus::showEntryG
 // sport, always on the normal tables.
 void TFrmEntry::mJudgeEntryTotalClick(QAction* Sender)
 {
-    if (JudgeGameId <= 0)
+    // Before a judge sport is chosen there is no game to count: say so.
+    if (JudgeGameId <= 0) {
+        DialogService::ShowMessage(QStringLiteral("请先选择执裁项目！"));
         return;
+    }
     DM->ShowGameReport(Sender ? Sender->data().toInt() : 0, DM->Login.orgid, JudgeGameId, QString(), 0);
 }
 
