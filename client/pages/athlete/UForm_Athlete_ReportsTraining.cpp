@@ -2,6 +2,7 @@
 #include "UForm_Athlete.h"
 
 #include "DataModule.h"
+#include "DialogService.h"
 #include "Interface_Function.h"
 
 #include <QAction>
@@ -73,8 +74,10 @@ void showTeamPlanReport(const TFrmAthlete& page, int planType)
     const LoginRecord& login = DM->Login;
     // A coach prints the plans only with power 3.
     const bool coach = login.userflag == 23;
-    if (coach && login.userpower != 3)
+    if (coach && login.userpower != 3) {
+        DialogService::ShowMessage(QStringLiteral("没有打印该汇总表的权限！"));
         return;
+    }
     const TeamPlanReport& r = kTeamPlanReports[planType - 1];
     const QString year = trainingReportYear();
     const QString title = page.PageSchoolName + DM->ServerDateTimeText(QStringLiteral("yyyy")) + QString::fromUtf8(r.word);

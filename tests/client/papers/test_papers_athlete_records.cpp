@@ -1,2 +1,257 @@
 // The athlete page's record papers: medical, history, tests, training, teams and school items, from the window through the real report library.
 #include "PaperWalkSupport.h"
+
+#include "DataModule.h"
+#include "DeploySettings.h"
+#include "ItemListView.h"
+#include "LocalClock.h"
+
+#include <QComboBox>
+#include <QImage>
+#include <QTabWidget>
+#include <QTreeWidget>
+
+namespace {
+
+QString recordsText(const char* text) { return QString::fromUtf8(text); }
+
+class AthleteRecordPapersTest : public PaperWalkTest {
+protected:
+    void TearDown() override
+    {
+        DeploySettings::ClearOverrides();
+        PaperWalkTest::TearDown();
+    }
+
+    QPushButton* recordsButton(const char* name) { return athlete->LayoutForm->findChild<QPushButton*>(name); }
+
+    static void recordsClickItem(TItemListView* list, QListWidgetItem* item)
+    {
+        ASSERT_NE(item, nullptr);
+        list->scrollToItem(item);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+        QCoreApplication::processEvents();
+    }
+
+    QListWidgetItem* recordsAthlete(const char* id) const
+    {
+        for (int i = 0; i < athlete->ListAthletes->count(); ++i)
+            if (TDM::ListItemData(athlete->ListAthletes->item(i), "athleteid") == QLatin1String(id))
+                return athlete->ListAthletes->item(i);
+        return nullptr;
+    }
+
+    // The school's group of the coach tree double-clicked: its athletes listed.
+    void recordsListGroup(const char* group)
+    {
+        QTreeWidget* tree = athlete->treeCoachs;
+        ASSERT_GT(tree->topLevelItemCount(), 0);
+        QTreeWidgetItem* school = tree->topLevelItem(0);
+        QTreeWidgetItem* found = nullptr;
+        for (int i = 0; i < school->childCount(); ++i)
+            if (school->child(i)->text(0).startsWith(recordsText(group)))
+                found = school->child(i);
+        ASSERT_NE(found, nullptr) << group;
+        tree->scrollToItem(found);
+        const QPoint at = tree->visualItemRect(found).center();
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, at);
+        QCoreApplication::processEvents();
+    }
+
+    // A choice box's item chosen from its opened list.
+    static void recordsPick(QComboBox* box, const char* text)
+    {
+        ASSERT_NE(box, nullptr);
+        const int index = box->findText(recordsText(text));
+        ASSERT_GE(index, 0) << text;
+        box->showPopup();
+        QAbstractItemView* view = box->view();
+        ASSERT_TRUE(waitUntil([&] { return view->isVisible(); }, 2000));
+        const QModelIndex item = view->model()->index(index, box->modelColumn(), box->rootModelIndex());
+        view->scrollTo(item);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(item).center());
+        QCoreApplication::processEvents();
+        ASSERT_EQ(box->currentIndex(), index) << text;
+    }
+
+    // The window's PDF of the paper on show, with its page count.
+    QString recordsPdf(int& pages)
+    {
+        QWidget* window = VisibleReportWindow();
+        if (!window)
+            return {};
+        const QDateTime mark = QDateTime::currentDateTime().addSecs(-1);
+        QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("btnToPDF")), Qt::LeftButton);
+        QString pdf;
+        waitUntil(
+            [&] {
+                for (const QString& path : writtenSince(mark))
+                    if (path.endsWith(QLatin1String(".pdf")))
+                        pdf = path;
+                return !pdf.isEmpty();
+            },
+            5000);
+        return pdf.isEmpty() ? QString() : PdfText(pdf, &pages);
+    }
+
+    static QString thisYear() { return QString::number(LocalClock::Today().year()); }
+    static QString lastYear() { return QString::number(LocalClock::Today().year() - 1); }
+};
+
+// What one item of a row must give: a paper with its title and texts, or a
+// message and no new paper.
+struct RecordsExpect {
+    QString title;
+    QStringList texts;
+    QStringList absent;
+    QString message;
+};
+
+void recordsExpect(const TShownPaper& before, const TShownPaper& after, const RecordsExpect& e,
+                   const QStringList& messages)
+{
+    if (!e.message.isEmpty()) {
+        EXPECT_EQ(messages, QStringList{e.message});
+        EXPECT_EQ(after, before) << "a new paper came: " << after.Title.toStdString();
+        return;
+    }
+    EXPECT_EQ(messages, QStringList());
+    EXPECT_TRUE(after.Shown) << "no report window";
+    EXPECT_NE(after, before) << "no new paper";
+    EXPECT_EQ(after.Title, e.title);
+    EXPECT_FALSE(IsRefusal(after.Text)) << after.Text.left(400).toStdString();
+    for (const QString& seen : e.texts)
+        EXPECT_TRUE(after.Text.contains(seen)) << seen.toStdString() << " not in " << after.Text.left(600).toStdString();
+    for (const QString& unseen : e.absent)
+        EXPECT_FALSE(after.Text.contains(unseen)) << unseen.toStdString();
+}
+
+TEST_F(AthleteRecordPapersTest, TheSchoolsMedicalTabPrintsTheRecordsOfEachPeriod)
+{
+    logIn("13800000004");
+    press("btnSchoolMedical");
+    recordsListGroup("水上训练中心");
+    recordsClickItem(athlete->ListAthletes, recordsAthlete("A00009"));
+    ASSERT_EQ(athlete->TabControl1->currentWidget(), athlete->tabMedical);
+    ASSERT_EQ(athlete->ListMedical->count(), 3);
+
+    const QString thisDate = thisYear() + "-02-10", lastDate = lastYear() + "-09-15";
+    const QString card = recordsText("运动员医疗记录卡-吴明一-") + thisDate;
+    struct Case {
+        const char* item;
+        bool chooseRecord;  // the first record of the list clicked first
+        RecordsExpect expect;
+    } rows[] = {
+        {"mMedical_Cur", false, {{}, {}, {}, recordsText("请先在医疗记录列表中选择要打印的记录！")}},
+        {"mMedical_Year", false,
+         {recordsText("运动员医疗档案"), {"医疗日期：" + thisDate, recordsText("腰肌劳损。")}, {"医疗日期：" + lastDate}, {}}},
+        {"mMedical_Year2", false,
+         {recordsText("运动员医疗档案"), {"医疗日期：" + thisDate, "医疗日期：" + lastDate}, {recordsText("2021-06-18")}, {}}},
+        {"mMedical_All", false,
+         {recordsText("运动员医疗档案"), {"医疗日期：" + lastDate, recordsText("医疗日期：2021-06-18"), recordsText("体检合格。")},
+          {}, {}}},
+        {"mMedical_Cur", true,
+         {card, {recordsText("运 动 员 医 疗 记 录 卡"), recordsText("对训练计划的建议"), recordsText("训练后腰部酸痛三天。")}, {}, {}}},
+    };
+    for (const Case& row : rows) {
+        SCOPED_TRACE(row.item);
+        if (row.chooseRecord)
+            recordsClickItem(athlete->ListMedical, athlete->ListMedical->item(0));
+        const TShownPaper before = ShownPaper();
+        chooseFrom(recordsButton("btnReportMedical"), row.item);
+        const TShownPaper after = row.expect.message.isEmpty() ? nextPaper(before) : ShownPaper();
+        recordsExpect(before, after, row.expect, takeMessages());
+    }
+
+    // The card on one page, in thin lines (looked at through pdftoppm).
+    int pages = 0;
+    const QString pdf = recordsPdf(pages);
+    EXPECT_EQ(pages, 1);
+    EXPECT_TRUE(pdf.contains(recordsText("腰部肌肉紧张，无放射痛。"))) << pdf.toStdString();
+
+    // An athlete whose records are all of earlier years: the period says so
+    // instead of leaving the card before on show.
+    recordsListGroup("田径训练中心");
+    recordsClickItem(athlete->ListAthletes, recordsAthlete("A00012"));
+    for (const char* item : {"mMedical_Year", "mMedical_Year2"}) {
+        SCOPED_TRACE(item);
+        const TShownPaper before = ShownPaper();
+        chooseFrom(recordsButton("btnReportMedical"), item);
+        const TShownPaper after = nextPaper(before);
+        recordsExpect(before, after, {recordsText("运动员医疗档案"), {recordsText("没有医疗记录。")}, {}, {}}, takeMessages());
+    }
+    EXPECT_EQ(takeMessages(), QStringList());
+}
+
+// An item that exports a PDF and opens it: the file read back.
+struct RecordsExport {
+    const char* item;
+    const char* title;  // after the school's name
+    std::initializer_list<const char*> texts;
+};
+
+TEST_F(AthleteRecordPapersTest, TheTrainingBasesAthleteAndTeamPapers)
+{
+    logIn("13800000004");
+    press("btnSchool_Athlete");
+    recordsListGroup("水上训练中心");
+    recordsClickItem(athlete->ListAthletes, recordsAthlete("A00009"));
+    const QString school = recordsText("示范市体育运动学校");
+
+    // The join and leave application: one page, its dates on one line.
+    TShownPaper before = ShownPaper();
+    chooseFrom(recordsButton("btnReport"), "MenuItem40");
+    recordsExpect(before, nextPaper(before),
+                  {school + recordsText("运动员进队_离队申请表-吴明一"),
+                   {school + recordsText("运动员进队/离队申请表"), recordsText("初三(1)班"), recordsText("教练签名：")}, {}, {}},
+                  takeMessages());
+    int pages = 0;
+    const QString pdf = recordsPdf(pages);
+    EXPECT_EQ(pages, 1);
+    EXPECT_TRUE(pdf.contains(recordsText("校领导"))) << pdf.toStdString();
+
+    // The athlete's history tables, exported and opened.
+    const RecordsExport exports[] = {
+        {"MenuItem47", "运动员取得的比赛成绩记录", {"姓名：吴明一", "比赛名称"}},
+        {"MenuItem52", "运动员运动等级申报记录", {"姓名：吴明一", "申报等级"}},
+    };
+    for (const RecordsExport& row : exports) {
+        SCOPED_TRACE(row.item);
+        const QDateTime mark = QDateTime::currentDateTime().addSecs(-1);
+        ShellOpen::ClearOpened();
+        chooseFrom(recordsButton("btnReport"), row.item);
+        ASSERT_TRUE(waitUntil([&] { return !ShellOpen::OpenedUrls().isEmpty(); }, 10000));
+        const QString path = ShellOpen::OpenedUrls().constFirst().toLocalFile();
+        EXPECT_TRUE(writtenSince(mark).contains(path)) << path.toStdString();
+        const QString text = ExportedText(path);
+        EXPECT_TRUE(text.contains(school + recordsText(row.title))) << text.left(300).toStdString();
+        for (const char* seen : row.texts)
+            EXPECT_TRUE(text.contains(recordsText(seen))) << seen;
+        EXPECT_EQ(takeMessages(), QStringList());
+    }
+
+    // The team menu's four yearly sheets, from the team page.
+    press("btnSchoolTeam");
+    recordsListGroup("水上训练中心");
+    const QString year = thisYear();
+    struct Sheet {
+        const char* item;
+        const char* title;
+        const char* text;
+    } sheets[] = {
+        {"mAthleteTotal_Training", "年度在国家队集训人员名单", "国家青年游泳队"},
+        {"mTotalTraining_Out", "年度队伍外训计划及情况记录表", "广东清远游泳训练基地"},
+        {"mTotalGame_Out", "年度队伍外赛计划表", "比赛地点"},
+        {"mTotal_TrainingFrom", "年度外单位来训情况", "单位名称"},
+    };
+    for (const Sheet& row : sheets) {
+        SCOPED_TRACE(row.item);
+        before = ShownPaper();
+        chooseFrom(recordsButton("btnTeamManage"), row.item);
+        recordsExpect(before, nextPaper(before), {school + year + recordsText(row.title), {recordsText(row.text)}, {}, {}},
+                      takeMessages());
+    }
+}
+
+}  // namespace
