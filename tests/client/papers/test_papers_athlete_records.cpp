@@ -1,11 +1,13 @@
 // The athlete page's record papers: medical, history, tests, training, teams and school items, from the window through the real report library.
 #include "PaperWalkSupport.h"
 
+#include "ComboEdit.h"
 #include "DataModule.h"
 #include "DeploySettings.h"
 #include "ItemListView.h"
 #include "LocalClock.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QImage>
 #include <QTabWidget>
@@ -252,6 +254,62 @@ TEST_F(AthleteRecordPapersTest, TheTrainingBasesAthleteAndTeamPapers)
         recordsExpect(before, nextPaper(before), {school + year + recordsText(row.title), {recordsText(row.text)}, {}, {}},
                       takeMessages());
     }
+}
+
+TEST_F(AthleteRecordPapersTest, TheTestAndOutlineTabsPrintTheirSheetsAndRecords)
+{
+    logIn("13800000004");
+    const QString school = recordsText("示范市体育运动学校");
+
+    // The physical tests of the table-tennis team.
+    press("btnResult_Test");
+    recordsPick(athlete->cmbSport, "乒乓球");
+    recordsPick(athlete->cmbTestTypes, "身体素质测试");
+    TShownPaper before = ShownPaper();
+    chooseFrom(recordsButton("btnReport_Test"), "mReport_Test");
+    recordsExpect(before, ShownPaper(), {{}, {}, {}, recordsText("请先查询要打印的运动员！")}, takeMessages());
+    // The query clears the type and its items: chosen again.
+    QTest::mouseClick(recordsButton("btnQuery"), Qt::LeftButton);
+    ASSERT_NE(recordsAthlete("A00003"), nullptr);
+    recordsPick(athlete->cmbTestTypes, "身体素质测试");
+    chooseFrom(recordsButton("btnReport_Test"), "mReport_Test");
+    recordsExpect(before, nextPaper(before),
+                  {school + recordsText("运动员身体机能素质测试成绩记录表-乒乓球-身体素质测试"),
+                   {recordsText("测试类别：乒乓球-身体素质测试"), recordsText("刘明一"), recordsText("2025-03-10")}, {}, {}},
+                  takeMessages());
+
+    // The blank sheet of the ticked item, exported and opened.
+    ASSERT_FALSE(athlete->TestChecks.isEmpty());
+    QCheckBox* firstItem = athlete->TestChecks.constFirst();
+    ASSERT_TRUE(firstItem->isVisible());
+    QTest::mouseClick(firstItem, Qt::LeftButton);
+    ShellOpen::ClearOpened();
+    chooseFrom(recordsButton("btnReport_Test"), "mReport_Test_Template");
+    ASSERT_TRUE(waitUntil([&] { return !ShellOpen::OpenedUrls().isEmpty(); }, 10000)) << takeMessages().join("|").toStdString();
+    QString text = ExportedText(ShellOpen::OpenedUrls().constFirst().toLocalFile());
+    for (const QString& seen : {school + recordsText("运动员身体机能素质测试成绩记录表"), recordsText("测试类别：身体素质测试"),
+                                firstItem->text(), recordsText("刘明一")})
+        EXPECT_TRUE(text.contains(seen)) << seen.toStdString() << " not in " << text.left(300).toStdString();
+    EXPECT_EQ(takeMessages(), QStringList());
+
+    // The outline assessments of the same team.
+    press("btnResult_Outline");
+    recordsPick(athlete->cmbSport, "乒乓球");
+    before = ShownPaper();
+    chooseFrom(recordsButton("btnReport_Outline"), "mResport_Outline");
+    recordsExpect(before, ShownPaper(), {{}, {}, {}, recordsText("请先查询要打印的运动员！")}, takeMessages());
+    QTest::mouseClick(recordsButton("btnQuery"), Qt::LeftButton);
+    recordsClickItem(athlete->ListAthletes, recordsAthlete("A00003"));
+    chooseFrom(recordsButton("btnReport_Outline"), "mResport_Outline");
+    // The window's title line is the table's own (title and subtitle); the print title goes with the file.
+    const TShownPaper outline = nextPaper(before);
+    recordsExpect(before, outline,
+                  {school + recordsText("运动员大纲考核成绩记录表_考核类别：乒乓球"),
+                   {recordsText("刘明一"), recordsText("2025-05-20"), recordsText("发球")}, {}, {}},
+                  takeMessages());
+    // No item ticked (this opening shows no outline items to tick): the sheet says so.
+    chooseFrom(recordsButton("btnReport_Outline"), "mResport_Outline_Template");
+    recordsExpect(outline, ShownPaper(), {{}, {}, {}, recordsText("请先选择测试项目！")}, takeMessages());
 }
 
 }  // namespace
