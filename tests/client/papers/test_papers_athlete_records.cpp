@@ -312,4 +312,68 @@ TEST_F(AthleteRecordPapersTest, TheTestAndOutlineTabsPrintTheirSheetsAndRecords)
     recordsExpect(outline, ShownPaper(), {{}, {}, {}, recordsText("请先选择测试项目！")}, takeMessages());
 }
 
+// The coach tree's item of the school, of a group or of a coach by its text.
+QModelIndex recordsTreeNode(QTreeWidget* tree, const char* start)
+{
+    QTreeWidgetItem* school = tree->topLevelItem(0);
+    if (!start)
+        return tree->indexFromItem(school);
+    for (int g = 0; g < school->childCount(); ++g) {
+        QTreeWidgetItem* group = school->child(g);
+        if (group->text(0).startsWith(recordsText(start)))
+            return tree->indexFromItem(group);
+        for (int c = 0; c < group->childCount(); ++c)
+            if (group->child(c)->text(0).startsWith(recordsText(start)))
+                return tree->indexFromItem(group->child(c));
+    }
+    return {};
+}
+
+TEST_F(AthleteRecordPapersTest, TheCoachTreesListsOfCoachesAndSquads)
+{
+    logIn("13800000004");
+    press("btnSchool_Athlete");
+    QTreeWidget* tree = athlete->treeCoachs;
+    ASSERT_GT(tree->topLevelItemCount(), 0);
+
+    // Nothing chosen in the tree yet: the lists of a group or a coach say what to choose.
+    const QModelIndex last = recordsTreeNode(tree, "李教练");
+    for (const auto& [item, message] : {std::pair{"mAthleteTotal_Coach", "请先在左侧选择教练员！"},
+                                        std::pair{"mCoachTotal_Group", "请先在左侧选择项目(中心)！"},
+                                        std::pair{"mAthleteTotal_Group2", "请先在左侧选择项目(中心)！"}}) {
+        SCOPED_TRACE(item);
+        ShellOpen::ClearOpened();
+        rightClickAt(tree, belowTheRows(tree, last));
+        choose(item);
+        EXPECT_EQ(takeMessages(), QStringList{recordsText(message)});
+        EXPECT_TRUE(ShellOpen::OpenedUrls().isEmpty());
+    }
+
+    const QString school = recordsText("示范市体育运动学校");
+    struct Case {
+        const char* node;  // none: the school
+        const char* item;
+        const char* title;  // after the school's name
+        std::initializer_list<const char*> texts;
+    } rows[] = {
+        {nullptr, "mCoachTotal", "教练员名单", {"李教练", "周教练", "冯教练"}},
+        {nullptr, "mAthleteTotal4", "在训运动员名单", {"吴芳一", "黄强一"}},
+        {"田径训练中心", "mCoachTotal_Group", "教练员名单", {"田径训练中心", "李教练"}},
+        {"水上训练中心", "mAthleteTotal_Group1", "正式运动员名单", {"水上训练中心", "李强一"}},
+        {"李教练", "mAthleteTotal_Coach", "教练员带训运动员名单", {"李教练"}},
+    };
+    for (const Case& row : rows) {
+        SCOPED_TRACE(row.item);
+        ShellOpen::ClearOpened();
+        chooseOn(tree, recordsTreeNode(tree, row.node), row.item);
+        ASSERT_TRUE(waitUntil([&] { return !ShellOpen::OpenedUrls().isEmpty(); }, 10000)) << takeMessages().join("|").toStdString();
+        const QString text = ExportedText(ShellOpen::OpenedUrls().constFirst().toLocalFile());
+        EXPECT_TRUE(text.contains(school + recordsText(row.title))) << text.left(300).toStdString();
+        EXPECT_FALSE(IsRefusal(text)) << text.left(300).toStdString();
+        for (const char* seen : row.texts)
+            EXPECT_TRUE(text.contains(recordsText(seen))) << seen << " not in " << text.left(400).toStdString();
+        EXPECT_EQ(takeMessages(), QStringList());
+    }
+}
+
 }  // namespace
