@@ -376,4 +376,50 @@ TEST_F(AthleteRecordPapersTest, TheCoachTreesListsOfCoachesAndSquads)
     }
 }
 
+TEST_F(AthleteRecordPapersTest, TheSchoolsHistoryTablesOfTheAthleteShown)
+{
+    logIn("13800000002");
+    press("btnSchool_Athlete");
+    const QString school = recordsText("示范市体育运动学校");
+    // Without an athlete shown the school's menu is not offered; the list first.
+    recordsPick(athlete->cmbSport, "乒乓球");
+    QTest::mouseClick(recordsButton("btnQuery"), Qt::LeftButton);
+    recordsClickItem(athlete->ListAthletes, recordsAthlete("A00003"));
+
+    // The physical tests in the window, their print title naming the athlete.
+    const TShownPaper empty = ShownPaper();
+    chooseFrom(recordsButton("btnReport"), "mAthlete_Test");
+    const TShownPaper before = nextPaper(empty);
+    recordsExpect(empty, before,
+                  {school + recordsText("身体机能指标测试【身体素质测试】-刘明一"),
+                   {recordsText("姓名：刘明一  项目：乒乓球"), recordsText("记录表【身形指数】")}, {}, {}},
+                  takeMessages());
+
+    // The other tables, exported and opened.
+    const RecordsExport exports[] = {
+        {"mAthlete_Culture", "运动员历年文化课成绩表", {"姓名：刘明一", "语文"}},
+        {"mAthlete_GameList", "运动员取得的比赛成绩记录", {"姓名：刘明一", "比赛名称"}},
+        {"mAthlete_Outline", "运动员大纲考核成绩表", {"姓名：刘明一", "综合分"}},
+        {"mAthlete_Level", "运动员运动等级评定记录", {"姓名：刘明一", "获评等级"}},
+    };
+    for (const RecordsExport& row : exports) {
+        SCOPED_TRACE(row.item);
+        ShellOpen::ClearOpened();
+        chooseFrom(recordsButton("btnReport"), row.item);
+        ASSERT_TRUE(waitUntil([&] { return !ShellOpen::OpenedUrls().isEmpty(); }, 10000)) << takeMessages().join("|").toStdString();
+        const QString text = ExportedText(ShellOpen::OpenedUrls().constFirst().toLocalFile());
+        EXPECT_TRUE(text.contains(school + recordsText(row.title))) << text.left(300).toStdString();
+        EXPECT_FALSE(IsRefusal(text)) << text.left(300).toStdString();
+        for (const char* seen : row.texts)
+            EXPECT_TRUE(text.contains(recordsText(seen))) << seen << " not in " << text.left(400).toStdString();
+        EXPECT_EQ(takeMessages(), QStringList());
+    }
+
+    // The school's join and leave application of the same athlete.
+    chooseFrom(recordsButton("btnReport"), "mAthleteInfo_School_Approve");
+    recordsExpect(before, nextPaper(before),
+                  {school + recordsText("运动员进队_离队申请表-刘明一"), {recordsText("资料类别：体校运动员"), recordsText("A00003")}, {}, {}},
+                  takeMessages());
+}
+
 }  // namespace
