@@ -422,4 +422,45 @@ TEST_F(AthleteRecordPapersTest, TheSchoolsHistoryTablesOfTheAthleteShown)
                   takeMessages());
 }
 
+TEST_F(AthleteRecordPapersTest, TheRegistrationAgreementTemplateIsFetchedOrTheUserIsTold)
+{
+    logIn("13800000001");
+    press("btnAthleteManage");
+    recordsPick(athlete->cmbSport, "游泳");
+    QTest::mouseClick(recordsButton("btnQuery"), Qt::LeftButton);
+    ASSERT_GT(athlete->ListAthletes->count(), 0);
+    recordsClickItem(athlete->ListAthletes, athlete->ListAthletes->item(0));
+
+    const QString fileName = recordsText("运动员注册协议模版.doc");
+    const QString served = QStringLiteral("http://127.0.0.1:%1/downloadfiles/").arg(portText(devserver::Role::Org));
+    struct Case {
+        const char* name;
+        QString orgId, address;
+        const char* message;  // none: the template is opened
+    } rows[] = {
+        {"no template for the organisation", QString(), QString(), "暂未提供"},
+        {"the demo's template", QStringLiteral("DEMO01"), served + "enroll_protocol.doc", nullptr},
+        {"a template the server does not hold", QStringLiteral("DEMO01"), served + "missing.doc", "注册协议模版下载失败！"},
+    };
+    for (const Case& row : rows) {
+        SCOPED_TRACE(row.name);
+        DeploySettings::Override("ProtocolTemplate", "OrgId", row.orgId);
+        DeploySettings::Override("ProtocolTemplate", "Address", row.address);
+        DeploySettings::Override("ProtocolTemplate", "FileName", fileName);
+        QFile::remove(QDir(documentsFolder()).filePath(fileName));
+        ShellOpen::ClearOpened();
+        chooseFrom(recordsButton("btnReport"), "mProtocol");
+        if (row.message) {
+            EXPECT_EQ(takeMessages(), QStringList{recordsText(row.message)});
+            EXPECT_TRUE(ShellOpen::OpenedUrls().isEmpty());
+            continue;
+        }
+        EXPECT_EQ(takeMessages(), QStringList());
+        ASSERT_EQ(ShellOpen::OpenedUrls().size(), 1);
+        const QString path = ShellOpen::OpenedUrls().constFirst().toLocalFile();
+        EXPECT_EQ(QFileInfo(path).fileName(), fileName);
+        EXPECT_TRUE(fileBytes(path).startsWith("{\\rtf1")) << path.toStdString();
+    }
+}
+
 }  // namespace
