@@ -463,4 +463,44 @@ TEST_F(AthleteRecordPapersTest, TheRegistrationAgreementTemplateIsFetchedOrTheUs
     }
 }
 
+// The first leaf of a tree: the deepest first child.
+QTreeWidgetItem* recordsFirstLeaf(QTreeWidget* tree)
+{
+    QTreeWidgetItem* item = tree->topLevelItemCount() > 0 ? tree->topLevelItem(0) : nullptr;
+    while (item && item->childCount() > 0)
+        item = item->child(0);
+    return item;
+}
+
+TEST_F(AthleteRecordPapersTest, TheCoachPlanDocumentIsViewedOnceOneIsChosen)
+{
+    logIn("13800000004");
+    press("btnCoachPlan");
+    QTreeWidget* tree = result->treeCoachs;
+    TItemListView* plans = result->ListCoachPlans;
+    ASSERT_NE(plans, nullptr);
+
+    // No document chosen yet: the item says what to choose.
+    ShellOpen::ClearOpened();
+    rightClickAt(plans, QPoint(10, 10));
+    choose("mCoachPlan_View");
+    EXPECT_EQ(takeMessages(), QStringList{recordsText("请先选择要查看的计划文档！")});
+    EXPECT_TRUE(ShellOpen::OpenedUrls().isEmpty());
+
+    // A leaf of the tree lists its documents; the first one is viewed.
+    QTreeWidgetItem* leaf = recordsFirstLeaf(tree);
+    ASSERT_NE(leaf, nullptr);
+    tree->scrollToItem(leaf);
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(leaf).center());
+    QCoreApplication::processEvents();
+    ASSERT_GT(plans->count(), 0) << leaf->text(0).toStdString();
+    const QDateTime mark = QDateTime::currentDateTime().addSecs(-1);
+    chooseOn(plans, plans->model()->index(0, 0), "mCoachPlan_View");
+    ASSERT_TRUE(waitUntil([&] { return !ShellOpen::OpenedUrls().isEmpty(); }, 10000)) << takeMessages().join("|").toStdString();
+    const QString path = ShellOpen::OpenedUrls().constFirst().toLocalFile();
+    EXPECT_TRUE(writtenSince(mark).contains(path)) << path.toStdString();
+    EXPECT_GT(QFileInfo(path).size(), 0);
+    EXPECT_EQ(takeMessages(), QStringList());
+}
+
 }  // namespace
