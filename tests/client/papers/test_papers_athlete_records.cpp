@@ -5,8 +5,10 @@
 #include "DataModule.h"
 #include "DeploySettings.h"
 #include "ItemListView.h"
+#include "ULogin.h"
 #include "LocalClock.h"
 
+#include <QCheckBox>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QImage>
@@ -501,6 +503,31 @@ TEST_F(AthleteRecordPapersTest, TheCoachPlanDocumentIsViewedOnceOneIsChosen)
     EXPECT_TRUE(writtenSince(mark).contains(path)) << path.toStdString();
     EXPECT_GT(QFileInfo(path).size(), 0);
     EXPECT_EQ(takeMessages(), QStringList());
+}
+
+TEST_F(AthleteRecordPapersTest, ACoachWithoutPlanRightsIsToldSoByTheTeamSheets)
+{
+    login->chkAsCoach->click();
+    logIn("13800000002");
+    ASSERT_EQ(DM->Login.userflag, 23);
+    press("btnSchoolTeam");
+    const QString school = recordsText("示范市体育运动学校"), year = thisYear();
+    struct Case {
+        const char* item;
+        RecordsExpect expect;
+    } rows[] = {
+        {"mAthleteTotal_Training", {school + year + recordsText("年度在国家队集训人员名单"), {recordsText("国家青年")}, {}, {}}},
+        {"mTotalTraining_Out", {{}, {}, {}, recordsText("没有打印该汇总表的权限！")}},
+        {"mTotalGame_Out", {{}, {}, {}, recordsText("没有打印该汇总表的权限！")}},
+        {"mTotal_TrainingFrom", {{}, {}, {}, recordsText("没有打印该汇总表的权限！")}},
+    };
+    for (const Case& row : rows) {
+        SCOPED_TRACE(row.item);
+        const TShownPaper before = ShownPaper();
+        chooseFrom(recordsButton("btnTeamManage"), row.item);
+        const TShownPaper after = row.expect.message.isEmpty() ? nextPaper(before) : ShownPaper();
+        recordsExpect(before, after, row.expect, takeMessages());
+    }
 }
 
 }  // namespace
