@@ -14,7 +14,8 @@ std::unique_ptr<TRVTableItemInfo> NewPaperTable(int rows, int cols, int borderWi
     table->BorderWidth = borderWidth;
     table->CellBorderWidth = 1;
     table->BorderVSpacing = table->BorderHSpacing = 0;
-    table->CellVSpacing = table->CellHSpacing = 0;
+    // Collapsed: neighbouring cells share one thin line, as the query tables draw theirs.
+    table->CellVSpacing = table->CellHSpacing = -1;
     table->CellPadding = padding;
     table->HeadingRowCount = 0;
     for (int r = 0; r < rows; ++r)

@@ -487,6 +487,9 @@ void TReportForm::BuildAthleteApprovePaper(const QString& orgId, const QString& 
     const int approve = f.RowInt(rows, 0, QStringLiteral("ApproveStatus"));
     auto shownAt = [&](int n) { return adminMode > 0 && approve >= n; };
     const QString sign = QStringLiteral("签名：           年    月    日");
+    // The two-column opinion cells are narrower than the line: fewer blanks
+    // before the date keep it on one line there.
+    const QString narrowSign = QStringLiteral("签名：       年    月    日");
     auto opinion = [&](int row, int col, const QStringList& texts, const QString& signature) {
         for (const QString& t : texts)
             SchoolPaperCellText(*grid, row, col, t, 1);
@@ -501,18 +504,18 @@ void TReportForm::BuildAthleteApprovePaper(const QString& orgId, const QString& 
     SchoolPaperCellText(*grid, 14, 4, QStringLiteral("训练科\r意见"), 1);
     SchoolPaperCellText(*grid, 17, 4, QStringLiteral("训练科\r意见"), 1);
     opinion(13, 1, {adminMode > 0 ? QStringLiteral("请审批") : QString()}, sign);
-    opinion(13, 5, {QString()}, sign);
+    opinion(13, 5, {QString()}, narrowSign);
     opinion(14, 1,
             shownAt(4) ? QStringList{QStringLiteral("入校文化成绩:") + f.RowText(rows, 0, QStringLiteral("CultureResult"))
                                          + QStringLiteral("分"),
                                      QStringLiteral("同意")}
                        : QStringList{QString(), QString()},
             sign);
-    opinion(14, 5, {shownAt(6) ? QStringLiteral("同意") : QString()}, sign);
+    opinion(14, 5, {shownAt(6) ? QStringLiteral("同意") : QString()}, narrowSign);
     opinion(15, 1, {shownAt(7) ? QStringLiteral("同意") : QString()}, sign);
     opinion(16, 1, {QString()}, QStringLiteral("教练签名：           年    月    日"));
     opinion(17, 1, {QString()}, sign);
-    opinion(17, 5, {QString()}, sign);
+    opinion(17, 5, {QString()}, narrowSign);
     opinion(18, 1, {QString()}, sign);
 
     if (withPhoto)

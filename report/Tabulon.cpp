@@ -491,7 +491,11 @@ void AddPageBreak()
 
 void FinishReport()
 {
-    onWindow([](TReportForm& w) { w.FinishReportOnForm(); });
+    // A paper written line by line shows its own title, as the query tables do.
+    onWindow([](TReportForm& w) {
+        w.FinishReportOnForm();
+        w.ShowDocumentTitle();
+    });
 }
 
 // Query tables: shown first, the document title shown after.

@@ -504,13 +504,13 @@ TEST_F(SchoolPapers, ApplicationQueryGridAndHeadings)
          {12, 2, "身高", 0, 1, 1},         {12, 3, "体重", 0, 1, 1},       {12, 4, "指距", 0, 1, 1},
          {12, 5, "神经\r类型", 0, 1, 1},     {12, 6, "综合\r评定", 0, 1, 1},
          {13, 0, "教练员\r意见", 1, 1, 1},    {13, 1, "请审批\r签名：           年    月    日", 1, 3, 1},
-         {13, 4, "科研所(室)\r意见", 1, 1, 1}, {13, 5, "\r签名：           年    月    日", 1, 2, 1},
+         {13, 4, "科研所(室)\r意见", 1, 1, 1}, {13, 5, "\r签名：       年    月    日", 1, 2, 1},
          {14, 0, "教务科\r意见", 1, 1, 1},    {14, 1, "\r\r签名：           年    月    日", 1, 3, 1},
-         {14, 4, "训练科\r意见", 1, 1, 1},    {14, 5, "\r签名：           年    月    日", 1, 2, 1},
+         {14, 4, "训练科\r意见", 1, 1, 1},    {14, 5, "\r签名：       年    月    日", 1, 2, 1},
          {15, 0, "校领导\r意见", 1, 1, 1},    {15, 1, "\r签名：           年    月    日", 1, 6, 1},
          {16, 0, "离队\r原因", 1, 1, 1},     {16, 1, "\r教练签名：           年    月    日", 1, 6, 1},
          {17, 0, "教务科\r意见", 1, 1, 1},    {17, 1, "\r签名：           年    月    日", 1, 3, 1},
-         {17, 4, "训练科\r意见", 1, 1, 1},    {17, 5, "\r签名：           年    月    日", 1, 2, 1},
+         {17, 4, "训练科\r意见", 1, 1, 1},    {17, 5, "\r签名：       年    月    日", 1, 2, 1},
          {18, 0, "校领导\r意见", 1, 1, 1},    {18, 1, "\r签名：           年    月    日", 1, 6, 1}});
     EXPECT_EQ(grid->cellAt(0, 6).rowSpan(), 4);
     EXPECT_EQ(cellPictures(grid, 0, 6), (std::vector<QSize>{QSize(120, 160)}));
@@ -559,7 +559,7 @@ TEST_F(SchoolPapers, ApplicationOpinionsByAdminModeAndApproveStatus)
         {0, "3", "88", "", "\r", "", ""},
         {1, "x", "88", "请审批", "\r", "", ""},
     };
-    const QString sign = "\r签名：           年    月    日";
+    const QString sign = "\r签名：           年    月    日", narrowSign = "\r签名：       年    月    日";
     for (const Case& c : cases) {
         runSql("update School_Info_School set AdminMode = " + std::to_string(c.adminMode) + " where SchoolID = 'SPS01';"
                "update tbAthlete_Info_School set ApproveStatus = " + q(c.approve) + ", CultureResult = " + q(c.culture)
@@ -569,11 +569,11 @@ TEST_F(SchoolPapers, ApplicationOpinionsByAdminModeAndApproveStatus)
         const std::string where = std::to_string(c.adminMode) + "/" + c.approve;
         EXPECT_EQ(cellText(grid, 13, 1), QString::fromUtf8(c.coach) + sign) << where;
         EXPECT_EQ(cellText(grid, 14, 1), QString::fromUtf8(c.teaching) + sign) << where;
-        EXPECT_EQ(cellText(grid, 14, 5), QString::fromUtf8(c.training) + sign) << where;
+        EXPECT_EQ(cellText(grid, 14, 5), QString::fromUtf8(c.training) + narrowSign) << where;
         EXPECT_EQ(cellText(grid, 15, 1), QString::fromUtf8(c.leader) + sign) << where;
         // The leaving part never shows data.
         EXPECT_EQ(cellText(grid, 17, 1), sign) << where;
-        EXPECT_EQ(cellText(grid, 17, 5), sign) << where;
+        EXPECT_EQ(cellText(grid, 17, 5), narrowSign) << where;
         EXPECT_EQ(cellText(grid, 18, 1), sign) << where;
     }
 }

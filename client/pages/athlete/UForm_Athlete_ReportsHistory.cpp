@@ -4,6 +4,7 @@
 
 #include "DataModule.h"
 #include "DataModule_MediaRequests.h"
+#include "DialogService.h"
 #include "Interface_Function.h"
 
 #include <utility>
@@ -62,6 +63,15 @@ QString historyLevelSql(const QString& columns, const QString& schoolId, const Q
            + TInterfaceFunc::QuotedSql(athleteId) + QStringLiteral(" order by Leveldate desc");
 }
 
+// The tables are of the athlete shown: without one the user is told.
+bool historyAthleteChosen(const AthleteRecord& athlete)
+{
+    if (!athlete.athleteid.isEmpty())
+        return true;
+    DialogService::ShowMessage(QStringLiteral("请先选择运动员！"));
+    return false;
+}
+
 // The common subtitle of the athlete's tables.
 QString historySubtitle(const AthleteRecord& athlete)
 {
@@ -72,7 +82,7 @@ QString historySubtitle(const AthleteRecord& athlete)
 
 void TFrmAthlete::mAthlete_TestClick(QObject* /*Sender*/)
 {
-    if (CurrentAthlete.athleteid.isEmpty())
+    if (!historyAthleteChosen(CurrentAthlete))
         return;
     const QString subtitle = historySubtitle(CurrentAthlete);
     const QString testsOfType = QStringLiteral("select * from school..Result_Test where SchoolID=")
@@ -119,12 +129,14 @@ void TFrmAthlete::mAthlete_TestClick(QObject* /*Sender*/)
 
 void TFrmAthlete::mAthlete_CultureClick(QObject* /*Sender*/)
 {
-    if (CurrentAthlete.athleteid.isEmpty())
+    if (!historyAthleteChosen(CurrentAthlete))
         return;
     const JsonValue* reply = historyColumnRows("courselist", {{"schoolid", PageSchoolId}});
     const int courses = reply ? DM->RowCount(reply) : 0;
-    if (courses == 0)
+    if (courses == 0) {
+        DialogService::ShowMessage(QStringLiteral("尚未设置文化课科目！"));
         return;
+    }
     QString fields = QStringLiteral("CourseYear;Term"), headers = QStringLiteral("年度;学期"),
             specs = QStringLiteral("32C;48C");
     historyAppendColumns(reply, courses, "coursename", QString::number(400 / courses) + u'C', fields, headers, specs);
@@ -138,7 +150,7 @@ void TFrmAthlete::mAthlete_CultureClick(QObject* /*Sender*/)
 
 void TFrmAthlete::mAthlete_GameListClick(QObject* /*Sender*/)
 {
-    if (CurrentAthlete.athleteid.isEmpty())
+    if (!historyAthleteChosen(CurrentAthlete))
         return;
     const QString org = TInterfaceFunc::QuotedSql(DM->Login.orgid);
     const QString athlete = TInterfaceFunc::QuotedSql(CurrentAthlete.athleteid);
@@ -173,14 +185,16 @@ void TFrmAthlete::mAthlete_GameListClick(QObject* /*Sender*/)
 
 void TFrmAthlete::mAthlete_OutlineClick(QObject* /*Sender*/)
 {
-    if (CurrentAthlete.athleteid.isEmpty())
+    if (!historyAthleteChosen(CurrentAthlete))
         return;
     const JsonValue* reply = historyColumnRows(
         "outlineitemlist",
         {{"schoolid", PageSchoolId}, {"sport", CurrentAthlete.sport}, {"testtype", QStringLiteral("1")}});
     const int items = reply ? DM->RowCount(reply) : 0;
-    if (items == 0)
+    if (items == 0) {
+        DialogService::ShowMessage(QStringLiteral("尚未设置考核项目！"));
         return;
+    }
     QString fields = QStringLiteral("testdate;Result;GeneralScore"),
             headers = QStringLiteral("测试日期;测试结果;综合分"), specs = QStringLiteral("64C;52C;52C");
     historyAppendColumns(reply, items, "testitemname", QString::number(320 / items) + u'C', fields, headers, specs);
@@ -194,7 +208,7 @@ void TFrmAthlete::mAthlete_OutlineClick(QObject* /*Sender*/)
 
 void TFrmAthlete::mAthlete_LevelClick(QObject* /*Sender*/)
 {
-    if (CurrentAthlete.athleteid.isEmpty())
+    if (!historyAthleteChosen(CurrentAthlete))
         return;
     DM->ExportQueryToPdfShort(historyLevelSql(QStringLiteral("*"), PageSchoolId, CurrentAthlete.athleteid),
                               QStringLiteral("Leveldate;gameName;LevelEvent;levelResult;Level;Approve;remark"),
@@ -206,7 +220,7 @@ void TFrmAthlete::mAthlete_LevelClick(QObject* /*Sender*/)
 
 void TFrmAthlete::MenuItem52Click(QObject* /*Sender*/)
 {
-    if (CurrentAthlete.athleteid.isEmpty())
+    if (!historyAthleteChosen(CurrentAthlete))
         return;
     DM->ExportQueryToPdfShort(
         historyLevelSql(QStringLiteral("*,left(RequestTime,7) as RequestDate"), PageSchoolId, CurrentAthlete.athleteid),

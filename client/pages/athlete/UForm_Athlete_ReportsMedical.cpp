@@ -67,8 +67,10 @@ void TFrmAthlete::btnReportMedicalClick(QObject* /*Sender*/)
 
 void TFrmAthlete::mMedical_CurClick(QObject* Sender)
 {
-    if (!MedicalRecordShown || MedicalAthleteId.isEmpty())
+    if (!MedicalRecordShown || MedicalAthleteId.isEmpty()) {
+        DialogService::ShowMessage(QStringLiteral("请先在医疗记录列表中选择要打印的记录！"));
         return;
+    }
     const auto* item = qobject_cast<QAction*>(Sender);
     const int reportType = item ? item->data().toInt() : 195;
     DM->ShowAthleteCoachReport(reportType, DM->Login.orgid, MedicalAthleteId + u'|' + MedicalRecordDate);
@@ -91,8 +93,10 @@ void TFrmAthlete::mMedical_AllClick(QObject* /*Sender*/)
 
 void TFrmAthlete::printMedicalPeriod(int yearsBack)
 {
-    if (CurrentAthlete.athleteid.isEmpty())
+    if (CurrentAthlete.athleteid.isEmpty()) {
+        DialogService::ShowMessage(QStringLiteral("请先选择运动员！"));
         return;
+    }
     const LoginRecord& login = DM->Login;
     QString addon;
     if (yearsBack >= 0) {
@@ -136,4 +140,13 @@ void TFrmAthlete::printMedicalPeriod(int yearsBack)
         print.ShowForm();
     for (int i = 0; i < dates.size() && print.MedicalPaper; ++i)
         print.MedicalPaper(login.orgid, CurrentAthlete.athleteid, dates[i], i == 0 ? 1 : 0);
+    // Without a record the window would go on showing the paper before.
+    if (dates.isEmpty() && print.ShowForm) {
+        static const char* const periods[] = {"本年度", "2年内"};
+        const QString period = yearsBack >= 0 ? QString::fromUtf8(periods[yearsBack]) : QStringLiteral("历年");
+        DM->InitReportPaper(QStringLiteral("运动员医疗档案"));
+        DM->AddReportTextLine(CurrentAthlete.name + QStringLiteral("：") + period + QStringLiteral("没有医疗记录。"), 1,
+                              1);
+        DM->FinishReportPaper();
+    }
 }

@@ -61,6 +61,7 @@ void TFrmAthlete::mProtocolClick(QObject* /*Sender*/)
         DialogService::ShowMessage(QStringLiteral("暂未提供"));
         return;
     }
-    // A failed download opens nothing and says nothing.
-    DM->DownloadAndOpenFile(address, fileName);
+    // A failed download opens nothing; the user is told.
+    if (DM->DownloadAndOpenFile(address, fileName).isEmpty())
+        DialogService::ShowMessage(QStringLiteral("注册协议模版下载失败！"));
 }

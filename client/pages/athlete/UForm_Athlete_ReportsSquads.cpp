@@ -5,6 +5,7 @@
 
 #include "DataModule.h"
 #include "DataModule_TreeBuild.h"
+#include "DialogService.h"
 #include "Interface_Function.h"
 
 #include <QAction>
@@ -51,10 +52,13 @@ void coachListPrint(const TFrmAthlete& page, const std::optional<QString>& group
                               subtitle, 1);
 }
 
-// A coach user prints the coach lists only with power 3.
+// A coach user prints the coach lists only with power 3; the others are told.
 bool coachListAllowed()
 {
-    return DM->Login.userflag != 23 || DM->Login.userpower == 3;
+    if (DM->Login.userflag != 23 || DM->Login.userpower == 3)
+        return true;
+    DialogService::ShowMessage(QStringLiteral("没有打印该名单的权限！"));
+    return false;
 }
 
 // ---- squad lists ------------------------------------------------------------------
@@ -143,12 +147,16 @@ void squadListPrint(const TFrmAthlete& page, const SquadList& list)
 {
     QString subtitle;
     if (list.scope == SquadScope::Coach) {
-        if (page.CoachFilter.isEmpty())
+        if (page.CoachFilter.isEmpty() || page.CoachFilter == u"XX") {
+            DialogService::ShowMessage(QStringLiteral("请先在左侧选择教练员！"));
             return;
+        }
         subtitle = page.CoachName;
     } else if (list.scope == SquadScope::Group) {
-        if (page.GroupSport.isEmpty())
+        if (page.GroupSport.isEmpty()) {
+            DialogService::ShowMessage(QStringLiteral("请先在左侧选择项目(中心)！"));
             return;
+        }
         subtitle = page.GroupSport;
     }
     DM->ExportQueryToPdfShort(squadListSql(page, list), QString::fromUtf8(list.columns.fields),
@@ -263,8 +271,12 @@ void TFrmAthlete::mCoachTotalClick(QObject* /*Sender*/)
 
 void TFrmAthlete::mCoachTotal_GroupClick(QObject* /*Sender*/)
 {
-    if (!coachListAllowed() || GroupSport.isEmpty())
+    if (!coachListAllowed())
         return;
+    if (GroupSport.isEmpty()) {
+        DialogService::ShowMessage(QStringLiteral("请先在左侧选择项目(中心)！"));
+        return;
+    }
     coachListPrint(*this, GroupSport, GroupSport);
 }
 

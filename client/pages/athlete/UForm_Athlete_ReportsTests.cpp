@@ -58,6 +58,15 @@ QString testReportChoice(const QComboBox* box)
     return box->currentIndex() >= 0 ? box->itemText(box->currentIndex()) : QString();
 }
 
+// The reports print the athletes of the list: an empty list is told, not printed.
+bool testReportListHasAthletes(const TItemListView* list)
+{
+    if (list->count() > 0)
+        return true;
+    DialogService::ShowMessage(QStringLiteral("请先查询要打印的运动员！"));
+    return false;
+}
+
 // A type code goes into the SQL text as a whole number only.
 bool testReportTypeCode(const QString& code, QString& sql)
 {
@@ -227,7 +236,7 @@ void TFrmAthlete::mReport_Test_TemplateClick(QObject* /*Sender*/)
         DialogService::ShowMessage(QStringLiteral("请先选择测试项目！"));
         return;
     }
-    if (ListAthletes->count() == 0)
+    if (!testReportListHasAthletes(ListAthletes))
         return;
     QString filter;
     testReportAthleteFilter(*this, false, filter);
@@ -250,7 +259,7 @@ void TFrmAthlete::mResport_Outline_TemplateClick(QObject* /*Sender*/)
     }
     columns.add(QStringLiteral("Result"), QStringLiteral("综合评分"), QStringLiteral("60C"));
     columns.add(QStringLiteral("Result"), QStringLiteral("评价"), QStringLiteral("60C"));
-    if (ListAthletes->count() == 0)
+    if (!testReportListHasAthletes(ListAthletes))
         return;
     QString filter;
     testReportAthleteFilter(*this, false, filter);
@@ -274,7 +283,7 @@ void TFrmAthlete::mReport_TestClick(QObject* /*Sender*/)
         DialogService::ShowMessage(QStringLiteral("请先选择测试类别！"));
         return;
     }
-    if (ListAthletes->count() == 0)
+    if (!testReportListHasAthletes(ListAthletes))
         return;
     const QString typeNo = TestTypeNos.value(type);
     QString typeCode;
@@ -328,7 +337,7 @@ void TFrmAthlete::mResport_OutlineClick(QObject* /*Sender*/)
         DialogService::ShowMessage(QStringLiteral("请先选择查询的队伍或项目！"));
         return;
     }
-    if (ListAthletes->count() == 0)
+    if (!testReportListHasAthletes(ListAthletes))
         return;
     const int type = cmbOutlineTypes->currentIndex();
     const QString typeNo = type >= 0 ? OutlineTypeNos.value(type) : QStringLiteral("1");
@@ -347,8 +356,10 @@ void TFrmAthlete::mResport_OutlineClick(QObject* /*Sender*/)
         return;
     }
     const QList<TestReportItem> items = testReportItems(reply);
-    if (items.isEmpty())
+    if (items.isEmpty()) {
+        DialogService::ShowMessage(QStringLiteral("尚未设置考核项目！"));
         return;
+    }
     TestReportColumns columns;
     columns.add(QStringLiteral("fXM"), QStringLiteral("姓名"), QStringLiteral("64KC"));
     columns.add(QStringLiteral("testdate"), QStringLiteral("测试日期"), QStringLiteral("64C"));

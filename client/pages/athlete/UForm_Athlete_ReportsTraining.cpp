@@ -2,6 +2,7 @@
 #include "UForm_Athlete.h"
 
 #include "DataModule.h"
+#include "DialogService.h"
 #include "Interface_Function.h"
 
 #include <QAction>
@@ -68,20 +69,35 @@ void TFrmAthlete::createTrainingReportItems()
 
 namespace {
 
-void showTeamPlanReport(const TFrmAthlete& page, int planType)
+// The school the reports are of: the page's, or a school coach's own where
+// the page has none (as the coach tree takes it).
+struct TrainingReportSchool {
+    QString id, name;
+};
+
+TrainingReportSchool trainingReportSchool(const TFrmAthlete& page, bool coachsOwn)
+{
+    if (coachsOwn)
+        return {DM->Login.schoolid, DM->Login.schoolname};
+    return {page.PageSchoolId, page.PageSchoolName};
+}
+
+void showTeamPlanReport(const TFrmAthlete& page, const TrainingReportSchool& school, int planType)
 {
     const LoginRecord& login = DM->Login;
     // A coach prints the plans only with power 3.
     const bool coach = login.userflag == 23;
-    if (coach && login.userpower != 3)
+    if (coach && login.userpower != 3) {
+        DialogService::ShowMessage(QStringLiteral("没有打印该汇总表的权限！"));
         return;
+    }
     const TeamPlanReport& r = kTeamPlanReports[planType - 1];
     const QString year = trainingReportYear();
-    const QString title = page.PageSchoolName + DM->ServerDateTimeText(QStringLiteral("yyyy")) + QString::fromUtf8(r.word);
+    const QString title = school.name + DM->ServerDateTimeText(QStringLiteral("yyyy")) + QString::fromUtf8(r.word);
     const QString printTitle = page.ReportPrintTitle(title);
     QString sql = QString::fromUtf8(r.select) + QStringLiteral(" where a.OrgID=") + trainingReportQuoted(login.orgid)
                   + QStringLiteral(" and a.PlanType=%1   ").arg(r.planType) + QStringLiteral(" and a.SchoolID=")
-                  + trainingReportQuoted(page.PageSchoolId) + QStringLiteral("  ") + QStringLiteral(" and PlanYear=")
+                  + trainingReportQuoted(school.id) + QStringLiteral("  ") + QStringLiteral(" and PlanYear=")
                   + trainingReportQuoted(year) + QStringLiteral(" ");
     if (coach)
         sql += QStringLiteral(" and GroupSport=") + trainingReportQuoted(login.coachsportgroup) + QStringLiteral(" ");
@@ -95,27 +111,28 @@ void showTeamPlanReport(const TFrmAthlete& page, int planType)
 
 void TFrmAthlete::mTotalTraining_OutClick(QObject* /*Sender*/)
 {
-    showTeamPlanReport(*this, 1);
+    showTeamPlanReport(*this, trainingReportSchool(*this, PageSchoolId.isEmpty() && schoolCoach()), 1);
 }
 
 void TFrmAthlete::mTotalGame_OutClick(QObject* /*Sender*/)
 {
-    showTeamPlanReport(*this, 2);
+    showTeamPlanReport(*this, trainingReportSchool(*this, PageSchoolId.isEmpty() && schoolCoach()), 2);
 }
 
 void TFrmAthlete::mTotal_TrainingFromClick(QObject* /*Sender*/)
 {
-    showTeamPlanReport(*this, 3);
+    showTeamPlanReport(*this, trainingReportSchool(*this, PageSchoolId.isEmpty() && schoolCoach()), 3);
 }
 
 void TFrmAthlete::mAthleteTotal_TrainingClick(QObject* /*Sender*/)
 {
     const LoginRecord& login = DM->Login;
+    const TrainingReportSchool own = trainingReportSchool(*this, PageSchoolId.isEmpty() && schoolCoach());
     const QString year = trainingReportYear();
     const QString title =
-        PageSchoolName + DM->ServerDateTimeText(QStringLiteral("yyyy")) + QStringLiteral("年度在国家队集训人员名单");
+        own.name + DM->ServerDateTimeText(QStringLiteral("yyyy")) + QStringLiteral("年度在国家队集训人员名单");
     const QString printTitle = ReportPrintTitle(title);
-    const QString org = trainingReportQuoted(login.orgid), school = trainingReportQuoted(PageSchoolId),
+    const QString org = trainingReportQuoted(login.orgid), school = trainingReportQuoted(own.id),
                   staff = trainingReportQuoted(login.staffid), since = trainingReportQuoted(year);
     QString sql = QStringLiteral("select  '运动员' as Type,b.fXM as Name,b.fXB as Gender,left(b.fcsly,4) as Birthyear, "
                                  "[TrainingType] ,[GroupSport],a.[TeamName],a.[Address],a.[StartDate],a.[EndDate],"

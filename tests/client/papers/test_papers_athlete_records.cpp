@@ -1,2 +1,533 @@
 // The athlete page's record papers: medical, history, tests, training, teams and school items, from the window through the real report library.
 #include "PaperWalkSupport.h"
+
+#include "ComboEdit.h"
+#include "DataModule.h"
+#include "DeploySettings.h"
+#include "ItemListView.h"
+#include "ULogin.h"
+#include "LocalClock.h"
+
+#include <QCheckBox>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QImage>
+#include <QTabWidget>
+#include <QTreeWidget>
+
+namespace {
+
+QString recordsText(const char* text) { return QString::fromUtf8(text); }
+
+class AthleteRecordPapersTest : public PaperWalkTest {
+protected:
+    void TearDown() override
+    {
+        DeploySettings::ClearOverrides();
+        PaperWalkTest::TearDown();
+    }
+
+    QPushButton* recordsButton(const char* name) { return athlete->LayoutForm->findChild<QPushButton*>(name); }
+
+    static void recordsClickItem(TItemListView* list, QListWidgetItem* item)
+    {
+        ASSERT_NE(item, nullptr);
+        list->scrollToItem(item);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+        QCoreApplication::processEvents();
+    }
+
+    QListWidgetItem* recordsAthlete(const char* id) const
+    {
+        for (int i = 0; i < athlete->ListAthletes->count(); ++i)
+            if (TDM::ListItemData(athlete->ListAthletes->item(i), "athleteid") == QLatin1String(id))
+                return athlete->ListAthletes->item(i);
+        return nullptr;
+    }
+
+    // The school's group of the coach tree double-clicked: its athletes listed.
+    void recordsListGroup(const char* group)
+    {
+        QTreeWidget* tree = athlete->treeCoachs;
+        ASSERT_GT(tree->topLevelItemCount(), 0);
+        QTreeWidgetItem* school = tree->topLevelItem(0);
+        QTreeWidgetItem* found = nullptr;
+        for (int i = 0; i < school->childCount(); ++i)
+            if (school->child(i)->text(0).startsWith(recordsText(group)))
+                found = school->child(i);
+        ASSERT_NE(found, nullptr) << group;
+        tree->scrollToItem(found);
+        const QPoint at = tree->visualItemRect(found).center();
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, at);
+        QCoreApplication::processEvents();
+    }
+
+    // A choice box's item chosen from its opened list.
+    static void recordsPick(QComboBox* box, const char* text)
+    {
+        ASSERT_NE(box, nullptr);
+        const int index = box->findText(recordsText(text));
+        ASSERT_GE(index, 0) << text;
+        box->showPopup();
+        QAbstractItemView* view = box->view();
+        ASSERT_TRUE(waitUntil([&] { return view->isVisible(); }, 2000));
+        const QModelIndex item = view->model()->index(index, box->modelColumn(), box->rootModelIndex());
+        view->scrollTo(item);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(item).center());
+        QCoreApplication::processEvents();
+        ASSERT_EQ(box->currentIndex(), index) << text;
+    }
+
+    // The window's PDF of the paper on show, with its page count.
+    QString recordsPdf(int& pages)
+    {
+        QWidget* window = VisibleReportWindow();
+        if (!window)
+            return {};
+        const QDateTime mark = QDateTime::currentDateTime().addSecs(-1);
+        QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("btnToPDF")), Qt::LeftButton);
+        QString pdf;
+        waitUntil(
+            [&] {
+                for (const QString& path : writtenSince(mark))
+                    if (path.endsWith(QLatin1String(".pdf")))
+                        pdf = path;
+                return !pdf.isEmpty();
+            },
+            5000);
+        return pdf.isEmpty() ? QString() : PdfText(pdf, &pages);
+    }
+
+    static QString thisYear() { return QString::number(LocalClock::Today().year()); }
+    static QString lastYear() { return QString::number(LocalClock::Today().year() - 1); }
+};
+
+// What one item of a row must give: a paper with its title and texts, or a
+// message and no new paper.
+struct RecordsExpect {
+    QString title;
+    QStringList texts;
+    QStringList absent;
+    QString message;
+};
+
+void recordsExpect(const TShownPaper& before, const TShownPaper& after, const RecordsExpect& e,
+                   const QStringList& messages)
+{
+    if (!e.message.isEmpty()) {
+        EXPECT_EQ(messages, QStringList{e.message});
+        EXPECT_EQ(after, before) << "a new paper came: " << after.Title.toStdString();
+        return;
+    }
+    EXPECT_EQ(messages, QStringList());
+    EXPECT_TRUE(after.Shown) << "no report window";
+    EXPECT_NE(after, before) << "no new paper";
+    EXPECT_EQ(after.Title, e.title);
+    EXPECT_FALSE(IsRefusal(after.Text)) << after.Text.left(400).toStdString();
+    for (const QString& seen : e.texts)
+        EXPECT_TRUE(after.Text.contains(seen)) << seen.toStdString() << " not in " << after.Text.left(600).toStdString();
+    for (const QString& unseen : e.absent)
+        EXPECT_FALSE(after.Text.contains(unseen)) << unseen.toStdString();
+}
+
+TEST_F(AthleteRecordPapersTest, TheSchoolsMedicalTabPrintsTheRecordsOfEachPeriod)
+{
+    logIn("13800000004");
+    press("btnSchoolMedical");
+    recordsListGroup("水上训练中心");
+    recordsClickItem(athlete->ListAthletes, recordsAthlete("A00009"));
+    ASSERT_EQ(athlete->TabControl1->currentWidget(), athlete->tabMedical);
+    ASSERT_EQ(athlete->ListMedical->count(), 3);
+
+    const QString thisDate = thisYear() + "-02-10", lastDate = lastYear() + "-09-15";
+    const QString card = recordsText("运动员医疗记录卡-吴明一-") + thisDate;
+    struct Case {
+        const char* item;
+        bool chooseRecord;  // the first record of the list clicked first
+        RecordsExpect expect;
+    } rows[] = {
+        {"mMedical_Cur", false, {{}, {}, {}, recordsText("请先在医疗记录列表中选择要打印的记录！")}},
+        {"mMedical_Year", false,
+         {recordsText("运动员医疗档案"), {"医疗日期：" + thisDate, recordsText("腰肌劳损。")}, {"医疗日期：" + lastDate}, {}}},
+        {"mMedical_Year2", false,
+         {recordsText("运动员医疗档案"), {"医疗日期：" + thisDate, "医疗日期：" + lastDate}, {recordsText("2021-06-18")}, {}}},
+        {"mMedical_All", false,
+         {recordsText("运动员医疗档案"), {"医疗日期：" + lastDate, recordsText("医疗日期：2021-06-18"), recordsText("体检合格。")},
+          {}, {}}},
+        {"mMedical_Cur", true,
+         {card, {recordsText("运 动 员 医 疗 记 录 卡"), recordsText("对训练计划的建议"), recordsText("训练后腰部酸痛三天。")}, {}, {}}},
+    };
+    for (const Case& row : rows) {
+        SCOPED_TRACE(row.item);
+        if (row.chooseRecord)
+            recordsClickItem(athlete->ListMedical, athlete->ListMedical->item(0));
+        const TShownPaper before = ShownPaper();
+        chooseFrom(recordsButton("btnReportMedical"), row.item);
+        const TShownPaper after = row.expect.message.isEmpty() ? nextPaper(before) : ShownPaper();
+        recordsExpect(before, after, row.expect, takeMessages());
+    }
+
+    // The card on one page, in thin lines (looked at through pdftoppm).
+    int pages = 0;
+    const QString pdf = recordsPdf(pages);
+    EXPECT_EQ(pages, 1);
+    EXPECT_TRUE(pdf.contains(recordsText("腰部肌肉紧张，无放射痛。"))) << pdf.toStdString();
+
+    // An athlete whose records are all of earlier years: the period says so
+    // instead of leaving the card before on show.
+    recordsListGroup("田径训练中心");
+    recordsClickItem(athlete->ListAthletes, recordsAthlete("A00012"));
+    for (const char* item : {"mMedical_Year", "mMedical_Year2"}) {
+        SCOPED_TRACE(item);
+        const TShownPaper before = ShownPaper();
+        chooseFrom(recordsButton("btnReportMedical"), item);
+        const TShownPaper after = nextPaper(before);
+        recordsExpect(before, after, {recordsText("运动员医疗档案"), {recordsText("没有医疗记录。")}, {}, {}}, takeMessages());
+    }
+    EXPECT_EQ(takeMessages(), QStringList());
+}
+
+// An item that exports a PDF and opens it: the file read back.
+struct RecordsExport {
+    const char* item;
+    const char* title;  // after the school's name
+    std::initializer_list<const char*> texts;
+};
+
+TEST_F(AthleteRecordPapersTest, TheTrainingBasesAthleteAndTeamPapers)
+{
+    logIn("13800000004");
+    press("btnSchool_Athlete");
+    recordsListGroup("水上训练中心");
+    recordsClickItem(athlete->ListAthletes, recordsAthlete("A00009"));
+    const QString school = recordsText("示范市体育运动学校");
+
+    // The join and leave application: one page, its dates on one line.
+    TShownPaper before = ShownPaper();
+    chooseFrom(recordsButton("btnReport"), "MenuItem40");
+    recordsExpect(before, nextPaper(before),
+                  {school + recordsText("运动员进队_离队申请表-吴明一"),
+                   {school + recordsText("运动员进队/离队申请表"), recordsText("初三(1)班"), recordsText("教练签名：")}, {}, {}},
+                  takeMessages());
+    int pages = 0;
+    const QString pdf = recordsPdf(pages);
+    EXPECT_EQ(pages, 1);
+    EXPECT_TRUE(pdf.contains(recordsText("校领导"))) << pdf.toStdString();
+
+    // The athlete's history tables, exported and opened.
+    const RecordsExport exports[] = {
+        {"MenuItem47", "运动员取得的比赛成绩记录", {"姓名：吴明一", "比赛名称"}},
+        {"MenuItem52", "运动员运动等级申报记录", {"姓名：吴明一", "申报等级"}},
+    };
+    for (const RecordsExport& row : exports) {
+        SCOPED_TRACE(row.item);
+        const QDateTime mark = QDateTime::currentDateTime().addSecs(-1);
+        ShellOpen::ClearOpened();
+        chooseFrom(recordsButton("btnReport"), row.item);
+        ASSERT_TRUE(waitUntil([&] { return !ShellOpen::OpenedUrls().isEmpty(); }, 10000));
+        const QString path = ShellOpen::OpenedUrls().constFirst().toLocalFile();
+        EXPECT_TRUE(writtenSince(mark).contains(path)) << path.toStdString();
+        const QString text = ExportedText(path);
+        EXPECT_TRUE(text.contains(school + recordsText(row.title))) << text.left(300).toStdString();
+        for (const char* seen : row.texts)
+            EXPECT_TRUE(text.contains(recordsText(seen))) << seen;
+        EXPECT_EQ(takeMessages(), QStringList());
+    }
+
+    // The team menu's four yearly sheets, from the team page.
+    press("btnSchoolTeam");
+    recordsListGroup("水上训练中心");
+    const QString year = thisYear();
+    struct Sheet {
+        const char* item;
+        const char* title;
+        const char* text;
+    } sheets[] = {
+        {"mAthleteTotal_Training", "年度在国家队集训人员名单", "国家青年游泳队"},
+        {"mTotalTraining_Out", "年度队伍外训计划及情况记录表", "广东清远游泳训练基地"},
+        {"mTotalGame_Out", "年度队伍外赛计划表", "比赛地点"},
+        {"mTotal_TrainingFrom", "年度外单位来训情况", "单位名称"},
+    };
+    for (const Sheet& row : sheets) {
+        SCOPED_TRACE(row.item);
+        before = ShownPaper();
+        chooseFrom(recordsButton("btnTeamManage"), row.item);
+        recordsExpect(before, nextPaper(before), {school + year + recordsText(row.title), {recordsText(row.text)}, {}, {}},
+                      takeMessages());
+    }
+}
+
+TEST_F(AthleteRecordPapersTest, TheTestAndOutlineTabsPrintTheirSheetsAndRecords)
+{
+    logIn("13800000004");
+    const QString school = recordsText("示范市体育运动学校");
+
+    // The physical tests of the table-tennis team.
+    press("btnResult_Test");
+    recordsPick(athlete->cmbSport, "乒乓球");
+    recordsPick(athlete->cmbTestTypes, "身体素质测试");
+    TShownPaper before = ShownPaper();
+    chooseFrom(recordsButton("btnReport_Test"), "mReport_Test");
+    recordsExpect(before, ShownPaper(), {{}, {}, {}, recordsText("请先查询要打印的运动员！")}, takeMessages());
+    // The query clears the type and its items: chosen again.
+    QTest::mouseClick(recordsButton("btnQuery"), Qt::LeftButton);
+    ASSERT_NE(recordsAthlete("A00003"), nullptr);
+    recordsPick(athlete->cmbTestTypes, "身体素质测试");
+    chooseFrom(recordsButton("btnReport_Test"), "mReport_Test");
+    recordsExpect(before, nextPaper(before),
+                  {school + recordsText("运动员身体机能素质测试成绩记录表-乒乓球-身体素质测试"),
+                   {recordsText("测试类别：乒乓球-身体素质测试"), recordsText("刘明一"), recordsText("2025-03-10")}, {}, {}},
+                  takeMessages());
+
+    // The blank sheet of the ticked item, exported and opened.
+    ASSERT_FALSE(athlete->TestChecks.isEmpty());
+    QCheckBox* firstItem = athlete->TestChecks.constFirst();
+    ASSERT_TRUE(firstItem->isVisible());
+    QTest::mouseClick(firstItem, Qt::LeftButton);
+    ShellOpen::ClearOpened();
+    chooseFrom(recordsButton("btnReport_Test"), "mReport_Test_Template");
+    ASSERT_TRUE(waitUntil([&] { return !ShellOpen::OpenedUrls().isEmpty(); }, 10000)) << takeMessages().join("|").toStdString();
+    QString text = ExportedText(ShellOpen::OpenedUrls().constFirst().toLocalFile());
+    for (const QString& seen : {school + recordsText("运动员身体机能素质测试成绩记录表"), recordsText("测试类别：身体素质测试"),
+                                firstItem->text(), recordsText("刘明一")})
+        EXPECT_TRUE(text.contains(seen)) << seen.toStdString() << " not in " << text.left(300).toStdString();
+    EXPECT_EQ(takeMessages(), QStringList());
+
+    // The outline assessments of the same team.
+    press("btnResult_Outline");
+    recordsPick(athlete->cmbSport, "乒乓球");
+    before = ShownPaper();
+    chooseFrom(recordsButton("btnReport_Outline"), "mResport_Outline");
+    recordsExpect(before, ShownPaper(), {{}, {}, {}, recordsText("请先查询要打印的运动员！")}, takeMessages());
+    QTest::mouseClick(recordsButton("btnQuery"), Qt::LeftButton);
+    recordsClickItem(athlete->ListAthletes, recordsAthlete("A00003"));
+    chooseFrom(recordsButton("btnReport_Outline"), "mResport_Outline");
+    // The window's title line is the table's own (title and subtitle); the print title goes with the file.
+    const TShownPaper outline = nextPaper(before);
+    recordsExpect(before, outline,
+                  {school + recordsText("运动员大纲考核成绩记录表_考核类别：乒乓球"),
+                   {recordsText("刘明一"), recordsText("2025-05-20"), recordsText("发球")}, {}, {}},
+                  takeMessages());
+    // No item ticked (this opening shows no outline items to tick): the sheet says so.
+    chooseFrom(recordsButton("btnReport_Outline"), "mResport_Outline_Template");
+    recordsExpect(outline, ShownPaper(), {{}, {}, {}, recordsText("请先选择测试项目！")}, takeMessages());
+}
+
+// The coach tree's item of the school, of a group or of a coach by its text.
+QModelIndex recordsTreeNode(QTreeWidget* tree, const char* start)
+{
+    QTreeWidgetItem* school = tree->topLevelItem(0);
+    if (!start)
+        return tree->indexFromItem(school);
+    for (int g = 0; g < school->childCount(); ++g) {
+        QTreeWidgetItem* group = school->child(g);
+        if (group->text(0).startsWith(recordsText(start)))
+            return tree->indexFromItem(group);
+        for (int c = 0; c < group->childCount(); ++c)
+            if (group->child(c)->text(0).startsWith(recordsText(start)))
+                return tree->indexFromItem(group->child(c));
+    }
+    return {};
+}
+
+TEST_F(AthleteRecordPapersTest, TheCoachTreesListsOfCoachesAndSquads)
+{
+    logIn("13800000004");
+    press("btnSchool_Athlete");
+    QTreeWidget* tree = athlete->treeCoachs;
+    ASSERT_GT(tree->topLevelItemCount(), 0);
+
+    // Nothing chosen in the tree yet: the lists of a group or a coach say what to choose.
+    const QModelIndex last = recordsTreeNode(tree, "李教练");
+    for (const auto& [item, message] : {std::pair{"mAthleteTotal_Coach", "请先在左侧选择教练员！"},
+                                        std::pair{"mCoachTotal_Group", "请先在左侧选择项目(中心)！"},
+                                        std::pair{"mAthleteTotal_Group2", "请先在左侧选择项目(中心)！"}}) {
+        SCOPED_TRACE(item);
+        ShellOpen::ClearOpened();
+        rightClickAt(tree, belowTheRows(tree, last));
+        choose(item);
+        EXPECT_EQ(takeMessages(), QStringList{recordsText(message)});
+        EXPECT_TRUE(ShellOpen::OpenedUrls().isEmpty());
+    }
+
+    const QString school = recordsText("示范市体育运动学校");
+    struct Case {
+        const char* node;  // none: the school
+        const char* item;
+        const char* title;  // after the school's name
+        std::initializer_list<const char*> texts;
+    } rows[] = {
+        {nullptr, "mCoachTotal", "教练员名单", {"李教练", "周教练", "冯教练"}},
+        {nullptr, "mAthleteTotal4", "在训运动员名单", {"吴芳一", "黄强一"}},
+        {"田径训练中心", "mCoachTotal_Group", "教练员名单", {"田径训练中心", "李教练"}},
+        {"水上训练中心", "mAthleteTotal_Group1", "正式运动员名单", {"水上训练中心", "李强一"}},
+        {"李教练", "mAthleteTotal_Coach", "教练员带训运动员名单", {"李教练"}},
+    };
+    for (const Case& row : rows) {
+        SCOPED_TRACE(row.item);
+        ShellOpen::ClearOpened();
+        chooseOn(tree, recordsTreeNode(tree, row.node), row.item);
+        ASSERT_TRUE(waitUntil([&] { return !ShellOpen::OpenedUrls().isEmpty(); }, 10000)) << takeMessages().join("|").toStdString();
+        const QString text = ExportedText(ShellOpen::OpenedUrls().constFirst().toLocalFile());
+        EXPECT_TRUE(text.contains(school + recordsText(row.title))) << text.left(300).toStdString();
+        EXPECT_FALSE(IsRefusal(text)) << text.left(300).toStdString();
+        for (const char* seen : row.texts)
+            EXPECT_TRUE(text.contains(recordsText(seen))) << seen << " not in " << text.left(400).toStdString();
+        EXPECT_EQ(takeMessages(), QStringList());
+    }
+}
+
+TEST_F(AthleteRecordPapersTest, TheSchoolsHistoryTablesOfTheAthleteShown)
+{
+    logIn("13800000002");
+    press("btnSchool_Athlete");
+    const QString school = recordsText("示范市体育运动学校");
+    // Without an athlete shown the school's menu is not offered; the list first.
+    recordsPick(athlete->cmbSport, "乒乓球");
+    QTest::mouseClick(recordsButton("btnQuery"), Qt::LeftButton);
+    recordsClickItem(athlete->ListAthletes, recordsAthlete("A00003"));
+
+    // The physical tests in the window, their print title naming the athlete.
+    const TShownPaper empty = ShownPaper();
+    chooseFrom(recordsButton("btnReport"), "mAthlete_Test");
+    const TShownPaper before = nextPaper(empty);
+    recordsExpect(empty, before,
+                  {school + recordsText("身体机能指标测试【身体素质测试】-刘明一"),
+                   {recordsText("姓名：刘明一  项目：乒乓球"), recordsText("记录表【身形指数】")}, {}, {}},
+                  takeMessages());
+
+    // The other tables, exported and opened.
+    const RecordsExport exports[] = {
+        {"mAthlete_Culture", "运动员历年文化课成绩表", {"姓名：刘明一", "语文"}},
+        {"mAthlete_GameList", "运动员取得的比赛成绩记录", {"姓名：刘明一", "比赛名称"}},
+        {"mAthlete_Outline", "运动员大纲考核成绩表", {"姓名：刘明一", "综合分"}},
+        {"mAthlete_Level", "运动员运动等级评定记录", {"姓名：刘明一", "获评等级"}},
+    };
+    for (const RecordsExport& row : exports) {
+        SCOPED_TRACE(row.item);
+        ShellOpen::ClearOpened();
+        chooseFrom(recordsButton("btnReport"), row.item);
+        ASSERT_TRUE(waitUntil([&] { return !ShellOpen::OpenedUrls().isEmpty(); }, 10000)) << takeMessages().join("|").toStdString();
+        const QString text = ExportedText(ShellOpen::OpenedUrls().constFirst().toLocalFile());
+        EXPECT_TRUE(text.contains(school + recordsText(row.title))) << text.left(300).toStdString();
+        EXPECT_FALSE(IsRefusal(text)) << text.left(300).toStdString();
+        for (const char* seen : row.texts)
+            EXPECT_TRUE(text.contains(recordsText(seen))) << seen << " not in " << text.left(400).toStdString();
+        EXPECT_EQ(takeMessages(), QStringList());
+    }
+
+    // The school's join and leave application of the same athlete.
+    chooseFrom(recordsButton("btnReport"), "mAthleteInfo_School_Approve");
+    recordsExpect(before, nextPaper(before),
+                  {school + recordsText("运动员进队_离队申请表-刘明一"), {recordsText("资料类别：体校运动员"), recordsText("A00003")}, {}, {}},
+                  takeMessages());
+}
+
+TEST_F(AthleteRecordPapersTest, TheRegistrationAgreementTemplateIsFetchedOrTheUserIsTold)
+{
+    logIn("13800000001");
+    press("btnAthleteManage");
+    recordsPick(athlete->cmbSport, "游泳");
+    QTest::mouseClick(recordsButton("btnQuery"), Qt::LeftButton);
+    ASSERT_GT(athlete->ListAthletes->count(), 0);
+    recordsClickItem(athlete->ListAthletes, athlete->ListAthletes->item(0));
+
+    const QString fileName = recordsText("运动员注册协议模版.doc");
+    const QString served = QStringLiteral("http://127.0.0.1:%1/downloadfiles/").arg(portText(devserver::Role::Org));
+    struct Case {
+        const char* name;
+        QString orgId, address;
+        const char* message;  // none: the template is opened
+    } rows[] = {
+        {"no template for the organisation", QString(), QString(), "暂未提供"},
+        {"the demo's template", QStringLiteral("DEMO01"), served + "enroll_protocol.doc", nullptr},
+        {"a template the server does not hold", QStringLiteral("DEMO01"), served + "missing.doc", "注册协议模版下载失败！"},
+    };
+    for (const Case& row : rows) {
+        SCOPED_TRACE(row.name);
+        DeploySettings::Override("ProtocolTemplate", "OrgId", row.orgId);
+        DeploySettings::Override("ProtocolTemplate", "Address", row.address);
+        DeploySettings::Override("ProtocolTemplate", "FileName", fileName);
+        QFile::remove(QDir(documentsFolder()).filePath(fileName));
+        ShellOpen::ClearOpened();
+        chooseFrom(recordsButton("btnReport"), "mProtocol");
+        if (row.message) {
+            EXPECT_EQ(takeMessages(), QStringList{recordsText(row.message)});
+            EXPECT_TRUE(ShellOpen::OpenedUrls().isEmpty());
+            continue;
+        }
+        EXPECT_EQ(takeMessages(), QStringList());
+        ASSERT_EQ(ShellOpen::OpenedUrls().size(), 1);
+        const QString path = ShellOpen::OpenedUrls().constFirst().toLocalFile();
+        EXPECT_EQ(QFileInfo(path).fileName(), fileName);
+        EXPECT_TRUE(fileBytes(path).startsWith("{\\rtf1")) << path.toStdString();
+    }
+}
+
+// The first leaf of a tree: the deepest first child.
+QTreeWidgetItem* recordsFirstLeaf(QTreeWidget* tree)
+{
+    QTreeWidgetItem* item = tree->topLevelItemCount() > 0 ? tree->topLevelItem(0) : nullptr;
+    while (item && item->childCount() > 0)
+        item = item->child(0);
+    return item;
+}
+
+TEST_F(AthleteRecordPapersTest, TheCoachPlanDocumentIsViewedOnceOneIsChosen)
+{
+    logIn("13800000004");
+    press("btnCoachPlan");
+    QTreeWidget* tree = result->treeCoachs;
+    TItemListView* plans = result->ListCoachPlans;
+    ASSERT_NE(plans, nullptr);
+
+    // No document chosen yet: the item says what to choose.
+    ShellOpen::ClearOpened();
+    rightClickAt(plans, QPoint(10, 10));
+    choose("mCoachPlan_View");
+    EXPECT_EQ(takeMessages(), QStringList{recordsText("请先选择要查看的计划文档！")});
+    EXPECT_TRUE(ShellOpen::OpenedUrls().isEmpty());
+
+    // A leaf of the tree lists its documents; the first one is viewed.
+    QTreeWidgetItem* leaf = recordsFirstLeaf(tree);
+    ASSERT_NE(leaf, nullptr);
+    tree->scrollToItem(leaf);
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(leaf).center());
+    QCoreApplication::processEvents();
+    ASSERT_GT(plans->count(), 0) << leaf->text(0).toStdString();
+    const QDateTime mark = QDateTime::currentDateTime().addSecs(-1);
+    chooseOn(plans, plans->model()->index(0, 0), "mCoachPlan_View");
+    ASSERT_TRUE(waitUntil([&] { return !ShellOpen::OpenedUrls().isEmpty(); }, 10000)) << takeMessages().join("|").toStdString();
+    const QString path = ShellOpen::OpenedUrls().constFirst().toLocalFile();
+    EXPECT_TRUE(writtenSince(mark).contains(path)) << path.toStdString();
+    EXPECT_GT(QFileInfo(path).size(), 0);
+    EXPECT_EQ(takeMessages(), QStringList());
+}
+
+TEST_F(AthleteRecordPapersTest, ACoachWithoutPlanRightsIsToldSoByTheTeamSheets)
+{
+    login->chkAsCoach->click();
+    logIn("13800000002");
+    ASSERT_EQ(DM->Login.userflag, 23);
+    press("btnSchoolTeam");
+    const QString school = recordsText("示范市体育运动学校"), year = thisYear();
+    struct Case {
+        const char* item;
+        RecordsExpect expect;
+    } rows[] = {
+        {"mAthleteTotal_Training", {school + year + recordsText("年度在国家队集训人员名单"), {recordsText("国家青年")}, {}, {}}},
+        {"mTotalTraining_Out", {{}, {}, {}, recordsText("没有打印该汇总表的权限！")}},
+        {"mTotalGame_Out", {{}, {}, {}, recordsText("没有打印该汇总表的权限！")}},
+        {"mTotal_TrainingFrom", {{}, {}, {}, recordsText("没有打印该汇总表的权限！")}},
+    };
+    for (const Case& row : rows) {
+        SCOPED_TRACE(row.item);
+        const TShownPaper before = ShownPaper();
+        chooseFrom(recordsButton("btnTeamManage"), row.item);
+        const TShownPaper after = row.expect.message.isEmpty() ? nextPaper(before) : ShownPaper();
+        recordsExpect(before, after, row.expect, takeMessages());
+    }
+}
+
+}  // namespace
