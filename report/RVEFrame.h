@@ -232,6 +232,10 @@ public:
 
     // State of the current report
     QString ReportTitle;
+    // A message paper (a refusal) is filed under the report it stands for:
+    // the title the build had given before it refused, else the moment.
+    QString MessagePaperStandsFor;
+    QString ExportBaseName();
     QString SheetTitle = QStringLiteral("查询结果");
     QString PrintTitle;
     int PageOrientation = 0;

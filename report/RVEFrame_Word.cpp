@@ -73,9 +73,7 @@ bool TRVE_Frame::WriteWordFile(const TDocModel& content, const QString& target, 
 
 void TRVE_Frame::ExportDocFile()
 {
-    if (ReportTitle.isEmpty())
-        ReportTitle = NewUniqueName().toLower();
-    ConvertToDocFile(WorkFolder + QLatin1Char('/') + TTargetFile::FittedName(ReportTitle + QStringLiteral(".docx")));
+    ConvertToDocFile(WorkFolder + QLatin1Char('/') + TTargetFile::FittedName(ExportBaseName() + QStringLiteral(".docx")));
 }
 
 bool TRVE_Frame::ConvertToDocFile(const QString& fileName)

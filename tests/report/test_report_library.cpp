@@ -3,6 +3,7 @@
 // delivery, the document-building exports and the text papers.
 #include "OfficeReadBack.h"
 #include "ReportTestSupport.h"
+#include "ReportWindowSupport.h"
 #include "VrsTestSupport.h"
 
 #include "CodePage.h"
@@ -279,7 +280,10 @@ TEST_F(ReportLibrary, JobStartsFromAnEmptyDocument)
     EXPECT_FALSE(routed);
     EXPECT_EQ(workStarts, 2);
     EXPECT_EQ(workEnds, 2);
-    EXPECT_EQ(exportEnds, 1);
+    // The host hears of the end without a file; the user hears why.
+    EXPECT_EQ(exportEnds, 2);
+    EXPECT_EQ(lastExportPath, "");
+    EXPECT_EQ(DialogService::ShownTexts().value(0), "未生成报表：没有可写入报表的数据");
     EXPECT_FALSE(window()->myRVE->rve->toPlainText().contains("旧内容"));
     EXPECT_FALSE(QFileInfo::exists(earlier));
     EXPECT_TRUE(ShellOpen::OpenedUrls().isEmpty());
@@ -289,7 +293,7 @@ TEST_F(ReportLibrary, JobStartsFromAnEmptyDocument)
         false, [](TReportForm& w) { w.NewTextPaperPage("这一份", "新内容"); },
         [](TReportForm& w) { w.ExportPdf(); });
     EXPECT_EQ(workEnds, 3);
-    ASSERT_EQ(exportEnds, 2);
+    ASSERT_EQ(exportEnds, 3);
     const QString path = FromAnsi(lastExportPath.c_str());
     EXPECT_EQ(path, workFolder() + "/这一份.pdf");
     QPdfDocument pdf;
@@ -310,7 +314,7 @@ TEST_F(ReportLibrary, JobStartsFromAnEmptyDocument)
         false,
         [&](TReportForm& w) { w.myRVE->WriteRowsTable(&rows, "name", "姓名", "80C", "", "名单", "", "", 0, 1, 30); },
         [](TReportForm& w) { w.ExportExcel(); });
-    ASSERT_EQ(exportEnds, 3);
+    ASSERT_EQ(exportEnds, 4);
     EXPECT_TRUE(FromAnsi(lastExportPath.c_str()).endsWith(".xlsx"));
     EXPECT_TRUE(window()->myRVE->rve->HasWaitingTables());
 }
@@ -372,7 +376,8 @@ TEST_F(ReportLibrary, ReadyMadeReportsWithoutBuilders)
     const struct {
         int type;
         const char* file;
-    } cases[] = {{11, "/报表参数错误.pdf"}, {1011, "/报表参数错误.pdf"}, {2011, "/报表参数错误.docx"}};
+    } cases[] = {{11, ".pdf"}, {1011, ".pdf"}, {2011, ".docx"}};
+    QStringList files;
     int n = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.type);
@@ -382,8 +387,13 @@ TEST_F(ReportLibrary, ReadyMadeReportsWithoutBuilders)
         EXPECT_EQ(workEnds, n);
         ASSERT_EQ(exportEnds, n);
         EXPECT_FALSE(window()->isVisible());
-        EXPECT_EQ(FromAnsi(lastExportPath.c_str()), workFolder() + c.file);
-        EXPECT_TRUE(QFileInfo::exists(workFolder() + c.file));
+        // Each paper keeps a file of its own.
+        const QString path = FromAnsi(lastExportPath.c_str());
+        EXPECT_TRUE(IsMessagePaperFile(path, workFolder(), "报表参数错误", c.file)) << path.toStdString();
+        EXPECT_FALSE(files.contains(path));
+        files << path;
+        for (const QString& earlier : files)
+            EXPECT_TRUE(QFileInfo::exists(earlier)) << earlier.toStdString();
         EXPECT_EQ(documentParagraphs(window()->myRVE->rve->document()),
                   (QStringList{"报表参数错误", "传入的报表类别未定义！", ""}));
     }
