@@ -11,13 +11,22 @@
 
 #include <QFileInfo>
 
+bool TRVE_Frame::TargetRefused(const QString& target, const QString& kind)
+{
+    const QString reason = TTargetFile::RefusalReason(target);
+    if (reason.isEmpty())
+        return false;
+    DialogService::ShowMessage(QStringLiteral("生成") + kind + QStringLiteral("文档出错：") + reason
+                               + QStringLiteral("！\r") + target);
+    return true;
+}
+
 bool TRVE_Frame::ConvertToXlsByAutomation(const QString& htmlFile, const QString& base)
 {
     Q_UNUSED(htmlFile);
     const QString target = base + QStringLiteral(".xlsx");
     ExportStatus = 3;
-    if (!TTargetFile::Replaceable(target)) {
-        DialogService::ShowMessage(QStringLiteral("文件被使用中！"));
+    if (TargetRefused(target, QStringLiteral("Excel"))) {
         ExportStatus = 10;
         return false;
     }
@@ -96,10 +105,8 @@ bool TRVE_Frame::ConvertToDocByAutomation(const QString& htmlFile, const QString
 {
     Q_UNUSED(htmlFile);
     const QString target = base + QStringLiteral(".docx");
-    if (!TTargetFile::Replaceable(target)) {
-        DialogService::ShowMessage(QStringLiteral("文件被使用中！"));
+    if (TargetRefused(target, QStringLiteral("Word")))
         return false;
-    }
     OfficeKind = 0;
     TDocxOptions options;
     options.Page = OfficePage(PageOrientation);

@@ -211,11 +211,14 @@ void TableToFile(const char* rowsJson, const char* fields, const char* headers, 
 {
     const QString f = text(fields), h = text(headers), c = text(columnSpec), e = text(extraFields), t = text(title),
                   st = text(subtitle), h3 = text(heading3);
-    const std::optional<JsonValue> rows = RowsOf(rowsJson);
+    QString unreadable;
+    const std::optional<JsonValue> rows = RowsOf(rowsJson, &unreadable);
     RunJob(
         true,
         [&](TReportForm& window) {
+            window.myRVE->RowsFailureReason = unreadable;
             window.ShowRowsTable(rows ? &*rows : nullptr, f, h, c, e, t, st, h3, append, orientation, keyColumnWidth);
+            window.myRVE->RowsFailureReason.clear();
         },
         [&](TReportForm& window) { (window.*route)(); });
 }

@@ -143,7 +143,8 @@ TEST_F(ReportExcel, TemplateFailures)
     frame.TemplateFolder = QCoreApplication::applicationDirPath() + "/template";
     ASSERT_TRUE(QDir(folder.path()).mkdir("被占.htm"));
     EXPECT_FALSE(frame.WriteTableAsExcelHtml(path("被占"), "x", 1));
-    EXPECT_EQ(DialogService::ShownTexts(), QStringList{"文件被编辑中!"});
+    EXPECT_EQ(DialogService::ShownTexts(),
+              QStringList{"生成Excel文档出错：目标文件被占用或只读！\r" + path("被占.htm")});
     EXPECT_EQ(frame.ExportStatus, 10);
 
     // No cells: nothing at all.
@@ -329,7 +330,8 @@ TEST_F(ReportExcel, ButtonOpensTheWorkbookAndBusyTargetFails)
     ASSERT_TRUE(QDir(folder.path()).mkdir("按钮.xlsx"));
     frame.ExportExcelFile();
     EXPECT_EQ(frame.ExportStatus, 10);
-    EXPECT_EQ(DialogService::ShownTexts(), QStringList{"文件被使用中！"});
-    // The HTML file of a conversion that failed stays.
-    EXPECT_TRUE(QFileInfo::exists(path("按钮.htm")));
+    EXPECT_EQ(DialogService::ShownTexts(),
+              QStringList{"生成Excel文档出错：目标文件被占用或只读！\r" + path("按钮.xlsx")});
+    // Where the workbook cannot be written, its HTML is not written either.
+    EXPECT_FALSE(QFileInfo::exists(path("按钮.htm")));
 }

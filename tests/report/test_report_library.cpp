@@ -250,6 +250,60 @@ TEST_F(ReportLibrary, JobEndsOnceAfterAThrowAndAFailedRouteSaysWhy)
     EXPECT_TRUE(ShellOpen::OpenedUrls().isEmpty());
 }
 
+// The workbook and Word routes name the same causes as the PDF route, and
+// write nothing (no HTML of the workbook either) where they cannot write.
+TEST_F(ReportLibrary, WorkbookAndWordRoutesNameWhyTheyCannotWrite)
+{
+    ReportSetAfterExportEnd(&onExportEnd);
+    QTemporaryDir scratch;
+    ASSERT_TRUE(scratch.isValid());
+    const QString readOnly = scratch.path() + "/只读";
+    ASSERT_TRUE(QDir().mkpath(readOnly));
+    ASSERT_TRUE(QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::ExeOwner));
+    const QString taken = scratch.path() + "/占用";
+    ASSERT_TRUE(QDir().mkpath(taken + "/名单.xlsx"));
+    const struct {
+        QString folder;
+        const char* reason;
+    } cases[] = {
+        {readOnly, "目标文件夹只读，不能写入"},
+        {scratch.path() + "/没有的文件夹", "目标文件夹不存在"},
+        {taken, "目标文件被占用或只读"},
+    };
+    const char* rows = R"([{"a":"1","b":"张三"}])";
+    ReportCreateForm();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.folder.toStdString());
+        window()->myRVE->WorkFolder = c.folder;
+        DialogService::ClearShownTexts();
+        lastExportPath = "unchanged";
+        StandardTableExcel(rows, AnsiText("a;b"), AnsiText("名次;姓名"), AnsiText("40C;80L"), AnsiText(""),
+                           AnsiText("名单"), AnsiText(""), AnsiText(""), 0, 0, 0);
+        EXPECT_EQ(window()->GetExportStatus(), 10);
+        EXPECT_EQ(lastExportPath, "");
+        EXPECT_EQ(DialogService::ShownTexts(),
+                  QStringList{"生成Excel文档出错：" + QString::fromUtf8(c.reason) + "！\r" + c.folder + "/名单.xlsx"});
+        if (c.folder != taken)
+            EXPECT_TRUE(QDir(c.folder).entryList(QDir::Files | QDir::Hidden).isEmpty());
+        EXPECT_FALSE(QFileInfo::exists(c.folder + "/名单.htm"));
+
+        // A paper without a table takes the Word route.
+        if (c.folder == taken)
+            continue;
+        DialogService::ClearShownTexts();
+        lastExportPath = "unchanged";
+        Standard_PDF_Game(2011, AnsiText("O1"), 12, AnsiText("S1"), 3);
+        EXPECT_EQ(lastExportPath, "");
+        ASSERT_EQ(DialogService::ShownTexts().size(), 1);
+        const QString said = DialogService::ShownTexts().first();
+        EXPECT_TRUE(said.startsWith("生成Word文档出错：" + QString::fromUtf8(c.reason) + "！\r" + c.folder + "/报表参数错误-"))
+            << said.toStdString();
+        EXPECT_TRUE(QDir(c.folder).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    }
+    QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_TRUE(ShellOpen::OpenedUrls().isEmpty());
+}
+
 TEST_F(ReportLibrary, SecondExportDuringOneIsRefused)
 {
     ReportSetAfterExportEnd(&onExportEndCallingAgain);
@@ -417,12 +471,32 @@ TEST_F(ReportLibrary, RowTablesThroughTheJob)
     EXPECT_EQ(window()->myRVE->SessionFunctionPass, "pass9");
     EXPECT_EQ(window()->myRVE->SessionOrgId, "ORG9");
 
-    // Rows that do not parse are no rows: the engine's message paper.
-    StandardTablePDF("[{bad", AnsiText("a"), AnsiText("名次"), AnsiText("40C"), AnsiText(""), AnsiText("坏行"),
-                     AnsiText(""), AnsiText(""), 0, 0, 0);
-    ASSERT_EQ(exportEnds, 3);
-    EXPECT_TRUE(window()->myRVE->rve->toPlainText().contains("获取数据失败!"));
-    EXPECT_TRUE(QFileInfo::exists(FromAnsi(lastExportPath.c_str())));
+    // Rows that do not parse are no rows: the engine's message paper, which
+    // names the step that failed, read from the exported file.
+    const struct {
+        const char* rows;
+        const char* reason;
+    } unreadable[] = {
+        {"[{bad", "原因：传入的报表数据在第2字节处无法解析"},
+        {"{not json", "原因：传入的报表数据在第1字节处无法解析"},
+        {R"({"a":"1"})", "原因：传入的报表数据不是数据行的数组"},
+        {nullptr, "原因：未传入报表数据"},
+    };
+    int ends = 2;
+    for (const auto& u : unreadable) {
+        SCOPED_TRACE(u.reason);
+        StandardTablePDF(u.rows, AnsiText("a"), AnsiText("名次"), AnsiText("40C"), AnsiText(""), AnsiText("坏行"),
+                         AnsiText(""), AnsiText(""), 0, 0, 0);
+        ASSERT_EQ(exportEnds, ++ends);
+        const QString path = FromAnsi(lastExportPath.c_str());
+        QPdfDocument pdf;
+        ASSERT_EQ(pdf.load(path), QPdfDocument::Error::None) << path.toStdString();
+        const QString printed = pdf.getAllText(0).text();
+        EXPECT_TRUE(printed.contains("获取数据失败!")) << printed.toStdString();
+        EXPECT_TRUE(printed.contains(QString::fromUtf8(u.reason))) << printed.toStdString();
+    }
+    // Rows of the server's own reply still name the server's step.
+    EXPECT_TRUE(window()->myRVE->RowsFailureReason.isEmpty());
 }
 
 TEST_F(ReportLibrary, PrimitivesNeedAWindowAndForwardInOrder)
