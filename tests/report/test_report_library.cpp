@@ -43,6 +43,31 @@ void onExportEndCallingAgain(const char* path)
     NewTextPaper(AnsiText("再次"), AnsiText("正文"));
 }
 
+// Three folders an export cannot write into, with the reason each one gets:
+// read-only, missing, and one where the target's name is taken by a folder.
+struct UnwritableFolders {
+    explicit UnwritableFolders(const QString& takenName)
+    {
+        readOnly = scratch.path() + "/只读";
+        taken = scratch.path() + "/占用";
+        ready = scratch.isValid() && QDir().mkpath(readOnly)
+                && QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::ExeOwner)
+                && QDir().mkpath(taken + "/" + takenName);
+        cases = {{readOnly, "目标文件夹只读，不能写入"},
+                 {scratch.path() + "/没有的文件夹", "目标文件夹不存在"},
+                 {taken, "目标文件被占用或只读"}};
+    }
+    ~UnwritableFolders() { QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner); }
+    struct Case {
+        QString folder;
+        const char* reason;
+    };
+    QTemporaryDir scratch;
+    QString readOnly, taken;
+    bool ready = false;
+    std::vector<Case> cases;
+};
+
 }  // namespace
 
 class ReportLibrary : public ::testing::Test {
@@ -211,24 +236,11 @@ TEST_F(ReportLibrary, JobEndsOnceAfterAThrowAndAFailedRouteSaysWhy)
 
     // A route that fails ends in 10: the job returns at once, the user reads
     // why, and the host's callback hears of the end with an empty path.
-    QTemporaryDir scratch;
-    ASSERT_TRUE(scratch.isValid());
-    const QString readOnly = scratch.path() + "/只读";
-    ASSERT_TRUE(QDir().mkpath(readOnly));
-    ASSERT_TRUE(QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::ExeOwner));
-    const QString taken = scratch.path() + "/占用";
-    ASSERT_TRUE(QDir().mkpath(taken + "/失败.pdf"));
-    const struct {
-        QString folder;
-        const char* reason;
-    } cases[] = {
-        {readOnly, "目标文件夹只读，不能写入"},
-        {scratch.path() + "/没有的文件夹", "目标文件夹不存在"},
-        {taken, "目标文件被占用或只读"},
-    };
+    const UnwritableFolders unwritable("失败.pdf");
+    ASSERT_TRUE(unwritable.ready);
     ReportCreateForm();
     int ends = workEnds;
-    for (const auto& c : cases) {
+    for (const auto& c : unwritable.cases) {
         SCOPED_TRACE(c.folder.toStdString());
         exportEnds = 0;
         lastExportPath = "unchanged";
@@ -246,7 +258,6 @@ TEST_F(ReportLibrary, JobEndsOnceAfterAThrowAndAFailedRouteSaysWhy)
                   QStringList{"生成PDF文档出错：" + QString::fromUtf8(c.reason) + "！\r" + c.folder + "/失败.pdf"});
         EXPECT_FALSE(QFileInfo(c.folder + "/失败.pdf").isFile());
     }
-    QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     EXPECT_TRUE(ShellOpen::OpenedUrls().isEmpty());
 }
 
@@ -255,24 +266,12 @@ TEST_F(ReportLibrary, JobEndsOnceAfterAThrowAndAFailedRouteSaysWhy)
 TEST_F(ReportLibrary, WorkbookAndWordRoutesNameWhyTheyCannotWrite)
 {
     ReportSetAfterExportEnd(&onExportEnd);
-    QTemporaryDir scratch;
-    ASSERT_TRUE(scratch.isValid());
-    const QString readOnly = scratch.path() + "/只读";
-    ASSERT_TRUE(QDir().mkpath(readOnly));
-    ASSERT_TRUE(QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::ExeOwner));
-    const QString taken = scratch.path() + "/占用";
-    ASSERT_TRUE(QDir().mkpath(taken + "/名单.xlsx"));
-    const struct {
-        QString folder;
-        const char* reason;
-    } cases[] = {
-        {readOnly, "目标文件夹只读，不能写入"},
-        {scratch.path() + "/没有的文件夹", "目标文件夹不存在"},
-        {taken, "目标文件被占用或只读"},
-    };
+    const UnwritableFolders unwritable("名单.xlsx");
+    ASSERT_TRUE(unwritable.ready);
+    const QString& taken = unwritable.taken;
     const char* rows = R"([{"a":"1","b":"张三"}])";
     ReportCreateForm();
-    for (const auto& c : cases) {
+    for (const auto& c : unwritable.cases) {
         SCOPED_TRACE(c.folder.toStdString());
         window()->myRVE->WorkFolder = c.folder;
         DialogService::ClearShownTexts();
@@ -300,7 +299,6 @@ TEST_F(ReportLibrary, WorkbookAndWordRoutesNameWhyTheyCannotWrite)
             << said.toStdString();
         EXPECT_TRUE(QDir(c.folder).entryList(QDir::Files | QDir::Hidden).isEmpty());
     }
-    QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     EXPECT_TRUE(ShellOpen::OpenedUrls().isEmpty());
 }
 
