@@ -39,13 +39,25 @@ bool TRVE_Frame::ConvertToXlsByAutomation(const QString& htmlFile, const QString
         const int cols = d.ColumnCount;
         if (cols < 1)
             break;
-        // The document's "序号" column comes first when it has one.
+        // The document's "序号" column comes first when it has one. The
+        // document numbers its subtotal rows too, which the workbook leaves
+        // out: the workbook counts its own rows, from 1 in each group, so no
+        // number is missing.
         const int lead = TableRowNumbers.isEmpty() ? 0 : 1;
         const TCellTextList& cells = TableCellTexts;
-        const QStringList& numbers = TableRowNumbers;
+        QStringList numbers;
+        int counted = 0;
+        for (const QString& number : TableRowNumbers) {
+            if (number.isEmpty()) {
+                numbers << QString();
+                continue;
+            }
+            counted = number == QLatin1String("1") ? 1 : counted + 1;
+            numbers << QString::number(counted);
+        }
         sheet.ColumnCount = cols + lead;
         sheet.RowCount = static_cast<int>((cells.size() + cols - 1) / cols);
-        sheet.Cell = [&cells, &numbers, cols, lead](int row, int col) {
+        sheet.Cell = [&cells, numbers, cols, lead](int row, int col) {
             if (col < lead)
                 return row < numbers.size() ? numbers[row] : QString();
             const qsizetype i = static_cast<qsizetype>(row) * cols + col - lead;

@@ -286,6 +286,27 @@ TEST_F(ReportExcel, GroupCaptionsAndRowNumbers)
     EXPECT_EQ(cells.at("E8").Value, "12");
 }
 
+// The document numbers its subtotal rows; the workbook leaves them out and
+// numbers its own rows, so a clerk sees no number missing.
+TEST_F(ReportExcel, RowNumbersRunOnPastTheSubtotalsLeftOut)
+{
+    JsonValue rows = reportRows(R"([
+        {"k":"A","n":"张三","t":"1"},{"k":"A","n":"李四","t":"2"},{"k":"A","n":"王五","t":"3"},
+        {"k":"B","n":"赵六","t":"4"},{"k":"B","n":"钱七","t":"5"}])");
+    frame.WriteRowsTable(&rows, "k;n;t", "片区;姓名;人数", "30KOC;60C;20TC", "", "分片统计", "", "", 0, 0, 30);
+    frame.ExportExcelFile();
+    ASSERT_EQ(frame.ExportStatus, 9);
+    TWorkbook book;
+    ASSERT_TRUE(book.Open(frame.ResultFilePath)) << frame.ResultFilePath.toStdString();
+    QStringList numbers, names;
+    for (int r = 3; r <= book.LastRow(); ++r) {
+        numbers << book.CellText(r, 1);
+        names << book.CellText(r, 3);
+    }
+    EXPECT_EQ(names, (QStringList{"张三", "李四", "王五", "赵六", "钱七", ""}));
+    EXPECT_EQ(numbers, (QStringList{"1", "2", "3", "4", "5", ""}));
+}
+
 TEST_F(ReportExcel, SevenCellsInThreeColumnsAndLongTables)
 {
     setTable({40, 40, 40}, {"a", "b", "c"}, {"1", "2", "3", "4", "5", "6", "7"});
