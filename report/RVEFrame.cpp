@@ -4,6 +4,7 @@
 
 #include "DeploySettings.h"
 #include "DialogService.h"
+#include "LocalClock.h"
 #include "PreviewFrm.h"
 #include "VRS_Function.h"
 
@@ -356,12 +357,37 @@ void TRVE_Frame::MakeRect(QRect& rect, int left, int top, int right, int bottom)
     rect.setCoords(left, top, right, bottom);
 }
 
+namespace {
+
+bool IsMessagePaperTitle(const QString& title)
+{
+    return title == QStringLiteral("无法生成报表") || title == QStringLiteral("报表参数错误")
+           || title == QStringLiteral("岚拓衡屿报表服务");
+}
+
+}  // namespace
+
 void TRVE_Frame::StartNewPaper(const QString& title)
 {
+    const QString standsFor =
+        IsMessagePaperTitle(title) && !IsMessagePaperTitle(ReportTitle) ? ReportTitle : QString();
     rve->SetReadOnly(false);
     NewReport();
     HasTableRows = 0;
     SetReportTitle(title);
+    MessagePaperStandsFor = standsFor;
+}
+
+QString TRVE_Frame::ExportBaseName()
+{
+    if (ReportTitle.isEmpty())
+        ReportTitle = NewUniqueName().toLower();
+    if (!IsMessagePaperTitle(ReportTitle))
+        return ReportTitle;
+    // One refusal never replaces the file of another.
+    const QString standsFor = MessagePaperStandsFor.trimmed();
+    return ReportTitle + QLatin1Char('-')
+           + (standsFor.isEmpty() ? LocalClock::Now().toString(QStringLiteral("yyyyMMdd-hhmmss-zzz")) : standsFor);
 }
 
 void TRVE_Frame::AddPaperLine(const QString& text, int textStyle, int paraStyle)

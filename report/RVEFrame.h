@@ -232,6 +232,16 @@ public:
 
     // State of the current report
     QString ReportTitle;
+    // A message paper (a refusal) is filed under the report it stands for:
+    // the title the build had given before it refused, else the moment.
+    QString MessagePaperStandsFor;
+    QString ExportBaseName();
+    // Why the rows handed in could not be read, for the paper that says the
+    // data could not be had; set by the exports that take rows as text.
+    QString RowsFailureReason;
+    // A target this export cannot write: the user reads the real cause
+    // ("生成" + kind + "文档出错：…") and nothing is written.
+    bool TargetRefused(const QString& target, const QString& kind);
     QString SheetTitle = QStringLiteral("查询结果");
     QString PrintTitle;
     int PageOrientation = 0;

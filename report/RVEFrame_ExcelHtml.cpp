@@ -155,6 +155,16 @@ bool TRVE_Frame::WriteExcelHtml(bool details, const QString& base, const QString
     };
     if (!details)
         ExportStatus = 2;
+    // Where the workbook cannot be written, its HTML is not written either.
+    const auto refused = [&](const QString& target) {
+        if (!TargetRefused(target, QStringLiteral("Excel")))
+            return false;
+        if (!details)
+            ExportStatus = 10;
+        return true;
+    };
+    if (refused(base + (convert ? QStringLiteral(".xlsx") : QStringLiteral(".htm"))))
+        return false;
 
     const QString output = base + QStringLiteral(".htm");
     const QString headPath = TemplateFolder + QStringLiteral("/head.htm");
@@ -167,6 +177,8 @@ bool TRVE_Frame::WriteExcelHtml(bool details, const QString& base, const QString
     const QStringList lines = templateLines(bodyFile);
     bodyFile.close();
 
+    if (refused(output))
+        return false;
     if ((QFile::exists(output) && !QFile::remove(output)) || !QFile::copy(headPath, output))
         return fail(QStringLiteral("文件被编辑中!"));
     QFile out(output);

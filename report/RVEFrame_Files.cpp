@@ -118,13 +118,7 @@ void TRVE_Frame::btnSaveAsClick()
 
 void TRVE_Frame::ExportExcelFile()
 {
-    QString name;
-    if (ReportTitle.isEmpty()) {
-        name = NewUniqueName().toLower();
-        ReportTitle = name;
-    } else {
-        name = ReportTitle;
-    }
+    const QString name = ExportBaseName();
     const QString base = WorkFolder + QLatin1Char('/') + TTargetFile::FittedBaseName(name, kLongestExtensionBytes);
     if (!HasTable) {
         ExportDocFile();

@@ -11,13 +11,22 @@
 
 #include <QFileInfo>
 
+bool TRVE_Frame::TargetRefused(const QString& target, const QString& kind)
+{
+    const QString reason = TTargetFile::RefusalReason(target);
+    if (reason.isEmpty())
+        return false;
+    DialogService::ShowMessage(QStringLiteral("生成") + kind + QStringLiteral("文档出错：") + reason
+                               + QStringLiteral("！\r") + target);
+    return true;
+}
+
 bool TRVE_Frame::ConvertToXlsByAutomation(const QString& htmlFile, const QString& base)
 {
     Q_UNUSED(htmlFile);
     const QString target = base + QStringLiteral(".xlsx");
     ExportStatus = 3;
-    if (!TTargetFile::Replaceable(target)) {
-        DialogService::ShowMessage(QStringLiteral("文件被使用中！"));
+    if (TargetRefused(target, QStringLiteral("Excel"))) {
         ExportStatus = 10;
         return false;
     }
@@ -30,13 +39,25 @@ bool TRVE_Frame::ConvertToXlsByAutomation(const QString& htmlFile, const QString
         const int cols = d.ColumnCount;
         if (cols < 1)
             break;
-        // The document's "序号" column comes first when it has one.
+        // The document's "序号" column comes first when it has one. The
+        // document numbers its subtotal rows too, which the workbook leaves
+        // out: the workbook counts its own rows, from 1 in each group, so no
+        // number is missing.
         const int lead = TableRowNumbers.isEmpty() ? 0 : 1;
         const TCellTextList& cells = TableCellTexts;
-        const QStringList& numbers = TableRowNumbers;
+        QStringList numbers;
+        int counted = 0;
+        for (const QString& number : TableRowNumbers) {
+            if (number.isEmpty()) {
+                numbers << QString();
+                continue;
+            }
+            counted = number == QLatin1String("1") ? 1 : counted + 1;
+            numbers << QString::number(counted);
+        }
         sheet.ColumnCount = cols + lead;
         sheet.RowCount = static_cast<int>((cells.size() + cols - 1) / cols);
-        sheet.Cell = [&cells, &numbers, cols, lead](int row, int col) {
+        sheet.Cell = [&cells, numbers, cols, lead](int row, int col) {
             if (col < lead)
                 return row < numbers.size() ? numbers[row] : QString();
             const qsizetype i = static_cast<qsizetype>(row) * cols + col - lead;
@@ -96,10 +117,8 @@ bool TRVE_Frame::ConvertToDocByAutomation(const QString& htmlFile, const QString
 {
     Q_UNUSED(htmlFile);
     const QString target = base + QStringLiteral(".docx");
-    if (!TTargetFile::Replaceable(target)) {
-        DialogService::ShowMessage(QStringLiteral("文件被使用中！"));
+    if (TargetRefused(target, QStringLiteral("Word")))
         return false;
-    }
     OfficeKind = 0;
     TDocxOptions options;
     options.Page = OfficePage(PageOrientation);

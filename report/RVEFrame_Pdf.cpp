@@ -151,10 +151,9 @@ void TRVE_Frame::ExportPdfFileOf(int which)
 
 void TRVE_Frame::ExportPdfByEngine(bool details)
 {
-    if (ReportTitle.isEmpty())
-        ReportTitle = NewUniqueName().toLower();
     // The title stays whole; only the file name is fitted.
-    const QString target = WorkFolder + QLatin1Char('/') + TTargetFile::FittedName(ReportTitle + QStringLiteral(".pdf"));
+    const QString target =
+        WorkFolder + QLatin1Char('/') + TTargetFile::FittedName(ExportBaseName() + QStringLiteral(".pdf"));
     PrintTitle = ReportTitle;
     ExportStatus = 2;
     QApplication::setOverrideCursor(Qt::BusyCursor);

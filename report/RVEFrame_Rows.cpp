@@ -394,10 +394,13 @@ bool TRVE_Frame::WriteRowsIntoTable(const JsonValue* rows, bool showRowNumbers, 
             rve->InsertText(QStringLiteral("无查询数据! \r"));
         else {
             // A reply that did not parse names the parser's reason, not only that it failed.
-            QString reason = DataClient1->ErrorText();
-            const QString parseError = DataClient1->RestClient()->LastParseError();
-            if (!parseError.isEmpty())
-                reason += QLatin1Char(' ') + parseError;
+            QString reason = RowsFailureReason;
+            if (reason.isEmpty()) {
+                reason = DataClient1->ErrorText();
+                const QString parseError = DataClient1->RestClient()->LastParseError();
+                if (!parseError.isEmpty())
+                    reason += QLatin1Char(' ') + parseError;
+            }
             rve->InsertText(QStringLiteral("获取数据失败! \r原因：") + reason + QStringLiteral("\r"));
         }
         rve->Change();

@@ -73,9 +73,7 @@ bool TRVE_Frame::WriteWordFile(const TDocModel& content, const QString& target, 
 
 void TRVE_Frame::ExportDocFile()
 {
-    if (ReportTitle.isEmpty())
-        ReportTitle = NewUniqueName().toLower();
-    ConvertToDocFile(WorkFolder + QLatin1Char('/') + TTargetFile::FittedName(ReportTitle + QStringLiteral(".docx")));
+    ConvertToDocFile(WorkFolder + QLatin1Char('/') + TTargetFile::FittedName(ExportBaseName() + QStringLiteral(".docx")));
 }
 
 bool TRVE_Frame::ConvertToDocFile(const QString& fileName)
@@ -104,8 +102,7 @@ bool TRVE_Frame::ConvertRvfToDoc(const QString& fileName, int closeSwitch)
     const auto restoreCursor = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
     ExportStatus = 2;
     const QString target = TTargetFile::FittedPath(docxName(fileName));
-    if (!TTargetFile::Replaceable(target)) {
-        DialogService::ShowMessage(QStringLiteral("目标文件被占用，不能转换！"));
+    if (TargetRefused(target, QStringLiteral("Word"))) {
         ExportStatus = 10;
         return false;
     }
@@ -135,10 +132,8 @@ void TRVE_Frame::ConvertDetailsToDoc(const QString& fileName)
     QApplication::setOverrideCursor(Qt::BusyCursor);
     const auto restoreCursor = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
     const QString target = TTargetFile::FittedPath(FileBaseName(fileName) + QStringLiteral(".docx"));
-    if (!TTargetFile::Replaceable(target)) {
-        DialogService::ShowMessage(QStringLiteral("目标文件被占用，不能转换！"));
+    if (TargetRefused(target, QStringLiteral("Word")))
         return;
-    }
     OfficeKind = 0;
     if (!WriteWordFile(WalkDocument(*rveDetails->document()), target, DetailsOrientation)) {
         DialogService::ShowMessage(QStringLiteral("转换为Word文档时出错！"));

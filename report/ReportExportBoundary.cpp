@@ -11,13 +11,21 @@ QString Text(const char* value)
     return FromAnsi(value);
 }
 
-std::optional<JsonValue> RowsOf(const char* json)
+std::optional<JsonValue> RowsOf(const char* json, QString* reason)
 {
+    const auto refuse = [reason](const QString& why) -> std::optional<JsonValue> {
+        if (reason)
+            *reason = why;
+        return std::nullopt;
+    };
     if (!json)
-        return std::nullopt;
-    auto rows = JsonValue::parse(std::string_view(json));
-    if (!rows || !rows->isArray())
-        return std::nullopt;
+        return refuse(QStringLiteral("未传入报表数据"));
+    JsonParseError error;
+    auto rows = JsonValue::parse(std::string_view(json), &error);
+    if (!rows)
+        return refuse(QStringLiteral("传入的报表数据在第%1字节处无法解析").arg(error.offset));
+    if (!rows->isArray())
+        return refuse(QStringLiteral("传入的报表数据不是数据行的数组"));
     return rows;
 }
 

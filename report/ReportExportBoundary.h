@@ -14,8 +14,8 @@ namespace ReportExportBoundary {
 // A zero-terminated GBK text; null reads as empty.
 QString Text(const char* value);
 // Rows as the JSON text of an array; a text that does not parse, or one
-// that is no array, is no rows.
-std::optional<JsonValue> RowsOf(const char* json);
+// that is no array, is no rows, and reason names the step that failed.
+std::optional<JsonValue> RowsOf(const char* json, QString* reason = nullptr);
 // count GBK cell texts; a null array is an empty row.
 QStringList CellsOf(const char* const* cells, int count);
 

@@ -127,6 +127,12 @@ public:
     // document with a line that says it is incomplete, and why.
     void RunReportBuilder(const std::function<void()>& build);
     void FinishHalfDocument(const QString& reason);
+    // Why the last build wrote nothing, as a builder that refuses names it;
+    // cleared before each build. TellNothingBuilt shows it to the user (a
+    // build that names no reason gets a general one).
+    QString BuildRefusal;
+    void RefuseBuild(const QString& reason);
+    void TellNothingBuilt();
 
     // Game-list context. The scope is refused (nothing) without a staff
     // id, an answer or a row; selectColumns replaces the form's own list.

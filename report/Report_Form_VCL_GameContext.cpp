@@ -108,8 +108,10 @@ std::optional<ReportUserScope> TReportForm::LoadReportUserScope(const QString& o
     // Without a staff id there is no user to scope: refused, never the
     // manager's view.
     const QString staffId = myRVE->SessionStaffId;
-    if (staffId.isEmpty())
+    if (staffId.isEmpty()) {
+        RefuseBuild(QStringLiteral("未设置当前用户，不能确定报表的数据范围"));
         return std::nullopt;
+    }
     const bool full = form == TScopeForm::Full;
     const QString fields = full ? QStringLiteral("Name;OrgSchoolID;StaffType;OrgUserPower;StaffType;Unit;SchoolName;"
                                                  "UnitDeclare")
@@ -124,8 +126,15 @@ std::optional<ReportUserScope> TReportForm::LoadReportUserScope(const QString& o
     sql += QStringLiteral(" where a.OrgID=%1 ").arg(TInterfaceFunc::QuotedSql(orgId));
     sql += QStringLiteral(" and a.StaffID=%1 ").arg(TInterfaceFunc::QuotedSql(staffId));
     const JsonValue* rows = myRVE->OpenSqlRows(fields, sql);
-    if (!rows || !rows->isArray() || rows->empty())
+    if (!rows || !rows->isArray()) {
+        RefuseBuild(QStringLiteral("读取当前用户资料失败：") + myRVE->LastServerError());
         return std::nullopt;
+    }
+    if (rows->empty()) {
+        // A game of another organisation than the user's own.
+        RefuseBuild(QStringLiteral("当前用户不是该赛事所属机构的人员，不能查看其报表"));
+        return std::nullopt;
+    }
     ReportUserScope scope;
     scope.StaffType = strictStaffType ? StrictRowInt(*myRVE, rows, 0, QStringLiteral("StaffType"))
                                       : myRVE->RowInt(rows, 0, QStringLiteral("StaffType"));

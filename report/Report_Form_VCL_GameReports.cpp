@@ -2,6 +2,7 @@
 // the exported report, and the rule for a build that stops half-way.
 #include "Report_Form_VCL.h"
 
+#include "DialogService.h"
 #include "RVEFrame.h"
 #include "richview/RichViewEdit.h"
 
@@ -100,7 +101,21 @@ void TReportForm::RunReportBuilder(const std::function<void()>& build)
     } catch (const ReportBuildStop& stop) {
         if (myRVE->rve->EditCount() != edits && !myRVE->rve->IsEmptyDocument())
             FinishHalfDocument(stop.Reason);
+        else
+            RefuseBuild(stop.Reason);
     }
+}
+
+void TReportForm::RefuseBuild(const QString& reason)
+{
+    if (BuildRefusal.isEmpty())
+        BuildRefusal = reason;
+}
+
+void TReportForm::TellNothingBuilt()
+{
+    const QString reason = BuildRefusal.trimmed().isEmpty() ? QStringLiteral("没有可写入报表的数据") : BuildRefusal;
+    DialogService::ShowMessage(QStringLiteral("未生成报表：") + reason);
 }
 
 void TReportForm::FinishHalfDocument(const QString& reason)

@@ -149,6 +149,10 @@ void TReportForm::BuildVrsDocument(const QString& orgId, const QString& gameId, 
     const bool wholeItem = kind == 9 || kind == 10;
     if (frame.LoadReportHeader(scheduleId, wholeItem ? -1 : heatNo, headerTitle) != 0)
         return;
+    // The combined ranks carry the same heading as the event's ranks; the
+    // document title tells them apart, so one file does not replace the other.
+    if (kind == 10)
+        frame.SetReportTitle(QString(frame.ReportTitle).replace(headerTitle, QStringLiteral("综合") + headerTitle));
     const auto callFailed = [&](int code) {
         if (code == 0)
             return false;

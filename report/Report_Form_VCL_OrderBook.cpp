@@ -29,8 +29,10 @@ QString OrderBookEnteredUnitsClause(const QString& orgId, int gameId, const QStr
 void TReportForm::BuildOrderBook(const QString& orgId, int gameId, const QString& sportId, int dataMode)
 {
     myRVE->NewReport();
-    if (sportId.isEmpty())
+    if (sportId.isEmpty()) {
+        RefuseBuild(QStringLiteral("未指定报表的项目"));
         return;
+    }
     // Without a staff id the scope is refused: no manager's view by default.
     const std::optional<ReportUserScope> user = LoadReportUserScope(orgId, TScopeForm::Short);
     if (!user)

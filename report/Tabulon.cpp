@@ -158,6 +158,7 @@ void RunJob(bool applyIdentity, const std::function<void(TReportForm&)>& build,
         // Nor under the previous report's title: a paper without a title of
         // its own is exported under a fresh name, not over the last file.
         SetTitleOfNewDocument(*window->myRVE, QString(), QString());
+        window->BuildRefusal.clear();
         build(*window);
         if (s.window && !window->myRVE->rve->IsEmptyDocument()) {
             route(*window);
@@ -165,6 +166,11 @@ void RunJob(bool applyIdentity, const std::function<void(TReportForm&)>& build,
             // of the end of every export; the route has told the user why.
             WaitForExport();
             DeliverExportedFile();
+        } else if (s.window) {
+            // Nothing to export: the user hears why, the host of the end.
+            window->TellNothingBuilt();
+            if (s.exportEnd)
+                s.exportEnd("");
         }
     } catch (...) {
     }
@@ -205,11 +211,14 @@ void TableToFile(const char* rowsJson, const char* fields, const char* headers, 
 {
     const QString f = text(fields), h = text(headers), c = text(columnSpec), e = text(extraFields), t = text(title),
                   st = text(subtitle), h3 = text(heading3);
-    const std::optional<JsonValue> rows = RowsOf(rowsJson);
+    QString unreadable;
+    const std::optional<JsonValue> rows = RowsOf(rowsJson, &unreadable);
     RunJob(
         true,
         [&](TReportForm& window) {
+            window.myRVE->RowsFailureReason = unreadable;
             window.ShowRowsTable(rows ? &*rows : nullptr, f, h, c, e, t, st, h3, append, orientation, keyColumnWidth);
+            window.myRVE->RowsFailureReason.clear();
         },
         [&](TReportForm& window) { (window.*route)(); });
 }
@@ -310,14 +319,21 @@ void BuildInShownWindow(const std::function<void(TReportForm&)>& build)
             const int revision = document->revision();
             const QString previousSheetTitle = frame.SheetTitle;
             SetTitleOfNewDocument(frame, QString(), QString());
+            window->BuildRefusal.clear();
             try {
                 build(*window);
             } catch (...) {
             }
             // The window may have gone during the build (the user's close).
-            if (state().window == window && frame.rve->document() == document
-                && document->revision() == revision && frame.ReportTitle.isEmpty())
-                SetTitleOfNewDocument(frame, previousTitle, previousSheetTitle);
+            // A build that wrote nothing leaves the document as it was, and
+            // says so, so the old paper is not taken for the new one.
+            if (state().window == window) {
+                const bool unchanged = frame.rve->document() == document && document->revision() == revision;
+                if (unchanged && frame.ReportTitle.isEmpty())
+                    SetTitleOfNewDocument(frame, previousTitle, previousSheetTitle);
+                if (unchanged || frame.rve->IsEmptyDocument())
+                    window->TellNothingBuilt();
+            }
         }
         if (TReportForm* window = state().window)
             window->ShowDocumentTitle();

@@ -336,8 +336,11 @@ void StandardTableArray(const char* rowsJson, const char* fields, const char* he
                   g = FoliosetText(groupFields), t = FoliosetText(title), st = FoliosetText(subtitle),
                   n = FoliosetText(tableNote);
     FoliosetOnWindow([&](TReportForm& w) {
-        const std::optional<JsonValue> rows = ReportExportBoundary::RowsOf(rowsJson);
+        QString unreadable;
+        const std::optional<JsonValue> rows = ReportExportBoundary::RowsOf(rowsJson, &unreadable);
+        w.myRVE->RowsFailureReason = unreadable;
         w.ShowRowsTable(rows ? &*rows : nullptr, f, h, c, g, t, st, n, append, orientation, firstColumnWidth);
+        w.myRVE->RowsFailureReason.clear();
     });
 }
 

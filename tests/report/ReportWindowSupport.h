@@ -19,6 +19,14 @@
 #include <string>
 #include <vector>
 
+// A message paper's file: its title, a dash and what it stands for, so that
+// one refusal never replaces another.
+inline bool IsMessagePaperFile(const QString& path, const QString& folder, const QString& title,
+                               const QString& suffix)
+{
+    return path.startsWith(folder + QLatin1Char('/') + title + QLatin1Char('-')) && path.endsWith(suffix);
+}
+
 // The host's callbacks are cleared; the organisation server is the
 // stand-in's. Each test sets the callbacks and identity it needs.
 class ReportExportsTest : public VrsTest {

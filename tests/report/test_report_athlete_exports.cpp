@@ -132,7 +132,8 @@ TEST_F(AthleteExports, UndefinedCodesGiveTheParameterPaper)
         EXPECT_TRUE(sqlSent().empty());
         EXPECT_EQ(paragraphs().mid(0, 2), QStringList({"报表参数错误", "传入的报表类别未定义！"}));
         // The workbook route writes a paper without a table as a document.
-        EXPECT_EQ(athleteExportPath, window()->myRVE->WorkFolder + "/报表参数错误" + e.suffix);
+        EXPECT_TRUE(IsMessagePaperFile(athleteExportPath, window()->myRVE->WorkFolder, "报表参数错误", e.suffix))
+            << athleteExportPath.toStdString();
     }
 }
 

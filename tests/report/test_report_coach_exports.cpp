@@ -168,7 +168,8 @@ TEST_F(CoachExports, UndefinedCodesGiveTheParameterPaperAndExportIt)
         EXPECT_TRUE(sqlSent().empty()) << code;
         // The workbook route writes a paper without a table as a document.
         const QString suffix = code == 2212 ? ".docx" : ".pdf";
-        EXPECT_EQ(coachExportPath, window()->myRVE->WorkFolder + "/报表参数错误" + suffix) << code;
+        EXPECT_TRUE(IsMessagePaperFile(coachExportPath, window()->myRVE->WorkFolder, "报表参数错误", suffix))
+            << code << coachExportPath.toStdString();
         if (suffix == ".pdf") {
             QPdfDocument pdf;
             ASSERT_EQ(pdf.load(coachExportPath), QPdfDocument::Error::None);

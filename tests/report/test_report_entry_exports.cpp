@@ -94,11 +94,15 @@ TEST_F(EntryExports, AStoppedCheckEndsTheWorkOnce)
     TabulonLibrary::Window()->SetUserIdentity("DEMO04", "U46", "EC20", "F46");
     runSql("update Info_Staff set StaffType = 'x' where OrgID = 'DEMO04' and StaffID = 'EC20';");
     server().clearRequests();
+    DialogService::ClearShownTexts();
     GameSheet(AnsiText("DEMO04"), 461, AnsiText("WS"));
     EXPECT_EQ(entryExportWorkEnds, 1);
     EXPECT_TRUE(server().requests("Interface_Entry_Function").empty());
     EXPECT_TRUE(sqlWith("Count(").empty());
-    EXPECT_EQ(entryExportEnds, 0);
+    // The host hears of the end without a file, the user why.
+    EXPECT_EQ(entryExportEnds, 1);
+    EXPECT_EQ(entryExportPath, "");
+    EXPECT_EQ(DialogService::ShownTexts(), QStringList{"未生成报表：StaffType"});
 }
 
 // A form longer than a page repeats its header row on every page of the PDF.

@@ -143,7 +143,8 @@ TEST_F(ReportExcel, TemplateFailures)
     frame.TemplateFolder = QCoreApplication::applicationDirPath() + "/template";
     ASSERT_TRUE(QDir(folder.path()).mkdir("被占.htm"));
     EXPECT_FALSE(frame.WriteTableAsExcelHtml(path("被占"), "x", 1));
-    EXPECT_EQ(DialogService::ShownTexts(), QStringList{"文件被编辑中!"});
+    EXPECT_EQ(DialogService::ShownTexts(),
+              QStringList{"生成Excel文档出错：目标文件被占用或只读！\r" + path("被占.htm")});
     EXPECT_EQ(frame.ExportStatus, 10);
 
     // No cells: nothing at all.
@@ -285,6 +286,27 @@ TEST_F(ReportExcel, GroupCaptionsAndRowNumbers)
     EXPECT_EQ(cells.at("E8").Value, "12");
 }
 
+// The document numbers its subtotal rows; the workbook leaves them out and
+// numbers its own rows, so a clerk sees no number missing.
+TEST_F(ReportExcel, RowNumbersRunOnPastTheSubtotalsLeftOut)
+{
+    JsonValue rows = reportRows(R"([
+        {"k":"A","n":"张三","t":"1"},{"k":"A","n":"李四","t":"2"},{"k":"A","n":"王五","t":"3"},
+        {"k":"B","n":"赵六","t":"4"},{"k":"B","n":"钱七","t":"5"}])");
+    frame.WriteRowsTable(&rows, "k;n;t", "片区;姓名;人数", "30KOC;60C;20TC", "", "分片统计", "", "", 0, 0, 30);
+    frame.ExportExcelFile();
+    ASSERT_EQ(frame.ExportStatus, 9);
+    TWorkbook book;
+    ASSERT_TRUE(book.Open(frame.ResultFilePath)) << frame.ResultFilePath.toStdString();
+    QStringList numbers, names;
+    for (int r = 3; r <= book.LastRow(); ++r) {
+        numbers << book.CellText(r, 1);
+        names << book.CellText(r, 3);
+    }
+    EXPECT_EQ(names, (QStringList{"张三", "李四", "王五", "赵六", "钱七", ""}));
+    EXPECT_EQ(numbers, (QStringList{"1", "2", "3", "4", "5", ""}));
+}
+
 TEST_F(ReportExcel, SevenCellsInThreeColumnsAndLongTables)
 {
     setTable({40, 40, 40}, {"a", "b", "c"}, {"1", "2", "3", "4", "5", "6", "7"});
@@ -329,7 +351,8 @@ TEST_F(ReportExcel, ButtonOpensTheWorkbookAndBusyTargetFails)
     ASSERT_TRUE(QDir(folder.path()).mkdir("按钮.xlsx"));
     frame.ExportExcelFile();
     EXPECT_EQ(frame.ExportStatus, 10);
-    EXPECT_EQ(DialogService::ShownTexts(), QStringList{"文件被使用中！"});
-    // The HTML file of a conversion that failed stays.
-    EXPECT_TRUE(QFileInfo::exists(path("按钮.htm")));
+    EXPECT_EQ(DialogService::ShownTexts(),
+              QStringList{"生成Excel文档出错：目标文件被占用或只读！\r" + path("按钮.xlsx")});
+    // Where the workbook cannot be written, its HTML is not written either.
+    EXPECT_FALSE(QFileInfo::exists(path("按钮.htm")));
 }

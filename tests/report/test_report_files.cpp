@@ -120,7 +120,8 @@ TEST_F(ReportFiles, SaveAsFailures)
     ASSERT_TRUE(QDir(folder.path()).mkdir("忙.docx"));
     FileDialogService::PushAnswer(path("忙.doc"), 1);
     frame.btnSaveAsClick();
-    EXPECT_EQ(DialogService::ShownTexts(), QStringList{"文件被使用中！"});
+    EXPECT_EQ(DialogService::ShownTexts(),
+              QStringList{"生成Word文档出错：目标文件被占用或只读！\r" + path("忙.docx")});
 }
 
 TEST_F(ReportFiles, ExcelEntries)

@@ -11,6 +11,8 @@
 #include <QFileInfo>
 #include <QPdfDocument>
 
+#include <optional>
+
 TEST(GameListScope, UnitScopeByRoleGameClassSourceAndDataSet)
 {
     ReportUserScope user;
@@ -439,9 +441,52 @@ TEST_F(GameReportExports, HalfDocumentExportedWithItsNote)
     EXPECT_TRUE(printed.contains("运动会名单"));
     EXPECT_TRUE(printed.contains("报表未完整生成：连接中断"));
 
+    // A stop before anything was written exports nothing: the host hears
+    // of the end with no file, the user why.
     exportedPath = "unchanged";
+    DialogService::ClearShownTexts();
     TabulonLibrary::RunExportJob(
         true, [](TReportForm& w) { w.RunReportBuilder([] { throw ReportBuildStop{"GameClass"}; }); },
         [](TReportForm& w) { w.ExportPdf(); });
-    EXPECT_EQ(exportedPath, "unchanged");
+    EXPECT_EQ(exportedPath, "");
+    EXPECT_EQ(DialogService::ShownTexts(), QStringList{"未生成报表：GameClass"});
+}
+
+// A build that finds nothing to write says why, shown or exported; the
+// export delivers no file. The refused scopes (no user, a user of another
+// organisation, an unanswered query) and a sport list without a sport.
+TEST_F(GameReportExports, ABuildThatWritesNothingSaysWhy)
+{
+    const struct Case {
+        const char* staffId;
+        const char* sportId;
+        std::optional<devserver::Reply> staffReply;
+        const char* said;
+    } cases[] = {
+        {"", "XTJ", std::nullopt, "未生成报表：未设置当前用户，不能确定报表的数据范围"},
+        {"S0001", "XTJ", devserver::Reply::rows(JsonValue::array()),
+         "未生成报表：当前用户不是该赛事所属机构的人员，不能查看其报表"},
+        {"S0001", "XTJ", devserver::Reply::error(-1, "连接中断"), "未生成报表：读取当前用户资料失败：连接中断"},
+        {"S0001", "", std::nullopt, "未生成报表：未指定报表的项目"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.said);
+        server().clearScript();
+        if (c.staffReply)
+            server().answerSql(devserver::Role::Org, "from Info_Staff", *c.staffReply);
+        ReportSetUserID(AnsiText("DEMO01"), AnsiText("u1"), AnsiText(c.staffId), AnsiText("pass"));
+        ReportShowForm();
+        TReportForm* window = TabulonLibrary::Window();
+        ASSERT_TRUE(window);
+        window->SetUserIdentity("DEMO01", "u1", c.staffId, "pass");
+        DialogService::ClearShownTexts();
+        Standard_Report_Game(2, AnsiText("DEMO03"), 29, AnsiText(c.sportId), 0);
+        EXPECT_EQ(DialogService::ShownTexts(), QStringList{QString::fromUtf8(c.said)});
+
+        exportedPath = "unchanged";
+        DialogService::ClearShownTexts();
+        Standard_PDF_Game(2, AnsiText("DEMO03"), 29, AnsiText(c.sportId), 0);
+        EXPECT_EQ(exportedPath, "");
+        EXPECT_EQ(DialogService::ShownTexts(), QStringList{QString::fromUtf8(c.said)});
+    }
 }

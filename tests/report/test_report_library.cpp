@@ -3,6 +3,7 @@
 // delivery, the document-building exports and the text papers.
 #include "OfficeReadBack.h"
 #include "ReportTestSupport.h"
+#include "ReportWindowSupport.h"
 #include "VrsTestSupport.h"
 
 #include "CodePage.h"
@@ -41,6 +42,31 @@ void onExportEndCallingAgain(const char* path)
     onExportEnd(path);
     NewTextPaper(AnsiText("再次"), AnsiText("正文"));
 }
+
+// Three folders an export cannot write into, with the reason each one gets:
+// read-only, missing, and one where the target's name is taken by a folder.
+struct UnwritableFolders {
+    explicit UnwritableFolders(const QString& takenName)
+    {
+        readOnly = scratch.path() + "/只读";
+        taken = scratch.path() + "/占用";
+        ready = scratch.isValid() && QDir().mkpath(readOnly)
+                && QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::ExeOwner)
+                && QDir().mkpath(taken + "/" + takenName);
+        cases = {{readOnly, "目标文件夹只读，不能写入"},
+                 {scratch.path() + "/没有的文件夹", "目标文件夹不存在"},
+                 {taken, "目标文件被占用或只读"}};
+    }
+    ~UnwritableFolders() { QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner); }
+    struct Case {
+        QString folder;
+        const char* reason;
+    };
+    QTemporaryDir scratch;
+    QString readOnly, taken;
+    bool ready = false;
+    std::vector<Case> cases;
+};
 
 }  // namespace
 
@@ -210,24 +236,11 @@ TEST_F(ReportLibrary, JobEndsOnceAfterAThrowAndAFailedRouteSaysWhy)
 
     // A route that fails ends in 10: the job returns at once, the user reads
     // why, and the host's callback hears of the end with an empty path.
-    QTemporaryDir scratch;
-    ASSERT_TRUE(scratch.isValid());
-    const QString readOnly = scratch.path() + "/只读";
-    ASSERT_TRUE(QDir().mkpath(readOnly));
-    ASSERT_TRUE(QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::ExeOwner));
-    const QString taken = scratch.path() + "/占用";
-    ASSERT_TRUE(QDir().mkpath(taken + "/失败.pdf"));
-    const struct {
-        QString folder;
-        const char* reason;
-    } cases[] = {
-        {readOnly, "目标文件夹只读，不能写入"},
-        {scratch.path() + "/没有的文件夹", "目标文件夹不存在"},
-        {taken, "目标文件被占用或只读"},
-    };
+    const UnwritableFolders unwritable("失败.pdf");
+    ASSERT_TRUE(unwritable.ready);
     ReportCreateForm();
     int ends = workEnds;
-    for (const auto& c : cases) {
+    for (const auto& c : unwritable.cases) {
         SCOPED_TRACE(c.folder.toStdString());
         exportEnds = 0;
         lastExportPath = "unchanged";
@@ -245,7 +258,47 @@ TEST_F(ReportLibrary, JobEndsOnceAfterAThrowAndAFailedRouteSaysWhy)
                   QStringList{"生成PDF文档出错：" + QString::fromUtf8(c.reason) + "！\r" + c.folder + "/失败.pdf"});
         EXPECT_FALSE(QFileInfo(c.folder + "/失败.pdf").isFile());
     }
-    QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_TRUE(ShellOpen::OpenedUrls().isEmpty());
+}
+
+// The workbook and Word routes name the same causes as the PDF route, and
+// write nothing (no HTML of the workbook either) where they cannot write.
+TEST_F(ReportLibrary, WorkbookAndWordRoutesNameWhyTheyCannotWrite)
+{
+    ReportSetAfterExportEnd(&onExportEnd);
+    const UnwritableFolders unwritable("名单.xlsx");
+    ASSERT_TRUE(unwritable.ready);
+    const QString& taken = unwritable.taken;
+    const char* rows = R"([{"a":"1","b":"张三"}])";
+    ReportCreateForm();
+    for (const auto& c : unwritable.cases) {
+        SCOPED_TRACE(c.folder.toStdString());
+        window()->myRVE->WorkFolder = c.folder;
+        DialogService::ClearShownTexts();
+        lastExportPath = "unchanged";
+        StandardTableExcel(rows, AnsiText("a;b"), AnsiText("名次;姓名"), AnsiText("40C;80L"), AnsiText(""),
+                           AnsiText("名单"), AnsiText(""), AnsiText(""), 0, 0, 0);
+        EXPECT_EQ(window()->GetExportStatus(), 10);
+        EXPECT_EQ(lastExportPath, "");
+        EXPECT_EQ(DialogService::ShownTexts(),
+                  QStringList{"生成Excel文档出错：" + QString::fromUtf8(c.reason) + "！\r" + c.folder + "/名单.xlsx"});
+        if (c.folder != taken)
+            EXPECT_TRUE(QDir(c.folder).entryList(QDir::Files | QDir::Hidden).isEmpty());
+        EXPECT_FALSE(QFileInfo::exists(c.folder + "/名单.htm"));
+
+        // A paper without a table takes the Word route.
+        if (c.folder == taken)
+            continue;
+        DialogService::ClearShownTexts();
+        lastExportPath = "unchanged";
+        Standard_PDF_Game(2011, AnsiText("O1"), 12, AnsiText("S1"), 3);
+        EXPECT_EQ(lastExportPath, "");
+        ASSERT_EQ(DialogService::ShownTexts().size(), 1);
+        const QString said = DialogService::ShownTexts().first();
+        EXPECT_TRUE(said.startsWith("生成Word文档出错：" + QString::fromUtf8(c.reason) + "！\r" + c.folder + "/报表参数错误-"))
+            << said.toStdString();
+        EXPECT_TRUE(QDir(c.folder).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    }
     EXPECT_TRUE(ShellOpen::OpenedUrls().isEmpty());
 }
 
@@ -279,7 +332,10 @@ TEST_F(ReportLibrary, JobStartsFromAnEmptyDocument)
     EXPECT_FALSE(routed);
     EXPECT_EQ(workStarts, 2);
     EXPECT_EQ(workEnds, 2);
-    EXPECT_EQ(exportEnds, 1);
+    // The host hears of the end without a file; the user hears why.
+    EXPECT_EQ(exportEnds, 2);
+    EXPECT_EQ(lastExportPath, "");
+    EXPECT_EQ(DialogService::ShownTexts().value(0), "未生成报表：没有可写入报表的数据");
     EXPECT_FALSE(window()->myRVE->rve->toPlainText().contains("旧内容"));
     EXPECT_FALSE(QFileInfo::exists(earlier));
     EXPECT_TRUE(ShellOpen::OpenedUrls().isEmpty());
@@ -289,7 +345,7 @@ TEST_F(ReportLibrary, JobStartsFromAnEmptyDocument)
         false, [](TReportForm& w) { w.NewTextPaperPage("这一份", "新内容"); },
         [](TReportForm& w) { w.ExportPdf(); });
     EXPECT_EQ(workEnds, 3);
-    ASSERT_EQ(exportEnds, 2);
+    ASSERT_EQ(exportEnds, 3);
     const QString path = FromAnsi(lastExportPath.c_str());
     EXPECT_EQ(path, workFolder() + "/这一份.pdf");
     QPdfDocument pdf;
@@ -310,7 +366,7 @@ TEST_F(ReportLibrary, JobStartsFromAnEmptyDocument)
         false,
         [&](TReportForm& w) { w.myRVE->WriteRowsTable(&rows, "name", "姓名", "80C", "", "名单", "", "", 0, 1, 30); },
         [](TReportForm& w) { w.ExportExcel(); });
-    ASSERT_EQ(exportEnds, 3);
+    ASSERT_EQ(exportEnds, 4);
     EXPECT_TRUE(FromAnsi(lastExportPath.c_str()).endsWith(".xlsx"));
     EXPECT_TRUE(window()->myRVE->rve->HasWaitingTables());
 }
@@ -372,7 +428,8 @@ TEST_F(ReportLibrary, ReadyMadeReportsWithoutBuilders)
     const struct {
         int type;
         const char* file;
-    } cases[] = {{11, "/报表参数错误.pdf"}, {1011, "/报表参数错误.pdf"}, {2011, "/报表参数错误.docx"}};
+    } cases[] = {{11, ".pdf"}, {1011, ".pdf"}, {2011, ".docx"}};
+    QStringList files;
     int n = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.type);
@@ -382,8 +439,13 @@ TEST_F(ReportLibrary, ReadyMadeReportsWithoutBuilders)
         EXPECT_EQ(workEnds, n);
         ASSERT_EQ(exportEnds, n);
         EXPECT_FALSE(window()->isVisible());
-        EXPECT_EQ(FromAnsi(lastExportPath.c_str()), workFolder() + c.file);
-        EXPECT_TRUE(QFileInfo::exists(workFolder() + c.file));
+        // Each paper keeps a file of its own.
+        const QString path = FromAnsi(lastExportPath.c_str());
+        EXPECT_TRUE(IsMessagePaperFile(path, workFolder(), "报表参数错误", c.file)) << path.toStdString();
+        EXPECT_FALSE(files.contains(path));
+        files << path;
+        for (const QString& earlier : files)
+            EXPECT_TRUE(QFileInfo::exists(earlier)) << earlier.toStdString();
         EXPECT_EQ(documentParagraphs(window()->myRVE->rve->document()),
                   (QStringList{"报表参数错误", "传入的报表类别未定义！", ""}));
     }
@@ -407,12 +469,32 @@ TEST_F(ReportLibrary, RowTablesThroughTheJob)
     EXPECT_EQ(window()->myRVE->SessionFunctionPass, "pass9");
     EXPECT_EQ(window()->myRVE->SessionOrgId, "ORG9");
 
-    // Rows that do not parse are no rows: the engine's message paper.
-    StandardTablePDF("[{bad", AnsiText("a"), AnsiText("名次"), AnsiText("40C"), AnsiText(""), AnsiText("坏行"),
-                     AnsiText(""), AnsiText(""), 0, 0, 0);
-    ASSERT_EQ(exportEnds, 3);
-    EXPECT_TRUE(window()->myRVE->rve->toPlainText().contains("获取数据失败!"));
-    EXPECT_TRUE(QFileInfo::exists(FromAnsi(lastExportPath.c_str())));
+    // Rows that do not parse are no rows: the engine's message paper, which
+    // names the step that failed, read from the exported file.
+    const struct {
+        const char* rows;
+        const char* reason;
+    } unreadable[] = {
+        {"[{bad", "原因：传入的报表数据在第2字节处无法解析"},
+        {"{not json", "原因：传入的报表数据在第1字节处无法解析"},
+        {R"({"a":"1"})", "原因：传入的报表数据不是数据行的数组"},
+        {nullptr, "原因：未传入报表数据"},
+    };
+    int ends = 2;
+    for (const auto& u : unreadable) {
+        SCOPED_TRACE(u.reason);
+        StandardTablePDF(u.rows, AnsiText("a"), AnsiText("名次"), AnsiText("40C"), AnsiText(""), AnsiText("坏行"),
+                         AnsiText(""), AnsiText(""), 0, 0, 0);
+        ASSERT_EQ(exportEnds, ++ends);
+        const QString path = FromAnsi(lastExportPath.c_str());
+        QPdfDocument pdf;
+        ASSERT_EQ(pdf.load(path), QPdfDocument::Error::None) << path.toStdString();
+        const QString printed = pdf.getAllText(0).text();
+        EXPECT_TRUE(printed.contains("获取数据失败!")) << printed.toStdString();
+        EXPECT_TRUE(printed.contains(QString::fromUtf8(u.reason))) << printed.toStdString();
+    }
+    // Rows of the server's own reply still name the server's step.
+    EXPECT_TRUE(window()->myRVE->RowsFailureReason.isEmpty());
 }
 
 TEST_F(ReportLibrary, PrimitivesNeedAWindowAndForwardInOrder)

@@ -71,7 +71,8 @@ TEST_F(PersonalExports, UndefinedCodesGiveTheParameterPaper)
     // The medical record card is the window's alone.
     for (int code : {195, 999, 2000}) {
         person(true, code, "A1|2024-03-01");
-        EXPECT_EQ(personalExportPath, window()->myRVE->WorkFolder + "/报表参数错误.pdf") << code;
+        EXPECT_TRUE(IsMessagePaperFile(personalExportPath, window()->myRVE->WorkFolder, "报表参数错误", ".pdf"))
+            << code << personalExportPath.toStdString();
         EXPECT_TRUE(pdfText().contains("传入的报表类别未定义！")) << code;
     }
 }
@@ -86,7 +87,8 @@ TEST_F(PersonalExports, LogCodesOutsideTheTableNameTheirCodeInTheWindowOnly)
         EXPECT_EQ(window()->lbTitle->text(), "报表参数错误");
     }
     log(true, 407, "注册类");
-    EXPECT_EQ(personalExportPath, window()->myRVE->WorkFolder + "/报表参数错误.pdf");
+    EXPECT_TRUE(IsMessagePaperFile(personalExportPath, window()->myRVE->WorkFolder, "报表参数错误", ".pdf"))
+        << personalExportPath.toStdString();
     EXPECT_TRUE(pdfText().contains("传入的报表类别未定义！"));
     EXPECT_FALSE(pdfText().contains("407-"));
 }

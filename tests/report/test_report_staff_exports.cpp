@@ -93,10 +93,16 @@ TEST_F(StaffExports, AFormThatStopsExportsNothing)
     GameSheet_Delegation(AnsiText("DEMO01"), 1);
     ASSERT_EQ(staffExportEnds, 1);
     staffWorkEnds = 0;
+    DialogService::ClearShownTexts();
     GameSheet_Staff(AnsiText("DEMO01"), 1, AnsiText(""));
     runSql("update Info_Games set GameClass = 'x' where OrgID = 'DEMO01' and GameID = 1;");
     GameSheet_Delegation(AnsiText("DEMO01"), 1);
-    EXPECT_EQ(staffExportEnds, 1);
+    // Each end reaches the host without a file; the user reads why.
+    EXPECT_EQ(staffExportEnds, 3);
+    EXPECT_EQ(staffExportPath, "");
     EXPECT_EQ(staffWorkEnds, 2);
     EXPECT_TRUE(ShellOpen::OpenedUrls().isEmpty());
+    EXPECT_EQ(DialogService::ShownTexts().size(), 2);
+    for (const QString& said : DialogService::ShownTexts())
+        EXPECT_TRUE(said.startsWith("未生成报表：")) << said.toStdString();
 }

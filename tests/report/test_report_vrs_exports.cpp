@@ -83,8 +83,13 @@ TEST_F(ReportVrsExports, RoutesByTypeCode)
             text = QString::fromUtf8(zipPart(path, "xl/sharedStrings.xml") + zipPart(path, "xl/worksheets/sheet1.xml"));
         EXPECT_TRUE(text.contains(c.content)) << text.left(400).toStdString();
         EXPECT_TRUE(text.contains(c.heading)) << text.left(400).toStdString();
-        // The file is named by the document title the header step set.
-        EXPECT_EQ(QFileInfo(path).completeBaseName(), window()->myRVE->ReportTitle);
+        // The file is named by the document title the header step set; the
+        // message paper by its title and the moment.
+        if (c.type == 505) {
+            EXPECT_TRUE(QFileInfo(path).completeBaseName().startsWith(window()->myRVE->ReportTitle + "-"));
+        } else {
+            EXPECT_EQ(QFileInfo(path).completeBaseName(), window()->myRVE->ReportTitle);
+        }
         if (c.type == 505) {
             EXPECT_TRUE(vrsRequests().empty());
             EXPECT_TRUE(text.contains("报表参数错误"));
@@ -93,6 +98,31 @@ TEST_F(ReportVrsExports, RoutesByTypeCode)
             EXPECT_EQ(titled("get_event_startlist").size(), 1u);
         }
     }
+}
+
+// Every document gets a file of its own: the event's ranks and the combined
+// ranks of the same item, and one message paper after another.
+TEST_F(ReportVrsExports, EachDocumentIsFiledUnderANameOfItsOwn)
+{
+    const struct {
+        int type;
+        const char* sport;
+    } exports[] = {{509, "XTJ"}, {510, "XTJ|XTJ04"}, {505, "XTJ"}, {506, "XTJ"}, {2, "XTJ"}};
+    QStringList files;
+    for (const auto& e : exports) {
+        SCOPED_TRACE(e.type);
+        vrsExportPaths.clear();
+        Standard_PDF_VRS(e.type, AnsiText("DEMO03"), 29, AnsiText(e.sport), 1, 4, -1);
+        ASSERT_EQ(vrsExportPaths.size(), 1u);
+        const QString path = FromAnsi(vrsExportPaths[0].c_str());
+        EXPECT_FALSE(files.contains(path)) << path.toStdString();
+        files << path;
+    }
+    for (const QString& path : files)
+        EXPECT_TRUE(QFileInfo::exists(path)) << path.toStdString();
+    EXPECT_TRUE(QFileInfo(files[0]).fileName().contains("名次公告")) << files[0].toStdString();
+    EXPECT_TRUE(QFileInfo(files[1]).fileName().contains("综合名次公告")) << files[1].toStdString();
+    EXPECT_TRUE(vrsPdfText(files[2]).contains("传入的报表类别未定义！"));
 }
 
 TEST_F(ReportVrsExports, ResultNoticeCarriesItsLegendOnEveryPage)

@@ -166,7 +166,8 @@ TEST_F(ReportWord, UnreplaceableTargetStaysAndFails)
     ASSERT_TRUE(QDir(folder.path()).mkdir("占用.docx"));
     frame.ExportDocFile();
     EXPECT_EQ(frame.ExportStatus, 10);
-    EXPECT_EQ(DialogService::ShownTexts(), QStringList{"目标文件被占用，不能转换！"});
+    EXPECT_EQ(DialogService::ShownTexts(),
+              QStringList{"生成Word文档出错：目标文件被占用或只读！\r" + path("占用.docx")});
     EXPECT_TRUE(QFileInfo(path("占用.docx")).isDir());
     EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
 }
