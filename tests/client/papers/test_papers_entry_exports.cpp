@@ -47,7 +47,8 @@ protected:
 
     // One row of the walk: the item chosen on the sport under a right-click,
     // then what it must deliver.
-    void entryExportRow(QAbstractItemView* view, const QModelIndex& on, const EntryExportCase& c)
+    void entryExportRow(QAbstractItemView* view, const QModelIndex& on, const EntryExportCase& c,
+                        const QString& folder = reportFolder())
     {
         SCOPED_TRACE(c.item);
         const QDateTime mark = QDateTime::currentDateTime();
@@ -59,7 +60,7 @@ protected:
         const QStringList messages = takeMessages();
         switch (c.outcome) {
         case EntryExportOutcome::Workbook: {
-            const QString file = QDir(reportFolder()).filePath(QString::fromUtf8(c.name));
+            const QString file = QDir(folder).filePath(QString::fromUtf8(c.name));
             // One click, one file, opened.
             ASSERT_EQ(written, QStringList{file});
             EXPECT_EQ(ShellOpen::OpenedUrls(), QList<QUrl>{QUrl::fromLocalFile(file)});
@@ -132,7 +133,7 @@ TEST_F(EntryExportPapersTest, TheManagersEntryExports)
         {"mSheet_EntryList_Local", O::PaperTitle, "示范市第一届运动会各项目报名运动员汇总清单（仅本地户籍）", {}},
         {"mSheet_EntryList_NonLocal", O::Paper, "示范市第一届运动会各项目报名运动员汇总清单（仅外地户籍）", {"赵天宇*"}},
         {"mSheet_EntryList_Double", O::Paper, "示范市第一届运动会各项目报名运动员汇总清单（双计分及协议计分）",
-         {"吴思琪&", "交流协议", "示范市第二中学"}},
+         {"吴思琪&", "交流协议", "陈一鸣&", "联合培养"}},
         {"mSheet_EntryList_Exchange", O::Paper, "示范市第一届运动会各项目报名运动员汇总清单（仅已交流运动员）",
          {"吴思琪&", "交流协议"}},
         {"mSheet_SumEvent", O::Paper, "示范市第一届运动会各小项报名统计表", {"50米自由泳", "4×100米接力"}},
@@ -158,10 +159,127 @@ TEST_F(EntryExportPapersTest, TheManagersEntryExports)
     for (const EntryExportCase& c : sportRows)
         entryExportRow(entry->ListSports, athletics, c);
 
+    // A series list of a game that is no series: nobody in two stations.
+    entryExportRow(entry->ListSports, athletics,
+                   {"mListSports2", O::PaperTitle, "示范市第一届运动会系列赛参赛2站以上运动员汇总清单", {}});
+    // The exam-site photos belong to culture-test games only.
+    rightClickItem(entry->ListSports, athletics);
+    ASSERT_NE(openMenu(), nullptr);
+    EXPECT_FALSE(pathTo(openMenu(), "mCardInfo_Position").constLast()->isVisible());
+    closePopups();
+
+    // The game menu on an athlete: the server's documents, kept in the
+    // documents folder and opened.
+    const QString documents = QDir(documentsFolder()).filePath(QStringLiteral("myDocument"));
+    const EntryExportCase athleteRows[] = {
+        {"mExportAthleteList", O::Workbook, "已报名运动员汇总清单-TJ.xls", {"刘子豪", "男"}},
+        {"MenuItem17", O::Workbook, "运动员报项汇总清单-TJ.xls", {"陈一鸣"}},
+    };
+    ASSERT_GT(entry->ListAthletes->count(), 0);
+    for (const EntryExportCase& c : athleteRows)
+        entryExportRow(entry->ListAthletes, entry->ListAthletes->model()->index(0, 0), c, documents);
+
+    // Where the desktop has no viewer, the export says where the file is.
+    if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
+        ShellOpen::UseScript(false);
+        const QString sheet = QDir(reportFolder()).filePath(QStringLiteral("示范市第一届运动会田径项目参赛运动员名单.xlsx"));
+        chooseOn(entry->ListSports, athletics, "mSheet_EntryAthleteList");
+        EXPECT_EQ(takeMessages(), QStringList{QStringLiteral("文件已保存到：") + sheet});
+        chooseOn(entry->ListAthletes, entry->ListAthletes->model()->index(0, 0), "mExportAthleteList");
+        EXPECT_EQ(takeMessages(),
+                  QStringList{QStringLiteral("文件已保存到：") + QDir(documents).filePath(QStringLiteral("已报名运动员汇总清单-TJ.xls"))});
+        ShellOpen::UseScript(true);
+    }
+
     // 性别 reads 男/女, never the letters.
     const QString athletes = ExportedText(QDir(reportFolder()).filePath(QStringLiteral("示范市第一届运动会田径项目参赛运动员名单.xlsx")));
     EXPECT_FALSE(athletes.contains(QStringLiteral("\tM\t")) || athletes.contains(QStringLiteral("\tF\t")));
     EXPECT_FALSE(ShownPaper().Text.contains(QStringLiteral("\nM\n")));
+}
+
+// The judge menu of the first officiating game, as the manager assigns its judges.
+TEST_F(EntryExportPapersTest, TheManagersJudgeListsAndCards)
+{
+    logIn("13800000001");
+    press("btnJudge_Duty");
+    ASSERT_EQ(window->CurrentLayout, entry->LayoutForm);
+    const QModelIndex meet = entrySportRow(QStringLiteral("示范市田径锦标赛"));
+    ASSERT_TRUE(meet.isValid());
+    leftClickItem(entry->ListSports, meet);
+    takeMessages();
+    const EntryExportCase judgeRows[] = {
+        {"mListJudges", O::Paper, "示范市田径锦标赛推荐裁判名单_赛事：示范市田径锦标赛_", {"张丽华", "协会推荐待指派"}},
+        {"mListJudges_None", O::Paper, "示范市田径锦标赛未推荐裁判员名单_赛事：示范市田径锦标赛_", {"林国栋", "未推荐"}},
+        {"mListJudges_Approved", O::Paper, "示范市田径锦标赛裁判指派名单_赛事：示范市田径锦标赛_", {"罗志刚", "国家级"}},
+        {"mListJudges_Reg", O::Paper, "示范市田径锦标赛注册裁判员名单_赛事：示范市田径锦标赛_", {"高雅琴", "林国栋"}},
+        {"mListJudgesPublic", O::Paper, "示范市田径锦标赛推荐裁判公示名单_赛事：示范市田径锦标赛_", {"张丽华"}},
+        {"mListJudgesPublic_Game", O::Paper, "示范市第一届运动会推荐裁判公示名单", {"高雅琴", "游泳"}},
+        {"mCardJudgeInfo", O::CardTable, "示范市田径锦标赛推荐裁判员制证信息表",
+         {"张丽华\t女子", "示范市第一中学_田径_张丽华_19791102.Jpg"}},
+        {"mCardJudgePhoto", O::Photos, "照片导出完成：已保存", {}},
+    };
+    for (const EntryExportCase& c : judgeRows)
+        entryExportRow(entry->ListSports, meet, c);
+}
+
+// The declaring unit's sport menu on 田径: its own unit's lists, and the
+// items kept for the manager say so.
+TEST_F(EntryExportPapersTest, TheDeclaringUnitsEntryExports)
+{
+    logIn("13800000003");
+    openEntryGame("btnEntryQuery");
+    const QModelIndex athletics = entrySportRow(QStringLiteral("田径"));
+    ASSERT_TRUE(athletics.isValid());
+    leftClickItem(entry->ListSports, athletics);
+    takeMessages();
+
+    const EntryExportCase rows[] = {
+        {"mSheet_EntryAthleteList", O::Workbook, "示范市第一届运动会田径项目参赛运动员名单.xlsx", {"孙浩然◎\t男"}},
+        {"mSheet_EntryList_Event", O::Workbook, "示范市第一届运动会田径项目各代表队报名清单.xlsx", {"示范市第一中学"}},
+        {"mSheet_EntryList_Event1", O::Workbook, "示范市第一届运动会田径项目各小项报名清单.xlsx", {"陈一鸣"}},
+        {"mSheet_EntryList_Event2", O::Workbook, "示范市第一届运动会_田径_报名表.xlsx", {"孙浩然"}},
+        {"MenuItem14", O::Workbook, "示范市第一届运动会_田径_各项目报名统计表.xlsx", {"跳远"}},
+        {"MenuItem15", O::Workbook, "示范市第一届运动会_田径_示范市第一中学_报名人数统计表.xlsx", {"示范市第一中学"}},
+        {"mSheet_SumEvent_Sport", O::Workbook, "示范市第一届运动会_田径_各项目各组别报名统计表.xlsx", {"100米"}},
+        {"mSheet_SumDelegation_Sport", O::Workbook, "示范市第一届运动会_田径_示范市第一中学_报名人数统计表.xlsx",
+         {"示范市第一中学"}},
+        {"mSheet_EntryList_Delegation", O::Paper, "示范市第一届运动会各项目报名运动员汇总清单_单位：示范市第一中学",
+         {"孙浩然◎", "男"}},
+        {"mSheet_EntryList_Local", O::PaperTitle,
+         "示范市第一届运动会各项目报名运动员汇总清单（仅本地户籍）_单位：示范市第一中学", {}},
+        {"mSheet_EntryList_NonLocal", O::Paper,
+         "示范市第一届运动会各项目报名运动员汇总清单（仅外地户籍）_单位：示范市第一中学", {"赵天宇*"}},
+        {"mSheet_EntryList_Double", O::Paper,
+         "示范市第一届运动会各项目报名运动员汇总清单（双计分及协议计分）_单位：示范市第一中学",
+         {"陈一鸣&", "联合培养", "示范市体育运动学校"}},
+        {"mSheet_EntryList_Exchange", O::Paper,
+         "示范市第一届运动会各项目报名运动员汇总清单（仅已交流运动员）_单位：示范市第一中学", {"吴思琪&", "交流协议"}},
+        {"mSheet_SumEvent", O::Paper, "示范市第一届运动会各小项报名统计表_单位：示范市第一中学", {"跳远"}},
+        {"mSheet_SumDelegation", O::Paper, "示范市第一届运动会各小项报名统计表（队伍统计）_单位：示范市第一中学",
+         {"示范市第一中学"}},
+        {"mSheet_SumGeneral", O::Paper, "示范市第一届运动会各小项报名统计表（队伍综合汇总）_单位：示范市第一中学",
+         {"4×100米接力"}},
+        {"mSheet_SumGroup", O::Paper, "示范市第一届运动会各小项报名统计表（队伍组别综合）_单位：示范市第一中学",
+         {"甲组"}},
+        {"mGame_AthleteList_Sport", O::Paper,
+         "示范市第一届运动会示范市第一中学已报名运动员汇总清单(文化成绩及体测结果)_项目：田径", {"孙浩然◎", "男"}},
+        {"mGame_AthleteList", O::Paper, "示范市第一届运动会示范市第一中学已报名运动员汇总清单(文化成绩及体测结果)",
+         {"陈一鸣", "男"}},
+        {"mListSports2", O::PaperTitle, "示范市第一届运动会系列赛参赛2站以上运动员汇总清单_单位：示范市第一中学", {}},
+    };
+    for (const EntryExportCase& c : rows)
+        entryExportRow(entry->ListSports, athletics, c);
+
+    // The messaging account's registrants are the manager's to export.
+    for (const char* item : {"mCardInfo_Wechat", "mPhoto_Wechat"}) {
+        SCOPED_TRACE(item);
+        const QDateTime mark = QDateTime::currentDateTime();
+        const TShownPaper before = ShownPaper();
+        chooseOn(entry->ListSports, athletics, item);
+        EXPECT_EQ(takeMessages(), QStringList{QStringLiteral("公众号登记人员的制证信息仅限赛事管理员导出！")});
+        EXPECT_EQ(ShownPaper(), before);
+        EXPECT_EQ(writtenSince(mark), QStringList());
+    }
 }
 
 }  // namespace
