@@ -37,6 +37,17 @@ protected:
         PageDrive::chooseItem(entry->cmbEntryGame, game);
     }
 
+    // Logged in, the demo game open and 田径 clicked in its sport list.
+    void openAthletics(const char* mobile, const char* button, QModelIndex& athletics)
+    {
+        logIn(mobile);
+        ASSERT_NO_FATAL_FAILURE(openEntryGame(button));
+        athletics = entrySportRow(QStringLiteral("田径"));
+        ASSERT_TRUE(athletics.isValid());
+        leftClickItem(entry->ListSports, athletics);
+        takeMessages();
+    }
+
     QModelIndex entrySportRow(const QString& name) const
     {
         for (int i = 0; i < entry->ListSports->count(); ++i)
@@ -107,12 +118,8 @@ using O = EntryExportOutcome;
 // athlete, and the judge menu of the first officiating game.
 TEST_F(EntryExportPapersTest, TheManagersEntryExports)
 {
-    logIn("13800000001");
-    openEntryGame("btnGame_Entry_Report");
-    const QModelIndex athletics = entrySportRow(QStringLiteral("田径"));
-    ASSERT_TRUE(athletics.isValid());
-    leftClickItem(entry->ListSports, athletics);
-    takeMessages();
+    QModelIndex athletics;
+    ASSERT_NO_FATAL_FAILURE(openAthletics("13800000001", "btnGame_Entry_Report", athletics));
 
     const EntryExportCase sportRows[] = {
         {"mSheet_EntryAthleteList", O::Workbook, "示范市第一届运动会田径项目参赛运动员名单.xlsx",
@@ -226,12 +233,8 @@ TEST_F(EntryExportPapersTest, TheManagersJudgeListsAndCards)
 // items kept for the manager say so.
 TEST_F(EntryExportPapersTest, TheDeclaringUnitsEntryExports)
 {
-    logIn("13800000003");
-    openEntryGame("btnEntryQuery");
-    const QModelIndex athletics = entrySportRow(QStringLiteral("田径"));
-    ASSERT_TRUE(athletics.isValid());
-    leftClickItem(entry->ListSports, athletics);
-    takeMessages();
+    QModelIndex athletics;
+    ASSERT_NO_FATAL_FAILURE(openAthletics("13800000003", "btnEntryQuery", athletics));
 
     const EntryExportCase rows[] = {
         {"mSheet_EntryAthleteList", O::Workbook, "示范市第一届运动会田径项目参赛运动员名单.xlsx", {"孙浩然◎\t男"}},
