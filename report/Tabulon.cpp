@@ -583,7 +583,9 @@ void StandardTableExcel(const char* rowsJson, const char* fields, const char* he
     });
 }
 
-// Save exports: no callbacks; the shell opens the file.
+// Save exports: no work callbacks. The file goes to the host's export-end
+// callback where one is set (the host opens it, or says where it lies when
+// nothing can open it); otherwise the shell opens it.
 
 namespace {
 
@@ -594,9 +596,8 @@ void SaveAndOpen(void (TReportForm::*route)())
             return;
         if (SaveAndWait(route) == 10 || !state().window)
             return;
-        const QString path = state().window->GetResultFileName();
-        if (!path.isEmpty())
-            ShellOpen::OpenFile(path);
+        if (!state().window->GetResultFileName().isEmpty())
+            DeliverExportedFile();
     });
 }
 

@@ -232,6 +232,9 @@ public:
     void CloseReportModule();
     void SetMainWindowRect(int left, int top, int width, int height);
     static void OpenExportedFile(const QString& path);
+    // A file the client wrote, opened with the desktop's viewer; where none
+    // opens it, the user is told where it lies. False when not opened.
+    static bool OpenWrittenFile(const QString& path);
     bool ReportModuleBound() const;
 
     void ShowReportForm();

@@ -141,7 +141,7 @@ int TDM::OpenReportDocument(const JsonValue* reply)
     const QString path = SaveServerDocument(ServerDocumentsFolder(), title + DocumentExtension(docType), decoded.decoded);
     if (path.isEmpty())
         return PictureNotWritten;
-    ShellOpen::OpenFile(path);
+    OpenWrittenFile(path);
     return 0;
 }
 

@@ -10,6 +10,7 @@
 #include "LibraryLoader.h"
 #include "ShellOpen.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 #include <string>
@@ -130,7 +131,15 @@ void TDM::OpenExportedFile(const QString& path)
     const QString file = path.trimmed();
     if (file.isEmpty() || !QFileInfo::exists(file))
         return;
-    ShellOpen::OpenFile(file);
+    OpenWrittenFile(file);
+}
+
+bool TDM::OpenWrittenFile(const QString& path)
+{
+    if (ShellOpen::OpenFile(path))
+        return true;
+    DialogService::ShowMessage(QStringLiteral("文件已保存到：") + QDir::toNativeSeparators(path));
+    return false;
 }
 
 int TDM::ReducedReportType(int reportType)

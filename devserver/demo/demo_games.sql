@@ -234,14 +234,14 @@ insert into Info_Game_Delegations (OrgID, GameID, DelegationID, DelegationName, 
   ('DEMO01', 1, 'D03', '示范市体育运动学校', '示范市体育运动学校');
 
 insert into Entry_Game_AthleteInfo (OrgID, GameID, SportID, AthleteID, Name, Gender, Bone, IsNonLocal, IsFirstClass) values
-  ('DEMO01', 1, 'TJ', 'A0001', '陈一鸣', 'M', '', '', 0),
-  ('DEMO01', 1, 'TJ', 'A0002', '刘子豪', 'M', '15.2', '', 1),
-  ('DEMO01', 1, 'TJ', 'A0003', '赵天宇', 'M', '', '1', 0),
-  ('DEMO01', 1, 'TJ', 'A0004', '孙浩然', 'M', '', '', 3),
-  ('DEMO01', 1, 'TJ', 'A0005', '周雨桐', 'F', '', '', 0),
-  ('DEMO01', 1, 'TJ', 'A0006', '吴思琪', 'F', '', '', 0),
-  ('DEMO01', 1, 'YY', 'A0007', '郑可欣', 'F', '', '', 0),
-  ('DEMO01', 1, 'YY', 'A0008', '王博文', 'M', '', '', 0);
+  ('DEMO01', 1, 'TJ', 'A0001', '陈一鸣', '男', '', '', 0),
+  ('DEMO01', 1, 'TJ', 'A0002', '刘子豪', '男', '15.2', '', 1),
+  ('DEMO01', 1, 'TJ', 'A0003', '赵天宇', '男', '', '1', 0),
+  ('DEMO01', 1, 'TJ', 'A0004', '孙浩然', '男', '', '', 3),
+  ('DEMO01', 1, 'TJ', 'A0005', '周雨桐', '女', '', '', 0),
+  ('DEMO01', 1, 'TJ', 'A0006', '吴思琪', '女', '', '', 0),
+  ('DEMO01', 1, 'YY', 'A0007', '郑可欣', '女', '', '', 0),
+  ('DEMO01', 1, 'YY', 'A0008', '王博文', '男', '', '', 0);
 
 insert into Entry_Game_Event_Entries (OrgID, GameID, SportID, EventID, EntryID, DelegationID, EntryName, EntryNoDelegation, RankNo, Result) values
   ('DEMO01', 1, 'TJ', 'TJ0101', 'N0001', 'D01', '陈一鸣', 1, '1', '11.02'),

@@ -201,7 +201,11 @@ QStringList CardsRegistrantLevels(const TFrmEntry& page)
 
 bool CardsRegistrantGate()
 {
-    return DM->Login.userflag == 22 && DM->Login.userpower >= 9;
+    if (DM->Login.userflag == 22 && DM->Login.userpower >= 9)
+        return true;
+    // The menu offers the item to every role; the others hear why nothing comes.
+    DialogService::ShowMessage(QStringLiteral("公众号登记人员的制证信息仅限赛事管理员导出！"));
+    return false;
 }
 
 // ---- the judge game of the page's game and sport ------------------------------------

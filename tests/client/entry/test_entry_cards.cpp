@@ -275,25 +275,34 @@ TEST_F(CardsTest, AFileWhereAFolderShouldBeStopsTheExport)
 
 TEST_F(CardsTest, GuardsEndTheHandlersSilently)
 {
+    const char* const managersOnly = "公众号登记人员的制证信息仅限赛事管理员导出！";
     struct Case {
         const char* handler;
         const char* sport;
         int role;
         int power;
         int judgeGame;
+        const char* message;  // empty: nothing is said
     } cases[] = {
-        {"mCardInfo_Athlete", "", 22, 9, 0},   {"mPhoto_Staff", "", 22, 9, 0},
-        {"mCardInfo_Judge", "", 22, 9, 0},     {"mCardInfo_Position", "", 22, 9, 0},
-        {"mCardInfo_Wechat", "TJ", 22, 8, 0},  {"mPhoto_Wechat", "TJ", 20, 9, 0},
-        {"mCardJudgeInfo", "TJ", 22, 9, 0},    {"mCardJudgePhoto", "TJ", 22, 9, -1},
+        {"mCardInfo_Athlete", "", 22, 9, 0, ""},
+        {"mPhoto_Staff", "", 22, 9, 0, ""},
+        {"mCardInfo_Judge", "", 22, 9, 0, ""},
+        {"mCardInfo_Position", "", 22, 9, 0, ""},
+        // The menu shows the messaging account's items to every role: the
+        // others are told they are the manager's.
+        {"mCardInfo_Wechat", "TJ", 22, 8, 0, managersOnly},
+        {"mPhoto_Wechat", "TJ", 20, 9, 0, managersOnly},
+        {"mCardJudgeInfo", "TJ", 22, 9, 0, ""},
+        {"mCardJudgePhoto", "TJ", 22, 9, -1, ""},
     };
     for (const Case& c : cases) {
+        DialogService::ClearShownTexts();
         page->CurSportId = QString::fromUtf8(c.sport);
         DM->Login.userflag = c.role;
         DM->Login.userpower = c.power;
         page->JudgeGameId = c.judgeGame;
         cardsChoose(*page, c.handler);
-        EXPECT_TRUE(DialogService::ShownTexts().isEmpty());
+        EXPECT_EQ(DialogService::ShownTexts().join('|'), QString::fromUtf8(c.message)) << c.handler;
         EXPECT_TRUE(TakeReportCalls(*recorder).empty());
         EXPECT_FALSE(QDir(documents).exists());
     }

@@ -1,2 +1,288 @@
 // The entry page's workbook, card and judge exports, from the window through the real report library.
 #include "PaperWalkSupport.h"
+
+#include "../PageTestSupport.h"
+#include "ComboEdit.h"
+#include "ItemListView.h"
+
+#include <QGuiApplication>
+
+namespace {
+
+// What an item of the entry page's menus must deliver.
+enum class EntryExportOutcome {
+    Workbook,  // a workbook in the report folder, handed to the desktop's viewer
+    Paper,     // a list in the report window
+    PaperTitle, // the report window with this title, its rows not checked
+    CardTable, // a card table saved where the user says, its folder opened
+    Photos,    // the photo files in the card folder, with a message counting them
+};
+
+struct EntryExportCase {
+    const char* item;
+    EntryExportOutcome outcome;
+    const char* name;  // the workbook's file name or the paper's title
+    std::initializer_list<const char*> texts;
+};
+
+class EntryExportPapersTest : public PaperWalkTest {
+protected:
+    // The entry page with the demo game chosen in its game box.
+    void openEntryGame(const char* button)
+    {
+        press(button);
+        ASSERT_EQ(window->CurrentLayout, entry->LayoutForm);
+        const int game = entry->cmbEntryGame->findText(QStringLiteral("示范市第一届运动会"));
+        ASSERT_GE(game, 0);
+        PageDrive::chooseItem(entry->cmbEntryGame, game);
+    }
+
+    // Logged in, the demo game open and 田径 clicked in its sport list.
+    void openAthletics(const char* mobile, const char* button, QModelIndex& athletics)
+    {
+        logIn(mobile);
+        ASSERT_NO_FATAL_FAILURE(openEntryGame(button));
+        athletics = entrySportRow(QStringLiteral("田径"));
+        ASSERT_TRUE(athletics.isValid());
+        leftClickItem(entry->ListSports, athletics);
+        takeMessages();
+    }
+
+    QModelIndex entrySportRow(const QString& name) const
+    {
+        for (int i = 0; i < entry->ListSports->count(); ++i)
+            if (entry->ListSports->item(i)->text() == name)
+                return entry->ListSports->model()->index(i, 0);
+        return {};
+    }
+
+    // One row of the walk: the item chosen on the sport under a right-click,
+    // then what it must deliver.
+    void entryExportRow(QAbstractItemView* view, const QModelIndex& on, const EntryExportCase& c,
+                        const QString& folder = reportFolder())
+    {
+        SCOPED_TRACE(c.item);
+        const QDateTime mark = QDateTime::currentDateTime();
+        const TShownPaper before = ShownPaper();
+        ShellOpen::ClearOpened();
+        saveAs(QStringLiteral("%1.xlsx").arg(QString::fromLatin1(c.item)));
+        chooseOn(view, on, c.item);
+        const QStringList written = writtenSince(mark);
+        const QStringList messages = takeMessages();
+        switch (c.outcome) {
+        case EntryExportOutcome::Workbook: {
+            const QString file = QDir(folder).filePath(QString::fromUtf8(c.name));
+            // One click, one file, opened.
+            ASSERT_EQ(written, QStringList{file});
+            EXPECT_EQ(ShellOpen::OpenedUrls(), QList<QUrl>{QUrl::fromLocalFile(file)});
+            EXPECT_EQ(messages, QStringList());
+            const QString text = ExportedText(file);
+            EXPECT_FALSE(IsRefusal(text)) << text.left(300).toStdString();
+            for (const char* seen : c.texts)
+                EXPECT_TRUE(text.contains(QString::fromUtf8(seen))) << seen << " not in " << text.left(600).toStdString();
+            break;
+        }
+        case EntryExportOutcome::Paper:
+            ExpectPaper(nextPaper(before, 5000), c.name, c.texts);
+            EXPECT_EQ(messages, QStringList());
+            break;
+        case EntryExportOutcome::PaperTitle:
+            EXPECT_EQ(nextPaper(before, 5000).Title, QString::fromUtf8(c.name));
+            EXPECT_EQ(messages, QStringList());
+            break;
+        case EntryExportOutcome::CardTable: {
+            // The save dialog's file, once; the card folder opened.
+            ASSERT_EQ(written.size(), 1) << written.join(' ').toStdString();
+            EXPECT_EQ(ShellOpen::OpenedUrls().size(), 1);
+            const QString text = ExportedText(written[0]);
+            EXPECT_TRUE(text.startsWith(QString::fromUtf8(c.name))) << text.left(200).toStdString();
+            for (const char* seen : c.texts)
+                EXPECT_TRUE(text.contains(QString::fromUtf8(seen))) << seen << " not in " << text.left(600).toStdString();
+            EXPECT_EQ(messages, QStringList());
+            break;
+        }
+        case EntryExportOutcome::Photos:
+            ASSERT_EQ(messages.size(), 1);
+            EXPECT_TRUE(messages[0].startsWith(QString::fromUtf8(c.name))) << messages[0].toStdString();
+            EXPECT_EQ(ShellOpen::OpenedUrls().size(), 1);
+            for (const char* seen : c.texts)
+                EXPECT_TRUE(written.join('\n').contains(QString::fromUtf8(seen))) << seen;
+            break;
+        }
+    }
+};
+
+using O = EntryExportOutcome;
+
+// The manager's sport menu on 田径 of the demo game, its game menu on an
+// athlete, and the judge menu of the first officiating game.
+TEST_F(EntryExportPapersTest, TheManagersEntryExports)
+{
+    QModelIndex athletics;
+    ASSERT_NO_FATAL_FAILURE(openAthletics("13800000001", "btnGame_Entry_Report", athletics));
+
+    const EntryExportCase sportRows[] = {
+        {"mSheet_EntryAthleteList", O::Workbook, "示范市第一届运动会田径项目参赛运动员名单.xlsx",
+         {"刘子豪☆\t男", "周雨桐\t女", "示范市体育运动学校"}},
+        {"mSheet_EntryList_Event", O::Workbook, "示范市第一届运动会田径项目各代表队报名清单.xlsx",
+         {"示范市第一中学\t男子甲组\t跳远", "孙浩然◎\t男"}},
+        {"mSheet_EntryList_Event1", O::Workbook, "示范市第一届运动会田径项目各小项报名清单.xlsx",
+         {"男子甲组\t4×100米接力", "吴思琪"}},
+        {"mSheet_EntryList_Event2", O::Workbook, "示范市第一届运动会_田径_报名表.xlsx", {"4×100米接力", "刘子豪☆"}},
+        {"MenuItem14", O::Workbook, "示范市第一届运动会_田径_各项目报名统计表.xlsx", {"总计(项次、人次)\t7\t9"}},
+        {"MenuItem15", O::Workbook, "示范市第一届运动会_田径_报名人数统计表.xlsx", {"示范市体育运动学校", "总计"}},
+        {"mSheet_SumEvent_Sport", O::Workbook, "示范市第一届运动会_田径_各项目各组别报名统计表.xlsx",
+         {"跳远\t1\t1\t1(1)"}},
+        {"mSheet_SumDelegation_Sport", O::Workbook, "示范市第一届运动会_田径_报名人数统计表.xlsx", {"示范市第二中学"}},
+        {"mSheet_EntryList_Delegation", O::Paper, "示范市第一届运动会各项目报名运动员汇总清单", {"刘子豪☆", "男", "游泳"}},
+        // The game athletes keep an empty IsNonLocal for a local household, which
+        // the organisation's server takes as 0 and the stand-in's SQLite does not.
+        {"mSheet_EntryList_Local", O::PaperTitle, "示范市第一届运动会各项目报名运动员汇总清单（仅本地户籍）", {}},
+        {"mSheet_EntryList_NonLocal", O::Paper, "示范市第一届运动会各项目报名运动员汇总清单（仅外地户籍）", {"赵天宇*"}},
+        {"mSheet_EntryList_Double", O::Paper, "示范市第一届运动会各项目报名运动员汇总清单（双计分及协议计分）",
+         {"吴思琪&", "交流协议", "陈一鸣&", "联合培养"}},
+        {"mSheet_EntryList_Exchange", O::Paper, "示范市第一届运动会各项目报名运动员汇总清单（仅已交流运动员）",
+         {"吴思琪&", "交流协议"}},
+        {"mSheet_SumEvent", O::Paper, "示范市第一届运动会各小项报名统计表", {"50米自由泳", "4×100米接力"}},
+        {"mSheet_SumDelegation", O::Paper, "示范市第一届运动会各小项报名统计表（队伍统计）", {"示范市体育运动学校"}},
+        {"mSheet_SumGeneral", O::Paper, "示范市第一届运动会各小项报名统计表（队伍综合汇总）", {"示范市第一中学", "跳远"}},
+        {"mSheet_SumGroup", O::Paper, "示范市第一届运动会各小项报名统计表（队伍组别综合）", {"甲组", "跳远"}},
+        {"mCardInfo_Athlete", O::CardTable, "示范市第一届运动会报名运动员制证信息名单_项目：田径",
+         {"示范市体育运动学校_田径_赵天宇_20070520.Jpg", "刘子豪\t男"}},
+        {"mPhoto_Athelte", O::Photos, "照片导出完成：已保存5张照片。", {"示范市第二中学_田径_刘子豪_20080315.Jpg"}},
+        {"mCardInfo_Staff", O::CardTable, "示范市第一届运动会单项工作人员制证信息表_项目：田径", {"女队领队\t宋佳\t女子"}},
+        {"mPhoto_Staff", O::Photos, "照片导出完成：已保存5张照片。", {"示范市体育运动学校_田径_冯教练_19800101.Jpg"}},
+        {"mCardInfo_Delegation", O::CardTable, "示范市第一届运动会代表团成员制证信息表", {"团部官员\t秦立\t男子"}},
+        {"mPhoto_Delegation", O::Photos, "照片导出完成：已保存3张照片。", {"示范市第一中学_团部_谢工作_19920505.Jpg"}},
+        {"mCardInfo_Judge", O::CardTable, "示范市田径锦标赛推荐裁判员制证信息表", {"张丽华\t女子"}},
+        {"mPhoto_Judge", O::Photos, "照片导出完成：已保存", {}},
+        {"mCardInfo_Wechat", O::CardTable, "示范市第一届运动会参赛人员制证信息表（公众号登记）", {"冯志远\t男子"}},
+        {"mPhoto_Wechat", O::Photos, "照片导出完成：已保存3张照片。", {"10024_媒体人员_示范日报_蒋小梅_19920505.Jpg"}},
+        {"mGame_AthleteList_Sport", O::Paper, "示范市第一届运动会已报名运动员汇总清单(文化成绩及体测结果)_项目：田径",
+         {"刘子豪☆", "男", "女"}},
+        {"mGame_AthleteList", O::Paper, "示范市第一届运动会已报名运动员汇总清单(文化成绩及体测结果)",
+         {"王博文", "郑可欣", "女"}},
+    };
+    for (const EntryExportCase& c : sportRows)
+        entryExportRow(entry->ListSports, athletics, c);
+
+    // A series list of a game that is no series: nobody in two stations.
+    entryExportRow(entry->ListSports, athletics,
+                   {"mListSports2", O::PaperTitle, "示范市第一届运动会系列赛参赛2站以上运动员汇总清单", {}});
+    // The exam-site photos belong to culture-test games only.
+    rightClickItem(entry->ListSports, athletics);
+    ASSERT_NE(openMenu(), nullptr);
+    EXPECT_FALSE(pathTo(openMenu(), "mCardInfo_Position").constLast()->isVisible());
+    closePopups();
+
+    // The game menu on an athlete: the server's documents, kept in the
+    // documents folder and opened.
+    const QString documents = QDir(documentsFolder()).filePath(QStringLiteral("myDocument"));
+    const EntryExportCase athleteRows[] = {
+        {"mExportAthleteList", O::Workbook, "已报名运动员汇总清单-TJ.xls", {"刘子豪", "男"}},
+        {"MenuItem17", O::Workbook, "运动员报项汇总清单-TJ.xls", {"陈一鸣"}},
+    };
+    ASSERT_GT(entry->ListAthletes->count(), 0);
+    for (const EntryExportCase& c : athleteRows)
+        entryExportRow(entry->ListAthletes, entry->ListAthletes->model()->index(0, 0), c, documents);
+
+    // Where the desktop has no viewer, the export says where the file is.
+    if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
+        ShellOpen::UseScript(false);
+        const QString sheet = QDir(reportFolder()).filePath(QStringLiteral("示范市第一届运动会田径项目参赛运动员名单.xlsx"));
+        chooseOn(entry->ListSports, athletics, "mSheet_EntryAthleteList");
+        EXPECT_EQ(takeMessages(), QStringList{QStringLiteral("文件已保存到：") + sheet});
+        chooseOn(entry->ListAthletes, entry->ListAthletes->model()->index(0, 0), "mExportAthleteList");
+        EXPECT_EQ(takeMessages(),
+                  QStringList{QStringLiteral("文件已保存到：") + QDir(documents).filePath(QStringLiteral("已报名运动员汇总清单-TJ.xls"))});
+        ShellOpen::UseScript(true);
+    }
+
+    // 性别 reads 男/女, never the letters.
+    const QString athletes = ExportedText(QDir(reportFolder()).filePath(QStringLiteral("示范市第一届运动会田径项目参赛运动员名单.xlsx")));
+    EXPECT_FALSE(athletes.contains(QStringLiteral("\tM\t")) || athletes.contains(QStringLiteral("\tF\t")));
+    EXPECT_FALSE(ShownPaper().Text.contains(QStringLiteral("\nM\n")));
+}
+
+// The judge menu of the first officiating game, as the manager assigns its judges.
+TEST_F(EntryExportPapersTest, TheManagersJudgeListsAndCards)
+{
+    logIn("13800000001");
+    press("btnJudge_Duty");
+    ASSERT_EQ(window->CurrentLayout, entry->LayoutForm);
+    const QModelIndex meet = entrySportRow(QStringLiteral("示范市田径锦标赛"));
+    ASSERT_TRUE(meet.isValid());
+    leftClickItem(entry->ListSports, meet);
+    takeMessages();
+    const EntryExportCase judgeRows[] = {
+        {"mListJudges", O::Paper, "示范市田径锦标赛推荐裁判名单_赛事：示范市田径锦标赛_", {"张丽华", "协会推荐待指派"}},
+        {"mListJudges_None", O::Paper, "示范市田径锦标赛未推荐裁判员名单_赛事：示范市田径锦标赛_", {"林国栋", "未推荐"}},
+        {"mListJudges_Approved", O::Paper, "示范市田径锦标赛裁判指派名单_赛事：示范市田径锦标赛_", {"罗志刚", "国家级"}},
+        {"mListJudges_Reg", O::Paper, "示范市田径锦标赛注册裁判员名单_赛事：示范市田径锦标赛_", {"高雅琴", "林国栋"}},
+        {"mListJudgesPublic", O::Paper, "示范市田径锦标赛推荐裁判公示名单_赛事：示范市田径锦标赛_", {"张丽华"}},
+        {"mListJudgesPublic_Game", O::Paper, "示范市第一届运动会推荐裁判公示名单", {"高雅琴", "游泳"}},
+        {"mCardJudgeInfo", O::CardTable, "示范市田径锦标赛推荐裁判员制证信息表",
+         {"张丽华\t女子", "示范市第一中学_田径_张丽华_19791102.Jpg"}},
+        {"mCardJudgePhoto", O::Photos, "照片导出完成：已保存", {}},
+    };
+    for (const EntryExportCase& c : judgeRows)
+        entryExportRow(entry->ListSports, meet, c);
+}
+
+// The declaring unit's sport menu on 田径: its own unit's lists, and the
+// items kept for the manager say so.
+TEST_F(EntryExportPapersTest, TheDeclaringUnitsEntryExports)
+{
+    QModelIndex athletics;
+    ASSERT_NO_FATAL_FAILURE(openAthletics("13800000003", "btnEntryQuery", athletics));
+
+    const EntryExportCase rows[] = {
+        {"mSheet_EntryAthleteList", O::Workbook, "示范市第一届运动会田径项目参赛运动员名单.xlsx", {"孙浩然◎\t男"}},
+        {"mSheet_EntryList_Event", O::Workbook, "示范市第一届运动会田径项目各代表队报名清单.xlsx", {"示范市第一中学"}},
+        {"mSheet_EntryList_Event1", O::Workbook, "示范市第一届运动会田径项目各小项报名清单.xlsx", {"陈一鸣"}},
+        {"mSheet_EntryList_Event2", O::Workbook, "示范市第一届运动会_田径_报名表.xlsx", {"孙浩然"}},
+        {"MenuItem14", O::Workbook, "示范市第一届运动会_田径_各项目报名统计表.xlsx", {"跳远"}},
+        {"MenuItem15", O::Workbook, "示范市第一届运动会_田径_示范市第一中学_报名人数统计表.xlsx", {"示范市第一中学"}},
+        {"mSheet_SumEvent_Sport", O::Workbook, "示范市第一届运动会_田径_各项目各组别报名统计表.xlsx", {"100米"}},
+        {"mSheet_SumDelegation_Sport", O::Workbook, "示范市第一届运动会_田径_示范市第一中学_报名人数统计表.xlsx",
+         {"示范市第一中学"}},
+        {"mSheet_EntryList_Delegation", O::Paper, "示范市第一届运动会各项目报名运动员汇总清单_单位：示范市第一中学",
+         {"孙浩然◎", "男"}},
+        {"mSheet_EntryList_Local", O::PaperTitle,
+         "示范市第一届运动会各项目报名运动员汇总清单（仅本地户籍）_单位：示范市第一中学", {}},
+        {"mSheet_EntryList_NonLocal", O::Paper,
+         "示范市第一届运动会各项目报名运动员汇总清单（仅外地户籍）_单位：示范市第一中学", {"赵天宇*"}},
+        {"mSheet_EntryList_Double", O::Paper,
+         "示范市第一届运动会各项目报名运动员汇总清单（双计分及协议计分）_单位：示范市第一中学",
+         {"陈一鸣&", "联合培养", "示范市体育运动学校"}},
+        {"mSheet_EntryList_Exchange", O::Paper,
+         "示范市第一届运动会各项目报名运动员汇总清单（仅已交流运动员）_单位：示范市第一中学", {"吴思琪&", "交流协议"}},
+        {"mSheet_SumEvent", O::Paper, "示范市第一届运动会各小项报名统计表_单位：示范市第一中学", {"跳远"}},
+        {"mSheet_SumDelegation", O::Paper, "示范市第一届运动会各小项报名统计表（队伍统计）_单位：示范市第一中学",
+         {"示范市第一中学"}},
+        {"mSheet_SumGeneral", O::Paper, "示范市第一届运动会各小项报名统计表（队伍综合汇总）_单位：示范市第一中学",
+         {"4×100米接力"}},
+        {"mSheet_SumGroup", O::Paper, "示范市第一届运动会各小项报名统计表（队伍组别综合）_单位：示范市第一中学",
+         {"甲组"}},
+        {"mGame_AthleteList_Sport", O::Paper,
+         "示范市第一届运动会示范市第一中学已报名运动员汇总清单(文化成绩及体测结果)_项目：田径", {"孙浩然◎", "男"}},
+        {"mGame_AthleteList", O::Paper, "示范市第一届运动会示范市第一中学已报名运动员汇总清单(文化成绩及体测结果)",
+         {"陈一鸣", "男"}},
+        {"mListSports2", O::PaperTitle, "示范市第一届运动会系列赛参赛2站以上运动员汇总清单_单位：示范市第一中学", {}},
+    };
+    for (const EntryExportCase& c : rows)
+        entryExportRow(entry->ListSports, athletics, c);
+
+    // The messaging account's registrants are the manager's to export.
+    for (const char* item : {"mCardInfo_Wechat", "mPhoto_Wechat"}) {
+        SCOPED_TRACE(item);
+        const QDateTime mark = QDateTime::currentDateTime();
+        const TShownPaper before = ShownPaper();
+        chooseOn(entry->ListSports, athletics, item);
+        EXPECT_EQ(takeMessages(), QStringList{QStringLiteral("公众号登记人员的制证信息仅限赛事管理员导出！")});
+        EXPECT_EQ(ShownPaper(), before);
+        EXPECT_EQ(writtenSince(mark), QStringList());
+    }
+}
+
+}  // namespace
