@@ -6,7 +6,6 @@
 #include "UForm_Athlete.h"
 
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QLineEdit>
 
 namespace {
@@ -110,8 +109,8 @@ protected:
         EXPECT_EQ(takeMessages(), QStringList());
     }
 
-    // The list of the listed athletes, exported as PDF and handed to the desktop.
-    void expectListedAthletesExport(const char* item, std::initializer_list<const char*> names)
+    // An item that exports a PDF and hands it to the desktop: the file read back.
+    void expectExport(const char* item, std::initializer_list<const char*> texts)
     {
         SCOPED_TRACE(item);
         const QDateTime mark = QDateTime::currentDateTime().addSecs(-1);
@@ -126,23 +125,10 @@ protected:
             20000));
         const QString text = ExportedText(pdfs.first());
         EXPECT_FALSE(IsRefusal(text)) << text.left(300).toStdString();
-        EXPECT_TRUE(text.contains(QStringLiteral("青少年运动员名单"))) << text.left(300).toStdString();
-        for (const char* name : names)
-            EXPECT_TRUE(text.contains(QString::fromUtf8(name))) << name << " not in " << text.left(600).toStdString();
+        for (const char* seen : texts)
+            EXPECT_TRUE(text.contains(QString::fromUtf8(seen))) << seen << " not in " << text.left(600).toStdString();
         EXPECT_FALSE(ShellOpen::OpenedUrls().isEmpty());
         takeMessages();
-    }
-
-    QElapsedTimer clock;
-    void SetUp() override
-    {
-        PaperWalkTest::SetUp();
-        clock.start();
-    }
-    void TearDown() override
-    {
-        std::printf("[ time     ] %lld ms\n", static_cast<long long>(clock.elapsed()));
-        PaperWalkTest::TearDown();
     }
 };
 
@@ -192,6 +178,7 @@ TEST_F(AthleteReportPapersTest, TheDeclaringUnitsPapersAgreeWithTheRecord)
     // No card was read for her: the form prints the number the record holds.
     expectFormAsRecord("MenuItem8", "杨明一");
     expectPapers({
+        {"MenuItem10", nullptr, "示范市体育局青少年运动员个人注册档案", {"杨明一", "13900000005"}},
         {"MenuItem11", nullptr, "示范市体育局青少年运动员年度赛事参赛报名记录",
          {"示范市2024年青少年越野跑比赛", "3000米越野跑", "示范市第一中学", "2024-09-10"}},
         {"MenuItem12", nullptr, "示范市体育局青少年运动员年度赛事参赛成绩汇总", {"示范市2024年青少年越野跑比赛", "3000米越野跑"}},
@@ -200,7 +187,10 @@ TEST_F(AthleteReportPapersTest, TheDeclaringUnitsPapersAgreeWithTheRecord)
     expectPapers({
         {"MenuItem20", nullptr, (year + QStringLiteral("年度示范市体育局青少年运动员首次注册申报汇总表")).toUtf8().constData(),
          {"示范市第一中学", "游泳"}},
+        {"MenuItem21", nullptr, (year + QStringLiteral("年度示范市体育局青少年运动员年度确认申报汇总表")).toUtf8().constData(),
+         {"示范市第一中学", "游泳"}},
     });
+    expectMessage("mProtocol", "暂未提供");
 }
 
 // The gun unit's register: its menu prints the form and lists the listed athletes.
@@ -213,9 +203,38 @@ TEST_F(AthleteReportPapersTest, TheGunRegistersMenuListsItsAthletes)
     pickAthlete("周靖宇");
     ASSERT_EQ(athlete->ReportMenuOfPage(), athlete->pmReport_Gun);
 
-    expectPapers({{"MenuItem36", "示范市体育局青少年运动员注册登记表-周靖宇", nullptr, {"周靖宇", "射击"}}});
+    expectPapers({{"MenuItem36", "示范市体育局青少年运动员注册登记表-周靖宇", nullptr, {"周靖宇", "射击"}},
+                  {"MenuItem38", nullptr, "示范市体育局青少年运动员个人注册档案", {"周靖宇", "13900001001"}}});
     // The list comes out without a registration year: the athlete kind asks none.
-    expectListedAthletesExport("MenuItem42", {"周靖宇", "吴思琪", "郑浩然"});
+    expectExport("MenuItem42", {"青少年运动员名单", "周靖宇", "吴思琪", "郑浩然"});
+}
+
+// The training base's school: the training popup's papers of the athlete and its team list.
+TEST_F(AthleteReportPapersTest, TheTrainingBasesMenuPrintsTheAthleteAndItsTeam)
+{
+    logIn("13800000004");
+    press("btnSchool_Athlete");
+    listAthletes("", "乒乓球");
+    pickAthlete("刘明一");
+    ASSERT_EQ(athlete->ReportMenuOfPage(), athlete->pmReport_Training);
+
+    expectPapers({
+        {"MenuItem39", "示范市体育运动学校青少年运动员资料表-刘明一", nullptr, {"刘明一", "乒乓球", "少年甲组"}},
+        {"MenuItem40", "示范市体育运动学校运动员进队_离队申请表-刘明一", nullptr, {"刘明一", "初二(1)班"}},
+        {"MenuItem45", nullptr, "示范市体育局青少年运动员个人注册档案", {"刘明一", "体校学籍"}},
+    });
+    {
+        // The certificate is written line by line on the library's paper.
+        SCOPED_TRACE("mAthleteResult_Cert");
+        const TShownPaper before = ShownPaper();
+        chooseReport("mAthleteResult_Cert");
+        const TShownPaper paper = nextPaper(before);
+        EXPECT_FALSE(IsRefusal(paper.Text));
+        for (const char* text : {"刘明一", "全国青少年乒乓球锦标赛", "特此证明"})
+            EXPECT_TRUE(paper.Text.contains(QString::fromUtf8(text))) << text;
+        EXPECT_EQ(takeMessages(), QStringList());
+    }
+    expectExport("MenuItem54", {"示范市体育运动学校运动员名单", "刘明一", "乒乓球"});
 }
 
 }  // namespace
