@@ -109,6 +109,20 @@ protected:
         EXPECT_EQ(takeMessages(), QStringList());
     }
 
+    // The result certificate, written line by line on the library's paper.
+    void expectCertificate(const char* item, std::initializer_list<const char*> texts)
+    {
+        SCOPED_TRACE(item);
+        const TShownPaper before = ShownPaper();
+        chooseReport(item);
+        const TShownPaper paper = nextPaper(before);
+        EXPECT_FALSE(IsRefusal(paper.Text)) << paper.Text.left(300).toStdString();
+        EXPECT_TRUE(paper.Text.contains(QStringLiteral("特此证明")));
+        for (const char* text : texts)
+            EXPECT_TRUE(paper.Text.contains(QString::fromUtf8(text))) << text << " not in " << paper.Text.toStdString();
+        EXPECT_EQ(takeMessages(), QStringList());
+    }
+
     // An item that exports a PDF and hands it to the desktop: the file read back.
     void expectExport(const char* item, std::initializer_list<const char*> texts)
     {
@@ -223,18 +237,29 @@ TEST_F(AthleteReportPapersTest, TheTrainingBasesMenuPrintsTheAthleteAndItsTeam)
         {"MenuItem40", "示范市体育运动学校运动员进队_离队申请表-刘明一", nullptr, {"刘明一", "初二(1)班"}},
         {"MenuItem45", nullptr, "示范市体育局青少年运动员个人注册档案", {"刘明一", "体校学籍"}},
     });
-    {
-        // The certificate is written line by line on the library's paper.
-        SCOPED_TRACE("mAthleteResult_Cert");
-        const TShownPaper before = ShownPaper();
-        chooseReport("mAthleteResult_Cert");
-        const TShownPaper paper = nextPaper(before);
-        EXPECT_FALSE(IsRefusal(paper.Text));
-        for (const char* text : {"刘明一", "全国青少年乒乓球锦标赛", "特此证明"})
-            EXPECT_TRUE(paper.Text.contains(QString::fromUtf8(text))) << text;
-        EXPECT_EQ(takeMessages(), QStringList());
-    }
+    expectCertificate("mAthleteResult_Cert", {"刘明一", "全国青少年乒乓球锦标赛"});
     expectExport("MenuItem54", {"示范市体育运动学校运动员名单", "刘明一", "乒乓球"});
+}
+
+// The sports school's manager: the school popup's papers of a school athlete.
+TEST_F(AthleteReportPapersTest, TheSchoolsMenuPrintsTheSchoolAthletesPapers)
+{
+    logIn("13800000002");
+    press("btnSchool_Athlete");
+    listAthletes("", "田径");
+    pickAthlete("张华一");
+    ASSERT_EQ(athlete->ReportMenuOfPage(), athlete->pmReport_School);
+
+    expectPapers({
+        {"mAthleteInfo_School", "示范市体育运动学校青少年运动员资料表-张华一", nullptr, {"张华一", "田径"}},
+        {"mAthleteInfo_School_Approve", "示范市体育运动学校运动员进队_离队申请表-张华一", nullptr, {"张华一", "示范市人民医院"}},
+        {"mAthleteInfo", "示范市体育局青少年运动员注册登记表-张华一", nullptr, {"张华一", "示范市体育运动学校"}},
+        {"mAthleteLog", nullptr, "示范市体育局青少年运动员个人注册档案", {"张华一", "13900000012"}},
+        {"mAthleteEntry", nullptr, "示范市体育局青少年运动员年度赛事参赛报名记录", {"示范市青少年田径锦标赛", "跳远"}},
+        {"mAthleteResult", nullptr, "示范市体育局青少年运动员年度赛事参赛成绩汇总", {"示范市中学生田径运动会", "11.28"}},
+    });
+    expectExport("mAthleteList", {"示范市体育局青少年运动员名单", "张华一"});
+    expectCertificate("mGameResult_Certify", {"张华一", "田径"});
 }
 
 }  // namespace
