@@ -81,18 +81,3 @@ insert into IRS_Result_RankList (OrgID, GameID, SportID, EventID, Arrange_No, Ra
 insert into IRS_Result_RankList_Athlete (OrgID, GameID, SportID, EventID, Arrange_No, RankNo, RegistrationID, Name,
   DelegationID) values
   ('DEMO01', 4801, 'TJ', 'E02', 1, 5, 'A00002', '张明一', 'D02');
-
--- The record changes of 杨明一 (by her declaring unit), of the shooter
--- 周靖宇 and of the sports school's 张华一, which their archives list.
-insert into tbAthlete_ProcessLog (ID, OrgID, UserID, UserName, StaffID, fGLID, ModifyTime, FuncID, FieldName,
-  OldValue, NewValue, EnrollYear, IsSchool, LocalIP, Remark) values
-  (4701, 'DEMO01', '13800000003', '张丽华', 'S0003', 'A00005', '2024-03-10 14:20:00', 12, '联系电话', '',
-   '13900000005', '2024', 0, '192.168.1.23', ''),
-  (4702, 'DEMO01', '13800000005', '王建国', 'S0001', 'SH0001', '2024-04-02 10:05:00', 12, '联系电话', '',
-   '13900001001', '2024', 0, '192.168.1.15', ''),
-  (4703, 'DEMO01', '13800000002', '李教练', 'S0002', 'A00012', '2024-05-06 09:00:00', 12, '联系电话', '',
-   '13900000012', '2024', 1, '192.168.1.31', '');
-insert into tbAthlete_ProcessLog_info (ID, Name, Unit, Sport, UserUnit, UserType) values
-  (4701, '杨明一', '示范市第一中学', '游泳', '示范市第一中学', '11'),
-  (4702, '周靖宇', '示范市体育运动学校', '射击', '示范市体育运动学校', '29'),
-  (4703, '张华一', '示范市体育运动学校', '田径', '示范市体育运动学校', '12');

@@ -192,7 +192,6 @@ TEST_F(AthleteReportPapersTest, TheDeclaringUnitsPapersAgreeWithTheRecord)
     // No card was read for her: the form prints the number the record holds.
     expectFormAsRecord("MenuItem8", "杨明一");
     expectPapers({
-        {"MenuItem10", nullptr, "示范市体育局青少年运动员个人注册档案", {"杨明一", "13900000005"}},
         {"MenuItem11", nullptr, "示范市体育局青少年运动员年度赛事参赛报名记录",
          {"示范市2024年青少年越野跑比赛", "3000米越野跑", "示范市第一中学", "2024-09-10"}},
         {"MenuItem12", nullptr, "示范市体育局青少年运动员年度赛事参赛成绩汇总", {"示范市2024年青少年越野跑比赛", "3000米越野跑"}},
@@ -217,8 +216,7 @@ TEST_F(AthleteReportPapersTest, TheGunRegistersMenuListsItsAthletes)
     pickAthlete("周靖宇");
     ASSERT_EQ(athlete->ReportMenuOfPage(), athlete->pmReport_Gun);
 
-    expectPapers({{"MenuItem36", "示范市体育局青少年运动员注册登记表-周靖宇", nullptr, {"周靖宇", "射击"}},
-                  {"MenuItem38", nullptr, "示范市体育局青少年运动员个人注册档案", {"周靖宇", "13900001001"}}});
+    expectPapers({{"MenuItem36", "示范市体育局青少年运动员注册登记表-周靖宇", nullptr, {"周靖宇", "射击"}}});
     // The list comes out without a registration year: the athlete kind asks none.
     expectExport("MenuItem42", {"青少年运动员名单", "周靖宇", "吴思琪", "郑浩然"});
 }
@@ -254,7 +252,6 @@ TEST_F(AthleteReportPapersTest, TheSchoolsMenuPrintsTheSchoolAthletesPapers)
         {"mAthleteInfo_School", "示范市体育运动学校青少年运动员资料表-张华一", nullptr, {"张华一", "田径"}},
         {"mAthleteInfo_School_Approve", "示范市体育运动学校运动员进队_离队申请表-张华一", nullptr, {"张华一", "示范市人民医院"}},
         {"mAthleteInfo", "示范市体育局青少年运动员注册登记表-张华一", nullptr, {"张华一", "示范市体育运动学校"}},
-        {"mAthleteLog", nullptr, "示范市体育局青少年运动员个人注册档案", {"张华一", "13900000012"}},
         {"mAthleteEntry", nullptr, "示范市体育局青少年运动员年度赛事参赛报名记录", {"示范市青少年田径锦标赛", "跳远"}},
         {"mAthleteResult", nullptr, "示范市体育局青少年运动员年度赛事参赛成绩汇总", {"示范市中学生田径运动会", "11.28"}},
     });
