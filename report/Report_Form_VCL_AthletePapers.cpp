@@ -26,6 +26,7 @@ const AthletePaperColumn kAthletePaperColumns[] = {
     {"a", "fJZKSSJ"}, {"a", "fFKBCS"},  {"a", "fFKBH"},   {"a", "fJZXM"},   {"a", "fJZDH"},   {"a", "fJZSJ"},
     {"a", "fJZDW"},   {"a", "fJTDZ"},   {"a", "fSFYXD"},  {"a", "fSFSTX"},  {"a", "fBZ"},     {"a", "fSZBJ"},
     {"a", "fXYJFDW"}, {"b", "fhm"},     {"b", "fqfjg"},   {"b", "fyxqx"},   {"b", "fzz"},     {"f", "OrgName"},
+    {"a", "IDCardNo"},
 };
 
 // Rows 0 to 2: three label/value pairs in columns 0/1, 2/3 and 4/5.
@@ -206,7 +207,11 @@ void TReportForm::BuildAthletePaper(const QString& orgId, const QString& athlete
         }
     for (const AthletePaperLineRow& l : kAthletePaperLineRows) {
         athletePaperLabel(table, l.row, 0, l.label);
-        if (l.yesNo)
+        const bool number = QLatin1String(l.field) == QLatin1String("fhm");
+        if (number && value(l.field).trimmed().isEmpty())
+            // Not read from a card: the number the record holds, as the record shows it.
+            athletePaperValue(table, l.row, 1, value("IDCardNo").trimmed());
+        else if (l.yesNo)
             athletePaperValue(table, l.row, 1,
                               f.RowInt(rows, 0, QString::fromUtf8(l.field)) != 0 ? QStringLiteral("是")
                                                                                   : QStringLiteral("否"));

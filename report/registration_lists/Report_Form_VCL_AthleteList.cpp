@@ -297,6 +297,19 @@ QString AthleteListSelect(int layoutType, bool residencePermit, TRegListBuild& b
     return QStringLiteral("select ") + c.join(QLatin1Char(','));
 }
 
+// The year's declaration table. The year completes a table name, so only its
+// four digits go in; any other text (the athlete page sends none outside the
+// registration period) lists the athletes with empty declaration columns.
+QString AthleteListDeclarationTable(const QString& enrollYear)
+{
+    static const QRegularExpression fourDigits(QStringLiteral("^[0-9]{4}$"));
+    if (fourDigits.match(enrollYear).hasMatch())
+        return QStringLiteral("tbAthlete_Declared_") + enrollYear;
+    return QStringLiteral("(select null as OrgID,null as fGLID,null as spjg,null as fType,null as BoneAgeNo,"
+                          "null as BoneAgeTime,null as BoneAgeUser,null as BoneAgeGroup,null as fCSXMOld,"
+                          "null as fCSXMNew,null as fChangeDeclared where 1=0)");
+}
+
 QString AthleteListOrder(int layoutType, int sortMode)
 {
     switch (layoutType) {
@@ -350,12 +363,6 @@ void TReportForm::BuildAthleteList(const QString& orgId, int layoutType, const Q
                                    const QString& filterText, const QString& groupFields, const QString& title,
                                    const QString& subTitle, int sortMode)
 {
-    // The year completes a table name: nothing but its four digits goes in.
-    static const QRegularExpression fourDigits(QStringLiteral("^[0-9]{4}$"));
-    if (layoutType != 38 && !fourDigits.match(enrollYear).hasMatch()) {
-        ShowReportStop(QStringLiteral("注册年度参数错误！"));
-        return;
-    }
     const QString org = TInterfaceFunc::QuotedSql(orgId);
 
     QString nonLocalTitle = QStringLiteral("外地户籍");
@@ -383,10 +390,14 @@ void TReportForm::BuildAthleteList(const QString& orgId, int layoutType, const Q
                              "left outer join (tbAthlete_Info_School d left outer join School..Info_Class e "
                              "on d.schoolID=e.SchoolID and d.ClassID=e.ClassID) on a.OrgID=d.OrgID and "
                              "a.fGlid=d.AthleteID")
-            : QStringLiteral(" from tbAthlete_Info a left outer join tbAthlete_Declared_%1 b on a.OrgID=b.OrgID and "
+            : QStringLiteral(" from tbAthlete_Info a left outer join %1 b on a.OrgID=b.OrgID and "
                              "a.fGLID=b.fGLID left outer join tbAthlete_IDCard c on a.fGLID=c.fGlid")
-                  .arg(enrollYear);
-    QString where = QStringLiteral(" where a.OrgID=") + org + QStringLiteral(" and a.AthleteType in (11,12,13) ") +
+                  .arg(AthleteListDeclarationTable(enrollYear));
+    // The youth register's kinds; athletes the caller names by id (the athlete
+    // page's list, the gun register's holders among them) are listed whatever their kind.
+    const bool namedAthletes = filterText.toLower().contains(QLatin1String("a.fglid in ("));
+    QString where = QStringLiteral(" where a.OrgID=") + org +
+                    (namedAthletes ? QStringLiteral(" ") : QStringLiteral(" and a.AthleteType in (11,12,13) ")) +
                     filterText;
     const bool boneAgeGroups = layoutType == 32 || layoutType == 33;
     if (boneAgeGroups)

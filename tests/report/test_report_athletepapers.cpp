@@ -20,7 +20,7 @@ namespace {
 const char* const kAthletePaperFieldList =
     "fglid;fxm;fxb;foldxm;fSG;fTZ;fQG;fcsly;fcxsj;fGL;fdbdw;fcsxm;fCSDD;fCZSHDD;fSFZ;fZCH;fZCSJ;fSJZCH;fSJZCSJ;fZJZCH;"
     "fZJZCSJ;fYTXMC;fYJLXM;fYRXSJ;fXTXMC;fXJLXM;fXRXSJ;fXJDAH;fBKDD;fSFSWHJ;fJZKSSJ;fFKBCS;fFKBH;fJZXM;fJZDH;fJZSJ;"
-    "fJZDW;fJTDZ;fSFYXD;fSFSTX;fBZ;fSZBJ;fXYJFDW;fhm;fqfjg;fyxqx;fzz;OrgName";
+    "fJZDW;fJTDZ;fSFYXD;fSFSTX;fBZ;fSZBJ;fXYJFDW;fhm;fqfjg;fyxqx;fzz;OrgName;IDCardNo";
 
 // Every label and value cell: (row, column, text). A value "=f" is the
 // test athlete's value of field f, which holds "值" + f.
@@ -153,7 +153,7 @@ TEST_F(AthletePaper, QueriesGridMergesAndPhoto)
               "a.fCZSHDD,a.fSFZ,a.fZCH,a.fZCSJ,a.fSJZCH,a.fSJZCSJ,a.fZJZCH,a.fZJZCSJ,a.fYTXMC,a.fYJLXM,a.fYRXSJ,"
               "a.fXTXMC,a.fXJLXM,a.fXRXSJ,a.fXJDAH,a.fBKDD,a.fSFSWHJ,a.fJZKSSJ,a.fFKBCS,a.fFKBH,a.fJZXM,a.fJZDH,"
               "a.fJZSJ,a.fJZDW,a.fJTDZ,a.fSFYXD,a.fSFSTX,a.fBZ,a.fSZBJ,a.fXYJFDW,b.fhm,b.fqfjg,b.fyxqx,b.fzz,"
-              "f.OrgName from tbAthlete_Info a left outer join tbAthlete_Idcard b on b.fglid=a.fglid"
+              "f.OrgName,a.IDCardNo from tbAthlete_Info a left outer join tbAthlete_Idcard b on b.fglid=a.fglid"
               " left outer join Info_Org f on f.OrgID=a.OrgID where a.OrgID='DEMO01' and a.fglid='P''01'");
     // The REST client sends the field list in lower case.
     EXPECT_EQ(sent[0].value("titles"), QString(kAthletePaperFieldList).toLower().toStdString());
@@ -296,11 +296,13 @@ TEST_F(AthletePaper, SeededPhotoAndIdentityCases)
         const char* name;
         bool picture;
         const char* idNumber;
+        bool card;
     } cases[] = {
-        {"A00001", "李明一", true, "110101200601010006"},
-        {"A00002", "张明一", false, "110101200701010003"},  // not a picture
-        {"A00005", "杨明一", false, ""},                    // no photo row, no identity card
-        {"A00004", "陈明一", false, "110101200901010008"},  // "0"
+        {"A00001", "李明一", true, "110101200601010006", true},
+        {"A00002", "张明一", false, "110101200701010003", true},  // not a picture
+        // No photo row, no card read: the number the record holds, the card's other rows empty.
+        {"A00005", "杨明一", false, "110101201001010007", false},
+        {"A00004", "陈明一", false, "110101200901010008", true},  // "0"
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
@@ -313,7 +315,7 @@ TEST_F(AthletePaper, SeededPhotoAndIdentityCases)
         EXPECT_EQ(cellText(t, 4, 0), "身份证号");
         EXPECT_EQ(cellText(t, 4, 1), c.idNumber);
         EXPECT_EQ(cellText(t, 5, 0), "身份证住址");
-        if (!*c.idNumber) {
+        if (!c.card) {
             EXPECT_EQ(cellText(t, 4, 5), "");
             EXPECT_EQ(cellText(t, 5, 1), "");
             EXPECT_EQ(cellText(t, 5, 5), "");

@@ -3,6 +3,7 @@
 #include "UForm_Athlete.h"
 
 #include "DataModule.h"
+#include "DialogService.h"
 #include "Frame_StringGrid.h"
 #include "ItemListView.h"
 
@@ -59,8 +60,13 @@ int itemReportNumber(QObject* sender)
 
 void showAthletePaper(const TFrmAthlete& page, int number)
 {
-    if (page.CurrentAthlete.athleteid.isEmpty() || number == 0)
+    if (number == 0)
         return;
+    // A paper of nobody would leave the user waiting for nothing.
+    if (page.CurrentAthlete.athleteid.isEmpty()) {
+        DialogService::ShowMessage(QStringLiteral("请先选择运动员！"));
+        return;
+    }
     DM->ShowAthleteCoachReport(number, DM->Login.orgid, page.CurrentAthlete.athleteid);
 }
 

@@ -39,8 +39,15 @@ const char* const kTeamListSelect =
 void showDeclareSummaryOfShownUnit(const TFrmAthlete& page, bool confirmation)
 {
     const int sportIndex = page.cmbSport->currentIndex();
-    if (page.CurrentAthlete.athleteid.isEmpty() || sportIndex < 0 || page.ListAthletes->count() == 0)
+    // The summary is of the shown athlete's unit and the chosen sport: say which is missing.
+    if (page.CurrentAthlete.athleteid.isEmpty() || page.ListAthletes->count() == 0) {
+        DialogService::ShowMessage(QStringLiteral("请先选择运动员！"));
         return;
+    }
+    if (sportIndex < 0 || page.cmbSport->itemText(sportIndex).trimmed().isEmpty()) {
+        DialogService::ShowMessage(QStringLiteral("请先选择注册项目！"));
+        return;
+    }
     const LoginRecord& login = DM->Login;
     QString addon = QStringLiteral(" and status>=2 ");
     if (login.isschoolcoach) {
@@ -94,16 +101,20 @@ void TFrmAthlete::mAthleteListClick(QObject* /*Sender*/)
         enrollYear = DM->ValueText(reply, 0, QStringLiteral("enrollyear"));
     }
     const QString title = (login.isschoolcoach ? login.schoolname : login.orgname) + QStringLiteral("青少年运动员名单");
-    if (ListAthletes->count() == 0)
+    if (ListAthletes->count() == 0) {
+        DialogService::ShowMessage(QStringLiteral("列表中没有运动员！"));
         return;
+    }
     const int listKind = login.isschoolcoach ? 38 : periodOpen ? 22 : 24;
     DM->ExportAthleteList(login.orgid, QString(), QString(), ListedAthletesAddon(), enrollYear, title, -1, listKind);
 }
 
 void TFrmAthlete::MenuItem54Click(QObject* /*Sender*/)
 {
-    if (ListAthletes->count() == 0)
+    if (ListAthletes->count() == 0) {
+        DialogService::ShowMessage(QStringLiteral("列表中没有运动员！"));
         return;
+    }
     const QString sql = QString::fromUtf8(kTeamListSelect) + QStringLiteral(" where a.OrgID=")
                         + TInterfaceFunc::QuotedSql(DM->Login.orgid) + QStringLiteral(" and a.SchoolID=")
                         + TInterfaceFunc::QuotedSql(PageSchoolId) + ListedAthletesAddon()

@@ -250,13 +250,13 @@ TEST_F(AthleteReportListTest, TheTrainingTeamListReadsTheListedAthletesOfTheScho
                  " where a.OrgID='DE''MO' and a.SchoolID='SCH''01' and a.fGlid in ('A''1' ) order by a.fCSXM,a.fXM"));
     EXPECT_TRUE(calls().empty());
 
-    // An empty list asks nothing.
+    // An empty list asks nothing and says so.
     page->ListAthletes->clear();
     server().clearRequests();
     DialogService::ClearShownTexts();
     trigger("MenuItem54");
     EXPECT_TRUE(sqlSent().empty());
-    EXPECT_TRUE(DialogService::ShownTexts().isEmpty());
+    EXPECT_EQ(DialogService::ShownTexts(), QStringList{u8("列表中没有运动员！")});
 }
 
 TEST_F(AthleteReportListTest, TheDeclareSummariesOfTheShownAthletesUnitAndTheChosenSport)
@@ -298,10 +298,12 @@ TEST_F(AthleteReportListTest, TheDeclareSummariesOfTheShownAthletesUnitAndTheCho
               rowsOn("select fGlid from tbAthlete_Info where OrgID='DEMO01' and Schoolid='SCH01' and status>=2",
                      "fGlid"));
 
-    // Nothing without a sport, an athlete or a listed athlete.
+    // Nothing without a sport, an athlete or a listed athlete: it says what to choose first.
+    DialogService::ClearShownTexts();
     page->cmbSport->setCurrentIndex(-1);
     trigger("MenuItem20");
     EXPECT_TRUE(calls().empty());
+    EXPECT_EQ(DialogService::ShownTexts(), QStringList{u8("请先选择注册项目！")});
     chooseItem("cmbSport", page->cmbSport->findText(u8("乒乓球")));
     page->ListAthletes->clear();
     trigger("MenuItem21");
@@ -310,7 +312,8 @@ TEST_F(AthleteReportListTest, TheDeclareSummariesOfTheShownAthletesUnitAndTheCho
     listAthletes({"A00003"});
     trigger("MenuItem20");
     EXPECT_TRUE(calls().empty());
-    EXPECT_TRUE(DialogService::ShownTexts().isEmpty());
+    EXPECT_EQ(DialogService::ShownTexts(),
+              QStringList({u8("请先选择注册项目！"), u8("请先选择运动员！"), u8("请先选择运动员！")}));
 }
 
 class AthleteCertificateTest : public AthleteReportListTest {

@@ -278,7 +278,7 @@ TEST_F(AthleteReportMenuTest, TheCertificateItemIsHiddenForACoachWithoutPower)
     EXPECT_TRUE(page->mAthleteLog->isVisible());
 }
 
-TEST_F(AthleteReportMenuTest, WithoutAShownAthleteThePapersPrintNothing)
+TEST_F(AthleteReportMenuTest, WithoutAShownAthleteThePapersPrintNothingAndSaySo)
 {
     // A record the server does not answer leaves none shown; the list's row button still opens the school menu.
     server().answer(devserver::Role::Org, "Interface_Athlete_Info_Function", devserver::Reply::error(-1, "busy"),
@@ -306,8 +306,9 @@ TEST_F(AthleteReportMenuTest, WithoutAShownAthleteThePapersPrintNothing)
         fromRowButton(page->pmReport_Training, item);
         EXPECT_TRUE(recorded().empty()) << item;
     }
-    EXPECT_TRUE(DialogService::ShownTexts().isEmpty());
-    // The certificate says why.
+    // Each says why, as the certificate does.
+    EXPECT_EQ(DialogService::ShownTexts(), QStringList(9, u8("请先选择运动员！")));
+    DialogService::ClearShownTexts();
     fromRowButton(page->pmReport_Training, "mAthleteResult_Cert");
     EXPECT_TRUE(recorded().empty());
     EXPECT_EQ(DialogService::ShownTexts(), QStringList{u8("请先选择运动员！")});

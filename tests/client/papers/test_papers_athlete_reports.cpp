@@ -1,2 +1,262 @@
 // The athlete page's report menus, from the window through the real report library.
 #include "PaperWalkSupport.h"
+
+#include "ComboEdit.h"
+#include "ItemListView.h"
+#include "UForm_Athlete.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+namespace {
+
+class AthleteReportPapersTest : public PaperWalkTest {
+protected:
+    // The query bar as a user fills it: a unit and a sport chosen, then 查询.
+    void listAthletes(const char* unit, const char* sport)
+    {
+        if (*unit) {
+            const int at = athlete->cmbUnit->findText(QString::fromUtf8(unit));
+            ASSERT_GE(at, 0) << unit;
+            athlete->cmbUnit->setCurrentIndex(at);
+        }
+        const int at = athlete->cmbSport->findText(QString::fromUtf8(sport));
+        ASSERT_GE(at, 0) << sport;
+        athlete->cmbSport->setCurrentIndex(at);
+        QTest::mouseClick(athlete->btnQuery, Qt::LeftButton);
+        ASSERT_GT(athlete->ListAthletes->count(), 0) << takeMessages().join('|').toStdString();
+    }
+
+    // A click on the athlete's row shows the athlete's record.
+    void pickAthlete(const char* name)
+    {
+        TItemListView* list = athlete->ListAthletes;
+        for (int i = 0; i < list->count(); ++i) {
+            QListWidgetItem* item = list->item(i);
+            if (!item->text().startsWith(QString::fromUtf8(name)))
+                continue;
+            list->scrollToItem(item);
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+            ASSERT_EQ(athlete->CurrentAthlete.name, QString::fromUtf8(name));
+            ASSERT_TRUE(athlete->btnReport->isVisible()) << name;
+            return;
+        }
+        FAIL() << name << " is not listed";
+    }
+
+    // 注册报表, then the item.
+    void chooseReport(const char* item) { chooseFrom(athlete->btnReport, item); }
+
+    // What the record shows of the athlete, which the registration form must print the same.
+    QStringList recordTexts() const
+    {
+        return {athlete->edtIDCard_Athlete->text(), athlete->edtSchool_Athlete->text(),
+                athlete->cmbGrade_Athlete->currentText()};
+    }
+
+    // A paper item's row: the paper comes out, titled, holding the texts.
+    struct PaperRow {
+        const char* item;
+        const char* title;  // nullptr: the title begins with titleHead
+        const char* titleHead;
+        std::vector<const char*> texts;
+    };
+
+    void expectPapers(std::initializer_list<PaperRow> rows)
+    {
+        for (const PaperRow& row : rows) {
+            SCOPED_TRACE(row.item);
+            const TShownPaper before = ShownPaper();
+            chooseReport(row.item);
+            const TShownPaper paper = nextPaper(before);
+            ASSERT_TRUE(paper.Shown);
+            if (row.title)
+                EXPECT_EQ(paper.Title, QString::fromUtf8(row.title));
+            else
+                EXPECT_TRUE(paper.Title.startsWith(QString::fromUtf8(row.titleHead))) << paper.Title.toStdString();
+            EXPECT_FALSE(IsRefusal(paper.Text)) << paper.Text.left(300).toStdString();
+            for (const char* text : row.texts)
+                EXPECT_TRUE(paper.Text.contains(QString::fromUtf8(text)))
+                    << text << " not in " << paper.Text.left(600).toStdString();
+            EXPECT_EQ(takeMessages(), QStringList());
+        }
+    }
+
+    // An item that cannot act on what is chosen says so, and no new paper shows.
+    void expectMessage(const char* item, const char* message)
+    {
+        SCOPED_TRACE(item);
+        const TShownPaper before = ShownPaper();
+        chooseReport(item);
+        EXPECT_EQ(takeMessages(), QStringList{QString::fromUtf8(message)});
+        EXPECT_EQ(ShownPaper(), before);
+    }
+
+    // The registration form prints the record's identity number, school and grade.
+    void expectFormAsRecord(const char* item, const char* name)
+    {
+        SCOPED_TRACE(item);
+        const QStringList record = recordTexts();
+        for (const QString& text : record)
+            ASSERT_FALSE(text.trimmed().isEmpty()) << record.join('|').toStdString();
+        const TShownPaper before = ShownPaper();
+        chooseReport(item);
+        const TShownPaper paper = nextPaper(before);
+        EXPECT_EQ(paper.Title, QStringLiteral("示范市体育局青少年运动员注册登记表-") + QString::fromUtf8(name));
+        for (const QString& text : record)
+            EXPECT_TRUE(paper.Text.contains(text.trimmed())) << text.toStdString() << " not in "
+                                                             << paper.Text.left(800).toStdString();
+        EXPECT_EQ(takeMessages(), QStringList());
+    }
+
+    // The result certificate, written line by line on the library's paper.
+    void expectCertificate(const char* item, std::initializer_list<const char*> texts)
+    {
+        SCOPED_TRACE(item);
+        const TShownPaper before = ShownPaper();
+        chooseReport(item);
+        const TShownPaper paper = nextPaper(before);
+        EXPECT_FALSE(IsRefusal(paper.Text)) << paper.Text.left(300).toStdString();
+        EXPECT_TRUE(paper.Text.contains(QStringLiteral("特此证明")));
+        for (const char* text : texts)
+            EXPECT_TRUE(paper.Text.contains(QString::fromUtf8(text))) << text << " not in " << paper.Text.toStdString();
+        EXPECT_EQ(takeMessages(), QStringList());
+    }
+
+    // An item that exports a PDF and hands it to the desktop: the file read back.
+    void expectExport(const char* item, std::initializer_list<const char*> texts)
+    {
+        SCOPED_TRACE(item);
+        const QDateTime mark = QDateTime::currentDateTime().addSecs(-1);
+        ShellOpen::ClearOpened();
+        chooseReport(item);
+        QStringList pdfs;
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                pdfs = writtenSince(mark).filter(QRegularExpression(QStringLiteral("\\.pdf$")));
+                return !pdfs.isEmpty();
+            },
+            20000));
+        const QString text = ExportedText(pdfs.first());
+        EXPECT_FALSE(IsRefusal(text)) << text.left(300).toStdString();
+        for (const char* seen : texts)
+            EXPECT_TRUE(text.contains(QString::fromUtf8(seen))) << seen << " not in " << text.left(600).toStdString();
+        EXPECT_FALSE(ShellOpen::OpenedUrls().isEmpty());
+        takeMessages();
+    }
+};
+
+// The city's manager on 注册资料管理: every item of the general menu.
+TEST_F(AthleteReportPapersTest, TheManagersReportMenuPrintsTheShownAthletesPapers)
+{
+    logIn("13800000001");
+    press("btnAthleteManage");
+    listAthletes("示范市第一中学", "篮球");
+    pickAthlete("张明一");
+    ASSERT_EQ(athlete->ReportMenuOfPage(), athlete->pmReport);
+
+    expectFormAsRecord("MenuItem8", "张明一");
+    expectPapers({
+        {"MenuItem10", nullptr, "示范市体育局青少年运动员个人注册档案", {"张明一", "赛事报名"}},
+        {"MenuItem11", nullptr, "示范市体育局青少年运动员年度赛事参赛报名记录", {"示范市青少年田径锦标赛", "跳远", "2024-03-15"}},
+        {"MenuItem12", nullptr, "示范市体育局青少年运动员年度赛事参赛成绩汇总", {"示范市青少年田径锦标赛", "5.92"}},
+    });
+    // The window used as a user uses it between papers: hidden by its ⊖ button.
+    if (QWidget* window = VisibleReportWindow())
+        if (auto* hide = window->findChild<QAbstractButton*>(QStringLiteral("btnHide")))
+            QTest::mouseClick(hide, Qt::LeftButton);
+    const QString year = QString::number(QDate::currentDate().year());
+    expectPapers({
+        {"MenuItem20", nullptr, (year + QStringLiteral("年度示范市体育局青少年运动员首次注册申报汇总表")).toUtf8().constData(),
+         {"示范市第一中学", "篮球"}},
+        {"MenuItem21", nullptr, (year + QStringLiteral("年度示范市体育局青少年运动员年度确认申报汇总表")).toUtf8().constData(),
+         {"示范市第一中学", "篮球"}},
+    });
+    expectMessage("mProtocol", "暂未提供");
+
+    // Without a sport the summaries say what to choose first.
+    athlete->cmbSport->setCurrentIndex(-1);
+    expectMessage("MenuItem20", "请先选择注册项目！");
+    expectMessage("MenuItem21", "请先选择注册项目！");
+}
+
+// The declaring unit: its own athlete's form, entries and results.
+TEST_F(AthleteReportPapersTest, TheDeclaringUnitsPapersAgreeWithTheRecord)
+{
+    logIn("13800000003");
+    press("btnAthleteInfo");
+    ASSERT_GT(athlete->ListAthletes->count(), 0);
+    pickAthlete("杨明一");
+    ASSERT_EQ(athlete->ReportMenuOfPage(), athlete->pmReport);
+
+    // No card was read for her: the form prints the number the record holds.
+    expectFormAsRecord("MenuItem8", "杨明一");
+    expectPapers({
+        {"MenuItem11", nullptr, "示范市体育局青少年运动员年度赛事参赛报名记录",
+         {"示范市2024年青少年越野跑比赛", "3000米越野跑", "示范市第一中学", "2024-09-10"}},
+        {"MenuItem12", nullptr, "示范市体育局青少年运动员年度赛事参赛成绩汇总", {"示范市2024年青少年越野跑比赛", "3000米越野跑"}},
+    });
+    const QString year = QString::number(QDate::currentDate().year());
+    expectPapers({
+        {"MenuItem20", nullptr, (year + QStringLiteral("年度示范市体育局青少年运动员首次注册申报汇总表")).toUtf8().constData(),
+         {"示范市第一中学", "游泳"}},
+        {"MenuItem21", nullptr, (year + QStringLiteral("年度示范市体育局青少年运动员年度确认申报汇总表")).toUtf8().constData(),
+         {"示范市第一中学", "游泳"}},
+    });
+    expectMessage("mProtocol", "暂未提供");
+}
+
+// The gun unit's register: its menu prints the form and lists the listed athletes.
+TEST_F(AthleteReportPapersTest, TheGunRegistersMenuListsItsAthletes)
+{
+    logIn("13800000005");
+    press("btnAthlete_Gun");
+    QTest::mouseClick(athlete->btnQuery, Qt::LeftButton);
+    ASSERT_GT(athlete->ListAthletes->count(), 0);
+    pickAthlete("周靖宇");
+    ASSERT_EQ(athlete->ReportMenuOfPage(), athlete->pmReport_Gun);
+
+    expectPapers({{"MenuItem36", "示范市体育局青少年运动员注册登记表-周靖宇", nullptr, {"周靖宇", "射击"}}});
+    // The list comes out without a registration year: the athlete kind asks none.
+    expectExport("MenuItem42", {"青少年运动员名单", "周靖宇", "吴思琪", "郑浩然"});
+}
+
+// The training base's school: the training popup's papers of the athlete and its team list.
+TEST_F(AthleteReportPapersTest, TheTrainingBasesMenuPrintsTheAthleteAndItsTeam)
+{
+    logIn("13800000004");
+    press("btnSchool_Athlete");
+    listAthletes("", "乒乓球");
+    pickAthlete("刘明一");
+    ASSERT_EQ(athlete->ReportMenuOfPage(), athlete->pmReport_Training);
+
+    expectPapers({
+        {"MenuItem39", "示范市体育运动学校青少年运动员资料表-刘明一", nullptr, {"刘明一", "乒乓球", "少年甲组"}},
+        {"MenuItem40", "示范市体育运动学校运动员进队_离队申请表-刘明一", nullptr, {"刘明一", "初二(1)班"}},
+        {"MenuItem45", nullptr, "示范市体育局青少年运动员个人注册档案", {"刘明一", "体校学籍"}},
+    });
+    expectCertificate("mAthleteResult_Cert", {"刘明一", "全国青少年乒乓球锦标赛"});
+    expectExport("MenuItem54", {"示范市体育运动学校运动员名单", "刘明一", "乒乓球"});
+}
+
+// The sports school's manager: the school popup's papers of a school athlete.
+TEST_F(AthleteReportPapersTest, TheSchoolsMenuPrintsTheSchoolAthletesPapers)
+{
+    logIn("13800000002");
+    press("btnSchool_Athlete");
+    listAthletes("", "田径");
+    pickAthlete("张华一");
+    ASSERT_EQ(athlete->ReportMenuOfPage(), athlete->pmReport_School);
+
+    expectPapers({
+        {"mAthleteInfo_School", "示范市体育运动学校青少年运动员资料表-张华一", nullptr, {"张华一", "田径"}},
+        {"mAthleteInfo_School_Approve", "示范市体育运动学校运动员进队_离队申请表-张华一", nullptr, {"张华一", "示范市人民医院"}},
+        {"mAthleteInfo", "示范市体育局青少年运动员注册登记表-张华一", nullptr, {"张华一", "示范市体育运动学校"}},
+        {"mAthleteEntry", nullptr, "示范市体育局青少年运动员年度赛事参赛报名记录", {"示范市青少年田径锦标赛", "跳远"}},
+        {"mAthleteResult", nullptr, "示范市体育局青少年运动员年度赛事参赛成绩汇总", {"示范市中学生田径运动会", "11.28"}},
+    });
+    expectExport("mAthleteList", {"示范市体育局青少年运动员名单", "张华一"});
+    expectCertificate("mGameResult_Certify", {"张华一", "田径"});
+}
+
+}  // namespace

@@ -196,6 +196,12 @@ TEST_F(AthleteList, FilterRules)
             EXPECT_TRUE(documentParagraphs(document()).join('|').contains("无查询数据")) << where;
         }
     }
+    // Athletes named by id are listed whatever their kind (壬 is none of the youth register's).
+    standard(-1, 24, "", "", " and a.fGlid in ('L01','L09' )");
+    const std::string w = whereOf(listSql());
+    EXPECT_EQ(w.substr(0, w.find(" order by")), " where a.OrgID='RGRL'  and a.fGlid in ('L01','L09' ) ");
+    const QStringList named = column("fxm");
+    EXPECT_EQ(std::set<QString>(named.begin(), named.end()), std::set<QString>({"甲", "壬"}));
 }
 
 // The sub-title and the document title, and one table per unit and sport.
@@ -438,21 +444,27 @@ TEST_F(AthleteList, ScoringLabels)
     EXPECT_EQ(byName("ScoreType")["计分4"], "苏'州双计");
 }
 
-// Only four decimal digits complete the declaration table's name; layout 38
-// joins no declaration table and lists the same athletes for any year text.
+// Only four decimal digits complete the declaration table's name; any other
+// year text lists the same athletes with empty declaration columns, and
+// layout 38 joins no declaration table at all.
 TEST_F(AthleteList, YearTextCompletesTheTableNameOnlyAsFourDigits)
 {
+    standard(-1, 21, "", "", "", "2023");
+    const QStringList declared = column("fxm");
+    ASSERT_FALSE(declared.isEmpty());
     for (const char* year : {"", "24", "20245", "abcd", "2024 ", " 2024", "2024;x", "2024'", "２０２４", "-1"}) {
         standard(-1, 21, "", "", "", year);
-        EXPECT_TRUE(sqlSent().empty()) << year;
-        EXPECT_TRUE(tables().empty()) << year;
-        EXPECT_EQ(documentParagraphs(document()).mid(0, 2), QStringList({"无法生成报表", "注册年度参数错误！"})) << year;
+        EXPECT_EQ(listSql().find("tbAthlete_Declared"), std::string::npos) << year;
+        EXPECT_EQ(column("fxm"), declared) << year;
+        EXPECT_FALSE(byName("spjg").empty()) << year;
+        for (const auto& [name, review] : byName("spjg"))
+            EXPECT_TRUE(review.startsWith(QStringLiteral("未申报")) || review.contains(QStringLiteral("(无"))) << year;
     }
     // The entry that groups by the caller's fields takes the same road.
     server().clearRequests();
-    window->RunAthleteListPaged("RGRL", "", "", "", "x", "运动员名单", -1, 33, "");
-    EXPECT_TRUE(sqlSent().empty());
-    EXPECT_EQ(documentParagraphs(document()).value(1), "注册年度参数错误！");
+    window->RunAthleteListPaged("RGRL", "", "", "", "x", "运动员名单", -1, 21, "");
+    EXPECT_EQ(listSql().find("tbAthlete_Declared"), std::string::npos);
+    EXPECT_FALSE(tables().empty());
 
     // Four digits without a declaration table: the engine's failure paper.
     standard(-1, 21, "", "", "", "2019");
