@@ -1,2 +1,243 @@
-// The staff, school parameter and personal pages' papers, from the window through the real report library.
+// The staff page's papers, from its report buttons through the real report
+// library: the user, coach and judge registers of the demo's manager and the
+// competition staff of a declaring unit.
 #include "PaperWalkSupport.h"
+
+#include "ComboEdit.h"
+#include "ItemListView.h"
+#include "LocalClock.h"
+#include "PageTestSupport.h"
+#include "UForm_Staff.h"
+
+#include <QListWidget>
+#include <QPushButton>
+
+namespace {
+
+// One row: the person clicked first (or none), the button that opens the
+// menu, the item, and what comes out: a paper in the window (its title and
+// texts), a PDF handed to the opener, or a message instead.
+struct StaffPaperCase {
+    const char* person;
+    const char* button;  // btnReport, btnReportTotal
+    const char* item;
+    const char* title;   // {Y} this year, {Y-3}, {D} today, {D-1} yesterday, {M} this month, {LM} last month, {LY} last year
+    std::vector<const char*> texts;
+    const char* message = nullptr;
+    bool exported = false;
+};
+
+// A register as the function button opens it, queried for one sport.
+struct StaffPaperSection {
+    const char* functionButton;
+    const char* sport;  // chosen before the query; nullptr: every sport
+    std::vector<StaffPaperCase> rows;
+};
+
+QString staffPaperDated(const char* text)
+{
+    const QDate today = LocalClock::Today();
+    QString s = QString::fromUtf8(text);
+    s.replace(QStringLiteral("{Y}"), QString::number(today.year()));
+    s.replace(QStringLiteral("{LY}"), QString::number(today.year() - 1));
+    s.replace(QStringLiteral("{Y-3}"), QString::number(today.year() - 3));
+    s.replace(QStringLiteral("{D-1}"), today.addDays(-1).toString(QStringLiteral("yyyy-MM-dd")));
+    s.replace(QStringLiteral("{D}"), today.toString(QStringLiteral("yyyy-MM-dd")));
+    s.replace(QStringLiteral("{M}"), today.toString(QStringLiteral("yyyy-MM")));
+    s.replace(QStringLiteral("{LM}"), today.addMonths(-1).toString(QStringLiteral("yyyy-MM")));
+    return s;
+}
+
+class StaffPapersTest : public PaperWalkTest {
+protected:
+    void openRegister(const StaffPaperSection& section)
+    {
+        press(section.functionButton);
+        ASSERT_EQ(window->CurrentLayout, staff->LayoutForm);
+        if (section.sport) {
+            const int row = staff->cmbSport->findText(QString::fromUtf8(section.sport));
+            ASSERT_GE(row, 0) << section.sport;
+            PageDrive::chooseItem(staff->cmbSport, row);
+        }
+        QTest::mouseClick(staff->btnQuery, Qt::LeftButton);
+        ASSERT_GT(staff->ListAthletes->count(), 0);
+        takeMessages();
+    }
+
+    // The person's item in the staff list, clicked as a user clicks it.
+    void clickPerson(const char* name)
+    {
+        TItemListView* list = staff->ListAthletes;
+        for (int i = 0; i < list->count(); ++i) {
+            QListWidgetItem* item = list->item(i);
+            if (!item->text().startsWith(QString::fromUtf8(name)))
+                continue;
+            list->scrollToItem(item);
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+            ASSERT_EQ(staff->edtName_Staff->text(), QString::fromUtf8(name));
+            return;
+        }
+        FAIL() << name << " is not listed";
+    }
+
+    // The window's ⊖: the next paper is shown afresh even where it is the
+    // same document as the one before.
+    static void hideReportWindow()
+    {
+        if (QWidget* shown = VisibleReportWindow())
+            if (auto* hide = shown->findChild<QPushButton*>(QStringLiteral("btnHide")))
+                QTest::mouseClick(hide, Qt::LeftButton);
+        ASSERT_EQ(VisibleReportWindow(), nullptr);
+    }
+
+    void walk(const StaffPaperCase& c)
+    {
+        if (c.person)
+            ASSERT_NO_FATAL_FAILURE(clickPerson(c.person));
+        const TShownPaper before = ShownPaper();
+        const QDateTime mark = QDateTime::currentDateTime();
+        ShellOpen::ClearOpened();
+        QPushButton* button = QLatin1String(c.button) == QLatin1String("btnReport") ? staff->btnReport
+                                                                                     : staff->btnReportTotal;
+        ASSERT_NO_FATAL_FAILURE(chooseFrom(button, c.item));
+        if (c.message) {
+            // The calls are synchronous: nothing more comes once the item returns.
+            EXPECT_EQ(takeMessages(), QStringList{QString::fromUtf8(c.message)});
+            EXPECT_EQ(ShownPaper(), before) << "a paper came with the message";
+            return;
+        }
+        if (c.exported) {
+            const QStringList written = writtenSince(mark);
+            ASSERT_EQ(written.size(), 1) << written.join(QLatin1Char(',')).toStdString();
+            const QString path = written.front();
+            EXPECT_EQ(QFileInfo(path).completeBaseName(), staffPaperDated(c.title));
+            const QString text = ExportedText(path);
+            EXPECT_FALSE(IsRefusal(text)) << text.left(300).toStdString();
+            for (const char* seen : c.texts)
+                EXPECT_TRUE(text.contains(staffPaperDated(seen))) << seen << " not in " << text.left(600).simplified().toStdString();
+            EXPECT_TRUE(ShellOpen::OpenedUrls().contains(QUrl::fromLocalFile(path)));
+        } else {
+            const TShownPaper paper = nextPaper(before);
+            const QByteArray title = staffPaperDated(c.title).toUtf8();
+            std::vector<QByteArray> texts;
+            for (const char* seen : c.texts)
+                texts.push_back(staffPaperDated(seen).toUtf8());
+            EXPECT_TRUE(paper.Shown) << "no report window";
+            EXPECT_EQ(paper.Title, QString::fromUtf8(title));
+            EXPECT_FALSE(IsRefusal(paper.Text)) << paper.Text.left(400).toStdString();
+            for (const QByteArray& seen : texts)
+                EXPECT_TRUE(paper.Text.contains(QString::fromUtf8(seen)))
+                    << seen.constData() << " not in " << paper.Text.left(600).simplified().toStdString();
+        }
+        EXPECT_EQ(takeMessages(), QStringList());
+    }
+
+    void walkSections(const std::vector<StaffPaperSection>& sections)
+    {
+        for (const StaffPaperSection& section : sections) {
+            SCOPED_TRACE(section.functionButton);
+            ASSERT_NO_FATAL_FAILURE(openRegister(section));
+            for (const StaffPaperCase& c : section.rows) {
+                SCOPED_TRACE(c.item);
+                ASSERT_NO_FATAL_FAILURE(walk(c));
+                // The same document twice is told apart by showing it afresh.
+                if (!c.message && !c.exported)
+                    ASSERT_NO_FATAL_FAILURE(hideReportWindow());
+            }
+        }
+    }
+};
+
+TEST_F(StaffPapersTest, TheManagersRegistersPrintTheirPapersAndLogs)
+{
+    const std::vector<StaffPaperSection> sections = {
+        {"btnUser_Query",
+         nullptr,
+         {
+             {"王建国", "btnReport", "mLog_Staff", "示范市体育局用户资料档案_类别_审核管理用户_单位_示范市体育局_姓名_王建国_",
+              {"用户资料修改", "13800000009"}},
+             {nullptr, "btnReport", "mListStaffLog", "示范市体育局用户操作流水_类别_审核管理用户_单位_示范市体育局_姓名_王建国_",
+              {"{D} 09:10", "张明一"}},
+             {nullptr, "btnReport", "mUserList", "示范市体育局用户资料清单", {"王建国", "系统管理员"}},
+             {nullptr, "btnReport", "mStaffList_Power", "", {}, "请先选择用户类别！"},
+             {nullptr, "btnReportTotal", "mProcessLog_Enroll",
+              "示范市体育局示范市体育局竞赛管理平台用户操作流水清单【注册类】_操作日期_{D}_", {"孙教练", "教练等级"}},
+             {nullptr, "btnReportTotal", "mProcessLog_Games",
+              "示范市体育局示范市体育局竞赛管理平台用户操作流水清单【赛事类】_操作日期_{D}_", {"周明九", "50米自由泳"}},
+             {nullptr, "btnReportTotal", "mProcessLog_School",
+              "示范市体育局示范市体育局竞赛管理平台用户操作流水清单【体校类】_操作日期_{D}_", {"刘明一", "学籍状态"}},
+             {nullptr, "btnReportTotal", "mProcessTotal_Today",
+              "示范市体育局示范市体育局竞赛管理平台用户操作统计表_操作日期_{D}_", {"期间总计", "赛事报名"}},
+             {nullptr, "btnReportTotal", "mProcessTotal_Lastday",
+              "示范市体育局示范市体育局竞赛管理平台用户操作统计表_操作日期_{D-1}_", {"运动员资料修改", "联系电话"}},
+             // This month's table holds today's operations, which the day's table shows.
+             {nullptr, "btnReportTotal", "mProcessTotal_Month",
+              "示范市体育局示范市体育局竞赛管理平台用户操作统计表_起始日期_{M}-01_截止日期_{D}_", {"赛事报名", "体校学籍"}},
+             {nullptr, "btnReportTotal", "mProcessTotal_LastMonth",
+              "示范市体育局示范市体育局竞赛管理平台用户操作统计表_起始日期_{LM}-01_截止日期_{LM}-31_", {"运动员注册"}},
+             {nullptr, "btnReportTotal", "mProcessTotal_Year",
+              "示范市体育局示范市体育局竞赛管理平台用户操作统计表_操作日期_{Y}_", {"赛事报名", "体校学籍"}},
+             {nullptr, "btnReportTotal", "mProcessTotal_Lastyear",
+              "示范市体育局示范市体育局竞赛管理平台用户操作统计表_操作日期_{LY}_", {"教练员注册"}},
+             {nullptr, "btnReportTotal", "mProcessTotal_fouryears",
+              "示范市体育局示范市体育局竞赛管理平台用户操作统计表_起始日期_{Y-3}_截止日期_{Y}_", {"裁判员注册"}},
+             {nullptr, "btnReportTotal", "mLoginToday",
+              "示范市体育局示范市体育局竞赛管理平台云终端用户登录日志记录_操作日期_{D}_", {"13800000001", "用户登录"}, nullptr,
+              true},
+             {nullptr, "btnReportTotal", "mLoginMonth",
+              "示范市体育局示范市体育局竞赛管理平台云终端用户近期登录日志记录_操作日期_{D}_", {"13800000003", "用户登录"},
+              nullptr, true},
+         }},
+        {"btnCoach_Info",
+         "田径",
+         {
+             {"周教练", "btnReport", "mCoachPaper", "示范市体育运动学校教练员资料登记表-周教练", {"周教练", "北京体育大学"}},
+             {nullptr, "btnReport", "mCoachTrainingList", "示范市体育运动学校教练员资料登记表-周教练", {"周教练"}},
+             {nullptr, "btnReport", "mCoachPublishList", "示范市体育运动学校教练员资料登记表-周教练", {"周教练"}},
+             {nullptr, "btnReport", "mCoachAwardList", "", {}, "该报表暂未提供！"},
+             {nullptr, "btnReport", "mCoachExamine", "", {}, "该报表暂未提供！"},
+             {nullptr, "btnReport", "mDeclareList_Confirm", "示范市体育局教练员带训运动员参赛成绩清单_注册单位_示范市体育运动学校_注册项目_田径_教练员_周教练_", {"刘明一", "示范省青少年乒乓球锦标赛"}},
+             {nullptr, "btnReport", "mCoachAthleteList", "示范市体育局教练员带训运动员名单_注册单位_示范市体育运动学校_注册项目_田径_教练员_周教练_", {"刘明一", "张华一"}},
+             {nullptr, "btnReport", "mCoachList", "示范市体育局教练员名单", {"周教练"}},
+             {nullptr, "btnReport", "mCoachLog", "示范市体育局教练员个人注册档案_注册单位_示范市体育运动学校_注册项目_田径_教练员_周教练_", {"教练等级", "{LY}-06-15"}},
+             {nullptr, "btnReportTotal", "mCoachListSport", "{Y}年度示范市体育局注册教练员名单___项目：田径__", {"何晓峰", "申报待审"}},
+             {nullptr, "btnReportTotal", "mCoachListUnit", "{Y}年度示范市体育局注册教练员名单___项目：田径__", {"何晓峰", "注册成功"}},
+             {nullptr, "btnReportTotal", "mCoachTotalList1", "{Y}年度截止示范市体育局教练员注册申报人数统计表_项目：田径", {"示范市体育运动学校", "示范市第一中学"}},
+             {nullptr, "btnReportTotal", "mCoachTotalList2", "{Y}年度截止示范市体育局教练员注册人数（审核通过）统计表_项目：田径", {"示范市体育运动学校"}},
+             {nullptr, "btnReportTotal", "MenuItem31", "{Y}年度新增示范市体育局教练员注册申报人数统计表_项目：田径", {"示范市体育运动学校"}},
+             {nullptr, "btnReportTotal", "MenuItem32", "{Y}年度新增示范市体育局教练员注册人数（审核通过）统计表_项目：田径", {"示范市体育运动学校"}},
+         }},
+        {"btnJudge_Info",
+         "游泳",
+         {
+             {"高雅琴", "btnReport", "MenuItem28", "示范市体育局裁判员注册登记表-高雅琴", {"高雅琴"}},
+             {nullptr, "btnReport", "MenuItem29", "示范市体育局注册裁判员清单", {"高雅琴", "张丽华"}},
+             {nullptr, "btnReport", "mJudgeResume_Indiv", "示范市体育局裁判员执裁简历清单_注册单位_示范县体育局_注册项目_游泳_裁判员_高雅琴_个人积分_16.00_", {"示范市中小学生游泳比赛", "{LY}-07-06至{LY}-07-07"}},
+             {"张丽华", "btnReport", "mLog_Judge",
+              "示范市体育局裁判员个人注册档案_注册单位_示范市第一中学_注册项目_游泳_裁判员_张丽华_", {"国家级"}},
+             {"高雅琴", "btnReportTotal", "mListJudge_Sport", "{Y}年度示范市体育局注册裁判员名单_项目：游泳", {"高雅琴"}},
+             {nullptr, "btnReportTotal", "mListJudge_Unit", "{Y}年度示范市体育局注册裁判员名单_项目：游泳", {"高雅琴"}},
+             {nullptr, "btnReportTotal", "mListJudge_Class", "示范市体育局裁判员登记分类名单_项目：游泳", {"高雅琴"}},
+             {nullptr, "btnReportTotal", "mJudgeResume_Sport", "示范市体育局注册裁判员执裁简历汇总表_游泳",
+              {"示范省游泳冠军赛"}},
+             {nullptr, "btnReportTotal", "mJudgeScore_Sport", "示范市体育局注册裁判员执裁积分汇总表_游泳", {"高雅琴"}},
+             {nullptr, "btnReportTotal", "mJudgeResume_ThisYear", "示范市体育局注册裁判员执裁简历汇总表_游泳{Y}年度",
+              {"示范市中小学生游泳比赛"}},
+             {nullptr, "btnReportTotal", "mJudgeResume_LastYear", "示范市体育局注册裁判员执裁简历汇总表_游泳{LY}年度",
+              {"示范市青少年游泳锦标赛"}},
+             {nullptr, "btnReportTotal", "mJudgeScore1_Sport", "示范市体育局注册裁判员执裁积分排行表_游泳", {"高雅琴"}},
+             {nullptr, "btnReportTotal", "MenuItem37", "{Y}年度截止示范市体育局裁判员注册申报人数统计表_项目：游泳",
+              {"示范县体育局"}},
+             {nullptr, "btnReportTotal", "MenuItem40", "{Y}年度截止示范市体育局裁判员注册人数（审核通过）统计表_项目：游泳",
+              {"示范县体育局"}},
+             {nullptr, "btnReportTotal", "MenuItem41", "{Y}年度截止示范市体育局裁判员注册人数（审核通过）统计表_项目：游泳",
+              {"示范县体育局"}},
+             {nullptr, "btnReportTotal", "MenuItem42", "{Y}年度新增示范市体育局裁判员注册申报人数统计表_项目：游泳", {"示范市第一中学"}},
+             {nullptr, "btnReportTotal", "MenuItem44", "{Y}年度新增示范市体育局裁判员注册人数（审核通过）统计表_项目：游泳", {"示范市第一中学"}},
+         }},
+    };
+    logIn("13800000001");
+    walkSections(sections);
+}
+
+}  // namespace
