@@ -50,3 +50,22 @@ insert into Info_Judge_Score_EnrollYear (OrgID, SportEnroll, StaffID, EnrollYear
   ('DEMO01', '游泳', 'S0302', strftime('%Y', 'now', 'localtime', '-1 years'), '4', '游泳', 4);
 update Info_Judge_Score set Score = '16', DutyDays = '7'
   where OrgID = 'DEMO01' and StaffID = 'S0302' and SportEnroll = '游泳';
+
+-- The users' own traces: the declaring unit completes its team leader's
+-- record, the school's manager changes an athlete's status, and the school
+-- corrects its manager's telephone number.
+insert into tbAthlete_ProcessLog (ID, OrgID, UserID, UserName, StaffID, fGLID, ModifyTime, FuncID, FieldName,
+  OldValue, NewValue, EnrollYear, IsSchool, LocalIP, Remark) values
+  (605, 'DEMO01', '13800000003', '张丽华', 'S0003', 'S0401',
+   datetime('now', 'localtime', 'start of day', '-20 days', '+10 hours'), 41, '岗位/职务', '', '领队',
+   strftime('%Y', 'now', 'localtime', '-20 days'), 0, '192.168.1.31', ''),
+  (606, 'DEMO01', '13800000504', '体校管理员', 'S0504', 'A00006',
+   datetime('now', 'localtime', 'start of day', '-3 days', '+14 hours'), 31, '学籍状态', '在读', '输送',
+   strftime('%Y', 'now', 'localtime', '-3 days'), 2, '192.168.1.40', '输送省体校'),
+  (607, 'DEMO01', '13800000002', '李教练', 'S0002', 'S0504',
+   datetime('now', 'localtime', 'start of day', '-3 days', '+15 hours'), 41, '手机号码', '13800000540',
+   '13800000504', strftime('%Y', 'now', 'localtime', '-3 days'), 0, '192.168.1.20', '');
+insert into tbAthlete_ProcessLog_info (ID, Name, Unit, Sport, UserUnit, UserType) values
+  (605, '谢工作', '示范市第一中学', '团部人员', '示范市第一中学', '26'),
+  (606, '赵明一', '示范市体育运动学校', '篮球', '示范市体育运动学校', '11'),
+  (607, '体校管理员', '示范市体育运动学校', '', '示范市体育运动学校', '30');

@@ -329,8 +329,10 @@ void TFrmStaff::showRegistrationTotal(QObject* Sender, bool coach)
         sports = QStringLiteral(" and a.Sport in (select SportName from Info_Staff_Sports where OrgID=")
             + TInterfaceFunc::QuotedSql(l.orgid) + QStringLiteral(" and StaffID=") + TInterfaceFunc::QuotedSql(l.staffid)
             + QStringLiteral(")");
-    DM->ShowCoachTotalReport(item->data().toInt(), l.orgid, coach ? l.staffenrollyear : QString(),
-                             cmbUnit->currentText().trimmed(), cmbSport->currentText().trimmed(), QString(), sports);
+    // A declaring unit's lists name people: they keep to its own unit, as its staff list does.
+    const QString unit = l.userflag == 20 ? l.unit : cmbUnit->currentText().trimmed();
+    DM->ShowCoachTotalReport(item->data().toInt(), l.orgid, coach ? l.staffenrollyear : QString(), unit,
+                             cmbSport->currentText().trimmed(), QString(), sports);
 }
 
 void TFrmStaff::mCoachListSportClick(QObject* Sender) { showRegistrationTotal(Sender, true); }

@@ -19,12 +19,13 @@ namespace {
 // texts), a PDF handed to the opener, or a message instead.
 struct StaffPaperCase {
     const char* person;
-    const char* button;  // btnReport, btnReportTotal
+    const char* button;  // btnReport, btnReportTotal; nullptr: a right-click on the person
     const char* item;
     const char* title;   // {Y} this year, {Y-3}, {D} today, {D-1} yesterday, {M} this month, {LM} last month, {LY} last year
     std::vector<const char*> texts;
     const char* message = nullptr;
     bool exported = false;
+    const char* absent = nullptr;  // a text the paper must not hold
 };
 
 // A register as the function button opens it, queried for one sport.
@@ -64,20 +65,24 @@ protected:
         takeMessages();
     }
 
-    // The person's item in the staff list, clicked as a user clicks it.
-    void clickPerson(const char* name)
+    // The person's item in the staff list.
+    QModelIndex personIndex(const char* name) const
     {
         TItemListView* list = staff->ListAthletes;
-        for (int i = 0; i < list->count(); ++i) {
-            QListWidgetItem* item = list->item(i);
-            if (!item->text().startsWith(QString::fromUtf8(name)))
-                continue;
-            list->scrollToItem(item);
-            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
-            ASSERT_EQ(staff->edtName_Staff->text(), QString::fromUtf8(name));
-            return;
-        }
-        FAIL() << name << " is not listed";
+        for (int i = 0; i < list->count(); ++i)
+            if (list->item(i)->text().startsWith(QString::fromUtf8(name)))
+                return list->model()->index(i, 0);
+        return {};
+    }
+
+    // The person clicked as a user clicks it.
+    void clickPerson(const char* name)
+    {
+        const QModelIndex index = personIndex(name);
+        ASSERT_TRUE(index.isValid()) << name << " is not listed";
+        staff->ListAthletes->scrollTo(index);
+        leftClickItem(staff->ListAthletes, index);
+        ASSERT_EQ(staff->edtName_Staff->text(), QString::fromUtf8(name));
     }
 
     // The window's ⊖: the next paper is shown afresh even where it is the
@@ -92,14 +97,17 @@ protected:
 
     void walk(const StaffPaperCase& c)
     {
-        if (c.person)
+        if (c.person && c.button)
             ASSERT_NO_FATAL_FAILURE(clickPerson(c.person));
         const TShownPaper before = ShownPaper();
         const QDateTime mark = QDateTime::currentDateTime();
         ShellOpen::ClearOpened();
-        QPushButton* button = QLatin1String(c.button) == QLatin1String("btnReport") ? staff->btnReport
-                                                                                     : staff->btnReportTotal;
-        ASSERT_NO_FATAL_FAILURE(chooseFrom(button, c.item));
+        if (!c.button)
+            ASSERT_NO_FATAL_FAILURE(chooseOn(staff->ListAthletes, personIndex(c.person), c.item));
+        else if (QLatin1String(c.button) == QLatin1String("btnReport"))
+            ASSERT_NO_FATAL_FAILURE(chooseFrom(staff->btnReport, c.item));
+        else
+            ASSERT_NO_FATAL_FAILURE(chooseFrom(staff->btnReportTotal, c.item));
         if (c.message) {
             // The calls are synchronous: nothing more comes once the item returns.
             EXPECT_EQ(takeMessages(), QStringList{QString::fromUtf8(c.message)});
@@ -128,6 +136,8 @@ protected:
             for (const QByteArray& seen : texts)
                 EXPECT_TRUE(paper.Text.contains(QString::fromUtf8(seen)))
                     << seen.constData() << " not in " << paper.Text.left(600).simplified().toStdString();
+            if (c.absent)
+                EXPECT_FALSE(paper.Text.contains(QString::fromUtf8(c.absent))) << c.absent;
         }
         EXPECT_EQ(takeMessages(), QStringList());
     }
@@ -237,6 +247,94 @@ TEST_F(StaffPapersTest, TheManagersRegistersPrintTheirPapersAndLogs)
          }},
     };
     logIn("13800000001");
+    walkSections(sections);
+}
+
+// The declaring unit 示范市第一中学: its competition staff, its judges through
+// the list's own menu (a right-click on the person), and its registration
+// lists and operation logs, which keep to its own unit.
+TEST_F(StaffPapersTest, TheDeclaringUnitPrintsItsOwnPeople)
+{
+    const std::vector<StaffPaperSection> sections = {
+        {"btnStaff_Game",
+         nullptr,
+         {
+             {"谢工作", "btnReport", "mStaffPaper", "示范市体育局参赛工作人员资料登记表-谢工作", {"谢工作", "团部人员"}},
+             {nullptr, "btnReport", "MenuItem39", "示范市体育局用户资料档案_类别_其他用户_单位_示范市第一中学_姓名_谢工作_",
+              {"岗位/职务", "领队"}},
+             {nullptr, "btnReport", "mStaffList", "示范市体育局参赛工作人员清单", {"谢工作", "13800000401"}},
+         }},
+        {"btnJudge_Resume",
+         nullptr,
+         {
+             {"张丽华", nullptr, "MenuItem28", "示范市体育局裁判员注册登记表-张丽华", {"CJ2010-0031"}},
+             {"罗志刚", nullptr, "MenuItem29", "示范市体育局人员资料清单", {"罗志刚", "邓雨欣"}},
+             {"张丽华", nullptr, "mLog_Judge",
+              "示范市体育局裁判员个人注册档案_注册单位_示范市第一中学_注册项目_游泳_裁判员_张丽华_", {"国家级"}},
+         }},
+        // Before the mend these lists held the coaches of every unit, with their telephone numbers.
+        {"btnCoach_Info",
+         nullptr,
+         {
+             {nullptr, "btnReportTotal", "mCoachListSport", "{Y}年度示范市体育局注册教练员名单_单位：示范市第一中学",
+              {"何教练", "唐教练"}, nullptr, false, "马教练"},
+             {nullptr, "btnReportTotal", "mCoachTotalList1",
+              "{Y}年度截止示范市体育局教练员注册申报人数统计表___单位：示范市第一中学__", {"篮球", "田径"}, nullptr,
+              false, "示范县体育局"},
+         }},
+        {"btnUser_Query",
+         nullptr,
+         {
+             {nullptr, "btnReportTotal", "mProcessLog_Enroll",
+              "示范市体育局示范市体育局竞赛管理平台用户操作流水清单【注册类】_注册单位_示范市第一中学_操作日期_{D}_",
+              {"张明一", "13800000022"}},
+             {nullptr, "btnReportTotal", "mProcessTotal_Today",
+              "示范市体育局示范市体育局竞赛管理平台用户操作统计表_注册单位_示范市第一中学_操作日期_{D}_",
+              {"运动员资料修改"}},
+             {nullptr, "btnReportTotal", "mProcessTotal_Month",
+              "示范市体育局示范市体育局竞赛管理平台用户操作统计表_注册单位_示范市第一中学_起始日期_{M}-01_截止日期_{D}_",
+              {"运动员资料修改"}},
+         }},
+    };
+    logIn("13800000003");
+    walkSections(sections);
+}
+
+// The training-base school: its coaches with the athletes they passed on,
+// and its users with their operation logs.
+TEST_F(StaffPapersTest, TheSchoolPrintsItsCoachesAndUsers)
+{
+    const std::vector<StaffPaperSection> sections = {
+        {"btnSchool_Coach",
+         nullptr,
+         {
+             {"周教练", "btnReport", "mCoachPaper", "示范市体育运动学校教练员资料登记表-周教练", {"北京体育大学"}},
+             {nullptr, "btnReport", "mAthleteFeedList", "示范市体育运动学校教练历年输送运动员名册_教练员_周教练_",
+              {"示范省体育运动学校", "输送体校"}},
+             {nullptr, "btnReport", "mCoachList", "示范市体育运动学校教练员名单", {"吴教练", "周教练"}},
+             {nullptr, "btnReport", "mCoachAthleteList",
+              "示范市体育局教练员带训运动员名单_注册单位_示范市体育运动学校_注册项目_田径_教练员_周教练_", {"张华一"}},
+         }},
+        {"btnSchool_User",
+         nullptr,
+         {
+             {"体校管理员", "btnReport", "mLog_Staff",
+              "示范市体育局用户资料档案_类别_体校管理用户_单位_示范市体育运动学校_姓名_体校管理员_", {"13800000540"}},
+             {nullptr, "btnReport", "mListStaffLog",
+              "示范市体育局用户操作流水_类别_体校管理用户_单位_示范市体育运动学校_姓名_体校管理员_", {"赵明一", "输送省体校"}},
+             {nullptr, "btnReport", "mUserList", "示范市体育运动学校体校管理用户资料清单", {"体校管理员", "学校管理员"}},
+             {nullptr, "btnReportTotal", "mProcessLog_School",
+              "示范市体育局示范市体育局竞赛管理平台用户操作流水清单【体校类】_注册单位_示范市体育运动学校_操作日期_{D}_",
+              {"刘明一", "学籍状态"}},
+             {nullptr, "btnReportTotal", "mProcessTotal_Month",
+              "示范市体育局示范市体育局竞赛管理平台用户操作统计表_注册单位_示范市体育运动学校_起始日期_{M}-01_截止日期_{D}_",
+              {"赛事报名", "体校学籍"}},
+             {nullptr, "btnReportTotal", "mLoginToday",
+              "示范市体育局示范市体育局竞赛管理平台云终端用户登录日志记录_操作日期_{D}_", {"13800000001", "用户登录"}, nullptr,
+              true},
+         }},
+    };
+    logIn("13800000004");
     walkSections(sections);
 }
 

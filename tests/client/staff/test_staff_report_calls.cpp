@@ -115,4 +115,11 @@ TEST_F(StaffReportCallTest, RegistrationListsHandTheNumberUnitSportAndRestrictio
     EXPECT_EQ(only("mListJudge_Sport"),
               "Standard_Report_Coach_Total(310|DE'MO||||| and a.Sport in (select SportName from Info_Staff_Sports "
               "where OrgID='DE''MO' and StaffID='S''1'))");
+    // A declaring unit lists and counts its own unit's people, whatever the box says.
+    DM->Login.sportsflag = false;
+    DM->Login.userflag = 20;
+    DM->Login.unit = u8("示范市第一中学");
+    page->cmbUnit->setEditText(u8("示范县体育局"));
+    EXPECT_EQ(only("mCoachListSport"), u8("Standard_Report_Coach_Total(210|DE'MO|2026|示范市第一中学|||)"));
+    EXPECT_EQ(only("MenuItem37"), u8("Standard_Report_Coach_Total(321|DE'MO||示范市第一中学|||)"));
 }
