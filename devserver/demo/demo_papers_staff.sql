@@ -10,15 +10,15 @@ insert into tbAthlete_ProcessLog (ID, OrgID, UserID, UserName, StaffID, fGLID, M
   (601, 'DEMO01', '13800000002', '李教练', 'S0002', 'A00009',
    datetime('now', 'localtime', 'start of day', '+11 hours'), 21, '报名项目', '', '50米自由泳',
    strftime('%Y', 'now', 'localtime'), 3, '192.168.1.20', ''),
-  (602, 'DEMO01', '13800000001', '王建国', 'S0001', 'A00006',
+  (602, 'DEMO01', '13800000507', '陈管理', 'S0507', 'A00006',
    datetime('now', 'localtime', 'start of day', '-1 days', '+15 hours'), 12, '联系电话', '13800000016',
-   '13800000026', strftime('%Y', 'now', 'localtime', '-1 days'), 0, '192.168.1.10', ''),
-  (603, 'DEMO01', '13800000001', '王建国', 'S0001', 'A00009',
+   '13800000026', strftime('%Y', 'now', 'localtime', '-1 days'), 0, '192.168.1.12', ''),
+  (603, 'DEMO01', '13800000507', '陈管理', 'S0507', 'A00009',
    datetime('now', 'localtime', 'start of month', '-1 months', '+9 days', '+10 hours'), 11, '注册状态', '已申报',
-   '已通过', strftime('%Y', 'now', 'localtime', 'start of month', '-1 months'), 0, '192.168.1.10', ''),
-  (604, 'DEMO01', '13800000001', '王建国', 'S0001', 'S0101',
+   '已通过', strftime('%Y', 'now', 'localtime', 'start of month', '-1 months'), 0, '192.168.1.12', ''),
+  (604, 'DEMO01', '13800000507', '陈管理', 'S0507', 'S0101',
    datetime('now', 'localtime', 'start of year', '-1 years', '+5 months', '+14 days', '+9 hours'), 13, '教练等级',
-   '三级', '二级', strftime('%Y', 'now', 'localtime', 'start of year', '-1 years'), 1, '192.168.1.10', '');
+   '三级', '二级', strftime('%Y', 'now', 'localtime', 'start of year', '-1 years'), 1, '192.168.1.12', '');
 insert into tbAthlete_ProcessLog_info (ID, Name, Unit, Sport, UserUnit, UserType) values
   (601, '周明九', '示范市体育运动学校', '游泳', '示范市体育运动学校', '11'),
   (602, '陈明六', '示范市体育运动学校', '游泳', '示范市体育局', '11'),

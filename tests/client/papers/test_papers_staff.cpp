@@ -308,7 +308,9 @@ TEST_F(StaffPapersTest, TheSchoolPrintsItsCoachesAndUsers)
         {"btnSchool_Coach",
          nullptr,
          {
-             {"周教练", "btnReport", "mCoachPaper", "示范市体育运动学校教练员资料登记表-周教练", {"北京体育大学"}},
+             // 执教年限 counts the years since teaching began, not the date with "年" after it.
+             {"周教练", "btnReport", "mCoachPaper", "示范市体育运动学校教练员资料登记表-周教练", {"北京体育大学"}, nullptr,
+              false, "2006-09-01年"},
              {nullptr, "btnReport", "mAthleteFeedList", "示范市体育运动学校教练历年输送运动员名册_教练员_周教练_",
               {"示范省体育运动学校", "输送体校"}},
              {nullptr, "btnReport", "mCoachList", "示范市体育运动学校教练员名单", {"吴教练", "周教练"}},
