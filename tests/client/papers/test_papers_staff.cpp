@@ -7,6 +7,7 @@
 #include "ItemListView.h"
 #include "LocalClock.h"
 #include "PageTestSupport.h"
+#include "UForm_Home.h"
 #include "UForm_Staff.h"
 
 #include <QListWidget>
@@ -19,7 +20,10 @@ namespace {
 // texts), a PDF handed to the opener, or a message instead.
 struct StaffPaperCase {
     const char* person;
-    const char* button;  // btnReport, btnReportTotal; nullptr: a right-click on the person
+    // btnReport, btnReportTotal; nullptr: a right-click on the person; btnSaveAs,
+    // btnToExcel, btnPreview: the shown report window's button (title: the
+    // file name given to the save dialog)
+    const char* button;
     const char* item;
     const char* title;   // {Y} this year, {Y-3}, {D} today, {D-1} yesterday, {M} this month, {LM} last month, {LY} last year
     std::vector<const char*> texts;
@@ -95,8 +99,38 @@ protected:
         ASSERT_EQ(VisibleReportWindow(), nullptr);
     }
 
+    // The report window used as a user uses it: the paper saved or previewed.
+    void useReportWindow(const StaffPaperCase& c)
+    {
+        QWidget* shown = VisibleReportWindow();
+        ASSERT_NE(shown, nullptr) << "no paper to " << c.button;
+        auto* button = shown->findChild<QPushButton*>(QString::fromLatin1(c.button));
+        ASSERT_NE(button, nullptr) << c.button;
+        if (*c.title)
+            saveAs(QString::fromUtf8(c.title));
+        const QDateTime mark = QDateTime::currentDateTime();
+        QTest::mouseClick(button, Qt::LeftButton);
+        // What the window says about the file is the export layer's business.
+        takeMessages();
+        const QStringList written = writtenSince(mark);
+        if (c.texts.empty()) {
+            EXPECT_EQ(written, QStringList());
+        } else {
+            ASSERT_FALSE(written.isEmpty()) << c.button << " wrote nothing";
+            const QString text = ExportedText(written.front());
+            for (const char* seen : c.texts)
+                EXPECT_TRUE(text.contains(QString::fromUtf8(seen))) << seen << " not in " << written.front().toStdString();
+        }
+        EXPECT_EQ(VisibleReportWindow(), shown);
+    }
+
     void walk(const StaffPaperCase& c)
     {
+        if (c.button && QByteArray(c.button).startsWith("btn") && !QByteArray(c.button).startsWith("btnReport"))
+            return useReportWindow(c);
+        // The same document twice is told apart by showing it afresh.
+        if (!c.message && !c.exported)
+            ASSERT_NO_FATAL_FAILURE(hideReportWindow());
         if (c.person && c.button)
             ASSERT_NO_FATAL_FAILURE(clickPerson(c.person));
         const TShownPaper before = ShownPaper();
@@ -124,6 +158,8 @@ protected:
             for (const char* seen : c.texts)
                 EXPECT_TRUE(text.contains(staffPaperDated(seen))) << seen << " not in " << text.left(600).simplified().toStdString();
             EXPECT_TRUE(ShellOpen::OpenedUrls().contains(QUrl::fromLocalFile(path)));
+            // What a finished export tells the user is the data module's step.
+            takeMessages();
         } else {
             const TShownPaper paper = nextPaper(before);
             const QByteArray title = staffPaperDated(c.title).toUtf8();
@@ -148,11 +184,8 @@ protected:
             SCOPED_TRACE(section.functionButton);
             ASSERT_NO_FATAL_FAILURE(openRegister(section));
             for (const StaffPaperCase& c : section.rows) {
-                SCOPED_TRACE(c.item);
+                SCOPED_TRACE(*c.item ? c.item : c.button);
                 ASSERT_NO_FATAL_FAILURE(walk(c));
-                // The same document twice is told apart by showing it afresh.
-                if (!c.message && !c.exported)
-                    ASSERT_NO_FATAL_FAILURE(hideReportWindow());
             }
         }
     }
@@ -169,6 +202,9 @@ TEST_F(StaffPapersTest, TheManagersRegistersPrintTheirPapersAndLogs)
              {nullptr, "btnReport", "mListStaffLog", "示范市体育局用户操作流水_类别_审核管理用户_单位_示范市体育局_姓名_王建国_",
               {"{D} 09:10", "张明一"}},
              {nullptr, "btnReport", "mUserList", "示范市体育局用户资料清单", {"王建国", "系统管理员"}},
+             {nullptr, "btnSaveAs", "", "用户资料清单.docx", {"王建国", "系统管理员"}},
+             {nullptr, "btnToExcel", "", "用户资料清单.xlsx", {"王建国"}},
+             {nullptr, "btnPreview", "", "", {}},
              {nullptr, "btnReport", "mStaffList_Power", "", {}, "请先选择用户类别！"},
              {nullptr, "btnReportTotal", "mProcessLog_Enroll",
               "示范市体育局示范市体育局竞赛管理平台用户操作流水清单【注册类】_操作日期_{D}_", {"孙教练", "教练等级"}},
@@ -338,6 +374,32 @@ TEST_F(StaffPapersTest, TheSchoolPrintsItsCoachesAndUsers)
     };
     logIn("13800000004");
     walkSections(sections);
+}
+
+// The home page's answer saved as a user saves it: as a PDF and as a Word
+// document, read back from the files written.
+TEST_F(StaffPapersTest, TheHomePagesAnswerIsSavedAsPdfAndWord)
+{
+    logIn("13800000001");
+    ASSERT_EQ(window->CurrentLayout, home->LayoutForm);
+    QTest::keyClicks(home->edtMsg, "100m");
+    QTest::keyClick(home->edtMsg, Qt::Key_Return);
+    ASSERT_TRUE(home->btnPrnMsg->isVisible()) << home->lbStatistics->text().toStdString();
+    takeMessages();
+    for (QPushButton* button : {home->btnPrnMsg, home->btnSaveToDoc}) {
+        SCOPED_TRACE(button->objectName().toStdString());
+        const QDateTime mark = QDateTime::currentDateTime();
+        ShellOpen::ClearOpened();
+        QTest::mouseClick(button, Qt::LeftButton);
+        takeMessages();
+        const QStringList written = writtenSince(mark);
+        ASSERT_EQ(written.size(), 1) << written.join(QLatin1Char(',')).toStdString();
+        EXPECT_EQ(QFileInfo(written.front()).suffix(), button == home->btnPrnMsg ? "pdf" : "docx");
+        const QString text = ExportedText(written.front());
+        EXPECT_TRUE(text.contains(QString::fromUtf8("消息解析"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QString::fromUtf8("已收到：100m"))) << text.toStdString();
+        EXPECT_TRUE(ShellOpen::OpenedUrls().contains(QUrl::fromLocalFile(written.front())));
+    }
 }
 
 }  // namespace
