@@ -7,6 +7,7 @@
 #include "ItemListView.h"
 #include "LocalClock.h"
 #include "PageTestSupport.h"
+#include "UForm_Athlete.h"
 #include "UForm_Home.h"
 #include "UForm_Staff.h"
 
@@ -400,6 +401,69 @@ TEST_F(StaffPapersTest, TheHomePagesAnswerIsSavedAsPdfAndWord)
         EXPECT_TRUE(text.contains(QString::fromUtf8("已收到：100m"))) << text.toStdString();
         EXPECT_TRUE(ShellOpen::OpenedUrls().contains(QUrl::fromLocalFile(written.front())));
     }
+}
+
+// A school athlete's personal records: each is written as a PDF and handed
+// to the desktop's opener.
+struct StaffAthleteRecordCase {
+    const char* item;
+    const char* file;
+    std::vector<const char*> texts;
+};
+
+class StaffAthleteRecordsTest : public StaffPapersTest {
+protected:
+    void walkRecords(const char* account, const std::vector<StaffAthleteRecordCase>& rows)
+    {
+        logIn(account);
+        press("btnSchool_Athlete");
+        ASSERT_EQ(window->CurrentLayout, athlete->LayoutForm);
+        PageDrive::chooseItem(athlete->cmbSport, athlete->cmbSport->findText(QString::fromUtf8("田径")));
+        QTest::mouseClick(athlete->btnQuery, Qt::LeftButton);
+        ASSERT_GT(athlete->ListAthletes->count(), 0);
+        leftClickItem(athlete->ListAthletes, athlete->ListAthletes->model()->index(0, 0));
+        takeMessages();
+        for (const StaffAthleteRecordCase& c : rows) {
+            SCOPED_TRACE(c.item);
+            const QDateTime mark = QDateTime::currentDateTime();
+            ShellOpen::ClearOpened();
+            ASSERT_NO_FATAL_FAILURE(chooseFrom(athlete->btnReport, c.item));
+            // What a finished export tells the user is the data module's step.
+            takeMessages();
+            const QStringList written = writtenSince(mark);
+            ASSERT_EQ(written.size(), 1) << written.join(QLatin1Char(',')).toStdString();
+            EXPECT_EQ(QFileInfo(written.front()).completeBaseName(), QString::fromUtf8(c.file));
+            const QString text = ExportedText(written.front());
+            EXPECT_FALSE(IsRefusal(text)) << text.left(300).simplified().toStdString();
+            for (const char* seen : c.texts)
+                EXPECT_TRUE(text.contains(QString::fromUtf8(seen)))
+                    << seen << " not in " << text.left(700).simplified().toStdString();
+            EXPECT_TRUE(ShellOpen::OpenedUrls().contains(QUrl::fromLocalFile(written.front())));
+        }
+    }
+};
+
+TEST_F(StaffAthleteRecordsTest, TheSchoolsMenuWritesGamesOutlineAndLevels)
+{
+    walkRecords("13800000002",
+                {
+                    {"mAthlete_GameList", "示范市体育运动学校运动员取得的比赛成绩记录_姓名：张华一__项目：田径",
+                     {"示范市青少年田径分站赛", "11.32"}},
+                    {"mAthlete_Outline", "示范市体育运动学校运动员大纲考核成绩表_姓名：张华一__项目：田径",
+                     {"起跑技术", "良好"}},
+                    {"mAthlete_Level", "示范市体育运动学校运动员运动等级评定记录_姓名：张华一__项目：田径",
+                     {"示范市青少年田径锦标赛", "二级运动员"}},
+                });
+}
+
+TEST_F(StaffAthleteRecordsTest, TheTrainingBasesMenuWritesGamesAndLevelRequests)
+{
+    walkRecords("13800000004", {
+                                   {"MenuItem47", "示范市体育运动学校运动员取得的比赛成绩记录_姓名：张华一__项目：田径",
+                                    {"示范省青少年田径锦标赛", "10.92"}},
+                                   {"MenuItem52", "示范市体育运动学校运动员运动等级申报记录_姓名：张华一__项目：田径",
+                                    {"二级运动员", "2024-06"}},
+                               });
 }
 
 }  // namespace
