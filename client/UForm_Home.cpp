@@ -686,13 +686,15 @@ void TFrmHome::btnSaveToDocClick()
 {
     if (LastMsgTitle.isEmpty() || LastMsgContent.isEmpty())
         return;
-    // The report library's text export comes with its binding; until then
-    // the library counts as not available, and the export does nothing.
+    DM->ExportTextDoc(LastMsgTitle, LastMsgContent);
 }
 
 void TFrmHome::btnPrnMsgClick()
 {
-    // As btnSaveToDocClick: nothing to export with while no library is bound.
+    // The button shows only with both texts; an answer cleared since has none.
+    if (LastMsgTitle.isEmpty() || LastMsgContent.isEmpty())
+        return;
+    DM->ExportTextPaper(LastMsgTitle, LastMsgContent);
 }
 
 void TFrmHome::SendSmartMessage(const QString& text)

@@ -6,12 +6,14 @@
 
 #include "DeploySettings.h"
 #include "Interface_Function.h"
+#include "LocalClock.h"
 #include "RVEFrame.h"
 #include "richview/RVTable.h"
 #include "richview/RichViewEdit.h"
 #include "Tabulon_Text.h"
 
 #include <QApplication>
+#include <QRegularExpression>
 
 #include <functional>
 #include <iterator>
@@ -281,6 +283,25 @@ void StaffPaperValue(TRVTableItemInfo& table, int row, int col, const QString& t
 }
 
 // An error while one table is filled ends that table's filling only.
+// The 执教年限 cell. The register keeps the day teaching began (the lists
+// show it as 开始任教): a date gives the whole years since, by the clock.
+QString StaffPaperTeachingYears(const QString& teacherAge)
+{
+    static const QRegularExpression startDate(QStringLiteral("^(\\d{4})-(\\d{1,2})(?:-(\\d{1,2}))?"));
+    const QRegularExpressionMatch m = startDate.match(teacherAge.trimmed());
+    if (m.hasMatch()) {
+        const QDate since(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).isEmpty() ? 1 : m.captured(3).toInt());
+        const QDate today = LocalClock::Today();
+        if (since.isValid() && since <= today) {
+            int years = today.year() - since.year();
+            if (today.month() < since.month() || (today.month() == since.month() && today.day() < since.day()))
+                --years;
+            return QString::number(years) + QStringLiteral("年");
+        }
+    }
+    return teacherAge.contains(QStringLiteral("年")) ? teacherAge : teacherAge + QStringLiteral("年");
+}
+
 void StaffPaperGuarded(const std::function<void()>& fill)
 {
     try {
@@ -413,9 +434,7 @@ void TReportForm::BuildStaffPaper(const QString& orgId, const QString& staffKey,
             const QString field = spec.mid(1, spec.size() - 2);
             QString value;
             if (field == QLatin1String("Years")) {
-                value = text(QStringLiteral("TeacherAge"));
-                if (!value.contains(QStringLiteral("年")))
-                    value += QStringLiteral("年");
+                value = StaffPaperTeachingYears(text(QStringLiteral("TeacherAge")));
             } else {
                 value = text(field);
             }

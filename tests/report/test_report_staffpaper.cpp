@@ -8,6 +8,7 @@
 #include "ReportWindowSupport.h"
 
 #include "DeploySettings.h"
+#include "LocalClock.h"
 #include "richview/RichViewEdit.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -269,7 +270,12 @@ TEST_F(StaffPaper, TeachingYearsAndCoachTypes)
         {"", 25, u8("年"), ""},
         {"12", 10, u8("12年"), ""},
         {"3", 9, u8("3年"), u8("传统校教练")},
+        // The day teaching began, as the register keeps it: the whole years since.
+        {"2006-09-01", 0, u8("20年"), ""},
+        {"2006-12-30", 0, u8("19年"), ""},
+        {"2005-09", 0, u8("21年"), ""},
     };
+    LocalClock::SetFixed(QDateTime(QDate(2026, 12, 29), QTime(9, 0)));
     for (const Case& c : cases) {
         set(std::string("StaffType = 23, EnrollStatus = 0, TeacherAge = '") + c.teacherAge +
             "', coachType = " + std::to_string(c.coachType));
@@ -279,6 +285,7 @@ TEST_F(StaffPaper, TeachingYearsAndCoachTypes)
                                              u8("项目：篮球 "))
             << c.coachType;
     }
+    LocalClock::UseRealClock();
 }
 
 TEST_F(StaffPaper, QueriesAsSent)

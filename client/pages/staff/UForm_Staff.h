@@ -428,6 +428,9 @@ private:
     void createImportTab();
     void showReportMenu(QMenu* menu, QPushButton* button);
     void showPaper(int report, bool byList);
+    // The guard of a report on the shown record and the listed staff: false,
+    // after telling the user what to choose first, when one is missing.
+    bool reportSelectionReady(bool needRecord, bool needList) const;
     void showLogTotal(int report, const QString& kind, const QString& start, const QString& end);
     void showJudgeSportList(int kind);
     void showLoginLog(bool recent);

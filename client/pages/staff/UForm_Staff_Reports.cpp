@@ -6,6 +6,7 @@
 
 #include "ComboEdit.h"
 #include "DataModule.h"
+#include "DialogService.h"
 #include "Interface_Function.h"
 #include "ItemListView.h"
 #include "LocalClock.h"
@@ -45,6 +46,12 @@ void fill(TFrmStaff* page, QMenu* menu, std::initializer_list<ReportItem> items)
         if (i.handler) {
             const Handler h = i.handler;
             QObject::connect(a, &QAction::triggered, page, [page, a, h] { (page->*h)(a); });
+        } else if (i.text) {
+            // A named item without a paper says so rather than doing nothing.
+            QObject::connect(a, &QAction::triggered, page,
+                             [] { DialogService::ShowMessage(QStringLiteral("该报表暂未提供！")); });
+        } else {
+            a->setEnabled(false);
         }
     }
 }
@@ -229,10 +236,23 @@ void TFrmStaff::pmReport_JudgePopup(QObject* /*Sender*/)
 
 // ---- papers of the shown person ---------------------------------------------------------------
 
+bool TFrmStaff::reportSelectionReady(bool needRecord, bool needList) const
+{
+    if (needList && ListAthletes->count() == 0) {
+        DialogService::ShowMessage(QStringLiteral("列表中没有人员，请先查询！"));
+        return false;
+    }
+    if (needRecord && ShownStaffId.isEmpty()) {
+        DialogService::ShowMessage(QStringLiteral("请先在列表中选择人员！"));
+        return false;
+    }
+    return true;
+}
+
 void TFrmStaff::showPaper(int report, bool byList)
 {
-    // Every paper names the shown person: without one there is nothing to print.
-    if (ShownStaffId.isEmpty() || (byList && ListAthletes->count() == 0))
+    // Every paper names the shown person; the two of his trainees need the list too.
+    if (!reportSelectionReady(true, byList))
         return;
     DM->ShowAthleteCoachReport(report, DM->Login.orgid, ShownStaffId);
 }
@@ -270,15 +290,9 @@ void TFrmStaff::mProcessTotal_LastdayClick(QObject*)
 
 void TFrmStaff::mProcessTotal_MonthClick(QObject*)
 {
+    // This month so far, today's operations included (today's list shows them too).
     const QDate today = LocalClock::Today();
-    // On the first of a month yesterday's month is the month before, which
-    // "上月" prints: this month's report then covers the one day so far.
-    if (today.day() == 1) {
-        showLogTotal(409, {}, dateText(today), dateText(today));
-        return;
-    }
-    const QDate yesterday = today.addDays(-1);
-    showLogTotal(409, {}, dateText(QDate(yesterday.year(), yesterday.month(), 1)), dateText(yesterday));
+    showLogTotal(409, {}, dateText(QDate(today.year(), today.month(), 1)), dateText(today));
 }
 
 void TFrmStaff::mProcessTotal_LastMonthClick(QObject*)
@@ -292,12 +306,13 @@ void TFrmStaff::mProcessTotal_YearClick(QObject*) { showLogTotal(409, {}, DM->Lo
 
 void TFrmStaff::mProcessTotal_LastyearClick(QObject*)
 {
-    showLogTotal(409, {}, yearText(LocalClock::Today().addDays(-1).year() - 1), {});
+    showLogTotal(409, {}, yearText(LocalClock::Today().year() - 1), {});
 }
 
 void TFrmStaff::mProcessTotal_fouryearsClick(QObject*)
 {
-    const int year = LocalClock::Today().addDays(-1).year();
+    // The four years up to this one: on 1 January the new year is among them.
+    const int year = LocalClock::Today().year();
     showLogTotal(409, {}, yearText(year - 3), yearText(year));
 }
 
@@ -314,8 +329,10 @@ void TFrmStaff::showRegistrationTotal(QObject* Sender, bool coach)
         sports = QStringLiteral(" and a.Sport in (select SportName from Info_Staff_Sports where OrgID=")
             + TInterfaceFunc::QuotedSql(l.orgid) + QStringLiteral(" and StaffID=") + TInterfaceFunc::QuotedSql(l.staffid)
             + QStringLiteral(")");
-    DM->ShowCoachTotalReport(item->data().toInt(), l.orgid, coach ? l.staffenrollyear : QString(),
-                             cmbUnit->currentText().trimmed(), cmbSport->currentText().trimmed(), QString(), sports);
+    // A declaring unit's lists name people: they keep to its own unit, as its staff list does.
+    const QString unit = l.userflag == 20 ? l.unit : cmbUnit->currentText().trimmed();
+    DM->ShowCoachTotalReport(item->data().toInt(), l.orgid, coach ? l.staffenrollyear : QString(), unit,
+                             cmbSport->currentText().trimmed(), QString(), sports);
 }
 
 void TFrmStaff::mCoachListSportClick(QObject* Sender) { showRegistrationTotal(Sender, true); }

@@ -193,7 +193,7 @@ QString TFrmStaff::JudgeUnitCondition() const
 
 void TFrmStaff::mCoachListClick(QObject* /*Sender*/)
 {
-    if (ListAthletes->count() == 0)
+    if (!reportSelectionReady(false, true))
         return;
     QString type;
     if (!staffTypeCondition(QString::number(StaffType), type))
@@ -214,7 +214,7 @@ void TFrmStaff::mCoachListClick(QObject* /*Sender*/)
 
 void TFrmStaff::mStaffListClick(QObject* /*Sender*/)
 {
-    if (ListAthletes->count() == 0)
+    if (!reportSelectionReady(false, true))
         return;
     QString type;
     if (!staffTypeCondition(QString::number(StaffType), type))
@@ -237,7 +237,7 @@ void TFrmStaff::mStaffListClick(QObject* /*Sender*/)
 void TFrmStaff::mAthleteFeedListClick(QObject* /*Sender*/)
 {
     // The athletes are the shown coach's: without a shown record there is no coach.
-    if (ListAthletes->count() == 0 || ShownStaffId.isEmpty())
+    if (!reportSelectionReady(true, true))
         return;
     const LoginRecord& l = DM->Login;
     const QString school = SchoolId.isEmpty() ? l.schoolid : SchoolId;
@@ -258,7 +258,7 @@ void TFrmStaff::mAthleteFeedListClick(QObject* /*Sender*/)
 
 void TFrmStaff::mUserListClick(QObject* /*Sender*/)
 {
-    if (ListAthletes->count() == 0)
+    if (!reportSelectionReady(false, true))
         return;
     QString type;
     if (!staffTypeCondition(QString::number(StaffType), type))

@@ -1,2 +1,469 @@
-// The staff, school parameter and personal pages' papers, from the window through the real report library.
+// The staff page's papers, from its report buttons through the real report
+// library: the user, coach and judge registers of the demo's manager and the
+// competition staff of a declaring unit.
 #include "PaperWalkSupport.h"
+
+#include "ComboEdit.h"
+#include "ItemListView.h"
+#include "LocalClock.h"
+#include "PageTestSupport.h"
+#include "UForm_Athlete.h"
+#include "UForm_Home.h"
+#include "UForm_Staff.h"
+
+#include <QListWidget>
+#include <QPushButton>
+
+namespace {
+
+// One row: the person clicked first (or none), the button that opens the
+// menu, the item, and what comes out: a paper in the window (its title and
+// texts), a PDF handed to the opener, or a message instead.
+struct StaffPaperCase {
+    const char* person;
+    // btnReport, btnReportTotal; nullptr: a right-click on the person; btnSaveAs,
+    // btnToExcel, btnPreview: the shown report window's button (title: the
+    // file name given to the save dialog)
+    const char* button;
+    const char* item;
+    const char* title;   // {Y} this year, {Y-3}, {D} today, {D-1} yesterday, {M} this month, {LM} last month, {LY} last year
+    std::vector<const char*> texts;
+    const char* message = nullptr;
+    bool exported = false;
+    const char* absent = nullptr;  // a text the paper must not hold
+};
+
+// A register as the function button opens it, queried for one sport.
+struct StaffPaperSection {
+    const char* functionButton;
+    const char* sport;  // chosen before the query; nullptr: every sport
+    std::vector<StaffPaperCase> rows;
+};
+
+QString staffPaperDated(const char* text)
+{
+    const QDate today = LocalClock::Today();
+    QString s = QString::fromUtf8(text);
+    s.replace(QStringLiteral("{Y}"), QString::number(today.year()));
+    s.replace(QStringLiteral("{LY}"), QString::number(today.year() - 1));
+    s.replace(QStringLiteral("{Y-3}"), QString::number(today.year() - 3));
+    s.replace(QStringLiteral("{D-1}"), today.addDays(-1).toString(QStringLiteral("yyyy-MM-dd")));
+    s.replace(QStringLiteral("{D}"), today.toString(QStringLiteral("yyyy-MM-dd")));
+    s.replace(QStringLiteral("{M}"), today.toString(QStringLiteral("yyyy-MM")));
+    s.replace(QStringLiteral("{LM}"), today.addMonths(-1).toString(QStringLiteral("yyyy-MM")));
+    return s;
+}
+
+class StaffPapersTest : public PaperWalkTest {
+protected:
+    void openRegister(const StaffPaperSection& section)
+    {
+        press(section.functionButton);
+        ASSERT_EQ(window->CurrentLayout, staff->LayoutForm);
+        if (section.sport) {
+            const int row = staff->cmbSport->findText(QString::fromUtf8(section.sport));
+            ASSERT_GE(row, 0) << section.sport;
+            PageDrive::chooseItem(staff->cmbSport, row);
+        }
+        QTest::mouseClick(staff->btnQuery, Qt::LeftButton);
+        ASSERT_GT(staff->ListAthletes->count(), 0);
+        takeMessages();
+    }
+
+    // The person's item in the staff list.
+    QModelIndex personIndex(const char* name) const
+    {
+        TItemListView* list = staff->ListAthletes;
+        for (int i = 0; i < list->count(); ++i)
+            if (list->item(i)->text().startsWith(QString::fromUtf8(name)))
+                return list->model()->index(i, 0);
+        return {};
+    }
+
+    // The person clicked as a user clicks it.
+    void clickPerson(const char* name)
+    {
+        const QModelIndex index = personIndex(name);
+        ASSERT_TRUE(index.isValid()) << name << " is not listed";
+        staff->ListAthletes->scrollTo(index);
+        leftClickItem(staff->ListAthletes, index);
+        ASSERT_EQ(staff->edtName_Staff->text(), QString::fromUtf8(name));
+    }
+
+    // The window's ⊖: the next paper is shown afresh even where it is the
+    // same document as the one before.
+    static void hideReportWindow()
+    {
+        if (QWidget* shown = VisibleReportWindow())
+            if (auto* hide = shown->findChild<QPushButton*>(QStringLiteral("btnHide")))
+                QTest::mouseClick(hide, Qt::LeftButton);
+        ASSERT_EQ(VisibleReportWindow(), nullptr);
+    }
+
+    // The report window used as a user uses it: the paper saved or previewed.
+    void useReportWindow(const StaffPaperCase& c)
+    {
+        QWidget* shown = VisibleReportWindow();
+        ASSERT_NE(shown, nullptr) << "no paper to " << c.button;
+        auto* button = shown->findChild<QPushButton*>(QString::fromLatin1(c.button));
+        ASSERT_NE(button, nullptr) << c.button;
+        if (*c.title)
+            saveAs(QString::fromUtf8(c.title));
+        const QDateTime mark = QDateTime::currentDateTime();
+        QTest::mouseClick(button, Qt::LeftButton);
+        // What the window says about the file is the export layer's business.
+        takeMessages();
+        const QStringList written = writtenSince(mark);
+        if (c.texts.empty()) {
+            EXPECT_EQ(written, QStringList());
+        } else {
+            ASSERT_FALSE(written.isEmpty()) << c.button << " wrote nothing";
+            const QString text = ExportedText(written.front());
+            for (const char* seen : c.texts)
+                EXPECT_TRUE(text.contains(QString::fromUtf8(seen))) << seen << " not in " << written.front().toStdString();
+        }
+        EXPECT_EQ(VisibleReportWindow(), shown);
+    }
+
+    void walk(const StaffPaperCase& c)
+    {
+        if (c.button && QByteArray(c.button).startsWith("btn") && !QByteArray(c.button).startsWith("btnReport"))
+            return useReportWindow(c);
+        // The same document twice is told apart by showing it afresh.
+        if (!c.message && !c.exported)
+            ASSERT_NO_FATAL_FAILURE(hideReportWindow());
+        if (c.person && c.button)
+            ASSERT_NO_FATAL_FAILURE(clickPerson(c.person));
+        const TShownPaper before = ShownPaper();
+        const QDateTime mark = QDateTime::currentDateTime();
+        ShellOpen::ClearOpened();
+        if (!c.button)
+            ASSERT_NO_FATAL_FAILURE(chooseOn(staff->ListAthletes, personIndex(c.person), c.item));
+        else if (QLatin1String(c.button) == QLatin1String("btnReport"))
+            ASSERT_NO_FATAL_FAILURE(chooseFrom(staff->btnReport, c.item));
+        else
+            ASSERT_NO_FATAL_FAILURE(chooseFrom(staff->btnReportTotal, c.item));
+        if (c.message) {
+            // The calls are synchronous: nothing more comes once the item returns.
+            EXPECT_EQ(takeMessages(), QStringList{QString::fromUtf8(c.message)});
+            EXPECT_EQ(ShownPaper(), before) << "a paper came with the message";
+            return;
+        }
+        if (c.exported) {
+            const QStringList written = writtenSince(mark);
+            ASSERT_EQ(written.size(), 1) << written.join(QLatin1Char(',')).toStdString();
+            const QString path = written.front();
+            EXPECT_EQ(QFileInfo(path).completeBaseName(), staffPaperDated(c.title));
+            const QString text = ExportedText(path);
+            EXPECT_FALSE(IsRefusal(text)) << text.left(300).toStdString();
+            for (const char* seen : c.texts)
+                EXPECT_TRUE(text.contains(staffPaperDated(seen))) << seen << " not in " << text.left(600).simplified().toStdString();
+            EXPECT_TRUE(ShellOpen::OpenedUrls().contains(QUrl::fromLocalFile(path)));
+            // What a finished export tells the user is the data module's step.
+            takeMessages();
+        } else {
+            const TShownPaper paper = nextPaper(before);
+            const QByteArray title = staffPaperDated(c.title).toUtf8();
+            std::vector<QByteArray> texts;
+            for (const char* seen : c.texts)
+                texts.push_back(staffPaperDated(seen).toUtf8());
+            EXPECT_TRUE(paper.Shown) << "no report window";
+            EXPECT_EQ(paper.Title, QString::fromUtf8(title));
+            EXPECT_FALSE(IsRefusal(paper.Text)) << paper.Text.left(400).toStdString();
+            for (const QByteArray& seen : texts)
+                EXPECT_TRUE(paper.Text.contains(QString::fromUtf8(seen)))
+                    << seen.constData() << " not in " << paper.Text.left(600).simplified().toStdString();
+            if (c.absent)
+                EXPECT_FALSE(paper.Text.contains(QString::fromUtf8(c.absent))) << c.absent;
+        }
+        EXPECT_EQ(takeMessages(), QStringList());
+    }
+
+    void walkSections(const std::vector<StaffPaperSection>& sections)
+    {
+        for (const StaffPaperSection& section : sections) {
+            SCOPED_TRACE(section.functionButton);
+            ASSERT_NO_FATAL_FAILURE(openRegister(section));
+            for (const StaffPaperCase& c : section.rows) {
+                SCOPED_TRACE(*c.item ? c.item : c.button);
+                ASSERT_NO_FATAL_FAILURE(walk(c));
+            }
+        }
+    }
+};
+
+TEST_F(StaffPapersTest, TheManagersRegistersPrintTheirPapersAndLogs)
+{
+    const std::vector<StaffPaperSection> sections = {
+        {"btnUser_Query",
+         nullptr,
+         {
+             {"王建国", "btnReport", "mLog_Staff", "示范市体育局用户资料档案_类别_审核管理用户_单位_示范市体育局_姓名_王建国_",
+              {"用户资料修改", "13800000009"}},
+             {nullptr, "btnReport", "mListStaffLog", "示范市体育局用户操作流水_类别_审核管理用户_单位_示范市体育局_姓名_王建国_",
+              {"{D} 09:10", "张明一"}},
+             {nullptr, "btnReport", "mUserList", "示范市体育局用户资料清单", {"王建国", "系统管理员"}},
+             {nullptr, "btnSaveAs", "", "用户资料清单.docx", {"王建国", "系统管理员"}},
+             {nullptr, "btnToExcel", "", "用户资料清单.xlsx", {"王建国"}},
+             {nullptr, "btnPreview", "", "", {}},
+             {nullptr, "btnReport", "mStaffList_Power", "", {}, "请先选择用户类别！"},
+             {nullptr, "btnReportTotal", "mProcessLog_Enroll",
+              "示范市体育局示范市体育局竞赛管理平台用户操作流水清单【注册类】_操作日期_{D}_", {"孙教练", "教练等级"}},
+             {nullptr, "btnReportTotal", "mProcessLog_Games",
+              "示范市体育局示范市体育局竞赛管理平台用户操作流水清单【赛事类】_操作日期_{D}_", {"周明九", "50米自由泳"}},
+             {nullptr, "btnReportTotal", "mProcessLog_School",
+              "示范市体育局示范市体育局竞赛管理平台用户操作流水清单【体校类】_操作日期_{D}_", {"刘明一", "学籍状态"}},
+             {nullptr, "btnReportTotal", "mProcessTotal_Today",
+              "示范市体育局示范市体育局竞赛管理平台用户操作统计表_操作日期_{D}_", {"期间总计", "赛事报名"}},
+             {nullptr, "btnReportTotal", "mProcessTotal_Lastday",
+              "示范市体育局示范市体育局竞赛管理平台用户操作统计表_操作日期_{D-1}_", {"运动员资料修改", "联系电话"}},
+             // This month's table holds today's operations, which the day's table shows.
+             {nullptr, "btnReportTotal", "mProcessTotal_Month",
+              "示范市体育局示范市体育局竞赛管理平台用户操作统计表_起始日期_{M}-01_截止日期_{D}_", {"赛事报名", "体校学籍"}},
+             {nullptr, "btnReportTotal", "mProcessTotal_LastMonth",
+              "示范市体育局示范市体育局竞赛管理平台用户操作统计表_起始日期_{LM}-01_截止日期_{LM}-31_", {"运动员注册"}},
+             {nullptr, "btnReportTotal", "mProcessTotal_Year",
+              "示范市体育局示范市体育局竞赛管理平台用户操作统计表_操作日期_{Y}_", {"赛事报名", "体校学籍"}},
+             {nullptr, "btnReportTotal", "mProcessTotal_Lastyear",
+              "示范市体育局示范市体育局竞赛管理平台用户操作统计表_操作日期_{LY}_", {"教练员注册"}},
+             {nullptr, "btnReportTotal", "mProcessTotal_fouryears",
+              "示范市体育局示范市体育局竞赛管理平台用户操作统计表_起始日期_{Y-3}_截止日期_{Y}_", {"裁判员注册"}},
+             {nullptr, "btnReportTotal", "mLoginToday",
+              "示范市体育局示范市体育局竞赛管理平台云终端用户登录日志记录_操作日期_{D}_", {"13800000001", "用户登录"}, nullptr,
+              true},
+             {nullptr, "btnReportTotal", "mLoginMonth",
+              "示范市体育局示范市体育局竞赛管理平台云终端用户近期登录日志记录_操作日期_{D}_", {"13800000003", "用户登录"},
+              nullptr, true},
+         }},
+        {"btnCoach_Info",
+         "田径",
+         {
+             {"周教练", "btnReport", "mCoachPaper", "示范市体育运动学校教练员资料登记表-周教练", {"周教练", "北京体育大学"}},
+             {nullptr, "btnReport", "mCoachTrainingList", "示范市体育运动学校教练员资料登记表-周教练", {"周教练"}},
+             {nullptr, "btnReport", "mCoachPublishList", "示范市体育运动学校教练员资料登记表-周教练", {"周教练"}},
+             {nullptr, "btnReport", "mCoachAwardList", "", {}, "该报表暂未提供！"},
+             {nullptr, "btnReport", "mCoachExamine", "", {}, "该报表暂未提供！"},
+             {nullptr, "btnReport", "mDeclareList_Confirm", "示范市体育局教练员带训运动员参赛成绩清单_注册单位_示范市体育运动学校_注册项目_田径_教练员_周教练_", {"刘明一", "示范省青少年乒乓球锦标赛"}},
+             {nullptr, "btnReport", "mCoachAthleteList", "示范市体育局教练员带训运动员名单_注册单位_示范市体育运动学校_注册项目_田径_教练员_周教练_", {"刘明一", "张华一"}},
+             {nullptr, "btnReport", "mCoachList", "示范市体育局教练员名单", {"周教练"}},
+             {nullptr, "btnReport", "mCoachLog", "示范市体育局教练员个人注册档案_注册单位_示范市体育运动学校_注册项目_田径_教练员_周教练_", {"教练等级", "{LY}-06-15"}},
+             {nullptr, "btnReportTotal", "mCoachListSport", "{Y}年度示范市体育局注册教练员名单___项目：田径__", {"何晓峰", "申报待审"}},
+             {nullptr, "btnReportTotal", "mCoachListUnit", "{Y}年度示范市体育局注册教练员名单___项目：田径__", {"何晓峰", "注册成功"}},
+             {nullptr, "btnReportTotal", "mCoachTotalList1", "{Y}年度截止示范市体育局教练员注册申报人数统计表_项目：田径", {"示范市体育运动学校", "示范市第一中学"}},
+             {nullptr, "btnReportTotal", "mCoachTotalList2", "{Y}年度截止示范市体育局教练员注册人数（审核通过）统计表_项目：田径", {"示范市体育运动学校"}},
+             {nullptr, "btnReportTotal", "MenuItem31", "{Y}年度新增示范市体育局教练员注册申报人数统计表_项目：田径", {"示范市体育运动学校"}},
+             {nullptr, "btnReportTotal", "MenuItem32", "{Y}年度新增示范市体育局教练员注册人数（审核通过）统计表_项目：田径", {"示范市体育运动学校"}},
+         }},
+        {"btnJudge_Info",
+         "游泳",
+         {
+             {"高雅琴", "btnReport", "MenuItem28", "示范市体育局裁判员注册登记表-高雅琴", {"高雅琴"}},
+             {nullptr, "btnReport", "MenuItem29", "示范市体育局注册裁判员清单", {"高雅琴", "张丽华"}},
+             {nullptr, "btnReport", "mJudgeResume_Indiv", "示范市体育局裁判员执裁简历清单_注册单位_示范县体育局_注册项目_游泳_裁判员_高雅琴_个人积分_16.00_", {"示范市中小学生游泳比赛", "{LY}-07-06至{LY}-07-07"}},
+             {"张丽华", "btnReport", "mLog_Judge",
+              "示范市体育局裁判员个人注册档案_注册单位_示范市第一中学_注册项目_游泳_裁判员_张丽华_", {"国家级"}},
+             {"高雅琴", "btnReportTotal", "mListJudge_Sport", "{Y}年度示范市体育局注册裁判员名单_项目：游泳", {"高雅琴"}},
+             {nullptr, "btnReportTotal", "mListJudge_Unit", "{Y}年度示范市体育局注册裁判员名单_项目：游泳", {"高雅琴"}},
+             {nullptr, "btnReportTotal", "mListJudge_Class", "示范市体育局裁判员登记分类名单_项目：游泳", {"高雅琴"}},
+             {nullptr, "btnReportTotal", "mJudgeResume_Sport", "示范市体育局注册裁判员执裁简历汇总表_游泳",
+              {"示范省游泳冠军赛"}},
+             {nullptr, "btnReportTotal", "mJudgeScore_Sport", "示范市体育局注册裁判员执裁积分汇总表_游泳", {"高雅琴"}},
+             {nullptr, "btnReportTotal", "mJudgeResume_ThisYear", "示范市体育局注册裁判员执裁简历汇总表_游泳{Y}年度",
+              {"示范市中小学生游泳比赛"}},
+             {nullptr, "btnReportTotal", "mJudgeResume_LastYear", "示范市体育局注册裁判员执裁简历汇总表_游泳{LY}年度",
+              {"示范市青少年游泳锦标赛"}},
+             {nullptr, "btnReportTotal", "mJudgeScore1_Sport", "示范市体育局注册裁判员执裁积分排行表_游泳", {"高雅琴"}},
+             {nullptr, "btnReportTotal", "MenuItem37", "{Y}年度截止示范市体育局裁判员注册申报人数统计表_项目：游泳",
+              {"示范县体育局"}},
+             {nullptr, "btnReportTotal", "MenuItem40", "{Y}年度截止示范市体育局裁判员注册人数（审核通过）统计表_项目：游泳",
+              {"示范县体育局"}},
+             {nullptr, "btnReportTotal", "MenuItem41", "{Y}年度截止示范市体育局裁判员注册人数（审核通过）统计表_项目：游泳",
+              {"示范县体育局"}},
+             {nullptr, "btnReportTotal", "MenuItem42", "{Y}年度新增示范市体育局裁判员注册申报人数统计表_项目：游泳", {"示范市第一中学"}},
+             {nullptr, "btnReportTotal", "MenuItem44", "{Y}年度新增示范市体育局裁判员注册人数（审核通过）统计表_项目：游泳", {"示范市第一中学"}},
+         }},
+    };
+    logIn("13800000001");
+    walkSections(sections);
+}
+
+// The declaring unit 示范市第一中学: its competition staff, its judges through
+// the list's own menu (a right-click on the person), and its registration
+// lists and operation logs, which keep to its own unit.
+TEST_F(StaffPapersTest, TheDeclaringUnitPrintsItsOwnPeople)
+{
+    const std::vector<StaffPaperSection> sections = {
+        {"btnStaff_Game",
+         nullptr,
+         {
+             {"谢工作", "btnReport", "mStaffPaper", "示范市体育局参赛工作人员资料登记表-谢工作", {"谢工作", "团部人员"}},
+             {nullptr, "btnReport", "MenuItem39", "示范市体育局用户资料档案_类别_其他用户_单位_示范市第一中学_姓名_谢工作_",
+              {"岗位/职务", "领队"}},
+             {nullptr, "btnReport", "mStaffList", "示范市体育局参赛工作人员清单", {"谢工作", "13800000401"}},
+         }},
+        {"btnJudge_Resume",
+         nullptr,
+         {
+             {"张丽华", nullptr, "MenuItem28", "示范市体育局裁判员注册登记表-张丽华", {"CJ2010-0031"}},
+             {"罗志刚", nullptr, "MenuItem29", "示范市体育局人员资料清单", {"罗志刚", "邓雨欣"}},
+             {"张丽华", nullptr, "mLog_Judge",
+              "示范市体育局裁判员个人注册档案_注册单位_示范市第一中学_注册项目_游泳_裁判员_张丽华_", {"国家级"}},
+         }},
+        // Before the mend these lists held the coaches of every unit, with their telephone numbers.
+        {"btnCoach_Info",
+         nullptr,
+         {
+             {nullptr, "btnReportTotal", "mCoachListSport", "{Y}年度示范市体育局注册教练员名单_单位：示范市第一中学",
+              {"何教练", "唐教练"}, nullptr, false, "马教练"},
+             {nullptr, "btnReportTotal", "mCoachTotalList1",
+              "{Y}年度截止示范市体育局教练员注册申报人数统计表___单位：示范市第一中学__", {"篮球", "田径"}, nullptr,
+              false, "示范县体育局"},
+         }},
+        {"btnUser_Query",
+         nullptr,
+         {
+             {nullptr, "btnReportTotal", "mProcessLog_Enroll",
+              "示范市体育局示范市体育局竞赛管理平台用户操作流水清单【注册类】_注册单位_示范市第一中学_操作日期_{D}_",
+              {"张明一", "13800000022"}},
+             {nullptr, "btnReportTotal", "mProcessTotal_Today",
+              "示范市体育局示范市体育局竞赛管理平台用户操作统计表_注册单位_示范市第一中学_操作日期_{D}_",
+              {"运动员资料修改"}},
+             {nullptr, "btnReportTotal", "mProcessTotal_Month",
+              "示范市体育局示范市体育局竞赛管理平台用户操作统计表_注册单位_示范市第一中学_起始日期_{M}-01_截止日期_{D}_",
+              {"运动员资料修改"}},
+         }},
+    };
+    logIn("13800000003");
+    walkSections(sections);
+}
+
+// The training-base school: its coaches with the athletes they passed on,
+// and its users with their operation logs.
+TEST_F(StaffPapersTest, TheSchoolPrintsItsCoachesAndUsers)
+{
+    const std::vector<StaffPaperSection> sections = {
+        {"btnSchool_Coach",
+         nullptr,
+         {
+             // 执教年限 counts the years since teaching began, not the date with "年" after it.
+             {"周教练", "btnReport", "mCoachPaper", "示范市体育运动学校教练员资料登记表-周教练", {"北京体育大学"}, nullptr,
+              false, "2006-09-01年"},
+             {nullptr, "btnReport", "mAthleteFeedList", "示范市体育运动学校教练历年输送运动员名册_教练员_周教练_",
+              {"示范省体育运动学校", "输送体校"}},
+             {nullptr, "btnReport", "mCoachList", "示范市体育运动学校教练员名单", {"吴教练", "周教练"}},
+             {nullptr, "btnReport", "mCoachAthleteList",
+              "示范市体育局教练员带训运动员名单_注册单位_示范市体育运动学校_注册项目_田径_教练员_周教练_", {"张华一"}},
+         }},
+        {"btnSchool_User",
+         nullptr,
+         {
+             {"体校管理员", "btnReport", "mLog_Staff",
+              "示范市体育局用户资料档案_类别_体校管理用户_单位_示范市体育运动学校_姓名_体校管理员_", {"13800000540"}},
+             {nullptr, "btnReport", "mListStaffLog",
+              "示范市体育局用户操作流水_类别_体校管理用户_单位_示范市体育运动学校_姓名_体校管理员_", {"赵明一", "输送省体校"}},
+             {nullptr, "btnReport", "mUserList", "示范市体育运动学校体校管理用户资料清单", {"体校管理员", "学校管理员"}},
+             {nullptr, "btnReportTotal", "mProcessLog_School",
+              "示范市体育局示范市体育局竞赛管理平台用户操作流水清单【体校类】_注册单位_示范市体育运动学校_操作日期_{D}_",
+              {"刘明一", "学籍状态"}},
+             {nullptr, "btnReportTotal", "mProcessTotal_Month",
+              "示范市体育局示范市体育局竞赛管理平台用户操作统计表_注册单位_示范市体育运动学校_起始日期_{M}-01_截止日期_{D}_",
+              {"赛事报名", "体校学籍"}},
+             {nullptr, "btnReportTotal", "mLoginToday",
+              "示范市体育局示范市体育局竞赛管理平台云终端用户登录日志记录_操作日期_{D}_", {"13800000001", "用户登录"}, nullptr,
+              true},
+         }},
+    };
+    logIn("13800000004");
+    walkSections(sections);
+}
+
+// The home page's answer saved as a user saves it: as a PDF and as a Word
+// document, read back from the files written.
+TEST_F(StaffPapersTest, TheHomePagesAnswerIsSavedAsPdfAndWord)
+{
+    logIn("13800000001");
+    ASSERT_EQ(window->CurrentLayout, home->LayoutForm);
+    QTest::keyClicks(home->edtMsg, "100m");
+    QTest::keyClick(home->edtMsg, Qt::Key_Return);
+    ASSERT_TRUE(home->btnPrnMsg->isVisible()) << home->lbStatistics->text().toStdString();
+    takeMessages();
+    for (QPushButton* button : {home->btnPrnMsg, home->btnSaveToDoc}) {
+        SCOPED_TRACE(button->objectName().toStdString());
+        const QDateTime mark = QDateTime::currentDateTime();
+        ShellOpen::ClearOpened();
+        QTest::mouseClick(button, Qt::LeftButton);
+        takeMessages();
+        const QStringList written = writtenSince(mark);
+        ASSERT_EQ(written.size(), 1) << written.join(QLatin1Char(',')).toStdString();
+        EXPECT_EQ(QFileInfo(written.front()).suffix(), button == home->btnPrnMsg ? "pdf" : "docx");
+        const QString text = ExportedText(written.front());
+        EXPECT_TRUE(text.contains(QString::fromUtf8("消息解析"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QString::fromUtf8("已收到：100m"))) << text.toStdString();
+        EXPECT_TRUE(ShellOpen::OpenedUrls().contains(QUrl::fromLocalFile(written.front())));
+    }
+}
+
+// A school athlete's personal records: each is written as a PDF and handed
+// to the desktop's opener.
+struct StaffAthleteRecordCase {
+    const char* item;
+    const char* file;
+    std::vector<const char*> texts;
+};
+
+class StaffAthleteRecordsTest : public StaffPapersTest {
+protected:
+    void walkRecords(const char* account, const std::vector<StaffAthleteRecordCase>& rows)
+    {
+        logIn(account);
+        press("btnSchool_Athlete");
+        ASSERT_EQ(window->CurrentLayout, athlete->LayoutForm);
+        PageDrive::chooseItem(athlete->cmbSport, athlete->cmbSport->findText(QString::fromUtf8("田径")));
+        QTest::mouseClick(athlete->btnQuery, Qt::LeftButton);
+        ASSERT_GT(athlete->ListAthletes->count(), 0);
+        leftClickItem(athlete->ListAthletes, athlete->ListAthletes->model()->index(0, 0));
+        takeMessages();
+        for (const StaffAthleteRecordCase& c : rows) {
+            SCOPED_TRACE(c.item);
+            const QDateTime mark = QDateTime::currentDateTime();
+            ShellOpen::ClearOpened();
+            ASSERT_NO_FATAL_FAILURE(chooseFrom(athlete->btnReport, c.item));
+            // What a finished export tells the user is the data module's step.
+            takeMessages();
+            const QStringList written = writtenSince(mark);
+            ASSERT_EQ(written.size(), 1) << written.join(QLatin1Char(',')).toStdString();
+            EXPECT_EQ(QFileInfo(written.front()).completeBaseName(), QString::fromUtf8(c.file));
+            const QString text = ExportedText(written.front());
+            EXPECT_FALSE(IsRefusal(text)) << text.left(300).simplified().toStdString();
+            for (const char* seen : c.texts)
+                EXPECT_TRUE(text.contains(QString::fromUtf8(seen)))
+                    << seen << " not in " << text.left(700).simplified().toStdString();
+            EXPECT_TRUE(ShellOpen::OpenedUrls().contains(QUrl::fromLocalFile(written.front())));
+        }
+    }
+};
+
+TEST_F(StaffAthleteRecordsTest, TheSchoolsMenuWritesGamesOutlineAndLevels)
+{
+    walkRecords("13800000002",
+                {
+                    {"mAthlete_GameList", "示范市体育运动学校运动员取得的比赛成绩记录_姓名：张华一__项目：田径",
+                     {"示范市青少年田径分站赛", "11.32"}},
+                    {"mAthlete_Outline", "示范市体育运动学校运动员大纲考核成绩表_姓名：张华一__项目：田径",
+                     {"起跑技术", "良好"}},
+                    {"mAthlete_Level", "示范市体育运动学校运动员运动等级评定记录_姓名：张华一__项目：田径",
+                     {"示范市青少年田径锦标赛", "二级运动员"}},
+                });
+}
+
+TEST_F(StaffAthleteRecordsTest, TheTrainingBasesMenuWritesGamesAndLevelRequests)
+{
+    walkRecords("13800000004", {
+                                   {"MenuItem47", "示范市体育运动学校运动员取得的比赛成绩记录_姓名：张华一__项目：田径",
+                                    {"示范省青少年田径锦标赛", "10.92"}},
+                                   {"MenuItem52", "示范市体育运动学校运动员运动等级申报记录_姓名：张华一__项目：田径",
+                                    {"二级运动员", "2024-06"}},
+                               });
+}
+
+}  // namespace

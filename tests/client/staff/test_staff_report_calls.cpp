@@ -29,14 +29,20 @@ TEST_F(StaffReportCallTest, PapersNameTheShownPerson)
     for (const auto& [item, number] : items) {
         state(1, 23, {"S0201"}, "S'0201");
         EXPECT_EQ(only(item), QStringLiteral("Standard_Report_Athlete_Coach(%1|DE'MO|S'0201)").arg(number)) << item;
-        // Without a shown record nothing is printed, the list-guarded two included.
+        // Without a shown record nothing is printed, the list-guarded two
+        // included, and the user is told to choose one.
         state(1, 23, {"S0201"});
+        DialogService::ClearShownTexts();
         EXPECT_EQ(only(item), "0 calls") << item;
+        EXPECT_EQ(DialogService::ShownTexts(), QStringList{u8("请先在列表中选择人员！")}) << item;
     }
-    // The list-guarded two need the list too.
+    // The list-guarded two need the list.
     state(1, 23, {}, "S0201");
-    EXPECT_EQ(only("mCoachAthleteList"), "0 calls");
-    EXPECT_EQ(only("mDeclareList_Confirm"), "0 calls");
+    for (const char* item : {"mCoachAthleteList", "mDeclareList_Confirm"}) {
+        DialogService::ClearShownTexts();
+        EXPECT_EQ(only(item), "0 calls") << item;
+        EXPECT_EQ(DialogService::ShownTexts(), QStringList{u8("列表中没有人员，请先查询！")}) << item;
+    }
 }
 
 TEST_F(StaffReportCallTest, OperationLogsTakeTheirPeriodFromTheComputersClock)
@@ -53,16 +59,16 @@ TEST_F(StaffReportCallTest, OperationLogsTakeTheirPeriodFromTheComputersClock)
         {QDate(2025, 3, 1), "mProcessTotal_Today", "409|||"},
         {QDate(2025, 3, 1), "mProcessTotal_Lastday", "409||2025-02-28|"},
         {QDate(2025, 3, 1), "mProcessTotal_Month", "409||2025-03-01|2025-03-01"},
-        {QDate(2025, 3, 17), "mProcessTotal_Month", "409||2025-03-01|2025-03-16"},
-        {QDate(2025, 3, 2), "mProcessTotal_Month", "409||2025-03-01|2025-03-01"},
+        {QDate(2025, 3, 17), "mProcessTotal_Month", "409||2025-03-01|2025-03-17"},
+        {QDate(2025, 3, 2), "mProcessTotal_Month", "409||2025-03-01|2025-03-02"},
         {QDate(2025, 3, 1), "mProcessTotal_LastMonth", "409||2025-02-01|2025-02-31"},
         {QDate(2024, 3, 1), "mProcessTotal_LastMonth", "409||2024-02-01|2024-02-31"},
         {QDate(2024, 3, 1), "mProcessTotal_Lastday", "409||2024-02-29|"},
         {QDate(2025, 1, 15), "mProcessTotal_LastMonth", "409||2024-12-01|2024-12-31"},
         {QDate(2025, 3, 1), "mProcessTotal_Lastyear", "409||2024|"},
         {QDate(2025, 3, 1), "mProcessTotal_fouryears", "409||2022|2025"},
-        {QDate(2025, 1, 1), "mProcessTotal_Lastyear", "409||2023|"},
-        {QDate(2025, 1, 1), "mProcessTotal_fouryears", "409||2021|2024"},
+        {QDate(2025, 1, 1), "mProcessTotal_Lastyear", "409||2024|"},
+        {QDate(2025, 1, 1), "mProcessTotal_fouryears", "409||2022|2025"},
         {QDate(2025, 1, 1), "mProcessTotal_Year", "409||2019|"},
     };
     DM->Login.enrollyear = "2019";
@@ -109,4 +115,11 @@ TEST_F(StaffReportCallTest, RegistrationListsHandTheNumberUnitSportAndRestrictio
     EXPECT_EQ(only("mListJudge_Sport"),
               "Standard_Report_Coach_Total(310|DE'MO||||| and a.Sport in (select SportName from Info_Staff_Sports "
               "where OrgID='DE''MO' and StaffID='S''1'))");
+    // A declaring unit lists and counts its own unit's people, whatever the box says.
+    DM->Login.sportsflag = false;
+    DM->Login.userflag = 20;
+    DM->Login.unit = u8("示范市第一中学");
+    page->cmbUnit->setEditText(u8("示范县体育局"));
+    EXPECT_EQ(only("mCoachListSport"), u8("Standard_Report_Coach_Total(210|DE'MO|2026|示范市第一中学|||)"));
+    EXPECT_EQ(only("MenuItem37"), u8("Standard_Report_Coach_Total(321|DE'MO||示范市第一中学|||)"));
 }

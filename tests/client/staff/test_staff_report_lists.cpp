@@ -72,9 +72,12 @@ TEST_F(StaffReportListTest, CoachListSelectsTheListedCoachesAgain)
     EXPECT_TRUE(c.args.value(0).contains(" where a.OrgID='DE''MO' and a.Orgschoolid='SC''H' and a.StaffType=23"));
     EXPECT_EQ(c.args.value(5), u8("示范体校教练员名单"));
 
+    // An empty list prints nothing and says what to do first.
     state(3, 23, {});
+    DialogService::ClearShownTexts();
     trigger("mCoachList");
     EXPECT_TRUE(calls().empty());
+    EXPECT_EQ(DialogService::ShownTexts(), QStringList{u8("列表中没有人员，请先查询！")});
 }
 
 TEST_F(StaffReportListTest, StaffListTitlesAndColumnsByMode)
@@ -154,8 +157,10 @@ TEST_F(StaffReportListTest, PassedOnAthletesOfTheShownCoach)
     page->SchoolId.clear();
     EXPECT_TRUE(table("mAthleteFeedList").args.value(0).contains("d.staffid='S''X' where") );
     state(3, 23, {"S0101"});
+    DialogService::ClearShownTexts();
     trigger("mAthleteFeedList");
     EXPECT_TRUE(calls().empty());
+    EXPECT_EQ(DialogService::ShownTexts(), QStringList{u8("请先在列表中选择人员！")});
 }
 
 TEST_F(StaffReportListTest, UserListsByPageTypeAndByChosenType)

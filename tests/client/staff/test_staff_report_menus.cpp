@@ -157,17 +157,24 @@ TEST_F(StaffReportMenuTest, RightsBoundItemsFollowRoleAndPowerAtEachOpening)
             EXPECT_TRUE(a->isVisible()) << a->objectName().toStdString();
 }
 
+// The dashes cannot be chosen; the two items without a paper say so.
 TEST_F(StaffReportMenuTest, PlainItemsPrintNothing)
 {
     state(1, 23, {"S0201"}, "S0201", "孙教练", "篮球");
+    QStringList said;
     for (QMenu* m : {page->pmReport, page->pmReport_Coach, page->pmReport_Judge, page->pmReport_User,
                      page->pmReport_Coach_Total, page->pmReport_Judge_Total, page->pmReport_UserManage})
-        for (QAction* a : m->actions())
-            if (a->text().startsWith(QStringLiteral("--")) || a->objectName() == "mCoachAwardList"
-                || a->objectName() == "mCoachExamine")
+        for (QAction* a : m->actions()) {
+            const bool dashes = a->text().startsWith(QStringLiteral("--"));
+            EXPECT_EQ(a->isEnabled(), !dashes) << a->objectName().toStdString();
+            if (dashes || a->objectName() == "mCoachAwardList" || a->objectName() == "mCoachExamine") {
                 a->trigger();
+                if (!dashes)
+                    said << u8("该报表暂未提供！");
+            }
+        }
     EXPECT_TRUE(calls().empty());
-    EXPECT_TRUE(DialogService::ShownTexts().isEmpty());
+    EXPECT_EQ(DialogService::ShownTexts(), said);
 }
 
 TEST_F(StaffReportMenuTest, TheListMenuOfTheJudgeModeOnlyThere)
