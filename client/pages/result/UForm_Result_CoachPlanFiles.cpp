@@ -241,8 +241,10 @@ bool TFrmResult::UploadPlanFile(const QString& Path, const QString& UploadName)
 
 void TFrmResult::mCoachPlan_ViewClick()
 {
-    if (SelectedDocId.isEmpty() || SelectedPlanStaffId.isEmpty())
+    if (SelectedDocId.isEmpty() || SelectedPlanStaffId.isEmpty()) {
+        DialogService::ShowMessage(QStringLiteral("请先在列表中点选计划或总结文档！"));
         return;
+    }
     if (ListCoachPlans)
         ListCoachPlans->setFocus();
     const QString pass = DM->RefreshFunctionPass();

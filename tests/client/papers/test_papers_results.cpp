@@ -1,6 +1,7 @@
 // The publishing and result pages' papers, from the window through the real report library.
 #include "PaperWalkSupport.h"
 
+#include "ComboEdit.h"
 #include "ItemListView.h"
 #include "LocalClock.h"
 #include "PageTestSupport.h"
@@ -28,7 +29,30 @@ const char* const ResultPapersChooseSport = "请先在赛事目录中选择比�
 const char* const ResultPapersChooseDay = "请先在赛事目录中选择比赛日期！";
 const char* const ResultPapersChooseEvent = "请先在赛事目录中选择比赛小项日程！";
 
-class ResultPapersTest : public PaperWalkTest {
+// The pages' papers and what a row must bring: the paper under its title with
+// the texts the demo gives it, or the message that says what to choose first
+// and no paper.
+class ResultPapersBase : public PaperWalkTest {
+protected:
+    void expectOutcome(const TShownPaper& before, const char* title, const std::vector<const char*>& texts,
+                       const char* message)
+    {
+        if (title) {
+            const TShownPaper paper = nextPaper(before);
+            ExpectPaper(paper, title, {});
+            for (const char* seen : texts)
+                EXPECT_TRUE(paper.Text.contains(QString::fromUtf8(seen)))
+                    << seen << " not in " << paper.Text.left(600).toStdString();
+            EXPECT_EQ(takeMessages(), QStringList());
+        } else {
+            // The call has returned: a paper would stand in the window now.
+            EXPECT_EQ(takeMessages(), QStringList{QString::fromUtf8(message)});
+            EXPECT_EQ(ShownPaper(), before);
+        }
+    }
+};
+
+class ResultPapersTest : public ResultPapersBase {
 protected:
     // The publishing page of the demo's on-site game with 田径 chosen, as the manager opens it.
     void openAthletics()
@@ -175,18 +199,7 @@ TEST_F(ResultPapersTest, TheManagersPublishingTreePrintsForEveryKindOfNode)
         SCOPED_TRACE(row.item);
         const TShownPaper before = ShownPaper();
         chooseOnNode(row.node, row.item);
-        if (row.title) {
-            const TShownPaper paper = nextPaper(before);
-            ExpectPaper(paper, row.title, {});
-            for (const char* seen : row.texts)
-                EXPECT_TRUE(paper.Text.contains(QString::fromUtf8(seen)))
-                    << seen << " not in " << paper.Text.left(600).toStdString();
-            EXPECT_EQ(takeMessages(), QStringList());
-        } else {
-            // The call has returned: a paper would stand in the window now.
-            EXPECT_EQ(takeMessages(), QStringList{QString::fromUtf8(row.message)});
-            EXPECT_EQ(ShownPaper(), before);
-        }
+        expectOutcome(before, row.title, row.texts, row.message);
         if (row.windowButton)
             useReportWindow(row.windowButton);
     }
@@ -215,8 +228,6 @@ TEST_F(ResultPapersTest, TheManagersPublishingTreePrintsForEveryKindOfNode)
         EXPECT_TRUE(text.contains(QString::fromUtf8(summary.text))) << text.toStdString();
         EXPECT_EQ(takeMessages(), QStringList());
     }
-    for (QAction* county : {resultIrs->mPrnScoreCounty, resultIrs->mPrnGeneralScoreCounty})
-        qWarning() << county->objectName() << county->isVisible();
 }
 
 TEST_F(ResultPapersTest, TheManagersDocumentsAreSavedAndOpenedFromTheClientsDocumentsFolder)
@@ -259,6 +270,143 @@ TEST_F(ResultPapersTest, TheManagersDocumentsAreSavedAndOpenedFromTheClientsDocu
     openDocumentMenu(31);
     choose("mResultDoc_Download");
     EXPECT_EQ(ShellOpen::OpenedUrls(), QList<QUrl>{QUrl(QStringLiteral("https://results.sfsports.example/docs/xtj-1-31.pdf"))});
+    EXPECT_EQ(takeMessages(), QStringList());
+}
+
+// A row of the identity check's menu: a paper, or a message first.
+struct VerifyPapersRow {
+    const char* item;
+    const char* title;  // nullptr: the message instead of a paper
+    std::vector<const char*> texts;
+    const char* message = nullptr;
+};
+
+// The identity check's reports, from the menu of its left panel.
+class VerifyPapersTest : public ResultPapersBase {
+protected:
+    void chooseOnPanel(const char* item)
+    {
+        QWidget* panel = result->plVerify_Left;
+        ASSERT_NE(panel, nullptr);
+        const QPoint at(panel->width() / 2, 10);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, panel->mapToGlobal(at));
+        QCoreApplication::sendEvent(panel, &event);
+        choose(item);
+    }
+
+    void walk(const std::vector<VerifyPapersRow>& rows)
+    {
+        for (const VerifyPapersRow& row : rows) {
+            SCOPED_TRACE(row.item);
+            const TShownPaper before = ShownPaper();
+            chooseOnPanel(row.item);
+            expectOutcome(before, row.title, row.texts, row.message);
+        }
+    }
+};
+
+TEST_F(VerifyPapersTest, TheManagersVenueAndBoneAgeChecksPrintTheirLogsAndStatistics)
+{
+    logIn("13800000001");
+    const QString year = QString::number(LocalClock::Today().year());
+    const QString today = LocalClock::Today().toString(QStringLiteral("yyyy-MM-dd"));
+    const QByteArray boneAgeNumbers = (year + QStringLiteral("年度示范市体育局青少年运动员参赛年龄采集序号对照表")).toUtf8();
+    const QByteArray boneAgeLog = (year + QStringLiteral("年度示范市体育局运动员骨龄采集验证记录")).toUtf8();
+    const QByteArray todayVenueLog = (QStringLiteral("示范市第一届运动会运动员参赛资格验证记录【田径】_") + today).toUtf8();
+    const QByteArray todayBoneAgeLog = boneAgeLog + "_" + today.toUtf8();
+
+    // The venue check: the game chooses itself; the logs of a sport want the sport first.
+    press("btnGame_Verify");
+    ASSERT_NE(result, nullptr);
+    ASSERT_EQ(result->cmbEntryGame->currentText(), QStringLiteral("示范市第一届运动会"));
+    walk({
+        {"mVerifyLog_Today", nullptr, {}, "请先选择验证项目！"},
+        {"mVerifyLog_All", nullptr, {}, "请先选择验证项目！"},
+        {"mVerifyTotalSport", nullptr, {}, "请先选择验证项目！"},
+        {"mVerifyTotal", "示范市第一届运动会运动员参赛资格验证统计表", {"陈明一", "李明一", "总计"}},
+    });
+    PageDrive::chooseItem(result->cmbSport_Athlete, result->cmbSport_Athlete->findText(QStringLiteral("田径")));
+    ASSERT_EQ(result->CheckSport, QStringLiteral("田径"));
+    walk({
+        {"mVerifyLog_Today", todayVenueLog.constData(), {"周明一", "指纹-左手食指"}},
+        {"mVerifyLog_All", "示范市第一届运动会运动员参赛资格验证记录【田径】", {"陈明一", "复核"}},
+        {"mBoneageNoToday", boneAgeNumbers.constData(), {"赵明一", "第1组"}},
+        {"mVerifyTotalSport", "示范市第一届运动会运动员参赛资格验证统计表_【田径】", {"陈明一", "周明一"}},
+    });
+
+    // The bone-age check: the group logs and the collection numbers.
+    press("btnVerifyBoneage");
+    ASSERT_EQ(result->CheckVerifyType, 38);
+    walk({
+        {"mVerifyLog_Today", todayBoneAgeLog.constData(), {"冯一组", "陈华一"}},
+        {"mVerifyLog_All", boneAgeLog.constData(), {"褚三组", "照片不清"}},
+        {"mBoneageNoToday", boneAgeNumbers.constData(), {"周华一"}},
+        {"mBoneageNo", boneAgeNumbers.constData(), {"张静一"}},
+    });
+}
+
+class ResultDocsPapersTest : public ResultPapersBase {
+protected:
+    // A right-click beside the items of a list, where no item is.
+    static void chooseBesideItems(QAbstractItemView* view, const char* item)
+    {
+        const QPoint at(view->viewport()->width() / 2, view->viewport()->height() - 4);
+        ASSERT_FALSE(view->indexAt(at).isValid()) << item;
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, view->viewport()->mapToGlobal(at));
+        QCoreApplication::sendEvent(view->viewport(), &event);
+        choose(item);
+    }
+};
+
+TEST_F(ResultDocsPapersTest, TheManagersNoticeIsSavedAndOpened)
+{
+    logIn("13800000001");
+    press("btnNoticeManage");
+    ASSERT_NE(result, nullptr);
+    TItemListView* list = result->ListNotices;
+    ASSERT_EQ(list->count(), 3);
+    // Before a notice is picked the item says what to pick.
+    chooseBesideItems(list, "mNotice_Download");
+    EXPECT_EQ(takeMessages(), QStringList{QStringLiteral("请先在列表中点选通知文档！")});
+    EXPECT_TRUE(ShellOpen::OpenedUrls().isEmpty());
+
+    const QDateTime mark = QDateTime::currentDateTime().addSecs(-1);
+    chooseOn(list, list->model()->index(1, 0), "mNotice_Download");
+    const QString notice = documentsFolder() + QStringLiteral("/myNotice/关于举办示范市青少年田径锦标赛的通知.pdf");
+    EXPECT_TRUE(writtenSince(mark).contains(notice)) << writtenSince(mark).join(", ").toStdString();
+    EXPECT_TRUE(ShellOpen::OpenedUrls().contains(QUrl::fromLocalFile(notice)));
+    EXPECT_EQ(takeMessages(), QStringList());
+}
+
+TEST_F(ResultDocsPapersTest, TheSchoolsCoachPlanIsSavedAndOpened)
+{
+    logIn("13800000002");
+    press("btnCoachPlan");
+    ASSERT_NE(result, nullptr);
+    QTreeWidget* tree = result->treeCoachs;
+    // The first month of the first coach that holds documents.
+    QTreeWidgetItem* leaf = nullptr;
+    for (QTreeWidgetItemIterator it(tree); *it && !leaf; ++it)
+        if ((*it)->childCount() == 0 && (*it)->parent())
+            leaf = *it;
+    ASSERT_NE(leaf, nullptr);
+    tree->scrollToItem(leaf);
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(leaf).center());
+    TItemListView* list = result->ListCoachPlans;
+    ASSERT_GT(list->count(), 0) << leaf->text(0).toStdString();
+    // The first plan is only highlighted: its button's menu asks for a click on it.
+    QTest::mouseMove(list->viewport(), list->buttonRect(list->item(0)).center());
+    chooseBesideItems(list, "mCoachPlan_View");
+    EXPECT_EQ(takeMessages(), QStringList{QStringLiteral("请先在列表中点选计划或总结文档！")});
+
+    const QDateTime mark = QDateTime::currentDateTime().addSecs(-1);
+    ShellOpen::ClearOpened();
+    chooseOn(list, list->model()->index(0, 0), "mCoachPlan_View");
+    const QStringList written = writtenSince(mark);
+    ASSERT_EQ(written.size(), 1);
+    EXPECT_TRUE(written[0].startsWith(documentsFolder())) << written[0].toStdString();
+    EXPECT_FALSE(PdfText(written[0]).isNull());
+    EXPECT_EQ(ShellOpen::OpenedUrls(), QList<QUrl>{QUrl::fromLocalFile(written[0])});
     EXPECT_EQ(takeMessages(), QStringList());
 }
 
