@@ -5,6 +5,7 @@
 #include "ItemListView.h"
 #include "LocalClock.h"
 #include "PageTestSupport.h"
+#include "VRS_Function.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -23,6 +24,7 @@ struct ResultPapersRow {
     std::vector<const char*> texts;
     const char* message = nullptr;
     const char* windowButton = nullptr;  // used on the report window after the row
+    const char* question = nullptr;      // asked first, answered Yes
 };
 
 const char* const ResultPapersChooseSport = "请先在赛事目录中选择比赛项目！";
@@ -34,8 +36,26 @@ const char* const ResultPapersChooseEvent = "请先在赛事目录中选择比�
 // and no paper.
 class ResultPapersBase : public PaperWalkTest {
 protected:
+    void SetUp() override
+    {
+        PaperWalkTest::SetUp();
+        if (IsSkipped())
+            return;
+        // The organisations' servers are this stand-in, as the login's own address is: the
+        // publishing page's results client finds its server through the organisation table.
+        std::string error;
+        ASSERT_TRUE(devserver::Server::seedDatabase(
+            database,
+            "update Info_Org set APP_Server_Address = '127.0.0.1', APP_Server_Port = '"
+                + portText(devserver::Role::Org).toStdString() + "' where OrgID <> 'DEMO00';"
+                + "update Info_Org set APP_Server_Address = '127.0.0.1', APP_Server_Port = '"
+                + portText(devserver::Role::Parent).toStdString() + "' where OrgID = 'DEMO00';",
+            &error))
+            << error;
+    }
+
     void expectOutcome(const TShownPaper& before, const char* title, const std::vector<const char*>& texts,
-                       const char* message)
+                       const char* message, const char* question = nullptr)
     {
         if (title) {
             const TShownPaper paper = nextPaper(before);
@@ -43,7 +63,7 @@ protected:
             for (const char* seen : texts)
                 EXPECT_TRUE(paper.Text.contains(QString::fromUtf8(seen)))
                     << seen << " not in " << paper.Text.left(600).toStdString();
-            EXPECT_EQ(takeMessages(), QStringList());
+            EXPECT_EQ(takeMessages(), question ? QStringList{QString::fromUtf8(question)} : QStringList());
         } else {
             // The call has returned: a paper would stand in the window now.
             EXPECT_EQ(takeMessages(), QStringList{QString::fromUtf8(message)});
@@ -157,6 +177,11 @@ TEST_F(ResultPapersTest, TheManagersPublishingTreePrintsForEveryKindOfNode)
         {N::Game, "mDocDetailsDate", nullptr, {}, ResultPapersChooseSport},
         {N::Game, "mResultTotal_Sport", nullptr, {}, ResultPapersChooseSport},
         {N::Game, "mResultDocPDF", nullptr, {}, ResultPapersChooseSport},
+        {N::Game, "mPrnScoreCounty", nullptr, {}, ResultPapersChooseSport},
+        {N::Game, "mSumScoreCounty", nullptr, {}, ResultPapersChooseSport},
+        {N::Game, "mTeamScoreSport", nullptr, {}, ResultPapersChooseSport},
+        {N::Game, "mPrnGeneralScoreCounty", "示范市青少年田径游泳锦标赛县区团体总分表", {"东城区", "西城区"}},
+        {N::Game, "mSchoolScore", "示范市青少年田径游泳锦标赛各代表团获得名次汇总", {"学校组总分", "示范一中"}},
         {N::Game, "mRecordListTotal", "示范市青少年田径游泳锦标赛各单项破纪录汇总表", {"罗若曦", "10.72"}},
         {N::Game, "mDoubleScoreList", "示范市青少年田径游泳锦标赛各单项双计分汇总表", {"名次双计", "破纪录双计"}},
         {N::Game, "mTeamScoreTotal", "示范市青少年田径游泳锦标赛各单项团体总分汇总表", {"示范一中"}},
@@ -172,7 +197,11 @@ TEST_F(ResultPapersTest, TheManagersPublishingTreePrintsForEveryKindOfNode)
         {N::Game, "mResultTotal", "示范县体育局示范市青少年田径游泳锦标赛成绩上传完成情况统计表-全部项目汇总",
          {"游泳", "田径"}},
         // The sport node: the sport's papers; the day's and event's items say what to choose first.
+        {N::Sport, "mSumScoreCounty", "示范市青少年田径游泳锦标赛田径项目县区团体总分表", {"东城区"}, nullptr, nullptr,
+         "继续操作将重新统计项目县区总分。\r请谨慎操作！\r是否要继续操作？"},
         {N::Sport, "mScoreTableSport", "示范市青少年田径游泳锦标赛田径项目团体总分表", {"示范一中"}},
+        {N::Sport, "mPrnScoreCounty", "示范市青少年田径游泳锦标赛田径项目县区团体总分表", {"西城区"}},
+        {N::Sport, "mTeamScoreSport", "示范市青少年田径游泳锦标赛田径项目团体总分表", {"示范二中"}},
         {N::Sport, "mScoreDetailsSport", "示范市青少年田径游泳锦标赛田径项目计牌计分明细表", {"罗若曦"}},
         {N::Sport, "mScoreDetailsDateSport", nullptr, {}, ResultPapersChooseDay},
         {N::Sport, "mScoreDetailsDate", nullptr, {}, ResultPapersChooseDay},
@@ -198,8 +227,10 @@ TEST_F(ResultPapersTest, TheManagersPublishingTreePrintsForEveryKindOfNode)
     for (const ResultPapersRow& row : rows) {
         SCOPED_TRACE(row.item);
         const TShownPaper before = ShownPaper();
+        if (row.question)
+            DialogService::PushAnswer(DialogService::Yes);
         chooseOnNode(row.node, row.item);
-        expectOutcome(before, row.title, row.texts, row.message);
+        expectOutcome(before, row.title, row.texts, row.message, row.question);
         if (row.windowButton)
             useReportWindow(row.windowButton);
     }
