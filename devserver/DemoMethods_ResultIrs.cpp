@@ -194,13 +194,15 @@ bool gameSummaryAnswer(const std::string& db, const RecordedRequest& req, Reply&
         out = Reply::error(-1, "没有找到该赛事！");
         return true;
     }
-    const std::string dateWhere = isDaily ? " and GameDate = ?2" : "";
-    const auto items = demoQuery(db, "select count(*) as Counts from IRS_Arrange_Event where GameID = ?1" + dateWhere,
-                                 isDaily ? std::vector<std::string>{gameId, date} : std::vector<std::string>{gameId});
-    const auto docs = demoQuery(db,
-                                "select count(*) as Counts from IRS_Processing_Docs where GameID = ?1 and DocStatus = 11"
-                                    + std::string(isDaily ? " and substr(DocTime, 1, 10) = ?2" : ""),
-                                isDaily ? std::vector<std::string>{gameId, date} : std::vector<std::string>{gameId});
+    // A day is the date asked for; a week is this one, Monday to Sunday, holding today.
+    const std::string from = isDaily ? "?2" : "date('now', 'localtime', '-6 days', 'weekday 1')";
+    const std::string to = isDaily ? "?2" : "date('now', 'localtime', 'weekday 0')";
+    const std::vector<std::string> params = isDaily ? std::vector<std::string>{gameId, date} : std::vector<std::string>{gameId};
+    const auto items = demoQuery(db, "select count(*) as Counts from IRS_Arrange_Event where GameID = ?1 and GameDate "
+                                     "between " + from + " and " + to, params);
+    const auto docs = demoQuery(db, "select count(*) as Counts from IRS_Processing_Docs where GameID = ?1 and "
+                                    "DocStatus = 11 and substr(DocTime, 1, 10) between " + from + " and " + to,
+                                params);
     const std::string period = isDaily ? "当日" : "本周";
     out = Reply();
     out.extraKeys = {{"Title", JsonValue::string(games.front().at("GameName") + (isDaily ? "日赛况（" + date + "）" : "周赛况"))}};

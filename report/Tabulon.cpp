@@ -178,6 +178,9 @@ void RunJob(bool applyIdentity, const std::function<void(TReportForm&)>& build,
     // held back meanwhile (the client's wait panel does), and the reports
     // asked for there must run, not be refused as if this job still ran.
     TabulonLibrary::LeaveExport();
+    // A shown window now holds the exported paper: its title line says so.
+    if (s.window && s.window->isVisible())
+        s.window->ShowDocumentTitle();
     if (workEnd)
         workEnd();
 }
@@ -450,7 +453,11 @@ const char* ReportVersion()
 void ReportSetPrnTitle(const char* title)
 {
     const QString t = text(title);
-    onWindow([&](TReportForm& w) { w.SetPrnTitle(t); });
+    // The window's title line names the paper the host has just titled.
+    onWindow([&](TReportForm& w) {
+        w.SetPrnTitle(t);
+        w.ShowDocumentTitle();
+    });
 }
 
 void ReportSetPageOrientation(int orientation)
@@ -461,7 +468,10 @@ void ReportSetPageOrientation(int orientation)
 void InitNewPaper(const char* title)
 {
     const QString t = text(title);
-    onWindow([&](TReportForm& w) { w.StartPaper(t); });
+    onWindow([&](TReportForm& w) {
+        w.StartPaper(t);
+        w.ShowDocumentTitle();
+    });
 }
 
 void AddTextLineToPaper(const char* line, int textStyle, int paragraphStyle)

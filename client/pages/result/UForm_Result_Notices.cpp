@@ -377,8 +377,12 @@ void TFrmResult::pmFunc_NoticePopup()
 
 void TFrmResult::mNotice_DownloadClick()
 {
-    if (SelectedDocId.isEmpty() || !DM)
+    if (!DM)
         return;
+    if (SelectedDocId.isEmpty()) {
+        DialogService::ShowMessage(QStringLiteral("请先在列表中点选通知文档！"));
+        return;
+    }
     UpdateResultTitle(QStringLiteral("正在下载，请稍候......"));
     const QString documents = DM->DocumentsFolderPath();
     const QString folder = QDir(documents).filePath(QStringLiteral("myNotice"));

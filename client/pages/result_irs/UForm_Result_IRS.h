@@ -391,6 +391,9 @@ private:
     void showTopEight(bool sportOnly);
     void showDocumentReport(bool details);
     void sendGameSummary(const QString& command);
+    // What a report item works on, chosen in the catalogue first.
+    enum class CatalogueNeed { Sport, Day, Event };
+    bool CatalogueChosen(CatalogueNeed need) const;
 };
 
 extern TFrmResult_IRS* FrmResult_IRS;

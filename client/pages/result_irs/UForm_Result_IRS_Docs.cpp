@@ -319,18 +319,14 @@ void TFrmResult_IRS::saveDownloaded(const QString& content, const QString& fileN
         DialogService::ShowMessage(QStringLiteral("文档名称无效，不能保存！"));
         return;
     }
-    const QString folder = QDir(DM->WorkingFolder()).filePath(QStringLiteral("Export"));
-    const QString path = QDir(folder).filePath(name);
     const auto decoded = QByteArray::fromBase64Encoding(content.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
     if (!decoded) {
-        DialogService::ShowMessage(QStringLiteral("文档保存失败：") + path);
+        DialogService::ShowMessage(QStringLiteral("服务器没有发送文档，未保存文件！"));
         return;
     }
-    if (!QDir().mkpath(folder)) {
-        DialogService::ShowMessage(QStringLiteral("文档保存失败：") + path);
-        return;
-    }
-    if (WriteDocument(path, *decoded))
+    // Server documents go where the client keeps every document it fetches.
+    const QString path = DM->SaveServerDocument(DM->ServerDocumentsFolder(), name, *decoded);
+    if (!path.isEmpty())
         ShellOpen::OpenFile(path);
 }
 

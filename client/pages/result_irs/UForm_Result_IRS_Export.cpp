@@ -71,7 +71,7 @@ QString TFrmResult_IRS::ExportFolder(bool& ok)
 
 void TFrmResult_IRS::mResultDocPDFClick()
 {
-    if (ItemSportID.isEmpty() || !DM)
+    if (!DM || !CatalogueChosen(CatalogueNeed::Sport))
         return;
     bool made = false;
     const QString folder = ExportFolder(made);
@@ -120,7 +120,7 @@ void TFrmResult_IRS::mResultDocPDFClick()
 
     lbTarget1_Title->clear();
     QSet<QString> used;
-    int saved = 0, missing = 0;
+    int saved = 0, linked = 0, missing = 0;
     const int n = int(items.size());
     for (int i = 0; i < n; ++i) {
         const ExportItem& item = items[i];
@@ -132,7 +132,11 @@ void TFrmResult_IRS::mResultDocPDFClick()
             continue;
         }
         if (DM->ValueText(reply, 0, QStringLiteral("returndoc")) == QLatin1String("0")) {
-            ShellOpen::OpenUrl(DM->ValueText(reply, 0, QStringLiteral("docurl")));
+            // A document the server keeps elsewhere is opened at its address, not saved.
+            if (ShellOpen::OpenUrl(DM->ValueText(reply, 0, QStringLiteral("docurl"))))
+                ++linked;
+            else
+                ++missing;
             continue;
         }
         const QString content = DM->ValueText(reply, 0, QStringLiteral("content"));
@@ -152,5 +156,8 @@ void TFrmResult_IRS::mResultDocPDFClick()
         plDocFunc->hide();
     sbResultInfo->setEnabled(true);
     ShellOpen::OpenFolder(folder);
-    DialogService::ShowMessage(QStringLiteral("成绩文档导出完成：已保存%1个，未取得%2个。").arg(saved).arg(missing));
+    QString done = QStringLiteral("成绩文档导出完成：已保存%1个").arg(saved);
+    if (linked > 0)
+        done += QStringLiteral("，打开链接%1个").arg(linked);
+    DialogService::ShowMessage(done + QStringLiteral("，未取得%1个。\r保存位置：").arg(missing) + folder);
 }

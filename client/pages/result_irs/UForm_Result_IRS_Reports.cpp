@@ -53,6 +53,21 @@ void TFrmResult_IRS::bindReportMenu()
         connect(item, &QAction::triggered, this, [this, h = handler] { (this->*h)(); });
 }
 
+bool TFrmResult_IRS::CatalogueChosen(CatalogueNeed need) const
+{
+    // A sport node and everything under it carry the sport, a day node and its items the day.
+    const bool chosen = need == CatalogueNeed::Sport ? !ItemSportID.isEmpty()
+                        : need == CatalogueNeed::Day ? !ItemSportID.isEmpty() && !ItemGameDate.isEmpty()
+                                                     : !ItemSportID.isEmpty() && !ItemEventID.isEmpty()
+                                                           && ItemScheduleID != QLatin1String("-1");
+    if (chosen)
+        return true;
+    DialogService::ShowMessage(need == CatalogueNeed::Sport ? QStringLiteral("请先在赛事目录中选择比赛项目！")
+                               : need == CatalogueNeed::Day ? QStringLiteral("请先在赛事目录中选择比赛日期！")
+                                                            : QStringLiteral("请先在赛事目录中选择比赛小项日程！"));
+    return false;
+}
+
 void TFrmResult_IRS::sendGameSummary(const QString& command)
 {
     const JsonValue* reply = DM->SendParseMessage(command, true);

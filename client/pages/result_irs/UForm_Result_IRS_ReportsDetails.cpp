@@ -119,11 +119,12 @@ Layout layoutOf(Member member, bool ageGroups)
 void TFrmResult_IRS::showScoreDetails(int which)
 {
     const auto member = static_cast<Member>(which);
-    if (!DM || ItemSportID.isEmpty())
+    if (!DM)
         return;
-    if ((member == DateSportMember || member == DateMember) && ItemGameDate.isEmpty())
-        return;
-    if (member == EventMember && ItemEventID.isEmpty())
+    const CatalogueNeed need = member == EventMember ? CatalogueNeed::Event
+                               : member == SportMember ? CatalogueNeed::Sport
+                                                       : CatalogueNeed::Day;
+    if (!CatalogueChosen(need))
         return;
 
     QString scope;

@@ -104,7 +104,7 @@ void TFrmResult_IRS::mRecordListTotalClick()
 
 void TFrmResult_IRS::showDocumentReport(bool details)
 {
-    if (!DM || ItemSportID.isEmpty())
+    if (!DM || !CatalogueChosen(CatalogueNeed::Sport))
         return;
     // A chosen date counts every sport of that day, else every date of the sport.
     const QString scope = QStringLiteral(" where a.GameID=%1 and a.OrgID=%2")

@@ -178,7 +178,7 @@ bool TFrmResult_IRS::ShowRankListSummary(const QString& orgId, const QString& ga
 
 void TFrmResult_IRS::mRankListClick()
 {
-    if (ItemSportID.isEmpty() || !DM)
+    if (!DM || !CatalogueChosen(CatalogueNeed::Sport))
         return;
     const JsonValue* rows = DM->QuerySql(
         QStringLiteral("SportEnroll"),

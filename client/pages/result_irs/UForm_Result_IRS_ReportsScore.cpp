@@ -287,14 +287,14 @@ void TFrmResult_IRS::mMedalsTableGeneralClick()
 
 void TFrmResult_IRS::mScoreTableSportClick()
 {
-    if (ItemSportID.isEmpty())
+    if (!CatalogueChosen(CatalogueNeed::Sport))
         return;
     ShowMedalScoreTable(ItemSportID, ItemSportName, 4);
 }
 
 void TFrmResult_IRS::mTeamScoreSportClick()
 {
-    if (ItemSportID.isEmpty() || !DM)
+    if (!DM || !CatalogueChosen(CatalogueNeed::Sport))
         return;
     // A refused recount has shown its message; the table shows the stored figures.
     DM->SumSportScore(DM->GameOrgId, QString::number(CurGameID), ItemSportID);
@@ -378,7 +378,7 @@ void TFrmResult_IRS::mTeamScoreGameClick()
 
 void TFrmResult_IRS::mSumScoreCountyClick()
 {
-    if (ItemSportID.isEmpty() || !DM)
+    if (!DM || !CatalogueChosen(CatalogueNeed::Sport))
         return;
     if (TDM::ConfirmDialog(QStringLiteral("继续操作将重新统计项目县区总分。\r请谨慎操作！\r是否要继续操作？"))
         != DialogService::Yes)
@@ -400,7 +400,7 @@ void TFrmResult_IRS::mSumScoreCountyClick()
 
 void TFrmResult_IRS::mPrnScoreCountyClick()
 {
-    if (ItemSportID.isEmpty())
+    if (!CatalogueChosen(CatalogueNeed::Sport))
         return;
     ShowCountyScoreTable(ItemSportID, ItemSportName, 4);
 }

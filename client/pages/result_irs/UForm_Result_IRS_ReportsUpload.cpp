@@ -154,7 +154,7 @@ void TFrmResult_IRS::ShowUploadStatistics(const QString& orgId, const QString& g
 
 void TFrmResult_IRS::mResultTotal_SportClick()
 {
-    if (ItemSportID.isEmpty() || !DM)
+    if (!DM || !CatalogueChosen(CatalogueNeed::Sport))
         return;
     ShowUploadStatistics(DM->GameOrgId, QString::number(CurGameID), 0, ItemSportID);
 }
@@ -183,7 +183,7 @@ void TFrmResult_IRS::mResultTotalClick()
 
 void TFrmResult_IRS::showTopEight(bool sportOnly)
 {
-    if (!DM || (sportOnly && ItemSportID.isEmpty()))
+    if (!DM || (sportOnly && !CatalogueChosen(CatalogueNeed::Sport)))
         return;
     QString orgName, gameName;
     if (!gameNames(orgName, gameName))

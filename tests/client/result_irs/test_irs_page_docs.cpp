@@ -189,7 +189,10 @@ TEST_F(IrsPageTest, TheDownloadWritesTheServedBytesOrOpensAWebAddress)
                                                         "sportid", "scheduleid", "doctype", "mode", "returndoc",
                                                         "functitle"}));
     const QString name = utf8Text("田径男子甲组100米成绩公告-预赛-20240601-0900.PDF");
-    const QString path = QDir(workFolder.path()).filePath("Export/" + name);
+    // Among the client's documents, not beside the program.
+    const QString folder = DM->ServerDocumentsFolder();
+    ASSERT_TRUE(folder.startsWith(QDir(DM->DocumentsFolderPath()).absolutePath()));
+    const QString path = QDir(folder).filePath(name);
     QFile written(path);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     const QByteArray bytes = written.readAll();
@@ -212,12 +215,12 @@ TEST_F(IrsPageTest, TheDownloadWritesTheServedBytesOrOpensAWebAddress)
     struct Case {
         std::string fileName;
         const char* message;
-    } cases[] = {{"../../evil.pdf", "文档名称无效，不能保存！"}, {"ok.pdf", "文档保存失败："}};
+    } cases[] = {{"../../evil.pdf", "文档名称无效，不能保存！"}, {"ok.pdf", "建立文档存储目录失败！"}};
     QFile::remove(path);
-    QDir(workFolder.path()).rmdir("Export");
+    QDir().rmdir(folder);
     for (const Case& c : cases) {
         if (c.fileName == "ok.pdf") {
-            QFile blocker(QDir(workFolder.path()).filePath("Export"));
+            QFile blocker(folder);
             ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
         }
         server().answerOnce(devserver::Role::Org, "Interface_Game_Info_Func",
@@ -231,6 +234,8 @@ TEST_F(IrsPageTest, TheDownloadWritesTheServedBytesOrOpensAWebAddress)
         EXPECT_TRUE(ShellOpen::OpenedUrls().isEmpty());
     }
     EXPECT_FALSE(QFileInfo::exists(QDir(workFolder.path()).filePath("evil.pdf")));
+    EXPECT_FALSE(QFileInfo::exists(QDir(workFolder.path()).filePath("Export")));
+    QFile::remove(folder);
 }
 
 // A PDF as a reader takes it: every object at the offset its table gives.
@@ -284,7 +289,7 @@ TEST_F(IrsPageTest, ADoubleClickOnADocumentFileOpensIt)
     EXPECT_EQ(sent[0].value("scheduleid"), "1");
     EXPECT_EQ(sent[0].value("mode"), "1");
     const QString path =
-        QDir(workFolder.path()).filePath(utf8Text("Export/田径男子甲组100米成绩公告-预赛-20240601-0900.PDF"));
+        QDir(DM->ServerDocumentsFolder()).filePath(utf8Text("田径男子甲组100米成绩公告-预赛-20240601-0900.PDF"));
     QFile written(path);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_TRUE(isWholePdf(written.readAll()));

@@ -14,12 +14,15 @@ protected:
         // One level down, so that an escape upwards would land inside the temporary folder.
         ASSERT_TRUE(QDir(documents.path()).mkdir("docs"));
         DM->DocumentsFolder = QDir(documents.path()).filePath("docs");
-        runSql("insert into IRS_Processing_Docs (OrgID, GameID, SportID, Arrange_No, DocType, FileName, DocTime, "
+        // The demo's own report documents of the other items are not this fixture's.
+        runSql("delete from IRS_Processing_Docs where OrgID = 'DEMO03' and GameID = 29 and DocType > 30 and "
+               "DocType < 40 and Arrange_No <> 1;"
+               "insert into IRS_Processing_Docs (OrgID, GameID, SportID, Arrange_No, DocType, FileName, DocTime, "
                "DocSize, DocStatus, DocContent) values "
                "('DEMO03', 29, 'XTJ', 1, 32, 'result-one.doc', '', '1', 11, 'first'),"
                "('DEMO03', 29, 'XTJ', 1, 35, 'noextension', '', '1', 11, 'second'),"
                "('DEMO03', 29, 'XTJ', 2, 33, 'a.pdf', '', '1', 1, 'unconfirmed');"
-               "insert into Info_Doc_Type (DocType, DocTypeName) values (32, '成绩公告'), (35, '名次公告');");
+               "insert or replace into Info_Doc_Type (DocType, DocTypeName) values (32, '成绩公告'), (35, '名次公告');");
     }
 
     QString folder() const
@@ -54,7 +57,8 @@ TEST_F(IrsExportTest, ConfirmedDocumentsAreSavedUnderComposedNames)
     ASSERT_EQ(opened.size(), 2);
     EXPECT_EQ(opened[0], QUrl("https://results.sfsports.example/docs/xtj-1-31.pdf"));
     EXPECT_EQ(opened[1].toLocalFile(), QFileInfo(folder()).canonicalFilePath());
-    EXPECT_EQ(DialogService::ShownTexts(), QStringList{utf8Text("成绩文档导出完成：已保存2个，未取得0个。")});
+    EXPECT_EQ(DialogService::ShownTexts(),
+              QStringList{utf8Text("成绩文档导出完成：已保存2个，打开链接1个，未取得0个。\r保存位置：") + folder()});
     EXPECT_EQ(page->lbTarget1_Title->text(), utf8Text("正在导出：3/3"));
     EXPECT_TRUE(page->sbResultInfo->isEnabled());
 }
@@ -74,7 +78,7 @@ TEST_F(IrsExportTest, NamesCollideIntoNumberedFilesAndSlashesBecomeHashes)
                                   utf8Text("成绩#公告_男子甲组100米预赛_20240601_0900.pdf")}))
         << names.join(" | ").toStdString();
     EXPECT_FALSE(QFileInfo::exists(QDir(documents.path()).filePath("evil.pdf")));
-    EXPECT_EQ(DialogService::ShownTexts().last(), utf8Text("成绩文档导出完成：已保存2个，未取得1个。"));
+    EXPECT_EQ(DialogService::ShownTexts().last(), utf8Text("成绩文档导出完成：已保存2个，未取得1个。\r保存位置：") + folder());
 }
 
 TEST_F(IrsExportTest, FolderFailuresAndTheQueryModePanel)
@@ -109,7 +113,7 @@ TEST_F(IrsExportTest, FolderFailuresAndTheQueryModePanel)
     DialogService::ClearShownTexts();
     page->mResultDocPDFClick();
     EXPECT_TRUE(server().requests().empty());
-    EXPECT_TRUE(DialogService::ShownTexts().isEmpty());
+    EXPECT_EQ(DialogService::ShownTexts(), QStringList{utf8Text("请先在赛事目录中选择比赛项目！")});
 }
 
 TEST_F(IrsExportTest, QuotedValuesStandVerbatimInTheDocumentQuery)

@@ -405,9 +405,11 @@ TEST_F(IrsReportTest, GuardsRecordNothing)
             EXPECT_TRUE(calls().empty());
             EXPECT_TRUE(server().requests("Interface_Wechat_Function").empty());
             EXPECT_TRUE(server().requests("APP_VRS_SumScore_County").empty());
+            // Without a sport the item says what to choose first; without a game it stays quiet.
+            EXPECT_EQ(DialogService::ShownTexts().size(), g.sport ? 0 : 1);
+            DialogService::ClearShownTexts();
         }
     }
-    EXPECT_TRUE(DialogService::ShownTexts().isEmpty());
     // A day report needs a date, an event report an event.
     setState("DEMO03", "XTJ");
     page->ItemGameDate.clear();
@@ -416,6 +418,9 @@ TEST_F(IrsReportTest, GuardsRecordNothing)
     for (const char* item : {"mScoreDetailsDateSport", "mScoreDetailsDate", "mScoreDetailsEvent"})
         trigger(item);
     EXPECT_TRUE(calls().empty());
+    EXPECT_EQ(DialogService::ShownTexts(), (QStringList{utf8Text("请先在赛事目录中选择比赛日期！"),
+                                                        utf8Text("请先在赛事目录中选择比赛日期！"),
+                                                        utf8Text("请先在赛事目录中选择比赛小项日程！")}));
     // Items without a guard run for game 0 and produce tables without rows.
     page->CurGameID = 0;
     trigger("mListAwardScore");

@@ -114,7 +114,8 @@ TEST_F(IrsUploadTest, AServerMatchedDocumentShowsTheItemTheServerChose)
     ASSERT_EQ(prepared.size(), 1u);
     EXPECT_EQ(prepared[0].value("orgid"), "DEMO03");
     EXPECT_EQ(titled("Interface_VRS_Info_Func", "upload_result_file").size(), 1u);
-    ASSERT_EQ(page->ListSchdules->count(), 1);
+    // The upload awaits review ahead of the item's confirmed result list.
+    ASSERT_EQ(page->ListSchdules->count(), 2);
     EXPECT_EQ(TDM::ListItemData(page->ListSchdules->item(0), "scheduleid"), "3");
     EXPECT_EQ(TDM::ListItemData(page->ListSchdules->item(0), "docstatus"), "1");
     EXPECT_GT(page->treeDocCatalog->topLevelItemCount(), 0);
