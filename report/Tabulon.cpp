@@ -125,7 +125,7 @@ void DeliverExportedFile()
         const AnsiText gbk(path);
         s.exportEnd(gbk.c_str());
     } else if (!path.isEmpty()) {
-        ShellOpen::OpenFile(path);
+        OpenSavedFile(path);
     }
 }
 
@@ -592,7 +592,7 @@ void SaveAndOpen(void (TReportForm::*route)())
             return;
         const QString path = state().window->GetResultFileName();
         if (!path.isEmpty())
-            ShellOpen::OpenFile(path);
+            OpenSavedFile(path);
     });
 }
 
@@ -626,7 +626,7 @@ void ReportSaveToPDFFile(const char* path)
         // produced leaves the old file as it was.
         if (produced != target && !MoveOver(produced, target))
             return;
-        ShellOpen::OpenFile(target);
+        OpenSavedFile(target);
     });
 }
 
