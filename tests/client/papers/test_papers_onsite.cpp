@@ -1,8 +1,9 @@
-// The on-site page's papers and grid exports, and the report library's refusals, from the window through the real report library.
+// The on-site page's papers: the schedule tree's print and report items and
+// the list grid's PDF and Excel buttons, through the real report library,
+// each file read back.
 #include "PaperWalkSupport.h"
 
 #include "Frame_StringGrid.h"
-#include "VRS_Function.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -12,7 +13,6 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
-#include <QElapsedTimer>
 #include <QTreeWidget>
 
 namespace {
