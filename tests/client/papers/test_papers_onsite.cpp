@@ -267,9 +267,7 @@ TEST_F(OnsitePapersTest, TheReportItemsPublishOpenAndWithdrawTheShownListsDocume
         EXPECT_EQ(takeMessages(), QStringList());
         chooseOn(tree, at, "mViewPublishedReport");
         EXPECT_EQ(ShellOpen::OpenedUrls().size(), 2);
-        const QStringList said = takeMessages();
-        ASSERT_EQ(said.size(), 1);
-        EXPECT_FALSE(said.first().trimmed().isEmpty());
+        EXPECT_EQ(takeMessages(), QStringList{QString::fromUtf8("该报表尚未发布！")});
     }
 }
 
