@@ -167,6 +167,9 @@ void ReplaceAllAnsi(const QString& text, const QString& find, QString& result, c
 bool AnsiReplaceLimited(QString& text, const QString& find, const QString& replacement);
 QString FileBaseName(const QString& fileName);
 QString NewUniqueName();
+// A file this library wrote, handed to the desktop's opener; where nothing
+// can open it the user is told where it was saved.
+void OpenSavedFile(const QString& path);
 
 class TRVE_Frame : public QFrame {
     Q_OBJECT

@@ -238,14 +238,14 @@ void TRVE_Frame::btnToPDFClick()
 {
     ExportPdfFile();
     if (ExportStatus == 9)
-        ShellOpen::OpenFile(ResultFilePath);
+        OpenForUser(ResultFilePath);
 }
 
 void TRVE_Frame::btnToPDF_DetailsClick()
 {
     ExportPdfFileOf(1);
     if (ExportStatus == 9)
-        ShellOpen::OpenFile(ResultFilePath);
+        OpenForUser(ResultFilePath);
 }
 
 void TRVE_Frame::RVPrint1SendingToPrinter(int page, TRVPrintStep step)

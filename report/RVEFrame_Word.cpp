@@ -12,6 +12,7 @@
 #include "TargetFile.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QScopeGuard>
 
@@ -46,9 +47,15 @@ TDocModel TRVE_Frame::BodyModel() const
     return model;
 }
 
+void OpenSavedFile(const QString& path)
+{
+    if (!ShellOpen::OpenFile(path))
+        DialogService::ShowMessage(QStringLiteral("文件已保存：\r") + QDir::toNativeSeparators(path));
+}
+
 void TRVE_Frame::OpenForUser(const QString& path) const
 {
-    ShellOpen::OpenFile(path);
+    OpenSavedFile(path);
 }
 
 // The page header holds the title, the footer the save time and the page

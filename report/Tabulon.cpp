@@ -125,7 +125,7 @@ void DeliverExportedFile()
         const AnsiText gbk(path);
         s.exportEnd(gbk.c_str());
     } else if (!path.isEmpty()) {
-        ShellOpen::OpenFile(path);
+        OpenSavedFile(path);
     }
 }
 
@@ -593,9 +593,8 @@ void StandardTableExcel(const char* rowsJson, const char* fields, const char* he
     });
 }
 
-// Save exports: no work callbacks. The file goes to the host's export-end
-// callback where one is set (the host opens it, or says where it lies when
-// nothing can open it); otherwise the shell opens it.
+// Save exports: no callbacks; the shell opens the file, or the user hears
+// where it was saved when nothing can open it.
 
 namespace {
 
@@ -606,8 +605,9 @@ void SaveAndOpen(void (TReportForm::*route)())
             return;
         if (SaveAndWait(route) == 10 || !state().window)
             return;
-        if (!state().window->GetResultFileName().isEmpty())
-            DeliverExportedFile();
+        const QString path = state().window->GetResultFileName();
+        if (!path.isEmpty())
+            OpenSavedFile(path);
     });
 }
 
@@ -641,7 +641,7 @@ void ReportSaveToPDFFile(const char* path)
         // produced leaves the old file as it was.
         if (produced != target && !MoveOver(produced, target))
             return;
-        ShellOpen::OpenFile(target);
+        OpenSavedFile(target);
     });
 }
 

@@ -47,6 +47,29 @@ protected:
     TRVE_Frame frame;
 };
 
+// The window's own export buttons open what they wrote; where nothing can
+// open it (here an RTF file, which the opener does not take), the user
+// reads where it was saved.
+TEST_F(ReportFiles, AFinishedExportOpensItsFileOrSaysWhereItIs)
+{
+    DialogService::ClearShownTexts();
+    paper();
+    frame.ReportTitle = "通知";
+    QTest::mouseClick(frame.btnToPDF, Qt::LeftButton);
+    ASSERT_EQ(frame.ExportStatus, 9);
+    ASSERT_EQ(ShellOpen::OpenedUrls().size(), 1);
+    EXPECT_EQ(ShellOpen::OpenedUrls()[0].toLocalFile(), path("通知.pdf"));
+    EXPECT_TRUE(DialogService::ShownTexts().isEmpty());
+
+    QFile rtf(path("通知.rtf"));
+    ASSERT_TRUE(rtf.open(QIODevice::WriteOnly));
+    rtf.write("{\\rtf1}");
+    rtf.close();
+    OpenSavedFile(path("通知.rtf"));
+    EXPECT_EQ(ShellOpen::OpenedUrls().size(), 1);
+    EXPECT_EQ(DialogService::ShownTexts(), QStringList{"文件已保存：\r" + QDir::toNativeSeparators(path("通知.rtf"))});
+}
+
 TEST_F(ReportFiles, SaveAsEveryChoiceIntoAFolderWithADot)
 {
     writeNameRows(frame, 4, "成绩");

@@ -1,8 +1,9 @@
-// The on-site page's papers and grid exports, and the report library's refusals, from the window through the real report library.
+// The on-site page's papers: the schedule tree's print and report items and
+// the list grid's PDF and Excel buttons, through the real report library,
+// each file read back.
 #include "PaperWalkSupport.h"
 
 #include "Frame_StringGrid.h"
-#include "VRS_Function.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -12,7 +13,6 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
-#include <QElapsedTimer>
 #include <QTreeWidget>
 
 namespace {
@@ -223,6 +223,51 @@ TEST_F(OnsitePapersTest, TheGridsExportButtonsWriteTheShownListOnceAClick)
         for (const char* seen : row.texts)
             EXPECT_TRUE(text.contains(QString::fromUtf8(seen))) << seen << " not in " << text.left(900).toStdString();
         EXPECT_EQ(takeMessages(), QStringList());
+    }
+}
+
+// The report items of the tree: a published report opens at the address
+// the server gives; viewing it opens it again; once withdrawn, viewing says
+// why nothing opens. One row per document kind, start list to ranks.
+TEST_F(OnsitePapersTest, TheReportItemsPublishOpenAndWithdrawTheShownListsDocument)
+{
+    logIn("13800000001");
+    press("btnGame_VRS");
+    struct Case {
+        std::initializer_list<const char*> node;
+        const char* publish;
+        const char* withdraw;
+    };
+    const Case rows[] = {
+        {{"第一单元", "男子甲组100米", "秩序编排"}, "mPublishReportStartlist", "mUnPublishReportStartlist"},
+        {{"第一单元", "男子甲组100米", "轮次汇总成绩"}, "mPublishReportResultlist", "mUnPublishReportResultlist"},
+        {{"第一单元", "女子甲组跳高", "小项名次"}, "mPublishReportRanklist", "mUnPublishReportRanklist"},
+    };
+    QComboBox* sports = resultVrs->cmbGameSport_VRS;
+    sports->setCurrentIndex(sports->findText(QString::fromUtf8("田径")));
+    QTreeWidget* tree = resultVrs->treeSchedlues;
+    for (const Case& row : rows) {
+        SCOPED_TRACE(row.publish);
+        QTreeWidgetItem* node = onsiteNode(tree, row.node);
+        ASSERT_NE(node, nullptr);
+        const QModelIndex at = tree->indexFromItem(node);
+        ShellOpen::ClearOpened();
+        chooseOn(tree, at, row.publish);
+        ASSERT_EQ(ShellOpen::OpenedUrls().size(), 1);
+        const QUrl published = ShellOpen::OpenedUrls().first();
+        EXPECT_TRUE(published.scheme().startsWith("http")) << published.toString().toStdString();
+        EXPECT_EQ(takeMessages(), QStringList());
+
+        chooseOn(tree, at, "mViewPublishedReport");
+        ASSERT_EQ(ShellOpen::OpenedUrls().size(), 2);
+        EXPECT_EQ(ShellOpen::OpenedUrls().at(1), published);
+        EXPECT_EQ(takeMessages(), QStringList());
+
+        chooseOn(tree, at, row.withdraw);
+        EXPECT_EQ(takeMessages(), QStringList());
+        chooseOn(tree, at, "mViewPublishedReport");
+        EXPECT_EQ(ShellOpen::OpenedUrls().size(), 2);
+        EXPECT_EQ(takeMessages(), QStringList{QString::fromUtf8("该报表尚未发布！")});
     }
 }
 
