@@ -155,7 +155,6 @@ protected:
     }
 };
 
-const char* const ResultPapersGame = "示范市青少年田径游泳锦标赛";
 
 TEST_F(ResultPapersTest, TheManagersPublishingTreePrintsForEveryKindOfNode)
 {
@@ -302,6 +301,39 @@ TEST_F(ResultPapersTest, TheManagersDocumentsAreSavedAndOpenedFromTheClientsDocu
     choose("mResultDoc_Download");
     EXPECT_EQ(ShellOpen::OpenedUrls(), QList<QUrl>{QUrl(QStringLiteral("https://results.sfsports.example/docs/xtj-1-31.pdf"))});
     EXPECT_EQ(takeMessages(), QStringList());
+}
+
+// The query opening of the same page: the bureau's own game, whole in the catalogue, without the recounts.
+TEST_F(ResultPapersTest, TheManagersQueryShowsTheWholeGameAndItsPapers)
+{
+    logIn("13800000001");
+    press("btnGame_Result_Query");
+    ASSERT_NE(resultIrs, nullptr);
+    const int game = resultIrs->cmbEntryGame->findText(QStringLiteral("示范市第一届运动会"));
+    ASSERT_GE(game, 0);
+    PageDrive::chooseItem(resultIrs->cmbEntryGame, game);
+    ASSERT_EQ(resultIrs->cmbGameSport->count(), 0);
+    QTreeWidgetItem* root = resultIrs->treeDocCatalog->topLevelItem(0);
+    ASSERT_NE(root, nullptr);
+    ASSERT_EQ(root->childCount(), 2);
+    for (QAction* manageOnly : {resultIrs->mTeamScoreSport, resultIrs->mSchoolScore, resultIrs->mSumScoreCounty})
+        EXPECT_FALSE(manageOnly->isVisible()) << manageOnly->objectName().toStdString();
+    using N = ResultPapersNode;
+    const std::vector<ResultPapersRow> rows = {
+        // A game without placings yet says so instead of leaving the window as it was.
+        {N::Game, "mRankListAll", nullptr, {}, "本赛事尚无名次数据，没有名次汇总表！"},
+        {N::Sport, "mRankList", nullptr, {}, "该项目尚无名次数据，没有名次汇总表！"},
+        {N::Game, "mResultTotal", "示范市体育局示范市第一届运动会成绩上传完成情况统计表-全部项目汇总", {"游泳", "田径"}},
+        {N::Sport, "mDocTotalDate", "示范市第一届运动会成绩上传统计表", {"秩序册"}},
+        {N::Sport, "mScoreDetailsSport", "示范市第一届运动会田径项目计牌计分明细表", {"单项加"}},
+        {N::Day, "mScoreDetailsEvent", nullptr, {}, ResultPapersChooseEvent},
+    };
+    for (const ResultPapersRow& row : rows) {
+        SCOPED_TRACE(row.item);
+        const TShownPaper before = ShownPaper();
+        chooseOnNode(row.node, row.item);
+        expectOutcome(before, row.title, row.texts, row.message);
+    }
 }
 
 // A row of the identity check's menu: a paper, or a message first.
