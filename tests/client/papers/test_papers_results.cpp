@@ -5,7 +5,6 @@
 #include "ItemListView.h"
 #include "LocalClock.h"
 #include "PageTestSupport.h"
-#include "VRS_Function.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -86,7 +85,7 @@ protected:
         ASSERT_GT(resultIrs->treeDocCatalog->topLevelItemCount(), 0);
     }
 
-    static QTreeWidgetItem* childStartingWith(QTreeWidgetItem* parent, const QString& text)
+    static QTreeWidgetItem* childHolding(QTreeWidgetItem* parent, const QString& text)
     {
         for (int i = 0; parent && i < parent->childCount(); ++i)
             if (parent->child(i)->text(0).contains(text))
@@ -97,9 +96,9 @@ protected:
     QTreeWidgetItem* node(ResultPapersNode which) const
     {
         QTreeWidgetItem* game = resultIrs->treeDocCatalog->topLevelItem(0);
-        QTreeWidgetItem* sport = childStartingWith(game, QStringLiteral("田径"));
-        QTreeWidgetItem* day = childStartingWith(sport, QStringLiteral("2024-06-02"));
-        QTreeWidgetItem* event = childStartingWith(day, QStringLiteral("100米决赛"));
+        QTreeWidgetItem* sport = childHolding(game, QStringLiteral("田径"));
+        QTreeWidgetItem* day = childHolding(sport, QStringLiteral("2024-06-02"));
+        QTreeWidgetItem* event = childHolding(day, QStringLiteral("100米决赛"));
         switch (which) {
         case ResultPapersNode::Game: return game;
         case ResultPapersNode::Sport: return sport;
@@ -116,15 +115,18 @@ protected:
         chooseOn(resultIrs->treeDocCatalog, resultIrs->treeDocCatalog->indexFromItem(at), item);
     }
 
-    // A click on the window's own button, as between papers a user does.
-    static void useReportWindow(const char* button)
+    // A click on the window's own button, as between papers a user does; what
+    // the window's own exports say is theirs, not the next paper's.
+    void useReportWindow(const char* button)
     {
         QWidget* window = VisibleReportWindow();
         ASSERT_NE(window, nullptr) << button;
         auto* b = window->findChild<QAbstractButton*>(QString::fromLatin1(button));
         ASSERT_NE(b, nullptr) << button;
+        saveAs(QStringLiteral("成绩报表另存.pdf"));
         QTest::mouseClick(b, Qt::LeftButton);
         QCoreApplication::processEvents();
+        takeMessages();
     }
 
     // A document of the list, clicked, then its button pressed: the document menu stands open.
@@ -154,7 +156,6 @@ protected:
         return ShellOpen::OpenedUrls().contains(QUrl::fromLocalFile(path));
     }
 };
-
 
 TEST_F(ResultPapersTest, TheManagersPublishingTreePrintsForEveryKindOfNode)
 {
@@ -191,8 +192,10 @@ TEST_F(ResultPapersTest, TheManagersPublishingTreePrintsForEveryKindOfNode)
         {N::Game, "mScoreTablePublic", "示范市青少年田径游泳锦标赛总分奖报告", {"综合团体总分表"}},
         {N::Game, "mMedalsTablePublic", "示范市青少年田径游泳锦标赛金牌奖报告", {"综合金牌榜"}},
         {N::Game, "mResultAthleteList", "示范县体育局示范市青少年田径游泳锦标赛获得前8名的运动员名单", {"周子轩"}},
-        {N::Game, "mListAwardScore", "示范市青少年田径游泳锦标赛加牌加分明细表", {"示范市第一中学"}},
-        {N::Game, "mListContribution", "示范市青少年田径游泳锦标赛贡献奖明细表", {"示范市第二中学"}},
+        {N::Game, "mListAwardScore", "示范市青少年田径游泳锦标赛加牌加分明细表", {"示范市第一中学"}, nullptr,
+         "btnToExcel"},
+        {N::Game, "mListContribution", "示范市青少年田径游泳锦标赛贡献奖明细表", {"示范市第二中学"}, nullptr,
+         "btnSaveAs"},
         {N::Game, "mResultTotal", "示范县体育局示范市青少年田径游泳锦标赛成绩上传完成情况统计表-全部项目汇总",
          {"游泳", "田径"}},
         // The sport node: the sport's papers; the day's and event's items say what to choose first.
@@ -283,7 +286,7 @@ TEST_F(ResultPapersTest, TheManagersDocumentsAreSavedAndOpenedFromTheClientsDocu
     EXPECT_TRUE(opened(where));
 
     // A schedule item's document: a file the server sends is saved among the client's documents and opened.
-    QTreeWidgetItem* heat = childStartingWith(childStartingWith(node(ResultPapersNode::Sport), QStringLiteral("2024-06-01")),
+    QTreeWidgetItem* heat = childHolding(childHolding(node(ResultPapersNode::Sport), QStringLiteral("2024-06-01")),
                                               QStringLiteral("100米预赛"));
     ASSERT_NE(heat, nullptr);
     QTreeWidget* tree = resultIrs->treeDocCatalog;
