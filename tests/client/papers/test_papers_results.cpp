@@ -285,6 +285,13 @@ TEST_F(ResultPapersTest, TheManagersDocumentsAreSavedAndOpenedFromTheClientsDocu
     EXPECT_TRUE(ShellOpen::OpenedUrls().contains(QUrl(QStringLiteral("https://results.sfsports.example/docs/xtj-1-31.pdf"))));
     EXPECT_TRUE(opened(where));
 
+    // The sport's schedule list, from the menu a double-click on the schedule buttons' panel opens.
+    const TShownPaper before = ShownPaper();
+    QTest::mouseDClick(resultIrs->Panel1, Qt::LeftButton, {}, QPoint(2, 2));
+    choose("mExportSchedule");
+    ExpectPaper(nextPaper(before), "示范市青少年田径游泳锦标赛竞赛日程明细表", {"跳高", "示范市体育中心田径场"});
+    EXPECT_EQ(takeMessages(), QStringList());
+
     // A schedule item's document: a file the server sends is saved among the client's documents and opened.
     QTreeWidgetItem* heat = childHolding(childHolding(node(ResultPapersNode::Sport), QStringLiteral("2024-06-01")),
                                               QStringLiteral("100米预赛"));
@@ -408,6 +415,7 @@ TEST_F(VerifyPapersTest, TheManagersVenueAndBoneAgeChecksPrintTheirLogsAndStatis
         {"mVerifyLog_All", boneAgeLog.constData(), {"褚三组", "照片不清"}},
         {"mBoneageNoToday", boneAgeNumbers.constData(), {"周华一"}},
         {"mBoneageNo", boneAgeNumbers.constData(), {"张静一"}},
+        {"mVerifyTotalSport", nullptr, {}, "本统计表只用于赛场身份验证！"},
     });
 }
 
