@@ -299,6 +299,15 @@ TEST_F(ResultPapersTest, TheManagersDocumentsAreSavedAndOpenedFromTheClientsDocu
     QTreeWidget* tree = resultIrs->treeDocCatalog;
     QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(heat).center());
     ShellOpen::ClearOpened();
+    // The highlighted first document's button alone picks no document: the menu says what to pick.
+    TItemListView* docs = resultIrs->ListSchdules;
+    ASSERT_GT(docs->count(), 0);
+    const QPoint firstButton = docs->buttonRect(docs->item(0)).center();
+    QTest::mouseMove(docs->viewport(), firstButton);
+    QTest::mouseClick(docs->viewport(), Qt::LeftButton, {}, firstButton);
+    choose("mResultDoc_Download");
+    EXPECT_EQ(takeMessages(), QStringList{QStringLiteral("请先在列表中点选成绩文档！")});
+    EXPECT_TRUE(ShellOpen::OpenedUrls().isEmpty());
     openDocumentMenu(22);
     choose("mResultDoc_Download");
     const QString notice = documentsFolder() + QStringLiteral("/myDocument/田径男子甲组100米成绩公告-预赛-20240601-0900.PDF");
