@@ -13,3 +13,8 @@ insert into IRS_Processing_Docs (OrgID, GameID, SportID, Arrange_No, DocType, Fi
    'XTJ03', '2024-06-01', '13800000001', '2024-06-01 16:30'),
   ('DEMO03', 29, 'XTJ', 4, 35, '田径男子甲组100米名次单-决赛-20240602-1500.PDF', '2024-06-02 15:40', '44', 11, '',
    'XTJ01', '2024-06-02', '13800000001', '2024-06-02 16:05');
+
+-- They went through the processing queue as every upload does.
+insert into IRS_Processing_Queue (OrgID, GameID, SportID, EventID, Arrange_No, DocType, Gamedate, ProcessIP)
+  select OrgID, GameID, SportID, EventID, Arrange_No, DocType, Gamedate, '192.168.1.20' from IRS_Processing_Docs
+  where OrgID = 'DEMO03' and GameID = 29 and SportID = 'XTJ' and Arrange_No <> 1 and DocType in (31, 32, 35);

@@ -365,6 +365,7 @@ private:
     void setMatchStrip(int resultFlag, const QString& matchResult);
     void forgetDocument();
     bool hasDocument() const;
+    bool documentChosen() const;
     void sendPublishing(const char* question, const char* functitle, bool approve);
     void clearTempList(bool rankList);
     void refillDocuments();

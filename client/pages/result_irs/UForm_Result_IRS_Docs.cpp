@@ -78,6 +78,15 @@ bool TFrmResult_IRS::hasDocument() const
     return !DocScheduleID.isEmpty() && DocScheduleID != QLatin1String("-1");
 }
 
+bool TFrmResult_IRS::documentChosen() const
+{
+    // The menu acts on the document clicked last; a node click forgets it.
+    if (hasDocument())
+        return true;
+    DialogService::ShowMessage(QStringLiteral("请先在列表中点选成绩文档！"));
+    return false;
+}
+
 void TFrmResult_IRS::treeDocCatalogClick()
 {
     QTreeWidgetItem* node = treeDocCatalog->currentItem();
@@ -238,7 +247,7 @@ void TFrmResult_IRS::refillResults()
 
 void TFrmResult_IRS::sendPublishing(const char* question, const char* functitle, bool approve)
 {
-    if (!hasDocument() || !DM)
+    if (!DM || !documentChosen())
         return;
     if (TDM::ConfirmDialog(QString::fromUtf8(question)) != DialogService::Yes)
         return;
@@ -284,7 +293,7 @@ void TFrmResult_IRS::mRankList_CancelClick()
 
 void TFrmResult_IRS::mResultDoc_DownloadClick()
 {
-    if (!hasDocument() || !DM)
+    if (!DM || !documentChosen())
         return;
     UpdatePublishTitle(QStringLiteral("正在下载，请稍候......"));
     JsonValue request = loginHead();
@@ -303,7 +312,9 @@ void TFrmResult_IRS::mResultDoc_DownloadClick()
     } else {
         const QString content = DM->ValueText(reply, 0, QStringLiteral("content"));
         const QString fileName = DM->ValueText(reply, 0, QStringLiteral("filename"));
-        if (!content.isEmpty())
+        if (content.isEmpty())
+            DialogService::ShowMessage(QStringLiteral("服务器没有发送文档，未保存文件！"));
+        else
             saveDownloaded(content, fileName);
     }
     UpdatePublishTitle(QString());
@@ -332,7 +343,7 @@ void TFrmResult_IRS::saveDownloaded(const QString& content, const QString& fileN
 
 void TFrmResult_IRS::mRankList_TempClick()
 {
-    if (!hasDocument() || !DM)
+    if (!DM || !documentChosen())
         return;
     if (TDM::ConfirmDialog(QStringLiteral("继续操作将清除该项临时名次数据。\r请谨慎操作！\r是否要继续操作？"))
         != DialogService::Yes)
@@ -377,7 +388,7 @@ void TFrmResult_IRS::postTempClearing(const QString& question, const QString& do
 
 void TFrmResult_IRS::mRecordList_TempClick()
 {
-    if (!hasDocument() || !DM)
+    if (!DM || !documentChosen())
         return;
     postTempClearing(QStringLiteral("继续操作将清除该项临时破纪录数据。\r请谨慎操作！\r是否要继续操作？"), DocTypeCode, false);
 }
@@ -399,7 +410,7 @@ void TFrmResult_IRS::mDeleteAwardSportClick()
 
 void TFrmResult_IRS::takeOverList(const char* procedure)
 {
-    if (!hasDocument() || !DM)
+    if (!DM || !documentChosen())
         return;
     JsonValue body = JsonValue::object();
     body.add("orgid", DocOrgID);

@@ -5,6 +5,7 @@
 #include "UForm_Result_IRS_ReportSql.h"
 
 #include "DataModule.h"
+#include "DialogService.h"
 #include "Json.h"
 
 using namespace IrsReportSql;
@@ -185,7 +186,9 @@ void TFrmResult_IRS::mRankListClick()
         QStringLiteral("select SportEnroll from Info_Game_Sports where OrgID=%1 and GameID=%2 and SportID=%3")
             .arg(Quoted(DM->GameOrgId), QString::number(CurGameID), Quoted(ItemSportID)));
     const QString sportEnroll = TDM::ArrayText(rows, 0, QStringLiteral("SportEnroll"));
-    ShowRankListSummary(DM->GameOrgId, QString::number(CurGameID), true, sportEnroll);
+    // A sport without placings writes no page: the user hears why nothing came.
+    if (!ShowRankListSummary(DM->GameOrgId, QString::number(CurGameID), true, sportEnroll))
+        DialogService::ShowMessage(QStringLiteral("该项目尚无名次数据，没有名次汇总表！"));
 }
 
 void TFrmResult_IRS::mRankListAllClick()
@@ -207,4 +210,6 @@ void TFrmResult_IRS::mRankListAllClick()
         if (ShowRankListSummary(DM->GameOrgId, QString::number(CurGameID), newDocument, sport))
             newDocument = false;
     DM->FinishReportPaper();
+    if (newDocument)
+        DialogService::ShowMessage(QStringLiteral("本赛事尚无名次数据，没有名次汇总表！"));
 }

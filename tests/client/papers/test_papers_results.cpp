@@ -5,7 +5,6 @@
 #include "ItemListView.h"
 #include "LocalClock.h"
 #include "PageTestSupport.h"
-#include "VRS_Function.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -86,7 +85,7 @@ protected:
         ASSERT_GT(resultIrs->treeDocCatalog->topLevelItemCount(), 0);
     }
 
-    static QTreeWidgetItem* childStartingWith(QTreeWidgetItem* parent, const QString& text)
+    static QTreeWidgetItem* childHolding(QTreeWidgetItem* parent, const QString& text)
     {
         for (int i = 0; parent && i < parent->childCount(); ++i)
             if (parent->child(i)->text(0).contains(text))
@@ -97,9 +96,9 @@ protected:
     QTreeWidgetItem* node(ResultPapersNode which) const
     {
         QTreeWidgetItem* game = resultIrs->treeDocCatalog->topLevelItem(0);
-        QTreeWidgetItem* sport = childStartingWith(game, QStringLiteral("田径"));
-        QTreeWidgetItem* day = childStartingWith(sport, QStringLiteral("2024-06-02"));
-        QTreeWidgetItem* event = childStartingWith(day, QStringLiteral("100米决赛"));
+        QTreeWidgetItem* sport = childHolding(game, QStringLiteral("田径"));
+        QTreeWidgetItem* day = childHolding(sport, QStringLiteral("2024-06-02"));
+        QTreeWidgetItem* event = childHolding(day, QStringLiteral("100米决赛"));
         switch (which) {
         case ResultPapersNode::Game: return game;
         case ResultPapersNode::Sport: return sport;
@@ -116,15 +115,18 @@ protected:
         chooseOn(resultIrs->treeDocCatalog, resultIrs->treeDocCatalog->indexFromItem(at), item);
     }
 
-    // A click on the window's own button, as between papers a user does.
-    static void useReportWindow(const char* button)
+    // A click on the window's own button, as between papers a user does; what
+    // the window's own exports say is theirs, not the next paper's.
+    void useReportWindow(const char* button)
     {
         QWidget* window = VisibleReportWindow();
         ASSERT_NE(window, nullptr) << button;
         auto* b = window->findChild<QAbstractButton*>(QString::fromLatin1(button));
         ASSERT_NE(b, nullptr) << button;
+        saveAs(QStringLiteral("成绩报表另存.pdf"));
         QTest::mouseClick(b, Qt::LeftButton);
         QCoreApplication::processEvents();
+        takeMessages();
     }
 
     // A document of the list, clicked, then its button pressed: the document menu stands open.
@@ -154,8 +156,6 @@ protected:
         return ShellOpen::OpenedUrls().contains(QUrl::fromLocalFile(path));
     }
 };
-
-const char* const ResultPapersGame = "示范市青少年田径游泳锦标赛";
 
 TEST_F(ResultPapersTest, TheManagersPublishingTreePrintsForEveryKindOfNode)
 {
@@ -192,8 +192,10 @@ TEST_F(ResultPapersTest, TheManagersPublishingTreePrintsForEveryKindOfNode)
         {N::Game, "mScoreTablePublic", "示范市青少年田径游泳锦标赛总分奖报告", {"综合团体总分表"}},
         {N::Game, "mMedalsTablePublic", "示范市青少年田径游泳锦标赛金牌奖报告", {"综合金牌榜"}},
         {N::Game, "mResultAthleteList", "示范县体育局示范市青少年田径游泳锦标赛获得前8名的运动员名单", {"周子轩"}},
-        {N::Game, "mListAwardScore", "示范市青少年田径游泳锦标赛加牌加分明细表", {"示范市第一中学"}},
-        {N::Game, "mListContribution", "示范市青少年田径游泳锦标赛贡献奖明细表", {"示范市第二中学"}},
+        {N::Game, "mListAwardScore", "示范市青少年田径游泳锦标赛加牌加分明细表", {"示范市第一中学"}, nullptr,
+         "btnToExcel"},
+        {N::Game, "mListContribution", "示范市青少年田径游泳锦标赛贡献奖明细表", {"示范市第二中学"}, nullptr,
+         "btnSaveAs"},
         {N::Game, "mResultTotal", "示范县体育局示范市青少年田径游泳锦标赛成绩上传完成情况统计表-全部项目汇总",
          {"游泳", "田径"}},
         // The sport node: the sport's papers; the day's and event's items say what to choose first.
@@ -283,13 +285,29 @@ TEST_F(ResultPapersTest, TheManagersDocumentsAreSavedAndOpenedFromTheClientsDocu
     EXPECT_TRUE(ShellOpen::OpenedUrls().contains(QUrl(QStringLiteral("https://results.sfsports.example/docs/xtj-1-31.pdf"))));
     EXPECT_TRUE(opened(where));
 
+    // The sport's schedule list, from the menu a double-click on the schedule buttons' panel opens.
+    const TShownPaper before = ShownPaper();
+    QTest::mouseDClick(resultIrs->Panel1, Qt::LeftButton, {}, QPoint(2, 2));
+    choose("mExportSchedule");
+    ExpectPaper(nextPaper(before), "示范市青少年田径游泳锦标赛竞赛日程明细表", {"跳高", "示范市体育中心田径场"});
+    EXPECT_EQ(takeMessages(), QStringList());
+
     // A schedule item's document: a file the server sends is saved among the client's documents and opened.
-    QTreeWidgetItem* heat = childStartingWith(childStartingWith(node(ResultPapersNode::Sport), QStringLiteral("2024-06-01")),
+    QTreeWidgetItem* heat = childHolding(childHolding(node(ResultPapersNode::Sport), QStringLiteral("2024-06-01")),
                                               QStringLiteral("100米预赛"));
     ASSERT_NE(heat, nullptr);
     QTreeWidget* tree = resultIrs->treeDocCatalog;
     QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(heat).center());
     ShellOpen::ClearOpened();
+    // The highlighted first document's button alone picks no document: the menu says what to pick.
+    TItemListView* docs = resultIrs->ListSchdules;
+    ASSERT_GT(docs->count(), 0);
+    const QPoint firstButton = docs->buttonRect(docs->item(0)).center();
+    QTest::mouseMove(docs->viewport(), firstButton);
+    QTest::mouseClick(docs->viewport(), Qt::LeftButton, {}, firstButton);
+    choose("mResultDoc_Download");
+    EXPECT_EQ(takeMessages(), QStringList{QStringLiteral("请先在列表中点选成绩文档！")});
+    EXPECT_TRUE(ShellOpen::OpenedUrls().isEmpty());
     openDocumentMenu(22);
     choose("mResultDoc_Download");
     const QString notice = documentsFolder() + QStringLiteral("/myDocument/田径男子甲组100米成绩公告-预赛-20240601-0900.PDF");
@@ -302,6 +320,39 @@ TEST_F(ResultPapersTest, TheManagersDocumentsAreSavedAndOpenedFromTheClientsDocu
     choose("mResultDoc_Download");
     EXPECT_EQ(ShellOpen::OpenedUrls(), QList<QUrl>{QUrl(QStringLiteral("https://results.sfsports.example/docs/xtj-1-31.pdf"))});
     EXPECT_EQ(takeMessages(), QStringList());
+}
+
+// The query opening of the same page: the bureau's own game, whole in the catalogue, without the recounts.
+TEST_F(ResultPapersTest, TheManagersQueryShowsTheWholeGameAndItsPapers)
+{
+    logIn("13800000001");
+    press("btnGame_Result_Query");
+    ASSERT_NE(resultIrs, nullptr);
+    const int game = resultIrs->cmbEntryGame->findText(QStringLiteral("示范市第一届运动会"));
+    ASSERT_GE(game, 0);
+    PageDrive::chooseItem(resultIrs->cmbEntryGame, game);
+    ASSERT_EQ(resultIrs->cmbGameSport->count(), 0);
+    QTreeWidgetItem* root = resultIrs->treeDocCatalog->topLevelItem(0);
+    ASSERT_NE(root, nullptr);
+    ASSERT_EQ(root->childCount(), 2);
+    for (QAction* manageOnly : {resultIrs->mTeamScoreSport, resultIrs->mSchoolScore, resultIrs->mSumScoreCounty})
+        EXPECT_FALSE(manageOnly->isVisible()) << manageOnly->objectName().toStdString();
+    using N = ResultPapersNode;
+    const std::vector<ResultPapersRow> rows = {
+        // A game without placings yet says so instead of leaving the window as it was.
+        {N::Game, "mRankListAll", nullptr, {}, "本赛事尚无名次数据，没有名次汇总表！"},
+        {N::Sport, "mRankList", nullptr, {}, "该项目尚无名次数据，没有名次汇总表！"},
+        {N::Game, "mResultTotal", "示范市体育局示范市第一届运动会成绩上传完成情况统计表-全部项目汇总", {"游泳", "田径"}},
+        {N::Sport, "mDocTotalDate", "示范市第一届运动会成绩上传统计表", {"秩序册"}},
+        {N::Sport, "mScoreDetailsSport", "示范市第一届运动会田径项目计牌计分明细表", {"单项加"}},
+        {N::Day, "mScoreDetailsEvent", nullptr, {}, ResultPapersChooseEvent},
+    };
+    for (const ResultPapersRow& row : rows) {
+        SCOPED_TRACE(row.item);
+        const TShownPaper before = ShownPaper();
+        chooseOnNode(row.node, row.item);
+        expectOutcome(before, row.title, row.texts, row.message);
+    }
 }
 
 // A row of the identity check's menu: a paper, or a message first.
@@ -373,6 +424,7 @@ TEST_F(VerifyPapersTest, TheManagersVenueAndBoneAgeChecksPrintTheirLogsAndStatis
         {"mVerifyLog_All", boneAgeLog.constData(), {"褚三组", "照片不清"}},
         {"mBoneageNoToday", boneAgeNumbers.constData(), {"周华一"}},
         {"mBoneageNo", boneAgeNumbers.constData(), {"张静一"}},
+        {"mVerifyTotalSport", nullptr, {}, "本统计表只用于赛场身份验证！"},
     });
 }
 

@@ -57,13 +57,17 @@ TEST_F(IrsPageTest, NodeClicksByLevel)
     EXPECT_EQ(page->edtScheduleVenue->text(), utf8Text("示范市体育中心田径场"));
     EXPECT_EQ(page->edtScheduleTime->text(), "09:00");
 
-    // Every document action does nothing before a document is clicked.
+    // Before a document is clicked no document action sends anything; those that need one say so.
     server().clearRequests();
+    DialogService::ClearShownTexts();
     for (QAction* item : page->DocumentItems())
         if (!item->isSeparator())
             item->trigger();
     EXPECT_TRUE(server().requests().empty());
-    EXPECT_TRUE(DialogService::ShownTexts().isEmpty());
+    const QStringList said = DialogService::ShownTexts();
+    EXPECT_GE(said.size(), 5);
+    for (const QString& text : said)
+        EXPECT_EQ(text, utf8Text("请先在列表中点选成绩文档！"));
 }
 
 TEST_F(IrsPageTest, TheDocumentMenuByModeKindAndStatus)
@@ -215,7 +219,8 @@ TEST_F(IrsPageTest, TheDownloadWritesTheServedBytesOrOpensAWebAddress)
     struct Case {
         std::string fileName;
         const char* message;
-    } cases[] = {{"../../evil.pdf", "文档名称无效，不能保存！"}, {"ok.pdf", "建立文档存储目录失败！"}};
+    } cases[] = {{"../../evil.pdf", "文档名称无效，不能保存！"}, {"ok.pdf", "建立文档存储目录失败！"},
+                 {"empty.pdf", "服务器没有发送文档，未保存文件！"}};
     QFile::remove(path);
     QDir().rmdir(folder);
     for (const Case& c : cases) {
@@ -223,8 +228,9 @@ TEST_F(IrsPageTest, TheDownloadWritesTheServedBytesOrOpensAWebAddress)
             QFile blocker(folder);
             ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
         }
+        const std::string content = c.fileName == "empty.pdf" ? "" : "UERG";
         server().answerOnce(devserver::Role::Org, "Interface_Game_Info_Func",
-                            devserver::rowsOf({{"returndoc", "1"}, {"filename", c.fileName}, {"content", "UERG"}}),
+                            devserver::rowsOf({{"returndoc", "1"}, {"filename", c.fileName}, {"content", content}}),
                             "resultdoc");
         DialogService::ClearShownTexts();
         ShellOpen::ClearOpened();

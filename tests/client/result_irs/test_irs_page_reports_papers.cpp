@@ -432,6 +432,17 @@ TEST_F(IrsPaperTest, GameSummariesSendTheFixedCommandsAndMakeAPaperOfTheReply)
     ASSERT_EQ(paper.size(), 1);
     EXPECT_TRUE(paper[0].startsWith(utf8Text("NewTextPaper(示范市青少年田径游泳锦标赛日赛况（2024-06-01）|当日共进行比赛日程")))
         << paper[0].toStdString();
+
+    // The week is this one, Monday to Sunday, holding today: an item of today counts, one of
+    // the same weekday a week ago does not, nor the game's own days of 2024.
+    runSql("update IRS_Arrange_Event set GameDate = date('now', 'localtime') where OrgID = 'DEMO03' and GameID = 29 "
+           "and Arrange_No = 1;"
+           "update IRS_Arrange_Event set GameDate = date('now', 'localtime', '-7 days') where OrgID = 'DEMO03' and "
+           "GameID = 29 and Arrange_No = 2;");
+    trigger("mGameSum_Week");
+    const QStringList week = lines();
+    ASSERT_EQ(week.size(), 1);
+    EXPECT_TRUE(week[0].contains(utf8Text("本周共进行比赛日程1项"))) << week[0].toStdString();
 }
 
 TEST_F(IrsPaperTest, AMultiTableDocumentAppendsThenASingleTableStartsAgain)
