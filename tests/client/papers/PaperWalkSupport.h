@@ -31,6 +31,11 @@
 #include <QTextBrowser>
 #include <QTimer>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 // What the report window shows: its title line and the documents' text.
 struct TShownPaper {
     bool Shown = false;
@@ -113,13 +118,73 @@ inline bool IsRefusal(const QString& text)
     return false;
 }
 
+// The report library reads the platform server's address from the settings
+// once, in its own copy of them: for this process it names one free port,
+// which every walk's stand-in takes for its platform role, so that no paper
+// reaches a demo running on the machine's fixed ports.
+struct TPaperCentralOverlay {
+    TPaperCentralOverlay()
+    {
+        if (qEnvironmentVariableIsSet("QUORVANE_SETTINGS_OVERLAY"))
+            return;
+        port = freePort();
+        path = QDir::temp().filePath(QStringLiteral("quorvane-papers-%1.ini").arg(::getpid()));
+        QFile file(path);
+        if (port == 0 || !file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return;
+        file.write(QStringLiteral("[Interface]\r\nCentralHost=127.0.0.1\r\nCentralPort=%1\r\n").arg(port).toLatin1());
+        file.close();
+        qputenv("QUORVANE_SETTINGS_OVERLAY", path.toLocal8Bit());
+    }
+    ~TPaperCentralOverlay()
+    {
+        if (!path.isEmpty())
+            QFile::remove(path);
+    }
+    static int freePort()
+    {
+        const int probe = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in at{};
+        at.sin_family = AF_INET;
+        at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t size = sizeof at;
+        int found = 0;
+        if (probe >= 0 && ::bind(probe, reinterpret_cast<sockaddr*>(&at), sizeof at) == 0
+            && ::getsockname(probe, reinterpret_cast<sockaddr*>(&at), &size) == 0)
+            found = ntohs(at.sin_port);
+        if (probe >= 0)
+            ::close(probe);
+        return found;
+    }
+    int port = 0;
+    QString path;
+};
+inline const TPaperCentralOverlay PaperCentral;
+
 class PaperWalkTest : public DemoAccountTest {
 protected:
+    void configure(devserver::Config& config) override
+    {
+        DemoAccountTest::configure(config);
+        if (PaperCentral.port)
+            config.ports[devserver::Role::Central] = PaperCentral.port;
+    }
+
     void SetUp() override
     {
         DemoAccountTest::SetUp();
         if (!RealReportLibraryBuilt())
             GTEST_SKIP() << "libTabulon.so is not built beside the tests";
+        ASSERT_NE(PaperCentral.port, 0) << "no platform port for the report library";
+        // The demo's organisations name the demo's fixed ports; here they
+        // name the stand-in's.
+        std::string error;
+        ASSERT_TRUE(devserver::Server::seedDatabase(
+            database,
+            "update Info_Org set APP_Server_Address = '127.0.0.1', APP_Server_Port = '"
+                + portText(devserver::Role::Org).toStdString() + "';",
+            &error))
+            << error;
         LibraryLoader::UseFolder(QCoreApplication::applicationDirPath());
         ShellOpen::UseScript(true);
         ShellOpen::ClearOpened();

@@ -5,10 +5,6 @@
 
 #include "Frame_StringGrid.h"
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <QComboBox>
 #include <QDir>
@@ -17,74 +13,7 @@
 
 namespace {
 
-// The report library reads the platform server's address from the settings
-// once, in its own copy of them: for this process it names one port, which
-// the on-site tests' stand-in takes for its platform role.
-int onsiteFreeCentralPort()
-{
-    const int probe = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in at{};
-    at.sin_family = AF_INET;
-    at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t size = sizeof at;
-    int port = 0;
-    if (probe >= 0 && ::bind(probe, reinterpret_cast<sockaddr*>(&at), sizeof at) == 0
-        && ::getsockname(probe, reinterpret_cast<sockaddr*>(&at), &size) == 0)
-        port = ntohs(at.sin_port);
-    if (probe >= 0)
-        ::close(probe);
-    return port;
-}
-
-struct OnsiteCentralOverlay {
-    OnsiteCentralOverlay()
-    {
-        if (qEnvironmentVariableIsSet("QUORVANE_SETTINGS_OVERLAY"))
-            return;
-        port = onsiteFreeCentralPort();
-        path = QDir::temp().filePath(QStringLiteral("quorvane-papers-%1.ini").arg(::getpid()));
-        QFile file(path);
-        if (port == 0 || !file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            return;
-        file.write(QStringLiteral("[Interface]\r\nCentralHost=127.0.0.1\r\nCentralPort=%1\r\n").arg(port).toLatin1());
-        file.close();
-        qputenv("QUORVANE_SETTINGS_OVERLAY", path.toLocal8Bit());
-    }
-    ~OnsiteCentralOverlay()
-    {
-        if (!path.isEmpty())
-            QFile::remove(path);
-    }
-    int port = 0;
-    QString path;
-};
-const OnsiteCentralOverlay onsiteCentral;
-
-// The demo's organisations name the demo's fixed ports; here they name the stand-in's.
-class OnsitePapersTest : public PaperWalkTest {
-protected:
-    void configure(devserver::Config& config) override
-    {
-        PaperWalkTest::configure(config);
-        if (onsiteCentral.port)
-            config.ports[devserver::Role::Central] = onsiteCentral.port;
-    }
-
-    void SetUp() override
-    {
-        PaperWalkTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        ASSERT_NE(onsiteCentral.port, 0) << "no platform port for the report library";
-        std::string error;
-        ASSERT_TRUE(devserver::Server::seedDatabase(
-            database,
-            "update Info_Org set APP_Server_Address = '127.0.0.1', APP_Server_Port = '"
-                + portText(devserver::Role::Org).toStdString() + "';",
-            &error))
-            << error;
-    }
-};
+class OnsitePapersTest : public PaperWalkTest {};
 
 // The schedule tree's node under the root whose captions contain the path's texts, level by level.
 QTreeWidgetItem* onsiteNode(QTreeWidget* tree, std::initializer_list<const char*> path)
