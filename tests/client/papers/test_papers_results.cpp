@@ -35,24 +35,6 @@ const char* const ResultPapersChooseEvent = "请先在赛事目录中选择比�
 // and no paper.
 class ResultPapersBase : public PaperWalkTest {
 protected:
-    void SetUp() override
-    {
-        PaperWalkTest::SetUp();
-        if (IsSkipped())
-            return;
-        // The organisations' servers are this stand-in, as the login's own address is: the
-        // publishing page's results client finds its server through the organisation table.
-        std::string error;
-        ASSERT_TRUE(devserver::Server::seedDatabase(
-            database,
-            "update Info_Org set APP_Server_Address = '127.0.0.1', APP_Server_Port = '"
-                + portText(devserver::Role::Org).toStdString() + "' where OrgID <> 'DEMO00';"
-                + "update Info_Org set APP_Server_Address = '127.0.0.1', APP_Server_Port = '"
-                + portText(devserver::Role::Parent).toStdString() + "' where OrgID = 'DEMO00';",
-            &error))
-            << error;
-    }
-
     void expectOutcome(const TShownPaper& before, const char* title, const std::vector<const char*>& texts,
                        const char* message, const char* question = nullptr)
     {
