@@ -99,6 +99,28 @@ protected:
         return pdf.isEmpty() ? QString() : PdfText(pdf, &pages);
     }
 
+    // The file the item just exported and opened (the opener cleared before
+    // the item): this export's, titled, holding the texts, no refusal.
+    void recordsExpectOpened(const QDateTime& mark, const QString& title, std::initializer_list<const char*> texts)
+    {
+        ASSERT_TRUE(waitUntil([&] { return !ShellOpen::OpenedUrls().isEmpty(); }, 10000))
+            << takeMessages().join("|").toStdString();
+        const QString path = ShellOpen::OpenedUrls().constFirst().toLocalFile();
+        EXPECT_TRUE(writtenSince(mark).contains(path)) << path.toStdString();
+        const QString text = ExportedText(path);
+        EXPECT_TRUE(text.contains(title)) << title.toStdString() << " not in " << text.left(300).toStdString();
+        EXPECT_FALSE(IsRefusal(text)) << text.left(300).toStdString();
+        for (const char* seen : texts)
+            EXPECT_TRUE(text.contains(recordsText(seen))) << seen << " not in " << text.left(400).toStdString();
+        EXPECT_EQ(takeMessages(), QStringList());
+    }
+
+    static QDateTime recordsMark()
+    {
+        ShellOpen::ClearOpened();
+        return QDateTime::currentDateTime().addSecs(-1);
+    }
+
     static QString thisYear() { return QString::number(LocalClock::Today().year()); }
     static QString lastYear() { return QString::number(LocalClock::Today().year() - 1); }
 };
@@ -222,17 +244,9 @@ TEST_F(AthleteRecordPapersTest, TheTrainingBasesAthleteAndTeamPapers)
     };
     for (const RecordsExport& row : exports) {
         SCOPED_TRACE(row.item);
-        const QDateTime mark = QDateTime::currentDateTime().addSecs(-1);
-        ShellOpen::ClearOpened();
+        const QDateTime mark = recordsMark();
         chooseFrom(recordsButton("btnReport"), row.item);
-        ASSERT_TRUE(waitUntil([&] { return !ShellOpen::OpenedUrls().isEmpty(); }, 10000));
-        const QString path = ShellOpen::OpenedUrls().constFirst().toLocalFile();
-        EXPECT_TRUE(writtenSince(mark).contains(path)) << path.toStdString();
-        const QString text = ExportedText(path);
-        EXPECT_TRUE(text.contains(school + recordsText(row.title))) << text.left(300).toStdString();
-        for (const char* seen : row.texts)
-            EXPECT_TRUE(text.contains(recordsText(seen))) << seen;
-        EXPECT_EQ(takeMessages(), QStringList());
+        recordsExpectOpened(mark, school + recordsText(row.title), row.texts);
     }
 
     // The team menu's four yearly sheets, from the team page.
@@ -285,14 +299,10 @@ TEST_F(AthleteRecordPapersTest, TheTestAndOutlineTabsPrintTheirSheetsAndRecords)
     QCheckBox* firstItem = athlete->TestChecks.constFirst();
     ASSERT_TRUE(firstItem->isVisible());
     QTest::mouseClick(firstItem, Qt::LeftButton);
-    ShellOpen::ClearOpened();
+    const QDateTime mark = recordsMark();
     chooseFrom(recordsButton("btnReport_Test"), "mReport_Test_Template");
-    ASSERT_TRUE(waitUntil([&] { return !ShellOpen::OpenedUrls().isEmpty(); }, 10000)) << takeMessages().join("|").toStdString();
-    QString text = ExportedText(ShellOpen::OpenedUrls().constFirst().toLocalFile());
-    for (const QString& seen : {school + recordsText("运动员身体机能素质测试成绩记录表"), recordsText("测试类别：身体素质测试"),
-                                firstItem->text(), recordsText("刘明一")})
-        EXPECT_TRUE(text.contains(seen)) << seen.toStdString() << " not in " << text.left(300).toStdString();
-    EXPECT_EQ(takeMessages(), QStringList());
+    recordsExpectOpened(mark, school + recordsText("运动员身体机能素质测试成绩记录表"), {"测试类别：身体素质测试", "刘明一"});
+    EXPECT_TRUE(ExportedText(ShellOpen::OpenedUrls().value(0).toLocalFile()).contains(firstItem->text()));
 
     // The outline assessments of the same team.
     press("btnResult_Outline");
@@ -366,15 +376,9 @@ TEST_F(AthleteRecordPapersTest, TheCoachTreesListsOfCoachesAndSquads)
     };
     for (const Case& row : rows) {
         SCOPED_TRACE(row.item);
-        ShellOpen::ClearOpened();
+        const QDateTime mark = recordsMark();
         chooseOn(tree, recordsTreeNode(tree, row.node), row.item);
-        ASSERT_TRUE(waitUntil([&] { return !ShellOpen::OpenedUrls().isEmpty(); }, 10000)) << takeMessages().join("|").toStdString();
-        const QString text = ExportedText(ShellOpen::OpenedUrls().constFirst().toLocalFile());
-        EXPECT_TRUE(text.contains(school + recordsText(row.title))) << text.left(300).toStdString();
-        EXPECT_FALSE(IsRefusal(text)) << text.left(300).toStdString();
-        for (const char* seen : row.texts)
-            EXPECT_TRUE(text.contains(recordsText(seen))) << seen << " not in " << text.left(400).toStdString();
-        EXPECT_EQ(takeMessages(), QStringList());
+        recordsExpectOpened(mark, school + recordsText(row.title), row.texts);
     }
 }
 
@@ -406,15 +410,9 @@ TEST_F(AthleteRecordPapersTest, TheSchoolsHistoryTablesOfTheAthleteShown)
     };
     for (const RecordsExport& row : exports) {
         SCOPED_TRACE(row.item);
-        ShellOpen::ClearOpened();
+        const QDateTime mark = recordsMark();
         chooseFrom(recordsButton("btnReport"), row.item);
-        ASSERT_TRUE(waitUntil([&] { return !ShellOpen::OpenedUrls().isEmpty(); }, 10000)) << takeMessages().join("|").toStdString();
-        const QString text = ExportedText(ShellOpen::OpenedUrls().constFirst().toLocalFile());
-        EXPECT_TRUE(text.contains(school + recordsText(row.title))) << text.left(300).toStdString();
-        EXPECT_FALSE(IsRefusal(text)) << text.left(300).toStdString();
-        for (const char* seen : row.texts)
-            EXPECT_TRUE(text.contains(recordsText(seen))) << seen << " not in " << text.left(400).toStdString();
-        EXPECT_EQ(takeMessages(), QStringList());
+        recordsExpectOpened(mark, school + recordsText(row.title), row.texts);
     }
 
     // The school's join and leave application of the same athlete.
