@@ -249,6 +249,13 @@ TEST_F(AthleteRecordPapersTest, TheTrainingBasesAthleteAndTeamPapers)
         recordsExpectOpened(mark, school + recordsText(row.title), row.texts);
     }
 
+    // The result certificate of the athlete shown.
+    before = ShownPaper();
+    chooseFrom(recordsButton("btnReport"), "mAthleteResult_Cert");
+    recordsExpect(before, nextPaper(before),
+                  {recordsText("吴明一参赛成绩证明"), {recordsText("成  绩  证  明"), recordsText("特此证明。")}, {}, {}},
+                  takeMessages());
+
     // The team menu's four yearly sheets, from the team page.
     press("btnSchoolTeam");
     recordsListGroup("水上训练中心");
@@ -294,7 +301,14 @@ TEST_F(AthleteRecordPapersTest, TheTestAndOutlineTabsPrintTheirSheetsAndRecords)
                    {recordsText("测试类别：乒乓球-身体素质测试"), recordsText("刘明一"), recordsText("2025-03-10")}, {}, {}},
                   takeMessages());
 
-    // The blank sheet of the ticked item, exported and opened.
+    // Athletes to be ticked, none ticked: the record asks for them.
+    chooseFrom(recordsButton("btnReport_Test"), "mSelectAthlete_Test");
+    EXPECT_TRUE(athlete->ListAthletes->checkMode());
+    const TShownPaper record = ShownPaper();
+    chooseFrom(recordsButton("btnReport_Test"), "mReport_Test");
+    recordsExpect(record, ShownPaper(), {{}, {}, {}, recordsText("请选择要打印的运动员！")}, takeMessages());
+
+    // The blank sheet of the ticked item, exported and opened: with no athlete ticked, of every one listed.
     ASSERT_FALSE(athlete->TestChecks.isEmpty());
     QCheckBox* firstItem = athlete->TestChecks.constFirst();
     ASSERT_TRUE(firstItem->isVisible());
@@ -303,6 +317,7 @@ TEST_F(AthleteRecordPapersTest, TheTestAndOutlineTabsPrintTheirSheetsAndRecords)
     chooseFrom(recordsButton("btnReport_Test"), "mReport_Test_Template");
     recordsExpectOpened(mark, school + recordsText("运动员身体机能素质测试成绩记录表"), {"测试类别：身体素质测试", "刘明一"});
     EXPECT_TRUE(ExportedText(ShellOpen::OpenedUrls().value(0).toLocalFile()).contains(firstItem->text()));
+    EXPECT_FALSE(athlete->ListAthletes->checkMode());
 
     // The outline assessments of the same team.
     press("btnResult_Outline");
@@ -319,6 +334,10 @@ TEST_F(AthleteRecordPapersTest, TheTestAndOutlineTabsPrintTheirSheetsAndRecords)
                   {school + recordsText("运动员大纲考核成绩记录表_考核类别：乒乓球"),
                    {recordsText("刘明一"), recordsText("2025-05-20"), recordsText("发球")}, {}, {}},
                   takeMessages());
+    chooseFrom(recordsButton("btnReport_Outline"), "mSelectAthlete_Outline");
+    EXPECT_TRUE(athlete->ListAthletes->checkMode());
+    chooseFrom(recordsButton("btnReport_Outline"), "mResport_Outline");
+    recordsExpect(outline, ShownPaper(), {{}, {}, {}, recordsText("请选择要打印的运动员！")}, takeMessages());
     // No item ticked (this opening shows no outline items to tick): the sheet says so.
     chooseFrom(recordsButton("btnReport_Outline"), "mResport_Outline_Template");
     recordsExpect(outline, ShownPaper(), {{}, {}, {}, recordsText("请先选择测试项目！")}, takeMessages());
@@ -369,9 +388,17 @@ TEST_F(AthleteRecordPapersTest, TheCoachTreesListsOfCoachesAndSquads)
         std::initializer_list<const char*> texts;
     } rows[] = {
         {nullptr, "mCoachTotal", "教练员名单", {"李教练", "周教练", "冯教练"}},
+        {nullptr, "mAthleteTotal1", "正式运动员名单", {"吴芳一"}},
+        {nullptr, "mAthleteTotal2", "集训运动员名单", {"黄强一"}},
+        {nullptr, "mAthleteTotal3", "临时集训运动员名单", {"临时集训"}},
         {nullptr, "mAthleteTotal4", "在训运动员名单", {"吴芳一", "黄强一"}},
+        {nullptr, "mAthleteTotal5", "已退役/输送运动员名单", {"退役时间"}},
         {"田径训练中心", "mCoachTotal_Group", "教练员名单", {"田径训练中心", "李教练"}},
         {"水上训练中心", "mAthleteTotal_Group1", "正式运动员名单", {"水上训练中心", "李强一"}},
+        {"水上训练中心", "mAthleteTotal_Group2", "集训运动员名单", {"水上训练中心"}},
+        {"水上训练中心", "mAthleteTotal_Group3", "临时集训运动员名单", {"水上训练中心"}},
+        {"水上训练中心", "mAthleteTotal_Group4", "在训运动员名单", {"水上训练中心", "李强一"}},
+        {"水上训练中心", "mAthleteTotal_Group5", "已退役/输送运动员名单", {"水上训练中心"}},
         {"李教练", "mAthleteTotal_Coach", "教练员带训运动员名单", {"李教练"}},
     };
     for (const Case& row : rows) {
@@ -395,7 +422,7 @@ TEST_F(AthleteRecordPapersTest, TheSchoolsHistoryTablesOfTheAthleteShown)
     // The physical tests in the window, their print title naming the athlete.
     const TShownPaper empty = ShownPaper();
     chooseFrom(recordsButton("btnReport"), "mAthlete_Test");
-    const TShownPaper before = nextPaper(empty);
+    TShownPaper before = nextPaper(empty);
     recordsExpect(empty, before,
                   {school + recordsText("身体机能指标测试【身体素质测试】-刘明一"),
                    {recordsText("姓名：刘明一  项目：乒乓球"), recordsText("记录表【身形指数】")}, {}, {}},
@@ -415,7 +442,11 @@ TEST_F(AthleteRecordPapersTest, TheSchoolsHistoryTablesOfTheAthleteShown)
         recordsExpectOpened(mark, school + recordsText(row.title), row.texts);
     }
 
-    // The school's join and leave application of the same athlete.
+    // The result certificate, then the school's join and leave application of the same athlete.
+    chooseFrom(recordsButton("btnReport"), "mGameResult_Certify");
+    const TShownPaper certificate = nextPaper(before);
+    recordsExpect(before, certificate, {recordsText("刘明一参赛成绩证明"), {recordsText("成  绩  证  明")}, {}, {}}, takeMessages());
+    before = certificate;
     chooseFrom(recordsButton("btnReport"), "mAthleteInfo_School_Approve");
     recordsExpect(before, nextPaper(before),
                   {school + recordsText("运动员进队_离队申请表-刘明一"), {recordsText("资料类别：体校运动员"), recordsText("A00003")}, {}, {}},
