@@ -9,11 +9,16 @@
 #include "LocalClock.h"
 
 #include <QCheckBox>
+#include <QPdfDocument>
 #include <QCheckBox>
+#include <QPdfDocument>
 #include <QComboBox>
 #include <QImage>
+#include <QPainter>
 #include <QTabWidget>
 #include <QTreeWidget>
+
+#include <algorithm>
 
 namespace {
 
@@ -79,8 +84,8 @@ protected:
         ASSERT_EQ(box->currentIndex(), index) << text;
     }
 
-    // The window's PDF of the paper on show, with its page count.
-    QString recordsPdf(int& pages)
+    // The window's PDF of the paper on show, with its page count (and its path).
+    QString recordsPdf(int& pages, QString* path = nullptr)
     {
         QWidget* window = VisibleReportWindow();
         if (!window)
@@ -96,6 +101,8 @@ protected:
                 return !pdf.isEmpty();
             },
             5000);
+        if (path)
+            *path = pdf;
         return pdf.isEmpty() ? QString() : PdfText(pdf, &pages);
     }
 
@@ -124,6 +131,46 @@ protected:
     static QString thisYear() { return QString::number(LocalClock::Today().year()); }
     static QString lastYear() { return QString::number(LocalClock::Today().year() - 1); }
 };
+
+// The thickness, in pixels at 100 dpi, of the horizontal lines a page's
+// table has near its right edge, top to bottom.
+std::vector<int> recordsRuleThickness(const QString& pdfPath)
+{
+    QPdfDocument document;
+    if (document.load(pdfPath) != QPdfDocument::Error::None)
+        return {};
+    const QSizeF points = document.pagePointSize(0);
+    const QImage drawn = document.render(0, (points * 100.0 / 72.0).toSize());
+    // The page is drawn on a transparent ground: laid on white paper first.
+    QImage page(drawn.size(), QImage::Format_RGB32);
+    page.fill(Qt::white);
+    QPainter(&page).drawImage(0, 0, drawn);
+    auto dark = [&](int x, int y) { return qGray(page.pixel(x, y)) < 128; };
+    // The table's right edge: the rightmost column dark over a long stretch.
+    int edge = -1;
+    for (int x = page.width() - 1; x > page.width() / 2 && edge < 0; --x) {
+        int run = 0;
+        for (int y = 0; y < page.height() && run < page.height() / 4; ++y)
+            run = dark(x, y) ? run + 1 : 0;
+        if (run >= page.height() / 4)
+            edge = x;
+    }
+    std::vector<int> lines;
+    if (edge < 0)
+        return lines;
+    // Left of the edge (and of a border two pixels wide), inside the cells' padding.
+    const int x = edge - 4;
+    for (int y = 0; y < page.height(); ++y) {
+        int run = 0;
+        while (y < page.height() && dark(x, y)) {
+            ++run;
+            ++y;
+        }
+        if (run > 0)
+            lines.push_back(run);
+    }
+    return lines;
+}
 
 // What one item of a row must give: a paper with its title and texts, or a
 // message and no new paper.
@@ -190,10 +237,15 @@ TEST_F(AthleteRecordPapersTest, TheSchoolsMedicalTabPrintsTheRecordsOfEachPeriod
         recordsExpect(before, after, row.expect, takeMessages());
     }
 
-    // The card on one page, in thin lines (looked at through pdftoppm).
+    // The card on one page, in thin lines: down the table's right edge every
+    // line between its rows is as thin as the rule under its last row.
     int pages = 0;
-    const QString pdf = recordsPdf(pages);
+    QString pdfPath;
+    const QString pdf = recordsPdf(pages, &pdfPath);
     EXPECT_EQ(pages, 1);
+    const std::vector<int> lines = recordsRuleThickness(pdfPath);
+    ASSERT_GE(lines.size(), 9u) << "the card's grid lines";
+    EXPECT_LE(*std::max_element(lines.begin(), lines.end()), 2) << "a heavy inner line";
     EXPECT_TRUE(pdf.contains(recordsText("腰部肌肉紧张，无放射痛。"))) << pdf.toStdString();
 
     // An athlete whose records are all of earlier years: the period says so
