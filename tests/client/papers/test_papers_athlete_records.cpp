@@ -248,6 +248,14 @@ TEST_F(AthleteRecordPapersTest, TheSchoolsMedicalTabPrintsTheRecordsOfEachPeriod
     EXPECT_LE(*std::max_element(lines.begin(), lines.end()), 2) << "a heavy inner line";
     EXPECT_TRUE(pdf.contains(recordsText("腰部肌肉紧张，无放射痛。"))) << pdf.toStdString();
 
+    // The window used as a user uses it: previewed, then hidden by its ⊖.
+    QWidget* reportWindow = VisibleReportWindow();
+    ASSERT_NE(reportWindow, nullptr);
+    QTest::mouseClick(reportWindow->findChild<QPushButton*>(QStringLiteral("btnPreview")), Qt::LeftButton);
+    QTest::mouseClick(reportWindow->findChild<QPushButton*>(QStringLiteral("btnHide")), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([] { return VisibleReportWindow() == nullptr; }, 2000));
+    EXPECT_EQ(takeMessages(), QStringList());
+
     // An athlete whose records are all of earlier years: the period says so
     // instead of leaving the card before on show.
     recordsListGroup("田径训练中心");
@@ -329,6 +337,21 @@ TEST_F(AthleteRecordPapersTest, TheTrainingBasesAthleteAndTeamPapers)
         recordsExpect(before, nextPaper(before), {school + year + recordsText(row.title), {recordsText(row.text)}, {}, {}},
                       takeMessages());
     }
+    // The last sheet saved as a workbook from the window.
+    const QDateTime mark = QDateTime::currentDateTime().addSecs(-1);
+    QTest::mouseClick(VisibleReportWindow()->findChild<QPushButton*>(QStringLiteral("btnToExcel")), Qt::LeftButton);
+    QString workbook;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            for (const QString& path : writtenSince(mark))
+                if (path.endsWith(QLatin1String(".xlsx")))
+                    workbook = path;
+            return !workbook.isEmpty();
+        },
+        10000));
+    const QString sheet = ExportedText(workbook);
+    EXPECT_TRUE(sheet.contains(recordsText("单位名称"))) << sheet.left(300).toStdString();
+    EXPECT_TRUE(sheet.contains(school + year + recordsText("年度外单位来训情况"))) << sheet.left(300).toStdString();
 }
 
 TEST_F(AthleteRecordPapersTest, TheTestAndOutlineTabsPrintTheirSheetsAndRecords)
