@@ -90,6 +90,9 @@ protected:
         QWidget* window = VisibleReportWindow();
         if (!window)
             return {};
+        // The earlier papers' files go first: the one found is this paper's.
+        for (const QString& old : QDir(reportFolder()).entryList({QStringLiteral("*.pdf")}, QDir::Files))
+            QFile::remove(QDir(reportFolder()).filePath(old));
         const QDateTime mark = QDateTime::currentDateTime().addSecs(-1);
         QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("btnToPDF")), Qt::LeftButton);
         QString pdf;
@@ -296,6 +299,15 @@ TEST_F(AthleteRecordPapersTest, TheTrainingBasesAthleteAndTeamPapers)
     const QString pdf = recordsPdf(pages);
     EXPECT_EQ(pages, 1);
     EXPECT_TRUE(pdf.contains(recordsText("校领导"))) << pdf.toStdString();
+
+    // The school's sheet of the athlete.
+    chooseFrom(recordsButton("btnReport"), "MenuItem39");
+    const TShownPaper profile = nextPaper(before);
+    recordsExpect(before, profile, {school + recordsText("青少年运动员资料表-吴明一"), {recordsText("吴建国")}, {}, {}}, takeMessages());
+    before = profile;
+    int sheetPages = 0;
+    recordsPdf(sheetPages);
+    EXPECT_EQ(sheetPages, 1);
 
     // The athlete's history tables, exported and opened.
     const RecordsExport exports[] = {
