@@ -367,15 +367,17 @@ TEST_F(AthleteReportHistoryTest, CourseAndOutlineColumnsShareTheirWidth)
         server().clearRequests();
     }
 
-    // Without a reply, or with no columns, nothing is asked or exported.
+    // Without a reply, or with no columns, nothing is asked or exported; the user is told.
     for (const char* rows : {static_cast<const char*>(nullptr), "[]"})
         for (const Case& c : {cases[0], cases[3]}) {
             SCOPED_TRACE(std::string(c.functitle) + (rows ? " no rows" : " no reply"));
+            DialogService::ClearShownTexts();
             answerColumns(c.functitle, rows);
             trigger(c.item);
             EXPECT_TRUE(calls().empty());
             EXPECT_TRUE(sqlSent().empty());
-            EXPECT_TRUE(DialogService::ShownTexts().isEmpty());
+            const bool course = std::string(c.functitle) == "courselist";
+            EXPECT_EQ(DialogService::ShownTexts(), QStringList{u8(course ? "尚未设置文化课科目！" : "尚未设置考核项目！")});
         }
 }
 
@@ -516,10 +518,11 @@ TEST_F(AthleteReportHistoryTest, NothingHappensWithoutAShownAthlete)
     for (const char* item : {"mAthlete_Test", "mAthlete_Culture", "mAthlete_GameList", "MenuItem47", "mAthlete_Outline",
                              "mAthlete_Level", "MenuItem52"}) {
         SCOPED_TRACE(item);
+        DialogService::ClearShownTexts();
         trigger(item);
         EXPECT_TRUE(calls().empty());
         EXPECT_TRUE(server().requests().empty());
-        EXPECT_TRUE(DialogService::ShownTexts().isEmpty());
+        EXPECT_EQ(DialogService::ShownTexts(), QStringList{u8("请先选择运动员！")});
     }
 }
 

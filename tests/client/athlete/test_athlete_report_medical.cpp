@@ -181,11 +181,14 @@ TEST_F(AthleteMedicalReportTest, PrintButtonOpensTheFourItemsBesideIt)
 
 TEST_F(AthleteMedicalReportTest, CurrentRecordPrintsCard195ForTheChosenRecordOnly)
 {
-    // Before the list is loaded, and with it loaded but no record chosen: nothing.
+    // Before the list is loaded, and with it loaded but no record chosen: no
+    // paper, the user is told to choose a record.
     print("mMedical_Cur");
     chooseAthlete(0);
     print("mMedical_Cur");
     EXPECT_TRUE(calls().empty());
+    EXPECT_EQ(DialogService::ShownTexts(), QStringList(2, u8("请先在医疗记录列表中选择要打印的记录！")));
+    DialogService::ClearShownTexts();
 
     clickRecord(1);
     ASSERT_EQ(page->MedicalRecordDate, medicalLastYear() + "-09-15");
@@ -280,7 +283,7 @@ TEST_F(AthleteMedicalReportTest, PeriodPaperHoldsEachRecordsSectionsUnderTheirCa
 
 TEST_F(AthleteMedicalReportTest, PeriodItemsWithoutAnAthleteAYearOrAnAnswer)
 {
-    // No athlete shown: nothing is asked or printed.
+    // No athlete shown: nothing is asked or printed; the user is told.
     server().answerOnce(Role::Org, "Interface_Athlete_Info_Function", replyRows("[]"), "athletelist");
     click("btnQuery");
     ASSERT_TRUE(page->CurrentAthlete.athleteid.isEmpty());
@@ -289,7 +292,7 @@ TEST_F(AthleteMedicalReportTest, PeriodItemsWithoutAnAthleteAYearOrAnAnswer)
         print(item);
     EXPECT_TRUE(listRequests().empty());
     EXPECT_TRUE(calls().empty());
-    EXPECT_TRUE(DialogService::ShownTexts().isEmpty());
+    EXPECT_EQ(DialogService::ShownTexts(), QStringList(3, u8("请先选择运动员！")));
 
     // A session year that is no four-digit number is refused before any request.
     click("btnQuery");
@@ -312,13 +315,18 @@ TEST_F(AthleteMedicalReportTest, PeriodItemsWithoutAnAthleteAYearOrAnAnswer)
     EXPECT_EQ(listRequests().size(), 1u);
     EXPECT_FALSE(calls().empty());
 
-    // An athlete without a record of the period: the window still opens, no paper.
+    // An athlete without a record of the period: the window still opens, and
+    // a paper of its own says so instead of the paper before.
     DM->Login.enrollyear = medicalThisYear();
     chooseAthlete(1);
     print("mMedical_Year");
     const auto none = calls();
-    ASSERT_EQ(none.size(), 1u);
+    ASSERT_EQ(none.size(), 4u);
     EXPECT_EQ(none[0].name, "ReportShowForm");
+    EXPECT_EQ(none[1].name, "InitNewPaper");
+    EXPECT_EQ(none[2].name, "AddTextLineToPaper");
+    EXPECT_TRUE(none[2].args.value(0).endsWith(u8("：本年度没有医疗记录。"))) << none[2].args.join("|").toStdString();
+    EXPECT_EQ(none[3].name, "FinishReport");
 
     // No answer: nothing more, nothing shown.
     server().answerOnce(Role::Org, "Interface_School_Athlete_Function", Reply::error(-5, "服务器忙"), "medicallist");

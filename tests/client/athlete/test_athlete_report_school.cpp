@@ -199,7 +199,8 @@ TEST_F(AthleteSchoolReportTest, FailedOrStalledTemplateDownloadOpensNothingAndEn
     setTemplate("DEMO01", templateAddress("/downloadfiles/gone.doc"));
     trigger("mProtocol");
     EXPECT_TRUE(ShellOpen::OpenedUrls().isEmpty());
-    EXPECT_TRUE(DialogService::ShownTexts().isEmpty());
+    EXPECT_EQ(DialogService::ShownTexts(), QStringList{u8("注册协议模版下载失败！")});
+    DialogService::ClearShownTexts();
 
     // The file's first bytes come, then nothing for a minute.
     FileReply stalled = FileReply::bytes(std::string(4096, 'x'), "application/msword");
@@ -214,5 +215,5 @@ TEST_F(AthleteSchoolReportTest, FailedOrStalledTemplateDownloadOpensNothingAndEn
     EXPECT_LT(clock.elapsed(), 30000);
     EXPECT_TRUE(ShellOpen::OpenedUrls().isEmpty());
     EXPECT_FALSE(QFile::exists(documentPath("stalled.doc")));
-    EXPECT_TRUE(DialogService::ShownTexts().isEmpty());
+    EXPECT_EQ(DialogService::ShownTexts(), QStringList{u8("注册协议模版下载失败！")});
 }

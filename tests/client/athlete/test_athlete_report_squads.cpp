@@ -401,14 +401,16 @@ TEST_F(AthleteSquadReportTest, ACoachUserSeesHisOwnGroupOrAthletes)
     chooseList("田径训练中心", nullptr, "mCoachTotal");
     chooseList("田径训练中心", nullptr, "mCoachTotal_Group");
     EXPECT_TRUE(calls().empty());
-    EXPECT_TRUE(DialogService::ShownTexts().isEmpty());
+    EXPECT_EQ(DialogService::ShownTexts(), QStringList(2, u8("没有打印该名单的权限！")));
+    DialogService::ClearShownTexts();
     chooseList("示范市体育运动学校", "mAthleteTotal", "mAthleteTotal5");
     EXPECT_EQ(column(exported(kSquadRetiredSet.fields).rows, "fXM"), u8List({"刘明一", "赵明一"}));
     EXPECT_TRUE(lastSql().contains(" and a.fGlid in (select AthleteID from Info_Athlete_Staff where OrgID='DEMO01' "
                                    "and StaffID='S0101' and IsInDuty<>0) "));
 }
 
-// Without a chosen group or coach the lists that need one do nothing, and say nothing.
+// Without a chosen group or coach the lists that need one print nothing and
+// say what to choose.
 TEST_F(AthleteSquadReportTest, ListsWithoutTheirGroupOrCoachDoNothing)
 {
     openCoachTree();
@@ -418,10 +420,12 @@ TEST_F(AthleteSquadReportTest, ListsWithoutTheirGroupOrCoachDoNothing)
                              "mAthleteTotal_Group2", "mAthleteTotal_Group3", "mAthleteTotal_Group4",
                              "mAthleteTotal_Group5"}) {
         SCOPED_TRACE(item);
+        DialogService::ClearShownTexts();
         trigger(item);
         EXPECT_TRUE(calls().empty());
         EXPECT_TRUE(server().requests("APP_Open_Sql").empty());
-        EXPECT_TRUE(DialogService::ShownTexts().isEmpty());
+        const char* choose = QByteArray(item) == "mAthleteTotal_Coach" ? "请先在左侧选择教练员！" : "请先在左侧选择项目(中心)！";
+        EXPECT_EQ(DialogService::ShownTexts(), QStringList{u8(choose)});
     }
 }
 

@@ -205,11 +205,11 @@ TEST_F(AthleteReportTestsTest, TestTemplateOfTheTickedShownItemsForEveryListedAt
     EXPECT_EQ(static_cast<int>(rows->size()), page->ListAthletes->count());
     EXPECT_TRUE(DialogService::ShownTexts().isEmpty());
 
-    // An empty list prints nothing and says nothing.
+    // An empty list prints nothing and says what to do first.
     page->ListAthletes->clear();
     testMenu("mReport_Test_Template");
     EXPECT_TRUE(calls().empty());
-    EXPECT_TRUE(DialogService::ShownTexts().isEmpty());
+    EXPECT_EQ(DialogService::ShownTexts(), QStringList{u8("请先查询要打印的运动员！")});
 }
 
 TEST_F(AthleteReportTestsTest, TemplatesInTickModeTakeTheTickedRowsOrEveryRowAndEndTheTickMode)
@@ -458,13 +458,13 @@ TEST_F(AthleteReportTestsTest, OutlineRecordSharesThe320WidthBetweenItsItems)
         EXPECT_GE(found, r.typeSent == std::string("1") ? 1 : 0);
     }
 
-    // No reply: the message; a reply without items: nothing at all.
+    // No reply, or a reply without items: the same message, no paper.
     DialogService::ClearShownTexts();
     server().answerOnce(Role::Org, "Interface_School_Function", Reply::error(-1, "服务器忙"), "outlineitemlist");
     outlineMenu("mResport_Outline");
     server().answerOnce(Role::Org, "Interface_School_Function", replyRows("[]"), "outlineitemlist");
     outlineMenu("mResport_Outline");
-    EXPECT_EQ(DialogService::ShownTexts(), QStringList{u8("尚未设置考核项目！")});
+    EXPECT_EQ(DialogService::ShownTexts(), QStringList(2, u8("尚未设置考核项目！")));
     EXPECT_TRUE(calls().empty());
 }
 

@@ -9,11 +9,16 @@
 #include "LocalClock.h"
 
 #include <QCheckBox>
+#include <QPdfDocument>
 #include <QCheckBox>
+#include <QPdfDocument>
 #include <QComboBox>
 #include <QImage>
+#include <QPainter>
 #include <QTabWidget>
 #include <QTreeWidget>
+
+#include <algorithm>
 
 namespace {
 
@@ -79,12 +84,15 @@ protected:
         ASSERT_EQ(box->currentIndex(), index) << text;
     }
 
-    // The window's PDF of the paper on show, with its page count.
-    QString recordsPdf(int& pages)
+    // The window's PDF of the paper on show, with its page count (and its path).
+    QString recordsPdf(int& pages, QString* path = nullptr)
     {
         QWidget* window = VisibleReportWindow();
         if (!window)
             return {};
+        // The earlier papers' files go first: the one found is this paper's.
+        for (const QString& old : QDir(reportFolder()).entryList({QStringLiteral("*.pdf")}, QDir::Files))
+            QFile::remove(QDir(reportFolder()).filePath(old));
         const QDateTime mark = QDateTime::currentDateTime().addSecs(-1);
         QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("btnToPDF")), Qt::LeftButton);
         QString pdf;
@@ -96,12 +104,76 @@ protected:
                 return !pdf.isEmpty();
             },
             5000);
+        if (path)
+            *path = pdf;
         return pdf.isEmpty() ? QString() : PdfText(pdf, &pages);
+    }
+
+    // The file the item just exported and opened (the opener cleared before
+    // the item): this export's, titled, holding the texts, no refusal.
+    void recordsExpectOpened(const QDateTime& mark, const QString& title, std::initializer_list<const char*> texts)
+    {
+        ASSERT_TRUE(waitUntil([&] { return !ShellOpen::OpenedUrls().isEmpty(); }, 10000))
+            << takeMessages().join("|").toStdString();
+        const QString path = ShellOpen::OpenedUrls().constFirst().toLocalFile();
+        EXPECT_TRUE(writtenSince(mark).contains(path)) << path.toStdString();
+        const QString text = ExportedText(path);
+        EXPECT_TRUE(text.contains(title)) << title.toStdString() << " not in " << text.left(300).toStdString();
+        EXPECT_FALSE(IsRefusal(text)) << text.left(300).toStdString();
+        for (const char* seen : texts)
+            EXPECT_TRUE(text.contains(recordsText(seen))) << seen << " not in " << text.left(400).toStdString();
+        EXPECT_EQ(takeMessages(), QStringList());
+    }
+
+    static QDateTime recordsMark()
+    {
+        ShellOpen::ClearOpened();
+        return QDateTime::currentDateTime().addSecs(-1);
     }
 
     static QString thisYear() { return QString::number(LocalClock::Today().year()); }
     static QString lastYear() { return QString::number(LocalClock::Today().year() - 1); }
 };
+
+// The thickness, in pixels at 100 dpi, of the horizontal lines a page's
+// table has near its right edge, top to bottom.
+std::vector<int> recordsRuleThickness(const QString& pdfPath)
+{
+    QPdfDocument document;
+    if (document.load(pdfPath) != QPdfDocument::Error::None)
+        return {};
+    const QSizeF points = document.pagePointSize(0);
+    const QImage drawn = document.render(0, (points * 100.0 / 72.0).toSize());
+    // The page is drawn on a transparent ground: laid on white paper first.
+    QImage page(drawn.size(), QImage::Format_RGB32);
+    page.fill(Qt::white);
+    QPainter(&page).drawImage(0, 0, drawn);
+    auto dark = [&](int x, int y) { return qGray(page.pixel(x, y)) < 128; };
+    // The table's right edge: the rightmost column dark over a long stretch.
+    int edge = -1;
+    for (int x = page.width() - 1; x > page.width() / 2 && edge < 0; --x) {
+        int run = 0;
+        for (int y = 0; y < page.height() && run < page.height() / 4; ++y)
+            run = dark(x, y) ? run + 1 : 0;
+        if (run >= page.height() / 4)
+            edge = x;
+    }
+    std::vector<int> lines;
+    if (edge < 0)
+        return lines;
+    // Left of the edge (and of a border two pixels wide), inside the cells' padding.
+    const int x = edge - 4;
+    for (int y = 0; y < page.height(); ++y) {
+        int run = 0;
+        while (y < page.height() && dark(x, y)) {
+            ++run;
+            ++y;
+        }
+        if (run > 0)
+            lines.push_back(run);
+    }
+    return lines;
+}
 
 // What one item of a row must give: a paper with its title and texts, or a
 // message and no new paper.
@@ -168,11 +240,24 @@ TEST_F(AthleteRecordPapersTest, TheSchoolsMedicalTabPrintsTheRecordsOfEachPeriod
         recordsExpect(before, after, row.expect, takeMessages());
     }
 
-    // The card on one page, in thin lines (looked at through pdftoppm).
+    // The card on one page, in thin lines: down the table's right edge every
+    // line between its rows is as thin as the rule under its last row.
     int pages = 0;
-    const QString pdf = recordsPdf(pages);
+    QString pdfPath;
+    const QString pdf = recordsPdf(pages, &pdfPath);
     EXPECT_EQ(pages, 1);
+    const std::vector<int> lines = recordsRuleThickness(pdfPath);
+    ASSERT_GE(lines.size(), 9u) << "the card's grid lines";
+    EXPECT_LE(*std::max_element(lines.begin(), lines.end()), 2) << "a heavy inner line";
     EXPECT_TRUE(pdf.contains(recordsText("腰部肌肉紧张，无放射痛。"))) << pdf.toStdString();
+
+    // The window used as a user uses it: previewed, then hidden by its ⊖.
+    QWidget* reportWindow = VisibleReportWindow();
+    ASSERT_NE(reportWindow, nullptr);
+    QTest::mouseClick(reportWindow->findChild<QPushButton*>(QStringLiteral("btnPreview")), Qt::LeftButton);
+    QTest::mouseClick(reportWindow->findChild<QPushButton*>(QStringLiteral("btnHide")), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([] { return VisibleReportWindow() == nullptr; }, 2000));
+    EXPECT_EQ(takeMessages(), QStringList());
 
     // An athlete whose records are all of earlier years: the period says so
     // instead of leaving the card before on show.
@@ -215,6 +300,15 @@ TEST_F(AthleteRecordPapersTest, TheTrainingBasesAthleteAndTeamPapers)
     EXPECT_EQ(pages, 1);
     EXPECT_TRUE(pdf.contains(recordsText("校领导"))) << pdf.toStdString();
 
+    // The school's sheet of the athlete.
+    chooseFrom(recordsButton("btnReport"), "MenuItem39");
+    const TShownPaper profile = nextPaper(before);
+    recordsExpect(before, profile, {school + recordsText("青少年运动员资料表-吴明一"), {recordsText("吴建国")}, {}, {}}, takeMessages());
+    before = profile;
+    int sheetPages = 0;
+    recordsPdf(sheetPages);
+    EXPECT_EQ(sheetPages, 1);
+
     // The athlete's history tables, exported and opened.
     const RecordsExport exports[] = {
         {"MenuItem47", "运动员取得的比赛成绩记录", {"姓名：吴明一", "比赛名称"}},
@@ -222,18 +316,17 @@ TEST_F(AthleteRecordPapersTest, TheTrainingBasesAthleteAndTeamPapers)
     };
     for (const RecordsExport& row : exports) {
         SCOPED_TRACE(row.item);
-        const QDateTime mark = QDateTime::currentDateTime().addSecs(-1);
-        ShellOpen::ClearOpened();
+        const QDateTime mark = recordsMark();
         chooseFrom(recordsButton("btnReport"), row.item);
-        ASSERT_TRUE(waitUntil([&] { return !ShellOpen::OpenedUrls().isEmpty(); }, 10000));
-        const QString path = ShellOpen::OpenedUrls().constFirst().toLocalFile();
-        EXPECT_TRUE(writtenSince(mark).contains(path)) << path.toStdString();
-        const QString text = ExportedText(path);
-        EXPECT_TRUE(text.contains(school + recordsText(row.title))) << text.left(300).toStdString();
-        for (const char* seen : row.texts)
-            EXPECT_TRUE(text.contains(recordsText(seen))) << seen;
-        EXPECT_EQ(takeMessages(), QStringList());
+        recordsExpectOpened(mark, school + recordsText(row.title), row.texts);
     }
+
+    // The result certificate of the athlete shown.
+    before = ShownPaper();
+    chooseFrom(recordsButton("btnReport"), "mAthleteResult_Cert");
+    recordsExpect(before, nextPaper(before),
+                  {recordsText("吴明一参赛成绩证明"), {recordsText("成  绩  证  明"), recordsText("特此证明。")}, {}, {}},
+                  takeMessages());
 
     // The team menu's four yearly sheets, from the team page.
     press("btnSchoolTeam");
@@ -256,6 +349,21 @@ TEST_F(AthleteRecordPapersTest, TheTrainingBasesAthleteAndTeamPapers)
         recordsExpect(before, nextPaper(before), {school + year + recordsText(row.title), {recordsText(row.text)}, {}, {}},
                       takeMessages());
     }
+    // The last sheet saved as a workbook from the window.
+    const QDateTime mark = QDateTime::currentDateTime().addSecs(-1);
+    QTest::mouseClick(VisibleReportWindow()->findChild<QPushButton*>(QStringLiteral("btnToExcel")), Qt::LeftButton);
+    QString workbook;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            for (const QString& path : writtenSince(mark))
+                if (path.endsWith(QLatin1String(".xlsx")))
+                    workbook = path;
+            return !workbook.isEmpty();
+        },
+        10000));
+    const QString sheet = ExportedText(workbook);
+    EXPECT_TRUE(sheet.contains(recordsText("单位名称"))) << sheet.left(300).toStdString();
+    EXPECT_TRUE(sheet.contains(school + year + recordsText("年度外单位来训情况"))) << sheet.left(300).toStdString();
 }
 
 TEST_F(AthleteRecordPapersTest, TheTestAndOutlineTabsPrintTheirSheetsAndRecords)
@@ -280,19 +388,23 @@ TEST_F(AthleteRecordPapersTest, TheTestAndOutlineTabsPrintTheirSheetsAndRecords)
                    {recordsText("测试类别：乒乓球-身体素质测试"), recordsText("刘明一"), recordsText("2025-03-10")}, {}, {}},
                   takeMessages());
 
-    // The blank sheet of the ticked item, exported and opened.
+    // Athletes to be ticked, none ticked: the record asks for them.
+    chooseFrom(recordsButton("btnReport_Test"), "mSelectAthlete_Test");
+    EXPECT_TRUE(athlete->ListAthletes->checkMode());
+    const TShownPaper record = ShownPaper();
+    chooseFrom(recordsButton("btnReport_Test"), "mReport_Test");
+    recordsExpect(record, ShownPaper(), {{}, {}, {}, recordsText("请选择要打印的运动员！")}, takeMessages());
+
+    // The blank sheet of the ticked item, exported and opened: with no athlete ticked, of every one listed.
     ASSERT_FALSE(athlete->TestChecks.isEmpty());
     QCheckBox* firstItem = athlete->TestChecks.constFirst();
     ASSERT_TRUE(firstItem->isVisible());
     QTest::mouseClick(firstItem, Qt::LeftButton);
-    ShellOpen::ClearOpened();
+    const QDateTime mark = recordsMark();
     chooseFrom(recordsButton("btnReport_Test"), "mReport_Test_Template");
-    ASSERT_TRUE(waitUntil([&] { return !ShellOpen::OpenedUrls().isEmpty(); }, 10000)) << takeMessages().join("|").toStdString();
-    QString text = ExportedText(ShellOpen::OpenedUrls().constFirst().toLocalFile());
-    for (const QString& seen : {school + recordsText("运动员身体机能素质测试成绩记录表"), recordsText("测试类别：身体素质测试"),
-                                firstItem->text(), recordsText("刘明一")})
-        EXPECT_TRUE(text.contains(seen)) << seen.toStdString() << " not in " << text.left(300).toStdString();
-    EXPECT_EQ(takeMessages(), QStringList());
+    recordsExpectOpened(mark, school + recordsText("运动员身体机能素质测试成绩记录表"), {"测试类别：身体素质测试", "刘明一"});
+    EXPECT_TRUE(ExportedText(ShellOpen::OpenedUrls().value(0).toLocalFile()).contains(firstItem->text()));
+    EXPECT_FALSE(athlete->ListAthletes->checkMode());
 
     // The outline assessments of the same team.
     press("btnResult_Outline");
@@ -309,6 +421,10 @@ TEST_F(AthleteRecordPapersTest, TheTestAndOutlineTabsPrintTheirSheetsAndRecords)
                   {school + recordsText("运动员大纲考核成绩记录表_考核类别：乒乓球"),
                    {recordsText("刘明一"), recordsText("2025-05-20"), recordsText("发球")}, {}, {}},
                   takeMessages());
+    chooseFrom(recordsButton("btnReport_Outline"), "mSelectAthlete_Outline");
+    EXPECT_TRUE(athlete->ListAthletes->checkMode());
+    chooseFrom(recordsButton("btnReport_Outline"), "mResport_Outline");
+    recordsExpect(outline, ShownPaper(), {{}, {}, {}, recordsText("请选择要打印的运动员！")}, takeMessages());
     // No item ticked (this opening shows no outline items to tick): the sheet says so.
     chooseFrom(recordsButton("btnReport_Outline"), "mResport_Outline_Template");
     recordsExpect(outline, ShownPaper(), {{}, {}, {}, recordsText("请先选择测试项目！")}, takeMessages());
@@ -359,22 +475,24 @@ TEST_F(AthleteRecordPapersTest, TheCoachTreesListsOfCoachesAndSquads)
         std::initializer_list<const char*> texts;
     } rows[] = {
         {nullptr, "mCoachTotal", "教练员名单", {"李教练", "周教练", "冯教练"}},
+        {nullptr, "mAthleteTotal1", "正式运动员名单", {"吴芳一"}},
+        {nullptr, "mAthleteTotal2", "集训运动员名单", {"黄强一"}},
+        {nullptr, "mAthleteTotal3", "临时集训运动员名单", {"临时集训"}},
         {nullptr, "mAthleteTotal4", "在训运动员名单", {"吴芳一", "黄强一"}},
+        {nullptr, "mAthleteTotal5", "已退役/输送运动员名单", {"退役时间"}},
         {"田径训练中心", "mCoachTotal_Group", "教练员名单", {"田径训练中心", "李教练"}},
         {"水上训练中心", "mAthleteTotal_Group1", "正式运动员名单", {"水上训练中心", "李强一"}},
+        {"水上训练中心", "mAthleteTotal_Group2", "集训运动员名单", {"水上训练中心"}},
+        {"水上训练中心", "mAthleteTotal_Group3", "临时集训运动员名单", {"水上训练中心"}},
+        {"水上训练中心", "mAthleteTotal_Group4", "在训运动员名单", {"水上训练中心", "李强一"}},
+        {"水上训练中心", "mAthleteTotal_Group5", "已退役/输送运动员名单", {"水上训练中心"}},
         {"李教练", "mAthleteTotal_Coach", "教练员带训运动员名单", {"李教练"}},
     };
     for (const Case& row : rows) {
         SCOPED_TRACE(row.item);
-        ShellOpen::ClearOpened();
+        const QDateTime mark = recordsMark();
         chooseOn(tree, recordsTreeNode(tree, row.node), row.item);
-        ASSERT_TRUE(waitUntil([&] { return !ShellOpen::OpenedUrls().isEmpty(); }, 10000)) << takeMessages().join("|").toStdString();
-        const QString text = ExportedText(ShellOpen::OpenedUrls().constFirst().toLocalFile());
-        EXPECT_TRUE(text.contains(school + recordsText(row.title))) << text.left(300).toStdString();
-        EXPECT_FALSE(IsRefusal(text)) << text.left(300).toStdString();
-        for (const char* seen : row.texts)
-            EXPECT_TRUE(text.contains(recordsText(seen))) << seen << " not in " << text.left(400).toStdString();
-        EXPECT_EQ(takeMessages(), QStringList());
+        recordsExpectOpened(mark, school + recordsText(row.title), row.texts);
     }
 }
 
@@ -391,7 +509,7 @@ TEST_F(AthleteRecordPapersTest, TheSchoolsHistoryTablesOfTheAthleteShown)
     // The physical tests in the window, their print title naming the athlete.
     const TShownPaper empty = ShownPaper();
     chooseFrom(recordsButton("btnReport"), "mAthlete_Test");
-    const TShownPaper before = nextPaper(empty);
+    TShownPaper before = nextPaper(empty);
     recordsExpect(empty, before,
                   {school + recordsText("身体机能指标测试【身体素质测试】-刘明一"),
                    {recordsText("姓名：刘明一  项目：乒乓球"), recordsText("记录表【身形指数】")}, {}, {}},
@@ -406,18 +524,16 @@ TEST_F(AthleteRecordPapersTest, TheSchoolsHistoryTablesOfTheAthleteShown)
     };
     for (const RecordsExport& row : exports) {
         SCOPED_TRACE(row.item);
-        ShellOpen::ClearOpened();
+        const QDateTime mark = recordsMark();
         chooseFrom(recordsButton("btnReport"), row.item);
-        ASSERT_TRUE(waitUntil([&] { return !ShellOpen::OpenedUrls().isEmpty(); }, 10000)) << takeMessages().join("|").toStdString();
-        const QString text = ExportedText(ShellOpen::OpenedUrls().constFirst().toLocalFile());
-        EXPECT_TRUE(text.contains(school + recordsText(row.title))) << text.left(300).toStdString();
-        EXPECT_FALSE(IsRefusal(text)) << text.left(300).toStdString();
-        for (const char* seen : row.texts)
-            EXPECT_TRUE(text.contains(recordsText(seen))) << seen << " not in " << text.left(400).toStdString();
-        EXPECT_EQ(takeMessages(), QStringList());
+        recordsExpectOpened(mark, school + recordsText(row.title), row.texts);
     }
 
-    // The school's join and leave application of the same athlete.
+    // The result certificate, then the school's join and leave application of the same athlete.
+    chooseFrom(recordsButton("btnReport"), "mGameResult_Certify");
+    const TShownPaper certificate = nextPaper(before);
+    recordsExpect(before, certificate, {recordsText("刘明一参赛成绩证明"), {recordsText("成  绩  证  明")}, {}, {}}, takeMessages());
+    before = certificate;
     chooseFrom(recordsButton("btnReport"), "mAthleteInfo_School_Approve");
     recordsExpect(before, nextPaper(before),
                   {school + recordsText("运动员进队_离队申请表-刘明一"), {recordsText("资料类别：体校运动员"), recordsText("A00003")}, {}, {}},
