@@ -383,6 +383,23 @@ TEST_F(StaffPapersTest, TheSchoolPrintsItsCoachesAndUsers)
     walkSections(sections);
 }
 
+// The bureau that runs sports schools: the schools' coaches of one sport.
+TEST_F(StaffPapersTest, TheBureauPrintsItsSchoolsCoaches)
+{
+    const std::vector<StaffPaperSection> sections = {
+        {"btnSchool_Coach_Query",
+         "田径",
+         {
+             {"周教练", "btnReport", "mCoachList", "示范市体育局业余体校教练员名单", {"周教练", "何晓峰"}},
+             {nullptr, "btnReport", "mCoachPaper", "示范市体育运动学校教练员资料登记表-周教练", {"北京体育大学"}},
+             {nullptr, "btnReport", "mCoachLog",
+              "示范市体育局教练员个人注册档案_注册单位_示范市体育运动学校_注册项目_田径_教练员_周教练_", {"陈管理", "教练等级"}},
+         }},
+    };
+    logIn("13800000006");
+    walkSections(sections);
+}
+
 // The home page's answer saved as a user saves it: as a PDF and as a Word
 // document, read back from the files written.
 TEST_F(StaffPapersTest, TheHomePagesAnswerIsSavedAsPdfAndWord)
