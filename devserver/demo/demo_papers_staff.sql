@@ -33,10 +33,14 @@ insert into Info_Staff (OrgID, StaffID, Name, Mobile, StaffType, Gender, birthda
    '田径队', '教练', 0, 4, 4, '三级', '初级教练', 1, '大学本科', '', '', '', '',
    cast(strftime('%Y', 'now', 'localtime') as integer), strftime('%Y-%m-%d 09:30:00', 'now', 'localtime', 'start of year', '+1 months')),
   ('DEMO01', 'S0602', '邓雨欣', '13800000602', 27, '女', '1994-11-12', '110101199411120046', '示范市第一中学', '游泳',
-   '', '', 0, 4, 4, '', '', 0, '', '二级', '', '', '',
+   '', '', 0, 4, 4, '二级', '', 0, '', '二级', '', '', '',
    cast(strftime('%Y', 'now', 'localtime') as integer), strftime('%Y-%m-%d 10:00:00', 'now', 'localtime', 'start of year', '+1 months'));
 insert into Info_Judge_Sports (OrgID, StaffID, Sport, JudgeClass, EnrollStatus) values
   ('DEMO01', 'S0602', '游泳', '二级', 4);
+
+-- A judge's grade is kept where the staff page's 裁判等级 field keeps it.
+update Info_Staff set CoachClass = JudgeClass
+  where OrgID = 'DEMO01' and StaffType = 27 and ifnull(CoachClass, '') = '' and ifnull(JudgeClass, '') <> '';
 
 -- 高雅琴's swimming duties of this year and last year, with her totals.
 insert into Info_Judge_Resume (OrgID, StaffID, GameName, SportEnroll, DutyDays, DutyScore, Score, EnrollYear,

@@ -1,6 +1,6 @@
 // The staff page's papers, from its report buttons through the real report
-// library: the user, coach and judge registers of the demo's manager and the
-// competition staff of a declaring unit.
+// library, for the demo's manager, a declaring unit and a school; the home
+// page's saved answer; a school athlete's personal records written as PDFs.
 #include "PaperWalkSupport.h"
 
 #include "ComboEdit.h"
@@ -23,7 +23,8 @@ struct StaffPaperCase {
     const char* person;
     // btnReport, btnReportTotal; nullptr: a right-click on the person; btnSaveAs,
     // btnToExcel, btnPreview: the shown report window's button (title: the
-    // file name given to the save dialog)
+    // file name given to the save dialog); cmbUserType: the user type (title)
+    // chosen in the query bar
     const char* button;
     const char* item;
     const char* title;   // {Y} this year, {Y-3}, {D} today, {D-1} yesterday, {M} this month, {LM} last month, {LY} last year
@@ -127,6 +128,13 @@ protected:
 
     void walk(const StaffPaperCase& c)
     {
+        if (c.button && QLatin1String(c.button) == QLatin1String("cmbUserType")) {
+            const int row = staff->cmbUserType->findText(QString::fromUtf8(c.title));
+            ASSERT_GE(row, 0) << c.title;
+            PageDrive::chooseItem(staff->cmbUserType, row);
+            EXPECT_EQ(takeMessages(), QStringList());
+            return;
+        }
         if (c.button && QByteArray(c.button).startsWith("btn") && !QByteArray(c.button).startsWith("btnReport"))
             return useReportWindow(c);
         // The same document twice is told apart by showing it afresh.
@@ -155,7 +163,7 @@ protected:
             const QString path = written.front();
             EXPECT_EQ(QFileInfo(path).completeBaseName(), staffPaperDated(c.title));
             const QString text = ExportedText(path);
-            EXPECT_FALSE(IsRefusal(text)) << text.left(300).toStdString();
+            EXPECT_FALSE(IsRefusal(text)) << text.left(300).simplified().toStdString();
             for (const char* seen : c.texts)
                 EXPECT_TRUE(text.contains(staffPaperDated(seen))) << seen << " not in " << text.left(600).simplified().toStdString();
             EXPECT_TRUE(ShellOpen::OpenedUrls().contains(QUrl::fromLocalFile(path)));
@@ -163,16 +171,12 @@ protected:
             takeMessages();
         } else {
             const TShownPaper paper = nextPaper(before);
-            const QByteArray title = staffPaperDated(c.title).toUtf8();
-            std::vector<QByteArray> texts;
-            for (const char* seen : c.texts)
-                texts.push_back(staffPaperDated(seen).toUtf8());
             EXPECT_TRUE(paper.Shown) << "no report window";
-            EXPECT_EQ(paper.Title, QString::fromUtf8(title));
-            EXPECT_FALSE(IsRefusal(paper.Text)) << paper.Text.left(400).toStdString();
-            for (const QByteArray& seen : texts)
-                EXPECT_TRUE(paper.Text.contains(QString::fromUtf8(seen)))
-                    << seen.constData() << " not in " << paper.Text.left(600).simplified().toStdString();
+            EXPECT_EQ(paper.Title, staffPaperDated(c.title));
+            EXPECT_FALSE(IsRefusal(paper.Text)) << paper.Text.left(400).simplified().toStdString();
+            for (const char* seen : c.texts)
+                EXPECT_TRUE(paper.Text.contains(staffPaperDated(seen)))
+                    << seen << " not in " << paper.Text.left(600).simplified().toStdString();
             if (c.absent)
                 EXPECT_FALSE(paper.Text.contains(QString::fromUtf8(c.absent))) << c.absent;
         }
@@ -207,6 +211,8 @@ TEST_F(StaffPapersTest, TheManagersRegistersPrintTheirPapersAndLogs)
              {nullptr, "btnToExcel", "", "用户资料清单.xlsx", {"王建国"}},
              {nullptr, "btnPreview", "", "", {}},
              {nullptr, "btnReport", "mStaffList_Power", "", {}, "请先选择用户类别！"},
+             {nullptr, "cmbUserType", "", "机构管理用户", {}},
+             {nullptr, "btnReport", "mStaffList_Power", "示范市体育局机构管理用户权限分类名单", {"王建国", "陈管理"}},
              {nullptr, "btnReportTotal", "mProcessLog_Enroll",
               "示范市体育局示范市体育局竞赛管理平台用户操作流水清单【注册类】_操作日期_{D}_", {"孙教练", "教练等级"}},
              {nullptr, "btnReportTotal", "mProcessLog_Games",
@@ -304,7 +310,7 @@ TEST_F(StaffPapersTest, TheDeclaringUnitPrintsItsOwnPeople)
         {"btnJudge_Resume",
          nullptr,
          {
-             {"张丽华", nullptr, "MenuItem28", "示范市体育局裁判员注册登记表-张丽华", {"CJ2010-0031"}},
+             {"张丽华", nullptr, "MenuItem28", "示范市体育局裁判员注册登记表-张丽华", {"CJ2010-0031", "二级"}},
              {"罗志刚", nullptr, "MenuItem29", "示范市体育局人员资料清单", {"罗志刚", "邓雨欣"}},
              {"张丽华", nullptr, "mLog_Judge",
               "示范市体育局裁判员个人注册档案_注册单位_示范市第一中学_注册项目_游泳_裁判员_张丽华_", {"国家级"}},
@@ -374,6 +380,23 @@ TEST_F(StaffPapersTest, TheSchoolPrintsItsCoachesAndUsers)
          }},
     };
     logIn("13800000004");
+    walkSections(sections);
+}
+
+// The bureau that runs sports schools: the schools' coaches of one sport.
+TEST_F(StaffPapersTest, TheBureauPrintsItsSchoolsCoaches)
+{
+    const std::vector<StaffPaperSection> sections = {
+        {"btnSchool_Coach_Query",
+         "田径",
+         {
+             {"周教练", "btnReport", "mCoachList", "示范市体育局业余体校教练员名单", {"周教练", "何晓峰"}},
+             {nullptr, "btnReport", "mCoachPaper", "示范市体育运动学校教练员资料登记表-周教练", {"北京体育大学"}},
+             {nullptr, "btnReport", "mCoachLog",
+              "示范市体育局教练员个人注册档案_注册单位_示范市体育运动学校_注册项目_田径_教练员_周教练_", {"陈管理", "教练等级"}},
+         }},
+    };
+    logIn("13800000006");
     walkSections(sections);
 }
 
