@@ -215,7 +215,7 @@ TEST_F(EntryPrintPapersTest, TheManagerPrintsEveryPaperOfTheEntryMenus)
     // prints for the sport under the pointer.
     leftClickSport("游泳");
     walkSportRows("田径", {
-        {"mEntrySheet", "示范市第一届运动会_田径__甲组报名表", {"刘子豪", "11.35", "周雨桐"}},
+        {"mEntrySheet", "示范市第一届运动会_田径__甲组报名表", {"刘子豪", "11.35", "周雨桐", "赵天宇*⊙"}},
         {"mGameStaff", "示范市第一届运动会工作人员报名表_项目：田径_", {"马志远", "周立新"}},
         {"mGameDelegationStaff", "示范市第一届运动会团部人员报名表", {"孔祥瑞", "谢工作"}},
         {"mEntryList", "示范市第一届运动会_田径_报名秩序单", {"各 代 表 队 名 单", "陈一鸣", "刘子豪☆ (15.2)"}},
