@@ -402,6 +402,12 @@ void TReportForm::SetUserIdentity(const QString& orgId, const QString& userId, c
             client->SetUserSession(orgId, userId, staffId, functionPass);
 }
 
+void TReportForm::SetUserRole(int userFlag, const QString& unit)
+{
+    SessionUserFlag = userFlag;
+    SessionUnit = unit;
+}
+
 void TReportForm::QuitReportForm()
 {
     close();

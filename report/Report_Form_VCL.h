@@ -112,6 +112,12 @@ public:
     void SetDefaultUser(const QString& orgId, const QString& userId, const QString& staffId);
     void SetUserIdentity(const QString& orgId, const QString& userId, const QString& staffId,
                          const QString& functionPass);
+    // The role and unit the user signed in with (userFlag 0: not told). A
+    // staff row may belong to another role of the same person (a unit's
+    // manager who is also a judge), so the game lists scope by this role.
+    void SetUserRole(int userFlag, const QString& unit);
+    int SessionUserFlag = 0;
+    QString SessionUnit;
     void SetOnFormClosed(TReportFormCallback callback) { AfterFormClose = callback; }
     void SetFormShowCallback(TReportFormCallback callback) { AfterFormShow = callback; }
     void SetFormHideCallback(TReportFormCallback callback) { AfterFormHide = callback; }
@@ -139,6 +145,8 @@ public:
     std::optional<ReportUserScope> LoadReportUserScope(const QString& orgId, TScopeForm form,
                                                        bool strictStaffType = true,
                                                        const QString& selectColumns = QString());
+    // The signed-in role and unit in place of the staff row's, when told.
+    void ApplySessionRole(int& staffType, QString& unit) const;
     // The game-and-sport header: selectList is the "select ..." text up to
     // its FROM; nothing without an answer.
     const JsonValue* LoadGameSportHeader(const QString& orgId, int gameId, const QString& sportId,

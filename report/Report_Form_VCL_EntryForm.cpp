@@ -239,7 +239,8 @@ bool TReportForm::BuildEntryForm(const QString& orgId, int gameId, const QString
             return false;
         s.UserStaffType = entryFormTextInt(f, user, QStringLiteral("StaffType"));
         s.UserSchoolID = f.RowText(user, 0, QStringLiteral("OrgSchoolID"));
-        const QString unit = f.RowText(user, 0, QStringLiteral("Unit"));
+        QString unit = f.RowText(user, 0, QStringLiteral("Unit"));
+        ApplySessionRole(s.UserStaffType, unit);
         const QString schoolName = f.RowText(user, 0, QStringLiteral("SchoolName"));
         const QString unitDeclare = f.RowText(user, 0, QStringLiteral("UnitDeclare"));
         const int t = s.UserStaffType;

@@ -57,8 +57,10 @@ bool DelegListIsWoman(const QString& gender)
 }
 
 // One delegation's team staff: one line per kind, leaders and coaches always.
+// schoolId limits the staff to a school's own people: a school's list holds
+// the teams its pupils stand in, not the other units' staff of those teams.
 void DelegListStaffBlock(TRVE_Frame& f, const QString& staffTable, const QString& orgId, int gameId,
-                         const QString& sportId, const QString& delegationId)
+                         const QString& sportId, const QString& delegationId, const QString& schoolId)
 {
     QString sql = QStringLiteral("select a.* ");
     sql += QStringLiteral(" from %1 a ").arg(staffTable);
@@ -67,6 +69,9 @@ void DelegListStaffBlock(TRVE_Frame& f, const QString& staffTable, const QString
     sql += QStringLiteral(" and a.SportID=%1 ").arg(DelegListQuoted(sportId));
     sql += QStringLiteral(" and a.DelegationID=%1 ").arg(DelegListQuoted(delegationId));
     sql += QStringLiteral(" and a.StaffType<18 ");
+    if (!schoolId.isEmpty())
+        sql += QStringLiteral(" and a.StaffID in (select StaffID from Info_Staff where OrgID=%1 and OrgSchoolID=%2) ")
+                   .arg(DelegListQuoted(orgId), DelegListQuoted(schoolId));
     sql += QStringLiteral(" order by case when a.StaffType in (1,5,6,11) then 1 when a.StaffType in (2,7,8,10) then 2 "
                           "when a.StaffType=3 then 3  when a.StaffType=16 then 4 else 9 end, a.SavedTime");
     const QString labels[5] = {QStringLiteral("领    队："), QStringLiteral("教    练："), QStringLiteral("队    医："),
@@ -449,7 +454,8 @@ void TReportForm::BuildDelegationEntryLists(const QString& orgId, int gameId, co
             // an entry whose delegation the game does not list has no heading and no staff
             if (!delegation.isEmpty()) {
                 f.AddPaperLine(delegation, 8, 1);
-                DelegListStaffBlock(f, tables.Staff, orgId, gameId, sportId, delegationId);
+                DelegListStaffBlock(f, tables.Staff, orgId, gameId, sportId, delegationId,
+                                    scope.School ? user->OrgSchoolID : QString());
                 f.AddPaperLine(QStringLiteral("运 动 员："), 14, 0);
             }
         }

@@ -144,9 +144,18 @@ std::optional<ReportUserScope> TReportForm::LoadReportUserScope(const QString& o
         scope.SchoolName = myRVE->RowText(rows, 0, QStringLiteral("SchoolName"));
         scope.UnitDeclare = myRVE->RowText(rows, 0, QStringLiteral("UnitDeclare"));
     }
+    ApplySessionRole(scope.StaffType, scope.Unit);
     if (scope.StaffType == 22)
         scope.Unit.clear();
     return scope;
+}
+
+void TReportForm::ApplySessionRole(int& staffType, QString& unit) const
+{
+    if (SessionUserFlag <= 0)
+        return;
+    staffType = SessionUserFlag;
+    unit = SessionUnit;
 }
 
 const JsonValue* TReportForm::LoadGameSportHeader(const QString& orgId, int gameId, const QString& sportId,

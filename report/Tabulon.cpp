@@ -35,6 +35,8 @@ struct ReportLibraryState {
     QString dataServerHost = DeploySettings::Value(QStringLiteral("Report"), QStringLiteral("DataServerHost"));
     int dataServerPort = 59090;
     QString orgid, userid = QStringLiteral("Vehicle_Interface"), mstaffid, functionpass;
+    int userflag = 0;
+    QString unit;
     QString signatureKeyText = DeploySettings::Value(QStringLiteral("Interface"), QStringLiteral("SignKey"));
     QString aesKeyText = DeploySettings::Value(QStringLiteral("Interface"), QStringLiteral("AesKey"));
     const QByteArray versionText = AnsiText(QStringLiteral("2.1.2024.0306")).c_str();
@@ -348,6 +350,7 @@ void ApplyStoredIdentity(TReportForm& window)
     const ReportLibraryState& s = state();
     window.ApplyOrgServer(s.dataServerHost, s.dataServerPort);
     window.SetUserIdentity(s.orgid, s.userid, s.mstaffid, s.functionpass);
+    window.SetUserRole(s.userflag, s.unit);
 }
 
 QString ExportText(const char* value)
@@ -423,8 +426,24 @@ void ReportSetUserID(const char* orgid, const char* userid, const char* staffid,
         s.userid = text(userid);
         s.mstaffid = text(staffid);
         s.functionpass = text(functionpass);
-        if (s.window)
+        // A new user's role is told anew; until then the staff row decides.
+        s.userflag = 0;
+        s.unit.clear();
+        if (s.window) {
             s.window->SetUserIdentity(s.orgid, s.userid, s.mstaffid, s.functionpass);
+            s.window->SetUserRole(s.userflag, s.unit);
+        }
+    });
+}
+
+void ReportSetUserRole(int userflag, const char* unit)
+{
+    exported([&] {
+        ReportLibraryState& s = state();
+        s.userflag = userflag;
+        s.unit = text(unit);
+        if (s.window)
+            s.window->SetUserRole(s.userflag, s.unit);
     });
 }
 

@@ -91,6 +91,8 @@ void TDM::LoadReportModule()
             }
             CallIf(entries.ReportSetUserID, AnsiText(Login.orgid), AnsiText(Login.userid), AnsiText(Login.staffid),
                    AnsiText(Login.functionpass));
+            // The papers keep to the role signed in with, whatever else the staff row holds.
+            CallIf(entries.ReportSetUserRole, Login.userflag, AnsiText(Login.unit));
             CallIf(entries.ReportSetPosition, MainWindowRect.left, MainWindowRect.top, MainWindowRect.width,
                    MainWindowRect.height);
         },

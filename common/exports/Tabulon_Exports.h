@@ -44,6 +44,7 @@ typedef void (*ReportExportEndProc)(const char* path);
     X(ReportSetOrgServer, void, (const char* host, int port))                                             \
     X(ReportSetUserID, void, (const char* orgid, const char* userid, const char* staffid,                 \
                               const char* functionpass))                                                  \
+    X(ReportSetUserRole, void, (int userflag, const char* unit))                                          \
     X(ReportSaveToExcel, void, ())                                                                        \
     X(ReportSaveToExcelDir, void, (const char* folder))                                                   \
     X(ReportSaveToDoc, void, ())                                                                          \

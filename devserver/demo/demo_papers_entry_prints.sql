@@ -13,3 +13,12 @@ update Entry_Game_Event_Athletes_Test set IsGenderX = null where OrgID = 'DEMO01
 update Entry_Game_AthleteInfo set EnrollID = (select t.fzch from tbAthlete_Info t
     where t.OrgID = Entry_Game_AthleteInfo.OrgID and t.fGlid = Entry_Game_AthleteInfo.AthleteID)
   where OrgID = 'DEMO01' and GameID = 1 and ifnull(EnrollID, '') = '';
+
+-- The sports school's athletes in the city games are its own pupils.
+update Entry_Game_AthleteInfo set SchoolID = 'SCH01'
+  where OrgID = 'DEMO01' and GameID = 1 and DelegationID = 'D03' and ifnull(SchoolID, '') = '';
+
+-- 赵天宇 of the sports school also scores for 示范市第一中学's relay team
+-- (double scoring): his details name that second delegation, so the papers mark him.
+update Entry_Game_AthleteInfo set DoubleDelegationID = 'D01'
+  where OrgID = 'DEMO01' and GameID = 1 and SportID = 'TJ' and AthleteID = 'A0003' and ifnull(DoubleDelegationID, '') = '';

@@ -7,7 +7,6 @@
 #include "PageTestSupport.h"
 
 #include <QContextMenuEvent>
-#include <QElapsedTimer>
 #include <QListWidget>
 #include <QTextDocument>
 #include <QTextFrame>
@@ -161,20 +160,34 @@ protected:
         return {shown, enabled};
     }
 
-    // Each row from the sport's menu, on the sport right-clicked first.
-    void walkSportRows(const char* sport, const std::vector<EntryPrintRow>& rows)
+    // Each row from the sport's menu, on the sport right-clicked first; none
+    // of the unseen texts (other units' people) may stand in its paper.
+    void walkSportRows(const char* sport, const std::vector<EntryPrintRow>& rows,
+                       const std::vector<const char*>& unseen = {})
     {
         for (const EntryPrintRow& row : rows) {
             SCOPED_TRACE(row.item);
             const TShownPaper before = ShownPaper();
             chooseOn(entry->ListSports, sportIndex(sport), row.item);
-            const TShownPaper paper = nextPaper(before);
-            expectRow(paper, row);
+            expectRow(nextPaper(before), row, unseen);
         }
     }
 
-    void expectRow(const TShownPaper& paper, const EntryPrintRow& row)
+    // Each row from the title's menu.
+    void walkTitleRows(const std::vector<EntryPrintRow>& rows, const std::vector<const char*>& unseen = {})
     {
+        for (const EntryPrintRow& row : rows) {
+            SCOPED_TRACE(row.item);
+            const TShownPaper before = ShownPaper();
+            chooseOnTitle(row.item);
+            expectRow(nextPaper(before), row, unseen);
+        }
+    }
+
+    void expectRow(const TShownPaper& paper, const EntryPrintRow& row, const std::vector<const char*>& unseen = {})
+    {
+        for (const char* other : unseen)
+            EXPECT_FALSE(paper.Text.contains(entryPrintText(other))) << other;
         EXPECT_TRUE(paper.Shown) << "no report window";
         EXPECT_EQ(paper.Title, entryPrintText(row.title));
         EXPECT_FALSE(IsRefusal(paper.Text)) << paper.Text.left(400).toStdString();
@@ -196,15 +209,13 @@ protected:
 // from the title and the athlete list, using the window between papers.
 TEST_F(EntryPrintPapersTest, TheManagerPrintsEveryPaperOfTheEntryMenus)
 {
-    QElapsedTimer clock;
-    clock.start();
     openEntryPage("13800000001", "btnGame_Entry_Report");
     chooseGame("示范市第一届运动会");
     // A left-click on one sport, then a right-click on another: the menu
     // prints for the sport under the pointer.
     leftClickSport("游泳");
     walkSportRows("田径", {
-        {"mEntrySheet", "示范市第一届运动会_田径__甲组报名表", {"刘子豪", "11.35", "周雨桐"}},
+        {"mEntrySheet", "示范市第一届运动会_田径__甲组报名表", {"刘子豪", "11.35", "周雨桐", "赵天宇*⊙"}},
         {"mGameStaff", "示范市第一届运动会工作人员报名表_项目：田径_", {"马志远", "周立新"}},
         {"mGameDelegationStaff", "示范市第一届运动会团部人员报名表", {"孔祥瑞", "谢工作"}},
         {"mEntryList", "示范市第一届运动会_田径_报名秩序单", {"各 代 表 队 名 单", "陈一鸣", "刘子豪☆ (15.2)"}},
@@ -253,14 +264,15 @@ TEST_F(EntryPrintPapersTest, TheManagerPrintsEveryPaperOfTheEntryMenus)
         TShownPaper before = ShownPaper();
         chooseOnTitle(row.item);
         expectRow(nextPaper(before), row);
-        // The same item from the athlete list, after the window was shown in
-        // its preview: a document anew, the same paper.
+        // The same item from the athlete list, after the paper was previewed
+        // and the window hidden: the item brings the window back with its paper.
         if (QPushButton* preview = reportButton("btnPreview"))
             QTest::mouseClick(preview, Qt::LeftButton);
         ASSERT_GT(entry->ListAthletes->count(), 0);
-        before = TShownPaper{};
         if (QPushButton* hide = reportButton("btnHide"))
             QTest::mouseClick(hide, Qt::LeftButton);
+        before = ShownPaper();
+        ASSERT_FALSE(before.Shown);
         chooseOn(entry->ListAthletes, entry->ListAthletes->model()->index(0, 0), row.item);
         expectRow(nextPaper(before), row);
     }
@@ -282,7 +294,6 @@ TEST_F(EntryPrintPapersTest, TheManagerPrintsEveryPaperOfTheEntryMenus)
     walkSportRows(cultureSport.constData(), {
         {"mTotalGrade", "示范市中小学生文化测试赛报名运动员统计表", {"初中一年级"}},
     });
-    std::cerr << "[ time ] manager rows " << clock.elapsed() << " ms\n";
 }
 
 // The entry form cell by cell: every athlete's mark stands under the event
@@ -359,38 +370,35 @@ TEST_F(EntryPrintPapersTest, TheEntryFormPutsEachEntryUnderItsEvent)
 }
 
 // The declaring unit's entry menus: the papers its role is offered, each
-// titled for its own unit where the paper names the unit.
-TEST_F(EntryPrintPapersTest, TheDeclaringUnitPrintsThePapersItsMenusOffer)
+// keeping to the unit's own people and staff, whatever the unit manager's
+// staff row holds (the demo's is also a judge's, whose papers see every
+// unit); a team's athlete of another delegation stands under the team.
+TEST_F(EntryPrintPapersTest, TheDeclaringUnitPrintsOnlyItsOwnPeople)
 {
-    QElapsedTimer clock;
-    clock.start();
     openEntryPage("13800000003", "btnEntryQuery");
     chooseGame("示范市第一届运动会");
     leftClickSport("田径");
+    const std::vector<const char*> otherUnits = {"示范市第二中学", "示范市体育运动学校", "刘子豪", "周雨桐",
+                                                 "吴思琪",         "马志远",             "宋佳",   "孔祥瑞",
+                                                 "周教练",         "田甜",               "13900001206"};
     walkSportRows("田径", {
-        {"mEntrySheet", "示范市第一届运动会_田径__甲组报名表", {"陈一鸣", "孙浩然"}},
-        {"mGameStaff", "示范市第一届运动会工作人员报名表_项目：田径_", {"周立新"}},
-        {"mGameDelegationStaff", "示范市第一届运动会团部人员报名表", {"谢工作"}},
-        {"mEntryList", "示范市第一届运动会_田径_示范市第一中学_报名秩序单", {"陈一鸣"}},
-    });
+        {"mEntrySheet", "示范市第一届运动会_田径_示范市第一中学报名表", {"单位盖章:示范市第一中学", "陈一鸣", "孙浩然"}},
+        {"mGameStaff", "示范市第一届运动会工作人员报名表_项目：田径_单位：示范市第一中学_", {"周立新", "许文静"}},
+        {"mGameDelegationStaff", "示范市第一届运动会团部人员报名表_单位：示范市第一中学_", {"谢工作", "梁晨"}},
+        {"mEntryList", "示范市第一届运动会_田径_示范市第一中学_报名秩序单", {"示范市第一中学报名清单", "陈一鸣"}},
+    }, otherUnits);
     // A unit gets no statistics of the whole game and no payment list.
     for (const char* hidden : {"mGameTotal", "mEntryTotalSimple", "mGameTotalEnd", "mGameTotalSimple",
                                "mGameTotalStaff", "mGameTotalJudge", "mSportTotal", "mListPayment", "mTotalGrade"})
         EXPECT_EQ(sportMenuOffers("田径", hidden), std::make_pair(false, false)) << hidden;
 
     // The title's game menu, the game statistics left out for a unit.
-    const std::vector<EntryPrintRow> gameRows = {
-        {"mReport_GameList", "示范市第一届运动会_田径__甲组报名表", {"陈一鸣"}},
+    walkTitleRows({
+        {"mReport_GameList", "示范市第一届运动会_田径_示范市第一中学报名表", {"陈一鸣"}},
         {"mReport_StartList", "示范市第一届运动会_田径_示范市第一中学_报名秩序单", {"孙浩然"}},
-        {"mReport_StaffList", "示范市第一届运动会工作人员报名表_项目：田径_", {"周立新"}},
-        {"mReport_Delegation", "示范市第一届运动会团部人员报名表", {"谢工作"}},
-    };
-    for (const EntryPrintRow& row : gameRows) {
-        SCOPED_TRACE(row.item);
-        const TShownPaper before = ShownPaper();
-        chooseOnTitle(row.item);
-        expectRow(nextPaper(before), row);
-    }
+        {"mReport_StaffList", "示范市第一届运动会工作人员报名表_项目：田径_单位：示范市第一中学_", {"周立新"}},
+        {"mReport_Delegation", "示范市第一届运动会团部人员报名表_单位：示范市第一中学_", {"谢工作"}},
+    }, otherUnits);
     rightClickItem(entry->ListAthletes, entry->ListAthletes->model()->index(0, 0));
     QMenu* menu = openMenu();
     ASSERT_NE(menu, nullptr);
@@ -407,7 +415,21 @@ TEST_F(EntryPrintPapersTest, TheDeclaringUnitPrintsThePapersItsMenusOffer)
     const TShownPaper series = nextPaper(before);
     EXPECT_EQ(series.Title, entryPrintText("示范市传统项目学校田径系列赛系列赛参赛2站以上运动员汇总清单_单位：示范市第一中学"));
     EXPECT_EQ(takeMessages(), QStringList());
-    std::cerr << "[ time ] unit rows " << clock.elapsed() << " ms\n";
+}
+
+// A sports school keeps to its own pupils and staff in the same papers.
+TEST_F(EntryPrintPapersTest, TheSportsSchoolPrintsOnlyItsOwnPeople)
+{
+    openEntryPage("13800000002", "btnEntryQuery");
+    ASSERT_EQ(DM->Login.userflag, 30);
+    chooseGame("示范市第一届运动会");
+    leftClickSport("田径");
+    walkSportRows("田径", {
+        {"mEntrySheet", "示范市第一届运动会_田径_报名表", {"赵天宇", "吴思琪"}},
+        {"mGameStaff", "示范市第一届运动会工作人员报名表_项目：田径_单位：_", {"周教练", "吴教练"}},
+        {"mGameDelegationStaff", "示范市第一届运动会团部人员报名表_单位：_", {"郑教练"}},
+        {"mEntryList", "示范市第一届运动会_田径_示范市体育运动学校_报名秩序单", {"赵天宇", "吴思琪"}},
+    }, {"示范市第二中学", "刘子豪", "马志远", "陈一鸣", "孙浩然", "周立新", "谢工作"});
 }
 
 // The judge work's statistics: recommendations and assignments of the
@@ -428,39 +450,6 @@ TEST_F(EntryPrintPapersTest, TheJudgeWorkPrintsItsStatistics)
     chooseOn(entry->ListSports, entry->ListSports->model()->index(1, 0), "mJudgeEntryTotal");
     expectRow(nextPaper(before), {"mJudgeEntryTotal", "示范市第一届运动会裁判员推荐及指派统计汇总表",
                                   {"示范市田径锦标赛", "示范市游泳冠军赛", "推荐指派总计"}});
-}
-
-// A declaring unit's own staff row (the demo's unit account is also a
-// judge, whose row the report library reads): every game paper keeps to the
-// unit, its people and its staff, a team's athlete of another delegation
-// listed under the team it scores for.
-TEST_F(EntryPrintPapersTest, AUnitsStaffRowKeepsEveryGamePaperToTheUnit)
-{
-    devserver::demoQuery(database, "update Info_Staff set StaffType = 20 where OrgID = 'DEMO01' and StaffID = 'S0003'",
-                         {}, true);
-    openEntryPage("13800000003", "btnEntryQuery");
-    chooseGame("示范市第一届运动会");
-    leftClickSport("田径");
-    const char* const otherUnits[] = {"示范市第二中学", "示范市体育运动学校", "刘子豪", "周雨桐", "马志远",
-                                      "孔祥瑞",         "周教练",             "田甜",   "13900001206"};
-    const auto keepsToTheUnit = [&](const TShownPaper& paper) {
-        EXPECT_TRUE(paper.Text.contains(entryPrintText("示范市第一中学"))) << paper.Text.left(300).toStdString();
-        for (const char* other : otherUnits)
-            EXPECT_FALSE(paper.Text.contains(entryPrintText(other))) << other;
-        EXPECT_EQ(takeMessages(), QStringList());
-    };
-    for (const char* item : {"mEntrySheet", "mGameStaff", "mGameDelegationStaff", "mEntryList"}) {
-        SCOPED_TRACE(item);
-        const TShownPaper before = ShownPaper();
-        chooseOn(entry->ListSports, sportIndex("田径"), item);
-        keepsToTheUnit(nextPaper(before));
-    }
-    for (const char* item : {"mReport_GameList", "mReport_StartList", "mReport_StaffList", "mReport_Delegation"}) {
-        SCOPED_TRACE(item);
-        const TShownPaper before = ShownPaper();
-        chooseOnTitle(item);
-        keepsToTheUnit(nextPaper(before));
-    }
 }
 
 }  // namespace
