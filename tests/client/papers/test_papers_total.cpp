@@ -28,7 +28,7 @@ enum class TotalPaperOut {
 
 // What the user does before the item: the report window's buttons, the
 // page's filters and ticks.
-enum class TotalPaperStep { None, Preview, ToExcel, Hide, SportAthletics, ClearSport, TickWorkbook };
+enum class TotalPaperStep { None, Preview, SaveAs, ToExcel, Hide, SportAthletics, ClearSport, TickWorkbook };
 
 struct TotalPaperCase {
     TotalPaperStep step;
@@ -70,19 +70,19 @@ protected:
         return shown ? shown->findChild<QPushButton*>(QString::fromLatin1(name)) : nullptr;
     }
 
-    // The newest workbook written since the mark, waited for; empty when none came.
-    static QString totalWorkbookSince(const QDateTime& mark)
+    // The newest file of the kind written since the mark, waited for; empty when none came.
+    static QString totalFileSince(const QDateTime& mark, const char* suffix = ".xlsx")
     {
-        QString book;
+        QString file;
         waitUntil(
             [&] {
                 for (const QString& path : writtenSince(mark))
-                    if (book.isEmpty() && path.endsWith(QLatin1String(".xlsx")))
-                        book = path;
-                return !book.isEmpty();
+                    if (file.isEmpty() && path.endsWith(QLatin1String(suffix)))
+                        file = path;
+                return !file.isEmpty();
             },
             20000);
-        return book;
+        return file;
     }
 
     // The grid's cells, row by row, cells joined by tabs.
@@ -108,11 +108,23 @@ protected:
             ASSERT_NE(windowButton("btnPreview"), nullptr);
             QTest::mouseClick(windowButton("btnPreview"), Qt::LeftButton);
             break;
+        case S::SaveAs: {
+            // Saved as a Word document (the dialog's first kind): the file
+            // holds the paper the window shows.
+            const TShownPaper shown = ShownPaper();
+            saveAs(QStringLiteral("统计表另存.docx"));
+            ASSERT_NE(windowButton("btnSaveAs"), nullptr);
+            QTest::mouseClick(windowButton("btnSaveAs"), Qt::LeftButton);
+            const QString document = totalFileSince(mark, ".docx");
+            ASSERT_FALSE(document.isEmpty());
+            EXPECT_TRUE(DocxText(document).contains(shown.Title)) << document.toStdString();
+            break;
+        }
         case S::ToExcel: {
             const TShownPaper shown = ShownPaper();
             ASSERT_NE(windowButton("btnToExcel"), nullptr);
             QTest::mouseClick(windowButton("btnToExcel"), Qt::LeftButton);
-            const QString book = totalWorkbookSince(mark);
+            const QString book = totalFileSince(mark);
             ASSERT_FALSE(book.isEmpty());
             EXPECT_TRUE(SheetText(book).contains(shown.Title.left(12))) << book.toStdString();
             break;
@@ -205,7 +217,7 @@ protected:
                 EXPECT_EQ(total->frmTotalSheet->lbGridTitle->text(), gridBefore);
                 break;
             case O::Workbook: {
-                const QString book = totalWorkbookSince(mark);
+                const QString book = totalFileSince(mark);
                 EXPECT_FALSE(book.isEmpty());
                 const QString sheet = SheetText(book);
                 EXPECT_TRUE(sheet.contains(title)) << sheet.left(300).toStdString();
@@ -253,7 +265,7 @@ TEST_F(TotalPapersTest, TheManagerGetsEveryReportAndListOfTheMenus)
         {S::None, TotalReport, "MenuItem138", O::Paper, "%1年度示范市体育局首次注册青少年运动员省外户籍有参赛年龄名单", "刘勇三"},
         {S::None, TotalReport, "MenuItem139", O::Paper, "%1年度示范市体育局首次注册青少年运动员省外户籍无参赛年龄名单", "刘军三"},
         // 申报汇总表
-        {S::None, TotalReport, "MenuItem182", O::Paper, "%1年度示范市体育局青少年运动员首次注册申报汇总表", "刘强三"},
+        {S::SaveAs, TotalReport, "MenuItem182", O::Paper, "%1年度示范市体育局青少年运动员首次注册申报汇总表", "刘强三"},
         {S::None, TotalReport, "MenuItem126", O::Paper, "%1年度示范市体育局青少年运动员年度确认申报汇总表", "刘明二"},
         // 年度注册统计表
         {S::None, TotalReport, "MenuItem183", O::Paper, "%1年度示范市体育局青少年运动员年度注册申报统计表（单位统计）", "星河游泳俱乐部"},
@@ -364,17 +376,17 @@ TEST_F(TotalPapersTest, TheDeclaringUnitGetsItsOwnReportsAndLists)
 {
     static const TotalPaperCase rows[] = {
         {S::None, TotalReport, "mListApproveOK", O::Paper, "%1年度示范市体育局青少年运动员年度注册合格名单_单位：示范市第一中学", "刘勇一"},
-        {S::None, TotalReport, "MenuItem130", O::NoRows, "%1年度示范市体育局青少年运动员省外户籍汇总名单", ""},
-        {S::None, TotalReport, "mListNonLocalNew", O::NoRows, "%1年度示范市体育局首次注册青少年运动员省外户籍汇总名单", ""},
-        {S::None, TotalReport, "MenuItem71", O::NoRows, "%1年度示范市体育局青少年运动员优秀队员汇总名单", ""},
+        {S::None, TotalReport, "MenuItem130", O::Paper, "%1年度示范市体育局青少年运动员省外户籍汇总名单", "梁思远"},
+        {S::None, TotalReport, "mListNonLocalNew", O::Paper, "%1年度示范市体育局首次注册青少年运动员省外户籍汇总名单", "梁思远"},
+        {S::None, TotalReport, "MenuItem71", O::Paper, "%1年度示范市体育局青少年运动员优秀队员汇总名单", "梁思远"},
         {S::None, TotalReport, "MenuItem72", O::Paper, "%1年度示范市体育局青少年运动员已交流汇总名单", "何嘉欣"},
         {S::None, TotalReport, "MenuItem121", O::Paper, "%1年度示范市体育局青少年运动员双计分汇总名单", "杨明轩"},
         {S::None, TotalReport, "MenuItem122", O::NoRows, "%1年度示范市体育局青少年运动员身份证即将到期汇总名单", ""},
         {S::None, TotalReport, "MenuItem62", O::Paper, "%1年度示范市体育局青少年运动员参赛年龄与出生年份不符汇总名单", "何嘉欣"},
         {S::None, TotalReport, "MenuItem135", O::Paper, "%1年度示范市体育局青少年运动员全国注册(有效)汇总名单", "何嘉欣"},
         {S::None, TotalReport, "MenuItem136", O::Paper, "%1年度示范市体育局青少年运动员省外户籍未全国注册名单", "孙小雨"},
-        {S::None, TotalReport, "MenuItem137", O::NoRows, "%1年度示范市体育局青少年运动员省外户籍已全国注册名单", ""},
-        {S::None, TotalReport, "MenuItem138", O::NoRows, "%1年度示范市体育局首次注册青少年运动员省外户籍有参赛年龄名单", ""},
+        {S::None, TotalReport, "MenuItem137", O::Paper, "%1年度示范市体育局青少年运动员省外户籍已全国注册名单", "梁思远"},
+        {S::None, TotalReport, "MenuItem138", O::Paper, "%1年度示范市体育局首次注册青少年运动员省外户籍有参赛年龄名单", "梁思远"},
         {S::None, TotalReport, "MenuItem139", O::NoRows, "%1年度示范市体育局首次注册青少年运动员省外户籍无参赛年龄名单", ""},
         {S::None, TotalReport, "MenuItem182", O::Paper, "%1年度示范市体育局青少年运动员首次注册申报汇总表_单位：示范市第一中学", "刘磊三"},
         {S::None, TotalReport, "MenuItem126", O::Paper, "%1年度示范市体育局青少年运动员年度确认申报汇总表_单位：示范市第一中学", "示范市第一中学"},
@@ -408,7 +420,7 @@ TEST_F(TotalPapersTest, TheDeclaringUnitGetsItsOwnReportsAndLists)
         {S::None, TotalList, "mEnroll_List_New_2", O::EmptyList, "%1年度示范市体育局首次注册审核退回名单【示范市第一中学-示范市第一中学初中部】", ""},
         {S::None, TotalList, "mEnroll_List_New_3", O::List, "%1年度示范市体育局首次注册审核结果清单【示范市第一中学-示范市第一中学初中部】", "梁思远"},
         {S::None, TotalList, "MenuItem37", O::List, "%1年度示范市体育局首次注册审核通过清单【示范市第一中学-示范市第一中学初中部】", "梁思远"},
-        {S::None, TotalList, "MenuItem128", O::EmptyList, "%1年度示范市体育局首次注册省外户籍名单【示范市第一中学-示范市第一中学初中部】", ""},
+        {S::None, TotalList, "MenuItem128", O::List, "%1年度示范市体育局首次注册省外户籍名单【示范市第一中学-示范市第一中学初中部】", "梁思远"},
         {S::None, TotalList, "MenuItem28", O::List, "%1年度示范市体育局首次注册待审核名单【示范市第一中学-示范市第一中学初中部】", "陈华一"},
         {S::None, TotalList, "mEnroll_List_Confirm", O::List, "%1年度示范市体育局年度确认申报名单_示范市第一中学【示范市第一中学-示范市第一中学初中部】", "何嘉欣"},
         {S::None, TotalList, "mEnroll_List_Confirm_1", O::List, "%1年度示范市体育局年度确认身份证即将到期名单【示范市第一中学-示范市第一中学初中部】", "周军二"},
@@ -416,9 +428,9 @@ TEST_F(TotalPapersTest, TheDeclaringUnitGetsItsOwnReportsAndLists)
         {S::None, TotalList, "MenuItem58", O::List, "%1年度示范市体育局年度确认审核通过清单【示范市第一中学-示范市第一中学初中部】", "何嘉欣"},
         {S::None, TotalList, "MenuItem30", O::List, "%1年度示范市体育局年度确认待审核名单【示范市第一中学-示范市第一中学初中部】", "赵静二"},
         {S::None, TotalList, "MenuItem9", O::EmptyList, "%1年度示范市体育局无参赛年龄运动员汇总名单【示范市第一中学-示范市第一中学初中部】", ""},
-        {S::None, TotalList, "MenuItem10", O::EmptyList, "%1年度示范市体育局外地户籍运动员汇总名单【示范市第一中学-示范市第一中学初中部】", ""},
+        {S::None, TotalList, "MenuItem10", O::List, "%1年度示范市体育局外地户籍运动员汇总名单【示范市第一中学-示范市第一中学初中部】", "梁思远"},
         {S::None, TotalList, "MenuItem11", O::List, "%1年度示范市体育局港澳籍运动员汇总名单【示范市第一中学-示范市第一中学初中部】", "何嘉欣"},
-        {S::None, TotalList, "MenuItem12", O::EmptyList, "%1年度示范市体育局优秀队运动员汇总名单【示范市第一中学-示范市第一中学初中部】", ""},
+        {S::None, TotalList, "MenuItem12", O::List, "%1年度示范市体育局优秀队运动员汇总名单【示范市第一中学-示范市第一中学初中部】", "梁思远"},
         {S::None, TotalList, "MenuItem13", O::List, "%1年度示范市体育局已交流运动员汇总名单【示范市第一中学-示范市第一中学初中部】", "何嘉欣"},
         {S::None, TotalList, "MenuItem14", O::EmptyList, "%1年度示范市体育局双计分运动员汇总名单【示范市第一中学-示范市第一中学初中部】", ""},
         {S::None, TotalList, "MenuItem1", O::List, "%1年度示范市体育局身份证即将到期运动员汇总名单【示范市第一中学-示范市第一中学初中部】", "周华三"},
@@ -437,7 +449,7 @@ TEST_F(TotalPapersTest, TheDeclaringUnitGetsItsOwnReportsAndLists)
         {S::None, TotalList, "MenuItem177", O::List, "%1年度示范市体育局年度交流申请名单【示范市第一中学-示范市第一中学初中部】", "陈华一"},
         {S::None, TotalList, "MenuItem178", O::List, "%1年度示范市体育局年度协议计分申请名单【示范市第一中学-示范市第一中学初中部】", "张磊一"},
         {S::None, TotalList, "MenuItem179", O::List, "%1年度示范市体育局年度项目示范基地申请名单【示范市第一中学-示范市第一中学初中部】", "陈洋一"},
-        {S::None, TotalList, "mListBoneageToTake", O::EmptyList, "%1年度示范市体育局待采集骨龄运动员名单【示范市第一中学-示范市第一中学初中部】", ""},
+        {S::None, TotalList, "mListBoneageToTake", O::List, "%1年度示范市体育局待采集骨龄运动员名单【示范市第一中学-示范市第一中学初中部】", "梁思远"},
         {S::None, TotalList, "mList_Total_Record", O::EmptyList, "%1年度示范市体育局备案运动员汇总名单_示范市第一中学【示范市第一中学-示范市第一中学初中部】", ""},
         {S::None, TotalList, "mLackList_Total_Record", O::EmptyList, "%1年度示范市体育局备案运动员资料不全名单【示范市第一中学-示范市第一中学初中部】", ""},
         {S::None, TotalList, "mList_Total_New", O::List, "%1年度示范市体育局年度新登记运动员汇总名单_示范市第一中学【示范市第一中学-示范市第一中学初中部】", "梁思远"},
