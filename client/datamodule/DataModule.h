@@ -300,6 +300,9 @@ public:
                             const QString& text4, const QString& text5);
     void ShowAthleteTotalReport(int reportType, const QString& orgId, const QString& enrollYear,
                                 const QString& unit, const QString& sport, const QString& extraCondition);
+    // The same report written to a file: a type above 2000 asks for a workbook.
+    void ExportAthleteTotalReport(int reportType, const QString& orgId, const QString& enrollYear,
+                                  const QString& unit, const QString& sport, const QString& extraCondition);
     void ShowCoachTotalReport(int reportType, const QString& text1, const QString& text2, const QString& text3,
                               const QString& text4, const QString& text5, const QString& text6);
     void ShowAthleteCoachReport(int reportType, const QString& orgId, const QString& personId);

@@ -395,6 +395,14 @@ void TDM::ShowAthleteTotalReport(int reportType, const QString& orgId, const QSt
               AnsiText(orgId), AnsiText(enrollYear), AnsiText(unit), AnsiText(sport), AnsiText(extraCondition));
 }
 
+void TDM::ExportAthleteTotalReport(int reportType, const QString& orgId, const QString& enrollYear,
+                                   const QString& unit, const QString& sport, const QString& extraCondition)
+{
+    // The library reads the 2000 itself: the type goes as given.
+    boundCall(*Report, *this, &TabulonEntries::Standard_PDF_Athlete_Total, reportType, AnsiText(orgId),
+              AnsiText(enrollYear), AnsiText(unit), AnsiText(sport), AnsiText(extraCondition));
+}
+
 void TDM::ShowCoachTotalReport(int reportType, const QString& text1, const QString& text2, const QString& text3,
                                const QString& text4, const QString& text5, const QString& text6)
 {

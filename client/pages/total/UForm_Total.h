@@ -85,6 +85,8 @@ public:
     // by the administrative unit.
     void mListApproveOKClick(QObject* Sender);
     void MenuItem6Click(QObject* Sender);
+    // The statistics the menu lists but the library does not build.
+    void ReportNotOfferedClick(QObject* Sender);
     // (page members)
 
     // List menus: every entry of the list menu with a command runs its row

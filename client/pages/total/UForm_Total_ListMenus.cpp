@@ -307,10 +307,12 @@ void TFrmTotal::ListMenuClick(QObject* Sender)
 
     QString condition = QString::fromUtf8(row->fixed);
     QString title = QString::fromUtf8(row->title);
+    // The identity card's validity: the athlete record has a column of that
+    // name too, so an unqualified name is ambiguous on the server.
     if (row->extras & TotalExtraExpiry)
         condition += QStringLiteral(
-                         "case when charindex('-',fyxqx) is null then '0000' when charindex('-',fyxqx)=0 then "
-                         "SubString(fyxqx,1,4) else SubString(fyxqx,charindex('-',fyxqx)+1,4) end<=%1 ")
+                         "case when charindex('-',c.fyxqx) is null then '0000' when charindex('-',c.fyxqx)=0 then "
+                         "SubString(c.fyxqx,1,4) else SubString(c.fyxqx,charindex('-',c.fyxqx)+1,4) end<=%1 ")
                          .arg(TInterfaceFunc::QuotedSql(nextYear));
     if (row->changeType >= 0)
         condition += QStringLiteral(" and b.fChangeType=") + QString::number(row->changeType);

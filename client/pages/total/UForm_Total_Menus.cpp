@@ -63,6 +63,7 @@ void TFrmTotal::createMenus()
     using T = TFrmTotal;
     const TotalHandler report = &T::mListApproveOKClick;
     const TotalHandler school = &T::MenuItem6Click;
+    const TotalHandler none = &T::ReportNotOfferedClick;
 
     pmReport_Athlete_Enroll = new QMenu(this);
     pmReport_Athlete_Enroll->setObjectName(QStringLiteral("pmReport_Athlete_Enroll"));
@@ -90,18 +91,18 @@ void TFrmTotal::createMenus()
                    {"MenuItem26", "年度注册合格统计表（按单位）", 145, 0, report},
                    {"MenuItem29", "年度注册合格统计表（按项目）", 155, 0, report},
                    {"mLine_Declare1", nullptr, 0, 0, nullptr},
-                   {"mEnroll_Total_Age", "当年可参赛运动员统计表(参赛年龄)", 0, 0, nullptr},
-                   {"mEnroll_Total_Declare_Age", "当年已申报运动员统计表(参赛年龄)", 0, 0, nullptr},
-                   {"mEnroll_Total_School_Grade", "当年可参赛运动员统计表(就读学校+年级)", 0, 0, nullptr},
-                   {"mEnroll_Total_School_Sport", "当年注册运动员统计表(体校+队伍)", 0, 0, nullptr},
-                   {"mEnroll_Total_School_Sport2", "当年注册运动员统计表(非体校+队伍)", 0, 0, nullptr},
-                   {"mmEnroll_Total1", "当年可参赛运动员统计表(单位)", 0, 0, nullptr},
-                   {"mmEnroll_Total2", "当年可参赛运动员统计表(项目)", 0, 0, nullptr},
-                   {"mmEnroll_Total3", "当年可参赛运动员统计表(学籍年级)", 0, 0, nullptr},
+                   {"mEnroll_Total_Age", "当年可参赛运动员统计表(参赛年龄)", 0, 0, none},
+                   {"mEnroll_Total_Declare_Age", "当年已申报运动员统计表(参赛年龄)", 0, 0, none},
+                   {"mEnroll_Total_School_Grade", "当年可参赛运动员统计表(就读学校+年级)", 0, 0, none},
+                   {"mEnroll_Total_School_Sport", "当年注册运动员统计表(体校+队伍)", 0, 0, none},
+                   {"mEnroll_Total_School_Sport2", "当年注册运动员统计表(非体校+队伍)", 0, 0, none},
+                   {"mmEnroll_Total1", "当年可参赛运动员统计表(单位)", 0, 0, none},
+                   {"mmEnroll_Total2", "当年可参赛运动员统计表(项目)", 0, 0, none},
+                   {"mmEnroll_Total3", "当年可参赛运动员统计表(学籍年级)", 0, 0, none},
                    {"mLine_Declare2", nullptr, 0, 0, nullptr},
                    {"MenuItem123", "年度注册合格运动员统计表", 135, 0, report},
                    {"MenuItem155", "年度报名参赛运动员统计表", 149, 0, report},
-                   {"mEnroll_Total_PrintCard", "年度需制证运动员统计表", 0, 0, nullptr}});
+                   {"mEnroll_Total_PrintCard", "年度需制证运动员统计表", 0, 0, none}});
     fillTotalMenu(this, addTotalSubmenu(m, "mListChangeSport", "注册变更办理名单"),
                   {{"MenuItem180", "年度转项办理名单", 156, 0, report},
                    {"mListChangeUnit", "年度交流办理名单", 157, 0, report},

@@ -6,6 +6,8 @@
 #include "Frame_StringGrid.h"
 #include "Interface_Function.h"
 
+#include "DialogService.h"
+
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -26,15 +28,21 @@ void TFrmTotal::showTotalReport(QObject* Sender, const QString& unit, const QStr
     int reportType = item->data().toInt();
     if (frmTotalSheet->isVisible())
         frmTotalSheet->hide();
-    // The library takes the 2000 off again: the tick only clears both ticks.
-    if (chkReportXls->isChecked()) {
+    // With the tick the report is written to a workbook (the code plus 2000)
+    // instead of being shown.
+    const bool toWorkbook = chkReportXls->isChecked();
+    if (toWorkbook) {
         chkReportXls->setChecked(false);
         chkReportServer->setChecked(false);
         reportType += 2000;
     }
     const QString year = cmbEnrollYear->currentIndex() >= 0 ? cmbEnrollYear->currentText() : QString();
-    DM->ShowAthleteTotalReport(reportType, DM->Login.orgid, year, unit, cmbSport->currentText().trimmed(),
-                               condition + unitDeclareCondition());
+    const QString sport = cmbSport->currentText().trimmed();
+    const QString extra = condition + unitDeclareCondition();
+    if (toWorkbook)
+        DM->ExportAthleteTotalReport(reportType, DM->Login.orgid, year, unit, sport, extra);
+    else
+        DM->ShowAthleteTotalReport(reportType, DM->Login.orgid, year, unit, sport, extra);
 }
 
 void TFrmTotal::mListApproveOKClick(QObject* Sender)
@@ -49,4 +57,9 @@ void TFrmTotal::MenuItem6Click(QObject* Sender)
     const QString condition =
         unit.isEmpty() ? QString() : QStringLiteral(" and h.AdminUnit=%1 ").arg(TInterfaceFunc::QuotedSql(unit));
     showTotalReport(Sender, QString(), condition);
+}
+
+void TFrmTotal::ReportNotOfferedClick(QObject* /*Sender*/)
+{
+    DialogService::ShowMessage(QStringLiteral("该统计表暂未提供，请选用本菜单中的其他统计表！"));
 }

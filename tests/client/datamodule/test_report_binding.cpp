@@ -157,6 +157,8 @@ TEST_F(ReportBindingTest, WrappersMapTheirArguments)
          "Standard_Report_Athlete_Total(105|O1|2024|U|S|u1)"},
         {"athlete total 2000", [&] { dm->ShowAthleteTotalReport(2000, "O1", "", "", "", ""); },
          "Standard_Report_Athlete_Total(1000|O1||||)"},
+        {"athlete total export keeps its type", [&] { dm->ExportAthleteTotalReport(2105, "O1", "2024", "U", "S", "u1"); },
+         "Standard_PDF_Athlete_Total(2105|O1|2024|U|S|u1)"},
         {"coach total 1000", [&] { dm->ShowCoachTotalReport(1000, "1", "2", "3", "4", "5", "6"); },
          "Standard_Report_Coach_Total(1000|1|2|3|4|5|6)"},
         {"coach total 2001", [&] { dm->ShowCoachTotalReport(2001, "1", "2", "3", "4", "5", "6"); },

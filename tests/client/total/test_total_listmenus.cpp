@@ -49,8 +49,8 @@ struct TotalMenuCase {
 
 #define TMC_AT " and a.AthleteType in (11,12,13)"
 #define TMC_EXPIRY                                                                                                     \
-    "case when charindex('-',fyxqx) is null then '0000' when charindex('-',fyxqx)=0 then SubString(fyxqx,1,4) else "   \
-    "SubString(fyxqx,charindex('-',fyxqx)+1,4) end<='2025' "
+    "case when charindex('-',c.fyxqx) is null then '0000' when charindex('-',c.fyxqx)=0 then SubString(c.fyxqx,1,4) "   \
+    "else SubString(c.fyxqx,charindex('-',c.fyxqx)+1,4) end<='2025' "
 #define TMC_N                                                                                                          \
     " and a.AthleteType in (11,12,13) and a.Status>=2 and a.ftype in (0,1) and rtrim(isnull(a.fzjzch,''))<>'' and "    \
     "rtrim(isnull(a.fzjzch,''))<>'无' "

@@ -748,10 +748,12 @@ TEST_F(TotalReportTest, EveryEntryWithACommandHandsItsTagAndTheFilters)
             if (ticked)
                 clickTick("chkReportXls");
             const QString expected =
-                r.school ? totalPageText("Standard_Report_Athlete_Total(%1|DE'MO|2023||田径| and h.AdminUnit='示范''县' )")
-                         : totalPageText("Standard_Report_Athlete_Total(%1|DE'MO|2023|示范'县|田径| and fDBDW<>'自由人')");
-            // The library gets the entry's Tag with or without the tick.
-            EXPECT_EQ(reported(r.name), QStringList{expected.arg(r.tag)});
+                r.school ? totalPageText("%1(%2|DE'MO|2023||田径| and h.AdminUnit='示范''县' )")
+                         : totalPageText("%1(%2|DE'MO|2023|示范'县|田径| and fDBDW<>'自由人')");
+            // The tick writes the report to a workbook: the export gets the Tag plus 2000.
+            EXPECT_EQ(reported(r.name),
+                      QStringList{ticked ? expected.arg("Standard_PDF_Athlete_Total").arg(r.tag + 2000)
+                                         : expected.arg("Standard_Report_Athlete_Total").arg(r.tag)});
             EXPECT_FALSE(page->chkReportXls->isChecked());
         }
     }
@@ -774,7 +776,7 @@ TEST_F(TotalReportTest, TheExcelTickClearsBothTicksAndTheGridHides)
     // The platform tick alone stays.
     EXPECT_TRUE(page->chkReportServer->isChecked());
     clickTick("chkReportXls");
-    EXPECT_EQ(reported("MenuItem6"), QStringList{"Standard_Report_Athlete_Total(182|DEMO01||||)"});
+    EXPECT_EQ(reported("MenuItem6"), QStringList{"Standard_PDF_Athlete_Total(2182|DEMO01||||)"});
     EXPECT_FALSE(page->chkReportXls->isChecked());
     EXPECT_FALSE(page->chkReportServer->isChecked());
     // The next report goes without the tick.
