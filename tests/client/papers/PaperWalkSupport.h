@@ -233,8 +233,13 @@ protected:
             else
                 box->accept();
         } else if (auto* files = qobject_cast<QFileDialog*>(modal)) {
-            files->selectFile(saveAsPath.isEmpty() ? QDir(reportFolder()).filePath(QStringLiteral("另存为.pdf"))
-                                                   : saveAsPath);
+            // Typed into the name box as a user types it: the dialog takes
+            // what the box holds when it is accepted.
+            const QString path =
+                saveAsPath.isEmpty() ? QDir(reportFolder()).filePath(QStringLiteral("另存为.pdf")) : saveAsPath;
+            files->selectFile(path);
+            if (auto* name = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+                name->setText(path);
             QMetaObject::invokeMethod(files, "accept");
         } else if (modal && modal->objectName() == QLatin1String("Preview_Form")) {
             if (auto* quit = modal->findChild<QPushButton*>(QStringLiteral("RzBitBtn5")))
@@ -347,6 +352,24 @@ protected:
         for (const QFileInfo& info : found)
             paths << info.absoluteFilePath();
         return paths;
+    }
+
+    // The file the user was handed since the last call: opened through the
+    // client's opener, or, where the report library opens a file itself and
+    // nothing can open it (its own opener has no desktop on a test machine),
+    // named by its notice, which is taken from the messages. Empty for none.
+    QString takeHandedFile()
+    {
+        if (!ShellOpen::OpenedUrls().isEmpty()) {
+            const QString path = ShellOpen::OpenedUrls().constLast().toLocalFile();
+            ShellOpen::ClearOpened();
+            return path;
+        }
+        const QString notice = QStringLiteral("文件已保存：");
+        for (qsizetype i = libraryTexts.size() - 1; i >= 0; --i)
+            if (libraryTexts[i].startsWith(notice))
+                return QDir::fromNativeSeparators(libraryTexts.takeAt(i).mid(notice.size()).trimmed());
+        return {};
     }
 
     // Every message of the pages and the library since the last call.

@@ -104,6 +104,8 @@ protected:
                 return !pdf.isEmpty();
             },
             5000);
+        // The window opens the file it wrote.
+        EXPECT_EQ(takeHandedFile(), pdf);
         if (path)
             *path = pdf;
         return pdf.isEmpty() ? QString() : PdfText(pdf, &pages);
@@ -111,11 +113,13 @@ protected:
 
     // The file the item just exported and opened (the opener cleared before
     // the item): this export's, titled, holding the texts, no refusal.
-    void recordsExpectOpened(const QDateTime& mark, const QString& title, std::initializer_list<const char*> texts)
+    QString recordsExpectOpened(const QDateTime& mark, const QString& title, std::initializer_list<const char*> texts)
     {
-        ASSERT_TRUE(waitUntil([&] { return !ShellOpen::OpenedUrls().isEmpty(); }, 10000))
-            << takeMessages().join("|").toStdString();
-        const QString path = ShellOpen::OpenedUrls().constFirst().toLocalFile();
+        QString path;
+        if (!waitUntil([&] { return !(path = takeHandedFile()).isEmpty(); }, 10000)) {
+            ADD_FAILURE() << "nothing handed to the user: " << takeMessages().join("|").toStdString();
+            return {};
+        }
         EXPECT_TRUE(writtenSince(mark).contains(path)) << path.toStdString();
         const QString text = ExportedText(path);
         EXPECT_TRUE(text.contains(title)) << title.toStdString() << " not in " << text.left(300).toStdString();
@@ -123,6 +127,7 @@ protected:
         for (const char* seen : texts)
             EXPECT_TRUE(text.contains(recordsText(seen))) << seen << " not in " << text.left(400).toStdString();
         EXPECT_EQ(takeMessages(), QStringList());
+        return path;
     }
 
     static QDateTime recordsMark()
@@ -133,6 +138,8 @@ protected:
 
     static QString thisYear() { return QString::number(LocalClock::Today().year()); }
     static QString lastYear() { return QString::number(LocalClock::Today().year() - 1); }
+    // The page's print titles end in the day's date.
+    static QString printedToday(const QString& title) { return title + u'-' + LocalClock::Today().toString(QStringLiteral("yyyyMMdd")); }
 };
 
 // The thickness, in pixels at 100 dpi, of the horizontal lines a page's
@@ -346,7 +353,8 @@ TEST_F(AthleteRecordPapersTest, TheTrainingBasesAthleteAndTeamPapers)
         SCOPED_TRACE(row.item);
         before = ShownPaper();
         chooseFrom(recordsButton("btnTeamManage"), row.item);
-        recordsExpect(before, nextPaper(before), {school + year + recordsText(row.title), {recordsText(row.text)}, {}, {}},
+        recordsExpect(before, nextPaper(before),
+                      {printedToday(school + year + recordsText(row.title)), {recordsText(row.text)}, {}, {}},
                       takeMessages());
     }
     // The last sheet saved as a workbook from the window.
@@ -402,8 +410,9 @@ TEST_F(AthleteRecordPapersTest, TheTestAndOutlineTabsPrintTheirSheetsAndRecords)
     QTest::mouseClick(firstItem, Qt::LeftButton);
     const QDateTime mark = recordsMark();
     chooseFrom(recordsButton("btnReport_Test"), "mReport_Test_Template");
-    recordsExpectOpened(mark, school + recordsText("运动员身体机能素质测试成绩记录表"), {"测试类别：身体素质测试", "刘明一"});
-    EXPECT_TRUE(ExportedText(ShellOpen::OpenedUrls().value(0).toLocalFile()).contains(firstItem->text()));
+    const QString sheet = recordsExpectOpened(mark, school + recordsText("运动员身体机能素质测试成绩记录表"),
+                                              {"测试类别：身体素质测试", "刘明一"});
+    EXPECT_TRUE(ExportedText(sheet).contains(firstItem->text()));
     EXPECT_FALSE(athlete->ListAthletes->checkMode());
 
     // The outline assessments of the same team.
@@ -415,10 +424,10 @@ TEST_F(AthleteRecordPapersTest, TheTestAndOutlineTabsPrintTheirSheetsAndRecords)
     QTest::mouseClick(recordsButton("btnQuery"), Qt::LeftButton);
     recordsClickItem(athlete->ListAthletes, recordsAthlete("A00003"));
     chooseFrom(recordsButton("btnReport_Outline"), "mResport_Outline");
-    // The window's title line is the table's own (title and subtitle); the print title goes with the file.
+    // The window's title line names the document by its print title, as its file is named.
     const TShownPaper outline = nextPaper(before);
     recordsExpect(before, outline,
-                  {school + recordsText("运动员大纲考核成绩记录表_考核类别：乒乓球"),
+                  {school + recordsText("运动员大纲考核成绩记录表-乒乓球"),
                    {recordsText("刘明一"), recordsText("2025-05-20"), recordsText("发球")}, {}, {}},
                   takeMessages());
     chooseFrom(recordsButton("btnReport_Outline"), "mSelectAthlete_Outline");
@@ -632,7 +641,8 @@ TEST_F(AthleteRecordPapersTest, ACoachWithoutPlanRightsIsToldSoByTheTeamSheets)
         const char* item;
         RecordsExpect expect;
     } rows[] = {
-        {"mAthleteTotal_Training", {school + year + recordsText("年度在国家队集训人员名单"), {recordsText("国家青年")}, {}, {}}},
+        {"mAthleteTotal_Training",
+         {printedToday(school + year + recordsText("年度在国家队集训人员名单")), {recordsText("国家青年")}, {}, {}}},
         {"mTotalTraining_Out", {{}, {}, {}, recordsText("没有打印该汇总表的权限！")}},
         {"mTotalGame_Out", {{}, {}, {}, recordsText("没有打印该汇总表的权限！")}},
         {"mTotal_TrainingFrom", {{}, {}, {}, recordsText("没有打印该汇总表的权限！")}},

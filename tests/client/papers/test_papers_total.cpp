@@ -41,7 +41,6 @@ struct TotalPaperCase {
 
 constexpr bool TotalList = true, TotalReport = false;
 using S = TotalPaperStep;
-using O = TotalPaperOut;
 
 const char* const TotalNotOffered = "该统计表暂未提供，请选用本菜单中的其他统计表！";
 const char* const TotalFilterFirst = "请至少选择一个查询条件，注册单位或注册项目！";
@@ -176,11 +175,11 @@ protected:
             const QString title = totalYearText(r.title);
             const QString text = totalYearText(r.text);
             switch (r.out) {
-            case O::Paper:
-            case O::NoRows: {
+            case TotalPaperOut::Paper:
+            case TotalPaperOut::NoRows: {
                 const TShownPaper paper = nextPaper(before);
                 EXPECT_EQ(paper.Title, title);
-                if (r.out == O::Paper) {
+                if (r.out == TotalPaperOut::Paper) {
                     EXPECT_FALSE(IsRefusal(paper.Text)) << paper.Text.left(300).toStdString();
                     EXPECT_TRUE(paper.Text.contains(text)) << r.text << " not in " << paper.Text.left(600).toStdString();
                 } else {
@@ -190,18 +189,18 @@ protected:
                 EXPECT_EQ(takeMessages(), QStringList());
                 break;
             }
-            case O::Refusal: {
+            case TotalPaperOut::Refusal: {
                 const TShownPaper paper = nextPaper(before);
                 EXPECT_EQ(paper.Title, title);
                 EXPECT_TRUE(paper.Text.contains(text)) << paper.Text.left(300).toStdString();
                 EXPECT_EQ(takeMessages(), QStringList());
                 break;
             }
-            case O::List:
-            case O::EmptyList:
+            case TotalPaperOut::List:
+            case TotalPaperOut::EmptyList:
                 EXPECT_TRUE(total->frmTotalSheet->isVisible());
                 EXPECT_EQ(total->frmTotalSheet->lbGridTitle->text(), title);
-                if (r.out == O::List) {
+                if (r.out == TotalPaperOut::List) {
                     EXPECT_GT(total->frmTotalSheet->DataRowCount(), 0);
                     EXPECT_TRUE(gridText().split(QRegularExpression(QStringLiteral("[\t\n]"))).contains(text))
                         << r.text << " not in " << gridText().left(300).toStdString();
@@ -210,13 +209,13 @@ protected:
                 }
                 EXPECT_EQ(takeMessages(), QStringList());
                 break;
-            case O::Message:
+            case TotalPaperOut::Message:
                 // The call is synchronous: nothing more comes after it returns.
                 EXPECT_EQ(takeMessages(), QStringList{text});
                 EXPECT_EQ(ShownPaper(), before);
                 EXPECT_EQ(total->frmTotalSheet->lbGridTitle->text(), gridBefore);
                 break;
-            case O::Workbook: {
+            case TotalPaperOut::Workbook: {
                 const QString book = totalFileSince(mark);
                 EXPECT_FALSE(book.isEmpty());
                 const QString sheet = SheetText(book);
@@ -251,113 +250,113 @@ TEST_F(TotalPapersTest, TheManagerGetsEveryReportAndListOfTheMenus)
 {
     static const TotalPaperCase rows[] = {
         // 运动员注册分类名单
-        {S::None, TotalReport, "mListApproveOK", O::Paper, "%1年度示范市体育局青少年运动员年度注册合格名单", "欧阳静"},
-        {S::None, TotalReport, "MenuItem130", O::Paper, "%1年度示范市体育局青少年运动员省外户籍汇总名单", "施梦琪"},
-        {S::None, TotalReport, "mListNonLocalNew", O::Paper, "%1年度示范市体育局首次注册青少年运动员省外户籍汇总名单", "刘勇三"},
-        {S::Preview, TotalReport, "MenuItem71", O::Paper, "%1年度示范市体育局青少年运动员优秀队员汇总名单", "谢梓萱"},
-        {S::None, TotalReport, "MenuItem72", O::Paper, "%1年度示范市体育局青少年运动员已交流汇总名单", "何嘉欣"},
-        {S::None, TotalReport, "MenuItem121", O::Paper, "%1年度示范市体育局青少年运动员双计分汇总名单", "秦志远"},
-        {S::None, TotalReport, "MenuItem122", O::Paper, "%1年度示范市体育局青少年运动员身份证即将到期汇总名单", "潘俊宇"},
-        {S::None, TotalReport, "MenuItem62", O::Paper, "%1年度示范市体育局青少年运动员参赛年龄与出生年份不符汇总名单", "吴华一"},
-        {S::None, TotalReport, "MenuItem135", O::Paper, "%1年度示范市体育局青少年运动员全国注册(有效)汇总名单", "周勇一"},
-        {S::None, TotalReport, "MenuItem136", O::Paper, "%1年度示范市体育局青少年运动员省外户籍未全国注册名单", "施梦琪"},
-        {S::None, TotalReport, "MenuItem137", O::Paper, "%1年度示范市体育局青少年运动员省外户籍已全国注册名单", "云浩然"},
-        {S::None, TotalReport, "MenuItem138", O::Paper, "%1年度示范市体育局首次注册青少年运动员省外户籍有参赛年龄名单", "刘勇三"},
-        {S::None, TotalReport, "MenuItem139", O::Paper, "%1年度示范市体育局首次注册青少年运动员省外户籍无参赛年龄名单", "刘军三"},
+        {S::None, TotalReport, "mListApproveOK", TotalPaperOut::Paper, "%1年度示范市体育局青少年运动员年度注册合格名单", "欧阳静"},
+        {S::None, TotalReport, "MenuItem130", TotalPaperOut::Paper, "%1年度示范市体育局青少年运动员省外户籍汇总名单", "施梦琪"},
+        {S::None, TotalReport, "mListNonLocalNew", TotalPaperOut::Paper, "%1年度示范市体育局首次注册青少年运动员省外户籍汇总名单", "刘勇三"},
+        {S::Preview, TotalReport, "MenuItem71", TotalPaperOut::Paper, "%1年度示范市体育局青少年运动员优秀队员汇总名单", "谢梓萱"},
+        {S::None, TotalReport, "MenuItem72", TotalPaperOut::Paper, "%1年度示范市体育局青少年运动员已交流汇总名单", "何嘉欣"},
+        {S::None, TotalReport, "MenuItem121", TotalPaperOut::Paper, "%1年度示范市体育局青少年运动员双计分汇总名单", "秦志远"},
+        {S::None, TotalReport, "MenuItem122", TotalPaperOut::Paper, "%1年度示范市体育局青少年运动员身份证即将到期汇总名单", "潘俊宇"},
+        {S::None, TotalReport, "MenuItem62", TotalPaperOut::Paper, "%1年度示范市体育局青少年运动员参赛年龄与出生年份不符汇总名单", "吴华一"},
+        {S::None, TotalReport, "MenuItem135", TotalPaperOut::Paper, "%1年度示范市体育局青少年运动员全国注册(有效)汇总名单", "周勇一"},
+        {S::None, TotalReport, "MenuItem136", TotalPaperOut::Paper, "%1年度示范市体育局青少年运动员省外户籍未全国注册名单", "施梦琪"},
+        {S::None, TotalReport, "MenuItem137", TotalPaperOut::Paper, "%1年度示范市体育局青少年运动员省外户籍已全国注册名单", "云浩然"},
+        {S::None, TotalReport, "MenuItem138", TotalPaperOut::Paper, "%1年度示范市体育局首次注册青少年运动员省外户籍有参赛年龄名单", "刘勇三"},
+        {S::None, TotalReport, "MenuItem139", TotalPaperOut::Paper, "%1年度示范市体育局首次注册青少年运动员省外户籍无参赛年龄名单", "刘军三"},
         // 申报汇总表
-        {S::SaveAs, TotalReport, "MenuItem182", O::Paper, "%1年度示范市体育局青少年运动员首次注册申报汇总表", "刘强三"},
-        {S::None, TotalReport, "MenuItem126", O::Paper, "%1年度示范市体育局青少年运动员年度确认申报汇总表", "刘明二"},
+        {S::SaveAs, TotalReport, "MenuItem182", TotalPaperOut::Paper, "%1年度示范市体育局青少年运动员首次注册申报汇总表", "刘强三"},
+        {S::None, TotalReport, "MenuItem126", TotalPaperOut::Paper, "%1年度示范市体育局青少年运动员年度确认申报汇总表", "刘明二"},
         // 年度注册统计表
-        {S::None, TotalReport, "MenuItem183", O::Paper, "%1年度示范市体育局青少年运动员年度注册申报统计表（单位统计）", "星河游泳俱乐部"},
-        {S::None, TotalReport, "MenuItem61", O::Paper, "%1年度示范市体育局青少年运动员年度注册申报统计表（项目统计）", "乒乓球"},
-        {S::ToExcel, TotalReport, "MenuItem26", O::Paper, "%1年度示范市体育局青少年运动员年度注册合格统计表（单位统计）", "示范市第一中学"},
-        {S::None, TotalReport, "MenuItem29", O::Paper, "%1年度示范市体育局青少年运动员年度注册合格统计表（项目统计）", "篮球"},
-        {S::None, TotalReport, "MenuItem123", O::Paper, "%1年度示范市体育局青少年运动员年度注册合格人数统计表", "示范市第七中学"},
+        {S::None, TotalReport, "MenuItem183", TotalPaperOut::Paper, "%1年度示范市体育局青少年运动员年度注册申报统计表（单位统计）", "星河游泳俱乐部"},
+        {S::None, TotalReport, "MenuItem61", TotalPaperOut::Paper, "%1年度示范市体育局青少年运动员年度注册申报统计表（项目统计）", "乒乓球"},
+        {S::ToExcel, TotalReport, "MenuItem26", TotalPaperOut::Paper, "%1年度示范市体育局青少年运动员年度注册合格统计表（单位统计）", "示范市第一中学"},
+        {S::None, TotalReport, "MenuItem29", TotalPaperOut::Paper, "%1年度示范市体育局青少年运动员年度注册合格统计表（项目统计）", "篮球"},
+        {S::None, TotalReport, "MenuItem123", TotalPaperOut::Paper, "%1年度示范市体育局青少年运动员年度注册合格人数统计表", "示范市第七中学"},
                 // The demo's games are of an earlier year: no entry of the current year.
-        {S::None, TotalReport, "MenuItem155", O::NoRows, "%1年度示范市体育局青少年运动员年度报名参赛人数统计表", ""},
+        {S::None, TotalReport, "MenuItem155", TotalPaperOut::NoRows, "%1年度示范市体育局青少年运动员年度报名参赛人数统计表", ""},
         // 注册变更办理名单
-        {S::None, TotalReport, "MenuItem180", O::Paper, "%1年度示范市体育局青少年运动员申请转项名单", "方子健"},
-        {S::None, TotalReport, "mListChangeUnit", O::Paper, "%1年度示范市体育局青少年运动员申请交流名单", "李华三"},
-        {S::None, TotalReport, "mListDoubleScore", O::Paper, "%1年度示范市体育局青少年运动员申请双计分名单", "刘强三"},
-        {S::None, TotalReport, "mListTrainingBase", O::Paper, "%1年度示范市体育局青少年运动员申请双计分名单", "田径项目示范基地"},
+        {S::None, TotalReport, "MenuItem180", TotalPaperOut::Paper, "%1年度示范市体育局青少年运动员申请转项名单", "方子健"},
+        {S::None, TotalReport, "mListChangeUnit", TotalPaperOut::Paper, "%1年度示范市体育局青少年运动员申请交流名单", "李华三"},
+        {S::None, TotalReport, "mListDoubleScore", TotalPaperOut::Paper, "%1年度示范市体育局青少年运动员申请双计分名单", "刘强三"},
+        {S::None, TotalReport, "mListTrainingBase", TotalPaperOut::Paper, "%1年度示范市体育局青少年运动员申请双计分名单", "田径项目示范基地"},
         // 系统数据统计表
-        {S::None, TotalReport, "MenuItem184", O::Paper, "%1年度示范市体育局青少年运动员既有注册登记人数统计表", "自由人"},
-        {S::None, TotalReport, "MenuItem132", O::Paper, "%1年度示范市体育局青少年运动员注册过期人数统计表", "游泳"},
-        {S::None, TotalReport, "MenuItem133", O::Paper, "%1年度示范市体育局青少年运动员备案人数统计表", "跳水"},
-        {S::None, TotalReport, "MenuItem134", O::Paper, "%1年度示范市体育局青少年运动员退役人数统计表", "田径"},
+        {S::None, TotalReport, "MenuItem184", TotalPaperOut::Paper, "%1年度示范市体育局青少年运动员既有注册登记人数统计表", "自由人"},
+        {S::None, TotalReport, "MenuItem132", TotalPaperOut::Paper, "%1年度示范市体育局青少年运动员注册过期人数统计表", "游泳"},
+        {S::None, TotalReport, "MenuItem133", TotalPaperOut::Paper, "%1年度示范市体育局青少年运动员备案人数统计表", "跳水"},
+        {S::None, TotalReport, "MenuItem134", TotalPaperOut::Paper, "%1年度示范市体育局青少年运动员退役人数统计表", "田径"},
         // 学校组注册汇总表
-        {S::Hide, TotalReport, "MenuItem6", O::Paper, "%1年度示范市体育局中小学及俱乐部运动员注册申报汇总表", "吴校五"},
-        {S::None, TotalReport, "MenuItem8", O::Paper, "%1年度示范市体育局中小学及俱乐部运动员注册资料不全名单", "吴校五"},
-        {S::None, TotalReport, "MenuItem15", O::Paper, "%1年度示范市体育局中小学及俱乐部运动员注册待审核名单", "邓浩宇"},
-        {S::None, TotalReport, "MenuItem16", O::Paper, "%1年度示范市体育局中小学及俱乐部运动员注册审核退回名单", "宋佳怡"},
-        {S::None, TotalReport, "MenuItem17", O::Paper, "%1年度示范市体育局中小学及俱乐部运动员注册审核通过名单", "吴校五"},
-        {S::None, TotalReport, "MenuItem18", O::Paper, "%1年度示范市体育局中小学及俱乐部运动员注册审核结果清单", "吴校五"},
-        {S::None, TotalReport, "mNonLocalSchool", O::Paper, "%1年度示范市体育局中小学及俱乐部运动员注册省外户籍名单", "许安然"},
-        {S::None, TotalReport, "mTotal_SchoolEnroll_Unit", O::Paper, "%1年度示范市体育局学校组运动员年度注册合格统计表（参赛单位统计）", "复核示范小学"},
-        {S::None, TotalReport, "mTotal_SchoolEnroll_Sport", O::Paper, "%1年度示范市体育局学校组运动员年度注册合格统计表（项目统计）", "篮球"},
+        {S::Hide, TotalReport, "MenuItem6", TotalPaperOut::Paper, "%1年度示范市体育局中小学及俱乐部运动员注册申报汇总表", "吴校五"},
+        {S::None, TotalReport, "MenuItem8", TotalPaperOut::Paper, "%1年度示范市体育局中小学及俱乐部运动员注册资料不全名单", "吴校五"},
+        {S::None, TotalReport, "MenuItem15", TotalPaperOut::Paper, "%1年度示范市体育局中小学及俱乐部运动员注册待审核名单", "邓浩宇"},
+        {S::None, TotalReport, "MenuItem16", TotalPaperOut::Paper, "%1年度示范市体育局中小学及俱乐部运动员注册审核退回名单", "宋佳怡"},
+        {S::None, TotalReport, "MenuItem17", TotalPaperOut::Paper, "%1年度示范市体育局中小学及俱乐部运动员注册审核通过名单", "吴校五"},
+        {S::None, TotalReport, "MenuItem18", TotalPaperOut::Paper, "%1年度示范市体育局中小学及俱乐部运动员注册审核结果清单", "吴校五"},
+        {S::None, TotalReport, "mNonLocalSchool", TotalPaperOut::Paper, "%1年度示范市体育局中小学及俱乐部运动员注册省外户籍名单", "许安然"},
+        {S::None, TotalReport, "mTotal_SchoolEnroll_Unit", TotalPaperOut::Paper, "%1年度示范市体育局学校组运动员年度注册合格统计表（参赛单位统计）", "复核示范小学"},
+        {S::None, TotalReport, "mTotal_SchoolEnroll_Sport", TotalPaperOut::Paper, "%1年度示范市体育局学校组运动员年度注册合格统计表（项目统计）", "篮球"},
         // The tick writes the chosen report to a workbook.
-        {S::TickWorkbook, TotalReport, "MenuItem183", O::Workbook, "%1年度示范市体育局青少年运动员年度注册申报统计表（单位统计）", "星河游泳俱乐部"},
-        {S::TickWorkbook, TotalReport, "MenuItem6", O::Workbook, "%1年度示范市体育局中小学及俱乐部运动员注册申报汇总表", "吴校五"},
+        {S::TickWorkbook, TotalReport, "MenuItem183", TotalPaperOut::Workbook, "%1年度示范市体育局青少年运动员年度注册申报统计表（单位统计）", "星河游泳俱乐部"},
+        {S::TickWorkbook, TotalReport, "MenuItem6", TotalPaperOut::Workbook, "%1年度示范市体育局中小学及俱乐部运动员注册申报汇总表", "吴校五"},
         // 首次注册申报名单
-        {S::None, TotalList, "mEnroll_List_New", O::List, "%1年度示范市体育局首次注册申报名单", "吕子墨"},
-        {S::None, TotalList, "mEnroll_List_New_1", O::List, "%1年度示范市体育局首次注册资料不全名单", "吕子墨"},
-        {S::None, TotalList, "mEnroll_List_New_2", O::List, "%1年度示范市体育局首次注册审核退回名单", "张洋二"},
-        {S::None, TotalList, "mEnroll_List_New_3", O::List, "%1年度示范市体育局首次注册审核结果清单", "吕子墨"},
-        {S::None, TotalList, "MenuItem37", O::List, "%1年度示范市体育局首次注册审核通过清单", "刘勇三"},
-        {S::None, TotalList, "MenuItem128", O::List, "%1年度示范市体育局首次注册省外户籍名单", "刘强三"},
-        {S::None, TotalList, "MenuItem28", O::List, "%1年度示范市体育局首次注册待审核名单", "李华三"},
+        {S::None, TotalList, "mEnroll_List_New", TotalPaperOut::List, "%1年度示范市体育局首次注册申报名单", "吕子墨"},
+        {S::None, TotalList, "mEnroll_List_New_1", TotalPaperOut::List, "%1年度示范市体育局首次注册资料不全名单", "吕子墨"},
+        {S::None, TotalList, "mEnroll_List_New_2", TotalPaperOut::List, "%1年度示范市体育局首次注册审核退回名单", "张洋二"},
+        {S::None, TotalList, "mEnroll_List_New_3", TotalPaperOut::List, "%1年度示范市体育局首次注册审核结果清单", "吕子墨"},
+        {S::None, TotalList, "MenuItem37", TotalPaperOut::List, "%1年度示范市体育局首次注册审核通过清单", "刘勇三"},
+        {S::None, TotalList, "MenuItem128", TotalPaperOut::List, "%1年度示范市体育局首次注册省外户籍名单", "刘强三"},
+        {S::None, TotalList, "MenuItem28", TotalPaperOut::List, "%1年度示范市体育局首次注册待审核名单", "李华三"},
         // 年度确认申报名单
-        {S::None, TotalList, "mEnroll_List_Confirm", O::List, "%1年度示范市体育局年度确认申报名单", "施梦琪"},
-        {S::None, TotalList, "mEnroll_List_Confirm_1", O::List, "%1年度示范市体育局年度确认身份证即将到期名单", "潘俊宇"},
-        {S::None, TotalList, "mEnroll_List_Confirm_2", O::List, "%1年度示范市体育局年度确认审核结果清单", "施梦琪"},
-        {S::None, TotalList, "MenuItem58", O::List, "%1年度示范市体育局年度确认审核通过清单", "戚皓轩"},
-        {S::None, TotalList, "MenuItem30", O::List, "%1年度示范市体育局年度确认待审核名单", "黄明一"},
+        {S::None, TotalList, "mEnroll_List_Confirm", TotalPaperOut::List, "%1年度示范市体育局年度确认申报名单", "施梦琪"},
+        {S::None, TotalList, "mEnroll_List_Confirm_1", TotalPaperOut::List, "%1年度示范市体育局年度确认身份证即将到期名单", "潘俊宇"},
+        {S::None, TotalList, "mEnroll_List_Confirm_2", TotalPaperOut::List, "%1年度示范市体育局年度确认审核结果清单", "施梦琪"},
+        {S::None, TotalList, "MenuItem58", TotalPaperOut::List, "%1年度示范市体育局年度确认审核通过清单", "戚皓轩"},
+        {S::None, TotalList, "MenuItem30", TotalPaperOut::List, "%1年度示范市体育局年度确认待审核名单", "黄明一"},
         // 合格运动员分类名单
-        {S::None, TotalList, "MenuItem9", O::List, "%1年度示范市体育局无参赛年龄运动员汇总名单", "罗四"},
-        {S::None, TotalList, "MenuItem10", O::List, "%1年度示范市体育局外地户籍运动员汇总名单", "戚皓轩"},
-        {S::None, TotalList, "MenuItem11", O::List, "%1年度示范市体育局港澳籍运动员汇总名单", "何嘉欣"},
-        {S::None, TotalList, "MenuItem12", O::List, "%1年度示范市体育局优秀队运动员汇总名单", "秦志远"},
-        {S::None, TotalList, "MenuItem13", O::List, "%1年度示范市体育局已交流运动员汇总名单", "罗四"},
-        {S::None, TotalList, "MenuItem14", O::List, "%1年度示范市体育局双计分运动员汇总名单", "秦志远"},
-        {S::None, TotalList, "MenuItem1", O::List, "%1年度示范市体育局身份证即将到期运动员汇总名单", "潘俊宇"},
-        {S::None, TotalList, "mListNationEnroll_Summary", O::List, "%1年度示范市体育局全国注册运动员汇总名单", "周勇一"},
-        {S::None, TotalList, "mListNationAll", O::List, "%1年度示范市体育局全国注册（历年注册）运动员汇总名单", "周勇一"},
-        {S::None, TotalList, "mListNationValid", O::List, "%1年度示范市体育局全国注册（有效期内）运动员汇总名单", "周勇一"},
-        {S::None, TotalList, "mListNationValid2", O::List, "%1年度示范市体育局全国注册（有效期内）运动员汇总名单", "何嘉欣"},
-        {S::None, TotalList, "mListNationRecord", O::List, "%1年度示范市体育局全国注册备案运动员汇总名单", "梁思远"},
-        {S::None, TotalList, "mListFitnessOK", O::List, "%1年度示范市体育局年度体能测试成绩汇总名单", "何嘉欣"},
-        {S::None, TotalList, "mListCultureOK", O::List, "%1年度示范市体育局年度文化测试成绩汇总名单", "何嘉欣"},
-        {S::None, TotalList, "mListFitnessCulture1", O::List, "%1年度示范市体育局年度体能测试及文化考试汇总名单", "何嘉欣"},
+        {S::None, TotalList, "MenuItem9", TotalPaperOut::List, "%1年度示范市体育局无参赛年龄运动员汇总名单", "罗四"},
+        {S::None, TotalList, "MenuItem10", TotalPaperOut::List, "%1年度示范市体育局外地户籍运动员汇总名单", "戚皓轩"},
+        {S::None, TotalList, "MenuItem11", TotalPaperOut::List, "%1年度示范市体育局港澳籍运动员汇总名单", "何嘉欣"},
+        {S::None, TotalList, "MenuItem12", TotalPaperOut::List, "%1年度示范市体育局优秀队运动员汇总名单", "秦志远"},
+        {S::None, TotalList, "MenuItem13", TotalPaperOut::List, "%1年度示范市体育局已交流运动员汇总名单", "罗四"},
+        {S::None, TotalList, "MenuItem14", TotalPaperOut::List, "%1年度示范市体育局双计分运动员汇总名单", "秦志远"},
+        {S::None, TotalList, "MenuItem1", TotalPaperOut::List, "%1年度示范市体育局身份证即将到期运动员汇总名单", "潘俊宇"},
+        {S::None, TotalList, "mListNationEnroll_Summary", TotalPaperOut::List, "%1年度示范市体育局全国注册运动员汇总名单", "周勇一"},
+        {S::None, TotalList, "mListNationAll", TotalPaperOut::List, "%1年度示范市体育局全国注册（历年注册）运动员汇总名单", "周勇一"},
+        {S::None, TotalList, "mListNationValid", TotalPaperOut::List, "%1年度示范市体育局全国注册（有效期内）运动员汇总名单", "周勇一"},
+        {S::None, TotalList, "mListNationValid2", TotalPaperOut::List, "%1年度示范市体育局全国注册（有效期内）运动员汇总名单", "何嘉欣"},
+        {S::None, TotalList, "mListNationRecord", TotalPaperOut::List, "%1年度示范市体育局全国注册备案运动员汇总名单", "梁思远"},
+        {S::None, TotalList, "mListFitnessOK", TotalPaperOut::List, "%1年度示范市体育局年度体能测试成绩汇总名单", "何嘉欣"},
+        {S::None, TotalList, "mListCultureOK", TotalPaperOut::List, "%1年度示范市体育局年度文化测试成绩汇总名单", "何嘉欣"},
+        {S::None, TotalList, "mListFitnessCulture1", TotalPaperOut::List, "%1年度示范市体育局年度体能测试及文化考试汇总名单", "何嘉欣"},
         // Without a unit or a sport these three ask for one first.
-        {S::None, TotalList, "mAthleteList_Game", O::Message, "", TotalFilterFirst},
-        {S::None, TotalList, "mAthelteList_NoGame", O::Message, "", TotalFilterFirst},
-        {S::None, TotalList, "mAthleteListCanDeclare", O::Message, "", TotalFilterFirst},
-        {S::SportAthletics, TotalList, "mAthleteList_Game", O::List, "%1年度示范市体育局当年可参赛运动员汇总名单_田径", "谢梓萱"},
-        {S::None, TotalList, "mAthelteList_NoGame", O::List, "%1年度示范市体育局当年不可参赛运动员汇总名单", "张俊豪"},
-        {S::None, TotalList, "mAthleteListCanDeclare", O::List, "%1年度示范市体育局当年可申报运动员汇总名单_田径", "谢梓萱"},
+        {S::None, TotalList, "mAthleteList_Game", TotalPaperOut::Message, "", TotalFilterFirst},
+        {S::None, TotalList, "mAthelteList_NoGame", TotalPaperOut::Message, "", TotalFilterFirst},
+        {S::None, TotalList, "mAthleteListCanDeclare", TotalPaperOut::Message, "", TotalFilterFirst},
+        {S::SportAthletics, TotalList, "mAthleteList_Game", TotalPaperOut::List, "%1年度示范市体育局当年可参赛运动员汇总名单_田径", "谢梓萱"},
+        {S::None, TotalList, "mAthelteList_NoGame", TotalPaperOut::List, "%1年度示范市体育局当年不可参赛运动员汇总名单", "张俊豪"},
+        {S::None, TotalList, "mAthleteListCanDeclare", TotalPaperOut::List, "%1年度示范市体育局当年可申报运动员汇总名单_田径", "谢梓萱"},
         // 年度注册变更名单
-        {S::ClearSport, TotalList, "MenuItem176", O::List, "%1年度示范市体育局年度转项申请名单", "欧阳静"},
-        {S::None, TotalList, "MenuItem177", O::List, "%1年度示范市体育局年度交流申请名单", "李艳一"},
-        {S::None, TotalList, "MenuItem178", O::List, "%1年度示范市体育局年度协议计分申请名单", "刘明二"},
-        {S::None, TotalList, "MenuItem179", O::List, "%1年度示范市体育局年度项目示范基地申请名单", "李洋三"},
+        {S::ClearSport, TotalList, "MenuItem176", TotalPaperOut::List, "%1年度示范市体育局年度转项申请名单", "欧阳静"},
+        {S::None, TotalList, "MenuItem177", TotalPaperOut::List, "%1年度示范市体育局年度交流申请名单", "李艳一"},
+        {S::None, TotalList, "MenuItem178", TotalPaperOut::List, "%1年度示范市体育局年度协议计分申请名单", "刘明二"},
+        {S::None, TotalList, "MenuItem179", TotalPaperOut::List, "%1年度示范市体育局年度项目示范基地申请名单", "李洋三"},
         // 年度骨龄采集名单
-        {S::None, TotalList, "mListBoneageToTake", O::List, "%1年度示范市体育局待采集骨龄运动员名单", "刘强三"},
-        {S::None, TotalList, "mBonageList", O::List, "%1年度示范市体育局骨龄采集序号对照表", "第1组"},
-        {S::None, TotalList, "mBoneageList_Today", O::List, "%1年度示范市体育局骨龄采集序号对照表【%2】", "第1组"},
+        {S::None, TotalList, "mListBoneageToTake", TotalPaperOut::List, "%1年度示范市体育局待采集骨龄运动员名单", "刘强三"},
+        {S::None, TotalList, "mBonageList", TotalPaperOut::List, "%1年度示范市体育局骨龄采集序号对照表", "第1组"},
+        {S::None, TotalList, "mBoneageList_Today", TotalPaperOut::List, "%1年度示范市体育局骨龄采集序号对照表【%2】", "第1组"},
         // 已登记运动员汇总名单
-        {S::None, TotalList, "mList_Total_Record", O::List, "%1年度示范市体育局备案运动员汇总名单", "彭诗雨"},
-        {S::None, TotalList, "mLackList_Total_Record", O::List, "%1年度示范市体育局备案运动员资料不全名单", "彭诗雨"},
-        {S::None, TotalList, "mList_Total_New", O::List, "%1年度示范市体育局年度新登记运动员汇总名单", "吕子墨"},
-        {S::None, TotalList, "mLackList_Total_New", O::List, "%1年度示范市体育局年度新登记运动员资料不全名单", "吕子墨"},
-        {S::None, TotalList, "mList_Total_Record_School", O::List, "%1年度示范市体育局体校未申报运动员汇总名单", "韩雨桐"},
-        {S::None, TotalList, "mLackList_Total_School", O::List, "%1年度示范市体育局体校未申报运动员资料不全名单", "韩雨桐"},
+        {S::None, TotalList, "mList_Total_Record", TotalPaperOut::List, "%1年度示范市体育局备案运动员汇总名单", "彭诗雨"},
+        {S::None, TotalList, "mLackList_Total_Record", TotalPaperOut::List, "%1年度示范市体育局备案运动员资料不全名单", "彭诗雨"},
+        {S::None, TotalList, "mList_Total_New", TotalPaperOut::List, "%1年度示范市体育局年度新登记运动员汇总名单", "吕子墨"},
+        {S::None, TotalList, "mLackList_Total_New", TotalPaperOut::List, "%1年度示范市体育局年度新登记运动员资料不全名单", "吕子墨"},
+        {S::None, TotalList, "mList_Total_Record_School", TotalPaperOut::List, "%1年度示范市体育局体校未申报运动员汇总名单", "韩雨桐"},
+        {S::None, TotalList, "mLackList_Total_School", TotalPaperOut::List, "%1年度示范市体育局体校未申报运动员资料不全名单", "韩雨桐"},
         // 学校俱乐部注册汇总名单
-        {S::None, TotalList, "MenuItem32", O::List, "%1年度示范市体育局学校及俱乐部首次注册申报名单", "邓浩宇"},
-        {S::None, TotalList, "MenuItem33", O::List, "%1年度示范市体育局学校及俱乐部首次注册资料不全名单", "窦宇辰"},
-        {S::None, TotalList, "MenuItem34", O::List, "%1年度示范市体育局学校及俱乐部首次注册审核退回名单", "周校三"},
-        {S::None, TotalList, "MenuItem35", O::List, "%1年度示范市体育局学校及俱乐部首次注册审核结果清单", "邓浩宇"},
-        {S::None, TotalList, "MenuItem36", O::List, "%1年度示范市体育局学校及俱乐部首次注册审核通过清单", "林小雨"},
-        {S::None, TotalList, "MenuItem38", O::List, "%1年度示范市体育局学校及俱乐部首次注册待审核名单", "窦宇辰"},
+        {S::None, TotalList, "MenuItem32", TotalPaperOut::List, "%1年度示范市体育局学校及俱乐部首次注册申报名单", "邓浩宇"},
+        {S::None, TotalList, "MenuItem33", TotalPaperOut::List, "%1年度示范市体育局学校及俱乐部首次注册资料不全名单", "窦宇辰"},
+        {S::None, TotalList, "MenuItem34", TotalPaperOut::List, "%1年度示范市体育局学校及俱乐部首次注册审核退回名单", "周校三"},
+        {S::None, TotalList, "MenuItem35", TotalPaperOut::List, "%1年度示范市体育局学校及俱乐部首次注册审核结果清单", "邓浩宇"},
+        {S::None, TotalList, "MenuItem36", TotalPaperOut::List, "%1年度示范市体育局学校及俱乐部首次注册审核通过清单", "林小雨"},
+        {S::None, TotalList, "MenuItem38", TotalPaperOut::List, "%1年度示范市体育局学校及俱乐部首次注册待审核名单", "窦宇辰"},
     };
     logIn("13800000001");
     press("btnAthleteQuery_Manage");
@@ -375,97 +374,97 @@ TEST_F(TotalPapersTest, TheManagerGetsEveryReportAndListOfTheMenus)
 TEST_F(TotalPapersTest, TheDeclaringUnitGetsItsOwnReportsAndLists)
 {
     static const TotalPaperCase rows[] = {
-        {S::None, TotalReport, "mListApproveOK", O::Paper, "%1年度示范市体育局青少年运动员年度注册合格名单_单位：示范市第一中学", "刘勇一"},
-        {S::None, TotalReport, "MenuItem130", O::Paper, "%1年度示范市体育局青少年运动员省外户籍汇总名单", "梁思远"},
-        {S::None, TotalReport, "mListNonLocalNew", O::Paper, "%1年度示范市体育局首次注册青少年运动员省外户籍汇总名单", "梁思远"},
-        {S::None, TotalReport, "MenuItem71", O::Paper, "%1年度示范市体育局青少年运动员优秀队员汇总名单", "梁思远"},
-        {S::None, TotalReport, "MenuItem72", O::Paper, "%1年度示范市体育局青少年运动员已交流汇总名单", "何嘉欣"},
-        {S::None, TotalReport, "MenuItem121", O::Paper, "%1年度示范市体育局青少年运动员双计分汇总名单", "杨明轩"},
-        {S::None, TotalReport, "MenuItem122", O::Paper, "%1年度示范市体育局青少年运动员身份证即将到期汇总名单", "梁思远"},
-        {S::None, TotalReport, "MenuItem62", O::Paper, "%1年度示范市体育局青少年运动员参赛年龄与出生年份不符汇总名单", "何嘉欣"},
-        {S::None, TotalReport, "MenuItem135", O::Paper, "%1年度示范市体育局青少年运动员全国注册(有效)汇总名单", "何嘉欣"},
-        {S::None, TotalReport, "MenuItem136", O::Paper, "%1年度示范市体育局青少年运动员省外户籍未全国注册名单", "孙小雨"},
-        {S::None, TotalReport, "MenuItem137", O::Paper, "%1年度示范市体育局青少年运动员省外户籍已全国注册名单", "梁思远"},
-        {S::None, TotalReport, "MenuItem138", O::Paper, "%1年度示范市体育局首次注册青少年运动员省外户籍有参赛年龄名单", "梁思远"},
-        {S::None, TotalReport, "MenuItem139", O::Paper, "%1年度示范市体育局首次注册青少年运动员省外户籍无参赛年龄名单", "林一鸣"},
-        {S::None, TotalReport, "MenuItem182", O::Paper, "%1年度示范市体育局青少年运动员首次注册申报汇总表_单位：示范市第一中学", "刘磊三"},
-        {S::None, TotalReport, "MenuItem126", O::Paper, "%1年度示范市体育局青少年运动员年度确认申报汇总表_单位：示范市第一中学", "示范市第一中学"},
-        {S::None, TotalReport, "MenuItem183", O::Paper, "%1年度示范市体育局青少年运动员年度注册申报统计表（单位统计）_示范市第一中学_", "示范市第一中学"},
-        {S::None, TotalReport, "MenuItem61", O::Paper, "%1年度示范市体育局青少年运动员年度注册申报统计表（项目统计）_示范市第一中学_", "乒乓球"},
-        {S::None, TotalReport, "MenuItem26", O::Paper, "%1年度示范市体育局青少年运动员年度注册合格统计表（单位统计）_示范市第一中学_", "示范市第一中学"},
-        {S::None, TotalReport, "MenuItem29", O::Paper, "%1年度示范市体育局青少年运动员年度注册合格统计表（项目统计）_示范市第一中学_", "篮球"},
-        {S::Hide, TotalReport, "MenuItem123", O::Paper, "%1年度示范市体育局青少年运动员年度注册合格统计表（项目统计）_示范市第一中学_", "篮球"},
+        {S::None, TotalReport, "mListApproveOK", TotalPaperOut::Paper, "%1年度示范市体育局青少年运动员年度注册合格名单_单位：示范市第一中学", "刘勇一"},
+        {S::None, TotalReport, "MenuItem130", TotalPaperOut::Paper, "%1年度示范市体育局青少年运动员省外户籍汇总名单", "梁思远"},
+        {S::None, TotalReport, "mListNonLocalNew", TotalPaperOut::Paper, "%1年度示范市体育局首次注册青少年运动员省外户籍汇总名单", "梁思远"},
+        {S::None, TotalReport, "MenuItem71", TotalPaperOut::Paper, "%1年度示范市体育局青少年运动员优秀队员汇总名单", "梁思远"},
+        {S::None, TotalReport, "MenuItem72", TotalPaperOut::Paper, "%1年度示范市体育局青少年运动员已交流汇总名单", "何嘉欣"},
+        {S::None, TotalReport, "MenuItem121", TotalPaperOut::Paper, "%1年度示范市体育局青少年运动员双计分汇总名单", "杨明轩"},
+        {S::None, TotalReport, "MenuItem122", TotalPaperOut::Paper, "%1年度示范市体育局青少年运动员身份证即将到期汇总名单", "梁思远"},
+        {S::None, TotalReport, "MenuItem62", TotalPaperOut::Paper, "%1年度示范市体育局青少年运动员参赛年龄与出生年份不符汇总名单", "何嘉欣"},
+        {S::None, TotalReport, "MenuItem135", TotalPaperOut::Paper, "%1年度示范市体育局青少年运动员全国注册(有效)汇总名单", "何嘉欣"},
+        {S::None, TotalReport, "MenuItem136", TotalPaperOut::Paper, "%1年度示范市体育局青少年运动员省外户籍未全国注册名单", "孙小雨"},
+        {S::None, TotalReport, "MenuItem137", TotalPaperOut::Paper, "%1年度示范市体育局青少年运动员省外户籍已全国注册名单", "梁思远"},
+        {S::None, TotalReport, "MenuItem138", TotalPaperOut::Paper, "%1年度示范市体育局首次注册青少年运动员省外户籍有参赛年龄名单", "梁思远"},
+        {S::None, TotalReport, "MenuItem139", TotalPaperOut::Paper, "%1年度示范市体育局首次注册青少年运动员省外户籍无参赛年龄名单", "林一鸣"},
+        {S::None, TotalReport, "MenuItem182", TotalPaperOut::Paper, "%1年度示范市体育局青少年运动员首次注册申报汇总表_单位：示范市第一中学", "刘磊三"},
+        {S::None, TotalReport, "MenuItem126", TotalPaperOut::Paper, "%1年度示范市体育局青少年运动员年度确认申报汇总表_单位：示范市第一中学", "示范市第一中学"},
+        {S::None, TotalReport, "MenuItem183", TotalPaperOut::Paper, "%1年度示范市体育局青少年运动员年度注册申报统计表（单位统计）_示范市第一中学_", "示范市第一中学"},
+        {S::None, TotalReport, "MenuItem61", TotalPaperOut::Paper, "%1年度示范市体育局青少年运动员年度注册申报统计表（项目统计）_示范市第一中学_", "乒乓球"},
+        {S::None, TotalReport, "MenuItem26", TotalPaperOut::Paper, "%1年度示范市体育局青少年运动员年度注册合格统计表（单位统计）_示范市第一中学_", "示范市第一中学"},
+        {S::None, TotalReport, "MenuItem29", TotalPaperOut::Paper, "%1年度示范市体育局青少年运动员年度注册合格统计表（项目统计）_示范市第一中学_", "篮球"},
+        {S::Hide, TotalReport, "MenuItem123", TotalPaperOut::Paper, "%1年度示范市体育局青少年运动员年度注册合格统计表（项目统计）_示范市第一中学_", "篮球"},
         // The demo's games are of an earlier year: no entry of the current year.
-        {S::None, TotalReport, "MenuItem155", O::NoRows, "%1年度示范市体育局青少年运动员年度报名参赛人数统计表_单位：示范市第一中学", ""},
-        {S::None, TotalReport, "MenuItem180", O::Paper, "%1年度示范市体育局青少年运动员申请转项名单_单位：示范市第一中学", "刘勇一"},
-        {S::None, TotalReport, "mListChangeUnit", O::Paper, "%1年度示范市体育局青少年运动员申请交流名单_单位：示范市第一中学", "李军三"},
-        {S::None, TotalReport, "mListDoubleScore", O::Paper, "%1年度示范市体育局青少年运动员申请双计分名单_单位：示范市第一中学", "刘强一"},
-        {S::None, TotalReport, "mListTrainingBase", O::Paper, "%1年度示范市体育局青少年运动员申请双计分名单_单位：示范市第一中学", "李洋一"},
+        {S::None, TotalReport, "MenuItem155", TotalPaperOut::NoRows, "%1年度示范市体育局青少年运动员年度报名参赛人数统计表_单位：示范市第一中学", ""},
+        {S::None, TotalReport, "MenuItem180", TotalPaperOut::Paper, "%1年度示范市体育局青少年运动员申请转项名单_单位：示范市第一中学", "刘勇一"},
+        {S::None, TotalReport, "mListChangeUnit", TotalPaperOut::Paper, "%1年度示范市体育局青少年运动员申请交流名单_单位：示范市第一中学", "李军三"},
+        {S::None, TotalReport, "mListDoubleScore", TotalPaperOut::Paper, "%1年度示范市体育局青少年运动员申请双计分名单_单位：示范市第一中学", "刘强一"},
+        {S::None, TotalReport, "mListTrainingBase", TotalPaperOut::Paper, "%1年度示范市体育局青少年运动员申请双计分名单_单位：示范市第一中学", "李洋一"},
         // The school group goes by the unit as an administrative unit: a school is none.
-        {S::None, TotalReport, "MenuItem6", O::NoRows, "%1年度示范市体育局中小学及俱乐部运动员注册申报汇总表", ""},
-        {S::None, TotalReport, "MenuItem8", O::NoRows, "%1年度示范市体育局中小学及俱乐部运动员注册资料不全名单", ""},
-        {S::None, TotalReport, "MenuItem15", O::NoRows, "%1年度示范市体育局中小学及俱乐部运动员注册待审核名单", ""},
-        {S::None, TotalReport, "MenuItem16", O::NoRows, "%1年度示范市体育局中小学及俱乐部运动员注册审核退回名单", ""},
-        {S::None, TotalReport, "MenuItem17", O::NoRows, "%1年度示范市体育局中小学及俱乐部运动员注册审核通过名单", ""},
-        {S::None, TotalReport, "MenuItem18", O::NoRows, "%1年度示范市体育局中小学及俱乐部运动员注册审核结果清单", ""},
-        {S::None, TotalReport, "mNonLocalSchool", O::NoRows, "%1年度示范市体育局中小学及俱乐部运动员注册省外户籍名单", ""},
-        {S::None, TotalReport, "mTotal_SchoolEnroll_Unit", O::NoRows, "%1年度示范市体育局学校组运动员年度注册合格统计表（参赛单位统计）", ""},
-        {S::None, TotalReport, "mTotal_SchoolEnroll_Sport", O::NoRows, "%1年度示范市体育局学校组运动员年度注册合格统计表（项目统计）", ""},
+        {S::None, TotalReport, "MenuItem6", TotalPaperOut::NoRows, "%1年度示范市体育局中小学及俱乐部运动员注册申报汇总表", ""},
+        {S::None, TotalReport, "MenuItem8", TotalPaperOut::NoRows, "%1年度示范市体育局中小学及俱乐部运动员注册资料不全名单", ""},
+        {S::None, TotalReport, "MenuItem15", TotalPaperOut::NoRows, "%1年度示范市体育局中小学及俱乐部运动员注册待审核名单", ""},
+        {S::None, TotalReport, "MenuItem16", TotalPaperOut::NoRows, "%1年度示范市体育局中小学及俱乐部运动员注册审核退回名单", ""},
+        {S::None, TotalReport, "MenuItem17", TotalPaperOut::NoRows, "%1年度示范市体育局中小学及俱乐部运动员注册审核通过名单", ""},
+        {S::None, TotalReport, "MenuItem18", TotalPaperOut::NoRows, "%1年度示范市体育局中小学及俱乐部运动员注册审核结果清单", ""},
+        {S::None, TotalReport, "mNonLocalSchool", TotalPaperOut::NoRows, "%1年度示范市体育局中小学及俱乐部运动员注册省外户籍名单", ""},
+        {S::None, TotalReport, "mTotal_SchoolEnroll_Unit", TotalPaperOut::NoRows, "%1年度示范市体育局学校组运动员年度注册合格统计表（参赛单位统计）", ""},
+        {S::None, TotalReport, "mTotal_SchoolEnroll_Sport", TotalPaperOut::NoRows, "%1年度示范市体育局学校组运动员年度注册合格统计表（项目统计）", ""},
         // The demo keeps this account's staff record under its judge role (27), which the
         // second-level lists refuse: the library's own answer, not a fault of the page.
-        {S::None, TotalReport, "MenuItem19", O::Refusal, "无法生成报表", "用户无此操作权限！"},
-        {S::Hide, TotalReport, "MenuItem20", O::Refusal, "无法生成报表", "用户无此操作权限！"},
-        {S::Hide, TotalReport, "MenuItem21", O::Refusal, "无法生成报表", "用户无此操作权限！"},
-        {S::Hide, TotalReport, "MenuItem23", O::Refusal, "无法生成报表", "用户无此操作权限！"},
-        {S::None, TotalList, "mEnroll_List_New", O::List, "%1年度示范市体育局首次注册申报名单_示范市第一中学【示范市第一中学-示范市第一中学初中部】", "梁思远"},
-        {S::None, TotalList, "mEnroll_List_New_1", O::List, "%1年度示范市体育局首次注册资料不全名单【示范市第一中学-示范市第一中学初中部】", "周艳一"},
-        {S::None, TotalList, "mEnroll_List_New_2", O::List, "%1年度示范市体育局首次注册审核退回名单【示范市第一中学-示范市第一中学初中部】", "林一鸣"},
-        {S::None, TotalList, "mEnroll_List_New_3", O::List, "%1年度示范市体育局首次注册审核结果清单【示范市第一中学-示范市第一中学初中部】", "梁思远"},
-        {S::None, TotalList, "MenuItem37", O::List, "%1年度示范市体育局首次注册审核通过清单【示范市第一中学-示范市第一中学初中部】", "梁思远"},
-        {S::None, TotalList, "MenuItem128", O::List, "%1年度示范市体育局首次注册省外户籍名单【示范市第一中学-示范市第一中学初中部】", "梁思远"},
-        {S::None, TotalList, "MenuItem28", O::List, "%1年度示范市体育局首次注册待审核名单【示范市第一中学-示范市第一中学初中部】", "陈华一"},
-        {S::None, TotalList, "mEnroll_List_Confirm", O::List, "%1年度示范市体育局年度确认申报名单_示范市第一中学【示范市第一中学-示范市第一中学初中部】", "何嘉欣"},
-        {S::None, TotalList, "mEnroll_List_Confirm_1", O::List, "%1年度示范市体育局年度确认身份证即将到期名单【示范市第一中学-示范市第一中学初中部】", "周军二"},
-        {S::None, TotalList, "mEnroll_List_Confirm_2", O::List, "%1年度示范市体育局年度确认审核结果清单【示范市第一中学-示范市第一中学初中部】", "何嘉欣"},
-        {S::None, TotalList, "MenuItem58", O::List, "%1年度示范市体育局年度确认审核通过清单【示范市第一中学-示范市第一中学初中部】", "何嘉欣"},
-        {S::None, TotalList, "MenuItem30", O::List, "%1年度示范市体育局年度确认待审核名单【示范市第一中学-示范市第一中学初中部】", "赵静二"},
-        {S::None, TotalList, "MenuItem9", O::List, "%1年度示范市体育局无参赛年龄运动员汇总名单【示范市第一中学-示范市第一中学初中部】", "林一鸣"},
-        {S::None, TotalList, "MenuItem10", O::List, "%1年度示范市体育局外地户籍运动员汇总名单【示范市第一中学-示范市第一中学初中部】", "梁思远"},
-        {S::None, TotalList, "MenuItem11", O::List, "%1年度示范市体育局港澳籍运动员汇总名单【示范市第一中学-示范市第一中学初中部】", "何嘉欣"},
-        {S::None, TotalList, "MenuItem12", O::List, "%1年度示范市体育局优秀队运动员汇总名单【示范市第一中学-示范市第一中学初中部】", "梁思远"},
-        {S::None, TotalList, "MenuItem13", O::List, "%1年度示范市体育局已交流运动员汇总名单【示范市第一中学-示范市第一中学初中部】", "何嘉欣"},
-        {S::None, TotalList, "MenuItem14", O::EmptyList, "%1年度示范市体育局双计分运动员汇总名单【示范市第一中学-示范市第一中学初中部】", ""},
-        {S::None, TotalList, "MenuItem1", O::List, "%1年度示范市体育局身份证即将到期运动员汇总名单【示范市第一中学-示范市第一中学初中部】", "周华三"},
-        {S::None, TotalList, "mListNationEnroll_Summary", O::List, "%1年度示范市体育局全国注册运动员汇总名单【示范市第一中学-示范市第一中学初中部】", "梁思远"},
-        {S::None, TotalList, "mListNationAll", O::List, "%1年度示范市体育局全国注册（历年注册）运动员汇总名单【示范市第一中学-示范市第一中学初中部】", "何嘉欣"},
-        {S::None, TotalList, "mListNationValid", O::List, "%1年度示范市体育局全国注册（有效期内）运动员汇总名单【示范市第一中学-示范市第一中学初中部】", "梁思远"},
-        {S::None, TotalList, "mListNationValid2", O::List, "%1年度示范市体育局全国注册（有效期内）运动员汇总名单【示范市第一中学-示范市第一中学初中部】", "何嘉欣"},
-        {S::None, TotalList, "mListNationRecord", O::List, "%1年度示范市体育局全国注册备案运动员汇总名单【示范市第一中学-示范市第一中学初中部】", "梁思远"},
-        {S::None, TotalList, "mListFitnessOK", O::List, "%1年度示范市体育局年度体能测试成绩汇总名单【示范市第一中学-示范市第一中学初中部】", "何嘉欣"},
-        {S::None, TotalList, "mListCultureOK", O::List, "%1年度示范市体育局年度文化测试成绩汇总名单【示范市第一中学-示范市第一中学初中部】", "何嘉欣"},
-        {S::None, TotalList, "mListFitnessCulture1", O::List, "%1年度示范市体育局年度体能测试及文化考试汇总名单【示范市第一中学-示范市第一中学初中部】", "何嘉欣"},
-        {S::None, TotalList, "mAthleteList_Game", O::List, "%1年度示范市体育局当年可参赛运动员汇总名单_示范市第一中学【示范市第一中学-示范市第一中学初中部】", "梁思远"},
-        {S::None, TotalList, "mAthelteList_NoGame", O::List, "%1年度示范市体育局当年不可参赛运动员汇总名单【示范市第一中学-示范市第一中学初中部】", "周华三"},
-        {S::None, TotalList, "mAthleteListCanDeclare", O::List, "%1年度示范市体育局当年可申报运动员汇总名单_示范市第一中学【示范市第一中学-示范市第一中学初中部】", "王洋二"},
-        {S::None, TotalList, "MenuItem176", O::List, "%1年度示范市体育局年度转项申请名单【示范市第一中学-示范市第一中学初中部】", "张明一"},
-        {S::None, TotalList, "MenuItem177", O::List, "%1年度示范市体育局年度交流申请名单【示范市第一中学-示范市第一中学初中部】", "陈华一"},
-        {S::None, TotalList, "MenuItem178", O::List, "%1年度示范市体育局年度协议计分申请名单【示范市第一中学-示范市第一中学初中部】", "张磊一"},
-        {S::None, TotalList, "MenuItem179", O::List, "%1年度示范市体育局年度项目示范基地申请名单【示范市第一中学-示范市第一中学初中部】", "陈洋一"},
-        {S::None, TotalList, "mListBoneageToTake", O::List, "%1年度示范市体育局待采集骨龄运动员名单【示范市第一中学-示范市第一中学初中部】", "梁思远"},
+        {S::None, TotalReport, "MenuItem19", TotalPaperOut::Refusal, "无法生成报表", "用户无此操作权限！"},
+        {S::Hide, TotalReport, "MenuItem20", TotalPaperOut::Refusal, "无法生成报表", "用户无此操作权限！"},
+        {S::Hide, TotalReport, "MenuItem21", TotalPaperOut::Refusal, "无法生成报表", "用户无此操作权限！"},
+        {S::Hide, TotalReport, "MenuItem23", TotalPaperOut::Refusal, "无法生成报表", "用户无此操作权限！"},
+        {S::None, TotalList, "mEnroll_List_New", TotalPaperOut::List, "%1年度示范市体育局首次注册申报名单_示范市第一中学【示范市第一中学-示范市第一中学初中部】", "梁思远"},
+        {S::None, TotalList, "mEnroll_List_New_1", TotalPaperOut::List, "%1年度示范市体育局首次注册资料不全名单【示范市第一中学-示范市第一中学初中部】", "周艳一"},
+        {S::None, TotalList, "mEnroll_List_New_2", TotalPaperOut::List, "%1年度示范市体育局首次注册审核退回名单【示范市第一中学-示范市第一中学初中部】", "林一鸣"},
+        {S::None, TotalList, "mEnroll_List_New_3", TotalPaperOut::List, "%1年度示范市体育局首次注册审核结果清单【示范市第一中学-示范市第一中学初中部】", "梁思远"},
+        {S::None, TotalList, "MenuItem37", TotalPaperOut::List, "%1年度示范市体育局首次注册审核通过清单【示范市第一中学-示范市第一中学初中部】", "梁思远"},
+        {S::None, TotalList, "MenuItem128", TotalPaperOut::List, "%1年度示范市体育局首次注册省外户籍名单【示范市第一中学-示范市第一中学初中部】", "梁思远"},
+        {S::None, TotalList, "MenuItem28", TotalPaperOut::List, "%1年度示范市体育局首次注册待审核名单【示范市第一中学-示范市第一中学初中部】", "陈华一"},
+        {S::None, TotalList, "mEnroll_List_Confirm", TotalPaperOut::List, "%1年度示范市体育局年度确认申报名单_示范市第一中学【示范市第一中学-示范市第一中学初中部】", "何嘉欣"},
+        {S::None, TotalList, "mEnroll_List_Confirm_1", TotalPaperOut::List, "%1年度示范市体育局年度确认身份证即将到期名单【示范市第一中学-示范市第一中学初中部】", "周军二"},
+        {S::None, TotalList, "mEnroll_List_Confirm_2", TotalPaperOut::List, "%1年度示范市体育局年度确认审核结果清单【示范市第一中学-示范市第一中学初中部】", "何嘉欣"},
+        {S::None, TotalList, "MenuItem58", TotalPaperOut::List, "%1年度示范市体育局年度确认审核通过清单【示范市第一中学-示范市第一中学初中部】", "何嘉欣"},
+        {S::None, TotalList, "MenuItem30", TotalPaperOut::List, "%1年度示范市体育局年度确认待审核名单【示范市第一中学-示范市第一中学初中部】", "赵静二"},
+        {S::None, TotalList, "MenuItem9", TotalPaperOut::List, "%1年度示范市体育局无参赛年龄运动员汇总名单【示范市第一中学-示范市第一中学初中部】", "林一鸣"},
+        {S::None, TotalList, "MenuItem10", TotalPaperOut::List, "%1年度示范市体育局外地户籍运动员汇总名单【示范市第一中学-示范市第一中学初中部】", "梁思远"},
+        {S::None, TotalList, "MenuItem11", TotalPaperOut::List, "%1年度示范市体育局港澳籍运动员汇总名单【示范市第一中学-示范市第一中学初中部】", "何嘉欣"},
+        {S::None, TotalList, "MenuItem12", TotalPaperOut::List, "%1年度示范市体育局优秀队运动员汇总名单【示范市第一中学-示范市第一中学初中部】", "梁思远"},
+        {S::None, TotalList, "MenuItem13", TotalPaperOut::List, "%1年度示范市体育局已交流运动员汇总名单【示范市第一中学-示范市第一中学初中部】", "何嘉欣"},
+        {S::None, TotalList, "MenuItem14", TotalPaperOut::EmptyList, "%1年度示范市体育局双计分运动员汇总名单【示范市第一中学-示范市第一中学初中部】", ""},
+        {S::None, TotalList, "MenuItem1", TotalPaperOut::List, "%1年度示范市体育局身份证即将到期运动员汇总名单【示范市第一中学-示范市第一中学初中部】", "周华三"},
+        {S::None, TotalList, "mListNationEnroll_Summary", TotalPaperOut::List, "%1年度示范市体育局全国注册运动员汇总名单【示范市第一中学-示范市第一中学初中部】", "梁思远"},
+        {S::None, TotalList, "mListNationAll", TotalPaperOut::List, "%1年度示范市体育局全国注册（历年注册）运动员汇总名单【示范市第一中学-示范市第一中学初中部】", "何嘉欣"},
+        {S::None, TotalList, "mListNationValid", TotalPaperOut::List, "%1年度示范市体育局全国注册（有效期内）运动员汇总名单【示范市第一中学-示范市第一中学初中部】", "梁思远"},
+        {S::None, TotalList, "mListNationValid2", TotalPaperOut::List, "%1年度示范市体育局全国注册（有效期内）运动员汇总名单【示范市第一中学-示范市第一中学初中部】", "何嘉欣"},
+        {S::None, TotalList, "mListNationRecord", TotalPaperOut::List, "%1年度示范市体育局全国注册备案运动员汇总名单【示范市第一中学-示范市第一中学初中部】", "梁思远"},
+        {S::None, TotalList, "mListFitnessOK", TotalPaperOut::List, "%1年度示范市体育局年度体能测试成绩汇总名单【示范市第一中学-示范市第一中学初中部】", "何嘉欣"},
+        {S::None, TotalList, "mListCultureOK", TotalPaperOut::List, "%1年度示范市体育局年度文化测试成绩汇总名单【示范市第一中学-示范市第一中学初中部】", "何嘉欣"},
+        {S::None, TotalList, "mListFitnessCulture1", TotalPaperOut::List, "%1年度示范市体育局年度体能测试及文化考试汇总名单【示范市第一中学-示范市第一中学初中部】", "何嘉欣"},
+        {S::None, TotalList, "mAthleteList_Game", TotalPaperOut::List, "%1年度示范市体育局当年可参赛运动员汇总名单_示范市第一中学【示范市第一中学-示范市第一中学初中部】", "梁思远"},
+        {S::None, TotalList, "mAthelteList_NoGame", TotalPaperOut::List, "%1年度示范市体育局当年不可参赛运动员汇总名单【示范市第一中学-示范市第一中学初中部】", "周华三"},
+        {S::None, TotalList, "mAthleteListCanDeclare", TotalPaperOut::List, "%1年度示范市体育局当年可申报运动员汇总名单_示范市第一中学【示范市第一中学-示范市第一中学初中部】", "王洋二"},
+        {S::None, TotalList, "MenuItem176", TotalPaperOut::List, "%1年度示范市体育局年度转项申请名单【示范市第一中学-示范市第一中学初中部】", "张明一"},
+        {S::None, TotalList, "MenuItem177", TotalPaperOut::List, "%1年度示范市体育局年度交流申请名单【示范市第一中学-示范市第一中学初中部】", "陈华一"},
+        {S::None, TotalList, "MenuItem178", TotalPaperOut::List, "%1年度示范市体育局年度协议计分申请名单【示范市第一中学-示范市第一中学初中部】", "张磊一"},
+        {S::None, TotalList, "MenuItem179", TotalPaperOut::List, "%1年度示范市体育局年度项目示范基地申请名单【示范市第一中学-示范市第一中学初中部】", "陈洋一"},
+        {S::None, TotalList, "mListBoneageToTake", TotalPaperOut::List, "%1年度示范市体育局待采集骨龄运动员名单【示范市第一中学-示范市第一中学初中部】", "梁思远"},
         // The middle school has no filed athletes and no sports-school athletes.
-        {S::None, TotalList, "mList_Total_Record", O::EmptyList, "%1年度示范市体育局备案运动员汇总名单_示范市第一中学【示范市第一中学-示范市第一中学初中部】", ""},
-        {S::None, TotalList, "mLackList_Total_Record", O::EmptyList, "%1年度示范市体育局备案运动员资料不全名单【示范市第一中学-示范市第一中学初中部】", ""},
-        {S::None, TotalList, "mList_Total_New", O::List, "%1年度示范市体育局年度新登记运动员汇总名单_示范市第一中学【示范市第一中学-示范市第一中学初中部】", "梁思远"},
-        {S::None, TotalList, "mLackList_Total_New", O::List, "%1年度示范市体育局年度新登记运动员资料不全名单【示范市第一中学-示范市第一中学初中部】", "周艳一"},
-        {S::None, TotalList, "mList_Total_Record_School", O::EmptyList, "%1年度示范市体育局体校未申报运动员汇总名单_示范市第一中学【示范市第一中学-示范市第一中学初中部】", ""},
-        {S::None, TotalList, "mLackList_Total_School", O::EmptyList, "%1年度示范市体育局体校未申报运动员资料不全名单【示范市第一中学-示范市第一中学初中部】", ""},
+        {S::None, TotalList, "mList_Total_Record", TotalPaperOut::EmptyList, "%1年度示范市体育局备案运动员汇总名单_示范市第一中学【示范市第一中学-示范市第一中学初中部】", ""},
+        {S::None, TotalList, "mLackList_Total_Record", TotalPaperOut::EmptyList, "%1年度示范市体育局备案运动员资料不全名单【示范市第一中学-示范市第一中学初中部】", ""},
+        {S::None, TotalList, "mList_Total_New", TotalPaperOut::List, "%1年度示范市体育局年度新登记运动员汇总名单_示范市第一中学【示范市第一中学-示范市第一中学初中部】", "梁思远"},
+        {S::None, TotalList, "mLackList_Total_New", TotalPaperOut::List, "%1年度示范市体育局年度新登记运动员资料不全名单【示范市第一中学-示范市第一中学初中部】", "周艳一"},
+        {S::None, TotalList, "mList_Total_Record_School", TotalPaperOut::EmptyList, "%1年度示范市体育局体校未申报运动员汇总名单_示范市第一中学【示范市第一中学-示范市第一中学初中部】", ""},
+        {S::None, TotalList, "mLackList_Total_School", TotalPaperOut::EmptyList, "%1年度示范市体育局体校未申报运动员资料不全名单【示范市第一中学-示范市第一中学初中部】", ""},
         // The school and club lists go by the unit as an administrative unit: a school is none.
-        {S::None, TotalList, "MenuItem32", O::EmptyList, "%1年度示范市体育局学校及俱乐部首次注册申报名单_示范市第一中学【示范市第一中学-示范市第一中学初中部】", ""},
-        {S::None, TotalList, "MenuItem33", O::EmptyList, "%1年度示范市体育局学校及俱乐部首次注册资料不全名单【示范市第一中学-示范市第一中学初中部】", ""},
-        {S::None, TotalList, "MenuItem34", O::EmptyList, "%1年度示范市体育局学校及俱乐部首次注册审核退回名单【示范市第一中学-示范市第一中学初中部】", ""},
-        {S::None, TotalList, "MenuItem35", O::EmptyList, "%1年度示范市体育局学校及俱乐部首次注册审核结果清单【示范市第一中学-示范市第一中学初中部】", ""},
-        {S::None, TotalList, "MenuItem36", O::EmptyList, "%1年度示范市体育局学校及俱乐部首次注册审核通过清单【示范市第一中学-示范市第一中学初中部】", ""},
-        {S::None, TotalList, "MenuItem38", O::EmptyList, "%1年度示范市体育局学校及俱乐部首次注册待审核名单【示范市第一中学-示范市第一中学初中部】", ""},
+        {S::None, TotalList, "MenuItem32", TotalPaperOut::EmptyList, "%1年度示范市体育局学校及俱乐部首次注册申报名单_示范市第一中学【示范市第一中学-示范市第一中学初中部】", ""},
+        {S::None, TotalList, "MenuItem33", TotalPaperOut::EmptyList, "%1年度示范市体育局学校及俱乐部首次注册资料不全名单【示范市第一中学-示范市第一中学初中部】", ""},
+        {S::None, TotalList, "MenuItem34", TotalPaperOut::EmptyList, "%1年度示范市体育局学校及俱乐部首次注册审核退回名单【示范市第一中学-示范市第一中学初中部】", ""},
+        {S::None, TotalList, "MenuItem35", TotalPaperOut::EmptyList, "%1年度示范市体育局学校及俱乐部首次注册审核结果清单【示范市第一中学-示范市第一中学初中部】", ""},
+        {S::None, TotalList, "MenuItem36", TotalPaperOut::EmptyList, "%1年度示范市体育局学校及俱乐部首次注册审核通过清单【示范市第一中学-示范市第一中学初中部】", ""},
+        {S::None, TotalList, "MenuItem38", TotalPaperOut::EmptyList, "%1年度示范市体育局学校及俱乐部首次注册待审核名单【示范市第一中学-示范市第一中学初中部】", ""},
     };
     logIn("13800000003");
     press("btnAthleteQuery");
