@@ -32,9 +32,24 @@ protected:
     {
         press(button);
         ASSERT_EQ(window->CurrentLayout, entry->LayoutForm);
-        const int game = entry->cmbEntryGame->findText(QStringLiteral("示范市第一届运动会"));
-        ASSERT_GE(game, 0);
+        ASSERT_NO_FATAL_FAILURE(chooseEntryGame("示范市第一届运动会"));
+    }
+
+    void chooseEntryGame(const char* name)
+    {
+        const int game = entry->cmbEntryGame->findText(QString::fromUtf8(name));
+        ASSERT_GE(game, 0) << name;
         PageDrive::chooseItem(entry->cmbEntryGame, game);
+    }
+
+    // Another game of the box, and its sport clicked.
+    void openOtherGame(const char* game, const char* sport, QModelIndex& row)
+    {
+        ASSERT_NO_FATAL_FAILURE(chooseEntryGame(game));
+        row = entrySportRow(QString::fromUtf8(sport));
+        ASSERT_TRUE(row.isValid()) << sport;
+        leftClickItem(entry->ListSports, row);
+        takeMessages();
     }
 
     // Logged in, the demo game open and 田径 clicked in its sport list.
@@ -47,6 +62,8 @@ protected:
         leftClickItem(entry->ListSports, athletics);
         takeMessages();
     }
+
+    void entryOtherGameRows(QModelIndex& athletics);
 
     QModelIndex entrySportRow(const QString& name) const
     {
@@ -114,6 +131,29 @@ protected:
 
 using O = EntryExportOutcome;
 
+// The series game's athletes in two stations or more, and the culture-test
+// game's exam-site photos; then the demo game's 田径 again.
+void EntryExportPapersTest::entryOtherGameRows(QModelIndex& athletics)
+{
+    const bool manager = DM->Login.userflag == 22;
+    QModelIndex station;
+    ASSERT_NO_FATAL_FAILURE(openOtherGame("示范市传统项目学校田径系列赛", "第一站", station));
+    entryExportRow(entry->ListSports, station,
+                   {"mListSports2", O::Paper,
+                    manager ? "示范市传统项目学校田径系列赛系列赛参赛2站以上运动员汇总清单"
+                            : "示范市传统项目学校田径系列赛系列赛参赛2站以上运动员汇总清单_单位：示范市第一中学",
+                    manager ? std::initializer_list<const char*>{"马三\n男\n16", "林一"}
+                            : std::initializer_list<const char*>{"林一"}});
+    if (!manager)
+        EXPECT_FALSE(ShownPaper().Text.contains(QStringLiteral("马三")));
+    QModelIndex football;
+    ASSERT_NO_FATAL_FAILURE(openOtherGame("示范市中小学生文化测试赛", "足球", football));
+    entryExportRow(entry->ListSports, football,
+                   {"mCardInfo_Position", O::Photos, "照片导出完成：已保存2张照片。",
+                    {"示范市第一中学_足球_陈六_20120501.Jpg", "示范市第一中学_足球_杨七_20110301.Jpg"}});
+    ASSERT_NO_FATAL_FAILURE(openOtherGame("示范市第一届运动会", "田径", athletics));
+}
+
 // The manager's sport menu on 田径 of the demo game, its game menu on an
 // athlete, and the judge menu of the first officiating game.
 TEST_F(EntryExportPapersTest, TheManagersEntryExports)
@@ -155,7 +195,7 @@ TEST_F(EntryExportPapersTest, TheManagersEntryExports)
         {"mCardInfo_Delegation", O::CardTable, "示范市第一届运动会代表团成员制证信息表", {"团部官员\t秦立\t男子"}},
         {"mPhoto_Delegation", O::Photos, "照片导出完成：已保存3张照片。", {"示范市第一中学_团部_谢工作_19920505.Jpg"}},
         {"mCardInfo_Judge", O::CardTable, "示范市田径锦标赛推荐裁判员制证信息表", {"张丽华\t女子"}},
-        {"mPhoto_Judge", O::Photos, "照片导出完成：已保存", {}},
+        {"mPhoto_Judge", O::Photos, "照片导出完成：已保存1张照片。", {"示范市第一中学_田径_罗志刚_19830615.Jpg"}},
         {"mCardInfo_Wechat", O::CardTable, "示范市第一届运动会参赛人员制证信息表（公众号登记）", {"冯志远\t男子"}},
         {"mPhoto_Wechat", O::Photos, "照片导出完成：已保存3张照片。", {"10024_媒体人员_示范日报_蒋小梅_19920505.Jpg"}},
         {"mGame_AthleteList_Sport", O::Paper, "示范市第一届运动会已报名运动员汇总清单(文化成绩及体测结果)_项目：田径",
@@ -174,6 +214,7 @@ TEST_F(EntryExportPapersTest, TheManagersEntryExports)
     ASSERT_NE(openMenu(), nullptr);
     EXPECT_FALSE(pathTo(openMenu(), "mCardInfo_Position").constLast()->isVisible());
     closePopups();
+    ASSERT_NO_FATAL_FAILURE(entryOtherGameRows(athletics));
 
     // The game menu on an athlete: the server's documents, kept in the
     // documents folder and opened.
@@ -223,7 +264,7 @@ TEST_F(EntryExportPapersTest, TheManagersJudgeListsAndCards)
         {"mListJudgesPublic_Game", O::Paper, "示范市第一届运动会推荐裁判公示名单", {"高雅琴", "游泳"}},
         {"mCardJudgeInfo", O::CardTable, "示范市田径锦标赛推荐裁判员制证信息表",
          {"张丽华\t女子", "示范市第一中学_田径_张丽华_19791102.Jpg"}},
-        {"mCardJudgePhoto", O::Photos, "照片导出完成：已保存", {}},
+        {"mCardJudgePhoto", O::Photos, "照片导出完成：已保存1张照片。", {"示范市第一中学_田径_罗志刚_19830615.Jpg"}},
     };
     for (const EntryExportCase& c : judgeRows)
         entryExportRow(entry->ListSports, meet, c);
@@ -272,6 +313,7 @@ TEST_F(EntryExportPapersTest, TheDeclaringUnitsEntryExports)
     };
     for (const EntryExportCase& c : rows)
         entryExportRow(entry->ListSports, athletics, c);
+    ASSERT_NO_FATAL_FAILURE(entryOtherGameRows(athletics));
 
     // The messaging account's registrants are the manager's to export.
     for (const char* item : {"mCardInfo_Wechat", "mPhoto_Wechat"}) {
@@ -283,6 +325,34 @@ TEST_F(EntryExportPapersTest, TheDeclaringUnitsEntryExports)
         EXPECT_EQ(ShownPaper(), before);
         EXPECT_EQ(writtenSince(mark), QStringList());
     }
+}
+
+// The declaring unit's judge recommendations for the first officiating game:
+// its own unit's judges, the public lists of every unit.
+TEST_F(EntryExportPapersTest, TheDeclaringUnitsJudgeListsAndCards)
+{
+    logIn("13800000003");
+    press("btnJudge_Recommend");
+    ASSERT_EQ(window->CurrentLayout, entry->LayoutForm);
+    const QModelIndex meet = entrySportRow(QStringLiteral("示范市田径锦标赛"));
+    ASSERT_TRUE(meet.isValid());
+    leftClickItem(entry->ListSports, meet);
+    takeMessages();
+    const EntryExportCase judgeRows[] = {
+        {"mListJudges", O::Paper, "示范市田径锦标赛推荐裁判名单_单位：示范市第一中学_", {"张丽华", "协会推荐待指派"}},
+        // Every registered judge of the unit is recommended already.
+        {"mListJudges_None", O::PaperTitle, "示范市田径锦标赛未推荐裁判员名单_单位：示范市第一中学_", {}},
+        {"mListJudges_Approved", O::Paper, "示范市田径锦标赛裁判指派名单_单位：示范市第一中学_", {"罗志刚", "裁判长，待确认"}},
+        {"mListJudges_Reg", O::Paper, "示范市田径锦标赛注册裁判员名单_单位：示范市第一中学_", {"张丽华"}},
+        {"mListJudgesPublic", O::Paper, "示范市田径锦标赛推荐裁判公示名单_赛事：示范市田径锦标赛_", {"高雅琴", "张丽华"}},
+        {"mListJudgesPublic_Game", O::Paper, "示范市第一届运动会推荐裁判公示名单", {"高雅琴"}},
+        {"mCardJudgeInfo", O::CardTable, "示范市田径锦标赛推荐裁判员制证信息表", {"罗志刚\t男子\t110101198306150014"}},
+        {"mCardJudgePhoto", O::Photos, "照片导出完成：已保存1张照片。", {"示范市第一中学_田径_罗志刚_19830615.Jpg"}},
+    };
+    for (const EntryExportCase& c : judgeRows)
+        entryExportRow(entry->ListSports, meet, c);
+    // Only the own unit's judges on the unit's lists and cards.
+    EXPECT_FALSE(ExportedText(QDir(reportFolder()).filePath(QStringLiteral("mCardJudgeInfo.xlsx"))).contains(QStringLiteral("高雅琴")));
 }
 
 }  // namespace
