@@ -65,6 +65,18 @@ protected:
 
     void entryOtherGameRows(QModelIndex& athletics);
 
+    // Logged in, the judge work open and its first officiating game clicked.
+    void openJudgeMeet(const char* mobile, const char* button, QModelIndex& meet)
+    {
+        logIn(mobile);
+        press(button);
+        ASSERT_EQ(window->CurrentLayout, entry->LayoutForm);
+        meet = entrySportRow(QStringLiteral("示范市田径锦标赛"));
+        ASSERT_TRUE(meet.isValid());
+        leftClickItem(entry->ListSports, meet);
+        takeMessages();
+    }
+
     QModelIndex entrySportRow(const QString& name) const
     {
         for (int i = 0; i < entry->ListSports->count(); ++i)
@@ -248,13 +260,8 @@ TEST_F(EntryExportPapersTest, TheManagersEntryExports)
 // The judge menu of the first officiating game, as the manager assigns its judges.
 TEST_F(EntryExportPapersTest, TheManagersJudgeListsAndCards)
 {
-    logIn("13800000001");
-    press("btnJudge_Duty");
-    ASSERT_EQ(window->CurrentLayout, entry->LayoutForm);
-    const QModelIndex meet = entrySportRow(QStringLiteral("示范市田径锦标赛"));
-    ASSERT_TRUE(meet.isValid());
-    leftClickItem(entry->ListSports, meet);
-    takeMessages();
+    QModelIndex meet;
+    ASSERT_NO_FATAL_FAILURE(openJudgeMeet("13800000001", "btnJudge_Duty", meet));
     const EntryExportCase judgeRows[] = {
         {"mListJudges", O::Paper, "示范市田径锦标赛推荐裁判名单_赛事：示范市田径锦标赛_", {"张丽华", "协会推荐待指派"}},
         {"mListJudges_None", O::Paper, "示范市田径锦标赛未推荐裁判员名单_赛事：示范市田径锦标赛_", {"林国栋", "未推荐"}},
@@ -331,13 +338,8 @@ TEST_F(EntryExportPapersTest, TheDeclaringUnitsEntryExports)
 // its own unit's judges, the public lists of every unit.
 TEST_F(EntryExportPapersTest, TheDeclaringUnitsJudgeListsAndCards)
 {
-    logIn("13800000003");
-    press("btnJudge_Recommend");
-    ASSERT_EQ(window->CurrentLayout, entry->LayoutForm);
-    const QModelIndex meet = entrySportRow(QStringLiteral("示范市田径锦标赛"));
-    ASSERT_TRUE(meet.isValid());
-    leftClickItem(entry->ListSports, meet);
-    takeMessages();
+    QModelIndex meet;
+    ASSERT_NO_FATAL_FAILURE(openJudgeMeet("13800000003", "btnJudge_Recommend", meet));
     const EntryExportCase judgeRows[] = {
         {"mListJudges", O::Paper, "示范市田径锦标赛推荐裁判名单_单位：示范市第一中学_", {"张丽华", "协会推荐待指派"}},
         // Every registered judge of the unit is recommended already.
