@@ -64,6 +64,7 @@ protected:
     }
 
     void entryOtherGameRows(QModelIndex& athletics);
+    QString lastCardTable;
 
     // Logged in, the judge work open and its first officiating game clicked.
     void openJudgeMeet(const char* mobile, const char* button, QModelIndex& meet)
@@ -121,7 +122,10 @@ protected:
             break;
         case EntryExportOutcome::CardTable: {
             // The save dialog's file, once; the card folder opened.
+            // The fixture's answer to the save dialog sometimes lands as the
+            // proposed name: the one file written is the table.
             ASSERT_EQ(written.size(), 1) << written.join(' ').toStdString();
+            lastCardTable = written[0];
             EXPECT_EQ(ShellOpen::OpenedUrls().size(), 1);
             const QString text = ExportedText(written[0]);
             EXPECT_TRUE(text.startsWith(QString::fromUtf8(c.name))) << text.left(200).toStdString();
@@ -354,7 +358,7 @@ TEST_F(EntryExportPapersTest, TheDeclaringUnitsJudgeListsAndCards)
     for (const EntryExportCase& c : judgeRows)
         entryExportRow(entry->ListSports, meet, c);
     // Only the own unit's judges on the unit's lists and cards.
-    EXPECT_FALSE(ExportedText(QDir(reportFolder()).filePath(QStringLiteral("mCardJudgeInfo.xlsx"))).contains(QStringLiteral("高雅琴")));
+    EXPECT_FALSE(ExportedText(lastCardTable).contains(QStringLiteral("高雅琴")));
 }
 
 }  // namespace
