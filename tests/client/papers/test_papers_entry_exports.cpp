@@ -252,6 +252,17 @@ TEST_F(EntryExportPapersTest, TheManagersEntryExports)
         chooseOn(entry->ListAthletes, entry->ListAthletes->model()->index(0, 0), "mExportAthleteList");
         EXPECT_EQ(takeMessages(),
                   QStringList{QStringLiteral("文件已保存到：") + QDir(documents).filePath(QStringLiteral("已报名运动员汇总清单-TJ.xls"))});
+        // The card table and photos: the folder they went into.
+        const QString cards = QDir(documentsFolder()).filePath(QStringLiteral("参赛人员制证信息/示范市第一届运动会/运动员_田径"));
+        // A name of its own: the file dialog would ask before replacing the earlier table.
+        saveAs(QStringLiteral("运动员制证信息表.xlsx"));
+        chooseOn(entry->ListSports, athletics, "mCardInfo_Athlete");
+        EXPECT_EQ(takeMessages(), QStringList{QStringLiteral("文件已保存到：") + cards});
+        chooseOn(entry->ListSports, athletics, "mPhoto_Athelte");
+        const QStringList photos = takeMessages();
+        ASSERT_EQ(photos.size(), 2);
+        EXPECT_TRUE(photos[0].startsWith(QStringLiteral("照片导出完成：已保存5张照片。")));
+        EXPECT_EQ(photos[1], QStringLiteral("文件已保存到：") + cards);
         ShellOpen::UseScript(true);
     }
 
