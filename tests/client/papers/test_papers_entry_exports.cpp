@@ -11,11 +11,11 @@ namespace {
 
 // What an item of the entry page's menus must deliver.
 enum class EntryExportOutcome {
-    Workbook,  // a workbook in the report folder, handed to the desktop's viewer
-    Paper,     // a list in the report window
-    PaperTitle, // the report window with this title, its rows not checked
-    CardTable, // a card table saved where the user says, its folder opened
-    Photos,    // the photo files in the card folder, with a message counting them
+    Workbook,    // one workbook in its folder, handed to the desktop's viewer
+    Paper,       // a list in the report window
+    PaperTitle,  // the report window with this title, its rows not checked
+    CardTable,   // a card table saved where the user says, its folder opened
+    Photos,      // the photo files in the card folder, with a message counting them
 };
 
 struct EntryExportCase {
@@ -64,7 +64,6 @@ protected:
     }
 
     void entryOtherGameRows(QModelIndex& athletics);
-    QString lastCardTable;
 
     // Logged in, the judge work open and its first officiating game clicked.
     void openJudgeMeet(const char* mobile, const char* button, QModelIndex& meet)
@@ -121,9 +120,9 @@ protected:
             EXPECT_EQ(messages, QStringList());
             break;
         case EntryExportOutcome::CardTable: {
-            // The save dialog's file, once; the card folder opened.
-            // The fixture's answer to the save dialog sometimes lands as the
-            // proposed name: the one file written is the table.
+            // The save dialog's file, once; the card folder opened. The
+            // fixture's answer to the dialog sometimes lands as the proposed
+            // name: the one file written is the table.
             ASSERT_EQ(written.size(), 1) << written.join(' ').toStdString();
             lastCardTable = written[0];
             EXPECT_EQ(ShellOpen::OpenedUrls().size(), 1);
@@ -143,6 +142,8 @@ protected:
             break;
         }
     }
+
+    QString lastCardTable;  // the file of the last card-table row
 };
 
 using O = EntryExportOutcome;
