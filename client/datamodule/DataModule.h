@@ -235,6 +235,8 @@ public:
     // A file the client wrote, opened with the desktop's viewer; where none
     // opens it, the user is told where it lies. False when not opened.
     static bool OpenWrittenFile(const QString& path);
+    // The same for a folder the client made and wrote into.
+    static bool OpenWrittenFolder(const QString& folder);
     bool ReportModuleBound() const;
 
     void ShowReportForm();

@@ -136,12 +136,25 @@ void TDM::OpenExportedFile(const QString& path)
     OpenWrittenFile(file);
 }
 
+namespace {
+
+bool openedOrToldWhere(bool opened, const QString& path)
+{
+    if (!opened)
+        DialogService::ShowMessage(QStringLiteral("文件已保存到：") + QDir::toNativeSeparators(path));
+    return opened;
+}
+
+}  // namespace
+
 bool TDM::OpenWrittenFile(const QString& path)
 {
-    if (ShellOpen::OpenFile(path))
-        return true;
-    DialogService::ShowMessage(QStringLiteral("文件已保存到：") + QDir::toNativeSeparators(path));
-    return false;
+    return openedOrToldWhere(ShellOpen::OpenFile(path), path);
+}
+
+bool TDM::OpenWrittenFolder(const QString& folder)
+{
+    return openedOrToldWhere(ShellOpen::OpenFolder(folder), folder);
 }
 
 int TDM::ReducedReportType(int reportType)

@@ -113,7 +113,7 @@ void TFrmEntry::exportCardPhotos(const QString& folder, const QString& sql,
             message += QStringLiteral("\n") + QString::fromUtf8(label) + cardPhotosList(*names);
     DialogService::ShowMessage(message);
     if (!folder.isEmpty())
-        ShellOpen::OpenFolder(folder);
+        TDM::OpenWrittenFolder(folder);
 }
 
 void TFrmEntry::mPhoto_AthelteClick()

@@ -268,7 +268,7 @@ void cardsShowAndSave(const QString& folder, const QString& sql, const char* fie
     ShowEntryTableReport(report);
     DM->SaveReportToExcelDir(folder);
     if (!folder.isEmpty())
-        ShellOpen::OpenFolder(folder);
+        TDM::OpenWrittenFolder(folder);
 }
 
 const char* const kCardsFolderFailed = "建立导出文件存储目录失败！";

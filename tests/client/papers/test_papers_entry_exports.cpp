@@ -11,11 +11,11 @@ namespace {
 
 // What an item of the entry page's menus must deliver.
 enum class EntryExportOutcome {
-    Workbook,  // a workbook in the report folder, handed to the desktop's viewer
-    Paper,     // a list in the report window
-    PaperTitle, // the report window with this title, its rows not checked
-    CardTable, // a card table saved where the user says, its folder opened
-    Photos,    // the photo files in the card folder, with a message counting them
+    Workbook,    // one workbook in its folder, handed to the desktop's viewer
+    Paper,       // a list in the report window
+    PaperTitle,  // the report window with this title, its rows not checked
+    CardTable,   // a card table saved where the user says, its folder opened
+    Photos,      // the photo files in the card folder, with a message counting them
 };
 
 struct EntryExportCase {
@@ -32,9 +32,24 @@ protected:
     {
         press(button);
         ASSERT_EQ(window->CurrentLayout, entry->LayoutForm);
-        const int game = entry->cmbEntryGame->findText(QStringLiteral("示范市第一届运动会"));
-        ASSERT_GE(game, 0);
+        ASSERT_NO_FATAL_FAILURE(chooseEntryGame("示范市第一届运动会"));
+    }
+
+    void chooseEntryGame(const char* name)
+    {
+        const int game = entry->cmbEntryGame->findText(QString::fromUtf8(name));
+        ASSERT_GE(game, 0) << name;
         PageDrive::chooseItem(entry->cmbEntryGame, game);
+    }
+
+    // Another game of the box, and its sport clicked.
+    void openOtherGame(const char* game, const char* sport, QModelIndex& row)
+    {
+        ASSERT_NO_FATAL_FAILURE(chooseEntryGame(game));
+        row = entrySportRow(QString::fromUtf8(sport));
+        ASSERT_TRUE(row.isValid()) << sport;
+        leftClickItem(entry->ListSports, row);
+        takeMessages();
     }
 
     // Logged in, the demo game open and 田径 clicked in its sport list.
@@ -45,6 +60,20 @@ protected:
         athletics = entrySportRow(QStringLiteral("田径"));
         ASSERT_TRUE(athletics.isValid());
         leftClickItem(entry->ListSports, athletics);
+        takeMessages();
+    }
+
+    void entryOtherGameRows(QModelIndex& athletics);
+
+    // Logged in, the judge work open and its first officiating game clicked.
+    void openJudgeMeet(const char* mobile, const char* button, QModelIndex& meet)
+    {
+        logIn(mobile);
+        press(button);
+        ASSERT_EQ(window->CurrentLayout, entry->LayoutForm);
+        meet = entrySportRow(QStringLiteral("示范市田径锦标赛"));
+        ASSERT_TRUE(meet.isValid());
+        leftClickItem(entry->ListSports, meet);
         takeMessages();
     }
 
@@ -91,8 +120,11 @@ protected:
             EXPECT_EQ(messages, QStringList());
             break;
         case EntryExportOutcome::CardTable: {
-            // The save dialog's file, once; the card folder opened.
+            // The save dialog's file, once; the card folder opened. The
+            // fixture's answer to the dialog sometimes lands as the proposed
+            // name: the one file written is the table.
             ASSERT_EQ(written.size(), 1) << written.join(' ').toStdString();
+            lastCardTable = written[0];
             EXPECT_EQ(ShellOpen::OpenedUrls().size(), 1);
             const QString text = ExportedText(written[0]);
             EXPECT_TRUE(text.startsWith(QString::fromUtf8(c.name))) << text.left(200).toStdString();
@@ -110,9 +142,34 @@ protected:
             break;
         }
     }
+
+    QString lastCardTable;  // the file of the last card-table row
 };
 
 using O = EntryExportOutcome;
+
+// The series game's athletes in two stations or more, and the culture-test
+// game's exam-site photos; then the demo game's 田径 again.
+void EntryExportPapersTest::entryOtherGameRows(QModelIndex& athletics)
+{
+    const bool manager = DM->Login.userflag == 22;
+    QModelIndex station;
+    ASSERT_NO_FATAL_FAILURE(openOtherGame("示范市传统项目学校田径系列赛", "第一站", station));
+    entryExportRow(entry->ListSports, station,
+                   {"mListSports2", O::Paper,
+                    manager ? "示范市传统项目学校田径系列赛系列赛参赛2站以上运动员汇总清单"
+                            : "示范市传统项目学校田径系列赛系列赛参赛2站以上运动员汇总清单_单位：示范市第一中学",
+                    manager ? std::initializer_list<const char*>{"马三\n男\n16", "林一"}
+                            : std::initializer_list<const char*>{"林一"}});
+    if (!manager)
+        EXPECT_FALSE(ShownPaper().Text.contains(QStringLiteral("马三")));
+    QModelIndex football;
+    ASSERT_NO_FATAL_FAILURE(openOtherGame("示范市中小学生文化测试赛", "足球", football));
+    entryExportRow(entry->ListSports, football,
+                   {"mCardInfo_Position", O::Photos, "照片导出完成：已保存2张照片。",
+                    {"示范市第一中学_足球_陈六_20120501.Jpg", "示范市第一中学_足球_杨七_20110301.Jpg"}});
+    ASSERT_NO_FATAL_FAILURE(openOtherGame("示范市第一届运动会", "田径", athletics));
+}
 
 // The manager's sport menu on 田径 of the demo game, its game menu on an
 // athlete, and the judge menu of the first officiating game.
@@ -155,7 +212,7 @@ TEST_F(EntryExportPapersTest, TheManagersEntryExports)
         {"mCardInfo_Delegation", O::CardTable, "示范市第一届运动会代表团成员制证信息表", {"团部官员\t秦立\t男子"}},
         {"mPhoto_Delegation", O::Photos, "照片导出完成：已保存3张照片。", {"示范市第一中学_团部_谢工作_19920505.Jpg"}},
         {"mCardInfo_Judge", O::CardTable, "示范市田径锦标赛推荐裁判员制证信息表", {"张丽华\t女子"}},
-        {"mPhoto_Judge", O::Photos, "照片导出完成：已保存", {}},
+        {"mPhoto_Judge", O::Photos, "照片导出完成：已保存1张照片。", {"示范市第一中学_田径_罗志刚_19830615.Jpg"}},
         {"mCardInfo_Wechat", O::CardTable, "示范市第一届运动会参赛人员制证信息表（公众号登记）", {"冯志远\t男子"}},
         {"mPhoto_Wechat", O::Photos, "照片导出完成：已保存3张照片。", {"10024_媒体人员_示范日报_蒋小梅_19920505.Jpg"}},
         {"mGame_AthleteList_Sport", O::Paper, "示范市第一届运动会已报名运动员汇总清单(文化成绩及体测结果)_项目：田径",
@@ -174,6 +231,7 @@ TEST_F(EntryExportPapersTest, TheManagersEntryExports)
     ASSERT_NE(openMenu(), nullptr);
     EXPECT_FALSE(pathTo(openMenu(), "mCardInfo_Position").constLast()->isVisible());
     closePopups();
+    ASSERT_NO_FATAL_FAILURE(entryOtherGameRows(athletics));
 
     // The game menu on an athlete: the server's documents, kept in the
     // documents folder and opened.
@@ -195,6 +253,17 @@ TEST_F(EntryExportPapersTest, TheManagersEntryExports)
         chooseOn(entry->ListAthletes, entry->ListAthletes->model()->index(0, 0), "mExportAthleteList");
         EXPECT_EQ(takeMessages(),
                   QStringList{QStringLiteral("文件已保存到：") + QDir(documents).filePath(QStringLiteral("已报名运动员汇总清单-TJ.xls"))});
+        // The card table and photos: the folder they went into.
+        const QString cards = QDir(documentsFolder()).filePath(QStringLiteral("参赛人员制证信息/示范市第一届运动会/运动员_田径"));
+        // A name of its own: the file dialog would ask before replacing the earlier table.
+        saveAs(QStringLiteral("运动员制证信息表.xlsx"));
+        chooseOn(entry->ListSports, athletics, "mCardInfo_Athlete");
+        EXPECT_EQ(takeMessages(), QStringList{QStringLiteral("文件已保存到：") + cards});
+        chooseOn(entry->ListSports, athletics, "mPhoto_Athelte");
+        const QStringList photos = takeMessages();
+        ASSERT_EQ(photos.size(), 2);
+        EXPECT_TRUE(photos[0].startsWith(QStringLiteral("照片导出完成：已保存5张照片。")));
+        EXPECT_EQ(photos[1], QStringLiteral("文件已保存到：") + cards);
         ShellOpen::UseScript(true);
     }
 
@@ -207,13 +276,8 @@ TEST_F(EntryExportPapersTest, TheManagersEntryExports)
 // The judge menu of the first officiating game, as the manager assigns its judges.
 TEST_F(EntryExportPapersTest, TheManagersJudgeListsAndCards)
 {
-    logIn("13800000001");
-    press("btnJudge_Duty");
-    ASSERT_EQ(window->CurrentLayout, entry->LayoutForm);
-    const QModelIndex meet = entrySportRow(QStringLiteral("示范市田径锦标赛"));
-    ASSERT_TRUE(meet.isValid());
-    leftClickItem(entry->ListSports, meet);
-    takeMessages();
+    QModelIndex meet;
+    ASSERT_NO_FATAL_FAILURE(openJudgeMeet("13800000001", "btnJudge_Duty", meet));
     const EntryExportCase judgeRows[] = {
         {"mListJudges", O::Paper, "示范市田径锦标赛推荐裁判名单_赛事：示范市田径锦标赛_", {"张丽华", "协会推荐待指派"}},
         {"mListJudges_None", O::Paper, "示范市田径锦标赛未推荐裁判员名单_赛事：示范市田径锦标赛_", {"林国栋", "未推荐"}},
@@ -223,7 +287,7 @@ TEST_F(EntryExportPapersTest, TheManagersJudgeListsAndCards)
         {"mListJudgesPublic_Game", O::Paper, "示范市第一届运动会推荐裁判公示名单", {"高雅琴", "游泳"}},
         {"mCardJudgeInfo", O::CardTable, "示范市田径锦标赛推荐裁判员制证信息表",
          {"张丽华\t女子", "示范市第一中学_田径_张丽华_19791102.Jpg"}},
-        {"mCardJudgePhoto", O::Photos, "照片导出完成：已保存", {}},
+        {"mCardJudgePhoto", O::Photos, "照片导出完成：已保存1张照片。", {"示范市第一中学_田径_罗志刚_19830615.Jpg"}},
     };
     for (const EntryExportCase& c : judgeRows)
         entryExportRow(entry->ListSports, meet, c);
@@ -272,6 +336,7 @@ TEST_F(EntryExportPapersTest, TheDeclaringUnitsEntryExports)
     };
     for (const EntryExportCase& c : rows)
         entryExportRow(entry->ListSports, athletics, c);
+    ASSERT_NO_FATAL_FAILURE(entryOtherGameRows(athletics));
 
     // The messaging account's registrants are the manager's to export.
     for (const char* item : {"mCardInfo_Wechat", "mPhoto_Wechat"}) {
@@ -283,6 +348,29 @@ TEST_F(EntryExportPapersTest, TheDeclaringUnitsEntryExports)
         EXPECT_EQ(ShownPaper(), before);
         EXPECT_EQ(writtenSince(mark), QStringList());
     }
+}
+
+// The declaring unit's judge recommendations for the first officiating game:
+// its own unit's judges, the public lists of every unit.
+TEST_F(EntryExportPapersTest, TheDeclaringUnitsJudgeListsAndCards)
+{
+    QModelIndex meet;
+    ASSERT_NO_FATAL_FAILURE(openJudgeMeet("13800000003", "btnJudge_Recommend", meet));
+    const EntryExportCase judgeRows[] = {
+        {"mListJudges", O::Paper, "示范市田径锦标赛推荐裁判名单_单位：示范市第一中学_", {"张丽华", "协会推荐待指派"}},
+        // Every registered judge of the unit is recommended already.
+        {"mListJudges_None", O::PaperTitle, "示范市田径锦标赛未推荐裁判员名单_单位：示范市第一中学_", {}},
+        {"mListJudges_Approved", O::Paper, "示范市田径锦标赛裁判指派名单_单位：示范市第一中学_", {"罗志刚", "裁判长，待确认"}},
+        {"mListJudges_Reg", O::Paper, "示范市田径锦标赛注册裁判员名单_单位：示范市第一中学_", {"张丽华"}},
+        {"mListJudgesPublic", O::Paper, "示范市田径锦标赛推荐裁判公示名单_赛事：示范市田径锦标赛_", {"高雅琴", "张丽华"}},
+        {"mListJudgesPublic_Game", O::Paper, "示范市第一届运动会推荐裁判公示名单", {"高雅琴"}},
+        {"mCardJudgeInfo", O::CardTable, "示范市田径锦标赛推荐裁判员制证信息表", {"罗志刚\t男子\t110101198306150014"}},
+        {"mCardJudgePhoto", O::Photos, "照片导出完成：已保存1张照片。", {"示范市第一中学_田径_罗志刚_19830615.Jpg"}},
+    };
+    for (const EntryExportCase& c : judgeRows)
+        entryExportRow(entry->ListSports, meet, c);
+    // Only the own unit's judges on the unit's lists and cards.
+    EXPECT_FALSE(ExportedText(lastCardTable).contains(QStringLiteral("高雅琴")));
 }
 
 }  // namespace
