@@ -141,7 +141,7 @@ namespace {
 bool openedOrToldWhere(bool opened, const QString& path)
 {
     if (!opened)
-        DialogService::ShowMessage(QStringLiteral("文件已保存到：") + QDir::toNativeSeparators(path));
+        DialogService::ShowMessage(QStringLiteral("文件已保存：\r") + QDir::toNativeSeparators(path));
     return opened;
 }
 

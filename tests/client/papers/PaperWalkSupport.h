@@ -27,6 +27,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPdfDocument>
+#include <QPointer>
 #include <QStandardPaths>
 #include <QTextBrowser>
 #include <QTimer>
@@ -223,15 +224,21 @@ protected:
     // in the report folder.
     void saveAs(const QString& name) { saveAsPath = QDir(reportFolder()).filePath(name); }
 
+    // Each answer is queued, so that a dialog it opens in turn (the save
+    // dialog's overwrite question) runs outside this timer's slot, where the
+    // timer can answer it too; a dialog is answered once.
     void answerLibraryDialog()
     {
         QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || modal == answered)
+            return;
+        answered = modal;
         if (auto* box = qobject_cast<QMessageBox*>(modal)) {
             libraryTexts << box->text();
             if (QAbstractButton* yes = box->button(QMessageBox::Yes))
-                yes->click();
+                QMetaObject::invokeMethod(yes, "click", Qt::QueuedConnection);
             else
-                box->accept();
+                QMetaObject::invokeMethod(box, "accept", Qt::QueuedConnection);
         } else if (auto* files = qobject_cast<QFileDialog*>(modal)) {
             // Typed into the name box as a user types it: the dialog takes
             // what the box holds when it is accepted.
@@ -240,12 +247,12 @@ protected:
             files->selectFile(path);
             if (auto* name = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
                 name->setText(path);
-            QMetaObject::invokeMethod(files, "accept");
-        } else if (modal && modal->objectName() == QLatin1String("Preview_Form")) {
+            QMetaObject::invokeMethod(files, "accept", Qt::QueuedConnection);
+        } else if (modal->objectName() == QLatin1String("Preview_Form")) {
             if (auto* quit = modal->findChild<QPushButton*>(QStringLiteral("RzBitBtn5")))
-                quit->click();
-        } else if (modal) {
-            modal->close();
+                QMetaObject::invokeMethod(quit, "click", Qt::QueuedConnection);
+        } else {
+            QMetaObject::invokeMethod(modal, "close", Qt::QueuedConnection);
         }
     }
 
@@ -382,6 +389,7 @@ protected:
     }
 
     QTimer libraryDialogs;
+    QPointer<QWidget> answered;
     QString saveAsPath;
     QStringList libraryTexts;
 };

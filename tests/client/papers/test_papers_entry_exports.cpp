@@ -97,13 +97,14 @@ protected:
         saveAs(QStringLiteral("%1.xlsx").arg(QString::fromLatin1(c.item)));
         chooseOn(view, on, c.item);
         const QStringList written = writtenSince(mark);
+        const QString handed = c.outcome == EntryExportOutcome::Workbook ? takeHandedFile() : QString();
         const QStringList messages = takeMessages();
         switch (c.outcome) {
         case EntryExportOutcome::Workbook: {
             const QString file = QDir(folder).filePath(QString::fromUtf8(c.name));
-            // One click, one file, opened.
+            // One click, one file, handed to the user.
             ASSERT_EQ(written, QStringList{file});
-            EXPECT_EQ(ShellOpen::OpenedUrls(), QList<QUrl>{QUrl::fromLocalFile(file)});
+            EXPECT_EQ(handed, file);
             EXPECT_EQ(messages, QStringList());
             const QString text = ExportedText(file);
             EXPECT_FALSE(IsRefusal(text)) << text.left(300).toStdString();
@@ -249,21 +250,22 @@ TEST_F(EntryExportPapersTest, TheManagersEntryExports)
         ShellOpen::UseScript(false);
         const QString sheet = QDir(reportFolder()).filePath(QStringLiteral("示范市第一届运动会田径项目参赛运动员名单.xlsx"));
         chooseOn(entry->ListSports, athletics, "mSheet_EntryAthleteList");
-        EXPECT_EQ(takeMessages(), QStringList{QStringLiteral("文件已保存到：") + sheet});
+        // The library opens its workbook itself: its box shows the path on a line of its own.
+        EXPECT_EQ(takeMessages(), QStringList{QStringLiteral("文件已保存：\n") + sheet});
         chooseOn(entry->ListAthletes, entry->ListAthletes->model()->index(0, 0), "mExportAthleteList");
         EXPECT_EQ(takeMessages(),
-                  QStringList{QStringLiteral("文件已保存到：") + QDir(documents).filePath(QStringLiteral("已报名运动员汇总清单-TJ.xls"))});
+                  QStringList{QStringLiteral("文件已保存：\r") + QDir(documents).filePath(QStringLiteral("已报名运动员汇总清单-TJ.xls"))});
         // The card table and photos: the folder they went into.
         const QString cards = QDir(documentsFolder()).filePath(QStringLiteral("参赛人员制证信息/示范市第一届运动会/运动员_田径"));
         // A name of its own: the file dialog would ask before replacing the earlier table.
         saveAs(QStringLiteral("运动员制证信息表.xlsx"));
         chooseOn(entry->ListSports, athletics, "mCardInfo_Athlete");
-        EXPECT_EQ(takeMessages(), QStringList{QStringLiteral("文件已保存到：") + cards});
+        EXPECT_EQ(takeMessages(), QStringList{QStringLiteral("文件已保存：\r") + cards});
         chooseOn(entry->ListSports, athletics, "mPhoto_Athelte");
         const QStringList photos = takeMessages();
         ASSERT_EQ(photos.size(), 2);
         EXPECT_TRUE(photos[0].startsWith(QStringLiteral("照片导出完成：已保存5张照片。")));
-        EXPECT_EQ(photos[1], QStringLiteral("文件已保存到：") + cards);
+        EXPECT_EQ(photos[1], QStringLiteral("文件已保存：\r") + cards);
         ShellOpen::UseScript(true);
     }
 
@@ -301,13 +303,13 @@ TEST_F(EntryExportPapersTest, TheDeclaringUnitsEntryExports)
     ASSERT_NO_FATAL_FAILURE(openAthletics("13800000003", "btnEntryQuery", athletics));
 
     const EntryExportCase rows[] = {
-        {"mSheet_EntryAthleteList", O::Workbook, "示范市第一届运动会田径项目参赛运动员名单.xlsx", {"孙浩然◎\t男"}},
-        {"mSheet_EntryList_Event", O::Workbook, "示范市第一届运动会田径项目各代表队报名清单.xlsx", {"示范市第一中学"}},
-        {"mSheet_EntryList_Event1", O::Workbook, "示范市第一届运动会田径项目各小项报名清单.xlsx", {"陈一鸣"}},
-        {"mSheet_EntryList_Event2", O::Workbook, "示范市第一届运动会_田径_报名表.xlsx", {"孙浩然"}},
-        {"MenuItem14", O::Workbook, "示范市第一届运动会_田径_各项目报名统计表.xlsx", {"跳远"}},
+        {"mSheet_EntryAthleteList", O::Workbook, "示范市第一届运动会田径项目参赛运动员名单_单位：示范市第一中学_.xlsx", {"孙浩然◎\t男"}},
+        {"mSheet_EntryList_Event", O::Workbook, "示范市第一届运动会田径项目各代表队报名清单_单位：示范市第一中学_.xlsx", {"示范市第一中学"}},
+        {"mSheet_EntryList_Event1", O::Workbook, "示范市第一届运动会田径项目各小项报名清单_单位：示范市第一中学_.xlsx", {"陈一鸣"}},
+        {"mSheet_EntryList_Event2", O::Workbook, "示范市第一届运动会_田径_示范市第一中学报名表.xlsx", {"孙浩然"}},
+        {"MenuItem14", O::Workbook, "示范市第一届运动会_田径_示范市第一中学_各项目报名统计表.xlsx", {"跳远"}},
         {"MenuItem15", O::Workbook, "示范市第一届运动会_田径_示范市第一中学_报名人数统计表.xlsx", {"示范市第一中学"}},
-        {"mSheet_SumEvent_Sport", O::Workbook, "示范市第一届运动会_田径_各项目各组别报名统计表.xlsx", {"100米"}},
+        {"mSheet_SumEvent_Sport", O::Workbook, "示范市第一届运动会_田径_示范市第一中学_各项目各组别报名统计表.xlsx", {"100米"}},
         {"mSheet_SumDelegation_Sport", O::Workbook, "示范市第一届运动会_田径_示范市第一中学_报名人数统计表.xlsx",
          {"示范市第一中学"}},
         {"mSheet_EntryList_Delegation", O::Paper, "示范市第一届运动会各项目报名运动员汇总清单_单位：示范市第一中学",
@@ -336,6 +338,13 @@ TEST_F(EntryExportPapersTest, TheDeclaringUnitsEntryExports)
     };
     for (const EntryExportCase& c : rows)
         entryExportRow(entry->ListSports, athletics, c);
+    // The unit's workbooks hold its own people only.
+    for (const char* book : {"示范市第一届运动会田径项目参赛运动员名单_单位：示范市第一中学_.xlsx",
+                             "示范市第一届运动会_田径_示范市第一中学报名表.xlsx"}) {
+        const QString text = ExportedText(QDir(reportFolder()).filePath(QString::fromUtf8(book)));
+        EXPECT_FALSE(text.isEmpty()) << book;
+        EXPECT_FALSE(text.contains(QStringLiteral("示范市第二中学"))) << book;
+    }
     ASSERT_NO_FATAL_FAILURE(entryOtherGameRows(athletics));
 
     // The messaging account's registrants are the manager's to export.
