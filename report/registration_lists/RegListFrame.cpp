@@ -89,6 +89,8 @@ bool TRegListBuild::CheckOperator()
     StaffType = staffType;
     OperatorUnit = Form.myRVE->RowText(rows, 0, QStringLiteral("Unit"));
     OperatorUnitDeclare = Form.myRVE->RowText(rows, 0, QStringLiteral("UnitDeclare"));
+    // A person with two roles lists as the role signed in with, not as the other.
+    Form.ApplySessionRole(StaffType, OperatorUnit);
     return true;
 }
 

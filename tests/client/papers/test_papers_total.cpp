@@ -401,7 +401,7 @@ TEST_F(TotalPapersTest, TheDeclaringUnitGetsItsOwnReportsAndLists)
         {S::None, TotalReport, "mListDoubleScore", TotalPaperOut::Paper, "%1年度示范市体育局青少年运动员申请双计分名单_单位：示范市第一中学", "刘强一"},
         {S::None, TotalReport, "mListTrainingBase", TotalPaperOut::Paper, "%1年度示范市体育局青少年运动员申请双计分名单_单位：示范市第一中学", "李洋一"},
         // The school group goes by the unit as an administrative unit: a school is none.
-        {S::None, TotalReport, "MenuItem6", TotalPaperOut::NoRows, "%1年度示范市体育局中小学及俱乐部运动员注册申报汇总表", ""},
+        {S::None, TotalReport, "MenuItem6", TotalPaperOut::NoRows, "%1年度示范市体育局中小学及俱乐部运动员注册申报汇总表_单位：示范市第一中学", ""},
         {S::None, TotalReport, "MenuItem8", TotalPaperOut::NoRows, "%1年度示范市体育局中小学及俱乐部运动员注册资料不全名单", ""},
         {S::None, TotalReport, "MenuItem15", TotalPaperOut::NoRows, "%1年度示范市体育局中小学及俱乐部运动员注册待审核名单", ""},
         {S::None, TotalReport, "MenuItem16", TotalPaperOut::NoRows, "%1年度示范市体育局中小学及俱乐部运动员注册审核退回名单", ""},
@@ -410,12 +410,11 @@ TEST_F(TotalPapersTest, TheDeclaringUnitGetsItsOwnReportsAndLists)
         {S::None, TotalReport, "mNonLocalSchool", TotalPaperOut::NoRows, "%1年度示范市体育局中小学及俱乐部运动员注册省外户籍名单", ""},
         {S::None, TotalReport, "mTotal_SchoolEnroll_Unit", TotalPaperOut::NoRows, "%1年度示范市体育局学校组运动员年度注册合格统计表（参赛单位统计）", ""},
         {S::None, TotalReport, "mTotal_SchoolEnroll_Sport", TotalPaperOut::NoRows, "%1年度示范市体育局学校组运动员年度注册合格统计表（项目统计）", ""},
-        // The demo keeps this account's staff record under its judge role (27), which the
-        // second-level lists refuse: the library's own answer, not a fault of the page.
-        {S::None, TotalReport, "MenuItem19", TotalPaperOut::Refusal, "无法生成报表", "用户无此操作权限！"},
-        {S::Hide, TotalReport, "MenuItem20", TotalPaperOut::Refusal, "无法生成报表", "用户无此操作权限！"},
-        {S::Hide, TotalReport, "MenuItem21", TotalPaperOut::Refusal, "无法生成报表", "用户无此操作权限！"},
-        {S::Hide, TotalReport, "MenuItem23", TotalPaperOut::Refusal, "无法生成报表", "用户无此操作权限！"},
+        // The account's staff record is its judge role's (27): the lists go by the role signed in with.
+        {S::None, TotalReport, "MenuItem19", TotalPaperOut::Paper, "%1年度示范市体育局二级单位运动员注册汇总表_单位：示范市第一中学", "周军二"},
+        {S::Hide, TotalReport, "MenuItem20", TotalPaperOut::Paper, "%1年度示范市体育局二级单位运动员资料不全名单_单位：示范市第一中学", "周华三"},
+        {S::Hide, TotalReport, "MenuItem21", TotalPaperOut::Paper, "%1年度示范市体育局二级单位可参赛运动员名单_单位：示范市第一中学", "陈军三"},
+        {S::Hide, TotalReport, "MenuItem23", TotalPaperOut::NoRows, "%1年度示范市体育局二级单位省外户籍运动员名单_单位：示范市第一中学", ""},
         {S::None, TotalList, "mEnroll_List_New", TotalPaperOut::List, "%1年度示范市体育局首次注册申报名单_示范市第一中学【示范市第一中学-示范市第一中学初中部】", "梁思远"},
         {S::None, TotalList, "mEnroll_List_New_1", TotalPaperOut::List, "%1年度示范市体育局首次注册资料不全名单【示范市第一中学-示范市第一中学初中部】", "周艳一"},
         {S::None, TotalList, "mEnroll_List_New_2", TotalPaperOut::List, "%1年度示范市体育局首次注册审核退回名单【示范市第一中学-示范市第一中学初中部】", "林一鸣"},
