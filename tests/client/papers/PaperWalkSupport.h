@@ -71,10 +71,12 @@ inline QString PdfText(const QString& path, int* pages = nullptr)
     return texts.join(QLatin1Char('\f'));
 }
 
-// The texts of a workbook's first sheet, row by row, cells joined by tabs.
-inline QString SheetText(const QString& path)
+// A workbook's first sheet by rows and columns: a cell the sheet leaves out
+// reads empty, so every text keeps its column.
+inline std::vector<QStringList> SheetRows(const QString& path)
 {
-    std::map<int, std::map<int, QString>> rows;
+    std::map<int, std::map<int, QString>> cells;
+    int columns = 0;
     for (const auto& [ref, text] : sheetTexts(path)) {
         qsizetype digits = 0;
         while (digits < ref.size() && !ref[digits].isDigit())
@@ -82,14 +84,30 @@ inline QString SheetText(const QString& path)
         int column = 0;
         for (qsizetype i = 0; i < digits; ++i)
             column = column * 26 + (ref[i].unicode() - 'A' + 1);
-        rows[ref.mid(digits).toInt()][column] = text;
+        cells[ref.mid(digits).toInt()][column - 1] = text;
+        columns = std::max(columns, column);
     }
-    QStringList lines;
-    for (const auto& [row, cells] : rows) {
+    std::vector<QStringList> rows;
+    for (const auto& [row, texts] : cells) {
         QStringList line;
-        for (const auto& [column, text] : cells)
-            line << text;
-        lines << line.join(QLatin1Char('\t'));
+        for (int c = 0; c < columns; ++c)
+            line << (texts.count(c) ? texts.at(c) : QString());
+        rows.push_back(line);
+    }
+    return rows;
+}
+
+// The texts of a workbook's first sheet, row by row, the cells a row holds
+// joined by tabs.
+inline QString SheetText(const QString& path)
+{
+    QStringList lines;
+    for (const QStringList& row : SheetRows(path)) {
+        QStringList held;
+        for (const QString& cell : row)
+            if (!cell.isEmpty())
+                held << cell;
+        lines << held.join(QLatin1Char('\t'));
     }
     return lines.join(QLatin1Char('\n'));
 }

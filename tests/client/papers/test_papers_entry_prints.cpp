@@ -73,31 +73,13 @@ QString entryPrintCell(const EntryPrintTable& table, const QString& name, const 
     return QStringLiteral("<no row>");
 }
 
-// A workbook's first sheet by rows and columns: a cell the sheet leaves out
-// reads empty, so every text keeps its column.
+// A workbook's first sheet by rows and columns, blanks inside cells dropped.
 EntryPrintTable entryPrintSheet(const QString& path)
 {
-    std::map<int, std::map<int, QString>> cells;
-    int columns = 0;
-    for (const auto& [ref, text] : sheetTexts(path)) {
-        qsizetype digits = 0;
-        while (digits < ref.size() && !ref[digits].isDigit())
-            ++digits;
-        int column = 0;
-        for (qsizetype i = 0; i < digits; ++i)
-            column = column * 26 + (ref[i].unicode() - 'A' + 1);
-        QString cell = text;
-        cell.remove(QRegularExpression(QStringLiteral("\\s")));
-        cells[ref.mid(digits).toInt()][column - 1] = cell;
-        columns = std::max(columns, column);
-    }
-    EntryPrintTable rows;
-    for (const auto& [row, texts] : cells) {
-        QStringList line;
-        for (int c = 0; c < columns; ++c)
-            line << (texts.count(c) ? texts.at(c) : QString());
-        rows.push_back(line);
-    }
+    EntryPrintTable rows = SheetRows(path);
+    for (QStringList& row : rows)
+        for (QString& cell : row)
+            cell.remove(QRegularExpression(QStringLiteral("\\s")));
     return rows;
 }
 
