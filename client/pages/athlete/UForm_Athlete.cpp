@@ -705,6 +705,9 @@ void TFrmAthlete::showStartTab(bool forceResultMode)
         if (t.code != PageFunctionCode)
             continue;
         TabControl1->setCurrentWidget(t.tab);
+        // As a change to these tabs does: the next athlete sets their choices up.
+        if (t.tab == tabTestResult || t.tab == tabOutlineResult)
+            TestTypesSport.clear();
         if (t.hiddenBack) {
             t.hiddenBack->hide();
             if (forceResultMode)

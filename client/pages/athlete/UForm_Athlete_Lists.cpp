@@ -168,6 +168,12 @@ void TFrmAthlete::ListAthletesItemClick(QObject* /*Sender*/, QListWidgetItem* it
         CurrentAthlete.name = TDM::ListItemData(item, "name");
         if (l.idCard)
             CurrentAthlete.idcard = TDM::ListItemData(item, "idcard");
+        if (tab == tabTestResult || tab == tabOutlineResult) {
+            // A page opened on these tabs never shows the record, which sets
+            // the type choices up for the athlete's sport: it is done here.
+            CurrentAthlete.sport = TDM::ListItemData(item, "sport");
+            resetTestsForSport();
+        }
         (this->*l.load)(CurrentAthlete.athleteid);
         if (tab == tabGameResult) {
             const int kind = DM->Login.orgfunctype;

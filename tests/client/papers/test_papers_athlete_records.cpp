@@ -434,9 +434,29 @@ TEST_F(AthleteRecordPapersTest, TheTestAndOutlineTabsPrintTheirSheetsAndRecords)
     EXPECT_TRUE(athlete->ListAthletes->checkMode());
     chooseFrom(recordsButton("btnReport_Outline"), "mResport_Outline");
     recordsExpect(outline, ShownPaper(), {{}, {}, {}, recordsText("请选择要打印的运动员！")}, takeMessages());
-    // No item ticked (this opening shows no outline items to tick): the sheet says so.
+    // No item ticked: the sheet says so.
     chooseFrom(recordsButton("btnReport_Outline"), "mResport_Outline_Template");
     recordsExpect(outline, ShownPaper(), {{}, {}, {}, recordsText("请先选择测试项目！")}, takeMessages());
+    // The athlete's sport set the outline types up: one chosen, one of its items ticked, its blank sheet.
+    ASSERT_GT(athlete->cmbOutlineTypes->count(), 0) << "no outline types for the athlete's sport";
+    const QByteArray outlineType = athlete->cmbOutlineTypes->itemText(0).toUtf8();
+    recordsPick(athlete->cmbOutlineTypes, outlineType.constData());
+    QCheckBox* outlineItem = nullptr;
+    for (QCheckBox* c : athlete->OutlineChecks)
+        if (c->isVisible() && !outlineItem)
+            outlineItem = c;
+    ASSERT_NE(outlineItem, nullptr) << "no outline item to tick";
+    // On its box, as a user ticks it.
+    QTest::mouseClick(outlineItem, Qt::LeftButton, {}, QPoint(8, outlineItem->height() / 2));
+    ASSERT_TRUE(outlineItem->isChecked());
+    const TShownPaper beforeSheet = ShownPaper();
+    chooseFrom(recordsButton("btnReport_Outline"), "mResport_Outline_Template");
+    const TShownPaper outlineSheet = nextPaper(beforeSheet);
+    EXPECT_TRUE(outlineSheet.Title.startsWith(school + recordsText("大纲考核成绩记录表"))) << outlineSheet.Title.toStdString();
+    EXPECT_FALSE(IsRefusal(outlineSheet.Text)) << outlineSheet.Text.left(300).toStdString();
+    for (const QString& seen : {recordsText("刘明一"), outlineItem->text(), recordsText("综合评分")})
+        EXPECT_TRUE(outlineSheet.Text.contains(seen)) << seen.toStdString();
+    EXPECT_EQ(takeMessages(), QStringList());
 }
 
 // The coach tree's item of the school, of a group or of a coach by its text.
