@@ -4,7 +4,12 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
 #include <QString>
 #include <QTextBrowser>
 #include <QWidget>
@@ -32,3 +37,43 @@ inline QString ReportWindowText(const QWidget* window)
         text += document->toPlainText();
     return text;
 }
+
+// The report library's own dialogs (a copy of the platform layer lives in
+// the library, so the tests' dialog script does not reach them), answered as
+// a user answers them: a box by Yes or OK, its text kept; a file dialog with
+// the path typed into its name box; the preview left by its 关闭 button. Each
+// answer is queued, so that a dialog it opens in turn (the save dialog's
+// overwrite question) runs outside the caller's timer slot and is answered
+// too; a dialog is answered once.
+class TReportDialogAnswerer {
+public:
+    void answer(const QString& saveAs)
+    {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || modal == answered)
+            return;
+        answered = modal;
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            Texts << box->text();
+            if (QAbstractButton* yes = box->button(QMessageBox::Yes))
+                QMetaObject::invokeMethod(yes, "click", Qt::QueuedConnection);
+            else
+                QMetaObject::invokeMethod(box, "accept", Qt::QueuedConnection);
+        } else if (auto* files = qobject_cast<QFileDialog*>(modal)) {
+            files->selectFile(saveAs);
+            if (auto* name = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+                name->setText(saveAs);
+            QMetaObject::invokeMethod(files, "accept", Qt::QueuedConnection);
+        } else if (modal->objectName() == QLatin1String("Preview_Form")) {
+            if (auto* quit = modal->findChild<QPushButton*>(QStringLiteral("RzBitBtn5")))
+                QMetaObject::invokeMethod(quit, "click", Qt::QueuedConnection);
+        } else {
+            QMetaObject::invokeMethod(modal, "close", Qt::QueuedConnection);
+        }
+    }
+
+    QStringList Texts;  // the boxes' texts, in order
+
+private:
+    QPointer<QWidget> answered;
+};

@@ -1125,6 +1125,9 @@ public:
     QString ReportYear(bool lastYear) const;
     // The title, "-" and the server date "yyyymmdd".
     QString ReportPrintTitle(const QString& title) const;
+    // The papers of one athlete are of the athlete shown (listed, where the
+    // caller says so): without one the user is told, and false.
+    bool ReportAthleteShown(bool listed = true) const;
     // ---- report menus, papers, lists, certificate (UForm_Athlete_Reports*.cpp) ------
     void createReportMenus();
     void btnReportClick(QObject* Sender = nullptr);

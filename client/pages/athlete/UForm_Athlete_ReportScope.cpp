@@ -3,6 +3,7 @@
 #include "UForm_Athlete.h"
 
 #include "DataModule.h"
+#include "DialogService.h"
 #include "Interface_Function.h"
 
 QString TFrmAthlete::OwnSportsClause(const QString& sportColumn) const
@@ -50,4 +51,12 @@ QString TFrmAthlete::ReportYear(bool lastYear) const
 QString TFrmAthlete::ReportPrintTitle(const QString& title) const
 {
     return title + u'-' + DM->ServerDateTimeText(QStringLiteral("yyyymmdd"));
+}
+
+bool TFrmAthlete::ReportAthleteShown(bool listed) const
+{
+    if (listed && !CurrentAthlete.athleteid.isEmpty())
+        return true;
+    DialogService::ShowMessage(QStringLiteral("请先选择运动员！"));
+    return false;
 }

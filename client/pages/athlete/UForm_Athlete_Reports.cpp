@@ -63,10 +63,8 @@ void showAthletePaper(const TFrmAthlete& page, int number)
     if (number == 0)
         return;
     // A paper of nobody would leave the user waiting for nothing.
-    if (page.CurrentAthlete.athleteid.isEmpty()) {
-        DialogService::ShowMessage(QStringLiteral("请先选择运动员！"));
+    if (!page.ReportAthleteShown())
         return;
-    }
     DM->ShowAthleteCoachReport(number, DM->Login.orgid, page.CurrentAthlete.athleteid);
 }
 

@@ -72,10 +72,8 @@ QString certificateSql(const TFrmAthlete& page)
 void TFrmAthlete::mAthleteGameResultClick(QObject* /*Sender*/)
 {
     const AthleteRecord& athlete = CurrentAthlete;
-    if (athlete.athleteid.isEmpty()) {
-        DialogService::ShowMessage(QStringLiteral("请先选择运动员！"));
+    if (!ReportAthleteShown())
         return;
-    }
     const QString title = athlete.name + QStringLiteral("参赛成绩证明");
     const QString sql = certificateSql(*this);
     // The school whose results are listed; the session's while the page has none.

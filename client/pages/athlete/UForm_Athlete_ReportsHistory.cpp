@@ -63,15 +63,6 @@ QString historyLevelSql(const QString& columns, const QString& schoolId, const Q
            + TInterfaceFunc::QuotedSql(athleteId) + QStringLiteral(" order by Leveldate desc");
 }
 
-// The tables are of the athlete shown: without one the user is told.
-bool historyAthleteChosen(const AthleteRecord& athlete)
-{
-    if (!athlete.athleteid.isEmpty())
-        return true;
-    DialogService::ShowMessage(QStringLiteral("请先选择运动员！"));
-    return false;
-}
-
 // The common subtitle of the athlete's tables.
 QString historySubtitle(const AthleteRecord& athlete)
 {
@@ -82,7 +73,7 @@ QString historySubtitle(const AthleteRecord& athlete)
 
 void TFrmAthlete::mAthlete_TestClick(QObject* /*Sender*/)
 {
-    if (!historyAthleteChosen(CurrentAthlete))
+    if (!ReportAthleteShown())
         return;
     const QString subtitle = historySubtitle(CurrentAthlete);
     const QString testsOfType = QStringLiteral("select * from school..Result_Test where SchoolID=")
@@ -129,7 +120,7 @@ void TFrmAthlete::mAthlete_TestClick(QObject* /*Sender*/)
 
 void TFrmAthlete::mAthlete_CultureClick(QObject* /*Sender*/)
 {
-    if (!historyAthleteChosen(CurrentAthlete))
+    if (!ReportAthleteShown())
         return;
     const JsonValue* reply = historyColumnRows("courselist", {{"schoolid", PageSchoolId}});
     const int courses = reply ? DM->RowCount(reply) : 0;
@@ -150,7 +141,7 @@ void TFrmAthlete::mAthlete_CultureClick(QObject* /*Sender*/)
 
 void TFrmAthlete::mAthlete_GameListClick(QObject* /*Sender*/)
 {
-    if (!historyAthleteChosen(CurrentAthlete))
+    if (!ReportAthleteShown())
         return;
     const QString org = TInterfaceFunc::QuotedSql(DM->Login.orgid);
     const QString athlete = TInterfaceFunc::QuotedSql(CurrentAthlete.athleteid);
@@ -185,7 +176,7 @@ void TFrmAthlete::mAthlete_GameListClick(QObject* /*Sender*/)
 
 void TFrmAthlete::mAthlete_OutlineClick(QObject* /*Sender*/)
 {
-    if (!historyAthleteChosen(CurrentAthlete))
+    if (!ReportAthleteShown())
         return;
     const JsonValue* reply = historyColumnRows(
         "outlineitemlist",
@@ -208,7 +199,7 @@ void TFrmAthlete::mAthlete_OutlineClick(QObject* /*Sender*/)
 
 void TFrmAthlete::mAthlete_LevelClick(QObject* /*Sender*/)
 {
-    if (!historyAthleteChosen(CurrentAthlete))
+    if (!ReportAthleteShown())
         return;
     DM->ExportQueryToPdfShort(historyLevelSql(QStringLiteral("*"), PageSchoolId, CurrentAthlete.athleteid),
                               QStringLiteral("Leveldate;gameName;LevelEvent;levelResult;Level;Approve;remark"),
@@ -220,7 +211,7 @@ void TFrmAthlete::mAthlete_LevelClick(QObject* /*Sender*/)
 
 void TFrmAthlete::MenuItem52Click(QObject* /*Sender*/)
 {
-    if (!historyAthleteChosen(CurrentAthlete))
+    if (!ReportAthleteShown())
         return;
     DM->ExportQueryToPdfShort(
         historyLevelSql(QStringLiteral("*,left(RequestTime,7) as RequestDate"), PageSchoolId, CurrentAthlete.athleteid),

@@ -40,10 +40,8 @@ void showDeclareSummaryOfShownUnit(const TFrmAthlete& page, bool confirmation)
 {
     const int sportIndex = page.cmbSport->currentIndex();
     // The summary is of the shown athlete's unit and the chosen sport: say which is missing.
-    if (page.CurrentAthlete.athleteid.isEmpty() || page.ListAthletes->count() == 0) {
-        DialogService::ShowMessage(QStringLiteral("请先选择运动员！"));
+    if (!page.ReportAthleteShown(page.ListAthletes->count() > 0))
         return;
-    }
     if (sportIndex < 0 || page.cmbSport->itemText(sportIndex).trimmed().isEmpty()) {
         DialogService::ShowMessage(QStringLiteral("请先选择注册项目！"));
         return;

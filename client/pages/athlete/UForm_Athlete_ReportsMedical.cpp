@@ -93,10 +93,8 @@ void TFrmAthlete::mMedical_AllClick(QObject* /*Sender*/)
 
 void TFrmAthlete::printMedicalPeriod(int yearsBack)
 {
-    if (CurrentAthlete.athleteid.isEmpty()) {
-        DialogService::ShowMessage(QStringLiteral("请先选择运动员！"));
+    if (!ReportAthleteShown())
         return;
-    }
     const LoginRecord& login = DM->Login;
     QString addon;
     if (yearsBack >= 0) {

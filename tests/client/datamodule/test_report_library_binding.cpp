@@ -137,25 +137,6 @@ namespace {
 
 const QRect kReportMainWindow(100, 50, 900, 700);
 
-// The library's own dialogs, answered as a user would: the file named and
-// saved, the close confirmed, the page setup closed, the preview left by
-// its 关闭 button.
-void answerLibraryDialog(const QString& saveAs)
-{
-    QWidget* modal = QApplication::activeModalWidget();
-    if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-        box->button(QMessageBox::Yes) ? box->button(QMessageBox::Yes)->click() : box->accept();
-    } else if (auto* files = qobject_cast<QFileDialog*>(modal)) {
-        files->selectFile(saveAs);
-        QMetaObject::invokeMethod(files, "accept");
-    } else if (modal && modal->objectName() == "Preview_Form") {
-        if (auto* quit = modal->findChild<QPushButton*>("RzBitBtn5"))
-            quit->click();
-    } else if (modal) {
-        modal->close();
-    }
-}
-
 }  // namespace
 
 class ReportWindowLifeClient : public ReportLibraryBinding {
@@ -166,7 +147,7 @@ protected:
         server().answerSql(devserver::Role::Org, "from Medals",
                            devserver::Reply::rows(parsedJson(R"([{"a":"1","b":"甲"},{"a":"2","b":"乙"}])")));
         saveAs = filePath("另存为.docx");
-        QObject::connect(&dialogs, &QTimer::timeout, [this] { answerLibraryDialog(saveAs); });
+        QObject::connect(&dialogs, &QTimer::timeout, [this] { dialogAnswers.answer(saveAs); });
         dialogs.start(20);
         const QRect& place = kReportMainWindow;
         dm->SetMainWindowRect(place.x(), place.y(), place.width(), place.height());
@@ -208,6 +189,7 @@ protected:
     }
 
     QTimer dialogs;
+    TReportDialogAnswerer dialogAnswers;
     QString saveAs;
 };
 

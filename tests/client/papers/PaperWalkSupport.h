@@ -242,36 +242,10 @@ protected:
     // in the report folder.
     void saveAs(const QString& name) { saveAsPath = QDir(reportFolder()).filePath(name); }
 
-    // Each answer is queued, so that a dialog it opens in turn (the save
-    // dialog's overwrite question) runs outside this timer's slot, where the
-    // timer can answer it too; a dialog is answered once.
     void answerLibraryDialog()
     {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || modal == answered)
-            return;
-        answered = modal;
-        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-            libraryTexts << box->text();
-            if (QAbstractButton* yes = box->button(QMessageBox::Yes))
-                QMetaObject::invokeMethod(yes, "click", Qt::QueuedConnection);
-            else
-                QMetaObject::invokeMethod(box, "accept", Qt::QueuedConnection);
-        } else if (auto* files = qobject_cast<QFileDialog*>(modal)) {
-            // Typed into the name box as a user types it: the dialog takes
-            // what the box holds when it is accepted.
-            const QString path =
-                saveAsPath.isEmpty() ? QDir(reportFolder()).filePath(QStringLiteral("另存为.pdf")) : saveAsPath;
-            files->selectFile(path);
-            if (auto* name = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
-                name->setText(path);
-            QMetaObject::invokeMethod(files, "accept", Qt::QueuedConnection);
-        } else if (modal->objectName() == QLatin1String("Preview_Form")) {
-            if (auto* quit = modal->findChild<QPushButton*>(QStringLiteral("RzBitBtn5")))
-                QMetaObject::invokeMethod(quit, "click", Qt::QueuedConnection);
-        } else {
-            QMetaObject::invokeMethod(modal, "close", Qt::QueuedConnection);
-        }
+        dialogAnswers.answer(saveAsPath.isEmpty() ? QDir(reportFolder()).filePath(QStringLiteral("另存为.pdf"))
+                                                  : saveAsPath);
     }
 
     static void closePopups()
@@ -407,9 +381,9 @@ protected:
     }
 
     QTimer libraryDialogs;
-    QPointer<QWidget> answered;
+    TReportDialogAnswerer dialogAnswers;
+    QStringList& libraryTexts = dialogAnswers.Texts;
     QString saveAsPath;
-    QStringList libraryTexts;
 };
 
 // One shown paper's checks: its title, the texts the demo data must put in
