@@ -19,11 +19,12 @@ void encryptAll(const AES& cipher, QByteArray& data)
         cipher.EncryptBuffer(p + done, static_cast<int>(std::min(kChunk, data.size() - done)));
 }
 
-void decryptAll(const AES& cipher, QByteArray& data)
+void decryptAll(const AES& cipher, char* data, std::size_t size)
 {
-    auto* p = reinterpret_cast<std::uint8_t*>(data.data());
-    for (qsizetype done = 0; done < data.size(); done += kChunk)
-        cipher.DecryptBuffer(p + done, static_cast<int>(std::min(kChunk, data.size() - done)));
+    auto* p = reinterpret_cast<std::uint8_t*>(data);
+    const auto n = static_cast<qsizetype>(size);
+    for (qsizetype done = 0; done < n; done += kChunk)
+        cipher.DecryptBuffer(p + done, static_cast<int>(std::min(kChunk, n - done)));
 }
 
 } // namespace
@@ -71,12 +72,19 @@ QByteArray AesEncryptor::DecryptBase64ToUtf8(const QByteArray& base64, bool* ok)
 
 bool AesEncryptor::DecryptBase64(std::string_view base64, QByteArray& plain) const
 {
-    if (!Base64::Decode(base64, plain) || plain.size() % 16 != 0) {
+    // Each decoded piece is deciphered and searched for the end while it is
+    // still in the cache.
+    const char* zero = nullptr;
+    const auto decipher = [this, &zero](char* bytes, std::size_t size) {
+        decryptAll(*Cipher, bytes, size);
+        if (!zero)
+            zero = static_cast<const char*>(std::memchr(bytes, 0, size));
+    };
+    if (!Base64::Decode(base64, plain, decipher) || plain.size() % 16 != 0) {
         plain.clear();
         return false;
     }
-    decryptAll(*Cipher, plain);
-    if (const void* zero = std::memchr(plain.constData(), 0, static_cast<std::size_t>(plain.size())))
-        plain.truncate(static_cast<const char*>(zero) - plain.constData());
+    if (zero)
+        plain.truncate(zero - plain.constData());
     return true;
 }

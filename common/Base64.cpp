@@ -1,8 +1,16 @@
 #include "Base64.h"
+#include "Base64_internal.h"
 
+#include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <cstring>
+
+#if defined(__x86_64__) || defined(__i386__)
+#define BASE64_HAVE_X86 1
+#include <tmmintrin.h>
+#endif
 
 namespace {
 
@@ -47,30 +55,118 @@ inline void put3(char* out, std::uint32_t v)
     out[2] = static_cast<char>(v);
 }
 
+std::atomic<int> base64PathLimit{static_cast<int>(Base64Internal::Path::Ssse3)};
+
+Base64Internal::Path base64BestPath()
+{
+#ifdef BASE64_HAVE_X86
+    static const Base64Internal::Path best = [] {
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("ssse3") ? Base64Internal::Path::Ssse3 : Base64Internal::Path::Portable;
+    }();
+    return best;
+#else
+    return Base64Internal::Path::Portable;
+#endif
+}
+
+#ifdef BASE64_HAVE_X86
+// Sixteen characters to twelve bytes per step while every character is of the
+// alphabet; returns how many characters it decoded, a multiple of 16. Each
+// step stores 16 bytes, so out must have room for 4 bytes past its last 12.
+__attribute__((target("ssse3"))) std::size_t decodeBase64Ssse3(const unsigned char* in, std::size_t size,
+                                                               char* out)
+{
+    const auto range = [](__m128i c, char low, char high) {
+        // Signed compares: bytes from 0x80 up are negative, outside every range.
+        return _mm_and_si128(_mm_cmpgt_epi8(c, _mm_set1_epi8(static_cast<char>(low - 1))),
+                             _mm_cmplt_epi8(c, _mm_set1_epi8(static_cast<char>(high + 1))));
+    };
+    std::size_t i = 0;
+    for (; i + 16 <= size; i += 16, out += 12) {
+        const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
+        const __m128i upper = range(c, 'A', 'Z');
+        const __m128i lower = range(c, 'a', 'z');
+        const __m128i digit = range(c, '0', '9');
+        const __m128i plus = _mm_cmpeq_epi8(c, _mm_set1_epi8('+'));
+        const __m128i slash = _mm_cmpeq_epi8(c, _mm_set1_epi8('/'));
+        const __m128i known = _mm_or_si128(_mm_or_si128(upper, lower), _mm_or_si128(digit, _mm_or_si128(plus, slash)));
+        if (_mm_movemask_epi8(known) != 0xFFFF)
+            break;
+        // The value of each character: its code moved by its range's offset.
+        const __m128i offset = _mm_or_si128(
+            _mm_or_si128(_mm_and_si128(upper, _mm_set1_epi8(-'A')), _mm_and_si128(lower, _mm_set1_epi8(26 - 'a'))),
+            _mm_or_si128(_mm_and_si128(digit, _mm_set1_epi8(52 - '0')),
+                         _mm_or_si128(_mm_and_si128(plus, _mm_set1_epi8(62 - '+')),
+                                      _mm_and_si128(slash, _mm_set1_epi8(63 - '/')))));
+        const __m128i sextets = _mm_add_epi8(c, offset);
+        // Pairs of 6 bits into 12, pairs of 12 into 24, then the three bytes
+        // of each group in their order.
+        const __m128i twelve = _mm_maddubs_epi16(sextets, _mm_set1_epi32(0x01400140));
+        const __m128i groups = _mm_madd_epi16(twelve, _mm_set1_epi32(0x00011000));
+        const __m128i bytes = _mm_shuffle_epi8(groups, _mm_setr_epi8(2, 1, 0, 6, 5, 4, 10, 9, 8, 14, 13, 12, -1, -1, -1, -1));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out), bytes);
+    }
+    return i;
+}
+#endif
+
 }  // namespace
+
+Base64Internal::Path Base64Internal::Best()
+{
+    return base64BestPath();
+}
+
+void Base64Internal::Limit(Path path)
+{
+    base64PathLimit.store(static_cast<int>(path), std::memory_order_relaxed);
+}
 
 namespace Base64 {
 
-bool Decode(std::string_view text, QByteArray& out)
+bool Decode(std::string_view text, QByteArray& out, const DecodedPiece& piece)
 {
     const auto* in = reinterpret_cast<const unsigned char*>(text.data());
     const std::size_t size = text.size();
     out.resize(static_cast<qsizetype>(size / 4 * 3 + 3));
     char* const begin = out.data();
-    char* o = begin;
+#ifdef BASE64_HAVE_X86
+    const int path = std::min(static_cast<int>(base64BestPath()), base64PathLimit.load(std::memory_order_relaxed));
+    const bool ssse3 = path >= static_cast<int>(Base64Internal::Path::Ssse3);
+#endif
 
-    // Whole groups of four alphabet characters; the first group holding
-    // anything else goes to the careful loop below.
+    // Whole groups of four alphabet characters, a window at a time, so that
+    // the caller works on each window's bytes while they are in the cache;
+    // the first group holding anything else goes to the careful loops below.
+    constexpr std::size_t kWindowChars = 65536;  // 49152 bytes, whole cipher blocks
     std::size_t i = 0;
-    for (; i + 16 <= size; i += 16, o += 12) {
-        const std::uint32_t a = quad(in + i), b = quad(in + i + 4), c = quad(in + i + 8), d = quad(in + i + 12);
-        if ((a | b | c | d) & kInvalid)
+    std::size_t handed = 0;
+    for (;;) {
+        const std::size_t end = std::min(size, i + kWindowChars);
+#ifdef BASE64_HAVE_X86
+        // The last vector step's 4 spare bytes must fall inside out.
+        const std::size_t narrow = std::min(end, size >= 4 ? size - 4 : 0);
+        if (ssse3 && narrow > i)
+            i += decodeBase64Ssse3(in + i, narrow - i, begin + i / 4 * 3);
+#endif
+        for (; i + 16 <= end; i += 16) {
+            const std::uint32_t a = quad(in + i), b = quad(in + i + 4), c = quad(in + i + 8), d = quad(in + i + 12);
+            if ((a | b | c | d) & kInvalid)
+                break;
+            char* const o = begin + i / 4 * 3;
+            put3(o, a);
+            put3(o + 3, b);
+            put3(o + 6, c);
+            put3(o + 9, d);
+        }
+        if (i != end || end == size)
             break;
-        put3(o, a);
-        put3(o + 3, b);
-        put3(o + 6, c);
-        put3(o + 9, d);
+        if (piece)
+            piece(begin + handed, i / 4 * 3 - handed);
+        handed = i / 4 * 3;
     }
+    char* o = begin + i / 4 * 3;
     for (; i + 4 <= size; i += 4, o += 3) {
         const std::uint32_t a = quad(in + i);
         if (a & kInvalid)
@@ -102,6 +198,8 @@ bool Decode(std::string_view text, QByteArray& out)
             bits &= (1u << count) - 1;
         }
     }
+    if (piece && static_cast<std::size_t>(o - begin) > handed)
+        piece(begin + handed, static_cast<std::size_t>(o - begin) - handed);
     out.resize(o - begin);
     return true;
 }
