@@ -3,7 +3,7 @@
 // summary's operator rules, the refusals in their order, the size guard and
 // values that must not change what the SQL does.
 #include "RegListTestSupport.h"
-#include "registration_lists/RegListFrame.h"
+#include "RegListFrame.h"
 
 #include <QTextDocument>
 

@@ -5,7 +5,7 @@
 #include "ReportTestSupport.h"
 #include "ReportWindowSupport.h"
 
-#include "registration_lists/RegListFrame.h"
+#include "RegListFrame.h"
 
 #include <QTextDocument>
 
