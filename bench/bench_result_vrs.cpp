@@ -173,10 +173,16 @@ std::map<std::string, std::map<long long, double>>& wallTimes()
     return figures;
 }
 
+// The least of the repetitions, as the client's time is kept.
 void keepWall(const char* name, benchmark::State& state, double totalMs)
 {
-    if (state.iterations() > 0)
-        wallTimes()[name][state.range(0)] = totalMs / static_cast<double>(state.iterations());
+    if (state.iterations() <= 0)
+        return;
+    const double ms = totalMs / static_cast<double>(state.iterations());
+    auto& byArgument = wallTimes()[name];
+    const auto kept = byArgument.find(state.range(0));
+    if (kept == byArgument.end() || ms < kept->second)
+        byArgument[state.range(0)] = ms;
 }
 
 void printWallGrowth()
@@ -373,7 +379,9 @@ void printLedFigures()
                 static_cast<double>(ledFigures.fileBytes) * pages / (1024.0 * 1024.0));
 }
 
-BENCHMARK(LoadScheduleTree)->Arg(600)->Arg(1200)->Arg(2400)->Unit(benchmark::kMillisecond);
+// A few iterations per size only: the repetitions give each size as many
+// chances at a quiet spell of a shared machine.
+BENCHMARK(LoadScheduleTree)->Arg(600)->Arg(1200)->Arg(2400)->Unit(benchmark::kMillisecond)->Repetitions(5);
 BENCHMARK(RoundResultList)->Arg(1500)->Arg(3000)->Unit(benchmark::kMillisecond);
 BENCHMARK(HeatResultEntry)->Unit(benchmark::kMillisecond)->Iterations(30);
 BENCHMARK(LedSchedulePage)->Unit(benchmark::kMillisecond)->Iterations(20);
