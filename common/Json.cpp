@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -165,6 +166,56 @@ inline const char* skipPlainAscii(const char* p, const char* end)
     return p;
 }
 
+// Text of bytes known to be well-formed UTF-8, so decoded without checks;
+// the same text as Utf8Text gives for them.
+QString wellFormedUtf8Text(std::string_view utf8)
+{
+    if (utf8.empty())
+        return Utf8Text(utf8);
+    // Every byte gives at most one UTF-16 unit.
+    QString out(static_cast<qsizetype>(utf8.size()), Qt::Uninitialized);
+    char16_t* const first = reinterpret_cast<char16_t*>(out.data());
+    char16_t* dst = first;
+    const unsigned char* p = reinterpret_cast<const unsigned char*>(utf8.data());
+    const unsigned char* const end = p + utf8.size();
+    while (p < end) {
+#if defined(__SSE2__)
+        // dst stays at or before p's offset, so 16 units fit wherever 16 bytes are left.
+        while (end - p >= kBlock) {
+            const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+            const __m128i zero = _mm_setzero_si128();
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), _mm_unpacklo_epi8(x, zero));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + 8), _mm_unpackhi_epi8(x, zero));
+            const unsigned ascii = firstBit(static_cast<unsigned>(_mm_movemask_epi8(x)));
+            p += ascii;
+            dst += ascii;
+            if (ascii < 16)
+                break;
+        }
+        if (p == end)
+            break;
+#endif
+        const unsigned c = *p;
+        if (c < 0x80) {
+            *dst++ = static_cast<char16_t>(c);
+            p += 1;
+        } else if (c < 0xE0) {
+            *dst++ = static_cast<char16_t>(((c & 0x1F) << 6) | (p[1] & 0x3F));
+            p += 2;
+        } else if (c < 0xF0) {
+            *dst++ = static_cast<char16_t>(((c & 0x0F) << 12) | ((p[1] & 0x3F) << 6) | (p[2] & 0x3F));
+            p += 3;
+        } else {
+            const char32_t cp = ((c & 0x07) << 18) | ((p[1] & 0x3F) << 12) | ((p[2] & 0x3F) << 6) | (p[3] & 0x3F);
+            *dst++ = static_cast<char16_t>(0xD7C0 + (cp >> 10));
+            *dst++ = static_cast<char16_t>(0xDC00 | (cp & 0x3FF));
+            p += 4;
+        }
+    }
+    out.truncate(static_cast<qsizetype>(dst - first));
+    return out;
+}
+
 void appendQuoted(std::string& out, std::string_view text)
 {
     static constexpr char kHex[] = "0123456789abcdef";
@@ -198,6 +249,70 @@ void appendQuoted(std::string& out, std::string_view text)
 
 }  // namespace
 
+// Blocks of string bytes, freed with the last value that refers to them.
+// Strings never span two blocks.
+struct JsonStringStore {
+    struct Block {
+        Block* next;
+        char* bytes() { return reinterpret_cast<char*>(this + 1); }
+    };
+
+    // Bounds the memory a tree holds beyond its strings.
+    static constexpr std::size_t kBlockSize = 256 * 1024;
+
+    std::atomic<std::size_t> refs{1};
+    Block* blocks = nullptr;
+    char* free = nullptr;
+    std::size_t left = 0;
+
+    JsonStringStore() = default;
+    JsonStringStore(const JsonStringStore&) = delete;
+    JsonStringStore& operator=(const JsonStringStore&) = delete;
+    ~JsonStringStore()
+    {
+        while (blocks) {
+            Block* next = blocks->next;
+            ::operator delete(blocks);
+            blocks = next;
+        }
+    }
+
+    // Room for n bytes; bound is how many more bytes could still come, so
+    // that a small text takes no more than it needs.
+    char* allocate(std::size_t n, std::size_t bound)
+    {
+        if (n > left) {
+            const std::size_t size = std::max(n, std::min(bound, kBlockSize));
+            Block* block = static_cast<Block*>(::operator new(sizeof(Block) + size));
+            block->next = blocks;
+            blocks = block;
+            free = block->bytes();
+            left = size;
+        }
+        char* at = free;
+        free += n;
+        left -= n;
+        return at;
+    }
+
+    // Only while one thread alone can reach the store (its parse).
+    void addRefUnshared() { refs.store(refs.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed); }
+
+    void release(std::size_t n) noexcept
+    {
+        if (refs.fetch_sub(n, std::memory_order_acq_rel) == n)
+            delete this;
+    }
+};
+
+namespace {
+
+// Strings up to this length are held inline by std::string, without an
+// allocation of their own.
+const std::size_t kInlineString = std::string().capacity();
+
+}  // namespace
+
 // Builds every value in place in its container, with an explicit stack of
 // open containers, so that nesting costs heap, never call stack, and a large
 // reply is not copied on its way into the tree.
@@ -207,6 +322,14 @@ public:
         : begin_(text.data()), p_(text.data()), end_(text.data() + text.size()), maxDepth_(maxDepth),
           inPlace_(inPlace)
     {
+    }
+
+    JsonParser(const JsonParser&) = delete;
+    JsonParser& operator=(const JsonParser&) = delete;
+    ~JsonParser()
+    {
+        if (store_)
+            store_->release(1);
     }
 
     bool run();
@@ -232,6 +355,8 @@ private:
     JsonValue* parseKey(JsonValue& object);
     bool parseString(std::string& out);
     bool parseStringInPlace(JsonValue& value);
+    bool parseStringStored(JsonValue& value);
+    void keepString(JsonValue& value, const char* bytes, std::size_t size, const char* literal);
     bool parseStringRest(std::string& out);
     bool scanPlain();
     bool parseEscape(std::string& out);
@@ -248,6 +373,8 @@ private:
     JsonValue root_;
     std::vector<JsonValue*> frames_;        // open containers, innermost last
     std::vector<std::uint32_t> lastSize_;   // size of the last container closed at each depth
+    JsonStringStore* store_ = nullptr;      // long strings of a copying parse; one reference
+    std::string scratch_;                   // a string with escapes, decoded
 };
 
 bool JsonParser::run()
@@ -338,7 +465,8 @@ bool JsonParser::parseScalar(JsonValue& value)
     switch (*p_) {
     case '"':
         value.type_ = JsonValue::Type::String;
-        return inPlace_ ? parseStringInPlace(value) : parseString(value.data_.text);
+        value.wellFormed_ = true;
+        return inPlace_ ? parseStringInPlace(value) : parseStringStored(value);
     case 't': return parseLiteral("true", 4, JsonValue::Type::True, value);
     case 'f': return parseLiteral("false", 5, JsonValue::Type::False, value);
     case 'n': return parseLiteral("null", 4, JsonValue::Type::Null, value);
@@ -402,6 +530,41 @@ bool JsonParser::parseStringInPlace(JsonValue& value)
     }
     value.data_.text.assign(start, static_cast<std::size_t>(p_ - start));
     return parseStringRest(value.data_.text);
+}
+
+// A short string is held inline, a long one goes to the store.
+bool JsonParser::parseStringStored(JsonValue& value)
+{
+    const char* literal = p_;
+    const char* start = ++p_;
+    if (!scanPlain())
+        return false;
+    if (p_ < end_ && *p_ == '"') {
+        keepString(value, start, static_cast<std::size_t>(p_ - start), literal);
+        ++p_;
+        return true;
+    }
+    scratch_.assign(start, static_cast<std::size_t>(p_ - start));
+    if (!parseStringRest(scratch_))
+        return false;
+    keepString(value, scratch_.data(), scratch_.size(), literal);
+    return true;
+}
+
+// Decoded, a string takes no more bytes than its literal, so the text left
+// from the literal on bounds what the store can still be asked for.
+void JsonParser::keepString(JsonValue& value, const char* bytes, std::size_t size, const char* literal)
+{
+    if (size <= kInlineString) {
+        value.data_.text.assign(bytes, size);
+        return;
+    }
+    if (!store_)
+        store_ = new JsonStringStore;
+    char* at = store_->allocate(size, static_cast<std::size_t>(end_ - literal));
+    std::memcpy(at, bytes, size);
+    store_->addRefUnshared();
+    value.becomeView(std::string_view(at, size), store_);
 }
 
 // From inside a string to its closing quote.
@@ -497,6 +660,7 @@ bool JsonParser::parseNumber(JsonValue& value)
             ++p_;
     }
     value.type_ = JsonValue::Type::Number;
+    value.wellFormed_ = true;
     value.data_.text.append(start, static_cast<std::size_t>(p_ - start));
     return true;
 }
@@ -545,23 +709,56 @@ JsonValue::~JsonValue()
     destroy();
 }
 
+// The strings of a parsed tree mostly share one store: one atomic step for
+// all of a container's children instead of one each.
+template <typename Children, typename ValueOf>
+void JsonValue::releaseChildStores(Children& children, ValueOf valueOf) noexcept
+{
+    JsonStringStore* pending = nullptr;
+    std::size_t count = 0;
+    for (auto& child : children) {
+        JsonValue& value = valueOf(child);
+        if (!value.view_ || !value.data_.view.store)
+            continue;
+        if (value.data_.view.store != pending) {
+            if (pending)
+                pending->release(count);
+            pending = value.data_.view.store;
+            count = 0;
+        }
+        ++count;
+        value.data_.view.store = nullptr;
+    }
+    if (pending)
+        pending->release(count);
+}
+
 void JsonValue::destroy() noexcept
 {
     switch (type_) {
-    case Type::Array: std::destroy_at(&data_.items); break;
-    case Type::Object: std::destroy_at(&data_.members); break;
+    case Type::Array:
+        releaseChildStores(data_.items, [](JsonValue& v) -> JsonValue& { return v; });
+        std::destroy_at(&data_.items);
+        break;
+    case Type::Object:
+        releaseChildStores(data_.members, [](Member& m) -> JsonValue& { return m.value; });
+        std::destroy_at(&data_.members);
+        break;
     default:
         if (!view_)
             std::destroy_at(&data_.text);
+        else if (data_.view.store)
+            data_.view.store->release(1);
         break;
     }
     view_ = false;
+    wellFormed_ = false;
 }
 
-void JsonValue::becomeView(std::string_view bytes) noexcept
+void JsonValue::becomeView(std::string_view bytes, JsonStringStore* store) noexcept
 {
     std::destroy_at(&data_.text);
-    ::new (&data_.view) std::string_view(bytes);
+    ::new (&data_.view) Borrowed{bytes, store};
     view_ = true;
 }
 
@@ -569,7 +766,10 @@ void JsonValue::becomeContainer(Type type) noexcept
 {
     if (!view_)
         std::destroy_at(&data_.text);
+    else if (data_.view.store)
+        data_.view.store->release(1);
     view_ = false;
+    wellFormed_ = false;
     type_ = type;
     if (type == Type::Object)
         ::new (&data_.members) std::vector<Member>();
@@ -592,6 +792,7 @@ void JsonValue::construct(const JsonValue& other)
     default:
         data_.text.assign(other.text());
         type_ = other.type_;
+        wellFormed_ = other.wellFormed_;
         break;
     }
 }
@@ -608,11 +809,16 @@ void JsonValue::construct(JsonValue&& other) noexcept
         data_.members = std::move(other.data_.members);
         break;
     default:
-        if (other.view_)
-            becomeView(other.data_.view);
-        else
+        if (other.view_) {
+            // The reference to a store passes on; other becomes an empty string.
+            becomeView(other.data_.view.bytes, other.data_.view.store);
+            ::new (&other.data_.text) std::string();
+            other.view_ = false;
+        } else {
             data_.text = std::move(other.data_.text);
+        }
         type_ = other.type_;
+        wellFormed_ = other.wellFormed_;
         break;
     }
 }
@@ -704,7 +910,7 @@ QString JsonValue::valueQText() const
     case Type::False: return QStringLiteral("false");
     case Type::True: return QStringLiteral("true");
     case Type::Number:
-    case Type::String: return Utf8Text(text());
+    case Type::String: return wellFormed_ ? wellFormedUtf8Text(text()) : Utf8Text(text());
     case Type::Array:
     case Type::Object: break;
     }

@@ -1,5 +1,7 @@
 #include "Json.h"
 
+#include "CodePage.h"
+
 #include <QVariant>
 #include <gtest/gtest.h>
 
@@ -123,6 +125,79 @@ TEST(JsonParse, InPlaceValuesCopiedOutliveTheirText)
     EXPECT_EQ(copy.toJson(), parsed(original).toJson());
     EXPECT_EQ(row.find("n")->valueQText(), QStringLiteral("张三"));
     EXPECT_TRUE(carried.value<JsonValue>() == copy);
+}
+
+// Strings of a copied parse at and around the length std::string keeps
+// inline, plain and with escapes, must read the same as from an in-place
+// parse and stay valid on their own once the tree is gone.
+TEST(JsonParse, ParsedStringsOutliveTheirTree)
+{
+    const std::size_t inlineSize = std::string().capacity();
+    struct Case {
+        std::string literal;  // between the quotes
+        std::string decoded;
+    };
+    std::vector<Case> cases = {{"", ""}, {"\\n", "\n"}, {"张三", "张三"}};
+    for (const std::size_t n : {inlineSize - 1, inlineSize, inlineSize + 1, 4 * inlineSize}) {
+        cases.push_back({std::string(n, 'a'), std::string(n, 'a')});
+        // An escape that shrinks the text across the inline size.
+        cases.push_back({std::string(n, 'b') + "\\u4e2d", std::string(n, 'b') + "中"});
+        cases.push_back({"\\\"" + std::string(n - 1, 'c'), "\"" + std::string(n - 1, 'c')});
+    }
+    cases.push_back({std::string(3 * 100'000, 'z') + "\\t", std::string(3 * 100'000, 'z') + "\t"});
+    cases.push_back({"\xE6\xB5\x8B" + std::string(20, 'd') + "\xF0\x9F\x98\x80", "测" + std::string(20, 'd') + "😀"});
+
+    std::string text = "[";
+    for (const Case& c : cases)
+        text += "{\"k\":\"" + c.literal + "\",\"a\":[\"" + c.literal + "\"]},";
+    text += "\"" + std::string(40, 'e') + "\"]";
+
+    JsonValue fromObject, fromArray, copied, loose;
+    std::vector<JsonValue> values;
+    {
+        auto tree = JsonValue::parse(text);
+        const auto inPlace = JsonValue::parseInPlace(text);
+        ASSERT_TRUE(tree && inPlace);
+        EXPECT_TRUE(*tree == *inPlace);
+        for (std::size_t i = 0; i < cases.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(tree->at(i).find("k")->text(), cases[i].decoded);
+            values.push_back(std::move(tree->at(i).at(0)));
+        }
+        fromObject = std::move(tree->at(1));
+        fromArray = std::move(tree->at(cases.size() - 1).at(1));
+        copied = tree->at(3);
+        loose = std::move(tree->at(cases.size()));
+        // The tree and its remaining values go here.
+    }
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(values[i].text(), cases[i].decoded);
+    }
+    EXPECT_EQ(fromObject.at(1).at(0).text(), cases[1].decoded);
+    EXPECT_EQ(fromArray.at(0).text(), cases.back().decoded);
+    EXPECT_EQ(copied.at(1).at(0).text(), cases[3].decoded);
+    EXPECT_EQ(loose.text(), std::string(40, 'e'));
+}
+
+// One container holding values of several parses gives each its own back.
+TEST(JsonParse, ValuesOfSeveralParsesInOneContainer)
+{
+    const std::string longText(40, 'x');
+    JsonValue mixed = JsonValue::array();
+    {
+        auto first = JsonValue::parse("[\"" + longText + "1\",\"" + longText + "2\"]");
+        auto second = JsonValue::parse("[\"" + longText + "3\"]");
+        ASSERT_TRUE(first && second);
+        mixed.append(std::move(first->at(0)));
+        mixed.append(std::move(second->at(0)));
+        mixed.append(JsonValue::string("short"));
+        mixed.append(std::move(first->at(1)));
+    }
+    EXPECT_EQ(mixed.toJson(), "[\"" + longText + "1\",\"" + longText + "3\",\"short\",\"" + longText + "2\"]");
+    JsonValue kept = std::move(mixed.at(3));
+    mixed = JsonValue();
+    EXPECT_EQ(kept.text(), longText + "2");
 }
 
 TEST(JsonParse, EscapedNulIsARealByte)
@@ -467,6 +542,34 @@ TEST(JsonValueApi, LeadingByteOrderMarkStaysInTheText)
             ASSERT_TRUE(value.has_value());
             EXPECT_EQ(value->valueQText(), c.text);
             EXPECT_EQ(JsonValue::string(value->valueQText()), *value);
+        }
+    }
+}
+
+// A parsed string's text is decoded without a second check; it must equal
+// the checked conversion of the same bytes, with a character of each length
+// at every place around the 16-byte blocks.
+TEST(JsonValueApi, ParsedTextEqualsCheckedConversion)
+{
+    const std::string characters[] = {"\x7F", "\xC2\x80", "\xDF\xBF", "\xE0\xA0\x80", "\xE4\xB8\xAD", "\xEF\xBF\xBF",
+                                      "\xEF\xBB\xBF", "\xF0\x90\x80\x80", "\xF4\x8F\xBF\xBF"};
+    std::vector<std::string> texts = {"", "1", "-12.5e3", std::string(16, 'a'), std::string(33, 'b'),
+                                      "\xE8\xBF\x90\xE5\x8A\xA8\xE5\x91\x98\xE5\xA7\x93\xE5\x90\x8D" "19999"};
+    for (const std::string& character : characters)
+        for (std::size_t before = 0; before <= 34; ++before) {
+            texts.push_back(std::string(before, 'x') + character);
+            texts.push_back(std::string(before, 'y') + character + std::string(17, 'z'));
+            texts.push_back(character + std::string(before, 'w') + character + character);
+        }
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text);
+        const bool number = !text.empty() && (text[0] == '-' || (text[0] >= '0' && text[0] <= '9'));
+        const std::string json = number ? text : "[\"" + text + "\"]";
+        for (const bool inPlace : {false, true}) {
+            const auto value = inPlace ? JsonValue::parseInPlace(json) : JsonValue::parse(json);
+            ASSERT_TRUE(value.has_value());
+            const JsonValue& scalar = number ? *value : value->at(0);
+            EXPECT_EQ(scalar.valueQText(), Utf8Text(std::string_view(text)));
         }
     }
 }
