@@ -192,6 +192,27 @@ QString wellFormedUtf8Text(std::string_view utf8)
             if (ascii < 16)
                 break;
         }
+        // An ASCII tail is rewritten with the ASCII bytes before it, which
+        // gave one unit each, so the units already there stay the same.
+        if (end - p < kBlock && utf8.size() >= 16) {
+            const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(end - kBlock));
+            if (_mm_movemask_epi8(x) == 0) {
+                char16_t* const at = dst - (kBlock - (end - p));
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(at), _mm_unpacklo_epi8(x, _mm_setzero_si128()));
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(at + 8), _mm_unpackhi_epi8(x, _mm_setzero_si128()));
+                dst += end - p;
+                break;
+            }
+        }
+        if (end - p >= 8) {
+            const __m128i x = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), _mm_unpacklo_epi8(x, _mm_setzero_si128()));
+            const unsigned ascii = firstBit(static_cast<unsigned>(_mm_movemask_epi8(x)) | 0x100u);
+            p += ascii;
+            dst += ascii;
+            if (ascii == 8)
+                continue;
+        }
         if (p == end)
             break;
 #endif
@@ -203,8 +224,11 @@ QString wellFormedUtf8Text(std::string_view utf8)
             *dst++ = static_cast<char16_t>(((c & 0x1F) << 6) | (p[1] & 0x3F));
             p += 2;
         } else if (c < 0xF0) {
-            *dst++ = static_cast<char16_t>(((c & 0x0F) << 12) | ((p[1] & 0x3F) << 6) | (p[2] & 0x3F));
-            p += 3;
+            // Chinese text is runs of these.
+            do {
+                *dst++ = static_cast<char16_t>(((p[0] & 0x0F) << 12) | ((p[1] & 0x3F) << 6) | (p[2] & 0x3F));
+                p += 3;
+            } while (p < end && (*p & 0xF0) == 0xE0);
         } else {
             const char32_t cp = ((c & 0x07) << 18) | ((p[1] & 0x3F) << 12) | ((p[2] & 0x3F) << 6) | (p[3] & 0x3F);
             *dst++ = static_cast<char16_t>(0xD7C0 + (cp >> 10));
@@ -307,6 +331,18 @@ struct JsonStringStore {
 
 namespace {
 
+// A number no other key shape has had; 0 once all are taken.
+std::uint32_t newKeyShape()
+{
+    static std::atomic<std::uint32_t> next{1};
+    std::uint32_t id = next.load(std::memory_order_relaxed);
+    do {
+        if (id == 0)
+            return 0;
+    } while (!next.compare_exchange_weak(id, id + 1, std::memory_order_relaxed));
+    return id;
+}
+
 // Strings up to this length are held inline by std::string, without an
 // allocation of their own.
 const std::size_t kInlineString = std::string().capacity();
@@ -373,6 +409,14 @@ private:
     JsonValue root_;
     std::vector<JsonValue*> frames_;        // open containers, innermost last
     std::vector<std::uint32_t> lastSize_;   // size of the last container closed at each depth
+    // Keys of the last object closed at each depth, and their shape.
+    struct KeyShape {
+        const JsonValue::Member* keys = nullptr;
+        std::size_t count = 0;
+        std::uint32_t shape = 0;
+    };
+    std::vector<KeyShape> shapes_;
+    void giveShape(JsonValue& object, std::size_t depth);
     JsonStringStore* store_ = nullptr;      // long strings of a copying parse; one reference
     std::string scratch_;                   // a string with escapes, decoded
 };
@@ -458,6 +502,26 @@ void JsonParser::closeContainer(JsonValue& container)
     if (lastSize_.size() <= depth)
         lastSize_.resize(depth + 1);
     lastSize_[depth] = static_cast<std::uint32_t>(std::min<std::size_t>(size, UINT32_MAX));
+    if (inPlace_ && container.type_ == JsonValue::Type::Object)
+        giveShape(container, depth);
+}
+
+// Called once the object's pairs no longer move: the next object at this
+// depth is compared with them.
+void JsonParser::giveShape(JsonValue& object, std::size_t depth)
+{
+    if (shapes_.size() <= depth)
+        shapes_.resize(depth + 1);
+    KeyShape& last = shapes_[depth];
+    const std::vector<JsonValue::Member>& members = object.data_.members;
+    bool same = last.shape != 0 && last.count == members.size();
+    for (std::size_t i = 0; same && i < members.size(); ++i)
+        same = members[i].key == last.keys[i].key;
+    if (!same)
+        last.shape = newKeyShape();
+    object.shape_ = last.shape;
+    last.keys = members.data();
+    last.count = members.size();
 }
 
 bool JsonParser::parseScalar(JsonValue& value)
@@ -482,8 +546,19 @@ JsonValue* JsonParser::parseKey(JsonValue& object)
         return nullptr;
     }
     JsonValue::Member& member = object.data_.members.emplace_back();
+#if defined(__SSE2__)
+    // Most keys are short ASCII names that end within one block.
+    const unsigned plain = end_ - p_ > kBlock ? firstSpecial(p_ + 1) : 16u;
+    if (plain < 16 && p_[1 + plain] == '"') {
+        member.key.assign(p_ + 1, plain);
+        p_ += plain + 2;
+    } else if (!parseString(member.key)) {
+        return nullptr;
+    }
+#else
     if (!parseString(member.key))
         return nullptr;
+#endif
     skipBlanks();
     if (p_ == end_ || *p_ != ':') {
         fail(p_, "expected ':'");
@@ -565,6 +640,8 @@ void JsonParser::keepString(JsonValue& value, const char* bytes, std::size_t siz
     std::memcpy(at, bytes, size);
     store_->addRefUnshared();
     value.becomeView(std::string_view(at, size), store_);
+    if (!frames_.empty())
+        frames_.back()->storeChildren_ = true;
 }
 
 // From inside a string to its closing quote.
@@ -737,11 +814,13 @@ void JsonValue::destroy() noexcept
 {
     switch (type_) {
     case Type::Array:
-        releaseChildStores(data_.items, [](JsonValue& v) -> JsonValue& { return v; });
+        if (storeChildren_)
+            releaseChildStores(data_.items, [](JsonValue& v) -> JsonValue& { return v; });
         std::destroy_at(&data_.items);
         break;
     case Type::Object:
-        releaseChildStores(data_.members, [](Member& m) -> JsonValue& { return m.value; });
+        if (storeChildren_)
+            releaseChildStores(data_.members, [](Member& m) -> JsonValue& { return m.value; });
         std::destroy_at(&data_.members);
         break;
     default:
@@ -753,6 +832,8 @@ void JsonValue::destroy() noexcept
     }
     view_ = false;
     wellFormed_ = false;
+    storeChildren_ = false;
+    shape_ = 0;
 }
 
 void JsonValue::becomeView(std::string_view bytes, JsonStringStore* store) noexcept
@@ -770,6 +851,8 @@ void JsonValue::becomeContainer(Type type) noexcept
         data_.view.store->release(1);
     view_ = false;
     wellFormed_ = false;
+    storeChildren_ = false;
+    shape_ = 0;
     type_ = type;
     if (type == Type::Object)
         ::new (&data_.members) std::vector<Member>();
@@ -788,6 +871,7 @@ void JsonValue::construct(const JsonValue& other)
     case Type::Object:
         becomeContainer(Type::Object);
         data_.members = other.data_.members;
+        shape_ = other.shape_;
         break;
     default:
         data_.text.assign(other.text());
@@ -803,10 +887,14 @@ void JsonValue::construct(JsonValue&& other) noexcept
     case Type::Array:
         becomeContainer(Type::Array);
         data_.items = std::move(other.data_.items);
+        storeChildren_ = other.storeChildren_;
         break;
     case Type::Object:
         becomeContainer(Type::Object);
         data_.members = std::move(other.data_.members);
+        storeChildren_ = other.storeChildren_;
+        shape_ = other.shape_;
+        other.shape_ = 0;  // its pairs are gone
         break;
     default:
         if (other.view_) {
@@ -917,12 +1005,10 @@ QString JsonValue::valueQText() const
     return {};
 }
 
-const JsonValue& JsonValue::at(std::size_t i) const
+const JsonValue& JsonValue::sharedNull()
 {
     static const JsonValue shared;
-    if (i >= size())
-        return shared;
-    return type_ == Type::Object ? data_.members[i].value : data_.items[i];
+    return shared;
 }
 
 JsonValue& JsonValue::at(std::size_t i)
@@ -951,6 +1037,8 @@ const std::string& JsonValue::keyAt(std::size_t i) const
 
 bool JsonValue::sameKeyOrder(const JsonValue& other) const
 {
+    if (shape_ != 0 && shape_ == other.shape_)
+        return true;
     const std::size_t n = size();
     if (other.size() != n)
         return false;
@@ -962,8 +1050,10 @@ bool JsonValue::sameKeyOrder(const JsonValue& other) const
 
 void JsonValue::add(std::string_view key, JsonValue v)
 {
-    if (type_ == Type::Object)
+    if (type_ == Type::Object) {
         data_.members.push_back(Member{std::string(key), std::move(v)});
+        shape_ = 0;
+    }
 }
 
 void JsonValue::add(const QString& key, JsonValue v)

@@ -124,6 +124,7 @@ private:
     struct Member;
 
     static const std::string& emptyText();
+    static const JsonValue& sharedNull();
     // A null, boolean, number or string value becomes an empty container.
     void becomeContainer(Type type) noexcept;
     void destroy() noexcept;
@@ -163,6 +164,12 @@ private:
     bool view_ = false;
     // The text is well-formed UTF-8, as every string the parser gives is.
     bool wellFormed_ = false;
+    // A container whose children may refer to a store, so that it gives their
+    // references back in bulk; the others leave that to each child.
+    bool storeChildren_ = false;
+    // Objects of an in-place parse: objects with the same nonzero shape have
+    // the same keys in the same order, which rows mostly share.
+    std::uint32_t shape_ = 0;
 };
 
 struct JsonValue::Member {
@@ -186,6 +193,13 @@ inline std::size_t JsonValue::size() const
     case Type::Object: return data_.members.size();
     default: return 0;
     }
+}
+
+inline const JsonValue& JsonValue::at(std::size_t i) const
+{
+    if (i >= size())
+        return sharedNull();
+    return type_ == Type::Object ? data_.members[i].value : data_.items[i];
 }
 
 // Tree items and list entries carry their JSON object in a QVariant.

@@ -81,6 +81,10 @@ const ValidCase kValid[] = {
     {"\"\\u0001\\u001F\\u007f\"", "\"\\u0001\\u001f\x7f\""},
     {"\"中文 ½ 😀\"", "\"中文 ½ 😀\""},
     {"\xEF\xBB\xBF{\"a\":1}", "{\"a\":1}"},
+    // Keys that end within the first 16 bytes after their quote, or not.
+    {"{\"abcdefghijklmno\":1,\"abcdefghijklmnop\":2,\"\":3,\"padding\":[]}",
+     "{\"abcdefghijklmno\":1,\"abcdefghijklmnop\":2,\"\":3,\"padding\":[]}"},
+    {"{\"ab\\u0041\":1,\"名\":2,\"padding-padding\":3}", "{\"abA\":1,\"名\":2,\"padding-padding\":3}"},
 };
 
 TEST(JsonParse, ValidTextsWriteBackCompact)
@@ -184,7 +188,7 @@ TEST(JsonParse, ParsedStringsOutliveTheirTree)
 TEST(JsonParse, ValuesOfSeveralParsesInOneContainer)
 {
     const std::string longText(40, 'x');
-    JsonValue mixed = JsonValue::array();
+    JsonValue mixed = *JsonValue::parse("[\"" + longText + "0\"]");
     {
         auto first = JsonValue::parse("[\"" + longText + "1\",\"" + longText + "2\"]");
         auto second = JsonValue::parse("[\"" + longText + "3\"]");
@@ -194,10 +198,53 @@ TEST(JsonParse, ValuesOfSeveralParsesInOneContainer)
         mixed.append(JsonValue::string("short"));
         mixed.append(std::move(first->at(1)));
     }
-    EXPECT_EQ(mixed.toJson(), "[\"" + longText + "1\",\"" + longText + "3\",\"short\",\"" + longText + "2\"]");
-    JsonValue kept = std::move(mixed.at(3));
+    EXPECT_EQ(mixed.toJson(), "[\"" + longText + "0\",\"" + longText + "1\",\"" + longText + "3\",\"short\",\"" +
+                                  longText + "2\"]");
+    JsonValue kept = std::move(mixed.at(4));
     mixed = JsonValue();
     EXPECT_EQ(kept.text(), longText + "2");
+}
+
+// Rows of one reply mostly share their keys; whatever the parse remembers of
+// that, the check must answer as a comparison of the keys does.
+TEST(JsonParse, SameKeyOrderAsTheKeysCompare)
+{
+    const std::string text = R"([{"a":1,"b":2},{"a":3,"b":4},{"b":5,"a":6},{"a":7},{"a":8,"b":9},{},{},)"
+                             R"({"a":1,"b":2,"c":3},[{"a":0,"b":0}],{"x":{"a":1,"b":2}}])";
+    const auto inPlace = JsonValue::parseInPlace(text);
+    const auto other = JsonValue::parseInPlace(R"([{"a":0,"b":0},{"a":0}])");
+    ASSERT_TRUE(inPlace && other);
+    std::vector<JsonValue> rows;
+    for (std::size_t i = 0; i < inPlace->size(); ++i)
+        rows.push_back(inPlace->at(i));
+    rows.push_back(inPlace->at(8).at(0));
+    rows.push_back(inPlace->at(9).at(0));
+    rows.push_back(other->at(0));
+    rows.push_back(other->at(1));
+    JsonValue grown = inPlace->at(3);  // {"a":7} plus "b": now the keys of row 0
+    grown.add("b", JsonValue::number(1LL));
+    rows.push_back(grown);
+    JsonValue shrunk = inPlace->at(0);
+    JsonValue movedOut = std::move(shrunk);  // shrunk is left without its pairs
+    rows.push_back(shrunk);
+    rows.push_back(movedOut);
+
+    auto keysOf = [](const JsonValue& v) {
+        std::vector<std::string> keys;
+        for (std::size_t i = 0; i < v.size(); ++i)
+            keys.push_back(v.keyAt(i));
+        return keys;
+    };
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        for (std::size_t j = 0; j < rows.size(); ++j) {
+            SCOPED_TRACE(::testing::Message() << i << " " << j);
+            const bool expected = rows[i].isObject() == rows[j].isObject() && keysOf(rows[i]) == keysOf(rows[j]);
+            if (rows[i].isObject() && rows[j].isObject())
+                EXPECT_EQ(rows[i].sameKeyOrder(rows[j]), expected);
+            // The rows as they stand in the tree, too.
+            if (i < inPlace->size() && j < inPlace->size() && rows[i].isObject() && rows[j].isObject())
+                EXPECT_EQ(inPlace->at(i).sameKeyOrder(inPlace->at(j)), expected);
+        }
 }
 
 TEST(JsonParse, EscapedNulIsARealByte)
@@ -324,6 +371,9 @@ const InvalidCase kInvalid[] = {
     {"\v1", 0},
     {"\f1", 0},
     {"\xC2\xA0" "1", 0},              // no-break space is no blank
+    {"{\"ab\xC0\xAF\":1,\"padding-padding\":2}", 4},
+    {"{\"ab\tc\":1,\"padding-padding\":2}", 4},
+    {"{\"abc\":1,\"padding-padding\"", 26},
 };
 
 TEST(JsonParse, InvalidTextsFailWithOffset)
@@ -554,12 +604,14 @@ TEST(JsonValueApi, ParsedTextEqualsCheckedConversion)
     const std::string characters[] = {"\x7F", "\xC2\x80", "\xDF\xBF", "\xE0\xA0\x80", "\xE4\xB8\xAD", "\xEF\xBF\xBF",
                                       "\xEF\xBB\xBF", "\xF0\x90\x80\x80", "\xF4\x8F\xBF\xBF"};
     std::vector<std::string> texts = {"", "1", "-12.5e3", std::string(16, 'a'), std::string(33, 'b'),
-                                      "\xE8\xBF\x90\xE5\x8A\xA8\xE5\x91\x98\xE5\xA7\x93\xE5\x90\x8D" "19999"};
+                                      "\xE8\xBF\x90\xE5\x8A\xA8\xE5\x91\x98\xE5\xA7\x93\xE5\x90\x8D" "19999",
+                                      "中中é中😀中" + std::string(9, 'v') + "中中中中中"};
     for (const std::string& character : characters)
         for (std::size_t before = 0; before <= 34; ++before) {
             texts.push_back(std::string(before, 'x') + character);
             texts.push_back(std::string(before, 'y') + character + std::string(17, 'z'));
             texts.push_back(character + std::string(before, 'w') + character + character);
+            texts.push_back(character + std::string(before, 'q'));
         }
     for (const std::string& text : texts) {
         SCOPED_TRACE(text);
