@@ -273,59 +273,30 @@ void appendQuoted(std::string& out, std::string_view text)
 
 }  // namespace
 
-// Blocks of string bytes, freed with the last value that refers to them.
-// Strings never span two blocks.
+// A block of string bytes that its strings follow, freed with the last
+// value that refers to it. A string never spans two blocks, and a string
+// kept from a large tree keeps only its own block.
 struct JsonStringStore {
-    struct Block {
-        Block* next;
-        char* bytes() { return reinterpret_cast<char*>(this + 1); }
-    };
-
-    // Bounds the memory a tree holds beyond its strings.
+    // Bounds the memory a surviving string holds beyond itself.
     static constexpr std::size_t kBlockSize = 256 * 1024;
 
     std::atomic<std::size_t> refs{1};
-    Block* blocks = nullptr;
-    char* free = nullptr;
-    std::size_t left = 0;
 
-    JsonStringStore() = default;
-    JsonStringStore(const JsonStringStore&) = delete;
-    JsonStringStore& operator=(const JsonStringStore&) = delete;
-    ~JsonStringStore()
+    static JsonStringStore* create(std::size_t size)
     {
-        while (blocks) {
-            Block* next = blocks->next;
-            ::operator delete(blocks);
-            blocks = next;
-        }
+        return ::new (::operator new(sizeof(JsonStringStore) + size)) JsonStringStore;
     }
+    char* bytes() { return reinterpret_cast<char*>(this + 1); }
 
-    // Room for n bytes; bound is how many more bytes could still come, so
-    // that a small text takes no more than it needs.
-    char* allocate(std::size_t n, std::size_t bound)
-    {
-        if (n > left) {
-            const std::size_t size = std::max(n, std::min(bound, kBlockSize));
-            Block* block = static_cast<Block*>(::operator new(sizeof(Block) + size));
-            block->next = blocks;
-            blocks = block;
-            free = block->bytes();
-            left = size;
-        }
-        char* at = free;
-        free += n;
-        left -= n;
-        return at;
-    }
-
-    // Only while one thread alone can reach the store (its parse).
+    // Only while one thread alone can reach the block (its parse).
     void addRefUnshared() { refs.store(refs.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed); }
 
     void release(std::size_t n) noexcept
     {
-        if (refs.fetch_sub(n, std::memory_order_acq_rel) == n)
-            delete this;
+        if (refs.fetch_sub(n, std::memory_order_acq_rel) == n) {
+            this->~JsonStringStore();
+            ::operator delete(this);
+        }
     }
 };
 
@@ -417,7 +388,11 @@ private:
     };
     std::vector<KeyShape> shapes_;
     void giveShape(JsonValue& object, std::size_t depth);
-    JsonStringStore* store_ = nullptr;      // long strings of a copying parse; one reference
+    // Where the long strings of a copying parse go: the block filled now,
+    // of which the parser holds one reference, and its room left.
+    JsonStringStore* store_ = nullptr;
+    char* room_ = nullptr;
+    std::size_t roomLeft_ = 0;
     std::string scratch_;                   // a string with escapes, decoded
 };
 
@@ -627,16 +602,27 @@ bool JsonParser::parseStringStored(JsonValue& value)
 }
 
 // Decoded, a string takes no more bytes than its literal, so the text left
-// from the literal on bounds what the store can still be asked for.
+// from the literal on bounds what a block can still be asked for, and a
+// small text takes no more than it needs.
 void JsonParser::keepString(JsonValue& value, const char* bytes, std::size_t size, const char* literal)
 {
     if (size <= kInlineString) {
         value.data_.text.assign(bytes, size);
         return;
     }
-    if (!store_)
-        store_ = new JsonStringStore;
-    char* at = store_->allocate(size, static_cast<std::size_t>(end_ - literal));
+    if (size > roomLeft_) {
+        const std::size_t bound = static_cast<std::size_t>(end_ - literal);
+        const std::size_t blockSize = std::max(size, std::min(bound, JsonStringStore::kBlockSize));
+        JsonStringStore* block = JsonStringStore::create(blockSize);
+        if (store_)
+            store_->release(1);
+        store_ = block;
+        room_ = block->bytes();
+        roomLeft_ = blockSize;
+    }
+    char* at = room_;
+    room_ += size;
+    roomLeft_ -= size;
     std::memcpy(at, bytes, size);
     store_->addRefUnshared();
     value.becomeView(std::string_view(at, size), store_);

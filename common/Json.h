@@ -27,7 +27,7 @@ public:
     operator std::string() const { return std::string(data(), size()); }
 };
 
-// The bytes of the long strings of one parse(), which its values share.
+// A block of the long strings of one parse(), which its values share.
 struct JsonStringStore;
 
 class JsonValue {
@@ -105,7 +105,8 @@ public:
     // Strict RFC 8259 parser: whole input must be one value (blanks around it
     // allowed), strings must be valid UTF-8. Never throws; nesting deeper
     // than maxDepth fails. Strings longer than a std::string holds inline
-    // share one block per parse, which every value holding one keeps alive.
+    // share blocks of memory, each kept alive by the values whose strings
+    // it holds.
     static std::optional<JsonValue> parse(std::string_view text, JsonParseError* error = nullptr,
                                           int maxDepth = kDefaultMaxDepth);
     static std::optional<JsonValue> parse(const QString& text, JsonParseError* error = nullptr,

@@ -237,13 +237,15 @@ TEST(JsonParse, SameKeyOrderAsTheKeysCompare)
     };
     for (std::size_t i = 0; i < rows.size(); ++i)
         for (std::size_t j = 0; j < rows.size(); ++j) {
+            if (!rows[i].isObject() || !rows[j].isObject())
+                continue;
             SCOPED_TRACE(::testing::Message() << i << " " << j);
-            const bool expected = rows[i].isObject() == rows[j].isObject() && keysOf(rows[i]) == keysOf(rows[j]);
-            if (rows[i].isObject() && rows[j].isObject())
-                EXPECT_EQ(rows[i].sameKeyOrder(rows[j]), expected);
+            const bool expected = keysOf(rows[i]) == keysOf(rows[j]);
+            EXPECT_EQ(rows[i].sameKeyOrder(rows[j]), expected);
             // The rows as they stand in the tree, too.
-            if (i < inPlace->size() && j < inPlace->size() && rows[i].isObject() && rows[j].isObject())
+            if (i < inPlace->size() && j < inPlace->size()) {
                 EXPECT_EQ(inPlace->at(i).sameKeyOrder(inPlace->at(j)), expected);
+            }
         }
 }
 
