@@ -68,6 +68,9 @@ public:
         wallMs_ += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wallStart_).count();
     }
 
+    // The client's milliseconds between the starts and stops so far.
+    double Ms() const { return cpuMs_; }
+
     // Per-iteration figures as counters, and the client's time kept for the
     // growth line that RunBenchmarks prints.
     void report(benchmark::State& state) const

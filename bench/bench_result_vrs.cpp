@@ -207,27 +207,50 @@ long peakRssKb()
     return usage.ru_maxrss;
 }
 
+// The three sizes in one loop, each in turn, so that a slow spell of a shared
+// machine falls on all of them alike; each size is loaded once untimed first,
+// so that the timed load clears a tree of its own size. The figure of a size
+// is its least time over the iterations.
 void LoadScheduleTree(benchmark::State& state)
 {
     PageRig rig;
-    rig.schedule(static_cast<int>(state.range(0)));
-    ClientTime client("LoadScheduleTree");
+    const int sizes[] = {600, 1200, 2400};
+    std::vector<Reply> answers;
+    for (const int items : sizes)
+        answers.push_back(rows(scheduleRows(items)));
+    std::map<int, double> clientBest;
+    std::map<int, double> wallBest;
     double wallMs = 0;
     for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        client.start();
-        rig.page->ReloadScheduleTree();
-        client.stop();
-        wallMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        for (std::size_t k = 0; k < answers.size(); ++k) {
+            rig.server->answer(Role::Org, "Interface_VRS_Arrange_Func", answers[k], "get_schedules_list");
+            rig.page->ReloadScheduleTree();
+            ClientTime client("LoadScheduleTree");
+            const auto start = std::chrono::steady_clock::now();
+            client.start();
+            rig.page->ReloadScheduleTree();
+            client.stop();
+            const double wall = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+            wallMs += wall;
+            const auto best = [](std::map<int, double>& figures, int size, double ms) {
+                const auto kept = figures.find(size);
+                if (kept == figures.end() || ms < kept->second)
+                    figures[size] = ms;
+            };
+            best(clientBest, sizes[k], client.Ms());
+            best(wallBest, sizes[k], wall);
+        }
     }
-    client.report(state);
-    keepWall("LoadScheduleTree", state, wallMs);
+    for (const auto& [size, ms] : clientBest)
+        ClientTime::perArgument()["LoadScheduleTree"][size] = ms;
+    for (const auto& [size, ms] : wallBest)
+        wallTimes()["LoadScheduleTree"][size] = ms;
     int items = 0;
     for (QTreeWidgetItemIterator it(rig.page->treeSchedlues); *it; ++it)
         ++items;
-    state.counters["tree_items"] = items;
+    state.counters["tree_items_at_2400"] = items;
     state.counters["peak_rss_mb"] = static_cast<double>(peakRssKb()) / 1024.0;
-    state.SetLabel("schedule items with plan, check-in and result nodes of 3 heats");
+    state.SetLabel("600, 1,200 and 2,400 schedule items with plan, check-in and result nodes of 3 heats");
 }
 
 void RoundResultList(benchmark::State& state)
@@ -379,9 +402,7 @@ void printLedFigures()
                 static_cast<double>(ledFigures.fileBytes) * pages / (1024.0 * 1024.0));
 }
 
-// A few iterations per size only: the repetitions give each size as many
-// chances at a quiet spell of a shared machine.
-BENCHMARK(LoadScheduleTree)->Arg(600)->Arg(1200)->Arg(2400)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(LoadScheduleTree)->Unit(benchmark::kMillisecond)->Iterations(8);
 BENCHMARK(RoundResultList)->Arg(1500)->Arg(3000)->Unit(benchmark::kMillisecond);
 BENCHMARK(HeatResultEntry)->Unit(benchmark::kMillisecond)->Iterations(30);
 BENCHMARK(LedSchedulePage)->Unit(benchmark::kMillisecond)->Iterations(20);
