@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -165,6 +166,80 @@ inline const char* skipPlainAscii(const char* p, const char* end)
     return p;
 }
 
+// Text of bytes known to be well-formed UTF-8, so decoded without checks;
+// the same text as Utf8Text gives for them.
+QString wellFormedUtf8Text(std::string_view utf8)
+{
+    if (utf8.empty())
+        return Utf8Text(utf8);
+    // Every byte gives at most one UTF-16 unit.
+    QString out(static_cast<qsizetype>(utf8.size()), Qt::Uninitialized);
+    char16_t* const first = reinterpret_cast<char16_t*>(out.data());
+    char16_t* dst = first;
+    const unsigned char* p = reinterpret_cast<const unsigned char*>(utf8.data());
+    const unsigned char* const end = p + utf8.size();
+    while (p < end) {
+#if defined(__SSE2__)
+        // dst stays at or before p's offset, so 16 units fit wherever 16 bytes are left.
+        while (end - p >= kBlock) {
+            const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+            const __m128i zero = _mm_setzero_si128();
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), _mm_unpacklo_epi8(x, zero));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + 8), _mm_unpackhi_epi8(x, zero));
+            const unsigned ascii = firstBit(static_cast<unsigned>(_mm_movemask_epi8(x)));
+            p += ascii;
+            dst += ascii;
+            if (ascii < 16)
+                break;
+        }
+        // An ASCII tail is rewritten with the ASCII bytes before it, which
+        // gave one unit each, so the units already there stay the same.
+        if (end - p < kBlock && utf8.size() >= 16) {
+            const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(end - kBlock));
+            if (_mm_movemask_epi8(x) == 0) {
+                char16_t* const at = dst - (kBlock - (end - p));
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(at), _mm_unpacklo_epi8(x, _mm_setzero_si128()));
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(at + 8), _mm_unpackhi_epi8(x, _mm_setzero_si128()));
+                dst += end - p;
+                break;
+            }
+        }
+        if (end - p >= 8) {
+            const __m128i x = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), _mm_unpacklo_epi8(x, _mm_setzero_si128()));
+            const unsigned ascii = firstBit(static_cast<unsigned>(_mm_movemask_epi8(x)) | 0x100u);
+            p += ascii;
+            dst += ascii;
+            if (ascii == 8)
+                continue;
+        }
+        if (p == end)
+            break;
+#endif
+        const unsigned c = *p;
+        if (c < 0x80) {
+            *dst++ = static_cast<char16_t>(c);
+            p += 1;
+        } else if (c < 0xE0) {
+            *dst++ = static_cast<char16_t>(((c & 0x1F) << 6) | (p[1] & 0x3F));
+            p += 2;
+        } else if (c < 0xF0) {
+            // Chinese text is runs of these.
+            do {
+                *dst++ = static_cast<char16_t>(((p[0] & 0x0F) << 12) | ((p[1] & 0x3F) << 6) | (p[2] & 0x3F));
+                p += 3;
+            } while (p < end && (*p & 0xF0) == 0xE0);
+        } else {
+            const char32_t cp = ((c & 0x07) << 18) | ((p[1] & 0x3F) << 12) | ((p[2] & 0x3F) << 6) | (p[3] & 0x3F);
+            *dst++ = static_cast<char16_t>(0xD7C0 + (cp >> 10));
+            *dst++ = static_cast<char16_t>(0xDC00 | (cp & 0x3FF));
+            p += 4;
+        }
+    }
+    out.truncate(static_cast<qsizetype>(dst - first));
+    return out;
+}
+
 void appendQuoted(std::string& out, std::string_view text)
 {
     static constexpr char kHex[] = "0123456789abcdef";
@@ -198,6 +273,53 @@ void appendQuoted(std::string& out, std::string_view text)
 
 }  // namespace
 
+// A block of string bytes that its strings follow, freed with the last
+// value that refers to it. A string never spans two blocks, and a string
+// kept from a large tree keeps only its own block.
+struct JsonStringStore {
+    // Bounds the memory a surviving string holds beyond itself.
+    static constexpr std::size_t kBlockSize = 256 * 1024;
+
+    std::atomic<std::size_t> refs{1};
+
+    static JsonStringStore* create(std::size_t size)
+    {
+        return ::new (::operator new(sizeof(JsonStringStore) + size)) JsonStringStore;
+    }
+    char* bytes() { return reinterpret_cast<char*>(this + 1); }
+
+    // Only while one thread alone can reach the block (its parse).
+    void addRefUnshared() { refs.store(refs.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed); }
+
+    void release(std::size_t n) noexcept
+    {
+        if (refs.fetch_sub(n, std::memory_order_acq_rel) == n) {
+            this->~JsonStringStore();
+            ::operator delete(this);
+        }
+    }
+};
+
+namespace {
+
+// A number no other key shape has had; 0 once all are taken.
+std::uint32_t newKeyShape()
+{
+    static std::atomic<std::uint32_t> next{1};
+    std::uint32_t id = next.load(std::memory_order_relaxed);
+    do {
+        if (id == 0)
+            return 0;
+    } while (!next.compare_exchange_weak(id, id + 1, std::memory_order_relaxed));
+    return id;
+}
+
+// Strings up to this length are held inline by std::string, without an
+// allocation of their own.
+const std::size_t kInlineString = std::string().capacity();
+
+}  // namespace
+
 // Builds every value in place in its container, with an explicit stack of
 // open containers, so that nesting costs heap, never call stack, and a large
 // reply is not copied on its way into the tree.
@@ -207,6 +329,14 @@ public:
         : begin_(text.data()), p_(text.data()), end_(text.data() + text.size()), maxDepth_(maxDepth),
           inPlace_(inPlace)
     {
+    }
+
+    JsonParser(const JsonParser&) = delete;
+    JsonParser& operator=(const JsonParser&) = delete;
+    ~JsonParser()
+    {
+        if (store_)
+            store_->release(1);
     }
 
     bool run();
@@ -232,6 +362,8 @@ private:
     JsonValue* parseKey(JsonValue& object);
     bool parseString(std::string& out);
     bool parseStringInPlace(JsonValue& value);
+    bool parseStringStored(JsonValue& value);
+    void keepString(JsonValue& value, const char* bytes, std::size_t size, const char* literal);
     bool parseStringRest(std::string& out);
     bool scanPlain();
     bool parseEscape(std::string& out);
@@ -248,6 +380,20 @@ private:
     JsonValue root_;
     std::vector<JsonValue*> frames_;        // open containers, innermost last
     std::vector<std::uint32_t> lastSize_;   // size of the last container closed at each depth
+    // Keys of the last object closed at each depth, and their shape.
+    struct KeyShape {
+        const JsonValue::Member* keys = nullptr;
+        std::size_t count = 0;
+        std::uint32_t shape = 0;
+    };
+    std::vector<KeyShape> shapes_;
+    void giveShape(JsonValue& object, std::size_t depth);
+    // Where the long strings of a copying parse go: the block filled now,
+    // of which the parser holds one reference, and its room left.
+    JsonStringStore* store_ = nullptr;
+    char* room_ = nullptr;
+    std::size_t roomLeft_ = 0;
+    std::string scratch_;                   // a string with escapes, decoded
 };
 
 bool JsonParser::run()
@@ -331,6 +477,26 @@ void JsonParser::closeContainer(JsonValue& container)
     if (lastSize_.size() <= depth)
         lastSize_.resize(depth + 1);
     lastSize_[depth] = static_cast<std::uint32_t>(std::min<std::size_t>(size, UINT32_MAX));
+    if (inPlace_ && container.type_ == JsonValue::Type::Object)
+        giveShape(container, depth);
+}
+
+// Called once the object's pairs no longer move: the next object at this
+// depth is compared with them.
+void JsonParser::giveShape(JsonValue& object, std::size_t depth)
+{
+    if (shapes_.size() <= depth)
+        shapes_.resize(depth + 1);
+    KeyShape& last = shapes_[depth];
+    const std::vector<JsonValue::Member>& members = object.data_.members;
+    bool same = last.shape != 0 && last.count == members.size();
+    for (std::size_t i = 0; same && i < members.size(); ++i)
+        same = members[i].key == last.keys[i].key;
+    if (!same)
+        last.shape = newKeyShape();
+    object.shape_ = last.shape;
+    last.keys = members.data();
+    last.count = members.size();
 }
 
 bool JsonParser::parseScalar(JsonValue& value)
@@ -338,7 +504,8 @@ bool JsonParser::parseScalar(JsonValue& value)
     switch (*p_) {
     case '"':
         value.type_ = JsonValue::Type::String;
-        return inPlace_ ? parseStringInPlace(value) : parseString(value.data_.text);
+        value.wellFormed_ = true;
+        return inPlace_ ? parseStringInPlace(value) : parseStringStored(value);
     case 't': return parseLiteral("true", 4, JsonValue::Type::True, value);
     case 'f': return parseLiteral("false", 5, JsonValue::Type::False, value);
     case 'n': return parseLiteral("null", 4, JsonValue::Type::Null, value);
@@ -354,8 +521,19 @@ JsonValue* JsonParser::parseKey(JsonValue& object)
         return nullptr;
     }
     JsonValue::Member& member = object.data_.members.emplace_back();
+#if defined(__SSE2__)
+    // Most keys are short ASCII names that end within one block.
+    const unsigned plain = end_ - p_ > kBlock ? firstSpecial(p_ + 1) : 16u;
+    if (plain < 16 && p_[1 + plain] == '"') {
+        member.key.assign(p_ + 1, plain);
+        p_ += plain + 2;
+    } else if (!parseString(member.key)) {
+        return nullptr;
+    }
+#else
     if (!parseString(member.key))
         return nullptr;
+#endif
     skipBlanks();
     if (p_ == end_ || *p_ != ':') {
         fail(p_, "expected ':'");
@@ -402,6 +580,54 @@ bool JsonParser::parseStringInPlace(JsonValue& value)
     }
     value.data_.text.assign(start, static_cast<std::size_t>(p_ - start));
     return parseStringRest(value.data_.text);
+}
+
+// A short string is held inline, a long one goes to the store.
+bool JsonParser::parseStringStored(JsonValue& value)
+{
+    const char* literal = p_;
+    const char* start = ++p_;
+    if (!scanPlain())
+        return false;
+    if (p_ < end_ && *p_ == '"') {
+        keepString(value, start, static_cast<std::size_t>(p_ - start), literal);
+        ++p_;
+        return true;
+    }
+    scratch_.assign(start, static_cast<std::size_t>(p_ - start));
+    if (!parseStringRest(scratch_))
+        return false;
+    keepString(value, scratch_.data(), scratch_.size(), literal);
+    return true;
+}
+
+// Decoded, a string takes no more bytes than its literal, so the text left
+// from the literal on bounds what a block can still be asked for, and a
+// small text takes no more than it needs.
+void JsonParser::keepString(JsonValue& value, const char* bytes, std::size_t size, const char* literal)
+{
+    if (size <= kInlineString) {
+        value.data_.text.assign(bytes, size);
+        return;
+    }
+    if (size > roomLeft_) {
+        const std::size_t bound = static_cast<std::size_t>(end_ - literal);
+        const std::size_t blockSize = std::max(size, std::min(bound, JsonStringStore::kBlockSize));
+        JsonStringStore* block = JsonStringStore::create(blockSize);
+        if (store_)
+            store_->release(1);
+        store_ = block;
+        room_ = block->bytes();
+        roomLeft_ = blockSize;
+    }
+    char* at = room_;
+    room_ += size;
+    roomLeft_ -= size;
+    std::memcpy(at, bytes, size);
+    store_->addRefUnshared();
+    value.becomeView(std::string_view(at, size), store_);
+    if (!frames_.empty())
+        frames_.back()->storeChildren_ = true;
 }
 
 // From inside a string to its closing quote.
@@ -497,6 +723,7 @@ bool JsonParser::parseNumber(JsonValue& value)
             ++p_;
     }
     value.type_ = JsonValue::Type::Number;
+    value.wellFormed_ = true;
     value.data_.text.append(start, static_cast<std::size_t>(p_ - start));
     return true;
 }
@@ -545,23 +772,60 @@ JsonValue::~JsonValue()
     destroy();
 }
 
+// The strings of a parsed tree mostly share one store: one atomic step for
+// all of a container's children instead of one each.
+template <typename Children, typename ValueOf>
+void JsonValue::releaseChildStores(Children& children, ValueOf valueOf) noexcept
+{
+    JsonStringStore* pending = nullptr;
+    std::size_t count = 0;
+    for (auto& child : children) {
+        JsonValue& value = valueOf(child);
+        if (!value.view_ || !value.data_.view.store)
+            continue;
+        if (value.data_.view.store != pending) {
+            if (pending)
+                pending->release(count);
+            pending = value.data_.view.store;
+            count = 0;
+        }
+        ++count;
+        value.data_.view.store = nullptr;
+    }
+    if (pending)
+        pending->release(count);
+}
+
 void JsonValue::destroy() noexcept
 {
     switch (type_) {
-    case Type::Array: std::destroy_at(&data_.items); break;
-    case Type::Object: std::destroy_at(&data_.members); break;
+    case Type::Array:
+        if (storeChildren_)
+            releaseChildStores(data_.items, [](JsonValue& v) -> JsonValue& { return v; });
+        std::destroy_at(&data_.items);
+        break;
+    case Type::Object:
+        if (storeChildren_)
+            releaseChildStores(data_.members, [](Member& m) -> JsonValue& { return m.value; });
+        std::destroy_at(&data_.members);
+        break;
     default:
         if (!view_)
             std::destroy_at(&data_.text);
+        else if (data_.view.store)
+            data_.view.store->release(1);
         break;
     }
     view_ = false;
+    wellFormed_ = false;
+    storeChildren_ = false;
+    shape_ = 0;
 }
 
-void JsonValue::becomeView(std::string_view bytes) noexcept
+void JsonValue::becomeView(std::string_view bytes, JsonStringStore* store) noexcept
 {
     std::destroy_at(&data_.text);
-    ::new (&data_.view) std::string_view(bytes);
+    ::new (&data_.view) Borrowed{bytes, store};
     view_ = true;
 }
 
@@ -569,7 +833,12 @@ void JsonValue::becomeContainer(Type type) noexcept
 {
     if (!view_)
         std::destroy_at(&data_.text);
+    else if (data_.view.store)
+        data_.view.store->release(1);
     view_ = false;
+    wellFormed_ = false;
+    storeChildren_ = false;
+    shape_ = 0;
     type_ = type;
     if (type == Type::Object)
         ::new (&data_.members) std::vector<Member>();
@@ -588,10 +857,12 @@ void JsonValue::construct(const JsonValue& other)
     case Type::Object:
         becomeContainer(Type::Object);
         data_.members = other.data_.members;
+        shape_ = other.shape_;
         break;
     default:
         data_.text.assign(other.text());
         type_ = other.type_;
+        wellFormed_ = other.wellFormed_;
         break;
     }
 }
@@ -602,17 +873,26 @@ void JsonValue::construct(JsonValue&& other) noexcept
     case Type::Array:
         becomeContainer(Type::Array);
         data_.items = std::move(other.data_.items);
+        storeChildren_ = other.storeChildren_;
         break;
     case Type::Object:
         becomeContainer(Type::Object);
         data_.members = std::move(other.data_.members);
+        storeChildren_ = other.storeChildren_;
+        shape_ = other.shape_;
+        other.shape_ = 0;  // its pairs are gone
         break;
     default:
-        if (other.view_)
-            becomeView(other.data_.view);
-        else
+        if (other.view_) {
+            // The reference to a store passes on; other becomes an empty string.
+            becomeView(other.data_.view.bytes, other.data_.view.store);
+            ::new (&other.data_.text) std::string();
+            other.view_ = false;
+        } else {
             data_.text = std::move(other.data_.text);
+        }
         type_ = other.type_;
+        wellFormed_ = other.wellFormed_;
         break;
     }
 }
@@ -704,19 +984,17 @@ QString JsonValue::valueQText() const
     case Type::False: return QStringLiteral("false");
     case Type::True: return QStringLiteral("true");
     case Type::Number:
-    case Type::String: return Utf8Text(text());
+    case Type::String: return wellFormed_ ? wellFormedUtf8Text(text()) : Utf8Text(text());
     case Type::Array:
     case Type::Object: break;
     }
     return {};
 }
 
-const JsonValue& JsonValue::at(std::size_t i) const
+const JsonValue& JsonValue::sharedNull()
 {
     static const JsonValue shared;
-    if (i >= size())
-        return shared;
-    return type_ == Type::Object ? data_.members[i].value : data_.items[i];
+    return shared;
 }
 
 JsonValue& JsonValue::at(std::size_t i)
@@ -745,6 +1023,8 @@ const std::string& JsonValue::keyAt(std::size_t i) const
 
 bool JsonValue::sameKeyOrder(const JsonValue& other) const
 {
+    if (shape_ != 0 && shape_ == other.shape_)
+        return true;
     const std::size_t n = size();
     if (other.size() != n)
         return false;
@@ -756,8 +1036,10 @@ bool JsonValue::sameKeyOrder(const JsonValue& other) const
 
 void JsonValue::add(std::string_view key, JsonValue v)
 {
-    if (type_ == Type::Object)
+    if (type_ == Type::Object) {
         data_.members.push_back(Member{std::string(key), std::move(v)});
+        shape_ = 0;
+    }
 }
 
 void JsonValue::add(const QString& key, JsonValue v)

@@ -27,6 +27,9 @@ public:
     operator std::string() const { return std::string(data(), size()); }
 };
 
+// A block of the long strings of one parse(), which its values share.
+struct JsonStringStore;
+
 class JsonValue {
 public:
     enum class Type : unsigned char { Null, False, True, Number, String, Array, Object };
@@ -101,7 +104,9 @@ public:
 
     // Strict RFC 8259 parser: whole input must be one value (blanks around it
     // allowed), strings must be valid UTF-8. Never throws; nesting deeper
-    // than maxDepth fails.
+    // than maxDepth fails. Strings longer than a std::string holds inline
+    // share blocks of memory, each kept alive by the values whose strings
+    // it holds.
     static std::optional<JsonValue> parse(std::string_view text, JsonParseError* error = nullptr,
                                           int maxDepth = kDefaultMaxDepth);
     static std::optional<JsonValue> parse(const QString& text, JsonParseError* error = nullptr,
@@ -120,32 +125,52 @@ private:
     struct Member;
 
     static const std::string& emptyText();
+    static const JsonValue& sharedNull();
     // A null, boolean, number or string value becomes an empty container.
     void becomeContainer(Type type) noexcept;
     void destroy() noexcept;
     void construct(const JsonValue& other);
     void construct(JsonValue&& other) noexcept;
 
+    // A string whose bytes live elsewhere: in the text of an in-place parse
+    // (store null), or in a store of which it holds one reference.
+    struct Borrowed {
+        std::string_view bytes;
+        JsonStringStore* store;
+    };
+
     // A reply holds hundreds of thousands of values, so each holds only what
     // its type needs: text for every scalar (empty unless a number or a
-    // string), or view for a string of an in-place parse, items for an
+    // string), or view for a string whose bytes it borrows, items for an
     // array, members for an object. type_ and view_ say which one is alive;
     // JsonValue constructs and destroys it.
     union Data {
         Data() noexcept : text() {}
         ~Data() {}
         std::string text;
-        std::string_view view;
+        Borrowed view;
         std::vector<JsonValue> items;
         std::vector<Member> members;
     };
 
-    // A fresh null value becomes a string that refers to bytes it does not own.
-    void becomeView(std::string_view bytes) noexcept;
+    // A fresh null value becomes a string that refers to bytes it does not
+    // own; with a store, the reference to it that the caller took passes on.
+    void becomeView(std::string_view bytes, JsonStringStore* store = nullptr) noexcept;
+    // Gives back the store references of the children in one step per store.
+    template <typename Children, typename ValueOf>
+    static void releaseChildStores(Children& children, ValueOf valueOf) noexcept;
 
     Data data_;
     Type type_ = Type::Null;
     bool view_ = false;
+    // The text is well-formed UTF-8, as every string the parser gives is.
+    bool wellFormed_ = false;
+    // A container whose children may refer to a store, so that it gives their
+    // references back in bulk; the others leave that to each child.
+    bool storeChildren_ = false;
+    // Objects of an in-place parse: objects with the same nonzero shape have
+    // the same keys in the same order, which rows mostly share.
+    std::uint32_t shape_ = 0;
 };
 
 struct JsonValue::Member {
@@ -158,7 +183,7 @@ struct JsonValue::Member {
 inline JsonText JsonValue::text() const
 {
     if (view_)
-        return data_.view;
+        return data_.view.bytes;
     return type_ == Type::Array || type_ == Type::Object ? std::string_view() : std::string_view(data_.text);
 }
 
@@ -169,6 +194,13 @@ inline std::size_t JsonValue::size() const
     case Type::Object: return data_.members.size();
     default: return 0;
     }
+}
+
+inline const JsonValue& JsonValue::at(std::size_t i) const
+{
+    if (i >= size())
+        return sharedNull();
+    return type_ == Type::Object ? data_.members[i].value : data_.items[i];
 }
 
 // Tree items and list entries carry their JSON object in a QVariant.

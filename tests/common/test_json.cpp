@@ -1,5 +1,7 @@
 #include "Json.h"
 
+#include "CodePage.h"
+
 #include <QVariant>
 #include <gtest/gtest.h>
 
@@ -79,6 +81,10 @@ const ValidCase kValid[] = {
     {"\"\\u0001\\u001F\\u007f\"", "\"\\u0001\\u001f\x7f\""},
     {"\"中文 ½ 😀\"", "\"中文 ½ 😀\""},
     {"\xEF\xBB\xBF{\"a\":1}", "{\"a\":1}"},
+    // Keys that end within the first 16 bytes after their quote, or not.
+    {"{\"abcdefghijklmno\":1,\"abcdefghijklmnop\":2,\"\":3,\"padding\":[]}",
+     "{\"abcdefghijklmno\":1,\"abcdefghijklmnop\":2,\"\":3,\"padding\":[]}"},
+    {"{\"ab\\u0041\":1,\"名\":2,\"padding-padding\":3}", "{\"abA\":1,\"名\":2,\"padding-padding\":3}"},
 };
 
 TEST(JsonParse, ValidTextsWriteBackCompact)
@@ -123,6 +129,124 @@ TEST(JsonParse, InPlaceValuesCopiedOutliveTheirText)
     EXPECT_EQ(copy.toJson(), parsed(original).toJson());
     EXPECT_EQ(row.find("n")->valueQText(), QStringLiteral("张三"));
     EXPECT_TRUE(carried.value<JsonValue>() == copy);
+}
+
+// Strings of a copied parse at and around the length std::string keeps
+// inline, plain and with escapes, must read the same as from an in-place
+// parse and stay valid on their own once the tree is gone.
+TEST(JsonParse, ParsedStringsOutliveTheirTree)
+{
+    const std::size_t inlineSize = std::string().capacity();
+    struct Case {
+        std::string literal;  // between the quotes
+        std::string decoded;
+    };
+    std::vector<Case> cases = {{"", ""}, {"\\n", "\n"}, {"张三", "张三"}};
+    for (const std::size_t n : {inlineSize - 1, inlineSize, inlineSize + 1, 4 * inlineSize}) {
+        cases.push_back({std::string(n, 'a'), std::string(n, 'a')});
+        // An escape that shrinks the text across the inline size.
+        cases.push_back({std::string(n, 'b') + "\\u4e2d", std::string(n, 'b') + "中"});
+        cases.push_back({"\\\"" + std::string(n - 1, 'c'), "\"" + std::string(n - 1, 'c')});
+    }
+    cases.push_back({std::string(3 * 100'000, 'z') + "\\t", std::string(3 * 100'000, 'z') + "\t"});
+    cases.push_back({"\xE6\xB5\x8B" + std::string(20, 'd') + "\xF0\x9F\x98\x80", "测" + std::string(20, 'd') + "😀"});
+
+    std::string text = "[";
+    for (const Case& c : cases)
+        text += "{\"k\":\"" + c.literal + "\",\"a\":[\"" + c.literal + "\"]},";
+    text += "\"" + std::string(40, 'e') + "\"]";
+
+    JsonValue fromObject, fromArray, copied, loose;
+    std::vector<JsonValue> values;
+    {
+        auto tree = JsonValue::parse(text);
+        const auto inPlace = JsonValue::parseInPlace(text);
+        ASSERT_TRUE(tree && inPlace);
+        EXPECT_TRUE(*tree == *inPlace);
+        for (std::size_t i = 0; i < cases.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(tree->at(i).find("k")->text(), cases[i].decoded);
+            values.push_back(std::move(tree->at(i).at(0)));
+        }
+        fromObject = std::move(tree->at(1));
+        fromArray = std::move(tree->at(cases.size() - 1).at(1));
+        copied = tree->at(3);
+        loose = std::move(tree->at(cases.size()));
+        // The tree and its remaining values go here.
+    }
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(values[i].text(), cases[i].decoded);
+    }
+    EXPECT_EQ(fromObject.at(1).at(0).text(), cases[1].decoded);
+    EXPECT_EQ(fromArray.at(0).text(), cases.back().decoded);
+    EXPECT_EQ(copied.at(1).at(0).text(), cases[3].decoded);
+    EXPECT_EQ(loose.text(), std::string(40, 'e'));
+}
+
+// One container holding values of several parses gives each its own back.
+TEST(JsonParse, ValuesOfSeveralParsesInOneContainer)
+{
+    const std::string longText(40, 'x');
+    JsonValue mixed = *JsonValue::parse("[\"" + longText + "0\"]");
+    {
+        auto first = JsonValue::parse("[\"" + longText + "1\",\"" + longText + "2\"]");
+        auto second = JsonValue::parse("[\"" + longText + "3\"]");
+        ASSERT_TRUE(first && second);
+        mixed.append(std::move(first->at(0)));
+        mixed.append(std::move(second->at(0)));
+        mixed.append(JsonValue::string("short"));
+        mixed.append(std::move(first->at(1)));
+    }
+    EXPECT_EQ(mixed.toJson(), "[\"" + longText + "0\",\"" + longText + "1\",\"" + longText + "3\",\"short\",\"" +
+                                  longText + "2\"]");
+    JsonValue kept = std::move(mixed.at(4));
+    mixed = JsonValue();
+    EXPECT_EQ(kept.text(), longText + "2");
+}
+
+// Rows of one reply mostly share their keys; whatever the parse remembers of
+// that, the check must answer as a comparison of the keys does.
+TEST(JsonParse, SameKeyOrderAsTheKeysCompare)
+{
+    const std::string text = R"([{"a":1,"b":2},{"a":3,"b":4},{"b":5,"a":6},{"a":7},{"a":8,"b":9},{},{},)"
+                             R"({"a":1,"b":2,"c":3},[{"a":0,"b":0}],{"x":{"a":1,"b":2}}])";
+    const auto inPlace = JsonValue::parseInPlace(text);
+    const auto other = JsonValue::parseInPlace(R"([{"a":0,"b":0},{"a":0}])");
+    ASSERT_TRUE(inPlace && other);
+    std::vector<JsonValue> rows;
+    for (std::size_t i = 0; i < inPlace->size(); ++i)
+        rows.push_back(inPlace->at(i));
+    rows.push_back(inPlace->at(8).at(0));
+    rows.push_back(inPlace->at(9).at(0));
+    rows.push_back(other->at(0));
+    rows.push_back(other->at(1));
+    JsonValue grown = inPlace->at(3);  // {"a":7} plus "b": now the keys of row 0
+    grown.add("b", JsonValue::number(1LL));
+    rows.push_back(grown);
+    JsonValue shrunk = inPlace->at(0);
+    JsonValue movedOut = std::move(shrunk);  // shrunk is left without its pairs
+    rows.push_back(shrunk);
+    rows.push_back(movedOut);
+
+    auto keysOf = [](const JsonValue& v) {
+        std::vector<std::string> keys;
+        for (std::size_t i = 0; i < v.size(); ++i)
+            keys.push_back(v.keyAt(i));
+        return keys;
+    };
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        for (std::size_t j = 0; j < rows.size(); ++j) {
+            if (!rows[i].isObject() || !rows[j].isObject())
+                continue;
+            SCOPED_TRACE(::testing::Message() << i << " " << j);
+            const bool expected = keysOf(rows[i]) == keysOf(rows[j]);
+            EXPECT_EQ(rows[i].sameKeyOrder(rows[j]), expected);
+            // The rows as they stand in the tree, too.
+            if (i < inPlace->size() && j < inPlace->size()) {
+                EXPECT_EQ(inPlace->at(i).sameKeyOrder(inPlace->at(j)), expected);
+            }
+        }
 }
 
 TEST(JsonParse, EscapedNulIsARealByte)
@@ -249,6 +373,9 @@ const InvalidCase kInvalid[] = {
     {"\v1", 0},
     {"\f1", 0},
     {"\xC2\xA0" "1", 0},              // no-break space is no blank
+    {"{\"ab\xC0\xAF\":1,\"padding-padding\":2}", 4},
+    {"{\"ab\tc\":1,\"padding-padding\":2}", 4},
+    {"{\"abc\":1,\"padding-padding\"", 26},
 };
 
 TEST(JsonParse, InvalidTextsFailWithOffset)
@@ -467,6 +594,36 @@ TEST(JsonValueApi, LeadingByteOrderMarkStaysInTheText)
             ASSERT_TRUE(value.has_value());
             EXPECT_EQ(value->valueQText(), c.text);
             EXPECT_EQ(JsonValue::string(value->valueQText()), *value);
+        }
+    }
+}
+
+// A parsed string's text is decoded without a second check; it must equal
+// the checked conversion of the same bytes, with a character of each length
+// at every place around the 16-byte blocks.
+TEST(JsonValueApi, ParsedTextEqualsCheckedConversion)
+{
+    const std::string characters[] = {"\x7F", "\xC2\x80", "\xDF\xBF", "\xE0\xA0\x80", "\xE4\xB8\xAD", "\xEF\xBF\xBF",
+                                      "\xEF\xBB\xBF", "\xF0\x90\x80\x80", "\xF4\x8F\xBF\xBF"};
+    std::vector<std::string> texts = {"", "1", "-12.5e3", std::string(16, 'a'), std::string(33, 'b'),
+                                      "\xE8\xBF\x90\xE5\x8A\xA8\xE5\x91\x98\xE5\xA7\x93\xE5\x90\x8D" "19999",
+                                      "中中é中😀中" + std::string(9, 'v') + "中中中中中"};
+    for (const std::string& character : characters)
+        for (std::size_t before = 0; before <= 34; ++before) {
+            texts.push_back(std::string(before, 'x') + character);
+            texts.push_back(std::string(before, 'y') + character + std::string(17, 'z'));
+            texts.push_back(character + std::string(before, 'w') + character + character);
+            texts.push_back(character + std::string(before, 'q'));
+        }
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text);
+        const bool number = !text.empty() && (text[0] == '-' || (text[0] >= '0' && text[0] <= '9'));
+        const std::string json = number ? text : "[\"" + text + "\"]";
+        for (const bool inPlace : {false, true}) {
+            const auto value = inPlace ? JsonValue::parseInPlace(json) : JsonValue::parse(json);
+            ASSERT_TRUE(value.has_value());
+            const JsonValue& scalar = number ? *value : value->at(0);
+            EXPECT_EQ(scalar.valueQText(), Utf8Text(std::string_view(text)));
         }
     }
 }

@@ -1,12 +1,14 @@
 // Any input: the parser must not crash; what it accepts must write back to
 // text that parses to the same value and writes the same text again, and the
 // in-place parse must agree with it.
+#include "CodePage.h"
 #include "Json.h"
 
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -21,6 +23,35 @@ int depthOf(const JsonValue& value)
             deepest = d;
     }
     return deepest + 1;
+}
+
+std::vector<std::string> keysOf(const JsonValue& object)
+{
+    std::vector<std::string> keys;
+    for (std::size_t i = 0; i < object.size(); ++i)
+        keys.push_back(object.keyAt(i));
+    return keys;
+}
+
+// Every text reads as the checked conversion of its bytes gives it, and
+// sibling objects answer the key-order check as their keys compare.
+void checkReaders(const JsonValue& value)
+{
+    if (value.isString() || value.isNumber()) {
+        if (value.valueQText() != Utf8Text(std::string_view(value.text())))
+            std::abort();
+        return;
+    }
+    const JsonValue* previous = nullptr;
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        const JsonValue& child = value.at(i);
+        checkReaders(child);
+        if (!child.isObject())
+            continue;
+        if (previous && previous->sameKeyOrder(child) != (keysOf(*previous) == keysOf(child)))
+            std::abort();
+        previous = &child;
+    }
 }
 
 }  // namespace
@@ -48,6 +79,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string own(text);
     auto inPlace = JsonValue::parseInPlace(own);
     if (!inPlace || !(*inPlace == *value))
+        std::abort();
+    checkReaders(*value);
+    checkReaders(*inPlace);
+
+    // What is moved out of a parsed tree stays valid once the tree is gone.
+    const std::size_t last = value->size() - 1;
+    JsonValue kept;
+    {
+        auto tree = JsonValue::parse(text);
+        kept = std::move(tree->empty() ? *tree : tree->at(last));
+    }
+    if (!(kept == (value->empty() ? *value : value->at(last))))
         std::abort();
     const JsonValue copy = *inPlace;
     inPlace.reset();
