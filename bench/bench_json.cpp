@@ -1,5 +1,6 @@
 // Parsing a typical large server reply (20,000 rows of 20 columns) with our
-// JSON type against QJsonDocument on the same text; ours must not be slower.
+// JSON type against QJsonDocument on the same text; goal: ours in at most
+// 0.35 times its time.
 //
 // The allocator runs with glibc's default settings. Whether glibc gives the
 // freed tree back to the kernel after a parse, so that the next parse
@@ -189,8 +190,9 @@ public:
         printLine(mean_, "mean");
         if (printLine(best_, "best")) {
             char line[80];
-            std::snprintf(line, sizeof line, "json parse / QJsonDocument::fromJson = %.3f\n",
-                          best_[kOurs] / best_[kQt]);
+            const double ratio = best_[kOurs] / best_[kQt];
+            std::snprintf(line, sizeof line, "json parse / QJsonDocument::fromJson = %.3f (goal <= 0.35: %s)\n", ratio,
+                          ratio <= 0.35 ? "met" : "NOT met");
             GetOutputStream() << line << std::flush;
         }
     }

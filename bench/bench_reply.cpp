@@ -1,8 +1,8 @@
 // Decoding a large reply (20,000 rows of 20 columns) and reading every field
 // through the cursor, against QJsonDocument::fromJson parsing the same JSON
 // text (the reply with its rows in plain JSON), all in one run. Goals: the
-// plain reply (RetArray 1) at most 1.0 times, the encrypted one (RetArray 8)
-// at most 1.5 times the time of QJsonDocument::fromJson.
+// plain reply (RetArray 1) at most 0.45 times, the encrypted one (RetArray 8)
+// at most 0.55 times the time of QJsonDocument::fromJson.
 #include "Aes_encryptor.h"
 #include "BestTimes.h"
 #include "DeploySettings.h"
@@ -117,8 +117,8 @@ void printRatio(const BestTimesReporter& reporter, const char* name, double goal
     const double ours = reporter.Best(name);
     if (qt <= 0 || ours <= 0)
         return;
-    std::printf("%s / %s = %.3f (goal <= %.2f; best of the repetitions: %.1f ms / %.1f ms)\n", name, kQt, ours / qt,
-                goal, ours, qt);
+    std::printf("%s / %s = %.3f (goal <= %.2f: %s; best of the repetitions: %.1f ms / %.1f ms)\n", name, kQt,
+                ours / qt, goal, ours / qt <= goal ? "met" : "NOT met", ours, qt);
 }
 
 }  // namespace
@@ -155,7 +155,7 @@ int main(int argc, char** argv)
     BestTimesReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    printRatio(reporter, kPlain, 1.0);
-    printRatio(reporter, kEncrypted, 1.5);
+    printRatio(reporter, kPlain, 0.45);
+    printRatio(reporter, kEncrypted, 0.55);
     return 0;
 }
