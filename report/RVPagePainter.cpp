@@ -18,6 +18,7 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <unordered_map>
 #include <optional>
 
 namespace {
@@ -546,9 +547,10 @@ struct TPlainText {
     int CellFormat = -1;
 };
 
-bool plainCellText(const QTextTableCell& cell, int row, int col, double lineWidth, TPlainText& out)
+bool plainCellText(const QTextTableCell& cell, double lineWidth, TPlainText& out)
 {
-    if (cell.row() != row || cell.column() != col || cell.rowSpan() != 1 || cell.columnSpan() != 1)
+    // A slot a span covers holds the spanning cell.
+    if (cell.rowSpan() != 1 || cell.columnSpan() != 1)
         return false;
     const QTextCharFormat cellFormat = cell.format();
     if (cellFormat.hasProperty(QTextFormat::BackgroundBrush))
@@ -799,21 +801,56 @@ void TRVPagePainter::AddTable(const QTextDocument& source, QTextTable* table)
         std::optional<detail::TPieceGrid> Grid;
         QMarginsF Margins;
     };
-    auto collect = [&](const std::vector<int>& sourceRows) {
+    // Known once the table is found plain: no cell spans rows or columns, so
+    // the grid slots are the cells (asking a cell for its place searches).
+    bool noSpans = false;
+    // A cell's grid edges by its format.
+    std::unordered_map<int, detail::TGridCell> gridFormats;
+    // built: the piece is to be laid out by Qt, not only to draw its grid.
+    auto collect = [&](const std::vector<int>& sourceRows, bool built) {
         TPieceCells piece;
         piece.Rows = headingRows + static_cast<int>(sourceRows.size());
         auto addRow = [&](int fromRow, int to) {
             for (int c = 0; c < cols; ++c) {
                 const QTextTableCell cell = table->cellAt(fromRow, c);
-                if (cell.column() != c || (cell.row() != fromRow && to != headingRows))
-                    continue;
                 detail::TGridCell grid;
                 grid.Row = to;
                 grid.Col = c;
-                grid.RowSpan = std::max(1, std::min(cell.rowSpan() - (fromRow - cell.row()), piece.Rows - to));
-                grid.ColSpan = cell.columnSpan();
-                piece.From.push_back(cell);
-                piece.FromFormats.push_back(cell.format());
+                if (!noSpans) {
+                    if (cell.column() != c || (cell.row() != fromRow && to != headingRows))
+                        continue;
+                    grid.RowSpan = std::max(1, std::min(cell.rowSpan() - (fromRow - cell.row()), piece.Rows - to));
+                    grid.ColSpan = cell.columnSpan();
+                }
+                if (built) {
+                    piece.From.push_back(cell);
+                    piece.FromFormats.push_back(cell.format());
+                }
+                if (lineWidth) {
+                    const auto [known, added] = gridFormats.try_emplace(cell.tableCellFormatIndex());
+                    detail::TGridCell& edges = known->second;
+                    if (added) {
+                        const QTextTableCellFormat f = cell.format().toTableCellFormat();
+                        edges.VAlign = f.verticalAlignment();
+                        for (int e = 0; e < 4; ++e) {
+                            const auto k = static_cast<std::size_t>(e);
+                            edges.Width[k] =
+                                f.hasProperty(kGridWidthProperty[e]) ? f.doubleProperty(kGridWidthProperty[e]) : 3;
+                            edges.Style[k] =
+                                static_cast<QTextFrameFormat::BorderStyle>(f.intProperty(kGridStyleProperty[e]));
+                            const QBrush brush = f.brushProperty(kGridBrushProperty[e]);
+                            edges.Color[k] = brush.style() == Qt::NoBrush ? QColor(Qt::black) : brush.color();
+                            edges.Padding[k] = f.hasProperty(kGridPaddingProperty[e])
+                                                   ? f.doubleProperty(kGridPaddingProperty[e])
+                                                   : format.cellPadding();
+                        }
+                    }
+                    grid.VAlign = edges.VAlign;
+                    grid.Width = edges.Width;
+                    grid.Style = edges.Style;
+                    grid.Color = edges.Color;
+                    grid.Padding = edges.Padding;
+                }
                 piece.Cells.push_back(grid);
             }
         };
@@ -823,20 +860,6 @@ void TRVPagePainter::AddTable(const QTextDocument& source, QTextTable* table)
             addRow(sourceRows[i], headingRows + static_cast<int>(i));
         if (!lineWidth)
             return piece;
-        for (std::size_t i = 0; i < piece.Cells.size(); ++i) {
-            const QTextTableCellFormat f = piece.FromFormats[i].toTableCellFormat();
-            detail::TGridCell& cell = piece.Cells[i];
-            cell.VAlign = f.verticalAlignment();
-            for (int e = 0; e < 4; ++e) {
-                const auto k = static_cast<std::size_t>(e);
-                cell.Width[k] = f.hasProperty(kGridWidthProperty[e]) ? f.doubleProperty(kGridWidthProperty[e]) : 3;
-                cell.Style[k] = static_cast<QTextFrameFormat::BorderStyle>(f.intProperty(kGridStyleProperty[e]));
-                const QBrush brush = f.brushProperty(kGridBrushProperty[e]);
-                cell.Color[k] = brush.style() == Qt::NoBrush ? QColor(Qt::black) : brush.color();
-                cell.Padding[k] = f.hasProperty(kGridPaddingProperty[e]) ? f.doubleProperty(kGridPaddingProperty[e])
-                                                                         : format.cellPadding();
-            }
-        }
         piece.Grid.emplace(piece.Rows, cols, piece.Cells);
         // Qt keeps half of the widest outer edge, rounded, and the table's
         // own border around the collapsed cells.
@@ -891,13 +914,14 @@ void TRVPagePainter::AddTable(const QTextDocument& source, QTextTable* table)
     std::optional<TPlainTable> plain;
     if (PlainTables && lineWidth && headingRows == heading)
         plain = PlainTableOf(source, *table, *lineWidth, heading);
+    noSpans = plain.has_value();
     if (plain) {
         // One piece of the heading rows and two rows of each kind, as Qt lays
         // it out, tells where every row's cells lie.
         std::vector<int> sampleRows;
         for (int row : plain->Samples)
             sampleRows.insert(sampleRows.end(), {row, row});
-        const TPieceCells cells = collect(sampleRows);
+        const TPieceCells cells = collect(sampleRows, true);
         auto [doc, piece] = build(cells, true);
         const double height = layoutHeight(*doc);
         const auto rects = gridCellRects(*cells.Grid, piece, doc->documentLayout(), cells.Margins);
@@ -923,7 +947,7 @@ void TRVPagePainter::AddTable(const QTextDocument& source, QTextTable* table)
         sourceRows.resize(static_cast<std::size_t>(built));
         for (int i = 0; i < built; ++i)
             sourceRows[static_cast<std::size_t>(i)] = r + i;
-        TPieceCells cells = collect(sourceRows);
+        TPieceCells cells = collect(sourceRows, !plain);
 
         std::unique_ptr<QTextDocument> doc;
         QTextTable* piece = nullptr;
@@ -1045,7 +1069,7 @@ std::optional<TRVPagePainter::TPlainTable> TRVPagePainter::PlainTableOf(const QT
     for (int r = 0; r < rows; ++r) {
         key.clear();
         for (int c = 0; c < cols; ++c) {
-            if (!plainCellText(table.cellAt(r, c), r, c, lineWidth, text))
+            if (!plainCellText(table.cellAt(r, c), lineWidth, text))
                 return std::nullopt;
             QTextLayout*& layout = laid[TPlainLayoutKey{text.Text, text.CharFormat, text.BlockFormat, c}];
             if (!layout) {
