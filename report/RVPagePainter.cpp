@@ -532,10 +532,12 @@ std::optional<std::vector<QRectF>> gridCellRects(const detail::TPieceGrid& grid,
 
 // Tables of plain cells (one paragraph, one run of text on one line, no
 // spans, one grid width) are not built into pieces: Qt lays out one piece of
-// the heading rows and one row of each kind, and every row of a kind takes the
-// height and text places that row took; the painter draws the cells' texts
-// itself. A row's kind is what its layout depends on: the cells' formats and
-// their lines' heights.
+// the heading rows and two rows of each kind, and every row of a kind takes
+// the height and text places those rows took; the painter draws the cells'
+// texts itself. A row's kind is what its layout depends on: the cells'
+// formats and their lines' heights. Where the sample piece disagrees with
+// what the rows' kinds foretell, the table goes through pieces after all.
+
 // More kinds of rows than this are no plain table.
 constexpr std::size_t kPlainKindsAtMost = 32;
 
@@ -556,7 +558,8 @@ bool plainCellText(const QTextTableCell& cell, double lineWidth, TPlainText& out
     if (cellFormat.hasProperty(QTextFormat::BackgroundBrush))
         return false;
     for (int e = 0; e < 4; ++e) {
-        const double w = cellFormat.hasProperty(kGridWidthProperty[e]) ? cellFormat.doubleProperty(kGridWidthProperty[e]) : 3;
+        const double w =
+            cellFormat.hasProperty(kGridWidthProperty[e]) ? cellFormat.doubleProperty(kGridWidthProperty[e]) : 3;
         if (w != lineWidth)
             return false;
     }
@@ -956,7 +959,8 @@ void TRVPagePainter::AddTable(const QTextDocument& source, QTextTable* table)
         std::vector<double> tops;
         auto sourceRow = [&](int pieceRow) { return pieceRow < headingRows ? pieceRow : r + pieceRow - headingRows; };
         auto kindOf = [&](int pieceRow) -> const TPlainTable::TKind& {
-            return plain->Kinds[static_cast<std::size_t>(plain->RowKind[static_cast<std::size_t>(sourceRow(pieceRow))])];
+            const int kind = plain->RowKind[static_cast<std::size_t>(sourceRow(pieceRow))];
+            return plain->Kinds[static_cast<std::size_t>(kind)];
         };
         if (plain) {
             tops.resize(static_cast<std::size_t>(pieceRows + 1));
@@ -1007,17 +1011,17 @@ void TRVPagePainter::AddTable(const QTextDocument& source, QTextTable* table)
         if (plain) {
             rects.emplace();
             rects->reserve(cells.Cells.size());
+            auto corner = [&](int col, int row) {
+                return QPointF(plain->X[static_cast<std::size_t>(col)], tops[static_cast<std::size_t>(row)]);
+            };
             for (const detail::TGridCell& cell : cells.Cells)
-                rects->emplace_back(QPointF(plain->X[static_cast<std::size_t>(cell.Col)], tops[static_cast<std::size_t>(cell.Row)]),
-                                    QPointF(plain->X[static_cast<std::size_t>(cell.Col + 1)],
-                                            tops[static_cast<std::size_t>(cell.Row + 1)]));
+                rects->emplace_back(corner(cell.Col, cell.Row), corner(cell.Col + 1, cell.Row + 1));
             for (int k = 0; k < headingRows + fit; ++k) {
                 const TPlainTable::TKind& kind = kindOf(k);
                 const auto at = static_cast<std::size_t>(sourceRow(k) * cols);
                 for (int c = 0; c < cols; ++c)
                     placed->Texts.emplace_back(plain->Cells[at + static_cast<std::size_t>(c)],
-                                               QPointF(plain->X[static_cast<std::size_t>(c)], tops[static_cast<std::size_t>(k)])
-                                                   + kind.Origin[static_cast<std::size_t>(c)]);
+                                               corner(c, k) + kind.Origin[static_cast<std::size_t>(c)]);
             }
         } else if (cells.Grid) {
             rects = gridCellRects(*cells.Grid, piece, doc->documentLayout(), cells.Margins);

@@ -3,7 +3,9 @@
 // Qt lays out one long table in more than linear time, so the documents are
 // cut into pieces laid out apart: each paragraph on its own, and tables in
 // runs of rows with their heading rows repeated on every page. Pages break
-// between rows; the time stays linear in rows.
+// between rows; the time stays linear in rows. A table of plain one-line
+// cells needs no pieces: its rows are placed as a few sample rows laid out by
+// Qt tell, and their texts drawn from one layout each.
 
 #include <QDateTime>
 #include <QSizeF>

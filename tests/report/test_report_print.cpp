@@ -399,7 +399,8 @@ void insertPlainTable(QTextDocument& doc, int rows, const TPlainCase& c)
             cell.BestWidth = widths[c];
             cell.VAlign = rvcMiddle;
             const QString texts[] = {QString::number(r), QStringLiteral("运动员姓名%1").arg(r),
-                                     QStringLiteral("示范市第%1中学").arg(r % 7), QString::asprintf("%d.%02d", 10 + r % 3, r % 100),
+                                     QStringLiteral("示范市第%1中学").arg(r % 7),
+                                     QString::asprintf("%d.%02d", 10 + r % 3, r % 100),
                                      r % 5 ? QStringLiteral("达标") : QStringLiteral("破纪录")};
             cell.AddTextNLA(texts[c], r == 0 ? 1 : 0, paras[c], paras[c]);
         }
@@ -519,8 +520,10 @@ TEST(ReportPlainTables, PlacedFromRowKindsAsQtLaysThemOut)
          },
          {}},
         {"a cell with two lines", false, [&](TRVTableItemInfo& t) { cellText(t, 9, 1, "第一行\r第二行"); }, {}},
-        {"a long text wrapped", false,
-         [&](TRVTableItemInfo& t) { cellText(t, 11, 2, "这是一段很长的单位名称，一行放不下，要折到下一行"); }, {}},
+        {"a long text wrapped",
+         false,
+         [&](TRVTableItemInfo& t) { cellText(t, 11, 2, "这是一段很长的单位名称，一行放不下，要折到下一行"); },
+         {}},
         {"a span", false, [](TRVTableItemInfo& t) { t.MergeCells(10, 1, 2, 1); }, {}},
         {"a cell background", false, [](TRVTableItemInfo& t) { t.Cell(6, 2).Color = QColor(220, 235, 255); }, {}},
         {"hidden edges", false, [](TRVTableItemInfo& t) { t.Cell(8, 2).VisibleBorders = {true, false, true, true}; },
