@@ -1,11 +1,13 @@
 // The report engine's PDF route on a table report of 10,000 and 20,000 rows
 // x 8 columns with a heading row and Chinese texts: the export times and page
-// counts; goals: 10,000 rows in at most 6 s, and at 20,000 at most 2.2 x the
-// time at 10,000. Side by side, two peers write the same table to PDF (the
-// script report_pdf_peers.py beside this file): LibreOffice headless
-// converting a plain ODF table of 4,000 rows, and ReportLab's LongTable with
-// the heading repeated and WenQuanYi Zen Hei embedded, at 4,000 and 10,000
-// rows. A missing peer is skipped with a line saying so.
+// counts; goals: at most ReportLab's time at 10,000 rows and 1.2 x its time at
+// 4,000, and at 20,000 at most 2.2 x the time at 10,000. Side by side, two
+// peers write the same table to PDF (the script report_pdf_peers.py beside
+// this file): LibreOffice headless converting a plain ODF table of 4,000 rows,
+// and ReportLab's LongTable with the heading repeated and WenQuanYi Zen Hei
+// embedded, at 4,000 and 10,000 rows. A missing peer is skipped with a line
+// saying so. --keep=<folder> keeps the route's PDFs there (rows-N.pdf), so
+// that a change can be checked to draw the same pages.
 #include "Json.h"
 #include "RVEFrame.h"
 
@@ -55,7 +57,7 @@ void fill(TRVE_Frame& frame, int rows)
                          "成绩册", "", "", 0, 0, 30);
 }
 
-Run exportRows(int rows, const QString& folder)
+Run exportRows(int rows, const QString& folder, const QString& keep = QString())
 {
     TRVE_Frame frame;
     frame.WorkFolder = folder;
@@ -71,6 +73,11 @@ Run exportRows(int rows, const QString& folder)
     QPdfDocument pdf;
     if (frame.ExportStatus == 9 && pdf.load(frame.ResultFilePath) == QPdfDocument::Error::None)
         run.pages = pdf.pageCount();
+    if (!keep.isEmpty() && frame.ExportStatus == 9) {
+        const QString kept = QDir(keep).filePath(QStringLiteral("rows-%1.pdf").arg(rows));
+        QFile::remove(kept);
+        QFile::copy(frame.ResultFilePath, kept);
+    }
     return run;
 }
 
@@ -99,12 +106,17 @@ bool runPeer(const QString& program, const QStringList& arguments, const QString
     return finished && peer.exitStatus() == QProcess::NormalExit && peer.exitCode() == 0 && QFile::exists(output);
 }
 
-// The goal: 10,000 rows in 6 s on the machine where ReportLab writes them in
-// 3.4 s and LibreOffice converts 4,000 in 9.5 s; as ratios measured in one
-// run, it holds on a loaded machine too.
-constexpr double kGoalMs = 6000;
-constexpr double kGoalToReportLab = kGoalMs / 3400;
-constexpr double kGoalToLibreOffice = kGoalMs * 0.4 / 9500;
+// The goals as ratios measured in one run, so they hold on a loaded machine
+// too: the route at most as slow as ReportLab at 10,000 rows and 1.2 x at
+// 4,000; against LibreOffice as 6 s for 10,000 rows was to its 9.5 s for 4,000.
+constexpr double kGoalToReportLab10k = 1.0;
+constexpr double kGoalToReportLab4k = 1.2;
+constexpr double kGoalToLibreOffice = 6000 * 0.4 / 9500;
+
+const char* goalMet(double ratio, double goal)
+{
+    return ratio <= goal ? "met" : "NOT met";
+}
 
 }  // namespace
 
@@ -112,14 +124,23 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    QString keep;
+    for (int i = 1; i < argc; ++i)
+        if (const QString arg = QString::fromLocal8Bit(argv[i]); arg.startsWith(QStringLiteral("--keep=")))
+            keep = arg.mid(7);
+    if (!keep.isEmpty() && !QDir().mkpath(keep)) {
+        std::fprintf(stderr, "cannot make the folder %s\n", qPrintable(keep));
+        return 2;
+    }
     QTemporaryDir folder;
     exportRows(500, folder.path());  // fonts and caches loaded before the figures
-    const Run a = exportRows(10000, folder.path());
-    std::printf("PDF route 10,000 rows: %9.1f ms, %d pages (goal at most %.0f ms)\n", a.ms, a.pages, kGoalMs);
-    const Run b = exportRows(20000, folder.path());
+    const Run a = exportRows(10000, folder.path(), keep);
+    std::printf("PDF route 10,000 rows: %9.1f ms, %d pages\n", a.ms, a.pages);
+    const Run b = exportRows(20000, folder.path(), keep);
     std::printf("PDF route 20,000 rows: %9.1f ms, %d pages\n", b.ms, b.pages);
-    std::printf("time at 20,000 / time at 10,000 = %.2f (goal at most 2.2)\n", b.ms / a.ms);
-    const Run own = exportRows(4000, folder.path());
+    std::printf("time at 20,000 / time at 10,000 = %.2f (goal at most 2.2, %s)\n", b.ms / a.ms,
+                goalMet(b.ms / a.ms, 2.2));
+    const Run own = exportRows(4000, folder.path(), keep);
     std::printf("PDF route 4,000 rows: %9.1f ms, %d pages\n", own.ms, own.pages);
     std::fflush(stdout);
 
@@ -149,7 +170,8 @@ int main(int argc, char** argv)
                     folder.filePath(QStringLiteral("warm.pdf")));
         if (runPeer(soffice, arguments, pdf, &ms)) {
             std::printf("LibreOffice, plain table, 4,000 rows: %9.1f ms, %d pages\n", ms, pdfPages(pdf));
-            std::printf("route / LibreOffice at 4,000 = %.2f (goal at most %.2f)\n", own.ms / ms, kGoalToLibreOffice);
+            std::printf("route / LibreOffice at 4,000 = %.2f (goal at most %.2f, %s)\n", own.ms / ms,
+                        kGoalToLibreOffice, goalMet(own.ms / ms, kGoalToLibreOffice));
         } else {
             std::printf("LibreOffice did not convert the table: no LibreOffice figure\n");
         }
@@ -171,10 +193,9 @@ int main(int argc, char** argv)
             continue;
         }
         std::printf("ReportLab LongTable, %d rows: %9.1f ms, %d pages\n", rows, ms, pdfPages(pdf));
-        if (rows == 10000)
-            std::printf("route / ReportLab at 10,000 = %.2f (goal at most %.2f)\n", route / ms, kGoalToReportLab);
-        else
-            std::printf("route / ReportLab at 4,000 = %.2f\n", route / ms);
+        const double goal = rows == 10000 ? kGoalToReportLab10k : kGoalToReportLab4k;
+        std::printf("route / ReportLab at %s = %.2f (goal at most %.1f, %s)\n", rows == 10000 ? "10,000" : "4,000",
+                    route / ms, goal, goalMet(route / ms, goal));
     }
     return 0;
 }

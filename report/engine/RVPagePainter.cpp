@@ -8,12 +8,17 @@
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 #include <QTextFrame>
+#include <QTextLayout>
 #include <QTextTable>
+#include <QHash>
+#include <QPalette>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
+#include <map>
+#include <unordered_map>
 #include <optional>
 
 namespace {
@@ -524,18 +529,182 @@ std::optional<std::vector<QRectF>> gridCellRects(const detail::TPieceGrid& grid,
     }
     return rects;
 }
+
+// Tables of plain cells (one paragraph, one run of text on one line, no
+// spans, one grid width) are not built into pieces: Qt lays out one piece of
+// the heading rows and two rows of each kind, and every row of a kind takes
+// the height and text places those rows took; the painter draws the cells'
+// texts itself. A row's kind is what its layout depends on: the cells'
+// formats and their lines' heights. Where the sample piece disagrees with
+// what the rows' kinds foretell, the table goes through pieces after all.
+
+// More kinds of rows than this are no plain table.
+constexpr std::size_t kPlainKindsAtMost = 32;
+
+struct TPlainText {
+    QString Text;
+    QTextCharFormat Format;
+    int CharFormat = -1;
+    int BlockFormat = -1;
+    int CellFormat = -1;
+};
+
+bool plainCellText(const QTextTableCell& cell, double lineWidth, TPlainText& out)
+{
+    // A slot a span covers holds the spanning cell.
+    if (cell.rowSpan() != 1 || cell.columnSpan() != 1)
+        return false;
+    const QTextCharFormat cellFormat = cell.format();
+    if (cellFormat.hasProperty(QTextFormat::BackgroundBrush))
+        return false;
+    for (int e = 0; e < 4; ++e) {
+        const double w =
+            cellFormat.hasProperty(kGridWidthProperty[e]) ? cellFormat.doubleProperty(kGridWidthProperty[e]) : 3;
+        if (w != lineWidth)
+            return false;
+    }
+    QTextFrame::iterator it = cell.begin();
+    if (it.atEnd() || it.currentFrame())
+        return false;
+    const QTextBlock block = it.currentBlock();
+    ++it;
+    if (!it.atEnd() || !block.isValid() || block.textList()
+        || block.blockFormat().hasProperty(QTextFormat::BackgroundBrush))
+        return false;
+    out.CellFormat = cell.tableCellFormatIndex();
+    out.BlockFormat = block.blockFormatIndex();
+    QTextBlock::iterator f = block.begin();
+    if (f.atEnd()) {
+        // An empty paragraph's line takes the font of its format, which in a
+        // table's piece is the cell's.
+        out.Text.clear();
+        out.Format = cellFormat;
+        out.CharFormat = -2 - out.CellFormat;
+        return true;
+    }
+    const QTextFragment fragment = f.fragment();
+    ++f;
+    if (!f.atEnd())
+        return false;
+    out.Text = fragment.text();
+    out.Format = fragment.charFormat();
+    out.CharFormat = fragment.charFormatIndex();
+    if (out.Text.front().isSpace() || out.Text.back().isSpace())
+        return false;
+    for (const QChar ch : out.Text)
+        if (ch.category() == QChar::Other_Control || ch.category() == QChar::Separator_Line
+            || ch.category() == QChar::Separator_Paragraph || ch == QChar::ObjectReplacementCharacter
+            || ch == QChar::Nbsp)
+            return false;
+    return !out.Format.isAnchor() && !out.Format.isImageFormat() && out.Format.objectType() == QTextFormat::NoObject
+           && !out.Format.hasProperty(QTextFormat::BackgroundBrush);
+}
+
+struct TPlainLayoutKey {
+    QString Text;
+    int CharFormat = -1;
+    int BlockFormat = -1;
+    int Col = 0;
+    bool operator==(const TPlainLayoutKey&) const = default;
+};
+
+size_t qHash(const TPlainLayoutKey& key, size_t seed = 0)
+{
+    return qHashMulti(seed, key.Text, key.CharFormat, key.BlockFormat, key.Col);
+}
+
+// Lays a plain cell's text out on one line of the given width, as Qt lays out
+// a paragraph; false when it takes more than one line.
+bool layPlainLine(QTextLayout& layout, const QTextOption& option, double width)
+{
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    if (line.isValid()) {
+        line.setLeadingIncluded(true);
+        line.setLineWidth(width);
+        line.setPosition(QPointF(0, 0));
+    }
+    const bool more = line.isValid() && layout.createLine().isValid();
+    layout.endLayout();
+    return line.isValid() && !more && layout.lineCount() == 1;
+}
+
+// A row's top by its first cell's first block; in a row whose cells are all
+// centred (or bottom-aligned) by the least of the cells that start in it, as a
+// short centred cell's text stands below the row's top.
+double pieceRowTop(QTextTable* piece, QAbstractTextDocumentLayout* layout, int row)
+{
+    auto blockTop = [&](const QTextTableCell& cell) {
+        return layout->blockBoundingRect(cell.firstCursorPosition().block()).top();
+    };
+    const int cols = piece->columns();
+    const double first = blockTop(piece->cellAt(row, 0));
+    double least = std::numeric_limits<double>::max();
+    for (int c = 0; c < cols;) {
+        const QTextTableCell cell = piece->cellAt(row, c);
+        if (cell.row() == row) {
+            if (cell.format().toTableCellFormat().verticalAlignment() == QTextCharFormat::AlignTop)
+                return first;
+            least = std::min(least, blockTop(cell));
+        }
+        c = std::max(c + 1, cell.column() + cell.columnSpan());
+    }
+    return least != std::numeric_limits<double>::max() ? least : first;
+}
+
+bool plainColumnsFixed(const QTextTableFormat& format, int cols)
+{
+    const QList<QTextLength> widths = format.columnWidthConstraints();
+    if (widths.size() != cols)
+        return false;
+    return std::all_of(widths.begin(), widths.end(), [](const QTextLength& w) {
+        return w.type() == QTextLength::FixedLength || w.type() == QTextLength::PercentageLength;
+    });
+}
+
 }  // namespace
 
 struct TRVPagePainter::TPiece {
+    // A piece laid out by Qt, or the texts of plain cells with their lines'
+    // origins.
     std::unique_ptr<QTextDocument> Doc;
+    std::vector<std::pair<const QTextLayout*, QPointF>> Texts;
     double Y = 0;
     double Clip = 0;
+    double Height = 0;
     // The grid lines of a table piece laid out without Qt's borders.
     std::vector<detail::TGridLines> Lines;
 };
 
-TRVPagePainter::TRVPagePainter(const std::vector<const QTextDocument*>& sources, QSizeF body, bool ownGridLines)
-    : Body(body), OwnGridLines(ownGridLines)
+// Where the rows of a plain table lie: each row's kind, the kinds' heights,
+// anchors and text origins, read from one piece Qt laid out.
+struct TRVPagePainter::TPlainTable {
+    struct TKind {
+        double Height = 0;
+        // Where the row's top is told from, as the pages are cut.
+        double Anchor = 0;
+        // The cells' line origins from the row's top left corner.
+        std::vector<QPointF> Origin;
+    };
+    std::vector<int> RowKind;
+    std::vector<TKind> Kinds;
+    // The layout of each cell, row by row.
+    std::vector<const QTextLayout*> Cells;
+    std::vector<double> X;
+    double Top = 0;
+    double Tail = 0;
+    // Until the kinds are read: the rows sampled for the kinds, the layouts
+    // and the column and paragraph format each is for.
+    std::vector<int> Samples;
+    std::vector<std::unique_ptr<QTextLayout>> Own;
+    QHash<const QTextLayout*, std::size_t> Index;
+    std::vector<std::pair<int, int>> Column;
+};
+
+TRVPagePainter::TRVPagePainter(const std::vector<const QTextDocument*>& sources, QSizeF body, bool ownGridLines,
+                               bool plainTables)
+    : Body(body), OwnGridLines(ownGridLines), PlainTables(plainTables)
 {
     Pages.emplace_back();
     for (const QTextDocument* source : sources) {
@@ -570,18 +739,16 @@ std::unique_ptr<QTextDocument> TRVPagePainter::NewPiece(const QTextDocument& sou
     return doc;
 }
 
-void TRVPagePainter::Place(std::unique_ptr<QTextDocument> doc, double height, double clip, bool breakBefore)
+void TRVPagePainter::Place(std::unique_ptr<TPiece> piece, double clip, bool breakBefore)
 {
     if ((breakBefore || Y + clip > Body.height()) && Y > 0) {
         Pages.emplace_back();
         Y = 0;
     }
-    auto piece = std::make_unique<TPiece>();
-    piece->Doc = std::move(doc);
     piece->Y = Y;
     piece->Clip = clip;
+    Y += std::min(piece->Height, clip);
     Pages.back().push_back(std::move(piece));
-    Y += std::min(height, clip);
 }
 
 void TRVPagePainter::AddBlockPiece(const QTextDocument& source, int position, int end, bool breakBefore)
@@ -602,8 +769,11 @@ void TRVPagePainter::AddBlockPiece(const QTextDocument& source, int position, in
         // which holds the source's only for a document's first block.
         target.setBlockFormat(format);
     }
-    const double height = layoutHeight(*doc);
-    Place(std::move(doc), height, height, breakBefore);
+    auto piece = std::make_unique<TPiece>();
+    piece->Height = layoutHeight(*doc);
+    piece->Doc = std::move(doc);
+    const double height = piece->Height;
+    Place(std::move(piece), height, breakBefore);
 }
 
 void TRVPagePainter::AddTable(const QTextDocument& source, QTextTable* table)
@@ -618,10 +788,152 @@ void TRVPagePainter::AddTable(const QTextDocument& source, QTextTable* table)
     const std::optional<double> lineWidth = OwnGridLines ? gridLineWidth(*table) : std::nullopt;
     // A table of heading rows only is drawn once, as it is.
     int r = rows == heading ? 0 : heading;
+    const int headingRows = rows == heading ? 0 : heading;
     if (breakBefore && Y > 0) {
         Pages.emplace_back();
         Y = 0;
     }
+
+    // A piece's cells: its heading rows, then its rows; a cell whose rows run
+    // on from the page before starts again in the first row.
+    struct TPieceCells {
+        int Rows = 0;
+        std::vector<detail::TGridCell> Cells;
+        std::vector<QTextTableCell> From;
+        std::vector<QTextCharFormat> FromFormats;
+        std::optional<detail::TPieceGrid> Grid;
+        QMarginsF Margins;
+    };
+    // Known once the table is found plain: no cell spans rows or columns, so
+    // the grid slots are the cells (asking a cell for its place searches).
+    bool noSpans = false;
+    // A cell's grid edges by its format.
+    std::unordered_map<int, detail::TGridCell> gridFormats;
+    // built: the piece is to be laid out by Qt, not only to draw its grid.
+    auto collect = [&](const std::vector<int>& sourceRows, bool built) {
+        TPieceCells piece;
+        piece.Rows = headingRows + static_cast<int>(sourceRows.size());
+        auto addRow = [&](int fromRow, int to) {
+            for (int c = 0; c < cols; ++c) {
+                const QTextTableCell cell = table->cellAt(fromRow, c);
+                detail::TGridCell grid;
+                grid.Row = to;
+                grid.Col = c;
+                if (!noSpans) {
+                    if (cell.column() != c || (cell.row() != fromRow && to != headingRows))
+                        continue;
+                    grid.RowSpan = std::max(1, std::min(cell.rowSpan() - (fromRow - cell.row()), piece.Rows - to));
+                    grid.ColSpan = cell.columnSpan();
+                }
+                if (built) {
+                    piece.From.push_back(cell);
+                    piece.FromFormats.push_back(cell.format());
+                }
+                if (lineWidth) {
+                    const auto [known, added] = gridFormats.try_emplace(cell.tableCellFormatIndex());
+                    detail::TGridCell& edges = known->second;
+                    if (added) {
+                        const QTextTableCellFormat f = cell.format().toTableCellFormat();
+                        edges.VAlign = f.verticalAlignment();
+                        for (int e = 0; e < 4; ++e) {
+                            const auto k = static_cast<std::size_t>(e);
+                            edges.Width[k] =
+                                f.hasProperty(kGridWidthProperty[e]) ? f.doubleProperty(kGridWidthProperty[e]) : 3;
+                            edges.Style[k] =
+                                static_cast<QTextFrameFormat::BorderStyle>(f.intProperty(kGridStyleProperty[e]));
+                            const QBrush brush = f.brushProperty(kGridBrushProperty[e]);
+                            edges.Color[k] = brush.style() == Qt::NoBrush ? QColor(Qt::black) : brush.color();
+                            edges.Padding[k] = f.hasProperty(kGridPaddingProperty[e])
+                                                   ? f.doubleProperty(kGridPaddingProperty[e])
+                                                   : format.cellPadding();
+                        }
+                    }
+                    grid.VAlign = edges.VAlign;
+                    grid.Width = edges.Width;
+                    grid.Style = edges.Style;
+                    grid.Color = edges.Color;
+                    grid.Padding = edges.Padding;
+                }
+                piece.Cells.push_back(grid);
+            }
+        };
+        for (int h = 0; h < headingRows; ++h)
+            addRow(h, h);
+        for (std::size_t i = 0; i < sourceRows.size(); ++i)
+            addRow(sourceRows[i], headingRows + static_cast<int>(i));
+        if (!lineWidth)
+            return piece;
+        piece.Grid.emplace(piece.Rows, cols, piece.Cells);
+        // Qt keeps half of the widest outer edge, rounded, and the table's
+        // own border around the collapsed cells.
+        std::array<double, 4> outer{};
+        for (int i = 0; i < static_cast<int>(piece.Cells.size()); ++i) {
+            const detail::TGridCell& cell = piece.Cells[static_cast<std::size_t>(i)];
+            if (cell.Row == 0)
+                outer[kGridTop] = std::max(outer[kGridTop], piece.Grid->axisWidth(i, kGridTop));
+            if (cell.Row + cell.RowSpan == piece.Rows)
+                outer[kGridBottom] = std::max(outer[kGridBottom], piece.Grid->axisWidth(i, kGridBottom));
+            if (cell.Col == 0)
+                outer[kGridLeft] = std::max(outer[kGridLeft], piece.Grid->axisWidth(i, kGridLeft));
+            if (cell.Col + cell.ColSpan == cols)
+                outer[kGridRight] = std::max(outer[kGridRight], piece.Grid->axisWidth(i, kGridRight));
+        }
+        auto side = [&](int edge, double margin) { return margin + std::floor(outer[static_cast<std::size_t>(edge)] / 2 + 0.5) + format.border(); };
+        piece.Margins = QMarginsF(side(kGridLeft, format.leftMargin()), side(kGridTop, format.topMargin()),
+                                  side(kGridRight, format.rightMargin()), side(kGridBottom, format.bottomMargin()));
+        return piece;
+    };
+
+    auto build = [&](const TPieceCells& cells, bool ownGrid) {
+        auto doc = NewPiece(source);
+        QTextCursor cursor(doc.get());
+        QTextTableFormat pieceFormat = format;
+        if (ownGrid) {
+            // Qt paints no table background under collapsed borders.
+            pieceFormat.setBorderCollapse(false);
+            pieceFormat.setBorder(0);
+            pieceFormat.setCellSpacing(0);
+            pieceFormat.clearBackground();
+            pieceFormat.setLeftMargin(cells.Margins.left());
+            pieceFormat.setTopMargin(cells.Margins.top());
+            pieceFormat.setRightMargin(cells.Margins.right());
+            pieceFormat.setBottomMargin(cells.Margins.bottom());
+        }
+        QTextTable* piece = cursor.insertTable(cells.Rows, cols, pieceFormat);
+        // Spans first: a copied cell brings its spans in its format, after
+        // which merging the cells does nothing and the covered cells stay.
+        for (const detail::TGridCell& cell : cells.Cells)
+            if (cell.RowSpan > 1 || cell.ColSpan > 1)
+                piece->mergeCells(cell.Row, cell.Col, cell.RowSpan, cell.ColSpan);
+        for (std::size_t i = 0; i < cells.Cells.size(); ++i) {
+            const QTextCharFormat cellFormat =
+                ownGrid ? cells.Grid->plainFormat(static_cast<int>(i), cells.FromFormats[i].toTableCellFormat())
+                        : cells.FromFormats[i];
+            copyCell(source, cells.From[i], cellFormat, piece, cells.Cells[i].Row, cells.Cells[i].Col);
+        }
+        return std::pair{std::move(doc), piece};
+    };
+
+    std::optional<TPlainTable> plain;
+    if (PlainTables && lineWidth && headingRows == heading)
+        plain = PlainTableOf(source, *table, *lineWidth, heading);
+    noSpans = plain.has_value();
+    if (plain) {
+        // One piece of the heading rows and two rows of each kind, as Qt lays
+        // it out, tells where every row's cells lie.
+        std::vector<int> sampleRows;
+        for (int row : plain->Samples)
+            sampleRows.insert(sampleRows.end(), {row, row});
+        const TPieceCells cells = collect(sampleRows, true);
+        auto [doc, piece] = build(cells, true);
+        const double height = layoutHeight(*doc);
+        const auto rects = gridCellRects(*cells.Grid, piece, doc->documentLayout(), cells.Margins);
+        if (!rects || !ReadPlainKinds(*plain, *rects, height, piece))
+            plain.reset();
+        else
+            ++PlainTableRuns;
+    }
+
     // Rows built beyond those that fit are laid out for nothing.
     auto guessForRoom = [&] {
         if (RowHeightHint <= 0)
@@ -630,129 +942,43 @@ void TRVPagePainter::AddTable(const QTextDocument& source, QTextTable* table)
         return std::clamp(static_cast<int>(room / RowHeightHint) + kSpareRows, kSpareRows, kRowsPerPiece);
     };
     int guess = guessForRoom();
+    std::vector<int> sourceRows;
     do {
-        const int headingRows = rows == heading ? 0 : heading;
         const int last = std::min(rows, r + guess);
         const int built = last - r;
         const int pieceRows = headingRows + built;
-
-        // The piece's cells: its heading rows, then its rows; a cell whose
-        // rows run on from the page before starts again in the first row.
-        std::vector<detail::TGridCell> cells;
-        std::vector<QTextTableCell> from;
-        std::vector<QTextCharFormat> fromFormats;
-        auto addRow = [&](int fromRow, int to) {
-            for (int c = 0; c < cols; ++c) {
-                const QTextTableCell cell = table->cellAt(fromRow, c);
-                if (cell.column() != c || (cell.row() != fromRow && to != headingRows))
-                    continue;
-                detail::TGridCell grid;
-                grid.Row = to;
-                grid.Col = c;
-                grid.RowSpan = std::max(1, std::min(cell.rowSpan() - (fromRow - cell.row()), pieceRows - to));
-                grid.ColSpan = cell.columnSpan();
-                from.push_back(cell);
-                fromFormats.push_back(cell.format());
-                cells.push_back(grid);
-            }
-        };
-        for (int h = 0; h < headingRows; ++h)
-            addRow(h, h);
+        sourceRows.resize(static_cast<std::size_t>(built));
         for (int i = 0; i < built; ++i)
-            addRow(r + i, headingRows + i);
+            sourceRows[static_cast<std::size_t>(i)] = r + i;
+        TPieceCells cells = collect(sourceRows, !plain);
 
-        std::optional<detail::TPieceGrid> grid;
-        QMarginsF margins;
-        if (lineWidth) {
-            for (std::size_t i = 0; i < cells.size(); ++i) {
-                const QTextTableCellFormat f = fromFormats[i].toTableCellFormat();
-                detail::TGridCell& cell = cells[i];
-                cell.VAlign = f.verticalAlignment();
-                for (int e = 0; e < 4; ++e) {
-                    const auto k = static_cast<std::size_t>(e);
-                    cell.Width[k] = f.hasProperty(kGridWidthProperty[e]) ? f.doubleProperty(kGridWidthProperty[e]) : 3;
-                    cell.Style[k] = static_cast<QTextFrameFormat::BorderStyle>(f.intProperty(kGridStyleProperty[e]));
-                    const QBrush brush = f.brushProperty(kGridBrushProperty[e]);
-                    cell.Color[k] = brush.style() == Qt::NoBrush ? QColor(Qt::black) : brush.color();
-                    cell.Padding[k] = f.hasProperty(kGridPaddingProperty[e]) ? f.doubleProperty(kGridPaddingProperty[e])
-                                                                             : format.cellPadding();
-                }
-            }
-            grid.emplace(pieceRows, cols, cells);
-            // Qt keeps half of the widest outer edge, rounded, and the table's
-            // own border around the collapsed cells.
-            std::array<double, 4> outer{};
-            for (int i = 0; i < static_cast<int>(cells.size()); ++i) {
-                const detail::TGridCell& cell = cells[static_cast<std::size_t>(i)];
-                if (cell.Row == 0)
-                    outer[kGridTop] = std::max(outer[kGridTop], grid->axisWidth(i, kGridTop));
-                if (cell.Row + cell.RowSpan == pieceRows)
-                    outer[kGridBottom] = std::max(outer[kGridBottom], grid->axisWidth(i, kGridBottom));
-                if (cell.Col == 0)
-                    outer[kGridLeft] = std::max(outer[kGridLeft], grid->axisWidth(i, kGridLeft));
-                if (cell.Col + cell.ColSpan == cols)
-                    outer[kGridRight] = std::max(outer[kGridRight], grid->axisWidth(i, kGridRight));
-            }
-            auto side = [&](int edge, double margin) { return margin + std::floor(outer[static_cast<std::size_t>(edge)] / 2 + 0.5) + format.border(); };
-            margins = QMarginsF(side(kGridLeft, format.leftMargin()), side(kGridTop, format.topMargin()),
-                                side(kGridRight, format.rightMargin()), side(kGridBottom, format.bottomMargin()));
-        }
-
-        auto build = [&](bool ownGrid) {
-            auto doc = NewPiece(source);
-            QTextCursor cursor(doc.get());
-            QTextTableFormat pieceFormat = format;
-            if (ownGrid) {
-                // Qt paints no table background under collapsed borders.
-                pieceFormat.setBorderCollapse(false);
-                pieceFormat.setBorder(0);
-                pieceFormat.setCellSpacing(0);
-                pieceFormat.clearBackground();
-                pieceFormat.setLeftMargin(margins.left());
-                pieceFormat.setTopMargin(margins.top());
-                pieceFormat.setRightMargin(margins.right());
-                pieceFormat.setBottomMargin(margins.bottom());
-            }
-            QTextTable* piece = cursor.insertTable(pieceRows, cols, pieceFormat);
-            // Spans first: a copied cell brings its spans in its format, after
-            // which merging the cells does nothing and the covered cells stay.
-            for (const detail::TGridCell& cell : cells)
-                if (cell.RowSpan > 1 || cell.ColSpan > 1)
-                    piece->mergeCells(cell.Row, cell.Col, cell.RowSpan, cell.ColSpan);
-            for (std::size_t i = 0; i < cells.size(); ++i) {
-                const QTextCharFormat cellFormat =
-                    ownGrid ? grid->plainFormat(static_cast<int>(i), fromFormats[i].toTableCellFormat())
-                            : fromFormats[i];
-                copyCell(source, from[i], cellFormat, piece, cells[i].Row, cells[i].Col);
-            }
-            return std::pair{std::move(doc), piece};
+        std::unique_ptr<QTextDocument> doc;
+        QTextTable* piece = nullptr;
+        double height = 0;
+        // The tops of a plain piece's rows, and its end.
+        std::vector<double> tops;
+        auto sourceRow = [&](int pieceRow) { return pieceRow < headingRows ? pieceRow : r + pieceRow - headingRows; };
+        auto kindOf = [&](int pieceRow) -> const TPlainTable::TKind& {
+            const int kind = plain->RowKind[static_cast<std::size_t>(sourceRow(pieceRow))];
+            return plain->Kinds[static_cast<std::size_t>(kind)];
         };
-        auto [doc, piece] = build(grid.has_value());
-        const double height = layoutHeight(*doc);
+        if (plain) {
+            tops.resize(static_cast<std::size_t>(pieceRows + 1));
+            tops[0] = plain->Top;
+            for (int k = 0; k < pieceRows; ++k)
+                tops[static_cast<std::size_t>(k + 1)] = tops[static_cast<std::size_t>(k)] + kindOf(k).Height;
+            height = tops.back() + plain->Tail;
+        } else {
+            std::tie(doc, piece) = build(cells, cells.Grid.has_value());
+            height = layoutHeight(*doc);
+        }
+        auto rowTop = [&](int row) {
+            return plain ? tops[static_cast<std::size_t>(row)] + kindOf(row).Anchor
+                         : pieceRowTop(piece, doc->documentLayout(), row);
+        };
 
         // The rows that fit in what is left of the page, by the tops of the
         // rows after them.
-        auto layout = doc->documentLayout();
-        // A row's top by its first cell's first block; in a row whose cells
-        // are all centred (or bottom-aligned) by the least of the cells that
-        // start in it, as a short centred cell's text stands below the row's top.
-        auto blockTop = [&](const QTextTableCell& cell) {
-            return layout->blockBoundingRect(cell.firstCursorPosition().block()).top();
-        };
-        auto rowTop = [&](int row) {
-            const double first = blockTop(piece->cellAt(row, 0));
-            double least = std::numeric_limits<double>::max();
-            for (int c = 0; c < cols;) {
-                const QTextTableCell cell = piece->cellAt(row, c);
-                if (cell.row() == row) {
-                    if (cell.format().toTableCellFormat().verticalAlignment() == QTextCharFormat::AlignTop)
-                        return first;
-                    least = std::min(least, blockTop(cell));
-                }
-                c = std::max(c + 1, cell.column() + cell.columnSpan());
-            }
-            return least != std::numeric_limits<double>::max() ? least : first;
-        };
         const double padding = format.cellPadding() + format.border();
         const double room = (Y > 0 ? Body.height() - Y : Body.height());
         int fit = 0;
@@ -780,24 +1006,42 @@ void TRVPagePainter::AddTable(const QTextDocument& source, QTextTable* table)
             fit = 1;
             clip = std::min(height, Body.height());
         }
-        std::vector<detail::TGridLines> lines;
-        if (grid) {
-            const auto rects = gridCellRects(*grid, piece, layout, margins);
-            const double reach = lineWidth.value_or(0);
-            if (rects) {
-                for (std::size_t i = 0; i < rects->size(); ++i) {
-                    const QRectF& rect = (*rects)[i];
-                    if (rect.top() - reach < clip && rect.bottom() + reach > 0)
-                        grid->addLines(static_cast<int>(i), rect, lines);
-                }
-            } else {
+        auto placed = std::make_unique<TPiece>();
+        std::optional<std::vector<QRectF>> rects;
+        if (plain) {
+            rects.emplace();
+            rects->reserve(cells.Cells.size());
+            auto corner = [&](int col, int row) {
+                return QPointF(plain->X[static_cast<std::size_t>(col)], tops[static_cast<std::size_t>(row)]);
+            };
+            for (const detail::TGridCell& cell : cells.Cells)
+                rects->emplace_back(corner(cell.Col, cell.Row), corner(cell.Col + 1, cell.Row + 1));
+            for (int k = 0; k < headingRows + fit; ++k) {
+                const TPlainTable::TKind& kind = kindOf(k);
+                const auto at = static_cast<std::size_t>(sourceRow(k) * cols);
+                for (int c = 0; c < cols; ++c)
+                    placed->Texts.emplace_back(plain->Cells[at + static_cast<std::size_t>(c)],
+                                               corner(c, k) + kind.Origin[static_cast<std::size_t>(c)]);
+            }
+        } else if (cells.Grid) {
+            rects = gridCellRects(*cells.Grid, piece, doc->documentLayout(), cells.Margins);
+            if (!rects) {
                 // Cells whose places cannot be read back keep Qt's borders.
-                std::tie(doc, piece) = build(false);
+                std::tie(doc, piece) = build(cells, false);
                 layoutHeight(*doc);
             }
         }
-        Place(std::move(doc), height, clip, false);
-        Pages.back().back()->Lines = std::move(lines);
+        if (rects) {
+            const double reach = lineWidth.value_or(0);
+            for (std::size_t i = 0; i < rects->size(); ++i) {
+                const QRectF& rect = (*rects)[i];
+                if (rect.top() - reach < clip && rect.bottom() + reach > 0)
+                    cells.Grid->addLines(static_cast<int>(i), rect, placed->Lines);
+            }
+        }
+        placed->Doc = std::move(doc);
+        placed->Height = height;
+        Place(std::move(placed), clip, false);
         r += fit;
         RowHeightHint = clip / (headingRows + fit);
         if (r < rows) {
@@ -806,6 +1050,152 @@ void TRVPagePainter::AddTable(const QTextDocument& source, QTextTable* table)
         }
         guess = guessForRoom();
     } while (r < rows);
+}
+
+std::optional<TRVPagePainter::TPlainTable> TRVPagePainter::PlainTableOf(const QTextDocument& source,
+                                                                         const QTextTable& table, double lineWidth,
+                                                                         int heading)
+{
+    const int rows = table.rows(), cols = table.columns();
+    if (rows <= heading || !plainColumnsFixed(table.format(), cols))
+        return std::nullopt;
+    TPlainTable model;
+    model.RowKind.resize(static_cast<std::size_t>(rows));
+    model.Cells.resize(static_cast<std::size_t>(rows * cols));
+    // Each distinct text of a column is laid out once, on an unbounded line
+    // for its height; on its column's width once the sample piece tells it.
+    QHash<TPlainLayoutKey, QTextLayout*> laid;
+    QTextOption unbounded;
+    unbounded.setWrapMode(QTextOption::NoWrap);
+    std::map<std::vector<double>, int> kinds;
+    std::vector<double> key;
+    TPlainText text;
+    for (int r = 0; r < rows; ++r) {
+        key.clear();
+        for (int c = 0; c < cols; ++c) {
+            if (!plainCellText(table.cellAt(r, c), lineWidth, text))
+                return std::nullopt;
+            QTextLayout*& layout = laid[TPlainLayoutKey{text.Text, text.CharFormat, text.BlockFormat, c}];
+            if (!layout) {
+                const QFont font = text.Format.font().resolve(source.defaultFont());
+                model.Own.push_back(std::make_unique<QTextLayout>(text.Text, font));
+                layout = model.Own.back().get();
+                layout->setCacheEnabled(true);
+                if (!text.Text.isEmpty())
+                    layout->setFormats({QTextLayout::FormatRange{0, static_cast<int>(text.Text.size()), text.Format}});
+                if (!layPlainLine(*layout, unbounded, 1e6))
+                    return std::nullopt;
+                model.Index.insert(layout, model.Own.size() - 1);
+                model.Column.emplace_back(c, text.BlockFormat);
+            }
+            const QTextLine line = layout->lineAt(0);
+            key.insert(key.end(), {double(text.CellFormat), double(text.BlockFormat), double(text.CharFormat),
+                                   line.height(), line.ascent(), line.descent()});
+            model.Cells[static_cast<std::size_t>(r * cols + c)] = layout;
+        }
+        // Heading rows are kinds of their own: they stand at every piece's top.
+        if (r < heading) {
+            model.RowKind[static_cast<std::size_t>(r)] = r;
+            continue;
+        }
+        const auto [at, added] = kinds.emplace(key, heading + static_cast<int>(kinds.size()));
+        if (added) {
+            model.Samples.push_back(r);
+            if (model.Samples.size() > kPlainKindsAtMost)
+                return std::nullopt;
+        }
+        model.RowKind[static_cast<std::size_t>(r)] = at->second;
+    }
+    model.Kinds.resize(static_cast<std::size_t>(heading) + model.Samples.size());
+    return model;
+}
+
+bool TRVPagePainter::ReadPlainKinds(TPlainTable& model, const std::vector<QRectF>& rects, double height,
+                                    QTextTable* piece)
+{
+    const int rows = piece->rows(), cols = piece->columns();
+    const int heading = static_cast<int>(model.Kinds.size() - model.Samples.size());
+    if (static_cast<int>(rects.size()) != rows * cols || rows != heading + 2 * static_cast<int>(model.Samples.size()))
+        return false;
+    QAbstractTextDocumentLayout* layout = piece->document()->documentLayout();
+    auto rectAt = [&](int row, int col) { return rects[static_cast<std::size_t>(row * cols + col)]; };
+    model.X.resize(static_cast<std::size_t>(cols + 1));
+    for (int c = 0; c < cols; ++c)
+        model.X[static_cast<std::size_t>(c)] = rectAt(0, c).left();
+    model.X.back() = rectAt(0, cols - 1).right();
+    model.Top = rectAt(0, 0).top();
+    // Each column's line width and text options, by paragraph format.
+    std::map<std::pair<int, int>, std::pair<QTextOption, double>> lines;
+    double top = model.Top;
+    for (int k = 0; k < rows; ++k) {
+        const bool second = k >= heading && (k - heading) % 2 == 1;
+        const int kindIndex = k < heading ? k : heading + (k - heading) / 2;
+        TPlainTable::TKind& kind = model.Kinds[static_cast<std::size_t>(kindIndex)];
+        const int from = k < heading ? k : model.Samples[static_cast<std::size_t>(kindIndex - heading)];
+        const double rowHeight = rectAt(k, 0).height();
+        const double anchor = pieceRowTop(piece, layout, k) - top;
+        // A kind's second row, the piece's last for the last kind, stands
+        // where its first one told.
+        if (second && (rowHeight != kind.Height || anchor != kind.Anchor))
+            return false;
+        kind.Height = rowHeight;
+        kind.Anchor = anchor;
+        kind.Origin.resize(static_cast<std::size_t>(cols));
+        for (int c = 0; c < cols; ++c) {
+            const QRectF rect = rectAt(k, c);
+            if (rect.top() != top || rect.height() != kind.Height || rect.left() != model.X[static_cast<std::size_t>(c)]
+                || rect.right() != model.X[static_cast<std::size_t>(c + 1)])
+                return false;
+            const QTextBlock block = piece->cellAt(k, c).firstCursorPosition().block();
+            const QTextLayout* qt = block.layout();
+            if (!qt || qt->lineCount() != 1)
+                return false;
+            const QTextLine line = qt->lineAt(0);
+            // The cell's places are read back from its line's: a line set
+            // lower in its paragraph (a least line height) tells them wrong.
+            if (line.y() != 0 || qt->boundingRect().top() != 0)
+                return false;
+            const QPointF origin = layout->blockBoundingRect(block).topLeft() - qt->boundingRect().topLeft()
+                                   + QPointF(line.x(), line.y()) - QPointF(model.X[static_cast<std::size_t>(c)], top);
+            if (second) {
+                if (origin != kind.Origin[static_cast<std::size_t>(c)])
+                    return false;
+                continue;
+            }
+            kind.Origin[static_cast<std::size_t>(c)] = origin;
+            const auto index = model.Index.find(model.Cells[static_cast<std::size_t>(from * cols + c)]);
+            if (index == model.Index.end())
+                return false;
+            QTextLayout* own = model.Own[*index].get();
+            lines[model.Column[*index]] = {qt->textOption(), line.width()};
+            // The sample's own line must be Qt's, to the glyph.
+            if (!layPlainLine(*own, qt->textOption(), line.width()))
+                return false;
+            const QTextLine mine = own->lineAt(0);
+            const int end = static_cast<int>(own->text().size());
+            if (mine.height() != line.height() || mine.ascent() != line.ascent() || mine.descent() != line.descent()
+                || mine.naturalTextWidth() != line.naturalTextWidth()
+                || mine.cursorToX(0) != line.cursorToX(0) - line.x()
+                || mine.cursorToX(end) != line.cursorToX(end) - line.x())
+                return false;
+        }
+        top += kind.Height;
+    }
+    model.Tail = height - top;
+    // Every text on its column's width: one that does not fit on one line is
+    // no plain cell.
+    for (std::size_t i = 0; i < model.Own.size(); ++i) {
+        const auto found = lines.find(model.Column[i]);
+        if (found == lines.end())
+            return false;
+        const auto& [option, width] = found->second;
+        if (!layPlainLine(*model.Own[i], option, width) || model.Own[i]->lineAt(0).naturalTextWidth() > width)
+            return false;
+    }
+    for (auto& own : model.Own)
+        PlainLayouts.push_back(std::move(own));
+    model.Own.clear();
+    return true;
 }
 
 void TRVPagePainter::DrawPage(QPainter& painter, int page) const
@@ -817,7 +1207,15 @@ void TRVPagePainter::DrawPage(QPainter& painter, int page) const
         painter.translate(0, piece->Y);
         const QRectF clip(0, 0, Body.width(), piece->Clip);
         painter.setClipRect(clip, Qt::IntersectClip);
-        piece->Doc->drawContents(&painter, clip);
+        if (piece->Doc) {
+            piece->Doc->drawContents(&painter, clip);
+        } else if (!piece->Texts.empty()) {
+            // As Qt draws a paragraph: in the palette's text colour unless
+            // the text's format has its own.
+            painter.setPen(QPalette().color(QPalette::Text));
+            for (const auto& [layout, at] : piece->Texts)
+                layout->draw(&painter, at, {}, clip);
+        }
         if (!piece->Lines.empty()) {
             painter.setRenderHint(QPainter::Antialiasing);
             painter.setPen(Qt::NoPen);
@@ -835,5 +1233,5 @@ double TRVPagePainter::PageHeight(int page) const
     if (page < 0 || page >= PageCount() || Pages[static_cast<std::size_t>(page)].empty())
         return 0;
     const auto& last = Pages[static_cast<std::size_t>(page)].back();
-    return last->Y + std::min(last->Clip, last->Doc->documentLayout()->documentSize().height());
+    return last->Y + std::min(last->Clip, last->Height);
 }

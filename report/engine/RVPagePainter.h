@@ -3,16 +3,21 @@
 // Qt lays out one long table in more than linear time, so the documents are
 // cut into pieces laid out apart: each paragraph on its own, and tables in
 // runs of rows with their heading rows repeated on every page. Pages break
-// between rows; the time stays linear in rows.
+// between rows; the time stays linear in rows. A table of plain one-line
+// cells needs no pieces: its rows are placed as a few sample rows laid out by
+// Qt tell, and their texts drawn from one layout each.
 
 #include <QDateTime>
 #include <QSizeF>
 #include <QString>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QPainter;
+class QRectF;
+class QTextLayout;
 class QTextDocument;
 class QTextTable;
 
@@ -31,8 +36,12 @@ public:
     // Lays the documents out one after the other on pages of the given body
     // size, in the documents' pixels (96 per inch). Table grids of plain lines
     // are drawn by the painter, not by Qt's slower collapsed borders, unless
-    // ownGridLines is false (the same pages drawn the slow way).
-    TRVPagePainter(const std::vector<const QTextDocument*>& sources, QSizeF body, bool ownGridLines = true);
+    // ownGridLines is false (the same pages drawn the slow way). Tables of
+    // plain one-line cells are placed from their rows' kinds and their texts
+    // drawn by the painter, unless plainTables is false (the same pages
+    // through pieces Qt lays out).
+    TRVPagePainter(const std::vector<const QTextDocument*>& sources, QSizeF body, bool ownGridLines = true,
+                   bool plainTables = true);
     ~TRVPagePainter();
 
     int PageCount() const { return static_cast<int>(Pages.size()); }
@@ -41,16 +50,26 @@ public:
     void DrawPage(QPainter& painter, int page) const;
     // How far down page n is filled.
     double PageHeight(int page) const;
+    // How many tables were placed from their rows' kinds.
+    int PlainTableCount() const { return PlainTableRuns; }
 
 private:
     struct TPiece;
+    struct TPlainTable;
     void AddBlockPiece(const QTextDocument& source, int position, int end, bool breakBefore);
     void AddTable(const QTextDocument& source, QTextTable* table);
-    void Place(std::unique_ptr<QTextDocument> doc, double height, double clip, bool breakBefore);
+    static std::optional<TPlainTable> PlainTableOf(const QTextDocument& source, const QTextTable& table,
+                                                   double lineWidth, int heading);
+    bool ReadPlainKinds(TPlainTable& model, const std::vector<QRectF>& rects, double height, QTextTable* piece);
+    void Place(std::unique_ptr<TPiece> piece, double clip, bool breakBefore);
     std::unique_ptr<QTextDocument> NewPiece(const QTextDocument& source) const;
 
     QSizeF Body;
     bool OwnGridLines = true;
+    bool PlainTables = true;
+    // The texts of plain cells, each laid out once.
+    std::vector<std::unique_ptr<QTextLayout>> PlainLayouts;
+    int PlainTableRuns = 0;
     double Y = 0;
     // The mean row height of the table piece placed last: how many rows
     // the next piece is built with.

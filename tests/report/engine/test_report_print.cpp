@@ -7,16 +7,21 @@
 #include "richview/RVStyle.h"
 #include "richview/RVTable.h"
 
+#include <QBuffer>
 #include <QComboBox>
 #include <QPainter>
 #include <QTextCursor>
+#include <QTextTable>
 #include <QLabel>
 #include <QPdfDocument>
+#include <QPdfWriter>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
+
+#include <functional>
 
 namespace {
 
@@ -277,6 +282,16 @@ static QImage renderGridPage(const TRVPagePainter& pages, int page, QSizeF body,
     return image;
 }
 
+static int differingPixels(const QImage& a, const QImage& b, QPoint& first)
+{
+    int differ = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y) && differ++ == 0)
+                first = QPoint(x, y);
+    return differ;
+}
+
 // The painter draws report table grids itself instead of through Qt's
 // collapsed borders; Qt's pages are the reference: the same texts in the same
 // places and the same lines, on the first, the later and the last pages.
@@ -300,13 +315,9 @@ TEST(ReportPageGrid, OwnGridLinesDrawQtsPages)
             for (int scale : {1, 3}) {
                 SCOPED_TRACE(testing::Message() << "page " << page << " scale " << scale);
                 EXPECT_EQ(own.PageHeight(page), qt.PageHeight(page));
-                const QImage a = renderGridPage(own, page, body, scale), b = renderGridPage(qt, page, body, scale);
-                int differ = 0;
                 QPoint first;
-                for (int y = 0; y < a.height(); ++y)
-                    for (int x = 0; x < a.width(); ++x)
-                        if (a.pixel(x, y) != b.pixel(x, y) && differ++ == 0)
-                            first = QPoint(x, y);
+                const int differ = differingPixels(renderGridPage(own, page, body, scale),
+                                                   renderGridPage(qt, page, body, scale), first);
                 EXPECT_EQ(differ, 0) << "first at " << first.x() << "," << first.y();
             }
 
@@ -333,5 +344,232 @@ TEST(ReportPageGrid, OwnGridLinesDrawQtsPages)
             for (int x = 0; x < first.width(); ++x)
                 differ += first.pixel(x, top + y) != whole.pixel(x, wholeTop + y);
         EXPECT_EQ(differ, 0);
+    }
+}
+
+// Tables of plain one-line cells are placed from their rows' kinds and their
+// texts drawn by the page painter; the same pages through pieces Qt lays out
+// are the reference: the same page breaks, the same pixels and the same PDF
+// texts in the same places.
+namespace {
+
+// Styles: 0 plain, 1 bold heading, 2 a larger Latin face; paragraphs 0 left,
+// 1 centred, 2 right.
+TRVStyle plainTableStyles()
+{
+    TRVStyle styles;
+    TFontInfo bold = styles.TextStyles.at(0);
+    bold.Bold = true;
+    styles.TextStyles.push_back(bold);
+    TFontInfo latin = styles.TextStyles.at(0);
+    latin.FontName = QStringLiteral("Arial");
+    latin.Size = 14;
+    styles.TextStyles.push_back(latin);
+    for (Qt::Alignment alignment : {Qt::AlignHCenter, Qt::AlignRight}) {
+        TParaInfo para = styles.ParaStyles.at(0);
+        para.Alignment = alignment;
+        styles.ParaStyles.push_back(para);
+    }
+    return styles;
+}
+
+struct TPlainCase {
+    const char* Name;
+    bool Plain;  // placed from its rows' kinds
+    std::function<void(TRVTableItemInfo&)> Shape;
+    std::function<void(QTextTable&)> After;
+};
+
+// A results table as the reports write it: a heading row, cells centred in
+// their rows, columns centred, left and right.
+void insertPlainTable(QTextDocument& doc, int rows, const TPlainCase& c)
+{
+    const TRVStyle styles = plainTableStyles();
+    QTextCursor cursor(&doc);
+    cursor.insertText(QStringLiteral("表前段落"));
+    cursor.insertBlock();
+    TRVTableItemInfo table(rows, 5);
+    table.BestWidth = -100;
+    table.HeadingRowCount = 1;
+    const int widths[] = {40, 110, 120, 60, 70};
+    const int paras[] = {1, 0, 1, 2, 1};
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < 5; ++c) {
+            TRVTableCellData& cell = table.Cell(r, c);
+            cell.BestWidth = widths[c];
+            cell.VAlign = rvcMiddle;
+            const QString texts[] = {QString::number(r), QStringLiteral("运动员姓名%1").arg(r),
+                                     QStringLiteral("示范市第%1中学").arg(r % 7),
+                                     QString::asprintf("%d.%02d", 10 + r % 3, r % 100),
+                                     r % 5 ? QStringLiteral("达标") : QStringLiteral("破纪录")};
+            cell.AddTextNLA(texts[c], r == 0 ? 1 : 0, paras[c], paras[c]);
+        }
+    if (c.Shape)
+        c.Shape(table);
+    QTextTable* placed = table.InsertInto(cursor, styles, nullptr);
+    if (c.After)
+        c.After(*placed);
+    QTextCursor end(&doc);
+    end.movePosition(QTextCursor::End);
+    end.insertText(QStringLiteral("表后段落"));
+}
+
+QByteArray plainTablePdf(const TRVPagePainter& pages, QSizeF body)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setResolution(96);
+    writer.setPageSize(QPageSize(body / 96 * 25.4 + QSizeF(20, 20), QPageSize::Millimeter));
+    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    QPainter painter(&writer);
+    for (int n = 0; n < pages.PageCount(); ++n) {
+        if (n > 0)
+            writer.newPage();
+        painter.save();
+        painter.translate(20, 20);
+        pages.DrawPage(painter, n);
+        painter.restore();
+    }
+    painter.end();
+    buffer.close();
+    return bytes;
+}
+
+// The two painters' pages are the same, pixel for pixel and text for text.
+void expectSamePlainPages(const TRVPagePainter& plain, const TRVPagePainter& pieces, QSizeF body, bool images)
+{
+    ASSERT_EQ(plain.PageCount(), pieces.PageCount());
+    for (int page = 0; page < plain.PageCount(); ++page) {
+        SCOPED_TRACE(testing::Message() << "page " << page);
+        EXPECT_EQ(plain.PageHeight(page), pieces.PageHeight(page));
+        if (!images)
+            continue;
+        for (int scale : {1, 3}) {
+            QPoint first;
+            const int differ = differingPixels(renderGridPage(plain, page, body, scale),
+                                               renderGridPage(pieces, page, body, scale), first);
+            EXPECT_EQ(differ, 0) << "scale " << scale << ", first at " << first.x() << "," << first.y();
+        }
+    }
+}
+
+void expectSamePdfTexts(const TRVPagePainter& plain, const TRVPagePainter& pieces, QSizeF body)
+{
+    QByteArray a = plainTablePdf(plain, body), b = plainTablePdf(pieces, body);
+    QBuffer bufferA(&a), bufferB(&b);
+    bufferA.open(QIODevice::ReadOnly);
+    bufferB.open(QIODevice::ReadOnly);
+    QPdfDocument pdfA, pdfB;
+    pdfA.load(&bufferA);
+    pdfB.load(&bufferB);
+    ASSERT_EQ(pdfA.status(), QPdfDocument::Status::Ready);
+    ASSERT_EQ(pdfB.status(), QPdfDocument::Status::Ready);
+    ASSERT_EQ(pdfA.pageCount(), pdfB.pageCount());
+    for (int page = 0; page < pdfA.pageCount(); ++page) {
+        SCOPED_TRACE(testing::Message() << "PDF page " << page);
+        const QPdfSelection textA = pdfA.getAllText(page), textB = pdfB.getAllText(page);
+        EXPECT_EQ(textA.text(), textB.text());
+        const QList<QPolygonF> boxesA = textA.bounds(), boxesB = textB.bounds();
+        ASSERT_EQ(boxesA.size(), boxesB.size());
+        for (qsizetype i = 0; i < boxesA.size(); ++i)
+            EXPECT_EQ(boxesA[i].boundingRect(), boxesB[i].boundingRect()) << "box " << i;
+    }
+}
+
+}  // namespace
+
+TEST(ReportPlainTables, PlacedFromRowKindsAsQtLaysThemOut)
+{
+    auto cellText = [](TRVTableItemInfo& table, int r, int c, const QString& text, int style = 0, int para = 0) {
+        TRVTableCellData& cell = table.Cell(r, c);
+        cell.Clear();
+        cell.AddTextNLA(text, style, para, para);
+    };
+    const TPlainCase cases[] = {
+        {"plain cells", true, {}, {}},
+        {"three heading rows repeated", true, [](TRVTableItemInfo& t) { t.HeadingRowCount = 3; }, {}},
+        {"rows of another kind: a larger Latin face",
+         true,
+         [&](TRVTableItemInfo& t) {
+             for (int r = 4; r < t.RowCount(); r += 7)
+                 cellText(t, r, 3, "12.75", 2, 2);
+         },
+         {}},
+        {"rows of another kind: empty cells",
+         true,
+         [](TRVTableItemInfo& t) {
+             for (int r = 3; r < t.RowCount(); r += 5)
+                 t.Cell(r, 4).Clear();
+         },
+         {}},
+        {"cells aligned to the top and the bottom",
+         true,
+         [](TRVTableItemInfo& t) {
+             for (int r = 0; r < t.RowCount(); ++r) {
+                 t.Cell(r, 1).VAlign = rvcTop;
+                 t.Cell(r, 3).VAlign = rvcBottom;
+             }
+         },
+         {}},
+        {"a least row height in the first column", false,
+         [](TRVTableItemInfo& t) {
+             for (int r = 0; r < t.RowCount(); ++r)
+                 t.Cell(r, 0).BestHeight = 26;
+         },
+         {}},
+        {"a cell with two lines", false, [&](TRVTableItemInfo& t) { cellText(t, 9, 1, "第一行\r第二行"); }, {}},
+        {"a long text wrapped",
+         false,
+         [&](TRVTableItemInfo& t) { cellText(t, 11, 2, "这是一段很长的单位名称，一行放不下，要折到下一行"); },
+         {}},
+        {"a span", false, [](TRVTableItemInfo& t) { t.MergeCells(10, 1, 2, 1); }, {}},
+        {"a cell background", false, [](TRVTableItemInfo& t) { t.Cell(6, 2).Color = QColor(220, 235, 255); }, {}},
+        {"hidden edges", false, [](TRVTableItemInfo& t) { t.Cell(8, 2).VisibleBorders = {true, false, true, true}; },
+         {}},
+        {"an image cell",
+         false,
+         {},
+         [](QTextTable& table) {
+             QImage picture(18, 12, QImage::Format_RGB32);
+             picture.fill(QColor(30, 120, 200));
+             table.document()->addResource(QTextDocument::ImageResource, QUrl("plain-table-picture"), picture);
+             QTextImageFormat image;
+             image.setName("plain-table-picture");
+             table.cellAt(7, 4).lastCursorPosition().insertImage(image);
+         }},
+    };
+    const QSizeF body(420, 380);
+    for (const TPlainCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        QTextDocument doc;
+        insertPlainTable(doc, 45, c);
+        const TRVPagePainter plain({&doc}, body);
+        const TRVPagePainter pieces({&doc}, body, true, false);
+        EXPECT_EQ(plain.PlainTableCount(), c.Plain ? 1 : 0);
+        EXPECT_EQ(pieces.PlainTableCount(), 0);
+        ASSERT_GE(plain.PageCount(), 3);
+        expectSamePlainPages(plain, pieces, body, true);
+        expectSamePdfTexts(plain, pieces, body);
+    }
+}
+
+// Page bodies from one row's height under the first page's last row to one
+// over it: a row that just fits and one that just does not, on every page.
+TEST(ReportPlainTables, PagesBreakWhereQtsPiecesBreak)
+{
+    QTextDocument doc;
+    insertPlainTable(doc, 40, {"plain cells", true, {}, {}});
+    const TRVPagePainter probe({&doc}, QSizeF(420, 300), true, false);
+    ASSERT_GE(probe.PageCount(), 3);
+    const double filled = probe.PageHeight(0);
+    for (double height = filled - 30; height <= filled + 30; height += 0.5) {
+        SCOPED_TRACE(testing::Message() << "body height " << height);
+        const QSizeF body(420, height);
+        const TRVPagePainter plain({&doc}, body);
+        const TRVPagePainter pieces({&doc}, body, true, false);
+        ASSERT_EQ(plain.PlainTableCount(), 1);
+        expectSamePlainPages(plain, pieces, body, height == std::floor(height));
     }
 }
