@@ -54,6 +54,22 @@ inline bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 inline bool inRange(unsigned char c, unsigned char lo, unsigned char hi) { return c >= lo && c <= hi; }
 
+// The same n bytes at a and b; the short keys of rows compare without a call.
+inline bool sameBytes(const char* a, const char* b, std::size_t n)
+{
+    auto differ = [a, b](std::size_t at, auto word) {
+        decltype(word) x, y;
+        std::memcpy(&x, a + at, sizeof x);
+        std::memcpy(&y, b + at, sizeof y);
+        return x ^ y;
+    };
+    if (n >= 8 && n <= 16)
+        return (differ(0, std::uint64_t()) | differ(n - 8, std::uint64_t())) == 0;
+    if (n >= 4 && n < 8)
+        return (differ(0, std::uint32_t()) | differ(n - 4, std::uint32_t())) == 0;
+    return std::memcmp(a, b, n) == 0;
+}
+
 inline bool isContinuation(const char* p) { return (byteAt(p) & 0xC0) == 0x80; }
 
 // Length of the well-formed UTF-8 sequence at p (no overlong forms, no
@@ -172,9 +188,10 @@ QString wellFormedUtf8Text(std::string_view utf8)
 {
     if (utf8.empty())
         return Utf8Text(utf8);
-    // Every byte gives at most one UTF-16 unit.
-    QString out(static_cast<qsizetype>(utf8.size()), Qt::Uninitialized);
-    char16_t* const first = reinterpret_cast<char16_t*>(out.data());
+    // Every byte gives at most one UTF-16 unit; the units are written into
+    // fresh memory that only this string will own, with its terminator.
+    const auto [header, first] = QTypedArrayData<char16_t>::allocate(static_cast<qsizetype>(utf8.size()) + 1);
+    Q_CHECK_PTR(first);
     char16_t* dst = first;
     const unsigned char* p = reinterpret_cast<const unsigned char*>(utf8.data());
     const unsigned char* const end = p + utf8.size();
@@ -236,8 +253,8 @@ QString wellFormedUtf8Text(std::string_view utf8)
             p += 4;
         }
     }
-    out.truncate(static_cast<qsizetype>(dst - first));
-    return out;
+    *dst = u'\0';
+    return QString(QString::DataPointer(header, first, static_cast<qsizetype>(dst - first)));
 }
 
 void appendQuoted(std::string& out, std::string_view text)
@@ -300,23 +317,53 @@ struct JsonStringStore {
     }
 };
 
+struct JsonKeyList {
+    std::atomic<std::size_t> refs{1};
+    std::vector<std::string> keys;
+
+    // The first count keys of from, in a list of one reference.
+    static JsonKeyList* copyOf(const JsonKeyList& from, std::size_t count)
+    {
+        auto* list = new JsonKeyList;
+        list->keys.reserve(count + 1);
+        list->keys.assign(from.keys.begin(), from.keys.begin() + static_cast<std::ptrdiff_t>(count));
+        return list;
+    }
+
+    void addRef() { refs.fetch_add(1, std::memory_order_relaxed); }
+    bool shared() const { return refs.load(std::memory_order_acquire) != 1; }
+    void release() noexcept
+    {
+        if (refs.fetch_sub(1, std::memory_order_acq_rel) == 1)
+            delete this;
+    }
+};
+
 namespace {
 
-// A number no other key shape has had; 0 once all are taken.
-std::uint32_t newKeyShape()
+// Replaces what held refers to, minding the references.
+void holdKeys(JsonKeyList*& held, JsonKeyList* keys)
 {
-    static std::atomic<std::uint32_t> next{1};
-    std::uint32_t id = next.load(std::memory_order_relaxed);
-    do {
-        if (id == 0)
-            return 0;
-    } while (!next.compare_exchange_weak(id, id + 1, std::memory_order_relaxed));
-    return id;
+    if (keys)
+        keys->addRef();
+    if (held)
+        held->release();
+    held = keys;
 }
 
 // Strings up to this length are held inline by std::string, without an
 // allocation of their own.
 const std::size_t kInlineString = std::string().capacity();
+
+// A fresh null value at the end of children: mostly there is room, which
+// takes no call.
+inline JsonValue* appendSlot(std::vector<JsonValue>& children)
+{
+    if (children.size() < children.capacity()) [[likely]]
+        return &children.emplace_back();
+    children.reserve(std::max<std::size_t>(8, 2 * children.size()));
+    return &children.emplace_back();
+}
 
 }  // namespace
 
@@ -337,6 +384,8 @@ public:
     {
         if (store_)
             store_->release(1);
+        for (JsonKeyList*& keys : lastKeys_)
+            holdKeys(keys, nullptr);
     }
 
     bool run();
@@ -380,14 +429,10 @@ private:
     JsonValue root_;
     std::vector<JsonValue*> frames_;        // open containers, innermost last
     std::vector<std::uint32_t> lastSize_;   // size of the last container closed at each depth
-    // Keys of the last object closed at each depth, and their shape.
-    struct KeyShape {
-        const JsonValue::Member* keys = nullptr;
-        std::size_t count = 0;
-        std::uint32_t shape = 0;
-    };
-    std::vector<KeyShape> shapes_;
-    void giveShape(JsonValue& object, std::size_t depth);
+    // Keys of the last object closed at each depth, one reference each: the
+    // next object there shares them for as long as its keys agree.
+    std::vector<JsonKeyList*> lastKeys_;
+    void settleKeys(JsonValue& object, std::size_t depth);
     // Where the long strings of a copying parse go: the block filled now,
     // of which the parser holds one reference, and its room left.
     JsonStringStore* store_ = nullptr;
@@ -424,7 +469,7 @@ bool JsonParser::run()
                 frames_.push_back(slot);
                 // Only the innermost container grows, so the pointers to its
                 // ancestors on the stack stay valid.
-                slot = object ? parseKey(*slot) : &slot->data_.items.emplace_back();
+                slot = object ? parseKey(*slot) : appendSlot(slot->data_.items);
                 if (!slot)
                     return false;
                 continue;
@@ -449,7 +494,7 @@ bool JsonParser::run()
             if (*p_ == ',') {
                 ++p_;
                 skipBlanks();
-                slot = object ? parseKey(container) : &container.data_.items.emplace_back();
+                slot = object ? parseKey(container) : appendSlot(container.data_.items);
                 if (!slot)
                     return false;
                 break;
@@ -468,8 +513,8 @@ void JsonParser::closeContainer(JsonValue& container)
     const std::size_t size = container.size();
     // A guess far too large for this one gives the memory back.
     if (container.type_ == JsonValue::Type::Object) {
-        if (container.data_.members.capacity() > 2 * size + 8)
-            container.data_.members.shrink_to_fit();
+        if (container.data_.pairs.values.capacity() > 2 * size + 8)
+            container.data_.pairs.values.shrink_to_fit();
     } else if (container.data_.items.capacity() > 2 * size + 8) {
         container.data_.items.shrink_to_fit();
     }
@@ -477,26 +522,23 @@ void JsonParser::closeContainer(JsonValue& container)
     if (lastSize_.size() <= depth)
         lastSize_.resize(depth + 1);
     lastSize_[depth] = static_cast<std::uint32_t>(std::min<std::size_t>(size, UINT32_MAX));
-    if (inPlace_ && container.type_ == JsonValue::Type::Object)
-        giveShape(container, depth);
+    if (container.type_ == JsonValue::Type::Object)
+        settleKeys(container, depth);
 }
 
-// Called once the object's pairs no longer move: the next object at this
-// depth is compared with them.
-void JsonParser::giveShape(JsonValue& object, std::size_t depth)
+// An object that agreed with the keys before it but has fewer takes the ones
+// it has; its keys are those the next object at this depth is compared with.
+void JsonParser::settleKeys(JsonValue& object, std::size_t depth)
 {
-    if (shapes_.size() <= depth)
-        shapes_.resize(depth + 1);
-    KeyShape& last = shapes_[depth];
-    const std::vector<JsonValue::Member>& members = object.data_.members;
-    bool same = last.shape != 0 && last.count == members.size();
-    for (std::size_t i = 0; same && i < members.size(); ++i)
-        same = members[i].key == last.keys[i].key;
-    if (!same)
-        last.shape = newKeyShape();
-    object.shape_ = last.shape;
-    last.keys = members.data();
-    last.count = members.size();
+    JsonValue::Pairs& pairs = object.data_.pairs;
+    if (pairs.keys && pairs.keys->keys.size() != pairs.values.size()) {
+        JsonKeyList* own = JsonKeyList::copyOf(*pairs.keys, pairs.values.size());
+        pairs.keys->release();
+        pairs.keys = own;
+    }
+    if (lastKeys_.size() <= depth)
+        lastKeys_.resize(depth + 1);
+    holdKeys(lastKeys_[depth], pairs.keys);
 }
 
 bool JsonParser::parseScalar(JsonValue& value)
@@ -520,20 +562,21 @@ JsonValue* JsonParser::parseKey(JsonValue& object)
         fail(p_, "expected a key string");
         return nullptr;
     }
-    JsonValue::Member& member = object.data_.members.emplace_back();
+    std::string_view key;
 #if defined(__SSE2__)
     // Most keys are short ASCII names that end within one block.
     const unsigned plain = end_ - p_ > kBlock ? firstSpecial(p_ + 1) : 16u;
     if (plain < 16 && p_[1 + plain] == '"') {
-        member.key.assign(p_ + 1, plain);
+        key = std::string_view(p_ + 1, plain);
         p_ += plain + 2;
-    } else if (!parseString(member.key)) {
-        return nullptr;
-    }
-#else
-    if (!parseString(member.key))
-        return nullptr;
+    } else
 #endif
+    {
+        scratch_.clear();
+        if (!parseString(scratch_))
+            return nullptr;
+        key = scratch_;
+    }
     skipBlanks();
     if (p_ == end_ || *p_ != ':') {
         fail(p_, "expected ':'");
@@ -541,7 +584,28 @@ JsonValue* JsonParser::parseKey(JsonValue& object)
     }
     ++p_;
     skipBlanks();
-    return &member.value;
+
+    // While the keys agree with those of the object closed last at this
+    // depth, the object shares them; at the first that differs it takes a
+    // list of its own.
+    JsonValue::Pairs& pairs = object.data_.pairs;
+    const std::size_t i = pairs.values.size();
+    const std::size_t depth = frames_.size() - 1;
+    JsonKeyList* const last = depth < lastKeys_.size() ? lastKeys_[depth] : nullptr;
+    if (i == 0) {
+        holdKeys(pairs.keys, last);
+        if (!pairs.keys)
+            pairs.keys = new JsonKeyList;
+    }
+    if (pairs.keys == last) {
+        if (i < last->keys.size() && last->keys[i].size() == key.size() &&
+            sameBytes(last->keys[i].data(), key.data(), key.size()))
+            return appendSlot(pairs.values);
+        pairs.keys = JsonKeyList::copyOf(*last, i);
+        last->release();
+    }
+    pairs.keys->keys.emplace_back(key);
+    return appendSlot(pairs.values);
 }
 
 // Moves p_ over bytes that stand for themselves, checking UTF-8 as it goes.
@@ -549,14 +613,14 @@ bool JsonParser::scanPlain()
 {
     for (;;) {
         p_ = skipPlainAscii(p_, end_);
-        if (p_ == end_ || kStringClass[byteAt(p_)] != kHigh)
+        if (p_ == end_ || byteAt(p_) < 0x80)
             return true;
         do {
             const std::size_t length = utf8Length(p_, end_);
             if (length == 0)
                 return fail(p_, "invalid UTF-8 in string");
             p_ += length;
-        } while (p_ < end_ && kStringClass[byteAt(p_)] == kHigh);
+        } while (p_ < end_ && byteAt(p_) >= 0x80);
     }
 }
 
@@ -724,7 +788,11 @@ bool JsonParser::parseNumber(JsonValue& value)
     }
     value.type_ = JsonValue::Type::Number;
     value.wellFormed_ = true;
-    value.data_.text.append(start, static_cast<std::size_t>(p_ - start));
+    const std::string_view digits(start, static_cast<std::size_t>(p_ - start));
+    if (inPlace_)
+        value.becomeView(digits);
+    else
+        value.data_.text.assign(digits);
     return true;
 }
 
@@ -767,11 +835,6 @@ JsonValue& JsonValue::operator=(JsonValue&& other) noexcept
     return *this;
 }
 
-JsonValue::~JsonValue()
-{
-    destroy();
-}
-
 // The strings of a parsed tree mostly share one store: one atomic step for
 // all of a container's children instead of one each.
 template <typename Children, typename ValueOf>
@@ -806,8 +869,10 @@ void JsonValue::destroy() noexcept
         break;
     case Type::Object:
         if (storeChildren_)
-            releaseChildStores(data_.members, [](Member& m) -> JsonValue& { return m.value; });
-        std::destroy_at(&data_.members);
+            releaseChildStores(data_.pairs.values, [](JsonValue& v) -> JsonValue& { return v; });
+        if (data_.pairs.keys)
+            data_.pairs.keys->release();
+        std::destroy_at(&data_.pairs);
         break;
     default:
         if (!view_)
@@ -819,7 +884,6 @@ void JsonValue::destroy() noexcept
     view_ = false;
     wellFormed_ = false;
     storeChildren_ = false;
-    shape_ = 0;
 }
 
 void JsonValue::becomeView(std::string_view bytes, JsonStringStore* store) noexcept
@@ -838,10 +902,9 @@ void JsonValue::becomeContainer(Type type) noexcept
     view_ = false;
     wellFormed_ = false;
     storeChildren_ = false;
-    shape_ = 0;
     type_ = type;
     if (type == Type::Object)
-        ::new (&data_.members) std::vector<Member>();
+        ::new (&data_.pairs) Pairs();
     else
         ::new (&data_.items) std::vector<JsonValue>();
 }
@@ -856,8 +919,8 @@ void JsonValue::construct(const JsonValue& other)
         break;
     case Type::Object:
         becomeContainer(Type::Object);
-        data_.members = other.data_.members;
-        shape_ = other.shape_;
+        data_.pairs.values = other.data_.pairs.values;
+        holdKeys(data_.pairs.keys, other.data_.pairs.keys);
         break;
     default:
         data_.text.assign(other.text());
@@ -877,10 +940,10 @@ void JsonValue::construct(JsonValue&& other) noexcept
         break;
     case Type::Object:
         becomeContainer(Type::Object);
-        data_.members = std::move(other.data_.members);
+        data_.pairs.values = std::move(other.data_.pairs.values);
+        other.data_.pairs.values.clear();
+        data_.pairs.keys = std::exchange(other.data_.pairs.keys, nullptr);  // its pairs are gone
         storeChildren_ = other.storeChildren_;
-        shape_ = other.shape_;
-        other.shape_ = 0;  // its pairs are gone
         break;
     default:
         if (other.view_) {
@@ -999,7 +1062,7 @@ const JsonValue& JsonValue::sharedNull()
 
 JsonValue& JsonValue::at(std::size_t i)
 {
-    return type_ == Type::Object ? data_.members[i].value : data_.items[i];
+    return type_ == Type::Object ? data_.pairs.values[i] : data_.items[i];
 }
 
 void JsonValue::append(JsonValue v)
@@ -1013,17 +1076,18 @@ void JsonValue::reserve(std::size_t n)
     if (type_ == Type::Array)
         data_.items.reserve(n);
     else if (type_ == Type::Object)
-        data_.members.reserve(n);
+        data_.pairs.values.reserve(n);
 }
 
 const std::string& JsonValue::keyAt(std::size_t i) const
 {
-    return type_ == Type::Object && i < data_.members.size() ? data_.members[i].key : emptyText();
+    return type_ == Type::Object && i < data_.pairs.values.size() ? data_.pairs.keys->keys[i] : emptyText();
 }
 
 bool JsonValue::sameKeyOrder(const JsonValue& other) const
 {
-    if (shape_ != 0 && shape_ == other.shape_)
+    if (type_ == Type::Object && other.type_ == Type::Object && data_.pairs.keys == other.data_.pairs.keys &&
+        size() == other.size())
         return true;
     const std::size_t n = size();
     if (other.size() != n)
@@ -1036,10 +1100,19 @@ bool JsonValue::sameKeyOrder(const JsonValue& other) const
 
 void JsonValue::add(std::string_view key, JsonValue v)
 {
-    if (type_ == Type::Object) {
-        data_.members.push_back(Member{std::string(key), std::move(v)});
-        shape_ = 0;
+    if (type_ != Type::Object)
+        return;
+    JsonKeyList*& keys = data_.pairs.keys;
+    // Keys shared with other objects are copied before they change.
+    if (!keys) {
+        keys = new JsonKeyList;
+    } else if (keys->shared()) {
+        JsonKeyList* own = JsonKeyList::copyOf(*keys, size());
+        keys->release();
+        keys = own;
     }
+    keys->keys.emplace_back(key);
+    data_.pairs.values.push_back(std::move(v));
 }
 
 void JsonValue::add(const QString& key, JsonValue v)
@@ -1052,9 +1125,10 @@ const JsonValue* JsonValue::find(std::string_view key) const
 {
     if (type_ != Type::Object)
         return nullptr;
-    for (const Member& member : data_.members) {
-        if (member.key == key)
-            return &member.value;
+    const std::size_t n = size();
+    for (std::size_t i = 0; i < n; ++i) {
+        if (data_.pairs.keys->keys[i] == key)
+            return &data_.pairs.values[i];
     }
     return nullptr;
 }
@@ -1098,12 +1172,12 @@ void JsonValue::appendJson(std::string& out) const
         return;
     case Type::Object:
         out.push_back('{');
-        for (std::size_t i = 0; i < data_.members.size(); ++i) {
+        for (std::size_t i = 0; i < size(); ++i) {
             if (i != 0)
                 out.push_back(',');
-            appendQuoted(out, data_.members[i].key);
+            appendQuoted(out, data_.pairs.keys->keys[i]);
             out.push_back(':');
-            data_.members[i].value.appendJson(out);
+            data_.pairs.values[i].appendJson(out);
         }
         out.push_back('}');
         return;
@@ -1162,7 +1236,7 @@ bool JsonValue::operator==(const JsonValue& other) const
         return false;
     switch (type_) {
     case Type::Array: return data_.items == other.data_.items;
-    case Type::Object: return data_.members == other.data_.members;
+    case Type::Object: return data_.pairs.values == other.data_.pairs.values && sameKeyOrder(other);
     default: return text() == other.text();
     }
 }

@@ -29,6 +29,9 @@ public:
 
 // A block of the long strings of one parse(), which its values share.
 struct JsonStringStore;
+// The keys of an object in order. The objects of one parse that have the
+// same keys in the same order, as the rows of a reply do, share one list.
+struct JsonKeyList;
 
 class JsonValue {
 public:
@@ -111,10 +114,10 @@ public:
                                           int maxDepth = kDefaultMaxDepth);
     static std::optional<JsonValue> parse(const QString& text, JsonParseError* error = nullptr,
                                           int maxDepth = kDefaultMaxDepth);
-    // The same for a large text that outlives the value: strings without
-    // escapes refer to their bytes in text instead of holding a copy. Copies
-    // of the value own their strings; the value itself, and whatever is moved
-    // out of it, must not outlive text.
+    // The same for a large text that outlives the value: numbers, and strings
+    // without escapes, refer to their bytes in text instead of holding a
+    // copy. Copies of the value own their texts; the value itself, and
+    // whatever is moved out of it, must not outlive text.
     static std::optional<JsonValue> parseInPlace(std::string_view text, JsonParseError* error = nullptr,
                                                  int maxDepth = kDefaultMaxDepth);
 
@@ -122,7 +125,6 @@ public:
 
 private:
     friend class JsonParser;
-    struct Member;
 
     static const std::string& emptyText();
     static const JsonValue& sharedNull();
@@ -139,10 +141,17 @@ private:
         JsonStringStore* store;
     };
 
+    // An object's values, and one reference to its keys (null while it has
+    // no pair): key i names value i.
+    struct Pairs {
+        std::vector<JsonValue> values;
+        JsonKeyList* keys = nullptr;
+    };
+
     // A reply holds hundreds of thousands of values, so each holds only what
     // its type needs: text for every scalar (empty unless a number or a
     // string), or view for a string whose bytes it borrows, items for an
-    // array, members for an object. type_ and view_ say which one is alive;
+    // array, pairs for an object. type_ and view_ say which one is alive;
     // JsonValue constructs and destroys it.
     union Data {
         Data() noexcept : text() {}
@@ -150,11 +159,12 @@ private:
         std::string text;
         Borrowed view;
         std::vector<JsonValue> items;
-        std::vector<Member> members;
+        Pairs pairs;
     };
 
-    // A fresh null value becomes a string that refers to bytes it does not
-    // own; with a store, the reference to it that the caller took passes on.
+    // A fresh null value becomes a string or number that refers to bytes it
+    // does not own; with a store, the reference to it that the caller took
+    // passes on.
     void becomeView(std::string_view bytes, JsonStringStore* store = nullptr) noexcept;
     // Gives back the store references of the children in one step per store.
     template <typename Children, typename ValueOf>
@@ -168,17 +178,15 @@ private:
     // A container whose children may refer to a store, so that it gives their
     // references back in bulk; the others leave that to each child.
     bool storeChildren_ = false;
-    // Objects of an in-place parse: objects with the same nonzero shape have
-    // the same keys in the same order, which rows mostly share.
-    std::uint32_t shape_ = 0;
 };
 
-struct JsonValue::Member {
-    std::string key;
-    JsonValue value;
-
-    bool operator==(const Member&) const = default;
-};
+// Strings borrowed from the text of an in-place parse, the bulk of a reply,
+// hold nothing to give back.
+inline JsonValue::~JsonValue()
+{
+    if (!view_ || data_.view.store)
+        destroy();
+}
 
 inline JsonText JsonValue::text() const
 {
@@ -191,7 +199,7 @@ inline std::size_t JsonValue::size() const
 {
     switch (type_) {
     case Type::Array: return data_.items.size();
-    case Type::Object: return data_.members.size();
+    case Type::Object: return data_.pairs.values.size();
     default: return 0;
     }
 }
@@ -200,7 +208,7 @@ inline const JsonValue& JsonValue::at(std::size_t i) const
 {
     if (i >= size())
         return sharedNull();
-    return type_ == Type::Object ? data_.members[i].value : data_.items[i];
+    return type_ == Type::Object ? data_.pairs.values[i] : data_.items[i];
 }
 
 // Tree items and list entries carry their JSON object in a QVariant.

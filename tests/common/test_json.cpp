@@ -249,6 +249,48 @@ TEST(JsonParse, SameKeyOrderAsTheKeysCompare)
         }
 }
 
+// Rows share what keys they can with the row before them; each still has
+// exactly its own, and a copy that gains or changes a pair changes no row.
+TEST(JsonParse, RowsKeepTheirOwnKeys)
+{
+    const std::string text = R"([{"a":1,"b":2},{"a":3},{"a":4,"b":5,"c":6},{"a":7,"x":8},{"a":9,"b":10},{}])";
+    const std::vector<std::vector<std::string>> keys = {{"a", "b"}, {"a"}, {"a", "b", "c"}, {"a", "x"}, {"a", "b"}, {}};
+    auto keysOf = [](const JsonValue& v) {
+        std::vector<std::string> out;
+        for (std::size_t i = 0; i < v.size(); ++i)
+            out.push_back(v.keyAt(i));
+        return out;
+    };
+    for (const bool inPlace : {false, true}) {
+        SCOPED_TRACE(inPlace ? "in place" : "copying");
+        const auto rows = inPlace ? JsonValue::parseInPlace(text) : JsonValue::parse(text);
+        ASSERT_TRUE(rows);
+        ASSERT_EQ(rows->size(), keys.size());
+        for (std::size_t i = 0; i < keys.size(); ++i) {
+            EXPECT_EQ(keysOf(rows->at(i)), keys[i]) << i;
+            EXPECT_EQ(rows->at(i).keyAt(keys[i].size()), "") << i;
+        }
+        EXPECT_EQ(rows->at(3).find("x")->text(), "8");
+        EXPECT_EQ(rows->at(3).find("b"), nullptr);
+        EXPECT_EQ(rows->toJson(), text);
+
+        JsonValue copy = rows->at(0);
+        copy.add("z", JsonValue::number(1LL));
+        copy.set("a", JsonValue::string("changed"));
+        EXPECT_EQ(copy.toJson(), R"({"a":"changed","b":2,"z":1})");
+        JsonValue other = rows->at(0);
+        other.add("y", JsonValue::number(2LL));
+        EXPECT_EQ(other.toJson(), R"({"a":1,"b":2,"y":2})");
+        EXPECT_EQ(copy.toJson(), R"({"a":"changed","b":2,"z":1})");
+        EXPECT_EQ(rows->at(0).toJson(), R"({"a":1,"b":2})");
+        EXPECT_EQ(rows->at(4).toJson(), R"({"a":9,"b":10})");
+        EXPECT_FALSE(copy.sameKeyOrder(rows->at(4)));
+        EXPECT_TRUE(rows->at(0).sameKeyOrder(rows->at(4)));
+        EXPECT_FALSE(rows->at(0).sameKeyOrder(rows->at(1)));
+        EXPECT_EQ(rows->toJson(), text);
+    }
+}
+
 TEST(JsonParse, EscapedNulIsARealByte)
 {
     const JsonValue value = parsed("\"a\\u0000b\"");
