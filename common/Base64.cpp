@@ -9,7 +9,7 @@
 
 #if defined(__x86_64__) || defined(__i386__)
 #define BASE64_HAVE_X86 1
-#include <tmmintrin.h>
+#include <immintrin.h>
 #endif
 
 namespace {
@@ -55,13 +55,15 @@ inline void put3(char* out, std::uint32_t v)
     out[2] = static_cast<char>(v);
 }
 
-std::atomic<int> base64PathLimit{static_cast<int>(Base64Internal::Path::Ssse3)};
+std::atomic<int> base64PathLimit{static_cast<int>(Base64Internal::Path::Avx2)};
 
 Base64Internal::Path base64BestPath()
 {
 #ifdef BASE64_HAVE_X86
     static const Base64Internal::Path best = [] {
         __builtin_cpu_init();
+        if (__builtin_cpu_supports("avx2"))
+            return Base64Internal::Path::Avx2;
         return __builtin_cpu_supports("ssse3") ? Base64Internal::Path::Ssse3 : Base64Internal::Path::Portable;
     }();
     return best;
@@ -109,6 +111,48 @@ __attribute__((target("ssse3"))) std::size_t decodeBase64Ssse3(const unsigned ch
     }
     return i;
 }
+
+__attribute__((target("avx2"))) inline __m256i base64Range(__m256i c, char low, char high)
+{
+    // Signed compares: bytes from 0x80 up are negative, outside every range.
+    return _mm256_and_si256(_mm256_cmpgt_epi8(c, _mm256_set1_epi8(static_cast<char>(low - 1))),
+                            _mm256_cmpgt_epi8(_mm256_set1_epi8(static_cast<char>(high + 1)), c));
+}
+
+// The same steps on 32 characters, 24 bytes; each step stores 32 bytes, so
+// out must have room for 8 bytes past its last 24.
+__attribute__((target("avx2"))) std::size_t decodeBase64Avx2(const unsigned char* in, std::size_t size, char* out)
+{
+    std::size_t i = 0;
+    for (; i + 32 <= size; i += 32, out += 24) {
+        const __m256i c = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in + i));
+        const __m256i upper = base64Range(c, 'A', 'Z');
+        const __m256i lower = base64Range(c, 'a', 'z');
+        const __m256i digit = base64Range(c, '0', '9');
+        const __m256i plus = _mm256_cmpeq_epi8(c, _mm256_set1_epi8('+'));
+        const __m256i slash = _mm256_cmpeq_epi8(c, _mm256_set1_epi8('/'));
+        const __m256i known =
+            _mm256_or_si256(_mm256_or_si256(upper, lower), _mm256_or_si256(digit, _mm256_or_si256(plus, slash)));
+        if (_mm256_movemask_epi8(known) != -1)
+            break;
+        const __m256i offset = _mm256_or_si256(
+            _mm256_or_si256(_mm256_and_si256(upper, _mm256_set1_epi8(-'A')),
+                            _mm256_and_si256(lower, _mm256_set1_epi8(26 - 'a'))),
+            _mm256_or_si256(_mm256_and_si256(digit, _mm256_set1_epi8(52 - '0')),
+                            _mm256_or_si256(_mm256_and_si256(plus, _mm256_set1_epi8(62 - '+')),
+                                            _mm256_and_si256(slash, _mm256_set1_epi8(63 - '/')))));
+        const __m256i sextets = _mm256_add_epi8(c, offset);
+        const __m256i twelve = _mm256_maddubs_epi16(sextets, _mm256_set1_epi32(0x01400140));
+        const __m256i groups = _mm256_madd_epi16(twelve, _mm256_set1_epi32(0x00011000));
+        // Each half's twelve bytes in its first three words, then both halves side by side.
+        const __m256i bytes = _mm256_shuffle_epi8(
+            groups, _mm256_setr_epi8(2, 1, 0, 6, 5, 4, 10, 9, 8, 14, 13, 12, -1, -1, -1, -1, 2, 1, 0, 6, 5, 4, 10, 9, 8,
+                                     14, 13, 12, -1, -1, -1, -1));
+        const __m256i packed = _mm256_permutevar8x32_epi32(bytes, _mm256_setr_epi32(0, 1, 2, 4, 5, 6, 3, 7));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), packed);
+    }
+    return i;
+}
 #endif
 
 }  // namespace
@@ -134,6 +178,7 @@ bool Decode(std::string_view text, QByteArray& out, const DecodedPiece& piece)
 #ifdef BASE64_HAVE_X86
     const int path = std::min(static_cast<int>(base64BestPath()), base64PathLimit.load(std::memory_order_relaxed));
     const bool ssse3 = path >= static_cast<int>(Base64Internal::Path::Ssse3);
+    const bool avx2 = path >= static_cast<int>(Base64Internal::Path::Avx2);
 #endif
 
     // Whole groups of four alphabet characters, a window at a time, so that
@@ -145,7 +190,10 @@ bool Decode(std::string_view text, QByteArray& out, const DecodedPiece& piece)
     for (;;) {
         const std::size_t end = std::min(size, i + kWindowChars);
 #ifdef BASE64_HAVE_X86
-        // The last vector step's 4 spare bytes must fall inside out.
+        // The last vector step's spare bytes (8 or 4) must fall inside out.
+        const std::size_t wide = std::min(end, size >= 12 ? size - 12 : 0);
+        if (avx2 && wide > i)
+            i += decodeBase64Avx2(in + i, wide - i, begin + i / 4 * 3);
         const std::size_t narrow = std::min(end, size >= 4 ? size - 4 : 0);
         if (ssse3 && narrow > i)
             i += decodeBase64Ssse3(in + i, narrow - i, begin + i / 4 * 3);

@@ -1,10 +1,10 @@
 #pragma once
-// Hooks for the tests, which must run both decoding paths on a processor that
+// Hooks for the tests, which must run every decoding path on a processor that
 // has the vector instructions. Program code does not use them.
 
 namespace Base64Internal {
 
-enum class Path { Portable, Ssse3 };
+enum class Path { Portable, Ssse3, Avx2 };
 
 // The fastest path this processor offers.
 Path Best();

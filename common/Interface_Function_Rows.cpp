@@ -87,7 +87,7 @@ QString unescapeServerText(QString text)
     return text;
 }
 
-const JsonValue* rowAt(const JsonValue* array, int row)
+inline const JsonValue* rowAt(const JsonValue* array, int row)
 {
     if (!array || !array->isArray() || row < 0 || static_cast<std::size_t>(row) >= array->size())
         return nullptr;
@@ -154,8 +154,10 @@ const JsonValue* TInterfaceFunc::FindColumn(const JsonValue* row, const QString&
     // Callers mostly read the columns in the same order on every row.
     const std::size_t count = c.Columns.size();
     int at = -2;
-    for (std::size_t k = 0; k < count; ++k) {
-        const std::size_t i = (c.Next + k) % count;
+    std::size_t i = c.Next;
+    for (std::size_t k = 0; k < count; ++k, ++i) {
+        if (i >= count)
+            i = 0;
         const QString& known = c.Columns[i].first;
         // Names in the code are literals, which share their characters.
         if ((known.constData() == name.constData() && known.size() == name.size()) || known == name) {
@@ -254,6 +256,11 @@ void TInterfaceFunc::DropRows()
     ColumnPositions = TColumnPositions();
     Rows = nullptr;
     OwnedRows.reset();
+    // Decoding into memory already touched spares a large reply the cost of
+    // fresh pages; what is kept is bounded.
+    constexpr qsizetype kMostSpare = 64 * 1024 * 1024;
+    if (OwnedRowsText.capacity() <= kMostSpare && OwnedRowsText.capacity() > SpareRowsText.capacity())
+        SpareRowsText = std::move(OwnedRowsText);
     OwnedRowsText.clear();
     ResetCursor();
 }
@@ -563,7 +570,8 @@ bool TInterfaceFunc::DecodeData(const JsonValue& reply, bool useOpenKey)
             return false;
         }
         const std::string_view coded = data->text();
-        QByteArray plain;
+        QByteArray plain = std::move(SpareRowsText);
+        SpareRowsText = QByteArray();
         const bool decoded = retArray == 8 ? AesEncryptor(useOpenKey ? OpenAesKey : AesKey).DecryptBase64(coded, plain)
                                            : Base64::Decode(coded, plain);
         if (!decoded) {

@@ -1,4 +1,4 @@
-// The reply decoder's Base64 against Qt's strict decoder, on both code paths:
+// The reply decoder's Base64 against Qt's strict decoder, on every code path:
 // every length around the vector steps, a foreign character or a "=" at every
 // position, and every byte value in the text.
 #include "Base64.h"
@@ -17,6 +17,7 @@ using Base64Path = Base64Internal::Path;
 const char* base64PathName(Base64Path path)
 {
     switch (path) {
+    case Base64Path::Avx2: return "Avx2";
     case Base64Path::Ssse3: return "Ssse3";
     default: return "Portable";
     }
@@ -30,7 +31,7 @@ protected:
             GTEST_SKIP() << "this processor lacks the instructions of the path";
         Base64Internal::Limit(GetParam());
     }
-    void TearDown() override { Base64Internal::Limit(Base64Path::Ssse3); }
+    void TearDown() override { Base64Internal::Limit(Base64Path::Avx2); }
 
     // Accepted or refused as Qt's strict decoder does, with the same bytes.
     static void expectAsQt(const QByteArray& text)
@@ -97,7 +98,7 @@ TEST_P(Base64DecodeTest, LongTextWithAFaultNearItsEnd)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Paths, Base64DecodeTest, ::testing::Values(Base64Path::Ssse3, Base64Path::Portable),
+INSTANTIATE_TEST_SUITE_P(Paths, Base64DecodeTest, ::testing::Values(Base64Path::Avx2, Base64Path::Ssse3, Base64Path::Portable),
                          [](const auto& info) { return std::string(base64PathName(info.param)); });
 
 }  // namespace

@@ -32,6 +32,29 @@ TEST_F(InterfaceTest, EveryRetArrayFormGivesTheSameRows)
     }
 }
 
+// Each call's encrypted rows are read from what that call decoded, however
+// long the reply before it was.
+TEST_F(InterfaceTest, EncryptedRowsOfSuccessiveCalls)
+{
+    JsonValue longRows = JsonValue::array();
+    for (int r = 0; r < 300; ++r) {
+        JsonValue row = JsonValue::object();
+        row.add("orgname", QStringLiteral("第%1个参赛单位：区青少年业余体校").arg(r));
+        row.add("n", JsonValue::number(static_cast<long long>(r)));
+        longRows.append(row);
+    }
+    const JsonValue shortRows = json(kRows);
+    const JsonValue body = json("{}");
+    const JsonValue* const calls[] = {&longRows, &shortRows, &longRows, &shortRows};
+    for (const JsonValue* rows : calls) {
+        server().answer(Role::Org, "M", Reply::rows(*rows, 8));
+        ASSERT_NE(callOrg("M", &body), nullptr) << client->LastErrorText().toStdString();
+        ASSERT_EQ(client->CursorCount(), static_cast<int>(rows->size()));
+        EXPECT_EQ(*client->CursorRows(), *rows);
+        EXPECT_EQ(client->FieldByName("orgname")->AsString(), rows->at(0).find("orgname")->valueQText());
+    }
+}
+
 TEST_F(InterfaceTest, LeadingByteOrderMarkSurvivesEveryRetArray)
 {
     const QChar bom(0xFEFF);
