@@ -136,9 +136,17 @@ const JsonValue* TInterfaceFunc::FindKey(const JsonValue* object, const QString&
 
 const JsonValue* TInterfaceFunc::FindColumn(const JsonValue* row, const QString& name)
 {
+    TColumnPositions& c = ColumnPositions;
+    // The usual read: the next name on the row read last.
+    if (row == c.Checked && c.CheckedSame && c.Next < c.Columns.size()) {
+        const auto& [known, at] = c.Columns[c.Next];
+        if (known.constData() == name.constData() && known.size() == name.size()) {
+            ++c.Next;
+            return at < 0 ? nullptr : &row->at(static_cast<std::size_t>(at));
+        }
+    }
     if (!row || !row->isObject())
         return nullptr;
-    TColumnPositions& c = ColumnPositions;
     if (!c.Shape) {
         c.Shape = row;
         c.Columns.clear();

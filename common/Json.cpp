@@ -16,6 +16,9 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 namespace {
 
@@ -167,14 +170,54 @@ inline unsigned firstSpecial(const char* p)
 #endif
 
 // Moves p over bytes below 0x80 that stand for themselves in a string.
+#if defined(__x86_64__)
+// The same over 32 bytes a step, for long runs; p is left where fewer than 32
+// bytes remain or at the first byte that is not plain ASCII.
+__attribute__((target("avx2"))) const char* skipPlainAsciiAvx2(const char* p, const char* end)
+{
+    const __m256i quote = _mm256_set1_epi8('"');
+    const __m256i backslash = _mm256_set1_epi8('\\');
+    const __m256i space = _mm256_set1_epi8(0x20);
+    while (end - p >= 32) {
+        const __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+        const __m256i escapes = _mm256_or_si256(_mm256_cmpeq_epi8(x, quote), _mm256_cmpeq_epi8(x, backslash));
+        // The signed compare also catches bytes from 0x80 up.
+        const __m256i special = _mm256_or_si256(escapes, _mm256_cmpgt_epi8(space, x));
+        const unsigned mask = static_cast<unsigned>(_mm256_movemask_epi8(special));
+        if (mask != 0)
+            return p + __builtin_ctz(mask);
+        p += 32;
+    }
+    return p;
+}
+
+bool haveAvx2()
+{
+    static const bool avx2 = [] {
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("avx2") != 0;
+    }();
+    return avx2;
+}
+#endif
+
 inline const char* skipPlainAscii(const char* p, const char* end)
 {
 #if defined(__SSE2__)
+    // A run past a few blocks (the Base64 text of a ciphered reply, say)
+    // goes on in wider steps where the processor has them.
+#if defined(__x86_64__)
+    int blocks = 0;
+#endif
     while (end - p >= kBlock) {
         const unsigned n = firstSpecial(p);
         p += n;
         if (n < 16)
             return p;
+#if defined(__x86_64__)
+        if (++blocks == 4 && haveAvx2())
+            p = skipPlainAsciiAvx2(p, end);
+#endif
     }
 #endif
     while (p < end && kStringClass[byteAt(p)] == kPlain)
@@ -317,17 +360,49 @@ struct JsonStringStore {
     }
 };
 
+// The keys follow the list's header in one block, so that a built object
+// costs no more blocks than its values and its keys.
 struct JsonKeyList {
     std::atomic<std::size_t> refs{1};
-    std::vector<std::string> keys;
+    std::size_t count = 0;
+    std::size_t room = 0;
+
+    const std::string& at(std::size_t i) const { return keys()[i]; }
+
+    // An empty list of one reference, with room for that many keys.
+    static JsonKeyList* create(std::size_t room)
+    {
+        auto* list = ::new (::operator new(sizeof(JsonKeyList) + room * sizeof(std::string))) JsonKeyList;
+        list->room = room;
+        return list;
+    }
 
     // The first count keys of from, in a list of one reference.
-    static JsonKeyList* copyOf(const JsonKeyList& from, std::size_t count)
+    static JsonKeyList* copyOf(const JsonKeyList& from, std::size_t count, std::size_t room = 0)
     {
-        auto* list = new JsonKeyList;
-        list->keys.reserve(count + 1);
-        list->keys.assign(from.keys.begin(), from.keys.begin() + static_cast<std::ptrdiff_t>(count));
+        JsonKeyList* list = create(std::max(count + 1, room));
+        for (; list->count < count; ++list->count)
+            ::new (list->keys() + list->count) std::string(from.at(list->count));
         return list;
+    }
+
+    // Only on a list of one reference, which may move to a larger block.
+    static void append(JsonKeyList*& list, std::string_view key)
+    {
+        if (list->count == list->room)
+            grow(list, std::max<std::size_t>(4, 2 * list->room));
+        ::new (list->keys() + list->count) std::string(key);
+        ++list->count;
+    }
+    static void grow(JsonKeyList*& list, std::size_t room)
+    {
+        if (room <= list->room)
+            return;
+        JsonKeyList* larger = create(room);
+        for (; larger->count < list->count; ++larger->count)
+            ::new (larger->keys() + larger->count) std::string(std::move(list->keys()[larger->count]));
+        list->dispose();
+        list = larger;
     }
 
     void addRef() { refs.fetch_add(1, std::memory_order_relaxed); }
@@ -335,9 +410,20 @@ struct JsonKeyList {
     void release() noexcept
     {
         if (refs.fetch_sub(1, std::memory_order_acq_rel) == 1)
-            delete this;
+            dispose();
+    }
+
+private:
+    std::string* keys() { return reinterpret_cast<std::string*>(this + 1); }
+    const std::string* keys() const { return reinterpret_cast<const std::string*>(this + 1); }
+    void dispose() noexcept
+    {
+        std::destroy_n(keys(), count);
+        this->~JsonKeyList();
+        ::operator delete(this);
     }
 };
+static_assert(sizeof(JsonKeyList) % alignof(std::string) == 0);
 
 namespace {
 
@@ -465,7 +551,7 @@ bool JsonParser::run()
                 // Rows of a reply have the shape of the row before them.
                 const std::size_t depth = frames_.size();
                 if (depth < lastSize_.size() && lastSize_[depth] != 0)
-                    slot->reserve(lastSize_[depth]);
+                    (object ? slot->data_.pairs.values : slot->data_.items).reserve(lastSize_[depth]);
                 frames_.push_back(slot);
                 // Only the innermost container grows, so the pointers to its
                 // ancestors on the stack stay valid.
@@ -531,7 +617,7 @@ void JsonParser::closeContainer(JsonValue& container)
 void JsonParser::settleKeys(JsonValue& object, std::size_t depth)
 {
     JsonValue::Pairs& pairs = object.data_.pairs;
-    if (pairs.keys && pairs.keys->keys.size() != pairs.values.size()) {
+    if (pairs.keys && pairs.keys->count != pairs.values.size()) {
         JsonKeyList* own = JsonKeyList::copyOf(*pairs.keys, pairs.values.size());
         pairs.keys->release();
         pairs.keys = own;
@@ -595,16 +681,16 @@ JsonValue* JsonParser::parseKey(JsonValue& object)
     if (i == 0) {
         holdKeys(pairs.keys, last);
         if (!pairs.keys)
-            pairs.keys = new JsonKeyList;
+            pairs.keys = JsonKeyList::create(std::max<std::size_t>(4, pairs.values.capacity()));
     }
     if (pairs.keys == last) {
-        if (i < last->keys.size() && last->keys[i].size() == key.size() &&
-            sameBytes(last->keys[i].data(), key.data(), key.size()))
+        const std::string* expected = i < last->count ? &last->at(i) : nullptr;
+        if (expected && expected->size() == key.size() && sameBytes(expected->data(), key.data(), key.size()))
             return appendSlot(pairs.values);
-        pairs.keys = JsonKeyList::copyOf(*last, i);
+        pairs.keys = JsonKeyList::copyOf(*last, i, pairs.values.capacity());
         last->release();
     }
-    pairs.keys->keys.emplace_back(key);
+    JsonKeyList::append(pairs.keys, key);
     return appendSlot(pairs.values);
 }
 
@@ -1075,13 +1161,19 @@ void JsonValue::reserve(std::size_t n)
 {
     if (type_ == Type::Array)
         data_.items.reserve(n);
-    else if (type_ == Type::Object)
+    else if (type_ == Type::Object) {
         data_.pairs.values.reserve(n);
+        JsonKeyList*& keys = data_.pairs.keys;
+        if (!keys)
+            keys = JsonKeyList::create(n);
+        else if (!keys->shared())
+            JsonKeyList::grow(keys, n);
+    }
 }
 
 const std::string& JsonValue::keyAt(std::size_t i) const
 {
-    return type_ == Type::Object && i < data_.pairs.values.size() ? data_.pairs.keys->keys[i] : emptyText();
+    return type_ == Type::Object && i < data_.pairs.values.size() ? data_.pairs.keys->at(i) : emptyText();
 }
 
 bool JsonValue::sameKeyOrder(const JsonValue& other) const
@@ -1103,16 +1195,22 @@ void JsonValue::add(std::string_view key, JsonValue v)
     if (type_ != Type::Object)
         return;
     JsonKeyList*& keys = data_.pairs.keys;
+    // Built objects grow both lists in step, from a few pairs on.
+    std::vector<JsonValue>& values = data_.pairs.values;
+    if (values.size() == values.capacity())
+        values.reserve(std::max<std::size_t>(4, 2 * values.size()));
     // Keys shared with other objects are copied before they change.
     if (!keys) {
-        keys = new JsonKeyList;
+        keys = JsonKeyList::create(values.capacity());
     } else if (keys->shared()) {
-        JsonKeyList* own = JsonKeyList::copyOf(*keys, size());
+        JsonKeyList* own = JsonKeyList::copyOf(*keys, size(), values.capacity());
         keys->release();
         keys = own;
+    } else {
+        JsonKeyList::grow(keys, values.capacity());
     }
-    keys->keys.emplace_back(key);
-    data_.pairs.values.push_back(std::move(v));
+    JsonKeyList::append(keys, key);
+    values.push_back(std::move(v));
 }
 
 void JsonValue::add(const QString& key, JsonValue v)
@@ -1127,7 +1225,7 @@ const JsonValue* JsonValue::find(std::string_view key) const
         return nullptr;
     const std::size_t n = size();
     for (std::size_t i = 0; i < n; ++i) {
-        if (data_.pairs.keys->keys[i] == key)
+        if (data_.pairs.keys->at(i) == key)
             return &data_.pairs.values[i];
     }
     return nullptr;
@@ -1175,7 +1273,7 @@ void JsonValue::appendJson(std::string& out) const
         for (std::size_t i = 0; i < size(); ++i) {
             if (i != 0)
                 out.push_back(',');
-            appendQuoted(out, data_.pairs.keys->keys[i]);
+            appendQuoted(out, data_.pairs.keys->at(i));
             out.push_back(':');
             data_.pairs.values[i].appendJson(out);
         }

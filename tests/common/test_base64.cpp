@@ -98,7 +98,8 @@ TEST_P(Base64DecodeTest, LongTextWithAFaultNearItsEnd)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Paths, Base64DecodeTest, ::testing::Values(Base64Path::Avx2, Base64Path::Ssse3, Base64Path::Portable),
+INSTANTIATE_TEST_SUITE_P(Paths, Base64DecodeTest,
+                         ::testing::Values(Base64Path::Avx2, Base64Path::Ssse3, Base64Path::Portable),
                          [](const auto& info) { return std::string(base64PathName(info.param)); });
 
 }  // namespace

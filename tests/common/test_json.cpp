@@ -109,6 +109,40 @@ TEST(JsonParse, ValidTextsWriteBackCompact)
     }
 }
 
+// Runs of plain bytes of every length up to several wide steps end at their
+// first quote, escape, control or non-ASCII byte, with text after them.
+TEST(JsonParse, LongRunsEndAtTheirFirstSpecialByte)
+{
+    const std::string tail(40, 't');
+    for (std::size_t n = 0; n <= 160; ++n) {
+        SCOPED_TRACE(n);
+        const std::string run(n, 'r');
+        for (const bool inPlace : {false, true}) {
+            // An in-place value refers to its text, which is kept until the next parse.
+            std::string text;
+            const auto parseText = [inPlace, &text](std::string json, JsonParseError* error = nullptr) {
+                text = std::move(json);
+                return inPlace ? JsonValue::parseInPlace(text, error) : JsonValue::parse(text, error);
+            };
+            auto value = parseText("[\"" + run + "\",\"" + tail + "\"]");
+            ASSERT_TRUE(value);
+            EXPECT_EQ(value->at(0).text(), run);
+            EXPECT_EQ(value->at(1).text(), tail);
+            value = parseText("[\"" + run + "\\n" + run + "\"]");
+            ASSERT_TRUE(value);
+            EXPECT_EQ(value->at(0).text(), run + "\n" + run);
+            value = parseText("[\"" + run + "中" + run + "\"]");
+            ASSERT_TRUE(value);
+            EXPECT_EQ(value->at(0).text(), run + "中" + run);
+            for (const char* bad : {"\x01", "\xFF"}) {
+                JsonParseError error;
+                EXPECT_FALSE(parseText("[\"" + run + bad + tail + "\"]", &error));
+                EXPECT_EQ(error.offset, 2 + n);
+            }
+        }
+    }
+}
+
 TEST(JsonParse, InPlaceValuesCopiedOutliveTheirText)
 {
     std::string text = R"({"plain":"a string longer than the short buffer","esc":"line\nnext","rows":[{"n":"张三"}],"k":7})";

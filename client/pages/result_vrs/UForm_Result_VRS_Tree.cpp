@@ -35,6 +35,7 @@ public:
     // Row fields copied as texts.
     void copy(JsonValue& node, std::initializer_list<const char*> keys) const
     {
+        node.reserve(node.size() + keys.size());
         for (const char* key : keys)
             node.add(key, text(key));
     }
