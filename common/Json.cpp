@@ -381,8 +381,13 @@ struct JsonKeyList {
     static JsonKeyList* copyOf(const JsonKeyList& from, std::size_t count, std::size_t room = 0)
     {
         JsonKeyList* list = create(std::max(count + 1, room));
-        for (; list->count < count; ++list->count)
-            ::new (list->keys() + list->count) std::string(from.at(list->count));
+        try {
+            for (; list->count < count; ++list->count)
+                ::new (list->keys() + list->count) std::string(from.at(list->count));
+        } catch (...) {
+            list->dispose();
+            throw;
+        }
         return list;
     }
 
