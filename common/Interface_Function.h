@@ -346,7 +346,6 @@ private:
     bool FaceDocumentValid = false;
     const JsonValue* Reply = nullptr;    // element 0 of its "result" array
     QByteArray OwnedRowsText;            // the decoded Data OwnedRows was read from
-    QByteArray SpareRowsText;            // its memory once the rows are gone, for the next
     std::unique_ptr<JsonValue> OwnedRows;  // rows decoded into a new array
     const JsonValue* Rows = nullptr;     // OwnedRows, or Data of the reply itself
     TDataMode Mode = TDataMode::None;

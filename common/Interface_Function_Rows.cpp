@@ -137,22 +137,16 @@ const JsonValue* TInterfaceFunc::FindKey(const JsonValue* object, const QString&
 const JsonValue* TInterfaceFunc::FindColumn(const JsonValue* row, const QString& name)
 {
     TColumnPositions& c = ColumnPositions;
-    // The usual read: the next name on the row read last.
-    if (row == c.Checked && c.CheckedSame && c.Next < c.Columns.size()) {
-        const auto& [known, at] = c.Columns[c.Next];
-        if (known.constData() == name.constData() && known.size() == name.size()) {
-            ++c.Next;
-            return at < 0 ? nullptr : &row->at(static_cast<std::size_t>(at));
-        }
-    }
-    if (!row || !row->isObject())
-        return nullptr;
-    if (!c.Shape) {
-        c.Shape = row;
-        c.Columns.clear();
-        c.Next = 0;
-    }
+    // A row is checked once, when reading moves to it; the first one read
+    // gives the positions.
     if (row != c.Checked) {
+        if (!row || !row->isObject())
+            return nullptr;
+        if (!c.Shape) {
+            c.Shape = row;
+            c.Columns.clear();
+            c.Next = 0;
+        }
         c.Checked = row;
         c.CheckedSame = row == c.Shape || row->sameKeyOrder(*c.Shape);
     }
@@ -162,10 +156,8 @@ const JsonValue* TInterfaceFunc::FindColumn(const JsonValue* row, const QString&
     // Callers mostly read the columns in the same order on every row.
     const std::size_t count = c.Columns.size();
     int at = -2;
-    std::size_t i = c.Next;
-    for (std::size_t k = 0; k < count; ++k, ++i) {
-        if (i >= count)
-            i = 0;
+    std::size_t i = c.Next < count ? c.Next : 0;
+    for (std::size_t k = 0; k < count; ++k, i = i + 1 < count ? i + 1 : 0) {
         const QString& known = c.Columns[i].first;
         // Names in the code are literals, which share their characters.
         if ((known.constData() == name.constData() && known.size() == name.size()) || known == name) {
@@ -264,11 +256,6 @@ void TInterfaceFunc::DropRows()
     ColumnPositions = TColumnPositions();
     Rows = nullptr;
     OwnedRows.reset();
-    // Decoding into memory already touched spares a large reply the cost of
-    // fresh pages; what is kept is bounded.
-    constexpr qsizetype kMostSpare = 64 * 1024 * 1024;
-    if (OwnedRowsText.capacity() <= kMostSpare && OwnedRowsText.capacity() > SpareRowsText.capacity())
-        SpareRowsText = std::move(OwnedRowsText);
     OwnedRowsText.clear();
     ResetCursor();
 }
@@ -578,8 +565,7 @@ bool TInterfaceFunc::DecodeData(const JsonValue& reply, bool useOpenKey)
             return false;
         }
         const std::string_view coded = data->text();
-        QByteArray plain = std::move(SpareRowsText);
-        SpareRowsText = QByteArray();
+        QByteArray plain;
         const bool decoded = retArray == 8 ? AesEncryptor(useOpenKey ? OpenAesKey : AesKey).DecryptBase64(coded, plain)
                                            : Base64::Decode(coded, plain);
         if (!decoded) {
