@@ -169,10 +169,9 @@ inline unsigned firstSpecial(const char* p)
 }
 #endif
 
-// Moves p over bytes below 0x80 that stand for themselves in a string.
 #if defined(__x86_64__)
-// The same over 32 bytes a step, for long runs; p is left where fewer than 32
-// bytes remain or at the first byte that is not plain ASCII.
+// Moves p over plain ASCII bytes 32 a step, for long runs; p is left where
+// fewer than 32 bytes remain or at the first byte that is not plain.
 __attribute__((target("avx2"))) const char* skipPlainAsciiAvx2(const char* p, const char* end)
 {
     const __m256i quote = _mm256_set1_epi8('"');
@@ -201,6 +200,7 @@ bool haveAvx2()
 }
 #endif
 
+// Moves p over bytes below 0x80 that stand for themselves in a string.
 inline const char* skipPlainAscii(const char* p, const char* end)
 {
 #if defined(__SSE2__)
@@ -391,6 +391,21 @@ struct JsonKeyList {
         return list;
     }
 
+    // Makes list one that its holder alone refers to, holding its first keep
+    // keys (all of a null list's none) and room for at least room keys.
+    static void own(JsonKeyList*& list, std::size_t keep, std::size_t room)
+    {
+        if (!list) {
+            list = create(room);
+        } else if (list->shared() || list->count != keep) {
+            JsonKeyList* mine = copyOf(*list, keep, room);
+            list->release();
+            list = mine;
+        } else {
+            grow(list, room);
+        }
+    }
+
     // Only on a list of one reference, which may move to a larger block.
     static void append(JsonKeyList*& list, std::string_view key)
     {
@@ -446,13 +461,17 @@ void holdKeys(JsonKeyList*& held, JsonKeyList* keys)
 // allocation of their own.
 const std::size_t kInlineString = std::string().capacity();
 
-// A fresh null value at the end of children: mostly there is room, which
-// takes no call.
+// Room for one more child; mostly there is room, which takes no call.
+inline void roomForOneMore(std::vector<JsonValue>& children)
+{
+    if (children.size() == children.capacity()) [[unlikely]]
+        children.reserve(std::max<std::size_t>(8, 2 * children.size()));
+}
+
+// A fresh null value at the end of children.
 inline JsonValue* appendSlot(std::vector<JsonValue>& children)
 {
-    if (children.size() < children.capacity()) [[likely]]
-        return &children.emplace_back();
-    children.reserve(std::max<std::size_t>(8, 2 * children.size()));
+    roomForOneMore(children);
     return &children.emplace_back();
 }
 
@@ -622,11 +641,8 @@ void JsonParser::closeContainer(JsonValue& container)
 void JsonParser::settleKeys(JsonValue& object, std::size_t depth)
 {
     JsonValue::Pairs& pairs = object.data_.pairs;
-    if (pairs.keys && pairs.keys->count != pairs.values.size()) {
-        JsonKeyList* own = JsonKeyList::copyOf(*pairs.keys, pairs.values.size());
-        pairs.keys->release();
-        pairs.keys = own;
-    }
+    if (pairs.keys && pairs.keys->count != pairs.values.size())
+        JsonKeyList::own(pairs.keys, pairs.values.size(), 0);
     if (lastKeys_.size() <= depth)
         lastKeys_.resize(depth + 1);
     holdKeys(lastKeys_[depth], pairs.keys);
@@ -683,17 +699,13 @@ JsonValue* JsonParser::parseKey(JsonValue& object)
     const std::size_t i = pairs.values.size();
     const std::size_t depth = frames_.size() - 1;
     JsonKeyList* const last = depth < lastKeys_.size() ? lastKeys_[depth] : nullptr;
-    if (i == 0) {
+    if (i == 0)
         holdKeys(pairs.keys, last);
-        if (!pairs.keys)
-            pairs.keys = JsonKeyList::create(std::max<std::size_t>(4, pairs.values.capacity()));
-    }
     if (pairs.keys == last) {
-        const std::string* expected = i < last->count ? &last->at(i) : nullptr;
-        if (expected && expected->size() == key.size() && sameBytes(expected->data(), key.data(), key.size()))
+        if (last && i < last->count && last->at(i).size() == key.size() &&
+            sameBytes(last->at(i).data(), key.data(), key.size()))
             return appendSlot(pairs.values);
-        pairs.keys = JsonKeyList::copyOf(*last, i, pairs.values.capacity());
-        last->release();
+        JsonKeyList::own(pairs.keys, i, std::max<std::size_t>(4, pairs.values.capacity()));
     }
     JsonKeyList::append(pairs.keys, key);
     return appendSlot(pairs.values);
@@ -1168,11 +1180,10 @@ void JsonValue::reserve(std::size_t n)
         data_.items.reserve(n);
     else if (type_ == Type::Object) {
         data_.pairs.values.reserve(n);
+        // Keys shared with other objects stay shared until a pair is added.
         JsonKeyList*& keys = data_.pairs.keys;
-        if (!keys)
-            keys = JsonKeyList::create(n);
-        else if (!keys->shared())
-            JsonKeyList::grow(keys, n);
+        if (!keys || !keys->shared())
+            JsonKeyList::own(keys, size(), n);
     }
 }
 
@@ -1199,22 +1210,12 @@ void JsonValue::add(std::string_view key, JsonValue v)
 {
     if (type_ != Type::Object)
         return;
-    JsonKeyList*& keys = data_.pairs.keys;
-    // Built objects grow both lists in step, from a few pairs on.
+    // Both lists grow in step; keys shared with other objects are copied
+    // before they change.
     std::vector<JsonValue>& values = data_.pairs.values;
-    if (values.size() == values.capacity())
-        values.reserve(std::max<std::size_t>(4, 2 * values.size()));
-    // Keys shared with other objects are copied before they change.
-    if (!keys) {
-        keys = JsonKeyList::create(values.capacity());
-    } else if (keys->shared()) {
-        JsonKeyList* own = JsonKeyList::copyOf(*keys, size(), values.capacity());
-        keys->release();
-        keys = own;
-    } else {
-        JsonKeyList::grow(keys, values.capacity());
-    }
-    JsonKeyList::append(keys, key);
+    roomForOneMore(values);
+    JsonKeyList::own(data_.pairs.keys, values.size(), values.capacity());
+    JsonKeyList::append(data_.pairs.keys, key);
     values.push_back(std::move(v));
 }
 
