@@ -22,6 +22,7 @@ target_sources(client_lib PRIVATE
   pages/athlete/UForm_Athlete_EnrollRequests.cpp
   pages/athlete/UForm_Athlete_EnrollReview.cpp
   frames/RecordPanel.h frames/RecordPanel.cpp
+  frames/RecordFieldChecks.h frames/RecordFieldChecks.cpp
   # record layout, media column, card, fingerprints, imports, drops
   pages/athlete/UForm_Athlete_Layout.cpp
   pages/athlete/UForm_Athlete_Photos.cpp

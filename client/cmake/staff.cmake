@@ -1,6 +1,7 @@
 # Client units of the staff page, and the record panel it shares.
 target_sources(client_lib PRIVATE
   frames/RecordPanel.h frames/RecordPanel.cpp
+  frames/RecordFieldChecks.h frames/RecordFieldChecks.cpp
   pages/staff/UForm_Staff.h pages/staff/UForm_Staff.cpp
   pages/staff/UForm_Staff_Controls.cpp
   pages/staff/UForm_Staff_Layout.cpp

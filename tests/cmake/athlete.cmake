@@ -47,6 +47,7 @@ quorvane_client_test(test_athlete
   client/athlete/test_athlete_report_tests.cpp
   client/athlete/test_athlete_report_training.cpp
   client/frames/test_record_panel.cpp
+  client/athlete/test_athlete_record_checks.cpp
 )
 # The fingerprint tests load the recording library.
 target_include_directories(test_athlete PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/libs/common)

@@ -5,6 +5,7 @@ quorvane_client_test(test_staff
   client/staff/test_staff_query.cpp
   client/staff/test_staff_record.cpp
   client/staff/test_staff_edit.cpp
+  client/staff/test_staff_record_checks.cpp
   client/staff/test_staff_links.cpp
   client/staff/test_staff_workflow.cpp
   client/staff/test_staff_tabs.cpp

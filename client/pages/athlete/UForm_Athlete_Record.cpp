@@ -125,7 +125,7 @@ void TFrmAthlete::createRecordPanel()
     lbNationFlag->setStyleSheet(QStringLiteral("color: #0000c0;"));
     lbUnitDeclare = LayoutForm->findChild<QLabel*>(QStringLiteral("lbUnitDeclare"));
     edtAddon->setPlaceholderText(QStringLiteral("不超过20字符"));
-    edtAddon->setMaxLength(20);
+    // The save refuses a longer text: a cap on the field would cut a pasted or stored one unseen.
     for (QLineEdit* e : {edtSchool_Time, edtTrainingTime, edtNationTime, edtNationTime2})
         e->setPlaceholderText(QStringLiteral("格式:yyyy-mm"));
     for (QLineEdit* e : {edtTrainingStart, edtTrainingEnd})

@@ -9,6 +9,7 @@
 #include "FormHelpers.h"
 #include "IDCardFmx.h"
 #include "ItemListView.h"
+#include "RecordFieldChecks.h"
 
 #include <QComboBox>
 #include <QKeyEvent>
@@ -20,6 +21,64 @@
 namespace {
 
 const QString kKeep = QStringLiteral("__");
+
+// The record's fields by the keys a save sends them under, captioned as
+// their labels read in the page's layout.
+QList<TRecordField> athleteRecordFields(const TFrmAthlete& page)
+{
+    namespace L = RecordTextLimit;
+    struct Row {
+        const char* key;
+        QWidget* control;
+        const char* label;
+        const char* caption;
+        int limit;
+        TDateForm date;
+    };
+    const TDateForm none = TDateForm::None, month = TDateForm::Month, day = TDateForm::Day;
+    const Row rows[] = {
+        {"unit", page.cmbUnit_Athlete, "lbUnit_Athlete", "注册单位", L::Text, none},
+        {"sport", page.cmbSport_Athlete, "lbSport_Athlete", "从训项目", L::Text, none},
+        {"name", page.edtName_Athlete, "lbName_Athlete", "姓名", L::Name, none},
+        {"idcard", page.edtIDCard_Athlete, "lbIDCard_Athlete", "身份证号", L::Number, none},
+        {"adress", page.edtAddress_Athlete, "lbAddress_Athlete", "出生地点", L::Long, none},
+        {"school", page.edtSchool_Athlete, "lbSchool", "从训体校/学校", L::Text, none},
+        {"schoolreg", page.edtSchoolReg, "lbSchoolReg", "学籍所在学校", L::Text, none},
+        {"schooltime", page.edtSchool_Time, "lbSchoolTime", "入校时间", 0, month},
+        {"trainingtime", page.edtTrainingTime, "lbTrainingTime", "从训时间", 0, month},
+        {"coach", page.edtCoach_Athlete, "lbSchoolCoach", "带训教练", L::Text, none},
+        {"schoolenrollid", page.edtSchoolNum_Athlete, "lbSchoolNum", "学籍档案号", L::Number, none},
+        {"schoolgrade", page.cmbGrade_Athlete, "lbGrade_Athlete", "学籍年级", L::Text, none},
+        {"policestation", page.edtPolice_Athlete, "lbPolice", "户口派出所", L::Text, none},
+        {"native", page.edtNativePlace_Athlete, "lbNativePlace_Athlete", "籍贯", L::Text, none},
+        {"householdno", page.edtHousehold_Athlete, "lbHousehold", "户口本号", L::Number, none},
+        {"familyaddress", page.edtParantAddress_Athlete, "lbFamilyAddress", "家庭住址", L::Long, none},
+        {"parentname", page.edtParantName_Athlete, "lbParantName", "家长姓名", L::Name, none},
+        {"parentunit", page.edtParantUnit_Athlete, "lbParantUnit", "家长单位", L::Text, none},
+        {"parenttele", page.edtParantTele_Athlete, "lbParantTele", "家长电话", L::Number, none},
+        {"fromcounty", page.cmbCounty, "lbCounty", "选送单位", L::Text, none},
+        {"quality", page.cmbQuality, "lbQuality", "自定义状态", L::Text, none},
+        {"boardfeetype", page.cmbBoardFeelType, "lbBoardFeelType", "伙食费类别", L::Text, none},
+        {"boardstandard", page.cmbBoardStandard, "lbBoardStandard", "伙食标准", L::Text, none},
+        {"dormbuildingno", page.cmbDormBuildingNo, "lbDormBuildingNo", "宿舍栋次", L::Text, none},
+        {"dormroomno", page.edtDormRoomNo, "lbDormRoomNo", "宿舍房号", L::Number, none},
+        {"bedno", page.edtBedNo, "lbBedNo", "床位号", L::Number, none},
+        {"trainingstart", page.edtTrainingStart, "lbTrainingStart", "集训开始时间", 0, day},
+        {"trainingend", page.edtTrainingEnd, "lbTrainingEnd", "集训截止", 0, day},
+        {"addon", page.edtAddon, "lbRemark", "备用信息", L::Addon, none},
+        {"remark", page.edtAthleteRemark, "lbAthleteRemark", "状态备注", L::Long, none},
+        {"nation", page.cmbNationality, "lbNationality", "民族", L::Text, none},
+        {"nenrollid", page.edtNationEnrollNo, "lbNationEnrollNo", "全国注册号", L::Number, none},
+        {"nenrollstart", page.edtNationTime, "lbNationTime", "全国注册协议时间", 0, month},
+        {"nenrollend", page.edtNationTime2, "lbNationTime2", "截止时间", 0, month}};
+    QList<TRecordField> fields;
+    for (const Row& r : rows)
+        fields.append({r.key, r.control,
+                       FieldCaption(page.LayoutForm->findChild<QLabel*>(QString::fromLatin1(r.label)),
+                                    QString::fromUtf8(r.caption)),
+                       r.limit, r.date});
+    return fields;
+}
 
 }  // namespace
 
@@ -187,9 +246,12 @@ void TFrmAthlete::btnSave_AthleteClick(QObject* Sender)
         DialogService::ShowMessage(QStringLiteral("运动员类别未明确！"));
         return;
     }
-    DM->RefreshFunctionPass();
     const bool isNew = NewRecordFlag;
     JsonValue request = AthleteSaveRequest();
+    if (!CheckRecordRequest(request, athleteRecordFields(*this), edtIDCard_Athlete, isNew))
+        return;
+    DM->RefreshFunctionPass();
+    request.set("functionpass", JsonValue::string(DM->Login.functionpass));
     // Values typed into the sports school's lists are kept for the next record.
     if (isNew && PageAthleteType == 12)
         for (QComboBox* box : {cmbCounty, cmbQuality, cmbBoardFeelType, cmbBoardStandard, cmbDormBuildingNo})

@@ -35,6 +35,7 @@ class TIDCard_Frame;
 class TPhotoColumn;
 class TPictureLabel;
 class TRecordEditState;
+struct TRecordField;
 class TTurnableImage;
 class TfrrmImage;
 
@@ -463,6 +464,7 @@ private:
     // The keys both requests share after the power, by the layouts shown.
     void appendBaseFields(JsonValue& r) const;
     void appendRecordTail(JsonValue& r, bool modify) const;
+    QList<TRecordField> StaffRecordFields() const;
     void deleteStaff();
     bool sendLinkChange(const char* method, const char* functitle,
                         std::initializer_list<std::pair<const char*, QString>> keys, bool rereadPass = true);

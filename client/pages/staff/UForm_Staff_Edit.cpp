@@ -8,6 +8,7 @@
 #include "FormHelpers.h"
 #include "ItemListView.h"
 #include "PhotoColumn.h"
+#include "RecordFieldChecks.h"
 #include "RecordPanel.h"
 
 #include <QCheckBox>
@@ -129,6 +130,54 @@ void TFrmStaff::appendRecordTail(JsonValue& r, bool modify) const
     }
 }
 
+// The record's fields by the keys a save sends them under; a field whose
+// label a function mode renames is captioned as its label reads.
+QList<TRecordField> TFrmStaff::StaffRecordFields() const
+{
+    namespace L = RecordTextLimit;
+    const TDateForm none = TDateForm::None, month = TDateForm::Month, day = TDateForm::Day;
+    auto caption = [](const QLabel* label, const char* text) { return FieldCaption(label, QString::fromUtf8(text)); };
+    auto shownOf = [this](QWidget* first, QWidget* second) { return shown(first) ? first : second; };
+    return QList<TRecordField>{
+        {"unit", cmbUnit_Staff, caption(lbUnit_Staff, "申报单位"), L::Text, none},
+        {"sport", cmbSport_Staff, caption(lbSport_Staff, "申报项目"), L::Text, none},
+        {"name", edtName_Staff, caption(nullptr, "姓名"), L::Name, none},
+        {"idcard", edtIDCard_Staff, caption(nullptr, "身份证号或护照号"), L::Number, none},
+        {"adress", edtAddress_Staff, caption(nullptr, "住址"), L::Long, none},
+        {"department", edtDept_Staff, caption(nullptr, "工作单位或部门"), L::Text, none},
+        {"duty", edtDuty_Staff, caption(lbDuty_Staff, "职务或岗位"), L::Text, none},
+        {"mobile", edtTele_Staff, caption(nullptr, "电话或手机"), L::Number, none},
+        {"postalcode", edtPostcode_Staff, caption(lbPostCode, "邮政编码"), L::Number, none},
+        {"gender", edtGender, caption(lbGender, "性别"), L::Text, none},
+        {"birthday", edtBirthday, caption(lbBirthday, "生日"), 0, day},
+        {"unittime", edtUnitTime, caption(lbUnitTime, "本单位工作时间"), 0, month},
+        {"dutytime", edtDutyTime, caption(lbDutyTime, "岗位任职时间"), 0, month},
+        {"dutytype", cmbDutyType, caption(lbDutyType, "岗位类型"), L::Text, none},
+        {"dutylevel", cmbDutyLevel, caption(lbDutyLevel, "岗位等级"), L::Text, none},
+        {"remark", shownOf(edtRemark, edtRemark2), caption(lbRemark, "备注"), L::Long, none},
+        {"class", cmbCoachClass, caption(lbCoachClass, "教练类别"), L::Text, none},
+        {"judgecardno", edtJudgeCardNo, caption(nullptr, "裁判证号"), L::Number, none},
+        {"judgecarddate", edtJudgeCardDate, caption(nullptr, "发证时间"), 0, month},
+        {"judgeorg", edtJudgeOrg, caption(nullptr, "发证机关"), L::Text, none},
+        {"height", edtHeight, caption(nullptr, "身高"), L::Number, none},
+        {"weight", edtWeight, caption(nullptr, "体重"), L::Number, none},
+        {"shirtsize", edtShirtSize, caption(nullptr, "上衣尺码"), L::Number, none},
+        {"pantssize", edtPantsSize, caption(nullptr, "裤子尺码"), L::Number, none},
+        {"shoesize", edtShoeSize, caption(nullptr, "鞋子尺码"), L::Number, none},
+        {"politics", cmbPolitical, caption(nullptr, "政治面貌"), L::Text, none},
+        {"nation", shownOf(cmbNation2, cmbNation), caption(nullptr, "民族"), L::Text, none},
+        {"native", edtLocal, caption(nullptr, "籍贯"), L::Text, none},
+        {"school", edtGraduateSchool, caption(nullptr, "毕业学校"), L::Text, none},
+        {"major", edtMajor, caption(nullptr, "所学专业"), L::Text, none},
+        {"education", cmbEducation, caption(nullptr, "最高学历"), L::Text, none},
+        {"degree", edtDegree, caption(nullptr, "最高学位"), L::Text, none},
+        {"graduatetime", edtGraduateTime, caption(lbGraduateTime, "毕业时间"), 0, month},
+        {"teacherage", edtTeacherAge, caption(lbTeacherAge, "开始执教时间"), 0, month},
+        {"professional", cmbProfessional, caption(lbProfessional, "职称职级"), L::Text, none},
+        {"professionaltime", edtProfessionalTime, caption(lbProfessionalTime, "职称时间"), 0, month},
+        {"email", shownOf(edtEmail, edtEmail2), caption(lbEmail, "Email邮箱"), L::Long, none}};
+}
+
 void TFrmStaff::btnAddStaffClick(QObject* /*Sender*/)
 {
     if (StaffType < 0) {
@@ -220,11 +269,14 @@ bool TFrmStaff::saveStaff()
         DialogService::ShowMessage(refusal);
         return false;
     }
+    const bool isNew = EditState->NewRecord();
+    JsonValue request = isNew ? NewStaffRequest() : ModifyStaffRequest();
+    if (!CheckRecordRequest(request, StaffRecordFields(), edtIDCard_Staff, isNew))
+        return false;
     // 2.
     DM->RefreshFunctionPass();
-    const bool isNew = EditState->NewRecord();
     // 3-4.
-    const JsonValue request = isNew ? NewStaffRequest() : ModifyStaffRequest();
+    request.set("functionpass", JsonValue::string(DM->Login.functionpass));
     const QString method = StaffBlockShown() ? QStringLiteral("Interface_Coach_Function")
                                              : QStringLiteral("Interface_Staff_Function");
     const JsonValue* reply = DM->CallOrg(method, QString(), &request);

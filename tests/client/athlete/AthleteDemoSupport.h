@@ -30,6 +30,22 @@ protected:
         DM->InterfaceClient->SetSessionUser(DM->Login.orgid, DM->Login.userid, DM->Login.staffid, DM->Login.functionpass);
     }
 
+    // The demo declaring unit 13800000003 of 示范市第一中学, as its login sets the session.
+    void logInAsDeclaringUnit()
+    {
+        LoginRecord& l = DM->Login;
+        l.userid = "13800000003";
+        l.staffid = "S0003";
+        l.userflag = 20;
+        l.userpower = 9;
+        l.unit = utf8Text("示范市第一中学");
+        l.schoolid.clear();
+        l.schoolname.clear();
+        l.isschoolcoach = false;
+        l.orgfunctype = 2;
+        DM->InterfaceClient->SetSessionUser(l.orgid, l.userid, l.staffid, l.functionpass);
+    }
+
     QTemporaryDir databaseFolder;
     std::string database;
 };

@@ -73,7 +73,7 @@ TEST_F(AthleteDemoRecordTest, ANewAthleteIsRegisteredAndShown)
     page->cmbGrade_Athlete->setCurrentIndex(0);
     enterField("edtName_Athlete");
     type("edtName_Athlete", u8("新队员"));
-    type("edtIDCard_Athlete", "110101201001019999");
+    type("edtIDCard_Athlete", "110101201001019992");
     leaveField("edtName_Athlete");
     ASSERT_TRUE(control<QPushButton>("btnSave_Athlete")->isEnabled());
     click("btnSave_Athlete");

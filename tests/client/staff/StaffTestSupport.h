@@ -67,12 +67,13 @@ protected:
         PageTest::TearDown();
     }
 
-    // The demo city's manager S0001 (or another of its accounts) as the session.
-    void signIn(int role, int power, const QString& staffId = QStringLiteral("S0001"))
+    // The demo city's manager S0001 (or another account of the demo) as the session.
+    void signIn(int role, int power, const QString& staffId = QStringLiteral("S0001"),
+                const QString& userId = QStringLiteral("13800000001"))
     {
         LoginRecord& login = DM->Login;
         login.orgid = "DEMO01";
-        login.userid = "13800000001";
+        login.userid = userId;
         login.staffid = staffId;
         login.functionpass = "FP";
         login.userflag = role;

@@ -70,7 +70,7 @@ TEST_F(StaffEditTest, NewCoachJudgeAndStaffRequests)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.title + std::to_string(c.mode));
         open(c.type, c.mode, true);
-        typeNew("新人", c.mode == 1 ? "110101199001011234" : c.mode == 2 ? "110101199001012345" : "110101199001013456");
+        typeNew("新人", c.mode == 1 ? "110101199001011237" : c.mode == 2 ? "110101199001012344" : "110101199001013451");
         page->cmbCoachType->setCurrentIndex(1);
         if (c.mode == 2)
             page->edtRemark2->setText(u8("裁判备注"));
@@ -188,7 +188,7 @@ TEST_F(StaffEditTest, RefreshAfterModifyShowsTheEditedRecord)
 TEST_F(StaffEditTest, FailedSavesKeepEverythingAndTheRetrySendsTheSame)
 {
     open(23, 1, true);
-    typeNew("重试", "110101199202021111");
+    typeNew("重试", "110101199202021116");
     page->cmbCoachType->setCurrentIndex(0);
     const devserver::Reply failures[] = {
         devserver::Reply::error(-7, "服务器拒绝"),
@@ -224,7 +224,7 @@ TEST_F(StaffEditTest, FailedSavesKeepEverythingAndTheRetrySendsTheSame)
     EXPECT_EQ(sent[3].value("idcard"), sent[0].value("idcard"));
     EXPECT_FALSE(page->EditState->NewRecord());
     // The server refuses the same identity number again.
-    typeNew("重试", "110101199202021111");
+    typeNew("重试", "110101199202021116");
     page->cmbCoachType->setCurrentIndex(0);
     DialogService::ClearShownTexts();
     PageDrive::click(page->btnSave_Coach);
@@ -234,7 +234,7 @@ TEST_F(StaffEditTest, FailedSavesKeepEverythingAndTheRetrySendsTheSame)
 TEST_F(StaffEditTest, DoubleClickOnSaveSendsOneRegistration)
 {
     open(23, 1, true);
-    typeNew("双击", "110101199303031111");
+    typeNew("双击", "110101199303031110");
     page->cmbCoachType->setCurrentIndex(0);
     devserver::Reply slow = devserver::Reply::rows(parsedJson(R"([{"staffid":"S7777"}])"), 8);
     slow.delayMs = 400;
@@ -308,7 +308,7 @@ TEST_F(StaffEditTest, AddRefusedWithoutAStaffType)
 TEST_F(StaffEditTest, PageSwitchKeepsOrAsksForThePendingRecord)
 {
     open(23, 1, true);
-    typeNew("切换", "110101199404041111");
+    typeNew("切换", "110101199404041115");
     // Hidden and opened again with the same function: everything stays.
     page->LayoutForm->hide();
     open(23, 1, true);
@@ -328,7 +328,7 @@ TEST_F(StaffEditTest, PageSwitchKeepsOrAsksForThePendingRecord)
     EXPECT_TRUE(page->edtName_Staff->text().isEmpty());
     // A new session drops the input without a question.
     open(27, 2, true);
-    typeNew("换人", "110101199505051111");
+    typeNew("换人", "11010119950505111X");
     signIn(20, 9, "S0501");
     DialogService::ClearShownTexts();
     open(27, 2, false);
@@ -355,7 +355,7 @@ TEST_F(StaffEditTest, TheCountFollowsTheListThroughDeleteAndAdd)
     EXPECT_EQ(page->ListAthletes->count(), 0);
     EXPECT_EQ(page->lbAthleteCounts->text(), u8("共有：0 人"));
 
-    typeNew("新人", "110101199001011234");
+    typeNew("新人", "110101199001011237");
     PageDrive::chooseItem(page->cmbCoachType, 1);
     PageDrive::click(page->btnSave_Coach);
     ASSERT_EQ(page->ListAthletes->count(), 1) << DialogService::ShownTexts().join('|').toStdString();
