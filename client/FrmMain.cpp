@@ -46,6 +46,13 @@ bool LoadedNow(Slot& slot, const QString& name, Resolve resolve)
     return true;
 }
 
+// The older fingerprint build keeps the user id and the server only.
+void TellWhorlexSession(const WhorlexEntries& entries, const LoginRecord& session)
+{
+    CallIf(entries.SetUserID, Text(session.userid));
+    CallIf(entries.SetOrgServer, Text(session.serverip), session.serverport);
+}
+
 // The window events every plug-in reports alike.
 template <class Entries>
 void HandOverWindowEvents(const Entries& entries)
@@ -100,10 +107,8 @@ void TFrmMainForm::LoadFingerPlugin()
         return;
     const WhorlexEntries& entries = Finger.entries;
 
-    const LoginRecord& login = DM->Login;
     HandOverWindowEvents(entries);
-    CallIf(entries.SetUserID, Text(login.userid));
-    CallIf(entries.SetOrgServer, Text(login.serverip), login.serverport);
+    TellWhorlexSession(entries, DM->LibrarySessionRecord());
     CallIf(entries.SetLocalIP, Text(DM->LocalIp));
     // The small capture window sits at the lower right of the main window.
     const QRect host = geometry();
@@ -323,6 +328,25 @@ void TFrmMainForm::ShowFitnessResults(FitnessCaller caller, const QString& query
     case FitnessCaller::AthletePage:
         CallIf(entries.GoFitnessResult_Athlete, contextFlag || login.userpower > 9 ? 3 : 4, Text(athleteId));
         break;
+    }
+}
+
+void TFrmMainForm::TellPluginsSession(const LoginRecord& session)
+{
+    if (Finger.library)
+        TellWhorlexSession(Finger.entries, session);
+    if (School.library) {
+        SchoolCall call(this);
+        const VerdanceEntries& entries = School.entries;
+        CallIf(entries.SetOrgServer, Text(session.serverip), session.serverport);
+        CallIf(entries.SetUserID, Text(session.orgid), Text(session.userid), Text(session.staffid),
+               Text(session.schoolid), Text(session.schoolname));
+    }
+    if (Enroll.library) {
+        const AdmittorEntries& entries = Enroll.entries;
+        const FitnessUser user = FitnessUserOf(session, FitnessCaller::MainFunction);
+        CallIf(entries.SetOrgServer, Text(session.serverip), session.serverport);
+        CallIf(entries.SetUserID, Text(session.orgid), Text(session.userid), Text(user.staffText), user.level);
     }
 }
 

@@ -5,6 +5,7 @@
 // windows, and runs the calling sequences the main window and the athlete
 // page share.
 
+#include "LoginRecord.h"
 #include "MedicalRecordPrint.h"
 #include "Plugin_Exports.h"
 
@@ -43,6 +44,10 @@ public:
     const WhorlexEntries& FingerEntries() const { return Finger.entries; }
     const VerdanceEntries& SchoolEntries() const { return School.entries; }
     const AdmittorEntries& EnrollEntries() const { return Enroll.entries; }
+
+    // The loaded plug-ins are told the session as their calls tell it
+    // (the data module's telling at a login, change of role or logout).
+    void TellPluginsSession(const LoginRecord& session);
 
     // Handed to the libraries; they reach the host through FrmMainForm.
     static void OnPluginFormShown();

@@ -239,6 +239,17 @@ public:
     static bool OpenWrittenFolder(const QString& folder);
     bool ReportModuleBound() const;
 
+    // ---- what the libraries hold about the session ----------------------------
+    // Every bound library (report, fingerprint, the plug-in host's) is told
+    // the session again: the signed-in values at every login and change of
+    // role, an empty session at a logout, which also closes the report window
+    // with the last user's paper. A library bound later takes the same values.
+    enum class LibrarySession { SignedIn, SignedOut };
+    void TellLibrariesSession(LibrarySession session = LibrarySession::SignedIn);
+    // The record the libraries are told: the login's, or after a logout an
+    // empty one (no server, user, role or unit).
+    const LoginRecord& LibrarySessionRecord() const;
+
     void ShowReportForm();
     void SetReportPrintTitle(const QString& title);
     void SetReportOrientation(int orientation);
@@ -589,6 +600,7 @@ private:
     struct FingerBinding;
     std::unique_ptr<ReportBinding> Report;
     std::unique_ptr<FingerBinding> Finger;
+    bool LibrariesSignedOut = false;
     bool ImportRunning = false;
 
     void FillChangeLog();

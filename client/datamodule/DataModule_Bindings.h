@@ -28,6 +28,10 @@ struct TDM::ReportBinding {
         return library ? entries.*entry : nullptr;
     }
 
+    // The session as the library keeps it: server, user, role and unit.
+    // Tells nothing and returns false when the port text is no number.
+    bool TellSession(const LoginRecord& session) const;
+
     static void WorkStarted();
     static void WorkEnded();
     static void ExportEnded(const char* path);
@@ -41,6 +45,9 @@ struct TDM::FingerBinding {
     FingerFormEvent afterFormShow, afterFormHide;
     FingerWorkEnd afterWorkEnd;
     FingerMatch afterMatchOK, afterMatchFail;
+
+    // The session as the library keeps it: user, organisation and server.
+    void TellSession(const LoginRecord& session) const;
 
     static void FormShown();
     static void FormHidden();

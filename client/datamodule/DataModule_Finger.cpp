@@ -151,8 +151,7 @@ void TDM::LoadFingerModule()
         [&] {
             CallIf(entries.SetAfterFormHide, handed(binding.afterFormHide, &FingerBinding::FormHidden));
             CallIf(entries.SetAfterFormShow, handed(binding.afterFormShow, &FingerBinding::FormShown));
-            CallIf(entries.SetUser, AnsiText(Login.userid), AnsiText(Login.staffid), AnsiText(Login.functionpass));
-            CallIf(entries.SetOrgServer, AnsiText(Login.orgid), AnsiText(Login.serverip), Login.serverport);
+            binding.TellSession(LibrarySessionRecord());
             // A small window at the main window's lower right.
             CallIf(entries.SetPosition, MainWindowRect.left + MainWindowRect.width - 220,
                    MainWindowRect.top + MainWindowRect.height - 340, 210, 330);

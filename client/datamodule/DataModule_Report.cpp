@@ -82,17 +82,10 @@ void TDM::LoadReportModule()
             if (entries.ReportSetAfterWorkEnd && OnWorkEnd)
                 entries.ReportSetAfterWorkEnd(&ReportBinding::WorkEnded);
             CallIf(entries.ReportSetAfterExportEnd, &ReportBinding::ExportEnded);
-            if (entries.ReportSetOrgServer) {
-                // A port text that is no number fails the binding as a conversion error would.
-                const int port = Login.serverporttext.trimmed().toInt(&portIsNumber);
-                if (!portIsNumber)
-                    return;
-                entries.ReportSetOrgServer(AnsiText(Login.serverip), port);
-            }
-            CallIf(entries.ReportSetUserID, AnsiText(Login.orgid), AnsiText(Login.userid), AnsiText(Login.staffid),
-                   AnsiText(Login.functionpass));
-            // The papers keep to the role signed in with, whatever else the staff row holds.
-            CallIf(entries.ReportSetUserRole, Login.userflag, AnsiText(Login.unit));
+            // A port text that is no number fails the binding as a conversion error would.
+            portIsNumber = binding.TellSession(LibrarySessionRecord());
+            if (!portIsNumber)
+                return;
             CallIf(entries.ReportSetPosition, MainWindowRect.left, MainWindowRect.top, MainWindowRect.width,
                    MainWindowRect.height);
         },

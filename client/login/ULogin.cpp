@@ -493,6 +493,7 @@ void TLoginForm::startSession(const JsonValue* reply)
     FillLoginRecord(row);
     DM->InterfaceClient->SetServer(DM->Login.serverip, DM->Login.serverporttext);
     DM->InterfaceClient->SetSessionUser(DM->Login.orgid, DM->Login.userid, DM->Login.staffid, DM->Login.functionpass);
+    DM->TellLibrariesSession();
     hide();
 
     bool isNumber = false;

@@ -319,8 +319,10 @@ void TFrmPersonal::btnLogOutClick()
 {
     hide();
     RolesLoaded = false;
-    if (DM)
+    if (DM) {
         DM->Login.UserCentreReload = true;
+        DM->TellLibrariesSession(TDM::LibrarySession::SignedOut);
+    }
     // The identity check may hold the camera and the card reader.
     if (FrmResult)
         FrmResult->StopVerifyDevices();

@@ -108,6 +108,7 @@ void TFrmPersonal::btnSchoolLinkGoClick()
     }
     login.userpower = DM->ValueText(reply, 0, QStringLiteral("userpower")).toInt();
     login.statusint = DM->ValueText(reply, 0, QStringLiteral("statusint")).toInt();
+    DM->TellLibrariesSession();
     login.UserCentreReload = true;
     OpenPersonalCenter(this);
 }
@@ -140,6 +141,7 @@ void TFrmPersonal::btnUserKeyLinkGoClick()
     }
     login.UserCentreReload = true;
     login.userflag = login.ownuserflag;
+    DM->TellLibrariesSession();
     OpenPersonalCenter(this);
 }
 

@@ -79,6 +79,7 @@ bool TFrmPersonal::LinkRecordToUser(const QString& foundRole, const QString& fou
     login.staffid = DM->ValueText(reply, 0, QStringLiteral("id"));
     login.accountstaffid = login.staffid;
     login.ownuserflag = login.userflag;
+    DM->TellLibrariesSession();
     Link_Layout->hide();
     login.UserCentreReload = true;
     OpenPersonalCenter(this);
@@ -131,6 +132,7 @@ void TFrmPersonal::btnStaff_UnlinkClick()
     login.staffid.clear();
     login.accountstaffid.clear();
     login.ownuserflag = 0;
+    DM->TellLibrariesSession();
     Link_Layout->hide();
     login.UserCentreReload = true;
     OpenPersonalCenter(this);

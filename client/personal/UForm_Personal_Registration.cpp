@@ -202,6 +202,7 @@ void TFrmPersonal::btnSave_CoachClick()
         login.ownuserflag = login.userflag;
         login.staffid = DM->ValueText(linked, 0, QStringLiteral("id"));
         login.accountstaffid = login.staffid;
+        DM->TellLibrariesSession();
         Coach_Layout->hide();
         login.UserCentreReload = true;
         OpenPersonalCenter(this);

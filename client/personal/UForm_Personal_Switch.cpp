@@ -207,6 +207,7 @@ void TFrmPersonal::btnChangeOrgClick()
         DM->SaveLoginDefaults();
     }
     LookUpUnitServer();
+    DM->TellLibrariesSession();
 }
 
 void TFrmPersonal::cmbOrgListChange()
@@ -252,4 +253,5 @@ void TFrmPersonal::cmbOrgListChange()
         DM->InterfaceClient->SetSessionUser(login.orgid, login.userid, login.staffid, login.functionpass);
     }
     LookUpUnitServer();
+    DM->TellLibrariesSession();
 }

@@ -95,6 +95,8 @@ TReportForm* CreateReportWindow()
     window->SetCipherKeys(s.signatureKeyText, s.aesKeyText);
     window->ApplyOrgServer(s.dataServerHost, s.dataServerPort);
     window->SetDefaultUser(s.orgid, s.userid, s.mstaffid);
+    // A window made again after the user closed one keeps the told role.
+    window->SetUserRole(s.userflag, s.unit);
     SetActiveReportForm(window);
     return window;
 }

@@ -9,6 +9,8 @@
 #include "DemoSeed.h"
 #include "DialogService.h"
 #include "FrmMainNew.h"
+#include "LibraryLoader.h"
+#include "RecorderLibrary.h"
 #include "Frame_ImageProcess.h"
 #include "UForm_Entry.h"
 #include "UForm_Home.h"
@@ -203,6 +205,71 @@ TEST_F(DemoSessionTest, ALogoutLeavesNoPageWithTheLastUsersRecords)
     QTest::mouseClick(window->btnPersonal, Qt::LeftButton);
     EXPECT_EQ(window->CurrentLayout, personal->LayoutForm);
     EXPECT_TRUE(personal->LayoutForm->isVisible());
+}
+
+namespace {
+
+// What a bound library was last told of the session, from its recorded lines.
+QStringList sessionLines(const QStringList& lines)
+{
+    static const QStringList told{"ReportSetOrgServer", "ReportSetUserID", "ReportSetUserRole", "SetUser",
+                                  "SetOrgServer"};
+    QStringList out;
+    for (const QString& line : lines)
+        if (told.contains(line.left(line.indexOf(QLatin1Char('(')))))
+            out << line;
+    return out;
+}
+
+QStringList reportSessionOf(const LoginRecord& l)
+{
+    return {"ReportSetOrgServer(" + l.serverip + "|" + l.serverporttext + ")",
+            "ReportSetUserID(" + l.orgid + "|" + l.userid + "|" + l.staffid + "|" + l.functionpass + ")",
+            "ReportSetUserRole(" + QString::number(l.userflag) + "|" + l.unit + ")"};
+}
+
+QStringList fingerSessionOf(const LoginRecord& l)
+{
+    return {"SetUser(" + l.userid + "|" + l.staffid + "|" + l.functionpass + ")",
+            "SetOrgServer(" + l.orgid + "|" + l.serverip + "|" + QString::number(l.serverport) + ")"};
+}
+
+}  // namespace
+
+// The bound libraries hold what the session holds: a logout tells them an
+// empty session and closes the report window with the last paper; the next
+// login in its judge role tells them its own values.
+TEST_F(DemoSessionTest, TheLibrariesAreToldEveryLoginRoleAndLogout)
+{
+    LibraryLoader::UseFolder(RecorderLibrary::folder(QStringLiteral("bindings")));
+    RecorderLibrary tabulon(QStringLiteral("bindings"), QStringLiteral("Tabulon"));
+    RecorderLibrary dactyra(QStringLiteral("bindings"), QStringLiteral("Dactyra"));
+
+    logIn("13800000001");
+    DM->LoadReportModule();
+    DM->LoadFingerModule();
+    const LoginRecord manager = DM->Login;
+    EXPECT_EQ(sessionLines(tabulon.take()), reportSessionOf(manager));
+    EXPECT_EQ(sessionLines(dactyra.take()), fingerSessionOf(manager));
+
+    logOut();
+    EXPECT_EQ(tabulon.take(), (QStringList{"ReportSetOrgServer(|0)", "ReportSetUserID(|||)", "ReportSetUserRole(0|)",
+                                           "ReportCloseForm()"}));
+    EXPECT_FALSE(DM->ReportModuleBound());
+    EXPECT_EQ(sessionLines(dactyra.take()), (QStringList{"SetUser(||)", "SetOrgServer(||0)"}));
+
+    // The declaring unit's manager as its judge: a role of its own.
+    logIn("13800000003", login->chkAsJudge);
+    const LoginRecord judge = DM->Login;
+    ASSERT_EQ(judge.userflag, 27);
+    ASSERT_NE(judge.staffid, manager.staffid);
+    EXPECT_EQ(dactyra.take(), fingerSessionOf(judge));
+    EXPECT_TRUE(tabulon.take().isEmpty());
+    DM->LoadReportModule();
+    EXPECT_EQ(sessionLines(tabulon.take()), reportSessionOf(judge));
+
+    DM->CloseReportModule();
+    LibraryLoader::UseFolder(QString());
 }
 
 // The user centre's password panel opens whole: its labels and fields at

@@ -180,6 +180,48 @@ TEST_F(PluginHostTest, LoadersHandOverCallbacksServerPlaceAndVersion)
     EXPECT_TRUE(DialogService::ShownTexts().isEmpty());
 }
 
+// The data module's telling of a new session reaches every loaded plug-in
+// in the form its own calls use; a logout tells each an empty session.
+TEST_F(PluginHostTest, LoadedPluginsAreToldEachSessionAndTheLogout)
+{
+    host->LoadFingerPlugin();
+    host->LoadSchoolPlugin();
+    host->LoadEnrollPlugin();
+    for (const char* name : {"Whorlex", "Verdance", "Admittor"})
+        lines(name);
+
+    LoginRecord& login = DM->Login;
+    login.orgid = "O2";
+    login.userid = "u2";
+    login.staffid = "S2";
+    login.serverip = "10.0.0.9";
+    login.serverport = 7000;
+    login.userflag = 30;
+    login.userpower = 1;
+    login.unit = "U2";
+    login.schoolid = "SC4";
+    login.schoolname = "体校二";
+    DM->TellLibrariesSession();
+    struct Case {
+        const char* library;
+        QStringList signedIn, signedOut;
+    };
+    const Case cases[] = {
+        {"Whorlex", {"SetUserID(u2)", "SetOrgServer(10.0.0.9|7000)"}, {"SetUserID()", "SetOrgServer(|0)"}},
+        {"Verdance", {"SetOrgServer(10.0.0.9|7000)", "SetUserID(O2|u2|S2|SC4|体校二)"},
+         {"SetOrgServer(|0)", "SetUserID(||||)"}},
+        {"Admittor", {"SetOrgServer(10.0.0.9|7000)", "SetUserID(O2|u2|U2|SC4|体校二|S2|71)"},
+         {"SetOrgServer(|0)", "SetUserID(|||0)"}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(lines(c.library), c.signedIn) << c.library;
+
+    DM->TellLibrariesSession(TDM::LibrarySession::SignedOut);
+    for (const Case& c : cases)
+        EXPECT_EQ(lines(c.library), c.signedOut) << c.library;
+    EXPECT_TRUE(DialogService::ShownTexts().isEmpty());
+}
+
 TEST_F(PluginHostTest, SecondLoaderRunIsSuccessAndChangesNothing)
 {
     struct Case {

@@ -296,6 +296,7 @@ void TFrmAthlete::btnSave_AthleteClick(QObject* Sender)
         login.userflag = newFlag;
         login.staffid = staffId;
         login.accountstaffid = staffId;
+        DM->TellLibrariesSession();
         login.UserCentreReload = true;
         ResetAthleteContext(login.userflag, login.staffid);
         OpenAthletePage(Sender);

@@ -55,7 +55,7 @@ protected:
     QStringList bindingLines(const QString& position = QStringLiteral("0|0|800|600")) const
     {
         return {"ReportCreateForm()", "ReportVersion()", "ReportSetAfterExportEnd(set)", orgServerLine(),
-                "ReportSetUserID(O1|u1|s1|p1)", "ReportSetPosition(" + position + ")"};
+                "ReportSetUserID(O1|u1|s1|p1)", "ReportSetUserRole(0|)", "ReportSetPosition(" + position + ")"};
     }
 
     RecorderLibrary recorder{QStringLiteral("bindings"), QStringLiteral("Tabulon")};
@@ -84,7 +84,7 @@ TEST_F(ReportBindingTest, StoredRectangleAndWorkCallbacksReachTheLibraryWhileBin
     EXPECT_EQ(recorder.take(),
               QStringList({"ReportCreateForm()", "ReportVersion()", "ReportSetAfterWorkStart(set)",
                            "ReportSetAfterWorkEnd(set)", "ReportSetAfterExportEnd(set)", orgServerLine(),
-                           "ReportSetUserID(O1|u1|s1|p1)", "ReportSetPosition(100|50|1300|900)"}));
+                           "ReportSetUserID(O1|u1|s1|p1)", "ReportSetUserRole(0|)", "ReportSetPosition(100|50|1300|900)"}));
 
     // The handed-over callbacks lead to the data module's own.
     EXPECT_EQ(recorder.entry<int (*)()>("Recorder_FireWorkStart")(), 1);
@@ -247,7 +247,7 @@ TEST_F(ReportBindingTest, LibraryWithoutAnExportStillBinds)
     dm->ShowReportForm();
     EXPECT_TRUE(dm->ReportModuleBound());
     EXPECT_EQ(partial.take(), QStringList({"ReportCreateForm()", "ReportVersion()", "ReportSetAfterExportEnd(set)",
-                                           "ReportSetUserID(O1|u1|s1|p1)", "ReportSetPosition(0|0|800|600)",
+                                           "ReportSetUserID(O1|u1|s1|p1)", "ReportSetUserRole(0|)", "ReportSetPosition(0|0|800|600)",
                                            "ReportShowForm()"}));
     EXPECT_TRUE(DialogService::ShownTexts().isEmpty());
 }

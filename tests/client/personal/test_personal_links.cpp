@@ -1,6 +1,8 @@
 // The user centre's person links, school attach, key link, password change
 // and organisation switch against the stand-in.
 #include "test_personal_fixture.h"
+#include "LibraryLoader.h"
+#include "RecorderLibrary.h"
 
 #include "DeploySettings.h"
 #include "Interface_Function.h"
@@ -358,6 +360,46 @@ TEST_F(SwitchTest, ListSwitchAsksTheStaffStatusOfTheNewOrganisation)
     EXPECT_EQ(DM->Login.staffenrollyear, "2025");
     EXPECT_FALSE(DM->Login.MainOrgFunction);
     EXPECT_NE(DM->CurOrgID, "ORG2");
+}
+
+// Both routes of the switch tell the bound report library the new
+// organisation's session: its server, the user, the staff id, role and unit.
+TEST_F(SwitchTest, EachSwitchTellsTheReportLibraryTheNewSession)
+{
+    LibraryLoader::UseFolder(RecorderLibrary::folder(QStringLiteral("bindings")));
+    RecorderLibrary tabulon(QStringLiteral("bindings"), QStringLiteral("Tabulon"));
+    DM->LoadReportModule();
+    tabulon.take();
+    const QString port = portText(Role::Org);
+    const QString told = "ReportSetOrgServer(127.0.0.1|" + port + ")";
+    const QString user = DM->Login.userid;
+
+    answerRows(Role::Central, "APP_User_Change_Org",
+               answerRow(R"("serverport":")" + port.toStdString() +
+                         R"(","userflag":"20","statusint":"4","unit":"海港一中","functionpass":"FP2")"));
+    page->edtOrgKey1->setEditText(utf8Text("海港"));
+    click("btnChangeOrg");
+    EXPECT_EQ(tabulon.take(), (QStringList{told, "ReportSetUserID(ORG2|" + user + "|8001|FP2)",
+                                           "ReportSetUserRole(20|海港一中)"}));
+
+    server().clearScript();
+    page->OrgIdList = {"ORG2", "ORG3"};
+    {
+        const QSignalBlocker block(page->cmbOrgList);
+        page->cmbOrgList->addItems({utf8Text("海港体育局"), utf8Text("滨江体育局")});
+        page->cmbOrgList->setCurrentIndex(0);
+    }
+    answerRows(Role::Central, "APP_User_Change_Org",
+               R"([{"orgid":"ORG3","serverip":"127.0.0.1","serverport":")" + port.toStdString() +
+                   R"(","athleteid":"9001","staffid":"9002","userflag":"27"}])");
+    answerRows(Role::Org, "APP_Get_Staff_Status",
+               R"([{"staffstatus":"4","unit":"滨江区","functionpass":"FP3"}])");
+    page->cmbOrgList->setCurrentIndex(1);
+    EXPECT_EQ(tabulon.take(), (QStringList{told, "ReportSetUserID(ORG3|" + user + "|9001|FP3)",
+                                           "ReportSetUserRole(27|滨江区)"}));
+
+    DM->CloseReportModule();
+    LibraryLoader::UseFolder(QString());
 }
 
 TEST_F(SwitchTest, NewOrganisationDropsLogoFilesAndDeclaringUnitFindsItsServer)

@@ -16,7 +16,8 @@ inline std::vector<RecordedCall> TakeReportCalls(RecorderLibrary& recorder)
 {
     static const QStringList binding{"ReportCreateForm", "ReportVersion", "ReportSetAfterWorkStart",
                                      "ReportSetAfterWorkEnd", "ReportSetAfterExportEnd", "ReportSetOrgServer",
-                                     "ReportSetUserID", "ReportSetPosition", "ReportCloseForm"};
+                                     "ReportSetUserID", "ReportSetUserRole", "ReportSetPosition",
+                                     "ReportCloseForm"};
     std::vector<RecordedCall> out;
     for (const QString& line : recorder.take()) {
         const int open = line.indexOf(QLatin1Char('('));

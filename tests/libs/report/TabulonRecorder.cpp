@@ -88,6 +88,11 @@ void ReportSetUserID(const char* orgid, const char* userid, const char* staffid,
     called("ReportSetUserID", joined({text(orgid), text(userid), text(staffid), text(functionpass)}));
 }
 
+void ReportSetUserRole(int userflag, const char* unit)
+{
+    called("ReportSetUserRole", joined({number(userflag), text(unit)}));
+}
+
 void ReportSaveToExcel() { called("ReportSaveToExcel"); }
 void ReportSaveToExcelDir(const char* folder) { called("ReportSaveToExcelDir", text(folder)); }
 

@@ -1,0 +1,185 @@
+// Two sessions in one run: a user prints, logs out through the user centre,
+// and the next user prints the same entry papers through the same report
+// library. The second user's papers hold only their own unit's people, as
+// after a fresh start.
+#include "PaperWalkSupport.h"
+
+#include "ComboEdit.h"
+#include "ItemListView.h"
+#include "PageTestSupport.h"
+#include "UForm_Staff.h"
+
+#include <QCheckBox>
+#include <QListWidget>
+
+#include <vector>
+
+namespace {
+
+QString secondLoginText(const char* text) { return QString::fromUtf8(text); }
+
+// One paper of the sport menu: the item and the title it carries, and texts
+// of the session's own people that it must hold.
+struct SecondLoginPaper {
+    const char* item;
+    const char* title;
+    std::initializer_list<const char*> texts;
+};
+
+class SecondLoginPapersTest : public PaperWalkTest {
+protected:
+    // The login window as the next user finds it, the role box ticked first.
+    void logInAs(const char* mobile, QCheckBox* role = nullptr)
+    {
+        ASSERT_TRUE(login->isVisible());
+        login->edtuser->lineEdit()->clear();
+        login->edtpwd->clear();
+        if (role)
+            role->setChecked(true);
+        logIn(mobile);
+    }
+
+    // 注销该帐号 in the user centre, as the user reaches it.
+    void logOut()
+    {
+        QTest::mouseClick(window->btnPersonal, Qt::LeftButton);
+        ASSERT_EQ(window->CurrentLayout, personal->LayoutForm);
+        QTest::mouseClick(personal->btnLogOut, Qt::LeftButton);
+        ASSERT_FALSE(window->isVisible());
+        ASSERT_TRUE(login->isVisible());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void openEntryPapers(const char* button)
+    {
+        press(button);
+        ASSERT_EQ(window->CurrentLayout, entry->LayoutForm);
+        const int game = entry->cmbEntryGame->findText(secondLoginText("示范市第一届运动会"));
+        ASSERT_GE(game, 0);
+        PageDrive::chooseItem(entry->cmbEntryGame, game);
+    }
+
+    QModelIndex sportIndex(const char* name) const
+    {
+        for (int i = 0; i < entry->ListSports->count(); ++i)
+            if (entry->ListSports->item(i)->text() == secondLoginText(name))
+                return entry->ListSports->indexFromItem(entry->ListSports->item(i));
+        return {};
+    }
+
+    // Each paper from the athletics' menu; none may hold an unseen text.
+    void printPapers(const std::vector<SecondLoginPaper>& papers, const std::vector<const char*>& unseen = {})
+    {
+        for (const SecondLoginPaper& p : papers) {
+            SCOPED_TRACE(p.item);
+            const TShownPaper before = ShownPaper();
+            chooseOn(entry->ListSports, sportIndex("田径"), p.item);
+            const TShownPaper paper = nextPaper(before);
+            ExpectPaper(paper, p.title, p.texts);
+            for (const char* other : unseen)
+                EXPECT_FALSE(paper.Text.contains(secondLoginText(other)))
+                    << other;
+            EXPECT_EQ(takeMessages(), QStringList());
+        }
+    }
+
+    // The manager's papers of the whole game, printed first.
+    void managerPrints()
+    {
+        logIn("13800000001");
+        openEntryPapers("btnGame_Entry_Report");
+        printPapers({
+            {"mEntrySheet", "示范市第一届运动会_田径__甲组报名表", {"刘子豪", "陈一鸣", "赵天宇*⊙"}},
+            {"mGameStaff", "示范市第一届运动会工作人员报名表_项目：田径_", {"马志远", "周立新", "周教练"}},
+            {"mEntryList", "示范市第一届运动会_田径_报名秩序单", {"陈一鸣", "刘子豪☆ (15.2)"}},
+        });
+    }
+
+    // The people of 示范市第二中学 and of the school, their identity numbers
+    // and telephones: none may stand on a paper of 示范市第一中学.
+    static std::vector<const char*> notTheDeclaringUnits()
+    {
+        return {"示范市第二中学", "示范市体育运动学校", "刘子豪", "周雨桐", "吴思琪", "马志远", "宋佳", "孔祥瑞",
+                "周教练", "13900001205", "110101197805050013", "13800000101", "110101198001011013",
+                "11010119711111019X"};
+    }
+
+    // What the declaring unit prints after another session: its own
+    // athletes and staff only.
+    void declaringUnitPrints()
+    {
+        openEntryPapers("btnEntryQuery");
+        printPapers(
+            {
+                {"mEntrySheet", "示范市第一届运动会_田径_示范市第一中学报名表", {"陈一鸣", "孙浩然"}},
+                {"mGameStaff", "示范市第一届运动会工作人员报名表_项目：田径_单位：示范市第一中学_", {"周立新", "许文静"}},
+                {"mGameDelegationStaff", "示范市第一届运动会团部人员报名表_单位：示范市第一中学_", {"谢工作"}},
+                {"mEntryList", "示范市第一届运动会_田径_示范市第一中学_报名秩序单", {"陈一鸣"}},
+            },
+            notTheDeclaringUnits());
+    }
+};
+
+// The manager, then the declaring unit.
+TEST_F(SecondLoginPapersTest, TheDeclaringUnitAfterTheManagerPrintsOnlyItsOwnPeople)
+{
+    managerPrints();
+    logOut();
+    EXPECT_FALSE(ShownPaper().Shown) << "the manager's paper stays on the screen after the logout";
+    logInAs("13800000003");
+    ASSERT_EQ(DM->Login.userflag, 20);
+    declaringUnitPrints();
+}
+
+// The unit's manager first signs in as its judge, whose game papers may see
+// every unit, and prints the judge's own record from the resume register;
+// then as the declaring unit, with the same staff record: only the role told
+// to the library tells the two sessions apart.
+TEST_F(SecondLoginPapersTest, TheDeclaringUnitAfterItsJudgePrintsOnlyItsOwnPeople)
+{
+    logInAs("13800000003", login->chkAsJudge);
+    ASSERT_EQ(DM->Login.userflag, 27);
+    press("btnJudge_Resume_Declare");
+    ASSERT_EQ(window->CurrentLayout, staff->LayoutForm);
+    ASSERT_TRUE(staff->btnQuery->isVisible());
+    QTest::mouseClick(staff->btnQuery, Qt::LeftButton);
+    ASSERT_GT(staff->ListAthletes->count(), 0);
+    const TShownPaper before = ShownPaper();
+    chooseOn(staff->ListAthletes, staff->ListAthletes->model()->index(0, 0), "MenuItem28");
+    ExpectPaper(nextPaper(before), "示范市体育局裁判员注册登记表-张丽华", {"张丽华", "游泳"});
+    takeMessages();
+    logOut();
+    logInAs("13800000003");
+    ASSERT_EQ(DM->Login.userflag, 20);
+    declaringUnitPrints();
+
+    // The window closed by its title and made anew keeps the unit's role.
+    QWidget* shown = VisibleReportWindow();
+    ASSERT_NE(shown, nullptr);
+    QTest::mouseDClick(shown->findChild<QLabel*>(QStringLiteral("lbTitle")), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(VisibleReportWindow(), nullptr);
+    EXPECT_EQ(takeMessages(), QStringList{secondLoginText("是否确认关闭退出？")});
+    printPapers({{"mEntrySheet", "示范市第一届运动会_田径_示范市第一中学报名表", {"陈一鸣"}}}, notTheDeclaringUnits());
+}
+
+// The manager, then the sports school: its pupils and coaches only (a pupil
+// running in another unit's relay team stands under that team's name).
+TEST_F(SecondLoginPapersTest, TheSchoolAfterTheManagerPrintsOnlyItsOwnPeople)
+{
+    managerPrints();
+    logOut();
+    logInAs("13800000002");
+    ASSERT_EQ(DM->Login.userflag, 30);
+    openEntryPapers("btnEntryQuery");
+    printPapers(
+        {
+            {"mEntrySheet", "示范市第一届运动会_田径_报名表", {"赵天宇", "吴思琪"}},
+            {"mGameStaff", "示范市第一届运动会工作人员报名表_项目：田径_单位：_", {"周教练", "吴教练"}},
+            {"mEntryList", "示范市第一届运动会_田径_示范市体育运动学校_报名秩序单", {"赵天宇", "吴思琪"}},
+        },
+        {"示范市第二中学", "刘子豪", "陈一鸣", "孙浩然", "马志远", "周立新", "许文静", "谢工作",
+         "13900001205", "110101197805050013", "13900001102", "110101198604120024"});
+}
+
+}  // namespace
