@@ -92,6 +92,10 @@ const std::vector<DemoUser>& demoUsers()
         {"13800000005", "demo1234", "S0001", "王建国",
          {{"20", {{"orgfunctype", "10"}, {"userpower", "9"}, {"userpowertext", "单位管理员"},
                   {"unit", "示范市体育运动学校"}}}}},
+        // The second school's declaring unit, whose register row still names
+        // the school its holder came from: the session's unit decides.
+        {"13800000007", "demo1234", "S0509", "钱程",
+         {{"20", {{"userpower", "9"}, {"userpowertext", "单位管理员"}, {"unit", "示范市第二中学"}}}}},
         // The bureau's manager where the organisation runs sports schools.
         {"13800000006", "demo1234", "S0001", "王建国",
          {{"22", {{"orgfunctype", "3"}, {"userpower", "9"}, {"userpowertext", "系统管理员"}, {"unit", "示范市体育局"}}}}},

@@ -6,6 +6,7 @@
 #include "DataModule.h"
 #include "DialogService.h"
 #include "Interface_Function.h"
+#include "SessionScope.h"
 #include "ShellOpen.h"
 
 #include <QCoreApplication>
@@ -208,7 +209,7 @@ void TFrmEntry::mCardInfo_PositionClick()
               .arg(TInterfaceFunc::QuotedSql(DM->Login.orgid), QString::number(CurGameId));
     if (role == 22)
         sql += QStringLiteral(" and a.sportid=%1").arg(TInterfaceFunc::QuotedSql(CurSportId));
-    if (role == 20 || role == 24)
+    if (SessionScope::SeesOwnUnitOnly(role))
         sql += QStringLiteral(" and a.position=%1").arg(TInterfaceFunc::QuotedSql(DM->Login.unit));
     sql += QStringLiteral(" order by ") + site + QStringLiteral(",h.fCSXM,a.AthleteID");
     exportCardPhotos(folder, sql, &TDM::SaveAthleteGamePhotoToFile);

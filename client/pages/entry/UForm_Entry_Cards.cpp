@@ -9,6 +9,7 @@
 #include "DialogService.h"
 #include "Interface_Function.h"
 #include "LocalClock.h"
+#include "SessionScope.h"
 #include "ShellOpen.h"
 
 #include <QDir>
@@ -18,11 +19,6 @@ namespace {
 QString cardsQuoted(const QString& value)
 {
     return TInterfaceFunc::QuotedSql(value);
-}
-
-bool cardsUnitRole(int role)
-{
-    return role == 20 || role == 24;
 }
 
 const char* const kCardsStaffType =
@@ -111,7 +107,7 @@ QString CardsAthleteRows(const TFrmEntry& page, const QString& select)
               .arg(cardsQuoted(DM->Login.orgid), QString::number(page.CurGameId), cardsQuoted(page.CurSportId))
         + QStringLiteral(" and exists (select 1 from Entry_Game_Event_Athletes b where b.OrgID=a.OrgID"
                          " and b.GameID=a.GameID and b.SportID=a.SportID and b.AthleteID=a.AthleteID)");
-    if (cardsUnitRole(DM->Login.userflag))
+    if (SessionScope::SeesOwnUnitOnly(DM->Login.userflag))
         sql += EntryUnitFilter();
     return sql;
 }
@@ -121,7 +117,7 @@ QString CardsStaffRows(const TFrmEntry& page, const QString& select)
     QString sql = select + QString::fromUtf8(kCardsStaffFrom)
         + QStringLiteral(" where a.OrgID=%1 and a.StaffType<18 and a.GameID=%2 and a.SportID=%3")
               .arg(cardsQuoted(DM->Login.orgid), QString::number(page.CurGameId), cardsQuoted(page.CurSportId));
-    if (cardsUnitRole(DM->Login.userflag))
+    if (SessionScope::SeesOwnUnitOnly(DM->Login.userflag))
         sql += EntryUnitFilter();
     return sql;
 }
@@ -131,7 +127,7 @@ QString CardsDelegationRows(const TFrmEntry& page, const QString& select)
     QString sql = select + QString::fromUtf8(kCardsDelegationFrom)
         + QStringLiteral(" where a.OrgID=%1 and a.StaffType<20 and a.GameID=%2 and a.SportID='XXXX'")
               .arg(cardsQuoted(DM->Login.orgid), QString::number(page.CurGameId));
-    if (cardsUnitRole(DM->Login.userflag))
+    if (SessionScope::SeesOwnUnitOnly(DM->Login.userflag))
         sql += EntryUnitFilter();
     return sql;
 }
@@ -141,8 +137,7 @@ QString CardsJudgeRows(int judgeGameId, const QString& select)
     QString sql = select + QString::fromUtf8(kCardsJudgeFrom)
         + QStringLiteral(" where a.OrgID=%1 and a.Status in (2,4,5,6,9) and a.JudgeGameID=%2 and b.StaffType=27")
               .arg(cardsQuoted(DM->Login.orgid), QString::number(judgeGameId));
-    const int role = DM->Login.userflag;
-    if (role == 20 || role == 30)
+    if (SessionScope::SeesOwnUnitOnly(DM->Login.userflag))
         sql += QStringLiteral(" and b.Unit=%1").arg(cardsQuoted(DM->Login.unit));
     return sql;
 }
@@ -333,7 +328,7 @@ void TFrmEntry::mCardInfo_AthleteClick()
                          " left join tbAthlete_Info h on a.OrgID=h.OrgID and a.AthleteID=h.fglid"
                          " where b.OrgID=%1 and b.GameID=%2 and b.SportID=%3")
               .arg(cardsQuoted(DM->Login.orgid), QString::number(CurGameId), cardsQuoted(CurSportId));
-    if (cardsUnitRole(role))
+    if (SessionScope::SeesOwnUnitOnly(role))
         sql += EntryUnitFilter();
     sql += CurGameType == 48 ? QStringLiteral(" order by e.ShowOrder,b.DelegationID,a.SchoolGrade,a.Name")
                              : QStringLiteral(" order by e.ShowOrder,b.DelegationID,a.Name");

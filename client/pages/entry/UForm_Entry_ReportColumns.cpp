@@ -2,6 +2,7 @@
 
 #include "DataModule.h"
 #include "Interface_Function.h"
+#include "SessionScope.h"
 #include "UForm_Entry_ReportRoad.h"
 
 QString EntryNameMarksColumn(const QString& scoreType)
@@ -41,11 +42,6 @@ QString EntryGenderColumn(const QString& column)
         .arg(column);
 }
 
-bool EntryRoleSeesOwnUnit(int role)
-{
-    return role == 20 || role == 24 || role == 30;
-}
-
 bool EntryRoleNamesUnit(int role)
 {
     return role == 20 || role == 30;
@@ -58,7 +54,7 @@ QString EntryUnitEquals(const QString& column)
 
 QString EntryUnitFilterForRole()
 {
-    return EntryRoleSeesOwnUnit(DM->Login.userflag) ? EntryUnitFilter() : QString();
+    return SessionScope::SeesOwnUnitOnly(DM->Login.userflag) ? EntryUnitFilter() : QString();
 }
 
 QString EntryUnitSubtitleForRole()

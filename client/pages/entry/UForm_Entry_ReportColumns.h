@@ -17,8 +17,6 @@ QString EntryEnrollIdColumn(bool traditionalSchool);
 // "女子" or "男子" of a gender column, as Gender1.
 QString EntryGenderColumn(const QString& column);
 
-// Roles that see only their own unit's delegations: 20, 24 and 30.
-bool EntryRoleSeesOwnUnit(int role);
 // Roles whose lists name their unit: 20 and 30.
 bool EntryRoleNamesUnit(int role);
 // " and column='unit' " for the session's unit.

@@ -3,6 +3,7 @@
 
 #include "DialogService.h"
 #include "Interface_Function.h"
+#include "SessionScope.h"
 #include "UForm_Entry_ReportColumns.h"
 #include "UForm_Entry_ReportRoad.h"
 #include "datamodule/DataModule.h"
@@ -228,7 +229,7 @@ void TFrmEntry::mListPaymentClick()
                                 " and b.DelegationID=d.DelegationID")
         + ReportListsOrgFilter(QStringLiteral("a")) + QString::number(CurGameId) + QStringLiteral(" and a.SportID=")
         + TInterfaceFunc::QuotedSql(CurSportId)
-        + (EntryRoleSeesOwnUnit(role) ? EntryUnitEquals(QStringLiteral("d.DelegationEnroll")) : QString())
+        + (SessionScope::SeesOwnUnitOnly(role) ? EntryUnitEquals(QStringLiteral("d.DelegationEnroll")) : QString())
         + QStringLiteral(" order by a.PaymentID");
     ShowEntryTableReport(report);
 }

@@ -9,6 +9,7 @@
 #include "FormHelpers.h"
 #include "FrmMainNew.h"
 #include "ItemListView.h"
+#include "SessionScope.h"
 #include "ShellOpen.h"
 
 #include <QAction>
@@ -165,9 +166,9 @@ void TFrmResult::RefreshNotices()
         break;
     case 1:
     case 4: {
+        // A school without a unit has no unit's notices.
         const int role = login.userflag;
-        const bool unitRole = role == 20 || role == 24 || role == 34;
-        if (!unitRole && !(role == 30 && !login.unit.isEmpty()))
+        if (!SessionScope::SeesOwnUnitOnly(role) || (SessionScope::ScopedBySchool(role) && login.unit.isEmpty()))
             return;
         if (NoticeKind == 1)
             LoadNotices(login.unit);

@@ -435,6 +435,7 @@ private:
     void showLogTotal(int report, const QString& kind, const QString& start, const QString& end);
     void showJudgeSportList(int kind);
     void showLoginLog(bool recent);
+    bool loginLogUsers(QString& condition) const;
     void showRegistrationTotal(QObject* Sender, bool coach);
     void connectHandlers();
     void connectPhotoHandlers();

@@ -10,6 +10,7 @@
 #include "Interface_Function.h"
 #include "ItemListView.h"
 #include "LocalClock.h"
+#include "SessionScope.h"
 
 #include <QAction>
 #include <QMenu>
@@ -329,8 +330,8 @@ void TFrmStaff::showRegistrationTotal(QObject* Sender, bool coach)
         sports = QStringLiteral(" and a.Sport in (select SportName from Info_Staff_Sports where OrgID=")
             + TInterfaceFunc::QuotedSql(l.orgid) + QStringLiteral(" and StaffID=") + TInterfaceFunc::QuotedSql(l.staffid)
             + QStringLiteral(")");
-    // A declaring unit's lists name people: they keep to its own unit, as its staff list does.
-    const QString unit = l.userflag == 20 ? l.unit : cmbUnit->currentText().trimmed();
+    // A unit's lists name people: they keep to its own unit, as its staff list does.
+    const QString unit = SessionScope::SeesOwnUnitOnly(l.userflag) ? l.unit : cmbUnit->currentText().trimmed();
     DM->ShowCoachTotalReport(item->data().toInt(), l.orgid, coach ? l.staffenrollyear : QString(), unit,
                              cmbSport->currentText().trimmed(), QString(), sports);
 }

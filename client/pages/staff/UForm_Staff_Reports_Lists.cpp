@@ -10,6 +10,7 @@
 #include "Interface_Function.h"
 #include "ItemListView.h"
 #include "LocalClock.h"
+#include "SessionScope.h"
 
 #include <QListWidgetItem>
 
@@ -183,7 +184,7 @@ QString TFrmStaff::ReportSchoolCondition() const
 QString TFrmStaff::JudgeUnitCondition() const
 {
     const LoginRecord& l = DM->Login;
-    if (l.userflag == 20)
+    if (SessionScope::SeesOwnUnitOnly(l.userflag))
         return QStringLiteral(" and b.Unit=") + TInterfaceFunc::QuotedSql(l.unit);
     const QString unit = cmbUnit->currentText().trimmed();
     return unit.isEmpty() ? QString() : QStringLiteral(" and b.Unit=") + TInterfaceFunc::QuotedSql(unit);
@@ -302,6 +303,29 @@ void TFrmStaff::mStaffList_PowerClick(QObject* /*Sender*/)
 
 // ---- the login logs -------------------------------------------------------------------------------------
 
+// The platform's log knows users by their login number only: a unit's user
+// gets the numbers of its own unit's people from the organisation's register
+// first. False when there is none to list.
+bool TFrmStaff::loginLogUsers(QString& condition) const
+{
+    const LoginRecord& l = DM->Login;
+    condition.clear();
+    if (!SessionScope::SeesOwnUnitOnly(l.userflag))
+        return true;
+    const JsonValue* rows = DM->QuerySql(
+        QStringLiteral("Mobile"), QStringLiteral("select distinct a.Mobile from Info_Staff a where a.OrgID=")
+                                      + TInterfaceFunc::QuotedSql(l.orgid) + QStringLiteral(" and a.Unit=")
+                                      + TInterfaceFunc::QuotedSql(l.unit));
+    QStringList numbers;
+    for (int i = 0; rows && rows->isArray() && i < static_cast<int>(rows->size()); ++i)
+        if (const QString number = TDM::ArrayText(rows, i, QStringLiteral("Mobile")).trimmed(); !number.isEmpty())
+            numbers << TInterfaceFunc::QuotedSql(number);
+    if (numbers.isEmpty())
+        return false;
+    condition = QStringLiteral(" and a.UserID in (") + numbers.join(QLatin1Char(',')) + QStringLiteral(")");
+    return true;
+}
+
 void TFrmStaff::showLoginLog(bool recent)
 {
     const LoginRecord& l = DM->Login;
@@ -312,9 +336,17 @@ void TFrmStaff::showLoginLog(bool recent)
     const QString subtitle = QString::fromUtf8("操作日期:") + DM->ServerDateText(QLatin1Char('-')) + QLatin1Char(' ');
     const QString day = recent ? QStringLiteral("convert(varchar(10),getdate()-30,23)")
                                : QStringLiteral("convert(varchar(10),getdate(),23)");
+    QString users;
+    if (!loginLogUsers(users)) {
+        // No user of the unit (or no answer): an empty log, never the organisation's.
+        DM->ExportTableToPdf(nullptr, QString::fromUtf8(kD.fields), QString::fromUtf8(kD.titles),
+                             QString::fromUtf8(kD.specs), QString(), title, subtitle, QString(), 0, 1, 40);
+        return;
+    }
     const QString sql = QStringLiteral("select * from Info_User_ProcessLog a where convert(varchar(10),a.ModifyTime,23)>=")
         + day + QStringLiteral(" and convert(varchar(10),a.ModifyTime,23)<=convert(varchar(10),getdate(),23)")
-        + QStringLiteral(" and a.OrgID=") + TInterfaceFunc::QuotedSql(l.orgid) + QStringLiteral(" and a.FuncID=131 order by a.ID desc");
+        + QStringLiteral(" and a.OrgID=") + TInterfaceFunc::QuotedSql(l.orgid) + users
+        + QStringLiteral(" and a.FuncID=131 order by a.ID desc");
     const JsonValue* rows = DM->QueryPlatformSql(QString::fromUtf8(kD.fields), sql);
     DM->ExportTableToPdf(rows, QString::fromUtf8(kD.fields), QString::fromUtf8(kD.titles), QString::fromUtf8(kD.specs),
                          QString(), title, subtitle, QString(), 0, 1, 40);

@@ -7,6 +7,7 @@
 #include "DialogService.h"
 #include "Frame_StringGrid.h"
 #include "Interface_Function.h"
+#include "SessionScope.h"
 
 #include <QComboBox>
 
@@ -184,7 +185,7 @@ void TFrmTotal::QueryAthleteList(int listType, const QString& title, const QStri
     // 2. and 3. The title and the role's scope.
     QString listTitle = year + QStringLiteral("年度") + login.orgname + title;
     QString scoped = condition;
-    if (login.userflag == 20 || login.userflag == 34 || login.userflag == 24) {
+    if (SessionScope::ScopedByUnit(login.userflag)) {
         listTitle += QStringLiteral("【") + login.unit;
         if (!login.unitdeclare.isEmpty())
             listTitle += QLatin1Char('-') + login.unitdeclare;
@@ -192,7 +193,7 @@ void TFrmTotal::QueryAthleteList(int listType, const QString& title, const QStri
         scoped += QStringLiteral(" and a.fDBDW=%1 ").arg(TInterfaceFunc::QuotedSql(login.unit));
         if (!login.unitdeclare.isEmpty())
             scoped += QStringLiteral(" and a.fDBDW2=%1 ").arg(TInterfaceFunc::QuotedSql(login.unitdeclare));
-    } else if (login.userflag == 30) {
+    } else if (SessionScope::ScopedBySchool(login.userflag)) {
         listTitle += QStringLiteral("【") + login.schoolname + QStringLiteral("】");
         scoped += QStringLiteral(" and a.SchoolID=%1 ").arg(TInterfaceFunc::QuotedSql(login.schoolid));
     }

@@ -6,6 +6,7 @@
 
 #include "Interface_Function.h"
 #include "Json.h"
+#include "SessionScope.h"
 #include "RVEFrame.h"
 #include "Tabulon_Text.h"
 
@@ -160,13 +161,13 @@ QString EntryFormGroupFilter(const EntryFormState& s, const QString& groupIdColu
 QString EntryFormScopeFilter(const EntryFormState& s)
 {
     if (s.SingleDelegationScope) {
-        if (s.UserStaffType == 30)
+        if (SessionScope::ScopedBySchool(s.UserStaffType))
             return QStringLiteral(" and ") + entryFormSchoolOrEnroll(s);
         return QStringLiteral(" and ") + entryFormEnrollEquals(s);
     }
     if (s.UserStaffType == 23 || s.UserStaffType == 29)
         return QStringLiteral(" and ") + entryFormLinkedAthletes(s, s.UserStaffType);
-    if (s.UserStaffType == 30)
+    if (SessionScope::ScopedBySchool(s.UserStaffType))
         return QStringLiteral(" and ") + entryFormSchoolOrEnroll(s);
     return QString();
 }
@@ -244,7 +245,7 @@ bool TReportForm::BuildEntryForm(const QString& orgId, int gameId, const QString
         const QString schoolName = f.RowText(user, 0, QStringLiteral("SchoolName"));
         const QString unitDeclare = f.RowText(user, 0, QStringLiteral("UnitDeclare"));
         const int t = s.UserStaffType;
-        const bool schoolScope = t == 30 && s.EntrySourceType > 0 && !schoolName.trimmed().isEmpty();
+        const bool schoolScope = SessionScope::ScopedBySchool(t) && s.EntrySourceType > 0 && !schoolName.trimmed().isEmpty();
         bool on = false;
         QString name;
         if (s.GameClass == 1) {
@@ -257,10 +258,10 @@ bool TReportForm::BuildEntryForm(const QString& orgId, int gameId, const QString
                 on = true, name = schoolName;
             }
         } else {
-            if (t == 20 || t == 34 || t == 24)
+            if (SessionScope::ScopedByUnit(t))
                 s.UserUnitDeclare = unitDeclare;
             if (dataMode == 8 || dataMode == 9) {
-            } else if (t == 20 || t == 34 || t == 24) {
+            } else if (SessionScope::ScopedByUnit(t)) {
                 on = true, name = unit;
             } else if (schoolScope) {
                 on = true, name = schoolName;
@@ -309,7 +310,7 @@ bool TReportForm::BuildEntryForm(const QString& orgId, int gameId, const QString
     // Counts that shape the columns.
     const int genderCount = entryFormCount(
         f, QStringLiteral("select Count(distinct a.Gender) as Counts from Info_Game_Sport_Groups a") + sportWhere);
-    const bool unitRole = s.UserStaffType == 20 || s.UserStaffType == 34 || s.UserStaffType == 24;
+    const bool unitRole = SessionScope::ScopedByUnit(s.UserStaffType);
     const bool noGroup = s.ChosenGroupID.isEmpty() && s.ChosenGroupName.trimmed().isEmpty();
     const QString scopeGroups =
         QStringLiteral(" and a.GroupID in (select distinct a.GroupID from %1 a inner join Info_Game_Delegations e on "

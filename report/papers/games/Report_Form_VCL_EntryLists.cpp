@@ -6,6 +6,7 @@
 
 #include "Interface_Function.h"
 #include "Json.h"
+#include "SessionScope.h"
 #include "RVEFrame.h"
 
 #include <QApplication>
@@ -402,7 +403,7 @@ void TReportForm::BuildDelegationEntryLists(const QString& orgId, int gameId, co
     sql += QStringLiteral(" where a.OrgID=%1 ").arg(DelegListQuoted(orgId));
     sql += QStringLiteral(" and a.GameID=%1").arg(gameId);
     sql += QStringLiteral(" and a.SportID=%1 ").arg(DelegListQuoted(sportId));
-    const bool school = user->StaffType == 30;
+    const bool school = SessionScope::ScopedBySchool(user->StaffType);
     if (!scope.Unit.isEmpty()) {
         if (school)
             sql += QStringLiteral("and  ( b.SchoolID=%1  or e.DelegationEnroll=%2  )")

@@ -5,6 +5,7 @@
 
 #include "Interface_Function.h"
 #include "Json.h"
+#include "SessionScope.h"
 #include "RVEFrame.h"
 
 #include <QApplication>
@@ -120,7 +121,7 @@ void TReportForm::BuildEventAthleteLists(const QString& orgId, int gameId, const
         return;
     const UnitScope scope = ResolveUnitScope(*user, gameClass, sourceType, dataMode, 20);
     const QString unit = scope.Unit.trimmed();
-    const bool school = user->StaffType == 30;
+    const bool school = SessionScope::ScopedBySchool(user->StaffType);
 
     OpenEntryListDocument(f, gameName, sportName, unit, dataMode, append,
                           {QStringLiteral("各项目参赛运动员名单"), QStringLiteral("_报项清单"),

@@ -5,6 +5,7 @@
 
 #include "Interface_Function.h"
 #include "Json.h"
+#include "SessionScope.h"
 #include "RVEFrame.h"
 
 #include <algorithm>
@@ -201,7 +202,7 @@ void TReportForm::WalkEventEntryStats(const QString& orgId, int gameId, const QS
         + QStringLiteral(" left outer join Info_Game_Sport_Events c on a.OrgID=c.OrgID and a.GameID=c.GameID and "
                          "a.SportID=c.SportID and a.EventID=c.EventID ")
         + whereGameSport + QStringLiteral(" and ( c.OnlyResultFlag=0 or c.EventTypeNo=8 ) ");
-    const bool school = user->StaffType == 30;
+    const bool school = SessionScope::ScopedBySchool(user->StaffType);
     if (!unit.isEmpty()) {
         if (school)
             sql += QStringLiteral(" and ( b.SchoolID=%1 or e.DelegationEnroll=%2 ) ")

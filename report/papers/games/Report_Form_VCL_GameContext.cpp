@@ -5,6 +5,7 @@
 
 #include "Interface_Function.h"
 #include "Json.h"
+#include "SessionScope.h"
 #include "RVEFrame.h"
 
 int StrictRowInt(const TRVE_Frame& frame, const JsonValue* rows, int row, const QString& field)
@@ -79,7 +80,9 @@ UnitScope ResolveUnitScope(const ReportUserScope& user, int gameClass, int entry
 {
     const int s = user.StaffType;
     UnitScope scope;
-    if (gameClass != 1 && (s == 20 || s == 24 || s == 34))
+    const bool byUnit = SessionScope::ScopedByUnit(s);
+    const bool bySchool = SessionScope::ScopedBySchool(s);
+    if (gameClass != 1 && byUnit)
         scope.Declare = user.UnitDeclare;
     const bool onsiteOrPublished = dataMode == 8 || dataMode == 9;
     if (!onsiteOrPublished) {
@@ -88,16 +91,16 @@ UnitScope ResolveUnitScope(const ReportUserScope& user, int gameClass, int entry
                 scope.Unit = user.UnitDeclare;
             else if (s == 24)
                 scope.Unit = user.Unit;
-            else if (s == 30 && entrySourceType > 0 && !user.SchoolName.isEmpty())
+            else if (bySchool && entrySourceType > 0 && !user.SchoolName.isEmpty())
                 scope.Unit = user.SchoolName;
         } else {
-            if (s == 20 || s == 24 || s == 34)
+            if (byUnit)
                 scope.Unit = user.Unit;
-            else if (s == 30 && entrySourceType > schoolAbove && !user.SchoolName.isEmpty())
+            else if (bySchool && entrySourceType > schoolAbove && !user.SchoolName.isEmpty())
                 scope.Unit = user.SchoolName;
         }
     }
-    scope.School = scope.Unit.isEmpty() && s == 30;
+    scope.School = scope.Unit.isEmpty() && bySchool;
     return scope;
 }
 

@@ -6,6 +6,7 @@
 
 #include "Interface_Function.h"
 #include "Json.h"
+#include "SessionScope.h"
 #include "RVEFrame.h"
 
 #include <QApplication>
@@ -238,7 +239,7 @@ void TReportForm::BuildUnitEntryStatsWalk(const QString& orgId, int gameId, cons
     }
 
     const UnitScope scope = ResolveUnitScope(*user, gameClass, entrySource, dataMode);
-    const bool role30 = user->StaffType == 30;
+    const bool role30 = SessionScope::ScopedBySchool(user->StaffType);
 
     QStringList groupNames;
     int groupCount = 0;

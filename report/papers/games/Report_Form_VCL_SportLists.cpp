@@ -5,6 +5,7 @@
 
 #include "Interface_Function.h"
 #include "Json.h"
+#include "SessionScope.h"
 #include "RVEFrame.h"
 
 #include <array>
@@ -106,7 +107,7 @@ QString SportListPlayStyle(const QString& d)
 QString SportListScopeClause(const SportListOpening& o, const QString& d)
 {
     QString sql;
-    const bool school = o.User.StaffType == 30;
+    const bool school = SessionScope::ScopedBySchool(o.User.StaffType);
     if (!o.Scope.Unit.isEmpty() || school) {
         if (school)
             sql += QStringLiteral("and  ( %1.SchoolID=%2  or e.DelegationEnroll=%3  )")

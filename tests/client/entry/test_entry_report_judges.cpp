@@ -126,16 +126,20 @@ TEST_F(EntryReportJudgesTest, JudgeListsHandTheirTablesToTheReportWindow)
         {"recommended 22", "mListJudges", 22, kFieldsA, kW100, "推荐裁判名单", "S", "", 32, false},
         {"recommended 20", "mListJudges", 20, kFieldsA, kW100, "推荐裁判名单", "U", "", 32, true},
         {"recommended 30", "mListJudges", 30, kFieldsA, kW100, "推荐裁判名单", "U", "", 32, true},
-        {"recommended 24", "mListJudges", 24, kFieldsA, kW100, "推荐裁判名单", "S", "", 32, false},
+        // A competing unit keeps to its own judges too, under the game's subtitle.
+        {"recommended 24", "mListJudges", 24, kFieldsA, kW100, "推荐裁判名单", "S", "", 32, true},
         {"assigned 22", "mListJudges_Approved", 22, kFieldsA, kW80, "裁判指派名单", "S", "", 40, false},
         {"assigned 30", "mListJudges_Approved", 30, kFieldsA, kW80, "裁判指派名单", "U", "", 40, true},
         {"none 22", "mListJudges_None", 22, kFieldsB, kW80, "未推荐裁判员名单", "S", "", 40, false},
         {"none 20", "mListJudges_None", 20, kFieldsB, kW80, "未推荐裁判员名单", "U", "", 40, true},
         {"registered 22", "mListJudges_Reg", 22, kFieldsB, kW80, "注册裁判员名单", "S", "", 40, false},
         {"registered 20", "mListJudges_Reg", 20, kFieldsB, kW80, "注册裁判员名单", "U", "", 40, true},
-        {"public 20", "mListJudgesPublic", 20, kFieldsA, kW100, "推荐裁判公示名单", "S", "", 32, false},
+        // The public lists carry identity numbers and telephones: a unit gets its own part.
+        {"public 20", "mListJudgesPublic", 20, kFieldsA, kW100, "推荐裁判公示名单", "S", "", 32, true},
         {"public 22", "mListJudgesPublic", 22, kFieldsA, kW100, "推荐裁判公示名单", "S", "", 32, false},
         {"summary 20", "mListJudgesPublic_Game", 20, kFieldsA, kW100, "推荐裁判公示名单", "", "Sport",
+         32, true},
+        {"summary 22", "mListJudgesPublic_Game", 22, kFieldsA, kW100, "推荐裁判公示名单", "", "Sport",
          32, false},
     };
     for (const Case& c : cases) {
@@ -240,11 +244,12 @@ TEST_F(EntryReportJudgesTest, JudgeListsComposeTheirOwnFragments)
           "f.Sport,Unit,Name"})
         EXPECT_TRUE(sql.contains(judgesText(fragment))) << fragment << "\n" << sql.toStdString();
 
-    // The public lists show every unit.
+    // The public list of a unit's user: its own unit's part.
     judgesChoose(*page, "mListJudgesPublic");
     sql = tableCall().value(0);
-    EXPECT_FALSE(sql.contains("Unit='")) << sql.toStdString();
-    EXPECT_TRUE(sql.contains(" and a.JudgeGameID=5 and b.StaffType=27 order by f.Sport,b.Unit,b.Name"));
+    EXPECT_TRUE(sql.contains(judgesText(" and a.JudgeGameID=5 and b.StaffType=27 and b.Unit='示范''中学' order by "
+                                        "f.Sport,b.Unit,b.Name")))
+        << sql.toStdString();
 }
 
 // Nothing is chosen yet: no list, no lookup, no message.

@@ -32,10 +32,85 @@
 #include <QTextBrowser>
 #include <QTimer>
 
+#include <map>
+#include <vector>
+
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
+
+// The people of the demo's units as papers print them, from the seeds: names,
+// identity numbers, telephones and addresses of athletes, entered staff,
+// coaches and judges. A unit account's papers hold none of another unit's.
+struct TDemoUnitPeople {
+    const char* Unit;
+    std::vector<const char*> Marks;
+};
+
+inline const std::vector<TDemoUnitPeople>& DemoUnitPeople()
+{
+    static const std::vector<TDemoUnitPeople> units = {
+        {"示范市第一中学",
+         {"陈一鸣", "110101200801011230", "孙浩然", "110101200811110056", "周立新", "13900000011", "110101198003120037",
+          "许文静", "13900001102", "110101198604120024", "何安宁", "13900001103", "谢工作", "13800000401",
+          "110101199205050019", "梁晨", "13900003112", "陆海", "13900002101", "孙教练", "何教练", "唐教练", "罗志刚",
+          "13800000301", "邓雨欣", "13800000003", "13800000501", "示范市人民路1号"}},
+        {"示范市第二中学",
+         {"刘子豪", "110101200803150015", "周雨桐", "110101200902029026", "马志远", "13900001205", "110101197805050013",
+          "宋佳", "13900001206", "韩东", "13900001207", "严明", "13900003201", "秦立", "13900003213", "钟敏",
+          "13900002202", "示范市建设路8号"}},
+        {"示范市体育运动学校",
+         {"郑可欣", "110101200906060047", "王博文", "110101200707070015", "周教练",
+          "13800000101", "110101198001011013", "吴教练", "郑教练", "11010119800101103X", "冯教练", "孔祥瑞",
+          "13900003311", "11010119711111019X", "彭飞", "13900001315", "林国栋", "13800000303", "示范市体育路2号"}},
+        {"示范县体育局", {"钱教练", "13800000202", "马教练", "13800000204", "高雅琴", "13800000302", "韩工作", "13800000402"}},
+    };
+    return units;
+}
+
+// The unit a demo account prints for, in every role it holds (the school's
+// coach and the declaring unit's judge included); empty for the managers.
+inline QString DemoAccountUnit(const QString& mobile)
+{
+    static const std::map<QString, const char*> units = {
+        {QStringLiteral("13800000002"), "示范市体育运动学校"}, {QStringLiteral("13800000003"), "示范市第一中学"},
+        {QStringLiteral("13800000004"), "示范市体育运动学校"}, {QStringLiteral("13800000005"), "示范市体育运动学校"},
+        {QStringLiteral("13800000007"), "示范市第二中学"}};
+    const auto it = units.find(mobile);
+    return it == units.end() ? QString() : QString::fromUtf8(it->second);
+}
+
+// Whose papers are being read: set by the walk's login.
+struct TPaperScope {
+    QString Account;
+    QString Unit;
+    QString LastChecked;
+};
+
+inline TPaperScope& CurrentPaperScope()
+{
+    static TPaperScope scope;
+    return scope;
+}
+
+// Every paper and export a walk reads passes here: for a unit account none
+// of another unit's people may be in it.
+inline void ExpectOwnUnitOnly(const QString& text)
+{
+    TPaperScope& scope = CurrentPaperScope();
+    if (scope.Unit.isEmpty() || text.isEmpty() || text == scope.LastChecked)
+        return;
+    scope.LastChecked = text;
+    for (const TDemoUnitPeople& unit : DemoUnitPeople()) {
+        if (scope.Unit == QString::fromUtf8(unit.Unit))
+            continue;
+        for (const char* mark : unit.Marks)
+            EXPECT_FALSE(text.contains(QString::fromUtf8(mark)))
+                << scope.Account.toStdString() << " of " << scope.Unit.toStdString() << " got " << unit.Unit << "'s "
+                << mark << " in " << text.left(500).simplified().toStdString();
+    }
+}
 
 // What the report window shows: its title line and the documents' text.
 struct TShownPaper {
@@ -53,6 +128,7 @@ inline TShownPaper ShownPaper()
         if (auto* title = window->findChild<QLabel*>(QStringLiteral("lbTitle")))
             paper.Title = title->text();
         paper.Text = ReportWindowText(window);
+        ExpectOwnUnitOnly(paper.Title + QLatin1Char('\n') + paper.Text);
     }
     return paper;
 }
@@ -68,7 +144,9 @@ inline QString PdfText(const QString& path, int* pages = nullptr)
     QStringList texts;
     for (int p = 0; p < document.pageCount(); ++p)
         texts << document.getAllText(p).text();
-    return texts.join(QLatin1Char('\f'));
+    const QString text = texts.join(QLatin1Char('\f'));
+    ExpectOwnUnitOnly(text);
+    return text;
 }
 
 // A workbook's first sheet by rows and columns: a cell the sheet leaves out
@@ -94,6 +172,10 @@ inline std::vector<QStringList> SheetRows(const QString& path)
             line << (texts.count(c) ? texts.at(c) : QString());
         rows.push_back(line);
     }
+    QStringList lines;
+    for (const QStringList& row : rows)
+        lines << row.join(QLatin1Char('\t'));
+    ExpectOwnUnitOnly(lines.join(QLatin1Char('\n')));
     return rows;
 }
 
@@ -113,7 +195,12 @@ inline QString SheetText(const QString& path)
 }
 
 // The run texts of a .docx's body.
-inline QString DocxText(const QString& path) { return xmlRunTexts(zipPart(path, QStringLiteral("word/document.xml"))); }
+inline QString DocxText(const QString& path)
+{
+    const QString text = xmlRunTexts(zipPart(path, QStringLiteral("word/document.xml")));
+    ExpectOwnUnitOnly(text);
+    return text;
+}
 
 // The text of an exported file by its kind.
 inline QString ExportedText(const QString& path)
@@ -125,7 +212,9 @@ inline QString ExportedText(const QString& path)
         return SheetText(path);
     if (suffix == QLatin1String("docx"))
         return DocxText(path);
-    return QString::fromUtf8(fileBytes(path));
+    const QString text = QString::fromUtf8(fileBytes(path));
+    ExpectOwnUnitOnly(text);
+    return text;
 }
 
 // What a refused or empty paper says instead of the data.
@@ -221,6 +310,7 @@ protected:
 
     void TearDown() override
     {
+        CurrentPaperScope() = {};
         libraryDialogs.stop();
         closePopups();
         if (DM)
@@ -233,6 +323,13 @@ protected:
         QDir(reportFolder()).removeRecursively();
         QDir(documentsFolder()).removeRecursively();
         DemoAccountTest::TearDown();
+    }
+
+    // The demo's login, which also names whose papers the walk then reads.
+    void logIn(const char* mobile)
+    {
+        CurrentPaperScope() = {QString::fromLatin1(mobile), DemoAccountUnit(QString::fromLatin1(mobile)), {}};
+        DemoAccountTest::logIn(mobile);
     }
 
     static QString documentsFolder() { return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation); }

@@ -359,8 +359,28 @@ TEST_F(EntryExportPapersTest, TheDeclaringUnitsEntryExports)
     }
 }
 
+// The sports school's card exports: its own pupils and staff, with their
+// photos, and none of another school's.
+TEST_F(EntryExportPapersTest, TheSchoolsCardExportsKeepToItsOwnPeople)
+{
+    QModelIndex athletics;
+    ASSERT_NO_FATAL_FAILURE(openAthletics("13800000002", "btnEntryQuery", athletics));
+    ASSERT_EQ(DM->Login.userflag, 30);
+    const EntryExportCase rows[] = {
+        {"mCardInfo_Athlete", O::CardTable, "示范市第一届运动会示范市体育运动学校报名运动员制证信息名单_项目：田径",
+         {"赵天宇", "110101200705200031", "吴思琪"}},
+        {"mPhoto_Athelte", O::Photos, "照片导出完成：已保存2张照片。", {"示范市体育运动学校_田径_赵天宇_20070520.Jpg"}},
+        {"mCardInfo_Staff", O::CardTable, "示范市第一届运动会单项工作人员制证信息表_项目：田径", {"周教练", "13800000101"}},
+        {"mPhoto_Staff", O::Photos, "照片导出完成：已保存4张照片。", {"示范市体育运动学校_田径_周教练_19800101.Jpg"}},
+        {"mCardInfo_Delegation", O::CardTable, "示范市第一届运动会代表团成员制证信息表", {"郑教练"}},
+        {"mPhoto_Delegation", O::Photos, "照片导出完成：已保存1张照片。", {"示范市体育运动学校_团部_郑教练_19800101.Jpg"}},
+    };
+    for (const EntryExportCase& c : rows)
+        entryExportRow(entry->ListSports, athletics, c);
+}
+
 // The declaring unit's judge recommendations for the first officiating game:
-// its own unit's judges, the public lists of every unit.
+// its own unit's judges, the public lists too.
 TEST_F(EntryExportPapersTest, TheDeclaringUnitsJudgeListsAndCards)
 {
     QModelIndex meet;
@@ -371,8 +391,9 @@ TEST_F(EntryExportPapersTest, TheDeclaringUnitsJudgeListsAndCards)
         {"mListJudges_None", O::PaperTitle, "示范市田径锦标赛未推荐裁判员名单_单位：示范市第一中学_", {}},
         {"mListJudges_Approved", O::Paper, "示范市田径锦标赛裁判指派名单_单位：示范市第一中学_", {"罗志刚", "裁判长，待确认"}},
         {"mListJudges_Reg", O::Paper, "示范市田径锦标赛注册裁判员名单_单位：示范市第一中学_", {"张丽华"}},
-        {"mListJudgesPublic", O::Paper, "示范市田径锦标赛推荐裁判公示名单_赛事：示范市田径锦标赛_", {"高雅琴", "张丽华"}},
-        {"mListJudgesPublic_Game", O::Paper, "示范市第一届运动会推荐裁判公示名单", {"高雅琴"}},
+        // The public lists carry identity numbers and telephones: a unit gets its own part.
+        {"mListJudgesPublic", O::Paper, "示范市田径锦标赛推荐裁判公示名单_赛事：示范市田径锦标赛_", {"张丽华", "罗志刚"}},
+        {"mListJudgesPublic_Game", O::Paper, "示范市第一届运动会推荐裁判公示名单", {"张丽华"}},
         {"mCardJudgeInfo", O::CardTable, "示范市田径锦标赛推荐裁判员制证信息表", {"罗志刚\t男子\t110101198306150014"}},
         {"mCardJudgePhoto", O::Photos, "照片导出完成：已保存1张照片。", {"示范市第一中学_田径_罗志刚_19830615.Jpg"}},
     };

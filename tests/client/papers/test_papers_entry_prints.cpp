@@ -414,6 +414,21 @@ TEST_F(EntryPrintPapersTest, TheSportsSchoolPrintsOnlyItsOwnPeople)
     }, {"示范市第二中学", "刘子豪", "马志远", "陈一鸣", "孙浩然", "周立新", "谢工作"});
 }
 
+// The second school's declaring unit, whose register row still names the
+// first school: its papers keep to the unit of its login.
+TEST_F(EntryPrintPapersTest, AUnitPrintsForTheUnitItLoggedInAs)
+{
+    openEntryPage("13800000007", "btnEntryQuery");
+    ASSERT_EQ(DM->Login.unit, entryPrintText("示范市第二中学"));
+    chooseGame("示范市第一届运动会");
+    leftClickSport("田径");
+    walkSportRows("田径", {
+        {"mEntrySheet", "示范市第一届运动会_田径_示范市第二中学报名表", {"单位盖章:示范市第二中学", "刘子豪", "周雨桐"}},
+        {"mGameStaff", "示范市第一届运动会工作人员报名表_项目：田径_单位：示范市第二中学_", {"马志远", "宋佳"}},
+        {"mEntryList", "示范市第一届运动会_田径_示范市第二中学_报名秩序单", {"刘子豪"}},
+    });
+}
+
 // The judge work's statistics: recommendations and assignments of the
 // officiating game of the sport right-clicked.
 TEST_F(EntryPrintPapersTest, TheJudgeWorkPrintsItsStatistics)

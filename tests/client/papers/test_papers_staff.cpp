@@ -166,6 +166,8 @@ protected:
             EXPECT_FALSE(IsRefusal(text)) << text.left(300).simplified().toStdString();
             for (const char* seen : c.texts)
                 EXPECT_TRUE(text.contains(staffPaperDated(seen))) << seen << " not in " << text.left(600).simplified().toStdString();
+            if (c.absent)
+                EXPECT_FALSE(text.contains(QString::fromUtf8(c.absent))) << c.absent;
             EXPECT_TRUE(ShellOpen::OpenedUrls().contains(QUrl::fromLocalFile(path)));
             // What a finished export tells the user is the data module's step.
             takeMessages();
@@ -337,6 +339,9 @@ TEST_F(StaffPapersTest, TheDeclaringUnitPrintsItsOwnPeople)
              {nullptr, "btnReportTotal", "mProcessTotal_Month",
               "示范市体育局示范市体育局竞赛管理平台用户操作统计表_注册单位_示范市第一中学_起始日期_{M}-01_截止日期_{D}_",
               {"运动员资料修改"}},
+             {nullptr, "btnReportTotal", "mLoginMonth",
+              "示范市体育局示范市体育局竞赛管理平台云终端用户近期登录日志记录_操作日期_{D}_", {"13800000003", "13800000501"},
+              nullptr, true, "13800000001"},
          }},
     };
     logIn("13800000003");
@@ -374,9 +379,10 @@ TEST_F(StaffPapersTest, TheSchoolPrintsItsCoachesAndUsers)
              {nullptr, "btnReportTotal", "mProcessTotal_Month",
               "示范市体育局示范市体育局竞赛管理平台用户操作统计表_注册单位_示范市体育运动学校_起始日期_{M}-01_截止日期_{D}_",
               {"赛事报名", "体校学籍"}},
+             // Its own users' logins only: not the manager's of the same day.
              {nullptr, "btnReportTotal", "mLoginToday",
-              "示范市体育局示范市体育局竞赛管理平台云终端用户登录日志记录_操作日期_{D}_", {"13800000001", "用户登录"}, nullptr,
-              true},
+              "示范市体育局示范市体育局竞赛管理平台云终端用户登录日志记录_操作日期_{D}_", {"13800000504", "用户登录"}, nullptr,
+              true, "13800000001"},
          }},
     };
     logIn("13800000004");
