@@ -176,21 +176,31 @@ private:
 // before the view's pop-up menu opens, so the menu acts on the item under the
 // pointer, not on the one last left-clicked. A view whose menu reads only the
 // current item, and whose click would undo a state the menu keeps, takes
-// CurrentOnly. On empty space, from the keyboard, or where the view offers no
-// menu, the current item stays.
+// CurrentOnly. A view whose menu depends on the page's state passes the test
+// its menu handler uses as offered. On empty space, from the keyboard, or
+// where the view offers no menu now, the current item stays: there the right
+// button's own press, which Qt's views take as a pick, is kept from the view.
 class RightClickPicksItem : public QObject {
 public:
     enum Pick { CurrentAndClick, CurrentOnly };
 
-    explicit RightClickPicksItem(QAbstractItemView* view, Pick pick = CurrentAndClick)
-        : QObject(view), view(view), pick(pick)
+    explicit RightClickPicksItem(QAbstractItemView* view, Pick pick = CurrentAndClick,
+                                 std::function<bool()> offered = {})
+        : QObject(view), view(view), pick(pick), offered(std::move(offered))
     {
         view->viewport()->installEventFilter(this);
+    }
+
+    RightClickPicksItem(QAbstractItemView* view, std::function<bool()> offered)
+        : RightClickPicksItem(view, CurrentAndClick, std::move(offered))
+    {
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        if (isRightButton(event) && !offersMenu())
+            return true;
         if (event->type() == QEvent::ContextMenu && offersMenu()) {
             const auto* request = static_cast<QContextMenuEvent*>(event);
             const QModelIndex index =
@@ -206,14 +216,25 @@ protected:
     }
 
 private:
+    static bool isRightButton(const QEvent* event)
+    {
+        const QEvent::Type type = event->type();
+        if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease && type != QEvent::MouseButtonDblClick)
+            return false;
+        return static_cast<const QMouseEvent*>(event)->button() == Qt::RightButton;
+    }
+
     bool offersMenu() const
     {
         const Qt::ContextMenuPolicy policy = view->contextMenuPolicy();
-        return policy == Qt::CustomContextMenu || policy == Qt::DefaultContextMenu;
+        if (policy != Qt::CustomContextMenu && policy != Qt::DefaultContextMenu)
+            return false;
+        return !offered || offered();
     }
 
     QAbstractItemView* view;
     Pick pick;
+    std::function<bool()> offered;
 };
 
 // Qt breaks a label's lines only at line feeds; the system's texts use

@@ -260,12 +260,9 @@ void TFrmEntry::createControls()
     mEntryNationalRank = action("mEntryNationalRank", "获全国名次不占名额报名");
     // The event list's context menu is the same menu.
     ListEntry->setContextMenuPolicy(Qt::CustomContextMenu);
-    new RightClickPicksItem(ListEntry);
-    connect(ListEntry, &QWidget::customContextMenuRequested, this, [this](const QPoint& point) {
-        ListEntryMouseMove(point);
-        if (ListEntry->isVisible())
-            pmEntry->popup(ListEntry->viewport()->mapToGlobal(ListEntryMousePoint));
-    });
+    new RightClickPicksItem(ListEntry, [this] { return ListEntryMenuOffered(); });
+    connect(ListEntry, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& point) { ListEntryContextPopup(point); });
     connect(ListEntry, &QListWidget::itemDoubleClicked, this, [this] { ListEntryDblClick(); });
     connect(ListAthletes, &QListWidget::itemClicked, this, &TFrmEntry::ListAthletesItemClick);
     connect(ListEntry, &QListWidget::itemClicked, this, &TFrmEntry::ListEntryItemClick);

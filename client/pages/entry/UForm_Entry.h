@@ -185,6 +185,10 @@ public:
     void cmbDelegationChange();
     void ListEntryMouseMove(const QPoint& Point);
     void ListEntryDblClick();
+    void ListEntryContextPopup(const QPoint& Point);
+    // The double click's and the right click's one check before pmEntry opens.
+    bool ListEntryMenuOffered() const;
+    QListWidgetItem* ListEntryMenuItem();
     QPoint ListEntryMousePoint;
 
     // ---- entry panel and entry results ------------------------------------------

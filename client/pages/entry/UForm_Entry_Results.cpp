@@ -455,16 +455,29 @@ void TFrmEntry::ListEntryMouseMove(const QPoint& Point)
     ListEntryMousePoint = Point;
 }
 
-void TFrmEntry::ListEntryDblClick()
+// A game, and entries taken now: the entry mode, or the sport's entry time.
+bool TFrmEntry::ListEntryMenuOffered() const
+{
+    return CurGameId != 0 && (EntryMode == 1 || SportParameter("inentrytime") != 0);
+}
+
+// The selected event the menu may act on, or null; no game says so.
+QListWidgetItem* TFrmEntry::ListEntryMenuItem()
 {
     if (CurGameId == 0) {
         DialogService::ShowMessage(QStringLiteral("赛事信息不明确！"));
-        return;
+        return nullptr;
     }
     QListWidgetItem* item = ListEntry->currentItem();
-    if (!item || !item->isSelected())
-        return;
-    if (EntryMode != 1 && SportParameter("inentrytime") == 0)
+    if (!item || !item->isSelected() || !ListEntryMenuOffered())
+        return nullptr;
+    return item;
+}
+
+void TFrmEntry::ListEntryDblClick()
+{
+    QListWidgetItem* item = ListEntryMenuItem();
+    if (!item)
         return;
     if (plEntry_Msg->isVisible()) {
         CurEventTitle = TDM::ListItemData(item, "eventtitle");
@@ -473,6 +486,14 @@ void TFrmEntry::ListEntryDblClick()
     }
     // The main window hosts LayoutForm, not the page itself.
     if (ListEntry->isVisible())
+        pmEntry->popup(ListEntry->viewport()->mapToGlobal(ListEntryMousePoint));
+}
+
+// The menu is the list's context menu too, under the same check.
+void TFrmEntry::ListEntryContextPopup(const QPoint& Point)
+{
+    ListEntryMouseMove(Point);
+    if (ListEntryMenuItem() && ListEntry->isVisible())
         pmEntry->popup(ListEntry->viewport()->mapToGlobal(ListEntryMousePoint));
 }
 

@@ -546,9 +546,12 @@ void TFrmStaff::connectHandlers()
 
     connect(ListAthletes, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* item) { ListAthletesItemClick(ListAthletes, item); });
-    new RightClickPicksItem(ListAthletes);
-    connect(ListAthletes, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
-        if (FunctionMode == 23)
+    // Only the judges' resume mode gives the list a menu; elsewhere a right
+    // click must not act as a click the page would refuse.
+    const auto judgesMenu = [this] { return FunctionMode == 23; };
+    new RightClickPicksItem(ListAthletes, judgesMenu);
+    connect(ListAthletes, &QWidget::customContextMenuRequested, this, [this, judgesMenu](const QPoint& at) {
+        if (judgesMenu())
             pmReport_Judge->popup(ListAthletes->viewport()->mapToGlobal(at));
     });
     ComboEvents group;

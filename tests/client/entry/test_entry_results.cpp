@@ -2,6 +2,7 @@
 // fields typed and saved one at a time, the panel's save, the withdrawal from
 // the entries tree, the menu at the pointer and the size rules.
 #include "EntryTestSupport.h"
+#include "../RightClickTestSupport.h"
 
 #include "ComboEdit.h"
 #include "ItemListView.h"
@@ -665,6 +666,65 @@ TEST_F(EntryPanelTest, DoubleClickOpensTheMenuAtThePointer)
     EXPECT_EQ(page->pmPairingDo->pos().y(), at.y());
     EXPECT_LE(std::abs(page->pmPairingDo->pos().x() - at.x()), page->pmPairingDo->width());
     page->pmPairingDo->hide();
+    page->LayoutForm->setParent(page.get());
+}
+
+// The event menu opens by a double click and by a right click under the same
+// check: no game says so, a query with the sport's entry time closed opens
+// nothing; a right-click that opens no menu leaves the chosen event as it was,
+// one that opens it chooses the event under the pointer.
+TEST_F(EntryPanelTest, DoubleAndRightClickOpenTheEventMenuUnderOneCheck)
+{
+    enum Gesture { DoubleClick, RightClick };
+    struct Case {
+        const char* what;
+        bool game;
+        int entryMode;
+        const char* inEntryTime;
+        bool menu;
+        const char* message;
+    } cases[] = {
+        {"entry mode", true, 1, "0", true, ""},
+        {"query, entry time open", true, 0, "1", true, ""},
+        {"query, entry time closed", true, 0, "0", false, ""},
+        {"no game", false, 1, "1", false, "赛事信息不明确！"},
+    };
+    hostPage(1200, 800);
+    for (const Gesture gesture : {DoubleClick, RightClick}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(gesture == DoubleClick ? "double click, " : "right click, ") + c.what);
+            openSport({{"inentrytime", c.inEntryTime}});
+            page->EventListMode = 1;
+            page->EntryMode = c.entryMode;
+            {
+                TItemListView::Fill fill(page->ListEntry);
+            }
+            for (const char* id : {"E1", "E2"})
+                page->ListEntry->AddItem(QString::fromLatin1(id), QString(),
+                                         objectOf({{"eventid", id}, {"eventtype", "1"}, {"entryflag", "0"},
+                                                   {"resulttype", "0"}, {"eventtitle", id}}));
+            ASSERT_TRUE(page->ListEntry->isVisible());
+            auto row = [this](int r) { return page->ListEntry->model()->index(r, 0); };
+            leftClickItem(page->ListEntry, row(0));
+            ASSERT_EQ(page->CurEventId, "E1");
+            if (!c.game)
+                page->CurGameId = 0;
+            DialogService::ClearShownTexts();
+
+            if (gesture == DoubleClick) {
+                doubleClickItem(page->ListEntry, row(1));
+            } else {
+                rightClickItem(page->ListEntry, row(1));
+                const bool picked = c.menu;
+                EXPECT_EQ(page->ListEntry->currentRow(), picked ? 1 : 0);
+                EXPECT_EQ(page->CurEventId, picked ? "E2" : "E1");
+            }
+            EXPECT_EQ(openedMenu() == page->pmEntry, c.menu);
+            EXPECT_EQ(DialogService::ShownTexts().join('|'), utf8Text(c.message));
+            if (QMenu* open = openedMenu())
+                open->close();
+        }
+    }
     page->LayoutForm->setParent(page.get());
 }
 

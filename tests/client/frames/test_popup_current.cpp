@@ -1,7 +1,7 @@
 // Every page list and tree with a pop-up menu: a right-click on an item makes
 // it current (and counts as its click where the page follows the click) before
 // the menu opens, so the menu acts on the item under the pointer; a right-click
-// below the items keeps the current one.
+// below the items, or where the page offers no menu now, keeps the current one.
 #include "DialogService.h"
 #include "DataModuleTestSupport.h"
 #include "../RightClickTestSupport.h"
@@ -74,27 +74,43 @@ TEST_F(PopupCurrentTest, RightClickMakesTheItemUnderThePointerCurrent)
     using Open = std::function<std::unique_ptr<QWidget>()>;
     auto plain = []<typename Page>(Page*) -> Open { return [] { return std::unique_ptr<QWidget>(new Page); }; };
     // The judges' list offers its menu in the judges' mode only.
-    const Open judges = [] {
-        auto page = std::make_unique<TFrmStaff>();
-        page->SetStaffContextAt(22, QString(), 27, 23, QString(), true, false, -1);
-        page->OpenStaffPage();
-        return std::unique_ptr<QWidget>(std::move(page));
+    auto staffIn = [](int mode) -> Open {
+        return [mode] {
+            auto page = std::make_unique<TFrmStaff>();
+            page->SetStaffContextAt(22, QString(), 27, mode, QString(), true, false, -1);
+            page->OpenStaffPage();
+            return std::unique_ptr<QWidget>(std::move(page));
+        };
+    };
+    // The event list's menu needs a game and entries taken.
+    auto entryTaking = [](int mode) -> Open {
+        return [mode] {
+            auto page = std::make_unique<TFrmEntry>();
+            page->CurGameId = 1;
+            page->EntryMode = mode;
+            return std::unique_ptr<QWidget>(std::move(page));
+        };
     };
     struct Row {
         const char* page;
         Open open;
         const char* list;
-        bool clicks = true;  // the right-click counts as the item's click too
+        bool clicks = true;   // the right-click counts as the item's click too
+        bool offered = true;  // false: no menu now, so the right-click changes nothing
     };
     const Row rows[] = {
         {"entry", plain((TFrmEntry*)nullptr), "ListSports"},
         {"entry", plain((TFrmEntry*)nullptr), "ListAthletes"},
-        {"entry", plain((TFrmEntry*)nullptr), "ListEntry"},
+        {"entry", entryTaking(1), "ListEntry"},
+        {"entry, no game", plain((TFrmEntry*)nullptr), "ListEntry", true, false},
+        {"entry, query mode", entryTaking(0), "ListEntry", true, false},
         {"entry", plain((TFrmEntry*)nullptr), "ListStaffs"},
         {"para", plain((TFrmPara*)nullptr), "treeGameInfo"},
         {"result_vrs", plain((TFrmResult_VRS*)nullptr), "treeSchedlues"},
         {"result_irs", plain((TFrmResult_IRS*)nullptr), "treeDocCatalog"},
-        {"staff", judges, "ListAthletes"},
+        {"staff", staffIn(23), "ListAthletes"},
+        {"staff, judges' register", staffIn(2), "ListAthletes", true, false},
+        {"staff, users", staffIn(0), "ListAthletes", true, false},
         {"result", plain((TFrmResult*)nullptr), "ListNotices"},
         {"result", plain((TFrmResult*)nullptr), "ListCoachPlans"},
         {"athlete", plain((TFrmAthlete*)nullptr), "treeCoachs", false},
@@ -110,7 +126,9 @@ TEST_F(PopupCurrentTest, RightClickMakesTheItemUnderThePointerCurrent)
         page->show();
         auto* view = page->findChild<QAbstractItemView*>(QString::fromLatin1(row.list));
         ASSERT_NE(view, nullptr);
-        ASSERT_EQ(view->contextMenuPolicy(), Qt::CustomContextMenu);
+        if (row.offered) {
+            ASSERT_EQ(view->contextMenuPolicy(), Qt::CustomContextMenu);
+        }
         fillTwoItems(view);
         bringListIntoSight(view);
         const QModelIndex first = view->model()->index(0, 0);
@@ -123,15 +141,17 @@ TEST_F(PopupCurrentTest, RightClickMakesTheItemUnderThePointerCurrent)
         QSignalSpy clicks(view, &QAbstractItemView::clicked);
         rightClickItem(view, second);
         closePopups();
-        EXPECT_EQ(view->currentIndex(), second);
-        ASSERT_EQ(clicks.count(), row.clicks ? 1 : 0);
-        if (row.clicks) {
+        const QModelIndex picked = row.offered ? second : first;
+        const int counted = row.offered && row.clicks ? 1 : 0;
+        EXPECT_EQ(view->currentIndex(), picked);
+        ASSERT_EQ(clicks.count(), counted);
+        if (counted) {
             EXPECT_EQ(clicks.at(0).at(0).toModelIndex(), second);
         }
 
         rightClickAt(view, belowTheRows(view, second));
         closePopups();
-        EXPECT_EQ(view->currentIndex(), second);
-        EXPECT_EQ(clicks.count(), row.clicks ? 1 : 0);
+        EXPECT_EQ(view->currentIndex(), picked);
+        EXPECT_EQ(clicks.count(), counted);
     }
 }

@@ -1,6 +1,7 @@
 // The rule tab's game and sport operations: a new game, deleting a sport,
 // copying sports of other games, publishing and the entry windows.
 #include "ParaTestSupport.h"
+#include "../RightClickTestSupport.h"
 
 #include <QAction>
 #include <QLabel>
@@ -324,6 +325,31 @@ TEST_F(ParaSportsTest, EntryWindowsAreCopiedAndClearedWithQuotedValues)
     EXPECT_EQ(sql[0], "update Info_Game_Sports set EntryStartDate='',EntryEndDate='' where OrgID='ORG1' and GameID=7 "
                       "and SportID='S1'");
     EXPECT_EQ(titled("Interface_Game_Para_Function", "rulelist").size(), 1u);
+}
+
+// The sport menu of a right-click acts on the sport under the pointer, not on
+// the one clicked before.
+TEST_F(ParaSportsTest, TheRightClickMenuActsOnTheSportUnderThePointer)
+{
+    server().answerSql(Role::Org, "from Info_Games", rowsJson(R"([{"GameName":"市运会","GameID":"7"}])"));
+    open(3);
+    QTreeWidget* tree = page->treeGameInfo;
+    QTreeWidgetItem* athletics = TDM::SelectGameTreeItem(tree, "7", "S1");
+    QTreeWidgetItem* swimming = TDM::SelectGameTreeItem(tree, "7", "S2");
+    ASSERT_TRUE(athletics && swimming);
+    leftClickAt(tree, shownItemPoint(tree, athletics));
+    ASSERT_EQ(page->CurrentSportID, "S1");
+    server().answerSql(Role::Org, "^update", Reply());
+    server().clearRequests();
+
+    rightClickAt(tree, shownItemPoint(tree, swimming));
+    ASSERT_EQ(openedMenu(), page->pmSportFunc);
+    DialogService::PushAnswer(DialogService::Yes);
+    ASSERT_TRUE(chooseMenuItem(page->pmSportFunc, page->mClearEntryTime));
+    const auto sql = sqlTexts();
+    ASSERT_EQ(sql.size(), 1u);
+    EXPECT_EQ(sql[0], "update Info_Game_Sports set EntryStartDate='',EntryEndDate='' where OrgID='ORG1' and GameID=7 "
+                      "and SportID='S2'");
 }
 
 TEST_F(ParaSportsTest, AWindowReadWithoutARowAsksNothing)

@@ -2,6 +2,7 @@
 // mode, uploads by drop and by the file dialog, the download into
 // Documents/myNotice, the delete and the row menu.
 #include "ResultTestSupport.h"
+#include "../RightClickTestSupport.h"
 
 #include "DemoReplies.h"
 #include "FileDrag.h"
@@ -505,6 +506,26 @@ TEST_F(NoticePageTest, HostedInTheMainWindowTheMenuOpensBelowThePointer)
     menu->close();
     page->LayoutForm->setParent(page.get());
     NewMainForm = nullptr;
+}
+
+// The menu of a right-click acts on the notice under the pointer, not on the
+// one clicked before.
+TEST_F(NoticePageTest, TheRightClickMenuDownloadsTheNoticeUnderThePointer)
+{
+    openManage(0);
+    ASSERT_GE(page->ListNotices->count(), 2);
+    const QString first = TDM::ListItemData(page->ListNotices->item(0), "docid");
+    const QString second = TDM::ListItemData(page->ListNotices->item(1), "docid");
+    ASSERT_NE(first, second);
+    clickRow(0);
+    ASSERT_EQ(page->SelectedDocId, first);
+    server().clearRequests();
+    rightClickItem(page->ListNotices, page->ListNotices->model()->index(1, 0));
+    ASSERT_EQ(openedMenu(), page->pmFunc_Notice);
+    ASSERT_TRUE(chooseMenuItem(page->pmFunc_Notice, page->mNotice_Download));
+    const auto downloads = sent("downloadnotice");
+    ASSERT_EQ(downloads.size(), 1u);
+    EXPECT_EQ(QString::fromStdString(downloads[0].value("docid")), second);
 }
 
 TEST_F(NoticePageTest, TheDownloadWritesTheNameIntoMyNoticeAndOpensIt)

@@ -2,6 +2,7 @@
 // open dialog), the view of the current document and its delete, against
 // the stand-in's demo answers.
 #include "ResultTestSupport.h"
+#include "../RightClickTestSupport.h"
 
 #include "ComboEdit.h"
 #include "DemoReplies.h"
@@ -519,6 +520,23 @@ TEST_F(PlanFilesTest, TheRowMenuOpensAtThePointerAndOffersDeleteInManageModeOnly
     EXPECT_FALSE(page->mCoachPlan_Delete->isVisible());
     EXPECT_TRUE(page->mCoachPlan_View->isVisible());
     menu->close();
+}
+
+// The menu of a right-click views the plan under the pointer, not the one
+// clicked before.
+TEST_F(PlanFilesTest, TheRightClickMenuViewsThePlanUnderThePointer)
+{
+    answerTwoPlans();
+    openAsCoach();
+    clickPlan(0);
+    ASSERT_EQ(page->SelectedDocId, "41");
+    server().clearRequests();
+    rightClickItem(page->ListCoachPlans, page->ListCoachPlans->model()->index(1, 0));
+    ASSERT_EQ(openedMenu(), page->pmFunc_CoachPlan);
+    ASSERT_TRUE(::chooseMenuItem(page->pmFunc_CoachPlan, page->mCoachPlan_View));
+    const auto views = planRequests("planpdf");
+    ASSERT_EQ(views.size(), 1u);
+    EXPECT_EQ(views[0].value("docid"), "42");
 }
 
 TEST_F(PlanFilesTest, AViewedDocumentIsWrittenUnderItsBareTitleAndOpened)

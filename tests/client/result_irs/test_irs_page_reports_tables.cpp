@@ -2,6 +2,11 @@
 // state, each item's library calls with every argument, the drill-down
 // details and the guards.
 #include "IrsReportTestSupport.h"
+#include "../RightClickTestSupport.h"
+
+#include "datamodule/DataModule_TreeBuild.h"
+
+#include <QTreeWidgetItemIterator>
 
 #include <algorithm>
 
@@ -539,4 +544,35 @@ TEST_F(IrsReportTest, EveryReportItemRunsOnTheDemoTables)
         }
     }
     EXPECT_GT(checked, 30);
+}
+
+// The report menu of a right-click prints for the catalogue item under the
+// pointer, not for the one clicked before.
+TEST_F(IrsReportTest, TheRightClickMenuPrintsForTheItemUnderThePointer)
+{
+    openSport(utf8Text("田径"));
+    QTreeWidget* tree = page->treeDocCatalog;
+    QTreeWidgetItem* first = nullptr;
+    QTreeWidgetItem* other = nullptr;
+    for (QTreeWidgetItemIterator it(tree); *it && !other; ++it) {
+        const QString event = TreeBuild::NodeText(*it, "eventid");
+        if (TreeBuild::NodeText(*it, "scheduleid").isEmpty() || event.isEmpty())
+            continue;
+        if (!first)
+            first = *it;
+        else if (event != TreeBuild::NodeText(first, "eventid"))
+            other = *it;
+    }
+    ASSERT_TRUE(first && other);
+    const QString wanted = TreeBuild::NodeText(other, "eventid");
+    leftClickAt(tree, shownItemPoint(tree, first));
+    ASSERT_EQ(page->ItemEventID, TreeBuild::NodeText(first, "eventid"));
+    calls();
+
+    rightClickAt(tree, shownItemPoint(tree, other));
+    ASSERT_EQ(openedMenu(), page->pmReport);
+    ASSERT_TRUE(chooseMenuItem(page->pmReport, page->mScoreDetailsEvent));
+    const auto made = calls();
+    ASSERT_EQ(made.size(), 1u) << names(made).join(' ').toStdString();
+    EXPECT_TRUE(made[0].args.value(0).contains("a.EventID='" + wanted + "'")) << made[0].args.value(0).toStdString();
 }

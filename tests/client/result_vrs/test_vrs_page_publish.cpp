@@ -2,11 +2,13 @@
 // opening published reports, and printing through the recording report library.
 #include "VrsPageTestSupport.h"
 #include "ReportRecorderTest.h"
+#include "../RightClickTestSupport.h"
 
 #include "DataModule.h"
 #include "DemoReplies.h"
 
 #include <QFile>
+#include <QTreeWidgetItemIterator>
 
 namespace {
 
@@ -74,6 +76,39 @@ TEST_F(VrsPublishTest, EveryPublishingHandlerSendsItsCallOnlyUnderItsCondition)
         EXPECT_EQ(keysOf(sent[0], {"eventid", "eventclass"}), QStringList({"eventid=", "eventclass="}));
     }
     EXPECT_TRUE(DialogService::ShownTexts().isEmpty()) << DialogService::ShownTexts().join('|').toStdString();
+}
+
+// The menu of a right-click publishes the round under the pointer, not the
+// one clicked before.
+TEST_F(VrsPublishTest, TheRightClickMenuPublishesTheRoundUnderThePointer)
+{
+    openSport(utf8Text("田径"));
+    QTreeWidget* tree = page->treeSchedlues;
+    auto scheduleOf = [](QTreeWidgetItem* item) {
+        const JsonValue* id = TDM::TreeItemJson(item).find("scheduleid");
+        return id ? id->valueText() : std::string();
+    };
+    QTreeWidgetItem* first = nullptr;
+    QTreeWidgetItem* other = nullptr;
+    for (QTreeWidgetItemIterator it(tree); *it && !other; ++it) {
+        if (!(*it)->text(0).startsWith(utf8Text("轮次汇总成绩")) || scheduleOf(*it).empty())
+            continue;
+        if (!first)
+            first = *it;
+        else if (scheduleOf(*it) != scheduleOf(first))
+            other = *it;
+    }
+    ASSERT_TRUE(first && other);
+    leftClickAt(tree, shownItemPoint(tree, first));
+    ASSERT_EQ(std::to_string(page->CurScheduleId), scheduleOf(first));
+    server().clearRequests();
+
+    rightClickAt(tree, shownItemPoint(tree, other));
+    ASSERT_EQ(openedMenu(), page->pmVRS);
+    ASSERT_TRUE(chooseMenuItem(page->pmVRS, page->mPublishResult));
+    const auto sent = titled("publish_event_resultlist");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].value("scheduleid"), scheduleOf(other));
 }
 
 TEST_F(VrsPublishTest, PublishingMarksTheCaptionAndAFailureShowsTheTextAndLeavesIt)

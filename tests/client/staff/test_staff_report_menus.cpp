@@ -3,6 +3,8 @@
 // print nothing.
 #include "StaffReportTestSupport.h"
 
+#include "../RightClickTestSupport.h"
+
 #include <QApplication>
 
 namespace {
@@ -177,15 +179,65 @@ TEST_F(StaffReportMenuTest, PlainItemsPrintNothing)
     EXPECT_EQ(DialogService::ShownTexts(), said);
 }
 
-TEST_F(StaffReportMenuTest, TheListMenuOfTheJudgeModeOnlyThere)
+// In the judges' resume mode the list's menu acts on the row right-clicked,
+// not on the one shown before. In the other modes the list has no menu, and a
+// right-click there changes nothing: no row picked, no record shown, no
+// refusal of an unsaved new record.
+TEST_F(StaffReportMenuTest, TheListMenuOfTheJudgeModeActsOnTheRowRightClicked)
 {
+    auto row = [this](int r) { return page->ListAthletes->model()->index(r, 0); };
+    auto staffOf = [this](int r) { return TDM::ListItemData(page->ListAthletes->item(r), "staffid"); };
+    auto query = [this] {
+        PageDrive::click(page->btnQuery);
+        return page->ListAthletes->count() >= 2;
+    };
+
     open(27, 23, false);
-    page->ListAthletes->show();
-    emit page->ListAthletes->customContextMenuRequested(QPoint(5, 5));
-    EXPECT_EQ(QApplication::activePopupWidget(), page->pmReport_Judge);
-    if (auto* w = QApplication::activePopupWidget())
-        w->close();
-    open(-40, 0, false);
-    emit page->ListAthletes->customContextMenuRequested(QPoint(5, 5));
-    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    ASSERT_TRUE(query());
+    leftClickItem(page->ListAthletes, row(0));
+    ASSERT_EQ(page->ShownStaffId, staffOf(0));
+    calls();
+    rightClickItem(page->ListAthletes, row(1));
+    QMenu* menu = openedMenu();
+    ASSERT_EQ(menu, page->pmReport_Judge);
+    EXPECT_EQ(page->ShownStaffId, staffOf(1));
+    ASSERT_TRUE(chooseMenuItem(menu, action("MenuItem28")));
+    const auto made = calls();
+    ASSERT_EQ(made.size(), 1u);
+    EXPECT_EQ(made[0].args.value(2), staffOf(1));
+
+    struct NoMenu {
+        int staffType;
+        int mode;
+        bool adds;  // the mode's 添加人员资料 opens a new record
+    };
+    for (const NoMenu& c : {NoMenu{27, 2, true}, NoMenu{-40, 0, false}}) {
+        SCOPED_TRACE(c.mode);
+        page = std::make_unique<TFrmStaff>();
+        page->resize(1500, 950);
+        page->show();
+        open(c.staffType, c.mode, true);
+        ASSERT_TRUE(query());
+        leftClickItem(page->ListAthletes, row(0));
+        ASSERT_EQ(page->ShownStaffId, staffOf(0));
+        server().clearRequests();
+        DialogService::ClearShownTexts();
+        rightClickItem(page->ListAthletes, row(1));
+        EXPECT_EQ(openedMenu(), nullptr);
+        EXPECT_EQ(page->ListAthletes->currentRow(), 0);
+        EXPECT_EQ(page->ShownStaffId, staffOf(0));
+        EXPECT_TRUE(server().requests().empty());
+
+        if (!c.adds)
+            continue;
+        // A new record being typed: the right-click is no attempt to leave it.
+        PageDrive::click(page->btnAddStaff);
+        ASSERT_TRUE(page->EditState->NewRecord());
+        const int marked = page->ListAthletes->currentRow();
+        rightClickItem(page->ListAthletes, row(1));
+        EXPECT_EQ(openedMenu(), nullptr);
+        EXPECT_EQ(page->ListAthletes->currentRow(), marked);
+        EXPECT_TRUE(page->EditState->NewRecord());
+        EXPECT_TRUE(DialogService::ShownTexts().isEmpty()) << DialogService::ShownTexts().join('|').toStdString();
+    }
 }
