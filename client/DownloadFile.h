@@ -1,5 +1,6 @@
 #pragma once
-// Downloads one file over HTTP into the user's Documents folder: the size
+// Downloads one file over HTTP into the client's own folder in the user's
+// Documents folder (ShellOpen::OwnDocumentsFolder): the size
 // before the start, progress with speed, a closing message, and a completion
 // callback that hands back the caller's details so that it can install the
 // file. The GET runs on a worker thread of the downloader's own.

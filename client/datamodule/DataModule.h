@@ -417,8 +417,18 @@ public:
     // The bytes written whole into folder (made, and taken as the client's
     // own) under the server's name reduced to a bare document name and cut to
     // what the file system takes, its extension kept; the path written, or ""
+    // after the refusal has been shown. An owner-only file is readable by the
+    // user alone from its first byte.
+    QString SaveServerDocument(const QString& folder, const QString& fileName, const QByteArray& bytes,
+                               bool ownerOnly = false) const;
+    // The one writer of files the client makes for the user: written by
+    // SaveServerDocument into ServerDocumentsFolder(), then opened, or where
+    // nothing opens it the user is told where it lies; the path written, or ""
     // after the refusal has been shown.
-    QString SaveServerDocument(const QString& folder, const QString& fileName, const QByteArray& bytes) const;
+    QString SaveAndOpenDocument(const QString& fileName, const QByteArray& bytes, bool ownerOnly = false) const;
+    // A QR picture saved as PNG under fileName by SaveAndOpenDocument; an
+    // empty picture saves nothing. False when nothing was written.
+    bool SaveQrPicture(const class QLabel* image, const QString& fileName) const;
     void PlaySoundFile(const QString& fileName);
     QString WorkingFolder() const;
     QString DocumentsFolderPath() const;
