@@ -401,6 +401,8 @@ public:
 
     // Documents and prompt sounds. A document reaches the user only as a
     // file this client wrote under a bare name, or as an http/https address.
+    // The path of the complete download, opened or, where nothing opens it,
+    // announced with where it lies; "" when no file arrived.
     QString DownloadAndOpenFile(const QString& address, const QString& fileName);
     // 0, PictureNotWritten for a document that could not be written or
     // opened, or the failed call's code; shows its own messages.
