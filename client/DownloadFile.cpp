@@ -1,6 +1,8 @@
 #include "DownloadFile.h"
 
 #include "DeploySettings.h"
+#include "ShellOpen.h"
+#include "TargetFile.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -76,10 +78,13 @@ bool HeadSize(const QUrl& url, int timeoutMs, qint64& total, QString& error)
     return answered;
 }
 
-QString DocumentsFolder()
+// The client's own folder in Documents: a download never replaces a file of
+// the user's.
+QString DownloadFolder()
 {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (folder.isEmpty() || !QDir().mkpath(folder))
+    const QString folder =
+        ShellOpen::OwnDocumentsFolder(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    if (folder.isEmpty() || !ShellOpen::MakeOwnFolder(folder))
         return {};
     return folder;
 }
@@ -283,7 +288,8 @@ struct TDownloadFile::Worker {
             Failure = QStringLiteral("HTTP status %1").arg(status);
         if (Failure.isEmpty() && Current->Total >= 0 && Received != Current->Total)
             Failure = QStringLiteral("%1 of the announced %2 bytes arrived").arg(Received).arg(Current->Total);
-        // Only a complete transfer becomes the file; anything else leaves none.
+        // Only a complete transfer becomes the file; anything else leaves the
+        // earlier file of that name as it was.
         if (Failure.isEmpty()) {
             if (!Current->File->commit())
                 Failure = Current->File->errorString();
@@ -384,9 +390,9 @@ void TDownloadFile::StartDownload()
         w.SetError(QStringLiteral("\"%1\" is not an HTTP address").arg(Url));
         return;
     }
-    const QString folder = DocumentsFolder();
+    const QString folder = DownloadFolder();
     if (folder.isEmpty()) {
-        w.SetError(QStringLiteral("the Documents folder cannot be created"));
+        w.SetError(QStringLiteral("the download folder in Documents cannot be created"));
         return;
     }
     const QString localPath = QDir(folder).filePath(name);
@@ -407,9 +413,10 @@ void TDownloadFile::StartDownload()
         OnStart(totalKB, Caption + QStringLiteral("，开始下载") + QString::asprintf("%ldKB", static_cast<long>(totalKB)));
 
     LocalPath = localPath;
-    const QFileInfo existing(localPath);
-    if ((existing.exists() || existing.isSymLink()) && !QFile::remove(localPath)) {
-        w.SetError(QStringLiteral("the earlier file %1 cannot be deleted").arg(localPath));
+    // The earlier file stays until the new one is complete; a link or a
+    // folder in its place is never written through.
+    if (!TTargetFile::Replaceable(localPath)) {
+        w.SetError(QStringLiteral("%1 cannot be replaced: %2").arg(localPath, TTargetFile::RefusalReason(localPath)));
         return;
     }
     auto job = std::make_unique<Worker::Job>();

@@ -1,8 +1,11 @@
 #pragma once
-// Downloads one file over HTTP into the user's Documents folder: the size
-// before the start, progress with speed, a closing message, and a completion
-// callback that hands back the caller's details so that it can install the
-// file. The GET runs on a worker thread of the downloader's own.
+// Downloads one file over HTTP into the client's own folder in the user's
+// Documents folder (ShellOpen::OwnDocumentsFolder): the size before the start,
+// progress with speed, a closing message, and a completion callback that
+// hands back the caller's details so that it can install the file. The body
+// goes into a file beside the target that takes its name only when complete,
+// so a failed transfer leaves every file as it was. The GET runs on a worker
+// thread of the downloader's own.
 //
 // Calling order: set the texts and callbacks, StartDownload, then poll
 // IsFinished every 10 ms while processing events (that runs the progress and

@@ -787,13 +787,13 @@ void TNewMainForm::imgGameQRCode1DblClick()
 {
     // The hint holds the server's game name: only a bare file name may reach the disk.
     const QString name = ShellOpen::BareDocumentName(imgGameQRCode1->toolTip() + QStringLiteral(".PNG"));
-    const QPixmap picture = imgGameQRCode1->pixmap();
-    if (name.isEmpty() || picture.isNull() || !DM)
+    if (imgGameQRCode1->pixmap().isNull() || imgGameQRCode1->toolTip().isEmpty() || !DM)
         return;
-    const QString path = QDir(DM->DocumentsFolder).filePath(name);
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && picture.save(&file, "PNG") && file.commit())
-        ShellOpen::OpenFile(path);
+    if (name.isEmpty()) {
+        DialogService::ShowMessage(QStringLiteral("赛事名称不能用作文件名，二维码图片未保存！"));
+        return;
+    }
+    DM->SaveQrPicture(imgGameQRCode1, name);
 }
 
 void TNewMainForm::showEvent(QShowEvent* event)

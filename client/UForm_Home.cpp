@@ -10,7 +10,6 @@
 #include "ShellOpen.h"
 
 #include <QAction>
-#include <QDir>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QFrame>
@@ -24,9 +23,7 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QScrollArea>
-#include <QStandardPaths>
 #include <QStyleOptionButton>
 #include <QVBoxLayout>
 
@@ -747,15 +744,5 @@ void TFrmHome::saveAndOpenDocument(const QString& title, const QString& content)
         DialogService::ShowMessage(QStringLiteral("文档内容无效，文档未保存：") + name);
         return;
     }
-    QString folder = DM->DocumentsFolder;
-    if (folder.isEmpty())
-        folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QString path = QDir(folder).filePath(name);
-    QSaveFile file(path);
-    if (folder.isEmpty() || !QDir().mkpath(folder) || !file.open(QIODevice::WriteOnly)
-        || file.write(bytes.decoded) != bytes.decoded.size() || !file.commit()) {
-        DialogService::ShowMessage(QStringLiteral("文档保存失败：") + path);
-        return;
-    }
-    ShellOpen::OpenFile(path);
+    DM->SaveAndOpenDocument(name, bytes.decoded);
 }

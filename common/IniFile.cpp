@@ -79,9 +79,13 @@ bool TIniFile::SaveAnsi() const
     QSaveFile file(Path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    const AnsiText bytes(Text());
-    const QByteArray data(bytes.c_str());
+    const QByteArray data = AnsiBytes();
     return file.write(data) == data.size() && file.commit();
+}
+
+QByteArray TIniFile::AnsiBytes() const
+{
+    return QByteArray(AnsiText(Text()).c_str());
 }
 
 int TIniFile::FindLine(const QString& section, const QString& key) const

@@ -21,6 +21,8 @@ public:
     // The same in code page 936 (GBK), no byte-order mark, for programs that
     // read the machine's ANSI code page.
     bool SaveAnsi() const;
+    // The bytes SaveAnsi writes.
+    QByteArray AnsiBytes() const;
 
     QString ReadString(const QString& section, const QString& key, const QString& def = {}) const;
     int ReadInteger(const QString& section, const QString& key, int def = 0) const;

@@ -14,6 +14,7 @@ namespace {
 struct Script {
     QMutex lock;
     bool on = false;
+    bool opensFiles = true;
     QList<QUrl> opened;
     QStringList ownFolders;  // folders the client made, by canonical path
 };
@@ -30,6 +31,8 @@ bool open(const QUrl& url)
     {
         QMutexLocker guard(&s.lock);
         if (s.on) {
+            if (url.isLocalFile() && !s.opensFiles)
+                return false;
             s.opened << url;
             return true;
         }
@@ -78,6 +81,11 @@ bool MakeOwnFolder(const QString& path)
     if (!s.ownFolders.contains(canonical))
         s.ownFolders << canonical;
     return true;
+}
+
+QString OwnDocumentsFolder(const QString& documents)
+{
+    return documents.isEmpty() ? QString() : QDir(documents).filePath(QStringLiteral("myDocument"));
 }
 
 bool OpenFolder(const QString& path)
@@ -143,7 +151,15 @@ void UseScript(bool on)
     Script& s = script();
     QMutexLocker guard(&s.lock);
     s.on = on;
+    s.opensFiles = true;
     s.opened.clear();
+}
+
+void ScriptOpensFiles(bool on)
+{
+    Script& s = script();
+    QMutexLocker guard(&s.lock);
+    s.opensFiles = on;
 }
 
 QList<QUrl> OpenedUrls()

@@ -22,6 +22,10 @@ bool OpenFile(const QString& path);
 // false when it cannot be made. OpenFolder opens only such a folder.
 bool MakeOwnFolder(const QString& path);
 bool OpenFolder(const QString& path);
+// The client's own folder in a Documents folder: what it fetches or makes for
+// the user goes there, so that no file of the user's is ever replaced; "" for
+// no Documents folder.
+QString OwnDocumentsFolder(const QString& documents);
 
 // A server-supplied title reduced to its file-name part (any folder or drive
 // part removed); empty when that part is no bare document name: empty, "."
@@ -37,6 +41,10 @@ QString ReplacedFileName(const QString& name);
 
 // Test support.
 void UseScript(bool on);
+// Under the script: false leaves every file and folder unopened, as on a
+// desktop with no program for them; addresses still open. UseScript sets it
+// back to true.
+void ScriptOpensFiles(bool on);
 QList<QUrl> OpenedUrls();  // accepted addresses and files, in order
 void ClearOpened();
 

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <utility>
 #include <unistd.h>
 
@@ -105,15 +106,21 @@ bool TTargetFile::Commit()
     return Committed;
 }
 
-bool TTargetFile::WriteWhole(const QString& target, const QByteArray& bytes, QString& error)
+namespace {
+
+// Permissions given: the file is made with them (the umask still applies), so
+// one that holds a secret is never readable by others, not even for a moment.
+bool writeWholeFile(const QString& target, const QByteArray& bytes, QString& error,
+                    std::optional<QFileDevice::Permissions> permissions)
 {
-    if (!Replaceable(target)) {
+    if (!TTargetFile::Replaceable(target)) {
         error = QStringLiteral("target cannot be replaced");
         return false;
     }
     TTargetFile file(target);
     QFile out(file.TempPath());
-    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) < 0 || !out.flush()) {
+    const bool opened = permissions ? out.open(QIODevice::WriteOnly, *permissions) : out.open(QIODevice::WriteOnly);
+    if (!opened || out.write(bytes) < 0 || !out.flush()) {
         error = out.errorString();
         return false;
     }
@@ -123,6 +130,19 @@ bool TTargetFile::WriteWhole(const QString& target, const QByteArray& bytes, QSt
         return false;
     }
     return true;
+}
+
+}  // namespace
+
+bool TTargetFile::WriteWhole(const QString& target, const QByteArray& bytes, QString& error)
+{
+    return writeWholeFile(target, bytes, error, std::nullopt);
+}
+
+bool TTargetFile::WriteWhole(const QString& target, const QByteArray& bytes, QString& error,
+                             QFileDevice::Permissions permissions)
+{
+    return writeWholeFile(target, bytes, error, permissions);
 }
 
 QString TTargetFile::FittedName(const QString& fileName)

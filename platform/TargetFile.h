@@ -10,6 +10,7 @@
 // name so the extension stays; the temporary name is shorter still.
 
 #include <QByteArray>
+#include <QFileDevice>
 #include <QString>
 
 class TTargetFile {
@@ -32,6 +33,9 @@ public:
     bool Commit();
     // The bytes written whole over the target; false with the reason otherwise.
     static bool WriteWhole(const QString& target, const QByteArray& bytes, QString& error);
+    // The same with the file's permissions, set before any byte is written.
+    static bool WriteWhole(const QString& target, const QByteArray& bytes, QString& error,
+                           QFileDevice::Permissions permissions);
 
     // A file name made to the rule; a separator in it is no folder.
     static QString FittedName(const QString& fileName);

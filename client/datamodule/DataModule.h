@@ -412,6 +412,8 @@ public:
 
     // Documents and prompt sounds. A document reaches the user only as a
     // file this client wrote under a bare name, or as an http/https address.
+    // The path of the complete download, opened or, where nothing opens it,
+    // announced with where it lies; "" when no file arrived.
     QString DownloadAndOpenFile(const QString& address, const QString& fileName);
     // 0, PictureNotWritten for a document that could not be written or
     // opened, or the failed call's code; shows its own messages.
@@ -428,8 +430,18 @@ public:
     // The bytes written whole into folder (made, and taken as the client's
     // own) under the server's name reduced to a bare document name and cut to
     // what the file system takes, its extension kept; the path written, or ""
+    // after the refusal has been shown. An owner-only file is readable by the
+    // user alone from its first byte.
+    QString SaveServerDocument(const QString& folder, const QString& fileName, const QByteArray& bytes,
+                               bool ownerOnly = false) const;
+    // The one writer of files the client makes for the user: written by
+    // SaveServerDocument into ServerDocumentsFolder(), then opened, or where
+    // nothing opens it the user is told where it lies; the path written, or ""
     // after the refusal has been shown.
-    QString SaveServerDocument(const QString& folder, const QString& fileName, const QByteArray& bytes) const;
+    QString SaveAndOpenDocument(const QString& fileName, const QByteArray& bytes, bool ownerOnly = false) const;
+    // A QR picture saved as PNG under fileName by SaveAndOpenDocument; an
+    // empty picture saves nothing. False when nothing was written.
+    bool SaveQrPicture(const class QLabel* image, const QString& fileName) const;
     void PlaySoundFile(const QString& fileName);
     QString WorkingFolder() const;
     QString DocumentsFolderPath() const;

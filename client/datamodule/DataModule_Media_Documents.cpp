@@ -10,10 +10,13 @@
 #include "ShellOpen.h"
 #include "TargetFile.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFileInfo>
+#include <QLabel>
+#include <QPixmap>
 #include <QStandardPaths>
 #include <QTimer>
 
@@ -88,8 +91,10 @@ QString TDM::DownloadAndOpenFile(const QString& address, const QString& fileName
     if (!download.IsFinished())
         return {};
     const QString path = download.GetLocalPath();
-    if (!complete.load(std::memory_order_acquire) || !QFileInfo(path).isFile() || !ShellOpen::OpenFile(path))
+    if (!complete.load(std::memory_order_acquire) || !QFileInfo(path).isFile())
         return {};
+    // A file written is the user's even when nothing opens it: they are told where it lies.
+    OpenWrittenFile(path);
     return path;
 }
 
@@ -138,20 +143,38 @@ int TDM::OpenReportDocument(const JsonValue* reply)
         return PictureNotWritten;
     }
     const QString title = ValueText(reply, 0, QStringLiteral("title"));
-    const QString path = SaveServerDocument(ServerDocumentsFolder(), title + DocumentExtension(docType), decoded.decoded);
-    if (path.isEmpty())
-        return PictureNotWritten;
-    OpenWrittenFile(path);
-    return 0;
+    return SaveAndOpenDocument(title + DocumentExtension(docType), decoded.decoded).isEmpty() ? PictureNotWritten : 0;
 }
 
 QString TDM::ServerDocumentsFolder() const
 {
-    const QString documents = DocumentsFolderPath();
-    return documents.isEmpty() ? QString() : QDir(documents).filePath(QStringLiteral("myDocument"));
+    return ShellOpen::OwnDocumentsFolder(DocumentsFolderPath());
 }
 
-QString TDM::SaveServerDocument(const QString& folder, const QString& fileName, const QByteArray& bytes) const
+QString TDM::SaveAndOpenDocument(const QString& fileName, const QByteArray& bytes, bool ownerOnly) const
+{
+    const QString path = SaveServerDocument(ServerDocumentsFolder(), fileName, bytes, ownerOnly);
+    if (!path.isEmpty())
+        OpenWrittenFile(path);
+    return path;
+}
+
+bool TDM::SaveQrPicture(const QLabel* image, const QString& fileName) const
+{
+    const QPixmap picture = image ? image->pixmap() : QPixmap();
+    if (picture.isNull())
+        return false;
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::WriteOnly) || !picture.save(&buffer, "PNG")) {
+        DialogService::ShowMessage(QStringLiteral("二维码图片保存失败：") + fileName);
+        return false;
+    }
+    return !SaveAndOpenDocument(fileName, bytes).isEmpty();
+}
+
+QString TDM::SaveServerDocument(const QString& folder, const QString& fileName, const QByteArray& bytes,
+                                bool ownerOnly) const
 {
     const QString bare = ShellOpen::BareDocumentName(fileName);
     if (bare.isEmpty()) {
@@ -166,7 +189,10 @@ QString TDM::SaveServerDocument(const QString& folder, const QString& fileName, 
     // the whole write is named shorter still.
     const QString path = QDir(folder).filePath(TTargetFile::FittedName(bare));
     QString error;
-    if (!TTargetFile::WriteWhole(path, bytes, error)) {
+    const bool written = ownerOnly ? TTargetFile::WriteWhole(path, bytes, error,
+                                                             QFileDevice::ReadOwner | QFileDevice::WriteOwner)
+                                   : TTargetFile::WriteWhole(path, bytes, error);
+    if (!written) {
         DialogService::ShowMessage(QStringLiteral("文档保存失败：") + path);
         return {};
     }

@@ -37,6 +37,7 @@
 
 #include <openssl/evp.h>
 
+#include <cstdio>
 #include <memory>
 
 namespace {
@@ -182,11 +183,12 @@ QByteArray fetchSmallFile(const QString& url, const QString& savedName)
     waitUntilFinished(download);
     QByteArray bytes;
     const QString path = download.GetLocalPath();
-    if (!download.LastErrorText().isEmpty() || path.isEmpty() || QFileInfo(path).size() > kManifestMaxBytes ||
-        !readWhole(path, bytes))
+    // A failed download wrote nothing: whatever lies at the path is not this one's.
+    if (!download.LastErrorText().isEmpty() || path.isEmpty())
+        return {};
+    if (QFileInfo(path).size() > kManifestMaxBytes || !readWhole(path, bytes))
         bytes.clear();
-    if (!path.isEmpty())
-        QFile::remove(path);
+    QFile::remove(path);
     return bytes;
 }
 
@@ -295,27 +297,12 @@ QString stageBytes(const QString& folder, const QString& name, const QByteArray&
     return path;
 }
 
-// One try: the installed file goes aside, the staged one takes its name; the
-// old file comes back when that fails. The process keeps its mapping of a
-// loaded library, whose file is only unlinked.
-bool swapIn(const QString& staged, const QString& target, const QString& folder)
+// One try: the staged file takes the target's name in one step, so the
+// installed file stays whole until then and after any failure. The process
+// keeps its mapping of a loaded library, whose file is only unlinked.
+bool swapIn(const QString& staged, const QString& target)
 {
-    const QString old = folder + QLatin1Char('/') + QFileInfo(target).fileName() + QStringLiteral(".old");
-    const bool hadTarget = QFileInfo(target).exists() || QFileInfo(target).isSymLink();
-    if (hadTarget) {
-        QFile::remove(old);
-        if (!QFile::rename(target, old))
-            return false;
-    }
-    if (!QFile::rename(staged, target)) {
-        if (hadTarget && !QFile::rename(old, target))
-            updateLog(QStringLiteral("the old file stays at ") + old + QStringLiteral(", ") + target +
-                      QStringLiteral(" is missing"));
-        return false;
-    }
-    if (hadTarget)
-        QFile::remove(old);
-    return true;
+    return std::rename(QFile::encodeName(staged).constData(), QFile::encodeName(target).constData()) == 0;
 }
 
 }  // namespace
@@ -502,7 +489,7 @@ void TLoginForm::OnModuleDownloaded(int tag, const QString& localPath, const QSt
         const QString staged = folder.isEmpty() ? QString() : stageBytes(folder, QFileInfo(targetPath).fileName(), bytes);
         bool installed = false;
         for (int attempt = 0; !staged.isEmpty() && attempt < kCopyTries && !installed; ++attempt) {
-            installed = swapIn(staged, targetPath, folder);
+            installed = swapIn(staged, targetPath);
             if (!installed)
                 QThread::msleep(kCopyPauseMs);
         }
@@ -531,13 +518,13 @@ void TLoginForm::OnUpdateDownloaded(int tag, const QString& localPath, const QSt
     const QString folder = QFileInfo(targetPath).absolutePath();
     const QString updateName = QStringLiteral("Update_") + name;
     const QString updatePath = folder + QLatin1Char('/') + updateName;
-    QFile::remove(updatePath);
 
+    // An earlier update file is replaced only by a whole new one.
     const QString staging = stagingFolder(updatePath);
     const QString staged = staging.isEmpty() ? QString() : stageBytes(staging, updateName, bytes);
     bool placed = false;
     for (int attempt = 0; attempt < kCopyTries; ++attempt) {
-        if (!staged.isEmpty() && QFile::rename(staged, updatePath)) {
+        if (!staged.isEmpty() && swapIn(staged, updatePath)) {
             lbTitle->setText(QStringLiteral("成功拷贝：") + updatePath);
             RecordModuleVersion(0, version);
             placed = true;

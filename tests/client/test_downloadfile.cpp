@@ -1,5 +1,6 @@
 // The downloader against the stand-in's file routes: real HTTP on loopback,
-// real files in a Documents folder under a temporary home.
+// real files in the client's own folder of a Documents folder under a
+// temporary home, beside files of the user's own that it must never touch.
 #include "DownloadFile.h"
 
 #include "DeploySettings.h"
@@ -10,12 +11,14 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -135,6 +138,7 @@ protected:
         ASSERT_EQ(Documents, Home->path() + QStringLiteral("/Documents"));
         QDir(Documents).removeRecursively();
         ASSERT_TRUE(QDir().mkpath(Documents));
+        Own = Documents + QStringLiteral("/myDocument");
     }
 
     QString url(const std::string& path) const
@@ -163,9 +167,18 @@ protected:
         return waitUntil([&] { return d.IsFinished(); }, TransferBoundMs);
     }
 
+    // What lies in the client's own download folder, temporary files included.
     QStringList documentEntries() const
     {
-        return QDir(Documents).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        return QDir(Own).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    }
+
+    // A file of the user's own in Documents under the download's name.
+    QString userFile(const QString& name) const
+    {
+        const QString path = Documents + QLatin1Char('/') + name;
+        EXPECT_TRUE(writeFile(path, UserBytes));
+        return path;
     }
 
     std::vector<std::string> methodsFor(const std::string& path)
@@ -179,6 +192,8 @@ protected:
 
     static QTemporaryDir* Home;
     QString Documents;
+    QString Own;
+    const QByteArray UserBytes = QByteArray("the user's own file\x00\xff", 22);
 };
 
 QTemporaryDir* DownloadFileTest::Home = nullptr;
@@ -198,7 +213,7 @@ TEST_F(DownloadFileTest, FullFileReportsSizeProgressAndCompletion)
     ASSERT_TRUE(runToEnd(*d));
     const qint64 elapsed = clock.elapsed();
 
-    const QString localPath = Documents + QStringLiteral("/libTabulon.so");
+    const QString localPath = Own + QStringLiteral("/libTabulon.so");
     EXPECT_EQ(d->GetLocalPath(), localPath);
     EXPECT_EQ(readAll(localPath), QByteArray::fromStdString(body));
     EXPECT_EQ(documentEntries(), QStringList{QStringLiteral("libTabulon.so")});
@@ -235,12 +250,15 @@ TEST_F(DownloadFileTest, FullFileReportsSizeProgressAndCompletion)
 }
 
 // A small file within the first 200 ms: 0KB, no progress, the closing
-// message, and the earlier file of that name replaced.
-TEST_F(DownloadFileTest, SmallFastFileReplacesEarlierOne)
+// message; the earlier download of that name is replaced, the user's own
+// file of that name in Documents is not.
+TEST_F(DownloadFileTest, SmallFastFileReplacesTheEarlierDownloadOnly)
 {
     const std::string body = pattern(700);
     server().serveFile(Role::Org, "/doc/notice.pdf", FileReply::bytes(body, "application/pdf"));
-    const QString localPath = Documents + QStringLiteral("/notice.pdf");
+    const QString user = userFile(QStringLiteral("notice.pdf"));
+    const QString localPath = Own + QStringLiteral("/notice.pdf");
+    ASSERT_TRUE(QDir().mkpath(Own));
     ASSERT_TRUE(writeFile(localPath, QByteArray(5000, 'x')));
 
     Calls calls;
@@ -253,8 +271,10 @@ TEST_F(DownloadFileTest, SmallFastFileReplacesEarlierOne)
     EXPECT_TRUE(calls.progress.empty());
     EXPECT_EQ(calls.messages, QStringList{Caption + QStringLiteral("，下载已完成！")});
     EXPECT_EQ(calls.downloaded.size(), 1u);
+    EXPECT_EQ(d->GetLocalPath(), localPath);
     EXPECT_EQ(readAll(localPath), QByteArray::fromStdString(body));
     EXPECT_EQ(documentEntries(), QStringList{QStringLiteral("notice.pdf")});
+    EXPECT_EQ(readAll(user), UserBytes);
 }
 
 TEST_F(DownloadFileTest, DefaultCaption)
@@ -306,13 +326,14 @@ TEST_F(DownloadFileTest, UnannouncedSizeReadsToTheEnd)
         EXPECT_EQ(calls.messages, QStringList{Caption + QStringLiteral("，下载已完成！")});
         EXPECT_EQ(calls.finished, 0);
         EXPECT_EQ(calls.downloaded.size(), 1u);
-        EXPECT_EQ(readAll(Documents + QStringLiteral("/roster.xlsx")), QByteArray::fromStdString(body));
+        EXPECT_EQ(readAll(Own + QStringLiteral("/roster.xlsx")), QByteArray::fromStdString(body));
     }
 }
 
 // Whatever ends short, long, or with an error status is reported as aborted
-// through the finished callback and leaves no file, not even the earlier one.
-TEST_F(DownloadFileTest, IncompleteTransfersLeaveNoFile)
+// through the finished callback and leaves every file as it was: the earlier
+// download of that name, the user's own file of that name, and no partial one.
+TEST_F(DownloadFileTest, IncompleteTransfersLeaveEveryFileAsItWas)
 {
     struct Case {
         const char* name;
@@ -326,19 +347,24 @@ TEST_F(DownloadFileTest, IncompleteTransfersLeaveNoFile)
     auto chunkedLonger = FileReply::bytes(pattern(5000));
     chunkedLonger.length = FileReply::Length::Chunked;
     chunkedLonger.headLength = 1000;
-    auto serverError = FileReply::bytes("busy");
-    serverError.httpStatus = 503;
+    auto busy = FileReply::bytes("busy");
+    busy.httpStatus = 503;
+    auto serverError = FileReply::bytes(pattern(3000));
+    serverError.httpStatus = 500;
     const Case cases[] = {
         {"connection closed before the announced size", truncated},
         {"longer than the HEAD announced", longer},
         {"chunked, longer than the HEAD announced", chunkedLonger},
         {"404 page", FileReply::page(404, "<html><body>Not Found</body></html>")},
-        {"503 with a body", serverError},
+        {"503 with a body", busy},
+        {"500 with a body", serverError},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         server().serveFile(Role::Org, "/files/Swapling", c.file);
-        const QString localPath = Documents + QStringLiteral("/Swapling");
+        const QString user = userFile(QStringLiteral("Swapling"));
+        const QString localPath = Own + QStringLiteral("/Swapling");
+        ASSERT_TRUE(QDir().mkpath(Own));
         ASSERT_TRUE(writeFile(localPath, "the earlier file"));
 
         Calls calls;
@@ -350,8 +376,44 @@ TEST_F(DownloadFileTest, IncompleteTransfersLeaveNoFile)
         EXPECT_TRUE(calls.downloaded.empty());
         EXPECT_TRUE(calls.endingsOnWorkerThread);
         EXPECT_EQ(d->GetLocalPath(), localPath);
-        EXPECT_EQ(documentEntries(), QStringList());
+        EXPECT_EQ(readAll(localPath), QByteArray("the earlier file"));
+        EXPECT_EQ(documentEntries(), QStringList{QStringLiteral("Swapling")});
+        EXPECT_EQ(readAll(user), UserBytes);
         EXPECT_FALSE(d->LastErrorText().isEmpty());
+    }
+}
+
+// A link or a folder where the download would go is neither written through
+// nor removed: the start is refused and the file the link names stays.
+TEST_F(DownloadFileTest, ALinkOrFolderInThePlaceOfTheDownloadIsRefused)
+{
+    server().serveFile(Role::Org, "/files/plan.pdf", FileReply::bytes("new plan"));
+    const QString user = userFile(QStringLiteral("plan.pdf"));
+    ASSERT_TRUE(QDir().mkpath(Own));
+    struct Case {
+        const char* name;
+        std::function<bool(const QString&)> plant;
+    };
+    const Case cases[] = {
+        {"link to the user's file", [&](const QString& at) { return QFile::link(user, at); }},
+        {"folder", [](const QString& at) { return QDir().mkpath(at + QStringLiteral("/inside")); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString localPath = Own + QStringLiteral("/plan.pdf");
+        ASSERT_TRUE(c.plant(localPath));
+        Calls calls;
+        auto d = downloader("/files/plan.pdf", QStringLiteral("plan.pdf"), calls);
+        d->StartDownload();
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(d->IsFinished());
+        EXPECT_FALSE(d->LastErrorText().isEmpty());
+        EXPECT_TRUE(calls.downloaded.empty());
+        EXPECT_EQ(readAll(user), UserBytes);
+        EXPECT_TRUE(QFileInfo(localPath).isSymLink() || QFileInfo(localPath + QStringLiteral("/inside")).isDir());
+        EXPECT_EQ(documentEntries(), QStringList{QStringLiteral("plan.pdf")});
+        QFile::remove(localPath);
+        QDir(localPath).removeRecursively();
     }
 }
 
@@ -377,8 +439,7 @@ TEST_F(DownloadFileTest, HeadWithoutAnswerStartsNothing)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const QString localPath = Documents + QStringLiteral("/refused.bin");
-        ASSERT_TRUE(writeFile(localPath, "the earlier file"));
+        const QString localPath = userFile(QStringLiteral("refused.bin"));
         Calls calls;
         auto d = downloader("", QStringLiteral("refused.bin"), calls);
         d->SetUrl(c.url);
@@ -386,8 +447,8 @@ TEST_F(DownloadFileTest, HeadWithoutAnswerStartsNothing)
         EXPECT_FALSE(d->IsFinished());
         EXPECT_FALSE(d->LastErrorText().isEmpty());
         EXPECT_EQ(d->GetLocalPath(), QString());
-        EXPECT_EQ(readAll(localPath), QByteArray("the earlier file"));
-        EXPECT_EQ(documentEntries(), QStringList{QStringLiteral("refused.bin")});
+        EXPECT_EQ(readAll(localPath), UserBytes);
+        EXPECT_EQ(documentEntries(), QStringList());
         // Nothing arrives later either: the server saw no GET.
         QCoreApplication::processEvents();
         EXPECT_EQ(calls.total(), 0);
@@ -422,6 +483,7 @@ TEST_F(DownloadFileTest, MissingUrlOrNameDoesNothing)
     }
     EXPECT_TRUE(server().requests().empty());
     EXPECT_EQ(documentEntries(), QStringList());
+    EXPECT_EQ(QDir(Documents).entryList(QDir::Files | QDir::Hidden), QStringList());
 }
 
 TEST_F(DownloadFileTest, BareFileName)
@@ -448,16 +510,17 @@ TEST_F(DownloadFileTest, BareFileName)
         EXPECT_EQ(TDownloadFile::BareFileName(c.given), c.bare) << c.given.toStdString();
 }
 
-// A name from the server cannot lead the file out of the Documents folder.
+// A name from the server cannot lead the file out of the download folder.
 TEST_F(DownloadFileTest, ServerNameStaysInDocuments)
 {
     server().serveFile(Role::Org, "/f", FileReply::bytes("payload"));
     Calls calls;
     auto d = downloader("/f", QStringLiteral("../escaped.txt"), calls);
     ASSERT_TRUE(runToEnd(*d));
-    EXPECT_EQ(d->GetLocalPath(), Documents + QStringLiteral("/escaped.txt"));
-    EXPECT_EQ(readAll(Documents + QStringLiteral("/escaped.txt")), QByteArray("payload"));
+    EXPECT_EQ(d->GetLocalPath(), Own + QStringLiteral("/escaped.txt"));
+    EXPECT_EQ(readAll(Own + QStringLiteral("/escaped.txt")), QByteArray("payload"));
     EXPECT_FALSE(QFile::exists(Home->path() + QStringLiteral("/escaped.txt")));
+    EXPECT_FALSE(QFile::exists(Documents + QStringLiteral("/escaped.txt")));
 
     Calls none;
     auto refused = downloader("/f", QStringLiteral("../.."), none);
@@ -483,7 +546,7 @@ TEST_F(DownloadFileTest, StartsAgainAfterFinishing)
     EXPECT_EQ(calls.downloaded.size(), 1u);
     EXPECT_EQ(calls.messages, (QStringList{Caption + QStringLiteral("，下载异常终止！"),
                                            Caption + QStringLiteral("，下载已完成！")}));
-    EXPECT_EQ(readAll(Documents + QStringLiteral("/m.bin")), QByteArray::fromStdString(pattern(2000)));
+    EXPECT_EQ(readAll(Own + QStringLiteral("/m.bin")), QByteArray::fromStdString(pattern(2000)));
     EXPECT_EQ(d->LastErrorText(), QString());
 }
 
@@ -518,7 +581,7 @@ TEST_F(DownloadFileTest, WholeTransferBoundFromTheSettings)
     trickle.chunkBytes = 1000;  // 40 pieces over about two seconds
     trickle.chunkDelayMs = 50;
     server().serveFile(Role::Org, "/files/trickle.bin", trickle);
-    const QString localPath = Documents + QStringLiteral("/trickle.bin");
+    const QString localPath = Own + QStringLiteral("/trickle.bin");
 
     struct Case {
         const char* bound;

@@ -558,7 +558,14 @@ TEST_F(HomePageTest, DocumentsAreSavedUnderABareNameAndOpened)
 {
     const QByteArray bytes("%PDF-1.4 demo");
     const std::string content = bytes.toBase64().toStdString();
-    const QString documents = filePath("Documents");
+    // The client's own folder; the user's own file of a name in Documents stays.
+    const QString documents = filePath("Documents/myDocument");
+    ASSERT_TRUE(QDir().mkpath(filePath("Documents")));
+    const QByteArray own("%PDF-1.7 the user's own report");
+    {
+        QFile user(filePath("Documents/报告.pdf"));
+        ASSERT_TRUE(user.open(QIODevice::WriteOnly) && user.write(own) == own.size());
+    }
     struct Case {
         const char* title;
         const char* savedAs;  // "" when refused
@@ -590,9 +597,23 @@ TEST_F(HomePageTest, DocumentsAreSavedUnderABareNameAndOpened)
             EXPECT_EQ(DialogService::ShownTexts().size(), 1) << c.title;
         }
     }
-    const QStringList written = QDir(documents).entryList(QDir::Files);
+    const QStringList written = QDir(documents).entryList(QDir::Files | QDir::Hidden);
     EXPECT_EQ(written.size(), 4) << written.join(",").toStdString();
     EXPECT_FALSE(QFile::exists(filePath("escape.docx")));
+    EXPECT_EQ(QDir(filePath("Documents")).entryList(QDir::Files), QStringList{"报告.pdf"});
+    QFile user(filePath("Documents/报告.pdf"));
+    ASSERT_TRUE(user.open(QIODevice::ReadOnly));
+    EXPECT_EQ(user.readAll(), own);
+
+    // Where nothing opens the document the user is told where it lies.
+    ShellOpen::ClearOpened();
+    DialogService::ClearShownTexts();
+    ShellOpen::ScriptOpensFiles(false);
+    answerMessage("报告.pdf", "文档", "", content);
+    sendTyped(QStringLiteral("下载文档"));
+    ShellOpen::ScriptOpensFiles(true);
+    EXPECT_EQ(DialogService::ShownTexts(),
+              QStringList{"文件已保存：\r" + QDir::toNativeSeparators(QDir(documents).filePath("报告.pdf"))});
 
     // An empty title is refused with a message; an address wins over a document.
     ShellOpen::ClearOpened();

@@ -29,6 +29,7 @@
 
 #include <QComboBox>
 #include <QFileInfo>
+#include <QImage>
 #include <QLineEdit>
 #include <QTest>
 #include <QGuiApplication>
@@ -1144,27 +1145,56 @@ TEST_F(MainWindowTest, QrPictureCaptionAndHint)
     EXPECT_EQ(window->imgGameQRCode1->toolTip(), "");
 }
 
-TEST_F(MainWindowTest, QrPictureSavedUnderABareName)
+TEST_F(MainWindowTest, QrPictureSavedUnderABareNameBesideTheUsersOwn)
 {
     ShellOpen::UseScript(true);
     ShellOpen::ClearOpened();
+    DialogService::ClearShownTexts();
     DM->DocumentsFolder = filePath("Documents");
     QDir().mkpath(DM->DocumentsFolder);
-    QPixmap picture(20, 20);
-    picture.fill(Qt::white);
-    window->imgGameQRCode1->setPixmap(picture);
-    window->imgGameQRCode1->setToolTip("../../春季赛-微信报名-二维码");
-    window->imgGameQRCode1DblClick();
-    const QString saved = QDir(DM->DocumentsFolder).filePath("春季赛-微信报名-二维码.PNG");
-    EXPECT_TRUE(QFileInfo::exists(saved));
+    // The user's own picture of that name in Documents stays as it is.
+    const QByteArray own("the user's own picture");
+    {
+        QFile user(QDir(DM->DocumentsFolder).filePath("春季赛-微信报名-二维码.PNG"));
+        ASSERT_TRUE(user.open(QIODevice::WriteOnly) && user.write(own) == own.size());
+    }
+    window->ShowGameQrCode("http://example.test/entry", "微信扫码报名", "../../春季赛-微信报名-二维码");
+    QTest::mouseDClick(window->imgGameQRCode1, Qt::LeftButton);
+    const QString saved = QDir(DM->DocumentsFolder).filePath("myDocument/春季赛-微信报名-二维码.PNG");
+    EXPECT_EQ(QImage(saved, "PNG").size(), QSize(207, 207));
     EXPECT_FALSE(QFileInfo::exists(filePath("春季赛-微信报名-二维码.PNG")));
     EXPECT_EQ(ShellOpen::OpenedUrls(), QList<QUrl>{QUrl::fromLocalFile(saved)});
+    QFile user(QDir(DM->DocumentsFolder).filePath("春季赛-微信报名-二维码.PNG"));
+    ASSERT_TRUE(user.open(QIODevice::ReadOnly));
+    EXPECT_EQ(user.readAll(), own);
+    EXPECT_TRUE(DialogService::ShownTexts().isEmpty());
 
-    // Without a picture nothing is written.
+    // A game name that leaves no file name, and a folder that cannot be made,
+    // are said; neither writes nor opens anything.
+    ShellOpen::ClearOpened();
+    window->ShowGameQrCode("http://example.test/entry", "微信扫码报名", "..");
+    QTest::mouseDClick(window->imgGameQRCode1, Qt::LeftButton);
+    EXPECT_EQ(DialogService::ShownTexts(), QStringList{"赛事名称不能用作文件名，二维码图片未保存！"});
+    DialogService::ClearShownTexts();
+    const QString blocked = filePath("blocked");
+    {
+        QFile plain(blocked);
+        ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    }
+    DM->DocumentsFolder = blocked;
+    window->ShowGameQrCode("http://example.test/entry", "微信扫码报名", "春季赛-微信报名-二维码");
+    QTest::mouseDClick(window->imgGameQRCode1, Qt::LeftButton);
+    EXPECT_EQ(DialogService::ShownTexts(), QStringList{"建立文档存储目录失败！"});
+    EXPECT_TRUE(ShellOpen::OpenedUrls().isEmpty());
+    DialogService::ClearShownTexts();
+    DM->DocumentsFolder = filePath("Documents");
+
+    // Without a picture nothing is written and nothing said.
     window->ClearGameQrCode();
     window->imgGameQRCode1->setToolTip("空白");
-    window->imgGameQRCode1DblClick();
-    EXPECT_FALSE(QFileInfo::exists(QDir(DM->DocumentsFolder).filePath("空白.PNG")));
+    QTest::mouseDClick(window->imgGameQRCode1, Qt::LeftButton);
+    EXPECT_FALSE(QFileInfo::exists(QDir(DM->DocumentsFolder).filePath("myDocument/空白.PNG")));
+    EXPECT_TRUE(DialogService::ShownTexts().isEmpty());
     ShellOpen::UseScript(false);
 }
 

@@ -25,7 +25,6 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
-#include <QSaveFile>
 
 namespace {
 
@@ -362,20 +361,12 @@ void TFrmPara::mExportSportRuleXmlClick()
     const QByteArray bytes = QByteArray::fromBase64(DM->ValueText(reply, 0, QStringLiteral("content")).toLatin1());
     // Without a title there is no name the shell would open: "_xml" is no document.
     const QString title = DM->ValueText(reply, 0, QStringLiteral("title")).trimmed();
-    const QString name = ShellOpen::ReplacedFileName(title + TDM::DocumentExtension(docType));
-    if (title.isEmpty() || ShellOpen::BareDocumentName(name) != name) {
+    if (title.isEmpty()) {
         DialogService::ShowMessage(QStringLiteral("文档名称无效，不能保存！"));
         return;
     }
-    const QString folder = DM->DocumentsFolderPath();
-    QDir().mkpath(folder);
-    const QString path = QDir(folder).filePath(name);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        DialogService::ShowMessage(QStringLiteral("文档保存失败：") + path);
-        return;
-    }
-    ShellOpen::OpenFile(path);
+    // The title's separators become part of the name, never a folder.
+    DM->SaveAndOpenDocument(ShellOpen::ReplacedFileName(title + TDM::DocumentExtension(docType)), bytes);
 }
 
 void TFrmPara::mImportmSportRuleXmlClick()
@@ -431,28 +422,11 @@ void TFrmPara::btnGameLoadFileClick()
         return;
     }
     const QString sportName = edtSportName->text().trimmed();
-    const QString folder = DM->DocumentsFolderPath();
-    QDir().mkpath(folder);
-    const QString path = QDir(folder).filePath(TerminalFileName(CurrentGameName, sportName));
+    TIniFile ini{QString()};
+    ini.WriteString(QStringLiteral("Game"), QStringLiteral("OrgID"), DM->Login.orgid);
+    ini.WriteString(QStringLiteral("Game"), QStringLiteral("GameName"), CurrentGameName);
+    ini.WriteString(QStringLiteral("Game"), QStringLiteral("SportName"), sportName);
+    ini.WriteString(QStringLiteral("Game"), QStringLiteral("GameToken"), token);
     // The file holds the sport's token: it is readable by the user only.
-    const QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
-    QFile::remove(path);
-    bool written = false;
-    {
-        QFile empty(path);
-        written = empty.open(QIODevice::WriteOnly) && empty.setPermissions(ownerOnly);
-    }
-    if (written) {
-        TIniFile ini(path);
-        ini.WriteString(QStringLiteral("Game"), QStringLiteral("OrgID"), DM->Login.orgid);
-        ini.WriteString(QStringLiteral("Game"), QStringLiteral("GameName"), CurrentGameName);
-        ini.WriteString(QStringLiteral("Game"), QStringLiteral("SportName"), sportName);
-        ini.WriteString(QStringLiteral("Game"), QStringLiteral("GameToken"), token);
-        written = ini.SaveAnsi() && QFile::setPermissions(path, ownerOnly);
-    }
-    if (!written) {
-        DialogService::ShowMessage(QStringLiteral("裁判终端配置文件写入失败：") + path);
-        return;
-    }
-    ShellOpen::OpenFile(path);
+    DM->SaveAndOpenDocument(TerminalFileName(CurrentGameName, sportName), ini.AnsiBytes(), true);
 }

@@ -29,7 +29,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
-#include <QSaveFile>
 #include <QScrollArea>
 #include <QSplitter>
 #include <QTreeWidget>
@@ -814,25 +813,17 @@ QString TFrmPara::QrFileName(const QString& gameName, const QString& suffix)
 
 namespace {
 
-// The picture is written whole into the Documents folder and opened only then.
+// Saved by the client's one writer; a game name that leaves no file name is refused.
 void saveQrPicture(const QLabel* image, const QString& gameName, const QString& suffix)
 {
     const QString name = TFrmPara::QrFileName(gameName, suffix);
-    const QPixmap picture = image->pixmap();
-    if (picture.isNull())
+    if (image->pixmap().isNull())
         return;
     if (name.isEmpty()) {
         DialogService::ShowMessage(QStringLiteral("赛事名称不能用作文件名，二维码图片未保存！"));
         return;
     }
-    QDir().mkpath(DM->DocumentsFolder);
-    const QString path = QDir(DM->DocumentsFolder).filePath(name);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || !picture.save(&file, "PNG") || !file.commit()) {
-        DialogService::ShowMessage(QStringLiteral("二维码图片保存失败：") + QDir::toNativeSeparators(path));
-        return;
-    }
-    ShellOpen::OpenFile(path);
+    DM->SaveQrPicture(image, name);
 }
 
 }  // namespace

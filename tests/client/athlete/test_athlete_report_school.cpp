@@ -179,10 +179,17 @@ TEST_F(AthleteSchoolReportTest, TemplateOnlyForTheExactOrganisationFromASafeAddr
         EXPECT_TRUE(ShellOpen::OpenedUrls().isEmpty());
     }
 
+    // The user's own file of the template's name in Documents stays as it is.
     DialogService::ClearShownTexts();
+    const QByteArray own("the user's own agreement");
+    QDir().mkpath(documentPath(QString()));
+    {
+        QFile user(documentPath(utf8Text(kProtocolTemplateName)));
+        ASSERT_TRUE(user.open(QIODevice::WriteOnly) && user.write(own) == own.size());
+    }
     setTemplate("DEMO01", address);
     trigger("mProtocol");
-    const QString path = documentPath(utf8Text(kProtocolTemplateName));
+    const QString path = documentPath(QStringLiteral("myDocument/") + utf8Text(kProtocolTemplateName));
     EXPECT_EQ(ShellOpen::OpenedUrls(), QList<QUrl>{QUrl::fromLocalFile(path)});
     QFile saved(path);
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
@@ -191,6 +198,17 @@ TEST_F(AthleteSchoolReportTest, TemplateOnlyForTheExactOrganisationFromASafeAddr
     EXPECT_TRUE(document.contains("\\u-28720?\\u21160?\\u21592?")) << "运动员, 运 as a signed 16-bit code";
     EXPECT_TRUE(DialogService::ShownTexts().isEmpty());
     EXPECT_TRUE(calls().empty());
+    QFile user(documentPath(utf8Text(kProtocolTemplateName)));
+    ASSERT_TRUE(user.open(QIODevice::ReadOnly));
+    EXPECT_EQ(user.readAll(), own);
+
+    // Written but opened by nothing: the user is told where it lies, not that it failed.
+    ShellOpen::ClearOpened();
+    ShellOpen::ScriptOpensFiles(false);
+    trigger("mProtocol");
+    ShellOpen::ScriptOpensFiles(true);
+    EXPECT_EQ(DialogService::ShownTexts(), QStringList{u8("文件已保存：\r") + QDir::toNativeSeparators(path)});
+    EXPECT_TRUE(ShellOpen::OpenedUrls().isEmpty());
 }
 
 TEST_F(AthleteSchoolReportTest, FailedOrStalledTemplateDownloadOpensNothingAndEndsAtItsBound)
@@ -214,6 +232,6 @@ TEST_F(AthleteSchoolReportTest, FailedOrStalledTemplateDownloadOpensNothingAndEn
     trigger("mProtocol");
     EXPECT_LT(clock.elapsed(), 30000);
     EXPECT_TRUE(ShellOpen::OpenedUrls().isEmpty());
-    EXPECT_FALSE(QFile::exists(documentPath("stalled.doc")));
+    EXPECT_FALSE(QFile::exists(documentPath("myDocument/stalled.doc")));
     EXPECT_EQ(DialogService::ShownTexts(), QStringList{u8("注册协议模版下载失败！")});
 }

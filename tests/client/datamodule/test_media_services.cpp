@@ -938,26 +938,66 @@ TEST_F(MediaTest, DownloadAndOpenFile)
     EXPECT_EQ(dm->DownloadAndOpenFile("http://127.0.0.1:1/x.doc", ""), "");
     EXPECT_TRUE(server().requests().empty());
 
+    // The user's own file of the name in Documents stays, whatever the download does.
     const QString base = QStringLiteral("http://127.0.0.1:%1").arg(portText(Role::Org));
-    server().serveFile(Role::Org, "/downloadfiles/protocol.doc", devserver::FileReply::bytes("DOC BODY"));
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    ASSERT_TRUE(QDir().mkpath(documents));
+    const QByteArray own("the user's own protocol");
+    for (const char* name : {"protocol.doc", "short.doc", "failed.doc"})
+        writeFile(QDir(documents).filePath(name), own);
+    const auto expectUsersFilesKept = [&] {
+        for (const char* name : {"protocol.doc", "short.doc", "failed.doc"}) {
+            QFile user(QDir(documents).filePath(name));
+            ASSERT_TRUE(user.open(QIODevice::ReadOnly)) << name;
+            EXPECT_EQ(user.readAll(), own) << name;
+        }
+    };
+    server().serveFile(Role::Org, "/downloadfiles/protocol.doc", devserver::FileReply::bytes("DOC BODY"));
     const QString path = dm->DownloadAndOpenFile(base + "/downloadfiles/protocol.doc", "protocol.doc");
-    EXPECT_EQ(path, QDir(documents).filePath("protocol.doc"));
+    EXPECT_EQ(path, QDir(serverDocuments(documents)).filePath("protocol.doc"));
     EXPECT_EQ(ShellOpen::OpenedUrls(), QList<QUrl>{QUrl::fromLocalFile(path)});
+    EXPECT_TRUE(shown().isEmpty());
 
-    // A transfer that ends short is neither kept nor opened.
+    // Written, but nothing on the desktop opens it: the path is the user's all
+    // the same, and they are told where the file lies.
     ShellOpen::ClearOpened();
-    devserver::FileReply shortReply = devserver::FileReply::bytes("PART");
-    shortReply.announcedLength = 1000;
-    server().serveFile(Role::Org, "/downloadfiles/short.doc", shortReply);
-    EXPECT_EQ(dm->DownloadAndOpenFile(base + "/downloadfiles/short.doc", "short.doc"), "");
+    ShellOpen::ScriptOpensFiles(false);
+    EXPECT_EQ(dm->DownloadAndOpenFile(base + "/downloadfiles/protocol.doc", "protocol.doc"), path);
+    ShellOpen::ScriptOpensFiles(true);
+    EXPECT_EQ(shown(), QStringList{QString::fromUtf8("文件已保存：\r") + QDir::toNativeSeparators(path)});
     EXPECT_TRUE(ShellOpen::OpenedUrls().isEmpty());
+    DialogService::ClearShownTexts();
+
+    // A transfer that ends short or with a server error is neither kept nor
+    // opened, and leaves the earlier download of that name as it was.
+    struct Failure {
+        const char* name;
+        devserver::FileReply reply;
+    };
+    devserver::FileReply cut = devserver::FileReply::bytes("PART");
+    cut.announcedLength = 1000;
+    devserver::FileReply serverError = devserver::FileReply::bytes("<html>500</html>");
+    serverError.httpStatus = 500;
+    for (const Failure& f : {Failure{"short.doc", cut}, Failure{"failed.doc", serverError}}) {
+        SCOPED_TRACE(f.name);
+        ShellOpen::ClearOpened();
+        server().serveFile(Role::Org, "/downloadfiles/" + std::string(f.name), f.reply);
+        const QString earlier = QDir(serverDocuments(documents)).filePath(f.name);
+        writeFile(earlier, "the earlier download");
+        EXPECT_EQ(dm->DownloadAndOpenFile(base + "/downloadfiles/" + f.name, f.name), "");
+        EXPECT_TRUE(ShellOpen::OpenedUrls().isEmpty());
+        QFile kept(earlier);
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+        EXPECT_EQ(kept.readAll(), "the earlier download");
+    }
+    expectUsersFilesKept();
 
     // A missing file and a server that does not answer end at once.
     server().serveFile(Role::Org, "/downloadfiles/gone.doc", devserver::FileReply::page(404, "<html>404</html>"));
     EXPECT_EQ(dm->DownloadAndOpenFile(base + "/downloadfiles/gone.doc", "gone.doc"), "");
     EXPECT_EQ(dm->DownloadAndOpenFile("http://127.0.0.1:1/x.doc", "x.doc"), "");
     EXPECT_TRUE(ShellOpen::OpenedUrls().isEmpty());
+    EXPECT_TRUE(shown().isEmpty());
 }
 
 TEST_F(MediaTest, DownloadAndOpenFileFetchesOnlyDocumentsAndEndsAStalledTransferAtItsBound)
@@ -982,7 +1022,7 @@ TEST_F(MediaTest, DownloadAndOpenFileFetchesOnlyDocumentsAndEndsAStalledTransfer
     EXPECT_EQ(dm->DownloadAndOpenFile(base + "/downloadfiles/stalled.doc", "stalled.doc"), "");
     EXPECT_LT(clock.elapsed(), 30000);
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    EXPECT_FALSE(QFile::exists(QDir(documents).filePath("stalled.doc")));
+    EXPECT_FALSE(QFile::exists(QDir(serverDocuments(documents)).filePath("stalled.doc")));
     EXPECT_TRUE(ShellOpen::OpenedUrls().isEmpty());
     EXPECT_TRUE(shown().isEmpty());
 }

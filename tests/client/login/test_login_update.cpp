@@ -147,6 +147,13 @@ protected:
 
     QString programPath(const QString& name) const { return QDir(filePath("program")).filePath(name); }
 
+    static QString documentsPath(const QString& name)
+    {
+        return QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath(name);
+    }
+    // Where the downloads go: the client's own folder in Documents.
+    static QString downloadPath(const QString& name) { return documentsPath("myDocument/" + name); }
+
     // Nothing of an update lands in the current folder.
     void expectCurrentFolderUntouched() const
     {
@@ -455,7 +462,29 @@ TEST_F(LoginUpdateTest, RefusedUpdatesReplaceNothing)
              server().serveFile(Role::Central, "/downloadfiles/libTabulon.so", cut);
          },
          QStringLiteral("更新下载失败！"), false},
+        {"server error with a body",
+         [&] {
+             serve("libTabulon.so", library, version);
+             FileReply failed = FileReply::bytes(library);
+             failed.httpStatus = 500;
+             server().serveFile(Role::Central, "/downloadfiles/libTabulon.so", failed);
+         },
+         QStringLiteral("更新下载失败！"), false},
+        {"manifest cut short",
+         [&] {
+             serve("libTabulon.so", library, version);
+             FileReply cut = FileReply::bytes(manifest.substr(0, 20));
+             cut.announcedLength = manifest.size();
+             server().serveFile(Role::Central, "/downloadfiles/libTabulon.so.manifest", cut);
+         },
+         QStringLiteral("更新清单缺失，已拒绝安装！"), true},
     };
+    // Files of the user's own in Documents under the names the update downloads.
+    const QByteArray own("the user's own file");
+    ASSERT_TRUE(QDir().mkpath(documentsPath("")));
+    const QStringList userNames{"libTabulon.so", "libTabulon.so.manifest", "libTabulon.so.manifest.sig"};
+    for (const QString& name : userNames)
+        writeFile(documentsPath(name), own);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         DialogService::ClearShownTexts();
@@ -474,6 +503,8 @@ TEST_F(LoginUpdateTest, RefusedUpdatesReplaceNothing)
         EXPECT_EQ(window.lbTitle->text(), c.refusal ? c.message : QString());
         EXPECT_TRUE(window.plUpgrade->isVisible());
         EXPECT_FALSE(QFile::exists(programPath(".update/libTabulon.so.new")));
+        for (const QString& name : userNames)
+            EXPECT_EQ(readAll(documentsPath(name)), own) << name.toStdString();
     }
 }
 
@@ -503,9 +534,8 @@ TEST_F(LoginUpdateTest, AllThreeNewerRunInOrderAndHandOverToTheCopier)
     EXPECT_EQ(dm->DactyraVersion, kNewer);
     EXPECT_EQ(iniVersion("DactyraVersion"), kNewer);
     EXPECT_EQ(dm->ProgramVersion, kNewerProgram);
-    // The fingerprint library arrives in the Documents folder under the older name.
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    EXPECT_EQ(readAll(QDir(documents).filePath("libWhorlex.so")).toStdString(), fingerprint);
+    // The fingerprint library arrives in the client's own folder of Documents under the older name.
+    EXPECT_EQ(readAll(downloadPath("libWhorlex.so")).toStdString(), fingerprint);
 
     // The update and the copier lie in the program folder, whatever the current folder is.
     const QString update = programPath("Update_" + kProgramName);
@@ -638,10 +668,10 @@ TEST_F(LoginUpdateTest, FailedLibraryDownloadDoesNotStopTheNextModule)
     }
 }
 
-TEST_F(LoginUpdateTest, LibraryThatCannotBeSwappedKeepsTheOldFile)
+TEST_F(LoginUpdateTest, LibraryThatCannotBeStagedKeepsTheOldFile)
 {
-    // A directory where the old file must go aside blocks every try.
-    ASSERT_TRUE(QDir().mkpath(programPath(".update/libTabulon.so.old/keep")));
+    // A directory where the verified bytes must be staged blocks every try.
+    ASSERT_TRUE(QDir().mkpath(programPath(".update/libTabulon.so.new/keep")));
     serve("libTabulon.so", pattern(4000, 9), kNewer.toStdString());
     offer(kProgram.toStdString(), kInstalled.toStdString(), kNewer.toStdString());
 
@@ -651,7 +681,7 @@ TEST_F(LoginUpdateTest, LibraryThatCannotBeSwappedKeepsTheOldFile)
     EXPECT_EQ(dm->TabulonVersion, kInstalled);
     EXPECT_EQ(iniVersion("TabulonVersion"), kInstalled);
     EXPECT_FALSE(form->plUpgrade->isVisible());
-    EXPECT_FALSE(QFile::exists(programPath(".update/libTabulon.so.new")));
+    EXPECT_TRUE(QFileInfo(programPath(".update/libTabulon.so.new/keep")).isDir());
     // The offer stands for the next showing.
     form->hide();
     TLoginForm next;

@@ -594,7 +594,7 @@ TEST_F(AthleteRecordPapersTest, TheRegistrationAgreementTemplateIsFetchedOrTheUs
         DeploySettings::Override("ProtocolTemplate", "OrgId", row.orgId);
         DeploySettings::Override("ProtocolTemplate", "Address", row.address);
         DeploySettings::Override("ProtocolTemplate", "FileName", fileName);
-        QFile::remove(QDir(documentsFolder()).filePath(fileName));
+        QFile::remove(QDir(documentsFolder()).filePath(QStringLiteral("myDocument/") + fileName));
         ShellOpen::ClearOpened();
         chooseFrom(recordsButton("btnReport"), "mProtocol");
         if (row.message) {

@@ -27,6 +27,24 @@ QByteArray readAll(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+const QByteArray kUsersOwn("the user's own file\r\n");
+
+// A file of the user's own, in Documents itself, under the name a writer uses.
+QString plantUsersFile(const QString& name)
+{
+    const QString path = QDir(DM->DocumentsFolder).filePath(name);
+    QDir().mkpath(DM->DocumentsFolder);
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(kUsersOwn) == kUsersOwn.size());
+    return path;
+}
+
+// The client's own folder in Documents, where its files for the user go.
+QString ownFolder()
+{
+    return QDir(DM->DocumentsFolder).filePath(QStringLiteral("myDocument"));
+}
+
 }  // namespace
 
 class ParaDocumentsTest : public ParaTest {
@@ -76,6 +94,7 @@ TEST_F(ParaDocumentsTest, ExportNeedsGameAndSportAndKeepsTheBytesUnderAReducedNa
     EXPECT_TRUE(reports().empty());
 
     chooseSport();
+    const QString users = plantUsersFile(u8("___田径_规程.xml"));
     const QByteArray bytes("<?xml version=\"1.0\" encoding=\"GBK\"?>\r\n<rule>\xb2\xe2</rule>\x00z", 50);
     server().answer(Role::Org, "Interface_Report_Function",
                     rowsJson(("[{\"returndoc\":\"1\",\"doctype\":\"3\",\"title\":\"../田径/规程\",\"content\":\"" +
@@ -87,10 +106,24 @@ TEST_F(ParaDocumentsTest, ExportNeedsGameAndSportAndKeepsTheBytesUnderAReducedNa
                                                               "userid", "mstaffid"}));
     EXPECT_EQ(reports()[0].value("reporttype"), "851");
     EXPECT_EQ(reports()[0].value("sportid"), "S1");
-    const QString path = QDir(DM->DocumentsFolder).filePath(u8("___田径_规程.xml"));
+    const QString path = QDir(ownFolder()).filePath(u8("___田径_规程.xml"));
     EXPECT_EQ(readAll(path), bytes);
     EXPECT_EQ(ShellOpen::OpenedUrls(), QList<QUrl>{QUrl::fromLocalFile(path)});
-    EXPECT_EQ(QDir(DM->DocumentsFolder).entryList(QDir::Files).size(), 1);
+    EXPECT_EQ(QDir(ownFolder()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+    EXPECT_EQ(readAll(users), kUsersOwn);
+
+    // A title longer than a file name may be is cut, its extension kept.
+    const QString longTitle(120, QChar(0x89C4));  // 规
+    server().answer(Role::Org, "Interface_Report_Function",
+                    rowsJson(("[{\"returndoc\":\"1\",\"doctype\":\"3\",\"title\":\"" + longTitle.toStdString() +
+                              "\",\"content\":\"PHg+\"}]").c_str()));
+    ShellOpen::ClearOpened();
+    page->mExportSportRuleXml->trigger();
+    const QString cut = QDir(ownFolder()).filePath(QString(83, QChar(0x89C4)) + ".xml");
+    EXPECT_EQ(readAll(cut), QByteArray("<x>"));
+    EXPECT_EQ(ShellOpen::OpenedUrls(), QList<QUrl>{QUrl::fromLocalFile(cut)});
+    EXPECT_TRUE(DialogService::ShownTexts().isEmpty());
+    QFile::remove(cut);
 
     // An address is opened only when it is a web address.
     struct Case {
@@ -104,7 +137,7 @@ TEST_F(ParaDocumentsTest, ExportNeedsGameAndSportAndKeepsTheBytesUnderAReducedNa
         server().answer(Role::Org, "Interface_Report_Function",
                         rowsJson((std::string(R"([{"returndoc":"0","doctype":"3","docurl":")") + c.url + "\"}]").c_str()));
         DialogService::ClearShownTexts();
-        page->mExportSportRuleXmlClick();
+        page->mExportSportRuleXml->trigger();
         EXPECT_EQ(ShellOpen::OpenedUrls().size(), c.opened ? 1 : 0);
         EXPECT_EQ(DialogService::ShownTexts(),
                   c.opened ? QStringList() : QStringList{u8("文档地址无效，不能打开！")});
@@ -119,18 +152,19 @@ TEST_F(ParaDocumentsTest, ExportNeedsGameAndSportAndKeepsTheBytesUnderAReducedNa
             server().answer(Role::Org, "Interface_Report_Function",
                             rowsJson((std::string(R"([{"returndoc":"1","doctype":")") + doctype +
                                       R"(","title":")" + title + R"(","content":"PHg+"}])").c_str()));
-            page->mExportSportRuleXmlClick();
+            page->mExportSportRuleXml->trigger();
             EXPECT_EQ(DialogService::ShownTexts(), QStringList{u8("文档名称无效，不能保存！")});
             EXPECT_TRUE(ShellOpen::OpenedUrls().isEmpty());
-            EXPECT_EQ(QDir(DM->DocumentsFolder).entryList(QDir::Files).size(), 1);
+            EXPECT_EQ(QDir(ownFolder()).entryList(QDir::Files).size(), 1);
         }
     }
 
     // A refusal writes nothing.
     server().answer(Role::Org, "Interface_Report_Function", Reply::error(-1, "没有配置"));
-    page->mExportSportRuleXmlClick();
+    page->mExportSportRuleXml->trigger();
     EXPECT_EQ(DialogService::ShownTexts().last(), u8("没有配置"));
-    EXPECT_EQ(QDir(DM->DocumentsFolder).entryList(QDir::Files).size(), 1);
+    EXPECT_EQ(QDir(ownFolder()).entryList(QDir::Files).size(), 1);
+    EXPECT_EQ(readAll(users), kUsersOwn);
 }
 
 TEST_F(ParaDocumentsTest, ImportSendsTheFileAndReloadsTheGame)
@@ -213,15 +247,16 @@ TEST_F(ParaDocumentsTest, TokenRenewalsSendAtOnceAndReload)
     }
 }
 
-TEST_F(ParaDocumentsTest, TerminalFileIsGbkOwnerOnlyAndStaysInDocuments)
+TEST_F(ParaDocumentsTest, TerminalFileIsGbkOwnerOnlyAndLeavesTheUsersFileAsItWas)
 {
     chooseSport();
     page->CurrentGameName = u8("市/../运会 ");
-    page->btnGameLoadFileClick();
-    EXPECT_TRUE(server().requests("Interface_Game_Para_Function").empty());
     const QString name = TFrmPara::TerminalFileName(page->CurrentGameName, u8("田径"));
     EXPECT_EQ(name, u8("GameLoad-市____运会 -田径.ini"));
-    const QString path = QDir(DM->DocumentsFolder).filePath(name);
+    const QString users = plantUsersFile(name);
+    QTest::mouseClick(page->btnGameLoadFile, Qt::LeftButton);
+    EXPECT_TRUE(server().requests("Interface_Game_Para_Function").empty());
+    const QString path = QDir(ownFolder()).filePath(name);
     const QByteArray expected = QByteArray(AnsiText(u8("[Game]\r\nOrgID=ORG1\r\nGameName=市/../运会 \r\nSportName=田径\r\n"
                                                        "GameToken=TK-1\r\n"))
                                                .c_str());
@@ -231,10 +266,29 @@ TEST_F(ParaDocumentsTest, TerminalFileIsGbkOwnerOnlyAndStaysInDocuments)
     EXPECT_EQ(QFile::permissions(path) & others, QFileDevice::Permissions());
     EXPECT_TRUE(QFile::permissions(path).testFlags(QFileDevice::ReadOwner | QFileDevice::WriteOwner));
     EXPECT_EQ(ShellOpen::OpenedUrls(), QList<QUrl>{QUrl::fromLocalFile(path)});
-    // A second export replaces the file whole.
-    page->btnGameLoadFileClick();
+    EXPECT_EQ(readAll(users), kUsersOwn);
+    // A second export replaces its own earlier file whole, never deleting it first.
+    ShellOpen::ClearOpened();
+    QTest::mouseClick(page->btnGameLoadFile, Qt::LeftButton);
     EXPECT_EQ(readAll(path), expected);
-    EXPECT_EQ(QDir(DM->DocumentsFolder).entryList(QDir::Files).size(), 1);
+    EXPECT_EQ(QDir(ownFolder()).entryList(QDir::Files | QDir::Hidden), QStringList{name});
+    EXPECT_EQ(readAll(users), kUsersOwn);
+    EXPECT_TRUE(DialogService::ShownTexts().isEmpty());
+
+    // Where nothing opens it the user is told where it lies; where it cannot be
+    // written the earlier file stays and the user is told.
+    ShellOpen::ScriptOpensFiles(false);
+    QTest::mouseClick(page->btnGameLoadFile, Qt::LeftButton);
+    ShellOpen::ScriptOpensFiles(true);
+    EXPECT_EQ(DialogService::ShownTexts(), QStringList{u8("文件已保存：\r") + QDir::toNativeSeparators(path)});
+    DialogService::ClearShownTexts();
+    ASSERT_TRUE(QFile::setPermissions(ownFolder(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    sportinfo(R"([{"SportID":"S1","SportName":" 田径 ","SportToken":"TK-2"}])");
+    page->LoadSportFields(DM->Login.orgid, "7", "S1");
+    QTest::mouseClick(page->btnGameLoadFile, Qt::LeftButton);
+    QFile::setPermissions(ownFolder(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    EXPECT_EQ(DialogService::ShownTexts(), QStringList{u8("文档保存失败：") + path});
+    EXPECT_EQ(readAll(path), expected);
 }
 
 TEST_F(ParaDocumentsTest, AnEmptySportTokenIsRenewedFirstAndNeverWrittenEmpty)
@@ -242,24 +296,24 @@ TEST_F(ParaDocumentsTest, AnEmptySportTokenIsRenewedFirstAndNeverWrittenEmpty)
     sportinfo(R"([{"SportID":"S1","SportName":"田径","SportToken":""}])");
     chooseSport();
     page->CurrentGameName = u8("市运会");
-    const QString path = QDir(DM->DocumentsFolder).filePath(u8("GameLoad-市运会-田径.ini"));
+    const QString path = QDir(ownFolder()).filePath(u8("GameLoad-市运会-田径.ini"));
 
     // Renewal refused: said, nothing written.
     server().answer(Role::Org, "Interface_Game_Para_Function", Reply::error(-1, "令牌生成失败"), "setsport");
-    page->btnGameLoadFileClick();
+    QTest::mouseClick(page->btnGameLoadFile, Qt::LeftButton);
     EXPECT_EQ(DialogService::ShownTexts().last(), u8("令牌生成失败"));
     EXPECT_FALSE(QFile::exists(path));
 
     // Renewed but still empty: nothing written.
     server().answer(Role::Org, "Interface_Game_Para_Function", Reply(), "setsport");
-    page->btnGameLoadFileClick();
+    QTest::mouseClick(page->btnGameLoadFile, Qt::LeftButton);
     EXPECT_EQ(DialogService::ShownTexts().last(), u8("大项令牌为空，不能导出裁判终端配置文件！"));
     EXPECT_FALSE(QFile::exists(path));
 
     // Renewed with the server's new token: the file carries it.
     server().clearRequests();
     sportinfo(R"([{"SportID":"S1","SportName":"田径","SportToken":"NEW-9"}])");
-    page->btnGameLoadFileClick();
+    QTest::mouseClick(page->btnGameLoadFile, Qt::LeftButton);
     const auto sent = titled("Interface_Game_Para_Function", "setsport");
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].value("fieldname"), "SportToken");

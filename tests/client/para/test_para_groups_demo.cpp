@@ -110,7 +110,7 @@ TEST_F(ParaGroupsDemoTest, ARuleFileCarriesASportIntoAnotherGame)
     chooseGame("示范市第一届运动会");
     chooseItem(TDM::SelectGameTreeItem(page->treeGameInfo, "1", "TJ"));
     page->mExportSportRuleXml->trigger();
-    const QString path = QDir(DM->DocumentsFolder).filePath(u8("田径-单项规程配置.xml"));
+    const QString path = QDir(DM->DocumentsFolder).filePath(u8("myDocument/田径-单项规程配置.xml"));
     ASSERT_TRUE(QFile::exists(path)) << DialogService::ShownTexts().join("|").toStdString();
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));

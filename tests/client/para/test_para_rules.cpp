@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -260,24 +262,43 @@ TEST_F(ParaRulesTest, QrFileNamesStayInsideTheDocumentsFolder)
 
 TEST_F(ParaRulesTest, QrDoubleClickWritesEachPictureAndOpensIt)
 {
+    server().answer(Role::Org, "Interface_Game_Para_Function",
+                    rowsJson(R"([{"GameID":"7","GameName":"市运会","Info_Web_Address":"http://x/info",
+                                  "Entry_Web_Address":"http://x/entry"}])"),
+                    "gameinfo");
     openWithGames(R"([{"GameName":"市运会","GameID":"7"}])");
     page->edtGameName->setText(u8("市运会"));
+    // The user's own pictures of those names in Documents stay as they are.
+    const QString documents = DM->DocumentsFolder;
+    ASSERT_TRUE(QDir().mkpath(documents));
+    const QByteArray own("the user's own picture");
+    for (const char* name : {"市运会-信息发布-二维码.PNG", "市运会-参会人员信息收集-二维码.PNG", "市运会-微信报名-二维码.PNG"}) {
+        QFile file(QDir(documents).filePath(u8(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(own) == own.size());
+    }
     QTest::mouseDClick(page->imgQRCode, Qt::LeftButton);
     QTest::mouseDClick(page->imgQRCode3, Qt::LeftButton);
-    const QString info = QDir(DM->DocumentsFolder).filePath(u8("市运会-信息发布-二维码.PNG"));
-    const QString staff = QDir(DM->DocumentsFolder).filePath(u8("市运会-参会人员信息收集-二维码.PNG"));
-    EXPECT_TRUE(QFile::exists(info));
-    EXPECT_TRUE(QFile::exists(staff));
-    ASSERT_EQ(ShellOpen::OpenedUrls().size(), 2);
-    EXPECT_EQ(ShellOpen::OpenedUrls()[0].toLocalFile(), info);
+    QTest::mouseDClick(page->imgQRCode2, Qt::LeftButton);
+    const QDir folder(QDir(documents).filePath("myDocument"));
+    const QString info = folder.filePath(u8("市运会-信息发布-二维码.PNG"));
+    const QString staff = folder.filePath(u8("市运会-参会人员信息收集-二维码.PNG"));
+    const QString entry = folder.filePath(u8("市运会-微信报名-二维码.PNG"));
+    for (const QString& path : {info, staff, entry}) {
+        EXPECT_FALSE(QImage(path, "PNG").isNull()) << path.toStdString();
+        QFile user(QDir(documents).filePath(QFileInfo(path).fileName()));
+        ASSERT_TRUE(user.open(QIODevice::ReadOnly));
+        EXPECT_EQ(user.readAll(), own);
+    }
+    EXPECT_EQ(ShellOpen::OpenedUrls(),
+              (QList<QUrl>{QUrl::fromLocalFile(info), QUrl::fromLocalFile(staff), QUrl::fromLocalFile(entry)}));
     EXPECT_TRUE(DialogService::ShownTexts().isEmpty());
     // A name that leaves no bare file name writes and opens nothing, and says so.
     page->edtGameName->setText("..");
     QTest::mouseDClick(page->imgQRCode, Qt::LeftButton);
-    EXPECT_EQ(ShellOpen::OpenedUrls().size(), 2);
+    EXPECT_EQ(ShellOpen::OpenedUrls().size(), 3);
     EXPECT_EQ(DialogService::ShownTexts(), QStringList{u8("赛事名称不能用作文件名，二维码图片未保存！")});
 
-    // A folder that cannot take the file: the failure is named, nothing is opened.
+    // No folder to be had for the file: the failure is named, nothing is opened.
     DialogService::ClearShownTexts();
     const QString blocked = filePath("blocked");
     {
@@ -287,10 +308,8 @@ TEST_F(ParaRulesTest, QrDoubleClickWritesEachPictureAndOpensIt)
     DM->DocumentsFolder = blocked;
     page->edtGameName->setText(u8("市运会"));
     QTest::mouseDClick(page->imgQRCode, Qt::LeftButton);
-    EXPECT_EQ(ShellOpen::OpenedUrls().size(), 2);
-    EXPECT_EQ(DialogService::ShownTexts(),
-              QStringList{u8("二维码图片保存失败：") +
-                          QDir::toNativeSeparators(QDir(blocked).filePath(u8("市运会-信息发布-二维码.PNG")))});
+    EXPECT_EQ(ShellOpen::OpenedUrls().size(), 3);
+    EXPECT_EQ(DialogService::ShownTexts(), QStringList{u8("建立文档存储目录失败！")});
 }
 
 TEST_F(ParaRulesTest, PictureSetAskedAndRefusedClearKeepsTheImage)
