@@ -742,8 +742,8 @@ void TFrmHome::saveAndOpenDocument(const QString& title, const QString& content)
         DialogService::ShowMessage(QStringLiteral("文档名称无效，文档未保存：") + title);
         return;
     }
-    const auto bytes = QByteArray::fromBase64Encoding(content.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
-    if (!bytes) {
+    QByteArray bytes;
+    if (!TDM::DocumentBytes(content, bytes)) {
         DialogService::ShowMessage(QStringLiteral("文档内容无效，文档未保存：") + name);
         return;
     }
@@ -753,7 +753,7 @@ void TFrmHome::saveAndOpenDocument(const QString& title, const QString& content)
     const QString path = QDir(folder).filePath(name);
     QSaveFile file(path);
     if (folder.isEmpty() || !QDir().mkpath(folder) || !file.open(QIODevice::WriteOnly)
-        || file.write(bytes.decoded) != bytes.decoded.size() || !file.commit()) {
+        || file.write(bytes) != bytes.size() || !file.commit()) {
         DialogService::ShowMessage(QStringLiteral("文档保存失败：") + path);
         return;
     }
