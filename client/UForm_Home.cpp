@@ -739,10 +739,10 @@ void TFrmHome::saveAndOpenDocument(const QString& title, const QString& content)
         DialogService::ShowMessage(QStringLiteral("文档名称无效，文档未保存：") + title);
         return;
     }
-    const auto bytes = QByteArray::fromBase64Encoding(content.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
-    if (!bytes) {
+    QByteArray bytes;
+    if (!TDM::DocumentBytes(content, bytes)) {
         DialogService::ShowMessage(QStringLiteral("文档内容无效，文档未保存：") + name);
         return;
     }
-    DM->SaveAndOpenDocument(name, bytes.decoded);
+    DM->SaveAndOpenDocument(name, bytes);
 }

@@ -256,6 +256,10 @@ public:
     // Text helpers
     static void SplitToList(const QString& text, const QString& separator, QStringList& list);
     static QString ReplaceAll(const QString& text, const QString& oldText, const QString& newText);
+    // A name or title from data, for a ";"-joined title list, which is cut
+    // at every ";" with no escape: its own ";" becomes a full-width "；", so
+    // every later column keeps its title.
+    static QString ColumnTitleText(const QString& title);
 
     // SQL over REST
     const JsonValue* OpenSql(const QString& host, const QString& port, const QString& columns,

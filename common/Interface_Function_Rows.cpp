@@ -631,6 +631,11 @@ void TInterfaceFunc::SplitToList(const QString& text, const QString& separator, 
         list << rest;
 }
 
+QString TInterfaceFunc::ColumnTitleText(const QString& title)
+{
+    return QString(title).replace(QLatin1Char(';'), QStringLiteral("；"));
+}
+
 QString TInterfaceFunc::ReplaceAll(const QString& text, const QString& oldText, const QString& newText)
 {
     if (oldText.isEmpty())

@@ -40,6 +40,9 @@ struct FoliosetState {
     QString signatureKeyText = DeploySettings::Value(QStringLiteral("Interface"), QStringLiteral("SignKey"));
     QString aesKeyText = DeploySettings::Value(QStringLiteral("Interface"), QStringLiteral("AesKey"));
     bool running = false;
+    // The window closed inside an export: the host hears of it once the
+    // export is done, so what it asks for then is not refused as nested.
+    bool closeToTell = false;
 };
 
 FoliosetState& foliosetState()
@@ -89,6 +92,11 @@ void FoliosetExported(Body&& body)
     } catch (...) {
     }
     s.running = false;
+    if (s.closeToTell) {
+        s.closeToTell = false;
+        if (s.afterFormClose)
+            s.afterFormClose();
+    }
 }
 
 // An export that needs the window: nothing without one.
@@ -107,7 +115,9 @@ void OnFoliosetFormDestroyed()
 {
     FoliosetState& s = foliosetState();
     s.window = nullptr;
-    if (s.afterFormClose)
+    if (s.running)
+        s.closeToTell = true;
+    else if (s.afterFormClose)
         s.afterFormClose();
 }
 

@@ -424,6 +424,10 @@ public:
     const JsonValue* FetchResultDocument(int gameId, const QString& sportId, int scheduleId, int docType,
                                          int returnDoc, int mode);
     static QString DocumentExtension(int docType);
+    // The bytes of a document the server sends as Base64: line breaks
+    // between its lines are skipped; any other character outside Base64, or
+    // nothing to decode, is no document (false, bytes empty).
+    static bool DocumentBytes(const QString& content, QByteArray& bytes);
     // The program's own folder under Documents for the documents the server
     // sends, so that none replaces a file of the user's; "" without Documents.
     QString ServerDocumentsFolder() const;

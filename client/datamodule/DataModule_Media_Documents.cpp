@@ -121,6 +121,20 @@ int TDM::FetchReportDocument(int gameId, const QString& sportId, int reportType)
     return OpenReportDocument(reply);
 }
 
+bool TDM::DocumentBytes(const QString& content, QByteArray& bytes)
+{
+    // The server may break its Base64 into lines (CR LF or LF alone).
+    QByteArray text = content.toLatin1();
+    text.replace('\r', QByteArray()).replace('\n', QByteArray());
+    auto decoded = QByteArray::fromBase64Encoding(text, QByteArray::AbortOnBase64DecodingErrors);
+    if (!decoded || decoded.decoded.isEmpty()) {
+        bytes.clear();
+        return false;
+    }
+    bytes = std::move(decoded.decoded);
+    return true;
+}
+
 int TDM::OpenReportDocument(const JsonValue* reply)
 {
     const int returnDoc = ValueInt(reply, 0, QStringLiteral("returndoc"));
@@ -133,17 +147,14 @@ int TDM::OpenReportDocument(const JsonValue* reply)
         }
         return 0;
     }
-    // Line breaks are allowed between Base64 lines; anything else that is not
-    // Base64 means the reply holds no document, and no file is made of it.
-    QByteArray content = ValueText(reply, 0, QStringLiteral("content")).toLatin1();
-    content.replace('\r', QByteArray()).replace('\n', QByteArray());
-    const auto decoded = QByteArray::fromBase64Encoding(content, QByteArray::AbortOnBase64DecodingErrors);
-    if (content.isEmpty() || !decoded || decoded.decoded.isEmpty()) {
+    // A reply without a readable document makes no file.
+    QByteArray bytes;
+    if (!DocumentBytes(ValueText(reply, 0, QStringLiteral("content")), bytes)) {
         DialogService::ShowMessage(QStringLiteral("服务器没有发送文档，未保存文件！"));
         return PictureNotWritten;
     }
     const QString title = ValueText(reply, 0, QStringLiteral("title"));
-    return SaveAndOpenDocument(title + DocumentExtension(docType), decoded.decoded).isEmpty() ? PictureNotWritten : 0;
+    return SaveAndOpenDocument(title + DocumentExtension(docType), bytes).isEmpty() ? PictureNotWritten : 0;
 }
 
 QString TDM::ServerDocumentsFolder() const

@@ -3,6 +3,7 @@
 #include "RVEFrame.h"
 
 #include <QApplication>
+#include <QButtonGroup>
 #include <QColorDialog>
 #include <QComboBox>
 #include <QEvent>
@@ -64,12 +65,14 @@ void TRVE_Frame::createToolbar()
     for (QWidget* w : std::initializer_list<QWidget*>{lbFont, cmbFont, cmbFontSize})
         fonts->addWidget(w);
 
-    // The buttons keep the caret's state: a click re-applies what they show.
-    for (QPushButton* b : {btnLeft, btnCenter, btnRight, btnJustify})
-        connect(b, &QPushButton::clicked, this, [this, b] {
-            b->setChecked(true);
-            ApplyParaConversion(1);
-        });
+    // One alignment at a time: the clicked button is the one the conversion
+    // reads, so any of them can change a paragraph of another alignment.
+    auto* alignments = new QButtonGroup(plEditButtons);
+    alignments->setExclusive(true);
+    for (QPushButton* b : {btnLeft, btnCenter, btnRight, btnJustify}) {
+        alignments->addButton(b);
+        connect(b, &QPushButton::clicked, this, [this] { ApplyParaConversion(1); });
+    }
     connect(btnIdentInc, &QPushButton::clicked, this, [this] { ApplyParaConversion(2); });
     connect(btnIdentDec, &QPushButton::clicked, this, [this] { ApplyParaConversion(3); });
     connect(btnBold, &QPushButton::clicked, this, [this] { ApplyTextConversion(1); });
@@ -326,11 +329,14 @@ void TRVE_Frame::rveCurTextStyleChanged()
 
 void TRVE_Frame::rveCurParaStyleChanged()
 {
-    const Qt::Alignment align = rvs.ParaStyle(rve->CaretParaStyleNo()).Alignment;
-    btnLeft->setChecked(align & Qt::AlignLeft);
-    btnRight->setChecked(align & Qt::AlignRight);
-    btnCenter->setChecked(align & Qt::AlignHCenter);
-    btnJustify->setChecked(align & Qt::AlignJustify);
+    const Qt::Alignment align = rvs.ParaStyle(rve->CaretParaStyleNo()).Alignment & Qt::AlignHorizontal_Mask;
+    // In the exclusive group checking one button releases the others; a
+    // paragraph without a horizontal alignment of its own is laid out left.
+    QPushButton* shown = align & Qt::AlignRight     ? btnRight
+                         : align & Qt::AlignHCenter ? btnCenter
+                         : align & Qt::AlignJustify ? btnJustify
+                                                    : btnLeft;
+    shown->setChecked(true);
 }
 
 void TRVE_Frame::rveChange()

@@ -628,6 +628,29 @@ TEST_F(HomePageTest, DocumentsAreSavedUnderABareNameAndOpened)
     EXPECT_FALSE(QFile::exists(QDir(documents).filePath("其他.pdf")));
 }
 
+// Base64 broken into lines is the whole document; other text in it is none.
+TEST_F(HomePageTest, ADocumentInBase64LinesIsSavedWhole)
+{
+    const QByteArray bytes(200, '\x7f');
+    QByteArray lines = bytes.toBase64();
+    lines.insert(76, "\r\n").insert(154, "\n");
+    const QString path = QDir(filePath("Documents")).filePath("lines.pdf");
+    DialogService::ClearShownTexts();
+    answerMessage("lines.pdf", "文档", "", lines.toStdString());
+    sendTyped(QStringLiteral("下载文档"));
+    QFile saved(path);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.readAll(), bytes);
+    saved.close();
+    EXPECT_TRUE(DialogService::ShownTexts().isEmpty());
+
+    QFile::remove(path);
+    answerMessage("lines.pdf", "文档", "", (lines + "*").toStdString());
+    sendTyped(QStringLiteral("下载文档"));
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_EQ(DialogService::ShownTexts(), QStringList{"文档内容无效，文档未保存：lines.pdf"});
+}
+
 TEST_F(HomePageTest, QueryCategoriesSendTheirPrefixes)
 {
     answerMessage("结果", "内容", "", "");

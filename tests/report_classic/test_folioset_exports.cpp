@@ -787,6 +787,34 @@ TEST_F(FoliosetExports, NoExportRunsInsideAnother)
     ASSERT_EQ(tables().size(), 1u);
 }
 
+// The host hears of a quit once the quit is done: what its after-close
+// callback asks for there is carried out, not refused as nested.
+TEST_F(FoliosetExports, AfterCloseCallbackOfAQuitMayExport)
+{
+    ReportSetAfterFormClose([] {
+        onClose();
+        ReportCreateForm();
+        StandardTableArray(kRowsJson, "u;n", g("单位;姓名").c_str(), "40KC;40C", "", g("新名单").c_str(), "", "", 0,
+                           0, 0);
+    });
+    ReportShowForm();
+    QPointer<TReportForm> first = window();
+    ReportQuitForm();
+    EXPECT_EQ(count("close"), 1);
+    EXPECT_EQ(windowAtClose, nullptr);
+    ASSERT_TRUE(window());
+    EXPECT_NE(window(), first.data());
+    ASSERT_EQ(tables().size(), 1u);
+    EXPECT_EQ(cell(tables()[0], 1, 1), "张三");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(first);
+    // The next quit tells the host again, once.
+    ReportSetAfterFormClose(&onClose);
+    ReportQuitForm();
+    EXPECT_EQ(count("close"), 2);
+    EXPECT_FALSE(window());
+}
+
 // Tests reset the library at once: the window gone without an event loop
 // and without the host's close callback.
 TEST_F(FoliosetExports, ResetClosesAtOnce)

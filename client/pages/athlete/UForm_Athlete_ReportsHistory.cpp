@@ -31,7 +31,7 @@ void historyAppendColumns(const JsonValue* reply, int rows, const char* headingK
 {
     for (int i = 0; i < rows; ++i) {
         fields += u';' + DM->ValueText(reply, i, QStringLiteral("fieldname"));
-        headers += u';' + DM->ValueText(reply, i, QString::fromLatin1(headingKey));
+        headers += u';' + TInterfaceFunc::ColumnTitleText(DM->ValueText(reply, i, QString::fromLatin1(headingKey)));
         specs += u';' + spec;
     }
 }

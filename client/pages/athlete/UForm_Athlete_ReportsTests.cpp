@@ -23,7 +23,7 @@ struct TestReportColumns {
     void add(const QString& field, const QString& heading, const QString& spec)
     {
         fields << field;
-        headings << heading;
+        headings << TInterfaceFunc::ColumnTitleText(heading);
         specs << spec;
     }
     QString fieldText() const { return fields.join(u';'); }

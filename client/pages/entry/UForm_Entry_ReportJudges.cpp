@@ -137,14 +137,6 @@ QString crossTableCommonFilter(int gameId)
     return crossTableGameFilter(gameId) + QStringLiteral(" and ( c.OnlyResultFlag=0 or c.EventTypeNo=8 ) ");
 }
 
-// A team name stands in the ";"-joined title list, which the report library
-// cuts at every ";" and has no escape for: a full-width "；" keeps the name
-// in its own column.
-QString crossTableTeamTitle(const QString& teamName)
-{
-    return QString(teamName.trimmed()).replace(QLatin1Char(';'), QStringLiteral("；"));
-}
-
 // Reads the teams; false after the message when there is none.
 bool crossTableReadTeams(const EntryTablesOfDataSet& tables, int gameId, CrossTableTeams& teams)
 {
@@ -164,7 +156,7 @@ bool crossTableReadTeams(const EntryTablesOfDataSet& tables, int gameId, CrossTa
         const QString teamId = TDM::ArrayText(rows, k, QStringLiteral("DelegationID")).trimmed();
         teams.Fields += QLatin1Char(';') + field;
         teams.Titles +=
-            QLatin1Char(';') + crossTableTeamTitle(TDM::ArrayText(rows, k, QStringLiteral("DelegationEnroll")));
+            QLatin1Char(';') + TInterfaceFunc::ColumnTitleText(TDM::ArrayText(rows, k, QStringLiteral("DelegationEnroll")).trimmed());
         teams.Widths += QStringLiteral(";60C");
         teams.SumTerms += QStringLiteral(",sum(case when a.DelegationID=") + TInterfaceFunc::QuotedSql(teamId) +
                           QStringLiteral(" then 1 else 0 end ) as ") + field;

@@ -358,7 +358,12 @@ void TFrmPara::mExportSportRuleXmlClick()
         return;
     }
     const int docType = DM->ValueInt(reply, 0, QStringLiteral("doctype"));
-    const QByteArray bytes = QByteArray::fromBase64(DM->ValueText(reply, 0, QStringLiteral("content")).toLatin1());
+    // A damaged reply makes no file: a lenient decode would write its remains.
+    QByteArray bytes;
+    if (!TDM::DocumentBytes(DM->ValueText(reply, 0, QStringLiteral("content")), bytes)) {
+        DialogService::ShowMessage(QStringLiteral("服务器没有发送文档，未保存文件！"));
+        return;
+    }
     // Without a title there is no name the shell would open: "_xml" is no document.
     const QString title = DM->ValueText(reply, 0, QStringLiteral("title")).trimmed();
     if (title.isEmpty()) {

@@ -330,13 +330,13 @@ void TFrmResult_IRS::saveDownloaded(const QString& content, const QString& fileN
         DialogService::ShowMessage(QStringLiteral("文档名称无效，不能保存！"));
         return;
     }
-    const auto decoded = QByteArray::fromBase64Encoding(content.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
-    if (!decoded) {
+    QByteArray bytes;
+    if (!TDM::DocumentBytes(content, bytes)) {
         DialogService::ShowMessage(QStringLiteral("服务器没有发送文档，未保存文件！"));
         return;
     }
     // Server documents go where the client keeps every document it fetches.
-    const QString path = DM->SaveServerDocument(DM->ServerDocumentsFolder(), name, *decoded);
+    const QString path = DM->SaveServerDocument(DM->ServerDocumentsFolder(), name, bytes);
     if (!path.isEmpty())
         ShellOpen::OpenFile(path);
 }

@@ -141,13 +141,12 @@ void TFrmResult_IRS::mResultDocPDFClick()
         }
         const QString content = DM->ValueText(reply, 0, QStringLiteral("content"));
         const QString name = SafeDocumentName(item.name);
-        const auto bytes =
-            QByteArray::fromBase64Encoding(content.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
-        if (content.isEmpty() || name.isEmpty() || !bytes) {
+        QByteArray bytes;
+        if (name.isEmpty() || !TDM::DocumentBytes(content, bytes)) {
             ++missing;
             continue;
         }
-        if (WriteDocument(QDir(folder).filePath(unusedName(name, used)), *bytes))
+        if (WriteDocument(QDir(folder).filePath(unusedName(name, used)), bytes))
             ++saved;
         else
             ++missing;

@@ -7,6 +7,7 @@
 #include "DataModule_TreeBuild.h"
 #include "DialogService.h"
 #include "Frame_StringGrid.h"
+#include "Interface_Function.h"
 #include "ResultMarkFilter.h"
 #include "VRS_Function.h"
 
@@ -362,7 +363,7 @@ void TFrmResult_VRS::mResultListAllroundClick()
         const QString piece = pieces.at(i).trimmed();
         if (piece.isEmpty())
             continue;
-        view.titles += QStringLiteral(";") + piece;
+        view.titles += QStringLiteral(";") + TInterfaceFunc::ColumnTitleText(piece);
         view.fields += QStringLiteral(";score") + QString::number(i + 1);
         view.specs += QStringLiteral(";60");
     }

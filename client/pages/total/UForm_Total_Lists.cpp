@@ -203,7 +203,7 @@ void TFrmTotal::QueryAthleteList(int listType, const QString& title, const QStri
     const QString fields = QString::fromUtf8(columns.fields);
     QString titles = QString::fromUtf8(columns.titlesBefore);
     if (columns.withNonLocal)
-        titles += login.nonlocal_title + QString::fromUtf8(columns.titlesAfter);
+        titles += TInterfaceFunc::ColumnTitleText(login.nonlocal_title) + QString::fromUtf8(columns.titlesAfter);
     const QString specs = QString::fromUtf8(columns.specs);
 
     // 5. The statement.

@@ -584,7 +584,7 @@ bool TReportForm::BuildEntryForm(const QString& orgId, int gameId, const QString
                 throw ReportBuildStop{f.LastServerError()};
             for (int r = 0; r < int(events->size()); ++r) {
                 const QString name = f.RowText(events, r, QStringLiteral("EventName")).trimmed();
-                headerList += QStringLiteral(";") + name;
+                headerList += QStringLiteral(";") + TInterfaceFunc::ColumnTitleText(name);
                 specList += QStringLiteral(";60C");
                 s.EventNames << name;
             }

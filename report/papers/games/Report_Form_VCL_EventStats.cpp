@@ -146,23 +146,24 @@ void TReportForm::WalkEventEntryStats(const QString& orgId, int gameId, const QS
         for (int i = 0; i < groupRows; ++i) {
             const QString g = f.RowText(groups, i, QStringLiteral("GroupName")).trimmed();
             groupNames << g;
+            const QString title = TInterfaceFunc::ColumnTitleText(g);
             groupFirst.push_back(groupColumns);
             int width = 1;
             int records = 1;
             if (columnPerGroup || genderCount <= 1) {
-                headers += QLatin1Char(';') + g + suffix;
+                headers += QLatin1Char(';') + title + suffix;
             } else {
                 records = StrictRowInt(f, groups, i, QStringLiteral("Counts"));
                 const QString gender = f.RowText(groups, i, QStringLiteral("Gender")).trimmed();
                 if (records > 1) {
-                    headers += men + g + suffix + women + g + suffix;
+                    headers += men + title + suffix + women + title + suffix;
                     width = 2;
                 } else if (gender == QLatin1String("F")) {
-                    headers += women + g + suffix;
+                    headers += women + title + suffix;
                 } else if (gender == QLatin1String("M")) {
-                    headers += men + g + suffix;
+                    headers += men + title + suffix;
                 } else if (gender == QLatin1String("X")) {
-                    headers += men + g + suffix + women + g + suffix;
+                    headers += men + title + suffix + women + title + suffix;
                     width = 2;
                     records = 2;
                 } else {

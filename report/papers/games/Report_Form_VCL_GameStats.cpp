@@ -255,7 +255,7 @@ void TReportForm::BuildUnitEntryStatsWalk(const QString& orgId, int gameId, cons
             for (int g = 0; g < groupCount; ++g) {
                 const QString name = f.RowText(groups, g, QStringLiteral("GroupName")).trimmed();
                 groupNames << name;
-                headers += QLatin1Char(';') + name;
+                headers += QLatin1Char(';') + TInterfaceFunc::ColumnTitleText(name);
                 specs += QStringLiteral(";60C");
             }
     }

@@ -3,6 +3,7 @@
 // legend, the all-round result notice and the rank notices.
 #include "Report_Form_VCL.h"
 
+#include "Interface_Function.h"
 #include "RVEFrame.h"
 #include "VRS_Function.h"
 
@@ -59,7 +60,7 @@ struct OnsiteColumns {
     QString titles, fields, specs;
     void add(const QString& title, const QString& field, const QString& spec)
     {
-        titles += QLatin1Char(';') + title.trimmed();
+        titles += QLatin1Char(';') + TInterfaceFunc::ColumnTitleText(title.trimmed());
         fields += QLatin1Char(';') + field.trimmed();
         specs += QLatin1Char(';') + spec;
     }

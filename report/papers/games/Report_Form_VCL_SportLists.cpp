@@ -341,7 +341,7 @@ void TReportForm::BuildSportAthleteList(const QString& orgId, int gameId, const 
     const SportAthleteColumns& set = SportAthleteColumnSets()[static_cast<std::size_t>(kind * 4 + choice)];
     QString headers = QString::fromUtf8(set.HeadersBefore);
     if (set.HeadersAfter)
-        headers += quotaTitle + QString::fromUtf8(set.HeadersAfter);
+        headers += TInterfaceFunc::ColumnTitleText(quotaTitle) + QString::fromUtf8(set.HeadersAfter);
 
     QString sql = QStringLiteral("select distinct a.AthleteID,a.EnrollID,a.BibID,a.Name,a.DelegationID,a.Bone,a.School,"
                                  "a.SchoolGrade,a.Height,a.Weight,a.GroupID,a.FeeRequired,a.FeePaid,a.Unit2,a.IsNonLocal,"

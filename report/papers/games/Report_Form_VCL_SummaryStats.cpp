@@ -54,13 +54,6 @@ struct SummaryStatsReplyRow {
     }
 };
 
-// A delegation or class name stands in the ";"-joined header list; its own
-// ";" would split the column.
-QString SummaryStatsHeaderText(QString name)
-{
-    return name.replace(QLatin1Char(';'), QStringLiteral("；"));
-}
-
 QString SummaryStatsTotalsLabel()
 {
     return QStringLiteral("总计");
@@ -100,7 +93,7 @@ void TReportForm::BuildEntrySummaryStats(const QString& orgId, int gameId, int r
             QString text;
             for (int i = 0; i < f.CountReplyRows(reply, message); ++i) {
                 const QString judgeClass = f.CurrentRowText(reply, i, text, message, QStringLiteral("coachclass"));
-                headers += QStringLiteral(";") + SummaryStatsHeaderText(judgeClass.trimmed());
+                headers += QStringLiteral(";") + TInterfaceFunc::ColumnTitleText(judgeClass.trimmed());
                 specs += QStringLiteral(";60C");
                 columnKeys << judgeClass;
             }
@@ -133,7 +126,7 @@ void TReportForm::BuildEntrySummaryStats(const QString& orgId, int gameId, int r
                 break;
             }
             const QString name = f.RowText(rows, r, QStringLiteral("DelegationName")).trimmed();
-            headers += QStringLiteral(";") + SummaryStatsHeaderText(name);
+            headers += QStringLiteral(";") + TInterfaceFunc::ColumnTitleText(name);
             specs += QStringLiteral(";60C");
             columnKeys << name;
         }

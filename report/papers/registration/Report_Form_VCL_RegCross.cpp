@@ -143,7 +143,7 @@ RegCrossColumns regCrossColumns(const QStringList& units, const QString& keyHead
     c.spec = units.size() <= 15 ? QStringLiteral("80KC") : QStringLiteral("100KC");
     for (int k = 0; k < units.size(); ++k) {
         c.fields += QLatin1Char(';') + SumFieldName(k);
-        c.headers += QLatin1Char(';') + units[k];
+        c.headers += QLatin1Char(';') + TInterfaceFunc::ColumnTitleText(units[k]);
         c.spec += QLatin1Char(';') + QString::fromUtf8(unitSpec);
     }
     c.fields += QStringLiteral(";fEnroll");

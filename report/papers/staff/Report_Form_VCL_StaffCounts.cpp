@@ -236,7 +236,7 @@ void staffCountHeadCounts(TReportForm& form, const StaffCountFamily& family,
                 break;
             const QString name = SumFieldName(next++);
             fields += QLatin1Char(';') + name;
-            headers += QLatin1Char(';') + c.label;
+            headers += QLatin1Char(';') + TInterfaceFunc::ColumnTitleText(c.label);
             colSpec += QStringLiteral(";60TC");
             sums += staffCountClassSum(*table, column, c, name);
         }
@@ -285,7 +285,7 @@ void staffCountByUnit(TReportForm& form, const StaffCountFamily& family, const Q
         const QString unit = form.myRVE->RowText(rows, k, QStringLiteral("fUnitName"));
         const QString name = SumFieldName(k);
         fields += QLatin1Char(';') + name;
-        headers += QLatin1Char(';') + unit;
+        headers += QLatin1Char(';') + TInterfaceFunc::ColumnTitleText(unit);
         colSpec += QStringLiteral(";60TC");
         sums += QStringLiteral(",sum(case when a.Unit=%1 then 1 else 0 end) as %2")
                     .arg(TInterfaceFunc::QuotedSql(unit), name);

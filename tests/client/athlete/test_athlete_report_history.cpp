@@ -635,4 +635,33 @@ TEST_F(AthleteReportHistoryWindowTest, TheReportWindowShowsThePhysicalTestHistor
     }
 }
 
+// A test item named with a ";" keeps its own column title in the window:
+// the title list is cut at every ";", so every later item would otherwise
+// stand under its neighbour's title.
+TEST_F(AthleteReportHistoryWindowTest, AnItemNamedWithASemicolonKeepsItsColumnTitle)
+{
+    if (!QFileInfo::exists(QCoreApplication::applicationDirPath() + "/libTabulon.so"))
+        GTEST_SKIP() << "libTabulon.so is not built beside the tests";
+    showAthlete();
+    for (const char* rows : {"[]",
+                             R"([{"fieldname":"SitReach","testitemname":"坐位;体前屈","typename":"专项素质测试"},)"
+                             R"({"fieldname":"Run1000","testitemname":"1000米跑","typename":"专项素质测试"}])",
+                             "[]", "[]", "[]"})
+        answerColumns("testitemlist", rows);
+    trigger("mAthlete_Test");
+    QWidget* window = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (window = reportWindow()) != nullptr; }, 5000));
+    auto shownText = [&] {
+        QString text;
+        for (QTextBrowser* document : window->findChildren<QTextBrowser*>())
+            text += document->toPlainText();
+        return text;
+    };
+    ASSERT_TRUE(waitUntil([&] { return shownText().contains(u8("身形指数")); }, 5000));
+    const QString text = shownText();
+    EXPECT_TRUE(text.contains(u8("测试日期\n坐位；体前屈\n1000米跑\n"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(u8("\n体前屈\n"))) << text.toStdString();
+    EXPECT_TRUE(DialogService::ShownTexts().isEmpty());
+}
+
 }  // namespace

@@ -167,6 +167,41 @@ TEST_F(ParaDocumentsTest, ExportNeedsGameAndSportAndKeepsTheBytesUnderAReducedNa
     EXPECT_EQ(readAll(users), kUsersOwn);
 }
 
+// Base64 broken into lines is the whole file; a reply with other text in
+// its Base64 writes nothing, where a lenient decode wrote what was left.
+TEST_F(ParaDocumentsTest, ExportReadsBase64LinesAndRefusesDamagedOnes)
+{
+    chooseSport();
+    const QByteArray bytes(120, '<');
+    QByteArray lines = bytes.toBase64();
+    lines.insert(76, "\r\n");
+    const QString path = QDir(DM->DocumentsFolder).filePath(u8("规程.xml"));
+    const struct {
+        std::string content;
+        bool saved;
+    } cases[] = {{lines.replace("\r\n", "\\r\\n").toStdString(), true}, {"PHg+*PHg+", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.content);
+        QFile::remove(path);
+        DialogService::ClearShownTexts();
+        ShellOpen::ClearOpened();
+        server().answer(Role::Org, "Interface_Report_Function",
+                        rowsJson((R"([{"returndoc":"1","doctype":"3","title":"规程","content":")" + c.content +
+                                  "\"}]").c_str()));
+        page->mExportSportRuleXml->trigger();
+        if (c.saved) {
+            EXPECT_EQ(readAll(path), bytes);
+            EXPECT_EQ(ShellOpen::OpenedUrls(), QList<QUrl>{QUrl::fromLocalFile(path)});
+            EXPECT_TRUE(DialogService::ShownTexts().isEmpty());
+        } else {
+            EXPECT_FALSE(QFileInfo::exists(path));
+            EXPECT_TRUE(ShellOpen::OpenedUrls().isEmpty());
+            EXPECT_EQ(DialogService::ShownTexts(), QStringList{u8("服务器没有发送文档，未保存文件！")});
+        }
+    }
+    QFile::remove(path);
+}
+
 TEST_F(ParaDocumentsTest, ImportSendsTheFileAndReloadsTheGame)
 {
     chooseSport();

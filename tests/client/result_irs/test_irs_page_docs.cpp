@@ -244,6 +244,60 @@ TEST_F(IrsPageTest, TheDownloadWritesTheServedBytesOrOpensAWebAddress)
     QFile::remove(folder);
 }
 
+// Base64 of bytes in lines of 76 characters, each line ended by the break.
+static std::string base64InLines(const QByteArray& bytes, const char* lineBreak)
+{
+    const QByteArray text = bytes.toBase64();
+    std::string out;
+    for (qsizetype at = 0; at < text.size(); at += 76)
+        out += text.mid(at, 76).toStdString() + lineBreak;
+    return out;
+}
+
+// A server that breaks the document's Base64 into lines sends the whole
+// document; a text with anything else than Base64 and line breaks is none.
+TEST_F(IrsPageTest, TheDownloadReadsBase64BrokenIntoLines)
+{
+    openSport(utf8Text("田径"));
+    clickSchedule(1);
+    clickDocument(22);
+    QByteArray document("%PDF-1.4\n");
+    for (int i = 0; i < 256; ++i)
+        document += char(i);
+    const QString path = QDir(DM->ServerDocumentsFolder()).filePath("lines.pdf");
+    const struct {
+        const char* name;
+        std::string content;
+        bool saved;
+    } cases[] = {
+        {"CR LF", base64InLines(document, "\r\n"), true},
+        {"LF", base64InLines(document, "\n"), true},
+        {"a blank between the lines", base64InLines(document, "\r\n "), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(path);
+        server().answerOnce(devserver::Role::Org, "Interface_Game_Info_Func",
+                            devserver::rowsOf({{"returndoc", "1"}, {"filename", "lines.pdf"}, {"content", c.content}}),
+                            "resultdoc");
+        DialogService::ClearShownTexts();
+        ShellOpen::ClearOpened();
+        page->mResultDoc_Download->trigger();
+        if (!c.saved) {
+            EXPECT_EQ(DialogService::ShownTexts(), QStringList{utf8Text("服务器没有发送文档，未保存文件！")});
+            EXPECT_FALSE(QFileInfo::exists(path));
+            EXPECT_TRUE(ShellOpen::OpenedUrls().isEmpty());
+            continue;
+        }
+        QFile written(path);
+        ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+        EXPECT_EQ(written.readAll(), document);
+        EXPECT_EQ(ShellOpen::OpenedUrls(), QList<QUrl>{QUrl::fromLocalFile(path)});
+        EXPECT_TRUE(DialogService::ShownTexts().isEmpty());
+    }
+    QFile::remove(path);
+}
+
 // A PDF as a reader takes it: every object at the offset its table gives.
 static bool isWholePdf(const QByteArray& pdf)
 {

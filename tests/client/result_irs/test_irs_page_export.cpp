@@ -63,6 +63,29 @@ TEST_F(IrsExportTest, ConfirmedDocumentsAreSavedUnderComposedNames)
     EXPECT_TRUE(page->sbResultInfo->isEnabled());
 }
 
+// A document whose Base64 the server broke into lines is saved whole.
+TEST_F(IrsExportTest, ADocumentInBase64LinesIsSavedWhole)
+{
+    openSport(utf8Text("田径"));
+    const QByteArray document(300, '\xb2');
+    QByteArray lines = document.toBase64();
+    for (qsizetype at = 76; at < lines.size(); at += 78)
+        lines.insert(at, "\r\n");
+    // Kind 32 is the second document fetched (after the address of 31).
+    server().answerOnce(devserver::Role::Org, "Interface_Game_Info_Func",
+                        devserver::rowsOf({{"returndoc", "0"},
+                                           {"docurl", "https://results.sfsports.example/docs/xtj-1-31.pdf"}}),
+                        "resultdoc");
+    server().answerOnce(devserver::Role::Org, "Interface_Game_Info_Func",
+                        devserver::rowsOf({{"returndoc", "1"}, {"content", lines.toStdString()}}), "resultdoc");
+    page->mResultDocPDF->trigger();
+    QFile written(QDir(folder()).filePath(utf8Text("成绩公告_男子甲组100米预赛_20240601_0900.doc")));
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly)) << saved().join(" | ").toStdString();
+    EXPECT_EQ(written.readAll(), document);
+    EXPECT_EQ(DialogService::ShownTexts().last(),
+              utf8Text("成绩文档导出完成：已保存2个，打开链接1个，未取得0个。\r保存位置：") + folder());
+}
+
 TEST_F(IrsExportTest, NamesCollideIntoNumberedFilesAndSlashesBecomeHashes)
 {
     runSql("update Info_Doc_Type set DocTypeName = '成绩/公告' where DocType in (32, 35);"

@@ -10,6 +10,8 @@
 #include <QTest>
 #include <QWheelEvent>
 
+#include <vector>
+
 TEST(ReportToolbar, IndentsAreClamped)
 {
     TRVE_Frame frame;
@@ -129,4 +131,63 @@ TEST(ReportToolbar, DetailsPanelHidesAndEnlarges)
         QApplication::sendEvent(frame.rveDetails, &again);
         EXPECT_TRUE(frame.plDetails->isHidden());
     }
+}
+
+// Each alignment button, clicked on the caret's paragraph, gives it that
+// alignment, whatever the paragraph had; the buttons then show it alone,
+// and the caret on another paragraph shows that one's.
+TEST(ReportToolbar, AlignmentButtonsSetTheParagraphsAlignment)
+{
+    TRVE_Frame frame;
+    frame.resize(800, 600);
+    frame.plEditButtons->show();
+    frame.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+    frame.AddPaperLine(QStringLiteral("左对齐的段落"), 0, 0);
+    frame.AddPaperLine(QStringLiteral("居中的段落"), 0, 1);
+    const auto paragraph = [&](int n) { return documentBlocks(frame.rve->document()).at(n); };
+    const auto alignmentOf = [&](int n) {
+        return frame.rvs.ParaStyle(blockParaStyle(paragraph(n))).Alignment & Qt::AlignHorizontal_Mask;
+    };
+    const auto caretTo = [&](int n) {
+        QTextCursor cursor(paragraph(n));
+        frame.rve->setTextCursor(cursor);
+    };
+    QPushButton* const buttons[] = {frame.btnLeft, frame.btnCenter, frame.btnRight, frame.btnJustify};
+    const auto pressed = [&] {
+        std::vector<QPushButton*> out;
+        for (QPushButton* b : buttons)
+            if (b->isChecked())
+                out.push_back(b);
+        return out;
+    };
+
+    caretTo(0);
+    EXPECT_EQ(pressed(), std::vector<QPushButton*>{frame.btnLeft});
+    const struct {
+        QPushButton* button;
+        Qt::Alignment alignment;
+    } clicks[] = {{frame.btnCenter, Qt::AlignHCenter},
+                  {frame.btnRight, Qt::AlignRight},
+                  {frame.btnJustify, Qt::AlignJustify},
+                  {frame.btnLeft, Qt::AlignLeft},
+                  {frame.btnJustify, Qt::AlignJustify}};
+    for (const auto& c : clicks) {
+        SCOPED_TRACE(c.button->objectName().toStdString());
+        QTest::mouseClick(c.button, Qt::LeftButton);
+        EXPECT_EQ(alignmentOf(0), c.alignment);
+        EXPECT_EQ(pressed(), std::vector<QPushButton*>{c.button});
+        // The other paragraph keeps its own.
+        EXPECT_EQ(alignmentOf(1), Qt::AlignHCenter);
+    }
+    caretTo(1);
+    EXPECT_EQ(pressed(), std::vector<QPushButton*>{frame.btnCenter});
+    caretTo(0);
+    EXPECT_EQ(pressed(), std::vector<QPushButton*>{frame.btnJustify});
+    // A click on the alignment the paragraph has changes nothing.
+    const int style = blockParaStyle(paragraph(0));
+    const std::size_t styles = frame.rvs.ParaStyles.size();
+    QTest::mouseClick(frame.btnJustify, Qt::LeftButton);
+    EXPECT_EQ(blockParaStyle(paragraph(0)), style);
+    EXPECT_EQ(frame.rvs.ParaStyles.size(), styles);
 }

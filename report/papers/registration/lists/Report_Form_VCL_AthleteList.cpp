@@ -378,7 +378,7 @@ void TReportForm::BuildAthleteList(const QString& orgId, int layoutType, const Q
     const AthleteListLayout& layout = AthleteListLayoutOf(layoutType);
     QString headers = QString::fromUtf8(layout.headers);
     if (layout.headersAfterNonLocal)
-        headers += nonLocalTitle + QString::fromUtf8(layout.headersAfterNonLocal);
+        headers += TInterfaceFunc::ColumnTitleText(nonLocalTitle) + QString::fromUtf8(layout.headersAfterNonLocal);
 
     TRegListBuild build(*this, orgId, enrollYear, QString(), QString(), filterText);
     const bool residencePermit = filterText.toLower().contains(QLatin1String("have_residence_card=0"));

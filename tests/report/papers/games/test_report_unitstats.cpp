@@ -270,6 +270,21 @@ TEST_F(UnitStats, AgeGroupsSetColumnsHeaderStyleAndOrientation)
     }
 }
 
+// A ";" in a group's name would cut the title list one column early and
+// shift every later count under another group's title.
+TEST_F(UnitStats, AGroupWithASemicolonKeepsItsOwnColumn)
+{
+    runSql("update Info_Game_Sport_Groups set GroupName = '丙;组' where OrgID = 'DEMO04' and GameID = 501 and "
+           "SportID = 'TJ501' and GroupName = '丙组';");
+    build("TJ501");
+    QTextTable* t = onlyTable();
+    ASSERT_TRUE(t);
+    EXPECT_EQ(t->columns(), 12);
+    EXPECT_EQ(row(t, 0).mid(8), QStringList({"甲组", "乙组", "丙；组", "丁组"}));
+    EXPECT_EQ(row(t, 1).mid(8), QStringList({"[1]\r(1)", "[1]", "(1)", "(1)"}));
+    EXPECT_EQ(row(t, 4).mid(8), QStringList({"[2]\r(1)", "[2]", "(1)", "(2)"}));
+}
+
 TEST_F(UnitStats, AllSportsFormCountsRowsPerSportAndDelegation)
 {
     build("");

@@ -313,6 +313,26 @@ TEST_F(RegCross, UnitColumnsFollowTheUnitCountUpToThirty)
     }
 }
 
+// A ";" in a unit's name would end its title early and shift every later
+// count under its neighbour's title, in both tables.
+TEST_F(RegCross, AUnitWithASemicolonKeepsItsOwnColumn)
+{
+    declared("A1", "一中;二队", "田径", 0, 11, 1);
+    declared("A2", "三中", "田径", 0, 11, 1);
+    declared("A3", "三中", "田径", 0, 11, 1);
+    for (const bool qualifiedTable : {true, false}) {
+        SCOPED_TRACE(qualifiedTable ? "qualified" : "declaration");
+        const auto sql = qualifiedTable ? qualified(0) : declaration(0);
+        ASSERT_FALSE(sql.empty());
+        const QString keyHeader = qualifiedTable ? kQualifiedKey : kDeclareKey;
+        EXPECT_EQ(headers(), (QStringList{"序号", keyHeader, "一中；二队", "三中", "总计"}));
+        const auto total = rowOf(qualifiedTable ? "总计" : "合计", keyHeader);
+        EXPECT_EQ(total.value("一中；二队"), qualifiedTable ? "1" : "1/(0)/1");
+        EXPECT_EQ(total.value("三中"), qualifiedTable ? "2" : "2/(0)/2");
+        EXPECT_NE(sql.back().find("='一中;二队'"), std::string::npos) << sql.back();
+    }
+}
+
 // Declaration mode: passed/(failed)/declared per unit and sport, a blank
 // where a unit has no declaration, the row "合计" last.
 TEST_F(RegCross, DeclarationCellsCountPassedFailedAndDeclared)

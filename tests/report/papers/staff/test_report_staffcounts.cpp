@@ -350,6 +350,21 @@ TEST_F(StaffCounts, DeclaredTablesHaveAColumnPerUnit)
     EXPECT_EQ(message(), stop("系统中无注册单位设置！"));
 }
 
+// A ";" in a unit's name would end its title early and put every later
+// count under its neighbour's title: the title shows a full-width "；", the
+// counting keeps the name as stored.
+TEST_F(StaffCounts, DeclaredTablesKeepAUnitWithASemicolonUnderItsOwnTitle)
+{
+    runSql("update Info_Staff set Unit = '示范区;一中' where OrgID = 'SC47' and Unit = '示范区一中';");
+    build(&TReportForm::BuildCoachDeclaredStats, 1, "2024");
+    EXPECT_EQ(row(0), QStringList({"项目\r人数", "示范区；一中", "示范区二中", "示范区体校", "总计"}));
+    EXPECT_EQ(row(2), QStringList({"田径", "2", "1", "1", "4"}));
+    EXPECT_EQ(row(-1), QStringList({"总计", "3", "2", "2", "7"}));
+    EXPECT_NE(countingSql().find("sum(case when a.Unit='示范区;一中' then 1 else 0 end) as SumField1,"),
+              std::string::npos)
+        << countingSql();
+}
+
 // A registration at state 1 is not declared: a unit whose coaches and judges
 // are all at state 1 gets no column.
 TEST_F(StaffCounts, DeclaredTablesLeaveOutAUnitWithoutADeclaredRegistration)
