@@ -273,5 +273,5 @@ void TFrmEntry::btnSaveImageClick()
         return;
     }
     btnCloseBigImageClick();
-    ShellOpen::OpenFile(path);
+    DM->OpenWrittenFile(path);
 }

@@ -399,15 +399,15 @@ void TFrmResult::mNotice_DownloadClick()
         if (!reply) {
             DialogService::ShowMessage(DM->CallErrorText());
         } else if (const QString photo = DM->ValueText(reply, 0, QStringLiteral("photo")); !photo.isEmpty()) {
-            const auto bytes =
-                QByteArray::fromBase64Encoding(photo.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+            QByteArray bytes;
+            const bool decoded = TDM::DocumentBytes(photo, bytes);
             // Only the name part of the server's name, and only a document's name.
             const QString name = DM->ValueText(reply, 0, QStringLiteral("filename"));
-            const QString target = bytes ? DM->SaveServerDocument(folder, name, bytes.decoded) : QString();
-            if (!bytes)
+            const QString target = decoded ? DM->SaveServerDocument(folder, name, bytes) : QString();
+            if (!decoded)
                 DialogService::ShowMessage(QStringLiteral("服务器没有发送文档，未保存文件！"));
             else if (!target.isEmpty() && isNoticeDocument(target))
-                ShellOpen::OpenFile(target);
+                DM->OpenWrittenFile(target);
         }
     }
     UpdateResultTitle(QString());

@@ -338,7 +338,7 @@ void TFrmResult_IRS::saveDownloaded(const QString& content, const QString& fileN
     // Server documents go where the client keeps every document it fetches.
     const QString path = DM->SaveServerDocument(DM->ServerDocumentsFolder(), name, bytes);
     if (!path.isEmpty())
-        ShellOpen::OpenFile(path);
+        DM->OpenWrittenFile(path);
 }
 
 void TFrmResult_IRS::mRankList_TempClick()

@@ -580,6 +580,9 @@ TEST_F(NoticePageTest, DownloadRepliesThatAreNotPlainDocuments)
         {"..\\..\\Windows\\evil.pdf", base64, "evil.pdf", true, ""},
         {"/etc/cron.d/notice.docx", base64, "notice.docx", true, ""},
         {"readme.txt", base64, "readme.txt", false, ""},
+        // The server may break its Base64 into lines.
+        {"lines.pdf", base64.substr(0, 4) + "\r\n" + base64.substr(4, 4) + "\n" + base64.substr(8), "lines.pdf", true, ""},
+        {"broken.pdf", base64.substr(0, 4) + " " + base64.substr(4), "", false, utf8Text("服务器没有发送文档，未保存文件！")},
         {"empty.pdf", "", "", false, ""},
         {"run.exe", base64, "", false, utf8Text("文档名称无效，不能保存！")},
     };
