@@ -547,9 +547,11 @@ void TFrmAthlete::createControls()
     new ResizeRelay(LayoutForm, [this] { LayoutFormResize(LayoutForm); });
     treeCoachs->setContextMenuPolicy(Qt::CustomContextMenu);
     // Its menus read the current node; a click would drop a double-clicked group's mark.
-    new RightClickPicksItem(treeCoachs, RightClickPicksItem::CurrentOnly);
-    connect(treeCoachs, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
-        if (TreeCoachsPopupMenu)
+    // Only the layouts that give the tree a menu let a right-click pick a node.
+    const auto offered = [this] { return TreeCoachsPopupMenu != nullptr; };
+    new RightClickPicksItem(treeCoachs, RightClickPicksItem::CurrentOnly, offered);
+    connect(treeCoachs, &QWidget::customContextMenuRequested, this, [this, offered](const QPoint& at) {
+        if (offered())
             TreeCoachsPopupMenu->popup(treeCoachs->viewport()->mapToGlobal(at));
     });
 }

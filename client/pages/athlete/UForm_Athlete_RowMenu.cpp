@@ -55,12 +55,13 @@ void TFrmAthlete::TrackListPointer(TItemListView* list)
 void TFrmAthlete::AttachDeleteContextMenu(TItemListView* list, std::function<int()> kind)
 {
     list->setContextMenuPolicy(Qt::CustomContextMenu);
-    new RightClickPicksItem(list);
-    connect(list, &QWidget::customContextMenuRequested, this, [this, list, kind = std::move(kind)](const QPoint& at) {
-        const int own = kind();
-        if (own <= 0)
+    // A list that names no kind now has no menu, so its right-click picks nothing either.
+    const auto offered = [kind] { return kind() > 0; };
+    new RightClickPicksItem(list, offered);
+    connect(list, &QWidget::customContextMenuRequested, this, [this, list, kind, offered](const QPoint& at) {
+        if (!offered())
             return;
-        SetDeleteKind(own);
+        SetDeleteKind(kind());
         pmDeleteList->popup(list->viewport()->mapToGlobal(at));
     });
 }

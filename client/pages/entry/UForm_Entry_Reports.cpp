@@ -293,9 +293,11 @@ void TFrmEntry::createSportReportItems(QMenu* menu)
     connect(ListAthletes, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { pmReport_Game->popup(ListAthletes->viewport()->mapToGlobal(at)); });
     ListSports->setContextMenuPolicy(Qt::CustomContextMenu);
-    new RightClickPicksItem(ListSports);
-    connect(ListSports, &QWidget::customContextMenuRequested, this, [this, menuNamed](const QPoint& at) {
-        if (QMenu* m = menuNamed(SportsMenu))
+    // The roles the page names no sport menu for get no pick from a right-click either.
+    const auto sportsMenu = [this, menuNamed] { return menuNamed(SportsMenu); };
+    new RightClickPicksItem(ListSports, [sportsMenu] { return sportsMenu() != nullptr; });
+    connect(ListSports, &QWidget::customContextMenuRequested, this, [this, sportsMenu](const QPoint& at) {
+        if (QMenu* m = sportsMenu())
             m->popup(ListSports->viewport()->mapToGlobal(at));
     });
 }

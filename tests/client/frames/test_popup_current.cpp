@@ -91,6 +91,25 @@ TEST_F(PopupCurrentTest, RightClickMakesTheItemUnderThePointerCurrent)
             return std::unique_ptr<QWidget>(std::move(page));
         };
     };
+    // The sport list's menu follows the role the page was opened for.
+    auto entryAs = [](int role) -> Open {
+        return [role] {
+            DM->Login.userflag = role;
+            auto page = std::make_unique<TFrmEntry>();
+            page->SetEntryContext(role, "S0001", 0, QString(), 1, 0);
+            page->OpenEntryPage(0);
+            return std::unique_ptr<QWidget>(std::move(page));
+        };
+    };
+    // The coach tree has a menu only in the layouts that give it one: the school's results (31).
+    auto athleteIn = [](int code) -> Open {
+        return [code] {
+            auto page = std::make_unique<TFrmAthlete>();
+            page->SetAthleteContext(22, "S0001", 0, 0, QString(), false, false, false, code, -1);
+            page->OpenAthletePage(page.get());
+            return std::unique_ptr<QWidget>(std::move(page));
+        };
+    };
     struct Row {
         const char* page;
         Open open;
@@ -99,7 +118,8 @@ TEST_F(PopupCurrentTest, RightClickMakesTheItemUnderThePointerCurrent)
         bool offered = true;  // false: no menu now, so the right-click changes nothing
     };
     const Row rows[] = {
-        {"entry", plain((TFrmEntry*)nullptr), "ListSports"},
+        {"entry, manager", entryAs(22), "ListSports"},
+        {"entry, no report role", entryAs(21), "ListSports", true, false},
         {"entry", plain((TFrmEntry*)nullptr), "ListAthletes"},
         {"entry", entryTaking(1), "ListEntry"},
         {"entry, no game", plain((TFrmEntry*)nullptr), "ListEntry", true, false},
@@ -113,7 +133,8 @@ TEST_F(PopupCurrentTest, RightClickMakesTheItemUnderThePointerCurrent)
         {"staff, users", staffIn(0), "ListAthletes", true, false},
         {"result", plain((TFrmResult*)nullptr), "ListNotices"},
         {"result", plain((TFrmResult*)nullptr), "ListCoachPlans"},
-        {"athlete", plain((TFrmAthlete*)nullptr), "treeCoachs", false},
+        {"athlete, the school's results", athleteIn(31), "treeCoachs", false},
+        {"athlete, the athlete list", athleteIn(9), "treeCoachs", false, false},
         {"athlete", plain((TFrmAthlete*)nullptr), "listGameTraining"},
         {"athlete", plain((TFrmAthlete*)nullptr), "ListLevel"},
         {"athlete", plain((TFrmAthlete*)nullptr), "ListTrainingGame"},
@@ -140,6 +161,8 @@ TEST_F(PopupCurrentTest, RightClickMakesTheItemUnderThePointerCurrent)
         ASSERT_EQ(view->currentIndex(), first);
         QSignalSpy clicks(view, &QAbstractItemView::clicked);
         rightClickItem(view, second);
+        // The pick and the menu follow the same condition.
+        EXPECT_EQ(openedMenu() != nullptr, row.offered);
         closePopups();
         const QModelIndex picked = row.offered ? second : first;
         const int counted = row.offered && row.clicks ? 1 : 0;
