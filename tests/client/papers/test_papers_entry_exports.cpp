@@ -104,6 +104,7 @@ protected:
             const QString file = QDir(folder).filePath(QString::fromUtf8(c.name));
             // One click, one file, handed to the user.
             ASSERT_EQ(written, QStringList{file});
+            workbooks << file;
             EXPECT_EQ(handed, file);
             EXPECT_EQ(messages, QStringList());
             const QString text = ExportedText(file);
@@ -172,7 +173,15 @@ protected:
         }
     }
 
+    // Two exports into one file would replace the first without a word.
+    void expectWorkbooksOfTheirOwn()
+    {
+        QStringList distinct = workbooks;
+        EXPECT_EQ(distinct.removeDuplicates(), 0) << workbooks.join(QLatin1Char('\n')).toStdString();
+    }
+
     QString lastCardTable;  // the file of the last card-table row
+    QStringList workbooks;  // every workbook the rows wrote
 };
 
 using O = EntryExportOutcome;
@@ -219,7 +228,7 @@ TEST_F(EntryExportPapersTest, TheManagersEntryExports)
         {"MenuItem15", O::Workbook, "示范市第一届运动会_田径_报名人数统计表.xlsx", {"示范市体育运动学校", "总计"}},
         {"mSheet_SumEvent_Sport", O::Workbook, "示范市第一届运动会_田径_各项目各组别报名统计表.xlsx",
          {"跳远\t1\t1\t1(1)"}},
-        {"mSheet_SumDelegation_Sport", O::Workbook, "示范市第一届运动会_田径_报名人数统计表.xlsx", {"示范市第二中学"}},
+        {"mSheet_SumDelegation_Sport", O::Workbook, "示范市第一届运动会_田径_各组别报名人数统计表.xlsx", {"示范市第二中学"}},
         {"mSheet_EntryList_Delegation", O::Paper, "示范市第一届运动会各项目报名运动员汇总清单", {"刘子豪☆", "男", "游泳"}},
         {"mSheet_EntryList_Double", O::Paper, "示范市第一届运动会各项目报名运动员汇总清单（双计分及协议计分）",
          {"吴思琪&", "交流协议", "陈一鸣&", "联合培养"}},
@@ -247,6 +256,7 @@ TEST_F(EntryExportPapersTest, TheManagersEntryExports)
     };
     for (const EntryExportCase& c : sportRows)
         entryExportRow(entry->ListSports, athletics, c);
+    expectWorkbooksOfTheirOwn();
     householdLists(athletics, QString(), {"陈一鸣", "刘子豪", "孙浩然", "周雨桐", "吴思琪", "郑可欣", "王博文"},
                    {"赵天宇*"});
 
@@ -336,7 +346,7 @@ TEST_F(EntryExportPapersTest, TheDeclaringUnitsEntryExports)
         {"MenuItem14", O::Workbook, "示范市第一届运动会_田径_示范市第一中学_各项目报名统计表.xlsx", {"跳远"}},
         {"MenuItem15", O::Workbook, "示范市第一届运动会_田径_示范市第一中学_报名人数统计表.xlsx", {"示范市第一中学"}},
         {"mSheet_SumEvent_Sport", O::Workbook, "示范市第一届运动会_田径_示范市第一中学_各项目各组别报名统计表.xlsx", {"100米"}},
-        {"mSheet_SumDelegation_Sport", O::Workbook, "示范市第一届运动会_田径_示范市第一中学_报名人数统计表.xlsx",
+        {"mSheet_SumDelegation_Sport", O::Workbook, "示范市第一届运动会_田径_示范市第一中学_各组别报名人数统计表.xlsx",
          {"示范市第一中学"}},
         {"mSheet_EntryList_Delegation", O::Paper, "示范市第一届运动会各项目报名运动员汇总清单_单位：示范市第一中学",
          {"孙浩然◎", "男"}},
@@ -360,6 +370,7 @@ TEST_F(EntryExportPapersTest, TheDeclaringUnitsEntryExports)
     };
     for (const EntryExportCase& c : rows)
         entryExportRow(entry->ListSports, athletics, c);
+    expectWorkbooksOfTheirOwn();
     householdLists(athletics, QStringLiteral("_单位：示范市第一中学"), {"陈一鸣", "孙浩然"}, {"赵天宇*"});
     // The unit's workbooks hold its own people only.
     for (const char* book : {"示范市第一届运动会田径项目参赛运动员名单_单位：示范市第一中学_.xlsx",
