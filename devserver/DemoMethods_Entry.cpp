@@ -110,6 +110,23 @@ std::string athletesTable(const RecordedRequest& req)
     return req.value("testmode") == "1" ? "Entry_Game_Event_Athletes_Test" : "Entry_Game_Event_Athletes";
 }
 
+// "M" or "F" for a gender code of the seeds, empty for a mixed or open one.
+std::string entrySexOf(const std::string& code)
+{
+    if (code == "M" || code == "男" || code == "男子")
+        return "M";
+    if (code == "F" || code == "女" || code == "女子")
+        return "F";
+    return std::string();
+}
+
+// The list's 男 or 女 for an athlete's gender, whichever code the seeds keep it in.
+std::string entryGenderText(const std::string& code)
+{
+    const std::string sex = entrySexOf(code);
+    return sex == "M" ? "男" : sex == "F" ? "女" : std::string();
+}
+
 Reply entryAthleteList(const std::string& db, const RecordedRequest& req)
 {
     const std::string sql =
@@ -141,7 +158,7 @@ Reply entryAthleteList(const std::string& db, const RecordedRequest& req)
         const std::pair<const char*, std::string> values[] = {
             {"athleteid", row.at("AthleteID")}, {"name", row.at("Name")},        {"athletetype", "11"},
             {"unit", row.at("Unit")},           {"sport", row.at("SportName")}, {"idcard", ""},
-            {"birthyear", "2008"},              {"gender", row.at("Gender") == "F" ? "女" : "男"},
+            {"birthyear", "2008"},              {"gender", entryGenderText(row.at("Gender"))},
             {"coach", ""},                      {"statusint", "4"},              {"groupid", row.at("GroupID")},
             {"groupname", row.at("GroupName")}, {"delegationid", row.at("DelegationID")},
         };
@@ -151,16 +168,6 @@ Reply entryAthleteList(const std::string& db, const RecordedRequest& req)
         out.append(std::move(item));
     }
     return Reply::rows(std::move(out), 8);
-}
-
-// "M" or "F" for a gender code of the seeds, empty for a mixed or open one.
-std::string entrySexOf(const std::string& code)
-{
-    if (code == "M" || code == "男" || code == "男子")
-        return "M";
-    if (code == "F" || code == "女" || code == "女子")
-        return "F";
-    return std::string();
 }
 
 // The athlete's events of the sport with the entry state of each; one event
@@ -418,7 +425,7 @@ Reply entryAthleteInfo(const std::string& db, const RecordedRequest& req)
     const bool noTeam = row.at("DelegationID").empty();
     const std::pair<const char*, std::string> values[] = {
         {"name", row.at("Name")},
-        {"gender", row.at("Gender") == "F" ? "女" : "男"},
+        {"gender", entryGenderText(row.at("Gender"))},
         {"unit", noTeam ? "XX" : row.at("Unit")},
         {"unitenroll", "示范市体育局"},
         {"birthyear", "2008"},

@@ -59,6 +59,9 @@ const std::vector<Rule>& rules()
          "substr(datetime('now','localtime'),1,$1)"},
         {std::regex(R"(\bgetdate\s*\(\s*\))", flags), "datetime('now','localtime')"},
         {std::regex(R"(\blen\s*\()", flags), "length("},
+        // The household flag is text ('' for local, '1' for not) that the server
+        // compares with numbers, converting '' to 0; SQLite would compare texts.
+        {std::regex(R"(\b((?:[A-Za-z_]\w*\.)?IsNonLocal)\s*(=|<>|!=)\s*(\d+)\b)", flags), "cast($1 as integer)$2$3"},
         // Minute boundaries crossed between two times (the server counts boundaries, not whole minutes).
         {std::regex(R"(\bdatediff\s*\(\s*(?:minute|mi|n)\s*,\s*([A-Za-z_][\w.]*)\s*,\s*([A-Za-z_][\w.]*)\s*\))", flags),
          "(cast(strftime('%s',$2) as integer)/60-cast(strftime('%s',$1) as integer)/60)"},

@@ -177,14 +177,13 @@ create table if not exists IRS_Result_Medals_Score (
   RecordScore real default 0, OtherScore real default 0, AwardScore real default 0, TotalScore real default 0,
   SchoolScore real default 0, MergedScore real default 0
 );
-insert into IRS_Result_Medals_Score (OrgID, GameID, DelegationID, Place_Golden, Place_Medals, Place_Score,
-  Place_Merged, Golden, Silver, Bronze, First, Second, Third, Forth, Fifth, Sixth, Seventh, Eighth, DoubleGoden,
+insert into IRS_Result_Medals_Score (OrgID, GameID, DelegationID, Golden, Silver, Bronze, First, Second, Third, Forth, Fifth, Sixth, Seventh, Eighth, DoubleGoden,
   RecordMedals, TotalMedals, GoldenM, GoldenF, RankScore, DoubledScore, AgreementScore, RecordScore, AwardScore,
   TotalScore, SchoolScore, MergedScore) values
-  ('DEMO03', 29, 'D01', 2, 1, 1, 1, 2, 1, 1, 1, 1, 1, 0, 2, 0, 0, 0, 1, 0, 4, 1, 1, 35.5, 9, 0, 3, 2, 49.5, 12, 61.5),
-  ('DEMO03', 29, 'D02', 1, 2, 2, 2, 2, 0, 1, 1, 0, 1, 1, 0, 1, 0, 0, 0, 1, 3, 1, 1, 26.5, 0, 0, 6, 0, 32.5, 8, 40.5),
-  ('DEMO03', 29, 'D03', 3, 3, 3, 3, 1, 1, 1, 1, 1, 1, 0, 0, 1, 1, 0, 0, 0, 3, 0, 0, 32.5, 0, 0, 0, 0, 32.5, 6, 38.5),
-  ('DEMO03', 29, 'D04', 999, 4, 4, 4, 0, 1, 1, 0, 1, 1, 1, 0, 0, 0, 1, 0, 0, 2, 0, 0, 23.5, 0, 3, 0, 0, 26.5, 0, 26.5);
+  ('DEMO03', 29, 'D01', 2, 1, 1, 1, 1, 1, 0, 2, 0, 0, 0, 1, 0, 4, 1, 1, 35.5, 9, 0, 3, 2, 49.5, 12, 61.5),
+  ('DEMO03', 29, 'D02', 2, 0, 1, 1, 0, 1, 1, 0, 1, 0, 0, 0, 1, 3, 1, 1, 26.5, 0, 0, 6, 0, 32.5, 8, 40.5),
+  ('DEMO03', 29, 'D03', 1, 1, 1, 1, 1, 1, 0, 0, 1, 1, 0, 0, 0, 3, 0, 0, 32.5, 0, 0, 0, 0, 32.5, 6, 38.5),
+  ('DEMO03', 29, 'D04', 0, 1, 1, 0, 1, 1, 1, 0, 0, 0, 1, 0, 0, 2, 0, 0, 23.5, 0, 3, 0, 0, 26.5, 0, 26.5);
 
 create table if not exists IRS_Result_Medals_Score_Event as select 'XTJ' as SportID, * from IRS_Result_Medals_Score where 0;
 insert into IRS_Result_Medals_Score_Event select 'XTJ', * from IRS_Result_Medals_Score;
@@ -192,6 +191,46 @@ insert into IRS_Result_Medals_Score_Event select 'XYY', * from IRS_Result_Medals
 create table if not exists IRS_Result_Medals_Score_Group as select '甲组' as GroupTotal, * from IRS_Result_Medals_Score where 0;
 insert into IRS_Result_Medals_Score_Group select '甲组', * from IRS_Result_Medals_Score;
 insert into IRS_Result_Medals_Score_Group select '乙组', * from IRS_Result_Medals_Score where DelegationID in ('D01', 'D03');
+
+-- The server ranks its standings from the counts, as its recount does: the gold
+-- table by golds, then silvers, then bronzes; the medal table by the medal total,
+-- then golds, silvers and bronzes; the team score by the total score, equal totals
+-- sharing a place (the papers order them by golds); the merged score likewise. A
+-- team without a medal, or without a score, keeps 999 in that ranking. Each sport's
+-- and each class's table ranks its own rows.
+update IRS_Result_Medals_Score set Place_Golden = r.Golden, Place_Medals = r.Medals, Place_Score = r.Score,
+  Place_Merged = r.Merged
+from (select rowid as id,
+    case when TotalMedals > 0 then rank() over (partition by OrgID, GameID order by Golden desc, Silver desc, Bronze desc)
+      else 999 end as Golden,
+    case when TotalMedals > 0 then rank() over (partition by OrgID, GameID
+      order by TotalMedals desc, Golden desc, Silver desc, Bronze desc) else 999 end as Medals,
+    case when TotalScore > 0 then rank() over (partition by OrgID, GameID order by TotalScore desc) else 999 end as Score,
+    case when MergedScore > 0 then rank() over (partition by OrgID, GameID order by MergedScore desc) else 999 end as Merged
+  from IRS_Result_Medals_Score) r
+where IRS_Result_Medals_Score.rowid = r.id;
+update IRS_Result_Medals_Score_Event set Place_Golden = r.Golden, Place_Medals = r.Medals, Place_Score = r.Score,
+  Place_Merged = r.Merged
+from (select rowid as id,
+    case when TotalMedals > 0 then rank() over (partition by OrgID, GameID, SportID order by Golden desc, Silver desc, Bronze desc)
+      else 999 end as Golden,
+    case when TotalMedals > 0 then rank() over (partition by OrgID, GameID, SportID
+      order by TotalMedals desc, Golden desc, Silver desc, Bronze desc) else 999 end as Medals,
+    case when TotalScore > 0 then rank() over (partition by OrgID, GameID, SportID order by TotalScore desc) else 999 end as Score,
+    case when MergedScore > 0 then rank() over (partition by OrgID, GameID, SportID order by MergedScore desc) else 999 end as Merged
+  from IRS_Result_Medals_Score_Event) r
+where IRS_Result_Medals_Score_Event.rowid = r.id;
+update IRS_Result_Medals_Score_Group set Place_Golden = r.Golden, Place_Medals = r.Medals, Place_Score = r.Score,
+  Place_Merged = r.Merged
+from (select rowid as id,
+    case when TotalMedals > 0 then rank() over (partition by OrgID, GameID, GroupTotal order by Golden desc, Silver desc, Bronze desc)
+      else 999 end as Golden,
+    case when TotalMedals > 0 then rank() over (partition by OrgID, GameID, GroupTotal
+      order by TotalMedals desc, Golden desc, Silver desc, Bronze desc) else 999 end as Medals,
+    case when TotalScore > 0 then rank() over (partition by OrgID, GameID, GroupTotal order by TotalScore desc) else 999 end as Score,
+    case when MergedScore > 0 then rank() over (partition by OrgID, GameID, GroupTotal order by MergedScore desc) else 999 end as Merged
+  from IRS_Result_Medals_Score_Group) r
+where IRS_Result_Medals_Score_Group.rowid = r.id;
 
 create table if not exists Info_Game_Award (
   OrgID text not null, GameID integer not null, DelegationID text not null, MedalType integer default 1,

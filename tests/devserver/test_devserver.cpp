@@ -267,6 +267,10 @@ TEST(DevServerRewriteSql, ServerDialectBecomesSqlite)
          " left outer join tbAthlete_info c on a.SchoolID=c.SchoolID and a.AthleteID=c.fGlid ) left outer join "
          "school_Info_Team b on a.schoolid=b.schoolID where a.SchoolID='S' and GameName='省''运会' "
          " and substr(GameDate,1,4)='2024'  order by gameDate DESC, ResultID DESC"},
+        // The household flag's text compared as a number, '' as 0.
+        {"select a.x from t a where a.IsNonLocal=0 and ISNONLOCAL <> 1 and a.IsNonLocal<>'0' and a.IsNonLocalX=0",
+         "select a.x from t a where cast(a.IsNonLocal as integer)=0 and cast(ISNONLOCAL as integer)<>1 and "
+         "a.IsNonLocal<>'0' and a.IsNonLocalX=0"},
         // Forms SQLite runs as they are.
         {"select upper(a), rtrim(b), substring(c,2,3), count(distinct d), case when e=1 then 'y' else 'n' end "
          "from t group by a",

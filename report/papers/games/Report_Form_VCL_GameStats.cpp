@@ -209,7 +209,9 @@ void TReportForm::BuildUnitEntryStatsWalk(const QString& orgId, int gameId, cons
         title += sportName + QLatin1Char('_');
     if (!userUnit.isEmpty())
         title += userUnit + QLatin1Char('_');
-    title += QStringLiteral("报名人数统计表") + DataModeTitleMark(dataMode);
+    // The combined form is exported beside the plain one: its file needs a name of its own.
+    title += (groupsCombined ? QStringLiteral("各组别报名人数统计表") : QStringLiteral("报名人数统计表"))
+        + DataModeTitleMark(dataMode);
 
     if (appendPage) {
         f.rve->InsertPageBreak();

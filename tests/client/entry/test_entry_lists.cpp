@@ -240,6 +240,35 @@ TEST_F(EntryListsTest, AnAthleteIsOfferedTheEventsOfTheAthletesSex)
     }
 }
 
+// Each athlete's line names the athlete's own gender, whichever code the game's
+// athlete record keeps it in.
+TEST_F(EntryListsTest, TheAthleteListNamesEachAthletesGender)
+{
+    const struct {
+        const char* sport;
+        std::vector<std::pair<const char*, const char*>> athletes;  // name, gender
+    } sports[] = {
+        {"TJ", {{"陈一鸣", "男"}, {"刘子豪", "男"}, {"赵天宇", "男"}, {"孙浩然", "男"}, {"周雨桐", "女"}, {"吴思琪", "女"}}},
+        {"YY", {{"郑可欣", "女"}, {"王博文", "男"}}},
+    };
+    hostPage();
+    open();
+    for (const auto& s : sports) {
+        clickListItem(page->ListSports, sport(s.sport));
+        ASSERT_EQ(page->CurSportId, s.sport);
+        std::vector<std::pair<QString, QString>> listed;
+        for (int i = 0; i < page->ListAthletes->count(); ++i) {
+            const QListWidgetItem* item = page->ListAthletes->item(i);
+            listed.emplace_back(TDM::ListItemData(item, "name"), TDM::ListItemDetail(item).section('\t', -1));
+            EXPECT_EQ(TDM::ListItemData(item, "gender"), listed.back().second);
+        }
+        std::vector<std::pair<QString, QString>> expected;
+        for (const auto& [name, gender] : s.athletes)
+            expected.emplace_back(utf8Text(name), utf8Text(gender));
+        EXPECT_EQ(listed, expected) << s.sport;
+    }
+}
+
 TEST_F(EntryListsTest, EventListRightsByRoleYearAndClass)
 {
     struct Case {

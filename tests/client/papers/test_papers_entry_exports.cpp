@@ -104,6 +104,7 @@ protected:
             const QString file = QDir(folder).filePath(QString::fromUtf8(c.name));
             // One click, one file, handed to the user.
             ASSERT_EQ(written, QStringList{file});
+            workbooks << file;
             EXPECT_EQ(handed, file);
             EXPECT_EQ(messages, QStringList());
             const QString text = ExportedText(file);
@@ -144,7 +145,43 @@ protected:
         }
     }
 
+    // The two household lists of the demo game: each lists the athletes of its
+    // household whom the account sees, and none of the other household.
+    void householdLists(const QModelIndex& athletics, const QString& titleTail, const std::vector<const char*>& locals,
+                        const std::vector<const char*>& nonLocals)
+    {
+        const struct {
+            const char* item;
+            const char* title;
+            const std::vector<const char*>& listed;
+            const std::vector<const char*>& left;
+        } lists[] = {
+            {"mSheet_EntryList_Local", "示范市第一届运动会各项目报名运动员汇总清单（仅本地户籍）", locals, nonLocals},
+            {"mSheet_EntryList_NonLocal", "示范市第一届运动会各项目报名运动员汇总清单（仅外地户籍）", nonLocals, locals},
+        };
+        for (const auto& list : lists) {
+            SCOPED_TRACE(list.item);
+            const TShownPaper before = ShownPaper();
+            chooseOn(entry->ListSports, athletics, list.item);
+            const TShownPaper paper = nextPaper(before, 5000);
+            EXPECT_EQ(paper.Title, QString::fromUtf8(list.title) + titleTail);
+            EXPECT_EQ(takeMessages(), QStringList());
+            for (const char* name : list.listed)
+                EXPECT_TRUE(paper.Text.contains(QString::fromUtf8(name))) << name << " not in " << paper.Text.toStdString();
+            for (const char* name : list.left)
+                EXPECT_FALSE(paper.Text.contains(QString::fromUtf8(name))) << name << " in " << paper.Text.toStdString();
+        }
+    }
+
+    // Two exports into one file would replace the first without a word.
+    void expectWorkbooksOfTheirOwn()
+    {
+        QStringList distinct = workbooks;
+        EXPECT_EQ(distinct.removeDuplicates(), 0) << workbooks.join(QLatin1Char('\n')).toStdString();
+    }
+
     QString lastCardTable;  // the file of the last card-table row
+    QStringList workbooks;  // every workbook the rows wrote
 };
 
 using O = EntryExportOutcome;
@@ -191,12 +228,8 @@ TEST_F(EntryExportPapersTest, TheManagersEntryExports)
         {"MenuItem15", O::Workbook, "示范市第一届运动会_田径_报名人数统计表.xlsx", {"示范市体育运动学校", "总计"}},
         {"mSheet_SumEvent_Sport", O::Workbook, "示范市第一届运动会_田径_各项目各组别报名统计表.xlsx",
          {"跳远\t1\t1\t1(1)"}},
-        {"mSheet_SumDelegation_Sport", O::Workbook, "示范市第一届运动会_田径_报名人数统计表.xlsx", {"示范市第二中学"}},
+        {"mSheet_SumDelegation_Sport", O::Workbook, "示范市第一届运动会_田径_各组别报名人数统计表.xlsx", {"示范市第二中学"}},
         {"mSheet_EntryList_Delegation", O::Paper, "示范市第一届运动会各项目报名运动员汇总清单", {"刘子豪☆", "男", "游泳"}},
-        // The game athletes keep an empty IsNonLocal for a local household, which
-        // the organisation's server takes as 0 and the stand-in's SQLite does not.
-        {"mSheet_EntryList_Local", O::PaperTitle, "示范市第一届运动会各项目报名运动员汇总清单（仅本地户籍）", {}},
-        {"mSheet_EntryList_NonLocal", O::Paper, "示范市第一届运动会各项目报名运动员汇总清单（仅外地户籍）", {"赵天宇*"}},
         {"mSheet_EntryList_Double", O::Paper, "示范市第一届运动会各项目报名运动员汇总清单（双计分及协议计分）",
          {"吴思琪&", "交流协议", "陈一鸣&", "联合培养"}},
         {"mSheet_EntryList_Exchange", O::Paper, "示范市第一届运动会各项目报名运动员汇总清单（仅已交流运动员）",
@@ -223,6 +256,9 @@ TEST_F(EntryExportPapersTest, TheManagersEntryExports)
     };
     for (const EntryExportCase& c : sportRows)
         entryExportRow(entry->ListSports, athletics, c);
+    expectWorkbooksOfTheirOwn();
+    householdLists(athletics, QString(), {"陈一鸣", "刘子豪", "孙浩然", "周雨桐", "吴思琪", "郑可欣", "王博文"},
+                   {"赵天宇*"});
 
     // A series list of a game that is no series: nobody in two stations.
     entryExportRow(entry->ListSports, athletics,
@@ -310,14 +346,10 @@ TEST_F(EntryExportPapersTest, TheDeclaringUnitsEntryExports)
         {"MenuItem14", O::Workbook, "示范市第一届运动会_田径_示范市第一中学_各项目报名统计表.xlsx", {"跳远"}},
         {"MenuItem15", O::Workbook, "示范市第一届运动会_田径_示范市第一中学_报名人数统计表.xlsx", {"示范市第一中学"}},
         {"mSheet_SumEvent_Sport", O::Workbook, "示范市第一届运动会_田径_示范市第一中学_各项目各组别报名统计表.xlsx", {"100米"}},
-        {"mSheet_SumDelegation_Sport", O::Workbook, "示范市第一届运动会_田径_示范市第一中学_报名人数统计表.xlsx",
+        {"mSheet_SumDelegation_Sport", O::Workbook, "示范市第一届运动会_田径_示范市第一中学_各组别报名人数统计表.xlsx",
          {"示范市第一中学"}},
         {"mSheet_EntryList_Delegation", O::Paper, "示范市第一届运动会各项目报名运动员汇总清单_单位：示范市第一中学",
          {"孙浩然◎", "男"}},
-        {"mSheet_EntryList_Local", O::PaperTitle,
-         "示范市第一届运动会各项目报名运动员汇总清单（仅本地户籍）_单位：示范市第一中学", {}},
-        {"mSheet_EntryList_NonLocal", O::Paper,
-         "示范市第一届运动会各项目报名运动员汇总清单（仅外地户籍）_单位：示范市第一中学", {"赵天宇*"}},
         {"mSheet_EntryList_Double", O::Paper,
          "示范市第一届运动会各项目报名运动员汇总清单（双计分及协议计分）_单位：示范市第一中学",
          {"陈一鸣&", "联合培养", "示范市体育运动学校"}},
@@ -338,6 +370,8 @@ TEST_F(EntryExportPapersTest, TheDeclaringUnitsEntryExports)
     };
     for (const EntryExportCase& c : rows)
         entryExportRow(entry->ListSports, athletics, c);
+    expectWorkbooksOfTheirOwn();
+    householdLists(athletics, QStringLiteral("_单位：示范市第一中学"), {"陈一鸣", "孙浩然"}, {"赵天宇*"});
     // The unit's workbooks hold its own people only.
     for (const char* book : {"示范市第一届运动会田径项目参赛运动员名单_单位：示范市第一中学_.xlsx",
                              "示范市第一届运动会_田径_示范市第一中学报名表.xlsx"}) {
@@ -377,6 +411,14 @@ TEST_F(EntryExportPapersTest, TheSchoolsCardExportsKeepToItsOwnPeople)
     };
     for (const EntryExportCase& c : rows)
         entryExportRow(entry->ListSports, athletics, c);
+}
+
+// The sports school's household lists: its own pupils, local or not.
+TEST_F(EntryExportPapersTest, TheSportsSchoolsHouseholdLists)
+{
+    QModelIndex athletics;
+    ASSERT_NO_FATAL_FAILURE(openAthletics("13800000002", "btnEntryQuery", athletics));
+    householdLists(athletics, QStringLiteral("_单位：示范市体育运动学校"), {"吴思琪", "郑可欣", "王博文"}, {"赵天宇*"});
 }
 
 // The declaring unit's judge recommendations for the first officiating game:

@@ -8,6 +8,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QTextTable>
 #include <QTreeWidget>
 
 namespace {
@@ -243,6 +244,83 @@ TEST_F(ResultPapersTest, TheManagersPublishingTreePrintsForEveryKindOfNode)
         EXPECT_TRUE(text.contains(QString::fromUtf8(summary.text))) << text.toStdString();
         EXPECT_EQ(takeMessages(), QStringList());
     }
+}
+
+// The rows of every table the report window shows, each row's cells in order.
+std::vector<QStringList> ShownTableRows()
+{
+    std::vector<QStringList> rows;
+    QWidget* window = VisibleReportWindow();
+    for (const QTextBrowser* browser : window ? window->findChildren<QTextBrowser*>() : QList<QTextBrowser*>())
+        for (QTextFrame* frame : browser->document()->rootFrame()->childFrames())
+            if (auto* table = qobject_cast<QTextTable*>(frame))
+                for (int r = 0; r < table->rows(); ++r) {
+                    QStringList cells;
+                    for (int c = 0; c < table->columns(); ++c) {
+                        QTextCursor cell = table->cellAt(r, c).firstCursorPosition();
+                        cell.setPosition(table->cellAt(r, c).lastCursorPosition().position(), QTextCursor::KeepAnchor);
+                        cells << cell.selectedText();
+                    }
+                    rows.push_back(cells);
+                }
+    return rows;
+}
+
+// A standing's row as the reader checks it: place, team, golds, silvers, bronzes and the last column's rank.
+QString StandingRow(const QStringList& cells)
+{
+    return QStringList{cells.value(0), cells.value(1), cells.value(2), cells.value(3), cells.value(4), cells.constLast()}
+        .join(QLatin1Char('|'));
+}
+
+// The teams' places follow from their medals: golds first, then silvers, then
+// bronzes; a team with medals but no gold is ranked too, and every class's
+// table ranks from 1.
+TEST_F(ResultPapersTest, TheMedalTablesRankTheTeamsByTheirMedals)
+{
+    logIn("13800000001");
+    openAthletics();
+    const struct {
+        const char* item;
+        std::vector<const char*> rows;  // the tables' team rows, in the order printed
+    } papers[] = {
+        {"mMedalsTableGeneral",
+         {"1|示范一中|2.000|1.000|1.000|1", "2|示范二中|2.000| |1.000|2", "3|东城体校|1.000|1.000|1.000|3",
+          "4|西城体校| |1.000|1.000|4"}},
+        {"mMedalsTablePublic",
+         {// the whole game, then 甲组 and 乙组 (丙组 holds no team)
+          "1|示范一中|2.00|1.00|1.00|1", "2|示范二中|2.00| |1.00|2", "3|东城体校|1.00|1.00|1.00|3",
+          "4|西城体校| |1.00|1.00|4", "1|示范一中|2.00|1.00|1.00|1", "2|示范二中|2.00| |1.00|2",
+          "3|东城体校|1.00|1.00|1.00|3", "4|西城体校| |1.00|1.00|4", "1|示范一中|2.00|1.00|1.00|1",
+          "2|东城体校|1.00|1.00|1.00|2"}},
+    };
+    for (const auto& paper : papers) {
+        SCOPED_TRACE(paper.item);
+        const TShownPaper before = ShownPaper();
+        chooseOnNode(ResultPapersNode::Game, paper.item);
+        nextPaper(before);
+        QStringList printed;
+        for (const QStringList& row : ShownTableRows())
+            if (row.size() > 5 && row[0].toInt() > 0)
+                printed << StandingRow(row);
+        QStringList expected;
+        for (const char* row : paper.rows)
+            expected << QString::fromUtf8(row);
+        EXPECT_EQ(printed, expected);
+    }
+
+    // Equal total scores share a place, and the next team's place counts them both.
+    const TShownPaper before = ShownPaper();
+    chooseOnNode(ResultPapersNode::Game, "mTeamScoreGame");
+    nextPaper(before);
+    QMap<QString, QString> scores;
+    for (const QStringList& row : ShownTableRows())
+        if (row.size() == 20 && row[0] != QStringLiteral("代表团") && row[0] != QStringLiteral("总计"))
+            scores[row[0]] = row[18] + QLatin1Char('|') + row[19];
+    EXPECT_EQ(scores, (QMap<QString, QString>{{QStringLiteral("示范一中"), QStringLiteral("49.50|1")},
+                                              {QStringLiteral("示范二中"), QStringLiteral("32.50|2")},
+                                              {QStringLiteral("东城体校"), QStringLiteral("32.50|2")},
+                                              {QStringLiteral("西城体校"), QStringLiteral("26.50|4")}}));
 }
 
 TEST_F(ResultPapersTest, TheManagersDocumentsAreSavedAndOpenedFromTheClientsDocumentsFolder)

@@ -173,6 +173,9 @@ TEST_F(UnitStats, SportFormCountsEveryDelegationWithTheServersCounts)
     EXPECT_EQ(row(t, 1).mid(0, 8), QStringList({"示范市一中", "3(1)", "3(2)", "8(3)", "14(6)", "5", "2", "3"}));
     EXPECT_EQ(paragraphs().last(), kUnitStatsGroupFootnote);
     EXPECT_EQ(countRequests().size(), 4u);
+    // its heading as the plain form's, its file name its own
+    EXPECT_EQ(paragraphs().first(), "示范市第五届运动会各代表队报名人数统计表");
+    EXPECT_EQ(window->myRVE->ReportTitle, "示范市第五届运动会_田径_各组别报名人数统计表");
 }
 
 // One value in every key of every reply, read by each cell rule of both
