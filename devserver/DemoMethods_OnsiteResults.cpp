@@ -42,9 +42,10 @@ double resultValue(const std::string& text)
 // ---- marks -----------------------------------------------------------------------------------
 // The marks the stand-in takes, as a results server would: times (10.85,
 // 1:02.35, 1:02:03.4) for heats and laps, distances in metres (7.85), the
-// trial signs and the status codes. A mark is read as users type it: blanks
-// around, small letters and full-width characters; it is stored in its
-// plain form. A write holding any other mark is refused whole.
+// trial signs and the status codes (NM too, which the printed legends name).
+// A mark is read as users type it: blanks around, small letters and
+// full-width characters; it is stored in its plain form. A write holding
+// any other mark is refused whole.
 enum class MarkKind { Time, Distance, HeightTrial };
 
 std::string plainMark(const std::string& text)
@@ -87,10 +88,11 @@ bool markOfKind(const std::string& mark, MarkKind kind)
     static const std::regex metres(R"(\d{1,3}(\.\d{1,2})?)");
     switch (kind) {
     case MarkKind::Time:
-        return std::regex_match(mark, time) || mark == "DNS" || mark == "DNF" || mark == "DQ" || mark == "DSQ";
+        return std::regex_match(mark, time) || mark == "DNS" || mark == "DNF" || mark == "DQ" || mark == "DSQ"
+               || mark == "NM";
     case MarkKind::Distance:
         return (std::regex_match(mark, metres) && resultValue(mark) > 0) || mark == "X" || mark == "-"
-               || mark == "DNS" || mark == "DQ";
+               || mark == "DNS" || mark == "DQ" || mark == "NM";
     case MarkKind::HeightTrial:
         return mark == "O" || mark == "X" || mark == "-" || mark == "DNS" || mark == "DQ";
     }
@@ -102,9 +104,9 @@ std::string markRefusalText(const std::string& typed, MarkKind kind)
     const std::string head = "成绩“" + typed + "”无效，";
     switch (kind) {
     case MarkKind::Time:
-        return head + "请输入时间（如 10.85、1:02.35、1:02:03.4）或 DNS、DNF、DQ、DSQ！";
+        return head + "请输入时间（如 10.85、1:02.35、1:02:03.4）或 DNS、DNF、DQ、DSQ、NM！";
     case MarkKind::Distance:
-        return head + "请输入远度（米，如 7.85）、X（犯规）、-（免跳）或 DNS、DQ！";
+        return head + "请输入远度（米，如 7.85）、X（犯规）、-（免跳）或 DNS、DQ、NM！";
     case MarkKind::HeightTrial:
         return head + "请输入 O（成功）、X（失败）、-（免跳）或 DNS、DQ！";
     }

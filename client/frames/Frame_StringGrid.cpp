@@ -8,7 +8,6 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -91,12 +90,6 @@ public:
             if (combo->currentIndex() < 0)
                 return;
             model->setData(index, combo->currentText(), Qt::EditRole);
-        } else if (auto* line = qobject_cast<QLineEdit*>(editor);
-                   line && frame->CheckCell && index.column() < frame->ColumnCount) {
-            QString text = line->text();
-            if (!frame->CheckCell(QString::fromStdString(frame->ColumnKeys[index.column()][0]), text))
-                return;
-            model->setData(index, text, Qt::EditRole);
         } else {
             QStyledItemDelegate::setModelData(editor, model, index);
         }

@@ -60,12 +60,6 @@ public:
     using EditingDoneHandler = std::function<void(QObject* sender, int column, int row)>;
     void SetOnEditingDone(EditingDoneHandler handler) { OnEditingDone = std::move(handler); }
 
-    // A page whose columns take only some texts checks each typed edit here
-    // (the column's key as given, the text, which it may rewrite) before the
-    // cell takes it; a refused text leaves the cell and its row as they were.
-    using CellCheck = std::function<bool(const QString& key, QString& text)>;
-    void SetCellCheck(CellCheck check) { CheckCell = std::move(check); }
-
     // Change mark of a row of the shown page (0 unchanged, 1 changed).
     int RowChangeMark(int row) const;
     int CurrentPage() const { return PageIndex; }
@@ -149,6 +143,5 @@ private:
     // One mark per kept row, not per grid row: every page stays editable.
     std::vector<uint8_t> ChangeMarks;
     EditingDoneHandler OnEditingDone;
-    CellCheck CheckCell;
     ExportFunction ExportCall;
 };

@@ -1,7 +1,6 @@
 #pragma once
-// The character rule of a mark typed in a timing, distance or weight format:
-// the entry page filters its result fields with it, the on-site grid its
-// result cells.
+// The character rule of a mark typed in a timing, distance or weight format,
+// with which the entry page filters its result fields.
 
 #include <QString>
 

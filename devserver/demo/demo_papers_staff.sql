@@ -73,3 +73,17 @@ insert into tbAthlete_ProcessLog_info (ID, Name, Unit, Sport, UserUnit, UserType
   (605, '谢工作', '示范市第一中学', '团部人员', '示范市第一中学', '26'),
   (606, '赵明一', '示范市体育运动学校', '篮球', '示范市体育运动学校', '11'),
   (607, '体校管理员', '示范市体育运动学校', '', '示范市体育运动学校', '30');
+
+-- Yesterday's traces of the school and the declaring unit: the last full
+-- day, which every period of the operation statistics ends with.
+insert into tbAthlete_ProcessLog (ID, OrgID, UserID, UserName, StaffID, fGLID, ModifyTime, FuncID, FieldName,
+  OldValue, NewValue, EnrollYear, IsSchool, LocalIP, Remark) values
+  (608, 'DEMO01', '13800000504', '体校管理员', 'S0504', 'A00006',
+   datetime('now', 'localtime', 'start of day', '-1 days', '+9 hours'), 31, '学籍状态', '在读', '在读',
+   strftime('%Y', 'now', 'localtime', '-1 days'), 2, '192.168.1.40', ''),
+  (609, 'DEMO01', '13800000003', '张丽华', 'S0003', 'A00005',
+   datetime('now', 'localtime', 'start of day', '-1 days', '+16 hours'), 12, '联系电话', '13800000022',
+   '13800000032', strftime('%Y', 'now', 'localtime', '-1 days'), 0, '192.168.1.31', '');
+insert into tbAthlete_ProcessLog_info (ID, Name, Unit, Sport, UserUnit, UserType) values
+  (608, '赵明一', '示范市体育运动学校', '篮球', '示范市体育运动学校', '11'),
+  (609, '杨明一', '示范市第一中学', '游泳', '示范市第一中学', '11');

@@ -86,6 +86,9 @@ public:
               *cmbAthlete_Guns = nullptr;
     void pmReport_TrainingPopup(QObject* Sender = nullptr);
     void pmReport_SchoolPopup(QObject* Sender = nullptr);
+    // The gun register's athletes are of a kind the athlete list does not
+    // hold: its menu offers that list only for the kinds it covers.
+    void pmReport_GunPopup(QObject* Sender = nullptr);
     void btnQueryClick();
     // The condition and keys QueryAthletes would send now, without sending.
     JsonValue AthleteListRequest(bool& refused, QString& refusal);

@@ -134,6 +134,7 @@ void TFrmAthlete::createReportMenus()
                     {"MenuItem38", "当前运动员资料档案", 161, &T::mAthleteLogClick},
                     {"MenuItem41", kDashes31, 0, nullptr},
                     {"MenuItem42", "列表中运动员资料清单", 0, &T::mAthleteListClick}});
+    connect(pmReport_Gun, &QMenu::aboutToShow, this, [this] { pmReport_GunPopup(pmReport_Gun); });
     // The team menu offers the certificate too.
     if (QAction* cert = pmTeamManage->findChild<QAction*>(QStringLiteral("mResultCert")))
         connect(cert, &QAction::triggered, this, [this, cert] { mAthleteGameResultClick(cert); });
@@ -178,6 +179,15 @@ QMenu* TFrmAthlete::ReportMenuOfPage() const
     if (PageViewKind == 5)
         return pmReport_Gun;
     return pmReport;
+}
+
+void TFrmAthlete::pmReport_GunPopup(QObject* /*Sender*/)
+{
+    // The report library's athlete list holds the youth register's kinds only.
+    const bool covered = PageAthleteType >= 11 && PageAthleteType <= 13;
+    for (const char* name : {"MenuItem41", "MenuItem42"})
+        if (QAction* a = pmReport_Gun->findChild<QAction*>(QString::fromLatin1(name)))
+            a->setVisible(covered);
 }
 
 void TFrmAthlete::btnReportClick(QObject* /*Sender*/)

@@ -268,11 +268,6 @@ void TFrmResult::mVerifyTotalSportClick()
 {
     if (!DM)
         return;
-    // A bone-age check has no game and no sport to count by: the table would stay empty.
-    if (CheckVerifyType == 38) {
-        DialogService::ShowMessage(QStringLiteral("本统计表只用于赛场身份验证！"));
-        return;
-    }
     if (CheckVerifyType == 30 && CheckSport.isEmpty()) {
         DialogService::ShowMessage(QStringLiteral("请先选择验证项目！"));
         return;

@@ -275,7 +275,6 @@ QWidget* TFrmResult_VRS::createResultColumn()
     ResultGrid_VRS = named(new TfrmStringGrid(column), "ResultGrid_VRS");
     ResultGrid_VRS->SetOnEditingDone(
         [this](QObject* sender, int c, int r) { ResultGrid_VRSmyStringGridEditingDone(sender, c, r); });
-    ResultGrid_VRS->SetCellCheck([this](const QString& key, QString& text) { return resultCellTakes(key, text); });
     layout->addWidget(ResultGrid_VRS, 1);
     return column;
 }

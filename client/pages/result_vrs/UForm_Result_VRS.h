@@ -401,9 +401,6 @@ private:
     // same rows go out at the next press.
     bool saveChangedRows(const std::function<int(const JsonValue& rows)>& send);
     QWidget* savePanelOf(int docType) const;
-    // A result cell takes only a mark of its view's format (the text as it
-    // is to stand); anything else is refused at once with the reason.
-    bool resultCellTakes(const QString& key, QString& text) const;
     void publishStartList(bool undo);
     void afterPublishing(int ret);
     void publishShownReport(bool undo);

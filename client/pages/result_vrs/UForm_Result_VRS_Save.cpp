@@ -8,7 +8,6 @@
 #include "DialogService.h"
 #include "Frame_StringGrid.h"
 #include "Interface_Function.h"
-#include "ResultMarkFilter.h"
 #include "VRS_Function.h"
 
 #include <QTreeWidget>
@@ -46,90 +45,6 @@ bool TFrmResult_VRS::saveChangedRows(const std::function<int(const JsonValue& ro
     }
     ResultGrid_VRS->ClearModified();
     return true;
-}
-
-namespace {
-
-// The marks an on-site result cell takes, by the format of its view.
-enum class OnsiteMarkFormat { Free, Time, ReactionTime, Distance, HeightTrial, Wind };
-
-OnsiteMarkFormat onsiteMarkFormatOf(int docType, const QString& key)
-{
-    const bool trial = key.startsWith(QLatin1String("trial"));
-    switch (docType) {
-    case 6:
-        if (key == QLatin1String("reactiontime"))
-            return OnsiteMarkFormat::ReactionTime;
-        [[fallthrough]];
-    case 7:
-        return key == QLatin1String("result") ? OnsiteMarkFormat::Time : OnsiteMarkFormat::Free;
-    case 12:
-        return trial ? OnsiteMarkFormat::HeightTrial : OnsiteMarkFormat::Free;
-    case 13:
-        return trial                                  ? OnsiteMarkFormat::Distance
-               : key.startsWith(QLatin1String("wind")) ? OnsiteMarkFormat::Wind
-                                                      : OnsiteMarkFormat::Free;
-    default:
-        return OnsiteMarkFormat::Free;
-    }
-}
-
-// The whole-cell signs of a format: status codes and trial signs.
-QStringList onsiteMarkSignsOf(OnsiteMarkFormat format)
-{
-    switch (format) {
-    case OnsiteMarkFormat::Time: return {"DNS", "DNF", "DQ", "DSQ"};
-    case OnsiteMarkFormat::Distance: return {"X", "-", "DNS", "DQ"};
-    case OnsiteMarkFormat::HeightTrial: return {"O", "X", "-", "DNS", "DQ"};
-    default: return {};
-    }
-}
-
-QString onsiteMarkFormsOf(OnsiteMarkFormat format)
-{
-    switch (format) {
-    case OnsiteMarkFormat::Time: return QStringLiteral("请输入时间（如 10.85、1:02.35）或 DNS、DNF、DQ、DSQ！");
-    case OnsiteMarkFormat::ReactionTime: return QStringLiteral("请输入反应时（秒，如 0.152）！");
-    case OnsiteMarkFormat::Distance: return QStringLiteral("请输入远度（米，如 7.85）、X（犯规）、-（免跳）或 DNS、DQ！");
-    case OnsiteMarkFormat::HeightTrial: return QStringLiteral("请输入 O（成功）、X（失败）、-（免跳）或 DNS、DQ！");
-    case OnsiteMarkFormat::Wind: return QStringLiteral("请输入风速（米/秒，如 +1.3、-0.4）！");
-    case OnsiteMarkFormat::Free: break;
-    }
-    return QString();
-}
-
-}  // namespace
-
-bool TFrmResult_VRS::resultCellTakes(const QString& key, QString& text) const
-{
-    const OnsiteMarkFormat format = onsiteMarkFormatOf(CurDocType, key);
-    if (format == OnsiteMarkFormat::Free)
-        return true;
-    // Read as typed in a Chinese input mode too: full-width forms are the
-    // plain characters, blanks around count for nothing.
-    const QString mark = text.normalized(QString::NormalizationForm_KC).trimmed();
-    if (mark.isEmpty() || onsiteMarkSignsOf(format).contains(mark.toUpper())) {
-        text = mark.toUpper();
-        return true;
-    }
-    // The cell takes the text as it is to stand; a refusal leaves it unused.
-    QString refused;
-    if (format == OnsiteMarkFormat::HeightTrial) {
-        refused = mark;  // a trial takes its signs only
-    } else if (format == OnsiteMarkFormat::Wind) {
-        for (const QChar c : mark)
-            if (!QStringLiteral("1234567890.+-").contains(c))
-                refused += c;
-        text = mark;
-    } else {
-        const TResultMarkFilter filtered = FilterResultMark(mark);
-        refused = filtered.refused;
-        text = filtered.kept;
-    }
-    if (refused.isEmpty())
-        return true;
-    DialogService::ShowMessage(ResultMarkRefusalText(refused) + QStringLiteral("\r") + onsiteMarkFormsOf(format));
-    return false;
 }
 
 void TFrmResult_VRS::ResultGrid_VRSmyStringGridEditingDone(QObject* sender, int column, int row)

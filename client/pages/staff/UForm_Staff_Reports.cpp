@@ -284,6 +284,7 @@ void TFrmStaff::mProcessLog_GamesClick(QObject*) { showLogTotal(408, QStringLite
 void TFrmStaff::mProcessLog_SchoolClick(QObject*) { showLogTotal(408, QStringLiteral("体校类"), {}, {}); }
 void TFrmStaff::mProcessTotal_TodayClick(QObject*) { showLogTotal(409, {}, {}, {}); }
 
+// The periods run to the last full day, yesterday; today has its own table.
 void TFrmStaff::mProcessTotal_LastdayClick(QObject*)
 {
     showLogTotal(409, {}, dateText(LocalClock::Today().addDays(-1)), {});
@@ -291,29 +292,31 @@ void TFrmStaff::mProcessTotal_LastdayClick(QObject*)
 
 void TFrmStaff::mProcessTotal_MonthClick(QObject*)
 {
-    // This month so far, today's operations included (today's list shows them too).
-    const QDate today = LocalClock::Today();
-    showLogTotal(409, {}, dateText(QDate(today.year(), today.month(), 1)), dateText(today));
+    // On the first of a month this is the whole month before.
+    const QDate yesterday = LocalClock::Today().addDays(-1);
+    showLogTotal(409, {}, dateText(QDate(yesterday.year(), yesterday.month(), 1)), dateText(yesterday));
 }
 
 void TFrmStaff::mProcessTotal_LastMonthClick(QObject*)
 {
-    // Day 31 for every month: the library compares the texts, so it bounds the whole month.
-    const QString month = LocalClock::Now().addMonths(-1).date().toString(QStringLiteral("yyyy-MM"));
-    showLogTotal(409, {}, month + QStringLiteral("-01"), month + QStringLiteral("-31"));
+    // The month's real last day: the library compares the day of an entry
+    // with it as text, so it bounds the month as well, and the paper prints
+    // a date that exists.
+    const QDate month = LocalClock::Now().addMonths(-1).date();
+    const QDate first(month.year(), month.month(), 1);
+    showLogTotal(409, {}, dateText(first), dateText(first.addDays(first.daysInMonth() - 1)));
 }
 
 void TFrmStaff::mProcessTotal_YearClick(QObject*) { showLogTotal(409, {}, DM->Login.enrollyear, {}); }
 
 void TFrmStaff::mProcessTotal_LastyearClick(QObject*)
 {
-    showLogTotal(409, {}, yearText(LocalClock::Today().year() - 1), {});
+    showLogTotal(409, {}, yearText(LocalClock::Today().addDays(-1).year() - 1), {});
 }
 
 void TFrmStaff::mProcessTotal_fouryearsClick(QObject*)
 {
-    // The four years up to this one: on 1 January the new year is among them.
-    const int year = LocalClock::Today().year();
+    const int year = LocalClock::Today().addDays(-1).year();
     showLogTotal(409, {}, yearText(year - 3), yearText(year));
 }
 

@@ -206,8 +206,9 @@ TEST_F(AthleteReportPapersTest, TheDeclaringUnitsPapersAgreeWithTheRecord)
     expectMessage("mProtocol", "暂未提供");
 }
 
-// The gun unit's register: its menu prints the form and lists the listed athletes.
-TEST_F(AthleteReportPapersTest, TheGunRegistersMenuListsItsAthletes)
+// The gun unit's register: its menu prints the form; its athletes are of a
+// kind the library's athlete list does not hold, so that list is not offered.
+TEST_F(AthleteReportPapersTest, TheGunRegistersMenuPrintsTheFormAndOffersNoAthleteList)
 {
     logIn("13800000005");
     press("btnAthlete_Gun");
@@ -217,8 +218,15 @@ TEST_F(AthleteReportPapersTest, TheGunRegistersMenuListsItsAthletes)
     ASSERT_EQ(athlete->ReportMenuOfPage(), athlete->pmReport_Gun);
 
     expectPapers({{"MenuItem36", "示范市体育局青少年运动员注册登记表-周靖宇", nullptr, {"周靖宇", "射击"}}});
-    // The list comes out without a registration year: the athlete kind asks none.
-    expectExport("MenuItem42", {"青少年运动员名单", "周靖宇", "吴思琪", "郑浩然"});
+    QTest::mouseClick(athlete->btnReport, Qt::LeftButton);
+    QMenu* menu = openMenu();
+    ASSERT_EQ(menu, athlete->pmReport_Gun);
+    QStringList offered;
+    for (QAction* a : menu->actions())
+        if (a->isVisible())
+            offered << a->objectName();
+    closePopups();
+    EXPECT_EQ(offered, (QStringList{"MenuItem36", "MenuItem37", "MenuItem38"}));
 }
 
 // The training base's school: the training popup's papers of the athlete and its team list.

@@ -484,8 +484,16 @@ TEST_F(VerifyPapersTest, TheManagersVenueAndBoneAgeChecksPrintTheirLogsAndStatis
         {"mVerifyLog_All", boneAgeLog.constData(), {"褚三组", "照片不清"}},
         {"mBoneageNoToday", boneAgeNumbers.constData(), {"周华一"}},
         {"mBoneageNo", boneAgeNumbers.constData(), {"张静一"}},
-        {"mVerifyTotalSport", nullptr, {}, "本统计表只用于赛场身份验证！"},
     });
+    // The sport statistics over the bone-age checks of no game and no sport
+    // (the check chooses neither): the library's paper of no rows.
+    const TShownPaper before = ShownPaper();
+    chooseOnPanel("mVerifyTotalSport");
+    const TShownPaper paper = nextPaper(before);
+    ASSERT_TRUE(paper.Shown);
+    EXPECT_EQ(paper.Title, QStringLiteral("示范市第一届运动会运动员参赛资格验证统计表_【】"));
+    EXPECT_TRUE(paper.Text.contains(QStringLiteral("无查询数据"))) << paper.Text.left(300).toStdString();
+    EXPECT_EQ(takeMessages(), QStringList());
 }
 
 class ResultDocsPapersTest : public ResultPapersBase {

@@ -13,6 +13,7 @@
 
 #include <QListWidget>
 #include <QPushButton>
+#include <QRegularExpression>
 
 namespace {
 
@@ -27,7 +28,9 @@ struct StaffPaperCase {
     // chosen in the query bar
     const char* button;
     const char* item;
-    const char* title;   // {Y} this year, {Y-3}, {D} today, {D-1} yesterday, {M} this month, {LM} last month, {LY} last year
+    // {Y} this year, {D} today, {D-1} yesterday, {LM} last month, {LM-END} its last day, {LY} last year; of
+    // yesterday, the last full day: {YM} its month, {YY} its year, {YY-1}, {YY-3}
+    const char* title;
     std::vector<const char*> texts;
     const char* message = nullptr;
     bool exported = false;
@@ -44,14 +47,20 @@ struct StaffPaperSection {
 QString staffPaperDated(const char* text)
 {
     const QDate today = LocalClock::Today();
+    const QDate yesterday = today.addDays(-1);
+    const QDate lastMonth = today.addMonths(-1);
     QString s = QString::fromUtf8(text);
+    s.replace(QStringLiteral("{YY}"), QString::number(yesterday.year()));
+    s.replace(QStringLiteral("{YY-1}"), QString::number(yesterday.year() - 1));
+    s.replace(QStringLiteral("{YY-3}"), QString::number(yesterday.year() - 3));
+    s.replace(QStringLiteral("{YM}"), yesterday.toString(QStringLiteral("yyyy-MM")));
+    s.replace(QStringLiteral("{LM-END}"),
+              QDate(lastMonth.year(), lastMonth.month(), lastMonth.daysInMonth()).toString(QStringLiteral("yyyy-MM-dd")));
     s.replace(QStringLiteral("{Y}"), QString::number(today.year()));
     s.replace(QStringLiteral("{LY}"), QString::number(today.year() - 1));
-    s.replace(QStringLiteral("{Y-3}"), QString::number(today.year() - 3));
     s.replace(QStringLiteral("{D-1}"), today.addDays(-1).toString(QStringLiteral("yyyy-MM-dd")));
     s.replace(QStringLiteral("{D}"), today.toString(QStringLiteral("yyyy-MM-dd")));
-    s.replace(QStringLiteral("{M}"), today.toString(QStringLiteral("yyyy-MM")));
-    s.replace(QStringLiteral("{LM}"), today.addMonths(-1).toString(QStringLiteral("yyyy-MM")));
+    s.replace(QStringLiteral("{LM}"), lastMonth.toString(QStringLiteral("yyyy-MM")));
     return s;
 }
 
@@ -227,15 +236,15 @@ TEST_F(StaffPapersTest, TheManagersRegistersPrintTheirPapersAndLogs)
               "示范市体育局示范市体育局竞赛管理平台用户操作统计表_操作日期_{D-1}_", {"运动员资料修改", "联系电话"}},
              // This month's table holds today's operations, which the day's table shows.
              {nullptr, "btnReportTotal", "mProcessTotal_Month",
-              "示范市体育局示范市体育局竞赛管理平台用户操作统计表_起始日期_{M}-01_截止日期_{D}_", {"赛事报名", "体校学籍"}},
+              "示范市体育局示范市体育局竞赛管理平台用户操作统计表_起始日期_{YM}-01_截止日期_{D-1}_", {"运动员资料修改", "体校学籍"}},
              {nullptr, "btnReportTotal", "mProcessTotal_LastMonth",
-              "示范市体育局示范市体育局竞赛管理平台用户操作统计表_起始日期_{LM}-01_截止日期_{LM}-31_", {"运动员注册"}},
+              "示范市体育局示范市体育局竞赛管理平台用户操作统计表_起始日期_{LM}-01_截止日期_{LM-END}_", {"运动员注册"}},
              {nullptr, "btnReportTotal", "mProcessTotal_Year",
               "示范市体育局示范市体育局竞赛管理平台用户操作统计表_操作日期_{Y}_", {"赛事报名", "体校学籍"}},
              {nullptr, "btnReportTotal", "mProcessTotal_Lastyear",
-              "示范市体育局示范市体育局竞赛管理平台用户操作统计表_操作日期_{LY}_", {"教练员注册"}},
+              "示范市体育局示范市体育局竞赛管理平台用户操作统计表_操作日期_{YY-1}_", {"教练员注册"}},
              {nullptr, "btnReportTotal", "mProcessTotal_fouryears",
-              "示范市体育局示范市体育局竞赛管理平台用户操作统计表_起始日期_{Y-3}_截止日期_{Y}_", {"裁判员注册"}},
+              "示范市体育局示范市体育局竞赛管理平台用户操作统计表_起始日期_{YY-3}_截止日期_{YY}_", {"裁判员注册"}},
              {nullptr, "btnReportTotal", "mLoginToday",
               "示范市体育局示范市体育局竞赛管理平台云终端用户登录日志记录_操作日期_{D}_", {"13800000001", "用户登录"}, nullptr,
               true},
@@ -295,6 +304,61 @@ TEST_F(StaffPapersTest, TheManagersRegistersPrintTheirPapersAndLogs)
     walkSections(sections);
 }
 
+// The periods of the operation statistics by the computer's clock, through
+// the real library: each ends with yesterday, the last full day, and no date
+// a paper names is one that does not exist.
+TEST_F(StaffPapersTest, TheStatisticsPeriodsEndWithTheLastFullDay)
+{
+    struct Row {
+        QDate today;
+        const char* item;
+        const char* period;  // the title's end
+        std::vector<const char*> texts;
+        const char* absent = nullptr;
+    };
+    // The demo's operations of 15 (game entries) and 16 March 2024 (judges'
+    // grades) and of the registration years 2023 and 2024.
+    const Row rows[] = {
+        {QDate(2025, 3, 1), "mProcessTotal_Lastday", "操作日期_2025-02-28_", {}},
+        {QDate(2025, 3, 1), "mProcessTotal_Month", "起始日期_2025-02-01_截止日期_2025-02-28_", {}},
+        {QDate(2025, 3, 1), "mProcessTotal_LastMonth", "起始日期_2025-02-01_截止日期_2025-02-28_", {}},
+        {QDate(2025, 3, 1), "mProcessTotal_Lastyear", "操作日期_2024_", {"赛事报名", "裁判员注册"}},
+        {QDate(2025, 3, 1), "mProcessTotal_fouryears", "起始日期_2022_截止日期_2025_", {"运动员注册", "赛事报名"}},
+        {QDate(2025, 1, 1), "mProcessTotal_Lastyear", "操作日期_2023_", {"运动员注册", "体校学籍"}},
+        {QDate(2025, 1, 1), "mProcessTotal_fouryears", "起始日期_2021_截止日期_2024_", {"运动员注册", "赛事报名"}},
+        {QDate(2024, 3, 1), "mProcessTotal_LastMonth", "起始日期_2024-02-01_截止日期_2024-02-29_", {}},
+        {QDate(2026, 12, 1), "mProcessTotal_LastMonth", "起始日期_2026-11-01_截止日期_2026-11-30_", {}},
+        {QDate(2024, 3, 17), "mProcessTotal_Lastday", "操作日期_2024-03-16_", {"裁判员注册"}, "赛事报名"},
+        {QDate(2024, 3, 17), "mProcessTotal_Month", "起始日期_2024-03-01_截止日期_2024-03-16_", {"裁判员注册", "赛事报名"}},
+        {QDate(2024, 4, 1), "mProcessTotal_Month", "起始日期_2024-03-01_截止日期_2024-03-31_", {"裁判员注册", "赛事报名"}},
+    };
+    static const QRegularExpression dated(QStringLiteral("(\\d{4})-(\\d{2})-(\\d{2})"));
+    logIn("13800000001");
+    ASSERT_NO_FATAL_FAILURE(openRegister({"btnUser_Query", nullptr, {}}));
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.today.toString(Qt::ISODate).toStdString() + " " + r.item);
+        LocalClock::SetFixed(QDateTime(r.today, QTime(8, 30)));
+        ASSERT_NO_FATAL_FAILURE(hideReportWindow());
+        const TShownPaper before = ShownPaper();
+        chooseFrom(staff->btnReportTotal, r.item);
+        LocalClock::UseRealClock();
+        const TShownPaper paper = nextPaper(before);
+        ASSERT_TRUE(paper.Shown);
+        EXPECT_EQ(paper.Title, QStringLiteral("示范市体育局示范市体育局竞赛管理平台用户操作统计表_") + QString::fromUtf8(r.period));
+        for (const QString& text : {paper.Title, paper.Text})
+            for (auto m = dated.globalMatch(text); m.hasNext();) {
+                const QRegularExpressionMatch d = m.next();
+                EXPECT_TRUE(QDate(d.captured(1).toInt(), d.captured(2).toInt(), d.captured(3).toInt()).isValid())
+                    << d.captured(0).toStdString();
+            }
+        for (const char* text : r.texts)
+            EXPECT_TRUE(paper.Text.contains(QString::fromUtf8(text))) << text;
+        if (r.absent)
+            EXPECT_FALSE(paper.Text.contains(QString::fromUtf8(r.absent))) << r.absent;
+        EXPECT_EQ(takeMessages(), QStringList());
+    }
+}
+
 // The declaring unit 示范市第一中学: its competition staff, its judges through
 // the list's own menu (a right-click on the person), and its registration
 // lists and operation logs, which keep to its own unit.
@@ -337,7 +401,7 @@ TEST_F(StaffPapersTest, TheDeclaringUnitPrintsItsOwnPeople)
               "示范市体育局示范市体育局竞赛管理平台用户操作统计表_注册单位_示范市第一中学_操作日期_{D}_",
               {"运动员资料修改"}},
              {nullptr, "btnReportTotal", "mProcessTotal_Month",
-              "示范市体育局示范市体育局竞赛管理平台用户操作统计表_注册单位_示范市第一中学_起始日期_{M}-01_截止日期_{D}_",
+              "示范市体育局示范市体育局竞赛管理平台用户操作统计表_注册单位_示范市第一中学_起始日期_{YM}-01_截止日期_{D-1}_",
               {"运动员资料修改"}},
              {nullptr, "btnReportTotal", "mLoginMonth",
               "示范市体育局示范市体育局竞赛管理平台云终端用户近期登录日志记录_操作日期_{D}_", {"13800000003", "13800000501"},
@@ -377,8 +441,8 @@ TEST_F(StaffPapersTest, TheSchoolPrintsItsCoachesAndUsers)
               "示范市体育局示范市体育局竞赛管理平台用户操作流水清单【体校类】_注册单位_示范市体育运动学校_操作日期_{D}_",
               {"刘明一", "学籍状态"}},
              {nullptr, "btnReportTotal", "mProcessTotal_Month",
-              "示范市体育局示范市体育局竞赛管理平台用户操作统计表_注册单位_示范市体育运动学校_起始日期_{M}-01_截止日期_{D}_",
-              {"赛事报名", "体校学籍"}},
+              "示范市体育局示范市体育局竞赛管理平台用户操作统计表_注册单位_示范市体育运动学校_起始日期_{YM}-01_截止日期_{D-1}_",
+              {"体校学籍"}},
              // Its own users' logins only: not the manager's of the same day.
              {nullptr, "btnReportTotal", "mLoginToday",
               "示范市体育局示范市体育局竞赛管理平台云终端用户登录日志记录_操作日期_{D}_", {"13800000504", "用户登录"}, nullptr,

@@ -355,6 +355,34 @@ TEST_F(VerifyReportTest, StatisticsCountEachKindOfCheckPerAthlete)
                            u8("田径/二队/乙运动员/1/2/0/1/0/1/1")}));
 }
 
+// The bone-age check's sport statistics are built as the venue check's, over
+// its own kind of check, its game (none: 0) and its sport (none to choose).
+TEST_F(VerifyReportTest, TheBoneAgeCheckBuildsItsSportStatisticsToo)
+{
+    const std::vector<std::string> none;
+    devserver::demoQuery(database,
+                         "insert into tbAthlete_Info (OrgID, fGlid, fXM, fXB, fDBDW, fCSXM) values "
+                         "('DEMO01', 'T04', '丁运动员', '女', '三队', '')",
+                         none, true);
+    devserver::demoQuery(database,
+                         "insert into tbAthlete_VerifyLog (OrgID, AthleteID, StaffID, GameID, VerifyType, VerifyTime, "
+                         "Finger, Result, Remark, EnrollYear) values "
+                         "('DEMO01', 'T04', 'TS1', 0, 38, '2031-03-04 08:30:00.000', '人脸识别', 1, '', '2031'), "
+                         "('DEMO01', 'T04', 'TS1', 0, 38, '2031-03-05 08:30:00.000', '指纹-左手食指', 0, '', '2031'), "
+                         "('DEMO01', 'T04', 'TS1', 0, 30, '2031-03-04 08:40:00.000', '人脸识别', 1, '', '2031')",
+                         none, true);
+    boneAgeCheck("S0001", 9);
+    DialogService::ClearShownTexts();
+    choose("mVerifyTotalSport");
+    EXPECT_TRUE(DialogService::ShownTexts().isEmpty());
+    const TableCall call = tableCall();
+    EXPECT_EQ(call.title, page->CheckGameName + u8("运动员参赛资格验证统计表"));
+    EXPECT_EQ(call.dateLine, u8("【】"));
+    EXPECT_TRUE(call.sql.contains(" and a.GameID=0 and a.VerifyType=38 and b.fCSXM=''")) << call.sql.toStdString();
+    EXPECT_EQ(rowsOf(call, {"fXM", "Counts_Days", "Counts", "Counts_Finger", "Counts_Photo", "Counts_Fail"}),
+              QStringList{u8("丁运动员/2/2/1/1/1")});
+}
+
 TEST_F(VerifyReportTest, SportWithAnApostropheStaysInsideItsLiteral)
 {
     venueCheck(u8("板'球"));

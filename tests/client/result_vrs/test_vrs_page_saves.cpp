@@ -714,7 +714,8 @@ static bool typeMarkKeys(QTableWidget* grid, int row, int column, const QString&
 
 namespace {
 
-// The result views of the demo and the mark format of one of their columns.
+// The result views of the demo: a column of one of them, the write its save
+// sends and the key under which a row of that write carries the column.
 struct MarkView {
     const char* sport;
     std::vector<const char*> path;
@@ -722,57 +723,50 @@ struct MarkView {
     int scheduleId;
     QPushButton* TFrmResult_VRS::*save;
     QWidget* TFrmResult_VRS::*savePanel;
-    const char* forms;  // what the cell takes, as its refusal says
+    const char* functitle;
+    const char* sentKey;
 };
 const MarkView HeatResult{"田径", {"第一单元", "100米", "轮次汇总成绩", "第1组"}, "成绩", 1,
                           &TFrmResult_VRS::btnSaveResultHeat, &TFrmResult_VRS::plBtnHeatResult,
-                          "请输入时间（如 10.85、1:02.35）或 DNS、DNF、DQ、DSQ！"};
+                          "add_result_heat", "result"};
 const MarkView HeatReaction{"田径", {"第一单元", "100米", "轮次汇总成绩", "第1组"}, "反应时", 1,
                             &TFrmResult_VRS::btnSaveResultHeat, &TFrmResult_VRS::plBtnHeatResult,
-                            "请输入反应时（秒，如 0.152）！"};
+                            "add_result_heat", "reaction"};
 const MarkView LapResult{"游泳", {"第一单元", "200米自由泳", "轮次汇总成绩", "第1组"}, "成绩", 7,
                          &TFrmResult_VRS::btnSaveLapResult, &TFrmResult_VRS::plBtnLapResult,
-                         "请输入时间（如 10.85、1:02.35）或 DNS、DNF、DQ、DSQ！"};
+                         "add_result_heat_laps", "result"};
 const MarkView DistanceTrial{"田径", {"第二单元", "跳远", "轮次汇总成绩", "第1组"}, "第1轮", 3,
                              &TFrmResult_VRS::btnSaveResultDistance, &TFrmResult_VRS::plSaveResultDistance,
-                             "请输入远度（米，如 7.85）、X（犯规）、-（免跳）或 DNS、DQ！"};
+                             "add_result_distance", "result"};
 const MarkView DistanceWind{"田径", {"第二单元", "跳远", "轮次汇总成绩", "第1组"}, "风速1", 3,
                             &TFrmResult_VRS::btnSaveResultDistance, &TFrmResult_VRS::plSaveResultDistance,
-                            "请输入风速（米/秒，如 +1.3、-0.4）！"};
+                            "add_result_distance", "wind"};
 const MarkView HeightTrial{"田径", {"第一单元", "跳高", "轮次汇总成绩", "第1组"}, "第一次", 2,
                            &TFrmResult_VRS::btnSaveResultHeight, &TFrmResult_VRS::plSaveResultHeight,
-                           "请输入 O（成功）、X（失败）、-（免跳）或 DNS、DQ！"};
+                           "add_result_height", "result"};
 
 }  // namespace
 
-// A result cell takes a mark of its view's format only (as it is to stand:
-// signs in capitals, "/" "*" ";" as ":", full-width typing as plain); any
-// other mark is refused as it is typed, with one box that names the wrong
-// characters and the forms, and the cell, the row and the save stay as they were.
-TEST_F(VrsSaveTest, AResultCellRefusesAMarkOfNoFormAtOnceAndNothingTravels)
+// The grid neither checks nor rewrites a mark: the cell holds what was typed,
+// and the save sends that text, which the server alone judges.
+TEST_F(VrsSaveTest, AResultCellSendsItsMarkAsTyped)
 {
     struct Case {
         const MarkView* view;
         const char* typed;
-        const char* taken;    // the cell's text; nullptr: refused
-        const char* refused;  // the characters the box names
+        const char* sent;
     } cases[] = {
-        {&HeatResult, "10.85", "10.85", nullptr},       {&HeatResult, " 9.9 ", "9.9", nullptr},
-        {&HeatResult, "1/02.35", "1:02.35", nullptr},   {&HeatResult, "1*02;03.4", "1:02:03.4", nullptr},
-        {&HeatResult, "dns", "DNS", nullptr},           {&HeatResult, "１０．８５", "10.85", nullptr},
-        {&HeatResult, "abc", nullptr, "abc"},           {&HeatResult, "12abc", nullptr, "abc"},
-        {&HeatResult, "10,85", nullptr, ","},           {&HeatResult, "O", nullptr, "O"},
-        {&HeatReaction, "0.152", "0.152", nullptr},     {&HeatReaction, "abc", nullptr, "abc"},
-        {&HeatReaction, "DNS", nullptr, "DNS"},         {&LapResult, "31.20", "31.20", nullptr},
-        {&LapResult, "abc", nullptr, "abc"},            {&DistanceTrial, "7.85", "7.85", nullptr},
-        {&DistanceTrial, "x", "X", nullptr},            {&DistanceTrial, "-", "-", nullptr},
-        {&DistanceTrial, "abc", nullptr, "abc"},        {&DistanceTrial, "7,85", nullptr, ","},
-        {&DistanceTrial, "DNF", nullptr, "DNF"},        {&DistanceWind, "+1.3", "+1.3", nullptr},
-        {&DistanceWind, "-0.4", "-0.4", nullptr},       {&DistanceWind, "abc", nullptr, "abc"},
-        {&DistanceWind, "1,2", nullptr, ","},           {&HeightTrial, "o", "O", nullptr},
-        {&HeightTrial, "X", "X", nullptr},              {&HeightTrial, "-", "-", nullptr},
-        {&HeightTrial, "abc", nullptr, "abc"},          {&HeightTrial, "1.85", nullptr, "1.85"},
-        {&HeightTrial, "XO", nullptr, "XO"},
+        {&HeatResult, "NM", "NM"},           {&HeatResult, "O", "O"},
+        {&HeatResult, "dns", "dns"},         {&HeatResult, "1/02.35", "1/02.35"},
+        {&HeatResult, "１０．８５", "１０．８５"}, {&HeatResult, " 9.9 ", " 9.9 "},
+        {&HeatResult, "10,85", "10,85"},     {&HeatResult, "abc", "abc"},
+        {&HeatReaction, "DNS", "DNS"},       {&HeatReaction, "abc", "abc"},
+        {&LapResult, "NM", "NM"},            {&LapResult, "abc", "abc"},
+        {&DistanceTrial, "NM", "NM"},        {&DistanceTrial, "DNF", "DNF"},
+        {&DistanceTrial, "x", "x"},          {&DistanceTrial, "7,85", "7,85"},
+        {&DistanceWind, "1,2", "1,2"},       {&DistanceWind, "abc", "abc"},
+        {&HeightTrial, "NM", "NM"},          {&HeightTrial, "o", "o"},
+        {&HeightTrial, "1.85", "1.85"},      {&HeightTrial, "XO", "XO"},
     };
     for (const Case& c : cases) {
         const QString typed = QString::fromUtf8(c.typed);
@@ -780,52 +774,54 @@ TEST_F(VrsSaveTest, AResultCellRefusesAMarkOfNoFormAtOnceAndNothingTravels)
         page = newPage();
         openSport(utf8Text(c.view->sport));
         clickNode(nodeByPath(c.view->path));
-        const int column = columnOf(utf8Text(c.view->column));
-        const QString before = cellText(0, column);
-        DialogService::ClearShownTexts();
-        server().clearRequests();
         QTableWidget* grid = page->ResultGrid_VRS->myStringGrid;
+        // A wind travels with the trial of its row.
+        if (c.view == &DistanceWind)
+            ASSERT_TRUE(typeMarkKeys(grid, 0, columnOf(utf8Text("第1轮")), QStringLiteral("7.86")));
+        const int column = columnOf(utf8Text(c.view->column));
+        DialogService::ClearShownTexts();
         ASSERT_TRUE(typeMarkKeys(grid, 0, column, typed));
-        QWidget* panel = page.get()->*c.view->savePanel;
-        if (c.taken) {
-            EXPECT_TRUE(DialogService::ShownTexts().isEmpty()) << DialogService::ShownTexts().join('|').toStdString();
-            EXPECT_EQ(cellText(0, column), utf8Text(c.taken));
-            EXPECT_TRUE(page->ResultGrid_VRS->IsModified());
-            EXPECT_FALSE(panel->isHidden());
-        } else {
-            EXPECT_EQ(DialogService::ShownTexts(),
-                      QStringList{utf8Text("无效字符") + utf8Text(c.refused) + "\r" + utf8Text(c.view->forms)});
-            EXPECT_EQ(cellText(0, column), before);
-            EXPECT_FALSE(page->ResultGrid_VRS->IsModified());
-            EXPECT_EQ(page->ResultGrid_VRS->RowChangeMark(0), 0);
-            // Nothing to save or publish: the save stays out of reach, nothing reached the stand-in.
-            EXPECT_TRUE(panel->isHidden());
-            EXPECT_EQ(onsiteRequestCount(), 0u);
-            EXPECT_TRUE(page->ResultGrid_VRS->myStringGrid->isEnabled());
-        }
+        EXPECT_TRUE(DialogService::ShownTexts().isEmpty()) << DialogService::ShownTexts().join('|').toStdString();
+        EXPECT_EQ(cellText(0, column), typed);
+        EXPECT_EQ(page->ResultGrid_VRS->RowChangeMark(0), 1);
+        EXPECT_FALSE((page.get()->*c.view->savePanel)->isHidden());
+        server().clearRequests();
+        PageDrive::click(page.get()->*c.view->save);
+        const auto writes = titled(c.view->functitle);
+        ASSERT_EQ(writes.size(), 1u);
+        QStringList sent;
+        const JsonValue rows = sentRows(writes[0]);
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            if (const JsonValue* value = rows.at(i).find(c.view->sentKey))
+                sent << QString::fromStdString(value->valueText());
+        EXPECT_TRUE(sent.contains(QString::fromUtf8(c.sent))) << sent.join('|').toStdString();
     }
 }
 
-// A mark of its cell's form goes to the server, which stores and ranks it,
-// or refuses it with its forms; then nothing of it is stored or ranked.
+// The server stores and ranks a mark of a form it takes, in its plain form,
+// and refuses any other with its forms; then nothing of it is stored or ranked.
 TEST_F(VrsSaveTest, MarksTheServerRefusesAreNeitherStoredNorRanked)
 {
-    const QString timeForms =
-        utf8Text("请输入时间（如 10.85、1:02.35、1:02:03.4）或 DNS、DNF、DQ、DSQ！");
-    const QString distanceForms = utf8Text("请输入远度（米，如 7.85）、X（犯规）、-（免跳）或 DNS、DQ！");
+    const char* const timeForms = "请输入时间（如 10.85、1:02.35、1:02:03.4）或 DNS、DNF、DQ、DSQ、NM！";
+    const char* const distanceForms = "请输入远度（米，如 7.85）、X（犯规）、-（免跳）或 DNS、DQ、NM！";
+    const char* const heightForms = "请输入 O（成功）、X（失败）、-（免跳）或 DNS、DQ！";
     struct Case {
         const MarkView* view;
         const char* typed;
-        const char* stored;  // nullptr: refused by the server
+        const char* stored;  // nullptr: refused by the server with the forms
+        const char* forms = nullptr;
     } cases[] = {
         {&HeatResult, "10.85", "10.85"},       {&HeatResult, " 9.9 ", "9.9"},      {&HeatResult, "1:02.35", "1:02.35"},
         {&HeatResult, "1:02:03.4", "1:02:03.4"}, {&HeatResult, "dns", "DNS"},      {&HeatResult, "DNF", "DNF"},
         {&HeatResult, "dq", "DQ"},             {&HeatResult, "DSQ", "DSQ"},        {&HeatResult, "１０．８５", "10.85"},
-        {&HeatResult, "10.8.5", nullptr},      {&HeatResult, "1:75.00", nullptr},  {&LapResult, "31.20", "31.20"},
-        {&LapResult, "2:01.05", "2:01.05"},    {&DistanceTrial, "7.85", "7.85"},   {&DistanceTrial, "x", "X"},
-        {&DistanceTrial, "-", "-"},            {&DistanceTrial, "dns", "DNS"},     {&DistanceTrial, "0", nullptr},
-        {&DistanceTrial, "1:02.35", nullptr},  {&HeightTrial, "o", "O"},           {&HeightTrial, "X", "X"},
-        {&HeightTrial, "-", "-"},
+        {&HeatResult, "nm", "NM"},             {&HeatResult, "10.8.5", nullptr, timeForms},
+        {&HeatResult, "1:75.00", nullptr, timeForms}, {&HeatResult, "O", nullptr, timeForms},
+        {&LapResult, "31.20", "31.20"},        {&LapResult, "2:01.05", "2:01.05"}, {&DistanceTrial, "7.85", "7.85"},
+        {&DistanceTrial, "x", "X"},            {&DistanceTrial, "-", "-"},         {&DistanceTrial, "dns", "DNS"},
+        {&DistanceTrial, "NM", "NM"},          {&DistanceTrial, "0", nullptr, distanceForms},
+        {&DistanceTrial, "1:02.35", nullptr, distanceForms}, {&DistanceTrial, "DNF", nullptr, distanceForms},
+        {&HeightTrial, "o", "O"},              {&HeightTrial, "X", "X"},           {&HeightTrial, "-", "-"},
+        {&HeightTrial, "1.85", nullptr, heightForms},
     };
     const auto rankList = [this](int scheduleId) {
         return page->OnsiteClient->GetEventRankList(scheduleId, QString()) == 0 ? page->OnsiteClient->ResultArray()->toJson()
@@ -858,19 +854,18 @@ TEST_F(VrsSaveTest, MarksTheServerRefusesAreNeitherStoredNorRanked)
         const int column = columnOf(utf8Text(c.view->column));
         const std::string ranksBefore = rankList(c.view->scheduleId);
         const std::string marksBefore = storedMarks(c.view->scheduleId);
-        // The cell holds the mark as it is to stand.
-        const QString held = c.stored ? QString::fromUtf8(c.stored) : typed;
         ASSERT_TRUE(typeMarkKeys(page->ResultGrid_VRS->myStringGrid, 0, column, typed));
-        ASSERT_EQ(cellText(0, column), held);
+        ASSERT_EQ(cellText(0, column), typed);
         DialogService::ClearShownTexts();
         PageDrive::click(page.get()->*c.view->save);
         if (c.stored) {
             EXPECT_TRUE(DialogService::ShownTexts().isEmpty()) << DialogService::ShownTexts().join('|').toStdString();
-            EXPECT_EQ(cellText(0, column), held);
+            // The list read again shows what the server stored.
+            EXPECT_EQ(cellText(0, column), QString::fromUtf8(c.stored));
             EXPECT_GE(storedAnywhere(c.stored), 1);
         } else {
-            const QString& forms = c.view == &HeatResult ? timeForms : distanceForms;
-            EXPECT_EQ(DialogService::ShownTexts(), QStringList{utf8Text("成绩“") + typed + utf8Text("”无效，") + forms});
+            EXPECT_EQ(DialogService::ShownTexts(),
+                      QStringList{utf8Text("成绩“") + typed + utf8Text("”无效，") + utf8Text(c.forms)});
             // The edit stays for correcting; the stand-in keeps and ranks nothing of it.
             EXPECT_EQ(cellText(0, column), typed);
             EXPECT_TRUE(page->ResultGrid_VRS->IsModified());

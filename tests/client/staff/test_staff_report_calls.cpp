@@ -52,23 +52,27 @@ TEST_F(StaffReportCallTest, OperationLogsTakeTheirPeriodFromTheComputersClock)
         const char* item;
         const char* args;  // number|class|start|end
     };
+    // The periods end with yesterday, the last full day; last month ends on its own last day.
     const Row rows[] = {
         {QDate(2025, 3, 1), "mProcessLog_Enroll", "408|注册类||"},
         {QDate(2025, 3, 1), "mProcessLog_Games", "408|赛事类||"},
         {QDate(2025, 3, 1), "mProcessLog_School", "408|体校类||"},
         {QDate(2025, 3, 1), "mProcessTotal_Today", "409|||"},
         {QDate(2025, 3, 1), "mProcessTotal_Lastday", "409||2025-02-28|"},
-        {QDate(2025, 3, 1), "mProcessTotal_Month", "409||2025-03-01|2025-03-01"},
-        {QDate(2025, 3, 17), "mProcessTotal_Month", "409||2025-03-01|2025-03-17"},
-        {QDate(2025, 3, 2), "mProcessTotal_Month", "409||2025-03-01|2025-03-02"},
-        {QDate(2025, 3, 1), "mProcessTotal_LastMonth", "409||2025-02-01|2025-02-31"},
-        {QDate(2024, 3, 1), "mProcessTotal_LastMonth", "409||2024-02-01|2024-02-31"},
+        {QDate(2025, 3, 1), "mProcessTotal_Month", "409||2025-02-01|2025-02-28"},
+        {QDate(2025, 3, 17), "mProcessTotal_Month", "409||2025-03-01|2025-03-16"},
+        {QDate(2025, 3, 2), "mProcessTotal_Month", "409||2025-03-01|2025-03-01"},
+        {QDate(2025, 1, 1), "mProcessTotal_Month", "409||2024-12-01|2024-12-31"},
+        {QDate(2025, 3, 1), "mProcessTotal_LastMonth", "409||2025-02-01|2025-02-28"},
+        {QDate(2024, 3, 1), "mProcessTotal_LastMonth", "409||2024-02-01|2024-02-29"},
         {QDate(2024, 3, 1), "mProcessTotal_Lastday", "409||2024-02-29|"},
+        {QDate(2026, 12, 1), "mProcessTotal_LastMonth", "409||2026-11-01|2026-11-30"},
         {QDate(2025, 1, 15), "mProcessTotal_LastMonth", "409||2024-12-01|2024-12-31"},
         {QDate(2025, 3, 1), "mProcessTotal_Lastyear", "409||2024|"},
         {QDate(2025, 3, 1), "mProcessTotal_fouryears", "409||2022|2025"},
-        {QDate(2025, 1, 1), "mProcessTotal_Lastyear", "409||2024|"},
-        {QDate(2025, 1, 1), "mProcessTotal_fouryears", "409||2022|2025"},
+        {QDate(2025, 1, 1), "mProcessTotal_Lastyear", "409||2023|"},
+        {QDate(2025, 1, 1), "mProcessTotal_fouryears", "409||2021|2024"},
+        {QDate(2025, 1, 2), "mProcessTotal_fouryears", "409||2022|2025"},
         {QDate(2025, 1, 1), "mProcessTotal_Year", "409||2019|"},
     };
     DM->Login.enrollyear = "2019";

@@ -393,12 +393,8 @@ void TReportForm::BuildAthleteList(const QString& orgId, int layoutType, const Q
             : QStringLiteral(" from tbAthlete_Info a left outer join %1 b on a.OrgID=b.OrgID and "
                              "a.fGLID=b.fGLID left outer join tbAthlete_IDCard c on a.fGLID=c.fGlid")
                   .arg(AthleteListDeclarationTable(enrollYear));
-    // The youth register's kinds; athletes the caller names by id (the athlete
-    // page's list, the gun register's holders among them) are listed whatever their kind.
-    const bool namedAthletes = filterText.toLower().contains(QLatin1String("a.fglid in ("));
-    QString where = QStringLiteral(" where a.OrgID=") + org +
-                    (namedAthletes ? QStringLiteral(" ") : QStringLiteral(" and a.AthleteType in (11,12,13) ")) +
-                    filterText;
+    // The youth register's kinds only, whatever the caller's condition holds.
+    QString where = QStringLiteral(" where a.OrgID=") + org + QStringLiteral(" and a.AthleteType in (11,12,13) ") + filterText;
     const bool boneAgeGroups = layoutType == 32 || layoutType == 33;
     if (boneAgeGroups)
         where += QStringLiteral(" and b.BoneAgeNo>0 ");

@@ -196,12 +196,16 @@ TEST_F(AthleteList, FilterRules)
             EXPECT_TRUE(documentParagraphs(document()).join('|').contains("无查询数据")) << where;
         }
     }
-    // Athletes named by id are listed whatever their kind (壬 is none of the youth register's).
-    standard(-1, 24, "", "", " and a.fGlid in ('L01','L09' )");
-    const std::string w = whereOf(listSql());
-    EXPECT_EQ(w.substr(0, w.find(" order by")), " where a.OrgID='RGRL'  and a.fGlid in ('L01','L09' ) ");
-    const QStringList named = column("fxm");
-    EXPECT_EQ(std::set<QString>(named.begin(), named.end()), std::set<QString>({"甲", "壬"}));
+    // Athletes named by id, directly or through a sub-query, keep to the
+    // youth register's kinds too: 壬 is of none of them.
+    for (const char* named : {" and a.fGlid in ('L01','L09' )",
+                              " and a.fGlid in (select fGlid from tbAthlete_Info where fGlid in ('L01','L09'))"}) {
+        standard(-1, 24, "", "", named);
+        const std::string w = whereOf(listSql());
+        EXPECT_EQ(w.substr(0, w.find(" order by")), head + named + " ") << named;
+        const QStringList names = column("fxm");
+        EXPECT_EQ(std::set<QString>(names.begin(), names.end()), std::set<QString>({"甲"})) << named;
+    }
 }
 
 // The sub-title and the document title, and one table per unit and sport.
