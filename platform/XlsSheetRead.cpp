@@ -5,6 +5,7 @@
 #include <freexl.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -85,8 +86,11 @@ int XlsSheetRead(const char* path, unsigned long long mostOutput, std::FILE* out
         return 2;
     }
     // The walk visits every declared cell: a sheet declaring more than its
-    // file can hold would take seconds to find nothing.
-    if (static_cast<unsigned long long>(rows) * columns > kXlsCellsPerFileByte * XlsFileBytes(path)) {
+    // file can hold would take seconds to find nothing. Rows without columns
+    // still cost a step each.
+    const unsigned long long declared =
+        static_cast<unsigned long long>(std::max(rows, 1u)) * std::max<unsigned>(columns, 1u);
+    if (declared > kXlsCellsPerFileByte * XlsFileBytes(path)) {
         freexl_close(handle);
         return 2;
     }

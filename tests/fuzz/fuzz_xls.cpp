@@ -6,9 +6,10 @@
 // program, the reader runs in a process of its own: FreeXL reads past its
 // buffers and leaks on some damaged files, and a reader that dies is a file
 // that cannot be read, never a failure of the one that asked. One reader
-// process serves many inputs, and a fresh one takes over when it dies. The
-// program's reader has an address-space limit that follows the file's size;
-// here the reader dies when what it holds passes the same bound.
+// process serves many inputs, and a fresh one, forked by a small broker
+// process, takes over when it dies. The program's reader has an
+// address-space limit that follows the file's size; here the reader dies
+// when what it holds passes the same bound.
 #include "XlsSheetRead.h"
 
 #include "Workbook.h"
