@@ -4,6 +4,7 @@
 #include "DemoMethods.h"
 #include "DemoReplies.h"
 #include "DevServer_Private.h"
+#include "LocalClock.h"
 
 #include <string>
 #include <vector>
@@ -194,15 +195,18 @@ bool gameSummaryAnswer(const std::string& db, const RecordedRequest& req, Reply&
         out = Reply::error(-1, "没有找到该赛事！");
         return true;
     }
-    // A day is the date asked for; a week is this one, Monday to Sunday, holding today.
-    const std::string from = isDaily ? "?2" : "date('now', 'localtime', '-6 days', 'weekday 1')";
-    const std::string to = isDaily ? "?2" : "date('now', 'localtime', 'weekday 0')";
-    const std::vector<std::string> params = isDaily ? std::vector<std::string>{gameId, date} : std::vector<std::string>{gameId};
+    // A day is the date asked for; a week is this one, Monday to Sunday, holding
+    // today by the clock the tests set.
+    const QDate today = LocalClock::Today();
+    const QDate monday = today.addDays(1 - today.dayOfWeek());
+    const auto dateText = [](const QDate& day) { return day.toString(QStringLiteral("yyyy-MM-dd")).toStdString(); };
+    const std::vector<std::string> params = isDaily ? std::vector<std::string>{gameId, date, date}
+                                                    : std::vector<std::string>{gameId, dateText(monday),
+                                                                               dateText(monday.addDays(6))};
     const auto items = demoQuery(db, "select count(*) as Counts from IRS_Arrange_Event where GameID = ?1 and GameDate "
-                                     "between " + from + " and " + to, params);
+                                     "between ?2 and ?3", params);
     const auto docs = demoQuery(db, "select count(*) as Counts from IRS_Processing_Docs where GameID = ?1 and "
-                                    "DocStatus = 11 and substr(DocTime, 1, 10) between " + from + " and " + to,
-                                params);
+                                    "DocStatus = 11 and substr(DocTime, 1, 10) between ?2 and ?3", params);
     const std::string period = isDaily ? "当日" : "本周";
     out = Reply();
     out.extraKeys = {{"Title", JsonValue::string(games.front().at("GameName") + (isDaily ? "日赛况（" + date + "）" : "周赛况"))}};

@@ -568,6 +568,137 @@ void mssqlPlus(sqlite3_context* context, int, sqlite3_value** args)
     }
 }
 
+// One character of a T-SQL LIKE pattern: % (Many), _ (One), a literal, or a
+// set in brackets ([abc], [a-z], [^0-9]).
+struct MssqlLikeToken {
+    enum Kind { Many, One, Literal, Set } kind = Literal;
+    bool negated = false;
+    std::vector<std::pair<char32_t, char32_t>> ranges;  // a literal is one range of itself
+};
+
+std::u32string mssqlLikeCodePoints(const unsigned char* text, int bytes)
+{
+    std::u32string out;
+    for (int i = 0; i < bytes;) {
+        const unsigned char lead = text[i];
+        const int length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+        char32_t c = length == 1 ? lead : lead & (0x3F >> (length - 1));
+        for (int k = 1; k < length && i + k < bytes; ++k)
+            c = (c << 6) | (text[i + k] & 0x3F);
+        out += c;
+        i += length;
+    }
+    return out;
+}
+
+// Letters compare without case, as the server's collation does.
+char32_t mssqlLikeFold(char32_t c)
+{
+    return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c;
+}
+
+std::vector<MssqlLikeToken> mssqlLikeTokens(const std::u32string& pattern, char32_t escape, bool escaping)
+{
+    std::vector<MssqlLikeToken> tokens;
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        MssqlLikeToken token;
+        const char32_t c = pattern[i];
+        const std::size_t close = c == '[' ? pattern.find(']', i + 2) : std::u32string::npos;
+        if (escaping && c == escape && i + 1 < pattern.size()) {
+            ++i;
+            token.ranges.push_back({mssqlLikeFold(pattern[i]), mssqlLikeFold(pattern[i])});
+        } else if (c == '%') {
+            token.kind = MssqlLikeToken::Many;
+        } else if (c == '_') {
+            token.kind = MssqlLikeToken::One;
+        } else if (close != std::u32string::npos) {
+            token.kind = MssqlLikeToken::Set;
+            std::size_t j = i + 1;
+            if (pattern[j] == '^' && j + 1 < close) {
+                token.negated = true;
+                ++j;
+            }
+            for (; j < close; ++j) {
+                const char32_t from = mssqlLikeFold(pattern[j]);
+                if (j + 2 < close && pattern[j + 1] == '-') {
+                    token.ranges.push_back({from, mssqlLikeFold(pattern[j + 2])});
+                    j += 2;
+                } else {
+                    token.ranges.push_back({from, from});
+                }
+            }
+            i = close;
+        } else {
+            token.ranges.push_back({mssqlLikeFold(c), mssqlLikeFold(c)});
+        }
+        tokens.push_back(std::move(token));
+    }
+    return tokens;
+}
+
+bool mssqlLikeOne(const MssqlLikeToken& token, char32_t c)
+{
+    if (token.kind == MssqlLikeToken::One)
+        return true;
+    c = mssqlLikeFold(c);
+    bool in = false;
+    for (const auto& [from, to] : token.ranges)
+        in = in || (c >= from && c <= to);
+    return in != token.negated;
+}
+
+// Every token but % takes one character, so going back to the last % is enough.
+bool mssqlLikeMatch(const std::vector<MssqlLikeToken>& tokens, const std::u32string& text)
+{
+    std::size_t t = 0, s = 0, starT = std::string::npos, starS = 0;
+    while (s < text.size()) {
+        if (t < tokens.size() && tokens[t].kind == MssqlLikeToken::Many) {
+            starT = t++;
+            starS = s;
+        } else if (t < tokens.size() && mssqlLikeOne(tokens[t], text[s])) {
+            ++t;
+            ++s;
+        } else if (starT != std::string::npos) {
+            t = starT + 1;
+            s = ++starS;
+        } else {
+            return false;
+        }
+    }
+    while (t < tokens.size() && tokens[t].kind == MssqlLikeToken::Many)
+        ++t;
+    return t == tokens.size();
+}
+
+// The server's LIKE (SQLite calls like(pattern, text[, escape])): SQLite's own
+// knows no bracket sets, so "not like '%[^0-9]%'" would hold for any text.
+// A pattern without one keeps SQLite's matcher.
+void mssqlLike(sqlite3_context* context, int count, sqlite3_value** args)
+{
+    for (int i = 0; i < count; ++i)
+        if (sqlite3_value_type(args[i]) == SQLITE_NULL) {
+            sqlite3_result_null(context);
+            return;
+        }
+    const auto text = [&](int i) {
+        const unsigned char* bytes = sqlite3_value_text(args[i]);
+        return mssqlLikeCodePoints(bytes, bytes ? sqlite3_value_bytes(args[i]) : 0);
+    };
+    const std::u32string escape = count > 2 ? text(2) : std::u32string();
+    if (escape.size() > 1) {
+        sqlite3_result_error(context, "ESCAPE expression must be a single character", -1);
+        return;
+    }
+    const char* pattern = reinterpret_cast<const char*>(sqlite3_value_text(args[0]));
+    if (!std::strchr(pattern, '[')) {
+        const char* value = reinterpret_cast<const char*>(sqlite3_value_text(args[1]));
+        sqlite3_result_int(context, sqlite3_strlike(pattern, value, escape.empty() ? 0 : escape[0]) == 0 ? 1 : 0);
+        return;
+    }
+    const auto tokens = mssqlLikeTokens(text(0), escape.empty() ? 0 : escape[0], !escape.empty());
+    sqlite3_result_int(context, mssqlLikeMatch(tokens, text(1)) ? 1 : 0);
+}
+
 
 std::vector<std::string> splitTitles(const std::string& titles)
 {
@@ -639,6 +770,9 @@ Database openDatabase(const std::string& path, int flags, std::string* error)
     sqlite3_busy_timeout(raw, 2000);
     sqlite3_create_function(raw, "mssql_plus", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, &mssqlPlus, nullptr,
                             nullptr);
+    for (const int arguments : {2, 3})
+        sqlite3_create_function(raw, "like", arguments, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, &mssqlLike,
+                                nullptr, nullptr);
     return db;
 }
 

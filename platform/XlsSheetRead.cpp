@@ -3,7 +3,9 @@
 #include "Workbook.h"
 
 #include <freexl.h>
+#include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -45,7 +47,25 @@ private:
     std::FILE* Output = nullptr;
 };
 
+// FreeXL's table entry of one cell.
+constexpr unsigned long long kXlsBytesPerCell = 16;
+// Converters, formats and the string table of a small workbook.
+constexpr unsigned long long kXlsReaderBaseHeap = 16ULL << 20;
+
 }  // namespace
+
+unsigned long long XlsFileBytes(const char* path)
+{
+    struct stat info {};
+    if (stat(path, &info) != 0 || info.st_size < 0)
+        return 0;
+    return static_cast<unsigned long long>(info.st_size);
+}
+
+unsigned long long XlsReaderHeapBytes(unsigned long long fileBytes)
+{
+    return kXlsReaderBaseHeap + fileBytes * kXlsCellsPerFileByte * kXlsBytesPerCell;
+}
 
 int XlsSheetRead(const char* path, unsigned long long mostOutput, std::FILE* output)
 {
@@ -62,6 +82,15 @@ int XlsSheetRead(const char* path, unsigned long long mostOutput, std::FILE* out
     if (freexl_get_info(handle, FREEXL_BIFF_SHEET_COUNT, &sheets) != FREEXL_OK || sheets == 0
         || freexl_select_active_worksheet(handle, 0) != FREEXL_OK
         || freexl_worksheet_dimensions(handle, &rows, &columns) != FREEXL_OK) {
+        freexl_close(handle);
+        return 2;
+    }
+    // The walk visits every declared cell: a sheet declaring more than its
+    // file can hold would take seconds to find nothing. Rows without columns
+    // still cost a step each.
+    const unsigned long long declared =
+        static_cast<unsigned long long>(std::max(rows, 1u)) * std::max<unsigned>(columns, 1u);
+    if (declared > kXlsCellsPerFileByte * XlsFileBytes(path)) {
         freexl_close(handle);
         return 2;
     }

@@ -287,8 +287,10 @@ TEST(JsonParse, SameKeyOrderAsTheKeysCompare)
 // exactly its own, and a copy that gains or changes a pair changes no row.
 TEST(JsonParse, RowsKeepTheirOwnKeys)
 {
-    const std::string text = R"([{"a":1,"b":2},{"a":3},{"a":4,"b":5,"c":6},{"a":7,"x":8},{"a":9,"b":10},{}])";
-    const std::vector<std::vector<std::string>> keys = {{"a", "b"}, {"a"}, {"a", "b", "c"}, {"a", "x"}, {"a", "b"}, {}};
+    const std::string text =
+        R"([{"a":1,"b":2},{"a":3},{"a":4,"b":5,"c":6},{"a":7,"x":8},{"a":9,"b":10},{"ab":11},{"a":12},{}])";
+    const std::vector<std::vector<std::string>> keys = {{"a", "b"}, {"a"},  {"a", "b", "c"}, {"a", "x"},
+                                                        {"a", "b"}, {"ab"}, {"a"},           {}};
     auto keysOf = [](const JsonValue& v) {
         std::vector<std::string> out;
         for (std::size_t i = 0; i < v.size(); ++i)

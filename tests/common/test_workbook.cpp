@@ -226,6 +226,51 @@ TEST_F(WorkbookTest, AnXlsThatWouldTakeGigabytesFailsInTheReaderProcess)
     EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 100 * 1024);
 }
 
+// A sheet states its size in one record; FreeXL builds a table of that many
+// cells and the reader walks them. A 5.5 KB file declaring a million cells or
+// more is damaged: refused as the huge file is, where it was read cell by cell.
+TEST_F(WorkbookTest, AnXlsSheetDeclaringMoreCellsThanItsFileHoldsIsRefused)
+{
+    QFile source(fixture("entries.xls"));
+    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+    const QByteArray entries = source.readAll();
+    // The first sheet's size record: last row + 1 (4 bytes) and last column + 1 (2 bytes).
+    const qsizetype record = entries.indexOf(QByteArray("\x00\x02\x0e\x00", 4));
+    ASSERT_GT(record, 0);
+    const auto declaring = [&](const char* name, quint32 rows, quint16 columns) {
+        QByteArray bytes = entries;
+        char* at = bytes.data() + record + 4;
+        for (int i = 0; i < 4; ++i)
+            at[4 + i] = char((rows >> (8 * i)) & 0xFF);
+        at[10] = char(columns & 0xFF);
+        at[11] = char(columns >> 8);
+        return writeFile(name, bytes);
+    };
+    const struct {
+        const char* name;
+        quint32 rows;
+        quint16 columns;
+        bool read;
+    } cases[] = {
+        {"as-written.xls", 3, 10, true},
+        {"wider-box.xls", 200, 60, true},  // 12,000 cells around 23
+        {"million-cells.xls", 4096, 256, false},
+        {"sixteen-million-cells.xls", 65536, 256, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TWorkbook b;
+        ASSERT_EQ(b.Open(declaring(c.name, c.rows, c.columns)), c.read) << b.ErrorText().toStdString();
+        if (c.read) {
+            EXPECT_EQ(b.CellText(2, 2), QStringLiteral("张三\n李四"));
+            EXPECT_EQ(b.CellText(3, 7), "110101199001011234");
+            EXPECT_EQ(b.LastRow(), 3);
+        } else {
+            EXPECT_EQ(b.ErrorText(), QStringLiteral("工作簿的内容已损坏，或过大无法读取"));
+        }
+    }
+}
+
 TEST_F(WorkbookTest, DamagedAndForeignFilesFailCleanly)
 {
     XlsxMaker maker(path("good.xlsx"));

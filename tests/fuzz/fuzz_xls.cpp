@@ -6,7 +6,10 @@
 // program, the reader runs in a process of its own: FreeXL reads past its
 // buffers and leaks on some damaged files, and a reader that dies is a file
 // that cannot be read, never a failure of the one that asked. One reader
-// process serves many inputs, and a fresh one takes over when it dies.
+// process serves many inputs, and a fresh one, forked by a small broker
+// process, takes over when it dies. The program's reader has an
+// address-space limit that follows the file's size; here the reader dies
+// when what it holds passes the same bound.
 #include "XlsSheetRead.h"
 
 #include "Workbook.h"
@@ -14,11 +17,14 @@
 #include <QByteArray>
 #include <QTemporaryDir>
 
+#include <sanitizer/allocator_interface.h>
 #include <sanitizer/common_interface_defs.h>
+#include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -26,19 +32,20 @@
 #include <cstring>
 
 // FreeXL sizes its tables from the file's own counts; the reader process has
-// an address-space limit for that, here the allocator is bounded instead.
+// an address-space limit for that, here the allocator is bounded instead:
+// one block no larger than the fuzzer's own (a 4 KB input may have 20 MB in
+// all, counted below), so a table of millions of cells is refused as the
+// address-space limit refuses it, before the sanitizer touches its memory.
 extern "C" const char* __asan_default_options()
 {
-    return "allocator_may_return_null=1:max_allocation_size_mb=256:detect_leaks=0";
+    return "allocator_may_return_null=1:max_allocation_size_mb=32:detect_leaks=0";
 }
 
 namespace {
 
 constexpr unsigned long long kMostOutput = 1 << 20;
 constexpr int kInputsPerReader = 64;  // FreeXL's leaks end with its process
-// FreeXL takes milliseconds to open any file (it sets up its converters each
-// time), so a bounded run reads this many inputs and passes over the rest.
-constexpr int kMostReads = 1000;
+constexpr int kMostReaderMs = 3000;   // a read takes milliseconds
 
 bool readAll(int fd, void* data, std::size_t size)
 {
@@ -75,17 +82,52 @@ void readerDied()
     _exit(2);
 }
 
+bool inReader = false;
+
+}  // namespace
+
+// A fault in the reader ends it before the sanitizer writes its report: the
+// report would go nowhere, and symbolizing its stack costs far more than a
+// read. A fault of this process itself is reported as usual.
+extern "C" void __asan_on_error()
+{
+    if (inReader)
+        readerDied();
+}
+
+namespace {
+
+// Bytes allocated since the read began and not yet freed, and their bound.
+long long heldBytes = 0;
+long long mostHeldBytes = 0;
+
+void countAllocation(const volatile void*, std::size_t size)
+{
+    heldBytes += static_cast<long long>(size);
+    if (heldBytes > mostHeldBytes)
+        readerDied();
+}
+
+void countFree(const volatile void* block)
+{
+    heldBytes -= static_cast<long long>(__sanitizer_get_allocated_size(const_cast<const void*>(block)));
+}
+
 // The reader's end: a fault it meets ends this process quietly, leaving no
 // report and no crash input of the fuzzer's behind.
 [[noreturn]] void serve(const char* folder, const char* path, int requests, int answers)
 {
+    inReader = true;
     __sanitizer_set_death_callback(readerDied);
     if (chdir(folder) != 0)
         _exit(4);
     std::FILE* quiet = std::freopen("/dev/null", "w", stderr);
     (void)quiet;
+    __sanitizer_install_malloc_and_free_hooks(countAllocation, countFree);
     char request = 0;
     while (readAll(requests, &request, 1)) {
+        heldBytes = 0;
+        mostHeldBytes = static_cast<long long>(XlsReaderHeapBytes(XlsFileBytes(path)));
         char* buffer = nullptr;
         std::size_t length = 0;
         std::FILE* output = open_memstream(&buffer, &length);
@@ -102,29 +144,44 @@ void readerDied()
     _exit(0);
 }
 
-class TReaderProcess {
+using TChildMain = void (*)(const char* folder, const char* path, int requests, int answers);
+
+// A child process asked about the file at path, one byte a request; it
+// answers a result, a size and that many bytes.
+class TChildProcess {
 public:
-    // The reader's result for the file at path and what it wrote; 2 when it died.
-    int Read(const QByteArray& folder, const QByteArray& path, QByteArray& bytes)
+    // inputs: how many requests one child serves before a fresh one, 0 for no limit.
+    TChildProcess(TChildMain main, int inputs) : Main(main), Inputs(inputs) {}
+
+    enum TAnswer { Answered, Died, Stalled };
+
+    // Died when the child ended before it answered whole; Stalled when it gave
+    // no answer within waitMs (-1: no limit) and was ended.
+    TAnswer Ask(const QByteArray& folder, const QByteArray& path, std::int32_t& result, QByteArray& bytes,
+                int waitMs = -1)
     {
         bytes.clear();
-        if (Child > 0 && Served >= kInputsPerReader)
+        if (Child > 0 && Inputs > 0 && Served >= Inputs)
             Stop();
         if (Child < 0 && !Start(folder, path))
-            std::abort();
+            return Died;
         ++Served;
         const char request = 1;
-        std::int32_t result = 0;
         std::uint64_t size = 0;
-        if (writeAll(Requests, &request, 1) && readAll(Answers, &result, sizeof result)
+        pollfd answer{Answers, POLLIN, 0};
+        if (!writeAll(Requests, &request, 1))
+            return Stopped(Died);
+        if (waitMs >= 0 && poll(&answer, 1, waitMs) == 0) {
+            kill(Child, SIGKILL);
+            return Stopped(Stalled);
+        }
+        if (readAll(Answers, &result, sizeof result)
             && readAll(Answers, &size, sizeof size) && size <= 64 * kMostOutput) {
             bytes.resize(qsizetype(size));
             if (readAll(Answers, bytes.data(), std::size_t(size)))
-                return result;
+                return Answered;
         }
-        bytes.clear();
-        Stop();
-        return 2;
+        return Stopped(Died);
     }
 
 private:
@@ -139,7 +196,8 @@ private:
         if (Child == 0) {
             close(toChild[1]);
             close(fromChild[0]);
-            serve(folder.constData(), path.constData(), toChild[0], fromChild[1]);
+            Main(folder.constData(), path.constData(), toChild[0], fromChild[1]);
+            _exit(0);
         }
         close(toChild[0]);
         close(fromChild[1]);
@@ -147,6 +205,11 @@ private:
         Answers = fromChild[0];
         Served = 0;
         return true;
+    }
+    TAnswer Stopped(TAnswer why)
+    {
+        Stop();
+        return why;
     }
     void Stop()
     {
@@ -160,10 +223,39 @@ private:
         Child = -1;
     }
 
+    TChildMain Main;
+    int Inputs;
     pid_t Child = -1;
     int Requests = -1, Answers = -1;
     int Served = 0;
 };
+
+// Forked once, at the first input, while the fuzzer is still small: readers
+// die often (FreeXL faults on about one damaged input in seven), and a fork
+// copies the page tables of a fuzzer grown over thousands of inputs.
+[[noreturn]] void broker(const char* folder, const char* path, int requests, int answers)
+{
+    TChildProcess reader(serve, kInputsPerReader);
+    const QByteArray folderPath(folder), filePath(path);
+    char request = 0;
+    while (readAll(requests, &request, 1)) {
+        std::int32_t result = 0;
+        QByteArray bytes;
+        // A reader that served other inputs may stall on what FreeXL left of
+        // them; the input then gets a fresh reader with no time limit, so an
+        // input slow on its own still stalls the run.
+        TChildProcess::TAnswer answer = reader.Ask(folderPath, filePath, result, bytes, kMostReaderMs);
+        if (answer == TChildProcess::Stalled)
+            answer = reader.Ask(folderPath, filePath, result, bytes);
+        if (answer != TChildProcess::Answered)
+            result = 2;
+        const std::uint64_t size = std::uint64_t(bytes.size());
+        if (!writeAll(answers, &result, sizeof result) || !writeAll(answers, &size, sizeof size)
+            || !writeAll(answers, bytes.constData(), std::size_t(size)))
+            _exit(4);
+    }
+    _exit(0);
+}
 
 bool read32(const QByteArray& bytes, qsizetype& at, std::uint32_t& v)
 {
@@ -191,16 +283,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static QTemporaryDir folder;
     static const QByteArray folderPath = folder.path().toLocal8Bit();
     static const QByteArray path = folder.filePath(QStringLiteral("input.xls")).toLocal8Bit();
-    static TReaderProcess reader;
-    static int reads = 0;
-    if (++reads > kMostReads)
-        return 0;
+    static TChildProcess readers(broker, 0);
     std::FILE* input = std::fopen(path.constData(), "wb");
     if (!input || std::fwrite(data, 1, size, input) != size || std::fclose(input) != 0)
         std::abort();
 
     QByteArray bytes;
-    const int result = reader.Read(folderPath, path, bytes);
+    std::int32_t result = 0;
+    if (readers.Ask(folderPath, path, result, bytes) != TChildProcess::Answered)
+        std::abort();
     if (result != 0 && result != 2 && result != 3)
         std::abort();
     if (bytes.size() > qsizetype(kMostOutput))

@@ -3,6 +3,8 @@
 # fuzz runs cut inputs at 4096 bytes, so each workbook is laid out again with
 # its FAT and directory first and the workbook stream cut to its records, in
 # plain sectors (a mini-stream cutoff of 1024 keeps it out of the mini stream).
+# rows-without-columns.xls is kept as the fuzzer found it: a sheet of four
+# billion rows and no columns, which the reader once walked row by row.
 import os
 import struct
 

@@ -433,16 +433,29 @@ TEST_F(IrsPaperTest, GameSummariesSendTheFixedCommandsAndMakeAPaperOfTheReply)
     EXPECT_TRUE(paper[0].startsWith(utf8Text("NewTextPaper(示范市青少年田径游泳锦标赛日赛况（2024-06-01）|当日共进行比赛日程")))
         << paper[0].toStdString();
 
-    // The week is this one, Monday to Sunday, holding today: an item of today counts, one of
-    // the same weekday a week ago does not, nor the game's own days of 2024.
-    runSql("update IRS_Arrange_Event set GameDate = date('now', 'localtime') where OrgID = 'DEMO03' and GameID = 29 "
-           "and Arrange_No = 1;"
-           "update IRS_Arrange_Event set GameDate = date('now', 'localtime', '-7 days') where OrgID = 'DEMO03' and "
-           "GameID = 29 and Arrange_No = 2;");
-    trigger("mGameSum_Week");
-    const QStringList week = lines();
-    ASSERT_EQ(week.size(), 1);
-    EXPECT_TRUE(week[0].contains(utf8Text("本周共进行比赛日程1项"))) << week[0].toStdString();
+    // The week is this one, Monday to Sunday, holding today by the computer's
+    // clock: on its Monday and on its Sunday it holds both ends and not the
+    // Monday before; a day's shift either way changes the counts.
+    runSql("update IRS_Arrange_Event set GameDate = case Arrange_No when 1 then '2025-03-03' when 4 then "
+           "'2025-02-24' else '2025-03-09' end where OrgID = 'DEMO03' and GameID = 29 and SportID = 'XTJ';"
+           "update IRS_Processing_Docs set DocTime = '2025-03-09 10:06' where OrgID = 'DEMO03' and GameID = 29 and "
+           "SportID = 'XTJ' and Arrange_No = 1 and DocType = 15;");
+    const struct {
+        QDateTime now;
+        const char* counts;
+    } weeks[] = {
+        {QDateTime(QDate(2025, 3, 3), QTime(0, 5)), "本周共进行比赛日程3项，确认发布成绩文档1份"},
+        {QDateTime(QDate(2025, 3, 9), QTime(23, 50)), "本周共进行比赛日程3项，确认发布成绩文档1份"},
+        {QDateTime(QDate(2025, 3, 10), QTime(9, 0)), "本周共进行比赛日程0项，确认发布成绩文档0份"},
+    };
+    for (const auto& w : weeks) {
+        LocalClock::SetFixed(w.now);
+        trigger("mGameSum_Week");
+        LocalClock::UseRealClock();
+        const QStringList week = lines();
+        ASSERT_EQ(week.size(), 1);
+        EXPECT_TRUE(week[0].contains(utf8Text(w.counts))) << week[0].toStdString();
+    }
 }
 
 TEST_F(IrsPaperTest, AMultiTableDocumentAppendsThenASingleTableStartsAgain)

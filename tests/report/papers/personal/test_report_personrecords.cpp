@@ -636,6 +636,19 @@ TEST_F(CoachTrainees, ResultListUnitesSchoolAndPublishedResults)
         trainees(3, "C1");
         EXPECT_EQ(rerun("TypeName").value(0), QString::fromUtf8(c.label)) << c.status;
     }
+
+    // A birth text beginning with a year gives the age; any other gives none
+    // and the list is still made.
+    const struct {
+        const char* birth;
+        QString age;
+    } births[] = {{"2010-05", QString::number(QDate::currentDate().year() - 2010)}, {"abc", ""}, {"", ""}};
+    for (const auto& b : births) {
+        runSql(std::string("update tbAthlete_Info set fCSLY='") + b.birth + "' where OrgID='PRT01' and fGlid='T1';");
+        trainees(3, "C1");
+        EXPECT_EQ(dataRows(), 5) << b.birth;
+        EXPECT_EQ(rerun("age").value(0), b.age) << b.birth;
+    }
 }
 
 TEST_F(CoachTrainees, Stops)
