@@ -175,7 +175,7 @@ TEST_F(ParaDocumentsTest, ExportReadsBase64LinesAndRefusesDamagedOnes)
     const QByteArray bytes(120, '<');
     QByteArray lines = bytes.toBase64();
     lines.insert(76, "\r\n");
-    const QString path = QDir(DM->DocumentsFolder).filePath(u8("规程.xml"));
+    const QString path = QDir(ownFolder()).filePath(u8("规程.xml"));
     const struct {
         std::string content;
         bool saved;
