@@ -634,7 +634,7 @@ TEST_F(HomePageTest, ADocumentInBase64LinesIsSavedWhole)
     const QByteArray bytes(200, '\x7f');
     QByteArray lines = bytes.toBase64();
     lines.insert(76, "\r\n").insert(154, "\n");
-    const QString path = QDir(filePath("Documents")).filePath("lines.pdf");
+    const QString path = QDir(filePath("Documents/myDocument")).filePath("lines.pdf");
     DialogService::ClearShownTexts();
     answerMessage("lines.pdf", "文档", "", lines.toStdString());
     sendTyped(QStringLiteral("下载文档"));
