@@ -161,7 +161,7 @@ bool WriteRegistrationList(const QString& path)
 
 // Athletes entered straight into the camp: the camp-entry mode registers
 // each row (with the camp's flag for a training base), so an athlete the
-// demo holds already would be refused.
+// demo holds already is refused: the last row, entered a second time.
 bool WriteCampList(const QString& path)
 {
     struct CampAthlete {
@@ -189,6 +189,11 @@ bool WriteCampList(const QString& path)
         book.Number(row, 6, DateSerial(2026, 12, 1), kDate).Number(row, 7, DateSerial(2027, 1, 31), kDate);
         ++row;
     }
+    const CampAthlete& again = athletes[0];
+    book.Row(row, {again.name, again.gender, again.unit, again.sport});
+    book.Text(row, 5, WithCheckDigit(again.idcard17));
+    book.Number(row, 6, DateSerial(2026, 12, 1), kDate).Number(row, 7, DateSerial(2027, 1, 31), kDate);
+    book.Text(row, 8, u("重复录入"));
     return book.Close() && file.Commit();
 }
 

@@ -16,6 +16,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
+#include <QDir>
 #include <QLabel>
 #include <QMimeData>
 #include <QProcess>
@@ -168,18 +169,39 @@ TEST_F(ImportDemoTest, TheRegistrationListsRegisterTheirAthletesAndMarkTheTwoRow
     if (qEnvironmentVariableIsSet("QV_DEMO57_SHOT"))
         page->window()->grab().save(QStringLiteral("/tmp/demo57.png"));
 
-    // The committed .xls: all four athletes are new, the file stays as it was.
+    // The committed .xls: four new athletes and one of them again, which
+    // is refused; the file stays as it was, its texts go into a result
+    // workbook beside it, and the summary counts the refused row and names
+    // where the texts went.
     const QString xls = workbook("运动员注册名单.xls");
     const QByteArray xlsBytes = importtest::FileBytes(xls);
+    const DemoCells xlsBefore = importtest::ReadBackCells(xls);
     server().clearRequests();
     DialogService::ClearShownTexts();
     DialogService::PushAnswer(DialogService::Yes);
+    DialogService::PushAnswer(DialogService::No);
     drop(page->dtResultDoc2, xls);
     EXPECT_EQ(sentValues("Interface_Athlete_Info_Function", "name"),
-              (std::vector<std::string>{"宋佳琪", "韩宇航", "唐诗雨", "曹子轩"}));
-    EXPECT_EQ(page->lbTarget1_Title->text(), importtest::u8("已完成上传"));
-    EXPECT_EQ(DialogService::ShownTexts().size(), 1);
+              (std::vector<std::string>{"宋佳琪", "韩宇航", "唐诗雨", "曹子轩", "韩宇航"}));
+    const QStringList xlsShown = DialogService::ShownTexts();
+    ASSERT_EQ(xlsShown.size(), 2) << xlsShown.join(" | ").toStdString();
+    EXPECT_TRUE(xlsShown[1].startsWith(importtest::u8("该身份证号已经登记！"))) << xlsShown[1].toStdString();
     EXPECT_EQ(importtest::FileBytes(xls), xlsBytes);
+    const QStringList made = QDir(folder.path()).entryList({importtest::u8("运动员注册名单-导入结果-*.xlsx")});
+    ASSERT_EQ(made.size(), 1) << made.join(" | ").toStdString();
+    const QString result = folder.filePath(made.front());
+    EXPECT_EQ(page->lbTarget1_Title->text(), importtest::u8("已完成上传，导入失败1行；导入结果已写入：")
+                                                 + QDir::toNativeSeparators(result)
+                                                 + importtest::u8("（xls格式的工作簿不能写回）"));
+    // The result workbook holds the sheet and the refused row's text alone.
+    DemoCells marked = importtest::ReadBackCells(result);
+    const int xlsStatus = demoStatusColumn(marked, 2);
+    ASSERT_GT(xlsStatus, 8);
+    EXPECT_EQ(marked[std::pair(7, xlsStatus)], importtest::u8("该身份证号已经登记！"));
+    marked.erase({7, xlsStatus});
+    marked.erase({2, xlsStatus});
+    EXPECT_EQ(marked, xlsBefore);
+    QFile::remove(result);
 }
 
 TEST_F(ImportDemoTest, TheCampAndWithdrawalListsGoThroughTheTeamPanelsBox)
@@ -188,17 +210,27 @@ TEST_F(ImportDemoTest, TheCampAndWithdrawalListsGoThroughTheTeamPanelsBox)
     ASSERT_TRUE(page->DropTarget2->isVisible());
 
     DialogService::PushAnswer(DialogService::Yes);
-    drop(page->DropTarget2, workbook("运动员新增集训名单.xlsx"));
-    ASSERT_EQ(DialogService::ShownTexts().size(), 1);
+    DialogService::PushAnswer(DialogService::No);
+    const QString campList = workbook("运动员新增集训名单.xlsx");
+    drop(page->DropTarget2, campList);
+    ASSERT_EQ(DialogService::ShownTexts().size(), 2) << DialogService::ShownTexts().join(" | ").toStdString();
     EXPECT_TRUE(DialogService::ShownTexts()[0].startsWith(importtest::u8("导入类别：运动员集训名单（新增集训）\r\r")))
         << "the confirmation names the mode";
     EXPECT_EQ(sentValues("Interface_Athlete_Info_Function", "name"),
-              (std::vector<std::string>{"许嘉怡", "邓文博", "彭雨萱"}));
+              (std::vector<std::string>{"许嘉怡", "邓文博", "彭雨萱", "许嘉怡"}));
     EXPECT_EQ(sentValues("Interface_Athlete_Info_Function", "trainingstart"),
-              (std::vector<std::string>{"2026-12-01", "2026-12-01", "2026-12-01"}));
+              (std::vector<std::string>{"2026-12-01", "2026-12-01", "2026-12-01", "2026-12-01"}));
     // Entered into the camp by a training base.
-    EXPECT_EQ(sentValues("Interface_Athlete_Info_Function", "athleteflag"), (std::vector<std::string>{"1", "1", "1"}));
-    EXPECT_EQ(page->lbTarget2_Title->text(), importtest::u8("已完成上传"));
+    EXPECT_EQ(sentValues("Interface_Athlete_Info_Function", "athleteflag"),
+              (std::vector<std::string>{"1", "1", "1", "1"}));
+    // The athlete entered a second time is refused: counted, and marked in
+    // the list itself.
+    EXPECT_EQ(page->lbTarget2_Title->text(), importtest::u8("已完成上传，导入失败1行"));
+    const DemoCells camp = importtest::ReadBackCells(campList);
+    const int campStatus = demoStatusColumn(camp, 2);
+    ASSERT_GT(campStatus, 8);
+    EXPECT_EQ(camp.at({6, campStatus}), importtest::u8("该身份证号已经登记！"));
+    EXPECT_FALSE(camp.count({3, campStatus}) || camp.count({4, campStatus}) || camp.count({5, campStatus}));
 
     // Two demo athletes withdrawn; the unknown number is refused and marked.
     server().clearRequests();

@@ -139,9 +139,11 @@ TEST_F(WindowDropTest, TheTrainingBaseImportsACampListOnTheTeamList)
     press("btnSchoolTeam");
     ASSERT_EQ(window->CurrentLayout, athlete->LayoutForm);
     DialogService::PushAnswer(DialogService::Yes);
+    DialogService::PushAnswer(DialogService::No);  // go on after the athlete entered twice
     dropOn(athlete->DropTarget2, workbook("运动员新增集训名单.xlsx"));
-    EXPECT_EQ(sent("Interface_Athlete_Info_Function", "name"), (std::vector<std::string>{"许嘉怡", "邓文博", "彭雨萱"}));
-    EXPECT_EQ(athlete->lbTarget2_Title->text(), windowDropText("已完成上传"));
+    EXPECT_EQ(sent("Interface_Athlete_Info_Function", "name"),
+              (std::vector<std::string>{"许嘉怡", "邓文博", "彭雨萱", "许嘉怡"}));
+    EXPECT_EQ(athlete->lbTarget2_Title->text(), windowDropText("已完成上传，导入失败1行"));
 }
 
 TEST_F(WindowDropTest, TheManagerUploadsANoticeOnTheNoticesPage)
