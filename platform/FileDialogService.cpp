@@ -3,6 +3,7 @@
 #include "QtChinese.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMutex>
 
 #include <deque>
@@ -37,11 +38,24 @@ bool scripted(const TFileDialogSpec& spec, TAnswer& answer)
     return true;
 }
 
+// As the real dialog does with its default suffix: a name without a dot
+// gets the chosen type's suffix.
+void addTypeSuffix(const TFileDialogSpec& spec, TAnswer& answer)
+{
+    const QString suffix = FilterSuffix(spec, answer.FilterIndex);
+    if (!answer.Accepted || suffix.isEmpty() || QFileInfo(answer.Path).fileName().contains(QLatin1Char('.')))
+        return;
+    answer.Path += QLatin1Char('.') + suffix;
+}
+
 TAnswer run(QWidget* parent, const TFileDialogSpec& spec, bool save)
 {
     TAnswer answer;
-    if (scripted(spec, answer))
+    if (scripted(spec, answer)) {
+        if (save)
+            addTypeSuffix(spec, answer);
         return answer;
+    }
     // The report library opens these dialogs in programs of its own too.
     QtChinese::Install();
     QFileDialog dialog(parent, spec.Title, spec.InitialDir);
@@ -51,7 +65,13 @@ TAnswer run(QWidget* parent, const TFileDialogSpec& spec, bool save)
     dialog.setNameFilters(filters);
     if (spec.FilterIndex >= 1 && spec.FilterIndex <= filters.size())
         dialog.selectNameFilter(filters[spec.FilterIndex - 1]);
-    dialog.setDefaultSuffix(spec.DefaultExt);
+    // The suffix follows the chosen type, so that the name the overwrite
+    // question shows is the file that is then written.
+    const int initialIndex = spec.FilterIndex >= 1 && spec.FilterIndex <= filters.size() ? spec.FilterIndex : 1;
+    dialog.setDefaultSuffix(FilterSuffix(spec, initialIndex));
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, &spec, &filters](const QString& f) {
+        dialog.setDefaultSuffix(FilterSuffix(spec, static_cast<int>(filters.indexOf(f)) + 1));
+    });
     if (!spec.FileName.isEmpty())
         dialog.selectFile(spec.FileName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
@@ -84,6 +104,19 @@ QStringList NameFilters(const QString& barFilter)
         if (!parts[i].isEmpty())
             out << parts[i];
     return out;
+}
+
+QString FilterSuffix(const TFileDialogSpec& spec, int filterIndex)
+{
+    const QStringList parts = spec.Filter.split(QLatin1Char('|'));
+    const qsizetype at = 2 * static_cast<qsizetype>(filterIndex - 1) + 1;
+    if (filterIndex >= 1 && at < parts.size()) {
+        const QString first = parts[at].section(QLatin1Char(';'), 0, 0).trimmed();
+        const QString suffix = first.startsWith(QLatin1String("*.")) ? first.mid(2) : QString();
+        if (!suffix.isEmpty() && !suffix.contains(QLatin1Char('*')) && !suffix.contains(QLatin1Char('?')))
+            return suffix;
+    }
+    return spec.DefaultExt;
 }
 
 void UseScript(bool on)

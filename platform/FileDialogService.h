@@ -36,6 +36,10 @@ TAnswer SaveFile(QWidget* parent, const TFileDialogSpec& spec);
 // which carry their patterns.
 QStringList NameFilters(const QString& barFilter);
 
+// The suffix a save under the given 1-based filter gets: its first pattern's
+// ("*.htm;*.html" → "htm"), else the dialog's default extension.
+QString FilterSuffix(const TFileDialogSpec& spec, int filterIndex);
+
 // Test support.
 void UseScript(bool on);
 void PushAnswer(const QString& path, int filterIndex);

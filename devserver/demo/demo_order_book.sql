@@ -120,3 +120,30 @@ insert into VRS_Entry_Game_Event_Athletes (OrgID, GameID, SportID, EventID, Entr
   select OrgID, GameID, SportID, EventID, EntryID, AthleteID, GroupID, DelegationID, EntryNo, IsReserved,
     IsTeamMember, IsNonQuota, SportEnroll, SavedTime, 0
   from Entry_Game_Event_Athletes where OrgID = 'DEMO54' and GameID = 541 and SportID = 'TJ541' and DelegationID = 'D1';
+
+-- Every delegation has its short name, which the athlete lists per event
+-- print in brackets after each athlete.
+update Info_Game_Delegations set ShortName = case DelegationName
+    when '示范市第一中学' then '一中'
+    when '示范市第二中学' then '二中'
+    when '示范市体育运动学校' then '体校'
+    when '示范市实验小学' then '实验小学'
+    when '示范市少年宫' then '少年宫'
+    when '示范市联队' then '市联队'
+    when '示范县第一中学' then '县一中'
+    when '示范县体育局' then '县体育局'
+    when '示范县代表队' then '示范县'
+    when '示范省一队' then '省一队'
+    when '东城区代表队' then '东城'
+    when '北城区' then '北城'
+    when '星河俱乐部' then '星河'
+    when '自由组合队' then '自由组合'
+    when '东湖体育俱乐部' then '东湖'
+    when '西山体育俱乐部' then '西山'
+    when '南湖体育俱乐部' then '南湖'
+    when '中原体育俱乐部' then '中原'
+    else DelegationName end
+  where ifnull(ShortName, '') = ''
+    -- The fixtures of delegations that have none, which the entry form and
+    -- the head counts name in full.
+    and not (OrgID = 'DEMO04' and (GameID = 501 or (GameID = 46 and DelegationID = 'D462')));

@@ -44,6 +44,12 @@ alter table tbAthlete_Declared_2023 add column BoneAgeTime text default '';
 alter table tbAthlete_Declared_2023 add column BoneAgeUser text default '';
 alter table tbAthlete_Declared_2023 add column BoneAgeGroup integer default 0;
 
+-- A reviewed declaration agrees with the athlete's record: status 3 failed
+-- the review, status 4 passed it.
+update tbAthlete_Declared_2024 set fOK = case (select a.Status from tbAthlete_Info a
+    where a.OrgID = tbAthlete_Declared_2024.OrgID and a.fGlid = tbAthlete_Declared_2024.fGLID) when 3 then 0 else 1 end
+  where OP_Flag = 11 and (select a.Status from tbAthlete_Info a where a.OrgID = tbAthlete_Declared_2024.OrgID
+    and a.fGlid = tbAthlete_Declared_2024.fGLID) in (3, 4);
 update tbAthlete_Declared_2024 set spjg = '资料不全，退回补充' where OP_Flag = 11 and fOK = 0;
 update tbAthlete_Declared_2024 set spjg = '审核通过' where OP_Flag = 11 and fOK <> 0;
 

@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QStringDecoder>
+#include <QTemporaryDir>
 
 #include <utility>
 #include <vector>
@@ -166,7 +167,12 @@ bool TRVE_Frame::WriteExcelHtml(bool details, const QString& base, const QString
     if (refused(base + (convert ? QStringLiteral(".xlsx") : QStringLiteral(".htm"))))
         return false;
 
-    const QString output = base + QStringLiteral(".htm");
+    // On the way to a workbook the HTML is a scratch file in a folder of its
+    // own, so that it never replaces or deletes a user's file of that name.
+    QTemporaryDir scratch;
+    if (convert && !scratch.isValid())
+        return fail(QStringLiteral("文件无法创建！！"));
+    const QString output = convert ? scratch.filePath(QStringLiteral("sheet.htm")) : base + QStringLiteral(".htm");
     const QString headPath = TemplateFolder + QStringLiteral("/head.htm");
     const QString bodyPath = TemplateFolder + QStringLiteral("/body.htm");
     QFile bodyFile(bodyPath);

@@ -92,6 +92,8 @@ void TRVE_Frame::btnSaveAsClick()
             ok = WriteHtml(name, *rve->document(), SheetTitle, error);
             break;
         case 3:
+            // The workbook is opened or announced, as the Word document is.
+            ExportByButton = 1;
             if (HasTable) {
                 ok = HasTableRows && WriteTableAsExcelHtml(base, ReportTitle, 1);
             } else {
@@ -109,11 +111,17 @@ void TRVE_Frame::btnSaveAsClick()
         default:
             break;
         }
+        ExportByButton = 0;
         if (answer.FilterIndex == 1)
             ok = true;  // the conversion reported its own failure
     }
-    if (!ok)
+    if (!ok) {
         DialogService::ShowMessage(QStringLiteral("保存出错!"));
+        return;
+    }
+    // The Word and Excel choices open their file themselves.
+    if (answer.FilterIndex == 2 || answer.FilterIndex == 4 || answer.FilterIndex == 5)
+        OpenForUser(TTargetFile::FittedPath(answer.Path));
 }
 
 void TRVE_Frame::ExportExcelFile()

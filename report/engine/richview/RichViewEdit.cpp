@@ -5,6 +5,7 @@
 
 #include <QMouseEvent>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextImageFormat>
@@ -356,6 +357,9 @@ void TRichViewEdit::MoveCaretToStart()
     QTextCursor cursor(Doc());
     cursor.movePosition(QTextCursor::Start);
     setTextCursor(cursor);
+    // Making the caret visible scrolls only as far as its line, which leaves
+    // the document's top margin above the view.
+    verticalScrollBar()->setValue(verticalScrollBar()->minimum());
     CaretSentToStart = true;
 }
 

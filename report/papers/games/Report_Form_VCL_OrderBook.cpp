@@ -95,9 +95,11 @@ void TReportForm::BuildOrderBook(const QString& orgId, int gameId, const QString
         note(QStringLiteral("秩序单-已完成项目统计-"));
     }
 
-    // The sections titled the document after themselves.
+    // The sections titled the document after themselves. The book is read
+    // from its first page, not from where its last section ended.
     myRVE->SetReportTitle(title);
     myRVE->StorePageOrientation(0);
+    myRVE->MoveDocCaretToTop();
     note(QStringLiteral("秩序单-完成-"));
 }
 

@@ -7,6 +7,9 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QTextTable>
 
 namespace {
 
@@ -178,6 +181,62 @@ TEST_F(AthleteReportPapersTest, TheManagersReportMenuPrintsTheShownAthletesPaper
     athlete->cmbSport->setCurrentIndex(-1);
     expectMessage("MenuItem20", "请先选择注册项目！");
     expectMessage("MenuItem21", "请先选择注册项目！");
+}
+
+// The row of the shown paper's tables that has a cell holding just the name, its cells joined by "|".
+QString paperRowOf(const char* name)
+{
+    QWidget* window = VisibleReportWindow();
+    if (!window)
+        return {};
+    for (const QTextBrowser* view : window->findChildren<QTextBrowser*>()) {
+        for (QTextFrame* frame : view->document()->rootFrame()->childFrames()) {
+            auto* table = qobject_cast<QTextTable*>(frame);
+            for (int r = 0; table && r < table->rows(); ++r) {
+                QStringList cells;
+                for (int c = 0; c < table->columns(); ++c) {
+                    QTextCursor cursor = table->cellAt(r, c).firstCursorPosition();
+                    cursor.setPosition(table->cellAt(r, c).lastCursorPosition().position(), QTextCursor::KeepAnchor);
+                    cells << cursor.selectedText();
+                }
+                if (cells.contains(QString::fromUtf8(name)))
+                    return cells.join('|');
+            }
+        }
+    }
+    return {};
+}
+
+// The summaries' 状态 is the review the record holds: athletes whose review
+// failed read its text, not 审核通过.
+TEST_F(AthleteReportPapersTest, TheSummariesStateAgreesWithTheRecordsReview)
+{
+    logIn("13800000001");
+    press("btnAthleteManage");
+    listAthletes("示范市第一中学", "田径");
+    pickAthlete("周明一");
+    const QString year = QString::number(QDate::currentDate().year());
+    const struct {
+        const char* item;
+        const char* title;
+        std::vector<const char*> failed;
+    } papers[] = {
+        {"MenuItem20", "青少年运动员首次注册申报汇总表", {"周明一"}},
+        {"MenuItem21", "青少年运动员年度确认申报汇总表", {"周勇二", "周强二"}},
+    };
+    for (const auto& paper : papers) {
+        SCOPED_TRACE(paper.item);
+        const TShownPaper before = ShownPaper();
+        chooseReport(paper.item);
+        const TShownPaper shown = nextPaper(before);
+        ASSERT_TRUE(shown.Title.contains(QString::fromUtf8(paper.title))) << shown.Title.toStdString();
+        for (const char* name : paper.failed) {
+            const QString row = paperRowOf(name);
+            EXPECT_TRUE(row.contains("资料不全，退回补充")) << name << ": " << row.toStdString();
+            EXPECT_FALSE(row.contains("审核通过")) << name << ": " << row.toStdString();
+        }
+        EXPECT_EQ(takeMessages(), QStringList());
+    }
 }
 
 // The declaring unit: its own athlete's form, entries and results.

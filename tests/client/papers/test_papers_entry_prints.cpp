@@ -6,8 +6,10 @@
 #include "ItemListView.h"
 #include "PageTestSupport.h"
 
+#include <QAbstractScrollArea>
 #include <QContextMenuEvent>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextTable>
@@ -203,6 +205,19 @@ TEST_F(EntryPrintPapersTest, TheManagerPrintsEveryPaperOfTheEntryMenus)
         {"mEntryList", "示范市第一届运动会_田径_报名秩序单", {"各 代 表 队 名 单", "陈一鸣", "刘子豪☆ (15.2)"}},
     });
     ASSERT_EQ(entry->CurSportName, entryPrintText("田径"));
+    // The book opens at its top; in its lists per event each athlete carries
+    // the delegation's short name.
+    {
+        QWidget* book = VisibleReportWindow();
+        ASSERT_NE(book, nullptr);
+        auto* view = book->findChild<QAbstractScrollArea*>(QStringLiteral("rve"));
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(view->verticalScrollBar()->value(), 0);
+        const QString text = ShownPaper().Text;
+        EXPECT_TRUE(text.contains(entryPrintText("刘子豪★[二中"))) << text.toStdString();
+        // Only the legend of the head counts holds an empty pair.
+        EXPECT_EQ(text.count(entryPrintText("[]")), text.count(entryPrintText("方括号[]")));
+    }
     // The order book saved as a user saves it: 另存为, a Word document that reads as the window.
     const QDateTime mark = QDateTime::currentDateTime().addSecs(-1);
     saveAs(QStringLiteral("田径报名秩序单.docx"));

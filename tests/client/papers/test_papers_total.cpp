@@ -252,7 +252,7 @@ TEST_F(TotalPapersTest, TheManagerGetsEveryReportAndListOfTheMenus)
         // 运动员注册分类名单
         {S::None, TotalReport, "mListApproveOK", TotalPaperOut::Paper, "%1年度示范市体育局青少年运动员年度注册合格名单", "欧阳静"},
         {S::None, TotalReport, "MenuItem130", TotalPaperOut::Paper, "%1年度示范市体育局青少年运动员省外户籍汇总名单", "施梦琪"},
-        {S::None, TotalReport, "mListNonLocalNew", TotalPaperOut::Paper, "%1年度示范市体育局首次注册青少年运动员省外户籍汇总名单", "刘勇三"},
+        {S::None, TotalReport, "mListNonLocalNew", TotalPaperOut::Paper, "%1年度示范市体育局首次注册青少年运动员省外户籍汇总名单", "梁思远"},
         {S::Preview, TotalReport, "MenuItem71", TotalPaperOut::Paper, "%1年度示范市体育局青少年运动员优秀队员汇总名单", "谢梓萱"},
         {S::None, TotalReport, "MenuItem72", TotalPaperOut::Paper, "%1年度示范市体育局青少年运动员已交流汇总名单", "何嘉欣"},
         {S::None, TotalReport, "MenuItem121", TotalPaperOut::Paper, "%1年度示范市体育局青少年运动员双计分汇总名单", "秦志远"},
@@ -261,8 +261,8 @@ TEST_F(TotalPapersTest, TheManagerGetsEveryReportAndListOfTheMenus)
         {S::None, TotalReport, "MenuItem135", TotalPaperOut::Paper, "%1年度示范市体育局青少年运动员全国注册(有效)汇总名单", "周勇一"},
         {S::None, TotalReport, "MenuItem136", TotalPaperOut::Paper, "%1年度示范市体育局青少年运动员省外户籍未全国注册名单", "施梦琪"},
         {S::None, TotalReport, "MenuItem137", TotalPaperOut::Paper, "%1年度示范市体育局青少年运动员省外户籍已全国注册名单", "云浩然"},
-        {S::None, TotalReport, "MenuItem138", TotalPaperOut::Paper, "%1年度示范市体育局首次注册青少年运动员省外户籍有参赛年龄名单", "刘勇三"},
-        {S::None, TotalReport, "MenuItem139", TotalPaperOut::Paper, "%1年度示范市体育局首次注册青少年运动员省外户籍无参赛年龄名单", "刘军三"},
+        {S::None, TotalReport, "MenuItem138", TotalPaperOut::Paper, "%1年度示范市体育局首次注册青少年运动员省外户籍有参赛年龄名单", "梁思远"},
+        {S::None, TotalReport, "MenuItem139", TotalPaperOut::Paper, "%1年度示范市体育局首次注册青少年运动员省外户籍无参赛年龄名单", "林一鸣"},
         // 申报汇总表
         {S::SaveAs, TotalReport, "MenuItem182", TotalPaperOut::Paper, "%1年度示范市体育局青少年运动员首次注册申报汇总表", "刘强三"},
         {S::None, TotalReport, "MenuItem126", TotalPaperOut::Paper, "%1年度示范市体育局青少年运动员年度确认申报汇总表", "刘明二"},
@@ -302,7 +302,7 @@ TEST_F(TotalPapersTest, TheManagerGetsEveryReportAndListOfTheMenus)
         {S::None, TotalList, "mEnroll_List_New_1", TotalPaperOut::List, "%1年度示范市体育局首次注册资料不全名单", "吕子墨"},
         {S::None, TotalList, "mEnroll_List_New_2", TotalPaperOut::List, "%1年度示范市体育局首次注册审核退回名单", "张洋二"},
         {S::None, TotalList, "mEnroll_List_New_3", TotalPaperOut::List, "%1年度示范市体育局首次注册审核结果清单", "吕子墨"},
-        {S::None, TotalList, "MenuItem37", TotalPaperOut::List, "%1年度示范市体育局首次注册审核通过清单", "刘勇三"},
+        {S::None, TotalList, "MenuItem37", TotalPaperOut::List, "%1年度示范市体育局首次注册审核通过清单", "梁思远"},
         {S::None, TotalList, "MenuItem128", TotalPaperOut::List, "%1年度示范市体育局首次注册省外户籍名单", "刘强三"},
         {S::None, TotalList, "MenuItem28", TotalPaperOut::List, "%1年度示范市体育局首次注册待审核名单", "李华三"},
         // 年度确认申报名单
@@ -374,7 +374,7 @@ TEST_F(TotalPapersTest, TheManagerGetsEveryReportAndListOfTheMenus)
 TEST_F(TotalPapersTest, TheDeclaringUnitGetsItsOwnReportsAndLists)
 {
     static const TotalPaperCase rows[] = {
-        {S::None, TotalReport, "mListApproveOK", TotalPaperOut::Paper, "%1年度示范市体育局青少年运动员年度注册合格名单_单位：示范市第一中学", "刘勇一"},
+        {S::None, TotalReport, "mListApproveOK", TotalPaperOut::Paper, "%1年度示范市体育局青少年运动员年度注册合格名单_单位：示范市第一中学", "吴军一"},
         {S::None, TotalReport, "MenuItem130", TotalPaperOut::Paper, "%1年度示范市体育局青少年运动员省外户籍汇总名单", "梁思远"},
         {S::None, TotalReport, "mListNonLocalNew", TotalPaperOut::Paper, "%1年度示范市体育局首次注册青少年运动员省外户籍汇总名单", "梁思远"},
         {S::None, TotalReport, "MenuItem71", TotalPaperOut::Paper, "%1年度示范市体育局青少年运动员优秀队员汇总名单", "梁思远"},

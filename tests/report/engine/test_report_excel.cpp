@@ -142,7 +142,7 @@ TEST_F(ReportExcel, TemplateFailures)
     DialogService::ClearShownTexts();
     frame.TemplateFolder = QCoreApplication::applicationDirPath() + "/template";
     ASSERT_TRUE(QDir(folder.path()).mkdir("被占.htm"));
-    EXPECT_FALSE(frame.WriteTableAsExcelHtml(path("被占"), "x", 1));
+    EXPECT_FALSE(frame.WriteTableAsExcelHtml(path("被占"), "x", 0));
     EXPECT_EQ(DialogService::ShownTexts(),
               QStringList{"生成Excel文档出错：目标文件被占用或只读！\r" + path("被占.htm")});
     EXPECT_EQ(frame.ExportStatus, 10);

@@ -96,7 +96,11 @@ TEST_F(ReportFiles, SaveAsEveryChoiceIntoAFolderWithADot)
         EXPECT_EQ(requests[0].DefaultExt, "docx");
         EXPECT_EQ(requests[0].FileName, "成绩");
     }
-    EXPECT_TRUE(DialogService::ShownTexts().isEmpty()) << DialogService::ShownTexts().join("|").toStdString();
+    // What nothing here opens is named where it was saved.
+    QStringList saved;
+    for (const char* name : {"成绩.htm", "成绩.rvf", "成绩.rtf"})
+        saved << "文件已保存：\r" + QDir::toNativeSeparators(dir + "/" + name);
+    EXPECT_EQ(DialogService::ShownTexts(), saved);
     EXPECT_EQ(files(dir), (QStringList{"成绩.docx", "成绩.htm", "成绩.rtf", "成绩.rvf", "成绩.xlsx"}));
     EXPECT_TRUE(files(folder.path()).isEmpty());
     EXPECT_TRUE(xmlRunTexts(zipPart(dir + "/成绩.docx", "word/document.xml")).contains("运动员3"));
@@ -110,12 +114,14 @@ TEST_F(ReportFiles, SaveAsEveryChoiceIntoAFolderWithADot)
     EXPECT_EQ(book.CellText(2, 1), "序号");
     EXPECT_EQ(book.CellText(6, 1), "4");
     EXPECT_EQ(book.CellText(6, 3), "运动员3");
-    // The Word document of the save-as is opened for the user, as the
-    // word processor stayed open.
-    ASSERT_EQ(ShellOpen::OpenedUrls().size(), 1);
+    // The Word document and the workbook of the save-as are opened for the
+    // user, as the office programs stayed open.
+    ASSERT_EQ(ShellOpen::OpenedUrls().size(), 2);
     EXPECT_EQ(ShellOpen::OpenedUrls()[0].toLocalFile(), dir + "/成绩.docx");
+    EXPECT_EQ(ShellOpen::OpenedUrls()[1].toLocalFile(), dir + "/成绩.xlsx");
 
     // Cancel: nothing.
+    DialogService::ClearShownTexts();
     FileDialogService::PushCancel();
     frame.btnSaveAsClick();
     EXPECT_EQ(files(dir).size(), 5);
@@ -240,6 +246,8 @@ TEST_F(ReportFiles, RvfRoundTripAndFailedImportsKeepTheDocument)
     FileDialogService::PushAnswer(path("往返.rvf"), 4);
     frame.btnSaveAsClick();
     ASSERT_TRUE(QFileInfo::exists(path("往返.rvf")));
+    EXPECT_EQ(DialogService::ShownTexts(), QStringList{"文件已保存：\r" + QDir::toNativeSeparators(path("往返.rvf"))});
+    DialogService::ClearShownTexts();
     const QByteArray text = fileBytes(path("往返.rvf"));
     EXPECT_TRUE(text.startsWith("{\"format\":\"Quorvane.RVF\",\"version\":1"));
     EXPECT_FALSE(text.contains("jump:"));

@@ -141,12 +141,16 @@ TEST_F(ReportNames, EveryExportFitsItsNameAndKeepsTheTitle)
             DialogService::ClearShownTexts();
             kind.write(frame, title);
 
-            EXPECT_TRUE(DialogService::ShownTexts().isEmpty()) << DialogService::ShownTexts().join('|').toStdString();
             // One file and no staged one left beside it.
             const QStringList files = QDir(dir).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
             ASSERT_EQ(files.size(), 1) << files.join(' ').toStdString();
             const QString name = files[0];
             const QString path = dir + "/" + name;
+            // What is not opened is named where it was saved.
+            if (kind.opened)
+                EXPECT_TRUE(DialogService::ShownTexts().isEmpty()) << DialogService::ShownTexts().join('|').toStdString();
+            else
+                EXPECT_EQ(DialogService::ShownTexts(), QStringList{"文件已保存：\r" + QDir::toNativeSeparators(path)});
             EXPECT_TRUE(name.endsWith(kind.extension)) << name.toStdString();
             const int bytes = static_cast<int>(name.toUtf8().size());
             EXPECT_LE(bytes, 255);

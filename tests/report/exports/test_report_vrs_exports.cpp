@@ -173,3 +173,24 @@ TEST_F(ReportVrsExports, ShownDocumentReappliesTheStoredIdentity)
         EXPECT_TRUE(vrsRequests().empty());
     }
 }
+
+// The combined ranks of the event of the schedule item that the rank and
+// result notices print: the event id comes after the sport id, the ranks of
+// all its schedule items (-1) from the information interface.
+TEST_F(ReportVrsExports, CombinedRanksOfTheItemsEventPrintFromTheInformationInterface)
+{
+    Standard_PDF_VRS(510, AnsiText("DEMO03"), 29, AnsiText("XTJ|XTJ01"), 1, 1, -1);
+    ASSERT_EQ(vrsExportPaths.size(), 1u);
+    const QString path = FromAnsi(vrsExportPaths[0].c_str());
+    EXPECT_EQ(QFileInfo(path).fileName(), "示范市青少年田径游泳锦标赛男子甲组100米综合名次公告-预赛-20240601-0900.pdf");
+    const QString text = vrsPdfText(path).remove('\r').remove('\n').remove(' ');
+    for (const char* seen : {"名次公告", "男子甲组100米", "名次单位姓名成绩备注", "1示范二中罗若曦10.89", "2示范一中郭雨轩11.15"})
+        EXPECT_TRUE(text.contains(seen)) << seen << " not in " << text.left(400).toStdString();
+    EXPECT_FALSE(text.contains("日程不存在"));
+    const auto ranks = titled("get_event_ranklist");
+    ASSERT_EQ(ranks.size(), 1u);
+    EXPECT_EQ(ranks[0].value("scheduleid"), "-1");
+    EXPECT_EQ(ranks[0].value("eventid"), "XTJ01");
+    EXPECT_EQ(ranks[0].value("sportid"), "XTJ");
+    EXPECT_EQ(ranks[0].method, "Interface_VRS_Info_Func");
+}

@@ -3,12 +3,14 @@
 // in the orders a user can take, then a new report: the window comes to the
 // front at once with the new document, where the host placed it (after a
 // close, at the automatic place until the host places it again).
+#include "OfficeReadBack.h"
 #include "ReportTestSupport.h"
 #include "ReportWindowSupport.h"
 
 #include "FileDialogService.h"
 #include "PreviewFrm.h"
 #include "WaitUntil.h"
+#include "Workbook.h"
 
 #include <QApplication>
 #include <QPageSetupDialog>
@@ -198,4 +200,54 @@ TEST_F(ReportWindowLife, ReportAskedForAtTheEndOfAnExportRuns)
     EXPECT_TRUE(window()->isVisible());
     EXPECT_EQ(window()->lbTitle->text(), "导出之后");
     EXPECT_EQ(documentTables(window()->myRVE->rve->document()).size(), 1u);
+}
+
+// 另存为 with each type, the proposed name taken as the dialog returns it:
+// the file has the type's suffix and content, and the user is told where it
+// went (opened where it can be, else named).
+TEST_F(ReportWindowLife, SaveAsWritesEachTypeUnderItsOwnSuffix)
+{
+    table("成绩表");
+    TReportForm* w = window();
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(w->myRVE->btnSaveAs->text(), "另存为");
+    const QString base = files.filePath("成绩表");
+    struct Case {
+        int choice;
+        QString suffix;
+        bool opened;
+    } cases[] = {{1, "docx", true}, {2, "htm", false}, {3, "xlsx", true}, {4, "rvf", false}, {5, "rtf", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.choice);
+        ShellOpen::ClearOpened();
+        DialogService::ClearShownTexts();
+        FileDialogService::ClearRequests();
+        FileDialogService::PushAnswer(base, c.choice);
+        QTest::mouseClick(w->myRVE->btnSaveAs, Qt::LeftButton);
+        ASSERT_EQ(FileDialogService::Requests().size(), 1);
+        EXPECT_EQ(FileDialogService::Requests()[0].FileName, "成绩表");
+        const QString written = base + "." + c.suffix;
+        ASSERT_TRUE(QFileInfo::exists(written)) << QDir(files.path()).entryList(QDir::Files).join(",").toStdString();
+        if (c.opened) {
+            ASSERT_EQ(ShellOpen::OpenedUrls().size(), 1);
+            EXPECT_EQ(ShellOpen::OpenedUrls()[0].toLocalFile(), written);
+            EXPECT_TRUE(DialogService::ShownTexts().isEmpty());
+        } else {
+            EXPECT_TRUE(ShellOpen::OpenedUrls().isEmpty());
+            EXPECT_EQ(DialogService::ShownTexts(), QStringList{"文件已保存：\r" + QDir::toNativeSeparators(written)});
+        }
+    }
+    // Only the five files, each of its own type.
+    EXPECT_EQ(QDir(files.path()).entryList(QDir::Files, QDir::Name),
+              (QStringList{"成绩表.docx", "成绩表.htm", "成绩表.rtf", "成绩表.rvf", "成绩表.xlsx"}));
+    EXPECT_TRUE(xmlRunTexts(zipPart(base + ".docx", "word/document.xml")).contains("乙"));
+    const QString html = QString::fromUtf8(fileBytes(base + ".htm"));
+    EXPECT_TRUE(html.contains("<meta charset=\"utf-8\"") && html.contains("乙"));
+    TWorkbook book;
+    ASSERT_TRUE(book.Open(base + ".xlsx"));
+    EXPECT_TRUE(book.CellText(4, 2) == "乙" || book.CellText(4, 3) == "乙") << book.CellText(4, 2).toStdString();
+    const QByteArray rvf = fileBytes(base + ".rvf");
+    EXPECT_TRUE(rvf.startsWith("{\"format\":\"Quorvane.RVF\"") && rvf.contains("乙"));
+    const QByteArray rtf = fileBytes(base + ".rtf");
+    EXPECT_TRUE(rtf.startsWith("{\\rtf1") && rtf.contains("\\u20057?"));
 }

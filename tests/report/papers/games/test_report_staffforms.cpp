@@ -149,13 +149,13 @@ TEST_F(StaffForms, SeededFormsByDelegationOrderWithShortNames)
     EXPECT_EQ(header.join(';'), "单位;类别;姓名;性别;身份证号;单位职务;电话;住址");
     QStringList units = column(1);
     units.removeDuplicates();
-    EXPECT_EQ(units, (QStringList{"示范市第二中学", "示范市体育运动学校", "一中"}));
+    EXPECT_EQ(units, (QStringList{"二中", "示范市体育运动学校", "一中"}));
     EXPECT_EQ(column(3).mid(0, 5), (QStringList{"宋佳", "马志远", "邓强", "韩东", "黄丽"}));
     // Judges (18, 27) entered with a team are no team officials.
     EXPECT_FALSE(column(3).contains("刘正"));
     EXPECT_FALSE(column(3).contains("杨帆"));
     EXPECT_EQ(column(3).size(), 17);
-    const QStringList first{"1",     "示范市第二中学",     "女队领队",   "宋佳",           "女子",
+    const QStringList first{"1",     "二中",     "女队领队",   "宋佳",           "女子",
                             "110101198306060027", "教务主任", "13900001206", "示范市建设路8号"};
     for (int c = 0; c < first.size(); ++c)
         EXPECT_EQ(cellText(tables[0], 1, c), first[c]) << c;
@@ -262,7 +262,7 @@ TEST_F(StaffForms, UnitNameWithAQuoteStaysAText)
     EXPECT_NE(listSql().find(" and e.DelegationEnroll='示范''二中'  order by"), std::string::npos) << listSql();
     QStringList units = column(1);
     units.removeDuplicates();
-    EXPECT_EQ(units, (QStringList{"示范市第二中学"}));
+    EXPECT_EQ(units, (QStringList{"二中"}));
     EXPECT_EQ(documentParagraphs(document()).value(1), "项目：田径 单位：示范'二中 ");
 }
 
