@@ -16,6 +16,7 @@
 #include "DialogService.h"
 #include "FileDialogService.h"
 #include "LibraryLoader.h"
+#include "LocalClock.h"
 #include "ShellOpen.h"
 
 #include <QAbstractItemView>
@@ -215,6 +216,23 @@ inline QString ExportedText(const QString& path)
     const QString text = QString::fromUtf8(fileBytes(path));
     ExpectOwnUnitOnly(text);
     return text;
+}
+
+// A title or text with the dates of the clock the tests set filled in: {Y}
+// this year, {LY} last year, {Y-3}, {D} today, {D-1} yesterday, {M} this
+// month, {LM} last month.
+inline QString PaperDated(const char* text)
+{
+    const QDate today = LocalClock::Today();
+    QString s = QString::fromUtf8(text);
+    s.replace(QStringLiteral("{Y}"), QString::number(today.year()));
+    s.replace(QStringLiteral("{LY}"), QString::number(today.year() - 1));
+    s.replace(QStringLiteral("{Y-3}"), QString::number(today.year() - 3));
+    s.replace(QStringLiteral("{D-1}"), today.addDays(-1).toString(QStringLiteral("yyyy-MM-dd")));
+    s.replace(QStringLiteral("{D}"), today.toString(QStringLiteral("yyyy-MM-dd")));
+    s.replace(QStringLiteral("{M}"), today.toString(QStringLiteral("yyyy-MM")));
+    s.replace(QStringLiteral("{LM}"), today.addMonths(-1).toString(QStringLiteral("yyyy-MM")));
+    return s;
 }
 
 // What a refused or empty paper says instead of the data.
