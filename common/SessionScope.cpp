@@ -16,4 +16,9 @@ TOwnScope OwnScopeOf(int userflag)
     }
 }
 
+bool ListsOwnUnitPeopleOnly(int userflag)
+{
+    return SeesOwnUnitOnly(userflag) || userflag == 23 || userflag == 27;
+}
+
 }  // namespace SessionScope

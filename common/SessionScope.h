@@ -19,6 +19,12 @@ TOwnScope OwnScopeOf(int userflag);
 // True for every role that sees only its own unit's (or school's) people.
 inline bool SeesOwnUnitOnly(int userflag) { return OwnScopeOf(userflag) != TOwnScope::Everyone; }
 
+// True for the roles whose lists of people (names with identity numbers and
+// telephones) hold only their own unit's: the unit and school roles, and a
+// coach (23) or judge (27), one person of its unit. Counts and game papers
+// keep the scope above.
+bool ListsOwnUnitPeopleOnly(int userflag);
+
 // True for the roles whose own unit is a unit name (not a school).
 inline bool ScopedByUnit(int userflag) { return OwnScopeOf(userflag) == TOwnScope::OwnUnit; }
 

@@ -137,7 +137,7 @@ QString CardsJudgeRows(int judgeGameId, const QString& select)
     QString sql = select + QString::fromUtf8(kCardsJudgeFrom)
         + QStringLiteral(" where a.OrgID=%1 and a.Status in (2,4,5,6,9) and a.JudgeGameID=%2 and b.StaffType=27")
               .arg(cardsQuoted(DM->Login.orgid), QString::number(judgeGameId));
-    if (SessionScope::SeesOwnUnitOnly(DM->Login.userflag))
+    if (SessionScope::ListsOwnUnitPeopleOnly(DM->Login.userflag))
         sql += QStringLiteral(" and b.Unit=%1").arg(cardsQuoted(DM->Login.unit));
     return sql;
 }

@@ -57,6 +57,11 @@ QString EntryUnitFilterForRole()
     return SessionScope::SeesOwnUnitOnly(DM->Login.userflag) ? EntryUnitFilter() : QString();
 }
 
+QString EntryPeopleFilterForRole()
+{
+    return SessionScope::ListsOwnUnitPeopleOnly(DM->Login.userflag) ? EntryUnitFilter() : QString();
+}
+
 QString EntryUnitSubtitleForRole()
 {
     return EntryRoleNamesUnit(DM->Login.userflag) ? EntryUnitSubtitle() : QString();

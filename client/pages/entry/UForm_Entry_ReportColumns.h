@@ -23,5 +23,7 @@ bool EntryRoleNamesUnit(int role);
 QString EntryUnitEquals(const QString& column);
 // The unit filter for the session's role, empty for the other roles.
 QString EntryUnitFilterForRole();
+// The same for the lists of people, which a coach and a judge get of their own unit only.
+QString EntryPeopleFilterForRole();
 // "单位：" and the unit for the roles that name it, else empty.
 QString EntryUnitSubtitleForRole();

@@ -75,7 +75,7 @@ QString judgeListRecommendedSql(int judgeGameId, bool unitOnly)
                   QStringLiteral(" where a.OrgID=") + judgeListOrg() +
                   QStringLiteral(" and a.Status in (2,4,5,6,9) and a.JudgeGameID=") + QString::number(judgeGameId) +
                   QStringLiteral(" and b.StaffType=27");
-    if (SessionScope::SeesOwnUnitOnly(DM->Login.userflag))
+    if (SessionScope::ListsOwnUnitPeopleOnly(DM->Login.userflag))
         sql += QStringLiteral(" and b.Unit=") + TInterfaceFunc::QuotedSql(DM->Login.unit);
     return sql + QStringLiteral(" order by f.Sport,b.Unit,b.Name");
 }
@@ -184,7 +184,7 @@ void TFrmEntry::mListJudgesClick()
     if (JudgeGameId <= 0)
         return;
     const bool unitOnly = EntryRoleNamesUnit(DM->Login.userflag);
-    ShowEntryTableReport({judgeListRecommendedSql(JudgeGameId, SessionScope::SeesOwnUnitOnly(DM->Login.userflag)),
+    ShowEntryTableReport({judgeListRecommendedSql(JudgeGameId, SessionScope::ListsOwnUnitPeopleOnly(DM->Login.userflag)),
                           judgeListFieldsA, judgeListTitles,
                           judgeListWidthsW100, QString(), CurGameName + QStringLiteral("推荐裁判名单"),
                           unitOnly ? EntryUnitSubtitle() + QLatin1Char(' ') : judgeListSportSubtitle(CurSportName), 1,
@@ -205,7 +205,7 @@ void TFrmEntry::mListJudges_NoneClick()
                   enroll + QStringLiteral(" where a.OrgID=") + judgeListOrg() +
                   QStringLiteral(" and a.StaffType=27 and a.StaffID not in ") + judgeListInGame(JudgeGameId) +
                   QStringLiteral(" and a.Sport=") + enroll;
-    if (SessionScope::SeesOwnUnitOnly(DM->Login.userflag))
+    if (SessionScope::ListsOwnUnitPeopleOnly(DM->Login.userflag))
         sql += QStringLiteral(" and a.Unit=") + TInterfaceFunc::QuotedSql(DM->Login.unit);
     sql += QStringLiteral(" order by f.Sport,a.Unit,a.Name");
     ShowEntryTableReport({sql, judgeListFieldsB, judgeListTitles, judgeListWidthsW80, QString(),
@@ -223,7 +223,7 @@ void TFrmEntry::mListJudges_ApprovedClick()
                   QStringLiteral(" where a.OrgID=") + judgeListOrg() +
                   QStringLiteral(" and ( a.Status=6 or a.ApproveStatus=9 ) and a.JudgeGameID=") +
                   QString::number(JudgeGameId) + QStringLiteral(" and b.StaffType=27");
-    if (SessionScope::SeesOwnUnitOnly(DM->Login.userflag))
+    if (SessionScope::ListsOwnUnitPeopleOnly(DM->Login.userflag))
         sql += QStringLiteral(" and b.Unit=") + TInterfaceFunc::QuotedSql(DM->Login.unit);
     sql += QStringLiteral(" order by b.Sport,b.Unit,b.Name");
     ShowEntryTableReport({sql, judgeListFieldsA, judgeListTitles, judgeListWidthsW80, QString(),
@@ -248,7 +248,7 @@ void TFrmEntry::mListJudges_RegClick()
                   enroll + QStringLiteral(" where b.OrgID=") + judgeListOrg() +
                   QStringLiteral(" and b.StaffType=27 and b.StaffID not in ") + judgeListInGame(JudgeGameId) +
                   QStringLiteral(" and b.Sport=") + enroll;
-    if (SessionScope::SeesOwnUnitOnly(DM->Login.userflag))
+    if (SessionScope::ListsOwnUnitPeopleOnly(DM->Login.userflag))
         sql += QStringLiteral(" and b.Unit=") + unit;
     sql += QStringLiteral(" union select ") + judgeListTypeRegistered + columns +
            EntryGenderColumn(QStringLiteral("b.Gender")) +
@@ -261,7 +261,7 @@ void TFrmEntry::mListJudges_RegClick()
            QStringLiteral(" where a.OrgID=") + judgeListOrg() +
            QStringLiteral(" and a.Status in (2,4,5,6,9) and a.JudgeGameID=") + QString::number(JudgeGameId) +
            QStringLiteral(" and b.StaffType=27");
-    if (SessionScope::SeesOwnUnitOnly(DM->Login.userflag))
+    if (SessionScope::ListsOwnUnitPeopleOnly(DM->Login.userflag))
         sql += QStringLiteral(" and Unit=") + unit;
     sql += QStringLiteral(" order by f.Sport,Unit,Name");
     ShowEntryTableReport({sql, judgeListFieldsB, judgeListTitles, judgeListWidthsW80, QString(),
@@ -276,7 +276,7 @@ void TFrmEntry::mListJudgesPublicClick()
         return;
     // A unit's user gets its own unit's part of the public list: the list
     // carries identity numbers and telephones.
-    ShowEntryTableReport({judgeListRecommendedSql(JudgeGameId, SessionScope::SeesOwnUnitOnly(DM->Login.userflag)),
+    ShowEntryTableReport({judgeListRecommendedSql(JudgeGameId, SessionScope::ListsOwnUnitPeopleOnly(DM->Login.userflag)),
                           judgeListFieldsA, judgeListTitles,
                           judgeListWidthsW100, QString(), CurGameName + QStringLiteral("推荐裁判公示名单"),
                           judgeListSportSubtitle(CurSportName), 1, 32});
@@ -324,7 +324,7 @@ void TFrmEntry::mListJudgesPublic_GameClick()
                   QStringLiteral(" and b.StaffType=27");
     if (ownSportsOnly)
         sql += QStringLiteral(" and h.SportEnroll in (select distinct SportName") + ownSports + QLatin1Char(')');
-    if (SessionScope::SeesOwnUnitOnly(DM->Login.userflag))
+    if (SessionScope::ListsOwnUnitPeopleOnly(DM->Login.userflag))
         sql += QStringLiteral(" and b.Unit=") + TInterfaceFunc::QuotedSql(DM->Login.unit);
     sql += QStringLiteral(" order by f.Sport,b.Unit,b.Name");
     ShowEntryTableReport({sql, judgeListFieldsA, judgeListTitles, judgeListWidthsW100, QStringLiteral("Sport"),

@@ -61,7 +61,7 @@ void ShowEntrySummaryList(TFrmEntry& page, ReportListsSummary kind)
     report.Subtitle = EntryUnitSubtitleForRole();
 
     QString title, columns, filter;
-    QString unitFilter = EntryUnitFilterForRole();
+    QString unitFilter = EntryPeopleFilterForRole();
     switch (kind) {
     case ReportListsSummary::Delegation:
         title = QStringLiteral("各项目报名运动员汇总清单");
@@ -172,7 +172,7 @@ void TFrmEntry::mListSports2Click()
                                 "min(a.Height) as Height,min(a.Weight) as Weight,min(a.IDCardNo) as IDCardNo,"
                                 "min(f.GroupName) as GroupName")
         + ReportListsEntryJoin(EntryTablesForDataSet(0), QStringLiteral("a"), false)
-        + ReportListsOrgFilter(QStringLiteral("a")) + QString::number(CurGameId) + EntryUnitFilterForRole()
+        + ReportListsOrgFilter(QStringLiteral("a")) + QString::number(CurGameId) + EntryPeopleFilterForRole()
         + QStringLiteral(" group by a.AthleteID having Count(distinct a.SportID)>=2"
                          " order by min(e.DelegationName),min(a.Name)");
     ShowEntryTableReport(report);
@@ -197,7 +197,7 @@ void TFrmEntry::mTotalGradeClick()
         sql += QStringLiteral(",Count(distinct case when a.SchoolGrade='%1' then a.AthleteID end) as Counts_Grade%2")
                    .arg(QString::fromUtf8(grades[i]), QString::number(i + 1));
     report.Sql = sql + ReportListsEntryJoin(EntryTablesForDataSet(EntryDataSet), QStringLiteral("a"), false)
-        + ReportListsOrgFilter(QStringLiteral("a")) + QString::number(CurGameId) + EntryUnitFilterForRole()
+        + ReportListsOrgFilter(QStringLiteral("a")) + QString::number(CurGameId) + EntryPeopleFilterForRole()
         + QStringLiteral(" group by a.DelegationID order by Counts DESC, a.DelegationID");
     ShowEntryTableReport(report);
 }
@@ -318,7 +318,7 @@ void ShowEntryCultureList(TFrmEntry& page, bool oneSport)
     sql += QStringLiteral(" where a.OrgID=") + org + QStringLiteral(" and a.GameID=") + game;
     if (oneSport)
         sql += QStringLiteral(" and a.SportID=") + TInterfaceFunc::QuotedSql(page.CurSportId);
-    sql += EntryUnitFilterForRole() + QStringLiteral(" order by d.SportEnroll,d.SportName,e.ShowOrder,a.DelegationID,a.Name ");
+    sql += EntryPeopleFilterForRole() + QStringLiteral(" order by d.SportEnroll,d.SportName,e.ShowOrder,a.DelegationID,a.Name ");
 
     EntryTableReport report;
     report.Sql = sql;

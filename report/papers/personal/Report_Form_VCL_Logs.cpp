@@ -6,6 +6,7 @@
 #include "Json.h"
 #include "LocalClock.h"
 #include "RVEFrame.h"
+#include "SessionScope.h"
 #include "Tabulon_Text.h"
 
 #include <QDate>
@@ -354,13 +355,19 @@ void TReportForm::BuildPersonArchive(const QString& orgId, int kind, const QStri
                    + QStringLiteral(" 单位:") + unit + QStringLiteral(" 姓名:") + name + QLatin1Char(' ');
     LogPrepare(frame, orgId);
 
+    // A user's operations may touch records of other units; a unit reading
+    // its user's log sees only the rows of its own unit's records.
+    QString ownUnit;
+    if (k == 3 && SessionScope::SeesOwnUnitOnly(SessionUserFlag) && !SessionUnit.trimmed().isEmpty())
+        ownUnit = QStringLiteral(" and c.Unit=") + TInterfaceFunc::QuotedSql(SessionUnit.trimmed());
+
     const LogArchiveLayout& layout = kLogArchiveLayouts[k == 3 ? 0 : fullLog ? 1 : 2];
     const QString fields = QString::fromUtf8(layout.fields);
     const QString logSql =
         QStringLiteral("select ") + (k == 3 ? QStringLiteral("top 20000 ") : QString()) + LogSelectList(fields)
         + QLatin1String(kLogJoins) + QStringLiteral(" where a.OrgID=") + org
         + (k == 3 ? QStringLiteral(" and a.StaffID=") : QStringLiteral(" and a.fGLID="))
-        + TInterfaceFunc::QuotedSql(person) + (fullLog ? QString() : QStringLiteral(" and a.funcid<>27"))
+        + TInterfaceFunc::QuotedSql(person) + (fullLog ? QString() : QStringLiteral(" and a.funcid<>27")) + ownUnit
         + QStringLiteral(" order by a.id desc");
     ShowStandardTable(logSql, fields, QString::fromUtf8(layout.headers), QString::fromUtf8(layout.spec), QString(),
                       title, subtitle, QString(), 0, 1, 36);

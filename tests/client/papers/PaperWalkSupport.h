@@ -16,6 +16,7 @@
 #include "DialogService.h"
 #include "FileDialogService.h"
 #include "LibraryLoader.h"
+#include "LocalClock.h"
 #include "ShellOpen.h"
 
 #include <QAbstractItemView>
@@ -215,6 +216,32 @@ inline QString ExportedText(const QString& path)
     const QString text = QString::fromUtf8(fileBytes(path));
     ExpectOwnUnitOnly(text);
     return text;
+}
+
+// A title or text with the dates of the clock the tests set filled in: {Y}
+// this year, {LY} last year, {Y-3}, {D} today, {D-1} yesterday, {M} this
+// month, {LM} last month.
+inline QString PaperDated(const char* text)
+{
+    const QDate today = LocalClock::Today();
+    const QDate yesterday = today.addDays(-1);
+    const QDate lastMonth = today.addMonths(-1);
+    QString s = QString::fromUtf8(text);
+    // The statistics periods run to yesterday, the last full day.
+    s.replace(QStringLiteral("{YY}"), QString::number(yesterday.year()));
+    s.replace(QStringLiteral("{YY-1}"), QString::number(yesterday.year() - 1));
+    s.replace(QStringLiteral("{YY-3}"), QString::number(yesterday.year() - 3));
+    s.replace(QStringLiteral("{YM}"), yesterday.toString(QStringLiteral("yyyy-MM")));
+    s.replace(QStringLiteral("{LM-END}"),
+              QDate(lastMonth.year(), lastMonth.month(), lastMonth.daysInMonth()).toString(QStringLiteral("yyyy-MM-dd")));
+    s.replace(QStringLiteral("{Y}"), QString::number(today.year()));
+    s.replace(QStringLiteral("{LY}"), QString::number(today.year() - 1));
+    s.replace(QStringLiteral("{Y-3}"), QString::number(today.year() - 3));
+    s.replace(QStringLiteral("{D-1}"), yesterday.toString(QStringLiteral("yyyy-MM-dd")));
+    s.replace(QStringLiteral("{D}"), today.toString(QStringLiteral("yyyy-MM-dd")));
+    s.replace(QStringLiteral("{M}"), today.toString(QStringLiteral("yyyy-MM")));
+    s.replace(QStringLiteral("{LM}"), lastMonth.toString(QStringLiteral("yyyy-MM")));
+    return s;
 }
 
 // What a refused or empty paper says instead of the data.

@@ -2,7 +2,7 @@
 // and the next user prints the same entry papers through the same report
 // library. The second user's papers hold only their own unit's people, as
 // after a fresh start.
-#include "PaperWalkSupport.h"
+#include "MenuWalkSupport.h"
 
 #include "ComboEdit.h"
 #include "ItemListView.h"
@@ -26,7 +26,7 @@ struct SecondLoginPaper {
     std::initializer_list<const char*> texts;
 };
 
-class SecondLoginPapersTest : public PaperWalkTest {
+class SecondLoginPapersTest : public MenuWalkTest {
 protected:
     // The login window as the next user finds it, the role box ticked first.
     void logInAs(const char* mobile, QCheckBox* role = nullptr)
@@ -180,6 +180,85 @@ TEST_F(SecondLoginPapersTest, TheSchoolAfterTheManagerPrintsOnlyItsOwnPeople)
         },
         {"示范市第二中学", "刘子豪", "陈一鸣", "孙浩然", "马志远", "周立新", "许文静", "谢工作",
          "13900001205", "110101197805050013", "13900001102", "110101198604120024"});
+}
+
+// The declaring unit, then its judge role: every paper the judge is offered
+// holds the judge's own record or counts, and none of the unit's athletes
+// and staff the unit printed before; the registers of the judge's own
+// record none of the unit's other judges either.
+TEST_F(SecondLoginPapersTest, TheJudgeAfterTheDeclaringUnitPrintsOnlyWhatTheJudgeMaySee)
+{
+    logInAs("13800000003");
+    ASSERT_EQ(DM->Login.userflag, 20);
+    declaringUnitPrints();
+    logOut();
+    logInAs("13800000003", login->chkAsJudge);
+    ASSERT_EQ(DM->Login.userflag, 27);
+
+    const auto query = [this] {
+        QTest::mouseClick(staff->btnQuery, Qt::LeftButton);
+        ASSERT_GT(staff->ListAthletes->count(), 0);
+    };
+    const auto officiatingGame = [this] {
+        const QModelIndex meet = rowOf(entry->ListSports, "示范市田径锦标赛");
+        ASSERT_TRUE(meet.isValid());
+        leftClickItem(entry->ListSports, meet);
+    };
+    const std::vector<const char*> unitsPeople = {"陈一鸣", "孙浩然", "周立新", "许文静", "谢工作", "何安宁"};
+    std::vector<const char*> ownRecordOnly = unitsPeople;
+    ownRecordOnly.insert(ownRecordOnly.end(), {"罗志刚", "邓雨欣", "13800000301"});
+    walkSections({
+        {"btnJudge_Declare",
+         query,
+         {
+             {"btnReport", nullptr, "MenuItem28", "示范市体育局裁判员注册登记表-张丽华", {"CJ2010-0031", "110101197911020045"}},
+             {"btnReport", nullptr, "MenuItem29", "示范市体育局注册裁判员清单", {"张丽华", "13800000003"}},
+             {"btnReport", nullptr, "mJudgeResume_Indiv", "示范市体育局裁判员执裁简历清单_注册单位_示范市第一中学_注册项目_游泳_裁判员_张丽华_", {}, true},
+             {"btnReport", nullptr, "mLog_Judge", "示范市体育局裁判员个人注册档案_注册单位_示范市第一中学_注册项目_游泳_裁判员_张丽华_", {"国家级"}},
+             {"btnReportTotal", nullptr, "MenuItem37", "{Y}年度截止示范市体育局裁判员注册申报人数统计表", {"游泳", "田径"}},
+             {"btnReportTotal", nullptr, "MenuItem40", "{Y}年度截止示范市体育局裁判员注册人数（审核通过）统计表", {"游泳"}},
+             {"btnReportTotal", nullptr, "MenuItem41", "{Y}年度截止示范市体育局裁判员注册人数（审核通过）统计表", {"国家级裁判"}},
+             {"btnReportTotal", nullptr, "MenuItem42", "{Y}年度新增示范市体育局裁判员注册申报人数统计表", {"游泳"}},
+             {"btnReportTotal", nullptr, "MenuItem44", "{Y}年度新增示范市体育局裁判员注册人数（审核通过）统计表", {"游泳"}},
+         },
+         ownRecordOnly},
+        {"btnJudge_Resume_Declare",
+         query,
+         {
+             {"ListAthletes", "张丽华", "MenuItem28", "示范市体育局裁判员注册登记表-张丽华", {"CJ2010-0031"}},
+             {"ListAthletes", "张丽华", "MenuItem29", "示范市体育局人员资料清单", {"张丽华", "罗志刚"}},
+             {"ListAthletes", "张丽华", "mJudgeResume_Indiv", "示范市体育局裁判员执裁简历清单_注册单位_示范市第一中学_注册项目_游泳_裁判员_张丽华_", {}, true},
+             {"ListAthletes", "张丽华", "mLog_Judge", "示范市体育局裁判员个人注册档案_注册单位_示范市第一中学_注册项目_游泳_裁判员_张丽华_", {"国家级"}},
+         },
+         unitsPeople},
+        {"btnCoach_Declare",
+         nullptr,
+         {
+             {"btnReportTotal", nullptr, "mCoachTotalList1", "{Y}年度截止示范市体育局教练员申报注册人数统计表", {"篮球"}},
+             {"btnReportTotal", nullptr, "mCoachTotalList2", "{Y}年度截止示范市体育局教练员成功注册人数统计表", {"乒乓球"}},
+             {"btnReportTotal", nullptr, "MenuItem31", "{Y}年度新增示范市体育局教练员注册申报人数统计表", {"田径"}},
+             {"btnReportTotal", nullptr, "MenuItem32", "{Y}年度新增示范市体育局教练员注册人数（审核通过）统计表", {"田径"}},
+         },
+         unitsPeople},
+        {"btnJudge_Request",
+         officiatingGame,
+         {
+             {"ListSports", "示范市田径锦标赛", "mListJudges", "示范市田径锦标赛推荐裁判名单_赛事：示范市田径锦标赛_", {"张丽华", "罗志刚"}},
+             {"ListSports", "示范市田径锦标赛", "mListJudges_None", "示范市田径锦标赛未推荐裁判员名单_赛事：示范市田径锦标赛_", {}, true},
+             {"ListSports", "示范市田径锦标赛", "mListJudges_Approved", "示范市田径锦标赛裁判指派名单_赛事：示范市田径锦标赛_", {"罗志刚"}},
+             {"ListSports", "示范市田径锦标赛", "mListJudges_Reg", "示范市田径锦标赛注册裁判员名单_赛事：示范市田径锦标赛_", {"张丽华"}},
+             {"ListSports", "示范市田径锦标赛", "mListJudgesPublic", "示范市田径锦标赛推荐裁判公示名单_赛事：示范市田径锦标赛_", {"张丽华"}},
+             {"ListSports", "示范市田径锦标赛", "mListJudgesPublic_Game", "示范市第一届运动会推荐裁判公示名单", {"张丽华", "游泳"}},
+             {"ListSports", "示范市田径锦标赛", "mCardJudgeInfo", "mCardJudgeInfo", {"示范市田径锦标赛推荐裁判员制证信息表", "罗志刚"}},
+             {"ListSports", "示范市田径锦标赛", "mCardJudgePhoto", "照片导出完成：已保存1张照片。", {}},
+         },
+         unitsPeople},
+        {"btnNoticeManage",
+         nullptr,
+         {
+             {"ListNotices", "关于举办示范市青少年田径锦标赛的通知", "mNotice_Download", "关于举办示范市青少年田径锦标赛的通知", {"各参赛单位"}},
+         }},
+    });
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 
 #include "ComboEdit.h"
 #include "ItemListView.h"
-#include "LocalClock.h"
 #include "PageTestSupport.h"
 #include "UForm_Athlete.h"
 #include "UForm_Home.h"
@@ -43,26 +42,6 @@ struct StaffPaperSection {
     const char* sport;  // chosen before the query; nullptr: every sport
     std::vector<StaffPaperCase> rows;
 };
-
-QString staffPaperDated(const char* text)
-{
-    const QDate today = LocalClock::Today();
-    const QDate yesterday = today.addDays(-1);
-    const QDate lastMonth = today.addMonths(-1);
-    QString s = QString::fromUtf8(text);
-    s.replace(QStringLiteral("{YY}"), QString::number(yesterday.year()));
-    s.replace(QStringLiteral("{YY-1}"), QString::number(yesterday.year() - 1));
-    s.replace(QStringLiteral("{YY-3}"), QString::number(yesterday.year() - 3));
-    s.replace(QStringLiteral("{YM}"), yesterday.toString(QStringLiteral("yyyy-MM")));
-    s.replace(QStringLiteral("{LM-END}"),
-              QDate(lastMonth.year(), lastMonth.month(), lastMonth.daysInMonth()).toString(QStringLiteral("yyyy-MM-dd")));
-    s.replace(QStringLiteral("{Y}"), QString::number(today.year()));
-    s.replace(QStringLiteral("{LY}"), QString::number(today.year() - 1));
-    s.replace(QStringLiteral("{D-1}"), today.addDays(-1).toString(QStringLiteral("yyyy-MM-dd")));
-    s.replace(QStringLiteral("{D}"), today.toString(QStringLiteral("yyyy-MM-dd")));
-    s.replace(QStringLiteral("{LM}"), lastMonth.toString(QStringLiteral("yyyy-MM")));
-    return s;
-}
 
 class StaffPapersTest : public PaperWalkTest {
 protected:
@@ -170,11 +149,11 @@ protected:
             const QStringList written = writtenSince(mark);
             ASSERT_EQ(written.size(), 1) << written.join(QLatin1Char(',')).toStdString();
             const QString path = written.front();
-            EXPECT_EQ(QFileInfo(path).completeBaseName(), staffPaperDated(c.title));
+            EXPECT_EQ(QFileInfo(path).completeBaseName(), PaperDated(c.title));
             const QString text = ExportedText(path);
             EXPECT_FALSE(IsRefusal(text)) << text.left(300).simplified().toStdString();
             for (const char* seen : c.texts)
-                EXPECT_TRUE(text.contains(staffPaperDated(seen))) << seen << " not in " << text.left(600).simplified().toStdString();
+                EXPECT_TRUE(text.contains(PaperDated(seen))) << seen << " not in " << text.left(600).simplified().toStdString();
             if (c.absent)
                 EXPECT_FALSE(text.contains(QString::fromUtf8(c.absent))) << c.absent;
             EXPECT_TRUE(ShellOpen::OpenedUrls().contains(QUrl::fromLocalFile(path)));
@@ -183,10 +162,10 @@ protected:
         } else {
             const TShownPaper paper = nextPaper(before);
             EXPECT_TRUE(paper.Shown) << "no report window";
-            EXPECT_EQ(paper.Title, staffPaperDated(c.title));
+            EXPECT_EQ(paper.Title, PaperDated(c.title));
             EXPECT_FALSE(IsRefusal(paper.Text)) << paper.Text.left(400).simplified().toStdString();
             for (const char* seen : c.texts)
-                EXPECT_TRUE(paper.Text.contains(staffPaperDated(seen)))
+                EXPECT_TRUE(paper.Text.contains(PaperDated(seen)))
                     << seen << " not in " << paper.Text.left(600).simplified().toStdString();
             if (c.absent)
                 EXPECT_FALSE(paper.Text.contains(QString::fromUtf8(c.absent))) << c.absent;
