@@ -64,7 +64,8 @@ TPreview_Form::TPreview_Form(QPrinter* printer, QWidget* parent) : QDialog(paren
     btnPrn = button("btnPrn", QStringLiteral("打 印"), 478, 80, QStyle::SP_FileIcon);
     Label1 = new QLabel(Panel1);
     Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(589, 15, 72, 16);
+    // The Chinese counter needs the room from the print button on.
+    Label1->setGeometry(562, 15, 100, 16);
     RzBitBtn5 = button("RzBitBtn5", QStringLiteral("关 闭"), 664, 90, QStyle::SP_DialogCloseButton);
     rvpp = new QPrintPreviewWidget(printer, this);
     rvpp->setObjectName(QStringLiteral("rvpp"));
@@ -126,7 +127,8 @@ bool TPreview_Form::eventFilter(QObject* watched, QEvent* event)
 
 void TPreview_Form::ShowPageCounter()
 {
-    Label1->setText(QString::asprintf("%d of %d", rvpp->currentPage(), rvpp->pageCount()));
+    // In the words of the pages' own footer, as the rest of the window speaks Chinese.
+    Label1->setText(QStringLiteral("第%1页/共%2页").arg(rvpp->currentPage()).arg(rvpp->pageCount()));
 }
 
 void TPreview_Form::Button1Click()

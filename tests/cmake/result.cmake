@@ -12,3 +12,6 @@ quorvane_client_test(test_result
 # The fingerprint and report calls go through the recording libraries.
 target_include_directories(test_result PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/libs/common)
 add_dependencies(test_result DactyraRecorder TabulonRecorder devserver_demo)
+# The downloaded demo documents are read back as PDF.
+find_package(Qt6 REQUIRED COMPONENTS Pdf)
+target_link_libraries(test_result PRIVATE Qt6::Pdf)

@@ -19,6 +19,8 @@
 #include <QLayout>
 #include <QMenu>
 #include <QMimeData>
+#include <QPdfDocument>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTest>
 
@@ -259,7 +261,7 @@ TEST_F(NoticePageTest, RowsShowTheirDetailByModeAndTheCountLineByKind)
     ASSERT_GE(row, 0);
     QListWidgetItem* item = page->ListNotices->item(row);
     EXPECT_EQ(TDM::ListItemDetail(item),
-              utf8Text("PDF文档\t上传时间:2024-02-20 14:10:00\t下载次数:27\t文档大小:1.4KB"));
+              utf8Text("PDF文档\t上传时间:2024-02-20 14:10:00\t下载次数:27\t文档大小:25.8KB"));
     EXPECT_EQ(TDM::ListItemData(item, "docid"), "2");
     EXPECT_EQ(TDM::ListItemData(item, "docname"), rowText(row));
     EXPECT_EQ(TDM::ListItemData(item, "docunit"), utf8Text("示范市体育局"));
@@ -273,7 +275,7 @@ TEST_F(NoticePageTest, RowsShowTheirDetailByModeAndTheCountLineByKind)
     openQuery(0);
     item = page->ListNotices->item(rowOf(utf8Text("关于做好2024年度运动员注册工作的通知.pdf")));
     EXPECT_EQ(TDM::ListItemDetail(item),
-              utf8Text("PDF文档\t上传时间:2024-02-20 14:10:00\t本人下载次数:1\t文档大小:1.4KB"));
+              utf8Text("PDF文档\t上传时间:2024-02-20 14:10:00\t本人下载次数:1\t文档大小:25.8KB"));
 
     openQuery(3);
     EXPECT_EQ(page->lbNoticeCounts->text(), utf8Text("共有：3 份公用文档模板"));
@@ -563,6 +565,37 @@ TEST_F(NoticePageTest, TheDownloadWritesTheNameIntoMyNoticeAndOpensIt)
     EXPECT_EQ(ShellOpen::OpenedUrls().size(), 2);
     EXPECT_EQ(QDir(noticeFolder()).entryList(QDir::Files).size(), 1);
     EXPECT_TRUE(DialogService::ShownTexts().isEmpty());
+}
+
+// What a user reads in the notices the demo serves: each its own document,
+// headed by the notice's title, in Chinese.
+TEST_F(NoticePageTest, EachDemoNoticeDownloadsItsOwnChineseDocument)
+{
+    openManage(0);
+    const char* const titles[] = {"关于举办示范市青少年田径锦标赛的通知", "关于做好2024年度运动员注册工作的通知",
+                                  "关于开展青少年体育夏令营报名工作的通知"};
+    QSet<QByteArray> contents;
+    for (const char* title : titles) {
+        SCOPED_TRACE(title);
+        const int row = rowOf(utf8Text(title) + ".pdf");
+        ASSERT_GE(row, 0);
+        clickRow(row);
+        page->mNotice_Download->trigger();
+        const QString path = QDir(noticeFolder()).filePath(rowText(row));
+        QFile written(path);
+        ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+        contents.insert(written.readAll());
+        written.close();
+        QPdfDocument pdf;
+        ASSERT_EQ(pdf.load(path), QPdfDocument::Error::None);
+        ASSERT_EQ(pdf.pageCount(), 1);
+        const QString text = pdf.getAllText(0).text();
+        EXPECT_TRUE(text.simplified().remove(' ').startsWith(utf8Text(title))) << text.left(80).toStdString();
+        EXPECT_TRUE(text.contains(utf8Text("示范市体育局")));
+        EXPECT_FALSE(text.contains(QRegularExpression("[A-Za-z]{2,}"))) << text.toStdString();
+        pdf.close();
+    }
+    EXPECT_EQ(contents.size(), 3);
 }
 
 TEST_F(NoticePageTest, DownloadRepliesThatAreNotPlainDocuments)

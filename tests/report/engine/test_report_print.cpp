@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTest>
 
 #include <functional>
 
@@ -122,19 +123,24 @@ TEST_F(ReportPrint, PreviewCountsPagesAndCancelledSetupStillPreviews)
     QString counter;
     int pages = 0;
     bool printShown = false;
+    bool counterFits = false;
     QTimer::singleShot(0, [&] {
         auto* form = static_cast<TPreview_Form*>(frame.PreviewForm);
         ASSERT_NE(form, nullptr);
         pages = form->rvpp->pageCount();
-        form->Button4Click();
+        QTest::mouseClick(form->RzBitBtn4, Qt::LeftButton);
         counter = form->Label1->text();
+        counterFits = form->Label1->sizeHint().width() <= form->Label1->width()
+                      && form->Label1->geometry().right() < form->RzBitBtn5->geometry().left()
+                      && form->Label1->geometry().left() > form->btnPrn->geometry().right();
         printShown = !form->btnPrn->isHidden();
         form->OnClickQuit();
     });
     frame.btnPreviewClick();
     EXPECT_EQ(frame.PageOrientation, 1);
     EXPECT_GE(pages, 3);
-    EXPECT_EQ(counter, QString("%1 of %1").arg(pages));
+    EXPECT_EQ(counter, QString("第%1页/共%1页").arg(pages));
+    EXPECT_TRUE(counterFits) << counter.toStdString();
     EXPECT_EQ(pages, frame.CountPrintPages(false));
     EXPECT_TRUE(printShown);
 
