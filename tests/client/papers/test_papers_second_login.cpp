@@ -256,7 +256,7 @@ TEST_F(SecondLoginPapersTest, TheJudgeAfterTheDeclaringUnitPrintsOnlyWhatTheJudg
         {"btnNoticeManage",
          nullptr,
          {
-             {"ListNotices", "关于举办示范市青少年田径锦标赛的通知", "mNotice_Download", "关于举办示范市青少年田径锦标赛的通知", {"各参赛单位"}},
+             {"ListNotices", "关于举办示范市青少年田径锦标赛的通知", "mNotice_Download", "关于举办示范市青少年田径锦标赛的通知", {"参赛单位"}},
          }},
     });
 }

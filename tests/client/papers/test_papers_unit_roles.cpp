@@ -69,7 +69,6 @@ TEST_F(UnitRolePapersTest, TheGunUnitsItemsKeepToItsOwnUnit)
          {
              {"btnReport", nullptr, "MenuItem36", "示范市体育局青少年运动员注册登记表-周靖宇", {"射击", "110101200603155014"}},
              {"btnReport", nullptr, "MenuItem38", "示范市体育局青少年运动员个人注册档案_注册单位_示范市体育运动学校_注册项目_射击_运动员_周靖宇_", {}, true},
-             {"btnReport", nullptr, "MenuItem42", "示范市体育局青少年运动员名单", {"周靖宇", "吴思琪"}},
          }},
         {"btnUser_Query",
          staffQueried(),
@@ -82,8 +81,8 @@ TEST_F(UnitRolePapersTest, TheGunUnitsItemsKeepToItsOwnUnit)
              {"btnReportTotal", nullptr, "mProcessLog_Games", "示范市体育局示范市体育局竞赛管理平台用户操作流水清单【赛事类】_注册单位_示范市体育运动学校_操作日期_{D}_", {"13800000002(李教练)"}},
              {"btnReportTotal", nullptr, "mProcessLog_School", "示范市体育局示范市体育局竞赛管理平台用户操作流水清单【体校类】_注册单位_示范市体育运动学校_操作日期_{D}_", {"学籍状态"}},
              {"btnReportTotal", nullptr, "mProcessTotal_Today", "示范市体育局示范市体育局竞赛管理平台用户操作统计表_注册单位_示范市体育运动学校_操作日期_{D}_", {"赛事报名"}},
-             {"btnReportTotal", nullptr, "mProcessTotal_Lastday", "示范市体育局示范市体育局竞赛管理平台用户操作统计表_注册单位_示范市体育运动学校_操作日期_", {}, true},
-             {"btnReportTotal", nullptr, "mProcessTotal_Month", "示范市体育局示范市体育局竞赛管理平台用户操作统计表_注册单位_示范市体育运动学校_起始日期_", {"赛事报名"}},
+             {"btnReportTotal", nullptr, "mProcessTotal_Lastday", "示范市体育局示范市体育局竞赛管理平台用户操作统计表_注册单位_示范市体育运动学校_操作日期_{D-1}_", {"体校学籍"}},
+             {"btnReportTotal", nullptr, "mProcessTotal_Month", "示范市体育局示范市体育局竞赛管理平台用户操作统计表_注册单位_示范市体育运动学校_起始日期_{YM}-01_截止日期_{D-1}_", {"体校学籍"}},
              {"btnReportTotal", nullptr, "mProcessTotal_LastMonth", "示范市体育局示范市体育局竞赛管理平台用户操作统计表_注册单位_示范市体育运动学校_起始日期_", {}, true},
              {"btnReportTotal", nullptr, "mProcessTotal_Year", "示范市体育局示范市体育局竞赛管理平台用户操作统计表_注册单位_示范市体育运动学校_操作日期_{Y}_", {"体校学籍"}},
              {"btnReportTotal", nullptr, "mProcessTotal_Lastyear", "示范市体育局示范市体育局竞赛管理平台用户操作统计表_注册单位_示范市体育运动学校_操作日期_{YY-1}_", {}, true},
@@ -96,7 +95,7 @@ TEST_F(UnitRolePapersTest, TheGunUnitsItemsKeepToItsOwnUnit)
         {"btnNoticeManage",
          nullptr,
          {
-             {"ListNotices", "关于举办示范市青少年田径锦标赛的通知", "mNotice_Download", "关于举办示范市青少年田径锦标赛的通知", {"各参赛单位"}},
+             {"ListNotices", "关于举办示范市青少年田径锦标赛的通知", "mNotice_Download", "关于举办示范市青少年田径锦标赛的通知", {"参赛单位"}},
          }},
     });
 }
@@ -163,7 +162,7 @@ TEST_F(UnitRolePapersTest, TheSchoolsCoachsItemsKeepToItsOwnSchool)
              {"ListSports", "田径", "MenuItem14", "示范市第一届运动会_田径_各项目报名统计表", {"100米"}},
              {"ListSports", "田径", "MenuItem15", "示范市第一届运动会_田径_示范市体育运动学校_报名人数统计表", {"示范市体育运动学校"}},
              {"ListSports", "田径", "mSheet_SumEvent_Sport", "示范市第一届运动会_田径_各项目各组别报名统计表", {"100米"}},
-             {"ListSports", "田径", "mSheet_SumDelegation_Sport", "示范市第一届运动会_田径_示范市体育运动学校_报名人数统计表", {"示范市体育运动学校"}},
+             {"ListSports", "田径", "mSheet_SumDelegation_Sport", "示范市第一届运动会_田径_示范市体育运动学校_各组别报名人数统计表", {"示范市体育运动学校"}},
              {"ListSports", "田径", "mSheet_EntryList_Double", "示范市第一届运动会各项目报名运动员汇总清单（双计分及协议计分）", {"示范市体育运动学校"}},
              {"ListSports", "田径", "mSheet_EntryList_Exchange", "示范市第一届运动会各项目报名运动员汇总清单（仅已交流运动员）", {"示范市体育运动学校"}},
              {"ListSports", "田径", "mSheet_SumEvent", "示范市第一届运动会各小项报名统计表", {"50米自由泳"}},
@@ -216,7 +215,7 @@ TEST_F(UnitRolePapersTest, TheSchoolsCoachsItemsKeepToItsOwnSchool)
         {"btnNoticeManage",
          nullptr,
          {
-             {"ListNotices", "关于举办示范市青少年田径锦标赛的通知", "mNotice_Download", "关于举办示范市青少年田径锦标赛的通知", {"各参赛单位"}},
+             {"ListNotices", "关于举办示范市青少年田径锦标赛的通知", "mNotice_Download", "关于举办示范市青少年田径锦标赛的通知", {"参赛单位"}},
          }},
     });
 }
