@@ -70,7 +70,7 @@ Reply saveLevel(const std::string& db, const RecordedRequest& req)
         "delete from School_Result_Level where SchoolID = ?1 and AthleteID = ?2 and Level = ?3 and LevelEvent = ?4",
         {school, req.value("athleteid"), req.value("levelname"), req.value("levelevent")},
         "insert into School_Result_Level (SchoolID, AthleteID, Level, LevelEvent, LevelDate, GameName, "
-                "LevelResult, LevelOrg, LevelRank, Remark, Approve, RequestTime) values (?1, ?2, ?3, ?4, ?5, ?6, ?7, "
+                "LevelResult, Approve, LevelRank, Remark, ApproveStatus, RequestTime) values (?1, ?2, ?3, ?4, ?5, ?6, ?7, "
                 "?8, ?9, ?10, ?11, datetime('now', 'localtime'))",
                 {school, req.value("athleteid"), req.value("levelname"), req.value("levelevent"),
                  req.value("leveldate"), req.value("levelgame"), req.value("levelresult"), req.value("levelorg"),
@@ -103,12 +103,12 @@ Reply levelList(const std::string& db, const RecordedRequest& req)
     for (const DemoRow& r : demoQuery(db, "select * from School_Result_Level where SchoolID = ?1 and AthleteID = ?2 "
                                           "order by LevelDate, Level",
                                       {req.value("schoolid"), req.value("athleteid")})) {
-        const std::string approve = at(r, "Approve");
+        const std::string approve = at(r, "ApproveStatus");
         JsonValue row = JsonValue::object();
         for (const auto& [key, value] : std::vector<std::pair<const char*, std::string>>{
                  {"title", at(r, "Level") + "（" + at(r, "LevelEvent") + "）" + (approve == "9" ? "评定" : "申报")},
                  {"details", joinedLine({at(r, "LevelDate"), at(r, "GameName"), labelled("成绩：", at(r, "LevelResult")),
-                                          at(r, "LevelRank"), labelled("批准单位：", at(r, "LevelOrg")),
+                                          at(r, "LevelRank"), labelled("批准单位：", at(r, "Approve")),
                                           at(r, "Remark")})},
                  {"schoolid", at(r, "SchoolID")}, {"athleteid", at(r, "AthleteID")}, {"levelname", at(r, "Level")},
                  {"levelevent", at(r, "LevelEvent")}, {"approvestatus", approve}})

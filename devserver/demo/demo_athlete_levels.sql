@@ -3,14 +3,15 @@
 -- rows numbered, and A00006's and A00012's) and parents (A00012 and A00015,
 -- beside the papers' A00003 and A00006).
 
--- Sports grades as the school keeps them; Approve 9 evaluated, 0 declared.
+-- Sports grades as the school keeps them: Approve names the approving body (the
+-- papers print it as 批准单位), ApproveStatus is 9 evaluated, 0 declared.
 create table if not exists School_Result_Level (
   SchoolID text not null, AthleteID text not null, Level text not null, LevelEvent text not null,
-  LevelDate text default '', GameName text default '', LevelResult text default '', LevelOrg text default '',
-  LevelRank text default '', Remark text default '', Approve integer default 0, RequestTime text default ''
+  LevelDate text default '', GameName text default '', LevelResult text default '', Approve text default '',
+  LevelRank text default '', Remark text default '', ApproveStatus integer default 0, RequestTime text default ''
 );
-insert into School_Result_Level (SchoolID, AthleteID, Level, LevelEvent, LevelDate, GameName, LevelResult, LevelOrg,
-  LevelRank, Remark, Approve, RequestTime) values
+insert into School_Result_Level (SchoolID, AthleteID, Level, LevelEvent, LevelDate, GameName, LevelResult, Approve,
+  LevelRank, Remark, ApproveStatus, RequestTime) values
   ('SCH01', 'A00003', '二级运动员', '女子单打', '2023-07-15', '示范市青少年乒乓球锦标赛', '4:1', '示范市体育局',
    '第2名', '', 9, '2023-07-20 09:30:00'),
   ('SCH01', 'A00003', '一级运动员', '女子单打', '2024-05-12', '示范省青少年乒乓球锦标赛', '4:2', '示范省体育局',

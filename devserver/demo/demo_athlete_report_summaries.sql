@@ -5,8 +5,8 @@
 
 -- Grade requests: this year's of 陈强一 (A00024), 刘芳一 (A00033) and 黄强一
 -- (A00027); last year's of 李强一 (A00021) and 赵芳一 (A00036).
-insert into School_Result_Level (SchoolID, AthleteID, Level, LevelEvent, LevelDate, GameName, LevelResult, LevelOrg,
-  LevelRank, Remark, Approve, RequestTime) values
+insert into School_Result_Level (SchoolID, AthleteID, Level, LevelEvent, LevelDate, GameName, LevelResult, Approve,
+  LevelRank, Remark, ApproveStatus, RequestTime) values
   ('SCH01', 'A00024', '二级运动员', '男子跳远', strftime('%Y', 'now') || '-04-27', '示范省青少年田径锦标赛', '6.85',
    '示范省体育局', '第3名', '', 0, strftime('%Y', 'now') || '-05-08 09:10:00'),
   ('SCH01', 'A00033', '一级运动员', '女子100米仰泳', strftime('%Y', 'now') || '-06-15', '示范省游泳锦标赛', '1:05.20',

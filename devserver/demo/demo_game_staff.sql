@@ -3,7 +3,7 @@
 -- officials) and the delegations' own officials (11 to 16 under the sport
 -- "XXXX"). Some officials are register staff, so a school's or a declaring
 -- unit's user finds its own: S0101 to S0104 of the sports school SCH01 and
--- S0505 of the declaring unit 示范市第一中学初中部.
+-- S0505, 许文静, the user of the declaring unit 示范市第一中学初中部.
 create table if not exists Entry_Game_Staff_IRS (
   OrgID text not null, GameID integer not null, SportID text not null, StaffID text not null,
   DelegationID text, StaffType integer,

@@ -150,6 +150,14 @@ void TRVE_Frame::btnToExcelClick()
 
 void TRVE_Frame::ExportExcelToFolder(const QString& folder)
 {
+    // A table without rows has nothing to write: the user hears so before
+    // naming a file that would never come.
+    if (HasTable && !HasTableRows) {
+        if (ExportStatus != 9)
+            ExportStatus = 10;
+        DialogService::ShowMessage(QStringLiteral("没有查询数据！"));
+        return;
+    }
     SaveDialog1.Title = QStringLiteral("选择保存类别及文件");
     SaveDialog1.Filter = QStringLiteral("EXCEL文档 (*.xlsx)|*.xlsx|");
     SaveDialog1.DefaultExt = QStringLiteral("xlsx");
@@ -163,7 +171,7 @@ void TRVE_Frame::ExportExcelToFolder(const QString& folder)
         const auto cursor = busyCursor();
         const QString base = TTargetFile::FittedBase(FileBaseName(answer.Path), kLongestExtensionBytes);
         if (HasTable) {
-            ok = HasTableRows && WriteTableAsExcelHtml(base, ReportTitle, 1);
+            ok = WriteTableAsExcelHtml(base, ReportTitle, 1);
         } else {
             SheetSource = TSheetSource::Body;
             ConvertToXlsByAutomation(base + QStringLiteral(".htm"), base);

@@ -549,7 +549,7 @@ TEST_F(AthleteRecordPapersTest, TheSchoolsHistoryTablesOfTheAthleteShown)
         {"mAthlete_Culture", "运动员历年文化课成绩表", {"姓名：刘明一", "语文"}},
         {"mAthlete_GameList", "运动员取得的比赛成绩记录", {"姓名：刘明一", "比赛名称"}},
         {"mAthlete_Outline", "运动员大纲考核成绩表", {"姓名：刘明一", "综合分"}},
-        {"mAthlete_Level", "运动员运动等级评定记录", {"姓名：刘明一", "获评等级"}},
+        {"mAthlete_Level", "运动员运动等级评定记录", {"姓名：刘明一", "获评等级", "示范省体育局"}},
     };
     for (const RecordsExport& row : exports) {
         SCOPED_TRACE(row.item);

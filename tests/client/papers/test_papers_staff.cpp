@@ -524,7 +524,7 @@ TEST_F(StaffAthleteRecordsTest, TheSchoolsMenuWritesGamesOutlineAndLevels)
                     {"mAthlete_Outline", "示范市体育运动学校运动员大纲考核成绩表_姓名：张华一__项目：田径",
                      {"起跑技术", "良好"}},
                     {"mAthlete_Level", "示范市体育运动学校运动员运动等级评定记录_姓名：张华一__项目：田径",
-                     {"示范市青少年田径锦标赛", "二级运动员"}},
+                     {"示范市青少年田径锦标赛", "二级运动员", "示范市体育局"}},
                 });
 }
 
@@ -534,7 +534,7 @@ TEST_F(StaffAthleteRecordsTest, TheTrainingBasesMenuWritesGamesAndLevelRequests)
                                    {"MenuItem47", "示范市体育运动学校运动员取得的比赛成绩记录_姓名：张华一__项目：田径",
                                     {"示范省青少年田径锦标赛", "10.92"}},
                                    {"MenuItem52", "示范市体育运动学校运动员运动等级申报记录_姓名：张华一__项目：田径",
-                                    {"二级运动员", "2024-06"}},
+                                    {"二级运动员", "2024-06", "示范市体育局"}},
                                });
 }
 

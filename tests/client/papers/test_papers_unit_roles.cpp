@@ -209,7 +209,7 @@ TEST_F(UnitRolePapersTest, TheSchoolsCoachsItemsKeepToItsOwnSchool)
              {"ListSports", "示范市田径锦标赛", "mListJudges_Reg", "示范市田径锦标赛注册裁判员名单_赛事：示范市田径锦标赛_", {"林国栋"}},
              {"ListSports", "示范市田径锦标赛", "mListJudgesPublic", "示范市田径锦标赛推荐裁判公示名单_赛事：示范市田径锦标赛_", {}, true},
              {"ListSports", "示范市田径锦标赛", "mListJudgesPublic_Game", "示范市第一届运动会推荐裁判公示名单", {}, true},
-             {"ListSports", "示范市田径锦标赛", "mCardJudgeInfo", "保存出错!", {}},
+             {"ListSports", "示范市田径锦标赛", "mCardJudgeInfo", "没有查询数据！", {}},
              {"ListSports", "示范市田径锦标赛", "mCardJudgePhoto", "照片导出完成：已保存0张照片。", {}},
          }},
         {"btnNoticeManage",

@@ -176,6 +176,14 @@ TEST_F(ReportFiles, ExcelEntries)
     EXPECT_EQ(frame.ExportStatus, 10);
     EXPECT_FALSE(QFileInfo::exists(path("未列.xlsx")));
 
+    // Nor into a chosen folder: no file to name, and the user told why.
+    FileDialogService::ClearRequests();
+    DialogService::ClearShownTexts();
+    frame.ExportExcelToFolder(folder.path());
+    EXPECT_EQ(DialogService::ShownTexts(), QStringList{"没有查询数据！"});
+    EXPECT_TRUE(FileDialogService::Requests().isEmpty());
+    EXPECT_EQ(frame.ExportStatus, 10);
+
     // Into a chosen folder; the folder stays for later dialogs.
     writeNameRows(frame, 3, "选目录");
     ASSERT_TRUE(QDir(folder.path()).mkdir("out"));
