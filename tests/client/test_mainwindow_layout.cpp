@@ -181,24 +181,19 @@ TEST_P(LaptopPagesTest, EveryFunctionButtonOpensAPageThatFitsALaptopScreen)
     const DemoAccount account = GetParam();
     static const QHash<QString, QStringList> stillTooLarge = {
         {"13800000001",
-         {"btnApprove_School_Org", "btnAthleteApprove", "btnAthleteManage", "btnGame_Athlete", "btnGame_Entry_Report",
-          "btnGame_Entry_Test", "btnGame_Rules", "btnJudge_Duty", "btnPara", "btnRecord_Query", "btnRequestApprove",
-          "btnUser_Approve", "btnUser_Query"}},
+         {"btnAthleteApprove", "btnGame_Entry_Report", "btnGame_Entry_Test", "btnGame_Rules", "btnJudge_Duty",
+          "btnPara", "btnUser_Approve", "btnUser_Query"}},
         {"13800000002",
-         {"btnAthlete_Enroll", "btnAthlete_Entry", "btnAthlete_Entry_Test", "btnAthlete_Game", "btnDelegation_Entry",
-          "btnEntryQuery", "btnSchool_Athlete", "btnSchool_Athlete_Enroll", "btnSchool_Request", "btnStaff_Entry",
-          "btnJudge_Request", "btnSchoolTeam"}},
+         {"btnAthlete_Entry", "btnAthlete_Entry_Test", "btnDelegation_Entry", "btnEntryQuery", "btnJudge_Request",
+          "btnSchool_Athlete_Enroll", "btnSchool_Request", "btnStaff_Entry"}},
         {"13800000003",
-         {"btnApprove_Unit", "btnAthleteDeclare", "btnAthleteInfo", "btnAthleteQuery", "btnAthleteRequest",
-          "btnAthlete_ApproveBack", "btnAthlete_Culture", "btnAthlete_Entry", "btnAthlete_Entry_Test",
-          "btnAthlete_Game", "btnAthlete_Record", "btnDelegation_Entry", "btnEnroll_School", "btnEntryQuery",
-          "btnJudge_Recommend", "btnQueryPublic", "btnStaff_Entry", "btnUser_Approve", "btnUser_Query",
-          "btnJudge_Request"}},
+         {"btnAthleteDeclare", "btnAthleteQuery", "btnAthlete_Entry", "btnAthlete_Entry_Test", "btnDelegation_Entry",
+          "btnEntryQuery", "btnJudge_Recommend", "btnJudge_Request", "btnStaff_Entry", "btnUser_Approve",
+          "btnUser_Query"}},
         {"13800000004",
-         {"btnAthlete_Entry", "btnAthlete_Entry_Test", "btnAthlete_Game", "btnDelegation_Entry", "btnEntryQuery",
-          "btnResult_Game", "btnSchoolMedical", "btnSchoolTeam", "btnSchool_Athlete", "btnSchool_Request",
-          "btnStaff_Entry"}},
-        {"13800000005", {"btnAthlete_Gun", "btnUser_Approve", "btnUser_Query"}}};
+         {"btnAthlete_Entry", "btnAthlete_Entry_Test", "btnDelegation_Entry", "btnEntryQuery", "btnResult_Game",
+          "btnSchoolMedical", "btnStaff_Entry"}},
+        {"13800000005", {"btnUser_Approve", "btnUser_Query"}}};
     if (account.role)
         login->findChild<QCheckBox*>(QString::fromLatin1(account.role))->setChecked(true);
     logIn(account.mobile);
