@@ -181,18 +181,16 @@ TEST_P(LaptopPagesTest, EveryFunctionButtonOpensAPageThatFitsALaptopScreen)
     const DemoAccount account = GetParam();
     static const QHash<QString, QStringList> stillTooLarge = {
         {"13800000001",
-         {"btnAthleteApprove", "btnGame_Entry_Report", "btnGame_Entry_Test", "btnGame_Rules", "btnJudge_Duty",
-          "btnPara", "btnUser_Approve", "btnUser_Query"}},
+         {"btnAthleteApprove", "btnGame_Entry_Report", "btnGame_Entry_Test", "btnGame_Rules", "btnPara",
+          "btnUser_Approve", "btnUser_Query"}},
         {"13800000002",
-         {"btnAthlete_Entry", "btnAthlete_Entry_Test", "btnDelegation_Entry", "btnEntryQuery", "btnJudge_Request",
-          "btnSchool_Athlete_Enroll", "btnSchool_Request", "btnStaff_Entry"}},
+         {"btnAthlete_Entry", "btnAthlete_Entry_Test", "btnEntryQuery", "btnSchool_Athlete_Enroll",
+          "btnSchool_Request"}},
         {"13800000003",
-         {"btnAthleteDeclare", "btnAthleteQuery", "btnAthlete_Entry", "btnAthlete_Entry_Test", "btnDelegation_Entry",
-          "btnEntryQuery", "btnJudge_Recommend", "btnJudge_Request", "btnStaff_Entry", "btnUser_Approve",
-          "btnUser_Query"}},
+         {"btnAthleteDeclare", "btnAthleteQuery", "btnAthlete_Entry", "btnAthlete_Entry_Test", "btnEntryQuery",
+          "btnUser_Approve", "btnUser_Query"}},
         {"13800000004",
-         {"btnAthlete_Entry", "btnAthlete_Entry_Test", "btnDelegation_Entry", "btnEntryQuery", "btnResult_Game",
-          "btnSchoolMedical", "btnStaff_Entry"}},
+         {"btnAthlete_Entry", "btnAthlete_Entry_Test", "btnEntryQuery", "btnResult_Game", "btnSchoolMedical"}},
         {"13800000005", {"btnUser_Approve", "btnUser_Query"}}};
     if (account.role)
         login->findChild<QCheckBox*>(QString::fromLatin1(account.role))->setChecked(true);
