@@ -1,18 +1,26 @@
 // The working window at a usual size, driven as the demo's users drive it.
 
 #include "MainWindowTestSupport.h"
+#include "PageTestSupport.h"
 
+#include "ItemListView.h"
 #include "LocalClock.h"
 #include "OptionalDateEdit.h"
 #include "WaitUntil.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
+#include <QHash>
 #include <QInputMethodEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QTreeWidget>
 #include <QScrollArea>
 #include <QTest>
+
+#include <functional>
 
 class DemoWindowTest : public DemoAccountTest {
 protected:
@@ -126,6 +134,98 @@ INSTANTIATE_TEST_SUITE_P(Demo, DemoAccountPagesTest,
                                            DemoAccount{"13800000003", "chkAsJudge"},
                                            DemoAccount{"13800000004", nullptr}, DemoAccount{"13800000005", nullptr}));
 
+class LaptopPagesTest : public DemoWindowTest, public ::testing::WithParamInterface<DemoAccount> {
+protected:
+    // Visible controls of the page that stand outside the room the window
+    // gives it, or outside the widget that holds them (cut). A scroll area's
+    // content scrolls into view and is not counted.
+    QStringList controlsOutside(QWidget* page, const QRect& room) const
+    {
+        QStringList outside;
+        std::function<void(QWidget*)> walk = [&](QWidget* w) {
+            for (QObject* o : w->children()) {
+                auto* c = qobject_cast<QWidget*>(o);
+                if (!c || c->isWindow() || !c->isVisibleTo(window.get()) || c->width() <= 0 || c->height() <= 0)
+                    continue;
+                const QRect inWindow(c->mapTo(window.get(), QPoint()), c->size());
+                const bool cut = !QRect(QPoint(), w->size()).adjusted(-1, -1, 1, 1).contains(c->geometry());
+                if (!room.adjusted(-1, -1, 1, 1).contains(inWindow) || cut) {
+                    QString name = c->objectName();
+                    if (name.isEmpty()) {
+                        if (auto* b = qobject_cast<QAbstractButton*>(c))
+                            name = b->text();
+                        else if (auto* l = qobject_cast<QLabel*>(c))
+                            name = l->text();
+                    }
+                    outside << QStringLiteral("%1(%2)%3").arg(name, QString::fromLatin1(c->metaObject()->className()),
+                                                            cut ? QStringLiteral(" cut") : QString());
+                    continue;
+                }
+                auto* scroll = qobject_cast<QAbstractScrollArea*>(c);
+                if (!scroll)
+                    walk(c);
+            }
+        };
+        walk(page);
+        return outside;
+    }
+};
+
+// Every function button a demo account is offered opens its page within the
+// content area of the window a 1366 × 768 screen gets (1200 × 688): no
+// visible control of the page stands past the window's edge or is cut off by
+// the panel that holds it. The buttons listed still open pages that need more
+// room than that and are left out until their pages are fitted.
+TEST_P(LaptopPagesTest, EveryFunctionButtonOpensAPageThatFitsALaptopScreen)
+{
+    const DemoAccount account = GetParam();
+    static const QHash<QString, QStringList> stillTooLarge = {
+        {"13800000001",
+         {"btnAthleteApprove", "btnGame_Entry_Report", "btnGame_Entry_Test", "btnGame_Rules", "btnPara",
+          "btnUser_Approve", "btnUser_Query"}},
+        {"13800000002",
+         {"btnAthlete_Entry", "btnAthlete_Entry_Test", "btnEntryQuery", "btnSchool_Athlete_Enroll",
+          "btnSchool_Request"}},
+        {"13800000003",
+         {"btnAthleteDeclare", "btnAthleteQuery", "btnAthlete_Entry", "btnAthlete_Entry_Test", "btnEntryQuery",
+          "btnUser_Approve", "btnUser_Query"}},
+        {"13800000004",
+         {"btnAthlete_Entry", "btnAthlete_Entry_Test", "btnEntryQuery", "btnResult_Game", "btnSchoolMedical"}},
+        {"13800000005", {"btnUser_Approve", "btnUser_Query"}}};
+    if (account.role)
+        login->findChild<QCheckBox*>(QString::fromLatin1(account.role))->setChecked(true);
+    logIn(account.mobile);
+    window->resize(TNewMainForm::WindowSizeForScreen(QSize(1366, 768)));
+    QCoreApplication::processEvents();
+    int checked = 0;
+    for (QPushButton* b : window->FunctionButtons()) {
+        if (b->isHidden() || !b->isEnabled() || !window->plFuncButtons->isAncestorOf(b)
+            || stillTooLarge.value(QString::fromLatin1(account.mobile)).contains(b->objectName()))
+            continue;
+        press(b);
+        ++checked;
+        const std::string where = b->objectName().toStdString() + " " + pageTitle().toStdString();
+        QWidget* page = window->CurrentLayout;
+        ASSERT_NE(page, nullptr) << where;
+        QWidget* view = window->Viewport3DForm->viewport();
+        waitUntil([&] { return window->Panel1->width() <= view->width(); }, 2000);
+        QCoreApplication::processEvents();
+        const QRect room(view->mapTo(window.get(), QPoint()), view->size());
+        EXPECT_LE(page->minimumSizeHint().width(), room.width()) << where;
+        EXPECT_LE(page->minimumSizeHint().height(), room.height()) << where;
+        EXPECT_EQ(controlsOutside(page, room), QStringList()) << where;
+    }
+    EXPECT_GT(checked, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Demo, LaptopPagesTest,
+                         ::testing::Values(DemoAccount{"13800000001", nullptr}, DemoAccount{"13800000002", nullptr},
+                                           DemoAccount{"13800000002", "chkAsCoach"},
+                                           DemoAccount{"13800000003", nullptr},
+                                           DemoAccount{"13800000003", "chkAsJudge"},
+                                           DemoAccount{"13800000004", nullptr}, DemoAccount{"13800000005", nullptr}));
+
+
 // The pages and titles a demo account's buttons open, as the navigation table
 // and the athlete page's set-up per function code give them: the result and
 // test pages, the club review and the business requests carry the titles of
@@ -191,3 +291,38 @@ INSTANTIATE_TEST_SUITE_P(
                      {{"btnAthlete_Fitness", "FrmHome", nullptr, nullptr},
                       {"btnAthleteDeclare", "FrmAthlete", "tbEntry", "运动员注册申报"},
                       {"btnAthlete_Record", "FrmAthlete", "tbEntry", "备案运动员名单"}}}));
+
+// A document's click brings back the publishing page's base heading; the
+// page shows its own title again when the user comes back to it from the
+// user pages.
+TEST_F(DemoWindowTest, PublishingPageKeepsItsTitleAfterTheUserPages)
+{
+    logIn("13800000001");
+    const QString own = QStringLiteral("示范市青少年田径游泳锦标赛-综合成绩处理及赛事信息发布控制");
+    press("btnGame_Result_IRS");
+    ASSERT_EQ(window->CurrentLayout, resultIrs->LayoutForm);
+    EXPECT_EQ(pageTitle(), own);
+    // A sport where the game has several, then the first schedule of the
+    // catalogue and its first document.
+    if (resultIrs->cmbGameSport->isVisible() && resultIrs->cmbGameSport->count() > 0)
+        PageDrive::chooseItem(resultIrs->cmbGameSport, 0);
+    QTreeWidget* tree = resultIrs->treeDocCatalog;
+    QTreeWidgetItem* item = tree->topLevelItemCount() ? tree->topLevelItem(0) : nullptr;
+    while (item && item->childCount()) {
+        item->setExpanded(true);
+        item = item->child(0);
+    }
+    ASSERT_NE(item, nullptr);
+    tree->scrollToItem(item);
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(item).center());
+    auto* docs = resultIrs->ListSchdules;
+    ASSERT_TRUE(waitUntil([&] { return docs->count() > 0; }, 3000));
+    QTest::mouseClick(docs->viewport(), Qt::LeftButton, {}, QPoint(20, docs->visualItemRect(docs->item(0)).center().y()));
+    EXPECT_EQ(pageTitle(), "赛事成绩发布管理");
+
+    for (const char* other : {"btnUser_Approve", "btnPara"}) {
+        press(other);
+        press("btnGame_Result_IRS");
+        EXPECT_EQ(pageTitle(), own) << other;
+    }
+}

@@ -452,10 +452,12 @@ TEST_F(PagesTest, ResultDocumentAndOnsitePagesOpenOncePerMode)
     irs.OpenResultPublishing();
     EXPECT_EQ(irs.PageMode, 3);
     EXPECT_EQ(irs.lbFormTitle->text(), utf8("综合成绩处理及赛事信息发布控制"));
-    irs.lbFormTitle->setText("kept");
+    // A message in the heading gives way to the page's own title when the
+    // page is opened again; nothing else of it is opened anew.
+    irs.lbFormTitle->setText(utf8("赛事成绩发布管理--上传文件不存在！"));
     irs.OpenResultPublishing();
     EXPECT_EQ(irs.OpenCount, 1);
-    EXPECT_EQ(irs.lbFormTitle->text(), "kept");
+    EXPECT_EQ(irs.lbFormTitle->text(), utf8("综合成绩处理及赛事信息发布控制"));
     irs.OpenResultQuery();
     EXPECT_EQ(irs.PageMode, 4);
     EXPECT_EQ(irs.OpenCount, 2);

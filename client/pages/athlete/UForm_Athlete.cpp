@@ -301,7 +301,13 @@ void TFrmAthlete::createControls()
     chkAutoShowPhoto = addCheck(plFunc_Athlete, "chkAutoShowPhoto", "自动显示照片", func);
     chkNonLocal = addCheck(plFunc_Athlete, "chkNonLocal", "", func);
     ProgressBar2 = named<QProgressBar>(plFunc_Athlete, "ProgressBar2", func);
-    plAthlete_Info = named<QWidget>(tbEntry, "plAthlete_Info", entry);
+    // The record panel keeps its height of at least 620 on a low window: the
+    // tab scrolls it instead of cutting its lower part off.
+    auto* recordRoom = named<QScrollArea>(tbEntry, "sbAthlete_Info", entry);
+    recordRoom->setFrameShape(QFrame::NoFrame);
+    recordRoom->setWidgetResizable(true);
+    plAthlete_Info = named<QWidget>(recordRoom, "plAthlete_Info");
+    recordRoom->setWidget(plAthlete_Info);
     auto* record = new QHBoxLayout(plAthlete_Info);
     // The record is taller than most screens: its column scrolls.
     auto* infoScroll = named<QScrollArea>(plAthlete_Info, "plInfo1", record);
@@ -388,9 +394,14 @@ void TFrmAthlete::createControls()
     plCoachHistory = named<QWidget>(plInfo, "plCoachHistory", fields);
     plRemark_Athlete = named<QWidget>(plInfo, "plRemark_Athlete", fields);
     plAthlete_Guns = named<QWidget>(plInfo, "plAthlete_Guns", fields);
-    plImage1 = named<QWidget>(plAthlete_Info, "plImage1", record);
-    auto* photoColumn = new QVBoxLayout(plImage1);
-    plImage = named<QWidget>(plImage1, "plImage", photoColumn);
+    // The photo column is a scroll box: its content keeps its height of at
+    // least 680 and scrolls where the window is lower.
+    auto* photoBox = named<QScrollArea>(plAthlete_Info, "plImage1", record);
+    photoBox->setFrameShape(QFrame::NoFrame);
+    photoBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    plImage1 = photoBox;
+    plImage = named<QWidget>(photoBox, "plImage");
+    photoBox->setWidget(plImage);
     auto* image = new QVBoxLayout(plImage);
     cmbPhotoTitles = named<QComboBox>(plImage, "cmbPhotoTitles", image);
     btnPhotoTake = addButton(plImage, "btnPhotoTake", "拍照", image);

@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace {
@@ -421,8 +422,11 @@ void TFrmAthlete::chkAutoShowPhotoChange(QObject* /*Sender*/)
 
 void TFrmAthlete::plImage1Resize(QObject* /*Sender*/)
 {
-    plImage->setFixedWidth(plImage1->width() < 330 ? 330 : plImage1->width() - 4);
-    plImage->setFixedHeight(plImage1->height() < 680 ? 680 : plImage1->height() - 20);
+    // Below 680 the box scrolls its content: the bar takes its share of the width.
+    const bool scrolls = plImage1->height() < 680;
+    const int bar = scrolls ? plImage1->style()->pixelMetric(QStyle::PM_ScrollBarExtent) : 0;
+    plImage->setFixedWidth(plImage1->width() < 330 ? 330 : plImage1->width() - 4 - bar);
+    plImage->setFixedHeight(scrolls ? 680 : plImage1->height() - 20);
 }
 
 void TFrmAthlete::plImageResize(QObject* /*Sender*/)

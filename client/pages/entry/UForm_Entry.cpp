@@ -103,6 +103,9 @@ void TFrmEntry::createControls()
 
     // The tool bar carries the game choice and the current sport's picture.
     auto* bar = static_cast<QHBoxLayout*>(TopToolBar->layout());
+    // The sport picture is as high as the bar: no margin above or below it.
+    const QMargins sides = bar->contentsMargins();
+    bar->setContentsMargins(sides.left(), 0, sides.right(), 0);
     plEntryGame = panel(TopToolBar, "plEntryGame");
     auto* gameRow = new QHBoxLayout(plEntryGame);
     gameRow->setContentsMargins(0, 0, 0, 0);

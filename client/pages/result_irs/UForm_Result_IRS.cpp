@@ -695,8 +695,12 @@ void TFrmResult_IRS::emptyItemValues()
 void TFrmResult_IRS::openResultDocuments(int mode)
 {
     TabControl1->setCurrentWidget(tabResultDoc);
-    if (PageOpened && PageMode == mode)
+    if (PageOpened && PageMode == mode) {
+        // A document's messages write into the heading; coming back from
+        // another page shows the page's own title again.
+        lbFormTitle->setText(OwnTitle());
         return;
+    }
     ++OpenCount;
     plQueryGame->hide();
     CurGameID = 0;
@@ -711,8 +715,7 @@ void TFrmResult_IRS::openResultDocuments(int mode)
     DM->RefreshFunctionPass();
 
     const bool manage = mode == 3;
-    lbFormTitle->setText(manage ? QStringLiteral("综合成绩处理及赛事信息发布控制")
-                                : QStringLiteral("综合成绩及赛事信息发布查询"));
+    lbFormTitle->setText(OwnTitle());
     if (manage) {
         TimerSchoolScore->stop();
         chkAutoSchoolScore->setChecked(false);
@@ -748,6 +751,13 @@ void TFrmResult_IRS::loadGameList(const QString& functitle, const QString& listm
     } else {
         cmbEntryGame->setCurrentIndex(-1);
     }
+}
+
+QString TFrmResult_IRS::OwnTitle() const
+{
+    const QString title = PageMode == 3 ? QStringLiteral("综合成绩处理及赛事信息发布控制")
+                                        : QStringLiteral("综合成绩及赛事信息发布查询");
+    return CurGameID > 0 ? CurGameName + QLatin1Char('-') + title : title;
 }
 
 void TFrmResult_IRS::OpenResultPublishing()

@@ -344,6 +344,8 @@ private:
                            QWidget* commandBar = nullptr);
 
     void openResultDocuments(int mode);
+    // The heading the openers and game loaders give the page.
+    QString OwnTitle() const;
     void prepareClient();
     void loadGameList(const QString& functitle, const QString& listmode);
     // The rows of the openers' table both loaders share.

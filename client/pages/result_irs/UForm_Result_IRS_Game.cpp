@@ -66,7 +66,7 @@ void TFrmResult_IRS::fillSportList(bool ownSports)
 
 void TFrmResult_IRS::LoadPublishGame()
 {
-    lbFormTitle->setText(CurGameName + QStringLiteral("-综合成绩处理及赛事信息发布控制"));
+    lbFormTitle->setText(OwnTitle());
     const QString org = TInterfaceFunc::QuotedSql(DM->GameOrgId);
     bool schoolScore = false, countyScore = false;
     if (publishRow(QStringLiteral("NeedSchoolScore;NeedCountyScore;GameName"),
@@ -111,7 +111,7 @@ void TFrmResult_IRS::LoadQueryGame()
     const QString county = TDM::ArrayText(game, 0, QStringLiteral("NeedCountyScore")).trimmed();
     const bool countyScore = !county.isEmpty() && county != QLatin1String("0")
                              && county.compare(QLatin1String("FALSE"), Qt::CaseInsensitive) != 0;
-    lbFormTitle->setText(CurGameName + QStringLiteral("-综合成绩及赛事信息发布查询"));
+    lbFormTitle->setText(OwnTitle());
     mTeamScoreSport->setVisible(false);
     mSchoolScore->setVisible(false);
     for (QAction* item : {mBreakCounty, mPrnScoreCounty, mPrnGeneralScoreCounty})
