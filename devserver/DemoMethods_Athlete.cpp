@@ -6,6 +6,8 @@
 #include "DemoReplies.h"
 #include "DevServer.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -153,6 +155,33 @@ const std::map<std::string, std::string>& writtenKeys()
     return keys;
 }
 
+// The record keys that are columns of the athlete's own row, where the
+// registration papers and lists read them: the record shows and saves the
+// column, so one fact has one place.
+const std::map<std::string, std::string>& registerColumns()
+{
+    static const std::map<std::string, std::string> columns = {
+        {"birthday", "fCSLY"},         {"birthaddress", "fCSDD"},   {"nativeplace", "fQG"},
+        {"school", "fXTXMC"},          {"curschool", "fXTXMC"},     {"schoolstarttime", "fXRXSJ"},
+        {"trainingtime", "fcxsj"},     {"schoolid", "fXJDAH"},      {"schoolgrade", "fBKDD"},
+        {"policestation", "fFKBCS"},   {"householdno", "fFKBH"},    {"parentname", "fJZXM"},
+        {"parenttele", "fJZSJ"},       {"parentunit", "fJZDW"},     {"familyaddress", "fJTDZ"},
+        {"enrollid", "fZCH"},          {"fromcounty", "FromCounty"}};
+    return columns;
+}
+
+// A column of a row by its name in any case, as SQLite names it; null when the table has none.
+const std::string* rowColumn(const DemoRow& row, const std::string& name)
+{
+    for (const auto& [column, value] : row)
+        if (column.size() == name.size()
+            && std::equal(column.begin(), column.end(), name.begin(), [](char a, char b) {
+                   return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+               }))
+            return &value;
+    return nullptr;
+}
+
 const char* athleteStatusText(const std::string& status)
 {
     static const std::map<std::string, const char*> texts = {
@@ -195,6 +224,9 @@ Reply athleteRecord(const std::string& db, const RecordedRequest& req)
                                               "and fGlid = ?2 order by rowid",
                                           {req.value("orgid"), req.value("athleteid")}))
         record.set(extra.at("InfoKey"), JsonValue::string(extra.at("InfoValue")));
+    for (const auto& [key, column] : registerColumns())
+        if (const std::string* value = rowColumn(r, column))
+            record.set(key, JsonValue::string(*value));
     // Enrolment business requests
     addEnrollRequestKeys(db, req, record);
     record.add("phototitles", photoKinds(col("AthleteType")));
@@ -229,9 +261,22 @@ bool hasKey(const RecordedRequest& req, const std::string& key)
 
 void storeExtras(const std::string& db, const RecordedRequest& req, const std::string& athleteId)
 {
+    const auto own = demoQuery(db, "select * from tbAthlete_Info where OrgID = ?1 and fGlid = ?2",
+                               {req.value("orgid"), athleteId});
     for (const auto& [written, read] : writtenKeys()) {
         if (!hasKey(req, written) || req.value(written) == "__")
             continue;
+        const auto column = registerColumns().find(read);
+        if (column != registerColumns().end() && !own.empty() && rowColumn(own.front(), column->second)) {
+            // The column's name comes from the fixed table above, never from the request.
+            demoQuery(db, "update tbAthlete_Info set " + column->second + " = ?3 where OrgID = ?1 and fGlid = ?2",
+                      {req.value("orgid"), athleteId, req.value(written)}, true);
+            // The school's enrolment row repeats the area: kept the same.
+            if (read == "fromcounty")
+                demoQuery(db, "update tbAthlete_Info_School set FromCounty = ?3 where OrgID = ?1 and AthleteID = ?2",
+                          {req.value("orgid"), athleteId, req.value(written)}, true);
+            continue;
+        }
         demoQuery(db, "delete from tbAthlete_Info_Extra where OrgID = ?1 and fGlid = ?2 and InfoKey = ?3",
                   {req.value("orgid"), athleteId, read}, true);
         demoQuery(db, "insert into tbAthlete_Info_Extra (OrgID, fGlid, InfoKey, InfoValue) values (?1, ?2, ?3, ?4)",

@@ -1,21 +1,6 @@
 -- Demo rows of the athlete page's report menus: the record shows what the
 -- papers print, and the athletes' entries and results lie in real games.
 
--- The record's school and grade are the row's own: the registration form
--- and the lists print the row's fXTXMC and fBKDD.
-update tbAthlete_Info_Extra set InfoValue = (
-    select trim(a.fXTXMC) from tbAthlete_Info a where a.OrgID = tbAthlete_Info_Extra.OrgID
-      and a.fGlid = tbAthlete_Info_Extra.fGlid)
-  where InfoKey in ('school', 'curschool') and exists (
-    select 1 from tbAthlete_Info a where a.OrgID = tbAthlete_Info_Extra.OrgID and a.fGlid = tbAthlete_Info_Extra.fGlid
-      and trim(ifnull(a.fXTXMC, '')) <> '');
-update tbAthlete_Info_Extra set InfoValue = (
-    select trim(a.fBKDD) from tbAthlete_Info a where a.OrgID = tbAthlete_Info_Extra.OrgID
-      and a.fGlid = tbAthlete_Info_Extra.fGlid)
-  where InfoKey = 'schoolgrade' and exists (
-    select 1 from tbAthlete_Info a where a.OrgID = tbAthlete_Info_Extra.OrgID and a.fGlid = tbAthlete_Info_Extra.fGlid
-      and trim(ifnull(a.fBKDD, '')) <> '');
-
 -- The city's cross-country races of 2024 and 2023, which every fifth
 -- registered athlete ran (their entries come with the registration seeds).
 insert into Info_Games (OrgID, GameID, GameName, GameType, EnrollYear, Status) values

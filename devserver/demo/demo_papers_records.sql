@@ -29,13 +29,14 @@ values
   (4801, 'DEMO01', 'A00012', 'S0101', 1, 1, '2022-09-01', '2025-08-31', 23),
   (4802, 'DEMO01', 'A00003', 'S0101', 1, 1, '2021-09-01', '2024-08-31', 23),
   (4803, 'DEMO01', 'A00006', 'S0101', 1, 0, '2021-03-01', null, 23);
-update tbAthlete_Info set fSG = '168', fTZ = '55', fXRXSJ = '2022-09-01' where OrgID = 'DEMO01' and fGlid = 'A00012';
+update tbAthlete_Info set fSG = '168', fTZ = '55', fXRXSJ = '2022-09-01', fcxsj = '2022-09-01' where OrgID = 'DEMO01' and fGlid = 'A00012';
 update tbAthlete_Info set fSG = '162', fTZ = '50', fXRXSJ = '2021-09-01' where OrgID = 'DEMO01' and fGlid = 'A00003';
 update tbAthlete_Info set fSG = '171', fTZ = '60', fXRXSJ = '2021-03-01' where OrgID = 'DEMO01' and fGlid = 'A00006';
 update tbAthlete_Info_School set boneage = '14.2', FromCounty = '示范县体育局', fromUnitMaster = '陈老师'
 where OrgID = 'DEMO01' and AthleteID in ('A00003', 'A00006');
-insert into tbAthlete_Info_School (OrgID, AthleteID, feedtime, feedunit, FeedType, boneage, FromCounty, fromUnitMaster)
-values ('DEMO01', 'A00012', '', '', '', '13.5', '示范市第一中学', '王老师');
+insert into tbAthlete_Info_School (OrgID, AthleteID, feedtime, feedunit, FeedType, boneage, FromCounty, fromUnit,
+  fromUnitMaster)
+values ('DEMO01', 'A00012', '', '', '', '13.5', '东湖镇', '示范市第一中学', '王老师');
 
 -- The sports school's own results: one of a trainee, one whose master is the coach.
 insert into School_Result_Game (SchoolID, AthleteID, gameDate, gameClass, gameName, id, eventname, gameresult,

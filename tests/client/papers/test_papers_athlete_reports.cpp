@@ -50,11 +50,24 @@ protected:
     // 注册报表, then the item.
     void chooseReport(const char* item) { chooseFrom(athlete->btnReport, item); }
 
-    // What the record shows of the athlete, which the registration form must print the same.
-    QStringList recordTexts() const
+    // What the record shows of the athlete, by the form's caption, which the
+    // registration form must print the same: every field the paper has.
+    std::vector<std::pair<const char*, QString>> recordTexts() const
     {
-        return {athlete->edtIDCard_Athlete->text(), athlete->edtSchool_Athlete->text(),
-                athlete->cmbGrade_Athlete->currentText()};
+        return {{"身份证号", athlete->edtIDCard_Athlete->text()},
+                {"从训体校/学校", athlete->edtSchool_Athlete->text()},
+                {"学籍年级", athlete->cmbGrade_Athlete->currentText()},
+                {"出生地点", athlete->edtAddress_Athlete->text()},
+                {"籍贯", athlete->edtNativePlace_Athlete->text()},
+                {"从训时间", athlete->edtTrainingTime->text()},
+                {"入校时间", athlete->edtSchool_Time->text()},
+                {"学籍档案号", athlete->edtSchoolNum_Athlete->text()},
+                {"户口派出所", athlete->edtPolice_Athlete->text()},
+                {"户口本号", athlete->edtHousehold_Athlete->text()},
+                {"家长姓名", athlete->edtParantName_Athlete->text()},
+                {"家长单位", athlete->edtParantUnit_Athlete->text()},
+                {"家长电话", athlete->edtParantTele_Athlete->text()},
+                {"家庭住址", athlete->edtParantAddress_Athlete->text()}};
     }
 
     // A paper item's row: the paper comes out, titled, holding the texts.
@@ -95,20 +108,41 @@ protected:
         EXPECT_EQ(ShownPaper(), before);
     }
 
-    // The registration form prints the record's identity number, school and grade.
+    // The sports school's sheet: the school's side of the record besides.
+    std::vector<std::pair<const char*, QString>> schoolRecordTexts() const
+    {
+        return {{"出生年月", athlete->edtBirthYear->text()},
+                {"籍贯", athlete->edtNativePlace_Athlete->text()},
+                {"入校时间", athlete->edtSchool_Time->text()},
+                {"学籍年级", athlete->cmbGrade_Athlete->currentText()},
+                {"学籍档案号", athlete->edtSchoolNum_Athlete->text()},
+                {"选送单位", athlete->cmbCounty->currentText()},
+                {"家长姓名", athlete->edtParantName_Athlete->text()},
+                {"家长单位", athlete->edtParantUnit_Athlete->text()},
+                {"家长电话", athlete->edtParantTele_Athlete->text()},
+                {"家庭住址", athlete->edtParantAddress_Athlete->text()}};
+    }
+
+    // The registration form prints what the record shows, field by field.
     void expectFormAsRecord(const char* item, const char* name)
     {
+        expectPaperAsRecord(item, QStringLiteral("示范市体育局青少年运动员注册登记表-") + QString::fromUtf8(name),
+                            recordTexts());
+    }
+
+    void expectPaperAsRecord(const char* item, const QString& title,
+                             const std::vector<std::pair<const char*, QString>>& record)
+    {
         SCOPED_TRACE(item);
-        const QStringList record = recordTexts();
-        for (const QString& text : record)
-            ASSERT_FALSE(text.trimmed().isEmpty()) << record.join('|').toStdString();
+        for (const auto& [caption, text] : record)
+            ASSERT_FALSE(text.trimmed().isEmpty()) << caption << " is empty on the form";
         const TShownPaper before = ShownPaper();
         chooseReport(item);
         const TShownPaper paper = nextPaper(before);
-        EXPECT_EQ(paper.Title, QStringLiteral("示范市体育局青少年运动员注册登记表-") + QString::fromUtf8(name));
-        for (const QString& text : record)
-            EXPECT_TRUE(paper.Text.contains(text.trimmed())) << text.toStdString() << " not in "
-                                                             << paper.Text.left(800).toStdString();
+        EXPECT_EQ(paper.Title, title);
+        for (const auto& [caption, text] : record)
+            EXPECT_TRUE(paper.Text.contains(text.trimmed()))
+                << caption << " " << text.toStdString() << " not in " << paper.Text.left(800).toStdString();
         EXPECT_EQ(takeMessages(), QStringList());
     }
 
@@ -276,7 +310,7 @@ TEST_F(AthleteReportPapersTest, TheGunRegistersMenuPrintsTheFormAndOffersNoAthle
     pickAthlete("周靖宇");
     ASSERT_EQ(athlete->ReportMenuOfPage(), athlete->pmReport_Gun);
 
-    expectPapers({{"MenuItem36", "示范市体育局青少年运动员注册登记表-周靖宇", nullptr, {"周靖宇", "射击"}}});
+    expectFormAsRecord("MenuItem36", "周靖宇");
     QTest::mouseClick(athlete->btnReport, Qt::LeftButton);
     QMenu* menu = openMenu();
     ASSERT_EQ(menu, athlete->pmReport_Gun);
@@ -315,8 +349,16 @@ TEST_F(AthleteReportPapersTest, TheSchoolsMenuPrintsTheSchoolAthletesPapers)
     pickAthlete("张华一");
     ASSERT_EQ(athlete->ReportMenuOfPage(), athlete->pmReport_School);
 
+    // The school's sheet prints what the record shows; its sending school
+    // and area each in their own cell.
+    expectPaperAsRecord("mAthleteInfo_School", QStringLiteral("示范市体育运动学校青少年运动员资料表-张华一"),
+                        schoolRecordTexts());
+    const QString sent = paperRowOf("选送学校");
+    EXPECT_TRUE(sent.contains(QStringLiteral("选送学校|示范市第一中学|"))) << sent.toStdString();
+    const QString area = paperRowOf("选送镇区");
+    EXPECT_TRUE(area.contains(QStringLiteral("选送镇区|") + athlete->cmbCounty->currentText() + '|'))
+        << area.toStdString();
     expectPapers({
-        {"mAthleteInfo_School", "示范市体育运动学校青少年运动员资料表-张华一", nullptr, {"张华一", "田径"}},
         {"mAthleteInfo_School_Approve", "示范市体育运动学校运动员进队_离队申请表-张华一", nullptr, {"张华一", "示范市人民医院"}},
         {"mAthleteInfo", "示范市体育局青少年运动员注册登记表-张华一", nullptr, {"张华一", "示范市体育运动学校"}},
         {"mAthleteEntry", nullptr, "示范市体育局青少年运动员年度赛事参赛报名记录", {"示范市青少年田径锦标赛", "跳远"}},
