@@ -191,8 +191,7 @@ TEST_F(AthleteDataAddsTest, MissingCountiesAreAddedFromTheSchoolsOwnAthletes)
     doubleClickPanel(page->Panel11, kCountyTitle);
 
     EXPECT_EQ(DialogService::ShownTexts(), QStringList{u8("是否确定从资料中提取选送行政单位自动添加?")});
-    const std::vector<std::string> counties = {"示范县体育局", "示范市第一中学", "西山区体育局", "东湖区体育局",
-                                               "城关区体育局"};
+    const std::vector<std::string> counties = {"示范县体育局", "西山区体育局", "东湖区体育局", "城关区体育局"};
     EXPECT_EQ(sentNames(), counties);
     for (const auto& r : schoolCalls("setpara"))
         EXPECT_EQ(r.value("paratype"), "1");
