@@ -41,6 +41,16 @@ T* named(QWidget* parent, const char* name, QLayout* layout = nullptr)
     return w;
 }
 
+// A column of the record tab that scrolls down where the window is lower
+// than its content, never sideways.
+QScrollArea* athleteColumnScroll(QWidget* parent, const char* name, QLayout* layout)
+{
+    auto* box = named<QScrollArea>(parent, name, layout);
+    box->setFrameShape(QFrame::NoFrame);
+    box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    return box;
+}
+
 QLabel* addLabel(QWidget* parent, const char* name, const char* text, QLayout* layout)
 {
     auto* l = named<QLabel>(parent, name, layout);
@@ -310,9 +320,7 @@ void TFrmAthlete::createControls()
     recordRoom->setWidget(plAthlete_Info);
     auto* record = new QHBoxLayout(plAthlete_Info);
     // The record is taller than most screens: its column scrolls.
-    auto* infoScroll = named<QScrollArea>(plAthlete_Info, "plInfo1", record);
-    infoScroll->setFrameShape(QFrame::NoFrame);
-    infoScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QScrollArea* infoScroll = athleteColumnScroll(plAthlete_Info, "plInfo1", record);
     plInfo1 = infoScroll;
     plInfo = named<QWidget>(nullptr, "plInfo");
     infoScroll->setWidget(plInfo);
@@ -396,9 +404,7 @@ void TFrmAthlete::createControls()
     plAthlete_Guns = named<QWidget>(plInfo, "plAthlete_Guns", fields);
     // The photo column is a scroll box: its content keeps its height of at
     // least 680 and scrolls where the window is lower.
-    auto* photoBox = named<QScrollArea>(plAthlete_Info, "plImage1", record);
-    photoBox->setFrameShape(QFrame::NoFrame);
-    photoBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QScrollArea* photoBox = athleteColumnScroll(plAthlete_Info, "plImage1", record);
     plImage1 = photoBox;
     plImage = named<QWidget>(photoBox, "plImage");
     photoBox->setWidget(plImage);
