@@ -2,6 +2,7 @@
 // What the import benchmarks measure of their own process: the calling
 // thread's CPU time and the resident memory's peak, started again per run.
 
+#include "BenchGoal.h"
 #include <QApplication>
 #include <benchmark/benchmark.h>
 
@@ -46,7 +47,7 @@ inline void BenchPrintGrowth(const char* what, double large, double small, doubl
 {
     const double ratio = small > 0 ? large / small : 0;
     std::printf("%s: %.1f %s at 50000 rows / %.1f %s at 25000 rows = %.2f (goal at most %.1f): %s\n", what, large,
-                unit, small, unit, ratio, goal, ratio <= goal ? "met" : "NOT met");
+                unit, small, unit, ratio, goal, GoalMet(ratio, goal));
 }
 
 // Runs the benchmarks under an offscreen application, then prints the goals.

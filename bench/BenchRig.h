@@ -4,6 +4,7 @@
 // the stand-in's, and a main that runs the benchmarks under an offscreen
 // application and prints the growth of the client's time.
 
+#include "BenchGoal.h"
 #include <QEvent>
 #include <QObject>
 #include "DataModule.h"
@@ -138,15 +139,21 @@ inline void PrintClientGrowth(double goal)
         const double ratio = before->second > 0 ? last->second / before->second : 0;
         std::printf("%s: client time at %lld is %.2f x the time at %lld (%.1f ms / %.1f ms; goal at most %.1f x): %s\n",
                     name.c_str(), last->first, ratio, before->first, last->second, before->second, goal,
-                    ratio <= goal ? "met" : "NOT met");
+                    GoalMet(ratio, goal));
     }
     std::fflush(stdout);
 }
 
-inline int RunBenchmarks(int argc, char** argv, double growthGoal = 2.2)
+// Benchmarks run without a display unless one is asked for.
+inline void UseOffscreenUnlessAsked()
 {
     if (!std::getenv("QT_QPA_PLATFORM"))
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
+}
+
+inline int RunBenchmarks(int argc, char** argv, double growthGoal = 2.2)
+{
+    UseOffscreenUnlessAsked();
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

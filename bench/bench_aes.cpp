@@ -1,6 +1,7 @@
 // Deciphering 10 MB in place: our cipher (fast path and portable path) against
 // OpenSSL's aes-128-ecb without padding. Goal: ours takes at most twice
 // OpenSSL's time.
+#include "BenchGoal.h"
 #include "Aes.h"
 #include "Aes_internal.h"
 
@@ -127,6 +128,7 @@ int main(int argc, char** argv)
     if (t.count("BM_OpenSSL"))
         std::printf("%-24s %10.1f MB/s\n", "OpenSSL", megabytesPerSecond(t.at("BM_OpenSSL")));
     if (t.count("BM_Ours") && t.count("BM_OpenSSL"))
-        std::printf("%-24s %10.2f (goal <= 2.00)\n", "time ours / OpenSSL", t.at("BM_Ours") / t.at("BM_OpenSSL"));
+        std::printf("%-24s %10.2f (goal <= 2.00): %s\n", "time ours / OpenSSL", t.at("BM_Ours") / t.at("BM_OpenSSL"),
+                    GoalMet(t.at("BM_Ours") / t.at("BM_OpenSSL"), 2.0));
     return 0;
 }

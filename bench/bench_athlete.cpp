@@ -4,6 +4,7 @@
 // is printed beside it. The competition results' fixed-column batch entry of
 // 500 and 1,000 pasted lines against the stand-in: lines per second, and the
 // time of the longer batch against the shorter one.
+#include "BenchGoal.h"
 #include "BenchRig.h"
 #include "DialogService.h"
 #include "ItemListView.h"
@@ -181,22 +182,24 @@ int main(int argc, char** argv)
     const auto small = times.find(5000);
     const auto large = times.find(20000);
     if (small != times.end() && large != times.end() && small->second > 0) {
-        std::printf("client time at 20,000 / at 5,000 = %.2f (goal at most 4.4)\n", large->second / small->second);
-        std::printf("client time at 20,000: %.1f ms (goal at most 250)\n", large->second);
+        std::printf("client time at 20,000 / at 5,000 = %.2f (goal at most 4.4): %s\n", large->second / small->second,
+                    GoalMet(large->second / small->second, 4.4));
+        std::printf("client time at 20,000: %.1f ms (goal at most 250): %s\n", large->second, GoalMet(large->second, 250));
     }
     const auto& fills = ClientTime::perArgument()["ListResultFill"];
     const auto fill2 = fills.find(2000);
     const auto fill4 = fills.find(4000);
     if (fill2 != fills.end() && fill4 != fills.end() && fill2->second > 0)
-        std::printf("ListResult fill: client time at 4,000 / at 2,000 = %.2f (goal at most 2.2)\n",
-                    fill4->second / fill2->second);
+        std::printf("ListResult fill: client time at 4,000 / at 2,000 = %.2f (goal at most 2.2): %s\n",
+                    fill4->second / fill2->second, GoalMet(fill4->second / fill2->second, 2.2));
     const auto& batch = batchMilliseconds();
     const auto shorter = batch.find(500);
     const auto longer = batch.find(1000);
     if (shorter != batch.end() && longer != batch.end() && shorter->second > 0) {
         std::printf("fixed-column batch: 500 lines in %.0f ms (%.0f lines/s), 1,000 lines in %.0f ms (%.0f lines/s)\n",
                     shorter->second, 500000.0 / shorter->second, longer->second, 1000000.0 / longer->second);
-        std::printf("batch time at 1,000 / at 500 = %.2f (goal at most 2.2)\n", longer->second / shorter->second);
+        std::printf("batch time at 1,000 / at 500 = %.2f (goal at most 2.2): %s\n", longer->second / shorter->second,
+                    GoalMet(longer->second / shorter->second, 2.2));
     }
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);

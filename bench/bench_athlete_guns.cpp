@@ -2,6 +2,7 @@
 // answered by APP_Gun_Get_List, filled into the athlete list in one batch
 // with the first gun shown on the panel. The client's time grows with the
 // guns and no faster; the list repaints once per fill.
+#include "BenchGoal.h"
 #include "BenchRig.h"
 #include "DialogService.h"
 #include "ItemListView.h"
@@ -92,7 +93,8 @@ int main(int argc, char** argv)
     const auto small = fills.find(5000);
     const auto large = fills.find(10000);
     if (small != fills.end() && large != fills.end() && small->second > 0)
-        std::printf("gun list fill: client time %.1f ms at 5,000, %.1f ms at 10,000; ratio %.2f (goal at most 2.2)\n",
-                    small->second, large->second, large->second / small->second);
+        std::printf("gun list fill: client time %.1f ms at 5,000, %.1f ms at 10,000; ratio %.2f (goal at most 2.2): %s\n",
+                    small->second, large->second, large->second / small->second,
+                    GoalMet(large->second / small->second, 2.2));
     return rc;
 }

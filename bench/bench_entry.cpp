@@ -6,6 +6,7 @@
 // The card photo folder of 2,000 and 4,000 athletes with 100 KB photos: the
 // time per photo and the peak memory (goals: 4,000 at most 2.2 x the time of
 // 2,000; the peak at 4,000 at most 1.25 x the peak at 2,000).
+#include "BenchGoal.h"
 #include "BenchRig.h"
 
 #include "DialogService.h"
@@ -306,10 +307,10 @@ void PrintCardPhotoFigures()
     const double peak = small.peakKb > 0 ? static_cast<double>(large.peakKb) / static_cast<double>(small.peakKb) : 0;
     std::printf("ExportCardPhotoFolder: %.3f ms per photo at 2000, %.3f at 4000; time at 4000 is %.2f x the time at "
                 "2000 (goal at most 2.2 x): %s\n",
-                small.msPerPhoto, large.msPerPhoto, time, time <= 2.2 ? "met" : "NOT met");
+                small.msPerPhoto, large.msPerPhoto, time, GoalMet(time, 2.2));
     std::printf("ExportCardPhotoFolder: peak memory %.1f MB at 4000 is %.2f x %.1f MB at 2000 (goal at most 1.25 x): %s\n",
                 static_cast<double>(large.peakKb) / 1024.0, peak, static_cast<double>(small.peakKb) / 1024.0,
-                peak <= 1.25 ? "met" : "NOT met");
+                GoalMet(peak, 1.25));
     std::fflush(stdout);
 }
 

@@ -3,6 +3,7 @@
 // "fingermark" reply of 500 and 1,000 rows into the template list, and the
 // making of one template from a 256 x 360 picture. Goals: each at 1,000 at
 // most 2.2 times its time at 500.
+#include "BenchGoal.h"
 #include "BestTimes.h"
 
 #include "FingerBioKeyFrame.h"
@@ -130,8 +131,8 @@ int main(int argc, char** argv)
                  {"fingermark rows", "fingermarkRows500", "fingermarkRows1000"}};
     for (const Pair& p : pairs) {
         const double small = reporter.Best(p.at500), large = reporter.Best(p.at1000);
-        std::printf("%s: 500 %.2f ms, 1000 %.2f ms, ratio %.2f (goal at most 2.2)\n", p.name, small, large,
-                    small > 0 ? large / small : 0.0);
+        std::printf("%s: 500 %.2f ms, 1000 %.2f ms, ratio %.2f (goal at most 2.2): %s\n", p.name, small, large,
+                    small > 0 ? large / small : 0.0, GoalMet(small > 0 ? large / small : 1e9, 2.2));
     }
     std::printf("one template from 256 x 360: %.3f ms\n", reporter.Best("makeTemplate"));
     FingerSensor::UseForTests(nullptr);

@@ -7,6 +7,7 @@
 //   each until the table stands in the document; goals: the export at most 1.1 x the window's own call, and each at
 //   20,000 at most 2.2 x its time at 10,000.
 #define QV_FOLIOSET_LIBRARY
+#include "BenchGoal.h"
 #include "BenchDemoSeedText.h"
 #include "BenchResultRows.h"
 #include "BestTimes.h"
@@ -145,7 +146,7 @@ void foliosetRatio(const char* what, double above, double below, double goal)
         return;
     }
     const double ratio = above / below;
-    std::printf("%s = %.2f (goal at most %.1f): %s\n", what, ratio, goal, ratio <= goal ? "met" : "NOT met");
+    std::printf("%s = %.2f (goal at most %.1f): %s\n", what, ratio, goal, GoalMet(ratio, goal));
 }
 
 }  // namespace

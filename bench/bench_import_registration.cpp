@@ -5,6 +5,7 @@
 // work end), the peak resident memory above the run's baseline, their
 // growth, and the time per row against one bare round trip of the same
 // request measured just before and after each run.
+#include "BenchGoal.h"
 #include "BenchProcess.h"
 #include "BenchRig.h"
 #include "DialogService.h"
@@ -215,7 +216,7 @@ void PrintGoals()
         const double bare = run->bareMs;
         const double ratio = bare > 0 ? perRow / bare : 0;
         std::printf("time per row at %d rows: %.3f ms / bare round trip %.3f ms = %.2f (goal at most 1.5): %s\n",
-                    run->rows, perRow, bare, ratio, ratio <= 1.5 ? "met" : "NOT met");
+                    run->rows, perRow, bare, ratio, GoalMet(ratio, 1.5));
     }
     std::fflush(stdout);
 }

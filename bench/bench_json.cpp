@@ -8,6 +8,7 @@
 // left, and those faults can cost more than the parsing: each benchmark
 // reports its page faults per parse. --keep_freed_memory=true keeps freed
 // memory in the allocator and so measures the parsing alone.
+#include "BenchGoal.h"
 #include "Json.h"
 
 #include <QByteArray>
@@ -192,7 +193,7 @@ public:
             char line[80];
             const double ratio = best_[kOurs] / best_[kQt];
             std::snprintf(line, sizeof line, "json parse / QJsonDocument::fromJson = %.3f (goal <= 0.35: %s)\n", ratio,
-                          ratio <= 0.35 ? "met" : "NOT met");
+                          GoalMet(ratio, 0.35));
             GetOutputStream() << line << std::flush;
         }
     }

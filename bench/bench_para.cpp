@@ -4,6 +4,7 @@
 // walk the tree: its time at 20,000 items should stay near its time at 5,000.
 // A click's wall time is mostly the stand-in's round trip, so the figure is
 // the client's own time, as the choice's is.
+#include "BenchGoal.h"
 #include "BenchRig.h"
 #include "ParaRuleGame.h"
 #include "DialogService.h"
@@ -114,7 +115,7 @@ int main(int argc, char** argv)
         const double ratio = small > 0 ? large / small : 0;
         std::printf("Click (client time): %.2f ms per click at 20000 items, %.2f ms at 5000: %.2f x "
                     "(goal at most 1.5 x): %s\n",
-                    large, small, ratio, ratio <= 1.5 ? "met" : "NOT met");
+                    large, small, ratio, GoalMet(ratio, 1.5));
     }
     return rc;
 }

@@ -2,6 +2,7 @@
 // through edtEvents, one request per line, then the rebuild and re-selection
 // of the rule tree. A line must cost the same at 1,000 lines as at 100; the
 // rebuild grows with the tree, four times the items at most 4.4 times the time.
+#include "BenchGoal.h"
 #include "BenchRig.h"
 #include "DialogService.h"
 #include "ParaRuleGame.h"
@@ -160,9 +161,9 @@ int main(int argc, char** argv)
         const double rebuildRatio = rebuild5k > 0 ? rebuild20k / rebuild5k : 0;
         std::printf("Lines (client time): %.2f ms per line over lines 101 to 1000, %.2f ms over the first 100: %.2f x "
                     "(goal at most 1.3 x): %s\n",
-                    perLine, perFirstLine, lineRatio, lineRatio <= 1.3 ? "met" : "NOT met");
+                    perLine, perFirstLine, lineRatio, GoalMet(lineRatio, 1.3));
         std::printf("Rebuild (client time): %.1f ms at 20000 items, %.1f ms at 5000: %.2f x (goal at most 4.4 x): %s\n", rebuild20k,
-                    rebuild5k, rebuildRatio, rebuildRatio <= 4.4 ? "met" : "NOT met");
+                    rebuild5k, rebuildRatio, GoalMet(rebuildRatio, 4.4));
     }
     return rc;
 }

@@ -50,6 +50,7 @@ double msSince(std::chrono::steady_clock::time_point start)
 
 int main(int argc, char** argv)
 {
+    UseOffscreenUnlessAsked();
     QApplication app(argc, argv);
     BenchRig rig;
     DialogService::UseScript(true);

@@ -3,6 +3,7 @@
 // text (the reply with its rows in plain JSON), all in one run. Goals: the
 // plain reply (RetArray 1) at most 0.45 times, the encrypted one (RetArray 8)
 // at most 0.55 times the time of QJsonDocument::fromJson.
+#include "BenchGoal.h"
 #include "Aes_encryptor.h"
 #include "BestTimes.h"
 #include "DeploySettings.h"
@@ -118,7 +119,7 @@ void printRatio(const BestTimesReporter& reporter, const char* name, double goal
     if (qt <= 0 || ours <= 0)
         return;
     std::printf("%s / %s = %.3f (goal <= %.2f: %s; best of the repetitions: %.1f ms / %.1f ms)\n", name, kQt,
-                ours / qt, goal, ours / qt <= goal ? "met" : "NOT met", ours, qt);
+                ours / qt, goal, GoalMet(ours / qt, goal), ours, qt);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 // 10,000-athlete standard list, written as ODF from the same document;
 // goal: at most 0.2 x LibreOffice's time. A missing soffice is said and
 // skipped.
+#include "BenchGoal.h"
 #include "BenchDemoSeed.h"
 #include "LibreOfficePeer.h"
 #include "RVEFrame.h"
@@ -121,8 +122,8 @@ AthleteListRun athleteListFigures(const char* what, const std::function<void()>&
     std::printf("%s,  5,000 athletes: %9.1f ms, %4d pages, peak %ld MB\n", what, a.ms, a.pages, peakA);
     std::printf("%s, 10,000 athletes: %9.1f ms, %4d pages, peak %ld MB\n", what, b.ms, b.pages, peakB);
     if (a.ms > 0 && b.ms > 0)
-        std::printf("%s: time at 10,000 / time at 5,000 = %.2f (goal at most %.1f)\n", what, b.ms / a.ms,
-                    kAthleteListGrowthGoal);
+        std::printf("%s: time at 10,000 / time at 5,000 = %.2f (goal at most %.1f): %s\n", what, b.ms / a.ms,
+                    kAthleteListGrowthGoal, GoalMet(b.ms / a.ms, kAthleteListGrowthGoal));
     else
         std::printf("%s was not exported: no growth figure\n", what);
     std::fflush(stdout);
@@ -155,8 +156,9 @@ int main(int argc, char** argv)
     if (peer.ms > 0 && standard.ms > 0) {
         std::printf("LibreOffice, the 10,000-athlete standard list as ODF: %9.1f ms, %d pages\n", peer.ms,
                     peer.pages);
-        std::printf("standard list / LibreOffice at 10,000 athletes = %.2f (goal at most %.1f)\n",
-                    standard.ms / peer.ms, kAthleteListToLibreOfficeGoal);
+        std::printf("standard list / LibreOffice at 10,000 athletes = %.2f (goal at most %.1f): %s\n",
+                    standard.ms / peer.ms, kAthleteListToLibreOfficeGoal,
+                    GoalMet(standard.ms / peer.ms, kAthleteListToLibreOfficeGoal));
     } else {
         std::printf("%s: no LibreOffice figure\n", peer.ms > 0 ? "the list was not exported" : peer.Missing);
     }

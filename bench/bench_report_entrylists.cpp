@@ -6,6 +6,7 @@
 // of 1,500. Beside it LibreOffice headless converts the 3,000-athlete list,
 // written as ODF from the same document, to PDF; goal: the export in at most
 // 0.2 x LibreOffice's time. A missing soffice is said and skipped.
+#include "BenchGoal.h"
 #include "BenchDemoSeed.h"
 #include "LibreOfficePeer.h"
 #include "RVEFrame.h"
@@ -143,8 +144,8 @@ void printGrowth(const char* what, const EntryListsRun& a, const EntryListsRun& 
     std::printf("%s, 1,500 athletes: %9.1f ms, %d pages, %zu requests\n", what, a.ms, a.pages, a.requests);
     std::printf("%s, 3,000 athletes: %9.1f ms, %d pages, %zu requests\n", what, b.ms, b.pages, b.requests);
     if (a.ms > 0 && b.ms > 0)
-        std::printf("%s: time at 3,000 / time at 1,500 = %.2f (goal at most %.1f)\n", what, b.ms / a.ms,
-                    kEntryListsGrowthGoal);
+        std::printf("%s: time at 3,000 / time at 1,500 = %.2f (goal at most %.1f): %s\n", what, b.ms / a.ms,
+                    kEntryListsGrowthGoal, GoalMet(b.ms / a.ms, kEntryListsGrowthGoal));
     else
         std::printf("%s was not exported: no growth figure\n", what);
     std::fflush(stdout);
@@ -159,8 +160,8 @@ void printLibreOfficeFigure(const QTemporaryDir& folder, const EntryListsRun& ex
                                                         window ? window->myRVE->rve->document() : nullptr);
     if (peer.ms > 0 && exported.ms > 0) {
         std::printf("LibreOffice, the 3,000-athlete list as ODF: %9.1f ms, %d pages\n", peer.ms, peer.pages);
-        std::printf("export / LibreOffice at 3,000 athletes = %.2f (goal at most %.1f)\n", exported.ms / peer.ms,
-                    kEntryListsToLibreOfficeGoal);
+        std::printf("export / LibreOffice at 3,000 athletes = %.2f (goal at most %.1f): %s\n", exported.ms / peer.ms,
+                    kEntryListsToLibreOfficeGoal, GoalMet(exported.ms / peer.ms, kEntryListsToLibreOfficeGoal));
     } else {
         std::printf("%s: no LibreOffice figure\n", peer.ms > 0 ? "the list was not exported" : peer.Missing);
     }

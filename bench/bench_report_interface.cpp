@@ -2,6 +2,7 @@
 // text, GBK texts, through the export job) against ExportPdfByEngine of the
 // same rows called on a frame: goals: the export at most 1.1 x the frame's
 // time, and the export's time at 20,000 at most 2.2 x its time at 10,000.
+#include "BenchGoal.h"
 #include "BenchResultRows.h"
 #include "CodePage.h"
 #include "Json.h"
@@ -60,11 +61,11 @@ int main(int argc, char** argv)
     for (int rows : {10000, 20000}) {
         const double frame = viaFrame(rows, folder.path());
         const double exported = viaExport(rows);
-        std::printf("%d rows: export %9.1f ms, frame %9.1f ms, export / frame = %.2f (goal at most 1.1)\n", rows,
-                    exported, frame, exported / frame);
+        std::printf("%d rows: export %9.1f ms, frame %9.1f ms, export / frame = %.2f (goal at most 1.1): %s\n", rows,
+                    exported, frame, exported / frame, GoalMet(exported / frame, 1.1));
     }
     const double a = viaExport(10000), b = viaExport(20000);
-    std::printf("export at 20,000 / export at 10,000 = %.2f (goal at most 2.2)\n", b / a);
+    std::printf("export at 20,000 / export at 10,000 = %.2f (goal at most 2.2): %s\n", b / a, GoalMet(b / a, 2.2));
     ReportCloseForm();
     return 0;
 }

@@ -8,6 +8,7 @@
 // does), in a process of its own, against LibreOffice headless converting
 // the same rows from CSV into .xlsx (goals: at most 0.5 x the peer's time,
 // the export's peak memory under 100 MB); the peer is optional.
+#include "BenchGoal.h"
 #include "Json.h"
 #include "RVEFrame.h"
 #include "writers/SheetModel.h"
@@ -210,15 +211,16 @@ int main(int argc, char** argv)
     std::printf("workbook 50,000 x 15:  %9.1f ms, peak %ld kB\n", a.ms, a.kb);
     const Figure b = childFigure("--sheet", 100000, folder.path());
     std::printf("workbook 100,000 x 15: %9.1f ms, peak %ld kB\n", b.ms, b.kb);
-    std::printf("time at 100,000 / time at 50,000 = %.2f (goal at most 2.2)\n", b.ms / a.ms);
-    std::printf("peak at 100,000 / peak at 50,000 = %.2f (goal at most 1.25)\n", double(b.kb) / double(a.kb));
+    std::printf("time at 100,000 / time at 50,000 = %.2f (goal at most 2.2): %s\n", b.ms / a.ms, GoalMet(b.ms / a.ms, 2.2));
+    std::printf("peak at 100,000 / peak at 50,000 = %.2f (goal at most 1.25): %s\n", double(b.kb) / double(a.kb),
+                GoalMet(double(b.kb) / double(a.kb), 1.25));
 
     docxMs(500, folder.path());  // fonts and caches loaded before the figures
     const double d1 = docxMs(10000, folder.path());
     std::printf("Word document 10,000 rows: %9.1f ms\n", d1);
     const double d2 = docxMs(20000, folder.path());
     std::printf("Word document 20,000 rows: %9.1f ms\n", d2);
-    std::printf("time at 20,000 / time at 10,000 = %.2f (goal at most 2.2)\n", d2 / d1);
+    std::printf("time at 20,000 / time at 10,000 = %.2f (goal at most 2.2): %s\n", d2 / d1, GoalMet(d2 / d1, 2.2));
 
     // The library's export of 100,000 rows, best of three, and the peer's.
     constexpr int kExportRows = 100000;
@@ -229,8 +231,8 @@ int main(int argc, char** argv)
             own = f;
     }
     std::printf("library's workbook export, 100,000 rows x 8: %9.1f ms, peak %ld kB above the rows "
-                "(goal under 100 MB)\n",
-                own.ms, own.kb);
+                "(goal under 100 MB): %s\n",
+                own.ms, own.kb, GoalMet(own.kb / 1024.0, 100));
     const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
     if (soffice.isEmpty()) {
         std::printf("LibreOffice (soffice) is missing: no peer figure\n");
@@ -243,6 +245,6 @@ int main(int argc, char** argv)
             peer = ms;
     }
     std::printf("LibreOffice CSV to .xlsx, 100,000 rows x 8: %9.1f ms\n", peer);
-    std::printf("ours / LibreOffice = %.2f (goal at most 0.5)\n", own.ms / peer);
+    std::printf("ours / LibreOffice = %.2f (goal at most 0.5): %s\n", own.ms / peer, GoalMet(own.ms / peer, 0.5));
     return 0;
 }

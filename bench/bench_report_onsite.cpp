@@ -5,6 +5,7 @@
 // LibreOffice headless converts the same 400-heat list, written as a plain
 // ODF table, to PDF; goal: the export in at most 0.2 x LibreOffice's time.
 // A missing soffice is said and skipped. The athlete list's figures follow.
+#include "BenchGoal.h"
 #include "CodePage.h"
 #include "DemoMethods.h"
 #include "DeploySettings.h"
@@ -241,7 +242,8 @@ int main(int argc, char** argv)
     const OnsiteRun b = onsiteBestOf(902, 3);
     std::printf("start list, 400 heats x 8 lanes: %9.1f ms, %d pages\n", b.ms, b.pages);
     if (a.ms > 0 && b.ms > 0)
-        std::printf("time at 400 heats / time at 200 heats = %.2f (goal at most %.1f)\n", b.ms / a.ms, kOnsiteGrowthGoal);
+        std::printf("time at 400 heats / time at 200 heats = %.2f (goal at most %.1f): %s\n", b.ms / a.ms, kOnsiteGrowthGoal,
+                    GoalMet(b.ms / a.ms, kOnsiteGrowthGoal));
     else
         std::printf("a start list was not exported: no growth figure\n");
     std::fflush(stdout);
@@ -267,8 +269,8 @@ int main(int argc, char** argv)
         if (best > 0 && b.ms > 0) {
             std::printf("LibreOffice, the 400-heat list as a plain ODF table: %9.1f ms, %d pages\n", best,
                         onsitePdfPages(folder.filePath(QStringLiteral("startlist400.pdf"))));
-            std::printf("export / LibreOffice at 400 heats = %.2f (goal at most %.1f)\n", b.ms / best,
-                        kOnsiteToLibreOfficeGoal);
+            std::printf("export / LibreOffice at 400 heats = %.2f (goal at most %.1f): %s\n", b.ms / best,
+                        kOnsiteToLibreOfficeGoal, GoalMet(b.ms / best, kOnsiteToLibreOfficeGoal));
         } else {
             std::printf("LibreOffice did not convert the start list: no LibreOffice figure\n");
         }

@@ -2,6 +2,7 @@
 // 3,000 athletes, built and exported as PDF through the exporting export
 // against a stand-in of its own, with a database seeded here. Goal: 3,000 athletes at most
 // 2.2 x the time of 1,500.
+#include "BenchGoal.h"
 #include "CodePage.h"
 #include "SeededStandIn.h"
 #include "Tabulon_Exports.h"
@@ -112,7 +113,7 @@ void PrintAthleteListFigures()
                     best[i].pages);
     const double ratio = best[0].ms > 0 ? best[1].ms / best[0].ms : 0;
     std::printf("athlete list at 3,000 / at 1,500 = %.2f (goal at most 2.2): %s\n", ratio,
-                ratio > 0 && ratio <= 2.2 ? "met" : "NOT met");
+                ratio > 0 ? GoalMet(ratio, 2.2) : "NOT met");
     std::fflush(stdout);
     ReportSetAfterExportEnd(nullptr);
     ReportCloseForm();

@@ -7,6 +7,7 @@
 // Beside it LibreOffice headless converts the 3,000-athlete book, written as
 // ODF from the same document, to PDF; goal: build and export in at most
 // 0.2 x LibreOffice's time. A missing soffice is said and skipped.
+#include "BenchGoal.h"
 #include "BenchDemoSeed.h"
 #include "LibreOfficePeer.h"
 #include "RVEFrame.h"
@@ -172,8 +173,8 @@ int main(int argc, char** argv)
     printOrderBookRun("1,500", a);
     printOrderBookRun("3,000", b);
     if (a.buildMs > 0 && b.buildMs > 0)
-        std::printf("order book: time at 3,000 / time at 1,500 = %.2f (goal at most %.1f)\n",
-                    b.totalMs() / a.totalMs(), kOrderBookGrowthGoal);
+        std::printf("order book: time at 3,000 / time at 1,500 = %.2f (goal at most %.1f): %s\n",
+                    b.totalMs() / a.totalMs(), kOrderBookGrowthGoal, GoalMet(b.totalMs() / a.totalMs(), kOrderBookGrowthGoal));
     else
         std::printf("the order book was not exported: no growth figure\n");
     std::fflush(stdout);
@@ -184,8 +185,8 @@ int main(int argc, char** argv)
                                                         window ? window->myRVE->rve->document() : nullptr);
     if (peer.ms > 0 && b.buildMs > 0) {
         std::printf("LibreOffice, the 3,000-athlete book as ODF: %9.1f ms, %d pages\n", peer.ms, peer.pages);
-        std::printf("order book / LibreOffice at 3,000 athletes = %.2f (goal at most %.1f)\n", b.totalMs() / peer.ms,
-                    kOrderBookToLibreOfficeGoal);
+        std::printf("order book / LibreOffice at 3,000 athletes = %.2f (goal at most %.1f): %s\n", b.totalMs() / peer.ms,
+                    kOrderBookToLibreOfficeGoal, GoalMet(b.totalMs() / peer.ms, kOrderBookToLibreOfficeGoal));
     } else {
         std::printf("%s: no LibreOffice figure\n", peer.ms > 0 ? "the book was not exported" : peer.Missing);
     }

@@ -8,6 +8,7 @@
 // embedded, at 4,000 and 10,000 rows. A missing peer is skipped with a line
 // saying so. --keep=<folder> keeps the route's PDFs there (rows-N.pdf), so
 // that a change can be checked to draw the same pages.
+#include "BenchGoal.h"
 #include "Json.h"
 #include "RVEFrame.h"
 
@@ -113,11 +114,6 @@ constexpr double kGoalToReportLab10k = 1.0;
 constexpr double kGoalToReportLab4k = 1.2;
 constexpr double kGoalToLibreOffice = 6000 * 0.4 / 9500;
 
-const char* goalMet(double ratio, double goal)
-{
-    return ratio <= goal ? "met" : "NOT met";
-}
-
 }  // namespace
 
 int main(int argc, char** argv)
@@ -139,7 +135,7 @@ int main(int argc, char** argv)
     const Run b = exportRows(20000, folder.path(), keep);
     std::printf("PDF route 20,000 rows: %9.1f ms, %d pages\n", b.ms, b.pages);
     std::printf("time at 20,000 / time at 10,000 = %.2f (goal at most 2.2, %s)\n", b.ms / a.ms,
-                goalMet(b.ms / a.ms, 2.2));
+                GoalMet(b.ms / a.ms, 2.2));
     const Run own = exportRows(4000, folder.path(), keep);
     std::printf("PDF route 4,000 rows: %9.1f ms, %d pages\n", own.ms, own.pages);
     std::fflush(stdout);
@@ -171,7 +167,7 @@ int main(int argc, char** argv)
         if (runPeer(soffice, arguments, pdf, &ms)) {
             std::printf("LibreOffice, plain table, 4,000 rows: %9.1f ms, %d pages\n", ms, pdfPages(pdf));
             std::printf("route / LibreOffice at 4,000 = %.2f (goal at most %.2f, %s)\n", own.ms / ms,
-                        kGoalToLibreOffice, goalMet(own.ms / ms, kGoalToLibreOffice));
+                        kGoalToLibreOffice, GoalMet(own.ms / ms, kGoalToLibreOffice));
         } else {
             std::printf("LibreOffice did not convert the table: no LibreOffice figure\n");
         }
@@ -195,7 +191,7 @@ int main(int argc, char** argv)
         std::printf("ReportLab LongTable, %d rows: %9.1f ms, %d pages\n", rows, ms, pdfPages(pdf));
         const double goal = rows == 10000 ? kGoalToReportLab10k : kGoalToReportLab4k;
         std::printf("route / ReportLab at %s = %.2f (goal at most %.1f, %s)\n", rows == 10000 ? "10,000" : "4,000",
-                    route / ms, goal, goalMet(route / ms, goal));
+                    route / ms, goal, GoalMet(route / ms, goal));
     }
     return 0;
 }

@@ -4,6 +4,7 @@
 // statistics listing 5,000 and 10,000 operations. Against a stand-in of its
 // own on a database seeded here. Goal per pair: the larger in at most
 // 2.2 x the time of the smaller.
+#include "BenchGoal.h"
 #include "CodePage.h"
 #include "SeededStandIn.h"
 #include "RVEFrame.h"
@@ -125,7 +126,7 @@ void personalFigures(const char* name, const char* unit, const int sizes[2], Mea
     if (best[0].ms > 0 && best[1].ms > 0) {
         const double ratio = best[1].ms / best[0].ms;
         std::printf("%s at %d / at %d = %.2f (goal at most %.1f): %s\n", name, sizes[1], sizes[0], ratio,
-                    kPersonalGrowthGoal, ratio <= kPersonalGrowthGoal ? "met" : "NOT met");
+                    kPersonalGrowthGoal, GoalMet(ratio, kPersonalGrowthGoal));
     } else {
         std::printf("%s: a run produced nothing, no growth figure\n", name);
     }

@@ -3,6 +3,7 @@
 // exported through the PDF export, against a stand-in of its own on a
 // database seeded here. Goal per list: 10,000 staff in at most
 // 2.2 x the time of 5,000.
+#include "BenchGoal.h"
 #include "CodePage.h"
 #include "SeededStandIn.h"
 #include "Tabulon_Exports.h"
@@ -97,7 +98,7 @@ void registrationFigures(const char* name, int code)
     if (best[0].ms > 0 && best[1].ms > 0) {
         const double ratio = best[1].ms / best[0].ms;
         std::printf("%s at 10,000 / at 5,000 = %.2f (goal at most %.1f): %s\n", name, ratio, kRegistrationGrowthGoal,
-                    ratio <= kRegistrationGrowthGoal ? "met" : "NOT met");
+                    GoalMet(ratio, kRegistrationGrowthGoal));
     } else {
         std::printf("%s: a list was not exported, no growth figure\n", name);
     }

@@ -4,6 +4,7 @@
 //   percentage columns, 100 groups): the build and layout times and the peak
 //   resident memory; goal: at 20,000 at most 2.2 x the time at 10,000;
 // - 1,000 and 2,000 rows with a 50 KB JPEG photo each: the same growth goal.
+#include "BenchGoal.h"
 #include "Json.h"
 #include "RVEFrame.h"
 
@@ -155,7 +156,8 @@ int main(int argc, char** argv)
     report("table", 10000, a);
     const Figures b = run(large, fields, headers, spec, "grp");
     report("table", 20000, b);
-    std::printf("table: time at 20,000 / time at 10,000 = %.2f (goal at most 2.2)\n", b.total() / a.total());
+    std::printf("table: time at 20,000 / time at 10,000 = %.2f (goal at most 2.2): %s\n", b.total() / a.total(),
+                GoalMet(b.total() / a.total(), 2.2));
 
     const QString photo = photoBase64();
     const QString photoFields = "name;unit;photo;result";
@@ -164,6 +166,7 @@ int main(int argc, char** argv)
     report("photos", 1000, c);
     const Figures d = run(photoRows(2000, photo), photoFields, photoFields, photoSpec, "grp");
     report("photos", 2000, d);
-    std::printf("photos: time at 2,000 / time at 1,000 = %.2f (goal at most 2.2)\n", d.total() / c.total());
+    std::printf("photos: time at 2,000 / time at 1,000 = %.2f (goal at most 2.2): %s\n", d.total() / c.total(),
+                GoalMet(d.total() / c.total(), 2.2));
     return 0;
 }

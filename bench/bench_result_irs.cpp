@@ -5,6 +5,7 @@
 // - the export of 30 and 300 documents of 1 MB each, time and peak memory
 //   (goal: the peak after 300 at most 1.2 x the peak after 30: one document in
 //   memory at a time).
+#include "BenchGoal.h"
 #include "BenchRig.h"
 
 #include "DialogService.h"
@@ -149,14 +150,14 @@ int main(int argc, char** argv)
     if (t.count(1000) && t.count(2000)) {
         const double ratio = t.at(2000) / t.at(1000);
         std::printf("PastedImport: %.1f ms at 2000 lines is %.2f x %.1f ms at 1000 (goal at most 2.2 x): %s\n",
-                    t.at(2000), ratio, t.at(1000), ratio <= 2.2 ? "met" : "NOT met");
+                    t.at(2000), ratio, t.at(1000), GoalMet(ratio, 2.2));
     }
     const auto& p = peaks();
     if (p.count(30) && p.count(300)) {
         const double ratio = static_cast<double>(p.at(300)) / static_cast<double>(p.at(30));
         std::printf("DocumentExport: peak memory %.1f MB after 300 documents is %.2f x %.1f MB after 30 (goal at most "
                     "1.2 x): %s\n",
-                    p.at(300) / 1024.0, ratio, p.at(30) / 1024.0, ratio <= 1.2 ? "met" : "NOT met");
+                    p.at(300) / 1024.0, ratio, p.at(30) / 1024.0, GoalMet(ratio, 1.2));
     }
     return code;
 }

@@ -6,6 +6,7 @@
 // alone. Beside the page's upload, the same content call of the data module
 // with the Base64 text already made shows how much of the peak is the data
 // module's and the REST client's, and how much the page's own.
+#include "BenchGoal.h"
 #include "DataModule.h"
 #include "DeploySettings.h"
 #include "DevServer.h"
@@ -243,10 +244,10 @@ void printRatios()
         const double time = small.ms > 0 ? large.ms / small.ms : 0;
         const double peak = small.peakGrowthKb > 0 ? double(large.peakGrowthKb) / double(small.peakGrowthKb) : 0;
         std::printf("%s: time %.0f ms at 40 MB is %.2f x %.0f ms at 20 MB (goal at most 2.2 x): %s\n", name.c_str(),
-                    large.ms, time, small.ms, time <= 2.2 ? "met" : "NOT met");
+                    large.ms, time, small.ms, GoalMet(time, 2.2));
         std::printf("%s: peak growth %.1f MB at 40 MB is %.2f x %.1f MB at 20 MB (goal at most 2.2 x): %s\n",
                     name.c_str(), large.peakGrowthKb / 1024.0, peak, small.peakGrowthKb / 1024.0,
-                    peak <= 2.2 ? "met" : "NOT met");
+                    GoalMet(peak, 2.2));
     }
     const auto& all = figures();
     if (all.count("page upload") && all.count("content call alone") && all.at("page upload").count(40)

@@ -3,6 +3,7 @@
 // lookup (a scripted answer with 60 KB photos), a face pass against the
 // stand-in face service over HTTPS, and the pass reported. Time per check at
 // 200 and 400 checks; goal: the time of 400 at most 2.2 x the time of 200.
+#include "BenchGoal.h"
 #include "BenchRig.h"
 
 #include "CameraSource.h"
@@ -248,7 +249,7 @@ int main(int argc, char** argv)
         const double ratio = t.at(400) / t.at(200);
         std::printf("VenueChecks: %.1f ms for 400 checks (%.2f ms each) is %.2f x %.1f ms for 200 (%.2f ms each; "
                     "goal at most 2.2 x): %s\n",
-                    t.at(400), t.at(400) / 400, ratio, t.at(200), t.at(200) / 200, ratio <= 2.2 ? "met" : "NOT met");
+                    t.at(400), t.at(400) / 400, ratio, t.at(200), t.at(200) / 200, GoalMet(ratio, 2.2));
     }
     return code;
 }

@@ -13,6 +13,7 @@
 //   pushed to two loopback screens of the stand-in's screen peer, against the
 //   JPEG encoding of the same picture alone (goal: at most 3 x), with the
 //   saved file's size and what one hour of 8-second paging writes.
+#include "BenchGoal.h"
 #include "BenchRig.h"
 
 #include "DeploySettings.h"
@@ -196,7 +197,7 @@ void printWallGrowth()
         std::printf("%s: time with the round trip at %lld is %.2f x the time at %lld (%.1f ms / %.1f ms; goal at "
                     "most 2.2 x): %s\n",
                     name.c_str(), last->first, ratio, before->first, last->second, before->second,
-                    ratio <= 2.2 ? "met" : "NOT met");
+                    GoalMet(ratio, 2.2));
     }
 }
 
@@ -315,7 +316,7 @@ void HeatResultEntry(benchmark::State& state)
         const double ratio = readMs > 0 ? saveMs / readMs : 0;
         std::printf("HeatResultEntry: save of one row %.2f ms is %.2f x one bare get_event_resultlist %.2f ms "
                     "(goal at most 2.5 x): %s; add_result_heat request %zu bytes\n",
-                    saveMs / n, ratio, readMs / n, ratio <= 2.5 ? "met" : "NOT met", requestBytes);
+                    saveMs / n, ratio, readMs / n, GoalMet(ratio, 2.5), requestBytes);
     }
 }
 
@@ -394,7 +395,7 @@ void printLedFigures()
     const double ratio = ledFigures.pageMs / ledFigures.encodeMs;
     std::printf("LED schedule page composed, saved and pushed to two screens: %.1f ms, %.2f x the JPEG encoding "
                 "alone (%.1f ms; goal at most 3 x): %s\n",
-                ledFigures.pageMs, ratio, ledFigures.encodeMs, ratio <= 3.0 ? "met" : "NOT met");
+                ledFigures.pageMs, ratio, ledFigures.encodeMs, GoalMet(ratio, 3.0));
     const int pages = 3600 / 8;
     std::printf("Saved screen: %lld bytes; one hour of 8-second paging writes %d files, %.1f MB into the day "
                 "folder\n",

@@ -4,6 +4,7 @@
 // 40,000 at most 2.2 times the time at 20,000). The competition-age batch of
 // 500 and 1,000 rows: the time per row at most 1.3 times one bare CallOrg
 // round trip of the same request, measured in the same run.
+#include "BenchGoal.h"
 #include "BenchRig.h"
 #include "DialogService.h"
 #include "Frame_StringGrid.h"
@@ -180,7 +181,7 @@ int main(int argc, char** argv)
         const double ratio = figure.second > 0 ? figure.first / figure.second : 0;
         std::printf("AgeBatch: time per row at %lld rows is %.2f x one bare CallOrg round trip (%.3f ms / %.3f ms; "
                     "goal at most 1.3 x): %s\n",
-                    rows, ratio, figure.first, figure.second, ratio <= 1.3 ? "met" : "NOT met");
+                    rows, ratio, figure.first, figure.second, GoalMet(ratio, 1.3));
     }
     std::fflush(stdout);
     return rc;
