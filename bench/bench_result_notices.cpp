@@ -1,6 +1,7 @@
 // A notice upload of a 20 MB and a 40 MB file through the real page (its drop
 // target) against the stand-in over loopback: time and peak resident memory
-// of the client; goal: at 40 MB at most 2.2 x the figures at 20 MB.
+// of the client; goals: at 40 MB at most 2.2 x the figures at 20 MB, and the
+// upload's peak growth at most 3 x the file.
 //
 // The stand-in runs in a child process, so that the peak is the client's
 // alone. Beside the page's upload, the same content call of the data module
@@ -168,7 +169,7 @@ void ContentCallAlone(benchmark::State& state)
     const int megabytes = static_cast<int>(state.range(0));
     QFile in(rig.file(megabytes));
     in.open(QIODevice::ReadOnly);
-    const QString content = QString::fromLatin1(in.readAll().toBase64());
+    const QByteArray content = in.readAll().toBase64();
     JsonValue request = JsonValue::object();
     request.add("orgid", "ORG1");
     request.add("functype", "2");
@@ -181,7 +182,7 @@ void ContentCallAlone(benchmark::State& state)
         const long before = statusKb("VmRSS");
         const auto start = std::chrono::steady_clock::now();
         const bool sent =
-            DM->CallOrgWithData(QStringLiteral("Interface_Notice_Function"), QString(), &request, content, true);
+            DM->CallOrgWithUtf8Data(QStringLiteral("Interface_Notice_Function"), QString(), &request, content, true);
         const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         const long growth = (peakReset ? statusKb("VmHWM") : 0) - before;
         if (!sent) {
@@ -257,7 +258,9 @@ void printRatios()
         // The call alone starts with its text made: the page holds that text too.
         std::printf("at 40 MB: peak growth of the upload %.1f MB; of the data module's call with its Base64 text "
                     "made beforehand %.1f MB above that text (%.1f MB)\n",
-                    page, call, 40.0 * 4 / 3 * 2);
+                    page, call, 40.0 * 4 / 3);
+        std::printf("page upload: peak growth at 40 MB is %.2f x the file (goal at most 3 x): %s\n", page / 40.0,
+                    GoalMet(page / 40.0, 3.0));
     }
     std::fflush(stdout);
 }

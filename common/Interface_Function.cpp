@@ -21,7 +21,34 @@
 #include <QUrl>
 #include <QUuid>
 
+#include <string_view>
+#include <vector>
+
 namespace {
+
+std::string_view asView(const QByteArray& bytes)
+{
+    return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
+}
+
+// {"_parameters":[…]} exactly as the compact writer gives it, built in one
+// buffer: an upload's text is copied once, not into a tree and out again.
+QByteArray envelopeBody(const std::vector<std::string_view>& parameters)
+{
+    std::size_t size = 20;
+    for (const std::string_view parameter : parameters)
+        size += parameter.size() + 3;
+    QByteArray body;
+    body.reserve(static_cast<qsizetype>(size));
+    body.append("{\"_parameters\":[");
+    for (std::size_t i = 0; i < parameters.size(); ++i) {
+        if (i > 0)
+            body.append(',');
+        JsonValue::appendQuotedUtf8(body, parameters[i]);
+    }
+    body.append("]}");
+    return body;
+}
 
 const QString kServerClass[] = {
     QStringLiteral("/datasnap/rest/TResult_ServerMethods1"),
@@ -154,6 +181,14 @@ const JsonValue* TInterfaceFunc::CallInterface(int serverKind, const QString& ho
                                                const JsonValue* json, const QString& bodyExtra, int mode,
                                                bool wait)
 {
+    return CallInterfaceUtf8(serverKind, host, port, method, urlExtra, json, bodyExtra.toUtf8(), mode, wait);
+}
+
+const JsonValue* TInterfaceFunc::CallInterfaceUtf8(int serverKind, const QString& host, const QString& port,
+                                                   const QString& method, const QString& urlExtra,
+                                                   const JsonValue* json, const QByteArray& bodyExtra, int mode,
+                                                   bool wait)
+{
     // A call started from the event loop of a running call would reset the
     // rows and the reply that the first caller is about to read.
     if (CallRunning) {
@@ -236,23 +271,17 @@ const JsonValue* TInterfaceFunc::CallInterface(int serverKind, const QString& ho
                 const QString signature = SignPayloadWithKey(timeText + payload, mode == 3 ? OpenSignKey : SignKey);
                 LastPayload = payload;
                 LastSignature = signature;
-                JsonValue params = JsonValue::array();
-                params.append(JsonValue::string(payload));
-                params.append(JsonValue::string(signature));
+                const QByteArray payloadUtf8 = payload.toUtf8();
+                const QByteArray signatureUtf8 = signature.toUtf8();
+                std::vector<std::string_view> parameters{asView(payloadUtf8), asView(signatureUtf8)};
                 if (!bodyExtra.isEmpty())
-                    params.append(JsonValue::string(bodyExtra));
-                JsonValue envelope = JsonValue::object();
-                envelope.add("_parameters", std::move(params));
-                body = QByteArray::fromStdString(envelope.toJson());
+                    parameters.push_back(asView(bodyExtra));
+                body = envelopeBody(parameters);
                 contentType = "text/plain";
             }
         }
     } else if (!bodyExtra.isEmpty() && serverKind <= 2) {
-        JsonValue params = JsonValue::array();
-        params.append(JsonValue::string(bodyExtra));
-        JsonValue envelope = JsonValue::object();
-        envelope.add("_parameters", std::move(params));
-        body = QByteArray::fromStdString(envelope.toJson());
+        body = envelopeBody({asView(bodyExtra)});
         contentType = "text/plain";
     }
 

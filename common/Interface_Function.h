@@ -134,6 +134,11 @@ public:
     const JsonValue* CallInterface(int serverKind, const QString& host, const QString& port,
                                    const QString& method, const QString& urlExtra, const JsonValue* json,
                                    const QString& bodyExtra, int mode, bool wait);
+    // The same with the body's extra text in UTF-8: an upload's Base64 is
+    // never held as UTF-16 as well.
+    const JsonValue* CallInterfaceUtf8(int serverKind, const QString& host, const QString& port,
+                                       const QString& method, const QString& urlExtra, const JsonValue* json,
+                                       const QByteArray& bodyExtraUtf8, int mode, bool wait);
     int CallResultInterface(const QString& host, const QString& port, const QString& method,
                             const QString& urlExtra, const JsonValue* json, const QString& bodyExtra,
                             bool wait);

@@ -300,7 +300,9 @@ QString wellFormedUtf8Text(std::string_view utf8)
     return QString(QString::DataPointer(header, first, static_cast<qsizetype>(dst - first)));
 }
 
-void appendQuoted(std::string& out, std::string_view text)
+// Into a std::string or a QByteArray: both take a char and a run of chars.
+template <typename Out>
+void appendQuoted(Out& out, std::string_view text)
 {
     static constexpr char kHex[] = "0123456789abcdef";
     out.push_back('"');
@@ -310,7 +312,7 @@ void appendQuoted(std::string& out, std::string_view text)
         const char* run = p;
         while (p < end && !kWriterEscape[byteAt(p)])
             ++p;
-        out.append(run, static_cast<std::size_t>(p - run));
+        out.append(run, static_cast<decltype(out.size())>(p - run));
         if (p == end)
             break;
         const unsigned char c = byteAt(p++);
@@ -1248,6 +1250,11 @@ void JsonValue::set(std::string_view key, JsonValue v)
         *existing = std::move(v);
     else
         add(key, std::move(v));
+}
+
+void JsonValue::appendQuotedUtf8(QByteArray& out, std::string_view utf8)
+{
+    appendQuoted(out, utf8);
 }
 
 std::string JsonValue::toJson() const

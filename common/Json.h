@@ -103,6 +103,9 @@ public:
     // Compact text, pairs in insertion order, no blanks.
     std::string toJson() const;
     void appendJson(std::string& out) const;
+    // A string's JSON text, quoted and escaped as toJson writes it: a large
+    // text goes straight into a request body without a tree around it.
+    static void appendQuotedUtf8(QByteArray& out, std::string_view utf8);
     QString toQJson() const;
 
     // Strict RFC 8259 parser: whole input must be one value (blanks around it

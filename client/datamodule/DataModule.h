@@ -55,6 +55,9 @@ public:
     const JsonValue* CallOrgBusy(const QString& method, const QString& suffix, const JsonValue* json, bool busy);
     const JsonValue* CallOrgWithData(const QString& method, const QString& suffix, const JsonValue* json,
                                      const QString& data, bool busy);
+    // The data already in UTF-8 (an upload's Base64), sent without a UTF-16 copy.
+    const JsonValue* CallOrgWithUtf8Data(const QString& method, const QString& suffix, const JsonValue* json,
+                                         const QByteArray& dataUtf8, bool busy);
     const JsonValue* CallPlatform(const QString& method, const QString& suffix, const JsonValue* json);
     const JsonValue* CallPlatformBusy(const QString& method, const QString& suffix, const JsonValue* json,
                                       bool busy);
@@ -74,9 +77,9 @@ public:
     const JsonValue* SendOrgAppUserBody(const QString& method, const QString& suffix, const JsonValue* json,
                                         bool busy);
     const JsonValue* CallOrgServer(const QString& method, const QString& suffix, const JsonValue* json,
-                                   const QString& data, int mode, bool busy);
+                                   const QByteArray& dataUtf8, int mode, bool busy);
     const JsonValue* CallPlatformServer(const QString& method, const QString& suffix, const JsonValue* json,
-                                        const QString& data, int mode, bool busy);
+                                        const QByteArray& dataUtf8, int mode, bool busy);
 
     const JsonValue* ParseMessage(const QString& text);
     const JsonValue* SendParseMessage(const QString& text, bool busy);
@@ -146,6 +149,9 @@ public:
     int ExecutePlatformSql(const QString& sql);
 
     static QString StreamToBase64(QIODevice* stream);
+    // A file's Base64, read and encoded piece by piece so a large upload is
+    // never held as bytes and as text at once; false when it cannot be read.
+    static bool FileToBase64(const QString& path, QByteArray& base64);
     static int ConfirmDialog(const QString& question);
 
     // ---- session services -------------------------------------------------

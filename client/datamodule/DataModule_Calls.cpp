@@ -28,51 +28,57 @@ QString TDM::PlatformPortText() const
 }
 
 const JsonValue* TDM::CallOrgServer(const QString& method, const QString& suffix, const JsonValue* json,
-                                    const QString& data, int mode, bool busy)
+                                    const QByteArray& data, int mode, bool busy)
 {
     IdleCount = 0;
-    return InterfaceClient->CallInterface(9, Login.serverip, OrgPortText(), method, suffix, json, data, mode, busy);
+    return InterfaceClient->CallInterfaceUtf8(9, Login.serverip, OrgPortText(), method, suffix, json, data, mode, busy);
 }
 
 const JsonValue* TDM::CallPlatformServer(const QString& method, const QString& suffix, const JsonValue* json,
-                                         const QString& data, int mode, bool busy)
+                                         const QByteArray& data, int mode, bool busy)
 {
     IdleCount = 0;
-    return InterfaceClient->CallInterface(9, PlatformHost(), PlatformPortText(), method, suffix, json, data, mode,
+    return InterfaceClient->CallInterfaceUtf8(9, PlatformHost(), PlatformPortText(), method, suffix, json, data, mode,
                                           busy);
 }
 
 const JsonValue* TDM::CallOrg(const QString& method, const QString& suffix, const JsonValue* json)
 {
-    return CallOrgServer(method, suffix, json, QString(), 2, false);
+    return CallOrgServer(method, suffix, json, QByteArray(), 2, false);
 }
 
 const JsonValue* TDM::CallOrgBusy(const QString& method, const QString& suffix, const JsonValue* json, bool busy)
 {
-    return CallOrgServer(method, suffix, json, QString(), 2, busy);
+    return CallOrgServer(method, suffix, json, QByteArray(), 2, busy);
 }
 
 const JsonValue* TDM::CallOrgWithData(const QString& method, const QString& suffix, const JsonValue* json,
                                       const QString& data, bool busy)
 {
-    return CallOrgServer(method, suffix, json, data, 2, busy);
+    return CallOrgServer(method, suffix, json, data.toUtf8(), 2, busy);
+}
+
+const JsonValue* TDM::CallOrgWithUtf8Data(const QString& method, const QString& suffix, const JsonValue* json,
+                                          const QByteArray& dataUtf8, bool busy)
+{
+    return CallOrgServer(method, suffix, json, dataUtf8, 2, busy);
 }
 
 const JsonValue* TDM::CallPlatform(const QString& method, const QString& suffix, const JsonValue* json)
 {
-    return CallPlatformServer(method, suffix, json, QString(), 2, false);
+    return CallPlatformServer(method, suffix, json, QByteArray(), 2, false);
 }
 
 const JsonValue* TDM::CallPlatformBusy(const QString& method, const QString& suffix, const JsonValue* json,
                                        bool busy)
 {
-    return CallPlatformServer(method, suffix, json, QString(), 2, busy);
+    return CallPlatformServer(method, suffix, json, QByteArray(), 2, busy);
 }
 
 const JsonValue* TDM::CallPlatformWithData(const QString& method, const QString& suffix, const JsonValue* json,
                                            const QString& data, bool busy)
 {
-    return CallPlatformServer(method, suffix, json, data, 2, busy);
+    return CallPlatformServer(method, suffix, json, data.toUtf8(), 2, busy);
 }
 
 const JsonValue* TDM::SendPlatformAppUser(const QString& method, const QString& suffix, bool busy)

@@ -3,6 +3,8 @@
 // which were decoded from the reply object the caller passes.
 #include "DataModule.h"
 
+#include <QFile>
+
 #include "DialogService.h"
 
 #include <QIODevice>
@@ -247,6 +249,23 @@ QString TDM::StreamToBase64(QIODevice* stream)
         return {};
     stream->seek(0);
     return QString::fromLatin1(stream->readAll().toBase64());
+}
+
+bool TDM::FileToBase64(const QString& path, QByteArray& base64)
+{
+    base64.clear();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    base64.reserve((file.size() + 2) / 3 * 4);
+    constexpr qint64 kPiece = 3 * 256 * 1024;  // whole 3-byte groups: no padding inside
+    while (!file.atEnd()) {
+        const QByteArray piece = file.read(kPiece);
+        if (piece.isEmpty())
+            return false;
+        base64.append(piece.toBase64());
+    }
+    return file.error() == QFileDevice::NoError;
 }
 
 int TDM::ConfirmDialog(const QString& question)

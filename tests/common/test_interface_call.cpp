@@ -113,6 +113,26 @@ TEST_F(InterfaceTest, EncryptionModesAreDecodedAndSignedByTheServer)
     }
 }
 
+// An upload's extra text is written straight into the body: it must come out
+// escaped exactly as the JSON writer escapes a string.
+TEST_F(InterfaceTest, BodyExtraIsEscapedAsTheJsonWriterDoes)
+{
+    const QString extra = QStringLiteral("a\"b\\c\n\t\x01/张三");
+    const JsonValue body = request({{"a", "1"}});
+    server().answer(Role::Org, "M", Reply());
+    ASSERT_NE(callOrg("M", &body, 2, "", extra), nullptr) << client->LastErrorText().toStdString();
+    const auto req = server().lastRequest();
+    ASSERT_TRUE(req);
+    EXPECT_EQ(q(req->bodyExtra.value_or("")), extra);
+    JsonValue params = JsonValue::array();
+    params.append(JsonValue::string(req->payload));
+    params.append(JsonValue::string(req->signature));
+    params.append(JsonValue::string(extra));
+    JsonValue envelope = JsonValue::object();
+    envelope.add("_parameters", std::move(params));
+    EXPECT_EQ(req->rawBody, envelope.toJson());
+}
+
 TEST_F(InterfaceTest, SignatureIsHmacOfTimeAndPayload)
 {
     EXPECT_EQ(TInterfaceFunc::SignPayloadWithKey("The quick brown fox jumps over the lazy dog", "key"),

@@ -211,14 +211,12 @@ bool TFrmResult::UploadPlanFile(const QString& Path, const QString& UploadName)
             ListCoachPlans->unsetCursor();
     };
 
-    QFile file(Path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    QByteArray content;
+    if (!TDM::FileToBase64(Path, content)) {
         UpdateResultTitle(QStringLiteral("上传失败--上传文件无法读取！"));
         restoreCursor();
         return false;
     }
-    const QString content = TDM::StreamToBase64(&file);
-    file.close();
 
     JsonValue upload = sessionHeadWithPass(DM->Login);
     upload.add("staffid", owner);
@@ -228,7 +226,7 @@ bool TFrmResult::UploadPlanFile(const QString& Path, const QString& UploadName)
     upload.add("doctype", QString::number(docType));
     upload.add("pageno", QString::number(pageNo));
     upload.add("functitle", "uploadplan");
-    if (!DM->CallOrgWithData(kCoachPlanMethod, QString(), &upload, content, true)) {
+    if (!DM->CallOrgWithUtf8Data(kCoachPlanMethod, QString(), &upload, content, true)) {
         UpdateResultTitle(QStringLiteral("上传失败--") + DM->CallErrorText());
         restoreCursor();
         return false;

@@ -48,25 +48,6 @@ JsonValue noticeDocRequest(const char* functype, const QString& docId, const cha
     return request;
 }
 
-// The file's bytes as Base64 text, read and encoded piece by piece: a large
-// notice is never held as bytes and as their Base64 at once.
-bool noticeFileBase64(const QString& path, QString& text)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    text.clear();
-    text.reserve((file.size() + 2) / 3 * 4);
-    constexpr qint64 kPiece = 3 * 256 * 1024;  // whole 3-byte groups: no padding inside
-    while (!file.atEnd()) {
-        const QByteArray piece = file.read(kPiece);
-        if (piece.isEmpty())
-            return false;
-        text.append(QLatin1StringView(piece.toBase64()));
-    }
-    return file.error() == QFileDevice::NoError;
-}
-
 // The wait cursor over the list while the page waits for the server.
 class NoticeListWaitCursor {
 public:
@@ -277,13 +258,13 @@ bool TFrmResult::UploadNotice(const QString& Path)
     QString error;
     {
         NoticeListWaitCursor wait(ListNotices);
-        QString content;
-        if (!noticeFileBase64(Path, content)) {
+        QByteArray content;
+        if (!TDM::FileToBase64(Path, content)) {
             error = QStringLiteral("文件读取失败！");
         } else {
             const JsonValue upload = noticeDocRequest("2", docId, "uploadnotice");
-            const bool sent = DM->CallOrgWithData(kNoticeMethod, QString(), &upload, content, true) != nullptr;
-            content = QString();
+            const bool sent = DM->CallOrgWithUtf8Data(kNoticeMethod, QString(), &upload, content, true) != nullptr;
+            content = QByteArray();
             if (!sent)
                 error = DM->CallErrorText();
         }
