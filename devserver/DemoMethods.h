@@ -140,6 +140,12 @@ bool staffCoachAnswer(const std::string& database, const RecordedRequest& req, R
 // and the registrations of a staff type (23 coaches, 27 judges) waiting.
 std::string demoWaitingAccounts(const std::string& database, const RecordedRequest& req);
 std::string demoWaitingRegistrations(const std::string& database, const RecordedRequest& req, int staffType);
+// The unit ("UnitName") or the one sport ("Sport") an account's athlete lists
+// keep to; "" for an account of the whole organisation.
+std::string demoAccountScope(const std::string& database, const std::string& userId, const char* column);
+// How many athletes the register list holds for a request with the keys the
+// athlete page sends: the home page's counters count what the lists they open hold.
+std::string demoAthleteListCount(const std::string& database, const RecordedRequest& req);
 // Interface_Get_GameList "empower_gamelist": the games a user may be given.
 Reply staffGameList(const std::string& database, const RecordedRequest& req);
 
