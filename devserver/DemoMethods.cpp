@@ -249,8 +249,9 @@ Reply homeStatistics(const std::string& db, const RecordedRequest& req)
         {"toapprovejudge", demoWaitingRegistrations(db, req, 27)}, {"toapprovelack", figure("toapprovelack")},
         {"toapproveexpired", "0"},
         {"toapproverequest", toapproverequest},
-        // The demo's notices are fixed answers, not table rows.
-        {"tonoticeread", "1"}, {"tonoticetotal", "4"},
+        // The notices the notices page lists: unread at first, all when asked.
+        {"tonoticeread", demoNoticeCount(db, org[0], userId, true)},
+        {"tonoticetotal", demoNoticeCount(db, org[0], userId, false)},
         {"toinfogames", games("InfoStatus = 1")},
         {"addonrequest", ""}, {"addonuser", ""}, {"addoncoach", " a.EnrollStatus=2 "}, {"addonjudge", " a.EnrollStatus=2 "}, {"addonexpired", ""}};
     for (const auto& [k, v] : pairs)

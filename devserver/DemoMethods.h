@@ -146,6 +146,10 @@ std::string demoAccountScope(const std::string& database, const std::string& use
 // How many athletes the register list holds for a request with the keys the
 // athlete page sends: the home page's counters count what the lists they open hold.
 std::string demoAthleteListCount(const std::string& database, const RecordedRequest& req);
+// The organisation's own notices (kind 0) as the notices page lists them for
+// a user: all of them, or the ones the user has not read.
+std::string demoNoticeCount(const std::string& database, const std::string& orgId, const std::string& userId,
+                            bool onlyUnread);
 // Interface_Get_GameList "empower_gamelist": the games a user may be given.
 Reply staffGameList(const std::string& database, const RecordedRequest& req);
 

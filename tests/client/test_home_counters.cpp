@@ -35,7 +35,8 @@ enum class Opens {
     NoList,       // the page waits for a unit or sport before it lists anything
     Among,        // the page lists more; the counted rows are the items the predicate picks
     AtLeast,      // the page lists more, and what it counts is not in the items
-    NotPersons,   // a list of games or notices, no count of people
+    Notices,      // the unread notices, all of them when the user asks
+    NotPersons,   // a list of games, no count of people
 };
 
 struct Counter {
@@ -73,7 +74,7 @@ const std::map<int, Counter>& counters()
         {72, {Opens::NotPersons, "", {}}},
         {76, {Opens::NotPersons, "", {}}},
         {114, {Opens::NotPersons, "", {}}},
-        {127, {Opens::NotPersons, "", {}}},
+        {127, {Opens::Notices, "注册及竞赛通知下载查询", {}}},
         {117, {Opens::NotPersons, "", {}}},
     };
     return table;
@@ -154,6 +155,20 @@ TEST_P(HomeCountersTest, EveryCounterOpensTheRowsItCounts)
         const Counter& c = row->second;
         if (c.opens == Opens::NotPersons)
             continue;
+        if (c.opens == Opens::Notices) {
+            const auto notices = QRegularExpression(QStringLiteral("^尚有(\\d+)/(\\d+)项")).match(button->text());
+            ASSERT_TRUE(notices.hasMatch());
+            EXPECT_GT(notices.captured(1).toInt(), 0) << "a counter of 0 is shown";
+            QTest::mouseClick(button, Qt::LeftButton);
+            ASSERT_EQ(window->CurrentLayout, result->LayoutForm);
+            EXPECT_EQ(pageTitle(), QString::fromUtf8(c.title));
+            EXPECT_EQ(result->lbNoticeCounts->text(), QStringLiteral("共有：%1 份通知或公告文档").arg(notices.captured(1)));
+            EXPECT_EQ(result->ListNotices->count(), notices.captured(1).toInt());
+            QTest::mouseClick(result->chkAllNotices, Qt::LeftButton);
+            EXPECT_EQ(result->lbNoticeCounts->text(), QStringLiteral("共有：%1 份通知或公告文档").arg(notices.captured(2)));
+            QTest::mouseClick(result->chkAllNotices, Qt::LeftButton);
+            continue;
+        }
         const auto number = QRegularExpression(QStringLiteral("(\\d+)[人项]")).match(button->text());
         ASSERT_TRUE(number.hasMatch());
         const int promised = number.captured(1).toInt();
@@ -189,6 +204,7 @@ TEST_P(HomeCountersTest, EveryCounterOpensTheRowsItCounts)
                 QTest::mouseClick(athlete->btnQuery, Qt::LeftButton);
             EXPECT_GE(list()->count(), promised);
             break;
+        case Opens::Notices:
         case Opens::NotPersons:
             break;
         }
