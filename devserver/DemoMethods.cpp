@@ -162,8 +162,8 @@ Reply homeStatistics(const std::string& db, const RecordedRequest& req)
         " count(case when fType <> 1 and Status <> 0 then 1 end) as declarenewall,"
         " count(case when fType <> 1 and Status = 4 then 1 end) as approveoknew,"
         " count(case when fType <> 1 and ifnull(IDCardNo, '') = '' then 1 end) as totakeidcardall,"
-        " count(case when fType <> 1 and Status = 2 and (ifnull(fXB, '') = '' or ifnull(BirthYear, '') = ''"
-        "   or ifnull(IDCardNo, '') = '') then 1 end) as toapprovelack,"
+        " count(case when fType <> 1 and Status = 2 and " + std::string(demoIncompleteRecord) +
+            " then 1 end) as toapprovelack,"
         " count(case when fType = 1 and Status = 0 then 1 end) as todeclareconfirmall,"
         " count(case when fType = 1 and Status <> 0 then 1 end) as declareconfirmall,"
         " count(case when fType = 1 and Status = 3 then 1 end) as approvebakconfirm,"

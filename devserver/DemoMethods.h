@@ -143,6 +143,10 @@ std::string demoWaitingRegistrations(const std::string& database, const Recorded
 // The unit ("UnitName") or the one sport ("Sport") an account's athlete lists
 // keep to; "" for an account of the whole organisation.
 std::string demoAccountScope(const std::string& database, const std::string& userId, const char* column);
+// A register record whose sex, birth year or identity number is missing: the
+// demo keeps no photo or fingerprint state, so these are what a record lacks.
+inline constexpr const char* demoIncompleteRecord =
+    "(ifnull(fXB, '') = '' or ifnull(BirthYear, '') = '' or ifnull(IDCardNo, '') = '')";
 // How many athletes the register list holds for a request with the keys the
 // athlete page sends: the home page's counters count what the lists they open hold.
 std::string demoAthleteListCount(const std::string& database, const RecordedRequest& req);

@@ -56,11 +56,6 @@ std::string accountUnit(const std::string& db, const RecordedRequest& req)
     return accountScope(db, req, "UnitName");
 }
 
-// A record whose sex, birth year or identity number is missing: the demo
-// keeps no photo or fingerprint state, so these are what a record lacks.
-constexpr const char* kIncompleteRecord =
-    "(ifnull(fXB, '') = '' or ifnull(BirthYear, '') = '' or ifnull(IDCardNo, '') = '')";
-
 // The register list's condition for a request: the account's unit, the filter
 // keys, the list's mode (declareflag) and the fragments of addon and
 // queryaddon that the pages send. The home page's counters count with it.
@@ -104,7 +99,7 @@ std::string registerListCondition(const std::string& db, const RecordedRequest& 
     else if (mode == "4")
         sql += " and fType <> 1 and Status = 3";
     else if (mode == "5")
-        sql += std::string(" and ") + kIncompleteRecord;
+        sql += std::string(" and ") + demoIncompleteRecord;
     else if (mode == "20") {
         params.push_back(req.value("userid"));
         sql += " and exists (select 1 from tbAthlete_Change c where c.OrgID = a.OrgID and c.fGlid = a.fGlid and "
