@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <regex>
 #include <vector>
 
 namespace devserver {
@@ -119,44 +120,52 @@ std::string demoCount(const std::string& db, const std::string& sql, const std::
 // The home page's figures of the registration year, counted from the demo
 // tables so that every new, declared or reviewed record moves them. First
 // registrations are the records of any type but 1 (yearly confirmation);
-// states 0 to declare, 1 and 2 declared and waiting, 3 returned, 4 passed.
+// states 0 to declare, 1 declared, 2 waiting for review, 3 returned, 4 passed.
+// A counter whose button opens an athlete list counts that list: the keys
+// the page sends for the button's function, in the account's scope.
 Reply homeStatistics(const std::string& db, const RecordedRequest& req)
 {
     const std::vector<std::string> org{req.value("orgid")};
-    // A unit's or a school's user counts its own athletes, a manager all.
-    std::string own;
-    std::vector<std::string> athleteKeys = org;
+    const std::string userId = req.value("userid");
+    // The role the home page is asked for, and a school user's school.
+    std::string flag, school;
     for (const DemoUser& u : demoUsers()) {
-        if (req.value("userid") != u.mobile)
+        if (userId != u.mobile)
             continue;
         for (const DemoRole& role : u.roles) {
-            const std::string flag = role.userflag;
-            const bool unitUser = flag == "20" || flag == "24" || flag == "34";
-            for (const auto& [key, value] : role.keys) {
-                const std::string name = key;
-                if ((unitUser && name == "unit") || (flag == "30" && name == "schoolid")) {
-                    own = unitUser ? " and fDBDW = ?2" : " and Schoolid = ?2";
-                    athleteKeys.push_back(value);
-                }
-            }
-            if (!own.empty() || flag == "22")
-                break;
+            const std::string f = role.userflag;
+            if (f != "20" && f != "22" && f != "24" && f != "30" && f != "34")
+                continue;
+            flag = f;
+            for (const auto& [key, value] : role.keys)
+                if (f == "30" && std::string(key) == "schoolid")
+                    school = value;
+            break;
         }
+    }
+    // A unit's user counts its own unit's athletes of its one sport, a school
+    // its school's, a manager all: as their lists hold them.
+    const std::string unit = demoAccountScope(db, userId, "UnitName");
+    const std::string sport = demoAccountScope(db, userId, "Sport");
+    std::string own;
+    std::vector<std::string> athleteKeys = org;
+    for (const auto& [column, value] : {std::pair<const char*, std::string>{"fDBDW", unit}, {"fCSXM", sport},
+                                        {"Schoolid", school}}) {
+        if (value.empty())
+            continue;
+        athleteKeys.push_back(value);
+        own += std::string(" and ") + column + " = ?" + std::to_string(athleteKeys.size());
     }
     const auto athletes = demoQuery(
         db,
-        "select count(case when fType <> 1 then 1 end) as enternewall,"
-        " count(case when fType <> 1 and Status = 0 then 1 end) as todeclarenewall,"
+        "select count(case when fType <> 1 and Status = 0 then 1 end) as todeclarenewall,"
         " count(case when fType <> 1 and Status <> 0 then 1 end) as declarenewall,"
-        " count(case when fType <> 1 and Status in (1, 2) then 1 end) as toapprovenew,"
-        " count(case when fType <> 1 and Status = 3 then 1 end) as approvebacknew,"
         " count(case when fType <> 1 and Status = 4 then 1 end) as approveoknew,"
-        " count(case when fType <> 1 and (ifnull(fXB, '') = '' or ifnull(BirthYear, '') = ''"
-        "   or ifnull(IDCardNo, '') = '') then 1 end) as totakeall,"
         " count(case when fType <> 1 and ifnull(IDCardNo, '') = '' then 1 end) as totakeidcardall,"
+        " count(case when fType <> 1 and Status = 2 and " + std::string(demoIncompleteRecord) +
+            " then 1 end) as toapprovelack,"
         " count(case when fType = 1 and Status = 0 then 1 end) as todeclareconfirmall,"
         " count(case when fType = 1 and Status <> 0 then 1 end) as declareconfirmall,"
-        " count(case when fType = 1 and Status in (1, 2) then 1 end) as toapproveconfirm,"
         " count(case when fType = 1 and Status = 3 then 1 end) as approvebakconfirm,"
         " count(case when fType = 1 and Status = 4 then 1 end) as approveokconfirm,"
         " count(case when Status = 4 then 1 end) as gameentry,"
@@ -169,6 +178,46 @@ Reply homeStatistics(const std::string& db, const RecordedRequest& req)
         const auto it = athletes.front().find(key);
         return it == athletes.front().end() ? std::string("0") : it->second;
     };
+    // The list a button opens: its function's mode, athlete type, status and
+    // filter, with the sport and school the page starts on.
+    auto listed = [&](const char* declareFlag, const char* athleteType, const char* status, const std::string& addon) {
+        RecordedRequest list = req;
+        JsonValue keys = JsonValue::object();
+        for (const auto& [key, value] :
+             {std::pair<const char*, std::string>{"orgid", org[0]}, {"userid", userId}, {"addon", addon},
+              {"declareflag", declareFlag}, {"athletetype", athleteType}, {"status", status}, {"schoolid", school},
+              {"sport", sport}})
+            if (!value.empty())
+                keys.add(key, JsonValue::string(value));
+        list.json = std::move(keys);
+        return demoAthleteListCount(db, list);
+    };
+    // The registration kinds and athlete type of the new-records and
+    // missing-data buttons of each role.
+    std::string kinds = " a.fType in (0,8) ", missingKinds = kinds, type = "11", missingType = "11";
+    if (flag == "34")
+        kinds = missingKinds = " a.fType in (0,2,8) ";
+    else if (flag == "30") {
+        kinds = " a.fType in (0,4) ";
+        missingKinds = " a.fType in (0,4) and a.SchoolID='" + std::regex_replace(school, std::regex("'"), "''") + "' ";
+        type = "12";
+    } else if (flag == "22") {
+        type = missingType = "-3";
+    }
+    const std::string enternewall = listed("0", type.c_str(), "-1", kinds);
+    const std::string totakeall = listed("5", missingType.c_str(), "-1", missingKinds);
+    const std::string toapprovenew = listed("13", "-3", "2", "");
+    const std::string toapproveconfirm = listed("14", "-3", "2", "");
+    const std::string approvebacknew = listed("4", "-3", "-1", "");
+    const std::string allrequest = listed("20", "-3", "-1", "");
+    // A school reviews its own athletes' school requests, the organisation
+    // the registration requests.
+    const std::string toapproverequest =
+        flag == "30" ? demoCount(db,
+                                 "select count(*) from School_Athlete_Request r join tbAthlete_Info a on a.OrgID = r.OrgID "
+                                 "and a.fGlid = r.AthleteID where r.OrgID = ?1 and a.Schoolid = ?2 and r.ApproveStatus = 0",
+                                 {org[0], school})
+                     : demoCount(db, "select count(*) from tbAthlete_Change where OrgID = ?1 and fChangeDeclare = 2", org);
     const std::string year = demoEnrollYear();
     const std::string today = formatNow("yyyy-mm-dd");
     auto games = [&](const std::string& condition) {
@@ -185,25 +234,24 @@ Reply homeStatistics(const std::string& db, const RecordedRequest& req)
         {"declarenewall", figure("declarenewall")},
         // The demo keeps no photo or fingerprint state in its tables.
         {"totakephotoall", "0"}, {"totakefingerall", "0"},
-        {"totakeidcardall", figure("totakeidcardall")}, {"toapprovenew", figure("toapprovenew")},
-        {"approvebacknew", figure("approvebacknew")}, {"approveoknew", figure("approveoknew")},
+        {"totakeidcardall", figure("totakeidcardall")}, {"toapprovenew", toapprovenew},
+        {"approvebacknew", approvebacknew}, {"approveoknew", figure("approveoknew")},
         {"todeclareconfirmall", figure("todeclareconfirmall")}, {"declareconfirmall", figure("declareconfirmall")},
-        {"toapproveconfirm", figure("toapproveconfirm")}, {"approvebakconfirm", figure("approvebakconfirm")},
+        {"toapproveconfirm", toapproveconfirm}, {"approvebakconfirm", figure("approvebakconfirm")},
         {"approveokconfirm", figure("approveokconfirm")}, {"gameentry", figure("gameentry")},
-        {"enternewall", figure("enternewall")}, {"totakeall", figure("totakeall")},
+        {"enternewall", enternewall}, {"totakeall", totakeall},
         {"todeclarenewall", figure("todeclarenewall")}, {"recordall", figure("recordall")},
         {"toentrygames", games("EntryStatus = 1")}, {"toentrytest", games("EntryStatus = 2")},
         {"toverifygames", running}, {"toresultgames", running},
-        {"allrequest", demoCount(db, "select count(*) from tbAthlete_Change where OrgID = ?1 and fUserID = ?2",
-                                 {org[0], req.value("userid")})},
+        {"allrequest", allrequest},
         // The review buttons promise what the lists they open hold.
         {"toapproveuser", demoWaitingAccounts(db, req)}, {"toapprovecoach", demoWaitingRegistrations(db, req, 23)},
-        {"toapprovejudge", demoWaitingRegistrations(db, req, 27)}, {"toapprovelack", figure("totakeall")},
+        {"toapprovejudge", demoWaitingRegistrations(db, req, 27)}, {"toapprovelack", figure("toapprovelack")},
         {"toapproveexpired", "0"},
-        {"toapproverequest", demoCount(db, "select count(*) from tbAthlete_Change where OrgID = ?1 and fChangeDeclare = 2",
-                                       org)},
-        // The demo's notices are fixed answers, not table rows.
-        {"tonoticeread", "1"}, {"tonoticetotal", "4"},
+        {"toapproverequest", toapproverequest},
+        // The notices the notices page lists: unread at first, all when asked.
+        {"tonoticeread", demoNoticeCount(db, org[0], userId, true)},
+        {"tonoticetotal", demoNoticeCount(db, org[0], userId, false)},
         {"toinfogames", games("InfoStatus = 1")},
         {"addonrequest", ""}, {"addonuser", ""}, {"addoncoach", " a.EnrollStatus=2 "}, {"addonjudge", " a.EnrollStatus=2 "}, {"addonexpired", ""}};
     for (const auto& [k, v] : pairs)

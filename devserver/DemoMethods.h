@@ -140,6 +140,20 @@ bool staffCoachAnswer(const std::string& database, const RecordedRequest& req, R
 // and the registrations of a staff type (23 coaches, 27 judges) waiting.
 std::string demoWaitingAccounts(const std::string& database, const RecordedRequest& req);
 std::string demoWaitingRegistrations(const std::string& database, const RecordedRequest& req, int staffType);
+// The unit ("UnitName") or the one sport ("Sport") an account's athlete lists
+// keep to; "" for an account of the whole organisation.
+std::string demoAccountScope(const std::string& database, const std::string& userId, const char* column);
+// A register record whose sex, birth year or identity number is missing: the
+// demo keeps no photo or fingerprint state, so these are what a record lacks.
+inline constexpr const char* demoIncompleteRecord =
+    "(ifnull(fXB, '') = '' or ifnull(BirthYear, '') = '' or ifnull(IDCardNo, '') = '')";
+// How many athletes the register list holds for a request with the keys the
+// athlete page sends: the home page's counters count what the lists they open hold.
+std::string demoAthleteListCount(const std::string& database, const RecordedRequest& req);
+// The organisation's own notices (kind 0) as the notices page lists them for
+// a user: all of them, or the ones the user has not read.
+std::string demoNoticeCount(const std::string& database, const std::string& orgId, const std::string& userId,
+                            bool onlyUnread);
 // Interface_Get_GameList "empower_gamelist": the games a user may be given.
 Reply staffGameList(const std::string& database, const RecordedRequest& req);
 

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -55,11 +56,13 @@ std::string accountUnit(const std::string& db, const RecordedRequest& req)
     return accountScope(db, req, "UnitName");
 }
 
-Reply athleteRegisterList(const std::string& db, const RecordedRequest& req)
+// The register list's condition for a request: the account's unit, the filter
+// keys, the list's mode (declareflag) and the fragments of addon and
+// queryaddon that the pages send. The home page's counters count with it.
+std::string registerListCondition(const std::string& db, const RecordedRequest& req, std::vector<std::string>& params)
 {
-    std::string sql = "select *, (select ClassName from School_Info_Class c where c.schoolid = a.Schoolid and "
-                      "c.ClassID = a.ClassID) as ClassName from tbAthlete_Info a where OrgID = ?1";
-    std::vector<std::string> params{req.value("orgid")};
+    std::string sql = " where OrgID = ?1";
+    params = {req.value("orgid")};
     auto filter = [&](const std::string& condition, const std::string& value) {
         if (value.empty())
             return;
@@ -80,14 +83,49 @@ Reply athleteRegisterList(const std::string& db, const RecordedRequest& req)
         sql += " and (fXM like '%' || ?" + n + " || '%' or IDCardNo = ?" + n + ")";
     }
     const std::string status = req.value("status");
+    const std::string mode = req.value("declareflag");
     // Enrolment business requests: the review list holds the athletes with a request.
-    if (req.value("declareflag") == "6")
+    if (mode == "6")
         sql += enrollRequestCondition(req, params);
     else if (!status.empty() && status[0] != '-')
         filter("Status = ?", status);
+    // The modes the home page's buttons open: first registrations and yearly
+    // confirmations to review, returned first registrations, records with
+    // missing data and the requests the user filed.
+    if (mode == "13")
+        sql += " and fType <> 1";
+    else if (mode == "14")
+        sql += " and fType = 1";
+    else if (mode == "4")
+        sql += " and fType <> 1 and Status = 3";
+    else if (mode == "5")
+        sql += std::string(" and ") + demoIncompleteRecord;
+    else if (mode == "20") {
+        params.push_back(req.value("userid"));
+        sql += " and exists (select 1 from tbAthlete_Change c where c.OrgID = a.OrgID and c.fGlid = a.fGlid and "
+               "c.fUserID = ?" + std::to_string(params.size()) + ")";
+    }
     const std::string type = req.value("athletetype");
     if (!type.empty() && type != "0" && type[0] != '-')
         filter("AthleteType = ?", type);
+    // The registration kinds of the home page's filters: " a.fType in (0,8) ",
+    // " a.fType=1 ", and a school's " a.SchoolID='…' ". Only their numbers
+    // and literal reach the statement.
+    const std::string addon = req.value("addon");
+    std::smatch kinds;
+    if (std::regex_search(addon, kinds, std::regex(R"(a\.fType\s*in\s*\(([0-9,\s]*)\))"))
+        || std::regex_search(addon, kinds, std::regex(R"(a\.fType\s*=\s*([0-9]+))"))) {
+        std::string list;
+        const std::string numbers = kinds[1].str();
+        const std::regex number("[0-9]+");
+        for (std::sregex_iterator it(numbers.begin(), numbers.end(), number), end; it != end; ++it) {
+            params.push_back(it->str());
+            list += (list.empty() ? "?" : ", ?") + std::to_string(params.size());
+        }
+        sql += " and fType in (" + (list.empty() ? std::string("null") : list) + ")";
+    }
+    if (addon.find("a.SchoolID='") != std::string::npos)
+        filter("Schoolid = ?", literalAfter(addon, "a.SchoolID="));
     const std::string condition = req.value("queryaddon");
     // An empty literal keeps its condition: on the server it matches the rows whose column is empty.
     auto literalFilter = [&](const std::string& column, const std::string& name) {
@@ -109,6 +147,14 @@ Reply athleteRegisterList(const std::string& db, const RecordedRequest& req)
     }
     if (condition.find("1=2") != std::string::npos)
         sql += " and 1 = 2";
+    return sql;
+}
+
+Reply athleteRegisterList(const std::string& db, const RecordedRequest& req)
+{
+    std::vector<std::string> params;
+    std::string sql = "select *, (select ClassName from School_Info_Class c where c.schoolid = a.Schoolid and "
+                      "c.ClassID = a.ClassID) as ClassName from tbAthlete_Info a" + registerListCondition(db, req, params);
     sql += " order by fGlid";
     JsonValue rows = JsonValue::array();
     for (const DemoRow& r : demoQuery(db, sql, params)) {
@@ -1046,6 +1092,20 @@ void registerAthleteMethods(Server& server)
             rows.append(rowOf(row));
         server.answer(Role::Org, "Interface_Common_Function_Portal", Reply::rows(std::move(rows), 8), title);
     }
+}
+
+std::string demoAccountScope(const std::string& database, const std::string& userId, const char* column)
+{
+    return accountScopeOf(database, userId, column);
+}
+
+std::string demoAthleteListCount(const std::string& database, const RecordedRequest& req)
+{
+    std::vector<std::string> params;
+    const auto rows =
+        demoQuery(database, "select count(*) as n from tbAthlete_Info a" + registerListCondition(database, req, params),
+                  params);
+    return rows.empty() ? std::string("0") : rows.front().at("n");
 }
 
 }  // namespace devserver

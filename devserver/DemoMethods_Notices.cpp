@@ -81,18 +81,24 @@ bool noticeExists(const DemoDatabase& db, const RecordedRequest& req)
                 .empty();
 }
 
+// The documents of one scope and list mode (?1 organisation, ?2 scope, ?3
+// mode), with the reads of one user (?4).
+std::string noticeListFrom(bool onlyUnread)
+{
+    return std::string(" from Info_Notice_Docs d left join Info_Notice_Reads r on r.DocID = d.DocID and r.UserID = ?4 "
+                       "where d.OrgID = ?1 and d.Scope = ?2 and d.FuncMode = ?3") +
+           (onlyUnread ? " and ifnull(r.ReadTimes, 0) = 0" : "");
+}
+
 Reply noticeList(const std::string& database, const RecordedRequest& req)
 {
     const std::string mode = req.value("funcmode");
     if (mode != "0" && mode != "1")
         return Reply::error(-1, "无效的通知类别！");
-    std::string sql =
+    const std::string sql =
         "select d.DocID, d.DocName, d.DocType, d.UploadTime, d.ReadTimes, ifnull(r.ReadTimes, 0) as UserReadTimes, "
-        "d.DocSize, d.DocUnit, d.DocStatus from Info_Notice_Docs d left join Info_Notice_Reads r on r.DocID = d.DocID "
-        "and r.UserID = ?4 where d.OrgID = ?1 and d.Scope = ?2 and d.FuncMode = ?3";
-    if (req.value("onlyunread") == "1")
-        sql += " and ifnull(r.ReadTimes, 0) = 0";
-    sql += " order by d.UploadTime desc, d.DocID desc";
+        "d.DocSize, d.DocUnit, d.DocStatus" + noticeListFrom(req.value("onlyunread") == "1") +
+        " order by d.UploadTime desc, d.DocID desc";
     const auto rows = demoQuery(database, sql, {req.value("orgid"), req.value("unit"), mode, req.value("userid")});
     std::vector<TextRow> out;
     for (const DemoRow& row : rows)
@@ -188,6 +194,14 @@ void registerNoticeMethods(Server& server)
     });
     server.handle(Role::Org, "Interface_Notice_Function",
                   [titles](const RecordedRequest& req) { return answerByTitle(*titles, req); });
+}
+
+std::string demoNoticeCount(const std::string& database, const std::string& orgId, const std::string& userId,
+                            bool onlyUnread)
+{
+    const auto rows = demoQuery(database, "select count(*) as n" + noticeListFrom(onlyUnread),
+                                {orgId, "本机构", "0", userId});
+    return rows.empty() ? std::string("0") : rows.front().at("n");
 }
 
 }  // namespace devserver

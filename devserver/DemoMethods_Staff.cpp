@@ -82,12 +82,19 @@ bool readQueryAddon(const std::string& addon, std::string& where, std::vector<st
 const char* kAccountTypes = "(20, 22, 23, 24, 27, 28, 29, 30, 34)";
 
 // The staff records the asker (mstaffid) may list: a unit's own users see
-// the records of their unit, the organisation's managers all.
+// the records of their unit, the organisation's managers all. The unit an
+// account signs in for decides over the one its staff record names.
 void staffListScope(const std::string& db, const RecordedRequest& req, std::string& where,
                     std::vector<std::string>& params)
 {
     where = "a.OrgID = ?";
     params = {req.value("orgid")};
+    const std::string unit = demoAccountScope(db, req.value("userid"), "UnitName");
+    if (!unit.empty()) {
+        where += " and a.Unit = ?";
+        params.push_back(unit);
+        return;
+    }
     const auto asker = demoQuery(db, "select StaffType, Unit from Info_Staff where OrgID = ?1 and StaffID = ?2",
                                  {req.value("orgid"), req.value("mstaffid")});
     if (!asker.empty() && asker[0].at("StaffType") != "22") {

@@ -177,4 +177,5 @@ create table if not exists Info_User_Unit (UserID text primary key, UnitName tex
 insert into Info_User_Unit (UserID, UnitName, Sport) values
   ('13800000002', '示范市体育运动学校', ''),
   ('13800000003', '示范市第一中学', '游泳'),
-  ('13800000005', '示范市体育运动学校', '');
+  ('13800000005', '示范市体育运动学校', ''),
+  ('13800000007', '示范市第二中学', '');

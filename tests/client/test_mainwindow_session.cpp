@@ -150,9 +150,9 @@ TEST_F(DemoSessionTest, HomeFiguresFollowTheDemoTablesForTheSessionsYear)
     const int confirmWaiting = figure("年度确认待审核：");
     const int mayCompete = figure("年度注册可参赛：");
 
-    // A new athlete, declared: first registrations move, confirmations do not.
+    // A new athlete of the unit's sport, declared: first registrations move, confirmations do not.
     writeDemo("insert into tbAthlete_Info (OrgID, fGlid, fXM, fXB, fDBDW, fCSXM, IDCardNo, BirthYear, AthleteType, "
-              "Status, StatusText, fType) values ('DEMO01', 'T00001', '新运动员', '男', '示范市第一中学', '田径', "
+              "Status, StatusText, fType) values ('DEMO01', 'T00001', '新运动员', '男', '示范市第一中学', '游泳', "
               "'110101201001019999', '2010', 11, 2, '待审核', 0)");
     refreshHome();
     EXPECT_EQ(figure("首次注册已申报："), declared + 1);
