@@ -241,6 +241,17 @@ private:
     std::function<bool()> offered;
 };
 
+// A choice box whose items are longer than its panel is wide: the box gives
+// way to the panel, its list still opens as wide as the longest item, and the
+// box's tooltip holds the chosen text where the box cuts it.
+inline void LetChoiceBoxShrink(QComboBox* box, int leastCharacters = 10)
+{
+    box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    box->setMinimumContentsLength(leastCharacters);
+    box->setToolTip(box->currentText());
+    QObject::connect(box, &QComboBox::currentTextChanged, box, [box](const QString& text) { box->setToolTip(text); });
+}
+
 // A tree whose captions may be wider than the tree: its column is as wide as
 // the widest caption and scrolls sideways, and a caption that runs past the
 // view's edge shows whole in its tooltip.

@@ -10,6 +10,7 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QHash>
 #include <QInputMethodEvent>
 #include <QHeaderView>
@@ -20,6 +21,7 @@
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 #include <functional>
@@ -310,6 +312,52 @@ TEST_F(LaptopWindowTest, OnSiteViewKeepsTheLedButtonsInViewAndShowsWholeEventNam
     }
     EXPECT_GE(buttons, 10);
     EXPECT_EQ(controlsOutside(window->CurrentLayout, room), QStringList());
+}
+
+// The rule page at a laptop's size: the game, a sport, an age group and an
+// event each fit the record panel's width, which scrolls only downwards; a
+// choice box narrower than its chosen text holds the whole text in its
+// tooltip, and its list opens wide enough to read every item.
+TEST_F(LaptopWindowTest, RulePanelsFitTheirWidthAndScrollOnlyDown)
+{
+    logIn("13800000001");
+    window->resize(TNewMainForm::WindowSizeForScreen(QSize(1366, 768)));
+    QCoreApplication::processEvents();
+    press("btnGame_Rules");
+    ASSERT_EQ(window->CurrentLayout, para->LayoutForm);
+    ASSERT_GT(para->cmbGames->count(), 0);
+    PageDrive::chooseItem(para->cmbGames, 0);
+    QTreeWidget* tree = para->treeGameInfo;
+    QTreeWidgetItem* item = tree->topLevelItem(0);
+    const std::vector<QWidget*> panels = {para->plGameInfo, para->plSportInfo, para->plGroupInfo, para->plEventInfo};
+    for (QWidget* panel : panels) {
+        ASSERT_NE(item, nullptr) << panel->objectName().toStdString();
+        tree->scrollToItem(item);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(item).center());
+        QCoreApplication::processEvents();
+        const std::string where = panel->objectName().toStdString();
+        ASSERT_TRUE(panel->isVisible()) << where;
+        EXPECT_EQ(para->plVBGamePara->horizontalScrollBar()->maximum(), 0) << where;
+        EXPECT_LE(para->plGamePara->width(), para->plVBGamePara->viewport()->width()) << where;
+        item->setExpanded(true);
+        item = item->childCount() ? item->child(0) : nullptr;
+    }
+
+    // The game's athlete data mode reads longer than its box.
+    tree->scrollToItem(tree->topLevelItem(0));
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(tree->topLevelItem(0)).center());
+    QComboBox* mode = para->cmbEntrySourceType;
+    ASSERT_TRUE(mode->isVisible());
+    ASSERT_FALSE(mode->currentText().isEmpty());
+    EXPECT_GT(mode->fontMetrics().horizontalAdvance(mode->currentText()), mode->width());
+    EXPECT_EQ(mode->toolTip(), mode->currentText());
+    mode->showPopup();
+    ASSERT_TRUE(waitUntil([&] { return mode->view()->isVisible(); }, 2000));
+    int widest = 0;
+    for (int i = 0; i < mode->count(); ++i)
+        widest = std::max(widest, mode->fontMetrics().horizontalAdvance(mode->itemText(i)));
+    EXPECT_GE(mode->view()->viewport()->width(), widest);
+    mode->hidePopup();
 }
 
 // The pages and titles a demo account's buttons open, as the navigation table
