@@ -3,6 +3,7 @@
 #include "MainWindowTestSupport.h"
 #include "PageTestSupport.h"
 
+#include "ComboEdit.h"
 #include "ItemListView.h"
 #include "LocalClock.h"
 #include "OptionalDateEdit.h"
@@ -236,6 +237,33 @@ INSTANTIATE_TEST_SUITE_P(Demo, LaptopPagesTest,
                                            DemoAccount{"13800000003", "chkAsJudge"},
                                            DemoAccount{"13800000004", nullptr}, DemoAccount{"13800000005", nullptr}));
 
+
+// The entry page at a laptop's size with its three columns filled: a game,
+// a sport, an athlete and one of the athlete's events chosen as a coach
+// chooses them; nothing of the page stands past the window or is cut.
+TEST_F(LaptopWindowTest, EntryPageWithAnAthleteAndAnEventFitsALaptopScreen)
+{
+    logIn("13800000002");
+    window->resize(TNewMainForm::WindowSizeForScreen(QSize(1366, 768)));
+    QCoreApplication::processEvents();
+    press("btnAthlete_Entry");
+    ASSERT_EQ(window->CurrentLayout, entry->LayoutForm);
+    ASSERT_TRUE(entry->cmbEntryGame->isVisible());
+    ASSERT_GT(entry->cmbEntryGame->count(), 0);
+    PageDrive::chooseItem(entry->cmbEntryGame, 0);
+    auto clickFirst = [](QListWidget* list) {
+        ASSERT_GT(list->count(), 0) << list->objectName().toStdString();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+        QCoreApplication::processEvents();
+    };
+    clickFirst(entry->ListSports);
+    clickFirst(entry->ListAthletes);
+    clickFirst(entry->ListEntry);
+    ASSERT_TRUE(entry->Layout_AthleteInfo_Result->isVisible());
+    ASSERT_GT(entry->treeEntryAthletes->topLevelItemCount(), 0);
+    EXPECT_EQ(controlsOutside(window->CurrentLayout, pageRoom()), QStringList());
+    EXPECT_LE(window->CurrentLayout->minimumSizeHint().width(), pageRoom().width());
+}
 
 // The on-site view at a laptop's size: a heat's results bring the LED panel,
 // whose button column stands in view beside the settings and the preview;
