@@ -10,12 +10,16 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <QFocusEvent>
+#include <QHeaderView>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QToolTip>
+#include <QTreeView>
 #include <QUrl>
 #include <QWidget>
 
@@ -235,6 +239,52 @@ private:
     QAbstractItemView* view;
     Pick pick;
     std::function<bool()> offered;
+};
+
+// A choice box whose items are longer than its panel is wide: the box gives
+// way to the panel, its list still opens as wide as the longest item, and the
+// box's tooltip holds the chosen text where the box cuts it.
+inline void LetChoiceBoxShrink(QComboBox* box, int leastCharacters = 10)
+{
+    box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    box->setMinimumContentsLength(leastCharacters);
+    box->setToolTip(box->currentText());
+    QObject::connect(box, &QComboBox::currentTextChanged, box, [box](const QString& text) { box->setToolTip(text); });
+}
+
+// A tree whose captions may be wider than the tree: its column is as wide as
+// the widest caption and scrolls sideways, and a caption that runs past the
+// view's edge shows whole in its tooltip.
+class WholeCaptions : public QObject {
+public:
+    explicit WholeCaptions(QTreeView* view) : QObject(view), view(view)
+    {
+        view->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+        view->header()->setStretchLastSection(false);
+        view->viewport()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::ToolTip)
+            return QObject::eventFilter(watched, event);
+        const auto* help = static_cast<QHelpEvent*>(event);
+        const QModelIndex index = view->indexAt(help->pos());
+        if (!index.isValid() || index.data(Qt::ToolTipRole).isValid())
+            return QObject::eventFilter(watched, event);
+        // The cell spans the widest caption; this caption ends where its own text does.
+        QRect cell = view->visualRect(index);
+        cell.setWidth(view->sizeHintForIndex(index).width());
+        if (cell.left() < 0 || cell.right() >= view->viewport()->width())
+            QToolTip::showText(help->globalPos(), index.data().toString(), view->viewport(), cell);
+        else
+            QToolTip::hideText();
+        return true;
+    }
+
+private:
+    QTreeView* view;
 };
 
 // Qt breaks a label's lines only at line feeds; the system's texts use

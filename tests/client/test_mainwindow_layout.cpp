@@ -3,6 +3,7 @@
 #include "MainWindowTestSupport.h"
 #include "PageTestSupport.h"
 
+#include "ComboEdit.h"
 #include "ItemListView.h"
 #include "LocalClock.h"
 #include "OptionalDateEdit.h"
@@ -10,14 +11,18 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QHash>
 #include <QInputMethodEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QToolTip>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 #include <functional>
@@ -134,8 +139,15 @@ INSTANTIATE_TEST_SUITE_P(Demo, DemoAccountPagesTest,
                                            DemoAccount{"13800000003", "chkAsJudge"},
                                            DemoAccount{"13800000004", nullptr}, DemoAccount{"13800000005", nullptr}));
 
-class LaptopPagesTest : public DemoWindowTest, public ::testing::WithParamInterface<DemoAccount> {
+class LaptopWindowTest : public DemoWindowTest {
 protected:
+    // The room the window's content area gives the page, in window coordinates.
+    QRect pageRoom() const
+    {
+        QWidget* view = window->Viewport3DForm->viewport();
+        return QRect(view->mapTo(window.get(), QPoint()), view->size());
+    }
+
     // Visible controls of the page that stand outside the room the window
     // gives it, or outside the widget that holds them (cut). A scroll area's
     // content scrolls into view and is not counted.
@@ -171,51 +183,51 @@ protected:
     }
 };
 
+class LaptopPagesTest : public LaptopWindowTest, public ::testing::WithParamInterface<DemoAccount> {};
+
 // Every function button a demo account is offered opens its page within the
-// content area of the window a 1366 × 768 screen gets (1200 × 688): no
-// visible control of the page stands past the window's edge or is cut off by
-// the panel that holds it. The buttons listed still open pages that need more
-// room than that and are left out until their pages are fitted.
+// content area of the window a laptop's screen gets (1200 × 688 on 1366 × 768,
+// 1200 × 720 on 1380 × 800): no visible control of the page stands past the
+// window's edge or is cut off by the panel that holds it. The buttons listed
+// still open pages that need more room than that and are left out until
+// their pages are fitted.
 TEST_P(LaptopPagesTest, EveryFunctionButtonOpensAPageThatFitsALaptopScreen)
 {
     const DemoAccount account = GetParam();
     static const QHash<QString, QStringList> stillTooLarge = {
-        {"13800000001",
-         {"btnAthleteApprove", "btnGame_Entry_Report", "btnGame_Entry_Test", "btnGame_Rules", "btnPara",
-          "btnUser_Approve", "btnUser_Query"}},
-        {"13800000002",
-         {"btnAthlete_Entry", "btnAthlete_Entry_Test", "btnEntryQuery", "btnSchool_Athlete_Enroll",
-          "btnSchool_Request"}},
-        {"13800000003",
-         {"btnAthleteDeclare", "btnAthleteQuery", "btnAthlete_Entry", "btnAthlete_Entry_Test", "btnEntryQuery",
-          "btnUser_Approve", "btnUser_Query"}},
-        {"13800000004",
-         {"btnAthlete_Entry", "btnAthlete_Entry_Test", "btnEntryQuery", "btnResult_Game", "btnSchoolMedical"}},
+        {"13800000001", {"btnAthleteApprove", "btnUser_Approve", "btnUser_Query"}},
+        {"13800000002", {"btnSchool_Athlete_Enroll", "btnSchool_Request"}},
+        {"13800000003", {"btnAthleteDeclare", "btnAthleteQuery", "btnUser_Approve", "btnUser_Query"}},
+        {"13800000004", {"btnResult_Game", "btnSchoolMedical"}},
         {"13800000005", {"btnUser_Approve", "btnUser_Query"}}};
     if (account.role)
         login->findChild<QCheckBox*>(QString::fromLatin1(account.role))->setChecked(true);
     logIn(account.mobile);
-    window->resize(TNewMainForm::WindowSizeForScreen(QSize(1366, 768)));
-    QCoreApplication::processEvents();
-    int checked = 0;
-    for (QPushButton* b : window->FunctionButtons()) {
-        if (b->isHidden() || !b->isEnabled() || !window->plFuncButtons->isAncestorOf(b)
-            || stillTooLarge.value(QString::fromLatin1(account.mobile)).contains(b->objectName()))
-            continue;
-        press(b);
-        ++checked;
-        const std::string where = b->objectName().toStdString() + " " + pageTitle().toStdString();
-        QWidget* page = window->CurrentLayout;
-        ASSERT_NE(page, nullptr) << where;
-        QWidget* view = window->Viewport3DForm->viewport();
-        waitUntil([&] { return window->Panel1->width() <= view->width(); }, 2000);
+    // One login for both screens: the pages are opened again at each size.
+    for (const QSize screen : {QSize(1366, 768), QSize(1380, 800)}) {
+        window->resize(TNewMainForm::WindowSizeForScreen(screen));
         QCoreApplication::processEvents();
-        const QRect room(view->mapTo(window.get(), QPoint()), view->size());
-        EXPECT_LE(page->minimumSizeHint().width(), room.width()) << where;
-        EXPECT_LE(page->minimumSizeHint().height(), room.height()) << where;
-        EXPECT_EQ(controlsOutside(page, room), QStringList()) << where;
+        const std::string size = std::to_string(screen.width()) + "x" + std::to_string(screen.height()) + " ";
+        int checked = 0;
+        for (QPushButton* b : window->FunctionButtons()) {
+            if (b->isHidden() || !b->isEnabled() || !window->plFuncButtons->isAncestorOf(b)
+                || stillTooLarge.value(QString::fromLatin1(account.mobile)).contains(b->objectName()))
+                continue;
+            press(b);
+            ++checked;
+            const std::string where = size + b->objectName().toStdString() + " " + pageTitle().toStdString();
+            QWidget* page = window->CurrentLayout;
+            ASSERT_NE(page, nullptr) << where;
+            QWidget* view = window->Viewport3DForm->viewport();
+            waitUntil([&] { return window->Panel1->width() <= view->width(); }, 2000);
+            QCoreApplication::processEvents();
+            const QRect room = pageRoom();
+            EXPECT_LE(page->minimumSizeHint().width(), room.width()) << where;
+            EXPECT_LE(page->minimumSizeHint().height(), room.height()) << where;
+            EXPECT_EQ(controlsOutside(page, room), QStringList()) << where;
+        }
+        EXPECT_GT(checked, 0) << size;
     }
-    EXPECT_GT(checked, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Demo, LaptopPagesTest,
@@ -225,6 +237,156 @@ INSTANTIATE_TEST_SUITE_P(Demo, LaptopPagesTest,
                                            DemoAccount{"13800000003", "chkAsJudge"},
                                            DemoAccount{"13800000004", nullptr}, DemoAccount{"13800000005", nullptr}));
 
+
+// The entry page at a laptop's size with its three columns filled: a game,
+// a sport, an athlete and one of the athlete's events chosen as a coach
+// chooses them; nothing of the page stands past the window or is cut.
+TEST_F(LaptopWindowTest, EntryPageWithAnAthleteAndAnEventFitsALaptopScreen)
+{
+    logIn("13800000002");
+    window->resize(TNewMainForm::WindowSizeForScreen(QSize(1366, 768)));
+    QCoreApplication::processEvents();
+    press("btnAthlete_Entry");
+    ASSERT_EQ(window->CurrentLayout, entry->LayoutForm);
+    ASSERT_TRUE(entry->cmbEntryGame->isVisible());
+    ASSERT_GT(entry->cmbEntryGame->count(), 0);
+    PageDrive::chooseItem(entry->cmbEntryGame, 0);
+    auto clickFirst = [](QListWidget* list) {
+        ASSERT_GT(list->count(), 0) << list->objectName().toStdString();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+        QCoreApplication::processEvents();
+    };
+    clickFirst(entry->ListSports);
+    clickFirst(entry->ListAthletes);
+    clickFirst(entry->ListEntry);
+    ASSERT_TRUE(entry->Layout_AthleteInfo_Result->isVisible());
+    ASSERT_GT(entry->treeEntryAthletes->topLevelItemCount(), 0);
+    EXPECT_EQ(controlsOutside(window->CurrentLayout, pageRoom()), QStringList());
+    EXPECT_LE(window->CurrentLayout->minimumSizeHint().width(), pageRoom().width());
+}
+
+// The on-site view at a laptop's size: a heat's results bring the LED panel,
+// whose button column stands in view beside the settings and the preview;
+// an event caption that runs past the schedule tree's edge shows whole in
+// its tooltip, one that fits shows none.
+TEST_F(LaptopWindowTest, OnSiteViewKeepsTheLedButtonsInViewAndShowsWholeEventNames)
+{
+    // The on-site client reaches the stand-in as the organisation's results server.
+    std::string error;
+    ASSERT_TRUE(devserver::Server::seedDatabase(database,
+                                                "update Info_Org set APP_Server_Address = '127.0.0.1', "
+                                                "APP_Server_Port = '"
+                                                    + portText(devserver::Role::Org).toStdString() + "';",
+                                                &error))
+        << error;
+    logIn("13800000001");
+    window->resize(TNewMainForm::WindowSizeForScreen(QSize(1366, 768)));
+    QCoreApplication::processEvents();
+    press("btnGame_VRS");
+    ASSERT_EQ(window->CurrentLayout, resultVrs->LayoutForm);
+    const int athletics = resultVrs->cmbGameSport_VRS->findText(QStringLiteral("田径"));
+    ASSERT_GE(athletics, 0);
+    PageDrive::chooseItem(resultVrs->cmbGameSport_VRS, athletics);
+    QTreeWidget* tree = resultVrs->treeSchedlues;
+    tree->expandAll();
+    QCoreApplication::processEvents();
+    QTreeWidgetItem* heat = nullptr;
+    QTreeWidgetItem* cut = nullptr;
+    QTreeWidgetItem* whole = nullptr;
+    for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+        QTreeWidgetItem* item = *it;
+        if (!heat && item->text(0).startsWith(QStringLiteral("第1组小组成绩")))
+            heat = item;
+        const QRect rect = tree->visualItemRect(item);
+        if (!rect.isValid())
+            continue;
+        const int end = rect.left() + tree->fontMetrics().horizontalAdvance(item->text(0));
+        if (!cut && end > tree->viewport()->width())
+            cut = item;
+        if (!whole && end + 30 < tree->viewport()->width())
+            whole = item;
+    }
+    ASSERT_NE(heat, nullptr);
+    ASSERT_NE(cut, nullptr) << "no caption runs past the tree at this size";
+    ASSERT_NE(whole, nullptr);
+
+    auto hover = [&](QTreeWidgetItem* item) {
+        tree->scrollToItem(item);
+        const QPoint at(tree->visualItemRect(item).left() + 10, tree->visualItemRect(item).center().y());
+        QHelpEvent help(QEvent::ToolTip, at, tree->viewport()->mapToGlobal(at));
+        QCoreApplication::sendEvent(tree->viewport(), &help);
+    };
+    hover(whole);
+    EXPECT_FALSE(QToolTip::isVisible());
+    hover(cut);
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text(), cut->text(0));
+    QToolTip::hideText();
+
+    tree->scrollToItem(heat);
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(heat).center());
+    ASSERT_TRUE(waitUntil([&] { return resultVrs->plLED->isVisible(); }, 3000));
+    QCoreApplication::processEvents();
+    const QRect room = pageRoom();
+    int buttons = 0;
+    for (QPushButton* b : resultVrs->GridLayout1->findChildren<QPushButton*>()) {
+        if (!b->isVisibleTo(window.get()))
+            continue;
+        ++buttons;
+        const QRect inWindow(b->mapTo(window.get(), QPoint()), b->size());
+        const QRect inPanel(b->mapTo(resultVrs->plLED, QPoint()), b->size());
+        EXPECT_TRUE(room.contains(inWindow)) << b->objectName().toStdString();
+        EXPECT_TRUE(resultVrs->plLED->rect().contains(inPanel)) << b->objectName().toStdString();
+    }
+    EXPECT_GE(buttons, 10);
+    EXPECT_EQ(controlsOutside(window->CurrentLayout, room), QStringList());
+}
+
+// The rule page at a laptop's size: the game, a sport, an age group and an
+// event each fit the record panel's width, which scrolls only downwards; a
+// choice box narrower than its chosen text holds the whole text in its
+// tooltip, and its list opens wide enough to read every item.
+TEST_F(LaptopWindowTest, RulePanelsFitTheirWidthAndScrollOnlyDown)
+{
+    logIn("13800000001");
+    window->resize(TNewMainForm::WindowSizeForScreen(QSize(1366, 768)));
+    QCoreApplication::processEvents();
+    press("btnGame_Rules");
+    ASSERT_EQ(window->CurrentLayout, para->LayoutForm);
+    ASSERT_GT(para->cmbGames->count(), 0);
+    PageDrive::chooseItem(para->cmbGames, 0);
+    QTreeWidget* tree = para->treeGameInfo;
+    QTreeWidgetItem* item = tree->topLevelItem(0);
+    const std::vector<QWidget*> panels = {para->plGameInfo, para->plSportInfo, para->plGroupInfo, para->plEventInfo};
+    for (QWidget* panel : panels) {
+        ASSERT_NE(item, nullptr) << panel->objectName().toStdString();
+        tree->scrollToItem(item);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(item).center());
+        QCoreApplication::processEvents();
+        const std::string where = panel->objectName().toStdString();
+        ASSERT_TRUE(panel->isVisible()) << where;
+        EXPECT_EQ(para->plVBGamePara->horizontalScrollBar()->maximum(), 0) << where;
+        EXPECT_LE(para->plGamePara->width(), para->plVBGamePara->viewport()->width()) << where;
+        item->setExpanded(true);
+        item = item->childCount() ? item->child(0) : nullptr;
+    }
+
+    // The game's athlete data mode reads longer than its box.
+    tree->scrollToItem(tree->topLevelItem(0));
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(tree->topLevelItem(0)).center());
+    QComboBox* mode = para->cmbEntrySourceType;
+    ASSERT_TRUE(mode->isVisible());
+    ASSERT_FALSE(mode->currentText().isEmpty());
+    EXPECT_GT(mode->fontMetrics().horizontalAdvance(mode->currentText()), mode->width());
+    EXPECT_EQ(mode->toolTip(), mode->currentText());
+    mode->showPopup();
+    ASSERT_TRUE(waitUntil([&] { return mode->view()->isVisible(); }, 2000));
+    int widest = 0;
+    for (int i = 0; i < mode->count(); ++i)
+        widest = std::max(widest, mode->fontMetrics().horizontalAdvance(mode->itemText(i)));
+    EXPECT_GE(mode->view()->viewport()->width(), widest);
+    mode->hidePopup();
+}
 
 // The pages and titles a demo account's buttons open, as the navigation table
 // and the athlete page's set-up per function code give them: the result and

@@ -133,6 +133,8 @@ void TFrmEntry::createControls()
 
     auto* body = new QWidget(LayoutForm);
     auto* bodyRow = new QHBoxLayout(body);
+    // Narrow margins: the four columns share a laptop's content area.
+    bodyRow->setContentsMargins(4, 4, 4, 4);
     formLayout->addWidget(body, 1);
 
     plEntryLeft = panel(body, "plEntryLeft");
@@ -188,6 +190,7 @@ void TFrmEntry::createControls()
     // Three columns: the athlete's events, the athlete's details with the
     // entry panel, and the entered athletes.
     auto* athlete = new QHBoxLayout(tabAthleteEntry);
+    athlete->setContentsMargins(4, 4, 4, 4);
     sbEntryEvents = panel(tabAthleteEntry, "sbEntryEvents");
     sbEntryEvents->setFixedWidth(270);
     auto* events = new QVBoxLayout(sbEntryEvents);
@@ -202,7 +205,7 @@ void TFrmEntry::createControls()
     sbEntryInfo = named(new QScrollArea(tabAthleteEntry), "sbEntryInfo");
     sbEntryInfo->setWidgetResizable(true);
     sbEntryInfo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    sbEntryInfo->setMinimumWidth(300);
+    sbEntryInfo->setMinimumWidth(260);
     sbEntryInfo->installEventFilter(this);
     auto* infoHolder = new QWidget;
     auto* holderColumn = new QVBoxLayout(infoHolder);
@@ -233,10 +236,8 @@ void TFrmEntry::createControls()
 
     treeEntryAthletes = named(new QTreeWidget(tabAthleteEntry), "treeEntryAthletes");
     treeEntryAthletes->setHeaderHidden(true);
-    // Long names and counts scroll rather than being cut off.
-    treeEntryAthletes->header()->setStretchLastSection(false);
-    treeEntryAthletes->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    treeEntryAthletes->setMinimumWidth(260);
+    new WholeCaptions(treeEntryAthletes);
+    treeEntryAthletes->setMinimumWidth(200);
     athlete->addWidget(treeEntryAthletes, 1);
     connect(treeEntryAthletes, &QTreeWidget::itemDoubleClicked, this, [this] { treeEntryAthletesDblClick(); });
     connect(cmbEntryGroups, &QComboBox::activated, this, [this] { cmbEntryGroupsChange(); });

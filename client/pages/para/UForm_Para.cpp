@@ -95,7 +95,10 @@ void TFrmPara::createControls()
     bar->setContentsMargins(6, 2, 6, 2);
 
     plGame_Select = named(new QWidget(TopToolBar), "plGame_Select");
-    plGame_Select->setFixedWidth(385);
+    // The game chooser and the new-game row keep their designed widths where
+    // the bar has room and give way on a laptop, so the close button stays in view.
+    plGame_Select->setMaximumWidth(385);
+    plGame_Select->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     auto* selectRow = new QHBoxLayout(plGame_Select);
     selectRow->setContentsMargins(0, 0, 0, 0);
     selectRow->addWidget(new QLabel(QStringLiteral("选择赛事"), plGame_Select));
@@ -104,10 +107,11 @@ void TFrmPara::createControls()
     ComboEvents gameEvents;
     gameEvents.closedPopup = [this] { cmbGamesClosePopup(); };
     new ComboRelay(cmbGames, std::move(gameEvents));
-    bar->insertWidget(1, plGame_Select);
+    bar->insertWidget(1, plGame_Select, 1);
 
     plNewGame = named(new QWidget(TopToolBar), "plNewGame");
-    plNewGame->setFixedWidth(464);
+    plNewGame->setMaximumWidth(464);
+    plNewGame->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     auto* newRow = new QHBoxLayout(plNewGame);
     newRow->setContentsMargins(0, 0, 0, 0);
     edtNewGameName = named(new QLineEdit(plNewGame), "edtNewGameName");
@@ -129,7 +133,7 @@ void TFrmPara::createControls()
         newRow->addLayout(stack, 1);
     }
     newRow->addWidget(btnNewGame, 0, Qt::AlignBottom);
-    bar->insertWidget(bar->indexOf(RectBtClose), plNewGame);
+    bar->insertWidget(bar->indexOf(RectBtClose), plNewGame, 1);
 
     Layout_Info = named(new QWidget(LayoutForm), "Layout_Info");
     auto* infoRow = new QHBoxLayout(Layout_Info);

@@ -545,8 +545,11 @@ QWidget* TFrmPara::createGamePanel()
 
 void TFrmPara::guardRuleInputsFromWheel()
 {
-    for (QComboBox* list : plGamePara->findChildren<QComboBox*>())
+    for (QComboBox* list : plGamePara->findChildren<QComboBox*>()) {
         new WheelToPanel(list, plVBGamePara);
+        // Long choice texts must not widen the record past a laptop's panel.
+        LetChoiceBoxShrink(list);
+    }
     for (QAbstractSpinBox* date : plGamePara->findChildren<QAbstractSpinBox*>())
         new WheelToPanel(date, plVBGamePara);
 }
@@ -688,8 +691,11 @@ void TFrmPara::plVBGameParaResize()
     const int height = plVBGamePara->height();
     // The record panel never gets less than its rows need, so none is crushed.
     const QSize least = plGamePara->minimumSizeHint();
-    plGamePara->resize(std::max(plVBGamePara->viewport()->width(), least.width()),
-                       std::max(height > 840 ? height : 840, least.height()));
+    const int width = std::max(plVBGamePara->viewport()->width(), least.width());
+    // Wrapped titles need the height their lines take at this width.
+    QLayout* rows = plGamePara->layout();
+    const int wrapped = rows->hasHeightForWidth() ? rows->totalHeightForWidth(width) : 0;
+    plGamePara->resize(width, std::max({height > 840 ? height : 840, least.height(), wrapped}));
 }
 
 void TFrmPara::LoadGameFields(const QString& /*OrgID*/, const QString& GameID)

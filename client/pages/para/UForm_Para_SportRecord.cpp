@@ -190,8 +190,13 @@ void TFrmPara::createSportRecord()
     int cell = 0;
     auto place = [&](const QString& title, QWidget* control) {
         const int row = cell / 2, column = (cell % 2) * 2;
-        if (!title.isEmpty())
-            grid->addWidget(new QLabel(title, area), row, column);
+        if (!title.isEmpty()) {
+            // Long titles wrap, so the two pairs of a row fit the panel.
+            auto* label = new QLabel(title, area);
+            label->setWordWrap(true);
+            label->setMinimumWidth(100);
+            grid->addWidget(label, row, column);
+        }
         grid->addWidget(control, row, column + 1);
         ++cell;
     };

@@ -20,6 +20,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace {
@@ -79,9 +80,16 @@ QWidget* TFrmPara::createEnrollYearTab()
 {
     auto* tab = new QWidget(Control_OrgInfo);
     auto* row = new QHBoxLayout(tab);
-    plEnrollYear = named(new QWidget(tab), "plEnrollYear");
+    // Twenty dates are taller than a laptop's content area: they scroll down
+    // at their full height instead of being squeezed.
+    auto* room = named(new QScrollArea(tab), "sbEnrollYear");
+    room->setFrameShape(QFrame::NoFrame);
+    room->setWidgetResizable(true);
+    room->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    plEnrollYear = named(new QWidget(room), "plEnrollYear");
+    room->setWidget(plEnrollYear);
     auto* yearRow = new QHBoxLayout(plEnrollYear);
-    row->addWidget(plEnrollYear, 1);
+    row->addWidget(room, 1);
     plEnrollYear_Info1 = named(new QWidget(plEnrollYear), "plEnrollYear_Info1");
     plEnrollYear_Info2 = named(new QWidget(plEnrollYear), "plEnrollYear_Info2");
     auto* info1 = new QGridLayout(plEnrollYear_Info1);
@@ -105,6 +113,7 @@ QWidget* TFrmPara::createEnrollYearTab()
         bindDate(date, false, [this](TOptionalDateEdit* sender) { edtDeclare_StartClosePicker(sender); });
         int& r = rows[d.second ? 1 : 0];
         grid->addWidget(new QLabel(QString::fromUtf8(d.label), panel), r, 0);
+        date->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
         grid->addWidget(date, r, 1);
         ++r;
         AthleteDates << date;

@@ -177,9 +177,7 @@ void TFrmResult::createPlanControls()
     treeCoachs = named(new QTreeWidget(left), "treeCoachs");
     treeCoachs->setHeaderHidden(true);
     treeCoachs->setAlternatingRowColors(true);
-    // Long captions scroll sideways instead of being cut off.
-    treeCoachs->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    treeCoachs->header()->setStretchLastSection(false);
+    new WholeCaptions(treeCoachs);
     connect(treeCoachs, &QTreeWidget::itemClicked, this, [this] { treeCoachsClick(treeCoachs); });
     leftLayout->addWidget(treeCoachs, 1);
     tabLayout->addWidget(left);

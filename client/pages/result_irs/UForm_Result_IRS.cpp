@@ -161,9 +161,7 @@ QWidget* TFrmResult_IRS::createLeftColumn(QWidget* parent)
 
     treeDocCatalog = named(new QTreeWidget(plResult_Left), "treeDocCatalog");
     treeDocCatalog->setHeaderHidden(true);
-    // Long captions scroll sideways instead of being cut off.
-    treeDocCatalog->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    treeDocCatalog->header()->setStretchLastSection(false);
+    new WholeCaptions(treeDocCatalog);
     treeDocCatalog->setContextMenuPolicy(Qt::CustomContextMenu);
     new RightClickPicksItem(treeDocCatalog);
     connect(treeDocCatalog, &QTreeWidget::itemClicked, this, [this] { treeDocCatalogClick(); });

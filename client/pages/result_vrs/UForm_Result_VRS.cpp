@@ -179,9 +179,7 @@ QWidget* TFrmResult_VRS::createLeftColumn()
 
     treeSchedlues = named(new QTreeWidget(plResultVRS_Left), "treeSchedlues");
     treeSchedlues->setHeaderHidden(true);
-    // Long captions scroll sideways instead of being cut off.
-    treeSchedlues->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    treeSchedlues->header()->setStretchLastSection(false);
+    new WholeCaptions(treeSchedlues);
     treeSchedlues->setContextMenuPolicy(Qt::CustomContextMenu);
     new RightClickPicksItem(treeSchedlues);
     connect(treeSchedlues, &QTreeWidget::itemClicked, this, [this] { treeSchedluesClick(); });
@@ -284,9 +282,9 @@ QWidget* TFrmResult_VRS::createLedPanel()
     plLED = named(new QFrame(this), "plLED");
     auto* outer = new QHBoxLayout(plLED);
     outer->setContentsMargins(0, 0, 0, 0);
-    // Settings, preview and buttons are wider than the grid column of a
-    // 1380 window: they scroll inside the panel, so the page keeps to the
-    // window and the button column stays in sight.
+    // Settings and preview are wider than the grid column of a laptop's
+    // window: they scroll inside the panel, so the page keeps to the window,
+    // and the button column beside them stays in sight.
     auto* scroller = new QScrollArea(plLED);
     scroller->setFrameShape(QFrame::NoFrame);
     scroller->setWidgetResizable(true);
@@ -343,7 +341,7 @@ QWidget* TFrmResult_VRS::createLedPanel()
     preview->addWidget(frmLED);
     layout->addWidget(plmyLED);
 
-    GridLayout1 = named(new QWidget(content), "GridLayout1");
+    GridLayout1 = named(new QWidget(plLED), "GridLayout1");
     auto* grid = new QGridLayout(GridLayout1);
     grid->setContentsMargins(2, 2, 2, 2);
     grid->setSpacing(2);
@@ -378,9 +376,10 @@ QWidget* TFrmResult_VRS::createLedPanel()
     lbPageNo = named(new QLabel(QStringLiteral("第N页"), GridLayout1), "lbPageNo");
     grid->addWidget(lbTemp, n / 2, 0);
     grid->addWidget(lbPageNo, n / 2, 1);
-    layout->addWidget(GridLayout1, 1);
+    layout->addStretch(1);
     scroller->setWidget(content);
-    outer->addWidget(scroller);
+    outer->addWidget(scroller, 1);
+    outer->addWidget(GridLayout1);
 
     Timer_NextPage = named(new QTimer(this), "Timer_NextPage");
     Timer_NextPage->setInterval(8000);
