@@ -152,7 +152,7 @@ TItemListView::TItemListView(QWidget* parent) : QListWidget(parent)
     connect(rows, &QAbstractItemModel::modelReset, this, stale);
     connect(rows, &QAbstractItemModel::dataChanged, this,
             [this](const QModelIndex&, const QModelIndex&, const QList<int>& roles) {
-                if (roles.isEmpty() || roles.contains(Qt::DisplayRole))
+                if (roles.isEmpty() || roles.contains(Qt::DisplayRole) || roles.contains(Qt::EditRole))
                     SearchRowsStale = true;
             });
 }
