@@ -1,8 +1,8 @@
 // Decoding a large reply (20,000 rows of 20 columns) and reading every field
 // through the cursor, against QJsonDocument::fromJson parsing the same JSON
 // text (the reply with its rows in plain JSON), all in one run. Goals: the
-// plain reply (RetArray 1) at most 0.45 times, the encrypted one (RetArray 8)
-// at most 0.55 times the time of QJsonDocument::fromJson.
+// plain reply (RetArray 1) at most 0.40 times, the encrypted one (RetArray 8)
+// at most 0.50 times the time of QJsonDocument::fromJson.
 #include "BenchGoal.h"
 #include "Aes_encryptor.h"
 #include "BestTimes.h"
@@ -156,7 +156,7 @@ int main(int argc, char** argv)
     BestTimesReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    printRatio(reporter, kPlain, 0.45);
-    printRatio(reporter, kEncrypted, 0.55);
+    printRatio(reporter, kPlain, 0.40);
+    printRatio(reporter, kEncrypted, 0.50);
     return 0;
 }

@@ -29,6 +29,23 @@ QRect buttonRectIn(const QRect& itemRect, int width, int lineHeight)
     return QRect(itemRect.right() - kButtonRightGap - width + 1, top, width, height);
 }
 
+// Case-insensitive matching compares the units' simple case folds; folding
+// both sides once makes each row's test a plain search. Texts with surrogates
+// fold by code point, so they keep the library's own comparison.
+bool hasSurrogates(QStringView text)
+{
+    for (const QChar c : text)
+        if (c.isSurrogate())
+            return true;
+    return false;
+}
+
+void appendFolded(QString& out, QStringView text)
+{
+    for (const QChar c : text)
+        out.append(c.toCaseFolded());
+}
+
 QRect tickRectIn(const QRect& itemRect)
 {
     return QRect(itemRect.left() + kMargin, itemRect.top() + (itemRect.height() - kTickWidth) / 2, kTickWidth,
@@ -126,6 +143,18 @@ TItemListView::TItemListView(QWidget* parent) : QListWidget(parent)
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    const auto stale = [this] { SearchRowsStale = true; };
+    QAbstractItemModel* rows = model();
+    connect(rows, &QAbstractItemModel::rowsInserted, this, stale);
+    connect(rows, &QAbstractItemModel::rowsRemoved, this, stale);
+    connect(rows, &QAbstractItemModel::rowsMoved, this, stale);
+    connect(rows, &QAbstractItemModel::layoutChanged, this, stale);
+    connect(rows, &QAbstractItemModel::modelReset, this, stale);
+    connect(rows, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex&, const QModelIndex&, const QList<int>& roles) {
+                if (roles.isEmpty() || roles.contains(Qt::DisplayRole) || roles.contains(Qt::EditRole))
+                    SearchRowsStale = true;
+            });
 }
 
 QListWidgetItem* TItemListView::AddItem(const QString& text, const QString& detail, JsonValue data,
@@ -287,9 +316,10 @@ QLineEdit* TItemListView::searchEdit()
         const QString filter = text.trimmed();
         if (filter == Filter)
             return;
+        const QString previous = Filter;
         Filter = filter;
         beginUpdate();
-        applyFilter(0, count() - 1);
+        refilter(previous);
         endUpdate();
     });
     return SearchEdit;
@@ -313,6 +343,56 @@ void TItemListView::applyFilter(int first, int last)
 {
     for (int i = first; i <= last; ++i)
         setRowHidden(i, !Filter.isEmpty() && !item(i)->text().contains(Filter, Qt::CaseInsensitive));
+}
+
+void TItemListView::rebuildSearchRows()
+{
+    const int n = count();
+    SearchFolded.clear();
+    SearchRows.assign(static_cast<std::size_t>(n), SearchRow());
+    for (int i = 0; i < n; ++i) {
+        const QString text = item(i)->text();
+        SearchRow& row = SearchRows[static_cast<std::size_t>(i)];
+        row.start = SearchFolded.size();
+        row.plain = !hasSurrogates(text);
+        if (row.plain)
+            appendFolded(SearchFolded, text);
+        row.size = SearchFolded.size() - row.start;
+        row.hidden = isRowHidden(i);
+    }
+    SearchRowsStale = false;
+}
+
+void TItemListView::refilter(const QString& previous)
+{
+    if (SearchRowsStale || SearchRows.size() != static_cast<std::size_t>(count()))
+        rebuildSearchRows();
+    const bool plainFilter = !hasSurrogates(Filter);
+    QString folded;
+    appendFolded(folded, Filter);
+    // A longer filter that holds the previous one can only hide shown rows,
+    // a shorter one held in the previous only show hidden ones.
+    const bool plainBoth = plainFilter && !hasSurrogates(previous) && !previous.isEmpty();
+    const bool narrows = plainBoth && Filter.contains(previous);
+    const bool widens = plainBoth && previous.contains(Filter);
+    const QChar* const base = SearchFolded.constData();
+    const int n = static_cast<int>(SearchRows.size());
+    for (int i = 0; i < n; ++i) {
+        SearchRow& row = SearchRows[static_cast<std::size_t>(i)];
+        if ((narrows && row.hidden) || (widens && !row.hidden))
+            continue;
+        bool hide = false;
+        if (!Filter.isEmpty()) {
+            if (row.plain && plainFilter)
+                hide = !QStringView(base + row.start, row.size).contains(QStringView(folded), Qt::CaseSensitive);
+            else
+                hide = !item(i)->text().contains(Filter, Qt::CaseInsensitive);
+        }
+        if (hide != row.hidden) {
+            row.hidden = hide;
+            setRowHidden(i, hide);
+        }
+    }
 }
 
 void TItemListView::placeSearchEdit()

@@ -14,6 +14,8 @@
 #include <QPersistentModelIndex>
 #include <QString>
 
+#include <vector>
+
 class QLineEdit;
 
 class TItemListView : public QListWidget {
@@ -104,6 +106,8 @@ private:
     friend class ItemListDelegate;
     bool takesTick(const QListWidgetItem* item, const QPoint& at) const;
     void applyFilter(int first, int last);
+    void refilter(const QString& previous);
+    void rebuildSearchRows();
     void placeSearchEdit();
     void toggleTick(QListWidgetItem* item);
 
@@ -118,6 +122,20 @@ private:
     int UpdateDepth = 0;
     QLineEdit* SearchEdit = nullptr;
     QString Filter;
+    // What a keystroke reads, kept apart from the items so that a pass over
+    // many rows stays in a few compact arrays: each row's text case-folded
+    // (in one buffer) and whether the search hides it. Any change to the rows
+    // makes it stale; the next keystroke rebuilds it from the items. The
+    // search owns the rows' hidden state, so this is the view's own as well.
+    struct SearchRow {
+        qsizetype start = 0;
+        qsizetype size = 0;
+        bool plain = true;  // no surrogates: folding one unit at a time is exact
+        bool hidden = false;
+    };
+    QString SearchFolded;
+    std::vector<SearchRow> SearchRows;
+    bool SearchRowsStale = true;
     QPersistentModelIndex PressedButton;
     // A press the list took itself (a tick, a double-click on a button): its release is no item click.
     bool PressTaken = false;

@@ -688,6 +688,75 @@ TEST_F(ItemListViewTest, SearchFieldFiltersByTextAndKeepsFilteringNewItems)
     EXPECT_EQ(list->shownCount(), 5);
 }
 
+// Every filter edit over rows inserted, removed, renamed, moved and sorted
+// shows exactly the rows whose text holds the trimmed filter, ignoring case,
+// and keeps the current item, ticks and counts.
+TEST_F(ItemListViewTest, SearchAfterEveryRowChangeShowsExactlyTheMatchingRows)
+{
+    list->setCheckMode(true);
+    for (const char16_t* text : {u"Straße", u"STRASSE", u"ΣΊΣΥΦΟΣ", u"σίσυφος ς", u"\u212Aelvin", u"\u00B5m",
+                                 u"\u0130stanbul", u"😀队员", u"TENNIS club"})
+        list->AddItem(QString::fromUtf16(text), QString());
+    list->setSearchVisible(true);
+    QLineEdit* search = list->searchEdit();
+    focus(search);
+    list->setCurrentRow(1);
+    list->item(1)->setCheckState(Qt::Checked);
+    QListWidgetItem* current = list->currentItem();
+
+    enum Op { Type, Back, Insert, Take, Rename, Move, Sort, Clear };
+    struct Step {
+        Op op;
+        const char16_t* text;  // typed, inserted or the new name
+        int row = 0;
+        int to = 0;
+    };
+    const std::vector<Step> steps = {
+        {Type, u"t"},       {Type, u"e"},          {Type, u"n"},          {Back, nullptr},
+        {Insert, u"tent", 0}, {Type, u"n"},        {Back, nullptr},       {Back, nullptr},
+        {Take, nullptr, 3}, {Type, u"队"},        {Rename, u"游泳队", 0}, {Back, nullptr},
+        {Type, u"Σ"},       {Type, u"ς"},          {Back, nullptr},       {Move, nullptr, 0, 5},
+        {Type, u"ί"},       {Sort, nullptr},       {Back, nullptr},       {Back, nullptr},
+        {Type, u"ss"},      {Back, nullptr},       {Back, nullptr},       {Type, u"k"},
+        {Back, nullptr},    {Type, u"μ"},          {Back, nullptr},       {Type, u"i̇"},
+        {Back, nullptr},    {Back, nullptr},       {Type, u"😀"},         {Type, u"队"},
+        {Back, nullptr},    {Back, nullptr},       {Type, u" E "},        {Insert, u"ENd", 3},
+        {Take, nullptr, 0}, {Back, nullptr},       {Clear, nullptr},      {Insert, u"Eve", 0},
+        {Back, nullptr},
+    };
+    int index = 0;
+    for (const Step& step : steps) {
+        const QString text = step.text ? QString::fromUtf16(step.text) : QString();
+        switch (step.op) {
+        case Type:
+            // Typed as a keyboard sends a character of any script: a key event with its text.
+            QTest::sendKeyEvent(QTest::Click, search, Qt::Key_unknown, text, Qt::NoModifier);
+            break;
+        case Back: QTest::keyClick(search, Qt::Key_Backspace); break;
+        case Insert: list->insertItem(step.row, text); break;
+        case Take: delete list->takeItem(step.row); break;
+        case Rename: list->item(step.row)->setText(text); break;
+        case Move: list->model()->moveRow(QModelIndex(), step.row, QModelIndex(), step.to); break;
+        case Sort: list->sortItems(); break;
+        case Clear: list->clear(); current = nullptr; break;
+        }
+        const QString filter = search->text().trimmed();
+        int shown = 0;
+        for (int i = 0; i < list->count(); ++i) {
+            const QString name = list->item(i)->text();
+            const bool match = filter.isEmpty() || name.contains(filter, Qt::CaseInsensitive);
+            EXPECT_EQ(list->isRowHidden(i), !match) << "step " << index << " filter " << filter.toStdString()
+                                                    << " row " << name.toStdString();
+            shown += match ? 1 : 0;
+        }
+        EXPECT_EQ(list->shownCount(), shown) << "step " << index;
+        EXPECT_EQ(list->currentItem(), current) << "step " << index;
+        ++index;
+    }
+    list->addItem(QStringLiteral("late"));
+    EXPECT_EQ(list->item(list->count() - 1)->checkState(), Qt::Unchecked);
+}
+
 TEST_F(ItemListViewTest, ItemsCarryTheDataModulesListRoles)
 {
     QListWidgetItem* item = list->AddItem(QStringLiteral("text"), QStringLiteral("unit\tsport"),
