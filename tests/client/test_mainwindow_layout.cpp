@@ -180,23 +180,41 @@ TEST_P(LaptopPagesTest, EveryFunctionButtonOpensAPageThatFitsALaptopScreen)
 {
     const DemoAccount account = GetParam();
     static const QHash<QString, QStringList> stillTooLarge = {
-        {"13800000001",
-         {"btnAthleteApprove", "btnGame_Entry_Report", "btnGame_Entry_Test", "btnGame_Rules", "btnPara",
-          "btnUser_Approve", "btnUser_Query"}},
-        {"13800000002",
-         {"btnAthlete_Entry", "btnAthlete_Entry_Test", "btnEntryQuery", "btnSchool_Athlete_Enroll",
-          "btnSchool_Request"}},
-        {"13800000003",
-         {"btnAthleteDeclare", "btnAthleteQuery", "btnAthlete_Entry", "btnAthlete_Entry_Test", "btnEntryQuery",
-          "btnUser_Approve", "btnUser_Query"}},
+        {"13800000001", {"btnGame_Entry_Report", "btnGame_Entry_Test", "btnGame_Rules", "btnPara"}},
+        {"13800000002", {"btnAthlete_Entry", "btnAthlete_Entry_Test", "btnEntryQuery"}},
+        {"13800000003", {"btnAthlete_Entry", "btnAthlete_Entry_Test", "btnEntryQuery"}},
         {"13800000004",
          {"btnAthlete_Entry", "btnAthlete_Entry_Test", "btnEntryQuery", "btnResult_Game", "btnSchoolMedical"}},
-        {"13800000005", {"btnUser_Approve", "btnUser_Query"}}};
+        {"13800000005", {}}};
     if (account.role)
         login->findChild<QCheckBox*>(QString::fromLatin1(account.role))->setChecked(true);
     logIn(account.mobile);
     window->resize(TNewMainForm::WindowSizeForScreen(QSize(1366, 768)));
     QCoreApplication::processEvents();
+    // The function list's buttons and group captions stand whole beside its
+    // scroll bar, as does the game's QR code under them.
+    window->ShowGameQrCode(QStringLiteral("https://example.org/wx/query?orgid=ORG1&gameid=20240123&sport=1"),
+                           QStringLiteral("微信扫码查询"), QStringLiteral("春季赛-手机信息查询-二维码"));
+    QCoreApplication::processEvents();
+    const int listWidth = window->VBFuncList->viewport()->width();
+    for (QPushButton* b : window->plFuncButtons->findChildren<QPushButton*>()) {
+        if (!b->isVisibleTo(window.get()))
+            continue;
+        const QPoint at = b->mapTo(window->VBFuncList->viewport(), QPoint());
+        EXPECT_LE(at.x() + b->width(), listWidth) << b->objectName().toStdString();
+        EXPECT_GE(b->width(), b->fontMetrics().horizontalAdvance(b->text().section(QLatin1Char('\n'), 0, 0)))
+            << b->objectName().toStdString();
+    }
+    EXPECT_GT(window->imgGameQRCode1->pixmap().width(), window->imgGameQRCode1->width());
+    const QImage code = window->imgGameQRCode1->grab().toImage();
+    bool quietEdges = true;
+    for (int i = 0; i < code.width(); ++i)
+        for (const QPoint p : {QPoint(i, 0), QPoint(i, code.height() - 1), QPoint(0, i), QPoint(code.width() - 1, i)})
+            quietEdges = quietEdges && qGray(code.pixel(p)) > 200;
+    EXPECT_TRUE(quietEdges) << "the code is cut at the box's edge";
+    QWidget* last = window->FunctionGroup(QStringLiteral("gbNotice"));
+    ASSERT_NE(last, nullptr);
+    EXPECT_GE(window->plGameQRCode->y(), last->y() + last->height());
     int checked = 0;
     for (QPushButton* b : window->FunctionButtons()) {
         if (b->isHidden() || !b->isEnabled() || !window->plFuncButtons->isAncestorOf(b)
