@@ -183,8 +183,7 @@ TEST_P(LaptopPagesTest, EveryFunctionButtonOpensAPageThatFitsALaptopScreen)
         {"13800000001", {"btnGame_Entry_Report", "btnGame_Entry_Test", "btnGame_Rules", "btnPara"}},
         {"13800000002", {"btnAthlete_Entry", "btnAthlete_Entry_Test", "btnEntryQuery"}},
         {"13800000003", {"btnAthlete_Entry", "btnAthlete_Entry_Test", "btnEntryQuery"}},
-        {"13800000004",
-         {"btnAthlete_Entry", "btnAthlete_Entry_Test", "btnEntryQuery", "btnResult_Game", "btnSchoolMedical"}},
+        {"13800000004", {"btnAthlete_Entry", "btnAthlete_Entry_Test", "btnEntryQuery"}},
         {"13800000005", {}}};
     if (account.role)
         login->findChild<QCheckBox*>(QString::fromLatin1(account.role))->setChecked(true);

@@ -883,6 +883,15 @@ void TFrmAthlete::ArrangeInfoWidths()
     } else if (coachShown && !recordShown) {
         plLeft->setFixedWidth(Layout_Info->width() - plLeft_Coach->width() - 330);
     }
+    // Beside the coach tree a result or medical tab needs more than a laptop's
+    // window leaves: the list gives way, down to 200, so the tab is not cut.
+    const QWidget* host = LayoutForm->parentWidget();
+    if (!plLeft->isHidden() && host && LayoutForm->layout()) {
+        LayoutForm->layout()->activate();
+        const int excess = LayoutForm->minimumSizeHint().width() - host->width();
+        if (excess > 0 && plLeft->maximumWidth() > 200)
+            plLeft->setFixedWidth(std::max(200, plLeft->maximumWidth() - excess));
+    }
 }
 
 void TFrmAthlete::scrollHostToTop()
