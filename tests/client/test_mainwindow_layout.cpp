@@ -16,6 +16,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QScreen>
 #include <QTreeWidget>
 #include <QScrollArea>
 #include <QTest>
@@ -342,4 +344,29 @@ TEST_F(DemoWindowTest, PublishingPageKeepsItsTitleAfterTheUserPages)
         press("btnGame_Result_IRS");
         EXPECT_EQ(pageTitle(), own) << other;
     }
+}
+
+// The statistics button stands at the right end of the user pages' bar; its
+// menu opens leftwards from there and stays inside the window, also where the
+// screen goes on past the window's edge.
+TEST_F(DemoWindowTest, TheOperationStatisticsMenuStaysInsideALaptopWindow)
+{
+    logIn("13800000001");
+    window->resize(TNewMainForm::WindowSizeForScreen(QSize(1366, 768)));
+    press("btnUser_Query");
+    ASSERT_TRUE(staff->btnReportTotal->isVisible());
+    ASSERT_EQ(staff->btnReportTotal->text(), "操作统计报表");
+    // The window's right edge a little left of the screen's.
+    const QRect screen = window->screen()->availableGeometry();
+    window->move(screen.right() - 100 - window->frameGeometry().width(), window->y());
+    QCoreApplication::processEvents();
+    const QPoint opened = staff->btnReportTotal->mapToGlobal(QPoint(40, 20));
+    ASSERT_GT(opened.x() + staff->pmReport_UserManage->sizeHint().width(), window->frameGeometry().right());
+    QTest::mouseClick(staff->btnReportTotal, Qt::LeftButton);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_EQ(menu, staff->pmReport_UserManage);
+    EXPECT_TRUE(window->frameGeometry().contains(menu->geometry()))
+        << menu->x() << "," << menu->y() << " " << menu->width() << "x" << menu->height();
+    EXPECT_EQ(menu->y(), opened.y());
+    menu->close();
 }
