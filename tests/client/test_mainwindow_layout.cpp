@@ -174,9 +174,9 @@ protected:
 };
 
 // Every function button a demo account is offered opens its page within the
-// content area of the window a 1366 × 768 screen gets (1200 × 688): no
-// visible control of the page stands past the window's edge or is cut off by
-// the panel that holds it. The buttons listed still open pages that need more
+// content area of the window a 1366 × 768 screen gets (1200 × 688) and a
+// 1380 × 800 one (1200 × 720): no visible control of the page stands past the
+// window's edge or is cut off by the panel that holds it. The buttons listed still open pages that need more
 // room than that and are left out until their pages are fitted.
 TEST_P(LaptopPagesTest, EveryFunctionButtonOpensAPageThatFitsALaptopScreen)
 {
@@ -190,49 +190,54 @@ TEST_P(LaptopPagesTest, EveryFunctionButtonOpensAPageThatFitsALaptopScreen)
     if (account.role)
         login->findChild<QCheckBox*>(QString::fromLatin1(account.role))->setChecked(true);
     logIn(account.mobile);
-    window->resize(TNewMainForm::WindowSizeForScreen(QSize(1366, 768)));
-    QCoreApplication::processEvents();
-    // The function list's buttons and group captions stand whole beside its
-    // scroll bar, as does the game's QR code under them.
-    window->ShowGameQrCode(QStringLiteral("https://example.org/wx/query?orgid=ORG1&gameid=20240123&sport=1"),
-                           QStringLiteral("微信扫码查询"), QStringLiteral("春季赛-手机信息查询-二维码"));
-    QCoreApplication::processEvents();
-    const int listWidth = window->VBFuncList->viewport()->width();
-    for (QPushButton* b : window->plFuncButtons->findChildren<QPushButton*>()) {
-        if (!b->isVisibleTo(window.get()))
-            continue;
-        const QPoint at = b->mapTo(window->VBFuncList->viewport(), QPoint());
-        EXPECT_LE(at.x() + b->width(), listWidth) << b->objectName().toStdString();
-        EXPECT_GE(b->width(), b->fontMetrics().horizontalAdvance(b->text().section(QLatin1Char('\n'), 0, 0)))
-            << b->objectName().toStdString();
-    }
-    EXPECT_GT(window->imgGameQRCode1->pixmap().width(), window->imgGameQRCode1->width());
-    const QImage code = window->imgGameQRCode1->grab().toImage();
-    bool quietEdges = true;
-    for (int i = 0; i < code.width(); ++i)
-        for (const QPoint p : {QPoint(i, 0), QPoint(i, code.height() - 1), QPoint(0, i), QPoint(code.width() - 1, i)})
-            quietEdges = quietEdges && qGray(code.pixel(p)) > 200;
-    EXPECT_TRUE(quietEdges) << "the code is cut at the box's edge";
-    QWidget* last = window->FunctionGroup(QStringLiteral("gbNotice"));
-    ASSERT_NE(last, nullptr);
-    EXPECT_GE(window->plGameQRCode->y(), last->y() + last->height());
     int checked = 0;
-    for (QPushButton* b : window->FunctionButtons()) {
-        if (b->isHidden() || !b->isEnabled() || !window->plFuncButtons->isAncestorOf(b)
-            || stillTooLarge.value(QString::fromLatin1(account.mobile)).contains(b->objectName()))
-            continue;
-        press(b);
-        ++checked;
-        const std::string where = b->objectName().toStdString() + " " + pageTitle().toStdString();
-        QWidget* page = window->CurrentLayout;
-        ASSERT_NE(page, nullptr) << where;
-        QWidget* view = window->Viewport3DForm->viewport();
-        waitUntil([&] { return window->Panel1->width() <= view->width(); }, 2000);
+    for (const QSize screen : {QSize(1366, 768), QSize(1380, 800)}) {
+        const std::string size = std::to_string(screen.width()) + "x" + std::to_string(screen.height()) + " ";
+        QTest::mouseClick(window->btnHome, Qt::LeftButton);
+        window->resize(TNewMainForm::WindowSizeForScreen(screen));
         QCoreApplication::processEvents();
-        const QRect room(view->mapTo(window.get(), QPoint()), view->size());
-        EXPECT_LE(page->minimumSizeHint().width(), room.width()) << where;
-        EXPECT_LE(page->minimumSizeHint().height(), room.height()) << where;
-        EXPECT_EQ(controlsOutside(page, room), QStringList()) << where;
+        // The function list's buttons and group captions stand whole beside its
+        // scroll bar, as does the game's QR code under them.
+        window->ShowGameQrCode(QStringLiteral("https://example.org/wx/query?orgid=ORG1&gameid=20240123&sport=1"),
+                               QStringLiteral("微信扫码查询"), QStringLiteral("春季赛-手机信息查询-二维码"));
+        QCoreApplication::processEvents();
+        const int listWidth = window->VBFuncList->viewport()->width();
+        for (QPushButton* b : window->plFuncButtons->findChildren<QPushButton*>()) {
+            if (!b->isVisibleTo(window.get()))
+                continue;
+            const QPoint at = b->mapTo(window->VBFuncList->viewport(), QPoint());
+            EXPECT_LE(at.x() + b->width(), listWidth) << b->objectName().toStdString();
+            EXPECT_GE(b->width(), b->fontMetrics().horizontalAdvance(b->text().section(QLatin1Char('\n'), 0, 0)))
+                << b->objectName().toStdString();
+        }
+        EXPECT_GT(window->imgGameQRCode1->pixmap().width(), window->imgGameQRCode1->width());
+        const QImage code = window->imgGameQRCode1->grab().toImage();
+        bool quietEdges = true;
+        for (int i = 0; i < code.width(); ++i)
+            for (const QPoint p :
+                 {QPoint(i, 0), QPoint(i, code.height() - 1), QPoint(0, i), QPoint(code.width() - 1, i)})
+                quietEdges = quietEdges && qGray(code.pixel(p)) > 200;
+        EXPECT_TRUE(quietEdges) << "the code is cut at the box's edge";
+        QWidget* last = window->FunctionGroup(QStringLiteral("gbNotice"));
+        ASSERT_NE(last, nullptr);
+        EXPECT_GE(window->plGameQRCode->y(), last->y() + last->height());
+        for (QPushButton* b : window->FunctionButtons()) {
+            if (b->isHidden() || !b->isEnabled() || !window->plFuncButtons->isAncestorOf(b)
+                || stillTooLarge.value(QString::fromLatin1(account.mobile)).contains(b->objectName()))
+                continue;
+            press(b);
+            ++checked;
+            const std::string where = size + b->objectName().toStdString() + " " + pageTitle().toStdString();
+            QWidget* page = window->CurrentLayout;
+            ASSERT_NE(page, nullptr) << where;
+            QWidget* view = window->Viewport3DForm->viewport();
+            waitUntil([&] { return window->Panel1->width() <= view->width(); }, 2000);
+            QCoreApplication::processEvents();
+            const QRect room(view->mapTo(window.get(), QPoint()), view->size());
+            EXPECT_LE(page->minimumSizeHint().width(), room.width()) << where;
+            EXPECT_LE(page->minimumSizeHint().height(), room.height()) << where;
+            EXPECT_EQ(controlsOutside(page, room), QStringList()) << where;
+        }
     }
     EXPECT_GT(checked, 0);
 }
