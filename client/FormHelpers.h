@@ -23,6 +23,7 @@
 #include <QUrl>
 #include <QWidget>
 
+#include <algorithm>
 #include <functional>
 
 // Gives a control its member name as objectName, so tests find it.
@@ -84,6 +85,18 @@ inline bool IsWorkbookPath(const QString& path)
 {
     const QString suffix = QFileInfo(path).suffix().toUpper();
     return suffix == QLatin1String("XLS") || suffix == QLatin1String("XLSX");
+}
+
+// Where a pop-up opened at the global point stands inside the window: moved
+// left or up by what it would stand past the window's right or bottom edge,
+// never past its left or top one.
+inline QPoint PopupPointInside(const QWidget* popup, QPoint global, const QWidget* window)
+{
+    const QSize size = popup->sizeHint();
+    const QRect frame = window->window()->frameGeometry();
+    global.setX(std::max(frame.left(), std::min(global.x(), frame.right() + 1 - size.width())));
+    global.setY(std::max(frame.top(), std::min(global.y(), frame.bottom() + 1 - size.height())));
+    return global;
 }
 
 // Runs the handler after every resize of the watched control.

@@ -34,6 +34,7 @@
 #include <QSaveFile>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -324,6 +325,10 @@ void TNewMainForm::createControls()
     VBFuncList->setFixedWidth(120);
     VBFuncList->setWidgetResizable(true);
     VBFuncList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // A slim bar and no frame: a list longer than the window keeps the room
+    // of its 116-wide buttons.
+    VBFuncList->setFrameShape(QFrame::NoFrame);
+    VBFuncList->verticalScrollBar()->setStyleSheet(QStringLiteral("QScrollBar:vertical { width: 6px; }"));
     plMainFunc = named(new QWidget, "plMainFunc");
     auto* mainFunc = new QVBoxLayout(plMainFunc);
     mainFunc->setContentsMargins(0, 0, 0, 0);
@@ -343,6 +348,8 @@ void TNewMainForm::createControls()
     qr->setContentsMargins(0, 0, 0, 0);
     imgGameQRCode1 = named(new QLabel(plGameQRCode), "imgGameQRCode1");
     imgGameQRCode1->setFixedSize(116, 116);
+    // A long address draws a larger code; the whole code shows in the box.
+    imgGameQRCode1->setScaledContents(true);
     imgGameQRCode1->setCursor(Qt::PointingHandCursor);
     imgGameQRCode1->installEventFilter(this);
     lbGameQRCode1 = named(new QLabel(QStringLiteral("赛事信息发布二维码"), plGameQRCode), "lbGameQRCode1");
@@ -351,6 +358,9 @@ void TNewMainForm::createControls()
     qr->addWidget(imgGameQRCode1);
     qr->addWidget(lbGameQRCode1);
     funcLayout->addWidget(plGameQRCode);
+    // Slim side padding, so the captions keep their room beside the list's
+    // scroll bar.
+    plMainFunc->setStyleSheet(QStringLiteral("QPushButton { padding-left: 2px; padding-right: 2px; }"));
     VBFuncList->setWidget(plMainFunc);
     createGroups();
 
@@ -439,7 +449,11 @@ void TNewMainForm::createGroups()
         for (const ButtonDef& b : def.buttons) {
             auto* button = named(new QPushButton(buttonText(QString::fromUtf8(b.caption)), g.grid), b.name);
             button->setProperty("Tag", b.tag);
-            button->setFixedSize(116, 40);
+            // 116 wide where the list has room; a list long enough for its
+            // scroll bar narrows them, so the bar covers none of them.
+            button->setFixedHeight(40);
+            button->setMaximumWidth(116);
+            button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
             connect(button, &QPushButton::clicked, this, [this, button] { btnTestInterfaceClick(button); });
             button->installEventFilter(this);
             grid->addWidget(button, row++, 0);

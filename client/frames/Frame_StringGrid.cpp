@@ -11,6 +11,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -315,7 +316,9 @@ bool TfrmStringGrid::SetColumnSpec(const QString& fieldNames, const QString& tit
         item->setData(Qt::UserRole, def.key);
         myStringGrid->setHorizontalHeaderItem(n, item);
         myStringGrid->setColumnWidth(n, def.width);
+        FittedWidths[n] = def.width;
     }
+    fitColumnWidths();
 
     lbGridTitle->setText(gridTitle);
     myStringGrid->setRowCount(0);
@@ -420,7 +423,31 @@ void TfrmStringGrid::writePage(int page)
         }
         ShownRows = count;
     }
+    fitColumnWidths();
     myStringGrid->setUpdatesEnabled(true);
+}
+
+// A column is at least as wide as its header and the texts on the shown page,
+// so no title or value is cut; a column of width 2 or less stays out of sight.
+// A width the user dragged is kept.
+void TfrmStringGrid::fitColumnWidths()
+{
+    const QHeaderView* header = myStringGrid->horizontalHeader();
+    const QFontMetrics cells(myStringGrid->font());
+    const int padding = 2 * myStringGrid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, myStringGrid) + 8;
+    const int headerPadding = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header) + 6;
+    for (int n = 0; n < ColumnCount && n < myStringGrid->columnCount(); ++n) {
+        const GridColumnDef& def = Columns[n];
+        if (def.width <= 2 || def.picture || myStringGrid->columnWidth(n) != FittedWidths[n])
+            continue;
+        const QTableWidgetItem* title = myStringGrid->horizontalHeaderItem(n);
+        int wanted = header->fontMetrics().horizontalAdvance(title ? title->text() : QString()) + headerPadding;
+        for (int r = 0; r < myStringGrid->rowCount(); ++r)
+            if (const QTableWidgetItem* item = myStringGrid->item(r, n))
+                wanted = std::max(wanted, cells.horizontalAdvance(item->text()) + padding);
+        FittedWidths[n] = std::max(def.width, wanted);
+        myStringGrid->setColumnWidth(n, FittedWidths[n]);
+    }
 }
 
 const JsonValue* TfrmStringGrid::valueOf(const JsonValue& row, int column) const
@@ -612,7 +639,9 @@ void TfrmStringGrid::exportTable(bool pdf)
         const int column = header->logicalIndex(i);
         if (column < 0 || column >= ColumnCount)
             continue;
-        const int width = myStringGrid->columnWidth(column);
+        // A paper keeps the column's own width unless the user dragged it.
+        const int shown = myStringGrid->columnWidth(column);
+        const int width = shown == FittedWidths[column] ? Columns[column].width : shown;
         if (pdf && width < 20)
             continue;
         const QTableWidgetItem* headerItem = myStringGrid->horizontalHeaderItem(column);

@@ -113,6 +113,7 @@ private:
     void createControls();
     void setPageButtons(bool shown);
     void writePage(int page);
+    void fitColumnWidths();
     QString cellText(int column, const JsonValue& row, int pageRow) const;
     void setCell(int column, int gridRow, const QString& text);
     int dataRowOf(int gridRow) const;
@@ -127,6 +128,8 @@ private:
     std::array<GridColumnDef, MaxColumns> Columns;
     // The key as given, in upper and in lower case, per column.
     std::array<std::array<std::string, 3>, MaxColumns> ColumnKeys;
+    // The width each column was last given to show its header and cells.
+    std::array<int, MaxColumns> FittedWidths{};
     int ColumnCount = 0;
     QStringList PopupLists;
     // Items offered by the editor of a drop-down or editable Boolean column.

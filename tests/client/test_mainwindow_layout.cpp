@@ -18,6 +18,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QScreen>
 #include <QToolTip>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
@@ -188,30 +190,48 @@ class LaptopPagesTest : public LaptopWindowTest, public ::testing::WithParamInte
 // Every function button a demo account is offered opens its page within the
 // content area of the window a laptop's screen gets (1200 × 688 on 1366 × 768,
 // 1200 × 720 on 1380 × 800): no visible control of the page stands past the
-// window's edge or is cut off by the panel that holds it. The buttons listed
-// still open pages that need more room than that and are left out until
-// their pages are fitted.
+// window's edge or is cut off by the panel that holds it. The function list's
+// buttons and the game's QR code stand whole beside the list's scroll bar.
 TEST_P(LaptopPagesTest, EveryFunctionButtonOpensAPageThatFitsALaptopScreen)
 {
     const DemoAccount account = GetParam();
-    static const QHash<QString, QStringList> stillTooLarge = {
-        {"13800000001", {"btnAthleteApprove", "btnUser_Approve", "btnUser_Query"}},
-        {"13800000002", {"btnSchool_Athlete_Enroll", "btnSchool_Request"}},
-        {"13800000003", {"btnAthleteDeclare", "btnAthleteQuery", "btnUser_Approve", "btnUser_Query"}},
-        {"13800000004", {"btnResult_Game", "btnSchoolMedical"}},
-        {"13800000005", {"btnUser_Approve", "btnUser_Query"}}};
     if (account.role)
         login->findChild<QCheckBox*>(QString::fromLatin1(account.role))->setChecked(true);
     logIn(account.mobile);
     // One login for both screens: the pages are opened again at each size.
     for (const QSize screen : {QSize(1366, 768), QSize(1380, 800)}) {
+        QTest::mouseClick(window->btnHome, Qt::LeftButton);
         window->resize(TNewMainForm::WindowSizeForScreen(screen));
         QCoreApplication::processEvents();
         const std::string size = std::to_string(screen.width()) + "x" + std::to_string(screen.height()) + " ";
         int checked = 0;
+        // The function list's buttons and group captions stand whole beside its
+        // scroll bar, as does the game's QR code under them.
+        window->ShowGameQrCode(QStringLiteral("https://example.org/wx/query?orgid=ORG1&gameid=20240123&sport=1"),
+                               QStringLiteral("微信扫码查询"), QStringLiteral("春季赛-手机信息查询-二维码"));
+        QCoreApplication::processEvents();
+        const int listWidth = window->VBFuncList->viewport()->width();
+        for (QPushButton* b : window->plFuncButtons->findChildren<QPushButton*>()) {
+            if (!b->isVisibleTo(window.get()))
+                continue;
+            const QPoint at = b->mapTo(window->VBFuncList->viewport(), QPoint());
+            EXPECT_LE(at.x() + b->width(), listWidth) << b->objectName().toStdString();
+            EXPECT_GE(b->width(), b->fontMetrics().horizontalAdvance(b->text().section(QLatin1Char('\n'), 0, 0)))
+                << b->objectName().toStdString();
+        }
+        EXPECT_GT(window->imgGameQRCode1->pixmap().width(), window->imgGameQRCode1->width());
+        const QImage code = window->imgGameQRCode1->grab().toImage();
+        bool quietEdges = true;
+        for (int i = 0; i < code.width(); ++i)
+            for (const QPoint p :
+                 {QPoint(i, 0), QPoint(i, code.height() - 1), QPoint(0, i), QPoint(code.width() - 1, i)})
+                quietEdges = quietEdges && qGray(code.pixel(p)) > 200;
+        EXPECT_TRUE(quietEdges) << "the code is cut at the box's edge";
+        QWidget* last = window->FunctionGroup(QStringLiteral("gbNotice"));
+        ASSERT_NE(last, nullptr);
+        EXPECT_GE(window->plGameQRCode->y(), last->y() + last->height());
         for (QPushButton* b : window->FunctionButtons()) {
-            if (b->isHidden() || !b->isEnabled() || !window->plFuncButtons->isAncestorOf(b)
-                || stillTooLarge.value(QString::fromLatin1(account.mobile)).contains(b->objectName()))
+            if (b->isHidden() || !b->isEnabled() || !window->plFuncButtons->isAncestorOf(b))
                 continue;
             press(b);
             ++checked;
@@ -487,4 +507,29 @@ TEST_F(DemoWindowTest, PublishingPageKeepsItsTitleAfterTheUserPages)
         press("btnGame_Result_IRS");
         EXPECT_EQ(pageTitle(), own) << other;
     }
+}
+
+// The statistics button stands at the right end of the user pages' bar; its
+// menu opens leftwards from there and stays inside the window, also where the
+// screen goes on past the window's edge.
+TEST_F(DemoWindowTest, TheOperationStatisticsMenuStaysInsideALaptopWindow)
+{
+    logIn("13800000001");
+    window->resize(TNewMainForm::WindowSizeForScreen(QSize(1366, 768)));
+    press("btnUser_Query");
+    ASSERT_TRUE(staff->btnReportTotal->isVisible());
+    ASSERT_EQ(staff->btnReportTotal->text(), "操作统计报表");
+    // The window's right edge a little left of the screen's.
+    const QRect screen = window->screen()->availableGeometry();
+    window->move(screen.right() - 100 - window->frameGeometry().width(), window->y());
+    QCoreApplication::processEvents();
+    const QPoint opened = staff->btnReportTotal->mapToGlobal(QPoint(40, 20));
+    ASSERT_GT(opened.x() + staff->pmReport_UserManage->sizeHint().width(), window->frameGeometry().right());
+    QTest::mouseClick(staff->btnReportTotal, Qt::LeftButton);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_EQ(menu, staff->pmReport_UserManage);
+    EXPECT_TRUE(window->frameGeometry().contains(menu->geometry()))
+        << menu->x() << "," << menu->y() << " " << menu->width() << "x" << menu->height();
+    EXPECT_EQ(menu->y(), opened.y());
+    menu->close();
 }

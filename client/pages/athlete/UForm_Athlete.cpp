@@ -27,6 +27,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 TFrmAthlete* FrmAthlete = nullptr;
 
 namespace {
@@ -249,12 +251,31 @@ void TFrmAthlete::createControls()
     plLeft = named<QWidget>(Layout_Info, "plLeft", info);
     auto* left = new QVBoxLayout(plLeft);
     left->setContentsMargins(0, 0, 0, 0);
-    auto* counts = new QHBoxLayout;
+    auto* counts = new QGridLayout;
     left->addLayout(counts);
     lbAthleteCounts = addLabel(plLeft, "lbAthleteCounts", "", nullptr);
-    counts->addWidget(lbAthleteCounts, 1);
-    chkAllAthletes = addCheck(plLeft, "chkAllAthletes", "全选", counts);
-    lbInfoStatus = addLabel(plLeft, "lbInfoStatus", "", counts);
+    counts->addWidget(lbAthleteCounts, 0, 0);
+    counts->setColumnStretch(0, 1);
+    chkAllAthletes = addCheck(plLeft, "chkAllAthletes", "全选", nullptr);
+    counts->addWidget(chkAllAthletes, 0, 1);
+    lbInfoStatus = addLabel(plLeft, "lbInfoStatus", "", nullptr);
+    counts->addWidget(lbInfoStatus, 0, 2);
+    // A narrow list puts the status legend on a line of its own under the
+    // count, where it is not cut off.
+    new ResizeRelay(plLeft, [this, counts] {
+        const QFontMetrics metrics(lbAthleteCounts->font());
+        const int count = std::max({metrics.horizontalAdvance(lbAthleteCounts->text()),
+                                    metrics.horizontalAdvance(QStringLiteral("勾选可批量审核")),
+                                    metrics.horizontalAdvance(QStringLiteral("共有：9999 人"))});
+        const int row = count + chkAllAthletes->sizeHint().width() + lbInfoStatus->width() + 4 * counts->spacing()
+                        + plLeft->layout()->contentsMargins().left() + plLeft->layout()->contentsMargins().right();
+        const bool wrap = row > plLeft->width();
+        counts->removeWidget(lbInfoStatus);
+        if (wrap)
+            counts->addWidget(lbInfoStatus, 1, 0, 1, 2, Qt::AlignRight);
+        else
+            counts->addWidget(lbInfoStatus, 0, 2);
+    });
     ListAthletes = named<TItemListView>(plLeft, "ListAthletes", left);
     // Under the list: the coach mode's choice, offered by the training-team layouts only.
     plLeft_Bottom = named<QWidget>(plLeft, "plLeft_Bottom", left);
@@ -861,6 +882,15 @@ void TFrmAthlete::ArrangeInfoWidths()
         plImage1->setFixedWidth(qMax(334, plImage1->width() - d - 10));
     } else if (coachShown && !recordShown) {
         plLeft->setFixedWidth(Layout_Info->width() - plLeft_Coach->width() - 330);
+    }
+    // Beside the coach tree a result or medical tab needs more than a laptop's
+    // window leaves: the list gives way, down to 200, so the tab is not cut.
+    const QWidget* host = LayoutForm->parentWidget();
+    if (!plLeft->isHidden() && host && LayoutForm->layout()) {
+        LayoutForm->layout()->activate();
+        const int excess = LayoutForm->minimumSizeHint().width() - host->width();
+        if (excess > 0 && plLeft->maximumWidth() > 200)
+            plLeft->setFixedWidth(std::max(200, plLeft->maximumWidth() - excess));
     }
 }
 

@@ -220,8 +220,10 @@ void TFrmAthlete::createMedicalControls()
 
     plMedical = new QWidget(tabMedical);
     plMedical->setObjectName(QStringLiteral("plMedical"));
-    // Narrow enough that the six sections keep their room beside a school's coach tree and list.
-    plMedical->setFixedWidth(240);
+    // Narrow enough that the six sections keep their room beside a school's coach tree and list;
+    // narrower still on a laptop's window.
+    plMedical->setMinimumWidth(210);
+    plMedical->setMaximumWidth(240);
     auto* left = new QVBoxLayout(plMedical);
     left->setContentsMargins(0, 0, 0, 0);
     lbMedical->setWordWrap(true);

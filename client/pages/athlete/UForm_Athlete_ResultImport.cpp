@@ -97,8 +97,8 @@ void TFrmAthlete::createResultImportControls()
         box->setObjectName(QString::fromLatin1(c.control));
         this->*c.box = box;
         const int i = static_cast<int>(GameResultColumnBoxes.size());
-        // Under the memo, six a row.
-        grid->addWidget(box, i / 6, i % 6);
+        // Under the memo, five a row: six leave the tab too wide for a laptop's window.
+        grid->addWidget(box, i / 5, i % 5);
         GameResultColumnBoxes << box;
         // A click marks the change as the user's; a tick the program sets touches no titles.
         connect(box, &QCheckBox::clicked, this, [this, box] {

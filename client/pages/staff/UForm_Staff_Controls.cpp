@@ -18,6 +18,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFrame>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -141,15 +142,22 @@ void TFrmStaff::createQueryBar()
     cmbQuerySchool->setMinimumWidth(120);
     plQuery_School->layout()->addWidget(cmbQuerySchool);
 
-    plQuery_ApproveType = queryPanel(QueryBar, "plQuery_ApproveType", bar);
+    // The three review-state boxes in two rows: in one they leave the unit and name no room.
+    plQuery_ApproveType = make<QWidget>(QueryBar, "plQuery_ApproveType");
+    bar->addWidget(plQuery_ApproveType);
+    auto* states = new QGridLayout(plQuery_ApproveType);
+    states->setContentsMargins(2, 0, 2, 0);
+    states->setVerticalSpacing(0);
+    states->setHorizontalSpacing(2);
     chkOnlyToDo = make<QCheckBox>(plQuery_ApproveType, "chkOnlyToDo");
     chkOnlyToDo->setText(QStringLiteral("仅包含待审核"));
     chkOnlyFail = make<QCheckBox>(plQuery_ApproveType, "chkOnlyFail");
     chkOnlyFail->setText(QStringLiteral("仅包含未通过"));
     chkOnlyOK = make<QCheckBox>(plQuery_ApproveType, "chkOnlyOK");
     chkOnlyOK->setText(QStringLiteral("仅包含已通过"));
-    for (QCheckBox* c : {chkOnlyToDo, chkOnlyFail, chkOnlyOK})
-        plQuery_ApproveType->layout()->addWidget(c);
+    states->addWidget(chkOnlyToDo, 0, 0);
+    states->addWidget(chkOnlyFail, 1, 0);
+    states->addWidget(chkOnlyOK, 1, 1);
 
     plUserType = queryPanel(QueryBar, "plUserType", bar);
     plUserType->layout()->addWidget(new QLabel(QStringLiteral("用户类别"), plUserType));

@@ -7,6 +7,7 @@
 #include "ComboEdit.h"
 #include "DataModule.h"
 #include "DialogService.h"
+#include "FormHelpers.h"
 #include "Interface_Function.h"
 #include "ItemListView.h"
 #include "LocalClock.h"
@@ -210,9 +211,10 @@ QMenu* TFrmStaff::TotalReportMenu() const
 
 void TFrmStaff::showReportMenu(QMenu* menu, QPushButton* button)
 {
-    // The point the containers' offsets add up to, plus the menu's own offset.
+    // The point the containers' offsets add up to, plus the menu's own offset;
+    // a button at the window's right edge opens it leftwards, inside the window.
     if (menu)
-        menu->popup(button->mapToGlobal(QPoint(40, 20)));
+        menu->popup(PopupPointInside(menu, button->mapToGlobal(QPoint(40, 20)), button));
 }
 
 void TFrmStaff::btnReportClick(QObject* /*Sender*/)

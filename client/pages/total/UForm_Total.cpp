@@ -17,6 +17,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 TFrmTotal* FrmTotal = nullptr;
 
 namespace {
@@ -25,13 +27,23 @@ namespace {
 QWidget* totalFilterPanel(QWidget* parent, const char* name, const char* caption, QWidget* box, int width)
 {
     auto* panel = named(new QWidget(parent), name);
-    panel->setFixedWidth(width);
     auto* column = new QVBoxLayout(panel);
     column->setContentsMargins(4, 4, 4, 4);
     column->setSpacing(2);
-    column->addWidget(new QLabel(QString::fromUtf8(caption), panel));
+    auto* label = new QLabel(QString::fromUtf8(caption), panel);
+    column->addWidget(label);
     box->setParent(panel);
+    if (auto* combo = qobject_cast<QComboBox*>(box)) {
+        // A long unit name must not widen the bar past a laptop's window.
+        combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        combo->setMinimumContentsLength(4);
+    }
     column->addWidget(box);
+    // The designed width where the window has room; on a narrow window the
+    // panel gives way down to its caption's width.
+    panel->setMaximumWidth(width);
+    panel->setMinimumWidth(std::min(width, label->sizeHint().width() + 8));
+    panel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     return panel;
 }
 
@@ -141,7 +153,7 @@ void TFrmTotal::createToolBar(QWidget* layoutForm)
     plBtnRepoort = totalButtonPanel(TopToolBar, "plBtnRepoort", btnReport);
     for (QWidget* panel : {plQuery_School, plQueryGame, plEnrollYear, plQuery_Unit, plQuery_Unit_Declare, plQuery_Sport,
                            plBtnQuery, plBtnRepoort})
-        bar->addWidget(panel);
+        bar->addWidget(panel, panel->maximumWidth() < QWIDGETSIZE_MAX ? 1 : 0);
     bar->addStretch(1);
 
     plReportType = named(new QWidget(TopToolBar), "plReportType");

@@ -331,6 +331,26 @@ TEST_F(StringGridTest, ColumnsTakeWidthsHeadersAlignmentAndKeys)
     EXPECT_TRUE(frame->plButtons->isVisible());
 }
 
+// A title or a value longer than its column widens the column on screen, so
+// nothing is cut; a column of width 2 stays out of sight, a width the user
+// dragged stays, and the paper keeps the list's own widths.
+TEST_F(StringGridTest, ColumnsWidenToTheirTitlesAndValuesButPapersKeepTheListsWidths)
+{
+    const JsonValue rows = parsedJson(R"([{"a":"1","b":"110101201001010007","c":"x","d":"9"}])");
+    ASSERT_EQ(frame->ShowJsonRows(&rows, "a;b;c;d", utf8("注册协议;身份证号;管理号;分"), "32C;40C;2L;60C", "t", 30), 1);
+    QTableWidget* grid = frame->myStringGrid;
+    const QFontMetrics headerFont = grid->horizontalHeader()->fontMetrics();
+    EXPECT_GT(grid->columnWidth(0), headerFont.horizontalAdvance(utf8("注册协议")));
+    EXPECT_GT(grid->columnWidth(1), grid->fontMetrics().horizontalAdvance("110101201001010007"));
+    EXPECT_EQ(grid->columnWidth(2), 2);
+    EXPECT_EQ(grid->columnWidth(3), 60);
+
+    grid->setColumnWidth(3, 90);
+    QTest::mouseClick(frame->btnToExcel, Qt::LeftButton);
+    ASSERT_EQ(exports.size(), 1u);
+    EXPECT_EQ(exports[0].columnSpecs, "32C;40C;2;90C");
+}
+
 TEST_F(StringGridTest, KeptRowsHoldTextsAndKeysAreLookedUpAsGivenThenUpperThenLower)
 {
     const JsonValue rows = parsedJson(R"([

@@ -285,7 +285,13 @@ TEST_F(TotalListMenuTest, EveryCommandListsItsConditionTitleAndTypeAndRefusesACh
         EXPECT_EQ(listsSent(), 1);
         EXPECT_EQ(listTitlesSent(), QString::fromUtf8(TotalMenuFields.at(c.type == 17 ? 16 : c.type)).toLower().toStdString());
         if (c.type == 6 || c.type == 7) {  // same fields: the registration time's width tells them apart
-            EXPECT_EQ(page->frmTotalSheet->myStringGrid->columnWidth(6), c.type == 6 ? 32 : 48);
+            // On screen both widen to the title; the paper gets the list's own width.
+            QString specs;
+            page->frmTotalSheet->SetExportFunction(
+                [&](const TfrmStringGrid::ExportRequest& r) { specs = r.columnSpecs; });
+            QTest::mouseClick(page->frmTotalSheet->btnToExcel, Qt::LeftButton);
+            EXPECT_EQ(specs.section(QLatin1Char(';'), 5, 5), c.type == 6 ? "32C" : "48C") << specs.toStdString();
+            page->frmTotalSheet->SetExportFunction(nullptr);
         }
         EXPECT_EQ(gridTitle(), orgTitle("") + title);
         EXPECT_NE(lastSql().find(" left outer join tbAthlete_Declared_2024 b "), std::string::npos);

@@ -112,10 +112,21 @@ TEST_F(TotalListTest, EveryTypeSendsItsFieldsAndShowsItsColumnsInItsOrder)
         ASSERT_EQ(sent.size(), 1u);
         EXPECT_EQ(sent[0].value("titles"), QString::fromUtf8(c.fields).toLower().toStdString());
         EXPECT_EQ(gridHeaders(), (QStringList{tq("序号")} + totalListTitles(c.titles).split(QLatin1Char(';'))));
-        QList<int> widths;
-        for (int i = 0; i < page->frmTotalSheet->myStringGrid->columnCount(); ++i)
-            widths << page->frmTotalSheet->myStringGrid->columnWidth(i);
-        EXPECT_EQ(widths, (QList<int>{40} + totalSpecWidths(QString::fromUtf8(c.specs))));
+        // Each column at least its own width and as wide as its title, so
+        // no title is cut; a column of width 2 stays out of sight.
+        const QList<int> specs = QList<int>{40} + totalSpecWidths(QString::fromUtf8(c.specs));
+        QTableWidget* grid = page->frmTotalSheet->myStringGrid;
+        ASSERT_EQ(grid->columnCount(), specs.size());
+        for (int i = 0; i < grid->columnCount(); ++i) {
+            if (specs[i] <= 2) {
+                EXPECT_EQ(grid->columnWidth(i), specs[i]) << i;
+                continue;
+            }
+            EXPECT_GE(grid->columnWidth(i), specs[i]) << i;
+            EXPECT_GE(grid->columnWidth(i),
+                      grid->horizontalHeader()->fontMetrics().horizontalAdvance(grid->horizontalHeaderItem(i)->text()))
+                << i;
+        }
         EXPECT_EQ(gridTitle(), tq("2024年度示范市体育局名单"));
         EXPECT_TRUE(page->frmTotalSheet->isVisible());
         EXPECT_EQ(page->frmTotalSheet->myStringGrid->verticalHeader()->defaultSectionSize(), 30);
