@@ -77,10 +77,6 @@ Reply delegationEntryTotals(const std::string& database, const RecordedRequest& 
                                 key);
     if (!totals && named.empty())
         return Reply::error(-1, "代表队不存在！");
-    // Athletes count once they are entered in an event of the same data set.
-    const std::string entered = " and AthleteID in (select AthleteID from " + events
-                                + " x where x.OrgID = ?1 and x.GameID = ?2 and x.SportID = ?3)";
-
     auto staffOf = [&](const std::string& types) {
         return unitTotalsText(db.query(std::string("select ") + kUnitTotalsGenderSums + " from " + staff
                                            + " where OrgID = ?1 and GameID = ?2 and SportID = ?3" + delegationClause
@@ -92,11 +88,37 @@ Reply delegationEntryTotals(const std::string& database, const RecordedRequest& 
     counts.add("教练", JsonValue::string(staffOf("2,7,8")));
     counts.add("其他人员", JsonValue::string(staffOf("3,4,9,10,14,15,16,17")));
     counts.add("工作人员", JsonValue::string(staffOf("1,2,3,4,5,6,7,8,9,10,14,15,16,17")));
-    counts.add("运动员总数",
-               JsonValue::string(unitTotalsText(
-                   db.query(std::string("select ") + kUnitTotalsGenderSums + " from " + athletes
-                                + " where OrgID = ?1 and GameID = ?2 and SportID = ?3" + delegationClause + entered,
-                            key))));
+
+    // Athletes count once they are entered in an event of the same data set.
+    // One read of the unit's entered athletes with their groups serves the
+    // total and every group; the events are read for the unit's athletes
+    // only, not the whole sport's entries once a figure.
+    const std::string unitAthletes = "select y.AthleteID from " + athletes
+                                     + " y where y.OrgID = ?1 and y.GameID = ?2 and y.SportID = ?3"
+                                     + (totals ? "" : " and y.DelegationID = ?4");
+    const auto entered = db.query(
+        "select a.Gender as Gender, g.GroupName is not null as Grouped, trim(g.GroupName) as GroupName from "
+            + athletes
+            + " a left outer join Info_Game_Sport_Groups g on g.OrgID = a.OrgID and g.GameID = a.GameID and "
+              "g.SportID = a.SportID and g.GroupID = a.GroupID where a.OrgID = ?1 and a.GameID = ?2 and "
+              "a.SportID = ?3"
+            + (totals ? "" : " and a.DelegationID = ?4") + " and a.AthleteID in (select x.AthleteID from " + events
+            + " x where x.OrgID = ?1 and x.GameID = ?2 and x.SportID = ?3 and x.AthleteID in (" + unitAthletes + "))",
+        key);
+    // As the SQL sums count them: exact texts, an unset gender neither.
+    auto athletesText = [&](const std::string* group) {
+        int total = 0, men = 0, women = 0;
+        for (const DemoRow& row : entered) {
+            if (group && (at(row, "Grouped") != "1" || at(row, "GroupName") != *group))
+                continue;
+            const std::string& gender = at(row, "Gender");
+            ++total;
+            men += gender == "男" || gender == "M" || gender == "m";
+            women += gender == "女" || gender == "F" || gender == "f";
+        }
+        return std::to_string(total) + "|" + std::to_string(men) + "|" + std::to_string(women);
+    };
+    counts.add("运动员总数", JsonValue::string(athletesText(nullptr)));
 
     const std::string prefix = totals ? std::string() : at(named.at(0), "Name");
     const auto groups = db.query("select trim(GroupName) as GroupName from Info_Game_Sport_Groups where OrgID = ?1 "
@@ -104,14 +126,7 @@ Reply delegationEntryTotals(const std::string& database, const RecordedRequest& 
                                  key);
     for (const DemoRow& group : groups) {
         const std::string name = at(group, "GroupName");
-        const auto rows = db.query(std::string("select ") + kUnitTotalsGenderSums + " from " + athletes
-                                       + " a where OrgID = ?1 and GameID = ?2 and SportID = ?3" + delegationClause
-                                       + " and GroupID in (select GroupID from Info_Game_Sport_Groups g where "
-                                         "g.OrgID = a.OrgID and g.GameID = a.GameID and g.SportID = a.SportID and "
-                                         "trim(g.GroupName) = ?5)"
-                                       + entered,
-                                   {key[0], key[1], key[2], key[3], name});
-        counts.add(prefix + name, JsonValue::string(unitTotalsText(rows)));
+        counts.add(prefix + name, JsonValue::string(athletesText(&name)));
     }
     JsonValue rows = JsonValue::array();
     rows.append(std::move(counts));

@@ -190,10 +190,11 @@ void TRVE_Frame::PlaceTable(int headingRows)
         return;
     CurrentTable.Item->HeadingRowCount = headingRows;
     rve->SetReadOnly(false);
-    rve->InsertItem(*CurrentTable.Item);
+    // Handed over whole, the table waits to be placed with the others in one
+    // edit: placing each at once cost a document edit a table. Rows written
+    // later need a new Start.
+    rve->InsertItem(std::move(CurrentTable.Item));
     rve->Change();
-    // The document owns the table now; rows written later need a new Start.
-    CurrentTable.Item.reset();
     NoPageDecoration = 0;
     if (plEditButtons->isHidden())
         rve->SetReadOnly(true);

@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QHash>
 
 #include <optional>
 
@@ -57,30 +58,55 @@ bool DelegListIsWoman(const QString& gender)
     return gender == QStringLiteral("F") || gender == QStringLiteral("女");
 }
 
-// One delegation's team staff: one line per kind, leaders and coaches always.
-// schoolId limits the staff to a school's own people: a school's list holds
-// the teams its pupils stand in, not the other units' staff of those teams.
-void DelegListStaffBlock(TRVE_Frame& f, const QString& staffTable, const QString& orgId, int gameId,
-                         const QString& sportId, const QString& delegationId, const QString& schoolId)
+// The team staff of every delegation of the sport, read once for the list:
+// a query per delegation made most of a long list's time. Rows keep the
+// query's order within each delegation. schoolId limits the staff to a
+// school's own people: a school's list holds the teams its pupils stand in,
+// not the other units' staff of those teams.
+struct DelegListStaffRows {
+    bool Read = false;
+    JsonValue Rows;
+    QHash<QString, QList<int>> ByDelegation;
+};
+
+void DelegListReadStaff(TRVE_Frame& f, DelegListStaffRows& staff, const QString& staffTable, const QString& orgId,
+                        int gameId, const QString& sportId, const QString& schoolId)
 {
+    staff.Read = true;
     QString sql = QStringLiteral("select a.* ");
     sql += QStringLiteral(" from %1 a ").arg(staffTable);
     sql += QStringLiteral(" where a.OrgID=%1 ").arg(DelegListQuoted(orgId));
     sql += QStringLiteral(" and a.GameID=%1").arg(gameId);
     sql += QStringLiteral(" and a.SportID=%1 ").arg(DelegListQuoted(sportId));
-    sql += QStringLiteral(" and a.DelegationID=%1 ").arg(DelegListQuoted(delegationId));
     sql += QStringLiteral(" and a.StaffType<18 ");
     if (!schoolId.isEmpty())
         sql += QStringLiteral(" and a.StaffID in (select StaffID from Info_Staff where OrgID=%1 and OrgSchoolID=%2) ")
                    .arg(DelegListQuoted(orgId), DelegListQuoted(schoolId));
     sql += QStringLiteral(" order by case when a.StaffType in (1,5,6,11) then 1 when a.StaffType in (2,7,8,10) then 2 "
                           "when a.StaffType=3 then 3  when a.StaffType=16 then 4 else 9 end, a.SavedTime");
+    const JsonValue* rows = f.OpenSqlRowsAlt(QStringLiteral("Name;StaffType;Gender;Telephone;DelegationID"), sql);
+    if (!rows || !rows->isArray())
+        return;
+    staff.Rows = *rows;
+    // The server compares the delegation as SQL does: trailing blanks do not count.
+    const int count = static_cast<int>(staff.Rows.size());
+    for (int r = 0; r < count; ++r) {
+        QString id = f.RowText(&staff.Rows, r, QStringLiteral("DelegationID"));
+        while (id.endsWith(QLatin1Char(' ')))
+            id.chop(1);
+        staff.ByDelegation[id].append(r);
+    }
+}
+
+// One delegation's team staff: one line per kind, leaders and coaches always.
+void DelegListStaffBlock(TRVE_Frame& f, const DelegListStaffRows& staff, const QString& orgId,
+                         const QString& delegationId)
+{
     const QString labels[5] = {QStringLiteral("领    队："), QStringLiteral("教    练："), QStringLiteral("队    医："),
                                QStringLiteral("球    童："), QStringLiteral("工作人员：")};
     QString lines[5];
-    const JsonValue* rows = f.OpenSqlRowsAlt(QStringLiteral("Name;StaffType;Gender;Telephone"), sql);
-    const int count = rows && rows->isArray() ? static_cast<int>(rows->size()) : 0;
-    for (int r = 0; r < count; ++r) {
+    const JsonValue* rows = &staff.Rows;
+    for (const int r : staff.ByDelegation.value(delegationId)) {
         const int type = StrictRowInt(f, rows, r, QStringLiteral("StaffType"));
         int kind = 4;
         QString mark;
@@ -429,6 +455,7 @@ void TReportForm::BuildDelegationEntryLists(const QString& orgId, int gameId, co
 
     // A table that a stopped build leaves open is placed by the dispatch.
     QString curDelegation, curDelegationId, curGroup, curGender, curPerson, curAthlete;
+    DelegListStaffRows staff;
     const int count = static_cast<int>(rows->size());
     for (int r = 0; r < count; ++r) {
         const QString delegation = walk.trimmed(r, "DelegationName");
@@ -455,8 +482,10 @@ void TReportForm::BuildDelegationEntryLists(const QString& orgId, int gameId, co
             // an entry whose delegation the game does not list has no heading and no staff
             if (!delegation.isEmpty()) {
                 f.AddPaperLine(delegation, 8, 1);
-                DelegListStaffBlock(f, tables.Staff, orgId, gameId, sportId, delegationId,
-                                    scope.School ? user->OrgSchoolID : QString());
+                if (!staff.Read)
+                    DelegListReadStaff(f, staff, tables.Staff, orgId, gameId, sportId,
+                                       scope.School ? user->OrgSchoolID : QString());
+                DelegListStaffBlock(f, staff, orgId, delegationId);
                 f.AddPaperLine(QStringLiteral("运 动 员："), 14, 0);
             }
         }
