@@ -1,8 +1,10 @@
-// Menu items that did nothing in some state, as a user reaches them: the
-// template pick of the test and outline pages after another page set the
-// list up, and a school coach's test types; through the real report library.
+// Menu items and buttons that did nothing in some state, as a user reaches
+// them: the template pick of the test and outline pages after another page
+// set the list up, a school coach's test types (through the real report
+// library), and the register result search with no athlete chosen.
 #include "MenuWalkSupport.h"
 
+#include "DataModule.h"
 #include "ItemListView.h"
 #include "PageTestSupport.h"
 #include "ULogin.h"
@@ -128,6 +130,36 @@ TEST_F(MenuItemPapersTest, ASchoolCoachsTestPageOffersTheTestTypesAndPrintsTheTe
     EXPECT_TRUE(sheet.contains(QStringLiteral("示范市体育运动学校运动员身体机能素质测试成绩记录表"))) << sheet.left(300).toStdString();
     EXPECT_TRUE(sheet.contains(listed)) << listed.toStdString();
     EXPECT_EQ(takeMessages().filter(QStringLiteral("没有查询数据")), QStringList());
+}
+
+// 按身份证号查询注册系统成绩 stands on the results page only once an athlete
+// with an identity number is chosen, and then lists what it finds.
+TEST_F(MenuItemPapersTest, TheRegisterResultSearchShowsOnlyForAChosenAthlete)
+{
+    logIn("13800000002");
+    ASSERT_EQ(DM->Login.orgfunctype, 2);
+    press("btnResult_Game");
+    ASSERT_EQ(athlete->TabControl1->currentWidget(), athlete->tabGameResult);
+    EXPECT_FALSE(athlete->btnReadResultByID->isVisible());
+    ASSERT_NO_FATAL_FAILURE(queryAthletes("田径"));
+    EXPECT_FALSE(athlete->btnReadResultByID->isVisible());
+    TItemListView* list = athlete->ListAthletes;
+    QListWidgetItem* picked = nullptr;
+    for (int i = 0; i < list->count() && !picked; ++i)
+        if (!TDM::ListItemData(list->item(i), "idcard").isEmpty())
+            picked = list->item(i);
+    ASSERT_NE(picked, nullptr);
+    list->scrollToItem(picked);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(picked).center());
+    ASSERT_TRUE(athlete->btnReadResultByID->isVisible());
+    QTest::mouseClick(athlete->btnReadResultByID, Qt::LeftButton);
+    EXPECT_EQ(athlete->lbGameResult->text(), athlete->CurrentAthlete.name + QStringLiteral(" 系统内可关联的成绩信息列表"));
+    EXPECT_EQ(takeMessages(), QStringList());
+
+    // The page opened anew has no athlete chosen: the button goes with it.
+    press("btnSchool_Athlete");
+    press("btnResult_Game");
+    EXPECT_FALSE(athlete->btnReadResultByID->isVisible());
 }
 
 }  // namespace
