@@ -371,21 +371,22 @@ TEST_F(AthleteReportPapersTest, TheSchoolsMenuPrintsTheSchoolAthletesPapers)
     expectCertificate("mGameResult_Certify", {"张华一", "田径"});
 }
 
-// The athlete list's 参赛年龄 of two listed athletes, as the form shows each:
-// under its label 参赛年龄, or for a sports school's athlete (whose form
-// shows 出生年月 there) the year of birth, which the demo's competition
-// ages follow.
+// The athlete list's 参赛年龄 of two listed athletes: the register's
+// competition age, a year near the birth the school's form shows (a bone age
+// may put it a year or two off, never a decade).
 void AthleteReportPapersTest::expectListedCompetitionAges(const char* item, std::initializer_list<const char*> names)
 {
     std::vector<std::pair<QString, QString>> shown;
     for (const char* name : names) {
         ASSERT_NO_FATAL_FAILURE(pickAthlete(name));
-        QString age = athlete->edtBirthYear->text();
-        if (athlete->lbBirthYear->text() == QStringLiteral("出生年月"))
-            age = age.left(4);
-        else
-            EXPECT_EQ(athlete->lbBirthYear->text(), QStringLiteral("参赛年龄"));
-        ASSERT_EQ(age.size(), 4) << name << " shows " << age.toStdString();
+        ASSERT_EQ(athlete->lbBirthYear->text(), QStringLiteral("出生年月"));
+        const int born = athlete->edtBirthYear->text().left(4).toInt();
+        const auto rows = devserver::demoQuery(database, "select fGL from tbAthlete_Info where OrgID = 'DEMO01' and fGlid = ?1",
+                                               {athlete->CurrentAthlete.athleteid.toStdString()});
+        ASSERT_EQ(rows.size(), 1u) << name;
+        const QString age = QString::fromStdString(rows.front().at("fGL"));
+        ASSERT_EQ(age.size(), 4) << name << ": " << age.toStdString();
+        EXPECT_LE(std::abs(age.toInt() - born), 2) << name << " born " << born << ", 参赛年龄 " << age.toStdString();
         shown.emplace_back(QString::fromUtf8(name), age);
     }
     const QDateTime mark = QDateTime::currentDateTime().addSecs(-1);
@@ -433,7 +434,7 @@ TEST_F(AthleteReportPapersTest, TheRecordShowsTheRegistersCompetitionAge)
     }
 }
 
-TEST_F(AthleteReportPapersTest, TheSchoolsAthleteListPrintsTheCompetitionAgeTheRecordShows)
+TEST_F(AthleteReportPapersTest, TheSchoolsAthleteListPrintsEachAthletesCompetitionAge)
 {
     logIn("13800000002");
     press("btnSchool_Athlete");
