@@ -165,7 +165,7 @@ Reply athleteRegisterList(const std::string& db, const RecordedRequest& req)
         rows.append(textRow({{"athleteid", col("fGlid")}, {"name", col("fXM")}, {"status", col("StatusText")},
                              {"idcard", col("IDCardNo")}, {"nationality", ""}, {"unit", col("fDBDW")},
                              {"classname", col("ClassName")}, {"sport", col("fCSXM")}, {"gender", col("fXB")},
-                             {"birthyear", col("BirthYear")}, {"coach", col("Coach")}, {"schooltime", ""},
+                             {"birthyear", col("fGL")}, {"coach", col("Coach")}, {"schooltime", ""},
                              {"training", ""}, {"enrollstate", ""}, {"athletetype", col("AthleteType")},
                              {"statusint1", col("Status")}, {"requestid", ""}, {"enrolltype", col("fType")}}));
     }
@@ -253,7 +253,7 @@ Reply athleteRecord(const std::string& db, const RecordedRequest& req)
     auto right = [](bool on) { return std::string(on ? "1" : "0"); };
     JsonValue record = textRow({{"athleteid", col("fGlid")}, {"name", col("fXM")}, {"unit", col("fDBDW")},
                                 {"sport", col("fCSXM")}, {"gender", col("fXB")}, {"idcard", col("IDCardNo")},
-                                {"birthyear", col("BirthYear")}, {"unit2", col("fDBDW2")},
+                                {"birthyear", col("fGL")}, {"unit2", col("fDBDW2")},
                                 {"athletetype", col("AthleteType")}, {"statusint", status},
                                 {"schoolstatusint", col("SchoolStatus")}, {"status", col("StatusText")},
                                 {"enrolltype", col("fType")}, {"hasidcard", col("IDCardNo").empty() ? "0" : "1"},
@@ -943,7 +943,8 @@ bool athleteFlagAnswer(const std::string& database, const RecordedRequest& req, 
             out = Reply::error(-1, "参赛年龄格式不正确！");
             return true;
         }
-        demoQuery(database, "update tbAthlete_Info set BirthYear = ?3 where OrgID = ?1 and fGlid = ?2",
+        // The register's 参赛年龄 is fGL, which the papers print and the record shows.
+        demoQuery(database, "update tbAthlete_Info set BirthYear = ?3, fGL = ?3 where OrgID = ?1 and fGlid = ?2",
                   {req.value("orgid"), req.value("athleteid"), year}, true);
     } else if (title == "unitdeclare") {
         demoQuery(database, "update tbAthlete_Info set fDBDW2 = ?3 where OrgID = ?1 and fGlid = ?2",

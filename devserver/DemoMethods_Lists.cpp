@@ -2,6 +2,7 @@
 // The trees and lists read the demo database by SQL; the server methods here
 // answer by sub-command, so the handlers other areas keep for the same
 // methods still answer everything else.
+#include "CoachTypes.h"
 #include "DemoMethods.h"
 
 #include "DemoReplies.h"
@@ -64,13 +65,17 @@ void registerLookups(Server& server)
         {"professionallist", "professional", {"国家级教练", "高级教练", "中级教练", "初级教练"}},
         {"dutytypes", "dutytype", {"主教练", "助理教练", "领队"}},
         {"dutylevels", "dutylevel", {"正职", "副职"}},
-        {"coachtypes", "coachtype", {"专职教练", "兼职教练"}},
         {"coachclasses", "coachclass", {"一级", "二级", "三级"}},
         {"judgeclasses", "judgeclass", {"国际级", "国家级", "一级", "二级"}},
         {"judgegameclasses", "gameclass", {"全国比赛", "省级比赛", "市级比赛"}},
     };
     for (const PortalList& list : portal)
         answerTitle(server, org, "Interface_Common_Function_Portal", list.title, namesOf(list.column, list.names));
+    // The coach categories the registration paper names, in code order.
+    std::vector<TextRow> coachTypes;
+    for (const QString& name : CoachTypes::ListNames())
+        coachTypes.push_back({{"coachtype", name.toStdString()}});
+    answerTitle(server, org, "Interface_Common_Function_Portal", "coachtypes", textRowsOf(coachTypes));
     const Reply staffTypes =
         textRowsOf({{{"id", "1"}, {"stafftype", "领队"}}, {{"id", "2"}, {"stafftype", "教练员"}},
                     {{"id", "3"}, {"stafftype", "队医"}}});

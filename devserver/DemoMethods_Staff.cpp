@@ -4,6 +4,7 @@
 // games of Interface_Coach_Function, and the games a user may be given.
 // The list's condition text is never run: only the fragments the page builds
 // are read out of it, anything else is refused.
+#include "CoachTypes.h"
 #include "DemoMethods.h"
 #include "DemoReplies.h"
 
@@ -201,6 +202,12 @@ JsonValue staffPhotoTitles(int staffType)
     return out;
 }
 
+// The page sends its list's position plus one; the record keeps that category's code.
+std::string storedCoachType(const RecordedRequest& req)
+{
+    return std::to_string(CoachTypes::CodeAt(number(req.value("coachtype")) - 1));
+}
+
 Reply staffRecord(const std::string& db, const RecordedRequest& req)
 {
     const std::string org = req.value("orgid");
@@ -228,7 +235,7 @@ Reply staffRecord(const std::string& db, const RecordedRequest& req)
         {"unitdeclare", "UnitDeclare"}, {"userpower", "OrgUserPower"}, {"userpowertext", "PowerName"},
         {"groupno", "GroupNo"}, {"unittime", "UnitTime"}, {"dutytime", "DutyTime"}, {"dutytype", "DutyType"},
         {"dutylevel", "DutyLevel"}, {"isforeign", "IsForeign"}, {"gender", "Gender"}, {"birthday", "birthday"},
-        {"coachtypeint", "coachType"}, {"nation", "Nation"}, {"politics", "Politics"}, {"education", "Education"},
+        {"nation", "Nation"}, {"politics", "Politics"}, {"education", "Education"},
         {"degree", "Degree"}, {"professional", "Professional"}, {"professionaltime", "ProfessionalTime"},
         {"local", "Native"}, {"major", "Major"}, {"school", "School"}, {"graduatetime", "GraduateTime"},
         {"teacherage", "TeacherAge"}, {"email", "Email"}, {"remark", "Remark"}, {"judgecardno", "JudgeCardNo"},
@@ -239,6 +246,8 @@ Reply staffRecord(const std::string& db, const RecordedRequest& req)
     };
     for (const auto& [key, column] : columns)
         add(key, r.at(column));
+    // The record stores the category's code; the page's list is chosen by position.
+    add("coachtypeint", std::to_string(CoachTypes::PositionOf(number(r.at("coachType")))));
     add("coachclass", type == 27 ? r.at("JudgeClass") : r.at("CoachClass"));
     add("enrollstatus", "注册状态：" + enrollText(enroll));
     add("approvestatus", "审核状态：" + enrollText(enroll));
@@ -341,7 +350,7 @@ Reply registerStaffRecord(const std::string& db, const RecordedRequest& req)
     std::string sql = "insert into Info_Staff (OrgID, StaffID, StaffType, Status, EnrollStatus, CoachClass, coachType";
     std::string values = "?1, ?2, ?3, 1, 0, ?4, ?5";
     std::vector<std::string> params{org, id, req.value("stafftype"), req.value("class"),
-                                    std::to_string(std::max(0, number(req.value("coachtype")) - 1))};
+                                    storedCoachType(req)};
     for (const auto& [key, column] : writtenColumns()) {
         if (!req.json || !req.json->find(key))
             continue;
@@ -370,7 +379,7 @@ Reply modifyStaff(const std::string& db, const RecordedRequest& req)
     if (idCardTaken(db, org, req.value("idcard"), staffId))
         return Reply::error(-1, "该身份证号已注册！");
     std::string sets = "coachType = ?3";
-    std::vector<std::string> params{org, staffId, std::to_string(std::max(0, number(req.value("coachtype")) - 1))};
+    std::vector<std::string> params{org, staffId, storedCoachType(req)};
     for (const auto& [key, column] : writtenColumns()) {
         if (!req.json || !req.json->find(key))
             continue;

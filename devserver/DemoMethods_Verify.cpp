@@ -61,7 +61,7 @@ DemoRow findVerifyAthlete(const DemoDatabase& db, const RecordedRequest& req)
         if (!key.registerColumn)
             return {};
         params = {req.value("orgid"), value};
-        sql = std::string("select fGlid as AthleteID, fXM as Name, fXB as Gender, BirthYear, '' as NativePlace, "
+        sql = std::string("select fGlid as AthleteID, fXM as Name, fXB as Gender, fGL as BirthYear, '' as NativePlace, "
                           "fCSXM as Sport, fDBDW as Unit, '' as EnrollID, Coach, '' as Remark, IDCardNo, "
                           "0 as IsNonLocal, 0 as IsProfessional, 1 as NeedFinger from tbAthlete_Info where "
                           "OrgID = ?1 and ") +

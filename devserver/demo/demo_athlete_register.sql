@@ -59,3 +59,7 @@ update tbAthlete_Info set fJTDZ = ifnull((select e.InfoValue from tbAthlete_Info
   where trim(ifnull(fJTDZ, '')) = '';
 delete from tbAthlete_Info_Extra where InfoKey in (select InfoKey from register_columns) or InfoKey = 'curschool';
 drop table register_columns;
+
+-- One 参赛年龄 per athlete: the register's fGL, which the record shows and the
+-- papers print, also for the athletes whose seeds gave only the year of birth.
+update tbAthlete_Info set fGL = BirthYear where ifnull(fGL, '') = '' and ifnull(BirthYear, '') <> '';

@@ -235,7 +235,7 @@ insert into Info_Game_Delegations (OrgID, GameID, DelegationID, DelegationName, 
 
 insert into Entry_Game_AthleteInfo (OrgID, GameID, SportID, AthleteID, Name, Gender, Bone, IsNonLocal, IsFirstClass) values
   ('DEMO01', 1, 'TJ', 'A0001', '陈一鸣', '男', '', '', 0),
-  ('DEMO01', 1, 'TJ', 'A0002', '刘子豪', '男', '15.2', '', 1),
+  ('DEMO01', 1, 'TJ', 'A0002', '刘子豪', '男', '2008', '', 1),
   ('DEMO01', 1, 'TJ', 'A0003', '赵天宇', '男', '', '1', 0),
   ('DEMO01', 1, 'TJ', 'A0004', '孙浩然', '男', '', '', 3),
   ('DEMO01', 1, 'TJ', 'A0005', '周雨桐', '女', '', '', 0),

@@ -65,8 +65,9 @@ update tbAthlete_Info set
   Have_Residence_1 = case when cast(substr(fGlid, 2) as integer) % 10 = 6 then 0 else 1 end,
   Have_Residence_2 = case when cast(substr(fGlid, 2) as integer) % 13 = 7 then 0 else 1 end,
   Have_Residence_Card = case when cast(substr(fGlid, 2) as integer) % 3 = 1 then 1 else 0 end,
+  -- A competition age of one year before birth: the bone age of an early developer.
   fGL = case when cast(substr(fGlid, 2) as integer) % 17 = 0 then '无'
-    when cast(substr(fGlid, 2) as integer) % 19 = 0 then '2003' else BirthYear end,
+    when cast(substr(fGlid, 2) as integer) % 19 = 0 then cast(cast(BirthYear as integer) - 1 as text) else BirthYear end,
   fzjzch = case when cast(substr(fGlid, 2) as integer) % 8 = 0 then printf('GJ%05d', cast(substr(fGlid, 2) as integer))
     else fzjzch end,
   fdwfz = case when cast(substr(fGlid, 2) as integer) % 16 = 0 then '2025-06-30'

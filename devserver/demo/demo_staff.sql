@@ -111,6 +111,12 @@ insert into Info_Staff (OrgID, StaffID, Name, Mobile, StaffType, Gender, birthda
    '体育组', '助理教练', 0, 4, 2, '三级', '初级教练', 1, '大学本科', '', '', '', ''),
   ('DEMO01', 'S0508', '示范市第一中学游泳队', '13800000508', 24, '', '', '', '示范市第一中学', '游泳', '', '', 2, 2, 0, '',
    '', 0, '', '', '13800000508', '', '');
+update Info_Staff set TeacherAge = '2010-09' where OrgID = 'DEMO01' and StaffID = 'S0205';
+-- The coaches' categories by where they coach: the sports school's, the middle
+-- school's and the county's.
+update Info_Staff set coachType = 7 where OrgID = 'DEMO01' and StaffID in ('S0002', 'S0101', 'S0102', 'S0103', 'S0104');
+update Info_Staff set coachType = 9 where OrgID = 'DEMO01' and StaffID in ('S0201', 'S0203', 'S0205');
+update Info_Staff set coachType = 3 where OrgID = 'DEMO01' and StaffID in ('S0202', 'S0204');
 update Info_Staff set CreditNo = '91110101MA00001X1' where OrgID = 'DEMO01' and StaffID = 'S0501';
 update Info_Staff set UnitDeclare = '示范市第一中学初中部' where OrgID = 'DEMO01' and StaffID = 'S0505';
 update Info_Staff set ImpowerStartTime = '2024-05-01 08:00:00', ImpowerEndTime = '2024-05-01 12:00:00'

@@ -1,5 +1,6 @@
 #include "Report_Form_VCL.h"
 
+#include "CoachTypes.h"
 #include "RVEFrame.h"
 #include "Tabulon_Text.h"
 #include "VRS_Function.h"
@@ -17,25 +18,6 @@ TReportForm* CurrentReportForm = nullptr;
 
 namespace {
 
-const QStringList& coachCategoryNames()
-{
-    static const QStringList names = [] {
-        QStringList n(kCoachCategoryCount);
-        n[1] = QStringLiteral("省级运动队教练");
-        n[2] = QStringLiteral("市级运动队教练");
-        n[3] = QStringLiteral("县区级运动队教练");
-        n[4] = QStringLiteral("行业体育协会教练");
-        n[5] = QStringLiteral("体育俱乐部教练");
-        n[6] = QStringLiteral("职业联赛俱乐部教练");
-        n[7] = QStringLiteral("体育运动学校教练");
-        n[8] = QStringLiteral("高等院校教练");
-        n[9] = QStringLiteral("传统校教练");
-        n[19] = QStringLiteral("其他教练");
-        return n;
-    }();
-    return names;
-}
-
 const QStringList& sumFieldNames()
 {
     static const QStringList names = [] {
@@ -51,7 +33,7 @@ const QStringList& sumFieldNames()
 
 QString CoachCategoryName(int index)
 {
-    return index >= 0 && index < kCoachCategoryCount ? coachCategoryNames()[index] : QString();
+    return CoachTypes::Name(index);
 }
 
 QString SumFieldName(int index)

@@ -461,5 +461,4 @@ void OnFrameTitleChanged(const QString& title);
 // Name tables of the report builders; an empty text outside their range.
 QString CoachCategoryName(int index);
 QString SumFieldName(int index);
-constexpr int kCoachCategoryCount = 22;
 constexpr int kSumFieldCount = 37;

@@ -12,6 +12,7 @@ quorvane_client_test(test_papers
   client/papers/test_papers_onsite.cpp
   client/papers/test_papers_second_login.cpp
   client/papers/test_papers_unit_roles.cpp
+  client/papers/test_papers_menu_items.cpp
 )
 target_include_directories(test_papers PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/report)
 target_link_libraries(test_papers PRIVATE Qt6::Pdf PkgConfig::LIBZIP)

@@ -748,6 +748,8 @@ void TFrmAthlete::showStartTab(bool forceResultMode)
         // As a change to these tabs does: the next athlete sets their choices up.
         if (t.tab == tabTestResult || t.tab == tabOutlineResult)
             TestTypesSport.clear();
+        if (t.tab == tabGameResult)
+            ShowReadResultByID();
         if (t.hiddenBack) {
             t.hiddenBack->hide();
             if (forceResultMode)

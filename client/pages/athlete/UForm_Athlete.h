@@ -106,6 +106,8 @@ public:
     // The competition results of an athlete, or (no athlete) those the extra condition names.
     void ListGameResults(const QString& athleteId, const QString& extraFilter);
     void mInfo_ResultGameClick(QObject* Sender = nullptr);
+    // 按身份证号查询注册系统成绩 only while an athlete with an identity number is chosen.
+    void ShowReadResultByID();
     void mInfo_CultureClick(QObject* Sender = nullptr);
     void mInfo_ResultCultureClick(QObject* Sender = nullptr);
     void mInfo_ResultTestClick(QObject* Sender = nullptr);

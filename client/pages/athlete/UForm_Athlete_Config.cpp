@@ -81,6 +81,9 @@ void TFrmAthlete::ConfigureAthletePage(int userClass, int athleteType)
     lbAthleteCounts->clear();
     for (TItemListView* list : PageLists)
         list->clear();
+    // The list is styled afresh below: ticks picked for a template go with it,
+    // else 选择模版要打印的运动员 would find its mode still on and do nothing.
+    TemplateChoiceMode = false;
     chkAutoShowPhoto->setChecked(DM->AutoShowPhoto);
     // A reader still running would read on with the previous function's unit, sport and callbacks.
     if (cardFrame())

@@ -69,7 +69,9 @@ void TFrmAthlete::LoadQueryFilters()
             cmbEntryGameChange(this);
         return;
     }
-    if (!plQuery_School->isHidden() || login.userflag == 30) {
+    // A school's coach works on its school too: without it the page had no
+    // school id, so no test types and no school rows for the coach's papers.
+    if (!plQuery_School->isHidden() || login.userflag == 30 || schoolCoach()) {
         cmbQuerySchool->clear();
         QuerySchoolIds.clear();
         if (login.isschoolcoach) {

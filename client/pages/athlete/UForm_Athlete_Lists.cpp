@@ -175,10 +175,8 @@ void TFrmAthlete::ListAthletesItemClick(QObject* /*Sender*/, QListWidgetItem* it
             resetTestsForSport();
         }
         (this->*l.load)(CurrentAthlete.athleteid);
-        if (tab == tabGameResult) {
-            const int kind = DM->Login.orgfunctype;
-            btnReadResultByID->setVisible(!CurrentAthlete.idcard.isEmpty() && kind > 1 && kind < 9 && kind != 6);
-        }
+        if (tab == tabGameResult)
+            ShowReadResultByID();
         return;
     }
     if (tab == tabGuns) {

@@ -60,6 +60,15 @@ void TFrmAthlete::mInfo_ResultGameClick(QObject* /*Sender*/)
     }
     if (!CurrentAthlete.athleteid.isEmpty())
         LoadGameResults(CurrentAthlete.athleteid);
+    // Opened with no athlete chosen, the button would read by no number and do nothing.
+    ShowReadResultByID();
+}
+
+void TFrmAthlete::ShowReadResultByID()
+{
+    const int kind = DM->Login.orgfunctype;
+    btnReadResultByID->setVisible(!CurrentAthlete.athleteid.isEmpty() && !CurrentAthlete.idcard.isEmpty() && kind > 1
+                                  && kind < 9 && kind != 6);
 }
 
 TItemListView* TFrmAthlete::pageList(const char* name) const

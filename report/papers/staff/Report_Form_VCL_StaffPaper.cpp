@@ -299,6 +299,9 @@ QString StaffPaperTeachingYears(const QString& teacherAge)
             return QString::number(years) + QStringLiteral("年");
         }
     }
+    // No start of teaching is no number of years: an empty cell, not a lone "年".
+    if (teacherAge.trimmed().isEmpty())
+        return QString();
     return teacherAge.contains(QStringLiteral("年")) ? teacherAge : teacherAge + QStringLiteral("年");
 }
 

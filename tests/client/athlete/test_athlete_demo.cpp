@@ -254,13 +254,13 @@ TEST_F(AthleteDemoTest, TheCoachTreeNarrowsTheListToAGroupOrACoach)
     EXPECT_NE(listRequests()[1].value("queryaddon").find("StaffID='" + page->CoachFilter.toStdString() + "'"),
               std::string::npos);
 
-    // A coach of the school, whose unit-mode page has no school, gets the own school's tree.
+    // A coach of the school works on the own school, and gets its tree.
     DM->Login.userflag = 23;
     DM->Login.userpower = 2;
     page->SetAthleteContext(23, "S0002", 11, 0, QString(), true, false, false, 9, -1);
     page->SetViewKind(1);
     page->OpenAthletePage(nullptr);
-    EXPECT_TRUE(page->PageSchoolId.isEmpty());
+    EXPECT_EQ(page->PageSchoolId, DM->Login.schoolid);
     ASSERT_FALSE(page->plLeft_Coach->isHidden());
     EXPECT_NE(treeItem(u8("水上训练中心")), nullptr);
 

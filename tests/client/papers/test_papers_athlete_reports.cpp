@@ -2,6 +2,7 @@
 #include "PaperWalkSupport.h"
 
 #include "ComboEdit.h"
+#include "DemoMethods.h"
 #include "ItemListView.h"
 #include "UForm_Athlete.h"
 
@@ -49,6 +50,8 @@ protected:
 
     // 注册报表, then the item.
     void chooseReport(const char* item) { chooseFrom(athlete->btnReport, item); }
+
+    void expectListedCompetitionAges(const char* item, std::initializer_list<const char*> names);
 
     // What the record shows of the athlete, by the form's caption, which the
     // registration form must print the same: every field the paper has.
@@ -366,6 +369,77 @@ TEST_F(AthleteReportPapersTest, TheSchoolsMenuPrintsTheSchoolAthletesPapers)
     });
     expectExport("mAthleteList", {"示范市体育局青少年运动员名单", "张华一"});
     expectCertificate("mGameResult_Certify", {"张华一", "田径"});
+}
+
+// The athlete list's 参赛年龄 of two listed athletes: the register's
+// competition age, a year near the birth the school's form shows (a bone age
+// may put it a year or two off, never a decade).
+void AthleteReportPapersTest::expectListedCompetitionAges(const char* item, std::initializer_list<const char*> names)
+{
+    std::vector<std::pair<QString, QString>> shown;
+    for (const char* name : names) {
+        ASSERT_NO_FATAL_FAILURE(pickAthlete(name));
+        ASSERT_EQ(athlete->lbBirthYear->text(), QStringLiteral("出生年月"));
+        const int born = athlete->edtBirthYear->text().left(4).toInt();
+        const auto rows = devserver::demoQuery(database, "select fGL from tbAthlete_Info where OrgID = 'DEMO01' and fGlid = ?1",
+                                               {athlete->CurrentAthlete.athleteid.toStdString()});
+        ASSERT_EQ(rows.size(), 1u) << name;
+        const QString age = QString::fromStdString(rows.front().at("fGL"));
+        ASSERT_EQ(age.size(), 4) << name << ": " << age.toStdString();
+        EXPECT_LE(std::abs(age.toInt() - born), 2) << name << " born " << born << ", 参赛年龄 " << age.toStdString();
+        shown.emplace_back(QString::fromUtf8(name), age);
+    }
+    const QDateTime mark = QDateTime::currentDateTime().addSecs(-1);
+    chooseReport(item);
+    QStringList pdfs;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            pdfs = writtenSince(mark).filter(QRegularExpression(QStringLiteral("\\.pdf$")));
+            return !pdfs.isEmpty();
+        },
+        20000));
+    const QStringList lines = ExportedText(pdfs.first()).split(QLatin1Char('\n'));
+    for (const auto& [name, age] : shown) {
+        const QStringList rows = lines.filter(name);
+        ASSERT_EQ(rows.size(), 1) << name.toStdString();
+        // The row's only four-digit year other than the registration year is its 参赛年龄.
+        const QStringList cells = rows.first().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        const qsizetype at = cells.indexOf(age);
+        EXPECT_GE(at, 0) << name.toStdString() << ": " << age.toStdString() << " not in " << rows.first().toStdString();
+        // Read under the heading 参赛年龄: the cell after the registration time.
+        const QRegularExpression year(QStringLiteral("^\\d{4}$"));
+        QStringList years;
+        for (const QString& cell : cells)
+            if (year.match(cell).hasMatch())
+                years << cell;
+        ASSERT_GE(years.size(), 1) << rows.first().toStdString();
+        EXPECT_EQ(years.constLast(), age) << rows.first().toStdString();
+    }
+    takeMessages();
+}
+
+// The record shows under 参赛年龄 the register's competition age, which the papers print.
+TEST_F(AthleteReportPapersTest, TheRecordShowsTheRegistersCompetitionAge)
+{
+    logIn("13800000001");
+    press("btnAthleteManage");
+    listAthletes("示范市体育运动学校", "田径");
+    for (const char* name : {"张华一", "周强三"}) {
+        ASSERT_NO_FATAL_FAILURE(pickAthlete(name));
+        const auto rows = devserver::demoQuery(database, "select fGL from tbAthlete_Info where OrgID = 'DEMO01' and fGlid = ?1",
+                                               {athlete->CurrentAthlete.athleteid.toStdString()});
+        ASSERT_EQ(rows.size(), 1u) << name;
+        EXPECT_EQ(athlete->lbBirthYear->text(), QStringLiteral("参赛年龄")) << name;
+        EXPECT_EQ(athlete->edtBirthYear->text().toStdString(), rows.front().at("fGL")) << name;
+    }
+}
+
+TEST_F(AthleteReportPapersTest, TheSchoolsAthleteListPrintsEachAthletesCompetitionAge)
+{
+    logIn("13800000002");
+    press("btnSchool_Athlete");
+    listAthletes("", "田径");
+    expectListedCompetitionAges("mAthleteList", {"张华一", "周强三"});
 }
 
 }  // namespace

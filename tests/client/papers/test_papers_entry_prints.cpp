@@ -202,7 +202,7 @@ TEST_F(EntryPrintPapersTest, TheManagerPrintsEveryPaperOfTheEntryMenus)
         {"mEntrySheet", "示范市第一届运动会_田径__甲组报名表", {"刘子豪", "11.35", "周雨桐", "赵天宇*⊙"}},
         {"mGameStaff", "示范市第一届运动会工作人员报名表_项目：田径_", {"马志远", "周立新"}},
         {"mGameDelegationStaff", "示范市第一届运动会团部人员报名表", {"孔祥瑞", "谢工作"}},
-        {"mEntryList", "示范市第一届运动会_田径_报名秩序单", {"各 代 表 队 名 单", "陈一鸣", "刘子豪☆ (15.2)"}},
+        {"mEntryList", "示范市第一届运动会_田径_报名秩序单", {"各 代 表 队 名 单", "陈一鸣", "刘子豪☆ (2008)"}},
     });
     ASSERT_EQ(entry->CurSportName, entryPrintText("田径"));
     // The book opens at its top; in its lists per event each athlete carries
@@ -314,7 +314,7 @@ TEST_F(EntryPrintPapersTest, TheEntryFormPutsEachEntryUnderItsEvent)
         const char* heading;
         const char* text;
     } cells[] = {
-        {"刘子豪", "100米", "11.35"}, {"刘子豪", "跳远", ""},     {"刘子豪", "参赛年龄", "15.2"},
+        {"刘子豪", "100米", "11.35"}, {"刘子豪", "跳远", ""},     {"刘子豪", "参赛年龄", "2008"},
         {"陈一鸣", "100米", "11.02"}, {"陈一鸣", "跳远", ""},     {"孙浩然", "跳远", "孙浩然"},
         {"孙浩然", "100米", ""},      {"赵天宇", "100米", "√"},  {"刘子豪", "性别", "男子"},
         {"刘子豪", "注册号", "ZCA0002"}, {"孙浩然", "注册号", "ZCA0004"},

@@ -5,6 +5,7 @@
 
 #include "ComboEdit.h"
 #include "ItemListView.h"
+#include "LocalClock.h"
 #include "PageTestSupport.h"
 #include "UForm_Athlete.h"
 #include "UForm_Home.h"
@@ -536,6 +537,49 @@ TEST_F(StaffAthleteRecordsTest, TheTrainingBasesMenuWritesGamesAndLevelRequests)
                                    {"MenuItem52", "示范市体育运动学校运动员运动等级申报记录_姓名：张华一__项目：田径",
                                     {"二级运动员", "2024-06", "示范市体育局"}},
                                });
+}
+
+// The coach category and the years of teaching read the same on the coach's
+// record and on the registration paper, also after a category is chosen and saved.
+TEST_F(StaffPapersTest, TheCoachPaperNamesTheCategoryTheRecordShows)
+{
+    logIn("13800000001");
+    ASSERT_NO_FATAL_FAILURE(openRegister({"btnCoach_Info", "篮球", {}}));
+    ASSERT_NO_FATAL_FAILURE(clickPerson("唐教练"));
+    const QString category = staff->cmbCoachType->currentText();
+    ASSERT_FALSE(category.isEmpty()) << "the demo's coach has no category";
+    const QString started = staff->edtTeacherAge->text();
+    ASSERT_FALSE(started.isEmpty());
+    const auto printed = [&] {
+        hideReportWindow();
+        takeMessages();
+        chooseFrom(staff->btnReport, "mCoachPaper");
+        const TShownPaper paper = nextPaper({});
+        EXPECT_TRUE(paper.Title.endsWith(QStringLiteral("-唐教练"))) << paper.Title.toStdString();
+        EXPECT_FALSE(IsRefusal(paper.Text));
+        return paper.Text;
+    };
+    QString text = printed();
+    EXPECT_TRUE(text.contains(QStringLiteral("教练类别：") + category)) << text.left(300).toStdString();
+    // The whole years since teaching began, a number before its 年.
+    static const QRegularExpression years(QStringLiteral("执教年限\\s*(\\d+)年"));
+    const QRegularExpressionMatch m = years.match(text);
+    ASSERT_TRUE(m.hasMatch()) << text.toStdString();
+    const QDate since = QDate::fromString(started.left(7) + QStringLiteral("-01"), QStringLiteral("yyyy-MM-dd"));
+    ASSERT_TRUE(since.isValid()) << started.toStdString();
+    EXPECT_NEAR(m.captured(1).toInt(), since.daysTo(LocalClock::Today()) / 365.25, 1.0);
+
+    // The last category of the list, chosen and saved, is what the paper then names.
+    QTest::mouseClick(staff->btnModify_Staff, Qt::LeftButton);
+    const int last = staff->cmbCoachType->count() - 1;
+    const QString other = staff->cmbCoachType->itemText(last);
+    PageDrive::chooseItem(staff->cmbCoachType, last);
+    QTest::mouseClick(staff->btnSave_Coach, Qt::LeftButton);
+    EXPECT_EQ(takeMessages(), QStringList());
+    ASSERT_NO_FATAL_FAILURE(clickPerson("唐教练"));
+    EXPECT_EQ(staff->cmbCoachType->currentText(), other);
+    text = printed();
+    EXPECT_TRUE(text.contains(QStringLiteral("教练类别：") + other)) << text.left(300).toStdString();
 }
 
 }  // namespace

@@ -66,7 +66,11 @@ TEST_F(StaffCodesTest, ChoicesFilledAndChosen)
     EXPECT_EQ(page->cmbSport_Staff->currentIndex(), -1);
     EXPECT_EQ(page->cmbNation->count(), 4);
     EXPECT_EQ(page->cmbCoachClass->itemText(0), u8("一级"));
-    EXPECT_EQ(page->cmbCoachType->count(), 2);
+    // The named coach categories, in code order: 1 to 9, then 19 as the tenth.
+    ASSERT_EQ(page->cmbCoachType->count(), 10);
+    EXPECT_EQ(page->cmbCoachType->itemText(0), u8("省级运动队教练"));
+    EXPECT_EQ(page->cmbCoachType->itemText(8), u8("传统校教练"));
+    EXPECT_EQ(page->cmbCoachType->itemText(9), u8("其他教练"));
     // A judge page takes the judge classes and game classes.
     open(27, 2, false);
     EXPECT_EQ(page->cmbCoachClass->itemText(0), u8("国际级"));

@@ -79,7 +79,7 @@ TEST_F(StaffRecordTest, CoachRecordFillsFieldsLinesAndBar)
     EXPECT_EQ(page->cmbSport_Staff->currentText(), u8("田径"));
     EXPECT_EQ(page->edtGender->text(), u8("男"));
     EXPECT_EQ(page->edtGraduateTime->text(), "2004-07");
-    EXPECT_EQ(page->cmbCoachType->currentIndex(), 0);
+    EXPECT_EQ(page->cmbCoachType->currentText(), u8("体育运动学校教练"));
     EXPECT_TRUE(page->lbPostCode->isEnabled());
     EXPECT_EQ(page->lbStatus_Staff->text(), u8("注册状态：待审核||审核状态：待审核"));
     EXPECT_EQ(page->lbSavedUser->text(), u8("登录账户：13800000002照片状态:无照片"));

@@ -257,35 +257,66 @@ TEST_F(StaffPaper, PersonalTableOfEachLayout)
     EXPECT_EQ(grid(tables()[0]), foreignJudge);
 }
 
-TEST_F(StaffPaper, TeachingYearsAndCoachTypes)
+TEST_F(StaffPaper, TeachingYears)
 {
-    const QString six(6, ' ');
     struct Case {
         const char* teacherAge;
-        int coachType;
-        QString years, category;
+        QString years;
     } const cases[] = {
-        {"5", 0, u8("5年"), ""},
-        {"5年", 19, u8("5年"), u8("其他教练")},
-        {"", 25, u8("年"), ""},
-        {"12", 10, u8("12年"), ""},
-        {"3", 9, u8("3年"), u8("传统校教练")},
+        {"5", u8("5年")},
+        {"5年", u8("5年")},
+        // No start of teaching: no number, and no lone "年" either.
+        {"", ""},
+        {"  ", ""},
+        {"12", u8("12年")},
         // The day teaching began, as the register keeps it: the whole years since.
-        {"2006-09-01", 0, u8("20年"), ""},
-        {"2006-12-30", 0, u8("19年"), ""},
-        {"2005-09", 0, u8("21年"), ""},
+        {"2006-09-01", u8("20年")},
+        {"2006-12-30", u8("19年")},
+        {"2005-09", u8("21年")},
     };
     LocalClock::SetFixed(QDateTime(QDate(2026, 12, 29), QTime(9, 0)));
     for (const Case& c : cases) {
-        set(std::string("StaffType = 23, EnrollStatus = 0, TeacherAge = '") + c.teacherAge +
-            "', coachType = " + std::to_string(c.coachType));
+        set(std::string("StaffType = 23, EnrollStatus = 0, TeacherAge = '") + c.teacherAge + "'");
         build("T01");
         EXPECT_EQ(cellText(tables()[0], 7, 1), c.years) << c.teacherAge;
-        EXPECT_EQ(paragraphs().value(1), u8("教练类别：") + c.category + six + u8("单位：测试单位") + six +
+    }
+    LocalClock::UseRealClock();
+}
+
+// Every row of the coach categories: the code the record stores, the name printed.
+TEST_F(StaffPaper, CoachCategories)
+{
+    const QString six(6, ' ');
+    struct Case {
+        int coachType;
+        const char* category;
+    } const cases[] = {
+        {0, ""},
+        {1, "省级运动队教练"},
+        {2, "市级运动队教练"},
+        {3, "县区级运动队教练"},
+        {4, "行业体育协会教练"},
+        {5, "体育俱乐部教练"},
+        {6, "职业联赛俱乐部教练"},
+        {7, "体育运动学校教练"},
+        {8, "高等院校教练"},
+        {9, "传统校教练"},
+        {10, ""},
+        {14, ""},
+        {18, ""},
+        {19, "其他教练"},
+        {20, ""},
+        {21, ""},
+        {22, ""},
+        {-1, ""},
+    };
+    for (const Case& c : cases) {
+        set("StaffType = 23, EnrollStatus = 0, coachType = " + std::to_string(c.coachType));
+        build("T01");
+        EXPECT_EQ(paragraphs().value(1), u8("教练类别：") + u8(c.category) + six + u8("单位：测试单位") + six +
                                              u8("项目：篮球 "))
             << c.coachType;
     }
-    LocalClock::UseRealClock();
 }
 
 TEST_F(StaffPaper, QueriesAsSent)
