@@ -360,7 +360,7 @@ TEST(ReportPageGrid, OwnGridLinesDrawQtsPages)
 namespace {
 
 // Styles: 0 plain, 1 bold heading, 2 a larger Latin face; paragraphs 0 left,
-// 1 centred, 2 right.
+// 1 centred, 2 right, 3 centred with lines at 150 %.
 TRVStyle plainTableStyles()
 {
     TRVStyle styles;
@@ -376,6 +376,9 @@ TRVStyle plainTableStyles()
         para.Alignment = alignment;
         styles.ParaStyles.push_back(para);
     }
+    TParaInfo spaced = styles.ParaStyles.at(1);
+    spaced.LineSpacing = 150;
+    styles.ParaStyles.push_back(spaced);
     return styles;
 }
 
@@ -527,8 +530,18 @@ TEST(ReportPlainTables, PlacedFromRowKindsAsQtLaysThemOut)
          {}},
         {"a cell with two lines", false, [&](TRVTableItemInfo& t) { cellText(t, 9, 1, "第一行\r第二行"); }, {}},
         {"a long text wrapped",
-         false,
+         true,
          [&](TRVTableItemInfo& t) { cellText(t, 11, 2, "这是一段很长的单位名称，一行放不下，要折到下一行"); },
+         {}},
+        {"subtotal labels wrapped in lines at 150 %, right-aligned texts wrapped, cells of one space",
+         true,
+         [&](TRVTableItemInfo& t) {
+             for (int r = 5; r < t.RowCount(); r += 6) {
+                 cellText(t, r, 1, QStringLiteral("示范市第%1中学代表队[小计]").arg(r), 0, 3);
+                 cellText(t, r, 3, " ", 0, 2);
+                 cellText(t, r, 4, "破纪录破纪录破纪录", 0, 2);
+             }
+         },
          {}},
         {"a span", false, [](TRVTableItemInfo& t) { t.MergeCells(10, 1, 2, 1); }, {}},
         {"a cell background", false, [](TRVTableItemInfo& t) { t.Cell(6, 2).Color = QColor(220, 235, 255); }, {}},
