@@ -179,10 +179,41 @@ std::optional<double> gridLineWidth(const QTextTable& table)
 
 namespace detail {
 
-// A run of grid lines of one colour, drawn in one call.
+// A run of grid lines of one colour, drawn in one call. Lines of whole
+// pixels, as plain edges are, wait for their page in a quarter of the room.
 struct TGridLines {
     QColor Color;
     QList<QRectF> Rects;
+    std::vector<std::array<qint16, 4>> Whole;
+
+    void Pack()
+    {
+        auto whole = [](double v) {
+            return v == std::floor(v) && v >= std::numeric_limits<qint16>::min()
+                   && v <= std::numeric_limits<qint16>::max();
+        };
+        for (const QRectF& r : Rects)
+            if (!whole(r.x()) || !whole(r.y()) || !whole(r.width()) || !whole(r.height())) {
+                Rects.squeeze();
+                return;
+            }
+        Whole.reserve(static_cast<std::size_t>(Rects.size()));
+        for (const QRectF& r : Rects)
+            Whole.push_back({static_cast<qint16>(r.x()), static_cast<qint16>(r.y()), static_cast<qint16>(r.width()),
+                             static_cast<qint16>(r.height())});
+        Rects = {};
+    }
+
+    QList<QRectF> Unpacked() const
+    {
+        if (Whole.empty())
+            return Rects;
+        QList<QRectF> rects;
+        rects.reserve(static_cast<qsizetype>(Whole.size()));
+        for (const auto& [x, y, w, h] : Whole)
+            rects.append(QRectF(x, y, w, h));
+        return rects;
+    }
 };
 
 // One cell of a table piece as its grid sees it.
@@ -284,7 +315,7 @@ public:
             const QRectF line(p1, QPointF(p2.x() + wh, p2.y() + wv));
             auto run = std::find_if(out.begin(), out.end(), [&](const TGridLines& l) { return l.Color == color; });
             if (run == out.end())
-                run = out.insert(out.end(), TGridLines{color, {}});
+                run = out.insert(out.end(), TGridLines{color, {}, {}});
             run->Rects.append(line);
         }
     }
@@ -752,6 +783,12 @@ struct TRVPagePainter::TPiece {
     // origins.
     std::unique_ptr<QTextDocument> Doc;
     std::vector<std::pair<const QTextLayout*, QPointF>> Texts;
+    // The same in half the room, where every origin is a float's.
+    struct TNearText {
+        const QTextLayout* Layout;
+        float X, Y;
+    };
+    std::vector<TNearText> NearTexts;
     double Y = 0;
     double Clip = 0;
     double Height = 0;
@@ -1053,6 +1090,7 @@ void TRVPagePainter::AddTable(const QTextDocument& source, QTextTable* table)
     };
     int guess = guessForRoom();
     std::vector<int> sourceRows;
+    std::vector<std::pair<const QTextLayout*, QPointF>> texts;
     do {
         const int last = std::min(rows, r + guess);
         const int built = last - r;
@@ -1126,12 +1164,22 @@ void TRVPagePainter::AddTable(const QTextDocument& source, QTextTable* table)
             };
             for (const detail::TGridCell& cell : cells.Cells)
                 rects->emplace_back(corner(cell.Col, cell.Row), corner(cell.Col + 1, cell.Row + 1));
+            texts.clear();
             for (int k = 0; k < headingRows + fit; ++k) {
                 const TPlainTable::TKind& kind = kindOf(k);
                 const auto at = static_cast<std::size_t>(sourceRow(k) * cols);
                 for (int c = 0; c < cols; ++c)
-                    placed->Texts.emplace_back(plain->Cells[at + static_cast<std::size_t>(c)],
-                                               corner(c, k) + kind.Origin[static_cast<std::size_t>(c)]);
+                    texts.emplace_back(plain->Cells[at + static_cast<std::size_t>(c)],
+                                       corner(c, k) + kind.Origin[static_cast<std::size_t>(c)]);
+            }
+            auto near = [](double v) { return static_cast<double>(static_cast<float>(v)) == v; };
+            if (std::all_of(texts.begin(), texts.end(),
+                            [&](const auto& text) { return near(text.second.x()) && near(text.second.y()); })) {
+                placed->NearTexts.reserve(texts.size());
+                for (const auto& [layout, at] : texts)
+                    placed->NearTexts.push_back({layout, static_cast<float>(at.x()), static_cast<float>(at.y())});
+            } else {
+                placed->Texts.assign(texts.begin(), texts.end());
             }
         } else if (cells.Grid) {
             rects = gridCellRects(*cells.Grid, piece, doc->documentLayout(), cells.Margins);
@@ -1148,6 +1196,8 @@ void TRVPagePainter::AddTable(const QTextDocument& source, QTextTable* table)
                 if (rect.top() - reach < clip && rect.bottom() + reach > 0)
                     cells.Grid->addLines(static_cast<int>(i), rect, placed->Lines);
             }
+            for (detail::TGridLines& run : placed->Lines)
+                run.Pack();
         }
         placed->Doc = std::move(doc);
         placed->Height = height;
@@ -1180,6 +1230,7 @@ std::optional<TRVPagePainter::TPlainTable> TRVPagePainter::PlainTableOf(const QT
     // Each distinct text of a column is laid out once, on an unbounded line
     // for its height; on its column's width once the sample piece tells it.
     QHash<TPlainLayoutKey, QTextLayout*> laid;
+    std::unordered_map<int, QFont> fonts;
     QTextOption unbounded;
     unbounded.setWrapMode(QTextOption::NoWrap);
     std::map<std::vector<double>, int> kinds;
@@ -1201,9 +1252,14 @@ std::optional<TRVPagePainter::TPlainTable> TRVPagePainter::PlainTableOf(const QT
                 if (again) {
                     model.Own.push_back(std::move(wrapped->Own[n]));
                 } else {
-                    const QFont font = text.Format.font().resolve(source.defaultFont());
-                    model.Own.push_back(std::make_unique<QTextLayout>(text.Text, font));
-                    model.Own.back()->setCacheEnabled(true);
+                    // One font of a format for all its texts.
+                    auto font = fonts.find(text.CharFormat);
+                    if (font == fonts.end())
+                        font = fonts.emplace(text.CharFormat, text.Format.font().resolve(source.defaultFont())).first;
+                    model.Own.push_back(std::make_unique<QTextLayout>(text.Text, font->second));
+                    // The glyphs are not kept: a text is shaped again where
+                    // it is drawn.
+                    model.Own.back()->setCacheEnabled(false);
                     if (!text.Text.isEmpty())
                         model.Own.back()->setFormats(
                             {QTextLayout::FormatRange{0, static_cast<int>(text.Text.size()), text.Format}});
@@ -1394,10 +1450,12 @@ void TRVPagePainter::DrawPage(QPainter& painter, int page) const
         painter.setClipRect(clip, Qt::IntersectClip);
         if (piece->Doc) {
             piece->Doc->drawContents(&painter, clip);
-        } else if (!piece->Texts.empty()) {
+        } else if (!piece->Texts.empty() || !piece->NearTexts.empty()) {
             // As Qt draws a paragraph: in the palette's text colour unless
             // the text's format has its own.
             painter.setPen(QPalette().color(QPalette::Text));
+            for (const TPiece::TNearText& text : piece->NearTexts)
+                text.Layout->draw(&painter, QPointF(text.X, text.Y), {}, clip);
             for (const auto& [layout, at] : piece->Texts)
                 layout->draw(&painter, at, {}, clip);
         }
@@ -1406,7 +1464,7 @@ void TRVPagePainter::DrawPage(QPainter& painter, int page) const
             painter.setPen(Qt::NoPen);
             for (const detail::TGridLines& run : piece->Lines) {
                 painter.setBrush(run.Color);
-                painter.drawRects(run.Rects);
+                painter.drawRects(run.Unpacked());
             }
         }
         painter.restore();
