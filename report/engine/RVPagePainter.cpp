@@ -581,37 +581,69 @@ struct TPlainText {
     int CellFormat = -1;
 };
 
-bool plainCellText(const QTextTableCell& cell, double lineWidth, TPlainText& out)
+// What plainCellText found of each format, read once a format: the cells'
+// formats are copied out of the document on every read.
+struct TPlainFormats {
+    // A cell's format names its table: the cells of tables alike count as
+    // one by their formats without the name, numbered in Alike.
+    std::vector<QTextCharFormat>* Alike = nullptr;
+    std::unordered_map<int, std::optional<QTextCharFormat>> Cells;
+    std::unordered_map<int, int> Alikes;
+    std::unordered_map<int, bool> Blocks;
+    std::unordered_map<int, std::optional<QTextCharFormat>> Chars;
+};
+
+bool plainCellText(const QTextTableCell& cell, double lineWidth, TPlainText& out, TPlainFormats& known)
 {
-    // A slot a span covers holds the spanning cell.
-    if (cell.rowSpan() != 1 || cell.columnSpan() != 1)
-        return false;
-    const QTextCharFormat cellFormat = cell.format();
-    if (cellFormat.hasProperty(QTextFormat::BackgroundBrush))
-        return false;
-    for (int e = 0; e < 4; ++e) {
-        const double w =
-            cellFormat.hasProperty(kGridWidthProperty[e]) ? cellFormat.doubleProperty(kGridWidthProperty[e]) : 3;
-        if (w != lineWidth)
-            return false;
+    const int cellIndex = cell.tableCellFormatIndex();
+    auto [knownCell, newCell] = known.Cells.try_emplace(cellIndex);
+    if (newCell) {
+        const QTextCharFormat cellFormat = cell.format();
+        // A slot a span covers holds the spanning cell.
+        bool plain = cellFormat.tableCellRowSpan() == 1 && cellFormat.tableCellColumnSpan() == 1
+                     && !cellFormat.hasProperty(QTextFormat::BackgroundBrush);
+        for (int e = 0; e < 4; ++e) {
+            const double w =
+                cellFormat.hasProperty(kGridWidthProperty[e]) ? cellFormat.doubleProperty(kGridWidthProperty[e]) : 3;
+            plain = plain && w == lineWidth;
+        }
+        if (plain) {
+            knownCell->second = cellFormat;
+            auto& alike = *known.Alike;
+            QTextCharFormat bare = cellFormat;
+            bare.clearProperty(QTextFormat::ObjectIndex);
+            const auto properties = bare.properties();
+            const auto same = std::find_if(alike.begin(), alike.end(),
+                                           [&](const QTextCharFormat& f) { return f.properties() == properties; });
+            known.Alikes[cellIndex] = static_cast<int>(same - alike.begin());
+            if (same == alike.end())
+                alike.push_back(bare);
+        }
     }
+    if (!knownCell->second)
+        return false;
     QTextFrame::iterator it = cell.begin();
     if (it.atEnd() || it.currentFrame())
         return false;
     const QTextBlock block = it.currentBlock();
     ++it;
-    if (!it.atEnd() || !block.isValid() || block.textList()
-        || block.blockFormat().hasProperty(QTextFormat::BackgroundBrush))
+    if (!it.atEnd() || !block.isValid() || block.textList())
         return false;
-    out.CellFormat = cell.tableCellFormatIndex();
-    out.BlockFormat = block.blockFormatIndex();
+    const int blockIndex = block.blockFormatIndex();
+    auto [knownBlock, newBlock] = known.Blocks.try_emplace(blockIndex);
+    if (newBlock)
+        knownBlock->second = !block.blockFormat().hasProperty(QTextFormat::BackgroundBrush);
+    if (!knownBlock->second)
+        return false;
+    out.CellFormat = known.Alikes.at(cellIndex);
+    out.BlockFormat = blockIndex;
     out.Block = block;
     QTextBlock::iterator f = block.begin();
     if (f.atEnd()) {
         // An empty paragraph's line takes the font of its format, which in a
         // table's piece is the cell's.
         out.Text.clear();
-        out.Format = cellFormat;
+        out.Format = *knownCell->second;
         out.CharFormat = -2 - out.CellFormat;
         return true;
     }
@@ -619,16 +651,24 @@ bool plainCellText(const QTextTableCell& cell, double lineWidth, TPlainText& out
     ++f;
     if (!f.atEnd())
         return false;
-    out.Text = fragment.text();
-    out.Format = fragment.charFormat();
     out.CharFormat = fragment.charFormatIndex();
+    auto [knownChar, newChar] = known.Chars.try_emplace(out.CharFormat);
+    if (newChar) {
+        const QTextCharFormat format = fragment.charFormat();
+        if (!format.isAnchor() && !format.isImageFormat() && format.objectType() == QTextFormat::NoObject
+            && !format.hasProperty(QTextFormat::BackgroundBrush))
+            knownChar->second = format;
+    }
+    if (!knownChar->second)
+        return false;
+    out.Format = *knownChar->second;
+    out.Text = fragment.text();
     for (const QChar ch : out.Text)
         if (ch.category() == QChar::Other_Control || ch.category() == QChar::Separator_Line
             || ch.category() == QChar::Separator_Paragraph || ch == QChar::ObjectReplacementCharacter
             || ch == QChar::Nbsp)
             return false;
-    return !out.Format.isAnchor() && !out.Format.isImageFormat() && out.Format.objectType() == QTextFormat::NoObject
-           && !out.Format.hasProperty(QTextFormat::BackgroundBrush);
+    return true;
 }
 
 struct TPlainLayoutKey {
@@ -759,25 +799,6 @@ using TPlainLines = std::map<std::pair<int, int>, std::pair<QTextOption, double>
 
 }  // namespace detail
 
-struct TRVPagePainter::TSharedLayouts {
-    QHash<detail::TSharedLayoutKey, const QTextLayout*> Layouts;
-    // The lines the tables read so far were told, by table format: the
-    // guess for the next table of that format.
-    struct TTold {
-        const QTextDocument* Source;
-        QTextTableFormat Format;
-        detail::TPlainLines Lines;
-    };
-    std::vector<TTold> Told;
-    const detail::TPlainLines* LinesOf(const QTextDocument* source, const QTextTableFormat& format) const
-    {
-        for (const TTold& told : Told)
-            if (told.Source == source && told.Format == format)
-                return &told.Lines;
-        return nullptr;
-    }
-};
-
 struct TRVPagePainter::TPiece {
     // A piece laid out by Qt, or the texts of plain cells with their lines'
     // origins.
@@ -808,6 +829,8 @@ struct TRVPagePainter::TPlainTable {
     };
     std::vector<int> RowKind;
     std::vector<TKind> Kinds;
+    // What each kind depends on.
+    std::vector<std::vector<double>> Keys;
     // The layout of each cell, row by row.
     std::vector<const QTextLayout*> Cells;
     std::vector<double> X;
@@ -832,6 +855,31 @@ struct TRVPagePainter::TPlainTable {
     bool Rewrap = false;
     // Every text is laid out on Lines.
     bool LaidOnLines = false;
+};
+
+struct TRVPagePainter::TSharedLayouts {
+    QHash<detail::TSharedLayoutKey, const QTextLayout*> Layouts;
+    std::vector<QTextCharFormat> CellFormats;
+    // The lines the tables read so far were told, by table format: the
+    // guess for the next table of that format.
+    struct TTold {
+        const QTextDocument* Source;
+        QTextTableFormat Format;
+        detail::TPlainLines Lines;
+        // The places of the rows of each kind, by what the kind depends on.
+        std::map<std::vector<double>, TPlainTable::TKind> Kinds;
+        std::vector<double> X;
+        double Top = 0;
+        double Tail = 0;
+    };
+    std::vector<TTold> Told;
+    TTold* TableOf(const QTextDocument* source, const QTextTableFormat& format)
+    {
+        for (TTold& told : Told)
+            if (told.Source == source && told.Format == format)
+                return &told;
+        return nullptr;
+    }
 };
 
 TRVPagePainter::TRVPagePainter(const std::vector<const QTextDocument*>& sources, QSizeF body, bool ownGridLines,
@@ -1047,11 +1095,27 @@ void TRVPagePainter::AddTable(const QTextDocument& source, QTextTable* table)
     };
 
     std::optional<TPlainTable> plain;
+    bool known = false;
     if (PlainTables && lineWidth && headingRows == heading) {
-        if (const detail::TPlainLines* told = SharedLayouts->LinesOf(&source, table->format())) {
+        if (const TSharedLayouts::TTold* told = SharedLayouts->TableOf(&source, table->format())) {
             TPlainTable guess;
-            guess.Lines = *told;
+            guess.Lines = told->Lines;
             plain = PlainTableOf(source, *table, *lineWidth, heading, &guess);
+            // Rows of the kinds a table of the same format was read with
+            // stand as they stood there: a row's places depend on nothing
+            // but its cells' formats and lines and the table's format.
+            if (plain && std::all_of(plain->Keys.begin(), plain->Keys.end(),
+                                     [&](const auto& key) { return told->Kinds.count(key) > 0; })) {
+                for (std::size_t k = 0; k < plain->Keys.size(); ++k)
+                    plain->Kinds[k] = told->Kinds.at(plain->Keys[k]);
+                plain->X = told->X;
+                plain->Top = told->Top;
+                plain->Tail = told->Tail;
+                if (!KeepPlainLayouts(*plain))
+                    plain.reset();
+                else
+                    known = true;
+            }
         }
         if (!plain)
             plain = PlainTableOf(source, *table, *lineWidth, heading);
@@ -1059,7 +1123,7 @@ void TRVPagePainter::AddTable(const QTextDocument& source, QTextTable* table)
     noSpans = plain.has_value();
     // A second reading for wrapped texts, and a third when a table of the
     // same format was told other lines.
-    for (int reading = 1; plain; ++reading) {
+    for (int reading = 1; plain && !known; ++reading) {
         // One piece of the heading rows and two rows of each kind, as Qt lays
         // it out, tells where every row's cells lie.
         std::vector<int> sampleRows;
@@ -1071,8 +1135,22 @@ void TRVPagePainter::AddTable(const QTextDocument& source, QTextTable* table)
         const auto rects = gridCellRects(*cells.Grid, piece, doc->documentLayout(), cells.Margins);
         if (rects && ReadPlainKinds(*plain, *rects, height, piece)) {
             ++PlainTableRuns;
-            if (!SharedLayouts->LinesOf(&source, table->format()))
-                SharedLayouts->Told.push_back({&source, table->format(), plain->Lines});
+            TSharedLayouts::TTold* told = SharedLayouts->TableOf(&source, table->format());
+            if (!told) {
+                SharedLayouts->Told.push_back({&source, table->format(), plain->Lines, {}, plain->X, plain->Top,
+                                               plain->Tail});
+                told = &SharedLayouts->Told.back();
+            }
+            // Kinds read on the same lines are kept for the next tables.
+            const bool agree = std::all_of(plain->Lines.begin(), plain->Lines.end(), [&](const auto& line) {
+                const auto same = told->Lines.find(line.first);
+                return same == told->Lines.end() || samePlainLines(same->second, line.second);
+            });
+            if (agree) {
+                told->Lines.insert(plain->Lines.begin(), plain->Lines.end());
+                for (std::size_t k = 0; k < plain->Keys.size(); ++k)
+                    told->Kinds.emplace(plain->Keys[k], plain->Kinds[k]);
+            }
             break;
         }
         if (rects && plain->Rewrap && reading < 3)
@@ -1231,6 +1309,8 @@ std::optional<TRVPagePainter::TPlainTable> TRVPagePainter::PlainTableOf(const QT
     // for its height; on its column's width once the sample piece tells it.
     QHash<TPlainLayoutKey, QTextLayout*> laid;
     std::unordered_map<int, QFont> fonts;
+    TPlainFormats formats;
+    formats.Alike = &SharedLayouts->CellFormats;
     QTextOption unbounded;
     unbounded.setWrapMode(QTextOption::NoWrap);
     std::map<std::vector<double>, int> kinds;
@@ -1239,7 +1319,7 @@ std::optional<TRVPagePainter::TPlainTable> TRVPagePainter::PlainTableOf(const QT
     for (int r = 0; r < rows; ++r) {
         key.clear();
         for (int c = 0; c < cols; ++c) {
-            if (!plainCellText(table.cellAt(r, c), lineWidth, text))
+            if (!plainCellText(table.cellAt(r, c), lineWidth, text, formats))
                 return std::nullopt;
             QTextLayout*& layout = laid[TPlainLayoutKey{text.Text, text.CharFormat, text.BlockFormat, c}];
             if (!layout) {
@@ -1286,10 +1366,12 @@ std::optional<TRVPagePainter::TPlainTable> TRVPagePainter::PlainTableOf(const QT
         // Heading rows are kinds of their own: they stand at every piece's top.
         if (r < heading) {
             model.RowKind[static_cast<std::size_t>(r)] = r;
+            model.Keys.push_back(key);
             continue;
         }
         const auto [at, added] = kinds.emplace(key, heading + static_cast<int>(kinds.size()));
         if (added) {
+            model.Keys.push_back(key);
             model.Samples.push_back(r);
             if (model.Samples.size() > kPlainKindsAtMost)
                 return std::nullopt;
@@ -1408,19 +1490,31 @@ bool TRVPagePainter::ReadPlainKinds(TPlainTable& model, const std::vector<QRectF
             return false;
         if (own.lineCount() > 1 && !model.Wrapped)
             model.Rewrap = true;
-        for (int l = 0; l < own.lineCount(); ++l)
-            if (own.lineAt(l).naturalTextWidth() > width)
-                return false;
     }
     model.LaidOnLines = true;
     if (model.Rewrap)
         return false;
+    return KeepPlainLayouts(model);
+}
+
+bool TRVPagePainter::KeepPlainLayouts(TPlainTable& model)
+{
+    // Every text fits its column's lines.
+    for (std::size_t i = 0; i < model.Own.size(); ++i) {
+        const auto found = model.Lines.find(model.Column[i]);
+        if (found == model.Lines.end())
+            return false;
+        const QTextLayout& own = *model.Own[i];
+        for (int l = 0; l < own.lineCount(); ++l)
+            if (own.lineAt(l).naturalTextWidth() > found->second.second)
+                return false;
+    }
     // A text of the same format on a line of the same width and options is
     // the same layout in every table of the documents: kept once.
     std::vector<const QTextLayout*> kept(model.Own.size());
     bool shared = false;
     for (std::size_t i = 0; i < model.Own.size(); ++i) {
-        const auto& [option, width] = lines.find(model.Column[i])->second;
+        const auto& [option, width] = model.Lines.find(model.Column[i])->second;
         const QTextLayout*& same = SharedLayouts->Layouts[detail::TSharedLayoutKey{
             model.Source, model.Own[i]->text(), model.CharFormat[i], model.Column[i].second, width,
             option.alignment(), option.wrapMode(), option.flags(), option.textDirection(), option.tabStopDistance()}];

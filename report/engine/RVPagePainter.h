@@ -60,10 +60,11 @@ private:
     struct TSharedLayouts;
     void AddBlockPiece(const QTextDocument& source, int position, int end, bool breakBefore);
     void AddTable(const QTextDocument& source, QTextTable* table);
-    static std::optional<TPlainTable> PlainTableOf(const QTextDocument& source, const QTextTable& table,
+    std::optional<TPlainTable> PlainTableOf(const QTextDocument& source, const QTextTable& table,
                                                    double lineWidth, int heading,
                                                    TPlainTable* wrapped = nullptr);
     bool ReadPlainKinds(TPlainTable& model, const std::vector<QRectF>& rects, double height, QTextTable* piece);
+    bool KeepPlainLayouts(TPlainTable& model);
     void Place(std::unique_ptr<TPiece> piece, double clip, bool breakBefore);
     std::unique_ptr<QTextDocument> NewPiece(const QTextDocument& source) const;
 
