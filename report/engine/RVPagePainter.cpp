@@ -1111,10 +1111,11 @@ void TRVPagePainter::AddTable(const QTextDocument& source, QTextTable* table)
                 plain->X = told->X;
                 plain->Top = told->Top;
                 plain->Tail = told->Tail;
-                if (!KeepPlainLayouts(*plain))
-                    plain.reset();
+                known = KeepPlainLayouts(*plain);
+                if (known)
+                    ++PlainTableRuns;
                 else
-                    known = true;
+                    plain.reset();
             }
         }
         if (!plain)

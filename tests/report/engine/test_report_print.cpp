@@ -574,6 +574,40 @@ TEST(ReportPlainTables, PlacedFromRowKindsAsQtLaysThemOut)
     }
 }
 
+// Tables of one format, as a report of one table per group writes them: the
+// later tables' rows of kinds the first was read with, and a kind of their
+// own, stand where Qt's pieces put them.
+TEST(ReportPlainTables, TablesOfOneFormatPlacedAsTheFirstWasRead)
+{
+    auto cellText = [](TRVTableItemInfo& table, int r, int c, const QString& text, int style = 0, int para = 0) {
+        TRVTableCellData& cell = table.Cell(r, c);
+        cell.Clear();
+        cell.AddTextNLA(text, style, para, para);
+    };
+    const TPlainCase subtotals{"subtotals", true, [&](TRVTableItemInfo& t) {
+                                   for (int r = 5; r < t.RowCount(); r += 6)
+                                       cellText(t, r, 1, QStringLiteral("示范市第%1中学代表队[小计]").arg(r), 0, 3);
+                               },
+                               {}};
+    const TPlainCase latin{"a larger Latin face", true, [&](TRVTableItemInfo& t) {
+                               subtotals.Shape(t);
+                               for (int r = 4; r < t.RowCount(); r += 7)
+                                   cellText(t, r, 3, "12.75", 2, 2);
+                           },
+                           {}};
+    QTextDocument doc;
+    insertPlainTable(doc, 40, latin);
+    insertPlainTable(doc, 25, subtotals);
+    insertPlainTable(doc, 45, subtotals);
+    const QSizeF body(420, 380);
+    const TRVPagePainter plain({&doc}, body);
+    const TRVPagePainter pieces({&doc}, body, true, false);
+    EXPECT_EQ(plain.PlainTableCount(), 3);
+    ASSERT_GE(plain.PageCount(), 6);
+    expectSamePlainPages(plain, pieces, body, true);
+    expectSamePdfTexts(plain, pieces, body);
+}
+
 // Page bodies from one row's height under the first page's last row to one
 // over it: a row that just fits and one that just does not, on every page.
 TEST(ReportPlainTables, PagesBreakWhereQtsPiecesBreak)
