@@ -1,18 +1,26 @@
-// The report engine's row writer on given rows, then the document's layout
-// at the A4 body width:
+// The report engine's row writer on given rows, then the paint loop's
+// layout of the document on A4 bodies (what print, preview and PDF wait for):
 // - 10,000 and 20,000 rows x 15 columns (merged, subtotalled, totalled and
-//   percentage columns, 100 groups): the build and layout times and the peak
-//   resident memory; goal: at 20,000 at most 2.2 x the time at 10,000;
-// - 1,000 and 2,000 rows with a 50 KB JPEG photo each: the same growth goal.
+//   percentage columns, 100 groups): the build and layout times, the pages
+//   and the peak resident memory; goals: the layout at 10,000 rows in at most
+//   3 s, at most 120 MB at the peak, and at 20,000 at most 2.1 x the time at
+//   10,000;
+// - 1,000 and 2,000 rows with a 50 KB JPEG photo each: at 2,000 at most
+//   2.2 x the time at 1,000.
+// --keep=<folder> writes each table's PDF there (table-N.pdf, photos-N.pdf)
+// after its figures, so that a change can be checked to draw the same pages.
 #include "BenchGoal.h"
 #include "Json.h"
 #include "RVEFrame.h"
+#include "RVPagePainter.h"
 
-#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QBuffer>
+#include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QRandomGenerator>
+#include <QTemporaryDir>
 #include <QTextDocument>
 
 #include <sys/resource.h>
@@ -111,32 +119,49 @@ double msSince(std::chrono::steady_clock::time_point start)
 }
 
 Figures run(const JsonValue& rows, const QString& fields, const QString& headers, const QString& spec,
-            const QString& groups)
+            const QString& groups, const QString& keep = QString(), const QString& name = QString())
 {
     Figures out;
     TRVE_Frame frame;
     auto start = std::chrono::steady_clock::now();
     frame.WriteRowsTable(&rows, fields, headers, spec, groups, "成绩统计", "全部组别", "", 0, 0, 30);
     out.buildMs = msSince(start);
+    // The table placed into the document, as a shown report window has it.
+    const QTextDocument* doc = frame.rve->document();
 
-    // A4 less the 8 mm side margins, at the screen's 96 dots per inch, as
-    // the view lays it out: one long page of that width.
-    QTextDocument* doc = frame.rve->document();
-    const double width = (210.0 - 16.0) / 25.4 * 96.0, height = (297.0 - 24.0) / 25.4 * 96.0;
+    // A4 less the 8 mm side margins and 12 mm bands, in the documents'
+    // pixels, as the paint loop cuts its pages.
+    const double width = (210.0 - 16.0) / 25.4 * kDocumentDpi, height = (297.0 - 24.0) / 25.4 * kDocumentDpi;
     start = std::chrono::steady_clock::now();
-    doc->setTextWidth(width);
-    const double laidOut = doc->documentLayout()->documentSize().height();
-    out.layoutMs = msSince(start);
-    out.pages = static_cast<int>(std::ceil(laidOut / height));
-    out.memoryMb = peakMemoryMb();
+    {
+        const TRVPagePainter pages({doc}, QSizeF(width, height));
+        out.pages = pages.PageCount();
+        out.layoutMs = msSince(start);
+        out.memoryMb = peakMemoryMb();
+    }
+    if (!keep.isEmpty()) {
+        QTemporaryDir folder;
+        frame.WorkFolder = folder.path();
+        frame.SetReportTitle(name);
+        frame.ExportPdfByEngine(false);
+        const QString kept = QDir(keep).filePath(name + QStringLiteral(".pdf"));
+        QFile::remove(kept);
+        if (frame.ExportStatus != 9 || !QFile::copy(frame.ResultFilePath, kept))
+            std::fprintf(stderr, "%s: no PDF kept\n", qPrintable(name));
+    }
     return out;
 }
 
 void report(const char* what, int rows, const Figures& f)
 {
-    std::printf("%-16s %6d rows: build %9.1f ms, layout %9.1f ms, %5d A4 bodies, peak memory %7.1f MB\n", what, rows,
+    std::printf("%-16s %6d rows: build %9.1f ms, layout %9.1f ms, %5d pages, peak memory %7.1f MB\n", what, rows,
                 f.buildMs, f.layoutMs, f.pages, f.memoryMb);
 }
+
+constexpr double kGoalLayoutSeconds = 3.0;
+constexpr double kGoalPeakMb = 120.0;
+constexpr double kGoalGrowth = 2.1;
+constexpr double kGoalPhotoGrowth = 2.2;
 
 }  // namespace
 
@@ -144,29 +169,40 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    QString keep;
+    for (int i = 1; i < argc; ++i)
+        if (const QString arg = QString::fromLocal8Bit(argv[i]); arg.startsWith(QStringLiteral("--keep=")))
+            keep = arg.mid(7);
+    if (!keep.isEmpty() && !QDir().mkpath(keep)) {
+        std::fprintf(stderr, "cannot make the folder %s\n", qPrintable(keep));
+        return 2;
+    }
 
     const QString fields = "region;unit;name;n0;n1;n2;n3;n4;n5;n6;n7;n8;base;n0;remark";
     const QString headers = "片区;代表队;姓名;一;二;三;四;五;六;七;八;九;基数;占比;备注";
     const QString spec = "50KOC;60KC;80C;30TC;30TC;30TC;30TC;30TC;30TC;30TC;30TC;30TC;36TAC;36TPC;40C";
-    const JsonValue small = tableRows(10000);
-    const JsonValue large = tableRows(20000);
     // One warm-up run, so the fonts and caches are loaded before the figures.
     run(tableRows(500), fields, headers, spec, "grp");
-    const Figures a = run(small, fields, headers, spec, "grp");
+    // The peak is read before the larger table's rows exist.
+    const Figures a = run(tableRows(10000), fields, headers, spec, "grp", keep, "table-10000");
     report("table", 10000, a);
-    const Figures b = run(large, fields, headers, spec, "grp");
+    std::printf("table: layout at 10,000 rows = %.2f s (goal at most %.1f s): %s\n", a.layoutMs / 1000,
+                kGoalLayoutSeconds, GoalMet(a.layoutMs / 1000, kGoalLayoutSeconds));
+    std::printf("table: peak memory at 10,000 rows = %.1f MB (goal at most %.0f MB): %s\n", a.memoryMb, kGoalPeakMb,
+                GoalMet(a.memoryMb, kGoalPeakMb));
+    const Figures b = run(tableRows(20000), fields, headers, spec, "grp", keep, "table-20000");
     report("table", 20000, b);
-    std::printf("table: time at 20,000 / time at 10,000 = %.2f (goal at most 2.2): %s\n", b.total() / a.total(),
-                GoalMet(b.total() / a.total(), 2.2));
+    std::printf("table: time at 20,000 / time at 10,000 = %.2f (goal at most %.1f): %s\n", b.total() / a.total(),
+                kGoalGrowth, GoalMet(b.total() / a.total(), kGoalGrowth));
 
     const QString photo = photoBase64();
     const QString photoFields = "name;unit;photo;result";
     const QString photoSpec = "80C;80C;60JC;50R";
-    const Figures c = run(photoRows(1000, photo), photoFields, photoFields, photoSpec, "grp");
+    const Figures c = run(photoRows(1000, photo), photoFields, photoFields, photoSpec, "grp", keep, "photos-1000");
     report("photos", 1000, c);
-    const Figures d = run(photoRows(2000, photo), photoFields, photoFields, photoSpec, "grp");
+    const Figures d = run(photoRows(2000, photo), photoFields, photoFields, photoSpec, "grp", keep, "photos-2000");
     report("photos", 2000, d);
-    std::printf("photos: time at 2,000 / time at 1,000 = %.2f (goal at most 2.2): %s\n", d.total() / c.total(),
-                GoalMet(d.total() / c.total(), 2.2));
+    std::printf("photos: time at 2,000 / time at 1,000 = %.2f (goal at most %.1f): %s\n", d.total() / c.total(),
+                kGoalPhotoGrowth, GoalMet(d.total() / c.total(), kGoalPhotoGrowth));
     return 0;
 }

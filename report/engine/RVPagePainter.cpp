@@ -179,10 +179,41 @@ std::optional<double> gridLineWidth(const QTextTable& table)
 
 namespace detail {
 
-// A run of grid lines of one colour, drawn in one call.
+// A run of grid lines of one colour, drawn in one call. Lines of whole
+// pixels, as plain edges are, wait for their page in a quarter of the room.
 struct TGridLines {
     QColor Color;
     QList<QRectF> Rects;
+    std::vector<std::array<qint16, 4>> Whole;
+
+    void Pack()
+    {
+        auto whole = [](double v) {
+            return v == std::floor(v) && v >= std::numeric_limits<qint16>::min()
+                   && v <= std::numeric_limits<qint16>::max();
+        };
+        for (const QRectF& r : Rects)
+            if (!whole(r.x()) || !whole(r.y()) || !whole(r.width()) || !whole(r.height())) {
+                Rects.squeeze();
+                return;
+            }
+        Whole.reserve(static_cast<std::size_t>(Rects.size()));
+        for (const QRectF& r : Rects)
+            Whole.push_back({static_cast<qint16>(r.x()), static_cast<qint16>(r.y()), static_cast<qint16>(r.width()),
+                             static_cast<qint16>(r.height())});
+        Rects = {};
+    }
+
+    QList<QRectF> Unpacked() const
+    {
+        if (Whole.empty())
+            return Rects;
+        QList<QRectF> rects;
+        rects.reserve(static_cast<qsizetype>(Whole.size()));
+        for (const auto& [x, y, w, h] : Whole)
+            rects.append(QRectF(x, y, w, h));
+        return rects;
+    }
 };
 
 // One cell of a table piece as its grid sees it.
@@ -284,7 +315,7 @@ public:
             const QRectF line(p1, QPointF(p2.x() + wh, p2.y() + wv));
             auto run = std::find_if(out.begin(), out.end(), [&](const TGridLines& l) { return l.Color == color; });
             if (run == out.end())
-                run = out.insert(out.end(), TGridLines{color, {}});
+                run = out.insert(out.end(), TGridLines{color, {}, {}});
             run->Rects.append(line);
         }
     }
@@ -530,12 +561,12 @@ std::optional<std::vector<QRectF>> gridCellRects(const detail::TPieceGrid& grid,
     return rects;
 }
 
-// Tables of plain cells (one paragraph, one run of text on one line, no
-// spans, one grid width) are not built into pieces: Qt lays out one piece of
+// Tables of plain cells (one paragraph of one run of text on one or more
+// lines, no spans, one grid width) are not built into pieces: Qt lays out one piece of
 // the heading rows and two rows of each kind, and every row of a kind takes
 // the height and text places those rows took; the painter draws the cells'
 // texts itself. A row's kind is what its layout depends on: the cells'
-// formats and their lines' heights. Where the sample piece disagrees with
+// formats and their lines' count and heights. Where the sample piece disagrees with
 // what the rows' kinds foretell, the table goes through pieces after all.
 
 // More kinds of rows than this are no plain table.
@@ -543,42 +574,76 @@ constexpr std::size_t kPlainKindsAtMost = 32;
 
 struct TPlainText {
     QString Text;
+    QTextBlock Block;
     QTextCharFormat Format;
     int CharFormat = -1;
     int BlockFormat = -1;
     int CellFormat = -1;
 };
 
-bool plainCellText(const QTextTableCell& cell, double lineWidth, TPlainText& out)
+// What plainCellText found of each format, read once a format: the cells'
+// formats are copied out of the document on every read.
+struct TPlainFormats {
+    // A cell's format names its table: the cells of tables alike count as
+    // one by their formats without the name, numbered in Alike.
+    std::vector<QTextCharFormat>* Alike = nullptr;
+    std::unordered_map<int, std::optional<QTextCharFormat>> Cells;
+    std::unordered_map<int, int> Alikes;
+    std::unordered_map<int, bool> Blocks;
+    std::unordered_map<int, std::optional<QTextCharFormat>> Chars;
+};
+
+bool plainCellText(const QTextTableCell& cell, double lineWidth, TPlainText& out, TPlainFormats& known)
 {
-    // A slot a span covers holds the spanning cell.
-    if (cell.rowSpan() != 1 || cell.columnSpan() != 1)
-        return false;
-    const QTextCharFormat cellFormat = cell.format();
-    if (cellFormat.hasProperty(QTextFormat::BackgroundBrush))
-        return false;
-    for (int e = 0; e < 4; ++e) {
-        const double w =
-            cellFormat.hasProperty(kGridWidthProperty[e]) ? cellFormat.doubleProperty(kGridWidthProperty[e]) : 3;
-        if (w != lineWidth)
-            return false;
+    const int cellIndex = cell.tableCellFormatIndex();
+    auto [knownCell, newCell] = known.Cells.try_emplace(cellIndex);
+    if (newCell) {
+        const QTextCharFormat cellFormat = cell.format();
+        // A slot a span covers holds the spanning cell.
+        bool plain = cellFormat.tableCellRowSpan() == 1 && cellFormat.tableCellColumnSpan() == 1
+                     && !cellFormat.hasProperty(QTextFormat::BackgroundBrush);
+        for (int e = 0; e < 4; ++e) {
+            const double w =
+                cellFormat.hasProperty(kGridWidthProperty[e]) ? cellFormat.doubleProperty(kGridWidthProperty[e]) : 3;
+            plain = plain && w == lineWidth;
+        }
+        if (plain) {
+            knownCell->second = cellFormat;
+            auto& alike = *known.Alike;
+            QTextCharFormat bare = cellFormat;
+            bare.clearProperty(QTextFormat::ObjectIndex);
+            const auto properties = bare.properties();
+            const auto same = std::find_if(alike.begin(), alike.end(),
+                                           [&](const QTextCharFormat& f) { return f.properties() == properties; });
+            known.Alikes[cellIndex] = static_cast<int>(same - alike.begin());
+            if (same == alike.end())
+                alike.push_back(bare);
+        }
     }
+    if (!knownCell->second)
+        return false;
     QTextFrame::iterator it = cell.begin();
     if (it.atEnd() || it.currentFrame())
         return false;
     const QTextBlock block = it.currentBlock();
     ++it;
-    if (!it.atEnd() || !block.isValid() || block.textList()
-        || block.blockFormat().hasProperty(QTextFormat::BackgroundBrush))
+    if (!it.atEnd() || !block.isValid() || block.textList())
         return false;
-    out.CellFormat = cell.tableCellFormatIndex();
-    out.BlockFormat = block.blockFormatIndex();
+    const int blockIndex = block.blockFormatIndex();
+    auto [knownBlock, newBlock] = known.Blocks.try_emplace(blockIndex);
+    if (newBlock)
+        knownBlock->second = !block.blockFormat().hasProperty(QTextFormat::BackgroundBrush);
+    if (!knownBlock->second)
+        return false;
+    out.CellFormat = known.Alikes.at(cellIndex);
+    out.BlockFormat = blockIndex;
+    out.Block = block;
     QTextBlock::iterator f = block.begin();
     if (f.atEnd()) {
         // An empty paragraph's line takes the font of its format, which in a
         // table's piece is the cell's.
         out.Text.clear();
-        out.Format = cellFormat;
+        out.Format = *knownCell->second;
         out.CharFormat = -2 - out.CellFormat;
         return true;
     }
@@ -586,18 +651,24 @@ bool plainCellText(const QTextTableCell& cell, double lineWidth, TPlainText& out
     ++f;
     if (!f.atEnd())
         return false;
-    out.Text = fragment.text();
-    out.Format = fragment.charFormat();
     out.CharFormat = fragment.charFormatIndex();
-    if (out.Text.front().isSpace() || out.Text.back().isSpace())
+    auto [knownChar, newChar] = known.Chars.try_emplace(out.CharFormat);
+    if (newChar) {
+        const QTextCharFormat format = fragment.charFormat();
+        if (!format.isAnchor() && !format.isImageFormat() && format.objectType() == QTextFormat::NoObject
+            && !format.hasProperty(QTextFormat::BackgroundBrush))
+            knownChar->second = format;
+    }
+    if (!knownChar->second)
         return false;
+    out.Format = *knownChar->second;
+    out.Text = fragment.text();
     for (const QChar ch : out.Text)
         if (ch.category() == QChar::Other_Control || ch.category() == QChar::Separator_Line
             || ch.category() == QChar::Separator_Paragraph || ch == QChar::ObjectReplacementCharacter
             || ch == QChar::Nbsp)
             return false;
-    return !out.Format.isAnchor() && !out.Format.isImageFormat() && out.Format.objectType() == QTextFormat::NoObject
-           && !out.Format.hasProperty(QTextFormat::BackgroundBrush);
+    return true;
 }
 
 struct TPlainLayoutKey {
@@ -613,21 +684,52 @@ size_t qHash(const TPlainLayoutKey& key, size_t seed = 0)
     return qHashMulti(seed, key.Text, key.CharFormat, key.BlockFormat, key.Col);
 }
 
-// Lays a plain cell's text out on one line of the given width, as Qt lays out
-// a paragraph; false when it takes more than one line.
-bool layPlainLine(QTextLayout& layout, const QTextOption& option, double width)
+// Lays a plain cell's text out in lines of the given width, as Qt lays out
+// a paragraph: each line under the one before by the paragraph's line
+// height in Qt's 1/64 pixels. False when it takes more than one line and only
+// one may be, or when its lines would be moved in their line height.
+bool layPlainLines(QTextLayout& layout, const QTextOption& option, double width, const QTextBlockFormat& paragraph,
+                   bool oneLine = true)
 {
+    const int type = paragraph.lineHeightType();
+    const bool spaced = type == QTextBlockFormat::SingleHeight || type == QTextBlockFormat::ProportionalHeight;
     layout.setTextOption(option);
     layout.beginLayout();
-    QTextLine line = layout.createLine();
-    if (line.isValid()) {
+    qint64 y = 0;
+    for (;;) {
+        QTextLine line = layout.createLine();
+        if (!line.isValid())
+            break;
+        if ((oneLine || !spaced) && layout.lineCount() > 1) {
+            layout.endLayout();
+            return false;
+        }
         line.setLeadingIncluded(true);
         line.setLineWidth(width);
-        line.setPosition(QPointF(0, 0));
+        line.setPosition(QPointF(0, y / 64.0));
+        const double raw = std::ceil(line.ascent() + line.descent() + line.leading());
+        y += qRound64(paragraph.lineHeight(raw, 1.0) * 64);
     }
-    const bool more = line.isValid() && layout.createLine().isValid();
     layout.endLayout();
-    return line.isValid() && !more && layout.lineCount() == 1;
+    return layout.lineCount() >= 1;
+}
+
+bool samePlainLines(const std::pair<QTextOption, double>& a, const std::pair<QTextOption, double>& b)
+{
+    return a.second == b.second && a.first.alignment() == b.first.alignment()
+           && a.first.wrapMode() == b.first.wrapMode() && a.first.flags() == b.first.flags()
+           && a.first.textDirection() == b.first.textDirection()
+           && a.first.tabStopDistance() == b.first.tabStopDistance() && a.first.tabs() == b.first.tabs();
+}
+
+// The lines of a plain cell's text as its row's kind depends on them.
+void addPlainLineKey(const QTextLayout& layout, std::vector<double>& key)
+{
+    key.push_back(layout.lineCount());
+    for (int i = 0; i < layout.lineCount(); ++i) {
+        const QTextLine line = layout.lineAt(i);
+        key.insert(key.end(), {line.height(), line.ascent(), line.descent(), line.leading()});
+    }
 }
 
 // A row's top by its first cell's first block; in a row whose cells are all
@@ -665,11 +767,49 @@ bool plainColumnsFixed(const QTextTableFormat& format, int cols)
 
 }  // namespace
 
+namespace detail {
+
+// A plain text laid out on a line of given width and options.
+struct TSharedLayoutKey {
+    const QTextDocument* Source = nullptr;
+    QString Text;
+    int CharFormat = -1;
+    int BlockFormat = -1;
+    double Width = 0;
+    Qt::Alignment Alignment;
+    QTextOption::WrapMode Wrap = QTextOption::WordWrap;
+    QTextOption::Flags Flags;
+    Qt::LayoutDirection Direction = Qt::LeftToRight;
+    double TabStop = 0;
+    bool operator==(const TSharedLayoutKey&) const = default;
+};
+
+size_t qHash(const TSharedLayoutKey& key, size_t seed = 0)
+{
+    return qHashMulti(seed, key.Source, key.Text, key.CharFormat, key.BlockFormat, key.Width, key.Alignment.toInt(),
+                      int(key.Wrap), key.Flags.toInt(), int(key.Direction), key.TabStop);
+}
+
+}  // namespace detail
+
+namespace detail {
+
+// Each column's line width and text options by paragraph format.
+using TPlainLines = std::map<std::pair<int, int>, std::pair<QTextOption, double>>;
+
+}  // namespace detail
+
 struct TRVPagePainter::TPiece {
     // A piece laid out by Qt, or the texts of plain cells with their lines'
     // origins.
     std::unique_ptr<QTextDocument> Doc;
     std::vector<std::pair<const QTextLayout*, QPointF>> Texts;
+    // The same in half the room, where every origin is a float's.
+    struct TNearText {
+        const QTextLayout* Layout;
+        float X, Y;
+    };
+    std::vector<TNearText> NearTexts;
     double Y = 0;
     double Clip = 0;
     double Height = 0;
@@ -689,6 +829,8 @@ struct TRVPagePainter::TPlainTable {
     };
     std::vector<int> RowKind;
     std::vector<TKind> Kinds;
+    // What each kind depends on.
+    std::vector<std::vector<double>> Keys;
     // The layout of each cell, row by row.
     std::vector<const QTextLayout*> Cells;
     std::vector<double> X;
@@ -700,11 +842,49 @@ struct TRVPagePainter::TPlainTable {
     std::vector<std::unique_ptr<QTextLayout>> Own;
     QHash<const QTextLayout*, std::size_t> Index;
     std::vector<std::pair<int, int>> Column;
+    std::vector<QTextBlockFormat> Paragraph;
+    std::vector<int> CharFormat;
+    const QTextDocument* Source = nullptr;
+    // Each column's line width and text options by paragraph format, as the
+    // sample piece told them. Texts are first laid out on one unbounded
+    // line, or on the lines a table of the same format was told; where one
+    // wraps on its column's width or the lines were other, the kinds are read
+    // again from the texts' lines on the columns' widths as told.
+    detail::TPlainLines Lines;
+    bool Wrapped = false;
+    bool Rewrap = false;
+    // Every text is laid out on Lines.
+    bool LaidOnLines = false;
+};
+
+struct TRVPagePainter::TSharedLayouts {
+    QHash<detail::TSharedLayoutKey, const QTextLayout*> Layouts;
+    std::vector<QTextCharFormat> CellFormats;
+    // The lines the tables read so far were told, by table format: the
+    // guess for the next table of that format.
+    struct TTold {
+        const QTextDocument* Source;
+        QTextTableFormat Format;
+        detail::TPlainLines Lines;
+        // The places of the rows of each kind, by what the kind depends on.
+        std::map<std::vector<double>, TPlainTable::TKind> Kinds;
+        std::vector<double> X;
+        double Top = 0;
+        double Tail = 0;
+    };
+    std::vector<TTold> Told;
+    TTold* TableOf(const QTextDocument* source, const QTextTableFormat& format)
+    {
+        for (TTold& told : Told)
+            if (told.Source == source && told.Format == format)
+                return &told;
+        return nullptr;
+    }
 };
 
 TRVPagePainter::TRVPagePainter(const std::vector<const QTextDocument*>& sources, QSizeF body, bool ownGridLines,
                                bool plainTables)
-    : Body(body), OwnGridLines(ownGridLines), PlainTables(plainTables)
+    : Body(body), OwnGridLines(ownGridLines), PlainTables(plainTables), SharedLayouts(std::make_unique<TSharedLayouts>())
 {
     Pages.emplace_back();
     for (const QTextDocument* source : sources) {
@@ -915,10 +1095,36 @@ void TRVPagePainter::AddTable(const QTextDocument& source, QTextTable* table)
     };
 
     std::optional<TPlainTable> plain;
-    if (PlainTables && lineWidth && headingRows == heading)
-        plain = PlainTableOf(source, *table, *lineWidth, heading);
+    bool known = false;
+    if (PlainTables && lineWidth && headingRows == heading) {
+        if (const TSharedLayouts::TTold* told = SharedLayouts->TableOf(&source, table->format())) {
+            TPlainTable guess;
+            guess.Lines = told->Lines;
+            plain = PlainTableOf(source, *table, *lineWidth, heading, &guess);
+            // Rows of the kinds a table of the same format was read with
+            // stand as they stood there: a row's places depend on nothing
+            // but its cells' formats and lines and the table's format.
+            if (plain && std::all_of(plain->Keys.begin(), plain->Keys.end(),
+                                     [&](const auto& key) { return told->Kinds.count(key) > 0; })) {
+                for (std::size_t k = 0; k < plain->Keys.size(); ++k)
+                    plain->Kinds[k] = told->Kinds.at(plain->Keys[k]);
+                plain->X = told->X;
+                plain->Top = told->Top;
+                plain->Tail = told->Tail;
+                known = KeepPlainLayouts(*plain);
+                if (known)
+                    ++PlainTableRuns;
+                else
+                    plain.reset();
+            }
+        }
+        if (!plain)
+            plain = PlainTableOf(source, *table, *lineWidth, heading);
+    }
     noSpans = plain.has_value();
-    if (plain) {
+    // A second reading for wrapped texts, and a third when a table of the
+    // same format was told other lines.
+    for (int reading = 1; plain && !known; ++reading) {
         // One piece of the heading rows and two rows of each kind, as Qt lays
         // it out, tells where every row's cells lie.
         std::vector<int> sampleRows;
@@ -928,10 +1134,30 @@ void TRVPagePainter::AddTable(const QTextDocument& source, QTextTable* table)
         auto [doc, piece] = build(cells, true);
         const double height = layoutHeight(*doc);
         const auto rects = gridCellRects(*cells.Grid, piece, doc->documentLayout(), cells.Margins);
-        if (!rects || !ReadPlainKinds(*plain, *rects, height, piece))
-            plain.reset();
-        else
+        if (rects && ReadPlainKinds(*plain, *rects, height, piece)) {
             ++PlainTableRuns;
+            TSharedLayouts::TTold* told = SharedLayouts->TableOf(&source, table->format());
+            if (!told) {
+                SharedLayouts->Told.push_back({&source, table->format(), plain->Lines, {}, plain->X, plain->Top,
+                                               plain->Tail});
+                told = &SharedLayouts->Told.back();
+            }
+            // Kinds read on the same lines are kept for the next tables.
+            const bool agree = std::all_of(plain->Lines.begin(), plain->Lines.end(), [&](const auto& line) {
+                const auto same = told->Lines.find(line.first);
+                return same == told->Lines.end() || samePlainLines(same->second, line.second);
+            });
+            if (agree) {
+                told->Lines.insert(plain->Lines.begin(), plain->Lines.end());
+                for (std::size_t k = 0; k < plain->Keys.size(); ++k)
+                    told->Kinds.emplace(plain->Keys[k], plain->Kinds[k]);
+            }
+            break;
+        }
+        if (rects && plain->Rewrap && reading < 3)
+            plain = PlainTableOf(source, *table, *lineWidth, heading, &*plain);
+        else
+            plain.reset();
     }
 
     // Rows built beyond those that fit are laid out for nothing.
@@ -943,6 +1169,7 @@ void TRVPagePainter::AddTable(const QTextDocument& source, QTextTable* table)
     };
     int guess = guessForRoom();
     std::vector<int> sourceRows;
+    std::vector<std::pair<const QTextLayout*, QPointF>> texts;
     do {
         const int last = std::min(rows, r + guess);
         const int built = last - r;
@@ -1016,12 +1243,22 @@ void TRVPagePainter::AddTable(const QTextDocument& source, QTextTable* table)
             };
             for (const detail::TGridCell& cell : cells.Cells)
                 rects->emplace_back(corner(cell.Col, cell.Row), corner(cell.Col + 1, cell.Row + 1));
+            texts.clear();
             for (int k = 0; k < headingRows + fit; ++k) {
                 const TPlainTable::TKind& kind = kindOf(k);
                 const auto at = static_cast<std::size_t>(sourceRow(k) * cols);
                 for (int c = 0; c < cols; ++c)
-                    placed->Texts.emplace_back(plain->Cells[at + static_cast<std::size_t>(c)],
-                                               corner(c, k) + kind.Origin[static_cast<std::size_t>(c)]);
+                    texts.emplace_back(plain->Cells[at + static_cast<std::size_t>(c)],
+                                       corner(c, k) + kind.Origin[static_cast<std::size_t>(c)]);
+            }
+            auto near = [](double v) { return static_cast<double>(static_cast<float>(v)) == v; };
+            if (std::all_of(texts.begin(), texts.end(),
+                            [&](const auto& text) { return near(text.second.x()) && near(text.second.y()); })) {
+                placed->NearTexts.reserve(texts.size());
+                for (const auto& [layout, at] : texts)
+                    placed->NearTexts.push_back({layout, static_cast<float>(at.x()), static_cast<float>(at.y())});
+            } else {
+                placed->Texts.assign(texts.begin(), texts.end());
             }
         } else if (cells.Grid) {
             rects = gridCellRects(*cells.Grid, piece, doc->documentLayout(), cells.Margins);
@@ -1038,6 +1275,8 @@ void TRVPagePainter::AddTable(const QTextDocument& source, QTextTable* table)
                 if (rect.top() - reach < clip && rect.bottom() + reach > 0)
                     cells.Grid->addLines(static_cast<int>(i), rect, placed->Lines);
             }
+            for (detail::TGridLines& run : placed->Lines)
+                run.Pack();
         }
         placed->Doc = std::move(doc);
         placed->Height = height;
@@ -1054,17 +1293,25 @@ void TRVPagePainter::AddTable(const QTextDocument& source, QTextTable* table)
 
 std::optional<TRVPagePainter::TPlainTable> TRVPagePainter::PlainTableOf(const QTextDocument& source,
                                                                          const QTextTable& table, double lineWidth,
-                                                                         int heading)
+                                                                         int heading, TPlainTable* wrapped)
 {
     const int rows = table.rows(), cols = table.columns();
     if (rows <= heading || !plainColumnsFixed(table.format(), cols))
         return std::nullopt;
     TPlainTable model;
+    model.Source = &source;
+    if (wrapped) {
+        model.Lines = wrapped->Lines;
+        model.Wrapped = true;
+    }
     model.RowKind.resize(static_cast<std::size_t>(rows));
     model.Cells.resize(static_cast<std::size_t>(rows * cols));
     // Each distinct text of a column is laid out once, on an unbounded line
     // for its height; on its column's width once the sample piece tells it.
     QHash<TPlainLayoutKey, QTextLayout*> laid;
+    std::unordered_map<int, QFont> fonts;
+    TPlainFormats formats;
+    formats.Alike = &SharedLayouts->CellFormats;
     QTextOption unbounded;
     unbounded.setWrapMode(QTextOption::NoWrap);
     std::map<std::vector<double>, int> kinds;
@@ -1073,33 +1320,59 @@ std::optional<TRVPagePainter::TPlainTable> TRVPagePainter::PlainTableOf(const QT
     for (int r = 0; r < rows; ++r) {
         key.clear();
         for (int c = 0; c < cols; ++c) {
-            if (!plainCellText(table.cellAt(r, c), lineWidth, text))
+            if (!plainCellText(table.cellAt(r, c), lineWidth, text, formats))
                 return std::nullopt;
             QTextLayout*& layout = laid[TPlainLayoutKey{text.Text, text.CharFormat, text.BlockFormat, c}];
             if (!layout) {
-                const QFont font = text.Format.font().resolve(source.defaultFont());
-                model.Own.push_back(std::make_unique<QTextLayout>(text.Text, font));
+                // The texts come in the order of the first reading, which
+                // laid them out on their columns' widths already.
+                const std::size_t n = model.Own.size();
+                const bool again = wrapped && wrapped->LaidOnLines && n < wrapped->Own.size() && wrapped->Own[n]
+                                   && wrapped->Column[n] == std::pair{c, text.BlockFormat}
+                                   && wrapped->CharFormat[n] == text.CharFormat && wrapped->Own[n]->text() == text.Text;
+                if (again) {
+                    model.Own.push_back(std::move(wrapped->Own[n]));
+                } else {
+                    // One font of a format for all its texts.
+                    auto font = fonts.find(text.CharFormat);
+                    if (font == fonts.end())
+                        font = fonts.emplace(text.CharFormat, text.Format.font().resolve(source.defaultFont())).first;
+                    model.Own.push_back(std::make_unique<QTextLayout>(text.Text, font->second));
+                    // The glyphs are not kept: a text is shaped again where
+                    // it is drawn.
+                    model.Own.back()->setCacheEnabled(false);
+                    if (!text.Text.isEmpty())
+                        model.Own.back()->setFormats(
+                            {QTextLayout::FormatRange{0, static_cast<int>(text.Text.size()), text.Format}});
+                }
                 layout = model.Own.back().get();
-                layout->setCacheEnabled(true);
-                if (!text.Text.isEmpty())
-                    layout->setFormats({QTextLayout::FormatRange{0, static_cast<int>(text.Text.size()), text.Format}});
-                if (!layPlainLine(*layout, unbounded, 1e6))
+                const QTextBlockFormat paragraph = text.Block.blockFormat();
+                if (!again && wrapped) {
+                    const auto found = model.Lines.find({c, text.BlockFormat});
+                    if (found == model.Lines.end()
+                        || !layPlainLines(*layout, found->second.first, found->second.second, paragraph, false))
+                        return std::nullopt;
+                } else if (!again && !layPlainLines(*layout, unbounded, 1e6, paragraph)) {
                     return std::nullopt;
+                }
                 model.Index.insert(layout, model.Own.size() - 1);
                 model.Column.emplace_back(c, text.BlockFormat);
+                model.Paragraph.push_back(paragraph);
+                model.CharFormat.push_back(text.CharFormat);
             }
-            const QTextLine line = layout->lineAt(0);
-            key.insert(key.end(), {double(text.CellFormat), double(text.BlockFormat), double(text.CharFormat),
-                                   line.height(), line.ascent(), line.descent()});
+            key.insert(key.end(), {double(text.CellFormat), double(text.BlockFormat), double(text.CharFormat)});
+            addPlainLineKey(*layout, key);
             model.Cells[static_cast<std::size_t>(r * cols + c)] = layout;
         }
         // Heading rows are kinds of their own: they stand at every piece's top.
         if (r < heading) {
             model.RowKind[static_cast<std::size_t>(r)] = r;
+            model.Keys.push_back(key);
             continue;
         }
         const auto [at, added] = kinds.emplace(key, heading + static_cast<int>(kinds.size()));
         if (added) {
+            model.Keys.push_back(key);
             model.Samples.push_back(r);
             if (model.Samples.size() > kPlainKindsAtMost)
                 return std::nullopt;
@@ -1125,7 +1398,8 @@ bool TRVPagePainter::ReadPlainKinds(TPlainTable& model, const std::vector<QRectF
     model.X.back() = rectAt(0, cols - 1).right();
     model.Top = rectAt(0, 0).top();
     // Each column's line width and text options, by paragraph format.
-    std::map<std::pair<int, int>, std::pair<QTextOption, double>> lines;
+    auto& lines = model.Lines;
+    const auto before = model.Wrapped ? model.Lines : decltype(model.Lines){};
     double top = model.Top;
     for (int k = 0; k < rows; ++k) {
         const bool second = k >= heading && (k - heading) % 2 == 1;
@@ -1148,7 +1422,7 @@ bool TRVPagePainter::ReadPlainKinds(TPlainTable& model, const std::vector<QRectF
                 return false;
             const QTextBlock block = piece->cellAt(k, c).firstCursorPosition().block();
             const QTextLayout* qt = block.layout();
-            if (!qt || qt->lineCount() != 1)
+            if (!qt || qt->lineCount() < 1)
                 return false;
             const QTextLine line = qt->lineAt(0);
             // The cell's places are read back from its line's: a line set
@@ -1168,32 +1442,94 @@ bool TRVPagePainter::ReadPlainKinds(TPlainTable& model, const std::vector<QRectF
                 return false;
             QTextLayout* own = model.Own[*index].get();
             lines[model.Column[*index]] = {qt->textOption(), line.width()};
-            // The sample's own line must be Qt's, to the glyph.
-            if (!layPlainLine(*own, qt->textOption(), line.width()))
+            if (qt->lineCount() > 1 && !model.Wrapped) {
+                model.Rewrap = true;
+                continue;
+            }
+            if (model.Rewrap)
+                continue;
+            // The sample's own lines must be Qt's, to the glyph.
+            if (!layPlainLines(*own, qt->textOption(), line.width(), model.Paragraph[*index], false)
+                || own->lineCount() != qt->lineCount())
                 return false;
-            const QTextLine mine = own->lineAt(0);
-            const int end = static_cast<int>(own->text().size());
-            if (mine.height() != line.height() || mine.ascent() != line.ascent() || mine.descent() != line.descent()
-                || mine.naturalTextWidth() != line.naturalTextWidth()
-                || mine.cursorToX(0) != line.cursorToX(0) - line.x()
-                || mine.cursorToX(end) != line.cursorToX(end) - line.x())
-                return false;
+            const QTextLine mineFirst = own->lineAt(0);
+            for (int i = 0; i < qt->lineCount(); ++i) {
+                const QTextLine theirs = qt->lineAt(i), mine = own->lineAt(i);
+                const int start = theirs.textStart(), end = start + theirs.textLength();
+                if (mine.textStart() != start || mine.textLength() != theirs.textLength()
+                    || mine.height() != theirs.height() || mine.ascent() != theirs.ascent()
+                    || mine.descent() != theirs.descent() || mine.naturalTextWidth() != theirs.naturalTextWidth()
+                    || mine.position() - mineFirst.position() != theirs.position() - line.position()
+                    || mine.cursorToX(start) - mine.x() != theirs.cursorToX(start) - theirs.x()
+                    || mine.cursorToX(end) - mine.x() != theirs.cursorToX(end) - theirs.x())
+                    return false;
+            }
         }
         top += kind.Height;
     }
     model.Tail = height - top;
-    // Every text on its column's width: one that does not fit on one line is
-    // no plain cell.
+    if (model.Wrapped)
+        for (const auto& [column, told] : lines) {
+            const auto guessed = before.find(column);
+            if (guessed == before.end() || !samePlainLines(guessed->second, told)) {
+                model.Rewrap = true;
+                return false;
+            }
+        }
+    // Every text on its column's width; one that wraps there makes the
+    // kinds read again from the lines on the columns' widths. Texts laid out
+    // on the widths this sample tells again are not laid out again.
     for (std::size_t i = 0; i < model.Own.size(); ++i) {
         const auto found = lines.find(model.Column[i]);
         if (found == lines.end())
             return false;
         const auto& [option, width] = found->second;
-        if (!layPlainLine(*model.Own[i], option, width) || model.Own[i]->lineAt(0).naturalTextWidth() > width)
+        QTextLayout& own = *model.Own[i];
+        const auto told = before.find(model.Column[i]);
+        if ((told == before.end() || !samePlainLines(told->second, found->second))
+            && !layPlainLines(own, option, width, model.Paragraph[i], false))
             return false;
+        if (own.lineCount() > 1 && !model.Wrapped)
+            model.Rewrap = true;
     }
-    for (auto& own : model.Own)
-        PlainLayouts.push_back(std::move(own));
+    model.LaidOnLines = true;
+    if (model.Rewrap)
+        return false;
+    return KeepPlainLayouts(model);
+}
+
+bool TRVPagePainter::KeepPlainLayouts(TPlainTable& model)
+{
+    // Every text fits its column's lines.
+    for (std::size_t i = 0; i < model.Own.size(); ++i) {
+        const auto found = model.Lines.find(model.Column[i]);
+        if (found == model.Lines.end())
+            return false;
+        const QTextLayout& own = *model.Own[i];
+        for (int l = 0; l < own.lineCount(); ++l)
+            if (own.lineAt(l).naturalTextWidth() > found->second.second)
+                return false;
+    }
+    // A text of the same format on a line of the same width and options is
+    // the same layout in every table of the documents: kept once.
+    std::vector<const QTextLayout*> kept(model.Own.size());
+    bool shared = false;
+    for (std::size_t i = 0; i < model.Own.size(); ++i) {
+        const auto& [option, width] = model.Lines.find(model.Column[i])->second;
+        const QTextLayout*& same = SharedLayouts->Layouts[detail::TSharedLayoutKey{
+            model.Source, model.Own[i]->text(), model.CharFormat[i], model.Column[i].second, width,
+            option.alignment(), option.wrapMode(), option.flags(), option.textDirection(), option.tabStopDistance()}];
+        if (same && same->textOption().tabs() == option.tabs()) {
+            kept[i] = same;
+            shared = true;
+            continue;
+        }
+        same = kept[i] = model.Own[i].get();
+        PlainLayouts.push_back(std::move(model.Own[i]));
+    }
+    if (shared)
+        for (const QTextLayout*& cell : model.Cells)
+            cell = kept[model.Index.value(cell)];
     model.Own.clear();
     return true;
 }
@@ -1209,10 +1545,12 @@ void TRVPagePainter::DrawPage(QPainter& painter, int page) const
         painter.setClipRect(clip, Qt::IntersectClip);
         if (piece->Doc) {
             piece->Doc->drawContents(&painter, clip);
-        } else if (!piece->Texts.empty()) {
+        } else if (!piece->Texts.empty() || !piece->NearTexts.empty()) {
             // As Qt draws a paragraph: in the palette's text colour unless
             // the text's format has its own.
             painter.setPen(QPalette().color(QPalette::Text));
+            for (const TPiece::TNearText& text : piece->NearTexts)
+                text.Layout->draw(&painter, QPointF(text.X, text.Y), {}, clip);
             for (const auto& [layout, at] : piece->Texts)
                 layout->draw(&painter, at, {}, clip);
         }
@@ -1221,7 +1559,7 @@ void TRVPagePainter::DrawPage(QPainter& painter, int page) const
             painter.setPen(Qt::NoPen);
             for (const detail::TGridLines& run : piece->Lines) {
                 painter.setBrush(run.Color);
-                painter.drawRects(run.Rects);
+                painter.drawRects(run.Unpacked());
             }
         }
         painter.restore();

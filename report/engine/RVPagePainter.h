@@ -3,9 +3,10 @@
 // Qt lays out one long table in more than linear time, so the documents are
 // cut into pieces laid out apart: each paragraph on its own, and tables in
 // runs of rows with their heading rows repeated on every page. Pages break
-// between rows; the time stays linear in rows. A table of plain one-line
-// cells needs no pieces: its rows are placed as a few sample rows laid out by
-// Qt tell, and their texts drawn from one layout each.
+// between rows; the time stays linear in rows. A table of plain cells (one
+// paragraph of one run each, wrapped or not) needs no pieces: its rows are
+// placed as a few sample rows laid out by Qt tell, and their texts drawn from
+// one layout each.
 
 #include <QDateTime>
 #include <QSizeF>
@@ -37,7 +38,7 @@ public:
     // size, in the documents' pixels (96 per inch). Table grids of plain lines
     // are drawn by the painter, not by Qt's slower collapsed borders, unless
     // ownGridLines is false (the same pages drawn the slow way). Tables of
-    // plain one-line cells are placed from their rows' kinds and their texts
+    // plain cells are placed from their rows' kinds and their texts
     // drawn by the painter, unless plainTables is false (the same pages
     // through pieces Qt lays out).
     TRVPagePainter(const std::vector<const QTextDocument*>& sources, QSizeF body, bool ownGridLines = true,
@@ -56,11 +57,14 @@ public:
 private:
     struct TPiece;
     struct TPlainTable;
+    struct TSharedLayouts;
     void AddBlockPiece(const QTextDocument& source, int position, int end, bool breakBefore);
     void AddTable(const QTextDocument& source, QTextTable* table);
-    static std::optional<TPlainTable> PlainTableOf(const QTextDocument& source, const QTextTable& table,
-                                                   double lineWidth, int heading);
+    std::optional<TPlainTable> PlainTableOf(const QTextDocument& source, const QTextTable& table,
+                                                   double lineWidth, int heading,
+                                                   TPlainTable* wrapped = nullptr);
     bool ReadPlainKinds(TPlainTable& model, const std::vector<QRectF>& rects, double height, QTextTable* piece);
+    bool KeepPlainLayouts(TPlainTable& model);
     void Place(std::unique_ptr<TPiece> piece, double clip, bool breakBefore);
     std::unique_ptr<QTextDocument> NewPiece(const QTextDocument& source) const;
 
@@ -69,6 +73,7 @@ private:
     bool PlainTables = true;
     // The texts of plain cells, each laid out once.
     std::vector<std::unique_ptr<QTextLayout>> PlainLayouts;
+    std::unique_ptr<TSharedLayouts> SharedLayouts;
     int PlainTableRuns = 0;
     double Y = 0;
     // The mean row height of the table piece placed last: how many rows

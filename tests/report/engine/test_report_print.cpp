@@ -360,7 +360,7 @@ TEST(ReportPageGrid, OwnGridLinesDrawQtsPages)
 namespace {
 
 // Styles: 0 plain, 1 bold heading, 2 a larger Latin face; paragraphs 0 left,
-// 1 centred, 2 right.
+// 1 centred, 2 right, 3 centred with lines at 150 %.
 TRVStyle plainTableStyles()
 {
     TRVStyle styles;
@@ -376,6 +376,9 @@ TRVStyle plainTableStyles()
         para.Alignment = alignment;
         styles.ParaStyles.push_back(para);
     }
+    TParaInfo spaced = styles.ParaStyles.at(1);
+    spaced.LineSpacing = 150;
+    styles.ParaStyles.push_back(spaced);
     return styles;
 }
 
@@ -527,8 +530,18 @@ TEST(ReportPlainTables, PlacedFromRowKindsAsQtLaysThemOut)
          {}},
         {"a cell with two lines", false, [&](TRVTableItemInfo& t) { cellText(t, 9, 1, "第一行\r第二行"); }, {}},
         {"a long text wrapped",
-         false,
+         true,
          [&](TRVTableItemInfo& t) { cellText(t, 11, 2, "这是一段很长的单位名称，一行放不下，要折到下一行"); },
+         {}},
+        {"subtotal labels wrapped in lines at 150 %, right-aligned texts wrapped, cells of one space",
+         true,
+         [&](TRVTableItemInfo& t) {
+             for (int r = 5; r < t.RowCount(); r += 6) {
+                 cellText(t, r, 1, QStringLiteral("示范市第%1中学代表队[小计]").arg(r), 0, 3);
+                 cellText(t, r, 3, " ", 0, 2);
+                 cellText(t, r, 4, "破纪录破纪录破纪录", 0, 2);
+             }
+         },
          {}},
         {"a span", false, [](TRVTableItemInfo& t) { t.MergeCells(10, 1, 2, 1); }, {}},
         {"a cell background", false, [](TRVTableItemInfo& t) { t.Cell(6, 2).Color = QColor(220, 235, 255); }, {}},
@@ -559,6 +572,40 @@ TEST(ReportPlainTables, PlacedFromRowKindsAsQtLaysThemOut)
         expectSamePlainPages(plain, pieces, body, true);
         expectSamePdfTexts(plain, pieces, body);
     }
+}
+
+// Tables of one format, as a report of one table per group writes them: the
+// later tables' rows of kinds the first was read with, and a kind of their
+// own, stand where Qt's pieces put them.
+TEST(ReportPlainTables, TablesOfOneFormatPlacedAsTheFirstWasRead)
+{
+    auto cellText = [](TRVTableItemInfo& table, int r, int c, const QString& text, int style = 0, int para = 0) {
+        TRVTableCellData& cell = table.Cell(r, c);
+        cell.Clear();
+        cell.AddTextNLA(text, style, para, para);
+    };
+    const TPlainCase subtotals{"subtotals", true, [&](TRVTableItemInfo& t) {
+                                   for (int r = 5; r < t.RowCount(); r += 6)
+                                       cellText(t, r, 1, QStringLiteral("示范市第%1中学代表队[小计]").arg(r), 0, 3);
+                               },
+                               {}};
+    const TPlainCase latin{"a larger Latin face", true, [&](TRVTableItemInfo& t) {
+                               subtotals.Shape(t);
+                               for (int r = 4; r < t.RowCount(); r += 7)
+                                   cellText(t, r, 3, "12.75", 2, 2);
+                           },
+                           {}};
+    QTextDocument doc;
+    insertPlainTable(doc, 40, latin);
+    insertPlainTable(doc, 25, subtotals);
+    insertPlainTable(doc, 45, subtotals);
+    const QSizeF body(420, 380);
+    const TRVPagePainter plain({&doc}, body);
+    const TRVPagePainter pieces({&doc}, body, true, false);
+    EXPECT_EQ(plain.PlainTableCount(), 3);
+    ASSERT_GE(plain.PageCount(), 6);
+    expectSamePlainPages(plain, pieces, body, true);
+    expectSamePdfTexts(plain, pieces, body);
 }
 
 // Page bodies from one row's height under the first page's last row to one
