@@ -485,7 +485,7 @@ const char* resultColumn(const std::string& resultId)
 Reply resultInfo(const std::string& db, const RecordedRequest& req)
 {
     const auto events = demoQuery(db,
-                                  "select EventTypeNo, EventClassNo from Info_Game_Sport_Events where OrgID = ?1 and "
+                                  "select EventClassNo from Info_Game_Sport_Events where OrgID = ?1 and "
                                   "GameID = ?2 and SportID = ?3 and EventID = ?4",
                                   {req.value("orgid"), req.value("gameid"), req.value("sportid"), req.value("eventid")});
     if (events.empty())
@@ -498,16 +498,18 @@ Reply resultInfo(const std::string& db, const RecordedRequest& req)
                                  req.value("entryid")});
     if (!rows.empty())
         stored = rows[0];
-    const std::string type = events[0].at("EventTypeNo");
-    const std::string format = type == "2" ? "米.厘米，如 5.62" : type == "3" ? "分:秒.百分秒，如 0:48.50"
-                                                                              : "秒.百分秒，如 12.85";
+    // The entry-result format code of the event rule decides how a result is typed.
+    const std::string resultClass = events[0].at("EventClassNo");
+    const std::string hint = resultClass == "4" || resultClass == "7"   ? "米.厘米，如 5.62"
+                             : resultClass == "2" || resultClass == "6" ? "分:秒.百分秒，如 0:48.50"
+                                                                        : "秒.百分秒，如 12.85";
     struct Slot {
         const char* title;
         std::string format;
         const char* id;
         const char* column;
     };
-    std::vector<Slot> fields = {{"报名成绩", format, "1", "Result"}};
+    std::vector<Slot> fields = {{"报名成绩", hint, "1", "Result"}};
     if (events[0].at("EventClassNo") == "2")
         fields.push_back({"全国名次", "名次数字", "9", "RankNo"});
     JsonValue out = JsonValue::array();
@@ -517,7 +519,7 @@ Reply resultInfo(const std::string& db, const RecordedRequest& req)
         item.add("resulttitle", JsonValue::string(slot.title));
         item.add("resultformat", JsonValue::string(slot.format));
         item.add("result", JsonValue::string(value == stored.end() ? "" : value->second));
-        item.add("resulttype", JsonValue::string(type));
+        item.add("resulttype", JsonValue::string(resultClass));
         item.add("eventid", JsonValue::string(req.value("eventid")));
         item.add("entryid", JsonValue::string(req.value("entryid")));
         item.add("resultid", JsonValue::string(slot.id));

@@ -215,6 +215,9 @@ TEST_F(EntryPrintPapersTest, TheManagerPrintsEveryPaperOfTheEntryMenus)
         EXPECT_EQ(view->verticalScrollBar()->value(), 0);
         const QString text = ShownPaper().Text;
         EXPECT_TRUE(text.contains(entryPrintText("刘子豪★[二中"))) << text.toStdString();
+        // The long jump is an event of one athlete per entry, not of pairs.
+        EXPECT_TRUE(text.contains(entryPrintText("跳远(1人)")));
+        EXPECT_FALSE(text.contains(entryPrintText("对)")));
         // Only the legend of the head counts holds an empty pair.
         EXPECT_EQ(text.count(entryPrintText("[]")), text.count(entryPrintText("方括号[]")));
     }
