@@ -120,6 +120,28 @@ protected:
     }
 };
 
+// The day's login log lists the logins of the day as the platform wrote
+// them: the declaring unit's, then the manager's own.
+TEST_F(SecondLoginPapersTest, TheDaysLoginLogListsBothLoginsOfTheDay)
+{
+    logIn("13800000003");
+    logOut();
+    logInAs("13800000001");
+    press("btnUser_Query");
+    ASSERT_EQ(window->CurrentLayout, staff->LayoutForm);
+    const QDateTime mark = QDateTime::currentDateTime();
+    ShellOpen::ClearOpened();
+    ASSERT_NO_FATAL_FAILURE(chooseFrom(staff->btnReportTotal, "mLoginToday"));
+    const QStringList written = writtenSince(mark);
+    ASSERT_EQ(written.size(), 1) << written.join(QLatin1Char(',')).toStdString();
+    const QString text = ExportedText(written.front());
+    for (const char* user : {"13800000003", "13800000001"})
+        EXPECT_TRUE(text.contains(secondLoginText(user))) << user << " not in " << text.left(600).toStdString();
+    // Another organisation's login of the same day is not the bureau's.
+    EXPECT_FALSE(text.contains(secondLoginText("13900000009")));
+    takeMessages();
+}
+
 // The manager, then the declaring unit.
 TEST_F(SecondLoginPapersTest, TheDeclaringUnitAfterTheManagerPrintsOnlyItsOwnPeople)
 {
