@@ -464,7 +464,7 @@ TEST_F(EntryPrintPapersTest, TheJudgeWorkPrintsItsStatistics)
     const TShownPaper before = ShownPaper();
     chooseOn(entry->ListSports, entry->ListSports->model()->index(1, 0), "mJudgeEntryTotal");
     expectRow(nextPaper(before), {"mJudgeEntryTotal", "示范市第一届运动会裁判员推荐及指派统计汇总表",
-                                  {"示范市田径锦标赛", "示范市游泳冠军赛", "推荐指派总计"}});
+                                  {"示范市第一届运动会田径比赛", "示范市第一届运动会游泳比赛", "推荐指派总计"}});
 }
 
 }  // namespace

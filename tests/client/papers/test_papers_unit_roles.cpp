@@ -108,7 +108,7 @@ TEST_F(UnitRolePapersTest, TheSchoolsCoachsItemsKeepToItsOwnSchool)
     login->chkAsCoach->click();
     logIn("13800000002");
     ASSERT_EQ(DM->Login.userflag, 23);
-    const auto officiatingGame = [this] { ASSERT_NO_FATAL_FAILURE(clickRow(entry->ListSports, "示范市田径锦标赛")); };
+    const auto officiatingGame = [this] { ASSERT_NO_FATAL_FAILURE(clickRow(entry->ListSports, "示范市第一届运动会田径比赛")); };
     walkSections({
         {"btnSchool_Athlete",
          athletePicked("张华一"),
@@ -203,14 +203,14 @@ TEST_F(UnitRolePapersTest, TheSchoolsCoachsItemsKeepToItsOwnSchool)
         {"btnJudge_Request",
          officiatingGame,
          {
-             {"ListSports", "示范市田径锦标赛", "mListJudges", "示范市田径锦标赛推荐裁判名单_赛事：示范市田径锦标赛_", {}, true},
-             {"ListSports", "示范市田径锦标赛", "mListJudges_None", "示范市田径锦标赛未推荐裁判员名单_赛事：示范市田径锦标赛_", {"林国栋"}},
-             {"ListSports", "示范市田径锦标赛", "mListJudges_Approved", "示范市田径锦标赛裁判指派名单_赛事：示范市田径锦标赛_", {}, true},
-             {"ListSports", "示范市田径锦标赛", "mListJudges_Reg", "示范市田径锦标赛注册裁判员名单_赛事：示范市田径锦标赛_", {"林国栋"}},
-             {"ListSports", "示范市田径锦标赛", "mListJudgesPublic", "示范市田径锦标赛推荐裁判公示名单_赛事：示范市田径锦标赛_", {}, true},
-             {"ListSports", "示范市田径锦标赛", "mListJudgesPublic_Game", "示范市第一届运动会推荐裁判公示名单", {}, true},
-             {"ListSports", "示范市田径锦标赛", "mCardJudgeInfo", "没有查询数据！", {}},
-             {"ListSports", "示范市田径锦标赛", "mCardJudgePhoto", "照片导出完成：已保存0张照片。", {}},
+             {"ListSports", "示范市第一届运动会田径比赛", "mListJudges", "示范市第一届运动会田径比赛推荐裁判名单_赛事：示范市第一届运动会田径比赛_", {}, true},
+             {"ListSports", "示范市第一届运动会田径比赛", "mListJudges_None", "示范市第一届运动会田径比赛未推荐裁判员名单_赛事：示范市第一届运动会田径比赛_", {"林国栋"}},
+             {"ListSports", "示范市第一届运动会田径比赛", "mListJudges_Approved", "示范市第一届运动会田径比赛裁判指派名单_赛事：示范市第一届运动会田径比赛_", {}, true},
+             {"ListSports", "示范市第一届运动会田径比赛", "mListJudges_Reg", "示范市第一届运动会田径比赛注册裁判员名单_赛事：示范市第一届运动会田径比赛_", {"林国栋"}},
+             {"ListSports", "示范市第一届运动会田径比赛", "mListJudgesPublic", "示范市第一届运动会田径比赛推荐裁判公示名单_赛事：示范市第一届运动会田径比赛_", {}, true},
+             {"ListSports", "示范市第一届运动会田径比赛", "mListJudgesPublic_Game", "示范市第一届运动会推荐裁判公示名单", {}, true},
+             {"ListSports", "示范市第一届运动会田径比赛", "mCardJudgeInfo", "没有查询数据！", {}},
+             {"ListSports", "示范市第一届运动会田径比赛", "mCardJudgePhoto", "照片导出完成：已保存0张照片。", {}},
          }},
         {"btnNoticeManage",
          nullptr,
