@@ -936,14 +936,12 @@ bool isOnsiteGame(const std::string& db, const RecordedRequest& req)
 
 }  // namespace
 
-// The games run on site, in the order they are held.
 Reply onsiteGameList(const std::string& db, const RecordedRequest&)
 {
     const auto games = demoQuery(db,
                                  "select g.OrgID, g.GameID, g.GameName, ifnull(g.Info_Web_Address, '') as Web from "
                                  "Info_Games g where exists (select 1 from VRS_Onsite_Schedule s "
-                                 "where s.OrgID = g.OrgID and s.GameID = g.GameID) "
-                                 "order by g.StartDate, g.OrgID, g.GameID",
+                                 "where s.OrgID = g.OrgID and s.GameID = g.GameID) order by g.OrgID, g.GameID",
                                  {});
     JsonValue rows = JsonValue::array();
     for (const DemoRow& game : games)

@@ -3,6 +3,8 @@
 -- the Friday before. Registered athletes of two units are entered; the game
 -- charges an entry fee for each event (the swimming waives it), and its
 -- schedule runs on Monday and today, for the day's and the week's summaries.
+-- It is no on-site game: the publishing page finds it among the games of the
+-- query mode.
 insert into Info_Games (OrgID, GameID, GameName, GameType, GameAddress, GameCode, EnrollYear, EntrySourceType)
   select 'DEMO01', 60, '示范市' || strftime('%Y', 'now', 'localtime') || '年青少年冬季田径游泳锦标赛', '21',
     '示范市体育中心', 'SFDJ' || strftime('%Y', 'now', 'localtime'), strftime('%Y', 'now', 'localtime'), 0;
@@ -84,19 +86,3 @@ insert into IRS_Arrange_Event (OrgID, GameID, SportID, Arrange_No, EventID, Game
   ('DEMO01', 60, 'YY', 2, 'YY6101', date('now', 'localtime'), '10:00', '决赛', '', '', 1, 1, 0, 0, 0, '', 'YY61'),
   ('DEMO01', 60, 'TJ', 3, 'TJ6102', date('now', 'localtime'), '14:00', '决赛', '', '', 1, 1, 0, 0, 0, '', 'TJ61'),
   ('DEMO01', 60, 'TJ', 4, 'TJ6101', date('now', 'localtime'), '16:00', '决赛', '', '', 1, 1, 0, 0, 0, '', 'TJ61');
-insert into VRS_Onsite_Schedule (OrgID, GameID, SportID, ScheduleID, MatchID, MatchName, GameDate, Session, StartTime,
-  Venue, EventID, GroupID, Gender, EventName, GroupName, SportEnroll, Round, RoundNo, EventTitle, EventDistance,
-  IsDistance)
-  select a.OrgID, a.GameID, a.SportID, a.Arrange_No, a.Arrange_No, '第' || a.Arrange_No || '单元', a.GameDate,
-    case when a.StartTime < '12:00' then '上午' else '下午' end, a.StartTime,
-    case a.SportID when 'TJ' then '示范市体育中心田径场' else '示范市游泳馆' end, a.EventID, a.GroupID, g.Gender,
-    v.EventName, g.GroupName, s.SportEnroll, a.Round, case a.Round when '预赛' then 1 else 9 end,
-    case g.Gender when 'M' then '男子' else '女子' end || g.GroupName || v.EventName,
-    case v.EventName when '100米' then 100 when '50米自由泳' then 50 else 0 end, case v.EventClassNo when '4' then 1 else 0 end
-  from IRS_Arrange_Event a
-    join Info_Game_Sport_Events v on v.OrgID = a.OrgID and v.GameID = a.GameID and v.SportID = a.SportID
-      and v.EventID = a.EventID
-    join Info_Game_Sport_Groups g on g.OrgID = v.OrgID and g.GameID = v.GameID and g.SportID = v.SportID
-      and g.GroupID = v.GroupID
-    join Info_Game_Sports s on s.OrgID = a.OrgID and s.GameID = a.GameID and s.SportID = a.SportID
-  where a.OrgID = 'DEMO01' and a.GameID = 60;

@@ -77,18 +77,16 @@ TEST_F(CurrentGamePapersTest, TheEntryPageShowsTheFeeTheUnitsAthletesOwe)
 }
 
 // The schedule ran its heats on Monday and holds its finals today: the day's
-// summary counts today's items, the week's all of them.
+// summary counts today's items, the week's all of them. The game is not run
+// on site: the results query lists it among the entry games.
 TEST_F(CurrentGamePapersTest, TheDaysAndWeeksSummariesCountTheGamesSchedule)
 {
     logIn("13800000001");
-    press("btnGame_Result_IRS");
+    press("btnGame_Result_Query");
     ASSERT_NE(resultIrs, nullptr);
     const int game = resultIrs->cmbEntryGame->findText(CurrentGameName());
     ASSERT_GE(game, 0);
     PageDrive::chooseItem(resultIrs->cmbEntryGame, game);
-    const int sport = resultIrs->cmbGameSport->findText(QStringLiteral("田径"));
-    ASSERT_GE(sport, 0);
-    PageDrive::chooseItem(resultIrs->cmbGameSport, sport);
     ASSERT_GT(resultIrs->treeDocCatalog->topLevelItemCount(), 0);
     QTreeWidgetItem* root = resultIrs->treeDocCatalog->topLevelItem(0);
     QTreeWidgetItem* athletics = nullptr;
