@@ -309,7 +309,7 @@ Reply loginAnswer(const Server& server, const RecordedRequest& req)
         JsonValue row = JsonValue::object();
         const Pairs common = {
             {"orgid", "DEMO01"}, {"orgname", "示范市体育局"}, {"serverip", "127.0.0.1"}, {"serverport", server.portText(Role::Org)},
-            {"userid", u.mobile}, {"staffid", u.staffid}, {"systemname", "示范市体育局竞赛管理平台"},
+            {"userid", u.mobile}, {"staffid", u.staffid}, {"systemname", "竞赛管理平台"},
             {"parentorgid", "DEMO00"}, {"parentserverip", "127.0.0.1"}, {"parentserverport", server.portText(Role::Parent)},
             {"orgfunctype", "2"}, {"orgtype", "1"}, {"userflag", role->userflag}, {"statusint", "4"},
             {"enrollyear", demoEnrollYear()}, {"name", u.name}, {"functionpass", std::string("F") + u.staffid},
@@ -326,6 +326,11 @@ Reply loginAnswer(const Server& server, const RecordedRequest& req)
                 row.add(k, JsonValue::string(v));
         for (const auto& [k, v] : role->keys)
             row.add(k, JsonValue::string(v));
+        // The platform logs every login; the login logs list these rows.
+        demoQuery(server.config().sqliteDatabase,
+                  "insert into Info_User_ProcessLog (OrgID, UserID, ModifyTime, FieldName, LocalIP, Remark, FuncID) "
+                  "values ('DEMO01', ?1, datetime('now', 'localtime'), '用户登录', ?2, '', 131)",
+                  {u.mobile, "127.0.0.1|" + req.value("ostitle")}, true);
         JsonValue rows = JsonValue::array();
         rows.append(std::move(row));
         return Reply::rows(std::move(rows), 8);

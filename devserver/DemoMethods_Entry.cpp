@@ -50,8 +50,11 @@ Reply sportList(const std::string& db, const RecordedRequest& req)
                         "from Info_Games_Judge j where j.OrgID = ?1 and j.Status <> 9 order by j.JudgeGameID",
                         {req.value("orgid")})
             : demoQuery(db,
-                        "select GameID, SportID, SportName, SportEnroll, EntryStartDate, EntryEndDate, NonQuotaTitle "
-                        "from Info_Game_Sports where OrgID = ?1 and GameID = ?2 order by SportID",
+                        "select s.GameID, s.SportID, s.SportName, s.SportEnroll, s.EntryStartDate, s.EntryEndDate, "
+                        "s.NonQuotaTitle, case when g.FeeFlag > 0 and ifnull(s.DisableFeeFlag, 0) = 0 then '1' "
+                        "  else '0' end as FeeFlag "
+                        "from Info_Game_Sports s left join Info_Games g on g.OrgID = s.OrgID and g.GameID = s.GameID "
+                        "where s.OrgID = ?1 and s.GameID = ?2 order by s.SportID",
                         {req.value("orgid"), req.value("gameid")});
     if (!judgeWork && rows.empty() &&
         demoQuery(db, "select GameID from Info_Games where OrgID = ?1 and GameID = ?2",
@@ -89,7 +92,7 @@ Reply sportList(const std::string& db, const RecordedRequest& req)
             {"needleftright", "0"},
             {"needhitno", "0"},
             {"needhandletype", "0"},
-            {"feeflag", "0"},
+            {"feeflag", row.count("FeeFlag") ? row.at("FeeFlag") : "0"},
             {"inentrytime", open ? "1" : "0"},
             {"enablenationalrank", "0"},
             {"entrystartdate", row.at("EntryStartDate")},
@@ -256,6 +259,60 @@ std::string entriesTable(const RecordedRequest& req)
     return req.value("testmode") == "1" ? "Entry_Game_Event_Entries_Test" : "Entry_Game_Event_Entries";
 }
 
+// An amount as the server writes it: no trailing ".0".
+std::string feeAmountText(const std::string& amount)
+{
+    if (amount.empty())
+        return "0";
+    const std::size_t dot = amount.find('.');
+    if (dot == std::string::npos)
+        return amount;
+    std::string out = amount;
+    while (out.back() == '0')
+        out.pop_back();
+    if (out.back() == '.')
+        out.pop_back();
+    return out;
+}
+
+// The athlete's entry fee after an entry or its undo, as the server keeps it:
+// each event's fee by its kind (one athlete, a pair, more), added up or the
+// highest one by the game's fee mode; nothing where the game or the sport
+// takes no fee. The reply's fee keys.
+TextRow entryFeeKeys(const std::string& db, const RecordedRequest& req, const std::string& athletes)
+{
+    const std::vector<std::string> key = {req.value("orgid"), req.value("gameid"), req.value("sportid"),
+                                          req.value("athleteid")};
+    const auto game = demoQuery(db,
+                                "select case when g.FeeFlag > 0 and ifnull(s.DisableFeeFlag, 0) = 0 then 1 else 0 end "
+                                "as Charged, g.FeeMode from Info_Games g join Info_Game_Sports s on s.OrgID = g.OrgID "
+                                "and s.GameID = g.GameID where g.OrgID = ?1 and g.GameID = ?2 and s.SportID = ?3",
+                                {key[0], key[1], key[2]});
+    if (game.empty() || game[0].at("Charged") != "1")
+        return {{"feeflag", "0"}, {"feerequired", "0"}, {"feepaid", "0"}};
+    const std::string info = athletes == "Entry_Game_Event_Athletes" ? "Entry_Game_AthleteInfo"
+                                                                     : "Entry_Game_AthleteInfo_Test";
+    const std::string fee = "case when cast(v.EventTypeNo as integer) <= 1 then g.FeeSolo "
+                            "when cast(v.EventTypeNo as integer) = 2 then g.FeeDuet else g.FeeMulti end + 0";
+    demoQuery(db,
+              "update " + info + " set FeeRequired = (select ifnull(" +
+                  (game[0].at("FeeMode") == "1" ? std::string("sum(") : std::string("max(")) + fee +
+                  "), 0) from " + athletes + " e join Info_Game_Sport_Events v on v.OrgID = e.OrgID and "
+                  "v.GameID = e.GameID and v.SportID = e.SportID and v.EventID = e.EventID join Info_Games g on "
+                  "g.OrgID = e.OrgID and g.GameID = e.GameID where e.OrgID = ?1 and e.GameID = ?2 and e.SportID = ?3 "
+                  "and e.AthleteID = ?4) where OrgID = ?1 and GameID = ?2 and SportID = ?3 and AthleteID = ?4",
+              key, true);
+    const auto owed = demoQuery(db,
+                                "select ifnull(FeeRequired, 0) as FeeRequired, ifnull(FeePaid, 0) as FeePaid from " +
+                                    info + " where OrgID = ?1 and GameID = ?2 and SportID = ?3 and AthleteID = ?4",
+                                key);
+    if (owed.empty())
+        return {{"feeflag", "1"}, {"feerequired", "0"}, {"feepaid", "0"}};
+    return {{"feeflag", "1"},
+            {"feerequired", feeAmountText(owed[0].at("FeeRequired"))},
+            {"feepaid", feeAmountText(owed[0].at("FeePaid"))}};
+}
+
 Reply entryAthlete(const std::string& db, const RecordedRequest& req)
 {
     const std::string athletes = athletesTable(req);
@@ -301,7 +358,10 @@ Reply entryAthlete(const std::string& db, const RecordedRequest& req)
                    req.value("athleteid"), found[0].at("GroupID"), req.value("delegationid"), number,
                    req.value("isreserved") == "1" ? "1" : ""},
                   true);
-        return rowsOf({{"entryid", join}, {"entryno", number}, {"feeflag", "0"}, {"feerequired", "0"}, {"feepaid", "0"}});
+        TextRow reply = {{"entryid", join}, {"entryno", number}};
+        for (const auto& pair : entryFeeKeys(db, req, athletes))
+            reply.push_back(pair);
+        return textRowsOf({reply});
     }
     const auto last = demoQuery(db,
                                 "select max(1000, coalesce(max(cast(EntryID as integer)), 0)) as n from " + entries +
@@ -325,8 +385,10 @@ Reply entryAthlete(const std::string& db, const RecordedRequest& req)
                req.value("athleteid"), found[0].at("GroupID"), req.value("delegationid"),
                req.value("isreserved") == "1" ? "1" : "", req.value("isteammember") == "1" ? "1" : "", quota},
               true);
-    return rowsOf({{"entryid", entryId}, {"entryno", "1"}, {"feeflag", "0"}, {"feerequired", "0"},
-                   {"feepaid", "0"}});
+    TextRow reply = {{"entryid", entryId}, {"entryno", "1"}};
+    for (const auto& pair : entryFeeKeys(db, req, athletes))
+        reply.push_back(pair);
+    return textRowsOf({reply});
 }
 
 Reply entryUndo(const std::string& db, const RecordedRequest& req)
@@ -350,6 +412,7 @@ Reply entryUndo(const std::string& db, const RecordedRequest& req)
               "and a.SportID = ?3 and a.EventID = ?4 and a.EntryID = ?5)",
               {req.value("orgid"), req.value("gameid"), req.value("sportid"), req.value("eventid"), rows[0].at("EntryID")},
               true);
+    entryFeeKeys(db, req, athletes);
     return rowsOf({{"result", "1"}});
 }
 
@@ -414,7 +477,8 @@ Reply entryAthleteInfo(const std::string& db, const RecordedRequest& req)
                                 "(select d.DelegationName from Entry_Game_Event_Athletes e join Info_Game_Delegations d "
                                 "  on d.OrgID = e.OrgID and d.GameID = e.GameID and d.DelegationID = e.DelegationID "
                                 "  where e.OrgID = a.OrgID and e.GameID = a.GameID and e.AthleteID = a.AthleteID "
-                                "  limit 1) as Unit "
+                                "  limit 1) as Unit, ifnull(a.FeeRequired, 0) as FeeRequired, "
+                                "ifnull(a.FeePaid, 0) as FeePaid "
                                 "from Entry_Game_AthleteInfo a where a.OrgID = ?1 and a.GameID = ?2 and a.SportID = ?3 "
                                 "and a.AthleteID = ?4",
                                 key);
@@ -432,8 +496,8 @@ Reply entryAthleteInfo(const std::string& db, const RecordedRequest& req)
         {"delegationid", noTeam ? "XX" : row.at("DelegationID")},
         {"groupid", row.at("GroupID")},
         {"enableunit2", "0"},
-        {"feerequired", "0"},
-        {"feepaid", "0"},
+        {"feerequired", feeAmountText(row.at("FeeRequired"))},
+        {"feepaid", feeAmountText(row.at("FeePaid"))},
     };
     for (const auto& [k, v] : values)
         item.add(k, JsonValue::string(v));
@@ -485,7 +549,7 @@ const char* resultColumn(const std::string& resultId)
 Reply resultInfo(const std::string& db, const RecordedRequest& req)
 {
     const auto events = demoQuery(db,
-                                  "select EventTypeNo, EventClassNo from Info_Game_Sport_Events where OrgID = ?1 and "
+                                  "select EventClassNo from Info_Game_Sport_Events where OrgID = ?1 and "
                                   "GameID = ?2 and SportID = ?3 and EventID = ?4",
                                   {req.value("orgid"), req.value("gameid"), req.value("sportid"), req.value("eventid")});
     if (events.empty())
@@ -498,16 +562,18 @@ Reply resultInfo(const std::string& db, const RecordedRequest& req)
                                  req.value("entryid")});
     if (!rows.empty())
         stored = rows[0];
-    const std::string type = events[0].at("EventTypeNo");
-    const std::string format = type == "2" ? "米.厘米，如 5.62" : type == "3" ? "分:秒.百分秒，如 0:48.50"
-                                                                              : "秒.百分秒，如 12.85";
+    // The entry-result format code of the event rule decides how a result is typed.
+    const std::string resultClass = events[0].at("EventClassNo");
+    const std::string hint = resultClass == "4" || resultClass == "7"   ? "米.厘米，如 5.62"
+                             : resultClass == "2" || resultClass == "6" ? "分:秒.百分秒，如 0:48.50"
+                                                                        : "秒.百分秒，如 12.85";
     struct Slot {
         const char* title;
         std::string format;
         const char* id;
         const char* column;
     };
-    std::vector<Slot> fields = {{"报名成绩", format, "1", "Result"}};
+    std::vector<Slot> fields = {{"报名成绩", hint, "1", "Result"}};
     if (events[0].at("EventClassNo") == "2")
         fields.push_back({"全国名次", "名次数字", "9", "RankNo"});
     JsonValue out = JsonValue::array();
@@ -517,7 +583,7 @@ Reply resultInfo(const std::string& db, const RecordedRequest& req)
         item.add("resulttitle", JsonValue::string(slot.title));
         item.add("resultformat", JsonValue::string(slot.format));
         item.add("result", JsonValue::string(value == stored.end() ? "" : value->second));
-        item.add("resulttype", JsonValue::string(type));
+        item.add("resulttype", JsonValue::string(resultClass));
         item.add("eventid", JsonValue::string(req.value("eventid")));
         item.add("entryid", JsonValue::string(req.value("entryid")));
         item.add("resultid", JsonValue::string(slot.id));

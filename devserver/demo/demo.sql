@@ -14,10 +14,10 @@ create table Info_Org (
 );
 
 insert into Info_Org (OrgID, OrgName, OrgSystemName, APP_Server_Address, APP_Server_Port, ParentOrgID) values
-  ('DEMO00', '示范省体育局', '示范省体育局竞赛管理平台', '127.0.0.1', '6820', ''),
-  ('DEMO01', '示范市体育局', '示范市体育局竞赛管理平台', '127.0.0.1', '6819', 'DEMO00'),
-  ('DEMO02', '示范市体育运动学校', '示范市体育运动学校训练管理平台', '127.0.0.1', '6819', 'DEMO01'),
-  ('DEMO03', '示范县体育局', '示范县体育局竞赛管理平台', '127.0.0.1', '6819', 'DEMO01');
+  ('DEMO00', '示范省体育局', '竞赛管理平台', '127.0.0.1', '6820', ''),
+  ('DEMO01', '示范市体育局', '竞赛管理平台', '127.0.0.1', '6819', 'DEMO00'),
+  ('DEMO02', '示范市体育运动学校', '训练管理平台', '127.0.0.1', '6819', 'DEMO01'),
+  ('DEMO03', '示范县体育局', '竞赛管理平台', '127.0.0.1', '6819', 'DEMO01');
 
 -- Staff and user accounts of the organisations; FunctionPass is the write
 -- credential the client refreshes before writes.

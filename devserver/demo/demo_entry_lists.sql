@@ -9,7 +9,7 @@ alter table VRS_Entry_Game_Event_Athletes add column IsGenderX integer default 0
 alter table Entry_Game_Event_Athletes_IRS add column IsGenderX integer default 0;
 
 insert into Info_Org (OrgID, OrgName, OrgSystemName, APP_Server_Address, APP_Server_Port, ParentOrgID)
-  select '570', '示范省体育局', '示范省体育赛事管理平台', APP_Server_Address, APP_Server_Port, ''
+  select '570', '示范省体育局', '体育赛事管理平台', APP_Server_Address, APP_Server_Port, ''
   from Info_Org where OrgID = 'DEMO04';
 
 insert into Info_Games (OrgID, GameID, GameName, GameType, GameAddress, GameCode, EnrollYear, EntrySourceType,

@@ -223,7 +223,7 @@ insert into Info_Game_Sport_Groups (OrgID, GameID, SportID, GroupID, GroupName, 
 
 insert into Info_Game_Sport_Events (OrgID, GameID, SportID, EventID, GroupID, EventName, EventTypeNo, ScoreTypeNo, EventClassNo) values
   ('DEMO01', 1, 'TJ', 'TJ0101', 'TJ01', '100米', '1', 1, '1'),
-  ('DEMO01', 1, 'TJ', 'TJ0102', 'TJ01', '跳远', '2', 1, '1'),
+  ('DEMO01', 1, 'TJ', 'TJ0102', 'TJ01', '跳远', '0', 1, '4'),
   ('DEMO01', 1, 'TJ', 'TJ0103', 'TJ01', '4×100米接力', '3', 1, '2'),
   ('DEMO01', 1, 'TJ', 'TJ0201', 'TJ02', '100米', '1', 1, '1'),
   ('DEMO01', 1, 'YY', 'YY0101', 'YY01', '50米自由泳', '1', 1, '1');

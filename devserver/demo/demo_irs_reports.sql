@@ -185,12 +185,51 @@ insert into IRS_Result_Medals_Score (OrgID, GameID, DelegationID, Golden, Silver
   ('DEMO03', 29, 'D03', 1, 1, 1, 1, 1, 1, 0, 0, 1, 1, 0, 0, 0, 3, 0, 0, 32.5, 0, 0, 0, 0, 32.5, 6, 38.5),
   ('DEMO03', 29, 'D04', 0, 1, 1, 0, 1, 1, 1, 0, 0, 0, 1, 0, 0, 2, 0, 0, 23.5, 0, 3, 0, 0, 26.5, 0, 26.5);
 
+-- The medals split by the events' gender: the 100m, the double gold and the record
+-- medal are men's, the high jump women's, the breaststroke men's.
+update IRS_Result_Medals_Score set GoldenM = 1, GoldenF = 1, SilverM = 1, BronzeM = 1
+  where OrgID = 'DEMO03' and GameID = 29 and DelegationID = 'D01';
+update IRS_Result_Medals_Score set GoldenM = 2, GoldenF = 0, BronzeF = 1
+  where OrgID = 'DEMO03' and GameID = 29 and DelegationID = 'D02';
+update IRS_Result_Medals_Score set GoldenM = 1, SilverF = 1, BronzeM = 1
+  where OrgID = 'DEMO03' and GameID = 29 and DelegationID = 'D03';
+update IRS_Result_Medals_Score set SilverM = 1, BronzeF = 1
+  where OrgID = 'DEMO03' and GameID = 29 and DelegationID = 'D04';
+
+-- Each sport's standing: swimming holds the breaststroke's places alone; athletics
+-- holds the rest of the game's counts, the double, agreement, record and award
+-- additions with them, so the sports add up to the game's table.
 create table if not exists IRS_Result_Medals_Score_Event as select 'XTJ' as SportID, * from IRS_Result_Medals_Score where 0;
-insert into IRS_Result_Medals_Score_Event select 'XTJ', * from IRS_Result_Medals_Score;
-insert into IRS_Result_Medals_Score_Event select 'XYY', * from IRS_Result_Medals_Score where DelegationID <> 'D04';
+insert into IRS_Result_Medals_Score_Event (SportID, OrgID, GameID, DelegationID, Golden, Silver, Bronze, First, Second,
+  Third, Forth, Fifth, Sixth, TotalMedals, GoldenM, SilverM, BronzeM, RankScore, TotalScore, MergedScore) values
+  ('XYY', 'DEMO03', 29, 'D01', 0, 0, 1, 0, 0, 1, 0, 1, 0, 1, 0, 0, 1, 10, 10, 10),
+  ('XYY', 'DEMO03', 29, 'D02', 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 5, 5, 5),
+  ('XYY', 'DEMO03', 29, 'D03', 1, 0, 0, 1, 0, 0, 0, 0, 1, 1, 1, 0, 0, 12, 12, 12),
+  ('XYY', 'DEMO03', 29, 'D04', 0, 1, 0, 0, 1, 0, 0, 0, 0, 1, 0, 1, 0, 7, 7, 7);
+insert into IRS_Result_Medals_Score_Event select 'XTJ', t.OrgID, t.GameID, t.DelegationID, 999, 999, 999, 999,
+  t.Golden - s.Golden, t.Silver - s.Silver, t.Bronze - s.Bronze, t.First - s.First, t.Second - s.Second,
+  t.Third - s.Third, t.Forth - s.Forth, t.Fifth - s.Fifth, t.Sixth - s.Sixth, t.Seventh - s.Seventh,
+  t.Eighth - s.Eighth, t.DoubleGoden - s.DoubleGoden, t.DoubleSilver - s.DoubleSilver,
+  t.DoubleBronze - s.DoubleBronze, t.RecordMedals - s.RecordMedals, t.AwardGolden - s.AwardGolden,
+  t.AwardSilver - s.AwardSilver, t.AwardBronze - s.AwardBronze, t.TotalMedals - s.TotalMedals,
+  t.GoldenM - s.GoldenM, t.SilverM - s.SilverM, t.BronzeM - s.BronzeM, t.GoldenF - s.GoldenF,
+  t.SilverF - s.SilverF, t.BronzeF - s.BronzeF, t.GoldenX - s.GoldenX, t.SilverX - s.SilverX,
+  t.BronzeX - s.BronzeX, t.RankScore - s.RankScore, t.DoubledScore - s.DoubledScore,
+  t.AgreementScore - s.AgreementScore, t.RecordScore - s.RecordScore, t.OtherScore - s.OtherScore,
+  t.AwardScore - s.AwardScore, t.TotalScore - s.TotalScore, t.SchoolScore - s.SchoolScore,
+  t.MergedScore - s.MergedScore
+  from IRS_Result_Medals_Score t join IRS_Result_Medals_Score_Event s on s.OrgID = t.OrgID and s.GameID = t.GameID
+    and s.DelegationID = t.DelegationID and s.SportID = 'XYY'
+  where t.OrgID = 'DEMO03' and t.GameID = 29;
+-- The classes are the sports' groups: athletics runs 甲组, swimming 乙组.
 create table if not exists IRS_Result_Medals_Score_Group as select '甲组' as GroupTotal, * from IRS_Result_Medals_Score where 0;
-insert into IRS_Result_Medals_Score_Group select '甲组', * from IRS_Result_Medals_Score;
-insert into IRS_Result_Medals_Score_Group select '乙组', * from IRS_Result_Medals_Score where DelegationID in ('D01', 'D03');
+insert into IRS_Result_Medals_Score_Group select case SportID when 'XTJ' then '甲组' else '乙组' end,
+  OrgID, GameID, DelegationID, Place_Golden, Place_Medals, Place_Score, Place_Merged, Golden, Silver, Bronze, First,
+  Second, Third, Forth, Fifth, Sixth, Seventh, Eighth, DoubleGoden, DoubleSilver, DoubleBronze, RecordMedals,
+  AwardGolden, AwardSilver, AwardBronze, TotalMedals, GoldenM, SilverM, BronzeM, GoldenF, SilverF, BronzeF, GoldenX,
+  SilverX, BronzeX, RankScore, DoubledScore, AgreementScore, RecordScore, OtherScore, AwardScore, TotalScore,
+  SchoolScore, MergedScore
+  from IRS_Result_Medals_Score_Event where OrgID = 'DEMO03' and GameID = 29;
 
 -- The server ranks its standings from the counts, as its recount does: the gold
 -- table by golds, then silvers, then bronzes; the medal table by the medal total,

@@ -67,10 +67,10 @@ insert into Info_GamesClass_Judge (ID, GameClass) values (1, '全国比赛'), (2
 insert into Info_Games_Judge (OrgID, GameName, SportEnroll, GameClassID, EntryMode, NeedApprove, StartTime, EndTime,
   EntryStartTime, EntryEndTime, ApproveStartTime, ApproveEndTime, Address, CheckInAddress, CheckInTime, ContacterName,
   ContacterTele, Remark, FromGameName, Status, EnrollYear) values
-  ('DEMO01', '示范市田径锦标赛', '田径', 3, 1, 0, '2024-06-01', '2024-06-03', '2024-04-01', '2024-04-30', '2024-05-01',
+  ('DEMO01', '示范市第一届运动会田径比赛', '田径', 3, 1, 0, '2024-06-01', '2024-06-03', '2024-04-01', '2024-04-30', '2024-05-01',
    '2024-05-15', '示范市体育中心', '体育中心北门', '赛前一天下午报到', '李明', '13800000002', '请携带裁判证', '', 0,
    cast(strftime('%Y', 'now', 'localtime') as integer)),
-  ('DEMO01', '示范市游泳冠军赛', '游泳', 3, 0, 1, '2024-07-10', '2024-07-12', '2024-05-01', '2024-05-31', '2024-06-01',
+  ('DEMO01', '示范市第一届运动会游泳比赛', '游泳', 3, 0, 1, '2024-07-10', '2024-07-12', '2024-05-01', '2024-05-31', '2024-06-01',
    '2024-06-15', '示范市游泳馆', '游泳馆大厅', '赛前一天上午报到', '王芳', '13800000003', '', '', 0,
    cast(strftime('%Y', 'now', 'localtime') as integer));
 

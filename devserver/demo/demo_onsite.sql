@@ -300,8 +300,8 @@ insert into Info_Game_Sport_Groups (OrgID, GameID, SportID, GroupID, GroupName, 
   ('DEMO03', 29, 'XTJ', 'XTJM', '甲组', 'M', 1), ('DEMO03', 29, 'XTJ', 'XTJF', '甲组', 'F', 2),
   ('DEMO03', 29, 'XYY', 'XYYM', '乙组', 'M', 3);
 insert into Info_Game_Sport_Events (OrgID, GameID, SportID, EventID, GroupID, EventName, EventTypeNo, ScoreTypeNo, EventClassNo) values
-  ('DEMO03', 29, 'XTJ', 'XTJ01', 'XTJM', '100米', '1', 1, '1'), ('DEMO03', 29, 'XTJ', 'XTJ02', 'XTJF', '跳高', '2', 1, '1'),
-  ('DEMO03', 29, 'XTJ', 'XTJ03', 'XTJF', '跳远', '2', 1, '1'), ('DEMO03', 29, 'XTJ', 'XTJ04', 'XTJM', '十项全能', '3', 1, '1'),
+  ('DEMO03', 29, 'XTJ', 'XTJ01', 'XTJM', '100米', '1', 1, '1'), ('DEMO03', 29, 'XTJ', 'XTJ02', 'XTJF', '跳高', '0', 1, '4'),
+  ('DEMO03', 29, 'XTJ', 'XTJ03', 'XTJF', '跳远', '0', 1, '4'), ('DEMO03', 29, 'XTJ', 'XTJ04', 'XTJM', '十项全能', '3', 1, '1'),
   ('DEMO03', 29, 'XTJ', 'XTJ05', 'XTJF', '200米', '1', 1, '1'), ('DEMO03', 29, 'XYY', 'XYY01', 'XYYM', '200米自由泳', '1', 1, '1'),
   ('DEMO03', 29, 'XYY', 'XYY02', 'XYYM', '50米蛙泳', '1', 1, '1');
 -- A swimmer entered without a delegation, with no result yet.

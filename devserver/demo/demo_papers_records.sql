@@ -70,7 +70,7 @@ insert into Info_Game_Sport_Groups (OrgID, GameID, SportID, GroupID, GroupName, 
 insert into Info_Game_Sport_Events (OrgID, GameID, SportID, EventID, GroupID, EventName, EventTypeNo) values
   ('DEMO01', 4801, 'TJ', 'E01', 'G1', '100米', '1'),
   ('DEMO01', 4801, 'TJ', 'E02', 'G1', '跳远', '1'),
-  ('DEMO01', 4801, 'TJ', 'E03', 'G2', '4×100米接力', '2'),
+  ('DEMO01', 4801, 'TJ', 'E03', 'G2', '4×100米接力', '4'),
   ('DEMO01', 4802, 'TJ', 'E01', 'G1', '200米', '1');
 insert into Info_Game_Delegations (OrgID, GameID, DelegationID, DelegationName, DelegationEnroll, ShortName) values
   ('DEMO01', 4801, 'D01', '示范市体育运动学校', '示范市体育运动学校', '市体校'),

@@ -16,7 +16,7 @@ update Info_Judge_Sports set EnrollStatus = 3 where OrgID = 'DEMO01' and StaffID
 update Info_Judge_Sports set EnrollStatus = 4 where OrgID = 'DEMO01' and StaffID = 'S0302';
 
 insert into Info_Org (OrgID, OrgName, OrgSystemName, APP_Server_Address, APP_Server_Port, ParentOrgID) values
-  ('SC47', '示范区体育局', '示范区体育局竞赛管理平台', '127.0.0.1', '6819', 'DEMO01');
+  ('SC47', '示范区体育局', '竞赛管理平台', '127.0.0.1', '6819', 'DEMO01');
 
 -- 2024 and 2023 enabled, 2022 kept but disabled.
 insert into Info_EnrollPara_Coach (EnrollYear, InitFlag, Enabled, OrgID) values

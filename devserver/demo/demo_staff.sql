@@ -180,7 +180,7 @@ insert into Info_Staff_Research (OrgID, StaffID, PublishDate, Publication, Conte
   ('DEMO01', 'S0002', '2022-05-20', '体育科学', '青少年短跑起跑技术研究', '期刊论文', '省级', '第一作者');
 insert into Info_Judge_Resume (OrgID, StaffID, StartDate, EndDate, GameName, Address, GameClass, DutyName,
   SportEnroll, DutyDays, DutyScore, Score, EnrollYear) values
-  ('DEMO01', 'S0301', '2024-06-01', '2024-06-03', '示范市田径锦标赛', '示范市体育中心', '市级比赛', '裁判长', '田径', '3', '4', '12', '2024'),
+  ('DEMO01', 'S0301', '2024-06-01', '2024-06-03', '示范市第一届运动会田径比赛', '示范市体育中心', '市级比赛', '裁判长', '田径', '3', '4', '12', '2024'),
   ('DEMO01', 'S0301', '2023-05-10', '2023-05-12', '示范市中学生运动会', '示范市第一中学', '市级比赛', '检录裁判', '田径', '3', '2', '6', '2023');
 -- The swimming judges' timing duty earns its score like the athletics duties.
 insert into Info_Judge_Score (OrgID, DutyID, GameClassID, Score)

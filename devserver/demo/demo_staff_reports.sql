@@ -41,12 +41,11 @@ create table if not exists Info_User_ProcessLog (
   UserID text, ModifyTime text, FieldName text, LocalIP text, Remark text,
   ID integer primary key autoincrement, OrgID text not null, FuncID integer
 );
+-- Earlier logins and another organisation's of today; the stand-in's logins add today's own.
 insert into Info_User_ProcessLog (OrgID, UserID, ModifyTime, FieldName, LocalIP, Remark, FuncID) values
   ('DEMO01', '13800000002', datetime('now', 'localtime', '-40 days'), '用户登录', '192.168.1.20|WIN32 3.1', '', 131),
   ('DEMO01', '13800000003', datetime('now', 'localtime', '-12 days'), '用户登录', '192.168.1.31|WIN32 3.1', '', 131),
   ('DEMO01', '13800000001', datetime('now', 'localtime', '-1 days'), '用户登录', '192.168.1.10|WIN32 3.1', '', 131),
   ('DEMO01', '13800000001', datetime('now', 'localtime', '-1 days'), '修改资料', '192.168.1.10|WIN32 3.1', '', 12),
-  ('DEMO01', '13800000001', datetime('now', 'localtime', 'start of day', '+1 minutes'), '用户登录',
-   '192.168.1.10|WIN32 3.1', '', 131),
   ('OTHER1', '13900000009', datetime('now', 'localtime', 'start of day', '+2 minutes'), '用户登录',
    '10.0.0.9|WIN32 3.1', '', 131);

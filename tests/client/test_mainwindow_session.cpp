@@ -114,7 +114,7 @@ TEST_F(DemoSessionTest, WindowTitleIsTheSystemTitleOfTheLogin)
 {
     EXPECT_TRUE(login->windowTitle().endsWith("云终端")) << login->windowTitle().toStdString();
     logIn("13800000003");
-    EXPECT_EQ(DM->Login.AppTitle, "示范市体育局竞赛管理平台云终端");
+    EXPECT_EQ(DM->Login.AppTitle, "竞赛管理平台云终端");
     EXPECT_EQ(window->windowTitle(), DM->Login.AppTitle);
 }
 

@@ -9,6 +9,7 @@ quorvane_client_test(test_papers
   client/papers/test_papers_total.cpp
   client/papers/test_papers_staff.cpp
   client/papers/test_papers_results.cpp
+  client/papers/test_papers_current_game.cpp
   client/papers/test_papers_onsite.cpp
   client/papers/test_papers_second_login.cpp
   client/papers/test_papers_unit_roles.cpp

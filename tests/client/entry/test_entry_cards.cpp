@@ -57,7 +57,7 @@ const char* const kCardsFixture[] = {
     "insert into Entry_Game_Judge (OrgID, GameID, StaffID, JudgeGameID, Status, ApproveStatus, SportEnroll) select"
     " 'DEMO01', 1, s.StaffID, g.JudgeGameID, s.Status, s.Approve, '田径' from Info_Games_Judge g,"
     " (select 'J101' as StaffID, 6 as Status, 9 as Approve union all select 'J102', 4, 0) s"
-    " where g.GameName = '示范市第一届运动会田径比赛'",
+    " where g.GameName = '示范市第一届运动会田径比赛' and g.FromGameID = 1",
     "insert into Info_Judge_Sports (OrgID, StaffID, Sport) values ('DEMO01', 'J101', '田径'), ('DEMO01', 'J102', '田径')",
     // Sport ZZ: one athlete per case of the photo export, in the order of their units.
     "insert into Entry_Game_AthleteInfo (OrgID, GameID, SportID, AthleteID, Name) values"
@@ -311,7 +311,9 @@ TEST_F(CardsTest, GuardsEndTheHandlersSilently)
 TEST_F(CardsTest, JudgeGameIsResolvedFromTheGameAndSport)
 {
     const auto id = [this](const char* name) {
-        return devserver::demoQuery(database, "select JudgeGameID from Info_Games_Judge where GameName = ?1", {name})
+        return devserver::demoQuery(database,
+                                    "select JudgeGameID from Info_Games_Judge where GameName = ?1 and FromGameID = 1",
+                                    {name})
             .front()
             .at("JudgeGameID");
     };

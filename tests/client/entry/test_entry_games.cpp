@@ -324,7 +324,7 @@ TEST_F(EntryGamesTest, JudgeWorkOpensOnTheOfficiatingGames)
         EXPECT_TRUE(shown().empty()) << shown();
         EXPECT_EQ(lastRequest("Interface_Entry_Function", "sportlist").value("testmode"), mode == 2 ? "10" : "11");
         ASSERT_EQ(page->ListSports->count(), 2);
-        EXPECT_EQ(page->ListSports->item(0)->text(), utf8Text("示范市田径锦标赛"));
+        EXPECT_EQ(page->ListSports->item(0)->text(), utf8Text("示范市第一届运动会田径比赛"));
         EXPECT_EQ(page->Tab_Entry->currentWidget(), page->tabJudgeEntry);
         EXPECT_LE(page->LayoutForm->minimumSizeHint().width(), 1240);
         EXPECT_TRUE(page->edtEntryDelegations->isHidden());

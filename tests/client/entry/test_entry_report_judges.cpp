@@ -20,7 +20,7 @@ protected:
     }
 
     // Judge recommendation (mode 2) or assignment (mode 3) with the first
-    // officiating game (示范市田径锦标赛, 田径) chosen in the sport list.
+    // officiating game (示范市第一届运动会田径比赛, 田径) chosen in the sport list.
     void openJudgeGame(int mode, int row = 0)
     {
         page->SetEntryContext(DM->Login.userflag, "S0001", 0, QString(), mode, 0);
@@ -120,7 +120,7 @@ TEST_F(EntryReportJudgesTest, JudgeListsHandTheirTablesToTheReportWindow)
         int width;
         bool unitFilter;  // the user's unit narrows the rows
     };
-    const QString sportSub = judgesText("赛事：示范市田径锦标赛 ");
+    const QString sportSub = judgesText("赛事：示范市第一届运动会田径比赛 ");
     const QString unitSub = judgesText("单位：示范市第一中学 ");
     const Case cases[] = {
         {"recommended 22", "mListJudges", 22, kFieldsA, kW100, "推荐裁判名单", "S", "", 32, false},
@@ -160,7 +160,7 @@ TEST_F(EntryReportJudgesTest, JudgeListsHandTheirTablesToTheReportWindow)
         // The summary list is named after the competition the officiating
         // game was made for.
         const QString game = qstrcmp(c.item, "mListJudgesPublic_Game") == 0 ? judgesText("示范市第一届运动会")
-                                                                                   : judgesText("示范市田径锦标赛");
+                                                                                   : judgesText("示范市第一届运动会田径比赛");
         EXPECT_EQ(call[5], game + judgesText(c.title));
         const QString sub = *c.subtitle == 'S' ? sportSub : *c.subtitle == 'U' ? unitSub : QString();
         EXPECT_EQ(call[6], sub);
@@ -297,9 +297,9 @@ TEST_F(EntryReportJudgesTest, PublicSummaryListFollowsTheCompetition)
         {"made for the demo game", 1, 9, "田径", "示范市第一届运动会", " and h.FromGameID=1", false, ""},
         {"power 8 with a sport", 1, 8, "田径", "示范市第一届运动会", " and h.FromGameID=1", true, ""},
         {"power 8, all sports only", 1, 8, "全部项目", "示范市第一届运动会", " and h.FromGameID=1", false, ""},
-        {"no competition", 0, 9, nullptr, "示范市田径锦标赛", " and a.JudgeGameID=1", false, ""},
-        {"competition not found", 77, 9, nullptr, "示范市田径锦标赛", " and a.JudgeGameID=1", false, ""},
-        {"negative", -1, 9, nullptr, "示范市田径锦标赛", " and a.JudgeGameID=1", false, "赛事：示范市田径锦标赛 "},
+        {"no competition", 0, 9, nullptr, "示范市第一届运动会田径比赛", " and a.JudgeGameID=1", false, ""},
+        {"competition not found", 77, 9, nullptr, "示范市第一届运动会田径比赛", " and a.JudgeGameID=1", false, ""},
+        {"negative", -1, 9, nullptr, "示范市第一届运动会田径比赛", " and a.JudgeGameID=1", false, "赛事：示范市第一届运动会田径比赛 "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);

@@ -526,6 +526,40 @@ TEST_F(EntryPanelTest, SaveShowsTheFeeAndKeepsThePanelOnARefusal)
     EXPECT_TRUE(sent("entryathlete").empty());
 }
 
+// Where the game charges a fee, an entry adds its event's fee to what the
+// athlete owes, added up or the highest one by the game's fee mode; a sport
+// that waives the fee shows none.
+TEST_F(EntryPanelTest, AnEntryInAGameThatChargesShowsTheFeeOwed)
+{
+    struct Case {
+        const char* feeMode;
+        int sportWaives;
+        const char* label;  // 刘子豪 in 100米 and now 跳远, 50 each
+    };
+    const Case cases[] = {
+        {"1", 0, "应缴报名费：100元，已缴报名费：0元"},
+        {"0", 0, "应缴报名费：50元，已缴报名费：0元"},
+        {"1", 1, ""},
+    };
+    for (const Case& c : cases) {
+        devserver::demoQuery(database, "delete from Entry_Game_Event_Athletes where AthleteID = 'A0002' and EventID = 'TJ0102'",
+                             {}, true);
+        devserver::demoQuery(database,
+                             "update Info_Games set FeeFlag = 1, FeeMode = ?1, FeeSolo = '50', FeeDuet = '80', "
+                             "FeeMulti = '120' where OrgID = 'DEMO01' and GameID = 1",
+                             {c.feeMode}, true);
+        devserver::demoQuery(database, "update Info_Game_Sports set DisableFeeFlag = ?1 where OrgID = 'DEMO01' and GameID = 1",
+                             {std::to_string(c.sportWaives)}, true);
+        page = std::make_unique<TFrmEntry>();
+        openAthleteEvent(0, 1);
+        ASSERT_FALSE(page->Layout_Entry->isHidden());
+        page->edtResult1->setText(QStringLiteral("6.05"));
+        click("btnSaveEntry");
+        EXPECT_TRUE(shown().empty()) << shown();
+        EXPECT_EQ(page->lbFeeStatus->text(), utf8Text(c.label)) << c.feeMode << " / " << c.sportWaives;
+    }
+}
+
 // The quick national-rank entry sends fixed keys whatever the panel holds.
 TEST_F(EntryPanelTest, NationalRankEntryIgnoresThePanel)
 {

@@ -23,6 +23,7 @@ struct EntryExportCase {
     EntryExportOutcome outcome;
     const char* name;  // the workbook's file name or the paper's title
     std::initializer_list<const char*> texts;
+    const char* cardFolder = nullptr;  // the card folder opened, under Documents; nullptr: not checked
 };
 
 class EntryExportPapersTest : public PaperWalkTest {
@@ -71,7 +72,7 @@ protected:
         logIn(mobile);
         press(button);
         ASSERT_EQ(window->CurrentLayout, entry->LayoutForm);
-        meet = entrySportRow(QStringLiteral("示范市田径锦标赛"));
+        meet = entrySportRow(QStringLiteral("示范市第一届运动会田径比赛"));
         ASSERT_TRUE(meet.isValid());
         leftClickItem(entry->ListSports, meet);
         takeMessages();
@@ -128,6 +129,9 @@ protected:
             ASSERT_EQ(written.size(), 1) << written.join(' ').toStdString();
             lastCardTable = written[0];
             EXPECT_EQ(ShellOpen::OpenedUrls().size(), 1);
+            if (c.cardFolder)
+                EXPECT_EQ(ShellOpen::OpenedUrls().value(0),
+                          QUrl::fromLocalFile(QDir(documentsFolder()).filePath(QString::fromUtf8(c.cardFolder))));
             const QString text = ExportedText(written[0]);
             EXPECT_TRUE(text.startsWith(QString::fromUtf8(c.name))) << text.left(200).toStdString();
             for (const char* seen : c.texts)
@@ -247,7 +251,9 @@ TEST_F(EntryExportPapersTest, TheManagersEntryExports)
          {"示范市体育运动学校_田径_冯教练_19800101.Jpg", "示范市第一中学_田径_许文静_19860412.Jpg"}},
         {"mCardInfo_Delegation", O::CardTable, "示范市第一届运动会代表团成员制证信息表", {"团部官员\t秦立\t男子"}},
         {"mPhoto_Delegation", O::Photos, "照片导出完成：已保存3张照片。", {"示范市第一中学_团部_谢工作_19920505.Jpg"}},
-        {"mCardInfo_Judge", O::CardTable, "示范市田径锦标赛推荐裁判员制证信息表", {"张丽华\t女子"}},
+        // Filed under the officiating game made for this game's athletics.
+        {"mCardInfo_Judge", O::CardTable, "示范市第一届运动会田径比赛推荐裁判员制证信息表", {"张丽华\t女子"},
+         "推荐裁判员制证信息/示范市第一届运动会田径比赛"},
         {"mPhoto_Judge", O::Photos, "照片导出完成：已保存1张照片。", {"示范市第一中学_田径_罗志刚_19830615.Jpg"}},
         {"mCardInfo_Wechat", O::CardTable, "示范市第一届运动会参赛人员制证信息表（公众号登记）", {"冯志远\t男子"}},
         {"mPhoto_Wechat", O::Photos, "照片导出完成：已保存3张照片。", {"10024_媒体人员_示范日报_蒋小梅_19920505.Jpg"}},
@@ -319,13 +325,13 @@ TEST_F(EntryExportPapersTest, TheManagersJudgeListsAndCards)
     QModelIndex meet;
     ASSERT_NO_FATAL_FAILURE(openJudgeMeet("13800000001", "btnJudge_Duty", meet));
     const EntryExportCase judgeRows[] = {
-        {"mListJudges", O::Paper, "示范市田径锦标赛推荐裁判名单_赛事：示范市田径锦标赛_", {"张丽华", "协会推荐待指派"}},
-        {"mListJudges_None", O::Paper, "示范市田径锦标赛未推荐裁判员名单_赛事：示范市田径锦标赛_", {"林国栋", "未推荐"}},
-        {"mListJudges_Approved", O::Paper, "示范市田径锦标赛裁判指派名单_赛事：示范市田径锦标赛_", {"罗志刚", "国家级"}},
-        {"mListJudges_Reg", O::Paper, "示范市田径锦标赛注册裁判员名单_赛事：示范市田径锦标赛_", {"高雅琴", "林国栋"}},
-        {"mListJudgesPublic", O::Paper, "示范市田径锦标赛推荐裁判公示名单_赛事：示范市田径锦标赛_", {"张丽华"}},
+        {"mListJudges", O::Paper, "示范市第一届运动会田径比赛推荐裁判名单_赛事：示范市第一届运动会田径比赛_", {"张丽华", "协会推荐待指派"}},
+        {"mListJudges_None", O::Paper, "示范市第一届运动会田径比赛未推荐裁判员名单_赛事：示范市第一届运动会田径比赛_", {"林国栋", "未推荐"}},
+        {"mListJudges_Approved", O::Paper, "示范市第一届运动会田径比赛裁判指派名单_赛事：示范市第一届运动会田径比赛_", {"罗志刚", "国家级"}},
+        {"mListJudges_Reg", O::Paper, "示范市第一届运动会田径比赛注册裁判员名单_赛事：示范市第一届运动会田径比赛_", {"高雅琴", "林国栋"}},
+        {"mListJudgesPublic", O::Paper, "示范市第一届运动会田径比赛推荐裁判公示名单_赛事：示范市第一届运动会田径比赛_", {"张丽华"}},
         {"mListJudgesPublic_Game", O::Paper, "示范市第一届运动会推荐裁判公示名单", {"高雅琴", "游泳"}},
-        {"mCardJudgeInfo", O::CardTable, "示范市田径锦标赛推荐裁判员制证信息表",
+        {"mCardJudgeInfo", O::CardTable, "示范市第一届运动会田径比赛推荐裁判员制证信息表",
          {"张丽华\t女子", "示范市第一中学_田径_张丽华_19791102.Jpg"}},
         {"mCardJudgePhoto", O::Photos, "照片导出完成：已保存1张照片。", {"示范市第一中学_田径_罗志刚_19830615.Jpg"}},
     };
@@ -430,15 +436,15 @@ TEST_F(EntryExportPapersTest, TheDeclaringUnitsJudgeListsAndCards)
     QModelIndex meet;
     ASSERT_NO_FATAL_FAILURE(openJudgeMeet("13800000003", "btnJudge_Recommend", meet));
     const EntryExportCase judgeRows[] = {
-        {"mListJudges", O::Paper, "示范市田径锦标赛推荐裁判名单_单位：示范市第一中学_", {"张丽华", "协会推荐待指派"}},
+        {"mListJudges", O::Paper, "示范市第一届运动会田径比赛推荐裁判名单_单位：示范市第一中学_", {"张丽华", "协会推荐待指派"}},
         // Every registered judge of the unit is recommended already.
-        {"mListJudges_None", O::PaperTitle, "示范市田径锦标赛未推荐裁判员名单_单位：示范市第一中学_", {}},
-        {"mListJudges_Approved", O::Paper, "示范市田径锦标赛裁判指派名单_单位：示范市第一中学_", {"罗志刚", "裁判长，待确认"}},
-        {"mListJudges_Reg", O::Paper, "示范市田径锦标赛注册裁判员名单_单位：示范市第一中学_", {"张丽华"}},
+        {"mListJudges_None", O::PaperTitle, "示范市第一届运动会田径比赛未推荐裁判员名单_单位：示范市第一中学_", {}},
+        {"mListJudges_Approved", O::Paper, "示范市第一届运动会田径比赛裁判指派名单_单位：示范市第一中学_", {"罗志刚", "裁判长，待确认"}},
+        {"mListJudges_Reg", O::Paper, "示范市第一届运动会田径比赛注册裁判员名单_单位：示范市第一中学_", {"张丽华"}},
         // The public lists carry identity numbers and telephones: a unit gets its own part.
-        {"mListJudgesPublic", O::Paper, "示范市田径锦标赛推荐裁判公示名单_赛事：示范市田径锦标赛_", {"张丽华", "罗志刚"}},
+        {"mListJudgesPublic", O::Paper, "示范市第一届运动会田径比赛推荐裁判公示名单_赛事：示范市第一届运动会田径比赛_", {"张丽华", "罗志刚"}},
         {"mListJudgesPublic_Game", O::Paper, "示范市第一届运动会推荐裁判公示名单", {"张丽华"}},
-        {"mCardJudgeInfo", O::CardTable, "示范市田径锦标赛推荐裁判员制证信息表", {"罗志刚\t男子\t110101198306150014"}},
+        {"mCardJudgeInfo", O::CardTable, "示范市第一届运动会田径比赛推荐裁判员制证信息表", {"罗志刚\t男子\t110101198306150014"}},
         {"mCardJudgePhoto", O::Photos, "照片导出完成：已保存1张照片。", {"示范市第一中学_田径_罗志刚_19830615.Jpg"}},
     };
     for (const EntryExportCase& c : judgeRows)

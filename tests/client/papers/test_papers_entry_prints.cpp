@@ -215,6 +215,9 @@ TEST_F(EntryPrintPapersTest, TheManagerPrintsEveryPaperOfTheEntryMenus)
         EXPECT_EQ(view->verticalScrollBar()->value(), 0);
         const QString text = ShownPaper().Text;
         EXPECT_TRUE(text.contains(entryPrintText("刘子豪★[二中"))) << text.toStdString();
+        // The long jump is an event of one athlete per entry, not of pairs.
+        EXPECT_TRUE(text.contains(entryPrintText("跳远(1人)")));
+        EXPECT_FALSE(text.contains(entryPrintText("对)")));
         // Only the legend of the head counts holds an empty pair.
         EXPECT_EQ(text.count(entryPrintText("[]")), text.count(entryPrintText("方括号[]")));
     }
@@ -315,7 +318,7 @@ TEST_F(EntryPrintPapersTest, TheEntryFormPutsEachEntryUnderItsEvent)
         const char* text;
     } cells[] = {
         {"刘子豪", "100米", "11.35"}, {"刘子豪", "跳远", ""},     {"刘子豪", "参赛年龄", "2008"},
-        {"陈一鸣", "100米", "11.02"}, {"陈一鸣", "跳远", ""},     {"孙浩然", "跳远", "孙浩然"},
+        {"陈一鸣", "100米", "11.02"}, {"陈一鸣", "跳远", ""},     {"孙浩然", "跳远", "√"},
         {"孙浩然", "100米", ""},      {"赵天宇", "100米", "√"},  {"刘子豪", "性别", "男子"},
         {"刘子豪", "注册号", "ZCA0002"}, {"孙浩然", "注册号", "ZCA0004"},
     };
@@ -461,7 +464,7 @@ TEST_F(EntryPrintPapersTest, TheJudgeWorkPrintsItsStatistics)
     const TShownPaper before = ShownPaper();
     chooseOn(entry->ListSports, entry->ListSports->model()->index(1, 0), "mJudgeEntryTotal");
     expectRow(nextPaper(before), {"mJudgeEntryTotal", "示范市第一届运动会裁判员推荐及指派统计汇总表",
-                                  {"示范市田径锦标赛", "示范市游泳冠军赛", "推荐指派总计"}});
+                                  {"示范市第一届运动会田径比赛", "示范市第一届运动会游泳比赛", "推荐指派总计"}});
 }
 
 }  // namespace

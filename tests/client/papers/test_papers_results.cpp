@@ -290,9 +290,10 @@ TEST_F(ResultPapersTest, TheMedalTablesRankTheTeamsByTheirMedals)
         {"mMedalsTablePublic",
          {// the whole game, then 甲组 and 乙组 (丙组 holds no team)
           "1|示范一中|2.00|1.00|1.00|1", "2|示范二中|2.00| |1.00|2", "3|东城体校|1.00|1.00|1.00|3",
-          "4|西城体校| |1.00|1.00|4", "1|示范一中|2.00|1.00|1.00|1", "2|示范二中|2.00| |1.00|2",
-          "3|东城体校|1.00|1.00|1.00|3", "4|西城体校| |1.00|1.00|4", "1|示范一中|2.00|1.00|1.00|1",
-          "2|东城体校|1.00|1.00|1.00|2"}},
+          "4|西城体校| |1.00|1.00|4",
+          // 甲组 is the athletics, 乙组 the swimming
+          "1|示范一中|2.00|1.00| |1", "2|示范二中|2.00| |1.00|2", "3|东城体校| |1.00|1.00|3", "4|西城体校| | |1.00|4",
+          "1|东城体校|1.00| | |1", "2|西城体校| |1.00| |2", "3|示范一中| | |1.00|3"}},
     };
     for (const auto& paper : papers) {
         SCOPED_TRACE(paper.item);
@@ -321,6 +322,47 @@ TEST_F(ResultPapersTest, TheMedalTablesRankTheTeamsByTheirMedals)
                                               {QStringLiteral("示范二中"), QStringLiteral("32.50|2")},
                                               {QStringLiteral("东城体校"), QStringLiteral("32.50|2")},
                                               {QStringLiteral("西城体校"), QStringLiteral("26.50|4")}}));
+}
+
+// The sports' team scores add up to the game's: swimming holds its own
+// breaststroke places, athletics the rest of each team's score.
+TEST_F(ResultPapersTest, TheSportsTeamScoresAddUpToTheGamesTable)
+{
+    logIn("13800000001");
+    openAthletics();
+    const auto teamTotals = [](const std::vector<QStringList>& rows, int nameColumn, int totalColumn) {
+        QMap<QString, double> totals;
+        for (const QStringList& row : rows)
+            if (row.size() == 20 && !row[nameColumn].trimmed().isEmpty() && row[nameColumn] != QStringLiteral("代表团")
+                && row[0] != QStringLiteral("总计") && row[0] != QStringLiteral("单项"))
+                totals[row[nameColumn]] += row[totalColumn].toDouble();
+        return totals;
+    };
+    TShownPaper before = ShownPaper();
+    chooseOnNode(ResultPapersNode::Game, "mTeamScoreGame");
+    nextPaper(before);
+    const QMap<QString, double> game = teamTotals(ShownTableRows(), 0, 18);
+    EXPECT_EQ(game.value(QStringLiteral("示范一中")), 49.5);
+
+    before = ShownPaper();
+    chooseOnNode(ResultPapersNode::Game, "mTeamScoreTotal");
+    nextPaper(before);
+    const std::vector<QStringList> sportRows = ShownTableRows();
+    EXPECT_EQ(teamTotals(sportRows, 1, 18), game);
+    QMap<QString, QString> swimming;
+    QString sport;
+    for (const QStringList& row : sportRows) {
+        if (row.size() != 20)
+            continue;
+        if (!row[0].trimmed().isEmpty())
+            sport = row[0];
+        if (sport == QStringLiteral("游泳"))
+            swimming[row[1]] = row[18];
+    }
+    EXPECT_EQ(swimming, (QMap<QString, QString>{{QStringLiteral("东城体校"), QStringLiteral("12.00")},
+                                                {QStringLiteral("示范一中"), QStringLiteral("10.00")},
+                                                {QStringLiteral("西城体校"), QStringLiteral("7.00")},
+                                                {QStringLiteral("示范二中"), QStringLiteral("5.00")}}));
 }
 
 TEST_F(ResultPapersTest, TheManagersDocumentsAreSavedAndOpenedFromTheClientsDocumentsFolder)

@@ -120,6 +120,28 @@ protected:
     }
 };
 
+// The day's login log lists the logins of the day as the platform wrote
+// them: the declaring unit's, then the manager's own.
+TEST_F(SecondLoginPapersTest, TheDaysLoginLogListsBothLoginsOfTheDay)
+{
+    logIn("13800000003");
+    logOut();
+    logInAs("13800000001");
+    press("btnUser_Query");
+    ASSERT_EQ(window->CurrentLayout, staff->LayoutForm);
+    const QDateTime mark = QDateTime::currentDateTime();
+    ShellOpen::ClearOpened();
+    ASSERT_NO_FATAL_FAILURE(chooseFrom(staff->btnReportTotal, "mLoginToday"));
+    const QStringList written = writtenSince(mark);
+    ASSERT_EQ(written.size(), 1) << written.join(QLatin1Char(',')).toStdString();
+    const QString text = ExportedText(written.front());
+    for (const char* user : {"13800000003", "13800000001"})
+        EXPECT_TRUE(text.contains(secondLoginText(user))) << user << " not in " << text.left(600).toStdString();
+    // Another organisation's login of the same day is not the bureau's.
+    EXPECT_FALSE(text.contains(secondLoginText("13900000009")));
+    takeMessages();
+}
+
 // The manager, then the declaring unit.
 TEST_F(SecondLoginPapersTest, TheDeclaringUnitAfterTheManagerPrintsOnlyItsOwnPeople)
 {
@@ -200,7 +222,7 @@ TEST_F(SecondLoginPapersTest, TheJudgeAfterTheDeclaringUnitPrintsOnlyWhatTheJudg
         ASSERT_GT(staff->ListAthletes->count(), 0);
     };
     const auto officiatingGame = [this] {
-        const QModelIndex meet = rowOf(entry->ListSports, "示范市田径锦标赛");
+        const QModelIndex meet = rowOf(entry->ListSports, "示范市第一届运动会田径比赛");
         ASSERT_TRUE(meet.isValid());
         leftClickItem(entry->ListSports, meet);
     };
@@ -243,14 +265,14 @@ TEST_F(SecondLoginPapersTest, TheJudgeAfterTheDeclaringUnitPrintsOnlyWhatTheJudg
         {"btnJudge_Request",
          officiatingGame,
          {
-             {"ListSports", "示范市田径锦标赛", "mListJudges", "示范市田径锦标赛推荐裁判名单_赛事：示范市田径锦标赛_", {"张丽华", "罗志刚"}},
-             {"ListSports", "示范市田径锦标赛", "mListJudges_None", "示范市田径锦标赛未推荐裁判员名单_赛事：示范市田径锦标赛_", {}, true},
-             {"ListSports", "示范市田径锦标赛", "mListJudges_Approved", "示范市田径锦标赛裁判指派名单_赛事：示范市田径锦标赛_", {"罗志刚"}},
-             {"ListSports", "示范市田径锦标赛", "mListJudges_Reg", "示范市田径锦标赛注册裁判员名单_赛事：示范市田径锦标赛_", {"张丽华"}},
-             {"ListSports", "示范市田径锦标赛", "mListJudgesPublic", "示范市田径锦标赛推荐裁判公示名单_赛事：示范市田径锦标赛_", {"张丽华"}},
-             {"ListSports", "示范市田径锦标赛", "mListJudgesPublic_Game", "示范市第一届运动会推荐裁判公示名单", {"张丽华", "游泳"}},
-             {"ListSports", "示范市田径锦标赛", "mCardJudgeInfo", "mCardJudgeInfo", {"示范市田径锦标赛推荐裁判员制证信息表", "罗志刚"}},
-             {"ListSports", "示范市田径锦标赛", "mCardJudgePhoto", "照片导出完成：已保存1张照片。", {}},
+             {"ListSports", "示范市第一届运动会田径比赛", "mListJudges", "示范市第一届运动会田径比赛推荐裁判名单_赛事：示范市第一届运动会田径比赛_", {"张丽华", "罗志刚"}},
+             {"ListSports", "示范市第一届运动会田径比赛", "mListJudges_None", "示范市第一届运动会田径比赛未推荐裁判员名单_赛事：示范市第一届运动会田径比赛_", {}, true},
+             {"ListSports", "示范市第一届运动会田径比赛", "mListJudges_Approved", "示范市第一届运动会田径比赛裁判指派名单_赛事：示范市第一届运动会田径比赛_", {"罗志刚"}},
+             {"ListSports", "示范市第一届运动会田径比赛", "mListJudges_Reg", "示范市第一届运动会田径比赛注册裁判员名单_赛事：示范市第一届运动会田径比赛_", {"张丽华"}},
+             {"ListSports", "示范市第一届运动会田径比赛", "mListJudgesPublic", "示范市第一届运动会田径比赛推荐裁判公示名单_赛事：示范市第一届运动会田径比赛_", {"张丽华"}},
+             {"ListSports", "示范市第一届运动会田径比赛", "mListJudgesPublic_Game", "示范市第一届运动会推荐裁判公示名单", {"张丽华", "游泳"}},
+             {"ListSports", "示范市第一届运动会田径比赛", "mCardJudgeInfo", "mCardJudgeInfo", {"示范市第一届运动会田径比赛推荐裁判员制证信息表", "罗志刚"}},
+             {"ListSports", "示范市第一届运动会田径比赛", "mCardJudgePhoto", "照片导出完成：已保存1张照片。", {}},
          },
          unitsPeople},
         {"btnNoticeManage",

@@ -272,8 +272,8 @@ TEST_F(TotalPapersTest, TheManagerGetsEveryReportAndListOfTheMenus)
         {S::ToExcel, TotalReport, "MenuItem26", TotalPaperOut::Paper, "%1年度示范市体育局青少年运动员年度注册合格统计表（单位统计）", "示范市第一中学"},
         {S::None, TotalReport, "MenuItem29", TotalPaperOut::Paper, "%1年度示范市体育局青少年运动员年度注册合格统计表（项目统计）", "篮球"},
         {S::None, TotalReport, "MenuItem123", TotalPaperOut::Paper, "%1年度示范市体育局青少年运动员年度注册合格人数统计表", "示范市第七中学"},
-                // The demo's games are of an earlier year: no entry of the current year.
-        {S::None, TotalReport, "MenuItem155", TotalPaperOut::NoRows, "%1年度示范市体育局青少年运动员年度报名参赛人数统计表", ""},
+        // The athletes entered in the current year's game, by their registered sport.
+        {S::None, TotalReport, "MenuItem155", TotalPaperOut::Paper, "%1年度示范市体育局青少年运动员年度报名参赛人数统计表", "田径"},
         // 注册变更办理名单
         {S::None, TotalReport, "MenuItem180", TotalPaperOut::Paper, "%1年度示范市体育局青少年运动员申请转项名单", "方子健"},
         {S::None, TotalReport, "mListChangeUnit", TotalPaperOut::Paper, "%1年度示范市体育局青少年运动员申请交流名单", "李华三"},
@@ -394,8 +394,8 @@ TEST_F(TotalPapersTest, TheDeclaringUnitGetsItsOwnReportsAndLists)
         {S::None, TotalReport, "MenuItem26", TotalPaperOut::Paper, "%1年度示范市体育局青少年运动员年度注册合格统计表（单位统计）_示范市第一中学_", "示范市第一中学"},
         {S::None, TotalReport, "MenuItem29", TotalPaperOut::Paper, "%1年度示范市体育局青少年运动员年度注册合格统计表（项目统计）_示范市第一中学_", "篮球"},
         {S::Hide, TotalReport, "MenuItem123", TotalPaperOut::Paper, "%1年度示范市体育局青少年运动员年度注册合格统计表（项目统计）_示范市第一中学_", "篮球"},
-        // The demo's games are of an earlier year: no entry of the current year.
-        {S::None, TotalReport, "MenuItem155", TotalPaperOut::NoRows, "%1年度示范市体育局青少年运动员年度报名参赛人数统计表_单位：示范市第一中学", ""},
+        // The unit's athletes entered in the current year's game.
+        {S::None, TotalReport, "MenuItem155", TotalPaperOut::Paper, "%1年度示范市体育局青少年运动员年度报名参赛人数统计表_单位：示范市第一中学", "田径"},
         {S::None, TotalReport, "MenuItem180", TotalPaperOut::Paper, "%1年度示范市体育局青少年运动员申请转项名单_单位：示范市第一中学", "刘勇一"},
         {S::None, TotalReport, "mListChangeUnit", TotalPaperOut::Paper, "%1年度示范市体育局青少年运动员申请交流名单_单位：示范市第一中学", "李军三"},
         {S::None, TotalReport, "mListDoubleScore", TotalPaperOut::Paper, "%1年度示范市体育局青少年运动员申请双计分名单_单位：示范市第一中学", "刘强一"},

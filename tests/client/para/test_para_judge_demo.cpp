@@ -22,7 +22,7 @@ TEST_F(ParaJudgeDemoTest, ManagerListsOfficiatingGamesAndDuties)
 {
     open(2);
     ASSERT_EQ(page->ListJudgeGames->count(), 2);
-    EXPECT_EQ(page->ListJudgeGames->item(1)->text(), u8("示范市田径锦标赛【市级比赛】-田径"));
+    EXPECT_EQ(page->ListJudgeGames->item(1)->text(), u8("示范市第一届运动会田径比赛【市级比赛】-田径"));
     page->ListJudgeGamesItemClick(page->ListJudgeGames->item(1));
     EXPECT_EQ(page->edtJudgeGameAddress->text(), u8("示范市体育中心"));
     EXPECT_EQ(page->cmbEntryMode->currentIndex(), 1);

@@ -230,6 +230,12 @@ TEST_F(StaffReportListTest, UserListsByPageTypeAndByChosenType)
 
 TEST_F(StaffReportListTest, LoginLogsReadThePlatformsRowsOfTodayAndOfTheLastThirtyDays)
 {
+    // The manager's login of today, as the platform logged it.
+    devserver::demoQuery(database,
+                         "insert into Info_User_ProcessLog (OrgID, UserID, ModifyTime, FieldName, LocalIP, Remark, FuncID) "
+                         "values ('DEMO01', '13800000001', datetime('now', 'localtime', 'start of day', '+1 minutes'), "
+                         "'用户登录', '192.168.1.10|WIN32 3.1', '', 131)",
+                         {}, true);
     DM->Login.AppTitle = u8("示范云终端");
     const QString date = DM->ServerDateText(QLatin1Char('-'));
     auto users = [](const QString& rowsJson) {

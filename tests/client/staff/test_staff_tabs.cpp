@@ -193,7 +193,7 @@ TEST_F(StaffTabsTest, FourTabsOneMechanism)
         {3, 27, 23, "S0301", "罗志刚", "mResume_Judge", "tbResume_Judge", "ListResume_Judge", "btnAdd_Judge",
          "btnSave_Judge", "btnDelete_Judge", "btnBackJudgeResume", "judgeresume", "judgeresumenew",
          "judgeresumedelete", " 执裁简历资料 共有：", " 执裁简历 资料 暂无记录", 2,
-         "裁判长\t示范市田径锦标赛【市级比赛】\t田径", "2024-06-01至2024-06-03\t共3天\t每天4分\t共计12分",
+         "裁判长\t示范市第一届运动会田径比赛【市级比赛】\t田径", "2024-06-01至2024-06-03\t共3天\t每天4分\t共计12分",
          {"cmbJudgeDuty", "裁判长", ""},
          "继续操作将删除该执裁简历条目！\r\r资料删除以后不可恢复，请谨慎操作！\r\r是否继续删除？",
          {{"edtStardate_Judge", "", ""}, {"edtEnddate_Judge", "", ""}, {"edtSport_Judge", "田径", ""},
@@ -410,7 +410,7 @@ TEST_F(StaffTabsTest, JudgeResumeDepartures)
     for (auto [field, value] : {std::pair{"edtStardate_Judge", "2025-01-01"}, {"edtEnddate_Judge", "2025-01-03"},
                                 {"edtGameAddress_Judge", "体育场"}})
         setField(field, value);
-    page->edtGameName_Judge->setEditText(u8("示范市田径锦标赛"));
+    page->edtGameName_Judge->setEditText(u8("示范市第一届运动会田径比赛"));
     page->cmbJudgeGameClass->setCurrentIndex(page->cmbJudgeGameClass->findText(u8("市级比赛")));
     // Leaving the venue offers the save.
     PageDrive::enterField(page->edtGameAddress_Judge);
@@ -454,7 +454,7 @@ TEST_F(StaffTabsTest, JudgeResumeDepartures)
     setField("edtStardate_Judge", "2025-01-01");
     setField("edtEnddate_Judge", "2025-01-03");
     setField("edtGameAddress_Judge", "体育场");
-    page->edtGameName_Judge->setEditText(u8("示范市田径锦标赛"));
+    page->edtGameName_Judge->setEditText(u8("示范市第一届运动会田径比赛"));
     page->cmbJudgeGameClass->setCurrentIndex(page->cmbJudgeGameClass->findText(u8("市级比赛")));
     page->cmbJudgeDuty->setCurrentIndex(page->cmbJudgeDuty->findText(u8("裁判长")));
     page->btnSave_Judge->setEnabled(true);

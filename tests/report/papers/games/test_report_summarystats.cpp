@@ -379,8 +379,8 @@ TEST_F(SummaryStats, JudgeSummaryRowsByFromGameId)
     EXPECT_EQ(sportIds(), (std::vector<std::string>{"1", "2", "XXXX"}));
     const QStringList got = rows();
     ASSERT_EQ(got.size(), 4);
-    EXPECT_EQ(got[1].section(';', 0, 0), "示范市田径锦标赛");
-    EXPECT_EQ(got[2].section(';', 0, 0), "示范市游泳冠军赛");
+    EXPECT_EQ(got[1].section(';', 0, 0), "示范市第一届运动会田径比赛");
+    EXPECT_EQ(got[2].section(';', 0, 0), "示范市第一届运动会游泳比赛");
     EXPECT_EQ(got[3].section(';', 0, 0), "推荐指派总计");
     for (const auto& r : totals())
         EXPECT_EQ(r.value("gameid"), "1");
@@ -502,7 +502,7 @@ TEST_F(SummaryStats, FailedRowRequestsAreNamedUnderTheTable)
     // A judge game and the judges' total.
     failRowsFor({"2", "XXXX"});
     build(5, 27, 1);
-    EXPECT_TRUE(lines().contains("以下各行未能读取数据：示范市游泳冠军赛、总计")) << lines().join("|").toStdString();
+    EXPECT_TRUE(lines().contains("以下各行未能读取数据：示范市第一届运动会游泳比赛、总计")) << lines().join("|").toStdString();
     ASSERT_EQ(rows().size(), 2);
 
     // Every row there: no such line.

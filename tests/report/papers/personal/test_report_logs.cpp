@@ -134,8 +134,8 @@ TEST_F(LogReports, StatisticsOfOneYearOverAllUnits)
     EXPECT_EQ(logSql(), stats);
     ASSERT_EQ(server().requests("APP_Open_Sql").back().value("titles"), "userunit;typename;funcname;fieldname;counts;funcid");
 
-    EXPECT_EQ(paragraphs().mid(0, 2), (QStringList{"示范市体育局示范市体育局竞赛管理平台用户操作统计表", "操作日期:2023 "}));
-    EXPECT_EQ(window->myRVE->ReportTitle, "示范市体育局示范市体育局竞赛管理平台用户操作统计表_操作日期_2023_");
+    EXPECT_EQ(paragraphs().mid(0, 2), (QStringList{"示范市体育局竞赛管理平台用户操作统计表", "操作日期:2023 "}));
+    EXPECT_EQ(window->myRVE->ReportTitle, "示范市体育局竞赛管理平台用户操作统计表_操作日期_2023_");
     EXPECT_EQ(row(0), "用户单位|操作大类|操作小类|操作内容|操作数量");
     // Function 27 (the password of 示范市体育局's user) is counted nowhere.
     const QStringList expected = {
@@ -212,7 +212,7 @@ TEST_F(LogReports, StatisticsPeriods)
         EXPECT_EQ(window->myRVE->DrillDownSql.toStdString(), kLogDetailsSelect + where);
         // A period without operations leaves the table writer's line alone.
         EXPECT_EQ(window->myRVE->ReportTitle,
-                  "示范市体育局示范市体育局竞赛管理平台用户操作统计表_" + QString(c.line).replace(':', '_').replace(' ', '_'));
+                  "示范市体育局竞赛管理平台用户操作统计表_" + QString(c.line).replace(':', '_').replace(' ', '_'));
         if (!tables().empty()) {
             EXPECT_EQ(paragraphs().value(1), c.line);
         }
@@ -356,7 +356,7 @@ TEST_F(LogReports, LogListCategories)
                               "a.funcid<>27")
                       + c.condition + " and a.EnrollYear='2024' order by a.id desc");
         EXPECT_EQ(paragraphs().mid(0, 2),
-                  (QStringList{"示范市体育局示范市体育局竞赛管理平台用户操作流水清单【" + category + "】",
+                  (QStringList{"示范市体育局竞赛管理平台用户操作流水清单【" + category + "】",
                                "操作日期:2024 "}));
         EXPECT_EQ(bodyRows(), c.rows);
     }

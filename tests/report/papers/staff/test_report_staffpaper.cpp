@@ -540,7 +540,7 @@ TEST_F(StaffPaper, CareerResearchAndTrainingRows)
     EXPECT_EQ(cellText(t[1], 1, 2), u8("2024-06-01至2024-06-03"));
     EXPECT_EQ(cellText(t[1], 1, 3).endsWith(u8("（85分）")), true) << cellText(t[1], 1, 3).toStdString();
     EXPECT_FALSE(cellText(t[1], 2, 3).contains(u8("分）"))) << cellText(t[1], 2, 3).toStdString();
-    EXPECT_TRUE(cellText(t[1], 1, 1).startsWith(u8("示范市田径锦标赛【")));
+    EXPECT_TRUE(cellText(t[1], 1, 1).startsWith(u8("示范市第一届运动会田径比赛【")));
     EXPECT_EQ(span(t[1], 0, 0), "1x3");
 
     // A registered judge without duties: the header and one empty row.
