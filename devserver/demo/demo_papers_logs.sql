@@ -22,7 +22,7 @@ insert into Info_Function (FuncID, FuncTypeID, FuncName) values
   (21, 2, '赛事报名'), (31, 3, '体校学籍'), (27, 4, '用户口令维护'), (41, 4, '用户资料修改');
 
 -- Two registration years over several days; one record without a user
--- unit and one operation without a record row.
+-- unit.
 insert into tbAthlete_ProcessLog (ID, OrgID, UserID, UserName, StaffID, fGLID, ModifyTime, FuncID, FieldName,
   OldValue, NewValue, EnrollYear, IsSchool, LocalIP, Remark) values
   (1, 'DEMO01', '13800000001', '王建国', 'S0001', 'A00001', '2023-03-01 09:10:00', 11, '注册状态', '未申报', '已申报',
@@ -63,6 +63,7 @@ insert into tbAthlete_ProcessLog_info (ID, Name, Unit, Sport, UserUnit, UserType
   (9, '李明一', '示范县体育局', '游泳', '示范县体育局', '11'),
   (10, '王建国', '', '', '示范市体育局', '22'),
   (11, '王建国', '', '', '示范市体育局', '22'),
+  (12, '罗志刚', '示范市第一中学', '田径', '示范市第一中学', '27'),
   (13, '张丽华', '示范市第一中学', '游泳', '示范市第一中学', '27');
 
 -- The day's operations, for the staff page's lists of today.

@@ -31,6 +31,8 @@
 #include <QPointer>
 #include <QStandardPaths>
 #include <QTextBrowser>
+#include <QTextDocument>
+#include <QTextTable>
 #include <QTimer>
 
 #include <map>
@@ -132,6 +134,26 @@ inline TShownPaper ShownPaper()
         ExpectOwnUnitOnly(paper.Title + QLatin1Char('\n') + paper.Text);
     }
     return paper;
+}
+
+// The rows of every table the report window shows, each row's cells in order.
+inline std::vector<QStringList> ShownTableRows()
+{
+    std::vector<QStringList> rows;
+    QWidget* window = VisibleReportWindow();
+    for (const QTextBrowser* browser : window ? window->findChildren<QTextBrowser*>() : QList<QTextBrowser*>())
+        for (QTextFrame* frame : browser->document()->rootFrame()->childFrames())
+            if (auto* table = qobject_cast<QTextTable*>(frame))
+                for (int r = 0; r < table->rows(); ++r) {
+                    QStringList cells;
+                    for (int c = 0; c < table->columns(); ++c) {
+                        QTextCursor cell = table->cellAt(r, c).firstCursorPosition();
+                        cell.setPosition(table->cellAt(r, c).lastCursorPosition().position(), QTextCursor::KeepAnchor);
+                        cells << cell.selectedText();
+                    }
+                    rows.push_back(cells);
+                }
+    return rows;
 }
 
 // The text of every page of a PDF file, pages joined by a form feed.

@@ -246,26 +246,6 @@ TEST_F(ResultPapersTest, TheManagersPublishingTreePrintsForEveryKindOfNode)
     }
 }
 
-// The rows of every table the report window shows, each row's cells in order.
-std::vector<QStringList> ShownTableRows()
-{
-    std::vector<QStringList> rows;
-    QWidget* window = VisibleReportWindow();
-    for (const QTextBrowser* browser : window ? window->findChildren<QTextBrowser*>() : QList<QTextBrowser*>())
-        for (QTextFrame* frame : browser->document()->rootFrame()->childFrames())
-            if (auto* table = qobject_cast<QTextTable*>(frame))
-                for (int r = 0; r < table->rows(); ++r) {
-                    QStringList cells;
-                    for (int c = 0; c < table->columns(); ++c) {
-                        QTextCursor cell = table->cellAt(r, c).firstCursorPosition();
-                        cell.setPosition(table->cellAt(r, c).lastCursorPosition().position(), QTextCursor::KeepAnchor);
-                        cells << cell.selectedText();
-                    }
-                    rows.push_back(cells);
-                }
-    return rows;
-}
-
 // A standing's row as the reader checks it: place, team, golds, silvers, bronzes and the last column's rank.
 QString StandingRow(const QStringList& cells)
 {

@@ -449,6 +449,154 @@ TEST_F(StaffPapersTest, TheBureauPrintsItsSchoolsCoaches)
     walkSections(sections);
 }
 
+// The shown tables' rows as a reader reads them: blanks squeezed out, and a
+// merged column's empty cell holding the value above it.
+std::vector<QStringList> ReadTableRows()
+{
+    std::vector<QStringList> rows = ShownTableRows();
+    for (std::size_t r = 0; r < rows.size(); ++r)
+        for (int c = 0; c < rows[r].size(); ++c) {
+            rows[r][c] = rows[r][c].simplified().remove(QLatin1Char(' '));
+            if (rows[r][c].isEmpty() && r > 0)
+                rows[r][c] = rows[r - 1].value(c);
+        }
+    return rows;
+}
+
+// One judge, one truth: the class, unit and sport of 罗志刚's record are what
+// every judge list and his archive print for him, in each of his sports.
+TEST_F(StaffPapersTest, TheJudgesListsPrintWhatHisRecordHolds)
+{
+    logIn("13800000001");
+    ASSERT_NO_FATAL_FAILURE(openRegister({"btnJudge_Info", "田径", {}}));
+    ASSERT_NO_FATAL_FAILURE(clickPerson("罗志刚"));
+    const QString judgeClass = staff->cmbCoachClass->currentText();
+    const QString unit = staff->cmbUnit_Staff->currentText();
+    EXPECT_EQ(judgeClass, QString::fromUtf8("一级"));
+    EXPECT_EQ(unit, QString::fromUtf8("示范市第一中学"));
+    EXPECT_EQ(staff->cmbSport_Staff->currentText(), QString::fromUtf8("田径"));
+    // His own papers from the register of his sport, then the registration
+    // lists of each sport he judges.
+    for (const char* sport : {"田径", "游泳"}) {
+        SCOPED_TRACE(sport);
+        const bool registerOfHisSport = QString::fromUtf8(sport) == QString::fromUtf8("田径");
+        if (!registerOfHisSport)
+            ASSERT_NO_FATAL_FAILURE(openRegister({"btnJudge_Info", sport, {}}));
+        // item, the columns that name his class, unit and sport (none: not printed)
+        const struct {
+            const char* item;
+            const char* classColumn;
+            const char* unitColumn;
+            const char* sportColumn;
+        } lists[] = {
+            {"MenuItem29", "裁判级别", "单位", nullptr},
+            {"mListJudge_Sport", "裁判等级", "单位", "项目"},
+            {"mListJudge_Unit", "裁判等级", "单位", "项目"},
+            {"mLog_Judge", nullptr, "单位", "项目"},
+        };
+        for (const auto& list : lists) {
+            SCOPED_TRACE(list.item);
+            const bool ofThePerson = list.item == std::string("MenuItem29") || list.item == std::string("mLog_Judge");
+            if (ofThePerson && !registerOfHisSport)
+                continue;
+            ASSERT_NO_FATAL_FAILURE(hideReportWindow());
+            const TShownPaper before = ShownPaper();
+            chooseFrom(ofThePerson ? staff->btnReport : staff->btnReportTotal, list.item);
+            ASSERT_TRUE(nextPaper(before).Shown);
+            EXPECT_EQ(takeMessages(), QStringList());
+            const std::vector<QStringList> rows = ReadTableRows();
+            const auto header = std::find_if(rows.begin(), rows.end(),
+                                             [](const QStringList& r) { return r.contains(QString::fromUtf8("姓名")); });
+            ASSERT_NE(header, rows.end());
+            const auto column = [&](const char* name) { return name ? header->indexOf(QString::fromUtf8(name)) : -1; };
+            const int nameAt = header->indexOf(QString::fromUtf8("姓名")), classAt = column(list.classColumn),
+                      unitAt = column(list.unitColumn), sportAt = column(list.sportColumn);
+            ASSERT_GE(unitAt, 0) << header->join('|').toStdString();
+            ASSERT_EQ(classAt >= 0, list.classColumn != nullptr) << header->join('|').toStdString();
+            ASSERT_EQ(sportAt >= 0, list.sportColumn != nullptr) << header->join('|').toStdString();
+            int seen = 0;
+            for (auto row = header + 1; row != rows.end(); ++row) {
+                if (row->value(nameAt) != QString::fromUtf8("罗志刚"))
+                    continue;
+                ++seen;
+                if (classAt >= 0)
+                    EXPECT_EQ(row->value(classAt), judgeClass) << row->join('|').toStdString();
+                EXPECT_EQ(row->value(unitAt), unit) << row->join('|').toStdString();
+                if (sportAt >= 0) {
+                    const QString printed = row->value(sportAt);
+                    EXPECT_TRUE(printed == QString::fromUtf8("田径") || printed == QString::fromUtf8(sport))
+                        << row->join('|').toStdString();
+                }
+            }
+            // His swimming registration is declared, not yet approved.
+            const bool approvedOnly = list.item == std::string("mListJudge_Unit");
+            EXPECT_EQ(seen, approvedOnly && !registerOfHisSport ? 0 : 1);
+        }
+    }
+}
+
+// 李教练's row of the declared coaches' list continues the run of the coach
+// above it (the paper merges equal sports and units): read as a reader reads
+// it, it holds the sport and unit of his record.
+TEST_F(StaffPapersTest, TheCoachListPrintsWhatTheCoachsRecordHolds)
+{
+    logIn("13800000001");
+    ASSERT_NO_FATAL_FAILURE(openRegister({"btnCoach_Info", "田径", {}}));
+    ASSERT_NO_FATAL_FAILURE(clickPerson("李教练"));
+    const QString unit = staff->cmbUnit_Staff->currentText(), sport = staff->cmbSport_Staff->currentText();
+    EXPECT_EQ(unit, QString::fromUtf8("示范市体育运动学校"));
+    EXPECT_EQ(sport, QString::fromUtf8("田径"));
+    ASSERT_NO_FATAL_FAILURE(hideReportWindow());
+    const TShownPaper before = ShownPaper();
+    chooseFrom(staff->btnReportTotal, "mCoachListSport");
+    ASSERT_TRUE(nextPaper(before).Shown);
+    EXPECT_EQ(takeMessages(), QStringList());
+    const std::vector<QStringList> rows = ReadTableRows();
+    const auto header =
+        std::find_if(rows.begin(), rows.end(), [](const QStringList& r) { return r.contains(QString::fromUtf8("姓名")); });
+    ASSERT_NE(header, rows.end());
+    const int nameAt = header->indexOf(QString::fromUtf8("姓名"));
+    const auto row = std::find_if(header + 1, rows.end(), [&](const QStringList& r) {
+        return r.value(nameAt) == QString::fromUtf8("李教练");
+    });
+    ASSERT_NE(row, rows.end());
+    EXPECT_EQ(row->value(header->indexOf(QString::fromUtf8("注册项目"))), sport) << row->join('|').toStdString();
+    EXPECT_EQ(row->value(header->indexOf(QString::fromUtf8("注册单位"))), unit) << row->join('|').toStdString();
+}
+
+// A coach's periods of one athlete do not overlap: his trainee and feed
+// lists name each athlete once.
+TEST_F(StaffPapersTest, ACoachsListsNameEachAthleteOnce)
+{
+    logIn("13800000004");
+    ASSERT_NO_FATAL_FAILURE(openRegister({"btnSchool_Coach", nullptr, {}}));
+    ASSERT_NO_FATAL_FAILURE(clickPerson("周教练"));
+    const struct {
+        const char* item;
+        const char* athlete;  // one he trained who must be in it
+    } lists[] = {{"mCoachAthleteList", "张华一"}, {"mAthleteFeedList", "刘明一"}};
+    for (const auto& list : lists) {
+        SCOPED_TRACE(list.item);
+        ASSERT_NO_FATAL_FAILURE(hideReportWindow());
+        const TShownPaper before = ShownPaper();
+        chooseFrom(staff->btnReport, list.item);
+        ASSERT_TRUE(nextPaper(before).Shown);
+        EXPECT_EQ(takeMessages(), QStringList());
+        const std::vector<QStringList> rows = ShownTableRows();
+        const auto header =
+            std::find_if(rows.begin(), rows.end(), [](const QStringList& r) { return r.contains(QString::fromUtf8("姓名")); });
+        ASSERT_NE(header, rows.end());
+        const int nameAt = header->indexOf(QString::fromUtf8("姓名"));
+        std::map<QString, int> named;
+        for (auto row = header + 1; row != rows.end(); ++row)
+            if (!row->value(nameAt).trimmed().isEmpty())
+                ++named[row->value(nameAt).trimmed()];
+        EXPECT_EQ(named[QString::fromUtf8(list.athlete)], 1);
+        for (const auto& [name, times] : named)
+            EXPECT_EQ(times, 1) << name.toStdString();
+    }
+}
+
 // The home page's answer saved as a user saves it: as a PDF and as a Word
 // document, read back from the files written.
 TEST_F(StaffPapersTest, TheHomePagesAnswerIsSavedAsPdfAndWord)

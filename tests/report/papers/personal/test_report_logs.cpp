@@ -374,9 +374,10 @@ TEST_F(LogReports, LogListRowsAndColumns)
               std::string::npos);
     EXPECT_EQ(paragraphs().value(1), "注册单位:示范市第一中学 操作日期:2024-03-16 ");
     EXPECT_EQ(row(0), "操作用户|操作时间|姓名|单位|项目|操作类别|操作内容|原值|新值|操作来源|备注");
-    ASSERT_EQ(bodyRows(), 1);
+    ASSERT_EQ(bodyRows(), 2);
     // A user whose name is the account shows the account alone.
     EXPECT_EQ(row(1), "13800000003|2024-03-16 14:10|张丽华|示范市第一中学|游泳|裁判员注册|裁判等级|一级|国家级|192.168.1.31|");
+    EXPECT_EQ(row(2), "13800000003|2024-03-16 14:00|罗志刚|示范市第一中学|田径|裁判员注册|裁判等级|二级|一级|192.168.1.31|");
     const int widths[] = {140, 120, 60, 60, 60, 100, 120, 70, 90, 100, 160};
     for (int c = 0; c < 11; ++c)
         EXPECT_EQ(window->myRVE->TableDefinition.Columns[c].Width, widths[c]) << c;
