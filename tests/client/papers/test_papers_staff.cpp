@@ -195,7 +195,7 @@ TEST_F(StaffPapersTest, TheManagersRegistersPrintTheirPapersAndLogs)
              {"王建国", "btnReport", "mLog_Staff", "示范市体育局用户资料档案_类别_审核管理用户_单位_示范市体育局_姓名_王建国_",
               {"用户资料修改", "13800000009"}},
              {nullptr, "btnReport", "mListStaffLog", "示范市体育局用户操作流水_类别_审核管理用户_单位_示范市体育局_姓名_王建国_",
-              {"{D} 09:10", "张明一"}},
+              {"{D} 09:10", "郝浩宇"}},
              {nullptr, "btnReport", "mUserList", "示范市体育局用户资料清单", {"王建国", "系统管理员"}},
              {nullptr, "btnSaveAs", "", "用户资料清单.docx", {"王建国", "系统管理员"}},
              {nullptr, "btnToExcel", "", "用户资料清单.xlsx", {"王建国"}},
@@ -206,9 +206,9 @@ TEST_F(StaffPapersTest, TheManagersRegistersPrintTheirPapersAndLogs)
              {nullptr, "btnReportTotal", "mProcessLog_Enroll",
               "示范市体育局示范市体育局竞赛管理平台用户操作流水清单【注册类】_操作日期_{D}_", {"孙教练", "教练等级"}},
              {nullptr, "btnReportTotal", "mProcessLog_Games",
-              "示范市体育局示范市体育局竞赛管理平台用户操作流水清单【赛事类】_操作日期_{D}_", {"周明九", "50米自由泳"}},
+              "示范市体育局示范市体育局竞赛管理平台用户操作流水清单【赛事类】_操作日期_{D}_", {"武子默", "50米自由泳"}},
              {nullptr, "btnReportTotal", "mProcessLog_School",
-              "示范市体育局示范市体育局竞赛管理平台用户操作流水清单【体校类】_操作日期_{D}_", {"刘明一", "学籍状态"}},
+              "示范市体育局示范市体育局竞赛管理平台用户操作流水清单【体校类】_操作日期_{D}_", {"蒋诗涵", "学籍状态"}},
              {nullptr, "btnReportTotal", "mProcessTotal_Today",
               "示范市体育局示范市体育局竞赛管理平台用户操作统计表_操作日期_{D}_", {"期间总计", "赛事报名"}},
              {nullptr, "btnReportTotal", "mProcessTotal_Lastday",
@@ -239,8 +239,8 @@ TEST_F(StaffPapersTest, TheManagersRegistersPrintTheirPapersAndLogs)
              {nullptr, "btnReport", "mCoachPublishList", "示范市体育运动学校教练员资料登记表-周教练", {"周教练"}},
              {nullptr, "btnReport", "mCoachAwardList", "", {}, "该报表暂未提供！"},
              {nullptr, "btnReport", "mCoachExamine", "", {}, "该报表暂未提供！"},
-             {nullptr, "btnReport", "mDeclareList_Confirm", "示范市体育局教练员带训运动员参赛成绩清单_注册单位_示范市体育运动学校_注册项目_田径_教练员_周教练_", {"刘明一", "示范省青少年乒乓球锦标赛"}},
-             {nullptr, "btnReport", "mCoachAthleteList", "示范市体育局教练员带训运动员名单_注册单位_示范市体育运动学校_注册项目_田径_教练员_周教练_", {"刘明一", "张华一"}},
+             {nullptr, "btnReport", "mDeclareList_Confirm", "示范市体育局教练员带训运动员参赛成绩清单_注册单位_示范市体育运动学校_注册项目_田径_教练员_周教练_", {"蒋诗涵", "示范省青少年乒乓球锦标赛"}},
+             {nullptr, "btnReport", "mCoachAthleteList", "示范市体育局教练员带训运动员名单_注册单位_示范市体育运动学校_注册项目_田径_教练员_周教练_", {"蒋诗涵", "汪昊"}},
              {nullptr, "btnReport", "mCoachList", "示范市体育局教练员名单", {"周教练"}},
              {nullptr, "btnReport", "mCoachLog", "示范市体育局教练员个人注册档案_注册单位_示范市体育运动学校_注册项目_田径_教练员_周教练_", {"教练等级", "{LY}-06-15"}},
              {nullptr, "btnReportTotal", "mCoachListSport", "{Y}年度示范市体育局注册教练员名单___项目：田径__", {"何晓峰", "申报待审"}},
@@ -375,7 +375,7 @@ TEST_F(StaffPapersTest, TheDeclaringUnitPrintsItsOwnPeople)
          {
              {nullptr, "btnReportTotal", "mProcessLog_Enroll",
               "示范市体育局示范市体育局竞赛管理平台用户操作流水清单【注册类】_注册单位_示范市第一中学_操作日期_{D}_",
-              {"张明一", "13800000022"}},
+              {"郝浩宇", "13800000022"}},
              {nullptr, "btnReportTotal", "mProcessTotal_Today",
               "示范市体育局示范市体育局竞赛管理平台用户操作统计表_注册单位_示范市第一中学_操作日期_{D}_",
               {"运动员资料修改"}},
@@ -406,7 +406,7 @@ TEST_F(StaffPapersTest, TheSchoolPrintsItsCoachesAndUsers)
               {"示范省体育运动学校", "输送体校"}},
              {nullptr, "btnReport", "mCoachList", "示范市体育运动学校教练员名单", {"吴教练", "周教练"}},
              {nullptr, "btnReport", "mCoachAthleteList",
-              "示范市体育局教练员带训运动员名单_注册单位_示范市体育运动学校_注册项目_田径_教练员_周教练_", {"张华一"}},
+              "示范市体育局教练员带训运动员名单_注册单位_示范市体育运动学校_注册项目_田径_教练员_周教练_", {"汪昊"}},
          }},
         {"btnSchool_User",
          nullptr,
@@ -414,11 +414,11 @@ TEST_F(StaffPapersTest, TheSchoolPrintsItsCoachesAndUsers)
              {"体校管理员", "btnReport", "mLog_Staff",
               "示范市体育局用户资料档案_类别_体校管理用户_单位_示范市体育运动学校_姓名_体校管理员_", {"13800000540"}},
              {nullptr, "btnReport", "mListStaffLog",
-              "示范市体育局用户操作流水_类别_体校管理用户_单位_示范市体育运动学校_姓名_体校管理员_", {"赵明一", "输送省体校"}},
+              "示范市体育局用户操作流水_类别_体校管理用户_单位_示范市体育运动学校_姓名_体校管理员_", {"范宏伟", "输送省体校"}},
              {nullptr, "btnReport", "mUserList", "示范市体育运动学校体校管理用户资料清单", {"体校管理员", "学校管理员"}},
              {nullptr, "btnReportTotal", "mProcessLog_School",
               "示范市体育局示范市体育局竞赛管理平台用户操作流水清单【体校类】_注册单位_示范市体育运动学校_操作日期_{D}_",
-              {"刘明一", "学籍状态"}},
+              {"蒋诗涵", "学籍状态"}},
              {nullptr, "btnReportTotal", "mProcessTotal_Month",
               "示范市体育局示范市体育局竞赛管理平台用户操作统计表_注册单位_示范市体育运动学校_起始日期_{YM}-01_截止日期_{D-1}_",
               {"体校学籍"}},
@@ -535,14 +535,14 @@ TEST_F(StaffPapersTest, TheJudgesListsPrintWhatHisRecordHolds)
     }
 }
 
-// 李教练's row of the declared coaches' list continues the run of the coach
+// 李卫东's row of the declared coaches' list continues the run of the coach
 // above it (the paper merges equal sports and units): read as a reader reads
 // it, it holds the sport and unit of his record.
 TEST_F(StaffPapersTest, TheCoachListPrintsWhatTheCoachsRecordHolds)
 {
     logIn("13800000001");
     ASSERT_NO_FATAL_FAILURE(openRegister({"btnCoach_Info", "田径", {}}));
-    ASSERT_NO_FATAL_FAILURE(clickPerson("李教练"));
+    ASSERT_NO_FATAL_FAILURE(clickPerson("李卫东"));
     const QString unit = staff->cmbUnit_Staff->currentText(), sport = staff->cmbSport_Staff->currentText();
     EXPECT_EQ(unit, QString::fromUtf8("示范市体育运动学校"));
     EXPECT_EQ(sport, QString::fromUtf8("田径"));
@@ -557,7 +557,7 @@ TEST_F(StaffPapersTest, TheCoachListPrintsWhatTheCoachsRecordHolds)
     ASSERT_NE(header, rows.end());
     const int nameAt = header->indexOf(QString::fromUtf8("姓名"));
     const auto row = std::find_if(header + 1, rows.end(), [&](const QStringList& r) {
-        return r.value(nameAt) == QString::fromUtf8("李教练");
+        return r.value(nameAt) == QString::fromUtf8("李卫东");
     });
     ASSERT_NE(row, rows.end());
     EXPECT_EQ(row->value(header->indexOf(QString::fromUtf8("注册项目"))), sport) << row->join('|').toStdString();
@@ -574,7 +574,7 @@ TEST_F(StaffPapersTest, ACoachsListsNameEachAthleteOnce)
     const struct {
         const char* item;
         const char* athlete;  // one he trained who must be in it
-    } lists[] = {{"mCoachAthleteList", "张华一"}, {"mAthleteFeedList", "刘明一"}};
+    } lists[] = {{"mCoachAthleteList", "汪昊"}, {"mAthleteFeedList", "蒋诗涵"}};
     for (const auto& list : lists) {
         SCOPED_TRACE(list.item);
         ASSERT_NO_FATAL_FAILURE(hideReportWindow());
@@ -667,11 +667,11 @@ TEST_F(StaffAthleteRecordsTest, TheSchoolsMenuWritesGamesOutlineAndLevels)
 {
     walkRecords("13800000002",
                 {
-                    {"mAthlete_GameList", "示范市体育运动学校运动员取得的比赛成绩记录_姓名：张华一__项目：田径",
+                    {"mAthlete_GameList", "示范市体育运动学校运动员取得的比赛成绩记录_姓名：汪昊__项目：田径",
                      {"示范市青少年田径分站赛", "11.32"}},
-                    {"mAthlete_Outline", "示范市体育运动学校运动员大纲考核成绩表_姓名：张华一__项目：田径",
+                    {"mAthlete_Outline", "示范市体育运动学校运动员大纲考核成绩表_姓名：汪昊__项目：田径",
                      {"起跑技术", "良好"}},
-                    {"mAthlete_Level", "示范市体育运动学校运动员运动等级评定记录_姓名：张华一__项目：田径",
+                    {"mAthlete_Level", "示范市体育运动学校运动员运动等级评定记录_姓名：汪昊__项目：田径",
                      {"示范市青少年田径锦标赛", "二级运动员", "示范市体育局"}},
                 });
 }
@@ -679,9 +679,9 @@ TEST_F(StaffAthleteRecordsTest, TheSchoolsMenuWritesGamesOutlineAndLevels)
 TEST_F(StaffAthleteRecordsTest, TheTrainingBasesMenuWritesGamesAndLevelRequests)
 {
     walkRecords("13800000004", {
-                                   {"MenuItem47", "示范市体育运动学校运动员取得的比赛成绩记录_姓名：张华一__项目：田径",
+                                   {"MenuItem47", "示范市体育运动学校运动员取得的比赛成绩记录_姓名：汪昊__项目：田径",
                                     {"示范省青少年田径锦标赛", "10.92"}},
-                                   {"MenuItem52", "示范市体育运动学校运动员运动等级申报记录_姓名：张华一__项目：田径",
+                                   {"MenuItem52", "示范市体育运动学校运动员运动等级申报记录_姓名：汪昊__项目：田径",
                                     {"二级运动员", "2024-06", "示范市体育局"}},
                                });
 }
