@@ -21,7 +21,7 @@ QString pastedRows(int count)
 {
     QStringList lines{QStringLiteral("【运动员姓名\t身份证号码\t教练员姓名\t入校时间】")};
     for (int i = 0; i < count; ++i)
-        lines << QStringLiteral("运动员 %1\t1101012010%2\t李教练\t2020/09/01").arg(i).arg(10000000 + i);
+        lines << QStringLiteral("运动员 %1\t1101012010%2\t李卫东\t2020/09/01").arg(i).arg(10000000 + i);
     return lines.join(QLatin1Char('\n'));
 }
 

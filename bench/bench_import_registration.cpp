@@ -65,7 +65,7 @@ bool WriteWorkbook(const QString& path, int rows)
         book.Text(r, 1, AthleteName(i)).Text(r, 2, i % 2 ? QStringLiteral("男") : QStringLiteral("女"));
         book.Number(r, 3, 40000 + i % 1500, "yyyy-mm-dd");
         book.Text(r, 4, QStringLiteral("示范县体育局")).Text(r, 5, QStringLiteral("田径"));
-        book.Text(r, 6, IdentityNumber(i)).Text(r, 7, QStringLiteral("李教练"));
+        book.Text(r, 6, IdentityNumber(i)).Text(r, 7, QStringLiteral("李卫东"));
     }
     return book.Close();
 }
@@ -113,7 +113,7 @@ JsonValue RegistrationRequest(const TDM& dm, int i)
     json.add("school", "");
     for (const char* key : {"schoolenrollid", "schooltime", "trainingtime"})
         json.add(key, "");
-    json.add("coach", QStringLiteral("李教练"));
+    json.add("coach", QStringLiteral("李卫东"));
     for (const char* key : {"schoolgrade", "policestation", "native", "householdno", "familyaddress", "parentname",
                             "parentunit", "parenttele", "fromcounty", "quality", "trainingstart", "trainingend",
                             "remark", "nation", "doubleunit", "agreementunit", "agreementratio", "enrollid",

@@ -145,6 +145,20 @@ std::string registerListCondition(const std::string& db, const RecordedRequest& 
                "School_Info_Master_Group e on d.schoolid = e.schoolid and d.GroupID = e.GroupID where d.schoolid = ?"
                + std::to_string(params.size()) + " and e.groupname = ?" + group + "))";
     }
+    // A coach's athletes: those of his periods, by default only the periods in duty.
+    const std::string coachFragment = "a.fGlid in (select athleteID from Info_Athlete_Staff where Orgid=";
+    if (condition.find(coachFragment) != std::string::npos) {
+        const std::string inner = condition.substr(condition.find(coachFragment));
+        params.push_back(literalAfter(inner, "Orgid="));
+        const std::string org = std::to_string(params.size());
+        params.push_back(literalAfter(inner, "StaffID="));
+        sql += " and fGlid in (select AthleteID from Info_Athlete_Staff where OrgID = ?" + org + " and StaffID = ?"
+               + std::to_string(params.size());
+        const std::size_t close = inner.find(')');
+        if (inner.substr(0, close).find("IsInDuty<>0") != std::string::npos)
+            sql += " and IsInDuty <> 0";
+        sql += ")";
+    }
     if (condition.find("1=2") != std::string::npos)
         sql += " and 1 = 2";
     return sql;

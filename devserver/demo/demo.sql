@@ -33,5 +33,5 @@ create table Info_Staff (
 
 insert into Info_Staff (OrgID, StaffID, Name, Mobile, StaffType, FunctionPass) values
   ('DEMO01', 'S0001', '王建国', '13800000001', 22, 'F0001-5d41402abc4b2a76'),
-  ('DEMO01', 'S0002', '李教练', '13800000002', 23, 'F0002-7d793037a0760186'),
+  ('DEMO01', 'S0002', '李卫东', '13800000002', 23, 'F0002-7d793037a0760186'),
   ('DEMO01', 'S0003', '张丽华', '13800000003', 27, NULL);

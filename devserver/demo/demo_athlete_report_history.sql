@@ -1,6 +1,6 @@
 -- Demo rows of the athlete page's history tables: the test items of type 3
 -- (every sport) and type 5 (table tennis only) beside the seeded types 1
--- and 2, and more tests of 刘明一 (A00003) over the types. Type 4 has no
+-- and 2, and more tests of 蒋诗涵 (A00003) over the types. Type 4 has no
 -- items, so its history writes no table. A00003's courses, outline
 -- assessments, grades and results in both stores (with the outside results
 -- of the second record B00003 of the same identity number) are seeded with

@@ -3,8 +3,8 @@
 -- and the result classes (成绩档次) of the school's athletes over three years.
 -- The years follow the clock, as the line-ups' do.
 
--- Grade requests: this year's of 陈强一 (A00024), 刘芳一 (A00033) and 黄强一
--- (A00027); last year's of 李强一 (A00021) and 赵芳一 (A00036).
+-- Grade requests: this year's of 姚泽宇 (A00024), 董慧敏 (A00033) and 莫露
+-- (A00027); last year's of 薛丹 (A00021) and 崔鑫 (A00036).
 insert into School_Result_Level (SchoolID, AthleteID, Level, LevelEvent, LevelDate, GameName, LevelResult, Approve,
   LevelRank, Remark, ApproveStatus, RequestTime) values
   ('SCH01', 'A00024', '二级运动员', '男子跳远', strftime('%Y', 'now') || '-04-27', '示范省青少年田径锦标赛', '6.85',
@@ -27,7 +27,7 @@ insert into IRS_GameResult_Athlete (OrgID, SchoolID, AthleteID, Type, EnrollYear
   ResultID, GameGroup, EventName, gameDate, gameResult, gameRank, gameAddr, RecordType, Ismain, Remark, Coaches)
 values
   ('DEMO01', 'SCH01', 'A00012', 0, strftime('%Y', 'now'), '省级锦标赛', '示范省青少年田径锦标赛', '田径', 6201,
-   '男子甲组', '100米', strftime('%Y', 'now') || '年4月26日', '10.92', '1', '示范省体育场', '', '1', '', '李教练'),
+   '男子甲组', '100米', strftime('%Y', 'now') || '年4月26日', '10.92', '1', '示范省体育场', '', '1', '', '李卫东'),
   ('DEMO01', 'SCH01', 'A00024', 0, strftime('%Y', 'now'), '省级锦标赛', '示范省青少年田径锦标赛', '田径', 6202,
    '男子甲组', '跳远', strftime('%Y', 'now') || '-04-27', '6.85', '3', '示范省体育场', '', '1', '', '周教练'),
   ('DEMO01', 'SCH01', 'A00021', 1, strftime('%Y', 'now'), '全国比赛', '全国青少年游泳锦标赛', '游泳', 6203, '女子',
@@ -37,13 +37,13 @@ values
    '示范省游泳馆', '', '1', '', '吴教练'),
   ('DEMO01', 'SCH01', 'A00036', 1, cast(strftime('%Y', 'now') - 1 as text), '全国比赛', '全国少年田径赛', '田径', 6205,
    '男子', '400米', cast(strftime('%Y', 'now') - 2 as text) || '-12-20', '49.86', '4', '沈阳', '', '1',
-   '冬训测试赛', '李教练');
+   '冬训测试赛', '李卫东');
 
 -- Result classes: the latest and the best on the school side, one row per
--- athlete and year. 吴明一's best is older than her latest; 刘芳一 (A00033)
--- has this year's latest class but no row of this year, 杨华一 (A00015) a
--- row of this year without a class; 黄强一 (A00027) and 赵芳一 (A00036) were
--- last classed last year; 李强一 (A00021) has none now.
+-- athlete and year. 武雅婷's best is older than her latest; 董慧敏 (A00033)
+-- has this year's latest class but no row of this year, 杨倩 (A00015) a
+-- row of this year without a class; 莫露 (A00027) and 崔鑫 (A00036) were
+-- last classed last year; 薛丹 (A00021) has none now.
 alter table tbAthlete_Info_School add column ResultClassID integer default 0;
 alter table tbAthlete_Info_School add column BestResultClassID integer default 0;
 alter table tbAthlete_Info_School add column BestResultYear text default '';
@@ -82,8 +82,8 @@ select 'DEMO01', 'SCH01', AthleteID, cast(strftime('%Y', 'now') - Years as text)
   cast(strftime('%Y', 'now') - BestYears as text)
 from summary_classes;
 
--- The school side holds each athlete's latest year; 刘芳一's latest class is
--- this year's, recorded without its year row, and 杨华一 keeps last year's.
+-- The school side holds each athlete's latest year; 董慧敏's latest class is
+-- this year's, recorded without its year row, and 杨倩 keeps last year's.
 update tbAthlete_Info_School set
   ResultClassID = (select c.ResultClassID from summary_classes c where c.AthleteID = tbAthlete_Info_School.AthleteID
                    order by c.Years limit 1),

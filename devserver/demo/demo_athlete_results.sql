@@ -16,7 +16,7 @@ insert into School_Info_Team (schoolID, TeamID, TeamName) values
 update School_Result_Game set TeamID = 'T01' where SchoolID = 'SCH01' and id = 4801;
 update School_Result_Game set TeamID = 'T02', GameGroup = '女子' where SchoolID = 'SCH01' and id = 4802;
 
--- The school's own results: 刘明一 (A00003, table tennis) and 杨明一 (A00006, basketball).
+-- The school's own results: 蒋诗涵 (A00003, table tennis) and 彭紫萱 (A00006, basketball).
 insert into School_Result_Game (SchoolID, AthleteID, id, gameDate, gameClass, gameName, GameGroup, eventname,
   gameresult, gamerank, GameAddr, RecordType, Ismain, Remark, TeamID) values
   ('SCH01', 'A00003', 5201, '2024-05-18', '省级锦标赛', '示范省青少年乒乓球锦标赛', '女子甲组', '单打', '4:1', '3',
@@ -35,12 +35,12 @@ insert into IRS_GameResult_Athlete (OrgID, SchoolID, AthleteID, Type, EnrollYear
   ResultID, GameGroup, EventName, gameDate, gameResult, gameRank, gameAddr, RecordType, Ismain, Remark, IDCardNo)
 values
   ('DEMO01', 'SCH01', 'A00003', 0, '2024', '省级锦标赛', '示范省青少年乒乓球锦标赛', '乒乓球', 5301, '女子甲组', '单打',
-   '2024-05-18', '4:1', '3', '示范省体育馆', '', '1', '', '110101200801010000'),
+   '2024-05-18', '4:1', '3', '示范省体育馆', '', '1', '', '110101200804220003'),
   ('DEMO01', 'SCH01', 'A00006', 1, '2024', '全国锦标赛', '全国青少年篮球锦标赛', '篮球', 5302, '男子U16', '团体',
-   '2024-08-10', '', '6', '北京', '', '0', '', '110101201101010004'),
+   '2024-08-10', '', '6', '北京', '', '0', '', '110101201108120003'),
   ('DEMO01', 'SCH02', 'B00003', 2, '2023', '全国锦标赛', '全国青少年乒乓球锦标赛', '乒乓球', 5303, '女子乙组',
-   '单打', '2023-07-22', '', '2', '石家庄', '', '1', '代表原注册单位', '110101200801010000'),
+   '单打', '2023-07-22', '', '2', '石家庄', '', '1', '代表原注册单位', '110101200804220003'),
   ('DEMO01', 'SCH02', 'B00003', 1, '2022', '全国冠军赛', '全国少年乒乓球冠军赛', '乒乓球', 5304, '女子丙组', '单打',
-   '2022-08-15', '', '5', '上海', '', '0', '', '110101200801010000');
+   '2022-08-15', '', '5', '上海', '', '0', '', '110101200804220003');
 insert into IRS_GameResult_Athlete_Coach (OrgID, ResultID, StaffID) values
   ('DEMO01', 5301, 'S0104'), ('DEMO01', 5302, 'S0002'), ('DEMO01', 5303, 'S0104');

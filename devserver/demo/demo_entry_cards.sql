@@ -7,7 +7,7 @@ create table if not exists tbAthlete_Info (
   fSFZ text default '', fJZXM text default '', fJZSJ text default '', fJZDH text default '', fZJZCH text
 );
 with v(id, name, gender, unit, sport, card) as (values
-  ('A0001', '陈一鸣', '男', '示范市第一中学', '田径', '110101200801011230'),
+  ('A0001', '陈一鸣', '男', '示范市第一中学', '田径', '110101200805021233'),
   ('A0002', '刘子豪', '男', '示范市第二中学', '田径', '110101200803150015'),
   ('A0003', '赵天宇', '男', '示范市体育运动学校', '田径', '110101200705200031'),
   ('A0004', '孙浩然', '男', '示范市第一中学', '田径', '110101200811110056'),

@@ -43,19 +43,19 @@ insert into Info_Game_Delegations (OrgID, GameID, DelegationID, DelegationName, 
 -- form; one more makes a form per group.
 insert into Entry_Game_AthleteInfo (OrgID, GameID, SportID, AthleteID, Name, Gender, DelegationID, GroupID, BibID)
   values
-  ('DEMO04', 461, 'WS', 'A00001', '李明一', '女', 'D01', 'W2', ''),
-  ('DEMO04', 461, 'WS', 'A00003', '刘明一', '女', 'D01', 'W2', ''),
+  ('DEMO04', 461, 'WS', 'A00001', '石燕', '女', 'D01', 'W2', ''),
+  ('DEMO04', 461, 'WS', 'A00003', '蒋诗涵', '女', 'D01', 'W2', ''),
   ('DEMO04', 461, 'WS', 'A00005', '孙明一', '女', 'D01', 'W2', ''),
-  ('DEMO04', 461, 'WS', 'A00002', '张明一', '男', 'D01', 'W1', ''),
-  ('DEMO04', 461, 'WS', 'A00004', '陈明一', '男', 'D01', 'W1', ''),
-  ('DEMO04', 461, 'WS', 'A00006', '赵明一', '男', 'D01', 'W1', ''),
-  ('DEMO04', 461, 'WS', 'A00008', '周明一', '男', 'D01', 'W3', ''),
-  ('DEMO04', 461, 'WS', 'A00010', '王华一', '男', 'D01', 'W3', ''),
-  ('DEMO04', 461, 'WS', 'A00012', '张华一', '男', 'D01', 'W3', ''),
-  ('DEMO04', 461, 'WS', 'A00014', '陈华一', '男', 'D02', 'W1', ''),
-  ('DEMO04', 461, 'YY', 'A00002', '张明一', '男', 'D01', 'Y1', ''),
-  ('DEMO04', 461, 'TKD', 'A00004', '陈明一', '男', 'D01', 'T1', ''),
-  ('DEMO04', 462, 'WS', 'A00008', '周明一', '男', 'D01', 'W1', '');
+  ('DEMO04', 461, 'WS', 'A00002', '郝浩宇', '男', 'D01', 'W1', ''),
+  ('DEMO04', 461, 'WS', 'A00004', '薛俊宇', '男', 'D01', 'W1', ''),
+  ('DEMO04', 461, 'WS', 'A00006', '范宏伟', '男', 'D01', 'W1', ''),
+  ('DEMO04', 461, 'WS', 'A00008', '陆懿轩', '男', 'D01', 'W3', ''),
+  ('DEMO04', 461, 'WS', 'A00010', '张安邦', '男', 'D01', 'W3', ''),
+  ('DEMO04', 461, 'WS', 'A00012', '汪昊', '男', 'D01', 'W3', ''),
+  ('DEMO04', 461, 'WS', 'A00014', '汤承泽', '男', 'D02', 'W1', ''),
+  ('DEMO04', 461, 'YY', 'A00002', '郝浩宇', '男', 'D01', 'Y1', ''),
+  ('DEMO04', 461, 'TKD', 'A00004', '薛俊宇', '男', 'D01', 'T1', ''),
+  ('DEMO04', 462, 'WS', 'A00008', '陆懿轩', '男', 'D01', 'W1', '');
 
 insert into Entry_Game_Event_Athletes (OrgID, GameID, SportID, EventID, EntryID, AthleteID, GroupID, DelegationID,
   EntryNo, IsReserved, IsTeamMember, IsNonQuota) values

@@ -37,9 +37,10 @@ insert into Entry_Game_Judge (OrgID, GameID, StaffID, DutyID, DutyName, JudgeGam
 
 -- 林国栋 has no judge-sport row: the not-recommended list shows him without
 -- sport and class.
+-- 罗志刚 is a 一级 judge in both his sports, as his record says.
 insert into Info_Judge_Sports (OrgID, StaffID, Sport, JudgeClass) values
-  ('DEMO01', 'S0301', '田径', '国家级'),
-  ('DEMO01', 'S0301', '游泳', '二级'),
+  ('DEMO01', 'S0301', '田径', '一级'),
+  ('DEMO01', 'S0301', '游泳', '一级'),
   ('DEMO01', 'S0003', '田径', '二级'),
   ('DEMO01', 'S0003', '游泳', '一级'),
   ('DEMO01', 'S0302', '游泳', '一级');

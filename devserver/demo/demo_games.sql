@@ -287,9 +287,9 @@ insert into IRS_Arrange_Event (OrgID, GameID, SportID, Arrange_No, EventID, Game
   ('DEMO01', 1, 'YY', 6, 'YY0101', '2024-06-02', '10:00', '决赛', '', '', 1, 1, 0, 0, 0, '');
 
 insert into Entry_Game_BlackList_IDCard (OrgID, GameID, SportID, Type, Name, Unit, IDCardNo, Remark) values
-  ('DEMO01', 1, 'TJ', 1, '李明', '示范市第二中学', '110101200801019013', '年龄不符'),
+  ('DEMO01', 1, 'TJ', 1, '李明', '示范市第二中学', '110101200805209017', '年龄不符'),
   ('DEMO01', 1, 'TJ', 1, '何静', '示范市第二中学', '', ''),
-  ('DEMO01', 1, 'YY', 1, '马骏', '示范市体育运动学校', '110101201001019036', ''),
+  ('DEMO01', 1, 'YY', 1, '马骏', '示范市体育运动学校', '110101201006189034', ''),
   ('DEMO01', 1, 'TJ', 10, '', '示范市第三中学', '', '未按时报名');
 
 insert into Entry_Game_WhiteList_IDCard (OrgID, GameID, SportID, Type, Name, Unit, IDCardNo, Remark) values

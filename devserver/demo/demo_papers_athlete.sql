@@ -35,9 +35,9 @@ create table if not exists tbAthlete_Idcard (
   fzz text default ''
 );
 insert into tbAthlete_Idcard (fglid, fhm, fqfjg, fyxqx, fzz) values
-  ('A00001', '110101200601010006', '示范市公安局东城分局', '2021.05.01-2031.05.01', '示范市东城区和平路18号3单元502室'),
-  ('A00002', '110101200701010003', '示范市公安局西城分局', '2022.06.10-2032.06.10', '示范市西城区文化街7号'),
-  ('A00004', '110101200901010008', '示范县公安局', '2023.01.15-2028.01.15', '示范县城关镇建设路66号');
+  ('A00001', '110101200602080006', '示范市公安局东城分局', '2021.05.01-2031.05.01', '示范市东城区和平路18号3单元502室'),
+  ('A00002', '110101200703170000', '示范市公安局西城分局', '2022.06.10-2032.06.10', '示范市西城区文化街7号'),
+  ('A00004', '110101200905300002', '示范县公安局', '2023.01.15-2028.01.15', '示范县城关镇建设路66号');
 
 -- Attachments by page; page 0 is the photo as Base64 JPEG. A00002's text is
 -- no picture, A00004 has "0" (no photo), A00005 no row.
@@ -60,6 +60,6 @@ update tbAthlete_Info set foldxm = '李小明', fSG = '165', fTZ = '52', fQG = '
   fJTDZ = '示范市东城区和平路18号3单元502室', fBZ = '2023年省运会游泳项目入选。', fSZBJ = '3101010001'
   where OrgID = 'DEMO01' and fGlid = 'A00001';
 update tbAthlete_Info set foldxm = '', fSG = '178', fTZ = '66', fQG = '示范省临江市', fcxsj = '2017-03-01',
-  fCSDD = '临江市', fXJLXM = '李教练', fXRXSJ = '2019-09-01', fXJDAH = 'G110101200701010002',
+  fCSDD = '临江市', fXJLXM = '李卫东', fXRXSJ = '2019-09-01', fXJDAH = 'G110101200701010002',
   fJTDZ = '示范市西城区文化街7号', fSZBJ = '3101010002'
   where OrgID = 'DEMO01' and fGlid = 'A00002';

@@ -50,13 +50,13 @@ from (select *, row_number() over (order by EntryID) as n from Entry_Game_Event_
       where OrgID = 'DEMO01' and GameID = 4701) e
   join tbAthlete_Info a on a.OrgID = e.OrgID and a.fGlid = e.AthleteID;
 
--- 张明一's long jump in the 2024 athletics championship, which his archive
+-- 郝浩宇's long jump in the 2024 athletics championship, which his archive
 -- logs, and its result.
 insert into Info_Game_Delegations (OrgID, GameID, DelegationID, DelegationName, DelegationEnroll, ShortName) values
   ('DEMO01', 4801, 'D02', '示范市第一中学', '示范市第一中学', '市一中');
 insert into Entry_Game_AthleteInfo (OrgID, GameID, SportID, AthleteID, Name, Gender, EnrollID, DelegationID, GroupID,
   SchoolGrade, Height, Weight, ShirtNo, Position, HitNo, IsGoalKeeper) values
-  ('DEMO01', 4801, 'TJ', 'A00002', '张明一', '男', 'R4811', 'D02', 'G1', '高一', '178', '66', '', '', '', 0);
+  ('DEMO01', 4801, 'TJ', 'A00002', '郝浩宇', '男', 'R4811', 'D02', 'G1', '高一', '178', '66', '', '', '', 0);
 insert into Entry_Game_Event_Athletes (OrgID, GameID, SportID, EventID, EntryID, AthleteID, GroupID, DelegationID,
   IsReserved, IsTeamMember, SportEnroll, SavedTime) values
   ('DEMO01', 4801, 'TJ', 'E02', '11', 'A00002', 'G1', 'D02', '0', '0', '田径', '2024-03-15 08:40:00');
@@ -65,4 +65,4 @@ insert into IRS_Result_RankList (OrgID, GameID, SportID, EventID, Arrange_No, Ra
   ('DEMO01', 4801, 'TJ', 'E02', 1, 5, 'D02', 5, 4, '5.92', '', 0, 0, '2024-06-16', 'G1');
 insert into IRS_Result_RankList_Athlete (OrgID, GameID, SportID, EventID, Arrange_No, RankNo, RegistrationID, Name,
   DelegationID) values
-  ('DEMO01', 4801, 'TJ', 'E02', 1, 5, 'A00002', '张明一', 'D02');
+  ('DEMO01', 4801, 'TJ', 'E02', 1, 5, 'A00002', '郝浩宇', 'D02');

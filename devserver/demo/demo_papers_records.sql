@@ -23,12 +23,12 @@ alter table IRS_GameResult_Athlete add column Ismain text default '';
 alter table IRS_GameResult_Athlete add column Remark text default '';
 create table if not exists IRS_GameResult_Athlete_Coach (OrgID text not null, ResultID integer, StaffID text);
 
--- Coach S0101 trains three sports-school athletes.
+-- Coach S0101 trains three sports-school athletes: 汪昊 again since 2022,
+-- and the two he passed on, whose periods the staff reports' seed holds.
 insert into Info_Athlete_Staff (ID, OrgID, AthleteID, StaffID, IsMain, IsInDuty, StartDate, EndDate, RelationType)
 values
-  (4801, 'DEMO01', 'A00012', 'S0101', 1, 1, '2022-09-01', '2025-08-31', 23),
-  (4802, 'DEMO01', 'A00003', 'S0101', 1, 1, '2021-09-01', '2024-08-31', 23),
-  (4803, 'DEMO01', 'A00006', 'S0101', 1, 0, '2021-03-01', null, 23);
+  (4801, 'DEMO01', 'A00012', 'S0101', 1, 1, '2022-09-01', '2025-08-31', 23);
+update Info_Athlete_Staff set RelationType = 23 where OrgID = 'DEMO01' and ID in (4802, 4803);
 update tbAthlete_Info set fSG = '168', fTZ = '55', fXRXSJ = '2022-09-01', fcxsj = '2022-09-01' where OrgID = 'DEMO01' and fGlid = 'A00012';
 update tbAthlete_Info set fSG = '162', fTZ = '50', fXRXSJ = '2021-09-01' where OrgID = 'DEMO01' and fGlid = 'A00003';
 update tbAthlete_Info set fSG = '171', fTZ = '60', fXRXSJ = '2021-03-01' where OrgID = 'DEMO01' and fGlid = 'A00006';
@@ -77,8 +77,8 @@ insert into Info_Game_Delegations (OrgID, GameID, DelegationID, DelegationName, 
   ('DEMO01', 4802, 'D01', '示范市体育运动学校', '示范市体育运动学校', '市体校');
 insert into Entry_Game_AthleteInfo (OrgID, GameID, SportID, AthleteID, Name, Gender, EnrollID, DelegationID, GroupID,
   SchoolGrade, Height, Weight, ShirtNo, Position, HitNo, IsGoalKeeper) values
-  ('DEMO01', 4801, 'TJ', 'A00012', '张华一', '男', 'R4801', 'D01', 'G1', '初三', '168', '55', '12 ', '领跑', '', 0),
-  ('DEMO01', 4802, 'TJ', 'A00012', '张华一', '男', 'R4802', 'D01', 'G1', '初二', '165', '52', '', '', '', 0);
+  ('DEMO01', 4801, 'TJ', 'A00012', '汪昊', '男', 'R4801', 'D01', 'G1', '初三', '168', '55', '12 ', '领跑', '', 0),
+  ('DEMO01', 4802, 'TJ', 'A00012', '汪昊', '男', 'R4802', 'D01', 'G1', '初二', '165', '52', '', '', '', 0);
 insert into Entry_Game_Event_Athletes (OrgID, GameID, SportID, EventID, EntryID, AthleteID, GroupID, DelegationID,
   IsReserved, IsTeamMember, SportEnroll, SavedTime) values
   ('DEMO01', 4801, 'TJ', 'E01', '1', 'A00012', 'G1', 'D01', '0', '0', '田径', '2024-05-06 09:30:00'),
@@ -92,9 +92,9 @@ insert into IRS_Result_RankList (OrgID, GameID, SportID, EventID, Arrange_No, Ra
   ('DEMO01', 4802, 'TJ', 'E01', 1, 5, 'D01', 5, 4, '24.10', '', 0, 0, '2023-06-02', 'G1');
 insert into IRS_Result_RankList_Athlete (OrgID, GameID, SportID, EventID, Arrange_No, RankNo, RegistrationID, Name,
   DelegationID) values
-  ('DEMO01', 4801, 'TJ', 'E01', 1, 1, 'A00012', '张华一', 'D01'),
-  ('DEMO01', 4801, 'TJ', 'E02', 1, 3, 'A00012', '张华一', 'D01'),
-  ('DEMO01', 4802, 'TJ', 'E01', 1, 5, 'A00012', '张华一', 'D01');
+  ('DEMO01', 4801, 'TJ', 'E01', 1, 1, 'A00012', '汪昊', 'D01'),
+  ('DEMO01', 4801, 'TJ', 'E02', 1, 3, 'A00012', '汪昊', 'D01'),
+  ('DEMO01', 4802, 'TJ', 'E01', 1, 5, 'A00012', '汪昊', 'D01');
 
 -- Judge S0302 (a score row) gets duties; judge S0003 has no score row.
 insert into Info_Judge_Resume (OrgID, StaffID, GameName, SportEnroll, DutyDays, DutyScore, Score, EnrollYear,

@@ -70,7 +70,7 @@ create table if not exists tbAthlete_Resume (
 insert into tbAthlete_Resume (OrgID, SchoolID, athleteID, StartTime, EndTime, TrainingEvent, TrainingPlace,
   TrainingUnit, TeacherName) values
   ('DEMO01', 'SCH01', 'A00003', '2018-09', '2020-07', '田径', '示范市体育场', '示范市实验小学', '陈老师'),
-  ('DEMO01', 'SCH01', 'A00003', '2020-09', '2021-07', '田径', '示范市体育运动学校', '示范市体育运动学校', '李教练'),
+  ('DEMO01', 'SCH01', 'A00003', '2020-09', '2021-07', '田径', '示范市体育运动学校', '示范市体育运动学校', '李卫东'),
   ('DEMO01', 'SCH02', 'A00003', '2017-09', '2018-07', '游泳', '示范市游泳馆', '示范市第一中学', '刘教练');
 
 -- Family: both parents of A00003, the mother alone of A00006.
@@ -80,7 +80,7 @@ create table if not exists School_Info_Family (
 );
 insert into School_Info_Family (SchoolID, athleteID, Appellation, Name, BirthDay, Height, Weight, WorkFor, Telephone,
   Profession, Healthy) values
-  ('SCH01', 'A00003', '父亲', '刘建国', '1980-02-11', '178', '75', '示范市机械厂', '13900000301', '工程师', '健康'),
+  ('SCH01', 'A00003', '父亲', '蒋建国', '1980-02-11', '178', '75', '示范市机械厂', '13900000301', '工程师', '健康'),
   ('SCH01', 'A00003', '母亲', '王丽', '1982-06-30', '163', '52', '示范市第一医院', '13900000302', '护士', '健康'),
   ('SCH01', 'A00006', '母亲', '李芳', '1984-10-05', '160', '50', '示范市百货公司', '13900000602', '会计', '良好');
 

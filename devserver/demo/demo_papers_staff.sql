@@ -7,7 +7,7 @@
 -- month and a coach's grade last year.
 insert into tbAthlete_ProcessLog (ID, OrgID, UserID, UserName, StaffID, fGLID, ModifyTime, FuncID, FieldName,
   OldValue, NewValue, EnrollYear, IsSchool, LocalIP, Remark) values
-  (601, 'DEMO01', '13800000002', '李教练', 'S0002', 'A00009',
+  (601, 'DEMO01', '13800000002', '李卫东', 'S0002', 'A00009',
    datetime('now', 'localtime', 'start of day', '+11 hours'), 21, '报名项目', '', '50米自由泳',
    strftime('%Y', 'now', 'localtime'), 3, '192.168.1.20', ''),
   (602, 'DEMO01', '13800000507', '陈管理', 'S0507', 'A00006',
@@ -20,19 +20,19 @@ insert into tbAthlete_ProcessLog (ID, OrgID, UserID, UserName, StaffID, fGLID, M
    datetime('now', 'localtime', 'start of year', '-1 years', '+5 months', '+14 days', '+9 hours'), 13, '教练等级',
    '三级', '二级', strftime('%Y', 'now', 'localtime', 'start of year', '-1 years'), 1, '192.168.1.12', '');
 insert into tbAthlete_ProcessLog_info (ID, Name, Unit, Sport, UserUnit, UserType) values
-  (601, '周明九', '示范市体育运动学校', '游泳', '示范市体育运动学校', '11'),
-  (602, '陈明六', '示范市体育运动学校', '游泳', '示范市体育局', '11'),
-  (603, '周明九', '示范市体育运动学校', '游泳', '示范市体育局', '11'),
+  (601, '武子默', '示范市体育运动学校', '游泳', '示范市体育运动学校', '11'),
+  (602, '雷立辉', '示范市体育运动学校', '游泳', '示范市体育局', '11'),
+  (603, '武子默', '示范市体育运动学校', '游泳', '示范市体育局', '11'),
   (604, '周教练', '示范市体育运动学校', '田径', '示范市体育局', '23');
 
 -- This year's new registrations, a coach in athletics and a judge in swimming, both approved.
 insert into Info_Staff (OrgID, StaffID, Name, Mobile, StaffType, Gender, birthday, IDCard, Unit, Sport, Department,
   Duty, OrgUserPower, Status, EnrollStatus, CoachClass, Professional, coachType, Education, JudgeClass, UserID,
   OrgSchoolID, Remark, EnrollYear, SavedTime) values
-  ('DEMO01', 'S0601', '何晓峰', '13800000601', 23, '男', '1993-07-21', '110101199307210035', '示范市体育运动学校', '田径',
+  ('DEMO01', 'S0601', '何晓峰', '13800000601', 23, '男', '1993-07-21', '110101199307210036', '示范市体育运动学校', '田径',
    '田径队', '教练', 0, 4, 4, '三级', '初级教练', 1, '大学本科', '', '', '', '',
    cast(strftime('%Y', 'now', 'localtime') as integer), strftime('%Y-%m-%d 09:30:00', 'now', 'localtime', 'start of year', '+1 months')),
-  ('DEMO01', 'S0602', '邓雨欣', '13800000602', 27, '女', '1994-11-12', '110101199411120046', '示范市第一中学', '游泳',
+  ('DEMO01', 'S0602', '邓雨欣', '13800000602', 27, '女', '1994-11-12', '110101199411120049', '示范市第一中学', '游泳',
    '', '', 0, 4, 4, '二级', '', 0, '', '二级', '', '', '',
    cast(strftime('%Y', 'now', 'localtime') as integer), strftime('%Y-%m-%d 10:00:00', 'now', 'localtime', 'start of year', '+1 months'));
 insert into Info_Judge_Sports (OrgID, StaffID, Sport, JudgeClass, EnrollStatus) values
@@ -66,12 +66,12 @@ insert into tbAthlete_ProcessLog (ID, OrgID, UserID, UserName, StaffID, fGLID, M
   (606, 'DEMO01', '13800000504', '体校管理员', 'S0504', 'A00006',
    datetime('now', 'localtime', 'start of day', '-3 days', '+14 hours'), 31, '学籍状态', '在读', '输送',
    strftime('%Y', 'now', 'localtime', '-3 days'), 2, '192.168.1.40', '输送省体校'),
-  (607, 'DEMO01', '13800000002', '李教练', 'S0002', 'S0504',
+  (607, 'DEMO01', '13800000002', '李卫东', 'S0002', 'S0504',
    datetime('now', 'localtime', 'start of day', '-3 days', '+15 hours'), 41, '手机号码', '13800000540',
    '13800000504', strftime('%Y', 'now', 'localtime', '-3 days'), 0, '192.168.1.20', '');
 insert into tbAthlete_ProcessLog_info (ID, Name, Unit, Sport, UserUnit, UserType) values
   (605, '谢工作', '示范市第一中学', '团部人员', '示范市第一中学', '26'),
-  (606, '赵明一', '示范市体育运动学校', '篮球', '示范市体育运动学校', '11'),
+  (606, '范宏伟', '示范市体育运动学校', '篮球', '示范市体育运动学校', '11'),
   (607, '体校管理员', '示范市体育运动学校', '', '示范市体育运动学校', '30');
 
 -- Yesterday's traces of the school and the declaring unit: the last full
@@ -85,5 +85,5 @@ insert into tbAthlete_ProcessLog (ID, OrgID, UserID, UserName, StaffID, fGLID, M
    datetime('now', 'localtime', 'start of day', '-1 days', '+16 hours'), 12, '联系电话', '13800000022',
    '13800000032', strftime('%Y', 'now', 'localtime', '-1 days'), 0, '192.168.1.31', '');
 insert into tbAthlete_ProcessLog_info (ID, Name, Unit, Sport, UserUnit, UserType) values
-  (608, '赵明一', '示范市体育运动学校', '篮球', '示范市体育运动学校', '11'),
-  (609, '杨明一', '示范市第一中学', '游泳', '示范市第一中学', '11');
+  (608, '范宏伟', '示范市体育运动学校', '篮球', '示范市体育运动学校', '11'),
+  (609, '彭紫萱', '示范市第一中学', '游泳', '示范市第一中学', '11');

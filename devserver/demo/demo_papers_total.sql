@@ -16,12 +16,12 @@ select * from (
     0, 1, '2021.05.10-2031.05.10'
   union all
   select 'DEMO01', 'PT0002', '梁思远', '男', '示范市第一中学', '示范市第一中学初中部', '田径', '2010-11-03',
-    '110101201011030417', '110101201011030417', 11, 4, 0, '2010', '全国青少年备案', '2025-03', '2027-12', '', 0,
+    '110101201011030415', '110101201011030415', 11, 4, 0, '2010', '全国青少年备案', '2025-03', '2027-12', '', 0,
     '', '', '示范市第一中学', '初三', 1, 1, '2025-03-12', 'ZCP25002', 1, 1, 1, 1, 1, 1, 1, 0, 0, 0,
     '2016.12.31-2026.12.31'
   union all
   select 'DEMO01', 'PT0004', '林一鸣', '男', '示范市第一中学', '示范市第一中学初中部', '游泳', '2011-09-15',
-    '110101201109150433', '110101201109150433', 11, 4, 0, '', '', '', '', '', 0, '', '', '示范市第一中学', '初二', 1, 0,
+    '110101201109150431', '110101201109150431', 11, 4, 0, '', '', '', '', '', 0, '', '', '示范市第一中学', '初二', 1, 0,
     '2025-03-14', 'ZCP25004', 1, 1, 1, 0, 1, 1, 1, 0, 1, 0, '2021.09.20-2031.09.20'
   union all
   select 'DEMO01', 'PT0003', '韩雨桐', '女', '示范市体育运动学校', '', '田径', '2012-02-20', '', '', 12, 1, 4,
@@ -32,11 +32,11 @@ insert into tbAthlete_IDCard (OrgID, fglid, fhm, fyxqx, fmz, fxb)
 select 'DEMO01', 'PT0001', 'H60213455', '2021.05.10-2031.05.10', '汉族', '女'
 where not exists (select 1 from tbAthlete_IDCard where OrgID = 'DEMO01' and fglid = 'PT0001');
 insert into tbAthlete_IDCard (OrgID, fglid, fhm, fyxqx, fmz, fxb)
-select 'DEMO01', 'PT0002', '110101201011030417', '2016.12.31-2026.12.31', '汉族', '男'
+select 'DEMO01', 'PT0002', '110101201011030415', '2016.12.31-2026.12.31', '汉族', '男'
 where not exists (select 1 from tbAthlete_IDCard where OrgID = 'DEMO01' and fglid = 'PT0002');
 
 insert into tbAthlete_IDCard (OrgID, fglid, fhm, fyxqx, fmz, fxb)
-select 'DEMO01', 'PT0004', '110101201109150433', '2021.09.20-2031.09.20', '汉族', '男'
+select 'DEMO01', 'PT0004', '110101201109150431', '2021.09.20-2031.09.20', '汉族', '男'
 where not exists (select 1 from tbAthlete_IDCard where OrgID = 'DEMO01' and fglid = 'PT0004');
 
 insert into tbAthlete_Declared_2024 (OrgID, fGLID, EnrollYear, Culture_OK, FITNESS_OK, ftype, OP_Flag, fDeclared,

@@ -34,7 +34,7 @@ alter table tbAthlete_Info add column Have_Residence_Card integer default 0;
 -- free athlete ("自由人") beside the 300 of demo_athlete.sql. The free
 -- athletes' unit is a name only: the parameter page lists DEMO01's units.
 insert into tbAthlete_Info (OrgID, fGlid, fXM, fXB, fDBDW, fCSXM, IDCardNo, BirthYear, AthleteType, Status, fType) values
-  ('DEMO01', 'Y00001', '孙小雨', '女', '示范市第一中学', '田径', '110101201001011309', '2010', 13, 4, 0),
+  ('DEMO01', 'Y00001', '孙小雨', '女', '示范市第一中学', '田径', '110101201008271306', '2010', 13, 4, 0),
   ('DEMO01', 'Y00002', '孙小峰', '男', '示范县体育局', '游泳', '110101201102021303', '2011', 13, 2, 1),
   ('DEMO01', 'Y00003', '钱自由', '男', '自由人', '田径', '110101200903031304', '2009', 11, 4, 0),
   ('DEMO01', 'S00001', '周校一', '男', '示范市第一中学', '田径', '110101201204041604', '2012', 16, 4, 0),

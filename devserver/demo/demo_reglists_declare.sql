@@ -4,7 +4,7 @@
 insert into tbAthlete_Info (OrgID, fGlid, fXM, fXB, fDBDW, fDBDW2, fCSXM, IDCardNo, AthleteType, Status, fType,
   fzcsj, Have_Photo, Have_FingerPrint, Have_IDCard, Have_Agreement1, Have_SchollCard, Have_Residence_1,
   Have_Residence_2, Have_Residence_Card, fSFSWHJ) values
-  ('DEMO01', 'RD0001', '许天佑', '男', '示范市少年儿童业余体校', '', '田径', '110101200801019013', 11, 2, 0,
+  ('DEMO01', 'RD0001', '许天佑', '男', '示范市少年儿童业余体校', '', '田径', '110101200802289015', 11, 2, 0,
    '2024-03-02', 1, 1, 1, 1, 1, 1, 1, 1, 0),
   ('DEMO01', 'RD0002', '何雨萱', '女', '示范市少年儿童业余体校', '示范市少年儿童业余体校初中部', '游泳', '110101200902020021', 12, 2, 1,
    '2014-04-01', 0, 1, 1, 1, 0, 1, 0, 1, 0),

@@ -5,7 +5,7 @@
 insert into tbAthlete_Info (OrgID, fGlid, fXM, fXB, fDBDW, fDBDW2, fCSXM, IDCardNo, AthleteType, Status, fType,
   fzch, fzcsj, fgl, Approve_Back, fSFSWHJ, fSFYXD, Have_Photo, Have_FingerPrint, Have_IDCard, Have_BoneAge,
   Have_Agreement1, Have_SchollCard, Have_Residence_Card, bz_zw, bz_kh, fBKDD, fXTXMC, fCZSHDD) values
-  ('DEMO01', 'RC0001', '邹乐天', '男', '示范实验小学', '实验小学东校', '田径', '110101201401011236', 16, 2, 0,
+  ('DEMO01', 'RC0001', '邹乐天', '男', '示范实验小学', '实验小学东校', '田径', '110101201412111232', 16, 2, 0,
    '', '2024-03-02', '11', 0, 0, 1, 1, 1, 1, 1, 1, 1, 0, '√', '', '四年级', '示范实验小学', '东城区体育局'),
   ('DEMO01', 'RC0002', '喻可欣', '女', '示范实验小学', '', '田径', '110101201305052345', 16, 2, 1,
    'RC13002', '2013-04-10', '12', 2, 0, 0, 0, 1, 1, 1, 0, 0, 0, '√', '√', '五年级', '示范实验小学', '东城区体育局'),

@@ -7,7 +7,7 @@ insert into tbAthlete_Info (OrgID, fGlid, fXM, fXB, fDBDW, fCSXM, fCSLY, IDCardN
   fzch, fzcsj, fQG, fFKBCS, fGL, fSFSWHJ, fSFYXD, fSFJL, fYDBDW, fJLKSSJ, fJLJZSJ, ScoreType, fXYJFDW, fXYQX, fJFBL,
   fyxqx, fzjzch, fZJZCSJ, fdwfz, fxtxmc, Have_Photo, Have_FingerPrint, Have_IDCard, Have_BoneAge, Have_Agreement1,
   Have_SchollCard) values
-  ('DEMO01', 'RS0001', '云浩然', '男', '示范市第七中学', '田径', '2009-01', '110101200901011115', 11, 2, 0,
+  ('DEMO01', 'RS0001', '云浩然', '男', '示范市第七中学', '田径', '2009-03', '110101200903291114', 11, 2, 0,
    'RS24001', '2024-03-05', '河北', '河北省保定市', '2008', 1, 1, 1, '特殊原单位', '2024-01-01', '2024-12-31', 3,
    '特殊双计单位', '2025-12', 50, '2014.05.01-2024.05.01', 'QG0001', '2023-01-01', '2099-12-31', '示范市第二中学',
    1, 1, 1, 1, 1, 1),

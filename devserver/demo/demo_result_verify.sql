@@ -20,9 +20,9 @@ create table if not exists Demo_Verify_Athletes (
 
 insert into Demo_Verify_Athletes (OrgID, AthleteID, Name, Gender, BirthYear, NativePlace, Sport, Unit, EnrollID, Coach,
   Remark, IDCardNo, CardNo, IsNonLocal, IsProfessional, NeedFinger) values
-  ('DEMO01', 'V0001', '陈晓雨', '女', '2008', '示范省示范市', '田径', '示范市体育运动学校', 'ZC2024001', '李教练',
+  ('DEMO01', 'V0001', '陈晓雨', '女', '2008', '示范省示范市', '田径', '示范市体育运动学校', 'ZC2024001', '李卫东',
    '', '990101200803120020', '00BC614E', 0, 1, 1),
-  ('DEMO01', 'V0002', '王子豪', '男', '2007', '示范省示范县', '田径', '示范县体育局', 'ZC2024002', '李教练',
+  ('DEMO01', 'V0002', '王子豪', '男', '2007', '示范省示范县', '田径', '示范县体育局', 'ZC2024002', '李卫东',
    '双手指纹均无法采集', '990102200711050017', '', 1, 0, 0),
   ('DEMO01', 'V0003', '林可欣', '女', '2009', '示范省示范市', '游泳', '示范市第一中学', 'ZC2024003', '',
    '', '990103200906270040', '80000000', 0, 0, 1);

@@ -13,10 +13,11 @@ insert into tbAthlete_Info_School (OrgID, AthleteID, feedtime, feedunit, FeedTyp
   ('DEMO01', 'A00003', '2023-09-01', '示范省田径队', '输送省队'),
   ('DEMO01', 'A00006', '2024-03-01', '示范省体育运动学校', '输送体校'),
   ('DEMO01', 'A00009', '2024-09-01', '示范省游泳队', '输送省队');
-insert into Info_Athlete_Staff (orgid, athleteID, staffid, Startdate, Enddate, IsInDuty) values
-  ('DEMO01', 'A00003', 'S0101', '2020-09-01', '2023-08-31', 1),
-  ('DEMO01', 'A00006', 'S0101', '2021-03-01', '2024-02-28', 1),
-  ('DEMO01', 'A00009', 'S0102', '2021-09-01', '2024-08-31', 1);
+-- One period per coach and athlete: from joining the school to the day before the transfer.
+insert into Info_Athlete_Staff (ID, orgid, athleteID, staffid, Startdate, Enddate, IsInDuty) values
+  (4802, 'DEMO01', 'A00003', 'S0101', '2021-09-01', '2023-08-31', 1),
+  (4803, 'DEMO01', 'A00006', 'S0101', '2021-03-01', '2024-02-29', 1),
+  (4804, 'DEMO01', 'A00009', 'S0102', '2021-09-01', '2024-08-31', 1);
 
 -- A judge's totals sit beside the duty scores of the officiating rules.
 alter table Info_Judge_Score add column SportEnroll text;

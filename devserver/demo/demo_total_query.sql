@@ -30,10 +30,10 @@ insert into IRS_Result_RankList (OrgID, GameID, SportID, EventID, Arrange_No, Ra
   ('DEMO01', 9103, 'TJ', 'TJ03', 3, 1, '', 2, '6.41');
 insert into IRS_Result_RankList_Athlete (OrgID, GameID, SportID, EventID, Arrange_No, RankNo, RegistrationID, Name,
   DelegationID) values
-  ('DEMO01', 9101, 'TJ', 'TJ01', 1, 1, 'P0004', '陈明一', ''), ('DEMO01', 9101, 'TJ', 'TJ01', 1, 2, 'P0024', '陈强一', ''),
-  ('DEMO01', 9101, 'TJ', 'TJ01', 1, 3, 'P0044', '陈静一', ''), ('DEMO01', 9101, 'TJ', 'TJ02', 2, 1, 'P0032', '张芳一', ''),
-  ('DEMO01', 9102, 'TJ', 'TJ01', 1, 1, 'P0008', '周明一', ''), ('DEMO01', 9102, 'TJ', 'TJ03', 3, 1, 'P0012', '张华一', ''),
-  ('DEMO01', 9103, 'TJ', 'TJ03', 3, 1, 'P0036', '赵芳一', '');
+  ('DEMO01', 9101, 'TJ', 'TJ01', 1, 1, 'P0004', '薛俊宇', ''), ('DEMO01', 9101, 'TJ', 'TJ01', 1, 2, 'P0024', '姚泽宇', ''),
+  ('DEMO01', 9101, 'TJ', 'TJ01', 1, 3, 'P0044', '徐诚', ''), ('DEMO01', 9101, 'TJ', 'TJ02', 2, 1, 'P0032', '杨弘文', ''),
+  ('DEMO01', 9102, 'TJ', 'TJ01', 1, 1, 'P0008', '陆懿轩', ''), ('DEMO01', 9102, 'TJ', 'TJ03', 3, 1, 'P0012', '汪昊', ''),
+  ('DEMO01', 9103, 'TJ', 'TJ03', 3, 1, 'P0036', '崔鑫', '');
 -- The publishing data set's athletes, joined to the register by identity number.
 insert into Entry_Game_AthleteInfo_IRS (OrgID, GameID, SportID, AthleteID, Name, IDCardNo)
   select r.OrgID, r.GameID, r.SportID, r.RegistrationID, r.Name, a.IDCardNo

@@ -279,7 +279,7 @@ TEST_F(VrsImportTest, RowsBelowABlankRowAreReported)
     const QString path = folder.filePath("有空行.xlsx");
     XlsxMaker book(path);
     book.Row(1, {"姓名", "性别", "单位", "身份证"})
-        .Row(2, {"张三", "男", "一队", "110101200801019013"})
+        .Row(2, {"张三", "男", "一队", "110101200802289015"})
         .Row(4, {"李四", "女", "二队", "110101200801010022"});
     ASSERT_TRUE(book.Close());
     auto f = boundClient();

@@ -2,6 +2,7 @@
 // or a raw socket; envelopes are made here with OpenSSL directly.
 #include "DemoMethods.h"
 #include "DemoReplies.h"
+#include "DemoSeed.h"
 #include "DevServerFixture.h"
 #include "WaitUntil.h"
 
@@ -27,7 +28,9 @@
 #include <cstring>
 #include <ctime>
 #include <future>
+#include <map>
 #include <regex>
+#include <set>
 #include <thread>
 
 using devserver::Reply;
@@ -740,7 +743,7 @@ protected:
             create table School_Info_Team (schoolID text, TeamID text, TeamName text);
             insert into School_Info_Team values ('S1', 'T1', '田径队');
             create table tbAthlete_info (OrgID text, fGlid text, fxm text, SchoolID text);
-            insert into tbAthlete_info values ('D1', 'A1', '刘明一', 'S1');)", &error)) << error;
+            insert into tbAthlete_info values ('D1', 'A1', '蒋诗涵', 'S1');)", &error)) << error;
         config.sqliteDatabase = database;
         config.checkQueryPass = checkPass;
     }
@@ -956,7 +959,7 @@ TEST_F(DevServerSqlTest, RewrittenFormsRunOnSqlite)
                            "union select GameGroup+EventName,'' ,'' ,id+10 from School..Result_Game a where "
                            "left(a.gameDate,4)='2024' and a.AthleteID<>'A1' order by ResultID DESC")),
               R"([{"e":"4100","n":"","t":"","i":"13"},{"e":"4100","n":null,"t":"田径队","i":"3"},)"
-              R"({"e":null,"n":"刘明一","t":null,"i":"2"},{"e":"女子甲组100","n":"刘明一","t":"田径队","i":"1"}])");
+              R"({"e":null,"n":"蒋诗涵","t":null,"i":"2"},{"e":"女子甲组100","n":"蒋诗涵","t":"田径队","i":"1"}])");
 
     const std::string now = rowsOf(query("v;w", "select convert(varchar(19), getdate(), 120), "
                                                 "convert(varchar(10), getdate(), 120)"));
@@ -1296,4 +1299,72 @@ TEST(DemoEnrollYear, TheYearOfTheDayHoldsTheNewestDeclarations)
     ASSERT_TRUE(devserver::seedDemoEnrollYear(empty, &error));
     EXPECT_TRUE(devserver::demoQuery(empty, "select name from sqlite_master where name like 'tbAthlete_Declared_%'", {})
                     .empty());
+}
+
+// Every identity number of the demo's people is one a card can carry: a date
+// that exists, the person's birth date where the table keeps one, and the
+// GB 11643 check digit; no two people share one.
+TEST(DemoPeople, IdentityNumbersAreRealAndEachPersonsOwn)
+{
+    QTemporaryDir folder;
+    std::string db, error;
+    ASSERT_TRUE(SeedDemoFolder(folder, db, error)) << error;
+    static const std::regex number("[0-9]{17}[0-9X]");
+    static const std::regex numberColumn("idcard|idcardno|staffidcardno|fsfz|fhm", std::regex::icase);
+    static const std::regex birthColumn("birthday|fcsly", std::regex::icase);
+    static const std::regex nameColumn("name|fxm", std::regex::icase);
+    // The registers whose rows are people; the game copies of a list may mark a name.
+    static const std::set<std::string> registers{"tbathlete_info",         "info_staff",
+                                                 "entry_game_athleteinfo", "entry_game_staff",
+                                                 "entry_game_staffinfo",   "entry_game_blacklist_idcard",
+                                                 "entry_game_whitelist_idcard", "info_game_staff"};
+    const auto lower = [](std::string s) {
+        std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+        return s;
+    };
+    const auto quoted = [](const std::string& name) { return "\"" + name + "\""; };
+    std::map<std::string, std::set<std::string>> owners;
+    int checked = 0;
+    for (const auto& table : devserver::demoQuery(db, "select name from sqlite_master where type = 'table'", {})) {
+        const std::string t = table.at("name");
+        std::string birth, name;
+        std::vector<std::string> numbers;
+        for (const auto& column : devserver::demoQuery(db, "select name from pragma_table_info(?1)", {t})) {
+            const std::string c = column.at("name");
+            if (std::regex_match(c, numberColumn))
+                numbers.push_back(c);
+            else if (std::regex_match(c, birthColumn))
+                birth = c;
+            else if (std::regex_match(c, nameColumn))
+                name = c;
+        }
+        for (const std::string& c : numbers) {
+            const std::string sql = "select " + quoted(c) + " as n, " + (birth.empty() ? "''" : quoted(birth)) +
+                                    " as b, " + (name.empty() ? "''" : quoted(name)) + " as p from " + quoted(t);
+            for (const auto& row : devserver::demoQuery(db, sql, {})) {
+                const std::string n = row.at("n");
+                if (!std::regex_match(n, number))
+                    continue;
+                SCOPED_TRACE(t + "." + c + " " + n + " " + row.at("p"));
+                ++checked;
+                const QDate date = QDate::fromString(QString::fromStdString(n.substr(6, 8)), "yyyyMMdd");
+                EXPECT_TRUE(date.isValid());
+                static const int weights[17] = {7, 9, 10, 5, 8, 4, 2, 1, 6, 3, 7, 9, 10, 5, 8, 4, 2};
+                int sum = 0;
+                for (int i = 0; i < 17; ++i)
+                    sum += (n[i] - '0') * weights[i];
+                EXPECT_EQ(n[17], "10X98765432"[sum % 11]);
+                std::string birthDigits;
+                for (const char ch : row.at("b"))
+                    if (std::isdigit(static_cast<unsigned char>(ch)))
+                        birthDigits += ch;
+                EXPECT_EQ(n.substr(6, birthDigits.size()), birthDigits) << "born " << row.at("b");
+                if (registers.count(lower(t)) && !name.empty())
+                    owners[n].insert(row.at("p"));
+            }
+        }
+    }
+    EXPECT_GT(checked, 300);
+    for (const auto& [n, people] : owners)
+        EXPECT_EQ(people.size(), 1u) << n << " is " << *people.begin() << " and " << *people.rbegin();
 }

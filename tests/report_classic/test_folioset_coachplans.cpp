@@ -152,7 +152,7 @@ protected:
         runSql("insert into Info_Org (OrgID, OrgName) values ('CPT01', '计划测试体育局');"
                "insert into School_Info_School (SchoolID, SchoolName, OrgID) values ('CPS1', '计划测试体校', 'CPT01');"
                "insert into Info_Staff (OrgID, StaffID, Name, StaffType, Sport, OrgSchoolID) values "
-               "('CPT01', 'CP9', '李教练', 23, '田径', 'CPS1'),"
+               "('CPT01', 'CP9', '李卫东', 23, '田径', 'CPS1'),"
                "('CPT01', 'CP0', '王教练', 23, '游泳', 'CPS1'),"
                "('CPT01', 'CPX', '赵干事', 5, '射击', 'CPS1'),"
                "('CPT01', 'CPN', '钱教练', 23, '举重', ''),"
@@ -217,14 +217,14 @@ TEST_F(CoachPlans, DateTextGivesWeekWeekdayAndStamp)
         window->BuildCoachLessonPlan(kCoachPlanTestOrg, "CP9", c.DateText);
         ASSERT_GE(paragraphs().size(), 2);
         EXPECT_EQ(paragraphs()[0], "计划测试体校教练员课时训练计划");
-        EXPECT_EQ(paragraphs()[1], c.Lesson + "\t教练员:李教练 ");
-        EXPECT_EQ(frame().ReportTitle, "课时训练计划-田径-李教练" + c.Stamp);
+        EXPECT_EQ(paragraphs()[1], c.Lesson + "\t教练员:李卫东 ");
+        EXPECT_EQ(frame().ReportTitle, "课时训练计划-田径-李卫东" + c.Stamp);
 
         window->BuildCoachWeekPlan(kCoachPlanTestOrg, "CP9", c.DateText);
         ASSERT_GE(paragraphs().size(), 2);
         EXPECT_EQ(paragraphs()[0], "计划测试体校教练员周训练计划");
-        EXPECT_EQ(paragraphs()[1], c.Week + "\t教练员:李教练 ");
-        EXPECT_EQ(frame().ReportTitle, "周训练计划-田径-李教练" + c.Stamp);
+        EXPECT_EQ(paragraphs()[1], c.Week + "\t教练员:李卫东 ");
+        EXPECT_EQ(frame().ReportTitle, "周训练计划-田径-李卫东" + c.Stamp);
     }
 }
 
@@ -241,19 +241,19 @@ TEST_F(CoachPlans, LinesOfEachDocument)
     const QString sign = "教练签名：" + CoachPlanTestSpaces(14) + " ";
     const std::vector<Case> cases = {
         {[&] { window->BuildCoachLessonPlan(kCoachPlanTestOrg, "CP9", "2024-03-01"); },
-         "课时训练计划-田径-李教练-20240301",
-         {"计划测试体校教练员课时训练计划", "2024年第9周星期五【2024-03-01】\t教练员:李教练 ", " ",
+         "课时训练计划-田径-李卫东-20240301",
+         {"计划测试体校教练员课时训练计划", "2024年第9周星期五【2024-03-01】\t教练员:李卫东 ", " ",
           "课总训练时数：" + CoachPlanTestSpaces(24) + "教练签名：" + CoachPlanTestSpaces(18) + " "},
          0},
         {[&] { window->BuildCoachWeekPlan(kCoachPlanTestOrg, "CP9", "2024-03-01"); },
-         "周训练计划-田径-李教练-20240301",
-         {"计划测试体校教练员周训练计划", "2024年第9周\t教练员:李教练 ", " ",
+         "周训练计划-田径-李卫东-20240301",
+         {"计划测试体校教练员周训练计划", "2024年第9周\t教练员:李卫东 ", " ",
           "训练课总数：" + CoachPlanTestSpaces(14) + "训练总时数：" + CoachPlanTestSpaces(14) + "教练签名："
               + CoachPlanTestSpaces(14) + " "},
          1},
         {[&] { window->BuildCoachYearSummary(kCoachPlanTestOrg, "CP9", "2024"); },
-         "年度训练总结-田径-李教练-2024",
-         {"计划测试体校2024年度教练员年度训练总结", "教练员:李教练 ", " ", sign},
+         "年度训练总结-田径-李卫东-2024",
+         {"计划测试体校2024年度教练员年度训练总结", "教练员:李卫东 ", " ", sign},
          0},
     };
     for (const Case& c : cases) {
@@ -322,7 +322,7 @@ TEST_F(CoachPlans, NoCoachGetsMessageAndNewFileName)
 {
     window->BuildCoachLessonPlan(kCoachPlanTestOrg, "CP9", "2024-03-01");
     window->ExportDoc();
-    const QString earlier = reportFolder.filePath("课时训练计划-田径-李教练-20240301.docx");
+    const QString earlier = reportFolder.filePath("课时训练计划-田径-李卫东-20240301.docx");
     ASSERT_TRUE(QFileInfo::exists(earlier));
     const QByteArray earlierBytes = fileBytes(earlier);
 
@@ -419,7 +419,7 @@ TEST_F(CoachPlans, AnnualPlanWithNineAthletes)
 {
     server().clearRequests();
     window->BuildCoachYearPlan(kCoachPlanTestOrg, "CP9", "2024");
-    EXPECT_EQ(frame().ReportTitle, "年度训练计划-田径-李教练-2024");
+    EXPECT_EQ(frame().ReportTitle, "年度训练计划-田径-李卫东-2024");
     EXPECT_TRUE(frame().rve->IsReadOnly());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 
@@ -444,7 +444,7 @@ TEST_F(CoachPlans, AnnualPlanWithNineAthletes)
         const CoachPlanTestPage& page = pages[static_cast<std::size_t>(sectionPage[static_cast<std::size_t>(s)])];
         ASSERT_GE(page.Paragraphs.size(), 2) << s;
         EXPECT_EQ(page.Paragraphs[0], "计划测试体校2024年度教练员年度训练计划") << s;
-        EXPECT_EQ(page.Paragraphs[1], titles[s] + "\t教练员:李教练 ") << s;
+        EXPECT_EQ(page.Paragraphs[1], titles[s] + "\t教练员:李卫东 ") << s;
     }
     EXPECT_EQ(pages[1].Tables.size(), 4u);
     EXPECT_EQ(pages[2].Tables.size(), 4u);
@@ -575,7 +575,7 @@ TEST_F(CoachPlans, AnnualPlanWordFileReadBack)
 {
     window->BuildCoachYearPlan(kCoachPlanTestOrg, "CP9", "2024");
     window->ExportDoc();
-    const QString path = reportFolder.filePath("年度训练计划-田径-李教练-2024.docx");
+    const QString path = reportFolder.filePath("年度训练计划-田径-李卫东-2024.docx");
     ASSERT_TRUE(QFileInfo::exists(path));
     const QByteArray xml = zipPart(path, "word/document.xml");
     ASSERT_TRUE(xmlWellFormed(xml));
@@ -584,7 +584,7 @@ TEST_F(CoachPlans, AnnualPlanWordFileReadBack)
     for (const char* title : {"一、全年训练基本任务", "二、重点运动员的个体分析",
                               "三、全年运动员身体素质指标及专项技能成绩目标", "四、训练负荷、阶段划分",
                               "五、比赛及考核安排", "六、检查和测定", "七、实施计划的措施"})
-        EXPECT_TRUE(text.contains(QString::fromUtf8(title) + "\t教练员:李教练")) << title;
+        EXPECT_TRUE(text.contains(QString::fromUtf8(title) + "\t教练员:李卫东")) << title;
     EXPECT_EQ(text.count("运动员的现实状态"), 9);
     for (const char* cell : {"队员1", "队员9", "运动负荷曲线", "准备期", "比赛期", "休整期", "主要措施管理恢复保障",
                              "输送", "100米"})

@@ -236,7 +236,7 @@ TEST_F(FoliosetDocuments, OneDocumentOfEachBuilderFamily)
          },
          {"注册统计表", "参赛年龄", "审核率"}},
         {"PrnAthletePaper", "DEMO01", [] { PrnAthletePaper(AnsiText("DEMO01"), AnsiText("A00001"), 0); },
-         {"注册登记表", "李明一"}},
+         {"注册登记表", "石燕"}},
         {"PrnCoachPaper", "DEMO01", [] { PrnCoachPaper(AnsiText("DEMO01"), AnsiText("S0201"), 0); },
          {"体育教练员资料表", "孙教练", "北京体育大学"}},
         {"PrintGameList", "DEMO01", [] { PrintGameList(AnsiText("DEMO01"), 1, AnsiText("TJ")); },
@@ -247,7 +247,7 @@ TEST_F(FoliosetDocuments, OneDocumentOfEachBuilderFamily)
          {"示范市第一届运动会参赛报名统计汇总简表", "运动员总计"}},
         {"Print_Medical_Paper", "DEMO01",
          [] { Print_Medical_Paper(AnsiText("DEMO01"), AnsiText("A00012"), "2024-03-12", 1); },
-         {"运动员医疗记录卡", "张华一", "右膝内侧副韧带轻度拉伤"}},
+         {"运动员医疗记录卡", "汪昊", "右膝内侧副韧带轻度拉伤"}},
         {"StandardTable", "DEMO01",
          [] {
              StandardTable(AnsiText("select fGlid, fXM, fCSXM from tbAthlete_Info where OrgID = 'DEMO01' and fGlid "

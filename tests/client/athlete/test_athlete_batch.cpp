@@ -66,7 +66,7 @@ TEST_F(AthleteBatchTest, EachLineByItsFixedColumns)
         {"王五 男女混合接力 4x100米 第二名", "王五", "混合", "接力", "4x100米", "", "第二名", "", ""},
         {"王五 跳高 混合组 3", "王五", "混合", "组", "跳高", "", "3", "", ""},
         // Seven cells and more: the record type, later cells ignored.
-        {"王五 女子组 跳高 1.85 1 李教练 破省纪录 多余", "王五", "女子", "组", "跳高", "1.85", "1", "李教练", "破省纪录"},
+        {"王五 女子组 跳高 1.85 1 李卫东 破省纪录 多余", "王五", "女子", "组", "跳高", "1.85", "1", "李卫东", "破省纪录"},
         // Every mark empties group, result, coach and record type; the place goes as it stands.
         {"赵六 ~ 铅球 ! 3 ~ ！", "赵六", "", "", "铅球", "", "3", "", ""},
         {"孙七 甲组 跳远 5.20 ！", "孙七", "", "甲组", "跳远", "5.20", "！", "", ""},
@@ -230,8 +230,8 @@ TEST_F(AthleteBatchTest, AFailedLineAsksWhetherToStop)
 TEST_F(AthleteBatchDemoTest, TheStandInStoresEachLineAndRefusesAnUnknownAthlete)
 {
     fillGame(6, "示范测试赛", "体育中心", "2024-05-01");
-    paste(u8("【】\n刘明一|A00003 男子甲组 100米 12.5 1 李教练\n赵明一 女子乙组 跳远 5.20 2\n无名氏 甲组 跳远 5.00 3\n"
-             "刘明一|A09999 甲组 跳远 4.90 4\n刘明一|A00003 甲组 跳高 1.60 5"));
+    paste(u8("【】\n蒋诗涵|A00003 男子甲组 100米 12.5 1 李卫东\n范宏伟 女子乙组 跳远 5.20 2\n无名氏 甲组 跳远 5.00 3\n"
+             "蒋诗涵|A09999 甲组 跳远 4.90 4\n蒋诗涵|A00003 甲组 跳高 1.60 5"));
     // Yes on the third line of five: two stored, the list not reloaded.
     runBatch({DialogService::Yes, DialogService::Yes});
     ASSERT_EQ(shown().size(), 2);
@@ -248,7 +248,7 @@ TEST_F(AthleteBatchDemoTest, TheStandInStoresEachLineAndRefusesAnUnknownAthlete)
     EXPECT_EQ(stored[0].at("EventName"), "100米");
     EXPECT_EQ(stored[0].at("gameResult"), "12.5");
     EXPECT_EQ(stored[0].at("gameRank"), "1");
-    EXPECT_EQ(stored[0].at("IDCardNo"), "110101200801010000");  // the identity number the list's union reads
+    EXPECT_EQ(stored[0].at("IDCardNo"), "110101200804220003");  // the identity number the list's union reads
     EXPECT_EQ(stored[1].at("AthleteID"), "A00006");  // found by its name alone
     const auto coaches = rows("select StaffID from IRS_GameResult_Athlete_Coach where ResultID = "
                               + stored[0].at("ResultID"));
@@ -261,7 +261,7 @@ TEST_F(AthleteBatchDemoTest, TheStandInStoresEachLineAndRefusesAnUnknownAthlete)
     DM->Login.MainOrgFunction = false;
     runBatch({DialogService::Yes, DialogService::No, DialogService::No});
     ASSERT_EQ(shown().size(), 3);
-    EXPECT_EQ(shown()[2], u8("刘明一|A09999 甲组 跳远 4.90 4\r添加成绩数据失败！\r未找到运动员：刘明一|A09999\r\r"
+    EXPECT_EQ(shown()[2], u8("蒋诗涵|A09999 甲组 跳远 4.90 4\r添加成绩数据失败！\r未找到运动员：蒋诗涵|A09999\r\r"
                              " 是否终止添加后续记录？"));
     stored = rows("select AthleteID, GameGroup, eventname, gamerank, id from School_Result_Game "
                   "where gameName = '示范测试赛' order by id");

@@ -91,7 +91,7 @@ TEST_F(AthleteCoachHistoryTest, TheGunViewListsTheAthletesHoldings)
     QListWidgetItem* held = holding("G2023001");
     QListWidgetItem* ended = holding("G2023002");
     ASSERT_TRUE(held && ended);
-    EXPECT_EQ(held->text(), u8("刘明一\t气步枪(G2023001)"));
+    EXPECT_EQ(held->text(), u8("蒋诗涵\t气步枪(G2023001)"));
     EXPECT_EQ(TDM::ListItemDetail(held), u8("示范市体育运动学校\t起始时间：2023-05-10\t截止时间："));
     EXPECT_EQ(TDM::ListItemDetail(ended),
               u8("示范市体育运动学校\t起始时间：2023-05-10\t截止时间：2024-01-15\t已解除"));

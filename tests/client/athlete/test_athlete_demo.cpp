@@ -6,6 +6,9 @@
 #include "DemoMethods.h"
 #include "DemoSeed.h"
 #include "FrmMainNew.h"
+#include "MainWindowTestSupport.h"
+#include "RightClickTestSupport.h"
+#include "DataModule_TreeBuild.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -425,3 +428,47 @@ TEST_F(AthleteDemoTest, ThePageFitsTheMainWindowAndOpensAtItsTop)
     page->LayoutForm->setParent(page.get());
     window.reset();
 }
+
+namespace {
+
+class CoachTreeLoginTest : public DemoAccountTest {};
+
+// The training base lists, from a coach's node of its coach tree, the
+// athletes of that coach's periods in duty, each once: none of another coach's.
+TEST_F(CoachTreeLoginTest, ACoachsNodeListsHisOwnAthletesOnly)
+{
+    logIn("13800000004");
+    press("btnSchoolTeam");
+    ASSERT_EQ(window->CurrentLayout, athlete->LayoutForm);
+    ASSERT_TRUE(athlete->plLeft_Coach->isVisible());
+    for (const char* staffId : {"S0101", "S0002"}) {
+        SCOPED_TRACE(staffId);
+        QTreeWidgetItem* coach = nullptr;
+        for (QTreeWidgetItemIterator it(athlete->treeCoachs); *it && !coach; ++it)
+            if (TreeBuild::NodeText(*it, "staffid") == QLatin1String(staffId))
+                coach = *it;
+        ASSERT_NE(coach, nullptr);
+        athlete->treeCoachs->scrollToItem(coach);
+        server().clearRequests();
+        doubleClickItem(athlete->treeCoachs, athlete->treeCoachs->indexFromItem(coach));
+        ASSERT_TRUE(waitUntil([&] { return !server().requests("Interface_Athlete_Info_Function").empty(); }, 5000));
+
+        std::set<QString> his;
+        for (const devserver::DemoRow& r : devserver::demoQuery(
+                 database,
+                 "select AthleteID from Info_Athlete_Staff where OrgID = 'DEMO01' and StaffID = ?1 and IsInDuty <> 0",
+                 {staffId}))
+            his.insert(QString::fromStdString(r.at("AthleteID")));
+        // The page's own filters (the school's athletes of its type) narrow them further.
+        std::set<QString> listed;
+        for (int i = 0; i < athlete->ListAthletes->count(); ++i) {
+            const QString id = TDM::ListItemData(athlete->ListAthletes->item(i), "athleteid");
+            EXPECT_TRUE(his.count(id)) << id.toStdString() << " is not his";
+            EXPECT_TRUE(listed.insert(id).second) << id.toStdString() << " twice";
+        }
+        EXPECT_FALSE(listed.empty());
+    }
+    EXPECT_TRUE(DialogService::ShownTexts().isEmpty()) << DialogService::ShownTexts().join(u'|').toStdString();
+}
+
+}  // namespace

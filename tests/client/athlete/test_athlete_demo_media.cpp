@@ -85,7 +85,7 @@ TEST_F(AthleteDemoMediaTest, APastedBlockImportsIntoTheDemoAthletes)
     for (const char* box : {"chkInfoName", "chkInfoIDCard", "chkCoach", "chkRemark"})
         clickTick(box);
     page->edtAthleteInfo->setPlainText(page->edtAthleteInfo->toPlainText().section('\n', 0, 0) + "\n"
-                                       + u8("周 小雨\t990105200801010011\t李教练\t新队员\n"
+                                       + u8("周 小雨\t990105200801010011\t李卫东\t新队员\n"
                                             "吴明\t990105200802020022\t\t"));
     DialogService::PushAnswer(DialogService::Yes);
     click("btnImportAthleteInfo");

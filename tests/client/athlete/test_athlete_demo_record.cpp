@@ -106,7 +106,7 @@ TEST_F(AthleteDemoRecordTest, ADuplicateIdentityNumberIsRefusedAndTheSaveStaysCl
     enterField("edtName_Athlete");
     type("edtName_Athlete", u8("重复者"));
     enterField("edtIDCard_Athlete");
-    type("edtIDCard_Athlete", "110101200501010017");  // A00010's number
+    type("edtIDCard_Athlete", "110101200501080015");  // A00010's number
     leaveField("edtIDCard_Athlete");
     ASSERT_EQ(DialogService::ShownTexts().size(), 1);
     EXPECT_TRUE(DialogService::ShownTexts()[0].startsWith(u8("该身份证已经注册登记!\r登记单位：示范县体育局")));

@@ -33,7 +33,7 @@ protected:
     {
         JsonValue row = recordRow({{"statusint", "4"}, {"enablerequestenroll", "1"}, {"sport", "田径"},
                                    {"unit", "示范县体育局"}, {"oldunit", "原县体校"}, {"unit2", "东城区"},
-                                   {"trainingplace", "体育中心"}, {"cardno", "ZJ01"}, {"coachenroll", "李教练"},
+                                   {"trainingplace", "体育中心"}, {"cardno", "ZJ01"}, {"coachenroll", "李卫东"},
                                    {"schoolgrade", "初一"}, {"scoreunit", "示范市体校"}, {"scoreratio", "50"},
                                    {"isnonlocal", "0"}});
         for (const auto& [k, v] : overrides)
@@ -185,7 +185,7 @@ TEST_F(AthleteEnrollRequestTest, EveryFormAndTheValueItFiles)
          false, "edtYear", nullptr, nullptr, "协议终止", "协议终止"},
         {&TFrmAthlete::mRetireClick, 12, "退役申请", {"身份证号", "110101200501010011", true}, {"原因说明", "", false},
          none, false, "edtNew", nullptr, "伤病", nullptr, "伤病"},
-        {&TFrmAthlete::mChangeCoachClick, 13, "运动员变更带训教练申请", {"原教练", "李教练", true},
+        {&TFrmAthlete::mChangeCoachClick, 13, "运动员变更带训教练申请", {"原教练", "李卫东", true},
          {"新教练", "", false}, none, false, "edtNew", nullptr, "周教练", nullptr, "周教练"},
         {&TFrmAthlete::mCancelEnrollClick, 14, "放弃注册资格申请", {"身份证号", "110101200501010011", true},
          {"原因说明", "", false}, none, false, "edtNew", nullptr, "升学", nullptr, "升学"},
@@ -483,7 +483,7 @@ TEST_F(AthleteEnrollRequestTest, TheStoredRequestOfEveryTypeUnderItsLabels)
         {"10", "", "到期", " 交流终止或到期返回申请", none, none, {"原因说明", "到期"}, nullptr},
         {"11", "", "终止", " 双计分或协议计分终止或到期取消申请", none, none, {"原因说明", "终止"}, nullptr},
         {"12", "x", "伤病", " 退役申请", {"身份证号", "110101200501010011"}, {"原因说明", "伤病"}, none, nullptr},
-        {"13", "李教练", "周教练", " 变更教练申请", {"原教练", "李教练"}, {"新教练", "周教练"}, none, nullptr},
+        {"13", "李卫东", "周教练", " 变更教练申请", {"原教练", "李卫东"}, {"新教练", "周教练"}, none, nullptr},
         {"14", "x", "升学", " 放弃注册资格申请", {"身份证号", "110101200501010011"}, {"原因说明", "升学"}, none,
          nullptr},
         {"15", "示范县体育局", "示范市体校", " 申请转换代表单位与协议单位", {"代表单位", "示范县体育局"},

@@ -122,7 +122,7 @@ TEST_F(AthleteFiltersTest, TheSchoolCoachGetsTheOwnSchoolAndTheCoachesOfASport)
     DM->Login.isschoolcoach = true;
     DM->Login.schoolid = "SC'1";
     DM->Login.schoolname = u8("一体校");
-    server().answer(Role::Org, "Interface_School_Function", replyRows(R"([{"name":"李教练"},{"name":"王教练"}])"),
+    server().answer(Role::Org, "Interface_School_Function", replyRows(R"([{"name":"李卫东"},{"name":"王教练"}])"),
                     "coachlist");
     open(30, 12, 25, true);
     ASSERT_EQ(page->cmbQuerySchool->count(), 1);

@@ -303,7 +303,7 @@ TEST_F(AthleteFlagsTest, CoachChangesAndTheDatesOfAPeriod)
     DM->Login.userflag = 20;
     DM->Login.userpower = 9;
     server().answer(Role::Org, "Interface_School_Function",
-                    replyRows(R"([{"name":"周教练","staffid":"S1"},{"name":"李教练","staffid":"S2"}])"), "coachlistunit");
+                    replyRows(R"([{"name":"周教练","staffid":"S1"},{"name":"李卫东","staffid":"S2"}])"), "coachlistunit");
     showRecord(20, 3, {{"coachstaffname", "周教练"}});
     ASSERT_FALSE(page->plAthlete_Coach->isHidden());
     ASSERT_EQ(page->cmbAthlete_Coach->currentIndex(), 0);

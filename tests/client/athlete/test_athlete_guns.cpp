@@ -155,7 +155,7 @@ TEST_F(AthleteGunTest, TheTabShowsTheFirstGunWithItsHoldersAndTheCount)
     ASSERT_GE(held, 0);
     ASSERT_GE(ended, 0);
     QListWidgetItem* heldItem = page->ListGun_Athletes->item(held);
-    EXPECT_EQ(heldItem->text(), u8("刘明一\t气步枪(G2023001)"));
+    EXPECT_EQ(heldItem->text(), u8("蒋诗涵\t气步枪(G2023001)"));
     EXPECT_EQ(TDM::ListItemDetail(heldItem), u8("示范市体育运动学校\t起始时间：2023-05-10\t截止时间："));
     EXPECT_EQ(page->ListGun_Athletes->itemButtonText(heldItem), u8("操作"));
     EXPECT_EQ(TDM::ListItemDetail(page->ListGun_Athletes->item(ended)),
@@ -429,7 +429,7 @@ TEST_F(AthleteGunTest, AChangedGunIsSavedInTheSameFormAndShowsInItsItem)
     EXPECT_TRUE(calls("APP_Gun_Get_List").empty());
     EXPECT_EQ(page->ListAthletes->item(0)->text(), u8("G2023001\t气手枪\t在用"));
     EXPECT_EQ(TDM::ListItemDetail(page->ListAthletes->item(0)), u8("示范市体育运动学校\t2023\t国产"));
-    EXPECT_EQ(page->ListGun_Athletes->item(holderRow("A00003"))->text(), u8("刘明一\t气手枪(G2023001)"));
+    EXPECT_EQ(page->ListGun_Athletes->item(holderRow("A00003"))->text(), u8("蒋诗涵\t气手枪(G2023001)"));
     EXPECT_EQ(page->ShownGunId, "G2023001");
     EXPECT_FALSE(page->btnSaveGun->isEnabled());
     EXPECT_TRUE(page->btnAddGun->isEnabled());

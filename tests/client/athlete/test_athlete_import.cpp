@@ -209,7 +209,7 @@ TEST_F(AthleteImportTest, RegistrationRowsAreSentWithTheirCells)
 {
     for (const char* box : {"chkInfoName", "chkGender", "chkBirthDay", "chkCoach", "chkSchoolTime"})
         tick(box);
-    paste("王 小明\t男\t2005/01/02\t李教练\t2019/09/01\n"
+    paste("王 小明\t男\t2005/01/02\t李卫东\t2019/09/01\n"
           "张三\t女\t!\t!\t2020/9/1\n"
           "太短\n"
           "\n");
@@ -228,7 +228,7 @@ TEST_F(AthleteImportTest, RegistrationRowsAreSentWithTheirCells)
     EXPECT_EQ(sent[0].value("name"), "王 小明");
     EXPECT_EQ(sent[0].value("birth"), "2005-01-02");
     EXPECT_EQ(sent[0].value("gender"), "男");
-    EXPECT_EQ(sent[0].value("coach"), "李教练");
+    EXPECT_EQ(sent[0].value("coach"), "李卫东");
     EXPECT_EQ(sent[0].value("schooltime"), "2019-09-01");
     EXPECT_EQ(sent[0].value("unit"), "示范县体育局");
     EXPECT_EQ(sent[0].value("sport"), "田径");

@@ -332,7 +332,7 @@ TEST_F(AthleteInfoEntryTest, TheCultureTestsTitleRowIsRewrittenOnSwitching)
     const QString first = title();
     EXPECT_TRUE(first.startsWith(u8("【"))) << first.toStdString();
     clickTick("chkMaths");
-    page->edtCulture_Enroll->setPlainText(u8("刘明一 90"));
+    page->edtCulture_Enroll->setPlainText(u8("蒋诗涵 90"));
     click("btnToEntry2");
     openFromRecord(page->pmInfoEntry_Enroll, "mInfo_Culture");
     EXPECT_NE(title(), first);

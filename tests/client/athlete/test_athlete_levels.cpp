@@ -368,12 +368,12 @@ TEST_F(AthleteLevelsTest, EachSaveSendsTheWholeRecordInOrder)
              fill(page->edtResume_Event, " 田径 ");
              fill(page->edtResume_Unit, " 市体校 ");
              fill(page->edtResume_Place, " 市体育场 ");
-             fill(page->edtResume_Coach, " 李教练 ");
+             fill(page->edtResume_Coach, " 李卫东 ");
              fill(page->edtResume_Result, " 第一名 ");
              fill(page->edtResume_Remark, " 无 ");
          },
          {{"starttime", "2020-09-01"}, {"endtime", "2022-07-01"}, {"trainingevent", "田径"},
-          {"trainingunit", "市体校"}, {"trainingplace", "市体育场"}, {"teachername", "李教练"}, {"result", "第一名"},
+          {"trainingunit", "市体校"}, {"trainingplace", "市体育场"}, {"teachername", "李卫东"}, {"result", "第一名"},
           {"remark", "无"}}},
         {&kFamily,
          [&] {
@@ -645,13 +645,13 @@ TEST_F(AthleteLevelsDemoTest, TheSchoolUserAddsAGradeAHistoryAndAParent)
     EXPECT_TRUE(coachListed);
 
     openFromRecord("mInfo_AthleteFamily");
-    EXPECT_EQ(texts("ListFamily"), (QStringList{u8("父亲  刘建国"), u8("母亲  王丽")}));
+    EXPECT_EQ(texts("ListFamily"), (QStringList{u8("父亲  蒋建国"), u8("母亲  王丽")}));
     click("btnAdd_Family");
     choose(page->cmbFamilyType, 2);
     PageDrive::type(page->edtAppellation, u8("外婆"));
     fill(page->edtFamily_Name, "陈秀英");
     click("btnSave_Family");
-    EXPECT_EQ(texts("ListFamily"), (QStringList{u8("父亲  刘建国"), u8("母亲  王丽"), u8("外婆  陈秀英")}));
+    EXPECT_EQ(texts("ListFamily"), (QStringList{u8("父亲  蒋建国"), u8("母亲  王丽"), u8("外婆  陈秀英")}));
     EXPECT_EQ(TDM::ListItemData(page->findChild<TItemListView*>("ListFamily")->item(2), "schoolid"), "SCH01");
     EXPECT_TRUE(DialogService::ShownTexts().isEmpty()) << DialogService::ShownTexts().join('|').toStdString();
 }

@@ -183,7 +183,7 @@ TEST_F(AthleteLineUpTest, TheButtonNeedsASportAndTakesTheShownAthletesFirst)
     };
     const Case cases[] = {
         {nullptr, "游泳", "游泳", 2},
-        // 张华一 trains athletics: the athlete's sport wins over the bar's.
+        // 汪昊 trains athletics: the athlete's sport wins over the bar's.
         {"A00012", "游泳", "田径", 3},
     };
     for (const Case& c : cases) {
@@ -230,10 +230,10 @@ TEST_F(AthleteLineUpTest, TheListHoldsTheSchoolsRowsOfTheSportAndYearNewestFirst
     };
     const Row rows[] = {
         {"6103", "亚洲青年田径锦标赛\t田径\t亚洲青年锦标赛\t曼谷\t【伤病恢复中】",
-         "赵芳一\t田径\t男子400米\t上届:48.90\t目标:前八名"},
-        {"6102", "全国青年运动会\t田径\t全国青年赛(含青运会)\t南宁", "陈强一\t田径\t男子甲组跳远\t上届:7.12\t目标:前三名"},
+         "崔鑫\t田径\t男子400米\t上届:48.90\t目标:前八名"},
+        {"6102", "全国青年运动会\t田径\t全国青年赛(含青运会)\t南宁", "姚泽宇\t田径\t男子甲组跳远\t上届:7.12\t目标:前三名"},
         {"6101", "全国青年运动会\t田径\t全国青年赛(含青运会)\t南宁",
-         "张华一\t田径\t男子甲组100米\t上届:10.86\t目标:争金A类"},
+         "汪昊\t田径\t男子甲组100米\t上届:10.86\t目标:争金A类"},
     };
     ASSERT_EQ(page->listGameTraining->count(), 3);
     for (int i = 0; i < 3; ++i) {
@@ -247,19 +247,19 @@ TEST_F(AthleteLineUpTest, TheListHoldsTheSchoolsRowsOfTheSportAndYearNewestFirst
 
     // The seventeen data values of the first row.
     const std::pair<const char*, QString> data[] = {
-        {"athleteid", "A00036"},       {"athletename", u8("赵芳一")},    {"resultid", "6103"},
+        {"athleteid", "A00036"},       {"athletename", u8("崔鑫")},    {"resultid", "6103"},
         {"schoolid", "SCH01"},         {"gamename", u8("亚洲青年田径锦标赛")}, {"gameclass", u8("亚洲青年锦标赛")},
         {"gamedate", ""},              {"gameaddr", u8("曼谷")},         {"resulttype", "9"},
         {"gamegroup", u8("男子")},     {"eventname", u8("400米")},       {"recordtype", u8("前八名")},
         {"gameresult", "48.90"},       {"gamerank", ""},                 {"sportname", u8("田径")},
-        {"coaches", u8("李教练")},     {"remark", u8("伤病恢复中")}};
+        {"coaches", u8("李卫东")},     {"remark", u8("伤病恢复中")}};
     for (const auto& [key, value] : data)
         EXPECT_EQ(TDM::ListItemData(page->listGameTraining->item(0), key), value) << key;
 
     // The first row is chosen and shown, read-only.
     EXPECT_EQ(page->listGameTraining->currentRow(), 0);
-    EXPECT_EQ(entryTexts(), (QStringList{u8("赵芳一|A00036"), u8("亚洲青年田径锦标赛"), u8("亚洲青年锦标赛"), u8("曼谷"),
-                                         u8("400米"), "48.90", u8("前八名"), u8("李教练"), u8("伤病恢复中")}));
+    EXPECT_EQ(entryTexts(), (QStringList{u8("崔鑫|A00036"), u8("亚洲青年田径锦标赛"), u8("亚洲青年锦标赛"), u8("曼谷"),
+                                         u8("400米"), "48.90", u8("前八名"), u8("李卫东"), u8("伤病恢复中")}));
     expectLockedEntry();
 
     // Without a registration year every year of the sport is listed, the newest first.
@@ -311,8 +311,8 @@ TEST_F(AthleteLineUpTest, ARowClickShowsTheRowReadOnlyWhateverWasTyped)
     ASSERT_TRUE(page->btnSave_GameTraining->isEnabled());
 
     clickRow(2);
-    EXPECT_EQ(entryTexts(), (QStringList{u8("张华一|A00012"), u8("全国青年运动会"), u8("全国青年赛(含青运会)"), u8("南宁"),
-                                         u8("100米"), "10.86", u8("争金A类"), u8("李教练"), QString()}));
+    EXPECT_EQ(entryTexts(), (QStringList{u8("汪昊|A00012"), u8("全国青年运动会"), u8("全国青年赛(含青运会)"), u8("南宁"),
+                                         u8("100米"), "10.86", u8("争金A类"), u8("李卫东"), QString()}));
     EXPECT_FALSE(page->plGameTraining_Entry->isEnabled());
     EXPECT_FALSE(page->btnSave_GameTraining->isEnabled());
     EXPECT_TRUE(page->btnAdd_GameTraining->isEnabled());
@@ -362,7 +362,7 @@ TEST_F(AthleteLineUpTest, TheEditTrackingOpensTheSaveOnlyAfterAChangeOfTheUsers)
     click("btnAdd_GameTraining");
     EXPECT_TRUE(page->EditEntered);
     clickRow(1);
-    EXPECT_EQ(page->edtGameT_Athlete->text(), u8("陈强一|A00024"));
+    EXPECT_EQ(page->edtGameT_Athlete->text(), u8("姚泽宇|A00024"));
     EXPECT_FALSE(page->EditChanged);
     click("btnAdd_GameTraining");
     EXPECT_TRUE(page->AddingRecord);
@@ -402,7 +402,7 @@ TEST_F(AthleteLineUpTest, TheSaveSendsTheRowAndTheListShowsItBack)
     ASSERT_EQ(page->listGameTraining->count(), 3);
     click("btnAdd_GameTraining");
     doubleClick(page->edtGameT_Athlete);
-    EXPECT_EQ(page->edtGameT_Athlete->text(), u8("张华一|A00012"));
+    EXPECT_EQ(page->edtGameT_Athlete->text(), u8("汪昊|A00012"));
     PageDrive::enterField(page->cmbGameT_GameName);
     PageDrive::chooseItem(page->cmbGameT_GameName, 0);
     QApplication::setActiveWindow(page.get());
@@ -422,7 +422,7 @@ TEST_F(AthleteLineUpTest, TheSaveSendsTheRowAndTheListShowsItBack)
     const auto sent = saves();
     ASSERT_EQ(sent.size(), 1u);
     const std::vector<std::pair<std::string, std::string>> keys = {
-        {"datatype", "9"},         {"orgid", "DEMO01"},        {"athleteid", "张华一|A00012"},
+        {"datatype", "9"},         {"orgid", "DEMO01"},        {"athleteid", "汪昊|A00012"},
         {"sportname", "田径"},     {"gamename", "全国青年运动会"}, {"gameclass", "全国青年赛(含青运会)"},
         {"gameaddress", "南宁"},   {"eventname", "200米"},     {"result", "21.90"},
         {"place", "进入决赛"},     {"remark", "主项'短跑'"},   {"coach", "周教练"},
@@ -444,9 +444,9 @@ TEST_F(AthleteLineUpTest, TheSaveSendsTheRowAndTheListShowsItBack)
     ASSERT_EQ(page->listGameTraining->count(), 4);
     QListWidgetItem* saved = page->listGameTraining->item(0);
     EXPECT_EQ(saved->text(), u8("全国青年运动会\t田径\t全国青年赛(含青运会)\t南宁\t【主项'短跑'】"));
-    EXPECT_EQ(TDM::ListItemDetail(saved), u8("张华一\t田径\t200米\t上届:21.90\t目标:进入决赛"));
+    EXPECT_EQ(TDM::ListItemDetail(saved), u8("汪昊\t田径\t200米\t上届:21.90\t目标:进入决赛"));
     EXPECT_EQ(TDM::ListItemData(saved, "coaches"), u8("周教练"));
-    EXPECT_EQ(page->edtGameT_Athlete->text(), u8("张华一|A00012"));
+    EXPECT_EQ(page->edtGameT_Athlete->text(), u8("汪昊|A00012"));
     expectLockedEntry();
     EXPECT_FALSE(page->AddingRecord);
 }
@@ -458,7 +458,7 @@ TEST_F(AthleteLineUpTest, WithoutASportTheSaveSendsNoneAndListsTheYear)
     doubleClick(page->cmbSport);
     ASSERT_EQ(page->cmbSport->currentIndex(), -1);
     click("btnAdd_GameTraining");
-    fill(page->edtGameT_Athlete, u8("吴明一|A00009"));
+    fill(page->edtGameT_Athlete, u8("武雅婷|A00009"));
     typeGame("全国游泳锦标赛");
     QTest::keyClick(page->cmbGameT_GameName, Qt::Key_Tab);
     click("btnSave_GameTraining");
@@ -478,7 +478,7 @@ TEST_F(AthleteLineUpTest, AFailedSaveSaysSoAndKeepsTheEntry)
 {
     openAthletics();
     click("btnAdd_GameTraining");
-    fill(page->edtGameT_Athlete, u8("张华一|A00012"));
+    fill(page->edtGameT_Athlete, u8("汪昊|A00012"));
     typeGame("全国青年运动会");
     QTest::keyClick(page->cmbGameT_GameName, Qt::Key_Tab);
     server().answerOnce(Role::Org, "Interface_School_Athlete_Function", Reply::error(-1, "备战名单已截止！"), "gamenew");
@@ -487,7 +487,7 @@ TEST_F(AthleteLineUpTest, AFailedSaveSaysSoAndKeepsTheEntry)
     EXPECT_EQ(page->listGameTraining->count(), 3);
     EXPECT_TRUE(page->plGameTraining_Entry->isEnabled());
     EXPECT_TRUE(page->btnSave_GameTraining->isEnabled());
-    EXPECT_EQ(page->edtGameT_Athlete->text(), u8("张华一|A00012"));
+    EXPECT_EQ(page->edtGameT_Athlete->text(), u8("汪昊|A00012"));
     EXPECT_TRUE(page->AddingRecord);
     EXPECT_TRUE(lineUpQueries().empty());
 }

@@ -64,8 +64,8 @@ protected:
         DM->InterfaceClient->SetSessionUser(login.orgid, login.userid, login.staffid, login.functionpass);
         // The list holds two of the school's athletes whatever the role filters.
         server().answer(Role::Org, "Interface_Athlete_Info_Function",
-                        replyRows(R"([{"athleteid":"A00012","name":"张华一","idcard":""},
-                                      {"athleteid":"A00024","name":"陈强一","idcard":""}])"),
+                        replyRows(R"([{"athleteid":"A00012","name":"汪昊","idcard":""},
+                                      {"athleteid":"A00024","name":"姚泽宇","idcard":""}])"),
                         "athletelist");
     }
 
@@ -192,7 +192,7 @@ TEST_F(AthleteMedicalTest, TheTabShowsTheListBesideSixCaptionedSectionsAndTodays
     }
     EXPECT_EQ(control<QPushButton>("btnAddMedical")->text(), u8("添加新的医疗记录"));
     EXPECT_EQ(control<QLabel>("lbMedicalDate")->text(), u8("选择医疗日期"));
-    EXPECT_EQ(page->lbMedical->text(), u8("张华一 医疗记录列表"));
+    EXPECT_EQ(page->lbMedical->text(), u8("汪昊 医疗记录列表"));
     EXPECT_EQ(recordTexts(), (QStringList{u8("医疗日期：2024-05-20"), u8("医疗日期：2024-03-12")}));
     EXPECT_EQ(TDM::ListItemDetail(records()->item(0)), u8("复查正常，恢复训练"));
 

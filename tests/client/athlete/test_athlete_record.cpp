@@ -21,7 +21,7 @@ TEST_F(AthleteRecordTest, TheRecordIsReadAndShown)
     EXPECT_EQ(edit("edtIDCard_Athlete")->text(), "110101200501010011");
     EXPECT_EQ(edit("edtAddress_Athlete")->text(), u8("示范市"));
     EXPECT_EQ(edit("edtSchool_Athlete")->text(), u8("第二中学"));  // curschool outside the school view
-    EXPECT_EQ(edit("edtCoach_Athlete")->text(), u8("李教练"));
+    EXPECT_EQ(edit("edtCoach_Athlete")->text(), u8("李卫东"));
     EXPECT_EQ(edit("edtParantAddress_Athlete")->text(), u8("示范路1号"));
     EXPECT_EQ(edit("edtNativePlace_Athlete")->text(), u8("示范省"));
     EXPECT_EQ(page->cmbUnit_Athlete->currentText(), u8("示范县体育局"));
@@ -98,7 +98,7 @@ TEST_F(AthleteRecordTest, SecondLevelUnitsAndCoachesAreLoadedOncePerUnitAndSport
     };
     open(20, 11, 3);
     server().answer(Role::Org, "Interface_School_Function",
-                    replyRows(R"([{"name":"周教练","staffid":"S1"},{"name":"李教练","staffid":"S2"}])"), "coachlistunit");
+                    replyRows(R"([{"name":"周教练","staffid":"S1"},{"name":"李卫东","staffid":"S2"}])"), "coachlistunit");
     show("一中", "田径", R"([{"unitname":"初中部"},{"unitname":"高中部"}])");
     show("一中", "田径", R"([{"unitname":"别的"}])");
     EXPECT_EQ(page->cmbUnitDeclare->count(), 2);

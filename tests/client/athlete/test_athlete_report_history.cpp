@@ -235,17 +235,17 @@ TEST_F(AthleteReportHistoryTest, PhysicalTestHistoryWritesATableForEachTypeWithI
         {"types 3 and 5 only",
          {nullptr, nullptr, kType3Items, nullptr, kType5Items},
          {{3, 0}, {5, 1}, {0, 1}},
-         title3 + u8("-刘明一")},
+         title3 + u8("-蒋诗涵")},
         {"no type", {nullptr, nullptr, nullptr, nullptr, nullptr}, {{0, 0}}, QString()},
         // A type answered without items writes nothing, not a date column under the last type's title.
-        {"type 2 without items", {kType1Items, "[]", nullptr, "[]", nullptr}, {{1, 0}, {0, 1}}, title1 + u8("-刘明一")},
+        {"type 2 without items", {kType1Items, "[]", nullptr, "[]", nullptr}, {{1, 0}, {0, 1}}, title1 + u8("-蒋诗涵")},
         {"the first type without items",
          {"[]", nullptr, kType3Items, nullptr, nullptr},
          {{3, 0}, {0, 1}},
-         title3 + u8("-刘明一")},
+         title3 + u8("-蒋诗涵")},
     };
     showAthlete();
-    const QString subtitle = u8("姓名：刘明一  项目：乒乓球");
+    const QString subtitle = u8("姓名：蒋诗涵  项目：乒乓球");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         for (const char* rows : c.answers)
@@ -340,7 +340,7 @@ TEST_F(AthleteReportHistoryTest, CourseAndOutlineColumnsShareTheirWidth)
         EXPECT_EQ(pdf.name, "StandardTablePDF");
         const QString title
             = course ? u8("示范市体育运动学校运动员历年文化课成绩表") : u8("示范市体育运动学校运动员大纲考核成绩表");
-        const QString subtitle = course ? u8("姓名：刘明一  班级：初二(1)班") : u8("姓名：刘明一  项目：乒乓球");
+        const QString subtitle = course ? u8("姓名：蒋诗涵  班级：初二(1)班") : u8("姓名：蒋诗涵  项目：乒乓球");
         EXPECT_EQ(pdf.args.mid(1), (QStringList{fields, headings, specs, "", title, subtitle, "", "0", "1", "32"}));
         if (course) {
             EXPECT_EQ(sql, "select * from school..Result_Achievement where AthleteID='A00003' and SchoolID='SCH01' "
@@ -402,17 +402,17 @@ TEST_F(AthleteReportHistoryTest, CompetitionResultsComeFromTheOrganisationsOwnSt
         // One row per coach of 5201; both outside results of the same number.
         {false,
          true,
-         {u8("5201 省级锦标赛 冯教练"), u8("5201 省级锦标赛 李教练"), u8("5202 市运会 冯教练"),
+         {u8("5201 省级锦标赛 冯教练"), u8("5201 省级锦标赛 李卫东"), u8("5202 市运会 冯教练"),
           u8("5303 全国锦标赛* 冯教练"), u8("5304 全国冠军赛* ")}},
-        {false, false, {u8("5201 省级锦标赛 冯教练"), u8("5201 省级锦标赛 李教练"), u8("5202 市运会 冯教练")}},
+        {false, false, {u8("5201 省级锦标赛 冯教练"), u8("5201 省级锦标赛 李卫东"), u8("5202 市运会 冯教练")}},
     };
     const QStringList seeded{"4802", "5201", "5202", "5203", "5301", "5302", "5303", "5304"};
     showAthlete();
-    ASSERT_EQ(page->CurrentAthlete.idcard, "110101200801010000");
+    ASSERT_EQ(page->CurrentAthlete.idcard, "110101200804220003");
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.ownPublished) + std::to_string(c.withCard));
         DM->Login.MainOrgFunction = c.ownPublished;
-        page->CurrentAthlete.idcard = c.withCard ? QStringLiteral("110101200801010000") : QString();
+        page->CurrentAthlete.idcard = c.withCard ? QStringLiteral("110101200804220003") : QString();
         for (const char* item : {"mAthlete_GameList", "MenuItem47"}) {
             SCOPED_TRACE(item);
             std::string sql;
@@ -423,7 +423,7 @@ TEST_F(AthleteReportHistoryTest, CompetitionResultsComeFromTheOrganisationsOwnSt
                                    "mastername;gameClass",
                                    u8("比赛时间;比赛地点;比赛名称;项目;成绩;名次;破纪录;主力;教练;备注"),
                                    "56C;56C;100C;48C;48C;32C;48C;32C;56C;40C", "",
-                                   u8("示范市体育运动学校运动员取得的比赛成绩记录"), u8("姓名：刘明一  项目：乒乓球"),
+                                   u8("示范市体育运动学校运动员取得的比赛成绩记录"), u8("姓名：蒋诗涵  项目：乒乓球"),
                                    "", "0", "1", "32"}));
             const JsonValue rows = parsedJson(pdf.args.value(0).toStdString());
             QStringList listed, order;
@@ -441,7 +441,7 @@ TEST_F(AthleteReportHistoryTest, CompetitionResultsComeFromTheOrganisationsOwnSt
                 EXPECT_EQ(listed[i].section(u' ', 0, 0), c.rows[i].section(u' ', 0, 0));
             EXPECT_TRUE(descending(order));
             const std::string card = " union " + std::string(platformSelect)
-                                     + " where a.OrgID='DEMO01' and a.IDCardNo='110101200801010000'";
+                                     + " where a.OrgID='DEMO01' and a.IDCardNo='110101200804220003'";
             if (c.ownPublished && c.withCard) {
                 EXPECT_EQ(sql, std::string(platformSelect)
                                    + " where a.OrgID='DEMO01' and a.SchoolID='SCH01' and a.AthleteID='A00003' and "
@@ -486,7 +486,7 @@ TEST_F(AthleteReportHistoryTest, GradeRecordsAndRequestsNewestFirst)
               (QStringList{"Leveldate;gameName;LevelEvent;levelResult;Level;Approve;remark",
                            u8("比赛时间;比赛名称;比赛项目;比赛成绩;获评等级;批准单位;备注"),
                            "56C;120C;56C;48C;48C;56C;32C", "", u8("示范市体育运动学校运动员运动等级评定记录"),
-                           u8("姓名：刘明一  项目：乒乓球"), "", "0", "1", "32"}));
+                           u8("姓名：蒋诗涵  项目：乒乓球"), "", "0", "1", "32"}));
     EXPECT_TRUE(descending(pdfColumn(pdf, "Leveldate")));
     EXPECT_EQ(seededOnly(pdfColumn(pdf, "Leveldate"), {"2024-05-12", "2023-07-15"}),
               (QStringList{"2024-05-12", "2023-07-15"}));
@@ -498,7 +498,7 @@ TEST_F(AthleteReportHistoryTest, GradeRecordsAndRequestsNewestFirst)
               (QStringList{"Leveldate;gameName;LevelEvent;levelResult;Level;RequestDate;Approve;remark",
                            u8("比赛时间;比赛名称;比赛项目;比赛成绩;申报等级;申报时间;批准单位;备注"),
                            "56C;120C;56C;48C;48C;56C;56C;32C", "", u8("示范市体育运动学校运动员运动等级申报记录"),
-                           u8("姓名：刘明一  项目：乒乓球"), "", "0", "1", "32"}));
+                           u8("姓名：蒋诗涵  项目：乒乓球"), "", "0", "1", "32"}));
     EXPECT_TRUE(descending(pdfColumn(pdf, "Leveldate")));
     EXPECT_EQ(seededOnly(pdfColumn(pdf, "RequestDate"), {"2024-05", "2023-07"}), (QStringList{"2024-05", "2023-07"}));
 
@@ -622,7 +622,7 @@ TEST_F(AthleteReportHistoryWindowTest, TheReportWindowShowsThePhysicalTestHistor
     const QString text = shownText();
     for (const char* seen :
          {"身体机能指标测试【身体素质测试】", "身体机能指标测试【身体形态测试】", "身体机能指标测试【专项技术测试】",
-          "姓名：刘明一  项目：乒乓球", "2024-09-12", "158", "足弓", "正常", "18.6", "303.8", "0.52"})
+          "姓名：蒋诗涵  项目：乒乓球", "2024-09-12", "158", "足弓", "正常", "18.6", "303.8", "0.52"})
         EXPECT_TRUE(text.contains(u8(seen))) << seen;
     // Four types with items (type 4 has none, so no table), then the body indices.
     EXPECT_EQ(text.count(u8("身体机能指标测试【")), 4);

@@ -200,17 +200,17 @@ TEST_F(AthleteReportListTest, TheTrainingTeamListReadsTheListedAthletesOfTheScho
     // Ordered by team and name: find the two rows the fixture changed.
     int transferred = -1, formal = -1;
     for (int i = 0; i < static_cast<int>(rows->size()); ++i) {
-        if (cell(i, "fxm") == u8("刘明一"))
+        if (cell(i, "fxm") == u8("蒋诗涵"))
             transferred = i;
-        if (cell(i, "fxm") == u8("杨华一"))
+        if (cell(i, "fxm") == u8("杨倩"))
             formal = i;
     }
     ASSERT_GE(transferred, 0);
     ASSERT_GE(formal, 0);
     EXPECT_EQ(cell(transferred, "fxb"), u8("女"));
-    EXPECT_EQ(cell(transferred, "fcsny"), "2008-01");
+    EXPECT_EQ(cell(transferred, "fcsny"), "2008-04");
     EXPECT_EQ(cell(transferred, "Type"), u8("已输送"));
-    EXPECT_EQ(cell(transferred, "fXJLXM"), u8("李教练"));
+    EXPECT_EQ(cell(transferred, "fXJLXM"), u8("李卫东"));
     EXPECT_EQ(cell(transferred, "fXRXSJ"), "2021-09");
     EXPECT_EQ(cell(transferred, "FromCounty"), u8("示范县体育局"));
     EXPECT_EQ(cell(transferred, "TrainStart"), "");
@@ -328,8 +328,8 @@ protected:
 
     static QStringList opening()
     {
-        return {"ReportShowForm()", u8("InitNewPaper(刘明一参赛成绩证明)"), u8("AddTextLineToPaper(成  绩  证  明|5|1)"),
-                u8("AddTextLineToPaper(\r    兹有示范市体育运动学校的乒乓球项目运动员 刘明一 在训练期间，获得如下成绩：\r|1|0)"),
+        return {"ReportShowForm()", u8("InitNewPaper(蒋诗涵参赛成绩证明)"), u8("AddTextLineToPaper(成  绩  证  明|5|1)"),
+                u8("AddTextLineToPaper(\r    兹有示范市体育运动学校的乒乓球项目运动员 蒋诗涵 在训练期间，获得如下成绩：\r|1|0)"),
                 u8("InitNewTableWithTitle(姓名;年份;比赛时间;比赛名称;比赛地点;比赛类别;小项;成绩;名次|"
                    "56C;32C;48C;100C;48C;48C;48C;40C;32C|3|1|3)")};
     }
@@ -354,9 +354,9 @@ protected:
 TEST_F(AthleteCertificateTest, PublishedResultsWithThoseOfTheSameCardUnderAnotherRecord)
 {
     DM->Login.MainOrgFunction = true;
-    const QStringList rows{u8("AddRowToTable(刘明一;2023;2023-07-22;全国青少年乒乓球锦标赛;石家庄;全国锦标赛*;"
+    const QStringList rows{u8("AddRowToTable(蒋诗涵;2023;2023-07-22;全国青少年乒乓球锦标赛;石家庄;全国锦标赛*;"
                               "女子乙组单打;;2|9|1)"),
-                           u8("AddRowToTable(刘明一;2024;2024-05-18;示范省青少年乒乓球锦标赛;示范省体育馆;"
+                           u8("AddRowToTable(蒋诗涵;2024;2024-05-18;示范省青少年乒乓球锦标赛;示范省体育馆;"
                               "省级锦标赛;女子甲组单打;4:1;3|9|1)")};
     EXPECT_EQ(certificate("mAthleteResult_Cert"), opening() + rows + closing());
     ASSERT_EQ(sqlSent().size(), 1u);
@@ -369,7 +369,7 @@ TEST_F(AthleteCertificateTest, PublishedResultsWithThoseOfTheSameCardUnderAnothe
               published.arg("a.EnrollYear")
                   + " and a.SchoolID='SCH01' and a.AthleteID='A00003' and a.Type in (0,1) union "
                   + published.arg("left(a.gameDate,4)")
-                  + " and a.IDCardNo='110101200801010000' and a.Type=2 and a.AthleteID<>'A00003' order by ResultID desc");
+                  + " and a.IDCardNo='110101200804220003' and a.Type=2 and a.AthleteID<>'A00003' order by ResultID desc");
 
     // Without a card number only the athlete's own; quotes doubled.
     page->CurrentAthlete.idcard.clear();
@@ -386,11 +386,11 @@ TEST_F(AthleteCertificateTest, SchoolResultsOncePerResultWhateverItsCoaches)
     ensureColumns("IRS_GameResult_Athlete_Coach", {"Name"});
     DM->Login.MainOrgFunction = false;
     // The first result has two coaches: one row all the same; the school's classes unmarked.
-    const QStringList rows{u8("AddRowToTable(刘明一;2024;2024-05-18;示范省青少年乒乓球锦标赛;示范省体育馆;"
+    const QStringList rows{u8("AddRowToTable(蒋诗涵;2024;2024-05-18;示范省青少年乒乓球锦标赛;示范省体育馆;"
                               "省级锦标赛;女子甲组单打;4:1;3|9|1)"),
-                           u8("AddRowToTable(刘明一;2023;2023-11-04;示范市第五届运动会;示范市体育中心;市运会;"
+                           u8("AddRowToTable(蒋诗涵;2023;2023-11-04;示范市第五届运动会;示范市体育中心;市运会;"
                               "女子乙组双打;;1|9|1)"),
-                           u8("AddRowToTable(刘明一;2023;2023-07-22;全国青少年乒乓球锦标赛;石家庄;全国锦标赛*;"
+                           u8("AddRowToTable(蒋诗涵;2023;2023-07-22;全国青少年乒乓球锦标赛;石家庄;全国锦标赛*;"
                               "女子乙组单打;;2|9|1)")};
     EXPECT_EQ(certificate(), opening() + rows + closing());
     ASSERT_EQ(sqlSent().size(), 1u);
@@ -406,7 +406,7 @@ TEST_F(AthleteCertificateTest, SchoolResultsOncePerResultWhateverItsCoaches)
               "a.gameAddr,a.GameGroup+a.EventName as EventName,a.gameResult,a.gameRank,a.RecordType,a.Ismain,"
               "a.SchoolID,a.SportName,(select top 1 b.Name from IRS_GameResult_Athlete_Coach b where b.OrgID=a.OrgID "
               "and b.ResultID=a.ResultID) as masterName from IRS_GameResult_Athlete a where a.OrgID='DEMO01' and "
-              "a.IDCardNo='110101200801010000' and a.Type=2 and a.AthleteID<>'A00003' order by gameDate desc,"
+              "a.IDCardNo='110101200804220003' and a.Type=2 and a.AthleteID<>'A00003' order by gameDate desc,"
               "ResultID desc");
 }
 

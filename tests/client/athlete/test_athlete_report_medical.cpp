@@ -61,8 +61,8 @@ protected:
         DM->MainWindowRect = {100, 50, 1300, 900};
         // The list holds the school's athletes whatever the role filters.
         server().answer(Role::Org, "Interface_Athlete_Info_Function",
-                        replyRows(R"([{"athleteid":"A00009","name":"吴明一","idcard":""},
-                                      {"athleteid":"A00012","name":"张华一","idcard":""}])"),
+                        replyRows(R"([{"athleteid":"A00009","name":"武雅婷","idcard":""},
+                                      {"athleteid":"A00012","name":"汪昊","idcard":""}])"),
                         "athletelist");
         // As the main window opens the school's medical records (function 34).
         page->SetAthleteAccessContext(30, "S0002", 12, 0, QString(), true, false, false, 34, true);

@@ -49,7 +49,7 @@ protected:
     void showAthleteWithStatistics()
     {
         server().answer(Role::Org, "Interface_Athlete_Info_Function",
-                        replyRows(R"([{"athleteid":"A00009","name":"吴明一","idcard":""}])"), "athletelist");
+                        replyRows(R"([{"athleteid":"A00009","name":"武雅婷","idcard":""}])"), "athletelist");
         page->SetAthleteContext(30, "S0002", 12, 0, QString(), false, true, false, 12, -1);
         page->SetBatchEntryAllowed(false);
         page->SetViewKind(2);

@@ -259,7 +259,7 @@ TEST_F(AthleteSquadReportTest, EveryListExportsItsColumnsTitleAndRows)
     const Case cases[] = {
         {"田径训练中心", nullptr, "mCoachTotal", kSquadCoachSet, "教练员名单", "",
          {" where a.OrgID='DEMO01' and a.StaffType=23 and a.OrgSchoolID='SCH01' order by GroupSport,a.Name"},
-         {"冯教练", "吴教练", "郑教练", "周教练", "李教练"},
+         {"冯教练", "吴教练", "郑教练", "周教练", "李卫东"},
          {"乒乓球", "水上训练中心", "水上训练中心", "田径训练中心", "田径训练中心"}},
         {"水上训练中心", nullptr, "mCoachTotal_Group", kSquadCoachSet, "教练员名单", "水上训练中心",
          {" and isnull(c.GroupName,a.Sport)='水上训练中心' order by"},
@@ -269,49 +269,49 @@ TEST_F(AthleteSquadReportTest, EveryListExportsItsColumnsTitleAndRows)
         {"周教练", nullptr, "mAthleteTotal_Coach", kSquadCoachAthleteSet, "教练员带训运动员名单", "周教练",
          {" and a.fGlid in (select AthleteID from Info_Athlete_Staff where OrgID='DEMO01' and StaffID='S0101' and "
           "IsInDuty<>0) order by a.fCSXM,b.AthleteFlag,a.fXM"},
-         {"刘明一", "张华一", "赵明一"},
+         {"蒋诗涵", "汪昊", "范宏伟"},
          {"已输送", "正式", "已退役"}},
         {"田径训练中心", "mAthleteTotal_Group", "mAthleteTotal_Group1", kSquadFormalSet, "正式运动员名单", "田径训练中心",
          {" and b.AthleteFlag=0 and isnull(d.GroupName,a.fCSXM)='田径训练中心' order by"},
-         {"张华一", "陈强一"},
+         {"姚泽宇", "汪昊"},
          {"正式", "正式"}},
         {"水上训练中心", "mAthleteTotal_Group", "mAthleteTotal_Group2", kSquadTrainingSet, "集训运动员名单", "水上训练中心",
          {" and b.AthleteFlag=1 and isnull(d.GroupName,a.fCSXM)='水上训练中心' order by"},
-         {"刘芳一"},
+         {"董慧敏"},
          {"集训"}},
         {"田径训练中心", "mAthleteTotal_Group", "mAthleteTotal_Group3", kSquadTrainingSet, "临时集训运动员名单", "田径训练中心",
-         {" and b.AthleteFlag=2 and "}, {"周静一"}, {"临时集训"}},
+         {" and b.AthleteFlag=2 and "}, {"万俊杰"}, {"临时集训"}},
         // Status 3 counts as in training, without a label.
         {"田径训练中心", "mAthleteTotal_Group", "mAthleteTotal_Group4", kSquadTrainingSet, "在训运动员名单", "田径训练中心",
          {" and b.AthleteFlag<8 and "},
-         {"张华一", "陈强一", "赵芳一", "周静一", "王磊一"},
+         {"姚泽宇", "汪昊", "崔鑫", "万俊杰", "曾鹏"},
          {"正式", "正式", "集训", "临时集训", ""}},
         // A sport that is no group's team stands as its own group.
         {"乒乓球", "mAthleteTotal_Group", "mAthleteTotal_Group5", kSquadRetiredSet, "已退役/输送运动员名单", "乒乓球",
          {" and b.AthleteFlag>=8 and isnull(d.GroupName,a.fCSXM)='乒乓球' order by"},
-         {"刘明一"},
+         {"蒋诗涵"},
          {"已输送"}},
         {"示范市体育运动学校", "mAthleteTotal", "mAthleteTotal1", kSquadFormalSet, "正式运动员名单", "",
          {" where a.OrgID='DEMO01' and a.SchoolID='SCH01' and b.AthleteFlag=0 order by a.fCSXM,b.AthleteFlag,a.fXM"},
-         {"吴芳一", "杨华一", "李强一", "张华一", "陈强一", "周华一"},
+         {"杨倩", "毛秋月", "薛丹", "姚泽宇", "汪昊", "邹涛"},
          {"正式", "正式", "正式", "正式", "正式", "正式"}},
         {"示范市体育运动学校", "mAthleteTotal", "mAthleteTotal2", kSquadTrainingSet, "集训运动员名单", "",
          {" and b.AthleteFlag=1 order by"},
-         {"黄强一", "刘芳一", "赵芳一", "王芳一"},
+         {"莫露", "董慧敏", "崔鑫", "魏晨"},
          {"集训", "集训", "集训", "集训"}},
         {"示范市体育运动学校", "mAthleteTotal", "mAthleteTotal3", kSquadTrainingSet, "临时集训运动员名单", "",
          {" and b.AthleteFlag=2 order by"},
-         {"杨静一", "周静一"},
+         {"段慧敏", "万俊杰"},
          {"临时集训", "临时集训"}},
         {"示范市体育运动学校", "mAthleteTotal", "mAthleteTotal4", kSquadTrainingSet, "在训运动员名单", "",
          {" and b.AthleteFlag<8 order by"},
-         {"吴芳一", "杨华一", "黄强一", "李强一", "刘芳一", "杨静一", "张华一", "陈强一", "赵芳一", "周静一", "王磊一",
-          "周华一", "王芳一"},
+         {"杨倩", "毛秋月", "莫露", "薛丹", "董慧敏", "段慧敏", "姚泽宇", "汪昊", "崔鑫", "万俊杰", "曾鹏",
+          "邹涛", "魏晨"},
          {"正式", "正式", "集训", "正式", "集训", "临时集训", "正式", "正式", "集训", "临时集训", "", "正式", "集训"}},
         // Status 10 is retired or transferred, without a label.
         {"示范市体育运动学校", "mAthleteTotal", "mAthleteTotal5", kSquadRetiredSet, "已退役/输送运动员名单", "",
          {" and b.AthleteFlag>=8 order by"},
-         {"刘明一", "吴明一", "黄军一", "吴磊一", "陈勇一", "张洋一", "赵明一"},
+         {"蒋诗涵", "武雅婷", "孔心怡", "王佩瑶", "严峰", "曹鸿涛", "范宏伟"},
          {"已输送", "已输送", "已退役", "", "已输送", "已退役", "已退役"}},
     };
     openCoachTree();
@@ -350,7 +350,7 @@ TEST_F(AthleteSquadReportTest, AGroupSquadListsWholeQueryAndItsShownColumns)
            " where a.OrgID='DEMO01' and a.SchoolID='SCH01' and b.AthleteFlag>=8"
            " and isnull(d.GroupName,a.fCSXM)='田径训练中心' order by a.fCSXM,b.AthleteFlag,a.fXM"));
     // The retired list shows the month of leaving; an empty FromCounty shows the sending unit.
-    EXPECT_EQ(column(e.rows, "fXM"), u8List({"陈勇一", "张洋一"}));
+    EXPECT_EQ(column(e.rows, "fXM"), u8List({"严峰", "曹鸿涛"}));
     EXPECT_EQ(column(e.rows, "leaveschoolDate"), QStringList({"2023-09", "2024-07"}));
     EXPECT_EQ(column(e.rows, "FromUnit"), u8List({"示范市第二中学", "示范县体育局"}));
 }
@@ -371,7 +371,7 @@ TEST_F(AthleteSquadReportTest, TheCoachListsWholeQuery)
                  "a.OrgSchoolID=b.schoolid and a.Sport=b.TeamName"
                  " where a.OrgID='DEMO01' and a.StaffType=23 and a.OrgSchoolID='SCH01'"
                  " and isnull(c.GroupName,a.Sport)='田径训练中心' order by GroupSport,a.Name"));
-    EXPECT_EQ(column(e.rows, "Name"), u8List({"周教练", "李教练"}));
+    EXPECT_EQ(column(e.rows, "Name"), u8List({"周教练", "李卫东"}));
     EXPECT_EQ(column(e.rows, "Birth"), QStringList({"1980-01", "1982-07"}));
     EXPECT_EQ(column(e.rows, "PoliticsTime"), QStringList({"", "2003"}));
 }
@@ -391,7 +391,7 @@ TEST_F(AthleteSquadReportTest, ACoachUserSeesHisOwnGroupOrAthletes)
     EXPECT_TRUE(lastSql().contains(u8(" and isnull(c.GroupName,a.Sport)='水上训练中心' order by")));
 
     chooseList("示范市体育运动学校", "mAthleteTotal", "mAthleteTotal1");
-    EXPECT_EQ(column(exported(kSquadFormalSet.fields).rows, "fXM"), u8List({"张华一", "陈强一"}));
+    EXPECT_EQ(column(exported(kSquadFormalSet.fields).rows, "fXM"), u8List({"姚泽宇", "汪昊"}));
     EXPECT_TRUE(lastSql().contains(u8(" and b.AthleteFlag=0 and a.fCSXM in (select distinct a.TeamName from "
                                       "School..Info_Master_Group_Team a left join School..Info_Master_Group b")));
 
@@ -404,7 +404,7 @@ TEST_F(AthleteSquadReportTest, ACoachUserSeesHisOwnGroupOrAthletes)
     EXPECT_EQ(DialogService::ShownTexts(), QStringList(2, u8("没有打印该名单的权限！")));
     DialogService::ClearShownTexts();
     chooseList("示范市体育运动学校", "mAthleteTotal", "mAthleteTotal5");
-    EXPECT_EQ(column(exported(kSquadRetiredSet.fields).rows, "fXM"), u8List({"刘明一", "赵明一"}));
+    EXPECT_EQ(column(exported(kSquadRetiredSet.fields).rows, "fXM"), u8List({"蒋诗涵", "范宏伟"}));
     EXPECT_TRUE(lastSql().contains(" and a.fGlid in (select AthleteID from Info_Athlete_Staff where OrgID='DEMO01' "
                                    "and StaffID='S0101' and IsInDuty<>0) "));
 }
@@ -486,12 +486,12 @@ TEST_F(AthleteSquadReportTest, TheListsFollowTheItemTheMenuOpensOn)
     chooseList("田径训练中心", "mAthleteTotal_Group", "mAthleteTotal_Group1", "水上训练中心");
     Export e = exported(kSquadFormalSet.fields);
     EXPECT_EQ(e.args.value(5), u8("水上训练中心"));
-    EXPECT_EQ(column(e.rows, "fXM"), u8List({"李强一"}));
+    EXPECT_EQ(column(e.rows, "fXM"), u8List({"薛丹"}));
 
     chooseList("周教练", nullptr, "mAthleteTotal_Coach", "吴教练");
     e = exported(kSquadCoachAthleteSet.fields);
     EXPECT_EQ(e.args.value(5), u8("吴教练"));
-    EXPECT_EQ(column(e.rows, "fXM"), u8List({"吴明一"}));
+    EXPECT_EQ(column(e.rows, "fXM"), u8List({"武雅婷"}));
 
     // A group double-clicked for the athlete list keeps its group mark.
     QTreeWidgetItem* group = treeItem("水上训练中心");

@@ -179,8 +179,8 @@ TEST_F(AthleteSummaryTest, GradeRequestSummariesShowTheYearsRequestsWithThePrint
         QStringList athletes;  // of this seed, by request date
     };
     const Row rows[] = {
-        {"mLevelTotal_This", 0, {u8("乒乓球/黄强一/二级运动员"), u8("游泳/刘芳一/一级运动员"), u8("田径/陈强一/二级运动员")}},
-        {"mLevelTotal_Last", 1, {u8("游泳/李强一/一级运动员"), u8("田径/赵芳一/二级运动员")}},
+        {"mLevelTotal_This", 0, {u8("乒乓球/莫露/二级运动员"), u8("游泳/董慧敏/一级运动员"), u8("田径/姚泽宇/二级运动员")}},
+        {"mLevelTotal_Last", 1, {u8("游泳/薛丹/一级运动员"), u8("田径/崔鑫/二级运动员")}},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.item);
@@ -220,12 +220,12 @@ TEST_F(AthleteSummaryTest, ResultSummariesExportTheEnrolYearsResults)
     const Row rows[] = {
         // An outside result's class is marked; the year is cut from the date either way it is written.
         {"mResultTotal_This", y,
-         {u8("游泳/李强一/08-12/全国比赛*/女子200米蛙泳"), u8("田径/张华一/4月26日/省级锦标赛/男子甲组100米"),
-          u8("田径/陈强一/04-27/省级锦标赛/男子甲组跳远")}},
+         {u8("游泳/薛丹/08-12/全国比赛*/女子200米蛙泳"), u8("田径/汪昊/4月26日/省级锦标赛/男子甲组100米"),
+          u8("田径/姚泽宇/04-27/省级锦标赛/男子甲组跳远")}},
         // A date of another year stays whole.
         {"MenuItem73", y1,
-         {u8("游泳/吴明一/7月2日/省级锦标赛/女子200米自由泳"),
-          u8("田径/赵芳一/") + y2 + u8("-12-20/全国比赛*/男子400米")}},
+         {u8("游泳/武雅婷/7月2日/省级锦标赛/女子200米自由泳"),
+          u8("田径/崔鑫/") + y2 + u8("-12-20/全国比赛*/男子400米")}},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.item);
@@ -287,11 +287,11 @@ TEST_F(AthleteSummaryTest, LineUpSummaryShowsTheRegistrationYearsLineUpsByGame)
     // The report asks for its section column with the table's fields.
     const std::string withSection = std::string(kLineUpFields) + ";GameName";
     EXPECT_EQ(rowsFound(sql, withSection.c_str(), {"GameName", "SportName", "Name", "EventName", "RecordType"}),
-              (QStringList{u8("亚洲青年田径锦标赛/田径/赵芳一/400米/前八名"),
-                           u8("全国游泳冠军赛/游泳/吴明一/100米自由泳/争金B类"),
-                           u8("全国游泳冠军赛/游泳/李强一/200米蛙泳/前三名"),
-                           u8("全国青年运动会/田径/张华一/100米/争金A类"),
-                           u8("全国青年运动会/田径/陈强一/跳远/前三名")}));
+              (QStringList{u8("亚洲青年田径锦标赛/田径/崔鑫/400米/前八名"),
+                           u8("全国游泳冠军赛/游泳/武雅婷/100米自由泳/争金B类"),
+                           u8("全国游泳冠军赛/游泳/薛丹/200米蛙泳/前三名"),
+                           u8("全国青年运动会/田径/姚泽宇/跳远/前三名"),
+                           u8("全国青年运动会/田径/汪昊/100米/争金A类")}));
 
     // Last year's registration: its rows, and its year in the title.
     DM->Login.enrollyear = year(1);
@@ -323,12 +323,12 @@ TEST_F(AthleteSummaryTest, ResultClassSummariesByYearAndOfAllYears)
         // By sport, then the year's class with none as 99; a latest class
         // without its year's row shows neither class.
         {"mGameResultClassCur", y, "历史最佳\r成绩年份",
-         {u8("乒乓球/刘明一/第2档/第2档/") + y1, u8("乒乓球/杨华一/未获得成绩/第2档/") + y1,
-          u8("游泳/刘芳一/未获得成绩/无记录/"), u8("游泳/吴明一/第3档/第1档/") + y2, u8("田径/张华一/第1档/第1档/") + y,
-          u8("田径/陈强一/第2档/第2档/") + y, u8("篮球/赵明一/第3档/第3档/") + y}},
-        // Only those last classed last year: 刘芳一's row of last year is not enough.
+         {u8("乒乓球/蒋诗涵/第2档/第2档/") + y1, u8("乒乓球/杨倩/未获得成绩/第2档/") + y1,
+          u8("游泳/董慧敏/未获得成绩/无记录/"), u8("游泳/武雅婷/第3档/第1档/") + y2, u8("田径/汪昊/第1档/第1档/") + y,
+          u8("田径/姚泽宇/第2档/第2档/") + y, u8("篮球/范宏伟/第3档/第3档/") + y}},
+        // Only those last classed last year: 董慧敏's row of last year is not enough.
         {"mGameResultClassLast", y1, "历史最\r佳年份",
-         {u8("乒乓球/黄强一/第5档/第5档/") + y1, u8("田径/赵芳一/第2档/第2档/") + y1}},
+         {u8("乒乓球/莫露/第5档/第5档/") + y1, u8("田径/崔鑫/第2档/第2档/") + y1}},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.item);
@@ -368,11 +368,11 @@ TEST_F(AthleteSummaryTest, ResultClassSummariesByYearAndOfAllYears)
                          "case when a.BestResultClassID>0 and a.BestResultClassID<a.ResultClassID then "
                          "a.BestResultClassID when a.ResultClassID>0 then a.ResultClassID else 99 end,b.fXM");
     EXPECT_EQ(allRows(exported(list[0]), {"SportName", "fXM", "LastResultYear", "ResultClass", "BestResultClassID"}),
-              (QStringList{u8("乒乓球/刘明一/") + y + u8("/第2档/第2档"), u8("乒乓球/杨华一/") + y + u8("/第2档/第2档"),
-                           u8("乒乓球/黄强一/") + y1 + u8("/第5档/第5档"), u8("游泳/吴明一/") + y + u8("/第3档/第1档"),
-                           u8("游泳/刘芳一/") + y + u8("/第4档/第4档"), u8("田径/张华一/") + y + u8("/第1档/第1档"),
-                           u8("田径/赵芳一/") + y1 + u8("/第2档/第2档"), u8("田径/陈强一/") + y + u8("/第2档/第2档"),
-                           u8("篮球/赵明一/") + y + u8("/第3档/第3档")}));
+              (QStringList{u8("乒乓球/杨倩/") + y + u8("/第2档/第2档"), u8("乒乓球/蒋诗涵/") + y + u8("/第2档/第2档"),
+                           u8("乒乓球/莫露/") + y1 + u8("/第5档/第5档"), u8("游泳/武雅婷/") + y + u8("/第3档/第1档"),
+                           u8("游泳/董慧敏/") + y + u8("/第4档/第4档"), u8("田径/汪昊/") + y + u8("/第1档/第1档"),
+                           u8("田径/姚泽宇/") + y + u8("/第2档/第2档"), u8("田径/崔鑫/") + y1 + u8("/第2档/第2档"),
+                           u8("篮球/范宏伟/") + y + u8("/第3档/第3档")}));
     EXPECT_EQ(rowsOn(sql, kAllClassFields), 9);
 
     // An empty school name: the title begins with the year.
@@ -408,13 +408,13 @@ TEST_F(AthleteSummaryTest, ScopesByRolePowerTeamGroupAndOwnSports)
         Scope grades, results, lineUp;
         QStringList classed;  // this year's result classes: sport/name
     };
-    const QStringList all{u8("乒乓球/刘明一"), u8("乒乓球/杨华一"), u8("游泳/刘芳一"), u8("游泳/吴明一"),
-                          u8("田径/张华一"),   u8("田径/陈强一"),   u8("篮球/赵明一")};
-    const QStringList athletics{u8("田径/张华一"), u8("田径/陈强一")};
+    const QStringList all{u8("乒乓球/蒋诗涵"), u8("乒乓球/杨倩"), u8("游泳/董慧敏"), u8("游泳/武雅婷"),
+                          u8("田径/汪昊"),   u8("田径/姚泽宇"),   u8("篮球/范宏伟")};
+    const QStringList athletics{u8("田径/汪昊"), u8("田径/姚泽宇")};
     // S0002's sports are athletics, the session's swimming.
-    const QStringList ownSports{u8("游泳/刘芳一"), u8("游泳/吴明一"), u8("田径/张华一"), u8("田径/陈强一")};
+    const QStringList ownSports{u8("游泳/董慧敏"), u8("游泳/武雅婷"), u8("田径/汪昊"), u8("田径/姚泽宇")};
     // The athletes linked to S0002 now.
-    const QStringList coached{u8("田径/张华一"), u8("田径/陈强一"), u8("篮球/赵明一")};
+    const QStringList coached{u8("田径/汪昊"), u8("田径/姚泽宇"), u8("篮球/范宏伟")};
     const Row rows[] = {
         {23, 3, kGroup, false, Group, Group, Group, athletics},
         {23, 3, kGroup, true, Group, Group, Group, athletics},
@@ -499,7 +499,7 @@ TEST_F(AthleteSummaryTest, QuotedValuesAreDoubledAndStillMatch)
     auto list = chosen("mGameResultClassCur");
     ASSERT_EQ(list.size(), 1u);
     EXPECT_TRUE(lastSql().contains(u8("b.GroupName='少年''精英''组')")));
-    EXPECT_EQ(allRows(exported(list[0]), {"SportName", "fXM"}), (QStringList{u8("乒乓球/刘明一"), u8("乒乓球/杨华一")}));
+    EXPECT_EQ(allRows(exported(list[0]), {"SportName", "fXM"}), (QStringList{u8("乒乓球/蒋诗涵"), u8("乒乓球/杨倩")}));
 
     session(23, 3, "", false, "O'乒");
     chosen("mResultTotal_Last");
@@ -521,7 +521,7 @@ TEST_F(AthleteSummaryTest, YearsFromTheServersDateInJanuary)
     DM->Login.enrollyear = "2024";
     // The exports get a row whatever the year, so their titles are seen.
     server().answerSql(Role::Org, "IRS_GameResult_Athlete|tbAthlete_Info_School a",
-                       replyRows(R"([{"SportName":"田径","fXM":"张华一"}])"));
+                       replyRows(R"([{"SportName":"田径","fXM":"汪昊"}])"));
     struct Row {
         const char* item;
         const char* title;
@@ -636,7 +636,7 @@ TEST_F(AthleteSummaryWindowTest, LineUpSummaryInTheReportWindow)
         },
         10000));
     const QString text = sheet->toPlainText();
-    for (const char* shown : {"亚洲青年田径锦标赛", "全国游泳冠军赛", "张华一", "争金A类", "100米自由泳", "参赛小项"})
+    for (const char* shown : {"亚洲青年田径锦标赛", "全国游泳冠军赛", "汪昊", "争金A类", "100米自由泳", "参赛小项"})
         EXPECT_TRUE(text.contains(u8(shown))) << shown;
     if (const char* shot = std::getenv("SUMMARY_SHOT"))
         window->grab().save(QString::fromLocal8Bit(shot));

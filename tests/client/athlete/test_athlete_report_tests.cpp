@@ -358,7 +358,7 @@ TEST_F(AthleteReportTestsTest, TestRecordAsksForTheItemsAndPrintsTheTypeTables)
                            "64KC;56C;40C;40C;40C;40C;40C;40C;40C;40C;40C;40C", QString(), title,
                            u8("测试类别：身形指数数据"), QString(), "1", "1", "40"}));
     EXPECT_EQ(list[2].args, QStringList{title + u8("-乒乓球-专项素质测试")});
-    EXPECT_GE(rowsOn(sql, "AthleteID;TypeNo;TestDate;fXM"), 1);  // 刘明一's type-2 test
+    EXPECT_GE(rowsOn(sql, "AthleteID;TypeNo;TestDate;fXM"), 1);  // 蒋诗涵's type-2 test
     EXPECT_TRUE(DialogService::ShownTexts().isEmpty());
 
     // Type 1 answered with no items: the name and date columns only, one table.
@@ -453,7 +453,7 @@ TEST_F(AthleteReportTestsTest, OutlineRecordSharesThe320WidthBetweenItsItems)
         EXPECT_EQ(list[0].args, (QStringList{sql, fields.join(';'), headings.join(';'), specs.join(';'), QString(), title,
                                              u8(r.subtitle), QString(), "0", "1", "32"}));
         EXPECT_EQ(list[1].args, QStringList{title + "-" + u8(r.subtitle).mid(5)});
-        // 刘明一's assessment of type 1 is listed.
+        // 蒋诗涵's assessment of type 1 is listed.
         const int found = rowsOn(sql, "AthleteID;TypeNo;TestDate;fXM");
         EXPECT_GE(found, r.typeSent == std::string("1") ? 1 : 0);
     }
@@ -504,7 +504,7 @@ TEST_F(AthleteReportTestsTest, QuotesInTheSchoolAndTheAthleteIdsAreDoubled)
     // A listed player of the school whose id holds a quote.
     ASSERT_TRUE(devserver::Server::seedDatabase(database, R"(
         create table QuotedAthlete as select * from tbAthlete_Info where OrgID = 'DEMO01' and fGlid = 'A00003';
-        update QuotedAthlete set fGlid = 'O''K1', fXM = '欧阳''克', IDCardNo = '110101200601010014';
+        update QuotedAthlete set fGlid = 'O''K1', fXM = '欧阳''克', IDCardNo = '110101200602140013';
         insert into tbAthlete_Info select * from QuotedAthlete;
         drop table QuotedAthlete;)",
                                                 &error))
@@ -608,7 +608,7 @@ TEST_F(AthleteReportTestsPdfTest, TheRecordOfType2ShowsItsTwoTablesInTheReportWi
     };
     ASSERT_TRUE(waitUntil([&] { return shownText().contains(u8("测试类别：身形指数数据")); }, 5000));
     const QString text = shownText();
-    for (const char* seen : {"测试类别：乒乓球-专项素质测试", "刘明一", "2025-04-15", "克托莱指数"})
+    for (const char* seen : {"测试类别：乒乓球-专项素质测试", "蒋诗涵", "2025-04-15", "克托莱指数"})
         EXPECT_TRUE(text.contains(u8(seen))) << seen;
     EXPECT_TRUE(DialogService::ShownTexts().isEmpty());
     const QString shots = QString::fromLocal8Bit(qgetenv("TESTS_SHOT"));

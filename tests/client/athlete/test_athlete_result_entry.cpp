@@ -69,7 +69,7 @@ protected:
         page->CurrentAthlete.idcard.clear();
         page->CurrentAthlete.sport.clear();
         server().answerSql(Role::Org, R"(from \( school\.\.Result_Game a)", replyRows(kRows));
-        server().answerSql(Role::Org, "Result_Game_Master", replyRows(R"([{"StaffID":"C1","Name":"李教练"}])"));
+        server().answerSql(Role::Org, "Result_Game_Master", replyRows(R"([{"StaffID":"C1","Name":"李卫东"}])"));
         page->mInfo_ResultGameClick(nullptr);
         ASSERT_EQ(page->ListResult->count(), 2);
         // Focus moves as a user's clicks move it only in the active window.
@@ -163,7 +163,7 @@ TEST_F(AthleteResultEntryTest, ARowFillsTheFieldsByItsKeys)
     EXPECT_EQ(page->edtResult_GameDate->date(), QDate(2024, 6, 1));
     EXPECT_TRUE(page->plGameResultInfo->isEnabled());
     EXPECT_FALSE(page->btnSave_GameResult->isEnabled());
-    EXPECT_EQ(page->edtResultCoach->toPlainText(), u8("【相关的教练】\n李教练"));
+    EXPECT_EQ(page->edtResultCoach->toPlainText(), u8("【相关的教练】\n李卫东"));
 
     // Add empties every field, the date too, and opens the fields for a new result.
     PageDrive::click(page->btnAdd_GameResult);

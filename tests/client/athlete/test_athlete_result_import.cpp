@@ -247,7 +247,7 @@ TEST_F(AthleteResultImportTest, ALineCarriesItsOwnGameInTheRequestsOrder)
     type("edtGameDate", u8(" 2024-06-01 "));
     tickTitles({"队伍或项目", "比赛名称", "比赛地点", "比赛类别", "运动员姓名", "参赛小项", "带训教练员",
                 "破纪录类别", "备注及说明"});
-    paste(firstLine() + u8("\n田径 市运会 市体育场 市运会 张三 100米 李教练 破市纪录 预赛第一\n"
+    paste(firstLine() + u8("\n田径 市运会 市体育场 市运会 张三 100米 李卫东 破市纪录 预赛第一\n"
                            "游泳 省锦标赛 省游泳馆 省级锦标赛 李四 50米 ！ ！ ！"));
     runBatch();
     const auto sent = gameWrites();
@@ -260,7 +260,7 @@ TEST_F(AthleteResultImportTest, ALineCarriesItsOwnGameInTheRequestsOrder)
     const std::pair<const char*, const char*> first[] = {
         {"datatype", "1"},           {"orgid", "ORG1"},         {"athleteid", "张三"},   {"sportname", "田径"},
         {"gamename", "市运会"},      {"gameclass", "市运会"},   {"gameaddress", "市体育场"},
-        {"gamedate", "2024-06-01"},  {"eventname", "100米"},    {"coach", "李教练"},
+        {"gamedate", "2024-06-01"},  {"eventname", "100米"},    {"coach", "李卫东"},
         {"recordtype", "破市纪录"},  {"remark", "预赛第一"},    {"functionpass", "FP2"}, {"schoolid", "S1"},
         {"userid", "13800000001"},   {"mstaffid", "5001"},      {"functitle", "gamenew"}};
     for (const auto& [key, value] : first)

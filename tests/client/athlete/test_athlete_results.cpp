@@ -366,7 +366,7 @@ protected:
     {
         server().answerSql(Role::Org, R"(from \( school\.\.Result_Game a)", replyRows(rows));
         server().answerSql(Role::Org, R"(from  IRS_GameResult_Athlete a)", replyRows(rows));
-        server().answerSql(Role::Org, "Result_Game_Master", replyRows(R"([{"StaffID":"C1","Name":"李教练"}])"));
+        server().answerSql(Role::Org, "Result_Game_Master", replyRows(R"([{"StaffID":"C1","Name":"李卫东"}])"));
         server().answerSql(Role::Org, "IRS_GameResult_Athlete_Coach",
                            replyRows(R"([{"StaffID":"C2","Name":"王五"},{"StaffID":null,"Name":null}])"));
     }
@@ -486,7 +486,7 @@ TEST_F(AthleteGameResultListTest, EachRowTypeItsButtonTheEntryAndTheStoreOfItsCo
     EXPECT_EQ(page->edtResult_GameName->currentText(), u8("省运会"));
     EXPECT_TRUE(page->plGameResultInfo->isEnabled());
     EXPECT_TRUE(page->edtResultCoach->isEnabled());
-    EXPECT_EQ(page->edtResultCoach->toPlainText(), u8("【相关的教练】\n李教练"));
+    EXPECT_EQ(page->edtResultCoach->toPlainText(), u8("【相关的教练】\n李卫东"));
     EXPECT_EQ(page->lbGameResult->text(), u8("张三 已登记的参赛成绩列表"));
     ASSERT_EQ(sql().size(), 2u);
     EXPECT_EQ(sql()[1], "select b.StaffID,b.Name from school..Result_Game_Master a left outer join Info_Staff b on "
@@ -585,7 +585,7 @@ TEST_F(AthleteGameResultListTest, TheCoachTextNamesTheBoxsCoaches)
     QPlainTextEdit* memo = page->edtResultCoach;
     // A change counts once the box was entered.
     EXPECT_FALSE(page->btnSaveCoach->isEnabled());
-    memo->setPlainText(u8("【相关的教练】\n李教练"));
+    memo->setPlainText(u8("【相关的教练】\n李卫东"));
     EXPECT_FALSE(page->btnSaveCoach->isEnabled());
     PageDrive::enterField(memo);
     memo->moveCursor(QTextCursor::End);
@@ -606,7 +606,7 @@ TEST_F(AthleteGameResultListTest, TheCoachTextNamesTheBoxsCoaches)
     EXPECT_EQ(sent[0].keys(), (std::vector<std::string>{"orgid", "resultid", "mode", "schoolid", "coach",
                                                          "functionpass", "userid", "mstaffid", "functitle"}));
     const std::pair<const char*, const char*> values[] = {
-        {"orgid", "ORG1"}, {"resultid", "7"}, {"mode", "0"}, {"schoolid", "S1"}, {"coach", "李教练;王五"},
+        {"orgid", "ORG1"}, {"resultid", "7"}, {"mode", "0"}, {"schoolid", "S1"}, {"coach", "李卫东;王五"},
         {"functionpass", "FP3"}, {"userid", "13800000001"}, {"mstaffid", "5001"}, {"functitle", "setcoach"}};
     for (const auto& [key, value] : values)
         EXPECT_EQ(sent[0].value(key), value) << key;
@@ -645,7 +645,7 @@ TEST_F(AthleteGameResultListTest, TheCoachTextNamesTheBoxsCoaches)
     server().clearRequests();
     memo->clear();
     page->btnSaveCoachClick(nullptr);
-    memo->setPlainText(u8("李教练"));
+    memo->setPlainText(u8("李卫东"));
     page->ListResult->setCurrentItem(nullptr);
     page->btnSaveCoachClick(nullptr);
     EXPECT_TRUE(server().requests().empty());
@@ -749,8 +749,8 @@ protected:
                                             DM->Login.functionpass);
         page->PageSchoolId = "SCH01";
         page->CurrentAthlete.athleteid = "A00003";
-        page->CurrentAthlete.name = u8("刘明一");
-        page->CurrentAthlete.idcard = "110101200801010000";
+        page->CurrentAthlete.name = u8("蒋诗涵");
+        page->CurrentAthlete.idcard = "110101200804220003";
         page->mInfo_ResultGameClick(nullptr);
     }
 
@@ -771,20 +771,20 @@ TEST_F(AthleteGameResultDemoTest, TheSchoolsResultsWithTheOtherRecordsAndTheirCo
 {
     EXPECT_EQ(shownGames(), (QStringList{u8("示范省青少年乒乓球锦标赛/删除"), u8("示范市第五届运动会/删除"),
                                          u8("全国青少年乒乓球锦标赛/解除"), u8("全国少年乒乓球冠军赛/外部成绩")}));
-    EXPECT_EQ(TDM::ListItemDetail(page->ListResult->item(0)), u8("刘明一\t乒乓球队\t女子甲组单打\t4:1\t第3名\t"));
+    EXPECT_EQ(TDM::ListItemDetail(page->ListResult->item(0)), u8("蒋诗涵\t乒乓球队\t女子甲组单打\t4:1\t第3名\t"));
     EXPECT_EQ(page->ListResult->item(1)->text(), u8("示范市第五届运动会\t市运会\t2023-11-04\t示范市体育中心\t【与队友搭档】"));
-    EXPECT_EQ(page->edtResultCoach->toPlainText(), u8("【相关的教练】\n冯教练\n李教练"));
+    EXPECT_EQ(page->edtResultCoach->toPlainText(), u8("【相关的教练】\n冯教练\n李卫东"));
     page->ListResultItemClick(page->ListResult, page->ListResult->item(2));
     EXPECT_EQ(page->edtResultCoach->toPlainText(), u8("【相关的教练】\n冯教练"));
 
     // The coaches are relinked in the school's store and read back so.
     page->ListResult->setCurrentRow(0);
-    page->edtResultCoach->setPlainText(u8("【相关的教练】\n李教练\n吴教练"));
+    page->edtResultCoach->setPlainText(u8("【相关的教练】\n李卫东\n吴教练"));
     DialogService::PushAnswer(DialogService::Yes);
     page->btnSaveCoachClick(nullptr);
     EXPECT_EQ(DialogService::ShownTexts().size(), 1);
     page->ListResultItemClick(page->ListResult, page->ListResult->item(0));
-    EXPECT_EQ(page->edtResultCoach->toPlainText(), u8("【相关的教练】\n李教练\n吴教练"));
+    EXPECT_EQ(page->edtResultCoach->toPlainText(), u8("【相关的教练】\n李卫东\n吴教练"));
     // A name that is no coach of the organisation is refused, and the link stays.
     page->edtResultCoach->setPlainText(u8("【相关的教练】\n无名氏"));
     DialogService::PushAnswer(DialogService::Yes);
@@ -792,7 +792,7 @@ TEST_F(AthleteGameResultDemoTest, TheSchoolsResultsWithTheOtherRecordsAndTheirCo
     ASSERT_EQ(DialogService::ShownTexts().size(), 3);
     EXPECT_TRUE(DialogService::ShownTexts()[2].contains(u8("没有找到教练员：无名氏")));
     page->ListResultItemClick(page->ListResult, page->ListResult->item(0));
-    EXPECT_EQ(page->edtResultCoach->toPlainText(), u8("【相关的教练】\n李教练\n吴教练"));
+    EXPECT_EQ(page->edtResultCoach->toPlainText(), u8("【相关的教练】\n李卫东\n吴教练"));
 
     // The platform's results of the identity number, to link.
     page->btnReadResultByIDClick(nullptr);
@@ -803,6 +803,6 @@ TEST_F(AthleteGameResultDemoTest, TheSchoolsResultsWithTheOtherRecordsAndTheirCo
     DM->Login.MainOrgFunction = true;
     page->LoadGameResults("A00003");
     EXPECT_EQ(shownGames(), (QStringList{u8("全国青少年乒乓球锦标赛/解除"), u8("示范省青少年乒乓球锦标赛/删除")}));
-    EXPECT_EQ(TDM::ListItemDetail(page->ListResult->item(1)), u8("刘明一\t乒乓球\t女子甲组单打\t4:1\t第3名\t"));
+    EXPECT_EQ(TDM::ListItemDetail(page->ListResult->item(1)), u8("蒋诗涵\t乒乓球\t女子甲组单打\t4:1\t第3名\t"));
     EXPECT_EQ(page->edtResultCoach->toPlainText(), u8("【相关的教练】\n冯教练"));
 }

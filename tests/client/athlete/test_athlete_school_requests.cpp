@@ -303,7 +303,7 @@ TEST_F(AthleteSchoolRequestsTest, TheFiveReviewsSendTheirTitleForThePendingReque
                           {"btnRequestApproveModify", "退回修改", "approvefail"},
                           {"btnRequestApproveReturn", "追回重审", "approveagain"},
                           {"btnRequestApproveCancel", "撤销申请", "requestcancel"}};
-    answerRequestInfo(R"({"approvetype":"1","approvetypetext":"离校申请","requestuser":"李教练","starttime":"2024-05-06",
+    answerRequestInfo(R"({"approvetype":"1","approvetypetext":"离校申请","requestuser":"李卫东","starttime":"2024-05-06",
                          "remark":"转学","approvestatustext":"待审核","enableapprove":"1","enableapprovereturn":"1",
                          "enableapprovecancel":"1"})");
     for (const Case& c : cases) {
@@ -385,7 +385,7 @@ TEST_F(AthleteSchoolRequestsTest, TheDisplayShowsEachApprovalType)
         const char* team;  // null: the team row hidden
         const char* status;
     };
-    const char* title = "集训申请          申请人：李教练";
+    const char* title = "集训申请          申请人：李卫东";
     const Case cases[] = {
         {"0", "更正", title, nullptr, "", false, nullptr, "", nullptr, "", nullptr, "待审核"},
         {"1", "转学", title, "离校时间", "2024-05-06", false, nullptr, "", "离校原因", "转学", nullptr, "待审核"},
@@ -408,7 +408,7 @@ TEST_F(AthleteSchoolRequestsTest, TheDisplayShowsEachApprovalType)
         SCOPED_TRACE(testing::Message() << c.approvetype << " " << c.remark);
         // The training type id 12 is the second training type; no delivery type has it.
         answerRequestInfo(std::string(R"({"approvetype":")") + c.approvetype
-                          + R"(","approvetypetext":"集训申请","requestuser":"李教练","starttime":"2024-05-06",
+                          + R"(","approvetypetext":"集训申请","requestuser":"李卫东","starttime":"2024-05-06",
                               "endtime":"2024-08-31","requestflag":"12","remark":")" + c.remark
                           + R"(","approvestatustext":"待审核"})");
         server().clearRequests();
@@ -604,7 +604,7 @@ TEST_F(AthleteDemoSchoolRequestsTest, ARequestIsShownReviewedFiledAndWithdrawn)
 {
     page->ShowAthlete("A00003");
     ASSERT_FALSE(page->plRequest->isHidden());
-    EXPECT_EQ(shown("lbRequestTitle"), u8("离校申请          申请人：李教练"));
+    EXPECT_EQ(shown("lbRequestTitle"), u8("离校申请          申请人：李卫东"));
     EXPECT_EQ(shown("lbRequestStatus"), u8("待审核"));
     EXPECT_EQ(control<QLineEdit>("edtRequestRemark")->text(), u8("家庭搬迁，转学外地"));
     click("btnRequestApproveOK");
@@ -633,7 +633,7 @@ TEST_F(AthleteDemoSchoolRequestsTest, ARequestIsShownReviewedFiledAndWithdrawn)
                      "School_Athlete_Request where AthleteID = 'A00030'",
                      "R"),
               "5/1/省田径队");
-    EXPECT_EQ(shown("lbRequestTitle"), u8("输送申请          申请人：李教练"));
+    EXPECT_EQ(shown("lbRequestTitle"), u8("输送申请          申请人：李卫东"));
     EXPECT_EQ(page->cmbRequestType->currentText(), u8("输送省队"));
     EXPECT_FALSE(page->plRequestInfo->isEnabled());
     click("btnRequestApproveCancel");

@@ -205,7 +205,7 @@ TEST_F(AthleteShellTest, EachLayoutRowArrangesItsPanelsAfterTheResultsLayout)
     };
     DM->Login.schoolid = "SC1";
     server().answerSql(Role::Org, "GroupName1",
-                       replyRows(R"([{"GroupName":"田径组","StaffID":"C1","Name":"李教练","GroupName1":"田径组",)"
+                       replyRows(R"([{"GroupName":"田径组","StaffID":"C1","Name":"李卫东","GroupName1":"田径组",)"
                                  R"("Sport":"田径","CoachClass":"","Professional":""}])"));
     auto rightClickTree = [this] {
         const QPoint at(10, 10);

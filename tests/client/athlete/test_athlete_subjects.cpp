@@ -53,7 +53,7 @@ protected:
     }
 
     // As the main window opens the function with batch entry allowed, then
-    // the school's table-tennis players are listed (刘明一 A00003 first, shown).
+    // the school's table-tennis players are listed (蒋诗涵 A00003 first, shown).
     void openAsSchool(int code)
     {
         page->SetAthleteContext(30, DM->Login.staffid, 12, 0, QString(), false, true, false, code, -1);
@@ -140,9 +140,9 @@ TEST_F(AthleteSubjectsTest, TitleRowsTakeTheTickedShownBoxesInOrder)
     EXPECT_EQ(memoText("edtCulture_Enroll"), u8("【姓名\t语文\t数学】"));
     for (const char* box : {"chkChinese", "chkMaths", "chkEnglishM", "chkEnglish"})
         clickTick(box);
-    typeInto("edtCulture_Enroll", u8("\n刘明一 88 ！"));
+    typeInto("edtCulture_Enroll", u8("\n蒋诗涵 88 ！"));
     click("btnAddTitle_Enroll");
-    EXPECT_EQ(memoText("edtCulture_Enroll"), u8("【姓名\t英语\t英语补考】\n刘明一 88 ！"));
+    EXPECT_EQ(memoText("edtCulture_Enroll"), u8("【姓名\t英语\t英语补考】\n蒋诗涵 88 ！"));
     // An empty memo gets the title row as its only line.
     clearMemo("edtCulture_Enroll");
     click("btnAddTitle_Enroll");
@@ -215,9 +215,9 @@ TEST_F(AthleteSubjectsTest, EachMemberSendsItsCourseAndResultWithTheKeysInOrder)
                  clickTick(box);
              click("btnAddTitle_Enroll");
          },
-         "edtCulture_Enroll", "\n刘明一 88 ！", "btnAddCulture_Enroll", "cultureenroll",
+         "edtCulture_Enroll", "\n蒋诗涵 88 ！", "btnAddCulture_Enroll", "cultureenroll",
          withTail({"orgid", "athleteid", "sportname", "resultyear", "gameid", "course", "result"}),
-         {{"athleteid", "刘明一"}, {"sportname", "乒乓球"}, {"resultyear", ""}, {"gameid", "4822"},
+         {{"athleteid", "蒋诗涵"}, {"sportname", "乒乓球"}, {"resultyear", ""}, {"gameid", "4822"},
           {"course", "英语|英语补考"}, {"result", "88|！"}, {"schoolid", "SCH01"}},
          // The total and the evaluation the stand-in recounted.
          1, "ListCulture_Enroll", "年\t总分:266\t合格", "语文:90\t数学:88\t英语:88\t"},
@@ -228,7 +228,7 @@ TEST_F(AthleteSubjectsTest, EachMemberSendsItsCourseAndResultWithTheKeysInOrder)
              clearMemo("edtCulture_Enroll");
              click("btnAddTitle_Enroll");
          },
-         "edtCulture_Enroll", "\n刘明一 76 ！", "btnAddCulture_Enroll", "cultureenroll",
+         "edtCulture_Enroll", "\n蒋诗涵 76 ！", "btnAddCulture_Enroll", "cultureenroll",
          withTail({"orgid", "athleteid", "sportname", "resultyear", "gameid", "course", "result"}),
          {{"gameid", "4821"}, {"course", "英语|英语补考"}, {"result", "76|！"}},
          // This year's game stays first in the list.
@@ -241,9 +241,9 @@ TEST_F(AthleteSubjectsTest, EachMemberSendsItsCourseAndResultWithTheKeysInOrder)
              clickTick("chkCourse03");
              click("btnAddTitle");
          },
-         "edtCulture", "\n刘明一\t95\t！", "btnAddCultureResult", "culturenew",
+         "edtCulture", "\n蒋诗涵\t95\t！", "btnAddCultureResult", "culturenew",
          withTail({"orgid", "athleteid", "sportname", "resultyear", "term", "course", "result"}),
-         {{"athleteid", "刘明一"}, {"resultyear", "2025"}, {"term", "上半年"}, {"course", "数学|英语"},
+         {{"athleteid", "蒋诗涵"}, {"resultyear", "2025"}, {"term", "上半年"}, {"course", "数学|英语"},
           {"result", "95|！"}},
          2, "ListCulture", "2025年\t 语文:90 英语:85", "上半年\t 数学:95"},
         {"physical tests", 9,
@@ -255,7 +255,7 @@ TEST_F(AthleteSubjectsTest, EachMemberSendsItsCourseAndResultWithTheKeysInOrder)
              click("btnAddTestTitle");
              pickDate("edtTestDate", QDate(2025, 6, 1));
          },
-         "edtTestResult", "\n刘明一 165 8", "btnAddTestResult", "testnew",
+         "edtTestResult", "\n蒋诗涵 165 8", "btnAddTestResult", "testnew",
          withTail({"orgid", "athleteid", "sportname", "testdate", "typeno", "course", "result"}),
          {{"sportname", "乒乓球"}, {"testdate", "2025-06-01"}, {"typeno", "1"}, {"course", "身高|引体向上~^~次"},
           {"result", "165|8"}},
@@ -266,7 +266,7 @@ TEST_F(AthleteSubjectsTest, EachMemberSendsItsCourseAndResultWithTheKeysInOrder)
              click("btnAddOutlineTitle");
              pickDate("edtOutlineDate", QDate(2025, 6, 2));
          },
-         "edtOutlineResult", "\n刘明一 82 良好", "btnAddOutline", "outlinenew",
+         "edtOutlineResult", "\n蒋诗涵 82 良好", "btnAddOutline", "outlinenew",
          withTail({"orgid", "athleteid", "sportname", "testdate", "typeno", "course", "result"}),
          {{"sportname", "乒乓球"}, {"testdate", "2025-06-02"}, {"typeno", "1"}, {"course", "综合评分|评价"},
           {"result", "82|良好"}},
@@ -368,24 +368,24 @@ TEST_F(AthleteSubjectsTest, LinesOfAnotherNumberOfValuesAreNamedAtTheEnd)
     const QString question = u8("是否确实要导入所有的成绩信息？\r\r该操作具有风险，请谨慎操作！");
     QString twenty = u8("【姓名\t英语\t数学】");
     for (int i = 1; i < 20; ++i)
-        twenty += u8("\n刘明一 80 90");
+        twenty += u8("\n蒋诗涵 80 90");
     const std::vector<std::string> nineteen(19, "80|90");
     std::vector<std::string> twentyOne = nineteen;
     twentyOne.push_back("80|90");
     const Case cases[] = {
         // Too few values, the athlete alone, too many; a pasted row's empty cells past the last column hold nothing.
         {"course lines", 32, "edtCulture",
-         u8("【姓名 数学 英语】\n刘明一 88\n刘明一 88 90\n杨华一\n杨华一 1 2 3\n杨华一\t77\t\t"), "btnAddCultureResult",
+         u8("【姓名 数学 英语】\n蒋诗涵 88\n蒋诗涵 88 90\n杨倩\n杨倩 1 2 3\n杨倩\t77\t\t"), "btnAddCultureResult",
          "culturenew", {"88|90", "77|！"},
          {u8("以下行的成绩个数与标题行的列数不一致，未导入：第1、3、4行\r没有成绩的项目请填写“！”占位。")}},
         // With no column at all the athlete alone is still no result.
-        {"a title without columns", 32, "edtCulture", u8("【姓名】\n刘明一"), "btnAddCultureResult", "culturenew", {},
+        {"a title without columns", 32, "edtCulture", u8("【姓名】\n蒋诗涵"), "btnAddCultureResult", "culturenew", {},
          {u8("以下行的成绩个数与标题行的列数不一致，未导入：第1行\r没有成绩的项目请填写“！”占位。")}},
         {"20 culture-test lines", 26, "edtCulture_Enroll", twenty, "btnAddCulture_Enroll", "cultureenroll", nineteen,
          {}},
-        {"21 culture-test lines", 26, "edtCulture_Enroll", twenty + u8("\n刘明一 80 90"), "btnAddCulture_Enroll",
+        {"21 culture-test lines", 26, "edtCulture_Enroll", twenty + u8("\n蒋诗涵 80 90"), "btnAddCulture_Enroll",
          "cultureenroll", twentyOne, {u8("导入完成！")}},
-        {"21 culture-test lines, one refused", 26, "edtCulture_Enroll", twenty + u8("\n刘明一 80"),
+        {"21 culture-test lines, one refused", 26, "edtCulture_Enroll", twenty + u8("\n蒋诗涵 80"),
          "btnAddCulture_Enroll", "cultureenroll", nineteen,
          {u8("以下行的成绩个数与标题行的列数不一致，未导入：第20行\r没有成绩的项目请填写“！”占位。"), u8("导入完成！")}},
     };
@@ -426,7 +426,7 @@ TEST_F(AthleteSubjectsTest, AFailedLineAsksWhetherToStop)
         bool reloaded;
     };
     const Case cases[] = {
-        {"culture tests, stopped", 26, [] {}, "edtCulture_Enroll", "\n刘明一 80 90\n无此人 70 60\n杨华一 66 77",
+        {"culture tests, stopped", 26, [] {}, "edtCulture_Enroll", "\n蒋诗涵 80 90\n无此人 70 60\n杨倩 66 77",
          "btnAddCulture_Enroll", "cultureenroll", "\r第2行\r添加成绩数据失败！\r", DialogService::Yes,
          "tbAthlete_Culture_Results", false},
         {"physical tests, going on", 9,
@@ -436,7 +436,7 @@ TEST_F(AthleteSubjectsTest, AFailedLineAsksWhetherToStop)
              clickTick("chkTest_01");
              click("btnAddTestTitle");
          },
-         "edtTestResult", "\n刘明一 165\n无此人 170\n杨华一 158", "btnAddTestResult", "testnew",
+         "edtTestResult", "\n蒋诗涵 165\n无此人 170\n杨倩 158", "btnAddTestResult", "testnew",
          "\r添加测试成绩数据失败！\r", DialogService::No, nullptr, true},
     };
     for (const Case& c : cases) {

@@ -196,14 +196,14 @@ TEST_F(AthleteTrainingTest, TheAthleteCommandListsTheSportAndStartsTheAthletesRe
     // Every record of the school's sport, not only the shown athlete's.
     EXPECT_EQ(personsListed(), (QStringList{"A00012", "A00036", "A00024"}));
     EXPECT_EQ(page->ListTraining->itemButtonText(page->ListTraining->item(0)), u8("操作"));
-    EXPECT_EQ(page->ListTraining->item(0)->text(), u8("张华一  【国家队集训】  国家青年田径队"));
+    EXPECT_EQ(page->ListTraining->item(0)->text(), u8("汪昊  【国家队集训】  国家青年田径队"));
     EXPECT_EQ(page->lbTitle_Training->text(), u8("田径 国家队集训情况(运动员)"));
 
     // A new record of the shown athlete.
     EXPECT_EQ(page->TrainingPersonKind, 0);
     EXPECT_EQ(page->TrainingPersonId, "A00012");
     EXPECT_EQ(page->SelectedTrainingId, -1);
-    EXPECT_EQ(page->edtTraining_Name->text(), u8("张华一"));
+    EXPECT_EQ(page->edtTraining_Name->text(), u8("汪昊"));
     EXPECT_FALSE(page->edtTraining_Name->isEnabled());
     EXPECT_EQ(page->cmbTrainingType->currentText(), u8("国家队集训"));
     EXPECT_FALSE(page->cmbTrainingType->isEnabled());
@@ -237,7 +237,7 @@ TEST_F(AthleteTrainingTest, TheAthleteCommandListsTheSportAndStartsTheAthletesRe
     EXPECT_TRUE(sent("traininglist").empty());
     EXPECT_EQ(personsListed().size(), 3);
     EXPECT_EQ(page->TrainingPersonId, "A00012");
-    EXPECT_EQ(page->edtTraining_Name->text(), u8("张华一"));
+    EXPECT_EQ(page->edtTraining_Name->text(), u8("汪昊"));
     EXPECT_TRUE(page->edtTeamName->text().isEmpty());
     EXPECT_TRUE(shownTexts().isEmpty()) << shownTexts().join(u'\n').toStdString();
 }
@@ -423,7 +423,7 @@ TEST_F(AthleteTrainingTest, WithoutAPersonTheCommandsSayWhoIsMissing)
     EXPECT_EQ(shownTexts(), QStringList{u8("请先选择教练员！")});
     EXPECT_EQ(page->TrainingPersonId, "A00036");
     EXPECT_EQ(page->TrainingPersonKind, 0);
-    EXPECT_EQ(page->edtTraining_Name->text(), u8("赵芳一"));
+    EXPECT_EQ(page->edtTraining_Name->text(), u8("崔鑫"));
 }
 
 // A row fills the entry from what the list keeps with it, the person's name
@@ -437,7 +437,7 @@ TEST_F(AthleteTrainingTest, ARowShowsItsRecordAndIsRefusedWhileTheEntryIsChanged
     const QListWidgetItem* shown = row("A00036");
     EXPECT_EQ(page->SelectedTrainingId, TDM::ListItemData(shown, "trainingid").toInt());
     EXPECT_EQ(page->TrainingPersonId, "A00036");
-    EXPECT_EQ(page->edtTraining_Name->text(), u8("赵芳一"));
+    EXPECT_EQ(page->edtTraining_Name->text(), u8("崔鑫"));
     EXPECT_EQ(page->cmbTrainingType->currentText(), u8("短期集训"));
     EXPECT_EQ(page->edtTeamName->text(), u8("国家田径少年集训队"));
     EXPECT_EQ(page->edtTraining_Address->text(), u8("昆明海埂训练基地"));
@@ -453,7 +453,7 @@ TEST_F(AthleteTrainingTest, ARowShowsItsRecordAndIsRefusedWhileTheEntryIsChanged
 
     // An ended training cannot be reopened here.
     clickRow("A00024");
-    EXPECT_EQ(page->edtTraining_Name->text(), u8("陈强一"));
+    EXPECT_EQ(page->edtTraining_Name->text(), u8("姚泽宇"));
     EXPECT_EQ(page->edtTraining_StartDate->dateText(), kTrainingLastYear + u8("-04-01"));
     EXPECT_TRUE(page->chkTraining_Finished->isChecked());
     EXPECT_FALSE(page->chkTraining_Finished->isEnabled());

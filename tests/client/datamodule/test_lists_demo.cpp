@@ -82,7 +82,7 @@ TEST_F(DemoListsTest, CoachesOfTheDemoSchool)
                                                     "    郑教练",
                                                     "  田径训练中心【共2人】",
                                                     "    周教练【助教二级】",
-                                                    "    李教练【高教一级】"}));
+                                                    "    李卫东【高教一级】"}));
 
     EXPECT_EQ(dm->FillStaffStatisticsTree(&tree, "SCH01", "示范市体育运动学校", level), 11);
     expectNoError();

@@ -59,7 +59,7 @@ protected:
         const QString path = folder.filePath(QString::fromUtf8(name));
         XlsxMaker book(path);
         book.Row(1, {"姓名", "性别", "单位", "身份证", "项目", "改后", "备注"})
-            .Row(2, {"李明", "男", "示范市第二中学", "110101200801019013", "田径", "初三", ""})
+            .Row(2, {"李明", "男", "示范市第二中学", "110101200805209017", "田径", "初三", ""})
             .Row(3, {"何静", "女", "示范市第二中学", "110101200801010022", "田径", "初二", ""});
         EXPECT_TRUE(book.Close());
         return path;
@@ -128,7 +128,7 @@ TEST_F(EntryBlackListTest, TreeAndGridShowTheBlackListOfTheGame)
     ASSERT_TRUE(rows);
     EXPECT_EQ(TDM::ArrayText(rows, 0, "SportEnroll"), QStringLiteral("游泳"));
     EXPECT_EQ(TDM::ArrayText(rows, 0, "Name"), QStringLiteral("马骏"));
-    EXPECT_EQ(TDM::ArrayText(rows, 0, "IDCardNo"), "110101201001019036");
+    EXPECT_EQ(TDM::ArrayText(rows, 0, "IDCardNo"), "110101201006189034");
     EXPECT_EQ(TDM::ArrayText(rows, 2, "Remark"), QStringLiteral("年龄不符"));
     // A sport name with a quote stays one literal.
     page->CurSportId = "T'J";

@@ -414,7 +414,7 @@ TEST_F(CardsTest, TableAndPhotoFolderNameTheSamePhotos)
     } cases[] = {
         {"athletes", "mCardInfo_Athlete", "mPhoto_Athelte",
          {"参赛人员制证信息", "示范市第一届运动会", "运动员_田径"},
-         {"示范市体育运动学校_田径_吴思琪_00000000.Jpg", "示范市第一中学_田径_陈一鸣_20080101.Jpg"},
+         {"示范市体育运动学校_田径_吴思琪_00000000.Jpg", "示范市第一中学_田径_陈一鸣_20080502.Jpg"},
          "athlete/A0001/0"},
         {"sport staff", "mCardInfo_Staff", "mPhoto_Staff",
          {"参赛人员制证信息", "示范市第一届运动会", "工作人员_田径"},
@@ -620,7 +620,7 @@ TEST_F(CardsDemoTest, DemoPhotosFillTheCardFolders)
     EXPECT_EQ(panel.width(), 210);
     const QString athletes = folderOf({"参赛人员制证信息", "示范市第一届运动会", "运动员_田径"});
     EXPECT_EQ(filesIn(athletes),
-              (QSet<QString>{u8("示范市第一中学_田径_陈一鸣_20080101.Jpg"), u8("示范市第二中学_田径_刘子豪_20080315.Jpg"),
+              (QSet<QString>{u8("示范市第一中学_田径_陈一鸣_20080502.Jpg"), u8("示范市第二中学_田径_刘子豪_20080315.Jpg"),
                              u8("示范市体育运动学校_田径_赵天宇_20070520.Jpg"), u8("示范市第一中学_田径_孙浩然_20081111.Jpg"),
                              u8("示范市体育运动学校_田径_吴思琪_00000000.Jpg")}));
     EXPECT_EQ(shown(), u8("照片导出完成：已保存5张照片。\n没有照片：示范市第二中学_田径_周雨桐_20090202.Jpg").toStdString());

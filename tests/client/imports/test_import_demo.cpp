@@ -138,7 +138,7 @@ TEST_F(ImportDemoTest, TheRegistrationListsRegisterTheirAthletesAndMarkTheTwoRow
         << shown[1].toStdString();
     // Ten athletes; the one whose identity number lost its digits is not sent.
     const std::vector<std::string> names = sentValues("Interface_Athlete_Info_Function", "name");
-    EXPECT_EQ(names, (std::vector<std::string>{"周子涵", "吴雨桐", "郑浩然", "孙可馨", "黄明一", "陈一诺", "林子墨",
+    EXPECT_EQ(names, (std::vector<std::string>{"周子涵", "吴雨桐", "郑浩然", "孙可馨", "黎岚", "陈一诺", "林子墨",
                                                "何欣怡", "罗俊熙"}));
     const std::vector<std::string> units = sentValues("Interface_Athlete_Info_Function", "unit");
     ASSERT_EQ(units.size(), 9u);

@@ -284,12 +284,12 @@ TEST_F(ImportDemoEntryListTest, TheBlackListImportsMarksTheRepeatedAthleteAndRel
 
     const QStringList shown = DialogService::ShownTexts();
     ASSERT_EQ(shown.size(), 2) << shown.join(" | ").toStdString();
-    EXPECT_TRUE(shown[1].startsWith(importtest::u8("第5行,\r身份证号已在名单中：110101200901010008")))
+    EXPECT_TRUE(shown[1].startsWith(importtest::u8("第5行,\r身份证号已在名单中：110101200905300002")))
         << shown[1].toStdString();
     EXPECT_TRUE(page->lbTarget1_Title->text().startsWith(importtest::u8("已完成上传，导入失败1行")))
         << page->lbTarget1_Title->text().toStdString();
     EXPECT_EQ(pagesStatusTexts(importtest::ReadBackCells(path), 1),
-              (std::map<int, QString>{{5, importtest::u8("身份证号已在名单中：110101200901010008")}}));
+              (std::map<int, QString>{{5, importtest::u8("身份证号已在名单中：110101200905300002")}}));
     // The tab reloads its tree and grid: the three athletes are on the list.
     EXPECT_EQ(page->frmBlackList->DataRowCount(), 3);
     ASSERT_EQ(page->treeBlackList->topLevelItemCount(), 1);
@@ -344,41 +344,41 @@ TEST_F(ImportDemoStandInTest, EachRowKindWritesTheRegisterOrIsRefused)
          "没有该注册号的运动员！", "", ""},
         {"card number, no number at all", {{"functype", "19"}, {"athleteid", ""}, {"cardno", "ZJ3"}},
          "没有该运动员的资料！", "", ""},
-        {"card number left empty", {{"functype", "19"}, {"idcard", "110101201001010007"}, {"cardno", ""}},
+        {"card number left empty", {{"functype", "19"}, {"idcard", "110101201007060005"}, {"cardno", ""}},
          "制证卡号不能为空！", "", ""},
         {"national registration",
-         {{"functype", "9"}, {"athletetype", "16"}, {"athleteid", ""}, {"idcardno", "110101201001010007"},
+         {{"functype", "9"}, {"athletetype", "16"}, {"athleteid", ""}, {"idcardno", "110101201007060005"},
           {"flagvalue", "QG9"}, {"starttime", "2026-01-01"}, {"endtime", ""}, {"remark", "【Excel导入】"}},
          "", info("fzjzch || '|' || fZJZCSJ || '|' || fdwfz", "A00005"), "QG9|2026-01-01|"},
         {"bone age, mode 1: the year",
-         {{"functype", "1"}, {"athleteid", ""}, {"idcardno", "110101201001010007"}, {"flagvalue", "2011"},
+         {{"functype", "1"}, {"athleteid", ""}, {"idcardno", "110101201007060005"}, {"flagvalue", "2011"},
           {"workmode", "1"}, {"functitle", "boneage"}},
          "", info("BirthYear || '|' || fGl", "A00005"), "2011|2011"},
         {"bone age, mode 1: not a year",
-         {{"athleteid", ""}, {"idcardno", "110101201001010007"}, {"flagvalue", "201"}, {"workmode", "1"},
+         {{"athleteid", ""}, {"idcardno", "110101201007060005"}, {"flagvalue", "201"}, {"workmode", "1"},
           {"functitle", "boneage"}},
          "参赛年龄格式不正确！", "", ""},
         {"bone age, mode 2: the result text",
-         {{"athleteid", ""}, {"idcardno", "110101201001010007"}, {"flagvalue", "U12"}, {"workmode", "2"},
+         {{"athleteid", ""}, {"idcardno", "110101201007060005"}, {"flagvalue", "U12"}, {"workmode", "2"},
           {"functitle", "boneage"}},
          "", info("BirthYear || '|' || fGl", "A00005"), "2011|U12"},
         {"bone age, mode 0: no result",
-         {{"athleteid", ""}, {"idcardno", "110101201001010007"}, {"flagvalue", ""}, {"workmode", "0"},
+         {{"athleteid", ""}, {"idcardno", "110101201007060005"}, {"flagvalue", ""}, {"workmode", "0"},
           {"functitle", "boneage"}},
          "骨龄结果不能为空！", "", ""},
         {"bone age, the record's own command by management number",
          {{"athleteid", "A00140"}, {"flagvalue", "2006"}, {"functitle", "boneage"}}, "", info("BirthYear", "A00140"),
          "2006"},
         {"culture result of a declared athlete",
-         {{"athletetype", "-2"}, {"athleteid", ""}, {"idcardno", "110101201001010007"}, {"flagvalue", "3"},
+         {{"athletetype", "-2"}, {"athleteid", ""}, {"idcardno", "110101201007060005"}, {"flagvalue", "3"},
           {"functitle", "resultculture"}},
          "", "select Culture_OK from " + declared + " where OrgID = 'DEMO01' and fGLID = 'A00005'", "3"},
         {"physical test of an athlete not declared this year",
-         {{"functype", "17"}, {"athleteid", ""}, {"idcardno", "110101201101010127"}, {"flagvalue", "-1"},
+         {{"functype", "17"}, {"athleteid", ""}, {"idcardno", "110101201110230121"}, {"flagvalue", "-1"},
           {"functitle", "resulttest"}},
          "", "select FITNESS_OK from " + declared + " where OrgID = 'DEMO01' and fGLID = 'A00126'", "-1"},
         {"physical test, a flag out of range",
-         {{"functype", "17"}, {"athleteid", ""}, {"idcardno", "110101201101010127"}, {"flagvalue", "9"},
+         {{"functype", "17"}, {"athleteid", ""}, {"idcardno", "110101201110230121"}, {"flagvalue", "9"},
           {"functitle", "resulttest"}},
          "测试结果标志不正确！", "", ""},
     };

@@ -744,7 +744,7 @@ TEST_F(RegistrationDemoTest, WithdrawalsMarkTheAthleteAndRefuseUnknownNumbers)
     {
         XlsxMaker maker(path);
         maker.Row(1, {"姓名", "单位", "项目", "身份证号", "备注"});
-        maker.Row(2, {"某人", "示范县体育局", "游泳", "110101200601010006", "伤退"});
+        maker.Row(2, {"某人", "示范县体育局", "游泳", "110101200602080006", "伤退"});
         maker.Row(3, {"无名", "示范县体育局", "游泳", "110101199901019999"});
         ASSERT_TRUE(maker.Close());
     }

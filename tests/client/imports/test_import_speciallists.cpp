@@ -287,7 +287,7 @@ TEST_F(SpecialListsImportTest, RowsOfAnAthletesListAndTheirRequest)
                                {"", "", "女", "", "110101200901010022"},
                                {"", "示范县第一中学", "", "只有单位"},
                                {"张三", "", "", "", ""},
-                               {"张四", "体育局示范体育局", "", "", "110101200901010024"},
+                               {"张四", "体育局示范体育局", "", "", "110101200906110024"},
                                {"张五", "示范体育局市体育局", "", "", "110101200901010025"},
                                {"", "", "男", "备注而已", ""},
                                {"张六", "示范队", "", "", "110101200901010026"}});
@@ -402,14 +402,14 @@ TEST_F(SpecialListsImportTest, RefusedRowsAskOnceAndAreCounted)
 {
     // 李明 is on the demo game's track black list of kind 1 already.
     const QString path = book(u8("田径黑名单.xlsx"), {{"姓名", "单位", "身份证号", "备注"},
-                                                      {"李明", "示范市第二中学", "110101200801019013"},
+                                                      {"李明", "示范市第二中学", "110101200805209017"},
                                                       {"王新", "示范市第二中学", "110101200901010041", "新增"},
                                                       {"王新", "示范市第二中学", "110101200901010041"},
-                                                      {"李明", "示范市第二中学", "110101200801019013"}});
+                                                      {"李明", "示范市第二中学", "110101200805209017"}});
     DialogService::PushAnswer(DialogService::Yes);
     DialogService::PushAnswer(DialogService::No);
     EXPECT_EQ(import(path, 1, false), 0);
-    const QString refusedOld = u8("身份证号已在名单中：110101200801019013");
+    const QString refusedOld = u8("身份证号已在名单中：110101200805209017");
     const QString refusedNew = u8("身份证号已在名单中：110101200901010041");
     ASSERT_EQ(shown().size(), 2);
     EXPECT_EQ(shown()[1], u8("第2行,\r") + refusedOld + u8("\r\r报名运动员黑白名单添加失败，是否终止导入进程？"));
@@ -431,7 +431,7 @@ TEST_F(SpecialListsImportTest, RefusedRowsAskOnceAndAreCounted)
     EXPECT_EQ(rows[0].at("Unit"), "示范市第二中学");
     EXPECT_EQ(rows[0].at("Type"), "1");
     EXPECT_EQ(rows[0].at("Remark"), "新增");
-    EXPECT_EQ(listed("Entry_Game_BlackList_IDCard", "110101200801019013").size(), 1u);
+    EXPECT_EQ(listed("Entry_Game_BlackList_IDCard", "110101200805209017").size(), 1u);
 }
 
 // Yes at the question stops there; the refused row keeps its text and the
@@ -440,14 +440,14 @@ TEST_F(SpecialListsImportTest, YesAtTheQuestionStopsAndSaves)
 {
     const QString path = book(u8("田径黑名单.xlsx"), {{"姓名", "单位", "身份证号"},
                                                       {"王一", "示范市第二中学", "110101200901010051"},
-                                                      {"李明", "示范市第二中学", "110101200801019013"},
+                                                      {"李明", "示范市第二中学", "110101200805209017"},
                                                       {"王二", "示范市第二中学", "110101200901010052"}});
     DialogService::PushAnswer(DialogService::Yes);
     DialogService::PushAnswer(DialogService::Yes);
     EXPECT_EQ(import(path, 1, false), 0);
     EXPECT_EQ(sent().size(), 2u);
     EXPECT_EQ(status->text(), u8("已完成上传，导入失败1行，已在第3行终止"));
-    EXPECT_EQ(importtest::ReadBackCells(path).at({3, 7}), u8("身份证号已在名单中：110101200801019013"));
+    EXPECT_EQ(importtest::ReadBackCells(path).at({3, 7}), u8("身份证号已在名单中：110101200805209017"));
     EXPECT_EQ(listed("Entry_Game_BlackList_IDCard", "110101200901010051").size(), 1u);
     EXPECT_TRUE(listed("Entry_Game_BlackList_IDCard", "110101200901010052").empty());
     EXPECT_EQ(workEnds, 1);
@@ -470,7 +470,7 @@ TEST_F(SpecialListsImportTest, LostDigitsAreSkippedAndUnreadableCellsStop)
         + "<row r=\"3\">" + InlineCell("A3", "乙") + InlineCell("B3", "110101200901010072") + "</row>"
         + "<row r=\"4\">" + InlineCell("A4", "丙") + InlineCell("B4", "110101200901010073")
         + "<c r=\"C4\" t=\"e\"><v>#DIV/0!</v></c></row>"
-        + "<row r=\"5\">" + InlineCell("A5", "丁") + InlineCell("B5", "110101200901010075") + "</row>";
+        + "<row r=\"5\">" + InlineCell("A5", "丁") + InlineCell("B5", "110101200907110077") + "</row>";
     ASSERT_TRUE(WriteZipEntry(path, "xl/worksheets/sheet1.xml", importtest::SheetXml(rows, "A1:C5")));
     EXPECT_EQ(importYes(path, 9, false), 0);
     const auto requests = sent();

@@ -431,8 +431,8 @@ TEST_F(DemoAccountsTest, NameInTheStatusLineAndTheRolesHomePage)
         bool figures;  // coaches and judges have no home-page figures
     } cases[] = {
         {"13800000001", nullptr, 22, "王建国", true},
-        {"13800000002", nullptr, 30, "李教练", true},
-        {"13800000002", &TLoginForm::chkAsCoach, 23, "李教练", false},
+        {"13800000002", nullptr, 30, "李卫东", true},
+        {"13800000002", &TLoginForm::chkAsCoach, 23, "李卫东", false},
         {"13800000003", nullptr, 20, "张丽华", true},
         {"13800000003", &TLoginForm::chkAsJudge, 27, "张丽华", false},
     };

@@ -31,6 +31,8 @@
 #include <QPointer>
 #include <QStandardPaths>
 #include <QTextBrowser>
+#include <QTextDocument>
+#include <QTextTable>
 #include <QTimer>
 
 #include <map>
@@ -53,7 +55,7 @@ inline const std::vector<TDemoUnitPeople>& DemoUnitPeople()
 {
     static const std::vector<TDemoUnitPeople> units = {
         {"示范市第一中学",
-         {"陈一鸣", "110101200801011230", "孙浩然", "110101200811110056", "周立新", "13900000011", "110101198003120037",
+         {"陈一鸣", "110101200805021233", "孙浩然", "110101200811110056", "周立新", "13900000011", "110101198003120037",
           "许文静", "13900001102", "110101198604120024", "何安宁", "13900001103", "谢工作", "13800000401",
           "110101199205050019", "梁晨", "13900003112", "陆海", "13900002101", "孙教练", "何教练", "唐教练", "罗志刚",
           "13800000301", "邓雨欣", "13800000003", "13800000501", "示范市人民路1号"}},
@@ -132,6 +134,26 @@ inline TShownPaper ShownPaper()
         ExpectOwnUnitOnly(paper.Title + QLatin1Char('\n') + paper.Text);
     }
     return paper;
+}
+
+// The rows of every table the report window shows, each row's cells in order.
+inline std::vector<QStringList> ShownTableRows()
+{
+    std::vector<QStringList> rows;
+    QWidget* window = VisibleReportWindow();
+    for (const QTextBrowser* browser : window ? window->findChildren<QTextBrowser*>() : QList<QTextBrowser*>())
+        for (QTextFrame* frame : browser->document()->rootFrame()->childFrames())
+            if (auto* table = qobject_cast<QTextTable*>(frame))
+                for (int r = 0; r < table->rows(); ++r) {
+                    QStringList cells;
+                    for (int c = 0; c < table->columns(); ++c) {
+                        QTextCursor cell = table->cellAt(r, c).firstCursorPosition();
+                        cell.setPosition(table->cellAt(r, c).lastCursorPosition().position(), QTextCursor::KeepAnchor);
+                        cells << cell.selectedText();
+                    }
+                    rows.push_back(cells);
+                }
+    return rows;
 }
 
 // The text of every page of a PDF file, pages joined by a form feed.

@@ -220,7 +220,7 @@ TEST_F(AthleteRecordPapersTest, TheSchoolsMedicalTabPrintsTheRecordsOfEachPeriod
     ASSERT_EQ(athlete->ListMedical->count(), 3);
 
     const QString thisDate = thisYear() + "-02-10", lastDate = lastYear() + "-09-15";
-    const QString card = recordsText("运动员医疗记录卡-吴明一-") + thisDate;
+    const QString card = recordsText("运动员医疗记录卡-武雅婷-") + thisDate;
     struct Case {
         const char* item;
         bool chooseRecord;  // the first record of the list clicked first
@@ -299,7 +299,7 @@ TEST_F(AthleteRecordPapersTest, TheTrainingBasesAthleteAndTeamPapers)
     TShownPaper before = ShownPaper();
     chooseFrom(recordsButton("btnReport"), "MenuItem40");
     recordsExpect(before, nextPaper(before),
-                  {school + recordsText("运动员进队_离队申请表-吴明一"),
+                  {school + recordsText("运动员进队_离队申请表-武雅婷"),
                    {school + recordsText("运动员进队/离队申请表"), recordsText("初三(1)班"), recordsText("教练签名：")}, {}, {}},
                   takeMessages());
     int pages = 0;
@@ -310,7 +310,7 @@ TEST_F(AthleteRecordPapersTest, TheTrainingBasesAthleteAndTeamPapers)
     // The school's sheet of the athlete.
     chooseFrom(recordsButton("btnReport"), "MenuItem39");
     const TShownPaper profile = nextPaper(before);
-    recordsExpect(before, profile, {school + recordsText("青少年运动员资料表-吴明一"), {recordsText("吴建国")}, {}, {}}, takeMessages());
+    recordsExpect(before, profile, {school + recordsText("青少年运动员资料表-武雅婷"), {recordsText("武建国")}, {}, {}}, takeMessages());
     before = profile;
     int sheetPages = 0;
     recordsPdf(sheetPages);
@@ -318,8 +318,8 @@ TEST_F(AthleteRecordPapersTest, TheTrainingBasesAthleteAndTeamPapers)
 
     // The athlete's history tables, exported and opened.
     const RecordsExport exports[] = {
-        {"MenuItem47", "运动员取得的比赛成绩记录", {"姓名：吴明一", "比赛名称"}},
-        {"MenuItem52", "运动员运动等级申报记录", {"姓名：吴明一", "申报等级"}},
+        {"MenuItem47", "运动员取得的比赛成绩记录", {"姓名：武雅婷", "比赛名称"}},
+        {"MenuItem52", "运动员运动等级申报记录", {"姓名：武雅婷", "申报等级"}},
     };
     for (const RecordsExport& row : exports) {
         SCOPED_TRACE(row.item);
@@ -332,7 +332,7 @@ TEST_F(AthleteRecordPapersTest, TheTrainingBasesAthleteAndTeamPapers)
     before = ShownPaper();
     chooseFrom(recordsButton("btnReport"), "mAthleteResult_Cert");
     recordsExpect(before, nextPaper(before),
-                  {recordsText("吴明一参赛成绩证明"), {recordsText("成  绩  证  明"), recordsText("特此证明。")}, {}, {}},
+                  {recordsText("武雅婷参赛成绩证明"), {recordsText("成  绩  证  明"), recordsText("特此证明。")}, {}, {}},
                   takeMessages());
 
     // The team menu's four yearly sheets, from the team page.
@@ -393,7 +393,7 @@ TEST_F(AthleteRecordPapersTest, TheTestAndOutlineTabsPrintTheirSheetsAndRecords)
     chooseFrom(recordsButton("btnReport_Test"), "mReport_Test");
     recordsExpect(before, nextPaper(before),
                   {school + recordsText("运动员身体机能素质测试成绩记录表-乒乓球-身体素质测试"),
-                   {recordsText("测试类别：乒乓球-身体素质测试"), recordsText("刘明一"), recordsText("2025-03-10")}, {}, {}},
+                   {recordsText("测试类别：乒乓球-身体素质测试"), recordsText("蒋诗涵"), recordsText("2025-03-10")}, {}, {}},
                   takeMessages());
 
     // Athletes to be ticked, none ticked: the record asks for them.
@@ -411,7 +411,7 @@ TEST_F(AthleteRecordPapersTest, TheTestAndOutlineTabsPrintTheirSheetsAndRecords)
     const QDateTime mark = recordsMark();
     chooseFrom(recordsButton("btnReport_Test"), "mReport_Test_Template");
     const QString sheet = recordsExpectOpened(mark, school + recordsText("运动员身体机能素质测试成绩记录表"),
-                                              {"测试类别：身体素质测试", "刘明一"});
+                                              {"测试类别：身体素质测试", "蒋诗涵"});
     EXPECT_TRUE(ExportedText(sheet).contains(firstItem->text()));
     EXPECT_FALSE(athlete->ListAthletes->checkMode());
 
@@ -428,7 +428,7 @@ TEST_F(AthleteRecordPapersTest, TheTestAndOutlineTabsPrintTheirSheetsAndRecords)
     const TShownPaper outline = nextPaper(before);
     recordsExpect(before, outline,
                   {school + recordsText("运动员大纲考核成绩记录表-乒乓球"),
-                   {recordsText("刘明一"), recordsText("2025-05-20"), recordsText("发球")}, {}, {}},
+                   {recordsText("蒋诗涵"), recordsText("2025-05-20"), recordsText("发球")}, {}, {}},
                   takeMessages());
     chooseFrom(recordsButton("btnReport_Outline"), "mSelectAthlete_Outline");
     EXPECT_TRUE(athlete->ListAthletes->checkMode());
@@ -454,7 +454,7 @@ TEST_F(AthleteRecordPapersTest, TheTestAndOutlineTabsPrintTheirSheetsAndRecords)
     const TShownPaper outlineSheet = nextPaper(beforeSheet);
     EXPECT_TRUE(outlineSheet.Title.startsWith(school + recordsText("大纲考核成绩记录表"))) << outlineSheet.Title.toStdString();
     EXPECT_FALSE(IsRefusal(outlineSheet.Text)) << outlineSheet.Text.left(300).toStdString();
-    for (const QString& seen : {recordsText("刘明一"), outlineItem->text(), recordsText("综合评分")})
+    for (const QString& seen : {recordsText("蒋诗涵"), outlineItem->text(), recordsText("综合评分")})
         EXPECT_TRUE(outlineSheet.Text.contains(seen)) << seen.toStdString();
     EXPECT_EQ(takeMessages(), QStringList());
 }
@@ -484,7 +484,7 @@ TEST_F(AthleteRecordPapersTest, TheCoachTreesListsOfCoachesAndSquads)
     ASSERT_GT(tree->topLevelItemCount(), 0);
 
     // Nothing chosen in the tree yet: the lists of a group or a coach say what to choose.
-    const QModelIndex last = recordsTreeNode(tree, "李教练");
+    const QModelIndex last = recordsTreeNode(tree, "李卫东");
     for (const auto& [item, message] : {std::pair{"mAthleteTotal_Coach", "请先在左侧选择教练员！"},
                                         std::pair{"mCoachTotal_Group", "请先在左侧选择项目(中心)！"},
                                         std::pair{"mAthleteTotal_Group2", "请先在左侧选择项目(中心)！"}}) {
@@ -503,19 +503,19 @@ TEST_F(AthleteRecordPapersTest, TheCoachTreesListsOfCoachesAndSquads)
         const char* title;  // after the school's name
         std::initializer_list<const char*> texts;
     } rows[] = {
-        {nullptr, "mCoachTotal", "教练员名单", {"李教练", "周教练", "冯教练"}},
-        {nullptr, "mAthleteTotal1", "正式运动员名单", {"吴芳一"}},
-        {nullptr, "mAthleteTotal2", "集训运动员名单", {"黄强一"}},
+        {nullptr, "mCoachTotal", "教练员名单", {"李卫东", "周教练", "冯教练"}},
+        {nullptr, "mAthleteTotal1", "正式运动员名单", {"毛秋月"}},
+        {nullptr, "mAthleteTotal2", "集训运动员名单", {"莫露"}},
         {nullptr, "mAthleteTotal3", "临时集训运动员名单", {"临时集训"}},
-        {nullptr, "mAthleteTotal4", "在训运动员名单", {"吴芳一", "黄强一"}},
+        {nullptr, "mAthleteTotal4", "在训运动员名单", {"毛秋月", "莫露"}},
         {nullptr, "mAthleteTotal5", "已退役/输送运动员名单", {"退役时间"}},
-        {"田径训练中心", "mCoachTotal_Group", "教练员名单", {"田径训练中心", "李教练"}},
-        {"水上训练中心", "mAthleteTotal_Group1", "正式运动员名单", {"水上训练中心", "李强一"}},
+        {"田径训练中心", "mCoachTotal_Group", "教练员名单", {"田径训练中心", "李卫东"}},
+        {"水上训练中心", "mAthleteTotal_Group1", "正式运动员名单", {"水上训练中心", "薛丹"}},
         {"水上训练中心", "mAthleteTotal_Group2", "集训运动员名单", {"水上训练中心"}},
         {"水上训练中心", "mAthleteTotal_Group3", "临时集训运动员名单", {"水上训练中心"}},
-        {"水上训练中心", "mAthleteTotal_Group4", "在训运动员名单", {"水上训练中心", "李强一"}},
+        {"水上训练中心", "mAthleteTotal_Group4", "在训运动员名单", {"水上训练中心", "薛丹"}},
         {"水上训练中心", "mAthleteTotal_Group5", "已退役/输送运动员名单", {"水上训练中心"}},
-        {"李教练", "mAthleteTotal_Coach", "教练员带训运动员名单", {"李教练"}},
+        {"李卫东", "mAthleteTotal_Coach", "教练员带训运动员名单", {"李卫东"}},
     };
     for (const Case& row : rows) {
         SCOPED_TRACE(row.item);
@@ -540,16 +540,16 @@ TEST_F(AthleteRecordPapersTest, TheSchoolsHistoryTablesOfTheAthleteShown)
     chooseFrom(recordsButton("btnReport"), "mAthlete_Test");
     TShownPaper before = nextPaper(empty);
     recordsExpect(empty, before,
-                  {school + recordsText("身体机能指标测试【身体素质测试】-刘明一"),
-                   {recordsText("姓名：刘明一  项目：乒乓球"), recordsText("记录表【身形指数】")}, {}, {}},
+                  {school + recordsText("身体机能指标测试【身体素质测试】-蒋诗涵"),
+                   {recordsText("姓名：蒋诗涵  项目：乒乓球"), recordsText("记录表【身形指数】")}, {}, {}},
                   takeMessages());
 
     // The other tables, exported and opened.
     const RecordsExport exports[] = {
-        {"mAthlete_Culture", "运动员历年文化课成绩表", {"姓名：刘明一", "语文"}},
-        {"mAthlete_GameList", "运动员取得的比赛成绩记录", {"姓名：刘明一", "比赛名称"}},
-        {"mAthlete_Outline", "运动员大纲考核成绩表", {"姓名：刘明一", "综合分"}},
-        {"mAthlete_Level", "运动员运动等级评定记录", {"姓名：刘明一", "获评等级", "示范省体育局"}},
+        {"mAthlete_Culture", "运动员历年文化课成绩表", {"姓名：蒋诗涵", "语文"}},
+        {"mAthlete_GameList", "运动员取得的比赛成绩记录", {"姓名：蒋诗涵", "比赛名称"}},
+        {"mAthlete_Outline", "运动员大纲考核成绩表", {"姓名：蒋诗涵", "综合分"}},
+        {"mAthlete_Level", "运动员运动等级评定记录", {"姓名：蒋诗涵", "获评等级", "示范省体育局"}},
     };
     for (const RecordsExport& row : exports) {
         SCOPED_TRACE(row.item);
@@ -561,11 +561,11 @@ TEST_F(AthleteRecordPapersTest, TheSchoolsHistoryTablesOfTheAthleteShown)
     // The result certificate, then the school's join and leave application of the same athlete.
     chooseFrom(recordsButton("btnReport"), "mGameResult_Certify");
     const TShownPaper certificate = nextPaper(before);
-    recordsExpect(before, certificate, {recordsText("刘明一参赛成绩证明"), {recordsText("成  绩  证  明")}, {}, {}}, takeMessages());
+    recordsExpect(before, certificate, {recordsText("蒋诗涵参赛成绩证明"), {recordsText("成  绩  证  明")}, {}, {}}, takeMessages());
     before = certificate;
     chooseFrom(recordsButton("btnReport"), "mAthleteInfo_School_Approve");
     recordsExpect(before, nextPaper(before),
-                  {school + recordsText("运动员进队_离队申请表-刘明一"), {recordsText("资料类别：体校运动员"), recordsText("A00003")}, {}, {}},
+                  {school + recordsText("运动员进队_离队申请表-蒋诗涵"), {recordsText("资料类别：体校运动员"), recordsText("A00003")}, {}, {}},
                   takeMessages());
 }
 

@@ -192,12 +192,12 @@ TEST_F(AthleteReportPapersTest, TheManagersReportMenuPrintsTheShownAthletesPaper
     logIn("13800000001");
     press("btnAthleteManage");
     listAthletes("示范市第一中学", "篮球");
-    pickAthlete("张明一");
+    pickAthlete("郝浩宇");
     ASSERT_EQ(athlete->ReportMenuOfPage(), athlete->pmReport);
 
-    expectFormAsRecord("MenuItem8", "张明一");
+    expectFormAsRecord("MenuItem8", "郝浩宇");
     expectPapers({
-        {"MenuItem10", nullptr, "示范市体育局青少年运动员个人注册档案", {"张明一", "赛事报名"}},
+        {"MenuItem10", nullptr, "示范市体育局青少年运动员个人注册档案", {"郝浩宇", "赛事报名"}},
         {"MenuItem11", nullptr, "示范市体育局青少年运动员年度赛事参赛报名记录", {"示范市青少年田径锦标赛", "跳远", "2024-03-15"}},
         {"MenuItem12", nullptr, "示范市体育局青少年运动员年度赛事参赛成绩汇总", {"示范市青少年田径锦标赛", "5.92"}},
     });
@@ -251,15 +251,15 @@ TEST_F(AthleteReportPapersTest, TheSummariesStateAgreesWithTheRecordsReview)
     logIn("13800000001");
     press("btnAthleteManage");
     listAthletes("示范市第一中学", "田径");
-    pickAthlete("周明一");
+    pickAthlete("陆懿轩");
     const QString year = QString::number(QDate::currentDate().year());
     const struct {
         const char* item;
         const char* title;
         std::vector<const char*> failed;
     } papers[] = {
-        {"MenuItem20", "青少年运动员首次注册申报汇总表", {"周明一"}},
-        {"MenuItem21", "青少年运动员年度确认申报汇总表", {"周勇二", "周强二"}},
+        {"MenuItem20", "青少年运动员首次注册申报汇总表", {"陆懿轩"}},
+        {"MenuItem21", "青少年运动员年度确认申报汇总表", {"郭浩宇", "孙博涛"}},
     };
     for (const auto& paper : papers) {
         SCOPED_TRACE(paper.item);
@@ -282,11 +282,11 @@ TEST_F(AthleteReportPapersTest, TheDeclaringUnitsPapersAgreeWithTheRecord)
     logIn("13800000003");
     press("btnAthleteInfo");
     ASSERT_GT(athlete->ListAthletes->count(), 0);
-    pickAthlete("杨明一");
+    pickAthlete("彭紫萱");
     ASSERT_EQ(athlete->ReportMenuOfPage(), athlete->pmReport);
 
     // No card was read for her: the form prints the number the record holds.
-    expectFormAsRecord("MenuItem8", "杨明一");
+    expectFormAsRecord("MenuItem8", "彭紫萱");
     expectPapers({
         {"MenuItem11", nullptr, "示范市体育局青少年运动员年度赛事参赛报名记录",
          {"示范市2024年青少年越野跑比赛", "3000米越野跑", "示范市第一中学", "2024-09-10"}},
@@ -331,16 +331,16 @@ TEST_F(AthleteReportPapersTest, TheTrainingBasesMenuPrintsTheAthleteAndItsTeam)
     logIn("13800000004");
     press("btnSchool_Athlete");
     listAthletes("", "乒乓球");
-    pickAthlete("刘明一");
+    pickAthlete("蒋诗涵");
     ASSERT_EQ(athlete->ReportMenuOfPage(), athlete->pmReport_Training);
 
     expectPapers({
-        {"MenuItem39", "示范市体育运动学校青少年运动员资料表-刘明一", nullptr, {"刘明一", "乒乓球", "少年甲组"}},
-        {"MenuItem40", "示范市体育运动学校运动员进队_离队申请表-刘明一", nullptr, {"刘明一", "初二(1)班"}},
-        {"MenuItem45", nullptr, "示范市体育局青少年运动员个人注册档案", {"刘明一", "体校学籍"}},
+        {"MenuItem39", "示范市体育运动学校青少年运动员资料表-蒋诗涵", nullptr, {"蒋诗涵", "乒乓球", "少年甲组"}},
+        {"MenuItem40", "示范市体育运动学校运动员进队_离队申请表-蒋诗涵", nullptr, {"蒋诗涵", "初二(1)班"}},
+        {"MenuItem45", nullptr, "示范市体育局青少年运动员个人注册档案", {"蒋诗涵", "体校学籍"}},
     });
-    expectCertificate("mAthleteResult_Cert", {"刘明一", "全国青少年乒乓球锦标赛"});
-    expectExport("MenuItem54", {"示范市体育运动学校运动员名单", "刘明一", "乒乓球"});
+    expectCertificate("mAthleteResult_Cert", {"蒋诗涵", "全国青少年乒乓球锦标赛"});
+    expectExport("MenuItem54", {"示范市体育运动学校运动员名单", "蒋诗涵", "乒乓球"});
 }
 
 // The sports school's manager: the school popup's papers of a school athlete.
@@ -349,12 +349,12 @@ TEST_F(AthleteReportPapersTest, TheSchoolsMenuPrintsTheSchoolAthletesPapers)
     logIn("13800000002");
     press("btnSchool_Athlete");
     listAthletes("", "田径");
-    pickAthlete("张华一");
+    pickAthlete("汪昊");
     ASSERT_EQ(athlete->ReportMenuOfPage(), athlete->pmReport_School);
 
     // The school's sheet prints what the record shows; its sending school
     // and area each in their own cell.
-    expectPaperAsRecord("mAthleteInfo_School", QStringLiteral("示范市体育运动学校青少年运动员资料表-张华一"),
+    expectPaperAsRecord("mAthleteInfo_School", QStringLiteral("示范市体育运动学校青少年运动员资料表-汪昊"),
                         schoolRecordTexts());
     const QString sent = paperRowOf("选送学校");
     EXPECT_TRUE(sent.contains(QStringLiteral("选送学校|示范市第一中学|"))) << sent.toStdString();
@@ -362,13 +362,13 @@ TEST_F(AthleteReportPapersTest, TheSchoolsMenuPrintsTheSchoolAthletesPapers)
     EXPECT_TRUE(area.contains(QStringLiteral("选送镇区|") + athlete->cmbCounty->currentText() + '|'))
         << area.toStdString();
     expectPapers({
-        {"mAthleteInfo_School_Approve", "示范市体育运动学校运动员进队_离队申请表-张华一", nullptr, {"张华一", "示范市人民医院"}},
-        {"mAthleteInfo", "示范市体育局青少年运动员注册登记表-张华一", nullptr, {"张华一", "示范市体育运动学校"}},
+        {"mAthleteInfo_School_Approve", "示范市体育运动学校运动员进队_离队申请表-汪昊", nullptr, {"汪昊", "示范市人民医院"}},
+        {"mAthleteInfo", "示范市体育局青少年运动员注册登记表-汪昊", nullptr, {"汪昊", "示范市体育运动学校"}},
         {"mAthleteEntry", nullptr, "示范市体育局青少年运动员年度赛事参赛报名记录", {"示范市青少年田径锦标赛", "跳远"}},
         {"mAthleteResult", nullptr, "示范市体育局青少年运动员年度赛事参赛成绩汇总", {"示范市中学生田径运动会", "11.28"}},
     });
-    expectExport("mAthleteList", {"示范市体育局青少年运动员名单", "张华一"});
-    expectCertificate("mGameResult_Certify", {"张华一", "田径"});
+    expectExport("mAthleteList", {"示范市体育局青少年运动员名单", "汪昊"});
+    expectCertificate("mGameResult_Certify", {"汪昊", "田径"});
 }
 
 // The athlete list's 参赛年龄 of two listed athletes: the register's

@@ -327,7 +327,7 @@ TEST_F(EntryExportPapersTest, TheManagersJudgeListsAndCards)
     const EntryExportCase judgeRows[] = {
         {"mListJudges", O::Paper, "示范市第一届运动会田径比赛推荐裁判名单_赛事：示范市第一届运动会田径比赛_", {"张丽华", "协会推荐待指派"}},
         {"mListJudges_None", O::Paper, "示范市第一届运动会田径比赛未推荐裁判员名单_赛事：示范市第一届运动会田径比赛_", {"林国栋", "未推荐"}},
-        {"mListJudges_Approved", O::Paper, "示范市第一届运动会田径比赛裁判指派名单_赛事：示范市第一届运动会田径比赛_", {"罗志刚", "国家级"}},
+        {"mListJudges_Approved", O::Paper, "示范市第一届运动会田径比赛裁判指派名单_赛事：示范市第一届运动会田径比赛_", {"罗志刚", "一级"}},
         {"mListJudges_Reg", O::Paper, "示范市第一届运动会田径比赛注册裁判员名单_赛事：示范市第一届运动会田径比赛_", {"高雅琴", "林国栋"}},
         {"mListJudgesPublic", O::Paper, "示范市第一届运动会田径比赛推荐裁判公示名单_赛事：示范市第一届运动会田径比赛_", {"张丽华"}},
         {"mListJudgesPublic_Game", O::Paper, "示范市第一届运动会推荐裁判公示名单", {"高雅琴", "游泳"}},

@@ -246,26 +246,6 @@ TEST_F(ResultPapersTest, TheManagersPublishingTreePrintsForEveryKindOfNode)
     }
 }
 
-// The rows of every table the report window shows, each row's cells in order.
-std::vector<QStringList> ShownTableRows()
-{
-    std::vector<QStringList> rows;
-    QWidget* window = VisibleReportWindow();
-    for (const QTextBrowser* browser : window ? window->findChildren<QTextBrowser*>() : QList<QTextBrowser*>())
-        for (QTextFrame* frame : browser->document()->rootFrame()->childFrames())
-            if (auto* table = qobject_cast<QTextTable*>(frame))
-                for (int r = 0; r < table->rows(); ++r) {
-                    QStringList cells;
-                    for (int c = 0; c < table->columns(); ++c) {
-                        QTextCursor cell = table->cellAt(r, c).firstCursorPosition();
-                        cell.setPosition(table->cellAt(r, c).lastCursorPosition().position(), QTextCursor::KeepAnchor);
-                        cells << cell.selectedText();
-                    }
-                    rows.push_back(cells);
-                }
-    return rows;
-}
-
 // A standing's row as the reader checks it: place, team, golds, silvers, bronzes and the last column's rank.
 QString StandingRow(const QStringList& cells)
 {
@@ -507,25 +487,25 @@ TEST_F(VerifyPapersTest, TheManagersVenueAndBoneAgeChecksPrintTheirLogsAndStatis
         {"mVerifyLog_Today", nullptr, {}, "请先选择验证项目！"},
         {"mVerifyLog_All", nullptr, {}, "请先选择验证项目！"},
         {"mVerifyTotalSport", nullptr, {}, "请先选择验证项目！"},
-        {"mVerifyTotal", "示范市第一届运动会运动员参赛资格验证统计表", {"陈明一", "李明一", "总计"}},
+        {"mVerifyTotal", "示范市第一届运动会运动员参赛资格验证统计表", {"薛俊宇", "石燕", "总计"}},
     });
     PageDrive::chooseItem(result->cmbSport_Athlete, result->cmbSport_Athlete->findText(QStringLiteral("田径")));
     ASSERT_EQ(result->CheckSport, QStringLiteral("田径"));
     walk({
-        {"mVerifyLog_Today", todayVenueLog.constData(), {"周明一", "指纹-左手食指"}},
-        {"mVerifyLog_All", "示范市第一届运动会运动员参赛资格验证记录【田径】", {"陈明一", "复核"}},
-        {"mBoneageNoToday", boneAgeNumbers.constData(), {"赵明一", "第1组"}},
-        {"mVerifyTotalSport", "示范市第一届运动会运动员参赛资格验证统计表_【田径】", {"陈明一", "周明一"}},
+        {"mVerifyLog_Today", todayVenueLog.constData(), {"陆懿轩", "指纹-左手食指"}},
+        {"mVerifyLog_All", "示范市第一届运动会运动员参赛资格验证记录【田径】", {"薛俊宇", "复核"}},
+        {"mBoneageNoToday", boneAgeNumbers.constData(), {"范宏伟", "第1组"}},
+        {"mVerifyTotalSport", "示范市第一届运动会运动员参赛资格验证统计表_【田径】", {"薛俊宇", "陆懿轩"}},
     });
 
     // The bone-age check: the group logs and the collection numbers.
     press("btnVerifyBoneage");
     ASSERT_EQ(result->CheckVerifyType, 38);
     walk({
-        {"mVerifyLog_Today", todayBoneAgeLog.constData(), {"冯一组", "陈华一"}},
+        {"mVerifyLog_Today", todayBoneAgeLog.constData(), {"冯一组", "汤承泽"}},
         {"mVerifyLog_All", boneAgeLog.constData(), {"褚三组", "照片不清"}},
-        {"mBoneageNoToday", boneAgeNumbers.constData(), {"周华一"}},
-        {"mBoneageNo", boneAgeNumbers.constData(), {"张静一"}},
+        {"mBoneageNoToday", boneAgeNumbers.constData(), {"邹涛"}},
+        {"mBoneageNo", boneAgeNumbers.constData(), {"卢子健"}},
     });
     // The sport statistics over the bone-age checks of no game and no sport
     // (the check chooses neither): the library's paper of no rows.

@@ -239,7 +239,7 @@ TEST_F(SecondLoginPapersTest, TheJudgeAfterTheDeclaringUnitPrintsOnlyWhatTheJudg
              {"btnReport", nullptr, "mLog_Judge", "示范市体育局裁判员个人注册档案_注册单位_示范市第一中学_注册项目_游泳_裁判员_张丽华_", {"国家级"}},
              {"btnReportTotal", nullptr, "MenuItem37", "{Y}年度截止示范市体育局裁判员注册申报人数统计表", {"游泳", "田径"}},
              {"btnReportTotal", nullptr, "MenuItem40", "{Y}年度截止示范市体育局裁判员注册人数（审核通过）统计表", {"游泳"}},
-             {"btnReportTotal", nullptr, "MenuItem41", "{Y}年度截止示范市体育局裁判员注册人数（审核通过）统计表", {"国家级裁判"}},
+             {"btnReportTotal", nullptr, "MenuItem41", "{Y}年度截止示范市体育局裁判员注册人数（审核通过）统计表", {"一级裁判"}},
              {"btnReportTotal", nullptr, "MenuItem42", "{Y}年度新增示范市体育局裁判员注册申报人数统计表", {"游泳"}},
              {"btnReportTotal", nullptr, "MenuItem44", "{Y}年度新增示范市体育局裁判员注册人数（审核通过）统计表", {"游泳"}},
          },

@@ -196,7 +196,7 @@ TEST_F(StaffPapersTest, TheManagersRegistersPrintTheirPapersAndLogs)
              {"王建国", "btnReport", "mLog_Staff", "示范市体育局用户资料档案_类别_审核管理用户_单位_示范市体育局_姓名_王建国_",
               {"用户资料修改", "13800000009"}},
              {nullptr, "btnReport", "mListStaffLog", "示范市体育局用户操作流水_类别_审核管理用户_单位_示范市体育局_姓名_王建国_",
-              {"{D} 09:10", "张明一"}},
+              {"{D} 09:10", "郝浩宇"}},
              {nullptr, "btnReport", "mUserList", "示范市体育局用户资料清单", {"王建国", "系统管理员"}},
              {nullptr, "btnSaveAs", "", "用户资料清单.docx", {"王建国", "系统管理员"}},
              {nullptr, "btnToExcel", "", "用户资料清单.xlsx", {"王建国"}},
@@ -240,8 +240,8 @@ TEST_F(StaffPapersTest, TheManagersRegistersPrintTheirPapersAndLogs)
              {nullptr, "btnReport", "mCoachPublishList", "示范市体育运动学校教练员资料登记表-周教练", {"周教练"}},
              {nullptr, "btnReport", "mCoachAwardList", "", {}, "该报表暂未提供！"},
              {nullptr, "btnReport", "mCoachExamine", "", {}, "该报表暂未提供！"},
-             {nullptr, "btnReport", "mDeclareList_Confirm", "示范市体育局教练员带训运动员参赛成绩清单_注册单位_示范市体育运动学校_注册项目_田径_教练员_周教练_", {"刘明一", "示范省青少年乒乓球锦标赛"}},
-             {nullptr, "btnReport", "mCoachAthleteList", "示范市体育局教练员带训运动员名单_注册单位_示范市体育运动学校_注册项目_田径_教练员_周教练_", {"刘明一", "张华一"}},
+             {nullptr, "btnReport", "mDeclareList_Confirm", "示范市体育局教练员带训运动员参赛成绩清单_注册单位_示范市体育运动学校_注册项目_田径_教练员_周教练_", {"蒋诗涵", "示范省青少年乒乓球锦标赛"}},
+             {nullptr, "btnReport", "mCoachAthleteList", "示范市体育局教练员带训运动员名单_注册单位_示范市体育运动学校_注册项目_田径_教练员_周教练_", {"蒋诗涵", "汪昊"}},
              {nullptr, "btnReport", "mCoachList", "示范市体育局教练员名单", {"周教练"}},
              {nullptr, "btnReport", "mCoachLog", "示范市体育局教练员个人注册档案_注册单位_示范市体育运动学校_注册项目_田径_教练员_周教练_", {"教练等级", "{LY}-06-15"}},
              {nullptr, "btnReportTotal", "mCoachListSport", "{Y}年度示范市体育局注册教练员名单___项目：田径__", {"何晓峰", "申报待审"}},
@@ -407,7 +407,7 @@ TEST_F(StaffPapersTest, TheSchoolPrintsItsCoachesAndUsers)
               {"示范省体育运动学校", "输送体校"}},
              {nullptr, "btnReport", "mCoachList", "示范市体育运动学校教练员名单", {"吴教练", "周教练"}},
              {nullptr, "btnReport", "mCoachAthleteList",
-              "示范市体育局教练员带训运动员名单_注册单位_示范市体育运动学校_注册项目_田径_教练员_周教练_", {"张华一"}},
+              "示范市体育局教练员带训运动员名单_注册单位_示范市体育运动学校_注册项目_田径_教练员_周教练_", {"汪昊"}},
          }},
         {"btnSchool_User",
          nullptr,
@@ -415,7 +415,7 @@ TEST_F(StaffPapersTest, TheSchoolPrintsItsCoachesAndUsers)
              {"体校管理员", "btnReport", "mLog_Staff",
               "示范市体育局用户资料档案_类别_体校管理用户_单位_示范市体育运动学校_姓名_体校管理员_", {"13800000540"}},
              {nullptr, "btnReport", "mListStaffLog",
-              "示范市体育局用户操作流水_类别_体校管理用户_单位_示范市体育运动学校_姓名_体校管理员_", {"赵明一", "输送省体校"}},
+              "示范市体育局用户操作流水_类别_体校管理用户_单位_示范市体育运动学校_姓名_体校管理员_", {"范宏伟", "输送省体校"}},
              {nullptr, "btnReport", "mUserList", "示范市体育运动学校体校管理用户资料清单", {"体校管理员", "学校管理员"}},
              {nullptr, "btnReportTotal", "mProcessLog_School",
               "示范市体育局竞赛管理平台用户操作流水清单【体校类】_注册单位_示范市体育运动学校_操作日期_{D}_",
@@ -448,6 +448,154 @@ TEST_F(StaffPapersTest, TheBureauPrintsItsSchoolsCoaches)
     };
     logIn("13800000006");
     walkSections(sections);
+}
+
+// The shown tables' rows as a reader reads them: blanks squeezed out, and a
+// merged column's empty cell holding the value above it.
+std::vector<QStringList> ReadTableRows()
+{
+    std::vector<QStringList> rows = ShownTableRows();
+    for (std::size_t r = 0; r < rows.size(); ++r)
+        for (int c = 0; c < rows[r].size(); ++c) {
+            rows[r][c] = rows[r][c].simplified().remove(QLatin1Char(' '));
+            if (rows[r][c].isEmpty() && r > 0)
+                rows[r][c] = rows[r - 1].value(c);
+        }
+    return rows;
+}
+
+// One judge, one truth: the class, unit and sport of 罗志刚's record are what
+// every judge list and his archive print for him, in each of his sports.
+TEST_F(StaffPapersTest, TheJudgesListsPrintWhatHisRecordHolds)
+{
+    logIn("13800000001");
+    ASSERT_NO_FATAL_FAILURE(openRegister({"btnJudge_Info", "田径", {}}));
+    ASSERT_NO_FATAL_FAILURE(clickPerson("罗志刚"));
+    const QString judgeClass = staff->cmbCoachClass->currentText();
+    const QString unit = staff->cmbUnit_Staff->currentText();
+    EXPECT_EQ(judgeClass, QString::fromUtf8("一级"));
+    EXPECT_EQ(unit, QString::fromUtf8("示范市第一中学"));
+    EXPECT_EQ(staff->cmbSport_Staff->currentText(), QString::fromUtf8("田径"));
+    // His own papers from the register of his sport, then the registration
+    // lists of each sport he judges.
+    for (const char* sport : {"田径", "游泳"}) {
+        SCOPED_TRACE(sport);
+        const bool registerOfHisSport = QString::fromUtf8(sport) == QString::fromUtf8("田径");
+        if (!registerOfHisSport)
+            ASSERT_NO_FATAL_FAILURE(openRegister({"btnJudge_Info", sport, {}}));
+        // item, the columns that name his class, unit and sport (none: not printed)
+        const struct {
+            const char* item;
+            const char* classColumn;
+            const char* unitColumn;
+            const char* sportColumn;
+        } lists[] = {
+            {"MenuItem29", "裁判级别", "单位", nullptr},
+            {"mListJudge_Sport", "裁判等级", "单位", "项目"},
+            {"mListJudge_Unit", "裁判等级", "单位", "项目"},
+            {"mLog_Judge", nullptr, "单位", "项目"},
+        };
+        for (const auto& list : lists) {
+            SCOPED_TRACE(list.item);
+            const bool ofThePerson = list.item == std::string("MenuItem29") || list.item == std::string("mLog_Judge");
+            if (ofThePerson && !registerOfHisSport)
+                continue;
+            ASSERT_NO_FATAL_FAILURE(hideReportWindow());
+            const TShownPaper before = ShownPaper();
+            chooseFrom(ofThePerson ? staff->btnReport : staff->btnReportTotal, list.item);
+            ASSERT_TRUE(nextPaper(before).Shown);
+            EXPECT_EQ(takeMessages(), QStringList());
+            const std::vector<QStringList> rows = ReadTableRows();
+            const auto header = std::find_if(rows.begin(), rows.end(),
+                                             [](const QStringList& r) { return r.contains(QString::fromUtf8("姓名")); });
+            ASSERT_NE(header, rows.end());
+            const auto column = [&](const char* name) { return name ? header->indexOf(QString::fromUtf8(name)) : -1; };
+            const int nameAt = header->indexOf(QString::fromUtf8("姓名")), classAt = column(list.classColumn),
+                      unitAt = column(list.unitColumn), sportAt = column(list.sportColumn);
+            ASSERT_GE(unitAt, 0) << header->join('|').toStdString();
+            ASSERT_EQ(classAt >= 0, list.classColumn != nullptr) << header->join('|').toStdString();
+            ASSERT_EQ(sportAt >= 0, list.sportColumn != nullptr) << header->join('|').toStdString();
+            int seen = 0;
+            for (auto row = header + 1; row != rows.end(); ++row) {
+                if (row->value(nameAt) != QString::fromUtf8("罗志刚"))
+                    continue;
+                ++seen;
+                if (classAt >= 0)
+                    EXPECT_EQ(row->value(classAt), judgeClass) << row->join('|').toStdString();
+                EXPECT_EQ(row->value(unitAt), unit) << row->join('|').toStdString();
+                if (sportAt >= 0) {
+                    const QString printed = row->value(sportAt);
+                    EXPECT_TRUE(printed == QString::fromUtf8("田径") || printed == QString::fromUtf8(sport))
+                        << row->join('|').toStdString();
+                }
+            }
+            // His swimming registration is declared, not yet approved.
+            const bool approvedOnly = list.item == std::string("mListJudge_Unit");
+            EXPECT_EQ(seen, approvedOnly && !registerOfHisSport ? 0 : 1);
+        }
+    }
+}
+
+// 李卫东's row of the declared coaches' list continues the run of the coach
+// above it (the paper merges equal sports and units): read as a reader reads
+// it, it holds the sport and unit of his record.
+TEST_F(StaffPapersTest, TheCoachListPrintsWhatTheCoachsRecordHolds)
+{
+    logIn("13800000001");
+    ASSERT_NO_FATAL_FAILURE(openRegister({"btnCoach_Info", "田径", {}}));
+    ASSERT_NO_FATAL_FAILURE(clickPerson("李卫东"));
+    const QString unit = staff->cmbUnit_Staff->currentText(), sport = staff->cmbSport_Staff->currentText();
+    EXPECT_EQ(unit, QString::fromUtf8("示范市体育运动学校"));
+    EXPECT_EQ(sport, QString::fromUtf8("田径"));
+    ASSERT_NO_FATAL_FAILURE(hideReportWindow());
+    const TShownPaper before = ShownPaper();
+    chooseFrom(staff->btnReportTotal, "mCoachListSport");
+    ASSERT_TRUE(nextPaper(before).Shown);
+    EXPECT_EQ(takeMessages(), QStringList());
+    const std::vector<QStringList> rows = ReadTableRows();
+    const auto header =
+        std::find_if(rows.begin(), rows.end(), [](const QStringList& r) { return r.contains(QString::fromUtf8("姓名")); });
+    ASSERT_NE(header, rows.end());
+    const int nameAt = header->indexOf(QString::fromUtf8("姓名"));
+    const auto row = std::find_if(header + 1, rows.end(), [&](const QStringList& r) {
+        return r.value(nameAt) == QString::fromUtf8("李卫东");
+    });
+    ASSERT_NE(row, rows.end());
+    EXPECT_EQ(row->value(header->indexOf(QString::fromUtf8("注册项目"))), sport) << row->join('|').toStdString();
+    EXPECT_EQ(row->value(header->indexOf(QString::fromUtf8("注册单位"))), unit) << row->join('|').toStdString();
+}
+
+// A coach's periods of one athlete do not overlap: his trainee and feed
+// lists name each athlete once.
+TEST_F(StaffPapersTest, ACoachsListsNameEachAthleteOnce)
+{
+    logIn("13800000004");
+    ASSERT_NO_FATAL_FAILURE(openRegister({"btnSchool_Coach", nullptr, {}}));
+    ASSERT_NO_FATAL_FAILURE(clickPerson("周教练"));
+    const struct {
+        const char* item;
+        const char* athlete;  // one he trained who must be in it
+    } lists[] = {{"mCoachAthleteList", "汪昊"}, {"mAthleteFeedList", "蒋诗涵"}};
+    for (const auto& list : lists) {
+        SCOPED_TRACE(list.item);
+        ASSERT_NO_FATAL_FAILURE(hideReportWindow());
+        const TShownPaper before = ShownPaper();
+        chooseFrom(staff->btnReport, list.item);
+        ASSERT_TRUE(nextPaper(before).Shown);
+        EXPECT_EQ(takeMessages(), QStringList());
+        const std::vector<QStringList> rows = ShownTableRows();
+        const auto header =
+            std::find_if(rows.begin(), rows.end(), [](const QStringList& r) { return r.contains(QString::fromUtf8("姓名")); });
+        ASSERT_NE(header, rows.end());
+        const int nameAt = header->indexOf(QString::fromUtf8("姓名"));
+        std::map<QString, int> named;
+        for (auto row = header + 1; row != rows.end(); ++row)
+            if (!row->value(nameAt).trimmed().isEmpty())
+                ++named[row->value(nameAt).trimmed()];
+        EXPECT_EQ(named[QString::fromUtf8(list.athlete)], 1);
+        for (const auto& [name, times] : named)
+            EXPECT_EQ(times, 1) << name.toStdString();
+    }
 }
 
 // The home page's answer saved as a user saves it: as a PDF and as a Word
@@ -520,11 +668,11 @@ TEST_F(StaffAthleteRecordsTest, TheSchoolsMenuWritesGamesOutlineAndLevels)
 {
     walkRecords("13800000002",
                 {
-                    {"mAthlete_GameList", "示范市体育运动学校运动员取得的比赛成绩记录_姓名：张华一__项目：田径",
+                    {"mAthlete_GameList", "示范市体育运动学校运动员取得的比赛成绩记录_姓名：汪昊__项目：田径",
                      {"示范市青少年田径分站赛", "11.32"}},
-                    {"mAthlete_Outline", "示范市体育运动学校运动员大纲考核成绩表_姓名：张华一__项目：田径",
+                    {"mAthlete_Outline", "示范市体育运动学校运动员大纲考核成绩表_姓名：汪昊__项目：田径",
                      {"起跑技术", "良好"}},
-                    {"mAthlete_Level", "示范市体育运动学校运动员运动等级评定记录_姓名：张华一__项目：田径",
+                    {"mAthlete_Level", "示范市体育运动学校运动员运动等级评定记录_姓名：汪昊__项目：田径",
                      {"示范市青少年田径锦标赛", "二级运动员", "示范市体育局"}},
                 });
 }
@@ -532,9 +680,9 @@ TEST_F(StaffAthleteRecordsTest, TheSchoolsMenuWritesGamesOutlineAndLevels)
 TEST_F(StaffAthleteRecordsTest, TheTrainingBasesMenuWritesGamesAndLevelRequests)
 {
     walkRecords("13800000004", {
-                                   {"MenuItem47", "示范市体育运动学校运动员取得的比赛成绩记录_姓名：张华一__项目：田径",
+                                   {"MenuItem47", "示范市体育运动学校运动员取得的比赛成绩记录_姓名：汪昊__项目：田径",
                                     {"示范省青少年田径锦标赛", "10.92"}},
-                                   {"MenuItem52", "示范市体育运动学校运动员运动等级申报记录_姓名：张华一__项目：田径",
+                                   {"MenuItem52", "示范市体育运动学校运动员运动等级申报记录_姓名：汪昊__项目：田径",
                                     {"二级运动员", "2024-06", "示范市体育局"}},
                                });
 }

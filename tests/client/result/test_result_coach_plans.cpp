@@ -62,9 +62,9 @@ JsonValue coachOrderRows()
 {
     return coachTreeRows({
         {"田径组", "周计划", "104", "张教练", "S1", "2024", "03", "2", "1", "SCH01"},
-        {"田径组", "周计划", "104", "李教练", "S2", "2024", "03", "1", "1", "SCH01"},
+        {"田径组", "周计划", "104", "李卫东", "S2", "2024", "03", "1", "1", "SCH01"},
         {"田径组", "周计划", "104", "张教练", "S1", "2024", "04", "3", "1", "SCH01"},
-        {"田径组", "周计划", "104", "李教练", "S2", "2024", "04", "1", "1", "SCH01"},
+        {"田径组", "周计划", "104", "李卫东", "S2", "2024", "04", "1", "1", "SCH01"},
         {"田径组", "年度总结", "106", "张教练", "S1", "2023", "", "0", "1", "SCH01"},
         {"游泳组", "年度计划", "101", "王教练", "S3", "2024", "", "1", "2", "SCH02"},
     });
@@ -74,7 +74,7 @@ JsonValue yearMonthOrderRows()
 {
     return coachTreeRows({
         {"田径组", "周计划", "104", "张教练", "S1", "2024", "03", "2", "1", "SCH01"},
-        {"田径组", "周计划", "104", "李教练", "S2", "2024", "03", "1", "1", "SCH01"},
+        {"田径组", "周计划", "104", "李卫东", "S2", "2024", "03", "1", "1", "SCH01"},
         {"田径组", "周计划", "104", "张教练", "S1", "2024", "04", "3", "1", "SCH01"},
     });
 }
@@ -95,7 +95,7 @@ protected:
         login.userid = "13800000002";
         login.staffid = "S0002";
         login.functionpass = "FP";
-        login.name = u8("李教练");
+        login.name = u8("李卫东");
         login.userflag = 30;
         login.userpower = 9;
         DM->InterfaceClient->SetSessionUser(login.orgid, login.userid, login.staffid, login.functionpass);
@@ -215,11 +215,11 @@ TEST_F(CoachPlanTreeTest, TheTreeInCoachOrderCountsDocumentsAndOpensANodeForEver
                                                     "    周计划【共7篇】",
                                                     "      张教练【共2篇】",
                                                     "        202403【2篇】",
-                                                    "      李教练【共1篇】",
+                                                    "      李卫东【共1篇】",
                                                     "        202403【1篇】",
                                                     "      张教练【共3篇】",
                                                     "        202404【3篇】",
-                                                    "      李教练【共1篇】",
+                                                    "      李卫东【共1篇】",
                                                     "        202404【1篇】",
                                                     "    年度总结",
                                                     "      张教练",
@@ -267,7 +267,7 @@ TEST_F(CoachPlanTreeTest, TheOptionsReloadOnceForAUsersClickAndNeverForTheirOwnS
                                                     "    周计划【共6篇】",
                                                     "      202403【共3篇】",
                                                     "        张教练【2篇】",
-                                                    "        李教练【1篇】",
+                                                    "        李卫东【1篇】",
                                                     "      202404【共3篇】",
                                                     "        张教练【3篇】",
                                                 }));
@@ -454,7 +454,7 @@ protected:
         LoginRecord& login = DM->Login;
         login.userid = "13800000002";
         login.staffid = "S0002";
-        login.name = u8("李教练");
+        login.name = u8("李卫东");
         login.userflag = userflag;
         login.userpower = power;
         DM->InterfaceClient->SetSessionUser(login.orgid, login.userid, login.staffid, login.functionpass);
@@ -469,21 +469,21 @@ TEST_F(CoachPlanDemoTest, TheSchoolAndTheUnitSeeTheirCoachesPlans)
         "    年度计划【共2篇】",
         "      周教练【共1篇】",
         "        2024【1篇】",
-        "      李教练【共1篇】",
+        "      李卫东【共1篇】",
         "        2024【1篇】",
         "    周计划【共4篇】",
         "      周教练【共2篇】",
         "        202403【1篇】",
         "        202404【1篇】",
-        "      李教练【共2篇】",
+        "      李卫东【共2篇】",
         "        202403【2篇】",
         "    年度总结【共2篇】",
         "      周教练【共1篇】",
         "        2023【1篇】",
-        "      李教练【共1篇】",
+        "      李卫东【共1篇】",
         "        2023【1篇】",
         "    训科医周例会记录【共1篇】",
-        "      李教练【共1篇】",
+        "      李卫东【共1篇】",
         "        202403【1篇】",
     });
     // The school coach: his school by its id.
@@ -504,7 +504,7 @@ TEST_F(CoachPlanDemoTest, TheSchoolAndTheUnitSeeTheirCoachesPlans)
     const QStringList lines = coachTreeLines(page->treeCoachs);
     ASSERT_GT(lines.size(), 8);
     EXPECT_EQ(lines.mid(6, 6), u8Lines({"    周计划【共4篇】", "      202403【共3篇】", "        周教练【1篇】",
-                                        "        李教练【2篇】", "      202404【共1篇】", "        周教练【1篇】"}));
+                                        "        李卫东【2篇】", "      202404【共1篇】", "        周教练【1篇】"}));
     page->chkOnlyHave->setChecked(false);
     page->LoadPlanCoachTree();
     EXPECT_TRUE(coachTreeLines(page->treeCoachs).contains(u8("        冯教练【0篇】")));

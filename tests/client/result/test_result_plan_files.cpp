@@ -73,7 +73,7 @@ protected:
     // The school coach as the main window opens his plans.
     void openAsCoach()
     {
-        signIn(23, "13800000002", "S0002", "李教练");
+        signIn(23, "13800000002", "S0002", "李卫东");
         page->SetPlanSchool("SCH01", u8("示范市体育运动学校"));
         page->OpenCoachPlans();
         server().clearRequests();
@@ -127,7 +127,7 @@ protected:
     // One coach's leaf of weekly plans and its two documents.
     static std::string planTree(const char* counts)
     {
-        return std::string(R"([{"groupname":"田径训练中心","doctype":"周计划","doctypeint":"104","name":"李教练",)"
+        return std::string(R"([{"groupname":"田径训练中心","doctype":"周计划","doctypeint":"104","name":"李卫东",)"
                            R"("staffid":"S0002","planyear":"2024","planmonth":"03","counts":")") +
                counts + R"(","docclass":"1","schoolid":"SCH01"}])";
     }
@@ -145,8 +145,8 @@ protected:
     }
     void answerTwoPlans()
     {
-        answerPlans(planTree("2"), "[" + planRow("41", "田径-周计划-李教练-20240304") + "," +
-                                       planRow("42", "田径-周计划-李教练-20240311") + "]");
+        answerPlans(planTree("2"), "[" + planRow("41", "田径-周计划-李卫东-20240304") + "," +
+                                       planRow("42", "田径-周计划-李卫东-20240311") + "]");
     }
 
     QTreeWidgetItem* planLeaf() const
@@ -202,7 +202,7 @@ TEST_F(PlanFilesTest, TheRuleCheckGetsTheNameTheNamingAidBuilds)
     openAsCoach();
     ASSERT_FALSE(page->plPlanFileAttach->isHidden());
     EXPECT_EQ(page->lbCoachSport->text(), u8("田径-"));
-    EXPECT_EQ(page->lbCoachName->text(), u8("-李教练-"));
+    EXPECT_EQ(page->lbCoachName->text(), u8("-李卫东-"));
     ASSERT_EQ(page->cmbPlanType->count(), 10);
     EXPECT_EQ(page->cmbPlanType->itemText(3), u8("周计划"));
 
@@ -212,10 +212,10 @@ TEST_F(PlanFilesTest, TheRuleCheckGetsTheNameTheNamingAidBuilds)
         int typeRow;  // -1: no type chosen
         const char* checkedName;
     } cases[] = {
-        {"计划.pdf", true, 3, "田径-周计划-李教练-20240315.PDF"},            // one piece: the platform's day
-        {"计划|20240301.pdf", true, 3, "田径-周计划-李教练-20240301.PDF"},   // two pieces: the second one
-        {"计划.第二稿.doc", true, 0, "田径-年度计划-李教练-20240315.DOC"},   // the base name ends at the first dot
-        {"plan.Docx", true, 9, "田径-周总结-李教练-20240315.DOCX"},          // the extension in upper case
+        {"计划.pdf", true, 3, "田径-周计划-李卫东-20240315.PDF"},            // one piece: the platform's day
+        {"计划|20240301.pdf", true, 3, "田径-周计划-李卫东-20240301.PDF"},   // two pieces: the second one
+        {"计划.第二稿.doc", true, 0, "田径-年度计划-李卫东-20240315.DOC"},   // the base name ends at the first dot
+        {"plan.Docx", true, 9, "田径-周总结-李卫东-20240315.DOCX"},          // the extension in upper case
         {"|.pdf", true, 3, "|.pdf"},                                         // no piece: the file's own name
         {"a|b|c.pdf", true, 3, "a|b|c.pdf"},                                 // three pieces
         {"计划.pdf", false, 3, "计划.pdf"},                                   // unticked
@@ -248,7 +248,7 @@ TEST_F(PlanFilesTest, ACoachsUploadSendsTheCheckedNameThenTheFileUnderItsOwnName
     EXPECT_EQ(check.value("functitle"), "newplan");
     EXPECT_EQ(check.value("staffid"), "");  // no list item clicked: the naming rule finds the coach
     EXPECT_EQ(check.value("functionpass"), "F0002-7d793037a0760186");  // refreshed from the staff record
-    EXPECT_EQ(check.value("filename"), u8("田径-周计划-李教练-20240315.PDF").toStdString());
+    EXPECT_EQ(check.value("filename"), u8("田径-周计划-李卫东-20240315.PDF").toStdString());
 
     const auto& upload = requests[1];
     EXPECT_EQ(upload.keys(), (std::vector<std::string>{"orgid", "userid", "mstaffid", "functionpass", "staffid",
@@ -262,7 +262,7 @@ TEST_F(PlanFilesTest, ACoachsUploadSendsTheCheckedNameThenTheFileUnderItsOwnName
     EXPECT_EQ(upload.value("pageno"), "1");
     EXPECT_EQ(upload.bodyExtra.value_or(""), bytes.toBase64().toStdString());
 
-    const auto stored = storedPlans(u8("田径-周计划-李教练-20240315").toStdString());
+    const auto stored = storedPlans(u8("田径-周计划-李卫东-20240315").toStdString());
     ASSERT_EQ(stored.size(), 1u);
     EXPECT_EQ(stored[0].at("DocID"), upload.value("docid"));
     EXPECT_EQ(stored[0].at("StaffID"), "S0002");
@@ -312,7 +312,7 @@ TEST_F(PlanFilesTest, ASecondUploadOfTheSameNameShowsTheOverwriteNotice)
 
     // The stand-in replaces the stored document.
     chooseFile(planFile(u8("年度.pdf"), "%PDF third"));
-    const auto stored = storedPlans(u8("田径-年度计划-李教练-20240315").toStdString());
+    const auto stored = storedPlans(u8("田径-年度计划-李卫东-20240315").toStdString());
     ASSERT_EQ(stored.size(), 1u);
     EXPECT_EQ(stored[0].at("DocID"), docId);
     EXPECT_EQ(stored[0].at("Content"), QByteArray("%PDF third").toBase64().toStdString());
@@ -344,11 +344,11 @@ TEST_F(PlanFilesTest, DropsTakeWordAndPdfFilesInAnyCase)
 
     // A drop uploads its first file only.
     EXPECT_TRUE(filedrag::DragFiles(page->dtPlans,
-                                    {planFile(u8("田径训练中心-年度计划-李教练-2024.docx"), "word"), planFile("b.pdf")})
+                                    {planFile(u8("田径训练中心-年度计划-李卫东-2024.docx"), "word"), planFile("b.pdf")})
                     .dropped);
     const auto checks = planRequests("newplan");
     ASSERT_EQ(checks.size(), 1u);
-    EXPECT_EQ(checks[0].value("filename"), u8("田径训练中心-年度计划-李教练-2024.docx").toStdString());
+    EXPECT_EQ(checks[0].value("filename"), u8("田径训练中心-年度计划-李卫东-2024.docx").toStdString());
     EXPECT_EQ(planRequests("uploadplan").size(), 1u);
 }
 
@@ -381,11 +381,11 @@ TEST_F(PlanFilesTest, ARefusedCheckOrUploadSaysSoInTheTitle)
 
     server().answerOnce(Role::Org, kPlanMethod.toStdString(), Reply::error(-7, u8("存储空间不足").toStdString()),
                         "uploadplan");
-    chooseFile(planFile(u8("田径训练中心-周计划-李教练-202403.pdf")));
+    chooseFile(planFile(u8("田径训练中心-周计划-李卫东-202403.pdf")));
     EXPECT_EQ(title(), u8("教练训练计划管理--上传失败--存储空间不足"));
     ASSERT_NE(page->ListCoachPlans, nullptr);
     EXPECT_EQ(page->ListCoachPlans->cursor().shape(), Qt::ArrowCursor);
-    EXPECT_TRUE(storedPlans(u8("田径训练中心-周计划-李教练-202403").toStdString()).empty());
+    EXPECT_TRUE(storedPlans(u8("田径训练中心-周计划-李卫东-202403").toStdString()).empty());
 
     // The next action clears the suffix.
     filedrag::HoverFiles(page->dtPlans, {"/tmp/x.pdf"});
@@ -396,7 +396,7 @@ TEST_F(PlanFilesTest, AManagerUploadsACoachsAndACentresPlanWithoutClickingADocum
 {
     // The demo school's manager, as the main window opens the tab; no
     // document is clicked, so no plan owner is known to the page.
-    signIn(30, "13800000002", "S0002", "李教练");
+    signIn(30, "13800000002", "S0002", "李卫东");
     page->SetPlanSchool("SCH01", u8("示范市体育运动学校"));
     page->OpenCoachPlans();
     EXPECT_TRUE(page->plPlanFileAttach->isHidden());
@@ -470,7 +470,7 @@ TEST_F(PlanFilesTest, AManagerUploadsACoachsAndACentresPlanWithoutClickingADocum
 TEST_F(PlanFilesTest, AManagersUploadBelongsToTheCoachOfTheDocumentClicked)
 {
     answerTwoPlans();
-    signIn(30, "13800000002", "S0002", "李教练");
+    signIn(30, "13800000002", "S0002", "李卫东");
     page->SetPlanSchool("SCH01", u8("示范市体育运动学校"));
     page->OpenCoachPlans();
     clickPlan(1);
@@ -478,11 +478,11 @@ TEST_F(PlanFilesTest, AManagersUploadBelongsToTheCoachOfTheDocumentClicked)
     page->chkFormatFileName->setChecked(true);
     page->cmbPlanType->setCurrentIndex(3);
     server().clearRequests();
-    chooseFile(planFile(u8("田径训练中心-周总结-李教练-20240316.pdf")));
+    chooseFile(planFile(u8("田径训练中心-周总结-李卫东-20240316.pdf")));
     const auto requests = server().requests(kPlanMethod.toStdString());
     ASSERT_EQ(requests.size(), 2u);
     EXPECT_EQ(requests[0].value("staffid"), "S0002");
-    EXPECT_EQ(requests[0].value("filename"), u8("田径训练中心-周总结-李教练-20240316.pdf").toStdString());
+    EXPECT_EQ(requests[0].value("filename"), u8("田径训练中心-周总结-李卫东-20240316.pdf").toStdString());
     EXPECT_EQ(requests[1].value("staffid"), "S0002");
     // A stored upload loads the tree again.
     EXPECT_EQ(server().requests("Interface_School_Function").front().value("functitle"), "plancoachlist");
@@ -639,15 +639,15 @@ TEST_F(PlanFilesTest, AnUploadedPlanViewsBackWithItsBytes)
 {
     openAsCoach();
     const QByteArray bytes("%PDF-1.4 stored and read back\x00\xfe", 31);
-    chooseFile(planFile(u8("田径训练中心-课时计划-李教练-20240318.pdf"), bytes));
+    chooseFile(planFile(u8("田径训练中心-课时计划-李卫东-20240318.pdf"), bytes));
     const auto uploads = planRequests("uploadplan");
     ASSERT_EQ(uploads.size(), 1u);
     const std::string docId = uploads[0].value("docid");
-    answerPlans(planTree("1"), "[" + planRow(docId.c_str(), "田径训练中心-课时计划-李教练-20240318") + "]");
+    answerPlans(planTree("1"), "[" + planRow(docId.c_str(), "田径训练中心-课时计划-李卫东-20240318") + "]");
     page->OpenCoachPlans();
     clickPlan(0);
     viewPlanOfRow(0);
-    const QString path = QDir(DM->DocumentsFolder).filePath(u8("myDocument/田径训练中心-课时计划-李教练-20240318.pdf"));
+    const QString path = QDir(DM->DocumentsFolder).filePath(u8("myDocument/田径训练中心-课时计划-李卫东-20240318.pdf"));
     QFile written(path);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_EQ(written.readAll(), bytes);
@@ -719,10 +719,10 @@ TEST_F(PlanFilesTest, DeleteAsksThenReloadsTheTreeAtTheSameLeaf)
 TEST_F(PlanFilesTest, ADemoDocumentDeletedLeavesItsLeafWithOneLess)
 {
     openAsCoach();
-    // 李教练's week plans of March 2024: two documents.
+    // 李卫东's week plans of March 2024: two documents.
     QTreeWidgetItem* leaf = nullptr;
     for (QTreeWidgetItemIterator it(page->treeCoachs); *it; ++it)
-        if ((*it)->text(0) == u8("202403【2篇】") && (*it)->parent()->text(0).startsWith(u8("李教练")) &&
+        if ((*it)->text(0) == u8("202403【2篇】") && (*it)->parent()->text(0).startsWith(u8("李卫东")) &&
             (*it)->parent()->parent()->text(0).startsWith(u8("周计划")))
             leaf = *it;
     ASSERT_NE(leaf, nullptr);

@@ -326,7 +326,7 @@ protected:
         LoginRecord& login = DM->Login;
         login.userid = "13800000002";
         login.staffid = "S0002";
-        login.name = u8("李教练");
+        login.name = u8("李卫东");
         login.userflag = 30;
         login.userpower = 9;
         DM->InterfaceClient->SetSessionUser(login.orgid, login.userid, login.staffid, login.functionpass);
@@ -335,7 +335,7 @@ protected:
         clickWeekPlans();
     }
 
-    // 李教练's week plans of March: 9002 with remarks, 9003 without.
+    // 李卫东's week plans of March: 9002 with remarks, 9003 without.
     void clickWeekPlans()
     {
         QTreeWidgetItem* leaf = page->treeCoachs->topLevelItem(0)->child(0)->child(1)->child(1)->child(0);
@@ -393,7 +393,7 @@ TEST_F(PlanRemarksDemoTest, ASavedRemarkIsStoredAsCodePage936LinesAndShownReadOn
     EXPECT_EQ(page->ListCoachPlans->count(), 2);
     EXPECT_TRUE(page->SelectedDocId.isEmpty());
     EXPECT_FALSE(page->plRemark_Manage->isVisible());
-    EXPECT_TRUE(page->ListCoachPlans->item(1)->text().endsWith(u8("\t队伍意见【李教练】")));
+    EXPECT_TRUE(page->ListCoachPlans->item(1)->text().endsWith(u8("\t队伍意见【李卫东】")));
     clickDocument(1);
     EXPECT_EQ(page->edtRemark_Manage->toPlainText(), u8("同意本周计划\n注意控制负荷"));
     EXPECT_FALSE(page->plRemark_Manage->isEnabled());

@@ -67,7 +67,7 @@ protected:
         login.staffid = "S0001";
         login.functionpass = "F0001-5d41402abc4b2a76";
         login.orgname = u8("示范市体育局");
-        login.name = u8("李教练");
+        login.name = u8("李卫东");
         login.sport = u8("田径");
         login.unit = u8("示范县体育局");
         login.userflag = role;
@@ -210,7 +210,7 @@ TEST_F(ResultShellTest, OnlyACoachGetsTheNamingAidOfPlanFiles)
     EXPECT_EQ(page->cmbPlanType->currentIndex(), -1);
     EXPECT_EQ(page->cmbPlanType->currentText(), "");
     EXPECT_EQ(page->lbCoachSport->text(), u8("田径-"));
-    EXPECT_EQ(page->lbCoachName->text(), u8("-李教练-"));
+    EXPECT_EQ(page->lbCoachName->text(), u8("-李卫东-"));
     EXPECT_TRUE(page->plPlanSport->isHidden());
 
     for (const int role : {22, 30, 20}) {

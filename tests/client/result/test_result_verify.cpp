@@ -75,7 +75,7 @@ JsonValue verifyAthleteRows(const VerifyReplyShape& shape)
     JsonValue row = JsonValue::object();
     for (auto [key, value] : {std::pair{"athleteid", "A1"}, {"name", "陈晓雨"}, {"gender", "女"}, {"birthyear", "2008"},
                               {"nativeplace", "示范省示范市"}, {"sport", "田径"}, {"unit", "示范市体育运动学校"},
-                              {"enrollid", "ZC2024001"}, {"coach", "李教练"}, {"remark", "复核"},
+                              {"enrollid", "ZC2024001"}, {"coach", "李卫东"}, {"remark", "复核"},
                               {"idcard", "990101200803120020"}, {"isnonlocal", "1"}, {"isprofessional", "0"}})
         row.add(key, JsonValue::string(value));
     row.add("photo", JsonValue::string(verifyPictureText(kVerifyRegisteredPhoto, Qt::darkBlue)));
@@ -309,7 +309,7 @@ TEST_F(VerifyLookupTest, ARepliedAthleteIsShownWithItsCardAndFingers)
         {"lbAthlete_Name", "陈晓雨"},        {"lbAthlete_Gender", "女"},
         {"lbAthlete_BirthYear", "2008"},     {"lbAthlete_Local", "示范省示范市"},
         {"lbAthlete_Sport", "田径"},         {"lbAthlete_Unit", "示范市体育运动学校"},
-        {"lbAthlete_EnrollID", "ZC2024001"}, {"lbAthlete_Coach", "李教练"},
+        {"lbAthlete_EnrollID", "ZC2024001"}, {"lbAthlete_Coach", "李卫东"},
         {"lbAthlete_Remark", "复核"},        {"lbAthlete_IDCardNo", "990101200803120020"},
         {"lbFinger", "身份证√,指纹：已采集2枚"}, {"lbFinger2", "左手食指/右手食指"},
     };
@@ -870,7 +870,7 @@ TEST_F(VerifyDemoTest, TheBoneAgeCheckShowsTheGroupAndTheFingersTakenInTheRun)
         request.add("finger", u8(finger));
         ASSERT_TRUE(DM->CallOrgWithData(kAthleteInfo, QString(), &request, QStringLiteral("VEVNUExBVEU="), false));
     }
-    type("edtSearchNo", QStringLiteral("110101200901010008"));
+    type("edtSearchNo", QStringLiteral("110101200905300002"));
     pressEnter("edtSearchNo");
     EXPECT_EQ(page->CheckAthleteId, "A00004");
     EXPECT_EQ(page->lbFinger->text(), u8("无身份证,指纹：已采集2枚"));

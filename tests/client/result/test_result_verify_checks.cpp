@@ -52,7 +52,7 @@ struct ShownAthlete {
     const char* needFinger;
     bool cardData;
 };
-const ShownAthlete kFingered{"A1", "张三", "110101200801019013", "1", true};
+const ShownAthlete kFingered{"A1", "张三", "110101200802289015", "1", true};
 const ShownAthlete kNoFingers{"A2", "李四", "110101200802020024", "0", true};
 const ShownAthlete kNoCard{"A3", "王五", "110101200803030033", "1", false};
 

@@ -133,9 +133,9 @@ TEST_F(StaffQueryTest, ListItemsCountAndFirstRecord)
     page->cmbSport->setCurrentIndex(page->cmbSport->findText(u8("田径")));
     page->edtName_Search->setText(u8("教"));
     PageDrive::click(page->btnQuery);
-    EXPECT_EQ(page->lbAthleteCounts->text(), u8("共有：3 人"));
+    EXPECT_EQ(page->lbAthleteCounts->text(), u8("共有：2 人"));
     EXPECT_TRUE(page->edtName_Search->text().isEmpty());
-    ASSERT_EQ(page->ListAthletes->count(), 3);
+    ASSERT_EQ(page->ListAthletes->count(), 2);
     {
         // Another function empties the list, and its count with it.
         open(26, 10, false);
@@ -147,13 +147,13 @@ TEST_F(StaffQueryTest, ListItemsCountAndFirstRecord)
         ASSERT_EQ(page->ListAthletes->count(), 3);
     }
     QListWidgetItem* first = page->ListAthletes->item(0);
-    EXPECT_EQ(first->text(), u8("李教练\t待审核"));
+    EXPECT_EQ(first->text(), u8("李卫东\t待审核"));
     EXPECT_EQ(TDM::ListItemDetail(first), u8("示范市体育运动学校\t田径"));
     for (const char* key : {"staffid", "name", "stafftype", "unit", "sport", "idcard", "statusint"})
         EXPECT_FALSE(TDM::ListItemData(first, key).isEmpty()) << key;
     EXPECT_EQ(TDM::ListItemData(first, "stafftype"), "23");
     EXPECT_EQ(page->ShownStaffId, "S0002");
-    EXPECT_EQ(page->edtName_Staff->text(), u8("李教练"));
+    EXPECT_EQ(page->edtName_Staff->text(), u8("李卫东"));
     EXPECT_EQ(page->PhotoTitleStaffType, -1);
 
     // The list's own search filters without asking the server.
@@ -197,7 +197,7 @@ TEST_F(StaffQueryTest, NameEnterRunsTheQueryAndDoubleClicksClear)
 {
     open(23, 1, false);
     server().clearRequests();
-    PageDrive::type(page->edtName_Search, u8("李教练"));
+    PageDrive::type(page->edtName_Search, u8("李卫东"));
     PageDrive::pressEnter(page->edtName_Search);
     EXPECT_EQ(titled("Interface_Staff_Function", "stafflist").size(), 1u);
     page->cmbSport->setCurrentIndex(0);

@@ -72,8 +72,8 @@ TEST_F(StaffRecordTest, CoachRecordFillsFieldsLinesAndBar)
     open(23, 1, false);
     page->PhotoTitleStaffType = -1;  // as a list query leaves it
     page->ShowStaff("S0002");
-    EXPECT_EQ(page->edtName_Staff->text(), u8("李教练"));
-    EXPECT_EQ(page->ShownName, u8("李教练"));
+    EXPECT_EQ(page->edtName_Staff->text(), u8("李卫东"));
+    EXPECT_EQ(page->ShownName, u8("李卫东"));
     EXPECT_EQ(page->edtIDCard_Staff->text(), "110101198207210034");
     EXPECT_EQ(page->cmbUnit_Staff->currentText(), u8("示范市体育运动学校"));
     EXPECT_EQ(page->cmbSport_Staff->currentText(), u8("田径"));
@@ -165,7 +165,7 @@ TEST_F(StaffRecordTest, AnOwnedCopyOfTheReplyFillsThePanel)
     server().answerSql(devserver::Role::Org, "Info_Unit_Declare",
                        recordReply(R"([{"fUnitName":"x","fUnitName_Declare":"y","name":"别人","photostatus":"有"}])"));
     page->ShowStaff("S0002");
-    EXPECT_EQ(page->edtName_Staff->text(), u8("李教练"));
+    EXPECT_EQ(page->edtName_Staff->text(), u8("李卫东"));
     EXPECT_EQ(page->ShownUnit, u8("示范市体育运动学校"));
     EXPECT_EQ(page->lbPhotoStatus->text(), u8("尚未录入图片资料"));
     EXPECT_EQ(page->ListSports->count(), 1);

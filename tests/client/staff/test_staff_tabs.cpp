@@ -136,7 +136,7 @@ protected:
 TEST_F(StaffTabsTest, FourTabsOneMechanism)
 {
     const TabCase cases[] = {
-        {0, 23, 1, "S0002", "李教练", "mResume", "tbResume", "ListResume", "btnAdd_Resume", "btnSave_Resume",
+        {0, 23, 1, "S0002", "李卫东", "mResume", "tbResume", "ListResume", "btnAdd_Resume", "btnSave_Resume",
          "btnDelete_Resume", "btnBackEntry", "coachresume", "coachresumenew", "coachresumedelete",
          " 执教简历 资料 共有：", " 执教简历 资料 暂无记录", 2,
          "2005-09-01\t\t2012-01-01\t\t示范市体育运动学校【7年】", "田径\t\t短跑\t\t教练\t\t省运会冠军",
@@ -154,7 +154,7 @@ TEST_F(StaffTabsTest, FourTabsOneMechanism)
          {{"edtResult_Resume", " 市运会第二名 ", "bestresult"}},
          "orgid userid mstaffid staffid functionpass startdate enddate sport event post years bestresult unit functitle",
          true},
-        {1, 23, 1, "S0002", "李教练", "mTraining", "tbTraining", "ListTraining", "btnAdd_Training", "btnSave_Training",
+        {1, 23, 1, "S0002", "李卫东", "mTraining", "tbTraining", "ListTraining", "btnAdd_Training", "btnSave_Training",
          "btnDelete_Training", "btnCloseTraining", "training", "trainingnew", "trainingdelete",
          " 培训经历 资料 共有：", " 培训经历  资料 暂无记录", 1,
          "2023-07-01\t2023-07-10\t田径教练员岗位培训班【省级 脱产】", "示范省体育局\t示范省体育学院\t王教授\t合格",
@@ -174,7 +174,7 @@ TEST_F(StaffTabsTest, FourTabsOneMechanism)
          "orgid userid mstaffid staffid functionpass startdate enddate unit trainingclass trainingmode trainingtype "
          "teacher place result functitle",
          true},
-        {2, 23, 1, "S0002", "李教练", "mPublish", "tbPublish", "ListPublish", "btnAdd_Publish", "btnSave_Publish",
+        {2, 23, 1, "S0002", "李卫东", "mPublish", "tbPublish", "ListPublish", "btnAdd_Publish", "btnSave_Publish",
          "btnDelete_Publish", "btnClosePublish", "research", "researchnew", "researchdelete",
          " 科研成果 资料 共有：", " 科研成果  资料 暂无记录", 1, "2022-05-20\t体育科学【期刊论文 省级】",
          "青少年短跑起跑技术研究\t第一作者", {"cmbRank_Publish", "第一作者", ""},

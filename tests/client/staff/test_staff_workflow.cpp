@@ -241,7 +241,7 @@ TEST_F(StaffWorkflowTest, ADecisionRewritesOnlyTheDecidedItem)
         const char* before;
         const char* after;
     } cases[] = {
-        {7, 23, "S0002", &TFrmStaff::btnApproveOK, "李教练\t待审核", "李教练\t审核通过"},
+        {7, 23, "S0002", &TFrmStaff::btnApproveOK, "李卫东\t待审核", "李卫东\t审核通过"},
         {2, 27, "S0303", &TFrmStaff::btnDeclare, "林国栋\t未申报", "林国栋\t待审核"},
         {0, -40, "S0502", &TFrmStaff::btnApproveFail, "东城区体育局\t待审核【注册单位用户】",
          "东城区体育局\t审核否决【注册单位用户】"},

@@ -97,8 +97,8 @@ TEST_F(PersonalExports, LogCodesOutsideTheTableNameTheirCodeInTheWindowOnly)
 // apart by the document title, and the file is named by it.
 TEST_F(PersonalExports, EveryCodeReachesItsBuilderInBothExports)
 {
-    const QString athlete = "_注册单位_示范县体育局_注册项目_游泳_运动员_李明一_";
-    const QString records = "_注册单位_示范市体育运动学校_注册项目_田径_运动员_张华一_";
+    const QString athlete = "_注册单位_示范县体育局_注册项目_游泳_运动员_石燕_";
+    const QString records = "_注册单位_示范市体育运动学校_注册项目_田径_运动员_汪昊_";
     const QString coach = "_注册单位_示范市体育运动学校_注册项目_田径_教练员_周教练_";
     const QString user = "_类别_审核管理用户_单位_示范市体育局_姓名_王建国_";
     struct Row {
@@ -106,13 +106,13 @@ TEST_F(PersonalExports, EveryCodeReachesItsBuilderInBothExports)
         const char* person;
         QString title;
     } rows[] = {
-        {160, "A00001", "示范市体育局青少年运动员注册登记表-李明一"},
+        {160, "A00001", "示范市体育局青少年运动员注册登记表-石燕"},
         {161, "A00001", "示范市体育局青少年运动员个人注册档案" + athlete},
         {162, "A00012", "示范市体育局青少年运动员年度赛事参赛报名记录" + records},
         {163, "A00012", "示范市体育局青少年运动员年度赛事参赛成绩汇总" + records},
         {164, "A00001", "示范市体育局青少年运动员个人注册档案" + athlete},
-        {165, "A00003", "示范市体育运动学校青少年运动员资料表-刘明一"},
-        {166, "A00003", "示范市体育运动学校运动员进队_离队申请表-刘明一"},
+        {165, "A00003", "示范市体育运动学校青少年运动员资料表-蒋诗涵"},
+        {166, "A00003", "示范市体育运动学校运动员进队_离队申请表-蒋诗涵"},
         {201, "S0201", "示范市体育局体育教练员资料表-孙教练"},
         {202, "S0201", "示范市体育局教练员个人注册档案_注册单位_示范市第一中学_注册项目_篮球_教练员_孙教练_"},
         {203, "S0101", "示范市体育局教练员带训运动员名单" + coach},
@@ -153,7 +153,7 @@ TEST_F(PersonalExports, ThePersonIsTheFirstFieldInBothExports)
     for (bool exported : {false, true}) {
         SCOPED_TRACE(exported);
         person(exported, 160, "A00001|X");
-        EXPECT_EQ(window()->myRVE->ReportTitle, "示范市体育局青少年运动员注册登记表-李明一");
+        EXPECT_EQ(window()->myRVE->ReportTitle, "示范市体育局青少年运动员注册登记表-石燕");
         bool quoted = false;
         for (const std::string& sql : sqlSent())
             quoted = quoted || QString::fromStdString(sql).contains("'A00001'");
@@ -175,13 +175,13 @@ TEST_F(PersonalExports, SinglePaperExportsBuildTheirPaperAsPdf)
         const char* person;
         QString title;
     } rows[] = {
-        {"AthletePaper", &AthletePaper, "A00001", "示范市体育局青少年运动员注册登记表-李明一"},
-        {"AthletePaper_School", &AthletePaper_School, "A00003", "示范市体育运动学校青少年运动员资料表-刘明一"},
-        {"AthletePaper_School_Approve", &AthletePaper_School_Approve, "A00003", "示范市体育运动学校运动员进队_离队申请表-刘明一"},
+        {"AthletePaper", &AthletePaper, "A00001", "示范市体育局青少年运动员注册登记表-石燕"},
+        {"AthletePaper_School", &AthletePaper_School, "A00003", "示范市体育运动学校青少年运动员资料表-蒋诗涵"},
+        {"AthletePaper_School_Approve", &AthletePaper_School_Approve, "A00003", "示范市体育运动学校运动员进队_离队申请表-蒋诗涵"},
         // Without the enrolment the registered coach's paper is the data form.
         {"CoachPaper", &CoachPaper, "S0201", "示范市体育局体育教练员资料表-孙教练"},
         {"CoachPaper_Enroll", &CoachPaper_Enroll, "S0201", "示范市体育局体育教练员注册登记表-孙教练"},
-        {"AthleteLog", &AthleteLog, "A00001", "示范市体育局青少年运动员个人注册档案_注册单位_示范县体育局_注册项目_游泳_运动员_李明一_"},
+        {"AthleteLog", &AthleteLog, "A00001", "示范市体育局青少年运动员个人注册档案_注册单位_示范县体育局_注册项目_游泳_运动员_石燕_"},
         {"CoachLog", &CoachLog, "S0201", "示范市体育局教练员个人注册档案_注册单位_示范市第一中学_注册项目_篮球_教练员_孙教练_"},
         {"JudgeLog", &JudgeLog, "S0003_2024", "示范市体育局裁判员个人注册档案_注册单位_示范市第一中学_注册项目_游泳_裁判员_张丽华_"},
         {"UserLog", &UserLog, "S0001", "示范市体育局用户操作流水_类别_审核管理用户_单位_示范市体育局_姓名_王建国_"},

@@ -128,9 +128,9 @@ TEST_F(EventLists, AthleticsSectionsEventHeadingsCellsAndLegend)
     EXPECT_EQ(window->myRVE->ReportTitle, "示范市第二届中小学生运动会_田径_各项目参赛运动员名单");
 
     const std::vector<QStringList> expected{
-        {"张明一⊙※[一中 11.85]", "赵明一Θ[体校 12.10]", "周明一[县体育局 12.40]"},
+        {"郝浩宇⊙※[一中 11.85]", "范宏伟Θ[体校 12.10]", "陆懿轩[县体育局 12.40]"},
         {"示范市第一中学队[46.20](2人)"},
-        {"李明一[县体育局 5.10]", "刘明一[体校 4.95]"},
+        {"石燕 [县体育局 5.10]", "蒋诗涵[体校 4.95]"},
     };
     EXPECT_EQ(cells(), expected);
     for (QTextTable* t : documentTables(document())) {
@@ -158,7 +158,7 @@ TEST_F(EventLists, UnitFilterLimitsListAndCount)
     EXPECT_TRUE(p.contains("示范市第一中学报项清单"));
     EXPECT_TRUE(p.contains("男子甲组100米(1人)"));
     EXPECT_NE(countSql("E01").find(" and e.DelegationEnroll='示范市第一中学' "), std::string::npos);
-    const std::vector<QStringList> expected{{"张明一⊙※[一中 11.85]"}, {"示范市第一中学队[46.20](2人)"}};
+    const std::vector<QStringList> expected{{"郝浩宇⊙※[一中 11.85]"}, {"示范市第一中学队[46.20](2人)"}};
     EXPECT_EQ(cells(), expected);
 
     // A declaring unit also limits by its county; quotes stay inside the values.
@@ -302,17 +302,17 @@ TEST_F(EventLists, BoatAndWushuTeamKindsAreListedByAthlete)
 TEST_F(EventLists, EquestrianAndJudoShowTheHorseNameColumn)
 {
     build("MS");
-    EXPECT_EQ(cells(), (std::vector<QStringList>{{"李华一[一中 赤兔]", "吴明一[体校 白雪]"}}));
+    EXPECT_EQ(cells(), (std::vector<QStringList>{{"田艺涵[一中 赤兔]", "武雅婷[体校 白雪]"}}));
     EXPECT_NE(sqlSent()[2].find(",b.HorseName as Result,b.HorsePassport as Result2,"), std::string::npos);
 
     // Judo shows it only with results asked for, and only in events with a class.
     build("RD");
-    EXPECT_EQ(cells(), (std::vector<QStringList>{{"赵明一[体校]"}, {"周明一[县体育局](T)"}}));
+    EXPECT_EQ(cells(), (std::vector<QStringList>{{"范宏伟[体校]"}, {"陆懿轩[县体育局](T)"}}));
     runSql("update Info_Game_Sports set NeedResult = '1' where OrgID = 'DEMO04' and GameID = 44 and SportID = 'RD'");
     build("RD");
     EXPECT_NE(sqlSent()[2].find(",case when d.EventClassNo>0 then b.HorseName else '' end as Result,"),
               std::string::npos);
-    EXPECT_EQ(cells(), (std::vector<QStringList>{{"赵明一[体校 -60公斤]"}, {"周明一[县体育局](T)"}}));
+    EXPECT_EQ(cells(), (std::vector<QStringList>{{"范宏伟[体校 -60公斤]"}, {"陆懿轩[县体育局](T)"}}));
 }
 
 TEST_F(EventLists, SportClassDecidesJoinedDocumentAndCellStyle)

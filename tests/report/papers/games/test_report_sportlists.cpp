@@ -313,13 +313,13 @@ TEST_F(SportLists, AthleteListComputedCells)
         const char* doubleUnit;
         const char* remark;
     } feeSet[] = {
-        {"张明一", "张明一☆", "男子甲组", "110101200701010003", "0101-8800002", "示范县体育局", "号码:7  "},
-        {"陈明一", "陈明一*□&", "男子甲组", "110101200901010008", "0101-8800004", "示范市体育运动学校(30%)",
+        {"郝浩宇", "郝浩宇☆", "男子甲组", "110101200703170000", "0101-8800002", "示范县体育局", "号码:7  "},
+        {"薛俊宇", "薛俊宇*□&", "男子甲组", "110101200905300002", "0101-8800004", "示范市体育运动学校(30%)",
          " 前锋左击球顺序:3(守门员)"},
-        {"赵明一", "赵明一★Θ&", "男子甲组", "SFZ-6", "13900000006", "示范市第一中学", "   "},
-        {"周明一", "周明一#", "男子甲组", "SFZ-8", "13900000008", "", "   "},
-        {"王华一", "王华一◎", "男子甲组", "110101200501010017", "13900000010", "", "   "},
-        {"李明一", "李明一", "女子甲组", "110101200601010006", "13900000001", "", "   "},
+        {"范宏伟", "范宏伟★Θ&", "男子甲组", "SFZ-6", "13900000006", "示范市第一中学", "   "},
+        {"陆懿轩", "陆懿轩#", "男子甲组", "SFZ-8", "13900000008", "", "   "},
+        {"张安邦", "张安邦◎", "男子甲组", "110101200501080015", "13900000010", "", "   "},
+        {"石燕", "石燕", "女子甲组", "110101200602080006", "13900000001", "", "   "},
     };
     ASSERT_EQ(bodyRows().size(), 7u);
     for (const Case& c : feeSet) {
@@ -334,7 +334,7 @@ TEST_F(SportLists, AthleteListComputedCells)
     // The group cell is a key: it shows once per run.
     const auto rows = rowsByHeader();
     EXPECT_EQ(rows.front().value("参赛组别"), "男子甲组");
-    EXPECT_EQ(rowOf("李明一").value("参赛组别"), "女子甲组");
+    EXPECT_EQ(rowOf("石燕").value("参赛组别"), "女子甲组");
 
     runSql("update Info_Games set FeeFlag = 0, NeedCountyScore = null, NeedSchoolGrade = null "
            "where OrgID = 'DEMO04' and GameID = 44;");
@@ -345,12 +345,12 @@ TEST_F(SportLists, AthleteListComputedCells)
         const char* quota;
         const char* national;
     } plain[] = {
-        {"张明一", "√", "√", "有效"},  // quota 2: a tick, no mark behind the name
-        {"陈明一", "", "", "无效"},     // quota 6; registered before the game's year
-        {"刘明一", "", "", "无效"},     // "无" as the registration number
-        {"周明一", "", "√", "有效"},    // quota 7
-        {"赵明一", "√", "", "有效"},
-        {"王华一", "√", "", "无效"},    // no registration number
+        {"郝浩宇", "√", "√", "有效"},  // quota 2: a tick, no mark behind the name
+        {"薛俊宇", "", "", "无效"},     // quota 6; registered before the game's year
+        {"蒋诗涵", "", "", "无效"},     // "无" as the registration number
+        {"陆懿轩", "", "√", "有效"},    // quota 7
+        {"范宏伟", "√", "", "有效"},
+        {"张安邦", "√", "", "无效"},    // no registration number
     };
     for (const Marks& m : plain) {
         const auto row = rowOf(m.name);
@@ -359,25 +359,25 @@ TEST_F(SportLists, AthleteListComputedCells)
         EXPECT_EQ(row.value("自费名额"), m.quota) << m.name;
         EXPECT_EQ(row.value("全国注册"), m.national) << m.name;
     }
-    EXPECT_EQ(rowOf("张明一").value("姓名"), "张明一☆");
+    EXPECT_EQ(rowOf("郝浩宇").value("姓名"), "郝浩宇☆");
 }
 
 TEST_F(SportLists, EquestrianListsShowTheHorses)
 {
     listSql(12, "MS");
-    EXPECT_EQ(rowOf("吴明一").value("马匹1"), "白雪【HP1001】");
-    EXPECT_EQ(rowOf("吴明一").value("马匹2"), "黑风【HP1002】");
-    EXPECT_EQ(rowOf("李华一").value("马匹1"), "赤兔");
-    EXPECT_EQ(rowOf("李华一").value("马匹2"), "");
-    EXPECT_EQ(rowOf("李华一").value("参赛组别"), "混合公开组");
+    EXPECT_EQ(rowOf("武雅婷").value("马匹1"), "白雪【HP1001】");
+    EXPECT_EQ(rowOf("武雅婷").value("马匹2"), "黑风【HP1002】");
+    EXPECT_EQ(rowOf("田艺涵").value("马匹1"), "赤兔");
+    EXPECT_EQ(rowOf("田艺涵").value("马匹2"), "");
+    EXPECT_EQ(rowOf("田艺涵").value("参赛组别"), "混合公开组");
     EXPECT_FALSE(definedHeaders().contains("备注"));
     EXPECT_FALSE(definedHeaders().contains("全国注册"));
 
     for (int code : {13, 14}) {
         listSql(code, "MS");
         EXPECT_EQ(definedHeaders().value(code == 13 ? 4 : 3), "马匹") << code;
-        EXPECT_EQ(cellLines(rowOf("吴明一").value("马匹")), (QStringList{"白雪【HP1001】", "黑风【HP1002】"})) << code;
-        EXPECT_EQ(cellLines(rowOf("李华一").value("马匹")), QStringList{"赤兔"}) << code;
+        EXPECT_EQ(cellLines(rowOf("武雅婷").value("马匹")), (QStringList{"白雪【HP1001】", "黑风【HP1002】"})) << code;
+        EXPECT_EQ(cellLines(rowOf("田艺涵").value("马匹")), QStringList{"赤兔"}) << code;
     }
 }
 
@@ -395,11 +395,11 @@ TEST_F(SportLists, EntryListCells)
             QStringList result;
             const char* remark;
         } tj[] = {
-            {"张明一☆※", "男子甲组100米", "", {"11.85"}, "7 排位:3  "},
-            {"赵明一★Θ&", "男子甲组100米", "", {"最好成绩12.10", "达标成绩12.30"}, "   "},
-            {"周明一", "男子甲组100米", "", {"12.40", "预赛成绩12.50"}, "   "},
-            {"张明一☆※", "男子甲组4x100米接力", "", {"46.20"}, "7   "},
-            {"陈明一*□", "男子甲组4x100米接力", "(R)(T)", {"46.20"}, "   "},
+            {"郝浩宇☆※", "男子甲组100米", "", {"11.85"}, "7 排位:3  "},
+            {"范宏伟★Θ&", "男子甲组100米", "", {"最好成绩12.10", "达标成绩12.30"}, "   "},
+            {"陆懿轩", "男子甲组100米", "", {"12.40", "预赛成绩12.50"}, "   "},
+            {"郝浩宇☆※", "男子甲组4x100米接力", "", {"46.20"}, "7   "},
+            {"薛俊宇*□", "男子甲组4x100米接力", "(R)(T)", {"46.20"}, "   "},
         };
         // Key cells show once per run: read them as the rows above give them.
         auto rows = rowsByHeader();
@@ -430,21 +430,21 @@ TEST_F(SportLists, EntryListCells)
             marks.emplace_back(row.value("比赛号"), row.value("标识"));
         // Doubles and a team event of two entries: the entry's first character.
         const std::vector<std::pair<QString, QString>> expected =
-            code == 13 ? std::vector<std::pair<QString, QString>>{{"P12", "[东]"}, {"P14", "[东]"}, {"P12", "[西](T)"},
-                                                                  {"P14", "[西](R)(T)"}, {"P16", "[体](T)"}}
+            code == 13 ? std::vector<std::pair<QString, QString>>{{"P14", "[东]"}, {"P12", "[东]"}, {"P14", "[西](R)(T)"},
+                                                                  {"P12", "[西](T)"}, {"P16", "[体](T)"}}
                        : std::vector<std::pair<QString, QString>>{{"P12", "[东]"}, {"P14", "[东]"}, {"P12", "[西](T)"},
                                                                   {"P14", "[西](R)(T)"}, {"P16", "[体](T)"}};
         EXPECT_EQ(marks, expected) << code;
-        EXPECT_EQ(rowOf("张华一").value("备注"), "5主力右手直拍 排位:1击球顺序:1 ") << code;
-        EXPECT_EQ(rowOf("陈华一").value("备注"), "左手横拍 排位:1 (守门员)") << code;
-        EXPECT_EQ(rowOf("赵华一").value("姓名"), "赵华一□") << code;
+        EXPECT_EQ(rowOf("汪昊").value("备注"), "5主力右手直拍 排位:1击球顺序:1 ") << code;
+        EXPECT_EQ(rowOf("汤承泽").value("备注"), "左手横拍 排位:1 (守门员)") << code;
+        EXPECT_EQ(rowOf("雷思远").value("姓名"), "雷思远□") << code;
 
         // Judo: the weight of a graded event, nothing for the team event.
         listSql(code, "RD");
         EXPECT_EQ(definedHeaders().value(code == 13 ? 4 : 3), "报名成绩") << code;
-        EXPECT_EQ(rowOf("赵明一").value("报名成绩"), "-60公斤") << code;
-        EXPECT_EQ(rowOf("周明一").value("报名成绩"), "") << code;
-        EXPECT_EQ(rowOf("周明一").value("标识"), "(T)") << code;  // a team event of single entries
+        EXPECT_EQ(rowOf("范宏伟").value("报名成绩"), "-60公斤") << code;
+        EXPECT_EQ(rowOf("陆懿轩").value("报名成绩"), "") << code;
+        EXPECT_EQ(rowOf("陆懿轩").value("标识"), "(T)") << code;  // a team event of single entries
     }
 }
 
@@ -468,10 +468,10 @@ TEST_F(SportLists, OrdersOfTheThreeLists)
     };
     // Game type 48: each delegation by school grade; delegations of one show order by id.
     EXPECT_EQ(afterSport(listSql(12, "TJ"), "TJ"), " order by e.ShowOrder,a.DelegationID,a.SchoolGrade,a.Name ");
-    EXPECT_EQ(names(), (QStringList{"陈明一*□", "张明一☆", "周明一", "李明一", "刘明一", "赵明一★Θ&", "王华一◎"}));
+    EXPECT_EQ(names(), (QStringList{"薛俊宇*□", "郝浩宇☆", "陆懿轩", "石燕", "蒋诗涵", "范宏伟★Θ&", "张安邦◎"}));
     runSql("update Info_Games set GameType = '21' where OrgID = 'DEMO04' and GameID = 44;");
     EXPECT_EQ(afterSport(listSql(12, "TJ"), "TJ"), " order by e.ShowOrder,a.DelegationID,a.GroupID,a.Name ");
-    EXPECT_EQ(names(), (QStringList{"张明一☆", "陈明一*□", "周明一", "李明一", "赵明一★Θ&", "刘明一", "王华一◎"}));
+    EXPECT_EQ(names(), (QStringList{"薛俊宇*□", "郝浩宇☆", "陆懿轩", "石燕", "范宏伟★Θ&", "蒋诗涵", "张安邦◎"}));
 
     EXPECT_EQ(afterSport(listSql(13, "TJ"), "TJ"),
               " and d.OnlyResultFlag=0  order by e.ShowOrder,a.DelegationID,f.GroupShowOrder,f.GroupID,a.EventID ,"
@@ -559,18 +559,18 @@ TEST_F(SportLists, ScopeRows)
            "  where OrgID = 'DEMO04' and GameID = 44 and SportID = 'TJ' and AthleteID = 'A00008';");
     as("SL20");  // its unit's athletes of its declaring unit only
     listSql(12, "TJ");
-    EXPECT_EQ(names(), QStringList{"李明一"});
+    EXPECT_EQ(names(), QStringList{"石燕"});
     as("SL30");  // the school's athletes and those of delegations without a unit
     listSql(12, "TJ", 8);
-    EXPECT_EQ(names(), (QStringList{"刘明一现", "王华一现◎", "赵明一现★Θ&"}));
+    EXPECT_EQ(names(), (QStringList{"张安邦现◎", "范宏伟现★Θ&", "蒋诗涵现"}));
     listSql(12, "TJ");
-    EXPECT_EQ(names(), (QStringList{"刘明一", "赵明一★Θ&"}));
+    EXPECT_EQ(names(), (QStringList{"范宏伟★Θ&", "蒋诗涵"}));
     // The school's name as the unit, trimmed in the clause.
     runSql("update School_Info_School set SchoolName = SchoolName || ' ' where SchoolID = 'SCH01';");
     EXPECT_EQ(afterSport(listSql(12, "TJ"), "TJ"),
               "and  ( a.SchoolID='SCH01'  or e.DelegationEnroll='示范市体育运动学校'  ) order by e.ShowOrder,"
               "a.DelegationID,a.SchoolGrade,a.Name ");
-    EXPECT_EQ(names(), (QStringList{"刘明一", "赵明一★Θ&"}));
+    EXPECT_EQ(names(), (QStringList{"范宏伟★Θ&", "蒋诗涵"}));
 }
 
 TEST_F(SportLists, QuotedTextsAndSafeTitles)
@@ -612,7 +612,7 @@ TEST_F(SportLists, DataSetsReadTheirTables)
         EXPECT_NE(athletes.find(std::string(" from ") + c.info + " a  left outer join Info_Game_Delegations e "),
                   std::string::npos)
             << c.dataMode;
-        EXPECT_EQ(rowOf("张明一").value("姓名").remove(QRegularExpression("[☆※]")), QString("张明一") + c.mark)
+        EXPECT_EQ(rowOf("郝浩宇").value("姓名").remove(QRegularExpression("[☆※]")), QString("郝浩宇") + c.mark)
             << c.dataMode;
         EXPECT_EQ(window->myRVE->TableDefinition.Title, "示范市第二届中小学生运动会田径项目参赛运动员名单") << c.dataMode;
 
@@ -621,12 +621,12 @@ TEST_F(SportLists, DataSetsReadTheirTables)
                   std::string::npos)
             << c.dataMode;
         EXPECT_NE(entries.find(std::string(" left outer join ") + c.entries + " c "), std::string::npos) << c.dataMode;
-        EXPECT_EQ(rowOf("张明一").value("姓名").remove(QRegularExpression("[☆※]")), QString("张明一") + c.mark)
+        EXPECT_EQ(rowOf("郝浩宇").value("姓名").remove(QRegularExpression("[☆※]")), QString("郝浩宇") + c.mark)
             << c.dataMode;
     }
     // The on-site results are the on-site data set's own.
     listSql(14, "TJ", 8);
-    EXPECT_EQ(rowOf("张明一").value("报名成绩"), "11.850");
+    EXPECT_EQ(rowOf("郝浩宇").value("报名成绩"), "11.850");
     // The test data set holds no long-jump entries.
     listSql(14, "TJ", 5);
     EXPECT_EQ(bodyRows().size(), 5u);

@@ -228,7 +228,7 @@ TEST_F(StaffForms, ScopeByRoleGameClassAndDataSet)
             EXPECT_TRUE(document()->toPlainText().contains("无查询数据! "));
         }
         // Never another data set's officials.
-        EXPECT_FALSE(document()->toPlainText().contains("测试领队"));
+        EXPECT_FALSE(document()->toPlainText().contains("钱志明"));
         EXPECT_FALSE(document()->toPlainText().contains("公布领队"));
     }
 

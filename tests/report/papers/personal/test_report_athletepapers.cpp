@@ -298,11 +298,11 @@ TEST_F(AthletePaper, SeededPhotoAndIdentityCases)
         const char* idNumber;
         bool card;
     } cases[] = {
-        {"A00001", "李明一", true, "110101200601010006", true},
-        {"A00002", "张明一", false, "110101200701010003", true},  // not a picture
+        {"A00001", "石燕", true, "110101200602080006", true},
+        {"A00002", "郝浩宇", false, "110101200703170000", true},  // not a picture
         // No photo row, no card read: the number the record holds, the card's other rows empty.
-        {"A00005", "杨明一", false, "110101201001010007", false},
-        {"A00004", "陈明一", false, "110101200901010008", true},  // "0"
+        {"A00005", "彭紫萱", false, "110101201007060005", false},
+        {"A00004", "薛俊宇", false, "110101200905300002", true},  // "0"
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
@@ -366,7 +366,7 @@ TEST_F(AthletePaper, NoAthlete)
         EXPECT_EQ(doc()->toPlainText(), before);
         EXPECT_EQ(tables().size(), 1u);
         EXPECT_TRUE(window->myRVE->rve->IsReadOnly());
-        EXPECT_EQ(window->myRVE->ReportTitle, "示范市体育局青少年运动员注册登记表-李明一");
+        EXPECT_EQ(window->myRVE->ReportTitle, "示范市体育局青少年运动员注册登记表-石燕");
     }
 }
 
@@ -381,8 +381,8 @@ TEST_F(AthletePaper, AppendAndCaret)
 
     build("A00002", true, true, false);
     ASSERT_EQ(tables().size(), 2u);
-    EXPECT_EQ(cellText(grid(1), 0, 1), "张明一");
-    EXPECT_EQ(window->myRVE->ReportTitle, "示范市体育局青少年运动员注册登记表-李明一");
+    EXPECT_EQ(cellText(grid(1), 0, 1), "郝浩宇");
+    EXPECT_EQ(window->myRVE->ReportTitle, "示范市体育局青少年运动员注册登记表-石燕");
     EXPECT_TRUE(window->myRVE->rve->IsReadOnly());
     const QStringList paragraphs = documentParagraphs(doc());
     EXPECT_EQ(paragraphs.count("示范市体育局青少年运动员注册登记表 "), 2);
@@ -405,7 +405,7 @@ TEST_F(AthletePaper, AppendAndCaret)
     window->PrintAthletePaper("DEMO01", "A00004", false);
     EXPECT_EQ(sqlSent().size(), 1u);
     EXPECT_EQ(tables().size(), 1u);
-    EXPECT_EQ(window->myRVE->ReportTitle, "示范市体育局青少年运动员注册登记表-陈明一");
+    EXPECT_EQ(window->myRVE->ReportTitle, "示范市体育局青少年运动员注册登记表-薛俊宇");
     EXPECT_EQ(window->myRVE->rve->textCursor().position(), 0);
     EXPECT_TRUE(window->myRVE->rve->IsReadOnly());
 }
@@ -433,7 +433,7 @@ TEST_F(AthletePaper, PdfInsideTheReportFolder)
                                   "家庭地址", "备注", "单位盖章："})
             EXPECT_TRUE(text.contains(QString::fromUtf8(piece))) << piece << " " << text.toStdString();
         if (QString(id) == "A00001") {
-            EXPECT_TRUE(text.contains("110101200601010006"));
+            EXPECT_TRUE(text.contains("110101200602080006"));
         }
     }
 }

@@ -282,11 +282,11 @@ TEST_F(LogReports, AClickOnACountListsItsOperations)
         QStringList names;  // the details' 姓名 column, newest first
     } cases[] = {
         // 期间总计 carries no unit condition: every unit's changes of the field.
-        {2, " and a.FuncID=12  and FieldName='联系电话' ", {"张明一", "李明一"}},
+        {2, " and a.FuncID=12  and FieldName='联系电话' ", {"郝浩宇", "石燕"}},
         {5, " and isnull(c.UserUnit,'(无匹配单位)')='(无匹配单位)'  and a.FuncID=13  and FieldName='教练等级' ",
          {"孙教练"}},
         {7, " and isnull(c.UserUnit,'(无匹配单位)')='示范县体育局'  and a.FuncID=12  and FieldName='联系电话' ",
-         {"李明一"}},
+         {"石燕"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.row);
@@ -309,7 +309,7 @@ TEST_F(LogReports, AClickOnACountListsItsOperations)
     for (int col = 1; col < details[0]->columns(); ++col)
         cells << cellText(details[0], 1, col);
     EXPECT_EQ(cells.join('|'),
-              "13800000001(王建国)|2023-03-01 09:12:00|李明一|示范县体育局|游泳|运动员资料修改|联系电话|13900000001|"
+              "13800000001(王建国)|2023-03-01 09:12:00|石燕|示范县体育局|游泳|运动员资料修改|联系电话|13900000001|"
               "13800000011|");
 }
 
@@ -374,9 +374,10 @@ TEST_F(LogReports, LogListRowsAndColumns)
               std::string::npos);
     EXPECT_EQ(paragraphs().value(1), "注册单位:示范市第一中学 操作日期:2024-03-16 ");
     EXPECT_EQ(row(0), "操作用户|操作时间|姓名|单位|项目|操作类别|操作内容|原值|新值|操作来源|备注");
-    ASSERT_EQ(bodyRows(), 1);
+    ASSERT_EQ(bodyRows(), 2);
     // A user whose name is the account shows the account alone.
     EXPECT_EQ(row(1), "13800000003|2024-03-16 14:10|张丽华|示范市第一中学|游泳|裁判员注册|裁判等级|一级|国家级|192.168.1.31|");
+    EXPECT_EQ(row(2), "13800000003|2024-03-16 14:00|罗志刚|示范市第一中学|田径|裁判员注册|裁判等级|二级|一级|192.168.1.31|");
     const int widths[] = {140, 120, 60, 60, 60, 100, 120, 70, 90, 100, 160};
     for (int c = 0; c < 11; ++c)
         EXPECT_EQ(window->myRVE->TableDefinition.Columns[c].Width, widths[c]) << c;
@@ -388,7 +389,7 @@ TEST_F(LogReports, LogListRowsAndColumns)
     EXPECT_EQ(paragraphs().value(1), "操作日期:2024-03-15 ");
     EXPECT_EQ(bodyRows(), 2);
     EXPECT_TRUE(row(1).startsWith("13800000001(王建国)|2024-03-15 09:10|王建国|"));
-    EXPECT_TRUE(row(2).startsWith("13800000001(王建国)|2024-03-15 09:00|李明一|"));
+    EXPECT_TRUE(row(2).startsWith("13800000001(王建国)|2024-03-15 09:00|石燕|"));
 }
 
 TEST_F(LogReports, LogListTakesTheNewest2000)
@@ -446,10 +447,10 @@ TEST_F(LogReports, ArchiveOfEachKind)
          "select a.OrgID,a.fXM as Name,a.fDBDW as Unit,a.fCSXM as Sport,a.AthleteType as StaffType,b.SchoolName from "
          "tbAthlete_Info a left outer join School..Info_School b on a.SchoolID=b.SchoolID where a.OrgID='DEMO01' and "
          "a.fGlid='A00001'",
-         "示范市体育局青少年运动员个人注册档案", "注册单位:示范市第一中学 注册项目:游泳 运动员:李明一 ", plain,
+         "示范市体育局青少年运动员个人注册档案", "注册单位:示范市第一中学 注册项目:游泳 运动员:石燕 ", plain,
          " and a.fGLID='A00001' and a.funcid<>27", 5},
         {0, "A00002", true, nullptr, "示范市体育局青少年运动员个人注册档案",
-         "注册单位:示范市第一中学 注册项目:篮球 运动员:张明一 ", full, " and a.fGLID='A00002'", 3},
+         "注册单位:示范市第一中学 注册项目:篮球 运动员:郝浩宇 ", full, " and a.fGLID='A00002'", 3},
         {1, "S0201", false,
          "select OrgID,Name,Unit,Sport,StaffType,'' as SchoolName from Info_Staff where OrgID='DEMO01' and "
          "StaffType=23 and Staffid='S0201'",
@@ -473,7 +474,7 @@ TEST_F(LogReports, ArchiveOfEachKind)
          " and a.fGLID='S0001'", 4},
         {7, "S0001", false, nullptr, "示范市体育局用户资料档案", "类别:审核管理用户 单位:示范市体育局 姓名:王建国 ", plain,
          " and a.fGLID='S0001' and a.funcid<>27", 1},
-        {-1, "S0002", false, nullptr, "示范市体育局用户资料档案", "类别:教练用户 单位:示范市体育运动学校 姓名:李教练 ", plain,
+        {-1, "S0002", false, nullptr, "示范市体育局用户资料档案", "类别:教练用户 单位:示范市体育运动学校 姓名:李卫东 ", plain,
          " and a.fGLID='S0002' and a.funcid<>27", 0},
     };
     const std::map<QString, const char*> expressions = {
@@ -543,10 +544,10 @@ TEST_F(LogReports, ArchiveColumnsAndRows)
     }
     // The athlete's newest operation first; without a school, the unit.
     archive(0, "A00001", false);
-    EXPECT_EQ(paragraphs().value(1), "注册单位:示范县体育局 注册项目:游泳 运动员:李明一 ");
-    EXPECT_EQ(row(2), "13800000001(王建国)|2024-03-15 09:00|李明一|示范县体育局|游泳|运动员资料修改|联系电话|"
+    EXPECT_EQ(paragraphs().value(1), "注册单位:示范县体育局 注册项目:游泳 运动员:石燕 ");
+    EXPECT_EQ(row(2), "13800000001(王建国)|2024-03-15 09:00|石燕|示范县体育局|游泳|运动员资料修改|联系电话|"
                       "13800000011|13800000021|");
-    EXPECT_EQ(row(3), "13800000002(李教练)|2024-03-15 08:30|李明一|示范县体育局|游泳|赛事报名|报名项目||100米|");
+    EXPECT_EQ(row(3), "13800000002(李卫东)|2024-03-15 08:30|石燕|示范县体育局|游泳|赛事报名|报名项目||100米|");
     // The full log keeps function 27 and shows the source.
     archive(4, "S0001", true);
     EXPECT_EQ(row(2), "13800000001(王建国)|2024-03-15 09:10|王建国|||用户资料修改|手机号码|13800000009|13800000001|"

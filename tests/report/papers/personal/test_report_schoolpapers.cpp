@@ -840,7 +840,7 @@ TEST_F(SchoolPapers, DemoPapersExportAsPdf)
     };
     const std::vector<Paper> papers{
         {[&] { window->BuildAthleteSchoolPaper("DEMO01", "A00003", true, false, true); },
-         {"示范市体育运动学校青少年运动员资料表", "从事业余训练简历", "集训转正", "全额伙食/每日30元", "家庭", "刘建国", "王丽"}},
+         {"示范市体育运动学校青少年运动员资料表", "从事业余训练简历", "集训转正", "全额伙食/每日30元", "家庭", "蒋建国", "王丽"}},
         {[&] { window->BuildAthleteApprovePaper("DEMO01", "A00003", true, false, true); },
          {"示范市体育运动学校运动员进队/离队申请表", "请审批", "入校文化成绩:86分", "同意"}},
         {[&] { window->BuildMedicalCard("DEMO01", "A00012", "2024-03-12", true); },

@@ -670,7 +670,7 @@ TEST_F(StaffPaper, PhotoDisplaySizeEverywhere)
     EXPECT_NEAR(exportedShare, expected, expected * 0.15) << exportedShare;
     const QString text = pdf.getAllText(0).text();
     EXPECT_TRUE(text.contains(u8("体育教练员注册登记表"))) << text.toStdString();
-    EXPECT_TRUE(text.contains(u8("李教练")));
+    EXPECT_TRUE(text.contains(u8("李卫东")));
 
     f.Printer()->setOutputFileName(folder.filePath("printed.pdf"));
     f.RunPageSetup = [](QPrinter&) { return true; };
@@ -715,6 +715,6 @@ TEST_F(StaffPaper, QueriesWithoutAnswer)
     EXPECT_EQ(span(t[1], 0, 0), "1x2");
     EXPECT_EQ(cellText(t[2], 0, 1), "\r");
     EXPECT_EQ(t[3]->rows(), 2);
-    EXPECT_EQ(title(), u8("示范市体育局体育教练员注册登记表-李教练"));
+    EXPECT_EQ(title(), u8("示范市体育局体育教练员注册登记表-李卫东"));
     EXPECT_TRUE(window->myRVE->rve->IsReadOnly());
 }

@@ -419,7 +419,7 @@ TEST_F(RegListFrame, YearOfNoDigitsNeverCompletesATableName)
 TEST_F(RegListFrame, ComputedColumnsOnFixtureRows)
 {
     runSql("insert into tbAthlete_IDCard (OrgID, fglid, fxb) values ('RGFT', 'FC02', '女'), ('RGFT', 'FC04', ' ');");
-    addAthlete("FC01", "IDCardNo = '110101200801011230', fyxqx = '2015.03.01-2025.03.01', fSFYXD = 1");
+    addAthlete("FC01", "IDCardNo = '110101200805021233', fyxqx = '2015.03.01-2025.03.01', fSFYXD = 1");
     addAthlete("FC02", "fXB = '', fCSLY = '2009-05', fyxqx = '20150301-20250301', fSFYXD = 2, Have_Photo = 0, "
                        "Have_FingerPrint = 0, fType = 1");
     addAthlete("FC03", "fXB = null, IDCardNo = null, fCSLY = '2010-07', fyxqx = '20250301', fSFYXD = 3, "
@@ -440,7 +440,7 @@ TEST_F(RegListFrame, ComputedColumnsOnFixtureRows)
                              "finger", "Residence1", "Residence2", "residence", "SchoolCard"};
     const auto rows = list(*b, fields);
     const std::map<QString, QStringList> expected{
-        {"FC01", {"男", "2008-01", "2025.03", "待审核", "未申报", "首注", "★", "√", "√", "√", "√", "√", "√", "√"}},
+        {"FC01", {"男", "2008-05", "2025.03", "待审核", "未申报", "首注", "★", "√", "√", "√", "√", "√", "√", "√"}},
         {"FC02", {"女", "2009-05", "2025.03", "照片不清晰", "照片不清晰", "确认", "☆", " ", " ", " ", "√", "√", "√",
                   "√"}},
         {"FC03", {"X", "2010-07", "2025.03", "未知状态", "未申报", "备案", "◎", "√", "√", "√", " ", "√", "√", "√"}},
