@@ -336,12 +336,12 @@ TEST_F(StringGridTest, ColumnsTakeWidthsHeadersAlignmentAndKeys)
 // dragged stays, and the paper keeps the list's own widths.
 TEST_F(StringGridTest, ColumnsWidenToTheirTitlesAndValuesButPapersKeepTheListsWidths)
 {
-    const JsonValue rows = parsedJson(R"([{"a":"1","b":"110101201001010007","c":"x","d":"9"}])");
+    const JsonValue rows = parsedJson(R"([{"a":"1","b":"110101201007060005","c":"x","d":"9"}])");
     ASSERT_EQ(frame->ShowJsonRows(&rows, "a;b;c;d", utf8("注册协议;身份证号;管理号;分"), "32C;40C;2L;60C", "t", 30), 1);
     QTableWidget* grid = frame->myStringGrid;
     const QFontMetrics headerFont = grid->horizontalHeader()->fontMetrics();
     EXPECT_GT(grid->columnWidth(0), headerFont.horizontalAdvance(utf8("注册协议")));
-    EXPECT_GT(grid->columnWidth(1), grid->fontMetrics().horizontalAdvance("110101201001010007"));
+    EXPECT_GT(grid->columnWidth(1), grid->fontMetrics().horizontalAdvance("110101201007060005"));
     EXPECT_EQ(grid->columnWidth(2), 2);
     EXPECT_EQ(grid->columnWidth(3), 60);
 

@@ -424,7 +424,7 @@ TEST_F(AthleteReportPapersTest, TheRecordShowsTheRegistersCompetitionAge)
     logIn("13800000001");
     press("btnAthleteManage");
     listAthletes("示范市体育运动学校", "田径");
-    for (const char* name : {"张华一", "周强三"}) {
+    for (const char* name : {"汪昊", "郑立辉"}) {
         ASSERT_NO_FATAL_FAILURE(pickAthlete(name));
         const auto rows = devserver::demoQuery(database, "select fGL from tbAthlete_Info where OrgID = 'DEMO01' and fGlid = ?1",
                                                {athlete->CurrentAthlete.athleteid.toStdString()});
@@ -439,7 +439,7 @@ TEST_F(AthleteReportPapersTest, TheSchoolsAthleteListPrintsEachAthletesCompetiti
     logIn("13800000002");
     press("btnSchool_Athlete");
     listAthletes("", "田径");
-    expectListedCompetitionAges("mAthleteList", {"张华一", "周强三"});
+    expectListedCompetitionAges("mAthleteList", {"汪昊", "郑立辉"});
 }
 
 }  // namespace

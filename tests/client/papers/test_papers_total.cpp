@@ -396,10 +396,10 @@ TEST_F(TotalPapersTest, TheDeclaringUnitGetsItsOwnReportsAndLists)
         {S::Hide, TotalReport, "MenuItem123", TotalPaperOut::Paper, "%1年度示范市体育局青少年运动员年度注册合格统计表（项目统计）_示范市第一中学_", "篮球"},
         // The unit's athletes entered in the current year's game.
         {S::None, TotalReport, "MenuItem155", TotalPaperOut::Paper, "%1年度示范市体育局青少年运动员年度报名参赛人数统计表_单位：示范市第一中学", "田径"},
-        {S::None, TotalReport, "MenuItem180", TotalPaperOut::Paper, "%1年度示范市体育局青少年运动员申请转项名单_单位：示范市第一中学", "刘勇一"},
-        {S::None, TotalReport, "mListChangeUnit", TotalPaperOut::Paper, "%1年度示范市体育局青少年运动员申请交流名单_单位：示范市第一中学", "李军三"},
-        {S::None, TotalReport, "mListDoubleScore", TotalPaperOut::Paper, "%1年度示范市体育局青少年运动员申请双计分名单_单位：示范市第一中学", "刘强一"},
-        {S::None, TotalReport, "mListTrainingBase", TotalPaperOut::Paper, "%1年度示范市体育局青少年运动员申请双计分名单_单位：示范市第一中学", "李洋一"},
+        {S::None, TotalReport, "MenuItem180", TotalPaperOut::Paper, "%1年度示范市体育局青少年运动员申请转项名单_单位：示范市第一中学", "贺梦瑶"},
+        {S::None, TotalReport, "mListChangeUnit", TotalPaperOut::Paper, "%1年度示范市体育局青少年运动员申请交流名单_单位：示范市第一中学", "魏美琳"},
+        {S::None, TotalReport, "mListDoubleScore", TotalPaperOut::Paper, "%1年度示范市体育局青少年运动员申请双计分名单_单位：示范市第一中学", "谢思琪"},
+        {S::None, TotalReport, "mListTrainingBase", TotalPaperOut::Paper, "%1年度示范市体育局青少年运动员申请双计分名单_单位：示范市第一中学", "史雅婷"},
         // The school group goes by the unit as an administrative unit: a school is none.
         {S::None, TotalReport, "MenuItem6", TotalPaperOut::NoRows, "%1年度示范市体育局中小学及俱乐部运动员注册申报汇总表_单位：示范市第一中学", ""},
         {S::None, TotalReport, "MenuItem8", TotalPaperOut::NoRows, "%1年度示范市体育局中小学及俱乐部运动员注册资料不全名单", ""},
