@@ -146,7 +146,7 @@ std::string demoAccountScope(const std::string& database, const std::string& use
 // A register record whose sex, birth year or identity number is missing: the
 // demo keeps no photo or fingerprint state, so these are what a record lacks.
 inline constexpr const char* demoIncompleteRecord =
-    "(ifnull(fXB, '') = '' or ifnull(BirthYear, '') = '' or ifnull(IDCardNo, '') = '')";
+    "(ifnull(fXB, '') = '' or ifnull(fGL, '') = '' or ifnull(IDCardNo, '') = '')";
 // How many athletes the register list holds for a request with the keys the
 // athlete page sends: the home page's counters count what the lists they open hold.
 std::string demoAthleteListCount(const std::string& database, const RecordedRequest& req);

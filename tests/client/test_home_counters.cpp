@@ -76,6 +76,8 @@ const std::map<int, Counter>& counters()
         {114, {Opens::NotPersons, "", {}}},
         {127, {Opens::Notices, "注册及竞赛通知下载查询", {}}},
         {117, {Opens::NotPersons, "", {}}},
+        {115, {Opens::NotPersons, "", {}}},
+        {116, {Opens::NotPersons, "", {}}},
     };
     return table;
 }
