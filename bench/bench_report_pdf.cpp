@@ -9,6 +9,7 @@
 // saying so. --keep=<folder> keeps the route's PDFs there (rows-N.pdf), so
 // that a change can be checked to draw the same pages.
 #include "BenchGoal.h"
+#include "BenchKeepFolder.h"
 #include "Json.h"
 #include "RVEFrame.h"
 
@@ -121,13 +122,8 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QString keep;
-    for (int i = 1; i < argc; ++i)
-        if (const QString arg = QString::fromLocal8Bit(argv[i]); arg.startsWith(QStringLiteral("--keep=")))
-            keep = arg.mid(7);
-    if (!keep.isEmpty() && !QDir().mkpath(keep)) {
-        std::fprintf(stderr, "cannot make the folder %s\n", qPrintable(keep));
+    if (!BenchKeepFolder(argc, argv, keep))
         return 2;
-    }
     QTemporaryDir folder;
     exportRows(500, folder.path());  // fonts and caches loaded before the figures
     const Run a = exportRows(10000, folder.path(), keep);

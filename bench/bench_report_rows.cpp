@@ -10,6 +10,7 @@
 // --keep=<folder> writes each table's PDF there (table-N.pdf, photos-N.pdf)
 // after its figures, so that a change can be checked to draw the same pages.
 #include "BenchGoal.h"
+#include "BenchKeepFolder.h"
 #include "Json.h"
 #include "RVEFrame.h"
 #include "RVPagePainter.h"
@@ -170,13 +171,8 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QString keep;
-    for (int i = 1; i < argc; ++i)
-        if (const QString arg = QString::fromLocal8Bit(argv[i]); arg.startsWith(QStringLiteral("--keep=")))
-            keep = arg.mid(7);
-    if (!keep.isEmpty() && !QDir().mkpath(keep)) {
-        std::fprintf(stderr, "cannot make the folder %s\n", qPrintable(keep));
+    if (!BenchKeepFolder(argc, argv, keep))
         return 2;
-    }
 
     const QString fields = "region;unit;name;n0;n1;n2;n3;n4;n5;n6;n7;n8;base;n0;remark";
     const QString headers = "片区;代表队;姓名;一;二;三;四;五;六;七;八;九;基数;占比;备注";
