@@ -499,6 +499,23 @@ protected:
         return paths;
     }
 
+    // The newest PDF written since the mark, waited for; empty when none came.
+    static QString pdfWrittenSince(const QDateTime& mark, int ms = 20000)
+    {
+        QString pdf;
+        waitUntil(
+            [&] {
+                for (const QString& path : writtenSince(mark))
+                    if (path.endsWith(QLatin1String(".pdf"))) {
+                        pdf = path;
+                        return true;
+                    }
+                return false;
+            },
+            ms);
+        return pdf;
+    }
+
     // The file the user was handed since the last call: opened through the
     // client's opener, or, where the report library opens a file itself and
     // nothing can open it (its own opener has no desktop on a test machine),

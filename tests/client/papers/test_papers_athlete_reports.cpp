@@ -170,14 +170,9 @@ protected:
         const QDateTime mark = QDateTime::currentDateTime().addSecs(-1);
         ShellOpen::ClearOpened();
         chooseReport(item);
-        QStringList pdfs;
-        ASSERT_TRUE(waitUntil(
-            [&] {
-                pdfs = writtenSince(mark).filter(QRegularExpression(QStringLiteral("\\.pdf$")));
-                return !pdfs.isEmpty();
-            },
-            20000));
-        const QString text = ExportedText(pdfs.first());
+        const QString pdf = pdfWrittenSince(mark);
+        ASSERT_FALSE(pdf.isEmpty());
+        const QString text = ExportedText(pdf);
         EXPECT_FALSE(IsRefusal(text)) << text.left(300).toStdString();
         for (const char* seen : texts)
             EXPECT_TRUE(text.contains(QString::fromUtf8(seen))) << seen << " not in " << text.left(600).toStdString();
@@ -391,14 +386,9 @@ void AthleteReportPapersTest::expectListedCompetitionAges(const char* item, std:
     }
     const QDateTime mark = QDateTime::currentDateTime().addSecs(-1);
     chooseReport(item);
-    QStringList pdfs;
-    ASSERT_TRUE(waitUntil(
-        [&] {
-            pdfs = writtenSince(mark).filter(QRegularExpression(QStringLiteral("\\.pdf$")));
-            return !pdfs.isEmpty();
-        },
-        20000));
-    const QStringList lines = ExportedText(pdfs.first()).split(QLatin1Char('\n'));
+    const QString pdf = pdfWrittenSince(mark);
+    ASSERT_FALSE(pdf.isEmpty());
+    const QStringList lines = ExportedText(pdf).split(QLatin1Char('\n'));
     for (const auto& [name, age] : shown) {
         const QStringList rows = lines.filter(name);
         ASSERT_EQ(rows.size(), 1) << name.toStdString();

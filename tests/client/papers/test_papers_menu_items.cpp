@@ -63,14 +63,9 @@ protected:
     // The test template's PDF, written since the mark and handed to the user.
     QString testTemplateText(const QDateTime& mark)
     {
-        QStringList pdfs;
-        EXPECT_TRUE(waitUntil(
-            [&] {
-                pdfs = writtenSince(mark).filter(QRegularExpression(QStringLiteral("\\.pdf$")));
-                return !pdfs.isEmpty();
-            },
-            20000));
-        return pdfs.isEmpty() ? QString() : ExportedText(pdfs.first());
+        const QString pdf = pdfWrittenSince(mark);
+        EXPECT_FALSE(pdf.isEmpty());
+        return pdf.isEmpty() ? QString() : ExportedText(pdf);
     }
 };
 
