@@ -159,6 +159,8 @@ insert into tbAthlete_Medical (OrgID, SchoolID, AthleteID, TrainingDate, Details
 create table if not exists tbAthlete_Info_Extra (
   OrgID text not null, fGlid text not null, InfoKey text not null, InfoValue text
 );
+-- The record and the register seed read a field of one athlete at a time.
+create index if not exists tbAthlete_Info_Extra_Field on tbAthlete_Info_Extra (OrgID, fGlid, InfoKey);
 insert into tbAthlete_Info_Extra (OrgID, fGlid, InfoKey, InfoValue)
 select a.OrgID, a.fGlid, k.InfoKey,
   case k.InfoKey

@@ -5,8 +5,12 @@
 #include "Json.h"
 #include "TestPaths.h"
 
+#include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+
+#include <map>
 
 namespace {
 
@@ -19,9 +23,8 @@ bool readDemoFile(const std::string& name, std::string& text)
     return true;
 }
 
-}  // namespace
-
-bool SeedDemoDatabase(const std::string& path, std::string& error, const std::vector<std::string>& names)
+// The seed files run one by one, into a fresh database at path.
+bool seedDemoDatabaseFresh(const std::string& path, std::string& error, const std::vector<std::string>& names)
 {
     std::vector<std::string> seeds = names;
     if (seeds.empty()) {
@@ -48,6 +51,47 @@ bool SeedDemoDatabase(const std::string& path, std::string& error, const std::ve
         return false;
     // The whole scenario, as the demo runs it.
     return !names.empty() || devserver::seedDemoEnrollYear(path, &error);
+}
+
+// Seeding runs thousands of statements and most fixtures ask for the same
+// seed, so a process seeds each list once a day into a file of its own and
+// copies that file. The day is part of the key: seeds date rows from today.
+QString seededTemplate(const std::vector<std::string>& names, std::string& error)
+{
+    static QTemporaryDir folder;
+    static std::map<std::string, QString> templates;
+    if (!folder.isValid()) {
+        error = "no temporary folder for the seeded databases: " + folder.errorString().toStdString();
+        return {};
+    }
+    std::string key = QDate::currentDate().toString(Qt::ISODate).toStdString();
+    for (const std::string& name : names)
+        key += "|" + name;
+    if (const auto it = templates.find(key); it != templates.end())
+        return it->second;
+    const QString path = QDir(folder.path()).filePath(QStringLiteral("seed-%1.db").arg(templates.size()));
+    if (!seedDemoDatabaseFresh(path.toStdString(), error, names))
+        return {};
+    templates.emplace(key, path);
+    return path;
+}
+
+}  // namespace
+
+bool SeedDemoDatabase(const std::string& path, std::string& error, const std::vector<std::string>& names)
+{
+    const QString target = QString::fromStdString(path);
+    // A database already there takes the seeds on top, as before.
+    if (QFileInfo::exists(target))
+        return seedDemoDatabaseFresh(path, error, names);
+    const QString seeded = seededTemplate(names, error);
+    if (seeded.isEmpty())
+        return false;
+    if (!QFile::copy(seeded, target)) {
+        error = "cannot copy the seeded database to " + path;
+        return false;
+    }
+    return true;
 }
 
 bool SeedDemoFolder(const QTemporaryDir& folder, std::string& database, std::string& error,
