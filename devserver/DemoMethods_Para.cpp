@@ -4,6 +4,7 @@
 // when the table has exactly that column.
 #include "DemoMethods.h"
 
+#include "DemoConnections.h"
 #include "DemoReplies.h"
 #include "DevServer.h"
 
@@ -19,19 +20,13 @@
 namespace devserver {
 
 DemoDatabase::DemoDatabase(const std::string& database, bool write)
+    : Db(threadConnection(database, write ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY, nullptr))
 {
-    const int flags = write ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY;
-    if (database.empty() || sqlite3_open_v2(database.c_str(), &Db, flags, nullptr) != SQLITE_OK) {
-        sqlite3_close(Db);
-        Db = nullptr;
-        return;
-    }
-    sqlite3_busy_timeout(Db, 2000);
 }
 
 DemoDatabase::~DemoDatabase()
 {
-    sqlite3_close(Db);
+    settleConnection(Db);
 }
 
 std::vector<DemoRow> DemoDatabase::query(const std::string& sql, const std::vector<std::string>& params) const

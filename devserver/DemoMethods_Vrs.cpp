@@ -4,6 +4,7 @@
 // Base64 row data is decoded and checked before it is accepted.
 #include "DemoMethods.h"
 
+#include "DemoConnections.h"
 #include "DemoReplies.h"
 #include "DevServer.h"
 #include "DevServer_Private.h"
@@ -21,13 +22,9 @@ namespace {
 // case) go into rows when given. False when the database cannot be used.
 bool runStatement(const std::string& database, const std::string& sql, const Params& params, JsonValue* rows)
 {
-    sqlite3* raw = nullptr;
-    if (database.empty() || sqlite3_open_v2(database.c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
-        sqlite3_close(raw);
+    sqlite3* raw = threadConnection(database, SQLITE_OPEN_READWRITE, nullptr);
+    if (!raw)
         return false;
-    }
-    std::unique_ptr<sqlite3, decltype(&sqlite3_close)> db(raw, &sqlite3_close);
-    sqlite3_busy_timeout(raw, 2000);
     sqlite3_stmt* statement = nullptr;
     if (sqlite3_prepare_v2(raw, sql.c_str(), -1, &statement, nullptr) != SQLITE_OK)
         return false;

@@ -2,6 +2,8 @@
 // server's dialect, so a few of its forms are rewritten before SQLite runs it.
 #include "DevServer_Private.h"
 
+#include "DemoConnections.h"
+
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -757,6 +759,16 @@ std::vector<std::string> columnKeys(const std::vector<std::string>& columnNames,
 
 using Database = std::unique_ptr<sqlite3, decltype(&sqlite3_close)>;
 
+// The SQL Server functions the client's SQL calls, in SQLite.
+void addServerFunctions(sqlite3* raw)
+{
+    sqlite3_create_function(raw, "mssql_plus", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, &mssqlPlus, nullptr,
+                            nullptr);
+    for (const int arguments : {2, 3})
+        sqlite3_create_function(raw, "like", arguments, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, &mssqlLike,
+                                nullptr, nullptr);
+}
+
 Database openDatabase(const std::string& path, int flags, std::string* error)
 {
     sqlite3* raw = nullptr;
@@ -768,11 +780,7 @@ Database openDatabase(const std::string& path, int flags, std::string* error)
         return Database(nullptr, &sqlite3_close);
     }
     sqlite3_busy_timeout(raw, 2000);
-    sqlite3_create_function(raw, "mssql_plus", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, &mssqlPlus, nullptr,
-                            nullptr);
-    for (const int arguments : {2, 3})
-        sqlite3_create_function(raw, "like", arguments, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, &mssqlLike,
-                                nullptr, nullptr);
+    addServerFunctions(raw);
     return db;
 }
 
@@ -844,6 +852,15 @@ int clientSqlAuthorizer(void*, int action, const char* name, const char* value, 
     default:
         return SQLITE_OK;
     }
+}
+
+// A connection for the client's SQL: the server's functions, and the client
+// kept inside the one database file.
+void setUpClientConnection(sqlite3* raw)
+{
+    addServerFunctions(raw);
+    sqlite3_limit(raw, SQLITE_LIMIT_ATTACHED, 0);
+    sqlite3_set_authorizer(raw, &clientSqlAuthorizer, nullptr);
 }
 
 enum class ProcedureCall { None, LogFormat, Other };
@@ -922,11 +939,11 @@ Reply runOpenSql(const RecordedRequest& request, const Config& config)
 
     std::lock_guard lock(databaseMutex());
     std::string error;
-    Database db = openDatabase(config.sqliteDatabase, SQLITE_OPEN_READWRITE, &error);
-    if (!db)
+    sqlite3* const raw = threadConnection(config.sqliteDatabase, SQLITE_OPEN_READWRITE, &setUpClientConnection, &error);
+    if (!raw)
         return Reply::error(-1, "SQL执行失败：" + error);
-    sqlite3_limit(db.get(), SQLITE_LIMIT_ATTACHED, 0);
-    sqlite3_set_authorizer(db.get(), &clientSqlAuthorizer, nullptr);
+    // Whatever the client's SQL leaves behind goes with its connection.
+    const std::unique_ptr<sqlite3, void (*)(sqlite3*)> db(raw, [](sqlite3* used) { settleConnection(used, true); });
     if (command) {
         // The server's procedures do not exist here: the log preparation is
         // accepted and changes nothing, any other call is refused.
