@@ -81,7 +81,7 @@ insert into Info_Staff (OrgID, StaffID, Name, Mobile, StaffType, Gender, birthda
   ('DEMO01', 'S0301', '罗志刚', '13800000301', 27, '男', '1983-06-15', '110101198306150014', '示范市第一中学', '田径',
    '', '', 0, 4, 2, '', '', 0, '', '一级', '', '', ''),
   ('DEMO01', 'S0302', '高雅琴', '13800000302', 27, '女', '1991-03-08', '110101199103080022', '示范县体育局', '游泳',
-   '', '', 0, 4, 4, '', '', 0, '', '二级', '', '', ''),
+   '', '', 0, 4, 4, '', '', 0, '', '一级', '', '', ''),
   ('DEMO01', 'S0303', '林国栋', '13800000303', 27, '男', '1975-08-30', '110101197508300039', '示范市体育运动学校', '田径',
    '', '', 0, 4, 0, '', '', 0, '', '国家级', '', '', ''),
   ('DEMO01', 'S0401', '谢工作', '13800000401', 26, '男', '1992-05-05', '110101199205050019', '示范市第一中学', '团部人员',
@@ -112,6 +112,18 @@ insert into Info_Staff (OrgID, StaffID, Name, Mobile, StaffType, Gender, birthda
   ('DEMO01', 'S0508', '示范市第一中学游泳队', '13800000508', 24, '', '', '', '示范市第一中学', '游泳', '', '', 2, 2, 0, '',
    '', 0, '', '', '13800000508', '', '');
 update Info_Staff set TeacherAge = '2010-09' where OrgID = 'DEMO01' and StaffID = 'S0205';
+-- The record of each login that has no coach or judge role: the training
+-- base's school manager, the gun unit's manager and the second manager of
+-- the bureau, each signing in with their own row.
+insert into Info_Staff (OrgID, StaffID, Name, Mobile, StaffType, Gender, birthday, IDCard, Unit, Sport, Department,
+  Duty, OrgUserPower, Status, EnrollStatus, CoachClass, Professional, coachType, Education, JudgeClass, UserID,
+  OrgSchoolID, Remark) values
+  ('DEMO01', 'S0004', '沈立群', '13800000004', 30, '男', '1978-05-14', '110101197805140131', '示范市体育运动学校', '',
+   '训练科', '科长', 9, 4, 0, '', '', 0, '大学本科', '', '13800000004', 'SCH01', ''),
+  ('DEMO01', 'S0005', '苏海燕', '13800000005', 20, '女', '1984-09-23', '110101198409230260', '示范市体育运动学校', '',
+   '保卫科', '科长', 9, 4, 0, '', '', 0, '大学本科', '', '13800000005', '', ''),
+  ('DEMO01', 'S0006', '魏振华', '13800000006', 22, '男', '1970-11-08', '110101197011080157', '示范市体育局', '',
+   '青少年体育科', '副局长', 9, 4, 0, '', '', 0, '研究生', '', '13800000006', '', '');
 -- The coaches' categories by where they coach: the sports school's, the middle
 -- school's and the county's.
 update Info_Staff set coachType = 7 where OrgID = 'DEMO01' and StaffID in ('S0002', 'S0101', 'S0102', 'S0103', 'S0104');
@@ -123,7 +135,7 @@ update Info_Staff set ImpowerStartTime = '2024-05-01 08:00:00', ImpowerEndTime =
   where OrgID = 'DEMO01' and StaffID = 'S0502';
 
 insert into Info_Staff_Sports (OrgID, StaffID, SportName) values
-  ('DEMO01', 'S0201', '篮球'), ('DEMO01', 'S0301', '田径'), ('DEMO01', 'S0507', '游泳');
+  ('DEMO01', 'S0006', '全部项目'), ('DEMO01', 'S0201', '篮球'), ('DEMO01', 'S0301', '田径'), ('DEMO01', 'S0507', '游泳');
 
 create table if not exists Info_Staff_Games (OrgID text not null, StaffID text not null, GameID integer not null);
 insert into Info_Staff_Games (OrgID, StaffID, GameID) values ('DEMO01', 'S0507', 1), ('DEMO01', 'S0301', 1);
@@ -148,7 +160,8 @@ insert into Info_Staff_Athletes (OrgID, StaffID, AthleteID) values
 create table if not exists Info_User_Pass (UserID text primary key, UserFlag integer, AthleteID text default '');
 insert into Info_User_Pass (UserID, UserFlag, AthleteID) values
   ('13800000001', 22, 'S0001'), ('13800000002', 30, 'S0002'), ('13800000003', 20, 'S0003'),
-  ('13800000501', 20, 'S0501'), ('13800000504', 30, 'S0504');
+  ('13800000501', 20, 'S0501'), ('13800000504', 30, 'S0504'), ('13800000004', 30, 'S0004'),
+  ('13800000005', 20, 'S0005'), ('13800000006', 22, 'S0006');
 
 -- The record tabs: coach resumes, training courses, research results and judge resumes.
 create table if not exists Info_Coach_Resume (

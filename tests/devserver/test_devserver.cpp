@@ -1368,3 +1368,21 @@ TEST(DemoPeople, IdentityNumbersAreRealAndEachPersonsOwn)
     for (const auto& [n, people] : owners)
         EXPECT_EQ(people.size(), 1u) << n << " is " << *people.begin() << " and " << *people.rbegin();
 }
+
+// A judge's class is one fact: the record's class is the class of each of
+// the judge's sports.
+TEST(DemoPeople, JudgeClassesOfTheRecordAndTheSportsAgree)
+{
+    QTemporaryDir folder;
+    std::string db, error;
+    ASSERT_TRUE(SeedDemoFolder(folder, db, error)) << error;
+    const auto rows = devserver::demoQuery(
+        db,
+        "select a.Name, a.JudgeClass as record, s.Sport, s.JudgeClass as sport from Info_Staff a join Info_Judge_Sports s "
+        "on s.OrgID = a.OrgID and s.StaffID = a.StaffID where ifnull(a.JudgeClass, '') <> '' "
+        "and ifnull(s.JudgeClass, '') <> ''",
+        {});
+    EXPECT_GE(rows.size(), 5u);
+    for (const auto& row : rows)
+        EXPECT_EQ(row.at("sport"), row.at("record")) << row.at("Name") << " " << row.at("Sport");
+}

@@ -356,7 +356,7 @@ TEST_F(StaffPapersTest, TheDeclaringUnitPrintsItsOwnPeople)
         {"btnJudge_Resume",
          nullptr,
          {
-             {"张丽华", nullptr, "MenuItem28", "示范市体育局裁判员注册登记表-张丽华", {"CJ2010-0031", "二级"}},
+             {"张丽华", nullptr, "MenuItem28", "示范市体育局裁判员注册登记表-张丽华", {"CJ2010-0031", "国家级"}},
              {"罗志刚", nullptr, "MenuItem29", "示范市体育局人员资料清单", {"罗志刚", "邓雨欣"}},
              {"张丽华", nullptr, "mLog_Judge",
               "示范市体育局裁判员个人注册档案_注册单位_示范市第一中学_注册项目_游泳_裁判员_张丽华_", {"国家级"}},
