@@ -74,7 +74,7 @@ void writeSheet(int rows)
         worksheet_write_number(sheet, lxw_row_t(r), 11, 1 + r % 8, nullptr);
         worksheet_write_number(sheet, lxw_row_t(r), 12, -1.5 + (r % 30) / 10.0, nullptr);
         worksheet_write_string(sheet, lxw_row_t(r), 13, "无", nullptr);
-        worksheet_write_string(sheet, lxw_row_t(r), 14, "张教练", nullptr);
+        worksheet_write_string(sheet, lxw_row_t(r), 14, "张海波", nullptr);
         worksheet_write_string(sheet, lxw_row_t(r), 15, "李领队", nullptr);
         worksheet_write_string(sheet, lxw_row_t(r), 16, phone.c_str(), nullptr);
         worksheet_write_number(sheet, lxw_row_t(r), 17, 45356 + (r % 1000) / 1440.0, time);

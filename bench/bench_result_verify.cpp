@@ -163,7 +163,7 @@ struct VerifyRig : FaceServiceFirst, BenchRig {
             for (const auto& [key, value] : std::initializer_list<std::pair<const char*, std::string>>{
                      {"athleteid", "A" + req.value("idcardno")}, {"name", "测试运动员"}, {"gender", "男"},
                      {"birthyear", "2008"}, {"nativeplace", "示范市"}, {"sport", "田径"}, {"unit", "示范市体校"},
-                     {"enrollid", "E1"}, {"coach", "王教练"}, {"remark", ""}, {"idcard", req.value("idcardno")},
+                     {"enrollid", "E1"}, {"coach", "王永刚"}, {"remark", ""}, {"idcard", req.value("idcardno")},
                      {"isnonlocal", "0"}, {"isprofessional", "0"}, {"photo", photoText}, {"finger", "2"},
                      {"needfinger", "1"}})
                 row.add(key, JsonValue::string(value));

@@ -87,10 +87,10 @@ const std::vector<DemoUser>& demoUsers()
                   {"unitdeclare", "示范市第一中学初中部"}}},
           {"27", {{"userpower", "6"}, {"unit", "示范市第一中学"}, {"sport", "游泳"}, {"judgestaffid", "S0003"}}}}},
         // A training-base school, a unit of a gun organisation and a manager of schools.
-        {"13800000004", "demo1234", "S0002", "沈立群",
+        {"13800000004", "demo1234", "S0004", "沈立群",
          {{"30", {{"orgfunctype", "6"}, {"userpower", "9"}, {"userpowertext", "学校管理员"},
                   {"unit", "示范市体育运动学校"}, kSchool[0], kSchool[1]}}}},
-        {"13800000005", "demo1234", "S0001", "苏海燕",
+        {"13800000005", "demo1234", "S0005", "苏海燕",
          {{"20", {{"orgfunctype", "10"}, {"userpower", "9"}, {"userpowertext", "单位管理员"},
                   {"unit", "示范市体育运动学校"}}}}},
         // The second school's declaring unit, whose register row still names
@@ -98,7 +98,7 @@ const std::vector<DemoUser>& demoUsers()
         {"13800000007", "demo1234", "S0509", "钱程",
          {{"20", {{"userpower", "9"}, {"userpowertext", "单位管理员"}, {"unit", "示范市第二中学"}}}}},
         // The bureau's manager where the organisation runs sports schools.
-        {"13800000006", "demo1234", "S0001", "魏振华",
+        {"13800000006", "demo1234", "S0006", "魏振华",
          {{"22", {{"orgfunctype", "3"}, {"userpower", "9"}, {"userpowertext", "系统管理员"}, {"unit", "示范市体育局"}}}}},
     };
     return users;

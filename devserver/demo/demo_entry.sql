@@ -28,7 +28,8 @@ update Entry_Game_AthleteInfo set UnitEnroll = coalesce((select d.DelegationEnro
 create table if not exists Entry_User_Units (
   OrgID text not null, StaffID text not null, Unit text not null, primary key (OrgID, StaffID)
 );
-insert into Entry_User_Units values ('DEMO01', 'S0003', '示范市第一中学'), ('DEMO01', 'S0002', '示范市体育运动学校');
+insert into Entry_User_Units values ('DEMO01', 'S0003', '示范市第一中学'), ('DEMO01', 'S0002', '示范市体育运动学校'),
+  ('DEMO01', 'S0004', '示范市体育运动学校');
 -- The test data set's entries start empty.
 create table if not exists Entry_Game_Event_Athletes_Test as select * from Entry_Game_Event_Athletes where 0;
 create table if not exists Entry_Game_Event_Entries_Test as select * from Entry_Game_Event_Entries where 0;
@@ -63,7 +64,7 @@ insert into Entry_Game_StaffInfo values
    '13900000012', '示范市建设路8号', '100002', 'D02', 0, ''),
   ('DEMO01', 1, 'TJ', 'T0003', '郑海', '男', '', '1990-01-05', '11010119900105005X', '示范市体育局 科员',
    '13900000013', '示范市文化路3号', '100003', 'XX', 0, ''),
-  ('DEMO01', 1, 'XXXX', 'T0004', '冯建华', '男', '示范市第一中学', '1975-11-30', '110101197511300064', '示范市第一中学 副校长',
+  ('DEMO01', 1, 'XXXX', 'T0004', '冯建华', '男', '示范市第一中学', '1975-11-30', '110101197511300072', '示范市第一中学 副校长',
    '13900000014', '示范市人民路1号', '100001', 'D01', 0, ''),
   ('DEMO01', 1, 'TJ', 'S0003', '张丽华', '女', '示范市第一中学', '1979-11-02', '110101197911020045', '示范市第一中学 体育教师',
    '13800000003', '示范市人民路1号', '100001', 'D01', 1, '国家级'),

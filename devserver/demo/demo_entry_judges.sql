@@ -37,12 +37,13 @@ insert into Entry_Game_Judge (OrgID, GameID, StaffID, DutyID, DutyName, JudgeGam
 
 -- 林国栋 has no judge-sport row: the not-recommended list shows him without
 -- sport and class.
--- 罗志刚 is a 一级 judge in both his sports, as his record says.
+-- Each judge's class in a sport is the one the record says: 罗志刚 一级,
+-- 张丽华 国家级 since her change of 2024-03-16, 高雅琴 一级.
 insert into Info_Judge_Sports (OrgID, StaffID, Sport, JudgeClass) values
   ('DEMO01', 'S0301', '田径', '一级'),
   ('DEMO01', 'S0301', '游泳', '一级'),
-  ('DEMO01', 'S0003', '田径', '二级'),
-  ('DEMO01', 'S0003', '游泳', '一级'),
+  ('DEMO01', 'S0003', '田径', '国家级'),
+  ('DEMO01', 'S0003', '游泳', '国家级'),
   ('DEMO01', 'S0302', '游泳', '一级');
 
 -- The teams of game 1: 示范市第一中学 and 示范市体育运动学校 register under units

@@ -97,14 +97,14 @@ update Info_Game_Delegations set AutoDoubleScore = 1 where OrgID = 'DEMO01' and 
 insert into Entry_Game_AthleteInfo (OrgID, GameID, SportID, AthleteID, Name, Gender, Bone, IsNonLocal, IsFirstClass,
   EnrollID, IDCardNo, DelegationID, GroupID, SchoolGrade, Height, Weight, IsNonQuota, IsFetchin, ShirtNo, Position,
   HitNo, IsGoalKeeper) values
-  ('DEMO01', 4511, 'S1', 'A4501', '林一', '男', '15', '1', 2, 'E4501', '11010120080921450X', 'D11', 'G1', '初中三年级', '175', '60', 6, 0, '', '', '', 0),
-  ('DEMO01', 4511, 'S2', 'A4501', '林一', '男', '15', '1', 2, 'E4501', '11010120080921450X', 'D11', 'G1', '初中三年级', '175', '60', 6, 0, '', '', '', 0),
+  ('DEMO01', 4511, 'S1', 'A4501', '林一', '男', '15', '1', 2, 'E4501', '110101200809214518', 'D11', 'G1', '初中三年级', '175', '60', 6, 0, '', '', '', 0),
+  ('DEMO01', 4511, 'S2', 'A4501', '林一', '男', '15', '1', 2, 'E4501', '110101200809214518', 'D11', 'G1', '初中三年级', '175', '60', 6, 0, '', '', '', 0),
   ('DEMO01', 4511, 'S1', 'A4502', '何二', '女', '16', '0', 1, 'E4502', '110101200802024500', 'D11', 'G2', '初中三年级', '165', '50', 2, 1, '', '', '', 0),
-  ('DEMO01', 4511, 'S1', 'A4503', '马三', '男', '16', '0', 3, 'E4503', '110101200803034508', 'D12', 'G1', '初中二年级', '178', '65', 0, 1, '', '', '', 0),
-  ('DEMO01', 4511, 'S2', 'A4503', '马三', '男', '16', '0', 3, 'E4503', '110101200803034508', 'D12', 'G1', '初中二年级', '178', '65', 0, 1, '', '', '', 0),
-  ('DEMO01', 4511, 'S3', 'A4503', '马三', '男', '16', '0', 3, 'E4503', '110101200803034508', 'D12', 'G1', '初中二年级', '178', '65', 0, 1, '', '', '', 0),
+  ('DEMO01', 4511, 'S1', 'A4503', '马三', '男', '16', '0', 3, 'E4503', '110101200803034516', 'D12', 'G1', '初中二年级', '178', '65', 0, 1, '', '', '', 0),
+  ('DEMO01', 4511, 'S2', 'A4503', '马三', '男', '16', '0', 3, 'E4503', '110101200803034516', 'D12', 'G1', '初中二年级', '178', '65', 0, 1, '', '', '', 0),
+  ('DEMO01', 4511, 'S3', 'A4503', '马三', '男', '16', '0', 3, 'E4503', '110101200803034516', 'D12', 'G1', '初中二年级', '178', '65', 0, 1, '', '', '', 0),
   ('DEMO01', 4511, 'S2', 'A4504', '罗四', '女', '15', '0', 0, 'E4504', '110101200804044505', 'D13', 'G2', '初中三年级', '160', '48', 0, 0, '', '', '', 0),
-  ('DEMO01', 4511, 'S3', 'A4505', '宋五', '男', '16', '0', 0, 'E4505', '110101200805054502', 'D12', 'G1', '初中二年级', '180', '70', 0, 0, '9', '前锋', '3', 1);
+  ('DEMO01', 4511, 'S3', 'A4505', '宋五', '男', '16', '0', 0, 'E4505', '110101200805054510', 'D12', 'G1', '初中二年级', '180', '70', 0, 0, '9', '前锋', '3', 1);
 
 insert into Entry_Game_Event_Athletes (OrgID, GameID, SportID, EventID, EntryID, AthleteID, GroupID, DelegationID,
   EntryNo, IsReserved, IsTeamMember, IsNonQuota, CrossDelegationName) values
@@ -122,18 +122,18 @@ update Entry_Game_AthleteInfo set ScoreType = 5 where OrgID = 'DEMO01' and GameI
 -- The test data set holds one entry of the series game.
 insert into Entry_Game_AthleteInfo_Test (OrgID, GameID, SportID, AthleteID, Name, Gender, Bone, IsNonLocal, IsFirstClass,
   EnrollID, IDCardNo, DelegationID, GroupID, SchoolGrade) values
-  ('DEMO01', 4511, 'S1', 'A4501', '林一', '男', '15', '1', 0, 'E4501', '11010120080921450X', 'D11', 'G1', '初中三年级');
+  ('DEMO01', 4511, 'S1', 'A4501', '林一', '男', '15', '1', 0, 'E4501', '110101200809214518', 'D11', 'G1', '初中三年级');
 insert into Entry_Game_Event_Athletes_Test (OrgID, GameID, SportID, EventID, EntryID, AthleteID, GroupID, DelegationID,
   EntryNo, IsReserved, IsTeamMember, IsNonQuota, CrossDelegationName) values
   ('DEMO01', 4511, 'S1', 'E101', '4501', 'A4501', 'G1', 'D11', '1', '', '', 0, '');
 
 insert into tbAthlete_Info (OrgID, fGlid, fXM, fXB, fDBDW, IDCardNo, AthleteType, Status, ScoreType, fzjzch, fYDBDW,
   fXYJFDW, fSFJL, fJLJZSJ) values
-  ('DEMO01', 'A4501', '林一', '男', '示范市第一中学', '11010120080921450X', 11, 4, 5, 'ZC4501', '示范县体育局', '示范市体育局', 0, ''),
+  ('DEMO01', 'A4501', '林一', '男', '示范市第一中学', '110101200809214518', 11, 4, 5, 'ZC4501', '示范县体育局', '示范市体育局', 0, ''),
   ('DEMO01', 'A4502', '何二', '女', '示范市第一中学', '110101200802024500', 11, 4, 0, 'ZC4502', '', '', 0, ''),
-  ('DEMO01', 'A4503', '马三', '男', '示范市体育运动学校', '110101200803034508', 11, 4, 2, 'ZC4503', '示范市第一中学', '示范县体育局', 0, ''),
+  ('DEMO01', 'A4503', '马三', '男', '示范市体育运动学校', '110101200803034516', 11, 4, 2, 'ZC4503', '示范市第一中学', '示范县体育局', 0, ''),
   ('DEMO01', 'A4504', '罗四', '女', '示范县体育局', '110101200804044505', 11, 4, 0, 'ZC4504', '示范市第一中学', '', 1, '2025-12-31'),
-  ('DEMO01', 'A4505', '宋五', '男', '示范市体育运动学校', '110101200805054502', 11, 4, 0, 'ZC4505', '', '', 0, '');
+  ('DEMO01', 'A4505', '宋五', '男', '示范市体育运动学校', '110101200805054510', 11, 4, 0, 'ZC4505', '', '', 0, '');
 
 -- Entry fees of the first station paid by two units.
 insert into Entry_Game_Payments (OrgID, GameID, SportID, AthleteID, PaymentID, WorkDate, Amount, Status) values
@@ -147,11 +147,11 @@ insert into Entry_Game_Payments (OrgID, GameID, SportID, AthleteID, PaymentID, W
 insert into Entry_Game_AthleteInfo (OrgID, GameID, SportID, AthleteID, Name, Gender, Bone, IsNonLocal, IsFirstClass,
   EnrollID, IDCardNo, DelegationID, GroupID, SchoolGrade, Birthday) values
   ('DEMO01', 4512, 'C1', 'A4511', '陈六', '男', '12', '0', 0, 'E4511', '11010120120501451X', 'D21', 'G1', '初中一年级', '2012-05-01'),
-  ('DEMO01', 4512, 'C1', 'A4512', '杨七', '女', '13', '0', 0, 'E4512', '110101201103014519', 'D21', 'G1', '初中二年级', '2011-03-01'),
+  ('DEMO01', 4512, 'C1', 'A4512', '杨七', '女', '13', '0', 0, 'E4512', '110101201103014500', 'D21', 'G1', '初中二年级', '2011-03-01'),
   ('DEMO01', 4512, 'C1', 'A4513', '黄八', '男', '11', '0', 0, 'E4513', '110101201307014510', 'D22', 'G1', '小学五年级', '2013-07-01'),
-  ('DEMO01', 4512, 'C2', 'A4514', '周九', '女', '10', '0', 0, 'E4514', '110101201402014519', 'D22', 'G1', '小学三年级', '2014-02-01'),
+  ('DEMO01', 4512, 'C2', 'A4514', '周九', '女', '10', '0', 0, 'E4514', '110101201402014500', 'D22', 'G1', '小学三年级', '2014-02-01'),
   ('DEMO01', 4512, 'C1', 'A4515', '吴十', '男', '9', '0', 0, 'E4515', '110101201506154516', 'D22', 'G1', '小学六年级', '2015-06-15'),
-  ('DEMO01', 4512, 'C3', 'A4516', '郑一', '女', '11', '0', 0, 'E4516', '110101201304024510', 'D21', 'G1', '初中一年级', '2013-04-02');
+  ('DEMO01', 4512, 'C3', 'A4516', '郑一', '女', '11', '0', 0, 'E4516', '110101201304024502', 'D21', 'G1', '初中一年级', '2013-04-02');
 insert into Entry_Game_Event_Athletes (OrgID, GameID, SportID, EventID, EntryID, AthleteID, GroupID, DelegationID,
   EntryNo, IsReserved, IsTeamMember, IsNonQuota, CrossDelegationName) values
   ('DEMO01', 4512, 'C1', 'E411', '4511', 'A4511', 'G1', 'D21', '1', '', '', 0, ''),

@@ -73,11 +73,11 @@ insert into Entry_Game_AthleteInfo_Test (OrgID, GameID, SportID, AthleteID, Name
 -- (sport "XXXX") of 一中 and 东城.
 insert into Entry_Game_Staff (OrgID, GameID, SportID, StaffID, DelegationID, StaffType, Name, Gender) values
   ('DEMO01', 521, 'S1', 'T52101', 'D5211', 1, '陈领队', '男'),
-  ('DEMO01', 521, 'S1', 'T52102', 'D5211', 2, '林教练', '女'),
-  ('DEMO01', 521, 'S1', 'T52103', 'D5211', 7, '黄教练', '男'),
+  ('DEMO01', 521, 'S1', 'T52102', 'D5211', 2, '林雪梅', '女'),
+  ('DEMO01', 521, 'S1', 'T52103', 'D5211', 7, '黄国平', '男'),
   ('DEMO01', 521, 'S1', 'T52104', 'D5212', 5, '何领队', '男'),
   ('DEMO01', 521, 'S1', 'T52105', 'D5212', 3, '罗医生', '女'),
-  ('DEMO01', 521, 'S2', 'T52106', 'D5214', 10, '梁教练', '男'),
+  ('DEMO01', 521, 'S2', 'T52106', 'D5214', 10, '梁启明', '男'),
   ('DEMO01', 521, 'XXXX', 'T52107', 'D5211', 11, '宋团长', '男'),
   ('DEMO01', 521, 'XXXX', 'T52108', 'D5212', 13, '唐官员', '女');
 

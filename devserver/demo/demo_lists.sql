@@ -60,10 +60,10 @@ update Info_Staff set OrgSchoolID = 'SCH01', Sport = '田径', CoachClass = '一
   where OrgID = 'DEMO01' and StaffID = 'S0002';
 
 insert into Info_Staff (OrgID, StaffID, Name, Mobile, StaffType, FunctionPass, OrgSchoolID, Sport, CoachClass, Professional) values
-  ('DEMO01', 'S0101', '周教练', '13800000101', 23, NULL, 'SCH01', '田径', '二级', '助理教练'),
-  ('DEMO01', 'S0102', '吴教练', '13800000102', 23, NULL, 'SCH01', '游泳', '一级', '国家教练'),
-  ('DEMO01', 'S0103', '郑教练', '13800000103', 23, NULL, 'SCH01', '游泳', '', ''),
-  ('DEMO01', 'S0104', '冯教练', '13800000104', 23, NULL, 'SCH01', '乒乓球', '三级', NULL);
+  ('DEMO01', 'S0101', '周文斌', '13800000101', 23, NULL, 'SCH01', '田径', '二级', '助理教练'),
+  ('DEMO01', 'S0102', '吴建峰', '13800000102', 23, NULL, 'SCH01', '游泳', '一级', '国家教练'),
+  ('DEMO01', 'S0103', '郑光明', '13800000103', 23, NULL, 'SCH01', '游泳', '', ''),
+  ('DEMO01', 'S0104', '冯德胜', '13800000104', 23, NULL, 'SCH01', '乒乓球', '三级', NULL);
 
 insert into Info_Staff_Sports (OrgID, StaffID, SportName) values
   ('DEMO01', 'S0002', '田径'),

@@ -45,9 +45,9 @@ insert into Info_Unit (OrgID, fUnitID, fUnitName, fUnitShortName, Type, AdminMob
   ('DEMO54', 5, '北城区体育局', '北城', 0, '13954100005');
 
 insert into Info_Staff (OrgID, StaffID, Name, StaffType, Unit, UnitDeclare, OrgSchoolID, OrgUserPower, OrgUserID) values
-  ('DEMO54', 'OB22', '周管理', 22, '东湖体育俱乐部', '', '', 4, '13954100022'),
-  ('DEMO54', 'OB22B', '吴管理', 22, '', '', '', 5, '13954100023'),
-  ('DEMO54', 'OB22C', '郑管理', 22, '', '', '', 6, '13954100024'),
+  ('DEMO54', 'OB22', '周德明', 22, '东湖体育俱乐部', '', '', 4, '13954100022'),
+  ('DEMO54', 'OB22B', '吴德海', 22, '', '', '', 5, '13954100023'),
+  ('DEMO54', 'OB22C', '郑建新', 22, '', '', '', 6, '13954100024'),
   ('DEMO54', 'OB24', '赵东湖', 24, '东湖体育俱乐部', '', '', 0, '13954100001'),
   ('DEMO54', 'OB24B', '钱东湖', 24, '东湖体育俱乐部', '', '', 0, '13954100001'),
   ('DEMO54', 'OB24C', '孙西山', 24, '西山体育俱乐部', '', '', 0, '13954100002'),
@@ -105,7 +105,7 @@ insert into Entry_Game_Event_Athletes (OrgID, GameID, SportID, EventID, EntryID,
 insert into Entry_Game_Staff (OrgID, GameID, SportID, StaffID, DelegationID, StaffType, Name, Gender, telephone,
   SavedTime) values
   ('DEMO54', 541, 'TJ541', 'S5401', 'D1', 1, '冯领队', '男', '13954109001', '2024-05-01 08:00:01'),
-  ('DEMO54', 541, 'TJ541', 'S5402', 'D2', 2, '邓教练', '女', '13954109002', '2024-05-01 08:00:02');
+  ('DEMO54', 541, 'TJ541', 'S5402', 'D2', 2, '邓秀兰', '女', '13954109002', '2024-05-01 08:00:02');
 
 -- On site only 东湖's athletes of TJ541 are known.
 insert into VRS_Entry_Game_AthleteInfo (OrgID, GameID, SportID, AthleteID, Name, Gender, DelegationID, GroupID,

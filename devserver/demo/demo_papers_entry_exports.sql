@@ -14,7 +14,7 @@ update tbAthlete_Info set ScoreType = 7, fXYJFDW = '示范市体育运动学校'
 insert into tbAthlete_Info (OrgID, fGlid, fXM, fXB, fDBDW, fCSXM, IDCardNo, fSFZ)
   select 'DEMO01', v.id, v.name, v.gender, '示范市第一中学', '足球', v.card, v.card
   from (select 'A4511' as id, '陈六' as name, '男' as gender, '11010120120501451X' as card
-        union all select 'A4512', '杨七', '女', '110101201103014519') v
+        union all select 'A4512', '杨七', '女', '110101201103014500') v
   where not exists (select 1 from tbAthlete_Info t where t.OrgID = 'DEMO01' and t.fGlid = v.id);
 update Entry_Game_AthleteInfo set Position = '示范市第一中学'
   where OrgID = 'DEMO01' and GameID = 4512 and AthleteID in ('A4511', 'A4512');

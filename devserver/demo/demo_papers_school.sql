@@ -71,7 +71,7 @@ insert into tbAthlete_Resume (OrgID, SchoolID, athleteID, StartTime, EndTime, Tr
   TrainingUnit, TeacherName) values
   ('DEMO01', 'SCH01', 'A00003', '2018-09', '2020-07', '田径', '示范市体育场', '示范市实验小学', '陈老师'),
   ('DEMO01', 'SCH01', 'A00003', '2020-09', '2021-07', '田径', '示范市体育运动学校', '示范市体育运动学校', '李卫东'),
-  ('DEMO01', 'SCH02', 'A00003', '2017-09', '2018-07', '游泳', '示范市游泳馆', '示范市第一中学', '刘教练');
+  ('DEMO01', 'SCH02', 'A00003', '2017-09', '2018-07', '游泳', '示范市游泳馆', '示范市第一中学', '刘春雷');
 
 -- Family: both parents of A00003, the mother alone of A00006.
 create table if not exists School_Info_Family (

@@ -10,20 +10,20 @@ insert into tbAthlete_ProcessLog (ID, OrgID, UserID, UserName, StaffID, fGLID, M
   (601, 'DEMO01', '13800000002', '李卫东', 'S0002', 'A00009',
    datetime('now', 'localtime', 'start of day', '+11 hours'), 21, '报名项目', '', '50米自由泳',
    strftime('%Y', 'now', 'localtime'), 3, '192.168.1.20', ''),
-  (602, 'DEMO01', '13800000507', '陈管理', 'S0507', 'A00006',
+  (602, 'DEMO01', '13800000507', '陈国庆', 'S0507', 'A00006',
    datetime('now', 'localtime', 'start of day', '-1 days', '+15 hours'), 12, '联系电话', '13800000016',
    '13800000026', strftime('%Y', 'now', 'localtime', '-1 days'), 0, '192.168.1.12', ''),
-  (603, 'DEMO01', '13800000507', '陈管理', 'S0507', 'A00009',
+  (603, 'DEMO01', '13800000507', '陈国庆', 'S0507', 'A00009',
    datetime('now', 'localtime', 'start of month', '-1 months', '+9 days', '+10 hours'), 11, '注册状态', '已申报',
    '已通过', strftime('%Y', 'now', 'localtime', 'start of month', '-1 months'), 0, '192.168.1.12', ''),
-  (604, 'DEMO01', '13800000507', '陈管理', 'S0507', 'S0101',
+  (604, 'DEMO01', '13800000507', '陈国庆', 'S0507', 'S0101',
    datetime('now', 'localtime', 'start of year', '-1 years', '+5 months', '+14 days', '+9 hours'), 13, '教练等级',
    '三级', '二级', strftime('%Y', 'now', 'localtime', 'start of year', '-1 years'), 1, '192.168.1.12', '');
 insert into tbAthlete_ProcessLog_info (ID, Name, Unit, Sport, UserUnit, UserType) values
   (601, '武子默', '示范市体育运动学校', '游泳', '示范市体育运动学校', '11'),
   (602, '雷立辉', '示范市体育运动学校', '游泳', '示范市体育局', '11'),
   (603, '武子默', '示范市体育运动学校', '游泳', '示范市体育局', '11'),
-  (604, '周教练', '示范市体育运动学校', '田径', '示范市体育局', '23');
+  (604, '周文斌', '示范市体育运动学校', '田径', '示范市体育局', '23');
 
 -- This year's new registrations, a coach in athletics and a judge in swimming, both approved.
 insert into Info_Staff (OrgID, StaffID, Name, Mobile, StaffType, Gender, birthday, IDCard, Unit, Sport, Department,
@@ -70,7 +70,7 @@ insert into tbAthlete_ProcessLog (ID, OrgID, UserID, UserName, StaffID, fGLID, M
    datetime('now', 'localtime', 'start of day', '-3 days', '+15 hours'), 41, '手机号码', '13800000540',
    '13800000504', strftime('%Y', 'now', 'localtime', '-3 days'), 0, '192.168.1.20', '');
 insert into tbAthlete_ProcessLog_info (ID, Name, Unit, Sport, UserUnit, UserType) values
-  (605, '谢工作', '示范市第一中学', '团部人员', '示范市第一中学', '26'),
+  (605, '谢文涛', '示范市第一中学', '团部人员', '示范市第一中学', '26'),
   (606, '范宏伟', '示范市体育运动学校', '篮球', '示范市体育运动学校', '11'),
   (607, '体校管理员', '示范市体育运动学校', '', '示范市体育运动学校', '30');
 

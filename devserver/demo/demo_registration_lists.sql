@@ -27,7 +27,6 @@ update Info_Judge_Sports set EnrollStatus = 3, JudgeCardNo = 'YY2022-0003', Judg
   where OrgID = 'DEMO01' and StaffID = 'S0003' and Sport = '游泳';
 update Info_Judge_Sports set EnrollStatus = 4, JudgeCardNo = 'YY2019-0302', JudgeCardDate = '2019-03-01'
   where OrgID = 'DEMO01' and StaffID = 'S0302' and Sport = '游泳';
-update Info_Staff set JudgeClass = '二级' where OrgID = 'DEMO01' and StaffID = 'S0003';
 
 -- The judge's score of the year, with the sport and state the duty résumé filters on.
 alter table Info_Judge_Score_EnrollYear add column Sport text default '';

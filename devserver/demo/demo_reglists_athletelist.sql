@@ -12,7 +12,7 @@ insert into tbAthlete_Info (OrgID, fGlid, fXM, fXB, fDBDW, fCSXM, fCSLY, IDCardN
    11, 4, 1, 'RL24001', '2024-03-01', '北京', '北京市东城区', '张家长', '13900000011', '2009', 1, '列表市队',
    '2025-12', 50, '', '', '', 'Q0001', '2023-01-01', '2026-12-31', 170, 60, '2022-09-01', '2021-05-01', 0, 1,
    'C0001', 1, 1, 1, 1, 1, 1, 1, 1),
-  ('DEMO01', 'RL0002', '尤佳怡', '女', '示范市滨江中学', '游泳', '2010-06', '110101201006061233', '110101201006061233',
+  ('DEMO01', 'RL0002', '尤佳怡', '女', '示范市滨江中学', '游泳', '2010-06', '110101201006061225', '110101201006061225',
    12, 2, 0, 'RL24002', '2024-04-02', '天津', '天津市和平区', '李家长', '13900000012', '2010', 5, '协议俱乐部',
    '2026-06', 30, '原列表队', '2024-01-01', '2024-12-31', '', '', '', 158, 48, '2023-09-01', '2022-03-01', 1, 0,
    '', 1, 0, 1, 1, 0, 1, 1, 0);
@@ -22,7 +22,7 @@ insert into tbAthlete_Declared_2024 (OrgID, fGLID, EnrollYear, ftype, OP_Flag, f
   ('DEMO01', 'RL0002', '2024', 0, 1, 1, 0, '', 3, '游泳', '跳水', 0, '', '', 0);
 insert into tbAthlete_IDCard (OrgID, fglid, fhm, fmz, fxb) values
   ('DEMO01', 'RL0001', '110101200902021235', '汉族', '男'),
-  ('DEMO01', 'RL0002', '110101201006061233', '满族', '女');
+  ('DEMO01', 'RL0002', '110101201006061225', '满族', '女');
 insert into School_Info_Class (schoolid, ClassID, ClassName, ClassGrade) values ('RLS01', 'RLC1', '列表一班', '2024');
 insert into tbAthlete_Info_School (OrgID, AthleteID, SchoolID, ClassID, fromUnit, fromUnitMaster, FromCounty,
   BoardFeeType, BoardStandard, DormBuildingNo, DormRoomNo) values

@@ -13,11 +13,11 @@ insert into tbAthlete_Info (OrgID, fGlid, fXM, fXB, fDBDW, fCSXM, fCSLY, IDCardN
   fzcsj, fQG, fJZXM, fJZSJ, Approve_Back, fSFSWHJ, fSFYXD, fyxqx, Have_Photo, Have_FingerPrint, Have_IDCard,
   Have_BoneAge, Have_Agreement1, Have_SchollCard, Have_Residence_1, Have_Residence_2, Have_Residence_Card) values
   ('DEMO01', 'RF0001', '张俊豪', '男', '示范市第五中学', '田径', '2008-07', '110101200807099237', 11, 2, 0, 'RF24001',
-   '2024-03-05', '中国', '王教练', '2024-01-01', 0, 0, 1, '2015.03.01-2025.03.01', 1, 1, 1, 1, 1, 1, 1, 1, 0),
+   '2024-03-05', '中国', '王永刚', '2024-01-01', 0, 0, 1, '2015.03.01-2025.03.01', 1, 1, 1, 1, 1, 1, 1, 1, 0),
   ('DEMO01', 'RF0002', '孔一诺', '', '示范市第五中学', '游泳', '2009-05', '', 12, 2, 1, 'RF13002',
    '2013-04-10', '中国', '李卫东', '2023-01-01', 3, 1, 2, '20150301-20250301', 0, 1, 0, 1, 0, 1, 0, 0, 0),
   ('DEMO01', 'RF0003', '曹欣妍', '女', '示范市第五中学', '田径', '2010-07', '110101201007074327', 13, 4, 1, 'RF14003',
-   '2014-06-01', '中国', '王教练', '2024-01-01', 16, 1, 0, '20260701', 1, 0, 1, 0, 0, 0, 0, 1, 0);
+   '2014-06-01', '中国', '王永刚', '2024-01-01', 16, 1, 0, '20260701', 1, 0, 1, 0, 0, 0, 0, 1, 0);
 insert into tbAthlete_Declared_2024 (OrgID, fGLID, EnrollYear, ftype, OP_Flag, fDeclared, fOK, spjg) values
   ('DEMO01', 'RF0001', '2024', 0, 1, 1, 0, ''),
   ('DEMO01', 'RF0002', '2024', 1, 11, 1, 0, '照片不清晰'),

@@ -63,30 +63,30 @@ update Info_Staff set Gender = '女', birthday = '1979-11-02', IDCard = '1101011
   EnrollStatus = 4, UserID = '13800000003', Nation = '汉族'
   where OrgID = 'DEMO01' and StaffID = 'S0003';
 update Info_Staff set Gender = '男', IDCard = case StaffID when 'S0101' then '110101198001011013'
-    when 'S0102' then '110101198001011021' when 'S0103' then '11010119800101103X' else '110101198001011048' end,
+    when 'S0102' then '110101198001011056' when 'S0103' then '11010119800101103X' else '110101198001011072' end,
   Unit = '示范市体育运动学校', Status = 4, EnrollStatus = cast(substr(StaffID, 5) as integer) % 5, birthday = '1980-01-01'
   where OrgID = 'DEMO01' and StaffID between 'S0101' and 'S0104';
 
 insert into Info_Staff (OrgID, StaffID, Name, Mobile, StaffType, Gender, birthday, IDCard, Unit, Sport, Department,
   Duty, OrgUserPower, Status, EnrollStatus, CoachClass, Professional, coachType, Education, JudgeClass, UserID,
   OrgSchoolID, Remark) values
-  ('DEMO01', 'S0201', '孙教练', '13800000201', 23, '男', '1985-04-18', '110101198504180011', '示范市第一中学', '篮球',
+  ('DEMO01', 'S0201', '孙国强', '13800000201', 23, '男', '1985-04-18', '110101198504180011', '示范市第一中学', '篮球',
    '体育组', '教练', 0, 4, 0, '二级', '中级教练', 1, '大学本科', '', '', '', '篮球队主教练'),
-  ('DEMO01', 'S0202', '钱教练', '13800000202', 23, '女', '1990-09-09', '110101199009090021', '示范县体育局', '游泳',
+  ('DEMO01', 'S0202', '钱丽萍', '13800000202', 23, '女', '1990-09-09', '110101199009090021', '示范县体育局', '游泳',
    '游泳队', '助理教练', 0, 4, 2, '三级', '初级教练', 2, '大学专科', '', '', '', ''),
-  ('DEMO01', 'S0203', '何教练', '13800000203', 23, '男', '1978-02-27', '110101197802270053', '示范市第一中学', '田径',
+  ('DEMO01', 'S0203', '何志勇', '13800000203', 23, '男', '1978-02-27', '110101197802270053', '示范市第一中学', '田径',
    '田径队', '教练', 0, 4, 3, '一级', '高级教练', 1, '研究生', '', '', '', '退回补充证书'),
-  ('DEMO01', 'S0204', '马教练', '13800000204', 23, '女', '1988-12-01', '110101198812010065', '示范县体育局', '乒乓球',
+  ('DEMO01', 'S0204', '马晓红', '13800000204', 23, '女', '1988-12-01', '110101198812010065', '示范县体育局', '乒乓球',
    '乒乓球队', '教练', 0, 4, 4, '二级', '中级教练', 2, '大学本科', '', '', '', ''),
   ('DEMO01', 'S0301', '罗志刚', '13800000301', 27, '男', '1983-06-15', '110101198306150014', '示范市第一中学', '田径',
    '', '', 0, 4, 2, '', '', 0, '', '一级', '', '', ''),
   ('DEMO01', 'S0302', '高雅琴', '13800000302', 27, '女', '1991-03-08', '110101199103080022', '示范县体育局', '游泳',
-   '', '', 0, 4, 4, '', '', 0, '', '二级', '', '', ''),
+   '', '', 0, 4, 4, '', '', 0, '', '一级', '', '', ''),
   ('DEMO01', 'S0303', '林国栋', '13800000303', 27, '男', '1975-08-30', '110101197508300039', '示范市体育运动学校', '田径',
    '', '', 0, 4, 0, '', '', 0, '', '国家级', '', '', ''),
-  ('DEMO01', 'S0401', '谢工作', '13800000401', 26, '男', '1992-05-05', '110101199205050019', '示范市第一中学', '团部人员',
+  ('DEMO01', 'S0401', '谢文涛', '13800000401', 26, '男', '1992-05-05', '110101199205050019', '示范市第一中学', '团部人员',
    '后勤', '领队', 0, 4, 0, '', '', 0, '', '', '', '', ''),
-  ('DEMO01', 'S0402', '韩工作', '13800000402', 26, '女', '1995-10-10', '110101199510100027', '示范县体育局', '田径',
+  ('DEMO01', 'S0402', '韩淑珍', '13800000402', 26, '女', '1995-10-10', '110101199510100027', '示范县体育局', '田径',
    '', '队医', 0, 4, 0, '', '', 0, '', '', '', '', ''),
   ('DEMO01', 'S0501', '示范市第一中学', '13800000501', 20, '', '', '', '示范市第一中学', '', '', '', 9, 4, 0, '', '', 0,
    '', '', '13800000501', '', ''),
@@ -100,18 +100,30 @@ insert into Info_Staff (OrgID, StaffID, Name, Mobile, StaffType, Gender, birthda
    '', '', '13800000505', '', ''),
   ('DEMO01', 'S0506', '刘家长', '13800000506', 29, '', '', '', '', '', '', '', 0, 2, 0, '', '', 0, '', '',
    '13800000506', '', ''),
-  ('DEMO01', 'S0507', '陈管理', '13800000507', 22, '男', '', '', '示范市体育局', '', '', '', 6, 4, 0, '', '', 0, '', '',
+  ('DEMO01', 'S0507', '陈国庆', '13800000507', 22, '男', '', '', '示范市体育局', '', '', '', 6, 4, 0, '', '', 0, '', '',
    '13800000507', '', '');
 -- What the declaring unit 示范市第一中学 has waiting for its review: a coach's
 -- registration and a user account of its own.
 insert into Info_Staff (OrgID, StaffID, Name, Mobile, StaffType, Gender, birthday, IDCard, Unit, Sport, Department,
   Duty, OrgUserPower, Status, EnrollStatus, CoachClass, Professional, coachType, Education, JudgeClass, UserID,
   OrgSchoolID, Remark) values
-  ('DEMO01', 'S0205', '唐教练', '13800000205', 23, '女', '1987-03-15', '110101198703150042', '示范市第一中学', '篮球',
+  ('DEMO01', 'S0205', '唐秀英', '13800000205', 23, '女', '1987-03-15', '110101198703150042', '示范市第一中学', '篮球',
    '体育组', '助理教练', 0, 4, 2, '三级', '初级教练', 1, '大学本科', '', '', '', ''),
   ('DEMO01', 'S0508', '示范市第一中学游泳队', '13800000508', 24, '', '', '', '示范市第一中学', '游泳', '', '', 2, 2, 0, '',
    '', 0, '', '', '13800000508', '', '');
 update Info_Staff set TeacherAge = '2010-09' where OrgID = 'DEMO01' and StaffID = 'S0205';
+-- The record of each login that has no coach or judge role: the training
+-- base's school manager, the gun unit's manager and the second manager of
+-- the bureau, each signing in with their own row.
+insert into Info_Staff (OrgID, StaffID, Name, Mobile, StaffType, Gender, birthday, IDCard, Unit, Sport, Department,
+  Duty, OrgUserPower, Status, EnrollStatus, CoachClass, Professional, coachType, Education, JudgeClass, UserID,
+  OrgSchoolID, Remark) values
+  ('DEMO01', 'S0004', '沈立群', '13800000004', 30, '男', '1978-05-14', '110101197805140131', '示范市体育运动学校', '',
+   '训练科', '科长', 9, 4, 0, '', '', 0, '大学本科', '', '13800000004', 'SCH01', ''),
+  ('DEMO01', 'S0005', '苏海燕', '13800000005', 20, '女', '1984-09-23', '110101198409230260', '示范市体育运动学校', '',
+   '保卫科', '科长', 9, 4, 0, '', '', 0, '大学本科', '', '13800000005', '', ''),
+  ('DEMO01', 'S0006', '魏振华', '13800000006', 22, '男', '1970-11-08', '110101197011080157', '示范市体育局', '',
+   '青少年体育科', '副局长', 9, 4, 0, '', '', 0, '研究生', '', '13800000006', '', '');
 -- The coaches' categories by where they coach: the sports school's, the middle
 -- school's and the county's.
 update Info_Staff set coachType = 7 where OrgID = 'DEMO01' and StaffID in ('S0002', 'S0101', 'S0102', 'S0103', 'S0104');
@@ -123,7 +135,7 @@ update Info_Staff set ImpowerStartTime = '2024-05-01 08:00:00', ImpowerEndTime =
   where OrgID = 'DEMO01' and StaffID = 'S0502';
 
 insert into Info_Staff_Sports (OrgID, StaffID, SportName) values
-  ('DEMO01', 'S0201', '篮球'), ('DEMO01', 'S0301', '田径'), ('DEMO01', 'S0507', '游泳');
+  ('DEMO01', 'S0006', '全部项目'), ('DEMO01', 'S0201', '篮球'), ('DEMO01', 'S0301', '田径'), ('DEMO01', 'S0507', '游泳');
 
 create table if not exists Info_Staff_Games (OrgID text not null, StaffID text not null, GameID integer not null);
 insert into Info_Staff_Games (OrgID, StaffID, GameID) values ('DEMO01', 'S0507', 1), ('DEMO01', 'S0301', 1);
@@ -148,7 +160,8 @@ insert into Info_Staff_Athletes (OrgID, StaffID, AthleteID) values
 create table if not exists Info_User_Pass (UserID text primary key, UserFlag integer, AthleteID text default '');
 insert into Info_User_Pass (UserID, UserFlag, AthleteID) values
   ('13800000001', 22, 'S0001'), ('13800000002', 30, 'S0002'), ('13800000003', 20, 'S0003'),
-  ('13800000501', 20, 'S0501'), ('13800000504', 30, 'S0504');
+  ('13800000501', 20, 'S0501'), ('13800000504', 30, 'S0504'), ('13800000004', 30, 'S0004'),
+  ('13800000005', 20, 'S0005'), ('13800000006', 22, 'S0006');
 
 -- The record tabs: coach resumes, training courses, research results and judge resumes.
 create table if not exists Info_Coach_Resume (

@@ -12,9 +12,9 @@ create table if not exists tbAthlete_VerifyLog (
 insert into Info_Staff (OrgID, StaffID, Name, Mobile, StaffType, OrgUserPower) values
   ('DEMO01', 'VF01', '赵验证', '', 25, 0),
   ('DEMO01', 'VF02', '钱核查', '', 25, 0),
-  ('DEMO01', 'VF224', '孙管理', '', 22, 4),
-  ('DEMO01', 'VF225', '周管理', '', 22, 5),
-  ('DEMO01', 'VF226', '吴管理', '', 22, 6),
+  ('DEMO01', 'VF224', '孙长林', '', 22, 4),
+  ('DEMO01', 'VF225', '周伟民', '', 22, 5),
+  ('DEMO01', 'VF226', '吴春生', '', 22, 6),
   ('DEMO01', 'VF246', '郑参赛', '', 24, 6);
 
 -- A00004 tried by fingerprint (failed), then by the registration photo and

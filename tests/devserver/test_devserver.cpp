@@ -1302,8 +1302,9 @@ TEST(DemoEnrollYear, TheYearOfTheDayHoldsTheNewestDeclarations)
 }
 
 // Every identity number of the demo's people is one a card can carry: a date
-// that exists, the person's birth date where the table keeps one, and the
-// GB 11643 check digit; no two people share one.
+// that exists, the person's birth date where the table keeps one, the sex
+// digit (17th: odd for a man, even for a woman) of the person's sex where the
+// table keeps it, and the GB 11643 check digit; no two people share one.
 TEST(DemoPeople, IdentityNumbersAreRealAndEachPersonsOwn)
 {
     QTemporaryDir folder;
@@ -1313,6 +1314,9 @@ TEST(DemoPeople, IdentityNumbersAreRealAndEachPersonsOwn)
     static const std::regex numberColumn("idcard|idcardno|staffidcardno|fsfz|fhm", std::regex::icase);
     static const std::regex birthColumn("birthday|fcsly", std::regex::icase);
     static const std::regex nameColumn("name|fxm", std::regex::icase);
+    static const std::regex sexColumn("性别|sex|fxb|gender", std::regex::icase);
+    static const std::map<std::string, bool> male{{"男", true}, {"M", true}, {"m", true},
+                                                  {"女", false}, {"F", false}, {"f", false}};
     // The registers whose rows are people; the game copies of a list may mark a name.
     static const std::set<std::string> registers{"tbathlete_info",         "info_staff",
                                                  "entry_game_athleteinfo", "entry_game_staff",
@@ -1324,10 +1328,10 @@ TEST(DemoPeople, IdentityNumbersAreRealAndEachPersonsOwn)
     };
     const auto quoted = [](const std::string& name) { return "\"" + name + "\""; };
     std::map<std::string, std::set<std::string>> owners;
-    int checked = 0;
+    int checked = 0, sexed = 0;
     for (const auto& table : devserver::demoQuery(db, "select name from sqlite_master where type = 'table'", {})) {
         const std::string t = table.at("name");
-        std::string birth, name;
+        std::string birth, name, sex;
         std::vector<std::string> numbers;
         for (const auto& column : devserver::demoQuery(db, "select name from pragma_table_info(?1)", {t})) {
             const std::string c = column.at("name");
@@ -1337,10 +1341,12 @@ TEST(DemoPeople, IdentityNumbersAreRealAndEachPersonsOwn)
                 birth = c;
             else if (std::regex_match(c, nameColumn))
                 name = c;
+            else if (std::regex_match(c, sexColumn))
+                sex = c;
         }
         for (const std::string& c : numbers) {
             const std::string sql = "select " + quoted(c) + " as n, " + (birth.empty() ? "''" : quoted(birth)) +
-                                    " as b, " + (name.empty() ? "''" : quoted(name)) + " as p from " + quoted(t);
+                                    " as b, " + (name.empty() ? "''" : quoted(name)) + " as p, " + (sex.empty() ? "''" : quoted(sex)) + " as s from " + quoted(t);
             for (const auto& row : devserver::demoQuery(db, sql, {})) {
                 const std::string n = row.at("n");
                 if (!std::regex_match(n, number))
@@ -1359,12 +1365,35 @@ TEST(DemoPeople, IdentityNumbersAreRealAndEachPersonsOwn)
                     if (std::isdigit(static_cast<unsigned char>(ch)))
                         birthDigits += ch;
                 EXPECT_EQ(n.substr(6, birthDigits.size()), birthDigits) << "born " << row.at("b");
+                if (const auto it = male.find(row.at("s")); it != male.end()) {
+                    ++sexed;
+                    EXPECT_EQ((n[16] - '0') % 2 == 1, it->second) << "sex " << row.at("s");
+                }
                 if (registers.count(lower(t)) && !name.empty())
                     owners[n].insert(row.at("p"));
             }
         }
     }
     EXPECT_GT(checked, 300);
+    EXPECT_GT(sexed, 300);
     for (const auto& [n, people] : owners)
         EXPECT_EQ(people.size(), 1u) << n << " is " << *people.begin() << " and " << *people.rbegin();
+}
+
+// A judge's class is one fact: the record's class is the class of each of
+// the judge's sports.
+TEST(DemoPeople, JudgeClassesOfTheRecordAndTheSportsAgree)
+{
+    QTemporaryDir folder;
+    std::string db, error;
+    ASSERT_TRUE(SeedDemoFolder(folder, db, error)) << error;
+    const auto rows = devserver::demoQuery(
+        db,
+        "select a.Name, a.JudgeClass as record, s.Sport, s.JudgeClass as sport from Info_Staff a join Info_Judge_Sports s "
+        "on s.OrgID = a.OrgID and s.StaffID = a.StaffID where ifnull(a.JudgeClass, '') <> '' "
+        "and ifnull(s.JudgeClass, '') <> ''",
+        {});
+    EXPECT_GE(rows.size(), 5u);
+    for (const auto& row : rows)
+        EXPECT_EQ(row.at("sport"), row.at("record")) << row.at("Name") << " " << row.at("Sport");
 }

@@ -153,9 +153,9 @@ protected:
                "insert into School_Info_School (SchoolID, SchoolName, OrgID) values ('CPS1', '计划测试体校', 'CPT01');"
                "insert into Info_Staff (OrgID, StaffID, Name, StaffType, Sport, OrgSchoolID) values "
                "('CPT01', 'CP9', '李卫东', 23, '田径', 'CPS1'),"
-               "('CPT01', 'CP0', '王教练', 23, '游泳', 'CPS1'),"
+               "('CPT01', 'CP0', '王永刚', 23, '游泳', 'CPS1'),"
                "('CPT01', 'CPX', '赵干事', 5, '射击', 'CPS1'),"
-               "('CPT01', 'CPN', '钱教练', 23, '举重', ''),"
+               "('CPT01', 'CPN', '钱丽萍', 23, '举重', ''),"
                "('CPT01', 'CPS', 'a/../b', 23, '田径', 'CPS1');");
         // Nine athletes of CP9 on duty, and three that must not show: an
         // adult type, one off duty, one of another relation.
@@ -313,7 +313,7 @@ TEST_F(CoachPlans, CoachValues)
 
     window->BuildCoachWeekPlan(kCoachPlanTestOrg, "CPN", "");
     EXPECT_EQ(paragraphs()[0], "计划测试体育局教练员周训练计划");
-    EXPECT_EQ(frame().ReportTitle, "周训练计划-举重-钱教练");
+    EXPECT_EQ(frame().ReportTitle, "周训练计划-举重-钱丽萍");
 }
 
 // No such coach: the message alone, no title, and an export under a new

@@ -238,7 +238,7 @@ TEST_F(FoliosetDocuments, OneDocumentOfEachBuilderFamily)
         {"PrnAthletePaper", "DEMO01", [] { PrnAthletePaper(AnsiText("DEMO01"), AnsiText("A00001"), 0); },
          {"注册登记表", "石燕"}},
         {"PrnCoachPaper", "DEMO01", [] { PrnCoachPaper(AnsiText("DEMO01"), AnsiText("S0201"), 0); },
-         {"体育教练员资料表", "孙教练", "北京体育大学"}},
+         {"体育教练员资料表", "孙国强", "北京体育大学"}},
         {"PrintGameList", "DEMO01", [] { PrintGameList(AnsiText("DEMO01"), 1, AnsiText("TJ")); },
          {"示范市第一届运动会田径", "各代表队名单", "刘子豪"}},
         {"Print_GameSheet", "DEMO01", [] { Print_GameSheet(AnsiText("DEMO01"), 1, AnsiText("TJ")); },

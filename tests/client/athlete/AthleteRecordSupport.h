@@ -21,7 +21,7 @@ inline JsonValue recordRow(KeyValues overrides = {})
         {"athletetype", "11"}, {"enrolltype", "0"}, {"hasidcard", "1"}, {"haveidcard", "0"}, {"enrollid", "ZC01"},
         {"cardno", ""}, {"birthyear", "2005"}, {"birthaddress", "示范市"}, {"nativeplace", "示范省"},
         {"nationality", "汉族"}, {"unit", "示范县体育局"}, {"sport", "田径"}, {"unit2", ""}, {"school", "第一中学"},
-        {"curschool", "第二中学"}, {"schoolstarttime", "2019-09"}, {"coach", "李卫东"}, {"curcoach", "周教练"},
+        {"curschool", "第二中学"}, {"schoolstarttime", "2019-09"}, {"coach", "李卫东"}, {"curcoach", "周文斌"},
         {"schoolreg", "第一中学"}, {"schoolid", "XJ01"}, {"schoolgrade", "初一"}, {"trainingtime", "2018-03"},
         {"policestation", "示范派出所"}, {"householdno", "HK01"}, {"parentname", "张父"}, {"parenttele", "13900000000"},
         {"parentunit", "机械厂"}, {"familyaddress", "示范路1号"}, {"addoninfo", "备用"}, {"athleteremark", "无"},

@@ -142,7 +142,7 @@ TEST_F(AthleteCoachHistoryTest, TheCoachViewsButtonsOpenNoMenu)
     page->SetAthleteContext(20, DM->Login.staffid, 11, 0, QString(), false, false, true, 3, -1);
     page->OpenAthletePage(nullptr);
     JsonValue row = recordRow();
-    row.add("schoolcoachlist", parsedJson(R"([{"name":"周教练","ismain":"1","isduty":"1","staffid":"S1","id":"7",
+    row.add("schoolcoachlist", parsedJson(R"([{"name":"周文斌","ismain":"1","isduty":"1","staffid":"S1","id":"7",
                                                "startdate":"2020-09-01","enddate":"","isinduty":"1"}])"));
     JsonValue rows = JsonValue::array();
     rows.append(std::move(row));

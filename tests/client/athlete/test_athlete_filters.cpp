@@ -122,7 +122,7 @@ TEST_F(AthleteFiltersTest, TheSchoolCoachGetsTheOwnSchoolAndTheCoachesOfASport)
     DM->Login.isschoolcoach = true;
     DM->Login.schoolid = "SC'1";
     DM->Login.schoolname = u8("一体校");
-    server().answer(Role::Org, "Interface_School_Function", replyRows(R"([{"name":"李卫东"},{"name":"王教练"}])"),
+    server().answer(Role::Org, "Interface_School_Function", replyRows(R"([{"name":"李卫东"},{"name":"王永刚"}])"),
                     "coachlist");
     open(30, 12, 25, true);
     ASSERT_EQ(page->cmbQuerySchool->count(), 1);
@@ -151,7 +151,7 @@ TEST_F(AthleteFiltersTest, TheSchoolCoachGetsTheOwnSchoolAndTheCoachesOfASport)
     QString why;
     const JsonValue request = page->AthleteListRequest(refused, why);
     ASSERT_NE(request.find("coach"), nullptr);
-    EXPECT_EQ(request.find("coach")->valueQText(), u8("王教练"));
+    EXPECT_EQ(request.find("coach")->valueQText(), u8("王永刚"));
     page->cmbCoach->doubleClicked();
     EXPECT_EQ(page->cmbCoach->currentIndex(), -1);
 }

@@ -303,8 +303,8 @@ TEST_F(AthleteFlagsTest, CoachChangesAndTheDatesOfAPeriod)
     DM->Login.userflag = 20;
     DM->Login.userpower = 9;
     server().answer(Role::Org, "Interface_School_Function",
-                    replyRows(R"([{"name":"周教练","staffid":"S1"},{"name":"李卫东","staffid":"S2"}])"), "coachlistunit");
-    showRecord(20, 3, {{"coachstaffname", "周教练"}});
+                    replyRows(R"([{"name":"周文斌","staffid":"S1"},{"name":"李卫东","staffid":"S2"}])"), "coachlistunit");
+    showRecord(20, 3, {{"coachstaffname", "周文斌"}});
     ASSERT_FALSE(page->plAthlete_Coach->isHidden());
     ASSERT_EQ(page->cmbAthlete_Coach->currentIndex(), 0);
     server().answer(Role::Org, "Interface_Athlete_Flags_Function", Reply());
@@ -325,7 +325,7 @@ TEST_F(AthleteFlagsTest, CoachChangesAndTheDatesOfAPeriod)
 
     // A period's dates: two changes in one edit both reach the server; a failure puts the stored date back.
     JsonValue row = recordRow();
-    row.add("schoolcoachlist", parsedJson(R"([{"name":"周教练","ismain":"1","isduty":"0","staffid":"S1","id":"7",
+    row.add("schoolcoachlist", parsedJson(R"([{"name":"周文斌","ismain":"1","isduty":"0","staffid":"S1","id":"7",
                                                "startdate":"2020-09-01","enddate":"2022-08-31"}])"));
     JsonValue rows = JsonValue::array();
     rows.append(std::move(row));
@@ -333,7 +333,7 @@ TEST_F(AthleteFlagsTest, CoachChangesAndTheDatesOfAPeriod)
     server().answer(Role::Org, "Interface_Athlete_Info_Function", Reply::rows(std::move(rows), 8), "athleteinfo");
     page->ShowAthlete("A1");
     ASSERT_EQ(page->ListCoachHistory->count(), 1);
-    EXPECT_EQ(page->ListCoachHistory->item(0)->text(), u8("周教练\t主教练\t【已解除】"));
+    EXPECT_EQ(page->ListCoachHistory->item(0)->text(), u8("周文斌\t主教练\t【已解除】"));
     page->plCoachHistory->show();
     page->ListCoachHistory->setCurrentRow(0);
     page->ListCoachHistoryItemClick(nullptr, page->ListCoachHistory->item(0));

@@ -412,7 +412,7 @@ TEST_F(AthleteLineUpTest, TheSaveSendsTheRowAndTheListShowsItBack)
     PageDrive::enterField(page->cmbGameT_Rank);
     PageDrive::type(page->cmbGameT_Rank->lineEdit(), u8("进入决赛"));
     QTest::keyClick(page->cmbGameT_Rank, Qt::Key_Tab);
-    fill(page->edtGameT_Coach, u8(" 周教练 "));
+    fill(page->edtGameT_Coach, u8(" 周文斌 "));
     fill(page->edtGameT_Remark, u8("主项'短跑'"));
     ASSERT_TRUE(page->btnSave_GameTraining->isEnabled());
     server().clearRequests();
@@ -425,7 +425,7 @@ TEST_F(AthleteLineUpTest, TheSaveSendsTheRowAndTheListShowsItBack)
         {"datatype", "9"},         {"orgid", "DEMO01"},        {"athleteid", "汪昊|A00012"},
         {"sportname", "田径"},     {"gamename", "全国青年运动会"}, {"gameclass", "全国青年赛(含青运会)"},
         {"gameaddress", "南宁"},   {"eventname", "200米"},     {"result", "21.90"},
-        {"place", "进入决赛"},     {"remark", "主项'短跑'"},   {"coach", "周教练"},
+        {"place", "进入决赛"},     {"remark", "主项'短跑'"},   {"coach", "周文斌"},
         {"gender", ""},            {"functionpass", DM->Login.functionpass.toStdString()},
         {"schoolid", "SCH01"},     {"userid", "13800000002"},  {"mstaffid", "S0002"},
         {"functitle", "gamenew"}};
@@ -445,7 +445,7 @@ TEST_F(AthleteLineUpTest, TheSaveSendsTheRowAndTheListShowsItBack)
     QListWidgetItem* saved = page->listGameTraining->item(0);
     EXPECT_EQ(saved->text(), u8("全国青年运动会\t田径\t全国青年赛(含青运会)\t南宁\t【主项'短跑'】"));
     EXPECT_EQ(TDM::ListItemDetail(saved), u8("汪昊\t田径\t200米\t上届:21.90\t目标:进入决赛"));
-    EXPECT_EQ(TDM::ListItemData(saved, "coaches"), u8("周教练"));
+    EXPECT_EQ(TDM::ListItemData(saved, "coaches"), u8("周文斌"));
     EXPECT_EQ(page->edtGameT_Athlete->text(), u8("汪昊|A00012"));
     expectLockedEntry();
     EXPECT_FALSE(page->AddingRecord);

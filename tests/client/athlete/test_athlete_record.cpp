@@ -98,7 +98,7 @@ TEST_F(AthleteRecordTest, SecondLevelUnitsAndCoachesAreLoadedOncePerUnitAndSport
     };
     open(20, 11, 3);
     server().answer(Role::Org, "Interface_School_Function",
-                    replyRows(R"([{"name":"周教练","staffid":"S1"},{"name":"李卫东","staffid":"S2"}])"), "coachlistunit");
+                    replyRows(R"([{"name":"周文斌","staffid":"S1"},{"name":"李卫东","staffid":"S2"}])"), "coachlistunit");
     show("一中", "田径", R"([{"unitname":"初中部"},{"unitname":"高中部"}])");
     show("一中", "田径", R"([{"unitname":"别的"}])");
     EXPECT_EQ(page->cmbUnitDeclare->count(), 2);

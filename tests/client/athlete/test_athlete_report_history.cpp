@@ -397,14 +397,14 @@ TEST_F(AthleteReportHistoryTest, CompetitionResultsComeFromTheOrganisationsOwnSt
     const Case cases[] = {
         // The outside result of the second record (5303) comes in once, marked;
         // its unlinked one (5304) and the linked one under the athlete's own id (4802) do not.
-        {true, true, {u8("5303 全国锦标赛* 冯教练"), u8("5301 省级锦标赛 冯教练")}},
-        {true, false, {u8("5301 省级锦标赛 冯教练")}},
+        {true, true, {u8("5303 全国锦标赛* 冯德胜"), u8("5301 省级锦标赛 冯德胜")}},
+        {true, false, {u8("5301 省级锦标赛 冯德胜")}},
         // One row per coach of 5201; both outside results of the same number.
         {false,
          true,
-         {u8("5201 省级锦标赛 冯教练"), u8("5201 省级锦标赛 李卫东"), u8("5202 市运会 冯教练"),
-          u8("5303 全国锦标赛* 冯教练"), u8("5304 全国冠军赛* ")}},
-        {false, false, {u8("5201 省级锦标赛 冯教练"), u8("5201 省级锦标赛 李卫东"), u8("5202 市运会 冯教练")}},
+         {u8("5201 省级锦标赛 冯德胜"), u8("5201 省级锦标赛 李卫东"), u8("5202 市运会 冯德胜"),
+          u8("5303 全国锦标赛* 冯德胜"), u8("5304 全国冠军赛* ")}},
+        {false, false, {u8("5201 省级锦标赛 冯德胜"), u8("5201 省级锦标赛 李卫东"), u8("5202 市运会 冯德胜")}},
     };
     const QStringList seeded{"4802", "5201", "5202", "5203", "5301", "5302", "5303", "5304"};
     showAthlete();

@@ -213,9 +213,9 @@ TEST_F(AthleteSquadReportTest, ThePopupEnablesItsItemsByTheSelectedTreeLevel)
         {"示范市体育运动学校", {true, false, false, false, true, false}},
         {nullptr, {true, false, false, false, true, false}},
         {"田径训练中心", {true, true, false, true, true, false}},
-        {"周教练", {true, true, true, true, true, true}},
+        {"周文斌", {true, true, true, true, true, true}},
         {"乒乓球", {true, true, false, true, true, false}},  // a sport without a group
-        {"冯教练", {true, true, true, true, true, true}},
+        {"冯德胜", {true, true, true, true, true, true}},
     };
     QTreeWidget* tree = page->treeCoachs;
     for (const Case& c : cases) {
@@ -259,14 +259,14 @@ TEST_F(AthleteSquadReportTest, EveryListExportsItsColumnsTitleAndRows)
     const Case cases[] = {
         {"田径训练中心", nullptr, "mCoachTotal", kSquadCoachSet, "教练员名单", "",
          {" where a.OrgID='DEMO01' and a.StaffType=23 and a.OrgSchoolID='SCH01' order by GroupSport,a.Name"},
-         {"冯教练", "吴教练", "郑教练", "周教练", "李卫东"},
+         {"冯德胜", "吴建峰", "郑光明", "周文斌", "李卫东"},
          {"乒乓球", "水上训练中心", "水上训练中心", "田径训练中心", "田径训练中心"}},
         {"水上训练中心", nullptr, "mCoachTotal_Group", kSquadCoachSet, "教练员名单", "水上训练中心",
          {" and isnull(c.GroupName,a.Sport)='水上训练中心' order by"},
-         {"吴教练", "郑教练"},
+         {"吴建峰", "郑光明"},
          {"水上训练中心", "水上训练中心"}},
         // Every status, ordered by sport, status and name; no group join.
-        {"周教练", nullptr, "mAthleteTotal_Coach", kSquadCoachAthleteSet, "教练员带训运动员名单", "周教练",
+        {"周文斌", nullptr, "mAthleteTotal_Coach", kSquadCoachAthleteSet, "教练员带训运动员名单", "周文斌",
          {" and a.fGlid in (select AthleteID from Info_Athlete_Staff where OrgID='DEMO01' and StaffID='S0101' and "
           "IsInDuty<>0) order by a.fCSXM,b.AthleteFlag,a.fXM"},
          {"蒋诗涵", "汪昊", "范宏伟"},
@@ -371,7 +371,7 @@ TEST_F(AthleteSquadReportTest, TheCoachListsWholeQuery)
                  "a.OrgSchoolID=b.schoolid and a.Sport=b.TeamName"
                  " where a.OrgID='DEMO01' and a.StaffType=23 and a.OrgSchoolID='SCH01'"
                  " and isnull(c.GroupName,a.Sport)='田径训练中心' order by GroupSport,a.Name"));
-    EXPECT_EQ(column(e.rows, "Name"), u8List({"周教练", "李卫东"}));
+    EXPECT_EQ(column(e.rows, "Name"), u8List({"周文斌", "李卫东"}));
     EXPECT_EQ(column(e.rows, "Birth"), QStringList({"1980-01", "1982-07"}));
     EXPECT_EQ(column(e.rows, "PoliticsTime"), QStringList({"", "2003"}));
 }
@@ -387,7 +387,7 @@ TEST_F(AthleteSquadReportTest, ACoachUserSeesHisOwnGroupOrAthletes)
     login.coachsportgroup = u8("水上训练中心");
     login.coachgroup = u8("田径训练中心");
     chooseList("示范市体育运动学校", nullptr, "mCoachTotal");
-    EXPECT_EQ(column(exported(kSquadCoachFields).rows, "Name"), u8List({"吴教练", "郑教练"}));
+    EXPECT_EQ(column(exported(kSquadCoachFields).rows, "Name"), u8List({"吴建峰", "郑光明"}));
     EXPECT_TRUE(lastSql().contains(u8(" and isnull(c.GroupName,a.Sport)='水上训练中心' order by")));
 
     chooseList("示范市体育运动学校", "mAthleteTotal", "mAthleteTotal1");
@@ -488,9 +488,9 @@ TEST_F(AthleteSquadReportTest, TheListsFollowTheItemTheMenuOpensOn)
     EXPECT_EQ(e.args.value(5), u8("水上训练中心"));
     EXPECT_EQ(column(e.rows, "fXM"), u8List({"薛丹"}));
 
-    chooseList("周教练", nullptr, "mAthleteTotal_Coach", "吴教练");
+    chooseList("周文斌", nullptr, "mAthleteTotal_Coach", "吴建峰");
     e = exported(kSquadCoachAthleteSet.fields);
-    EXPECT_EQ(e.args.value(5), u8("吴教练"));
+    EXPECT_EQ(e.args.value(5), u8("吴建峰"));
     EXPECT_EQ(column(e.rows, "fXM"), u8List({"武雅婷"}));
 
     // A group double-clicked for the athlete list keeps its group mark.

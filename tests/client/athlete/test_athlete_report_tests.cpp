@@ -504,7 +504,7 @@ TEST_F(AthleteReportTestsTest, QuotesInTheSchoolAndTheAthleteIdsAreDoubled)
     // A listed player of the school whose id holds a quote.
     ASSERT_TRUE(devserver::Server::seedDatabase(database, R"(
         create table QuotedAthlete as select * from tbAthlete_Info where OrgID = 'DEMO01' and fGlid = 'A00003';
-        update QuotedAthlete set fGlid = 'O''K1', fXM = '欧阳''克', IDCardNo = '110101200602140013';
+        update QuotedAthlete set fGlid = 'O''K1', fXM = '欧阳''克', IDCardNo = '110101200602140005';
         insert into tbAthlete_Info select * from QuotedAthlete;
         drop table QuotedAthlete;)",
                                                 &error))

@@ -243,7 +243,7 @@ TEST_F(AthleteReportTrainingTest, NationalListLeavesOutEndedAndUndatedTrainings)
         people << DM->ValueText(rows, i, "Type") + DM->ValueText(rows, i, "Name");
     ASSERT_EQ(people.size(), 4) << people.join(',').toStdString();
     EXPECT_EQ(people.filter(u8("运动员")).size(), 3);
-    EXPECT_EQ(people.last(), u8("教练员周教练"));
+    EXPECT_EQ(people.last(), u8("教练员周文斌"));
 }
 
 TEST_F(AthleteReportTrainingTest, QuotesAreDoubledInTheTextsAndKeptInTheTitle)

@@ -773,18 +773,18 @@ TEST_F(AthleteGameResultDemoTest, TheSchoolsResultsWithTheOtherRecordsAndTheirCo
                                          u8("全国青少年乒乓球锦标赛/解除"), u8("全国少年乒乓球冠军赛/外部成绩")}));
     EXPECT_EQ(TDM::ListItemDetail(page->ListResult->item(0)), u8("蒋诗涵\t乒乓球队\t女子甲组单打\t4:1\t第3名\t"));
     EXPECT_EQ(page->ListResult->item(1)->text(), u8("示范市第五届运动会\t市运会\t2023-11-04\t示范市体育中心\t【与队友搭档】"));
-    EXPECT_EQ(page->edtResultCoach->toPlainText(), u8("【相关的教练】\n冯教练\n李卫东"));
+    EXPECT_EQ(page->edtResultCoach->toPlainText(), u8("【相关的教练】\n冯德胜\n李卫东"));
     page->ListResultItemClick(page->ListResult, page->ListResult->item(2));
-    EXPECT_EQ(page->edtResultCoach->toPlainText(), u8("【相关的教练】\n冯教练"));
+    EXPECT_EQ(page->edtResultCoach->toPlainText(), u8("【相关的教练】\n冯德胜"));
 
     // The coaches are relinked in the school's store and read back so.
     page->ListResult->setCurrentRow(0);
-    page->edtResultCoach->setPlainText(u8("【相关的教练】\n李卫东\n吴教练"));
+    page->edtResultCoach->setPlainText(u8("【相关的教练】\n李卫东\n吴建峰"));
     DialogService::PushAnswer(DialogService::Yes);
     page->btnSaveCoachClick(nullptr);
     EXPECT_EQ(DialogService::ShownTexts().size(), 1);
     page->ListResultItemClick(page->ListResult, page->ListResult->item(0));
-    EXPECT_EQ(page->edtResultCoach->toPlainText(), u8("【相关的教练】\n李卫东\n吴教练"));
+    EXPECT_EQ(page->edtResultCoach->toPlainText(), u8("【相关的教练】\n李卫东\n吴建峰"));
     // A name that is no coach of the organisation is refused, and the link stays.
     page->edtResultCoach->setPlainText(u8("【相关的教练】\n无名氏"));
     DialogService::PushAnswer(DialogService::Yes);
@@ -792,7 +792,7 @@ TEST_F(AthleteGameResultDemoTest, TheSchoolsResultsWithTheOtherRecordsAndTheirCo
     ASSERT_EQ(DialogService::ShownTexts().size(), 3);
     EXPECT_TRUE(DialogService::ShownTexts()[2].contains(u8("没有找到教练员：无名氏")));
     page->ListResultItemClick(page->ListResult, page->ListResult->item(0));
-    EXPECT_EQ(page->edtResultCoach->toPlainText(), u8("【相关的教练】\n李卫东\n吴教练"));
+    EXPECT_EQ(page->edtResultCoach->toPlainText(), u8("【相关的教练】\n李卫东\n吴建峰"));
 
     // The platform's results of the identity number, to link.
     page->btnReadResultByIDClick(nullptr);
@@ -804,5 +804,5 @@ TEST_F(AthleteGameResultDemoTest, TheSchoolsResultsWithTheOtherRecordsAndTheirCo
     page->LoadGameResults("A00003");
     EXPECT_EQ(shownGames(), (QStringList{u8("全国青少年乒乓球锦标赛/解除"), u8("示范省青少年乒乓球锦标赛/删除")}));
     EXPECT_EQ(TDM::ListItemDetail(page->ListResult->item(1)), u8("蒋诗涵\t乒乓球\t女子甲组单打\t4:1\t第3名\t"));
-    EXPECT_EQ(page->edtResultCoach->toPlainText(), u8("【相关的教练】\n冯教练"));
+    EXPECT_EQ(page->edtResultCoach->toPlainText(), u8("【相关的教练】\n冯德胜"));
 }

@@ -248,7 +248,7 @@ TEST_F(AthleteTeamMenuTest, EachSideButtonOpensWhatItsMenuItemOpens)
     openTeamPage(35);
     // A coach's athletes listed, the first one shown; the team menu offers its entry items
     // outside function 35, so the page goes on as a school's team work.
-    clickTree(treeItem("周教练"), true);
+    clickTree(treeItem("周文斌"), true);
     ASSERT_GT(page->ListAthletes->count(), 0);
     ASSERT_FALSE(page->CurrentAthlete.athleteid.isEmpty());
     page->PageFunctionCode = 12;
@@ -300,23 +300,23 @@ TEST_F(AthleteTeamMenuTest, TheCoachTreeNarrowsThePageToAGroupOrACoach)
          nullptr},
         {"a click on a group", 35, "水上训练中心", false, true, false, "水上训练中心", "", "", 0, false,
          &TFrmAthlete::tabTrainingGame, true, nullptr},
-        {"a click on a coach, no athlete listed", 35, "吴教练", false, false, false, "水上训练中心", "S0102", "吴教练",
+        {"a click on a coach, no athlete listed", 35, "吴建峰", false, false, false, "水上训练中心", "S0102", "吴建峰",
          0, false, &TFrmAthlete::tbEntry, true, nullptr},
         {"a double-click on a group on the plan tab", 35, "水上训练中心", true, true, false, "水上训练中心", "XX", "",
          1, true, &TFrmAthlete::tbEntry, true, nullptr},
         {"a double-click on a group elsewhere", 35, "田径训练中心", true, false, false, "田径训练中心", "XX", "", 0,
          true, &TFrmAthlete::tbEntry, true, nullptr},
-        {"a double-click on a coach on the plan tab", 37, "吴教练", true, true, false, "水上训练中心", "S0102",
-         "吴教练", 1, true, &TFrmAthlete::tabTrainingGame, false, nullptr},
-        {"a double-click on a coach with no athletes", 35, "吴教练", true, false, true, "水上训练中心", "S0102",
-         "吴教练", 0, true, &TFrmAthlete::tbEntry, true, nullptr},
-        {"code 33 opens the tests", 33, "周教练", true, false, false, "田径训练中心", "S0101", "周教练", 0, true,
+        {"a double-click on a coach on the plan tab", 37, "吴建峰", true, true, false, "水上训练中心", "S0102",
+         "吴建峰", 1, true, &TFrmAthlete::tabTrainingGame, false, nullptr},
+        {"a double-click on a coach with no athletes", 35, "吴建峰", true, false, true, "水上训练中心", "S0102",
+         "吴建峰", 0, true, &TFrmAthlete::tbEntry, true, nullptr},
+        {"code 33 opens the tests", 33, "周文斌", true, false, false, "田径训练中心", "S0101", "周文斌", 0, true,
          &TFrmAthlete::tabTestResult, false, "testresultlist"},
-        {"code 34 opens the medical records", 34, "周教练", true, false, false, "田径训练中心", "S0101", "周教练", 0,
+        {"code 34 opens the medical records", 34, "周文斌", true, false, false, "田径训练中心", "S0101", "周文斌", 0,
          true, &TFrmAthlete::tabMedical, false, "medicallist"},
-        {"code 32 opens the courses", 32, "周教练", true, false, false, "田径训练中心", "S0101", "周教练", 0, true,
+        {"code 32 opens the courses", 32, "周文斌", true, false, false, "田径训练中心", "S0101", "周文斌", 0, true,
          &TFrmAthlete::tabCultrueResult, false, nullptr},
-        {"code 26 opens the culture tests", 26, "周教练", true, false, false, "田径训练中心", "S0101", "周教练", 0,
+        {"code 26 opens the culture tests", 26, "周文斌", true, false, false, "田径训练中心", "S0101", "周文斌", 0,
          true, &TFrmAthlete::tabCultureResult_Enroll, false, nullptr},
     };
     for (const Case& c : cases) {
@@ -381,11 +381,11 @@ TEST_F(AthleteTeamMenuTest, ThePlansFollowAChangedGroupSportOnly)
     page->TeamPlanType = 1;
     page->GroupSport = u8("水上训练中心");
     page->TabControl1->setCurrentWidget(page->tabTrainingGame);
-    clickTree(treeItem("吴教练"), true);
+    clickTree(treeItem("吴建峰"), true);
     EXPECT_EQ(planLoads(), 1u);
-    clickTree(treeItem("郑教练"), true);
+    clickTree(treeItem("郑光明"), true);
     EXPECT_EQ(planLoads(), 1u);
-    clickTree(treeItem("周教练"), true);
+    clickTree(treeItem("周文斌"), true);
     EXPECT_EQ(planLoads(), 2u);
     EXPECT_EQ(titledIn("Interface_School_Athlete_Function", "trainingplan").back().value("sport"), "田径训练中心");
 }
@@ -394,7 +394,7 @@ TEST_F(AthleteTeamMenuTest, TheCoachTreeOffersTheCoachTrainingAndSaysHowToUseIt)
 {
     openTeamPage(12);
     EXPECT_EQ(page->lbLeft_Coach->text(), u8(" 双击教练员姓名查询该教练员带训的运动员名单"));
-    QTreeWidgetItem* coach = treeItem("吴教练");
+    QTreeWidgetItem* coach = treeItem("吴建峰");
     clickTree(coach, false);
     QTreeWidget* tree = page->treeCoachs;
     const QPoint at = tree->visualItemRect(coach).center();

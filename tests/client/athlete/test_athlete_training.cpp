@@ -325,7 +325,7 @@ TEST_F(AthleteTrainingTest, AthleteRecordsAreSavedWithTheirKeysInOrderAndListed)
 TEST_F(AthleteTrainingTest, ACoachsRecordIsSavedUnderTheCoachsStaffId)
 {
     openSchoolPage();
-    clickTree("周教练");
+    clickTree("周文斌");
     ASSERT_EQ(page->CoachFilter, "S0101");
     server().clearRequests();
     coachCommand();
@@ -338,7 +338,7 @@ TEST_F(AthleteTrainingTest, ACoachsRecordIsSavedUnderTheCoachsStaffId)
     EXPECT_EQ(page->lbTitle_Training->text(), u8("田径训练中心 国家队集训情况(教练员)"));
     EXPECT_EQ(page->TrainingPersonKind, 1);
     EXPECT_EQ(page->TrainingPersonId, "S0101");
-    EXPECT_EQ(page->edtTraining_Name->text(), u8("周教练"));
+    EXPECT_EQ(page->edtTraining_Name->text(), u8("周文斌"));
     EXPECT_EQ(page->cmbTrainingType->currentText(), u8("国家队集训"));
     EXPECT_TRUE(page->btnAdd_Training_Athlete->isEnabled());
     EXPECT_FALSE(page->btnAdd_Training_Coach->isEnabled());
@@ -359,7 +359,7 @@ TEST_F(AthleteTrainingTest, ACoachsRecordIsSavedUnderTheCoachsStaffId)
 
     // The seeded record changed: its row names the coach and keeps the kind.
     clickRow("S0101");
-    EXPECT_EQ(page->edtTraining_Name->text(), u8("周教练"));
+    EXPECT_EQ(page->edtTraining_Name->text(), u8("周文斌"));
     EXPECT_EQ(page->TrainingPersonKind, 1);
     const std::string id = TDM::ListItemData(page->ListTraining->currentItem(), "trainingid").toStdString();
     fill(page->edtTraining_Remark, u8("主教练"));
@@ -388,7 +388,7 @@ TEST_F(AthleteTrainingTest, WithoutAPersonTheCommandsSayWhoIsMissing)
     EXPECT_FALSE(coachCommandOffered());
 
     // A coach's record needs no athlete; an athlete's record of nobody cannot be typed or saved.
-    clickTree("周教练");
+    clickTree("周文斌");
     coachCommand();
     ASSERT_EQ(page->TabControl1->currentWidget(), page->tabTraining);
     click("btnAdd_Training_Athlete");

@@ -76,12 +76,12 @@ TEST_F(DemoListsTest, CoachesOfTheDemoSchool)
     expectNoError();
     EXPECT_EQ(Outline(tree.topLevelItem(0)), Lines({"示范市体育运动学校【共5人】",
                                                     "  乒乓球【共1人】",
-                                                    "    冯教练【三级】",
+                                                    "    冯德胜【三级】",
                                                     "  水上训练中心【共2人】",
-                                                    "    吴教练【国家一级】",
-                                                    "    郑教练",
+                                                    "    吴建峰【国家一级】",
+                                                    "    郑光明",
                                                     "  田径训练中心【共2人】",
-                                                    "    周教练【助教二级】",
+                                                    "    周文斌【助教二级】",
                                                     "    李卫东【高教一级】"}));
 
     EXPECT_EQ(dm->FillStaffStatisticsTree(&tree, "SCH01", "示范市体育运动学校", level), 11);

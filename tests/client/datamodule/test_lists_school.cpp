@@ -163,17 +163,17 @@ TEST_F(SchoolTreesTest, CoachTreeFromTheServerTables)
 {
     seed(std::string(kSchoolTables) + R"(
 insert into info_staff values
-  ('O''RG', 'S''01', '王教练', 23, 'SC1', '田径', '一级', '高级教练'),
-  ('O''RG', 'C2', '赵教练', 23, 'SC1', '田径', '', ''),
-  ('O''RG', 'C3', '钱教练', 23, 'SC1', '游泳', '二级', null),
-  ('O''RG', 'C4', '孙教练', 23, 'SC2', '游泳', '', ''),
+  ('O''RG', 'S''01', '王永刚', 23, 'SC1', '田径', '一级', '高级教练'),
+  ('O''RG', 'C2', '赵立新', 23, 'SC1', '田径', '', ''),
+  ('O''RG', 'C3', '钱丽萍', 23, 'SC1', '游泳', '二级', null),
+  ('O''RG', 'C4', '孙国强', 23, 'SC2', '游泳', '', ''),
   ('O''RG', 'J1', '周裁判', 27, 'SC1', '游泳', '', '');
 insert into School_Info_Master_Group_Team values ('SC1', 'G1', '田径');
 insert into School_Info_Master_Group values ('SC1', 'G1', '短跑组');
 )");
     EXPECT_EQ(dm->FillCoachTree(&tree, "SC1", "体校", level), 3);
-    EXPECT_EQ(Outline(tree), Lines({"体校【共3人】", "  游泳【共1人】", "    钱教练【二级】", "  短跑组【共2人】",
-                                 "    王教练【高教一级】", "    赵教练"}));
+    EXPECT_EQ(Outline(tree), Lines({"体校【共3人】", "  游泳【共1人】", "    钱丽萍【二级】", "  短跑组【共2人】",
+                                 "    王永刚【高教一级】", "    赵立新"}));
 
     // A coach of power 3 sees the own group only.
     dm->Login.userflag = 23;

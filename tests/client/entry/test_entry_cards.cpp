@@ -37,16 +37,16 @@ const char* const kCardsFixture[] = {
     " and b.AthleteID = Entry_Game_AthleteInfo.AthleteID order by b.EntryID limit 1)"
     " where OrgID = 'DEMO01' and GameID = 1 and coalesce(DelegationID, '') = ''",
     "insert into Info_Staff (OrgID, StaffID, Name, StaffType, Unit, IDCard, Gender) values"
-    " ('DEMO01', 'C101', '许教练', 23, '示范市第一中学', '110101198001011111', '男'),"
+    " ('DEMO01', 'C101', '许志华', 23, '示范市第一中学', '110101198001011111', '男'),"
     " ('DEMO01', 'C102', '何医生', 23, null, '110101198101021111', '男'),"
     " ('DEMO01', 'C103', '唐干事', 23, '示范市第二中学', null, '女'),"
     " ('DEMO01', 'J101', '钟裁判', 27, '示范市第一中学', '110101197501031111', '男'),"
     " ('DEMO01', 'J102', '韩裁判', 27, '示范市第二中学', null, 'F')",
     // C102 has no unit in the register; C104 is outside the delegation staff types.
     "insert into Entry_Game_Staff (OrgID, GameID, SportID, StaffID, DelegationID, StaffType, Name, Gender) values"
-    " ('DEMO01', 1, 'TJ', 'C101', 'D01', 2, '许教练', '男'), ('DEMO01', 1, 'TJ', 'C102', 'D01', 3, '何医生', '男'),"
+    " ('DEMO01', 1, 'TJ', 'C101', 'D01', 2, '许志华', '男'), ('DEMO01', 1, 'TJ', 'C102', 'D01', 3, '何医生', '男'),"
     " ('DEMO01', 1, 'TJ', 'C103', 'D01', 4, '唐干事', '女'),"
-    " ('DEMO01', 1, 'XXXX', 'C101', 'D01', 11, '许教练', '男'), ('DEMO01', 1, 'XXXX', 'C103', 'D02', 16, '唐干事', '女'),"
+    " ('DEMO01', 1, 'XXXX', 'C101', 'D01', 11, '许志华', '男'), ('DEMO01', 1, 'XXXX', 'C103', 'D02', 16, '唐干事', '女'),"
     " ('DEMO01', 1, 'XXXX', 'J101', 'D01', 20, '钟裁判', '男')",
     // The officiating games of game 1 are the fixture's own.
     "update Info_Games_Judge set FromGameID = 0",
@@ -418,11 +418,11 @@ TEST_F(CardsTest, TableAndPhotoFolderNameTheSamePhotos)
          "athlete/A0001/0"},
         {"sport staff", "mCardInfo_Staff", "mPhoto_Staff",
          {"参赛人员制证信息", "示范市第一届运动会", "工作人员_田径"},
-         {"示范市第一中学_田径_许教练_19800101.Jpg", "示范市第二中学_田径_唐干事_00000000.Jpg"},
+         {"示范市第一中学_田径_许志华_19800101.Jpg", "示范市第二中学_田径_唐干事_00000000.Jpg"},
          "staff/S0201/20"},
         {"delegation", "mCardInfo_Delegation", "mPhoto_Delegation",
          {"参赛人员制证信息", "示范市第一届运动会", "代表团成员"},
-         {"示范市第一中学_团部_许教练_19800101.Jpg", "示范市第二中学_团部_唐干事_00000000.Jpg"},
+         {"示范市第一中学_团部_许志华_19800101.Jpg", "示范市第二中学_团部_唐干事_00000000.Jpg"},
          "staff/S0201/20"},
         {"judges", "mCardInfo_Judge", "mPhoto_Judge",
          {"推荐裁判员制证信息", "示范市第一届运动会田径比赛"},
@@ -431,7 +431,7 @@ TEST_F(CardsTest, TableAndPhotoFolderNameTheSamePhotos)
         // A competing unit: the staff of its delegations, whatever their own unit.
         {"sport staff of a unit", "mCardInfo_Staff", "mPhoto_Staff",
          {"参赛人员制证信息", "示范市第一届运动会", "工作人员_田径"},
-         {"示范市第一中学_田径_许教练_19800101.Jpg", "示范市第二中学_田径_唐干事_00000000.Jpg"},
+         {"示范市第一中学_田径_许志华_19800101.Jpg", "示范市第二中学_田径_唐干事_00000000.Jpg"},
          "staff/S0201/20", 24, "示范市第一中学"},
         // A sports school: only the judges of its own unit.
         {"judges of a unit", "mCardInfo_Judge", "mPhoto_Judge",

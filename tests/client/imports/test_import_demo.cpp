@@ -92,7 +92,7 @@ protected:
     {
         LoginRecord& l = DM->Login;
         l.userid = "13800000004";
-        l.staffid = "S0002";
+        l.staffid = "S0004";
         l.userflag = 30;
         l.userpower = 9;
         l.unit = importtest::u8("示范市体育运动学校");
@@ -100,7 +100,7 @@ protected:
         l.schoolname = importtest::u8("示范市体育运动学校");
         l.orgfunctype = 6;
         DM->InterfaceClient->SetSessionUser(l.orgid, l.userid, l.staffid, l.functionpass);
-        page->SetAthleteContext(30, "S0002", 12, 0, QString(), false, true, false, 35, -1);
+        page->SetAthleteContext(30, "S0004", 12, 0, QString(), false, true, false, 35, -1);
         page->SetBatchEntryAllowed(false);
         page->SetViewKind(6);
         page->OpenAthletePage(nullptr);

@@ -284,12 +284,12 @@ TEST_F(ImportDemoEntryListTest, TheBlackListImportsMarksTheRepeatedAthleteAndRel
 
     const QStringList shown = DialogService::ShownTexts();
     ASSERT_EQ(shown.size(), 2) << shown.join(" | ").toStdString();
-    EXPECT_TRUE(shown[1].startsWith(importtest::u8("第5行,\r身份证号已在名单中：110101200905300002")))
+    EXPECT_TRUE(shown[1].startsWith(importtest::u8("第5行,\r身份证号已在名单中：110101200905300010")))
         << shown[1].toStdString();
     EXPECT_TRUE(page->lbTarget1_Title->text().startsWith(importtest::u8("已完成上传，导入失败1行")))
         << page->lbTarget1_Title->text().toStdString();
     EXPECT_EQ(pagesStatusTexts(importtest::ReadBackCells(path), 1),
-              (std::map<int, QString>{{5, importtest::u8("身份证号已在名单中：110101200905300002")}}));
+              (std::map<int, QString>{{5, importtest::u8("身份证号已在名单中：110101200905300010")}}));
     // The tab reloads its tree and grid: the three athletes are on the list.
     EXPECT_EQ(page->frmBlackList->DataRowCount(), 3);
     ASSERT_EQ(page->treeBlackList->topLevelItemCount(), 1);
@@ -374,11 +374,11 @@ TEST_F(ImportDemoStandInTest, EachRowKindWritesTheRegisterOrIsRefused)
           {"functitle", "resultculture"}},
          "", "select Culture_OK from " + declared + " where OrgID = 'DEMO01' and fGLID = 'A00005'", "3"},
         {"physical test of an athlete not declared this year",
-         {{"functype", "17"}, {"athleteid", ""}, {"idcardno", "110101201110230121"}, {"flagvalue", "-1"},
+         {{"functype", "17"}, {"athleteid", ""}, {"idcardno", "11010120111023013X"}, {"flagvalue", "-1"},
           {"functitle", "resulttest"}},
          "", "select FITNESS_OK from " + declared + " where OrgID = 'DEMO01' and fGLID = 'A00126'", "-1"},
         {"physical test, a flag out of range",
-         {{"functype", "17"}, {"athleteid", ""}, {"idcardno", "110101201110230121"}, {"flagvalue", "9"},
+         {{"functype", "17"}, {"athleteid", ""}, {"idcardno", "11010120111023013X"}, {"flagvalue", "9"},
           {"functitle", "resulttest"}},
          "测试结果标志不正确！", "", ""},
     };

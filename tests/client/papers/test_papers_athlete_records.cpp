@@ -503,7 +503,7 @@ TEST_F(AthleteRecordPapersTest, TheCoachTreesListsOfCoachesAndSquads)
         const char* title;  // after the school's name
         std::initializer_list<const char*> texts;
     } rows[] = {
-        {nullptr, "mCoachTotal", "教练员名单", {"李卫东", "周教练", "冯教练"}},
+        {nullptr, "mCoachTotal", "教练员名单", {"李卫东", "周文斌", "冯德胜"}},
         {nullptr, "mAthleteTotal1", "正式运动员名单", {"毛秋月"}},
         {nullptr, "mAthleteTotal2", "集训运动员名单", {"莫露"}},
         {nullptr, "mAthleteTotal3", "临时集训运动员名单", {"临时集训"}},

@@ -248,9 +248,9 @@ TEST_F(EntryExportPapersTest, TheManagersEntryExports)
         {"mCardInfo_Staff", O::CardTable, "示范市第一届运动会单项工作人员制证信息表_项目：田径",
          {"女队领队\t宋佳\t女子", "许文静\t女子\t110101198604120024", "示范市第一中学_田径_许文静_19860412.Jpg"}},
         {"mPhoto_Staff", O::Photos, "照片导出完成：已保存5张照片。",
-         {"示范市体育运动学校_田径_冯教练_19800101.Jpg", "示范市第一中学_田径_许文静_19860412.Jpg"}},
+         {"示范市体育运动学校_田径_冯德胜_19800101.Jpg", "示范市第一中学_田径_许文静_19860412.Jpg"}},
         {"mCardInfo_Delegation", O::CardTable, "示范市第一届运动会代表团成员制证信息表", {"团部官员\t秦立\t男子"}},
-        {"mPhoto_Delegation", O::Photos, "照片导出完成：已保存3张照片。", {"示范市第一中学_团部_谢工作_19920505.Jpg"}},
+        {"mPhoto_Delegation", O::Photos, "照片导出完成：已保存3张照片。", {"示范市第一中学_团部_谢文涛_19920505.Jpg"}},
         // Filed under the officiating game made for this game's athletics.
         {"mCardInfo_Judge", O::CardTable, "示范市第一届运动会田径比赛推荐裁判员制证信息表", {"张丽华\t女子"},
          "推荐裁判员制证信息/示范市第一届运动会田径比赛"},
@@ -412,10 +412,10 @@ TEST_F(EntryExportPapersTest, TheSchoolsCardExportsKeepToItsOwnPeople)
         {"mCardInfo_Athlete", O::CardTable, "示范市第一届运动会示范市体育运动学校报名运动员制证信息名单_项目：田径",
          {"赵天宇", "110101200705200031", "吴思琪"}},
         {"mPhoto_Athelte", O::Photos, "照片导出完成：已保存2张照片。", {"示范市体育运动学校_田径_赵天宇_20070520.Jpg"}},
-        {"mCardInfo_Staff", O::CardTable, "示范市第一届运动会单项工作人员制证信息表_项目：田径", {"周教练", "13800000101"}},
-        {"mPhoto_Staff", O::Photos, "照片导出完成：已保存4张照片。", {"示范市体育运动学校_田径_周教练_19800101.Jpg"}},
-        {"mCardInfo_Delegation", O::CardTable, "示范市第一届运动会代表团成员制证信息表", {"郑教练"}},
-        {"mPhoto_Delegation", O::Photos, "照片导出完成：已保存1张照片。", {"示范市体育运动学校_团部_郑教练_19800101.Jpg"}},
+        {"mCardInfo_Staff", O::CardTable, "示范市第一届运动会单项工作人员制证信息表_项目：田径", {"周文斌", "13800000101"}},
+        {"mPhoto_Staff", O::Photos, "照片导出完成：已保存4张照片。", {"示范市体育运动学校_田径_周文斌_19800101.Jpg"}},
+        {"mCardInfo_Delegation", O::CardTable, "示范市第一届运动会代表团成员制证信息表", {"郑光明"}},
+        {"mPhoto_Delegation", O::Photos, "照片导出完成：已保存1张照片。", {"示范市体育运动学校_团部_郑光明_19800101.Jpg"}},
     };
     for (const EntryExportCase& c : rows)
         entryExportRow(entry->ListSports, athletics, c);

@@ -201,7 +201,7 @@ TEST_F(EntryPrintPapersTest, TheManagerPrintsEveryPaperOfTheEntryMenus)
     walkSportRows("田径", {
         {"mEntrySheet", "示范市第一届运动会_田径__甲组报名表", {"刘子豪", "11.35", "周雨桐", "赵天宇*⊙"}},
         {"mGameStaff", "示范市第一届运动会工作人员报名表_项目：田径_", {"马志远", "周立新"}},
-        {"mGameDelegationStaff", "示范市第一届运动会团部人员报名表", {"孔祥瑞", "谢工作"}},
+        {"mGameDelegationStaff", "示范市第一届运动会团部人员报名表", {"孔祥瑞", "谢文涛"}},
         {"mEntryList", "示范市第一届运动会_田径_报名秩序单", {"各 代 表 队 名 单", "陈一鸣", "刘子豪☆ (2008)"}},
     });
     ASSERT_EQ(entry->CurSportName, entryPrintText("田径"));
@@ -380,11 +380,11 @@ TEST_F(EntryPrintPapersTest, TheDeclaringUnitPrintsOnlyItsOwnPeople)
     leftClickSport("田径");
     const std::vector<const char*> otherUnits = {"示范市第二中学", "示范市体育运动学校", "刘子豪", "周雨桐",
                                                  "吴思琪",         "马志远",             "宋佳",   "孔祥瑞",
-                                                 "周教练",         "田甜",               "13900001206"};
+                                                 "周文斌",         "田甜",               "13900001206"};
     walkSportRows("田径", {
         {"mEntrySheet", "示范市第一届运动会_田径_示范市第一中学报名表", {"单位盖章:示范市第一中学", "陈一鸣", "孙浩然"}},
         {"mGameStaff", "示范市第一届运动会工作人员报名表_项目：田径_单位：示范市第一中学_", {"周立新", "许文静"}},
-        {"mGameDelegationStaff", "示范市第一届运动会团部人员报名表_单位：示范市第一中学_", {"谢工作", "梁晨"}},
+        {"mGameDelegationStaff", "示范市第一届运动会团部人员报名表_单位：示范市第一中学_", {"谢文涛", "梁晨"}},
         {"mEntryList", "示范市第一届运动会_田径_示范市第一中学_报名秩序单", {"示范市第一中学报名清单", "陈一鸣"}},
     }, otherUnits);
     // A unit gets no statistics of the whole game and no payment list.
@@ -397,7 +397,7 @@ TEST_F(EntryPrintPapersTest, TheDeclaringUnitPrintsOnlyItsOwnPeople)
         {"mReport_GameList", "示范市第一届运动会_田径_示范市第一中学报名表", {"陈一鸣"}},
         {"mReport_StartList", "示范市第一届运动会_田径_示范市第一中学_报名秩序单", {"孙浩然"}},
         {"mReport_StaffList", "示范市第一届运动会工作人员报名表_项目：田径_单位：示范市第一中学_", {"周立新"}},
-        {"mReport_Delegation", "示范市第一届运动会团部人员报名表_单位：示范市第一中学_", {"谢工作"}},
+        {"mReport_Delegation", "示范市第一届运动会团部人员报名表_单位：示范市第一中学_", {"谢文涛"}},
     }, otherUnits);
     rightClickItem(entry->ListAthletes, entry->ListAthletes->model()->index(0, 0));
     QMenu* menu = openMenu();
@@ -426,10 +426,10 @@ TEST_F(EntryPrintPapersTest, TheSportsSchoolPrintsOnlyItsOwnPeople)
     leftClickSport("田径");
     walkSportRows("田径", {
         {"mEntrySheet", "示范市第一届运动会_田径_报名表", {"赵天宇", "吴思琪"}},
-        {"mGameStaff", "示范市第一届运动会工作人员报名表_项目：田径_单位：_", {"周教练", "吴教练"}},
-        {"mGameDelegationStaff", "示范市第一届运动会团部人员报名表_单位：_", {"郑教练"}},
+        {"mGameStaff", "示范市第一届运动会工作人员报名表_项目：田径_单位：_", {"周文斌", "吴建峰"}},
+        {"mGameDelegationStaff", "示范市第一届运动会团部人员报名表_单位：_", {"郑光明"}},
         {"mEntryList", "示范市第一届运动会_田径_示范市体育运动学校_报名秩序单", {"赵天宇", "吴思琪"}},
-    }, {"示范市第二中学", "刘子豪", "马志远", "陈一鸣", "孙浩然", "周立新", "谢工作"});
+    }, {"示范市第二中学", "刘子豪", "马志远", "陈一鸣", "孙浩然", "周立新", "谢文涛"});
 }
 
 // The second school's declaring unit, whose register row still names the

@@ -90,7 +90,7 @@ protected:
         openEntryPapers("btnGame_Entry_Report");
         printPapers({
             {"mEntrySheet", "示范市第一届运动会_田径__甲组报名表", {"刘子豪", "陈一鸣", "赵天宇*⊙"}},
-            {"mGameStaff", "示范市第一届运动会工作人员报名表_项目：田径_", {"马志远", "周立新", "周教练"}},
+            {"mGameStaff", "示范市第一届运动会工作人员报名表_项目：田径_", {"马志远", "周立新", "周文斌"}},
             {"mEntryList", "示范市第一届运动会_田径_报名秩序单", {"陈一鸣", "刘子豪☆ (2008)"}},
         });
     }
@@ -100,7 +100,7 @@ protected:
     static std::vector<const char*> notTheDeclaringUnits()
     {
         return {"示范市第二中学", "示范市体育运动学校", "刘子豪", "周雨桐", "吴思琪", "马志远", "宋佳", "孔祥瑞",
-                "周教练", "13900001205", "110101197805050013", "13800000101", "110101198001011013",
+                "周文斌", "13900001205", "110101197805050013", "13800000101", "110101198001011013",
                 "11010119711111019X"};
     }
 
@@ -113,7 +113,7 @@ protected:
             {
                 {"mEntrySheet", "示范市第一届运动会_田径_示范市第一中学报名表", {"陈一鸣", "孙浩然"}},
                 {"mGameStaff", "示范市第一届运动会工作人员报名表_项目：田径_单位：示范市第一中学_", {"周立新", "许文静"}},
-                {"mGameDelegationStaff", "示范市第一届运动会团部人员报名表_单位：示范市第一中学_", {"谢工作"}},
+                {"mGameDelegationStaff", "示范市第一届运动会团部人员报名表_单位：示范市第一中学_", {"谢文涛"}},
                 {"mEntryList", "示范市第一届运动会_田径_示范市第一中学_报名秩序单", {"陈一鸣"}},
             },
             notTheDeclaringUnits());
@@ -197,10 +197,10 @@ TEST_F(SecondLoginPapersTest, TheSchoolAfterTheManagerPrintsOnlyItsOwnPeople)
     printPapers(
         {
             {"mEntrySheet", "示范市第一届运动会_田径_报名表", {"赵天宇", "吴思琪"}},
-            {"mGameStaff", "示范市第一届运动会工作人员报名表_项目：田径_单位：_", {"周教练", "吴教练"}},
+            {"mGameStaff", "示范市第一届运动会工作人员报名表_项目：田径_单位：_", {"周文斌", "吴建峰"}},
             {"mEntryList", "示范市第一届运动会_田径_示范市体育运动学校_报名秩序单", {"赵天宇", "吴思琪"}},
         },
-        {"示范市第二中学", "刘子豪", "陈一鸣", "孙浩然", "马志远", "周立新", "许文静", "谢工作",
+        {"示范市第二中学", "刘子豪", "陈一鸣", "孙浩然", "马志远", "周立新", "许文静", "谢文涛",
          "13900001205", "110101197805050013", "13900001102", "110101198604120024"});
 }
 
@@ -226,7 +226,7 @@ TEST_F(SecondLoginPapersTest, TheJudgeAfterTheDeclaringUnitPrintsOnlyWhatTheJudg
         ASSERT_TRUE(meet.isValid());
         leftClickItem(entry->ListSports, meet);
     };
-    const std::vector<const char*> unitsPeople = {"陈一鸣", "孙浩然", "周立新", "许文静", "谢工作", "何安宁"};
+    const std::vector<const char*> unitsPeople = {"陈一鸣", "孙浩然", "周立新", "许文静", "谢文涛", "何安宁"};
     std::vector<const char*> ownRecordOnly = unitsPeople;
     ownRecordOnly.insert(ownRecordOnly.end(), {"罗志刚", "邓雨欣", "13800000301"});
     walkSections({

@@ -203,9 +203,9 @@ TEST_F(StaffPapersTest, TheManagersRegistersPrintTheirPapersAndLogs)
              {nullptr, "btnPreview", "", "", {}},
              {nullptr, "btnReport", "mStaffList_Power", "", {}, "请先选择用户类别！"},
              {nullptr, "cmbUserType", "", "机构管理用户", {}},
-             {nullptr, "btnReport", "mStaffList_Power", "示范市体育局机构管理用户权限分类名单", {"王建国", "陈管理"}},
+             {nullptr, "btnReport", "mStaffList_Power", "示范市体育局机构管理用户权限分类名单", {"王建国", "陈国庆"}},
              {nullptr, "btnReportTotal", "mProcessLog_Enroll",
-              "示范市体育局竞赛管理平台用户操作流水清单【注册类】_操作日期_{D}_", {"孙教练", "教练等级"}},
+              "示范市体育局竞赛管理平台用户操作流水清单【注册类】_操作日期_{D}_", {"孙国强", "教练等级"}},
              {nullptr, "btnReportTotal", "mProcessLog_Games",
               "示范市体育局竞赛管理平台用户操作流水清单【赛事类】_操作日期_{D}_", {"武子默", "50米自由泳"}},
              {nullptr, "btnReportTotal", "mProcessLog_School",
@@ -235,15 +235,15 @@ TEST_F(StaffPapersTest, TheManagersRegistersPrintTheirPapersAndLogs)
         {"btnCoach_Info",
          "田径",
          {
-             {"周教练", "btnReport", "mCoachPaper", "示范市体育运动学校教练员资料登记表-周教练", {"周教练", "北京体育大学"}},
-             {nullptr, "btnReport", "mCoachTrainingList", "示范市体育运动学校教练员资料登记表-周教练", {"周教练"}},
-             {nullptr, "btnReport", "mCoachPublishList", "示范市体育运动学校教练员资料登记表-周教练", {"周教练"}},
+             {"周文斌", "btnReport", "mCoachPaper", "示范市体育运动学校教练员资料登记表-周文斌", {"周文斌", "北京体育大学"}},
+             {nullptr, "btnReport", "mCoachTrainingList", "示范市体育运动学校教练员资料登记表-周文斌", {"周文斌"}},
+             {nullptr, "btnReport", "mCoachPublishList", "示范市体育运动学校教练员资料登记表-周文斌", {"周文斌"}},
              {nullptr, "btnReport", "mCoachAwardList", "", {}, "该报表暂未提供！"},
              {nullptr, "btnReport", "mCoachExamine", "", {}, "该报表暂未提供！"},
-             {nullptr, "btnReport", "mDeclareList_Confirm", "示范市体育局教练员带训运动员参赛成绩清单_注册单位_示范市体育运动学校_注册项目_田径_教练员_周教练_", {"蒋诗涵", "示范省青少年乒乓球锦标赛"}},
-             {nullptr, "btnReport", "mCoachAthleteList", "示范市体育局教练员带训运动员名单_注册单位_示范市体育运动学校_注册项目_田径_教练员_周教练_", {"蒋诗涵", "汪昊"}},
-             {nullptr, "btnReport", "mCoachList", "示范市体育局教练员名单", {"周教练"}},
-             {nullptr, "btnReport", "mCoachLog", "示范市体育局教练员个人注册档案_注册单位_示范市体育运动学校_注册项目_田径_教练员_周教练_", {"教练等级", "{LY}-06-15"}},
+             {nullptr, "btnReport", "mDeclareList_Confirm", "示范市体育局教练员带训运动员参赛成绩清单_注册单位_示范市体育运动学校_注册项目_田径_教练员_周文斌_", {"蒋诗涵", "示范省青少年乒乓球锦标赛"}},
+             {nullptr, "btnReport", "mCoachAthleteList", "示范市体育局教练员带训运动员名单_注册单位_示范市体育运动学校_注册项目_田径_教练员_周文斌_", {"蒋诗涵", "汪昊"}},
+             {nullptr, "btnReport", "mCoachList", "示范市体育局教练员名单", {"周文斌"}},
+             {nullptr, "btnReport", "mCoachLog", "示范市体育局教练员个人注册档案_注册单位_示范市体育运动学校_注册项目_田径_教练员_周文斌_", {"教练等级", "{LY}-06-15"}},
              {nullptr, "btnReportTotal", "mCoachListSport", "{Y}年度示范市体育局注册教练员名单___项目：田径__", {"何晓峰", "申报待审"}},
              {nullptr, "btnReportTotal", "mCoachListUnit", "{Y}年度示范市体育局注册教练员名单___项目：田径__", {"何晓峰", "注册成功"}},
              {nullptr, "btnReportTotal", "mCoachTotalList1", "{Y}年度截止示范市体育局教练员注册申报人数统计表_项目：田径", {"示范市体育运动学校", "示范市第一中学"}},
@@ -348,15 +348,15 @@ TEST_F(StaffPapersTest, TheDeclaringUnitPrintsItsOwnPeople)
         {"btnStaff_Game",
          nullptr,
          {
-             {"谢工作", "btnReport", "mStaffPaper", "示范市体育局参赛工作人员资料登记表-谢工作", {"谢工作", "团部人员"}},
-             {nullptr, "btnReport", "MenuItem39", "示范市体育局用户资料档案_类别_其他用户_单位_示范市第一中学_姓名_谢工作_",
+             {"谢文涛", "btnReport", "mStaffPaper", "示范市体育局参赛工作人员资料登记表-谢文涛", {"谢文涛", "团部人员"}},
+             {nullptr, "btnReport", "MenuItem39", "示范市体育局用户资料档案_类别_其他用户_单位_示范市第一中学_姓名_谢文涛_",
               {"岗位/职务", "领队"}},
-             {nullptr, "btnReport", "mStaffList", "示范市体育局参赛工作人员清单", {"谢工作", "13800000401"}},
+             {nullptr, "btnReport", "mStaffList", "示范市体育局参赛工作人员清单", {"谢文涛", "13800000401"}},
          }},
         {"btnJudge_Resume",
          nullptr,
          {
-             {"张丽华", nullptr, "MenuItem28", "示范市体育局裁判员注册登记表-张丽华", {"CJ2010-0031", "二级"}},
+             {"张丽华", nullptr, "MenuItem28", "示范市体育局裁判员注册登记表-张丽华", {"CJ2010-0031", "国家级"}},
              {"罗志刚", nullptr, "MenuItem29", "示范市体育局人员资料清单", {"罗志刚", "邓雨欣"}},
              {"张丽华", nullptr, "mLog_Judge",
               "示范市体育局裁判员个人注册档案_注册单位_示范市第一中学_注册项目_游泳_裁判员_张丽华_", {"国家级"}},
@@ -366,7 +366,7 @@ TEST_F(StaffPapersTest, TheDeclaringUnitPrintsItsOwnPeople)
          nullptr,
          {
              {nullptr, "btnReportTotal", "mCoachListSport", "{Y}年度示范市体育局注册教练员名单_单位：示范市第一中学",
-              {"何教练", "唐教练"}, nullptr, false, "马教练"},
+              {"何志勇", "唐秀英"}, nullptr, false, "马晓红"},
              {nullptr, "btnReportTotal", "mCoachTotalList1",
               "{Y}年度截止示范市体育局教练员注册申报人数统计表___单位：示范市第一中学__", {"篮球", "田径"}, nullptr,
               false, "示范县体育局"},
@@ -401,13 +401,13 @@ TEST_F(StaffPapersTest, TheSchoolPrintsItsCoachesAndUsers)
          nullptr,
          {
              // 执教年限 counts the years since teaching began, not the date with "年" after it.
-             {"周教练", "btnReport", "mCoachPaper", "示范市体育运动学校教练员资料登记表-周教练", {"北京体育大学"}, nullptr,
+             {"周文斌", "btnReport", "mCoachPaper", "示范市体育运动学校教练员资料登记表-周文斌", {"北京体育大学"}, nullptr,
               false, "2006-09-01年"},
-             {nullptr, "btnReport", "mAthleteFeedList", "示范市体育运动学校教练历年输送运动员名册_教练员_周教练_",
+             {nullptr, "btnReport", "mAthleteFeedList", "示范市体育运动学校教练历年输送运动员名册_教练员_周文斌_",
               {"示范省体育运动学校", "输送体校"}},
-             {nullptr, "btnReport", "mCoachList", "示范市体育运动学校教练员名单", {"吴教练", "周教练"}},
+             {nullptr, "btnReport", "mCoachList", "示范市体育运动学校教练员名单", {"吴建峰", "周文斌"}},
              {nullptr, "btnReport", "mCoachAthleteList",
-              "示范市体育局教练员带训运动员名单_注册单位_示范市体育运动学校_注册项目_田径_教练员_周教练_", {"汪昊"}},
+              "示范市体育局教练员带训运动员名单_注册单位_示范市体育运动学校_注册项目_田径_教练员_周文斌_", {"汪昊"}},
          }},
         {"btnSchool_User",
          nullptr,
@@ -440,10 +440,10 @@ TEST_F(StaffPapersTest, TheBureauPrintsItsSchoolsCoaches)
         {"btnSchool_Coach_Query",
          "田径",
          {
-             {"周教练", "btnReport", "mCoachList", "示范市体育局业余体校教练员名单", {"周教练", "何晓峰"}},
-             {nullptr, "btnReport", "mCoachPaper", "示范市体育运动学校教练员资料登记表-周教练", {"北京体育大学"}},
+             {"周文斌", "btnReport", "mCoachList", "示范市体育局业余体校教练员名单", {"周文斌", "何晓峰"}},
+             {nullptr, "btnReport", "mCoachPaper", "示范市体育运动学校教练员资料登记表-周文斌", {"北京体育大学"}},
              {nullptr, "btnReport", "mCoachLog",
-              "示范市体育局教练员个人注册档案_注册单位_示范市体育运动学校_注册项目_田径_教练员_周教练_", {"陈管理", "教练等级"}},
+              "示范市体育局教练员个人注册档案_注册单位_示范市体育运动学校_注册项目_田径_教练员_周文斌_", {"陈国庆", "教练等级"}},
          }},
     };
     logIn("13800000006");
@@ -571,7 +571,7 @@ TEST_F(StaffPapersTest, ACoachsListsNameEachAthleteOnce)
 {
     logIn("13800000004");
     ASSERT_NO_FATAL_FAILURE(openRegister({"btnSchool_Coach", nullptr, {}}));
-    ASSERT_NO_FATAL_FAILURE(clickPerson("周教练"));
+    ASSERT_NO_FATAL_FAILURE(clickPerson("周文斌"));
     const struct {
         const char* item;
         const char* athlete;  // one he trained who must be in it
@@ -693,7 +693,7 @@ TEST_F(StaffPapersTest, TheCoachPaperNamesTheCategoryTheRecordShows)
 {
     logIn("13800000001");
     ASSERT_NO_FATAL_FAILURE(openRegister({"btnCoach_Info", "篮球", {}}));
-    ASSERT_NO_FATAL_FAILURE(clickPerson("唐教练"));
+    ASSERT_NO_FATAL_FAILURE(clickPerson("唐秀英"));
     const QString category = staff->cmbCoachType->currentText();
     ASSERT_FALSE(category.isEmpty()) << "the demo's coach has no category";
     const QString started = staff->edtTeacherAge->text();
@@ -703,7 +703,7 @@ TEST_F(StaffPapersTest, TheCoachPaperNamesTheCategoryTheRecordShows)
         takeMessages();
         chooseFrom(staff->btnReport, "mCoachPaper");
         const TShownPaper paper = nextPaper({});
-        EXPECT_TRUE(paper.Title.endsWith(QStringLiteral("-唐教练"))) << paper.Title.toStdString();
+        EXPECT_TRUE(paper.Title.endsWith(QStringLiteral("-唐秀英"))) << paper.Title.toStdString();
         EXPECT_FALSE(IsRefusal(paper.Text));
         return paper.Text;
     };
@@ -724,7 +724,7 @@ TEST_F(StaffPapersTest, TheCoachPaperNamesTheCategoryTheRecordShows)
     PageDrive::chooseItem(staff->cmbCoachType, last);
     QTest::mouseClick(staff->btnSave_Coach, Qt::LeftButton);
     EXPECT_EQ(takeMessages(), QStringList());
-    ASSERT_NO_FATAL_FAILURE(clickPerson("唐教练"));
+    ASSERT_NO_FATAL_FAILURE(clickPerson("唐秀英"));
     EXPECT_EQ(staff->cmbCoachType->currentText(), other);
     text = printed();
     EXPECT_TRUE(text.contains(QStringLiteral("教练类别：") + other)) << text.left(300).toStdString();

@@ -61,21 +61,21 @@ QStringList u8Lines(std::initializer_list<const char*> lines)
 JsonValue coachOrderRows()
 {
     return coachTreeRows({
-        {"田径组", "周计划", "104", "张教练", "S1", "2024", "03", "2", "1", "SCH01"},
+        {"田径组", "周计划", "104", "张海波", "S1", "2024", "03", "2", "1", "SCH01"},
         {"田径组", "周计划", "104", "李卫东", "S2", "2024", "03", "1", "1", "SCH01"},
-        {"田径组", "周计划", "104", "张教练", "S1", "2024", "04", "3", "1", "SCH01"},
+        {"田径组", "周计划", "104", "张海波", "S1", "2024", "04", "3", "1", "SCH01"},
         {"田径组", "周计划", "104", "李卫东", "S2", "2024", "04", "1", "1", "SCH01"},
-        {"田径组", "年度总结", "106", "张教练", "S1", "2023", "", "0", "1", "SCH01"},
-        {"游泳组", "年度计划", "101", "王教练", "S3", "2024", "", "1", "2", "SCH02"},
+        {"田径组", "年度总结", "106", "张海波", "S1", "2023", "", "0", "1", "SCH01"},
+        {"游泳组", "年度计划", "101", "王永刚", "S3", "2024", "", "1", "2", "SCH02"},
     });
 }
 
 JsonValue yearMonthOrderRows()
 {
     return coachTreeRows({
-        {"田径组", "周计划", "104", "张教练", "S1", "2024", "03", "2", "1", "SCH01"},
+        {"田径组", "周计划", "104", "张海波", "S1", "2024", "03", "2", "1", "SCH01"},
         {"田径组", "周计划", "104", "李卫东", "S2", "2024", "03", "1", "1", "SCH01"},
-        {"田径组", "周计划", "104", "张教练", "S1", "2024", "04", "3", "1", "SCH01"},
+        {"田径组", "周计划", "104", "张海波", "S1", "2024", "04", "3", "1", "SCH01"},
     });
 }
 
@@ -213,20 +213,20 @@ TEST_F(CoachPlanTreeTest, TheTreeInCoachOrderCountsDocumentsAndOpensANodeForEver
                                                     "示范市体育运动学校【共8篇】",
                                                     "  田径组【共7篇】",
                                                     "    周计划【共7篇】",
-                                                    "      张教练【共2篇】",
+                                                    "      张海波【共2篇】",
                                                     "        202403【2篇】",
                                                     "      李卫东【共1篇】",
                                                     "        202403【1篇】",
-                                                    "      张教练【共3篇】",
+                                                    "      张海波【共3篇】",
                                                     "        202404【3篇】",
                                                     "      李卫东【共1篇】",
                                                     "        202404【1篇】",
                                                     "    年度总结",
-                                                    "      张教练",
+                                                    "      张海波",
                                                     "        2023【0篇】",
                                                     "  游泳组【共1篇】",
                                                     "    年度计划【共1篇】",
-                                                    "      王教练【共1篇】",
+                                                    "      王永刚【共1篇】",
                                                     "        2024【1篇】",
                                                 }));
     EXPECT_EQ(page->PlanLeafLevel, 5);
@@ -238,7 +238,7 @@ TEST_F(CoachPlanTreeTest, TheTreeInCoachOrderCountsDocumentsAndOpensANodeForEver
     QTreeWidgetItem* leaf = treeItem({1, 0, 0, 0});
     const std::pair<const char*, const char*> node[] = {
         {"schoolid", "SCH02"}, {"groupname", "游泳组"}, {"staffid", "S3"}, {"planyear", "2024"},
-        {"planmonth", ""},     {"docclass", "2"},       {"doctype", "101"}, {"name", "王教练"},
+        {"planmonth", ""},     {"docclass", "2"},       {"doctype", "101"}, {"name", "王永刚"},
     };
     for (const auto& [key, value] : node)
         EXPECT_EQ(TreeBuild::NodeText(leaf, key), u8(value)) << key;
@@ -266,10 +266,10 @@ TEST_F(CoachPlanTreeTest, TheOptionsReloadOnceForAUsersClickAndNeverForTheirOwnS
                                                     "  田径组【共6篇】",
                                                     "    周计划【共6篇】",
                                                     "      202403【共3篇】",
-                                                    "        张教练【2篇】",
+                                                    "        张海波【2篇】",
                                                     "        李卫东【1篇】",
                                                     "      202404【共3篇】",
-                                                    "        张教练【3篇】",
+                                                    "        张海波【3篇】",
                                                 }));
 
     server().clearRequests();
@@ -363,11 +363,11 @@ TEST_F(CoachPlanTreeTest, ALeafListsItsDocumentsCountedByTheirOwnType)
     };
     for (const auto& [key, value] : values)
         EXPECT_EQ(sent[0].value(key), value) << key;
-    EXPECT_EQ(page->SelectedCoachName, u8("张教练"));
+    EXPECT_EQ(page->SelectedCoachName, u8("张海波"));
     EXPECT_EQ(page->lbFormTitle->text(), u8("教练训练计划管理"));
 
     // The counts follow each row's type; an empty type counts as a plan.
-    EXPECT_EQ(page->lbCoachPlanList->text(), u8("张教练 202404共有训练计划：2篇，训练总结：1篇，例会记录：1篇"));
+    EXPECT_EQ(page->lbCoachPlanList->text(), u8("张海波 202404共有训练计划：2篇，训练总结：1篇，例会记录：1篇"));
     TItemListView* list = page->ListCoachPlans;
     ASSERT_EQ(list->count(), 4);
     EXPECT_EQ(list->item(0)->text(), u8("文档41\t队伍意见【王队长】\t科研意见【陈科研】\t医务意见【刘医生】"));
@@ -425,8 +425,8 @@ TEST_F(CoachPlanTreeTest, AReloadAfterADeleteChoosesTheSameLeafWithItsNewCount)
     clickTreeItem(treeItem({0, 0, 2, 0}));
 
     answerTree(coachTreeRows({
-        {"田径组", "周计划", "104", "张教练", "S1", "2024", "03", "2", "1", "SCH01"},
-        {"田径组", "周计划", "104", "张教练", "S1", "2024", "04", "2", "1", "SCH01"},
+        {"田径组", "周计划", "104", "张海波", "S1", "2024", "03", "2", "1", "SCH01"},
+        {"田径组", "周计划", "104", "张海波", "S1", "2024", "04", "2", "1", "SCH01"},
     }));
     server().clearRequests();
     page->ReloadPlanTreeAtLeaf();
@@ -437,10 +437,10 @@ TEST_F(CoachPlanTreeTest, AReloadAfterADeleteChoosesTheSameLeafWithItsNewCount)
     ASSERT_EQ(listed.size(), 1u);
     EXPECT_EQ(listed[0].value("planmonth"), "04");
     EXPECT_EQ(page->ListCoachPlans->count(), 1);
-    EXPECT_EQ(page->SelectedCoachName, u8("张教练"));
+    EXPECT_EQ(page->SelectedCoachName, u8("张海波"));
 
     // A leaf that is gone leaves the list empty.
-    answerTree(coachTreeRows({{"田径组", "周计划", "104", "张教练", "S1", "2024", "03", "2", "1", "SCH01"}}));
+    answerTree(coachTreeRows({{"田径组", "周计划", "104", "张海波", "S1", "2024", "03", "2", "1", "SCH01"}}));
     server().clearRequests();
     page->ReloadPlanTreeAtLeaf();
     EXPECT_TRUE(titled("planlist").empty());
@@ -467,18 +467,18 @@ TEST_F(CoachPlanDemoTest, TheSchoolAndTheUnitSeeTheirCoachesPlans)
         "示范市体育运动学校【共9篇】",
         "  田径训练中心【共9篇】",
         "    年度计划【共2篇】",
-        "      周教练【共1篇】",
+        "      周文斌【共1篇】",
         "        2024【1篇】",
         "      李卫东【共1篇】",
         "        2024【1篇】",
         "    周计划【共4篇】",
-        "      周教练【共2篇】",
+        "      周文斌【共2篇】",
         "        202403【1篇】",
         "        202404【1篇】",
         "      李卫东【共2篇】",
         "        202403【2篇】",
         "    年度总结【共2篇】",
-        "      周教练【共1篇】",
+        "      周文斌【共1篇】",
         "        2023【1篇】",
         "      李卫东【共1篇】",
         "        2023【1篇】",
@@ -503,10 +503,10 @@ TEST_F(CoachPlanDemoTest, TheSchoolAndTheUnitSeeTheirCoachesPlans)
     page->LoadPlanCoachTree();
     const QStringList lines = coachTreeLines(page->treeCoachs);
     ASSERT_GT(lines.size(), 8);
-    EXPECT_EQ(lines.mid(6, 6), u8Lines({"    周计划【共4篇】", "      202403【共3篇】", "        周教练【1篇】",
-                                        "        李卫东【2篇】", "      202404【共1篇】", "        周教练【1篇】"}));
+    EXPECT_EQ(lines.mid(6, 6), u8Lines({"    周计划【共4篇】", "      202403【共3篇】", "        周文斌【1篇】",
+                                        "        李卫东【2篇】", "      202404【共1篇】", "        周文斌【1篇】"}));
     page->chkOnlyHave->setChecked(false);
     page->LoadPlanCoachTree();
-    EXPECT_TRUE(coachTreeLines(page->treeCoachs).contains(u8("        冯教练【0篇】")));
+    EXPECT_TRUE(coachTreeLines(page->treeCoachs).contains(u8("        冯德胜【0篇】")));
     EXPECT_EQ(page->treeCoachs->topLevelItem(0)->text(0), u8("示范市体育运动学校【共9篇】"));
 }

@@ -409,7 +409,7 @@ TEST_F(PlanFilesTest, AManagerUploadsACoachsAndACentresPlanWithoutClickingADocum
         const char* docClass;
         const char* leafPath;  // the tree's path to the new document's leaf
     } cases[] = {
-        {"田径训练中心-周计划-周教练-20240318.pdf", "S0101", "1", "周计划|周教练|202403【2篇】"},
+        {"田径训练中心-周计划-周文斌-20240318.pdf", "S0101", "1", "周计划|周文斌|202403【2篇】"},
         {"田径训练中心-年度计划-2025.docx", "", "2", "年度计划|田径训练中心|2025【1篇】"},
     };
     for (const Case& c : cases) {

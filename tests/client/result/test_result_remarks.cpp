@@ -77,7 +77,7 @@ protected:
         DM->InterfaceClient->SetSessionUser(login.orgid, login.userid, login.staffid, login.functionpass);
         server().answer(Role::Org, "Interface_School_Function",
                         Reply::rows(parsedJson(R"([{"groupname":"G","doctype":"周计划","doctypeint":"104",)"
-                                               R"("name":"张教练","staffid":"S1","planyear":"2024","planmonth":"03",)"
+                                               R"("name":"张海波","staffid":"S1","planyear":"2024","planmonth":"03",)"
                                                R"("counts":"5","docclass":"1","schoolid":"SCH01"}])")),
                         "plancoachlist");
         JsonValue rows = JsonValue::array();

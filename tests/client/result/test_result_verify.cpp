@@ -870,7 +870,7 @@ TEST_F(VerifyDemoTest, TheBoneAgeCheckShowsTheGroupAndTheFingersTakenInTheRun)
         request.add("finger", u8(finger));
         ASSERT_TRUE(DM->CallOrgWithData(kAthleteInfo, QString(), &request, QStringLiteral("VEVNUExBVEU="), false));
     }
-    type("edtSearchNo", QStringLiteral("110101200905300002"));
+    type("edtSearchNo", QStringLiteral("110101200905300010"));
     pressEnter("edtSearchNo");
     EXPECT_EQ(page->CheckAthleteId, "A00004");
     EXPECT_EQ(page->lbFinger->text(), u8("无身份证,指纹：已采集2枚"));

@@ -22,7 +22,7 @@ TEST_F(StaffTest, DemoManagerListsTheDemoCoaches)
     EXPECT_EQ(page->lbAthleteCounts->text(), u8("共有：3 人"));
     ASSERT_EQ(page->ListAthletes->count(), 3);
     EXPECT_EQ(page->ShownStaffId, "S0102");
-    EXPECT_EQ(page->edtName_Staff->text(), u8("吴教练"));
+    EXPECT_EQ(page->edtName_Staff->text(), u8("吴建峰"));
     FrmStaff = nullptr;
     NewMainForm = nullptr;
     // The window gives the hosted layout back before it goes.

@@ -343,7 +343,7 @@ TEST_F(StaffEditTest, TheCountFollowsTheListThroughDeleteAndAdd)
 {
     signIn(99, 99);
     open(23, 1, true);
-    PageDrive::type(page->edtName_Search, u8("周教练"));
+    PageDrive::type(page->edtName_Search, u8("周文斌"));
     PageDrive::click(page->btnQuery);
     ASSERT_EQ(page->ListAthletes->count(), 1);
     EXPECT_EQ(page->lbAthleteCounts->text(), u8("共有：1 人"));

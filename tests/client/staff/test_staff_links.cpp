@@ -63,7 +63,7 @@ TEST_F(StaffLinksTest, PanelsShownByRecordTypeAndPower)
     }
     show("S0201");
     ASSERT_EQ(page->ListAthlete->count(), 1);
-    EXPECT_EQ(page->ListAthlete->item(0)->text(), u8("郝浩宇【1101****0000】"));
+    EXPECT_EQ(page->ListAthlete->item(0)->text(), u8("郝浩宇【1101****0019】"));
     show("S0507");
     ASSERT_EQ(page->ListStaffGames->count(), 1);
     EXPECT_EQ(TDM::ListItemDetail(page->ListStaffGames->item(0)), u8("序号：1\t2024年"));
@@ -176,7 +176,7 @@ TEST_F(StaffLinksTest, AthleteLinkAndUnlink)
     show("S0506");
     ASSERT_EQ(page->ListAthlete->count(), 1);
     server().clearRequests();
-    PageDrive::type(page->edtAthleteIDCard, "110101200703170000");
+    PageDrive::type(page->edtAthleteIDCard, "110101200703170019");
     DialogService::PushAnswer(DialogService::Yes);
     PageDrive::pressEnter(page->edtAthleteIDCard);
     const auto link = titled("Interface_Staff_Function", "link");
@@ -263,7 +263,7 @@ TEST_F(StaffLinksTest, AccountListsByTheRecordForEverySession)
                 DM->Login.orgfunctype = r.orgFunc;
                 const QString row = QStringLiteral(
                                         R"([{"staffid":"X1","stafftype":"%1","userpower":"%2","athletelist":[)"
-                                        R"({"name":"郝浩宇","idcard":"110101200703170000","sports":"田径","unit":"U",)"
+                                        R"({"name":"郝浩宇","idcard":"110101200703170019","sports":"田径","unit":"U",)"
                                         R"("athleteid":"A1","athletetype":"1"}]}])")
                                         .arg(r.type)
                                         .arg(r.power);
@@ -278,7 +278,7 @@ TEST_F(StaffLinksTest, AccountListsByTheRecordForEverySession)
                 EXPECT_EQ(titled("Interface_Staff_Function", "staffsports").size(), r.sports ? 1u : 0u);
                 if (r.athletes) {
                     ASSERT_EQ(page->ListAthlete->count(), 1);
-                    EXPECT_EQ(page->ListAthlete->item(0)->text(), u8("郝浩宇【1101****0000】"));
+                    EXPECT_EQ(page->ListAthlete->item(0)->text(), u8("郝浩宇【1101****0019】"));
                 }
             }
         }

@@ -131,11 +131,12 @@ TEST_F(StaffQueryTest, ListItemsCountAndFirstRecord)
 {
     open(23, 1, false);
     page->cmbSport->setCurrentIndex(page->cmbSport->findText(u8("田径")));
-    page->edtName_Search->setText(u8("教"));
+    // Part of a name finds the one coach so named.
+    page->edtName_Search->setText(u8("志勇"));
     PageDrive::click(page->btnQuery);
-    EXPECT_EQ(page->lbAthleteCounts->text(), u8("共有：2 人"));
+    EXPECT_EQ(page->lbAthleteCounts->text(), u8("共有：1 人"));
     EXPECT_TRUE(page->edtName_Search->text().isEmpty());
-    ASSERT_EQ(page->ListAthletes->count(), 2);
+    ASSERT_EQ(page->ListAthletes->count(), 1);
     {
         // Another function empties the list, and its count with it.
         open(26, 10, false);

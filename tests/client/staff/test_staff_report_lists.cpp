@@ -133,7 +133,7 @@ TEST_F(StaffReportListTest, StaffListTitlesAndColumnsByMode)
 
 TEST_F(StaffReportListTest, PassedOnAthletesOfTheShownCoach)
 {
-    state(3, 23, {"S0101"}, "S0101", "周教练");
+    state(3, 23, {"S0101"}, "S0101", "周文斌");
     page->SchoolId = "SCH01";
     page->SchoolName = u8("示范市体育运动学校");
     const RecordedCall c = table("mAthleteFeedList");
@@ -148,7 +148,7 @@ TEST_F(StaffReportListTest, PassedOnAthletesOfTheShownCoach)
     EXPECT_EQ(tail(c), shortArgs("Name;Gender;Birthday;TrainingTime;TeamName;feedtime;feedunit;Remark",
                                  "姓名;性别;出生日期;带训起止时间;输送项目;输送时间;输送单位;备注",
                                  "50C;30C;60C;140C;50C;60C;80C;80", u8("示范市体育运动学校教练历年输送运动员名册"),
-                                 u8("教练员:周教练 ")));
+                                 u8("教练员:周文斌 ")));
     EXPECT_EQ(rowsOn(c.args.value(0), "Name;Gender;Birthday;TrainingTime;TeamName;feedtime;feedunit;Remark"), 2);
 
     // A quote in the ids is doubled; without a shown coach nothing is printed.

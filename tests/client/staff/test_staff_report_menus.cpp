@@ -162,7 +162,7 @@ TEST_F(StaffReportMenuTest, RightsBoundItemsFollowRoleAndPowerAtEachOpening)
 // The dashes cannot be chosen; the two items without a paper say so.
 TEST_F(StaffReportMenuTest, PlainItemsPrintNothing)
 {
-    state(1, 23, {"S0201"}, "S0201", "孙教练", "篮球");
+    state(1, 23, {"S0201"}, "S0201", "孙国强", "篮球");
     QStringList said;
     for (QMenu* m : {page->pmReport, page->pmReport_Coach, page->pmReport_Judge, page->pmReport_User,
                      page->pmReport_Coach_Total, page->pmReport_Judge_Total, page->pmReport_UserManage})

@@ -516,7 +516,7 @@ TEST_F(TotalDemoQueryTest, TheProvincialGamesPlacedJoinTheListWithTheirDerivedCo
     EXPECT_EQ(valueOf("A00004", "qx"), tq("2028.01"));
     EXPECT_EQ(valueOf("A00024", "qx"), tq("2029.01"));
     EXPECT_EQ(valueOf("A00004", "fxb"), tq("男"));
-    EXPECT_EQ(valueOf("A00004", "idcardno"), tq("110101200905300002"));
+    EXPECT_EQ(valueOf("A00004", "idcardno"), tq("110101200905300010"));
     EXPECT_EQ(page->lbCounts->text(), tq("共%1行").arg(page->frmTotalSheet->DataRowCount()));
 }
 

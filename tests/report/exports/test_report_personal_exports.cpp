@@ -99,7 +99,7 @@ TEST_F(PersonalExports, EveryCodeReachesItsBuilderInBothExports)
 {
     const QString athlete = "_注册单位_示范县体育局_注册项目_游泳_运动员_石燕_";
     const QString records = "_注册单位_示范市体育运动学校_注册项目_田径_运动员_汪昊_";
-    const QString coach = "_注册单位_示范市体育运动学校_注册项目_田径_教练员_周教练_";
+    const QString coach = "_注册单位_示范市体育运动学校_注册项目_田径_教练员_周文斌_";
     const QString user = "_类别_审核管理用户_单位_示范市体育局_姓名_王建国_";
     struct Row {
         int code;
@@ -113,8 +113,8 @@ TEST_F(PersonalExports, EveryCodeReachesItsBuilderInBothExports)
         {164, "A00001", "示范市体育局青少年运动员个人注册档案" + athlete},
         {165, "A00003", "示范市体育运动学校青少年运动员资料表-蒋诗涵"},
         {166, "A00003", "示范市体育运动学校运动员进队_离队申请表-蒋诗涵"},
-        {201, "S0201", "示范市体育局体育教练员资料表-孙教练"},
-        {202, "S0201", "示范市体育局教练员个人注册档案_注册单位_示范市第一中学_注册项目_篮球_教练员_孙教练_"},
+        {201, "S0201", "示范市体育局体育教练员资料表-孙国强"},
+        {202, "S0201", "示范市体育局教练员个人注册档案_注册单位_示范市第一中学_注册项目_篮球_教练员_孙国强_"},
         {203, "S0101", "示范市体育局教练员带训运动员名单" + coach},
         {204, "S0101", "示范市体育局教练员带训运动员参赛成绩清单" + coach},
         {301, "S0301_4801", "示范市体育局裁判员注册登记表-罗志刚"},
@@ -179,10 +179,10 @@ TEST_F(PersonalExports, SinglePaperExportsBuildTheirPaperAsPdf)
         {"AthletePaper_School", &AthletePaper_School, "A00003", "示范市体育运动学校青少年运动员资料表-蒋诗涵"},
         {"AthletePaper_School_Approve", &AthletePaper_School_Approve, "A00003", "示范市体育运动学校运动员进队_离队申请表-蒋诗涵"},
         // Without the enrolment the registered coach's paper is the data form.
-        {"CoachPaper", &CoachPaper, "S0201", "示范市体育局体育教练员资料表-孙教练"},
-        {"CoachPaper_Enroll", &CoachPaper_Enroll, "S0201", "示范市体育局体育教练员注册登记表-孙教练"},
+        {"CoachPaper", &CoachPaper, "S0201", "示范市体育局体育教练员资料表-孙国强"},
+        {"CoachPaper_Enroll", &CoachPaper_Enroll, "S0201", "示范市体育局体育教练员注册登记表-孙国强"},
         {"AthleteLog", &AthleteLog, "A00001", "示范市体育局青少年运动员个人注册档案_注册单位_示范县体育局_注册项目_游泳_运动员_石燕_"},
-        {"CoachLog", &CoachLog, "S0201", "示范市体育局教练员个人注册档案_注册单位_示范市第一中学_注册项目_篮球_教练员_孙教练_"},
+        {"CoachLog", &CoachLog, "S0201", "示范市体育局教练员个人注册档案_注册单位_示范市第一中学_注册项目_篮球_教练员_孙国强_"},
         {"JudgeLog", &JudgeLog, "S0003_2024", "示范市体育局裁判员个人注册档案_注册单位_示范市第一中学_注册项目_游泳_裁判员_张丽华_"},
         {"UserLog", &UserLog, "S0001", "示范市体育局用户操作流水_类别_审核管理用户_单位_示范市体育局_姓名_王建国_"},
     };

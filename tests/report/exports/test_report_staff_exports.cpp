@@ -80,7 +80,7 @@ TEST_F(StaffExports, BothFormsExportTheirPdfWithTheWindowsIdentity)
     EXPECT_EQ(sentStaffId(), "a.StaffID='S0501' ");
     text = deliveredText(pages, landscape);
     EXPECT_TRUE(landscape);
-    for (const char* shown : {"示范市第一届运动会团部人员报名表", "团长", "谢工作", "联络员", "白雪"})
+    for (const char* shown : {"示范市第一届运动会团部人员报名表", "团长", "谢文涛", "联络员", "白雪"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(shown))) << shown;
     EXPECT_FALSE(text.contains("秦立"));
     EXPECT_EQ(staffWorkEnds, 2);

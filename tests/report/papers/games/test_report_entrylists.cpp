@@ -94,8 +94,8 @@ TEST_F(DelegationLists, StaffLinesByKindWithMarksAndLeadersTelephones)
     ASSERT_GE(first, 0);
     EXPECT_EQ(o.mid(first, 8),
               QStringList({"示范市第一中学", "领    队：刘领队 马领队【女队】(女) 唐领队【男队】 许领队【兼教练】",
-                           "教    练：何教练【女队】(女) 高教练 韩教练【男队】 邓教练【男女队】", "队    医：林队医(女)",
-                           "球    童：罗球童", "工作人员：梁工作 曹联系 彭工作(女) 曾副团 肖官员 田机械 董超编",
+                           "教    练：何丽君【女队】(女) 高宏亮 韩志军【男队】 邓建军【男女队】", "队    医：林队医(女)",
+                           "球    童：罗球童", "工作人员：梁永强 曹联系 彭丽娟(女) 曾副团 肖官员 田机械 董超编",
                            "运 动 员：", "甲组男子"}));
     const qsizetype second = o.indexOf("示范市联队");
     ASSERT_GT(second, first);
@@ -108,7 +108,7 @@ TEST_F(DelegationLists, StaffLinesByKindWithMarksAndLeadersTelephones)
     build("TJ", 0, "570", 57);
     const QStringList p = outline();
     EXPECT_TRUE(p.contains("领    队：蒋领队[13900005701]")) << p.join("|").toStdString();
-    EXPECT_TRUE(p.contains("教    练：沈教练(女)"));
+    EXPECT_TRUE(p.contains("教    练：沈雅芳(女)"));
     const auto t = tables();
     ASSERT_EQ(t.size(), 1u);
     EXPECT_EQ(cellText(t[0], 0, 1), "朱一 (2009-06)");

@@ -164,7 +164,7 @@ TEST_F(StaffForms, SeededFormsByDelegationOrderWithShortNames)
     EXPECT_EQ(window->myRVE->ReportTitle, "示范市第一届运动会团部人员报名表");
     EXPECT_EQ(documentParagraphs(document()).value(0), "示范市第一届运动会团部人员报名表");
     EXPECT_EQ(window->myRVE->PageOrientation, 1);
-    EXPECT_EQ(column(3), (QStringList{"秦立", "江涛", "孔祥瑞", "郑教练", "谢工作", "梁晨", "许文静", "安然", "白雪"}));
+    EXPECT_EQ(column(3), (QStringList{"秦立", "江涛", "孔祥瑞", "郑光明", "谢文涛", "梁晨", "许文静", "安然", "白雪"}));
     EXPECT_EQ(column(2).mid(0, 2), (QStringList{"团部官员", "超编人员"}));
 }
 
@@ -241,7 +241,7 @@ TEST_F(StaffForms, ScopeByRoleGameClassAndDataSet)
     delegationForm(1);
     EXPECT_NE(listSql().find(" and a.SportID='XXXX' " + unit + " order by"), std::string::npos) << listSql();
     EXPECT_EQ(window->myRVE->ReportTitle, "示范市第一届运动会团部人员报名表_单位：示范市第一中学_");
-    EXPECT_EQ(column(3), (QStringList{"谢工作", "梁晨", "许文静", "安然", "白雪"}));
+    EXPECT_EQ(column(3), (QStringList{"谢文涛", "梁晨", "许文静", "安然", "白雪"}));
     signIn("S0505");
     delegationForm();
     EXPECT_EQ(column(3), (QStringList{"许文静"}));
@@ -249,7 +249,7 @@ TEST_F(StaffForms, ScopeByRoleGameClassAndDataSet)
     signIn("S0504");
     delegationForm();
     EXPECT_NE(listSql().find(" and a.SportID='XXXX' " + school + " order by"), std::string::npos) << listSql();
-    EXPECT_EQ(column(3), (QStringList{"郑教练"}));
+    EXPECT_EQ(column(3), (QStringList{"郑光明"}));
 }
 
 TEST_F(StaffForms, UnitNameWithAQuoteStaysAText)

@@ -361,8 +361,8 @@ TEST_F(SummaryStats, JudgeSummaryRowsByFromGameId)
     EXPECT_EQ(window->myRVE->PageOrientation, 0);
     EXPECT_EQ(rows(), (QStringList{
                           "项目;国际级;国家级;一级;二级;三级;总人数",
-                          "示范市裁判员选派赛; ;1|0|1;1|1|0;0|1|1; ;2|2|2",
-                          "推荐指派总计; ;1|0|1;1|1|0;0|1|1; ;2|2|2",
+                          "示范市裁判员选派赛; ;1|1|1;1|1|1; ; ;2|2|2",
+                          "推荐指派总计; ;1|1|1;1|1|1; ; ;2|2|2",
                       }.replaceInStrings("|", "\r")));
     EXPECT_EQ(lines(), (QStringList{"示范市裁判员选派赛裁判员推荐及指派统计汇总表",
                                     "说明：每个方框中的并列的三个数字分别代表已确认指派人数、单位推荐人数、协会推荐人数"}));

@@ -299,10 +299,10 @@ TEST_F(AthletePaper, SeededPhotoAndIdentityCases)
         bool card;
     } cases[] = {
         {"A00001", "石燕", true, "110101200602080006", true},
-        {"A00002", "郝浩宇", false, "110101200703170000", true},  // not a picture
+        {"A00002", "郝浩宇", false, "110101200703170019", true},  // not a picture
         // No photo row, no card read: the number the record holds, the card's other rows empty.
         {"A00005", "彭紫萱", false, "110101201007060005", false},
-        {"A00004", "薛俊宇", false, "110101200905300002", true},  // "0"
+        {"A00004", "薛俊宇", false, "110101200905300010", true},  // "0"
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);

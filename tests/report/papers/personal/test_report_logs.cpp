@@ -284,7 +284,7 @@ TEST_F(LogReports, AClickOnACountListsItsOperations)
         // 期间总计 carries no unit condition: every unit's changes of the field.
         {2, " and a.FuncID=12  and FieldName='联系电话' ", {"郝浩宇", "石燕"}},
         {5, " and isnull(c.UserUnit,'(无匹配单位)')='(无匹配单位)'  and a.FuncID=13  and FieldName='教练等级' ",
-         {"孙教练"}},
+         {"孙国强"}},
         {7, " and isnull(c.UserUnit,'(无匹配单位)')='示范县体育局'  and a.FuncID=12  and FieldName='联系电话' ",
          {"石燕"}},
     };
@@ -454,7 +454,7 @@ TEST_F(LogReports, ArchiveOfEachKind)
         {1, "S0201", false,
          "select OrgID,Name,Unit,Sport,StaffType,'' as SchoolName from Info_Staff where OrgID='DEMO01' and "
          "StaffType=23 and Staffid='S0201'",
-         "示范市体育局教练员个人注册档案", "注册单位:示范市第一中学 注册项目:篮球 教练员:孙教练 ", plain,
+         "示范市体育局教练员个人注册档案", "注册单位:示范市第一中学 注册项目:篮球 教练员:孙国强 ", plain,
          " and a.fGLID='S0201' and a.funcid<>27", 2},
         {2, "S0003_2024", false,
          "select OrgID,Name,Unit,Sport,StaffType,'' as SchoolName from Info_Staff where OrgID='DEMO01' and "

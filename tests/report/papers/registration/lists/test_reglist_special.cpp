@@ -39,7 +39,7 @@ protected:
                " ('RGRS', 'RS03', '丙三', '男', '二队', '田径', 12, 2, 0, 0, 1, 0, '', 0, '', 1,"
                "  '20240301', '无', '110101200901010033', 'N003', '2020-01-01'),"
                " ('RGRS', 'RS04', '丁四', '女', '二队', '游泳', 13, 2, 0, 1, 0, 0, '', 0, '', 1,"
-               "  null, '成人', '110101200906230042', '', '2099-01-01');"
+               "  null, '成人', '110101200906230050', '', '2099-01-01');"
                "insert into tbAthlete_Declared_2024 (OrgID, fGLID, EnrollYear, ftype, OP_Flag, fDeclared, fOK)"
                " select OrgID, fGlid, '2024', 0, 1, 1, 0 from tbAthlete_Info where OrgID = 'RGRS';"
                "insert into tbAthlete_ProcessLog (OrgID, fGLID, FuncID, EnrollYear, Remark) values"
