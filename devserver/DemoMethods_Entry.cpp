@@ -16,16 +16,17 @@ namespace {
 
 // Which of the organisation's games (those switched on, Status 1) each
 // entry-list mode offers: entry and the athlete page's competition athletes
-// take the games open for entry, the test data set the games in their test
-// entry, the results query the games whose information is published; the
-// entry queries and reports ("9", and the unit-game scopes "4" and "5") every
-// game of the organisation, closed ones too.
+// take the games open for entry (EntryStatus 1); the test data set those and
+// the games open for test entry only (2); the results query the games whose
+// information is published; the entry queries and reports ("9", and the
+// unit-game scopes "4" and "5") every game of the organisation, closed ones
+// too.
 std::string entryListCondition(const std::string& listMode)
 {
     if (listMode == "1" || listMode == "8")
         return " and EntryStatus = 1";
     if (listMode == "10")
-        return " and EntryStatus = 2";
+        return " and EntryStatus in (1, 2)";
     if (listMode == "2")
         return " and InfoStatus = 1";
     return "";
