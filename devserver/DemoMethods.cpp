@@ -219,13 +219,20 @@ Reply homeStatistics(const std::string& db, const RecordedRequest& req)
                                  {org[0], school})
                      : demoCount(db, "select count(*) from tbAthlete_Change where OrgID = ?1 and fChangeDeclare = 2", org);
     const std::string year = demoEnrollYear();
-    const std::string today = formatNow("yyyy-mm-dd");
-    auto games = [&](const std::string& condition) {
-        return demoCount(db, "select count(*) from Info_Games where OrgID = ?1 and " + condition, org);
+    // A game counter counts the game list its button opens, asked as that
+    // page asks. The manager's entry counter opens the entry query, which
+    // lists closed games too: it counts the games open for entry.
+    auto games = [&](const char* functitle, const char* listmode) {
+        RecordedRequest list = req;
+        JsonValue keys = JsonValue::object();
+        for (const auto& [key, value] :
+             {std::pair<const char*, std::string>{"orgid", org[0]}, {"userid", userId}, {"functype", "0"},
+              {"functitle", functitle}, {"listmode", listmode}})
+            keys.add(key, JsonValue::string(value));
+        list.json = std::move(keys);
+        const Reply reply = demoGameList(db, list);
+        return std::to_string(reply.ret >= 0 && reply.data ? reply.data->size() : 0);
     };
-    // Games whose competition days hold today.
-    const std::string running = demoCount(
-        db, "select count(*) from Info_Games where OrgID = ?1 and ?2 between StartDate and EndDate", {org[0], today});
     JsonValue row = JsonValue::object();
     const std::vector<std::pair<const char*, std::string>> pairs = {
         {"enrollyear", year}, {"isdeclaretime", "1"}, {"isapprovetime", "1"}, {"isboneagetime", "1"},
@@ -241,8 +248,8 @@ Reply homeStatistics(const std::string& db, const RecordedRequest& req)
         {"approveokconfirm", figure("approveokconfirm")}, {"gameentry", figure("gameentry")},
         {"enternewall", enternewall}, {"totakeall", totakeall},
         {"todeclarenewall", figure("todeclarenewall")}, {"recordall", figure("recordall")},
-        {"toentrygames", games("EntryStatus = 1")}, {"toentrytest", games("EntryStatus = 2")},
-        {"toverifygames", running}, {"toresultgames", running},
+        {"toentrygames", games("entrygamelist", "1")}, {"toentrytest", games("entrygamelist", "10")},
+        {"toverifygames", games("verifygamelist", "7")}, {"toresultgames", games("resultgamelist", "6")},
         {"allrequest", allrequest},
         // The review buttons promise what the lists they open hold.
         {"toapproveuser", demoWaitingAccounts(db, req)}, {"toapprovecoach", demoWaitingRegistrations(db, req, 23)},
@@ -252,7 +259,7 @@ Reply homeStatistics(const std::string& db, const RecordedRequest& req)
         // The notices the notices page lists: unread at first, all when asked.
         {"tonoticeread", demoNoticeCount(db, org[0], userId, true)},
         {"tonoticetotal", demoNoticeCount(db, org[0], userId, false)},
-        {"toinfogames", games("InfoStatus = 1")},
+        {"toinfogames", games("entrygamelist", "2")},
         {"addonrequest", ""}, {"addonuser", ""}, {"addoncoach", " a.EnrollStatus=2 "}, {"addonjudge", " a.EnrollStatus=2 "}, {"addonexpired", ""}};
     for (const auto& [k, v] : pairs)
         row.add(k, JsonValue::string(v));

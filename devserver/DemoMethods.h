@@ -125,8 +125,9 @@ bool schoolCatalogueAnswer(const std::string& database, const RecordedRequest& r
 // Interface_School_Athlete_Function ("setstatus"); false for another title.
 bool schoolRequestAnswer(const std::string& database, const RecordedRequest& req, Reply& out);
 bool schoolStatusAnswer(const std::string& database, const RecordedRequest& req, Reply& out);
-// The games the athlete page lists competition athletes of (entrygamelist, listmode 8).
-Reply athleteGameList(const std::string& database, const RecordedRequest& req);
+// Interface_Get_GameList: the games each page's list (functitle, listmode)
+// offers. The home page's game counters count these same lists.
+Reply demoGameList(const std::string& database, const RecordedRequest& req);
 // The result publishing page's document download (Interface_Game_Info_Func
 // "resultdoc"); false for another title.
 bool resultIrsAnswer(const std::string& database, const RecordedRequest& req, Reply& out);

@@ -649,18 +649,6 @@ bool schoolAthleteAnswer(const std::string& database, const RecordedRequest& req
     return true;
 }
 
-Reply athleteGameList(const std::string& db, const RecordedRequest& req)
-{
-    // The games whose registered athletes the page lists: competition athletes of the games open for
-    // entry (报名期), as the home page counts them; a past season's game is not offered.
-    JsonValue out = JsonValue::array();
-    for (const DemoRow& r : demoQuery(db, "select GameID, GameName from Info_Games where OrgID = ?1 and Status = 1 "
-                                          "and EntryStatus = 1 order by GameID",
-                                      {req.value("orgid")}))
-        out.append(textRow({{"gamename", r.at("GameName")}, {"gameid", r.at("GameID")}, {"enrollathletetype", "28"}}));
-    return Reply::rows(std::move(out), 8);
-}
-
 // The registration period of the organisation's current year: declaring and
 // reviewing open while today lies within their windows.
 Reply registrationPeriod(const std::string& db, const RecordedRequest& req)

@@ -14,19 +14,40 @@ namespace devserver {
 
 namespace {
 
+// Which of the organisation's games (those switched on, Status 1) each
+// entry-list mode offers: entry and the athlete page's competition athletes
+// take the games open for entry (EntryStatus 1); the test data set those and
+// the games open for test entry only (2); the results query the games whose
+// information is published; the entry queries and reports ("9", and the
+// unit-game scopes "4" and "5") every game of the organisation, closed ones
+// too.
+std::string entryListCondition(const std::string& listMode)
+{
+    if (listMode == "1" || listMode == "8")
+        return " and EntryStatus = 1";
+    if (listMode == "10")
+        return " and EntryStatus in (1, 2)";
+    if (listMode == "2")
+        return " and InfoStatus = 1";
+    return "";
+}
+
 Reply entryGameList(const std::string& db, const RecordedRequest& req)
 {
+    const std::string listMode = req.value("listmode");
     const auto rows = demoQuery(db,
                                 "select GameID, GameName, GameType, EnrollYear, ifnull(Info_Web_Address, '') as Web "
-                                "from Info_Games "
-                                "where OrgID = ?1 and Status = 1 order by GameID",
+                                "from Info_Games where OrgID = ?1 and Status = 1" +
+                                    entryListCondition(listMode) + " order by GameID",
                                 {req.value("orgid")});
+    // The athlete page lists the competition athletes of the game.
+    const char* athleteType = listMode == "8" ? "28" : "0";
     JsonValue out = JsonValue::array();
     for (const DemoRow& row : rows) {
         JsonValue item = JsonValue::object();
         item.add("gameid", JsonValue::string(row.at("GameID")));
         item.add("gamename", JsonValue::string(row.at("GameName")));
-        item.add("enrollathletetype", JsonValue::string("0"));
+        item.add("enrollathletetype", JsonValue::string(athleteType));
         item.add("gamelevel", JsonValue::string(row.at("GameType")));
         item.add("orgid", JsonValue::string(req.value("orgid")));
         item.add("webaddress", JsonValue::string(row.at("Web")));
@@ -880,20 +901,24 @@ bool hasRequestKey(const RecordedRequest& req, const std::string& key)
 
 }  // namespace
 
+Reply demoGameList(const std::string& db, const RecordedRequest& req)
+{
+    const std::string title = req.value("functitle");
+    if (title == "resultgamelist")
+        return onsiteGameList(db, req);
+    if (title == "empower_gamelist")
+        return staffGameList(db, req);
+    if (title == "verifygamelist")
+        return verifyGameList(db, req);
+    if (title != "entrygamelist")
+        return unknownTitle(req);
+    return entryGameList(db, req);
+}
+
 void registerEntryMethods(Server& server)
 {
     server.handle(Role::Org, "Interface_Get_GameList", [&server](const RecordedRequest& req) {
-        if (req.value("functitle") == "resultgamelist")
-            return onsiteGameList(server.config().sqliteDatabase, req);
-        if (req.value("functitle") == "empower_gamelist")
-            return staffGameList(server.config().sqliteDatabase, req);
-        if (req.value("functitle") == "verifygamelist")
-            return verifyGameList(server.config().sqliteDatabase, req);
-        if (req.value("functitle") != "entrygamelist")
-            return unknownTitle(req);
-        if (req.value("listmode") == "8")
-            return athleteGameList(server.config().sqliteDatabase, req);
-        return entryGameList(server.config().sqliteDatabase, req);
+        return demoGameList(server.config().sqliteDatabase, req);
     });
     server.handle(Role::Org, "Interface_Entry_Function", [&server](const RecordedRequest& req) {
         const std::string& db = server.config().sqliteDatabase;

@@ -8,6 +8,7 @@
 #include "WaitUntil.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QRegularExpression>
 
@@ -36,12 +37,13 @@ enum class Opens {
     Among,        // the page lists more; the counted rows are the items the predicate picks
     AtLeast,      // the page lists more, and what it counts is not in the items
     Notices,      // the unread notices, all of them when the user asks
-    NotPersons,   // a list of games, no count of people
+    Games,        // the page's game choice holds exactly the counted games
+    GamesAmong,   // the game choice holds more; the games open for entry are among them
 };
 
 struct Counter {
     Opens opens;
-    const char* title;  // the opened page's title; "" where it depends on the account
+    const char* title;  // the opened page's title (its end, for a game page: the chosen game heads it)
     std::function<bool(const ListedAthlete&)> counted;
 };
 
@@ -71,13 +73,15 @@ const std::map<int, Counter>& counters()
         // Every request, not only the waiting ones.
         {53, {Opens::AtLeast, "业务申请审核", {}}},
         {33, {Opens::AtLeast, "体校业务申请审核", {}}},
-        {72, {Opens::NotPersons, "", {}}},
-        {76, {Opens::NotPersons, "", {}}},
-        {114, {Opens::NotPersons, "", {}}},
+        // The entry, test entry, identity check, publishing and query pages.
+        {72, {Opens::Games, "--参赛报名", {}}},
+        {76, {Opens::Games, "--【参赛报名测试】", {}}},
+        // The manager's entry query lists the closed games too, for their reports.
+        {114, {Opens::GamesAmong, "--参赛报名", {}}},
         {127, {Opens::Notices, "注册及竞赛通知下载查询", {}}},
-        {117, {Opens::NotPersons, "", {}}},
-        {115, {Opens::NotPersons, "", {}}},
-        {116, {Opens::NotPersons, "", {}}},
+        {117, {Opens::Games, "综合成绩及赛事信息发布查询", {}}},
+        {115, {Opens::Games, "运动员参赛身份验证", {}}},
+        {116, {Opens::Games, "综合成绩处理及赛事信息发布控制", {}}},
     };
     return table;
 }
@@ -124,6 +128,36 @@ protected:
         auto* label = window->CurrentLayout ? window->CurrentLayout->findChild<QLabel*>("lbAthleteCounts") : nullptr;
         return label ? label->text() : QString();
     }
+
+    // The opened page's game choice.
+    QStringList listedGames() const
+    {
+        auto* games = window->CurrentLayout ? window->CurrentLayout->findChild<QComboBox*>("cmbEntryGame") : nullptr;
+        QStringList names;
+        for (int i = 0; games && i < games->count(); ++i)
+            names << games->itemText(i);
+        return names;
+    }
+
+    // The games the entry page offers for entry, asked as that page asks.
+    QStringList gamesOpenForEntry() const
+    {
+        const LoginRecord& login = DM->Login;
+        JsonValue request = JsonValue::object();
+        request.add("orgid", login.orgid);
+        request.add("userid", login.userid);
+        request.add("mstaffid", login.staffid);
+        request.add("functype", "0");
+        request.add("functitle", "entrygamelist");
+        request.add("listmode", "1");
+        request.add("functionpass", login.functionpass);
+        request.add("querymode", "0");
+        const JsonValue* reply = DM->CallOrg(QStringLiteral("Interface_Get_GameList"), QString(), &request);
+        QStringList names;
+        for (int i = 0; reply && i < DM->RowCount(reply); ++i)
+            names << DM->ValueText(reply, i, QStringLiteral("gamename"));
+        return names;
+    }
 };
 
 TEST_P(HomeCountersTest, EveryCounterOpensTheRowsItCounts)
@@ -144,6 +178,7 @@ TEST_P(HomeCountersTest, EveryCounterOpensTheRowsItCounts)
     const int shown = static_cast<int>(shownButtons().size());
     ASSERT_GT(shown, 0);
     int persons = 0;
+    int games = 0;
     for (int i = 0; i < shown; ++i) {
         if (window->CurrentLayout != home->LayoutForm)
             QTest::mouseClick(window->btnHome, Qt::LeftButton);
@@ -155,8 +190,28 @@ TEST_P(HomeCountersTest, EveryCounterOpensTheRowsItCounts)
         const auto row = counters().find(tag);
         ASSERT_NE(row, counters().end()) << "a counter of Tag " << tag << " is not in the table";
         const Counter& c = row->second;
-        if (c.opens == Opens::NotPersons)
+        if (c.opens == Opens::Games || c.opens == Opens::GamesAmong) {
+            const auto number = QRegularExpression(QStringLiteral("^尚有(\\d+)项")).match(button->text());
+            ASSERT_TRUE(number.hasMatch());
+            const int promised = number.captured(1).toInt();
+            EXPECT_GT(promised, 0) << "a counter of 0 is shown";
+            DialogService::ClearShownTexts();
+            QTest::mouseClick(button, Qt::LeftButton);
+            EXPECT_TRUE(pageTitle().endsWith(QString::fromUtf8(c.title))) << pageTitle().toStdString();
+            EXPECT_TRUE(DialogService::ShownTexts().isEmpty()) << DialogService::ShownTexts().join("|").toStdString();
+            const QStringList listed = listedGames();
+            if (c.opens == Opens::Games) {
+                EXPECT_EQ(listed.size(), promised) << listed.join("|").toStdString();
+            } else {
+                const QStringList open = gamesOpenForEntry();
+                EXPECT_EQ(open.size(), promised) << open.join("|").toStdString();
+                EXPECT_GT(listed.size(), promised);
+                for (const QString& game : open)
+                    EXPECT_TRUE(listed.contains(game)) << game.toStdString();
+            }
+            ++games;
             continue;
+        }
         if (c.opens == Opens::Notices) {
             const auto notices = QRegularExpression(QStringLiteral("^尚有(\\d+)/(\\d+)项")).match(button->text());
             ASSERT_TRUE(notices.hasMatch());
@@ -207,11 +262,13 @@ TEST_P(HomeCountersTest, EveryCounterOpensTheRowsItCounts)
             EXPECT_GE(list()->count(), promised);
             break;
         case Opens::Notices:
-        case Opens::NotPersons:
+        case Opens::Games:
+        case Opens::GamesAmong:
             break;
         }
     }
     EXPECT_GT(persons, 0);
+    EXPECT_GT(games, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Demo, HomeCountersTest,

@@ -122,8 +122,8 @@ TEST_F(EntryGamesTest, ListModesOfTheGameChooser)
 TEST_F(EntryGamesTest, ChooserWithSeveralGamesWaitsForAPick)
 {
     devserver::demoQuery(database,
-                         "insert into Info_Games (OrgID, GameID, GameName, GameType, EnrollYear) "
-                         "values ('DEMO01', 2, '示范市传统项目学校联赛', '1', '2024')",
+                         "insert into Info_Games (OrgID, GameID, GameName, GameType, EnrollYear, EntryStatus) "
+                         "values ('DEMO01', 2, '示范市传统项目学校联赛', '1', '2024', 1)",
                          {}, true);
     open(1, 0);
     ASSERT_EQ(page->cmbEntryGame->count(), 2);
@@ -278,8 +278,8 @@ TEST_F(EntryGamesTest, SportMenuOffersItsItemsByDataSet)
 TEST_F(EntryGamesTest, PickingAnotherGameLeavesNothingOfTheLast)
 {
     devserver::demoQuery(database,
-                         "insert into Info_Games (OrgID, GameID, GameName, GameType, EnrollYear, Status) "
-                         "values ('DEMO01', 2, '示范市第二届运动会', 21, '2024', 1)",
+                         "insert into Info_Games (OrgID, GameID, GameName, GameType, EnrollYear, Status, EntryStatus) "
+                         "values ('DEMO01', 2, '示范市第二届运动会', 21, '2024', 1, 1)",
                          {}, true);
     devserver::demoQuery(database,
                          "insert into Info_Game_Sports (OrgID, GameID, SportID, SportName, SportEnroll) "
