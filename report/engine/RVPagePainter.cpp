@@ -19,6 +19,7 @@
 #include <limits>
 #include <map>
 #include <unordered_map>
+#include <unordered_set>
 #include <optional>
 
 namespace {
@@ -147,10 +148,13 @@ std::optional<double> gridLineWidth(const QTextTable& table)
         || !gridWhole(format.rightMargin()) || !table.childFrames().isEmpty())
         return std::nullopt;
     double width = 0;
+    // A cell's edges are its format's: each format is read once, and a slot
+    // a span covers holds the spanning cell, of a format read already.
+    std::unordered_set<int> read;
     for (int r = 0; r < table.rows(); ++r)
         for (int c = 0; c < table.columns(); ++c) {
             const QTextTableCell cell = table.cellAt(r, c);
-            if (cell.row() != r || cell.column() != c)
+            if (!read.insert(cell.tableCellFormatIndex()).second)
                 continue;
             const QTextTableCellFormat f = cell.format().toTableCellFormat();
             for (int e = 0; e < 4; ++e) {
