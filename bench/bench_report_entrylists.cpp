@@ -6,7 +6,10 @@
 // of 1,500. Beside it LibreOffice headless converts the 3,000-athlete list,
 // written as ODF from the same document, to PDF; goal: the export in at most
 // 0.2 x LibreOffice's time. A missing soffice is said and skipped.
+// --keep=<folder> keeps the documents there (entrylists-1-1500.pdf and
+// the like, entryform-1500.pdf, entryform-3000.pdf).
 #include "BenchGoal.h"
+#include "BenchKeepFolder.h"
 #include "BenchDemoSeed.h"
 #include "LibreOfficePeer.h"
 #include "RVEFrame.h"
@@ -15,6 +18,8 @@
 #include "Tabulon_Exports.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -110,6 +115,16 @@ EntryListsRun entryListsTimed(devserver::Server& server, const std::function<voi
     return run;
 }
 
+void keepEntryLists(const QString& keep, const QString& name)
+{
+    if (keep.isEmpty())
+        return;
+    const QString kept = QDir(keep).filePath(name + QStringLiteral(".pdf"));
+    QFile::remove(kept);
+    if (entryListsExportedPath.empty() || !QFile::copy(FromAnsi(entryListsExportedPath.c_str()), kept))
+        std::fprintf(stderr, "%s: no PDF kept\n", qPrintable(name));
+}
+
 EntryListsRun entryListsBestOf(devserver::Server& server, const std::function<void()>& exportIt)
 {
     EntryListsRun best;
@@ -173,6 +188,9 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    QString keep;
+    if (!BenchKeepFolder(argc, argv, keep))
+        return 1;
     QStandardPaths::setTestModeEnabled(true);
     QTemporaryDir folder;
     BenchDemoStandIn standIn;
@@ -190,7 +208,9 @@ int main(int argc, char** argv)
         runSql("update Info_Game_Sports set EntryListType = " + std::to_string(layout)
                + " where OrgID = 'DEMO04' and GameID = 4800;");
         const EntryListsRun a = entryListsBestOf(*server, [] { exportDelegationLists("BA"); });
+        keepEntryLists(keep, QStringLiteral("entrylists-%1-1500").arg(layout));
         const EntryListsRun b = entryListsBestOf(*server, [] { exportDelegationLists("BB"); });
+        keepEntryLists(keep, QStringLiteral("entrylists-%1-3000").arg(layout));
         printGrowth(layout == 1 ? "entry lists per delegation, layout 1" : "entry lists per delegation, layout 4", a,
                     b);
         if (layout == 1) {
@@ -200,7 +220,9 @@ int main(int argc, char** argv)
         }
     }
     const EntryListsRun formA = entryListsBestOf(*server, [] { exportEntryForm("BA"); });
+    keepEntryLists(keep, QStringLiteral("entryform-1500"));
     const EntryListsRun formB = entryListsBestOf(*server, [] { exportEntryForm("BB"); });
+    keepEntryLists(keep, QStringLiteral("entryform-3000"));
     printGrowth("entry form of the sport, 12 event columns", formA, formB);
 
     ReportSetAfterExportEnd(nullptr);

@@ -7,7 +7,10 @@
 // Beside it LibreOffice headless converts the 3,000-athlete book, written as
 // ODF from the same document, to PDF; goal: build and export in at most
 // 0.2 x LibreOffice's time. A missing soffice is said and skipped.
+// --keep=<folder> keeps the books there (orderbook-1500.pdf,
+// orderbook-3000.pdf).
 #include "BenchGoal.h"
+#include "BenchKeepFolder.h"
 #include "BenchDemoSeed.h"
 #include "LibreOfficePeer.h"
 #include "RVEFrame.h"
@@ -16,6 +19,8 @@
 #include "Tabulon_Exports.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -134,6 +139,16 @@ OrderBookRun orderBookTimed(devserver::Server& server, const QString& sport)
     return run;
 }
 
+void keepOrderBook(const QString& keep, const char* name)
+{
+    if (keep.isEmpty())
+        return;
+    const QString kept = QDir(keep).filePath(QString::fromLatin1(name) + QStringLiteral(".pdf"));
+    QFile::remove(kept);
+    if (orderBookExportedPath.empty() || !QFile::copy(FromAnsi(orderBookExportedPath.c_str()), kept))
+        std::fprintf(stderr, "%s: no PDF kept\n", name);
+}
+
 OrderBookRun orderBookBestOf(devserver::Server& server, const QString& sport)
 {
     OrderBookRun best;
@@ -158,6 +173,9 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    QString keep;
+    if (!BenchKeepFolder(argc, argv, keep))
+        return 1;
     QStandardPaths::setTestModeEnabled(true);
     QTemporaryDir folder;
     BenchDemoStandIn standIn;
@@ -169,7 +187,9 @@ int main(int argc, char** argv)
 
     orderBookTimed(standIn.server(), QStringLiteral("CA"));  // fonts and caches loaded before the figures
     const OrderBookRun a = orderBookBestOf(standIn.server(), QStringLiteral("CA"));
+    keepOrderBook(keep, "orderbook-1500");
     const OrderBookRun b = orderBookBestOf(standIn.server(), QStringLiteral("CB"));
+    keepOrderBook(keep, "orderbook-3000");
     printOrderBookRun("1,500", a);
     printOrderBookRun("3,000", b);
     if (a.buildMs > 0 && b.buildMs > 0)

@@ -19,6 +19,7 @@
 #include <limits>
 #include <map>
 #include <unordered_map>
+#include <unordered_set>
 #include <optional>
 
 namespace {
@@ -147,10 +148,13 @@ std::optional<double> gridLineWidth(const QTextTable& table)
         || !gridWhole(format.rightMargin()) || !table.childFrames().isEmpty())
         return std::nullopt;
     double width = 0;
+    // A cell's edges are its format's: each format is read once, and a slot
+    // a span covers holds the spanning cell, of a format read already.
+    std::unordered_set<int> read;
     for (int r = 0; r < table.rows(); ++r)
         for (int c = 0; c < table.columns(); ++c) {
             const QTextTableCell cell = table.cellAt(r, c);
-            if (cell.row() != r || cell.column() != c)
+            if (!read.insert(cell.tableCellFormatIndex()).second)
                 continue;
             const QTextTableCellFormat f = cell.format().toTableCellFormat();
             for (int e = 0; e < 4; ++e) {
@@ -562,23 +566,32 @@ std::optional<std::vector<QRectF>> gridCellRects(const detail::TPieceGrid& grid,
 }
 
 // Tables of plain cells (one paragraph of one run of text on one or more
-// lines, no spans, one grid width) are not built into pieces: Qt lays out one piece of
-// the heading rows and two rows of each kind, and every row of a kind takes
-// the height and text places those rows took; the painter draws the cells'
-// texts itself. A row's kind is what its layout depends on: the cells'
-// formats and their lines' count and heights. Where the sample piece disagrees with
-// what the rows' kinds foretell, the table goes through pieces after all.
+// lines, no spans, edges of one grid width or none) are not built into
+// pieces: Qt lays out one piece of the heading rows and two rows of each
+// kind, and every row of a kind takes the height and text places those rows
+// took; the painter draws the cells' texts itself. A row's kind is what its
+// layout depends on: the cells' formats and their lines' count and heights.
+// Where the sample piece disagrees with what the rows' kinds foretell, the
+// table goes through pieces after all.
 
 // More kinds of rows than this are no plain table.
 constexpr std::size_t kPlainKindsAtMost = 32;
 
-struct TPlainText {
+struct TPlainParagraph {
     QString Text;
     QTextBlock Block;
     QTextCharFormat Format;
     int CharFormat = -1;
     int BlockFormat = -1;
+};
+
+struct TPlainText {
+    // The cell's paragraphs, the first Count of them.
+    std::vector<TPlainParagraph> Paragraphs;
+    int Count = 0;
     int CellFormat = -1;
+    // The cell's edge widths, in Qt's order.
+    std::array<double, 4> Edges{};
 };
 
 // What plainCellText found of each format, read once a format: the cells'
@@ -588,6 +601,7 @@ struct TPlainFormats {
     // one by their formats without the name, numbered in Alike.
     std::vector<QTextCharFormat>* Alike = nullptr;
     std::unordered_map<int, std::optional<QTextCharFormat>> Cells;
+    std::unordered_map<int, std::array<double, 4>> Edges;
     std::unordered_map<int, int> Alikes;
     std::unordered_map<int, bool> Blocks;
     std::unordered_map<int, std::optional<QTextCharFormat>> Chars;
@@ -602,13 +616,16 @@ bool plainCellText(const QTextTableCell& cell, double lineWidth, TPlainText& out
         // A slot a span covers holds the spanning cell.
         bool plain = cellFormat.tableCellRowSpan() == 1 && cellFormat.tableCellColumnSpan() == 1
                      && !cellFormat.hasProperty(QTextFormat::BackgroundBrush);
+        std::array<double, 4> edges{};
         for (int e = 0; e < 4; ++e) {
             const double w =
                 cellFormat.hasProperty(kGridWidthProperty[e]) ? cellFormat.doubleProperty(kGridWidthProperty[e]) : 3;
-            plain = plain && w == lineWidth;
+            plain = plain && (w == lineWidth || w == 0);
+            edges[static_cast<std::size_t>(e)] = w;
         }
         if (plain) {
             knownCell->second = cellFormat;
+            known.Edges[cellIndex] = edges;
             auto& alike = *known.Alike;
             QTextCharFormat bare = cellFormat;
             bare.clearProperty(QTextFormat::ObjectIndex);
@@ -622,52 +639,61 @@ bool plainCellText(const QTextTableCell& cell, double lineWidth, TPlainText& out
     }
     if (!knownCell->second)
         return false;
-    QTextFrame::iterator it = cell.begin();
-    if (it.atEnd() || it.currentFrame())
-        return false;
-    const QTextBlock block = it.currentBlock();
-    ++it;
-    if (!it.atEnd() || !block.isValid() || block.textList())
-        return false;
-    const int blockIndex = block.blockFormatIndex();
-    auto [knownBlock, newBlock] = known.Blocks.try_emplace(blockIndex);
-    if (newBlock)
-        knownBlock->second = !block.blockFormat().hasProperty(QTextFormat::BackgroundBrush);
-    if (!knownBlock->second)
-        return false;
     out.CellFormat = known.Alikes.at(cellIndex);
-    out.BlockFormat = blockIndex;
-    out.Block = block;
-    QTextBlock::iterator f = block.begin();
-    if (f.atEnd()) {
-        // An empty paragraph's line takes the font of its format, which in a
-        // table's piece is the cell's.
-        out.Text.clear();
-        out.Format = *knownCell->second;
-        out.CharFormat = -2 - out.CellFormat;
-        return true;
-    }
-    const QTextFragment fragment = f.fragment();
-    ++f;
-    if (!f.atEnd())
+    out.Edges = known.Edges.at(cellIndex);
+    out.Count = 0;
+    QTextFrame::iterator it = cell.begin();
+    if (it.atEnd())
         return false;
-    out.CharFormat = fragment.charFormatIndex();
-    auto [knownChar, newChar] = known.Chars.try_emplace(out.CharFormat);
-    if (newChar) {
-        const QTextCharFormat format = fragment.charFormat();
-        if (!format.isAnchor() && !format.isImageFormat() && format.objectType() == QTextFormat::NoObject
-            && !format.hasProperty(QTextFormat::BackgroundBrush))
-            knownChar->second = format;
-    }
-    if (!knownChar->second)
-        return false;
-    out.Format = *knownChar->second;
-    out.Text = fragment.text();
-    for (const QChar ch : out.Text)
-        if (ch.category() == QChar::Other_Control || ch.category() == QChar::Separator_Line
-            || ch.category() == QChar::Separator_Paragraph || ch == QChar::ObjectReplacementCharacter
-            || ch == QChar::Nbsp)
+    for (; !it.atEnd(); ++it) {
+        const QTextBlock block = it.currentBlock();
+        if (it.currentFrame() || !block.isValid() || block.textList())
             return false;
+        const int blockIndex = block.blockFormatIndex();
+        auto [knownBlock, newBlock] = known.Blocks.try_emplace(blockIndex);
+        if (newBlock)
+            knownBlock->second = !block.blockFormat().hasProperty(QTextFormat::BackgroundBrush);
+        if (!knownBlock->second)
+            return false;
+        if (out.Paragraphs.size() <= static_cast<std::size_t>(out.Count))
+            out.Paragraphs.emplace_back();
+        TPlainParagraph& paragraph = out.Paragraphs[static_cast<std::size_t>(out.Count)];
+        ++out.Count;
+        paragraph.BlockFormat = blockIndex;
+        paragraph.Block = block;
+        QTextBlock::iterator f = block.begin();
+        if (f.atEnd()) {
+            // An empty paragraph's line takes the font of its format, which in
+            // a table's piece is the cell's for the first paragraph only.
+            if (out.Count > 1)
+                return false;
+            paragraph.Text.clear();
+            paragraph.Format = *knownCell->second;
+            paragraph.CharFormat = -2 - out.CellFormat;
+            continue;
+        }
+        const QTextFragment fragment = f.fragment();
+        ++f;
+        if (!f.atEnd())
+            return false;
+        paragraph.CharFormat = fragment.charFormatIndex();
+        auto [knownChar, newChar] = known.Chars.try_emplace(paragraph.CharFormat);
+        if (newChar) {
+            const QTextCharFormat format = fragment.charFormat();
+            if (!format.isAnchor() && !format.isImageFormat() && format.objectType() == QTextFormat::NoObject
+                && !format.hasProperty(QTextFormat::BackgroundBrush))
+                knownChar->second = format;
+        }
+        if (!knownChar->second)
+            return false;
+        paragraph.Format = *knownChar->second;
+        paragraph.Text = fragment.text();
+        for (const QChar ch : paragraph.Text)
+            if (ch.category() == QChar::Other_Control || ch.category() == QChar::Separator_Line
+                || ch.category() == QChar::Separator_Paragraph || ch == QChar::ObjectReplacementCharacter
+                || ch == QChar::Nbsp)
+                return false;
+    }
     return true;
 }
 
@@ -824,15 +850,22 @@ struct TRVPagePainter::TPlainTable {
         double Height = 0;
         // Where the row's top is told from, as the pages are cut.
         double Anchor = 0;
-        // The cells' line origins from the row's top left corner.
+        // The line origins of the cells' paragraphs, each from its cell's top
+        // left corner.
         std::vector<QPointF> Origin;
     };
     std::vector<int> RowKind;
     std::vector<TKind> Kinds;
     // What each kind depends on.
     std::vector<std::vector<double>> Keys;
-    // The layout of each cell, row by row.
+    // The layout of each cell's paragraphs, row by row; where a cell has
+    // other than one paragraph, where each cell's first one is (and their end).
     std::vector<const QTextLayout*> Cells;
+    std::vector<int> Starts;
+    std::size_t StartOf(std::size_t cell) const
+    {
+        return Starts.empty() ? cell : static_cast<std::size_t>(Starts[cell]);
+    }
     std::vector<double> X;
     double Top = 0;
     double Tail = 0;
@@ -1247,9 +1280,12 @@ void TRVPagePainter::AddTable(const QTextDocument& source, QTextTable* table)
             for (int k = 0; k < headingRows + fit; ++k) {
                 const TPlainTable::TKind& kind = kindOf(k);
                 const auto at = static_cast<std::size_t>(sourceRow(k) * cols);
-                for (int c = 0; c < cols; ++c)
-                    texts.emplace_back(plain->Cells[at + static_cast<std::size_t>(c)],
-                                       corner(c, k) + kind.Origin[static_cast<std::size_t>(c)]);
+                const std::size_t first = plain->StartOf(at);
+                for (int c = 0; c < cols; ++c) {
+                    const std::size_t cell = at + static_cast<std::size_t>(c);
+                    for (std::size_t p = plain->StartOf(cell); p < plain->StartOf(cell + 1); ++p)
+                        texts.emplace_back(plain->Cells[p], corner(c, k) + kind.Origin[p - first]);
+                }
             }
             auto near = [](double v) { return static_cast<double>(static_cast<float>(v)) == v; };
             if (std::all_of(texts.begin(), texts.end(),
@@ -1305,7 +1341,8 @@ std::optional<TRVPagePainter::TPlainTable> TRVPagePainter::PlainTableOf(const QT
         model.Wrapped = true;
     }
     model.RowKind.resize(static_cast<std::size_t>(rows));
-    model.Cells.resize(static_cast<std::size_t>(rows * cols));
+    model.Cells.reserve(static_cast<std::size_t>(rows * cols));
+    model.Starts.reserve(static_cast<std::size_t>(rows * cols + 1));
     // Each distinct text of a column is laid out once, on an unbounded line
     // for its height; on its column's width once the sample piece tells it.
     QHash<TPlainLayoutKey, QTextLayout*> laid;
@@ -1317,52 +1354,75 @@ std::optional<TRVPagePainter::TPlainTable> TRVPagePainter::PlainTableOf(const QT
     std::map<std::vector<double>, int> kinds;
     std::vector<double> key;
     TPlainText text;
+    // Where edges of the grid width and none meet, the width between two
+    // cells is the wider edge's. A row's places may depend on its own cells
+    // only: every cell of a column has one width above and below, and the
+    // table's sides one width all down.
+    std::vector<std::optional<double>> across(static_cast<std::size_t>(cols));
+    std::optional<double> leftSide, rightSide;
+    auto agrees = [](std::optional<double>& slot, double value) {
+        if (!slot)
+            slot = value;
+        return *slot == value;
+    };
     for (int r = 0; r < rows; ++r) {
         key.clear();
         for (int c = 0; c < cols; ++c) {
             if (!plainCellText(table.cellAt(r, c), lineWidth, text, formats))
                 return std::nullopt;
-            QTextLayout*& layout = laid[TPlainLayoutKey{text.Text, text.CharFormat, text.BlockFormat, c}];
-            if (!layout) {
-                // The texts come in the order of the first reading, which
-                // laid them out on their columns' widths already.
-                const std::size_t n = model.Own.size();
-                const bool again = wrapped && wrapped->LaidOnLines && n < wrapped->Own.size() && wrapped->Own[n]
-                                   && wrapped->Column[n] == std::pair{c, text.BlockFormat}
-                                   && wrapped->CharFormat[n] == text.CharFormat && wrapped->Own[n]->text() == text.Text;
-                if (again) {
-                    model.Own.push_back(std::move(wrapped->Own[n]));
-                } else {
-                    // One font of a format for all its texts.
-                    auto font = fonts.find(text.CharFormat);
-                    if (font == fonts.end())
-                        font = fonts.emplace(text.CharFormat, text.Format.font().resolve(source.defaultFont())).first;
-                    model.Own.push_back(std::make_unique<QTextLayout>(text.Text, font->second));
-                    // The glyphs are not kept: a text is shaped again where
-                    // it is drawn.
-                    model.Own.back()->setCacheEnabled(false);
-                    if (!text.Text.isEmpty())
-                        model.Own.back()->setFormats(
-                            {QTextLayout::FormatRange{0, static_cast<int>(text.Text.size()), text.Format}});
-                }
-                layout = model.Own.back().get();
-                const QTextBlockFormat paragraph = text.Block.blockFormat();
-                if (!again && wrapped) {
-                    const auto found = model.Lines.find({c, text.BlockFormat});
-                    if (found == model.Lines.end()
-                        || !layPlainLines(*layout, found->second.first, found->second.second, paragraph, false))
+            auto& column = across[static_cast<std::size_t>(c)];
+            if (!agrees(column, text.Edges[kGridTop]) || !agrees(column, text.Edges[kGridBottom])
+                || (c == 0 && !agrees(leftSide, text.Edges[kGridLeft]))
+                || (c == cols - 1 && !agrees(rightSide, text.Edges[kGridRight])))
+                return std::nullopt;
+            key.insert(key.end(), {double(text.CellFormat), double(text.Count)});
+            model.Starts.push_back(static_cast<int>(model.Cells.size()));
+            for (int p = 0; p < text.Count; ++p) {
+                const TPlainParagraph& part = text.Paragraphs[static_cast<std::size_t>(p)];
+                QTextLayout*& layout = laid[TPlainLayoutKey{part.Text, part.CharFormat, part.BlockFormat, c}];
+                if (!layout) {
+                    // The texts come in the order of the first reading, which
+                    // laid them out on their columns' widths already.
+                    const std::size_t n = model.Own.size();
+                    const bool again = wrapped && wrapped->LaidOnLines && n < wrapped->Own.size() && wrapped->Own[n]
+                                       && wrapped->Column[n] == std::pair{c, part.BlockFormat}
+                                       && wrapped->CharFormat[n] == part.CharFormat
+                                       && wrapped->Own[n]->text() == part.Text;
+                    if (again) {
+                        model.Own.push_back(std::move(wrapped->Own[n]));
+                    } else {
+                        // One font of a format for all its texts.
+                        auto font = fonts.find(part.CharFormat);
+                        if (font == fonts.end())
+                            font = fonts.emplace(part.CharFormat, part.Format.font().resolve(source.defaultFont()))
+                                       .first;
+                        model.Own.push_back(std::make_unique<QTextLayout>(part.Text, font->second));
+                        // The glyphs are not kept: a text is shaped again
+                        // where it is drawn.
+                        model.Own.back()->setCacheEnabled(false);
+                        if (!part.Text.isEmpty())
+                            model.Own.back()->setFormats(
+                                {QTextLayout::FormatRange{0, static_cast<int>(part.Text.size()), part.Format}});
+                    }
+                    layout = model.Own.back().get();
+                    const QTextBlockFormat paragraph = part.Block.blockFormat();
+                    if (!again && wrapped) {
+                        const auto found = model.Lines.find({c, part.BlockFormat});
+                        if (found == model.Lines.end()
+                            || !layPlainLines(*layout, found->second.first, found->second.second, paragraph, false))
+                            return std::nullopt;
+                    } else if (!again && !layPlainLines(*layout, unbounded, 1e6, paragraph)) {
                         return std::nullopt;
-                } else if (!again && !layPlainLines(*layout, unbounded, 1e6, paragraph)) {
-                    return std::nullopt;
+                    }
+                    model.Index.insert(layout, model.Own.size() - 1);
+                    model.Column.emplace_back(c, part.BlockFormat);
+                    model.Paragraph.push_back(paragraph);
+                    model.CharFormat.push_back(part.CharFormat);
                 }
-                model.Index.insert(layout, model.Own.size() - 1);
-                model.Column.emplace_back(c, text.BlockFormat);
-                model.Paragraph.push_back(paragraph);
-                model.CharFormat.push_back(text.CharFormat);
+                key.insert(key.end(), {double(part.BlockFormat), double(part.CharFormat)});
+                addPlainLineKey(*layout, key);
+                model.Cells.push_back(layout);
             }
-            key.insert(key.end(), {double(text.CellFormat), double(text.BlockFormat), double(text.CharFormat)});
-            addPlainLineKey(*layout, key);
-            model.Cells[static_cast<std::size_t>(r * cols + c)] = layout;
         }
         // Heading rows are kinds of their own: they stand at every piece's top.
         if (r < heading) {
@@ -1380,6 +1440,11 @@ std::optional<TRVPagePainter::TPlainTable> TRVPagePainter::PlainTableOf(const QT
         model.RowKind[static_cast<std::size_t>(r)] = at->second;
     }
     model.Kinds.resize(static_cast<std::size_t>(heading) + model.Samples.size());
+    // Cells of one paragraph each need no starts.
+    if (model.Cells.size() == static_cast<std::size_t>(rows * cols))
+        model.Starts = {};
+    else
+        model.Starts.push_back(static_cast<int>(model.Cells.size()));
     return model;
 }
 
@@ -1414,56 +1479,66 @@ bool TRVPagePainter::ReadPlainKinds(TPlainTable& model, const std::vector<QRectF
             return false;
         kind.Height = rowHeight;
         kind.Anchor = anchor;
-        kind.Origin.resize(static_cast<std::size_t>(cols));
+        const std::size_t first = model.StartOf(static_cast<std::size_t>(from * cols));
+        kind.Origin.resize(model.StartOf(static_cast<std::size_t>((from + 1) * cols)) - first);
         for (int c = 0; c < cols; ++c) {
             const QRectF rect = rectAt(k, c);
             if (rect.top() != top || rect.height() != kind.Height || rect.left() != model.X[static_cast<std::size_t>(c)]
                 || rect.right() != model.X[static_cast<std::size_t>(c + 1)])
                 return false;
-            const QTextBlock block = piece->cellAt(k, c).firstCursorPosition().block();
-            const QTextLayout* qt = block.layout();
-            if (!qt || qt->lineCount() < 1)
-                return false;
-            const QTextLine line = qt->lineAt(0);
-            // The cell's places are read back from its line's: a line set
-            // lower in its paragraph (a least line height) tells them wrong.
-            if (line.y() != 0 || qt->boundingRect().top() != 0)
-                return false;
-            const QPointF origin = layout->blockBoundingRect(block).topLeft() - qt->boundingRect().topLeft()
-                                   + QPointF(line.x(), line.y()) - QPointF(model.X[static_cast<std::size_t>(c)], top);
-            if (second) {
-                if (origin != kind.Origin[static_cast<std::size_t>(c)])
+            const QTextTableCell cell = piece->cellAt(k, c);
+            const std::size_t sourceCell = static_cast<std::size_t>(from * cols + c);
+            std::size_t p = model.StartOf(sourceCell);
+            const std::size_t end = model.StartOf(sourceCell + 1);
+            for (QTextFrame::iterator it = cell.begin(); !it.atEnd(); ++it, ++p) {
+                const QTextBlock block = it.currentBlock();
+                const QTextLayout* qt = block.layout();
+                if (p >= end || !qt || qt->lineCount() < 1)
                     return false;
-                continue;
-            }
-            kind.Origin[static_cast<std::size_t>(c)] = origin;
-            const auto index = model.Index.find(model.Cells[static_cast<std::size_t>(from * cols + c)]);
-            if (index == model.Index.end())
-                return false;
-            QTextLayout* own = model.Own[*index].get();
-            lines[model.Column[*index]] = {qt->textOption(), line.width()};
-            if (qt->lineCount() > 1 && !model.Wrapped) {
-                model.Rewrap = true;
-                continue;
-            }
-            if (model.Rewrap)
-                continue;
-            // The sample's own lines must be Qt's, to the glyph.
-            if (!layPlainLines(*own, qt->textOption(), line.width(), model.Paragraph[*index], false)
-                || own->lineCount() != qt->lineCount())
-                return false;
-            const QTextLine mineFirst = own->lineAt(0);
-            for (int i = 0; i < qt->lineCount(); ++i) {
-                const QTextLine theirs = qt->lineAt(i), mine = own->lineAt(i);
-                const int start = theirs.textStart(), end = start + theirs.textLength();
-                if (mine.textStart() != start || mine.textLength() != theirs.textLength()
-                    || mine.height() != theirs.height() || mine.ascent() != theirs.ascent()
-                    || mine.descent() != theirs.descent() || mine.naturalTextWidth() != theirs.naturalTextWidth()
-                    || mine.position() - mineFirst.position() != theirs.position() - line.position()
-                    || mine.cursorToX(start) - mine.x() != theirs.cursorToX(start) - theirs.x()
-                    || mine.cursorToX(end) - mine.x() != theirs.cursorToX(end) - theirs.x())
+                const QTextLine line = qt->lineAt(0);
+                // The cell's places are read back from its line's: a line set
+                // lower in its paragraph (a least line height) tells them wrong.
+                if (line.y() != 0 || qt->boundingRect().top() != 0)
                     return false;
+                const QPointF origin = layout->blockBoundingRect(block).topLeft() - qt->boundingRect().topLeft()
+                                       + QPointF(line.x(), line.y())
+                                       - QPointF(model.X[static_cast<std::size_t>(c)], top);
+                if (second) {
+                    if (origin != kind.Origin[p - first])
+                        return false;
+                    continue;
+                }
+                kind.Origin[p - first] = origin;
+                const auto index = model.Index.find(model.Cells[p]);
+                if (index == model.Index.end())
+                    return false;
+                QTextLayout* own = model.Own[*index].get();
+                lines[model.Column[*index]] = {qt->textOption(), line.width()};
+                if (qt->lineCount() > 1 && !model.Wrapped) {
+                    model.Rewrap = true;
+                    continue;
+                }
+                if (model.Rewrap)
+                    continue;
+                // The sample's own lines must be Qt's, to the glyph.
+                if (!layPlainLines(*own, qt->textOption(), line.width(), model.Paragraph[*index], false)
+                    || own->lineCount() != qt->lineCount())
+                    return false;
+                const QTextLine mineFirst = own->lineAt(0);
+                for (int i = 0; i < qt->lineCount(); ++i) {
+                    const QTextLine theirs = qt->lineAt(i), mine = own->lineAt(i);
+                    const int start = theirs.textStart(), stop = start + theirs.textLength();
+                    if (mine.textStart() != start || mine.textLength() != theirs.textLength()
+                        || mine.height() != theirs.height() || mine.ascent() != theirs.ascent()
+                        || mine.descent() != theirs.descent() || mine.naturalTextWidth() != theirs.naturalTextWidth()
+                        || mine.position() - mineFirst.position() != theirs.position() - line.position()
+                        || mine.cursorToX(start) - mine.x() != theirs.cursorToX(start) - theirs.x()
+                        || mine.cursorToX(stop) - mine.x() != theirs.cursorToX(stop) - theirs.x())
+                        return false;
+                }
             }
+            if (p != end)
+                return false;
         }
         top += kind.Height;
     }

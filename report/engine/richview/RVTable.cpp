@@ -8,6 +8,8 @@
 #include <QTextDocument>
 #include <QTextTable>
 
+#include <unordered_map>
+
 namespace {
 
 QTextFrameFormat::BorderStyle frameBorderStyle(TRVTableBorderStyle style)
@@ -331,6 +333,52 @@ QTextTable* TRVTableItemInfo::InsertInto(QTextCursor& cursor, const TRVStyle& st
     QTextTable* table = cursor.insertTable(rows, ColumnCount, format);
     TRow spare;
     bool merged = false;
+    // Cells of one look share one format, and texts of one style theirs: a
+    // long table has few of either.
+    struct TLook {
+        TRVCellVAlign VAlign;
+        QColor Color, BorderColor;
+        TRVCellBorders Visible;
+        QTextTableCellFormat Format;
+    };
+    std::vector<TLook> looks;
+    std::unordered_map<int, QTextCharFormat> charFormats;
+    std::unordered_map<int, QTextBlockFormat> blockFormats;
+    auto cellFormatOf = [&](const TRVTableCellData& data) -> const QTextTableCellFormat& {
+        for (const TLook& look : looks)
+            if (look.VAlign == data.VAlign && look.Color == data.Color && look.BorderColor == data.BorderColor
+                && look.Visible.Left == data.VisibleBorders.Left && look.Visible.Top == data.VisibleBorders.Top
+                && look.Visible.Right == data.VisibleBorders.Right
+                && look.Visible.Bottom == data.VisibleBorders.Bottom)
+                return look.Format;
+        QTextTableCellFormat cellFormat;
+        cellFormat.setVerticalAlignment(cellAlignment(data.VAlign));
+        if (data.Color.isValid())
+            cellFormat.setBackground(data.Color);
+        const QBrush brush(data.BorderColor.isValid() ? data.BorderColor : CellBorderColor);
+        const QTextFrameFormat::BorderStyle borderStyle = frameBorderStyle(CellBorderStyle);
+        const qreal width = CellBorderWidth;
+        cellFormat.setLeftBorder(data.VisibleBorders.Left ? width : 0);
+        cellFormat.setTopBorder(data.VisibleBorders.Top ? width : 0);
+        cellFormat.setRightBorder(data.VisibleBorders.Right ? width : 0);
+        cellFormat.setBottomBorder(data.VisibleBorders.Bottom ? width : 0);
+        cellFormat.setBorderBrush(brush);
+        cellFormat.setBorderStyle(borderStyle);
+        looks.push_back({data.VAlign, data.Color, data.BorderColor, data.VisibleBorders, cellFormat});
+        return looks.back().Format;
+    };
+    auto charFormatOf = [&](int styleNo) -> const QTextCharFormat& {
+        auto [known, added] = charFormats.try_emplace(styleNo);
+        if (added)
+            known->second = style.CharFormat(styleNo);
+        return known->second;
+    };
+    auto blockFormatOf = [&](int paraNo) -> const QTextBlockFormat& {
+        auto [known, added] = blockFormats.try_emplace(paraNo);
+        if (added)
+            known->second = style.BlockFormat(paraNo);
+        return known->second;
+    };
     for (int r = 0; r < rows; ++r) {
         const TRow& row = RowOf(r, spare);
         for (int c = 0; c < ColumnCount; ++c) {
@@ -349,27 +397,19 @@ QTextTable* TRVTableItemInfo::InsertInto(QTextCursor& cursor, const TRVStyle& st
             if (merged && (cell.row() != r || cell.column() != c))
                 continue;  // covered by a span
             const TRVTableCellData& data = row[static_cast<std::size_t>(c)];
-            QTextTableCellFormat cellFormat;
-            cellFormat.setVerticalAlignment(cellAlignment(data.VAlign));
-            if (data.Color.isValid())
-                cellFormat.setBackground(data.Color);
-            const QBrush brush(data.BorderColor.isValid() ? data.BorderColor : CellBorderColor);
-            const QTextFrameFormat::BorderStyle borderStyle = frameBorderStyle(CellBorderStyle);
-            const qreal width = CellBorderWidth;
-            cellFormat.setLeftBorder(data.VisibleBorders.Left ? width : 0);
-            cellFormat.setTopBorder(data.VisibleBorders.Top ? width : 0);
-            cellFormat.setRightBorder(data.VisibleBorders.Right ? width : 0);
-            cellFormat.setBottomBorder(data.VisibleBorders.Bottom ? width : 0);
-            cellFormat.setBorderBrush(brush);
-            cellFormat.setBorderStyle(borderStyle);
-            cell.setFormat(cellFormat);
+            cell.setFormat(cellFormatOf(data));
 
             QTextCursor cc = cell.firstCursorPosition();
             bool first = true;
             for (const TRVCellItem& item : data.Items) {
-                QTextBlockFormat block = style.BlockFormat(item.ParaNo);
-                if (first && c == 0 && data.BestHeight > 0)
-                    block.setLineHeight(data.BestHeight, QTextBlockFormat::MinimumHeight);
+                const QTextBlockFormat& shared = blockFormatOf(item.ParaNo);
+                QTextBlockFormat lower;
+                const bool least = first && c == 0 && data.BestHeight > 0;
+                if (least) {
+                    lower = shared;
+                    lower.setLineHeight(data.BestHeight, QTextBlockFormat::MinimumHeight);
+                }
+                const QTextBlockFormat& block = least ? lower : shared;
                 if (first || !item.NewParagraph)
                     cc.setBlockFormat(block);
                 else
@@ -379,10 +419,13 @@ QTextTable* TRVTableItemInfo::InsertInto(QTextCursor& cursor, const TRVStyle& st
                     if (editor)
                         editor->InsertPicture(cc, item.Name, item.Picture, item.DisplaySize);
                 } else if (!item.Text.isEmpty()) {
-                    QTextCharFormat chars = style.CharFormat(item.StyleNo);
-                    if (item.JumpTag >= 0 && editor)
+                    if (item.JumpTag >= 0 && editor) {
+                        QTextCharFormat chars = charFormatOf(item.StyleNo);
                         editor->MakeJumpFormat(chars, item.JumpTag);
-                    cc.insertText(item.Text, chars);
+                        cc.insertText(item.Text, chars);
+                    } else {
+                        cc.insertText(item.Text, charFormatOf(item.StyleNo));
+                    }
                 }
             }
             if (data.Items.empty() && c == 0 && data.BestHeight > 0) {

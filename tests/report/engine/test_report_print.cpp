@@ -528,7 +528,27 @@ TEST(ReportPlainTables, PlacedFromRowKindsAsQtLaysThemOut)
                  t.Cell(r, 0).BestHeight = 26;
          },
          {}},
-        {"a cell with two lines", false, [&](TRVTableItemInfo& t) { cellText(t, 9, 1, "第一行\r第二行"); }, {}},
+        {"a cell with two lines", true, [&](TRVTableItemInfo& t) { cellText(t, 9, 1, "第一行\r第二行"); }, {}},
+        {"headings of two lines, repeated",
+         true,
+         [&](TRVTableItemInfo& t) {
+             t.HeadingRowCount = 1;
+             for (int c = 0; c < 5; ++c)
+                 cellText(t, 0, c, c % 2 ? QStringLiteral("参赛\r年龄") : QStringLiteral("所属\r县区%1").arg(c), 1, 1);
+         },
+         {}},
+        {"a cell whose second line is empty", false, [&](TRVTableItemInfo& t) { cellText(t, 9, 1, "第一行\r"); }, {}},
+        {"texts that begin or end with blanks",
+         true,
+         [&](TRVTableItemInfo& t) {
+             for (int r = 1; r < t.RowCount(); ++r) {
+                 cellText(t, r, 0, QString::asprintf("%3d", r), 0, 1);
+                 cellText(t, r, 1, QStringLiteral("运动员%1 ").arg(r), 0, 0);
+                 cellText(t, r, 4, r % 3 ? QStringLiteral(" 项目%1").arg(r) : QStringLiteral("  "), 0, 1);
+             }
+             cellText(t, 13, 2, "示范市第一中学 示范市第二中学 示范市第三中学 ", 0, 1);
+         },
+         {}},
         {"a long text wrapped",
          true,
          [&](TRVTableItemInfo& t) { cellText(t, 11, 2, "这是一段很长的单位名称，一行放不下，要折到下一行"); },
@@ -546,6 +566,29 @@ TEST(ReportPlainTables, PlacedFromRowKindsAsQtLaysThemOut)
         {"a span", false, [](TRVTableItemInfo& t) { t.MergeCells(10, 1, 2, 1); }, {}},
         {"a cell background", false, [](TRVTableItemInfo& t) { t.Cell(6, 2).Color = QColor(220, 235, 255); }, {}},
         {"hidden edges", false, [](TRVTableItemInfo& t) { t.Cell(8, 2).VisibleBorders = {true, false, true, true}; },
+         {}},
+        {"borderless columns beside ruled ones",
+         true,
+         [](TRVTableItemInfo& t) {
+             for (int r = 0; r < t.RowCount(); ++r)
+                 for (int c : {1, 2})
+                     t.Cell(r, c).VisibleBorders = {false, false, false, false};
+         },
+         {}},
+        {"borderless cells beside cells of white edges, as a borderless list leaves the cells it writes nothing in",
+         true,
+         [](TRVTableItemInfo& t) {
+             t.CellBorderColor = Qt::white;
+             for (int r = 0; r < t.RowCount(); ++r)
+                 for (int c = 0; c < 3; ++c)
+                     t.Cell(r, c).VisibleBorders = {false, false, false, false};
+         },
+         {}},
+        {"a column borderless from a row on", false,
+         [](TRVTableItemInfo& t) {
+             for (int r = 20; r < t.RowCount(); ++r)
+                 t.Cell(r, 2).VisibleBorders = {false, false, false, false};
+         },
          {}},
         {"an image cell",
          false,
