@@ -101,6 +101,31 @@ inline std::size_t utf8Length(const char* p, const char* end)
     return 0;
 }
 
+// Moves p over well-formed three-byte sequences (Chinese text), two in one
+// eight-byte step; p is left at the first byte of any other sequence, or
+// where fewer than eight bytes remain.
+inline const char* skipThreeByteRun(const char* p, const char* end)
+{
+    // Lead 1110xxxx and two continuation bytes, twice.
+    constexpr std::uint64_t kMask = 0xC0C0F0C0C0F0ull;
+    constexpr std::uint64_t kForm = 0x8080E08080E0ull;
+    // A code point of three bytes from 0x800 up and no surrogate (no
+    // overlong form, nothing from U+D800 to U+DFFF).
+    auto allowed = [](std::uint64_t w) {
+        const unsigned cp =
+            static_cast<unsigned>(((w & 0x0F) << 12) | (((w >> 8) & 0x3F) << 6) | ((w >> 16) & 0x3F));
+        return cp >= 0x800 && (cp & 0xF800) != 0xD800;
+    };
+    while (end - p >= 8) {
+        std::uint64_t w;
+        std::memcpy(&w, p, sizeof w);
+        if ((w & kMask) != kForm || !allowed(w) || !allowed(w >> 24))
+            break;
+        p += 6;
+    }
+    return p;
+}
+
 void appendUtf8(std::string& out, char32_t cp)
 {
     char buf[4];
@@ -238,6 +263,16 @@ QString wellFormedUtf8Text(std::string_view utf8)
     char16_t* dst = first;
     const unsigned char* p = reinterpret_cast<const unsigned char*>(utf8.data());
     const unsigned char* const end = p + utf8.size();
+    // Numbers and short codes: all ASCII, one unit a byte, no block steps.
+    if (utf8.size() < 16) {
+        unsigned high = 0;
+        for (const unsigned char* q = p; q < end; ++q)
+            high |= *q;
+        if (high < 0x80) {
+            for (; p < end; ++p)
+                *dst++ = static_cast<char16_t>(*p);
+        }
+    }
     while (p < end) {
 #if defined(__SSE2__)
         // dst stays at or before p's offset, so 16 units fit wherever 16 bytes are left.
@@ -289,6 +324,10 @@ QString wellFormedUtf8Text(std::string_view utf8)
                 *dst++ = static_cast<char16_t>(((p[0] & 0x0F) << 12) | ((p[1] & 0x3F) << 6) | (p[2] & 0x3F));
                 p += 3;
             } while (p < end && (*p & 0xF0) == 0xE0);
+            // A short ASCII end (the digits after a name) needs no block steps.
+            if (end - p < 16)
+                while (p < end && *p < 0x80)
+                    *dst++ = static_cast<char16_t>(*p++);
         } else {
             const char32_t cp = ((c & 0x07) << 18) | ((p[1] & 0x3F) << 12) | ((p[2] & 0x3F) << 6) | (p[3] & 0x3F);
             *dst++ = static_cast<char16_t>(0xD7C0 + (cp >> 10));
@@ -368,8 +407,12 @@ struct JsonKeyList {
     std::atomic<std::size_t> refs{1};
     std::size_t count = 0;
     std::size_t room = 0;
+    // Bit i: key i holds no byte that its literal must escape, so the
+    // literal is the key's bytes in quotes (the first 64 keys).
+    std::uint64_t literalKeys = 0;
 
     const std::string& at(std::size_t i) const { return keys()[i]; }
+    bool literalAt(std::size_t i) const { return i < 64 && (literalKeys >> i & 1) != 0; }
 
     // An empty list of one reference, with room for that many keys.
     static JsonKeyList* create(std::size_t room)
@@ -390,6 +433,7 @@ struct JsonKeyList {
             list->dispose();
             throw;
         }
+        list->literalKeys = count >= 64 ? from.literalKeys : from.literalKeys & ((std::uint64_t(1) << count) - 1);
         return list;
     }
 
@@ -414,6 +458,8 @@ struct JsonKeyList {
         if (list->count == list->room)
             grow(list, std::max<std::size_t>(4, 2 * list->room));
         ::new (list->keys() + list->count) std::string(key);
+        if (list->count < 64 && literalKey(key))
+            list->literalKeys |= std::uint64_t(1) << list->count;
         ++list->count;
     }
     static void grow(JsonKeyList*& list, std::size_t room)
@@ -423,6 +469,7 @@ struct JsonKeyList {
         JsonKeyList* larger = create(room);
         for (; larger->count < list->count; ++larger->count)
             ::new (larger->keys() + larger->count) std::string(std::move(list->keys()[larger->count]));
+        larger->literalKeys = list->literalKeys;
         list->dispose();
         list = larger;
     }
@@ -436,6 +483,13 @@ struct JsonKeyList {
     }
 
 private:
+    static bool literalKey(std::string_view key)
+    {
+        for (const char c : key)
+            if (const unsigned char k = kStringClass[static_cast<unsigned char>(c)]; k != kPlain && k != kHigh)
+                return false;
+        return true;
+    }
     std::string* keys() { return reinterpret_cast<std::string*>(this + 1); }
     const std::string* keys() const { return reinterpret_cast<const std::string*>(this + 1); }
     void dispose() noexcept
@@ -452,12 +506,18 @@ namespace {
 // Replaces what held refers to, minding the references.
 void holdKeys(JsonKeyList*& held, JsonKeyList* keys)
 {
+    // Rows of a reply mostly hold the list already held.
+    if (held == keys)
+        return;
     if (keys)
         keys->addRef();
     if (held)
         held->release();
     held = keys;
 }
+
+// How far ahead of the parse its text is fetched.
+constexpr std::ptrdiff_t kReadAhead = 768;
 
 // Strings up to this length are held inline by std::string, without an
 // allocation of their own.
@@ -471,7 +531,8 @@ inline void roomForOneMore(std::vector<JsonValue>& children)
 }
 
 // A fresh null value at the end of children.
-inline JsonValue* appendSlot(std::vector<JsonValue>& children)
+// Each value of a reply passes here: built inline, without a call.
+__attribute__((flatten)) inline JsonValue* appendSlot(std::vector<JsonValue>& children)
 {
     roomForOneMore(children);
     return &children.emplace_back();
@@ -512,7 +573,7 @@ private:
         errorMessage_ = message;
         return false;
     }
-    void skipBlanks()
+    __attribute__((always_inline)) void skipBlanks()
     {
         while (p_ < end_ && isBlank(*p_))
             ++p_;
@@ -671,6 +732,39 @@ JsonValue* JsonParser::parseKey(JsonValue& object)
         fail(p_, "expected a key string");
         return nullptr;
     }
+    // A reply's text is read once, front to back, while its tree is
+    // written: asking for it ahead keeps the parse off the memory's pace.
+    if (end_ - p_ > kReadAhead)
+        __builtin_prefetch(p_ + kReadAhead);
+    JsonValue::Pairs& pairs = object.data_.pairs;
+    const std::size_t i = pairs.values.size();
+    const std::size_t depth = frames_.size() - 1;
+    JsonKeyList* const last = depth < lastKeys_.size() ? lastKeys_[depth] : nullptr;
+    if (i == 0)
+        holdKeys(pairs.keys, last);
+    // A row mostly has the key the row before had here: its literal is that
+    // key's bytes in quotes, and the key list stays shared.
+    if (last && pairs.keys == last && i < last->count && last->literalAt(i)) {
+        const std::string& expected = last->at(i);
+        const std::size_t n = expected.size();
+        if (static_cast<std::size_t>(end_ - p_) > n + 2 && p_[n + 1] == '"' &&
+            sameBytes(p_ + 1, expected.data(), n)) {
+            p_ += n + 2;
+            if (*p_ == ':') {
+                ++p_;
+            } else {
+                skipBlanks();
+                if (p_ == end_ || *p_ != ':') {
+                    fail(p_, "expected ':'");
+                    return nullptr;
+                }
+                ++p_;
+            }
+            skipBlanks();
+            return appendSlot(pairs.values);
+        }
+    }
+
     std::string_view key;
 #if defined(__SSE2__)
     // Most keys are short ASCII names that end within one block.
@@ -697,12 +791,6 @@ JsonValue* JsonParser::parseKey(JsonValue& object)
     // While the keys agree with those of the object closed last at this
     // depth, the object shares them; at the first that differs it takes a
     // list of its own.
-    JsonValue::Pairs& pairs = object.data_.pairs;
-    const std::size_t i = pairs.values.size();
-    const std::size_t depth = frames_.size() - 1;
-    JsonKeyList* const last = depth < lastKeys_.size() ? lastKeys_[depth] : nullptr;
-    if (i == 0)
-        holdKeys(pairs.keys, last);
     if (pairs.keys == last) {
         if (last && i < last->count && last->at(i).size() == key.size() &&
             sameBytes(last->at(i).data(), key.data(), key.size()))
@@ -721,6 +809,9 @@ bool JsonParser::scanPlain()
         if (p_ == end_ || byteAt(p_) < 0x80)
             return true;
         do {
+            p_ = skipThreeByteRun(p_, end_);
+            if (p_ == end_ || byteAt(p_) < 0x80)
+                break;
             const std::size_t length = utf8Length(p_, end_);
             if (length == 0)
                 return fail(p_, "invalid UTF-8 in string");

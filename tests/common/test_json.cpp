@@ -327,6 +327,32 @@ TEST(JsonParse, RowsKeepTheirOwnKeys)
     }
 }
 
+// A key read as the row before had it must be the same decoded key; one
+// written with escapes, or whose text only starts alike, is another.
+TEST(JsonParse, RowKeysDecodeAsWrittenWhateverTheRowBefore)
+{
+    const std::string text = R"([{"ab":1,"c\"d":2,"\u4e2d":3},{"a\u0062":4,"c\"d":5,"中":6},)"
+                             R"({"ab" : 7,"c\"dx":8,"中":9},{"abc":10,"a\\b":11},{"ab":12}])";
+    const std::vector<std::vector<std::string>> keys = {
+        {"ab", "c\"d", "中"}, {"ab", "c\"d", "中"}, {"ab", "c\"dx", "中"}, {"abc", "a\\b"}, {"ab"}};
+    for (const bool inPlace : {false, true}) {
+        SCOPED_TRACE(inPlace ? "in place" : "copying");
+        JsonParseError error;
+        const auto rows = inPlace ? JsonValue::parseInPlace(text, &error) : JsonValue::parse(text, &error);
+        ASSERT_TRUE(rows) << error.offset << " " << error.message;
+        ASSERT_EQ(rows->size(), keys.size());
+        for (std::size_t i = 0; i < keys.size(); ++i) {
+            ASSERT_EQ(rows->at(i).size(), keys[i].size()) << i;
+            for (std::size_t k = 0; k < keys[i].size(); ++k)
+                EXPECT_EQ(rows->at(i).keyAt(k), keys[i][k]) << i << " " << k;
+        }
+        EXPECT_TRUE(rows->at(0).sameKeyOrder(rows->at(1)));
+        EXPECT_FALSE(rows->at(1).sameKeyOrder(rows->at(2)));
+        EXPECT_EQ(rows->at(2).find("中")->text(), "9");
+        EXPECT_EQ(rows->at(3).find("a\\b")->text(), "11");
+    }
+}
+
 TEST(JsonParse, EscapedNulIsARealByte)
 {
     const JsonValue value = parsed("\"a\\u0000b\"");
@@ -454,6 +480,21 @@ const InvalidCase kInvalid[] = {
     {"{\"ab\xC0\xAF\":1,\"padding-padding\":2}", 4},
     {"{\"ab\tc\":1,\"padding-padding\":2}", 4},
     {"{\"abc\":1,\"padding-padding\"", 26},
+    // Chinese text is checked two characters a step: a fault in either one,
+    // or in the step after a good one, is found where it starts.
+    {"\"\xE4\xB8\xAD\xE4\xB8\xAD\xE0\x80\x80\xE4\xB8\xAD\"", 7},  // overlong after a good step
+    {"\"\xE4\xB8\xAD\xE0\x9F\xBF\xE4\xB8\xAD\xE4\xB8\xAD\"", 4},  // overlong as a step's second
+    {"\"\xE4\xB8\xAD\xE4\xB8\xAD\xE4\xB8\xAD\xED\xA0\x80\"", 10},  // surrogate
+    {"\"\xE4\xB8\xAD\xED\xBF\xBF\xE4\xB8\xAD\xE4\xB8\xAD\"", 4},
+    {"\"\xE4\xB8\xAD\xE4\xB8\x41\xE4\xB8\xAD\xE4\xB8\xAD\"", 4},  // a continuation byte missing
+    {"\"\xE4\xB8\xAD\xE4\xB8\xAD\xE4\xB8", 7},                  // ends inside a sequence
+    {"\"\xE4\xB8\xAD\xE4\xB8\xAD\xF4\x90\x80\x80\xE4\xB8\xAD\"", 7},  // four bytes above U+10FFFF
+    // A row's key compared with the row before's: a different key, an
+    // escaped one, a missing colon or a text that ends there.
+    {"[{\"ab\":1},{\"ab\"1}]", 15},
+    {"[{\"ab\":1},{\"ab\" ", 16},
+    {"[{\"ab\":1},{\"ab", 14},
+    {"[{\"ab\":1},{\"a\\", 13},
 };
 
 TEST(JsonParse, InvalidTextsFailWithOffset)
@@ -686,6 +727,16 @@ TEST(JsonValueApi, ParsedTextEqualsCheckedConversion)
     std::vector<std::string> texts = {"", "1", "-12.5e3", std::string(16, 'a'), std::string(33, 'b'),
                                       "\xE8\xBF\x90\xE5\x8A\xA8\xE5\x91\x98\xE5\xA7\x93\xE5\x90\x8D" "19999",
                                       "中中é中😀中" + std::string(9, 'v') + "中中中中中"};
+    // Runs of Chinese text with a character of each length at every place
+    // of the eight-byte steps.
+    for (const std::string& character : characters)
+        for (std::size_t run = 0; run <= 5; ++run) {
+            std::string chinese;
+            for (std::size_t i = 0; i < run; ++i)
+                chinese += "\xE4\xB8\xAD";
+            texts.push_back(chinese + character + "\xE5\x8A\xA8\xE5\x8A\xA8\xE5\x8A\xA8");
+            texts.push_back("a" + chinese + character + "12");
+        }
     for (const std::string& character : characters)
         for (std::size_t before = 0; before <= 34; ++before) {
             texts.push_back(std::string(before, 'x') + character);
