@@ -92,14 +92,15 @@ bool shownAtZero(int tag)
     return tag == 11 || tag == 51 || tag == 31;
 }
 
+}  // namespace
+
+// Outside the unnamed namespace: the parameterised fixture below derives from it.
 struct DemoLogin {
     const char* mobile;
     const char* role;  // the login window's role box, when one is ticked
 };
 
 void PrintTo(const DemoLogin& a, std::ostream* os) { *os << a.mobile << (a.role ? a.role : ""); }
-
-}  // namespace
 
 class HomeCountersTest : public DemoAccountTest, public ::testing::WithParamInterface<DemoLogin> {
 protected:
@@ -229,8 +230,9 @@ TEST_P(HomeCountersTest, EveryCounterOpensTheRowsItCounts)
         const auto number = QRegularExpression(QStringLiteral("(\\d+)[人项]")).match(button->text());
         ASSERT_TRUE(number.hasMatch());
         const int promised = number.captured(1).toInt();
-        if (!shownAtZero(tag))
+        if (!shownAtZero(tag)) {
             EXPECT_GT(promised, 0) << "a counter of 0 is shown";
+        }
 
         DialogService::ClearShownTexts();
         QTest::mouseClick(button, Qt::LeftButton);
