@@ -70,8 +70,10 @@ QString seededTemplate(const std::vector<std::string>& names, std::string& error
     if (const auto it = templates.find(key); it != templates.end())
         return it->second;
     const QString path = QDir(folder.path()).filePath(QStringLiteral("seed-%1.db").arg(templates.size()));
-    if (!seedDemoDatabaseFresh(path.toStdString(), error, names))
+    if (!seedDemoDatabaseFresh(path.toStdString(), error, names)) {
+        QFile::remove(path);
         return {};
+    }
     templates.emplace(key, path);
     return path;
 }
@@ -81,7 +83,7 @@ QString seededTemplate(const std::vector<std::string>& names, std::string& error
 bool SeedDemoDatabase(const std::string& path, std::string& error, const std::vector<std::string>& names)
 {
     const QString target = QString::fromStdString(path);
-    // A database already there takes the seeds on top, as before.
+    // A database already there takes the seeds on top of what it holds.
     if (QFileInfo::exists(target))
         return seedDemoDatabaseFresh(path, error, names);
     const QString seeded = seededTemplate(names, error);
