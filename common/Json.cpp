@@ -578,6 +578,20 @@ private:
         while (p_ < end_ && isBlank(*p_))
             ++p_;
     }
+    // The colon after a key, with the blanks around it.
+    __attribute__((always_inline)) bool takeColon()
+    {
+        if (p_ < end_ && *p_ == ':') {
+            ++p_;
+        } else {
+            skipBlanks();
+            if (p_ == end_ || *p_ != ':')
+                return fail(p_, "expected ':'");
+            ++p_;
+        }
+        skipBlanks();
+        return true;
+    }
     bool depthExceeded(std::size_t depth) const { return static_cast<long long>(depth) >= maxDepth_; }
     void closeContainer(JsonValue& container);
     bool parseScalar(JsonValue& value);
@@ -750,17 +764,8 @@ JsonValue* JsonParser::parseKey(JsonValue& object)
         if (static_cast<std::size_t>(end_ - p_) > n + 2 && p_[n + 1] == '"' &&
             sameBytes(p_ + 1, expected.data(), n)) {
             p_ += n + 2;
-            if (*p_ == ':') {
-                ++p_;
-            } else {
-                skipBlanks();
-                if (p_ == end_ || *p_ != ':') {
-                    fail(p_, "expected ':'");
-                    return nullptr;
-                }
-                ++p_;
-            }
-            skipBlanks();
+            if (!takeColon())
+                return nullptr;
             return appendSlot(pairs.values);
         }
     }
@@ -780,13 +785,8 @@ JsonValue* JsonParser::parseKey(JsonValue& object)
             return nullptr;
         key = scratch_;
     }
-    skipBlanks();
-    if (p_ == end_ || *p_ != ':') {
-        fail(p_, "expected ':'");
+    if (!takeColon())
         return nullptr;
-    }
-    ++p_;
-    skipBlanks();
 
     // While the keys agree with those of the object closed last at this
     // depth, the object shares them; at the first that differs it takes a
