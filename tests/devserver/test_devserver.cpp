@@ -25,6 +25,7 @@
 #include <algorithm>
 #include <cctype>
 #include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <future>
@@ -860,6 +861,30 @@ TEST_F(DevServerSqlTest, ClientSqlStaysInItsDatabase)
     EXPECT_EQ(rowsOf(query("n", "select name from pragma_table_info('School_Info_School')")),
               R"([{"n":"SchoolID"}])");
     EXPECT_EQ(rowsOf(query("n", "select count(*) from Info_Org")), R"([{"n":"2"}])");
+}
+
+// The server's threads keep their database connections; each answer still
+// sees the database as a fresh connection would.
+TEST_F(DevServerSqlTest, EachAnswerSeesTheDatabaseAsAFreshConnectionWould)
+{
+    const devserver::Keys keys = testKeys();
+    const std::string pass = md5Upper(keys.queryPassWord);
+    // A transaction the client's SQL leaves open is undone, and holds no lock.
+    EXPECT_EQ(text(openSql("1", "", "begin; insert into Info_Org values ('D3', 'x', 1, null)", pass, "1"), "Ret"), "1");
+    EXPECT_EQ(rowsOf(query("n", "select count(*) from Info_Org")), R"([{"n":"2"}])");
+    EXPECT_EQ(text(openSql("1", "", "update Info_Org set OrgName = 'z' where OrgID = 'D2'", pass, "1"), "Ret"), "1");
+    // Temporary tables go with the answer that made them.
+    EXPECT_EQ(text(openSql("1", "", "create temp table Scratch (a text)", pass, "1"), "Ret"), "0");
+    EXPECT_EQ(rowsOf(query("n", "select count(*) from sqlite_temp_master")), R"([{"n":"0"}])");
+
+    // A database file replaced under the same name is read anew.
+    const std::string fresh = dir.filePath(QStringLiteral("fresh.db")).toStdString();
+    ASSERT_TRUE(devserver::Server::seedDatabase(
+        fresh, "create table Info_Org (OrgID text, OrgName text, APP_Server_Port integer, ParentOrgID text);"
+               "insert into Info_Org values ('N1', '新库', 6819, null);"));
+    ASSERT_EQ(std::rename(fresh.c_str(), database.c_str()), 0);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(rowsOf(query("n", "select OrgName from Info_Org")), R"([{"n":"新库"}])");
 }
 
 TEST_F(DevServerSqlTest, TitlesTakeTheColumnTheyName)
