@@ -3,86 +3,85 @@
 #include <sqlite3.h>
 #include <sys/stat.h>
 
-#include <algorithm>
+#include <mutex>
 #include <vector>
 
 namespace devserver {
 
 namespace {
 
-struct KeptConnection {
+struct IdleConnection {
     std::string path;
     int flags = 0;
     void (*setUp)(sqlite3*) = nullptr;
-    dev_t device = 0;
-    ino_t inode = 0;
+    unsigned long long device = 0;
+    unsigned long long inode = 0;
     sqlite3* db = nullptr;
 };
 
-// A thread keeps the few connections it used last; a test moves on to a new
-// database file and the older ones are closed.
-class ThreadConnections {
+// The connections given back, the last given back first; a test moves on to
+// a new database file and the ones left over from older files are closed.
+class ConnectionPool {
 public:
-    ~ThreadConnections()
+    ~ConnectionPool()
     {
-        for (KeptConnection& kept : Kept)
-            sqlite3_close(kept.db);
+        for (IdleConnection& idle : Idle)
+            sqlite3_close(idle.db);
     }
 
-    sqlite3* get(const std::string& path, int flags, void (*setUp)(sqlite3*), std::string* error)
+    // A free connection of this kind to the file that is at path now, taken
+    // out of the pool; nullptr when there is none. Those of the kind that
+    // belong to a file no longer there are closed.
+    sqlite3* take(const std::string& path, int flags, void (*setUp)(sqlite3*), bool exists,
+                  unsigned long long device, unsigned long long inode)
     {
-        struct stat file {};
-        const bool exists = ::stat(path.c_str(), &file) == 0;
-        for (auto it = Kept.begin(); it != Kept.end(); ++it) {
-            if (it->path != path || it->flags != flags || it->setUp != setUp)
-                continue;
-            if (exists && it->device == file.st_dev && it->inode == file.st_ino) {
-                std::rotate(Kept.begin(), it, it + 1);
-                return Kept.front().db;
+        sqlite3* found = nullptr;
+        std::vector<sqlite3*> stale;
+        {
+            std::lock_guard lock(Mutex);
+            for (auto it = Idle.begin(); it != Idle.end();) {
+                if (it->path != path || it->flags != flags || it->setUp != setUp) {
+                    ++it;
+                } else if (!exists || it->device != device || it->inode != inode) {
+                    stale.push_back(it->db);
+                    it = Idle.erase(it);
+                } else if (!found) {
+                    found = it->db;
+                    it = Idle.erase(it);
+                } else {
+                    ++it;
+                }
             }
-            sqlite3_close(it->db);
-            Kept.erase(it);
-            break;
         }
-        sqlite3* raw = nullptr;
-        const int rc = path.empty() ? SQLITE_CANTOPEN : sqlite3_open_v2(path.c_str(), &raw, flags, nullptr);
-        if (rc != SQLITE_OK) {
-            if (error)
-                *error = raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc);
-            sqlite3_close(raw);
-            return nullptr;
-        }
-        sqlite3_busy_timeout(raw, 2000);
-        if (setUp)
-            setUp(raw);
-        if (::stat(path.c_str(), &file) != 0)
-            file = {};
-        if (Kept.size() >= kMostKept) {
-            sqlite3_close(Kept.back().db);
-            Kept.pop_back();
-        }
-        Kept.insert(Kept.begin(), KeptConnection{path, flags, setUp, file.st_dev, file.st_ino, raw});
-        return raw;
+        for (sqlite3* db : stale)
+            sqlite3_close(db);
+        return found;
     }
 
-    void drop(sqlite3* db)
+    void giveBack(IdleConnection connection)
     {
-        const auto it = std::find_if(Kept.begin(), Kept.end(), [db](const KeptConnection& k) { return k.db == db; });
-        if (it == Kept.end())
-            return;
-        sqlite3_close(it->db);
-        Kept.erase(it);
+        sqlite3* evicted = nullptr;
+        {
+            std::lock_guard lock(Mutex);
+            Idle.insert(Idle.begin(), std::move(connection));
+            if (Idle.size() > kMostIdle) {
+                evicted = Idle.back().db;
+                Idle.pop_back();
+            }
+        }
+        sqlite3_close(evicted);
     }
 
 private:
-    static constexpr std::size_t kMostKept = 4;
-    std::vector<KeptConnection> Kept;
+    static constexpr std::size_t kMostIdle = 8;
+    std::mutex Mutex;
+    std::vector<IdleConnection> Idle;
 };
 
-ThreadConnections& keptConnections()
+ConnectionPool& pool()
 {
-    thread_local ThreadConnections kept;
-    return kept;
+    static ConnectionPool connections;
+    return connections;
 }
 
 bool holdsTemporaryTables(sqlite3* db)
@@ -97,17 +96,49 @@ bool holdsTemporaryTables(sqlite3* db)
 
 }  // namespace
 
-sqlite3* threadConnection(const std::string& path, int flags, void (*setUp)(sqlite3*), std::string* error)
+ConnectionLease::ConnectionLease(const std::string& path, int flags, void (*setUp)(sqlite3*), bool checkTemporaries,
+                                 std::string* error)
+    : Path(path), Flags(flags), SetUp(setUp), CheckTemporaries(checkTemporaries)
 {
-    return keptConnections().get(path, flags, setUp, error);
+    struct stat file {};
+    const bool exists = ::stat(path.c_str(), &file) == 0;
+    if (exists) {
+        Device = file.st_dev;
+        Inode = file.st_ino;
+    }
+    Db = pool().take(path, flags, setUp, exists, Device, Inode);
+    if (Db)
+        return;
+    sqlite3* raw = nullptr;
+    const int rc = path.empty() ? SQLITE_CANTOPEN : sqlite3_open_v2(path.c_str(), &raw, flags, nullptr);
+    if (rc != SQLITE_OK) {
+        if (error)
+            *error = raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc);
+        sqlite3_close(raw);
+        return;
+    }
+    sqlite3_busy_timeout(raw, 2000);
+    if (setUp)
+        setUp(raw);
+    // The file this connection reads, should it have been replaced meanwhile.
+    if (::stat(path.c_str(), &file) == 0) {
+        Device = file.st_dev;
+        Inode = file.st_ino;
+    } else {
+        Device = Inode = 0;
+    }
+    Db = raw;
 }
 
-void settleConnection(sqlite3* db, bool checkTemporaries)
+ConnectionLease::~ConnectionLease()
 {
-    if (!db)
+    if (!Db)
         return;
-    if (!sqlite3_get_autocommit(db) || (checkTemporaries && holdsTemporaryTables(db)))
-        keptConnections().drop(db);
+    if (!sqlite3_get_autocommit(Db) || (CheckTemporaries && holdsTemporaryTables(Db))) {
+        sqlite3_close(Db);
+        return;
+    }
+    pool().giveBack(IdleConnection{Path, Flags, SetUp, Device, Inode, Db});
 }
 
 }  // namespace devserver

@@ -1,6 +1,8 @@
 #pragma once
 // The server methods the demo answers from its own logic and database.
 
+#include "DemoConnections.h"
+
 #include <map>
 #include <string>
 #include <vector>
@@ -49,13 +51,12 @@ std::vector<DemoRow> demoQuery(const std::string& database, const std::string& s
 class DemoDatabase {
 public:
     explicit DemoDatabase(const std::string& database, bool write = false);
-    ~DemoDatabase();
     DemoDatabase(const DemoDatabase&) = delete;
     DemoDatabase& operator=(const DemoDatabase&) = delete;
     std::vector<DemoRow> query(const std::string& sql, const std::vector<std::string>& params) const;
 
 private:
-    sqlite3* Db = nullptr;
+    ConnectionLease Db;
 };
 // The parameter page's titles of Interface_Game_Para_Function and
 // Interface_Org_Para_Function; false for a title it does not answer.

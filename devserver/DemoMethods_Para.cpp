@@ -20,20 +20,15 @@
 namespace devserver {
 
 DemoDatabase::DemoDatabase(const std::string& database, bool write)
-    : Db(threadConnection(database, write ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY, nullptr))
+    : Db(database, write ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY, nullptr)
 {
-}
-
-DemoDatabase::~DemoDatabase()
-{
-    settleConnection(Db);
 }
 
 std::vector<DemoRow> DemoDatabase::query(const std::string& sql, const std::vector<std::string>& params) const
 {
     std::vector<DemoRow> rows;
     sqlite3_stmt* statement = nullptr;
-    if (!Db || sqlite3_prepare_v2(Db, sql.c_str(), -1, &statement, nullptr) != SQLITE_OK)
+    if (!Db.get() || sqlite3_prepare_v2(Db.get(), sql.c_str(), -1, &statement, nullptr) != SQLITE_OK)
         return rows;
     std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)> owned(statement, &sqlite3_finalize);
     for (std::size_t i = 0; i < params.size(); ++i)

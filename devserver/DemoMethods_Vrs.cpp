@@ -22,7 +22,8 @@ namespace {
 // case) go into rows when given. False when the database cannot be used.
 bool runStatement(const std::string& database, const std::string& sql, const Params& params, JsonValue* rows)
 {
-    sqlite3* raw = threadConnection(database, SQLITE_OPEN_READWRITE, nullptr);
+    const ConnectionLease db(database, SQLITE_OPEN_READWRITE, nullptr);
+    sqlite3* const raw = db.get();
     if (!raw)
         return false;
     sqlite3_stmt* statement = nullptr;

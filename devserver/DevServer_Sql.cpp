@@ -939,11 +939,10 @@ Reply runOpenSql(const RecordedRequest& request, const Config& config)
 
     std::lock_guard lock(databaseMutex());
     std::string error;
-    sqlite3* const raw = threadConnection(config.sqliteDatabase, SQLITE_OPEN_READWRITE, &setUpClientConnection, &error);
-    if (!raw)
-        return Reply::error(-1, "SQL执行失败：" + error);
     // Whatever the client's SQL leaves behind goes with its connection.
-    const std::unique_ptr<sqlite3, void (*)(sqlite3*)> db(raw, [](sqlite3* used) { settleConnection(used, true); });
+    const ConnectionLease db(config.sqliteDatabase, SQLITE_OPEN_READWRITE, &setUpClientConnection, true, &error);
+    if (!db.get())
+        return Reply::error(-1, "SQL执行失败：" + error);
     if (command) {
         // The server's procedures do not exist here: the log preparation is
         // accepted and changes nothing, any other call is refused.

@@ -863,19 +863,29 @@ TEST_F(DevServerSqlTest, ClientSqlStaysInItsDatabase)
     EXPECT_EQ(rowsOf(query("n", "select count(*) from Info_Org")), R"([{"n":"2"}])");
 }
 
-// The server's threads keep their database connections; each answer still
-// sees the database as a fresh connection would.
+// The server keeps its database connections between answers, each answer on
+// a thread of its own; each answer still sees the database as a fresh
+// connection would. Every check is asked from two threads at once, so that
+// two answers run on two server threads side by side.
 TEST_F(DevServerSqlTest, EachAnswerSeesTheDatabaseAsAFreshConnectionWould)
 {
     const devserver::Keys keys = testKeys();
     const std::string pass = md5Upper(keys.queryPassWord);
+    const auto fromTwoThreads = [&](const std::string& sql) {
+        auto first = std::async(std::launch::async, [&] { return rowsOf(query("n", sql)); });
+        auto second = std::async(std::launch::async, [&] { return rowsOf(query("n", sql)); });
+        return std::vector<std::string>{first.get(), second.get()};
+    };
+    using Rows = std::vector<std::string>;
+    EXPECT_EQ(fromTwoThreads("select count(*) from Info_Org"), Rows(2, R"([{"n":"2"}])"));
+
     // A transaction the client's SQL leaves open is undone, and holds no lock.
     EXPECT_EQ(text(openSql("1", "", "begin; insert into Info_Org values ('D3', 'x', 1, null)", pass, "1"), "Ret"), "1");
-    EXPECT_EQ(rowsOf(query("n", "select count(*) from Info_Org")), R"([{"n":"2"}])");
+    EXPECT_EQ(fromTwoThreads("select count(*) from Info_Org"), Rows(2, R"([{"n":"2"}])"));
     EXPECT_EQ(text(openSql("1", "", "update Info_Org set OrgName = 'z' where OrgID = 'D2'", pass, "1"), "Ret"), "1");
     // Temporary tables go with the answer that made them.
     EXPECT_EQ(text(openSql("1", "", "create temp table Scratch (a text)", pass, "1"), "Ret"), "0");
-    EXPECT_EQ(rowsOf(query("n", "select count(*) from sqlite_temp_master")), R"([{"n":"0"}])");
+    EXPECT_EQ(fromTwoThreads("select count(*) from sqlite_temp_master"), Rows(2, R"([{"n":"0"}])"));
 
     // A database file replaced under the same name is read anew.
     const std::string fresh = dir.filePath(QStringLiteral("fresh.db")).toStdString();
@@ -884,7 +894,7 @@ TEST_F(DevServerSqlTest, EachAnswerSeesTheDatabaseAsAFreshConnectionWould)
                "insert into Info_Org values ('N1', '新库', 6819, null);"));
     ASSERT_EQ(std::rename(fresh.c_str(), database.c_str()), 0);
     for (int i = 0; i < 4; ++i)
-        EXPECT_EQ(rowsOf(query("n", "select OrgName from Info_Org")), R"([{"n":"新库"}])");
+        EXPECT_EQ(fromTwoThreads("select OrgName from Info_Org"), Rows(2, R"([{"n":"新库"}])"));
 }
 
 TEST_F(DevServerSqlTest, TitlesTakeTheColumnTheyName)
