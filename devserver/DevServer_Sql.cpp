@@ -4,6 +4,8 @@
 
 #include "DemoConnections.h"
 
+#include <QByteArray>
+
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -785,10 +787,15 @@ Database openDatabase(const std::string& path, int flags, std::string* error)
 }
 
 // Runs every statement of the text; rows of statements that return columns
-// are collected under the given titles (see columnKeys).
+// are collected under the given titles (see columnKeys), as the JSON text of
+// one array of row objects: written straight from the statement, since a
+// large answer's tree of values would cost more than the query.
 bool runStatements(sqlite3* db, const std::string& sql, const std::vector<std::string>& titles,
-                   JsonValue* rows, std::string* error)
+                   QByteArray* rows, std::string* error)
 {
+    if (rows)
+        rows->append('[');
+    bool firstRow = true;
     const char* tail = sql.c_str();
     const char* const end = tail + sql.size();
     while (tail < end) {
@@ -804,29 +811,42 @@ bool runStatements(sqlite3* db, const std::string& sql, const std::vector<std::s
         std::vector<std::string> names(static_cast<std::size_t>(columns));
         for (int c = 0; c < columns; ++c)
             names[c] = sqlite3_column_name(raw, c);
-        const std::vector<std::string> keys = columnKeys(names, titles);
+        // Each column's key with what comes before its value: "{" or ",", the key, ":".
+        std::vector<QByteArray> keys;
+        for (const std::string& key : columnKeys(names, titles)) {
+            QByteArray text(keys.empty() ? "{" : ",");
+            JsonValue::appendQuotedUtf8(text, key);
+            text.append(':');
+            keys.push_back(std::move(text));
+        }
         int rc;
         while ((rc = sqlite3_step(raw)) == SQLITE_ROW) {
             if (!rows)
                 continue;
-            JsonValue row = JsonValue::object();
+            if (!firstRow)
+                rows->append(',');
+            firstRow = false;
+            if (columns == 0)
+                rows->append('{');
             for (int c = 0; c < columns; ++c) {
-                const std::string& key = keys[c];
+                rows->append(keys[static_cast<std::size_t>(c)]);
                 if (sqlite3_column_type(raw, c) == SQLITE_NULL) {
-                    row.add(key, JsonValue::null());
+                    rows->append("null", 4);
                 } else {
                     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(raw, c));
-                    const std::string value(text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(raw, c)));
-                    row.add(key, JsonValue::string(std::string_view(value)));
+                    JsonValue::appendQuotedUtf8(
+                        *rows, std::string_view(text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(raw, c))));
                 }
             }
-            rows->append(std::move(row));
+            rows->append('}');
         }
         if (rc != SQLITE_DONE) {
             *error = sqlite3_errmsg(db);
             return false;
         }
     }
+    if (rows)
+        rows->append(']');
     return true;
 }
 
@@ -967,10 +987,14 @@ Reply runOpenSql(const RecordedRequest& request, const Config& config)
         reply.ret = sqlite3_total_changes(db.get()) - before;
         return reply;
     }
-    JsonValue rows = JsonValue::array();
+    QByteArray rows;
     if (!runStatements(db.get(), sql, splitTitles(request.value("titles")), &rows, &error))
         return Reply::error(-1, "SQL执行失败：" + error);
-    return Reply::rows(std::move(rows), 8);
+    Reply reply;
+    reply.retArray = 8;
+    reply.data.reset();
+    reply.dataText = std::string(rows.constData(), static_cast<std::size_t>(rows.size()));
+    return reply;
 }
 
 }  // namespace detail

@@ -821,6 +821,36 @@ TEST_F(DevServerSqlTest, QueryAndCommandRunOnSqlite)
     EXPECT_EQ(rowsOf(query("a", "select OrgID from Info_Org")), R"([{"a":"s"}])");
 }
 
+// The rows go out as the JSON text of their values: every value a string or
+// null, escaped where JSON needs it; the rows of all the statements of one
+// text in one array.
+TEST_F(DevServerSqlTest, RowsGoOutAsTheirJsonText)
+{
+    struct Case {
+        const char* titles;
+        const char* sql;
+        const char* rows;
+    } cases[] = {
+        {"a;b;c", "select 'q\"' || char(92) || char(10) || char(9) || char(13) || char(8) || char(12) || char(1) "
+                  "|| char(31) || '/' || char(127) || '示范', null, ''",
+         R"([{"a":"q\"\\\n\t\r\b\f\u0001\u001f/示范","b":null,"c":""}])"},
+        {"i;r;x", "select 7, 1.5, x'41'", R"([{"i":"7","r":"1.5","x":"A"}])"},
+        // A title that JSON must escape keys its column escaped.
+        {"a\"b", "select 1", R"([{"a\"b":"1"}])"},
+        {"n", "select OrgID from Info_Org where 0", "[]"},
+        {"n", "select OrgID from Info_Org where 0; select OrgID from Info_Org order by OrgID; select 'z'",
+         R"([{"n":"D1"},{"n":"D2"},{"n":"z"}])"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sql);
+        const JsonValue item = query(c.titles, c.sql);
+        EXPECT_EQ(text(item, "RetArray"), "8");
+        const std::string rows = rowsOf(item);
+        EXPECT_EQ(rows, c.rows);
+        EXPECT_TRUE(JsonValue::parse(rows)) << rows;
+    }
+}
+
 TEST_F(DevServerSqlTest, ClientSqlStaysInItsDatabase)
 {
     const devserver::Keys keys = testKeys();
