@@ -86,36 +86,49 @@ Reply Reply::raw(std::string body, std::string contentType)
 
 namespace detail {
 
+// Written as the text of {"result":[{"Ret":..,"Msg":..,"RetArray":..,"Data":..,
+// the extra keys}]} would be: a large Data goes into the text once, without a
+// tree of values around it.
 std::string envelopeText(const Reply& reply, int requestMode, const Keys& keys)
 {
-    JsonValue item = JsonValue::object();
-    item.add("Ret"sv, JsonValue::number(static_cast<long long>(reply.ret)));
-    item.add("Msg"sv, JsonValue::string(std::string_view(reply.msg)));
-    if (reply.retArray)
-        item.add("RetArray"sv, JsonValue::number(static_cast<long long>(*reply.retArray)));
+    std::string out = R"({"result":[{"Ret":)";
+    JsonValue::number(static_cast<long long>(reply.ret)).appendJson(out);
+    out += R"(,"Msg":)";
+    JsonValue::string(std::string_view(reply.msg)).appendJson(out);
+    if (reply.retArray) {
+        out += R"(,"RetArray":)";
+        JsonValue::number(static_cast<long long>(*reply.retArray)).appendJson(out);
+    }
     if (reply.rawData) {
-        item.add("Data"sv, *reply.rawData);
+        out += R"(,"Data":)";
+        reply.rawData->appendJson(out);
     } else if (reply.data || reply.dataText) {
+        out += R"(,"Data":)";
         const int form = reply.retArray.value_or(1);
-        const std::string text = reply.dataText ? *reply.dataText : reply.data->toJson();
-        if (form == 8) {
+        std::string json;
+        if (!reply.dataText && (form == 8 || form == 9))
+            json = reply.data->toJson();
+        const std::string_view text = reply.dataText ? std::string_view(*reply.dataText) : std::string_view(json);
+        if (form == 8 || form == 9) {
+            // Base64 holds no character that a JSON string escapes.
             const std::string& key = requestMode == 3 ? keys.openAesKey : keys.aesKey;
-            item.add("Data"sv, JsonValue::string(std::string_view(aesEncryptBase64(key, text))));
-        } else if (form == 9) {
-            item.add("Data"sv, JsonValue::string(std::string_view(base64Encode(text))));
+            out += '"';
+            out += form == 8 ? aesEncryptBase64(key, text) : base64Encode(text);
+            out += '"';
         } else if (reply.dataText) {
-            item.add("Data"sv, JsonValue::string(std::string_view(text)));
+            JsonValue::string(text).appendJson(out);
         } else {
-            item.add("Data"sv, *reply.data);
+            reply.data->appendJson(out);
         }
     }
-    for (const auto& [key, value] : reply.extraKeys)
-        item.add(std::string_view(key), value);
-    JsonValue result = JsonValue::array();
-    result.append(std::move(item));
-    JsonValue envelope = JsonValue::object();
-    envelope.add("result"sv, std::move(result));
-    return envelope.toJson();
+    for (const auto& [key, value] : reply.extraKeys) {
+        out += ',';
+        JsonValue::string(std::string_view(key)).appendJson(out);
+        out += ':';
+        value.appendJson(out);
+    }
+    out += "}]}";
+    return out;
 }
 
 }  // namespace detail

@@ -41,7 +41,8 @@ std::array<unsigned char, 16> keyBlock(std::string_view keyText)
 
 using CipherCtx = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)>;
 
-// ECB over whole blocks, OpenSSL's padding off: the protocol pads with zeros.
+// ECB over whole blocks, in place, OpenSSL's padding off: the protocol pads
+// with zeros.
 bool aesEcb(bool encrypt, std::string_view keyText, std::string& buffer)
 {
     const auto key = keyBlock(keyText);
@@ -50,16 +51,13 @@ bool aesEcb(bool encrypt, std::string_view keyText, std::string& buffer)
                                   encrypt ? 1 : 0) != 1)
         return false;
     EVP_CIPHER_CTX_set_padding(ctx.get(), 0);
-    std::string out(buffer.size() + 16, '\0');
     int n = 0;
     int tail = 0;
-    auto* dst = reinterpret_cast<unsigned char*>(out.data());
-    if (EVP_CipherUpdate(ctx.get(), dst, &n, reinterpret_cast<const unsigned char*>(buffer.data()),
-                         static_cast<int>(buffer.size())) != 1
-        || EVP_CipherFinal_ex(ctx.get(), dst + n, &tail) != 1)
+    auto* bytes = reinterpret_cast<unsigned char*>(buffer.data());
+    if (EVP_CipherUpdate(ctx.get(), bytes, &n, bytes, static_cast<int>(buffer.size())) != 1
+        || EVP_CipherFinal_ex(ctx.get(), bytes + n, &tail) != 1)
         return false;
-    out.resize(static_cast<std::size_t>(n + tail));
-    buffer = std::move(out);
+    buffer.resize(static_cast<std::size_t>(n + tail));
     return true;
 }
 
@@ -73,29 +71,11 @@ int base64Value(char c)
 
 std::string base64Encode(std::string_view bytes)
 {
-    std::string out;
-    out.reserve((bytes.size() + 2) / 3 * 4);
-    std::size_t i = 0;
-    auto byte = [&](std::size_t k) { return static_cast<unsigned char>(bytes[k]); };
-    for (; i + 2 < bytes.size(); i += 3) {
-        const unsigned v = (byte(i) << 16) | (byte(i + 1) << 8) | byte(i + 2);
-        out += kBase64Alphabet[(v >> 18) & 63];
-        out += kBase64Alphabet[(v >> 12) & 63];
-        out += kBase64Alphabet[(v >> 6) & 63];
-        out += kBase64Alphabet[v & 63];
-    }
-    if (i + 1 == bytes.size()) {
-        const unsigned v = byte(i) << 16;
-        out += kBase64Alphabet[(v >> 18) & 63];
-        out += kBase64Alphabet[(v >> 12) & 63];
-        out += "==";
-    } else if (i + 2 == bytes.size()) {
-        const unsigned v = (byte(i) << 16) | (byte(i + 1) << 8);
-        out += kBase64Alphabet[(v >> 18) & 63];
-        out += kBase64Alphabet[(v >> 12) & 63];
-        out += kBase64Alphabet[(v >> 6) & 63];
-        out += '=';
-    }
+    // OpenSSL's block form: the standard alphabet, "=" padding, no line breaks.
+    std::string out((bytes.size() + 2) / 3 * 4 + 1, '\0');
+    const int n = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()),
+                                  reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<int>(bytes.size()));
+    out.resize(static_cast<std::size_t>(std::max(n, 0)));
     return out;
 }
 

@@ -668,6 +668,75 @@ TEST_F(DevServerTest, ReplyDataIsCodedByRetArray)
     }
 }
 
+// The reply's envelope as it goes on the wire, byte for byte, for each shape
+// of Data.
+TEST_F(DevServerTest, EnvelopeTextOnTheWire)
+{
+    const auto reply = [](auto shape) {
+        Reply r;
+        shape(r);
+        return r;
+    };
+    struct Case {
+        const char* what;
+        Reply reply;
+        const char* body;
+    } cases[] = {
+        {"default", Reply(), R"({"result":[{"Ret":0,"Msg":"OK","RetArray":1,"Data":[]}]})"},
+        {"object as is, escaped message, extra keys", reply([](Reply& r) {
+             r.ret = -3;
+             r.msg = "a\"b\n";
+             r.retArray = 0;
+             r.data = *JsonValue::parse(R"({"k":[1,"二"]})"sv);
+             r.extraKeys.emplace_back("Count", JsonValue::numberText("12"sv));
+             r.extraKeys.emplace_back("t\"", JsonValue::string("x"sv));
+         }),
+         R"({"result":[{"Ret":-3,"Msg":"a\"b\n","RetArray":0,"Data":{"k":[1,"二"]},"Count":12,"t\"":"x"}]})"},
+        {"Base64 of the rows", reply([](Reply& r) {
+             r.retArray = 9;
+             r.data = *JsonValue::parse(R"([{"a":"b"}])"sv);
+         }),
+         R"({"result":[{"Ret":0,"Msg":"OK","RetArray":9,"Data":"W3siYSI6ImIifV0="}]})"},
+        {"Base64 of a text, one byte over", reply([](Reply& r) {
+             r.retArray = 9;
+             r.dataText = "a";
+         }),
+         R"({"result":[{"Ret":0,"Msg":"OK","RetArray":9,"Data":"YQ=="}]})"},
+        {"Base64 of a text, two bytes over", reply([](Reply& r) {
+             r.retArray = 9;
+             r.dataText = "ab";
+         }),
+         R"({"result":[{"Ret":0,"Msg":"OK","RetArray":9,"Data":"YWI="}]})"},
+        {"Base64 of whole blocks", reply([](Reply& r) {
+             r.retArray = 9;
+             r.dataText = "一";
+         }),
+         R"({"result":[{"Ret":0,"Msg":"OK","RetArray":9,"Data":"5LiA"}]})"},
+        {"Base64 of nothing", reply([](Reply& r) {
+             r.retArray = 9;
+             r.dataText = "";
+         }),
+         R"({"result":[{"Ret":0,"Msg":"OK","RetArray":9,"Data":""}]})"},
+        {"a text as a string", reply([](Reply& r) { r.dataText = R"([{"a":1}])"; }),
+         R"({"result":[{"Ret":0,"Msg":"OK","RetArray":1,"Data":"[{\"a\":1}]"}]})"},
+        {"verbatim Data, no RetArray", reply([](Reply& r) {
+             r.retArray.reset();
+             r.rawData = JsonValue::string("not rows"sv);
+         }),
+         R"({"result":[{"Ret":0,"Msg":"OK","Data":"not rows"}]})"},
+        {"no Data", reply([](Reply& r) { r.data.reset(); }), R"({"result":[{"Ret":0,"Msg":"OK","RetArray":1}]})"},
+    };
+    const int port = server().port(Role::Org);
+    const std::string path = std::string(kResultPath) + "APP_Shape";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        server().answerOnce(Role::Org, "APP_Shape", c.reply);
+        const auto res = get(port, path);
+        ASSERT_TRUE(res);
+        EXPECT_EQ(res->body, c.body);
+    }
+}
+
 TEST_F(DevServerTest, ScriptedFaultsReachTheWire)
 {
     const int port = server().port(Role::Org);
