@@ -21,6 +21,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <deque>
 #include <mutex>
@@ -188,10 +189,10 @@ private:
     std::vector<Worker> workers_;
 };
 
-// The socket stream httplib parses from. It reads no further ahead than
-// httplib asks (httplib reads the head byte by byte), so a body httplib
-// leaves unread (it reads none for GET) is still in the socket for us; its
-// waits end early when the server stops.
+// The socket stream httplib parses from. httplib reads the head byte by
+// byte, so the stream reads ahead into a buffer of its own; a body httplib
+// leaves unread (it reads none for GET) is still there for us, since we read
+// it through the same stream. Its waits end early when the server stops.
 class ConnectionStream final : public httplib::Stream {
 public:
     ConnectionStream(int fd, const std::atomic<bool>& stopping) : fd_(fd), stopping_(stopping) {}
@@ -214,18 +215,28 @@ public:
         return false;
     }
 
-    bool is_readable() const override { return wait(POLLIN, kIoTimeout); }
+    bool is_readable() const override { return aheadAt_ < ahead_.size() || wait(POLLIN, kIoTimeout); }
     bool is_writable() const override { return wait(POLLOUT, kIoTimeout); }
 
     ssize_t read(char* ptr, size_t size) override
     {
-        if (!is_readable())
-            return -1;
-        ssize_t n;
-        do {
-            n = ::recv(fd_, ptr, size, 0);
-        } while (n < 0 && errno == EINTR);
-        return n;
+        if (aheadAt_ == ahead_.size()) {
+            if (!is_readable())
+                return -1;
+            // A large read goes straight into the caller's memory.
+            if (size >= kReadAhead)
+                return receive(ptr, size);
+            ahead_.resize(kReadAhead);
+            const ssize_t n = receive(ahead_.data(), ahead_.size());
+            ahead_.resize(n > 0 ? static_cast<std::size_t>(n) : 0);
+            aheadAt_ = 0;
+            if (n <= 0)
+                return n;
+        }
+        const std::size_t n = std::min(size, ahead_.size() - aheadAt_);
+        std::memcpy(ptr, ahead_.data() + aheadAt_, n);
+        aheadAt_ += n;
+        return static_cast<ssize_t>(n);
     }
 
     ssize_t write(const char* ptr, size_t size) override
@@ -254,6 +265,17 @@ public:
     static constexpr std::chrono::milliseconds kIoTimeout{5000};
 
 private:
+    static constexpr std::size_t kReadAhead = 4096;
+
+    ssize_t receive(char* ptr, size_t size)
+    {
+        ssize_t n;
+        do {
+            n = ::recv(fd_, ptr, size, 0);
+        } while (n < 0 && errno == EINTR);
+        return n;
+    }
+
     void sockaddrText(int (*query)(int, sockaddr*, socklen_t*), std::string& ip, int& port) const
     {
         sockaddr_in addr{};
@@ -268,6 +290,8 @@ private:
 
     int fd_;
     const std::atomic<bool>& stopping_;
+    std::string ahead_;  // read from the socket, not yet by the caller from aheadAt_ on
+    std::size_t aheadAt_ = 0;
 };
 
 // The connection the current request came on: the handler runs on the

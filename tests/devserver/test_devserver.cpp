@@ -531,17 +531,22 @@ TEST_F(DevServerTest, EnvelopeKeepsPayloadSignatureAndBodyExtra)
 
 TEST_F(DevServerTest, GetCarryingABodyIsRecorded)
 {
-    const std::string body = R"({"_parameters":["QUJD"]})";
-    const std::string answer = rawExchange(server().port(Role::Org),
-                                           "GET " + std::string(kResultPath) + "APP_Get/a HTTP/1.1\r\n"
-                                           "Host: x\r\nContent-Type: text/plain\r\nContent-Length: "
-                                           + std::to_string(body.size()) + "\r\n\r\n" + body);
-    EXPECT_EQ(answer.rfind("HTTP/1.1 200", 0), 0u) << answer;
-    const auto r = server().lastRequest();
-    ASSERT_TRUE(r);
-    EXPECT_EQ(r->httpMethod, "GET");
-    EXPECT_EQ(r->rawBody, body);
-    EXPECT_EQ(r->mode, 0);
+    // A short body arrives with the head; a long one goes on past what is
+    // read with it.
+    for (const std::string& body :
+         {std::string(R"({"_parameters":["QUJD"]})"), R"({"_parameters":[")" + std::string(20000, 'Q') + R"("]})"}) {
+        SCOPED_TRACE(body.size());
+        const std::string answer = rawExchange(server().port(Role::Org),
+                                               "GET " + std::string(kResultPath) + "APP_Get/a HTTP/1.1\r\n"
+                                               "Host: x\r\nContent-Type: text/plain\r\nContent-Length: "
+                                               + std::to_string(body.size()) + "\r\n\r\n" + body);
+        EXPECT_EQ(answer.rfind("HTTP/1.1 200", 0), 0u) << answer;
+        const auto r = server().lastRequest();
+        ASSERT_TRUE(r);
+        EXPECT_EQ(r->httpMethod, "GET");
+        EXPECT_EQ(r->rawBody, body);
+        EXPECT_EQ(r->mode, 0);
+    }
 }
 
 TEST_F(DevServerTest, MalformedRequestsAreRefusedAsSuch)
