@@ -1026,8 +1026,16 @@ void JsonOwnedText::assign(std::string_view bytes)
 JsonChildren::JsonChildren(const JsonChildren& other)
 {
     reserve(other.size_);
-    for (const JsonValue& value : other)
-        emplace_back() = value;
+    try {
+        for (const JsonValue& value : other) {
+            ::new (data_ + size_) JsonValue(value);
+            ++size_;
+        }
+    } catch (...) {
+        clear();
+        ::operator delete(data_);
+        throw;
+    }
 }
 
 JsonChildren& JsonChildren::operator=(const JsonChildren& other)

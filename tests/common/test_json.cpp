@@ -881,14 +881,16 @@ TEST(JsonValueApi, CopiesAreIndependent)
 TEST(JsonValueApi, EditedRowsOfAnInPlaceParse)
 {
     const std::string longText(3 * JsonOwnedText::kInline, 'q');
-    const std::string text = R"([{"a":"x","b":1,"c":"an escape\n in a text longer than a value holds"},{"a":"y","b":2,"c":null}])";
+    const std::string text = R"([{"a":"x","b":1,"c":"an escape\n in a text longer than a value holds"},)"
+                             R"({"a":"y","b":2,"c":null},{"a":"z","list":["p","q"]}])";
     using Edit = void (*)(JsonValue& rows, const std::string& longText);
     const std::pair<const char*, Edit> edits[] = {
-        {"at", [](JsonValue& rows, const std::string& t) { rows.at(0).at(1) = JsonValue::string(t); }},
+        {"at", [](JsonValue& rows, const std::string& t) { rows.at(1).at(1) = JsonValue::string(t); }},
         {"find", [](JsonValue& rows, const std::string& t) { *rows.at(1).find("a") = *JsonValue::parse("[\"" + t + "\"]"); }},
         {"set", [](JsonValue& rows, const std::string& t) { rows.at(1).set("c", JsonValue::string(t)); }},
-        {"add", [](JsonValue& rows, const std::string& t) { rows.at(0).add("d", JsonValue::string(t)); }},
-        {"append", [](JsonValue& rows, const std::string& t) { rows.append(JsonValue::string(t)); }},
+        {"add", [](JsonValue& rows, const std::string& t) { rows.at(1).add("d", JsonValue::string(t)); }},
+        {"append", [](JsonValue& rows, const std::string& t) { rows.at(2).find("list")->append(JsonValue::string(t)); }},
+        {"untouched", [](JsonValue&, const std::string&) {}},
     };
     for (const auto& [name, edit] : edits) {
         SCOPED_TRACE(name);
@@ -896,7 +898,7 @@ TEST(JsonValueApi, EditedRowsOfAnInPlaceParse)
         ASSERT_TRUE(rows.has_value());
         EXPECT_EQ(rows->at(0).find("c")->text(), "an escape\n in a text longer than a value holds");
         edit(*rows, longText);
-        EXPECT_NE(rows->toJson().find(longText), std::string::npos);
+        EXPECT_EQ(rows->toJson().find(longText) != std::string::npos, std::string_view(name) != "untouched");
         const JsonValue copy = *rows;
         EXPECT_TRUE(copy == *rows);
     }
