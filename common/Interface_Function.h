@@ -53,7 +53,7 @@ constexpr int CutReply = -2;   // the reply ended short of its announced length 
 class TSQLFieldFunc {
 public:
     bool HasValue() const { return Value != nullptr; }
-    QString AsString() const;
+    QString AsString() const { return Value ? Value->valueQText() : QString(); }
     QByteArray AsAnsiString() const;  // code page 936
     int AsInteger() const;
     double AsFloat() const;
@@ -371,6 +371,8 @@ private:
     int ImportStop = 0;
     bool ImportBelow = false;
 
+    // Any other read of FieldByName.
+    TSQLFieldFunc* FieldByNameAnywhere(const QString& name);
     // Rows of a reply share their keys: FieldByName resolves a column's pair
     // position once, on the first row it reads, and reuses it on every row
     // whose keys are the same in the same order.
@@ -383,3 +385,24 @@ private:
     };
     TColumnPositions ColumnPositions;
 };
+
+// Pages read a row's columns one after the other, each name one literal:
+// the next column of the row read last is answered here, without a call.
+inline TSQLFieldFunc* TInterfaceFunc::FieldByName(const QString& name)
+{
+    TColumnPositions& c = ColumnPositions;
+    if (Rows && c.CheckedSame && c.Next < c.Columns.size() && !AtEnd && CurrentRow >= 1 && Field) {
+        const std::pair<QString, int>& next = c.Columns[c.Next];
+        if (next.first.constData() == name.constData() && next.first.size() == name.size()) {
+            // Out of range this is the shared null, never the row checked.
+            const JsonValue& row = Rows->at(static_cast<std::size_t>(CurrentRow - 1));
+            if (&row == c.Checked) {
+                ++c.Next;
+                Field->Value = next.second < 0 ? nullptr : &row.at(static_cast<std::size_t>(next.second));
+                return Field.get();
+            }
+        }
+    }
+    return FieldByNameAnywhere(name);
+}
+

@@ -203,11 +203,6 @@ bool TInterfaceFunc::ToInt32(std::string_view text, int& value)
 
 // ---- field accessor -------------------------------------------------------
 
-QString TSQLFieldFunc::AsString() const
-{
-    return Value ? Value->valueQText() : QString();
-}
-
 QByteArray TSQLFieldFunc::AsAnsiString() const
 {
     QStringEncoder encoder("GBK");
@@ -306,7 +301,7 @@ bool TInterfaceFunc::CursorEof() const
     return RowsPresent ? AtEnd : true;
 }
 
-TSQLFieldFunc* TInterfaceFunc::FieldByName(const QString& name)
+TSQLFieldFunc* TInterfaceFunc::FieldByNameAnywhere(const QString& name)
 {
     if (!Field || !RowsPresent || RowCount == 0)
         return nullptr;

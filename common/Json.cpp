@@ -11,6 +11,7 @@
 #include <cstring>
 #include <memory>
 #include <new>
+#include <stdexcept>
 #include <utility>
 
 #if defined(__SSE2__)
@@ -519,12 +520,8 @@ void holdKeys(JsonKeyList*& held, JsonKeyList* keys)
 // How far ahead of the parse its text is fetched.
 constexpr std::ptrdiff_t kReadAhead = 768;
 
-// Strings up to this length are held inline by std::string, without an
-// allocation of their own.
-const std::size_t kInlineString = std::string().capacity();
-
 // Room for one more child; mostly there is room, which takes no call.
-inline void roomForOneMore(std::vector<JsonValue>& children)
+inline void roomForOneMore(JsonChildren& children)
 {
     if (children.size() == children.capacity()) [[unlikely]]
         children.reserve(std::max<std::size_t>(8, 2 * children.size()));
@@ -532,9 +529,8 @@ inline void roomForOneMore(std::vector<JsonValue>& children)
 
 // A fresh null value at the end of children.
 // Each value of a reply passes here: built inline, without a call.
-__attribute__((flatten)) inline JsonValue* appendSlot(std::vector<JsonValue>& children)
+__attribute__((flatten)) inline JsonValue* appendSlot(JsonChildren& children)
 {
-    roomForOneMore(children);
     return &children.emplace_back();
 }
 
@@ -644,6 +640,9 @@ bool JsonParser::run()
                 return fail(p_, "nesting too deep");
             const bool object = c == '{';
             slot->becomeContainer(object ? JsonValue::Type::Object : JsonValue::Type::Array);
+            slot->plainChildren_ = inPlace_;
+            if (!frames_.empty())
+                frames_.back()->plainChildren_ = false;
             ++p_;
             skipBlanks();
             if (p_ < end_ && *p_ == (object ? '}' : ']')) {
@@ -838,8 +837,13 @@ bool JsonParser::parseStringInPlace(JsonValue& value)
         ++p_;
         return true;
     }
-    value.data_.text.assign(start, static_cast<std::size_t>(p_ - start));
-    return parseStringRest(value.data_.text);
+    scratch_.assign(start, static_cast<std::size_t>(p_ - start));
+    if (!parseStringRest(scratch_))
+        return false;
+    value.data_.text.assign(scratch_);
+    if (!frames_.empty())
+        frames_.back()->plainChildren_ = false;
+    return true;
 }
 
 // A short string is held inline, a long one goes to the store.
@@ -866,8 +870,8 @@ bool JsonParser::parseStringStored(JsonValue& value)
 // small text takes no more than it needs.
 void JsonParser::keepString(JsonValue& value, const char* bytes, std::size_t size, const char* literal)
 {
-    if (size <= kInlineString) {
-        value.data_.text.assign(bytes, size);
+    if (size <= JsonOwnedText::kInline) {
+        value.data_.text.assign(std::string_view(bytes, size));
         return;
     }
     if (size > roomLeft_) {
@@ -1001,6 +1005,118 @@ bool JsonParser::parseLiteral(const char* word, std::size_t length, JsonValue::T
     return true;
 }
 
+void JsonOwnedText::assign(std::string_view bytes)
+{
+    const std::size_t size = bytes.size();
+    // The old bytes go only after the new ones are in place.
+    char* const old = onHeap() ? heapBytes() : nullptr;
+    if (size <= kInline) {
+        std::memmove(raw_, bytes.data(), size);
+        raw_[kTag] = static_cast<char>(size);
+    } else {
+        char* const held = static_cast<char*>(::operator new(size));
+        std::memcpy(held, bytes.data(), size);
+        std::memcpy(raw_, &held, sizeof held);
+        std::memcpy(raw_ + sizeof held, &size, sizeof size);
+        raw_[kTag] = static_cast<char>(kOnHeap);
+    }
+    ::operator delete(old);
+}
+
+JsonChildren::JsonChildren(const JsonChildren& other)
+{
+    reserve(other.size_);
+    try {
+        for (const JsonValue& value : other) {
+            ::new (data_ + size_) JsonValue(value);
+            ++size_;
+        }
+    } catch (...) {
+        clear();
+        ::operator delete(data_);
+        throw;
+    }
+}
+
+JsonChildren& JsonChildren::operator=(const JsonChildren& other)
+{
+    if (this != &other) {
+        JsonChildren copy(other);
+        *this = std::move(copy);
+    }
+    return *this;
+}
+
+JsonChildren& JsonChildren::operator=(JsonChildren&& other) noexcept
+{
+    if (this != &other) {
+        clear();
+        ::operator delete(data_);
+        data_ = std::exchange(other.data_, nullptr);
+        size_ = std::exchange(other.size_, 0);
+        capacity_ = std::exchange(other.capacity_, 0);
+    }
+    return *this;
+}
+
+JsonChildren::~JsonChildren()
+{
+    clear();
+    ::operator delete(data_);
+}
+
+void JsonChildren::push_back(JsonValue&& value)
+{
+    // value may be one of these children: moved out before they move.
+    JsonValue taken(std::move(value));
+    emplace_back() = std::move(taken);
+}
+
+void JsonChildren::reserve(std::size_t n)
+{
+    if (n > capacity_)
+        moveTo(n);
+}
+
+void JsonChildren::shrink_to_fit()
+{
+    if (capacity_ > size_)
+        moveTo(size_);
+}
+
+void JsonChildren::clear() noexcept
+{
+    std::destroy(begin(), end());
+    size_ = 0;
+}
+
+void JsonChildren::forgetPlain() noexcept
+{
+    ::operator delete(data_);
+    data_ = nullptr;
+    size_ = 0;
+    capacity_ = 0;
+}
+
+bool JsonChildren::operator==(const JsonChildren& other) const
+{
+    return std::equal(begin(), end(), other.begin(), other.end());
+}
+
+void JsonChildren::moveTo(std::size_t capacity)
+{
+    if (capacity > UINT32_MAX)
+        throw std::length_error("JSON container too large");
+    JsonValue* const moved = capacity ? static_cast<JsonValue*>(::operator new(capacity * sizeof(JsonValue))) : nullptr;
+    for (std::uint32_t i = 0; i < size_; ++i) {
+        ::new (moved + i) JsonValue(std::move(data_[i]));
+        std::destroy_at(data_ + i);
+    }
+    ::operator delete(data_);
+    data_ = moved;
+    capacity_ = static_cast<std::uint32_t>(capacity);
+}
+
 JsonValue::JsonValue(const JsonValue& other)
 {
     construct(other);
@@ -1026,7 +1142,7 @@ JsonValue& JsonValue::operator=(JsonValue&& other) noexcept
     JsonValue taken(std::move(other));
     destroy();
     type_ = Type::Null;
-    ::new (&data_.text) std::string();
+    ::new (&data_.text) JsonOwnedText();
     construct(std::move(taken));
     return *this;
 }
@@ -1059,12 +1175,16 @@ void JsonValue::destroy() noexcept
 {
     switch (type_) {
     case Type::Array:
-        if (storeChildren_)
+        if (plainChildren_)
+            data_.items.forgetPlain();
+        else if (storeChildren_)
             releaseChildStores(data_.items, [](JsonValue& v) -> JsonValue& { return v; });
         std::destroy_at(&data_.items);
         break;
     case Type::Object:
-        if (storeChildren_)
+        if (plainChildren_)
+            data_.pairs.values.forgetPlain();
+        else if (storeChildren_)
             releaseChildStores(data_.pairs.values, [](JsonValue& v) -> JsonValue& { return v; });
         if (data_.pairs.keys)
             data_.pairs.keys->release();
@@ -1080,13 +1200,7 @@ void JsonValue::destroy() noexcept
     view_ = false;
     wellFormed_ = false;
     storeChildren_ = false;
-}
-
-void JsonValue::becomeView(std::string_view bytes, JsonStringStore* store) noexcept
-{
-    std::destroy_at(&data_.text);
-    ::new (&data_.view) Borrowed{bytes, store};
-    view_ = true;
+    plainChildren_ = false;
 }
 
 void JsonValue::becomeContainer(Type type) noexcept
@@ -1098,11 +1212,12 @@ void JsonValue::becomeContainer(Type type) noexcept
     view_ = false;
     wellFormed_ = false;
     storeChildren_ = false;
+    plainChildren_ = false;
     type_ = type;
     if (type == Type::Object)
         ::new (&data_.pairs) Pairs();
     else
-        ::new (&data_.items) std::vector<JsonValue>();
+        ::new (&data_.items) JsonChildren();
 }
 
 // Called on a fresh null value.
@@ -1133,6 +1248,7 @@ void JsonValue::construct(JsonValue&& other) noexcept
         becomeContainer(Type::Array);
         data_.items = std::move(other.data_.items);
         storeChildren_ = other.storeChildren_;
+        plainChildren_ = other.plainChildren_;
         break;
     case Type::Object:
         becomeContainer(Type::Object);
@@ -1140,12 +1256,13 @@ void JsonValue::construct(JsonValue&& other) noexcept
         other.data_.pairs.values.clear();
         data_.pairs.keys = std::exchange(other.data_.pairs.keys, nullptr);  // its pairs are gone
         storeChildren_ = other.storeChildren_;
+        plainChildren_ = other.plainChildren_;
         break;
     default:
         if (other.view_) {
             // The reference to a store passes on; other becomes an empty string.
             becomeView(other.data_.view.bytes, other.data_.view.store);
-            ::new (&other.data_.text) std::string();
+            ::new (&other.data_.text) JsonOwnedText();
             other.view_ = false;
         } else {
             data_.text = std::move(other.data_.text);
@@ -1258,13 +1375,16 @@ const JsonValue& JsonValue::sharedNull()
 
 JsonValue& JsonValue::at(std::size_t i)
 {
+    plainChildren_ = false;
     return type_ == Type::Object ? data_.pairs.values[i] : data_.items[i];
 }
 
 void JsonValue::append(JsonValue v)
 {
-    if (type_ == Type::Array)
+    if (type_ == Type::Array) {
+        plainChildren_ = false;
         data_.items.push_back(std::move(v));
+    }
 }
 
 void JsonValue::reserve(std::size_t n)
@@ -1305,7 +1425,8 @@ void JsonValue::add(std::string_view key, JsonValue v)
         return;
     // Both lists grow in step; keys shared with other objects are copied
     // before they change.
-    std::vector<JsonValue>& values = data_.pairs.values;
+    plainChildren_ = false;
+    JsonChildren& values = data_.pairs.values;
     roomForOneMore(values);
     JsonKeyList::own(data_.pairs.keys, values.size(), values.capacity());
     JsonKeyList::append(data_.pairs.keys, key);
@@ -1332,6 +1453,7 @@ const JsonValue* JsonValue::find(std::string_view key) const
 
 JsonValue* JsonValue::find(std::string_view key)
 {
+    plainChildren_ = false;
     return const_cast<JsonValue*>(std::as_const(*this).find(key));
 }
 

@@ -8,9 +8,13 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <memory>
+#include <new>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 struct JsonParseError {
@@ -32,6 +36,111 @@ struct JsonStringStore;
 // The keys of an object in order. The objects of one parse that have the
 // same keys in the same order, as the rows of a reply do, share one list.
 struct JsonKeyList;
+class JsonValue;
+
+// The bytes of a number or a string that a value holds itself: short ones
+// inline, longer ones in memory of their own. 24 bytes, so that a value
+// takes 32.
+class JsonOwnedText {
+public:
+    static constexpr std::size_t kInline = 22;
+
+    JsonOwnedText() noexcept { raw_[kTag] = 0; }
+    JsonOwnedText(JsonOwnedText&& other) noexcept
+    {
+        std::memcpy(raw_, other.raw_, sizeof raw_);
+        other.raw_[kTag] = 0;
+    }
+    JsonOwnedText& operator=(JsonOwnedText&& other) noexcept
+    {
+        if (this != &other) {
+            release();
+            std::memcpy(raw_, other.raw_, sizeof raw_);
+            other.raw_[kTag] = 0;
+        }
+        return *this;
+    }
+    JsonOwnedText(const JsonOwnedText&) = delete;
+    JsonOwnedText& operator=(const JsonOwnedText&) = delete;
+    ~JsonOwnedText() { release(); }
+
+    // bytes may lie in this text.
+    void assign(std::string_view bytes);
+    std::string_view view() const noexcept
+    {
+        const auto tag = static_cast<unsigned char>(raw_[kTag]);
+        return tag == kOnHeap ? std::string_view(heapBytes(), heapSize()) : std::string_view(raw_, tag);
+    }
+
+private:
+    static constexpr std::size_t kTag = 23;
+    static constexpr unsigned char kOnHeap = 0xFF;
+    bool onHeap() const noexcept { return static_cast<unsigned char>(raw_[kTag]) == kOnHeap; }
+    char* heapBytes() const noexcept
+    {
+        char* bytes;
+        std::memcpy(&bytes, raw_, sizeof bytes);
+        return bytes;
+    }
+    std::size_t heapSize() const noexcept
+    {
+        std::size_t size;
+        std::memcpy(&size, raw_ + sizeof(char*), sizeof size);
+        return size;
+    }
+    void release() noexcept
+    {
+        if (onHeap())
+            ::operator delete(heapBytes());
+    }
+
+    // Inline: the bytes, their count in the last byte. On the heap: the
+    // address and the size, kOnHeap in the last byte.
+    alignas(8) char raw_[24];
+};
+
+// The elements of an array or the values of an object: a vector of 16 bytes.
+class JsonChildren {
+public:
+    JsonChildren() noexcept = default;
+    JsonChildren(const JsonChildren& other);
+    JsonChildren(JsonChildren&& other) noexcept
+        : data_(std::exchange(other.data_, nullptr)), size_(std::exchange(other.size_, 0)),
+          capacity_(std::exchange(other.capacity_, 0))
+    {
+    }
+    JsonChildren& operator=(const JsonChildren& other);
+    JsonChildren& operator=(JsonChildren&& other) noexcept;
+    ~JsonChildren();
+
+    std::size_t size() const noexcept { return size_; }
+    std::size_t capacity() const noexcept { return capacity_; }
+    bool empty() const noexcept { return size_ == 0; }
+    JsonValue* begin() noexcept { return data_; }
+    const JsonValue* begin() const noexcept { return data_; }
+    inline JsonValue* end() noexcept;
+    inline const JsonValue* end() const noexcept;
+    inline JsonValue& operator[](std::size_t i) noexcept;
+    inline const JsonValue& operator[](std::size_t i) const noexcept;
+
+    // A null value at the end.
+    inline JsonValue& emplace_back();
+    void push_back(JsonValue&& value);
+    void reserve(std::size_t n);
+    void shrink_to_fit();
+    void clear() noexcept;
+    // Gives the memory back without destroying the elements: only for
+    // elements that hold nothing to give back.
+    void forgetPlain() noexcept;
+    bool operator==(const JsonChildren& other) const;
+
+private:
+    void moveTo(std::size_t capacity);
+
+    JsonValue* data_ = nullptr;
+    std::uint32_t size_ = 0;
+    std::uint32_t capacity_ = 0;
+};
 
 class JsonValue {
 public:
@@ -147,7 +256,7 @@ private:
     // An object's values, and one reference to its keys (null while it has
     // no pair): key i names value i.
     struct Pairs {
-        std::vector<JsonValue> values;
+        JsonChildren values;
         JsonKeyList* keys = nullptr;
     };
 
@@ -159,9 +268,9 @@ private:
     union Data {
         Data() noexcept : text() {}
         ~Data() {}
-        std::string text;
+        JsonOwnedText text;
         Borrowed view;
-        std::vector<JsonValue> items;
+        JsonChildren items;
         Pairs pairs;
     };
 
@@ -181,7 +290,27 @@ private:
     // A container whose children may refer to a store, so that it gives their
     // references back in bulk; the others leave that to each child.
     bool storeChildren_ = false;
+    // A container of an in-place parse whose children all hold nothing to
+    // give back (borrowed strings and numbers, literals): it frees them
+    // without visiting each. Any way to change a child clears it.
+    bool plainChildren_ = false;
 };
+
+static_assert(sizeof(JsonValue) == 32, "a reply holds hundreds of thousands of values");
+
+inline JsonValue* JsonChildren::end() noexcept { return data_ + size_; }
+inline const JsonValue* JsonChildren::end() const noexcept { return data_ + size_; }
+inline JsonValue& JsonChildren::operator[](std::size_t i) noexcept { return data_[i]; }
+inline const JsonValue& JsonChildren::operator[](std::size_t i) const noexcept { return data_[i]; }
+
+inline JsonValue& JsonChildren::emplace_back()
+{
+    if (size_ == capacity_) [[unlikely]]
+        reserve(size_ < 4 ? 8 : 2 * std::size_t(size_));
+    JsonValue* const value = ::new (data_ + size_) JsonValue();
+    ++size_;
+    return *value;
+}
 
 // Strings borrowed from the text of an in-place parse, the bulk of a reply,
 // hold nothing to give back.
@@ -191,11 +320,19 @@ inline JsonValue::~JsonValue()
         destroy();
 }
 
+// Every string and number of a reply becomes one: built where it is parsed.
+inline void JsonValue::becomeView(std::string_view bytes, JsonStringStore* store) noexcept
+{
+    std::destroy_at(&data_.text);
+    ::new (&data_.view) Borrowed{bytes, store};
+    view_ = true;
+}
+
 inline JsonText JsonValue::text() const
 {
     if (view_)
         return data_.view.bytes;
-    return type_ == Type::Array || type_ == Type::Object ? std::string_view() : std::string_view(data_.text);
+    return type_ == Type::Array || type_ == Type::Object ? std::string_view() : data_.text.view();
 }
 
 inline std::size_t JsonValue::size() const

@@ -165,12 +165,12 @@ TEST(JsonParse, InPlaceValuesCopiedOutliveTheirText)
     EXPECT_TRUE(carried.value<JsonValue>() == copy);
 }
 
-// Strings of a copied parse at and around the length std::string keeps
+// Strings of a copied parse at and around the length a value keeps
 // inline, plain and with escapes, must read the same as from an in-place
 // parse and stay valid on their own once the tree is gone.
 TEST(JsonParse, ParsedStringsOutliveTheirTree)
 {
-    const std::size_t inlineSize = std::string().capacity();
+    const std::size_t inlineSize = JsonOwnedText::kInline;
     struct Case {
         std::string literal;  // between the quotes
         std::string decoded;
@@ -873,6 +873,35 @@ TEST(JsonValueApi, CopiesAreIndependent)
     // Through a QVariant, as tree items carry it.
     const QVariant variant = QVariant::fromValue(original);
     EXPECT_TRUE(variant.value<JsonValue>() == original);
+}
+
+// The rows of an in-place parse are freed without a visit to each value:
+// whatever an edit puts into them must still be given back (the sanitizer
+// build finds what is not), and texts with escapes that the parse copied.
+TEST(JsonValueApi, EditedRowsOfAnInPlaceParse)
+{
+    const std::string longText(3 * JsonOwnedText::kInline, 'q');
+    const std::string text = R"([{"a":"x","b":1,"c":"an escape\n in a text longer than a value holds"},)"
+                             R"({"a":"y","b":2,"c":null},{"a":"z","list":["p","q"]}])";
+    using Edit = void (*)(JsonValue& rows, const std::string& longText);
+    const std::pair<const char*, Edit> edits[] = {
+        {"at", [](JsonValue& rows, const std::string& t) { rows.at(1).at(1) = JsonValue::string(t); }},
+        {"find", [](JsonValue& rows, const std::string& t) { *rows.at(1).find("a") = *JsonValue::parse("[\"" + t + "\"]"); }},
+        {"set", [](JsonValue& rows, const std::string& t) { rows.at(1).set("c", JsonValue::string(t)); }},
+        {"add", [](JsonValue& rows, const std::string& t) { rows.at(1).add("d", JsonValue::string(t)); }},
+        {"append", [](JsonValue& rows, const std::string& t) { rows.at(2).find("list")->append(JsonValue::string(t)); }},
+        {"untouched", [](JsonValue&, const std::string&) {}},
+    };
+    for (const auto& [name, edit] : edits) {
+        SCOPED_TRACE(name);
+        auto rows = JsonValue::parseInPlace(text);
+        ASSERT_TRUE(rows.has_value());
+        EXPECT_EQ(rows->at(0).find("c")->text(), "an escape\n in a text longer than a value holds");
+        edit(*rows, longText);
+        EXPECT_EQ(rows->toJson().find(longText) != std::string::npos, std::string_view(name) != "untouched");
+        const JsonValue copy = *rows;
+        EXPECT_TRUE(copy == *rows);
+    }
 }
 
 TEST(JsonValueApi, AssigningAPartToItsWhole)
