@@ -157,6 +157,13 @@ TItemListView::TItemListView(QWidget* parent) : QListWidget(parent)
             });
 }
 
+// The list's model outlives this part of the object: the rows it removes
+// while QListWidget goes must not reach the search state already gone.
+TItemListView::~TItemListView()
+{
+    disconnect(model(), nullptr, this, nullptr);
+}
+
 QListWidgetItem* TItemListView::AddItem(const QString& text, const QString& detail, JsonValue data,
                                         const QString& buttonText)
 {

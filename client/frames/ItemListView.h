@@ -23,6 +23,7 @@ class TItemListView : public QListWidget {
 
 public:
     explicit TItemListView(QWidget* parent = nullptr);
+    ~TItemListView() override;
 
     // A new item at the end: text, detail line, named data (an object of
     // texts, or null) and its own button caption ("" takes the list's).
