@@ -1050,8 +1050,8 @@ JsonChildren& JsonChildren::operator=(const JsonChildren& other)
 JsonChildren& JsonChildren::operator=(JsonChildren&& other) noexcept
 {
     if (this != &other) {
-        clear();
-        ::operator delete(data_);
+        // other may live among these children: it is emptied before they go.
+        const JsonChildren old(std::move(*this));
         data_ = std::exchange(other.data_, nullptr);
         size_ = std::exchange(other.size_, 0);
         capacity_ = std::exchange(other.capacity_, 0);
