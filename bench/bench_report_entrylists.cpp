@@ -27,6 +27,7 @@
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -125,15 +126,25 @@ void keepEntryLists(const QString& keep, const QString& name)
         std::fprintf(stderr, "%s: no PDF kept\n", qPrintable(name));
 }
 
-EntryListsRun entryListsBestOf(devserver::Server& server, const std::function<void()>& exportIt)
+// The best of three runs at each size, the two sizes taking turns, so that
+// a slow spell of a shared machine does not fall on one of them only. Each
+// size's PDF is kept (when asked) after its own runs.
+std::pair<EntryListsRun, EntryListsRun> entryListsBestOfPair(devserver::Server& server,
+                                                             const std::function<void()>& exportSmall,
+                                                             const std::function<void()>& exportLarge,
+                                                             const std::function<void()>& keepSmall,
+                                                             const std::function<void()>& keepLarge)
 {
-    EntryListsRun best;
+    EntryListsRun best[2];
     for (int i = 0; i < 3; ++i) {
-        const EntryListsRun run = entryListsTimed(server, exportIt);
-        if (run.ms >= 0 && (best.ms < 0 || run.ms < best.ms))
-            best = run;
+        for (int size = 0; size < 2; ++size) {
+            const EntryListsRun run = entryListsTimed(server, size == 0 ? exportSmall : exportLarge);
+            if (run.ms >= 0 && (best[size].ms < 0 || run.ms < best[size].ms))
+                best[size] = run;
+            (size == 0 ? keepSmall : keepLarge)();
+        }
     }
-    return best;
+    return {best[0], best[1]};
 }
 
 // The delegation lists as the exporting exports run a builder: hidden
@@ -207,10 +218,10 @@ int main(int argc, char** argv)
     for (int layout : {1, 4}) {
         runSql("update Info_Game_Sports set EntryListType = " + std::to_string(layout)
                + " where OrgID = 'DEMO04' and GameID = 4800;");
-        const EntryListsRun a = entryListsBestOf(*server, [] { exportDelegationLists("BA"); });
-        keepEntryLists(keep, QStringLiteral("entrylists-%1-1500").arg(layout));
-        const EntryListsRun b = entryListsBestOf(*server, [] { exportDelegationLists("BB"); });
-        keepEntryLists(keep, QStringLiteral("entrylists-%1-3000").arg(layout));
+        const auto [a, b] = entryListsBestOfPair(
+            *server, [] { exportDelegationLists("BA"); }, [] { exportDelegationLists("BB"); },
+            [&] { keepEntryLists(keep, QStringLiteral("entrylists-%1-1500").arg(layout)); },
+            [&] { keepEntryLists(keep, QStringLiteral("entrylists-%1-3000").arg(layout)); });
         printGrowth(layout == 1 ? "entry lists per delegation, layout 1" : "entry lists per delegation, layout 4", a,
                     b);
         if (layout == 1) {
@@ -219,10 +230,10 @@ int main(int argc, char** argv)
             printLibreOfficeFigure(folder, last);
         }
     }
-    const EntryListsRun formA = entryListsBestOf(*server, [] { exportEntryForm("BA"); });
-    keepEntryLists(keep, QStringLiteral("entryform-1500"));
-    const EntryListsRun formB = entryListsBestOf(*server, [] { exportEntryForm("BB"); });
-    keepEntryLists(keep, QStringLiteral("entryform-3000"));
+    const auto [formA, formB] = entryListsBestOfPair(
+        *server, [] { exportEntryForm("BA"); }, [] { exportEntryForm("BB"); },
+        [&] { keepEntryLists(keep, QStringLiteral("entryform-1500")); },
+        [&] { keepEntryLists(keep, QStringLiteral("entryform-3000")); });
     printGrowth("entry form of the sport, 12 event columns", formA, formB);
 
     ReportSetAfterExportEnd(nullptr);

@@ -168,7 +168,10 @@ void PastedRowImport(benchmark::State& state)
 BENCHMARK(ListedIdsReport)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);
 BENCHMARK(PastedRowImport)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(ListStaff)->Arg(5000)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);
-BENCHMARK(SearchKeystroke)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);
+// A keystroke takes a few milliseconds: the least of five repetitions of
+// each size counts, the one a slow spell of a shared machine disturbed least.
+BENCHMARK(SearchKeystroke)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond)->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 int main(int argc, char** argv)
 {
