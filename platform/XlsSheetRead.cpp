@@ -51,6 +51,9 @@ private:
 constexpr unsigned long long kXlsBytesPerCell = 16;
 // Converters, formats and the string table of a small workbook.
 constexpr unsigned long long kXlsReaderBaseHeap = 16ULL << 20;
+// The most a sheet of the format holds.
+constexpr unsigned int kXlsMostRows = 65536;
+constexpr unsigned short kXlsMostColumns = 256;
 
 }  // namespace
 
@@ -85,6 +88,10 @@ int XlsSheetRead(const char* path, unsigned long long mostOutput, std::FILE* out
         freexl_close(handle);
         return 2;
     }
+    // A damaged file may declare more than the format holds: cells past it
+    // are not the sheet's.
+    rows = std::min(rows, kXlsMostRows);
+    columns = std::min(columns, kXlsMostColumns);
     // The walk visits every declared cell: a sheet declaring more than its
     // file can hold would take seconds to find nothing. Rows without columns
     // still cost a step each.
