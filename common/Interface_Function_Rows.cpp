@@ -136,16 +136,8 @@ const JsonValue* TInterfaceFunc::FindKey(const JsonValue* object, const QString&
 
 const JsonValue* TInterfaceFunc::FindColumn(const JsonValue* row, const QString& name)
 {
+    // The next column of the row checked last FieldByName answers itself.
     TColumnPositions& c = ColumnPositions;
-    // Mostly the row checked last and the name after the one read last: a
-    // name in the code is one literal, the same characters every row.
-    if (row == c.Checked && c.CheckedSame && c.Next < c.Columns.size()) {
-        const std::pair<QString, int>& next = c.Columns[c.Next];
-        if (next.first.constData() == name.constData() && next.first.size() == name.size()) {
-            ++c.Next;
-            return next.second < 0 ? nullptr : &row->at(static_cast<std::size_t>(next.second));
-        }
-    }
     // A row is checked once, when reading moves to it; the first one read
     // gives the positions.
     if (row != c.Checked) {

@@ -520,20 +520,6 @@ void holdKeys(JsonKeyList*& held, JsonKeyList* keys)
 // How far ahead of the parse its text is fetched.
 constexpr std::ptrdiff_t kReadAhead = 768;
 
-// Room for one more child; mostly there is room, which takes no call.
-inline void roomForOneMore(JsonChildren& children)
-{
-    if (children.size() == children.capacity()) [[unlikely]]
-        children.reserve(std::max<std::size_t>(8, 2 * children.size()));
-}
-
-// A fresh null value at the end of children.
-// Each value of a reply passes here: built inline, without a call.
-__attribute__((flatten)) inline JsonValue* appendSlot(JsonChildren& children)
-{
-    return &children.emplace_back();
-}
-
 }  // namespace
 
 // Builds every value in place in its container, with an explicit stack of
@@ -655,7 +641,7 @@ bool JsonParser::run()
                 frames_.push_back(slot);
                 // Only the innermost container grows, so the pointers to its
                 // ancestors on the stack stay valid.
-                slot = object ? parseKey(*slot) : appendSlot(slot->data_.items);
+                slot = object ? parseKey(*slot) : &slot->data_.items.emplace_back();
                 if (!slot)
                     return false;
                 continue;
@@ -680,7 +666,7 @@ bool JsonParser::run()
             if (*p_ == ',') {
                 ++p_;
                 skipBlanks();
-                slot = object ? parseKey(container) : appendSlot(container.data_.items);
+                slot = object ? parseKey(container) : &container.data_.items.emplace_back();
                 if (!slot)
                     return false;
                 break;
@@ -765,7 +751,7 @@ JsonValue* JsonParser::parseKey(JsonValue& object)
             p_ += n + 2;
             if (!takeColon())
                 return nullptr;
-            return appendSlot(pairs.values);
+            return &pairs.values.emplace_back();
         }
     }
 
@@ -793,11 +779,11 @@ JsonValue* JsonParser::parseKey(JsonValue& object)
     if (pairs.keys == last) {
         if (last && i < last->count && last->at(i).size() == key.size() &&
             sameBytes(last->at(i).data(), key.data(), key.size()))
-            return appendSlot(pairs.values);
+            return &pairs.values.emplace_back();
         JsonKeyList::own(pairs.keys, i, std::max<std::size_t>(4, pairs.values.capacity()));
     }
     JsonKeyList::append(pairs.keys, key);
-    return appendSlot(pairs.values);
+    return &pairs.values.emplace_back();
 }
 
 // Moves p_ over bytes that stand for themselves, checking UTF-8 as it goes.
@@ -1427,7 +1413,7 @@ void JsonValue::add(std::string_view key, JsonValue v)
     // before they change.
     plainChildren_ = false;
     JsonChildren& values = data_.pairs.values;
-    roomForOneMore(values);
+    values.roomForOneMore();
     JsonKeyList::own(data_.pairs.keys, values.size(), values.capacity());
     JsonKeyList::append(data_.pairs.keys, key);
     values.push_back(std::move(v));
@@ -1466,6 +1452,11 @@ void JsonValue::set(std::string_view key, JsonValue v)
 }
 
 void JsonValue::appendQuotedUtf8(QByteArray& out, std::string_view utf8)
+{
+    appendQuoted(out, utf8);
+}
+
+void JsonValue::appendQuotedUtf8(std::string& out, std::string_view utf8)
 {
     appendQuoted(out, utf8);
 }

@@ -123,7 +123,13 @@ public:
     inline JsonValue& operator[](std::size_t i) noexcept;
     inline const JsonValue& operator[](std::size_t i) const noexcept;
 
-    // A null value at the end.
+    // Room for one more; mostly there is room, which takes no call.
+    void roomForOneMore()
+    {
+        if (size_ == capacity_) [[unlikely]]
+            reserve(size_ < 4 ? 8 : 2 * std::size_t(size_));
+    }
+    // A null value at the end. Each value of a reply passes here.
     inline JsonValue& emplace_back();
     void push_back(JsonValue&& value);
     void reserve(std::size_t n);
@@ -215,6 +221,7 @@ public:
     // A string's JSON text, quoted and escaped as toJson writes it: a large
     // text goes straight into a request body without a tree around it.
     static void appendQuotedUtf8(QByteArray& out, std::string_view utf8);
+    static void appendQuotedUtf8(std::string& out, std::string_view utf8);
     QString toQJson() const;
 
     // Strict RFC 8259 parser: whole input must be one value (blanks around it
@@ -305,8 +312,7 @@ inline const JsonValue& JsonChildren::operator[](std::size_t i) const noexcept {
 
 inline JsonValue& JsonChildren::emplace_back()
 {
-    if (size_ == capacity_) [[unlikely]]
-        reserve(size_ < 4 ? 8 : 2 * std::size_t(size_));
+    roomForOneMore();
     JsonValue* const value = ::new (data_ + size_) JsonValue();
     ++size_;
     return *value;

@@ -4,8 +4,6 @@
 
 #include "DemoConnections.h"
 
-#include <QByteArray>
-
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -791,10 +789,10 @@ Database openDatabase(const std::string& path, int flags, std::string* error)
 // one array of row objects: written straight from the statement, since a
 // large answer's tree of values would cost more than the query.
 bool runStatements(sqlite3* db, const std::string& sql, const std::vector<std::string>& titles,
-                   QByteArray* rows, std::string* error)
+                   std::string* rows, std::string* error)
 {
     if (rows)
-        rows->append('[');
+        rows->push_back('[');
     bool firstRow = true;
     const char* tail = sql.c_str();
     const char* const end = tail + sql.size();
@@ -812,11 +810,11 @@ bool runStatements(sqlite3* db, const std::string& sql, const std::vector<std::s
         for (int c = 0; c < columns; ++c)
             names[c] = sqlite3_column_name(raw, c);
         // Each column's key with what comes before its value: "{" or ",", the key, ":".
-        std::vector<QByteArray> keys;
+        std::vector<std::string> keys;
         for (const std::string& key : columnKeys(names, titles)) {
-            QByteArray text(keys.empty() ? "{" : ",");
+            std::string text(keys.empty() ? "{" : ",");
             JsonValue::appendQuotedUtf8(text, key);
-            text.append(':');
+            text.push_back(':');
             keys.push_back(std::move(text));
         }
         int rc;
@@ -824,21 +822,21 @@ bool runStatements(sqlite3* db, const std::string& sql, const std::vector<std::s
             if (!rows)
                 continue;
             if (!firstRow)
-                rows->append(',');
+                rows->push_back(',');
             firstRow = false;
             if (columns == 0)
-                rows->append('{');
+                rows->push_back('{');
             for (int c = 0; c < columns; ++c) {
                 rows->append(keys[static_cast<std::size_t>(c)]);
                 if (sqlite3_column_type(raw, c) == SQLITE_NULL) {
-                    rows->append("null", 4);
+                    rows->append("null");
                 } else {
                     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(raw, c));
                     JsonValue::appendQuotedUtf8(
                         *rows, std::string_view(text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(raw, c))));
                 }
             }
-            rows->append('}');
+            rows->push_back('}');
         }
         if (rc != SQLITE_DONE) {
             *error = sqlite3_errmsg(db);
@@ -846,7 +844,7 @@ bool runStatements(sqlite3* db, const std::string& sql, const std::vector<std::s
         }
     }
     if (rows)
-        rows->append(']');
+        rows->push_back(']');
     return true;
 }
 
@@ -987,13 +985,13 @@ Reply runOpenSql(const RecordedRequest& request, const Config& config)
         reply.ret = sqlite3_total_changes(db.get()) - before;
         return reply;
     }
-    QByteArray rows;
+    std::string rows;
     if (!runStatements(db.get(), sql, splitTitles(request.value("titles")), &rows, &error))
         return Reply::error(-1, "SQL执行失败：" + error);
     Reply reply;
     reply.retArray = 8;
     reply.data.reset();
-    reply.dataText = std::string(rows.constData(), static_cast<std::size_t>(rows.size()));
+    reply.dataText = std::move(rows);
     return reply;
 }
 
