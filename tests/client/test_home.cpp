@@ -502,6 +502,7 @@ TEST_F(HomePageTest, QuickButtonOpensItsFunctionThroughTheMainWindow)
     TNewMainForm mainForm;
     NewMainForm = &mainForm;
     refreshAs(24, 9, answerRow({}));
+ASSERT_GT(shownButtons().size(), 4);
     QPushButton* button = shownButtons()[4];
     ASSERT_EQ(TFrmHome::ButtonTag(button), 127);
     page->show();

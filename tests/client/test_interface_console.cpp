@@ -276,7 +276,7 @@ TEST_F(ConsoleTest, SentLinesFollowThePictureAndItsLineIsSentAgain)
     post("Photo_Test");
     ASSERT_EQ(sent("Photo_Test").size(), 2u);
     EXPECT_EQ(sent("Photo_Test")[1].bodyExtra, std::optional<std::string>("PIC64"));
-    EXPECT_EQ(photoLines().size(), 9);
+    ASSERT_EQ(photoLines().size(), 9);
 
     // Without a picture the first line stays empty, so nothing extra goes out.
     click(console->btnNewInterface);
@@ -290,6 +290,7 @@ TEST_F(ConsoleTest, SentLinesFollowThePictureAndItsLineIsSentAgain)
     // A failed call still reports what was sent.
     console->edtServerPort->setText("1");
     post("Photo_Test");
+    ASSERT_FALSE(photoLines().isEmpty());
     EXPECT_TRUE(photoLines().last().startsWith(utf8("签名:")));
     EXPECT_TRUE(console->memoData->toPlainText().isEmpty());
 }

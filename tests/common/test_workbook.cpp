@@ -237,8 +237,11 @@ TEST_F(WorkbookTest, AnXlsSheetDeclaringMoreCellsThanItsFileHoldsIsRefused)
     // The first sheet's size record: last row + 1 (4 bytes) and last column + 1 (2 bytes).
     const qsizetype record = entries.indexOf(QByteArray("\x00\x02\x0e\x00", 4));
     ASSERT_GT(record, 0);
-    const auto declaring = [&](const char* name, quint32 rows, quint16 columns) {
+    const auto declaring = [&](const char* name, quint32 rows, quint16 columns, qsizetype fileBytes) {
         QByteArray bytes = entries;
+        // Unused sectors at the end: a larger file, allowed more cells.
+        if (fileBytes > bytes.size())
+            bytes.append(QByteArray(fileBytes - bytes.size(), '\0'));
         char* at = bytes.data() + record + 4;
         for (int i = 0; i < 4; ++i)
             at[4 + i] = char((rows >> (8 * i)) & 0xFF);
@@ -251,16 +254,20 @@ TEST_F(WorkbookTest, AnXlsSheetDeclaringMoreCellsThanItsFileHoldsIsRefused)
         quint32 rows;
         quint16 columns;
         bool read;
+        qsizetype fileBytes = 0;
     } cases[] = {
         {"as-written.xls", 3, 10, true},
         {"wider-box.xls", 200, 60, true},  // 12,000 cells around 23
         {"million-cells.xls", 4096, 256, false},
         {"sixteen-million-cells.xls", 65536, 256, false},
+        // Past the 65,536 rows a sheet of the format holds: the reader keeps
+        // to those, which this file's size allows, and reads the cells it has.
+        {"rows-past-the-format.xls", 90000, 10, true, 12800},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         TWorkbook b;
-        ASSERT_EQ(b.Open(declaring(c.name, c.rows, c.columns)), c.read) << b.ErrorText().toStdString();
+        ASSERT_EQ(b.Open(declaring(c.name, c.rows, c.columns, c.fileBytes)), c.read) << b.ErrorText().toStdString();
         if (c.read) {
             EXPECT_EQ(b.CellText(2, 2), QStringLiteral("张三\n李四"));
             EXPECT_EQ(b.CellText(3, 7), "110101199001011234");

@@ -147,6 +147,7 @@ TEST_F(FingerTest, VerificationPassesOnTheAthletesFinger)
     EXPECT_EQ(zk()->lbTitle->text(), QStringLiteral("左手大拇指/左手食指"));
     EXPECT_EQ(zk()->ZKFPEngX1->FPEngineVersion, QStringLiteral("10"));
     EXPECT_TRUE(window()->plFingerBioKey->isVisible());
+ASSERT_FALSE(fingerRequests().empty());
     const auto request = fingerRequests().at(0);
     EXPECT_EQ(request.keys(), (std::vector<std::string>{"orgid", "userid", "mstaffid", "athleteid", "functitle"}));
     EXPECT_EQ(request.value("functitle"), "fingermark");

@@ -213,6 +213,7 @@ TEST_F(AthleteResultsTest, CultureTestsAndCourseResultsByTheirColumns)
     EXPECT_EQ(tests->item(0)->text(), u8("文化测试\t2024年\t总分:175.5\t合格"));
     EXPECT_EQ(TDM::ListItemDetail(tests->item(0)), u8("语文:90\t英语:85.5\t"));
     EXPECT_EQ(TDM::ListItemData(tests->item(0), "gameid"), "3");
+    ASSERT_FALSE(sql().empty());
     EXPECT_NE(sql().back().find("a.AthleteID='A1'"), std::string::npos);
     // A blank athlete keeps the list.
     page->LoadCultureTestResults(" ");
@@ -510,6 +511,7 @@ TEST_F(AthleteGameResultListTest, EachRowTypeItsButtonTheEntryAndTheStoreOfItsCo
     // A platform organisation reads its own rows' coaches there too.
     DM->Login.MainOrgFunction = true;
     page->LoadGameResults("A1");
+    ASSERT_FALSE(sql().empty());
     EXPECT_NE(sql().back().find("from IRS_GameResult_Athlete_Coach a"), std::string::npos);
 
     // A failed list still resets the tab.

@@ -185,7 +185,7 @@ TEST_F(DataModuleTest, DefaultsAfterConstructionAndStart)
     }
     EXPECT_EQ(QHostAddress(address).protocol(), QAbstractSocket::IPv4Protocol) << address.toStdString();
 
-    EXPECT_EQ(m.ChangeLog.size(), 151);
+    ASSERT_EQ(m.ChangeLog.size(), 151);
     EXPECT_EQ(m.ChangeLog.first(), "20240401-Version-9.0.2024.0401");
     EXPECT_EQ(m.ChangeLog.at(1), "1、增加运动员脸部照片与身份证照片比对功能【前后台协同调整】");
     EXPECT_TRUE(m.ChangeLog.contains("20220412-Version-9.0.2022.0412"));

@@ -168,7 +168,9 @@ TEST_F(FingerBindingTest, MissingLibraryShowsTheMessageOnEveryStart)
     DialogService::ClearShownTexts();
     dm->StartFingerMatch("A1", "t");
     EXPECT_TRUE(dm->FingerModuleBound());
-    EXPECT_EQ(recorder.take().last(), "StartMatch(A1|t)");
+    const QStringList calls = recorder.take();
+    ASSERT_FALSE(calls.isEmpty());
+    EXPECT_EQ(calls.last(), "StartMatch(A1|t)");
     EXPECT_TRUE(DialogService::ShownTexts().isEmpty());
 }
 

@@ -543,7 +543,7 @@ TEST_F(EntryReportJudgesTest, CrossTableCarriesEveryTeamColumn)
     const QStringList fields = call[1].split(';');
     const QStringList titles = call[2].split(';');
     ASSERT_EQ(fields.size(), 304);
-    EXPECT_EQ(titles.size(), 304);
+    ASSERT_EQ(titles.size(), 304);
     EXPECT_EQ(call[3].split(';').size(), 304);
     EXPECT_EQ(fields[303], "Counts_D301");
     // Display order, then name: the demo's teams first.

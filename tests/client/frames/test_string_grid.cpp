@@ -570,7 +570,7 @@ TEST_F(StringGridTest, FillColumnValueFindsItsColumnWhateverTheCase)
 
     JsonValue changed = JsonValue::array();
     frame->GetChangedRows(&changed);
-    EXPECT_EQ(changed.size(), 600u);
+    ASSERT_EQ(changed.size(), 600u);
     EXPECT_EQ(changed.at(599).toJson(), R"({"rowno":"100","name":"name-599","score":"marked"})");
 }
 

@@ -116,6 +116,7 @@ TEST_F(ParaGroupsDemoTest, ARuleFileCarriesASportIntoAnotherGame)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray xml = file.readAll();
     EXPECT_TRUE(xml.contains("GroupName=\"甲组\""));
+    ASSERT_FALSE(ShellOpen::OpenedUrls().isEmpty());
     EXPECT_EQ(ShellOpen::OpenedUrls().last(), QUrl::fromLocalFile(path));
 
     // Read into the earlier game, the sport comes with its groups and events.

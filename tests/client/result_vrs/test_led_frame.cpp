@@ -152,7 +152,7 @@ TEST_F(LedFrameTest, APushSendsTheFileByteForByteToBothScreensAndLogsItsSize)
     // A file that does not exist sends nothing.
     frame->PushImageToScreens(work.path("missing.jpg"));
     frame->PushImageToScreens(QString());
-    EXPECT_EQ(one.received().size(), 2u);
+    ASSERT_EQ(one.received().size(), 2u);
     EXPECT_EQ(work.logLines("TCPClient1").size(), 2);
 }
 

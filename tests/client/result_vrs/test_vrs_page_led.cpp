@@ -330,6 +330,7 @@ TEST_F(VrsLedTest, TheOpeningScreenRunsTheClockAndTheButtonsWithoutActionSendNot
     QTest::mouseClick(page->btnLED_MatchInfo, Qt::LeftButton);
     ASSERT_TRUE(waitUntil([&] { return peer.received().size() == 1; }, 3000));
     EXPECT_EQ(peer.received().at(0).command, "jpgfile_time");
+    ASSERT_FALSE(ledLog().isEmpty());
     EXPECT_EQ(ledLog().last(), "显示开场信息屏：" + page->frmLED->CurrentFile);
     EXPECT_TRUE(page->frmLED->Timer_CurrentTime->isActive());
     EXPECT_EQ(page->frmLED->ClockY, 520);

@@ -330,6 +330,7 @@ TEST_F(ReportRows, RowNumberColumnAndHeaderBand)
     const JsonValue rows = reportRows(R"([{"a":"1"}])");
     for (const int width : {0, 9, 24, 40}) {
         write(rows, "a", "10", {}, 0, width);
+ASSERT_FALSE(tables().empty()) << width;
         EXPECT_EQ(tables()[0]->columns(), width >= 10 ? 2 : 1) << width;
     }
     // The on-site builders' own definitions keep the band's mode and look.

@@ -288,6 +288,7 @@ TEST_F(OrderBook, EntrySourceTypeThatIsNoNumberStopsBeforeTheCheck)
     build();
     EXPECT_EQ(checks().size(), 1u);
     EXPECT_EQ(contactTable(), nullptr);
+    ASSERT_FALSE(notes.isEmpty());
     EXPECT_EQ(notes.last(), "秩序单-完成-田径-示范市第五届全民运动会");
 }
 

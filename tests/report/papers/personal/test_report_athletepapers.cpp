@@ -335,6 +335,7 @@ TEST_F(AthletePaper, NoAthlete)
     build("A00001");
     ASSERT_EQ(tables().size(), 1u);
     build("NONE'1");
+ASSERT_FALSE(sqlSent().empty());
     EXPECT_NE(sqlSent().at(0).find("a.fglid='NONE''1'"), std::string::npos);
     EXPECT_TRUE(tables().empty());
     EXPECT_EQ(documentParagraphs(doc()).join('|'), "读取运动员数据失败！ |");

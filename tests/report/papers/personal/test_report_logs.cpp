@@ -91,6 +91,10 @@ protected:
     // A link cell of the statistics: body row r, the count column.
     QPoint countLink(int r)
     {
+        if (tables().empty()) {
+            ADD_FAILURE() << "no table";
+            return {};
+        }
         QTextTable* t = tables().at(0);
         QTextCursor cursor(cellBlock(t, r, 5));
         cursor.movePosition(QTextCursor::NextCharacter);

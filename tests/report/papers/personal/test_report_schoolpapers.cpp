@@ -413,7 +413,7 @@ TEST_F(SchoolPapers, ProfileWithoutPhotoAppendedAndNotFound)
     addAthlete("SP02", "钱二");
     window->BuildAthleteSchoolPaper("SPT01", "SP02", false, true, false);
     EXPECT_EQ(pageBreaks(), 1);
-    EXPECT_EQ(tables().size(), 2u);
+    ASSERT_EQ(tables().size(), 2u);
     EXPECT_EQ(cellText(tables()[1], 0, 1), "钱二");
     EXPECT_EQ(window->myRVE->ReportTitle, "体校_一青少年运动员资料表-孙_小明");
     EXPECT_TRUE(window->myRVE->rve->IsReadOnly());
@@ -441,6 +441,7 @@ TEST_F(SchoolPapers, ProfileUndecodablePhotoLeavesTheCellEmpty)
         runSql("delete from tbAthlete_Attachment where OrgID = 'SPT01';");
         setPhoto("SP'01", text);
         window->BuildAthleteSchoolPaper("SPT01", "SP'01", true, false, true);
+        ASSERT_FALSE(tables().empty()) << text;
         QTextTable* grid = tables().at(0);
         EXPECT_TRUE(cellPictures(grid, 0, 6).empty()) << text;
         EXPECT_EQ(schoolPaperColumnShares(grid, 600).back(), 100) << text;

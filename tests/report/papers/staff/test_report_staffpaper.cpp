@@ -172,7 +172,7 @@ TEST_F(StaffPaper, TitlesByStaffTypeLevelForeignAndSchool)
         const bool foreign = std::string(c.foreign) == "1" || std::string(c.foreign) == u8("是").toStdString();
         // Personal, career, research, training (not for foreign staff), declaration.
         const std::size_t expected = 3 + (foreign ? 0 : 1) + (c.continued.isEmpty() ? 0 : 1);
-        EXPECT_EQ(tables().size(), expected) << where;
+        ASSERT_EQ(tables().size(), expected) << where;
         int continuations = 0;
         for (const QString& para : p)
             continuations += para.endsWith(u8("（续）")) ? 1 : 0;
@@ -457,6 +457,7 @@ TEST_F(StaffPaper, PhotoCases)
             runSql("insert into Info_Staff_Photo (OrgID, StaffID, PhotoType, PhotoID, Photo) values ('DEMO01', 'T01', "
                    "20, 0, '" + c.row + "');");
         build("T01");
+ASSERT_FALSE(tables().empty());
         QTextTable* t = tables()[0];
         EXPECT_EQ(cellText(t, 0, 5).remove(QChar::ObjectReplacementCharacter), c.text) << c.what;
         const std::vector<QSize> sizes = cellPictures(t, 0, 5);
