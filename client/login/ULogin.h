@@ -205,6 +205,9 @@ public:
     // Tests replace both so that nothing starts or quits.
     static std::function<bool(const QString& program, const QStringList& arguments)> StartUpdateCopier;
     static std::function<void()> EndApplication;
+    // The one step that puts a staged file in place: a rename in one folder.
+    // Tests make it fail to see the installed file kept.
+    static std::function<bool(const QString& staged, const QString& target)> SwapInStaged;
 
 private:
     QWidget* loginControls = nullptr;  // the login form, hidden while a panel takes its place

@@ -297,15 +297,15 @@ QString stageBytes(const QString& folder, const QString& name, const QByteArray&
     return path;
 }
 
+}  // namespace
+
 // One try: the staged file takes the target's name in one step, so the
 // installed file stays whole until then and after any failure. The process
 // keeps its mapping of a loaded library, whose file is only unlinked.
-bool swapIn(const QString& staged, const QString& target)
-{
+std::function<bool(const QString&, const QString&)> TLoginForm::SwapInStaged = [](const QString& staged,
+                                                                                   const QString& target) {
     return std::rename(QFile::encodeName(staged).constData(), QFile::encodeName(target).constData()) == 0;
-}
-
-}  // namespace
+};
 
 std::function<bool(const QString&, const QStringList&)> TLoginForm::StartUpdateCopier =
     [](const QString& program, const QStringList& arguments) {
@@ -489,7 +489,7 @@ void TLoginForm::OnModuleDownloaded(int tag, const QString& localPath, const QSt
         const QString staged = folder.isEmpty() ? QString() : stageBytes(folder, QFileInfo(targetPath).fileName(), bytes);
         bool installed = false;
         for (int attempt = 0; !staged.isEmpty() && attempt < kCopyTries && !installed; ++attempt) {
-            installed = swapIn(staged, targetPath);
+            installed = SwapInStaged(staged, targetPath);
             if (!installed)
                 QThread::msleep(kCopyPauseMs);
         }
@@ -524,7 +524,7 @@ void TLoginForm::OnUpdateDownloaded(int tag, const QString& localPath, const QSt
     const QString staged = staging.isEmpty() ? QString() : stageBytes(staging, updateName, bytes);
     bool placed = false;
     for (int attempt = 0; attempt < kCopyTries; ++attempt) {
-        if (!staged.isEmpty() && swapIn(staged, updatePath)) {
+        if (!staged.isEmpty() && SwapInStaged(staged, updatePath)) {
             lbTitle->setText(QStringLiteral("成功拷贝：") + updatePath);
             RecordModuleVersion(0, version);
             placed = true;

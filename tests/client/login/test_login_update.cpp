@@ -126,6 +126,7 @@ protected:
             return true;
         };
         TLoginForm::EndApplication = [this] { ++endCalls; };
+        savedSwap = TLoginForm::SwapInStaged;
         writeFile(filePath("VersionInfo.ini"), "[Versions]\r\nDactyraVersion=1.1.2016.0401\r\n"
                                                "TabulonVersion=1.1.2016.0401\r\n");
         dm->DactyraVersion = dm->TabulonVersion = kInstalled;
@@ -140,6 +141,7 @@ protected:
         form.reset();
         TLoginForm::StartUpdateCopier = savedStart;
         TLoginForm::EndApplication = savedEnd;
+        TLoginForm::SwapInStaged = savedSwap;
         LibraryLoader::UseFolder(QString());
         DialogService::ClearShownTexts();
         DataModuleTest::TearDown();
@@ -237,6 +239,7 @@ protected:
     int endCalls = 0;
     std::function<bool(const QString&, const QStringList&)> savedStart;
     std::function<void()> savedEnd;
+    std::function<bool(const QString&, const QString&)> savedSwap;
 };
 
 TEST_F(LoginUpdateTest, VersionTableDecidesTheOffer)
@@ -687,6 +690,39 @@ TEST_F(LoginUpdateTest, LibraryThatCannotBeStagedKeepsTheOldFile)
     TLoginForm next;
     next.show();
     EXPECT_TRUE(next.updateAvailable);
+}
+
+// The rename that swaps a verified file in fails every time: the installed
+// library and an earlier program update stay byte for byte, nothing is
+// recorded as installed, the copier is not started and nothing is left staged.
+TEST_F(LoginUpdateTest, ARenameThatFailsKeepsTheInstalledFilesByteForByte)
+{
+    std::vector<QString> targets;
+    TLoginForm::SwapInStaged = [&](const QString& staged, const QString& target) {
+        EXPECT_TRUE(QFileInfo::exists(staged));
+        targets.push_back(target);
+        return false;
+    };
+    writeFile(programPath("Update_" + kProgramName), "earlier update");
+    serve("libTabulon.so", pattern(5000, 3), kNewer.toStdString());
+    serve(kProgramName.toStdString(), pattern(9000, 4), kNewerProgram.toStdString());
+    offer(kNewerProgram.toStdString(), kInstalled.toStdString(), kNewer.toStdString());
+
+    showAndUpgrade();
+
+    const std::vector<QString> tried(3, programPath("libTabulon.so"));
+    ASSERT_GE(targets.size(), tried.size());
+    EXPECT_EQ(std::vector<QString>(targets.begin(), targets.begin() + 3), tried);
+    EXPECT_EQ(std::vector<QString>(targets.begin() + 3, targets.end()),
+              std::vector<QString>(3, programPath("Update_" + kProgramName)));
+    EXPECT_EQ(readAll(programPath("libTabulon.so")), QByteArray("old report library"));
+    EXPECT_EQ(readAll(programPath("Update_" + kProgramName)), QByteArray("earlier update"));
+    EXPECT_EQ(dm->TabulonVersion, kInstalled);
+    EXPECT_EQ(iniVersion("TabulonVersion"), kInstalled);
+    EXPECT_EQ(dm->ProgramVersion, kProgram);
+    EXPECT_TRUE(copierStarts.empty());
+    EXPECT_EQ(endCalls, 0);
+    EXPECT_TRUE(QDir(programPath(".update")).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden).isEmpty());
 }
 
 }  // namespace
