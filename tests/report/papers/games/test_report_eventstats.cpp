@@ -116,6 +116,29 @@ TEST_F(EventStats, OneColumnPerGroupInDisplayOrderSumsMenAndWomen)
     EXPECT_NE(sqlSent()[3].find(" group by GroupName order by min(GroupShowOrder),min(GroupID)"), std::string::npos);
 }
 
+// A ";" in a group's name would cut the title list one column early and
+// shift every later count under another group's title.
+TEST_F(EventStats, AGroupWithASemicolonKeepsItsOwnColumn)
+{
+    for (const bool groups : {false, true}) {
+        SCOPED_TRACE(groups ? "per group" : "per gender and group");
+        runSql("update Info_Game_Sport_Groups set GroupName = '丙组' where OrgID = 'DEMO01' and GameID = 511 and "
+               "SportID = 'ES1' and GroupID = 'G4';");
+        build("ES1", 0, groups);
+        EventStatsTable expected = table();
+        ASSERT_FALSE(expected.empty());
+        for (QString& title : expected[0])
+            title.replace("丙组", "丙；组");
+        runSql("update Info_Game_Sport_Groups set GroupName = '丙;组' where OrgID = 'DEMO01' and GameID = 511 and "
+               "SportID = 'ES1' and GroupID = 'G4';");
+        build("ES1", 0, groups);
+        const EventStatsTable renamed = table();
+        ASSERT_EQ(renamed.size(), expected.size());
+        EXPECT_EQ(renamed[0].size(), expected[0].size());
+        EXPECT_EQ(renamed, expected);
+    }
+}
+
 TEST_F(EventStats, ColumnsBySportShape)
 {
     // ES4: a men's group, one of another gender (no column in the split

@@ -559,6 +559,33 @@ TEST_F(LogReports, ArchiveColumnsAndRows)
     EXPECT_EQ(row(3).split('|').value(5), "用户口令维护");
 }
 
+// A user's log touches records of several units: read by a unit's role it
+// lists only that unit's records, read by the manager all of them.
+TEST_F(LogReports, UserLogKeepsToTheReadingUnit)
+{
+    const QString unit = "示范市第一中学";
+    const struct {
+        int userFlag;
+        bool ownUnitOnly;
+    } roles[] = {{20, true}, {24, true}, {30, true}, {34, true}, {22, false}};
+    for (const auto& r : roles) {
+        SCOPED_TRACE(r.userFlag);
+        window->SetUserRole(r.userFlag, unit);
+        archive(3, "S0001", false);
+        QStringList units;
+        for (int i = 1; i <= bodyRows(); ++i)
+            units << row(i).split('|').value(2);
+        if (r.ownUnitOnly) {
+            EXPECT_EQ(units, QStringList(3, unit));
+        } else {
+            EXPECT_EQ(units.size(), 9);
+            for (const char* other : {"示范县体育局", "示范市体育运动学校", ""})
+                EXPECT_TRUE(units.contains(QString::fromUtf8(other))) << other;
+        }
+    }
+    window->SetUserRole(0, QString());
+}
+
 TEST_F(LogReports, ArchiveOfNobody)
 {
     struct Case {
