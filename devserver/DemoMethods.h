@@ -111,6 +111,12 @@ Reply staffGroupNo(const std::string& database, const RecordedRequest& req);
 std::string demoStoredPicture(const std::string& key);
 DemoRow demoStoredCard(const std::string& athleteId);
 std::vector<std::string> demoStoredFingerNames(const std::string& athleteId);
+// The record's fingerprint keys from what the run holds of the athlete:
+// "fingerstatus" (empty without a finger, holding "无图片" while a finger
+// has no picture), "fingercounts" and the "fingerlist" of finger names.
+void addStoredFingerKeys(const std::string& athleteId, JsonValue& record);
+// A "fingerlist" array: one row of "fingername" a finger.
+JsonValue demoFingerListRows(const std::vector<std::string>& names);
 // The check reports of Interface_Athlete_Flags_Function ("verifyok",
 // "verifyfail"); false for another title.
 bool verifyFlagAnswer(const std::string& database, const RecordedRequest& req, Reply& out);

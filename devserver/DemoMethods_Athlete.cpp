@@ -287,6 +287,7 @@ Reply athleteRecord(const std::string& db, const RecordedRequest& req)
     for (const auto& [key, column] : registerColumns())
         if (const std::string* value = rowColumn(r, column))
             record.set(key, JsonValue::string(*value));
+    addStoredFingerKeys(col("fGlid"), record);
     // Enrolment business requests
     addEnrollRequestKeys(db, req, record);
     record.add("phototitles", photoKinds(col("AthleteType")));

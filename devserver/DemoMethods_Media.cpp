@@ -7,6 +7,7 @@
 #include "DevServer.h"
 #include "DevServer_Private.h"
 
+#include <algorithm>
 #include <map>
 #include <mutex>
 #include <string>
@@ -57,6 +58,21 @@ std::string data(const RecordedRequest& req)
     return req.bodyExtra.value_or("");
 }
 
+std::string fingerPictureKey(const std::string& athleteId, const std::string& finger)
+{
+    return "finger/" + athleteId + "/" + finger;
+}
+
+// A deleted finger goes whole: a template left behind would still verify.
+void forgetFinger(const std::string& athleteId, const std::string& finger)
+{
+    std::lock_guard guard(mediaStore().lock);
+    mediaStore().pictures.erase(fingerPictureKey(athleteId, finger));
+    const auto it = mediaStore().fingers.find(athleteId);
+    if (it != mediaStore().fingers.end())
+        std::erase_if(it->second, [&](const JsonValue& kept) { return kept.find("fingername")->valueText() == finger; });
+}
+
 // A demo athlete of the organisation, as a registration adds it.
 void addDemoAthlete(const std::string& db, const RecordedRequest& req, const std::string& id, const std::string& idCard)
 {
@@ -91,7 +107,7 @@ Reply athleteMediaInfo(const std::string& db, const RecordedRequest& req)
         return Reply();
     }
     if (title == "photoupload" && req.value("phototype") == "99") {
-        mediaStore().put("finger/" + athlete + "/" + req.value("finger"), data(req));
+        mediaStore().put(fingerPictureKey(athlete, req.value("finger")), data(req));
         return Reply();
     }
     if (title == "photoupload") {
@@ -140,14 +156,14 @@ Reply athleteMediaInfo(const std::string& db, const RecordedRequest& req)
     }
     if (title == "photodelete") {
         if (req.value("phototype") == "98")
-            mediaStore().put("finger/" + athlete + "/" + req.value("finger"), "");
+            forgetFinger(athlete, req.value("finger"));
         else
             mediaStore().put("athlete/" + athlete + "/" + req.value("phototype"), "");
         return Reply();
     }
     if (title == "fingerpic") {
         const std::string finger = req.value("fingername").empty() ? req.value("finger") : req.value("fingername");
-        return rowsOf({{"photo", mediaStore().get("finger/" + athlete + "/" + finger)}});
+        return rowsOf({{"photo", mediaStore().get(fingerPictureKey(athlete, finger))}});
     }
     // Registered when a card with this number was stored: the demo's own
     // registrations from cards; any other number is not registered.
@@ -286,6 +302,33 @@ std::vector<std::string> demoStoredFingerNames(const std::string& athleteId)
         for (const JsonValue& row : it->second)
             names.push_back(row.find("fingername")->valueText());
     return names;
+}
+
+void addStoredFingerKeys(const std::string& athleteId, JsonValue& record)
+{
+    const std::vector<std::string> names = demoStoredFingerNames(athleteId);
+    const auto withoutPicture = std::count_if(names.begin(), names.end(), [&](const std::string& name) {
+        return mediaStore().get(fingerPictureKey(athleteId, name)).empty();
+    });
+    std::string status;
+    if (!names.empty())
+        status = "已采集" + std::to_string(names.size()) + "枚指纹";
+    if (withoutPicture)
+        status += "，" + std::to_string(withoutPicture) + "枚无图片";
+    record.set("fingerstatus", JsonValue::string(status));
+    record.set("fingercounts", JsonValue::string(std::to_string(names.size())));
+    record.set("fingerlist", demoFingerListRows(names));
+}
+
+JsonValue demoFingerListRows(const std::vector<std::string>& names)
+{
+    JsonValue list = JsonValue::array();
+    for (const std::string& name : names) {
+        JsonValue item = JsonValue::object();
+        item.add("fingername", JsonValue::string(name));
+        list.append(std::move(item));
+    }
+    return list;
 }
 
 const TitleAnswers& mediaTitles(const std::string& method)

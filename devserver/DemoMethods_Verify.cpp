@@ -129,13 +129,7 @@ bool verifyInfoAnswer(const std::string& database, const RecordedRequest& req, R
         row.add("idcardinfo", std::move(*card));
     text("finger", fingers.empty() ? "未采集" : "已采集" + std::to_string(fingers.size()) + "枚");
     text("needfinger", at(athlete, "NeedFinger"));
-    JsonValue list = JsonValue::array();
-    for (const std::string& finger : fingers) {
-        JsonValue item = JsonValue::object();
-        item.add("fingername", JsonValue::string(finger));
-        list.append(std::move(item));
-    }
-    row.add("fingerlist", std::move(list));
+    row.add("fingerlist", demoFingerListRows(fingers));
     JsonValue rows = JsonValue::array();
     rows.append(std::move(row));
     out = Reply::rows(std::move(rows), 8);

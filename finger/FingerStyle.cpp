@@ -94,6 +94,10 @@ void ShowWorkStart(const FrameControls& c, bool take, int slot, const QString& f
     c.TrackBar->setRange(0, 100);
     c.TrackBar->setValue(0);
     c.lbFinger->setText(take ? QStringLiteral("选择手指") : fingerName);
+    // Beside the finger list the label is its caption; alone it shows the
+    // whole finger name across the row.
+    const int rowEnd = c.cmbFinger->geometry().right();
+    c.lbFinger->resize(take ? c.cmbFinger->x() - c.lbFinger->x() : rowEnd - c.lbFinger->x(), c.lbFinger->height());
     c.lbFinger->show();
     c.cmbFinger->setVisible(take);
     // A negative slot selects no item: the finger already shown stays.

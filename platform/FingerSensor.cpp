@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTextStream>
 
 namespace {
@@ -23,6 +24,17 @@ QString setting(const char* variable, const QString& value)
 long long nowMs()
 {
     return QDateTime::currentMSecsSinceEpoch();
+}
+
+// The milliseconds of a replay list's "delay=<ms>" line; nothing for any other line.
+std::optional<int> replayDelayLine(const QString& line)
+{
+    static const QRegularExpression form(QStringLiteral("^\\s*delay\\s*=\\s*(\\d{1,6})\\s*$"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch match = form.match(line);
+    if (!match.hasMatch())
+        return std::nullopt;
+    return match.captured(1).toInt();
 }
 
 }  // namespace
@@ -89,7 +101,10 @@ bool SimulatedFingerSensor::LoadReplayList(const QString& path)
     QTextStream in(&file);
     Replay.clear();
     while (!in.atEnd()) {
-        if (auto press = ParseLine(in.readLine(), folder))
+        const QString line = in.readLine();
+        if (const std::optional<int> delay = replayDelayLine(line))
+            ArrivalMs = *delay;
+        else if (auto press = ParseLine(line, folder))
             Replay.push_back(std::move(*press));
     }
     ReplayNext = 0;

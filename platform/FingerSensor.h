@@ -49,8 +49,10 @@ public:
 // Replays presses: from a replay list (one press per line: picture file
 // relative to the list, an optional quality figure, optional marks reject,
 // notemplate, capturefail; the list starts over at its end) or pushed by
-// tests. A press comes ArrivalMs after a capture starts waiting, lies for
-// LiftPolls polls, then lifts.
+// tests. A press comes ArrivalMs after a capture starts waiting or the last
+// finger lifted, lies for LiftPolls polls, then lifts. A list line
+// "delay=<ms>" sets ArrivalMs, so that a list shown to people can press at
+// a person's pace; without one it is 150 ms.
 class SimulatedFingerSensor : public FingerSensor {
 public:
     SimulatedFingerSensor() = default;

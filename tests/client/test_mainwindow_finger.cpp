@@ -8,33 +8,17 @@
 #include "ComboEdit.h"
 #include "FingerImageGenerator.h"
 #include "ItemListView.h"
-#include "LibraryLoader.h"
 #include "WaitUntil.h"
+#include "athlete/FingerWindowSupport.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QDir>
-#include <QLabel>
 #include <QLineEdit>
-#include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 #include <memory>
 
-namespace {
-
-QWidget* shownFingerWindow()
-{
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == QLatin1String("FingerForm") && w->isVisible())
-            return w;
-    return nullptr;
-}
-
-}  // namespace
-
-class FingerHostTest : public DemoLoginTest {
+class FingerHostTest : public RealFingerLibraryTest<DemoLoginTest> {
 protected:
     void configure(devserver::Config& config) override
     {
@@ -43,42 +27,16 @@ protected:
         config.sqliteDatabase = database;
     }
 
-    void SetUp() override
+    // The same press three times: the take and its confirming match agree.
+    QStringList Presses() override
     {
-        // The same press three times: the take and its confirming match agree.
-        qputenv("QV_FINGER_SENSOR", "simulated");
-        ASSERT_TRUE(replay.isValid());
-        QFile list(replay.filePath("replay.txt"));
-        ASSERT_TRUE(list.open(QIODevice::WriteOnly));
+        QStringList lines;
         for (int shift : {0, 3, -2}) {
             const QString name = QStringLiteral("press%1.png").arg(shift + 5);
-            FingerImageGenerator::Make({200, shift, shift, 10, 3}).save(replay.filePath(name));
-            list.write(name.toUtf8() + "\n");
+            EXPECT_TRUE(FingerImageGenerator::Make({200, shift, shift, 10, 3}).save(replay.FilePath(name)));
+            lines << name;
         }
-        list.close();
-        qputenv("QV_FINGER_REPLAY", replay.filePath("replay.txt").toLocal8Bit());
-        DemoLoginTest::SetUp();
-        LibraryLoader::UseFolder(QCoreApplication::applicationDirPath());
-        // The library's own message box would wait for a user.
-        QObject::connect(&boxWatch, &QTimer::timeout, [this] {
-            if (QWidget* box = QApplication::activeModalWidget()) {
-                if (auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
-                    boxes << label->text();
-                box->close();
-            }
-        });
-        boxWatch.start(50);
-    }
-
-    void TearDown() override
-    {
-        boxWatch.stop();
-        EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
-        DM->QuitFingerModule();
-        LibraryLoader::UseFolder(QString());
-        DemoLoginTest::TearDown();
-        qunsetenv("QV_FINGER_SENSOR");
-        qunsetenv("QV_FINGER_REPLAY");
+        return lines;
     }
 
     void logIn(const char* mobile)
@@ -91,9 +49,6 @@ protected:
 
     QTemporaryDir databaseFolder;
     std::string database;
-    QTemporaryDir replay;
-    QTimer boxWatch;
-    QStringList boxes;
 };
 
 TEST_F(FingerHostTest, ThePageIsUsableAgainAfterATake)
@@ -118,10 +73,10 @@ TEST_F(FingerHostTest, ThePageIsUsableAgainAfterATake)
 
     QTest::mouseClick(athlete->btnFinger1, Qt::LeftButton);
     // While the window is up the page waits for it.
-    ASSERT_NE(shownFingerWindow(), nullptr);
+    ASSERT_NE(ShownFingerWindow(), nullptr);
     EXPECT_FALSE(athlete->LayoutForm->isEnabled());
     // The take ends with the window closing itself.
-    ASSERT_TRUE(waitUntil([&] { return shownFingerWindow() == nullptr; }, 15000)) << boxes.join('|').toStdString();
+    ASSERT_TRUE(waitUntil([&] { return ShownFingerWindow() == nullptr; }, 15000)) << boxes.Texts.join('|').toStdString();
     int templates = 0;
     for (const auto& sent : server().requests("Interface_Athlete_Info_Function"))
         templates += sent.value("functitle") == "photoupload" && sent.value("phototype") == "98";

@@ -12,6 +12,6 @@ quorvane_client_test(test_finger_libraries finger/test_finger_libraries.cpp)
 add_dependencies(test_finger_libraries Dactyra Whorlex)
 target_link_libraries(test_finger_libraries PRIVATE finger_core)
 
-quorvane_client_test(test_finger_host client/test_mainwindow_finger.cpp)
+quorvane_client_test(test_finger_host client/test_mainwindow_finger.cpp client/athlete/test_athlete_demo_finger.cpp)
 add_dependencies(test_finger_host Dactyra)
 target_link_libraries(test_finger_host PRIVATE finger_core)

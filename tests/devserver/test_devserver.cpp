@@ -1392,6 +1392,106 @@ TEST_F(DevServerMedicalTest, SectionsComeFromTheRunOrTheSeededRecord)
     EXPECT_EQ(section("Checked", addon), "Y2hlY2s=");
 }
 
+// The athlete record tells the fingers the run holds, as the server does;
+// deleting a finger takes its template and its picture.
+class DevServerFingerTest : public DevServerTest {
+protected:
+    void configure(devserver::Config& config) override
+    {
+        std::string error;
+        ASSERT_TRUE(SeedDemoFolder(dir, database, error, {"demo.sql", "demo_athlete.sql"})) << error;
+        config.sqliteDatabase = database;
+    }
+    void SetUp() override
+    {
+        DevServerTest::SetUp();
+        devserver::registerDemoMethods(server());
+    }
+    // Interface_Athlete_Info_Function for the demo athlete A00001; rows of the reply, or its Ret as "Ret n".
+    JsonValue call(std::initializer_list<std::pair<const char*, std::string>> pairs,
+                   const std::optional<std::string>& bodyExtra = std::nullopt)
+    {
+        JsonValue request = JsonValue::object();
+        request.add("orgid"sv, JsonValue::string("DEMO01"sv));
+        request.add("athleteid"sv, JsonValue::string("A00001"sv));
+        for (const auto& [key, value] : pairs)
+            request.add(std::string_view(key), JsonValue::string(std::string_view(value)));
+        const std::string t = nowText();
+        const std::string payload = base64(request.toJson());
+        const JsonValue item = replyItem(post(server().port(Role::Org),
+                                              std::string(kResultPath) + "Interface_Athlete_Info_Function/1.2.3.4|WIN32/" + t,
+                                              envelope(payload, hmacHex(testKeys().signKey, t + payload), bodyExtra)));
+        if (text(item, "Ret") != "0")
+            return JsonValue::string("Ret " + text(item, "Ret") + " " + text(item, "Msg"));
+        const JsonValue* data = item.find("Data");
+        if (!data || data->text().empty())
+            return JsonValue::array();
+        const auto rows = JsonValue::parse(aesDecrypt(testKeys().aesKey, data->text()));
+        return rows ? *rows : JsonValue::string("undecodable");
+    }
+    void upload(const std::string& finger, const std::string& kind, const std::string& base64Data)
+    {
+        const JsonValue reply = call({{"phototype", kind}, {"finger", finger}, {"functitle", "photoupload"},
+                                      {"fingertype", "1"}, {"enginetype", "10"}},
+                                     base64Data);
+        ASSERT_TRUE(reply.isArray()) << reply.valueText();
+    }
+    // fingerstatus|fingercounts|the fingerlist names joined by "/".
+    std::string recordFingers()
+    {
+        const JsonValue rows = call({{"functitle", "athleteinfo"}});
+        if (!rows.isArray() || rows.size() != 1)
+            return "no record: " + rows.valueText();
+        const JsonValue& record = rows.at(0);
+        std::string names;
+        if (const JsonValue* list = record.find("fingerlist"))
+            for (std::size_t i = 0; i < list->size(); ++i)
+                names += (i ? "/" : "") + text(list->at(i), "fingername");
+        return text(record, "fingerstatus") + "|" + text(record, "fingercounts") + "|" + names;
+    }
+    std::size_t templates() { return call({{"functitle", "fingermark"}}).size(); }
+    std::string picture(const std::string& finger)
+    {
+        const JsonValue rows = call({{"functitle", "fingerpic"}, {"finger", finger}});
+        return rows.isArray() && rows.size() ? text(rows.at(0), "photo") : "no row";
+    }
+    void remove(const std::string& finger)
+    {
+        const JsonValue reply = call({{"phototype", "98"}, {"finger", finger}, {"functitle", "photodelete"}});
+        ASSERT_TRUE(reply.isArray()) << reply.valueText();
+    }
+
+    QTemporaryDir dir;
+    std::string database;
+};
+
+TEST_F(DevServerFingerTest, TheRecordCountsTheStoredFingersAndADeleteTakesTheTemplate)
+{
+    EXPECT_EQ(recordFingers(), "|0|");
+    upload("左手大拇指", "98", "VFBMMQ==");
+    EXPECT_EQ(recordFingers(), "已采集1枚指纹，1枚无图片|1|左手大拇指") << "a template without its picture yet";
+    upload("左手大拇指", "99", "SlBFRzE=");
+    upload("左手食指", "98", "VFBMMg==");
+    upload("左手食指", "99", "SlBFRzI=");
+    EXPECT_EQ(recordFingers(), "已采集2枚指纹|2|左手大拇指/左手食指");
+    EXPECT_EQ(templates(), 2u);
+
+    remove("左手大拇指");
+    EXPECT_EQ(recordFingers(), "已采集1枚指纹|1|左手食指");
+    EXPECT_EQ(templates(), 1u) << "the deleted finger would still verify";
+    EXPECT_EQ(picture("左手大拇指"), "");
+    EXPECT_EQ(picture("左手食指"), "SlBFRzI=");
+    // Taken again after the delete, the finger counts once.
+    upload("左手大拇指", "98", "VFBMMw==");
+    upload("左手大拇指", "99", "SlBFRzM=");
+    EXPECT_EQ(recordFingers(), "已采集2枚指纹|2|左手食指/左手大拇指");
+
+    remove("左手食指");
+    remove("左手大拇指");
+    EXPECT_EQ(recordFingers(), "|0|");
+    EXPECT_EQ(templates(), 0u);
+}
+
 // The demo's declarations and registration parameters of the year it runs
 // in: a copy of the newest year's when the seed has none, and the seed's own
 // when it has one.

@@ -7,6 +7,9 @@
 #include "TestPaths.h"
 
 #include <QBuffer>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
 
 using devserver::Reply;
 using devserver::Role;
@@ -139,6 +142,32 @@ TEST_F(FingerReplyRows, DecodingWithTheRepairs)
     int engine = 0;
     const FingerTemplateList slash = rowsOf(9, slashes, false, engine);
     EXPECT_EQ(slash[0].TemplateData, QByteArray::fromBase64("QU/JD"));
+}
+
+// A list shown to people presses at their pace: its delay line holds each
+// press back from the start of the wait and from the last lift.
+TEST(FingerSensorReplay, TheListsDelayLineSetsThePace)
+{
+    QTemporaryDir folder;
+    FingerImageGenerator::Make({9}).save(folder.filePath("p.png"));
+    QFile list(folder.filePath("replay.txt"));
+    ASSERT_TRUE(list.open(QIODevice::WriteOnly));
+    list.write("# at a person's pace\n delay = 300 \np.png\n");
+    list.close();
+    SimulatedFingerSensor sensor;
+    ASSERT_TRUE(sensor.LoadReplayList(list.fileName()));
+    sensor.Open();
+    for (int press = 0; press < 2; ++press) {
+        QElapsedTimer waited;
+        waited.start();
+        if (press == 0)
+            sensor.SetWaiting(true);
+        else  // the lying press lifts first
+            ASSERT_TRUE(waitUntil([&] { return sensor.Poll() == nullptr; }, 5000));
+        ASSERT_TRUE(waitUntil([&] { return sensor.Poll() != nullptr; }, 5000)) << press;
+        EXPECT_GE(waited.elapsed(), 299) << press;
+        EXPECT_EQ(sensor.PressNumber(), press + 1);
+    }
 }
 
 TEST(FingerSensorReplay, MarksAndTheDemoList)

@@ -51,9 +51,11 @@ TEST_F(FingerTest, EnrolmentUploadsAndConfirms)
         ASSERT_TRUE(waitUntil([&] { return zk()->Label_Do->text() == QStringLiteral("再按1次手指!"); }));
         sensor->Push(GeneratedPress(40 + c.slot, 4));
         ASSERT_TRUE(waitUntil([&] { return events.contains(QStringLiteral("workend %1").arg(c.number)); }));
-        // The confirming match runs on the same frame.
+        // The confirming match runs on the same frame, the finger's name in full.
         EXPECT_EQ(window()->lbTitle->text(), QStringLiteral("张三 指纹比对"));
         EXPECT_EQ(zk()->WorkMode, 4);
+        EXPECT_EQ(zk()->lbFinger->text(), QString::fromUtf8(c.finger));
+        EXPECT_GE(zk()->lbFinger->width(), zk()->lbFinger->fontMetrics().horizontalAdvance(zk()->lbFinger->text()));
         ASSERT_EQ(zk()->TemplateList->size(), 1u);
         sensor->Push(GeneratedPress(40 + c.slot, -3));
         ASSERT_TRUE(windowClosed());
