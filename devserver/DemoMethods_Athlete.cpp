@@ -345,21 +345,51 @@ void storeExtras(const std::string& db, const RecordedRequest& req, const std::s
     }
 }
 
+// The birth date ("yyyy-mm-dd") and the gender an identity number holds, as
+// the server takes them for a registration that leaves them out: the 18-digit
+// number and the older 15-digit one; nothing from any other text.
+std::pair<std::string, std::string> identityBirthAndGender(const std::string& number)
+{
+    const bool longForm = number.size() == 18;
+    if (!longForm && number.size() != 15)
+        return {};
+    const std::size_t digits = longForm ? 17 : 15;
+    for (std::size_t i = 0; i < digits; ++i)
+        if (!std::isdigit(static_cast<unsigned char>(number[i])))
+            return {};
+    const std::string year = longForm ? number.substr(6, 4) : "19" + number.substr(6, 2);
+    const std::string month = number.substr(longForm ? 10 : 8, 2), day = number.substr(longForm ? 12 : 10, 2);
+    const int m = std::stoi(month), d = std::stoi(day);
+    if (m < 1 || m > 12 || d < 1 || d > 31)
+        return {};
+    const int order = number[longForm ? 16 : 14] - '0';
+    return {year + "-" + month + "-" + day, order % 2 ? "男" : "女"};
+}
+
 Reply athleteRegister(const std::string& db, const RecordedRequest& req)
 {
-    if (req.value("name").empty() || req.value("idcard").empty())
-        return Reply::error(-1, "姓名和身份证号不能为空！");
-    if (!demoQuery(db, "select fGlid from tbAthlete_Info where OrgID = ?1 and IDCardNo = ?2",
-                   {req.value("orgid"), req.value("idcard")})
-             .empty())
+    // A row of an import may come without a number: birth and gender then come with it.
+    if (req.value("name").empty())
+        return Reply::error(-1, "姓名不能为空！");
+    if (!req.value("idcard").empty()
+        && !demoQuery(db, "select fGlid from tbAthlete_Info where OrgID = ?1 and IDCardNo = ?2",
+                      {req.value("orgid"), req.value("idcard")})
+                .empty())
         return Reply::error(-1, "该身份证号已经登记！");
     const auto last = demoQuery(db, "select count(*) + 1 as n from tbAthlete_Info where OrgID = ?1", {req.value("orgid")});
     char id[16];
     std::snprintf(id, sizeof id, "N%05d", last.empty() ? 1 : std::stoi(last.front().at("n")));
     const std::string unit = req.value("unit") == " " ? "" : req.value("unit");
-    demoQuery(db, "insert into tbAthlete_Info (OrgID, fGlid, fXM, fXB, fDBDW, fCSXM, IDCardNo, BirthYear, AthleteType, "
-                  "Status, StatusText, fType) values (?1, ?2, ?3, '', ?4, ?5, ?6, '', ?7, 0, '待申报', 0)",
-              {req.value("orgid"), id, req.value("name"), unit, req.value("sport"), req.value("idcard"),
+    // What the request gives goes in as given; what it leaves empty the number tells.
+    auto [birth, gender] = identityBirthAndGender(req.value("idcard"));
+    if (!req.value("birth").empty())
+        birth = req.value("birth");
+    if (!req.value("gender").empty())
+        gender = req.value("gender");
+    demoQuery(db, "insert into tbAthlete_Info (OrgID, fGlid, fXM, fXB, fDBDW, fCSXM, IDCardNo, fCSLY, BirthYear, "
+                  "AthleteType, Status, StatusText, fType) values (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, substr(?8, 1, 4), ?9, "
+                  "0, '待申报', 0)",
+              {req.value("orgid"), id, req.value("name"), gender, unit, req.value("sport"), req.value("idcard"), birth,
                req.value("type")},
               true);
     storeExtras(db, req, id);

@@ -2,8 +2,10 @@
 
 #include "DialogService.h"
 #include "Json.h"
+#include "RecordPanel.h"
 
 #include <QDate>
+#include <QTime>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
@@ -44,14 +46,27 @@ QString FieldCaption(const QLabel* label, const QString& fallback)
 
 bool IsRecordDate(const QString& text, TDateForm form)
 {
-    static const QRegularExpression pattern(QStringLiteral("^(\\d{4})-(\\d{1,2})(?:-(\\d{1,2}))?$"));
+    static const QRegularExpression pattern(QStringLiteral(
+        "^(\\d{4})-(\\d{1,2})(?:-(\\d{1,2})(?:[ T](\\d{1,2}):(\\d{2})(?::(\\d{2})(?:\\.\\d{1,3})?)?)?)?$"));
     const QRegularExpressionMatch m = pattern.match(text);
     if (!m.hasMatch())
         return false;
     const bool hasDay = m.capturedLength(3) > 0;
     if (form == TDateForm::Day && !hasDay)
         return false;
+    if (m.capturedLength(4) > 0
+        && !QTime(m.captured(4).toInt(), m.captured(5).toInt(), m.captured(6).toInt()).isValid())
+        return false;
     return QDate(m.captured(1).toInt(), m.captured(2).toInt(), hasDay ? m.captured(3).toInt() : 1).isValid();
+}
+
+bool HoldsControlCharacter(const QString& text)
+{
+    for (const QChar c : text)
+        if (c.category() == QChar::Other_Control || c.category() == QChar::Separator_Line
+            || c.category() == QChar::Separator_Paragraph)
+            return true;
+    return false;
 }
 
 bool IdentityNumberChecked(const QString& number)
@@ -77,17 +92,29 @@ bool IdentityCheckDigitHolds(const QString& number)
     return number.at(17).toUpper() == QLatin1Char("10X98765432"[sum % 11]);
 }
 
-QString RecordRequestRefusal(const JsonValue& request, const QList<TRecordField>& fields, QWidget** refused)
+QList<QWidget*> RecordFieldControls(const QList<TRecordField>& fields)
+{
+    QList<QWidget*> controls;
+    for (const TRecordField& f : fields)
+        if (f.control && !controls.contains(f.control))
+            controls.append(f.control);
+    return controls;
+}
+
+QString RecordRequestRefusal(const JsonValue& request, const QList<TRecordField>& fields,
+                             const TRecordEditState& state, QWidget** refused)
 {
     for (std::size_t i = 0; i < request.size(); ++i) {
         const TRecordField* field = recordFieldOf(fields, request.keyAt(i));
-        if (!field)
+        if (!field || !state.UserChanged(field->control))
             continue;
         const QString value = request.at(i).valueQText();
         if (value.isEmpty() || value == kKeptValue)
             continue;
         QString refusal;
-        if (field->date != TDateForm::None && !IsRecordDate(value, field->date))
+        if (HoldsControlCharacter(value))
+            refusal = field->caption + QStringLiteral("不能含有制表符、换行符等控制字符！");
+        else if (field->date != TDateForm::None && !IsRecordDate(value, field->date))
             refusal = field->caption + QStringLiteral("不是有效日期！");
         else if (field->maxLength > 0 && value.size() > field->maxLength)
             refusal = field->caption + QStringLiteral("不能超过") + QString::number(field->maxLength)
@@ -102,10 +129,10 @@ QString RecordRequestRefusal(const JsonValue& request, const QList<TRecordField>
 }
 
 bool CheckRecordRequest(const JsonValue& request, const QList<TRecordField>& fields, QLineEdit* identityField,
-                        bool newRecord)
+                        const TRecordEditState& state)
 {
     QWidget* refused = nullptr;
-    const QString refusal = RecordRequestRefusal(request, fields, &refused);
+    const QString refusal = RecordRequestRefusal(request, fields, state, &refused);
     if (!refusal.isEmpty()) {
         DialogService::ShowMessage(refusal);
         focusRecordField(refused);
@@ -114,8 +141,7 @@ bool CheckRecordRequest(const JsonValue& request, const QList<TRecordField>& fie
     const JsonValue* identity = request.find("idcard");
     const QString number = identity ? identity->valueQText() : QString();
     // A number kept as the server holds it was the user's to check before.
-    const bool typed = newRecord || (identityField && identityField->isModified());
-    if (!typed || !IdentityNumberChecked(number) || IdentityCheckDigitHolds(number))
+    if (!state.UserChanged(identityField) || !IdentityNumberChecked(number) || IdentityCheckDigitHolds(number))
         return true;
     if (DialogService::Confirm(QStringLiteral("身份证号码的校验位不正确，请核对身份证号码！\r\r是否仍然保存该资料？"))
         == DialogService::Yes)

@@ -65,23 +65,50 @@ void TRecordEditState::markEdited()
         ChangedFlag = true;
 }
 
+namespace {
+
+QString recordFieldText(const QWidget* field)
+{
+    if (auto* e = qobject_cast<const QLineEdit*>(field))
+        return e->text().trimmed();
+    if (auto* c = qobject_cast<const QComboBox*>(field))
+        return c->currentText().trimmed();
+    return QString();
+}
+
+}  // namespace
+
 void TRecordEditState::StartNew()
 {
     NewRecordFlag = true;
     EditingFlag = false;
     ChangedFlag = false;
+    ShownTexts.clear();
 }
 
-void TRecordEditState::StartChange()
+void TRecordEditState::StartChange(const QList<QWidget*>& fields)
 {
     NewRecordFlag = false;
     EditingFlag = true;
     ChangedFlag = false;
+    ShownTexts.clear();
+    for (const QWidget* f : fields)
+        if (f)
+            ShownTexts.insert(f, recordFieldText(f));
 }
 
 void TRecordEditState::Clear()
 {
     NewRecordFlag = EditingFlag = ChangedFlag = false;
+    ShownTexts.clear();
+}
+
+bool TRecordEditState::UserChanged(const QWidget* field) const
+{
+    if (NewRecordFlag)
+        return true;
+    const auto shown = ShownTexts.constFind(field);
+    return shown == ShownTexts.constEnd() || *shown != recordFieldText(field);
 }
 
 QString TRecordEditState::LeaveRefusal() const

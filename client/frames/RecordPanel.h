@@ -5,6 +5,7 @@
 // bar laid out by offer, the flag rule of a record's rights, and the command
 // runner that lets one click send one request.
 
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -42,9 +43,16 @@ public:
     // ticks sets the changed flag; changes the page makes itself do not.
     void Watch(QWidget* panel);
 
-    void StartNew();     // the add command
-    void StartChange();  // the modify command
-    void Clear();        // shown again, saved, or discarded
+    void StartNew();  // the add command
+    // The modify command: the fields' texts as the record shows them are
+    // kept, so that a save can tell what the user changed in this edit.
+    void StartChange(const QList<QWidget*>& fields = {});
+    void Clear();  // shown again, saved, or discarded
+
+    // True in a new record, and in a change for a field whose text (without
+    // its outer blanks) differs from the one it showed when the change began
+    // or that was not kept then.
+    bool UserChanged(const QWidget* field) const;
 
     bool NewRecord() const { return NewRecordFlag; }
     bool Changing() const { return EditingFlag; }
@@ -59,6 +67,8 @@ public:
 
 private:
     void markEdited();
+
+    QHash<const QWidget*, QString> ShownTexts;
 };
 
 // The action bar: the offered buttons in order from the first x with a step.

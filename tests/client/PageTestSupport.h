@@ -14,7 +14,9 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -76,6 +78,17 @@ inline void type(QLineEdit* edit, const QString& text)
         QApplication::sendEvent(edit, &press);
         QApplication::sendEvent(edit, &release);
     }
+}
+
+// Replaces the edit's text by what the clipboard holds, as Ctrl+V pastes it.
+inline void paste(QLineEdit* edit, const QString& text)
+{
+    if (!edit)
+        return;
+    edit->setFocus(Qt::MouseFocusReason);
+    edit->selectAll();
+    QGuiApplication::clipboard()->setText(text);
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
 }
 
 inline void pressEnter(QWidget* field)
@@ -169,6 +182,7 @@ protected:
     void click(const char* name) { PageDrive::click(control<QAbstractButton>(name)); }
     void clickTick(const char* name) { PageDrive::clickTick(control<QAbstractButton>(name)); }
     void type(const char* name, const QString& text) { PageDrive::type(control<QLineEdit>(name), text); }
+    void paste(const char* name, const QString& text) { PageDrive::paste(control<QLineEdit>(name), text); }
     void pressEnter(const char* name) { PageDrive::pressEnter(control<QWidget>(name)); }
     void enterField(const char* name) { PageDrive::enterField(control<QWidget>(name)); }
     void leaveField(const char* name) { PageDrive::leaveField(control<QWidget>(name)); }

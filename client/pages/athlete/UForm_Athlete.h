@@ -36,6 +36,7 @@ class QPointF;
 class TComboEdit;
 class TOptionalDateEdit;
 class TItemListView;
+struct TRecordField;
 
 class TFrmAthlete : public QWidget {
     Q_OBJECT
@@ -353,6 +354,8 @@ public:
     void btnCloseClick(QObject* Sender = nullptr);
     // The request of the record save, as the flags and the controls' states give it.
     JsonValue AthleteSaveRequest();
+    // The record's fields as the save's checks judge them.
+    QList<TRecordField> AthleteRecordFields() const;
     // ---- declare and review (UForm_Athlete_Review.cpp) ------------------------------
     enum class ReviewOperation { Declare, DeclareUndo, Approve, Fail, ApproveUndo };
     void RunReview(ReviewOperation operation, const QString& reason = QString());

@@ -8,6 +8,7 @@
 #include "IDCardFmx.h"
 #include "ItemListView.h"
 #include "PhotoColumn.h"
+#include "RecordFieldChecks.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -72,9 +73,7 @@ void TFrmAthlete::btnModify_AthleteClick(QObject* /*Sender*/)
 
     SetAthletePanelEditable();
     btnSave_Athlete->show();
-    NewRecordFlag = false;
-    EditingFlag = true;
-    ChangedFlag = false;
+    RecordState.StartChange(RecordFieldControls(AthleteRecordFields()));
     Guards.unitDeclare = false;
     const bool schoolRights =
         a.athletetype == 12 && (flag == 30 || (flag == 23 && login.isschoolcoach) || power > 9);

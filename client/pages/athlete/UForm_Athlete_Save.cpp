@@ -22,9 +22,12 @@ namespace {
 
 const QString kKeep = QStringLiteral("__");
 
+}  // namespace
+
 // The record's fields by the keys a save sends them under, captioned as
-// their labels read in the page's layout.
-QList<TRecordField> athleteRecordFields(const TFrmAthlete& page)
+// their labels read in the page's layout. The record keeps its dates as
+// plain texts, so no field is judged as a date.
+QList<TRecordField> TFrmAthlete::AthleteRecordFields() const
 {
     namespace L = RecordTextLimit;
     struct Row {
@@ -33,54 +36,50 @@ QList<TRecordField> athleteRecordFields(const TFrmAthlete& page)
         const char* label;
         const char* caption;
         int limit;
-        TDateForm date;
     };
-    const TDateForm none = TDateForm::None, month = TDateForm::Month, day = TDateForm::Day;
     const Row rows[] = {
-        {"unit", page.cmbUnit_Athlete, "lbUnit_Athlete", "注册单位", L::Text, none},
-        {"sport", page.cmbSport_Athlete, "lbSport_Athlete", "从训项目", L::Text, none},
-        {"name", page.edtName_Athlete, "lbName_Athlete", "姓名", L::Name, none},
-        {"idcard", page.edtIDCard_Athlete, "lbIDCard_Athlete", "身份证号", L::Number, none},
-        {"adress", page.edtAddress_Athlete, "lbAddress_Athlete", "出生地点", L::Long, none},
-        {"school", page.edtSchool_Athlete, "lbSchool", "从训体校/学校", L::Text, none},
-        {"schoolreg", page.edtSchoolReg, "lbSchoolReg", "学籍所在学校", L::Text, none},
-        {"schooltime", page.edtSchool_Time, "lbSchoolTime", "入校时间", 0, month},
-        {"trainingtime", page.edtTrainingTime, "lbTrainingTime", "从训时间", 0, month},
-        {"coach", page.edtCoach_Athlete, "lbSchoolCoach", "带训教练", L::Text, none},
-        {"schoolenrollid", page.edtSchoolNum_Athlete, "lbSchoolNum", "学籍档案号", L::Number, none},
-        {"schoolgrade", page.cmbGrade_Athlete, "lbGrade_Athlete", "学籍年级", L::Text, none},
-        {"policestation", page.edtPolice_Athlete, "lbPolice", "户口派出所", L::Text, none},
-        {"native", page.edtNativePlace_Athlete, "lbNativePlace_Athlete", "籍贯", L::Text, none},
-        {"householdno", page.edtHousehold_Athlete, "lbHousehold", "户口本号", L::Number, none},
-        {"familyaddress", page.edtParantAddress_Athlete, "lbFamilyAddress", "家庭住址", L::Long, none},
-        {"parentname", page.edtParantName_Athlete, "lbParantName", "家长姓名", L::Name, none},
-        {"parentunit", page.edtParantUnit_Athlete, "lbParantUnit", "家长单位", L::Text, none},
-        {"parenttele", page.edtParantTele_Athlete, "lbParantTele", "家长电话", L::Number, none},
-        {"fromcounty", page.cmbCounty, "lbCounty", "选送单位", L::Text, none},
-        {"quality", page.cmbQuality, "lbQuality", "自定义状态", L::Text, none},
-        {"boardfeetype", page.cmbBoardFeelType, "lbBoardFeelType", "伙食费类别", L::Text, none},
-        {"boardstandard", page.cmbBoardStandard, "lbBoardStandard", "伙食标准", L::Text, none},
-        {"dormbuildingno", page.cmbDormBuildingNo, "lbDormBuildingNo", "宿舍栋次", L::Text, none},
-        {"dormroomno", page.edtDormRoomNo, "lbDormRoomNo", "宿舍房号", L::Number, none},
-        {"bedno", page.edtBedNo, "lbBedNo", "床位号", L::Number, none},
-        {"trainingstart", page.edtTrainingStart, "lbTrainingStart", "集训开始时间", 0, day},
-        {"trainingend", page.edtTrainingEnd, "lbTrainingEnd", "集训截止", 0, day},
-        {"addon", page.edtAddon, "lbRemark", "备用信息", L::Addon, none},
-        {"remark", page.edtAthleteRemark, "lbAthleteRemark", "状态备注", L::Long, none},
-        {"nation", page.cmbNationality, "lbNationality", "民族", L::Text, none},
-        {"nenrollid", page.edtNationEnrollNo, "lbNationEnrollNo", "全国注册号", L::Number, none},
-        {"nenrollstart", page.edtNationTime, "lbNationTime", "全国注册协议时间", 0, month},
-        {"nenrollend", page.edtNationTime2, "lbNationTime2", "截止时间", 0, month}};
+        {"unit", cmbUnit_Athlete, "lbUnit_Athlete", "注册单位", L::Text},
+        {"sport", cmbSport_Athlete, "lbSport_Athlete", "从训项目", L::Text},
+        {"name", edtName_Athlete, "lbName_Athlete", "姓名", L::Name},
+        {"idcard", edtIDCard_Athlete, "lbIDCard_Athlete", "身份证号", L::Number},
+        {"adress", edtAddress_Athlete, "lbAddress_Athlete", "出生地点", L::Long},
+        {"school", edtSchool_Athlete, "lbSchool", "从训体校/学校", L::Text},
+        {"schoolreg", edtSchoolReg, "lbSchoolReg", "学籍所在学校", L::Text},
+        {"schooltime", edtSchool_Time, "lbSchoolTime", "入校时间", L::Text},
+        {"trainingtime", edtTrainingTime, "lbTrainingTime", "从训时间", L::Text},
+        {"coach", edtCoach_Athlete, "lbSchoolCoach", "带训教练", L::Text},
+        {"schoolenrollid", edtSchoolNum_Athlete, "lbSchoolNum", "学籍档案号", L::Number},
+        {"schoolgrade", cmbGrade_Athlete, "lbGrade_Athlete", "学籍年级", L::Text},
+        {"policestation", edtPolice_Athlete, "lbPolice", "户口派出所", L::Text},
+        {"native", edtNativePlace_Athlete, "lbNativePlace_Athlete", "籍贯", L::Text},
+        {"householdno", edtHousehold_Athlete, "lbHousehold", "户口本号", L::Number},
+        {"familyaddress", edtParantAddress_Athlete, "lbFamilyAddress", "家庭住址", L::Long},
+        {"parentname", edtParantName_Athlete, "lbParantName", "家长姓名", L::Name},
+        {"parentunit", edtParantUnit_Athlete, "lbParantUnit", "家长单位", L::Text},
+        {"parenttele", edtParantTele_Athlete, "lbParantTele", "家长电话", L::Number},
+        {"fromcounty", cmbCounty, "lbCounty", "选送单位", L::Text},
+        {"quality", cmbQuality, "lbQuality", "自定义状态", L::Text},
+        {"boardfeetype", cmbBoardFeelType, "lbBoardFeelType", "伙食费类别", L::Text},
+        {"boardstandard", cmbBoardStandard, "lbBoardStandard", "伙食标准", L::Text},
+        {"dormbuildingno", cmbDormBuildingNo, "lbDormBuildingNo", "宿舍栋次", L::Text},
+        {"dormroomno", edtDormRoomNo, "lbDormRoomNo", "宿舍房号", L::Number},
+        {"bedno", edtBedNo, "lbBedNo", "床位号", L::Number},
+        {"trainingstart", edtTrainingStart, "lbTrainingStart", "集训开始时间", L::Text},
+        {"trainingend", edtTrainingEnd, "lbTrainingEnd", "集训截止", L::Text},
+        {"addon", edtAddon, "lbRemark", "备用信息", L::Addon},
+        {"remark", edtAthleteRemark, "lbAthleteRemark", "状态备注", L::Long},
+        {"nation", cmbNationality, "lbNationality", "民族", L::Text},
+        {"nenrollid", edtNationEnrollNo, "lbNationEnrollNo", "全国注册号", L::Number},
+        {"nenrollstart", edtNationTime, "lbNationTime", "全国注册协议时间", L::Text},
+        {"nenrollend", edtNationTime2, "lbNationTime2", "截止时间", L::Text}};
     QList<TRecordField> fields;
     for (const Row& r : rows)
         fields.append({r.key, r.control,
-                       FieldCaption(page.LayoutForm->findChild<QLabel*>(QString::fromLatin1(r.label)),
+                       FieldCaption(LayoutForm->findChild<QLabel*>(QString::fromLatin1(r.label)),
                                     QString::fromUtf8(r.caption)),
-                       r.limit, r.date});
+                       r.limit});
     return fields;
 }
-
-}  // namespace
 
 void TFrmAthlete::btnAddAthleteClick(QObject* /*Sender*/)
 {
@@ -248,7 +247,7 @@ void TFrmAthlete::btnSave_AthleteClick(QObject* Sender)
     }
     const bool isNew = NewRecordFlag;
     JsonValue request = AthleteSaveRequest();
-    if (!CheckRecordRequest(request, athleteRecordFields(*this), edtIDCard_Athlete, isNew))
+    if (!CheckRecordRequest(request, AthleteRecordFields(), edtIDCard_Athlete, RecordState))
         return;
     DM->RefreshFunctionPass();
     request.set("functionpass", JsonValue::string(DM->Login.functionpass));

@@ -218,7 +218,7 @@ void TFrmStaff::btnModify_StaffClick(QObject* /*Sender*/)
         edtGender->setEnabled(chkIsForeign->isChecked());
         edtBirthday->setEnabled(chkIsForeign->isChecked());
     }
-    EditState->StartChange();
+    EditState->StartChange(RecordFieldControls(StaffRecordFields()));
     edtName_Staff->setFocus();
 }
 
@@ -271,7 +271,7 @@ bool TFrmStaff::saveStaff()
     }
     const bool isNew = EditState->NewRecord();
     JsonValue request = isNew ? NewStaffRequest() : ModifyStaffRequest();
-    if (!CheckRecordRequest(request, StaffRecordFields(), edtIDCard_Staff, isNew))
+    if (!CheckRecordRequest(request, StaffRecordFields(), edtIDCard_Staff, *EditState))
         return false;
     // 2.
     DM->RefreshFunctionPass();

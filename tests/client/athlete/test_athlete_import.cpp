@@ -1,6 +1,6 @@
 // The import tab: pasted rows split into cells and sent one request a row,
 // and files dropped on the page's two drop boxes.
-#include "AthleteTestSupport.h"
+#include "AthleteDemoSupport.h"
 
 #include "ComboEdit.h"
 #include "FileDrag.h"
@@ -392,6 +392,48 @@ TEST(AthleteDropChoiceTest, TheFileNameChoosesTheImport)
     for (const Kind& k : {Kind{{"a.JPG"}, true, 2}, Kind{{"a.png"}, false, 0}, Kind{{"a.xls"}, false, 1},
                           Kind{{"a.jpg", "b.XLSX"}, true, 1}, Kind{{"a.txt"}, true, 0}, Kind{{"a.doc", "b.png"}, true, 2}})
         EXPECT_EQ(TFrmAthlete::DroppedKind(k.paths, k.pictures), k.kind) << k.paths.join(",").toStdString();
+}
+
+// The pasted rows registered on the demo register: a row without a number
+// keeps the birth date and gender it gives, a row with one is stored with
+// those its number holds.
+class AthleteImportDemoTest : public AthleteDemoFixture {};
+
+TEST_F(AthleteImportDemoTest, RegisteredRowsHoldTheirBirthDateAndGender)
+{
+    open(22, 11, 3, true);
+    doubleClickCommandRow();
+    ASSERT_EQ(page->TabControl1->currentWidget(), page->tabAthleteImport);
+    page->cmbUnit->setCurrentIndex(page->cmbUnit->findText(u8("示范县体育局")));
+    page->cmbSport->setCurrentIndex(page->cmbSport->findText(u8("田径")));
+    ASSERT_GE(page->cmbUnit->currentIndex(), 0);
+    ASSERT_GE(page->cmbSport->currentIndex(), 0);
+    auto import = [&](std::initializer_list<const char*> boxes, const char* rows) {
+        for (const char* box : boxes)
+            clickTick(box);
+        auto* text = page->edtAthleteInfo;
+        text->setPlainText(text->toPlainText().section('\n', 0, 0) + "\n" + u8(rows));
+        DialogService::PushAnswer(DialogService::Yes);
+        PageDrive::click(page->btnImportAthleteInfo);
+    };
+    import({"chkInfoName", "chkGender", "chkBirthDay", "chkCoach"}, "赵一\t女\t2010-03-04\t李卫东");
+    // The two boxes given up, the number takes their place.
+    import({"chkGender", "chkBirthDay", "chkInfoIDCard", "chkSchoolTime"},
+           "钱二\t王永刚\t320102201205050073\t2019-09");
+    // Only the two confirmations: no row failed.
+    EXPECT_EQ(DialogService::ShownTexts().size(), 2) << DialogService::ShownTexts().join('|').toStdString();
+    struct Case {
+        const char* name;
+        const char* gender;
+        const char* birth;
+    };
+    for (const Case& c : {Case{"赵一", "女", "2010-03-04"}, Case{"钱二", "男", "2012-05-05"}}) {
+        const auto stored = devserver::demoQuery(
+            database, "select fXB, fCSLY from tbAthlete_Info where OrgID = 'DEMO01' and fXM = ?1", {c.name});
+        ASSERT_EQ(stored.size(), 1u) << c.name;
+        EXPECT_EQ(stored[0].at("fXB"), c.gender) << c.name;
+        EXPECT_EQ(stored[0].at("fCSLY"), c.birth) << c.name;
+    }
 }
 
 class AthleteDropTest : public AthleteImportTest {

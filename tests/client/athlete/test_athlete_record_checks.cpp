@@ -1,7 +1,8 @@
 // The record save's checks of what the user typed, as the declaring unit
-// registers a new athlete on the demo database: a date field that holds no
-// date and a text longer than its field are refused, saying which field; an
-// identity number with a wrong check digit is saved only once confirmed.
+// registers a new athlete on the demo database: a text longer than its field
+// and a pasted TAB or line break are refused, saying which field; the record's
+// dates are plain texts; an identity number with a wrong check digit is saved
+// only once confirmed. What a record held as stored goes back unjudged.
 #include "AthleteDemoSupport.h"
 
 #include <QComboBox>
@@ -34,7 +35,11 @@ protected:
         type("edtName_Athlete", u8("新队员"));
         type("edtIDCard_Athlete", number);
         leaveField("edtName_Athlete");
-        type(field, text);
+        // A TAB or a line break comes in pasted, as typing one moves on or does nothing.
+        if (text.contains(QLatin1Char('\t')) || text.contains(QLatin1Char('\n')))
+            paste(field, text);
+        else
+            type(field, text);
         if (QLatin1String(field) == QLatin1String("edtName_Athlete"))
             leaveField("edtName_Athlete");
         ASSERT_TRUE(control<QPushButton>("btnSave_Athlete")->isEnabled());
@@ -64,11 +69,10 @@ TEST_F(AthleteRecordChecksTest, TypedDatesTextsAndNumbersAreCheckedBeforeTheSave
         bool saved;
     };
     const Case cases[] = {
-        {"edtTrainingTime", QStringLiteral("abcd"), "320102201205050014", 0, u8("从训时间不是有效日期！"), false},
-        {"edtTrainingTime", QStringLiteral("2018-13"), "320102201205050014", 0, u8("从训时间不是有效日期！"), false},
-        {"edtSchool_Time", QStringLiteral("2023-02-29"), "320102201205050014", 0, u8("入校时间不是有效日期！"), false},
-        {"edtTrainingTime", QStringLiteral("2018-3"), "320102201205050014", 0, QString(), true},
-        {"edtSchool_Time", QStringLiteral("2024-02-29"), "320102201205050022", 0, QString(), true},
+        {"edtSchool_Time", u8("2019年9月"), "320102201205050014", 0, QString(), true},
+        {"edtName_Athlete", u8("赵\t小刚"), "320102201205050030", 0, u8("姓名不能含有制表符、换行符等控制字符！"), false},
+        {"edtParantAddress_Athlete", u8("示范市\n人民路"), "320102201205050030", 0,
+         u8("家庭住址不能含有制表符、换行符等控制字符！"), false},
         {"edtName_Athlete", issueName, "320102201205050030", 0, u8("姓名不能超过30个字！"), false},
         {"edtName_Athlete", longName, "320102201205050030", 0, u8("姓名不能超过30个字！"), false},
         {"edtName_Athlete", fullName, "320102201205050030", 0, QString(), true},
@@ -104,26 +108,95 @@ TEST_F(AthleteRecordChecksTest, TypedDatesTextsAndNumbersAreCheckedBeforeTheSave
     }
 }
 
-// A change is checked as a new record is.
-TEST_F(AthleteRecordChecksTest, AChangedRecordIsCheckedAsANewOneIs)
+// A new athlete is stored with the birth date and gender its number holds,
+// and shows the gender once saved.
+TEST_F(AthleteRecordChecksTest, ANewAthleteIsStoredWithTheBirthAndGenderOfItsNumber)
+{
+    struct Case {
+        const char* number;
+        const char* gender;
+        const char* birth;
+    };
+    const Case cases[] = {{"320102201205050014", "男", "2012-05-05"}, {"320102201111300027", "女", "2011-11-30"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.number);
+        typeNewAthlete("edtAddress_Athlete", u8("示范市"), QString::fromLatin1(c.number));
+        click("btnSave_Athlete");
+        EXPECT_TRUE(DialogService::ShownTexts().isEmpty()) << DialogService::ShownTexts().join('|').toStdString();
+        const auto stored = devserver::demoQuery(database, "select fXB, fCSLY from tbAthlete_Info where IDCardNo = ?1",
+                                                 {c.number});
+        ASSERT_EQ(stored.size(), 1u);
+        EXPECT_EQ(stored[0].at("fXB"), c.gender);
+        EXPECT_EQ(stored[0].at("fCSLY"), c.birth);
+        EXPECT_EQ(control<QLineEdit>("edtGender_Athlete")->text(), u8(c.gender));
+    }
+}
+
+// A record stored with texts the save would refuse when typed is changed in
+// one field and saved with its stored texts as they are; the fields the user
+// changes are judged.
+TEST_F(AthleteRecordChecksTest, StoredValuesGoBackUnjudgedAndChangedOnesAreChecked)
 {
     click("btnQuery");
     ASSERT_GT(page->ListAthletes->count(), 0);
     QListWidgetItem* item = page->ListAthletes->item(0);
+    const std::string id = TDM::ListItemData(item, "athleteid").toStdString();
+    const QString storedAddon = QString(25, QLatin1Char('a'));
+    for (auto [key, value] : {std::pair{"schoolstarttime", u8("2019年9月")}, {"trainingtime", u8("2019年9月")},
+                              {"addoninfo", storedAddon}})
+        devserver::demoQuery(database,
+                             "insert into tbAthlete_Info_Extra (OrgID, fGlid, InfoKey, InfoValue) "
+                             "values ('DEMO01', ?1, ?2, ?3)",
+                             {id, key, value.toStdString()}, true);
     QTest::mouseClick(page->ListAthletes->viewport(), Qt::LeftButton, {},
                       page->ListAthletes->visualItemRect(item).topLeft() + QPoint(20, 8));
-    ASSERT_EQ(page->CurrentAthlete.athleteid, TDM::ListItemData(item, "athleteid"));
+    ASSERT_EQ(page->CurrentAthlete.athleteid.toStdString(), id);
+    ASSERT_EQ(control<QLineEdit>("edtTrainingTime")->text(), u8("2019年9月"));
+    ASSERT_EQ(control<QLineEdit>("edtAddon")->text(), storedAddon);
     ASSERT_FALSE(control<QPushButton>("btnModify_Athlete")->isHidden());
-    click("btnModify_Athlete");
-    type("edtTrainingTime", QStringLiteral("2018/03"));
-    click("btnSave_Athlete");
-    EXPECT_EQ(DialogService::ShownTexts(), QStringList{u8("从训时间不是有效日期！")});
-    EXPECT_TRUE(titled("infomodify").empty());
 
-    DialogService::ClearShownTexts();
-    type("edtTrainingTime", QStringLiteral("2018-03"));
+    click("btnModify_Athlete");
+    type("edtHousehold_Athlete", QStringLiteral("H123"));
+    server().clearRequests();
     click("btnSave_Athlete");
     EXPECT_TRUE(DialogService::ShownTexts().isEmpty()) << DialogService::ShownTexts().join('|').toStdString();
     ASSERT_EQ(titled("infomodify").size(), 1u);
-    EXPECT_EQ(titled("infomodify")[0].value("trainingtime"), "2018-03");
+    const auto sent = titled("infomodify")[0];
+    EXPECT_EQ(sent.value("householdno"), "H123");
+    EXPECT_EQ(sent.value("schooltime"), "2019年9月");
+    EXPECT_EQ(sent.value("trainingtime"), "2019年9月");
+    EXPECT_EQ(sent.value("addon"), storedAddon.toStdString());
+
+    struct Case {
+        const char* field;
+        QString text;
+        QString message;  // empty: saved
+    };
+    const Case cases[] = {
+        {"edtTrainingTime", u8("2018年3月"), QString()},
+        {"edtAddon", storedAddon + QLatin1Char('b'), u8("备用信息不能超过20个字！")},
+        {"edtParantName_Athlete", QString(31, QChar(0x738b)), u8("家长姓名不能超过30个字！")},
+        {"edtParantName_Athlete", u8("赵\t大刚"), u8("家长姓名不能含有制表符、换行符等控制字符！")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.field);
+        click("btnModify_Athlete");
+        if (c.text.contains(QLatin1Char('\t')))
+            paste(c.field, c.text);
+        else
+            type(c.field, c.text);
+        ASSERT_EQ(control<QLineEdit>(c.field)->text(), c.text);
+        server().clearRequests();
+        DialogService::ClearShownTexts();
+        click("btnSave_Athlete");
+        EXPECT_EQ(DialogService::ShownTexts(), c.message.isEmpty() ? QStringList() : QStringList{c.message});
+        EXPECT_EQ(titled("infomodify").size(), c.message.isEmpty() ? 1u : 0u);
+        if (c.message.isEmpty())
+            continue;
+        EXPECT_EQ(page->window()->focusWidget(), control<QWidget>(c.field));
+        // The change given up, the record shows its stored texts again.
+        DialogService::PushAnswer(DialogService::Yes);
+        click("btnClose");
+        EXPECT_FALSE(page->EditingFlag);
+    }
 }

@@ -144,6 +144,14 @@ TEST_F(ImportDemoTest, TheRegistrationListsRegisterTheirAthletesAndMarkTheTwoRow
     ASSERT_EQ(units.size(), 9u);
     EXPECT_EQ(units[2], "示范县");  // the unit rule drops "体育局"
     EXPECT_EQ(units[3], "");        // the merged cell's covered part reads empty
+    // Rows with a number send no birth date or gender: the register takes both from the number.
+    for (auto [name, gender, birth] : {std::tuple{"周子涵", "男", "2010-03-15"}, {"吴雨桐", "女", "2011-07-02"}}) {
+        const auto stored = devserver::demoQuery(
+            database, "select fXB, fCSLY from tbAthlete_Info where OrgID = 'DEMO01' and fXM = ?1", {name});
+        ASSERT_EQ(stored.size(), 1u) << name;
+        EXPECT_EQ(stored[0].at("fXB"), gender) << name;
+        EXPECT_EQ(stored[0].at("fCSLY"), birth) << name;
+    }
     const QString summary = page->lbTarget1_Title->text();
     EXPECT_TRUE(summary.startsWith(importtest::u8("已完成上传，导入失败1行"))) << summary.toStdString();
     EXPECT_TRUE(summary.contains(importtest::u8("跳过1行"))) << summary.toStdString();

@@ -1,7 +1,8 @@
 // The staff record save's checks of what the user typed: a date field that
-// holds no date and a text longer than its field are refused, saying which
-// field; an identity number with a wrong check digit is saved only once
-// confirmed.
+// holds no date, a text longer than its field and a pasted TAB or line break
+// are refused, saying which field; an identity number with a wrong check
+// digit is saved only once confirmed. What the record held as stored goes
+// back unjudged.
 #include "StaffTestSupport.h"
 
 #include <QCheckBox>
@@ -40,7 +41,11 @@ protected:
                 PageDrive::clickTick(page->chkIsForeign);
             QLineEdit* field = control<QLineEdit>(c.field);
             ASSERT_TRUE(field->isEnabled() && field->isVisibleTo(page.get()));
-            PageDrive::type(field, c.text);
+            // A TAB or a line break comes in pasted, as typing one moves on or does nothing.
+            if (c.text.contains(QLatin1Char('\t')) || c.text.contains(QLatin1Char('\n')))
+                PageDrive::paste(field, c.text);
+            else
+                PageDrive::type(field, c.text);
             server().clearRequests();
             DialogService::ClearShownTexts();
             if (c.answer)
@@ -105,7 +110,14 @@ TEST_F(StaffRecordChecksTest, ACoachsDatesAreChecked)
         {"edtUnitTime", QStringLiteral("abcd"), false, "110101199001010058", 0, u8("本单位工作时间不是有效日期！"), false},
         {"edtGraduateTime", QStringLiteral("2010-13"), false, "110101199001010058", 0, u8("毕业时间不是有效日期！"),
          false},
+        {"edtGraduateTime", u8("2005年7月"), false, "110101199001010058", 0, u8("毕业时间不是有效日期！"), false},
+        {"edtTeacherAge", QStringLiteral("2005"), false, "110101199001010058", 0, u8("开始执教时间不是有效日期！"),
+         false},
         {"edtGraduateTime", QStringLiteral("2010-07"), false, "110101199001010058", 0, QString(), true},
+        // The whole date and time the server writes for a month.
+        {"edtTeacherAge", QStringLiteral("2006-09-01 00:00:00"), false, "110101199001010066", 0, QString(), true},
+        {"edtName_Staff", u8("孙\t立新"), false, "110101199001010074", 0,
+         u8("姓名不能含有制表符、换行符等控制字符！"), false},
     };
     runCases(cases, std::size(cases), "Interface_Coach_Function", "coachreg");
 }
@@ -133,4 +145,67 @@ TEST_F(StaffRecordChecksTest, AKeptNumberIsNotAskedAndATypedOneIs)
     EXPECT_EQ(DialogService::ShownTexts(), QStringList{question()});
     EXPECT_TRUE(titled("Interface_Coach_Function", "infomodify").empty());
     EXPECT_EQ(page->window()->focusWidget(), page->edtIDCard_Staff);
+}
+
+// A record stored with values the save would refuse when typed is changed in
+// one field and saved, its stored values sent back as they are; a field the
+// user does change is judged, a pasted name with a TAB too.
+TEST_F(StaffRecordChecksTest, StoredValuesGoBackUnjudgedAndChangedOnesAreChecked)
+{
+    const QString storedRemark = QString(120, QChar(0x5907));
+    devserver::demoQuery(database,
+                         "update Info_Staff set Remark = ?1, GraduateTime = ?2, TeacherAge = '2005' "
+                         "where OrgID = 'DEMO01' and StaffID = 'S0002'",
+                         {storedRemark.toStdString(), "2005年7月"}, true);
+    open(23, 1, false);
+    page->cmbSport->setCurrentIndex(page->cmbSport->findText(u8("田径")));
+    PageDrive::click(page->btnQuery);
+    show("S0002");
+    ASSERT_EQ(page->edtRemark->text(), storedRemark);
+    ASSERT_EQ(page->edtTeacherAge->text(), QStringLiteral("2005"));
+
+    PageDrive::click(page->btnModify_Staff);
+    PageDrive::type(page->edtDept_Staff, u8("体育科"));
+    server().clearRequests();
+    PageDrive::click(page->btnSave_Coach);
+    EXPECT_TRUE(DialogService::ShownTexts().isEmpty()) << DialogService::ShownTexts().join('|').toStdString();
+    const auto saved = titled("Interface_Coach_Function", "infomodify");
+    ASSERT_EQ(saved.size(), 1u);
+    EXPECT_EQ(saved[0].value("department"), u8("体育科").toStdString());
+    EXPECT_EQ(saved[0].value("remark"), storedRemark.toStdString());
+    EXPECT_EQ(saved[0].value("graduatetime"), "2005年7月");
+    EXPECT_EQ(saved[0].value("teacherage"), "2005");
+
+    struct Case {
+        QLineEdit* field;
+        QString text;
+        bool pasted;
+        QString message;
+    };
+    const Case cases[] = {
+        {page->edtRemark, storedRemark + QLatin1Char('x'), false, u8("备注不能超过100个字！")},
+        {page->edtGraduateTime, u8("2005年8月"), false, u8("毕业时间不是有效日期！")},
+        {page->edtName_Staff, u8("孙\t立新"), true, u8("姓名不能含有制表符、换行符等控制字符！")},
+        {page->edtName_Staff, u8("孙立\r\n新"), true, u8("姓名不能含有制表符、换行符等控制字符！")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.field->objectName().toStdString());
+        PageDrive::click(page->btnModify_Staff);
+        if (c.pasted)
+            PageDrive::paste(c.field, c.text);
+        else
+            PageDrive::type(c.field, c.text);
+        ASSERT_EQ(c.field->text(), c.text);
+        server().clearRequests();
+        DialogService::ClearShownTexts();
+        PageDrive::click(page->btnSave_Coach);
+        EXPECT_EQ(DialogService::ShownTexts(), QStringList{c.message});
+        EXPECT_TRUE(titled("Interface_Coach_Function", "infomodify").empty());
+        EXPECT_EQ(page->window()->focusWidget(), c.field);
+        // The change given up, the record shows its stored values again.
+        DialogService::PushAnswer(DialogService::Yes);
+        PageDrive::click(page->btnClose);
+        EXPECT_FALSE(page->EditState->Changing());
+        EXPECT_EQ(page->edtRemark->text(), storedRemark);
+    }
 }
