@@ -94,7 +94,7 @@ TEST_F(AthleteRecordChecksTest, TypedDatesTextsAndNumbersAreCheckedBeforeTheSave
             DialogService::PushAnswer(c.answer);
         click("btnSave_Athlete");
         EXPECT_EQ(DialogService::ShownTexts(), c.message.isEmpty() ? QStringList() : QStringList{c.message});
-        EXPECT_EQ(titled("athletereg").size(), c.saved ? 1u : 0u);
+        ASSERT_EQ(titled("athletereg").size(), c.saved ? 1u : 0u);
         EXPECT_EQ(storedWithNumber(c.number), c.saved ? 1 : 0);
         EXPECT_EQ(page->NewRecordFlag, !c.saved);
         if (!c.saved) {

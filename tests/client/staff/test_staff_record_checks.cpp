@@ -53,7 +53,7 @@ protected:
             PageDrive::click(page->btnSave_Coach);
             EXPECT_EQ(DialogService::ShownTexts(), c.message.isEmpty() ? QStringList() : QStringList{c.message});
             const auto sent = titled(method, title);
-            EXPECT_EQ(sent.size(), c.saved ? 1u : 0u);
+            ASSERT_EQ(sent.size(), c.saved ? 1u : 0u);
             EXPECT_EQ(storedWithNumber(c.number), c.saved ? 1 : 0);
             EXPECT_EQ(page->EditState->NewRecord(), !c.saved);
             if (c.saved) {
