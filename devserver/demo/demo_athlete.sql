@@ -58,7 +58,7 @@ select 'DEMO01', printf('A%05d', i),
     '+' || ((i * 37) % 364 + 1) || ' days'),
     i / 100, (i / 10) % 10 - (i / 10) % 10 % 2 + 1 - i % 2), printf('%d', 2005 + i % 10),
   case i % 2 when 0 then '李卫东' else '' end, 11, i % 5,
-  case i % 5 when 0 then '待申报' when 1 then '已申报' when 2 then '待审核' when 3 then '未通过' else '已通过' end,
+  case i % 5 when 0 then '待申报' when 1 then '被冻结' when 2 then '待审核' when 3 then '未通过' else '已通过' end,
   i % 2, case i % 3 when 0 then 'SCH01' else '' end
 from n;
 -- Identity numbers end in their check digit (ISO 7064 MOD 11-2); the birth
