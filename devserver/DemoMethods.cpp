@@ -120,7 +120,9 @@ std::string demoCount(const std::string& db, const std::string& sql, const std::
 // The home page's figures of the registration year, counted from the demo
 // tables so that every new, declared or reviewed record moves them. First
 // registrations are the records of any type but 1 (yearly confirmation);
-// states 0 to declare, 1 declared, 2 waiting for review, 3 returned, 4 passed.
+// states 0 to declare, 1 frozen, 2 waiting for review, 3 returned, 4 passed.
+// A declared record is one of the last three: what waits, was returned or
+// passed adds up to what was declared.
 // A counter whose button opens an athlete list counts that list: the keys
 // the page sends for the button's function, in the account's scope.
 Reply homeStatistics(const std::string& db, const RecordedRequest& req)
@@ -159,13 +161,13 @@ Reply homeStatistics(const std::string& db, const RecordedRequest& req)
     const auto athletes = demoQuery(
         db,
         "select count(case when fType <> 1 and Status = 0 then 1 end) as todeclarenewall,"
-        " count(case when fType <> 1 and Status <> 0 then 1 end) as declarenewall,"
+        " count(case when fType <> 1 and Status in (2, 3, 4) then 1 end) as declarenewall,"
         " count(case when fType <> 1 and Status = 4 then 1 end) as approveoknew,"
         " count(case when fType <> 1 and ifnull(IDCardNo, '') = '' then 1 end) as totakeidcardall,"
         " count(case when fType <> 1 and Status = 2 and " + std::string(demoIncompleteRecord) +
             " then 1 end) as toapprovelack,"
         " count(case when fType = 1 and Status = 0 then 1 end) as todeclareconfirmall,"
-        " count(case when fType = 1 and Status <> 0 then 1 end) as declareconfirmall,"
+        " count(case when fType = 1 and Status in (2, 3, 4) then 1 end) as declareconfirmall,"
         " count(case when fType = 1 and Status = 3 then 1 end) as approvebakconfirm,"
         " count(case when fType = 1 and Status = 4 then 1 end) as approveokconfirm,"
         " count(case when Status = 4 then 1 end) as gameentry,"

@@ -245,7 +245,7 @@ const std::string* rowColumn(const DemoRow& row, const std::string& name)
 const char* athleteStatusText(const std::string& status)
 {
     static const std::map<std::string, const char*> texts = {
-        {"0", "待申报"}, {"1", "已申报"}, {"2", "待审核"}, {"3", "未通过"}, {"4", "已通过"}};
+        {"0", "待申报"}, {"1", "被冻结"}, {"2", "待审核"}, {"3", "未通过"}, {"4", "已通过"}};
     const auto it = texts.find(status);
     return it == texts.end() ? "" : it->second;
 }

@@ -58,7 +58,7 @@ select 'DEMO01', printf('A%05d', i),
     '+' || ((i * 37) % 364 + 1) || ' days'),
     i / 100, (i / 10) % 10 - (i / 10) % 10 % 2 + 1 - i % 2), printf('%d', 2005 + i % 10),
   case i % 2 when 0 then '李卫东' else '' end, 11, i % 5,
-  case i % 5 when 0 then '待申报' when 1 then '已申报' when 2 then '待审核' when 3 then '未通过' else '已通过' end,
+  case i % 5 when 0 then '待申报' when 1 then '被冻结' when 2 then '待审核' when 3 then '未通过' else '已通过' end,
   i % 2, case i % 3 when 0 then 'SCH01' else '' end
 from n;
 -- Identity numbers end in their check digit (ISO 7064 MOD 11-2); the birth
@@ -176,15 +176,25 @@ select a.OrgID, a.fGlid, k.InfoKey,
     when 'schoolgrade' then substr('初一初二初三', (cast(substr(a.fGlid, 2) as integer) % 3) * 2 + 1, 2)
     when 'trainingtime' then '2018-03'
     when 'policestation' then '示范路派出所'
-    when 'householdno' then printf('HK%08d', cast(substr(a.fGlid, 2) as integer))
-    when 'parentname' then substr(a.fXM, 1, 1) || '家长'
-    when 'parenttele' then printf('1390000%04d', cast(substr(a.fGlid, 2) as integer))
+    -- A parent of the athlete's surname whose given name no other parent of
+    -- that surname has, and a household book and a mobile number of the
+    -- athlete's own.
+    when 'householdno' then printf('1101%05d', cast(substr(a.fGlid, 2) as integer) * 7919 % 100000)
+    when 'parentname' then a.Surname
+      || substr('建军国强志刚海波文华春生德明永红丽娟秀兰桂英玉梅晓东卫平振宇红霞建平淑珍立新美华光明爱民少华翠兰宏亮雪梅'
+             || '福林慧芳金山丽萍长青树森汉民桂兰秋菊宝华瑞林玉珍学军凤英家兴秀芳耀辉红英国庆小平美兰文斌亚男春梅世杰'
+             || '丽芳志远玉兰荣华建新丽君伟民德华淑华',
+           (unicode(a.Surname) + a.SurnameRank) % 60 * 2 + 1, 2)
+    when 'parenttele' then substr('138139137136135150151158159186188189', cast(substr(a.fGlid, 2) as integer) % 12 * 3 + 1, 3)
+      || printf('%08d', (cast(substr(a.fGlid, 2) as integer) * 2654435761 + 19970101) % 100000000)
     when 'parentunit' then '示范市机械厂'
     when 'familyaddress' then '示范市示范路' || cast(substr(a.fGlid, 2) as integer) || '号'
     when 'athleteremark' then ''
     when 'addoninfo' then ''
   end
-from tbAthlete_Info a,
+from (select *, row_number() over (partition by Surname order by fGlid) as SurnameRank
+      from (select *, case when substr(fXM, 1, 2) in ('欧阳', '司马', '上官', '诸葛') then substr(fXM, 1, 2)
+                      else substr(fXM, 1, 1) end as Surname from tbAthlete_Info)) a,
   (select 'birthaddress' as InfoKey union all select 'nativeplace' union all select 'nationality'
    union all select 'school' union all select 'curschool' union all select 'schoolstarttime'
    union all select 'schoolreg' union all select 'schoolid' union all select 'schoolgrade'

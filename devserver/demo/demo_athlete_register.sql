@@ -6,8 +6,8 @@
 -- The shooting athletes of the sports school, who have no generated values.
 update tbAthlete_Info set fCSLY = substr(IDCardNo, 7, 4) || '-' || substr(IDCardNo, 11, 2) || '-' || substr(IDCardNo, 13, 2),
   fQG = '示范省示范市', fCSDD = '示范市人民医院', fcxsj = '2018-09', fXTXMC = '示范市体育运动学校', fXRXSJ = '2019-09',
-  fBKDD = '高一', fXJDAH = 'XJ' || substr(fGlid, 3), fFKBCS = '示范市公安局体育路派出所', fFKBH = 'HK20' || substr(fGlid, 3),
-  fJZXM = substr(fXM, 1, 1) || '志强', fJZSJ = '1390000' || substr(fGlid, 3), fJZDW = '示范市电力公司',
+  fBKDD = '高一', fXJDAH = 'XJ' || substr(fGlid, 3), fFKBCS = '示范市公安局体育路派出所', fFKBH = '110120' || substr(fGlid, 4),
+  fJZXM = substr(fXM, 1, 1) || '志强', fJZSJ = '1365217' || substr(fGlid, 3), fJZDW = '示范市电力公司',
   fJTDZ = '示范市体育路' || cast(substr(fGlid, 3) as integer) || '号'
 where OrgID = 'DEMO01' and fGlid in ('SH0001', 'SH0002', 'SH0003');
 

@@ -24,7 +24,7 @@ insert into Info_Game_Delegations (OrgID, GameID, DelegationID, DelegationName, 
   ('DEMO04', 501, 'D5011', '示范市一中', '示范市一中', 1, ''),
   ('DEMO04', 501, 'D5012', '示范市第二中学', '示范市第二中学', 2, '示范二中'),
   ('DEMO04', 501, 'D5013', '示范县体校', '示范县体育局', 3, ''),
-  ('DEMO04', 501, 'D50''14', '示范市''联队', '示范市''联队', 4, '');
+  ('DEMO04', 501, 'D50''14', '示范市联队', '示范市联队', 4, '');
 
 insert into Entry_Game_AthleteInfo (OrgID, GameID, SportID, AthleteID, Name, Gender, DelegationID, GroupID, BibID,
   SchoolID, Unit2) values

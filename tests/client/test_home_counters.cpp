@@ -113,6 +113,21 @@ protected:
         return shown;
     }
 
+    // Logs in with the parameter's account and role; true when the role is
+    // one the home page counts for, once its figures are shown.
+    bool logInWithFigures()
+    {
+        const DemoLogin account = GetParam();
+        if (account.role)
+            login->findChild<QCheckBox*>(QString::fromLatin1(account.role))->setChecked(true);
+        logIn(account.mobile);
+        const int flag = DM->Login.userflag;
+        if (flag != 20 && flag != 22 && flag != 24 && flag != 30 && flag != 34)
+            return false;
+        EXPECT_TRUE(waitUntil([&] { return !home->lbStatistics->text().isEmpty(); }, 5000));
+        return true;
+    }
+
     QString pageTitle() const
     {
         auto* title = window->CurrentLayout ? window->CurrentLayout->findChild<QLabel*>("lbFormTitle") : nullptr;
@@ -163,19 +178,13 @@ protected:
 
 TEST_P(HomeCountersTest, EveryCounterOpensTheRowsItCounts)
 {
-    const DemoLogin account = GetParam();
-    if (account.role)
-        login->findChild<QCheckBox*>(QString::fromLatin1(account.role))->setChecked(true);
-    logIn(account.mobile);
-    const int flag = DM->Login.userflag;
     // The coach and the judge get no counters: the page asks only for the
     // roles that have some.
-    if (flag != 20 && flag != 22 && flag != 24 && flag != 30 && flag != 34) {
+    if (!logInWithFigures()) {
         EXPECT_TRUE(home->lbStatistics->text().isEmpty());
         EXPECT_TRUE(shownButtons().isEmpty());
         return;
     }
-    ASSERT_TRUE(waitUntil([&] { return !home->lbStatistics->text().isEmpty(); }, 5000));
     const int shown = static_cast<int>(shownButtons().size());
     ASSERT_GT(shown, 0);
     int persons = 0;
@@ -271,6 +280,27 @@ TEST_P(HomeCountersTest, EveryCounterOpensTheRowsItCounts)
     }
     EXPECT_GT(persons, 0);
     EXPECT_GT(games, 0);
+}
+
+// A declared record waits for review, was returned or passed: the three
+// review figures of each kind add up to its declared figure.
+TEST_P(HomeCountersTest, DeclaredFiguresAreTheirReviewFigures)
+{
+    if (!logInWithFigures())
+        return;
+    const QString text = home->lbStatistics->text();
+    auto figure = [&](const char* label) {
+        const auto m = QRegularExpression(QStringLiteral("[\\r\\n]%1：(\\d+)").arg(QString::fromUtf8(label))).match(text);
+        EXPECT_TRUE(m.hasMatch()) << label << " not in " << text.toStdString();
+        return m.captured(1).toInt();
+    };
+    for (const char* kind : {"首次注册", "年度确认"}) {
+        SCOPED_TRACE(kind);
+        const std::string k(kind);
+        const int declared = figure((k + "已申报").c_str());
+        EXPECT_EQ(declared, figure((k + "待审核").c_str()) + figure((k + "审核退回").c_str())
+                                + figure((k + "审核通过").c_str()));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Demo, HomeCountersTest,

@@ -1636,3 +1636,41 @@ TEST(DemoPeople, JudgeClassesOfTheRecordAndTheSportsAgree)
     for (const auto& row : rows)
         EXPECT_EQ(row.at("sport"), row.at("record")) << row.at("Name") << " " << row.at("Sport");
 }
+
+// The family fields of the register, the units and the staff as the pages and
+// papers show them: each athlete its own parent, household book and mobile,
+// no placeholder name, unit names as a bureau writes them (“”, never an
+// apostrophe) and staff sex as the other rows store it.
+TEST(DemoPeople, EachAthleteHasAFamilyOfItsOwnAndNamesAreWrittenAsABureauWritesThem)
+{
+    QTemporaryDir folder;
+    std::string db, error;
+    ASSERT_TRUE(SeedDemoFolder(folder, db, error)) << error;
+    const std::string own = "from tbAthlete_Info where OrgID = 'DEMO01' and ifnull(";
+    struct Case {
+        const char* what;
+        std::string sql;
+    } cases[] = {
+        {"a parent name shared", "select fJZXM as v " + own + "fJZXM, '') <> '' group by fJZXM having count(*) > 1"},
+        {"a household number shared", "select fFKBH as v " + own + "fFKBH, '') <> '' group by fFKBH having count(*) > 1"},
+        {"a parent telephone shared", "select fJZSJ as v " + own + "fJZSJ, '') <> '' group by fJZSJ having count(*) > 1"},
+        {"a parent called 家长", "select fJZXM as v " + own + "fJZXM, '') like '%家长%'"},
+        {"a parent telephone that is no mobile number",
+         "select fJZSJ as v " + own + "fJZSJ, '') <> '' and not fJZSJ glob '1[3-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9]'"},
+        {"a unit named with an apostrophe", "select fDBDW as v from tbAthlete_Info where fDBDW like '%''%' union select "
+                                            "DelegationName from Info_Game_Delegations where DelegationName like '%''%'"},
+        {"staff sex not 男 or 女", "select Name || ':' || Gender as v from Entry_Game_Staff where OrgID = 'DEMO01' and "
+                                 "Gender not in ('男', '女') union select Name || ':' || Gender from Info_Staff where "
+                                 "ifnull(Gender, '') not in ('', '男', '女')"},
+    };
+    for (const Case& c : cases) {
+        std::string found;
+        for (const auto& row : devserver::demoQuery(db, c.sql, {}))
+            found += row.at("v") + " ";
+        EXPECT_EQ(found, "") << c.what;
+    }
+    const auto filled = devserver::demoQuery(
+        db, "select count(*) as n " + own + "fJZXM, '') <> '' and fFKBH <> '' and fJZSJ <> ''", {});
+    ASSERT_EQ(filled.size(), 1u);
+    EXPECT_GE(std::stoi(filled.front().at("n")), 300);
+}
