@@ -197,7 +197,7 @@ where a.OrgID = 'DEMO01';
 -- released earlier coach for some.
 create table if not exists Info_Athlete_Staff (
   ID integer, OrgID text not null, AthleteID text not null, StaffID text, IsMain integer default 1,
-  IsInDuty integer default 1, StartDate text default '', EndDate text default '', RelationType integer default 0
+  IsInDuty integer default 1, StartDate text default '', EndDate text default ''
 );
 insert into Info_Athlete_Staff (ID, OrgID, AthleteID, StaffID, IsMain, IsInDuty, StartDate, EndDate)
 select cast(substr(fGlid, 2) as integer) * 2, OrgID, fGlid, 'S0002', 1, 1, '2022-09-01', ''

@@ -19,11 +19,6 @@ insert into tbAthlete_Info (OrgID, fGlid, fXM, fXB, fDBDW, fCSXM, IDCardNo, fSFZ
 select 'DEMO01', id, name, gender, unit, sport, card, card from v
   where not exists (select 1 from tbAthlete_Info t where t.OrgID = 'DEMO01' and t.fGlid = v.id);
 update tbAthlete_Info set fSFZ = null, IDCardNo = null where OrgID = 'DEMO01' and fGlid = 'A0006';
--- The sports school's two athletics entrants are its athletics coach's (S0002) own
--- athletes: the coach's papers of the game hold them.
-insert into Info_Athlete_Staff (ID, OrgID, AthleteID, StaffID, IsMain, IsInDuty, StartDate, EndDate, RelationType) values
-  (9301, 'DEMO01', 'A0003', 'S0002', 1, 1, '2023-09-01', '', 23),
-  (9302, 'DEMO01', 'A0006', 'S0002', 1, 1, '2023-09-01', '', 23);
 
 -- Persons registered through the game's messaging account.
 create table if not exists Info_Game_Staff (
