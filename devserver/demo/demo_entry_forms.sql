@@ -88,3 +88,8 @@ insert into Info_Staff (OrgID, StaffID, Name, StaffType, Unit, UnitDeclare, OrgS
  ('DEMO04', 'S4629', '外聘教练', 29, '', '', '');
 insert into Info_Athlete_Staff (OrgID, AthleteID, StaffID, IsMain, IsInDuty, RelationType) values
  ('DEMO04', 'A4604', 'S4623', 1, 1, 23);
+-- The sports school's two athletics entrants of the first games are its
+-- athletics coach's (S0002) own: the coach's form of the sport holds them.
+insert into Info_Athlete_Staff (ID, OrgID, AthleteID, StaffID, IsMain, IsInDuty, StartDate, EndDate, RelationType) values
+ (9301, 'DEMO01', 'A0003', 'S0002', 1, 1, '2023-09-01', '', 23),
+ (9302, 'DEMO01', 'A0006', 'S0002', 1, 1, '2023-09-01', '', 23);

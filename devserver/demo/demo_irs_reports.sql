@@ -197,15 +197,23 @@ update IRS_Result_Medals_Score set SilverM = 1, BronzeF = 1
   where OrgID = 'DEMO03' and GameID = 29 and DelegationID = 'D04';
 
 -- Each sport's standing: swimming holds the breaststroke's places alone; athletics
--- holds the rest of the game's counts, the double, agreement, record and award
--- additions with them, so the sports add up to the game's table.
+-- holds the rest of the game's counts, the double, agreement and record
+-- additions with them. The award (大赛分) is the game's own, in no sport: the
+-- sports add up to the game's table less it, and each sport's row adds up from
+-- the parts its table prints. A count a row leaves out is 0, as the game
+-- table's defaults make it.
 create table if not exists IRS_Result_Medals_Score_Event as select 'XTJ' as SportID, * from IRS_Result_Medals_Score where 0;
-insert into IRS_Result_Medals_Score_Event (SportID, OrgID, GameID, DelegationID, Golden, Silver, Bronze, First, Second,
-  Third, Forth, Fifth, Sixth, TotalMedals, GoldenM, SilverM, BronzeM, RankScore, TotalScore, MergedScore) values
-  ('XYY', 'DEMO03', 29, 'D01', 0, 0, 1, 0, 0, 1, 0, 1, 0, 1, 0, 0, 1, 10, 10, 10),
-  ('XYY', 'DEMO03', 29, 'D02', 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 5, 5, 5),
-  ('XYY', 'DEMO03', 29, 'D03', 1, 0, 0, 1, 0, 0, 0, 0, 1, 1, 1, 0, 0, 12, 12, 12),
-  ('XYY', 'DEMO03', 29, 'D04', 0, 1, 0, 0, 1, 0, 0, 0, 0, 1, 0, 1, 0, 7, 7, 7);
+-- The swimming rows pass through the game table under game -29, whose
+-- defaults fill what they leave out.
+insert into IRS_Result_Medals_Score (OrgID, GameID, DelegationID, Golden, Silver, Bronze, First, Second, Third, Forth,
+  Fifth, Sixth, TotalMedals, GoldenM, SilverM, BronzeM, RankScore, TotalScore, MergedScore) values
+  ('DEMO03', -29, 'D01', 0, 0, 1, 0, 0, 1, 0, 1, 0, 1, 0, 0, 1, 10, 10, 10),
+  ('DEMO03', -29, 'D02', 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 5, 5, 5),
+  ('DEMO03', -29, 'D03', 1, 0, 0, 1, 0, 0, 0, 0, 1, 1, 1, 0, 0, 12, 12, 12),
+  ('DEMO03', -29, 'D04', 0, 1, 0, 0, 1, 0, 0, 0, 0, 1, 0, 1, 0, 7, 7, 7);
+insert into IRS_Result_Medals_Score_Event select 'XYY', * from IRS_Result_Medals_Score where GameID = -29;
+delete from IRS_Result_Medals_Score where GameID = -29;
+update IRS_Result_Medals_Score_Event set GameID = 29 where GameID = -29;
 insert into IRS_Result_Medals_Score_Event select 'XTJ', t.OrgID, t.GameID, t.DelegationID, 999, 999, 999, 999,
   t.Golden - s.Golden, t.Silver - s.Silver, t.Bronze - s.Bronze, t.First - s.First, t.Second - s.Second,
   t.Third - s.Third, t.Forth - s.Forth, t.Fifth - s.Fifth, t.Sixth - s.Sixth, t.Seventh - s.Seventh,
@@ -216,8 +224,8 @@ insert into IRS_Result_Medals_Score_Event select 'XTJ', t.OrgID, t.GameID, t.Del
   t.SilverF - s.SilverF, t.BronzeF - s.BronzeF, t.GoldenX - s.GoldenX, t.SilverX - s.SilverX,
   t.BronzeX - s.BronzeX, t.RankScore - s.RankScore, t.DoubledScore - s.DoubledScore,
   t.AgreementScore - s.AgreementScore, t.RecordScore - s.RecordScore, t.OtherScore - s.OtherScore,
-  t.AwardScore - s.AwardScore, t.TotalScore - s.TotalScore, t.SchoolScore - s.SchoolScore,
-  t.MergedScore - s.MergedScore
+  0, t.TotalScore - s.TotalScore - t.AwardScore, t.SchoolScore - s.SchoolScore,
+  t.MergedScore - s.MergedScore - t.AwardScore
   from IRS_Result_Medals_Score t join IRS_Result_Medals_Score_Event s on s.OrgID = t.OrgID and s.GameID = t.GameID
     and s.DelegationID = t.DelegationID and s.SportID = 'XYY'
   where t.OrgID = 'DEMO03' and t.GameID = 29;
@@ -298,5 +306,25 @@ create table if not exists IRS_Result_Score_Unit2 (
 insert into IRS_Result_Score_Unit2 values
   ('DEMO03', 29, '东城区', 3, 2, 2, 0, 2, 1, 1, 0, 0, 3, 7, 82, 1, 1),
   ('DEMO03', 29, '西城区', 2, 1, 2, 2, 0, 1, 0, 1, 1, 6, 5, 59, 2, 2);
-create table if not exists IRS_Result_Score_Event_Unit2 as select 'XTJ' as SportID, * from IRS_Result_Score_Unit2 where 0;
-insert into IRS_Result_Score_Event_Unit2 select 'XTJ', * from IRS_Result_Score_Unit2;
+-- Each sport's county table sums its own teams' rows (一中 and 东城体校 are of
+-- 东城区, 二中 and 西城体校 of 西城区), ranked within the sport as the game's are.
+create table if not exists IRS_Result_Score_Event_Unit2 (
+  SportID text not null, OrgID text not null, GameID integer not null, Unit2 text not null, Golden real default 0,
+  Silver real default 0, Bronze real default 0, Forth integer default 0, Fifth integer default 0,
+  Sixth integer default 0, Seventh integer default 0, Eighth integer default 0, RecordMedals real default 0,
+  RecordScore real default 0, TotalMedals real default 0, TotalScore real default 0,
+  Place_Score integer default 999, Place_Golden integer default 999
+);
+insert into IRS_Result_Score_Event_Unit2 (SportID, OrgID, GameID, Unit2, Golden, Silver, Bronze, Forth, Fifth, Sixth,
+  Seventh, Eighth, RecordMedals, RecordScore, TotalMedals, TotalScore)
+select SportID, OrgID, GameID, case when DelegationID in ('D01', 'D03') then '东城区' else '西城区' end as Unit2,
+  sum(Golden), sum(Silver), sum(Bronze), sum(Forth), sum(Fifth), sum(Sixth), sum(Seventh), sum(Eighth),
+  sum(RecordMedals), sum(RecordScore), sum(TotalMedals), sum(TotalScore)
+from IRS_Result_Medals_Score_Event where OrgID = 'DEMO03' and GameID = 29
+group by SportID, OrgID, GameID, Unit2;
+update IRS_Result_Score_Event_Unit2 set Place_Score = r.Score, Place_Golden = r.Golden
+from (select rowid as id,
+    rank() over (partition by OrgID, GameID, SportID order by TotalScore desc) as Score,
+    rank() over (partition by OrgID, GameID, SportID order by Golden desc, Silver desc, Bronze desc) as Golden
+  from IRS_Result_Score_Event_Unit2) r
+where IRS_Result_Score_Event_Unit2.rowid = r.id;

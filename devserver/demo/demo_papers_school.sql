@@ -19,9 +19,15 @@ update tbAthlete_Info set foldxm = '刘小明' where OrgID = 'DEMO01' and fGlid 
 create table if not exists tbAthlete_Idcard (
   OrgID text, fglid text not null, fhm text, fqfjg text, fyxqx text, fzz text
 );
-insert into tbAthlete_Idcard (OrgID, fglid, fhm, fqfjg, fyxqx, fzz) values
-  ('DEMO01', 'A00003', '110101201105010001', '示范市公安局东城分局', '2021.05.01-2026.05.01', '示范市东城区示范路3号'),
-  ('DEMO01', 'A00006', '110101201108080005', '示范市公安局西城分局', '2021.08.08-2026.08.08', '示范市西城区长安路6号');
+-- Each card holds the number its athlete's record holds.
+insert into tbAthlete_Idcard (OrgID, fglid, fhm, fqfjg, fyxqx, fzz)
+select OrgID, fGlid, IDCardNo,
+  case fGlid when 'A00006' then '示范市公安局西城分局' when 'A00012' then '示范市公安局' else '示范市公安局东城分局' end,
+  case fGlid when 'A00003' then '2021.05.01-2026.05.01' when 'A00006' then '2021.08.08-2026.08.08'
+    when 'A00009' then '2022.03.15-2027.03.15' else '2023.04.20-2033.04.20' end,
+  case fGlid when 'A00003' then '示范市东城区示范路3号' when 'A00006' then '示范市西城区长安路6号'
+    when 'A00009' then '示范市东城区示范路9号' else '示范市示范路12号' end
+from tbAthlete_Info where OrgID = 'DEMO01' and fGlid in ('A00003', 'A00006', 'A00009', 'A00012');
 create table if not exists tbAthlete_Attachment (
   OrgID text, fglid text not null, PageNo integer default 0, AttachmentPic text
 );

@@ -44,8 +44,14 @@ alter table tbAthlete_Declared_2023 add column BoneAgeTime text default '';
 alter table tbAthlete_Declared_2023 add column BoneAgeUser text default '';
 alter table tbAthlete_Declared_2023 add column BoneAgeGroup integer default 0;
 
--- A reviewed declaration agrees with the athlete's record: status 3 failed
--- the review, status 4 passed it.
+-- A declaration agrees with the athlete's record: status 1 and 2 are declared
+-- and wait for the review, status 3 failed it, status 4 passed it.
+update tbAthlete_Declared_2024 set OP_Flag = 1, fDeclared = 1, fOK = 0
+  where OP_Flag = 11 and (select a.Status from tbAthlete_Info a where a.OrgID = tbAthlete_Declared_2024.OrgID
+    and a.fGlid = tbAthlete_Declared_2024.fGLID) in (1, 2);
+update tbAthlete_Declared_2024 set OP_Flag = 11, fDeclared = 1
+  where OP_Flag = 1 and (select a.Status from tbAthlete_Info a where a.OrgID = tbAthlete_Declared_2024.OrgID
+    and a.fGlid = tbAthlete_Declared_2024.fGLID) in (3, 4);
 update tbAthlete_Declared_2024 set fOK = case (select a.Status from tbAthlete_Info a
     where a.OrgID = tbAthlete_Declared_2024.OrgID and a.fGlid = tbAthlete_Declared_2024.fGLID) when 3 then 0 else 1 end
   where OP_Flag = 11 and (select a.Status from tbAthlete_Info a where a.OrgID = tbAthlete_Declared_2024.OrgID

@@ -506,6 +506,7 @@ public:
     // Open, save-as, the Excel entries and the details panel's exports.
     void btnOpenClick();
     void btnSaveAsClick();
+    QString ExcelExportBase();
     void ExportExcelFile();
     void btnToExcelClick();
     void ExportExcelToFolder(const QString& folder);
@@ -557,6 +558,9 @@ private:
     QString DetailsTotalText(int c) const;
     // A table is being written: a jump then runs nothing.
     bool Writing = false;
+    // The append flag 2: an appended query without rows still gives its
+    // titled table, heading row only (a report of a fixed set of tables).
+    bool KeepEmptyAppendedTable = false;
 
     // Row writer steps
     struct TWriteState;

@@ -124,10 +124,14 @@ void TRVE_Frame::btnSaveAsClick()
         OpenForUser(TTargetFile::FittedPath(answer.Path));
 }
 
+QString TRVE_Frame::ExcelExportBase()
+{
+    return WorkFolder + QLatin1Char('/') + TTargetFile::FittedBaseName(ExportBaseName(), kLongestExtensionBytes);
+}
+
 void TRVE_Frame::ExportExcelFile()
 {
-    const QString name = ExportBaseName();
-    const QString base = WorkFolder + QLatin1Char('/') + TTargetFile::FittedBaseName(name, kLongestExtensionBytes);
+    const QString base = ExcelExportBase();
     if (!HasTable) {
         ExportDocFile();
         return;
@@ -145,6 +149,14 @@ void TRVE_Frame::btnToExcelClick()
     // Started by the button for this export only.
     ExportByButton = 1;
     const auto cleared = qScopeGuard([this] { ExportByButton = 0; });
+    // The button promises a workbook: a paper without a table, an empty
+    // report's message among them, becomes a workbook of its text, as the
+    // save-as dialog's Excel choice makes it, not a Word document.
+    if (!HasTable) {
+        SheetSource = TSheetSource::Body;
+        ConvertToXlsByAutomation(QString(), ExcelExportBase());
+        return;
+    }
     ExportExcelFile();
 }
 

@@ -379,7 +379,8 @@ bool TRVE_Frame::WriteRowsIntoTable(const JsonValue* rows, bool showRowNumbers, 
     state.N = showRowNumbers && HeaderBandMode != 1 && FirstColumnWidth >= 10 ? 1 : 0;
 
     const bool empty = !rows || !rows->isArray() || rows->empty();
-    if (empty) {
+    const bool keptEmpty = empty && append && KeepEmptyAppendedTable && rows && rows->isArray();
+    if (empty && !keptEmpty) {
         if (append) {
             // Nothing is added; the document stays read-only, as before.
             rve->SetReadOnly(true);
@@ -441,7 +442,39 @@ bool TRVE_Frame::WriteRowsIntoTable(const JsonValue* rows, bool showRowNumbers, 
         if (d.Columns[c].Photo)
             HasTable = 0;
 
+    // A section: its title and subtitle (or group caption) lines, then a new
+    // table with its heading row; row i gives the group values.
+    const auto beginSection = [&](int i) {
+        if (state.Table) {
+            PlaceQueryTable(state);
+            rve->InsertPageBreak();
+        }
+        if (!blank(d.Title)) {
+            rve->ApplyTextStyle(d.TitleTextStyle);
+            rve->ApplyParaStyle(1);
+            rve->InsertText(d.Title + QLatin1Char('\r'));
+        }
+        rve->ApplyTextStyle(d.SubtitleTextStyle);
+        rve->ApplyParaStyle(d.SubtitleParaStyle);
+        if (d.GroupFieldCount == 0) {
+            if (!blank(d.Subtitle))
+                rve->InsertText(d.Subtitle + QLatin1Char('\r'));
+        } else {
+            QStringList values;
+            for (int k = 0; k < d.GroupFieldCount; ++k)
+                values.append(i >= 0 ? RowText(rows, i, d.GroupFields[k]) : QString());
+            QString caption = values.join(QLatin1Char(' '));
+            if (!blank(d.Subtitle))
+                caption += QLatin1Char('\t') + d.Subtitle.trimmed();
+            rve->InsertText(caption + QLatin1Char('\r'));
+            TableGroupCaptions.emplace_back(TableCellTexts.size(), caption);
+        }
+        state.Table = NewQueryTable(cc + state.N);
+        WriteHeaderRow(state);
+    };
     const int rowCount = static_cast<int>(rows->size());
+    if (rowCount == 0)
+        beginSection(-1);
     for (int i = 0; i < rowCount; ++i) {
         bool start = i == 0;
         if (d.GroupFieldCount > 0) {
@@ -455,34 +488,8 @@ bool TRVE_Frame::WriteRowsIntoTable(const JsonValue* rows, bool showRowNumbers, 
         }
         // Every group gets its table: the system stopped after 100 and
         // dropped the rest of the rows without a word.
-        if (start) {
-            if (state.Table) {
-                PlaceQueryTable(state);
-                rve->InsertPageBreak();
-            }
-            if (!blank(d.Title)) {
-                rve->ApplyTextStyle(d.TitleTextStyle);
-                rve->ApplyParaStyle(1);
-                rve->InsertText(d.Title + QLatin1Char('\r'));
-            }
-            rve->ApplyTextStyle(d.SubtitleTextStyle);
-            rve->ApplyParaStyle(d.SubtitleParaStyle);
-            if (d.GroupFieldCount == 0) {
-                if (!blank(d.Subtitle))
-                    rve->InsertText(d.Subtitle + QLatin1Char('\r'));
-            } else {
-                QStringList values;
-                for (int k = 0; k < d.GroupFieldCount; ++k)
-                    values.append(RowText(rows, i, d.GroupFields[k]));
-                QString caption = values.join(QLatin1Char(' '));
-                if (!blank(d.Subtitle))
-                    caption += QLatin1Char('\t') + d.Subtitle.trimmed();
-                rve->InsertText(caption + QLatin1Char('\r'));
-                TableGroupCaptions.emplace_back(TableCellTexts.size(), caption);
-            }
-            state.Table = NewQueryTable(cc + state.N);
-            WriteHeaderRow(state);
-        }
+        if (start)
+            beginSection(i);
         InsertBodyRow(state, HeaderBandMode == 1 ? rvcTop : rvcMiddle);
         MergePass(state, rows, i);
         if (state.N == 1) {
@@ -506,7 +513,8 @@ bool TRVE_Frame::WriteRowsIntoTable(const JsonValue* rows, bool showRowNumbers, 
             ProcessRowEvents();
     }
 
-    if (d.HasTotals)
+    // A kept table without rows has nothing to total.
+    if (d.HasTotals && rowCount > 0)
         WriteTotalRow(state);
     if (HeaderBandMode == 1) {
         TRVTableItemInfo& table = *state.Table;

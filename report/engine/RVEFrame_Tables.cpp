@@ -3,6 +3,8 @@
 
 #include "Tabulon_Text.h"
 
+#include <QScopedValueRollback>
+
 #include <set>
 
 namespace {
@@ -246,6 +248,7 @@ void TRVE_Frame::WriteStandardTableEx(const QString& sql, const QString& fields,
         return;
     StorePageOrientation(orientation);
     SetFirstColumnWidth(rowNumberWidth);
+    const QScopedValueRollback<bool> keepEmpty(KeepEmptyAppendedTable, append == 2);
     RunQueryIntoTable(fields, sql, true, false, append != 0, selectStart != 0);
 }
 
@@ -295,5 +298,6 @@ void TRVE_Frame::WriteRowsTable(const JsonValue* rows, const QString& fields, co
         return;
     StorePageOrientation(orientation);
     SetFirstColumnWidth(rowNumberWidth);
+    const QScopedValueRollback<bool> keepEmpty(KeepEmptyAppendedTable, append == 2);
     WriteRowsIntoTable(rows, true, false, append != 0, true);
 }

@@ -291,8 +291,12 @@ void TFrmResult::pmFunc_CoachPlanPopup()
     mCoachPlan_Delete->setVisible(PageMode == 3);
 }
 
-void TFrmResult::ListCoachPlansButtonClick(QListWidgetItem* /*Item*/)
+void TFrmResult::ListCoachPlansButtonClick(QListWidgetItem* Item)
 {
+    // The row whose button was pressed is the one the menu acts on, as it
+    // stands highlighted: the first row a list load highlights among them.
+    if (Item && TDM::ListItemData(Item, "docid") != SelectedDocId)
+        ListCoachPlansItemClick(Item);
     // Qt maps the pointer over the list to the screen point the hosting
     // window's and panels' edges give.
     pmFunc_CoachPlan->popup(ListCoachPlans->viewport()->mapToGlobal(QPoint(ListMouseX, ListMouseY + 10)));

@@ -172,8 +172,11 @@ QString teamJoin()
     return LeftJoin(QStringLiteral("Info_Game_Delegations"), QStringLiteral("b"), {"DelegationID"});
 }
 
-// The publication tables: the overall table, then one per age-group class.
+// The publication tables: the overall table, then one per age-group class;
+// a class without rows still gets its table (append flag 2), so the report
+// always holds all four.
 const char* const kClasses[] = {"甲组", "乙组", "丙组"};
+const int kClassTableAppend = 2;
 
 const char* const kF20 = "ShortName;First;Second;Third;Forth;Fifth;Sixth;Seventh;Eighth;RankScore;DoubledScore;"
                          "AgreementScore;RecordScore;DoubleGoden;DoubleSilver;DoubleBronze;RecordMedals;AwardScore;"
@@ -318,7 +321,7 @@ void TFrmResult_IRS::mScoreTablePublicClick()
         const QString name = QString::fromUtf8(groupClass);
         showStanding(standingSql(QStringLiteral("IRS_Result_Medals_Score_Group"), CurGameID, name, "Place_Score",
                                  "a.Place_Score,a.TotalScore DESC"),
-                     kF19, kH19, kS19, CurGameName + name + QStringLiteral("团体总分表"), 1);
+                     kF19, kH19, kS19, CurGameName + name + QStringLiteral("团体总分表"), kClassTableAppend);
     }
     DM->SetReportPrintTitle(CurGameName + QStringLiteral("总分奖报告"));
 }
@@ -344,7 +347,7 @@ void TFrmResult_IRS::mMedalsTablePublicClick()
                      "名次;代表团;金牌总数;银牌总数;铜牌总数;比赛金牌;比赛银牌;比赛铜牌;双计金牌;双计银牌;双计铜牌;"
                      "破记录金牌;奖牌总数;奖牌数排名",
                      "40C;60GC;40TC2;40TC2;40TC2;40TC2;40TC2;40TC2;40TC2;40TC2;40TC2;40TC2;50TC2;40C",
-                     CurGameName + name + QStringLiteral("金牌榜"), 1);
+                     CurGameName + name + QStringLiteral("金牌榜"), kClassTableAppend);
     }
     DM->SetReportPrintTitle(CurGameName + QStringLiteral("金牌奖报告"));
 }

@@ -240,21 +240,29 @@ QString paperRowOf(const char* name)
 }
 
 // The summaries' 状态 is the review the record holds: athletes whose review
-// failed read its text, not 审核通过.
+// failed read its text, not 审核通过, and those the page shows waiting for
+// the review read 待审核 on the paper too.
 TEST_F(AthleteReportPapersTest, TheSummariesStateAgreesWithTheRecordsReview)
 {
     logIn("13800000001");
     press("btnAthleteManage");
     listAthletes("示范市第一中学", "田径");
+    const std::vector<const char*> waiting{"严宏伟", "杨弘文", "贺鹏飞"};
+    for (const char* name : waiting) {
+        const QList<QListWidgetItem*> listed =
+            athlete->ListAthletes->findItems(QString::fromUtf8(name), Qt::MatchStartsWith);
+        ASSERT_EQ(listed.size(), 1) << name;
+        EXPECT_TRUE(listed[0]->text().contains(QStringLiteral("待审核"))) << listed[0]->text().toStdString();
+    }
     pickAthlete("陆懿轩");
-    const QString year = QString::number(QDate::currentDate().year());
     const struct {
         const char* item;
         const char* title;
         std::vector<const char*> failed;
+        std::vector<const char*> waiting;
     } papers[] = {
-        {"MenuItem20", "青少年运动员首次注册申报汇总表", {"陆懿轩"}},
-        {"MenuItem21", "青少年运动员年度确认申报汇总表", {"郭浩宇", "孙博涛"}},
+        {"MenuItem20", "青少年运动员首次注册申报汇总表", {"陆懿轩"}, waiting},
+        {"MenuItem21", "青少年运动员年度确认申报汇总表", {"郭浩宇", "孙博涛"}, {}},
     };
     for (const auto& paper : papers) {
         SCOPED_TRACE(paper.item);
@@ -265,6 +273,11 @@ TEST_F(AthleteReportPapersTest, TheSummariesStateAgreesWithTheRecordsReview)
         for (const char* name : paper.failed) {
             const QString row = paperRowOf(name);
             EXPECT_TRUE(row.contains("资料不全，退回补充")) << name << ": " << row.toStdString();
+            EXPECT_FALSE(row.contains("审核通过")) << name << ": " << row.toStdString();
+        }
+        for (const char* name : paper.waiting) {
+            const QString row = paperRowOf(name);
+            EXPECT_TRUE(row.contains("待审核")) << name << ": " << row.toStdString();
             EXPECT_FALSE(row.contains("审核通过")) << name << ": " << row.toStdString();
         }
         EXPECT_EQ(takeMessages(), QStringList());
@@ -351,6 +364,11 @@ TEST_F(AthleteReportPapersTest, TheSchoolsMenuPrintsTheSchoolAthletesPapers)
     // and area each in their own cell.
     expectPaperAsRecord("mAthleteInfo_School", QStringLiteral("示范市体育运动学校青少年运动员资料表-汪昊"),
                         schoolRecordTexts());
+    // The card's number is the one the record holds.
+    const QString card = paperRowOf("身份证号");
+    ASSERT_FALSE(athlete->edtIDCard_Athlete->text().trimmed().isEmpty());
+    EXPECT_TRUE(card.contains(QStringLiteral("身份证号|") + athlete->edtIDCard_Athlete->text().trimmed() + '|'))
+        << card.toStdString();
     const QString sent = paperRowOf("选送学校");
     EXPECT_TRUE(sent.contains(QStringLiteral("选送学校|示范市第一中学|"))) << sent.toStdString();
     const QString area = paperRowOf("选送镇区");

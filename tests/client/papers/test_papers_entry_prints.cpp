@@ -7,6 +7,7 @@
 #include "PageTestSupport.h"
 
 #include <QAbstractScrollArea>
+#include <QCheckBox>
 #include <QContextMenuEvent>
 #include <QListWidget>
 #include <QScrollBar>
@@ -430,6 +431,24 @@ TEST_F(EntryPrintPapersTest, TheSportsSchoolPrintsOnlyItsOwnPeople)
         {"mGameDelegationStaff", "示范市第一届运动会团部人员报名表_单位：_", {"郑光明"}},
         {"mEntryList", "示范市第一届运动会_田径_示范市体育运动学校_报名秩序单", {"赵天宇", "吴思琪"}},
     }, {"示范市第二中学", "刘子豪", "马志远", "陈一鸣", "孙浩然", "周立新", "谢文涛"});
+}
+
+// The school's coach: the sport's form holds the coach's own athletes, the
+// two the page lists for the sport, and nobody else's.
+TEST_F(EntryPrintPapersTest, TheSchoolsCoachPrintsTheFormOfItsOwnAthletes)
+{
+    QTest::mouseClick(login->chkAsCoach, Qt::LeftButton);
+    ASSERT_TRUE(login->chkAsCoach->isChecked());
+    openEntryPage("13800000002", "btnEntryQuery");
+    ASSERT_EQ(DM->Login.userflag, 23);
+    chooseGame("示范市第一届运动会");
+    leftClickSport("田径");
+    QStringList listed;
+    for (int i = 0; i < entry->ListAthletes->count(); ++i)
+        listed << entry->ListAthletes->item(i)->text().section(QStringLiteral("【"), 0, 0).trimmed();
+    EXPECT_EQ(listed, (QStringList{QStringLiteral("赵天宇"), QStringLiteral("吴思琪")}));
+    walkSportRows("田径", {{"mEntrySheet", "示范市第一届运动会_田径__甲组报名表", {"赵天宇", "吴思琪"}}},
+                  {"示范市第二中学", "刘子豪", "周雨桐", "陈一鸣", "孙浩然"});
 }
 
 // The second school's declaring unit, whose register row still names the

@@ -268,7 +268,7 @@ TEST_F(ResultPapersTest, TheMedalTablesRankTheTeamsByTheirMedals)
          {"1|示范一中|2.000|1.000|1.000|1", "2|示范二中|2.000| |1.000|2", "3|东城体校|1.000|1.000|1.000|3",
           "4|西城体校| |1.000|1.000|4"}},
         {"mMedalsTablePublic",
-         {// the whole game, then 甲组 and 乙组 (丙组 holds no team)
+         {// the whole game, then 甲组 and 乙组 (丙组's table holds no team)
           "1|示范一中|2.00|1.00|1.00|1", "2|示范二中|2.00| |1.00|2", "3|东城体校|1.00|1.00|1.00|3",
           "4|西城体校| |1.00|1.00|4",
           // 甲组 is the athletics, 乙组 the swimming
@@ -304,45 +304,154 @@ TEST_F(ResultPapersTest, TheMedalTablesRankTheTeamsByTheirMedals)
                                               {QStringLiteral("西城体校"), QStringLiteral("26.50|4")}}));
 }
 
-// The sports' team scores add up to the game's: swimming holds its own
-// breaststroke places, athletics the rest of each team's score.
-TEST_F(ResultPapersTest, TheSportsTeamScoresAddUpToTheGamesTable)
+// The row counts of the tables the report window shows, in order.
+std::vector<int> ShownTableSizes()
+{
+    std::vector<int> sizes;
+    QWidget* window = VisibleReportWindow();
+    for (const QTextBrowser* browser : window ? window->findChildren<QTextBrowser*>() : QList<QTextBrowser*>())
+        for (QTextFrame* frame : browser->document()->rootFrame()->childFrames())
+            if (auto* table = qobject_cast<QTextTable*>(frame))
+                sizes.push_back(table->rows());
+    return sizes;
+}
+
+// The publication reports hold the whole game's table and one per class,
+// 丙组 too, which holds no team: its table stands with its heading row alone.
+TEST_F(ResultPapersTest, ThePublicationReportsHoldATableForEveryClass)
 {
     logIn("13800000001");
     openAthletics();
-    const auto teamTotals = [](const std::vector<QStringList>& rows, int nameColumn, int totalColumn) {
-        QMap<QString, double> totals;
-        for (const QStringList& row : rows)
-            if (row.size() == 20 && !row[nameColumn].trimmed().isEmpty() && row[nameColumn] != QStringLiteral("代表团")
-                && row[0] != QStringLiteral("总计") && row[0] != QStringLiteral("单项"))
-                totals[row[nameColumn]] += row[totalColumn].toDouble();
-        return totals;
+    const QString game = QStringLiteral("示范市青少年田径游泳锦标赛");
+    const struct {
+        const char* item;
+        const char* title;
+        std::vector<const char*> tables;
+    } reports[] = {
+        {"mScoreTablePublic", "总分奖报告", {"综合团体总分表", "甲组团体总分表", "乙组团体总分表", "丙组团体总分表"}},
+        {"mMedalsTablePublic", "金牌奖报告", {"综合金牌榜", "甲组金牌榜", "乙组金牌榜", "丙组金牌榜"}},
     };
-    TShownPaper before = ShownPaper();
-    chooseOnNode(ResultPapersNode::Game, "mTeamScoreGame");
-    nextPaper(before);
-    const QMap<QString, double> game = teamTotals(ShownTableRows(), 0, 18);
-    EXPECT_EQ(game.value(QStringLiteral("示范一中")), 49.5);
-
-    before = ShownPaper();
-    chooseOnNode(ResultPapersNode::Game, "mTeamScoreTotal");
-    nextPaper(before);
-    const std::vector<QStringList> sportRows = ShownTableRows();
-    EXPECT_EQ(teamTotals(sportRows, 1, 18), game);
-    QMap<QString, QString> swimming;
-    QString sport;
-    for (const QStringList& row : sportRows) {
-        if (row.size() != 20)
-            continue;
-        if (!row[0].trimmed().isEmpty())
-            sport = row[0];
-        if (sport == QStringLiteral("游泳"))
-            swimming[row[1]] = row[18];
+    for (const auto& report : reports) {
+        SCOPED_TRACE(report.item);
+        const TShownPaper before = ShownPaper();
+        chooseOnNode(ResultPapersNode::Game, report.item);
+        const TShownPaper paper = nextPaper(before);
+        EXPECT_EQ(paper.Title, game + QString::fromUtf8(report.title));
+        qsizetype at = 0;
+        for (const char* table : report.tables) {
+            const qsizetype found = paper.Text.indexOf(game + QString::fromUtf8(table), at);
+            EXPECT_GE(found, at) << table << " not after the table before";
+            at = std::max(found, at);
+        }
+        // Teams in the game's table and in 甲组 and 乙组, none in 丙组.
+        const std::vector<int> sizes = ShownTableSizes();
+        ASSERT_EQ(sizes.size(), 4u);
+        EXPECT_EQ(sizes[3], 1);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_GT(sizes[i], 1) << i;
+        EXPECT_EQ(takeMessages(), QStringList());
     }
-    EXPECT_EQ(swimming, (QMap<QString, QString>{{QStringLiteral("东城体校"), QStringLiteral("12.00")},
-                                                {QStringLiteral("示范一中"), QStringLiteral("10.00")},
-                                                {QStringLiteral("西城体校"), QStringLiteral("7.00")},
-                                                {QStringLiteral("示范二中"), QStringLiteral("5.00")}}));
+}
+
+// A team row of a standing: the cells from the team's name on, the 序号
+// column and the sport's name before it dropped; empty when the row is no
+// team's (headings, totals).
+QStringList TeamCells(const QStringList& row, const QStringList& teams)
+{
+    for (qsizetype i = 0; i < row.size(); ++i)
+        if (teams.contains(row[i]))
+            return row.mid(i);
+    return {};
+}
+
+double Figure(const QStringList& cells, int column)
+{
+    return cells.value(column).trimmed().toDouble();
+}
+
+// Every team-score table adds up: a row's 名次分, 双计分, 协议分 and 破纪录分
+// (and, in the game's table, its 大赛分) make its 总积分; the sports' totals
+// make the game's less the game's own 大赛分; the age-group classes' tables
+// and the sport's county table hold their own figures, not the game's.
+TEST_F(ResultPapersTest, TheTeamScoreTablesAddUpFromTheirParts)
+{
+    logIn("13800000001");
+    openAthletics();
+    const QStringList teams{QStringLiteral("示范一中"), QStringLiteral("示范二中"), QStringLiteral("东城体校"),
+                            QStringLiteral("西城体校")};
+    // Cells from the team on: parts at 9 to 12, then the table's own columns.
+    const auto partsOf = [](const QStringList& cells) {
+        return Figure(cells, 9) + Figure(cells, 10) + Figure(cells, 11) + Figure(cells, 12);
+    };
+    const auto print = [&](ResultPapersNode node, const char* item) {
+        const TShownPaper before = ShownPaper();
+        chooseOnNode(node, item);
+        nextPaper(before);
+        return ShownTableRows();
+    };
+
+    // The game's table: the parts and 大赛分 (17) make 总积分 (18).
+    QMap<QString, double> gameTotals, gameAwards;
+    for (const QStringList& row : print(ResultPapersNode::Game, "mTeamScoreGame")) {
+        const QStringList cells = TeamCells(row, teams);
+        if (cells.isEmpty())
+            continue;
+        ASSERT_EQ(cells.size(), 20) << row.join('|').toStdString();
+        EXPECT_DOUBLE_EQ(partsOf(cells) + Figure(cells, 17), Figure(cells, 18)) << row.join('|').toStdString();
+        gameTotals[cells[0]] = Figure(cells, 18);
+        gameAwards[cells[0]] = Figure(cells, 17);
+    }
+    ASSERT_EQ(gameTotals.size(), 4);
+    EXPECT_EQ(gameTotals.value(QStringLiteral("示范一中")), 49.5);
+    EXPECT_EQ(gameAwards.value(QStringLiteral("示范一中")), 2);
+
+    // Each sport's rows add up (总积分 at 17), and the sports make the game's table.
+    QMap<QString, double> sportSums;
+    QMap<QString, QString> athletics;
+    QString sport;
+    for (const QStringList& row : print(ResultPapersNode::Game, "mTeamScoreTotal")) {
+        const QStringList cells = TeamCells(row, teams);
+        if (cells.isEmpty())
+            continue;
+        ASSERT_EQ(cells.size(), 19) << row.join('|').toStdString();
+        // The sport's name stands in its first row only.
+        const QString named = row.value(row.size() - cells.size() - 1).trimmed();
+        if (!named.isEmpty())
+            sport = named;
+        EXPECT_DOUBLE_EQ(partsOf(cells), Figure(cells, 17)) << row.join('|').toStdString();
+        sportSums[cells[0]] += Figure(cells, 17);
+        if (sport == QStringLiteral("田径"))
+            athletics[cells[0]] = cells[9] + QLatin1Char('|') + cells[17];
+    }
+    for (const QString& team : teams)
+        EXPECT_DOUBLE_EQ(sportSums.value(team) + gameAwards.value(team), gameTotals.value(team)) << team.toStdString();
+    EXPECT_EQ(athletics.value(QStringLiteral("示范一中")), QStringLiteral("25.50|37.50"));
+
+    // The classes' tables: each row adds up (总积分 at 17), 甲组 is athletics'.
+    QMap<QString, double> classTotals;
+    for (const QStringList& row : print(ResultPapersNode::Game, "mScoreTablePublic")) {
+        const QStringList cells = TeamCells(row, teams);
+        if (cells.size() != 19)
+            continue;
+        EXPECT_DOUBLE_EQ(partsOf(cells), Figure(cells, 17)) << row.join('|').toStdString();
+        classTotals[cells[0]] += Figure(cells, 17);
+    }
+    for (const QString& team : teams)
+        EXPECT_DOUBLE_EQ(classTotals.value(team), sportSums.value(team)) << team.toStdString();
+
+    // The sport's county table is athletics' own: 东城区 (一中 and 东城体校)
+    // scores 37.5 + 20.5 there against the game's 82.
+    for (const auto& [node, item, total] : {std::tuple{ResultPapersNode::Sport, "mPrnScoreCounty", 58.0},
+                                            std::tuple{ResultPapersNode::Game, "mPrnGeneralScoreCounty", 82.0}}) {
+        SCOPED_TRACE(item);
+        double east = -1;
+        for (const QStringList& row : print(node, item)) {
+            const QStringList cells = TeamCells(row, {QStringLiteral("东城区")});
+            if (!cells.isEmpty())
+                east = Figure(cells, 12);
+        }
+        EXPECT_EQ(east, total);
+    }
 }
 
 TEST_F(ResultPapersTest, TheManagersDocumentsAreSavedAndOpenedFromTheClientsDocumentsFolder)
@@ -567,14 +676,18 @@ TEST_F(ResultDocsPapersTest, TheSchoolsCoachPlanIsSavedAndOpened)
     QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(leaf).center());
     TItemListView* list = result->ListCoachPlans;
     ASSERT_GT(list->count(), 0) << leaf->text(0).toStdString();
-    // The first plan is only highlighted: its button's menu asks for a click on it.
-    QTest::mouseMove(list->viewport(), list->buttonRect(list->item(0)).center());
+    // Beside the plans no plan is picked: the item says what to pick.
     chooseBesideItems(list, "mCoachPlan_View");
     EXPECT_EQ(takeMessages(), QStringList{QStringLiteral("请先选择要查看的计划文档！")});
 
+    // The load highlights the first plan: the first press of its button downloads it.
+    ASSERT_EQ(list->currentRow(), 0);
     const QDateTime mark = QDateTime::currentDateTime().addSecs(-1);
     ShellOpen::ClearOpened();
-    chooseOn(list, list->model()->index(0, 0), "mCoachPlan_View");
+    const QPoint button = list->buttonRect(list->item(0)).center();
+    QTest::mouseMove(list->viewport(), button);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, button);
+    choose("mCoachPlan_View");
     const QStringList written = writtenSince(mark);
     ASSERT_EQ(written.size(), 1);
     EXPECT_TRUE(written[0].startsWith(documentsFolder())) << written[0].toStdString();

@@ -421,7 +421,7 @@ TEST_F(TotalPapersTest, TheDeclaringUnitGetsItsOwnReportsAndLists)
         {S::None, TotalList, "mEnroll_List_New_3", TotalPaperOut::List, "%1年度示范市体育局首次注册审核结果清单【示范市第一中学-示范市第一中学初中部】", "梁思远"},
         {S::None, TotalList, "MenuItem37", TotalPaperOut::List, "%1年度示范市体育局首次注册审核通过清单【示范市第一中学-示范市第一中学初中部】", "梁思远"},
         {S::None, TotalList, "MenuItem128", TotalPaperOut::List, "%1年度示范市体育局首次注册省外户籍名单【示范市第一中学-示范市第一中学初中部】", "梁思远"},
-        {S::None, TotalList, "MenuItem28", TotalPaperOut::List, "%1年度示范市体育局首次注册待审核名单【示范市第一中学-示范市第一中学初中部】", "汤承泽"},
+        {S::None, TotalList, "MenuItem28", TotalPaperOut::List, "%1年度示范市体育局首次注册待审核名单【示范市第一中学-示范市第一中学初中部】", "宋翔"},
         {S::None, TotalList, "mEnroll_List_Confirm", TotalPaperOut::List, "%1年度示范市体育局年度确认申报名单_示范市第一中学【示范市第一中学-示范市第一中学初中部】", "何嘉欣"},
         {S::None, TotalList, "mEnroll_List_Confirm_1", TotalPaperOut::List, "%1年度示范市体育局年度确认身份证即将到期名单【示范市第一中学-示范市第一中学初中部】", "魏子健"},
         {S::None, TotalList, "mEnroll_List_Confirm_2", TotalPaperOut::List, "%1年度示范市体育局年度确认审核结果清单【示范市第一中学-示范市第一中学初中部】", "何嘉欣"},

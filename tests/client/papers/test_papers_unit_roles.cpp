@@ -159,7 +159,7 @@ TEST_F(UnitRolePapersTest, TheSchoolsCoachsItemsKeepToItsOwnSchool)
         {"btnEntryQuery",
          entrySport("田径"),
          {
-             {"ListSports", "田径", "mEntrySheet", "示范市第一届运动会报名表", {}},
+             {"ListSports", "田径", "mEntrySheet", "示范市第一届运动会_田径__甲组报名表", {"赵天宇", "吴思琪"}},
              {"ListSports", "田径", "MenuItem14", "示范市第一届运动会_田径_各项目报名统计表", {"100米"}},
              {"ListSports", "田径", "MenuItem15", "示范市第一届运动会_田径_示范市体育运动学校_报名人数统计表", {"示范市体育运动学校"}},
              {"ListSports", "田径", "mSheet_SumEvent_Sport", "示范市第一届运动会_田径_各项目各组别报名统计表", {"100米"}},
@@ -183,7 +183,7 @@ TEST_F(UnitRolePapersTest, TheSchoolsCoachsItemsKeepToItsOwnSchool)
              {"btnReport", nullptr, "mCoachTrainingList", "示范市体育局体育教练员注册登记表-李卫东", {"李卫东"}},
              {"btnReport", nullptr, "mCoachPublishList", "示范市体育局体育教练员注册登记表-李卫东", {"李卫东"}},
              {"btnReport", nullptr, "mDeclareList_Confirm", "示范市体育局教练员带训运动员参赛成绩清单_注册单位_示范市体育运动学校_注册项目_田径_教练员_李卫东_", {}},
-             {"btnReport", nullptr, "mCoachAthleteList", "示范市体育局教练员带训运动员名单_注册单位_示范市体育运动学校_注册项目_田径_教练员_李卫东_", {}, true},
+             {"btnReport", nullptr, "mCoachAthleteList", "示范市体育局教练员带训运动员名单_注册单位_示范市体育运动学校_注册项目_田径_教练员_李卫东_", {"赵天宇", "吴思琪"}},
              {"btnReport", nullptr, "mAthleteFeedList", "示范市体育运动学校教练历年输送运动员名册_教练员_李卫东_", {"范宏伟"}},
              {"btnReport", nullptr, "mCoachList", "示范市体育运动学校教练员名单", {"李卫东"}},
              {"btnReport", nullptr, "mCoachLog", "示范市体育局教练员个人注册档案_注册单位_示范市体育运动学校_注册项目_田径_教练员_李卫东_", {}, true},

@@ -507,8 +507,9 @@ TEST_F(PlanFilesTest, TheRowMenuOpensAtThePointerAndOffersDeleteInManageModeOnly
     EXPECT_EQ(page->mDeleteRemark->text(), u8("清除本人已批注的工作意见"));
     EXPECT_TRUE(page->mCoachPlan_Delete->isVisible());
     menu->close();
-    // Another row's button leaves the document last clicked current.
-    EXPECT_EQ(page->SelectedDocId, "42");
+    // Another row's button makes that row the document the menu acts on, as it stands highlighted.
+    EXPECT_EQ(page->SelectedDocId, "41");
+    EXPECT_EQ(page->ListCoachPlans->currentRow(), 0);
 
     // In query mode the same menu, opened by a right click at the pointer, has no delete.
     page->SetPageMode(4);
@@ -589,7 +590,7 @@ TEST_F(PlanFilesTest, AViewedDocumentIsWrittenUnderItsBareTitleAndOpened)
     ASSERT_EQ(request.size(), 1u);
     EXPECT_EQ(request[0].keys(), (std::vector<std::string>{"orgid", "functitle", "schoolid", "docid", "staffid",
                                                            "functionpass", "userid", "mstaffid"}));
-    EXPECT_EQ(request[0].value("docid"), "42");  // the document clicked, not the row of the button
+    EXPECT_EQ(request[0].value("docid"), "41");  // the row of the button, not the one clicked before
     EXPECT_EQ(request[0].value("staffid"), "S0002");
     EXPECT_EQ(request[0].value("schoolid"), "SCH01");
     EXPECT_EQ(request[0].value("functionpass"), "F0002-7d793037a0760186");

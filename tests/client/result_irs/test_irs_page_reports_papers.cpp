@@ -468,7 +468,7 @@ TEST_F(IrsPaperTest, AMultiTableDocumentAppendsThenASingleTableStartsAgain)
     QStringList flags;
     for (const RecordedCall& c : calls())
         flags << (c.name == "StandardCommonTable" ? c.args.value(8) : c.name);
-    EXPECT_EQ(flags, (QStringList{"0", "1", "1", "1", "ReportSetPrnTitle", "0", "0"}));
+    EXPECT_EQ(flags, (QStringList{"0", "2", "2", "2", "ReportSetPrnTitle", "0", "0"}));
 
     // The schedule list's query runs on the stand-in: no venue, no group.
     runSql("update IRS_Arrange_Event set VenueID = null, GroupID = 'NONE' where OrgID = 'DEMO03' and GameID = 29 and "

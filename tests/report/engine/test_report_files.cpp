@@ -19,6 +19,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
+
 class ReportFiles : public ::testing::Test {
 protected:
     void SetUp() override
@@ -201,6 +203,41 @@ TEST_F(ReportFiles, ExcelEntries)
     EXPECT_EQ(requests[0].InitialDir, path("out"));
     EXPECT_EQ(requests[1].InitialDir, path("out"));
     EXPECT_TRUE(ShellOpen::OpenedUrls().isEmpty());
+}
+
+// 保存为EXCEL always gives a workbook: a query that found nothing, and a
+// paper without a table, become one of their text, never a Word document.
+TEST_F(ReportFiles, TheExcelButtonWritesAWorkbookOfAPaperWithoutATable)
+{
+    struct Case {
+        const char* title;
+        std::function<void(TRVE_Frame&)> write;
+        const char* text;
+    } cases[] = {
+        {"空表",
+         [](TRVE_Frame& f) {
+             const JsonValue none = JsonValue::array();
+             f.WriteRowsTable(&none, "a;b", "名次;姓名", "60C;200C", "", "空表", "", "", 0, 0, 30);
+         },
+         "无查询数据"},
+        {"通知", [this](TRVE_Frame&) { paper(); }, "各参赛单位：请按时报到。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        c.write(frame);
+        frame.ReportTitle = QString::fromUtf8(c.title);
+        ShellOpen::ClearOpened();
+        QTest::mouseClick(frame.btnToExcel, Qt::LeftButton);
+        EXPECT_EQ(frame.ExportStatus, 9);
+        const QString workbook = path(QString::fromUtf8(c.title) + ".xlsx");
+        EXPECT_EQ(frame.ResultFilePath, workbook);
+        EXPECT_EQ(ShellOpen::OpenedUrls(), QList<QUrl>{QUrl::fromLocalFile(workbook)});
+        EXPECT_FALSE(QFileInfo::exists(path(QString::fromUtf8(c.title) + ".docx")));
+        QStringList texts;
+        for (const auto& [ref, text] : sheetTexts(workbook))
+            texts << text;
+        EXPECT_TRUE(texts.join('|').contains(QString::fromUtf8(c.text))) << texts.join('|').toStdString();
+    }
 }
 
 TEST_F(ReportFiles, DetailsButtons)

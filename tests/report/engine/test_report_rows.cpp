@@ -53,6 +53,19 @@ TEST_F(ReportRows, EmptyAndFailedResults)
     write(empty, "a", "10", {}, 1);
     EXPECT_EQ(frame.rve->document()->blockCount(), blocks);
     EXPECT_TRUE(frame.rve->IsReadOnly());
+
+    // Append flag 2: an answer without rows still gives its titled table,
+    // the heading row alone; a failed query still adds nothing.
+    frame.WriteRowsTable(nullptr, "a", "a", "10", "", "t", "", "", 2, 0, 30);
+    EXPECT_EQ(frame.rve->document()->blockCount(), blocks);
+    ASSERT_EQ(tables().size(), 1u);
+    frame.WriteRowsTable(&empty, "a", "甲", "10", "", "空的一类", "", "", 2, 0, 30);
+    const std::vector<QTextTable*> written = tables();
+    ASSERT_EQ(written.size(), 2u);
+    EXPECT_EQ(written[1]->rows(), 1);
+    EXPECT_EQ(cellText(written[1], 0, 1), "甲");
+    EXPECT_TRUE(documentParagraphs(frame.rve->document()).contains("空的一类"));
+    EXPECT_TRUE(frame.rve->IsReadOnly());
 }
 
 TEST_F(ReportRows, NoColumns)
