@@ -1,5 +1,7 @@
 #include "DemoMethods.h"
 
+#include "DemoPeopleScope.h"
+
 #include "DemoReplies.h"
 #include "DevServer.h"
 
@@ -8,6 +10,7 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <optional>
 #include <regex>
 #include <vector>
 
@@ -54,20 +57,23 @@ std::string formatNow(const std::string& format)
 
 // The demo's accounts: mobile number, password, staff record, name and the
 // roles the account holds. The first role is the one a login without a
-// chosen role gets; each one's home page has something to show.
+// chosen role gets; each one's home page has something to show. The unit a
+// login names is its staff record's.
 std::string base64Decode(const std::string& text);
 
 using Pairs = std::vector<std::pair<const char*, std::string>>;
 struct DemoRole {
-    const char* userflag;
+    std::string userflag;
     Pairs keys;
 };
 struct DemoUser {
-    const char* mobile;
-    const char* password;
-    const char* staffid;
-    const char* name;
+    std::string mobile;
+    std::string password;
+    std::string staffid;
+    std::string name;
     std::vector<DemoRole> roles;
+    std::string passwordDigest = {};  // an account registered through the window keeps only this
+    std::string status = "4";         // its platform row's review state
 };
 
 const Pairs kSchool = {{"schoolid", "SCH01"}, {"schoolname", "示范市体育运动学校"}};
@@ -76,30 +82,25 @@ const std::vector<DemoUser>& demoUsers()
 {
     static const std::vector<DemoUser> users = {
         {"13800000001", "demo1234", "S0001", "王建国",
-         {{"22", {{"userpower", "9"}, {"userpowertext", "系统管理员"}, {"unit", "示范市体育局"}}}}},
+         {{"22", {{"userpower", "9"}, {"userpowertext", "系统管理员"}}}}},
         {"13800000002", "demo1234", "S0002", "李卫东",
-         {{"30", {{"userpower", "9"}, {"userpowertext", "学校管理员"}, {"unit", "示范市体育运动学校"}, kSchool[0], kSchool[1]}},
-          {"23", {{"userpower", "2"}, {"unit", "示范市体育运动学校"}, {"sport", "田径"}, {"coachstaffid", "S0002"},
+         {{"30", {{"userpower", "9"}, {"userpowertext", "学校管理员"}, kSchool[0], kSchool[1]}},
+          {"23", {{"userpower", "2"}, {"sport", "田径"}, {"coachstaffid", "S0002"},
                   {"isschoolcoach", "1"}, {"schooladminmode", "1"}, kSchool[0], kSchool[1],
                   {"coachgroup", "田径训练中心"}, {"coachgroupid", "1"}, {"coachsportgroup", "田径"}}}}},
         {"13800000003", "demo1234", "S0003", "张丽华",
-         {{"20", {{"userpower", "9"}, {"userpowertext", "单位管理员"}, {"unit", "示范市第一中学"},
-                  {"unitdeclare", "示范市第一中学初中部"}}},
-          {"27", {{"userpower", "6"}, {"unit", "示范市第一中学"}, {"sport", "游泳"}, {"judgestaffid", "S0003"}}}}},
+         {{"20", {{"userpower", "9"}, {"userpowertext", "单位管理员"}, {"unitdeclare", "示范市第一中学初中部"}}},
+          {"27", {{"userpower", "6"}, {"sport", "游泳"}, {"judgestaffid", "S0003"}}}}},
         // A training-base school, a unit of a gun organisation and a manager of schools.
         {"13800000004", "demo1234", "S0004", "沈立群",
-         {{"30", {{"orgfunctype", "6"}, {"userpower", "9"}, {"userpowertext", "学校管理员"},
-                  {"unit", "示范市体育运动学校"}, kSchool[0], kSchool[1]}}}},
+         {{"30", {{"orgfunctype", "6"}, {"userpower", "9"}, {"userpowertext", "学校管理员"}, kSchool[0], kSchool[1]}}}},
         {"13800000005", "demo1234", "S0005", "苏海燕",
-         {{"20", {{"orgfunctype", "10"}, {"userpower", "9"}, {"userpowertext", "单位管理员"},
-                  {"unit", "示范市体育运动学校"}}}}},
-        // The second school's declaring unit, whose register row still names
-        // the school its holder came from: the session's unit decides.
-        {"13800000007", "demo1234", "S0509", "钱程",
-         {{"20", {{"userpower", "9"}, {"userpowertext", "单位管理员"}, {"unit", "示范市第二中学"}}}}},
+         {{"20", {{"orgfunctype", "10"}, {"userpower", "9"}, {"userpowertext", "单位管理员"}}}}},
+        // The second school's declaring unit.
+        {"13800000007", "demo1234", "S0509", "钱程", {{"20", {{"userpower", "9"}, {"userpowertext", "单位管理员"}}}}},
         // The bureau's manager where the organisation runs sports schools.
         {"13800000006", "demo1234", "S0006", "魏振华",
-         {{"22", {{"orgfunctype", "3"}, {"userpower", "9"}, {"userpowertext", "系统管理员"}, {"unit", "示范市体育局"}}}}},
+         {{"22", {{"orgfunctype", "3"}, {"userpower", "9"}, {"userpowertext", "系统管理员"}}}}},
     };
     return users;
 }
@@ -147,12 +148,11 @@ Reply homeStatistics(const std::string& db, const RecordedRequest& req)
     }
     // A unit's user counts its own unit's athletes of its one sport, a school
     // its school's, a manager all: as their lists hold them.
-    const std::string unit = demoAccountScope(db, userId, "UnitName");
-    const std::string sport = demoAccountScope(db, userId, "Sport");
-    std::string own;
+    const TPeopleScope scope = demoPeopleScope(db, req);
+    const std::string sport = scope.sport;
     std::vector<std::string> athleteKeys = org;
-    for (const auto& [column, value] : {std::pair<const char*, std::string>{"fDBDW", unit}, {"fCSXM", sport},
-                                        {"Schoolid", school}}) {
+    std::string own = demoPeopleCondition(scope, "fDBDW", athleteKeys);
+    for (const auto& [column, value] : {std::pair<const char*, std::string>{"fCSXM", sport}, {"Schoolid", school}}) {
         if (value.empty())
             continue;
         athleteKeys.push_back(value);
@@ -299,52 +299,122 @@ std::string base64Decode(const std::string& text)
     return out;
 }
 
+// An account registered through the login window: its platform login and
+// staff record, one role, the record waiting for review until a manager
+// passes it.
+std::optional<DemoUser> registeredUser(const std::string& db, const std::string& mobile)
+{
+    const auto rows = demoQuery(db,
+                                "select p.UserFlag, p.AthleteID, p.PassWord, s.Name, s.Status from Info_User_Pass p "
+                                "join Info_Staff s on s.OrgID = 'DEMO01' and s.StaffID = p.AthleteID "
+                                "where p.UserID = ?1 and ifnull(p.PassWord, '') <> ''",
+                                {mobile});
+    if (rows.empty())
+        return std::nullopt;
+    const DemoRow& row = rows[0];
+    DemoUser user{mobile, "", row.at("AthleteID"), row.at("Name"), {{row.at("UserFlag"), {}}}};
+    user.passwordDigest = row.at("PassWord");
+    user.status = row.at("Status");
+    return user;
+}
+
 Reply loginAnswer(const Server& server, const RecordedRequest& req)
 {
+    const std::string& db = server.config().sqliteDatabase;
     const std::string mobile = base64Decode(req.value("userid"));
-    for (const DemoUser& u : demoUsers()) {
-        if (mobile != u.mobile)
-            continue;
-        if (req.value("password") != md5Upper(u.password))
-            return Reply::error(-82, "用户密码错误！");
-        // A chosen role must be one the account holds.
-        const std::string wanted = req.value("stafftype");
-        const DemoRole* role = nullptr;
-        for (const DemoRole& r : u.roles)
-            if (wanted.empty() ? &r == &u.roles.front() : wanted == r.userflag)
-                role = &r;
-        if (!role)
-            return Reply::error(-1, "该用户不是所选类别的用户！");
-        JsonValue row = JsonValue::object();
-        const Pairs common = {
-            {"orgid", "DEMO01"}, {"orgname", "示范市体育局"}, {"serverip", "127.0.0.1"}, {"serverport", server.portText(Role::Org)},
-            {"userid", u.mobile}, {"staffid", u.staffid}, {"systemname", "竞赛管理平台"},
-            {"parentorgid", "DEMO00"}, {"parentserverip", "127.0.0.1"}, {"parentserverport", server.portText(Role::Parent)},
-            {"orgfunctype", "2"}, {"orgtype", "1"}, {"userflag", role->userflag}, {"statusint", "4"},
-            {"enrollyear", demoEnrollYear()}, {"name", u.name}, {"functionpass", std::string("F") + u.staffid},
-            {"isdeclaretime", "1"}, {"isapprovetime", "1"}, {"remark", u.name},
-            // The demo city keeps coach and judge registers.
-            {"enablecoachenroll", "1"}, {"enablejudgeenroll", "1"},
-        };
-        // A role's own keys stand in for the common ones.
-        auto ownKey = [role](const std::string& key) {
-            return std::any_of(role->keys.begin(), role->keys.end(), [&](const auto& kv) { return key == kv.first; });
-        };
-        for (const auto& [k, v] : common)
-            if (!ownKey(k))
-                row.add(k, JsonValue::string(v));
-        for (const auto& [k, v] : role->keys)
+    std::optional<DemoUser> found;
+    for (const DemoUser& u : demoUsers())
+        if (mobile == u.mobile)
+            found = u;
+    if (!found)
+        found = registeredUser(db, mobile);
+    if (!found)
+        return Reply::error(-1, "用户不存在！");
+    const DemoUser& u = *found;
+    const std::string digest = u.passwordDigest.empty() ? md5Upper(u.password) : u.passwordDigest;
+    if (req.value("password") != digest)
+        return Reply::error(-82, "用户密码错误！");
+    // A chosen role must be one the account holds.
+    const std::string wanted = req.value("stafftype");
+    const DemoRole* role = nullptr;
+    for (const DemoRole& r : u.roles)
+        if (wanted.empty() ? &r == &u.roles.front() : wanted == r.userflag)
+            role = &r;
+    if (!role)
+        return Reply::error(-1, "该用户不是所选类别的用户！");
+    // The unit the login names is the one its staff record names.
+    const auto staff =
+        demoQuery(db, "select * from Info_Staff where OrgID = 'DEMO01' and StaffID = ?1", {u.staffid});
+    const std::string unit = staff.empty() || !staff[0].count("Unit") ? std::string() : staff[0].at("Unit");
+    JsonValue row = JsonValue::object();
+    const Pairs common = {
+        {"orgid", "DEMO01"}, {"orgname", "示范市体育局"}, {"serverip", "127.0.0.1"}, {"serverport", server.portText(Role::Org)},
+        {"userid", u.mobile}, {"staffid", u.staffid}, {"systemname", "竞赛管理平台"},
+        {"parentorgid", "DEMO00"}, {"parentserverip", "127.0.0.1"}, {"parentserverport", server.portText(Role::Parent)},
+        {"orgfunctype", "2"}, {"orgtype", "1"}, {"userflag", role->userflag}, {"statusint", u.status},
+        {"enrollyear", demoEnrollYear()}, {"name", u.name}, {"functionpass", std::string("F") + u.staffid},
+        {"isdeclaretime", "1"}, {"isapprovetime", "1"}, {"remark", u.name}, {"unit", unit},
+        // The demo city keeps coach and judge registers.
+        {"enablecoachenroll", "1"}, {"enablejudgeenroll", "1"},
+    };
+    // A role's own keys stand in for the common ones.
+    auto ownKey = [role](const std::string& key) {
+        return std::any_of(role->keys.begin(), role->keys.end(), [&](const auto& kv) { return key == kv.first; });
+    };
+    for (const auto& [k, v] : common)
+        if (!ownKey(k))
             row.add(k, JsonValue::string(v));
-        // The platform logs every login; the login logs list these rows.
-        demoQuery(server.config().sqliteDatabase,
-                  "insert into Info_User_ProcessLog (OrgID, UserID, ModifyTime, FieldName, LocalIP, Remark, FuncID) "
-                  "values ('DEMO01', ?1, datetime('now', 'localtime'), '用户登录', ?2, '', 131)",
-                  {u.mobile, "127.0.0.1|" + req.value("ostitle")}, true);
-        JsonValue rows = JsonValue::array();
-        rows.append(std::move(row));
-        return Reply::rows(std::move(rows), 8);
-    }
-    return Reply::error(-1, "用户不存在！");
+    for (const auto& [k, v] : role->keys)
+        row.add(k, JsonValue::string(v));
+    // The lists asked in this session keep to the role chosen now.
+    demoRememberLogin(db, u.mobile, role->userflag, u.staffid);
+    // The platform logs every login; the login logs list these rows.
+    demoQuery(db,
+              "insert into Info_User_ProcessLog (OrgID, UserID, ModifyTime, FieldName, LocalIP, Remark, FuncID) "
+              "values ('DEMO01', ?1, datetime('now', 'localtime'), '用户登录', ?2, '', 131)",
+              {u.mobile, "127.0.0.1|" + req.value("ostitle")}, true);
+    JsonValue rows = JsonValue::array();
+    rows.append(std::move(row));
+    return Reply::rows(std::move(rows), 8);
+}
+
+// Self-registration: the new account's platform login (its password's
+// digest only) and its staff record of the chosen type, unit and sport,
+// waiting for review. A number that is an account already is refused.
+Reply registerUser(const std::string& db, const RecordedRequest& req)
+{
+    const std::string mobile = base64Decode(req.value("userid"));
+    // Roles that manage others are granted by an administrator, never
+    // taken by self-registration.
+    const std::string type = req.value("stafftype");
+    if (type == "22" || type == "39" || std::atoi(req.value("power").c_str()) >= 6)
+        return Reply::error(-1, "该用户类别须由管理员开通！");
+    if (mobile.size() != 11 || !std::all_of(mobile.begin(), mobile.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return Reply::error(-1, "手机号码格式不正确！");
+    if (req.value("password").size() != 32)
+        return Reply::error(-1, "用户密码格式不正确！");
+    const bool known = std::any_of(demoUsers().begin(), demoUsers().end(), [&](const DemoUser& u) { return u.mobile == mobile; }) ||
+                       !demoQuery(db, "select UserID from Info_User_Pass where UserID = ?1 union "
+                                      "select Mobile from Info_Staff where OrgID = 'DEMO01' and Mobile = ?1",
+                                  {mobile})
+                            .empty();
+    if (known)
+        return Reply::error(-1, "该手机号码已注册！");
+    const std::string staffId = "U" + mobile;
+    const std::string sport = req.value("mode") == "1" ? std::string() : req.value("sport");
+    const std::string flag = std::to_string(std::atoi(type.c_str()));
+    if (demoQuery(db,
+                  "insert into Info_Staff (OrgID, StaffID, Name, Mobile, StaffType, IDCard, Unit, Sport, "
+                  "OrgUserPower, Status, UserID, CreditNo) values ('DEMO01', ?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, 2, ?3, ?9) "
+                  "returning StaffID",
+                  {staffId, req.value("username"), mobile, flag, req.value("idcard"), req.value("unit"), sport,
+                   std::to_string(std::atoi(req.value("power").c_str())), req.value("creditno")},
+                  true)
+            .empty())
+        return Reply::error(-1, "注册失败，请稍后再试！");
+    demoQuery(db, "insert into Info_User_Pass (UserID, UserFlag, AthleteID, PassWord) values (?1, ?2, ?3, ?4)",
+              {mobile, flag, staffId, req.value("password")}, true);
+    return Reply::rows(JsonValue::array(), 8);
 }
 
 }  // namespace
@@ -451,19 +521,11 @@ void registerDemoMethods(Server& server)
         reply.msg = "验证码已发送";
         return reply;
     });
-    server.handle(Role::Central, "Interface_User_Function", [](const RecordedRequest& req) {
+    server.handle(Role::Central, "Interface_User_Function", [&server](const RecordedRequest& req) {
         const std::string title = req.value("functitle");
         const std::string mobile = base64Decode(req.value("userid"));
-        if (title == "userreg") {
-            // Roles that manage others are granted by an administrator, never
-            // taken by self-registration.
-            const std::string type = req.value("stafftype");
-            if (type == "22" || type == "39" || std::atoi(req.value("power").c_str()) >= 6)
-                return Reply::error(-1, "该用户类别须由管理员开通！");
-            if (mobile.size() != 11)
-                return Reply::error(-1, "手机号码格式不正确！");
-            return Reply::rows(JsonValue::array(), 8);
-        }
+        if (title == "userreg")
+            return registerUser(server.config().sqliteDatabase, req);
         if (title == "passwordinit") {
             if (mobile.size() != 11)
                 return Reply::error(-1, "用户不存在！");

@@ -148,9 +148,6 @@ bool staffCoachAnswer(const std::string& database, const RecordedRequest& req, R
 // and the registrations of a staff type (23 coaches, 27 judges) waiting.
 std::string demoWaitingAccounts(const std::string& database, const RecordedRequest& req);
 std::string demoWaitingRegistrations(const std::string& database, const RecordedRequest& req, int staffType);
-// The unit ("UnitName") or the one sport ("Sport") an account's athlete lists
-// keep to; "" for an account of the whole organisation.
-std::string demoAccountScope(const std::string& database, const std::string& userId, const char* column);
 // A register record whose sex, birth year or identity number is missing: the
 // demo keeps no photo or fingerprint state, so these are what a record lacks.
 inline constexpr const char* demoIncompleteRecord =

@@ -2,6 +2,7 @@
 // the literals it knows in the client's condition (the condition itself is
 // never run), the least record, and the photo kinds of an athlete type.
 #include "DemoMethods.h"
+#include "DemoPeopleScope.h"
 
 #include "DemoReplies.h"
 #include "DevServer.h"
@@ -36,26 +37,6 @@ JsonValue textRow(std::initializer_list<std::pair<const char*, std::string>> pai
     return rowOf(pairs);
 }
 
-// The unit whose athletes a demo account declares or trains; empty for an
-// account of the whole organisation. The server keeps every list of such a
-// user to its own unit, as it keeps the unit list to that one unit.
-std::string accountScopeOf(const std::string& db, const std::string& userId, const char* column)
-{
-    const auto rows =
-        demoQuery(db, std::string("select ") + column + " as v from Info_User_Unit where UserID = ?1", {userId});
-    return rows.empty() ? std::string() : rows.front().at("v");
-}
-
-std::string accountScope(const std::string& db, const RecordedRequest& req, const char* column)
-{
-    return accountScopeOf(db, req.value("userid"), column);
-}
-
-std::string accountUnit(const std::string& db, const RecordedRequest& req)
-{
-    return accountScope(db, req, "UnitName");
-}
-
 // The register list's condition for a request: the account's unit, the filter
 // keys, the list's mode (declareflag) and the fragments of addon and
 // queryaddon that the pages send. The home page's counters count with it.
@@ -69,7 +50,7 @@ std::string registerListCondition(const std::string& db, const RecordedRequest& 
         params.push_back(value);
         sql += " and " + condition + std::to_string(params.size());
     };
-    filter("fDBDW = ?", accountUnit(db, req));
+    sql += demoPeopleCondition(demoPeopleScope(db, req), "fDBDW", params);
     filter("fDBDW = ?", req.value("unit"));
     filter("fCSXM = ?", req.value("sport"));
     filter("Schoolid = ?", req.value("schoolid"));
@@ -254,7 +235,8 @@ Reply athleteRecord(const std::string& db, const RecordedRequest& req)
 {
     const auto rows = demoQuery(db, "select * from tbAthlete_Info where OrgID = ?1 and fGlid = ?2",
                                 {req.value("orgid"), req.value("athleteid")});
-    if (rows.empty())
+    // Another unit's athlete is no record of the asker's.
+    if (rows.empty() || !demoPeopleInScope(demoPeopleScope(db, req), rows.front().at("fDBDW")))
         return Reply::error(-1, "没有该运动员的资料！");
     const DemoRow& r = rows.front();
     auto col = [&](const char* key) {
@@ -434,19 +416,15 @@ Reply athletePhotoTitles(const RecordedRequest& req)
 Reply distinctList(const std::string& db, const RecordedRequest& req, const char* column, const char* key)
 {
     JsonValue rows = JsonValue::array();
-    const std::string unit = accountUnit(db, req);
+    const TPeopleScope scope = demoPeopleScope(db, req);
     // A declaring unit registers its one sport.
-    const std::string sport = std::string(column) == "fCSXM" ? accountScope(db, req, "Sport") : std::string();
-    if (!sport.empty()) {
-        rows.append(textRow({{key, sport}}));
+    if (std::string(column) == "fCSXM" && !scope.sport.empty()) {
+        rows.append(textRow({{key, scope.sport}}));
         return Reply::rows(std::move(rows), 8);
     }
     std::string sql = std::string("select distinct ") + column + " as v from tbAthlete_Info where OrgID = ?1";
     std::vector<std::string> params{req.value("orgid")};
-    if (!unit.empty()) {
-        sql += " and fDBDW = ?2";
-        params.push_back(unit);
-    }
+    sql += demoPeopleCondition(scope, "fDBDW", params);
     for (const DemoRow& r : demoQuery(db, sql + " order by v", params))
         rows.append(textRow({{key, r.at("v")}}));
     return Reply::rows(std::move(rows), 8);
@@ -531,12 +509,13 @@ Reply gunList(const std::string& db, const RecordedRequest& req)
     auto arg = [&](std::size_t i) { return req.args.size() > i ? req.args[i] : std::string(); };
     std::string sql = "select GunID, GunType, status, UnitName, EnrollYear, Madein from Info_Guns where OrgID = ?1";
     std::vector<std::string> params{arg(2)};
-    // The manager's chosen unit, else the unit of a unit's own account ("userid|staffid").
+    // The account's own unit ("userid|staffid"), and the unit a manager chose.
     const std::string account = arg(1).substr(0, arg(1).find('|'));
-    const std::string unit = arg(3).empty() ? accountScopeOf(db, account, "UnitName") : arg(3);
-    if (!unit.empty()) {
-        sql += " and UnitName = ?2";
-        params.push_back(unit);
+    const std::string staff = arg(1).find('|') == std::string::npos ? std::string() : arg(1).substr(arg(1).find('|') + 1);
+    sql += demoPeopleCondition(demoPeopleScope(db, arg(2), account, staff), "UnitName", params);
+    if (!arg(3).empty()) {
+        params.push_back(arg(3));
+        sql += " and UnitName = ?" + std::to_string(params.size());
     }
     return columnRowsOf(demoQuery(db, sql + " order by GunID", params),
                         {{"gunid", "GunID"}, {"guntype", "GunType"}, {"status", "status"}, {"unit", "UnitName"},
@@ -1126,11 +1105,6 @@ void registerAthleteMethods(Server& server)
             rows.append(rowOf(row));
         server.answer(Role::Org, "Interface_Common_Function_Portal", Reply::rows(std::move(rows), 8), title);
     }
-}
-
-std::string demoAccountScope(const std::string& database, const std::string& userId, const char* column)
-{
-    return accountScopeOf(database, userId, column);
 }
 
 std::string demoAthleteListCount(const std::string& database, const RecordedRequest& req)

@@ -3,6 +3,8 @@
 // ever bound as parameters.
 #include "DemoMethods.h"
 
+#include "DemoPeopleScope.h"
+
 #include "DemoReplies.h"
 #include "DevServer.h"
 
@@ -167,13 +169,10 @@ Reply entryAthleteList(const std::string& db, const RecordedRequest& req)
         "  where e.OrgID = a.OrgID and e.GameID = a.GameID and e.AthleteID = a.AthleteID limit 1) as GroupID, "
         "s.SportName from Entry_Game_AthleteInfo a join Info_Game_Sports s "
         "  on s.OrgID = a.OrgID and s.GameID = a.GameID and s.SportID = a.SportID "
-        "where a.OrgID = ?1 and a.GameID = ?2 and a.SportID = ?3 "
-        // A unit user gets the athletes of the unit only.
-        "and (not exists (select 1 from Entry_User_Units u where u.OrgID = a.OrgID and u.StaffID = ?4) "
-        "  or a.UnitEnroll = (select u.Unit from Entry_User_Units u where u.OrgID = a.OrgID and u.StaffID = ?4)) "
-        "order by a.AthleteID";
-    std::vector<DemoRow> rows =
-        demoQuery(db, sql, {req.value("orgid"), req.value("gameid"), req.value("sportid"), req.value("mstaffid")});
+        "where a.OrgID = ?1 and a.GameID = ?2 and a.SportID = ?3 ";
+    std::vector<std::string> params{req.value("orgid"), req.value("gameid"), req.value("sportid")};
+    const std::string own = demoPeopleCondition(demoPeopleScope(db, req), "a.UnitEnroll", params);
+    std::vector<DemoRow> rows = demoQuery(db, sql + own + " order by a.AthleteID", params);
     const std::string unit = req.value("delegationname");
     JsonValue out = JsonValue::array();
     for (const DemoRow& row : rows) {
@@ -489,6 +488,9 @@ Reply entryAthleteInfo(const std::string& db, const RecordedRequest& req)
 {
     const std::vector<std::string> key = {req.value("orgid"), req.value("gameid"), req.value("sportid"),
                                           req.value("athleteid")};
+    // Another unit's athlete is no athlete of the asker's list.
+    std::vector<std::string> scoped = key;
+    const std::string own = demoPeopleCondition(demoPeopleScope(db, req), "a.UnitEnroll", scoped);
     const auto rows = demoQuery(db,
                                 "select a.Name, a.Gender, "
                                 "(select e.DelegationID from Entry_Game_Event_Athletes e where e.OrgID = a.OrgID and "
@@ -501,8 +503,8 @@ Reply entryAthleteInfo(const std::string& db, const RecordedRequest& req)
                                 "  limit 1) as Unit, ifnull(a.FeeRequired, 0) as FeeRequired, "
                                 "ifnull(a.FeePaid, 0) as FeePaid "
                                 "from Entry_Game_AthleteInfo a where a.OrgID = ?1 and a.GameID = ?2 and a.SportID = ?3 "
-                                "and a.AthleteID = ?4",
-                                key);
+                                "and a.AthleteID = ?4" + own,
+                                scoped);
     if (rows.empty())
         return Reply::error(-1, "没有找到该运动员！");
     const DemoRow& row = rows[0];
@@ -682,6 +684,8 @@ Reply judgeDutyList(const std::string& db, const RecordedRequest& req)
 Reply entryStaffList(const std::string& db, const RecordedRequest& req)
 {
     const bool judges = req.value("judgeflag") != "0" && !req.value("judgeflag").empty();
+    std::vector<std::string> params{req.value("orgid"), req.value("gameid"), req.value("sportid"), judges ? "1" : "0"};
+    const std::string own = demoPeopleCondition(demoPeopleScope(db, req), "i.Unit", params);
     const auto rows = demoQuery(db,
                                 "select i.StaffID, i.Name, i.Gender, i.Unit, i.DelegationID, i.JudgeClass, s.SportName, "
                                 "(select StaffType from Entry_Game_Staff e where e.OrgID = i.OrgID and e.GameID = i.GameID "
@@ -690,8 +694,8 @@ Reply entryStaffList(const std::string& db, const RecordedRequest& req)
                                 "  and j.StaffID = i.StaffID) as DutyName "
                                 "from Entry_Game_StaffInfo i left join Info_Game_Sports s on s.OrgID = i.OrgID and "
                                 "s.GameID = i.GameID and s.SportID = i.SportID where i.OrgID = ?1 and i.GameID = ?2 and "
-                                "i.SportID = ?3 and i.IsJudge = ?4 order by i.StaffID",
-                                {req.value("orgid"), req.value("gameid"), req.value("sportid"), judges ? "1" : "0"});
+                                "i.SportID = ?3 and i.IsJudge = ?4" + own + " order by i.StaffID",
+                                params);
     JsonValue out = JsonValue::array();
     for (const DemoRow& row : rows) {
         const std::string type = row.at("StaffType");
@@ -728,7 +732,8 @@ Reply entryStaffInfo(const std::string& db, const RecordedRequest& req)
                                 "from Entry_Game_StaffInfo i where i.OrgID = ?1 and i.GameID = ?2 and i.SportID = ?3 and "
                                 "i.StaffID = ?4",
                                 {req.value("orgid"), req.value("gameid"), req.value("sportid"), req.value("staffid")});
-    if (rows.empty())
+    // Another unit's person is no person of the asker's list.
+    if (rows.empty() || !demoPeopleInScope(demoPeopleScope(db, req), rows[0].at("Unit")))
         return Reply::error(-1, "没有找到该人员！");
     const DemoRow& row = rows[0];
     const std::string team = !row.at("EnteredTeam").empty() ? row.at("EnteredTeam") : row.at("DelegationID");

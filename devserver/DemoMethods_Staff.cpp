@@ -6,6 +6,7 @@
 // are read out of it, anything else is refused.
 #include "CoachTypes.h"
 #include "DemoMethods.h"
+#include "DemoPeopleScope.h"
 #include "DemoReplies.h"
 
 #include "DevServer.h"
@@ -82,26 +83,14 @@ bool readQueryAddon(const std::string& addon, std::string& where, std::vector<st
 
 const char* kAccountTypes = "(20, 22, 23, 24, 27, 28, 29, 30, 34)";
 
-// The staff records the asker (mstaffid) may list: a unit's own users see
-// the records of their unit, the organisation's managers all. The unit an
-// account signs in for decides over the one its staff record names.
+// The staff records the asker may list: a unit's own users see the records
+// of their unit, the organisation's managers all.
 void staffListScope(const std::string& db, const RecordedRequest& req, std::string& where,
                     std::vector<std::string>& params)
 {
-    where = "a.OrgID = ?";
+    where = "a.OrgID = ?1";
     params = {req.value("orgid")};
-    const std::string unit = demoAccountScope(db, req.value("userid"), "UnitName");
-    if (!unit.empty()) {
-        where += " and a.Unit = ?";
-        params.push_back(unit);
-        return;
-    }
-    const auto asker = demoQuery(db, "select StaffType, Unit from Info_Staff where OrgID = ?1 and StaffID = ?2",
-                                 {req.value("orgid"), req.value("mstaffid")});
-    if (!asker.empty() && asker[0].at("StaffType") != "22") {
-        where += " and a.Unit = ?";
-        params.push_back(asker[0].at("Unit"));
-    }
+    where += demoPeopleCondition(demoPeopleScope(db, req), "a.Unit", params);
 }
 
 std::string countInStaffListScope(const std::string& db, const RecordedRequest& req, const std::string& condition)
@@ -217,11 +206,12 @@ Reply staffRecord(const std::string& db, const RecordedRequest& req)
                                 "Info_Staff_Power p on p.StaffType = a.StaffType and p.PowerID = a.OrgUserPower "
                                 "where a.OrgID = ?1 and a.StaffID = ?2",
                                 {org, req.value("staffid")});
-    if (rows.empty())
+    const bool own = req.value("staffid") == req.value("mstaffid");
+    // Another unit's person is no record of the asker's.
+    if (rows.empty() || (!own && !demoPeopleInScope(demoPeopleScope(db, req), rows[0].at("Unit"))))
         return Reply::error(-1, "人员资料不存在！");
     const DemoRow& r = rows[0];
     const bool manager = isManager(db, req);
-    const bool own = req.value("staffid") == req.value("mstaffid");
     const int status = number(r.at("Status")), enroll = number(r.at("EnrollStatus"));
     const int type = number(r.at("StaffType"));
     const bool registration = type == 23 || type == 27;

@@ -220,13 +220,3 @@ insert into tbAthlete_Info_Extra (OrgID, fGlid, InfoKey, InfoValue)
 select OrgID, fGlid, 'schoolcardno', printf('00%08X', 12345600 + cast(substr(fGlid, 2) as integer))
 from tbAthlete_Info where OrgID = 'DEMO01' and Schoolid = 'SCH01' and cast(substr(fGlid, 2) as integer) % 2 = 0;
 
--- The unit each account of a declaring unit or sports school declares or
--- trains for, and the one sport a declaring unit registers: its lists hold
--- that unit's athletes only, and its registration pages open on that sport.
--- Accounts without a row (the city's own reviewer) see every unit.
-create table if not exists Info_User_Unit (UserID text primary key, UnitName text not null, Sport text default '');
-insert into Info_User_Unit (UserID, UnitName, Sport) values
-  ('13800000002', '示范市体育运动学校', ''),
-  ('13800000003', '示范市第一中学', '游泳'),
-  ('13800000005', '示范市体育运动学校', ''),
-  ('13800000007', '示范市第二中学', '');

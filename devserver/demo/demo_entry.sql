@@ -22,14 +22,6 @@ update Entry_Game_AthleteInfo set UnitEnroll = coalesce((select d.DelegationEnro
     where e.OrgID = Entry_Game_AthleteInfo.OrgID and e.GameID = Entry_Game_AthleteInfo.GameID
       and e.AthleteID = Entry_Game_AthleteInfo.AthleteID order by e.EventID limit 1), '')
   where OrgID = 'DEMO01' and GameID = 1;
--- The unit whose athletes an entry user works with: the declaring unit and
--- the sports school with its coach. A user without a row (the manager) sees
--- every athlete of the sport.
-create table if not exists Entry_User_Units (
-  OrgID text not null, StaffID text not null, Unit text not null, primary key (OrgID, StaffID)
-);
-insert into Entry_User_Units values ('DEMO01', 'S0003', '示范市第一中学'), ('DEMO01', 'S0002', '示范市体育运动学校'),
-  ('DEMO01', 'S0004', '示范市体育运动学校');
 -- The test data set's entries start empty.
 create table if not exists Entry_Game_Event_Athletes_Test as select * from Entry_Game_Event_Athletes where 0;
 create table if not exists Entry_Game_Event_Entries_Test as select * from Entry_Game_Event_Entries where 0;

@@ -1,8 +1,6 @@
--- The second school's declaring unit (13800000007): its register row was
--- made while its holder worked at the first school and still names it; the
--- login names the second school, which its papers keep to.
+-- The second school's declaring unit (13800000007).
 insert into Info_Staff (OrgID, StaffID, Name, Mobile, StaffType, Gender, Unit, OrgUserPower, Status, UserID) values
-  ('DEMO01', 'S0509', '钱程', '13800000007', 20, '女', '示范市第一中学', 9, 4, '13800000007');
+  ('DEMO01', 'S0509', '钱程', '13800000007', 20, '女', '示范市第二中学', 9, 4, '13800000007');
 insert into Info_User_Pass (UserID, UserFlag, AthleteID) values ('13800000007', 20, 'S0509');
 
 -- Logins of the units' own users today and lately, for the login logs a

@@ -157,7 +157,10 @@ insert into Info_Staff_Athletes (OrgID, StaffID, AthleteID) values
   ('DEMO01', 'S0201', 'A00002'), ('DEMO01', 'S0506', 'A00004');
 
 -- The central platform's login accounts (the demo keeps every role in one database).
-create table if not exists Info_User_Pass (UserID text primary key, UserFlag integer, AthleteID text default '');
+-- An account registered through the login window keeps its password's digest
+-- here; the demo's own accounts sign in with the stand-in's pass words.
+create table if not exists Info_User_Pass (UserID text primary key, UserFlag integer, AthleteID text default '',
+  PassWord text default '');
 insert into Info_User_Pass (UserID, UserFlag, AthleteID) values
   ('13800000001', 22, 'S0001'), ('13800000002', 30, 'S0002'), ('13800000003', 20, 'S0003'),
   ('13800000501', 20, 'S0501'), ('13800000504', 30, 'S0504'), ('13800000004', 30, 'S0004'),

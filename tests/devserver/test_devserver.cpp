@@ -1169,8 +1169,7 @@ protected:
             insert into tbAthlete_Info (OrgID, fGlid, fXM, fDBDW2, Schoolid) values
               ('O1', 'A1', '甲', '一部', 'S1'), ('O1', 'A2', '乙', '', ''), ('O1', 'A3', '丙', 'U''2', null),
               ('O1', 'A4', '丁', null, 'S''1');
-            create table School_Info_Class (schoolid text, ClassID text, ClassName text);
-            create table Info_User_Unit (UserID text, UnitName text, Sport text);)", &error)) << error;
+            create table School_Info_Class (schoolid text, ClassID text, ClassName text);)", &error)) << error;
         config.sqliteDatabase = database;
     }
 

@@ -111,7 +111,7 @@ protected:
     {
         std::string error;
         ASSERT_TRUE(SeedDemoFolder(databaseFolder, database, error,
-                                   {"demo.sql", "demo_games.sql", "demo_lists.sql", "demo_athlete.sql"}))
+                                   {"demo.sql", "demo_games.sql", "demo_lists.sql", "demo_judge.sql", "demo_athlete.sql", "demo_staff.sql"}))
             << error;
         // The columns the result list and its coaches read.
         ASSERT_TRUE(devserver::Server::seedDatabase(database, R"(

@@ -15,7 +15,7 @@ protected:
     {
         std::string error;
         ASSERT_TRUE(SeedDemoFolder(databaseFolder, database, error,
-                                   {"demo.sql", "demo_games.sql", "demo_rules.sql", "demo_lists.sql", "demo_athlete.sql",
+                                   {"demo.sql", "demo_games.sql", "demo_rules.sql", "demo_lists.sql", "demo_judge.sql", "demo_athlete.sql", "demo_staff.sql",
                                     "demo_school_catalogues.sql"}))
             << error;
         config.sqliteDatabase = database;

@@ -22,7 +22,7 @@ protected:
         ASSERT_TRUE(databaseFolder.isValid());
         const std::string database = QDir(databaseFolder.path()).filePath("demo.db").toStdString();
         std::string error;
-        ASSERT_TRUE(SeedDemoDatabase(database, error, {"demo.sql", "demo_games.sql", "demo_lists.sql", "demo_athlete.sql"})) << error;
+        ASSERT_TRUE(SeedDemoDatabase(database, error, {"demo.sql", "demo_games.sql", "demo_lists.sql", "demo_judge.sql", "demo_athlete.sql", "demo_staff.sql"})) << error;
         config.sqliteDatabase = database;
     }
 

@@ -26,7 +26,7 @@ protected:
         std::string error;
         ASSERT_TRUE(SeedDemoFolder(databaseFolder, database, error,
                                    {"demo.sql", "demo_games.sql", "demo_rules.sql", "demo_lists.sql",
-                                    "demo_athlete.sql", "demo_athlete_subjects.sql"}))
+                                    "demo_judge.sql", "demo_athlete.sql", "demo_staff.sql", "demo_athlete_subjects.sql"}))
             << error;
         config.sqliteDatabase = database;
     }

@@ -26,7 +26,7 @@ protected:
     void configure(devserver::Config& config) override
     {
         std::string error;
-        ASSERT_TRUE(SeedDemoFolder(databaseFolder, database, error, {"demo.sql", "demo_games.sql", "demo_vrs.sql", "demo_judge.sql", "demo_entry.sql", "demo_entry_reports.sql", "demo_entry_judges.sql", "demo_entry_cards.sql"})) << error;
+        ASSERT_TRUE(SeedDemoFolder(databaseFolder, database, error, {"demo.sql", "demo_games.sql", "demo_lists.sql", "demo_vrs.sql", "demo_judge.sql", "demo_entry.sql", "demo_staff.sql", "demo_entry_reports.sql", "demo_entry_judges.sql", "demo_entry_cards.sql"})) << error;
         config.sqliteDatabase = database;
     }
 

@@ -346,20 +346,24 @@ TEST_F(EntryListsTest, EachRoleListsItsOwnAthletes)
 {
     struct Case {
         int role;
+        const char* userid;
         const char* staff;
         const char* unit;
         QStringList athletes;
     } cases[] = {
-        {22, "S0001", "示范市体育局", {"A0001", "A0002", "A0003", "A0004", "A0005", "A0006"}},
-        {20, "S0003", "示范市第一中学", {"A0001", "A0004"}},
-        {30, "S0002", "示范市体育运动学校", {"A0003", "A0006"}},
-        {23, "S0002", "示范市体育运动学校", {"A0003", "A0006"}},
+        {22, "13800000001", "S0001", "示范市体育局", {"A0001", "A0002", "A0003", "A0004", "A0005", "A0006"}},
+        {20, "13800000003", "S0003", "示范市第一中学", {"A0001", "A0004"}},
+        {30, "13800000002", "S0002", "示范市体育运动学校", {"A0003", "A0006"}},
+        {23, "13800000002", "S0002", "示范市体育运动学校", {"A0003", "A0006"}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.role);
+        SCOPED_TRACE(c.userid);
         DM->Login.userflag = c.role;
+        DM->Login.userid = c.userid;
         DM->Login.staffid = c.staff;
         DM->Login.unit = utf8Text(c.unit);
+        DM->InterfaceClient->SetSessionUser(DM->Login.orgid, DM->Login.userid, DM->Login.staffid,
+                                            DM->Login.functionpass);
         page = std::make_unique<TFrmEntry>();
         open();
         clickSport("TJ");

@@ -689,7 +689,7 @@ TEST_F(EntryReportJudgesDemoTest, JudgesEnteredOnThePageAreInTheJudgeLists)
         bool assigned;
     } cases[] = {
         {"13800000001", "S0001", 22, 3, "裁判长，待确认", true},
-        {"13800000003", "S0003", 20, 2, "单位推荐待指派", false},
+        {"13800000005", "S0005", 20, 2, "单位推荐待指派", false},
         {"13800000303", "S0303", 27, 2, "报名待指派", false},
     };
     for (const Case& c : cases) {

@@ -39,17 +39,6 @@ protected:
         logIn(mobile);
     }
 
-    // 注销该帐号 in the user centre, as the user reaches it.
-    void logOut()
-    {
-        QTest::mouseClick(window->btnPersonal, Qt::LeftButton);
-        ASSERT_EQ(window->CurrentLayout, personal->LayoutForm);
-        QTest::mouseClick(personal->btnLogOut, Qt::LeftButton);
-        ASSERT_FALSE(window->isVisible());
-        ASSERT_TRUE(login->isVisible());
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
     void openEntryPapers(const char* button)
     {
         press(button);

@@ -100,6 +100,22 @@ TEST_F(UnitRolePapersTest, TheGunUnitsItemsKeepToItsOwnUnit)
     });
 }
 
+// The second school's declaring unit: its login logs hold its own login, as
+// its staff record names its school.
+TEST_F(UnitRolePapersTest, TheSecondSchoolsLoginLogsHoldItsOwnLogin)
+{
+    logIn("13800000007");
+    walkSections({
+        {"btnUser_Query",
+         staffQueried(),
+         {
+             {"btnReportTotal", nullptr, "mLoginToday", "示范市体育局竞赛管理平台云终端用户登录日志记录_操作日期_{D}_", {"13800000007", "用户登录"}},
+             {"btnReportTotal", nullptr, "mLoginMonth", "示范市体育局竞赛管理平台云终端用户近期登录日志记录_操作日期_{D}_", {"13800000007", "用户登录"}},
+         },
+         {"13800000001", "13800000003"}},
+    });
+}
+
 // The sports school's coach: the school's athlete pages, the entry papers of
 // the demo game, the coach's own record and the registration statistics,
 // the judge lists and the notices.

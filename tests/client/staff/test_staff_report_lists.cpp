@@ -274,6 +274,18 @@ TEST_F(StaffReportListTest, LoginLogsReadThePlatformsRowsOfTodayAndOfTheLastThir
     std::tie(rows, rest) = split(list[0]);
     EXPECT_EQ(users(rows), QStringList({"13800000001", "13800000001", "13800000003"}));
     EXPECT_EQ(rest.value(4), u8("示范市示范云终端用户近期登录日志记录"));
+
+    // A declaring unit that no staff row names: an empty log, never the organisation's.
+    DM->Login.userflag = 20;
+    DM->Login.unit = u8("示范市第八中学");
+    for (const char* item : {"mLoginToday", "mLoginMonth"}) {
+        trigger(item);
+        list = calls();
+        ASSERT_EQ(list.size(), 1u) << item;
+        std::tie(rows, rest) = split(list[0]);
+        EXPECT_EQ(rows, "[]") << item;
+        EXPECT_EQ(rest.value(0), "UserID;ModifyTime;FieldName;LocalIP;Remark") << item;
+    }
 }
 
 TEST_F(StaffReportListTest, JudgeListsOfASport)
