@@ -126,6 +126,8 @@ void TRVE_Frame::btnSaveAsClick()
 
 void TRVE_Frame::ExportExcelFile()
 {
+    KeepOtherFile = true;
+    const auto cleared = qScopeGuard([this] { KeepOtherFile = false; });
     const QString name = ExportBaseName();
     const QString base = WorkFolder + QLatin1Char('/') + TTargetFile::FittedBaseName(name, kLongestExtensionBytes);
     if (!HasTable) {
