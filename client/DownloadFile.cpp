@@ -236,8 +236,9 @@ struct TDownloadFile::Worker {
         }
         file.close();
         TTargetFile& staged = *Current->Staged;
-        if (Current->KeepOtherFile ? !staged.CommitFree() : !staged.Commit()) {
-            Failure = Current->KeepOtherFile ? staged.ErrorText() : QStringLiteral("rename failed");
+        QString freeName;
+        if (!staged.Commit(Current->KeepOtherFile ? &freeName : nullptr)) {
+            Failure = staged.ErrorText();
             return;
         }
         Current->LocalPath = staged.Target();
@@ -457,9 +458,7 @@ void TDownloadFile::StartDownload()
     LocalPath = localPath;
     // The earlier file stays until the new one is complete; a link or a
     // folder in its place is never written through.
-    const QString refusal =
-        KeepOtherFile ? TTargetFile::FreeRefusalReason(localPath) : TTargetFile::RefusalReason(localPath);
-    if (!refusal.isEmpty()) {
+    if (const QString refusal = TTargetFile::RefusalReason(localPath, KeepOtherFile); !refusal.isEmpty()) {
         w.SetError(QStringLiteral("%1 cannot be written: %2").arg(localPath, refusal));
         return;
     }

@@ -276,7 +276,7 @@ bool TTargetFile::CommitFree()
         case TNameState::SameBytes:
             QFile::remove(Temp);
             TargetPath = path;
-            KeptExisting = Committed = true;
+            Committed = true;
             return true;
         case TNameState::OtherFile:
             ++n;
@@ -322,6 +322,11 @@ bool writeWholeFile(const QString& target, const QByteArray& bytes, QString& err
         error = QStringLiteral("target cannot be replaced");
         return false;
     }
+    // A file replaced keeps its permission bits, so one only its owner could
+    // read stays so.
+    const QFileInfo existing(target);
+    if (!permissions && existing.isFile())
+        permissions = existing.permissions();
     TTargetFile file(target);
     if (!writeStaged(file, bytes, error, permissions))
         return false;

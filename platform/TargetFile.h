@@ -50,13 +50,11 @@ public:
     // RefusalReason, or FreeRefusalReason when a file of other content at
     // the target is to be kept.
     static QString RefusalReason(const QString& target, bool keepOther);
-    // CommitFree found the bytes already there and wrote nothing.
-    bool Reused() const { return KeptExisting; }
-    // Target() is not the name first asked for.
-    bool Renamed() const { return TargetPath != Requested; }
     // Why a commit failed, for the user.
     const QString& ErrorText() const { return Error; }
-    // The bytes written whole over the target; false with the reason otherwise.
+    // The bytes written whole over the target, which keeps its permission
+    // bits (a link there is refused, never written through); false with the
+    // reason otherwise.
     static bool WriteWhole(const QString& target, const QByteArray& bytes, QString& error);
     // The same with the file's permissions, set before any byte is written.
     static bool WriteWhole(const QString& target, const QByteArray& bytes, QString& error,
@@ -90,6 +88,5 @@ private:
     QString Requested;
     QString Temp;
     bool Committed = false;
-    bool KeptExisting = false;
     QString Error;
 };

@@ -208,7 +208,7 @@ QString TDM::SaveServerDocument(const QString& folder, const QString& fileName, 
                                                                QFileDevice::ReadOwner | QFileDevice::WriteOwner)
                                       : TTargetFile::WriteFree(path, bytes, error);
     if (written.isEmpty()) {
-        DialogService::ShowMessage(QStringLiteral("文档保存失败：") + path + QStringLiteral("\r") + error);
+        DialogService::ShowMessage(QStringLiteral("文档保存失败：") + path);
         return {};
     }
     if (renamed)

@@ -135,8 +135,12 @@ TEST(TargetFile, WriteWholeReplacesButNeverWritesThroughALink)
     const QString target = dir.filePath("设置.ini");
     QString error;
     put(target, "旧");
+    // A settings file only its owner may read stays so.
+    const auto ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    ASSERT_TRUE(QFile::setPermissions(target, ownerOnly | QFileDevice::ReadUser | QFileDevice::WriteUser));
     ASSERT_TRUE(TTargetFile::WriteWhole(target, "新", error));
     EXPECT_EQ(readAll(target), QByteArray("新"));
+    EXPECT_EQ(QFile::permissions(target) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser), ownerOnly);
 
     const QString outside = dir.filePath("outside.ini");
     put(outside, "别处");

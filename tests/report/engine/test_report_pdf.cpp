@@ -92,6 +92,8 @@ TEST_F(ReportPdf, AnOlderFileStaysAndALinkIsRefused)
     EXPECT_EQ(frame.ResultFilePath, folder.path() + "/旧报表(2).pdf");
     EXPECT_TRUE(QFileInfo(folder.path() + "/旧报表.pdf").isDir());
 
+    // Other rows, so that the next file is not the one at "(2)".
+    writeRows(4, "旧报表");
     QTemporaryDir elsewhere;
     ASSERT_TRUE(QFile::link(elsewhere.filePath("别处.pdf"), folder.path() + "/旧报表(3).pdf"));
     frame.ExportPdfFile();
