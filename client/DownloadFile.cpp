@@ -13,7 +13,6 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QObject>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QThread>
 #include <QTimer>
@@ -22,6 +21,8 @@
 #include <algorithm>
 #include <condition_variable>
 #include <mutex>
+
+#include <unistd.h>
 
 namespace {
 
@@ -109,7 +110,9 @@ struct TDownloadFile::Worker {
         TMessageEvent OnMessage;
         TFinishedEvent OnFinished;
         TDownloadedEvent OnDownloaded;
-        std::unique_ptr<QSaveFile> File;
+        bool KeepOtherFile = false;
+        std::unique_ptr<TTargetFile> Staged;
+        std::unique_ptr<QFile> File;  // the staged file being written
         std::unique_ptr<QObject> CallerContext;  // lives in the caller's thread
     };
 
@@ -222,6 +225,39 @@ struct TDownloadFile::Worker {
             Deadline->start(Current->TimeoutMs);
     }
 
+    // The staged file takes the target's name, or the first free one when
+    // a file of other content is to be kept.
+    void Commit()
+    {
+        QFile& file = *Current->File;
+        if (!file.flush() || ::fsync(file.handle()) != 0) {
+            Failure = file.errorString();
+            return;
+        }
+        file.close();
+        TTargetFile& staged = *Current->Staged;
+        QString freeName;
+        if (!staged.Commit(Current->KeepOtherFile ? &freeName : nullptr)) {
+            Failure = staged.ErrorText();
+            return;
+        }
+        Current->LocalPath = staged.Target();
+        std::lock_guard lock(ErrorMutex);
+        WrittenPath = staged.Target();
+    }
+
+    QString Written() const
+    {
+        std::lock_guard lock(ErrorMutex);
+        return WrittenPath;
+    }
+
+    void ForgetWritten()
+    {
+        std::lock_guard lock(ErrorMutex);
+        WrittenPath.clear();
+    }
+
     void PastDeadline()
     {
         if (Ended || !Reply)
@@ -290,13 +326,10 @@ struct TDownloadFile::Worker {
             Failure = QStringLiteral("%1 of the announced %2 bytes arrived").arg(Received).arg(Current->Total);
         // Only a complete transfer becomes the file; anything else leaves the
         // earlier file of that name as it was.
-        if (Failure.isEmpty()) {
-            if (!Current->File->commit())
-                Failure = Current->File->errorString();
-        } else {
-            Current->File->cancelWriting();
-            Current->File->commit();
-        }
+        if (Failure.isEmpty())
+            Commit();
+        Current->File.reset();
+        Current->Staged.reset();
         Reply->deleteLater();
         Reply = nullptr;
         SetError(Failure);
@@ -336,6 +369,7 @@ struct TDownloadFile::Worker {
 
     mutable std::mutex ErrorMutex;
     QString LastError;
+    QString WrittenPath;  // where the last complete transfer went
 };
 
 TDownloadFile::TDownloadFile()
@@ -354,6 +388,14 @@ TDownloadFile::~TDownloadFile()
 QString TDownloadFile::LastErrorText() const
 {
     return Transfer->Error();
+}
+
+QString TDownloadFile::GetLocalPath() const
+{
+    if (IsFinished())
+        if (QString written = Transfer->Written(); !written.isEmpty())
+            return written;
+    return LocalPath;
 }
 
 QString TDownloadFile::BareFileName(const QString& name)
@@ -380,6 +422,7 @@ void TDownloadFile::StartDownload()
         return;
     }
     w.SetError({});
+    w.ForgetWritten();
     const QString name = BareFileName(FileName);
     if (name.isEmpty()) {
         w.SetError(QStringLiteral("\"%1\" is not a usable file name").arg(FileName));
@@ -415,12 +458,14 @@ void TDownloadFile::StartDownload()
     LocalPath = localPath;
     // The earlier file stays until the new one is complete; a link or a
     // folder in its place is never written through.
-    if (!TTargetFile::Replaceable(localPath)) {
-        w.SetError(QStringLiteral("%1 cannot be replaced: %2").arg(localPath, TTargetFile::RefusalReason(localPath)));
+    if (const QString refusal = TTargetFile::RefusalReason(localPath, KeepOtherFile); !refusal.isEmpty()) {
+        w.SetError(QStringLiteral("%1 cannot be written: %2").arg(localPath, refusal));
         return;
     }
     auto job = std::make_unique<Worker::Job>();
-    job->File = std::make_unique<QSaveFile>(localPath);
+    job->KeepOtherFile = KeepOtherFile;
+    job->Staged = std::make_unique<TTargetFile>(localPath);
+    job->File = std::make_unique<QFile>(job->Staged->TempPath());
     if (!job->File->open(QIODevice::WriteOnly)) {
         w.SetError(job->File->errorString());
         return;

@@ -53,7 +53,13 @@ public:
     void SetOnFinished(TFinishedEvent cb) { OnFinished = std::move(cb); }
     void SetOnDownloaded(TDownloadedEvent cb) { OnDownloaded = std::move(cb); }
 
-    QString GetLocalPath() const { return LocalPath; }
+    // A file of that name with other content is kept and the download goes
+    // under the first free name "name(2).ext" …; one with the same bytes is
+    // kept as it is. Off: the file of that name is replaced once complete.
+    void SetKeepOtherFile(bool on) { KeepOtherFile = on; }
+    // Where the file is: the chosen path before the end, the path it went to
+    // after a complete transfer.
+    QString GetLocalPath() const;
     bool IsFinished() const { return Finished.load(std::memory_order_acquire); }
 
     // Returns at once when the URL or the file name is empty. A start that
@@ -79,6 +85,7 @@ private:
     QString TargetPath;
     int Tag = 0;
     int TimeoutMs = 0;
+    bool KeepOtherFile = false;
     std::atomic<bool> Finished{false};
 
     TStartEvent OnStart;

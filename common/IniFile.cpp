@@ -1,9 +1,9 @@
 #include "IniFile.h"
 
 #include "CodePage.h"
+#include "TargetFile.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 TIniFile::TIniFile(QString path) : Path(std::move(path))
 {
@@ -67,20 +67,14 @@ QString TIniFile::Text() const
 
 bool TIniFile::Save() const
 {
-    QSaveFile file(Path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(Text().toUtf8());
-    return file.commit();
+    QString error;
+    return TTargetFile::WriteWhole(Path, Text().toUtf8(), error);
 }
 
 bool TIniFile::SaveAnsi() const
 {
-    QSaveFile file(Path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray data = AnsiBytes();
-    return file.write(data) == data.size() && file.commit();
+    QString error;
+    return TTargetFile::WriteWhole(Path, AnsiBytes(), error);
 }
 
 QByteArray TIniFile::AnsiBytes() const

@@ -16,7 +16,7 @@ public:
     bool Exists() const;
     // Re-reads the file; an absent or unreadable file reads as empty.
     bool Load();
-    // Writes the whole file at once (QSaveFile); false when it cannot.
+    // Writes the whole file at once (TTargetFile); false when it cannot.
     bool Save() const;
     // The same in code page 936 (GBK), no byte-order mark, for programs that
     // read the machine's ANSI code page.

@@ -3,10 +3,10 @@
 #include "VRS_Function.h"
 
 #include "Base64.h"
+#include "TargetFile.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #if defined(__x86_64__) || defined(__i386__)
 #include <cpuid.h>
@@ -388,14 +388,8 @@ bool TSQLServerFunc::SaveBase64ToFile(const QString& base64, const QString& path
     QByteArray bytes;
     if (!Base64::Decode(std::string_view(text.constData(), static_cast<std::size_t>(text.size())), bytes))
         return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    QString error;
+    return TTargetFile::WriteWhole(path, bytes, error);
 }
 
 QString TSQLServerFunc::ArrayToBase64(const JsonValue* rows)

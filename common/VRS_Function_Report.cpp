@@ -2,11 +2,11 @@
 // server set directly, the report logos, the schedule row, the rank list by
 // interface and the data helpers' calls.
 #include "VRS_Function.h"
+#include "TargetFile.h"
 
 #include <QBuffer>
 #include <QImage>
 #include <QImageReader>
-#include <QSaveFile>
 
 namespace {
 
@@ -29,12 +29,12 @@ bool saveLogo(const QByteArray& bytes, const QString& path)
     const QImage image = reader.read();
     if (image.isNull())
         return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    QByteArray jpeg;
+    QBuffer encoded(&jpeg);
+    if (!encoded.open(QIODevice::WriteOnly) || !image.save(&encoded, "JPEG"))
         return false;
-    if (!image.save(&file, "JPEG"))
-        return false;
-    return file.commit();
+    QString error;
+    return TTargetFile::WriteWhole(path, jpeg, error);
 }
 
 }  // namespace

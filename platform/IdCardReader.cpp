@@ -1,12 +1,12 @@
 #include "IdCardReader.h"
 
 #include "LibraryLoader.h"
+#include "TargetFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringEncoder>
 
 #include <cstring>
@@ -281,10 +281,8 @@ int SimulatedIdCardReader::Syn_ReadMsg(int port, int block, ReaderCardRecord* re
     record->Put(ReaderCardRecord::Authority, gbk(current.authority));
     record->Put(ReaderCardRecord::ValidFrom, gbk(current.validFrom));
     record->Put(ReaderCardRecord::ValidTo, gbk(current.validTo));
-    QSaveFile photo(QDir(photoFolder).filePath(QStringLiteral("tmp.JPG")));
-    if (!current.photo.isEmpty() && photo.open(QIODevice::WriteOnly)) {
-        photo.write(current.photo);
-        photo.commit();
-    }
+    QString error;
+    if (!current.photo.isEmpty())
+        TTargetFile::WriteWhole(QDir(photoFolder).filePath(QStringLiteral("tmp.JPG")), current.photo, error);
     return 0;
 }

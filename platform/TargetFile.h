@@ -8,6 +8,13 @@
 // shell opener accepts (its refused characters replaced) and at most
 // kFileNameBytes bytes of UTF-8, cut at a character boundary in the base
 // name so the extension stays; the temporary name is shorter still.
+//
+// A file the program makes for the user in a folder of its own never
+// replaces one already there that holds other content (the user may have
+// edited it): CommitFree and WriteFree take the first free name of
+// "name.ext", "name(2).ext", "name(3).ext" …, as a browser does, and keep a
+// file of that list that holds the very same bytes in place of a new copy.
+// A link in the list is never written through nor read: the write is refused.
 
 #include <QByteArray>
 #include <QFileDevice>
@@ -31,11 +38,41 @@ public:
     // Why the target cannot be replaced, for the user; empty when it can.
     static QString RefusalReason(const QString& target);
     bool Commit();
-    // The bytes written whole over the target; false with the reason otherwise.
+    // The temporary file renamed to the first free name of the target's
+    // list, or removed when a file of the list holds the same bytes; Target()
+    // is then the path the user finds it under. False with nothing of the
+    // list changed when the list reaches a link or runs out.
+    bool CommitFree();
+    // Commit() when freeName is null, else CommitFree() with the path the
+    // file is found under in *freeName: one writer serves both kinds of
+    // caller.
+    bool Commit(QString* freeName);
+    // RefusalReason, or FreeRefusalReason when a file of other content at
+    // the target is to be kept.
+    static QString RefusalReason(const QString& target, bool keepOther);
+    // Why a commit failed, for the user.
+    const QString& ErrorText() const { return Error; }
+    // The bytes written whole over the target, which keeps its permission
+    // bits (a link there is refused, never written through); false with the
+    // reason otherwise.
     static bool WriteWhole(const QString& target, const QByteArray& bytes, QString& error);
     // The same with the file's permissions, set before any byte is written.
     static bool WriteWhole(const QString& target, const QByteArray& bytes, QString& error,
                            QFileDevice::Permissions permissions);
+    // The bytes written whole under the first free name of the target's list
+    // (CommitFree); the path they are found under, or "" with the reason.
+    static QString WriteFree(const QString& target, const QByteArray& bytes, QString& error);
+    static QString WriteFree(const QString& target, const QByteArray& bytes, QString& error,
+                             QFileDevice::Permissions permissions);
+    // Why no file of the target's list can be written, for the user; empty
+    // when one can (a file of other content at the target is no reason).
+    static QString FreeRefusalReason(const QString& target);
+    // The n-th name of the target's list: n = 1 the target itself, then
+    // "name(n).ext", made to the name rule.
+    static QString NumberedPath(const QString& target, int n);
+    // What the user is told when a new file took a free name beside one of
+    // other content.
+    static QString KeptNotice(const QString& writtenPath);
 
     // A file name made to the rule; a separator in it is no folder.
     static QString FittedName(const QString& fileName);
@@ -48,6 +85,8 @@ public:
 
 private:
     QString TargetPath;
+    QString Requested;
     QString Temp;
     bool Committed = false;
+    QString Error;
 };

@@ -8,7 +8,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
@@ -621,6 +620,18 @@ QByteArray cellBytes(const QString& text)
 
 namespace StatusWrite = WorkbookStatusWrite;
 
+namespace {
+
+// The file the user chose: a link they chose is followed to the file it
+// names, so the rewrite lands there and the link stays a link.
+QString userChosenFile(const QString& path)
+{
+    const QString real = QFileInfo(path).canonicalFilePath();
+    return real.isEmpty() ? path : real;
+}
+
+}  // namespace
+
 TFileStamp TFileStamp::Of(const QString& path)
 {
     TFileStamp stamp;
@@ -782,10 +793,10 @@ TWorkbookStatus::TOutcome TWorkbookStatus::Save(const QString& fallbackFolder, c
             reason = QStringLiteral("工作簿无法改写");
         if (archive) {
             // Once more right before the write: nothing else changed it meanwhile.
-            QSaveFile save(Path);
+            QString error;
             if (TFileStamp::Of(Path) != Stamp) {
                 reason = QStringLiteral("工作簿在读取之后已被改动");
-            } else if (save.open(QIODevice::WriteOnly) && save.write(*archive) == archive->size() && save.commit()) {
+            } else if (TTargetFile::WriteWhole(userChosenFile(Path), *archive, error)) {
                 outcome.Where = TWhere::InPlace;
                 outcome.Unwritten = skipped;
                 return outcome;

@@ -8,8 +8,9 @@
 // column order in its row (rows and cells without "r" counted by position),
 // <dimension> widened, and every other element, attribute, namespace prefix
 // and cell style kept; every other zip entry is copied unchanged. The new
-// archive is built in memory and written over the workbook by QSaveFile
-// (which keeps its permission bits and writes through a symbolic link). A
+// archive is built in memory and written over the workbook by TTargetFile,
+// which keeps its permission bits; the user chose the workbook, so a
+// symbolic link they chose is followed to the file it names first. A
 // cell inside a merged range is never written. A sheet whose rows or cells
 // are out of order, or whose status cell holds a formula, is not rewritten
 // (Damaged): the result workbook takes the texts instead.

@@ -5,11 +5,11 @@
 #include "ServerMethods.h"
 
 #include "DialogService.h"
+#include "TargetFile.h"
 
 #include <QFileInfo>
 #include <QLabel>
 #include <QPixmap>
-#include <QSaveFile>
 
 namespace {
 
@@ -96,8 +96,8 @@ int TDM::FetchOrgLogoToFile(const QString& orgId, int pictureType, QString& file
         return 0;
     const auto bytes = QByteArray::fromBase64Encoding(photo.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
     const QString path = folder + QLatin1Char('/') + fileName;
-    QSaveFile file(path);
-    if (!bytes || !file.open(QIODevice::WriteOnly) || file.write(bytes.decoded) != bytes.decoded.size() || !file.commit()) {
+    QString error;
+    if (!bytes || !TTargetFile::WriteWhole(path, bytes.decoded, error)) {
         DialogService::ShowMessage(QStringLiteral("保存图片文件失败！"));
         return 0;
     }

@@ -4,13 +4,13 @@
 #include "DataModule_MediaRequests.h"
 
 #include "DialogService.h"
+#include "TargetFile.h"
 
 #include <QBuffer>
 #include <QByteArray>
 #include <QLabel>
 #include <QPixmap>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -112,8 +112,8 @@ int saveFetchedPicture(TDM& dm, Fetch fetch, const QString& id, const QString& p
     // A person without a stored photo gets no file, not an empty one.
     if (stream.data().isEmpty())
         return TDM::NoPictureStored;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(stream.data()) != stream.data().size() || !file.commit())
+    QString error;
+    if (!TTargetFile::WriteWhole(path, stream.data(), error))
         return TDM::PictureNotWritten;
     return 0;
 }

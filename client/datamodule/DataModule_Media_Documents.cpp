@@ -66,6 +66,7 @@ QString TDM::DownloadAndOpenFile(const QString& address, const QString& fileName
     download.SetCaption(QStringLiteral("正在下载文件：") + address);
     download.SetUrl(address);
     download.SetFileName(fileName);
+    download.SetKeepOtherFile(true);
     download.SetTransferTimeout(boundMs);
     // Only a complete transfer becomes the file that is opened.
     std::atomic<bool> complete{false};
@@ -94,7 +95,7 @@ QString TDM::DownloadAndOpenFile(const QString& address, const QString& fileName
     if (!complete.load(std::memory_order_acquire) || !QFileInfo(path).isFile())
         return {};
     // A file written is the user's even when nothing opens it: they are told where it lies.
-    OpenWrittenFile(path);
+    OpenWrittenFile(path, QFileInfo(path).fileName() != TDownloadFile::BareFileName(fileName));
     return path;
 }
 
@@ -164,9 +165,10 @@ QString TDM::ServerDocumentsFolder() const
 
 QString TDM::SaveAndOpenDocument(const QString& fileName, const QByteArray& bytes, bool ownerOnly) const
 {
-    const QString path = SaveServerDocument(ServerDocumentsFolder(), fileName, bytes, ownerOnly);
+    bool renamed = false;
+    const QString path = SaveServerDocument(ServerDocumentsFolder(), fileName, bytes, ownerOnly, &renamed);
     if (!path.isEmpty())
-        OpenWrittenFile(path);
+        OpenWrittenFile(path, renamed);
     return path;
 }
 
@@ -185,8 +187,10 @@ bool TDM::SaveQrPicture(const QLabel* image, const QString& fileName) const
 }
 
 QString TDM::SaveServerDocument(const QString& folder, const QString& fileName, const QByteArray& bytes,
-                                bool ownerOnly) const
+                                bool ownerOnly, bool* renamed) const
 {
+    if (renamed)
+        *renamed = false;
     const QString bare = ShellOpen::BareDocumentName(fileName);
     if (bare.isEmpty()) {
         DialogService::ShowMessage(QStringLiteral("文档名称无效，不能保存！"));
@@ -200,14 +204,16 @@ QString TDM::SaveServerDocument(const QString& folder, const QString& fileName, 
     // the whole write is named shorter still.
     const QString path = QDir(folder).filePath(TTargetFile::FittedName(bare));
     QString error;
-    const bool written = ownerOnly ? TTargetFile::WriteWhole(path, bytes, error,
-                                                             QFileDevice::ReadOwner | QFileDevice::WriteOwner)
-                                   : TTargetFile::WriteWhole(path, bytes, error);
-    if (!written) {
+    const QString written = ownerOnly ? TTargetFile::WriteFree(path, bytes, error,
+                                                               QFileDevice::ReadOwner | QFileDevice::WriteOwner)
+                                      : TTargetFile::WriteFree(path, bytes, error);
+    if (written.isEmpty()) {
         DialogService::ShowMessage(QStringLiteral("文档保存失败：") + path);
         return {};
     }
-    return path;
+    if (renamed)
+        *renamed = written != path;
+    return written;
 }
 
 const JsonValue* TDM::FetchResultDocument(int gameId, const QString& sportId, int scheduleId, int docType,

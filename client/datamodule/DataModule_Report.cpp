@@ -9,6 +9,7 @@
 #include "EntryCall.h"
 #include "LibraryLoader.h"
 #include "ShellOpen.h"
+#include "TargetFile.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -140,9 +141,13 @@ bool openedOrToldWhere(bool opened, const QString& path)
 
 }  // namespace
 
-bool TDM::OpenWrittenFile(const QString& path)
+bool TDM::OpenWrittenFile(const QString& path, bool renamed)
 {
-    return openedOrToldWhere(ShellOpen::OpenFile(path), path);
+    if (!renamed)
+        return openedOrToldWhere(ShellOpen::OpenFile(path), path);
+    // The user looks for the name they know: they hear the one it took.
+    DialogService::ShowMessage(TTargetFile::KeptNotice(path));
+    return ShellOpen::OpenFile(path);
 }
 
 bool TDM::OpenWrittenFolder(const QString& folder)

@@ -4,6 +4,7 @@
 #include "FormHelpers.h"
 #include "LedScreenLink.h"
 #include "LedShared.h"
+#include "TargetFile.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -13,7 +14,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -338,9 +338,8 @@ void TfrmLED::RenderLedMarkup(const QString& Path)
     QBuffer buffer(&jpeg);
     buffer.open(QIODevice::WriteOnly);
     const QString target = QDir(WorkingFolder).filePath(QStringLiteral("LedShow.jpg"));
-    QSaveFile out(target);
-    if (!Picture.save(&buffer, "JPG", 100) || !out.open(QIODevice::WriteOnly) || out.write(jpeg) != jpeg.size()
-        || !out.commit()) {
+    QString error;
+    if (!Picture.save(&buffer, "JPG", 100) || !TTargetFile::WriteWhole(target, jpeg, error)) {
         Scrolling = false;
         DialogService::ShowMessage(QStringLiteral("文档保存失败：") + QDir::toNativeSeparators(target));
         return;

@@ -5,13 +5,13 @@
 #include "DialogService.h"
 #include "IniFile.h"
 #include "LedShared.h"
+#include "TargetFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QFont>
 #include <QFontMetricsF>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 #include <algorithm>
@@ -326,8 +326,8 @@ void TfrmLED::BuildLedShowFile(const QString& MainTitle, const QString& SecondTi
     out += " \r\n";
 
     OutputInProgress = true;
-    QSaveFile file(ShowFilePath);
-    const bool written = file.open(QIODevice::WriteOnly) && file.write(out) == out.size() && file.commit();
+    QString error;
+    const bool written = TTargetFile::WriteWhole(ShowFilePath, out, error);
     OutputInProgress = false;
     if (!written) {
         DialogService::ShowMessage(QStringLiteral("生成文件出错!"));

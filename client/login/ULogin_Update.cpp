@@ -21,6 +21,7 @@
 #include "LibraryLoader.h"
 #include "LogFunction.h"
 #include "UpdateManifest.h"
+#include "TargetFile.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -31,7 +32,6 @@
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QThread>
 #include <QTimer>
 
@@ -285,8 +285,8 @@ QString stagingFolder(const QString& targetPath)
 QString stageBytes(const QString& folder, const QString& name, const QByteArray& bytes)
 {
     const QString path = folder + QLatin1Char('/') + name + QStringLiteral(".new");
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+    QString error;
+    if (!TTargetFile::WriteWhole(path, bytes, error))
         return {};
     QByteArray written;
     if (!QFile::setPermissions(path, kInstalledFile) || !readWhole(path, written) ||

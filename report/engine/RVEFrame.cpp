@@ -67,9 +67,12 @@ TRVE_Frame::TRVE_Frame(QWidget* parent) : QFrame(parent)
     HasPdfCreatorCom = 0;
     HasPdfCreatorQueue = 0;
 
-    WorkFolder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + QStringLiteral("/myReport");
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    WorkFolder = documents + QStringLiteral("/myReport");
     QDir().mkpath(WorkFolder);
-    SaveDialog1.InitialDir = WorkFolder;
+    // The save dialog is the user's pick: it starts among their own files,
+    // not in the folder the exports name their files in.
+    SaveDialog1.InitialDir = documents;
     TemplateFolder = QCoreApplication::applicationDirPath() + QStringLiteral("/template");
     btnToPDF->show();
     btnToPDF_Details->show();

@@ -275,6 +275,11 @@ public:
     int HasTable = 0;
     int HasTableRows = 0;
     int ExportByButton = 0;
+    // The running export names its own file in WorkFolder: a file of that
+    // name with other content (a copy the user edited) is kept and the new
+    // one takes the first free name; ExportRenamed tells that it did.
+    bool KeepOtherFile = false;
+    bool ExportRenamed = false;
     TCellTextList TableCellTexts;
     // Beside the cell list: the number the document shows in its "序号"
     // column for each listed row (empty when there is no such column), and
@@ -587,6 +592,7 @@ private:
     TSheetSource SheetSource = TSheetSource::Body;
     QString SheetCaption;
     bool WriteExcelHtml(bool details, const QString& base, const QString& caption, int convert);
-    bool WriteWordFile(const TDocModel& content, const QString& target, int orientation);
+    // The path written (a free name when KeepOtherFile), or "".
+    QString WriteWordFile(const TDocModel& content, const QString& target, int orientation);
     void OpenForUser(const QString& path) const;
 };

@@ -131,6 +131,8 @@ QString TRVE_Frame::ExcelExportBase()
 
 void TRVE_Frame::ExportExcelFile()
 {
+    KeepOtherFile = true;
+    const auto cleared = qScopeGuard([this] { KeepOtherFile = false; });
     const QString base = ExcelExportBase();
     if (!HasTable) {
         ExportDocFile();
@@ -153,6 +155,8 @@ void TRVE_Frame::btnToExcelClick()
     // report's message among them, becomes a workbook of its text, as the
     // save-as dialog's Excel choice makes it, not a Word document.
     if (!HasTable) {
+        KeepOtherFile = true;
+        const auto kept = qScopeGuard([this] { KeepOtherFile = false; });
         SheetSource = TSheetSource::Body;
         ConvertToXlsByAutomation(QString(), ExcelExportBase());
         return;

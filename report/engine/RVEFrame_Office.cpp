@@ -13,7 +13,7 @@
 
 bool TRVE_Frame::TargetRefused(const QString& target, const QString& kind)
 {
-    const QString reason = TTargetFile::RefusalReason(target);
+    const QString reason = TTargetFile::RefusalReason(target, KeepOtherFile);
     if (reason.isEmpty())
         return false;
     DialogService::ShowMessage(QStringLiteral("生成") + kind + QStringLiteral("文档出错：") + reason
@@ -96,20 +96,23 @@ bool TRVE_Frame::ConvertToXlsByAutomation(const QString& htmlFile, const QString
     sheet.Page = OfficePage(SheetSource == TSheetSource::Details ? DetailsOrientation : PageOrientation);
     sheet.Title = SheetTitle;
     QString error;
-    if (!WriteXlsx(target, sheet, error)) {
+    QString written = target;
+    ExportRenamed = false;
+    if (!WriteXlsx(target, sheet, error, KeepOtherFile ? &written : nullptr)) {
         DialogService::ShowMessage(QStringLiteral("Office工作异常！"));
         ExportStatus = 10;
         return false;
     }
-    if (!QFileInfo::exists(target)) {
+    if (!QFileInfo::exists(written)) {
         ResultFilePath = QStringLiteral("生成Excel文档出错！");
         ExportStatus = 10;
         return false;
     }
     ExportStatus = 9;
-    ResultFilePath = target;
+    ResultFilePath = written;
+    ExportRenamed = written != target;
     if (ExportByButton == 1)
-        OpenForUser(target);
+        OpenForUser(written);
     return true;
 }
 

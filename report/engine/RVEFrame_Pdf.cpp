@@ -172,7 +172,10 @@ void TRVE_Frame::ExportPdfByEngine(bool details)
 
     // Written under a temporary name beside the target and renamed over it:
     // the target counts only when this export wrote it whole.
-    QString reason = TTargetFile::RefusalReason(target);
+    // The file is named by the export, not by the user: one of other content
+    // there is kept.
+    QString reason = TTargetFile::RefusalReason(target, true);
+    QString writtenPath = target;
     bool written = reason.isEmpty();
     if (written) {
         TTargetFile staged(target);
@@ -218,15 +221,16 @@ void TRVE_Frame::ExportPdfByEngine(bool details)
             written = file.error() == QFileDevice::NoError;
             if (!written)
                 reason = QStringLiteral("写入文件出错，磁盘可能已满");
-            else if (!(written = staged.Commit()))
-                reason = QStringLiteral("目标文件被占用，不能替换");
+            else if (!(written = staged.Commit(&writtenPath)))
+                reason = staged.ErrorText();
         } else if (reason.isEmpty()) {
             reason = QStringLiteral("写入文件出错，磁盘可能已满");
         }
     }
+    ExportRenamed = written && writtenPath != target;
     if (written) {
         ExportStatus = 9;
-        ResultFilePath = target;
+        ResultFilePath = writtenPath;
     } else {
         ExportStatus = 10;
         ResultFilePath = QStringLiteral("转换未正常完成！");

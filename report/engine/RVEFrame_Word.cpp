@@ -55,12 +55,18 @@ void OpenSavedFile(const QString& path)
 
 void TRVE_Frame::OpenForUser(const QString& path) const
 {
-    OpenSavedFile(path);
+    if (!ExportRenamed || path != ResultFilePath) {
+        OpenSavedFile(path);
+        return;
+    }
+    // The user looks for the name they know: they hear the one it took.
+    DialogService::ShowMessage(TTargetFile::KeptNotice(path));
+    ShellOpen::OpenFile(path);
 }
 
 // The page header holds the title, the footer the save time and the page
 // numbers, in the report's language.
-bool TRVE_Frame::WriteWordFile(const TDocModel& content, const QString& target, int orientation)
+QString TRVE_Frame::WriteWordFile(const TDocModel& content, const QString& target, int orientation)
 {
     const bool english = LanguageType != 0;
     TDocxOptions options;
@@ -75,11 +81,14 @@ bool TRVE_Frame::WriteWordFile(const TDocModel& content, const QString& target, 
     options.FooterSize = 9;
     options.FooterPageFields = true;
     QString error;
-    return WriteDocx(target, content, options, error);
+    QString written = target;
+    return WriteDocx(target, content, options, error, KeepOtherFile ? &written : nullptr) ? written : QString();
 }
 
 void TRVE_Frame::ExportDocFile()
 {
+    KeepOtherFile = true;
+    const auto cleared = qScopeGuard([this] { KeepOtherFile = false; });
     ConvertToDocFile(WorkFolder + QLatin1Char('/') + TTargetFile::FittedName(ExportBaseName() + QStringLiteral(".docx")));
 }
 
@@ -117,20 +126,23 @@ bool TRVE_Frame::ConvertRvfToDoc(const QString& fileName, int closeSwitch)
     // "无法启动Word或WPs,可能尚未安装或文件已经损坏！" nor the second program
     // can come up here.
     OfficeKind = 0;
-    if (!WriteWordFile(BodyModel(), target, PageOrientation)) {
+    ExportRenamed = false;
+    const QString written = WriteWordFile(BodyModel(), target, PageOrientation);
+    if (written.isEmpty()) {
         DialogService::ShowMessage(QStringLiteral("转换为Word文档时出错！"));
         ExportStatus = 10;
         return false;
     }
-    if (!QFileInfo::exists(target)) {
+    if (!QFileInfo::exists(written)) {
         ResultFilePath = QStringLiteral("生成Word文档出错！\r") + target;
         ExportStatus = 10;
         return false;
     }
     ExportStatus = 9;
-    ResultFilePath = target;
+    ResultFilePath = written;
+    ExportRenamed = written != target;
     if (ExportByButton == 1 && closeSwitch == 0)
-        OpenForUser(target);
+        OpenForUser(written);
     return true;
 }
 
@@ -142,9 +154,10 @@ void TRVE_Frame::ConvertDetailsToDoc(const QString& fileName)
     if (TargetRefused(target, QStringLiteral("Word")))
         return;
     OfficeKind = 0;
-    if (!WriteWordFile(WalkDocument(*rveDetails->document()), target, DetailsOrientation)) {
+    const QString written = WriteWordFile(WalkDocument(*rveDetails->document()), target, DetailsOrientation);
+    if (written.isEmpty()) {
         DialogService::ShowMessage(QStringLiteral("转换为Word文档时出错！"));
         return;
     }
-    OpenForUser(target);
+    OpenForUser(written);
 }

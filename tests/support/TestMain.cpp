@@ -6,11 +6,33 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+
+namespace {
+
+// Every test starts with no file in Documents, as it does in a process of its
+// own: the program keeps a file of another's content there and writes beside
+// it, so a file an earlier test left would change the names the next one
+// gets. The folders stay, since the report window made its own once.
+class EmptyDocumentsAtStart : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override
+    {
+        const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        if (documents.isEmpty() || !documents.startsWith(QDir::tempPath()))
+            return;
+        QDirIterator files(documents, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+        while (files.hasNext())
+            QFile::remove(files.next());
+    }
+};
+
+}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -37,5 +59,6 @@ int main(int argc, char** argv)
     FileDialogService::UseScript(true);
     PromptSound::UseScript(true);
     ::testing::InitGoogleTest(&argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new EmptyDocumentsAtStart);
     return RUN_ALL_TESTS();
 }

@@ -8,13 +8,14 @@
 #include "Frame_ImageProcess.h"
 #include "ShellOpen.h"
 #include "datamodule/DataModule.h"
+#include "TargetFile.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QScrollArea>
 #include <QTransform>
 #include <QVBoxLayout>
@@ -267,11 +268,19 @@ void TFrmEntry::btnSaveImageClick()
     // The picture as the user turned it.
     const QImage picture = ImageBigRotation == 0 ? BigImageSource
                                                  : BigImageSource.transformed(QTransform().rotate(ImageBigRotation));
-    QSaveFile file(path);
-    if (picture.isNull() || !file.open(QIODevice::WriteOnly) || !picture.save(&file, "PNG", 100) || !file.commit()) {
+    QByteArray png;
+    QBuffer encoded(&png);
+    if (picture.isNull() || !encoded.open(QIODevice::WriteOnly) || !picture.save(&encoded, "PNG", 100)) {
+        DialogService::ShowMessage(QStringLiteral("保存图片失败！"));
+        return;
+    }
+    // A certificate saved before (and perhaps marked up by the user) stays.
+    QString error;
+    const QString written = TTargetFile::WriteFree(path, png, error);
+    if (written.isEmpty()) {
         DialogService::ShowMessage(QStringLiteral("保存图片失败！"));
         return;
     }
     btnCloseBigImageClick();
-    DM->OpenWrittenFile(path);
+    DM->OpenWrittenFile(written, written != path);
 }

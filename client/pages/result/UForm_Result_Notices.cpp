@@ -11,6 +11,7 @@
 #include "ItemListView.h"
 #include "SessionScope.h"
 #include "ShellOpen.h"
+#include "TargetFile.h"
 
 #include <QAction>
 #include <QBoxLayout>
@@ -384,11 +385,14 @@ void TFrmResult::mNotice_DownloadClick()
             const bool decoded = TDM::DocumentBytes(photo, bytes);
             // Only the name part of the server's name, and only a document's name.
             const QString name = DM->ValueText(reply, 0, QStringLiteral("filename"));
-            const QString target = decoded ? DM->SaveServerDocument(folder, name, bytes) : QString();
+            bool renamed = false;
+            const QString target = decoded ? DM->SaveServerDocument(folder, name, bytes, false, &renamed) : QString();
             if (!decoded)
                 DialogService::ShowMessage(QStringLiteral("服务器没有发送文档，未保存文件！"));
             else if (!target.isEmpty() && isNoticeDocument(target))
-                DM->OpenWrittenFile(target);
+                DM->OpenWrittenFile(target, renamed);
+            else if (renamed)
+                DialogService::ShowMessage(TTargetFile::KeptNotice(target));
         }
     }
     UpdateResultTitle(QString());

@@ -319,8 +319,6 @@ public:
     // A server-given document name as a bare name the client may write: an
     // extension outside the document types becomes ".PDF"; empty when refused.
     static QString SafeDocumentName(const QString& name);
-    // Whole or not at all; a failure is reported with the path.
-    static bool WriteDocument(const QString& path, const QByteArray& bytes);
 
     // Texts shown by the page.
     static const char* const NamingRuleText;

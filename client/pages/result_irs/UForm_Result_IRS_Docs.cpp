@@ -17,7 +17,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QTreeWidget>
 
 namespace {
@@ -52,16 +51,6 @@ QString TFrmResult_IRS::SafeDocumentName(const QString& name)
     if (!ShellOpen::IsDocumentExtension(QFileInfo(candidate).suffix()))
         candidate += QStringLiteral(".PDF");
     return ShellOpen::BareDocumentName(ShellOpen::ReplacedFileName(candidate));
-}
-
-bool TFrmResult_IRS::WriteDocument(const QString& path, const QByteArray& bytes)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        DialogService::ShowMessage(QStringLiteral("文档保存失败：") + path);
-        return false;
-    }
-    return true;
 }
 
 void TFrmResult_IRS::forgetDocument()
@@ -336,9 +325,10 @@ void TFrmResult_IRS::saveDownloaded(const QString& content, const QString& fileN
         return;
     }
     // Server documents go where the client keeps every document it fetches.
-    const QString path = DM->SaveServerDocument(DM->ServerDocumentsFolder(), name, bytes);
+    bool renamed = false;
+    const QString path = DM->SaveServerDocument(DM->ServerDocumentsFolder(), name, bytes, false, &renamed);
     if (!path.isEmpty())
-        DM->OpenWrittenFile(path);
+        DM->OpenWrittenFile(path, renamed);
 }
 
 void TFrmResult_IRS::mRankList_TempClick()

@@ -12,7 +12,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QScrollArea>
-#include <QSet>
+#include <QStringList>
 
 #include <vector>
 
@@ -22,19 +22,6 @@ namespace {
 QString folderPart(const QString& text)
 {
     return ShellOpen::ReplacedFileName(text.trimmed());
-}
-
-// The name, or with "-2", "-3" … before its extension when this run used it already.
-QString unusedName(const QString& name, QSet<QString>& used)
-{
-    QString candidate = name;
-    const QFileInfo info(name);
-    const QString base = info.completeBaseName();
-    const QString ext = info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix();
-    for (int n = 2; used.contains(candidate.toLower()); ++n)
-        candidate = base + QLatin1Char('-') + QString::number(n) + ext;
-    used.insert(candidate.toLower());
-    return candidate;
 }
 
 struct ExportItem {
@@ -119,7 +106,9 @@ void TFrmResult_IRS::mResultDocPDFClick()
     }
 
     lbTarget1_Title->clear();
-    QSet<QString> used;
+    // Names taken beside a file of other content (an earlier run's or this
+    // run's own document of the same name), for the closing message.
+    QStringList renamedNames;
     int saved = 0, linked = 0, missing = 0;
     const int n = int(items.size());
     for (int i = 0; i < n; ++i) {
@@ -146,10 +135,15 @@ void TFrmResult_IRS::mResultDocPDFClick()
             ++missing;
             continue;
         }
-        if (WriteDocument(QDir(folder).filePath(unusedName(name, used)), bytes))
-            ++saved;
-        else
+        bool renamed = false;
+        const QString written = DM->SaveServerDocument(folder, name, bytes, false, &renamed);
+        if (written.isEmpty()) {
             ++missing;
+            continue;
+        }
+        ++saved;
+        if (renamed)
+            renamedNames << QFileInfo(written).fileName();
     }
     if (panelShown)
         plDocFunc->hide();
@@ -158,5 +152,9 @@ void TFrmResult_IRS::mResultDocPDFClick()
     QString done = QStringLiteral("成绩文档导出完成：已保存%1个").arg(saved);
     if (linked > 0)
         done += QStringLiteral("，打开链接%1个").arg(linked);
-    DialogService::ShowMessage(done + QStringLiteral("，未取得%1个。\r保存位置：").arg(missing) + folder);
+    done += QStringLiteral("，未取得%1个。\r保存位置：").arg(missing) + folder;
+    if (!renamedNames.isEmpty())
+        done += QStringLiteral("\r已有同名文件且内容不同，原文件保留，以下文件以新名称保存：\r")
+                + renamedNames.join(QStringLiteral("\r"));
+    DialogService::ShowMessage(done);
 }

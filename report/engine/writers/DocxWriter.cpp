@@ -616,10 +616,11 @@ QByteArray appProperties()
 
 }  // namespace
 
-bool WriteDocx(const QString& target, const TDocModel& document, const TDocxOptions& options, QString& error)
+bool WriteDocx(const QString& target, const TDocModel& document, const TDocxOptions& options, QString& error,
+               QString* freeName)
 {
-    if (!TTargetFile::Replaceable(target)) {
-        error = QStringLiteral("target cannot be replaced");
+    if (const QString reason = TTargetFile::RefusalReason(target, freeName != nullptr); !reason.isEmpty()) {
+        error = reason;
         return false;
     }
     TZipPackage package;
@@ -641,8 +642,8 @@ bool WriteDocx(const QString& target, const TDocModel& document, const TDocxOpti
     TTargetFile file(target);
     if (!package.WriteTo(file.TempPath(), error))
         return false;
-    if (!file.Commit()) {
-        error = QStringLiteral("rename failed");
+    if (!file.Commit(freeName)) {
+        error = file.ErrorText();
         return false;
     }
     return true;

@@ -23,6 +23,9 @@ struct TDocxOptions {
     bool FooterPageFields = false;
 };
 
-// Written under a temporary name beside the target and renamed over it;
+// Written under a temporary name beside the target and renamed over it, or
+// with freeName given, kept beside a file of other content at the target
+// under the first free name, which *freeName then holds (TTargetFile);
 // false with a text when nothing was written (the target then stays as it was).
-bool WriteDocx(const QString& target, const TDocModel& document, const TDocxOptions& options, QString& error);
+bool WriteDocx(const QString& target, const TDocModel& document, const TDocxOptions& options, QString& error,
+               QString* freeName = nullptr);

@@ -83,10 +83,10 @@ bool SheetNumberOf(const QString& text, double& value, int& decimals)
     return true;
 }
 
-bool WriteXlsx(const QString& target, const TSheetModel& sheet, QString& error)
+bool WriteXlsx(const QString& target, const TSheetModel& sheet, QString& error, QString* freeName)
 {
-    if (!TTargetFile::Replaceable(target)) {
-        error = QStringLiteral("target cannot be replaced");
+    if (const QString reason = TTargetFile::RefusalReason(target, freeName != nullptr); !reason.isEmpty()) {
+        error = reason;
         return false;
     }
     TTargetFile file(target);
@@ -204,8 +204,8 @@ bool WriteXlsx(const QString& target, const TSheetModel& sheet, QString& error)
         error = QString::fromUtf8(lxw_strerror(status != LXW_NO_ERROR ? status : closed));
         return false;
     }
-    if (!file.Commit()) {
-        error = QStringLiteral("rename failed");
+    if (!file.Commit(freeName)) {
+        error = file.ErrorText();
         return false;
     }
     return true;

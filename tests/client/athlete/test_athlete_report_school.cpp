@@ -7,6 +7,7 @@
 #include "DeploySettings.h"
 #include "FrmMain.h"
 #include "ShellOpen.h"
+#include "../RightClickTestSupport.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -234,4 +235,48 @@ TEST_F(AthleteSchoolReportTest, FailedOrStalledTemplateDownloadOpensNothingAndEn
     EXPECT_TRUE(ShellOpen::OpenedUrls().isEmpty());
     EXPECT_FALSE(QFile::exists(documentPath("myDocument/stalled.doc")));
     EXPECT_EQ(DialogService::ShownTexts(), QStringList{u8("注册协议模版下载失败！")});
+}
+
+// A second download from the report menu, after the user edited the copy in
+// the program's folder, keeps their copy and names the file written beside.
+TEST_F(AthleteSchoolReportTest, ASecondTemplateDownloadKeepsAnEditedCopy)
+{
+    page->SetAthleteContext(20, "S0002", 1, 0, QString(), false, true, false, 1, -1);
+    page->OpenAthletePage(nullptr);
+    setTemplate("DEMO01", templateAddress("/downloadfiles/enroll_protocol.doc"));
+    const auto downloadByMenu = [&] {
+        QTest::mouseClick(page->btnReport, Qt::LeftButton);
+        QMenu* menu = openedMenu();
+        ASSERT_NE(menu, nullptr);
+        ASSERT_TRUE(chooseMenuItem(menu, action("mProtocol")));
+    };
+    downloadByMenu();
+    const QString path = documentPath(QStringLiteral("myDocument/") + utf8Text(kProtocolTemplateName));
+    ASSERT_EQ(ShellOpen::OpenedUrls(), QList<QUrl>{QUrl::fromLocalFile(path)});
+    QFile copy(path);
+    ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+    const QByteArray document = copy.readAll();
+    copy.close();
+    ASSERT_TRUE(copy.open(QIODevice::WriteOnly));
+    copy.write("the user's filled-in agreement");
+    copy.close();
+
+    const QString beside = documentPath(QStringLiteral("myDocument/") + u8("运动员注册协议模版(2).doc"));
+    const QStringList told{u8("已有同名文件且内容不同，原文件保留，新文件保存为：\r") + QDir::toNativeSeparators(beside)};
+    // Twice: the second time the same bytes are the file already beside.
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        ShellOpen::ClearOpened();
+        DialogService::ClearShownTexts();
+        downloadByMenu();
+        ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+        EXPECT_EQ(copy.readAll(), "the user's filled-in agreement");
+        copy.close();
+        QFile written(beside);
+        ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+        EXPECT_EQ(written.readAll(), document);
+        EXPECT_EQ(ShellOpen::OpenedUrls(), QList<QUrl>{QUrl::fromLocalFile(beside)});
+        EXPECT_EQ(DialogService::ShownTexts(), told);
+    }
+    EXPECT_EQ(QDir(documentPath("myDocument")).entryList(QDir::Files | QDir::Hidden).size(), 2);
 }

@@ -868,12 +868,29 @@ TEST_F(MediaTest, ReportDocumentContentAndAddresses)
         EXPECT_EQ(ShellOpen::OpenedUrls().size(), 1) << c.content;
     }
 
-    // The same title again replaces the earlier file.
-    server().answerOnce(Role::Org, "Interface_Report_Function", reportDocument("1", "0", "doc", base64("second")));
-    EXPECT_EQ(dm->FetchReportDocument(1, "XX", 99), 0);
-    QFile again(QDir(documents).filePath("doc.pdf"));
-    ASSERT_TRUE(again.open(QIODevice::ReadOnly));
-    EXPECT_EQ(again.readAll(), "second");
+    // The same title with other bytes keeps the earlier file (the user may
+    // have edited it): the new one takes the next free name and the user
+    // hears which; the same bytes again are the file already there.
+    const auto readBack = [&](const char* name) {
+        QFile file(QDir(documents).filePath(QString::fromUtf8(name)));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+    };
+    const QByteArray earlier = readBack("doc.pdf");
+    for (const char* name : {"doc(2).pdf", "doc(2).pdf"}) {
+        SCOPED_TRACE(name);
+        ShellOpen::ClearOpened();
+        DialogService::ClearShownTexts();
+        server().answerOnce(Role::Org, "Interface_Report_Function", reportDocument("1", "0", "doc", base64("second")));
+        EXPECT_EQ(dm->FetchReportDocument(1, "XX", 99), 0);
+        EXPECT_EQ(readBack("doc.pdf"), earlier);
+        EXPECT_EQ(readBack(name), "second");
+        const QString path = QDir(documents).filePath(QString::fromUtf8(name));
+        EXPECT_EQ(shown(), QStringList{QString::fromUtf8("已有同名文件且内容不同，原文件保留，新文件保存为：\r")
+                                       + QDir::toNativeSeparators(path)});
+        ASSERT_EQ(ShellOpen::OpenedUrls().size(), 1);
+        EXPECT_EQ(ShellOpen::OpenedUrls()[0].toLocalFile(), path);
+    }
+    EXPECT_FALSE(QFileInfo::exists(QDir(documents).filePath("doc(3).pdf")));
 
     struct Case {
         std::string docurl;

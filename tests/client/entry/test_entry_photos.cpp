@@ -162,6 +162,28 @@ TEST_F(EntryPhotosTest, SavedPictureStaysInDocumentsAndKeepsItsTurn)
     EXPECT_EQ(QDir(QFileInfo(saved).path()).entryList(QDir::Files).size(), 1);
     ASSERT_EQ(ShellOpen::OpenedUrls().size(), 2);
     EXPECT_EQ(ShellOpen::OpenedUrls().back().toLocalFile(), saved);
+
+    // A certificate the user marked up stays; the new picture goes beside it
+    // and the user reads where.
+    {
+        QFile edited(saved);
+        ASSERT_TRUE(edited.open(QIODevice::WriteOnly));
+        edited.write("marked up");
+    }
+    showPicture(300, 200);
+    page->btnZoomSchoolCardClick();
+    DialogService::ClearShownTexts();
+    QTest::mouseClick(page->btnSaveImage, Qt::LeftButton);
+    const QString beside = QDir(base).filePath(QStringLiteral("示范运动会/田径/张三-A1(2).png"));
+    EXPECT_EQ(QImage(beside).size(), QSize(300, 200));
+    QFile edited(saved);
+    ASSERT_TRUE(edited.open(QIODevice::ReadOnly));
+    EXPECT_EQ(edited.readAll(), "marked up");
+    EXPECT_EQ(shown(), (QStringLiteral("已有同名文件且内容不同，原文件保留，新文件保存为：\r")
+                        + QDir::toNativeSeparators(beside))
+                           .toStdString());
+    ASSERT_EQ(ShellOpen::OpenedUrls().size(), 3);
+    EXPECT_EQ(ShellOpen::OpenedUrls().back().toLocalFile(), beside);
     ShellOpen::UseScript(false);
 
     // A folder that cannot be made: nothing written, the viewer stays.

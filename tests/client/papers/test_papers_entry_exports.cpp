@@ -293,6 +293,8 @@ TEST_F(EntryExportPapersTest, TheManagersEntryExports)
     if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
         ShellOpen::UseScript(false);
         const QString sheet = QDir(reportFolder()).filePath(QStringLiteral("示范市第一届运动会田径项目参赛运动员名单.xlsx"));
+        // The earlier export of this sheet would be kept and this one go beside it.
+        QFile::remove(sheet);
         chooseOn(entry->ListSports, athletics, "mSheet_EntryAthleteList");
         // The library opens its workbook itself: its box shows the path on a line of its own.
         EXPECT_EQ(takeMessages(), QStringList{QStringLiteral("文件已保存：\n") + sheet});

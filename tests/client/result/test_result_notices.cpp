@@ -555,16 +555,35 @@ TEST_F(NoticePageTest, TheDownloadWritesTheNameIntoMyNoticeAndOpensIt)
     EXPECT_EQ(ShellOpen::OpenedUrls()[0].toLocalFile(), path);
     EXPECT_EQ(title(), utf8Text("注册及竞赛通知发布管理"));
 
-    // Twice: the file is replaced and opened again.
+    // Again, through the row's menu, after the user edited the copy: their
+    // copy stays, the notice goes beside it and they read under which name.
     ASSERT_TRUE(written.open(QIODevice::WriteOnly));
     written.write("changed locally");
     written.close();
-    page->mNotice_Download->trigger();
+    rightClickItem(page->ListNotices, page->ListNotices->model()->index(row, 0));
+    ASSERT_EQ(openedMenu(), page->pmFunc_Notice);
+    ASSERT_TRUE(chooseMenuItem(page->pmFunc_Notice, page->mNotice_Download));
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
-    EXPECT_EQ(written.readAll(), bytes);
-    EXPECT_EQ(ShellOpen::OpenedUrls().size(), 2);
-    EXPECT_EQ(QDir(noticeFolder()).entryList(QDir::Files).size(), 1);
-    EXPECT_TRUE(DialogService::ShownTexts().isEmpty());
+    EXPECT_EQ(written.readAll(), "changed locally");
+    written.close();
+    const QString beside = QDir(noticeFolder()).filePath(utf8Text("关于举办示范市青少年田径锦标赛的通知(2).pdf"));
+    QFile second(beside);
+    ASSERT_TRUE(second.open(QIODevice::ReadOnly));
+    EXPECT_EQ(second.readAll(), bytes);
+    ASSERT_EQ(ShellOpen::OpenedUrls().size(), 2);
+    EXPECT_EQ(ShellOpen::OpenedUrls()[1].toLocalFile(), beside);
+    EXPECT_EQ(QDir(noticeFolder()).entryList(QDir::Files).size(), 2);
+    EXPECT_EQ(DialogService::ShownTexts(),
+              QStringList{utf8Text("已有同名文件且内容不同，原文件保留，新文件保存为：\r")
+                          + QDir::toNativeSeparators(beside)});
+
+    // The same notice once more is the copy already there: nothing new.
+    DialogService::ClearShownTexts();
+    rightClickItem(page->ListNotices, page->ListNotices->model()->index(row, 0));
+    ASSERT_TRUE(chooseMenuItem(page->pmFunc_Notice, page->mNotice_Download));
+    EXPECT_EQ(QDir(noticeFolder()).entryList(QDir::Files).size(), 2);
+    ASSERT_EQ(ShellOpen::OpenedUrls().size(), 3);
+    EXPECT_EQ(ShellOpen::OpenedUrls()[2].toLocalFile(), beside);
 }
 
 // What a user reads in the notices the demo serves: each its own document,

@@ -1,9 +1,11 @@
 // The result publishing page's export of a sport's confirmed result documents.
 #include "IrsPageTestSupport.h"
+#include "RightClickTestSupport.h"
 
 #include <QFile>
 #include <QLabel>
 #include <QScrollArea>
+#include <QTreeWidget>
 
 class IrsExportTest : public IrsPageTest {
 protected:
@@ -97,11 +99,53 @@ TEST_F(IrsExportTest, NamesCollideIntoNumberedFilesAndSlashesBecomeHashes)
                         "resultdoc");
     page->mResultDocPDFClick();
     const QStringList names = saved();
-    EXPECT_EQ(names, (QStringList{utf8Text("成绩#公告_男子甲组100米预赛_20240601_0900-2.pdf"),
+    EXPECT_EQ(names, (QStringList{utf8Text("成绩#公告_男子甲组100米预赛_20240601_0900(2).pdf"),
                                   utf8Text("成绩#公告_男子甲组100米预赛_20240601_0900.pdf")}))
         << names.join(" | ").toStdString();
     EXPECT_FALSE(QFileInfo::exists(QDir(documents.path()).filePath("evil.pdf")));
-    EXPECT_EQ(DialogService::ShownTexts().last(), utf8Text("成绩文档导出完成：已保存2个，未取得1个。\r保存位置：") + folder());
+    EXPECT_EQ(DialogService::ShownTexts().last(),
+              utf8Text("成绩文档导出完成：已保存2个，未取得1个。\r保存位置：") + folder()
+                  + utf8Text("\r已有同名文件且内容不同，原文件保留，以下文件以新名称保存：\r"
+                             "成绩#公告_男子甲组100米预赛_20240601_0900(2).pdf"));
+}
+
+// A second export from the catalogue's menu keeps a copy the user edited,
+// reuses one that is unchanged, and names the file written beside.
+TEST_F(IrsExportTest, ASecondExportKeepsAnEditedCopyAndSaysWhere)
+{
+    openSport(utf8Text("田径"));
+    QTreeWidget* tree = page->treeDocCatalog;
+    const QPoint empty(4, tree->viewport()->height() - 3);
+    ASSERT_EQ(tree->itemAt(empty), nullptr);
+    const auto exportByMenu = [&] {
+        rightClickAt(tree, empty);
+        ASSERT_EQ(openedMenu(), page->pmReport);
+        ASSERT_TRUE(chooseMenuItem(page->pmReport, page->mResultDocPDF));
+    };
+    exportByMenu();
+    const QString doc = QDir(folder()).filePath(utf8Text("成绩公告_男子甲组100米预赛_20240601_0900.doc"));
+    {
+        QFile edited(doc);
+        ASSERT_TRUE(edited.open(QIODevice::WriteOnly));
+        edited.write("用户改过");
+    }
+    DialogService::ClearShownTexts();
+    exportByMenu();
+    EXPECT_EQ(saved(), (QStringList{utf8Text("名次公告_男子甲组100米预赛_20240601_0900.PDF"),
+                                    utf8Text("成绩公告_男子甲组100米预赛_20240601_0900(2).doc"),
+                                    utf8Text("成绩公告_男子甲组100米预赛_20240601_0900.doc")}))
+        << saved().join(" | ").toStdString();
+    QFile edited(doc);
+    ASSERT_TRUE(edited.open(QIODevice::ReadOnly));
+    EXPECT_EQ(edited.readAll(), "用户改过");
+    QFile beside(QDir(folder()).filePath(utf8Text("成绩公告_男子甲组100米预赛_20240601_0900(2).doc")));
+    ASSERT_TRUE(beside.open(QIODevice::ReadOnly));
+    EXPECT_EQ(beside.readAll(), "first");
+    ASSERT_FALSE(DialogService::ShownTexts().isEmpty());
+    EXPECT_EQ(DialogService::ShownTexts().last(),
+              utf8Text("成绩文档导出完成：已保存2个，打开链接1个，未取得0个。\r保存位置：") + folder()
+                  + utf8Text("\r已有同名文件且内容不同，原文件保留，以下文件以新名称保存：\r"
+                             "成绩公告_男子甲组100米预赛_20240601_0900(2).doc"));
 }
 
 TEST_F(IrsExportTest, FolderFailuresAndTheQueryModePanel)

@@ -335,7 +335,7 @@ TEST_F(ReportExcel, SevenCellsInThreeColumnsAndLongTables)
     EXPECT_EQ(longBook.CellText(3, 3), "00");
 }
 
-TEST_F(ReportExcel, ButtonOpensTheWorkbookAndBusyTargetFails)
+TEST_F(ReportExcel, ButtonKeepsAnEditedCopyAndALinkAtTheTargetFails)
 {
     setTable({40}, {"a"}, {"1"});
     frame.ReportTitle = "按钮";
@@ -344,15 +344,46 @@ TEST_F(ReportExcel, ButtonOpensTheWorkbookAndBusyTargetFails)
     ASSERT_EQ(ShellOpen::OpenedUrls().size(), 1);
     EXPECT_EQ(ShellOpen::OpenedUrls()[0].toLocalFile(), path("按钮.xlsx"));
     EXPECT_EQ(frame.ExportByButton, 0);
-    frame.ExportExcelFile();
-    EXPECT_EQ(ShellOpen::OpenedUrls().size(), 1);
+    EXPECT_TRUE(DialogService::ShownTexts().isEmpty());
 
-    ASSERT_TRUE(QFile::remove(path("按钮.xlsx")));
-    ASSERT_TRUE(QDir(folder.path()).mkdir("按钮.xlsx"));
+    // The user edited the workbook in place: a second press keeps their
+    // copy, writes beside it and says where.
+    {
+        QFile edited(path("按钮.xlsx"));
+        ASSERT_TRUE(edited.open(QIODevice::WriteOnly));
+        edited.write("用户改过的表");
+    }
+    QTest::mouseClick(frame.btnToExcel, Qt::LeftButton);
+    ASSERT_EQ(frame.ExportStatus, 9);
+    {
+        QFile edited(path("按钮.xlsx"));
+        ASSERT_TRUE(edited.open(QIODevice::ReadOnly));
+        EXPECT_EQ(edited.readAll(), QByteArray("用户改过的表"));
+    }
+    EXPECT_EQ(frame.ResultFilePath, path("按钮(2).xlsx"));
+    ASSERT_EQ(ShellOpen::OpenedUrls().size(), 2);
+    EXPECT_EQ(ShellOpen::OpenedUrls()[1].toLocalFile(), path("按钮(2).xlsx"));
+    EXPECT_EQ(DialogService::ShownTexts(),
+              QStringList{"已有同名文件且内容不同，原文件保留，新文件保存为：\r"
+                          + QDir::toNativeSeparators(path("按钮(2).xlsx"))});
+    TWorkbook book;
+    ASSERT_TRUE(book.Open(path("按钮(2).xlsx"))) << book.ErrorText().toStdString();
+    EXPECT_EQ(book.CellText(3, 1), "1");
+    // Without the button nothing is opened.
+    frame.ExportExcelFile();
+    EXPECT_EQ(ShellOpen::OpenedUrls().size(), 2);
+
+    // A link at the name is never written through.
+    for (const QString& name : QDir(folder.path()).entryList(QDir::Files))
+        ASSERT_TRUE(QFile::remove(path(name)));
+    QTemporaryDir elsewhere;
+    ASSERT_TRUE(QFile::link(elsewhere.filePath("别处.xlsx"), path("按钮.xlsx")));
+    DialogService::ClearShownTexts();
     frame.ExportExcelFile();
     EXPECT_EQ(frame.ExportStatus, 10);
     EXPECT_EQ(DialogService::ShownTexts(),
-              QStringList{"生成Excel文档出错：目标文件被占用或只读！\r" + path("按钮.xlsx")});
+              QStringList{"生成Excel文档出错：目标文件是一个链接，不能写入！\r" + path("按钮.xlsx")});
+    EXPECT_FALSE(QFileInfo::exists(elsewhere.filePath("别处.xlsx")));
     // Where the workbook cannot be written, its HTML is not written either.
     EXPECT_FALSE(QFileInfo::exists(path("按钮.htm")));
 }

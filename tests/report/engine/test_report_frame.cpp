@@ -71,10 +71,12 @@ TEST(ReportFrame, ComponentsAndDefaults)
     EXPECT_EQ(frame.RVPrint1.TopMarginMM, 12);
     EXPECT_EQ(frame.RVPrint1.HeaderYMM, 4);
 
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + "/myReport";
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString folder = documents + "/myReport";
     EXPECT_EQ(frame.WorkFolder, folder);
     EXPECT_TRUE(QDir(folder).exists());
-    EXPECT_EQ(QDir(frame.SaveDialog1.InitialDir).absolutePath(), QDir(folder).absolutePath());
+    // The save dialog starts among the user's files, not in the exports' own folder.
+    EXPECT_EQ(QDir(frame.SaveDialog1.InitialDir).absolutePath(), QDir(documents).absolutePath());
 }
 
 TEST(ReportFrame, StyleSheet)

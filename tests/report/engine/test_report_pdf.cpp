@@ -82,14 +82,24 @@ TEST_F(ReportPdf, EnglishLandscapeAndUniqueName)
     EXPECT_GT(pdf.pagePointSize(0).width(), pdf.pagePointSize(0).height());
 }
 
-TEST_F(ReportPdf, TargetThatCannotBeReplaced)
+TEST_F(ReportPdf, AnOlderFileStaysAndALinkIsRefused)
 {
     writeRows(3, "旧报表");
-    // An older result of that name stays; a folder in its place cannot be replaced.
+    // An older result of that name stays; the new one takes a free name.
     ASSERT_TRUE(QDir(folder.path()).mkpath("旧报表.pdf"));
+    frame.ExportPdfFile();
+    EXPECT_EQ(frame.ExportStatus, 9);
+    EXPECT_EQ(frame.ResultFilePath, folder.path() + "/旧报表(2).pdf");
+    EXPECT_TRUE(QFileInfo(folder.path() + "/旧报表.pdf").isDir());
+
+    // Other rows, so that the next file is not the one at "(2)".
+    writeRows(4, "旧报表");
+    QTemporaryDir elsewhere;
+    ASSERT_TRUE(QFile::link(elsewhere.filePath("别处.pdf"), folder.path() + "/旧报表(3).pdf"));
     frame.ExportPdfFile();
     EXPECT_EQ(frame.ExportStatus, 10);
     EXPECT_EQ(frame.ResultFilePath, "转换未正常完成！");
+    EXPECT_FALSE(QFileInfo::exists(elsewhere.filePath("别处.pdf")));
 }
 
 TEST_F(ReportPdf, DetailsPanelAloneAndTheBandBeforeTheBody)

@@ -89,6 +89,8 @@ TEST_F(ReportWord, HeaderFooterPageAndTitleByLanguage)
         EXPECT_EQ(margins->attr("footer"), "600");
         EXPECT_TRUE(zipPart(file, "docProps/core.xml").contains("<dc:title>成绩表</dc:title>"));
         EXPECT_TRUE(xmlWellFormed(zipPart(file, "[Content_Types].xml")));
+        // The next language's export would keep this file and go beside it.
+        ASSERT_TRUE(QFile::remove(file));
     }
 }
 
@@ -160,16 +162,18 @@ TEST_F(ReportWord, TargetNames)
     EXPECT_TRUE(QFileInfo::exists(path("plain.docx")));
 }
 
-TEST_F(ReportWord, UnreplaceableTargetStaysAndFails)
+TEST_F(ReportWord, ALinkAtTheTargetStaysAndFails)
 {
     writeNameRows(frame, 1, "占用");
-    ASSERT_TRUE(QDir(folder.path()).mkdir("占用.docx"));
+    QTemporaryDir elsewhere;
+    ASSERT_TRUE(QFile::link(elsewhere.filePath("别处.docx"), path("占用.docx")));
     frame.ExportDocFile();
     EXPECT_EQ(frame.ExportStatus, 10);
     EXPECT_EQ(DialogService::ShownTexts(),
-              QStringList{"生成Word文档出错：目标文件被占用或只读！\r" + path("占用.docx")});
-    EXPECT_TRUE(QFileInfo(path("占用.docx")).isDir());
-    EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+              QStringList{"生成Word文档出错：目标文件是一个链接，不能写入！\r" + path("占用.docx")});
+    EXPECT_TRUE(QFileInfo(path("占用.docx")).isSymLink());
+    EXPECT_FALSE(QFileInfo::exists(elsewhere.filePath("别处.docx")));
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{"占用.docx"});
 }
 
 TEST_F(ReportWord, CopyButtonOpensItsFileOnlyAndLaterExportsReportTheirs)

@@ -141,9 +141,12 @@ TEST_F(CoachExports, CountCodesReachTheirBuilderAndKindInBothVariants)
             EXPECT_EQ(window()->myRVE->ReportTitle, title);
             EXPECT_EQ(sent(" as Males"), r.headCount);
             EXPECT_EQ(window()->isVisible(), !exported);
-            if (exported)
+            if (exported) {
                 EXPECT_EQ(coachExportPath, window()->myRVE->WorkFolder + "/" + title + ".pdf");
-            else
+                // Two codes may print the same title; the export keeps the
+                // earlier file and takes a free name, so the checked one goes.
+                QFile::remove(coachExportPath);
+            } else
                 EXPECT_EQ(window()->lbTitle->text(), title);
         }
     }

@@ -52,10 +52,12 @@ struct UnwritableFolders {
         taken = scratch.path() + "/占用";
         ready = scratch.isValid() && QDir().mkpath(readOnly)
                 && QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::ExeOwner)
-                && QDir().mkpath(taken + "/" + takenName);
+                && QDir().mkpath(taken) && QFile::link(scratch.path() + "/别处.txt", taken + "/" + takenName);
+        // A file of other content at the name would be kept and the export
+        // written beside it; a link there is never written through.
         cases = {{readOnly, "目标文件夹只读，不能写入"},
                  {scratch.path() + "/没有的文件夹", "目标文件夹不存在"},
-                 {taken, "目标文件被占用或只读"}};
+                 {taken, "目标文件是一个链接，不能写入"}};
     }
     ~UnwritableFolders() { QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner); }
     struct Case {

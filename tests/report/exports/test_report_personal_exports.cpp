@@ -131,6 +131,9 @@ TEST_F(PersonalExports, EveryCodeReachesItsBuilderInBothExports)
         person(true, r.code, r.person);
         EXPECT_EQ(window()->myRVE->ReportTitle, r.title);
         EXPECT_EQ(personalExportPath, window()->myRVE->WorkFolder + "/" + r.title + ".pdf");
+        // Two codes may print the same title; the export keeps the earlier
+        // file and takes a free name, so the checked one goes.
+        QFile::remove(personalExportPath);
     }
     // The full log shows the source address column; the plain one does not.
     const auto headings = [] {
