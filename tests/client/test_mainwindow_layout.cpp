@@ -281,6 +281,34 @@ INSTANTIATE_TEST_SUITE_P(Demo, LaptopPagesTest,
                                            DemoAccount{"13800000004", nullptr}, DemoAccount{"13800000005", nullptr}));
 
 
+// A request picked in 业务申请审核 at a laptop's size: its record and the
+// application panel under it stand whole in the record column's width.
+TEST_F(LaptopWindowTest, TheApplicationPanelStandsWholeBesideTheRecord)
+{
+    logIn("13800000001");
+    window->resize(TNewMainForm::WindowSizeForScreen(QSize(1366, 768)));
+    QCoreApplication::processEvents();
+    press("btnRequestApprove");
+    ASSERT_EQ(window->CurrentLayout, athlete->LayoutForm);
+    TItemListView* list = athlete->ListAthletes;
+    ASSERT_GT(list->count(), 0);
+    const QRect first = list->visualItemRect(list->item(0));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(first.left() + 20, first.center().y()));
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(athlete->plRequest2->isVisibleTo(window.get()));
+    QWidget* view = static_cast<QScrollArea*>(athlete->plInfo1)->viewport();
+    int fields = 0;
+    for (QWidget* w : athlete->plRequest2->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(window.get()) || (!qobject_cast<QLineEdit*>(w) && !qobject_cast<QAbstractButton*>(w)))
+            continue;
+        ++fields;
+        const int right = w->mapTo(view, QPoint(w->width(), 0)).x();
+        EXPECT_LE(right, view->width()) << w->objectName().toStdString();
+    }
+    EXPECT_GE(fields, 3);
+    EXPECT_EQ(controlsOutside(window->CurrentLayout, pageRoom()), QStringList());
+}
+
 // The entry page at a laptop's size with its three columns filled: a game,
 // a sport, an athlete and one of the athlete's events chosen as a coach
 // chooses them; nothing of the page stands past the window or is cut.
