@@ -150,6 +150,14 @@ protected:
         return QRect(view->mapTo(window.get(), QPoint()), view->size());
     }
 
+    // The list's first person clicked as a user clicks it, clear of an item button.
+    static void showFirst(TItemListView* list)
+    {
+        const QRect first = list->visualItemRect(list->item(0));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(first.left() + 20, first.center().y()));
+        QCoreApplication::processEvents();
+    }
+
     // Visible controls of the page that stand outside the room the window
     // gives it, or outside the widget that holds them (cut). A scroll box's
     // content counts as reachable only in the directions its scroll bars
@@ -264,9 +272,7 @@ TEST_P(LaptopPagesTest, EveryFunctionButtonOpensAPageThatFitsALaptopScreen)
             auto* list = page->findChild<TItemListView*>(QStringLiteral("ListAthletes"));
             if (!list || !list->isVisibleTo(window.get()) || list->count() == 0)
                 continue;
-            const QRect first = list->visualItemRect(list->item(0));
-            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(first.left() + 20, first.center().y()));
-            QCoreApplication::processEvents();
+            showFirst(list);
             EXPECT_EQ(controlsOutside(page, pageRoom()), QStringList()) << where << " with a record";
         }
         EXPECT_GT(checked, 0) << size;
@@ -292,9 +298,7 @@ TEST_F(LaptopWindowTest, TheApplicationPanelStandsWholeBesideTheRecord)
     ASSERT_EQ(window->CurrentLayout, athlete->LayoutForm);
     TItemListView* list = athlete->ListAthletes;
     ASSERT_GT(list->count(), 0);
-    const QRect first = list->visualItemRect(list->item(0));
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(first.left() + 20, first.center().y()));
-    QCoreApplication::processEvents();
+    showFirst(list);
     ASSERT_TRUE(athlete->plRequest2->isVisibleTo(window.get()));
     QWidget* view = static_cast<QScrollArea*>(athlete->plInfo1)->viewport();
     int fields = 0;
