@@ -99,10 +99,12 @@ inline QPoint PopupPointInside(const QWidget* popup, QPoint global, const QWidge
     return global;
 }
 
-// Runs the handler after every resize of the watched control.
+// Runs the handler after every resize of the watched control (or every
+// event of the type given, such as its layout asking again).
 class ResizeRelay : public QObject {
 public:
-    ResizeRelay(QWidget* watched, std::function<void()> handler) : QObject(watched), handler(std::move(handler))
+    ResizeRelay(QWidget* watched, std::function<void()> handler, QEvent::Type type = QEvent::Resize)
+        : QObject(watched), handler(std::move(handler)), type(type)
     {
         watched->installEventFilter(this);
     }
@@ -110,13 +112,14 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Resize)
+        if (event->type() == type)
             handler();
         return QObject::eventFilter(watched, event);
     }
 
 private:
     std::function<void()> handler;
+    QEvent::Type type;
 };
 
 // Calls the handler with the key of every key release in the watched field.

@@ -136,7 +136,8 @@ void TFrmHome::createControls()
     VertScrollBox1->setFixedWidth(260);
     VertScrollBox1->setFrameShape(QFrame::NoFrame);
     plHomeLeft = named(new QWidget, "plHomeLeft");
-    plHomeLeft->setFixedSize(240, 1080);
+    // Tall enough for all 15 rows of 80: the last would be cut at 1080.
+    plHomeLeft->setFixedSize(240, 15 * 80);
     GridLayout1 = named(new QWidget(plHomeLeft), "GridLayout1");
     GridLayout1->setGeometry(0, 0, 240, 15 * 80);
     auto* grid = new QGridLayout(GridLayout1);

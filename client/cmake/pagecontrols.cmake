@@ -1,6 +1,7 @@
 # The controls the pages share: the date edit that may be empty, the combo
-# edit and the item list view.
+# edit, the item list view and the column that scrolls only downwards.
 target_sources(client_lib PRIVATE
   frames/OptionalDateEdit.h frames/OptionalDateEdit.cpp
   frames/ComboEdit.h frames/ComboEdit.cpp
-  frames/ItemListView.h frames/ItemListView.cpp)
+  frames/ItemListView.h frames/ItemListView.cpp
+  frames/DownScrollBox.h frames/DownScrollBox.cpp)

@@ -5,6 +5,7 @@ target_sources(client_lib PRIVATE
   pages/staff/UForm_Staff.h pages/staff/UForm_Staff.cpp
   pages/staff/UForm_Staff_Controls.cpp
   pages/staff/UForm_Staff_Layout.cpp
+  pages/staff/UForm_Staff_Fit.cpp
   pages/staff/UForm_Staff_Codes.cpp
   pages/staff/UForm_Staff_Query.cpp
   pages/staff/UForm_Staff_Record.cpp

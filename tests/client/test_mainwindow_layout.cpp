@@ -150,20 +150,31 @@ protected:
         return QRect(view->mapTo(window.get(), QPoint()), view->size());
     }
 
+    // The list's first person clicked as a user clicks it, clear of an item button.
+    static void showFirst(TItemListView* list)
+    {
+        const QRect first = list->visualItemRect(list->item(0));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(first.left() + 20, first.center().y()));
+        QCoreApplication::processEvents();
+    }
+
     // Visible controls of the page that stand outside the room the window
-    // gives it, or outside the widget that holds them (cut). A scroll area's
-    // content scrolls into view and is not counted.
+    // gives it, or outside the widget that holds them (cut). A scroll box's
+    // content counts as reachable only in the directions its scroll bars
+    // move: a box that scrolls only downwards must hold its content's width.
     QStringList controlsOutside(QWidget* page, const QRect& room) const
     {
         QStringList outside;
-        std::function<void(QWidget*)> walk = [&](QWidget* w) {
+        constexpr int far = 1 << 20;
+        std::function<void(QWidget*, const QRect&)> walk = [&](QWidget* w, const QRect& bounds) {
+            const QRect own(w->mapTo(window.get(), QPoint()), w->size());
             for (QObject* o : w->children()) {
                 auto* c = qobject_cast<QWidget*>(o);
                 if (!c || c->isWindow() || !c->isVisibleTo(window.get()) || c->width() <= 0 || c->height() <= 0)
                     continue;
                 const QRect inWindow(c->mapTo(window.get(), QPoint()), c->size());
-                const bool cut = !QRect(QPoint(), w->size()).adjusted(-1, -1, 1, 1).contains(c->geometry());
-                if (!room.adjusted(-1, -1, 1, 1).contains(inWindow) || cut) {
+                if (!bounds.adjusted(-1, -1, 1, 1).contains(inWindow)) {
+                    const bool cut = !own.adjusted(-1, -1, 1, 1).contains(inWindow);
                     QString name = c->objectName();
                     if (name.isEmpty()) {
                         if (auto* b = qobject_cast<QAbstractButton*>(c))
@@ -173,14 +184,26 @@ protected:
                     }
                     outside << QStringLiteral("%1(%2)%3").arg(name, QString::fromLatin1(c->metaObject()->className()),
                                                             cut ? QStringLiteral(" cut") : QString());
+                    const auto text = [](const QRect& r) {
+                        return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+                    };
+                    outside.last() += QStringLiteral(" [%1 in %2]").arg(text(inWindow), text(bounds));
                     continue;
                 }
-                auto* scroll = qobject_cast<QAbstractScrollArea*>(c);
-                if (!scroll)
-                    walk(c);
+                if (auto* scroll = qobject_cast<QScrollArea*>(c)) {
+                    QWidget* view = scroll->viewport();
+                    QRect reach = QRect(view->mapTo(window.get(), QPoint()), view->size()) & bounds;
+                    if (scroll->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
+                        reach.setLeft(-far), reach.setRight(far);
+                    if (scroll->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
+                        reach.setTop(-far), reach.setBottom(far);
+                    walk(view, reach);
+                } else if (!qobject_cast<QAbstractScrollArea*>(c)) {
+                    walk(c, bounds & inWindow);
+                }
             }
         };
-        walk(page);
+        walk(page, room);
         return outside;
     }
 };
@@ -199,7 +222,7 @@ TEST_P(LaptopPagesTest, EveryFunctionButtonOpensAPageThatFitsALaptopScreen)
         login->findChild<QCheckBox*>(QString::fromLatin1(account.role))->setChecked(true);
     logIn(account.mobile);
     // One login for both screens: the pages are opened again at each size.
-    for (const QSize screen : {QSize(1366, 768), QSize(1380, 800)}) {
+    for (const QSize screen : {QSize(1366, 768), QSize(1380, 800), QSize(1600, 1000)}) {
         QTest::mouseClick(window->btnHome, Qt::LeftButton);
         window->resize(TNewMainForm::WindowSizeForScreen(screen));
         QCoreApplication::processEvents();
@@ -245,6 +268,12 @@ TEST_P(LaptopPagesTest, EveryFunctionButtonOpensAPageThatFitsALaptopScreen)
             EXPECT_LE(page->minimumSizeHint().width(), room.width()) << where;
             EXPECT_LE(page->minimumSizeHint().height(), room.height()) << where;
             EXPECT_EQ(controlsOutside(page, room), QStringList()) << where;
+            // The record as a user brings it up: the list's first person clicked.
+            auto* list = page->findChild<TItemListView*>(QStringLiteral("ListAthletes"));
+            if (!list || !list->isVisibleTo(window.get()) || list->count() == 0)
+                continue;
+            showFirst(list);
+            EXPECT_EQ(controlsOutside(page, pageRoom()), QStringList()) << where << " with a record";
         }
         EXPECT_GT(checked, 0) << size;
     }
@@ -257,6 +286,32 @@ INSTANTIATE_TEST_SUITE_P(Demo, LaptopPagesTest,
                                            DemoAccount{"13800000003", "chkAsJudge"},
                                            DemoAccount{"13800000004", nullptr}, DemoAccount{"13800000005", nullptr}));
 
+
+// A request picked in 业务申请审核 at a laptop's size: its record and the
+// application panel under it stand whole in the record column's width.
+TEST_F(LaptopWindowTest, TheApplicationPanelStandsWholeBesideTheRecord)
+{
+    logIn("13800000001");
+    window->resize(TNewMainForm::WindowSizeForScreen(QSize(1366, 768)));
+    QCoreApplication::processEvents();
+    press("btnRequestApprove");
+    ASSERT_EQ(window->CurrentLayout, athlete->LayoutForm);
+    TItemListView* list = athlete->ListAthletes;
+    ASSERT_GT(list->count(), 0);
+    showFirst(list);
+    ASSERT_TRUE(athlete->plRequest2->isVisibleTo(window.get()));
+    QWidget* view = static_cast<QScrollArea*>(athlete->plInfo1)->viewport();
+    int fields = 0;
+    for (QWidget* w : athlete->plRequest2->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(window.get()) || (!qobject_cast<QLineEdit*>(w) && !qobject_cast<QAbstractButton*>(w)))
+            continue;
+        ++fields;
+        const int right = w->mapTo(view, QPoint(w->width(), 0)).x();
+        EXPECT_LE(right, view->width()) << w->objectName().toStdString();
+    }
+    EXPECT_GE(fields, 3);
+    EXPECT_EQ(controlsOutside(window->CurrentLayout, pageRoom()), QStringList());
+}
 
 // The entry page at a laptop's size with its three columns filled: a game,
 // a sport, an athlete and one of the athlete's events chosen as a coach

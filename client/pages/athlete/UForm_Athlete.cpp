@@ -2,6 +2,7 @@
 
 #include "ComboEdit.h"
 #include "DataModule.h"
+#include "DownScrollBox.h"
 #include "FormHelpers.h"
 #include "IDCardFmx.h"
 #include "PastedRowImport.h"
@@ -17,6 +18,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QScrollBar>
+#include <QPointer>
 #include <QProgressBar>
 #include <QScrollArea>
 #include <QPushButton>
@@ -28,6 +30,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <functional>
 
 TFrmAthlete* FrmAthlete = nullptr;
 
@@ -43,13 +46,47 @@ T* named(QWidget* parent, const char* name, QLayout* layout = nullptr)
     return w;
 }
 
+// The view of the window's scroll box that holds the page, else its host.
+QWidget* windowView(QWidget* host)
+{
+    for (QWidget* w = host; w; w = w->parentWidget())
+        if (auto* area = qobject_cast<QScrollArea*>(w))
+            return area->viewport();
+    return host;
+}
+
+// The page's room is its host's: where the window narrows, the list and the
+// photo column give way again, since the columns' least widths keep the page
+// itself from narrowing with it.
+class HostResizeWatch : public QObject {
+public:
+    HostResizeWatch(QWidget* page, std::function<void()> handler) : QObject(page), handler(std::move(handler))
+    {
+        page->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::ParentChange) {
+            delete relay;
+            if (QWidget* host = static_cast<QWidget*>(watched)->parentWidget())
+                relay = new ResizeRelay(windowView(host), handler);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> handler;
+    QPointer<ResizeRelay> relay;
+};
+
 // A column of the record tab that scrolls down where the window is lower
 // than its content, never sideways.
 QScrollArea* athleteColumnScroll(QWidget* parent, const char* name, QLayout* layout)
 {
-    auto* box = named<QScrollArea>(parent, name, layout);
+    auto* box = named<TDownScrollBox>(parent, name, layout);
     box->setFrameShape(QFrame::NoFrame);
-    box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     return box;
 }
 
@@ -334,12 +371,12 @@ void TFrmAthlete::createControls()
     ProgressBar2 = named<QProgressBar>(plFunc_Athlete, "ProgressBar2", func);
     // The record panel keeps its height of at least 620 on a low window: the
     // tab scrolls it instead of cutting its lower part off.
-    auto* recordRoom = named<QScrollArea>(tbEntry, "sbAthlete_Info", entry);
-    recordRoom->setFrameShape(QFrame::NoFrame);
-    recordRoom->setWidgetResizable(true);
+    QScrollArea* recordRoom = athleteColumnScroll(tbEntry, "sbAthlete_Info", entry);
     plAthlete_Info = named<QWidget>(recordRoom, "plAthlete_Info");
     recordRoom->setWidget(plAthlete_Info);
     auto* record = new QHBoxLayout(plAthlete_Info);
+    // The tab's own margins already part the columns from the window's edge.
+    record->setContentsMargins(0, 0, 0, 0);
     // The record is taller than most screens: its column scrolls.
     QScrollArea* infoScroll = athleteColumnScroll(plAthlete_Info, "plInfo1", record);
     plInfo1 = infoScroll;
@@ -429,6 +466,8 @@ void TFrmAthlete::createControls()
     plImage1 = photoBox;
     plImage = named<QWidget>(photoBox, "plImage");
     photoBox->setWidget(plImage);
+    // Beside a scroll bar the 340 column leaves the photo content 326.
+    plImage->setMinimumWidth(320);
     auto* image = new QVBoxLayout(plImage);
     cmbPhotoTitles = named<QComboBox>(plImage, "cmbPhotoTitles", image);
     btnPhotoTake = addButton(plImage, "btnPhotoTake", "拍照", image);
@@ -582,7 +621,14 @@ void TFrmAthlete::createControls()
     tabs->followCurrent();
     new ResizeRelay(Layout_Info, [this] { Layout_InfoResize(Layout_Info); });
     new ResizeRelay(plInfo1, [this] { plInfo1Resize(plInfo1); });
-    new ResizeRelay(LayoutForm, [this] { LayoutFormResize(LayoutForm); });
+    // A page grown past its host by the columns' least widths gives the list less again.
+    new ResizeRelay(LayoutForm, [this] {
+        LayoutFormResize(LayoutForm);
+        Layout_InfoResize(Layout_Info);
+    });
+    new HostResizeWatch(LayoutForm, [this] { Layout_InfoResize(Layout_Info); });
+    // A panel shown or hidden changes what the columns ask for without a resize.
+    new ResizeRelay(LayoutForm, [this] { Layout_InfoResize(Layout_Info); }, QEvent::LayoutRequest);
     treeCoachs->setContextMenuPolicy(Qt::CustomContextMenu);
     // Its menus read the current node; a click would drop a double-clicked group's mark.
     // Only the layouts that give the tree a menu let a right-click pick a node.
@@ -874,25 +920,56 @@ void TFrmAthlete::ArrangeInfoWidths()
     int w = 460;
     if (login.orgfunctype == 6 || PageViewKind == 6)
         w = coachShown ? 420 : 360;
+    // The record's fields stand whole only where the column holds them and
+    // its scroll bar: that is the least width, whatever the layout asks.
+    w = std::max(w, plInfo1->minimumSizeHint().width());
+    // The photo column likewise, where the record tab shows it: a width set
+    // for it never cuts its content.
+    if (TabControl1->currentWidget() == tbEntry && plImage1->maximumWidth() < plImage1->minimumSizeHint().width())
+        plImage1->setFixedWidth(plImage1->minimumSizeHint().width());
     // The widths just fixed take effect first: a stale record width would
     // shrink the list and the photo column again at every call.
-    if (Layout_Info->layout())
-        Layout_Info->layout()->activate();
-    if (recordShown && plInfo1->width() < w) {
-        const int d = (w - plInfo1->width()) / 2;
+    const QWidget* host = LayoutForm->parentWidget();
+    auto excess = [&] {
+        if (Layout_Info->layout())
+            Layout_Info->layout()->activate();
+        if (!host || !LayoutForm->layout())
+            return 0;
+        LayoutForm->layout()->activate();
+        int need = LayoutForm->minimumSizeHint().width();
+        // The tabs ask for the one on show: the record tab counts as well.
+        if (QWidget* current = TabControl1->currentWidget(); recordShown && current && current != tbEntry)
+            need += std::max(0, tbEntry->minimumSizeHint().width() - current->minimumSizeHint().width());
+        int over = need - host->width();
+        // The host itself may stand wider than the window's view of it.
+        QWidget* view = windowView(LayoutForm->parentWidget());
+        if (auto* area = qobject_cast<QScrollArea*>(view->parentWidget()); area && area->widget()) {
+            if (area->widget()->layout())
+                area->widget()->layout()->activate();
+            over = std::max(over, area->widget()->minimumSizeHint().width() - view->width());
+        }
+        return std::max(0, over);
+    };
+    // A column never narrower than its least width pushes the page past the
+    // window instead: the room it would have is its width less that overflow.
+    const int over = excess();
+    const int room = over > 0 ? plInfo1->minimumSizeHint().width() - over : plInfo1->width();
+    if (recordShown && room < w) {
+        const int d = (w - room) / 2;
         plLeft->setFixedWidth(qMax(200, plLeft->width() - d + 10));
-        plImage1->setFixedWidth(qMax(334, plImage1->width() - d - 10));
+        plImage1->setFixedWidth(qMax(plImage1->minimumSizeHint().width(), plImage1->width() - d - 10));
     } else if (coachShown && !recordShown) {
         plLeft->setFixedWidth(Layout_Info->width() - plLeft_Coach->width() - 330);
     }
     // Beside the coach tree a result or medical tab needs more than a laptop's
-    // window leaves: the list gives way, down to 200, so the tab is not cut.
-    const QWidget* host = LayoutForm->parentWidget();
-    if (!plLeft->isHidden() && host && LayoutForm->layout()) {
-        LayoutForm->layout()->activate();
-        const int excess = LayoutForm->minimumSizeHint().width() - host->width();
-        if (excess > 0 && plLeft->maximumWidth() > 200)
-            plLeft->setFixedWidth(std::max(200, plLeft->maximumWidth() - excess));
+    // window leaves, as may the record beside the photo column: the list
+    // gives way, down to 200, so nothing is cut; without the list the coach
+    // tree does.
+    QWidget* givesWay = !plLeft->isHidden() ? plLeft : !plLeft_Coach->isHidden() ? plLeft_Coach : nullptr;
+    if (givesWay) {
+        const int still = excess();
+        if (still > 0 && givesWay->maximumWidth() > 200)
+            givesWay->setFixedWidth(std::max(200, givesWay->maximumWidth() - still));
     }
 }
 
@@ -908,11 +985,8 @@ void TFrmAthlete::scrollHostToTop()
 
 void TFrmAthlete::plInfo1Resize(QObject* /*Sender*/)
 {
+    // The width follows the column beside its scroll bar, never under 460.
     plInfo->setFixedHeight(plInfo1->height() < 980 ? 980 : plInfo1->height() - 1);
-    if (plInfo1->width() < 460)
-        plInfo->setFixedWidth(460);
-    else
-        plInfo->setFixedWidth(plInfo1->width() - (plInfo->height() > plInfo1->height() ? 16 : 1));
 }
 
 void TFrmAthlete::LayoutFormResize(QObject* /*Sender*/)

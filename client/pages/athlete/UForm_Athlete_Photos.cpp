@@ -21,7 +21,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
-#include <QStyle>
 #include <QVBoxLayout>
 
 namespace {
@@ -422,11 +421,8 @@ void TFrmAthlete::chkAutoShowPhotoChange(QObject* /*Sender*/)
 
 void TFrmAthlete::plImage1Resize(QObject* /*Sender*/)
 {
-    // Below 680 the box scrolls its content: the bar takes its share of the width.
-    const bool scrolls = plImage1->height() < 680;
-    const int bar = scrolls ? plImage1->style()->pixelMetric(QStyle::PM_ScrollBarExtent) : 0;
-    plImage->setFixedWidth(plImage1->width() < 330 ? 330 : plImage1->width() - 4 - bar);
-    plImage->setFixedHeight(scrolls ? 680 : plImage1->height() - 20);
+    // The width follows the column beside its scroll bar, never under 320.
+    plImage->setFixedHeight(plImage1->height() < 680 ? 680 : plImage1->height() - 20);
 }
 
 void TFrmAthlete::plImageResize(QObject* /*Sender*/)

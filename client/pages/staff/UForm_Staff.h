@@ -75,6 +75,9 @@ public:
     void Layout_InfoResize(QObject* Sender = nullptr);
     // Places the shown groups of the record panel one under the other.
     void StackStaffGroups(const QList<QWidget*>& groups);
+    void StackShownGroups();
+    // ---- the record panel at its column's width (UForm_Staff_Fit.cpp) ----------------
+    void FitRecordToColumn(bool restack = false);
 
     // ---- code lists (UForm_Staff_Codes.cpp) ----------------------------------------
     void LoadStaffCodeLists(int StaffType);
@@ -257,6 +260,9 @@ public:
     // ---- controls: the record column --------------------------------------------------------
     QWidget *plInfo = nullptr, *plFunc_Athlete = nullptr, *plCoach_Info = nullptr;
     QScrollArea* ScrollCoach_Info = nullptr;
+    QList<QWidget*> StackedGroups;  // the groups under Layout_Base, as the mode stacked them
+    bool FittingRecord = false;
+    int RecordContentBottom = 0;  // where the folded groups and lists end in plCoach_Info
     QLabel *lbSchool = nullptr, *lbInfoStatus = nullptr;
     QPushButton *btnModify_Staff = nullptr, *btnSave_Coach = nullptr, *btnDelete_Coach = nullptr,
                 *btnClose = nullptr, *btnJudgeResume = nullptr, *btnFunc = nullptr, *btnDeclare = nullptr,

@@ -5,6 +5,7 @@
 #include "UForm_Staff_Layout.h"
 
 #include "ComboEdit.h"
+#include "DownScrollBox.h"
 #include "FormHelpers.h"
 #include "Frame_ImageProcess.h"
 #include "IDCardFmx.h"
@@ -31,13 +32,12 @@
 
 namespace {
 
+using StaffLayout::kFieldWidth;
+using StaffLayout::kGroupSecondColumn;
+using StaffLayout::kLabelWidth;
+using StaffLayout::kPanelWidth;
 using StaffLayout::kRow;
 using StaffLayout::make;
-
-constexpr int kLabelWidth = 110;
-constexpr int kFieldWidth = 190;
-constexpr int kGroupSecondColumn = 318;
-constexpr int kPanelWidth = 760;  // the record panel and its action bar
 
 QLabel* label(QWidget* parent, const char* name, const char* text)
 {
@@ -225,7 +225,8 @@ void TFrmStaff::createRecordColumn(QWidget* tab)
     column->setSpacing(0);
     // The bar and the panel scroll together: the bar's buttons stand where the
     // record's fields are, whatever the column's width.
-    ScrollCoach_Info = make<QScrollArea>(plInfo, "ScrollCoach_Info");
+    // It scrolls only downwards: the panel folds to the column's width instead.
+    ScrollCoach_Info = make<TDownScrollBox>(plInfo, "ScrollCoach_Info");
     ScrollCoach_Info->setFrameShape(QFrame::NoFrame);
     column->addWidget(ScrollCoach_Info, 1);
     auto* area = make<QWidget>(nullptr, "plRecordArea");
@@ -264,7 +265,8 @@ void TFrmStaff::createRecordColumn(QWidget* tab)
 
     plCoach_Info = make<QWidget>(area, "plCoach_Info");
     plCoach_Info->setGeometry(0, 74, kPanelWidth, 800);
-    area->resize(kPanelWidth, 74 + 800);
+    area->setMinimumWidth(StaffLayout::kLabelWidth + kFieldWidth + 16);
+    area->setFixedHeight(74 + 800);
     lbSchool = make<QLabel>(plCoach_Info, "lbSchool");
     lbSchool->setGeometry(4, 0, kPanelWidth - 150, 25);
     lbSchool->setWordWrap(true);
@@ -600,6 +602,7 @@ void TFrmStaff::connectHandlers()
     connect(mDeleteListItem, &QAction::triggered, this, [this] { mDeleteListItemClick(mDeleteListItem); });
     connect(pmFunc_Coach, &QMenu::aboutToShow, this, [this] { pmFunc_CoachPopup(pmFunc_Coach); });
     new ResizeRelay(Layout_Info, [this] { Layout_InfoResize(Layout_Info); });
+    new ResizeRelay(ScrollCoach_Info->viewport(), [this] { FitRecordToColumn(); });
 
     clicked(btnDeclare, &TFrmStaff::btnDeclareClick);
     clicked(btnDeclareCancel, &TFrmStaff::btnDeclareCancelClick);

@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QStackedWidget>
 
+#include <algorithm>
+
 namespace {
 
 struct UserType {
@@ -267,10 +269,19 @@ void TFrmStaff::ConfigureStaffPage(int /*UserClass*/, int StaffType)
 
 void TFrmStaff::StackStaffGroups(const QList<QWidget*>& groups)
 {
+    StackedGroups = groups;
+    for (QWidget* g : groups)
+        g->show();
+    // The groups take their folded or two-column heights before they stack.
+    FitRecordToColumn(true);
+}
+
+void TFrmStaff::StackShownGroups()
+{
+    const QList<QWidget*>& groups = StackedGroups;
     int top = Layout_Base->y() + Layout_Base->height() + 1;
     for (QWidget* g : groups) {
         g->move(g->x(), top);
-        g->show();
         top += g->height() + 1;
     }
     // The linked lists stand below the status group.
@@ -293,8 +304,11 @@ void TFrmStaff::BalanceStaffColumns()
 
 void TFrmStaff::Layout_InfoResize(QObject* /*Sender*/)
 {
-    plCoach_Info->resize(plCoach_Info->width(), RecordAreaHeight(Layout_Info->height(), plFunc_Athlete->height(), 800));
-    plCoach_Info->parentWidget()->resize(plCoach_Info->width(), plCoach_Info->y() + plCoach_Info->height());
+    // Never shorter than the folded groups of a narrow column need.
+    plCoach_Info->resize(plCoach_Info->width(),
+                         std::max(RecordAreaHeight(Layout_Info->height(), plFunc_Athlete->height(), 800),
+                                  RecordContentBottom));
+    plCoach_Info->parentWidget()->setFixedHeight(plCoach_Info->y() + plCoach_Info->height());
     const int lists = plCoach_Info->height() - plStaffSports->y() - 4;
     plStaffSports->resize(plStaffSports->width(), lists);
     plUnitDeclare->resize(plUnitDeclare->width(), lists);

@@ -234,6 +234,8 @@ void TFrmStaff::ShowStaff(const QString& StaffIdGiven)
     // It rewrites another account's login row: offered with the same right as the reset.
     if ((mode == 0 || mode == 1 || mode == 2 || mode == 9) && login.userpower > 8)
         btnLoginType->show();
+    // The offered buttons run on in a second row where the column is narrow.
+    FitRecordToColumn();
 
     // 15-18. Declaring units and the linked lists.
     ShowStaffLinks(ShownRow.at(0));

@@ -1,5 +1,6 @@
 // The workflow buttons and the account operations of a shown record.
 #include "StaffTestSupport.h"
+#include "UForm_Staff_Layout.h"
 
 #include "LocalClock.h"
 
@@ -64,17 +65,26 @@ TEST_F(StaffWorkflowTest, RequestsByModeAndButton)
 
 TEST_F(StaffWorkflowTest, TheRelaidBarKeepsTheRecordInView)
 {
-    // A record column narrower than the record: it scrolls sideways.
+    // A record column narrower than the record's two columns: it folds them
+    // into one and runs the bar on in rows, never scrolling sideways.
     page->resize(1100, 950);
     open(23, 1, false);
     page->ShowStaff(QStringLiteral("S0101"));
-    QScrollBar* sideways = page->ScrollCoach_Info->horizontalScrollBar();
-    ASSERT_GT(sideways->maximum(), 0);
-    ASSERT_EQ(sideways->value(), 0);
+    QWidget* view = page->ScrollCoach_Info->viewport();
+    ASSERT_LT(view->width(), StaffLayout::kTwoColumnWidth);
+    auto inView = [&](QWidget* w) {
+        const QRect at(w->mapTo(view, QPoint()), w->size());
+        return at.left() >= 0 && at.right() < view->width();
+    };
+    EXPECT_TRUE(inView(page->edtDuty_Staff));
+    EXPECT_TRUE(inView(page->btnDeclare));
     QTest::mouseClick(page->btnDeclare, Qt::LeftButton);
     ASSERT_EQ(titled("Interface_Coach_Enroll_Function", "declareok").size(), 1u);
     EXPECT_TRUE(page->btnDeclare->isHidden());
-    EXPECT_EQ(sideways->value(), 0);
+    for (QPushButton* b : page->plFunc_Athlete->findChildren<QPushButton*>(QString(), Qt::FindDirectChildrenOnly))
+        if (!b->isHidden())
+            EXPECT_TRUE(inView(b)) << b->objectName().toStdString();
+    EXPECT_EQ(page->ScrollCoach_Info->horizontalScrollBar()->value(), 0);
 }
 
 TEST_F(StaffWorkflowTest, RefusalKeepsTheButtonsAndUnknownOutcomeHidesThem)
