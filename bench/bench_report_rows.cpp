@@ -220,6 +220,8 @@ WindowFigures runWindow(const JsonValue& rows, const QString& fields, const QStr
     paintView(view);
     out.scrollMs = msSince(start);
 
+    // The caret moves in an editable document, as the modify button makes it.
+    view.SetReadOnly(false);
     view.MoveCaretToStart();
     paintView(view);
     start = std::chrono::steady_clock::now();
@@ -227,11 +229,13 @@ WindowFigures runWindow(const JsonValue& rows, const QString& fields, const QStr
     QCoreApplication::sendEvent(&view, &press);
     paintView(view);
     out.caretMs = msSince(start);
+    out.found = view.textCursor().atEnd();
+    view.SetReadOnly(true);
 
     view.MoveCaretToStart();
     paintView(view);
     start = std::chrono::steady_clock::now();
-    out.found = view.find(lastText);
+    out.found = view.find(lastText) && out.found;
     paintView(view);
     out.findMs = msSince(start);
     out.memoryMb = peakMemoryMb();
@@ -241,7 +245,7 @@ WindowFigures runWindow(const JsonValue& rows, const QString& fields, const QStr
 void report(const char* what, int rows, const WindowFigures& w)
 {
     std::printf("%-16s %6d rows: first paint %9.1f ms, scroll %9.1f ms, caret to end %9.1f ms, find %9.1f ms%s\n",
-                what, rows, w.paintMs, w.scrollMs, w.caretMs, w.findMs, w.found ? "" : " (last row NOT found)");
+                what, rows, w.paintMs, w.scrollMs, w.caretMs, w.findMs, w.found ? "" : " (caret or find did NOT reach the end)");
 }
 
 void report(const char* what, int rows, const Figures& f)

@@ -9,6 +9,7 @@
 // one layout each.
 
 #include <QDateTime>
+#include <QRectF>
 #include <QSizeF>
 #include <QString>
 
@@ -17,7 +18,6 @@
 #include <vector>
 
 class QPainter;
-class QRectF;
 class QTextLayout;
 class QTextDocument;
 class QTextTable;
@@ -41,8 +41,9 @@ public:
     // plain cells are placed from their rows' kinds and their texts
     // drawn by the painter, unless plainTables is false (the same pages
     // through pieces Qt lays out).
+    // tracePlaces keeps where each cell and paragraph went (Places).
     TRVPagePainter(const std::vector<const QTextDocument*>& sources, QSizeF body, bool ownGridLines = true,
-                   bool plainTables = true);
+                   bool plainTables = true, bool tracePlaces = false);
     ~TRVPagePainter();
 
     int PageCount() const { return static_cast<int>(Pages.size()); }
@@ -53,6 +54,20 @@ public:
     double PageHeight(int page) const;
     // How many tables were placed from their rows' kinds.
     int PlainTableCount() const { return PlainTableRuns; }
+
+    // Where a cell or a top-level paragraph of a source went: its source
+    // positions (first to last), its page and its rectangle there. A
+    // paragraph keeps the piece it was laid out in, whose position 0 is the
+    // paragraph's first. Heading rows count where the table starts only.
+    struct TPlace {
+        int Position = 0;
+        int End = 0;
+        int Page = 0;
+        QRectF Rect;
+        const QTextDocument* Piece = nullptr;
+    };
+    // In document order, for one source document.
+    const std::vector<TPlace>& Places() const { return PlaceTrace; }
 
 private:
     struct TPiece;
@@ -80,4 +95,6 @@ private:
     // the next piece is built with.
     double RowHeightHint = 0;
     std::vector<std::vector<std::unique_ptr<TPiece>>> Pages;
+    bool TracePlaces = false;
+    std::vector<TPlace> PlaceTrace;
 };
