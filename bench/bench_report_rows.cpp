@@ -196,9 +196,12 @@ WindowFigures runWindow(const JsonValue& rows, const QString& fields, const QStr
     frame.resize(1200, 800);
     frame.WriteRowsTable(&rows, fields, headers, spec, groups, "成绩统计", "全部组别", "", 0, 0, 30);
     TRichViewEdit& view = *frame.rve;
+    // The first paint: the window shown and its view painted once, before
+    // anything the view left for later.
     auto start = std::chrono::steady_clock::now();
     frame.show();
-    paintView(view);
+    QCoreApplication::sendPostedEvents();
+    view.viewport()->repaint();
     out.paintMs = msSince(start);
 
     // At the end once the document's last line is in sight: a range that

@@ -916,16 +916,16 @@ struct TRVPagePainter::TSharedLayouts {
 };
 
 TRVPagePainter::TRVPagePainter(const std::vector<const QTextDocument*>& sources, QSizeF body, bool ownGridLines,
-                               bool plainTables, bool tracePlaces)
+                               bool plainTables, bool tracePlaces, int pageLimit)
     : Body(body), OwnGridLines(ownGridLines), PlainTables(plainTables), SharedLayouts(std::make_unique<TSharedLayouts>()),
-      TracePlaces(tracePlaces)
+      TracePlaces(tracePlaces), PageLimit(pageLimit)
 {
     Pages.emplace_back();
     for (const QTextDocument* source : sources) {
-        if (!source)
+        if (!source || OverLimit())
             continue;
         QTextFrame* root = source->rootFrame();
-        for (QTextFrame::iterator it = root->begin(); !it.atEnd(); ++it) {
+        for (QTextFrame::iterator it = root->begin(); !it.atEnd() && !OverLimit(); ++it) {
             if (QTextFrame* frame = it.currentFrame()) {
                 if (auto* table = qobject_cast<QTextTable*>(frame))
                     AddTable(*source, table);
@@ -942,6 +942,13 @@ TRVPagePainter::TRVPagePainter(const std::vector<const QTextDocument*>& sources,
 }
 
 TRVPagePainter::~TRVPagePainter() = default;
+
+bool TRVPagePainter::OverLimit()
+{
+    if (PageLimit > 0 && PageCount() > PageLimit)
+        Stopped = true;
+    return Stopped;
+}
 
 std::unique_ptr<QTextDocument> TRVPagePainter::NewPiece(const QTextDocument& source) const
 {
@@ -1364,6 +1371,8 @@ void TRVPagePainter::AddTable(const QTextDocument& source, QTextTable* table)
         if (r < rows) {
             Pages.emplace_back();
             Y = 0;
+            if (OverLimit())
+                return;
         }
         guess = guessForRoom();
     } while (r < rows);

@@ -41,9 +41,11 @@ public:
     // plain cells are placed from their rows' kinds and their texts
     // drawn by the painter, unless plainTables is false (the same pages
     // through pieces Qt lays out).
-    // tracePlaces keeps where each cell and paragraph went (Places).
+    // tracePlaces keeps where each cell and paragraph went (Places); a
+    // pageLimit stops the cutting once that many pages are full, the first
+    // pages of a view that waits for the rest.
     TRVPagePainter(const std::vector<const QTextDocument*>& sources, QSizeF body, bool ownGridLines = true,
-                   bool plainTables = true, bool tracePlaces = false);
+                   bool plainTables = true, bool tracePlaces = false, int pageLimit = 0);
     ~TRVPagePainter();
 
     int PageCount() const { return static_cast<int>(Pages.size()); }
@@ -52,6 +54,8 @@ public:
     void DrawPage(QPainter& painter, int page) const;
     // How far down page n is filled.
     double PageHeight(int page) const;
+    // False when the page limit stopped the cutting.
+    bool Complete() const { return !Stopped; }
     // How many tables were placed from their rows' kinds.
     int PlainTableCount() const { return PlainTableRuns; }
 
@@ -97,4 +101,7 @@ private:
     std::vector<std::vector<std::unique_ptr<TPiece>>> Pages;
     bool TracePlaces = false;
     std::vector<TPlace> PlaceTrace;
+    int PageLimit = 0;
+    bool Stopped = false;
+    bool OverLimit();
 };

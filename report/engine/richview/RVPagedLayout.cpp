@@ -3,6 +3,7 @@
 #include "RVPagePainter.h"
 
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFrame>
@@ -56,14 +57,41 @@ void TRVPagedLayout::documentChanged(int, int, int)
 
 void TRVPagedLayout::Ensure() const
 {
-    if (!Dirty || !Shown)
+    if (Dirty && Shown)
+        Cut(false);
+}
+
+void TRVPagedLayout::EnsureDown(double y) const
+{
+    Ensure();
+    if (Partial && Shown && y > CutBottom)
+        Cut(true);
+}
+
+void TRVPagedLayout::EnsurePosition(int position) const
+{
+    Ensure();
+    if (Partial && Shown && position > CutEnd)
+        Cut(true);
+}
+
+void TRVPagedLayout::Cut(bool whole) const
+{
+    // The paint loop's cursors on the document ask their layout back.
+    if (Cutting)
         return;
+    const QScopedValueRollback<bool> cutting(Cutting, true);
     Dirty = false;
     QTextDocument* doc = document();
     const double margin = doc->documentMargin();
     const double width = ViewWidth();
     const QSizeF body(std::max(1.0, width - 2 * margin), PageBodyHeight());
-    Pages = std::make_unique<TRVPagePainter>(std::vector<const QTextDocument*>{doc}, body, true, true, true);
+    // A first look needs the first pages only; the rest follows once they
+    // are shown (or at once where something further down is asked for).
+    auto pages = std::make_unique<TRVPagePainter>(std::vector<const QTextDocument*>{doc}, body, true, true, true,
+                                                  whole ? 0 : kFirstPages);
+    Pages = std::move(pages);
+    Partial = !Pages->Complete();
     ContentChanged = false;
     BuiltWidth = width;
     const int count = Pages->PageCount();
@@ -73,8 +101,13 @@ void TRVPagedLayout::Ensure() const
         PageTops[static_cast<std::size_t>(p)] = y;
         y += Pages->PageHeight(p);
     }
-    Size = QSizeF(width, y + margin);
     const auto& places = Pages->Places();
+    CutBottom = y;
+    CutEnd = places.empty() ? 0 : places.back().End;
+    // Until the rest is cut, the pages to come are guessed from the text
+    // they hold.
+    const double share = Partial && CutEnd > 0 ? double(doc->characterCount()) / CutEnd : 1.0;
+    Size = QSizeF(width, (y - margin) * std::max(1.0, share) + 2 * margin);
     PageFirstPlace.assign(static_cast<std::size_t>(count) + 1, places.size());
     for (std::size_t i = places.size(); i-- > 0;)
         PageFirstPlace[static_cast<std::size_t>(std::clamp(places[i].Page, 0, count))] = i;
@@ -153,9 +186,15 @@ QRectF TRVPagedLayout::PositionRect(int position) const
 void TRVPagedLayout::draw(QPainter* painter, const PaintContext& context)
 {
     Ensure();
+    const QRectF clip = context.clip.isValid() ? context.clip : QRectF(QPointF(0, 0), Size);
+    EnsureDown(clip.bottom());
     if (!Pages)
         return;
-    const QRectF clip = context.clip.isValid() ? context.clip : QRectF(QPointF(0, 0), Size);
+    if (Partial)
+        QTimer::singleShot(0, this, [this] {
+            if (Partial && Shown && !Dirty)
+                Cut(true);
+        });
     const auto& places = Pages->Places();
     for (int p = 0; p < Pages->PageCount(); ++p) {
         const QPointF origin = PageOrigin(p);
@@ -180,7 +219,7 @@ void TRVPagedLayout::draw(QPainter* painter, const PaintContext& context)
                     painter->fillRect(places[i].Rect.translated(origin), tint);
         }
     }
-    if (context.cursorPosition >= 0) {
+    if (context.cursorPosition >= 0 && (!Partial || context.cursorPosition <= CutEnd)) {
         const QRectF caret = PositionRect(context.cursorPosition);
         if (caret.isValid() && caret.intersects(clip))
             painter->fillRect(caret, context.palette.text());
@@ -189,7 +228,7 @@ void TRVPagedLayout::draw(QPainter* painter, const PaintContext& context)
 
 int TRVPagedLayout::hitTest(const QPointF& point, Qt::HitTestAccuracy accuracy) const
 {
-    Ensure();
+    EnsureDown(point.y());
     const int page = Pages ? PageAtY(point.y()) : -1;
     if (page < 0)
         return accuracy == Qt::ExactHit ? -1 : 0;
@@ -228,7 +267,7 @@ int TRVPagedLayout::hitTest(const QPointF& point, Qt::HitTestAccuracy accuracy) 
 
 int TRVPagedLayout::pageCount() const
 {
-    Ensure();
+    EnsurePosition(document()->characterCount());
     return Pages ? Pages->PageCount() : 0;
 }
 
@@ -240,15 +279,17 @@ QSizeF TRVPagedLayout::documentSize() const
 
 QRectF TRVPagedLayout::frameBoundingRect(QTextFrame* frame) const
 {
-    Ensure();
-    if (!frame || frame == document()->rootFrame())
+    if (!frame || frame == document()->rootFrame()) {
+        Ensure();
         return QRectF(QPointF(0, 0), Size);
+    }
+    EnsurePosition(frame->lastPosition());
     return PlaceRect(PlaceAt(frame->firstPosition())).united(PlaceRect(PlaceAt(frame->lastPosition())));
 }
 
 QRectF TRVPagedLayout::blockBoundingRect(const QTextBlock& block) const
 {
-    Ensure();
+    EnsurePosition(block.position());
     const int place = PlaceAt(block.position());
     if (place < 0)
         return {};

@@ -37,7 +37,13 @@ protected:
     void documentChanged(int from, int charsRemoved, int charsAdded) override;
 
 private:
+    // The pages cut for what is asked: the first ones, those down to y, or
+    // those holding the position.
     void Ensure() const;
+    void EnsureDown(double y) const;
+    void EnsurePosition(int position) const;
+    void Cut(bool whole) const;
+    static constexpr int kFirstPages = 2;
     double ViewWidth() const;
     // The place holding a position, or -1.
     int PlaceAt(int position) const;
@@ -55,4 +61,10 @@ private:
     mutable bool ContentChanged = true;
     mutable double BuiltWidth = -1;
     mutable QSizeF Size;
+    // The pages are the first ones only, down to CutBottom and up to the
+    // position CutEnd.
+    mutable bool Partial = false;
+    mutable bool Cutting = false;
+    mutable double CutBottom = 0;
+    mutable int CutEnd = 0;
 };

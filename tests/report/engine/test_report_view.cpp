@@ -109,8 +109,22 @@ TEST_F(ReportLongView, ShowsPagesAndFindsAndMovesTheCaretToTheEnd)
     EXPECT_TRUE(shownInView(view(), heading));
     EXPECT_GT(inkIn(view().viewport(), heading.adjusted(0, 0, 60, 10)), 10);
 
-    // Find reaches the last row and scrolls it into the view, drawn.
+    // The scroll bar's end is the document's end: its last row drawn at the
+    // bottom of the view, once the pages after the first are cut.
     QScrollBar* bar = view().verticalScrollBar();
+    bar->triggerAction(QAbstractSlider::SliderToMaximum);
+    QApplication::processEvents();
+    bar->triggerAction(QAbstractSlider::SliderToMaximum);
+    QApplication::processEvents();
+    QTextCursor end(view().document());
+    end.movePosition(QTextCursor::End);
+    EXPECT_TRUE(view().viewport()->rect().intersects(view().cursorRect(end)));
+    const QRect last = view().cursorRect(cursorAt(view().document(), "运动员姓名1499"));
+    EXPECT_TRUE(shownInView(view(), last));
+    EXPECT_GT(inkIn(view().viewport(), last.adjusted(0, 0, 60, 10)), 10);
+    bar->triggerAction(QAbstractSlider::SliderToMinimum);
+
+    // Find reaches the last row and scrolls it into the view, drawn.
     ASSERT_TRUE(view().find("运动员姓名1499"));
     EXPECT_EQ(view().textCursor().selectedText(), "运动员姓名1499");
     EXPECT_GT(bar->value(), bar->maximum() / 2);
