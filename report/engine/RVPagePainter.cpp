@@ -1660,7 +1660,7 @@ bool TRVPagePainter::KeepPlainLayouts(TPlainTable& model)
     return true;
 }
 
-void TRVPagePainter::DrawPage(QPainter& painter, int page) const
+void TRVPagePainter::DrawPage(QPainter& painter, int page, bool crispLines) const
 {
     if (page < 0 || page >= PageCount())
         return;
@@ -1681,7 +1681,7 @@ void TRVPagePainter::DrawPage(QPainter& painter, int page) const
                 layout->draw(&painter, at, {}, clip);
         }
         if (!piece->Lines.empty()) {
-            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setRenderHint(QPainter::Antialiasing, !crispLines);
             painter.setPen(Qt::NoPen);
             for (const detail::TGridLines& run : piece->Lines) {
                 painter.setBrush(run.Color);

@@ -51,7 +51,9 @@ public:
     int PageCount() const { return static_cast<int>(Pages.size()); }
     // Draws page n (from 0) with the body's top left corner at the painter's
     // origin, in the documents' pixels.
-    void DrawPage(QPainter& painter, int page) const;
+    // On screen (crispLines) the grid lines snap to whole pixels, as Qt's
+    // own borders do there.
+    void DrawPage(QPainter& painter, int page, bool crispLines = false) const;
     // How far down page n is filled.
     double PageHeight(int page) const;
     // False when the page limit stopped the cutting.

@@ -202,7 +202,7 @@ void TRVPagedLayout::draw(QPainter* painter, const PaintContext& context)
             continue;
         painter->save();
         painter->translate(origin);
-        Pages->DrawPage(*painter, p);
+        Pages->DrawPage(*painter, p, true);
         painter->restore();
         // Selected cells and paragraphs are tinted over their text.
         for (const Selection& selection : context.selections) {
