@@ -1,6 +1,6 @@
 // The report engine's PDF route on a table report of 10,000 and 20,000 rows
 // x 8 columns with a heading row and Chinese texts: the export times and page
-// counts; goals: at most ReportLab's time at 10,000 rows and 1.2 x its time at
+// counts, each also with the table's placement into the document before it; goals: at most ReportLab's time at 10,000 rows and 1.2 x its time at
 // 4,000, and at 20,000 at most 2.2 x the time at 10,000. Side by side, two
 // peers write the same table to PDF (the script report_pdf_peers.py beside
 // this file): LibreOffice headless converting a plain ODF table of 4,000 rows,
@@ -23,6 +23,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <tuple>
 #include <utility>
 
 namespace {
@@ -48,6 +49,8 @@ JsonValue tableRows(int count)
 
 struct Run {
     double ms = 0;
+    double placeMs = 0;
+    double withPlacement() const { return placeMs + ms; }
     int pages = 0;
 };
 
@@ -66,11 +69,14 @@ Run exportRows(int rows, const QString& folder, const QString& keep = QString())
     fill(frame, rows);
     frame.SetReportTitle(QStringLiteral("成绩册%1").arg(rows));
     // The table placed into the document first, as a shown report window
-    // has it: the figure is the PDF route's own.
-    frame.rve->document();
-    const auto start = std::chrono::steady_clock::now();
-    frame.ExportPdfByEngine(false);
+    // has it: the route's own figure, and beside it the placement too, which
+    // a user who exports without looking at the window waits for as well.
     Run run;
+    auto start = std::chrono::steady_clock::now();
+    frame.rve->document();
+    run.placeMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    start = std::chrono::steady_clock::now();
+    frame.ExportPdfByEngine(false);
     run.ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     QPdfDocument pdf;
     if (frame.ExportStatus == 9 && pdf.load(frame.ResultFilePath) == QPdfDocument::Error::None)
@@ -132,6 +138,11 @@ int main(int argc, char** argv)
     std::printf("PDF route 20,000 rows: %9.1f ms, %d pages\n", b.ms, b.pages);
     std::printf("time at 20,000 / time at 10,000 = %.2f (goal at most 2.2, %s)\n", b.ms / a.ms,
                 GoalMet(b.ms / a.ms, 2.2));
+    for (const auto& [rows, run] : {std::pair{10000, a}, std::pair{20000, b}})
+        std::printf("placement and PDF route %d rows: %9.1f ms (placement %.1f ms)\n", rows, run.withPlacement(),
+                    run.placeMs);
+    std::printf("with placement: time at 20,000 / time at 10,000 = %.2f (goal at most 2.2, %s)\n",
+                b.withPlacement() / a.withPlacement(), GoalMet(b.withPlacement() / a.withPlacement(), 2.2));
     const Run own = exportRows(4000, folder.path(), keep);
     std::printf("PDF route 4,000 rows: %9.1f ms, %d pages\n", own.ms, own.pages);
     std::fflush(stdout);
@@ -177,7 +188,8 @@ int main(int argc, char** argv)
         std::printf("ReportLab (python3-reportlab) or WenQuanYi Zen Hei is missing: no ReportLab figure\n");
         return 0;
     }
-    for (const auto& [rows, route] : {std::pair{4000, own.ms}, std::pair{10000, a.ms}}) {
+    for (const auto& [rows, route, placed] :
+         {std::tuple{4000, own.ms, own.withPlacement()}, std::tuple{10000, a.ms, a.withPlacement()}}) {
         const QString pdf = folder.filePath(QStringLiteral("reportlab.pdf"));
         double ms = 0;
         if (!runPeer(python, {script, QStringLiteral("pdf"), QString::number(rows), pdf}, pdf, &ms)) {
@@ -188,6 +200,8 @@ int main(int argc, char** argv)
         const double goal = rows == 10000 ? kGoalToReportLab10k : kGoalToReportLab4k;
         std::printf("route / ReportLab at %s = %.2f (goal at most %.1f, %s)\n", rows == 10000 ? "10,000" : "4,000",
                     route / ms, goal, GoalMet(route / ms, goal));
+        std::printf("placement and route / ReportLab at %s = %.2f (goal at most %.1f, %s)\n",
+                    rows == 10000 ? "10,000" : "4,000", placed / ms, goal, GoalMet(placed / ms, goal));
     }
     return 0;
 }

@@ -6,7 +6,14 @@
 //   3 s, at most 120 MB at the peak, and at 20,000 at most 2.1 x the time at
 //   10,000;
 // - 1,000 and 2,000 rows with a 50 KB JPEG photo each: at 2,000 at most
-//   2.2 x the time at 1,000.
+//   2.2 x the time at 1,000;
+// - above the painter's line, the same table in a shown report frame, the
+//   sizes taking turns and the best of each kept: the first paint (goal at
+//   most 0.5 s at 10,000 rows), a scroll to the end then a page up and down,
+//   a caret move to the end (Ctrl+End) and a find of the last row's text,
+//   each as a ratio to the painter's layout of the same table in the same
+//   run (goal at most 1.5), each at 20,000 at most 2.1 x at 10,000, and the
+//   peak memory with the frame at 10,000 rows (goal at most 150 MB).
 // --keep=<folder> writes each table's PDF there (table-N.pdf, photos-N.pdf)
 // after its figures, so that a change can be checked to draw the same pages.
 #include "BenchGoal.h"
@@ -15,7 +22,12 @@
 #include "RVEFrame.h"
 #include "RVPagePainter.h"
 
+#include "richview/RichViewEdit.h"
+
 #include <QApplication>
+#include <QKeyEvent>
+#include <QTextCursor>
+#include <QScrollBar>
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
@@ -29,6 +41,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -153,6 +166,91 @@ Figures run(const JsonValue& rows, const QString& fields, const QString& headers
     return out;
 }
 
+struct WindowFigures {
+    double paintMs = 0, scrollMs = 0, caretMs = 0, findMs = 0, memoryMb = 0;
+    bool found = false;
+    void keepBest(const WindowFigures& other)
+    {
+        paintMs = std::min(paintMs, other.paintMs);
+        scrollMs = std::min(scrollMs, other.scrollMs);
+        caretMs = std::min(caretMs, other.caretMs);
+        findMs = std::min(findMs, other.findMs);
+        found = found && other.found;
+    }
+};
+
+// Paints what is pending now, as the event loop would next.
+void paintView(TRichViewEdit& view)
+{
+    QCoreApplication::processEvents();
+    view.viewport()->repaint();
+}
+
+// The table in a shown frame, as the report window shows it, driven as a user
+// does: the scroll bar's actions and the keyboard.
+WindowFigures runWindow(const JsonValue& rows, const QString& fields, const QString& headers, const QString& spec,
+                        const QString& groups, const QString& lastText)
+{
+    WindowFigures out;
+    TRVE_Frame frame;
+    frame.resize(1200, 800);
+    frame.WriteRowsTable(&rows, fields, headers, spec, groups, "成绩统计", "全部组别", "", 0, 0, 30);
+    TRichViewEdit& view = *frame.rve;
+    // The first paint: the window shown and its view painted once, before
+    // anything the view left for later.
+    auto start = std::chrono::steady_clock::now();
+    frame.show();
+    QCoreApplication::sendPostedEvents();
+    view.viewport()->repaint();
+    out.paintMs = msSince(start);
+
+    // At the end once the document's last line is in sight: a range that
+    // grows while the rest is laid out is followed to its end, as a user
+    // dragging the bar would.
+    QScrollBar* bar = view.verticalScrollBar();
+    start = std::chrono::steady_clock::now();
+    QTextCursor end(view.document());
+    end.movePosition(QTextCursor::End);
+    for (int tries = 0; tries < 1000; ++tries) {
+        bar->triggerAction(QAbstractSlider::SliderToMaximum);
+        paintView(view);
+        if (bar->value() == bar->maximum() && view.viewport()->rect().intersects(view.cursorRect(end)))
+            break;
+    }
+    bar->triggerAction(QAbstractSlider::SliderPageStepSub);
+    paintView(view);
+    bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    paintView(view);
+    out.scrollMs = msSince(start);
+
+    // The caret moves in an editable document, as the modify button makes it.
+    view.SetReadOnly(false);
+    view.MoveCaretToStart();
+    paintView(view);
+    start = std::chrono::steady_clock::now();
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_End, Qt::ControlModifier);
+    QCoreApplication::sendEvent(&view, &press);
+    paintView(view);
+    out.caretMs = msSince(start);
+    out.found = view.textCursor().atEnd();
+    view.SetReadOnly(true);
+
+    view.MoveCaretToStart();
+    paintView(view);
+    start = std::chrono::steady_clock::now();
+    out.found = view.find(lastText) && out.found;
+    paintView(view);
+    out.findMs = msSince(start);
+    out.memoryMb = peakMemoryMb();
+    return out;
+}
+
+void report(const char* what, int rows, const WindowFigures& w)
+{
+    std::printf("%-16s %6d rows: first paint %9.1f ms, scroll %9.1f ms, caret to end %9.1f ms, find %9.1f ms%s\n",
+                what, rows, w.paintMs, w.scrollMs, w.caretMs, w.findMs, w.found ? "" : " (caret or find did NOT reach the end)");
+}
+
 void report(const char* what, int rows, const Figures& f)
 {
     std::printf("%-16s %6d rows: build %9.1f ms, layout %9.1f ms, %5d pages, peak memory %7.1f MB\n", what, rows,
@@ -163,6 +261,9 @@ constexpr double kGoalLayoutSeconds = 3.0;
 constexpr double kGoalPeakMb = 120.0;
 constexpr double kGoalGrowth = 2.1;
 constexpr double kGoalPhotoGrowth = 2.2;
+constexpr double kGoalFirstPaintSeconds = 0.5;
+constexpr double kGoalToPainter = 1.5;
+constexpr double kGoalWindowPeakMb = 150.0;
 
 }  // namespace
 
@@ -179,17 +280,59 @@ int main(int argc, char** argv)
     const QString spec = "50KOC;60KC;80C;30TC;30TC;30TC;30TC;30TC;30TC;30TC;30TC;30TC;36TAC;36TPC;40C";
     // One warm-up run, so the fonts and caches are loaded before the figures.
     run(tableRows(500), fields, headers, spec, "grp");
+    runWindow(tableRows(500), fields, headers, spec, "grp", "运动员姓名499");
+    const auto lastName = [](int rows) { return QStringLiteral("运动员姓名%1").arg(rows - 1); };
     // The peak is read before the larger table's rows exist.
     const Figures a = run(tableRows(10000), fields, headers, spec, "grp", keep, "table-10000");
+    WindowFigures wa = runWindow(tableRows(10000), fields, headers, spec, "grp", lastName(10000));
+    const double windowPeakMb = wa.memoryMb;
+    const Figures b = run(tableRows(20000), fields, headers, spec, "grp", keep, "table-20000");
+    WindowFigures wb = runWindow(tableRows(20000), fields, headers, spec, "grp", lastName(20000));
+    // The sizes take turns, so that a slow spell of the machine falls on both.
+    wa.keepBest(runWindow(tableRows(10000), fields, headers, spec, "grp", lastName(10000)));
+    wb.keepBest(runWindow(tableRows(20000), fields, headers, spec, "grp", lastName(20000)));
+
+    report("window", 10000, wa);
+    report("window", 20000, wb);
+    std::printf("window: first paint at 10,000 rows = %.2f s (goal at most %.1f s): %s\n", wa.paintMs / 1000,
+                kGoalFirstPaintSeconds, GoalMet(wa.paintMs / 1000, kGoalFirstPaintSeconds));
+    const struct {
+        const char* what;
+        double WindowFigures::*ms;
+    } windowSteps[] = {{"scroll to the end, page up and down", &WindowFigures::scrollMs},
+                       {"caret to the end", &WindowFigures::caretMs},
+                       {"find of the last row", &WindowFigures::findMs}};
+    for (const auto& step : windowSteps) {
+        const double ratio = wa.*step.ms / a.layoutMs;
+        std::printf("window: %s / painter's layout at 10,000 rows = %.2f (goal at most %.1f): %s\n", step.what, ratio,
+                    kGoalToPainter, GoalMet(ratio, kGoalToPainter));
+    }
+    for (const auto& step : windowSteps)
+        std::printf("window: %s / painter's layout at 20,000 rows = %.2f\n", step.what, wb.*step.ms / b.layoutMs);
+    const struct {
+        const char* what;
+        double WindowFigures::*ms;
+    } windowGrowth[] = {{"first paint", &WindowFigures::paintMs},
+                        {"scroll", &WindowFigures::scrollMs},
+                        {"caret to the end", &WindowFigures::caretMs},
+                        {"find", &WindowFigures::findMs}};
+    for (const auto& step : windowGrowth) {
+        const double growth = wb.*step.ms / std::max(wa.*step.ms, 0.001);
+        std::printf("window: %s at 20,000 / at 10,000 = %.2f (goal at most %.1f): %s\n", step.what, growth,
+                    kGoalGrowth, GoalMet(growth, kGoalGrowth));
+    }
+    std::printf("window: peak memory at 10,000 rows = %.1f MB (goal at most %.0f MB): %s\n", windowPeakMb,
+                kGoalWindowPeakMb, GoalMet(windowPeakMb, kGoalWindowPeakMb));
+
     report("table", 10000, a);
     std::printf("table: layout at 10,000 rows = %.2f s (goal at most %.1f s): %s\n", a.layoutMs / 1000,
                 kGoalLayoutSeconds, GoalMet(a.layoutMs / 1000, kGoalLayoutSeconds));
     std::printf("table: peak memory at 10,000 rows = %.1f MB (goal at most %.0f MB): %s\n", a.memoryMb, kGoalPeakMb,
                 GoalMet(a.memoryMb, kGoalPeakMb));
-    const Figures b = run(tableRows(20000), fields, headers, spec, "grp", keep, "table-20000");
     report("table", 20000, b);
     std::printf("table: time at 20,000 / time at 10,000 = %.2f (goal at most %.1f): %s\n", b.total() / a.total(),
                 kGoalGrowth, GoalMet(b.total() / a.total(), kGoalGrowth));
+    std::fflush(stdout);
 
     const QString photo = photoBase64();
     const QString photoFields = "name;unit;photo;result";

@@ -916,15 +916,16 @@ struct TRVPagePainter::TSharedLayouts {
 };
 
 TRVPagePainter::TRVPagePainter(const std::vector<const QTextDocument*>& sources, QSizeF body, bool ownGridLines,
-                               bool plainTables)
-    : Body(body), OwnGridLines(ownGridLines), PlainTables(plainTables), SharedLayouts(std::make_unique<TSharedLayouts>())
+                               bool plainTables, bool tracePlaces, int pageLimit)
+    : Body(body), OwnGridLines(ownGridLines), PlainTables(plainTables), SharedLayouts(std::make_unique<TSharedLayouts>()),
+      TracePlaces(tracePlaces), PageLimit(pageLimit)
 {
     Pages.emplace_back();
     for (const QTextDocument* source : sources) {
-        if (!source)
+        if (!source || OverLimit())
             continue;
         QTextFrame* root = source->rootFrame();
-        for (QTextFrame::iterator it = root->begin(); !it.atEnd(); ++it) {
+        for (QTextFrame::iterator it = root->begin(); !it.atEnd() && !OverLimit(); ++it) {
             if (QTextFrame* frame = it.currentFrame()) {
                 if (auto* table = qobject_cast<QTextTable*>(frame))
                     AddTable(*source, table);
@@ -941,6 +942,13 @@ TRVPagePainter::TRVPagePainter(const std::vector<const QTextDocument*>& sources,
 }
 
 TRVPagePainter::~TRVPagePainter() = default;
+
+bool TRVPagePainter::OverLimit()
+{
+    if (PageLimit > 0 && PageCount() > PageLimit)
+        Stopped = true;
+    return Stopped;
+}
 
 std::unique_ptr<QTextDocument> TRVPagePainter::NewPiece(const QTextDocument& source) const
 {
@@ -986,7 +994,11 @@ void TRVPagePainter::AddBlockPiece(const QTextDocument& source, int position, in
     piece->Height = layoutHeight(*doc);
     piece->Doc = std::move(doc);
     const double height = piece->Height;
+    const QTextDocument* laid = piece->Doc.get();
     Place(std::move(piece), height, breakBefore);
+    if (TracePlaces)
+        PlaceTrace.push_back({position, end, PageCount() - 1,
+                              QRectF(0, Pages.back().back()->Y, Body.width(), height), laid});
 }
 
 void TRVPagePainter::AddTable(const QTextDocument& source, QTextTable* table)
@@ -1314,14 +1326,53 @@ void TRVPagePainter::AddTable(const QTextDocument& source, QTextTable* table)
             for (detail::TGridLines& run : placed->Lines)
                 run.Pack();
         }
+        std::size_t tracedFrom = PlaceTrace.size();
+        if (TracePlaces) {
+            // Heading rows are traced where the table starts, the rows
+            // where they first stand.
+            const int firstRow = r == heading ? 0 : headingRows;
+            std::vector<QRectF> own;
+            if (!rects) {
+                // A piece Qt laid out with its own borders: each cell from
+                // its first paragraph across and its rows down.
+                auto* layout = doc->documentLayout();
+                own.reserve(cells.Cells.size());
+                for (const detail::TGridCell& cell : cells.Cells) {
+                    const QTextTableCell at = piece->cellAt(cell.Row, cell.Col);
+                    const QRectF text = layout->blockBoundingRect(at.firstCursorPosition().block());
+                    const int below = at.row() + at.rowSpan();
+                    const double top = pieceRowTop(piece, layout, at.row());
+                    const double bottom = below < cells.Rows ? pieceRowTop(piece, layout, below) : height;
+                    own.emplace_back(text.left(), top, text.width(), bottom - top);
+                }
+            }
+            const std::vector<QRectF>& cellRects = rects ? *rects : own;
+            tracedFrom = PlaceTrace.size();
+            for (std::size_t i = 0; i < cells.Cells.size() && i < cellRects.size(); ++i) {
+                const detail::TGridCell& cell = cells.Cells[i];
+                if (cell.Row < firstRow || cell.Row >= headingRows + fit)
+                    continue;
+                const QTextTableCell from = table->cellAt(sourceRow(cell.Row), cell.Col);
+                if (cell.Row >= headingRows && from.row() != sourceRow(cell.Row))
+                    continue;  // a merged cell goes where it starts
+                PlaceTrace.push_back({from.firstPosition(), from.lastPosition(), 0,
+                                      cellRects[i].intersected(QRectF(0, 0, Body.width(), clip)), nullptr});
+            }
+        }
         placed->Doc = std::move(doc);
         placed->Height = height;
         Place(std::move(placed), clip, false);
+        for (std::size_t i = tracedFrom; i < PlaceTrace.size(); ++i) {
+            PlaceTrace[i].Page = PageCount() - 1;
+            PlaceTrace[i].Rect.translate(0, Pages.back().back()->Y);
+        }
         r += fit;
         RowHeightHint = clip / (headingRows + fit);
         if (r < rows) {
             Pages.emplace_back();
             Y = 0;
+            if (OverLimit())
+                return;
         }
         guess = guessForRoom();
     } while (r < rows);
@@ -1609,7 +1660,7 @@ bool TRVPagePainter::KeepPlainLayouts(TPlainTable& model)
     return true;
 }
 
-void TRVPagePainter::DrawPage(QPainter& painter, int page) const
+void TRVPagePainter::DrawPage(QPainter& painter, int page, bool crispLines) const
 {
     if (page < 0 || page >= PageCount())
         return;
@@ -1630,7 +1681,7 @@ void TRVPagePainter::DrawPage(QPainter& painter, int page) const
                 layout->draw(&painter, at, {}, clip);
         }
         if (!piece->Lines.empty()) {
-            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setRenderHint(QPainter::Antialiasing, !crispLines);
             painter.setPen(Qt::NoPen);
             for (const detail::TGridLines& run : piece->Lines) {
                 painter.setBrush(run.Color);

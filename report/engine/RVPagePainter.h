@@ -9,6 +9,7 @@
 // one layout each.
 
 #include <QDateTime>
+#include <QRectF>
 #include <QSizeF>
 #include <QString>
 
@@ -17,7 +18,6 @@
 #include <vector>
 
 class QPainter;
-class QRectF;
 class QTextLayout;
 class QTextDocument;
 class QTextTable;
@@ -41,18 +41,39 @@ public:
     // plain cells are placed from their rows' kinds and their texts
     // drawn by the painter, unless plainTables is false (the same pages
     // through pieces Qt lays out).
+    // tracePlaces keeps where each cell and paragraph went (Places); a
+    // pageLimit stops the cutting once that many pages are full, the first
+    // pages of a view that waits for the rest.
     TRVPagePainter(const std::vector<const QTextDocument*>& sources, QSizeF body, bool ownGridLines = true,
-                   bool plainTables = true);
+                   bool plainTables = true, bool tracePlaces = false, int pageLimit = 0);
     ~TRVPagePainter();
 
     int PageCount() const { return static_cast<int>(Pages.size()); }
     // Draws page n (from 0) with the body's top left corner at the painter's
     // origin, in the documents' pixels.
-    void DrawPage(QPainter& painter, int page) const;
+    // On screen (crispLines) the grid lines snap to whole pixels, as Qt's
+    // own borders do there.
+    void DrawPage(QPainter& painter, int page, bool crispLines = false) const;
     // How far down page n is filled.
     double PageHeight(int page) const;
+    // False when the page limit stopped the cutting.
+    bool Complete() const { return !Stopped; }
     // How many tables were placed from their rows' kinds.
     int PlainTableCount() const { return PlainTableRuns; }
+
+    // Where a cell or a top-level paragraph of a source went: its source
+    // positions (first to last), its page and its rectangle there. A
+    // paragraph keeps the piece it was laid out in, whose position 0 is the
+    // paragraph's first. Heading rows count where the table starts only.
+    struct TPlace {
+        int Position = 0;
+        int End = 0;
+        int Page = 0;
+        QRectF Rect;
+        const QTextDocument* Piece = nullptr;
+    };
+    // In document order, for one source document.
+    const std::vector<TPlace>& Places() const { return PlaceTrace; }
 
 private:
     struct TPiece;
@@ -80,4 +101,9 @@ private:
     // the next piece is built with.
     double RowHeightHint = 0;
     std::vector<std::vector<std::unique_ptr<TPiece>>> Pages;
+    bool TracePlaces = false;
+    std::vector<TPlace> PlaceTrace;
+    int PageLimit = 0;
+    bool Stopped = false;
+    bool OverLimit();
 };

@@ -1,5 +1,6 @@
 #include "RichViewEdit.h"
 
+#include "RVPagedLayout.h"
 #include "RVStyle.h"
 #include "RVTable.h"
 
@@ -8,6 +9,7 @@
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextFrame>
 #include <QTextImageFormat>
 #include <QTextOption>
 #include <QTextTable>
@@ -92,7 +94,44 @@ QString TRichViewEdit::anchorAt(const QPoint& pos) const
 void TRichViewEdit::showEvent(QShowEvent* event)
 {
     PlaceWaiting();
+    ChooseView();
+    if (auto* paged = qobject_cast<TRVPagedLayout*>(Doc()->documentLayout()))
+        paged->SetShown(true);
     QTextBrowser::showEvent(event);
+}
+
+void TRichViewEdit::hideEvent(QHideEvent* event)
+{
+    if (auto* paged = qobject_cast<TRVPagedLayout*>(Doc()->documentLayout()))
+        paged->SetShown(false);
+    QTextBrowser::hideEvent(event);
+}
+
+void TRichViewEdit::ChooseView(qsizetype comingCells)
+{
+    qsizetype cells = comingCells;
+    for (QTextFrame* frame : Doc()->rootFrame()->childFrames())
+        if (auto* table = qobject_cast<QTextTable*>(frame))
+            cells += qsizetype(table->rows()) * table->columns();
+    for (const TWaitingTable& waiting : Waiting)
+        cells += qsizetype(waiting.Item->RowCount()) * waiting.Item->ColCount();
+    SetPagedView(cells >= kPagedViewCells);
+}
+
+void TRichViewEdit::SetPagedView(bool on)
+{
+    if (on == Paged)
+        return;
+    Paged = on;
+    // Without a layout of its own the document makes Qt's again.
+    // A long document has its scroll bar from the start: one coming later
+    // would narrow the pages and cut them again.
+    setVerticalScrollBarPolicy(on ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded);
+    auto* paged = on ? new TRVPagedLayout(Doc()) : nullptr;
+    if (paged)
+        paged->SetShown(isVisible());
+    Doc()->setDocumentLayout(paged);
+    Doc()->documentLayout();
 }
 
 void TRichViewEdit::PlaceWaitingTables() const
@@ -146,6 +185,7 @@ void TRichViewEdit::Clear()
     Waiting.clear();
     CaretSentToStart = false;
     Doc()->clear();
+    SetPagedView(false);
     Doc()->setUndoRedoEnabled(false);
     Tags.clear();
     Pictures = 0;
@@ -154,6 +194,7 @@ void TRichViewEdit::Clear()
 
 void TRichViewEdit::Format()
 {
+    ChooseView();
     viewport()->update();
 }
 
@@ -223,6 +264,7 @@ void TRichViewEdit::InsertItem(const TRVTableItemInfo& table)
 {
     ++Edits;
     PlaceWaiting();
+    ChooseView(qsizetype(table.RowCount()) * table.ColCount());
     CaretSentToStart = false;
     QTextCursor cursor = Caret();
     cursor.beginEditBlock();
@@ -266,6 +308,8 @@ void TRichViewEdit::PlaceWaiting()
 {
     if (Waiting.empty())
         return;
+    // The view is chosen before the tables come: Qt would lay them out.
+    ChooseView();
     std::vector<TWaitingTable> waiting;
     waiting.swap(Waiting);
     const int caret = Caret().position();

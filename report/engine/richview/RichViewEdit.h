@@ -80,6 +80,11 @@ public:
         PlaceWaitingTables();
         copy();
     }
+    // A document of many table cells is shown page by page as print cuts
+    // it (Qt's own layout of a long table takes seconds); a smaller one
+    // keeps Qt's layout.
+    bool IsPagedView() const { return Paged; }
+    static constexpr qsizetype kPagedViewCells = 20000;
     // Signals a change (the OnChange event).
     void Change() { emit contentChanged(); }
     int PictureCount() const { return Pictures; }
@@ -93,6 +98,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     struct TWaitingTable {
@@ -105,6 +111,9 @@ private:
     void PlaceTable(QTextCursor& cursor, const TRVTableItemInfo& table, const QTextBlockFormat& caretFormat);
     void PlaceWaiting();
     void HighlightJump(const QPoint& pos);
+    // Chooses the view for the document with more cells on the way.
+    void ChooseView(qsizetype comingCells = 0);
+    void SetPagedView(bool on);
     TRVStyle* StyleSheet;
     int CurTextStyle = 0;
     int CurParaStyle = 0;
@@ -114,4 +123,5 @@ private:
     std::vector<TWaitingTable> Waiting;
     // The caret was sent to the start after the last insertion.
     bool CaretSentToStart = false;
+    bool Paged = false;
 };

@@ -1,0 +1,244 @@
+// The report view of a long table: shown page by page as print cuts it, with
+// find, the caret, clicks, jump items and the tool bar working on the
+// document itself; a short document keeps Qt's own layout.
+#include "ReportTestSupport.h"
+
+#include "RVPagePainter.h"
+#include "richview/RVStyle.h"
+#include "richview/RVTable.h"
+#include "richview/RichViewEdit.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QApplication>
+#include <QClipboard>
+#include <QImage>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+// 1,500 rows of 15 columns, as the rows writer's benchmark table: merged
+// region and unit columns, subtotals by group and a total row.
+JsonValue longRows(int count)
+{
+    JsonValue rows = JsonValue::array();
+    for (int i = 0; i < count; ++i) {
+        JsonValue row = JsonValue::object();
+        row.add("grp", JsonValue::string("第" + std::to_string(i / 150 + 1) + "组"));
+        row.add("region", JsonValue::string("片区" + std::to_string(i % 150 / 20)));
+        row.add("unit", JsonValue::string("代表队" + std::to_string(i % 150 / 5)));
+        row.add("name", JsonValue::string("运动员姓名" + std::to_string(i)));
+        for (int c = 0; c < 9; ++c)
+            row.add("n" + std::to_string(c), JsonValue::string(std::to_string((i * 7 + c * 13) % 97)));
+        row.add("base", JsonValue::string(std::to_string(100 + i % 50)));
+        row.add("remark", JsonValue::string(i % 3 ? "达标" : "破纪录"));
+        rows.append(std::move(row));
+    }
+    return rows;
+}
+
+void writeLongTable(TRVE_Frame& frame, int count)
+{
+    const JsonValue rows = longRows(count);
+    frame.WriteRowsTable(&rows, "region;unit;name;n0;n1;n2;n3;n4;n5;n6;n7;n8;base;n0;remark",
+                         "片区;代表队;姓名;一;二;三;四;五;六;七;八;九;基数;占比;备注",
+                         "50KOC;60KC;80C;30TC;30TC;30TC;30TC;30TC;30TC;30TC;30TC;30TC;36TAC;36TPC;40C", "grp",
+                         "成绩统计", "全部组别", "", 0, 0, 30);
+}
+
+// The caret placed on the first character of the text's first occurrence.
+QTextCursor cursorAt(QTextDocument* doc, const QString& text)
+{
+    QTextCursor hit = doc->find(text);
+    EXPECT_FALSE(hit.isNull()) << text.toStdString();
+    hit.setPosition(hit.selectionStart());
+    return hit;
+}
+
+// Dark pixels of the view inside the rectangle: text drawn there.
+int inkIn(QWidget* viewport, const QRect& rect)
+{
+    const QImage image = viewport->grab().toImage();
+    int ink = 0;
+    for (int y = std::max(0, rect.top()); y <= std::min(image.height() - 1, rect.bottom()); ++y)
+        for (int x = std::max(0, rect.left()); x <= std::min(image.width() - 1, rect.right()); ++x)
+            if (qGray(image.pixel(x, y)) < 128)
+                ++ink;
+    return ink;
+}
+
+bool shownInView(TRichViewEdit& view, const QRect& rect)
+{
+    return view.viewport()->rect().contains(rect.center());
+}
+
+}  // namespace
+
+class ReportLongView : public ReportDialogScript {
+protected:
+    void SetUp() override
+    {
+        ReportDialogScript::SetUp();
+        frame = std::make_unique<TRVE_Frame>();
+        frame->resize(1100, 700);
+        writeLongTable(*frame, 1500);
+        frame->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
+        QApplication::processEvents();
+    }
+    void TearDown() override
+    {
+        frame.reset();
+        ReportDialogScript::TearDown();
+    }
+    TRichViewEdit& view() { return *frame->rve; }
+    std::unique_ptr<TRVE_Frame> frame;
+};
+
+TEST_F(ReportLongView, ShowsPagesAndFindsAndMovesTheCaretToTheEnd)
+{
+    ASSERT_TRUE(view().IsPagedView());
+    // The view's pages are the paint loop's on the view's width.
+    const int pages = view().document()->documentLayout()->pageCount();
+    EXPECT_GT(pages, 20);
+    const QRect heading = view().cursorRect(cursorAt(view().document(), "运动员姓名0"));
+    EXPECT_TRUE(shownInView(view(), heading));
+    EXPECT_GT(inkIn(view().viewport(), heading.adjusted(0, 0, 60, 10)), 10);
+
+    // The scroll bar's end is the document's end: its last row drawn at the
+    // bottom of the view, once the pages after the first are cut.
+    QScrollBar* bar = view().verticalScrollBar();
+    bar->triggerAction(QAbstractSlider::SliderToMaximum);
+    QApplication::processEvents();
+    bar->triggerAction(QAbstractSlider::SliderToMaximum);
+    QApplication::processEvents();
+    QTextCursor end(view().document());
+    end.movePosition(QTextCursor::End);
+    EXPECT_TRUE(view().viewport()->rect().intersects(view().cursorRect(end)));
+    const QRect last = view().cursorRect(cursorAt(view().document(), "运动员姓名1499"));
+    EXPECT_TRUE(shownInView(view(), last));
+    EXPECT_GT(inkIn(view().viewport(), last.adjusted(0, 0, 60, 10)), 10);
+    bar->triggerAction(QAbstractSlider::SliderToMinimum);
+
+    // Find reaches the last row and scrolls it into the view, drawn.
+    ASSERT_TRUE(view().find("运动员姓名1499"));
+    EXPECT_EQ(view().textCursor().selectedText(), "运动员姓名1499");
+    EXPECT_GT(bar->value(), bar->maximum() / 2);
+    QApplication::processEvents();
+    const QRect hit = view().cursorRect();
+    EXPECT_TRUE(shownInView(view(), hit));
+    EXPECT_GT(inkIn(view().viewport(), hit.adjusted(0, 0, 60, 10)), 10);
+
+    // The keyboard moves the caret of an editable document (as the modify
+    // button makes it): to the start and to the end, each shown.
+    view().SetReadOnly(false);
+    QTest::keyClick(&view(), Qt::Key_Home, Qt::ControlModifier);
+    EXPECT_EQ(view().textCursor().position(), 0);
+    EXPECT_TRUE(shownInView(view(), view().cursorRect()));
+    EXPECT_LT(bar->value(), 20);
+    QTest::keyClick(&view(), Qt::Key_End, Qt::ControlModifier);
+    EXPECT_TRUE(view().textCursor().atEnd());
+    EXPECT_TRUE(shownInView(view(), view().cursorRect()));
+    EXPECT_GT(bar->value(), bar->maximum() - 20);
+}
+
+TEST_F(ReportLongView, AClickPutsTheCaretInTheCellUnderIt)
+{
+    // A cell far down, brought into the view; the click lands in it.
+    QTextDocument* doc = view().document();
+    const QTextCursor target = cursorAt(doc, "运动员姓名1234");
+    view().setTextCursor(target);
+    view().MoveCaretToStart();
+    ASSERT_EQ(view().verticalScrollBar()->value(), 0);
+    ASSERT_TRUE(view().find("运动员姓名1234"));
+    QApplication::processEvents();
+    const QRect rect = view().cursorRect(target);
+    ASSERT_TRUE(shownInView(view(), rect));
+    QTest::mouseClick(view().viewport(), Qt::LeftButton, Qt::NoModifier, rect.center() + QPoint(20, 0));
+    const QTextCursor caret = view().textCursor();
+    ASSERT_NE(caret.currentTable(), nullptr);
+    const QTextTableCell cell = caret.currentTable()->cellAt(caret);
+    EXPECT_EQ(cell.firstCursorPosition().block().text(), "运动员姓名1234");
+
+    // Select all and copy take the whole table.
+    frame->btnCopyClick();
+    EXPECT_TRUE(QApplication::clipboard()->text().contains("运动员姓名1499"));
+}
+
+TEST_F(ReportLongView, TheToolBarEditsTheCellAtTheCaret)
+{
+    frame->plEditButtons->show();
+    view().SetReadOnly(false);
+    ASSERT_TRUE(view().find("运动员姓名777"));
+    QApplication::processEvents();
+    const int at = view().textCursor().selectionStart() + 1;
+    ASSERT_FALSE(frame->btnBold->isChecked());
+    QTest::mouseClick(frame->btnBold, Qt::LeftButton);
+    QTextCursor check(view().document());
+    check.setPosition(at);
+    EXPECT_GE(check.charFormat().fontWeight(), QFont::Bold);
+    // The edited document is cut again and still shows the cell.
+    QApplication::processEvents();
+    EXPECT_TRUE(view().IsPagedView());
+    const QRect rect = view().cursorRect(check);
+    EXPECT_TRUE(shownInView(view(), rect));
+    EXPECT_GT(inkIn(view().viewport(), rect.adjusted(0, 0, 60, 10)), 10);
+}
+
+TEST_F(ReportLongView, AShortDocumentAfterALongOneKeepsQtsLayout)
+{
+    ASSERT_TRUE(view().IsPagedView());
+    frame->rve->Clear();
+    writeLongTable(*frame, 40);
+    QApplication::processEvents();
+    EXPECT_FALSE(view().IsPagedView());
+    EXPECT_TRUE(view().document()->documentLayout()->inherits("QTextDocumentLayout"));
+    EXPECT_TRUE(view().find("运动员姓名39"));
+}
+
+// Jump items of a long table: the hand over a link and its click report the
+// link's tag, as a drill-down cell needs.
+TEST(ReportLongViewJumps, LinksOfALongTableAnswerTheMouse)
+{
+    TRVStyle style;
+    TRichViewEdit view(&style);
+    view.SetReadOnly(true);
+    view.resize(900, 600);
+    const int rows = 1800, cols = 12;
+    auto table = std::make_unique<TRVTableItemInfo>(rows, cols);
+    table->HeadingRowCount = 1;
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < cols; ++c) {
+            TRVTableCellData& cell = table->Cell(r, c);
+            cell.BestWidth = 70;
+            const QString text = r == 0 ? QStringLiteral("列%1").arg(c) : QStringLiteral("格%1-%2").arg(r).arg(c);
+            cell.AddTextNLA(text, 0, 0, 0, c == 1 && r > 0 ? view.AddTag(QStringLiteral("tag %1").arg(r)) : -1);
+        }
+    ASSERT_GE(rows * cols, TRichViewEdit::kPagedViewCells);
+    view.InsertItem(std::move(table));
+    view.MoveCaretToStart();
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    ASSERT_TRUE(view.IsPagedView());
+
+    QSignalSpy jumps(&view, &TRichViewEdit::jump);
+    ASSERT_TRUE(view.find("格1700-1"));
+    QApplication::processEvents();
+    const QTextCursor link = cursorAt(view.document(), "格1700-1");
+    const QPoint at = view.cursorRect(link).center() + QPoint(15, 0);
+    ASSERT_TRUE(shownInView(view, view.cursorRect(link)));
+    QTest::mouseMove(view.viewport(), at);
+    EXPECT_EQ(view.viewport()->cursor().shape(), Qt::PointingHandCursor);
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    ASSERT_EQ(jumps.size(), 1);
+    EXPECT_EQ(view.TagText(jumps[0][0].toInt()), "tag 1700");
+
+    // A cell without a link reports nothing.
+    const QTextCursor plain = cursorAt(view.document(), "格1700-2");
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::NoModifier, view.cursorRect(plain).center() + QPoint(15, 0));
+    EXPECT_EQ(jumps.size(), 1);
+}
