@@ -72,7 +72,7 @@ void ReviewTickedRequests(benchmark::State& state)
     rig.tick(kWarmUp);
     DialogService::PushAnswer(DialogService::Yes);
     rig.page->btnApproveOK2Click(nullptr);
-    ClientTime client(suspended ? "ReviewTickedRequests/suspended" : "ReviewTickedRequests/repainting");
+    ClientTime client;
     double wallMs = 0;
     for (auto _ : state) {
         state.PauseTiming();
