@@ -1,7 +1,8 @@
 // The batch review of ticked enrolment business requests: one request per
 // athlete, the list's repainting suspended for the whole batch. The same walk
 // runs again with the list repainting as it goes, in the same run, on a shown
-// page. Printed: the time per request of both, and their ratio.
+// page. Printed: the time per request of both, and their ratio; goal: the
+// suspended walk takes at most the repainting one's time.
 #include "BenchRig.h"
 #include "DialogService.h"
 #include "ItemListView.h"
@@ -108,10 +109,11 @@ int main(int argc, char** argv)
     const auto& kept = perRequest();
     if (kept.count(true) && kept.count(false)) {
         const double suspended = kept.at(true), repainting = kept.at(false);
+        const double ratio = repainting > 0 ? suspended / repainting : 0;
         std::printf("Batch review of %d ticked requests: %.3f ms per request with the list's repainting suspended, "
-                    "%.3f ms with it repainting: %.2f x the time when repainting\n",
+                    "%.3f ms with it repainting: %.2f x the time when repainting (goal at most 1.00 x): %s\n",
                     std::getenv("QV_BENCH_TICKED") ? std::atoi(std::getenv("QV_BENCH_TICKED")) : kTicked, suspended,
-                    repainting, repainting > 0 ? suspended / repainting : 0);
+                    repainting, ratio, GoalMet(ratio, 1.0));
         std::fflush(stdout);
     }
     return result;
