@@ -100,12 +100,13 @@ void ReviewTickedRequests(benchmark::State& state)
 }  // namespace
 
 // 1: repainting suspended for the batch (the page's way); 0: the list repaints as it goes.
-// Each after an unmeasured batch in its own rig.
-BENCHMARK(ReviewTickedRequests)->Arg(1)->Arg(0)->Iterations(1)->Unit(benchmark::kMillisecond);
+// Each after an unmeasured batch in its own rig; five repetitions of each,
+// the two taking turns, the least counting.
+BENCHMARK(ReviewTickedRequests)->Arg(1)->Arg(0)->Iterations(1)->Repetitions(5)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    const int result = RunBenchmarks(argc, argv);
+    const int result = RunBenchmarks(argc, argv, {kTakeTurns});
     const auto& kept = perRequest();
     if (kept.count(true) && kept.count(false)) {
         const double suspended = kept.at(true), repainting = kept.at(false);
