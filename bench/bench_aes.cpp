@@ -1,5 +1,5 @@
 // Deciphering 10 MB in place: our cipher (fast path and portable path) against
-// OpenSSL's aes-128-ecb without padding. Goal: ours takes at most twice
+// OpenSSL's aes-128-ecb without padding. Goal: ours takes at most 1.2 x
 // OpenSSL's time.
 #include "BenchGoal.h"
 #include "Aes.h"
@@ -128,7 +128,7 @@ int main(int argc, char** argv)
     if (t.count("BM_OpenSSL"))
         std::printf("%-24s %10.1f MB/s\n", "OpenSSL", megabytesPerSecond(t.at("BM_OpenSSL")));
     if (t.count("BM_Ours") && t.count("BM_OpenSSL"))
-        std::printf("%-24s %10.2f (goal <= 2.00): %s\n", "time ours / OpenSSL", t.at("BM_Ours") / t.at("BM_OpenSSL"),
-                    GoalMet(t.at("BM_Ours") / t.at("BM_OpenSSL"), 2.0));
+        std::printf("%-24s %10.2f (goal <= 1.20): %s\n", "time ours / OpenSSL", t.at("BM_Ours") / t.at("BM_OpenSSL"),
+                    GoalMet(t.at("BM_Ours") / t.at("BM_OpenSSL"), 1.2));
     return 0;
 }

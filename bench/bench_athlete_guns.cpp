@@ -66,7 +66,7 @@ void GunListFill(benchmark::State& state)
     page.TabControl1->setCurrentWidget(page.tabGuns);
     BenchPaintCount counter;
     page.ListAthletes->viewport()->installEventFilter(&counter);
-    ClientTime client("GunListFill");
+    ClientTime client;
     int paints = 0;
     for (auto _ : state) {
         QCoreApplication::processEvents();
@@ -88,13 +88,6 @@ BENCHMARK(GunListFill)->Arg(5000)->Arg(10000)->Unit(benchmark::kMillisecond)->Re
 
 int main(int argc, char** argv)
 {
-    const int rc = RunBenchmarks(argc, argv, 2.2);
-    const auto& fills = ClientTime::perArgument()["GunListFill"];
-    const auto small = fills.find(5000);
-    const auto large = fills.find(10000);
-    if (small != fills.end() && large != fills.end() && small->second > 0)
-        std::printf("gun list fill: client time %.1f ms at 5,000, %.1f ms at 10,000; ratio %.2f (goal at most 2.2): %s\n",
-                    small->second, large->second, large->second / small->second,
-                    GoalMet(large->second / small->second, 2.2));
-    return rc;
+    // The fill's growth is the rig's line.
+    return RunBenchmarks(argc, argv);
 }

@@ -28,7 +28,7 @@ QString pastedRows(int count)
 void SplitPastedRows(benchmark::State& state)
 {
     const QStringList lines = pastedRows(static_cast<int>(state.range(0))).split(QLatin1Char('\n'));
-    ClientTime client("SplitPastedRows");
+    ClientTime client;
     std::size_t cells = 0;
     for (auto _ : state) {
         client.start();
@@ -74,7 +74,7 @@ void ImportPastedRows(benchmark::State& state)
     ImportRig rig;
     const int rows = static_cast<int>(state.range(0));
     rig.page->edtAthleteInfo->setPlainText(pastedRows(rows));
-    ClientTime client("ImportPastedRows");
+    ClientTime client;
     for (auto _ : state) {
         rig.server->clearRequests();
         DialogService::PushAnswer(DialogService::Yes);
@@ -95,5 +95,5 @@ BENCHMARK(ImportPastedRows)->Arg(1250)->Arg(5000)->Iterations(1)->Unit(benchmark
 int main(int argc, char** argv)
 {
     // Four times the rows, at most 4.4 times the client's time.
-    return RunBenchmarks(argc, argv, 4.4);
+    return RunBenchmarks(argc, argv);
 }

@@ -72,12 +72,12 @@ struct ReportRig : BenchRig {
     }
 };
 
-void run(benchmark::State& state, const char* name, const char* menuItem, QMenu* TFrmAthlete::*menu)
+void run(benchmark::State& state, const char* menuItem, QMenu* TFrmAthlete::*menu)
 {
     ReportRig rig(static_cast<int>(state.range(0)));
     QAction* item = rig.item((*rig.page).*menu, menuItem);
     item->trigger();  // binds the library outside the timing
-    ClientTime client(name);
+    ClientTime client;
     for (auto _ : state) {
         client.start();
         item->trigger();
@@ -91,12 +91,12 @@ void run(benchmark::State& state, const char* name, const char* menuItem, QMenu*
 
 void AthleteListExport(benchmark::State& state)
 {
-    run(state, "AthleteListExport", "mAthleteList", &TFrmAthlete::pmReport_School);
+    run(state, "mAthleteList", &TFrmAthlete::pmReport_School);
 }
 
 void TrainingTeamList(benchmark::State& state)
 {
-    run(state, "TrainingTeamList", "MenuItem54", &TFrmAthlete::pmReport_Training);
+    run(state, "MenuItem54", &TFrmAthlete::pmReport_Training);
 }
 
 }  // namespace
@@ -107,5 +107,5 @@ BENCHMARK(TrainingTeamList)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecon
 int main(int argc, char** argv)
 {
     // Twice the athletes, at most 2.2 times the client's time.
-    return RunBenchmarks(argc, argv, 2.2);
+    return RunBenchmarks(argc, argv);
 }

@@ -1,7 +1,8 @@
 // The batch review of ticked enrolment business requests: one request per
 // athlete, the list's repainting suspended for the whole batch. The same walk
 // runs again with the list repainting as it goes, in the same run, on a shown
-// page. Printed: the time per request of both, and their ratio.
+// page. Printed: the time per request of both, and their ratio; goal: the
+// suspended walk takes at most the repainting one's time.
 #include "BenchRig.h"
 #include "DialogService.h"
 #include "ItemListView.h"
@@ -72,7 +73,7 @@ void ReviewTickedRequests(benchmark::State& state)
     rig.tick(kWarmUp);
     DialogService::PushAnswer(DialogService::Yes);
     rig.page->btnApproveOK2Click(nullptr);
-    ClientTime client(suspended ? "ReviewTickedRequests/suspended" : "ReviewTickedRequests/repainting");
+    ClientTime client;
     double wallMs = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -99,19 +100,21 @@ void ReviewTickedRequests(benchmark::State& state)
 }  // namespace
 
 // 1: repainting suspended for the batch (the page's way); 0: the list repaints as it goes.
-// Each after an unmeasured batch in its own rig.
-BENCHMARK(ReviewTickedRequests)->Arg(1)->Arg(0)->Iterations(1)->Unit(benchmark::kMillisecond);
+// Each after an unmeasured batch in its own rig; five repetitions of each,
+// the two taking turns, the least counting.
+BENCHMARK(ReviewTickedRequests)->Arg(1)->Arg(0)->Iterations(1)->Repetitions(5)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    const int result = RunBenchmarks(argc, argv);
+    const int result = RunBenchmarks(argc, argv, {kTakeTurns});
     const auto& kept = perRequest();
     if (kept.count(true) && kept.count(false)) {
         const double suspended = kept.at(true), repainting = kept.at(false);
+        const double ratio = repainting > 0 ? suspended / repainting : 0;
         std::printf("Batch review of %d ticked requests: %.3f ms per request with the list's repainting suspended, "
-                    "%.3f ms with it repainting: %.2f x the time when repainting\n",
+                    "%.3f ms with it repainting: %.2f x the time when repainting (goal at most 1.00 x): %s\n",
                     std::getenv("QV_BENCH_TICKED") ? std::atoi(std::getenv("QV_BENCH_TICKED")) : kTicked, suspended,
-                    repainting, repainting > 0 ? suspended / repainting : 0);
+                    repainting, ratio, GoalMet(ratio, 1.0));
         std::fflush(stdout);
     }
     return result;

@@ -53,7 +53,7 @@ void ApproveTickedAthletes(benchmark::State& state)
 {
     ReviewRig rig;
     const int count = static_cast<int>(state.range(0));
-    ClientTime client("ApproveTickedAthletes");
+    ClientTime client;
     for (auto _ : state) {
         state.PauseTiming();
         rig.tick(count);
@@ -76,5 +76,5 @@ BENCHMARK(ApproveTickedAthletes)->Arg(500)->Arg(2000)->Iterations(2)->Unit(bench
 int main(int argc, char** argv)
 {
     // Four times the athletes, at most 4.4 times the client's time.
-    return RunBenchmarks(argc, argv, 4.4);
+    return RunBenchmarks(argc, argv);
 }

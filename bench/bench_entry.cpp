@@ -67,7 +67,7 @@ void FillAthleteList(benchmark::State& state)
     page.EntryMode = 1;
     page.CurGameId = 7;
     page.CurSportName = QStringLiteral("田径");
-    ClientTime client("FillAthleteList");
+    ClientTime client;
     for (auto _ : state) {
         client.start();
         page.LoadAthleteList(7, QStringLiteral("TJ"));
@@ -145,7 +145,7 @@ void FillEntryTreeAfterEntry(benchmark::State& state)
                                      {"eventtype", "9"}, {"resulttype", "0"}, {"entryflag", "1"}})
         data.add(key, JsonValue::string(value));
     QListWidgetItem* item = page.ListEntry->AddItem(QStringLiteral("项目0"), QString(), std::move(data));
-    ClientTime client("FillEntryTreeAfterEntry");
+    ClientTime client;
     for (auto _ : state) {
         page.TreeGroupId = QStringLiteral("XX");
         client.start();
@@ -191,7 +191,7 @@ void FillBlackList(benchmark::State& state)
     TFrmEntry page;
     page.CurGameId = 7;
     page.cmbListType->setCurrentIndex(3);
-    ClientTime client("FillBlackList");
+    ClientTime client;
     for (auto _ : state) {
         client.start();
         page.cmbListTypeChange();

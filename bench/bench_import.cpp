@@ -1,8 +1,10 @@
 // Reading a sheet of 10,000 rows x 20 columns through ImportExcelTable, the
 // .xlsx written by libxlsxwriter: the time of one read, its peak memory, and
 // as ratios of the same run the time per row against a sheet of 1,000 rows
-// (near 1 when the read is linear in rows) and the peak memory against the
-// sheet's unpacked bytes.
+// (near 1 when the read is linear in rows: goal at most 1.1) and the peak
+// memory against the sheet's unpacked bytes (goal at most 3: the text, its
+// parse and the table read).
+#include "BenchGoal.h"
 #include "BestTimes.h"
 #include "Interface_Function.h"
 #include "Workbook.h"
@@ -171,9 +173,11 @@ int main(int argc, char** argv)
     std::printf("10,000 rows x 20 columns: %.1f ms a read, peak memory %.1f MB (sheet part %.1f MB unpacked)\n",
                 large, peakKb / 1024.0, sheetBytes / 1048576.0);
     if (small > 0 && large > 0)
-        std::printf("time per row, 10,000 rows / 1,000 rows = %.3f\n", (large / 10000) / (small / 1000));
+        std::printf("time per row, 10,000 rows / 1,000 rows = %.3f (goal at most 1.1): %s\n",
+                    (large / 10000) / (small / 1000), GoalMet((large / 10000) / (small / 1000), 1.1));
     if (sheetBytes > 0)
-        std::printf("peak memory / unpacked sheet bytes = %.2f\n", peakKb * 1024.0 / double(sheetBytes));
+        std::printf("peak memory / unpacked sheet bytes = %.2f (goal at most 3): %s\n",
+                    peakKb * 1024.0 / double(sheetBytes), GoalMet(peakKb * 1024.0 / double(sheetBytes), 3.0));
     benchmark::Shutdown();
     return 0;
 }

@@ -69,7 +69,7 @@ void BM_LedBuildShowFile(benchmark::State& state)
     DialogService::UseScript(true);
     auto frame = ledBenchFrame();
     const QStringList rows = ledBenchRows(int(state.range(0)));
-    ClientTime time("BM_LedBuildShowFile");
+    ClientTime time;
     for (auto _ : state) {
         time.start();
         buildList(*frame, rows);
@@ -91,7 +91,7 @@ void BM_LedScrollStep(benchmark::State& state)
     buildList(*frame, ledBenchRows(int(state.range(0))));
     if (!frame->Scrolling)
         state.SkipWithError("the list does not scroll");
-    ClientTime time("BM_LedScrollStep");
+    ClientTime time;
     for (auto _ : state) {
         frame->ScrollHold = 0;  // a step, not a held tick
         time.start();
@@ -109,5 +109,5 @@ BENCHMARK(BM_LedScrollStep)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond)-
 
 int main(int argc, char** argv)
 {
-    return RunBenchmarks(argc, argv, 2.2);
+    return RunBenchmarks(argc, argv);
 }

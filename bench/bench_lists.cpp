@@ -62,7 +62,7 @@ void FillScheduleTree(benchmark::State& state)
                           devserver::Reply::rows(scheduleRows(items), 8));
     QTreeWidget tree;
     int level = 0;
-    ClientTime client("FillScheduleTree");
+    ClientTime client;
     for (auto _ : state) {
         client.start();
         rig.dm->FillScheduleTree(&tree, QStringLiteral("ORG1"), 7, QString(), level);

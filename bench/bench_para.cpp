@@ -60,7 +60,7 @@ std::map<long long, double>& clickMs()
 void ChooseGame(benchmark::State& state)
 {
     ParaRig rig(static_cast<int>(state.range(0)));
-    ClientTime client("ChooseGame");
+    ClientTime client;
     for (auto _ : state) {
         client.start();
         rig.page->cmbGamesClosePopup();
@@ -107,7 +107,7 @@ BENCHMARK(ClickLevels)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv)
 {
     // A choice rebuilds the tree: four times the items, at most 4.4 times the client's time.
-    const int rc = RunBenchmarks(argc, argv, 4.4);
+    const int rc = RunBenchmarks(argc, argv);
     const auto& clicks = clickMs();
     if (clicks.size() == 2) {
         const double small = clicks.begin()->second;

@@ -56,7 +56,7 @@ void BM_LoadRegistrationUnits(benchmark::State& state)
     QCoreApplication::processEvents();
     BenchPaintCount counter;
     page.ListOrgUnits->viewport()->installEventFilter(&counter);
-    ClientTime time("LoadRegistrationUnits");
+    ClientTime time;
     int fills = 0;
     for (auto _ : state) {
         time.start();
@@ -78,5 +78,5 @@ BENCHMARK(BM_LoadRegistrationUnits)->Arg(1000)->Arg(5000)->Unit(benchmark::kMill
 
 int main(int argc, char** argv)
 {
-    return RunBenchmarks(argc, argv, 5.5);
+    return RunBenchmarks(argc, argv);
 }

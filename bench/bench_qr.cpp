@@ -1,8 +1,13 @@
-// Encoding the largest QR symbols: version 40, byte and mixed texts, two masks.
+// Encoding the largest QR symbols: version 40, byte and mixed texts, two
+// masks. A symbol is made while its window waits to show it: goal, each
+// encode within one frame at 60 Hz.
+#include "BenchGoal.h"
+#include "BestTimes.h"
 #include "QR_Encode.h"
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -51,6 +56,25 @@ void BM_Version40Mixed(benchmark::State& state)
 
 }  // namespace
 
-BENCHMARK(BM_Version40Bytes)->Arg(0)->Arg(3)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Version40Mixed)->Arg(0)->Arg(3)->Unit(benchmark::kMicrosecond);
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    constexpr double kFrameMs = 1000.0 / 60;
+    for (const auto& [name, run] : {std::pair{"Version40Bytes", &BM_Version40Bytes},
+                                    std::pair{"Version40Mixed", &BM_Version40Mixed}})
+        for (const int mask : {0, 3})
+            benchmark::RegisterBenchmark((std::string(name) + "_mask" + std::to_string(mask)).c_str(), run)
+                ->Arg(mask)
+                ->Unit(benchmark::kMillisecond);
+    BestTimesReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    for (const char* name : {"Version40Bytes_mask0", "Version40Bytes_mask3", "Version40Mixed_mask0",
+                             "Version40Mixed_mask3"})
+        if (const double ms = reporter.Best(name); ms > 0)
+            std::printf("%s: %.2f ms an encode (goal at most %.1f ms, one frame at 60 Hz): %s\n", name, ms, kFrameMs,
+                        GoalMet(ms, kFrameMs));
+    return 0;
+}

@@ -5,6 +5,7 @@
 // at most 0.50 times the time of QJsonDocument::fromJson.
 #include "BenchGoal.h"
 #include "Aes_encryptor.h"
+#include "BenchArgs.h"
 #include "BestTimes.h"
 #include "DeploySettings.h"
 #include "Interface_Function.h"
@@ -133,16 +134,9 @@ int main(int argc, char** argv)
     }
     // Repetitions of the three run interleaved, so that a slow spell of a
     // shared machine does not fall on one of them only; arguments given override.
-    std::vector<char*> args{argv[0]};
-    char interleave[] = "--benchmark_enable_random_interleaving=true";
-    char repetitions[] = "--benchmark_repetitions=8";
-    char aggregates[] = "--benchmark_report_aggregates_only=true";
-    args.insert(args.end(), {interleave, repetitions, aggregates});
-    args.insert(args.end(), argv + 1, argv + argc);
-    int count = static_cast<int>(args.size());
-    args.push_back(nullptr);
-    benchmark::Initialize(&count, args.data());
-    if (benchmark::ReportUnrecognizedArguments(count, args.data()))
+    BenchArgs args(argc, argv, {kTakeTurns, "--benchmark_repetitions=8", "--benchmark_report_aggregates_only=true"});
+    benchmark::Initialize(args.argc(), args.argv());
+    if (benchmark::ReportUnrecognizedArguments(*args.argc(), args.argv()))
         return 1;
 
     body(1);  // build the texts before any timing

@@ -3,11 +3,15 @@
 // of the client; goals: at 40 MB at most 2.2 x the figures at 20 MB, and the
 // upload's peak growth at most 3 x the file.
 //
-// The stand-in runs in a child process, so that the peak is the client's
-// alone. Beside the page's upload, the same content call of the data module
+// Each benchmark and size runs in a process of its own under the client's allocator
+// settings, so that none finds another's freed memory; the peak is
+// the first upload's, as the user's first one in a session. The stand-in runs
+// in a child process of its own, so that the peak is the client's alone. Beside the page's upload, the same content call of the data module
 // with the Base64 text already made shows how much of the peak is the data
 // module's and the REST client's, and how much the page's own.
+#include "BenchArgs.h"
 #include "BenchGoal.h"
+#include "ClientAllocator.h"
 #include "DataModule.h"
 #include "DeploySettings.h"
 #include "DevServer.h"
@@ -73,14 +77,7 @@ std::map<std::string, std::map<int, Figure>>& figures()
 
 void keep(const std::string& name, int megabytes, const Figure& figure)
 {
-    auto& byArgument = figures()[name];
-    auto it = byArgument.find(megabytes);
-    if (it == byArgument.end()) {
-        byArgument[megabytes] = figure;
-        return;
-    }
-    it->second.ms = std::min(it->second.ms, figure.ms);
-    it->second.peakGrowthKb = std::min(it->second.peakGrowthKb, figure.peakGrowthKb);
+    figures()[name][megabytes] = figure;
 }
 
 // The data module pointed at the child's stand-in, the page in manage mode.
@@ -154,7 +151,9 @@ void NoticeUpload(benchmark::State& state)
             return;
         }
         best.ms = std::min(best.ms, ms);
-        best.peakGrowthKb = first ? growth : std::min(best.peakGrowthKb, growth);
+        // Later runs reuse what the allocator kept of the first.
+        if (first)
+            best.peakGrowthKb = growth;
         first = false;
     }
     state.counters["ms"] = best.ms;
@@ -190,7 +189,9 @@ void ContentCallAlone(benchmark::State& state)
             return;
         }
         best.ms = std::min(best.ms, ms);
-        best.peakGrowthKb = first ? growth : std::min(best.peakGrowthKb, growth);
+        // Later runs reuse what the allocator kept of the first.
+        if (first)
+            best.peakGrowthKb = growth;
         first = false;
     }
     state.counters["ms"] = best.ms;
@@ -198,8 +199,6 @@ void ContentCallAlone(benchmark::State& state)
     keep("content call alone", megabytes, best);
 }
 
-BENCHMARK(NoticeUpload)->Arg(20)->Arg(40)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(ContentCallAlone)->Arg(20)->Arg(40)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The stand-in of the child: the notice titles answered as scripted, the
 // function pass read from a staff row.
@@ -265,22 +264,14 @@ void printRatios()
     std::fflush(stdout);
 }
 
-}  // namespace
 
-int main(int argc, char** argv)
+using NoticeBenchmark = void (*)(benchmark::State&);
+
+// One benchmark at one size in this process, the stand-in in a child of its
+// own; the figures go to the parent as "name<TAB>megabytes<TAB>ms<TAB>kB" lines.
+int runOne(int argc, char** argv, const devserver::Keys& keys, const char* name, NoticeBenchmark run, int megabytes,
+           FILE* figuresOut)
 {
-    // Large blocks straight from the system and back to it when freed: a peak
-    // then tells the copies alive at once, not what the heap kept from before.
-    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
-    mallopt(M_TRIM_THRESHOLD, 256 * 1024);
-    // The settings file beside the program, read before the stand-in's child goes its own way.
-    char exe[4096] = {};
-    const ssize_t length = readlink("/proc/self/exe", exe, sizeof exe - 1);
-    if (length > 0) {
-        const std::string dir = std::string(exe, static_cast<std::size_t>(length));
-        DeploySettings::UseFile(QDir(QString::fromStdString(dir.substr(0, dir.rfind('/')))).filePath("Quorvane.ini"));
-    }
-    const devserver::Keys keys = devserver::Keys::FromSettings();
     int portPipe[2], lifePipe[2];
     if (pipe(portPipe) != 0 || pipe(lifePipe) != 0)
         return 1;
@@ -294,18 +285,88 @@ int main(int argc, char** argv)
     close(lifePipe[0]);
     if (read(portPipe[0], &gServerPort, sizeof gServerPort) != sizeof gServerPort)
         return 1;
-
-    if (!std::getenv("QT_QPA_PLATFORM"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    int code = 0;
     {
         QApplication app(argc, argv);
-        benchmark::Initialize(&argc, argv);
+        BenchArgs args(argc, argv, {});
+        benchmark::Initialize(args.argc(), args.argv());
+        benchmark::RegisterBenchmark(name, run)->Arg(megabytes)->Unit(benchmark::kMillisecond)->Iterations(3);
         benchmark::RunSpecifiedBenchmarks();
         benchmark::Shutdown();
-        printRatios();
     }
+    for (const auto& [name, byArgument] : figures())
+        for (const auto& [size, figure] : byArgument)
+            std::fprintf(figuresOut, "%s\t%d\t%.3f\t%ld\n", name.c_str(), size, figure.ms, figure.peakGrowthKb);
+    std::fflush(figuresOut);
     close(lifePipe[1]);
+    int code = 0;
     waitpid(child, &code, 0);
+    return 0;
+}
+
+// Reads the lines runOne wrote into figures().
+void readFigures(FILE* in)
+{
+    char line[512];
+    while (std::fgets(line, sizeof line, in)) {
+        char name[256] = {};
+        int megabytes = 0;
+        Figure figure;
+        if (std::sscanf(line, "%255[^\t]\t%d\t%lf\t%ld", name, &megabytes, &figure.ms, &figure.peakGrowthKb) == 4)
+            keep(name, megabytes, figure);
+    }
+}
+
+// runOne in a child process, its figures read back into figures(); false
+// where no child could be started.
+bool runInChild(int argc, char** argv, const devserver::Keys& keys, const char* name, NoticeBenchmark run,
+                int megabytes)
+{
+    int figurePipe[2];
+    if (pipe(figurePipe) != 0)
+        return false;
+    std::fflush(stdout);
+    const pid_t child = fork();
+    if (child < 0)
+        return false;
+    if (child == 0) {
+        close(figurePipe[0]);
+        FILE* out = fdopen(figurePipe[1], "w");
+        _exit(out ? runOne(argc, argv, keys, name, run, megabytes, out) : 1);
+    }
+    close(figurePipe[1]);
+    if (FILE* in = fdopen(figurePipe[0], "r")) {
+        readFigures(in);
+        std::fclose(in);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        std::fprintf(stderr, "%s at %d MB ended without its figures\n", name, megabytes);
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    UseClientAllocatorSettings();
+    // The settings file beside the program, read before the stand-in's child goes its own way.
+    char exe[4096] = {};
+    const ssize_t length = readlink("/proc/self/exe", exe, sizeof exe - 1);
+    if (length > 0) {
+        const std::string dir = std::string(exe, static_cast<std::size_t>(length));
+        DeploySettings::UseFile(QDir(QString::fromStdString(dir.substr(0, dir.rfind('/')))).filePath("Quorvane.ini"));
+    }
+    const devserver::Keys keys = devserver::Keys::FromSettings();
+    if (!std::getenv("QT_QPA_PLATFORM"))
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    // Forked before any thread or Qt object of this process exists.
+    const std::pair<const char*, NoticeBenchmark> benchmarks[] = {{"NoticeUpload", &NoticeUpload},
+                                                                  {"ContentCallAlone", &ContentCallAlone}};
+    for (const auto& [name, run] : benchmarks)
+        for (const int megabytes : {20, 40})
+            if (!runInChild(argc, argv, keys, name, run, megabytes))
+                return 1;
+    printRatios();
     return 0;
 }

@@ -56,7 +56,7 @@ void CoachPlanTree(benchmark::State& state)
     page->SetPlanSchool(QStringLiteral("SCH01"), QStringLiteral("示范市体育运动学校"));
     page->OpenCoachPlans();
 
-    ClientTime time("CoachPlanTree");
+    ClientTime time;
     for (auto _ : state) {
         time.start();
         page->LoadPlanCoachTree();
@@ -79,5 +79,5 @@ BENCHMARK(CoachPlanTree)->Arg(5000)->Arg(10000)->Unit(benchmark::kMillisecond)->
 
 int main(int argc, char** argv)
 {
-    return RunBenchmarks(argc, argv, 2.2);
+    return RunBenchmarks(argc, argv);
 }

@@ -226,7 +226,7 @@ void LoadScheduleTree(benchmark::State& state)
         for (std::size_t k = 0; k < answers.size(); ++k) {
             rig.server->answer(Role::Org, "Interface_VRS_Arrange_Func", answers[k], "get_schedules_list");
             rig.page->ReloadScheduleTree();
-            ClientTime client("LoadScheduleTree");
+            ClientTime client;
             const auto start = std::chrono::steady_clock::now();
             client.start();
             rig.page->ReloadScheduleTree();
@@ -262,7 +262,7 @@ void RoundResultList(benchmark::State& state)
     rig.server->answer(Role::Org, "Interface_VRS_Arrange_Func", rows(resultRows(static_cast<int>(state.range(0)))),
                        "get_event_resultlist");
     QTreeWidgetItem* results = rig.node({0, 0, 4});  // unit, item, round results
-    ClientTime client("RoundResultList");
+    ClientTime client;
     double wallMs = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();

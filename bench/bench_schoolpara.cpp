@@ -60,7 +60,7 @@ void BM_LoadTestItems(benchmark::State& state)
 
     BenchPaintCount counter;
     page.ListTest->viewport()->installEventFilter(&counter);
-    ClientTime time("LoadTestItems");
+    ClientTime time;
     int fills = 0;
     for (auto _ : state) {
         time.start();
@@ -83,5 +83,5 @@ BENCHMARK(BM_LoadTestItems)->Arg(5000)->Arg(10000)->Unit(benchmark::kMillisecond
 
 int main(int argc, char** argv)
 {
-    return RunBenchmarks(argc, argv, 2.2);
+    return RunBenchmarks(argc, argv);
 }

@@ -1,8 +1,9 @@
 // The staff list with many records: RunStaffQuery over 5,000, 10,000 and
 // 20,000 listed staff from the stand-in, up to the first record shown, and
-// one keystroke in the list's search field over 10,000 and 20,000 items. The
-// list is filled in one batch and the search filters in one pass, so both
-// grow with the rows and no faster; the peak memory is printed beside them.
+// one keystroke in the list's search field over 10,000 and 20,000 items with
+// its repaint, beside Qt's own QListWidget hiding the same rows. The list is
+// filled in one batch and grows with the rows and no faster; the search grows
+// at most as Qt's own does, and a little; the peak memory is printed beside.
 // Beside them: the listed-ids report over 10,000 and 20,000 listed records
 // (the condition's size printed), and the import of 1,000 and 2,000 pasted
 // rows (rows per second printed), each goal the same 2.2 times.
@@ -17,6 +18,7 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -70,7 +72,7 @@ struct StaffRig : BenchRig {
 void ListStaff(benchmark::State& state)
 {
     StaffRig rig(static_cast<int>(state.range(0)));
-    ClientTime client("ListStaff");
+    ClientTime client;
     for (auto _ : state) {
         client.start();
         rig.page->RunStaffQuery();
@@ -81,25 +83,64 @@ void ListStaff(benchmark::State& state)
                    rig.page->ShownStaffId.toStdString());
 }
 
+// One key typed, or taken back, in turn: each is one filter pass, and the
+// repaint that follows it counts as the user waits for it too.
+template <typename Typed>
+void typeKeystrokes(benchmark::State& state, QLineEdit* search, QWidget* viewport, const Typed& shown)
+{
+    QCoreApplication::processEvents();
+    BenchPaintCount counter;
+    viewport->installEventFilter(&counter);
+    ClientTime client;
+    bool typed = false;
+    int shownWhenTyped = -1;
+    for (auto _ : state) {
+        client.start();
+        QTest::keyClick(search, typed ? Qt::Key_Backspace : Qt::Key('7'));
+        QCoreApplication::processEvents();
+        client.stop();
+        typed = !typed;
+        if (shownWhenTyped < 0)
+            shownWhenTyped = shown();
+    }
+    viewport->removeEventFilter(&counter);
+    client.report(state);
+    state.counters["repaints"] = static_cast<double>(counter.paints) / static_cast<double>(state.iterations());
+    state.SetLabel(std::to_string(shownWhenTyped) + " shown with the key typed");
+}
+
 void SearchKeystroke(benchmark::State& state)
 {
     StaffRig rig(static_cast<int>(state.range(0)));
     rig.page->RunStaffQuery();
-    QLineEdit* search = rig.page->ListAthletes->searchEdit();
-    ClientTime client("SearchKeystroke");
-    bool typed = false;
-    for (auto _ : state) {
-        client.start();
-        // One key typed, or taken back: each is one filter pass.
-        if (typed)
-            QTest::keyClick(search, Qt::Key_Backspace);
-        else
-            QTest::keyClick(search, '7');
-        typed = !typed;
-        client.stop();
-    }
-    client.report(state);
-    state.SetLabel(std::to_string(rig.page->ListAthletes->shownCount()) + " shown");
+    TItemListView* list = rig.page->ListAthletes;
+    typeKeystrokes(state, list->searchEdit(), list->viewport(), [list] { return list->shownCount(); });
+}
+
+// Qt's own list widget hiding the same rows by their text, in the same
+// window size, as the peer of the staff list's search.
+void QtListKeystroke(benchmark::State& state)
+{
+    const int count = static_cast<int>(state.range(0));
+    QWidget window;
+    window.resize(1400, 900);
+    auto* search = new QLineEdit(&window);
+    auto* list = new QListWidget(&window);
+    list->setGeometry(0, 30, 400, 860);
+    for (int i = 0; i < count; ++i)
+        list->addItem(QStringLiteral("教练S%1").arg(i));
+    QObject::connect(search, &QLineEdit::textChanged, list, [list](const QString& text) {
+        const QString filter = text.trimmed();
+        for (int i = 0; i < list->count(); ++i)
+            list->setRowHidden(i, !filter.isEmpty() && !list->item(i)->text().contains(filter, Qt::CaseInsensitive));
+    });
+    window.show();
+    typeKeystrokes(state, search, list->viewport(), [list] {
+        int shown = 0;
+        for (int i = 0; i < list->count(); ++i)
+            shown += list->isRowHidden(i) ? 0 : 1;
+        return shown;
+    });
 }
 
 // The listed-ids report: the condition over every listed record and the one
@@ -117,7 +158,7 @@ void ListedIdsReport(benchmark::State& state)
     }
     QAction* item = rig.page->pmReport_Coach->findChild<QAction*>(QStringLiteral("mCoachList"));
     rig.page->mCoachListClick(item);  // binds the library outside the timing
-    ClientTime client("ListedIdsReport");
+    ClientTime client;
     for (auto _ : state) {
         client.start();
         rig.page->mCoachListClick(item);
@@ -147,7 +188,7 @@ void PastedRowImport(benchmark::State& state)
     for (int i = 0; i < count; ++i)
         text += QStringLiteral("\n教练%1\t1101012000%2\t139%3\t田径\t东湖路 %1号").arg(i).arg(100000 + i).arg(10000000 + i);
     page.edtAthleteInfo->setPlainText(text);
-    ClientTime client("PastedRowImport");
+    ClientTime client;
     double seconds = 0;
     for (auto _ : state) {
         DialogService::PushAnswer(DialogService::Yes);
@@ -169,14 +210,46 @@ BENCHMARK(ListedIdsReport)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond
 BENCHMARK(PastedRowImport)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(ListStaff)->Arg(5000)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);
 // A keystroke takes a few milliseconds: the least of five repetitions of
-// each size counts, the one a slow spell of a shared machine disturbed least.
+// each size counts, the sizes and both lists taking turns, so that a slow
+// spell of a shared machine falls on each alike.
 BENCHMARK(SearchKeystroke)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond)->Repetitions(5)
-    ->ReportAggregatesOnly(true);
+    ->ReportAggregatesOnly(true)->ComputeStatistics("min", FastestOf);
+BENCHMARK(QtListKeystroke)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond)->Repetitions(5)
+    ->ReportAggregatesOnly(true)->ComputeStatistics("min", FastestOf);
+
+namespace {
+
+// What is left of the search's growth once Qt's own is taken out.
+void printSearchAgainstQt()
+{
+    const auto& figures = ClientTime::perArgument();
+    const auto ours = figures.find("SearchKeystroke");
+    const auto qt = figures.find("QtListKeystroke");
+    if (ours == figures.end() || qt == figures.end())
+        return;
+    const auto growth = [](const std::map<long long, double>& ms) {
+        const auto small = ms.find(10000);
+        const auto large = ms.find(20000);
+        return small != ms.end() && large != ms.end() && small->second > 0 ? large->second / small->second : 0.0;
+    };
+    const double ourGrowth = growth(ours->second);
+    const double qtGrowth = growth(qt->second);
+    if (ourGrowth <= 0 || qtGrowth <= 0)
+        return;
+    constexpr double kGoal = 1.15;
+    std::printf("keystroke growth, staff list %.2f / Qt's QListWidget %.2f = %.2f (goal at most %.2f): %s\n",
+                ourGrowth, qtGrowth, ourGrowth / qtGrowth, kGoal, GoalMet(ourGrowth / qtGrowth, kGoal));
+}
+
+}  // namespace
 
 int main(int argc, char** argv)
 {
-    // Twice the staff, at most 2.2 times the client's time.
-    const int rc = RunBenchmarks(argc, argv, 2.2);
+    // Twice the staff, at most 2.2 times the client's time; the keystroke
+    // against Qt's own growth instead.
+    ClientTime::goalPrintedApart() = {"SearchKeystroke", "QtListKeystroke"};
+    const int rc = RunBenchmarks(argc, argv, {kTakeTurns});
+    printSearchAgainstQt();
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     std::printf("Peak memory of the run (20,000 listed at most): %.1f MB\n", static_cast<double>(usage.ru_maxrss) / 1024.0);

@@ -100,7 +100,7 @@ double currentPeakMegabytes()
 void CandidateList(benchmark::State& state)
 {
     TotalRig rig(static_cast<int>(state.range(0)));
-    ClientTime client("CandidateList");
+    ClientTime client;
     for (auto _ : state) {
         client.start();
         rig.page->btnAthleteQuery->click();
@@ -169,7 +169,7 @@ BENCHMARK(AgeBatch)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    const int rc = RunBenchmarks(argc, argv, 2.2);
+    const int rc = RunBenchmarks(argc, argv);
     const auto& peaks = peakMegabytes();
     if (peaks.size() >= 2) {
         const auto last = std::prev(peaks.end());

@@ -80,7 +80,7 @@ void FillGameRuleTree(benchmark::State& state)
                        devserver::Reply::rows(ruleRows(static_cast<int>(state.range(0)), made), 8), "rulelist");
     QTreeWidget tree;
     int level = 0;
-    ClientTime client("FillGameRuleTree");
+    ClientTime client;
     for (auto _ : state) {
         client.start();
         benchmark::DoNotOptimize(rig.dm->FillGameRuleTree(&tree, QStringLiteral("ORG1"), 7, level));

@@ -1,11 +1,10 @@
 // Program entry: the data module first, then the login and main windows,
 // which make the pages in the system's order, then the message loop.
 #include "Application.h"
+#include "ClientAllocator.h"
 #include "DataModule.h"
 #include "FrmMainNew.h"
 #include "ULogin.h"
-
-#include <malloc.h>
 
 #include <exception>
 #include <memory>
@@ -39,10 +38,7 @@ int run()
 
 int main(int argc, char** argv)
 {
-    // Replies of several megabytes are parsed and freed all day; keeping the
-    // freed memory spares the page faults of handing it back each time.
-    mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
-    mallopt(M_TRIM_THRESHOLD, 128 * 1024 * 1024);
+    UseClientAllocatorSettings();
 
     TClientApplication app(argc, argv);
     try {

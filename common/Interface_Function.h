@@ -232,6 +232,9 @@ public:
     // The older fingerprint build's reader: the key unchanged, then in lower
     // case only, and the value's text without the server's "~" escapes.
     static QString JsonRowPlainText(const JsonValue* array, int row, const QString& key);
+    // The bytes of a Base64 column: JsonRowText's (plain: JsonRowPlainText's)
+    // text decoded as QByteArray::fromBase64 decodes it.
+    static QByteArray JsonRowBase64(const JsonValue* array, int row, const QString& key, bool plain = false);
     static bool JsonRowHasText(const JsonValue* array, int row, const QString& key);
     static int JsonRowInt(const JsonValue* array, int row, const QString& key);
     static double JsonRowFloat(const JsonValue* array, int row, const QString& key);

@@ -362,6 +362,21 @@ QString TInterfaceFunc::JsonRowPlainText(const JsonValue* array, int row, const 
     return v->valueQText();
 }
 
+QByteArray TInterfaceFunc::JsonRowBase64(const JsonValue* array, int row, const QString& key, bool plain)
+{
+    const JsonValue* v = FindKey(rowAt(array, row), key, !plain);
+    if (!v || v->isNull())
+        return {};
+    // Base64 is ASCII, which UTF-8 keeps byte for byte: a string with no
+    // escape to undo decodes from its own bytes, without two copies as text.
+    if (v->isString()) {
+        const std::string_view bytes = v->text();
+        if (plain || bytes.find('~') == std::string_view::npos)
+            return QByteArray::fromBase64(QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    }
+    return QByteArray::fromBase64((plain ? v->valueQText() : unescapeServerText(v->valueQText())).toLatin1());
+}
+
 QByteArray TInterfaceFunc::RepairedRows(QByteArray text, bool quotesOnly)
 {
     if (!quotesOnly) {

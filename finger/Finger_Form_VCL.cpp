@@ -384,7 +384,7 @@ void TFingerForm::ReadTemplateRows(const JsonValue* rows, FingerTemplateList& li
         names += entry.FingerName;
         if (entry.EngineType == 10)
             engineVersion = 10;
-        entry.TemplateData = QByteArray::fromBase64(text(rows, i, QStringLiteral("fingermark")).toLatin1());
+        entry.TemplateData = TInterfaceFunc::JsonRowBase64(rows, i, QStringLiteral("fingermark"), olderBuild);
         entry.Loaded = true;
         list.push_back(std::move(entry));
     }

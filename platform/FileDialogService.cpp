@@ -2,8 +2,11 @@
 
 #include "QtChinese.h"
 
+#include <QDir>
+#include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
 #include <QMutex>
 
 #include <deque>
@@ -154,6 +157,53 @@ void ClearRequests()
     Script& s = script();
     QMutexLocker guard(&s.lock);
     s.requests.clear();
+}
+
+namespace {
+
+class QuietDialog : public QObject {
+public:
+    explicit QuietDialog(QFileDialog* dialog) : QObject(dialog), Dialog(dialog)
+    {
+        dialog->installEventFilter(this);
+        if (dialog->isHidden())
+            setWatching(false);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == Dialog && event->type() == QEvent::Show && !Watching) {
+            setWatching(true);
+            // What changed while unwatched is read only when the folder is
+            // entered again.
+            const QString folder = Dialog->directory().absolutePath();
+            Dialog->setDirectory(QDir::rootPath());
+            Dialog->setDirectory(folder);
+        } else if (watched == Dialog && event->type() == QEvent::Hide) {
+            setWatching(false);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void setWatching(bool on)
+    {
+        for (QFileSystemModel* model : Dialog->findChildren<QFileSystemModel*>())
+            model->setOption(QFileSystemModel::DontWatchForChanges, !on);
+        Watching = on;
+    }
+
+    QFileDialog* Dialog;
+    bool Watching = true;
+};
+
+}  // namespace
+
+void QuietWhileHidden(QFileDialog* dialog)
+{
+    if (dialog)
+        new QuietDialog(dialog);
 }
 
 }  // namespace FileDialogService

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 
+class QFileDialog;
 class QWidget;
 
 struct TFileDialogSpec {
@@ -39,6 +40,11 @@ QStringList NameFilters(const QString& barFilter);
 // The suffix a save under the given 1-based filter gets: its first pattern's
 // ("*.htm;*.html" → "htm"), else the dialog's default extension.
 QString FilterSuffix(const TFileDialogSpec& spec, int filterIndex);
+
+// For a dialog a page keeps for its whole life: while hidden it stops
+// watching its folder, whose every change it would otherwise read again in
+// any event loop, a server call's included; shown, it reads the folder anew.
+void QuietWhileHidden(QFileDialog* dialog);
 
 // Test support.
 void UseScript(bool on);

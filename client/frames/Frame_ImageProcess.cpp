@@ -3,6 +3,7 @@
 #include "CameraSource.h"
 #include "DataModule.h"
 #include "DialogService.h"
+#include "FileDialogService.h"
 #include "FormHelpers.h"
 #include "Json.h"
 #include "PromptSound.h"
@@ -244,6 +245,7 @@ void TfrrmImage::createControls()
     OpenDialog1->setAcceptMode(QFileDialog::AcceptOpen);
     OpenDialog1->setDefaultSuffix(QStringLiteral("jpg"));
     OpenDialog1->setNameFilter(QStringLiteral("所有图片 (*.gif *.jpg *.jpeg *.png *.bmp *.tif *.tiff *.ico *.emf *.wmf)"));
+    FileDialogService::QuietWhileHidden(OpenDialog1);
     // The name field's completer list is a window of its own: closed with
     // the dialog, or it stays on screen and eats the next click.
     connect(OpenDialog1, &QDialog::finished, this, [this] {

@@ -386,6 +386,22 @@ TEST(InterfaceRows, RowIndexReaders)
     EXPECT_EQ(f.CursorFirstRow(), f.CursorRowAt(0));
 }
 
+TEST(InterfaceRows, Base64ColumnDecodesAsItsTextReaderReadsIt)
+{
+    // "Pz8/" is "???": the server writes its '/' as "~$~".
+    const JsonValue rows = json(R"([{"mark":"QUJD","ESC":"Pz8~$~","wide":"QU中JD","num":1234,"nul":null,"obj":{}}])");
+    EXPECT_EQ(TInterfaceFunc::JsonRowBase64(&rows, 0, "mark"), "ABC");
+    EXPECT_EQ(TInterfaceFunc::JsonRowBase64(&rows, 0, "esc"), "???");
+    for (const char* key : {"mark", "ESC", "esc", "wide", "num", "nul", "obj", "missing"}) {
+        SCOPED_TRACE(key);
+        EXPECT_EQ(TInterfaceFunc::JsonRowBase64(&rows, 0, key),
+                  QByteArray::fromBase64(TInterfaceFunc::JsonRowText(&rows, 0, key).toLatin1()));
+        EXPECT_EQ(TInterfaceFunc::JsonRowBase64(&rows, 0, key, true),
+                  QByteArray::fromBase64(TInterfaceFunc::JsonRowPlainText(&rows, 0, key).toLatin1()));
+    }
+    EXPECT_EQ(TInterfaceFunc::JsonRowBase64(&rows, 1, "mark"), QByteArray());
+}
+
 TEST(InterfaceRows, ReplyObjectReaders)
 {
     const JsonValue reply = json(R"({"ret":"-4","MSG":"文本","RetArray":"x","Extra":null,"num":1.0})");

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTemporaryDir>
@@ -96,4 +97,38 @@ TEST(FileDialog, ScriptedSaveAddsTheChosenTypesSuffix)
     FileDialogService::PushAnswer("/tmp/表", 2);
     EXPECT_EQ(FileDialogService::OpenFile(nullptr, spec).Path, "/tmp/表");
     FileDialogService::UseScript(false);
+}
+
+// A dialog a page keeps, quiet while hidden: a picture saved into its folder
+// meanwhile is listed when the user opens it.
+TEST(FileDialog, KeptDialogListsWhatItsFolderGainedWhileHidden)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QFile before(folder.filePath("before.png"));
+    ASSERT_TRUE(before.open(QIODevice::WriteOnly));
+    before.close();
+    QWidget page;
+    auto* dialog = new QFileDialog(&page, QString(), folder.path());
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    FileDialogService::QuietWhileHidden(dialog);
+    auto* model = dialog->findChild<QFileSystemModel*>();
+    ASSERT_NE(model, nullptr);
+    const auto listed = [&](const QString& name) {
+        const QModelIndex at = model->index(folder.path());
+        for (int row = 0; row < model->rowCount(at); ++row)
+            if (model->fileName(model->index(row, 0, at)) == name)
+                return true;
+        return false;
+    };
+    // The folder as the dialog read it when the page made it.
+    ASSERT_TRUE(waitUntil([&] { return listed("before.png"); }, 5000));
+
+    QFile picture(folder.filePath("emblem.png"));
+    ASSERT_TRUE(picture.open(QIODevice::WriteOnly));
+    picture.close();
+    dialog->show();
+    EXPECT_TRUE(waitUntil([&] { return listed("emblem.png"); }, 5000));
+    EXPECT_EQ(dialog->directory().absolutePath(), QDir(folder.path()).absolutePath());
+    dialog->hide();
 }

@@ -3,6 +3,7 @@
 #include "UForm_Para.h"
 
 #include "DataModule.h"
+#include "FileDialogService.h"
 #include "FormHelpers.h"
 #include "ItemListView.h"
 #include "PageFrame.h"
@@ -243,6 +244,7 @@ void TFrmPara::createControls()
          QStringLiteral("JPEG Image File (*.jpeg)"), QStringLiteral("Bitmaps (*.bmp)"),
          QStringLiteral("TIFF Images (*.tif)")});
     OpenDialog1->setFileMode(QFileDialog::ExistingFile);
+    FileDialogService::QuietWhileHidden(OpenDialog1);
 }
 
 // The tabs whose panels later work fills: each holds the controls the shell

@@ -6,6 +6,7 @@
 #include "DataModule.h"
 #include "DialogService.h"
 #include "FileDropArea.h"
+#include "FileDialogService.h"
 #include "FormHelpers.h"
 #include "RecordPanel.h"
 #include "IniFile.h"
@@ -150,6 +151,7 @@ void TFrmPara::createRuleDocuments()
     OpenDialogXml = named(new QFileDialog(this, QStringLiteral("选择规程配置文件")), "OpenDialogXml");
     OpenDialogXml->setNameFilters({QStringLiteral("Xml (*.xml)")});
     OpenDialogXml->setFileMode(QFileDialog::ExistingFile);
+    FileDialogService::QuietWhileHidden(OpenDialogXml);
     connect(mExportSportRuleXml, &QAction::triggered, this, [this] { mExportSportRuleXmlClick(); });
     connect(mImportmSportRuleXml, &QAction::triggered, this, [this] { mImportmSportRuleXmlClick(); });
 
