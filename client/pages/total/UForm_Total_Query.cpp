@@ -10,6 +10,7 @@
 #include "Interface_Function.h"
 #include "LocalClock.h"
 #include "OptionalDateEdit.h"
+#include "SteadyLabelBox.h"
 #include "WorkbookImportChoice.h"
 
 #include <QCheckBox>
@@ -210,7 +211,7 @@ void TFrmTotal::createQueryPanel()
     lbCounts = named(new QLabel(QStringLiteral("记录行数"), plFunction), "lbCounts");
     lbCounts->setWordWrap(true);
     lbCounts->hide();
-    column->addWidget(lbCounts);
+    column->addWidget(new TSteadyLabelBox(lbCounts, plFunction));
     ProgressBar1 = named(new QProgressBar(plFunction), "ProgressBar1");
     ProgressBar1->setRange(0, 1000);
     ProgressBar1->setValue(0);

@@ -5,6 +5,7 @@
 #include "DemoSeed.h"
 #include "FileDropArea.h"
 #include "IdCardBirthYear.h"
+#include "LayoutRequestCount.h"
 #include "OptionalDateEdit.h"
 
 #include <QCheckBox>
@@ -430,6 +431,37 @@ TEST_F(TotalAgesTest, AFailedRowDoesNotStopTheBatchAndIsCounted)
     EXPECT_EQ(ageRequests().size(), 3u);
     EXPECT_EQ(page->lbCounts->text(), tq("共4行，失败1行，跳过1行"));
     EXPECT_EQ(page->ProgressBar1->value(), 3);
+}
+
+// The counter changes on every row; the panel is laid out again only when
+// the counter's text needs another height, and the summary shows whole.
+TEST_F(TotalAgesTest, TheCounterMovesEveryRowWithoutLayingThePanelOutPerRow)
+{
+    const int rows = 40;
+    std::string json = "[";
+    for (int i = 0; i < rows; ++i)
+        json += std::string(i ? "," : "") + R"({"fglid":"A)" + std::to_string(i) + R"(","idcardno":"110101200812011234"})";
+    queryList((json + "]").c_str());
+    server().answer(devserver::Role::Org, "Interface_Athlete_Flags_Function", devserver::Reply());
+    ASSERT_TRUE(waitUntil([&] { return page->lbCounts->isVisible() && page->lbCounts->height() > 0; }));
+
+    LayoutRequestCount layouts;
+    page->plFunction->installEventFilter(&layouts);
+    std::vector<QString> counters;
+    QObject::connect(page->ProgressBar1, &QProgressBar::valueChanged, page.get(),
+                     [&] { counters.push_back(page->lbCounts->text()); });
+    click("btnSetBonage");
+    page->plFunction->removeEventFilter(&layouts);
+
+    ASSERT_EQ(counters.size(), std::size_t(rows));
+    EXPECT_EQ(counters.front(), tq("1/40"));
+    EXPECT_EQ(counters.back(), tq("40/40"));
+    // A few for the bar, the button and the summary shown; never one a row.
+    EXPECT_LT(layouts.requests, rows / 4);
+    EXPECT_EQ(page->lbCounts->text(), tq("共40行，失败0行，跳过0行"));
+    QLabel* counts = page->lbCounts;
+    EXPECT_TRUE(waitUntil([&] { return counts->height() == counts->heightForWidth(counts->width()); }))
+        << counts->height() << " for " << counts->heightForWidth(counts->width());
 }
 
 TEST_F(TotalAgesTest, TheBatchNeverRunsOnAnEarlierList)
