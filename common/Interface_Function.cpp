@@ -32,13 +32,15 @@ std::string_view asView(const QByteArray& bytes)
 }
 
 // {"_parameters":[…]} exactly as the compact writer gives it, built in one
-// buffer: an upload's text is copied once, not into a tree and out again.
-QByteArray envelopeBody(const std::vector<std::string_view>& parameters)
+// buffer sized up front; `writeLast`, where given, writes the last parameter
+// in place: an upload's text is copied once, not into a tree and out again.
+bool envelopeBody(QByteArray& body, const std::vector<std::string_view>& parameters, qsizetype lastSize,
+                  const TInterfaceFunc::BodyWriter* writeLast)
 {
-    std::size_t size = 20;
+    std::size_t size = 20 + static_cast<std::size_t>(lastSize);
     for (const std::string_view parameter : parameters)
         size += parameter.size() + 3;
-    QByteArray body;
+    body.clear();
     body.reserve(static_cast<qsizetype>(size));
     body.append("{\"_parameters\":[");
     for (std::size_t i = 0; i < parameters.size(); ++i) {
@@ -46,8 +48,14 @@ QByteArray envelopeBody(const std::vector<std::string_view>& parameters)
             body.append(',');
         JsonValue::appendQuotedUtf8(body, parameters[i]);
     }
+    if (writeLast && *writeLast) {
+        if (!parameters.empty())
+            body.append(',');
+        if (!(*writeLast)(body))
+            return false;
+    }
     body.append("]}");
-    return body;
+    return true;
 }
 
 const QString kServerClass[] = {
@@ -189,6 +197,21 @@ const JsonValue* TInterfaceFunc::CallInterfaceUtf8(int serverKind, const QString
                                                    const JsonValue* json, const QByteArray& bodyExtra, int mode,
                                                    bool wait)
 {
+    if (bodyExtra.isEmpty())
+        return CallInterfaceWriting(serverKind, host, port, method, urlExtra, json, 0, BodyWriter(), mode, wait);
+    const BodyWriter quoted = [&bodyExtra](QByteArray& body) {
+        JsonValue::appendQuotedUtf8(body, asView(bodyExtra));
+        return true;
+    };
+    return CallInterfaceWriting(serverKind, host, port, method, urlExtra, json, bodyExtra.size() + 3, quoted, mode,
+                                wait);
+}
+
+const JsonValue* TInterfaceFunc::CallInterfaceWriting(int serverKind, const QString& host, const QString& port,
+                                                      const QString& method, const QString& urlExtra,
+                                                      const JsonValue* json, qsizetype extraSize,
+                                                      const BodyWriter& writeExtra, int mode, bool wait)
+{
     // A call started from the event loop of a running call would reset the
     // rows and the reply that the first caller is about to read.
     if (CallRunning) {
@@ -250,6 +273,7 @@ const JsonValue* TInterfaceFunc::CallInterfaceUtf8(int serverKind, const QString
     QByteArray body;
     QByteArray contentType;
     bool keyMissing = false;
+    bool writerFailed = false;
     if (json) {
         if (mode == 0) {
             body = QByteArray::fromStdString(jsonText);
@@ -273,21 +297,24 @@ const JsonValue* TInterfaceFunc::CallInterfaceUtf8(int serverKind, const QString
                 LastSignature = signature;
                 const QByteArray payloadUtf8 = payload.toUtf8();
                 const QByteArray signatureUtf8 = signature.toUtf8();
-                std::vector<std::string_view> parameters{asView(payloadUtf8), asView(signatureUtf8)};
-                if (!bodyExtra.isEmpty())
-                    parameters.push_back(asView(bodyExtra));
-                body = envelopeBody(parameters);
+                if (!envelopeBody(body, {asView(payloadUtf8), asView(signatureUtf8)}, extraSize, &writeExtra))
+                    writerFailed = true;
                 contentType = "text/plain";
             }
         }
-    } else if (!bodyExtra.isEmpty() && serverKind <= 2) {
-        body = envelopeBody({asView(bodyExtra)});
+    } else if (writeExtra && serverKind <= 2) {
+        if (!envelopeBody(body, {}, extraSize, &writeExtra))
+            writerFailed = true;
         contentType = "text/plain";
+    }
+    if (writerFailed) {
+        body = QByteArray();
+        SetLastCallError(InterfaceCode::InvalidData, QStringLiteral("上传内容无法读取！"));
     }
 
     QByteArray replyBody;
     bool failed = false;
-    if (!keyMissing) {
+    if (!keyMissing && !writerFailed) {
         LastRequestUrl = url;
         QString failure;
         replyBody = Transfer(url, json ? QStringLiteral("POST") : QStringLiteral("GET"), body, contentType, failed, failure);
@@ -300,7 +327,7 @@ const JsonValue* TInterfaceFunc::CallInterfaceUtf8(int serverKind, const QString
         WorkEndCallback(this);
 
     ServerMsg.clear();
-    if (keyMissing || failed)
+    if (keyMissing || writerFailed || failed)
         return nullptr;
     return AcceptReplyBody(replyBody, mode);
 }

@@ -139,6 +139,14 @@ public:
     const JsonValue* CallInterfaceUtf8(int serverKind, const QString& host, const QString& port,
                                        const QString& method, const QString& urlExtra, const JsonValue* json,
                                        const QByteArray& bodyExtraUtf8, int mode, bool wait);
+    // The same with the extra text written by `writeExtra` straight into the
+    // body, as a whole JSON string token of about `extraSize` bytes: a file's
+    // Base64 is made once, in the buffer that is sent. A writer that fails
+    // ends the call before anything is sent.
+    using BodyWriter = std::function<bool(QByteArray& body)>;
+    const JsonValue* CallInterfaceWriting(int serverKind, const QString& host, const QString& port,
+                                          const QString& method, const QString& urlExtra, const JsonValue* json,
+                                          qsizetype extraSize, const BodyWriter& writeExtra, int mode, bool wait);
     int CallResultInterface(const QString& host, const QString& port, const QString& method,
                             const QString& urlExtra, const JsonValue* json, const QString& bodyExtra,
                             bool wait);

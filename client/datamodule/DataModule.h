@@ -58,6 +58,10 @@ public:
     // The data already in UTF-8 (an upload's Base64), sent without a UTF-16 copy.
     const JsonValue* CallOrgWithUtf8Data(const QString& method, const QString& suffix, const JsonValue* json,
                                          const QByteArray& dataUtf8, bool busy);
+    // The same with the file's Base64 as the data, written straight into the
+    // request; `unreadable` tells a file that could not be read from a failed call.
+    const JsonValue* CallOrgWithFileBase64(const QString& method, const QString& suffix, const JsonValue* json,
+                                           const QString& path, bool busy, bool& unreadable);
     const JsonValue* CallPlatform(const QString& method, const QString& suffix, const JsonValue* json);
     const JsonValue* CallPlatformBusy(const QString& method, const QString& suffix, const JsonValue* json,
                                       bool busy);
@@ -152,6 +156,9 @@ public:
     // A file's Base64, read and encoded piece by piece so a large upload is
     // never held as bytes and as text at once; false when it cannot be read.
     static bool FileToBase64(const QString& path, QByteArray& base64);
+    // Appends; false where the file cannot be read whole.
+    static bool AppendFileBase64(const QString& path, QByteArray& out);
+    static qsizetype Base64Size(qint64 bytes);
     static int ConfirmDialog(const QString& question);
 
     // ---- session services -------------------------------------------------

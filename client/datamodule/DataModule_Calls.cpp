@@ -4,6 +4,8 @@
 
 #include "DialogService.h"
 
+#include <QFileInfo>
+
 namespace {
 
 const QString kBusyKeywords[] = {
@@ -62,6 +64,23 @@ const JsonValue* TDM::CallOrgWithUtf8Data(const QString& method, const QString& 
                                           const QByteArray& dataUtf8, bool busy)
 {
     return CallOrgServer(method, suffix, json, dataUtf8, 2, busy);
+}
+
+const JsonValue* TDM::CallOrgWithFileBase64(const QString& method, const QString& suffix, const JsonValue* json,
+                                            const QString& path, bool busy, bool& unreadable)
+{
+    unreadable = false;
+    const qsizetype size = Base64Size(QFileInfo(path).size()) + 2;
+    // Base64 needs no escaping: the text goes between the quotes as it is.
+    const TInterfaceFunc::BodyWriter writeFile = [&](QByteArray& body) {
+        body.append('"');
+        unreadable = !AppendFileBase64(path, body);
+        body.append('"');
+        return !unreadable;
+    };
+    IdleCount = 0;
+    return InterfaceClient->CallInterfaceWriting(9, Login.serverip, OrgPortText(), method, suffix, json, size,
+                                                 writeFile, 2, busy);
 }
 
 const JsonValue* TDM::CallPlatform(const QString& method, const QString& suffix, const JsonValue* json)

@@ -254,18 +254,28 @@ QString TDM::StreamToBase64(QIODevice* stream)
 bool TDM::FileToBase64(const QString& path, QByteArray& base64)
 {
     base64.clear();
+    return AppendFileBase64(path, base64);
+}
+
+bool TDM::AppendFileBase64(const QString& path, QByteArray& out)
+{
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    base64.reserve((file.size() + 2) / 3 * 4);
+    out.reserve(out.size() + Base64Size(file.size()));
     constexpr qint64 kPiece = 3 * 256 * 1024;  // whole 3-byte groups: no padding inside
     while (!file.atEnd()) {
         const QByteArray piece = file.read(kPiece);
         if (piece.isEmpty())
             return false;
-        base64.append(piece.toBase64());
+        out.append(piece.toBase64());
     }
     return file.error() == QFileDevice::NoError;
+}
+
+qsizetype TDM::Base64Size(qint64 bytes)
+{
+    return static_cast<qsizetype>((bytes + 2) / 3 * 4);
 }
 
 int TDM::ConfirmDialog(const QString& question)

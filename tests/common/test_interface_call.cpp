@@ -133,6 +133,29 @@ TEST_F(InterfaceTest, BodyExtraIsEscapedAsTheJsonWriterDoes)
     EXPECT_EQ(req->rawBody, envelope.toJson());
 }
 
+// A body writer that fails (an upload file that cannot be read) ends the call
+// before anything is sent, with the busy callbacks paired.
+TEST_F(InterfaceTest, AFailingBodyWriterSendsNothing)
+{
+    const JsonValue body = request({{"a", "1"}});
+    int starts = 0, ends = 0;
+    client->SetWorkStartCallback([&](TInterfaceFunc*) { ++starts; });
+    client->SetWorkEndCallback([&](TInterfaceFunc*) { ++ends; });
+    const TInterfaceFunc::BodyWriter halfWritten = [](QByteArray& out) {
+        out.append("\"QUJD");
+        return false;
+    };
+    server().clearRequests();
+    EXPECT_EQ(client->CallInterfaceWriting(9, "127.0.0.1", orgPort(), "M", "", &body, 8, halfWritten, 2, true),
+              nullptr);
+    EXPECT_EQ(client->LastErrorText(), QStringLiteral("上传内容无法读取！"));
+    EXPECT_EQ(client->ReplyObject(), nullptr);
+    EXPECT_TRUE(client->GetLastRequestUrl().isEmpty());
+    EXPECT_EQ(starts, 1);
+    EXPECT_EQ(ends, 1);
+    EXPECT_TRUE(server().requests().empty());
+}
+
 TEST_F(InterfaceTest, SignatureIsHmacOfTimeAndPayload)
 {
     EXPECT_EQ(TInterfaceFunc::SignPayloadWithKey("The quick brown fox jumps over the lazy dog", "key"),

@@ -211,13 +211,6 @@ bool TFrmResult::UploadPlanFile(const QString& Path, const QString& UploadName)
             ListCoachPlans->unsetCursor();
     };
 
-    QByteArray content;
-    if (!TDM::FileToBase64(Path, content)) {
-        UpdateResultTitle(QStringLiteral("上传失败--上传文件无法读取！"));
-        restoreCursor();
-        return false;
-    }
-
     JsonValue upload = sessionHeadWithPass(DM->Login);
     upload.add("staffid", owner);
     upload.add("filename", info.fileName());
@@ -226,8 +219,10 @@ bool TFrmResult::UploadPlanFile(const QString& Path, const QString& UploadName)
     upload.add("doctype", QString::number(docType));
     upload.add("pageno", QString::number(pageNo));
     upload.add("functitle", "uploadplan");
-    if (!DM->CallOrgWithUtf8Data(kCoachPlanMethod, QString(), &upload, content, true)) {
-        UpdateResultTitle(QStringLiteral("上传失败--") + DM->CallErrorText());
+    bool unreadable = false;
+    if (!DM->CallOrgWithFileBase64(kCoachPlanMethod, QString(), &upload, Path, true, unreadable)) {
+        UpdateResultTitle(unreadable ? QStringLiteral("上传失败--上传文件无法读取！")
+                                     : QStringLiteral("上传失败--") + DM->CallErrorText());
         restoreCursor();
         return false;
     }

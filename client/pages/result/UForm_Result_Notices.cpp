@@ -259,16 +259,10 @@ bool TFrmResult::UploadNotice(const QString& Path)
     QString error;
     {
         NoticeListWaitCursor wait(ListNotices);
-        QByteArray content;
-        if (!TDM::FileToBase64(Path, content)) {
-            error = QStringLiteral("文件读取失败！");
-        } else {
-            const JsonValue upload = noticeDocRequest("2", docId, "uploadnotice");
-            const bool sent = DM->CallOrgWithUtf8Data(kNoticeMethod, QString(), &upload, content, true) != nullptr;
-            content = QByteArray();
-            if (!sent)
-                error = DM->CallErrorText();
-        }
+        const JsonValue upload = noticeDocRequest("2", docId, "uploadnotice");
+        bool unreadable = false;
+        if (!DM->CallOrgWithFileBase64(kNoticeMethod, QString(), &upload, Path, true, unreadable))
+            error = unreadable ? QStringLiteral("文件读取失败！") : DM->CallErrorText();
         if (!error.isEmpty()) {
             // No empty notice may stay listed; this delete's own failure is not the user's news.
             DM->RefreshFunctionPass();

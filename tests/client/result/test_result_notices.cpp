@@ -332,7 +332,10 @@ TEST_F(NoticePageTest, ADropUploadsTheFirstFileAndReloadsTheList)
 
     // A document dragged next resets the title; only the first of three goes up.
 
-    const QByteArray bytes = QByteArray("PK\x03\x04 a word file ") + QByteArray(5000, 'w');
+    // Larger than the pieces the file is read in, and not a multiple of three.
+    QByteArray bytes = QByteArray("PK\x03\x04 a word file ") + QByteArray(2 * 3 * 256 * 1024 + 5000, 'w');
+    for (qsizetype i = 0; i < bytes.size(); i += 4093)
+        bytes[i] = static_cast<char>(i % 251);
     const QString first = file(utf8Text("秋季联赛竞赛规程.docx"), bytes);
     const QString second = file("second.pdf");
     const QString third = file("third.xlsx");
@@ -356,6 +359,14 @@ TEST_F(NoticePageTest, ADropUploadsTheFirstFileAndReloadsTheList)
     EXPECT_EQ(uploads[0].value("functype"), "2");
     EXPECT_EQ(uploads[0].value("docid"), "7");
     EXPECT_EQ(uploads[0].bodyExtra.value_or(""), bytes.toBase64().toStdString());
+    // The body is exactly what the compact JSON writer gives for the envelope.
+    JsonValue parameters = JsonValue::array();
+    parameters.append(JsonValue::string(uploads[0].payload));
+    parameters.append(JsonValue::string(uploads[0].signature));
+    parameters.append(JsonValue::string(bytes.toBase64().toStdString()));
+    JsonValue envelope = JsonValue::object();
+    envelope.add("_parameters", std::move(parameters));
+    EXPECT_TRUE(uploads[0].rawBody == envelope.toJson());
     EXPECT_TRUE(sent("deletenotice").empty());
 
     // The list is loaded again and holds the new notice.
@@ -459,6 +470,27 @@ TEST_F(NoticePageTest, ARefusedRuleCheckOrContentLeavesNoNoticeBehind)
     openManage(0);
     EXPECT_EQ(page->ListNotices->count(), 3);
     EXPECT_EQ(rowOf("plan.pdf"), -1);
+}
+
+// A file that lists with a size but cannot be read: its registered notice is
+// deleted again and nothing of it is sent.
+TEST_F(NoticePageTest, AnUnreadableFileLeavesNoNoticeBehind)
+{
+    const QString unreadable = QStringLiteral("/sys/bus/pci/rescan");  // write-only, 4096 bytes listed
+    if (!QFileInfo(unreadable).isFile() || QFileInfo(unreadable).size() == 0)
+        GTEST_SKIP() << "no write-only file with a size on this machine";
+    openManage(0);
+    const QString path = QDir(files.path()).filePath("locked.pdf");
+    ASSERT_TRUE(QFile::link(unreadable, path));
+    server().clearRequests();
+    drag({path}, true);
+    drop({path});
+    EXPECT_EQ(title(), utf8Text("注册及竞赛通知发布管理--上传失败-文件读取失败！"));
+    ASSERT_EQ(sent("newnotice").size(), 1u);
+    EXPECT_TRUE(sent("uploadnotice").empty());
+    EXPECT_EQ(sent("deletenotice").size(), 1u);
+    openManage(0);
+    EXPECT_EQ(rowOf("locked.pdf"), -1);
 }
 
 TEST_F(NoticePageTest, TheRowMenuActsOnTheRowItOpensOn)
