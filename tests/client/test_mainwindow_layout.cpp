@@ -287,6 +287,38 @@ INSTANTIATE_TEST_SUITE_P(Demo, LaptopPagesTest,
                                            DemoAccount{"13800000004", nullptr}, DemoAccount{"13800000005", nullptr}));
 
 
+// The training base's result and medical pages beside the coach tree: on a
+// laptop's screen the list gives way so the tab stands whole, and where the
+// window grows again with the page open the list takes back its 360.
+TEST_F(LaptopWindowTest, TrainingBaseListGivesWayOnlyAsFarAsTheWindowNeeds)
+{
+    logIn("13800000004");
+    for (const char* name : {"btnResult_Game", "btnSchoolMedical"}) {
+        window->resize(TNewMainForm::WindowSizeForScreen(QSize(1366, 768)));
+        QCoreApplication::processEvents();
+        press(name);
+        ASSERT_EQ(window->CurrentLayout, athlete->LayoutForm) << name;
+        ASSERT_TRUE(athlete->plLeft_Coach->isVisible()) << name;
+        QWidget* page = athlete->LayoutForm;
+        const auto fits = [&] { return page->minimumSizeHint().width() <= pageRoom().width(); };
+        waitUntil(fits, 2000);
+        EXPECT_TRUE(fits()) << name << " " << page->minimumSizeHint().width() << " in " << pageRoom().width();
+        EXPECT_LT(athlete->plLeft->width(), 360) << name;
+        EXPECT_GE(athlete->plLeft->width(), 200) << name;
+        EXPECT_EQ(controlsOutside(page, pageRoom()), QStringList()) << name;
+
+        window->resize(TNewMainForm::WindowSizeForScreen(QSize(1600, 1000)));
+        waitUntil([&] { return athlete->plLeft->width() == 360; }, 2000);
+        EXPECT_EQ(athlete->plLeft->width(), 360) << name;
+        EXPECT_TRUE(fits()) << name;
+
+        window->resize(TNewMainForm::WindowSizeForScreen(QSize(1366, 768)));
+        waitUntil([&] { return athlete->plLeft->width() < 360 && fits(); }, 2000);
+        EXPECT_TRUE(fits()) << name << " narrowed again";
+        EXPECT_EQ(controlsOutside(page, pageRoom()), QStringList()) << name << " narrowed again";
+    }
+}
+
 // A request picked in 业务申请审核 at a laptop's size: its record and the
 // application panel under it stand whole in the record column's width.
 TEST_F(LaptopWindowTest, TheApplicationPanelStandsWholeBesideTheRecord)

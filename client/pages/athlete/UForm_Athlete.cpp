@@ -930,6 +930,9 @@ void TFrmAthlete::ArrangeInfoWidths()
     // The widths just fixed take effect first: a stale record width would
     // shrink the list and the photo column again at every call.
     const QWidget* host = LayoutForm->parentWidget();
+    // How much more the page asks for than the room it really has (less than
+    // nothing where room is spare): the host's width, or the window's view of
+    // it where the host itself has already grown past the window.
     auto excess = [&] {
         if (Layout_Info->layout())
             Layout_Info->layout()->activate();
@@ -941,36 +944,47 @@ void TFrmAthlete::ArrangeInfoWidths()
         if (QWidget* current = TabControl1->currentWidget(); recordShown && current && current != tbEntry)
             need += std::max(0, tbEntry->minimumSizeHint().width() - current->minimumSizeHint().width());
         int over = need - host->width();
-        // The host itself may stand wider than the window's view of it.
         QWidget* view = windowView(LayoutForm->parentWidget());
         if (auto* area = qobject_cast<QScrollArea*>(view->parentWidget()); area && area->widget()) {
             if (area->widget()->layout())
                 area->widget()->layout()->activate();
             over = std::max(over, area->widget()->minimumSizeHint().width() - view->width());
         }
-        return std::max(0, over);
+        return over;
     };
     // A column never narrower than its least width pushes the page past the
     // window instead: the room it would have is its width less that overflow.
-    const int over = excess();
+    const int over = std::max(0, excess());
     const int room = over > 0 ? plInfo1->minimumSizeHint().width() - over : plInfo1->width();
     if (recordShown && room < w) {
         const int d = (w - room) / 2;
         plLeft->setFixedWidth(qMax(200, plLeft->width() - d + 10));
         plImage1->setFixedWidth(qMax(plImage1->minimumSizeHint().width(), plImage1->width() - d - 10));
     } else if (coachShown && !recordShown) {
-        plLeft->setFixedWidth(Layout_Info->width() - plLeft_Coach->width() - 330);
+        // The area as wide as the page will stand, not as wide as it has overflowed.
+        setLaidOutWidth(plLeft, Layout_Info->width() - over - plLeft_Coach->width() - 330);
     }
     // Beside the coach tree a result or medical tab needs more than a laptop's
     // window leaves, as may the record beside the photo column: the list
     // gives way, down to 200, so nothing is cut; without the list the coach
-    // tree does.
+    // tree does. Its width follows from the room and the other columns, never
+    // from a width it had before: where the window widens again, or the coach
+    // tree narrows, it takes back up to the width the arrangement gave it.
     QWidget* givesWay = !plLeft->isHidden() ? plLeft : !plLeft_Coach->isHidden() ? plLeft_Coach : nullptr;
     if (givesWay) {
-        const int still = excess();
-        if (still > 0 && givesWay->maximumWidth() > 200)
-            givesWay->setFixedWidth(std::max(200, givesWay->maximumWidth() - still));
+        const int current = givesWay->maximumWidth();
+        const int laidOut = givesWay->property("laidOutWidth").isValid() ? givesWay->property("laidOutWidth").toInt()
+                                                                           : current;
+        const int fits = std::max(std::min(200, current), std::min(laidOut, current - excess()));
+        if (fits != current)
+            givesWay->setFixedWidth(fits);
     }
+}
+
+void TFrmAthlete::setLaidOutWidth(QWidget* column, int width)
+{
+    column->setProperty("laidOutWidth", width);
+    column->setFixedWidth(width);
 }
 
 void TFrmAthlete::scrollHostToTop()

@@ -69,6 +69,9 @@ public:
     void plInfo1Resize(QObject* Sender = nullptr);
     void LayoutFormResize(QObject* Sender = nullptr);
     void ArrangeInfoWidths();
+    // The width the panel arrangement gives a list or coach column: a column
+    // that gave way to a narrow window takes it again where the room allows.
+    static void setLaidOutWidth(QWidget* column, int width);
 
     // ---- configuration, query ----------------------------------------------
     void ConfigureAthletePage(int userClass, int athleteType);

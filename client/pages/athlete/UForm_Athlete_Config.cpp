@@ -164,17 +164,17 @@ void TFrmAthlete::ConfigureAthletePage(int userClass, int athleteType)
     plLeft->show();
     plImage1->show();
     if (code == 41) {
-        plLeft->setFixedWidth(330);
+        setLaidOutWidth(plLeft, 330);
         plImage1->setFixedWidth(270);
         ArrangeInfoWidths();
     } else if (code == 31) {
         plLeft_Coach->show();
-        plLeft_Coach->setFixedWidth(360);
+        setLaidOutWidth(plLeft_Coach, 360);
         plLeft->hide();
         lbLeft_Coach->setText(QStringLiteral("点击赛事名称查询该赛事成绩明细"));
         TreeCoachsPopupMenu = pmReport_School_GameResult;
     } else if (login.orgfunctype == 10 || PageViewKind == 5) {
-        plLeft->setFixedWidth(270);
+        setLaidOutWidth(plLeft, 270);
         plImage1->setFixedWidth(340);
         ArrangeInfoWidths();
         labels({{lbSchool, "训练地点"}, {lbSchoolCoach, "带训教练"}, {lbTrainingTime, "从训时间"}});
@@ -185,15 +185,15 @@ void TFrmAthlete::ConfigureAthletePage(int userClass, int athleteType)
         plLeft_Bottom->show();
         if (code == 35) {
             plLeft_Coach->show();
-            plLeft_Coach->setFixedWidth(160);
-            plLeft->setFixedWidth(300);
+            setLaidOutWidth(plLeft_Coach, 160);
+            setLaidOutWidth(plLeft, 300);
         } else if ((login.userflag == 23 && power == 0) || (PageEditMode == 3 && power < 6)) {
-            plLeft->setFixedWidth(540);
+            setLaidOutWidth(plLeft, 540);
         } else {
             plLeft_Coach->show();
-            plLeft_Coach->setFixedWidth(200);
+            setLaidOutWidth(plLeft_Coach, 200);
             lbLeft_Coach->setText(QStringLiteral(" 双击教练员姓名查询该教练员带训的运动员名单"));
-            plLeft->setFixedWidth(360);
+            setLaidOutWidth(plLeft, 360);
         }
         labels({{lbQuality, "集训状态"}, {lbSchoolTime, "入队时间"}, {lbSchool, "训练/就读学校"},
                 {lbSchoolCoach, "带训教练"}, {lbNationEnrollNo, "全国注册单位"}, {lbTrainingTime, "集训时间"}});
@@ -202,7 +202,7 @@ void TFrmAthlete::ConfigureAthletePage(int userClass, int athleteType)
         lbAddress_Athlete->hide();
         edtAddress_Athlete->hide();
     } else {
-        plLeft->setFixedWidth(270);
+        setLaidOutWidth(plLeft, 270);
         plImage1->setFixedWidth(340);
         ArrangeInfoWidths();
         labels({{lbQuality, "自定义状态"}, {lbNationEnrollNo, "全国注册号"}, {lbTrainingTime, "从训时间"}});

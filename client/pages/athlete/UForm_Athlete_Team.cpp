@@ -39,8 +39,8 @@ void setItems(QMenu* menu, std::initializer_list<const char*> names, bool visibl
 
 // The coach panel at least as wide as its layout gives it and wide enough for
 // the tree's longest line (the school with its head count), up to the widest
-// panel the page uses.
-void widenCoachPanelToItsTree(QWidget* panel, QTreeWidget* tree)
+// panel the page uses. True when it widened the panel.
+bool widenCoachPanelToItsTree(QWidget* panel, QTreeWidget* tree)
 {
     const QMargins margins = panel->layout() ? panel->layout()->contentsMargins() : QMargins();
     tree->doItemsLayout();
@@ -48,8 +48,10 @@ void widenCoachPanelToItsTree(QWidget* panel, QTreeWidget* tree)
     const int lines = tree->header()->sectionSize(0) + 2 * tree->frameWidth() + scrollBar + margins.left() +
                       margins.right();
     const int wanted = std::min(360, std::max(panel->minimumWidth(), lines));
-    if (wanted > panel->minimumWidth())
-        panel->setFixedWidth(wanted);
+    if (wanted <= panel->minimumWidth())
+        return false;
+    TFrmAthlete::setLaidOutWidth(panel, wanted);
+    return true;
 }
 
 }  // namespace
@@ -76,7 +78,10 @@ void TFrmAthlete::LoadCoachTree()
     treeCoachs->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     treeCoachs->header()->setStretchLastSection(false);
     treeCoachs->header()->resizeSections(QHeaderView::ResizeToContents);
-    widenCoachPanelToItsTree(plLeft_Coach, treeCoachs);
+    // The list beside a wider tree gives way at once, not in a later pass
+    // after the window has shown its scroll bar.
+    if (widenCoachPanelToItsTree(plLeft_Coach, treeCoachs))
+        ArrangeInfoWidths();
     // The narrow panel of function 35 breaks the caption into lines.
     lbLeft_Coach->setWordWrap(true);
     lbLeft_Coach->setText(QStringLiteral(" 双击教练员姓名查询该教练员带训的运动员名单"));
