@@ -2,6 +2,7 @@
 // find, the caret, clicks, jump items and the tool bar working on the
 // document itself; a short document keeps Qt's own layout.
 #include "ReportTestSupport.h"
+#include "WaitUntil.h"
 
 #include "RVPagePainter.h"
 #include "richview/RVStyle.h"
@@ -241,4 +242,55 @@ TEST(ReportLongViewJumps, LinksOfALongTableAnswerTheMouse)
     const QTextCursor plain = cursorAt(view.document(), "格1700-2");
     QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::NoModifier, view.cursorRect(plain).center() + QPoint(15, 0));
     EXPECT_EQ(jumps.size(), 1);
+}
+
+// A long table is shown with its first rows at once and the rest right
+// after: the document then is the one placed whole, a span across the first
+// rows' end included, and input before the rest acts on the whole document.
+std::unique_ptr<TRVTableItemInfo> spannedTable()
+{
+    const int rows = 1800, cols = 12;
+    auto table = std::make_unique<TRVTableItemInfo>(rows, cols);
+    table->HeadingRowCount = 1;
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < cols; ++c) {
+            TRVTableCellData& cell = table->Cell(r, c);
+            cell.BestWidth = 70;
+            cell.Color = r % 2 ? QColor(Qt::yellow) : QColor();
+            cell.AddTextNLA(QStringLiteral("格%1-%2").arg(r).arg(c), c % 3, 0, 0);
+        }
+    // Seven rows a span: every placing of a few hundred rows cuts through one.
+    for (int r = 1; r + 7 <= rows; r += 7)
+        table->MergeCells(r, 0, 1, 7);
+    return table;
+}
+
+TEST(ReportLongViewFirstRows, TheRestFollowsAndInputWaitsForIt)
+{
+    TRVStyle style;
+    TRichViewEdit whole(&style);
+    whole.InsertText("成绩统计");
+    whole.InsertItem(spannedTable());
+    whole.InsertText("合计");
+    const QString expected = whole.toHtml();
+
+    for (const bool typed : {false, true}) {
+        SCOPED_TRACE(typed ? "a key before the rest" : "the rest after the first paint");
+        TRichViewEdit view(&style);
+        view.resize(900, 600);
+        view.SetReadOnly(!typed);
+        view.InsertText("成绩统计");
+        view.InsertItem(spannedTable());
+        view.InsertText("合计");
+        view.show();
+        ASSERT_TRUE(view.IsPagedView());
+        ASSERT_TRUE(view.HasWaitingTables());
+        if (typed) {
+            QTest::keyClick(&view, Qt::Key_End, Qt::ControlModifier);
+            EXPECT_FALSE(view.HasWaitingTables());
+            EXPECT_TRUE(view.textCursor().atEnd());
+        }
+        ASSERT_TRUE(waitUntil([&] { return !view.HasWaitingTables(); }, 5000));
+        EXPECT_EQ(view.toHtml(), expected);
+    }
 }
