@@ -287,11 +287,31 @@ void TRVTableItemInfo::MergeCells(int row, int col, int colSpan, int rowSpan)
     cell.RowSpan = std::clamp(rowSpan, 1, RowCount() - row);
 }
 
-QTextTable* TRVTableItemInfo::InsertInto(QTextCursor& cursor, const TRVStyle& style, TRichViewEdit* editor) const
+int TRVTableItemInfo::SplitRowFrom(int row) const
+{
+    const int rows = RowCount();
+    row = std::max(row, std::clamp(HeadingRowCount, 0, rows) + 1);
+    if (row >= rows)
+        return rows;
+    // The lowest row that a span of the rows above reaches.
+    int reach = 0;
+    TRow spare;
+    for (int r = 0; r < rows; ++r) {
+        if (r >= row && r >= reach)
+            return r;
+        for (const TRVTableCellData& data : RowOf(r, spare))
+            reach = std::max(reach, r + data.RowSpan);
+    }
+    return rows;
+}
+
+QTextTable* TRVTableItemInfo::InsertInto(QTextCursor& cursor, const TRVStyle& style, TRichViewEdit* editor,
+                                         int rowsNow) const
 {
     const int rows = RowCount();
     if (rows == 0 || ColumnCount == 0)
         return nullptr;
+    const int placed = rowsNow < 0 ? rows : SplitRowFrom(rowsNow);
 
     QTextTableFormat format;
     format.setBackground(Color);
@@ -330,7 +350,25 @@ QTextTable* TRVTableItemInfo::InsertInto(QTextCursor& cursor, const TRVStyle& st
     }
     format.setColumnWidthConstraints(widths);
 
-    QTextTable* table = cursor.insertTable(rows, ColumnCount, format);
+    QTextTable* table = cursor.insertTable(placed, ColumnCount, format);
+    FillRows(table, 0, placed, style, editor);
+    cursor = table->lastCursorPosition();
+    cursor.movePosition(QTextCursor::NextBlock);
+    return table;
+}
+
+void TRVTableItemInfo::AppendRest(QTextTable* table, const TRVStyle& style, TRichViewEdit* editor) const
+{
+    const int from = table->rows();
+    if (from >= RowCount())
+        return;
+    table->appendRows(RowCount() - from);
+    FillRows(table, from, RowCount(), style, editor);
+}
+
+void TRVTableItemInfo::FillRows(QTextTable* table, int from, int to, const TRVStyle& style,
+                                TRichViewEdit* editor) const
+{
     TRow spare;
     bool merged = false;
     // Cells of one look share one format, and texts of one style theirs: a
@@ -379,7 +417,7 @@ QTextTable* TRVTableItemInfo::InsertInto(QTextCursor& cursor, const TRVStyle& st
             known->second = style.BlockFormat(paraNo);
         return known->second;
     };
-    for (int r = 0; r < rows; ++r) {
+    for (int r = from; r < to; ++r) {
         const TRow& row = RowOf(r, spare);
         for (int c = 0; c < ColumnCount; ++c) {
             const TRVTableCellData& data = row[static_cast<std::size_t>(c)];
@@ -389,7 +427,7 @@ QTextTable* TRVTableItemInfo::InsertInto(QTextCursor& cursor, const TRVStyle& st
             }
         }
     }
-    for (int r = 0; r < rows; ++r) {
+    for (int r = from; r < to; ++r) {
         const TRow& row = RowOf(r, spare);
         for (int c = 0; c < ColumnCount; ++c) {
             QTextTableCell cell = table->cellAt(r, c);
@@ -435,7 +473,4 @@ QTextTable* TRVTableItemInfo::InsertInto(QTextCursor& cursor, const TRVStyle& st
             }
         }
     }
-    cursor = table->lastCursorPosition();
-    cursor.movePosition(QTextCursor::NextBlock);
-    return table;
 }

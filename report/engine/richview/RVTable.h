@@ -77,8 +77,13 @@ public:
     void InsertRows(int index, int count, int copyIndex);
     void MergeCells(int row, int col, int colSpan, int rowSpan);
 
-    // Inserts the table at the cursor and leaves the cursor after it.
-    QTextTable* InsertInto(QTextCursor& cursor, const TRVStyle& style, TRichViewEdit* editor) const;
+    // Inserts the table at the cursor and leaves the cursor after it. With
+    // rowsNow given, only the rows down to the first row from rowsNow that
+    // no span crosses; AppendRest then adds the others, and the table is as
+    // one inserted whole.
+    QTextTable* InsertInto(QTextCursor& cursor, const TRVStyle& style, TRichViewEdit* editor,
+                           int rowsNow = -1) const;
+    void AppendRest(QTextTable* table, const TRVStyle& style, TRichViewEdit* editor) const;
 
     QColor Color = Qt::white;
     int BestWidth = 0;  // negative: per cent of the available width
@@ -103,6 +108,8 @@ private:
     // Row r as written, unpacked into spare when it is packed.
     const TRow& RowOf(int row, TRow& spare) const;
     void UnpackRow(int row, TRow& into) const;
+    int SplitRowFrom(int row) const;
+    void FillRows(QTextTable* table, int from, int to, const TRVStyle& style, TRichViewEdit* editor) const;
     int ColumnCount = 0;
     std::vector<TRow> Cells;
     std::vector<qint64> PackedAt;  // per row: offset into Packed, -1 live

@@ -13,6 +13,7 @@
 #include <QTextImageFormat>
 #include <QTextOption>
 #include <QTextTable>
+#include <QTimer>
 #include <QUrl>
 
 TRichViewEdit::TRichViewEdit(TRVStyle* style, QWidget* parent) : QTextBrowser(parent), StyleSheet(style)
@@ -29,6 +30,9 @@ TRichViewEdit::TRichViewEdit(TRVStyle* style, QWidget* parent) : QTextBrowser(pa
     setOpenExternalLinks(false);
     setMouseTracking(true);
     SetReadOnly(false);
+    // A timer, not a posted call: it comes after the paint that is pending.
+    RestTimer.setSingleShot(true);
+    connect(&RestTimer, &QTimer::timeout, this, [this] { PlaceWaiting(); });
     connect(this, &QTextBrowser::anchorClicked, this, [this](const QUrl& url) {
         if (url.scheme() == QLatin1String("jump"))
             emit jump(url.path().toInt());
@@ -93,7 +97,10 @@ QString TRichViewEdit::anchorAt(const QPoint& pos) const
 
 void TRichViewEdit::showEvent(QShowEvent* event)
 {
-    PlaceWaiting();
+    // The first pages come at once; Qt lays out only once, the whole.
+    PlaceWaiting(kFirstPaintRows);
+    if (!Waiting.empty())
+        RestTimer.start(0);
     ChooseView();
     if (auto* paged = qobject_cast<TRVPagedLayout*>(Doc()->documentLayout()))
         paged->SetShown(true);
@@ -107,6 +114,41 @@ void TRichViewEdit::hideEvent(QHideEvent* event)
     QTextBrowser::hideEvent(event);
 }
 
+void TRichViewEdit::PlaceBeforeInput(const QEvent* event)
+{
+    if (Waiting.empty())
+        return;
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::InputMethod:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::ContextMenu:
+    case QEvent::DragEnter:
+    case QEvent::Drop:
+        PlaceWaiting();
+        break;
+    default:
+        break;
+    }
+}
+
+bool TRichViewEdit::event(QEvent* event)
+{
+    PlaceBeforeInput(event);
+    return QTextBrowser::event(event);
+}
+
+bool TRichViewEdit::viewportEvent(QEvent* event)
+{
+    PlaceBeforeInput(event);
+    return QTextBrowser::viewportEvent(event);
+}
+
 void TRichViewEdit::ChooseView(qsizetype comingCells)
 {
     qsizetype cells = comingCells;
@@ -114,7 +156,8 @@ void TRichViewEdit::ChooseView(qsizetype comingCells)
         if (auto* table = qobject_cast<QTextTable*>(frame))
             cells += qsizetype(table->rows()) * table->columns();
     for (const TWaitingTable& waiting : Waiting)
-        cells += qsizetype(waiting.Item->RowCount()) * waiting.Item->ColCount();
+        cells += qsizetype(waiting.Item->RowCount() - (waiting.Placed ? waiting.Placed->rows() : 0))
+                 * waiting.Item->ColCount();
     SetPagedView(cells >= kPagedViewCells);
 }
 
@@ -304,13 +347,15 @@ void TRichViewEdit::InsertItem(std::unique_ptr<TRVTableItemInfo> table)
     setTextCursor(cursor);
 }
 
-void TRichViewEdit::PlaceWaiting()
+void TRichViewEdit::PlaceWaiting(int rows)
 {
     if (Waiting.empty())
         return;
     // The view is chosen before the tables come: Qt would lay them out.
     ChooseView();
-    std::vector<TWaitingTable> waiting;
+    if (!Paged)
+        rows = -1;
+    std::vector<TWaitingTable> waiting, later;
     waiting.swap(Waiting);
     const int caret = Caret().position();
     const bool atStart = CaretSentToStart;
@@ -318,6 +363,15 @@ void TRichViewEdit::PlaceWaiting()
     QTextCursor all(Doc());
     all.beginEditBlock();
     for (TWaitingTable& table : waiting) {
+        if (rows == 0) {
+            later.push_back(std::move(table));
+            continue;
+        }
+        if (table.Placed) {
+            table.Item->AppendRest(table.Placed, *StyleSheet, this);
+            table.Item.reset();
+            continue;
+        }
         QTextCursor cursor(Doc());
         cursor.setPosition(table.At.position());
         // A placed table's mark goes, so that the document moves only the
@@ -326,10 +380,22 @@ void TRichViewEdit::PlaceWaiting()
         // What was written after the table keeps its paragraph format.
         const QTextBlockFormat after = cursor.blockFormat();
         cursor.setBlockFormat(table.CaretFormat);
-        PlaceTable(cursor, *table.Item, table.CaretFormat);
+        QTextTable* placed = PlaceTable(cursor, *table.Item, table.CaretFormat, rows);
         cursor.setBlockFormat(after);
+        if (rows > 0 && placed) {
+            rows = std::max(0, rows - placed->rows());
+            if (placed->rows() < table.Item->RowCount()) {
+                table.Placed = placed;
+                rows = 0;
+                later.push_back(std::move(table));
+                continue;
+            }
+        }
         table.Item.reset();
     }
+    // The pictures of a table ask for the document while it is placed: the
+    // list stays empty until now, so that they place nothing.
+    Waiting = std::move(later);
     all.endEditBlock();
     if (atStart) {
         QTextCursor cursor(Doc());
@@ -338,12 +404,12 @@ void TRichViewEdit::PlaceWaiting()
     }
 }
 
-void TRichViewEdit::PlaceTable(QTextCursor& cursor, const TRVTableItemInfo& table,
-                               const QTextBlockFormat& caretFormat)
+QTextTable* TRichViewEdit::PlaceTable(QTextCursor& cursor, const TRVTableItemInfo& table,
+                                      const QTextBlockFormat& caretFormat, int rowsNow)
 {
-    QTextTable* inserted = table.InsertInto(cursor, *StyleSheet, this);
+    QTextTable* inserted = table.InsertInto(cursor, *StyleSheet, this, rowsNow);
     if (!inserted)
-        return;
+        return nullptr;
     // Qt keeps the empty paragraph the table was inserted at in front of
     // it; the table takes that paragraph's place, and its page break.
     const QTextBlock empty = Doc()->findBlock(inserted->firstPosition() - 1);
@@ -359,6 +425,7 @@ void TRichViewEdit::PlaceTable(QTextCursor& cursor, const TRVTableItemInfo& tabl
         join.setPosition(before.position() + before.length() - 1);
         join.deleteChar();
     }
+    return inserted;
 }
 
 void TRichViewEdit::InsertPicture(QTextCursor& cursor, const QString& name, const QImage& picture, QSize displaySize)

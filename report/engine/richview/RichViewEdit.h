@@ -5,16 +5,21 @@
 // whose tag texts live beside the document, and a change notification.
 // While the editor is hidden a query table waits outside the document and
 // is placed into it when anything reads the document or the editor is
-// shown: an export that needs only the table's rows never builds it.
+// shown: an export that needs only the table's rows never builds it. A long
+// document is shown with its first rows placed and the rest placed right
+// after that first paint; input waits for the rest.
 
 #include <QTextBlockFormat>
 #include <QTextBrowser>
 #include <QTextCursor>
+#include <QPointer>
+#include <QTimer>
 
 #include <map>
 #include <memory>
 #include <vector>
 
+class QTextTable;
 class TRVStyle;
 class TRVTableItemInfo;
 
@@ -85,6 +90,8 @@ public:
     // keeps Qt's layout.
     bool IsPagedView() const { return Paged; }
     static constexpr qsizetype kPagedViewCells = 20000;
+    // The rows placed for a paged view's first paint: a few pages' worth.
+    static constexpr int kFirstPaintRows = 200;
     // Signals a change (the OnChange event).
     void Change() { emit contentChanged(); }
     int PictureCount() const { return Pictures; }
@@ -95,6 +102,8 @@ signals:
     void jump(int tag);
 
 protected:
+    bool event(QEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -105,11 +114,16 @@ private:
         std::unique_ptr<TRVTableItemInfo> Item;
         QTextCursor At;                // the empty paragraph the table goes into
         QTextBlockFormat CaretFormat;  // that paragraph's format when the table came
+        QPointer<QTextTable> Placed;   // its first rows, placed; the rest wait
     };
     QTextDocument* Doc() const { return QTextBrowser::document(); }
     QTextCursor Caret() const { return QTextBrowser::textCursor(); }
-    void PlaceTable(QTextCursor& cursor, const TRVTableItemInfo& table, const QTextBlockFormat& caretFormat);
-    void PlaceWaiting();
+    QTextTable* PlaceTable(QTextCursor& cursor, const TRVTableItemInfo& table, const QTextBlockFormat& caretFormat,
+                           int rowsNow = -1);
+    // With rows given, the waiting tables' first rows only, about that many.
+    void PlaceWaiting(int rows = -1);
+    // The input that acts on the document waits until it is whole.
+    void PlaceBeforeInput(const QEvent* event);
     void HighlightJump(const QPoint& pos);
     // Chooses the view for the document with more cells on the way.
     void ChooseView(qsizetype comingCells = 0);
@@ -124,4 +138,5 @@ private:
     // The caret was sent to the start after the last insertion.
     bool CaretSentToStart = false;
     bool Paged = false;
+    QTimer RestTimer;  // places the rest after the first paint
 };

@@ -2,6 +2,7 @@
 // find, the caret, clicks, jump items and the tool bar working on the
 // document itself; a short document keeps Qt's own layout.
 #include "ReportTestSupport.h"
+#include "WaitUntil.h"
 
 #include "RVPagePainter.h"
 #include "richview/RVStyle.h"
@@ -17,6 +18,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -69,6 +71,23 @@ int inkIn(QWidget* viewport, const QRect& rect)
             if (qGray(image.pixel(x, y)) < 128)
                 ++ink;
     return ink;
+}
+
+// A table of 1,800 rows and 12 columns of 70 pixels under one heading row,
+// enough cells for the paged view; fill writes each cell.
+std::unique_ptr<TRVTableItemInfo> longGrid(const std::function<void(int, int, TRVTableCellData&)>& fill)
+{
+    const int rows = 1800, cols = 12;
+    static_assert(rows * cols >= TRichViewEdit::kPagedViewCells);
+    auto table = std::make_unique<TRVTableItemInfo>(rows, cols);
+    table->HeadingRowCount = 1;
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < cols; ++c) {
+            TRVTableCellData& cell = table->Cell(r, c);
+            cell.BestWidth = 70;
+            fill(r, c, cell);
+        }
+    return table;
 }
 
 bool shownInView(TRichViewEdit& view, const QRect& rect)
@@ -208,17 +227,10 @@ TEST(ReportLongViewJumps, LinksOfALongTableAnswerTheMouse)
     TRichViewEdit view(&style);
     view.SetReadOnly(true);
     view.resize(900, 600);
-    const int rows = 1800, cols = 12;
-    auto table = std::make_unique<TRVTableItemInfo>(rows, cols);
-    table->HeadingRowCount = 1;
-    for (int r = 0; r < rows; ++r)
-        for (int c = 0; c < cols; ++c) {
-            TRVTableCellData& cell = table->Cell(r, c);
-            cell.BestWidth = 70;
-            const QString text = r == 0 ? QStringLiteral("列%1").arg(c) : QStringLiteral("格%1-%2").arg(r).arg(c);
-            cell.AddTextNLA(text, 0, 0, 0, c == 1 && r > 0 ? view.AddTag(QStringLiteral("tag %1").arg(r)) : -1);
-        }
-    ASSERT_GE(rows * cols, TRichViewEdit::kPagedViewCells);
+    auto table = longGrid([&](int r, int c, TRVTableCellData& cell) {
+        const QString text = r == 0 ? QStringLiteral("列%1").arg(c) : QStringLiteral("格%1-%2").arg(r).arg(c);
+        cell.AddTextNLA(text, 0, 0, 0, c == 1 && r > 0 ? view.AddTag(QStringLiteral("tag %1").arg(r)) : -1);
+    });
     view.InsertItem(std::move(table));
     view.MoveCaretToStart();
     view.show();
@@ -241,4 +253,53 @@ TEST(ReportLongViewJumps, LinksOfALongTableAnswerTheMouse)
     const QTextCursor plain = cursorAt(view.document(), "格1700-2");
     QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::NoModifier, view.cursorRect(plain).center() + QPoint(15, 0));
     EXPECT_EQ(jumps.size(), 1);
+}
+
+// A long table is shown with its first rows at once and the rest right
+// after: the document then is the one placed whole, a span across the first
+// rows' end included, and input before the rest acts on the whole document.
+namespace {
+
+std::unique_ptr<TRVTableItemInfo> spannedTable()
+{
+    auto table = longGrid([](int r, int c, TRVTableCellData& cell) {
+        cell.Color = r % 2 ? QColor(Qt::yellow) : QColor();
+        cell.AddTextNLA(QStringLiteral("格%1-%2").arg(r).arg(c), c % 3, 0, 0);
+    });
+    // Seven rows a span: every placing of a few hundred rows cuts through one.
+    for (int r = 1; r + 7 <= table->RowCount(); r += 7)
+        table->MergeCells(r, 0, 1, 7);
+    return table;
+}
+
+}  // namespace
+
+TEST(ReportLongViewFirstRows, TheRestFollowsAndInputWaitsForIt)
+{
+    TRVStyle style;
+    TRichViewEdit whole(&style);
+    whole.InsertText("成绩统计");
+    whole.InsertItem(spannedTable());
+    whole.InsertText("合计");
+    const QString expected = whole.toHtml();
+
+    for (const bool typed : {false, true}) {
+        SCOPED_TRACE(typed ? "a key before the rest" : "the rest after the first paint");
+        TRichViewEdit view(&style);
+        view.resize(900, 600);
+        view.SetReadOnly(!typed);
+        view.InsertText("成绩统计");
+        view.InsertItem(spannedTable());
+        view.InsertText("合计");
+        view.show();
+        ASSERT_TRUE(view.IsPagedView());
+        ASSERT_TRUE(view.HasWaitingTables());
+        if (typed) {
+            QTest::keyClick(&view, Qt::Key_End, Qt::ControlModifier);
+            EXPECT_FALSE(view.HasWaitingTables());
+            EXPECT_TRUE(view.textCursor().atEnd());
+        }
+        ASSERT_TRUE(waitUntil([&] { return !view.HasWaitingTables(); }, 5000));
+        EXPECT_EQ(view.toHtml(), expected);
+    }
 }
