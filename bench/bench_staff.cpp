@@ -1,9 +1,10 @@
 // The staff list with many records: RunStaffQuery over 5,000, 10,000 and
 // 20,000 listed staff from the stand-in, up to the first record shown, and
-// one keystroke in the list's search field over 10,000 and 20,000 items with
-// its repaint, beside Qt's own QListWidget hiding the same rows. The list is
-// filled in one batch and grows with the rows and no faster; the search grows
-// at most as Qt's own does, and a little; the peak memory is printed beside.
+// one keystroke in the list's search field over 10,000 and 20,000 items: the
+// filter pass alone, and with its repaint beside Qt's own QListWidget hiding
+// the same rows. The list is filled in one batch and the filter pass grows
+// with the rows and no faster; with its repaint the search grows at most as
+// Qt's own does, and a little; the peak memory is printed beside.
 // Beside them: the listed-ids report over 10,000 and 20,000 listed records
 // (the condition's size printed), and the import of 1,000 and 2,000 pasted
 // rows (rows per second printed), each goal the same 2.2 times.
@@ -83,10 +84,10 @@ void ListStaff(benchmark::State& state)
                    rig.page->ShownStaffId.toStdString());
 }
 
-// One key typed, or taken back, in turn: each is one filter pass, and the
-// repaint that follows it counts as the user waits for it too.
+// One key typed, or taken back, in turn: each is one filter pass; with
+// repaint, the repaint that follows it counts as the user waits for it too.
 template <typename Typed>
-void typeKeystrokes(benchmark::State& state, QLineEdit* search, QWidget* viewport, const Typed& shown)
+void typeKeystrokes(benchmark::State& state, QLineEdit* search, QWidget* viewport, const Typed& shown, bool repaint)
 {
     QCoreApplication::processEvents();
     BenchPaintCount counter;
@@ -97,7 +98,8 @@ void typeKeystrokes(benchmark::State& state, QLineEdit* search, QWidget* viewpor
     for (auto _ : state) {
         client.start();
         QTest::keyClick(search, typed ? Qt::Key_Backspace : Qt::Key('7'));
-        QCoreApplication::processEvents();
+        if (repaint)
+            QCoreApplication::processEvents();
         client.stop();
         typed = !typed;
         if (shownWhenTyped < 0)
@@ -109,12 +111,24 @@ void typeKeystrokes(benchmark::State& state, QLineEdit* search, QWidget* viewpor
     state.SetLabel(std::to_string(shownWhenTyped) + " shown with the key typed");
 }
 
-void SearchKeystroke(benchmark::State& state)
+void staffKeystrokes(benchmark::State& state, bool repaint)
 {
     StaffRig rig(static_cast<int>(state.range(0)));
     rig.page->RunStaffQuery();
     TItemListView* list = rig.page->ListAthletes;
-    typeKeystrokes(state, list->searchEdit(), list->viewport(), [list] { return list->shownCount(); });
+    typeKeystrokes(state, list->searchEdit(), list->viewport(), [list] { return list->shownCount(); }, repaint);
+}
+
+// The filter pass alone, as measured before the repaint was counted.
+void SearchKeystroke(benchmark::State& state)
+{
+    staffKeystrokes(state, false);
+}
+
+// The filter pass and its repaint, what the user waits for.
+void SearchKeystrokeShown(benchmark::State& state)
+{
+    staffKeystrokes(state, true);
 }
 
 // Qt's own list widget hiding the same rows by their text, in the same
@@ -140,7 +154,7 @@ void QtListKeystroke(benchmark::State& state)
         for (int i = 0; i < list->count(); ++i)
             shown += list->isRowHidden(i) ? 0 : 1;
         return shown;
-    });
+    }, true);
 }
 
 // The listed-ids report: the condition over every listed record and the one
@@ -214,6 +228,8 @@ BENCHMARK(ListStaff)->Arg(5000)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillis
 // spell of a shared machine falls on each alike.
 BENCHMARK(SearchKeystroke)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond)->Repetitions(5)
     ->ReportAggregatesOnly(true)->ComputeStatistics("min", FastestOf);
+BENCHMARK(SearchKeystrokeShown)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond)->Repetitions(5)
+    ->ReportAggregatesOnly(true)->ComputeStatistics("min", FastestOf);
 BENCHMARK(QtListKeystroke)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond)->Repetitions(5)
     ->ReportAggregatesOnly(true)->ComputeStatistics("min", FastestOf);
 
@@ -223,7 +239,7 @@ namespace {
 void printSearchAgainstQt()
 {
     const auto& figures = ClientTime::perArgument();
-    const auto ours = figures.find("SearchKeystroke");
+    const auto ours = figures.find("SearchKeystrokeShown");
     const auto qt = figures.find("QtListKeystroke");
     if (ours == figures.end() || qt == figures.end())
         return;
@@ -246,8 +262,8 @@ void printSearchAgainstQt()
 int main(int argc, char** argv)
 {
     // Twice the staff, at most 2.2 times the client's time; the keystroke
-    // against Qt's own growth instead.
-    ClientTime::goalPrintedApart() = {"SearchKeystroke", "QtListKeystroke"};
+    // with its repaint against Qt's own growth.
+    ClientTime::goalPrintedApart() = {"SearchKeystrokeShown", "QtListKeystroke"};
     const int rc = RunBenchmarks(argc, argv, {kTakeTurns});
     printSearchAgainstQt();
     rusage usage{};
