@@ -5,7 +5,8 @@
 //
 // Each benchmark and size runs in a process of its own under the client's allocator
 // settings, so that none finds another's freed memory; the peak is
-// the first upload's, as the user's first one in a session. The stand-in runs
+// the first upload's, as the user's first one in a session. Beside them the
+// same runs under 256 KiB thresholds, as this benchmark measured before. The stand-in runs
 // in a child process of its own, so that the peak is the client's alone. Beside the page's upload, the same content call of the data module
 // with the Base64 text already made shows how much of the peak is the data
 // module's and the REST client's, and how much the page's own.
@@ -303,8 +304,8 @@ int runOne(int argc, char** argv, const devserver::Keys& keys, const char* name,
     return 0;
 }
 
-// Reads the lines runOne wrote into figures().
-void readFigures(FILE* in)
+// Reads the lines runOne wrote into figures(), each name with the suffix.
+void readFigures(FILE* in, const std::string& suffix)
 {
     char line[512];
     while (std::fgets(line, sizeof line, in)) {
@@ -312,14 +313,16 @@ void readFigures(FILE* in)
         int megabytes = 0;
         Figure figure;
         if (std::sscanf(line, "%255[^\t]\t%d\t%lf\t%ld", name, &megabytes, &figure.ms, &figure.peakGrowthKb) == 4)
-            keep(name, megabytes, figure);
+            keep(name + suffix, megabytes, figure);
     }
 }
 
 // runOne in a child process, its figures read back into figures(); false
-// where no child could be started.
+// where no child could be started. With small thresholds the child's large
+// blocks come straight from the system and go back when freed, as this
+// benchmark measured before it ran under the client's settings.
 bool runInChild(int argc, char** argv, const devserver::Keys& keys, const char* name, NoticeBenchmark run,
-                int megabytes)
+                int megabytes, bool smallThresholds)
 {
     int figurePipe[2];
     if (pipe(figurePipe) != 0)
@@ -330,12 +333,18 @@ bool runInChild(int argc, char** argv, const devserver::Keys& keys, const char* 
         return false;
     if (child == 0) {
         close(figurePipe[0]);
+        // The child reports its own run only, not what the parent read before.
+        figures().clear();
+        if (smallThresholds) {
+            mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+            mallopt(M_TRIM_THRESHOLD, 256 * 1024);
+        }
         FILE* out = fdopen(figurePipe[1], "w");
         _exit(out ? runOne(argc, argv, keys, name, run, megabytes, out) : 1);
     }
     close(figurePipe[1]);
     if (FILE* in = fdopen(figurePipe[0], "r")) {
-        readFigures(in);
+        readFigures(in, smallThresholds ? " (256 KiB allocator thresholds, as measured before)" : "");
         std::fclose(in);
     }
     int status = 0;
@@ -363,10 +372,11 @@ int main(int argc, char** argv)
     // Forked before any thread or Qt object of this process exists.
     const std::pair<const char*, NoticeBenchmark> benchmarks[] = {{"NoticeUpload", &NoticeUpload},
                                                                   {"ContentCallAlone", &ContentCallAlone}};
-    for (const auto& [name, run] : benchmarks)
-        for (const int megabytes : {20, 40})
-            if (!runInChild(argc, argv, keys, name, run, megabytes))
-                return 1;
+    for (const bool smallThresholds : {false, true})
+        for (const auto& [name, run] : benchmarks)
+            for (const int megabytes : {20, 40})
+                if (!runInChild(argc, argv, keys, name, run, megabytes, smallThresholds))
+                    return 1;
     printRatios();
     return 0;
 }
