@@ -111,6 +111,16 @@ protected:
         login.reset();
         MainWindowTest::TearDown();
     }
+    // 注销该帐号 in the user centre, as the user reaches it.
+    void logOut()
+    {
+        QTest::mouseClick(window->btnPersonal, Qt::LeftButton);
+        ASSERT_EQ(window->CurrentLayout, personal->LayoutForm);
+        QTest::mouseClick(personal->btnLogOut, Qt::LeftButton);
+        ASSERT_FALSE(window->isVisible());
+        ASSERT_TRUE(login->isVisible());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
     std::unique_ptr<TLoginForm> login;
 };
 
@@ -127,17 +137,6 @@ protected:
         ASSERT_TRUE(window->isVisible());
         window->resize(1380, 800);
         QCoreApplication::processEvents();
-    }
-
-    // 注销该帐号 in the user centre, as the user reaches it.
-    void logOut()
-    {
-        QTest::mouseClick(window->btnPersonal, Qt::LeftButton);
-        ASSERT_EQ(window->CurrentLayout, personal->LayoutForm);
-        QTest::mouseClick(personal->btnLogOut, Qt::LeftButton);
-        ASSERT_FALSE(window->isVisible());
-        ASSERT_TRUE(login->isVisible());
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     // A screen narrower than 1200 hides the list for a page; the pointer on the tool bar brings it back.

@@ -57,16 +57,6 @@ protected:
         ASSERT_TRUE(window->isVisible());
     }
 
-    // The user centre's logout, as the user reaches it.
-    void logOut()
-    {
-        QTest::mouseClick(window->btnPersonal, Qt::LeftButton);
-        ASSERT_EQ(window->CurrentLayout, personal->LayoutForm);
-        QTest::mouseClick(personal->btnLogOut, Qt::LeftButton);
-        ASSERT_FALSE(window->isVisible());
-        ASSERT_TRUE(login->isVisible());
-    }
-
     // The number after a line's label in the home page's statistics.
     int figure(const QString& label) const
     {

@@ -171,7 +171,7 @@ TEST_F(EntryPhotosTest, SavedPictureStaysInDocumentsAndKeepsItsTurn)
         edited.write("marked up");
     }
     showPicture(300, 200);
-    page->btnZoomSchoolCardClick();
+    QTest::mouseClick(page->btnZoomSchoolCard, Qt::LeftButton);
     DialogService::ClearShownTexts();
     QTest::mouseClick(page->btnSaveImage, Qt::LeftButton);
     const QString beside = QDir(base).filePath(QStringLiteral("示范运动会/田径/张三-A1(2).png"));

@@ -84,6 +84,7 @@ TEST_F(IrsExportTest, ADocumentInBase64LinesIsSavedWhole)
     QFile written(QDir(folder()).filePath(utf8Text("成绩公告_男子甲组100米预赛_20240601_0900.doc")));
     ASSERT_TRUE(written.open(QIODevice::ReadOnly)) << saved().join(" | ").toStdString();
     EXPECT_EQ(written.readAll(), document);
+    ASSERT_FALSE(DialogService::ShownTexts().isEmpty());
     EXPECT_EQ(DialogService::ShownTexts().last(),
               utf8Text("成绩文档导出完成：已保存2个，打开链接1个，未取得0个。\r保存位置：") + folder());
 }
@@ -103,6 +104,7 @@ TEST_F(IrsExportTest, NamesCollideIntoNumberedFilesAndSlashesBecomeHashes)
                                   utf8Text("成绩#公告_男子甲组100米预赛_20240601_0900.pdf")}))
         << names.join(" | ").toStdString();
     EXPECT_FALSE(QFileInfo::exists(QDir(documents.path()).filePath("evil.pdf")));
+    ASSERT_FALSE(DialogService::ShownTexts().isEmpty());
     EXPECT_EQ(DialogService::ShownTexts().last(),
               utf8Text("成绩文档导出完成：已保存2个，未取得1个。\r保存位置：") + folder()
                   + utf8Text("\r已有同名文件且内容不同，原文件保留，以下文件以新名称保存：\r"
@@ -142,6 +144,7 @@ TEST_F(IrsExportTest, ASecondExportKeepsAnEditedCopyAndSaysWhere)
     ASSERT_TRUE(beside.open(QIODevice::ReadOnly));
     EXPECT_EQ(beside.readAll(), "first");
     ASSERT_FALSE(DialogService::ShownTexts().isEmpty());
+    ASSERT_FALSE(DialogService::ShownTexts().isEmpty());
     EXPECT_EQ(DialogService::ShownTexts().last(),
               utf8Text("成绩文档导出完成：已保存2个，打开链接1个，未取得0个。\r保存位置：") + folder()
                   + utf8Text("\r已有同名文件且内容不同，原文件保留，以下文件以新名称保存：\r"
@@ -157,6 +160,7 @@ TEST_F(IrsExportTest, FolderFailuresAndTheQueryModePanel)
     openSport(utf8Text("田径"));
     server().clearRequests();
     page->mResultDocPDFClick();
+    ASSERT_FALSE(DialogService::ShownTexts().isEmpty());
     EXPECT_EQ(DialogService::ShownTexts().last(), utf8Text("建立报表存储目录失败！"));
     EXPECT_TRUE(titled("Interface_Game_Info_Func", "resultdoc").empty());
     QFile::remove(blocker.fileName());

@@ -184,7 +184,7 @@ TEST_F(ReportLongView, AClickPutsTheCaretInTheCellUnderIt)
     EXPECT_EQ(cell.firstCursorPosition().block().text(), "运动员姓名1234");
 
     // Select all and copy take the whole table.
-    frame->btnCopyClick();
+    QTest::mouseClick(frame->btnCopy, Qt::LeftButton);
     EXPECT_TRUE(QApplication::clipboard()->text().contains("运动员姓名1499"));
 }
 
