@@ -3,6 +3,7 @@
 #include "RVEFrame.h"
 
 #include "DialogService.h"
+#include "TargetFile.h"
 
 #include <QFile>
 #include <QStringDecoder>
@@ -167,12 +168,12 @@ bool TRVE_Frame::WriteExcelHtml(bool details, const QString& base, const QString
     if (refused(base + (convert ? QStringLiteral(".xlsx") : QStringLiteral(".htm"))))
         return false;
 
-    // On the way to a workbook the HTML is a scratch file in a folder of its
-    // own, so that it never replaces or deletes a user's file of that name.
+    // The HTML is written as a scratch file in a folder of its own, so that a
+    // user's file of that name is never deleted before its replacement is whole.
     QTemporaryDir scratch;
-    if (convert && !scratch.isValid())
+    if (!scratch.isValid())
         return fail(QStringLiteral("文件无法创建！！"));
-    const QString output = convert ? scratch.filePath(QStringLiteral("sheet.htm")) : base + QStringLiteral(".htm");
+    const QString output = scratch.filePath(QStringLiteral("sheet.htm"));
     const QString headPath = TemplateFolder + QStringLiteral("/head.htm");
     const QString bodyPath = TemplateFolder + QStringLiteral("/body.htm");
     QFile bodyFile(bodyPath);
@@ -183,9 +184,7 @@ bool TRVE_Frame::WriteExcelHtml(bool details, const QString& base, const QString
     const QStringList lines = templateLines(bodyFile);
     bodyFile.close();
 
-    if (refused(output))
-        return false;
-    if ((QFile::exists(output) && !QFile::remove(output)) || !QFile::copy(headPath, output))
+    if (!QFile::copy(headPath, output))
         return fail(QStringLiteral("文件被编辑中!"));
     QFile out(output);
     if (!out.open(QIODevice::WriteOnly | QIODevice::Append))
@@ -289,7 +288,13 @@ bool TRVE_Frame::WriteExcelHtml(bool details, const QString& base, const QString
     if (!written)
         return fail(QStringLiteral("文件无法创建！！"));
 
-    if (convert) {
+    if (!convert) {
+        QFile html(output);
+        QString error;
+        if (!html.open(QIODevice::ReadOnly)
+            || !TTargetFile::WriteWhole(base + QStringLiteral(".htm"), html.readAll(), error))
+            return fail(QStringLiteral("文件被编辑中!"));
+    } else {
         SheetSource = details ? TSheetSource::Details : TSheetSource::Main;
         SheetCaption = caption;
         if (ConvertToXlsByAutomation(output, base))
