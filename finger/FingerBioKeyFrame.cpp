@@ -2,6 +2,7 @@
 
 #include "DialogService.h"
 #include "FingerStyle.h"
+#include "TargetFile.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -131,9 +132,8 @@ void TFingerBioKey_Frame::TakeFingerFromImage(int, int slot, const QString& fing
     bool written = false;
     if (decoded && !pictureBase64.trimmed().isEmpty() && check.loadFromData(*decoded)) {
         ImagePicture = *decoded;
-        QFile::remove(path);
-        QFile file(path);
-        written = file.open(QIODevice::WriteOnly) && file.write(ImagePicture) == ImagePicture.size();
+        QString error;
+        written = TTargetFile::WriteWhole(path, ImagePicture, error);
     }
     if (!written) {
         DialogService::ShowMessage(QStringLiteral("指纹图片保存出错，请重新采集！"));

@@ -2,10 +2,11 @@
 
 #include "FingerSettings.h"
 #include "FingerTemplate.h"
+#include "TargetFile.h"
 
+#include <QBuffer>
 #include <QLabel>
 #include <QPixmap>
-#include <QSaveFile>
 
 namespace {
 
@@ -172,10 +173,12 @@ bool TZKFPEngX::SaveJPG(const QString& path) const
 {
     if (Picture.isNull())
         return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    QByteArray jpeg;
+    QBuffer encoded(&jpeg);
+    if (!encoded.open(QIODevice::WriteOnly) || !Picture.save(&encoded, "JPG", 90))
         return false;
-    return Picture.save(&file, "JPG", 90) && file.commit();
+    QString error;
+    return TTargetFile::WriteWhole(path, jpeg, error);
 }
 
 void TZKFPEngX::PrintImageAt(QLabel* target, int x, int y, int width, int height) const
