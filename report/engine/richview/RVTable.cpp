@@ -350,10 +350,13 @@ QTextTable* TRVTableItemInfo::InsertInto(QTextCursor& cursor, const TRVStyle& st
     }
     format.setColumnWidthConstraints(widths);
 
-    QTextTable* table = cursor.insertTable(placed, ColumnCount, format);
+    // The first row comes with the table; the others are copied from a row
+    // of the most common look, as Qt copies a cell's format to the rows
+    // inserted before it.
+    QTextTable* table = cursor.insertTable(1, ColumnCount, format);
     FillRows(table, 0, placed, style, editor);
-    cursor = table->lastCursorPosition();
-    cursor.movePosition(QTextCursor::NextBlock);
+    // Moving the cursor would ask the layout for the block it leaves.
+    cursor.setPosition(table->lastPosition() + 1);
     return table;
 }
 
@@ -362,7 +365,6 @@ void TRVTableItemInfo::AppendRest(QTextTable* table, const TRVStyle& style, TRic
     const int from = table->rows();
     if (from >= RowCount())
         return;
-    table->appendRows(RowCount() - from);
     FillRows(table, from, RowCount(), style, editor);
 }
 
@@ -382,13 +384,15 @@ void TRVTableItemInfo::FillRows(QTextTable* table, int from, int to, const TRVSt
     std::vector<TLook> looks;
     std::unordered_map<int, QTextCharFormat> charFormats;
     std::unordered_map<int, QTextBlockFormat> blockFormats;
-    auto cellFormatOf = [&](const TRVTableCellData& data) -> const QTextTableCellFormat& {
-        for (const TLook& look : looks)
+    auto lookOf = [&](const TRVTableCellData& data) -> int {
+        for (std::size_t i = 0; i < looks.size(); ++i) {
+            const TLook& look = looks[i];
             if (look.VAlign == data.VAlign && look.Color == data.Color && look.BorderColor == data.BorderColor
                 && look.Visible.Left == data.VisibleBorders.Left && look.Visible.Top == data.VisibleBorders.Top
                 && look.Visible.Right == data.VisibleBorders.Right
                 && look.Visible.Bottom == data.VisibleBorders.Bottom)
-                return look.Format;
+                return static_cast<int>(i);
+        }
         QTextTableCellFormat cellFormat;
         cellFormat.setVerticalAlignment(cellAlignment(data.VAlign));
         if (data.Color.isValid())
@@ -403,7 +407,7 @@ void TRVTableItemInfo::FillRows(QTextTable* table, int from, int to, const TRVSt
         cellFormat.setBorderBrush(brush);
         cellFormat.setBorderStyle(borderStyle);
         looks.push_back({data.VAlign, data.Color, data.BorderColor, data.VisibleBorders, cellFormat});
-        return looks.back().Format;
+        return static_cast<int>(looks.size()) - 1;
     };
     auto charFormatOf = [&](int styleNo) -> const QTextCharFormat& {
         auto [known, added] = charFormats.try_emplace(styleNo);
@@ -417,6 +421,41 @@ void TRVTableItemInfo::FillRows(QTextTable* table, int from, int to, const TRVSt
             known->second = style.BlockFormat(paraNo);
         return known->second;
     };
+
+    // Each cell's look, and the most common one.
+    const auto cols = static_cast<std::size_t>(ColumnCount);
+    std::vector<int> wanted(static_cast<std::size_t>(to - from) * cols);
+    std::vector<int> uses;
+    for (int r = from; r < to; ++r) {
+        const TRow& row = RowOf(r, spare);
+        for (std::size_t c = 0; c < cols; ++c) {
+            const int look = lookOf(row[c]);
+            wanted[static_cast<std::size_t>(r - from) * cols + c] = look;
+            uses.resize(std::max(uses.size(), looks.size()));
+            ++uses[static_cast<std::size_t>(look)];
+        }
+    }
+    const int common = uses.empty() ? -1 : static_cast<int>(std::max_element(uses.begin(), uses.end()) - uses.begin());
+
+    // The rows still to come: Qt gives the rows it inserts before a row the
+    // format of that row's first cell, which costs far less than setting
+    // each cell's. One row of the common look goes last, the others are
+    // inserted before it.
+    const int have = table->rows();
+    const bool copied = to - have >= 2 && common >= 0;
+    if (copied) {
+        table->appendRows(1);
+        table->cellAt(have, 0).setFormat(looks[static_cast<std::size_t>(common)].Format);
+        table->insertRows(have, to - have - 1);
+    } else if (to > have) {
+        table->appendRows(to - have);
+    }
+    // The look a cell has now: the common one where it was copied, none
+    // where Qt made the cell.
+    auto lookNow = [&](int r, int c) {
+        return copied && r >= have && (r < to - 1 || c == 0) ? common : -1;
+    };
+
     for (int r = from; r < to; ++r) {
         const TRow& row = RowOf(r, spare);
         for (int c = 0; c < ColumnCount; ++c) {
@@ -435,7 +474,9 @@ void TRVTableItemInfo::FillRows(QTextTable* table, int from, int to, const TRVSt
             if (merged && (cell.row() != r || cell.column() != c))
                 continue;  // covered by a span
             const TRVTableCellData& data = row[static_cast<std::size_t>(c)];
-            cell.setFormat(cellFormatOf(data));
+            const int look = wanted[static_cast<std::size_t>(r - from) * cols + static_cast<std::size_t>(c)];
+            if (look != lookNow(r, c))
+                cell.setFormat(looks[static_cast<std::size_t>(look)].Format);
 
             QTextCursor cc = cell.firstCursorPosition();
             bool first = true;
