@@ -8,6 +8,7 @@
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 #include <QTextFrame>
+#include <QScopeGuard>
 #include <QTextLayout>
 #include <QTextTable>
 #include <QHash>
@@ -1018,6 +1019,21 @@ void TRVPagePainter::AddTable(const QTextDocument& source, QTextTable* table)
         Pages.emplace_back();
         Y = 0;
     }
+    // A traced cell ends where the cell after it in the document starts, the
+    // table's last where the table ends: asking each cell for its last
+    // position would search the table each time.
+    const std::size_t tracedFirst = PlaceTrace.size();
+    if (TracePlaces && PageLimit == 0)
+        PlaceTrace.reserve(tracedFirst + static_cast<std::size_t>(rows) * static_cast<std::size_t>(cols));
+    const auto traceEnds = qScopeGuard([&] {
+        for (std::size_t i = tracedFirst; i < PlaceTrace.size(); ++i) {
+            TPlace& place = PlaceTrace[i];
+            if (i + 1 < PlaceTrace.size() && PlaceTrace[i + 1].Position > place.Position)
+                place.End = PlaceTrace[i + 1].Position - 1;
+            else
+                place.End = table->cellAt(place.Position).lastPosition();
+        }
+    });
 
     // A piece's cells: its heading rows, then its rows; a cell whose rows run
     // on from the page before starts again in the first row.
@@ -1352,10 +1368,13 @@ void TRVPagePainter::AddTable(const QTextDocument& source, QTextTable* table)
                 const detail::TGridCell& cell = cells.Cells[i];
                 if (cell.Row < firstRow || cell.Row >= headingRows + fit)
                     continue;
-                const QTextTableCell from = table->cellAt(sourceRow(cell.Row), cell.Col);
-                if (cell.Row >= headingRows && from.row() != sourceRow(cell.Row))
-                    continue;  // a merged cell goes where it starts
-                PlaceTrace.push_back({from.firstPosition(), from.lastPosition(), 0,
+                const int row = sourceRow(cell.Row);
+                const QTextTableCell from = table->cellAt(row, cell.Col);
+                // A merged cell goes where it starts: the cell above is it
+                // where it spans from there.
+                if (cell.Row >= headingRows && row > 0 && table->cellAt(row - 1, cell.Col) == from)
+                    continue;
+                PlaceTrace.push_back({from.firstPosition(), 0, 0,
                                       cellRects[i].intersected(QRectF(0, 0, Body.width(), clip)), nullptr});
             }
         }

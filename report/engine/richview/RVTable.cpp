@@ -89,6 +89,15 @@ struct TPackReader {
     }
 };
 
+// Qt files each cell it adds to a table by a search of the table's cells,
+// which a table it makes whole skips. Past some thirty thousand cells a
+// table made whole with each cell's format set costs less than rows copied
+// from a row of one look.
+bool copiesRowLooks(int rows, int cols)
+{
+    return qsizetype(rows) * cols <= 30000;
+}
+
 bool sameCellLook(const TRVTableCellData& a, const TRVTableCellData& b)
 {
     return a.BestWidth == b.BestWidth && a.BestHeight == b.BestHeight && a.VAlign == b.VAlign
@@ -350,10 +359,9 @@ QTextTable* TRVTableItemInfo::InsertInto(QTextCursor& cursor, const TRVStyle& st
     }
     format.setColumnWidthConstraints(widths);
 
-    // The first row comes with the table; the others are copied from a row
-    // of the most common look, as Qt copies a cell's format to the rows
-    // inserted before it.
-    QTextTable* table = cursor.insertTable(1, ColumnCount, format);
+    // A table whose rows are copied from a row of the most common look
+    // (below) comes with its first row only.
+    QTextTable* table = cursor.insertTable(copiesRowLooks(placed, ColumnCount) ? 1 : placed, ColumnCount, format);
     FillRows(table, 0, placed, style, editor);
     // Moving the cursor would ask the layout for the block it leaves.
     cursor.setPosition(table->lastPosition() + 1);
@@ -442,7 +450,7 @@ void TRVTableItemInfo::FillRows(QTextTable* table, int from, int to, const TRVSt
     // each cell's. One row of the common look goes last, the others are
     // inserted before it.
     const int have = table->rows();
-    const bool copied = to - have >= 2 && common >= 0;
+    const bool copied = to - have >= 2 && common >= 0 && copiesRowLooks(to, ColumnCount);
     if (copied) {
         table->appendRows(1);
         table->cellAt(have, 0).setFormat(looks[static_cast<std::size_t>(common)].Format);
@@ -466,6 +474,9 @@ void TRVTableItemInfo::FillRows(QTextTable* table, int from, int to, const TRVSt
             }
         }
     }
+    // One cursor for every cell: each cursor on a document is moved at
+    // every insertion.
+    QTextCursor cc(table->document());
     for (int r = from; r < to; ++r) {
         const TRow& row = RowOf(r, spare);
         for (int c = 0; c < ColumnCount; ++c) {
@@ -478,7 +489,7 @@ void TRVTableItemInfo::FillRows(QTextTable* table, int from, int to, const TRVSt
             if (look != lookNow(r, c))
                 cell.setFormat(looks[static_cast<std::size_t>(look)].Format);
 
-            QTextCursor cc = cell.firstCursorPosition();
+            cc.setPosition(cell.firstPosition());
             bool first = true;
             for (const TRVCellItem& item : data.Items) {
                 const QTextBlockFormat& shared = blockFormatOf(item.ParaNo);

@@ -357,31 +357,53 @@ void TRichViewEdit::PlaceWaiting(int rows)
         rows = -1;
     std::vector<TWaitingTable> waiting, later;
     waiting.swap(Waiting);
+    // The marks become positions while the tables go in: the document moves
+    // every cursor on it at each of the many insertions a table makes.
+    std::vector<int> marks(waiting.size(), -1);
+    for (std::size_t i = 0; i < waiting.size(); ++i) {
+        if (!waiting[i].At.isNull())
+            marks[i] = waiting[i].At.position();
+        waiting[i].At = QTextCursor();
+    }
+    // What went in at a position moves the marks from there on: a table
+    // that waits at the same paragraph as one placed comes after it.
+    auto moveMarks = [&](std::size_t placed, int at, int added) {
+        for (std::size_t i = placed + 1; i < marks.size(); ++i)
+            if (marks[i] >= at)
+                marks[i] += added;
+    };
     const int caret = Caret().position();
     const bool atStart = CaretSentToStart;
     // One edit for all: the document is laid out once, not once a table.
     QTextCursor all(Doc());
     all.beginEditBlock();
-    for (TWaitingTable& table : waiting) {
+    for (std::size_t i = 0; i < waiting.size(); ++i) {
+        TWaitingTable& table = waiting[i];
         if (rows == 0) {
             later.push_back(std::move(table));
+            if (marks[i] >= 0) {
+                later.back().At = QTextCursor(Doc());
+                later.back().At.setPosition(marks[i]);
+                later.back().At.setKeepPositionOnInsert(true);
+            }
             continue;
         }
+        const int before = Doc()->characterCount();
         if (table.Placed) {
+            const int end = table.Placed->lastPosition();
             table.Item->AppendRest(table.Placed, *StyleSheet, this);
             table.Item.reset();
+            moveMarks(i, end, Doc()->characterCount() - before);
             continue;
         }
         QTextCursor cursor(Doc());
-        cursor.setPosition(table.At.position());
-        // A placed table's mark goes, so that the document moves only the
-        // marks still waiting.
-        table.At = QTextCursor();
+        cursor.setPosition(marks[i]);
         // What was written after the table keeps its paragraph format.
         const QTextBlockFormat after = cursor.blockFormat();
         cursor.setBlockFormat(table.CaretFormat);
         QTextTable* placed = PlaceTable(cursor, *table.Item, table.CaretFormat, rows);
         cursor.setBlockFormat(after);
+        moveMarks(i, marks[i], Doc()->characterCount() - before);
         if (rows > 0 && placed) {
             rows = std::max(0, rows - placed->rows());
             if (placed->rows() < table.Item->RowCount()) {

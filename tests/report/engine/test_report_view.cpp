@@ -303,3 +303,96 @@ TEST(ReportLongViewFirstRows, TheRestFollowsAndInputWaitsForIt)
         EXPECT_EQ(view.toHtml(), expected);
     }
 }
+
+// Tables written while the editor is hidden go in where they were written, in
+// their order, each cell with its own look: tables of a few rows, one that
+// follows another in the same paragraph, and one of more cells than the
+// copied row looks are used for.
+namespace {
+
+std::unique_ptr<TRVTableItemInfo> taggedTable(int tag, int rows, int cols)
+{
+    auto table = std::make_unique<TRVTableItemInfo>(rows, cols);
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < cols; ++c) {
+            TRVTableCellData& cell = table->Cell(r, c);
+            cell.BestWidth = 60;
+            // Most cells of one look, every fifth row yellow, the last column
+            // without its left edge.
+            cell.Color = r % 5 == 4 ? QColor(Qt::yellow) : QColor();
+            cell.VisibleBorders.Left = c != cols - 1;
+            cell.VAlign = rvcMiddle;
+            cell.AddTextNLA(QStringLiteral("表%1格%2-%3").arg(tag).arg(r).arg(c), 0, 0, 0);
+        }
+    return table;
+}
+
+}  // namespace
+
+TEST(ReportWaitingTables, GoInWhereTheyWereWrittenWithEachCellsLook)
+{
+    struct TCase {
+        const char* what;
+        std::vector<int> rows;  // one table each
+        bool textBetween;
+        bool shown;
+    };
+    const TCase cases[] = {
+        {"tables of a few rows with text between, shown", {40, 60, 30, 50}, true, true},
+        {"tables one after another in one paragraph, read hidden", {20, 30, 25}, false, false},
+        {"tables one after another in one paragraph, shown", {2000, 20}, false, true},
+        {"a table of many cells, shown", {3000}, true, true},
+    };
+    TRVStyle style;
+    for (const TCase& test : cases) {
+        SCOPED_TRACE(test.what);
+        const int cols = 12;
+        TRichViewEdit view(&style);
+        view.resize(900, 600);
+        view.InsertText("标题");
+        for (std::size_t t = 0; t < test.rows.size(); ++t) {
+            if (test.textBetween)
+                view.InsertText(QStringLiteral("第%1表前").arg(t));
+            view.InsertItem(taggedTable(int(t), test.rows[t], cols));
+        }
+        view.InsertText("结尾");
+        if (test.shown) {
+            view.show();
+            ASSERT_TRUE(waitUntil([&] { return !view.HasWaitingTables(); }, 10000));
+        }
+        QTextDocument* doc = view.document();
+        const QString text = doc->toPlainText();
+        EXPECT_TRUE(text.startsWith("标题"));
+        EXPECT_TRUE(text.trimmed().endsWith("结尾"));
+
+        std::vector<QTextTable*> tables;
+        for (QTextFrame* frame : doc->rootFrame()->childFrames())
+            if (auto* table = qobject_cast<QTextTable*>(frame))
+                tables.push_back(table);
+        ASSERT_EQ(tables.size(), test.rows.size());
+        for (std::size_t t = 0; t < tables.size(); ++t) {
+            QTextTable* table = tables[t];
+            ASSERT_EQ(table->rows(), test.rows[t]);
+            ASSERT_EQ(table->columns(), cols);
+            if (test.textBetween) {
+                const QTextBlock before = doc->findBlock(table->firstPosition() - 1);
+                EXPECT_TRUE(before.text().endsWith(QStringLiteral("第%1表前").arg(t))) << before.text().toStdString();
+            }
+            int wrong = 0;
+            for (int r = 0; r < table->rows(); ++r)
+                for (int c = 0; c < cols; ++c) {
+                    const QTextTableCell cell = table->cellAt(r, c);
+                    const QTextTableCellFormat format = cell.format().toTableCellFormat();
+                    QTextCursor inside = cell.firstCursorPosition();
+                    inside.setPosition(cell.lastPosition(), QTextCursor::KeepAnchor);
+                    const bool yellow = format.background().style() != Qt::NoBrush
+                                        && format.background().color() == QColor(Qt::yellow);
+                    if (inside.selectedText() != QStringLiteral("表%1格%2-%3").arg(t).arg(r).arg(c)
+                        || yellow != (r % 5 == 4) || (format.leftBorder() > 0) != (c != cols - 1)
+                        || format.verticalAlignment() != QTextCharFormat::AlignMiddle)
+                        ++wrong;
+                }
+            EXPECT_EQ(wrong, 0) << "table " << t;
+        }
+    }
+}
