@@ -61,8 +61,12 @@ void TRVPagedLayout::Ensure() const
         Cut(false);
 }
 
+// Where the first pages cut before an edit did not reach what is asked, the
+// pages are cut whole at once, not first the first ones again.
 void TRVPagedLayout::EnsureDown(double y) const
 {
+    if (Dirty && Shown && Pages && Partial && y > CutBottom)
+        Cut(true);
     Ensure();
     if (Partial && Shown && y > CutBottom)
         Cut(true);
@@ -70,6 +74,8 @@ void TRVPagedLayout::EnsureDown(double y) const
 
 void TRVPagedLayout::EnsurePosition(int position) const
 {
+    if (Dirty && Shown && Pages && Partial && position > CutEnd)
+        Cut(true);
     Ensure();
     if (Partial && Shown && position > CutEnd)
         Cut(true);
