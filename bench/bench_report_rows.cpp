@@ -13,7 +13,9 @@
 //   a caret move to the end (Ctrl+End) and a find of the last row's text,
 //   each as a ratio to the painter's layout of the same table in the same
 //   run (goal at most 1.5), each at 20,000 at most 2.1 x at 10,000, and the
-//   peak memory with the frame at 10,000 rows (goal at most 150 MB).
+//   peak memory with the frame at 10,000 rows (goal at most 150 MB);
+// - the same 10,000 rows in one table without groups, in the frame: the
+//   first paint and the scroll as above.
 // --keep=<folder> writes each table's PDF there (table-N.pdf, photos-N.pdf)
 // after its figures, so that a change can be checked to draw the same pages.
 #include "BenchGoal.h"
@@ -323,6 +325,18 @@ int main(int argc, char** argv)
     }
     std::printf("window: peak memory at 10,000 rows = %.1f MB (goal at most %.0f MB): %s\n", windowPeakMb,
                 kGoalWindowPeakMb, GoalMet(windowPeakMb, kGoalWindowPeakMb));
+
+    // The same rows in one table, without groups, the sizes as before.
+    const Figures one = run(tableRows(10000), fields, headers, spec, "");
+    WindowFigures wone = runWindow(tableRows(10000), fields, headers, spec, "", lastName(10000));
+    wone.keepBest(runWindow(tableRows(10000), fields, headers, spec, "", lastName(10000)));
+    report("one table", 10000, wone);
+    std::printf("one table: first paint at 10,000 rows = %.2f s (goal at most %.1f s): %s\n", wone.paintMs / 1000,
+                kGoalFirstPaintSeconds, GoalMet(wone.paintMs / 1000, kGoalFirstPaintSeconds));
+    const double oneRatio = wone.scrollMs / one.layoutMs;
+    std::printf("one table: scroll to the end, page up and down / painter's layout at 10,000 rows = %.2f (goal at most "
+                "%.1f): %s\n",
+                oneRatio, kGoalToPainter, GoalMet(oneRatio, kGoalToPainter));
 
     report("table", 10000, a);
     std::printf("table: layout at 10,000 rows = %.2f s (goal at most %.1f s): %s\n", a.layoutMs / 1000,

@@ -141,7 +141,8 @@ bool gridWhole(double value)
 
 // The edge width every drawn edge of the table has, 0 when no edge is drawn;
 // nothing when Qt's own borders must draw it.
-std::optional<double> gridLineWidth(const QTextTable& table)
+// The width of the grid lines of the table's rows down to rows.
+std::optional<double> gridLineWidth(const QTextTable& table, int rows)
 {
     const QTextTableFormat format = table.format();
     if (!format.borderCollapse() || format.padding() != 0 || !gridWhole(format.border())
@@ -152,7 +153,7 @@ std::optional<double> gridLineWidth(const QTextTable& table)
     // A cell's edges are its format's: each format is read once, and a slot
     // a span covers holds the spanning cell, of a format read already.
     std::unordered_set<int> read;
-    for (int r = 0; r < table.rows(); ++r)
+    for (int r = 0; r < rows; ++r)
         for (int c = 0; c < table.columns(); ++c) {
             const QTextTableCell cell = table.cellAt(r, c);
             if (!read.insert(cell.tableCellFormatIndex()).second)
@@ -1011,7 +1012,10 @@ void TRVPagePainter::AddTable(const QTextDocument& source, QTextTable* table)
     const bool breakBefore = format.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore;
     format.setHeaderRowCount(0);
     format.setPageBreakPolicy(QTextFormat::PageBreak_Auto);
-    const std::optional<double> lineWidth = OwnGridLines ? gridLineWidth(*table) : std::nullopt;
+    // The first pages of a view read the first rows of a plain table only:
+    // its rows below may be empty yet.
+    const int readRows = PageLimit > 0 ? std::min(rows, heading + PageLimit * kLimitRowsPerPage) : rows;
+    const std::optional<double> lineWidth = OwnGridLines ? gridLineWidth(*table, readRows) : std::nullopt;
     // A table of heading rows only is drawn once, as it is.
     int r = rows == heading ? 0 : heading;
     const int headingRows = rows == heading ? 0 : heading;
@@ -1161,7 +1165,7 @@ void TRVPagePainter::AddTable(const QTextDocument& source, QTextTable* table)
         if (const TSharedLayouts::TTold* told = SharedLayouts->TableOf(&source, table->format())) {
             TPlainTable guess;
             guess.Lines = told->Lines;
-            plain = PlainTableOf(source, *table, *lineWidth, heading, &guess);
+            plain = PlainTableOf(source, *table, *lineWidth, heading, &guess, readRows);
             // Rows of the kinds a table of the same format was read with
             // stand as they stood there: a row's places depend on nothing
             // but its cells' formats and lines and the table's format.
@@ -1180,7 +1184,7 @@ void TRVPagePainter::AddTable(const QTextDocument& source, QTextTable* table)
             }
         }
         if (!plain)
-            plain = PlainTableOf(source, *table, *lineWidth, heading);
+            plain = PlainTableOf(source, *table, *lineWidth, heading, nullptr, readRows);
     }
     noSpans = plain.has_value();
     // A second reading for wrapped texts, and a third when a table of the
@@ -1216,7 +1220,7 @@ void TRVPagePainter::AddTable(const QTextDocument& source, QTextTable* table)
             break;
         }
         if (rects && plain->Rewrap && reading < 3)
-            plain = PlainTableOf(source, *table, *lineWidth, heading, &*plain);
+            plain = PlainTableOf(source, *table, *lineWidth, heading, &*plain, readRows);
         else
             plain.reset();
     }
@@ -1231,8 +1235,9 @@ void TRVPagePainter::AddTable(const QTextDocument& source, QTextTable* table)
     int guess = guessForRoom();
     std::vector<int> sourceRows;
     std::vector<std::pair<const QTextLayout*, QPointF>> texts;
+    const bool readAll = !plain || readRows >= rows;
     do {
-        const int last = std::min(rows, r + guess);
+        const int last = std::min(readAll ? rows : readRows, r + guess);
         const int built = last - r;
         const int pieceRows = headingRows + built;
         sourceRows.resize(static_cast<std::size_t>(built));
@@ -1278,7 +1283,7 @@ void TRVPagePainter::AddTable(const QTextDocument& source, QTextTable* table)
             fit = i;
             clip = bottom;
         }
-        if (fit == built && last < rows) {
+        if (fit == built && last < rows && (readAll || last < readRows)) {
             // The page holds more than was built: build more.
             guess *= 2;
             continue;
@@ -1387,6 +1392,11 @@ void TRVPagePainter::AddTable(const QTextDocument& source, QTextTable* table)
         }
         r += fit;
         RowHeightHint = clip / (headingRows + fit);
+        if (r < rows && !readAll && r >= readRows) {
+            // The first pages end with the rows read.
+            Stopped = true;
+            return;
+        }
         if (r < rows) {
             Pages.emplace_back();
             Y = 0;
@@ -1399,9 +1409,11 @@ void TRVPagePainter::AddTable(const QTextDocument& source, QTextTable* table)
 
 std::optional<TRVPagePainter::TPlainTable> TRVPagePainter::PlainTableOf(const QTextDocument& source,
                                                                          const QTextTable& table, double lineWidth,
-                                                                         int heading, TPlainTable* wrapped)
+                                                                         int heading, TPlainTable* wrapped,
+                                                                         int readRows)
 {
-    const int rows = table.rows(), cols = table.columns();
+    const int rows = readRows >= 0 ? std::min(table.rows(), readRows) : table.rows();
+    const int cols = table.columns();
     if (rows <= heading || !plainColumnsFixed(table.format(), cols))
         return std::nullopt;
     TPlainTable model;

@@ -56,6 +56,10 @@ public:
     void DrawPage(QPainter& painter, int page, bool crispLines = false) const;
     // How far down page n is filled.
     double PageHeight(int page) const;
+    // With a page limit, a plain table's rows are read down to this many a
+    // page below its heading rows, enough where rows are 12 pixels or more;
+    // the cutting stops there.
+    static constexpr int kLimitRowsPerPage = 90;
     // False when the page limit stopped the cutting.
     bool Complete() const { return !Stopped; }
     // How many tables were placed from their rows' kinds.
@@ -81,9 +85,10 @@ private:
     struct TSharedLayouts;
     void AddBlockPiece(const QTextDocument& source, int position, int end, bool breakBefore);
     void AddTable(const QTextDocument& source, QTextTable* table);
+    // The table's rows down to readRows, where given.
     std::optional<TPlainTable> PlainTableOf(const QTextDocument& source, const QTextTable& table,
                                                    double lineWidth, int heading,
-                                                   TPlainTable* wrapped = nullptr);
+                                                   TPlainTable* wrapped = nullptr, int readRows = -1);
     bool ReadPlainKinds(TPlainTable& model, const std::vector<QRectF>& rects, double height, QTextTable* piece);
     bool KeepPlainLayouts(TPlainTable& model);
     void Place(std::unique_ptr<TPiece> piece, double clip, bool breakBefore);

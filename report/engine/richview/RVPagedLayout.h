@@ -32,6 +32,8 @@ public:
     // The pages are cut only while the view is shown: a hidden editor that
     // moves its caret or is asked its size waits for nothing.
     void SetShown(bool shown);
+    // The pages cut for a first look.
+    static constexpr int kFirstPages = 2;
 
 protected:
     void documentChanged(int from, int charsRemoved, int charsAdded) override;
@@ -43,7 +45,6 @@ private:
     void EnsureDown(double y) const;
     void EnsurePosition(int position) const;
     void Cut(bool whole) const;
-    static constexpr int kFirstPages = 2;
     double ViewWidth() const;
     // The place holding a position, or -1.
     int PlaceAt(int position) const;

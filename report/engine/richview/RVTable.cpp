@@ -315,7 +315,7 @@ int TRVTableItemInfo::SplitRowFrom(int row) const
 }
 
 QTextTable* TRVTableItemInfo::InsertInto(QTextCursor& cursor, const TRVStyle& style, TRichViewEdit* editor,
-                                         int rowsNow) const
+                                         int rowsNow, int* filled) const
 {
     const int rows = RowCount();
     if (rows == 0 || ColumnCount == 0)
@@ -360,20 +360,20 @@ QTextTable* TRVTableItemInfo::InsertInto(QTextCursor& cursor, const TRVStyle& st
     format.setColumnWidthConstraints(widths);
 
     // A table whose rows are copied from a row of the most common look
-    // (below) comes with its first row only.
-    QTextTable* table = cursor.insertTable(copiesRowLooks(placed, ColumnCount) ? 1 : placed, ColumnCount, format);
+    // (below) comes with its first row only, a long one whole.
+    QTextTable* table = cursor.insertTable(copiesRowLooks(rows, ColumnCount) ? 1 : rows, ColumnCount, format);
     FillRows(table, 0, placed, style, editor);
+    if (filled)
+        *filled = placed;
     // Moving the cursor would ask the layout for the block it leaves.
     cursor.setPosition(table->lastPosition() + 1);
     return table;
 }
 
-void TRVTableItemInfo::AppendRest(QTextTable* table, const TRVStyle& style, TRichViewEdit* editor) const
+void TRVTableItemInfo::FillRest(QTextTable* table, int from, const TRVStyle& style, TRichViewEdit* editor) const
 {
-    const int from = table->rows();
-    if (from >= RowCount())
-        return;
-    FillRows(table, from, RowCount(), style, editor);
+    if (from < RowCount())
+        FillRows(table, from, RowCount(), style, editor);
 }
 
 void TRVTableItemInfo::FillRows(QTextTable* table, int from, int to, const TRVStyle& style,

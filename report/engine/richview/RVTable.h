@@ -79,11 +79,13 @@ public:
 
     // Inserts the table at the cursor and leaves the cursor after it. With
     // rowsNow given, only the rows down to the first row from rowsNow that
-    // no span crosses; AppendRest then adds the others, and the table is as
-    // one inserted whole.
-    QTextTable* InsertInto(QTextCursor& cursor, const TRVStyle& style, TRichViewEdit* editor,
-                           int rowsNow = -1) const;
-    void AppendRest(QTextTable* table, const TRVStyle& style, TRichViewEdit* editor) const;
+    // no span crosses are filled, their count in filled: a long table has
+    // its other rows already, empty, as Qt makes a table whole far faster
+    // than it adds rows to it. FillRest then fills (or adds) the rows from
+    // there on, and the table is as one inserted whole.
+    QTextTable* InsertInto(QTextCursor& cursor, const TRVStyle& style, TRichViewEdit* editor, int rowsNow = -1,
+                           int* filled = nullptr) const;
+    void FillRest(QTextTable* table, int from, const TRVStyle& style, TRichViewEdit* editor) const;
 
     QColor Color = Qt::white;
     int BestWidth = 0;  // negative: per cent of the available width

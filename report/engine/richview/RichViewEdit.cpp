@@ -1,5 +1,6 @@
 #include "RichViewEdit.h"
 
+#include "RVPagePainter.h"
 #include "RVPagedLayout.h"
 #include "RVStyle.h"
 #include "RVTable.h"
@@ -15,6 +16,9 @@
 #include <QTextTable>
 #include <QTimer>
 #include <QUrl>
+
+// The rows placed for the first paint are all the first pages read.
+static_assert(TRichViewEdit::kFirstPaintRows > TRVPagedLayout::kFirstPages * TRVPagePainter::kLimitRowsPerPage);
 
 TRichViewEdit::TRichViewEdit(TRVStyle* style, QWidget* parent) : QTextBrowser(parent), StyleSheet(style)
 {
@@ -391,7 +395,7 @@ void TRichViewEdit::PlaceWaiting(int rows)
         const int before = Doc()->characterCount();
         if (table.Placed) {
             const int end = table.Placed->lastPosition();
-            table.Item->AppendRest(table.Placed, *StyleSheet, this);
+            table.Item->FillRest(table.Placed, table.Filled, *StyleSheet, this);
             table.Item.reset();
             moveMarks(i, end, Doc()->characterCount() - before);
             continue;
@@ -401,13 +405,15 @@ void TRichViewEdit::PlaceWaiting(int rows)
         // What was written after the table keeps its paragraph format.
         const QTextBlockFormat after = cursor.blockFormat();
         cursor.setBlockFormat(table.CaretFormat);
-        QTextTable* placed = PlaceTable(cursor, *table.Item, table.CaretFormat, rows);
+        int filled = 0;
+        QTextTable* placed = PlaceTable(cursor, *table.Item, table.CaretFormat, rows, &filled);
         cursor.setBlockFormat(after);
         moveMarks(i, marks[i], Doc()->characterCount() - before);
         if (rows > 0 && placed) {
-            rows = std::max(0, rows - placed->rows());
-            if (placed->rows() < table.Item->RowCount()) {
+            rows = std::max(0, rows - filled);
+            if (filled < table.Item->RowCount()) {
                 table.Placed = placed;
+                table.Filled = filled;
                 rows = 0;
                 later.push_back(std::move(table));
                 continue;
@@ -427,9 +433,9 @@ void TRichViewEdit::PlaceWaiting(int rows)
 }
 
 QTextTable* TRichViewEdit::PlaceTable(QTextCursor& cursor, const TRVTableItemInfo& table,
-                                      const QTextBlockFormat& caretFormat, int rowsNow)
+                                      const QTextBlockFormat& caretFormat, int rowsNow, int* filled)
 {
-    QTextTable* inserted = table.InsertInto(cursor, *StyleSheet, this, rowsNow);
+    QTextTable* inserted = table.InsertInto(cursor, *StyleSheet, this, rowsNow, filled);
     if (!inserted)
         return nullptr;
     // Qt keeps the empty paragraph the table was inserted at in front of

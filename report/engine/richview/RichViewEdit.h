@@ -115,11 +115,12 @@ private:
         QTextCursor At;                // the empty paragraph the table goes into
         QTextBlockFormat CaretFormat;  // that paragraph's format when the table came
         QPointer<QTextTable> Placed;   // its first rows, placed; the rest wait
+        int Filled = 0;                // the rows of Placed written
     };
     QTextDocument* Doc() const { return QTextBrowser::document(); }
     QTextCursor Caret() const { return QTextBrowser::textCursor(); }
     QTextTable* PlaceTable(QTextCursor& cursor, const TRVTableItemInfo& table, const QTextBlockFormat& caretFormat,
-                           int rowsNow = -1);
+                           int rowsNow = -1, int* filled = nullptr);
     // With rows given, the waiting tables' first rows only, about that many.
     void PlaceWaiting(int rows = -1);
     // The input that acts on the document waits until it is whole.

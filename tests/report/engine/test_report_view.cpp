@@ -75,10 +75,12 @@ int inkIn(QWidget* viewport, const QRect& rect)
 
 // A table of 1,800 rows and 12 columns of 70 pixels under one heading row,
 // enough cells for the paged view; fill writes each cell.
-std::unique_ptr<TRVTableItemInfo> longGrid(const std::function<void(int, int, TRVTableCellData&)>& fill)
+std::unique_ptr<TRVTableItemInfo> longGrid(const std::function<void(int, int, TRVTableCellData&)>& fill,
+                                           int rows = 1800)
 {
-    const int rows = 1800, cols = 12;
-    static_assert(rows * cols >= TRichViewEdit::kPagedViewCells);
+    constexpr int cols = 12;
+    static_assert(1800 * cols >= TRichViewEdit::kPagedViewCells);
+    EXPECT_GE(rows, 1800);
     auto table = std::make_unique<TRVTableItemInfo>(rows, cols);
     table->HeadingRowCount = 1;
     for (int r = 0; r < rows; ++r)
@@ -260,12 +262,14 @@ TEST(ReportLongViewJumps, LinksOfALongTableAnswerTheMouse)
 // rows' end included, and input before the rest acts on the whole document.
 namespace {
 
-std::unique_ptr<TRVTableItemInfo> spannedTable()
+std::unique_ptr<TRVTableItemInfo> spannedTable(int rows)
 {
-    auto table = longGrid([](int r, int c, TRVTableCellData& cell) {
-        cell.Color = r % 2 ? QColor(Qt::yellow) : QColor();
-        cell.AddTextNLA(QStringLiteral("格%1-%2").arg(r).arg(c), c % 3, 0, 0);
-    });
+    auto table = longGrid(
+        [](int r, int c, TRVTableCellData& cell) {
+            cell.Color = r % 2 ? QColor(Qt::yellow) : QColor();
+            cell.AddTextNLA(QStringLiteral("格%1-%2").arg(r).arg(c), c % 3, 0, 0);
+        },
+        rows);
     // Seven rows a span: every placing of a few hundred rows cuts through one.
     for (int r = 1; r + 7 <= table->RowCount(); r += 7)
         table->MergeCells(r, 0, 1, 7);
@@ -274,33 +278,44 @@ std::unique_ptr<TRVTableItemInfo> spannedTable()
 
 }  // namespace
 
+// A table of more cells is made whole at once and its rows written in two
+// steps; its first pages are read from the rows written first.
 TEST(ReportLongViewFirstRows, TheRestFollowsAndInputWaitsForIt)
 {
     TRVStyle style;
-    TRichViewEdit whole(&style);
-    whole.InsertText("成绩统计");
-    whole.InsertItem(spannedTable());
-    whole.InsertText("合计");
-    const QString expected = whole.toHtml();
-
-    for (const bool typed : {false, true}) {
-        SCOPED_TRACE(typed ? "a key before the rest" : "the rest after the first paint");
-        TRichViewEdit view(&style);
-        view.resize(900, 600);
-        view.SetReadOnly(!typed);
-        view.InsertText("成绩统计");
-        view.InsertItem(spannedTable());
-        view.InsertText("合计");
-        view.show();
-        ASSERT_TRUE(view.IsPagedView());
-        ASSERT_TRUE(view.HasWaitingTables());
-        if (typed) {
-            QTest::keyClick(&view, Qt::Key_End, Qt::ControlModifier);
-            EXPECT_FALSE(view.HasWaitingTables());
-            EXPECT_TRUE(view.textCursor().atEnd());
+    for (const int rows : {1800, 3000}) {
+        TRichViewEdit whole(&style);
+        whole.InsertText("成绩统计");
+        whole.InsertItem(spannedTable(rows));
+        whole.InsertText("合计");
+        const QString expected = whole.toHtml();
+        for (const bool typed : {false, true}) {
+            SCOPED_TRACE(QStringLiteral("%1 rows, %2")
+                             .arg(rows)
+                             .arg(typed ? "a key before the rest" : "the rest after the first paint")
+                             .toStdString());
+            TRichViewEdit view(&style);
+            view.resize(900, 600);
+            view.SetReadOnly(!typed);
+            view.InsertText("成绩统计");
+            view.InsertItem(spannedTable(rows));
+            view.InsertText("合计");
+            view.MoveCaretToStart();
+            view.show();
+            ASSERT_TRUE(view.IsPagedView());
+            ASSERT_TRUE(view.HasWaitingTables());
+            // The first page as it is shown before the rest comes.
+            const QImage first = view.viewport()->grab().toImage();
+            if (typed) {
+                QTest::keyClick(&view, Qt::Key_End, Qt::ControlModifier);
+                EXPECT_FALSE(view.HasWaitingTables());
+                EXPECT_TRUE(view.textCursor().atEnd());
+            }
+            ASSERT_TRUE(waitUntil([&] { return !view.HasWaitingTables(); }, 10000));
+            EXPECT_EQ(view.toHtml(), expected);
+            if (!typed)
+                EXPECT_EQ(view.viewport()->grab().toImage(), first);
         }
-        ASSERT_TRUE(waitUntil([&] { return !view.HasWaitingTables(); }, 5000));
-        EXPECT_EQ(view.toHtml(), expected);
     }
 }
 
