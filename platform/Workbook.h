@@ -12,7 +12,7 @@
 // takes about 16 bytes a cell beside its texts.
 //
 // .xls: read by FreeXL in a child process of ours (the program
-// "quorvane-xlsread" beside this one) under an address-space limit, since
+// "XlsRead" beside this one) under an address-space limit, since
 // FreeXL sizes its tables from the file's own counts before it reads a cell:
 // a small hostile file would otherwise take gigabytes of the client's memory.
 // FreeXL cannot tell which sheet a workbook shows when it opens, so the first
