@@ -5,6 +5,7 @@
 #include <QFile>
 
 #include <algorithm>
+#include <cstdint>
 
 WorkbookZip::ZipReader::~ZipReader()
 {
