@@ -7,6 +7,9 @@
 #include "Workbook.h"
 #include "WorkbookSettings.h"
 
+#include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -54,6 +57,50 @@ int intOr(const QString& text, int fallback)
     const int v = text.toInt(&ok);
     return ok ? v : fallback;
 }
+
+// The rows of a sheet mostly name the same keys in the same order: such rows
+// share one key list and hold their values in a block of the size they need,
+// as the rows of a server reply do, instead of each growing lists of its own.
+class TImportRowBuilder {
+public:
+    void Add(std::string_view key, const QString& text)
+    {
+        Keys.append(key);
+        Keys.push_back('\0');
+        Values.push_back(JsonValue::string(text));
+    }
+
+    JsonValue Take()
+    {
+        auto shape = Shapes.find(Keys);
+        if (shape == Shapes.end()) {
+            // Each new shape costs one list that its rows share; a sheet of
+            // ever new shapes gets fresh lists, never an endless table.
+            if (Shapes.size() >= kMostShapes)
+                Shapes.clear();
+            JsonValue empty = JsonValue::object();
+            empty.reserve(Values.size());
+            for (std::size_t from = 0; from < Keys.size();) {
+                const std::size_t end = Keys.find('\0', from);
+                empty.add(std::string_view(Keys).substr(from, end - from), JsonValue());
+                from = end + 1;
+            }
+            shape = Shapes.emplace(Keys, std::move(empty)).first;
+        }
+        JsonValue row = shape->second;
+        for (std::size_t i = 0; i < Values.size(); ++i)
+            row.at(i) = std::move(Values[i]);
+        Keys.clear();
+        Values.clear();
+        return row;
+    }
+
+private:
+    static constexpr std::size_t kMostShapes = 64;
+    std::string Keys;  // each followed by a zero byte
+    std::vector<JsonValue> Values;
+    std::unordered_map<std::string, JsonValue> Shapes;
+};
 
 }  // namespace
 
@@ -156,12 +203,12 @@ int TInterfaceFunc::ImportExcelTable(const QString& file, const QString& aliases
 
     // Data rows, down to the first row without values.
     JsonValue rows = JsonValue::array();
+    TImportRowBuilder builder;
     int lapCount = 0;
     int lapLength = 0;
     int row = titleRow + 1;
     for (; row <= kLastRow; ++row) {
-        JsonValue object = JsonValue::object();
-        object.add("rowno", QString::number(row));
+        builder.Add("rowno", QString::number(row));
         bool hasValue = false;
         bool marked = false;
         QString missingAlias;
@@ -185,7 +232,7 @@ int TInterfaceFunc::ImportExcelTable(const QString& file, const QString& aliases
                 text.replace(QLatin1Char('\r'), QLatin1Char(';'));
             }
             if (!text.isEmpty()) {
-                object.add(std::string_view(t.KeyUtf8.constData(), t.KeyUtf8.size()), JsonValue::string(text));
+                builder.Add(std::string_view(t.KeyUtf8.constData(), t.KeyUtf8.size()), text);
                 hasValue = true;
             }
         }
@@ -197,14 +244,14 @@ int TInterfaceFunc::ImportExcelTable(const QString& file, const QString& aliases
                 if (text.isEmpty())
                     continue;
                 const qint64 distance = qint64(c - firstLapColumn + 1) * lapLength;
-                object.add(QStringLiteral("lapresult_") + QString::number(distance), JsonValue::string(text));
+                builder.Add("lapresult_" + std::to_string(distance), text);
             }
         }
         if (!hasValue)
             break;
         if (marked)
             return finish(ImportCode::MissingValue, QStringLiteral("主要的信息列不能为空！") + missingAlias);
-        rows.append(std::move(object));
+        rows.append(builder.Take());
         ++ImportRows;
         if (WorkProgressCallback)
             WorkProgressCallback(this, row);

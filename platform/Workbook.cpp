@@ -8,6 +8,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 
 TWorkbook::TWorkbook() = default;
 TWorkbook::~TWorkbook() = default;
@@ -36,8 +37,8 @@ void TWorkbook::Close()
     Sheet.clear();
     SheetPartName.clear();
     Merged.clear();
-    Cells.clear();
-    Cells.shrink_to_fit();
+    Texts = QString();
+    Cells = {};
     MaxRow = 0;
     MaxColumn = 0;
 }
@@ -49,57 +50,99 @@ bool TWorkbook::Fail(const QString& text)
     return false;
 }
 
-void TWorkbook::SetCells(std::vector<TCell> cells)
+bool TWorkbook::AddText(QStringView text, TTextPlace& place)
 {
-    std::stable_sort(cells.begin(), cells.end(), [](const TCell& a, const TCell& b) {
-        return a.Row != b.Row ? a.Row < b.Row : a.Column < b.Column;
-    });
-    // Of cells at one position the last one read wins; empty texts are not
-    // kept, except a formula without a stored value: it is there, unknown.
-    Cells.clear();
-    Cells.reserve(cells.size());
-    MaxRow = 0;
-    MaxColumn = 0;
-    for (std::size_t i = 0; i < cells.size(); ++i) {
-        if (i + 1 < cells.size() && cells[i + 1].Row == cells[i].Row && cells[i + 1].Column == cells[i].Column)
-            continue;
-        if ((cells[i].Text.isEmpty() && cells[i].Kind != TCellKind::NoValue) || cells[i].Row < 1 || cells[i].Column < 1)
-            continue;
-        MaxRow = std::max(MaxRow, cells[i].Row);
-        MaxColumn = std::max(MaxColumn, cells[i].Column);
-        Cells.push_back(std::move(cells[i]));
-    }
-    Cells.shrink_to_fit();
+    if (quint64(Texts.size()) + quint64(text.size()) > std::numeric_limits<quint32>::max())
+        return false;
+    place.Offset = quint32(Texts.size());
+    place.Length = quint32(text.size());
+    Texts.append(text);
+    return true;
 }
 
-namespace {
+void TWorkbook::AddCell(int row, int column, const TTextPlace& place, TCellKind kind)
+{
+    // Outside the sheet, or a column the store cannot hold: never a cell.
+    if (row < 1 || row > MostRows || column < 1 || column > MostColumns)
+        return;
+    TStoredCell cell;
+    cell.Row = row;
+    cell.Column = quint32(column);
+    cell.Kind = quint32(kind);
+    cell.Offset = place.Offset;
+    cell.Length = place.Length;
+    Cells.push_back(cell);
+}
 
-// The stored cell at a position of the sorted cells, or none.
-const TWorkbook::TCell* findWorkbookCell(const std::vector<TWorkbook::TCell>& cells, int row, int column)
+void TWorkbook::FinishCells()
+{
+    static_assert(sizeof(TStoredCell) == 16);
+    const auto before = [](const TStoredCell& a, const TStoredCell& b) {
+        return a.Row != b.Row ? a.Row < b.Row : a.Column < b.Column;
+    };
+    // The readers mostly give the cells in order already.
+    if (!std::is_sorted(Cells.begin(), Cells.end(), before))
+        std::stable_sort(Cells.begin(), Cells.end(), before);
+    // Of cells at one position the last one read wins; empty texts are not
+    // kept, except a formula without a stored value: it is there, unknown.
+    std::size_t kept = 0;
+    MaxRow = 0;
+    MaxColumn = 0;
+    for (std::size_t i = 0; i < Cells.size(); ++i) {
+        const TStoredCell cell = Cells[i];
+        if (i + 1 < Cells.size() && Cells[i + 1].Row == cell.Row && Cells[i + 1].Column == cell.Column)
+            continue;
+        if (cell.Length == 0 && TCellKind(cell.Kind) != TCellKind::NoValue)
+            continue;
+        MaxRow = std::max(MaxRow, cell.Row);
+        MaxColumn = std::max(MaxColumn, int(cell.Column));
+        Cells[kept++] = cell;
+    }
+    Cells.resize(kept);
+    // Room left over from the read: a quarter of it is not worth a copy.
+    if (Cells.capacity() - kept > kept / 4)
+        Cells.shrink_to_fit();
+    if (Texts.capacity() - Texts.size() > Texts.size() / 4)
+        Texts.squeeze();
+}
+
+void TWorkbook::SetCells(const std::vector<TCell>& cells)
+{
+    Texts = QString();
+    Cells = {};
+    Cells.reserve(cells.size());
+    for (const TCell& c : cells) {
+        TTextPlace place;
+        if (!AddText(c.Text, place))
+            break;
+        AddCell(c.Row, c.Column, place, c.Kind);
+    }
+    FinishCells();
+}
+
+const TWorkbook::TStoredCell* TWorkbook::FindCell(int row, int column) const
 {
     if (row < 1 || column < 1)
         return nullptr;
-    const auto at = std::lower_bound(cells.begin(), cells.end(), std::make_pair(row, column),
-                                     [](const TWorkbook::TCell& c, const std::pair<int, int>& key) {
-                                         return c.Row != key.first ? c.Row < key.first : c.Column < key.second;
+    const auto at = std::lower_bound(Cells.begin(), Cells.end(), std::make_pair(row, column),
+                                     [](const TStoredCell& c, const std::pair<int, int>& key) {
+                                         return c.Row != key.first ? c.Row < key.first : int(c.Column) < key.second;
                                      });
-    if (at == cells.end() || at->Row != row || at->Column != column)
+    if (at == Cells.end() || at->Row != row || int(at->Column) != column)
         return nullptr;
     return &*at;
 }
 
-}  // namespace
-
 QString TWorkbook::CellText(int row, int column) const
 {
-    const TCell* cell = findWorkbookCell(Cells, row, column);
-    return cell ? cell->Text : QString();
+    const TStoredCell* cell = FindCell(row, column);
+    return cell ? TextOf(*cell).toString() : QString();
 }
 
 TCellKind TWorkbook::CellKind(int row, int column) const
 {
-    const TCell* cell = findWorkbookCell(Cells, row, column);
-    return cell ? cell->Kind : TCellKind::Empty;
+    const TStoredCell* cell = FindCell(row, column);
+    return cell ? TCellKind(cell->Kind) : TCellKind::Empty;
 }
 
 bool TWorkbook::IsMerged(int row, int column) const
@@ -118,6 +161,6 @@ QString TWorkbook::ColumnLetters(int column)
 bool TWorkbook::HasValuesBelow(int row) const
 {
     const auto from = std::upper_bound(Cells.begin(), Cells.end(), row,
-                                       [](int r, const TCell& c) { return r < c.Row; });
-    return std::any_of(from, Cells.end(), [](const TCell& c) { return !c.Text.trimmed().isEmpty(); });
+                                       [](int r, const TStoredCell& c) { return r < c.Row; });
+    return std::any_of(from, Cells.end(), [this](const TStoredCell& c) { return !TextOf(c).trimmed().isEmpty(); });
 }

@@ -5,12 +5,14 @@
 // and a damaged or hostile file ends in Open() returning false with a text.
 //
 // .xlsx: the zip is read with libzip, only the parts needed (workbook and its
-// relations, shared strings, styles, the one sheet), each unpacked in memory
-// up to WorkbookLimits::PartBytes and all of them up to TotalBytes. The sheet
-// is the one the workbook view names as its active tab.
+// relations, shared strings, styles, the one sheet), each parsed as it is
+// unpacked, up to WorkbookLimits::PartBytes a part and TotalBytes for all of
+// them. The sheet is the one the workbook view names as its active tab. The
+// cells' characters are kept in one block, a shared string once, so a sheet
+// takes about 16 bytes a cell beside its texts.
 //
 // .xls: read by FreeXL in a child process of ours (the program
-// "quorvane-xlsread" beside this one) under an address-space limit, since
+// "XlsRead" beside this one) under an address-space limit, since
 // FreeXL sizes its tables from the file's own counts before it reads a cell:
 // a small hostile file would otherwise take gigabytes of the client's memory.
 // FreeXL cannot tell which sheet a workbook shows when it opens, so the first
@@ -58,6 +60,7 @@
 #include <QtGlobal>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace WorkbookZip {
@@ -90,6 +93,10 @@ struct TCellRange {
 class TWorkbook {
 public:
     enum class TFormat { None, Xlsx, Xls };
+
+    // The bounds of a sheet, as spreadsheet programs have them.
+    static constexpr int MostRows = 1048576;
+    static constexpr int MostColumns = 16384;
 
     TWorkbook();
     ~TWorkbook();
@@ -150,21 +157,53 @@ public:
     };
     // Builds the sheet from cells in any order; a later cell at the same
     // position wins. Cells without text are dropped unless their kind is
-    // NoValue. For the readers and the tests.
-    void SetCells(std::vector<TCell> cells);
+    // NoValue, and so are cells outside the sheet's bounds. For the tests.
+    void SetCells(const std::vector<TCell>& cells);
     // Visits every stored cell in row order, then column order.
     template <typename F>
     void ForEachCell(F f) const
     {
-        for (const TCell& c : Cells)
-            f(c);
+        TCell cell;
+        for (const TStoredCell& c : Cells) {
+            cell.Row = c.Row;
+            cell.Column = int(c.Column);
+            cell.Text = TextOf(c).toString();
+            cell.Kind = TCellKind(c.Kind);
+            f(std::as_const(cell));
+        }
     }
 
 private:
+    // A cell as kept: Length characters of Texts from Offset.
+    struct TStoredCell {
+        int Row = 0;
+        quint32 Column : 24 = 0;
+        quint32 Kind : 8 = 0;
+        quint32 Offset = 0;
+        quint32 Length = 0;
+    };
+    // Where a text lies in Texts.
+    struct TTextPlace {
+        quint32 Offset = 0;
+        quint32 Length = 0;
+    };
+
     bool OpenXlsx(const QString& path);
     bool OpenXls(const QString& path);
     bool ReadXlsx(WorkbookZip::ZipReader& zip);
     bool Fail(const QString& text);
+
+    // The readers fill the store as they read: a text once, then every cell
+    // that shows it, in any order; FinishCells() orders them as SetCells()
+    // says. False when the texts would pass what the store can hold.
+    bool AddText(QStringView text, TTextPlace& place);
+    void AddCell(int row, int column, const TTextPlace& place, TCellKind kind);
+    void FinishCells();
+    QStringView TextOf(const TStoredCell& cell) const
+    {
+        return QStringView(Texts).mid(qsizetype(cell.Offset), qsizetype(cell.Length));
+    }
+    const TStoredCell* FindCell(int row, int column) const;
 
     WorkbookLimits Limits;
     TFormat Format = TFormat::None;
@@ -172,7 +211,8 @@ private:
     QString Sheet;
     QString SheetPartName;
     std::vector<TCellRange> Merged;
-    std::vector<TCell> Cells;  // sorted by row, then column
+    QString Texts;                   // the characters of every cell
+    std::vector<TStoredCell> Cells;  // sorted by row, then column
     int MaxRow = 0;
     int MaxColumn = 0;
 };

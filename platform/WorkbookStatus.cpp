@@ -25,8 +25,8 @@
 
 namespace WorkbookStatusWrite {
 
-constexpr int kSheetRows = 1048576;
-constexpr int kSheetColumns = 16384;
+constexpr int kSheetRows = TWorkbook::MostRows;
+constexpr int kSheetColumns = TWorkbook::MostColumns;
 // Excel's longest cell text.
 constexpr int kCellChars = 32767;
 

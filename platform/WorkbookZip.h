@@ -1,15 +1,15 @@
 #pragma once
 // The zip reader of the workbook layer, private to platform/: a part's bytes
-// unpacked in memory within the layer's limits. Used by the .xlsx reader and
-// by the status writer, so that one reader of those caps exists.
+// unpacked within the layer's limits, as a stream or whole. Used by the .xlsx
+// reader and by the status writer, so that one reader of those caps exists.
 #include "Workbook.h"
 
-#include <QFile>
+#include <QIODevice>
 #include <QString>
 
 #include <zip.h>
 
-#include <algorithm>
+#include <memory>
 #include <optional>
 
 namespace WorkbookZip {
@@ -18,106 +18,59 @@ namespace WorkbookZip {
 bool ParseCellReference(QStringView ref, int& row, int& column);
 // "A1:B2" (either corner first) into its range.
 bool ParseCellRange(QStringView ref, TCellRange& range);
+class PartStream;
 }  // namespace WorkbookZip
 
 class WorkbookZip::ZipReader {
 public:
-    ZipReader(const WorkbookLimits& limits) : Limits(limits) {}
-    ~ZipReader()
-    {
-        if (Archive)
-            zip_discard(Archive);
-    }
+    explicit ZipReader(const WorkbookLimits& limits) : Limits(limits) {}
+    ~ZipReader();
+    ZipReader(const ZipReader&) = delete;
+    ZipReader& operator=(const ZipReader&) = delete;
 
-    bool Open(const QString& path, QString& error)
-    {
-        int code = 0;
-        Archive = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &code);
-        return Opened(code, error);
-    }
-
+    bool Open(const QString& path, QString& error);
     // The bytes must outlive the reader.
-    bool Open(const QByteArray& bytes, QString& error)
-    {
-        zip_error_t e;
-        zip_error_init(&e);
-        zip_source_t* source = zip_source_buffer_create(bytes.constData(), zip_uint64_t(bytes.size()), 0, &e);
-        int code = ZIP_ER_MEMORY;
-        if (source) {
-            Archive = zip_open_from_source(source, ZIP_RDONLY, &e);
-            code = zip_error_code_zip(&e);
-            if (!Archive)
-                zip_source_free(source);
-        }
-        zip_error_fini(&e);
-        return Opened(code, error);
-    }
+    bool Open(const QByteArray& bytes, QString& error);
 
-    bool Opened(int code, QString& error)
-    {
-        if (Archive)
-            return true;
-        error = code == ZIP_ER_NOZIP || code == ZIP_ER_INCONS ? QStringLiteral("文件已损坏或不是Excel工作簿")
-                                                               : QStringLiteral("无法打开文件");
-        return false;
-    }
-
-    // The part's bytes; nothing when it is missing (missing = true), damaged
-    // or over a limit (error set).
-    std::optional<QByteArray> Read(const QString& name, bool& missing, QString& error)
-    {
-        missing = false;
-        const zip_int64_t index = Locate(name);
-        if (index < 0) {
-            missing = true;
-            return std::nullopt;
-        }
-        zip_file_t* f = zip_fopen_index(Archive, static_cast<zip_uint64_t>(index), 0);
-        if (!f) {
-            error = QStringLiteral("工作簿的内容已损坏或已加密");
-            return std::nullopt;
-        }
-        QByteArray bytes;
-        // The size the archive states, within the limits, so that a large
-        // part is not copied over and over as it grows.
-        zip_stat_t stat;
-        zip_stat_init(&stat);
-        if (zip_stat_index(Archive, static_cast<zip_uint64_t>(index), 0, &stat) == 0 && (stat.valid & ZIP_STAT_SIZE))
-            bytes.reserve(qsizetype(std::min<qint64>({qint64(stat.size), Limits.PartBytes, Limits.TotalBytes - Total})));
-        char chunk[65536];
-        bool ok = true;
-        for (;;) {
-            const zip_int64_t n = zip_fread(f, chunk, sizeof chunk);
-            if (n < 0) {
-                error = QStringLiteral("工作簿的内容已损坏");
-                ok = false;
-                break;
-            }
-            if (n == 0)
-                break;
-            if (bytes.size() + n > Limits.PartBytes || Total + n > Limits.TotalBytes) {
-                error = QStringLiteral("工作簿过大，超过了读取的限度");
-                ok = false;
-                break;
-            }
-            bytes.append(chunk, static_cast<qsizetype>(n));
-            Total += n;
-        }
-        zip_fclose(f);
-        if (!ok)
-            return std::nullopt;
-        return bytes;
-    }
+    // The part's bytes as they unpack, for a parser to read; nothing when it
+    // is missing (missing = true) or cannot be opened (error set). The stream
+    // must not outlive the reader.
+    std::unique_ptr<PartStream> Stream(const QString& name, bool& missing, QString& error);
+    // The part's bytes whole; nothing when it is missing (missing = true),
+    // damaged or over a limit (error set).
+    std::optional<QByteArray> Read(const QString& name, bool& missing, QString& error);
 
 private:
-    zip_int64_t Locate(const QString& name) const
-    {
-        if (name.isEmpty())
-            return -1;
-        return zip_name_locate(Archive, name.toUtf8().constData(), ZIP_FL_NOCASE | ZIP_FL_ENC_GUESS);
-    }
+    friend class PartStream;
+    bool Opened(int code, QString& error);
+    zip_int64_t Locate(const QString& name) const;
 
     const WorkbookLimits& Limits;
     zip_t* Archive = nullptr;
-    qint64 Total = 0;
+    qint64 Total = 0;  // bytes unpacked from every part so far
+};
+
+// Reads fail once the part is damaged or passes a limit; Failure() then
+// says which, and a parser reading it sees its input end there.
+class WorkbookZip::PartStream : public QIODevice {
+public:
+    PartStream(ZipReader& owner, zip_file_t* file, qint64 statedSize);
+    ~PartStream() override;
+    bool isSequential() const override { return true; }
+    // The size the archive states for the part, within the limits; -1 when
+    // it states none.
+    qint64 StatedSize() const { return Stated; }
+    // Empty while every byte read was sound and within the limits.
+    const QString& Failure() const { return Error; }
+
+protected:
+    qint64 readData(char* data, qint64 most) override;
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    ZipReader& Owner;
+    zip_file_t* File;
+    qint64 Stated;
+    qint64 Bytes = 0;
+    QString Error;
 };

@@ -84,26 +84,26 @@ bool TWorkbook::OpenXls(const QString& path)
     QString name;
     if (!in.Text(name))
         return Fail(QStringLiteral("无法读取.xls工作簿"));
-    std::vector<TCell> cells;
+    qint64 count = 0;
+    QString text;
     for (;;) {
         quint32 row = 0, column = 0;
         if (!in.U32(row))
             return Fail(QStringLiteral("无法读取.xls工作簿"));
         if (row == 0)
             break;
-        TCell cell;
         quint32 kind = 0;
-        if (!in.U32(column) || !in.U32(kind) || !in.Text(cell.Text) || row > 1048576 || column == 0
-            || column > 16384 || !xlsReaderKind(kind))
+        if (!in.U32(column) || !in.U32(kind) || !in.Text(text) || row > quint32(MostRows) || column == 0
+            || column > quint32(MostColumns) || !xlsReaderKind(kind))
             return Fail(QStringLiteral("无法读取.xls工作簿"));
-        cell.Kind = TCellKind(kind);
-        if (qint64(cells.size()) >= Limits.MostCells)
+        if (count++ >= Limits.MostCells)
             return Fail(QStringLiteral("工作表的单元格过多，超过了读取的限度"));
-        cell.Row = int(row);
-        cell.Column = int(column);
-        cells.push_back(std::move(cell));
+        TTextPlace place;
+        if (!AddText(text, place))
+            return Fail(QStringLiteral("工作簿过大，超过了读取的限度"));
+        AddCell(int(row), int(column), place, TCellKind(kind));
     }
-    SetCells(std::move(cells));
+    FinishCells();
     Sheet = name;
     Format = TFormat::Xls;
     return true;

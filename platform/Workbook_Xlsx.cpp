@@ -9,13 +9,6 @@
 #include <cstring>
 #include <optional>
 
-namespace {
-
-constexpr int kMostRows = 1048576;
-constexpr int kMostColumns = 16384;
-
-}  // namespace
-
 // "AB12" into row 12 and column 28; false for anything else.
 bool WorkbookZip::ParseCellReference(QStringView ref, int& row, int& column)
 {
@@ -23,7 +16,7 @@ bool WorkbookZip::ParseCellReference(QStringView ref, int& row, int& column)
     long long col = 0;
     while (i < ref.size() && ref[i].isLetter() && ref[i].unicode() < 128) {
         col = col * 26 + (ref[i].toUpper().unicode() - 'A' + 1);
-        if (col > kMostColumns)
+        if (col > TWorkbook::MostColumns)
             return false;
         ++i;
     }
@@ -34,7 +27,7 @@ bool WorkbookZip::ParseCellReference(QStringView ref, int& row, int& column)
         if (!ref[i].isDigit() || ref[i].unicode() >= 128)
             return false;
         r = r * 10 + (ref[i].unicode() - '0');
-        if (r > kMostRows)
+        if (r > TWorkbook::MostRows)
             return false;
     }
     if (r < 1)
@@ -125,30 +118,52 @@ bool typeEnds(const QString& type, const char* tail)
     return type.endsWith(QLatin1Char('/') + QLatin1String(tail));
 }
 
-// Walks every element; f(xml) is called at each start element.
+// Walks every element of the part; f(xml) is called at each start element.
 template <typename F>
-bool walk(const QByteArray& bytes, F f)
+void walk(QXmlStreamReader& xml, F f)
 {
-    QXmlStreamReader xml(bytes);
     while (!xml.atEnd()) {
         xml.readNext();
-        if (xml.isStartElement() && !f(xml))
-            return false;
+        if (xml.isStartElement())
+            f(xml);
     }
-    return !xml.hasError();
 }
 
-bool readRelations(const QByteArray& bytes, std::vector<Relation>& out)
+void readRelations(QXmlStreamReader& xml, std::vector<Relation>& out)
 {
-    return walk(bytes, [&](QXmlStreamReader& xml) {
+    walk(xml, [&](QXmlStreamReader& xml) {
         if (xml.name() == QLatin1String("Relationship")) {
             const auto a = xml.attributes();
             if (a.value(QLatin1String("TargetMode")) != QLatin1String("External"))
                 out.push_back({a.value(QLatin1String("Id")).toString(), a.value(QLatin1String("Type")).toString(),
                                a.value(QLatin1String("Target")).toString()});
         }
-        return true;
     });
+}
+
+enum class TPartRead { Read, Missing, Failed };
+
+// One part parsed as it unpacks, never whole in memory; parse(xml) returns a
+// failure of its own or nothing. The unpacking's failure comes first: a part
+// cut at a limit reads as broken XML too.
+template <typename F>
+TPartRead readPart(WorkbookZip::ZipReader& zip, const QString& name, QString& failure, F parse)
+{
+    bool missing = false;
+    const auto stream = zip.Stream(name, missing, failure);
+    if (!stream)
+        return missing ? TPartRead::Missing : TPartRead::Failed;
+    QXmlStreamReader xml(stream.get());
+    const QString own = parse(xml);
+    if (!stream->Failure().isEmpty())
+        failure = stream->Failure();
+    else if (!own.isEmpty())
+        failure = own;
+    else if (xml.hasError())
+        failure = QStringLiteral("工作簿的内容已损坏");
+    else
+        return TPartRead::Read;
+    return TPartRead::Failed;
 }
 
 // The text of a string item (<si> or <is>) whose start tag was just read:
@@ -219,53 +234,54 @@ bool TWorkbook::OpenXlsxBytes(const QByteArray& bytes)
 
 bool TWorkbook::ReadXlsx(WorkbookZip::ZipReader& zip)
 {
-    QString error;
-    const QString damaged = QStringLiteral("工作簿的内容已损坏");
-    bool missing = false;
+    QString failure;
+    const QString tooLarge = QStringLiteral("工作簿过大，超过了读取的限度");
+    const QString tooManyCells = QStringLiteral("工作表的单元格过多，超过了读取的限度");
 
     // The workbook part, from the package relations, or where it usually is.
     QString workbookPart;
-    if (auto rels = zip.Read(QStringLiteral("_rels/.rels"), missing, error)) {
+    {
         std::vector<Relation> list;
-        if (!readRelations(*rels, list))
-            return Fail(damaged);
+        const TPartRead read = readPart(zip, QStringLiteral("_rels/.rels"), failure, [&](QXmlStreamReader& xml) {
+            readRelations(xml, list);
+            return QString();
+        });
+        if (read == TPartRead::Failed)
+            return Fail(failure);
         for (const Relation& r : list)
             if (typeEnds(r.Type, "officeDocument") && workbookPart.isEmpty())
                 workbookPart = resolveTarget(QString(), r.Target);
-    } else if (!missing) {
-        return Fail(error);
     }
     if (workbookPart.isEmpty())
         workbookPart = QStringLiteral("xl/workbook.xml");
 
-    const auto workbook = zip.Read(workbookPart, missing, error);
-    if (!workbook)
-        return Fail(missing ? QStringLiteral("不是Excel工作簿") : error);
     struct SheetEntry {
         QString Name, RelId;
     };
     std::vector<SheetEntry> sheets;
     int activeTab = 0;
     bool date1904 = false;
-    const bool workbookRead = walk(*workbook, [&](QXmlStreamReader& xml) {
-        const auto a = xml.attributes();
-        if (xml.name() == QLatin1String("sheet")) {
-            QString relId;
-            for (const auto& attr : a)
-                if (attr.name() == QLatin1String("id") && !attr.prefix().isEmpty())
-                    relId = attr.value().toString();
-            sheets.push_back({a.value(QLatin1String("name")).toString(), relId});
-        } else if (xml.name() == QLatin1String("workbookView")) {
-            if (a.hasAttribute(QLatin1String("activeTab")))
-                activeTab = a.value(QLatin1String("activeTab")).toInt();
-        } else if (xml.name() == QLatin1String("workbookPr")) {
-            const QStringView v = a.value(QLatin1String("date1904"));
-            date1904 = v == QLatin1String("1") || v == QLatin1String("true");
-        }
-        return true;
+    const TPartRead workbookRead = readPart(zip, workbookPart, failure, [&](QXmlStreamReader& xml) {
+        walk(xml, [&](QXmlStreamReader& xml) {
+            const auto a = xml.attributes();
+            if (xml.name() == QLatin1String("sheet")) {
+                QString relId;
+                for (const auto& attr : a)
+                    if (attr.name() == QLatin1String("id") && !attr.prefix().isEmpty())
+                        relId = attr.value().toString();
+                sheets.push_back({a.value(QLatin1String("name")).toString(), relId});
+            } else if (xml.name() == QLatin1String("workbookView")) {
+                if (a.hasAttribute(QLatin1String("activeTab")))
+                    activeTab = a.value(QLatin1String("activeTab")).toInt();
+            } else if (xml.name() == QLatin1String("workbookPr")) {
+                const QStringView v = a.value(QLatin1String("date1904"));
+                date1904 = v == QLatin1String("1") || v == QLatin1String("true");
+            }
+        });
+        return QString();
     });
-    if (!workbookRead)
-        return Fail(damaged);
+    if (workbookRead != TPartRead::Read)
+        return Fail(workbookRead == TPartRead::Missing ? QStringLiteral("不是Excel工作簿") : failure);
     if (sheets.empty())
         return Fail(QStringLiteral("工作簿中没有工作表"));
     if (activeTab < 0 || activeTab >= static_cast<int>(sheets.size()))
@@ -273,12 +289,11 @@ bool TWorkbook::ReadXlsx(WorkbookZip::ZipReader& zip)
 
     std::vector<Relation> relations;
     const QString workbookFolder = folderOf(workbookPart);
-    if (auto rels = zip.Read(relsPathOf(workbookPart), missing, error)) {
-        if (!readRelations(*rels, relations))
-            return Fail(damaged);
-    } else if (!missing) {
-        return Fail(error);
-    }
+    if (readPart(zip, relsPathOf(workbookPart), failure, [&](QXmlStreamReader& xml) {
+            readRelations(xml, relations);
+            return QString();
+        }) == TPartRead::Failed)
+        return Fail(failure);
     QString sheetPart, stringsPart, stylesPart;
     for (const Relation& r : relations) {
         if (r.Id == sheets[activeTab].RelId && !sheets[activeTab].RelId.isEmpty())
@@ -291,64 +306,58 @@ bool TWorkbook::ReadXlsx(WorkbookZip::ZipReader& zip)
     if (sheetPart.isEmpty())
         return Fail(QStringLiteral("找不到当前工作表"));
 
-    // Shared strings.
-    std::vector<QString> strings;
-    if (auto bytes = zip.Read(stringsPart, missing, error)) {
-        QXmlStreamReader xml(*bytes);
-        while (!xml.atEnd()) {
-            xml.readNext();
-            if (xml.isStartElement() && xml.name() == QLatin1String("si"))
-                strings.push_back(readStringItem(xml));
-        }
-        if (xml.hasError())
-            return Fail(damaged);
-    } else if (!missing) {
-        return Fail(error);
-    }
+    // Shared strings: each kept once in the store, for every cell that shows it.
+    std::vector<TTextPlace> strings;
+    if (readPart(zip, stringsPart, failure, [&](QXmlStreamReader& xml) {
+            while (!xml.atEnd()) {
+                xml.readNext();
+                if (xml.isStartElement() && xml.name() == QLatin1String("si")) {
+                    TTextPlace place;
+                    if (!AddText(readStringItem(xml), place))
+                        return tooLarge;
+                    strings.push_back(place);
+                }
+            }
+            return QString();
+        }) == TPartRead::Failed)
+        return Fail(failure);
 
     // Styles: the kind of each cell format.
     std::vector<int> styleKinds;
-    if (auto bytes = zip.Read(stylesPart, missing, error)) {
-        std::vector<std::pair<int, QString>> codes;
-        bool inCellXfs = false;
-        QXmlStreamReader xml(*bytes);
-        while (!xml.atEnd()) {
-            xml.readNext();
-            if (xml.isStartElement()) {
-                const auto a = xml.attributes();
-                if (xml.name() == QLatin1String("numFmt")) {
-                    codes.emplace_back(a.value(QLatin1String("numFmtId")).toInt(),
-                                       a.value(QLatin1String("formatCode")).toString());
-                } else if (xml.name() == QLatin1String("cellXfs")) {
-                    inCellXfs = true;
-                } else if (inCellXfs && xml.name() == QLatin1String("xf")) {
-                    const int id = a.value(QLatin1String("numFmtId")).toInt();
-                    QString code;
-                    for (const auto& c : codes)
-                        if (c.first == id)
-                            code = c.second;
-                    bool hasDate = false, hasTime = false;
-                    FormatKind(id, code, hasDate, hasTime);
-                    styleKinds.push_back(kindOf(hasDate, hasTime));
+    if (readPart(zip, stylesPart, failure, [&](QXmlStreamReader& xml) {
+            std::vector<std::pair<int, QString>> codes;
+            bool inCellXfs = false;
+            while (!xml.atEnd()) {
+                xml.readNext();
+                if (xml.isStartElement()) {
+                    const auto a = xml.attributes();
+                    if (xml.name() == QLatin1String("numFmt")) {
+                        codes.emplace_back(a.value(QLatin1String("numFmtId")).toInt(),
+                                           a.value(QLatin1String("formatCode")).toString());
+                    } else if (xml.name() == QLatin1String("cellXfs")) {
+                        inCellXfs = true;
+                    } else if (inCellXfs && xml.name() == QLatin1String("xf")) {
+                        const int id = a.value(QLatin1String("numFmtId")).toInt();
+                        QString code;
+                        for (const auto& c : codes)
+                            if (c.first == id)
+                                code = c.second;
+                        bool hasDate = false, hasTime = false;
+                        FormatKind(id, code, hasDate, hasTime);
+                        styleKinds.push_back(kindOf(hasDate, hasTime));
+                    }
+                } else if (xml.isEndElement() && xml.name() == QLatin1String("cellXfs")) {
+                    inCellXfs = false;
                 }
-            } else if (xml.isEndElement() && xml.name() == QLatin1String("cellXfs")) {
-                inCellXfs = false;
             }
-        }
-        if (xml.hasError())
-            return Fail(damaged);
-    } else if (!missing) {
-        return Fail(error);
-    }
+            return QString();
+        }) == TPartRead::Failed)
+        return Fail(failure);
 
-    // The sheet.
-    const auto sheetBytes = zip.Read(sheetPart, missing, error);
-    if (!sheetBytes)
-        return Fail(missing ? QStringLiteral("找不到当前工作表") : error);
-    std::vector<TCell> cells;
+    // The sheet, its cells into the store as they are read.
     std::vector<TCellRange> merged;
-    {
-        QXmlStreamReader xml(*sheetBytes);
+    const TPartRead sheetRead = readPart(zip, sheetPart, failure, [&](QXmlStreamReader& xml) -> QString {
+        const QString damaged = QStringLiteral("工作簿的内容已损坏");
         int row = 0;
         int column = 0;
         while (!xml.atEnd()) {
@@ -359,7 +368,7 @@ bool TWorkbook::ReadXlsx(WorkbookZip::ZipReader& zip)
                 const QStringView r = xml.attributes().value(QLatin1String("r"));
                 bool ok = false;
                 const int n = r.toInt(&ok);
-                row = ok && n >= 1 && n <= kMostRows ? n : row + 1;
+                row = ok && n >= 1 && n <= MostRows ? n : row + 1;
                 column = 0;
                 continue;
             }
@@ -367,7 +376,7 @@ bool TWorkbook::ReadXlsx(WorkbookZip::ZipReader& zip)
                 TCellRange range;
                 if (WorkbookZip::ParseCellRange(xml.attributes().value(QLatin1String("ref")), range)) {
                     if (static_cast<qint64>(merged.size()) >= Limits.MostCells)
-                        return Fail(QStringLiteral("工作表的单元格过多，超过了读取的限度"));
+                        return tooManyCells;
                     merged.push_back(range);
                 }
                 continue;
@@ -377,9 +386,9 @@ bool TWorkbook::ReadXlsx(WorkbookZip::ZipReader& zip)
             const auto a = xml.attributes();
             int cellRow = row, cellColumn = column + 1;
             if (a.hasAttribute(QLatin1String("r")) && !WorkbookZip::ParseCellReference(a.value(QLatin1String("r")), cellRow, cellColumn))
-                return Fail(damaged);
-            if (cellRow < 1 || cellColumn > kMostColumns || cellRow > kMostRows)
-                return Fail(damaged);
+                return damaged;
+            if (cellRow < 1 || cellColumn > MostColumns || cellRow > MostRows)
+                return damaged;
             row = cellRow;
             column = cellColumn;
             const QString type = a.value(QLatin1String("t")).toString();
@@ -411,6 +420,7 @@ bool TWorkbook::ReadXlsx(WorkbookZip::ZipReader& zip)
             if (xml.hasError())
                 break;
             QString text;
+            std::optional<TTextPlace> shared;  // a shared string: its text is in the store already
             TCellKind kind = TCellKind::Empty;
             if (hasFormula && !hasValue && !hasInline) {
                 // A formula the writing program did not calculate: only a
@@ -420,8 +430,8 @@ bool TWorkbook::ReadXlsx(WorkbookZip::ZipReader& zip)
                 bool ok = false;
                 const qulonglong i = value.trimmed().toULongLong(&ok);
                 if (!ok || i >= strings.size())
-                    return Fail(damaged);
-                text = strings[i];
+                    return damaged;
+                shared = strings[i];
                 kind = TCellKind::Text;
             } else if (type == QLatin1String("inlineStr")) {
                 text = hasInline ? inlineText : decodeEscapes(value);
@@ -461,16 +471,22 @@ bool TWorkbook::ReadXlsx(WorkbookZip::ZipReader& zip)
                     }
                 }
             }
-            if (text.isEmpty() && kind != TCellKind::NoValue)
+            if ((shared ? shared->Length == 0 : text.isEmpty()) && kind != TCellKind::NoValue)
                 continue;
-            if (static_cast<qint64>(cells.size()) >= Limits.MostCells)
-                return Fail(QStringLiteral("工作表的单元格过多，超过了读取的限度"));
-            cells.push_back({cellRow, cellColumn, std::move(text), kind});
+            if (static_cast<qint64>(Cells.size()) >= Limits.MostCells)
+                return tooManyCells;
+            TTextPlace place;
+            if (shared)
+                place = *shared;
+            else if (!AddText(text, place))
+                return tooLarge;
+            AddCell(cellRow, cellColumn, place, kind);
         }
-        if (xml.hasError())
-            return Fail(damaged);
-    }
-    SetCells(std::move(cells));
+        return QString();
+    });
+    if (sheetRead != TPartRead::Read)
+        return Fail(sheetRead == TPartRead::Missing ? QStringLiteral("找不到当前工作表") : failure);
+    FinishCells();
     Merged = std::move(merged);
     Sheet = sheets[activeTab].Name;
     SheetPartName = sheetPart;

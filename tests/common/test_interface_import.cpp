@@ -229,6 +229,42 @@ TEST_F(ImportTest, TheFirstRowWithoutValuesEndsTheDataAndTheCallerIsTold)
     EXPECT_TRUE(client.ImportValuesBelow());
 }
 
+// Rows that leave other cells empty name other keys: each row keeps its own
+// keys and values, however many shapes the sheet holds and in whatever order.
+TEST_F(ImportTest, RowsOfEveryShapeKeepTheirOwnKeysAndValues)
+{
+    constexpr int kColumns = 7;
+    XlsxMaker book(path("shapes.xlsx"));
+    book.Row(1, {"甲", "乙", "丙", "丁", "戊", "己", "庚"});
+    // 127 shapes, then the first ones again.
+    std::vector<int> shapes;
+    for (int s = 1; s < (1 << kColumns); ++s)
+        shapes.push_back(s);
+    for (int s = 1; s <= 12; ++s)
+        shapes.push_back(s);
+    std::string expected = "[";
+    for (std::size_t i = 0; i < shapes.size(); ++i) {
+        const int row = int(i) + 2;
+        expected += (i ? ",{" : "{") + std::string(R"("rowno":")") + std::to_string(row) + '"';
+        for (int c = 1; c <= kColumns; ++c) {
+            if (!(shapes[i] >> (c - 1) & 1))
+                continue;
+            const QString value = QStringLiteral("值%1-%2").arg(row).arg(c);
+            book.Text(row, c, value);
+            expected += ",\"k" + std::to_string(c) + "\":\"" + value.toStdString() + '"';
+        }
+        expected += '}';
+    }
+    expected += ']';
+    ASSERT_TRUE(book.Close());
+    ASSERT_EQ(client.ImportExcelTable(path("shapes.xlsx"), QStringLiteral("甲;乙;丙;丁;戊;己;庚"),
+                                      QStringLiteral("k1;k2;k3;k4;k5;k6;k7")),
+              0)
+        << client.LastErrorText().toStdString();
+    EXPECT_EQ(client.CursorCount(), int(shapes.size()));
+    EXPECT_EQ(rowsJson(), expected);
+}
+
 TEST_F(ImportTest, RequiredValues)
 {
     XlsxMaker book(path("required.xlsx"));

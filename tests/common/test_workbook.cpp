@@ -14,12 +14,22 @@
 #include <sys/resource.h>
 
 #include <cmath>
+#include <tuple>
+#include <vector>
 
 namespace {
 
 QString fixture(const char* name)
 {
     return SourcePath(QStringLiteral("tests/fixtures/") + QString::fromUtf8(name));
+}
+
+// A sheet part around the given rows.
+QByteArray sheetPart(const QByteArray& rows)
+{
+    return R"(<?xml version="1.0" encoding="UTF-8"?>)"
+           R"(<worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><sheetData>)"
+           + rows + "</sheetData></worksheet>";
 }
 
 struct NumberCase {
@@ -140,15 +150,12 @@ TEST_F(WorkbookTest, ErrorValuesInlineStringsAndEscapesReadByTheirRule)
     XlsxMaker maker(path("errors.xlsx"));
     maker.Text(1, 1, QStringLiteral("x"));
     ASSERT_TRUE(maker.Close());
-    const QByteArray sheet =
-        R"(<?xml version="1.0" encoding="UTF-8"?>)"
-        R"(<worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><sheetData>)"
+    const QByteArray sheet = sheetPart(
         R"(<row r="1"><c r="A1" t="e"><v>#DIV/0!</v></c><c r="B1" t="e"><v>#N/A</v></c><c t="e"><v>#BOGUS</v></c></row>)"
         R"(<row r="2"><c r="A2" t="inlineStr"><is><t>行内</t></is></c>)"
         R"(<c r="B2" t="inlineStr"><is><r><t>富</t></r><r><t>文本</t></r><rPh><t>フリガナ</t></rPh></is></c>)"
         R"(<c r="C2" t="inlineStr"><is><t>甲_x000D__x000A_乙</t></is></c></row>)"
-        R"(<row><c t="n"><v>7</v></c></row>)"
-        R"(</sheetData></worksheet>)";
+        R"(<row><c t="n"><v>7</v></c></row>)");
     ASSERT_TRUE(WriteZipEntry(path("errors.xlsx"), "xl/worksheets/sheet1.xml", sheet));
 
     ASSERT_TRUE(book.Open(path("errors.xlsx"))) << book.ErrorText().toStdString();
@@ -159,6 +166,38 @@ TEST_F(WorkbookTest, ErrorValuesInlineStringsAndEscapesReadByTheirRule)
     EXPECT_EQ(book.CellText(2, 2), "富文本");
     EXPECT_EQ(book.CellText(2, 3), "甲\r\n乙");
     EXPECT_EQ(book.CellText(3, 1), "7");  // a row and a cell without a reference follow the previous ones
+}
+
+// Cells out of order, one position written twice, and shared strings shown
+// by many cells or empty: read as the file says, the later cell winning.
+TEST_F(WorkbookTest, SharedStringsAndCellsInAnyOrder)
+{
+    XlsxMaker maker(path("order.xlsx"));
+    maker.Text(1, 1, QStringLiteral("x"));
+    ASSERT_TRUE(maker.Close());
+    const QByteArray strings =
+        R"(<?xml version="1.0" encoding="UTF-8"?>)"
+        R"(<sst xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main">)"
+        R"(<si><t>同名</t></si><si><t>先写</t></si><si><t></t></si><si><r><t>尾</t></r><r><t>部</t></r></si></sst>)";
+    const QByteArray sheet = sheetPart(
+        R"(<row r="3"><c r="A3" t="s"><v>0</v></c><c r="B3" t="s"><v>2</v></c></row>)"
+        R"(<row r="1"><c r="A1" t="s"><v>1</v></c><c r="B1"><v>5</v></c><c r="A1" t="s"><v>0</v></c></row>)"
+        R"(<row r="2"><c r="C2" t="s"><v>3</v></c><c r="A2" t="s"><v>0</v></c></row>)");
+    ASSERT_TRUE(WriteZipEntry(path("order.xlsx"), "xl/sharedStrings.xml", strings));
+    ASSERT_TRUE(WriteZipEntry(path("order.xlsx"), "xl/worksheets/sheet1.xml", sheet));
+
+    ASSERT_TRUE(book.Open(path("order.xlsx"))) << book.ErrorText().toStdString();
+    std::vector<std::tuple<int, int, QString>> cells;
+    book.ForEachCell([&](const TWorkbook::TCell& c) { cells.emplace_back(c.Row, c.Column, c.Text); });
+    const std::vector<std::tuple<int, int, QString>> expected = {
+        {1, 1, QStringLiteral("同名")}, {1, 2, QStringLiteral("5")}, {2, 1, QStringLiteral("同名")},
+        {2, 3, QStringLiteral("尾部")}, {3, 1, QStringLiteral("同名")}};
+    EXPECT_EQ(cells, expected);
+    EXPECT_EQ(book.CellKind(3, 2), TCellKind::Empty);
+    EXPECT_EQ(book.LastRow(), 3);
+    EXPECT_EQ(book.LastColumn(), 3);
+    EXPECT_TRUE(book.HasValuesBelow(2));
+    EXPECT_FALSE(book.HasValuesBelow(3));
 }
 
 TEST_F(WorkbookTest, ReadsTheSheetTheWorkbookShowsWhenItOpens)
@@ -376,6 +415,39 @@ TEST_F(WorkbookTest, PartsAndCellsOverTheirLimitsFail)
     xls.SetLimits(tiny);
     EXPECT_FALSE(xls.Open(fixture("entries.xls")));
     EXPECT_TRUE(xls.ErrorText().contains(QStringLiteral("限度")));
+}
+
+// The archive's checksum of a part is known only once its last byte is
+// unpacked: a sheet whose bytes fail it fails, though all its rows parsed.
+TEST_F(WorkbookTest, ASheetFailingItsChecksumFails)
+{
+    XlsxMaker maker(path("check.xlsx"));
+    for (int r = 1; r <= 3000; ++r)
+        maker.Number(r, 1, r).Text(r, 2, QStringLiteral("第%1行").arg(r));
+    ASSERT_TRUE(maker.Close());
+    QFile file(path("check.xlsx"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QByteArray bytes = file.readAll();
+    file.close();
+    // The CRC-32 in the part's local header and in the central directory.
+    const QByteArray name("xl/worksheets/sheet1.xml");
+    int patched = 0;
+    for (const auto& [head, nameAt, crcAt] : {std::tuple{QByteArray("PK\x03\x04", 4), 30, 14},
+                                              std::tuple{QByteArray("PK\x01\x02", 4), 46, 16}}) {
+        for (qsizetype at = bytes.indexOf(head); at >= 0; at = bytes.indexOf(head, at + 1)) {
+            if (bytes.mid(at + nameAt, name.size()) == name) {
+                bytes[at + crcAt] = char(bytes[at + crcAt] ^ 0x5A);
+                ++patched;
+            }
+        }
+    }
+    ASSERT_EQ(patched, 2);
+    const QString bad = writeFile("check-bad.xlsx", bytes);
+    EXPECT_FALSE(book.Open(bad));
+    EXPECT_EQ(book.ErrorText(), "工作簿的内容已损坏");
+    EXPECT_EQ(book.LastRow(), 0);
+    ASSERT_TRUE(book.Open(path("check.xlsx"))) << book.ErrorText().toStdString();
+    EXPECT_EQ(book.CellText(3000, 2), "第3000行");
 }
 
 TEST(WorkbookRule, SerialsAndFormatsByTheRule)
