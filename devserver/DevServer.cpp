@@ -221,11 +221,16 @@ public:
     ssize_t read(char* ptr, size_t size) override
     {
         if (aheadAt_ == ahead_.size()) {
+            // A large read goes straight into the caller's memory, without a
+            // wait where bytes are there already: a long body comes in many.
+            if (size >= kReadAhead) {
+                const ssize_t n = receive(ptr, size, MSG_DONTWAIT);
+                if (n >= 0 || (errno != EAGAIN && errno != EWOULDBLOCK))
+                    return n;
+                return is_readable() ? receive(ptr, size) : -1;
+            }
             if (!is_readable())
                 return -1;
-            // A large read goes straight into the caller's memory.
-            if (size >= kReadAhead)
-                return receive(ptr, size);
             ahead_.resize(kReadAhead);
             const ssize_t n = receive(ahead_.data(), ahead_.size());
             ahead_.resize(n > 0 ? static_cast<std::size_t>(n) : 0);
@@ -267,11 +272,11 @@ public:
 private:
     static constexpr std::size_t kReadAhead = 4096;
 
-    ssize_t receive(char* ptr, size_t size)
+    ssize_t receive(char* ptr, size_t size, int flags = 0)
     {
         ssize_t n;
         do {
-            n = ::recv(fd_, ptr, size, 0);
+            n = ::recv(fd_, ptr, size, flags);
         } while (n < 0 && errno == EINTR);
         return n;
     }
