@@ -9,7 +9,8 @@
 // same runs under 256 KiB thresholds, as this benchmark measured before. The stand-in runs
 // in a child process of its own, so that the peak is the client's alone. Beside the page's upload, the same content call of the data module
 // with the Base64 text already made shows how much of the peak is the data
-// module's and the REST client's, and how much the page's own.
+// module's and the REST client's, and how much the page's own; the body
+// built alone, how much of the time passes before anything is sent.
 #include "BenchArgs.h"
 #include "BenchGoal.h"
 #include "ClientAllocator.h"
@@ -133,22 +134,24 @@ struct NoticeRig {
     }
 };
 
-void NoticeUpload(benchmark::State& state)
+// The rounds of one benchmark: `act` timed and its peak taken, then
+// `succeeded` asked; the best time of the rounds and the first one's peak
+// growth are kept under `name`.
+template <typename Act, typename Succeeded>
+void measureRounds(benchmark::State& state, const char* name, int megabytes, Act act, Succeeded succeeded,
+                   const char* failure)
 {
-    NoticeRig rig;
-    const int megabytes = static_cast<int>(state.range(0));
-    const QString path = rig.file(megabytes);
     Figure best{1e18, 0};
     bool first = true;
     for (auto _ : state) {
         const bool peakReset = resetPeak();
         const long before = statusKb("VmRSS");
         const auto start = std::chrono::steady_clock::now();
-        rig.page->DropTarget1DragDrop({path});
+        act();
         const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         const long growth = (peakReset ? statusKb("VmHWM") : 0) - before;
-        if (rig.page->lbFormTitle->text().contains(QStringLiteral("失败"))) {
-            state.SkipWithError("the upload failed");
+        if (!succeeded()) {
+            state.SkipWithError(failure);
             return;
         }
         best.ms = std::min(best.ms, ms);
@@ -159,7 +162,17 @@ void NoticeUpload(benchmark::State& state)
     }
     state.counters["ms"] = best.ms;
     state.counters["peak_growth_mb"] = best.peakGrowthKb / 1024.0;
-    keep("page upload", megabytes, best);
+    keep(name, megabytes, best);
+}
+
+void NoticeUpload(benchmark::State& state)
+{
+    NoticeRig rig;
+    const int megabytes = static_cast<int>(state.range(0));
+    const QString path = rig.file(megabytes);
+    measureRounds(
+        state, "page upload", megabytes, [&] { rig.page->DropTarget1DragDrop({path}); },
+        [&] { return !rig.page->lbFormTitle->text().contains(QStringLiteral("失败")); }, "the upload failed");
 }
 
 // The content call alone, its Base64 text made beforehand.
@@ -175,31 +188,32 @@ void ContentCallAlone(benchmark::State& state)
     request.add("functype", "2");
     request.add("docid", "1");
     request.add("functitle", "uploadnotice");
-    Figure best{1e18, 0};
-    bool first = true;
-    for (auto _ : state) {
-        const bool peakReset = resetPeak();
-        const long before = statusKb("VmRSS");
-        const auto start = std::chrono::steady_clock::now();
-        const bool sent =
-            DM->CallOrgWithUtf8Data(QStringLiteral("Interface_Notice_Function"), QString(), &request, content, true);
-        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-        const long growth = (peakReset ? statusKb("VmHWM") : 0) - before;
-        if (!sent) {
-            state.SkipWithError("the call failed");
-            return;
-        }
-        best.ms = std::min(best.ms, ms);
-        // Later runs reuse what the allocator kept of the first.
-        if (first)
-            best.peakGrowthKb = growth;
-        first = false;
-    }
-    state.counters["ms"] = best.ms;
-    state.counters["peak_growth_mb"] = best.peakGrowthKb / 1024.0;
-    keep("content call alone", megabytes, best);
+    bool sent = false;
+    measureRounds(
+        state, "content call alone", megabytes,
+        [&] {
+            sent = DM->CallOrgWithUtf8Data(QStringLiteral("Interface_Notice_Function"), QString(), &request, content,
+                                           true);
+        },
+        [&] { return sent; }, "the call failed");
 }
 
+// The upload's body alone, built from the file as the page's upload builds
+// it: how much of the upload's time is the client's before it sends.
+void BodyBuiltAlone(benchmark::State& state)
+{
+    NoticeRig rig;
+    const int megabytes = static_cast<int>(state.range(0));
+    const QString path = rig.file(megabytes);
+    bool read = false;
+    measureRounds(
+        state, "upload body built alone", megabytes,
+        [&] {
+            TRequestBody body;
+            read = TDM::AppendFileBase64(path, body);
+        },
+        [&] { return read; }, "the file could not be read");
+}
 
 // The stand-in of the child: the notice titles answered as scripted, the
 // function pass read from a staff row.
@@ -371,7 +385,8 @@ int main(int argc, char** argv)
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     // Forked before any thread or Qt object of this process exists.
     const std::pair<const char*, NoticeBenchmark> benchmarks[] = {{"NoticeUpload", &NoticeUpload},
-                                                                  {"ContentCallAlone", &ContentCallAlone}};
+                                                                  {"ContentCallAlone", &ContentCallAlone},
+                                                                  {"BodyBuiltAlone", &BodyBuiltAlone}};
     for (const bool smallThresholds : {false, true})
         for (const auto& [name, run] : benchmarks)
             for (const int megabytes : {20, 40})

@@ -31,26 +31,22 @@ std::string_view asView(const QByteArray& bytes)
     return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
 }
 
-// {"_parameters":[…]} exactly as the compact writer gives it, built in one
-// buffer sized up front; `writeLast`, where given, writes the last parameter
-// in place: an upload's text is copied once, not into a tree and out again.
-bool envelopeBody(QByteArray& body, const std::vector<std::string_view>& parameters, qsizetype lastSize,
+// {"_parameters":[…]} exactly as the compact writer gives it, built in the
+// body's pieces; `writeLast`, where given, writes the last parameter in
+// place: an upload's text is copied once, not into a tree and out again.
+bool envelopeBody(TRequestBody& body, const std::vector<std::string_view>& parameters,
                   const TInterfaceFunc::BodyWriter* writeLast)
 {
-    std::size_t size = 20 + static_cast<std::size_t>(lastSize);
-    for (const std::string_view parameter : parameters)
-        size += parameter.size() + 3;
     body.clear();
-    body.reserve(static_cast<qsizetype>(size));
     body.append("{\"_parameters\":[");
     for (std::size_t i = 0; i < parameters.size(); ++i) {
         if (i > 0)
-            body.append(',');
-        JsonValue::appendQuotedUtf8(body, parameters[i]);
+            body.push_back(',');
+        body.appendQuotedUtf8(parameters[i]);
     }
     if (writeLast && *writeLast) {
         if (!parameters.empty())
-            body.append(',');
+            body.push_back(',');
         if (!(*writeLast)(body))
             return false;
     }
@@ -198,19 +194,18 @@ const JsonValue* TInterfaceFunc::CallInterfaceUtf8(int serverKind, const QString
                                                    bool wait)
 {
     if (bodyExtra.isEmpty())
-        return CallInterfaceWriting(serverKind, host, port, method, urlExtra, json, 0, BodyWriter(), mode, wait);
-    const BodyWriter quoted = [&bodyExtra](QByteArray& body) {
-        JsonValue::appendQuotedUtf8(body, asView(bodyExtra));
+        return CallInterfaceWriting(serverKind, host, port, method, urlExtra, json, BodyWriter(), mode, wait);
+    const BodyWriter quoted = [&bodyExtra](TRequestBody& body) {
+        body.appendQuotedUtf8(asView(bodyExtra));
         return true;
     };
-    return CallInterfaceWriting(serverKind, host, port, method, urlExtra, json, bodyExtra.size() + 3, quoted, mode,
-                                wait);
+    return CallInterfaceWriting(serverKind, host, port, method, urlExtra, json, quoted, mode, wait);
 }
 
 const JsonValue* TInterfaceFunc::CallInterfaceWriting(int serverKind, const QString& host, const QString& port,
                                                       const QString& method, const QString& urlExtra,
-                                                      const JsonValue* json, qsizetype extraSize,
-                                                      const BodyWriter& writeExtra, int mode, bool wait)
+                                                      const JsonValue* json, const BodyWriter& writeExtra,
+                                                      int mode, bool wait)
 {
     // A call started from the event loop of a running call would reset the
     // rows and the reply that the first caller is about to read.
@@ -270,7 +265,7 @@ const JsonValue* TInterfaceFunc::CallInterfaceWriting(int serverKind, const QStr
     if (!suffix.isEmpty())
         url += QLatin1Char('/') + suffix;
 
-    QByteArray body;
+    TRequestBody body;
     QByteArray contentType;
     bool keyMissing = false;
     bool writerFailed = false;
@@ -297,18 +292,18 @@ const JsonValue* TInterfaceFunc::CallInterfaceWriting(int serverKind, const QStr
                 LastSignature = signature;
                 const QByteArray payloadUtf8 = payload.toUtf8();
                 const QByteArray signatureUtf8 = signature.toUtf8();
-                if (!envelopeBody(body, {asView(payloadUtf8), asView(signatureUtf8)}, extraSize, &writeExtra))
+                if (!envelopeBody(body, {asView(payloadUtf8), asView(signatureUtf8)}, &writeExtra))
                     writerFailed = true;
                 contentType = "text/plain";
             }
         }
     } else if (writeExtra && serverKind <= 2) {
-        if (!envelopeBody(body, {}, extraSize, &writeExtra))
+        if (!envelopeBody(body, {}, &writeExtra))
             writerFailed = true;
         contentType = "text/plain";
     }
     if (writerFailed) {
-        body = QByteArray();
+        body.clear();
         SetLastCallError(InterfaceCode::InvalidData, QStringLiteral("上传内容无法读取！"));
     }
 
@@ -417,7 +412,7 @@ QString TInterfaceFunc::TransportErrorText(int fault)
     return QStringLiteral("网络错误！");
 }
 
-QByteArray TInterfaceFunc::Transfer(const QString& url, const QString& httpMethod, const QByteArray& body,
+QByteArray TInterfaceFunc::Transfer(const QString& url, const QString& httpMethod, const TRequestBody& body,
                                     const QByteArray& contentType, bool& failed, QString& failure,
                                     const QSslConfiguration* ssl)
 {
@@ -429,13 +424,19 @@ QByteArray TInterfaceFunc::Transfer(const QString& url, const QString& httpMetho
     if (!contentType.isEmpty())
         request.setHeader(QNetworkRequest::ContentTypeHeader, contentType);
 
+    // A body of several pieces goes out through a device over them; the
+    // bytes on the wire are the same as from one array.
     QNetworkReply* reply = nullptr;
+    QIODevice* pieces = body.pieces().size() > 1 ? body.openDevice() : nullptr;
+    const QByteArray whole = pieces ? QByteArray() : body.toByteArray();
     if (httpMethod == QLatin1String("POST"))
-        reply = Client->post(request, body);
+        reply = pieces ? Client->post(request, pieces) : Client->post(request, whole);
     else if (body.isEmpty())
         reply = Client->get(request);
     else
-        reply = Client->sendCustomRequest(request, "GET", body);
+        reply = pieces ? Client->sendCustomRequest(request, "GET", pieces) : Client->sendCustomRequest(request, "GET", whole);
+    if (pieces)
+        pieces->setParent(reply);
 
     // The time-out bounds the whole transfer: Qt's own transfer time-out
     // restarts with every byte, so a peer that drips would hold the call.

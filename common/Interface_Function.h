@@ -5,6 +5,7 @@
 // with their cursor and readers, and SQL over REST.
 
 #include "Json.h"
+#include "RequestBody.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -140,13 +141,13 @@ public:
                                        const QString& method, const QString& urlExtra, const JsonValue* json,
                                        const QByteArray& bodyExtraUtf8, int mode, bool wait);
     // The same with the extra text written by `writeExtra` straight into the
-    // body, as a whole JSON string token of about `extraSize` bytes: a file's
-    // Base64 is made once, in the buffer that is sent. A writer that fails
-    // ends the call before anything is sent.
-    using BodyWriter = std::function<bool(QByteArray& body)>;
+    // body, as a whole JSON string token: a file's Base64 is made once, in
+    // the pieces that are sent. A writer that fails ends the call before
+    // anything is sent.
+    using BodyWriter = std::function<bool(TRequestBody& body)>;
     const JsonValue* CallInterfaceWriting(int serverKind, const QString& host, const QString& port,
                                           const QString& method, const QString& urlExtra, const JsonValue* json,
-                                          qsizetype extraSize, const BodyWriter& writeExtra, int mode, bool wait);
+                                          const BodyWriter& writeExtra, int mode, bool wait);
     int CallResultInterface(const QString& host, const QString& port, const QString& method,
                             const QString& urlExtra, const JsonValue* json, const QString& bodyExtra,
                             bool wait);
@@ -320,7 +321,7 @@ private:
     // Decodes Data by RetArray into OwnedRows; false when Data is malformed.
     bool DecodeData(const JsonValue& reply, bool useOpenKey);
     // ssl: this one request's TLS settings in place of the default ones.
-    QByteArray Transfer(const QString& url, const QString& httpMethod, const QByteArray& body,
+    QByteArray Transfer(const QString& url, const QString& httpMethod, const TRequestBody& body,
                         const QByteArray& contentType, bool& failed, QString& failure,
                         const QSslConfiguration* ssl = nullptr);
     // One face-service request; false after a transport failure.

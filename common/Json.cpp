@@ -1461,6 +1461,22 @@ void JsonValue::appendQuotedUtf8(std::string& out, std::string_view utf8)
     appendQuoted(out, utf8);
 }
 
+void JsonValue::appendQuotedUtf8(const std::function<void(const char*, std::size_t)>& sink, std::string_view utf8)
+{
+    // What appendQuoted writes into, passed on to the sink.
+    struct SinkOut {
+        const std::function<void(const char*, std::size_t)>& sink;
+        void push_back(char c) { sink(&c, 1); }
+        void append(const char* data, std::size_t n)
+        {
+            if (n > 0)
+                sink(data, n);
+        }
+        std::size_t size() const { return 0; }
+    } out{sink};
+    appendQuoted(out, utf8);
+}
+
 std::string JsonValue::toJson() const
 {
     std::string out;

@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <new>
 #include <optional>
@@ -222,6 +223,8 @@ public:
     // text goes straight into a request body without a tree around it.
     static void appendQuotedUtf8(QByteArray& out, std::string_view utf8);
     static void appendQuotedUtf8(std::string& out, std::string_view utf8);
+    // The same, handed to `sink` in runs, for a body kept in pieces.
+    static void appendQuotedUtf8(const std::function<void(const char*, std::size_t)>& sink, std::string_view utf8);
     QString toQJson() const;
 
     // Strict RFC 8259 parser: whole input must be one value (blanks around it

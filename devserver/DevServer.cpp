@@ -221,11 +221,16 @@ public:
     ssize_t read(char* ptr, size_t size) override
     {
         if (aheadAt_ == ahead_.size()) {
+            // A large read goes straight into the caller's memory, without a
+            // wait where bytes are there already: a long body comes in many.
+            if (size >= kReadAhead) {
+                const ssize_t n = receive(ptr, size, MSG_DONTWAIT);
+                if (n >= 0 || (errno != EAGAIN && errno != EWOULDBLOCK))
+                    return n;
+                return is_readable() ? receive(ptr, size) : -1;
+            }
             if (!is_readable())
                 return -1;
-            // A large read goes straight into the caller's memory.
-            if (size >= kReadAhead)
-                return receive(ptr, size);
             ahead_.resize(kReadAhead);
             const ssize_t n = receive(ahead_.data(), ahead_.size());
             ahead_.resize(n > 0 ? static_cast<std::size_t>(n) : 0);
@@ -267,11 +272,11 @@ public:
 private:
     static constexpr std::size_t kReadAhead = 4096;
 
-    ssize_t receive(char* ptr, size_t size)
+    ssize_t receive(char* ptr, size_t size, int flags = 0)
     {
         ssize_t n;
         do {
-            n = ::recv(fd_, ptr, size, 0);
+            n = ::recv(fd_, ptr, size, flags);
         } while (n < 0 && errno == EINTR);
         return n;
     }
@@ -341,25 +346,72 @@ void dropConnection()
         ::shutdown(currentConnection->fd(), SHUT_RDWR);
 }
 
-// httplib reads no body for GET; a GET that carries one gets it read here.
-void readGetBody(const httplib::Request& req, std::string& body)
+// A body of announced length, read straight into its final string: an
+// upload of tens of megabytes is received once, not grown by httplib's
+// appends of 4 KiB. Each piece is zero-filled only just before it is read
+// into. False when the connection ends first; the bytes that came are kept.
+bool readAnnouncedBody(ConnectionStream& stream, std::size_t length, std::string& body)
 {
-    if (!currentConnection || req.method != "GET" || !body.empty())
-        return;
-    const std::string length = req.get_header_value("Content-Length");
-    char* end = nullptr;
-    const unsigned long long n = std::strtoull(length.c_str(), &end, 10);
-    if (length.empty() || *end || n == 0 || n > (64u << 20))
-        return;
-    body.resize(n);
+    constexpr std::size_t kPiece = 1u << 20;
+    // A length no request comes near is not taken on trust.
+    body.reserve(std::min<std::size_t>(length, std::size_t(1) << 30));
     std::size_t got = 0;
-    while (got < n) {
-        const ssize_t r = currentConnection->read(body.data() + got, n - got);
-        if (r <= 0)
+    while (got < length) {
+        if (body.size() == got)
+            body.resize(std::min(length, got + kPiece));
+        const ssize_t n = stream.read(body.data() + got, body.size() - got);
+        if (n <= 0)
             break;
-        got += static_cast<std::size_t>(r);
+        got += static_cast<std::size_t>(n);
     }
     body.resize(got);
+    return got == length;
+}
+
+// The Content-Length as a plain number; nullopt where there is none.
+std::optional<std::size_t> announcedLength(const httplib::Request& req)
+{
+    if (!req.has_header("Content-Length"))
+        return std::nullopt;
+    const std::string length = req.get_header_value("Content-Length");
+    char* end = nullptr;
+    errno = 0;
+    const unsigned long long n = std::strtoull(length.c_str(), &end, 10);
+    if (length.empty() || length[0] < '0' || length[0] > '9' || *end || errno == ERANGE)
+        return std::nullopt;
+    return static_cast<std::size_t>(n);
+}
+
+// httplib reads no body for GET; a GET that carries one gets it read here,
+// up to 64 MiB, whatever came of it kept.
+void readGetBody(const httplib::Request& req, std::string& body)
+{
+    const auto length = announcedLength(req);
+    if (!currentConnection || !length || *length == 0 || *length > (64u << 20))
+        return;
+    readAnnouncedBody(*currentConnection, *length, body);
+}
+
+// A POST's body; false, with httplib's status for it, where it cannot be read
+// whole. Bodies of another shape than a plain length go through httplib's
+// own reader, which knows them.
+bool readPostBody(const httplib::Request& req, httplib::Response& res, const httplib::ContentReader& reader,
+                  std::string& body)
+{
+    // Chunked or compressed bodies are httplib's to undo.
+    const auto length = req.has_header("Transfer-Encoding") || req.has_header("Content-Encoding")
+        ? std::nullopt
+        : announcedLength(req);
+    if (length && currentConnection) {
+        if (readAnnouncedBody(*currentConnection, *length, body))
+            return true;
+        res.status = 400;
+        return false;
+    }
+    return reader([&body](const char* data, std::size_t size) {
+        body.append(data, size);
+        return true;
+    });
 }
 
 }  // namespace
@@ -385,7 +437,8 @@ struct Server::Impl {
     std::map<Role, int> ports;
 
     mutable std::mutex mutex;  // guards everything below
-    std::vector<RecordedRequest> recorded;
+    // Never changed once recorded; tests get copies.
+    std::vector<std::shared_ptr<const RecordedRequest>> recorded;
     std::map<std::pair<Role, std::string>, std::deque<std::pair<std::string, Reply>>> once;
     std::map<std::tuple<Role, std::string, std::string>, Reply> standing;
     std::map<std::pair<Role, std::string>, Handler> handlers;
@@ -481,22 +534,23 @@ struct Server::Impl {
         dropConnection();
     }
 
-    void serve(Role role, const httplib::Request& req, httplib::Response& res)
+    void serve(Role role, const httplib::Request& req, httplib::Response& res, std::string body)
     {
         // The platform's server answers uncompressed; httplib would honour
         // the Accept-Encoding that Qt sends and compress every answer. The
         // request object is httplib's own, not a constant.
         const_cast<httplib::Request&>(req).headers.erase("Accept-Encoding");
 
-        RecordedRequest request;
+        // Recorded as it is answered: the record shares it, not a copy.
+        const auto kept = std::make_shared<RecordedRequest>();
+        RecordedRequest& request = *kept;
         request.role = role;
         request.httpMethod = req.method;
         request.rawPath = detail::targetPath(req.target);
         request.segments = detail::splitPath(request.rawPath);
         const bool known = detail::splitDataSnapPath(request);
         request.contentType = req.get_header_value("Content-Type");
-        request.rawBody = req.body;
-        readGetBody(req, request.rawBody);
+        request.rawBody = std::move(body);
         detail::decodeBody(request, config.keys, config.allowedSkewSeconds,
                            static_cast<std::int64_t>(std::time(nullptr)));
         if (request.method == "APP_Open_Sql") {
@@ -508,7 +562,7 @@ struct Server::Impl {
         }
         {
             std::lock_guard lock(mutex);
-            recorded.push_back(request);
+            recorded.push_back(kept);
         }
         if (!known) {
             if (auto file = fileAt(role, request.rawPath)) {
@@ -558,11 +612,18 @@ struct Server::Impl {
             int yes = 1;
             setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
         });
-        const auto handler = [this, role](const httplib::Request& req, httplib::Response& res) {
-            serve(role, req, res);
-        };
-        http.Get(kAnyPath, handler);
-        http.Post(kAnyPath, handler);
+        http.Get(kAnyPath, [this, role](const httplib::Request& req, httplib::Response& res) {
+            std::string body;
+            readGetBody(req, body);
+            serve(role, req, res, std::move(body));
+        });
+        // The body is read here, not by httplib, so that it is received once.
+        http.Post(kAnyPath, [this, role](const httplib::Request& req, httplib::Response& res,
+                                         const httplib::ContentReader& reader) {
+            std::string body;
+            if (readPostBody(req, res, reader, body))
+                serve(role, req, res, std::move(body));
+        });
 
         int port = -1;
         if (wanted > 0)
@@ -699,16 +760,20 @@ void Server::serveFile(Role role, const std::string& path, FileReply reply)
 std::vector<RecordedRequest> Server::requests() const
 {
     std::lock_guard lock(d->mutex);
-    return d->recorded;
+    std::vector<RecordedRequest> out;
+    out.reserve(d->recorded.size());
+    for (const auto& r : d->recorded)
+        out.push_back(*r);
+    return out;
 }
 
 std::vector<RecordedRequest> Server::requests(const std::string& method) const
 {
     std::lock_guard lock(d->mutex);
     std::vector<RecordedRequest> out;
-    for (const RecordedRequest& r : d->recorded)
-        if (r.method == method)
-            out.push_back(r);
+    for (const auto& r : d->recorded)
+        if (r->method == method)
+            out.push_back(*r);
     return out;
 }
 
@@ -717,7 +782,7 @@ std::optional<RecordedRequest> Server::lastRequest() const
     std::lock_guard lock(d->mutex);
     if (d->recorded.empty())
         return std::nullopt;
-    return d->recorded.back();
+    return *d->recorded.back();
 }
 
 void Server::clearRequests()

@@ -193,7 +193,9 @@ void decodeBody(RecordedRequest& request, const Keys& keys, int allowedSkewSecon
         request.mode = -1;
         return;
     }
-    auto body = JsonValue::parse(request.rawBody);
+    // The body's strings stay in rawBody, an upload's text not copied again;
+    // what the request keeps of the body is a copy that owns its strings.
+    auto body = JsonValue::parseInPlace(request.rawBody);
     request.mode = 0;
     if (!body || !body->isObject()) {
         refuse(request, Refusal::MalformedRequest, "请求格式错误：请求数据不是JSON对象！");
@@ -204,11 +206,11 @@ void decodeBody(RecordedRequest& request, const Keys& keys, int allowedSkewSecon
     const bool extraAlone = params && params->isArray() && params->size() == 1 && params->at(0).isString()
         && request.httpMethod == "GET";
     if (!params || extraAlone) {
-        request.json = std::move(body);
+        request.json = JsonValue(*body);
         return;
     }
     if (!params->isArray() || params->size() < 2 || !params->at(0).isString() || !params->at(1).isString()) {
-        request.json = std::move(body);
+        request.json = JsonValue(*body);
         refuse(request, Refusal::MalformedRequest, "请求格式错误：_parameters须含数据与签名两个字符串！");
         return;
     }

@@ -158,6 +158,7 @@ public:
     static bool FileToBase64(const QString& path, QByteArray& base64);
     // Appends; false where the file cannot be read whole.
     static bool AppendFileBase64(const QString& path, QByteArray& out);
+    static bool AppendFileBase64(const QString& path, TRequestBody& out);
     static qsizetype Base64Size(qint64 bytes);
     static int ConfirmDialog(const QString& question);
 

@@ -4,8 +4,6 @@
 
 #include "DialogService.h"
 
-#include <QFileInfo>
-
 namespace {
 
 const QString kBusyKeywords[] = {
@@ -70,17 +68,16 @@ const JsonValue* TDM::CallOrgWithFileBase64(const QString& method, const QString
                                             const QString& path, bool busy, bool& unreadable)
 {
     unreadable = false;
-    const qsizetype size = Base64Size(QFileInfo(path).size()) + 2;
     // Base64 needs no escaping: the text goes between the quotes as it is.
-    const TInterfaceFunc::BodyWriter writeFile = [&](QByteArray& body) {
-        body.append('"');
+    const TInterfaceFunc::BodyWriter writeFile = [&](TRequestBody& body) {
+        body.push_back('"');
         unreadable = !AppendFileBase64(path, body);
-        body.append('"');
+        body.push_back('"');
         return !unreadable;
     };
     IdleCount = 0;
-    return InterfaceClient->CallInterfaceWriting(9, Login.serverip, OrgPortText(), method, suffix, json, size,
-                                                 writeFile, 2, busy);
+    return InterfaceClient->CallInterfaceWriting(9, Login.serverip, OrgPortText(), method, suffix, json, writeFile,
+                                                 2, busy);
 }
 
 const JsonValue* TDM::CallPlatform(const QString& method, const QString& suffix, const JsonValue* json)

@@ -9,6 +9,8 @@
 
 #include <QIODevice>
 
+#include <type_traits>
+
 namespace {
 
 const QString kInvalidReply = QStringLiteral("无效的接口返回值！");
@@ -257,20 +259,38 @@ bool TDM::FileToBase64(const QString& path, QByteArray& base64)
     return AppendFileBase64(path, base64);
 }
 
-bool TDM::AppendFileBase64(const QString& path, QByteArray& out)
+namespace {
+
+// The file's Base64 appended piece by piece to an array or a request body.
+template <typename Out>
+bool appendFileBase64To(const QString& path, Out& out)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    out.reserve(out.size() + Base64Size(file.size()));
+    if constexpr (std::is_same_v<Out, QByteArray>)
+        out.reserve(out.size() + TDM::Base64Size(file.size()));
     constexpr qint64 kPiece = 3 * 256 * 1024;  // whole 3-byte groups: no padding inside
     while (!file.atEnd()) {
         const QByteArray piece = file.read(kPiece);
         if (piece.isEmpty())
             return false;
-        out.append(piece.toBase64());
+        const QByteArray text = piece.toBase64();
+        out.append(text.constData(), text.size());
     }
     return file.error() == QFileDevice::NoError;
+}
+
+}  // namespace
+
+bool TDM::AppendFileBase64(const QString& path, QByteArray& out)
+{
+    return appendFileBase64To(path, out);
+}
+
+bool TDM::AppendFileBase64(const QString& path, TRequestBody& out)
+{
+    return appendFileBase64To(path, out);
 }
 
 qsizetype TDM::Base64Size(qint64 bytes)

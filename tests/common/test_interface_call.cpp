@@ -113,24 +113,84 @@ TEST_F(InterfaceTest, EncryptionModesAreDecodedAndSignedByTheServer)
     }
 }
 
-// An upload's extra text is written straight into the body: it must come out
-// escaped exactly as the JSON writer escapes a string.
+// An upload's extra text is written straight into the body, in pieces for a
+// large one: it must come out whole and escaped exactly as the JSON writer
+// escapes a string, after a request object or alone on a GET.
 TEST_F(InterfaceTest, BodyExtraIsEscapedAsTheJsonWriterDoes)
 {
-    const QString extra = QStringLiteral("a\"b\\c\n\t\x01/张三");
+    const QString escapes = QStringLiteral("a\"b\\c\n\t\x01/张三");
+    // Over three pieces, a multi-byte character and escapes across their joins.
+    QString large;
+    while (large.size() < 3 * 1024 * 1024 / 2)
+        large += QStringLiteral("QUJDRA==张\"") + QString(4093, QLatin1Char('x'));
     const JsonValue body = request({{"a", "1"}});
+    struct Case {
+        const char* name;
+        QString extra;
+        bool withRequest;
+    } cases[] = {
+        {"escapes", escapes, true},
+        {"several pieces", large, true},
+        {"several pieces on a GET", large, false},
+    };
     server().answer(Role::Org, "M", Reply());
-    ASSERT_NE(callOrg("M", &body, 2, "", extra), nullptr) << client->LastErrorText().toStdString();
-    const auto req = server().lastRequest();
-    ASSERT_TRUE(req);
-    EXPECT_EQ(q(req->bodyExtra.value_or("")), extra);
-    JsonValue params = JsonValue::array();
-    params.append(JsonValue::string(req->payload));
-    params.append(JsonValue::string(req->signature));
-    params.append(JsonValue::string(extra));
-    JsonValue envelope = JsonValue::object();
-    envelope.add("_parameters", std::move(params));
-    EXPECT_EQ(req->rawBody, envelope.toJson());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        server().clearRequests();
+        const int kind = c.withRequest ? 9 : 0;
+        ASSERT_NE(client->CallInterface(kind, "127.0.0.1", orgPort(), "M", "", c.withRequest ? &body : nullptr,
+                                        c.extra, 2, false),
+                  nullptr)
+            << client->LastErrorText().toStdString();
+        const auto req = server().lastRequest();
+        ASSERT_TRUE(req);
+        EXPECT_EQ(req->httpMethod, c.withRequest ? "POST" : "GET");
+        JsonValue params = JsonValue::array();
+        if (c.withRequest) {
+            EXPECT_TRUE(q(req->bodyExtra.value_or("")) == c.extra);
+            params.append(JsonValue::string(req->payload));
+            params.append(JsonValue::string(req->signature));
+        }
+        params.append(JsonValue::string(c.extra));
+        JsonValue envelope = JsonValue::object();
+        envelope.add("_parameters", std::move(params));
+        EXPECT_EQ(req->rawBody.size(), envelope.toJson().size());
+        EXPECT_TRUE(req->rawBody == envelope.toJson());
+    }
+}
+
+// The network access manager reads a body of several pieces through its
+// device in pieces of its own, and from the start again where it sends the
+// request anew.
+TEST(RequestBody, ItsDeviceReadsThePiecesWholeAndAgainFromTheStart)
+{
+    TRequestBody body;
+    QByteArray expected;
+    for (int i = 0; expected.size() < 3 * TRequestBody::kPieceBytes + 5; ++i) {
+        const QByteArray part = QByteArray::number(i) + QByteArray(i % 5000, static_cast<char>('a' + i % 26));
+        body.append(part.constData(), part.size());
+        expected += part;
+    }
+    ASSERT_EQ(body.size(), expected.size());
+    ASSERT_GT(body.pieces().size(), 3u);
+    for (const QByteArray& piece : body.pieces())
+        EXPECT_LE(piece.size(), TRequestBody::kPieceBytes);
+    std::unique_ptr<QIODevice> device(body.openDevice());
+    EXPECT_EQ(device->size(), expected.size());
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_TRUE(device->seek(0));
+        QByteArray read;
+        while (!device->atEnd()) {
+            const QByteArray chunk = device->read(16383);
+            ASSERT_FALSE(chunk.isEmpty());
+            read += chunk;
+        }
+        EXPECT_TRUE(read == expected);
+    }
+    ASSERT_TRUE(device->seek(TRequestBody::kPieceBytes - 2));
+    EXPECT_EQ(device->read(4), expected.mid(TRequestBody::kPieceBytes - 2, 4));
+    EXPECT_TRUE(body.toByteArray() == expected);
 }
 
 // A body writer that fails (an upload file that cannot be read) ends the call
@@ -141,13 +201,12 @@ TEST_F(InterfaceTest, AFailingBodyWriterSendsNothing)
     int starts = 0, ends = 0;
     client->SetWorkStartCallback([&](TInterfaceFunc*) { ++starts; });
     client->SetWorkEndCallback([&](TInterfaceFunc*) { ++ends; });
-    const TInterfaceFunc::BodyWriter halfWritten = [](QByteArray& out) {
+    const TInterfaceFunc::BodyWriter halfWritten = [](TRequestBody& out) {
         out.append("\"QUJD");
         return false;
     };
     server().clearRequests();
-    EXPECT_EQ(client->CallInterfaceWriting(9, "127.0.0.1", orgPort(), "M", "", &body, 8, halfWritten, 2, true),
-              nullptr);
+    EXPECT_EQ(client->CallInterfaceWriting(9, "127.0.0.1", orgPort(), "M", "", &body, halfWritten, 2, true), nullptr);
     EXPECT_EQ(client->LastErrorText(), QStringLiteral("上传内容无法读取！"));
     EXPECT_EQ(client->ReplyObject(), nullptr);
     EXPECT_TRUE(client->GetLastRequestUrl().isEmpty());

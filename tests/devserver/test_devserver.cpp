@@ -162,8 +162,9 @@ httplib::Result get(int port, const std::string& path)
     return client.Get(path.c_str());
 }
 
-// Sends bytes as they stand and reads until the server closes.
-std::string rawExchange(int port, const std::string& request)
+// Sends bytes as they stand and reads until the server closes; with
+// endSending, the server reads the end of the stream after them.
+std::string rawExchange(int port, const std::string& request, bool endSending = false)
 {
     const int fd = socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in addr{};
@@ -175,6 +176,8 @@ std::string rawExchange(int port, const std::string& request)
     std::string answer;
     if (connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0
         && send(fd, request.data(), request.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(request.size())) {
+        if (endSending)
+            shutdown(fd, SHUT_WR);
         char buffer[4096];
         ssize_t n;
         while ((n = recv(fd, buffer, sizeof buffer, 0)) > 0)
@@ -547,6 +550,74 @@ TEST_F(DevServerTest, GetCarryingABodyIsRecorded)
         EXPECT_EQ(r->rawBody, body);
         EXPECT_EQ(r->mode, 0);
     }
+}
+
+TEST_F(DevServerTest, PostBodiesArriveWholeWhateverTheirShape)
+{
+    const devserver::Keys keys = testKeys();
+    const std::string t = nowText();
+    const std::string payload = base64(R"({"k":"v"})");
+    const std::string path = std::string(kResultPath) + "APP_Photo/1.2.3.4|WIN32/" + t;
+    const std::string signature = hmacHex(keys.signKey, t + payload);
+    std::string longExtra(3 * 1024 * 1024 + 7, 'Q');
+    for (std::size_t i = 0; i < longExtra.size(); i += 997)
+        longExtra[i] = "AZaz09+/"[i % 8];
+    const std::string escapedExtra = R"(line\n\"quoted\"\u4e00)" + std::string(5000, 'x');
+    const auto lengthHead = [&](const std::string& body) {
+        return "POST " + path + " HTTP/1.1\r\nHost: x\r\nContent-Type: text/plain\r\nContent-Length: "
+            + std::to_string(body.size()) + "\r\n\r\n" + body;
+    };
+    const auto chunked = [&](const std::string& body) {
+        std::string out = "POST " + path + " HTTP/1.1\r\nHost: x\r\nContent-Type: text/plain\r\n"
+                          "Transfer-Encoding: chunked\r\n\r\n";
+        for (std::size_t at = 0; at < body.size(); at += 1000) {
+            const std::string piece = body.substr(at, 1000);
+            char size[16];
+            std::snprintf(size, sizeof size, "%zx", piece.size());
+            out += size + std::string("\r\n") + piece + "\r\n";
+        }
+        return out + "0\r\n\r\n";
+    };
+    struct Case {
+        const char* name;
+        std::string body;
+        bool chunkedBody;
+        std::optional<std::string> extra;  // the body's third string, undone
+    } cases[] = {
+        {"short, with the head", envelope(payload, signature, "cGhvdG8="), false, "cGhvdG8="},
+        {"several pieces long", envelope(payload, signature, longExtra), false, longExtra},
+        {"escaped text", envelope(payload, signature, "x"), false, std::nullopt},
+        {"chunked", envelope(payload, signature, longExtra.substr(0, 4500)), true, longExtra.substr(0, 4500)},
+    };
+    // The escaped text as the client's JSON writer sends it.
+    cases[2].body = R"({"_parameters":[")" + payload + R"(",")" + signature + R"(",")" + escapedExtra + R"("]})";
+    cases[2].extra = "line\n\"quoted\"一" + std::string(5000, 'x');
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        server().clearRequests();
+        const std::string answer = rawExchange(server().port(Role::Central), c.chunkedBody ? chunked(c.body) : lengthHead(c.body));
+        EXPECT_EQ(answer.rfind("HTTP/1.1 200", 0), 0u) << answer.substr(0, 200);
+        const auto r = server().lastRequest();
+        ASSERT_TRUE(r);
+        EXPECT_TRUE(r->rawBody == c.body);
+        EXPECT_EQ(r->mode, 1);
+        EXPECT_EQ(r->value("k"), "v");
+        ASSERT_TRUE(r->bodyExtra);
+        EXPECT_EQ(r->bodyExtra->size(), c.extra->size());
+        EXPECT_TRUE(*r->bodyExtra == *c.extra);
+    }
+}
+
+TEST_F(DevServerTest, PostCutShortOfItsLengthIsNotTaken)
+{
+    const std::string body = R"({"_parameters":["QUJD","sig"]})";
+    const std::string answer = rawExchange(server().port(Role::Org),
+                                           "POST " + std::string(kResultPath) + "APP_Cut HTTP/1.1\r\nHost: x\r\n"
+                                           "Content-Type: text/plain\r\nContent-Length: "
+                                           + std::to_string(body.size() + 10) + "\r\n\r\n" + body,
+                                           true);
+    EXPECT_EQ(answer.rfind("HTTP/1.1 400", 0), 0u) << answer;
+    EXPECT_TRUE(server().requests("APP_Cut").empty());
 }
 
 TEST_F(DevServerTest, MalformedRequestsAreRefusedAsSuch)
