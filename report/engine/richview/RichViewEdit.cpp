@@ -425,7 +425,9 @@ void TRichViewEdit::PlaceWaiting(int rows)
     // list stays empty until now, so that they place nothing.
     Waiting = std::move(later);
     all.endEditBlock();
-    if (atStart) {
+    // A caret the tables did not move stays: setting it again would lay the
+    // pages out at once, before the view asks for them.
+    if (atStart && (Caret().position() != caret || Caret().hasSelection())) {
         QTextCursor cursor(Doc());
         cursor.setPosition(caret);
         setTextCursor(cursor);
