@@ -139,9 +139,8 @@ bool gridWhole(double value)
     return value >= 0 && value == std::floor(value);
 }
 
-// The edge width every drawn edge of the table has, 0 when no edge is drawn;
-// nothing when Qt's own borders must draw it.
-// The width of the grid lines of the table's rows down to rows.
+// The edge width every drawn edge of the table's first rows has, 0 when no
+// edge is drawn; nothing when Qt's own borders must draw it.
 std::optional<double> gridLineWidth(const QTextTable& table, int rows)
 {
     const QTextTableFormat format = table.format();

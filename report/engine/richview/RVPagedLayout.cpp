@@ -61,23 +61,24 @@ void TRVPagedLayout::Ensure() const
         Cut(false);
 }
 
-// Where the first pages cut before an edit did not reach what is asked, the
-// pages are cut whole at once, not first the first ones again.
 void TRVPagedLayout::EnsureDown(double y) const
 {
-    if (Dirty && Shown && Pages && Partial && y > CutBottom)
-        Cut(true);
-    Ensure();
-    if (Partial && Shown && y > CutBottom)
-        Cut(true);
+    EnsureReaching([this, y] { return y > CutBottom; });
 }
 
 void TRVPagedLayout::EnsurePosition(int position) const
 {
-    if (Dirty && Shown && Pages && Partial && position > CutEnd)
+    EnsureReaching([this, position] { return position > CutEnd; });
+}
+
+// Where the first pages cut before an edit did not reach what is asked, the
+// pages are cut whole at once, not first the first ones again.
+void TRVPagedLayout::EnsureReaching(const std::function<bool()>& beyondCut) const
+{
+    if (Dirty && Shown && Pages && Partial && beyondCut())
         Cut(true);
     Ensure();
-    if (Partial && Shown && position > CutEnd)
+    if (Partial && Shown && beyondCut())
         Cut(true);
 }
 

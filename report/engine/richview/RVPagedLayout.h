@@ -9,6 +9,7 @@
 
 #include <QAbstractTextDocumentLayout>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -44,6 +45,9 @@ private:
     void Ensure() const;
     void EnsureDown(double y) const;
     void EnsurePosition(int position) const;
+    // The pages cut down to what beyondCut, asked of the pages cut so far,
+    // finds beyond them.
+    void EnsureReaching(const std::function<bool()>& beyondCut) const;
     void Cut(bool whole) const;
     double ViewWidth() const;
     // The place holding a position, or -1.

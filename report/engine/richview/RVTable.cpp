@@ -380,7 +380,6 @@ void TRVTableItemInfo::FillRows(QTextTable* table, int from, int to, const TRVSt
                                 TRichViewEdit* editor) const
 {
     TRow spare;
-    bool merged = false;
     // Cells of one look share one format, and texts of one style theirs: a
     // long table has few of either.
     struct TLook {
@@ -430,19 +429,25 @@ void TRVTableItemInfo::FillRows(QTextTable* table, int from, int to, const TRVSt
         return known->second;
     };
 
-    // Each cell's look, and the most common one.
+    // Each cell's look, the most common one, and the spans.
     const auto cols = static_cast<std::size_t>(ColumnCount);
     std::vector<int> wanted(static_cast<std::size_t>(to - from) * cols);
-    std::vector<int> uses;
+    struct TSpan {
+        int Row, Col, Rows, Cols;
+    };
+    std::vector<TSpan> spans;
     for (int r = from; r < to; ++r) {
         const TRow& row = RowOf(r, spare);
         for (std::size_t c = 0; c < cols; ++c) {
-            const int look = lookOf(row[c]);
-            wanted[static_cast<std::size_t>(r - from) * cols + c] = look;
-            uses.resize(std::max(uses.size(), looks.size()));
-            ++uses[static_cast<std::size_t>(look)];
+            const TRVTableCellData& data = row[c];
+            wanted[static_cast<std::size_t>(r - from) * cols + c] = lookOf(data);
+            if (data.ColSpan > 1 || data.RowSpan > 1)
+                spans.push_back({r, static_cast<int>(c), data.RowSpan, data.ColSpan});
         }
     }
+    std::vector<int> uses(looks.size());
+    for (const int look : wanted)
+        ++uses[static_cast<std::size_t>(look)];
     const int common = uses.empty() ? -1 : static_cast<int>(std::max_element(uses.begin(), uses.end()) - uses.begin());
 
     // The rows still to come: Qt gives the rows it inserts before a row the
@@ -464,16 +469,9 @@ void TRVTableItemInfo::FillRows(QTextTable* table, int from, int to, const TRVSt
         return copied && r >= have && (r < to - 1 || c == 0) ? common : -1;
     };
 
-    for (int r = from; r < to; ++r) {
-        const TRow& row = RowOf(r, spare);
-        for (int c = 0; c < ColumnCount; ++c) {
-            const TRVTableCellData& data = row[static_cast<std::size_t>(c)];
-            if (data.ColSpan > 1 || data.RowSpan > 1) {
-                table->mergeCells(r, c, data.RowSpan, data.ColSpan);
-                merged = true;
-            }
-        }
-    }
+    for (const TSpan& span : spans)
+        table->mergeCells(span.Row, span.Col, span.Rows, span.Cols);
+    const bool merged = !spans.empty();
     // One cursor for every cell: each cursor on a document is moved at
     // every insertion.
     QTextCursor cc(table->document());
