@@ -826,6 +826,45 @@ using TPlainLines = std::map<std::pair<int, int>, std::pair<QTextOption, double>
 
 }  // namespace detail
 
+// What a plain table piece's grid lines are worked out from: each slot's
+// edges, by look, and where the rows and columns lie. A few bytes a cell
+// where its lines take tens.
+struct TRVPagePainter::TPlainGrid {
+    struct TTable {
+        int Cols = 0;
+        std::vector<double> X;
+        std::vector<detail::TGridCell> Looks;
+    };
+    std::shared_ptr<const TTable> Table;
+    // The look of each slot, row by row, and the rows' tops and end.
+    std::vector<int> Looks;
+    std::vector<double> Tops;
+    double Reach = 0;
+
+    void AddLines(double clip, std::vector<detail::TGridLines>& out) const
+    {
+        const int cols = Table->Cols;
+        const int rows = static_cast<int>(Looks.size()) / cols;
+        std::vector<detail::TGridCell> cells;
+        cells.reserve(Looks.size());
+        for (std::size_t i = 0; i < Looks.size(); ++i) {
+            detail::TGridCell cell = Table->Looks[static_cast<std::size_t>(Looks[i])];
+            cell.Row = static_cast<int>(i) / cols;
+            cell.Col = static_cast<int>(i) % cols;
+            cells.push_back(cell);
+        }
+        const detail::TPieceGrid grid(rows, cols, std::move(cells));
+        for (int i = 0; i < static_cast<int>(Looks.size()); ++i) {
+            const auto row = static_cast<std::size_t>(i / cols), col = static_cast<std::size_t>(i % cols);
+            const QRectF rect(QPointF(Table->X[col], Tops[row]), QPointF(Table->X[col + 1], Tops[row + 1]));
+            if (rect.top() - Reach < clip && rect.bottom() + Reach > 0)
+                grid.addLines(i, rect, out);
+        }
+        for (detail::TGridLines& run : out)
+            run.Pack();
+    }
+};
+
 struct TRVPagePainter::TPiece {
     // A piece laid out by Qt, or the texts of plain cells with their lines'
     // origins.
@@ -842,6 +881,8 @@ struct TRVPagePainter::TPiece {
     double Height = 0;
     // The grid lines of a table piece laid out without Qt's borders.
     std::vector<detail::TGridLines> Lines;
+    // A plain table piece's grid, its lines not worked out yet.
+    std::unique_ptr<TPlainGrid> LinesToCome;
 };
 
 // Where the rows of a plain table lie: each row's kind, the kinds' heights,
@@ -917,9 +958,9 @@ struct TRVPagePainter::TSharedLayouts {
 };
 
 TRVPagePainter::TRVPagePainter(const std::vector<const QTextDocument*>& sources, QSizeF body, bool ownGridLines,
-                               bool plainTables, bool tracePlaces, int pageLimit)
-    : Body(body), OwnGridLines(ownGridLines), PlainTables(plainTables), SharedLayouts(std::make_unique<TSharedLayouts>()),
-      TracePlaces(tracePlaces), PageLimit(pageLimit)
+                               bool plainTables, bool tracePlaces, int pageLimit, bool linesWhenDrawn)
+    : Body(body), OwnGridLines(ownGridLines), PlainTables(plainTables), LinesWhenDrawn(linesWhenDrawn),
+      SharedLayouts(std::make_unique<TSharedLayouts>()), TracePlaces(tracePlaces), PageLimit(pageLimit)
 {
     Pages.emplace_back();
     for (const QTextDocument* source : sources) {
@@ -1043,6 +1084,9 @@ void TRVPagePainter::AddTable(const QTextDocument& source, QTextTable* table)
     struct TPieceCells {
         int Rows = 0;
         std::vector<detail::TGridCell> Cells;
+        // A plain piece's slots by their looks in the grid table, in place
+        // of its cells.
+        std::vector<int> Looks;
         std::vector<QTextTableCell> From;
         std::vector<QTextCharFormat> FromFormats;
         std::optional<detail::TPieceGrid> Grid;
@@ -1051,10 +1095,13 @@ void TRVPagePainter::AddTable(const QTextDocument& source, QTextTable* table)
     // Known once the table is found plain: no cell spans rows or columns, so
     // the grid slots are the cells (asking a cell for its place searches).
     bool noSpans = false;
-    // A cell's grid edges by its format.
-    std::unordered_map<int, detail::TGridCell> gridFormats;
-    // built: the piece is to be laid out by Qt, not only to draw its grid.
-    auto collect = [&](const std::vector<int>& sourceRows, bool built) {
+    // The cells' grid edges, a look for each cell format.
+    std::unordered_map<int, int> gridFormats;
+    const auto gridTable = std::make_shared<TPlainGrid::TTable>();
+    gridTable->Cols = cols;
+    // built: the piece is to be laid out by Qt, not only to draw its grid;
+    // slotsOnly: a plain piece, whose grid waits for its lines.
+    auto collect = [&](const std::vector<int>& sourceRows, bool built, bool slotsOnly = false) {
         TPieceCells piece;
         piece.Rows = headingRows + static_cast<int>(sourceRows.size());
         auto addRow = [&](int fromRow, int to) {
@@ -1074,9 +1121,10 @@ void TRVPagePainter::AddTable(const QTextDocument& source, QTextTable* table)
                     piece.FromFormats.push_back(cell.format());
                 }
                 if (lineWidth) {
-                    const auto [known, added] = gridFormats.try_emplace(cell.tableCellFormatIndex());
-                    detail::TGridCell& edges = known->second;
+                    const auto [known, added] = gridFormats.try_emplace(cell.tableCellFormatIndex(),
+                                                                        static_cast<int>(gridTable->Looks.size()));
                     if (added) {
+                        detail::TGridCell& edges = gridTable->Looks.emplace_back();
                         const QTextTableCellFormat f = cell.format().toTableCellFormat();
                         edges.VAlign = f.verticalAlignment();
                         for (int e = 0; e < 4; ++e) {
@@ -1092,6 +1140,11 @@ void TRVPagePainter::AddTable(const QTextDocument& source, QTextTable* table)
                                                    : format.cellPadding();
                         }
                     }
+                    if (slotsOnly) {
+                        piece.Looks.push_back(known->second);
+                        continue;
+                    }
+                    const detail::TGridCell& edges = gridTable->Looks[static_cast<std::size_t>(known->second)];
                     grid.VAlign = edges.VAlign;
                     grid.Width = edges.Width;
                     grid.Style = edges.Style;
@@ -1105,7 +1158,7 @@ void TRVPagePainter::AddTable(const QTextDocument& source, QTextTable* table)
             addRow(h, h);
         for (std::size_t i = 0; i < sourceRows.size(); ++i)
             addRow(sourceRows[i], headingRows + static_cast<int>(i));
-        if (!lineWidth)
+        if (!lineWidth || slotsOnly)
             return piece;
         piece.Grid.emplace(piece.Rows, cols, piece.Cells);
         // Qt keeps half of the widest outer edge, rounded, and the table's
@@ -1232,6 +1285,8 @@ void TRVPagePainter::AddTable(const QTextDocument& source, QTextTable* table)
         return std::clamp(static_cast<int>(room / RowHeightHint) + kSpareRows, kSpareRows, kRowsPerPiece);
     };
     int guess = guessForRoom();
+    if (plain)
+        gridTable->X = plain->X;
     std::vector<int> sourceRows;
     std::vector<std::pair<const QTextLayout*, QPointF>> texts;
     const bool readAll = !plain || readRows >= rows;
@@ -1242,7 +1297,11 @@ void TRVPagePainter::AddTable(const QTextDocument& source, QTextTable* table)
         sourceRows.resize(static_cast<std::size_t>(built));
         for (int i = 0; i < built; ++i)
             sourceRows[static_cast<std::size_t>(i)] = r + i;
-        TPieceCells cells = collect(sourceRows, !plain);
+        TPieceCells cells = collect(sourceRows, !plain, plain.has_value());
+        // A plain piece's slots are its cells, row by row.
+        const std::size_t slotCount = plain ? cells.Looks.size() : cells.Cells.size();
+        auto slotRow = [&](std::size_t i) { return plain ? static_cast<int>(i) / cols : cells.Cells[i].Row; };
+        auto slotCol = [&](std::size_t i) { return plain ? static_cast<int>(i) % cols : cells.Cells[i].Col; };
 
         std::unique_ptr<QTextDocument> doc;
         QTextTable* piece = nullptr;
@@ -1302,12 +1361,12 @@ void TRVPagePainter::AddTable(const QTextDocument& source, QTextTable* table)
         std::optional<std::vector<QRectF>> rects;
         if (plain) {
             rects.emplace();
-            rects->reserve(cells.Cells.size());
+            rects->reserve(slotCount);
             auto corner = [&](int col, int row) {
                 return QPointF(plain->X[static_cast<std::size_t>(col)], tops[static_cast<std::size_t>(row)]);
             };
-            for (const detail::TGridCell& cell : cells.Cells)
-                rects->emplace_back(corner(cell.Col, cell.Row), corner(cell.Col + 1, cell.Row + 1));
+            for (std::size_t i = 0; i < slotCount; ++i)
+                rects->emplace_back(corner(slotCol(i), slotRow(i)), corner(slotCol(i) + 1, slotRow(i) + 1));
             texts.clear();
             for (int k = 0; k < headingRows + fit; ++k) {
                 const TPlainTable::TKind& kind = kindOf(k);
@@ -1336,7 +1395,10 @@ void TRVPagePainter::AddTable(const QTextDocument& source, QTextTable* table)
                 layoutHeight(*doc);
             }
         }
-        if (rects) {
+        if (plain) {
+            placed->LinesToCome = std::make_unique<TPlainGrid>(
+                TPlainGrid{gridTable, std::move(cells.Looks), tops, lineWidth.value_or(0)});
+        } else if (rects) {
             const double reach = lineWidth.value_or(0);
             for (std::size_t i = 0; i < rects->size(); ++i) {
                 const QRectF& rect = (*rects)[i];
@@ -1368,15 +1430,15 @@ void TRVPagePainter::AddTable(const QTextDocument& source, QTextTable* table)
             }
             const std::vector<QRectF>& cellRects = rects ? *rects : own;
             tracedFrom = PlaceTrace.size();
-            for (std::size_t i = 0; i < cells.Cells.size() && i < cellRects.size(); ++i) {
-                const detail::TGridCell& cell = cells.Cells[i];
-                if (cell.Row < firstRow || cell.Row >= headingRows + fit)
+            for (std::size_t i = 0; i < slotCount && i < cellRects.size(); ++i) {
+                const int pieceRow = slotRow(i), col = slotCol(i);
+                if (pieceRow < firstRow || pieceRow >= headingRows + fit)
                     continue;
-                const int row = sourceRow(cell.Row);
-                const QTextTableCell from = table->cellAt(row, cell.Col);
+                const int row = sourceRow(pieceRow);
+                const QTextTableCell from = table->cellAt(row, col);
                 // A merged cell goes where it starts: the cell above is it
                 // where it spans from there.
-                if (cell.Row >= headingRows && row > 0 && table->cellAt(row - 1, cell.Col) == from)
+                if (!plain && pieceRow >= headingRows && row > 0 && table->cellAt(row - 1, col) == from)
                     continue;
                 PlaceTrace.push_back({from.firstPosition(), 0, 0,
                                       cellRects[i].intersected(QRectF(0, 0, Body.width(), clip)), nullptr});
@@ -1385,6 +1447,8 @@ void TRVPagePainter::AddTable(const QTextDocument& source, QTextTable* table)
         placed->Doc = std::move(doc);
         placed->Height = height;
         Place(std::move(placed), clip, false);
+        if (!LinesWhenDrawn)
+            LinesOf(*Pages.back().back());
         for (std::size_t i = tracedFrom; i < PlaceTrace.size(); ++i) {
             PlaceTrace[i].Page = PageCount() - 1;
             PlaceTrace[i].Rect.translate(0, Pages.back().back()->Y);
@@ -1710,7 +1774,7 @@ void TRVPagePainter::DrawPage(QPainter& painter, int page, bool crispLines) cons
             for (const auto& [layout, at] : piece->Texts)
                 layout->draw(&painter, at, {}, clip);
         }
-        if (!piece->Lines.empty()) {
+        if (!LinesOf(*piece).empty()) {
             painter.setRenderHint(QPainter::Antialiasing, !crispLines);
             painter.setPen(Qt::NoPen);
             for (const detail::TGridLines& run : piece->Lines) {
@@ -1720,6 +1784,15 @@ void TRVPagePainter::DrawPage(QPainter& painter, int page, bool crispLines) cons
         }
         painter.restore();
     }
+}
+
+const std::vector<detail::TGridLines>& TRVPagePainter::LinesOf(TPiece& piece) const
+{
+    if (piece.LinesToCome) {
+        piece.LinesToCome->AddLines(piece.Clip, piece.Lines);
+        piece.LinesToCome.reset();
+    }
+    return piece.Lines;
 }
 
 double TRVPagePainter::PageHeight(int page) const

@@ -22,6 +22,10 @@ class QTextLayout;
 class QTextDocument;
 class QTextTable;
 
+namespace detail {
+struct TGridLines;
+}
+
 // The time a page's footer stamps, the same on paper, PDF and Word, whatever
 // the process locale.
 inline QString ReportStampTime(const QDateTime& at)
@@ -43,9 +47,12 @@ public:
     // through pieces Qt lays out).
     // tracePlaces keeps where each cell and paragraph went (Places); a
     // pageLimit stops the cutting once that many pages are full, the first
-    // pages of a view that waits for the rest.
+    // pages of a view that waits for the rest. linesWhenDrawn leaves a plain
+    // table's grid lines until their page is first drawn, for a view that
+    // draws few of its pages.
     TRVPagePainter(const std::vector<const QTextDocument*>& sources, QSizeF body, bool ownGridLines = true,
-                   bool plainTables = true, bool tracePlaces = false, int pageLimit = 0);
+                   bool plainTables = true, bool tracePlaces = false, int pageLimit = 0,
+                   bool linesWhenDrawn = false);
     ~TRVPagePainter();
 
     int PageCount() const { return static_cast<int>(Pages.size()); }
@@ -81,6 +88,7 @@ public:
 
 private:
     struct TPiece;
+    struct TPlainGrid;
     struct TPlainTable;
     struct TSharedLayouts;
     void AddBlockPiece(const QTextDocument& source, int position, int end, bool breakBefore);
@@ -92,11 +100,14 @@ private:
     bool ReadPlainKinds(TPlainTable& model, const std::vector<QRectF>& rects, double height, QTextTable* piece);
     bool KeepPlainLayouts(TPlainTable& model);
     void Place(std::unique_ptr<TPiece> piece, double clip, bool breakBefore);
+    // A piece's grid lines, worked out first where they wait.
+    const std::vector<detail::TGridLines>& LinesOf(TPiece& piece) const;
     std::unique_ptr<QTextDocument> NewPiece(const QTextDocument& source) const;
 
     QSizeF Body;
     bool OwnGridLines = true;
     bool PlainTables = true;
+    bool LinesWhenDrawn = false;
     // The texts of plain cells, each laid out once.
     std::vector<std::unique_ptr<QTextLayout>> PlainLayouts;
     std::unique_ptr<TSharedLayouts> SharedLayouts;

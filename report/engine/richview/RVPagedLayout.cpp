@@ -96,7 +96,7 @@ void TRVPagedLayout::Cut(bool whole) const
     // A first look needs the first pages only; the rest follows once they
     // are shown (or at once where something further down is asked for).
     auto pages = std::make_unique<TRVPagePainter>(std::vector<const QTextDocument*>{doc}, body, true, true, true,
-                                                  whole ? 0 : kFirstPages);
+                                                  whole ? 0 : kFirstPages, true);
     Pages = std::move(pages);
     Partial = !Pages->Complete();
     ContentChanged = false;
