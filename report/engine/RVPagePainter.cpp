@@ -865,6 +865,57 @@ struct TRVPagePainter::TPlainGrid {
     }
 };
 
+// A plain cell's text. One drawn by its font and one colour keeps the
+// colour here, not as formats: a layout with formats keeps a table of them
+// of its own, which a long table's thousands of texts would each hold.
+class TRVPagePainter::TPlainLayout : public QTextLayout {
+public:
+    // How the texts of one format are laid out and drawn.
+    struct TStyle {
+        QTextCharFormat Format;
+        QFont Font;
+        bool Formats = false;
+        std::optional<QPen> Pen;
+        TStyle(const QTextCharFormat& format, const QFont& defaultFont)
+            : Format(format), Font(format.font().resolve(defaultFont)), Formats(!drawnByFontAndPen(format))
+        {
+            if (!Formats && format.hasProperty(QTextFormat::ForegroundBrush))
+                Pen = QPen(format.foreground(), 0);
+        }
+    };
+
+    TPlainLayout(const QString& text, const TStyle& style) : QTextLayout(text, style.Font)
+    {
+        if (text.isEmpty())
+            return;
+        if (style.Formats)
+            setFormats({QTextLayout::FormatRange{0, static_cast<int>(text.size()), style.Format}});
+        else
+            Pen = style.Pen;
+    }
+    // The pen its text is drawn with, where not the painter's.
+    std::optional<QPen> Pen;
+
+private:
+    static bool drawnByFontAndPen(const QTextCharFormat& format)
+    {
+        const QMap<int, QVariant> properties = format.properties();
+        for (auto it = properties.cbegin(); it != properties.cend(); ++it) {
+            const int id = it.key();
+            const bool font = (id >= QTextFormat::FirstFontProperty && id <= QTextFormat::LastFontProperty)
+                              || id == QTextFormat::FontLetterSpacingType || id == QTextFormat::FontStretch
+                              || id == QTextFormat::TextUnderlineStyle;
+            const bool inert = id == QTextFormat::AnchorHref || id == QTextFormat::AnchorName
+                               || id == QTextFormat::IsAnchor || id == QTextFormat::TextToolTip
+                               || id >= QTextFormat::UserProperty;
+            const bool solid = id == QTextFormat::ForegroundBrush && format.foreground().style() == Qt::SolidPattern;
+            if (!font && !inert && !solid)
+                return false;
+        }
+        return true;
+    }
+};
+
 struct TRVPagePainter::TPiece {
     // A piece laid out by Qt, or the texts of plain cells with their lines'
     // origins.
@@ -914,7 +965,7 @@ struct TRVPagePainter::TPlainTable {
     // Until the kinds are read: the rows sampled for the kinds, the layouts
     // and the column and paragraph format each is for.
     std::vector<int> Samples;
-    std::vector<std::unique_ptr<QTextLayout>> Own;
+    std::vector<std::unique_ptr<TPlainLayout>> Own;
     QHash<const QTextLayout*, std::size_t> Index;
     std::vector<std::pair<int, int>> Column;
     std::vector<QTextBlockFormat> Paragraph;
@@ -1491,7 +1542,7 @@ std::optional<TRVPagePainter::TPlainTable> TRVPagePainter::PlainTableOf(const QT
     // Each distinct text of a column is laid out once, on an unbounded line
     // for its height; on its column's width once the sample piece tells it.
     QHash<TPlainLayoutKey, QTextLayout*> laid;
-    std::unordered_map<int, QFont> fonts;
+    std::unordered_map<int, TPlainLayout::TStyle> styles;
     TPlainFormats formats;
     formats.Alike = &SharedLayouts->CellFormats;
     QTextOption unbounded;
@@ -1536,18 +1587,14 @@ std::optional<TRVPagePainter::TPlainTable> TRVPagePainter::PlainTableOf(const QT
                     if (again) {
                         model.Own.push_back(std::move(wrapped->Own[n]));
                     } else {
-                        // One font of a format for all its texts.
-                        auto font = fonts.find(part.CharFormat);
-                        if (font == fonts.end())
-                            font = fonts.emplace(part.CharFormat, part.Format.font().resolve(source.defaultFont()))
-                                       .first;
-                        model.Own.push_back(std::make_unique<QTextLayout>(part.Text, font->second));
+                        // One font and pen of a format for all its texts.
+                        auto style = styles.find(part.CharFormat);
+                        if (style == styles.end())
+                            style = styles.try_emplace(part.CharFormat, part.Format, source.defaultFont()).first;
+                        model.Own.push_back(std::make_unique<TPlainLayout>(part.Text, style->second));
                         // The glyphs are not kept: a text is shaped again
                         // where it is drawn.
                         model.Own.back()->setCacheEnabled(false);
-                        if (!part.Text.isEmpty())
-                            model.Own.back()->setFormats(
-                                {QTextLayout::FormatRange{0, static_cast<int>(part.Text.size()), part.Format}});
                     }
                     layout = model.Own.back().get();
                     const QTextBlockFormat paragraph = part.Block.blockFormat();
@@ -1768,11 +1815,22 @@ void TRVPagePainter::DrawPage(QPainter& painter, int page, bool crispLines) cons
         } else if (!piece->Texts.empty() || !piece->NearTexts.empty()) {
             // As Qt draws a paragraph: in the palette's text colour unless
             // the text's format has its own.
-            painter.setPen(QPalette().color(QPalette::Text));
-            for (const TPiece::TNearText& text : piece->NearTexts)
-                text.Layout->draw(&painter, QPointF(text.X, text.Y), {}, clip);
-            for (const auto& [layout, at] : piece->Texts)
+            const QPen plain(QPalette().color(QPalette::Text));
+            const QPen* pen = &plain;
+            painter.setPen(plain);
+            auto draw = [&](const QTextLayout* layout, const QPointF& at) {
+                const auto& own = static_cast<const TPlainLayout*>(layout)->Pen;
+                const QPen* wanted = own ? &*own : &plain;
+                if (*wanted != *pen) {
+                    painter.setPen(*wanted);
+                    pen = wanted;
+                }
                 layout->draw(&painter, at, {}, clip);
+            };
+            for (const TPiece::TNearText& text : piece->NearTexts)
+                draw(text.Layout, QPointF(text.X, text.Y));
+            for (const auto& [layout, at] : piece->Texts)
+                draw(layout, at);
         }
         if (!LinesOf(*piece).empty()) {
             painter.setRenderHint(QPainter::Antialiasing, !crispLines);

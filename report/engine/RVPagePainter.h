@@ -89,6 +89,7 @@ public:
 private:
     struct TPiece;
     struct TPlainGrid;
+    class TPlainLayout;
     struct TPlainTable;
     struct TSharedLayouts;
     void AddBlockPiece(const QTextDocument& source, int position, int end, bool breakBefore);
@@ -109,7 +110,7 @@ private:
     bool PlainTables = true;
     bool LinesWhenDrawn = false;
     // The texts of plain cells, each laid out once.
-    std::vector<std::unique_ptr<QTextLayout>> PlainLayouts;
+    std::vector<std::unique_ptr<TPlainLayout>> PlainLayouts;
     std::unique_ptr<TSharedLayouts> SharedLayouts;
     int PlainTableRuns = 0;
     double Y = 0;

@@ -371,6 +371,14 @@ TRVStyle plainTableStyles()
     latin.FontName = QStringLiteral("Arial");
     latin.Size = 14;
     styles.TextStyles.push_back(latin);
+    TFontInfo red = styles.TextStyles.at(0);
+    red.Color = QColor(200, 0, 0);
+    red.Underline = true;
+    styles.TextStyles.push_back(red);
+    TFontInfo blue = styles.TextStyles.at(0);
+    blue.Color = QColor(0, 0, 220);
+    blue.StrikeOut = true;
+    styles.TextStyles.push_back(blue);
     for (Qt::Alignment alignment : {Qt::AlignHCenter, Qt::AlignRight}) {
         TParaInfo para = styles.ParaStyles.at(0);
         para.Alignment = alignment;
@@ -547,6 +555,17 @@ TEST(ReportPlainTables, PlacedFromRowKindsAsQtLaysThemOut)
                  cellText(t, r, 4, r % 3 ? QStringLiteral(" 项目%1").arg(r) : QStringLiteral("  "), 0, 1);
              }
              cellText(t, 13, 2, "示范市第一中学 示范市第二中学 示范市第三中学 ", 0, 1);
+         },
+         {}},
+        {"texts in colours, underlined and struck out, beside black ones",
+         true,
+         [&](TRVTableItemInfo& t) {
+             // The red and the blue style, added last.
+             const int red = static_cast<int>(plainTableStyles().TextStyles.size()) - 2;
+             for (int r = 2; r < t.RowCount(); r += 3) {
+                 cellText(t, r, 1, QStringLiteral("运动员%1").arg(r), red, 0);
+                 cellText(t, r, 4, "破纪录", red + 1, 1);
+             }
          },
          {}},
         {"a long text wrapped",
