@@ -9,11 +9,22 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTreeWidget>
 
 namespace {
 
 class OnsitePapersTest : public PaperWalkTest {};
+
+// Whether the exported file's name holds the expected one. A document
+// printed again in a later second differs in its time stamp and goes beside
+// the first, under a "(2)" of its own.
+bool namedAfter(const QString& path, const char* expected)
+{
+    QString name = QFileInfo(path).fileName();
+    name.remove(QRegularExpression(QStringLiteral("\\(\\d+\\)(?=\\.[^.]+$)")));
+    return name.contains(QString::fromUtf8(expected));
+}
 
 // The schedule tree's node under the root whose captions contain the path's texts, level by level.
 QTreeWidgetItem* onsiteNode(QTreeWidget* tree, std::initializer_list<const char*> path)
@@ -93,7 +104,7 @@ TEST_F(OnsitePapersTest, EveryPrintItemOfTheScheduleTreeExportsItsDocument)
         const QList<QUrl> opened = ShellOpen::OpenedUrls();
         ASSERT_EQ(opened.size(), 1);
         const QString path = opened.first().toLocalFile();
-        EXPECT_TRUE(QFileInfo(path).fileName().contains(QString::fromUtf8(row.file))) << path.toStdString();
+        EXPECT_TRUE(namedAfter(path, row.file)) << path.toStdString();
         EXPECT_TRUE(writtenSince(mark).contains(path)) << path.toStdString();
         const QString text = PdfText(path);
         EXPECT_FALSE(IsRefusal(text)) << text.left(400).toStdString();
@@ -145,7 +156,7 @@ TEST_F(OnsitePapersTest, TheGridsExportButtonsWriteTheShownListOnceAClick)
         const QList<QUrl> opened = ShellOpen::OpenedUrls();
         ASSERT_EQ(opened.size(), 1);
         const QString path = opened.first().toLocalFile();
-        EXPECT_TRUE(QFileInfo(path).fileName().contains(QString::fromUtf8(row.file))) << path.toStdString();
+        EXPECT_TRUE(namedAfter(path, row.file)) << path.toStdString();
         EXPECT_EQ(writtenSince(mark).filter(QFileInfo(path).fileName()).size(), 1);
         const QString text = ExportedText(path);
         EXPECT_FALSE(IsRefusal(text)) << text.left(400).toStdString();
