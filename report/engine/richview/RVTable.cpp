@@ -87,6 +87,7 @@ struct TPackReader {
         At += size * qsizetype(sizeof(QChar));
         return text;
     }
+    void SkipText() { At += static_cast<qsizetype>(Number()) * qsizetype(sizeof(QChar)); }
 };
 
 // Qt files each cell it adds to a table by a search of the table's cells,
@@ -270,6 +271,35 @@ void TRVTableItemInfo::UnpackRow(int row, TRow& into) const
     }
 }
 
+void TRVTableItemInfo::RowLooks(int row, std::vector<const TRVTableCellData*>& into) const
+{
+    into.clear();
+    const auto r = static_cast<std::size_t>(row);
+    if (PackedAt[r] < 0) {
+        for (const TRVTableCellData& cell : Cells[r])
+            into.push_back(&cell);
+        return;
+    }
+    // The items as UnpackRow reads them, passed over.
+    TPackReader in{Packed.constData() + PackedAt[r]};
+    for (int col = 0; col < ColumnCount; ++col) {
+        into.push_back(&PackedLooks[static_cast<std::size_t>(in.Number())]);
+        for (quint64 items = in.Number(); items > 0; --items) {
+            const bool picture = static_cast<unsigned char>(*in.At++) & 1;
+            in.Number();  // style
+            in.Number();  // paragraph
+            in.Number();  // jump tag
+            in.SkipText();
+            if (picture) {
+                in.SkipText();
+                in.Number();  // picture
+                in.Number();  // width
+                in.Number();  // height
+            }
+        }
+    }
+}
+
 void TRVTableItemInfo::InsertRows(int index, int count, int copyIndex)
 {
     if (count <= 0)
@@ -436,10 +466,11 @@ void TRVTableItemInfo::FillRows(QTextTable* table, int from, int to, const TRVSt
         int Row, Col, Rows, Cols;
     };
     std::vector<TSpan> spans;
+    std::vector<const TRVTableCellData*> rowLooks;
     for (int r = from; r < to; ++r) {
-        const TRow& row = RowOf(r, spare);
+        RowLooks(r, rowLooks);
         for (std::size_t c = 0; c < cols; ++c) {
-            const TRVTableCellData& data = row[c];
+            const TRVTableCellData& data = *rowLooks[c];
             wanted[static_cast<std::size_t>(r - from) * cols + c] = lookOf(data);
             if (data.ColSpan > 1 || data.RowSpan > 1)
                 spans.push_back({r, static_cast<int>(c), data.RowSpan, data.ColSpan});
@@ -475,19 +506,31 @@ void TRVTableItemInfo::FillRows(QTextTable* table, int from, int to, const TRVSt
     // One cursor for every cell: each cursor on a document is moved at
     // every insertion.
     QTextCursor cc(table->document());
+    // Without spans each cell's text starts one past where the cell before
+    // it ends, the mark of the cell between.
+    bool next = false;
     for (int r = from; r < to; ++r) {
         const TRow& row = RowOf(r, spare);
         for (int c = 0; c < ColumnCount; ++c) {
-            QTextTableCell cell = table->cellAt(r, c);
-            // Asking a cell for its place searches the table: only spans move it.
-            if (merged && (cell.row() != r || cell.column() != c))
-                continue;  // covered by a span
+            QTextTableCell cell;
+            if (next) {
+                cc.setPosition(cc.position() + 1);
+            } else {
+                cell = table->cellAt(r, c);
+                // Asking a cell for its place searches the table: only spans move it.
+                if (merged && (cell.row() != r || cell.column() != c))
+                    continue;  // covered by a span
+                cc.setPosition(cell.firstPosition());
+                next = !merged;
+            }
             const TRVTableCellData& data = row[static_cast<std::size_t>(c)];
             const int look = wanted[static_cast<std::size_t>(r - from) * cols + static_cast<std::size_t>(c)];
-            if (look != lookNow(r, c))
+            if (look != lookNow(r, c)) {
+                if (!cell.isValid())
+                    cell = table->cellAt(r, c);
                 cell.setFormat(looks[static_cast<std::size_t>(look)].Format);
+            }
 
-            cc.setPosition(cell.firstPosition());
             bool first = true;
             for (const TRVCellItem& item : data.Items) {
                 const QTextBlockFormat& shared = blockFormatOf(item.ParaNo);

@@ -110,6 +110,9 @@ private:
     // Row r as written, unpacked into spare when it is packed.
     const TRow& RowOf(int row, TRow& spare) const;
     void UnpackRow(int row, TRow& into) const;
+    // Row r's cells for their looks and spans only: a packed row's looks,
+    // its texts not unpacked.
+    void RowLooks(int row, std::vector<const TRVTableCellData*>& into) const;
     int SplitRowFrom(int row) const;
     void FillRows(QTextTable* table, int from, int to, const TRVStyle& style, TRichViewEdit* editor) const;
     int ColumnCount = 0;
