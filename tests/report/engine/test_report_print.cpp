@@ -670,6 +670,41 @@ TEST(ReportPlainTables, TablesOfOneFormatPlacedAsTheFirstWasRead)
     expectSamePdfTexts(plain, pieces, body);
 }
 
+// A view's painter works a plain table's grid lines out as each page is
+// first drawn: the pages are print's, drawn in any order and again.
+TEST(ReportPlainTables, LinesWorkedOutWhenDrawnAreThoseOfPrint)
+{
+    const TPlainCase cases[] = {
+        {"plain cells, two heading rows", true, [](TRVTableItemInfo& t) { t.HeadingRowCount = 2; }, {}},
+        {"borderless columns beside ruled ones", true,
+         [](TRVTableItemInfo& t) {
+             for (int r = 0; r < t.RowCount(); ++r)
+                 for (int c : {1, 2})
+                     t.Cell(r, c).VisibleBorders = {false, false, false, false};
+         },
+         {}},
+    };
+    const QSizeF body(420, 380);
+    for (const TPlainCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        QTextDocument doc;
+        insertPlainTable(doc, 60, c);
+        const TRVPagePainter print({&doc}, body);
+        const TRVPagePainter view({&doc}, body, true, true, true, 0, true);
+        EXPECT_EQ(view.PlainTableCount(), 1);
+        ASSERT_GE(print.PageCount(), 4);
+        ASSERT_EQ(view.PageCount(), print.PageCount());
+        for (int drawn = 0; drawn < 2; ++drawn)
+            for (int page = print.PageCount(); page-- > 0;) {
+                SCOPED_TRACE(testing::Message() << "page " << page << ", drawn " << drawn + 1 << " times");
+                QPoint first;
+                EXPECT_EQ(differingPixels(renderGridPage(print, page, body, 1), renderGridPage(view, page, body, 1), first),
+                          0)
+                    << "first at " << first.x() << "," << first.y();
+            }
+    }
+}
+
 // Page bodies from one row's height under the first page's last row to one
 // over it: a row that just fits and one that just does not, on every page.
 TEST(ReportPlainTables, PagesBreakWhereQtsPiecesBreak)
