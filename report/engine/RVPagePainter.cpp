@@ -1411,13 +1411,16 @@ void TRVPagePainter::AddTable(const QTextDocument& source, QTextTable* table)
         auto placed = std::make_unique<TPiece>();
         std::optional<std::vector<QRectF>> rects;
         if (plain) {
+            // The cells' places only for the trace: the lines wait in the piece.
             rects.emplace();
-            rects->reserve(slotCount);
             auto corner = [&](int col, int row) {
                 return QPointF(plain->X[static_cast<std::size_t>(col)], tops[static_cast<std::size_t>(row)]);
             };
-            for (std::size_t i = 0; i < slotCount; ++i)
-                rects->emplace_back(corner(slotCol(i), slotRow(i)), corner(slotCol(i) + 1, slotRow(i) + 1));
+            if (TracePlaces) {
+                rects->reserve(slotCount);
+                for (std::size_t i = 0; i < slotCount; ++i)
+                    rects->emplace_back(corner(slotCol(i), slotRow(i)), corner(slotCol(i) + 1, slotRow(i) + 1));
+            }
             texts.clear();
             for (int k = 0; k < headingRows + fit; ++k) {
                 const TPlainTable::TKind& kind = kindOf(k);

@@ -107,6 +107,39 @@ bool sameCellLook(const TRVTableCellData& a, const TRVTableCellData& b)
            && a.VisibleBorders.Bottom == b.VisibleBorders.Bottom && a.ColSpan == b.ColSpan && a.RowSpan == b.RowSpan;
 }
 
+// One packed item as PackRows writes it, read into item, or passed over
+// where item is null.
+void readPackedItem(TPackReader& in, const std::vector<QImage>& pictures, TRVCellItem* item)
+{
+    const auto kind = static_cast<unsigned char>(*in.At++);
+    const bool picture = kind & 1;
+    const int style = in.Signed();
+    const int paragraph = in.Signed();
+    const int jumpTag = in.Signed();
+    if (!item) {
+        in.SkipText();
+        if (picture) {
+            in.SkipText();
+            in.Number();
+            in.Signed();
+            in.Signed();
+        }
+        return;
+    }
+    item->IsPicture = picture;
+    item->NewParagraph = (kind & 2) != 0;
+    item->StyleNo = style;
+    item->ParaNo = paragraph;
+    item->JumpTag = jumpTag;
+    item->Text = in.Text();
+    if (picture) {
+        item->Name = in.Text();
+        item->Picture = pictures[static_cast<std::size_t>(in.Number())];
+        const int width = in.Signed();
+        item->DisplaySize = QSize(width, in.Signed());
+    }
+}
+
 }  // namespace
 
 void TRVTableCellData::AddTextNLA(const QString& text, int styleNo, int firstPara, int otherPara, int jumpTag)
@@ -253,21 +286,8 @@ void TRVTableItemInfo::UnpackRow(int row, TRow& into) const
     for (TRVTableCellData& cell : into) {
         cell = PackedLooks[static_cast<std::size_t>(in.Number())];
         cell.Items.resize(static_cast<std::size_t>(in.Number()));
-        for (TRVCellItem& item : cell.Items) {
-            const auto kind = static_cast<unsigned char>(*in.At++);
-            item.IsPicture = kind & 1;
-            item.NewParagraph = (kind & 2) != 0;
-            item.StyleNo = in.Signed();
-            item.ParaNo = in.Signed();
-            item.JumpTag = in.Signed();
-            item.Text = in.Text();
-            if (item.IsPicture) {
-                item.Name = in.Text();
-                item.Picture = PackedPictures[static_cast<std::size_t>(in.Number())];
-                const int width = in.Signed();
-                item.DisplaySize = QSize(width, in.Signed());
-            }
-        }
+        for (TRVCellItem& item : cell.Items)
+            readPackedItem(in, PackedPictures, &item);
     }
 }
 
@@ -280,23 +300,11 @@ void TRVTableItemInfo::RowLooks(int row, std::vector<const TRVTableCellData*>& i
             into.push_back(&cell);
         return;
     }
-    // The items as UnpackRow reads them, passed over.
     TPackReader in{Packed.constData() + PackedAt[r]};
     for (int col = 0; col < ColumnCount; ++col) {
         into.push_back(&PackedLooks[static_cast<std::size_t>(in.Number())]);
-        for (quint64 items = in.Number(); items > 0; --items) {
-            const bool picture = static_cast<unsigned char>(*in.At++) & 1;
-            in.Number();  // style
-            in.Number();  // paragraph
-            in.Number();  // jump tag
-            in.SkipText();
-            if (picture) {
-                in.SkipText();
-                in.Number();  // picture
-                in.Number();  // width
-                in.Number();  // height
-            }
-        }
+        for (quint64 items = in.Number(); items > 0; --items)
+            readPackedItem(in, PackedPictures, nullptr);
     }
 }
 

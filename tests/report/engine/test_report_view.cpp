@@ -313,8 +313,9 @@ TEST(ReportLongViewFirstRows, TheRestFollowsAndInputWaitsForIt)
             }
             ASSERT_TRUE(waitUntil([&] { return !view.HasWaitingTables(); }, 10000));
             EXPECT_EQ(view.toHtml(), expected);
-            if (!typed)
+            if (!typed) {
                 EXPECT_EQ(view.viewport()->grab().toImage(), first);
+            }
         }
     }
 }
