@@ -340,7 +340,7 @@ QString wellFormedUtf8Text(std::string_view utf8)
     return QString(QString::DataPointer(header, first, static_cast<qsizetype>(dst - first)));
 }
 
-// Into a std::string or a QByteArray: both take a char and a run of chars.
+// Into a std::string or a sink of runs: both take a char and a run of chars.
 template <typename Out>
 void appendQuoted(Out& out, std::string_view text)
 {
@@ -1451,11 +1451,6 @@ void JsonValue::set(std::string_view key, JsonValue v)
         add(key, std::move(v));
 }
 
-void JsonValue::appendQuotedUtf8(QByteArray& out, std::string_view utf8)
-{
-    appendQuoted(out, utf8);
-}
-
 void JsonValue::appendQuotedUtf8(std::string& out, std::string_view utf8)
 {
     appendQuoted(out, utf8);
@@ -1472,7 +1467,8 @@ void JsonValue::appendQuotedUtf8(const std::function<void(const char*, std::size
             if (n > 0)
                 sink(data, n);
         }
-        std::size_t size() const { return 0; }
+        // Only its type is asked, for the length of a run.
+        std::size_t size() const;
     } out{sink};
     appendQuoted(out, utf8);
 }

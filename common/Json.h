@@ -221,7 +221,6 @@ public:
     void appendJson(std::string& out) const;
     // A string's JSON text, quoted and escaped as toJson writes it: a large
     // text goes straight into a request body without a tree around it.
-    static void appendQuotedUtf8(QByteArray& out, std::string_view utf8);
     static void appendQuotedUtf8(std::string& out, std::string_view utf8);
     // The same, handed to `sink` in runs, for a body kept in pieces.
     static void appendQuotedUtf8(const std::function<void(const char*, std::size_t)>& sink, std::string_view utf8);
