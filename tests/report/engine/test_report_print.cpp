@@ -497,6 +497,15 @@ void expectSamePdfTexts(const TRVPagePainter& plain, const TRVPagePainter& piece
 
 }  // namespace
 
+// Columns 1 and 2 without edges, beside ruled ones.
+const TPlainCase kBorderlessColumns{"borderless columns beside ruled ones", true,
+                                    [](TRVTableItemInfo& t) {
+                                        for (int r = 0; r < t.RowCount(); ++r)
+                                            for (int c : {1, 2})
+                                                t.Cell(r, c).VisibleBorders = {false, false, false, false};
+                                    },
+                                    {}};
+
 TEST(ReportPlainTables, PlacedFromRowKindsAsQtLaysThemOut)
 {
     auto cellText = [](TRVTableItemInfo& table, int r, int c, const QString& text, int style = 0, int para = 0) {
@@ -586,14 +595,7 @@ TEST(ReportPlainTables, PlacedFromRowKindsAsQtLaysThemOut)
         {"a cell background", false, [](TRVTableItemInfo& t) { t.Cell(6, 2).Color = QColor(220, 235, 255); }, {}},
         {"hidden edges", false, [](TRVTableItemInfo& t) { t.Cell(8, 2).VisibleBorders = {true, false, true, true}; },
          {}},
-        {"borderless columns beside ruled ones",
-         true,
-         [](TRVTableItemInfo& t) {
-             for (int r = 0; r < t.RowCount(); ++r)
-                 for (int c : {1, 2})
-                     t.Cell(r, c).VisibleBorders = {false, false, false, false};
-         },
-         {}},
+        kBorderlessColumns,
         {"borderless cells beside cells of white edges, as a borderless list leaves the cells it writes nothing in",
          true,
          [](TRVTableItemInfo& t) {
@@ -676,13 +678,7 @@ TEST(ReportPlainTables, LinesWorkedOutWhenDrawnAreThoseOfPrint)
 {
     const TPlainCase cases[] = {
         {"plain cells, two heading rows", true, [](TRVTableItemInfo& t) { t.HeadingRowCount = 2; }, {}},
-        {"borderless columns beside ruled ones", true,
-         [](TRVTableItemInfo& t) {
-             for (int r = 0; r < t.RowCount(); ++r)
-                 for (int c : {1, 2})
-                     t.Cell(r, c).VisibleBorders = {false, false, false, false};
-         },
-         {}},
+        kBorderlessColumns,
     };
     const QSizeF body(420, 380);
     for (const TPlainCase& c : cases) {
@@ -694,14 +690,10 @@ TEST(ReportPlainTables, LinesWorkedOutWhenDrawnAreThoseOfPrint)
         EXPECT_EQ(view.PlainTableCount(), 1);
         ASSERT_GE(print.PageCount(), 4);
         ASSERT_EQ(view.PageCount(), print.PageCount());
-        for (int drawn = 0; drawn < 2; ++drawn)
-            for (int page = print.PageCount(); page-- > 0;) {
-                SCOPED_TRACE(testing::Message() << "page " << page << ", drawn " << drawn + 1 << " times");
-                QPoint first;
-                EXPECT_EQ(differingPixels(renderGridPage(print, page, body, 1), renderGridPage(view, page, body, 1), first),
-                          0)
-                    << "first at " << first.x() << "," << first.y();
-            }
+        // Drawn first from the last page up; the comparison draws each again.
+        for (int page = view.PageCount(); page-- > 0;)
+            renderGridPage(view, page, body, 1);
+        expectSamePlainPages(print, view, body, true);
     }
 }
 
