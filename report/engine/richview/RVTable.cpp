@@ -4,10 +4,12 @@
 #include "RichViewEdit.h"
 
 #include <QRegularExpression>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextTable>
 
+#include <map>
 #include <unordered_map>
 
 namespace {
@@ -414,6 +416,44 @@ void TRVTableItemInfo::FillRest(QTextTable* table, int from, const TRVStyle& sty
         FillRows(table, from, RowCount(), style, editor);
 }
 
+int TRVTableItemInfo::CommonFirstPara(int rows) const
+{
+    // The first rows tell; a cell that starts otherwise is only set apart.
+    constexpr int kSampleRows = 20;
+    std::map<int, int> uses;
+    TRow spare;
+    for (int r = 0; r < std::min(rows, kSampleRows); ++r)
+        for (const TRVTableCellData& data : RowOf(r, spare))
+            if (!data.Items.empty())
+                ++uses[data.Items.front().ParaNo];
+    const auto most = std::max_element(uses.begin(), uses.end(),
+                                       [](const auto& a, const auto& b) { return a.second < b.second; });
+    return most == uses.end() ? -1 : most->first;
+}
+
+bool TRVTableItemInfo::SetCellsParagraphs(QTextTable* table, const QTextBlockFormat& format)
+{
+    // A selection from the paragraph before the table to the one after it
+    // takes in every paragraph of the table; one inside it would be a range
+    // of cells, set a cell at a time. The two outside, in the frame that
+    // holds the table, keep their formats.
+    QTextDocument* doc = table->document();
+    const QTextBlock before = doc->findBlock(table->firstPosition() - 1);
+    const QTextBlock after = doc->findBlock(table->lastPosition() + 1);
+    if (!before.isValid() || !after.isValid())
+        return false;
+    const QTextBlockFormat beforeFormat = before.blockFormat(), afterFormat = after.blockFormat();
+    QTextCursor all(doc);
+    all.setPosition(before.position());
+    all.setPosition(after.position(), QTextCursor::KeepAnchor);
+    all.setBlockFormat(format);
+    all.setPosition(before.position());
+    all.setBlockFormat(beforeFormat);
+    all.setPosition(after.position());
+    all.setBlockFormat(afterFormat);
+    return true;
+}
+
 void TRVTableItemInfo::FillRows(QTextTable* table, int from, int to, const TRVStyle& style,
                                 TRichViewEdit* editor) const
 {
@@ -511,6 +551,13 @@ void TRVTableItemInfo::FillRows(QTextTable* table, int from, int to, const TRVSt
     for (const TSpan& span : spans)
         table->mergeCells(span.Row, span.Col, span.Rows, span.Cols);
     const bool merged = !spans.empty();
+    // A table filled whole now starts its cells in the paragraph format
+    // most of its first rows start with, set on all at once: one setting of
+    // many paragraphs costs far less than one a cell. The cells that start
+    // otherwise are set apart, and empty ones given back Qt's.
+    int commonPara = from == 0 && table->rows() == to ? CommonFirstPara(to) : -1;
+    if (commonPara >= 0 && !SetCellsParagraphs(table, blockFormatOf(commonPara)))
+        commonPara = -1;
     // One cursor for every cell: each cursor on a document is moved at
     // every insertion.
     QTextCursor cc(table->document());
@@ -549,10 +596,14 @@ void TRVTableItemInfo::FillRows(QTextTable* table, int from, int to, const TRVSt
                     lower.setLineHeight(data.BestHeight, QTextBlockFormat::MinimumHeight);
                 }
                 const QTextBlockFormat& block = least ? lower : shared;
-                if (first || !item.NewParagraph)
+                if (first) {
+                    if (least || item.ParaNo != commonPara)
+                        cc.setBlockFormat(block);
+                } else if (!item.NewParagraph) {
                     cc.setBlockFormat(block);
-                else
+                } else {
                     cc.insertBlock(block);
+                }
                 first = false;
                 if (item.IsPicture) {
                     if (editor)
@@ -567,6 +618,8 @@ void TRVTableItemInfo::FillRows(QTextTable* table, int from, int to, const TRVSt
                     }
                 }
             }
+            if (data.Items.empty() && commonPara >= 0)
+                cc.setBlockFormat(QTextBlockFormat());
             if (data.Items.empty() && c == 0 && data.BestHeight > 0) {
                 QTextBlockFormat block = cc.blockFormat();
                 block.setLineHeight(data.BestHeight, QTextBlockFormat::MinimumHeight);

@@ -7,6 +7,7 @@
 
 #include <QMouseEvent>
 #include <QRegularExpression>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -37,6 +38,7 @@ TRichViewEdit::TRichViewEdit(TRVStyle* style, QWidget* parent) : QTextBrowser(pa
     // A timer, not a posted call: it comes after the paint that is pending.
     RestTimer.setSingleShot(true);
     connect(&RestTimer, &QTimer::timeout, this, [this] { PlaceWaiting(); });
+    connect(Doc(), &QTextDocument::contentsChange, this, &TRichViewEdit::MoveWaitingMarks);
     connect(this, &QTextBrowser::anchorClicked, this, [this](const QUrl& url) {
         if (url.scheme() == QLatin1String("jump"))
             emit jump(url.path().toInt());
@@ -344,8 +346,7 @@ void TRichViewEdit::InsertItem(std::unique_ptr<TRVTableItemInfo> table)
     // gives the paragraph after a table no format of its own.
     cursor.setBlockFormat(QTextBlockFormat());
     cursor.endEditBlock();
-    waiting.At = cursor;
-    waiting.At.setKeepPositionOnInsert(true);
+    waiting.At = cursor.position();
     waiting.Item = std::move(table);
     Waiting.push_back(std::move(waiting));
     setTextCursor(cursor);
@@ -359,22 +360,16 @@ void TRichViewEdit::PlaceWaiting(int rows)
     ChooseView();
     if (!Paged)
         rows = -1;
+    // The marks are moved here, not by the document's change.
+    const QScopedValueRollback<bool> placing(PlacingWaiting, true);
     std::vector<TWaitingTable> waiting, later;
     waiting.swap(Waiting);
-    // The marks become positions while the tables go in: the document moves
-    // every cursor on it at each of the many insertions a table makes.
-    std::vector<int> marks(waiting.size(), -1);
-    for (std::size_t i = 0; i < waiting.size(); ++i) {
-        if (!waiting[i].At.isNull())
-            marks[i] = waiting[i].At.position();
-        waiting[i].At = QTextCursor();
-    }
     // What went in at a position moves the marks from there on: a table
     // that waits at the same paragraph as one placed comes after it.
     auto moveMarks = [&](std::size_t placed, int at, int added) {
-        for (std::size_t i = placed + 1; i < marks.size(); ++i)
-            if (marks[i] >= at)
-                marks[i] += added;
+        for (std::size_t i = placed + 1; i < waiting.size(); ++i)
+            if (waiting[i].At >= at)
+                waiting[i].At += added;
     };
     const int caret = Caret().position();
     const bool atStart = CaretSentToStart;
@@ -385,11 +380,6 @@ void TRichViewEdit::PlaceWaiting(int rows)
         TWaitingTable& table = waiting[i];
         if (rows == 0) {
             later.push_back(std::move(table));
-            if (marks[i] >= 0) {
-                later.back().At = QTextCursor(Doc());
-                later.back().At.setPosition(marks[i]);
-                later.back().At.setKeepPositionOnInsert(true);
-            }
             continue;
         }
         const int before = Doc()->characterCount();
@@ -401,14 +391,14 @@ void TRichViewEdit::PlaceWaiting(int rows)
             continue;
         }
         QTextCursor cursor(Doc());
-        cursor.setPosition(marks[i]);
+        cursor.setPosition(table.At);
         // What was written after the table keeps its paragraph format.
         const QTextBlockFormat after = cursor.blockFormat();
         cursor.setBlockFormat(table.CaretFormat);
         int filled = 0;
         QTextTable* placed = PlaceTable(cursor, *table.Item, table.CaretFormat, rows, &filled);
         cursor.setBlockFormat(after);
-        moveMarks(i, marks[i], Doc()->characterCount() - before);
+        moveMarks(i, table.At, Doc()->characterCount() - before);
         if (rows > 0 && placed) {
             rows = std::max(0, rows - filled);
             if (filled < table.Item->RowCount()) {
@@ -431,6 +421,18 @@ void TRichViewEdit::PlaceWaiting(int rows)
         QTextCursor cursor(Doc());
         cursor.setPosition(caret);
         setTextCursor(cursor);
+    }
+}
+
+void TRichViewEdit::MoveWaitingMarks(int from, int removed, int added)
+{
+    // A new layout is told the whole document as added.
+    if (PlacingWaiting || removed == added || (from == 0 && removed == 0 && added == Doc()->characterCount()))
+        return;
+    for (TWaitingTable& waiting : Waiting) {
+        if (waiting.At <= from)
+            continue;
+        waiting.At = waiting.At < from + removed ? from : waiting.At + added - removed;
     }
 }
 

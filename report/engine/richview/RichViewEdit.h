@@ -112,7 +112,10 @@ protected:
 private:
     struct TWaitingTable {
         std::unique_ptr<TRVTableItemInfo> Item;
-        QTextCursor At;                // the empty paragraph the table goes into
+        // Where the empty paragraph the table goes into starts. Not a
+        // cursor: Qt moves every cursor of a document at each insertion, and
+        // visits the room a hundred of them took for as long as it lives.
+        int At = -1;
         QTextBlockFormat CaretFormat;  // that paragraph's format when the table came
         QPointer<QTextTable> Placed;   // its first rows, placed; the rest wait
         int Filled = 0;                // the rows of Placed written
@@ -123,6 +126,11 @@ private:
                            int rowsNow = -1, int* filled = nullptr);
     // With rows given, the waiting tables' first rows only, about that many.
     void PlaceWaiting(int rows = -1);
+    // The waiting tables keep their places through an edit of the document
+    // as cursors that stay on insertion would; a change that keeps the
+    // length (a format) moves none.
+    void MoveWaitingMarks(int from, int removed, int added);
+    bool PlacingWaiting = false;
     // The input that acts on the document waits until it is whole.
     void PlaceBeforeInput(const QEvent* event);
     void HighlightJump(const QPoint& pos);

@@ -321,10 +321,26 @@ TEST(ReportLongViewFirstRows, TheRestFollowsAndInputWaitsForIt)
 }
 
 // Tables written while the editor is hidden go in where they were written, in
-// their order, each cell with its own look: tables of a few rows, one that
-// follows another in the same paragraph, and one of more cells than the
-// copied row looks are used for.
+// their order, each cell with its own look and paragraph format, the
+// paragraphs around with theirs: tables of a few rows, one that follows
+// another in the same paragraph, one of more cells than the copied row looks
+// are used for, and tables that lines written at the start move on.
 namespace {
+
+bool taggedCellEmpty(int r, int c)
+{
+    return (r + c) % 11 == 0;
+}
+
+int taggedCellPara(int c)
+{
+    return c == 2 ? 2 : 1;
+}
+
+QString taggedCellText(int tag, int r, int c)
+{
+    return taggedCellEmpty(r, c) ? QString() : QStringLiteral("表%1格%2-%3").arg(tag).arg(r).arg(c);
+}
 
 std::unique_ptr<TRVTableItemInfo> taggedTable(int tag, int rows, int cols)
 {
@@ -338,9 +354,23 @@ std::unique_ptr<TRVTableItemInfo> taggedTable(int tag, int rows, int cols)
             cell.Color = r % 5 == 4 ? QColor(Qt::yellow) : QColor();
             cell.VisibleBorders.Left = c != cols - 1;
             cell.VAlign = rvcMiddle;
-            cell.AddTextNLA(QStringLiteral("表%1格%2-%3").arg(tag).arg(r).arg(c), 0, 0, 0);
+            // Most cells centred, one column right, some empty, and some
+            // rows of a least height.
+            if (c == 0 && r % 4 == 1)
+                cell.BestHeight = 30;
+            if (!taggedCellEmpty(r, c))
+                cell.AddTextNLA(taggedCellText(tag, r, c), 0, taggedCellPara(c), 0);
         }
     return table;
+}
+
+// The paragraph format a tagged table's cell starts with.
+QTextBlockFormat taggedCellFormat(const TRVStyle& style, int r, int c)
+{
+    QTextBlockFormat format = taggedCellEmpty(r, c) ? QTextBlockFormat() : style.BlockFormat(taggedCellPara(c));
+    if (c == 0 && r % 4 == 1)
+        format.setLineHeight(30, QTextBlockFormat::MinimumHeight);
+    return format;
 }
 
 }  // namespace
@@ -352,12 +382,16 @@ TEST(ReportWaitingTables, GoInWhereTheyWereWrittenWithEachCellsLook)
         std::vector<int> rows;  // one table each
         bool textBetween;
         bool shown;
+        // Written at the start once the tables wait, which moves them on.
+        const char* before = "";
     };
     const TCase cases[] = {
         {"tables of a few rows with text between, shown", {40, 60, 30, 50}, true, true},
         {"tables one after another in one paragraph, read hidden", {20, 30, 25}, false, false},
         {"tables one after another in one paragraph, shown", {2000, 20}, false, true},
         {"a table of many cells, shown", {3000}, true, true},
+        {"lines written at the start after the tables, shown", {2000, 30, 20}, true, true, "封面\n目录\n"},
+        {"lines written at the start after the tables, read hidden", {20, 30}, true, false, "封面\n"},
     };
     TRVStyle style;
     for (const TCase& test : cases) {
@@ -372,13 +406,17 @@ TEST(ReportWaitingTables, GoInWhereTheyWereWrittenWithEachCellsLook)
             view.InsertItem(taggedTable(int(t), test.rows[t], cols));
         }
         view.InsertText("结尾");
+        if (*test.before) {
+            view.MoveCaretToStart();
+            view.InsertText(QString::fromUtf8(test.before));
+        }
         if (test.shown) {
             view.show();
             ASSERT_TRUE(waitUntil([&] { return !view.HasWaitingTables(); }, 10000));
         }
         QTextDocument* doc = view.document();
         const QString text = doc->toPlainText();
-        EXPECT_TRUE(text.startsWith("标题"));
+        EXPECT_TRUE(text.startsWith(QString::fromUtf8(test.before) + "标题")) << text.left(20).toStdString();
         EXPECT_TRUE(text.trimmed().endsWith("结尾"));
 
         std::vector<QTextTable*> tables;
@@ -390,9 +428,13 @@ TEST(ReportWaitingTables, GoInWhereTheyWereWrittenWithEachCellsLook)
             QTextTable* table = tables[t];
             ASSERT_EQ(table->rows(), test.rows[t]);
             ASSERT_EQ(table->columns(), cols);
+            // The paragraphs around keep their own format.
+            const QTextBlock after = doc->findBlock(table->lastPosition() + 1);
+            EXPECT_EQ(after.blockFormat().alignment(), style.BlockFormat(0).alignment()) << "table " << t;
             if (test.textBetween) {
                 const QTextBlock before = doc->findBlock(table->firstPosition() - 1);
                 EXPECT_TRUE(before.text().endsWith(QStringLiteral("第%1表前").arg(t))) << before.text().toStdString();
+                EXPECT_EQ(before.blockFormat().alignment(), style.BlockFormat(0).alignment()) << "table " << t;
             }
             int wrong = 0;
             for (int r = 0; r < table->rows(); ++r)
@@ -403,12 +445,55 @@ TEST(ReportWaitingTables, GoInWhereTheyWereWrittenWithEachCellsLook)
                     inside.setPosition(cell.lastPosition(), QTextCursor::KeepAnchor);
                     const bool yellow = format.background().style() != Qt::NoBrush
                                         && format.background().color() == QColor(Qt::yellow);
-                    if (inside.selectedText() != QStringLiteral("表%1格%2-%3").arg(t).arg(r).arg(c)
-                        || yellow != (r % 5 == 4) || (format.leftBorder() > 0) != (c != cols - 1)
-                        || format.verticalAlignment() != QTextCharFormat::AlignMiddle)
+                    if (inside.selectedText() != taggedCellText(int(t), r, c) || yellow != (r % 5 == 4)
+                        || (format.leftBorder() > 0) != (c != cols - 1)
+                        || format.verticalAlignment() != QTextCharFormat::AlignMiddle
+                        || cell.firstCursorPosition().blockFormat() != taggedCellFormat(style, r, c))
                         ++wrong;
                 }
             EXPECT_EQ(wrong, 0) << "table " << t;
         }
+    }
+}
+
+// A table written between two paragraphs leaves their formats, whether it
+// goes in at once or waits.
+TEST(ReportWaitingTables, PlacedBetweenParagraphsLeavesTheirFormats)
+{
+    TRVStyle style;
+    for (const bool shown : {true, false}) {
+        SCOPED_TRACE(shown ? "shown" : "hidden");
+        TRichViewEdit view(&style);
+        view.resize(900, 600);
+        if (shown)
+            view.show();
+        view.ApplyParaStyle(2);
+        view.InsertText("前文\n后文");
+        QTextCursor caret = view.textCursor();
+        caret.setPosition(2);
+        view.setTextCursor(caret);
+        const int rows = 30, cols = 4;
+        view.InsertItem(taggedTable(0, rows, cols));
+        QTextDocument* doc = view.document();
+        std::vector<QTextTable*> tables;
+        for (QTextFrame* frame : doc->rootFrame()->childFrames())
+            if (auto* table = qobject_cast<QTextTable*>(frame))
+                tables.push_back(table);
+        ASSERT_EQ(tables.size(), 1u);
+        const QTextBlock before = doc->findBlock(tables[0]->firstPosition() - 1);
+        const QTextBlock after = doc->findBlock(tables[0]->lastPosition() + 1);
+        // Qt gives the table an empty paragraph after it, of no format.
+        EXPECT_EQ(before.text(), "前文");
+        EXPECT_EQ(before.blockFormat().alignment(), Qt::AlignRight);
+        EXPECT_EQ(after.text(), "");
+        EXPECT_EQ(after.blockFormat(), QTextBlockFormat());
+        EXPECT_EQ(after.next().text(), "后文");
+        EXPECT_EQ(after.next().blockFormat().alignment(), Qt::AlignRight);
+        int wrong = 0;
+        for (int r = 0; r < rows; ++r)
+            for (int c = 0; c < cols; ++c)
+                if (tables[0]->cellAt(r, c).firstCursorPosition().blockFormat() != taggedCellFormat(style, r, c))
+                    ++wrong;
+        EXPECT_EQ(wrong, 0);
     }
 }
