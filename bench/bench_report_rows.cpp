@@ -16,10 +16,12 @@
 //   peak memory with the frame at 10,000 rows (goal at most 150 MB);
 // - the same 10,000 rows in one table without groups, in the frame: the
 //   first paint and the scroll as above.
+// It runs under the client's allocator settings, as the report window does.
 // --keep=<folder> writes each table's PDF there (table-N.pdf, photos-N.pdf)
 // after its figures, so that a change can be checked to draw the same pages.
 #include "BenchGoal.h"
 #include "BenchKeepFolder.h"
+#include "ClientAllocator.h"
 #include "Json.h"
 #include "RVEFrame.h"
 #include "RVPagePainter.h"
@@ -271,6 +273,7 @@ constexpr double kGoalWindowPeakMb = 150.0;
 
 int main(int argc, char** argv)
 {
+    UseClientAllocatorSettings();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QString keep;

@@ -1,6 +1,8 @@
 # Benchmarks of the report engine.
 quorvane_bench(bench_report_rows bench_report_rows.cpp)
 target_link_libraries(bench_report_rows PRIVATE report_engine)
+# The report window runs in the client's process, under its allocator settings.
+target_include_directories(bench_report_rows PRIVATE ${CMAKE_SOURCE_DIR}/client)
 find_package(Qt6 REQUIRED COMPONENTS Pdf)
 quorvane_bench(bench_report_pdf bench_report_pdf.cpp)
 target_link_libraries(bench_report_pdf PRIVATE report_engine Qt6::Pdf)
