@@ -113,8 +113,8 @@ private:
     struct TWaitingTable {
         std::unique_ptr<TRVTableItemInfo> Item;
         // Where the empty paragraph the table goes into starts. Not a
-        // cursor: Qt moves every cursor of a document at each insertion, and
-        // visits the room a hundred of them took for as long as it lives.
+        // cursor: at each insertion Qt walks the room every cursor of the
+        // document ever took, a hundred tables' long after they are gone.
         int At = -1;
         QTextBlockFormat CaretFormat;  // that paragraph's format when the table came
         QPointer<QTextTable> Placed;   // its first rows, placed; the rest wait
