@@ -920,10 +920,10 @@ struct TRVPagePainter::TPiece {
     // A piece laid out by Qt, or the texts of plain cells with their lines'
     // origins.
     std::unique_ptr<QTextDocument> Doc;
-    std::vector<std::pair<const QTextLayout*, QPointF>> Texts;
+    std::vector<std::pair<const TPlainLayout*, QPointF>> Texts;
     // The same in half the room, where every origin is a float's.
     struct TNearText {
-        const QTextLayout* Layout;
+        const TPlainLayout* Layout;
         float X, Y;
     };
     std::vector<TNearText> NearTexts;
@@ -953,7 +953,7 @@ struct TRVPagePainter::TPlainTable {
     std::vector<std::vector<double>> Keys;
     // The layout of each cell's paragraphs, row by row; where a cell has
     // other than one paragraph, where each cell's first one is (and their end).
-    std::vector<const QTextLayout*> Cells;
+    std::vector<const TPlainLayout*> Cells;
     std::vector<int> Starts;
     std::size_t StartOf(std::size_t cell) const
     {
@@ -966,7 +966,7 @@ struct TRVPagePainter::TPlainTable {
     // and the column and paragraph format each is for.
     std::vector<int> Samples;
     std::vector<std::unique_ptr<TPlainLayout>> Own;
-    QHash<const QTextLayout*, std::size_t> Index;
+    QHash<const TPlainLayout*, std::size_t> Index;
     std::vector<std::pair<int, int>> Column;
     std::vector<QTextBlockFormat> Paragraph;
     std::vector<int> CharFormat;
@@ -984,7 +984,7 @@ struct TRVPagePainter::TPlainTable {
 };
 
 struct TRVPagePainter::TSharedLayouts {
-    QHash<detail::TSharedLayoutKey, const QTextLayout*> Layouts;
+    QHash<detail::TSharedLayoutKey, const TPlainLayout*> Layouts;
     std::vector<QTextCharFormat> CellFormats;
     // The lines the tables read so far were told, by table format: the
     // guess for the next table of that format.
@@ -1339,7 +1339,7 @@ void TRVPagePainter::AddTable(const QTextDocument& source, QTextTable* table)
     if (plain)
         gridTable->X = plain->X;
     std::vector<int> sourceRows;
-    std::vector<std::pair<const QTextLayout*, QPointF>> texts;
+    std::vector<std::pair<const TPlainLayout*, QPointF>> texts;
     const bool readAll = !plain || readRows >= rows;
     do {
         const int last = std::min(readAll ? rows : readRows, r + guess);
@@ -1544,7 +1544,7 @@ std::optional<TRVPagePainter::TPlainTable> TRVPagePainter::PlainTableOf(const QT
     model.Starts.reserve(static_cast<std::size_t>(rows * cols + 1));
     // Each distinct text of a column is laid out once, on an unbounded line
     // for its height; on its column's width once the sample piece tells it.
-    QHash<TPlainLayoutKey, QTextLayout*> laid;
+    QHash<TPlainLayoutKey, TPlainLayout*> laid;
     std::unordered_map<int, TPlainLayout::TStyle> styles;
     TPlainFormats formats;
     formats.Alike = &SharedLayouts->CellFormats;
@@ -1578,7 +1578,7 @@ std::optional<TRVPagePainter::TPlainTable> TRVPagePainter::PlainTableOf(const QT
             model.Starts.push_back(static_cast<int>(model.Cells.size()));
             for (int p = 0; p < text.Count; ++p) {
                 const TPlainParagraph& part = text.Paragraphs[static_cast<std::size_t>(p)];
-                QTextLayout*& layout = laid[TPlainLayoutKey{part.Text, part.CharFormat, part.BlockFormat, c}];
+                TPlainLayout*& layout = laid[TPlainLayoutKey{part.Text, part.CharFormat, part.BlockFormat, c}];
                 if (!layout) {
                     // The texts come in the order of the first reading, which
                     // laid them out on their columns' widths already.
@@ -1782,11 +1782,11 @@ bool TRVPagePainter::KeepPlainLayouts(TPlainTable& model)
     }
     // A text of the same format on a line of the same width and options is
     // the same layout in every table of the documents: kept once.
-    std::vector<const QTextLayout*> kept(model.Own.size());
+    std::vector<const TPlainLayout*> kept(model.Own.size());
     bool shared = false;
     for (std::size_t i = 0; i < model.Own.size(); ++i) {
         const auto& [option, width] = model.Lines.find(model.Column[i])->second;
-        const QTextLayout*& same = SharedLayouts->Layouts[detail::TSharedLayoutKey{
+        const TPlainLayout*& same = SharedLayouts->Layouts[detail::TSharedLayoutKey{
             model.Source, model.Own[i]->text(), model.CharFormat[i], model.Column[i].second, width,
             option.alignment(), option.wrapMode(), option.flags(), option.textDirection(), option.tabStopDistance()}];
         if (same && same->textOption().tabs() == option.tabs()) {
@@ -1798,7 +1798,7 @@ bool TRVPagePainter::KeepPlainLayouts(TPlainTable& model)
         PlainLayouts.push_back(std::move(model.Own[i]));
     }
     if (shared)
-        for (const QTextLayout*& cell : model.Cells)
+        for (const TPlainLayout*& cell : model.Cells)
             cell = kept[model.Index.value(cell)];
     model.Own.clear();
     return true;
@@ -1821,9 +1821,8 @@ void TRVPagePainter::DrawPage(QPainter& painter, int page, bool crispLines) cons
             const QPen plain(QPalette().color(QPalette::Text));
             const QPen* pen = &plain;
             painter.setPen(plain);
-            auto draw = [&](const QTextLayout* layout, const QPointF& at) {
-                const auto& own = static_cast<const TPlainLayout*>(layout)->Pen;
-                const QPen* wanted = own ? &*own : &plain;
+            auto draw = [&](const TPlainLayout* layout, const QPointF& at) {
+                const QPen* wanted = layout->Pen ? &*layout->Pen : &plain;
                 if (*wanted != *pen) {
                     painter.setPen(*wanted);
                     pen = wanted;
