@@ -431,17 +431,15 @@ int TRVTableItemInfo::CommonFirstPara(int rows) const
     return most == uses.end() ? -1 : most->first;
 }
 
-bool TRVTableItemInfo::SetCellsParagraphs(QTextTable* table, const QTextBlockFormat& format)
+void TRVTableItemInfo::SetCellsParagraphs(QTextTable* table, const QTextBlockFormat& format)
 {
     // A selection from the paragraph before the table to the one after it
-    // takes in every paragraph of the table; one inside it would be a range
-    // of cells, set a cell at a time. The two outside, in the frame that
-    // holds the table, keep their formats.
+    // (Qt keeps one on either side) takes in every paragraph of the table;
+    // one inside it would be a range of cells, set a cell at a time. The two
+    // outside, in the frame that holds the table, keep their formats.
     QTextDocument* doc = table->document();
     const QTextBlock before = doc->findBlock(table->firstPosition() - 1);
     const QTextBlock after = doc->findBlock(table->lastPosition() + 1);
-    if (!before.isValid() || !after.isValid())
-        return false;
     const QTextBlockFormat beforeFormat = before.blockFormat(), afterFormat = after.blockFormat();
     QTextCursor all(doc);
     all.setPosition(before.position());
@@ -451,7 +449,6 @@ bool TRVTableItemInfo::SetCellsParagraphs(QTextTable* table, const QTextBlockFor
     all.setBlockFormat(beforeFormat);
     all.setPosition(after.position());
     all.setBlockFormat(afterFormat);
-    return true;
 }
 
 void TRVTableItemInfo::FillRows(QTextTable* table, int from, int to, const TRVStyle& style,
@@ -555,9 +552,9 @@ void TRVTableItemInfo::FillRows(QTextTable* table, int from, int to, const TRVSt
     // most of its first rows start with, set on all at once: one setting of
     // many paragraphs costs far less than one a cell. The cells that start
     // otherwise are set apart, and empty ones given back Qt's.
-    int commonPara = from == 0 && table->rows() == to ? CommonFirstPara(to) : -1;
-    if (commonPara >= 0 && !SetCellsParagraphs(table, blockFormatOf(commonPara)))
-        commonPara = -1;
+    const int commonPara = from == 0 && table->rows() == to ? CommonFirstPara(to) : -1;
+    if (commonPara >= 0)
+        SetCellsParagraphs(table, blockFormatOf(commonPara));
     // One cursor for every cell: each cursor on a document is moved at
     // every insertion.
     QTextCursor cc(table->document());

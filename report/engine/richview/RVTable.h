@@ -118,8 +118,8 @@ private:
     void FillRows(QTextTable* table, int from, int to, const TRVStyle& style, TRichViewEdit* editor) const;
     // The paragraph style most cells of the rows down to rows start in, or -1.
     int CommonFirstPara(int rows) const;
-    // Every paragraph of a table in one format; false where none was set.
-    static bool SetCellsParagraphs(QTextTable* table, const QTextBlockFormat& format);
+    // Every paragraph of a table in one format.
+    static void SetCellsParagraphs(QTextTable* table, const QTextBlockFormat& format);
     int ColumnCount = 0;
     std::vector<TRow> Cells;
     std::vector<qint64> PackedAt;  // per row: offset into Packed, -1 live
