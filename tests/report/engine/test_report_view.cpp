@@ -419,10 +419,7 @@ TEST(ReportWaitingTables, GoInWhereTheyWereWrittenWithEachCellsLook)
         EXPECT_TRUE(text.startsWith(QString::fromUtf8(test.before) + "标题")) << text.left(20).toStdString();
         EXPECT_TRUE(text.trimmed().endsWith("结尾"));
 
-        std::vector<QTextTable*> tables;
-        for (QTextFrame* frame : doc->rootFrame()->childFrames())
-            if (auto* table = qobject_cast<QTextTable*>(frame))
-                tables.push_back(table);
+        const std::vector<QTextTable*> tables = documentTables(doc);
         ASSERT_EQ(tables.size(), test.rows.size());
         for (std::size_t t = 0; t < tables.size(); ++t) {
             QTextTable* table = tables[t];
@@ -448,7 +445,7 @@ TEST(ReportWaitingTables, GoInWhereTheyWereWrittenWithEachCellsLook)
                     if (inside.selectedText() != taggedCellText(int(t), r, c) || yellow != (r % 5 == 4)
                         || (format.leftBorder() > 0) != (c != cols - 1)
                         || format.verticalAlignment() != QTextCharFormat::AlignMiddle
-                        || cell.firstCursorPosition().blockFormat() != taggedCellFormat(style, r, c))
+                        || cellBlock(table, r, c).blockFormat() != taggedCellFormat(style, r, c))
                         ++wrong;
                 }
             EXPECT_EQ(wrong, 0) << "table " << t;
@@ -475,10 +472,7 @@ TEST(ReportWaitingTables, PlacedBetweenParagraphsLeavesTheirFormats)
         const int rows = 30, cols = 4;
         view.InsertItem(taggedTable(0, rows, cols));
         QTextDocument* doc = view.document();
-        std::vector<QTextTable*> tables;
-        for (QTextFrame* frame : doc->rootFrame()->childFrames())
-            if (auto* table = qobject_cast<QTextTable*>(frame))
-                tables.push_back(table);
+        const std::vector<QTextTable*> tables = documentTables(doc);
         ASSERT_EQ(tables.size(), 1u);
         const QTextBlock before = doc->findBlock(tables[0]->firstPosition() - 1);
         const QTextBlock after = doc->findBlock(tables[0]->lastPosition() + 1);
@@ -492,7 +486,7 @@ TEST(ReportWaitingTables, PlacedBetweenParagraphsLeavesTheirFormats)
         int wrong = 0;
         for (int r = 0; r < rows; ++r)
             for (int c = 0; c < cols; ++c)
-                if (tables[0]->cellAt(r, c).firstCursorPosition().blockFormat() != taggedCellFormat(style, r, c))
+                if (cellBlock(tables[0], r, c).blockFormat() != taggedCellFormat(style, r, c))
                     ++wrong;
         EXPECT_EQ(wrong, 0);
     }
