@@ -1014,24 +1014,42 @@ TRVPagePainter::TRVPagePainter(const std::vector<const QTextDocument*>& sources,
       SharedLayouts(std::make_unique<TSharedLayouts>()), TracePlaces(tracePlaces), PageLimit(pageLimit)
 {
     Pages.emplace_back();
-    for (const QTextDocument* source : sources) {
-        if (!source || OverLimit())
-            continue;
-        QTextFrame* root = source->rootFrame();
-        for (QTextFrame::iterator it = root->begin(); !it.atEnd() && !OverLimit(); ++it) {
-            if (QTextFrame* frame = it.currentFrame()) {
-                if (auto* table = qobject_cast<QTextTable*>(frame))
-                    AddTable(*source, table);
-                continue;
-            }
-            const QTextBlock block = it.currentBlock();
-            if (block.isValid())
-                AddBlockPiece(*source, block.position(), block.position() + block.length() - 1,
-                              block.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore);
-        }
-    }
+    for (const QTextDocument* source : sources)
+        if (source)
+            AddSource(*source, 0, std::numeric_limits<int>::max());
     while (Pages.size() > 1 && Pages.back().empty())
         Pages.pop_back();
+}
+
+TRVPagePainter::TRVPagePainter(const QTextDocument& source, QSizeF body, const TViewPart& part)
+    : TRVPagePainter({}, body, true, true, true, part.PageLimit, true)
+{
+    if (part.Like)
+        SharedLayouts->Told = part.Like->SharedLayouts->Told;
+    AddSource(source, part.From, part.To);
+    while (Pages.size() > 1 && Pages.back().empty())
+        Pages.pop_back();
+}
+
+void TRVPagePainter::AddSource(const QTextDocument& source, int from, int to)
+{
+    QTextFrame* root = source.rootFrame();
+    for (QTextFrame::iterator it = root->begin(); !it.atEnd() && !OverLimit(); ++it) {
+        QTextFrame* frame = it.currentFrame();
+        const QTextBlock block = frame ? QTextBlock() : it.currentBlock();
+        const int start = frame ? frame->firstPosition() : block.position();
+        if (start < from)
+            continue;
+        if (start >= to)
+            break;
+        if (frame) {
+            if (auto* table = qobject_cast<QTextTable*>(frame))
+                AddTable(source, table);
+        } else if (block.isValid()) {
+            AddBlockPiece(source, block.position(), block.position() + block.length() - 1,
+                          block.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore);
+        }
+    }
 }
 
 TRVPagePainter::~TRVPagePainter() = default;

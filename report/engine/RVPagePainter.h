@@ -13,6 +13,7 @@
 #include <QSizeF>
 #include <QString>
 
+#include <limits>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -53,6 +54,18 @@ public:
     TRVPagePainter(const std::vector<const QTextDocument*>& sources, QSizeF body, bool ownGridLines = true,
                    bool plainTables = true, bool tracePlaces = false, int pageLimit = 0,
                    bool linesWhenDrawn = false);
+    // The view's pages of one part of a source: the top-level paragraphs and
+    // tables whose start (a paragraph's position, a table's first) lies in
+    // [From, To), cut as above with places traced and grid lines left until
+    // drawn. A part that starts at a page break is cut as the whole source
+    // would cut it there. Tables are read as Like read those of their format.
+    struct TViewPart {
+        int From = 0;
+        int To = std::numeric_limits<int>::max();
+        int PageLimit = 0;
+        const TRVPagePainter* Like = nullptr;
+    };
+    TRVPagePainter(const QTextDocument& source, QSizeF body, const TViewPart& part);
     ~TRVPagePainter();
 
     int PageCount() const { return static_cast<int>(Pages.size()); }
@@ -92,6 +105,8 @@ private:
     class TPlainLayout;
     struct TPlainTable;
     struct TSharedLayouts;
+    // The source's top-level items that start in [from, to).
+    void AddSource(const QTextDocument& source, int from, int to);
     void AddBlockPiece(const QTextDocument& source, int position, int end, bool breakBefore);
     void AddTable(const QTextDocument& source, QTextTable* table);
     // The table's rows down to readRows, where given.

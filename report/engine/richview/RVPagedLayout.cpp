@@ -1,17 +1,17 @@
 #include "RVPagedLayout.h"
 
-#include "RVPagePainter.h"
-
 #include <QPainter>
 #include <QScopedValueRollback>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextLayout>
+#include <QTextTable>
 #include <QTimer>
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 TRVPagedLayout::TRVPagedLayout(QTextDocument* doc) : QAbstractTextDocumentLayout(doc)
 {
@@ -35,6 +35,11 @@ double TRVPagedLayout::PageBodyHeight()
     return (297.0 - 24.0) / 25.4 * kDocumentDpi;
 }
 
+QSizeF TRVPagedLayout::Body() const
+{
+    return QSizeF(std::max(1.0, ViewWidth() - 2 * document()->documentMargin()), PageBodyHeight());
+}
+
 void TRVPagedLayout::SetShown(bool shown)
 {
     Shown = shown;
@@ -44,136 +49,255 @@ void TRVPagedLayout::SetShown(bool shown)
 
 void TRVPagedLayout::documentChanged(int, int, int)
 {
-    if (Pages && !ContentChanged && ViewWidth() == BuiltWidth)
+    if (!Parts.empty() && !ContentChanged && ViewWidth() == BuiltWidth)
         return;
     const bool wasDirty = Dirty;
     Dirty = true;
     emit update();
     // The pages are cut again once the edits of this turn are done, and the
     // view told the new size then.
-    if (!wasDirty || !Pages)
+    if (!wasDirty || Parts.empty())
         QTimer::singleShot(0, this, [this] { Ensure(); });
 }
 
-void TRVPagedLayout::Ensure() const
-{
-    if (Dirty && Shown)
-        Cut(false);
-}
-
-void TRVPagedLayout::EnsureDown(double y) const
-{
-    EnsureReaching([this, y] { return y > CutBottom; });
-}
-
-void TRVPagedLayout::EnsurePosition(int position) const
-{
-    EnsureReaching([this, position] { return position > CutEnd; });
-}
-
-// Where the first pages cut before an edit did not reach what is asked, the
-// pages are cut whole at once, not first the first ones again.
-void TRVPagedLayout::EnsureReaching(const std::function<bool()>& beyondCut) const
-{
-    if (Dirty && Shown && Pages && Partial && beyondCut())
-        Cut(true);
-    Ensure();
-    if (Partial && Shown && beyondCut())
-        Cut(true);
-}
-
-void TRVPagedLayout::Cut(bool whole) const
+void TRVPagedLayout::Ensure(bool firstLook) const
 {
     // The paint loop's cursors on the document ask their layout back.
+    if (!Dirty || !Shown || Cutting)
+        return;
+    Dirty = false;
+    ContentChanged = false;
+    BuiltWidth = ViewWidth();
+    const bool cutBefore =
+        std::any_of(Parts.begin(), Parts.end(), [](const TPart& part) { return part.Pages != nullptr; });
+    Split();
+    // A first look needs the first pages only; the rest follows once they
+    // are shown (or at once where something further down is asked for).
+    if ((firstLook || !cutBefore) && Parts.front().Guess < 0)
+        CutPart(0, false);
+    else
+        Arrange(std::nullopt, 0);
+}
+
+void TRVPagedLayout::Split() const
+{
+    const QTextDocument* doc = document();
+    std::vector<TPart> parts(1);
+    bool holds = false;
+    for (QTextFrame::iterator it = doc->rootFrame()->begin(); !it.atEnd(); ++it) {
+        // Where a part starts as the painter reads it: a table's first
+        // position, a paragraph's own.
+        QTextFrame* frame = it.currentFrame();
+        const QTextBlock block = frame ? QTextBlock() : it.currentBlock();
+        const int start = frame ? frame->firstPosition() : block.position();
+        bool breakBefore = false;
+        if (auto* table = qobject_cast<QTextTable*>(frame))
+            breakBefore = table->format().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore;
+        else if (!frame && block.isValid())
+            breakBefore = block.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore;
+        if (breakBefore && holds) {
+            parts.back().To = start;
+            parts.emplace_back().From = start;
+        }
+        holds = true;
+    }
+    parts.back().To = doc->characterCount();
+    // After an edit a part of the same length keeps its height until it is
+    // cut again: what was shown stays where it was.
+    const bool same = parts.size() == Parts.size();
+    for (std::size_t i = 0; i < parts.size(); ++i)
+        parts[i].Guess = same && parts[i].To - parts[i].From == Parts[i].To - Parts[i].From ? Parts[i].Height : -1;
+    Parts = std::move(parts);
+}
+
+void TRVPagedLayout::CutPart(std::size_t index, bool whole) const
+{
     if (Cutting)
         return;
     const QScopedValueRollback<bool> cutting(Cutting, true);
-    Dirty = false;
-    QTextDocument* doc = document();
-    const double margin = doc->documentMargin();
-    const double width = ViewWidth();
-    const QSizeF body(std::max(1.0, width - 2 * margin), PageBodyHeight());
-    // A first look needs the first pages only; the rest follows once they
-    // are shown (or at once where something further down is asked for).
-    auto pages = std::make_unique<TRVPagePainter>(std::vector<const QTextDocument*>{doc}, body, true, true, true,
-                                                  whole ? 0 : kFirstPages, true);
-    Pages = std::move(pages);
-    Partial = !Pages->Complete();
-    ContentChanged = false;
-    BuiltWidth = width;
-    const int count = Pages->PageCount();
-    PageTops.assign(static_cast<std::size_t>(count), 0);
-    double y = margin;
+    // The formats of tables one part read are those the next one meets.
+    const TRVPagePainter* like = nullptr;
+    for (const TPart& other : Parts)
+        if (other.Pages && !other.Partial)
+            like = other.Pages.get();
+    TPart& part = Parts[index];
+    const double before = part.Height;
+    const int last = index + 1 < Parts.size() ? part.To : std::numeric_limits<int>::max();
+    part.Pages = std::make_unique<TRVPagePainter>(
+        *document(), Body(), TRVPagePainter::TViewPart{part.From, last, whole ? 0 : kFirstPages, like});
+    part.Partial = !part.Pages->Complete();
+    const int count = part.Pages->PageCount();
+    part.PageTops.assign(static_cast<std::size_t>(count), 0);
+    double y = 0;
     for (int p = 0; p < count; ++p) {
-        PageTops[static_cast<std::size_t>(p)] = y;
-        y += Pages->PageHeight(p);
+        part.PageTops[static_cast<std::size_t>(p)] = y;
+        y += part.Pages->PageHeight(p);
     }
-    const auto& places = Pages->Places();
-    CutBottom = y;
-    CutEnd = places.empty() ? 0 : places.back().End;
-    // Until the rest is cut, the pages to come are guessed from the text
-    // they hold.
-    const double share = Partial && CutEnd > 0 ? double(doc->characterCount()) / CutEnd : 1.0;
-    Size = QSizeF(width, (y - margin) * std::max(1.0, share) + 2 * margin);
-    PageFirstPlace.assign(static_cast<std::size_t>(count) + 1, places.size());
+    const auto& places = part.Pages->Places();
+    part.CutHeight = y;
+    part.CutEnd = places.empty() ? part.From : places.back().End;
+    part.PageFirstPlace.assign(static_cast<std::size_t>(count) + 1, places.size());
     for (std::size_t i = places.size(); i-- > 0;)
-        PageFirstPlace[static_cast<std::size_t>(std::clamp(places[i].Page, 0, count))] = i;
+        part.PageFirstPlace[static_cast<std::size_t>(std::clamp(places[i].Page, 0, count))] = i;
     for (int p = count; p-- > 0;)
-        PageFirstPlace[static_cast<std::size_t>(p)] =
-            std::min(PageFirstPlace[static_cast<std::size_t>(p)], PageFirstPlace[static_cast<std::size_t>(p) + 1]);
+        part.PageFirstPlace[static_cast<std::size_t>(p)] = std::min(
+            part.PageFirstPlace[static_cast<std::size_t>(p)], part.PageFirstPlace[static_cast<std::size_t>(p) + 1]);
+    Arrange(index, before);
+}
+
+void TRVPagedLayout::Arrange(std::optional<std::size_t> cut, double before) const
+{
+    // A part not cut takes the height its text would at the pixels a
+    // character the parts cut take.
+    double height = 0, chars = 0;
+    for (const TPart& part : Parts)
+        if (part.Pages) {
+            height += part.CutHeight;
+            chars += (part.Partial ? part.CutEnd : part.To) - part.From;
+        }
+    if (chars <= 0)
+        for (const TPart& part : Parts)
+            if (part.Guess >= 0) {
+                height += part.Guess;
+                chars += part.To - part.From;
+            }
+    const double perChar = chars > 0 ? height / chars : 0;
+    for (TPart& part : Parts) {
+        if (part.Guess < 0 && perChar > 0)
+            part.Guess = (part.To - part.From) * perChar;
+        const double guess = std::max(part.Guess, 0.0);
+        part.Height = !part.Pages ? guess : part.Partial ? std::max(part.CutHeight, guess) : part.CutHeight;
+    }
+    // What a part just cut takes beyond its guess is taken from (or given to)
+    // the guess of a part not cut next to it, the one below first: the pages
+    // on its other side, which the view came from, stay where they were.
+    if (cut && before > 0) {
+        const double delta = Parts[*cut].Height - before;
+        std::optional<std::size_t> from;
+        if (*cut + 1 < Parts.size() && !Parts[*cut + 1].Pages)
+            from = *cut + 1;
+        else if (*cut > 0 && !Parts[*cut - 1].Pages)
+            from = *cut - 1;
+        if (from && delta != 0) {
+            TPart& other = Parts[*from];
+            const double taken = std::min(delta, other.Height * 0.75);
+            other.Guess = other.Height - taken;
+            other.Height = other.Guess;
+        }
+    }
+    const QTextDocument* doc = document();
+    double y = doc->documentMargin();
+    for (TPart& part : Parts) {
+        part.Top = y;
+        y += part.Height;
+    }
+    Size = QSizeF(ViewWidth(), y + doc->documentMargin());
     // Told after the caller's turn: the view may be asking from its paint.
+    if (Telling)
+        return;
+    Telling = true;
     auto* self = const_cast<TRVPagedLayout*>(this);
     QMetaObject::invokeMethod(
         self,
         [self] {
+            self->Telling = false;
             emit self->documentSizeChanged(self->documentSize());
             emit self->update();
         },
         Qt::QueuedConnection);
 }
 
-QPointF TRVPagedLayout::PageOrigin(int page) const
+void TRVPagedLayout::EnsureSpan(double top, double bottom) const
 {
-    if (!Pages || page < 0 || page >= static_cast<int>(PageTops.size()))
+    if (!Shown)
+        return;
+    Ensure();
+    // Each part cut may move those below it; at most every part is cut once.
+    for (std::size_t tries = 0; tries <= Parts.size() && !Cutting; ++tries) {
+        std::optional<std::size_t> next;
+        for (std::size_t i = PartAtY(top); i < Parts.size() && Parts[i].Top <= bottom; ++i) {
+            const TPart& part = Parts[i];
+            if (!part.Pages || (part.Partial && part.Top + part.CutHeight < bottom)) {
+                next = i;
+                break;
+            }
+        }
+        if (!next)
+            return;
+        CutPart(*next, true);
+    }
+}
+
+void TRVPagedLayout::EnsurePosition(int position) const
+{
+    if (!Shown)
+        return;
+    // Where an edit left the pages to cut again, the part asked for is cut
+    // at once, not first the first pages again.
+    Ensure(false);
+    if (Parts.empty())
+        return;
+    const std::size_t index = PartAt(position);
+    const TPart& part = Parts[index];
+    if (!part.Pages || (part.Partial && position > part.CutEnd))
+        CutPart(index, true);
+}
+
+std::size_t TRVPagedLayout::PartAt(int position) const
+{
+    const auto it = std::upper_bound(Parts.begin(), Parts.end(), position,
+                                     [](int at, const TPart& part) { return at < part.From; });
+    return it == Parts.begin() ? 0 : static_cast<std::size_t>(it - Parts.begin()) - 1;
+}
+
+std::size_t TRVPagedLayout::PartAtY(double y) const
+{
+    const auto it = std::upper_bound(Parts.begin(), Parts.end(), y,
+                                     [](double at, const TPart& part) { return at < part.Top; });
+    return it == Parts.begin() ? 0 : static_cast<std::size_t>(it - Parts.begin()) - 1;
+}
+
+QPointF TRVPagedLayout::PageOrigin(std::size_t part, int page) const
+{
+    const TPart& at = Parts[part];
+    if (page < 0 || page >= static_cast<int>(at.PageTops.size()))
         return {};
-    return {document()->documentMargin(), PageTops[static_cast<std::size_t>(page)]};
+    return {document()->documentMargin(), at.Top + at.PageTops[static_cast<std::size_t>(page)]};
 }
 
-int TRVPagedLayout::PageAtY(double y) const
+std::optional<TRVPagedLayout::TAt> TRVPagedLayout::PlaceAt(int position) const
 {
-    if (PageTops.empty())
-        return -1;
-    const auto it = std::upper_bound(PageTops.begin(), PageTops.end(), y);
-    return std::max(0, static_cast<int>(it - PageTops.begin()) - 1);
-}
-
-int TRVPagedLayout::PlaceAt(int position) const
-{
-    if (!Pages)
-        return -1;
-    const auto& places = Pages->Places();
+    if (Parts.empty())
+        return std::nullopt;
+    const std::size_t part = PartAt(position);
+    if (!Parts[part].Pages)
+        return std::nullopt;
+    const auto& places = Parts[part].Pages->Places();
     if (places.empty())
-        return -1;
+        return std::nullopt;
     const auto it = std::upper_bound(places.begin(), places.end(), position,
                                      [](int at, const TRVPagePainter::TPlace& place) { return at < place.Position; });
-    return std::max(0, static_cast<int>(it - places.begin()) - 1);
+    return TAt{part, it == places.begin() ? 0 : static_cast<std::size_t>(it - places.begin()) - 1};
 }
 
-QRectF TRVPagedLayout::PlaceRect(int place) const
+const TRVPagePainter::TPlace& TRVPagedLayout::PlaceOf(const TAt& at) const
 {
-    if (place < 0)
-        return {};
-    const TRVPagePainter::TPlace& at = Pages->Places()[static_cast<std::size_t>(place)];
-    return at.Rect.translated(PageOrigin(at.Page));
+    return Parts[at.Part].Pages->Places()[at.Place];
+}
+
+QRectF TRVPagedLayout::PlaceRect(const TAt& at) const
+{
+    const TRVPagePainter::TPlace& place = PlaceOf(at);
+    return place.Rect.translated(PageOrigin(at.Part, place.Page));
 }
 
 QRectF TRVPagedLayout::PositionRect(int position) const
 {
-    const int place = PlaceAt(position);
-    if (place < 0)
+    const std::optional<TAt> found = PlaceAt(position);
+    if (!found)
         return {};
-    const TRVPagePainter::TPlace& at = Pages->Places()[static_cast<std::size_t>(place)];
-    const QPointF origin = PageOrigin(at.Page) + at.Rect.topLeft();
+    const TRVPagePainter::TPlace& at = PlaceOf(*found);
+    const QPointF origin = PageOrigin(found->Part, at.Page) + at.Rect.topLeft();
     if (at.Piece) {
         const int inPiece = std::clamp(position - at.Position, 0, std::max(0, at.Piece->characterCount() - 1));
         const QTextBlock block = at.Piece->findBlock(inPiece);
@@ -186,7 +310,7 @@ QRectF TRVPagedLayout::PositionRect(int position) const
         return QRectF(blockRect.topLeft() + origin, QSizeF(1, std::max(1.0, blockRect.height())));
     }
     // In a cell: its first line, a little in from its left edge.
-    const QRectF cell = at.Rect.translated(PageOrigin(at.Page));
+    const QRectF cell = PlaceRect(*found);
     return QRectF(cell.left() + 2, cell.top() + 2, 1, std::max(1.0, std::min(cell.height() - 4, 18.0)));
 }
 
@@ -194,39 +318,48 @@ void TRVPagedLayout::draw(QPainter* painter, const PaintContext& context)
 {
     Ensure();
     const QRectF clip = context.clip.isValid() ? context.clip : QRectF(QPointF(0, 0), Size);
-    EnsureDown(clip.bottom());
-    if (!Pages)
+    EnsureSpan(clip.top(), clip.bottom());
+    if (Parts.empty())
         return;
-    if (Partial)
-        QTimer::singleShot(0, this, [this] {
-            if (Partial && Shown && !Dirty)
-                Cut(true);
-        });
-    const auto& places = Pages->Places();
-    for (int p = 0; p < Pages->PageCount(); ++p) {
-        const QPointF origin = PageOrigin(p);
-        if (origin.y() > clip.bottom() || origin.y() + Pages->PageHeight(p) < clip.top())
+    bool partial = false;
+    for (std::size_t i = PartAtY(clip.top()); i < Parts.size() && Parts[i].Top <= clip.bottom(); ++i) {
+        const TPart& part = Parts[i];
+        if (!part.Pages)
             continue;
-        painter->save();
-        painter->translate(origin);
-        Pages->DrawPage(*painter, p, true);
-        painter->restore();
-        // Selected cells and paragraphs are tinted over their text.
-        for (const Selection& selection : context.selections) {
-            const QTextCursor& cursor = selection.cursor;
-            const QBrush brush = selection.format.background();
-            if (!cursor.hasSelection() || brush.style() == Qt::NoBrush)
+        partial = partial || part.Partial;
+        const auto& places = part.Pages->Places();
+        for (int p = 0; p < part.Pages->PageCount(); ++p) {
+            const QPointF origin = PageOrigin(i, p);
+            if (origin.y() > clip.bottom() || origin.y() + part.Pages->PageHeight(p) < clip.top())
                 continue;
-            QColor tint = brush.color();
-            tint.setAlpha(96);
-            const int from = cursor.selectionStart(), to = cursor.selectionEnd();
-            for (std::size_t i = PageFirstPlace[static_cast<std::size_t>(p)];
-                 i < PageFirstPlace[static_cast<std::size_t>(p) + 1]; ++i)
-                if (places[i].End >= from && places[i].Position < to)
-                    painter->fillRect(places[i].Rect.translated(origin), tint);
+            painter->save();
+            painter->translate(origin);
+            part.Pages->DrawPage(*painter, p, true);
+            painter->restore();
+            // Selected cells and paragraphs are tinted over their text.
+            for (const Selection& selection : context.selections) {
+                const QTextCursor& cursor = selection.cursor;
+                const QBrush brush = selection.format.background();
+                if (!cursor.hasSelection() || brush.style() == Qt::NoBrush)
+                    continue;
+                QColor tint = brush.color();
+                tint.setAlpha(96);
+                const int from = cursor.selectionStart(), to = cursor.selectionEnd();
+                for (std::size_t k = part.PageFirstPlace[static_cast<std::size_t>(p)];
+                     k < part.PageFirstPlace[static_cast<std::size_t>(p) + 1]; ++k)
+                    if (places[k].End >= from && places[k].Position < to)
+                        painter->fillRect(places[k].Rect.translated(origin), tint);
+            }
         }
     }
-    if (context.cursorPosition >= 0 && (!Partial || context.cursorPosition <= CutEnd)) {
+    if (partial)
+        QTimer::singleShot(0, this, [this] {
+            for (std::size_t i = 0; i < Parts.size() && Shown && !Dirty; ++i)
+                if (Parts[i].Pages && Parts[i].Partial)
+                    CutPart(i, true);
+        });
+    const std::optional<TAt> caretAt = context.cursorPosition >= 0 ? PlaceAt(context.cursorPosition) : std::nullopt;
+    if (caretAt && (!Parts[caretAt->Part].Partial || context.cursorPosition <= Parts[caretAt->Part].CutEnd)) {
         const QRectF caret = PositionRect(context.cursorPosition);
         if (caret.isValid() && caret.intersects(clip))
             painter->fillRect(caret, context.palette.text());
@@ -235,14 +368,20 @@ void TRVPagedLayout::draw(QPainter* painter, const PaintContext& context)
 
 int TRVPagedLayout::hitTest(const QPointF& point, Qt::HitTestAccuracy accuracy) const
 {
-    EnsureDown(point.y());
-    const int page = Pages ? PageAtY(point.y()) : -1;
-    if (page < 0)
-        return accuracy == Qt::ExactHit ? -1 : 0;
-    const QPointF local = point - PageOrigin(page);
-    const auto& places = Pages->Places();
-    const std::size_t first = PageFirstPlace[static_cast<std::size_t>(page)];
-    const std::size_t end = PageFirstPlace[static_cast<std::size_t>(page) + 1];
+    EnsureSpan(point.y(), point.y());
+    const int none = accuracy == Qt::ExactHit ? -1 : 0;
+    if (Parts.empty())
+        return none;
+    const std::size_t index = PartAtY(point.y());
+    const TPart& part = Parts[index];
+    if (!part.Pages || part.PageTops.empty())
+        return none;
+    const auto top = std::upper_bound(part.PageTops.begin(), part.PageTops.end(), point.y() - part.Top);
+    const int page = std::max(0, static_cast<int>(top - part.PageTops.begin()) - 1);
+    const QPointF local = point - PageOrigin(index, page);
+    const auto& places = part.Pages->Places();
+    const std::size_t first = part.PageFirstPlace[static_cast<std::size_t>(page)];
+    const std::size_t end = part.PageFirstPlace[static_cast<std::size_t>(page) + 1];
     std::size_t nearest = end;
     double nearestDistance = 0;
     for (std::size_t i = first; i < end; ++i) {
@@ -274,8 +413,15 @@ int TRVPagedLayout::hitTest(const QPointF& point, Qt::HitTestAccuracy accuracy) 
 
 int TRVPagedLayout::pageCount() const
 {
-    EnsurePosition(document()->characterCount());
-    return Pages ? Pages->PageCount() : 0;
+    Ensure(false);
+    int pages = 0;
+    for (std::size_t i = 0; i < Parts.size(); ++i) {
+        if (Shown && (!Parts[i].Pages || Parts[i].Partial))
+            CutPart(i, true);
+        if (Parts[i].Pages)
+            pages += Parts[i].Pages->PageCount();
+    }
+    return pages;
 }
 
 QSizeF TRVPagedLayout::documentSize() const
@@ -290,19 +436,24 @@ QRectF TRVPagedLayout::frameBoundingRect(QTextFrame* frame) const
         Ensure();
         return QRectF(QPointF(0, 0), Size);
     }
+    EnsurePosition(frame->firstPosition());
     EnsurePosition(frame->lastPosition());
-    return PlaceRect(PlaceAt(frame->firstPosition())).united(PlaceRect(PlaceAt(frame->lastPosition())));
+    const std::optional<TAt> first = PlaceAt(frame->firstPosition()), last = PlaceAt(frame->lastPosition());
+    return (first ? PlaceRect(*first) : QRectF()).united(last ? PlaceRect(*last) : QRectF());
 }
 
 QRectF TRVPagedLayout::blockBoundingRect(const QTextBlock& block) const
 {
-    EnsurePosition(block.position());
-    const int place = PlaceAt(block.position());
-    if (place < 0)
+    if (PointerLook && (Parts.empty() || !Parts[PartAt(block.position())].Pages))
         return {};
-    const TRVPagePainter::TPlace& at = Pages->Places()[static_cast<std::size_t>(place)];
+    EnsurePosition(block.position());
+    const std::optional<TAt> found = PlaceAt(block.position());
+    if (!found)
+        return {};
+    const TRVPagePainter::TPlace& at = PlaceOf(*found);
     if (!at.Piece)
-        return PlaceRect(place);
+        return PlaceRect(*found);
     const QTextBlock own = at.Piece->findBlock(std::max(0, block.position() - at.Position));
-    return at.Piece->documentLayout()->blockBoundingRect(own).translated(PageOrigin(at.Page) + at.Rect.topLeft());
+    return at.Piece->documentLayout()->blockBoundingRect(own).translated(PageOrigin(found->Part, at.Page)
+                                                                         + at.Rect.topLeft());
 }

@@ -5,15 +5,16 @@
 // once; the paint loop takes a fraction of that. Positions map to the cell or
 // paragraph they fall in, so the caret, selection, find and jump items work
 // on the document itself, which stays as print, preview and the exports read
-// it.
+// it. The pages are cut a run between page breaks at a time, where they are
+// asked for: a jump to the end of a list of groups cuts the last group's.
+
+#include "RVPagePainter.h"
 
 #include <QAbstractTextDocumentLayout>
 
-#include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
-
-class TRVPagePainter;
 
 class TRVPagedLayout : public QAbstractTextDocumentLayout {
     Q_OBJECT
@@ -35,41 +36,66 @@ public:
     void SetShown(bool shown);
     // The pages cut for a first look.
     static constexpr int kFirstPages = 2;
+    // While Qt looks for the link under the pointer it asks every paragraph
+    // above it for its place: one in a part not cut then answers with none,
+    // not by cutting every part above.
+    void SetPointerLook(bool on) { PointerLook = on; }
 
 protected:
     void documentChanged(int from, int charsRemoved, int charsAdded) override;
 
 private:
-    // The pages cut for what is asked: the first ones, those down to y, or
-    // those holding the position.
-    void Ensure() const;
-    void EnsureDown(double y) const;
+    // A run of the document from one page break to the next, cut on its own
+    // when something in it is asked for: a page break starts a page however
+    // the pages before it fall, so a jump to the end cuts the last run only.
+    // A run not cut yet is given the height its text would take.
+    struct TPart {
+        int From = 0;
+        int To = 0;
+        std::unique_ptr<TRVPagePainter> Pages;
+        bool Partial = false;  // its first pages only
+        std::vector<double> PageTops;
+        // The first place of each page, and one past the last page's.
+        std::vector<std::size_t> PageFirstPlace;
+        double CutHeight = 0;
+        int CutEnd = 0;
+        double Top = 0;
+        double Height = 0;
+        double Guess = 0;  // the height its text was guessed to take
+    };
+    struct TAt {
+        std::size_t Part = 0;
+        std::size_t Place = 0;
+    };
+    // The parts as the document now has them, the first pages cut for a
+    // first look unless something else is asked.
+    void Ensure(bool firstLook = true) const;
+    // The parts that the band from top to bottom shows, cut.
+    void EnsureSpan(double top, double bottom) const;
     void EnsurePosition(int position) const;
-    // The pages cut down to what beyondCut, asked of the pages cut so far,
-    // finds beyond them.
-    void EnsureReaching(const std::function<bool()>& beyondCut) const;
-    void Cut(bool whole) const;
+    void Split() const;
+    void CutPart(std::size_t part, bool whole) const;
+    // The heights and tops of the parts and the document's size, the view
+    // told later; cut is the part just cut, before the height it had.
+    void Arrange(std::optional<std::size_t> cut, double before) const;
     double ViewWidth() const;
-    // The place holding a position, or -1.
-    int PlaceAt(int position) const;
-    QRectF PlaceRect(int place) const;
+    QSizeF Body() const;
+    std::size_t PartAt(int position) const;
+    std::size_t PartAtY(double y) const;
+    // The place holding a position in a part cut, if any.
+    std::optional<TAt> PlaceAt(int position) const;
+    const TRVPagePainter::TPlace& PlaceOf(const TAt& at) const;
+    QRectF PlaceRect(const TAt& at) const;
     QRectF PositionRect(int position) const;
-    QPointF PageOrigin(int page) const;
-    int PageAtY(double y) const;
+    QPointF PageOrigin(std::size_t part, int page) const;
 
-    mutable std::unique_ptr<TRVPagePainter> Pages;
-    mutable std::vector<double> PageTops;
-    // The first place of each page, and one past the last page's.
-    mutable std::vector<std::size_t> PageFirstPlace;
+    mutable std::vector<TPart> Parts;
     mutable bool Dirty = true;
     bool Shown = false;
+    bool PointerLook = false;
     mutable bool ContentChanged = true;
+    mutable bool Telling = false;
     mutable double BuiltWidth = -1;
     mutable QSizeF Size;
-    // The pages are the first ones only, down to CutBottom and up to the
-    // position CutEnd.
-    mutable bool Partial = false;
     mutable bool Cutting = false;
-    mutable double CutBottom = 0;
-    mutable int CutEnd = 0;
 };

@@ -7,6 +7,7 @@
 
 #include <QMouseEvent>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -152,6 +153,18 @@ bool TRichViewEdit::event(QEvent* event)
 bool TRichViewEdit::viewportEvent(QEvent* event)
 {
     PlaceBeforeInput(event);
+    auto* paged = qobject_cast<TRVPagedLayout*>(Doc()->documentLayout());
+    const QEvent::Type type = event->type();
+    if (!paged
+        || (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease
+            && type != QEvent::MouseButtonDblClick && type != QEvent::MouseMove))
+        return QTextBrowser::viewportEvent(event);
+    paged->SetPointerLook(true);
+    // An event may end the long view, and its layout with it.
+    const auto lookDone = qScopeGuard([layout = QPointer<TRVPagedLayout>(paged)] {
+        if (layout)
+            layout->SetPointerLook(false);
+    });
     return QTextBrowser::viewportEvent(event);
 }
 

@@ -5,6 +5,7 @@
 #include "WaitUntil.h"
 
 #include "RVPagePainter.h"
+#include "richview/RVPagedLayout.h"
 #include "richview/RVStyle.h"
 #include "richview/RVTable.h"
 #include "richview/RichViewEdit.h"
@@ -165,6 +166,65 @@ TEST_F(ReportLongView, ShowsPagesAndFindsAndMovesTheCaretToTheEnd)
     EXPECT_TRUE(view().textCursor().atEnd());
     EXPECT_TRUE(shownInView(view(), view().cursorRect()));
     EXPECT_GT(bar->value(), bar->maximum() - 20);
+}
+
+// Each group starts a page, so the view cuts the pages of a group where they
+// are asked for: cut group by group, they are the pages print cuts.
+TEST_F(ReportLongView, PagesCutGroupByGroupAreThoseOfTheWholeDocument)
+{
+    const QTextDocument* doc = view().document();
+    const double margin = doc->documentMargin();
+    const double width = doc->pageSize().width() > 0 ? doc->pageSize().width() : doc->textWidth();
+    const TRVPagePainter whole({doc}, QSizeF(width - 2 * margin, TRVPagedLayout::PageBodyHeight()), true, true, true,
+                               0, true);
+    QAbstractTextDocumentLayout* layout = doc->documentLayout();
+    ASSERT_EQ(layout->pageCount(), whole.PageCount());
+    std::vector<double> pageTops{margin};
+    for (int p = 0; p < whole.PageCount(); ++p)
+        pageTops.push_back(pageTops.back() + whole.PageHeight(p));
+    int cells = 0;
+    for (const TRVPagePainter::TPlace& place : whole.Places()) {
+        if (place.Piece)
+            continue;
+        ++cells;
+        const QRectF expected = place.Rect.translated(margin, pageTops[static_cast<std::size_t>(place.Page)]);
+        const QRectF shown = layout->blockBoundingRect(doc->findBlock(place.Position));
+        ASSERT_NEAR(shown.top(), expected.top(), 0.01) << place.Position;
+        ASSERT_NEAR(shown.left(), expected.left(), 0.01) << place.Position;
+    }
+    EXPECT_GT(cells, 1500 * 15 / 2);
+}
+
+// A jump to the end cuts the last group's pages; the groups above are cut as
+// the view comes to them, and what the view showed stays where it was.
+TEST_F(ReportLongView, ScrollingBackFromTheEndKeepsWhatIsShown)
+{
+    QScrollBar* bar = view().verticalScrollBar();
+    const QTextCursor lastRow = cursorAt(view().document(), "运动员姓名1499");
+    for (int tries = 0; tries < 5 && !shownInView(view(), view().cursorRect(lastRow)); ++tries) {
+        bar->triggerAction(QAbstractSlider::SliderToMaximum);
+        QApplication::processEvents();
+    }
+    ASSERT_TRUE(shownInView(view(), view().cursorRect(lastRow)));
+    const QRect atEnd = view().cursorRect(lastRow);
+    const int value = bar->value();
+    // Up through more than two groups (a group is some four pages of the
+    // view), each step drawn, then down again.
+    constexpr int steps = 12;
+    for (int step = 0; step < steps; ++step) {
+        bar->triggerAction(QAbstractSlider::SliderPageStepSub);
+        QApplication::processEvents();
+        view().viewport()->repaint();
+    }
+    EXPECT_LT(bar->value(), value - 2 * view().viewport()->height());
+    for (int step = 0; step < steps; ++step) {
+        bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
+        QApplication::processEvents();
+        view().viewport()->repaint();
+    }
+    EXPECT_EQ(bar->value(), value);
+    EXPECT_EQ(view().cursorRect(lastRow), atEnd);
+    EXPECT_GT(inkIn(view().viewport(), atEnd.adjusted(0, 0, 60, 10)), 10);
 }
 
 TEST_F(ReportLongView, AClickPutsTheCaretInTheCellUnderIt)
