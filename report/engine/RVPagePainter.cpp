@@ -792,6 +792,25 @@ bool plainColumnsFixed(const QTextTableFormat& format, int cols)
     });
 }
 
+// Where a top-level paragraph or table starts, as a part of a view is bounded:
+// a table at its first position, a paragraph at its own.
+int topLevelStart(const QTextFrame::iterator& it)
+{
+    if (QTextFrame* frame = it.currentFrame())
+        return frame->firstPosition();
+    return it.currentBlock().position();
+}
+
+bool startsAPage(const QTextFrame::iterator& it)
+{
+    if (QTextFrame* frame = it.currentFrame()) {
+        auto* table = qobject_cast<QTextTable*>(frame);
+        return table && (table->format().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore);
+    }
+    const QTextBlock block = it.currentBlock();
+    return block.isValid() && (block.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore);
+}
+
 }  // namespace
 
 namespace detail {
@@ -1031,23 +1050,31 @@ TRVPagePainter::TRVPagePainter(const QTextDocument& source, QSizeF body, const T
         Pages.pop_back();
 }
 
+std::vector<int> TRVPagePainter::PartStarts(const QTextDocument& source)
+{
+    std::vector<int> starts{0};
+    bool first = true;
+    for (QTextFrame::iterator it = source.rootFrame()->begin(); !it.atEnd(); ++it) {
+        if (!first && startsAPage(it))
+            starts.push_back(topLevelStart(it));
+        first = false;
+    }
+    return starts;
+}
+
 void TRVPagePainter::AddSource(const QTextDocument& source, int from, int to)
 {
-    QTextFrame* root = source.rootFrame();
-    for (QTextFrame::iterator it = root->begin(); !it.atEnd() && !OverLimit(); ++it) {
-        QTextFrame* frame = it.currentFrame();
-        const QTextBlock block = frame ? QTextBlock() : it.currentBlock();
-        const int start = frame ? frame->firstPosition() : block.position();
+    for (QTextFrame::iterator it = source.rootFrame()->begin(); !it.atEnd() && !OverLimit(); ++it) {
+        const int start = topLevelStart(it);
         if (start < from)
             continue;
         if (start >= to)
             break;
-        if (frame) {
+        if (QTextFrame* frame = it.currentFrame()) {
             if (auto* table = qobject_cast<QTextTable*>(frame))
                 AddTable(source, table);
-        } else if (block.isValid()) {
-            AddBlockPiece(source, block.position(), block.position() + block.length() - 1,
-                          block.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore);
+        } else if (const QTextBlock block = it.currentBlock(); block.isValid()) {
+            AddBlockPiece(source, block.position(), block.position() + block.length() - 1, startsAPage(it));
         }
     }
 }

@@ -66,6 +66,9 @@ public:
         const TRVPagePainter* Like = nullptr;
     };
     TRVPagePainter(const QTextDocument& source, QSizeF body, const TViewPart& part);
+    // Where the source's runs from one page break to the next start, as
+    // TViewPart's From takes them; the first at 0.
+    static std::vector<int> PartStarts(const QTextDocument& source);
     ~TRVPagePainter();
 
     int PageCount() const { return static_cast<int>(Pages.size()); }

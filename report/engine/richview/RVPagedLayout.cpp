@@ -6,12 +6,10 @@
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextLayout>
-#include <QTextTable>
 #include <QTimer>
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 TRVPagedLayout::TRVPagedLayout(QTextDocument* doc) : QAbstractTextDocumentLayout(doc)
 {
@@ -82,31 +80,17 @@ void TRVPagedLayout::Ensure(bool firstLook) const
 void TRVPagedLayout::Split() const
 {
     const QTextDocument* doc = document();
-    std::vector<TPart> parts(1);
-    bool holds = false;
-    for (QTextFrame::iterator it = doc->rootFrame()->begin(); !it.atEnd(); ++it) {
-        // Where a part starts as the painter reads it: a table's first
-        // position, a paragraph's own.
-        QTextFrame* frame = it.currentFrame();
-        const QTextBlock block = frame ? QTextBlock() : it.currentBlock();
-        const int start = frame ? frame->firstPosition() : block.position();
-        bool breakBefore = false;
-        if (auto* table = qobject_cast<QTextTable*>(frame))
-            breakBefore = table->format().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore;
-        else if (!frame && block.isValid())
-            breakBefore = block.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore;
-        if (breakBefore && holds) {
-            parts.back().To = start;
-            parts.emplace_back().From = start;
-        }
-        holds = true;
-    }
-    parts.back().To = doc->characterCount();
+    const std::vector<int> starts = TRVPagePainter::PartStarts(*doc);
+    std::vector<TPart> parts(starts.size());
     // After an edit a part of the same length keeps its height until it is
     // cut again: what was shown stays where it was.
     const bool same = parts.size() == Parts.size();
-    for (std::size_t i = 0; i < parts.size(); ++i)
-        parts[i].Guess = same && parts[i].To - parts[i].From == Parts[i].To - Parts[i].From ? Parts[i].Height : -1;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        TPart& part = parts[i];
+        part.From = starts[i];
+        part.To = i + 1 < starts.size() ? starts[i + 1] : doc->characterCount();
+        part.Guess = same && part.To - part.From == Parts[i].To - Parts[i].From ? Parts[i].Height : -1;
+    }
     Parts = std::move(parts);
 }
 
@@ -122,9 +106,8 @@ void TRVPagedLayout::CutPart(std::size_t index, bool whole) const
             like = other.Pages.get();
     TPart& part = Parts[index];
     const double before = part.Height;
-    const int last = index + 1 < Parts.size() ? part.To : std::numeric_limits<int>::max();
-    part.Pages = std::make_unique<TRVPagePainter>(
-        *document(), Body(), TRVPagePainter::TViewPart{part.From, last, whole ? 0 : kFirstPages, like});
+    const TRVPagePainter::TViewPart range{part.From, part.To, whole ? 0 : kFirstPages, like};
+    part.Pages = std::make_unique<TRVPagePainter>(*document(), Body(), range);
     part.Partial = !part.Pages->Complete();
     const int count = part.Pages->PageCount();
     part.PageTops.assign(static_cast<std::size_t>(count), 0);

@@ -153,11 +153,11 @@ bool TRichViewEdit::event(QEvent* event)
 bool TRichViewEdit::viewportEvent(QEvent* event)
 {
     PlaceBeforeInput(event);
-    auto* paged = qobject_cast<TRVPagedLayout*>(Doc()->documentLayout());
     const QEvent::Type type = event->type();
-    if (!paged
-        || (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease
-            && type != QEvent::MouseButtonDblClick && type != QEvent::MouseMove))
+    const bool mouse = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease
+                       || type == QEvent::MouseButtonDblClick || type == QEvent::MouseMove;
+    auto* paged = mouse ? qobject_cast<TRVPagedLayout*>(Doc()->documentLayout()) : nullptr;
+    if (!paged)
         return QTextBrowser::viewportEvent(event);
     paged->SetPointerLook(true);
     // An event may end the long view, and its layout with it.
