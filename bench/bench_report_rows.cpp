@@ -7,16 +7,19 @@
 //   10,000;
 // - 1,000 and 2,000 rows with a 50 KB JPEG photo each: at 2,000 at most
 //   2.2 x the time at 1,000;
-// - above the painter's line, the same table in a shown report frame, the
-//   sizes taking turns and the best of each kept: the first paint (goal at
-//   most 0.5 s at 10,000 rows), a scroll to the end then a page up and down,
-//   a caret move to the end (Ctrl+End) and a find of the last row's text,
-//   each as a ratio to the painter's layout of the same table in the same
-//   run (goal at most 1.5), each at 20,000 at most 2.1 x at 10,000, and the
-//   peak memory with the frame at 10,000 rows (goal at most 150 MB);
+// - above the painter's line, the same table in a shown report frame: the
+//   first paint (goal at most 0.5 s at 10,000 rows), a scroll to the end then
+//   a page up and down, a caret move to the end (Ctrl+End) and a find of the
+//   last row's text, each as a ratio to the painter's layout of the same
+//   table in the same run (goal at most 1.5), each at 20,000 at most 2.1 x
+//   at 10,000, and the peak memory with the frame at 10,000 rows (goal at
+//   most 150 MB);
 // - the same 10,000 rows in one table without groups, in the frame: the
 //   first paint and the scroll as above.
-// It runs under the client's allocator settings, as the report window does.
+// Each size runs twice, the sizes taking turns, and the best of each is kept,
+// so that a slow spell of the machine falls on both; a peak is the first
+// run's. It runs under the client's allocator settings, as the report window
+// does.
 // --keep=<folder> writes each table's PDF there (table-N.pdf, photos-N.pdf)
 // after its figures, so that a change can be checked to draw the same pages.
 #include "BenchGoal.h"
@@ -129,6 +132,12 @@ struct Figures {
     double buildMs = 0, layoutMs = 0, memoryMb = 0;
     int pages = 0;
     double total() const { return buildMs + layoutMs; }
+    // The peak stays the first run's: the process's peak only grows.
+    void keepBest(const Figures& other)
+    {
+        buildMs = std::min(buildMs, other.buildMs);
+        layoutMs = std::min(layoutMs, other.layoutMs);
+    }
 };
 
 double msSince(std::chrono::steady_clock::time_point start)
@@ -288,14 +297,16 @@ int main(int argc, char** argv)
     runWindow(tableRows(500), fields, headers, spec, "grp", "运动员姓名499");
     const auto lastName = [](int rows) { return QStringLiteral("运动员姓名%1").arg(rows - 1); };
     // The peak is read before the larger table's rows exist.
-    const Figures a = run(tableRows(10000), fields, headers, spec, "grp", keep, "table-10000");
+    Figures a = run(tableRows(10000), fields, headers, spec, "grp", keep, "table-10000");
     WindowFigures wa = runWindow(tableRows(10000), fields, headers, spec, "grp", lastName(10000));
     const double windowPeakMb = wa.memoryMb;
-    const Figures b = run(tableRows(20000), fields, headers, spec, "grp", keep, "table-20000");
+    Figures b = run(tableRows(20000), fields, headers, spec, "grp", keep, "table-20000");
     WindowFigures wb = runWindow(tableRows(20000), fields, headers, spec, "grp", lastName(20000));
     // The sizes take turns, so that a slow spell of the machine falls on both.
     wa.keepBest(runWindow(tableRows(10000), fields, headers, spec, "grp", lastName(10000)));
     wb.keepBest(runWindow(tableRows(20000), fields, headers, spec, "grp", lastName(20000)));
+    a.keepBest(run(tableRows(10000), fields, headers, spec, "grp"));
+    b.keepBest(run(tableRows(20000), fields, headers, spec, "grp"));
 
     report("window", 10000, wa);
     report("window", 20000, wb);
@@ -354,9 +365,11 @@ int main(int argc, char** argv)
     const QString photo = photoBase64();
     const QString photoFields = "name;unit;photo;result";
     const QString photoSpec = "80C;80C;60JC;50R";
-    const Figures c = run(photoRows(1000, photo), photoFields, photoFields, photoSpec, "grp", keep, "photos-1000");
+    Figures c = run(photoRows(1000, photo), photoFields, photoFields, photoSpec, "grp", keep, "photos-1000");
+    Figures d = run(photoRows(2000, photo), photoFields, photoFields, photoSpec, "grp", keep, "photos-2000");
+    c.keepBest(run(photoRows(1000, photo), photoFields, photoFields, photoSpec, "grp"));
+    d.keepBest(run(photoRows(2000, photo), photoFields, photoFields, photoSpec, "grp"));
     report("photos", 1000, c);
-    const Figures d = run(photoRows(2000, photo), photoFields, photoFields, photoSpec, "grp", keep, "photos-2000");
     report("photos", 2000, d);
     std::printf("photos: time at 2,000 / time at 1,000 = %.2f (goal at most %.1f): %s\n", d.total() / c.total(),
                 kGoalPhotoGrowth, GoalMet(d.total() / c.total(), kGoalPhotoGrowth));
