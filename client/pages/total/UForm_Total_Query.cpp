@@ -10,6 +10,7 @@
 #include "Interface_Function.h"
 #include "LocalClock.h"
 #include "OptionalDateEdit.h"
+#include "PacedRepaint.h"
 #include "SteadyLabelBox.h"
 #include "WorkbookImportChoice.h"
 
@@ -385,6 +386,7 @@ void TFrmTotal::btnSetBonageClick()
     DM->NotifyWorkStart();
     int failed = 0;
     int skipped = 0;
+    TPacedRepaint progress({lbCounts, ProgressBar1});
     const LoginRecord& login = DM->Login;
     for (int i = 0; i < count; ++i) {
         const QString athleteId = TDM::ArrayText(rows, i, QStringLiteral("fglid"));
@@ -413,7 +415,7 @@ void TFrmTotal::btnSetBonageClick()
         }
         ProgressBar1->setValue(i + 1);
         // No click re-enters the batch while it runs.
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        progress.ProcessEvents();
     }
     DM->NotifyWorkEnd();
     lbCounts->setText(QStringLiteral("共%1行，失败%2行，跳过%3行").arg(count).arg(failed).arg(skipped));

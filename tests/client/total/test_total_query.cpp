@@ -7,8 +7,10 @@
 #include "IdCardBirthYear.h"
 #include "LayoutRequestCount.h"
 #include "OptionalDateEdit.h"
+#include "PacedRepaint.h"
 
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QProgressBar>
 #include <QTemporaryDir>
 
@@ -367,6 +369,19 @@ protected:
         ASSERT_TRUE(page->btnSetBonage->isVisible());
     }
 
+    // A list of `rows` athletes of one identity number, each row answered,
+    // the counter shown.
+    void queryAnsweredRows(int rows)
+    {
+        std::string json = "[";
+        for (int i = 0; i < rows; ++i)
+            json += std::string(i ? "," : "") + R"({"fglid":"A)" + std::to_string(i)
+                    + R"(","idcardno":"110101200812011234"})";
+        queryList((json + "]").c_str());
+        server().answer(devserver::Role::Org, "Interface_Athlete_Flags_Function", devserver::Reply());
+        ASSERT_TRUE(waitUntil([&] { return page->lbCounts->isVisible() && page->lbCounts->height() > 0; }));
+    }
+
     std::vector<devserver::RecordedRequest> ageRequests() { return server().requests("Interface_Athlete_Flags_Function"); }
 };
 
@@ -438,12 +453,7 @@ TEST_F(TotalAgesTest, AFailedRowDoesNotStopTheBatchAndIsCounted)
 TEST_F(TotalAgesTest, TheCounterMovesEveryRowWithoutLayingThePanelOutPerRow)
 {
     const int rows = 40;
-    std::string json = "[";
-    for (int i = 0; i < rows; ++i)
-        json += std::string(i ? "," : "") + R"({"fglid":"A)" + std::to_string(i) + R"(","idcardno":"110101200812011234"})";
-    queryList((json + "]").c_str());
-    server().answer(devserver::Role::Org, "Interface_Athlete_Flags_Function", devserver::Reply());
-    ASSERT_TRUE(waitUntil([&] { return page->lbCounts->isVisible() && page->lbCounts->height() > 0; }));
+    queryAnsweredRows(rows);
 
     LayoutRequestCount layouts;
     page->plFunction->installEventFilter(&layouts);
@@ -462,6 +472,52 @@ TEST_F(TotalAgesTest, TheCounterMovesEveryRowWithoutLayingThePanelOutPerRow)
     QLabel* counts = page->lbCounts;
     EXPECT_TRUE(waitUntil([&] { return counts->height() == counts->heightForWidth(counts->width()); }))
         << counts->height() << " for " << counts->heightForWidth(counts->width());
+}
+
+// The counter and the bar take every row's value but are drawn at a pace:
+// once a pace at the most while the rows run, and once more at the end.
+TEST_F(TotalAgesTest, TheCounterAndTheBarAreDrawnAtAPaceNotOnEveryRow)
+{
+    const int rows = 60;
+    queryAnsweredRows(rows);
+
+    // The rows' time runs from the first row's value; the click and the
+    // function pass before it draw the panel as any click does.
+    int values = 0;
+    QElapsedTimer rowsTime;
+    struct PaintCount : QObject {
+        const int& values;
+        int paints = 0;
+        explicit PaintCount(const int& v) : values(v) {}
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            paints += values > 0 && event->type() == QEvent::Paint;
+            return false;
+        }
+    } counter(values), bar(values);
+    page->lbCounts->installEventFilter(&counter);
+    page->ProgressBar1->installEventFilter(&bar);
+    QObject::connect(page->ProgressBar1, &QProgressBar::valueChanged, page.get(), [&] {
+        if (values++ == 0)
+            rowsTime.start();
+    });
+    click("btnSetBonage");
+    ASSERT_EQ(values, rows);
+    const qint64 elapsed = rowsTime.elapsed();
+    const int counterDuring = counter.paints, barDuring = bar.paints;
+
+    const qint64 most = 1 + elapsed / TPacedRepaint::kPaceMs;
+    EXPECT_GE(counterDuring, 1);
+    EXPECT_GE(barDuring, 1);
+    EXPECT_LE(counterDuring, most) << "in " << elapsed << " ms";
+    EXPECT_LE(barDuring, most) << "in " << elapsed << " ms";
+    EXPECT_TRUE(page->lbCounts->updatesEnabled());
+    EXPECT_TRUE(page->ProgressBar1->updatesEnabled());
+    // The summary and the full bar are drawn after the last row.
+    EXPECT_TRUE(waitUntil([&] { return counter.paints > counterDuring && bar.paints > barDuring; }));
+    EXPECT_EQ(page->lbCounts->text(), tq("共60行，失败0行，跳过0行"));
+    page->lbCounts->removeEventFilter(&counter);
+    page->ProgressBar1->removeEventFilter(&bar);
 }
 
 TEST_F(TotalAgesTest, TheBatchNeverRunsOnAnEarlierList)

@@ -1,0 +1,34 @@
+#pragma once
+// The controls that show a long loop's progress take every row's value but
+// are drawn at a pace the eye can follow. A counter's new text is drawn at
+// the next look at the event queue and a progress bar repaints at once: on
+// every row of a batch that costs as much as a short server call.
+
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QWidget>
+
+#include <initializer_list>
+#include <vector>
+
+class TPacedRepaint {
+public:
+    explicit TPacedRepaint(std::initializer_list<QWidget*> shown);
+    // The controls are drawn once more with the next events.
+    ~TPacedRepaint();
+    TPacedRepaint(const TPacedRepaint&) = delete;
+    TPacedRepaint& operator=(const TPacedRepaint&) = delete;
+
+    // Lets the window process its pending events, user input excluded; the
+    // controls are drawn with them on the first call and then whenever the
+    // pace has passed since they last were.
+    void ProcessEvents();
+
+    static constexpr qint64 kPaceMs = 40;
+
+private:
+    void Hold(bool held);
+
+    std::vector<QPointer<QWidget>> Shown;
+    QElapsedTimer Drawn;
+};
