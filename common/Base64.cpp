@@ -73,35 +73,39 @@ Base64Internal::Path base64BestPath()
 }
 
 #ifdef BASE64_HAVE_X86
+// A character's class by its two halves: the tables give each low and each
+// high half a set of bits, and a character is of the alphabet when its two
+// sets share none (bytes from 0x80 up share bit 0x10 with every low half).
+// The value is the code moved by an offset chosen by the high half, "/"
+// apart from "+" by one step down.
+#define BASE64_LOW_CLASSES 0x15, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x13, 0x1A, 0x1B, 0x1B, 0x1B, 0x1A
+#define BASE64_HIGH_CLASSES 0x10, 0x10, 0x01, 0x02, 0x04, 0x08, 0x04, 0x08, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10
+#define BASE64_OFFSETS 0, 16, 19, 4, -65, -65, -71, -71, 0, 0, 0, 0, 0, 0, 0, 0
+
 // Sixteen characters to twelve bytes per step while every character is of the
 // alphabet; returns how many characters it decoded, a multiple of 16. Each
 // step stores 16 bytes, so out must have room for 4 bytes past its last 12.
 __attribute__((target("ssse3"))) std::size_t decodeBase64Ssse3(const unsigned char* in, std::size_t size,
                                                                char* out)
 {
-    const auto range = [](__m128i c, char low, char high) {
-        // Signed compares: bytes from 0x80 up are negative, outside every range.
-        return _mm_and_si128(_mm_cmpgt_epi8(c, _mm_set1_epi8(static_cast<char>(low - 1))),
-                             _mm_cmplt_epi8(c, _mm_set1_epi8(static_cast<char>(high + 1))));
-    };
+    const __m128i lowClasses = _mm_setr_epi8(BASE64_LOW_CLASSES);
+    const __m128i highClasses = _mm_setr_epi8(BASE64_HIGH_CLASSES);
+    const __m128i offsets = _mm_setr_epi8(BASE64_OFFSETS);
+    // Bit 7 clear, so that each half picks a table entry; the bits a shift
+    // brings in from the next byte sit where the tables do not look.
+    const __m128i halfMask = _mm_set1_epi8(0x2F);
     std::size_t i = 0;
     for (; i + 16 <= size; i += 16, out += 12) {
         const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
-        const __m128i upper = range(c, 'A', 'Z');
-        const __m128i lower = range(c, 'a', 'z');
-        const __m128i digit = range(c, '0', '9');
-        const __m128i plus = _mm_cmpeq_epi8(c, _mm_set1_epi8('+'));
-        const __m128i slash = _mm_cmpeq_epi8(c, _mm_set1_epi8('/'));
-        const __m128i known = _mm_or_si128(_mm_or_si128(upper, lower), _mm_or_si128(digit, _mm_or_si128(plus, slash)));
-        if (_mm_movemask_epi8(known) != 0xFFFF)
+        const __m128i high = _mm_and_si128(_mm_srli_epi32(c, 4), halfMask);
+        const __m128i low = _mm_and_si128(c, halfMask);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi8(
+                _mm_and_si128(_mm_shuffle_epi8(lowClasses, low), _mm_shuffle_epi8(highClasses, high)),
+                _mm_setzero_si128()))
+            != 0xFFFF)
             break;
-        // The value of each character: its code moved by its range's offset.
-        const __m128i offset = _mm_or_si128(
-            _mm_or_si128(_mm_and_si128(upper, _mm_set1_epi8(-'A')), _mm_and_si128(lower, _mm_set1_epi8(26 - 'a'))),
-            _mm_or_si128(_mm_and_si128(digit, _mm_set1_epi8(52 - '0')),
-                         _mm_or_si128(_mm_and_si128(plus, _mm_set1_epi8(62 - '+')),
-                                      _mm_and_si128(slash, _mm_set1_epi8(63 - '/')))));
-        const __m128i sextets = _mm_add_epi8(c, offset);
+        const __m128i slash = _mm_cmpeq_epi8(c, _mm_set1_epi8('/'));
+        const __m128i sextets = _mm_add_epi8(c, _mm_shuffle_epi8(offsets, _mm_add_epi8(slash, high)));
         // Pairs of 6 bits into 12, pairs of 12 into 24, then the three bytes
         // of each group in their order.
         const __m128i twelve = _mm_maddubs_epi16(sextets, _mm_set1_epi32(0x01400140));
@@ -112,36 +116,23 @@ __attribute__((target("ssse3"))) std::size_t decodeBase64Ssse3(const unsigned ch
     return i;
 }
 
-__attribute__((target("avx2"))) inline __m256i base64Range(__m256i c, char low, char high)
-{
-    // Signed compares: bytes from 0x80 up are negative, outside every range.
-    return _mm256_and_si256(_mm256_cmpgt_epi8(c, _mm256_set1_epi8(static_cast<char>(low - 1))),
-                            _mm256_cmpgt_epi8(_mm256_set1_epi8(static_cast<char>(high + 1)), c));
-}
-
 // The same steps on 32 characters, 24 bytes; each step stores 32 bytes, so
 // out must have room for 8 bytes past its last 24.
 __attribute__((target("avx2"))) std::size_t decodeBase64Avx2(const unsigned char* in, std::size_t size, char* out)
 {
+    const __m256i lowClasses = _mm256_setr_epi8(BASE64_LOW_CLASSES, BASE64_LOW_CLASSES);
+    const __m256i highClasses = _mm256_setr_epi8(BASE64_HIGH_CLASSES, BASE64_HIGH_CLASSES);
+    const __m256i offsets = _mm256_setr_epi8(BASE64_OFFSETS, BASE64_OFFSETS);
+    const __m256i halfMask = _mm256_set1_epi8(0x2F);
     std::size_t i = 0;
     for (; i + 32 <= size; i += 32, out += 24) {
         const __m256i c = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in + i));
-        const __m256i upper = base64Range(c, 'A', 'Z');
-        const __m256i lower = base64Range(c, 'a', 'z');
-        const __m256i digit = base64Range(c, '0', '9');
-        const __m256i plus = _mm256_cmpeq_epi8(c, _mm256_set1_epi8('+'));
-        const __m256i slash = _mm256_cmpeq_epi8(c, _mm256_set1_epi8('/'));
-        const __m256i known =
-            _mm256_or_si256(_mm256_or_si256(upper, lower), _mm256_or_si256(digit, _mm256_or_si256(plus, slash)));
-        if (_mm256_movemask_epi8(known) != -1)
+        const __m256i high = _mm256_and_si256(_mm256_srli_epi32(c, 4), halfMask);
+        const __m256i low = _mm256_and_si256(c, halfMask);
+        if (!_mm256_testz_si256(_mm256_shuffle_epi8(lowClasses, low), _mm256_shuffle_epi8(highClasses, high)))
             break;
-        const __m256i offset = _mm256_or_si256(
-            _mm256_or_si256(_mm256_and_si256(upper, _mm256_set1_epi8(-'A')),
-                            _mm256_and_si256(lower, _mm256_set1_epi8(26 - 'a'))),
-            _mm256_or_si256(_mm256_and_si256(digit, _mm256_set1_epi8(52 - '0')),
-                            _mm256_or_si256(_mm256_and_si256(plus, _mm256_set1_epi8(62 - '+')),
-                                            _mm256_and_si256(slash, _mm256_set1_epi8(63 - '/')))));
-        const __m256i sextets = _mm256_add_epi8(c, offset);
+        const __m256i slash = _mm256_cmpeq_epi8(c, _mm256_set1_epi8('/'));
+        const __m256i sextets = _mm256_add_epi8(c, _mm256_shuffle_epi8(offsets, _mm256_add_epi8(slash, high)));
         const __m256i twelve = _mm256_maddubs_epi16(sextets, _mm256_set1_epi32(0x01400140));
         const __m256i groups = _mm256_madd_epi16(twelve, _mm256_set1_epi32(0x00011000));
         // Each half's twelve bytes in its first three words, then both halves side by side.
@@ -153,6 +144,10 @@ __attribute__((target("avx2"))) std::size_t decodeBase64Avx2(const unsigned char
     }
     return i;
 }
+
+#undef BASE64_LOW_CLASSES
+#undef BASE64_HIGH_CLASSES
+#undef BASE64_OFFSETS
 #endif
 
 }  // namespace
