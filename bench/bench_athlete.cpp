@@ -170,14 +170,19 @@ void ListResultFill(benchmark::State& state)
 
 }  // namespace
 
-BENCHMARK(ListAthletes)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond);
-BENCHMARK(ListResultFill)->Arg(2000)->Arg(4000)->Unit(benchmark::kMillisecond);
-BENCHMARK(FixedColumnBatch)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+// Five repetitions of each size, the sizes taking turns, so that a slow
+// spell of a shared machine falls on each alike; the least counts.
+BENCHMARK(ListAthletes)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond)->Repetitions(5)
+    ->ReportAggregatesOnly(true)->ComputeStatistics("min", FastestOf);
+BENCHMARK(ListResultFill)->Arg(2000)->Arg(4000)->Unit(benchmark::kMillisecond)->Repetitions(5)
+    ->ReportAggregatesOnly(true)->ComputeStatistics("min", FastestOf);
+BENCHMARK(FixedColumnBatch)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond)->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 int main(int argc, char** argv)
 {
     // The growth of both lists is the rig's line; beside it, the larger list's own time.
-    const int rc = RunBenchmarks(argc, argv);
+    const int rc = RunBenchmarks(argc, argv, {kTakeTurns});
     const auto& times = ClientTime::perArgument()["ListAthletes"];
     const auto large = times.find(20000);
     if (large != times.end())

@@ -164,12 +164,16 @@ void AgeBatch(benchmark::State& state)
 
 }  // namespace
 
-BENCHMARK(CandidateList)->Arg(20000)->Arg(40000)->Unit(benchmark::kMillisecond);
-BENCHMARK(AgeBatch)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond);
+// Five repetitions of each size, the sizes taking turns, so that a slow
+// spell of a shared machine falls on each alike; the least counts.
+BENCHMARK(CandidateList)->Arg(20000)->Arg(40000)->Unit(benchmark::kMillisecond)->Repetitions(5)
+    ->ReportAggregatesOnly(true)->ComputeStatistics("min", FastestOf);
+BENCHMARK(AgeBatch)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond)->Repetitions(5)
+    ->ReportAggregatesOnly(true)->ComputeStatistics("min", FastestOf);
 
 int main(int argc, char** argv)
 {
-    const int rc = RunBenchmarks(argc, argv);
+    const int rc = RunBenchmarks(argc, argv, {kTakeTurns});
     const auto& peaks = peakMegabytes();
     if (peaks.size() >= 2) {
         const auto last = std::prev(peaks.end());
