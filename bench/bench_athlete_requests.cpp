@@ -2,7 +2,8 @@
 // athlete, the list's repainting suspended for the whole batch. The same walk
 // runs again with the list repainting as it goes, in the same run, on a shown
 // page. Printed: the time per request of both, and their ratio; goal: the
-// suspended walk takes at most the repainting one's time.
+// suspended walk takes at most the repainting one's time. Beside it the same
+// on a page never shown, as measured before: there nothing repaints.
 #include "BenchRig.h"
 #include "DialogService.h"
 #include "ItemListView.h"
@@ -27,7 +28,7 @@ constexpr int kWarmUp = 200;
 struct RequestRig : BenchRig {
     std::unique_ptr<TFrmAthlete> page;
 
-    RequestRig()
+    explicit RequestRig(bool shown)
     {
         DialogService::UseScript(true);
         server->answer(Role::Org, "Interface_Athlete_Request_Function", Reply::rows(JsonValue::array(), 8));
@@ -37,8 +38,8 @@ struct RequestRig : BenchRig {
         page = std::make_unique<TFrmAthlete>();
         page->resize(900, 600);
         page->ListAthletes->setCheckMode(true);
-        // Not shown: the offscreen platform repaints the whole window in every call's wait,
-        // which would be measured instead of the batch.
+        if (shown)
+            page->show();
     }
 
     void tick(int count)
@@ -56,17 +57,19 @@ struct RequestRig : BenchRig {
     }
 };
 
-// Wall milliseconds per request by whether the list's repainting was suspended.
-std::map<bool, double>& perRequest()
+// Wall milliseconds per request by whether the page was shown and whether
+// the list's repainting was suspended.
+std::map<std::pair<bool, bool>, double>& perRequest()
 {
-    static std::map<bool, double> figures;
+    static std::map<std::pair<bool, bool>, double> figures;
     return figures;
 }
 
 void ReviewTickedRequests(benchmark::State& state)
 {
-    RequestRig rig;
     const bool suspended = state.range(0) != 0;
+    const bool shown = state.range(1) != 0;
+    RequestRig rig(shown);
     rig.page->SuspendListRepaint = suspended;
     // QV_BENCH_TICKED: another count, for a quick look.
     const int ticked = std::getenv("QV_BENCH_TICKED") ? std::atoi(std::getenv("QV_BENCH_TICKED")) : kTicked;
@@ -91,31 +94,40 @@ void ReviewTickedRequests(benchmark::State& state)
     state.counters["wall_ms_per_request"] = ms;
     state.counters["client_ms_per_request"] = state.counters["client_ms"] / ticked;
     auto& kept = perRequest();
-    if (!kept.count(suspended) || ms < kept[suspended])
-        kept[suspended] = ms;
+    const std::pair<bool, bool> key{shown, suspended};
+    if (!kept.count(key) || ms < kept[key])
+        kept[key] = ms;
     state.SetLabel(std::to_string(rig.server->requests("Interface_Athlete_Request_Function").size() - kWarmUp)
                    + " requests");
 }
 
 }  // namespace
 
-// 1: repainting suspended for the batch (the page's way); 0: the list repaints as it goes.
-// Each after an unmeasured batch in its own rig; five repetitions of each,
-// the two taking turns, the least counting.
-BENCHMARK(ReviewTickedRequests)->Arg(1)->Arg(0)->Iterations(1)->Repetitions(5)->Unit(benchmark::kMillisecond);
+// First 1: repainting suspended for the batch (the page's way), 0: the list
+// repaints as it goes; second 1: the page shown, 0: never shown. Each after
+// an unmeasured batch in its own rig; five repetitions of each, all taking
+// turns, the least counting.
+BENCHMARK(ReviewTickedRequests)->ArgsProduct({{1, 0}, {1, 0}})->Iterations(1)->Repetitions(5)
+    ->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
     const int result = RunBenchmarks(argc, argv, {kTakeTurns});
     const auto& kept = perRequest();
-    if (kept.count(true) && kept.count(false)) {
-        const double suspended = kept.at(true), repainting = kept.at(false);
+    const int ticked = std::getenv("QV_BENCH_TICKED") ? std::atoi(std::getenv("QV_BENCH_TICKED")) : kTicked;
+    for (const bool shown : {true, false}) {
+        if (!kept.count({shown, true}) || !kept.count({shown, false}))
+            continue;
+        const double suspended = kept.at({shown, true}), repainting = kept.at({shown, false});
         const double ratio = repainting > 0 ? suspended / repainting : 0;
-        std::printf("Batch review of %d ticked requests: %.3f ms per request with the list's repainting suspended, "
-                    "%.3f ms with it repainting: %.2f x the time when repainting (goal at most 1.00 x): %s\n",
-                    std::getenv("QV_BENCH_TICKED") ? std::atoi(std::getenv("QV_BENCH_TICKED")) : kTicked, suspended,
-                    repainting, ratio, GoalMet(ratio, 1.0));
-        std::fflush(stdout);
+        std::printf("Batch review of %d ticked requests%s: %.3f ms per request with the list's repainting "
+                    "suspended, %.3f ms with it repainting: %.2f x the time when repainting",
+                    ticked, shown ? "" : " on a page never shown, as measured before", suspended, repainting, ratio);
+        // A page never shown repaints nothing either way: no goal there.
+        if (shown)
+            std::printf(" (goal at most 1.00 x): %s", GoalMet(ratio, 1.0));
+        std::printf("\n");
     }
+    std::fflush(stdout);
     return result;
 }
