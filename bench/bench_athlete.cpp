@@ -176,7 +176,9 @@ BENCHMARK(ListAthletes)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond)->R
     ->ReportAggregatesOnly(true)->ComputeStatistics("min", FastestOf);
 BENCHMARK(ListResultFill)->Arg(2000)->Arg(4000)->Unit(benchmark::kMillisecond)->Repetitions(5)
     ->ReportAggregatesOnly(true)->ComputeStatistics("min", FastestOf);
-BENCHMARK(FixedColumnBatch)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond)->Repetitions(5)
+// One batch a repetition, so that both sizes have as many as each other:
+// Google Benchmark would run the shorter one again to fill its time.
+BENCHMARK(FixedColumnBatch)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
 int main(int argc, char** argv)
