@@ -38,6 +38,21 @@ T* control(const QWidget* root, const char* name)
     return found;
 }
 
+// Waits until the widget's place holds still over several passes of the
+// events. A tab just shown lays out in steps, and under load a step can
+// come after the first pass: a point taken before it moves with the widget.
+inline void settle(QWidget* widget)
+{
+    QRect last = widget->geometry();
+    int still = 0;
+    waitUntil([&] {
+        const QRect now = widget->geometry();
+        still = now == last ? still + 1 : 0;
+        last = now;
+        return still >= 5;
+    }, 2000);
+}
+
 // A mouse click where the user can reach the button; the panels that no
 // operation shows are driven through the button's own click.
 inline void click(QAbstractButton* button)

@@ -81,7 +81,7 @@ protected:
         TItemListView* l = list(listName);
         l->clear();
         QListWidgetItem* row = l->AddItem(u8("记录"), u8("明细"), parsedJson(data), u8(button));
-        QCoreApplication::processEvents();
+        PageDrive::settle(l);
         return row;
     }
 
