@@ -1,6 +1,7 @@
 // The controls and field events the pages share, driven as a user drives them:
 // each relay reports once per user action and in the order a page's save needs.
 #include "PageTestSupport.h"
+#include "PaintCounter.h"
 #include "WaitUntil.h"
 
 #include "ComboEdit.h"
@@ -768,20 +769,6 @@ TEST_F(ItemListViewTest, ItemsCarryTheDataModulesListRoles)
     EXPECT_EQ(TDM::ListItemData(list->AddItem(QStringLiteral("bare"), QString()), "athleteid"), QString());
 }
 
-// Counts the paintings of a widget.
-class PaintCounter : public QObject {
-public:
-    explicit PaintCounter(QWidget* watched) { watched->installEventFilter(this); }
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return QObject::eventFilter(watched, event);
-    }
-};
 
 TEST_F(ItemListViewTest, FillRepaintsOnceThoughEventsRunMidway)
 {

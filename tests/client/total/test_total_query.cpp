@@ -8,6 +8,7 @@
 #include "LayoutRequestCount.h"
 #include "OptionalDateEdit.h"
 #include "PacedRepaint.h"
+#include "PaintCounter.h"
 
 #include <QCheckBox>
 #include <QElapsedTimer>
@@ -481,30 +482,22 @@ TEST_F(TotalAgesTest, TheCounterAndTheBarAreDrawnAtAPaceNotOnEveryRow)
     const int rows = 60;
     queryAnsweredRows(rows);
 
-    // The rows' time runs from the first row's value; the click and the
-    // function pass before it draw the panel as any click does.
-    int values = 0;
+    // The rows' time and draws count from the first row's value; the click
+    // and the function pass before it draw the panel as any click does.
+    PaintCounter counter(page->lbCounts), bar(page->ProgressBar1);
+    int values = 0, counterBefore = 0, barBefore = 0;
     QElapsedTimer rowsTime;
-    struct PaintCount : QObject {
-        const int& values;
-        int paints = 0;
-        explicit PaintCount(const int& v) : values(v) {}
-        bool eventFilter(QObject*, QEvent* event) override
-        {
-            paints += values > 0 && event->type() == QEvent::Paint;
-            return false;
-        }
-    } counter(values), bar(values);
-    page->lbCounts->installEventFilter(&counter);
-    page->ProgressBar1->installEventFilter(&bar);
     QObject::connect(page->ProgressBar1, &QProgressBar::valueChanged, page.get(), [&] {
-        if (values++ == 0)
-            rowsTime.start();
+        if (values++ > 0)
+            return;
+        rowsTime.start();
+        counterBefore = counter.paints;
+        barBefore = bar.paints;
     });
     click("btnSetBonage");
     ASSERT_EQ(values, rows);
     const qint64 elapsed = rowsTime.elapsed();
-    const int counterDuring = counter.paints, barDuring = bar.paints;
+    const int counterDuring = counter.paints - counterBefore, barDuring = bar.paints - barBefore;
 
     const qint64 most = 1 + elapsed / TPacedRepaint::kPaceMs;
     EXPECT_GE(counterDuring, 1);
@@ -514,10 +507,9 @@ TEST_F(TotalAgesTest, TheCounterAndTheBarAreDrawnAtAPaceNotOnEveryRow)
     EXPECT_TRUE(page->lbCounts->updatesEnabled());
     EXPECT_TRUE(page->ProgressBar1->updatesEnabled());
     // The summary and the full bar are drawn after the last row.
-    EXPECT_TRUE(waitUntil([&] { return counter.paints > counterDuring && bar.paints > barDuring; }));
+    const int counterAtEnd = counter.paints, barAtEnd = bar.paints;
+    EXPECT_TRUE(waitUntil([&] { return counter.paints > counterAtEnd && bar.paints > barAtEnd; }));
     EXPECT_EQ(page->lbCounts->text(), tq("共60行，失败0行，跳过0行"));
-    page->lbCounts->removeEventFilter(&counter);
-    page->ProgressBar1->removeEventFilter(&bar);
 }
 
 TEST_F(TotalAgesTest, TheBatchNeverRunsOnAnEarlierList)
