@@ -5,10 +5,10 @@
 #include "DataModule.h"
 #include "DialogService.h"
 #include "LocalClock.h"
+#include "PacedRepaint.h"
 #include "WorkbookSettings.h"
 #include "WorkbookStatus.h"
 
-#include <QCoreApplication>
 #include <QLabel>
 
 #include <algorithm>
@@ -250,9 +250,12 @@ int TDM::RunWorkbookImport(const QString& path, const TImportRules& rules, QLabe
     int sent = 0;
     int stoppedAt = 0;
     bool ask = true;
-    const auto rowDone = [this](int row) {
+    // The progress text takes every row's, drawn at a pace; the summary
+    // below is drawn at once.
+    TPacedRepaint paced({progress});
+    const auto rowDone = [this, &paced](int row) {
         NotifyWorkProgress(row);
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        paced.ProcessEvents();
     };
     for (int row = titleRow + 1; row <= book.LastRow() && stoppedAt == 0; ++row) {
         TImportRow reader(book, columns, row);
@@ -309,6 +312,7 @@ int TDM::RunWorkbookImport(const QString& path, const TImportRules& rules, QLabe
         }
         rowDone(row);
     }
+    paced.End();
 
     TWorkbookStatus::TOutcome saved;
     if (!status.IsEmpty()) {

@@ -13,7 +13,13 @@ TPacedRepaint::TPacedRepaint(std::initializer_list<QWidget*> shown)
 
 TPacedRepaint::~TPacedRepaint()
 {
+    End();
+}
+
+void TPacedRepaint::End()
+{
     Hold(false);
+    Shown.clear();
 }
 
 void TPacedRepaint::Hold(bool held)

@@ -14,8 +14,10 @@
 class TPacedRepaint {
 public:
     explicit TPacedRepaint(std::initializer_list<QWidget*> shown);
-    // The controls are drawn once more with the next events.
+    // Ends the pace (the destructor ends it too): the controls are drawn once
+    // more with the next events, and as they change from then on.
     ~TPacedRepaint();
+    void End();
     TPacedRepaint(const TPacedRepaint&) = delete;
     TPacedRepaint& operator=(const TPacedRepaint&) = delete;
 

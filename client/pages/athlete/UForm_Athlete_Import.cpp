@@ -7,12 +7,12 @@
 #include "DataModule.h"
 #include "DataModule_MediaRequests.h"
 #include "DialogService.h"
+#include "PacedRepaint.h"
 #include "PastedRowImport.h"
 #include "CodePage.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -296,6 +296,8 @@ void TFrmAthlete::btnImportNationEnrollClick(QObject* /*Sender*/)
     const LoginRecord& login = DM->Login;
     const QString pass = DM->RefreshFunctionPass();
     showProgress(ProgressBar2, lines.size());
+    // The counter and the bar take every row's value, drawn at a pace.
+    TPacedRepaint progress({lbImportCounts, ProgressBar2});
     // As many cells as the three titles the check asks for.
     const auto outcome = columns.Run(
         lines, true, 3, athleteDateTitles(), QString(),
@@ -315,10 +317,8 @@ void TFrmAthlete::btnImportNationEnrollClick(QObject* /*Sender*/)
             request.add("mstaffid", login.staffid);
             request.add("functitle", "nationenroll");
             const bool sent = DM->CallOrg(QStringLiteral("Interface_Athlete_Flags_Function"), QString(), &request);
-            ProgressBar2->setUpdatesEnabled(false);
             ProgressBar2->setValue(line + 1);
-            ProgressBar2->setUpdatesEnabled(true);
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            progress.ProcessEvents();
             return sent;
         },
         [&](int line, const QString& text) {

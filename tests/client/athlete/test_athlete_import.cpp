@@ -4,6 +4,7 @@
 
 #include "ComboEdit.h"
 #include "FileDrag.h"
+#include "PacedDrawProbe.h"
 #include "PastedRowImport.h"
 
 #include <QComboBox>
@@ -312,6 +313,28 @@ TEST_F(AthleteImportTest, AFailedRowAsksWhetherToStop)
     EXPECT_EQ(DialogService::ShownTexts()[1], u8("甲\t男\t李\t\r添加失败！\r重复\r\r 是否终止添加后续记录？"));
     EXPECT_TRUE(page->ProgressBar2->isHidden());
     EXPECT_EQ(titled("athletelist").size(), 1u);  // stopped: not refreshed
+}
+
+// The counter and the bar take every row's value but are drawn at a pace.
+TEST_F(AthleteImportTest, NationalRegistrationDrawsItsCounterAndBarAtAPace)
+{
+    for (const char* box : {"chkInfoIDCard", "chkNationEnrollNo", "chkNationEnrollStart"})
+        tick(box);
+    const int rows = 60;
+    QString text;
+    for (int i = 0; i < rows; ++i)
+        text += QStringLiteral("1101012005010100%1\tGZ%1\t2024/1/1\n").arg(i, 2, 10, QLatin1Char('0'));
+    paste(text.toUtf8().constData());
+    DialogService::PushAnswer(DialogService::Yes);
+    PacedDrawProbe probe(page->ProgressBar2, {page->lbImportCounts, page->ProgressBar2});
+    PageDrive::click(page->btnImportNationEnroll);
+    ASSERT_EQ(server().requests("Interface_Athlete_Flags_Function").size(), std::size_t(rows));
+    // The bar shown at 0, then one value a row.
+    EXPECT_EQ(probe.values(), rows + 1);
+    probe.expectPaced();
+    EXPECT_TRUE(page->lbImportCounts->updatesEnabled());
+    EXPECT_TRUE(page->ProgressBar2->updatesEnabled());
+    EXPECT_EQ(page->lbImportCounts->text(), QString::number(rows));
 }
 
 TEST_F(AthleteImportTest, NationalRegistrationRowsAndTheirEnd)

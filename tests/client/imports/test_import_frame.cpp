@@ -3,6 +3,8 @@
 // progress, the summary and one import at a time, run with a small import of
 // the tests' own against the stand-in.
 #include "ImportTestSupport.h"
+#include "PacedDrawProbe.h"
+#include "WaitUntil.h"
 
 #include <tuple>
 
@@ -201,6 +203,39 @@ TEST_F(ImportFrameTest, RunsEveryRowAndReportsProgressByRow)
     expectOneWork();
     EXPECT_EQ(FileBytes(path), before);
     EXPECT_EQ(FilesIn(folder.path()), QStringList{txt("名单.xlsx")});
+}
+
+// The progress text takes every row's but is drawn at a pace; the summary
+// after the rows is drawn at once.
+TEST_F(ImportFrameTest, TheProgressTextIsDrawnAtAPaceNotOnEveryRow)
+{
+    const QString path = workbookPath("名单.xlsx");
+    constexpr int rows = 60;
+    {
+        XlsxMaker maker(path);
+        maker.Row(1, {"姓名", "身份证号", "备注"});
+        for (int r = 2; r < 2 + rows; ++r) {
+            maker.Text(r, 1, QStringLiteral("运动员%1").arg(r));
+            maker.Text(r, 2, QString::number(110101199001010000LL + r));
+        }
+        ASSERT_TRUE(maker.Close());
+    }
+    status->resize(400, 30);
+    status->show();
+    PacedDrawProbe probe({status.get()});
+    onProgress = [&](int) { probe.Start(); };
+    DialogService::PushAnswer(DialogService::Yes);
+
+    EXPECT_EQ(run(path, sample::Rules()), 0);
+
+    ASSERT_EQ(probe.values(), rows);
+    ASSERT_EQ(progressTexts.size(), std::size_t(rows));
+    EXPECT_EQ(progressTexts.back(), txt("第61行导入成功"));
+    probe.expectPaced();
+    EXPECT_TRUE(status->updatesEnabled());
+    const int atEnd = probe.paints(0);
+    EXPECT_TRUE(waitUntil([&] { return probe.paints(0) > atEnd; }));
+    EXPECT_EQ(status->text(), txt("已完成上传"));
 }
 
 TEST_F(ImportFrameTest, TitleRowIsSearchedInRowsAndColumnsOneToTen)

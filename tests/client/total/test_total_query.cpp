@@ -7,11 +7,9 @@
 #include "IdCardBirthYear.h"
 #include "LayoutRequestCount.h"
 #include "OptionalDateEdit.h"
-#include "PacedRepaint.h"
-#include "PaintCounter.h"
+#include "PacedDrawProbe.h"
 
 #include <QCheckBox>
-#include <QElapsedTimer>
 #include <QProgressBar>
 #include <QTemporaryDir>
 
@@ -482,33 +480,17 @@ TEST_F(TotalAgesTest, TheCounterAndTheBarAreDrawnAtAPaceNotOnEveryRow)
     const int rows = 60;
     queryAnsweredRows(rows);
 
-    // The rows' time and draws count from the first row's value; the click
-    // and the function pass before it draw the panel as any click does.
-    PaintCounter counter(page->lbCounts), bar(page->ProgressBar1);
-    int values = 0, counterBefore = 0, barBefore = 0;
-    QElapsedTimer rowsTime;
-    QObject::connect(page->ProgressBar1, &QProgressBar::valueChanged, page.get(), [&] {
-        if (values++ > 0)
-            return;
-        rowsTime.start();
-        counterBefore = counter.paints;
-        barBefore = bar.paints;
-    });
+    // The click and the function pass before the first row draw the panel
+    // as any click does: the probe counts from the first row's value.
+    PacedDrawProbe probe(page->ProgressBar1, {page->lbCounts, page->ProgressBar1});
     click("btnSetBonage");
-    ASSERT_EQ(values, rows);
-    const qint64 elapsed = rowsTime.elapsed();
-    const int counterDuring = counter.paints - counterBefore, barDuring = bar.paints - barBefore;
-
-    const qint64 most = 1 + elapsed / TPacedRepaint::kPaceMs;
-    EXPECT_GE(counterDuring, 1);
-    EXPECT_GE(barDuring, 1);
-    EXPECT_LE(counterDuring, most) << "in " << elapsed << " ms";
-    EXPECT_LE(barDuring, most) << "in " << elapsed << " ms";
+    ASSERT_EQ(probe.values(), rows);
+    probe.expectPaced();
     EXPECT_TRUE(page->lbCounts->updatesEnabled());
     EXPECT_TRUE(page->ProgressBar1->updatesEnabled());
     // The summary and the full bar are drawn after the last row.
-    const int counterAtEnd = counter.paints, barAtEnd = bar.paints;
-    EXPECT_TRUE(waitUntil([&] { return counter.paints > counterAtEnd && bar.paints > barAtEnd; }));
+    const int counterAtEnd = probe.paints(0), barAtEnd = probe.paints(1);
+    EXPECT_TRUE(waitUntil([&] { return probe.paints(0) > counterAtEnd && probe.paints(1) > barAtEnd; }));
     EXPECT_EQ(page->lbCounts->text(), tq("共60行，失败0行，跳过0行"));
 }
 
