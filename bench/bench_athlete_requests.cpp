@@ -57,6 +57,13 @@ struct RequestRig : BenchRig {
     }
 };
 
+// The requests ticked for a batch; QV_BENCH_TICKED gives another count, for a quick look.
+int tickedCount()
+{
+    const char* asked = std::getenv("QV_BENCH_TICKED");
+    return asked ? std::atoi(asked) : kTicked;
+}
+
 // Wall milliseconds per request by whether the page was shown and whether
 // the list's repainting was suspended.
 std::map<std::pair<bool, bool>, double>& perRequest()
@@ -71,8 +78,7 @@ void ReviewTickedRequests(benchmark::State& state)
     const bool shown = state.range(1) != 0;
     RequestRig rig(shown);
     rig.page->SuspendListRepaint = suspended;
-    // QV_BENCH_TICKED: another count, for a quick look.
-    const int ticked = std::getenv("QV_BENCH_TICKED") ? std::atoi(std::getenv("QV_BENCH_TICKED")) : kTicked;
+    const int ticked = tickedCount();
     rig.tick(kWarmUp);
     DialogService::PushAnswer(DialogService::Yes);
     rig.page->btnApproveOK2Click(nullptr);
@@ -114,7 +120,7 @@ int main(int argc, char** argv)
 {
     const int result = RunBenchmarks(argc, argv, {kTakeTurns});
     const auto& kept = perRequest();
-    const int ticked = std::getenv("QV_BENCH_TICKED") ? std::atoi(std::getenv("QV_BENCH_TICKED")) : kTicked;
+    const int ticked = tickedCount();
     for (const bool shown : {true, false}) {
         if (!kept.count({shown, true}) || !kept.count({shown, false}))
             continue;
