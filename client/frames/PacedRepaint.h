@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <initializer_list>
+#include <memory>
 #include <vector>
 
 class TPacedRepaint {
@@ -21,16 +22,19 @@ public:
     TPacedRepaint(const TPacedRepaint&) = delete;
     TPacedRepaint& operator=(const TPacedRepaint&) = delete;
 
-    // Lets the window process its pending events, user input excluded; the
-    // controls are drawn with them on the first call and then whenever the
-    // pace has passed since they last were.
+    // Lets the window process its pending events, user input excluded. The
+    // controls are drawn with the first call's events and held after them,
+    // then drawn whenever the pace has passed since they last were, or at
+    // once after one was moved or resized.
     void ProcessEvents();
 
     static constexpr qint64 kPaceMs = 40;
 
 private:
+    class TGeometryWatch;
     void Hold(bool held);
 
     std::vector<QPointer<QWidget>> Shown;
     QElapsedTimer Drawn;
+    std::unique_ptr<TGeometryWatch> Watch;
 };

@@ -1,8 +1,9 @@
 #pragma once
 // Watches a batch's progress controls from its first row's progress on (a
-// bar's first value, or the test's own hook): how many rows there were, how often each control was drawn and how
-// long the rows took. Controls drawn at a pace are drawn at least once and
-// at most once a pace while the rows run.
+// bar's first value, or the test's own hook): how many rows there were, how
+// often each control was drawn, moved or resized, and how long the rows
+// took. Controls drawn at a pace are drawn at least once, and at most once a
+// pace and once more each time their layout moved them.
 #include "PacedRepaint.h"
 #include "PaintCounter.h"
 
@@ -19,9 +20,12 @@ public:
     // Rows counted by Start, called by the test's own hook on each row.
     explicit PacedDrawProbe(std::vector<QWidget*> shown)
     {
-        for (QWidget* widget : shown)
+        for (QWidget* widget : shown) {
             Counters.push_back(std::make_unique<PaintCounter>(widget));
+            Moves.push_back(std::make_unique<GeometryCounter>(widget));
+        }
         Before.resize(Counters.size());
+        MovesBefore.resize(Counters.size());
     }
     // Rows counted by the bar's values.
     PacedDrawProbe(QProgressBar* bar, std::vector<QWidget*> shown) : PacedDrawProbe(std::move(shown))
@@ -35,8 +39,10 @@ public:
         if (Values++ > 0)
             return;
         Rows.start();
-        for (std::size_t i = 0; i < Counters.size(); ++i)
+        for (std::size_t i = 0; i < Counters.size(); ++i) {
             Before[i] = Counters[i]->paints;
+            MovesBefore[i] = Moves[i]->changes;
+        }
     }
 
     int values() const { return Values; }
@@ -51,15 +57,27 @@ public:
         const qint64 elapsed = Rows.elapsed();
         const qint64 most = 1 + elapsed / TPacedRepaint::kPaceMs;
         for (std::size_t i = 0; i < Counters.size(); ++i) {
+            const int moved = Moves[i]->changes - MovesBefore[i];
             EXPECT_GE(draws(i), 1) << "control " << i;
-            EXPECT_LE(draws(i), most) << "control " << i << " in " << elapsed << " ms";
+            EXPECT_LE(draws(i), most + moved) << "control " << i << " in " << elapsed << " ms, moved " << moved;
         }
     }
 
 private:
+    struct GeometryCounter : QObject {
+        explicit GeometryCounter(QWidget* watched) { watched->installEventFilter(this); }
+        int changes = 0;
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            changes += event->type() == QEvent::Move || event->type() == QEvent::Resize;
+            return QObject::eventFilter(watched, event);
+        }
+    };
+
     QObject Context;
     std::vector<std::unique_ptr<PaintCounter>> Counters;
-    std::vector<int> Before;
+    std::vector<std::unique_ptr<GeometryCounter>> Moves;
+    std::vector<int> Before, MovesBefore;
     int Values = 0;
     QElapsedTimer Rows;
 };

@@ -10,12 +10,14 @@
 #include "FormHelpers.h"
 #include "ItemListView.h"
 #include "OptionalDateEdit.h"
+#include "PacedRepaint.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -842,3 +844,45 @@ TEST_F(PageControlsTest, PageDriveFiresEachRelayOncePerAction)
 }
 
 }  // namespace
+
+// A held control is drawn at a pace; one its layout moves is drawn at the
+// next row, since the window's repaint of its new place leaves it out.
+TEST(PacedRepaintTest, HeldUntilThePaceButDrawnAtTheNextRowOnceMoved)
+{
+    QWidget window;
+    auto* column = new QVBoxLayout(&window);
+    auto* above = new QLabel(QStringLiteral("above"), &window);
+    auto* counter = new QLabel(QStringLiteral("0"), &window);
+    column->addWidget(above);
+    column->addWidget(counter);
+    column->addStretch();
+    window.resize(300, 200);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QElapsedTimer rows;
+    rows.start();
+    TPacedRepaint pace({counter});
+    PaintCounter paints(counter);
+    counter->setText(QStringLiteral("1"));
+    pace.ProcessEvents();
+    const int first = paints.paints;
+    EXPECT_GE(first, 1);
+    EXPECT_FALSE(counter->updatesEnabled());
+
+    counter->setText(QStringLiteral("2"));
+    pace.ProcessEvents();
+    if (rows.elapsed() < TPacedRepaint::kPaceMs) {
+        EXPECT_EQ(paints.paints, first);
+    }
+
+    // A server call's wait lays the window out between the rows.
+    const int y = counter->y();
+    above->setMinimumHeight(above->height() + 30);
+    ASSERT_TRUE(waitUntil([&] { return counter->y() != y; }, 2000));
+    counter->setText(QStringLiteral("3"));
+    pace.ProcessEvents();
+    EXPECT_GT(paints.paints, first);
+
+    pace.End();
+    EXPECT_TRUE(counter->updatesEnabled());
+}
