@@ -277,6 +277,7 @@ int TDM::RunWorkbookImport(const QString& path, const TImportRules& rules, QLabe
                 ++skipped;
                 continue;
             }
+            paced.DrawNow();
             DialogService::ShowMessage(QStringLiteral("Excel文档读取错误，终止导入"));
             stoppedAt = row;
             continue;
@@ -299,6 +300,7 @@ int TDM::RunWorkbookImport(const QString& path, const TImportRules& rules, QLabe
                     rules.QuestionText
                         ? rules.QuestionText(row, error)
                         : error + rules.Question + QStringLiteral("\r如果继续导入，后续类似错误将不再提示，仅在文档中标注 。");
+                paced.DrawNow();
                 if (ConfirmDialog(stop) == DialogService::Yes) {
                     stoppedAt = row;
                     continue;

@@ -57,6 +57,13 @@ void TPacedRepaint::Hold(bool held)
             widget->setUpdatesEnabled(!held);
 }
 
+void TPacedRepaint::DrawNow()
+{
+    // Enabled again, each control asks for its drawing at once.
+    Hold(false);
+    Drawn.invalidate();
+}
+
 void TPacedRepaint::ProcessEvents()
 {
     const bool due = !Drawn.isValid() || Drawn.elapsed() >= kPaceMs;

@@ -27,6 +27,9 @@ public:
     // then drawn whenever the pace has passed since they last were, or at
     // once after one was moved or resized.
     void ProcessEvents();
+    // Lets the controls draw now, the pace starting again at the next call:
+    // a dialog over the batch stands above its latest values.
+    void DrawNow();
 
     static constexpr qint64 kPaceMs = 40;
 

@@ -4,11 +4,18 @@
 // often each control was drawn, moved or resized, and how long the rows
 // took. Controls drawn at a pace are drawn at least once, and at most once a
 // pace and once more each time their layout moved them.
+// Below it, a watch of what a label shows under the dialogs a batch opens.
+#include "DialogService.h"
 #include "PacedRepaint.h"
 #include "PaintCounter.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QElapsedTimer>
+#include <QLabel>
+#include <QMessageBox>
 #include <QProgressBar>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -80,4 +87,76 @@ private:
     std::vector<int> Before, MovesBefore;
     int Values = 0;
     QElapsedTimer Rows;
+};
+
+// The real message boxes while it lives, the script off: each box a batch
+// opens is answered, in turn, with the next of the answers (the last one
+// again when they run out) once the watched label shows its present text or
+// a second has passed. For each box it keeps the box's text, the text the
+// label showed under it (its text when it was last drawn) and its text then.
+class ModalDrawWatch {
+public:
+    struct Look {
+        QString Box;
+        QString Shown;
+        QString Text;
+    };
+
+    ModalDrawWatch(QLabel* watched, std::vector<QMessageBox::StandardButton> answers)
+        : Drawn(watched), Answers(std::move(answers))
+    {
+        DialogService::UseScript(false);
+        Poll.setInterval(5);
+        QObject::connect(&Poll, &QTimer::timeout, [this] { look(); });
+        Poll.start();
+    }
+    ~ModalDrawWatch() { DialogService::UseScript(true); }
+    ModalDrawWatch(const ModalDrawWatch&) = delete;
+    ModalDrawWatch& operator=(const ModalDrawWatch&) = delete;
+
+    std::vector<Look> looks;
+
+private:
+    // The label's text at each of its paintings.
+    struct DrawnText : QObject {
+        explicit DrawnText(QLabel* label) : Label(label) { label->installEventFilter(this); }
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (event->type() == QEvent::Paint)
+                Text = Label->text();
+            return QObject::eventFilter(watched, event);
+        }
+        QLabel* Label;
+        QString Text;
+    };
+
+    void look()
+    {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        if (box != Open) {
+            Open = box;
+            Since.start();
+        }
+        if (Drawn.Text != Drawn.Label->text() && Since.elapsed() < 1000)
+            return;
+        looks.push_back({box->text(), Drawn.Text, Drawn.Label->text()});
+        const QMessageBox::StandardButton answer =
+            Answers.empty() ? QMessageBox::Ok : Answers[std::min(looks.size(), Answers.size()) - 1];
+        QAbstractButton* button = box->button(answer);
+        if (!button)
+            button = box->defaultButton();
+        Open = nullptr;
+        if (button)
+            button->click();
+        else
+            box->reject();
+    }
+
+    DrawnText Drawn;
+    std::vector<QMessageBox::StandardButton> Answers;
+    QTimer Poll;
+    QMessageBox* Open = nullptr;
+    QElapsedTimer Since;
 };

@@ -324,11 +324,13 @@ void TFrmAthlete::btnImportNationEnrollClick(QObject* /*Sender*/)
         [&](int line, const QString& text) {
             if (chkErrorMsg->isChecked())
                 return false;
+            progress.DrawNow();
             return DM->ConfirmDialog(QString::fromUtf8("第") + QString::number(line) + QString::fromUtf8("行")
                                      + QString::fromUtf8("\r") + text + QString::fromUtf8("\r添加失败！\r")
                                      + DM->CallErrorText() + QString::fromUtf8("\r\r 是否终止添加后续记录？"))
                    == DialogService::Yes;
         });
+    progress.End();
     ProgressBar2->hide();
     if (outcome.stopped)
         return;

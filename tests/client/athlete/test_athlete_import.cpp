@@ -89,6 +89,16 @@ protected:
         auto* box = page->edtAthleteInfo;
         box->setPlainText(box->toPlainText().section('\n', 0, 0) + "\n" + u8(rows));
     }
+    // The national registration's three columns ticked and as many rows pasted.
+    void pasteNationalRegistrations(int rows)
+    {
+        for (const char* box : {"chkInfoIDCard", "chkNationEnrollNo", "chkNationEnrollStart"})
+            tick(box);
+        QString text;
+        for (int i = 0; i < rows; ++i)
+            text += QStringLiteral("1101012005010100%1\tGZ%1\t2024/1/1\n").arg(i, 2, 10, QLatin1Char('0'));
+        paste(text.toUtf8().constData());
+    }
 
     std::vector<devserver::RecordedRequest> registrations() { return titled("athletereg"); }
 };
@@ -318,13 +328,8 @@ TEST_F(AthleteImportTest, AFailedRowAsksWhetherToStop)
 // The counter and the bar take every row's value but are drawn at a pace.
 TEST_F(AthleteImportTest, NationalRegistrationDrawsItsCounterAndBarAtAPace)
 {
-    for (const char* box : {"chkInfoIDCard", "chkNationEnrollNo", "chkNationEnrollStart"})
-        tick(box);
     const int rows = 60;
-    QString text;
-    for (int i = 0; i < rows; ++i)
-        text += QStringLiteral("1101012005010100%1\tGZ%1\t2024/1/1\n").arg(i, 2, 10, QLatin1Char('0'));
-    paste(text.toUtf8().constData());
+    pasteNationalRegistrations(rows);
     DialogService::PushAnswer(DialogService::Yes);
     PacedDrawProbe probe(page->ProgressBar2, {page->lbImportCounts, page->ProgressBar2});
     PageDrive::click(page->btnImportNationEnroll);
@@ -335,6 +340,31 @@ TEST_F(AthleteImportTest, NationalRegistrationDrawsItsCounterAndBarAtAPace)
     EXPECT_TRUE(page->lbImportCounts->updatesEnabled());
     EXPECT_TRUE(page->ProgressBar2->updatesEnabled());
     EXPECT_EQ(page->lbImportCounts->text(), QString::number(rows));
+}
+
+// A dialog over the rows stands above their latest count: the counter held
+// between paces is drawn under a failed row's question and under the
+// closing message.
+TEST_F(AthleteImportTest, NationalRegistrationDialogsStandAboveTheLatestCount)
+{
+    const int rows = 60;
+    pasteNationalRegistrations(rows);
+    for (int i = 0; i < 29; ++i)
+        server().answerOnce(Role::Org, "Interface_Athlete_Flags_Function", Reply(), "nationenroll");
+    server().answerOnce(Role::Org, "Interface_Athlete_Flags_Function", Reply::error(-6, "重复"), "nationenroll");
+    // The import asked for, going on past the failed row, the closing message.
+    ModalDrawWatch watch(page->lbImportCounts, {QMessageBox::Yes, QMessageBox::No, QMessageBox::Ok});
+    PageDrive::click(page->btnImportNationEnroll);
+    ASSERT_EQ(server().requests("Interface_Athlete_Flags_Function").size(), std::size_t(rows));
+    ASSERT_EQ(watch.looks.size(), 3u);
+    const ModalDrawWatch::Look& failed = watch.looks[1];
+    EXPECT_TRUE(failed.Box.contains(u8("第30行"))) << failed.Box.toStdString();
+    EXPECT_EQ(failed.Text, QStringLiteral("30"));
+    EXPECT_EQ(failed.Shown, failed.Text);
+    const ModalDrawWatch::Look& end = watch.looks[2];
+    EXPECT_TRUE(end.Box.contains(u8("导入完成！"))) << end.Box.toStdString();
+    EXPECT_EQ(end.Text, QString::number(rows));
+    EXPECT_EQ(end.Shown, end.Text);
 }
 
 TEST_F(AthleteImportTest, NationalRegistrationRowsAndTheirEnd)

@@ -45,6 +45,19 @@ bool MakeNameList(const QString& path, std::initializer_list<const char*> names)
     return maker.Close();
 }
 
+// Titles as above and rows named 运动员<row> from row 2; the refused row,
+// where given, is named 拒<row>.
+bool MakeLongList(const QString& path, int rows, int refusedRow = 0)
+{
+    XlsxMaker maker(path);
+    maker.Row(1, {"姓名", "身份证号", "备注"});
+    for (int r = 2; r < 2 + rows; ++r) {
+        maker.Text(r, 1, (r == refusedRow ? QStringLiteral("拒%1") : QStringLiteral("运动员%1")).arg(r));
+        maker.Text(r, 2, QString::number(110101199001010000LL + r));
+    }
+    return maker.Close();
+}
+
 QString StopQuestion(const QString& error)
 {
     return error + sample::question() + QStringLiteral("\r如果继续导入，后续类似错误将不再提示，仅在文档中标注 。");
@@ -211,15 +224,7 @@ TEST_F(ImportFrameTest, TheProgressTextIsDrawnAtAPaceNotOnEveryRow)
 {
     const QString path = workbookPath("名单.xlsx");
     constexpr int rows = 60;
-    {
-        XlsxMaker maker(path);
-        maker.Row(1, {"姓名", "身份证号", "备注"});
-        for (int r = 2; r < 2 + rows; ++r) {
-            maker.Text(r, 1, QStringLiteral("运动员%1").arg(r));
-            maker.Text(r, 2, QString::number(110101199001010000LL + r));
-        }
-        ASSERT_TRUE(maker.Close());
-    }
+    ASSERT_TRUE(MakeLongList(path, rows));
     status->resize(400, 30);
     status->show();
     PacedDrawProbe probe({status.get()});
@@ -236,6 +241,28 @@ TEST_F(ImportFrameTest, TheProgressTextIsDrawnAtAPaceNotOnEveryRow)
     const int atEnd = probe.paints(0);
     EXPECT_TRUE(waitUntil([&] { return probe.paints(0) > atEnd; }));
     EXPECT_EQ(status->text(), txt("已完成上传"));
+}
+
+// A dialog over the rows stands above their latest progress: the text held
+// between paces is drawn under the stop question.
+TEST_F(ImportFrameTest, TheStopQuestionStandsAboveTheLatestProgressText)
+{
+    const QString path = workbookPath("名单.xlsx");
+    constexpr int rows = 60;
+    ASSERT_TRUE(MakeLongList(path, rows, 31));
+    status->resize(400, 30);
+    status->show();
+    {
+        // The import asked for, then going on past the refused row.
+        ModalDrawWatch watch(status.get(), {QMessageBox::Yes, QMessageBox::No});
+        run(path, sample::Rules());
+        ASSERT_EQ(watch.looks.size(), 2u);
+        const ModalDrawWatch::Look& stop = watch.looks[1];
+        EXPECT_TRUE(stop.Box.contains(txt("拒绝：拒31"))) << stop.Box.toStdString();
+        EXPECT_EQ(stop.Text, txt("第30行导入成功"));
+        EXPECT_EQ(stop.Shown, stop.Text);
+    }
+    EXPECT_EQ(sentNames().size(), std::size_t(rows));
 }
 
 TEST_F(ImportFrameTest, TitleRowIsSearchedInRowsAndColumnsOneToTen)
