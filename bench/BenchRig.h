@@ -7,8 +7,6 @@
 #include "BenchArgs.h"
 #include "BenchGoal.h"
 #include "BestTimes.h"
-#include <QEvent>
-#include <QObject>
 #include "DataModule.h"
 #include "DevServer.h"
 
@@ -118,21 +116,6 @@ private:
     double cpuStart_ = 0;
     double cpuMs_ = 0;
     double wallMs_ = 0;
-};
-
-// Paint events of a widget (a list's viewport) while a fill runs: one
-// repaint a fill is the goal.
-class BenchPaintCount : public QObject {
-public:
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return QObject::eventFilter(watched, event);
-    }
 };
 
 // Keeps the client's time of every run it is given. Google Benchmark's trial

@@ -6,6 +6,7 @@
 // time of the longer batch against the shorter one.
 #include "BenchGoal.h"
 #include "BenchRig.h"
+#include "PaintCounter.h"
 #include "DialogService.h"
 #include "ItemListView.h"
 #include "UForm_Athlete.h"
@@ -150,8 +151,7 @@ void ListResultFill(benchmark::State& state)
     TFrmAthlete& page = *rig.page;
     page.PageSchoolId = QStringLiteral("SCH01");
     page.TabControl1->setCurrentWidget(page.tabGameResult);
-    BenchPaintCount counter;
-    page.ListResult->viewport()->installEventFilter(&counter);
+    PaintCounter counter(page.ListResult->viewport());
     ClientTime client;
     int paints = 0;
     for (auto _ : state) {

@@ -4,6 +4,7 @@
 // guns and no faster; the list repaints once per fill.
 #include "BenchGoal.h"
 #include "BenchRig.h"
+#include "PaintCounter.h"
 #include "DialogService.h"
 #include "ItemListView.h"
 #include "UForm_Athlete.h"
@@ -64,8 +65,7 @@ void GunListFill(benchmark::State& state)
     page.PageFunctionCode = 41;
     page.PageEditMode = 3;
     page.TabControl1->setCurrentWidget(page.tabGuns);
-    BenchPaintCount counter;
-    page.ListAthletes->viewport()->installEventFilter(&counter);
+    PaintCounter counter(page.ListAthletes->viewport());
     ClientTime client;
     int paints = 0;
     for (auto _ : state) {

@@ -3,6 +3,7 @@
 // client's time grows with the units and no more (5 times the units, at most
 // 5.5 times the time). Counts the list's repaints per fill as well.
 #include "BenchRig.h"
+#include "PaintCounter.h"
 #include "DialogService.h"
 #include "ItemListView.h"
 #include "UForm_Para.h"
@@ -54,8 +55,7 @@ void BM_LoadRegistrationUnits(benchmark::State& state)
     page.show();
     page.Control_OrgInfo->setCurrentWidget(page.tabUnits);
     QCoreApplication::processEvents();
-    BenchPaintCount counter;
-    page.ListOrgUnits->viewport()->installEventFilter(&counter);
+    PaintCounter counter(page.ListOrgUnits->viewport());
     ClientTime time;
     int fills = 0;
     for (auto _ : state) {

@@ -4,6 +4,7 @@
 // client's time grows with the rows and no more (twice the rows, at most 2.2
 // times the time, measured in one run). Counts the list's repaints per fill.
 #include "BenchRig.h"
+#include "PaintCounter.h"
 #include "DialogService.h"
 #include "ItemListView.h"
 #include "UForm_SchoolPara.h"
@@ -58,8 +59,7 @@ void BM_LoadTestItems(benchmark::State& state)
     QCoreApplication::processEvents();
     rig.server->answer(Role::Org, "Interface_School_Function", Reply::rows(testItemRows(items), 8), "paralist");
 
-    BenchPaintCount counter;
-    page.ListTest->viewport()->installEventFilter(&counter);
+    PaintCounter counter(page.ListTest->viewport());
     ClientTime time;
     int fills = 0;
     for (auto _ : state) {

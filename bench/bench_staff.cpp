@@ -9,6 +9,7 @@
 // (the condition's size printed), and the import of 1,000 and 2,000 pasted
 // rows (rows per second printed), each goal the same 2.2 times.
 #include "BenchRig.h"
+#include "PaintCounter.h"
 #include "ComboEdit.h"
 #include "DialogService.h"
 #include "ItemListView.h"
@@ -90,8 +91,7 @@ template <typename Typed>
 void typeKeystrokes(benchmark::State& state, QLineEdit* search, QWidget* viewport, const Typed& shown, bool repaint)
 {
     QCoreApplication::processEvents();
-    BenchPaintCount counter;
-    viewport->installEventFilter(&counter);
+    PaintCounter counter(viewport);
     ClientTime client;
     bool typed = false;
     int shownWhenTyped = -1;

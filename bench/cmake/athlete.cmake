@@ -1,6 +1,8 @@
 # Benchmarks of the athlete page.
 quorvane_bench(bench_athlete bench_athlete.cpp)
 target_link_libraries(bench_athlete PRIVATE client_lib devserver_lib)
+# Its list's repaints are counted as the tests count them.
+target_include_directories(bench_athlete PRIVATE ${CMAKE_SOURCE_DIR}/tests/support)
 quorvane_bench(bench_athlete_import bench_athlete_import.cpp)
 target_link_libraries(bench_athlete_import PRIVATE client_lib devserver_lib)
 quorvane_bench(bench_athlete_review bench_athlete_review.cpp)
@@ -11,6 +13,8 @@ target_link_libraries(bench_athlete_requests PRIVATE client_lib devserver_lib)
 # The gun register
 quorvane_bench(bench_athlete_guns bench_athlete_guns.cpp)
 target_link_libraries(bench_athlete_guns PRIVATE client_lib devserver_lib)
+# Its list's repaints are counted as the tests count them.
+target_include_directories(bench_athlete_guns PRIVATE ${CMAKE_SOURCE_DIR}/tests/support)
 # The list reports, timed against the recording report library
 quorvane_bench(bench_athlete_reports bench_athlete_reports.cpp)
 target_link_libraries(bench_athlete_reports PRIVATE client_lib devserver_lib)

@@ -1,5 +1,6 @@
 #pragma once
-// Counts the paintings of a widget while the counter lives.
+// Counts the paintings of a widget while the counter lives: the tests'
+// and the benchmarks' one counter.
 #include <QEvent>
 #include <QObject>
 #include <QWidget>
