@@ -771,7 +771,6 @@ TEST_F(ItemListViewTest, ItemsCarryTheDataModulesListRoles)
     EXPECT_EQ(TDM::ListItemData(list->AddItem(QStringLiteral("bare"), QString()), "athleteid"), QString());
 }
 
-
 TEST_F(ItemListViewTest, FillRepaintsOnceThoughEventsRunMidway)
 {
     // A fill's server call runs a local event loop between its items.
