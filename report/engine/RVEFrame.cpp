@@ -197,6 +197,7 @@ void TRVE_Frame::createControls()
 
     rveHeader = new TRichViewEdit(&rvs, Panel1);
     rveHeader->setObjectName(QStringLiteral("rveHeader"));
+    rveHeader->KeepQtLayout();
     rveHeader->setFixedHeight(69);
     body->addWidget(rveHeader);
 

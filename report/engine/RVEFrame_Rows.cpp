@@ -373,6 +373,7 @@ bool TRVE_Frame::WriteRowsIntoTable(const JsonValue* rows, bool showRowNumbers, 
                                     bool selectStart)
 {
     TTableDefinition& d = TableDefinition;
+    const TRichViewEdit::TWriting written(*rve);
     rve->SetReadOnly(false);
     ExportByButton = 0;
     TWriteState state;

@@ -1135,7 +1135,7 @@ void TRVPagePainter::AddBlockPiece(const QTextDocument& source, int position, in
     const QTextDocument* laid = piece->Doc.get();
     Place(std::move(piece), height, breakBefore);
     if (TracePlaces)
-        PlaceTrace.push_back({position, end, PageCount() - 1,
+        PlaceTrace.push_back({position, end, PageCount() - 1, 0,
                               QRectF(0, Pages.back().back()->Y, Body.width(), height), laid});
 }
 
@@ -1539,8 +1539,29 @@ void TRVPagePainter::AddTable(const QTextDocument& source, QTextTable* table)
                 // where it spans from there.
                 if (!plain && pieceRow >= headingRows && row > 0 && table->cellAt(row - 1, col) == from)
                     continue;
-                PlaceTrace.push_back({from.firstPosition(), 0, 0,
-                                      cellRects[i].intersected(QRectF(0, 0, Body.width(), clip)), nullptr});
+                TPlace place{from.firstPosition(), 0, 0, 0,
+                             cellRects[i].intersected(QRectF(0, 0, Body.width(), clip))};
+                if (plain) {
+                    // The cell's first paragraph, drawn as the texts above are.
+                    const std::size_t rowAt = static_cast<std::size_t>(sourceRow(pieceRow) * cols);
+                    const std::size_t cell = rowAt + static_cast<std::size_t>(col);
+                    const std::size_t first = plain->StartOf(cell);
+                    if (first < plain->StartOf(cell + 1)) {
+                        const QPointF origin =
+                            QPointF(plain->X[static_cast<std::size_t>(col)], tops[static_cast<std::size_t>(pieceRow)])
+                            + kindOf(pieceRow).Origin[first - plain->StartOf(rowAt)] - place.Rect.topLeft();
+                        place.Text = plain->Cells[first];
+                        place.TextX = static_cast<float>(origin.x());
+                        place.TextY = static_cast<float>(origin.y());
+                    }
+                } else {
+                    // The piece is drawn from the page's left at its top.
+                    place.Piece = doc.get();
+                    place.PieceAt = piece->cellAt(pieceRow, col).firstPosition();
+                    place.TextX = static_cast<float>(-place.Rect.left());
+                    place.TextY = static_cast<float>(-place.Rect.top());
+                }
+                PlaceTrace.push_back(place);
             }
         }
         placed->Doc = std::move(doc);

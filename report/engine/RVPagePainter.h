@@ -90,14 +90,21 @@ public:
 
     // Where a cell or a top-level paragraph of a source went: its source
     // positions (first to last), its page and its rectangle there. A
-    // paragraph keeps the piece it was laid out in, whose position 0 is the
-    // paragraph's first. Heading rows count where the table starts only.
+    // paragraph, and a cell of a table Qt laid out, keeps the piece it was
+    // laid out in, where Position is PieceAt; a plain cell keeps the layout
+    // its first paragraph is drawn from. Either is drawn with its origin at
+    // (TextX, TextY) from the rectangle's top left. Heading rows count where
+    // the table starts only.
     struct TPlace {
         int Position = 0;
         int End = 0;
         int Page = 0;
+        int PieceAt = 0;
         QRectF Rect;
         const QTextDocument* Piece = nullptr;
+        const QTextLayout* Text = nullptr;
+        float TextX = 0;
+        float TextY = 0;
     };
     // In document order, for one source document.
     const std::vector<TPlace>& Places() const { return PlaceTrace; }

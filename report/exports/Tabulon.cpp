@@ -322,12 +322,13 @@ void BuildInShownWindow(const std::function<void(TReportForm&)>& build)
         if (TReportForm* window = ShowForm()) {
             TRVE_Frame& frame = *window->myRVE;
             const QString previousTitle = frame.ReportTitle;
-            const QTextDocument* document = frame.rve->document();
-            const int revision = document->revision();
+            const int revision = frame.rve->Revision();
+            const int edits = frame.rve->EditCount();
             const QString previousSheetTitle = frame.SheetTitle;
             SetTitleOfNewDocument(frame, QString(), QString());
             window->BuildRefusal.clear();
             try {
+                const TRichViewEdit::TWriting writing(*frame.rve);
                 build(*window);
             } catch (...) {
             }
@@ -335,7 +336,7 @@ void BuildInShownWindow(const std::function<void(TReportForm&)>& build)
             // A build that wrote nothing leaves the document as it was, and
             // says so, so the old paper is not taken for the new one.
             if (state().window == window) {
-                const bool unchanged = frame.rve->document() == document && document->revision() == revision;
+                const bool unchanged = frame.rve->EditCount() == edits && frame.rve->Revision() == revision;
                 if (unchanged && frame.ReportTitle.isEmpty())
                     SetTitleOfNewDocument(frame, previousTitle, previousSheetTitle);
                 if (unchanged || frame.rve->IsEmptyDocument())

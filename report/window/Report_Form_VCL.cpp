@@ -136,7 +136,10 @@ void TReportForm::Bracketed(Op&& op)
 {
     if (AfterWorkEnd && AfterWorkStart)
         AfterWorkStart();
-    op();
+    {
+        const TRichViewEdit::TWriting writing(*myRVE->rve);
+        op();
+    }
     if (AfterWorkEnd)
         AfterWorkEnd();
 }

@@ -98,6 +98,7 @@ void TRVPagedLayout::CutPart(std::size_t index, bool whole) const
 {
     if (Cutting)
         return;
+    whole = whole && !Growing;
     const QScopedValueRollback<bool> cutting(Cutting, true);
     // The formats of tables one part read are those the next one meets.
     const TRVPagePainter* like = nullptr;
@@ -200,7 +201,7 @@ void TRVPagedLayout::EnsureSpan(double top, double bottom) const
         std::optional<std::size_t> next;
         for (std::size_t i = PartAtY(top); i < Parts.size() && Parts[i].Top <= bottom; ++i) {
             const TPart& part = Parts[i];
-            if (!part.Pages || (part.Partial && part.Top + part.CutHeight < bottom)) {
+            if (!part.Pages || (part.Partial && !Growing && part.Top + part.CutHeight < bottom)) {
                 next = i;
                 break;
             }
@@ -222,7 +223,7 @@ void TRVPagedLayout::EnsurePosition(int position) const
         return;
     const std::size_t index = PartAt(position);
     const TPart& part = Parts[index];
-    if (!part.Pages || (part.Partial && position > part.CutEnd))
+    if (!part.Pages || (part.Partial && !Growing && position > part.CutEnd))
         CutPart(index, true);
 }
 
@@ -274,25 +275,63 @@ QRectF TRVPagedLayout::PlaceRect(const TAt& at) const
     return place.Rect.translated(PageOrigin(at.Part, place.Page));
 }
 
+std::optional<TRVPagedLayout::TText> TRVPagedLayout::TextAt(const TAt& found, int position) const
+{
+    const TRVPagePainter::TPlace& at = PlaceOf(found);
+    const QPointF origin = PageOrigin(found.Part, at.Page) + at.Rect.topLeft() + QPointF(at.TextX, at.TextY);
+    if (at.Piece) {
+        const int inPiece =
+            std::clamp(at.PieceAt + position - at.Position, 0, std::max(0, at.Piece->characterCount() - 1));
+        const QTextBlock block = at.Piece->findBlock(inPiece);
+        if (!block.isValid() || !block.layout())
+            return std::nullopt;
+        const QRectF rect = at.Piece->documentLayout()->blockBoundingRect(block);
+        return TText{block.layout(), inPiece - block.position(), origin + rect.topLeft(), block.text()};
+    }
+    // A plain cell's layout holds its first paragraph.
+    const int in = position - at.Position;
+    if (!at.Text || in < 0 || in > at.Text->text().size())
+        return std::nullopt;
+    return TText{at.Text, in, origin, at.Text->text()};
+}
+
+void TRVPagedLayout::LayOutAsDrawn(const QTextBlock& block, const TText& text, const QPointF& topLeft)
+{
+    QTextLayout* own = block.layout();
+    if (!own || block.text() != text.Text)
+        return;
+    own->clearLayout();
+    own->setTextOption(text.Layout->textOption());
+    const QPointF shift = text.Origin - topLeft;
+    own->beginLayout();
+    for (int i = 0; i < text.Layout->lineCount(); ++i) {
+        const QTextLine drawn = text.Layout->lineAt(i);
+        QTextLine line = own->createLine();
+        if (!line.isValid())
+            break;
+        line.setLineWidth(drawn.width());
+        line.setPosition(drawn.position() + shift);
+    }
+    own->endLayout();
+}
+
 QRectF TRVPagedLayout::PositionRect(int position) const
 {
     const std::optional<TAt> found = PlaceAt(position);
     if (!found)
         return {};
-    const TRVPagePainter::TPlace& at = PlaceOf(*found);
-    const QPointF origin = PageOrigin(found->Part, at.Page) + at.Rect.topLeft();
-    if (at.Piece) {
-        const int inPiece = std::clamp(position - at.Position, 0, std::max(0, at.Piece->characterCount() - 1));
-        const QTextBlock block = at.Piece->findBlock(inPiece);
-        const QRectF blockRect = at.Piece->documentLayout()->blockBoundingRect(block);
-        const QTextLine line = block.layout()->lineForTextPosition(inPiece - block.position());
+    if (const std::optional<TText> text = TextAt(*found, position)) {
+        const QTextLine line = text->Layout->lineForTextPosition(text->At);
         if (line.isValid())
-            return QRectF(blockRect.left() + line.cursorToX(inPiece - block.position()), blockRect.top() + line.y(), 1,
-                          line.height())
-                .translated(origin);
-        return QRectF(blockRect.topLeft() + origin, QSizeF(1, std::max(1.0, blockRect.height())));
+            return QRectF(text->Origin.x() + line.cursorToX(text->At), text->Origin.y() + line.y(), 1, line.height());
     }
-    // In a cell: its first line, a little in from its left edge.
+    const TRVPagePainter::TPlace& at = PlaceOf(*found);
+    if (at.Piece && !at.Text && at.PieceAt == 0) {
+        // A paragraph without lines: its place's top left.
+        const QRectF rect = PlaceRect(*found);
+        return QRectF(rect.topLeft(), QSizeF(1, std::max(1.0, std::min(rect.height(), 18.0))));
+    }
+    // A cell without a drawn text: its first line, a little in from its left edge.
     const QRectF cell = PlaceRect(*found);
     return QRectF(cell.left() + 2, cell.top() + 2, 1, std::max(1.0, std::min(cell.height() - 4, 18.0)));
 }
@@ -335,9 +374,9 @@ void TRVPagedLayout::draw(QPainter* painter, const PaintContext& context)
             }
         }
     }
-    if (partial)
+    if (partial && !Growing)
         QTimer::singleShot(0, this, [this] {
-            for (std::size_t i = 0; i < Parts.size() && Shown && !Dirty; ++i)
+            for (std::size_t i = 0; i < Parts.size() && Shown && !Dirty && !Growing; ++i)
                 if (Parts[i].Pages && Parts[i].Partial)
                     CutPart(i, true);
         });
@@ -370,12 +409,22 @@ int TRVPagedLayout::hitTest(const QPointF& point, Qt::HitTestAccuracy accuracy) 
     for (std::size_t i = first; i < end; ++i) {
         const TRVPagePainter::TPlace& at = places[i];
         if (at.Rect.contains(local)) {
+            const QPointF inText = local - at.Rect.topLeft() - QPointF(at.TextX, at.TextY);
             if (at.Piece) {
-                const int inPiece = at.Piece->documentLayout()->hitTest(local - at.Rect.topLeft(), accuracy);
-                return inPiece < 0 ? -1 : at.Position + inPiece;
+                const int inPiece = at.Piece->documentLayout()->hitTest(inText, accuracy);
+                if (inPiece < 0)
+                    return -1;
+                return std::clamp(at.Position + inPiece - at.PieceAt, at.Position, std::max(at.Position, at.End));
             }
-            if (accuracy == Qt::ExactHit && at.End <= at.Position)
-                return -1;
+            if (accuracy == Qt::ExactHit)
+                return at.End <= at.Position ? -1 : at.Position;
+            // A click in a cell's text puts the caret between the characters there.
+            if (at.Text && at.Text->lineCount() > 0) {
+                QTextLine line = at.Text->lineAt(0);
+                for (int l = 1; l < at.Text->lineCount() && at.Text->lineAt(l).y() <= inText.y(); ++l)
+                    line = at.Text->lineAt(l);
+                return std::min(at.Position + line.xToCursor(inText.x()), std::max(at.Position, at.End));
+            }
             return at.Position;
         }
         const double dx = std::max({at.Rect.left() - local.x(), 0.0, local.x() - at.Rect.right()});
@@ -399,7 +448,7 @@ int TRVPagedLayout::pageCount() const
     Ensure(false);
     int pages = 0;
     for (std::size_t i = 0; i < Parts.size(); ++i) {
-        if (Shown && (!Parts[i].Pages || Parts[i].Partial))
+        if (Shown && (!Parts[i].Pages || (Parts[i].Partial && !Growing)))
             CutPart(i, true);
         if (Parts[i].Pages)
             pages += Parts[i].Pages->PageCount();
@@ -427,16 +476,19 @@ QRectF TRVPagedLayout::frameBoundingRect(QTextFrame* frame) const
 
 QRectF TRVPagedLayout::blockBoundingRect(const QTextBlock& block) const
 {
-    if (PointerLook && (Parts.empty() || !Parts[PartAt(block.position())].Pages))
+    // The paint loop's cursors ask back while a part is cut.
+    if (Cutting || (PointerLook && (Parts.empty() || !Parts[PartAt(block.position())].Pages)))
         return {};
     EnsurePosition(block.position());
     const std::optional<TAt> found = PlaceAt(block.position());
     if (!found)
         return {};
     const TRVPagePainter::TPlace& at = PlaceOf(*found);
-    if (!at.Piece)
-        return PlaceRect(*found);
-    const QTextBlock own = at.Piece->findBlock(std::max(0, block.position() - at.Position));
-    return at.Piece->documentLayout()->blockBoundingRect(own).translated(PageOrigin(found->Part, at.Page)
-                                                                         + at.Rect.topLeft());
+    const std::optional<TText> text = TextAt(*found, block.position());
+    QRectF rect = PlaceRect(*found);
+    if (at.Piece && text)
+        rect = QRectF(text->Origin, text->Layout->boundingRect().size());
+    if (text && text->At == 0)
+        LayOutAsDrawn(block, *text, rect.topLeft());
+    return rect;
 }

@@ -36,6 +36,9 @@ public:
     void SetShown(bool shown);
     // The pages cut for a first look.
     static constexpr int kFirstPages = 2;
+    // While the editor has rows still to place, no part is cut beyond a first
+    // look: the rows below are not in yet, and all is cut again once they are.
+    void SetGrowing(bool growing) { Growing = growing; }
     // While Qt looks for the link under the pointer it asks every paragraph
     // above it for its place: one in a part not cut then answers with none,
     // not by cutting every part above.
@@ -86,6 +89,19 @@ private:
     std::optional<TAt> PlaceAt(int position) const;
     const TRVPagePainter::TPlace& PlaceOf(const TAt& at) const;
     QRectF PlaceRect(const TAt& at) const;
+    // The layout a place's text is drawn from, where a position falls in it
+    // and where the layout's origin is in the view.
+    struct TText {
+        const QTextLayout* Layout = nullptr;
+        int At = 0;
+        QPointF Origin;
+        QString Text;  // what it lays out
+    };
+    std::optional<TText> TextAt(const TAt& at, int position) const;
+    // The block's own layout given the lines its text is drawn with, placed
+    // from topLeft, so that Qt's caret, its moves up and down and its
+    // rectangles follow what is drawn.
+    static void LayOutAsDrawn(const QTextBlock& block, const TText& text, const QPointF& topLeft);
     QRectF PositionRect(int position) const;
     QPointF PageOrigin(std::size_t part, int page) const;
 
@@ -93,6 +109,7 @@ private:
     mutable bool Dirty = true;
     bool Shown = false;
     bool PointerLook = false;
+    bool Growing = false;
     mutable bool ContentChanged = true;
     mutable bool Telling = false;
     mutable double BuiltWidth = -1;

@@ -19,6 +19,8 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <utility>
+
 // The rows placed for the first paint are all the first pages read.
 static_assert(TRichViewEdit::kFirstPaintRows > TRVPagedLayout::kFirstPages * TRVPagePainter::kLimitRowsPerPage);
 
@@ -36,9 +38,13 @@ TRichViewEdit::TRichViewEdit(TRVStyle* style, QWidget* parent) : QTextBrowser(pa
     setOpenExternalLinks(false);
     setMouseTracking(true);
     SetReadOnly(false);
-    // A timer, not a posted call: it comes after the paint that is pending.
+    // A timer, not a posted call: it comes after the paint that shows the
+    // first pages.
     RestTimer.setSingleShot(true);
-    connect(&RestTimer, &QTimer::timeout, this, [this] { PlaceWaiting(); });
+    connect(&RestTimer, &QTimer::timeout, this, [this] {
+        RestAfterPaint = false;
+        PlaceWaiting();
+    });
     connect(Doc(), &QTextDocument::contentsChange, this, &TRichViewEdit::MoveWaitingMarks);
     connect(this, &QTextBrowser::anchorClicked, this, [this](const QUrl& url) {
         if (url.scheme() == QLatin1String("jump"))
@@ -102,16 +108,93 @@ QString TRichViewEdit::anchorAt(const QPoint& pos) const
     return QTextBrowser::anchorAt(pos);
 }
 
+bool TRichViewEdit::find(const QString& text, QTextDocument::FindFlags options)
+{
+    PlaceWaiting();
+    return QTextBrowser::find(text, options);
+}
+
+bool TRichViewEdit::find(const QRegularExpression& expression, QTextDocument::FindFlags options)
+{
+    PlaceWaiting();
+    return QTextBrowser::find(expression, options);
+}
+
 void TRichViewEdit::showEvent(QShowEvent* event)
+{
+    // A report being written shows its pages when it is written.
+    if (!IsWriting())
+        ShowFirstPages();
+    QTextBrowser::showEvent(event);
+}
+
+void TRichViewEdit::ShowFirstPages()
 {
     // The first pages come at once; Qt lays out only once, the whole.
     PlaceWaiting(kFirstPaintRows);
-    if (!Waiting.empty())
-        RestTimer.start(0);
     ChooseView();
     if (auto* paged = qobject_cast<TRVPagedLayout*>(Doc()->documentLayout()))
         paged->SetShown(true);
-    QTextBrowser::showEvent(event);
+    RestAfterPaint = !Waiting.empty();
+    if (RestAfterPaint)
+        RestTimer.start(kRestWithoutPaintMs);
+}
+
+void TRichViewEdit::paintEvent(QPaintEvent* event)
+{
+    QTextBrowser::paintEvent(event);
+    // The rest is placed once the first pages are on the screen.
+    if (RestAfterPaint) {
+        RestAfterPaint = false;
+        RestTimer.start(0);
+    }
+}
+
+TRichViewEdit::TWriting::TWriting(TRichViewEdit& edit) : Edit(&edit)
+{
+    edit.BeginWriting();
+}
+
+TRichViewEdit::TWriting::~TWriting()
+{
+    if (Edit)
+        Edit->EndWriting();
+}
+
+void TRichViewEdit::BeginWriting()
+{
+    if (WritingDepth++ > 0)
+        return;
+    WriteCaret = QTextBrowser::textCursor();
+    RestAfterPaint = false;
+    viewport()->setUpdatesEnabled(false);
+    if (auto* paged = qobject_cast<TRVPagedLayout*>(Doc()->documentLayout()))
+        paged->SetShown(false);
+}
+
+void TRichViewEdit::EndWriting()
+{
+    if (--WritingDepth > 0)
+        return;
+    const std::optional<QTextCursor> caret = std::exchange(WriteCaret, std::nullopt);
+    if (isVisible())
+        ShowFirstPages();
+    else
+        ChooseView();
+    if (caret)
+        QTextBrowser::setTextCursor(*caret);
+    // A caret sent to the start shows the top margin too.
+    if (CaretSentToStart)
+        verticalScrollBar()->setValue(verticalScrollBar()->minimum());
+    viewport()->setUpdatesEnabled(true);
+}
+
+void TRichViewEdit::setTextCursor(const QTextCursor& cursor)
+{
+    if (IsWriting())
+        WriteCaret = cursor;
+    else
+        QTextBrowser::setTextCursor(cursor);
 }
 
 void TRichViewEdit::hideEvent(QHideEvent* event)
@@ -177,7 +260,7 @@ void TRichViewEdit::ChooseView(qsizetype comingCells)
     for (const TWaitingTable& waiting : Waiting)
         cells += qsizetype(waiting.Item->RowCount() - (waiting.Placed ? waiting.Placed->rows() : 0))
                  * waiting.Item->ColCount();
-    SetPagedView(cells >= kPagedViewCells);
+    SetPagedView(PagedAllowed && cells > 0);
 }
 
 void TRichViewEdit::SetPagedView(bool on)
@@ -190,8 +273,10 @@ void TRichViewEdit::SetPagedView(bool on)
     // would narrow the pages and cut them again.
     setVerticalScrollBarPolicy(on ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded);
     auto* paged = on ? new TRVPagedLayout(Doc()) : nullptr;
-    if (paged)
-        paged->SetShown(isVisible());
+    if (paged) {
+        paged->SetShown(isVisible() && !IsWriting());
+        paged->SetGrowing(!Waiting.empty());
+    }
     Doc()->setDocumentLayout(paged);
     Doc()->documentLayout();
 }
@@ -344,7 +429,7 @@ void TRichViewEdit::InsertItem(std::unique_ptr<TRVTableItemInfo> table)
     ++Edits;
     if (!table)
         return;
-    if (isVisible() || table->RowCount() == 0 || table->ColCount() == 0) {
+    if ((isVisible() && !IsWriting()) || table->RowCount() == 0 || table->ColCount() == 0) {
         InsertItem(*table);
         return;
     }
@@ -427,6 +512,8 @@ void TRichViewEdit::PlaceWaiting(int rows)
     // The pictures of a table ask for the document while it is placed: the
     // list stays empty until now, so that they place nothing.
     Waiting = std::move(later);
+    if (auto* paged = qobject_cast<TRVPagedLayout*>(Doc()->documentLayout()))
+        paged->SetGrowing(!Waiting.empty());
     all.endEditBlock();
     // A caret the tables did not move stays: setting it again would lay the
     // pages out at once, before the view asks for them.

@@ -5,9 +5,10 @@
 // whose tag texts live beside the document, and a change notification.
 // While the editor is hidden a query table waits outside the document and
 // is placed into it when anything reads the document or the editor is
-// shown: an export that needs only the table's rows never builds it. A long
-// document is shown with its first rows placed and the rest placed right
-// after that first paint; input waits for the rest.
+// shown: an export that needs only the table's rows never builds it. A
+// report written into a shown editor is written as into a hidden one (see
+// TWriting). A document is shown with its first rows placed and the rest
+// placed right after that first paint; input waits for the rest.
 
 #include <QTextBlockFormat>
 #include <QTextBrowser>
@@ -17,6 +18,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QTextTable;
@@ -33,6 +35,9 @@ public:
     // hide QTextEdit's own, which would show the document without them.
     QTextDocument* document() const;
     QTextCursor textCursor() const;
+    // While a report is written, the caret is kept aside and set once at
+    // the end: Qt keeps a caret set in sight, laying the document out.
+    void setTextCursor(const QTextCursor& cursor);
     QString toPlainText() const;
     QString toHtml() const;
     void selectAll();
@@ -40,6 +45,8 @@ public:
     QRect cursorRect() const;
     QTextCursor cursorForPosition(const QPoint& pos) const;
     QString anchorAt(const QPoint& pos) const;
+    bool find(const QString& text, QTextDocument::FindFlags options = {});
+    bool find(const QRegularExpression& expression, QTextDocument::FindFlags options = {});
 
     TRVStyle* Style() const { return StyleSheet; }
     void Clear();
@@ -85,13 +92,38 @@ public:
         PlaceWaitingTables();
         copy();
     }
-    // A document of many table cells is shown page by page as print cuts
-    // it (Qt's own layout of a long table takes seconds); a smaller one
-    // keeps Qt's layout.
+    // A document with a table is shown page by page as print cuts it, at
+    // every size: Qt lays a table out in more than linear time, so any
+    // threshold would leave a cliff below it. One of text alone keeps Qt's
+    // layout.
     bool IsPagedView() const { return Paged; }
-    static constexpr qsizetype kPagedViewCells = 20000;
+    // A band of a few lines above a report keeps Qt's layout: it is no
+    // report to cut into pages.
+    void KeepQtLayout()
+    {
+        PagedAllowed = false;
+        SetPagedView(false);
+    }
     // The rows placed for a paged view's first paint: a few pages' worth.
     static constexpr int kFirstPaintRows = 200;
+    // A report written into the editor, shown or not, is written as into a
+    // hidden one: its tables wait, the view is neither laid out nor cut and
+    // nothing is painted while it is written, the caret is set once at the
+    // end. A shown editor then places its first pages for the next paint and
+    // the rest after that paint. Scopes nest; the outermost one ends it.
+    class TWriting {
+    public:
+        explicit TWriting(TRichViewEdit& edit);
+        ~TWriting();
+        TWriting(const TWriting&) = delete;
+        TWriting& operator=(const TWriting&) = delete;
+
+    private:
+        QPointer<TRichViewEdit> Edit;
+    };
+    bool IsWriting() const { return WritingDepth > 0; }
+    // The document's revision, its waiting tables left waiting.
+    int Revision() const { return Doc()->revision(); }
     // Signals a change (the OnChange event).
     void Change() { emit contentChanged(); }
     int PictureCount() const { return Pictures; }
@@ -107,6 +139,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
 private:
@@ -121,7 +154,12 @@ private:
         int Filled = 0;                // the rows of Placed written
     };
     QTextDocument* Doc() const { return QTextBrowser::document(); }
-    QTextCursor Caret() const { return QTextBrowser::textCursor(); }
+    QTextCursor Caret() const { return WriteCaret ? *WriteCaret : QTextBrowser::textCursor(); }
+    void BeginWriting();
+    void EndWriting();
+    // The first pages placed and the view chosen for a shown editor; the
+    // rest waits for the paint that shows them.
+    void ShowFirstPages();
     QTextTable* PlaceTable(QTextCursor& cursor, const TRVTableItemInfo& table, const QTextBlockFormat& caretFormat,
                            int rowsNow = -1, int* filled = nullptr);
     // With rows given, the waiting tables' first rows only, about that many.
@@ -147,5 +185,12 @@ private:
     // The caret was sent to the start after the last insertion.
     bool CaretSentToStart = false;
     bool Paged = false;
+    bool PagedAllowed = true;
     QTimer RestTimer;  // places the rest after the first paint
+    // The rest waits for the first paint, the timer's longer wait only where
+    // no paint comes (a window never exposed).
+    bool RestAfterPaint = false;
+    static constexpr int kRestWithoutPaintMs = 250;
+    int WritingDepth = 0;
+    std::optional<QTextCursor> WriteCaret;
 };

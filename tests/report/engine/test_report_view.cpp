@@ -1,6 +1,6 @@
 // The report view of a long table: shown page by page as print cuts it, with
 // find, the caret, clicks, jump items and the tool bar working on the
-// document itself; a short document keeps Qt's own layout.
+// document itself; a document of text alone keeps Qt's own layout.
 #include "ReportTestSupport.h"
 #include "WaitUntil.h"
 
@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QImage>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -74,13 +75,12 @@ int inkIn(QWidget* viewport, const QRect& rect)
     return ink;
 }
 
-// A table of 1,800 rows and 12 columns of 70 pixels under one heading row,
-// enough cells for the paged view; fill writes each cell.
+// A table of 1,800 rows and 12 columns of 70 pixels under one heading row;
+// fill writes each cell.
 std::unique_ptr<TRVTableItemInfo> longGrid(const std::function<void(int, int, TRVTableCellData&)>& fill,
                                            int rows = 1800)
 {
     constexpr int cols = 12;
-    static_assert(1800 * cols >= TRichViewEdit::kPagedViewCells);
     EXPECT_GE(rows, 1800);
     auto table = std::make_unique<TRVTableItemInfo>(rows, cols);
     table->HeadingRowCount = 1;
@@ -250,6 +250,82 @@ TEST_F(ReportLongView, AClickPutsTheCaretInTheCellUnderIt)
     EXPECT_TRUE(QApplication::clipboard()->text().contains("运动员姓名1499"));
 }
 
+// Where the view draws the caret at a position, in the document's pixels:
+// the columns a paint with the caret there differs in from one without it.
+static int drawnCaretX(QAbstractTextDocumentLayout* layout, int position, const QRectF& band)
+{
+    auto paint = [&](int caret) {
+        QImage image(band.size().toSize() + QSize(4, 0), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.translate(-band.topLeft() + QPointF(2, 0));
+        QAbstractTextDocumentLayout::PaintContext context;
+        context.cursorPosition = caret;
+        context.clip = band.adjusted(-2, 0, 2, 0);
+        layout->draw(&painter, context);
+        return image;
+    };
+    const QImage with = paint(position), without = paint(-1);
+    for (int x = 0; x < with.width(); ++x)
+        for (int y = 0; y < with.height(); ++y)
+            if (with.pixel(x, y) != without.pixel(x, y))
+                return x - 2 + static_cast<int>(band.left());
+    return -1000;
+}
+
+// The caret stands between the characters it is between, in a cell and in a
+// paragraph, where the view draws it and where Qt's caret rectangle says;
+// a click there puts it there, and Up and Down keep its column.
+TEST_F(ReportLongView, TheCaretStandsWhereItIsInACellAndInAParagraph)
+{
+    view().SetReadOnly(false);
+    QTextDocument* doc = view().document();
+    QAbstractTextDocumentLayout* layout = doc->documentLayout();
+    QScrollBar* across = view().horizontalScrollBar();
+    for (const QString& text : {QStringLiteral("运动员姓名25"), QStringLiteral("成绩统计")}) {
+        SCOPED_TRACE(text.toStdString());
+        const QTextBlock block = cursorAt(doc, text).block();
+        ASSERT_EQ(block.text(), text);
+        const QRectF band = layout->blockBoundingRect(block);
+        ASSERT_TRUE(band.isValid());
+        std::vector<int> drawn;
+        for (int k = 0; k <= text.size(); ++k) {
+            QTextCursor at(block);
+            at.setPosition(block.position() + k);
+            drawn.push_back(drawnCaretX(layout, at.position(), band));
+            // Qt's rectangle for the caret, in the view, is where it is drawn.
+            const QRect rect = view().cursorRect(at);
+            EXPECT_NEAR(rect.left() + across->value(), drawn.back(), 1.5) << k;
+            if (k > 0)
+                EXPECT_GE(drawn[k] - drawn[k - 1], 6) << k;
+        }
+        ASSERT_EQ(drawn.size(), static_cast<std::size_t>(text.size() + 1));
+        EXPECT_GE(drawn.front(), band.left());
+        EXPECT_LE(drawn.back(), band.right() + 1);
+
+        // A click just left of where the caret after the third character
+        // stands puts it there.
+        view().setTextCursor(QTextCursor(block));
+        QApplication::processEvents();
+        ASSERT_TRUE(shownInView(view(), view().cursorRect(QTextCursor(block))));
+        const QPoint click(drawn[3] - across->value() - 2, view().cursorRect(QTextCursor(block)).center().y());
+        QTest::mouseClick(view().viewport(), Qt::LeftButton, Qt::NoModifier, click);
+        EXPECT_EQ(view().textCursor().position() - block.position(), 3);
+    }
+
+    // Down from the third character of a cell lands on the third of the cell below.
+    const QTextBlock from = cursorAt(doc, "运动员姓名25").block();
+    const QTextBlock below = cursorAt(doc, "运动员姓名26").block();
+    QTextCursor third(from);
+    third.setPosition(from.position() + 3);
+    view().setTextCursor(third);
+    QApplication::processEvents();
+    QTest::keyClick(&view(), Qt::Key_Down);
+    EXPECT_EQ(view().textCursor().position(), below.position() + 3);
+    QTest::keyClick(&view(), Qt::Key_Up);
+    EXPECT_EQ(view().textCursor().position(), from.position() + 3);
+}
+
 TEST_F(ReportLongView, TheToolBarEditsTheCellAtTheCaret)
 {
     frame->plEditButtons->show();
@@ -270,15 +346,21 @@ TEST_F(ReportLongView, TheToolBarEditsTheCellAtTheCaret)
     EXPECT_GT(inkIn(view().viewport(), rect.adjusted(0, 0, 60, 10)), 10);
 }
 
-TEST_F(ReportLongView, AShortDocumentAfterALongOneKeepsQtsLayout)
+// One view at every size: a short table is cut as a long one is, and only
+// a document of text alone keeps Qt's layout.
+TEST_F(ReportLongView, AShortTableAfterALongOneIsCutAsWellAndTextAloneKeepsQtsLayout)
 {
     ASSERT_TRUE(view().IsPagedView());
     frame->rve->Clear();
     writeLongTable(*frame, 40);
     QApplication::processEvents();
+    EXPECT_TRUE(view().IsPagedView());
+    EXPECT_TRUE(view().find("运动员姓名39"));
+    frame->rve->Clear();
+    frame->rve->InsertText(QStringLiteral("无查询数据! \r"));
+    QApplication::processEvents();
     EXPECT_FALSE(view().IsPagedView());
     EXPECT_TRUE(view().document()->documentLayout()->inherits("QTextDocumentLayout"));
-    EXPECT_TRUE(view().find("运动员姓名39"));
 }
 
 // Jump items of a long table: the hand over a link and its click report the

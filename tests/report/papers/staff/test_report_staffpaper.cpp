@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QPdfDocument>
+#include <QTest>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <QTextDocument>
@@ -636,8 +637,9 @@ TEST_F(StaffPaper, PhotoDisplaySizeEverywhere)
     TRVE_Frame& f = *window->myRVE;
     QTextTable* personal = tables()[0];
     ASSERT_EQ(cellPictures(personal, 0, 5), std::vector<QSize>({QSize(120, 160)}));
-    // The image's own size is 60 x 80: the laid-out cell holds the display size.
-    document()->setTextWidth(800);
+    // The image's own size is 60 x 80: the cell shown holds the display size.
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     const QRectF photoBlock = document()->documentLayout()->blockBoundingRect(cellBlock(personal, 0, 5));
     EXPECT_GE(photoBlock.height(), 160);
     EXPECT_LT(photoBlock.height(), 200);
