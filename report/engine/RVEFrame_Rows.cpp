@@ -386,9 +386,7 @@ bool TRVE_Frame::WriteRowsIntoTable(const JsonValue* rows, bool showRowNumbers, 
             rve->SetReadOnly(true);
             return false;
         }
-        rve->Clear();
-        rve->Format();
-        ExportStatus = 0;
+        ClearDocument();
         rve->ApplyTextStyle(2);
         rve->ApplyParaStyle(1);
         if (rows && rows->isArray())
@@ -406,7 +404,6 @@ bool TRVE_Frame::WriteRowsIntoTable(const JsonValue* rows, bool showRowNumbers, 
         }
         rve->Change();
         rve->SetReadOnly(true);
-        ClearTableCells();
         return false;
     }
     if (append) {
