@@ -575,6 +575,8 @@ private:
 
     // Row writer steps
     struct TWriteState;
+    // What a document that could not get its rows says after "原因：".
+    QString RowsFailureText() const;
     void WriteFooter();
     std::unique_ptr<TRVTableItemInfo> NewQueryTable(int columns) const;
     void WriteHeaderRow(TWriteState& state);
