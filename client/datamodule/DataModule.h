@@ -10,6 +10,7 @@
 #include <QIcon>
 #include <QList>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -250,8 +251,18 @@ public:
     // opens it, or it took a free name beside a file of other content
     // (renamed), the user is told where it lies. False when not opened.
     static bool OpenWrittenFile(const QString& path, bool renamed = false);
-    // The same for a folder the client made and wrote into.
-    static bool OpenWrittenFolder(const QString& folder);
+    // What a folder held before an export wrote into it: each entry's name
+    // with its kind, size and times.
+    struct TFolderMark {
+        QString Folder;
+        QSet<QString> Entries;
+    };
+    static TFolderMark MarkFolder(const QString& folder);
+    // The folder opened for the user. Where nothing opens it, the user hears
+    // where the files were saved, but only when something was written into
+    // it since the mark: an export that saved nothing (an empty table, a
+    // cancelled dialog, no photo) is never announced as saved.
+    static bool OpenWrittenFolder(const TFolderMark& before);
     bool ReportModuleBound() const;
 
     // ---- what the libraries hold about the session ----------------------------

@@ -150,9 +150,28 @@ bool TDM::OpenWrittenFile(const QString& path, bool renamed)
     return ShellOpen::OpenFile(path);
 }
 
-bool TDM::OpenWrittenFolder(const QString& folder)
+TDM::TFolderMark TDM::MarkFolder(const QString& folder)
 {
-    return openedOrToldWhere(ShellOpen::OpenFolder(folder), folder);
+    TFolderMark mark{folder, {}};
+    // A file written over another is a new file with new times; a file
+    // written into a folder below changes that folder's times.
+    const QFileInfoList entries =
+        QDir(folder).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+    for (const QFileInfo& entry : entries)
+        mark.Entries.insert(QStringLiteral("%1|%2|%3|%4|%5")
+                                .arg(entry.fileName(), entry.isDir() ? QStringLiteral("d") : QStringLiteral("f"))
+                                .arg(entry.size())
+                                .arg(entry.lastModified().toMSecsSinceEpoch())
+                                .arg(entry.birthTime().toMSecsSinceEpoch()));
+    return mark;
+}
+
+bool TDM::OpenWrittenFolder(const TFolderMark& before)
+{
+    const QSet<QString> now = MarkFolder(before.Folder).Entries;
+    const bool written = !now.isEmpty() && !before.Entries.contains(now);
+    const bool opened = ShellOpen::OpenFolder(before.Folder);
+    return written ? openedOrToldWhere(opened, before.Folder) : opened;
 }
 
 int TDM::ReducedReportType(int reportType)

@@ -300,17 +300,24 @@ void TRVE_Frame::SetShownTitle(const QString& text)
         OnTitleChanged(ReportTitle);
 }
 
-void TRVE_Frame::NewReport()
+void TRVE_Frame::ClearDocument()
 {
-    LeaveHeaderBandMode();
     rve->Clear();
     rve->Format();
     ExportStatus = 0;
-    PageOrientation = 0;
+    // The exports read the table flags, not the document: a paper left with
+    // the last report's flags would be exported as a table it does not hold.
     HasTable = 0;
-    ClearTableCells();
-    DetailsCellTexts.clear();
     HasTableRows = 0;
+    ClearTableCells();
+}
+
+void TRVE_Frame::NewReport()
+{
+    LeaveHeaderBandMode();
+    ClearDocument();
+    PageOrientation = 0;
+    DetailsCellTexts.clear();
     ExportByButton = 0;
     // A medical card switched the page texts off for its own document only.
     NoPageDecoration = 0;

@@ -327,6 +327,9 @@ public:
     int StoreDetailsOrientation(int value) { return DetailsOrientation = value; }
     void SetFirstColumnWidth(int value) { FirstColumnWidth = value; }
     void NewReport();
+    // The document emptied, as a new document is: no table placed, no cell
+    // listed, nothing exported from it yet.
+    void ClearDocument();
     void SetReportTitle(const QString& title);
     void HideEditPanels();
     void HideSaveButtons();
@@ -513,6 +516,9 @@ public:
     void btnSaveAsClick();
     QString ExcelExportBase();
     void ExportExcelFile();
+    // A table whose rows were not listed has no workbook: the user hears so
+    // and the export ends as failed.
+    bool RefusedUnlistedTable();
     void btnToExcelClick();
     void ExportExcelToFolder(const QString& folder);
     void btnToExcel_DetailsClick();
@@ -569,6 +575,8 @@ private:
 
     // Row writer steps
     struct TWriteState;
+    // What a document that could not get its rows says after "原因：".
+    QString RowsFailureText() const;
     void WriteFooter();
     std::unique_ptr<TRVTableItemInfo> NewQueryTable(int columns) const;
     void WriteHeaderRow(TWriteState& state);

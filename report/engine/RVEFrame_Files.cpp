@@ -76,6 +76,7 @@ void TRVE_Frame::btnSaveAsClick()
     if (!answer.Accepted)
         return;
     bool ok = false;
+    bool told = false;
     {
         const auto cursor = busyCursor();
         const QString name = TTargetFile::FittedPath(answer.Path);
@@ -95,7 +96,8 @@ void TRVE_Frame::btnSaveAsClick()
             // The workbook is opened or announced, as the Word document is.
             ExportByButton = 1;
             if (HasTable) {
-                ok = HasTableRows && WriteTableAsExcelHtml(base, ReportTitle, 1);
+                told = RefusedUnlistedTable();
+                ok = !told && WriteTableAsExcelHtml(base, ReportTitle, 1);
             } else {
                 SheetSource = TSheetSource::Body;
                 ConvertToXlsByAutomation(htm, base);
@@ -116,7 +118,8 @@ void TRVE_Frame::btnSaveAsClick()
             ok = true;  // the conversion reported its own failure
     }
     if (!ok) {
-        DialogService::ShowMessage(QStringLiteral("保存出错!"));
+        if (!told)
+            DialogService::ShowMessage(QStringLiteral("保存出错!"));
         return;
     }
     // The Word and Excel choices open their file themselves.
@@ -129,6 +132,16 @@ QString TRVE_Frame::ExcelExportBase()
     return WorkFolder + QLatin1Char('/') + TTargetFile::FittedBaseName(ExportBaseName(), kLongestExtensionBytes);
 }
 
+bool TRVE_Frame::RefusedUnlistedTable()
+{
+    if (HasTableRows && !TableCellTexts.isEmpty() && TableDefinition.ColumnCount >= 1)
+        return false;
+    // Failed at once, so a wait for this export ends at once too.
+    ExportStatus = 10;
+    DialogService::ShowMessage(QStringLiteral("没有查询数据！"));
+    return true;
+}
+
 void TRVE_Frame::ExportExcelFile()
 {
     KeepOtherFile = true;
@@ -138,12 +151,10 @@ void TRVE_Frame::ExportExcelFile()
         ExportDocFile();
         return;
     }
-    // A table whose rows are not listed has nothing to write: the export
-    // ends as failed, so a wait for it ends at once.
-    if (!HasTableRows || !WriteTableAsExcelHtml(base, ReportTitle, 1)) {
-        if (ExportStatus != 9)
-            ExportStatus = 10;
-    }
+    if (RefusedUnlistedTable())
+        return;
+    if (!WriteTableAsExcelHtml(base, ReportTitle, 1) && ExportStatus != 9)
+        ExportStatus = 10;
 }
 
 void TRVE_Frame::btnToExcelClick()
@@ -166,14 +177,9 @@ void TRVE_Frame::btnToExcelClick()
 
 void TRVE_Frame::ExportExcelToFolder(const QString& folder)
 {
-    // A table without rows has nothing to write: the user hears so before
-    // naming a file that would never come.
-    if (HasTable && !HasTableRows) {
-        if (ExportStatus != 9)
-            ExportStatus = 10;
-        DialogService::ShowMessage(QStringLiteral("没有查询数据！"));
+    // The user hears so before naming a file that would never come.
+    if (HasTable && RefusedUnlistedTable())
         return;
-    }
     SaveDialog1.Title = QStringLiteral("选择保存类别及文件");
     SaveDialog1.Filter = QStringLiteral("EXCEL文档 (*.xlsx)|*.xlsx|");
     SaveDialog1.DefaultExt = QStringLiteral("xlsx");
@@ -205,6 +211,11 @@ void TRVE_Frame::btnToExcel_DetailsClick()
 {
     if (!HasTable) {
         DialogService::ShowMessage(QStringLiteral("该表不支持保存为EXCEL格式!"));
+        return;
+    }
+    // A drill-down that found nothing has no rows to write.
+    if (DetailsCellTexts.isEmpty() || DetailsDefinition.ColumnCount < 1) {
+        DialogService::ShowMessage(QStringLiteral("没有查询数据！"));
         return;
     }
     SaveDialog1.Title = QStringLiteral("选择保存类别及文件");

@@ -206,12 +206,7 @@ int TRVE_Frame::LoadReportHeader(int scheduleId, int heatNo, const QString& kind
                            + 2 * rveHeader->frameWidth() + 2;
     rveHeader->setFixedHeight(std::max(160, bandHeight));
     rve->SetReadOnly(false);
-    rve->Clear();
-    rve->Format();
-
-    ExportStatus = 0;
-    HasTable = 0;
-    ClearTableCells();
+    ClearDocument();
     if (!btnModify->isHidden())
         btnModify->setEnabled(true);
     PageOrientation = 0;

@@ -17,6 +17,7 @@
 #include <QScopedValueRollback>
 
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -369,6 +370,18 @@ void TRVE_Frame::ProcessRowEvents()
     }
 }
 
+QString TRVE_Frame::RowsFailureText() const
+{
+    // A reply that did not parse names the parser's reason, not only that it failed.
+    if (!RowsFailureReason.isEmpty())
+        return RowsFailureReason;
+    QString reason = DataClient1->ErrorText();
+    const QString parseError = DataClient1->RestClient()->LastParseError();
+    if (!parseError.isEmpty())
+        reason += QLatin1Char(' ') + parseError;
+    return reason;
+}
+
 bool TRVE_Frame::WriteRowsIntoTable(const JsonValue* rows, bool showRowNumbers, bool keepEditable, bool append,
                                     bool selectStart)
 {
@@ -379,36 +392,35 @@ bool TRVE_Frame::WriteRowsIntoTable(const JsonValue* rows, bool showRowNumbers, 
     TWriteState state;
     state.N = showRowNumbers && HeaderBandMode != 1 && FirstColumnWidth >= 10 ? 1 : 0;
 
-    const bool empty = !rows || !rows->isArray() || rows->empty();
-    const bool keptEmpty = empty && append && KeepEmptyAppendedTable && rows && rows->isArray();
+    const bool failed = !rows || !rows->isArray();
+    const bool empty = failed || rows->empty();
+    const bool keptEmpty = empty && append && KeepEmptyAppendedTable;
     if (empty && !keptEmpty) {
         if (append) {
             // Nothing is added; the document stays read-only, as before.
             rve->SetReadOnly(true);
             return false;
         }
-        rve->Clear();
-        rve->Format();
-        ExportStatus = 0;
+        ClearDocument();
         rve->ApplyTextStyle(2);
         rve->ApplyParaStyle(1);
-        if (rows && rows->isArray())
+        if (!failed)
             rve->InsertText(QStringLiteral("无查询数据! \r"));
-        else {
-            // A reply that did not parse names the parser's reason, not only that it failed.
-            QString reason = RowsFailureReason;
-            if (reason.isEmpty()) {
-                reason = DataClient1->ErrorText();
-                const QString parseError = DataClient1->RestClient()->LastParseError();
-                if (!parseError.isEmpty())
-                    reason += QLatin1Char(' ') + parseError;
-            }
-            rve->InsertText(QStringLiteral("获取数据失败! \r原因：") + reason + QStringLiteral("\r"));
-        }
+        else
+            rve->InsertText(QStringLiteral("获取数据失败! \r原因：") + RowsFailureText() + QStringLiteral("\r"));
         rve->Change();
         rve->SetReadOnly(true);
-        ClearTableCells();
         return false;
+    }
+    // A kept table of a failed query is empty too, and says why under it.
+    static const JsonValue noRows = JsonValue::array();
+    std::optional<QScopedValueRollback<QString>> failureNote;
+    if (keptEmpty && failed) {
+        rows = &noRows;
+        QString note = QStringLiteral("获取数据失败! \r原因：") + RowsFailureText();
+        if (!blank(d.FooterText))
+            note += QLatin1Char('\r') + d.FooterText.trimmed();
+        failureNote.emplace(d.FooterText, note);
     }
     if (append) {
         rve->MoveCaretToEnd();

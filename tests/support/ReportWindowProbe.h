@@ -59,7 +59,9 @@ public:
                 QMetaObject::invokeMethod(yes, "click", Qt::QueuedConnection);
             else
                 QMetaObject::invokeMethod(box, "accept", Qt::QueuedConnection);
-        } else if (auto* files = qobject_cast<QFileDialog*>(modal)) {
+        } else if (auto* files = qobject_cast<QFileDialog*>(modal); files && CancelFiles) {
+            QMetaObject::invokeMethod(files, "reject", Qt::QueuedConnection);
+        } else if (files) {
             files->selectFile(saveAs);
             if (auto* name = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
                 name->setText(saveAs);
@@ -72,7 +74,8 @@ public:
         }
     }
 
-    QStringList Texts;  // the boxes' texts, in order
+    QStringList Texts;      // the boxes' texts, in order
+    bool CancelFiles = false;  // file dialogs cancelled, not answered
 
 private:
     QPointer<QWidget> answered;

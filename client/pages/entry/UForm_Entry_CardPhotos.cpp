@@ -59,6 +59,7 @@ void TFrmEntry::exportCardPhotos(const QString& folder, const QString& sql,
         plDownloadPhotos->show();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 
+    const TDM::TFolderMark before = TDM::MarkFolder(folder);
     QStringList rows;
     DM->FillStringsFromSql(rows, QStringLiteral("Infos"), sql, false);
 
@@ -114,7 +115,7 @@ void TFrmEntry::exportCardPhotos(const QString& folder, const QString& sql,
             message += QStringLiteral("\n") + QString::fromUtf8(label) + cardPhotosList(*names);
     DialogService::ShowMessage(message);
     if (!folder.isEmpty())
-        TDM::OpenWrittenFolder(folder);
+        TDM::OpenWrittenFolder(before);
 }
 
 void TFrmEntry::mPhoto_AthelteClick()

@@ -261,9 +261,10 @@ void cardsShowAndSave(const QString& folder, const QString& sql, const char* fie
     report.Orientation = 1;
     report.KeyWidth = 40;
     ShowEntryTableReport(report);
+    const TDM::TFolderMark before = TDM::MarkFolder(folder);
     DM->SaveReportToExcelDir(folder);
     if (!folder.isEmpty())
-        TDM::OpenWrittenFolder(folder);
+        TDM::OpenWrittenFolder(before);
 }
 
 const char* const kCardsFolderFailed = "建立导出文件存储目录失败！";

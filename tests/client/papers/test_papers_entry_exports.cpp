@@ -303,8 +303,9 @@ TEST_F(EntryExportPapersTest, TheManagersEntryExports)
                   QStringList{QStringLiteral("文件已保存：\r") + QDir(documents).filePath(QStringLiteral("已报名运动员汇总清单-TJ.xls"))});
         // The card table and photos: the folder they went into.
         const QString cards = QDir(documentsFolder()).filePath(QStringLiteral("参赛人员制证信息/示范市第一届运动会/运动员_田径"));
-        // A name of its own: the file dialog would ask before replacing the earlier table.
-        saveAs(QStringLiteral("运动员制证信息表.xlsx"));
+        // Saved into the card folder, under a name of its own: the file
+        // dialog would ask before replacing the earlier table.
+        saveAs(QDir(cards).filePath(QStringLiteral("运动员制证信息表.xlsx")));
         chooseOn(entry->ListSports, athletics, "mCardInfo_Athlete");
         EXPECT_EQ(takeMessages(), QStringList{QStringLiteral("文件已保存：\r") + cards});
         chooseOn(entry->ListSports, athletics, "mPhoto_Athelte");
@@ -319,6 +320,38 @@ TEST_F(EntryExportPapersTest, TheManagersEntryExports)
     const QString athletes = ExportedText(QDir(reportFolder()).filePath(QStringLiteral("示范市第一届运动会田径项目参赛运动员名单.xlsx")));
     EXPECT_FALSE(athletes.contains(QStringLiteral("\tM\t")) || athletes.contains(QStringLiteral("\tF\t")));
     EXPECT_FALSE(ShownPaper().Text.contains(QStringLiteral("\nM\n")));
+}
+
+// A card export that saved nothing never says it saved: a card table whose
+// save dialog was cancelled, the judge table of a sport without recommended
+// judges after it, and the judge photos, none of them there. Nothing on this
+// desktop opens a folder.
+TEST_F(EntryExportPapersTest, ACardExportThatSavedNothingIsNotAnnouncedAsSaved)
+{
+    QModelIndex athletics;
+    ASSERT_NO_FATAL_FAILURE(openAthletics("13800000001", "btnGame_Entry_Report", athletics));
+    server().answerSql(devserver::Role::Org, "from Entry_Game_Judge a", devserver::Reply::rows(JsonValue::array()));
+    const QString cards =
+        QDir(documentsFolder()).filePath(QStringLiteral("推荐裁判员制证信息/示范市第一届运动会田径比赛"));
+    ShellOpen::ScriptOpensFiles(false);
+    dialogAnswers.CancelFiles = true;
+    for (const char* item : {"mCardInfo_Athlete", "mCardInfo_Judge"}) {
+        SCOPED_TRACE(item);
+        chooseOn(entry->ListSports, athletics, item);
+        EXPECT_EQ(takeMessages(), QStringList());
+    }
+    chooseOn(entry->ListSports, athletics, "mPhoto_Judge");
+    EXPECT_EQ(takeMessages(), QStringList{QStringLiteral("照片导出完成：已保存0张照片。")});
+    EXPECT_TRUE(QDir(cards).isEmpty());
+    // The empty table saved into its folder: the folder is named.
+    dialogAnswers.CancelFiles = false;
+    saveAs(QDir(cards).filePath(QStringLiteral("推荐裁判员制证信息表.xlsx")));
+    chooseOn(entry->ListSports, athletics, "mCardInfo_Judge");
+    EXPECT_EQ(takeMessages(), QStringList{QStringLiteral("文件已保存：\r") + cards});
+    const QString table = QDir(cards).filePath(QStringLiteral("推荐裁判员制证信息表.xlsx"));
+    EXPECT_EQ(QDir(cards).entryList(QDir::Files), QStringList{QFileInfo(table).fileName()});
+    EXPECT_TRUE(ExportedText(table).contains(QStringLiteral("无查询数据"))) << ExportedText(table).toStdString();
+    ShellOpen::ScriptOpensFiles(true);
 }
 
 // The judge menu of the first officiating game, as the manager assigns its judges.

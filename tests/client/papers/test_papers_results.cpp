@@ -351,6 +351,27 @@ TEST_F(ResultPapersTest, ThePublicationReportsHoldATableForEveryClass)
             EXPECT_GT(sizes[i], 1) << i;
         EXPECT_EQ(takeMessages(), QStringList());
     }
+
+    // A class whose query the server refuses keeps its table too, empty, and
+    // says under it why it holds no team.
+    server().answerSql(devserver::Role::Org, "IRS_Result_Medals_Score_Group.*乙组",
+                       devserver::Reply::error(-3, "数据库忙"));
+    const TShownPaper before = ShownPaper();
+    chooseOnNode(ResultPapersNode::Game, "mScoreTablePublic");
+    const TShownPaper paper = nextPaper(before);
+    EXPECT_EQ(paper.Title, game + QStringLiteral("总分奖报告"));
+    const std::vector<int> sizes = ShownTableSizes();
+    ASSERT_EQ(sizes.size(), 4u);
+    EXPECT_GT(sizes[1], 1);
+    EXPECT_EQ(sizes[2], 1);
+    const qsizetype refused = paper.Text.indexOf(game + QStringLiteral("乙组团体总分表"));
+    const qsizetype why = paper.Text.indexOf(QStringLiteral("获取数据失败!"), refused);
+    ASSERT_GE(refused, 0);
+    EXPECT_GT(why, refused);
+    EXPECT_TRUE(paper.Text.mid(why).contains(QStringLiteral("数据库忙"))) << paper.Text.mid(why, 200).toStdString();
+    EXPECT_GT(paper.Text.indexOf(game + QStringLiteral("丙组团体总分表")), why);
+    EXPECT_EQ(paper.Text.count(QStringLiteral("获取数据失败!")), 1);
+    EXPECT_EQ(takeMessages(), QStringList());
 }
 
 // A team row of a standing: the cells from the team's name on, the 序号

@@ -226,7 +226,8 @@ TEST_F(UnitRolePapersTest, TheSchoolsCoachsItemsKeepToItsOwnSchool)
              {"ListSports", "示范市第一届运动会田径比赛", "mListJudges_Reg", "示范市第一届运动会田径比赛注册裁判员名单_赛事：示范市第一届运动会田径比赛_", {"林国栋"}},
              {"ListSports", "示范市第一届运动会田径比赛", "mListJudgesPublic", "示范市第一届运动会田径比赛推荐裁判公示名单_赛事：示范市第一届运动会田径比赛_", {}, true},
              {"ListSports", "示范市第一届运动会田径比赛", "mListJudgesPublic_Game", "示范市第一届运动会推荐裁判公示名单", {}, true},
-             {"ListSports", "示范市第一届运动会田径比赛", "mCardJudgeInfo", "没有查询数据！", {}},
+             // The empty card table is saved as any other, under the name the dialog is given.
+             {"ListSports", "示范市第一届运动会田径比赛", "mCardJudgeInfo", "mCardJudgeInfo", {}, true},
              {"ListSports", "示范市第一届运动会田径比赛", "mCardJudgePhoto", "照片导出完成：已保存0张照片。", {}},
          }},
         {"btnNoticeManage",

@@ -171,11 +171,14 @@ TEST_F(ReportFiles, ExcelEntries)
     ASSERT_EQ(frame.ExportStatus, 9);
     EXPECT_EQ(frame.ResultFilePath, path("通知.docx"));
 
-    // A table whose rows are not listed ends the export as failed.
+    // A table whose rows are not listed ends the export as failed, and the
+    // user hears why.
     writeNameRows(frame, 2, "未列");
     frame.HasTableRows = 0;
+    DialogService::ClearShownTexts();
     frame.ExportExcelFile();
     EXPECT_EQ(frame.ExportStatus, 10);
+    EXPECT_EQ(DialogService::ShownTexts(), QStringList{"没有查询数据！"});
     EXPECT_FALSE(QFileInfo::exists(path("未列.xlsx")));
 
     // Nor into a chosen folder: no file to name, and the user told why.
@@ -261,8 +264,14 @@ TEST_F(ReportFiles, DetailsButtons)
     ASSERT_EQ(ShellOpen::OpenedUrls().size(), 1);
     EXPECT_EQ(ShellOpen::OpenedUrls()[0].toLocalFile(), path("明细PDF.pdf"));
 
-    // With an exportable table the details rows go to a workbook.
+    // With an exportable table the details rows go to a workbook; a
+    // drill-down that found none has nothing to name a file for.
     writeNameRows(frame, 1, "主");
+    DialogService::ClearShownTexts();
+    FileDialogService::ClearRequests();
+    QTest::mouseClick(frame.btnToExcel_Details, Qt::LeftButton);
+    EXPECT_EQ(DialogService::ShownTexts(), QStringList{"没有查询数据！"});
+    EXPECT_TRUE(FileDialogService::Requests().isEmpty());
     frame.DetailsDefinition.ColumnCount = 2;
     frame.DetailsColumns[0].HeaderText = "姓名";
     frame.DetailsColumns[0].Width = 60;

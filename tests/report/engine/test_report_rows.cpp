@@ -54,17 +54,31 @@ TEST_F(ReportRows, EmptyAndFailedResults)
     EXPECT_EQ(frame.rve->document()->blockCount(), blocks);
     EXPECT_TRUE(frame.rve->IsReadOnly());
 
-    // Append flag 2: an answer without rows still gives its titled table,
-    // the heading row alone; a failed query still adds nothing.
-    frame.WriteRowsTable(nullptr, "a", "a", "10", "", "t", "", "", 2, 0, 30);
-    EXPECT_EQ(frame.rve->document()->blockCount(), blocks);
+    // Append flag 2: an answer without rows, or none at all, still gives its
+    // titled table, the heading row alone; a failed one says why under it,
+    // before its own footer.
     ASSERT_EQ(tables().size(), 1u);
     frame.WriteRowsTable(&empty, "a", "甲", "10", "", "空的一类", "", "", 2, 0, 30);
+    frame.RowsFailureReason = "数据库忙";
+    frame.WriteRowsTable(nullptr, "a", "乙", "10", "", "失败的一类", "", "页脚", 2, 0, 30);
+    frame.RowsFailureReason.clear();
     const std::vector<QTextTable*> written = tables();
-    ASSERT_EQ(written.size(), 2u);
+    ASSERT_EQ(written.size(), 3u);
     EXPECT_EQ(written[1]->rows(), 1);
     EXPECT_EQ(cellText(written[1], 0, 1), "甲");
-    EXPECT_TRUE(documentParagraphs(frame.rve->document()).contains("空的一类"));
+    EXPECT_EQ(written[2]->rows(), 1);
+    EXPECT_EQ(cellText(written[2], 0, 1), "乙");
+    const QStringList paragraphs = documentParagraphs(frame.rve->document());
+    const qsizetype emptyClass = paragraphs.indexOf("空的一类");
+    const qsizetype failed = paragraphs.indexOf("失败的一类");
+    EXPECT_GT(emptyClass, 0);
+    EXPECT_GT(failed, emptyClass);
+    EXPECT_FALSE(paragraphs.mid(emptyClass, failed - emptyClass).join('|').contains("获取数据失败"));
+    const QStringList after = paragraphs.mid(failed);
+    const qsizetype note = after.indexOf("获取数据失败! ");
+    ASSERT_GT(note, 0) << after.join('|').toStdString();
+    EXPECT_EQ(after.value(note + 1), "原因：数据库忙");
+    EXPECT_EQ(after.value(note + 2).trimmed(), "页脚");
     EXPECT_TRUE(frame.rve->IsReadOnly());
 }
 

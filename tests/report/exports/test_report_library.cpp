@@ -790,3 +790,91 @@ TEST_F(ReportLibraryServer, QueryTablesAndTheFunctionPassSent)
     EXPECT_EQ(frame->DetailsDefinition.Title, "明细");
     EXPECT_EQ(frame->DetailsOrientation, 1);
 }
+
+// A window that showed a table, then a report that found nothing or could
+// not get its rows: every export of the window and of the library writes
+// the paper that now stands there and hands it to the user, as it does in a
+// fresh window; none ends without a word.
+TEST_F(ReportLibraryServer, EveryExportAfterATableWritesTheEmptyReportThatFollows)
+{
+    server().answerSql(devserver::Role::Org, "from Medals",
+                       devserver::Reply::rows(reportRows(R"([{"a":"1","b":"甲"},{"a":"2","b":"乙"}])")));
+    server().answerSql(devserver::Role::Org, "from NoMedals", devserver::Reply::rows(reportRows("[]")));
+    server().answerSql(devserver::Role::Org, "from LostMedals", devserver::Reply::error(-3, "数据库忙"));
+    FileDialogService::UseScript(true);
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const auto table = [](const char* from, const QString& title) {
+        StandardCommonTable(AnsiText(QStringLiteral("select a,b from ") + QString::fromLatin1(from)), AnsiText("a;b"),
+                            AnsiText("名次;单位"), AnsiText("40C;80L"), AnsiText(""), AnsiText(title), AnsiText(""),
+                            AnsiText(""), 0, 0, 0);
+    };
+    const auto click = [](const char* button) {
+        auto* b = TabulonLibrary::Window()->findChild<QAbstractButton*>(QString::fromLatin1(button));
+        ASSERT_NE(b, nullptr) << button;
+        QTest::mouseClick(b, Qt::LeftButton);
+    };
+    // How the user learns of the file: opened, named in a message (nothing
+    // here opens that kind), or chosen in the export's own dialog.
+    enum class Handed { Opened, Named, Chosen };
+    struct Route {
+        const char* name;
+        const char* suffix;
+        int choice;  // the save dialog's choice, 0 for no dialog
+        Handed handed;
+        std::function<void()> run;
+    } routes[] = {
+        {"保存为EXCEL", ".xlsx", 0, Handed::Opened, [&] { click("btnToExcel"); }},
+        {"另存为 Word", ".docx", 1, Handed::Opened, [&] { click("btnSaveAs"); }},
+        {"另存为 HTML", ".htm", 2, Handed::Named, [&] { click("btnSaveAs"); }},
+        {"另存为 EXCEL", ".xlsx", 3, Handed::Opened, [&] { click("btnSaveAs"); }},
+        {"另存为 RVF", ".rvf", 4, Handed::Named, [&] { click("btnSaveAs"); }},
+        {"另存为 RTF", ".rtf", 5, Handed::Named, [&] { click("btnSaveAs"); }},
+        {"转换为PDF", ".pdf", 0, Handed::Opened, [&] { click("btnToPDF"); }},
+        {"复制到Word", ".docx", 1, Handed::Opened, [&] { click("btnCopyToWord"); }},
+        // The library's Excel export takes a paper without a table to Word.
+        {"ReportSaveToExcel", ".docx", 0, Handed::Opened, [] { ReportSaveToExcel(); }},
+        {"ReportSaveToDoc", ".docx", 0, Handed::Opened, [] { ReportSaveToDoc(); }},
+        {"ReportSaveToPDF", ".pdf", 0, Handed::Opened, [] { ReportSaveToPDF(); }},
+        {"ReportSaveToExcelDir", ".xlsx", 1, Handed::Chosen, [&] { ReportSaveToExcelDir(AnsiText(folder.path())); }},
+    };
+    const struct {
+        const char* from;
+        const char* text;
+    } seconds[] = {{"NoMedals", "无查询数据"}, {"LostMedals", "获取数据失败"}};
+    int n = 0;
+    for (const auto& second : seconds)
+        for (const Route& route : routes) {
+            SCOPED_TRACE(std::string(second.from) + " " + route.name);
+            const QString title = QStringLiteral("空表%1").arg(++n);
+            table("Medals", QStringLiteral("奖牌%1").arg(n));
+            ASSERT_TRUE(TabulonLibrary::Window());
+            TRVE_Frame& frame = *TabulonLibrary::Window()->myRVE;
+            frame.WorkFolder = folder.path();
+            ASSERT_EQ(documentTables(frame.rve->document()).size(), 1u);
+            table(second.from, title);
+            ASSERT_TRUE(frame.rve->document()->toPlainText().contains(QString::fromUtf8(second.text)));
+            const QString target = folder.path() + "/" + title + QString::fromLatin1(route.suffix);
+            if (route.choice)
+                FileDialogService::PushAnswer(target, route.choice);
+            ShellOpen::ClearOpened();
+            DialogService::ClearShownTexts();
+            route.run();
+            EXPECT_TRUE(QFileInfo(target).isFile()) << QDir(folder.path()).entryList().join(",").toStdString();
+            if (!QFileInfo(target).isFile())
+                continue;
+            const QList<QUrl> opened = route.handed == Handed::Opened ? QList<QUrl>{QUrl::fromLocalFile(target)}
+                                                                     : QList<QUrl>{};
+            EXPECT_EQ(ShellOpen::OpenedUrls(), opened);
+            const QStringList said = route.handed == Handed::Named
+                                         ? QStringList{"文件已保存：\r" + QDir::toNativeSeparators(target)}
+                                         : QStringList{};
+            EXPECT_EQ(DialogService::ShownTexts(), said);
+            if (QString::fromLatin1(route.suffix) == ".xlsx") {
+                QStringList texts;
+                for (const auto& [ref, text] : sheetTexts(target))
+                    texts << text;
+                EXPECT_TRUE(texts.join('|').contains(QString::fromUtf8(second.text))) << texts.join('|').toStdString();
+            }
+        }
+}
