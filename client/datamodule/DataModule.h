@@ -600,7 +600,7 @@ public:
     QString ProgramFolder;
     QString DocumentsFolder;
     QString VersionsFilePath;
-    QString RegistryKeyPath = QStringLiteral("Software\\Quorvane\\Quorvane_Meet_Harbor");
+    QString RegistryKeyPath;
     QString LocalIp = QStringLiteral("127.0.0.1");
     QString PlatformText = QStringLiteral("WIN32");
     std::array<QString, 10> PlatformHosts;
