@@ -226,7 +226,7 @@ struct TDownloadFile::Worker {
     }
 
     // The staged file takes the target's name, or the first free one when
-    // a file of other content is to be kept.
+    // a file the user made or changed is to be kept.
     void Commit()
     {
         QFile& file = *Current->File;

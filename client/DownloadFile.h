@@ -53,9 +53,10 @@ public:
     void SetOnFinished(TFinishedEvent cb) { OnFinished = std::move(cb); }
     void SetOnDownloaded(TDownloadedEvent cb) { OnDownloaded = std::move(cb); }
 
-    // A file of that name with other content is kept and the download goes
-    // under the first free name "name(2).ext" …; one with the same bytes is
-    // kept as it is. Off: the file of that name is replaced once complete.
+    // A file of that name the user made or changed is kept and the download
+    // goes under the first free name "name(2).ext" …, where the program's own
+    // untouched file is replaced; one with the same bytes is kept as it is.
+    // Off: the file of that name is replaced once complete.
     void SetKeepOtherFile(bool on) { KeepOtherFile = on; }
     // Where the file is: the chosen path before the end, the path it went to
     // after a complete transfer.

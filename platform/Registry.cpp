@@ -15,6 +15,11 @@ TRegistry::TRegistry(const QString& keyPath)
 
 TRegistry::~TRegistry() = default;
 
+QString TRegistry::ProgramKeyPath()
+{
+    return QStringLiteral("Software\\Quorvane\\Quorvane_Meet_Harbor");
+}
+
 bool TRegistry::SectionExists(const QString& section) const
 {
     return Settings->childGroups().contains(section, Qt::CaseInsensitive);
@@ -45,6 +50,16 @@ void TRegistry::WriteString(const QString& section, const QString& name, const Q
 void TRegistry::WriteInteger(const QString& section, const QString& name, int value)
 {
     Settings->setValue(section + QLatin1Char('/') + name, value);
+}
+
+QStringList TRegistry::ReadStrings(const QString& section, const QString& name) const
+{
+    return Settings->value(section + QLatin1Char('/') + name).toStringList();
+}
+
+void TRegistry::WriteStrings(const QString& section, const QString& name, const QStringList& values)
+{
+    Settings->setValue(section + QLatin1Char('/') + name, values);
 }
 
 bool TRegistry::Sync()

@@ -4,6 +4,7 @@
 // a section is a settings group, a value keeps its name.
 
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -14,12 +15,17 @@ public:
     explicit TRegistry(const QString& keyPath);
     ~TRegistry();
 
+    // The program's own key; its files and libraries keep their values under it.
+    static QString ProgramKeyPath();
+
     bool SectionExists(const QString& section) const;
     bool ValueExists(const QString& section, const QString& name) const;
     QString ReadString(const QString& section, const QString& name, const QString& def = {}) const;
     int ReadInteger(const QString& section, const QString& name, int def = 0) const;
     void WriteString(const QString& section, const QString& name, const QString& value);
     void WriteInteger(const QString& section, const QString& name, int value);
+    QStringList ReadStrings(const QString& section, const QString& name) const;
+    void WriteStrings(const QString& section, const QString& name, const QStringList& values);
     bool Sync();  // false when the store cannot be written
 
 private:

@@ -1,6 +1,7 @@
 #include "TargetFile.h"
 
 #include "ShellOpen.h"
+#include "WrittenFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -261,7 +262,7 @@ QString TTargetFile::NumberedPath(const QString& target, int n)
            + extension;
 }
 
-bool TTargetFile::CommitFree()
+bool TTargetFile::CommitFree(const QStringList& kept)
 {
     if (Committed || !QFileInfo::exists(Temp)) {
         Error = QStringLiteral("没有写成的文件");
@@ -279,10 +280,22 @@ bool TTargetFile::CommitFree()
             Committed = true;
             return true;
         case TNameState::OtherFile:
+            if (!kept.contains(path) && TWrittenFiles::Untouched(path)) {
+                // The program's own earlier file: replaced in one step.
+                if (std::rename(QFile::encodeName(Temp).constData(), QFile::encodeName(path).constData()) != 0) {
+                    Error = QString::fromLocal8Bit(std::strerror(errno));
+                    return false;
+                }
+                TWrittenFiles::Remember(path);
+                TargetPath = path;
+                Committed = true;
+                return true;
+            }
             ++n;
             break;
         case TNameState::Free:
             if (const int error = moveWithoutReplacing(Temp, path); error == 0) {
+                TWrittenFiles::Remember(path);
                 TargetPath = path;
                 Committed = true;
                 return true;
@@ -338,7 +351,7 @@ bool writeWholeFile(const QString& target, const QByteArray& bytes, QString& err
 }
 
 QString writeFreeFile(const QString& target, const QByteArray& bytes, QString& error,
-                      std::optional<QFileDevice::Permissions> permissions)
+                      std::optional<QFileDevice::Permissions> permissions, const QStringList& kept)
 {
     if (const QString reason = TTargetFile::FreeRefusalReason(target); !reason.isEmpty()) {
         error = reason;
@@ -347,7 +360,7 @@ QString writeFreeFile(const QString& target, const QByteArray& bytes, QString& e
     TTargetFile file(target);
     if (!writeStaged(file, bytes, error, permissions))
         return {};
-    if (!file.CommitFree()) {
+    if (!file.CommitFree(kept)) {
         error = file.ErrorText();
         return {};
     }
@@ -356,15 +369,16 @@ QString writeFreeFile(const QString& target, const QByteArray& bytes, QString& e
 
 }  // namespace
 
-QString TTargetFile::WriteFree(const QString& target, const QByteArray& bytes, QString& error)
+QString TTargetFile::WriteFree(const QString& target, const QByteArray& bytes, QString& error,
+                               const QStringList& kept)
 {
-    return writeFreeFile(target, bytes, error, std::nullopt);
+    return writeFreeFile(target, bytes, error, std::nullopt, kept);
 }
 
 QString TTargetFile::WriteFree(const QString& target, const QByteArray& bytes, QString& error,
-                               QFileDevice::Permissions permissions)
+                               QFileDevice::Permissions permissions, const QStringList& kept)
 {
-    return writeFreeFile(target, bytes, error, permissions);
+    return writeFreeFile(target, bytes, error, permissions, kept);
 }
 
 bool TTargetFile::WriteWhole(const QString& target, const QByteArray& bytes, QString& error)

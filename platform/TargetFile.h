@@ -9,16 +9,19 @@
 // kFileNameBytes bytes of UTF-8, cut at a character boundary in the base
 // name so the extension stays; the temporary name is shorter still.
 //
-// A file the program makes for the user in a folder of its own never
-// replaces one already there that holds other content (the user may have
-// edited it): CommitFree and WriteFree take the first free name of
-// "name.ext", "name(2).ext", "name(3).ext" …, as a browser does, and keep a
-// file of that list that holds the very same bytes in place of a new copy.
-// A link in the list is never written through nor read: the write is refused.
+// A file the program makes for the user in a folder of its own replaces its
+// own earlier file of that name, but never one the user made or changed
+// since (TWrittenFiles tells them apart): CommitFree and WriteFree walk
+// "name.ext", "name(2).ext", "name(3).ext" …, as a browser does, and take
+// the first name that is free or holds the program's untouched file, or
+// keep a file of that list that holds the very same bytes in place of a new
+// copy. A link in the list is never written through nor read: the write is
+// refused.
 
 #include <QByteArray>
 #include <QFileDevice>
 #include <QString>
+#include <QStringList>
 
 class TTargetFile {
 public:
@@ -41,8 +44,10 @@ public:
     // The temporary file renamed to the first free name of the target's
     // list, or removed when a file of the list holds the same bytes; Target()
     // is then the path the user finds it under. False with nothing of the
-    // list changed when the list reaches a link or runs out.
-    bool CommitFree();
+    // list changed when the list reaches a link or runs out. A batch names
+    // in kept the files it wrote itself, so none of them is replaced by a
+    // later file of the same batch.
+    bool CommitFree(const QStringList& kept = {});
     // Commit() when freeName is null, else CommitFree() with the path the
     // file is found under in *freeName: one writer serves both kinds of
     // caller.
@@ -61,17 +66,18 @@ public:
                            QFileDevice::Permissions permissions);
     // The bytes written whole under the first free name of the target's list
     // (CommitFree); the path they are found under, or "" with the reason.
-    static QString WriteFree(const QString& target, const QByteArray& bytes, QString& error);
     static QString WriteFree(const QString& target, const QByteArray& bytes, QString& error,
-                             QFileDevice::Permissions permissions);
+                             const QStringList& kept = {});
+    static QString WriteFree(const QString& target, const QByteArray& bytes, QString& error,
+                             QFileDevice::Permissions permissions, const QStringList& kept = {});
     // Why no file of the target's list can be written, for the user; empty
     // when one can (a file of other content at the target is no reason).
     static QString FreeRefusalReason(const QString& target);
     // The n-th name of the target's list: n = 1 the target itself, then
     // "name(n).ext", made to the name rule.
     static QString NumberedPath(const QString& target, int n);
-    // What the user is told when a new file took a free name beside one of
-    // other content.
+    // What the user is told when a new file took a free name beside one the
+    // user made or changed.
     static QString KeptNotice(const QString& writtenPath);
 
     // A file name made to the rule; a separator in it is no folder.

@@ -68,7 +68,8 @@ QString startBufferText(const QString& parameter)
 }  // namespace
 
 TDM::TDM(const QString& startParameter, QObject* owner)
-    : QObject(owner), Report(std::make_unique<ReportBinding>()), Finger(std::make_unique<FingerBinding>())
+    : QObject(owner), RegistryKeyPath(TRegistry::ProgramKeyPath()), Report(std::make_unique<ReportBinding>()),
+      Finger(std::make_unique<FingerBinding>())
 {
     for (int i = 0; i < 10; ++i)
         PlatformHosts[static_cast<std::size_t>(i)] = DeploySettings::Value(QStringLiteral("Platform"),

@@ -248,7 +248,7 @@ public:
     void SetMainWindowRect(int left, int top, int width, int height);
     static void OpenExportedFile(const QString& path);
     // A file the client wrote, opened with the desktop's viewer; where none
-    // opens it, or it took a free name beside a file of other content
+    // opens it, or it took a free name beside a file the user made or changed
     // (renamed), the user is told where it lies. False when not opened.
     static bool OpenWrittenFile(const QString& path, bool renamed = false);
     // What a folder held before an export wrote into it: each entry's name
@@ -459,13 +459,16 @@ public:
     QString ServerDocumentsFolder() const;
     // The bytes written whole into folder (made, and taken as the client's
     // own) under the server's name reduced to a bare document name and cut to
-    // what the file system takes, its extension kept; a file of that name
-    // with other content stays and the bytes take the first free name
-    // "name(2).ext" … (renamed set), one with the same bytes is kept as it is.
-    // The path they are found under, or "" after the refusal has been shown.
-    // An owner-only file is readable by the user alone from its first byte.
+    // what the file system takes, its extension kept; the client's own
+    // untouched earlier file of that name is replaced, one the user made or
+    // changed stays and the bytes take the first free name "name(2).ext" …
+    // (renamed set), one with the same bytes is kept as it is (TTargetFile,
+    // kept as there). The path they are found under, or "" after the refusal
+    // has been shown. An owner-only file is readable by the user alone from
+    // its first byte.
     QString SaveServerDocument(const QString& folder, const QString& fileName, const QByteArray& bytes,
-                               bool ownerOnly = false, bool* renamed = nullptr) const;
+                               bool ownerOnly = false, bool* renamed = nullptr,
+                               const QStringList& kept = {}) const;
     // The one writer of files the client makes for the user: written by
     // SaveServerDocument into ServerDocumentsFolder(), then opened, or where
     // nothing opens it the user is told where it lies; the path written, or ""
@@ -611,7 +614,7 @@ public:
     QString ProgramFolder;
     QString DocumentsFolder;
     QString VersionsFilePath;
-    QString RegistryKeyPath = QStringLiteral("Software\\Quorvane\\Quorvane_Meet_Harbor");
+    QString RegistryKeyPath;
     QString LocalIp = QStringLiteral("127.0.0.1");
     QString PlatformText = QStringLiteral("WIN32");
     std::array<QString, 10> PlatformHosts;

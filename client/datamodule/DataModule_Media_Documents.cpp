@@ -187,7 +187,7 @@ bool TDM::SaveQrPicture(const QLabel* image, const QString& fileName) const
 }
 
 QString TDM::SaveServerDocument(const QString& folder, const QString& fileName, const QByteArray& bytes,
-                                bool ownerOnly, bool* renamed) const
+                                bool ownerOnly, bool* renamed, const QStringList& kept) const
 {
     if (renamed)
         *renamed = false;
@@ -205,8 +205,8 @@ QString TDM::SaveServerDocument(const QString& folder, const QString& fileName, 
     const QString path = QDir(folder).filePath(TTargetFile::FittedName(bare));
     QString error;
     const QString written = ownerOnly ? TTargetFile::WriteFree(path, bytes, error,
-                                                               QFileDevice::ReadOwner | QFileDevice::WriteOwner)
-                                      : TTargetFile::WriteFree(path, bytes, error);
+                                                               QFileDevice::ReadOwner | QFileDevice::WriteOwner, kept)
+                                      : TTargetFile::WriteFree(path, bytes, error, kept);
     if (written.isEmpty()) {
         DialogService::ShowMessage(QStringLiteral("文档保存失败：") + path);
         return {};

@@ -275,9 +275,9 @@ public:
     int HasTable = 0;
     int HasTableRows = 0;
     int ExportByButton = 0;
-    // The running export names its own file in WorkFolder: a file of that
-    // name with other content (a copy the user edited) is kept and the new
-    // one takes the first free name; ExportRenamed tells that it did.
+    // The running export names its own file in WorkFolder: its own earlier
+    // file of that name is replaced, one the user made or changed is kept and
+    // the new one takes the first free name; ExportRenamed tells that it did.
     bool KeepOtherFile = false;
     bool ExportRenamed = false;
     TCellTextList TableCellTexts;

@@ -172,8 +172,8 @@ void TRVE_Frame::ExportPdfByEngine(bool details)
 
     // Written under a temporary name beside the target and renamed over it:
     // the target counts only when this export wrote it whole.
-    // The file is named by the export, not by the user: one of other content
-    // there is kept.
+    // The file is named by the export, not by the user: one the user made or
+    // changed there is kept.
     QString reason = TTargetFile::RefusalReason(target, true);
     QString writtenPath = target;
     bool written = reason.isEmpty();

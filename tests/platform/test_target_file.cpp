@@ -1,6 +1,8 @@
-// The one writer: a file the program makes in a folder of its own keeps a
-// file of that name holding other content and goes under a free name.
+// The one writer: a file the program makes in a folder of its own replaces
+// its own untouched earlier file, keeps any other file of that name holding
+// other content and goes under a free name.
 #include "TargetFile.h"
+#include "WrittenFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -8,6 +10,11 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -29,6 +36,21 @@ QStringList namesIn(const QString& folder)
 {
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
                                   QDir::Name);
+}
+
+// The file's modification time set back to what it was, as a file system
+// with a coarse clock would show an edit.
+void setTime(const QString& path, const struct timespec& time)
+{
+    const struct timespec times[2] = {time, time};
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
+}
+
+struct timespec timeOf(const QString& path)
+{
+    struct stat st {};
+    EXPECT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0);
+    return st.st_mtim;
 }
 
 }  // namespace
@@ -105,6 +127,19 @@ TEST(TargetFile, WriteFreeRefusesALinkAndLeavesItsTargetAlone)
         EXPECT_EQ(readAll(outside), QByteArray("别处的文件"));
         EXPECT_EQ(namesIn(own), before);
     }
+
+    // The program's own file swapped for a link to one of the same bytes.
+    for (const QString& name : namesIn(own))
+        ASSERT_TRUE(QFile::remove(QDir(own).filePath(name)));
+    const QString mine = QDir(own).filePath("通知.pdf");
+    QString error;
+    ASSERT_EQ(TTargetFile::WriteFree(mine, "别处的文件", error), mine);
+    ASSERT_TRUE(QFile::remove(mine));
+    ASSERT_TRUE(QFile::link(outside, mine));
+    EXPECT_TRUE(TTargetFile::WriteFree(mine, "新的", error).isEmpty());
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(readAll(outside), QByteArray("别处的文件"));
+    EXPECT_EQ(namesIn(own), QStringList{"通知.pdf"});
 }
 
 TEST(TargetFile, NumberedNamesKeepTheExtensionAndTheLengthLimit)
@@ -149,4 +184,90 @@ TEST(TargetFile, WriteWholeReplacesButNeverWritesThroughALink)
     EXPECT_FALSE(TTargetFile::WriteWhole(target, "新", error));
     EXPECT_EQ(readAll(outside), QByteArray("别处"));
     EXPECT_TRUE(QFileInfo(target).isSymLink());
+}
+
+// The program's own file, as it wrote it, is replaced by its next one. A file
+// changed since (its bytes or only its time), one the program never wrote,
+// or one the same batch wrote stays, and the new bytes take the next name,
+// which is the program's own from then on.
+TEST(TargetFile, WriteFreeReplacesOnlyTheProgramsOwnUntouchedFile)
+{
+    using Change = std::function<void(const QString&)>;
+    struct Case {
+        const char* what;
+        Change change;  // done to the first file before the second write
+        bool keptByBatch;
+        int secondAt, thirdAt;  // the list's number each later write lands at
+    };
+    const auto appended = [](const QString& path) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::Append));
+        file.write("改");
+    };
+    const auto sameSizeSameTime = [](const QString& path) {
+        const struct timespec before = timeOf(path);
+        put(path, "第壹版");
+        setTime(path, before);
+    };
+    const auto touched = [](const QString& path) {
+        struct timespec later = timeOf(path);
+        later.tv_sec += 1;
+        setTime(path, later);
+    };
+    const auto madeByTheUser = [](const QString& path) {
+        ASSERT_TRUE(QFile::remove(path));
+        put(path, "第一版");
+    };
+    const std::vector<Case> cases = {
+        {"untouched", nullptr, false, 1, 1},
+        {"bytes added", appended, false, 2, 2},
+        {"other bytes of the same size and time", sameSizeSameTime, false, 2, 2},
+        {"only its time changed", touched, false, 2, 2},
+        {"removed and made again by the user", madeByTheUser, false, 2, 2},
+        {"written by the same batch", nullptr, true, 2, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        // A blank in the name, as the record keeps the path last.
+        const QString target = dir.filePath("v1.2 名单.xlsx");
+        QString error;
+        ASSERT_EQ(TTargetFile::WriteFree(target, "第一版", error), target) << error.toStdString();
+        if (c.change)
+            c.change(target);
+        const QByteArray first = readAll(target);
+        const QStringList batch = c.keptByBatch ? QStringList{target} : QStringList();
+        const QString second = TTargetFile::WriteFree(target, "第二版", error, batch);
+        EXPECT_EQ(second, TTargetFile::NumberedPath(target, c.secondAt)) << error.toStdString();
+        EXPECT_EQ(readAll(second), QByteArray("第二版"));
+        if (c.secondAt != 1) {
+            EXPECT_EQ(readAll(target), first);
+        }
+        const QString third = TTargetFile::WriteFree(target, "第三版", error);
+        EXPECT_EQ(third, TTargetFile::NumberedPath(target, c.thirdAt)) << error.toStdString();
+        EXPECT_EQ(readAll(third), QByteArray("第三版"));
+        EXPECT_EQ(namesIn(dir.path()).size(), std::max(c.secondAt, c.thirdAt))
+            << namesIn(dir.path()).join(", ").toStdString();
+    }
+}
+
+// The record keeps the latest files only: the oldest falls out of it and
+// counts as the user's, kept and never replaced.
+TEST(TargetFile, TheRecordOfOwnFilesIsBounded)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QString error;
+    const QString oldest = dir.filePath("最早.pdf");
+    ASSERT_EQ(TTargetFile::WriteFree(oldest, "旧", error), oldest);
+    const QString newest = dir.filePath("最新.pdf");
+    for (int i = 0; i < TWrittenFiles::kRemembered - 1; ++i)
+        ASSERT_FALSE(TTargetFile::WriteFree(dir.filePath(QString("%1.pdf").arg(i)), "中", error).isEmpty());
+    EXPECT_TRUE(TWrittenFiles::Untouched(oldest));
+    ASSERT_EQ(TTargetFile::WriteFree(newest, "新", error), newest);
+    EXPECT_FALSE(TWrittenFiles::Untouched(oldest));
+    EXPECT_TRUE(TWrittenFiles::Untouched(newest));
+    EXPECT_EQ(TTargetFile::WriteFree(oldest, "另一版", error), TTargetFile::NumberedPath(oldest, 2));
+    EXPECT_EQ(readAll(oldest), QByteArray("旧"));
 }

@@ -106,8 +106,10 @@ void TFrmResult_IRS::mResultDocPDFClick()
     }
 
     lbTarget1_Title->clear();
-    // Names taken beside a file of other content (an earlier run's or this
-    // run's own document of the same name), for the closing message.
+    // A document of this run never replaces another of the same name.
+    QStringList writtenPaths;
+    // Names taken beside a file the user made or changed, or beside this
+    // run's own document of the same name, for the closing message.
     QStringList renamedNames;
     int saved = 0, linked = 0, missing = 0;
     const int n = int(items.size());
@@ -136,11 +138,12 @@ void TFrmResult_IRS::mResultDocPDFClick()
             continue;
         }
         bool renamed = false;
-        const QString written = DM->SaveServerDocument(folder, name, bytes, false, &renamed);
+        const QString written = DM->SaveServerDocument(folder, name, bytes, false, &renamed, writtenPaths);
         if (written.isEmpty()) {
             ++missing;
             continue;
         }
+        writtenPaths << written;
         ++saved;
         if (renamed)
             renamedNames << QFileInfo(written).fileName();

@@ -24,8 +24,8 @@ struct TDocxOptions {
 };
 
 // Written under a temporary name beside the target and renamed over it, or
-// with freeName given, kept beside a file of other content at the target
-// under the first free name, which *freeName then holds (TTargetFile);
+// with freeName given, kept beside a file the user made or changed at the
+// target under the first free name, which *freeName then holds (TTargetFile);
 // false with a text when nothing was written (the target then stays as it was).
 bool WriteDocx(const QString& target, const TDocModel& document, const TDocxOptions& options, QString& error,
                QString* freeName = nullptr);

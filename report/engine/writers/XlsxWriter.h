@@ -14,7 +14,7 @@
 bool SheetNumberOf(const QString& text, double& value, int& decimals);
 
 // Written under a temporary name beside the target and renamed over it, or
-// with freeName given, kept beside a file of other content at the target
-// under the first free name, which *freeName then holds (TTargetFile).
+// with freeName given, kept beside a file the user made or changed at the
+// target under the first free name, which *freeName then holds (TTargetFile).
 // The page is fitted to its width and the heading row repeats on each page.
 bool WriteXlsx(const QString& target, const TSheetModel& sheet, QString& error, QString* freeName = nullptr);

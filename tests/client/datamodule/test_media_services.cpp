@@ -868,23 +868,28 @@ TEST_F(MediaTest, ReportDocumentContentAndAddresses)
         EXPECT_EQ(ShellOpen::OpenedUrls().size(), 1) << c.content;
     }
 
-    // The same title with other bytes keeps the earlier file (the user may
-    // have edited it): the new one takes the next free name and the user
-    // hears which; the same bytes again are the file already there.
+    // The same title with other bytes replaces the client's own earlier
+    // file. One the user changed stays: the new one takes the next free name
+    // and the user hears which, and that name is the client's own again.
     const auto readBack = [&](const char* name) {
         QFile file(QDir(documents).filePath(QString::fromUtf8(name)));
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
     };
-    const QByteArray earlier = readBack("doc.pdf");
-    for (const char* name : {"doc(2).pdf", "doc(2).pdf"}) {
-        SCOPED_TRACE(name);
+    DialogService::ClearShownTexts();
+    server().answerOnce(Role::Org, "Interface_Report_Function", reportDocument("1", "0", "doc", base64("second")));
+    EXPECT_EQ(dm->FetchReportDocument(1, "XX", 99), 0);
+    EXPECT_EQ(readBack("doc.pdf"), "second");
+    EXPECT_TRUE(shown().isEmpty());
+    writeFile(QDir(documents).filePath("doc.pdf"), "用户改过");
+    for (const char* bytes : {"third", "fourth"}) {
+        SCOPED_TRACE(bytes);
         ShellOpen::ClearOpened();
         DialogService::ClearShownTexts();
-        server().answerOnce(Role::Org, "Interface_Report_Function", reportDocument("1", "0", "doc", base64("second")));
+        server().answerOnce(Role::Org, "Interface_Report_Function", reportDocument("1", "0", "doc", base64(bytes)));
         EXPECT_EQ(dm->FetchReportDocument(1, "XX", 99), 0);
-        EXPECT_EQ(readBack("doc.pdf"), earlier);
-        EXPECT_EQ(readBack(name), "second");
-        const QString path = QDir(documents).filePath(QString::fromUtf8(name));
+        EXPECT_EQ(readBack("doc.pdf"), "用户改过");
+        EXPECT_EQ(readBack("doc(2).pdf"), bytes);
+        const QString path = QDir(documents).filePath("doc(2).pdf");
         EXPECT_EQ(shown(), QStringList{QString::fromUtf8("已有同名文件且内容不同，原文件保留，新文件保存为：\r")
                                        + QDir::toNativeSeparators(path)});
         ASSERT_EQ(ShellOpen::OpenedUrls().size(), 1);

@@ -326,6 +326,48 @@ TEST_F(ParaDocumentsTest, TerminalFileIsGbkOwnerOnlyAndLeavesTheUsersFileAsItWas
     EXPECT_EQ(readAll(path), expected);
 }
 
+// After the sport's token is renewed the next export replaces the client's
+// own earlier file, so a terminal that loads it by name gets the current
+// token; a file the user changed stays, and the export goes beside it.
+TEST_F(ParaDocumentsTest, ARenewedTokenReplacesTheOwnTerminalFileButNotAnEditedOne)
+{
+    chooseSport();
+    server().answer(Role::Org, "Interface_Game_Para_Function", Reply(), "setsport");
+    page->CurrentGameName = u8("市运会");
+    const QString name = u8("GameLoad-市运会-田径.ini");
+    const QString path = QDir(ownFolder()).filePath(name);
+    const QString beside = QDir(ownFolder()).filePath(u8("GameLoad-市运会-田径(2).ini"));
+    const auto renewAndExport = [&](const char* token) {
+        sportinfo((std::string(R"([{"SportID":"S1","SportName":"田径","SportToken":")") + token + R"("}])").c_str());
+        QTest::mouseDClick(page->edtSportToken, Qt::LeftButton);
+        ASSERT_EQ(page->edtSportToken->text(), token);
+        ShellOpen::ClearOpened();
+        DialogService::ClearShownTexts();
+        QTest::mouseClick(page->btnGameLoadFile, Qt::LeftButton);
+    };
+    QTest::mouseClick(page->btnGameLoadFile, Qt::LeftButton);
+    ASSERT_TRUE(readAll(path).contains("GameToken=TK-1\r\n"));
+
+    renewAndExport("TK-2");
+    EXPECT_TRUE(readAll(path).contains("GameToken=TK-2\r\n")) << readAll(path).toStdString();
+    EXPECT_EQ(QDir(ownFolder()).entryList(QDir::Files | QDir::Hidden), QStringList{name});
+    EXPECT_TRUE(DialogService::ShownTexts().isEmpty());
+    EXPECT_EQ(ShellOpen::OpenedUrls(), QList<QUrl>{QUrl::fromLocalFile(path)});
+
+    {
+        QFile edited(path);
+        ASSERT_TRUE(edited.open(QIODevice::Append));
+        edited.write("Referee=1\r\n");
+    }
+    const QByteArray edited = readAll(path);
+    renewAndExport("TK-3");
+    EXPECT_EQ(readAll(path), edited);
+    EXPECT_TRUE(readAll(beside).contains("GameToken=TK-3\r\n")) << readAll(beside).toStdString();
+    EXPECT_EQ(DialogService::ShownTexts(),
+              QStringList{u8("已有同名文件且内容不同，原文件保留，新文件保存为：\r") + QDir::toNativeSeparators(beside)});
+    EXPECT_EQ(ShellOpen::OpenedUrls(), QList<QUrl>{QUrl::fromLocalFile(beside)});
+}
+
 TEST_F(ParaDocumentsTest, AnEmptySportTokenIsRenewedFirstAndNeverWrittenEmpty)
 {
     sportinfo(R"([{"SportID":"S1","SportName":"田径","SportToken":""}])");

@@ -72,6 +72,44 @@ TEST_F(ReportFiles, AFinishedExportOpensItsFileOrSaysWhereItIs)
     EXPECT_EQ(DialogService::ShownTexts(), QStringList{"文件已保存：\r" + QDir::toNativeSeparators(path("通知.rtf"))});
 }
 
+// The PDF button replaces the window's own earlier file of the report, as
+// a later minute's export of it is; one the user changed stays and the new
+// one goes beside it, named.
+TEST_F(ReportFiles, ThePdfButtonReplacesItsOwnEarlierFileButKeepsAnEditedOne)
+{
+    const auto exportRows = [&](int rows) {
+        writeNameRows(frame, rows, "成绩");
+        DialogService::ClearShownTexts();
+        ShellOpen::ClearOpened();
+        QTest::mouseClick(frame.btnToPDF, Qt::LeftButton);
+        ASSERT_EQ(frame.ExportStatus, 9);
+    };
+    exportRows(3);
+    const QByteArray first = fileBytes(path("成绩.pdf"));
+    exportRows(4);
+    EXPECT_EQ(frame.ResultFilePath, path("成绩.pdf"));
+    EXPECT_NE(fileBytes(path("成绩.pdf")), first);
+    EXPECT_EQ(files(folder.path()), QStringList{"成绩.pdf"});
+    EXPECT_TRUE(DialogService::ShownTexts().isEmpty());
+    ASSERT_EQ(ShellOpen::OpenedUrls().size(), 1);
+    EXPECT_EQ(ShellOpen::OpenedUrls()[0].toLocalFile(), path("成绩.pdf"));
+
+    {
+        QFile edited(path("成绩.pdf"));
+        ASSERT_TRUE(edited.open(QIODevice::Append));
+        edited.write("%%\n");
+    }
+    const QByteArray edited = fileBytes(path("成绩.pdf"));
+    exportRows(5);
+    EXPECT_EQ(frame.ResultFilePath, path("成绩(2).pdf"));
+    EXPECT_EQ(fileBytes(path("成绩.pdf")), edited);
+    EXPECT_EQ(files(folder.path()), (QStringList{"成绩(2).pdf", "成绩.pdf"}));
+    EXPECT_EQ(DialogService::ShownTexts(), QStringList{"已有同名文件且内容不同，原文件保留，新文件保存为：\r"
+                                                       + QDir::toNativeSeparators(path("成绩(2).pdf"))});
+    ASSERT_EQ(ShellOpen::OpenedUrls().size(), 1);
+    EXPECT_EQ(ShellOpen::OpenedUrls()[0].toLocalFile(), path("成绩(2).pdf"));
+}
+
 TEST_F(ReportFiles, SaveAsEveryChoiceIntoAFolderWithADot)
 {
     writeNameRows(frame, 4, "成绩");

@@ -92,8 +92,12 @@ TEST_F(ReportPdf, AnOlderFileStaysAndALinkIsRefused)
     EXPECT_EQ(frame.ResultFilePath, folder.path() + "/旧报表(2).pdf");
     EXPECT_TRUE(QFileInfo(folder.path() + "/旧报表.pdf").isDir());
 
-    // Other rows, so that the next file is not the one at "(2)".
-    writeRows(4, "旧报表");
+    // The user changes "(2)", so the next file goes on to "(3)".
+    {
+        QFile edited(folder.path() + "/旧报表(2).pdf");
+        ASSERT_TRUE(edited.open(QIODevice::Append));
+        edited.write("%");
+    }
     QTemporaryDir elsewhere;
     ASSERT_TRUE(QFile::link(elsewhere.filePath("别处.pdf"), folder.path() + "/旧报表(3).pdf"));
     frame.ExportPdfFile();
