@@ -531,7 +531,8 @@ public:
     TDocModel BodyModel() const;
 
     // Lets pending window events run between rows of a long build.
-    void ProcessRowEvents();
+    // Lets paints and timers through every 50 ms, or at once.
+    void ProcessRowEvents(bool now = false);
 
     // Row writer
     bool WriteRowsIntoTable(const JsonValue* rows, bool showRowNumbers, bool keepEditable, bool append,

@@ -359,12 +359,12 @@ void TRVE_Frame::PlaceQueryTable(TWriteState& state)
     WriteFooter();
 }
 
-void TRVE_Frame::ProcessRowEvents()
+void TRVE_Frame::ProcessRowEvents(bool now)
 {
     static QElapsedTimer clock;
     if (!clock.isValid())
         clock.start();
-    if (clock.elapsed() - LastEventPump >= 50) {
+    if (now || clock.elapsed() - LastEventPump >= 50) {
         QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         LastEventPump = clock.elapsed();
     }
@@ -522,8 +522,12 @@ bool TRVE_Frame::WriteRowsIntoTable(const JsonValue* rows, bool showRowNumbers, 
         // Finished rows wait in the table in a few bytes a cell.
         state.Table->PackRows(state.Packed, state.R);
         state.Packed = state.R;
+        // A long report shows its first pages while the rest is written.
+        const bool firstLook = i + 1 == TRichViewEdit::kFirstPaintRows && rve->IsWriting();
+        if (firstLook)
+            rve->ShowWhileWriting(*state.Table);
         if (IsWindows10)
-            ProcessRowEvents();
+            ProcessRowEvents(firstLook);
     }
 
     // A kept table without rows has nothing to total.

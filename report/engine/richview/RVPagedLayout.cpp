@@ -45,8 +45,21 @@ void TRVPagedLayout::SetShown(bool shown)
         documentChanged(0, 0, 0);
 }
 
+void TRVPagedLayout::SetFirstLook(std::unique_ptr<QTextDocument> look)
+{
+    if (!look && !FirstLook)
+        return;
+    FirstLook = std::move(look);
+    // Its places are not the document's: all is cut again.
+    Parts.clear();
+    ContentChanged = true;
+    documentChanged(0, 0, 0);
+}
+
 void TRVPagedLayout::documentChanged(int, int, int)
 {
+    if (FirstLook && !Parts.empty())
+        return;
     if (!Parts.empty() && !ContentChanged && ViewWidth() == BuiltWidth)
         return;
     const bool wasDirty = Dirty;
@@ -69,8 +82,9 @@ void TRVPagedLayout::Ensure(bool firstLook) const
     const bool cutBefore =
         std::any_of(Parts.begin(), Parts.end(), [](const TPart& part) { return part.Pages != nullptr; });
     Split();
-    // A first look needs the first pages only; the rest follows once they
-    // are shown (or at once where something further down is asked for).
+    // A first look needs the first pages only; the rest of a part is cut
+    // where something further down is asked for, not before: a long table
+    // cut whole would hold the input up a second after it shows.
     if ((firstLook || !cutBefore) && Parts.front().Guess < 0)
         CutPart(0, false);
     else
@@ -79,7 +93,7 @@ void TRVPagedLayout::Ensure(bool firstLook) const
 
 void TRVPagedLayout::Split() const
 {
-    const QTextDocument* doc = document();
+    const QTextDocument* doc = &Source();
     const std::vector<int> starts = TRVPagePainter::PartStarts(*doc);
     std::vector<TPart> parts(starts.size());
     // After an edit a part of the same length keeps its height until it is
@@ -98,7 +112,6 @@ void TRVPagedLayout::CutPart(std::size_t index, bool whole) const
 {
     if (Cutting)
         return;
-    whole = whole && !Growing;
     const QScopedValueRollback<bool> cutting(Cutting, true);
     // The formats of tables one part read are those the next one meets.
     const TRVPagePainter* like = nullptr;
@@ -108,7 +121,7 @@ void TRVPagedLayout::CutPart(std::size_t index, bool whole) const
     TPart& part = Parts[index];
     const double before = part.Height;
     const TRVPagePainter::TViewPart range{part.From, part.To, whole ? 0 : kFirstPages, like};
-    part.Pages = std::make_unique<TRVPagePainter>(*document(), Body(), range);
+    part.Pages = std::make_unique<TRVPagePainter>(Source(), Body(), range);
     part.Partial = !part.Pages->Complete();
     const int count = part.Pages->PageCount();
     part.PageTops.assign(static_cast<std::size_t>(count), 0);
@@ -201,7 +214,7 @@ void TRVPagedLayout::EnsureSpan(double top, double bottom) const
         std::optional<std::size_t> next;
         for (std::size_t i = PartAtY(top); i < Parts.size() && Parts[i].Top <= bottom; ++i) {
             const TPart& part = Parts[i];
-            if (!part.Pages || (part.Partial && !Growing && part.Top + part.CutHeight < bottom)) {
+            if (!part.Pages || (part.Partial && part.Top + part.CutHeight < bottom)) {
                 next = i;
                 break;
             }
@@ -216,14 +229,16 @@ void TRVPagedLayout::EnsurePosition(int position) const
 {
     if (!Shown)
         return;
-    // Where an edit left the pages to cut again, the part asked for is cut
-    // at once, not first the first pages again.
+    // Where an edit left the pages to cut again, only the part asked for is
+    // cut: its first pages where they hold the position, else whole.
     Ensure(false);
     if (Parts.empty())
         return;
     const std::size_t index = PartAt(position);
+    if (!Parts[index].Pages)
+        CutPart(index, false);
     const TPart& part = Parts[index];
-    if (!part.Pages || (part.Partial && !Growing && position > part.CutEnd))
+    if (part.Pages && part.Partial && position > part.CutEnd)
         CutPart(index, true);
 }
 
@@ -343,12 +358,10 @@ void TRVPagedLayout::draw(QPainter* painter, const PaintContext& context)
     EnsureSpan(clip.top(), clip.bottom());
     if (Parts.empty())
         return;
-    bool partial = false;
     for (std::size_t i = PartAtY(clip.top()); i < Parts.size() && Parts[i].Top <= clip.bottom(); ++i) {
         const TPart& part = Parts[i];
         if (!part.Pages)
             continue;
-        partial = partial || part.Partial;
         const auto& places = part.Pages->Places();
         for (int p = 0; p < part.Pages->PageCount(); ++p) {
             const QPointF origin = PageOrigin(i, p);
@@ -374,12 +387,6 @@ void TRVPagedLayout::draw(QPainter* painter, const PaintContext& context)
             }
         }
     }
-    if (partial && !Growing)
-        QTimer::singleShot(0, this, [this] {
-            for (std::size_t i = 0; i < Parts.size() && Shown && !Dirty && !Growing; ++i)
-                if (Parts[i].Pages && Parts[i].Partial)
-                    CutPart(i, true);
-        });
     const std::optional<TAt> caretAt = context.cursorPosition >= 0 ? PlaceAt(context.cursorPosition) : std::nullopt;
     if (caretAt && (!Parts[caretAt->Part].Partial || context.cursorPosition <= Parts[caretAt->Part].CutEnd)) {
         const QRectF caret = PositionRect(context.cursorPosition);
@@ -448,7 +455,7 @@ int TRVPagedLayout::pageCount() const
     Ensure(false);
     int pages = 0;
     for (std::size_t i = 0; i < Parts.size(); ++i) {
-        if (Shown && (!Parts[i].Pages || (Parts[i].Partial && !Growing)))
+        if (Shown && (!Parts[i].Pages || Parts[i].Partial))
             CutPart(i, true);
         if (Parts[i].Pages)
             pages += Parts[i].Pages->PageCount();

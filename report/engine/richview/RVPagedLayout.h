@@ -36,9 +36,11 @@ public:
     void SetShown(bool shown);
     // The pages cut for a first look.
     static constexpr int kFirstPages = 2;
-    // While the editor has rows still to place, no part is cut beyond a first
-    // look: the rows below are not in yet, and all is cut again once they are.
-    void SetGrowing(bool growing) { Growing = growing; }
+    // A look at the first pages of what is being written, a document of its
+    // first rows: shown in place of the document until it is taken away,
+    // the document's own edits meanwhile not cut.
+    void SetFirstLook(std::unique_ptr<QTextDocument> look);
+    bool HasFirstLook() const { return FirstLook != nullptr; }
     // While Qt looks for the link under the pointer it asks every paragraph
     // above it for its place: one in a part not cut then answers with none,
     // not by cutting every part above.
@@ -109,7 +111,9 @@ private:
     mutable bool Dirty = true;
     bool Shown = false;
     bool PointerLook = false;
-    bool Growing = false;
+    std::unique_ptr<QTextDocument> FirstLook;
+    // What the pages are cut from.
+    const QTextDocument& Source() const { return FirstLook ? *FirstLook : *document(); }
     mutable bool ContentChanged = true;
     mutable bool Telling = false;
     mutable double BuiltWidth = -1;

@@ -354,13 +354,22 @@ int TRVTableItemInfo::SplitRowFrom(int row) const
     return rows;
 }
 
-QTextTable* TRVTableItemInfo::InsertInto(QTextCursor& cursor, const TRVStyle& style, TRichViewEdit* editor,
-                                         int rowsNow, int* filled) const
+QTextTable* TRVTableItemInfo::InsertInto(QTextCursor& cursor, const TRVStyle& style, TRichViewEdit* editor) const
 {
-    const int rows = RowCount();
+    return InsertWithRows(cursor, style, editor, RowCount());
+}
+
+QTextTable* TRVTableItemInfo::InsertFirstRows(QTextCursor& cursor, const TRVStyle& style, TRichViewEdit* editor,
+                                              int rows) const
+{
+    return InsertWithRows(cursor, style, editor, SplitRowFrom(rows));
+}
+
+QTextTable* TRVTableItemInfo::InsertWithRows(QTextCursor& cursor, const TRVStyle& style, TRichViewEdit* editor,
+                                         int rows) const
+{
     if (rows == 0 || ColumnCount == 0)
         return nullptr;
-    const int placed = rowsNow < 0 ? rows : SplitRowFrom(rowsNow);
 
     QTextTableFormat format;
     format.setBackground(Color);
@@ -402,18 +411,10 @@ QTextTable* TRVTableItemInfo::InsertInto(QTextCursor& cursor, const TRVStyle& st
     // A table whose rows are copied from a row of the most common look
     // (below) comes with its first row only, a long one whole.
     QTextTable* table = cursor.insertTable(copiesRowLooks(rows, ColumnCount) ? 1 : rows, ColumnCount, format);
-    FillRows(table, 0, placed, style, editor);
-    if (filled)
-        *filled = placed;
+    FillRows(table, 0, rows, style, editor);
     // Moving the cursor would ask the layout for the block it leaves.
     cursor.setPosition(table->lastPosition() + 1);
     return table;
-}
-
-void TRVTableItemInfo::FillRest(QTextTable* table, int from, const TRVStyle& style, TRichViewEdit* editor) const
-{
-    if (from < RowCount())
-        FillRows(table, from, RowCount(), style, editor);
 }
 
 int TRVTableItemInfo::CommonFirstPara(int rows) const
@@ -545,8 +546,10 @@ void TRVTableItemInfo::FillRows(QTextTable* table, int from, int to, const TRVSt
         return copied && r >= have && (r < to - 1 || c == 0) ? common : -1;
     };
 
+    // A span reaches no further than the rows made: a table's first rows
+    // stand alone.
     for (const TSpan& span : spans)
-        table->mergeCells(span.Row, span.Col, span.Rows, span.Cols);
+        table->mergeCells(span.Row, span.Col, std::min(span.Rows, table->rows() - span.Row), span.Cols);
     const bool merged = !spans.empty();
     // A table filled whole now starts its cells in the paragraph format
     // most of its first rows start with, set on all at once: one setting of

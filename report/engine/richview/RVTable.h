@@ -78,15 +78,11 @@ public:
     void InsertRows(int index, int count, int copyIndex);
     void MergeCells(int row, int col, int colSpan, int rowSpan);
 
-    // Inserts the table at the cursor and leaves the cursor after it. With
-    // rowsNow given, only the rows down to the first row from rowsNow that
-    // no span crosses are filled, their count in filled: a long table has
-    // its other rows already, empty, as Qt makes a table whole far faster
-    // than it adds rows to it. FillRest then fills (or adds) the rows from
-    // there on, and the table is as one inserted whole.
-    QTextTable* InsertInto(QTextCursor& cursor, const TRVStyle& style, TRichViewEdit* editor, int rowsNow = -1,
-                           int* filled = nullptr) const;
-    void FillRest(QTextTable* table, int from, const TRVStyle& style, TRichViewEdit* editor) const;
+    // Inserts the table at the cursor and leaves the cursor after it.
+    QTextTable* InsertInto(QTextCursor& cursor, const TRVStyle& style, TRichViewEdit* editor) const;
+    // The same with its rows down to the first row from rows that no span
+    // crosses only: a look at a long table's first pages.
+    QTextTable* InsertFirstRows(QTextCursor& cursor, const TRVStyle& style, TRichViewEdit* editor, int rows) const;
 
     QColor Color = Qt::white;
     int BestWidth = 0;  // negative: per cent of the available width
@@ -106,6 +102,8 @@ public:
     int HeadingRowCount = 0;
 
 private:
+    // The table made of its first rows rows.
+    QTextTable* InsertWithRows(QTextCursor& cursor, const TRVStyle& style, TRichViewEdit* editor, int rows) const;
     using TRow = std::vector<TRVTableCellData>;
     TRow& LiveRow(int row);
     // Row r as written, unpacked into spare when it is packed.

@@ -130,14 +130,27 @@ void TRichViewEdit::showEvent(QShowEvent* event)
 
 void TRichViewEdit::ShowFirstPages()
 {
-    // The first pages come at once; Qt lays out only once, the whole.
-    PlaceWaiting(kFirstPaintRows);
     ChooseView();
-    if (auto* paged = qobject_cast<TRVPagedLayout*>(Doc()->documentLayout()))
+    auto* paged = qobject_cast<TRVPagedLayout*>(Doc()->documentLayout());
+    if (paged)
         paged->SetShown(true);
-    RestAfterPaint = !Waiting.empty();
-    if (RestAfterPaint)
-        RestTimer.start(kRestWithoutPaintMs);
+    if (Waiting.empty())
+        return;
+    // The first pages are shown from a look at the first rows; the tables
+    // come whole after that paint (or at once where they are on the screen
+    // already, or fit in the look themselves).
+    int rows = 0;
+    for (const TWaitingTable& table : Waiting)
+        rows += table.Item->RowCount();
+    const bool look = paged && !paged->HasFirstLook() && rows > kFirstPaintRows;
+    std::unique_ptr<QTextDocument> first = look ? FirstLookOf(nullptr) : nullptr;
+    if (!first) {
+        PlaceWaiting();
+        return;
+    }
+    paged->SetFirstLook(std::move(first));
+    RestAfterPaint = true;
+    RestTimer.start(kRestWithoutPaintMs);
 }
 
 void TRichViewEdit::paintEvent(QPaintEvent* event)
@@ -176,13 +189,13 @@ void TRichViewEdit::EndWriting()
 {
     if (--WritingDepth > 0)
         return;
-    const std::optional<QTextCursor> caret = std::exchange(WriteCaret, std::nullopt);
+    // The caret first: kept in sight while the tables wait, it costs nothing.
+    if (const std::optional<QTextCursor> caret = std::exchange(WriteCaret, std::nullopt))
+        QTextBrowser::setTextCursor(*caret);
     if (isVisible())
         ShowFirstPages();
     else
         ChooseView();
-    if (caret)
-        QTextBrowser::setTextCursor(*caret);
     // A caret sent to the start shows the top margin too.
     if (CaretSentToStart)
         verticalScrollBar()->setValue(verticalScrollBar()->minimum());
@@ -258,8 +271,7 @@ void TRichViewEdit::ChooseView(qsizetype comingCells)
         if (auto* table = qobject_cast<QTextTable*>(frame))
             cells += qsizetype(table->rows()) * table->columns();
     for (const TWaitingTable& waiting : Waiting)
-        cells += qsizetype(waiting.Item->RowCount() - (waiting.Placed ? waiting.Placed->rows() : 0))
-                 * waiting.Item->ColCount();
+        cells += qsizetype(waiting.Item->RowCount()) * waiting.Item->ColCount();
     SetPagedView(PagedAllowed && cells > 0);
 }
 
@@ -273,10 +285,8 @@ void TRichViewEdit::SetPagedView(bool on)
     // would narrow the pages and cut them again.
     setVerticalScrollBarPolicy(on ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded);
     auto* paged = on ? new TRVPagedLayout(Doc()) : nullptr;
-    if (paged) {
+    if (paged)
         paged->SetShown(isVisible() && !IsWriting());
-        paged->SetGrowing(!Waiting.empty());
-    }
     Doc()->setDocumentLayout(paged);
     Doc()->documentLayout();
 }
@@ -450,70 +460,36 @@ void TRichViewEdit::InsertItem(std::unique_ptr<TRVTableItemInfo> table)
     setTextCursor(cursor);
 }
 
-void TRichViewEdit::PlaceWaiting(int rows)
+void TRichViewEdit::PlaceWaiting()
 {
     if (Waiting.empty())
         return;
     // The view is chosen before the tables come: Qt would lay them out.
     ChooseView();
-    if (!Paged)
-        rows = -1;
     // The marks are moved here, not by the document's change.
     const QScopedValueRollback<bool> placing(PlacingWaiting, true);
-    std::vector<TWaitingTable> waiting, later;
+    // The pictures of a table ask for the document while it is placed: the
+    // list stays empty meanwhile, so that they place nothing.
+    std::vector<TWaitingTable> waiting;
     waiting.swap(Waiting);
-    // What went in at a position moves the marks from there on: a table
-    // that waits at the same paragraph as one placed comes after it.
-    auto moveMarks = [&](std::size_t placed, int at, int added) {
-        for (std::size_t i = placed + 1; i < waiting.size(); ++i)
-            if (waiting[i].At >= at)
-                waiting[i].At += added;
-    };
     const int caret = Caret().position();
     const bool atStart = CaretSentToStart;
     // One edit for all: the document is laid out once, not once a table.
     QTextCursor all(Doc());
     all.beginEditBlock();
     for (std::size_t i = 0; i < waiting.size(); ++i) {
-        TWaitingTable& table = waiting[i];
-        if (rows == 0) {
-            later.push_back(std::move(table));
-            continue;
-        }
         const int before = Doc()->characterCount();
-        if (table.Placed) {
-            const int end = table.Placed->lastPosition();
-            table.Item->FillRest(table.Placed, table.Filled, *StyleSheet, this);
-            table.Item.reset();
-            moveMarks(i, end, Doc()->characterCount() - before);
-            continue;
-        }
-        QTextCursor cursor(Doc());
-        cursor.setPosition(table.At);
-        // What was written after the table keeps its paragraph format.
-        const QTextBlockFormat after = cursor.blockFormat();
-        cursor.setBlockFormat(table.CaretFormat);
-        int filled = 0;
-        QTextTable* placed = PlaceTable(cursor, *table.Item, table.CaretFormat, rows, &filled);
-        cursor.setBlockFormat(after);
-        moveMarks(i, table.At, Doc()->characterCount() - before);
-        if (rows > 0 && placed) {
-            rows = std::max(0, rows - filled);
-            if (filled < table.Item->RowCount()) {
-                table.Placed = placed;
-                table.Filled = filled;
-                rows = 0;
-                later.push_back(std::move(table));
-                continue;
-            }
-        }
-        table.Item.reset();
+        PlaceAtMark(*Doc(), waiting[i], -1);
+        // What went in at a position moves the marks from there on: a table
+        // that waits at the same paragraph as one placed comes after it.
+        const int added = Doc()->characterCount() - before;
+        for (std::size_t k = i + 1; k < waiting.size(); ++k)
+            if (waiting[k].At >= waiting[i].At)
+                waiting[k].At += added;
     }
-    // The pictures of a table ask for the document while it is placed: the
-    // list stays empty until now, so that they place nothing.
-    Waiting = std::move(later);
+    // The look at the first pages goes; the document holds them now.
     if (auto* paged = qobject_cast<TRVPagedLayout*>(Doc()->documentLayout()))
-        paged->SetGrowing(!Waiting.empty());
+        paged->SetFirstLook(nullptr);
     all.endEditBlock();
     // A caret the tables did not move stays: setting it again would lay the
     // pages out at once, before the view asks for them.
@@ -522,6 +498,70 @@ void TRichViewEdit::PlaceWaiting(int rows)
         cursor.setPosition(caret);
         setTextCursor(cursor);
     }
+}
+
+void TRichViewEdit::PlaceAtMark(QTextDocument& doc, const TWaitingTable& table, int firstRows)
+{
+    QTextCursor cursor(&doc);
+    cursor.setPosition(table.At);
+    // What was written after the table keeps its paragraph format.
+    const QTextBlockFormat after = cursor.blockFormat();
+    cursor.setBlockFormat(table.CaretFormat);
+    PlaceTable(cursor, *table.Item, table.CaretFormat, firstRows);
+    cursor.setBlockFormat(after);
+}
+
+std::unique_ptr<QTextDocument> TRichViewEdit::FirstLookOf(const TRVTableItemInfo* growing)
+{
+    std::unique_ptr<QTextDocument> look(Doc()->clone());
+    if (look->characterCount() != Doc()->characterCount())
+        return nullptr;
+    // The pictures the look takes are numbered again when the tables come.
+    const QScopedValueRollback<int> pictures(Pictures);
+    const QScopedValueRollback<int> edits(Edits);
+    // The first rows of the tables in their order, those of the table being
+    // written last; each placed from the end, so the marks before it stay.
+    int rows = kFirstPaintRows;
+    std::vector<std::pair<const TWaitingTable*, int>> first;
+    for (const TWaitingTable& table : Waiting) {
+        if (rows <= 0)
+            break;
+        first.emplace_back(&table, rows);
+        rows -= table.Item->RowCount();
+    }
+    if (growing && rows > 0 && growing->RowCount() > 0 && growing->ColCount() > 0) {
+        // Where the table will wait, as InsertItem makes its mark.
+        QTextCursor cursor(look.get());
+        cursor.setPosition(std::min(Caret().position(), look->characterCount() - 1));
+        if (cursor.block().length() > 1)
+            cursor.insertBlock();
+        PlaceTable(cursor, *growing, cursor.blockFormat(), rows);
+    }
+    for (auto it = first.rbegin(); it != first.rend(); ++it)
+        PlaceAtMark(*look, *it->first, it->second);
+    return look;
+}
+
+bool TRichViewEdit::ShowsFirstLook() const
+{
+    const auto* paged = qobject_cast<const TRVPagedLayout*>(Doc()->documentLayout());
+    return paged && paged->HasFirstLook();
+}
+
+void TRichViewEdit::ShowWhileWriting(const TRVTableItemInfo& growing)
+{
+    if (!IsWriting() || !isVisible() || ShowsFirstLook())
+        return;
+    ChooseView(qsizetype(growing.RowCount()) * growing.ColCount());
+    auto* paged = qobject_cast<TRVPagedLayout*>(Doc()->documentLayout());
+    if (!paged)
+        return;
+    std::unique_ptr<QTextDocument> look = FirstLookOf(&growing);
+    if (!look)
+        return;
+    paged->SetFirstLook(std::move(look));
+    paged->SetShown(true);
+    viewport()->setUpdatesEnabled(true);
 }
 
 void TRichViewEdit::MoveWaitingMarks(int from, int removed, int added)
@@ -537,14 +577,16 @@ void TRichViewEdit::MoveWaitingMarks(int from, int removed, int added)
 }
 
 QTextTable* TRichViewEdit::PlaceTable(QTextCursor& cursor, const TRVTableItemInfo& table,
-                                      const QTextBlockFormat& caretFormat, int rowsNow, int* filled)
+                                      const QTextBlockFormat& caretFormat, int firstRows)
 {
-    QTextTable* inserted = table.InsertInto(cursor, *StyleSheet, this, rowsNow, filled);
+    QTextTable* inserted = firstRows < 0 ? table.InsertInto(cursor, *StyleSheet, this)
+                                         : table.InsertFirstRows(cursor, *StyleSheet, this, firstRows);
     if (!inserted)
         return nullptr;
     // Qt keeps the empty paragraph the table was inserted at in front of
     // it; the table takes that paragraph's place, and its page break.
-    const QTextBlock empty = Doc()->findBlock(inserted->firstPosition() - 1);
+    QTextDocument* doc = cursor.document();
+    const QTextBlock empty = doc->findBlock(inserted->firstPosition() - 1);
     const QTextBlock before = empty.previous();
     if (empty.length() == 1 && before.isValid()
         && QTextCursor(before).currentFrame() == QTextCursor(empty).currentFrame()) {
@@ -553,7 +595,7 @@ QTextTable* TRichViewEdit::PlaceTable(QTextCursor& cursor, const TRVTableItemInf
             format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
             inserted->setFormat(format);
         }
-        QTextCursor join(Doc());
+        QTextCursor join(doc);
         join.setPosition(before.position() + before.length() - 1);
         join.deleteChar();
     }
@@ -564,7 +606,7 @@ void TRichViewEdit::InsertPicture(QTextCursor& cursor, const QString& name, cons
 {
     ++Edits;
     const QString url = QStringLiteral("picture:%1").arg(++Pictures);
-    document()->addResource(QTextDocument::ImageResource, QUrl(url), picture);
+    cursor.document()->addResource(QTextDocument::ImageResource, QUrl(url), picture);
     QTextImageFormat format;
     format.setName(url);
     const QSize size = displaySize.isValid() ? displaySize : picture.size();

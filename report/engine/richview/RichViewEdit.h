@@ -7,8 +7,8 @@
 // is placed into it when anything reads the document or the editor is
 // shown: an export that needs only the table's rows never builds it. A
 // report written into a shown editor is written as into a hidden one (see
-// TWriting). A document is shown with its first rows placed and the rest
-// placed right after that first paint; input waits for the rest.
+// TWriting). A document is shown first from a look at its first rows, and
+// its tables placed right after that first paint; input waits for them.
 
 #include <QTextBlockFormat>
 #include <QTextBrowser>
@@ -104,7 +104,7 @@ public:
         PagedAllowed = false;
         SetPagedView(false);
     }
-    // The rows placed for a paged view's first paint: a few pages' worth.
+    // The rows of the first look: a few pages' worth.
     static constexpr int kFirstPaintRows = 200;
     // A report written into the editor, shown or not, is written as into a
     // hidden one: its tables wait, the view is neither laid out nor cut and
@@ -122,6 +122,11 @@ public:
         QPointer<TRichViewEdit> Edit;
     };
     bool IsWriting() const { return WritingDepth > 0; }
+    // While a long report is written into a shown editor, the first pages
+    // of what is written so far, the table being written among them, are
+    // shown at once; the rest waits for the end of the writing.
+    void ShowWhileWriting(const TRVTableItemInfo& growing);
+    bool ShowsFirstLook() const;
     // The document's revision, its waiting tables left waiting.
     int Revision() const { return Doc()->revision(); }
     // Signals a change (the OnChange event).
@@ -150,20 +155,23 @@ private:
         // document ever took, a hundred tables' long after they are gone.
         int At = -1;
         QTextBlockFormat CaretFormat;  // that paragraph's format when the table came
-        QPointer<QTextTable> Placed;   // its first rows, placed; the rest wait
-        int Filled = 0;                // the rows of Placed written
     };
     QTextDocument* Doc() const { return QTextBrowser::document(); }
     QTextCursor Caret() const { return WriteCaret ? *WriteCaret : QTextBrowser::textCursor(); }
     void BeginWriting();
     void EndWriting();
-    // The first pages placed and the view chosen for a shown editor; the
-    // rest waits for the paint that shows them.
+    // The view chosen for a shown editor and its first pages shown; the
+    // tables come whole after the paint that shows them.
     void ShowFirstPages();
+    // The table at the cursor, of the given document; with firstRows, a
+    // look at its first rows only.
     QTextTable* PlaceTable(QTextCursor& cursor, const TRVTableItemInfo& table, const QTextBlockFormat& caretFormat,
-                           int rowsNow = -1, int* filled = nullptr);
-    // With rows given, the waiting tables' first rows only, about that many.
-    void PlaceWaiting(int rows = -1);
+                           int firstRows = -1);
+    void PlaceAtMark(QTextDocument& doc, const TWaitingTable& table, int firstRows);
+    void PlaceWaiting();
+    // A copy of the document with the first rows of its waiting tables, and
+    // of the table being written, placed: what the first pages show.
+    std::unique_ptr<QTextDocument> FirstLookOf(const TRVTableItemInfo* growing);
     // The waiting tables keep their places through an edit of the document
     // as cursors that stay on insertion would; a change that keeps the
     // length (a format) moves none.
@@ -186,7 +194,7 @@ private:
     bool CaretSentToStart = false;
     bool Paged = false;
     bool PagedAllowed = true;
-    QTimer RestTimer;  // places the rest after the first paint
+    QTimer RestTimer;  // places the tables after the first paint
     // The rest waits for the first paint, the timer's longer wait only where
     // no paint comes (a window never exposed).
     bool RestAfterPaint = false;

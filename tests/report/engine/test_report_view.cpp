@@ -363,6 +363,40 @@ TEST_F(ReportLongView, AShortTableAfterALongOneIsCutAsWellAndTextAloneKeepsQtsLa
     EXPECT_TRUE(view().document()->documentLayout()->inherits("QTextDocumentLayout"));
 }
 
+// A place far down one long table, asked for before anything else once the
+// view shows, is where the pages of the whole document put it, not where its
+// first pages end.
+TEST(ReportLongViewPlaces, AFarPlaceAskedForFirstIsWhereThePagesPutIt)
+{
+    TRVStyle style;
+    TRichViewEdit view(&style);
+    view.resize(900, 600);
+    view.InsertItem(longGrid([](int r, int c, TRVTableCellData& cell) {
+        cell.AddTextNLA(QStringLiteral("格%1-%2").arg(r).arg(c), 0, 0, 0, -1);
+    }));
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    QTextDocument* doc = view.document();
+    QTextCursor far = cursorAt(doc, "格1500-3");
+    const QRectF shown = doc->documentLayout()->blockBoundingRect(far.block());
+
+    const double margin = doc->documentMargin();
+    const double width = doc->pageSize().width() > 0 ? doc->pageSize().width() : doc->textWidth();
+    const TRVPagePainter whole({doc}, QSizeF(width - 2 * margin, TRVPagedLayout::PageBodyHeight()), true, true, true,
+                               0, true);
+    double top = margin;
+    for (const TRVPagePainter::TPlace& place : whole.Places()) {
+        if (place.Position != far.block().position())
+            continue;
+        for (int p = 0; p < place.Page; ++p)
+            top += whole.PageHeight(p);
+        EXPECT_NEAR(shown.top(), top + place.Rect.top(), 0.01);
+        EXPECT_NEAR(shown.left(), margin + place.Rect.left(), 0.01);
+        return;
+    }
+    FAIL() << "the painter placed no cell there";
+}
+
 // Jump items of a long table: the hand over a link and its click report the
 // link's tag, as a drill-down cell needs.
 TEST(ReportLongViewJumps, LinksOfALongTableAnswerTheMouse)
