@@ -128,10 +128,10 @@ protected:
 class DemoAccountTest : public DemoScenarioTest<DemoLoginTest> {
 protected:
     // As the demo's users see it: a window of 1380 × 800.
-    void logIn(const char* mobile)
+    void logIn(const char* mobile, const char* password = "demo1234")
     {
         QTest::keyClicks(login->edtuser->lineEdit(), mobile);
-        QTest::keyClicks(login->edtpwd, "demo1234");
+        QTest::keyClicks(login->edtpwd, password);
         QTest::mouseClick(login->btnLogin, Qt::LeftButton);
         ASSERT_FALSE(login->isVisible()) << mobile << DialogService::ShownTexts().join("|").toStdString();
         ASSERT_TRUE(window->isVisible());
