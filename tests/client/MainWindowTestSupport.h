@@ -10,6 +10,7 @@
 #include "DialogService.h"
 #include "FrmMain.h"
 #include "FrmMainNew.h"
+#include "ItemListView.h"
 #include "UForm_Athlete.h"
 #include "UForm_Building.h"
 #include "UForm_Entry.h"
@@ -162,4 +163,16 @@ protected:
         pointAtToolBar();
     }
     void press(const char* name) { press(button(name)); }
+
+    // The athlete page's list: the athlete's row clicked as a user clicks it.
+    void clickAthlete(const char* name)
+    {
+        const QList<QListWidgetItem*> listed =
+            athlete->ListAthletes->findItems(QString::fromUtf8(name), Qt::MatchStartsWith);
+        ASSERT_EQ(listed.size(), 1) << name;
+        athlete->ListAthletes->scrollToItem(listed[0]);
+        QTest::mouseClick(athlete->ListAthletes->viewport(), Qt::LeftButton, {},
+                          athlete->ListAthletes->visualItemRect(listed[0]).center());
+        ASSERT_EQ(athlete->CurrentAthlete.name, QString::fromUtf8(name));
+    }
 };
