@@ -941,7 +941,7 @@ bool athleteFlagAnswer(const std::string& database, const RecordedRequest& req, 
         return true;
     }
     const auto key = stored.find(title);
-    if (key == stored.end() && title != "coach")
+    if (key == stored.end() && title != "coach" && title != "nofinger")
         return false;
     if (demoQuery(database, "select fGlid from tbAthlete_Info where OrgID = ?1 and fGlid = ?2",
                   {req.value("orgid"), req.value("athleteid")})
@@ -988,6 +988,9 @@ bool athleteFlagAnswer(const std::string& database, const RecordedRequest& req, 
                                 "Info_Athlete_Staff), ?1, ?2, ?3, ?4, 1, date('now'), '', 23)",
                       {key3[0], key3[1], key3[2], duty == "0" ? "1" : "0"}, true);
         }
+    } else if (title == "nofinger") {
+        // The command carries no value: it sets the mark, which the record shows.
+        storeExtra(database, req, "nofingerflag", "1");
     } else {
         storeExtra(database, req, key->second, req.value("flagvalue"));
     }
