@@ -941,7 +941,7 @@ bool athleteFlagAnswer(const std::string& database, const RecordedRequest& req, 
         return true;
     }
     const auto key = stored.find(title);
-    if (key == stored.end() && title != "coach")
+    if (key == stored.end() && title != "coach" && title != "nofinger")
         return false;
     if (demoQuery(database, "select fGlid from tbAthlete_Info where OrgID = ?1 and fGlid = ?2",
                   {req.value("orgid"), req.value("athleteid")})
@@ -981,11 +981,16 @@ bool athleteFlagAnswer(const std::string& database, const RecordedRequest& req, 
                 demoQuery(database, "update tbAthlete_Info set Coach = ?3 where OrgID = ?1 and fGlid = ?2",
                           {key3[0], key3[1], staff.front().at("Name")}, true);
             }
+            // A training coach's link is of the coaches' relation (23), which
+            // a coach's papers and entry lists read.
             demoQuery(database, "insert into Info_Athlete_Staff (ID, OrgID, AthleteID, StaffID, IsMain, IsInDuty, "
-                                "StartDate, EndDate) values ((select ifnull(max(ID), 0) + 1 from Info_Athlete_Staff), "
-                                "?1, ?2, ?3, ?4, 1, date('now'), '')",
+                                "StartDate, EndDate, RelationType) values ((select ifnull(max(ID), 0) + 1 from "
+                                "Info_Athlete_Staff), ?1, ?2, ?3, ?4, 1, date('now'), '', 23)",
                       {key3[0], key3[1], key3[2], duty == "0" ? "1" : "0"}, true);
         }
+    } else if (title == "nofinger") {
+        // The command carries no value: it sets the mark, which the record shows.
+        storeExtra(database, req, "nofingerflag", "1");
     } else {
         storeExtra(database, req, key->second, req.value("flagvalue"));
     }

@@ -390,7 +390,7 @@ void registerMediaMethods(Server& server)
             return stored;
         if (verifyFlagAnswer(server.config().sqliteDatabase, req, stored))
             return stored;
-        static const char* const titles[] = {"photomatched", "nofinger", "nationenroll"};
+        static const char* const titles[] = {"photomatched", "nationenroll"};
         const std::string title = req.value("functitle");
         const std::string type = req.value("functype");
         if (title.empty() && (type == "41" || type == "42"))

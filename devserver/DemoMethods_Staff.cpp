@@ -214,7 +214,9 @@ Reply staffRecord(const std::string& db, const RecordedRequest& req)
     const bool manager = isManager(db, req);
     const int status = number(r.at("Status")), enroll = number(r.at("EnrollStatus"));
     const int type = number(r.at("StaffType"));
-    const bool registration = type == 23 || type == 27;
+    // A coach's or judge's registration is reviewed in its own pages; the
+    // account pages (entryflag 9) review the account itself.
+    const bool registration = (type == 23 || type == 27) && req.value("entryflag") != "9";
     const int state = registration ? enroll : status;
     JsonValue item = JsonValue::object();
     auto add = [&](const char* key, const std::string& value) { item.add(key, JsonValue::string(value)); };

@@ -29,14 +29,16 @@ TPeopleScope demoPeopleScope(const std::string& database, const std::string& org
         const auto it = rows[0].find(column);
         return it == rows[0].end() ? std::string() : it->second;
     };
-    // An account still under review holds no organisation's lists, whatever
-    // type it registered as.
+    // An account still under review sees nobody, whatever type and unit it
+    // registered with: the unit it typed is its own word until a manager
+    // passes it.
     const std::string status = field("Status");
-    const bool reviewed = status.empty() || std::atoi(status.c_str()) >= 4;
-    if (reviewed && !SessionScope::ListsOwnUnitPeopleOnly(userflag))
-        return {};
     TPeopleScope scope;
     scope.everyone = false;
+    if (!status.empty() && std::atoi(status.c_str()) < 4)
+        return scope;
+    if (!SessionScope::ListsOwnUnitPeopleOnly(userflag))
+        return {};
     scope.unit = field("Unit");
     if (userflag == 20)
         scope.sport = field("Sport");

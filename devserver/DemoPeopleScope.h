@@ -17,7 +17,8 @@ struct TPeopleScope {
 
 // The scope of the account userId (its login number) of organisation orgId;
 // staffId (the request's mstaffid) stands for an account the platform has no
-// login of. Neither known: the organisation's lists.
+// login of. Neither known: the organisation's lists. An account whose staff
+// row still waits for a manager's pass (its Status below 4) sees nobody.
 TPeopleScope demoPeopleScope(const std::string& database, const std::string& orgId, const std::string& userId,
                              const std::string& staffId);
 TPeopleScope demoPeopleScope(const std::string& database, const RecordedRequest& req);

@@ -204,16 +204,17 @@ from (select *, row_number() over (partition by Surname order by fGlid) as Surna
 where a.OrgID = 'DEMO01';
 
 -- The coach periods of the athletes: a head coach in charge for most, and a
--- released earlier coach for some.
+-- released earlier coach for some. A training coach's link is of the
+-- coaches' relation (RelationType 23).
 create table if not exists Info_Athlete_Staff (
   ID integer, OrgID text not null, AthleteID text not null, StaffID text, IsMain integer default 1,
-  IsInDuty integer default 1, StartDate text default '', EndDate text default ''
+  IsInDuty integer default 1, StartDate text default '', EndDate text default '', RelationType integer default 0
 );
-insert into Info_Athlete_Staff (ID, OrgID, AthleteID, StaffID, IsMain, IsInDuty, StartDate, EndDate)
-select cast(substr(fGlid, 2) as integer) * 2, OrgID, fGlid, 'S0002', 1, 1, '2022-09-01', ''
+insert into Info_Athlete_Staff (ID, OrgID, AthleteID, StaffID, IsMain, IsInDuty, StartDate, EndDate, RelationType)
+select cast(substr(fGlid, 2) as integer) * 2, OrgID, fGlid, 'S0002', 1, 1, '2022-09-01', '', 23
 from tbAthlete_Info where OrgID = 'DEMO01' and Coach = '李卫东';
-insert into Info_Athlete_Staff (ID, OrgID, AthleteID, StaffID, IsMain, IsInDuty, StartDate, EndDate)
-select cast(substr(fGlid, 2) as integer) * 2 + 1, OrgID, fGlid, 'S0101', 1, 0, '2020-09-01', '2022-08-31'
+insert into Info_Athlete_Staff (ID, OrgID, AthleteID, StaffID, IsMain, IsInDuty, StartDate, EndDate, RelationType)
+select cast(substr(fGlid, 2) as integer) * 2 + 1, OrgID, fGlid, 'S0101', 1, 0, '2020-09-01', '2022-08-31', 23
 from tbAthlete_Info where OrgID = 'DEMO01' and cast(substr(fGlid, 2) as integer) % 4 = 0;
 -- Campus cards of a few sports-school athletes.
 insert into tbAthlete_Info_Extra (OrgID, fGlid, InfoKey, InfoValue)

@@ -78,6 +78,6 @@ insert into Entry_Game_Event_Athletes (OrgID, GameID, SportID, EventID, EntryID,
 insert into Info_Staff (OrgID, StaffID, Name, StaffType, Unit, UnitDeclare, OrgSchoolID) values
   ('DEMO04', 'EC20', '一中报名', 20, '示范市第一中学', '东城区', ''),
   ('DEMO04', 'EC23', '武振国', 23, '示范市体育运动学校', '', 'SCH01');
-insert into Info_Athlete_Staff (ID, OrgID, AthleteID, StaffID, IsMain, IsInDuty, StartDate, EndDate) values
-  (946101, 'DEMO04', 'A00014', 'EC23', 1, 1, '2023-09-01', ''),
-  (946102, 'DEMO04', 'A00012', 'EC23', 1, 0, '2021-09-01', '2023-08-31');
+insert into Info_Athlete_Staff (ID, OrgID, AthleteID, StaffID, IsMain, IsInDuty, StartDate, EndDate, RelationType) values
+  (946101, 'DEMO04', 'A00014', 'EC23', 1, 1, '2023-09-01', '', 23),
+  (946102, 'DEMO04', 'A00012', 'EC23', 1, 0, '2021-09-01', '2023-08-31', 23);

@@ -19,7 +19,6 @@ alter table Entry_Game_Event_Entries add column IsCrossDelegation integer defaul
 alter table Entry_Game_Event_Entries add column IsNonQuota integer default 0;
 alter table Entry_Game_Event_Entries_Test add column IsCrossDelegation integer default 0;
 alter table Entry_Game_Event_Entries_Test add column IsNonQuota integer default 0;
-alter table Info_Athlete_Staff add column RelationType integer default 0;
 
 -- The game lists' organisation had games but no organisation row.
 insert or ignore into Info_Org (OrgID, OrgName, NonLocal_Title) values ('DEMO04', '示范市体育局', '');

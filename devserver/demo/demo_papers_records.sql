@@ -23,12 +23,14 @@ alter table IRS_GameResult_Athlete add column Ismain text default '';
 alter table IRS_GameResult_Athlete add column Remark text default '';
 create table if not exists IRS_GameResult_Athlete_Coach (OrgID text not null, ResultID integer, StaffID text);
 
--- Coach S0101 trains three sports-school athletes: 汪昊 again since 2022,
--- and the two he passed on, whose periods the staff reports' seed holds.
+-- Coach S0101 trains three sports-school athletes: 汪昊 since he joined the
+-- school in 2022 (his one period with this coach: the earlier one the
+-- register's seed gave him goes), and the two he passed on, whose periods the
+-- staff reports' seed holds.
+delete from Info_Athlete_Staff where OrgID = 'DEMO01' and AthleteID = 'A00012' and StaffID = 'S0101';
 insert into Info_Athlete_Staff (ID, OrgID, AthleteID, StaffID, IsMain, IsInDuty, StartDate, EndDate, RelationType)
 values
   (4801, 'DEMO01', 'A00012', 'S0101', 1, 1, '2022-09-01', '2025-08-31', 23);
-update Info_Athlete_Staff set RelationType = 23 where OrgID = 'DEMO01' and ID in (4802, 4803);
 update tbAthlete_Info set fSG = '168', fTZ = '55', fXRXSJ = '2022-09-01', fcxsj = '2022-09-01' where OrgID = 'DEMO01' and fGlid = 'A00012';
 update tbAthlete_Info set fSG = '162', fTZ = '50', fXRXSJ = '2021-09-01' where OrgID = 'DEMO01' and fGlid = 'A00003';
 update tbAthlete_Info set fSG = '171', fTZ = '60', fXRXSJ = '2021-03-01' where OrgID = 'DEMO01' and fGlid = 'A00006';

@@ -6,7 +6,7 @@ create table if not exists tbAthlete_Info_School (
 );
 create table if not exists Info_Athlete_Staff (
   orgid text not null, athleteID text not null, staffid text not null, Startdate text, Enddate text,
-  IsInDuty integer default 1
+  IsInDuty integer default 1, RelationType integer default 0
 );
 update tbAthlete_Info set SchoolStatus = 8 where OrgID = 'DEMO01' and fGlid in ('A00003', 'A00006', 'A00009');
 insert into tbAthlete_Info_School (OrgID, AthleteID, feedtime, feedunit, FeedType) values
@@ -14,10 +14,10 @@ insert into tbAthlete_Info_School (OrgID, AthleteID, feedtime, feedunit, FeedTyp
   ('DEMO01', 'A00006', '2024-03-01', '示范省体育运动学校', '输送体校'),
   ('DEMO01', 'A00009', '2024-09-01', '示范省游泳队', '输送省队');
 -- One period per coach and athlete: from joining the school to the day before the transfer.
-insert into Info_Athlete_Staff (ID, orgid, athleteID, staffid, Startdate, Enddate, IsInDuty) values
-  (4802, 'DEMO01', 'A00003', 'S0101', '2021-09-01', '2023-08-31', 1),
-  (4803, 'DEMO01', 'A00006', 'S0101', '2021-03-01', '2024-02-29', 1),
-  (4804, 'DEMO01', 'A00009', 'S0102', '2021-09-01', '2024-08-31', 1);
+insert into Info_Athlete_Staff (ID, orgid, athleteID, staffid, Startdate, Enddate, IsInDuty, RelationType) values
+  (4802, 'DEMO01', 'A00003', 'S0101', '2021-09-01', '2023-08-31', 1, 23),
+  (4803, 'DEMO01', 'A00006', 'S0101', '2021-03-01', '2024-02-29', 1, 23),
+  (4804, 'DEMO01', 'A00009', 'S0102', '2021-09-01', '2024-08-31', 1, 23);
 
 -- A judge's totals sit beside the duty scores of the officiating rules.
 alter table Info_Judge_Score add column SportEnroll text;

@@ -10,6 +10,7 @@
 #include "DialogService.h"
 #include "FrmMain.h"
 #include "FrmMainNew.h"
+#include "ItemListView.h"
 #include "UForm_Athlete.h"
 #include "UForm_Building.h"
 #include "UForm_Entry.h"
@@ -128,10 +129,10 @@ protected:
 class DemoAccountTest : public DemoScenarioTest<DemoLoginTest> {
 protected:
     // As the demo's users see it: a window of 1380 × 800.
-    void logIn(const char* mobile)
+    void logIn(const char* mobile, const char* password = "demo1234")
     {
         QTest::keyClicks(login->edtuser->lineEdit(), mobile);
-        QTest::keyClicks(login->edtpwd, "demo1234");
+        QTest::keyClicks(login->edtpwd, password);
         QTest::mouseClick(login->btnLogin, Qt::LeftButton);
         ASSERT_FALSE(login->isVisible()) << mobile << DialogService::ShownTexts().join("|").toStdString();
         ASSERT_TRUE(window->isVisible());
@@ -162,4 +163,16 @@ protected:
         pointAtToolBar();
     }
     void press(const char* name) { press(button(name)); }
+
+    // The athlete page's list: the athlete's row clicked as a user clicks it.
+    void clickAthlete(const char* name)
+    {
+        const QList<QListWidgetItem*> listed =
+            athlete->ListAthletes->findItems(QString::fromUtf8(name), Qt::MatchStartsWith);
+        ASSERT_EQ(listed.size(), 1) << name;
+        athlete->ListAthletes->scrollToItem(listed[0]);
+        QTest::mouseClick(athlete->ListAthletes->viewport(), Qt::LeftButton, {},
+                          athlete->ListAthletes->visualItemRect(listed[0]).center());
+        ASSERT_EQ(athlete->CurrentAthlete.name, QString::fromUtf8(name));
+    }
 };

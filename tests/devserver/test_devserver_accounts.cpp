@@ -1,7 +1,8 @@
 // The stand-in's accounts as the client meets them: each demo account of a
 // unit logs in through the login window and asks every list of people its
-// pages ask, and none holds another unit's people; an account registered
-// through the window's "新用户注册" signs in.
+// pages ask, and none holds another unit's people; an account whose row names
+// no unit sees nobody; an account registered through the window's
+// "新用户注册" signs in and sees nobody until a manager passes it.
 #include "MainWindowTestSupport.h"
 
 #include "DemoMethods.h"
@@ -30,6 +31,41 @@ struct UnitAccount {
     int userflag;
     const char* unit;
 };
+
+// Types as the user does; a text beyond Latin-1 arrives as one committed
+// input, as from an input method.
+void typeInto(QLineEdit* field, const QString& text)
+{
+    field->setFocus();
+    field->clear();
+    if (std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 128; })) {
+        QTest::keyClicks(field, text);
+        return;
+    }
+    QKeyEvent commit(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(field, &commit);
+}
+
+// "新用户注册" filled in as a user fills it: the user type, the fields, then
+// "注册"; a unit and a sport only where the type asks for them.
+void registerThroughTheWindow(TLoginForm* form, const char* type, const char* mobile, const char* unit,
+                              const char* sport = nullptr)
+{
+    QTest::mouseClick(form->lbRegNew, Qt::LeftButton);
+    ASSERT_TRUE(form->Reg_Layout->isVisible());
+    form->cmbStaffType->setCurrentIndex(form->cmbStaffType->findText(QString::fromUtf8(type)));
+    typeInto(form->edtUserID, mobile);
+    typeInto(form->edtVerifyCode, "4321");
+    typeInto(form->edtUserName, "郭明");
+    typeInto(form->edtIDCard, "110101198805060017");
+    typeInto(form->edtPassWord, "qx7Lm9Tz");
+    typeInto(form->edtPassWord2, "qx7Lm9Tz");
+    typeInto(form->edtOrgKey1, "示范市");
+    typeInto(form->edtUserUnit, QString::fromUtf8(unit));
+    if (sport)
+        typeInto(form->edtUserSport, QString::fromUtf8(sport));
+    QTest::mouseClick(form->btnUserReg, Qt::LeftButton);
+}
 
 // Every demo login of a unit's role, with the unit its staff record names.
 const UnitAccount kUnitAccounts[] = {
@@ -77,6 +113,33 @@ protected:
         for (int i = 0; i < DM->RowCount(rows); ++i)
             units << DM->ValueText(rows, i, QStringLiteral("unit"));
         return units;
+    }
+
+    // The item of a list whose data key holds the value, clicked as a user clicks it.
+    static void clickItemWhere(TItemListView* list, const char* key, const char* value)
+    {
+        int row = -1;
+        for (int i = 0; i < list->count(); ++i)
+            if (TDM::ListItemData(list->item(i), key) == QLatin1String(value))
+                row = i;
+        ASSERT_GE(row, 0) << key << "=" << value;
+        list->scrollToItem(list->item(row));
+        leftClickItem(list, list->model()->index(row, 0));
+    }
+
+    // 示范市第一届运动会 → 田径 of the entry function the button opens, as the
+    // account opens it: the names its list shows, in order.
+    void entryListShown(const char* functionButton, TItemListView* TFrmEntry::*list, QStringList& shown)
+    {
+        press(functionButton);
+        ASSERT_EQ(window->CurrentLayout, entry->LayoutForm);
+        const int game = entry->cmbEntryGame->findText(QStringLiteral("示范市第一届运动会"));
+        ASSERT_GE(game, 0);
+        PageDrive::chooseItem(entry->cmbEntryGame, game);
+        ASSERT_NO_FATAL_FAILURE(clickItemWhere(entry->ListSports, "sportid", "TJ"));
+        const TItemListView* people = entry->*list;
+        for (int i = 0; i < people->count(); ++i)
+            shown << people->item(i)->text().section(QLatin1Char('\t'), 0, 0);
     }
 
     struct PeopleList {
@@ -192,37 +255,11 @@ TEST_F(AccountListsTest, TheStaffEntryListOfEachSchoolHoldsItsOwnStaff)
         login->edtuser->lineEdit()->clear();
         login->edtpwd->clear();
         ASSERT_NO_FATAL_FAILURE(logIn(c.mobile));
-        press("btnStaff_Entry");
-        ASSERT_EQ(window->CurrentLayout, entry->LayoutForm);
-        const int game = entry->cmbEntryGame->findText(QStringLiteral("示范市第一届运动会"));
-        ASSERT_GE(game, 0);
-        PageDrive::chooseItem(entry->cmbEntryGame, game);
-        int sport = -1;
-        for (int i = 0; i < entry->ListSports->count(); ++i)
-            if (TDM::ListItemData(entry->ListSports->item(i), "sportid") == "TJ")
-                sport = i;
-        ASSERT_GE(sport, 0);
-        leftClickItem(entry->ListSports, entry->ListSports->model()->index(sport, 0));
         QStringList shown;
-        for (int i = 0; i < entry->ListStaffs->count(); ++i)
-            shown << entry->ListStaffs->item(i)->text().section(QLatin1Char('\t'), 0, 0);
+        ASSERT_NO_FATAL_FAILURE(entryListShown("btnStaff_Entry", &TFrmEntry::ListStaffs, shown));
         EXPECT_EQ(shown, c.staff);
         ASSERT_NO_FATAL_FAILURE(logOut());
     }
-}
-
-// Types as the user does; a text beyond Latin-1 arrives as one committed
-// input, as from an input method.
-void typeInto(QLineEdit* field, const QString& text)
-{
-    field->setFocus();
-    field->clear();
-    if (std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 128; })) {
-        QTest::keyClicks(field, text);
-        return;
-    }
-    QKeyEvent commit(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, text);
-    QCoreApplication::sendEvent(field, &commit);
 }
 
 // A declaring unit registers through "新用户注册", is put into the login
@@ -231,18 +268,7 @@ void typeInto(QLineEdit* field, const QString& text)
 TEST_F(AccountListsTest, AnAccountRegisteredThroughTheWindowSignsIn)
 {
     auto registerAs = [&](const char* mobile) {
-        QTest::mouseClick(login->lbRegNew, Qt::LeftButton);
-        ASSERT_TRUE(login->Reg_Layout->isVisible());
-        login->cmbStaffType->setCurrentIndex(login->cmbStaffType->findText("申报单位用户"));
-        typeInto(login->edtUserID, mobile);
-        typeInto(login->edtVerifyCode, "4321");
-        typeInto(login->edtUserName, "郭明");
-        typeInto(login->edtIDCard, "110101198805060017");
-        typeInto(login->edtPassWord, "qx7Lm9Tz");
-        typeInto(login->edtPassWord2, "qx7Lm9Tz");
-        typeInto(login->edtOrgKey1, "示范市");
-        typeInto(login->edtUserUnit, "示范市第九中学");
-        QTest::mouseClick(login->btnUserReg, Qt::LeftButton);
+        registerThroughTheWindow(login.get(), "申报单位用户", mobile, "示范市第九中学");
     };
     ASSERT_NO_FATAL_FAILURE(registerAs("13900000099"));
     EXPECT_TRUE(DialogService::ShownTexts().isEmpty()) << DialogService::ShownTexts().join("|").toStdString();
@@ -268,6 +294,83 @@ TEST_F(AccountListsTest, AnAccountRegisteredThroughTheWindowSignsIn)
     ASSERT_NO_FATAL_FAILURE(registerAs("13900000099"));
     EXPECT_EQ(DialogService::ShownTexts(), QStringList{"该手机号码已注册！"});
     EXPECT_TRUE(login->Reg_Layout->isVisible());
+}
+
+// A unit's account whose staff row names no unit is of no unit: every list
+// it asks holds nobody, never the organisation's people.
+TEST_F(AccountListsTest, AUnitAccountWhoseRowNamesNoUnitSeesNobody)
+{
+    const struct {
+        const char* mobile;
+        QCheckBox* TLoginForm::*role;
+        const char* staffId;
+        const char* unit;  // what the row holds, as SQL
+    } cases[] = {
+        {"13800000007", nullptr, "S0509", "''"},
+        {"13800000004", nullptr, "S0004", "null"},
+        {"13800000002", &TLoginForm::chkAsCoach, "S0002", "''"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mobile);
+        std::string error;
+        ASSERT_TRUE(devserver::Server::seedDatabase(database,
+                                                    std::string("update Info_Staff set Unit = ") + c.unit +
+                                                        " where OrgID = 'DEMO01' and StaffID = '" + c.staffId + "';",
+                                                    &error))
+            << error;
+        login->edtuser->lineEdit()->clear();
+        login->edtpwd->clear();
+        ASSERT_NO_FATAL_FAILURE(logInAs(c.mobile, c.role));
+        EXPECT_TRUE(DM->Login.unit.isEmpty());
+        for (const PeopleList& list : peopleLists())
+            EXPECT_EQ(unitsOf(list.method, list.request), QStringList()) << list.name;
+        ASSERT_NO_FATAL_FAILURE(logOut());
+    }
+}
+
+// A coach registered through "新用户注册" names the unit it typed: until a
+// manager passes the account in "新用户审核" it sees nobody, its entry page
+// as every list; passed, it sees that unit's people.
+TEST_F(AccountListsTest, ARegisteredCoachSeesNobodyUntilAManagerPassesIt)
+{
+    ASSERT_NO_FATAL_FAILURE(registerThroughTheWindow(login.get(), "教练用户", "13900000098", "示范市第一中学", "田径"));
+    ASSERT_TRUE(DialogService::ShownTexts().isEmpty()) << DialogService::ShownTexts().join("|").toStdString();
+    login->edtuser->lineEdit()->clear();
+    ASSERT_NO_FATAL_FAILURE(logIn("13900000098", "qx7Lm9Tz"));
+    ASSERT_EQ(DM->Login.userflag, 23);
+    EXPECT_EQ(DM->Login.unit, "示范市第一中学");
+    QStringList shown;
+    ASSERT_NO_FATAL_FAILURE(entryListShown("btnAthlete_Entry", &TFrmEntry::ListAthletes, shown));
+    EXPECT_EQ(shown, QStringList());
+    for (const PeopleList& list : peopleLists())
+        EXPECT_EQ(unitsOf(list.method, list.request), QStringList()) << list.name;
+    ASSERT_NO_FATAL_FAILURE(logOut());
+
+    login->edtuser->lineEdit()->clear();
+    login->edtpwd->clear();
+    ASSERT_NO_FATAL_FAILURE(logIn("13800000001"));
+    press("btnUser_Approve");
+    ASSERT_EQ(window->CurrentLayout, staff->LayoutForm);
+    ASSERT_NO_FATAL_FAILURE(clickItemWhere(staff->ListAthletes, "staffid", "U13900000098"));
+    ASSERT_TRUE(staff->btnApproveOK->isVisible());
+    QTest::mouseClick(staff->btnApproveOK, Qt::LeftButton);
+    EXPECT_TRUE(staff->btnApproveOK->isHidden()) << DialogService::ShownTexts().join("|").toStdString();
+    ASSERT_NO_FATAL_FAILURE(logOut());
+
+    login->edtuser->lineEdit()->clear();
+    login->edtpwd->clear();
+    ASSERT_NO_FATAL_FAILURE(logIn("13900000098", "qx7Lm9Tz"));
+    shown.clear();
+    ASSERT_NO_FATAL_FAILURE(entryListShown("btnAthlete_Entry", &TFrmEntry::ListAthletes, shown));
+    EXPECT_EQ(shown, QStringList({"陈一鸣【甲组】", "孙浩然【甲组】"}));
+    int rows = 0;
+    for (const PeopleList& list : peopleLists()) {
+        const QStringList units = unitsOf(list.method, list.request);
+        rows += units.size();
+        for (const QString& unit : units)
+            EXPECT_EQ(unit, "示范市第一中学") << list.name;
+    }
+    EXPECT_GT(rows, 0);
 }
 
 }  // namespace

@@ -208,3 +208,25 @@ TEST_F(FingerUnaskedTest, ALeftIdentityCheckStartsNoMatchBehindTheReviewPage)
     EXPECT_TRUE(reader->ReadIDCardTimer->isActive());
     EXPECT_TRUE(waitUntil([&] { return !matchesStarted().isEmpty(); }, 15000));
 }
+
+// The no-finger mark as the demo manager sets it: the athlete's record keeps
+// it when it is opened again, and only that athlete's.
+TEST_F(DemoAccountTest, TheNoFingerMarkStaysWithTheRecordItWasSetOn)
+{
+    logIn("13800000001");
+    press("btnAthleteManage");
+    ASSERT_EQ(window->CurrentLayout, athlete->LayoutForm);
+    PageDrive::chooseItem(athlete->cmbUnit, athlete->cmbUnit->findText(QStringLiteral("示范市第一中学")));
+    PageDrive::chooseItem(athlete->cmbSport, athlete->cmbSport->findText(QStringLiteral("田径")));
+    QTest::mouseClick(athlete->btnQuery, Qt::LeftButton);
+    ASSERT_NO_FATAL_FAILURE(clickAthlete("陆懿轩"));
+    ASSERT_TRUE(athlete->btnSetNoFinger->isVisible());
+    DialogService::PushAnswer(DialogService::Yes);
+    QTest::mouseClick(athlete->btnSetNoFinger, Qt::LeftButton);
+    EXPECT_TRUE(athlete->btnSetNoFinger->isHidden()) << DialogService::ShownTexts().join('|').toStdString();
+
+    ASSERT_NO_FATAL_FAILURE(clickAthlete("徐嘉懿"));
+    EXPECT_TRUE(athlete->btnSetNoFinger->isVisible());
+    ASSERT_NO_FATAL_FAILURE(clickAthlete("陆懿轩"));
+    EXPECT_TRUE(athlete->btnSetNoFinger->isHidden());
+}

@@ -598,6 +598,41 @@ TEST_F(StaffPapersTest, ACoachsListsNameEachAthleteOnce)
     }
 }
 
+// A coach linked on the athlete page is the athlete's coach in his own
+// papers: the training base adds its 乒乓球 coach 冯德胜 as 蒋诗涵's
+// secondary coach, and his trainee list, which holds nobody before, then
+// holds her.
+TEST_F(StaffPapersTest, ACoachLinkedOnTheAthletePageListsTheAthleteInHisTraineeList)
+{
+    logIn("13800000004");
+    const StaffPaperCase trainees = {
+        "冯德胜", "btnReport", "mCoachAthleteList",
+        "示范市体育局教练员带训运动员名单_注册单位_示范市体育运动学校_注册项目_乒乓球_教练员_冯德胜_", {"蒋诗涵"}};
+    ASSERT_NO_FATAL_FAILURE(openRegister({"btnSchool_Coach", nullptr, {}}));
+    ASSERT_NO_FATAL_FAILURE(clickPerson(trainees.person));
+    ASSERT_NO_FATAL_FAILURE(hideReportWindow());
+    const TShownPaper before = ShownPaper();
+    chooseFrom(staff->btnReport, trainees.item);
+    const TShownPaper none = nextPaper(before);
+    ASSERT_TRUE(none.Shown);
+    EXPECT_TRUE(none.Text.contains(QStringLiteral("无查询数据"))) << none.Text.left(300).simplified().toStdString();
+
+    press("btnSchool_Athlete");
+    ASSERT_EQ(window->CurrentLayout, athlete->LayoutForm);
+    PageDrive::chooseItem(athlete->cmbSport, athlete->cmbSport->findText(QStringLiteral("乒乓球")));
+    QTest::mouseClick(athlete->btnQuery, Qt::LeftButton);
+    ASSERT_NO_FATAL_FAILURE(clickAthlete("蒋诗涵"));
+    ASSERT_TRUE(athlete->cmbAthlete_Coach2->isVisible());
+    PageDrive::chooseItem(athlete->cmbAthlete_Coach2, athlete->cmbAthlete_Coach2->findText(QString::fromUtf8(trainees.person)));
+    takeMessages();
+    DialogService::PushAnswer(DialogService::Yes);
+    ASSERT_NO_FATAL_FAILURE(chooseFrom(athlete->btnCoachFUnc, "mCoach_Secondary"));
+    EXPECT_EQ(takeMessages(), QStringList{"继续操作将修改该运动员的带训教练设置。\r请谨慎操作！\r是否要继续修改？"});
+
+    ASSERT_NO_FATAL_FAILURE(openRegister({"btnSchool_Coach", nullptr, {}}));
+    ASSERT_NO_FATAL_FAILURE(walk(trainees));
+}
+
 // The home page's answer saved as a user saves it: as a PDF and as a Word
 // document, read back from the files written.
 TEST_F(StaffPapersTest, TheHomePagesAnswerIsSavedAsPdfAndWord)

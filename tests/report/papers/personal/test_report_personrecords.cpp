@@ -739,7 +739,7 @@ TEST_F(PersonRecords, DemoRecordsExportAsPdf)
         {"duty of another sport", [&] { dutyRecord("S0302", "DEMO01"); }, "示范市体育局裁判员执裁简历清单",
          "计时裁判"},
         {"trainees", [&] { trainees(1, "S0101", "DEMO01"); }, "示范市体育局教练员带训运动员名单",
-         "2022-09-01**2025-08-31"},
+         "2020-09-01**2022-08-31"},
         {"trainee results", [&] { trainees(3, "S0101", "DEMO01"); },
          "示范市体育局教练员带训运动员参赛成绩清单", "全国青少年乒乓球锦标赛"},
     };
