@@ -23,7 +23,9 @@
 #include <time.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <functional>
+#include <memory>
 
 // The process's thread time of the calling thread: the client's own work,
 // without the waits for a server.
@@ -248,7 +250,12 @@ inline TWindowFigures DriveReportWindow(const TWindowEntry& entry)
     watch->WaitFor([&] { return watch->KeyAnsweredMs >= 0; });
     out.OpenMs = watch->KeyAnsweredMs;
     out.OpenCpuMs = WindowDriveThreadCpuMs() - cpuStart;
-    watch->WaitFor([&] { return watch->FirstRowsPaintMs >= 0; });
+    // A document without a table (a message in its place) never shows rows.
+    if (!watch->WaitFor([&] { return watch->FirstRowsPaintMs >= 0; }, 60000)) {
+        std::fprintf(stderr, "no rows shown: %s\n", qPrintable(shown->QTextEdit::document()->toPlainText().left(200)));
+        out.Reached = false;
+        return out;
+    }
     out.FirstPaintMs = watch->FirstRowsPaintMs;
     QTextEdit& v = *shown;
 

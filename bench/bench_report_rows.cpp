@@ -44,6 +44,7 @@
 #include "BenchGoal.h"
 #include "BenchKeepFolder.h"
 #include "BenchLogSeed.h"
+#include "BenchProcess.h"
 #include "ClientAllocator.h"
 #include "CodePage.h"
 #include "Json.h"
@@ -536,13 +537,15 @@ void printGrowth(const std::string& what, const char* figure, double at10000, do
 constexpr int kGroupedShape = 1;
 
 // A process of its own: the warm-up, then one opening of the grouped
-// 15-column table with its drag, keys and find; prints the peak.
+// 15-column table with its drag, keys and find; prints the peak. The peak is
+// the process's own high-water mark: the ru_maxrss of a process started by
+// another keeps the starter's resident size from before its exec.
 int peakProcess(int rows)
 {
     const Shape& shape = tableShapes()[kGroupedShape];
     openTableShown(tableRows(500), shape, 500);
     openTableShown(tableRows(rows), shape, rows);
-    std::printf("peak %d %.1f\n", rows, peakMemoryMb());
+    std::printf("peak %d %.1f\n", rows, BenchStatusKb("VmHWM") / 1024.0);
     return 0;
 }
 
