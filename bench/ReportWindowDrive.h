@@ -122,8 +122,16 @@ struct TWindowFigures {
     double FirstPaintMs = 0;  // the call until the first paint that shows the first rows
     double DragMs = 0, PageUpMs = 0, PageDownMs = 0, CtrlEndMs = 0, FindMs = 0;
     bool Reached = true;  // the drag, Ctrl+End and the find reached the document's end
+    bool ShowedRows = true;
+    // A run that showed no rows has no figures: the other run's stand.
     void KeepBest(const TWindowFigures& other)
     {
+        if (!other.ShowedRows)
+            return;
+        if (!ShowedRows) {
+            *this = other;
+            return;
+        }
         for (auto figure : {&TWindowFigures::OpenMs, &TWindowFigures::OpenCpuMs, &TWindowFigures::FirstPaintMs,
                             &TWindowFigures::DragMs, &TWindowFigures::PageUpMs, &TWindowFigures::PageDownMs,
                             &TWindowFigures::CtrlEndMs, &TWindowFigures::FindMs})
@@ -239,7 +247,7 @@ inline TWindowFigures DriveReportWindow(const TWindowEntry& entry)
     entry.Call();
     QTextEdit* shown = entry.View();
     if (!shown) {
-        out.Reached = false;
+        out.Reached = out.ShowedRows = false;
         return out;
     }
     if (shown != before)
@@ -253,7 +261,7 @@ inline TWindowFigures DriveReportWindow(const TWindowEntry& entry)
     // A document without a table (a message in its place) never shows rows.
     if (!watch->WaitFor([&] { return watch->FirstRowsPaintMs >= 0; }, 60000)) {
         std::fprintf(stderr, "no rows shown: %s\n", qPrintable(shown->QTextEdit::document()->toPlainText().left(200)));
-        out.Reached = false;
+        out.Reached = out.ShowedRows = false;
         return out;
     }
     out.FirstPaintMs = watch->FirstRowsPaintMs;

@@ -450,6 +450,12 @@ struct PaperFigures {
     int pages = 0;
     void keepBest(const PaperFigures& other)
     {
+        if (!other.shown.ShowedRows)
+            return;
+        if (!shown.ShowedRows) {
+            *this = other;
+            return;
+        }
         shown.KeepBest(other.shown);
         painterMs = std::min(painterMs, other.painterMs);
     }
@@ -479,7 +485,10 @@ void printFigures(const std::string& what, int rows, double painterMs, const TWi
                 "ms), first paint %.1f ms, drag to the end %.1f ms, PageUp %.1f ms, PageDown %.1f ms, Ctrl+End %.1f "
                 "ms, find %.1f ms%s\n",
                 what.c_str(), rows, painterMs, w.OpenMs, w.OpenCpuMs, w.FirstPaintMs, w.DragMs, w.PageUpMs,
-                w.PageDownMs, w.CtrlEndMs, w.FindMs, w.Reached ? "" : " (the drag, Ctrl+End or find did NOT reach the end)");
+                w.PageDownMs, w.CtrlEndMs, w.FindMs,
+                !w.ShowedRows ? " (NO rows shown: no figures)"
+                : w.Reached   ? ""
+                              : " (the drag, Ctrl+End or find did NOT reach the end)");
 }
 
 // The goals of one size: openMs is the call until the window answers, in the
