@@ -159,6 +159,14 @@ JsonValue photoRows(int count, const QString& photo)
     return rows;
 }
 
+// The body the paint loop cuts its pages to, in the documents' pixels: A4
+// less the 8 mm side margins and 12 mm bands, upright or on its side.
+QSizeF pageBody(bool landscape)
+{
+    const double mm = kDocumentDpi / 25.4;
+    return landscape ? QSizeF((297.0 - 16.0) * mm, (210.0 - 24.0) * mm) : QSizeF((210.0 - 16.0) * mm, (297.0 - 24.0) * mm);
+}
+
 struct Figures {
     double buildMs = 0, layoutMs = 0, memoryMb = 0;
     int pages = 0;
@@ -187,12 +195,9 @@ Figures run(const JsonValue& rows, const QString& fields, const QString& headers
     // The table placed into the document, as a shown report window has it.
     const QTextDocument* doc = frame.rve->document();
 
-    // A4 less the 8 mm side margins and 12 mm bands, in the documents'
-    // pixels, as the paint loop cuts its pages.
-    const double width = (210.0 - 16.0) / 25.4 * kDocumentDpi, height = (297.0 - 24.0) / 25.4 * kDocumentDpi;
     start = std::chrono::steady_clock::now();
     {
-        const TRVPagePainter pages({doc}, QSizeF(width, height));
+        const TRVPagePainter pages({doc}, pageBody(false));
         out.pages = pages.PageCount();
         out.layoutMs = msSince(start);
         out.memoryMb = peakMemoryMb();
@@ -318,15 +323,6 @@ constexpr double kGoalKeyMs = 50.0;
 constexpr double kGoalFindSeconds = 0.2;
 
 const char* const kLibraryOrder = "library order";
-
-// The body the paint loop cuts its pages to, in the documents' pixels: A4
-// less the 8 mm side margins and 12 mm bands, upright or on its side.
-QSizeF pageBody(bool landscape)
-{
-    const double across = (210.0 - 16.0) / 25.4 * kDocumentDpi, down = (297.0 - 24.0) / 25.4 * kDocumentDpi;
-    return landscape ? QSizeF((297.0 - 16.0) / 25.4 * kDocumentDpi, (210.0 - 24.0) / 25.4 * kDocumentDpi)
-                     : QSizeF(across, down);
-}
 
 struct Shape {
     const char* name;
@@ -742,9 +738,8 @@ int main(int argc, char** argv)
     if (libraryOnly)
         return 0;
 
-    const QString fields = "region;unit;name;n0;n1;n2;n3;n4;n5;n6;n7;n8;base;n0;remark";
-    const QString headers = "片区;代表队;姓名;一;二;三;四;五;六;七;八;九;基数;占比;备注";
-    const QString spec = "50KOC;60KC;80C;30TC;30TC;30TC;30TC;30TC;30TC;30TC;30TC;30TC;36TAC;36TPC;40C";
+    const Shape& grouped = tableShapes()[kGroupedShape];
+    const QString &fields = grouped.fields, &headers = grouped.headers, &spec = grouped.spec;
     // One warm-up run, so the fonts and caches are loaded before the figures.
     run(tableRows(500), fields, headers, spec, "grp");
     runWindow(tableRows(500), fields, headers, spec, "grp", "运动员姓名499");
