@@ -35,7 +35,8 @@
 //   the scroll as above.
 // Each size runs in turn, the sizes taking turns, repeated (twice unless
 // --rounds= says), and the best of each figure is kept, so that a slow spell
-// of the machine falls on every size; a peak is the first run's. It runs
+// of the machine falls on every size; a peak of the earlier lines, which run
+// first, is the first run's. It runs
 // under the client's allocator settings, as the report window does.
 // --sizes=500,10000 runs those sizes of the library's order only; --quick
 // runs 500, 1,200 and 10,000 rows once, in the library's order only.
@@ -734,10 +735,12 @@ int main(int argc, char** argv)
     }
     if (peak > 0)
         return peakProcess(peak);
-    runLibraryOrder(plan);
-    if (libraryOnly)
+    if (libraryOnly) {
+        runLibraryOrder(plan);
         return 0;
+    }
 
+    // The earlier lines first: their peaks are the process's.
     const Shape& grouped = tableShapes()[kGroupedShape];
     const QString &fields = grouped.fields, &headers = grouped.headers, &spec = grouped.spec;
     // One warm-up run, so the fonts and caches are loaded before the figures.
@@ -823,5 +826,8 @@ int main(int argc, char** argv)
     report("photos", 2000, d);
     std::printf("photos: time at 2,000 / time at 1,000 = %.2f (goal at most %.1f): %s\n", d.total() / c.total(),
                 kGoalPhotoGrowth, GoalMet(d.total() / c.total(), kGoalPhotoGrowth));
+    std::fflush(stdout);
+
+    runLibraryOrder(plan);
     return 0;
 }
