@@ -5,6 +5,7 @@
 // own on a database seeded here. Goal per pair: the larger in at most
 // 2.2 x the time of the smaller.
 #include "BenchGoal.h"
+#include "BenchLogSeed.h"
 #include "CodePage.h"
 #include "SeededStandIn.h"
 #include "RVEFrame.h"
@@ -38,36 +39,10 @@ void personalExportEnd(const char* path)
 // one unit, the operations one count of the statistics stands for.
 std::string personalSeed()
 {
-    return R"SQL(
-create table Info_Org (OrgID text, OrgName text, OrgSystemName text, NonLocal_Title text);
-insert into Info_Org values ('P10', '万条体育局', '', ''), ('P20', '两万条体育局', '', ''),
-  ('D5', '五千条体育局', '', ''), ('D10', '一万条体育局', '', '');
-create table Info_Staff (OrgID text, StaffID text, Name text, Unit text, Sport text, StaffType integer,
-  OrgSchoolID text, FunctionPass text);
-insert into Info_Staff values ('P10', 'U1', '操作员', '示范市第一中学', '', 22, '', 'F'),
-  ('P20', 'U1', '操作员', '示范市第一中学', '', 22, '', 'F');
-create table School_Info_School (SchoolID text, SchoolName text, OrgID text);
-create table Info_Function_Type (TypeID integer primary key, TypeName text);
-create table Info_Function (FuncID integer primary key, FuncTypeID integer, FuncName text);
-insert into Info_Function_Type values (1, '注册管理');
-insert into Info_Function values (11, 1, '运动员注册'), (12, 1, '运动员资料修改');
-create table tbAthlete_ProcessLog (ID integer primary key autoincrement, OrgID text not null, UserID text,
-  UserName text, StaffID text, fGLID text, ModifyTime text, FuncID integer, FieldName text, OldValue text,
-  NewValue text, EnrollYear text, IsSchool integer default 0, LocalIP text, Remark text default '');
-create table tbAthlete_ProcessLog_info (ID integer primary key, Name text, Unit text, Sport text, UserUnit text,
-  UserType text);
-with recursive n(i) as (select 1 union all select i + 1 from n where i < 20000),
-  o(org, size) as (values ('P10', 10000), ('P20', 20000), ('D5', 5000), ('D10', 10000))
-insert into tbAthlete_ProcessLog (OrgID, UserID, UserName, StaffID, fGLID, ModifyTime, FuncID, FieldName, OldValue,
-  NewValue, EnrollYear, IsSchool, LocalIP, Remark)
-select org, '13800000001', '操作员', 'U1', printf('A%05d', i),
-  printf('2024-%02d-%02d %02d:%02d:00', i % 12 + 1, i % 28 + 1, i % 24, i % 60),
-  case when org like 'D%' then 12 else 11 + i % 2 end, case when org like 'D%' then '联系电话' else '字段' || (i % 9) end,
-  printf('139%08d', i), printf('138%08d', i), '2024', 0, '192.168.1.10', ''
-  from n, o where i <= size;
-insert into tbAthlete_ProcessLog_info select ID, '运动员' || ID, '示范市第一中学', '田径', '示范市第一中学', '11'
-  from tbAthlete_ProcessLog;
-)SQL";
+    return OperationLogSeed({{"P10", "万条体育局", 10000},
+                             {"P20", "两万条体育局", 20000},
+                             {"D5", "五千条体育局", 5000, true},
+                             {"D10", "一万条体育局", 10000, true}});
 }
 
 struct PersonalRun {

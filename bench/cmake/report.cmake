@@ -1,6 +1,8 @@
 # Benchmarks of the report engine.
 quorvane_bench(bench_report_rows bench_report_rows.cpp)
-target_link_libraries(bench_report_rows PRIVATE report_engine)
+# The report window opened through the library's own entry, the paper against
+# the stand-in, driven by input events.
+target_link_libraries(bench_report_rows PRIVATE tabulon_module devserver_lib Qt6::Test)
 # The report window runs in the client's process, under its allocator settings.
 target_include_directories(bench_report_rows PRIVATE ${CMAKE_SOURCE_DIR}/client)
 find_package(Qt6 REQUIRED COMPONENTS Pdf)

@@ -8,6 +8,7 @@
 
 #include "CodePage.h"
 #include "DialogService.h"
+#include "RVPagePainter.h"
 #include "FileDialogService.h"
 #include "Report_Form_VCL.h"
 #include "ShellOpen.h"
@@ -19,6 +20,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QImage>
+#include <QPainter>
 #include <QPdfDocument>
 #include <QTemporaryDir>
 #include <QTest>
@@ -497,6 +500,115 @@ TEST_F(ReportLibrary, RowTablesThroughTheJob)
     }
     // Rows of the server's own reply still name the server's step.
     EXPECT_TRUE(window()->myRVE->RowsFailureReason.isEmpty());
+}
+
+// A table written into the shown window, as the query tables write their rows
+// once they came, is the document, and draws the pages, of the same table
+// written into a hidden window, as the export job writes it: one table, and
+// groups, each with the subtotals of its merged columns.
+namespace {
+
+// Sorted by group, region and unit, as a query orders them: the region and
+// unit columns are merged (a subtotal where they change), the number columns
+// totalled, the last but one a percentage of the base column.
+JsonValue groupedResultRows(int count, int perGroup)
+{
+    JsonValue rows = JsonValue::array();
+    for (int i = 0; i < count; ++i) {
+        const int inGroup = i % perGroup;
+        JsonValue row = JsonValue::object();
+        row.add("grp", QStringLiteral("第%1组").arg(i / perGroup + 1));
+        row.add("region", QStringLiteral("片区%1").arg(inGroup / 20));
+        row.add("unit", QStringLiteral("代表队%1").arg(inGroup / 5));
+        row.add("name", QStringLiteral("运动员姓名%1").arg(i));
+        for (int c = 0; c < 4; ++c)
+            row.add("n" + std::to_string(c), QString::number((i * 7 + c * 13) % 97));
+        row.add("base", QString::number(100 + i % 50));
+        row.add("remark", QString::fromUtf8(i % 3 ? "达标" : "破纪录"));
+        rows.append(std::move(row));
+    }
+    return rows;
+}
+
+void writeGroupedResults(TReportForm& window, const JsonValue& rows, const QString& groups)
+{
+    window.ShowRowsTable(&rows, "region;unit;name;n0;n1;n2;n3;base;n0;remark",
+                         "片区;代表队;姓名;一;二;三;四;基数;占比;备注", "50KOC;60KC;80C;30TC;30TC;30TC;30TC;36TAC;36TPC;40C",
+                         groups, "成绩统计", "全部组别", "", 0, 0, 30);
+}
+
+// Each table's cells where they start: place, spans and text, one line each.
+QStringList tableCellLines(QTextDocument* doc)
+{
+    QStringList lines;
+    for (QTextTable* table : documentTables(doc)) {
+        lines << QStringLiteral("table %1 x %2").arg(table->rows()).arg(table->columns());
+        for (int r = 0; r < table->rows(); ++r)
+            for (int c = 0; c < table->columns(); ++c) {
+                const QTextTableCell cell = table->cellAt(r, c);
+                if (cell.row() == r && cell.column() == c)
+                    lines << QStringLiteral("%1,%2 %3x%4 %5")
+                                 .arg(r)
+                                 .arg(c)
+                                 .arg(cell.rowSpan())
+                                 .arg(cell.columnSpan())
+                                 .arg(cellText(table, r, c));
+            }
+    }
+    return lines;
+}
+
+QImage printedPage(const TRVPagePainter& pages, int page, QSizeF body)
+{
+    QImage image(body.toSize(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    pages.DrawPage(painter, page);
+    return image;
+}
+
+}  // namespace
+
+TEST_F(ReportLibrary, RowsWrittenIntoTheShownWindowMakeTheHiddenWindowsDocument)
+{
+    const JsonValue rows = groupedResultRows(360, 60);
+    const struct {
+        const char* groups;
+        std::size_t tables;
+    } cases[] = {{"", 1}, {"grp", 6}};
+    // A4 less its margins and bands, in the documents' pixels.
+    const QSizeF body((210.0 - 16.0) / 25.4 * kDocumentDpi, (297.0 - 24.0) / 25.4 * kDocumentDpi);
+    for (const auto& test : cases) {
+        SCOPED_TRACE(*test.groups ? "groups" : "one table");
+        TReportForm hidden;
+        writeGroupedResults(hidden, rows, test.groups);
+        TReportForm* shown = TabulonLibrary::ShowForm();
+        ASSERT_TRUE(shown->isVisible());
+        writeGroupedResults(*shown, rows, test.groups);
+        shown->ShowDocumentTitle();
+        EXPECT_FALSE(hidden.isVisible());
+
+        QTextDocument* shownDoc = shown->myRVE->rve->document();
+        QTextDocument* hiddenDoc = hidden.myRVE->rve->document();
+        ASSERT_EQ(documentTables(hiddenDoc).size(), test.tables);
+        EXPECT_TRUE(hiddenDoc->toPlainText().contains("运动员姓名359"));
+        EXPECT_EQ(shownDoc->toPlainText(), hiddenDoc->toPlainText());
+        const QStringList shownCells = tableCellLines(shownDoc), hiddenCells = tableCellLines(hiddenDoc);
+        // The subtotals and the total are in what is compared.
+        EXPECT_FALSE(hiddenCells.filter("[小计]").isEmpty());
+        EXPECT_FALSE(hiddenCells.filter("总计").isEmpty());
+        ASSERT_EQ(shownCells.size(), hiddenCells.size());
+        for (qsizetype i = 0; i < hiddenCells.size(); ++i)
+            ASSERT_EQ(shownCells[i], hiddenCells[i]) << "line " << i;
+
+        const TRVPagePainter shownPages({shownDoc}, body), hiddenPages({hiddenDoc}, body);
+        ASSERT_EQ(shownPages.PageCount(), hiddenPages.PageCount());
+        ASSERT_GE(hiddenPages.PageCount(), 6);
+        for (int page = 0; page < hiddenPages.PageCount(); ++page)
+            EXPECT_EQ(printedPage(shownPages, page, body), printedPage(hiddenPages, page, body)) << "page " << page;
+        ReportCloseForm();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 TEST_F(ReportLibrary, PrimitivesNeedAWindowAndForwardInOrder)

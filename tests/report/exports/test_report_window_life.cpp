@@ -9,6 +9,7 @@
 
 #include "FileDialogService.h"
 #include "PreviewFrm.h"
+#include "QueuedUserInput.h"
 #include "WaitUntil.h"
 #include "Workbook.h"
 
@@ -166,6 +167,41 @@ TEST_F(ReportWindowLife, ComesBackAtOnceAfterEveryOrderOfUse)
             use(step);
         expectNewReportShown(order);
     }
+}
+
+// A click the user makes while a report's rows come (during the wait for
+// them) is held until the rows are written: the export it starts holds the
+// whole table, and starts after the call that wrote it returned.
+TEST_F(ReportWindowLife, AClickWhileTheRowsComeActsOnTheWrittenReport)
+{
+    JsonValue rows = JsonValue::array();
+    for (int i = 0; i < 300; ++i) {
+        JsonValue row = JsonValue::object();
+        row.add("a", QString::number(i + 1));
+        row.add("b", QStringLiteral("运动员%1").arg(i));
+        rows.append(std::move(row));
+    }
+    server().answerSql(devserver::Role::Org, "from Results", devserver::Reply::rows(rows));
+    table("第一");
+    TReportForm* w = window();
+    ASSERT_TRUE(w && w->isVisible());
+    ShellOpen::ClearOpened();
+    bool writing = true, queuedWhileWriting = false, actedWhileWriting = false;
+    QObject::connect(w->myRVE->btnToExcel, &QPushButton::clicked, w, [&] { actedWhileWriting = writing; });
+    QTimer::singleShot(0, w, [&] {
+        queuedWhileWriting = writing;
+        QueueUserClick(w->myRVE->btnToExcel);
+    });
+    StandardCommonTable(AnsiText("select a,b from Results"), AnsiText("a;b"), AnsiText("名次;姓名"),
+                        AnsiText("40C;80L"), AnsiText(""), AnsiText("成绩表"), AnsiText(""), AnsiText(""), 0, 0, 0);
+    writing = false;
+    ASSERT_TRUE(queuedWhileWriting);
+    EXPECT_FALSE(actedWhileWriting);
+    EXPECT_TRUE(ShellOpen::OpenedUrls().isEmpty());
+    ASSERT_TRUE(waitUntil([] { return !ShellOpen::OpenedUrls().isEmpty(); }));
+    const QString workbook = ShellOpen::OpenedUrls()[0].toLocalFile();
+    EXPECT_TRUE(workbook.endsWith("成绩表.xlsx")) << workbook.toStdString();
+    EXPECT_TRUE(QString::fromUtf8(zipPart(workbook, "xl/sharedStrings.xml")).contains("运动员299"));
 }
 
 // After the user's close by the title the next report is placed
