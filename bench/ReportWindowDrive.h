@@ -20,6 +20,8 @@
 #include <QTextFrame>
 #include <QTextTable>
 
+#include "richview/RichViewEdit.h"
+
 #include <time.h>
 
 #include <algorithm>
@@ -105,6 +107,10 @@ private:
         const QScrollBar* bar = View.verticalScrollBar();
         if (bar->value() != bar->minimum())
             return false;
+        // A long report's first pages are drawn from a look at its first
+        // rows while the document waits for them.
+        if (const auto* rich = qobject_cast<const TRichViewEdit*>(&View); rich && rich->ShowsFirstLook())
+            return true;
         for (QTextFrame* frame : doc->rootFrame()->childFrames())
             if (auto* table = qobject_cast<QTextTable*>(frame); table && table->rows() > 1)
                 return true;
