@@ -2,6 +2,7 @@
 // Small helpers the windows use while they build their controls.
 
 #include "OptionalDateEdit.h"
+#include "ResizeGuard.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -100,25 +101,40 @@ inline QPoint PopupPointInside(const QWidget* popup, QPoint global, const QWidge
 }
 
 // Runs the handler after every resize of the watched control (or every
-// event of the type given, such as its layout asking again).
+// event of the type given, such as its layout asking again), behind a
+// ResizeGuard: the resizes its own sizing causes do not call it again.
+// Controls whose resizes run one handler share one guard.
 class ResizeRelay : public QObject {
 public:
     ResizeRelay(QWidget* watched, std::function<void()> handler, QEvent::Type type = QEvent::Resize)
-        : QObject(watched), handler(std::move(handler)), type(type)
+        : ResizeRelay(watched, new ResizeGuard(watched, std::move(handler)), type)
     {
+    }
+
+    ResizeRelay(QWidget* watched, ResizeGuard* guard, QEvent::Type type = QEvent::Resize)
+        : QObject(watched), watched(watched), guard(guard), type(type)
+    {
+        guard->Watch(watched);
         watched->installEventFilter(this);
     }
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
+    ~ResizeRelay() override
     {
-        if (event->type() == type)
-            handler();
-        return QObject::eventFilter(watched, event);
+        if (guard)
+            guard->Unwatch(watched);
+    }
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        if (event->type() == type && guard)
+            guard->Resized();
+        return QObject::eventFilter(object, event);
     }
 
 private:
-    std::function<void()> handler;
+    QWidget* watched;
+    QPointer<ResizeGuard> guard;
     QEvent::Type type;
 };
 

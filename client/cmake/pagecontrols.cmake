@@ -6,4 +6,5 @@ target_sources(client_lib PRIVATE
   frames/ComboEdit.h frames/ComboEdit.cpp
   frames/ItemListView.h frames/ItemListView.cpp
   frames/DownScrollBox.h frames/DownScrollBox.cpp
+  frames/ResizeGuard.h
   frames/PacedRepaint.h frames/PacedRepaint.cpp)

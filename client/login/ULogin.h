@@ -206,8 +206,8 @@ public:
     static std::function<bool(const QString& program, const QStringList& arguments)> StartUpdateCopier;
     static std::function<void()> EndApplication;
     // The one step that puts a staged file in place: a rename in one folder.
-    // Tests make it fail to see the installed file kept.
-    static std::function<bool(const QString& staged, const QString& target)> SwapInStaged;
+    // False with the target as it was when the rename fails.
+    static bool SwapInStaged(const QString& staged, const QString& target);
 
 private:
     QWidget* loginControls = nullptr;  // the login form, hidden while a panel takes its place

@@ -300,12 +300,13 @@ QString stageBytes(const QString& folder, const QString& name, const QByteArray&
 }  // namespace
 
 // One try: the staged file takes the target's name in one step, so the
-// installed file stays whole until then and after any failure. The process
-// keeps its mapping of a loaded library, whose file is only unlinked.
-std::function<bool(const QString&, const QString&)> TLoginForm::SwapInStaged = [](const QString& staged,
-                                                                                   const QString& target) {
+// installed file stays whole until then and after any failure; nothing
+// removes it first. The process keeps its mapping of a loaded library, whose
+// file is only unlinked.
+bool TLoginForm::SwapInStaged(const QString& staged, const QString& target)
+{
     return std::rename(QFile::encodeName(staged).constData(), QFile::encodeName(target).constData()) == 0;
-};
+}
 
 std::function<bool(const QString&, const QStringList&)> TLoginForm::StartUpdateCopier =
     [](const QString& program, const QStringList& arguments) {

@@ -2,6 +2,7 @@
 
 #include "MainWindowTestSupport.h"
 #include "PageTestSupport.h"
+#include "PaintCounter.h"
 
 #include "ComboEdit.h"
 #include "ItemListView.h"
@@ -25,6 +26,7 @@
 #include <QTreeWidgetItemIterator>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTest>
 
 #include <functional>
@@ -343,6 +345,59 @@ TEST_F(LaptopWindowTest, TheApplicationPanelStandsWholeBesideTheRecord)
     }
     EXPECT_GE(fields, 3);
     EXPECT_EQ(controlsOutside(window->CurrentLayout, pageRoom()), QStringList());
+}
+
+// The athlete page at every size and in either order of opening and
+// resizing, also where the record column is given less than its least
+// width, so that its scroll bar has no room: each step ends, and the layout
+// settles within a few passes of the event loop, since no resize handler
+// calls itself again for the resizes its own sizing causes.
+TEST_F(LaptopWindowTest, TheAthletePageSettlesAtEverySizeAndInEitherOrder)
+{
+    logIn("13800000001");
+    press("btnRequestApprove");
+    ASSERT_EQ(window->CurrentLayout, athlete->LayoutForm);
+    // The controls the page's resize handlers watch and size.
+    EventCounter resizes(QEvent::Resize, {athlete->LayoutForm, athlete->Layout_Info, athlete->plLeft,
+                                          athlete->plInfo1, athlete->plImage1});
+    struct Step {
+        const char* button;
+        QSize screen;
+        bool openFirst;
+        bool recordWithoutBarRoom;
+    };
+    const Step steps[] = {
+        {"btnRequestApprove", {1366, 768}, false, false}, {"btnRequestApprove", {1600, 1000}, true, false},
+        {"btnRequestApprove", {1366, 768}, true, false},  {"btnAthleteManage", {1024, 700}, false, false},
+        {"btnAthleteManage", {1600, 1000}, true, false},  {"btnRequestApprove", {1366, 768}, true, true},
+        {"btnRequestApprove", {1600, 1000}, false, true}, {"btnAthleteManage", {1024, 700}, true, true},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(testing::Message() << s.button << " " << s.screen.width() << "x" << s.screen.height()
+                                        << (s.openFirst ? ", opened first" : ", resized first")
+                                        << (s.recordWithoutBarRoom ? ", no room for the record's bar" : ""));
+        QWidget* record = athlete->plInfo1;
+        const int bar = record->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+        record->setMaximumWidth(s.recordWithoutBarRoom ? record->minimumSizeHint().width() - bar : QWIDGETSIZE_MAX);
+        resizes.count = 0;
+        const auto open = [&] {
+            press(s.button);
+            ASSERT_EQ(window->CurrentLayout, athlete->LayoutForm);
+            if (athlete->ListAthletes->count() > 0)
+                showFirst(athlete->ListAthletes);
+        };
+        const auto size = [&] { window->resize(TNewMainForm::WindowSizeForScreen(s.screen)); };
+        if (s.openFirst) {
+            open();
+            size();
+        } else {
+            size();
+            open();
+        }
+        EXPECT_NE(passesUntilSettled([&] { return resizes.count; }), -1) << resizes.count << " resizes";
+        EXPECT_LT(resizes.count, 200);
+    }
+    athlete->plInfo1->setMaximumWidth(QWIDGETSIZE_MAX);
 }
 
 // The entry page at a laptop's size with its three columns filled: a game,

@@ -16,3 +16,14 @@ bool waitUntil(const std::function<bool()>& pred, int timeoutMs)
     }
     return true;
 }
+
+int passesUntilSettled(const std::function<int()>& count, int boundPasses)
+{
+    for (int pass = 1; pass <= boundPasses; ++pass) {
+        const int before = count();
+        QCoreApplication::processEvents();
+        if (count() == before)
+            return pass;
+    }
+    return -1;
+}

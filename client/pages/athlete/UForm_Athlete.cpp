@@ -60,7 +60,7 @@ QWidget* windowView(QWidget* host)
 // itself from narrowing with it.
 class HostResizeWatch : public QObject {
 public:
-    HostResizeWatch(QWidget* page, std::function<void()> handler) : QObject(page), handler(std::move(handler))
+    HostResizeWatch(QWidget* page, ResizeGuard* guard) : QObject(page), guard(guard)
     {
         page->installEventFilter(this);
     }
@@ -71,13 +71,13 @@ protected:
         if (event->type() == QEvent::ParentChange) {
             delete relay;
             if (QWidget* host = static_cast<QWidget*>(watched)->parentWidget())
-                relay = new ResizeRelay(windowView(host), handler);
+                relay = new ResizeRelay(windowView(host), guard);
         }
         return QObject::eventFilter(watched, event);
     }
 
 private:
-    std::function<void()> handler;
+    ResizeGuard* guard;
     QPointer<ResizeRelay> relay;
 };
 
@@ -307,6 +307,11 @@ void TFrmAthlete::createControls()
         const int row = count + chkAllAthletes->sizeHint().width() + lbInfoStatus->width() + 4 * counts->spacing()
                         + plLeft->layout()->contentsMargins().left() + plLeft->layout()->contentsMargins().right();
         const bool wrap = row > plLeft->width();
+        int at = 0, column = 0, span = 0, columns = 0;
+        counts->getItemPosition(counts->indexOf(lbInfoStatus), &at, &column, &span, &columns);
+        // Placed again only where it moves: a new place asks the page's layout again.
+        if (wrap == (at == 1))
+            return;
         counts->removeWidget(lbInfoStatus);
         if (wrap)
             counts->addWidget(lbInfoStatus, 1, 0, 1, 2, Qt::AlignRight);
@@ -619,16 +624,17 @@ void TFrmAthlete::createControls()
     // given, never what its panels ask: their sizes come from that room and would otherwise grow it.
     tbEntry->setProperty("roomOnly", true);
     tabs->followCurrent();
-    new ResizeRelay(Layout_Info, [this] { Layout_InfoResize(Layout_Info); });
+    InfoResize = new ResizeGuard(this, [this] { arrangeInfo(); });
+    new ResizeRelay(Layout_Info, InfoResize);
     new ResizeRelay(plInfo1, [this] { plInfo1Resize(plInfo1); });
     // A page grown past its host by the columns' least widths gives the list less again.
     new ResizeRelay(LayoutForm, [this] {
         LayoutFormResize(LayoutForm);
-        Layout_InfoResize(Layout_Info);
+        InfoResize->Resized();
     });
-    new HostResizeWatch(LayoutForm, [this] { Layout_InfoResize(Layout_Info); });
+    new HostResizeWatch(LayoutForm, InfoResize);
     // A panel shown or hidden changes what the columns ask for without a resize.
-    new ResizeRelay(LayoutForm, [this] { Layout_InfoResize(Layout_Info); }, QEvent::LayoutRequest);
+    new ResizeRelay(LayoutForm, InfoResize, QEvent::LayoutRequest);
     treeCoachs->setContextMenuPolicy(Qt::CustomContextMenu);
     // Its menus read the current node; a click would drop a double-clicked group's mark.
     // Only the layouts that give the tree a menu let a right-click pick a node.
@@ -895,10 +901,12 @@ void TFrmAthlete::OpenAthletePage(QObject* /*Sender*/)
 
 void TFrmAthlete::Layout_InfoResize(QObject* /*Sender*/)
 {
-    // The widths it fixes resize the area again: that second round has nothing new to do.
-    if (ArrangingInfo)
-        return;
-    ArrangingInfo = true;
+    if (InfoResize)
+        InfoResize->Run();
+}
+
+void TFrmAthlete::arrangeInfo()
+{
     const int h = Layout_Info->height();
     const int record = h - plFunc_Athlete->height() - 8;
     plAthlete_Info->setMinimumHeight(record > 620 ? record : 620);
@@ -906,7 +914,6 @@ void TFrmAthlete::Layout_InfoResize(QObject* /*Sender*/)
     if (plResultQuery)
         plResultQuery->setFixedHeight(h > 720 ? 400 : 320);
     ArrangeInfoWidths();
-    ArrangingInfo = false;
 }
 
 void TFrmAthlete::ArrangeInfoWidths()

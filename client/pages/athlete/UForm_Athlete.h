@@ -33,6 +33,7 @@ class QTextEdit;
 class QTreeWidget;
 class QListWidgetItem;
 class QPointF;
+class ResizeGuard;
 class TComboEdit;
 class TOptionalDateEdit;
 class TItemListView;
@@ -325,7 +326,9 @@ public:
           *pmReport_Training = nullptr, *pmReport_Test = nullptr, *pmReport_Outline = nullptr,
           *pmReport_Medical = nullptr, *pmReport_School = nullptr, *pmInfoEntry_Enroll = nullptr;
     QMenu* TreeCoachsPopupMenu = nullptr;
-    bool ArrangingInfo = false;
+    // Layout_InfoResize's, shared by every resize that calls it.
+    ResizeGuard* InfoResize = nullptr;
+    void arrangeInfo();
     void scrollHostToTop();  // the pop-up menu of treeCoachs, none until a layout gives one
     QPushButton* btnReadResultByID = nullptr;
     QWidget *tabFamily = nullptr, *tabResume = nullptr, *tabTraining = nullptr;

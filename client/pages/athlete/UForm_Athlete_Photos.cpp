@@ -40,7 +40,7 @@ void moveInto(QWidget* w, QWidget* parent, QLayout* layout)
     w->show();
 }
 
-// Clicks on the record that close the viewer, and the column's resizes.
+// Clicks on the record that close the viewer.
 class MediaEvents : public QObject {
 public:
     MediaEvents(TFrmAthlete* page) : QObject(page), page(page) {}
@@ -48,14 +48,8 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::MouseButtonPress) {
+        if (event->type() == QEvent::MouseButtonPress)
             page->HideBigImage(watched);
-        } else if (event->type() == QEvent::Resize) {
-            if (watched == page->plImage1)
-                page->plImage1Resize(watched);
-            else if (watched == page->plImage)
-                page->plImageResize(watched);
-        }
         return false;
     }
 
@@ -174,6 +168,8 @@ void TFrmAthlete::createMediaColumn()
                        static_cast<QObject*>(plFunc_Athlete), static_cast<QObject*>(plAthlete_Info),
                        static_cast<QObject*>(lbInfoStatus)})
         o->installEventFilter(events);
+    new ResizeRelay(plImage1, [this] { plImage1Resize(plImage1); });
+    new ResizeRelay(plImage, [this] { plImageResize(plImage); });
     ImageBig->OnClick = [this] { HideBigImage(ImageBig); };
     connect(cmbPhotoTitles, &QComboBox::activated, this, [this] { cmbPhotoTitlesChange(cmbPhotoTitles); });
     connect(btnPhotoTake, &QPushButton::clicked, this, [this] { btnPhotoTakeClick(btnPhotoTake); });

@@ -129,7 +129,7 @@ void TFrmEntry::createControls()
     ImageSport->installEventFilter(this);
     connect(cmbEntryGame, &TComboEdit::doubleClicked, this, &TFrmEntry::cmbEntryGameDblClick);
     connect(cmbEntryGame, &TComboEdit::popupClosed, this, &TFrmEntry::cmbEntryGameClosePopup);
-    LayoutForm->installEventFilter(this);
+    new ResizeRelay(LayoutForm, [this] { LayoutFormResize(); });
 
     auto* body = new QWidget(LayoutForm);
     auto* bodyRow = new QHBoxLayout(body);
@@ -206,7 +206,7 @@ void TFrmEntry::createControls()
     sbEntryInfo->setWidgetResizable(true);
     sbEntryInfo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     sbEntryInfo->setMinimumWidth(260);
-    sbEntryInfo->installEventFilter(this);
+    new ResizeRelay(sbEntryInfo, [this] { sbEntryInfoResize(); });
     auto* infoHolder = new QWidget;
     auto* holderColumn = new QVBoxLayout(infoHolder);
     holderColumn->setContentsMargins(0, 0, 0, 0);

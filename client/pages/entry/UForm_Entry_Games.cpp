@@ -266,12 +266,7 @@ void TFrmEntry::ImageSportDblClick()
 
 bool TFrmEntry::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::Resize) {
-        if (watched == LayoutForm)
-            LayoutFormResize();
-        else if (watched == sbEntryInfo)
-            sbEntryInfoResize();
-    } else if (event->type() == QEvent::MouseMove) {
+    if (event->type() == QEvent::MouseMove) {
         const QPoint point = static_cast<QMouseEvent*>(event)->position().toPoint();
         if (watched == ListEntry->viewport())
             ListEntryMouseMove(point);

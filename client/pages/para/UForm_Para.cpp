@@ -726,8 +726,6 @@ bool TFrmPara::eventFilter(QObject* watched, QEvent* event)
     }
     if (watched == treeGameInfo && event->type() == QEvent::Enter)
         treeGameInfoMouseEnter();
-    if (watched == plVBGamePara && event->type() == QEvent::Resize)
-        plVBGameParaResize();
     if (watched == chkFeeFlag && event->type() == QEvent::FocusOut)
         chkFeeFlagExit();
     return QWidget::eventFilter(watched, event);

@@ -290,7 +290,7 @@ QWidget* TFrmPara::createGamesTab()
 
     plVBGamePara = named(new QScrollArea(tab), "plVBGamePara");
     plVBGamePara->setWidgetResizable(false);
-    plVBGamePara->installEventFilter(this);
+    new ResizeRelay(plVBGamePara, [this] { plVBGameParaResize(); });
     plGamePara = named(new QWidget, "plGamePara");
     auto* paraRow = new QHBoxLayout(plGamePara);
     paraRow->setContentsMargins(4, 4, 4, 4);

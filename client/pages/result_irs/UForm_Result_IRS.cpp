@@ -107,7 +107,7 @@ void TFrmResult_IRS::createControls()
     sbResultInfo = named(new QScrollArea(tabResultDoc), "sbResultInfo");
     sbResultInfo->setWidgetResizable(false);
     sbResultInfo->setFrameShape(QFrame::NoFrame);
-    sbResultInfo->installEventFilter(this);
+    new ResizeRelay(sbResultInfo, [this] { sbResultInfoResize(); });
     tabLayout->addWidget(sbResultInfo);
     plResultInfo = named(new QWidget(), "plResultInfo");
     plResultInfo->resize(1000, 680);
@@ -519,8 +519,6 @@ bool TFrmResult_IRS::eventFilter(QObject* watched, QEvent* event)
             ListSchdulesMouseMove(at);
         else if (watched == Panel1)
             Panel1MouseMove(at);
-    } else if (type == QEvent::Resize && watched == sbResultInfo) {
-        sbResultInfoResize();
     }
     return QWidget::eventFilter(watched, event);
 }

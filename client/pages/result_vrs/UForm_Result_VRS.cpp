@@ -384,7 +384,7 @@ QWidget* TFrmResult_VRS::createLedPanel()
     Timer_NextPage = named(new QTimer(this), "Timer_NextPage");
     Timer_NextPage->setInterval(8000);
     connect(Timer_NextPage, &QTimer::timeout, this, [this] { Timer_NextPageTimer(); });
-    plLED->installEventFilter(this);
+    new ResizeRelay(plLED, [this] { plLEDResize(); });
     for (QLabel* label : {lbLEDFileName, lbTemp, lbPageNo})
         label->installEventFilter(this);
     return plLED;
@@ -893,8 +893,6 @@ bool TFrmResult_VRS::eventFilter(QObject* watched, QEvent* event)
             drop->setAccepted(kept.isAccepted());
         }
         return true;
-    } else if (watched == plLED && type == QEvent::Resize) {
-        plLEDResize();
     } else if (watched == Panel9 && type == QEvent::MouseMove) {
         Panel1MouseMove(static_cast<QMouseEvent*>(event)->position().toPoint());
     }

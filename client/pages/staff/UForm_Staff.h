@@ -29,6 +29,7 @@ class QProgressBar;
 class QPushButton;
 class QScrollArea;
 class QStackedWidget;
+class ResizeGuard;
 class TComboEdit;
 class TItemListView;
 class TIDCard_Frame;
@@ -261,7 +262,10 @@ public:
     QWidget *plInfo = nullptr, *plFunc_Athlete = nullptr, *plCoach_Info = nullptr;
     QScrollArea* ScrollCoach_Info = nullptr;
     QList<QWidget*> StackedGroups;  // the groups under Layout_Base, as the mode stacked them
-    bool FittingRecord = false;
+    // FitRecordToColumn's, shared with the column's resizes; a restack asked for waits for its run.
+    ResizeGuard* FitRecord = nullptr;
+    bool RestackAsked = false;
+    void fitRecordToColumn();
     int RecordContentBottom = 0;  // where the folded groups and lists end in plCoach_Info
     QLabel *lbSchool = nullptr, *lbInfoStatus = nullptr;
     QPushButton *btnModify_Staff = nullptr, *btnSave_Coach = nullptr, *btnDelete_Coach = nullptr,

@@ -228,6 +228,7 @@ void TFrmStaff::createRecordColumn(QWidget* tab)
     // It scrolls only downwards: the panel folds to the column's width instead.
     ScrollCoach_Info = make<TDownScrollBox>(plInfo, "ScrollCoach_Info");
     ScrollCoach_Info->setFrameShape(QFrame::NoFrame);
+    FitRecord = new ResizeGuard(this, [this] { fitRecordToColumn(); });
     column->addWidget(ScrollCoach_Info, 1);
     auto* area = make<QWidget>(nullptr, "plRecordArea");
     ScrollCoach_Info->setWidget(area);
@@ -602,7 +603,7 @@ void TFrmStaff::connectHandlers()
     connect(mDeleteListItem, &QAction::triggered, this, [this] { mDeleteListItemClick(mDeleteListItem); });
     connect(pmFunc_Coach, &QMenu::aboutToShow, this, [this] { pmFunc_CoachPopup(pmFunc_Coach); });
     new ResizeRelay(Layout_Info, [this] { Layout_InfoResize(Layout_Info); });
-    new ResizeRelay(ScrollCoach_Info->viewport(), [this] { FitRecordToColumn(); });
+    new ResizeRelay(ScrollCoach_Info->viewport(), FitRecord);
 
     clicked(btnDeclare, &TFrmStaff::btnDeclareClick);
     clicked(btnDeclareCancel, &TFrmStaff::btnDeclareCancelClick);

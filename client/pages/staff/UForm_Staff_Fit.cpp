@@ -5,12 +5,15 @@
 #include "UForm_Staff.h"
 #include "UForm_Staff_Layout.h"
 
+#include "ResizeGuard.h"
+
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVariant>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -132,9 +135,14 @@ int flowRow(QList<QWidget*> items, int left, int top, int width, int gap, int ro
 
 void TFrmStaff::FitRecordToColumn(bool restack)
 {
-    if (FittingRecord || !ScrollCoach_Info)
-        return;
-    FittingRecord = true;
+    RestackAsked = RestackAsked || restack;
+    if (FitRecord)
+        FitRecord->Run();
+}
+
+void TFrmStaff::fitRecordToColumn()
+{
+    const bool restack = std::exchange(RestackAsked, false);
     const int width = ScrollCoach_Info->viewport()->width();
     const bool fold = width < kTwoColumnWidth;
 
@@ -195,5 +203,4 @@ void TFrmStaff::FitRecordToColumn(bool restack)
         }
     }
     plCoach_Info->parentWidget()->setFixedHeight(plCoach_Info->y() + plCoach_Info->height());
-    FittingRecord = false;
 }

@@ -22,6 +22,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollArea>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -884,4 +885,60 @@ TEST(PacedRepaintTest, HeldUntilThePaceButDrawnAtTheNextRowOnceMoved)
 
     pace.End();
     EXPECT_TRUE(counter->updatesEnabled());
+}
+
+// A scroll box that gives its content no more than the content's least
+// width, and a handler of the content's resizes that sizes a column inside
+// it, from the width it finds: each run changes the content's least width,
+// the box resizes the content again once the handler has returned, and the
+// next run would change it back, deeper on the stack without end.
+class ResizeGuardTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        box.setWidgetResizable(true);
+        box.resize(120, 120);
+        content = new QWidget;
+        auto* row = new QHBoxLayout(content);
+        column = new QWidget(content);
+        row->addWidget(column);
+        column->setFixedWidth(300);
+        box.setWidget(content);
+        box.show();
+        QCoreApplication::processEvents();
+    }
+
+    QScrollArea box;
+    QWidget* content = nullptr;
+    QWidget* column = nullptr;
+    int runs = 0;
+};
+
+TEST_F(ResizeGuardTest, AHandlerIsNotCalledAgainForItsOwnChange)
+{
+    new ResizeRelay(content, [&] {
+        ++runs;
+        column->setFixedWidth(content->width() < 330 ? 340 : 300);
+    });
+    content->resize(content->width() + 1, content->height());
+    EXPECT_NE(passesUntilSettled([&] { return runs; }), -1);
+    EXPECT_LE(runs, 4);
+}
+
+// What the handler's own change is not: a resize from outside, also a
+// second one before the event loop comes round, and one back to an earlier
+// size once it has.
+TEST(ResizeRelayTest, EveryResizeFromOutsideIsHandled)
+{
+    QWidget control;
+    control.resize(100, 50);
+    control.show();
+    QCoreApplication::processEvents();
+    std::vector<QSize> handled;
+    new ResizeRelay(&control, [&] { handled.push_back(control.size()); });
+    control.resize(200, 50);
+    control.resize(210, 50);
+    QCoreApplication::processEvents();
+    control.resize(200, 50);
+    EXPECT_EQ(handled, (std::vector<QSize>{{200, 50}, {210, 50}, {200, 50}}));
 }

@@ -25,6 +25,11 @@
 
 #include <openssl/evp.h>
 
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
 #include <functional>
 #include <optional>
 #include <vector>
@@ -106,6 +111,56 @@ private:
     EVP_PKEY* key;
 };
 
+// A folder that refuses new names and renames while this lives: read-only
+// for a user, immutable for root, whom permission bits do not stop (where
+// the file system lets root set that). Refuses() says whether it does.
+class RefusingFolder {
+public:
+    explicit RefusingFolder(const QString& path) : path(path)
+    {
+        if (::geteuid() != 0)
+            readOnly = QFile::setPermissions(path, QFile::ReadOwner | QFile::ExeOwner);
+        else
+            immutable = setImmutable(true);
+        QFile probe(QDir(path).filePath(".probe"));
+        refuses = (readOnly || immutable) && !probe.open(QIODevice::WriteOnly);
+        if (probe.isOpen())
+            probe.remove();
+    }
+
+    ~RefusingFolder()
+    {
+        if (readOnly)
+            QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        if (immutable)
+            setImmutable(false);
+    }
+
+    RefusingFolder(const RefusingFolder&) = delete;
+    RefusingFolder& operator=(const RefusingFolder&) = delete;
+
+    bool Refuses() const { return refuses; }
+
+private:
+    bool setImmutable(bool on) const
+    {
+        const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY);
+        if (fd < 0)
+            return false;
+        int flags = 0;
+        bool set = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+        flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+        set = set && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+        ::close(fd);
+        return set;
+    }
+
+    QString path;
+    bool readOnly = false;
+    bool immutable = false;
+    bool refuses = false;
+};
+
 class LoginUpdateTest : public DataModuleTest {
 protected:
     void SetUp() override
@@ -126,7 +181,6 @@ protected:
             return true;
         };
         TLoginForm::EndApplication = [this] { ++endCalls; };
-        savedSwap = TLoginForm::SwapInStaged;
         writeFile(filePath("VersionInfo.ini"), "[Versions]\r\nDactyraVersion=1.1.2016.0401\r\n"
                                                "TabulonVersion=1.1.2016.0401\r\n");
         dm->DactyraVersion = dm->TabulonVersion = kInstalled;
@@ -141,7 +195,6 @@ protected:
         form.reset();
         TLoginForm::StartUpdateCopier = savedStart;
         TLoginForm::EndApplication = savedEnd;
-        TLoginForm::SwapInStaged = savedSwap;
         LibraryLoader::UseFolder(QString());
         DialogService::ClearShownTexts();
         DataModuleTest::TearDown();
@@ -239,7 +292,6 @@ protected:
     int endCalls = 0;
     std::function<bool(const QString&, const QStringList&)> savedStart;
     std::function<void()> savedEnd;
-    std::function<bool(const QString&, const QString&)> savedSwap;
 };
 
 TEST_F(LoginUpdateTest, VersionTableDecidesTheOffer)
@@ -692,37 +744,107 @@ TEST_F(LoginUpdateTest, LibraryThatCannotBeStagedKeepsTheOldFile)
     EXPECT_TRUE(next.updateAvailable);
 }
 
-// The rename that swaps a verified file in fails every time: the installed
-// library and an earlier program update stay byte for byte, nothing is
-// recorded as installed, the copier is not started and nothing is left staged.
-TEST_F(LoginUpdateTest, ARenameThatFailsKeepsTheInstalledFilesByteForByte)
+// The swap of a staged file that the rename refuses: the installed file
+// stays byte for byte, as it would not were it removed before the rename.
+TEST_F(LoginUpdateTest, ASwapThatFailsLeavesTheInstalledFileByteForByte)
 {
-    std::vector<QString> targets;
-    TLoginForm::SwapInStaged = [&](const QString& staged, const QString& target) {
-        EXPECT_TRUE(QFileInfo::exists(staged));
-        targets.push_back(target);
-        return false;
+    const QString installed = programPath("libTabulon.so");
+    const QString staged = programPath(".update/libTabulon.so.new");
+    ASSERT_TRUE(QDir().mkpath(programPath(".update")));
+    struct Case {
+        const char* what;
+        std::function<void()> prepare;
     };
-    writeFile(programPath("Update_" + kProgramName), "earlier update");
-    serve("libTabulon.so", pattern(5000, 3), kNewer.toStdString());
-    serve(kProgramName.toStdString(), pattern(9000, 4), kNewerProgram.toStdString());
-    offer(kNewerProgram.toStdString(), kInstalled.toStdString(), kNewer.toStdString());
+    std::optional<RefusingFolder> refusing;
+    const Case cases[] = {
+        {"the staged file is not there", [] {}},
+        {"a folder stands at the staged name", [&] { ASSERT_TRUE(QDir().mkpath(staged + "/keep")); }},
+        {"the installed file's folder refuses the rename",
+         [&] {
+             writeFile(staged, "new report library");
+             refusing.emplace(filePath("program"));
+             if (!refusing->Refuses())
+                 GTEST_SKIP() << "no folder here refuses a rename";
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.prepare();
+        if (IsSkipped())
+            return;
+        EXPECT_FALSE(TLoginForm::SwapInStaged(staged, installed));
+        EXPECT_EQ(readAll(installed), QByteArray("old report library"));
+        refusing.reset();
+        QDir(staged).removeRecursively();
+        QFile::remove(staged);
+    }
+}
 
-    showAndUpgrade();
+// A verified library and program whose swaps the rename refuses every time:
+// what is installed stays byte for byte, nothing is recorded as installed,
+// the copier is not started, the client keeps running and nothing is left
+// staged. The offer stands for the next showing.
+TEST_F(LoginUpdateTest, AFailedSwapRecordsNothingAndStartsNoCopier)
+{
+    struct Case {
+        const char* what;
+        bool folderRefuses;  // else a folder stands at each target
+    };
+    const Case cases[] = {{"a folder at each target's name", false}, {"a program folder that refuses renames", true}};
+    const QString library = programPath("libTabulon.so");
+    const QString update = programPath("Update_" + kProgramName);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DialogService::ClearShownTexts();
+        dm->TabulonVersion = kInstalled;
+        dm->ProgramVersion = kProgram;
+        QFile::remove(library);
+        QFile::remove(update);
+        // What stands at the targets, to be found again as it was.
+        const QString kept = c.folderRefuses ? QString() : QStringLiteral("/keep");
+        for (const QString& target : {library, update}) {
+            if (c.folderRefuses) {
+                writeFile(target, "installed " + QFileInfo(target).fileName().toUtf8());
+            } else {
+                ASSERT_TRUE(QDir().mkpath(target));
+                writeFile(target + kept, "installed " + QFileInfo(target).fileName().toUtf8());
+            }
+        }
+        ASSERT_TRUE(QDir().mkpath(programPath(".update")));
+        std::optional<RefusingFolder> refusing;
+        if (c.folderRefuses) {
+            refusing.emplace(filePath("program"));
+            if (!refusing->Refuses())
+                GTEST_SKIP() << "no folder here refuses a rename";
+        }
+        serve("libTabulon.so", pattern(5000, 3), kNewer.toStdString());
+        serve(kProgramName.toStdString(), pattern(9000, 4), kNewerProgram.toStdString());
+        offer(kNewerProgram.toStdString(), kInstalled.toStdString(), kNewer.toStdString());
+        TLoginForm window;
+        window.show();
+        QTest::mouseClick(window.lbUpgrade, Qt::LeftButton);
+        refusing.reset();
 
-    const std::vector<QString> tried(3, programPath("libTabulon.so"));
-    ASSERT_GE(targets.size(), tried.size());
-    EXPECT_EQ(std::vector<QString>(targets.begin(), targets.begin() + 3), tried);
-    EXPECT_EQ(std::vector<QString>(targets.begin() + 3, targets.end()),
-              std::vector<QString>(3, programPath("Update_" + kProgramName)));
-    EXPECT_EQ(readAll(programPath("libTabulon.so")), QByteArray("old report library"));
-    EXPECT_EQ(readAll(programPath("Update_" + kProgramName)), QByteArray("earlier update"));
-    EXPECT_EQ(dm->TabulonVersion, kInstalled);
-    EXPECT_EQ(iniVersion("TabulonVersion"), kInstalled);
-    EXPECT_EQ(dm->ProgramVersion, kProgram);
-    EXPECT_TRUE(copierStarts.empty());
-    EXPECT_EQ(endCalls, 0);
-    EXPECT_TRUE(QDir(programPath(".update")).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden).isEmpty());
+        for (const QString& target : {library, update})
+            EXPECT_EQ(readAll(target + kept), "installed " + QFileInfo(target).fileName().toUtf8());
+        EXPECT_EQ(window.lbTitle->text(), QStringLiteral("拷贝失败：") + update);
+        EXPECT_EQ(dm->TabulonVersion, kInstalled);
+        EXPECT_EQ(iniVersion("TabulonVersion"), kInstalled);
+        EXPECT_EQ(dm->ProgramVersion, kProgram);
+        EXPECT_TRUE(copierStarts.empty());
+        EXPECT_EQ(endCalls, 0);
+        EXPECT_TRUE(DialogService::ShownTexts().isEmpty());
+        EXPECT_TRUE(QDir(programPath(".update")).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden).isEmpty());
+        window.hide();
+        TLoginForm next;
+        next.show();
+        EXPECT_TRUE(next.updateAvailable);
+        next.hide();
+        if (!c.folderRefuses) {
+            QDir(library).removeRecursively();
+            QDir(update).removeRecursively();
+        }
+    }
 }
 
 }  // namespace
