@@ -488,7 +488,9 @@ bool seedDemoEnrollYear(const std::string& database, std::string* error)
 void registerDemoMethods(Server& server)
 {
     for (const Role role : {Role::Central, Role::Org, Role::Parent}) {
-        server.handle(role, "Interface_Common_Function_Portal", [](const RecordedRequest& req) {
+        server.handle(role, "Interface_Common_Function_Portal", [&server](const RecordedRequest& req) {
+            if (Reply list; demoRecordListAnswer(server.config().sqliteDatabase, req, list))
+                return list;
             // The versions the client ships with: the demo offers no update.
             if (req.value("functitle") == "checkversion")
                 return rowsOf({{"version_url", ""},

@@ -58,6 +58,10 @@ public:
 private:
     ConnectionLease Db;
 };
+// The choice lists that records hold a value of (titles, coach classes,
+// powers), from the tables the records' values come from; false for
+// another list.
+bool demoRecordListAnswer(const std::string& database, const RecordedRequest& req, Reply& out);
 // The parameter page's titles of Interface_Game_Para_Function and
 // Interface_Org_Para_Function; false for a title it does not answer.
 bool paraAnswer(const std::string& database, const RecordedRequest& req, Reply& out);

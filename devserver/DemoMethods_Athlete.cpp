@@ -443,6 +443,8 @@ Reply secondUnits(const std::string& db, const RecordedRequest& req)
 // classes from the demo database, its courses, test types and plan fixed.
 Reply schoolAnswer(const std::string& db, const RecordedRequest& req)
 {
+    if (Reply powers; demoRecordListAnswer(db, req, powers))
+        return powers;
     if (Reply plans; coachPlanListAnswer(db, req, plans))
         return plans;
     if (Reply para; schoolParaAnswer(db, req, para))
