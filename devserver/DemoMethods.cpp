@@ -105,11 +105,6 @@ const std::vector<DemoUser>& demoUsers()
     return users;
 }
 
-// The demo runs in the current registration year: the year of the day it runs.
-std::string demoEnrollYear()
-{
-    return formatNow("yyyy");
-}
 
 // A count of one statement, "0" when the table is missing.
 std::string demoCount(const std::string& db, const std::string& sql, const std::vector<std::string>& params)
@@ -462,6 +457,11 @@ bool seedDemoEnrollParameters(const std::string& database, const std::string& ta
 
 }  // namespace
 
+std::string demoEnrollYear()
+{
+    return formatNow("yyyy");
+}
+
 bool seedDemoEnrollYear(const std::string& database, std::string* error)
 {
     const std::string year = demoEnrollYear();
@@ -475,14 +475,17 @@ bool seedDemoEnrollYear(const std::string& database, std::string* error)
                                   {});
     if (tables.empty())
         return true;
-    for (const auto& row : tables)
-        if (row.at("name") == table)
-            return true;
-    std::string copy = "create table " + table + " as select * from " + tables.front().at("name") + ";";
-    if (!demoQuery(database, "select 1 from pragma_table_info(?1) where name = 'EnrollYear'", {tables.front().at("name")})
-             .empty())
-        copy += "update " + table + " set EnrollYear = '" + year + "';";
-    return Server::seedDatabase(database, copy, error);
+    if (std::none_of(tables.begin(), tables.end(), [&](const DemoRow& row) { return row.at("name") == table; })) {
+        std::string copy = "create table " + table + " as select * from " + tables.front().at("name") + ";";
+        if (!demoQuery(database, "select 1 from pragma_table_info(?1) where name = 'EnrollYear'",
+                       {tables.front().at("name")})
+                 .empty())
+            copy += "update " + table + " set EnrollYear = '" + year + "';";
+        if (!Server::seedDatabase(database, copy, error))
+            return false;
+    }
+    alignDemoDeclarations(database, year, "1 = 1", {});
+    return true;
 }
 
 void registerDemoMethods(Server& server)
