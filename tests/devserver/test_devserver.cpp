@@ -1804,15 +1804,24 @@ TEST(DemoPeople, JudgeClassesOfTheRecordAndTheSportsAgree)
 }
 
 // The family fields of the register, the units and the staff as the pages and
-// papers show them: each athlete its own parent, household book and mobile,
-// no placeholder name, unit names as a bureau writes them (“”, never an
-// apostrophe) and staff sex as the other rows store it.
+// papers show them: each athlete its own parent, household book and mobile
+// (in every organisation that registers the athlete), no placeholder name or
+// number, unit names as a bureau writes them (“”, never an apostrophe) and
+// every staff member's sex as the other rows store it.
 TEST(DemoPeople, EachAthleteHasAFamilyOfItsOwnAndNamesAreWrittenAsABureauWritesThem)
 {
     QTemporaryDir folder;
     std::string db, error;
     ASSERT_TRUE(SeedDemoFolder(folder, db, error)) << error;
     const std::string own = "from tbAthlete_Info where OrgID = 'DEMO01' and ifnull(";
+    const std::string any = "from tbAthlete_Info where ifnull(";
+    const std::string staffPhones = "select Mobile from Info_Staff union select telephone from Entry_Game_Staff union "
+                                    "select Telephone from Entry_Game_StaffInfo union select Mobile from Info_Game_Staff";
+    std::string staffSex;
+    for (const char* table : {"Info_Staff", "Entry_Game_Staff", "Entry_Game_Staff_Test", "Entry_Game_StaffInfo",
+                              "Info_Game_Staff"})
+        staffSex += std::string(staffSex.empty() ? "" : " union ") + "select OrgID || ':' || Name || ':' || Gender as v from "
+                    + table + " where ifnull(Gender, '') not in ('', '男', '女')";
     struct Case {
         const char* what;
         std::string sql;
@@ -1820,14 +1829,17 @@ TEST(DemoPeople, EachAthleteHasAFamilyOfItsOwnAndNamesAreWrittenAsABureauWritesT
         {"a parent name shared", "select fJZXM as v " + own + "fJZXM, '') <> '' group by fJZXM having count(*) > 1"},
         {"a household number shared", "select fFKBH as v " + own + "fFKBH, '') <> '' group by fFKBH having count(*) > 1"},
         {"a parent telephone shared", "select fJZSJ as v " + own + "fJZSJ, '') <> '' group by fJZSJ having count(*) > 1"},
-        {"a parent called 家长", "select fJZXM as v " + own + "fJZXM, '') like '%家长%'"},
+        {"a parent called 家长", "select fJZXM as v " + any + "fJZXM, '') like '%家长%'"},
         {"a parent telephone that is no mobile number",
-         "select fJZSJ as v " + own + "fJZSJ, '') <> '' and not fJZSJ glob '1[3-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9]'"},
+         "select fJZSJ as v " + any + "fJZSJ, '') <> '' and not fJZSJ glob '1[3-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9]'"},
+        {"a parent telephone of a run of zeros", "select fJZSJ as v " + any + "fJZSJ, '') glob '???0000*'"},
+        {"a parent telephone that is a staff member's",
+         "select fXM || ':' || fJZSJ as v " + any + "fJZSJ, '') <> '' and fJZSJ in (" + staffPhones + ")"},
+        {"a household number that is no household book's",
+         "select fXM || ':' || fFKBH as v " + any + "fFKBH, '') <> '' and (fFKBH glob '*[^0-9]*' or length(fFKBH) < 9)"},
         {"a unit named with an apostrophe", "select fDBDW as v from tbAthlete_Info where fDBDW like '%''%' union select "
                                             "DelegationName from Info_Game_Delegations where DelegationName like '%''%'"},
-        {"staff sex not 男 or 女", "select Name || ':' || Gender as v from Entry_Game_Staff where OrgID = 'DEMO01' and "
-                                 "Gender not in ('男', '女') union select Name || ':' || Gender from Info_Staff where "
-                                 "ifnull(Gender, '') not in ('', '男', '女')"},
+        {"staff sex not 男 or 女", staffSex},
     };
     for (const Case& c : cases) {
         std::string found;
