@@ -476,10 +476,17 @@ bool seedDemoEnrollYear(const std::string& database, std::string* error)
     if (tables.empty())
         return true;
     if (std::none_of(tables.begin(), tables.end(), [&](const DemoRow& row) { return row.at("name") == table; })) {
-        std::string copy = "create table " + table + " as select * from " + tables.front().at("name") + ";";
-        if (!demoQuery(database, "select 1 from pragma_table_info(?1) where name = 'EnrollYear'",
-                       {tables.front().at("name")})
-                 .empty())
+        // The copy keeps the columns' defaults: a declaration added later reads as the seed's do.
+        const std::string newest = tables.front().at("name");
+        const auto schema = demoQuery(database, "select sql from sqlite_master where type = 'table' and name = ?1",
+                                      {newest});
+        std::string create = schema.empty() ? std::string() : schema.front().at("sql");
+        const std::size_t name = create.find(newest);
+        std::string copy = name == std::string::npos
+                               ? "create table " + table + " as select * from " + newest + ";"
+                               : create.replace(name, newest.size(), table) + "; insert into " + table +
+                                     " select * from " + newest + ";";
+        if (!demoQuery(database, "select 1 from pragma_table_info(?1) where name = 'EnrollYear'", {newest}).empty())
             copy += "update " + table + " set EnrollYear = '" + year + "';";
         if (!Server::seedDatabase(database, copy, error))
             return false;

@@ -202,6 +202,9 @@ protected:
             case TotalPaperOut::EmptyList:
                 EXPECT_TRUE(total->frmTotalSheet->isVisible());
                 EXPECT_EQ(total->frmTotalSheet->lbGridTitle->text(), title);
+                // A value the register lacks reads empty, never as the reply's "null".
+                EXPECT_FALSE(gridText().split(QRegularExpression(QStringLiteral("[\t\n]"))).contains(QStringLiteral("null")))
+                    << gridText().left(300).toStdString();
                 if (r.out == TotalPaperOut::List) {
                     EXPECT_GT(total->frmTotalSheet->DataRowCount(), 0);
                     EXPECT_TRUE(gridText().split(QRegularExpression(QStringLiteral("[\t\n]"))).contains(text))
