@@ -105,11 +105,6 @@ const std::vector<DemoUser>& demoUsers()
     return users;
 }
 
-// The demo runs in the current registration year: the year of the day it runs.
-std::string demoEnrollYear()
-{
-    return formatNow("yyyy");
-}
 
 // A count of one statement, "0" when the table is missing.
 std::string demoCount(const std::string& db, const std::string& sql, const std::vector<std::string>& params)
@@ -462,6 +457,11 @@ bool seedDemoEnrollParameters(const std::string& database, const std::string& ta
 
 }  // namespace
 
+std::string demoEnrollYear()
+{
+    return formatNow("yyyy");
+}
+
 bool seedDemoEnrollYear(const std::string& database, std::string* error)
 {
     const std::string year = demoEnrollYear();
@@ -475,20 +475,32 @@ bool seedDemoEnrollYear(const std::string& database, std::string* error)
                                   {});
     if (tables.empty())
         return true;
-    for (const auto& row : tables)
-        if (row.at("name") == table)
-            return true;
-    std::string copy = "create table " + table + " as select * from " + tables.front().at("name") + ";";
-    if (!demoQuery(database, "select 1 from pragma_table_info(?1) where name = 'EnrollYear'", {tables.front().at("name")})
-             .empty())
-        copy += "update " + table + " set EnrollYear = '" + year + "';";
-    return Server::seedDatabase(database, copy, error);
+    if (std::none_of(tables.begin(), tables.end(), [&](const DemoRow& row) { return row.at("name") == table; })) {
+        // The copy keeps the columns' defaults: a declaration added later reads as the seed's do.
+        const std::string newest = tables.front().at("name");
+        const auto schema = demoQuery(database, "select sql from sqlite_master where type = 'table' and name = ?1",
+                                      {newest});
+        std::string create = schema.empty() ? std::string() : schema.front().at("sql");
+        const std::size_t name = create.find(newest);
+        std::string copy = name == std::string::npos
+                               ? "create table " + table + " as select * from " + newest + ";"
+                               : create.replace(name, newest.size(), table) + "; insert into " + table +
+                                     " select * from " + newest + ";";
+        if (!demoQuery(database, "select 1 from pragma_table_info(?1) where name = 'EnrollYear'", {newest}).empty())
+            copy += "update " + table + " set EnrollYear = '" + year + "';";
+        if (!Server::seedDatabase(database, copy, error))
+            return false;
+    }
+    alignDemoDeclarations(database, year, "1 = 1", {});
+    return true;
 }
 
 void registerDemoMethods(Server& server)
 {
     for (const Role role : {Role::Central, Role::Org, Role::Parent}) {
-        server.handle(role, "Interface_Common_Function_Portal", [](const RecordedRequest& req) {
+        server.handle(role, "Interface_Common_Function_Portal", [&server](const RecordedRequest& req) {
+            if (Reply list; demoRecordListAnswer(server.config().sqliteDatabase, req, list))
+                return list;
             // The versions the client ships with: the demo offers no update.
             if (req.value("functitle") == "checkversion")
                 return rowsOf({{"version_url", ""},

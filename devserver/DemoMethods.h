@@ -17,10 +17,18 @@ struct Reply;
 
 void registerDemoMethods(Server& server);
 
-// The demo runs in the registration year of the day it runs; its seed holds
-// the declarations of fixed years. This year's declaration table, when the
-// seed has none, is made as a copy of the newest one.
+// The demo runs in the registration year of the day it runs ("yyyy"); its
+// seed holds the declarations of fixed years. This year's declaration table,
+// when the seed has none, is made as a copy of the newest one, and then
+// follows the athletes' registration states.
+std::string demoEnrollYear();
 bool seedDemoEnrollYear(const std::string& database, std::string* error);
+// The year's declarations of the registration athletes that the condition
+// (on tbAthlete_Info a, with its parameters) selects, as their registration
+// states have them: states 2 to 4 declared (waiting, returned with its
+// reason, passed), every other state not.
+void alignDemoDeclarations(const std::string& database, const std::string& year, const std::string& athletes,
+                           const std::vector<std::string>& params);
 
 // Methods by area, registered by registerDemoMethods.
 void registerTreesMethods(Server& server);     // the entry, rule, score-type and age-band trees
@@ -58,6 +66,10 @@ public:
 private:
     ConnectionLease Db;
 };
+// The choice lists that records hold a value of (titles, coach classes,
+// powers), from the tables the records' values come from; false for
+// another list.
+bool demoRecordListAnswer(const std::string& database, const RecordedRequest& req, Reply& out);
 // The parameter page's titles of Interface_Game_Para_Function and
 // Interface_Org_Para_Function; false for a title it does not answer.
 bool paraAnswer(const std::string& database, const RecordedRequest& req, Reply& out);

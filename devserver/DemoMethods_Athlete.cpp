@@ -145,6 +145,16 @@ std::string registerListCondition(const std::string& db, const RecordedRequest& 
     return sql;
 }
 
+// The server's text of a registration state: one state per athlete, which
+// the record, the list and the papers all read.
+const char* athleteStatusText(const std::string& status)
+{
+    static const std::map<std::string, const char*> texts = {
+        {"0", "待申报"}, {"1", "被冻结"}, {"2", "待审核"}, {"3", "未通过"}, {"4", "已通过"}};
+    const auto it = texts.find(status);
+    return it == texts.end() ? "" : it->second;
+}
+
 Reply athleteRegisterList(const std::string& db, const RecordedRequest& req)
 {
     std::vector<std::string> params;
@@ -157,7 +167,7 @@ Reply athleteRegisterList(const std::string& db, const RecordedRequest& req)
             const auto it = r.find(key);
             return it == r.end() ? std::string() : it->second;
         };
-        rows.append(textRow({{"athleteid", col("fGlid")}, {"name", col("fXM")}, {"status", col("StatusText")},
+        rows.append(textRow({{"athleteid", col("fGlid")}, {"name", col("fXM")}, {"status", athleteStatusText(col("Status"))},
                              {"idcard", col("IDCardNo")}, {"nationality", ""}, {"unit", col("fDBDW")},
                              {"classname", col("ClassName")}, {"sport", col("fCSXM")}, {"gender", col("fXB")},
                              {"birthyear", col("fGL")}, {"coach", col("Coach")}, {"schooltime", ""},
@@ -223,13 +233,6 @@ const std::string* rowColumn(const DemoRow& row, const std::string& name)
     return nullptr;
 }
 
-const char* athleteStatusText(const std::string& status)
-{
-    static const std::map<std::string, const char*> texts = {
-        {"0", "待申报"}, {"1", "被冻结"}, {"2", "待审核"}, {"3", "未通过"}, {"4", "已通过"}};
-    const auto it = texts.find(status);
-    return it == texts.end() ? "" : it->second;
-}
 
 Reply athleteRecord(const std::string& db, const RecordedRequest& req)
 {
@@ -251,7 +254,7 @@ Reply athleteRecord(const std::string& db, const RecordedRequest& req)
                                 {"sport", col("fCSXM")}, {"gender", col("fXB")}, {"idcard", col("IDCardNo")},
                                 {"birthyear", col("fGL")}, {"unit2", col("fDBDW2")},
                                 {"athletetype", col("AthleteType")}, {"statusint", status},
-                                {"schoolstatusint", col("SchoolStatus")}, {"status", col("StatusText")},
+                                {"schoolstatusint", col("SchoolStatus")}, {"status", athleteStatusText(status)},
                                 {"enrolltype", col("fType")}, {"hasidcard", col("IDCardNo").empty() ? "0" : "1"},
                                 {"enrollid", "ZC" + col("fGlid")}, {"photostatus", ""}, {"fingerstatus", ""},
                                 {"fingercounts", "0"}, {"nofingerflag", "0"}, {"enableflag", "1"},
@@ -369,8 +372,8 @@ Reply athleteRegister(const std::string& db, const RecordedRequest& req)
     if (!req.value("gender").empty())
         gender = req.value("gender");
     demoQuery(db, "insert into tbAthlete_Info (OrgID, fGlid, fXM, fXB, fDBDW, fCSXM, IDCardNo, fCSLY, BirthYear, "
-                  "AthleteType, Status, StatusText, fType) values (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, substr(?8, 1, 4), ?9, "
-                  "0, '待申报', 0)",
+                  "AthleteType, Status, fType) values (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, substr(?8, 1, 4), ?9, "
+                  "0, 0)",
               {req.value("orgid"), id, req.value("name"), gender, unit, req.value("sport"), req.value("idcard"), birth,
                req.value("type")},
               true);
@@ -443,6 +446,8 @@ Reply secondUnits(const std::string& db, const RecordedRequest& req)
 // classes from the demo database, its courses, test types and plan fixed.
 Reply schoolAnswer(const std::string& db, const RecordedRequest& req)
 {
+    if (Reply powers; demoRecordListAnswer(db, req, powers))
+        return powers;
     if (Reply plans; coachPlanListAnswer(db, req, plans))
         return plans;
     if (Reply para; schoolParaAnswer(db, req, para))
@@ -762,8 +767,9 @@ bool enrollAnswer(const std::string& database, const RecordedRequest& req, Reply
         out = Reply::error(-1, step->second.refusal);
         return true;
     }
-    demoQuery(database, "update tbAthlete_Info set Status = ?3, StatusText = ?4 where OrgID = ?1 and fGlid = ?2",
-              {key[0], key[1], step->second.state, athleteStatusText(step->second.state)}, true);
+    demoQuery(database, "update tbAthlete_Info set Status = ?3 where OrgID = ?1 and fGlid = ?2",
+              {key[0], key[1], step->second.state}, true);
+    alignDemoDeclarations(database, demoEnrollYear(), "a.OrgID = ?1 and a.fGlid = ?2", key);
     out = rowsOf({{"enrolltype", rows.front().at("fType")}});
     return true;
 }

@@ -46,11 +46,9 @@ void registerLookups(Server& server)
     answerTitle(server, org, "Interface_Coach_Function", "phototitles",
                 textRowsOf({{{"phototitle", "证件照"}, {"photoid", "20"}, {"width", "358"}, {"height", "441"}},
                             {{"phototitle", "工作照"}, {"photoid", "22"}, {"width", "600"}, {"height", "400"}}}));
-    // The schools ("schoollist") are the school parameter area's, from its table.
-    answerTitle(server, org, "Interface_School_Function", "powerlist",
-                namesOf("userpower", {"学校管理员", "教练员", "查询用户"}));
-    answerTitle(server, org, "Interface_Common_Function_Portal", "userpowers",
-                namesOf("userpower", {"系统管理员", "业务管理员", "普通用户"}));
+    // The schools ("schoollist") are the school parameter area's, from its
+    // table; the powers, titles and coach classes are the records' own
+    // tables' (demoRecordListAnswer).
 
     struct PortalList {
         const char* title;
@@ -62,10 +60,8 @@ void registerLookups(Server& server)
         {"politicslist", "politics", {"中共党员", "共青团员", "群众"}},
         {"educationlist", "education", {"研究生", "大学本科", "大学专科", "高中"}},
         {"degreelist", "degree", {"博士", "硕士", "学士", "无"}},
-        {"professionallist", "professional", {"国家级教练", "高级教练", "中级教练", "初级教练"}},
         {"dutytypes", "dutytype", {"主教练", "助理教练", "领队"}},
         {"dutylevels", "dutylevel", {"正职", "副职"}},
-        {"coachclasses", "coachclass", {"一级", "二级", "三级"}},
         {"judgeclasses", "judgeclass", {"国际级", "国家级", "一级", "二级"}},
         {"judgegameclasses", "gameclass", {"全国比赛", "省级比赛", "市级比赛"}},
     };
@@ -103,6 +99,41 @@ void registerResults(Server& server)
 }
 
 }  // namespace
+
+bool demoRecordListAnswer(const std::string& database, const RecordedRequest& req, Reply& out)
+{
+    struct RecordList {
+        const char* method;
+        const char* title;
+        const char* key;
+        const char* sql;
+        bool byStaffType;  // the request's staff type, or the school users' (30)
+    };
+    // A record's value is one of its list's items: both read the same table.
+    static const RecordList lists[] = {
+        {"Interface_Common_Function_Portal", "professionallist", "professional",
+         "select Professional as v from Info_Staff_Professionals order by ID", false},
+        {"Interface_Common_Function_Portal", "coachclasses", "coachclass",
+         "select CoachClass as v from Info_Staff_CoachClass where StaffType = 23 order by ID", false},
+        {"Interface_Common_Function_Portal", "userpowers", "userpower",
+         "select PowerName as v from Info_Staff_Power where StaffType = ?1 order by PowerID desc", true},
+        {"Interface_School_Function", "powerlist", "userpower",
+         "select PowerName as v from Info_Staff_Power where StaffType = ?1 order by PowerID desc", true},
+    };
+    for (const RecordList& list : lists) {
+        if (req.method != list.method || req.value("functitle") != list.title)
+            continue;
+        std::vector<std::string> params;
+        if (list.byStaffType)
+            params.push_back(req.value("stafftype").empty() ? "30" : req.value("stafftype"));
+        std::vector<TextRow> rows;
+        for (const DemoRow& r : demoQuery(database, list.sql, params))
+            rows.push_back({{list.key, r.at("v")}});
+        out = textRowsOf(rows);
+        return true;
+    }
+    return false;
+}
 
 void registerListsMethods(Server& server)
 {

@@ -63,3 +63,24 @@ drop table register_columns;
 -- One 参赛年龄 per athlete: the register's fGL, which the record shows and the
 -- papers print, also for the athletes whose seeds gave only the year of birth.
 update tbAthlete_Info set fGL = BirthYear where ifnull(fGL, '') = '' and ifnull(BirthYear, '') <> '';
+
+-- A school grade for every athlete whose seed gave none: the grade the
+-- birth date (the identity number's, else the register's) gives in the
+-- school year of the day, which starts on 1 September.
+update tbAthlete_Info set fBKDD = (
+    select case
+      when g < 1 then '学前'
+      when g <= 6 then substr('一二三四五六', g, 1) || '年级'
+      when g <= 9 then '初' || substr('一二三', g - 6, 1)
+      when g <= 12 then '高' || substr('一二三', g - 9, 1)
+      when g <= 16 then '大学' || substr('一二三四', g - 12, 1) || '年级'
+      else '已毕业' end
+    from (select cast(strftime('%Y', date('now', 'localtime', '-8 months')) as integer)
+        - cast(strftime('%Y', date(b, '-8 months')) as integer) - 6 as g
+      from (select case
+          when IDCardNo glob '[0-9][0-9][0-9][0-9][0-9][0-9][12][0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9]?'
+            then substr(IDCardNo, 7, 4) || '-' || substr(IDCardNo, 11, 2) || '-' || substr(IDCardNo, 13, 2)
+          when ifnull(fCSLY, '') glob '[12][0-9][0-9][0-9]-[01][0-9]-[0-3][0-9]*' then substr(fCSLY, 1, 10)
+          when ifnull(fCSLY, '') glob '[12][0-9][0-9][0-9]-[01][0-9]*' then substr(fCSLY, 1, 7) || '-01'
+          else ifnull(nullif(BirthYear, ''), '2010') || '-06-30' end as b)))
+  where trim(ifnull(fBKDD, '')) = '';

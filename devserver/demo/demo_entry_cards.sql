@@ -29,7 +29,7 @@ create table if not exists Info_Game_Staff (
 insert or ignore into Info_Game_Staff (OrgID, GameID, StaffID, GameStaffNo, StaffType, Unit, Name, Gender, IDCard, Duty, Mobile) values
   ('DEMO01', 1, 'W0001', 23, 23, '示范市第一中学', '冯志远', '男', '110101199001010015', '教练', '13900002301'),
   ('DEMO01', 1, 'W0002', 24, 36, '示范日报', '蒋小梅', '女', '110101199205050027', '记者', '13900002302'),
-  ('DEMO01', 1, 'W0003', 25, 37, '示范大学', '沈晓', 'F', null, '志愿者', '13900002303');
+  ('DEMO01', 1, 'W0003', 25, 37, '示范大学', '沈晓', '女', null, '志愿者', '13900002303');
 
 -- Card photos of the media store by store key, Base64 as the server keeps them.
 create table if not exists Demo_Media_Pictures (PictureKey text primary key, Picture text);

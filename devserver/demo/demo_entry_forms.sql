@@ -74,12 +74,12 @@ update Entry_Game_Event_Entries set IsCrossDelegation = case when IsCrossDelegat
  where OrgID = 'DEMO04' and GameID = 46;
 insert into Entry_Game_Staff (OrgID, GameID, SportID, StaffID, DelegationID, StaffType, Name, Gender, telephone,
  SavedTime) values
- ('DEMO04', 46, 'YY', 'T4601', 'D461', 1, '赵领', 'M', '', '2024-01-01'),
- ('DEMO04', 46, 'YY', 'T4602', 'D461', 2, '钱教', 'F', '', '2024-01-02'),
- ('DEMO04', 46, 'YY', 'T4603', 'D461', 7, '孙教', 'M', '', '2024-01-03'),
- ('DEMO04', 46, 'YY', 'T4604', 'D461', 3, '李医', 'M', '', '2024-01-04'),
- ('DEMO04', 46, 'YY', 'T4605', 'D461', 4, '周联', 'F', '13900004601', '2024-01-05'),
- ('DEMO04', 46, 'YY', 'T4606', 'D462', 1, '吴领', 'M', '', '2024-01-06');
+ ('DEMO04', 46, 'YY', 'T4601', 'D461', 1, '赵领', '男', '', '2024-01-01'),
+ ('DEMO04', 46, 'YY', 'T4602', 'D461', 2, '钱教', '女', '', '2024-01-02'),
+ ('DEMO04', 46, 'YY', 'T4603', 'D461', 7, '孙教', '男', '', '2024-01-03'),
+ ('DEMO04', 46, 'YY', 'T4604', 'D461', 3, '李医', '男', '', '2024-01-04'),
+ ('DEMO04', 46, 'YY', 'T4605', 'D461', 4, '周联', '女', '13900004601', '2024-01-05'),
+ ('DEMO04', 46, 'YY', 'T4606', 'D462', 1, '吴领', '男', '', '2024-01-06');
 insert into Info_Staff (OrgID, StaffID, Name, StaffType, Unit, UnitDeclare, OrgSchoolID) values
  ('DEMO04', 'S4622', '赛事管理员', 22, '', '', ''),
  ('DEMO04', 'S4624', '东城区管理员', 24, '东城区', '', ''),

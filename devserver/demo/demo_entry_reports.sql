@@ -127,13 +127,14 @@ insert into Entry_Game_Event_Athletes_Test (OrgID, GameID, SportID, EventID, Ent
   EntryNo, IsReserved, IsTeamMember, IsNonQuota, CrossDelegationName) values
   ('DEMO01', 4511, 'S1', 'E101', '4501', 'A4501', 'G1', 'D11', '1', '', '', 0, '');
 
-insert into tbAthlete_Info (OrgID, fGlid, fXM, fXB, fDBDW, IDCardNo, AthleteType, Status, ScoreType, fzjzch, fYDBDW,
-  fXYJFDW, fSFJL, fJLJZSJ) values
-  ('DEMO01', 'A4501', '林一', '男', '示范市第一中学', '110101200809214518', 11, 4, 5, 'ZC4501', '示范县体育局', '示范市体育局', 0, ''),
-  ('DEMO01', 'A4502', '何二', '女', '示范市第一中学', '110101200802024500', 11, 4, 0, 'ZC4502', '', '', 0, ''),
-  ('DEMO01', 'A4503', '马三', '男', '示范市体育运动学校', '110101200803034516', 11, 4, 2, 'ZC4503', '示范市第一中学', '示范县体育局', 0, ''),
-  ('DEMO01', 'A4504', '罗四', '女', '示范县体育局', '110101200804044505', 11, 4, 0, 'ZC4504', '示范市第一中学', '', 1, '2025-12-31'),
-  ('DEMO01', 'A4505', '宋五', '男', '示范市体育运动学校', '110101200805054510', 11, 4, 0, 'ZC4505', '', '', 0, '');
+-- They are registered in the series' sport.
+insert into tbAthlete_Info (OrgID, fGlid, fXM, fXB, fDBDW, fCSXM, IDCardNo, AthleteType, Status, ScoreType, fzjzch,
+  fYDBDW, fXYJFDW, fSFJL, fJLJZSJ) values
+  ('DEMO01', 'A4501', '林一', '男', '示范市第一中学', '田径', '110101200809214518', 11, 4, 5, 'ZC4501', '示范县体育局', '示范市体育局', 0, ''),
+  ('DEMO01', 'A4502', '何二', '女', '示范市第一中学', '田径', '110101200802024500', 11, 4, 0, 'ZC4502', '', '', 0, ''),
+  ('DEMO01', 'A4503', '马三', '男', '示范市体育运动学校', '田径', '110101200803034516', 11, 4, 2, 'ZC4503', '示范市第一中学', '示范县体育局', 0, ''),
+  ('DEMO01', 'A4504', '罗四', '女', '示范县体育局', '田径', '110101200804044505', 11, 4, 0, 'ZC4504', '示范市第一中学', '', 1, '2025-12-31'),
+  ('DEMO01', 'A4505', '宋五', '男', '示范市体育运动学校', '田径', '110101200805054510', 11, 4, 0, 'ZC4505', '', '', 0, '');
 
 -- Entry fees of the first station paid by two units.
 insert into Entry_Game_Payments (OrgID, GameID, SportID, AthleteID, PaymentID, WorkDate, Amount, Status) values

@@ -58,9 +58,10 @@ insert into tbAthlete_Info (OrgID, fGlid, fXM, fXB, fDBDW, fCSXM, fCSLY, IDCardN
 -- school's coach lists stay as they are) with nine athletes in his charge
 -- (two pages of four and one of one in the annual plan), and a coach without
 -- athletes or school.
-insert into Info_Staff (OrgID, StaffID, Name, Mobile, StaffType, OrgSchoolID, Sport, CoachClass, Professional) values
-  ('DEMO01', 'FSC01', '郑志远', '13800009101', 23, 'SCH02', '射击', '一级', '高级教练'),
-  ('DEMO01', 'FSC02', '冯晓燕', '13800009102', 23, '', '游泳', '二级', '教练');
+insert into Info_Staff (OrgID, StaffID, Name, Mobile, StaffType, OrgSchoolID, Sport, CoachClass, Professional,
+  coachType) values
+  ('DEMO01', 'FSC01', '郑志远', '13800009101', 23, 'SCH02', '射击', '一级', '高级教练', 9),
+  ('DEMO01', 'FSC02', '冯晓燕', '13800009102', 23, '', '游泳', '二级', '初级教练', 5);
 
 insert into tbAthlete_Info (OrgID, fGlid, fXM, fXB, fDBDW, fCSXM, fCSLY, IDCardNo, BirthYear, AthleteType, Status,
   StatusText, fSG, fTZ, fGL, fcxsj) values

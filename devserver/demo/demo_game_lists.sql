@@ -46,11 +46,16 @@ insert into Info_Game_Delegations (OrgID, GameID, DelegationID, DelegationName, 
   ('DEMO04', 45, 'D01', '示范县第一中学', '示范县第一中学', 1),
   ('DEMO04', 45, 'D02', '示范县体育局', '示范县体育局', 2);
 
--- The register side: parents, national registration and score types.
+-- The register side: parents, national registration and score types. The
+-- athletes are the demo city's own, with their own parents.
 insert into tbAthlete_Info (OrgID, fGlid, fXM, fXB, fDBDW, fCSXM, IDCardNo, BirthYear, AthleteType, Status)
   select 'DEMO04', fGlid, fXM, fXB, fDBDW, fCSXM, IDCardNo, BirthYear, AthleteType, Status from tbAthlete_Info
   where OrgID = 'DEMO01' and fGlid between 'A00001' and 'A00016';
-update tbAthlete_Info set fJZXM = '家长' || substr(fXM, 1, 1), fJZSJ = '1390000' || substr(fGlid, 3),
+update tbAthlete_Info set
+  fJZXM = (select e.InfoValue from tbAthlete_Info_Extra e where e.OrgID = 'DEMO01' and e.fGlid = tbAthlete_Info.fGlid
+           and e.InfoKey = 'parentname'),
+  fJZSJ = (select e.InfoValue from tbAthlete_Info_Extra e where e.OrgID = 'DEMO01' and e.fGlid = tbAthlete_Info.fGlid
+           and e.InfoKey = 'parenttele'),
   fJZDH = '0101-8800' || substr(fGlid, 4), fzjzch = 'GJ' || fGlid, fdwfz = '2024-03-01', fSFZ = IDCardNo
   where OrgID = 'DEMO04' and fGlid between 'A00001' and 'A00016';
 update tbAthlete_Info set fJZSJ = '' where OrgID = 'DEMO04' and fGlid = 'A00002';

@@ -178,12 +178,34 @@ create table if not exists IRS_Result_Medals_Score (
   SchoolScore real default 0, MergedScore real default 0
 );
 insert into IRS_Result_Medals_Score (OrgID, GameID, DelegationID, Golden, Silver, Bronze, First, Second, Third, Forth, Fifth, Sixth, Seventh, Eighth, DoubleGoden,
-  RecordMedals, TotalMedals, GoldenM, GoldenF, RankScore, DoubledScore, AgreementScore, RecordScore, AwardScore,
-  TotalScore, SchoolScore, MergedScore) values
-  ('DEMO03', 29, 'D01', 2, 1, 1, 1, 1, 1, 0, 2, 0, 0, 0, 1, 0, 4, 1, 1, 35.5, 9, 0, 3, 2, 49.5, 12, 61.5),
-  ('DEMO03', 29, 'D02', 2, 0, 1, 1, 0, 1, 1, 0, 1, 0, 0, 0, 1, 3, 1, 1, 26.5, 0, 0, 6, 0, 32.5, 8, 40.5),
-  ('DEMO03', 29, 'D03', 1, 1, 1, 1, 1, 1, 0, 0, 1, 1, 0, 0, 0, 3, 0, 0, 32.5, 0, 0, 0, 0, 32.5, 6, 38.5),
-  ('DEMO03', 29, 'D04', 0, 1, 1, 0, 1, 1, 1, 0, 0, 0, 1, 0, 0, 2, 0, 0, 23.5, 0, 3, 0, 0, 26.5, 0, 26.5);
+  RecordMedals, TotalMedals, GoldenM, GoldenF, RankScore, DoubledScore, AgreementScore, RecordScore, SchoolScore) values
+  ('DEMO03', 29, 'D01', 2, 1, 1, 1, 1, 1, 0, 2, 0, 0, 0, 1, 0, 4, 1, 1, 35.5, 9, 0, 3, 12),
+  ('DEMO03', 29, 'D02', 2, 0, 1, 1, 0, 1, 1, 0, 1, 0, 0, 0, 1, 3, 1, 1, 26.5, 0, 0, 6, 8),
+  ('DEMO03', 29, 'D03', 1, 1, 1, 1, 1, 1, 0, 0, 1, 1, 0, 0, 0, 3, 0, 0, 32.5, 0, 0, 0, 6),
+  ('DEMO03', 29, 'D04', 0, 1, 1, 0, 1, 1, 1, 0, 0, 0, 1, 0, 0, 2, 0, 0, 23.5, 0, 3, 0, 0);
+-- The game's awards (the 大赛分 of the standings), and each team's totals as
+-- the recount adds them up: the award in the team score, the school score
+-- beside it in the merged one.
+create table if not exists Info_Game_Award (
+  OrgID text not null, GameID integer not null, DelegationID text not null, MedalType integer default 1,
+  AwardScore real default 0, AwardGolden real default 0, AwardSilver real default 0, AwardBronze real default 0,
+  AwardScore1 real default 0, AwardScore2 real default 0, AwardGolden2 real default 0, AwardScore3 real default 0,
+  AwardGolden3 real default 0, AwardScore4 real default 0, AwardGolden4 real default 0, AwardScore6 real default 0,
+  AwardGolden6 real default 0, AwardScore8 real default 0, AwardGolden8 real default 0, AwardScore9 real default 0,
+  AwardGolden9 real default 0, AwardScore10 real default 0
+);
+insert into Info_Game_Award (OrgID, GameID, DelegationID, AwardScore, AwardGolden, AwardSilver, AwardBronze,
+  AwardScore1, AwardScore2, AwardGolden2, AwardScore8, AwardGolden8, AwardScore10) values
+  ('DEMO03', 29, 'D01', 2, 1, 1, 0, 0.5, 1, 1, 0.5, 0, 0),
+  ('DEMO03', 29, 'D03', 1, 0, 0, 1, 1, 0, 0, 0, 0, 0);
+update IRS_Result_Medals_Score set AwardScore = ifnull((select w.AwardScore from Info_Game_Award w
+    where w.OrgID = IRS_Result_Medals_Score.OrgID and w.GameID = IRS_Result_Medals_Score.GameID
+    and w.DelegationID = IRS_Result_Medals_Score.DelegationID), 0)
+  where OrgID = 'DEMO03' and GameID = 29;
+update IRS_Result_Medals_Score set TotalScore = RankScore + DoubledScore + AgreementScore + RecordScore + OtherScore
+    + AwardScore
+  where OrgID = 'DEMO03' and GameID = 29;
+update IRS_Result_Medals_Score set MergedScore = TotalScore + SchoolScore where OrgID = 'DEMO03' and GameID = 29;
 
 -- The medals split by the events' gender: the 100m, the double gold and the record
 -- medal are men's, the high jump women's, the breaststroke men's.
@@ -279,18 +301,6 @@ from (select rowid as id,
   from IRS_Result_Medals_Score_Group) r
 where IRS_Result_Medals_Score_Group.rowid = r.id;
 
-create table if not exists Info_Game_Award (
-  OrgID text not null, GameID integer not null, DelegationID text not null, MedalType integer default 1,
-  AwardScore real default 0, AwardGolden real default 0, AwardSilver real default 0, AwardBronze real default 0,
-  AwardScore1 real default 0, AwardScore2 real default 0, AwardGolden2 real default 0, AwardScore3 real default 0,
-  AwardGolden3 real default 0, AwardScore4 real default 0, AwardGolden4 real default 0, AwardScore6 real default 0,
-  AwardGolden6 real default 0, AwardScore8 real default 0, AwardGolden8 real default 0, AwardScore9 real default 0,
-  AwardGolden9 real default 0, AwardScore10 real default 0
-);
-insert into Info_Game_Award (OrgID, GameID, DelegationID, AwardScore, AwardGolden, AwardSilver, AwardBronze,
-  AwardScore1, AwardScore2, AwardGolden2, AwardScore8, AwardGolden8, AwardScore10) values
-  ('DEMO03', 29, 'D01', 2, 1, 1, 0, 0.5, 1, 1, 0.5, 0, 0),
-  ('DEMO03', 29, 'D03', 1, 0, 0, 1, 1, 0, 0, 0, 0, 0);
 create table if not exists Info_Game_Contribution as select * from Info_Game_Award where 0;
 insert into Info_Game_Contribution (OrgID, GameID, DelegationID, AwardScore, AwardGolden, AwardScore3, AwardGolden3,
   AwardScore10) values ('DEMO03', 29, 'D02', 5, 1, 3, 1, 2);
@@ -303,9 +313,21 @@ create table if not exists IRS_Result_Score_Unit2 (
   TotalMedals real default 0, TotalScore real default 0, Place_Score integer default 999,
   Place_Golden integer default 999
 );
-insert into IRS_Result_Score_Unit2 values
-  ('DEMO03', 29, '东城区', 3, 2, 2, 0, 2, 1, 1, 0, 0, 3, 7, 82, 1, 1),
-  ('DEMO03', 29, '西城区', 2, 1, 2, 2, 0, 1, 0, 1, 1, 6, 5, 59, 2, 2);
+-- The game's county table sums its teams' rows of the game's table (一中 and
+-- 东城体校 are of 东城区, 二中 and 西城体校 of 西城区), ranked as the game's are.
+insert into IRS_Result_Score_Unit2 (OrgID, GameID, Unit2, Golden, Silver, Bronze, Forth, Fifth, Sixth, Seventh,
+  Eighth, RecordMedals, RecordScore, TotalMedals, TotalScore)
+select OrgID, GameID, case when DelegationID in ('D01', 'D03') then '东城区' else '西城区' end as Unit2,
+  sum(Golden), sum(Silver), sum(Bronze), sum(Forth), sum(Fifth), sum(Sixth), sum(Seventh), sum(Eighth),
+  sum(RecordMedals), sum(RecordScore), sum(TotalMedals), sum(TotalScore)
+from IRS_Result_Medals_Score where OrgID = 'DEMO03' and GameID = 29
+group by OrgID, GameID, Unit2;
+update IRS_Result_Score_Unit2 set Place_Score = r.Score, Place_Golden = r.Golden
+from (select rowid as id,
+    rank() over (partition by OrgID, GameID order by TotalScore desc) as Score,
+    rank() over (partition by OrgID, GameID order by Golden desc, Silver desc, Bronze desc) as Golden
+  from IRS_Result_Score_Unit2) r
+where IRS_Result_Score_Unit2.rowid = r.id;
 -- Each sport's county table sums its own teams' rows (一中 and 东城体校 are of
 -- 东城区, 二中 and 西城体校 of 西城区), ranked within the sport as the game's are.
 create table if not exists IRS_Result_Score_Event_Unit2 (

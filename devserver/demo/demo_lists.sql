@@ -101,8 +101,10 @@ create table if not exists Info_Staff_CoachClass (
   ID integer
 );
 
+-- The titles the demo's records hold and the record page offers: one table.
 insert into Info_Staff_Professionals (StaffType, Professional, ID) values
-  (23, '国家教练', 1), (23, '高级教练', 2), (23, '助理教练', 3);
+  (23, '国家教练', 1), (23, '高级教练', 2), (23, '中级教练', 3), (23, '初级教练', 4), (23, '助理教练', 5),
+  (31, '研究员', 6), (31, '副研究员', 7), (31, '助理研究员', 8);
 
 insert into Info_Staff_CoachClass (StaffType, CoachClass, ID) values
   (23, '一级', 1), (23, '二级', 2), (23, '三级', 3);

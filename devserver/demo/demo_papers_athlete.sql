@@ -56,7 +56,7 @@ insert into tbAthlete_Attachment (fglid, PageNo, AttachmentPic) values
 update tbAthlete_Info set foldxm = '李小明', fSG = '165', fTZ = '52', fQG = '示范省示范市', fcxsj = '2016-09-01',
   fCSDD = '示范市人民医院', fSJZCH = 'SJ2021001', fSJZCSJ = '2021-03-15', fZJZCSJ = '2021-06-01',
   fXJLXM = '王海', fXRXSJ = '2018-09-01', fXJDAH = 'G110101200601010001', fJZKSSJ = '2012-08-01',
-  fFKBCS = '示范市公安局东城分局和平路派出所', fFKBH = 'HK0012345', fJZDW = '示范市第二机床厂',
+  fFKBCS = '示范市公安局东城分局和平路派出所', fJZDW = '示范市第二机床厂',
   fJTDZ = '示范市东城区和平路18号3单元502室', fBZ = '2023年省运会游泳项目入选。', fSZBJ = '3101010001'
   where OrgID = 'DEMO01' and fGlid = 'A00001';
 update tbAthlete_Info set foldxm = '', fSG = '178', fTZ = '66', fQG = '示范省临江市', fcxsj = '2017-03-01',

@@ -8,9 +8,9 @@
 alter table tbAthlete_Info add column sportlevel text default '';
 update tbAthlete_Info set fSG = '1' || (60 + cast(substr(fGlid, 2) as integer) % 30), fTZ = (45 + cast(substr(fGlid, 2) as integer) % 20),
   fQG = '示范省示范市', fcxsj = '2021-09-01', fCSDD = '示范市人民医院', fzch = 'SJ' || substr(fGlid, 2), fzcsj = '2022-03-15',
-  fzjzch = 'ZJ' || substr(fGlid, 2), fZJZCSJ = '2022-06-01', fXJLXM = '李卫东', fXJDAH = 'XJ' || substr(fGlid, 2), fBKDD = '初二',
-  fGL = BirthYear, fJZXM = substr(fXM, 1, 1) || '建国', fJZDW = '示范市机械厂', fJZSJ = '1390000' || substr(fGlid, 3),
-  fJTDZ = '示范市示范路' || cast(substr(fGlid, 2) as integer) || '号', fFKBCS = '示范市东城区示范路', fFKBH = 'HK' || substr(fGlid, 2),
+  fzjzch = 'ZJ' || substr(fGlid, 2), fZJZCSJ = '2022-06-01', fdwfz = '2026-06-30', fXJLXM = '李卫东', fXJDAH = 'XJ' || substr(fGlid, 2), fBKDD = '初二',
+  fGL = BirthYear, fJZXM = substr(fXM, 1, 1) || '建国', fJZDW = '示范市机械厂',
+  fJTDZ = '示范市示范路' || cast(substr(fGlid, 2) as integer) || '号', fFKBCS = '示范市公安局东城分局示范路派出所',
   sportlevel = '二级运动员'
 where OrgID = 'DEMO01' and fGlid in ('A00003', 'A00006', 'A00009', 'A00012');
 update tbAthlete_Info set foldxm = '刘小明' where OrgID = 'DEMO01' and fGlid = 'A00003';

@@ -49,7 +49,7 @@ insert into tbAthlete_Info (OrgID, fGlid, fXM, fXB, fDBDW, fCSXM, IDCardNo, Birt
 update tbAthlete_Info set
   fXTXMC = case cast(substr(fGlid, 2) as integer) % 3 when 0 then '示范市第一中学' when 1 then '示范市实验中学'
     else '示范市实验小学' end,
-  fBKDD = case cast(substr(fGlid, 2) as integer) % 7 when 0 then '初一' when 1 then '初二 ' when 2 then '高一'
+  fBKDD = case cast(substr(fGlid, 2) as integer) % 7 when 0 then '初一' when 1 then '初二' when 2 then '高一'
     when 3 then '高三' when 4 then '五年级' when 5 then '大专一年级' else '初三毕业' end,
   fSFSWHJ = case when cast(substr(fGlid, 2) as integer) % 6 = 1 then 1 else 0 end,
   fSFYXD = case when cast(substr(fGlid, 2) as integer) % 15 = 0 then 1 else 0 end,

@@ -141,9 +141,18 @@ create table if not exists Info_Staff_Games (OrgID text not null, StaffID text n
 insert into Info_Staff_Games (OrgID, StaffID, GameID) values ('DEMO01', 'S0507', 1), ('DEMO01', 'S0301', 1);
 
 create table if not exists Info_Staff_Power (StaffType integer, PowerID integer, PowerName text);
+-- Every power an account of the demo holds has its name here, as its login
+-- names it, and the record page offers these names for the account's type.
 insert into Info_Staff_Power (StaffType, PowerID, PowerName) values
-  (22, 9, '系统管理员'), (22, 6, '业务管理员'), (22, 0, '普通用户'), (20, 9, '系统管理员'), (20, 2, '普通用户'),
-  (24, 6, '业务管理员'), (30, 6, '学校管理员'), (34, 2, '普通用户');
+  (22, 9, '系统管理员'), (22, 6, '业务管理员'), (22, 4, '赛事身份验证'), (22, 0, '普通用户'),
+  (20, 9, '单位管理员'), (20, 2, '普通用户'),
+  (23, 9, '系统管理员'), (23, 0, '普通用户'),
+  (24, 6, '业务管理员'), (24, 2, '资料员'), (24, 0, '普通用户'),
+  (25, 0, '普通用户'), (26, 0, '普通用户'),
+  (27, 6, '业务管理员'), (27, 0, '普通用户'),
+  (29, 0, '普通用户'),
+  (30, 9, '学校管理员'), (30, 6, '业务管理员'), (30, 2, '教练员'), (30, 0, '查询用户'),
+  (31, 0, '普通用户'), (34, 2, '普通用户');
 
 create table if not exists School_Info_School (SchoolID text, SchoolName text, OrgID text);
 insert into School_Info_School (SchoolID, SchoolName, OrgID) values

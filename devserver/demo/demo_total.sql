@@ -44,21 +44,8 @@ alter table tbAthlete_Declared_2023 add column BoneAgeTime text default '';
 alter table tbAthlete_Declared_2023 add column BoneAgeUser text default '';
 alter table tbAthlete_Declared_2023 add column BoneAgeGroup integer default 0;
 
--- A declaration agrees with the athlete's record: status 1 and 2 are declared
--- and wait for the review, status 3 failed it, status 4 passed it.
-update tbAthlete_Declared_2024 set OP_Flag = 1, fDeclared = 1, fOK = 0
-  where OP_Flag = 11 and (select a.Status from tbAthlete_Info a where a.OrgID = tbAthlete_Declared_2024.OrgID
-    and a.fGlid = tbAthlete_Declared_2024.fGLID) in (1, 2);
-update tbAthlete_Declared_2024 set OP_Flag = 11, fDeclared = 1
-  where OP_Flag = 1 and (select a.Status from tbAthlete_Info a where a.OrgID = tbAthlete_Declared_2024.OrgID
-    and a.fGlid = tbAthlete_Declared_2024.fGLID) in (3, 4);
-update tbAthlete_Declared_2024 set fOK = case (select a.Status from tbAthlete_Info a
-    where a.OrgID = tbAthlete_Declared_2024.OrgID and a.fGlid = tbAthlete_Declared_2024.fGLID) when 3 then 0 else 1 end
-  where OP_Flag = 11 and (select a.Status from tbAthlete_Info a where a.OrgID = tbAthlete_Declared_2024.OrgID
-    and a.fGlid = tbAthlete_Declared_2024.fGLID) in (3, 4);
-update tbAthlete_Declared_2024 set spjg = '资料不全，退回补充' where OP_Flag = 11 and fOK = 0;
-update tbAthlete_Declared_2024 set spjg = '审核通过' where OP_Flag = 11 and fOK <> 0;
-
+-- The year's declarations follow the athletes' registration states (the
+-- stand-in aligns the registration year's table when it seeds it).
 update tbAthlete_Declared_2024 set fChangeDeclared = 2 + (cast(substr(fGLID, 2) as integer) % 10) % 3,
   fChangeType = case (cast(substr(fGLID, 2) as integer) / 10) % 4 when 0 then 0 when 1 then 1 else 7 end,
   fCSXMOld = (select a.fCSXM from tbAthlete_Info a where a.OrgID = tbAthlete_Declared_2024.OrgID

@@ -45,7 +45,10 @@ update tbAthlete_Info set fzjzch = 'GJ2024-0004', fZJZCSJ = '2024-01-01', fdwfz 
   where OrgID = 'DEMO01' and fGlid = 'A00004';
 update tbAthlete_Info set fzjzch = 'GJ2021-0024', fZJZCSJ = '2021-01-01', fdwfz = '2023-12-31'
   where OrgID = 'DEMO01' and fGlid = 'A00024';
-update tbAthlete_Info set fzjzch = '无' where OrgID = 'DEMO01' and fGlid = 'A00044';
+update tbAthlete_Info set fzjzch = '无', fZJZCSJ = '', fdwfz = '' where OrgID = 'DEMO01' and fGlid = 'A00044';
+-- The series game's athletes registered nationally from its year, for three years.
+update tbAthlete_Info set fZJZCSJ = '2024-07-01', fdwfz = '2027-06-30'
+  where OrgID = 'DEMO01' and fGlid between 'A4501' and 'A4505';
 update tbAthlete_Idcard set fxb = '男', fmz = '汉' where fglid = 'A00004';
 insert into tbAthlete_Idcard (fglid, fxb, fmz, fyxqx) values
   ('A00024', '男', '汉', '20190101-20290101');

@@ -1610,6 +1610,102 @@ TEST(DemoEnrollYear, TheYearOfTheDayHoldsTheNewestDeclarations)
                     .empty());
 }
 
+// The year's declarations follow each athlete's registration state: seeded
+// so, and kept so by every workflow step of the stand-in.
+class DevServerDeclarationTest : public DevServerTest {
+protected:
+    void configure(devserver::Config& config) override
+    {
+        ASSERT_TRUE(dir.isValid());
+        database = dir.filePath(QStringLiteral("declared.db")).toStdString();
+        std::string error;
+        ASSERT_TRUE(devserver::Server::seedDatabase(database, R"(
+            create table tbAthlete_Info (OrgID text, fGlid text, fXM text, AthleteType integer, Status integer,
+              fType integer);
+            insert into tbAthlete_Info values
+              ('O1', 'D0', '甲', 11, 0, 0), ('O1', 'D1', '乙', 11, 1, 0), ('O1', 'D2', '丙', 12, 2, 0),
+              ('O1', 'D3', '丁', 11, 3, 0), ('O1', 'D3N', '戊', 13, 3, 0), ('O1', 'D4', '己', 11, 4, 1),
+              ('O1', 'D4R', '庚', 11, 4, 0), ('O1', 'D4N', '辛', 11, 4, 1), ('O1', 'G4', '壬', 28, 4, 0);
+            create table )" + table() + R"( (OrgID text, fGLID text, EnrollYear text, ftype integer,
+              OP_Flag integer, fDeclared integer, fOK integer, spjg text default '');
+            insert into )" + table() + R"( values
+              ('O1', 'D0', '', 0, 11, 1, 0, '资料不全，退回补充'), ('O1', 'D1', '', 0, 1, 1, 0, ''),
+              ('O1', 'D2', '', 0, 11, 1, 1, '审核通过'), ('O1', 'D3', '', 0, 1, 1, 0, '照片不清晰'),
+              ('O1', 'D4', '', 1, 11, 1, 1, '合格'), ('O1', 'D4R', '', 0, 11, 1, 0, '照片不清晰');)",
+                                                    &error))
+            << error;
+        config.sqliteDatabase = database;
+    }
+    void SetUp() override
+    {
+        DevServerTest::SetUp();
+        devserver::registerDemoMethods(server());
+    }
+    static std::string table() { return "tbAthlete_Declared_" + devserver::demoEnrollYear(); }
+    // The athlete's declaration as "ftype OP_Flag fDeclared fOK spjg"; "none" without a row.
+    std::string declaration(const std::string& id) const
+    {
+        const auto rows = devserver::demoQuery(database, "select ftype, OP_Flag, fDeclared, fOK, spjg from " + table()
+                                                             + " where OrgID = 'O1' and fGLID = ?1", {id});
+        if (rows.empty())
+            return "none";
+        const auto& r = rows.front();
+        return r.at("ftype") + " " + r.at("OP_Flag") + " " + r.at("fDeclared") + " " + r.at("fOK") + " " + r.at("spjg");
+    }
+    std::string step(const char* title, const std::string& id)
+    {
+        JsonValue request = JsonValue::object();
+        request.add("orgid", "O1");
+        request.add("athleteid", JsonValue::string(id));
+        request.add("functitle", title);
+        return text(replyItem(post(server().port(Role::Org), std::string(kResultPath) + "Interface_Athlete_Enroll_Function",
+                                   request.toJson(), "application/json")),
+                    "Ret");
+    }
+    QTemporaryDir dir;
+    std::string database;
+};
+
+TEST_F(DevServerDeclarationTest, TheYearsDeclarationsFollowTheRegistrationStates)
+{
+    std::string error;
+    ASSERT_TRUE(devserver::seedDemoEnrollYear(database, &error)) << error;
+    const struct {
+        const char* id;
+        const char* declaration;
+    } seeded[] = {
+        {"D0", "0 0 0 0 "},                    // not declared: no declaration
+        {"D1", "0 0 0 0 "},                    // frozen: none either
+        {"D2", "0 1 1 0 "},                    // waiting for the review
+        {"D3", "0 11 1 0 照片不清晰"},          // returned, with its reason
+        {"D3N", "0 11 1 0 资料不全，退回补充"},  // returned without a row: one, with a reason
+        {"D4", "1 11 1 1 合格"},                // passed, its verdict kept
+        {"D4R", "0 11 1 1 审核通过"},           // passed after a return
+        {"D4N", "1 11 1 1 审核通过"},           // passed without a row: a yearly confirmation's
+        {"G4", "none"},                        // a game athlete registers nothing
+    };
+    for (const auto& c : seeded)
+        EXPECT_EQ(declaration(c.id), c.declaration) << c.id;
+
+    // The workflow moves the declaration with the state.
+    const struct {
+        const char* title;
+        const char* id;
+        const char* declaration;
+    } steps[] = {
+        {"declareok", "D0", "0 1 1 0 "},
+        {"approveok", "D0", "0 11 1 1 审核通过"},
+        {"approveundo", "D0", "0 1 1 0 "},
+        {"approvefail", "D0", "0 11 1 0 资料不全，退回补充"},
+        {"approveundo", "D0", "0 1 1 0 "},
+        {"declareundo", "D0", "0 0 0 0 "},
+    };
+    for (const auto& c : steps) {
+        ASSERT_EQ(step(c.title, c.id), "0") << c.title;
+        EXPECT_EQ(declaration(c.id), c.declaration) << c.title;
+    }
+}
+
 // Every identity number of the demo's people is one a card can carry: a date
 // that exists, the person's birth date where the table keeps one, the sex
 // digit (17th: odd for a man, even for a woman) of the person's sex where the
@@ -1708,15 +1804,24 @@ TEST(DemoPeople, JudgeClassesOfTheRecordAndTheSportsAgree)
 }
 
 // The family fields of the register, the units and the staff as the pages and
-// papers show them: each athlete its own parent, household book and mobile,
-// no placeholder name, unit names as a bureau writes them (“”, never an
-// apostrophe) and staff sex as the other rows store it.
+// papers show them: each athlete its own parent, household book and mobile
+// (in every organisation that registers the athlete), no placeholder name or
+// number, unit names as a bureau writes them (“”, never an apostrophe) and
+// every staff member's sex as the other rows store it.
 TEST(DemoPeople, EachAthleteHasAFamilyOfItsOwnAndNamesAreWrittenAsABureauWritesThem)
 {
     QTemporaryDir folder;
     std::string db, error;
     ASSERT_TRUE(SeedDemoFolder(folder, db, error)) << error;
     const std::string own = "from tbAthlete_Info where OrgID = 'DEMO01' and ifnull(";
+    const std::string any = "from tbAthlete_Info where ifnull(";
+    const std::string staffPhones = "select Mobile from Info_Staff union select telephone from Entry_Game_Staff union "
+                                    "select Telephone from Entry_Game_StaffInfo union select Mobile from Info_Game_Staff";
+    std::string staffSex;
+    for (const char* table : {"Info_Staff", "Entry_Game_Staff", "Entry_Game_Staff_Test", "Entry_Game_StaffInfo",
+                              "Info_Game_Staff"})
+        staffSex += std::string(staffSex.empty() ? "" : " union ") + "select OrgID || ':' || Name || ':' || Gender as v from "
+                    + table + " where ifnull(Gender, '') not in ('', '男', '女')";
     struct Case {
         const char* what;
         std::string sql;
@@ -1724,14 +1829,17 @@ TEST(DemoPeople, EachAthleteHasAFamilyOfItsOwnAndNamesAreWrittenAsABureauWritesT
         {"a parent name shared", "select fJZXM as v " + own + "fJZXM, '') <> '' group by fJZXM having count(*) > 1"},
         {"a household number shared", "select fFKBH as v " + own + "fFKBH, '') <> '' group by fFKBH having count(*) > 1"},
         {"a parent telephone shared", "select fJZSJ as v " + own + "fJZSJ, '') <> '' group by fJZSJ having count(*) > 1"},
-        {"a parent called 家长", "select fJZXM as v " + own + "fJZXM, '') like '%家长%'"},
+        {"a parent called 家长", "select fJZXM as v " + any + "fJZXM, '') like '%家长%'"},
         {"a parent telephone that is no mobile number",
-         "select fJZSJ as v " + own + "fJZSJ, '') <> '' and not fJZSJ glob '1[3-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9]'"},
+         "select fJZSJ as v " + any + "fJZSJ, '') <> '' and not fJZSJ glob '1[3-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9]'"},
+        {"a parent telephone of a run of zeros", "select fJZSJ as v " + any + "fJZSJ, '') glob '???0000*'"},
+        {"a parent telephone that is a staff member's",
+         "select fXM || ':' || fJZSJ as v " + any + "fJZSJ, '') <> '' and fJZSJ in (" + staffPhones + ")"},
+        {"a household number that is no household book's",
+         "select fXM || ':' || fFKBH as v " + any + "fFKBH, '') <> '' and (fFKBH glob '*[^0-9]*' or length(fFKBH) < 9)"},
         {"a unit named with an apostrophe", "select fDBDW as v from tbAthlete_Info where fDBDW like '%''%' union select "
                                             "DelegationName from Info_Game_Delegations where DelegationName like '%''%'"},
-        {"staff sex not 男 or 女", "select Name || ':' || Gender as v from Entry_Game_Staff where OrgID = 'DEMO01' and "
-                                 "Gender not in ('男', '女') union select Name || ':' || Gender from Info_Staff where "
-                                 "ifnull(Gender, '') not in ('', '男', '女')"},
+        {"staff sex not 男 or 女", staffSex},
     };
     for (const Case& c : cases) {
         std::string found;

@@ -97,6 +97,8 @@ void TFrmAthlete::createMediaColumn()
     lbPhotoFunc->setText(QStringLiteral("选择图片类别"));
     moveInto(cmbPhotoTitles, plPhotoType, kinds);
     moveInto(cmbFingers, plPhotoType, kinds);
+    // Filled after it is first shown: it follows the names it is given.
+    cmbFingers->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     kinds->setStretchFactor(cmbPhotoTitles, 1);
     chkAutoShowPhoto->setText(QStringLiteral("自动显示运动员照片"));
     moveInto(chkAutoShowPhoto, plImage, column);

@@ -10,6 +10,8 @@
 #include "WaitUntil.h"
 
 #include <QComboBox>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QDir>
 
 class AthleteDemoFingerTest : public RealFingerLibraryTest<DemoAccountTest> {
@@ -79,9 +81,17 @@ TEST_F(AthleteDemoFingerTest, ATakenFingerIsShownAndVerifiesAgainstItsTemplate)
     EXPECT_FALSE(athlete->btnFinger1->isVisible());
     EXPECT_TRUE(athlete->btnFinger2->isVisible());
     EXPECT_TRUE(athlete->btnMatchFinger->isVisible());
-    // The stored picture comes back for the chosen finger.
+    // The stored picture comes back for the chosen finger, whose name the box shows whole.
     PageDrive::chooseItem(athlete->cmbFingers, 0);
     EXPECT_FALSE(athlete->imgPhoto->pixmap().isNull());
+    QCoreApplication::processEvents();
+    QStyleOptionComboBox box;
+    box.initFrom(athlete->cmbFingers);
+    box.currentText = athlete->cmbFingers->currentText();
+    const QRect field = athlete->cmbFingers->style()->subControlRect(QStyle::CC_ComboBox, &box,
+                                                                    QStyle::SC_ComboBoxEditField, athlete->cmbFingers);
+    EXPECT_GE(field.width(), athlete->cmbFingers->fontMetrics().horizontalAdvance(box.currentText))
+        << "the box is " << athlete->cmbFingers->width() << " wide";
 
     // The check asks the stored templates and passes the live finger at once.
     server().clearRequests();

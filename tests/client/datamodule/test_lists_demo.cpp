@@ -24,7 +24,7 @@ protected:
     void SetUp() override
     {
         DataModuleTest::SetUp();
-        devserver::registerListsMethods(server());
+        devserver::registerDemoMethods(server());
         dm->Login.orgid = "DEMO01";
         dm->Login.staffid = "S0001";
         dm->Login.userflag = 22;

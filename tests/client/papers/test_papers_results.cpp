@@ -299,8 +299,8 @@ TEST_F(ResultPapersTest, TheMedalTablesRankTheTeamsByTheirMedals)
         if (row.size() == 20 && row[0] != QStringLiteral("代表团") && row[0] != QStringLiteral("总计"))
             scores[row[0]] = row[18] + QLatin1Char('|') + row[19];
     EXPECT_EQ(scores, (QMap<QString, QString>{{QStringLiteral("示范一中"), QStringLiteral("49.50|1")},
-                                              {QStringLiteral("示范二中"), QStringLiteral("32.50|2")},
-                                              {QStringLiteral("东城体校"), QStringLiteral("32.50|2")},
+                                              {QStringLiteral("示范二中"), QStringLiteral("32.50|3")},
+                                              {QStringLiteral("东城体校"), QStringLiteral("33.50|2")},
                                               {QStringLiteral("西城体校"), QStringLiteral("26.50|4")}}));
 }
 
@@ -425,6 +425,20 @@ TEST_F(ResultPapersTest, TheTeamScoreTablesAddUpFromTheirParts)
     ASSERT_EQ(gameTotals.size(), 4);
     EXPECT_EQ(gameTotals.value(QStringLiteral("示范一中")), 49.5);
     EXPECT_EQ(gameAwards.value(QStringLiteral("示范一中")), 2);
+    // A team's 大赛分 is the 总加分 the game's award list gives it (by the team's full name).
+    const QMap<QString, QString> shortNames{{QStringLiteral("示范市第一中学"), QStringLiteral("示范一中")},
+                                            {QStringLiteral("示范市第二中学"), QStringLiteral("示范二中")},
+                                            {QStringLiteral("东城区业余体校"), QStringLiteral("东城体校")},
+                                            {QStringLiteral("西城区业余体校"), QStringLiteral("西城体校")}};
+    QMap<QString, double> listedAwards;
+    for (const QStringList& row : print(ResultPapersNode::Game, "mListAwardScore")) {
+        const QStringList cells = TeamCells(row, shortNames.keys());
+        if (!cells.isEmpty())
+            listedAwards[shortNames.value(cells[0])] = Figure(cells, 1);
+    }
+    EXPECT_EQ(listedAwards.value(QStringLiteral("东城体校")), 1);
+    for (const QString& team : teams)
+        EXPECT_DOUBLE_EQ(gameAwards.value(team), listedAwards.value(team)) << team.toStdString();
 
     // Each sport's rows add up (总积分 at 17), and the sports make the game's table.
     QMap<QString, double> sportSums;
@@ -461,9 +475,9 @@ TEST_F(ResultPapersTest, TheTeamScoreTablesAddUpFromTheirParts)
         EXPECT_DOUBLE_EQ(classTotals.value(team), sportSums.value(team)) << team.toStdString();
 
     // The sport's county table is athletics' own: 东城区 (一中 and 东城体校)
-    // scores 37.5 + 20.5 there against the game's 82.
+    // scores 37.5 + 20.5 there against the game's 49.5 + 33.5.
     for (const auto& [node, item, total] : {std::tuple{ResultPapersNode::Sport, "mPrnScoreCounty", 58.0},
-                                            std::tuple{ResultPapersNode::Game, "mPrnGeneralScoreCounty", 82.0}}) {
+                                            std::tuple{ResultPapersNode::Game, "mPrnGeneralScoreCounty", 83.0}}) {
         SCOPED_TRACE(item);
         double east = -1;
         for (const QStringList& row : print(node, item)) {

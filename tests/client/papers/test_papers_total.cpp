@@ -4,6 +4,8 @@
 
 #include "ComboEdit.h"
 #include "Frame_StringGrid.h"
+#include "ItemListView.h"
+#include "PageTestSupport.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -200,6 +202,9 @@ protected:
             case TotalPaperOut::EmptyList:
                 EXPECT_TRUE(total->frmTotalSheet->isVisible());
                 EXPECT_EQ(total->frmTotalSheet->lbGridTitle->text(), title);
+                // A value the register lacks reads empty, never as the reply's "null".
+                EXPECT_FALSE(gridText().split(QRegularExpression(QStringLiteral("[\t\n]"))).contains(QStringLiteral("null")))
+                    << gridText().left(300).toStdString();
                 if (r.out == TotalPaperOut::List) {
                     EXPECT_GT(total->frmTotalSheet->DataRowCount(), 0);
                     EXPECT_TRUE(gridText().split(QRegularExpression(QStringLiteral("[\t\n]"))).contains(text))
@@ -250,13 +255,13 @@ TEST_F(TotalPapersTest, TheManagerGetsEveryReportAndListOfTheMenus)
 {
     static const TotalPaperCase rows[] = {
         // 运动员注册分类名单
-        {S::None, TotalReport, "mListApproveOK", TotalPaperOut::Paper, "%1年度示范市体育局青少年运动员年度注册合格名单", "欧阳静"},
+        {S::None, TotalReport, "mListApproveOK", TotalPaperOut::Paper, "%1年度示范市体育局青少年运动员年度注册合格名单", "施梦琪"},
         {S::None, TotalReport, "MenuItem130", TotalPaperOut::Paper, "%1年度示范市体育局青少年运动员省外户籍汇总名单", "施梦琪"},
         {S::None, TotalReport, "mListNonLocalNew", TotalPaperOut::Paper, "%1年度示范市体育局首次注册青少年运动员省外户籍汇总名单", "梁思远"},
         {S::Preview, TotalReport, "MenuItem71", TotalPaperOut::Paper, "%1年度示范市体育局青少年运动员优秀队员汇总名单", "谢梓萱"},
         {S::None, TotalReport, "MenuItem72", TotalPaperOut::Paper, "%1年度示范市体育局青少年运动员已交流汇总名单", "何嘉欣"},
         {S::None, TotalReport, "MenuItem121", TotalPaperOut::Paper, "%1年度示范市体育局青少年运动员双计分汇总名单", "秦志远"},
-        {S::None, TotalReport, "MenuItem122", TotalPaperOut::Paper, "%1年度示范市体育局青少年运动员身份证即将到期汇总名单", "潘俊宇"},
+        {S::None, TotalReport, "MenuItem122", TotalPaperOut::Paper, "%1年度示范市体育局青少年运动员身份证即将到期汇总名单", "钱晓彤"},
         {S::None, TotalReport, "MenuItem62", TotalPaperOut::Paper, "%1年度示范市体育局青少年运动员参赛年龄与出生年份不符汇总名单", "莫诗涵"},
         {S::None, TotalReport, "MenuItem135", TotalPaperOut::Paper, "%1年度示范市体育局青少年运动员全国注册(有效)汇总名单", "方俊熙"},
         {S::None, TotalReport, "MenuItem136", TotalPaperOut::Paper, "%1年度示范市体育局青少年运动员省外户籍未全国注册名单", "施梦琪"},
@@ -267,7 +272,7 @@ TEST_F(TotalPapersTest, TheManagerGetsEveryReportAndListOfTheMenus)
         {S::SaveAs, TotalReport, "MenuItem182", TotalPaperOut::Paper, "%1年度示范市体育局青少年运动员首次注册申报汇总表", "黄舒窈"},
         {S::None, TotalReport, "MenuItem126", TotalPaperOut::Paper, "%1年度示范市体育局青少年运动员年度确认申报汇总表", "高欣怡"},
         // 年度注册统计表
-        {S::None, TotalReport, "MenuItem183", TotalPaperOut::Paper, "%1年度示范市体育局青少年运动员年度注册申报统计表（单位统计）", "星河游泳俱乐部"},
+        {S::None, TotalReport, "MenuItem183", TotalPaperOut::Paper, "%1年度示范市体育局青少年运动员年度注册申报统计表（单位统计）", "示范区体育局"},
         {S::None, TotalReport, "MenuItem61", TotalPaperOut::Paper, "%1年度示范市体育局青少年运动员年度注册申报统计表（项目统计）", "乒乓球"},
         {S::ToExcel, TotalReport, "MenuItem26", TotalPaperOut::Paper, "%1年度示范市体育局青少年运动员年度注册合格统计表（单位统计）", "示范市第一中学"},
         {S::None, TotalReport, "MenuItem29", TotalPaperOut::Paper, "%1年度示范市体育局青少年运动员年度注册合格统计表（项目统计）", "篮球"},
@@ -275,8 +280,8 @@ TEST_F(TotalPapersTest, TheManagerGetsEveryReportAndListOfTheMenus)
         // The athletes entered in the current year's game, by their registered sport.
         {S::None, TotalReport, "MenuItem155", TotalPaperOut::Paper, "%1年度示范市体育局青少年运动员年度报名参赛人数统计表", "田径"},
         // 注册变更办理名单
-        {S::None, TotalReport, "MenuItem180", TotalPaperOut::Paper, "%1年度示范市体育局青少年运动员申请转项名单", "方子健"},
-        {S::None, TotalReport, "mListChangeUnit", TotalPaperOut::Paper, "%1年度示范市体育局青少年运动员申请交流名单", "宋欣怡"},
+        {S::None, TotalReport, "MenuItem180", TotalPaperOut::Paper, "%1年度示范市体育局青少年运动员申请转项名单", "曹可馨"},
+        {S::None, TotalReport, "mListChangeUnit", TotalPaperOut::Paper, "%1年度示范市体育局青少年运动员申请交流名单", "田欣怡"},
         {S::None, TotalReport, "mListDoubleScore", TotalPaperOut::Paper, "%1年度示范市体育局青少年运动员申请双计分名单", "黄舒窈"},
         {S::None, TotalReport, "mListTrainingBase", TotalPaperOut::Paper, "%1年度示范市体育局青少年运动员申请双计分名单", "田径项目示范基地"},
         // 系统数据统计表
@@ -295,7 +300,7 @@ TEST_F(TotalPapersTest, TheManagerGetsEveryReportAndListOfTheMenus)
         {S::None, TotalReport, "mTotal_SchoolEnroll_Unit", TotalPaperOut::Paper, "%1年度示范市体育局学校组运动员年度注册合格统计表（参赛单位统计）", "复核示范小学"},
         {S::None, TotalReport, "mTotal_SchoolEnroll_Sport", TotalPaperOut::Paper, "%1年度示范市体育局学校组运动员年度注册合格统计表（项目统计）", "篮球"},
         // The tick writes the chosen report to a workbook.
-        {S::TickWorkbook, TotalReport, "MenuItem183", TotalPaperOut::Workbook, "%1年度示范市体育局青少年运动员年度注册申报统计表（单位统计）", "星河游泳俱乐部"},
+        {S::TickWorkbook, TotalReport, "MenuItem183", TotalPaperOut::Workbook, "%1年度示范市体育局青少年运动员年度注册申报统计表（单位统计）", "示范区体育局"},
         {S::TickWorkbook, TotalReport, "MenuItem6", TotalPaperOut::Workbook, "%1年度示范市体育局中小学及俱乐部运动员注册申报汇总表", "吴校五"},
         // 首次注册申报名单
         {S::None, TotalList, "mEnroll_List_New", TotalPaperOut::List, "%1年度示范市体育局首次注册申报名单", "吕子墨"},
@@ -304,7 +309,7 @@ TEST_F(TotalPapersTest, TheManagerGetsEveryReportAndListOfTheMenus)
         {S::None, TotalList, "mEnroll_List_New_3", TotalPaperOut::List, "%1年度示范市体育局首次注册审核结果清单", "吕子墨"},
         {S::None, TotalList, "MenuItem37", TotalPaperOut::List, "%1年度示范市体育局首次注册审核通过清单", "梁思远"},
         {S::None, TotalList, "MenuItem128", TotalPaperOut::List, "%1年度示范市体育局首次注册省外户籍名单", "黄舒窈"},
-        {S::None, TotalList, "MenuItem28", TotalPaperOut::List, "%1年度示范市体育局首次注册待审核名单", "宋欣怡"},
+        {S::None, TotalList, "MenuItem28", TotalPaperOut::List, "%1年度示范市体育局首次注册待审核名单", "吕伟诚"},
         // 年度确认申报名单
         {S::None, TotalList, "mEnroll_List_Confirm", TotalPaperOut::List, "%1年度示范市体育局年度确认申报名单", "施梦琪"},
         {S::None, TotalList, "mEnroll_List_Confirm_1", TotalPaperOut::List, "%1年度示范市体育局年度确认身份证即将到期名单", "潘俊宇"},
@@ -335,10 +340,10 @@ TEST_F(TotalPapersTest, TheManagerGetsEveryReportAndListOfTheMenus)
         {S::None, TotalList, "mAthelteList_NoGame", TotalPaperOut::List, "%1年度示范市体育局当年不可参赛运动员汇总名单", "张俊豪"},
         {S::None, TotalList, "mAthleteListCanDeclare", TotalPaperOut::List, "%1年度示范市体育局当年可申报运动员汇总名单_田径", "谢梓萱"},
         // 年度注册变更名单
-        {S::ClearSport, TotalList, "MenuItem176", TotalPaperOut::List, "%1年度示范市体育局年度转项申请名单", "欧阳静"},
-        {S::None, TotalList, "MenuItem177", TotalPaperOut::List, "%1年度示范市体育局年度交流申请名单", "肖思颖"},
+        {S::ClearSport, TotalList, "MenuItem176", TotalPaperOut::List, "%1年度示范市体育局年度转项申请名单", "曹可馨"},
+        {S::None, TotalList, "MenuItem177", TotalPaperOut::List, "%1年度示范市体育局年度交流申请名单", "田欣怡"},
         {S::None, TotalList, "MenuItem178", TotalPaperOut::List, "%1年度示范市体育局年度协议计分申请名单", "高欣怡"},
-        {S::None, TotalList, "MenuItem179", TotalPaperOut::List, "%1年度示范市体育局年度项目示范基地申请名单", "王语嫣"},
+        {S::None, TotalList, "MenuItem179", TotalPaperOut::List, "%1年度示范市体育局年度项目示范基地申请名单", "彭依诺"},
         // 年度骨龄采集名单
         {S::None, TotalList, "mListBoneageToTake", TotalPaperOut::List, "%1年度示范市体育局待采集骨龄运动员名单", "黄舒窈"},
         {S::None, TotalList, "mBonageList", TotalPaperOut::List, "%1年度示范市体育局骨龄采集序号对照表", "第1组"},
@@ -353,7 +358,7 @@ TEST_F(TotalPapersTest, TheManagerGetsEveryReportAndListOfTheMenus)
         // 学校俱乐部注册汇总名单
         {S::None, TotalList, "MenuItem32", TotalPaperOut::List, "%1年度示范市体育局学校及俱乐部首次注册申报名单", "邓浩宇"},
         {S::None, TotalList, "MenuItem33", TotalPaperOut::List, "%1年度示范市体育局学校及俱乐部首次注册资料不全名单", "窦宇辰"},
-        {S::None, TotalList, "MenuItem34", TotalPaperOut::List, "%1年度示范市体育局学校及俱乐部首次注册审核退回名单", "周校三"},
+        {S::None, TotalList, "MenuItem34", TotalPaperOut::List, "%1年度示范市体育局学校及俱乐部首次注册审核退回名单", "邓浩宇"},
         {S::None, TotalList, "MenuItem35", TotalPaperOut::List, "%1年度示范市体育局学校及俱乐部首次注册审核结果清单", "邓浩宇"},
         {S::None, TotalList, "MenuItem36", TotalPaperOut::List, "%1年度示范市体育局学校及俱乐部首次注册审核通过清单", "林小雨"},
         {S::None, TotalList, "MenuItem38", TotalPaperOut::List, "%1年度示范市体育局学校及俱乐部首次注册待审核名单", "窦宇辰"},
@@ -397,9 +402,9 @@ TEST_F(TotalPapersTest, TheDeclaringUnitGetsItsOwnReportsAndLists)
         // The unit's athletes entered in the current year's game.
         {S::None, TotalReport, "MenuItem155", TotalPaperOut::Paper, "%1年度示范市体育局青少年运动员年度报名参赛人数统计表_单位：示范市第一中学", "田径"},
         {S::None, TotalReport, "MenuItem180", TotalPaperOut::Paper, "%1年度示范市体育局青少年运动员申请转项名单_单位：示范市第一中学", "贺梦瑶"},
-        {S::None, TotalReport, "mListChangeUnit", TotalPaperOut::Paper, "%1年度示范市体育局青少年运动员申请交流名单_单位：示范市第一中学", "魏美琳"},
+        {S::None, TotalReport, "mListChangeUnit", TotalPaperOut::Paper, "%1年度示范市体育局青少年运动员申请交流名单_单位：示范市第一中学", "谭薇"},
         {S::None, TotalReport, "mListDoubleScore", TotalPaperOut::Paper, "%1年度示范市体育局青少年运动员申请双计分名单_单位：示范市第一中学", "谢思琪"},
-        {S::None, TotalReport, "mListTrainingBase", TotalPaperOut::Paper, "%1年度示范市体育局青少年运动员申请双计分名单_单位：示范市第一中学", "史雅婷"},
+        {S::None, TotalReport, "mListTrainingBase", TotalPaperOut::Paper, "%1年度示范市体育局青少年运动员申请双计分名单_单位：示范市第一中学", "史瑶"},
         // The school group goes by the unit as an administrative unit: a school is none.
         {S::None, TotalReport, "MenuItem6", TotalPaperOut::NoRows, "%1年度示范市体育局中小学及俱乐部运动员注册申报汇总表_单位：示范市第一中学", ""},
         {S::None, TotalReport, "MenuItem8", TotalPaperOut::NoRows, "%1年度示范市体育局中小学及俱乐部运动员注册资料不全名单", ""},
@@ -426,7 +431,7 @@ TEST_F(TotalPapersTest, TheDeclaringUnitGetsItsOwnReportsAndLists)
         {S::None, TotalList, "mEnroll_List_Confirm_1", TotalPaperOut::List, "%1年度示范市体育局年度确认身份证即将到期名单【示范市第一中学-示范市第一中学初中部】", "魏子健"},
         {S::None, TotalList, "mEnroll_List_Confirm_2", TotalPaperOut::List, "%1年度示范市体育局年度确认审核结果清单【示范市第一中学-示范市第一中学初中部】", "何嘉欣"},
         {S::None, TotalList, "MenuItem58", TotalPaperOut::List, "%1年度示范市体育局年度确认审核通过清单【示范市第一中学-示范市第一中学初中部】", "何嘉欣"},
-        {S::None, TotalList, "MenuItem30", TotalPaperOut::List, "%1年度示范市体育局年度确认待审核名单【示范市第一中学-示范市第一中学初中部】", "冯懿轩"},
+        {S::None, TotalList, "MenuItem30", TotalPaperOut::EmptyList, "%1年度示范市体育局年度确认待审核名单【示范市第一中学-示范市第一中学初中部】", ""},
         {S::None, TotalList, "MenuItem9", TotalPaperOut::List, "%1年度示范市体育局无参赛年龄运动员汇总名单【示范市第一中学-示范市第一中学初中部】", "林一鸣"},
         {S::None, TotalList, "MenuItem10", TotalPaperOut::List, "%1年度示范市体育局外地户籍运动员汇总名单【示范市第一中学-示范市第一中学初中部】", "梁思远"},
         {S::None, TotalList, "MenuItem11", TotalPaperOut::List, "%1年度示范市体育局港澳籍运动员汇总名单【示范市第一中学-示范市第一中学初中部】", "何嘉欣"},
@@ -484,6 +489,121 @@ TEST_F(TotalPapersTest, TheDeclaringUnitGetsItsOwnReportsAndLists)
     for (const char* item : {"mBonageList", "mBoneageList_Today"})
         EXPECT_FALSE(pathTo(menu, QString::fromLatin1(item)).last()->isEnabled()) << item;
     closePopups();
+}
+
+// The athlete register's status of every demo athlete, unit by unit, as
+// the list shows it ("name\t\tstatus"): athlete id → name, unit, sport,
+// athlete type and the status text.
+struct TRegisterEntry {
+    QString Name, Unit, Sport, Status;
+    int AthleteType = 0;
+};
+
+// A declaration paper's rows by the columns its heading names.
+struct TDeclarationRow {
+    QString Id, Name, Unit, Sport, Status;
+};
+
+std::vector<TDeclarationRow> DeclarationRows(const char* idColumn)
+{
+    std::vector<TDeclarationRow> rows;
+    int name = -1, unit = -1, sport = -1, status = -1, id = -1, columns = 0;
+    for (const QStringList& cells : ShownTableRows()) {
+        if (cells.contains(QStringLiteral("姓名")) && cells.contains(QStringLiteral("状态"))) {
+            name = cells.indexOf(QStringLiteral("姓名"));
+            unit = cells.indexOf(QStringLiteral("单位"));
+            sport = cells.indexOf(QStringLiteral("项目"));
+            status = cells.indexOf(QStringLiteral("状态"));
+            id = idColumn ? cells.indexOf(QString::fromUtf8(idColumn)) : -1;
+            columns = static_cast<int>(cells.size());
+            continue;
+        }
+        if (name < 0 || cells.size() != columns || cells.value(name).trimmed().isEmpty())
+            continue;
+        // A group's unit and sport stand in its first row only.
+        const QString rowUnit = cells.value(unit).trimmed(), rowSport = cells.value(sport).trimmed();
+        rows.push_back({id >= 0 ? cells.value(id).trimmed() : QString(), cells.value(name).trimmed(),
+                        rowUnit.isEmpty() && !rows.empty() ? rows.back().Unit : rowUnit,
+                        rowSport.isEmpty() && !rows.empty() ? rows.back().Sport : rowSport,
+                        cells.value(status).trimmed()});
+    }
+    return rows;
+}
+
+// 首次注册申报汇总表 and 年度确认申报汇总表 of all units against the register:
+// an athlete not declared or frozen stands on neither; one waiting for the
+// review stands as 待审核, a returned one with the reason, a passed one as
+// 审核通过, each on one of them; no athlete is without a status.
+TEST_F(TotalPapersTest, TheDeclarationSummariesShowEachAthletesOwnState)
+{
+    logIn("13800000001");
+    press("btnAthleteManage");
+    ASSERT_EQ(window->CurrentLayout, athlete->LayoutForm);
+    std::map<QString, TRegisterEntry> listed;
+    for (int u = 0; u < athlete->cmbUnit->count(); ++u) {
+        PageDrive::chooseItem(athlete->cmbUnit, u);
+        QTest::mouseClick(athlete->btnQuery, Qt::LeftButton);
+        for (int i = 0; i < athlete->ListAthletes->count(); ++i) {
+            QListWidgetItem* item = athlete->ListAthletes->item(i);
+            listed[TDM::ListItemData(item, "athleteid")] = {
+                TDM::ListItemData(item, "name"), TDM::ListItemData(item, "unit"), TDM::ListItemData(item, "sport"),
+                item->text().section(QStringLiteral("\t\t"), 1), TDM::ListItemData(item, "athletetype").toInt()};
+        }
+    }
+    ASSERT_GT(listed.size(), 300u);
+    takeMessages();
+
+    press("btnAthleteQuery_Manage");
+    ASSERT_EQ(window->CurrentLayout, total->LayoutForm);
+    chooseFrom(total->btnReport, "MenuItem182");
+    ASSERT_TRUE(nextPaper({}).Shown);
+    const std::vector<TDeclarationRow> first = DeclarationRows("管理号");
+    const TShownPaper firstPaper = ShownPaper();
+    chooseFrom(total->btnReport, "MenuItem126");
+    ASSERT_TRUE(nextPaper(firstPaper).Shown);
+    const std::vector<TDeclarationRow> annual = DeclarationRows(nullptr);
+    ASSERT_GT(first.size(), 50u);
+    ASSERT_GT(annual.size(), 50u);
+
+    std::map<QString, int> shown;  // athlete id → the rows that stand for it
+    for (const auto& [id, a] : listed) {
+        SCOPED_TRACE((id + QLatin1Char(' ') + a.Name + QLatin1Char(' ') + a.Status).toStdString());
+        EXPECT_FALSE(a.Status.isEmpty());
+        // The statistics page's papers leave the free athletes out.
+        if (a.AthleteType < 11 || a.AthleteType > 13 || a.Unit == QStringLiteral("自由人"))
+            continue;
+        QStringList states;
+        for (const TDeclarationRow& r : first)
+            if (r.Id == id)
+                states << r.Status;
+        for (const TDeclarationRow& r : annual)
+            if (r.Name == a.Name && r.Unit == a.Unit && r.Sport == a.Sport)
+                states << r.Status;
+        shown[id] = static_cast<int>(states.size());
+        if (a.Status == QStringLiteral("待申报") || a.Status == QStringLiteral("被冻结")) {
+            EXPECT_EQ(states, QStringList());
+            continue;
+        }
+        if (states.size() != 1) {
+            ADD_FAILURE() << "on the papers: " << states.join(QLatin1Char('|')).toStdString();
+            continue;
+        }
+        if (a.Status == QStringLiteral("待审核"))
+            EXPECT_EQ(states[0], QStringLiteral("待审核"));
+        else if (a.Status == QStringLiteral("已通过"))
+            EXPECT_EQ(states[0], QStringLiteral("审核通过"));
+        else if (a.Status == QStringLiteral("未通过"))
+            EXPECT_FALSE(QStringList({"", "待审核", "审核通过", "未知状态"}).contains(states[0])) << states[0].toStdString();
+        else
+            ADD_FAILURE() << "a status the page does not name";
+    }
+    // Every row of the papers is an athlete of the register.
+    for (const TDeclarationRow& r : first)
+        EXPECT_TRUE(listed.count(r.Id)) << r.Id.toStdString() << " " << r.Name.toStdString();
+    int rows = 0;
+    for (const auto& [id, n] : shown)
+        rows += n;
+    EXPECT_EQ(rows, static_cast<int>(first.size() + annual.size()));
 }
 
 }  // namespace

@@ -104,7 +104,7 @@ TEST_F(StaffCodesTest, OwnSchoolUsersGetTheSchoolsPowersAndNoUnitsOrSports)
     EXPECT_EQ(page->cmbSport->count(), 0);
     ASSERT_EQ(titled("Interface_School_Function", "powerlist").size(), 1u);
     EXPECT_EQ(titled("Interface_School_Function", "powerlist")[0].value("schoolid"), "SCH01");
-    EXPECT_EQ(page->cmbUserPower_Staff->count(), 3);
+    EXPECT_EQ(page->cmbUserPower_Staff->count(), 4);
     EXPECT_TRUE(titled("Interface_Common_Function_Portal", "nationalitylist").empty());
 }
 

@@ -309,23 +309,24 @@ TEST_F(SportLists, AthleteListComputedCells)
         const char* name1;
         const char* group;
         const char* idCard;
-        const char* parentPhone;
+        const char* parent;
+        const char* parentPhone;  // the mobile, else the telephone
         const char* doubleUnit;
         const char* remark;
     } feeSet[] = {
-        {"郝浩宇", "郝浩宇☆", "男子甲组", "110101200703170019", "0101-8800002", "示范县体育局", "号码:7  "},
-        {"薛俊宇", "薛俊宇*□&", "男子甲组", "110101200905300010", "0101-8800004", "示范市体育运动学校(30%)",
+        {"郝浩宇", "郝浩宇☆", "男子甲组", "110101200703170019", "郝德明", "0101-8800002", "示范县体育局", "号码:7  "},
+        {"薛俊宇", "薛俊宇*□&", "男子甲组", "110101200905300010", "薛文华", "0101-8800004", "示范市体育运动学校(30%)",
          " 前锋左击球顺序:3(守门员)"},
-        {"范宏伟", "范宏伟★Θ&", "男子甲组", "SFZ-6", "13900000006", "示范市第一中学", "   "},
-        {"陆懿轩", "陆懿轩#", "男子甲组", "SFZ-8", "13900000008", "", "   "},
-        {"张安邦", "张安邦◎", "男子甲组", "110101200501080015", "13900000010", "", "   "},
-        {"石燕", "石燕", "女子甲组", "110101200602080006", "13900000001", "", "   "},
+        {"范宏伟", "范宏伟★Θ&", "男子甲组", "SFZ-6", "范建军", "15146584667", "示范市第一中学", "   "},
+        {"陆懿轩", "陆懿轩#", "男子甲组", "SFZ-8", "陆玉梅", "15955456189", "", "   "},
+        {"张安邦", "张安邦◎", "男子甲组", "110101200501080015", "张玉兰", "18864327711", "", "   "},
+        {"石燕", "石燕", "女子甲组", "110101200602080006", "石亚男", "13974405862", "", "   "},
     };
     ASSERT_EQ(bodyRows().size(), 7u);
     for (const Case& c : feeSet) {
         const auto row = rowOf(c.name);
         EXPECT_EQ(row.value("姓名"), c.name1) << c.name;
-        EXPECT_EQ(row.value("家长姓名"), QString("家长") + QString(c.name).left(1)) << c.name;
+        EXPECT_EQ(row.value("家长姓名"), c.parent) << c.name;
         EXPECT_EQ(row.value("身份证号"), c.idCard) << c.name;
         EXPECT_EQ(row.value("家长电话"), c.parentPhone) << c.name;
         EXPECT_EQ(row.value("双计单位\r协议单位"), c.doubleUnit) << c.name;
