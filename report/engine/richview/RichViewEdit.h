@@ -109,8 +109,9 @@ public:
     // A report written into the editor, shown or not, is written as into a
     // hidden one: its tables wait, the view is neither laid out nor cut and
     // nothing is painted while it is written, the caret is set once at the
-    // end. A shown editor then places its first pages for the next paint and
-    // the rest after that paint. Scopes nest; the outermost one ends it.
+    // end. A shown editor then places its tables, or shows a look at their
+    // first rows and places them after that paint. Scopes nest; the
+    // outermost one ends it.
     class TWriting {
     public:
         explicit TWriting(TRichViewEdit& edit);
