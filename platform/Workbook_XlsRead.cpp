@@ -19,7 +19,16 @@
 #include <cstdio>
 #include <cstdlib>
 
+// g++ says so with a macro, clang as a feature.
 #if defined(__SANITIZE_ADDRESS__)
+#define XLSREAD_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define XLSREAD_ADDRESS_SANITIZER 1
+#endif
+#endif
+
+#if defined(XLSREAD_ADDRESS_SANITIZER)
 // The sanitizer's shadow memory does not fit under an address-space limit:
 // its allocator is bounded instead.
 extern "C" const char* __asan_default_options()
@@ -55,7 +64,7 @@ int main(int argc, char** argv)
         return 4;
     const rlimit noCore{0, 0};
     setrlimit(RLIMIT_CORE, &noCore);
-#if !defined(__SANITIZE_ADDRESS__)
+#if !defined(XLSREAD_ADDRESS_SANITIZER)
     // A small file gets the memory its cells can need, never more than given.
     const unsigned long long fits = xlsReaderSpaceNow() + XlsReaderHeapBytes(XlsFileBytes(argv[1]));
     const rlim_t most = std::min(memory, fits);

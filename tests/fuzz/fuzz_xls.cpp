@@ -9,7 +9,9 @@
 // process serves many inputs, and a fresh one, forked by a small broker
 // process, takes over when it dies. The program's reader has an
 // address-space limit that follows the file's size; here the reader dies
-// when what it holds passes the same bound.
+// when what it holds passes the same bound. libFuzzer counts the edges of its
+// own process only: the reader hands its edge counters back through shared
+// memory, and they are added to this process's before the input ends.
 #include "XlsSheetRead.h"
 
 #include "Workbook.h"
@@ -20,6 +22,7 @@
 #include <sanitizer/allocator_interface.h>
 #include <sanitizer/common_interface_defs.h>
 #include <poll.h>
+#include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -77,8 +80,49 @@ bool writeAll(int fd, const void* data, std::size_t size)
     return true;
 }
 
+// The edge counters the instrumented code registers with libFuzzer, taken on
+// their way (the link wraps the registration): one region, this program's.
+unsigned char* edges = nullptr;
+std::size_t edgeCount = 0;
+
+}  // namespace
+
+extern "C" void __real___sanitizer_cov_8bit_counters_init(unsigned char* begin, unsigned char* end);
+extern "C" void __wrap___sanitizer_cov_8bit_counters_init(unsigned char* begin, unsigned char* end)
+{
+    if (edges)
+        std::abort();
+    edges = begin;
+    edgeCount = std::size_t(end - begin);
+    __real___sanitizer_cov_8bit_counters_init(begin, end);
+}
+
+namespace {
+
+// The counters of the reader's last input, shared with the processes it forks.
+unsigned char* readerEdges = nullptr;
+
+void handEdgesBack()
+{
+    if (readerEdges)
+        std::memcpy(readerEdges, edges, edgeCount);
+}
+
+// Adds what the reader counted to this process's counters, saturating as the
+// counters do.
+void takeReaderEdges()
+{
+    for (std::size_t i = 0; i < edgeCount; ++i) {
+        const unsigned sum = unsigned(edges[i]) + readerEdges[i];
+        edges[i] = sum > 255 ? 255 : (unsigned char)sum;
+    }
+    std::memset(readerEdges, 0, edgeCount);
+}
+
+// The edges of a read that met a fault count too: they led to it.
 void readerDied()
 {
+    handEdgesBack();
     _exit(2);
 }
 
@@ -128,6 +172,7 @@ void countFree(const volatile void* block)
     while (readAll(requests, &request, 1)) {
         heldBytes = 0;
         mostHeldBytes = static_cast<long long>(XlsReaderHeapBytes(XlsFileBytes(path)));
+        std::memset(edges, 0, edgeCount);
         char* buffer = nullptr;
         std::size_t length = 0;
         std::FILE* output = open_memstream(&buffer, &length);
@@ -135,6 +180,7 @@ void countFree(const volatile void* block)
             _exit(4);
         const std::int32_t result = XlsSheetRead(path, kMostOutput, output);
         std::fclose(output);
+        handEdgesBack();
         const std::uint64_t size = length;
         if (!writeAll(answers, &result, sizeof result) || !writeAll(answers, &size, sizeof size)
             || !writeAll(answers, buffer, length))
@@ -284,13 +330,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const QByteArray folderPath = folder.path().toLocal8Bit();
     static const QByteArray path = folder.filePath(QStringLiteral("input.xls")).toLocal8Bit();
     static TChildProcess readers(broker, 0);
+    if (!readerEdges) {
+        void* shared = mmap(nullptr, edgeCount, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+        if (shared == MAP_FAILED)
+            std::abort();
+        readerEdges = static_cast<unsigned char*>(shared);
+    }
     std::FILE* input = std::fopen(path.constData(), "wb");
     if (!input || std::fwrite(data, 1, size, input) != size || std::fclose(input) != 0)
         std::abort();
 
     QByteArray bytes;
     std::int32_t result = 0;
-    if (readers.Ask(folderPath, path, result, bytes) != TChildProcess::Answered)
+    const TChildProcess::TAnswer answer = readers.Ask(folderPath, path, result, bytes);
+    takeReaderEdges();
+    if (answer != TChildProcess::Answered)
         std::abort();
     if (result != 0 && result != 2 && result != 3)
         std::abort();
