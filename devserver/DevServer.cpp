@@ -4,6 +4,7 @@
 // writes HTTP; the connection loop and its socket stream are ours, so that a
 // handler can drop its connection and read a body httplib skips.
 #include "DevServer_Private.h"
+#include "HeldPort.h"
 
 #include "DeploySettings.h"
 
@@ -601,16 +602,20 @@ struct Server::Impl {
             res.set_content(detail::envelopeText(reply, request.mode, config.keys), reply.contentType);
     }
 
-    bool listen(Role role, int wanted)
+    // wanted: a fixed port, 0 for a free one; shared: the port of a HeldPort.
+    bool listen(Role role, int wanted, bool shared)
     {
         auto listener = std::make_unique<Listener>(stopping);
         httplib::Server& http = listener->http;
         http.new_task_queue = [] { return new ConnectionThreads; };
         // No SO_REUSEPORT (httplib's default): a second server on a fixed
-        // port must fail, not share it.
-        http.set_socket_options([](socket_t sock) {
+        // port must fail, not share it. A held port is shared with its holder
+        // alone, which never listens.
+        http.set_socket_options([shared](socket_t sock) {
             int yes = 1;
             setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+            if (shared)
+                setsockopt(sock, SOL_SOCKET, SO_REUSEPORT, &yes, sizeof yes);
         });
         http.Get(kAnyPath, [this, role](const httplib::Request& req, httplib::Response& res) {
             std::string body;
@@ -668,8 +673,11 @@ bool Server::start()
     for (const Role role : d->config.roles) {
         if (d->ports.count(role))
             continue;
+        const auto held = d->config.heldPorts.find(role);
         const auto wanted = d->config.ports.find(role);
-        if (!d->listen(role, wanted == d->config.ports.end() ? 0 : wanted->second)) {
+        const bool shared = held != d->config.heldPorts.end();
+        const int port = shared ? held->second->port() : wanted == d->config.ports.end() ? 0 : wanted->second;
+        if ((shared && port <= 0) || !d->listen(role, port, shared)) {
             stop();
             return false;
         }

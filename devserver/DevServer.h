@@ -16,6 +16,8 @@
 
 namespace devserver {
 
+class HeldPort;
+
 enum class Role { Central, Org, Parent };
 const char* roleName(Role role);  // "central", "org", "parent"
 
@@ -140,6 +142,9 @@ struct Config {
     Keys keys;
     std::vector<Role> roles{Role::Central, Role::Org, Role::Parent};
     std::map<Role, int> ports;  // 0 or missing: a free loopback port
+    // Served on a port this process holds and keeps past the server, which
+    // wins over ports: one port for stand-ins started one after another.
+    std::map<Role, const HeldPort*> heldPorts;
     // How far the signed time text may lie from the server's clock.
     int allowedSkewSeconds = 600;
     std::string sqliteDatabase;  // APP_Open_Sql runs here when not scripted ("" = none)

@@ -1,5 +1,7 @@
 #include "LedScreenPeer.h"
 
+#include "HeldPort.h"
+
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -27,6 +29,8 @@ struct LedScreenPeer::State {
     std::atomic<bool> stopping{false};
     int contentFd = -1, rollFd = -1;
     int contentPort = 0, rollPort = 0;
+    // A port that refuses is held, so that nothing else listens there.
+    std::unique_ptr<HeldPort> refusedContent, refusedRoll;
     std::vector<std::thread> threads;
     std::vector<int> clients;
 
@@ -206,10 +210,18 @@ LedScreenPeer::LedScreenPeer(const std::string& host, int contentPort, int runni
     : state(std::make_shared<State>())
 {
     state->fault = fault;
-    if (fault != Fault::NotListening)
+    if (fault != Fault::NotListening) {
         state->contentFd = listenOn(host, contentPort, state->contentPort);
-    if (fault != Fault::NotListening && fault != Fault::RollNotListening)
+    } else {
+        state->refusedContent = std::make_unique<HeldPort>();
+        state->contentPort = state->refusedContent->port();
+    }
+    if (fault != Fault::NotListening && fault != Fault::RollNotListening) {
         state->rollFd = listenOn(host, runningTimePort, state->rollPort);
+    } else {
+        state->refusedRoll = std::make_unique<HeldPort>();
+        state->rollPort = state->refusedRoll->port();
+    }
     if (state->contentFd >= 0)
         state->threads.emplace_back([s = state] { acceptLoop(s, s->contentFd, true); });
     if (state->rollFd >= 0)

@@ -21,7 +21,7 @@ public:
         OtherReply,        // answers "busy" to both lines
         CloseOnCommand,    // drops the connection when the command line arrives
         CloseDuringBytes,  // drops the connection after half the picture
-        NotListening,      // the content port refuses connections
+        NotListening,      // both ports refuse connections (held on 127.0.0.1)
         RollNotListening,  // only the running-time port refuses
     };
 

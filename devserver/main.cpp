@@ -300,12 +300,14 @@ int main(int argc, char** argv)
     for (const Role role : config.roles)
         std::cout << devserver::roleName(role) << " 127.0.0.1:" << server.port(role) << "\n";
 
-    // The face-comparison service, where the settings point at this machine.
+    // The face-comparison service, where the settings point at this machine;
+    // port 0 takes a free one, which the line below names.
     const QString faceHost = DeploySettings::Value(QStringLiteral("Face"), QStringLiteral("Host"));
-    const int facePort = faceHost.startsWith(QStringLiteral("https://127.0.0.1:")) ? faceHost.section(':', 2).toInt() : 0;
+    bool faceHere = faceHost.startsWith(QStringLiteral("https://127.0.0.1:"));
+    const int facePort = faceHere ? faceHost.section(':', 2).toInt(&faceHere) : 0;
     devserver::FaceService face(DeploySettings::Value(QStringLiteral("Face"), QStringLiteral("ClientId")).toStdString(),
                                 DeploySettings::Value(QStringLiteral("Face"), QStringLiteral("ClientSecret")).toStdString());
-    if (facePort > 0) {
+    if (faceHere && facePort >= 0) {
         if (!face.start(facePort)) {
             reportListenFailure("face", facePort, listenProblem(facePort));
             server.stop();
@@ -313,7 +315,7 @@ int main(int argc, char** argv)
             fs::remove(temporaryDatabase, ec);
             return 1;
         }
-        std::cout << "face 127.0.0.1:" << facePort << "\n";
+        std::cout << "face 127.0.0.1:" << face.port() << "\n";
         if (const JsonValue* certificate = scenario.find("faceCertificate")) {
             const fs::path target = base / certificate->valueText();
             QSaveFile file(QString::fromStdString(target.string()));

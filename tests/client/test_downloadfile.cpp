@@ -5,6 +5,7 @@
 
 #include "DeploySettings.h"
 #include "DevServerFixture.h"
+#include "HeldPort.h"
 #include "WaitUntil.h"
 
 #include <QCoreApplication>
@@ -424,10 +425,8 @@ TEST_F(DownloadFileTest, HeadWithoutAnswerStartsNothing)
     FileReply refused = FileReply::bytes("data");
     refused.head = FileReply::Head::Drop;
     server().serveFile(Role::Org, "/files/refused.bin", refused);
-    QTcpServer closed;
-    ASSERT_TRUE(closed.listen(QHostAddress::LocalHost));
-    const QString closedUrl = QStringLiteral("http://127.0.0.1:%1/files/x.bin").arg(closed.serverPort());
-    closed.close();
+    const devserver::HeldPort closed;
+    const QString closedUrl = QStringLiteral("http://127.0.0.1:%1/files/x.bin").arg(closed.port());
 
     struct Case {
         const char* name;

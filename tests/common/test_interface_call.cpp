@@ -3,6 +3,8 @@
 // reply envelope and its codes, transport failures and re-entry.
 #include "InterfaceTestSupport.h"
 
+#include "HeldPort.h"
+
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QNetworkReply>
@@ -372,9 +374,9 @@ TEST_F(InterfaceTest, TransportFailuresAreNoConnection)
     EXPECT_EQ(client->LastErrorCode(), -999);
     EXPECT_EQ(client->LastErrorText(), "服务器应答超时！");
 
-    // Nothing listens on the port of a stopped server.
-    const QString port = orgPort();
-    server().stop();
+    // Nothing listens on a port this test holds.
+    const devserver::HeldPort refused;
+    const QString port = QString::number(refused.port());
     client->SetRequestTimeout(2000);
     EXPECT_EQ(client->CallInterface(9, "127.0.0.1", port, "M", "", &body, "", 2, false), nullptr);
     EXPECT_EQ(client->LastErrorCode(), -999);

@@ -4,6 +4,7 @@
 #include "Interface_Function.h"
 
 #include "FaceService.h"
+#include "HeldPort.h"
 #include "TrustedCertificate.h"
 
 #include <QCoreApplication>
@@ -99,7 +100,8 @@ TEST_F(FaceTest, TokenWithoutAccessTokenAndUnreachableService)
     EXPECT_EQ(client->GetFaceToken(), "");
 
     // Nothing listens there: two tries, then -999 without the secret in the text.
-    DeploySettings::Override("Face", "Host", "https://127.0.0.1:1");
+    const devserver::HeldPort refused;
+    DeploySettings::Override("Face", "Host", QStringLiteral("https://127.0.0.1:%1").arg(refused.port()));
     TInterfaceFunc other;
     other.SetRequestTimeout(2000);
     EXPECT_EQ(other.FaceAccessToken(), "");

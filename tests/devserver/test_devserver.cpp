@@ -4,6 +4,7 @@
 #include "DemoReplies.h"
 #include "DemoSeed.h"
 #include "DevServerFixture.h"
+#include "HeldPort.h"
 #include "WaitUntil.h"
 
 #include "Json.h"
@@ -869,6 +870,31 @@ TEST_F(DevServerTest, StopEndsHeldAnswers)
     server().stop();
     EXPECT_FALSE(hold.get());
     EXPECT_FALSE(wait.get());
+}
+
+// A port held for stand-ins started one after another: each serves on it, and
+// between them it refuses connections and no server of a fixed port takes it.
+TEST(DevServerHeldPortTest, StandInsOneAfterAnotherServeOnIt)
+{
+    const devserver::HeldPort held;
+    ASSERT_NE(held.port(), 0);
+    const std::string path = std::string(kResultPath) + "APP_Held";
+    devserver::Config config;
+    config.keys = DevServerTest::testKeys();
+    config.roles = {Role::Central};
+    devserver::Config taker = config;
+    taker.ports[Role::Central] = held.port();
+    config.heldPorts[Role::Central] = &held;
+    for (const char* msg : {"first", "second"}) {
+        EXPECT_FALSE(get(held.port(), path)) << msg;
+        EXPECT_FALSE(devserver::Server(taker).start()) << msg;
+        devserver::Server server(config);
+        ASSERT_TRUE(server.start()) << msg;
+        EXPECT_EQ(server.port(Role::Central), held.port());
+        server.answer(Role::Central, "APP_Held", Reply::error(-7, msg));
+        EXPECT_EQ(text(replyItem(get(held.port(), path)), "Msg"), msg);
+    }
+    EXPECT_FALSE(get(held.port(), path));
 }
 
 class DevServerSqlTest : public DevServerTest {

@@ -21,7 +21,8 @@ protected:
     void SetUp() override { ASSERT_TRUE(folder.isValid()); }
 
     // A scenario with a free port for each role but those given, and the
-    // settings beside the program with the face service on facePort.
+    // settings beside the program with the face service on facePort (0: a
+    // free one, which the program names).
     void write(int centralPort, int facePort, const QString& moreKeys = {})
     {
         QFile scenario(folder.filePath("scenario.json"));
@@ -59,11 +60,12 @@ protected:
         }, 20000);
     }
 
-    static int freePort()
+    // The port the program names for a listener ("face", "central"...), 0 when none.
+    static int namedPort(const QByteArray& out, const char* listener)
     {
-        QTcpServer probe;
-        EXPECT_TRUE(probe.listen(QHostAddress::LocalHost, 0));
-        return probe.serverPort();
+        const QRegularExpression line(QStringLiteral("^%1 127\\.0\\.0\\.1:(\\d+)$").arg(QString::fromLatin1(listener)),
+                                      QRegularExpression::MultilineOption);
+        return line.match(QString::fromUtf8(out)).captured(1).toInt();
     }
 
     QTemporaryDir folder;
@@ -80,7 +82,7 @@ TEST_F(DevServerProgramTest, PortHeldByAnotherProgramEndsItAndIsNamed)
         bool centralHeld;
     } cases[] = {{"central", true}, {"face", false}};
     for (const Case& c : cases) {
-        write(c.centralHeld ? held : 0, c.centralHeld ? freePort() : held);
+        write(c.centralHeld ? held : 0, c.centralHeld ? 0 : held);
         start();
         ASSERT_TRUE(program.waitForFinished(20000)) << c.role;
         EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << c.role;
@@ -94,11 +96,12 @@ TEST_F(DevServerProgramTest, PortHeldByAnotherProgramEndsItAndIsNamed)
 
 TEST_F(DevServerProgramTest, SaysReadyOnceEveryPortListensAndEndsOnTerm)
 {
-    write(0, freePort());
+    write(0, 0);
     start();
     QByteArray out;
     EXPECT_TRUE(waitForReady(out)) << out.toStdString();
     EXPECT_TRUE(out.startsWith("central 127.0.0.1:")) << out.toStdString();
+    EXPECT_NE(namedPort(out, "face"), 0) << out.toStdString();
     program.terminate();
     ASSERT_TRUE(program.waitForFinished(10000));
     EXPECT_EQ(program.exitCode(), 0);
@@ -109,14 +112,16 @@ TEST_F(DevServerProgramTest, SaysReadyOnceEveryPortListensAndEndsOnTerm)
 // as the face service's authority is answered.
 TEST_F(DevServerProgramTest, TheFaceServicesCertificateIsWrittenForTheClientToTrust)
 {
-    const int facePort = freePort();
-    write(0, facePort, QStringLiteral(R"(, "faceCertificate": "face-ca.pem")"));
+    write(0, 0, QStringLiteral(R"(, "faceCertificate": "face-ca.pem")"));
     start();
     QByteArray out;
     ASSERT_TRUE(waitForReady(out)) << out.toStdString();
+    const int facePort = namedPort(out, "face");
+    ASSERT_NE(facePort, 0) << out.toStdString();
 
     const QString shipped = DeploySettings::FilePath();
     DeploySettings::UseFile(folder.filePath("Quorvane.ini"));
+    DeploySettings::Override("Face", "Host", QStringLiteral("https://127.0.0.1:%1").arg(facePort));
     DeploySettings::Override("Face", "CaCertificate", folder.filePath("face-ca.pem"));
     {
         TInterfaceFunc client;

@@ -6,6 +6,7 @@
 #include "DemoMethods.h"
 #include "DialogService.h"
 #include "FaceService.h"
+#include "HeldPort.h"
 #include "IDCard_Frame.h"
 #include "PromptSound.h"
 #include "ShellOpen.h"
@@ -207,7 +208,8 @@ TEST_F(FaceCompareTest, OutageIsNotReportedAsMismatch)
     EXPECT_EQ(dm->CallErrorText(), "pic not has face");
 
     // Nothing listens at the service's address.
-    DeploySettings::Override("Face", "Host", "https://127.0.0.1:1");
+    const devserver::HeldPort refused;
+    DeploySettings::Override("Face", "Host", QStringLiteral("https://127.0.0.1:%1").arg(refused.port()));
     makeDataModule();
     dm->InterfaceClient->SetFaceToken("demo-face-token");
     EXPECT_EQ(dm->CompareFaces("QUJD", "QUJD", 0), TDM::FaceNotCompared);
@@ -956,8 +958,10 @@ TEST_F(MediaTest, ResultDocumentRequest)
 
 TEST_F(MediaTest, DownloadAndOpenFile)
 {
+    const devserver::HeldPort refused;
+    const QString refusedUrl = QStringLiteral("http://127.0.0.1:%1/x.doc").arg(refused.port());
     EXPECT_EQ(dm->DownloadAndOpenFile("", "protocol.doc"), "");
-    EXPECT_EQ(dm->DownloadAndOpenFile("http://127.0.0.1:1/x.doc", ""), "");
+    EXPECT_EQ(dm->DownloadAndOpenFile(refusedUrl, ""), "");
     EXPECT_TRUE(server().requests().empty());
 
     // The user's own file of the name in Documents stays, whatever the download does.
@@ -1017,7 +1021,7 @@ TEST_F(MediaTest, DownloadAndOpenFile)
     // A missing file and a server that does not answer end at once.
     server().serveFile(Role::Org, "/downloadfiles/gone.doc", devserver::FileReply::page(404, "<html>404</html>"));
     EXPECT_EQ(dm->DownloadAndOpenFile(base + "/downloadfiles/gone.doc", "gone.doc"), "");
-    EXPECT_EQ(dm->DownloadAndOpenFile("http://127.0.0.1:1/x.doc", "x.doc"), "");
+    EXPECT_EQ(dm->DownloadAndOpenFile(refusedUrl, "x.doc"), "");
     EXPECT_TRUE(ShellOpen::OpenedUrls().isEmpty());
     EXPECT_TRUE(shown().isEmpty());
 }

@@ -5,11 +5,10 @@
 
 #include "DeploySettings.h"
 #include "DialogService.h"
+#include "HeldPort.h"
 #include "LedScreenLink.h"
 #include "LedScreenPeer.h"
 #include "WaitUntil.h"
-
-#include <QTcpServer>
 
 #include <gtest/gtest.h>
 
@@ -19,15 +18,6 @@ namespace {
 
 const QString ScreensHost = QStringLiteral("127.0.0.1");
 
-// A loopback port nobody listens on.
-int refusedScreenPort()
-{
-    QTcpServer server;
-    server.listen(QHostAddress::LocalHost, 0);
-    const int port = server.serverPort();
-    server.close();
-    return port;
-}
 
 void pointScreenAt(int screen, int contentPort, int runningTimePort)
 {
@@ -122,10 +112,11 @@ TEST_F(LedScreensTest, FailuresShowTheirMessageAndLeaveTheOtherScreen)
         frame = std::make_unique<TfrmLED>();
         DialogService::ClearShownTexts();
         devserver::LedScreenPeer peer("127.0.0.1", 0, 0), other("127.0.0.1", 0, 0);
+        const devserver::HeldPort refused;
         const int other_screen = c.screen == 1 ? 2 : 1;
         pointScreenAt(other_screen, other.contentPort(), other.runningTimePort());
-        pointScreenAt(c.screen, c.contentRefused ? refusedScreenPort() : peer.contentPort(),
-                      c.contentRefused ? peer.runningTimePort() : refusedScreenPort());
+        pointScreenAt(c.screen, c.contentRefused ? refused.port() : peer.contentPort(),
+                      c.contentRefused ? peer.runningTimePort() : refused.port());
         ScreenEvents failing, working;
         connect(other_screen, working);
         connect(c.screen, failing);
@@ -149,7 +140,8 @@ TEST_F(LedScreensTest, FailuresShowTheirMessageAndLeaveTheOtherScreen)
 TEST_F(LedScreensTest, AnOpenContentConnectionOnlyTriesTheRunningTimeOne)
 {
     devserver::LedScreenPeer content("127.0.0.1", 0, 0), later("127.0.0.1", 0, 0);
-    pointScreenAt(1, content.contentPort(), refusedScreenPort());
+    const devserver::HeldPort refused;
+    pointScreenAt(1, content.contentPort(), refused.port());
     ScreenEvents events;
     connect(1, events);
     ASSERT_EQ(events.content, 1);

@@ -14,6 +14,7 @@
 #include "WaitUntil.h"
 
 #include "DialogService.h"
+#include "HeldPort.h"
 #include "FileDialogService.h"
 #include "LibraryLoader.h"
 #include "LocalClock.h"
@@ -38,9 +39,6 @@
 #include <map>
 #include <vector>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
 #include <unistd.h>
 
 // The people of the demo's units as papers print them, from the seeds: names,
@@ -276,43 +274,30 @@ inline bool IsRefusal(const QString& text)
 }
 
 // The report library reads the platform server's address from the settings
-// once, in its own copy of them: for this process it names one free port,
-// which every walk's stand-in takes for its platform role, so that no paper
-// reaches a demo running on the machine's fixed ports.
+// once, in its own copy of them: for this process they name one loopback
+// port it holds, on which every walk's stand-in serves its platform role, so
+// that no paper reaches a demo running on the machine's fixed ports and no
+// other program takes the port between two walks.
 struct TPaperCentralOverlay {
     TPaperCentralOverlay()
     {
         if (qEnvironmentVariableIsSet("QUORVANE_SETTINGS_OVERLAY"))
             return;
-        port = freePort();
         path = QDir::temp().filePath(QStringLiteral("quorvane-papers-%1.ini").arg(::getpid()));
         QFile file(path);
-        if (port == 0 || !file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        if (held.port() == 0 || !file.open(QIODevice::WriteOnly | QIODevice::Truncate))
             return;
-        file.write(QStringLiteral("[Interface]\r\nCentralHost=127.0.0.1\r\nCentralPort=%1\r\n").arg(port).toLatin1());
+        file.write(QStringLiteral("[Interface]\r\nCentralHost=127.0.0.1\r\nCentralPort=%1\r\n").arg(held.port()).toLatin1());
         file.close();
         qputenv("QUORVANE_SETTINGS_OVERLAY", path.toLocal8Bit());
+        port = held.port();
     }
     ~TPaperCentralOverlay()
     {
         if (!path.isEmpty())
             QFile::remove(path);
     }
-    static int freePort()
-    {
-        const int probe = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in at{};
-        at.sin_family = AF_INET;
-        at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t size = sizeof at;
-        int found = 0;
-        if (probe >= 0 && ::bind(probe, reinterpret_cast<sockaddr*>(&at), sizeof at) == 0
-            && ::getsockname(probe, reinterpret_cast<sockaddr*>(&at), &size) == 0)
-            found = ntohs(at.sin_port);
-        if (probe >= 0)
-            ::close(probe);
-        return found;
-    }
+    devserver::HeldPort held;
     int port = 0;
     QString path;
 };
@@ -324,7 +309,7 @@ protected:
     {
         DemoAccountTest::configure(config);
         if (PaperCentral.port)
-            config.ports[devserver::Role::Central] = PaperCentral.port;
+            config.heldPorts[devserver::Role::Central] = &PaperCentral.held;
     }
 
     void SetUp() override

@@ -3,6 +3,7 @@
 // preview and clock.
 #include "LedTestSupport.h"
 
+#include "HeldPort.h"
 #include "LED_Image_Frame.h"
 #include "LedScreenLink.h"
 #include "WaitUntil.h"
@@ -98,20 +99,15 @@ TEST_F(LedFrameTest, ConnectingCallsTheHandlersAndAFailureLogsAndShowsItsText)
     // Content refused: its line and box, the running-time port not tried.
     calls.clear();
     LedScreenPeer rollOnly("127.0.0.1", 0, 0, LedScreenPeer::Fault::RollNotListening);
-    int unused = 0;
-    {
-        // The port is free once its peer is gone.
-        LedScreenPeer gone("127.0.0.1", 0, 0);
-        unused = gone.contentPort();
-    }
-    DeploySettings::Override("LED", "Screen1ContentPort", QString::number(unused));
+    const devserver::HeldPort refused;
+    DeploySettings::Override("LED", "Screen1ContentPort", QString::number(refused.port()));
     DeploySettings::Override("LED", "Screen1RunningTimePort", QString::number(one.runningTimePort()));
     const int rollBefore = one.runningTimeConnections();
     frame->ConnectScreen1("127.0.0.1", note("1+"), note("1r"), note("1-"));
     EXPECT_EQ(one.runningTimeConnections(), rollBefore);
     // Running time refused on screen 2: its texts, in the first log too.
     DeploySettings::Override("LED", "Screen2ContentPort", QString::number(rollOnly.contentPort()));
-    DeploySettings::Override("LED", "Screen2RunningTimePort", QString::number(unused));
+    DeploySettings::Override("LED", "Screen2RunningTimePort", QString::number(refused.port()));
     frame->ConnectScreen2("127.0.0.1", note("2+"), note("2r"), note("2-"));
     EXPECT_EQ(calls, QStringList({"2+"}));
     EXPECT_EQ(DialogService::ShownTexts(),
