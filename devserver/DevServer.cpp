@@ -446,6 +446,21 @@ struct Server::Impl {
     std::map<Role, std::vector<SqlAnswer>> sqlAnswers;
     std::map<std::pair<Role, std::string>, FileReply> files;
 
+    // Under stopMutex: releaseHeld() calls so far, and the answers held now.
+    std::uint64_t releases = 0;
+    int held = 0;
+
+    // Waits for releaseHeld() or the stop; true when the server is stopping.
+    bool waitForRelease()
+    {
+        std::unique_lock lock(stopMutex);
+        const std::uint64_t mine = releases;
+        ++held;
+        stopSignal.wait(lock, [&] { return stopping.load() || releases != mine; });
+        --held;
+        return stopping.load();
+    }
+
     // True when the server is stopping; waits for that, or for the time.
     bool waitForStop(std::optional<std::chrono::milliseconds> timeout)
     {
@@ -520,6 +535,8 @@ struct Server::Impl {
     {
         const std::vector<std::string> pieces = file.wire(head);
         for (std::size_t i = 0; i < pieces.size() && currentConnection; ++i) {
+            if (i == 1 && file.held && waitForRelease())
+                break;
             if (i > 0 && file.chunkDelayMs > 0 && waitForStop(std::chrono::milliseconds(file.chunkDelayMs)))
                 break;
             std::size_t sent = 0;
@@ -589,6 +606,8 @@ struct Server::Impl {
         bool close = reply.drop;
         if (reply.noAnswer)
             close = waitForStop(std::nullopt);
+        else if (reply.held && waitForRelease())
+            close = true;
         else if (reply.delayMs > 0 && waitForStop(std::chrono::milliseconds(reply.delayMs)))
             close = true;
         if (close) {
@@ -757,6 +776,21 @@ void Server::clearScript()
     d->once.clear();
     d->standing.clear();
     d->sqlAnswers.clear();
+}
+
+void Server::releaseHeld()
+{
+    {
+        std::lock_guard lock(d->stopMutex);
+        ++d->releases;
+    }
+    d->stopSignal.notify_all();
+}
+
+int Server::heldAnswers() const
+{
+    std::lock_guard lock(d->stopMutex);
+    return d->held;
 }
 
 void Server::serveFile(Role role, const std::string& path, FileReply reply)

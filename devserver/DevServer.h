@@ -99,6 +99,7 @@ struct Reply {
     int delayMs = 0;       // wait before answering
     bool drop = false;     // close the connection without an answer
     bool noAnswer = false; // never answer (until the server stops)
+    bool held = false;     // answer once releaseHeld() is called (never, when the server stops first)
 
     static Reply rows(JsonValue rows, int retArray = 1);
     static Reply error(int ret, std::string msg);
@@ -124,6 +125,8 @@ struct FileReply {
     // chunkDelayMs between them.
     std::size_t chunkBytes = 0;
     int chunkDelayMs = 0;
+    // The pieces after the first wait for releaseHeld(), as held answers do.
+    bool held = false;
     // Answer: the GET's status and headers without a body; NotAllowed: 405;
     // Drop: the connection closes without a byte.
     Head head = Head::Answer;
@@ -179,6 +182,11 @@ public:
     void answerSql(Role role, const std::string& pattern, Reply reply);
     // Drops one-shot, standing and SQL answers; handlers stay.
     void clearScript();
+    // Lets every held answer go that waits now. While one waits, the call
+    // that asked for it is running: a test acts inside the call, then lets
+    // the call end, whatever the load.
+    void releaseHeld();
+    int heldAnswers() const;  // how many wait now
     // GET and HEAD of the path (percent-decoded, no query) answer with the
     // file; a later call for the same path replaces it. These requests are
     // recorded too, with an empty method.

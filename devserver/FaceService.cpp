@@ -9,6 +9,7 @@
 #include <openssl/x509v3.h>
 
 #include <chrono>
+#include <condition_variable>
 #include <deque>
 #include <mutex>
 #include <thread>
@@ -104,9 +105,11 @@ struct FaceService::Impl {
     mutable std::mutex lock;
     std::string token = "demo-face-token";
     std::string tokenReply, methodReply;
-    std::deque<std::pair<std::string, int>> queuedTokenReplies;
+    std::deque<std::pair<std::string, bool>> queuedTokenReplies;
     std::string lastTarget, lastBody;
-    std::atomic<int> tokenRequests{0};
+    int tokenRequests = 0;  // under lock
+    bool stopping = false;  // under lock
+    std::condition_variable nextRequest;  // a token request came, or the stop
     std::atomic<bool> listenEnded{false};
 
     void record(const httplib::Request& req)
@@ -119,12 +122,13 @@ struct FaceService::Impl {
     std::string tokenAnswer(const httplib::Request& req)
     {
         std::unique_lock<std::mutex> guard(lock);
+        const int mine = ++tokenRequests;
+        nextRequest.notify_all();
         if (!queuedTokenReplies.empty()) {
-            auto [reply, delayMs] = std::move(queuedTokenReplies.front());
+            auto [reply, held] = std::move(queuedTokenReplies.front());
             queuedTokenReplies.pop_front();
-            guard.unlock();
-            if (delayMs > 0)
-                std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
+            if (held)
+                nextRequest.wait(guard, [&] { return stopping || tokenRequests > mine; });
             return reply;
         }
         if (!tokenReply.empty())
@@ -163,7 +167,6 @@ FaceService::FaceService(std::string clientId, std::string clientSecret) : d(std
     d->clientSecret = std::move(clientSecret);
     d->server.Get("/oauth/2.0/token", [this](const httplib::Request& req, httplib::Response& res) {
         d->record(req);
-        ++d->tokenRequests;
         res.set_content(d->tokenAnswer(req), "application/json");
     });
     d->server.Post(R"(/rest/2.0/face/v3/(\w+))", [this](const httplib::Request& req, httplib::Response& res) {
@@ -184,6 +187,10 @@ bool FaceService::start(int port)
     d->port = port ? (d->server.bind_to_port("127.0.0.1", port) ? port : -1) : d->server.bind_to_any_port("127.0.0.1");
     if (d->port <= 0)
         return false;
+    {
+        std::lock_guard<std::mutex> guard(d->lock);
+        d->stopping = false;
+    }
     d->listenEnded = false;
     d->thread = std::thread([this] {
         d->server.listen_after_bind();
@@ -198,6 +205,11 @@ bool FaceService::start(int port)
 
 void FaceService::stop()
 {
+    {
+        std::lock_guard<std::mutex> guard(d->lock);
+        d->stopping = true;
+    }
+    d->nextRequest.notify_all();
     d->server.stop();
     if (d->thread.joinable())
         d->thread.join();
@@ -225,10 +237,10 @@ void FaceService::setMethodReply(std::string json)
     d->methodReply = std::move(json);
 }
 
-void FaceService::queueTokenReply(std::string json, int delayMs)
+void FaceService::queueTokenReply(std::string json, bool held)
 {
     std::lock_guard<std::mutex> guard(d->lock);
-    d->queuedTokenReplies.emplace_back(std::move(json), delayMs);
+    d->queuedTokenReplies.emplace_back(std::move(json), held);
 }
 
 std::string FaceService::lastTarget() const
@@ -245,6 +257,7 @@ std::string FaceService::lastBody() const
 
 int FaceService::tokenRequests() const
 {
+    std::lock_guard<std::mutex> guard(d->lock);
     return d->tokenRequests;
 }
 

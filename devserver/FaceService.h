@@ -27,9 +27,10 @@ public:
     void setTokenReply(std::string json);
     void setMethodReply(std::string json);
     // Answers the next token request, before the replies above; queued answers
-    // are used one per request. A delay beyond the client's time-out makes the
-    // request fail on the client's side.
-    void queueTokenReply(std::string json, int delayMs = 0);
+    // are used one per request. A held one goes only once the next token
+    // request has come (the client gave up on this one) or the service stops,
+    // so that the request fails on the client's side, whatever its time-out.
+    void queueTokenReply(std::string json, bool held = false);
 
     std::string lastTarget() const;  // path and query of the last request
     std::string lastBody() const;

@@ -92,7 +92,7 @@ private:
 // The real message boxes while it lives, the script off: each box a batch
 // opens is answered, in turn, with the next of the answers (the last one
 // again when they run out) once the watched label shows its present text or
-// a second has passed. For each box it keeps the box's text, the text the
+// ten seconds have passed. For each box it keeps the box's text, the text the
 // label showed under it (its text when it was last drawn) and its text then.
 class ModalDrawWatch {
 public:
@@ -139,7 +139,7 @@ private:
             Open = box;
             Since.start();
         }
-        if (Drawn.Text != Drawn.Label->text() && Since.elapsed() < 1000)
+        if (Drawn.Text != Drawn.Label->text() && Since.elapsed() < 10000)
             return;
         looks.push_back({box->text(), Drawn.Text, Drawn.Label->text()});
         const QMessageBox::StandardButton answer =

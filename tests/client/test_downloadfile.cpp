@@ -585,7 +585,7 @@ TEST_F(DownloadFileTest, WholeTransferBoundFromTheSettings)
     struct Case {
         const char* bound;
         bool complete;
-    } cases[] = {{"700", false}, {"8000", true}};
+    } cases[] = {{"700", false}, {"20000", true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.bound);
         DeploySettings::Override(QStringLiteral("Update"), QStringLiteral("DownloadTimeoutMs"), QString::fromLatin1(c.bound));

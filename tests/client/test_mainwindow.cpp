@@ -6,6 +6,7 @@
 #include "DemoMethods.h"
 
 #include "DialogService.h"
+#include "DuringHeldCall.h"
 #include "FrmMain.h"
 #include "FrmMainNew.h"
 #include "LibraryLoader.h"
@@ -966,10 +967,10 @@ TEST_F(MainWindowTest, WaitPanelDuringACall)
 {
     click("btnAthleteInfo");
     Reply slow;
-    slow.delayMs = 600;
+    slow.held = true;
     server().answer(Role::Org, "APP_Slow", slow);
     bool shown = false, pageDisabled = false, seconds = false, dispatchHeld = false;
-    QTimer::singleShot(150, [&] {
+    const TDuringHeldCall during(server(), [&] {
         shown = !window->plWaitingMsg->isHidden();
         pageDisabled = !athlete->LayoutForm->isEnabled();
         seconds = window->lbWaitingSeconds->text().isEmpty() && window->WaitSeconds == 0;
@@ -978,6 +979,7 @@ TEST_F(MainWindowTest, WaitPanelDuringACall)
         dispatchHeld = window->CurrentLayout == athlete->LayoutForm;
     });
     DM->CallOrgBusy("APP_Slow", QString(), nullptr, true);
+    ASSERT_TRUE(during.ran());
     EXPECT_TRUE(shown);
     EXPECT_TRUE(pageDisabled);
     EXPECT_TRUE(seconds);

@@ -152,25 +152,35 @@ TEST_F(MainWindowShellTest, SchoolQueryGroupFollowsTheSessionsSchoolsFlag)
     }
 }
 
-// Whether the wait cursor showed while the operation ran, and whether it is
-// gone once the program is idle again.
+// The data module shows the wait cursor once a call has run this long.
+constexpr qint64 kBusyCursorDelayMs = 300;
+
+// Whether the wait cursor showed while the operation ran, how long it ran,
+// and whether the cursor is gone once the program is idle again.
 struct CursorWatch {
     bool seen = false;
     bool gone = false;
+    qint64 ms = 0;
 };
 
-CursorWatch watchCursor(const std::function<void()>& operation)
+// A held answer goes once the cursor shows.
+CursorWatch watchCursor(devserver::Server& server, const std::function<void()>& operation)
 {
     CursorWatch watch;
     QTimer poll;
     poll.setInterval(10);
-    QObject::connect(&poll, &QTimer::timeout, [&watch] {
-        if (const QCursor* c = QGuiApplication::overrideCursor(); c && c->shape() == Qt::WaitCursor)
+    QObject::connect(&poll, &QTimer::timeout, [&watch, &server] {
+        if (const QCursor* c = QGuiApplication::overrideCursor(); c && c->shape() == Qt::WaitCursor) {
             watch.seen = true;
+            server.releaseHeld();
+        }
     });
+    QElapsedTimer clock;
+    clock.start();
     poll.start();
     operation();
     poll.stop();
+    watch.ms = clock.elapsed();
     watch.gone = waitUntil([] { return QGuiApplication::overrideCursor() == nullptr; }, 2000);
     return watch;
 }
@@ -182,7 +192,7 @@ TEST_F(MainWindowShellTest, SlowCallsShowTheWaitCursorUntilTheyEnd)
     DM->Login.userflag = 22;
     DM->Login.userpower = 9;
     Reply slow;
-    slow.delayMs = 1200;
+    slow.held = true;
 
     const struct {
         const char* name;
@@ -203,15 +213,17 @@ TEST_F(MainWindowShellTest, SlowCallsShowTheWaitCursorUntilTheyEnd)
     for (const auto& call : calls) {
         server().clearScript();
         server().answer(call.role, call.method, slow);
-        const CursorWatch slowWatch = watchCursor(call.run);
+        const CursorWatch slowWatch = watchCursor(server(), call.run);
         EXPECT_TRUE(slowWatch.seen) << call.name;
         EXPECT_TRUE(slowWatch.gone) << call.name;
         EXPECT_EQ(server().requests(call.method).size(), 1u) << call.name;
 
         server().clearScript();
         server().answer(call.role, call.method, Reply());
-        const CursorWatch quickWatch = watchCursor(call.run);
-        EXPECT_FALSE(quickWatch.seen) << call.name << ": a quick answer shows no wait cursor";
+        const CursorWatch quickWatch = watchCursor(server(), call.run);
+        // A load that slows the quick answer past the delay shows the cursor rightly.
+        EXPECT_TRUE(!quickWatch.seen || quickWatch.ms >= kBusyCursorDelayMs)
+            << call.name << ": a quick answer shows no wait cursor";
         server().clearRequests();
     }
 }

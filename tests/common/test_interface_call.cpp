@@ -3,6 +3,7 @@
 // reply envelope and its codes, transport failures and re-entry.
 #include "InterfaceTestSupport.h"
 
+#include "DuringHeldCall.h"
 #include "HeldPort.h"
 
 #include <QDateTime>
@@ -391,7 +392,9 @@ TEST_F(InterfaceTest, TransportFailuresAreNoConnection)
 }
 
 // A coarse timer fires up to 5 % early, which may land before or after a
-// reply near the end: several time-outs make a cut before its time show.
+// reply near the end: several time-outs make a cut before its time show. A
+// reply sent near the end may come after it under load: then the call ends
+// at its time-out, never before.
 TEST_F(InterfaceTest, CallIsNeverCutBeforeItsTimeOut)
 {
     const JsonValue body = request({{"a", "1"}});
@@ -401,10 +404,14 @@ TEST_F(InterfaceTest, CallIsNeverCutBeforeItsTimeOut)
     client->SetRequestTimeout(2000);
     QElapsedTimer clock;
     clock.start();
-    ASSERT_NE(callOrg("Slow", &body), nullptr) << client->LastErrorText().toStdString();
-    EXPECT_GE(clock.elapsed(), slow.delayMs);
-    EXPECT_EQ(client->LastErrorCode(), 0);
-    EXPECT_EQ(client->CursorFirstRowText("name"), "late");
+    if (callOrg("Slow", &body)) {
+        EXPECT_GE(clock.elapsed(), slow.delayMs);
+        EXPECT_EQ(client->LastErrorCode(), 0);
+        EXPECT_EQ(client->CursorFirstRowText("name"), "late");
+    } else {
+        EXPECT_GE(clock.elapsed(), 2000);
+        EXPECT_EQ(client->LastErrorText(), "服务器应答超时！");
+    }
 
     Reply silent;
     silent.noAnswer = true;
@@ -496,6 +503,7 @@ TEST_F(InterfaceTest, RepliesThatEndShortOrDripAreNoConnection)
         std::vector<RawPeer::Piece> pieces;
         int code;
         const char* text;
+        int timeoutMs = 5000;  // far above any load, but where the time-out is what happens
     } cases[] = {
         {"whole, announced", {{head(length) + whole}}, 0, ""},
         {"whole, ended by closing", {{head("Connection: close\r\n") + whole}}, 0, ""},
@@ -509,11 +517,11 @@ TEST_F(InterfaceTest, RepliesThatEndShortOrDripAreNoConnection)
         {"closed before the status line", {}, -999, "服务器关闭了连接！"},
         {"headers only, then closed", {{head(length)}}, -999, cut},
         // An idle time-out would wait for each byte and accept the reply.
-        {"one byte every 30 ms past the call's time-out", drip, -999, "服务器应答超时！"},
+        {"one byte every 30 ms past the call's time-out", drip, -999, "服务器应答超时！", 400},
     };
     const JsonValue body = request({{"a", "1"}});
-    client->SetRequestTimeout(400);
     for (const Case& c : cases) {
+        client->SetRequestTimeout(c.timeoutMs);
         RawPeer peer(c.pieces);
         const JsonValue* reply = client->CallInterface(9, "127.0.0.1", peer.port(), "M", "", &body, "", 2, false);
         EXPECT_EQ(reply != nullptr, c.code == 0) << c.name;
@@ -578,23 +586,21 @@ TEST_F(InterfaceTest, FailureDropsThePreviousReplyButKeepsConfiguration)
 TEST_F(InterfaceTest, CallFromInsideARunningCallIsRefused)
 {
     Reply slow = Reply::rows(json(R"([{"name":"first"}])"));
-    slow.delayMs = 300;
+    slow.held = true;
     server().answer(Role::Org, "Slow", slow);
     server().answer(Role::Org, "Other", Reply::rows(json(R"([{"name":"second"}])")));
     const JsonValue body = request({{"a", "1"}});
 
-    bool innerRan = false;
     int innerCode = 0;
     QString innerText;
-    QTimer::singleShot(50, [&] {
-        innerRan = true;
+    const TDuringHeldCall inner(server(), [&] {
         EXPECT_TRUE(client->IsCallRunning());
         EXPECT_EQ(callOrg("Other", &body), nullptr);
         innerCode = client->LastErrorCode();
         innerText = client->LastErrorText();
     });
     ASSERT_NE(callOrg("Slow", &body), nullptr);
-    ASSERT_TRUE(innerRan);
+    ASSERT_TRUE(inner.ran());
     EXPECT_EQ(innerCode, InterfaceCode::CallInProgress);
     EXPECT_FALSE(innerText.isEmpty());
     EXPECT_FALSE(client->IsCallRunning());

@@ -119,24 +119,25 @@ TEST_F(FaceTest, TokenRequestIsTriedOnceMoreAfterAFailureOrAnUnreadableReply)
     const std::string good = R"({"access_token":"second-try","expires_in":2592000})";
     struct Case {
         const char* name;
-        std::vector<std::pair<std::string, int>> replies;  // answer and delay of each request
+        std::vector<std::pair<std::string, bool>> replies;  // answer of each request, and whether it is held
         const char* token;
         int requests;
         int failureCode;  // 0: the request did not fail
     } cases[] = {
-        {"first answer good", {{good, 0}}, "second-try", 1, 0},
-        {"unreadable, then good", {{"<html>busy</html>", 0}, {good, 0}}, "second-try", 2, 0},
-        {"empty body, then good", {{"", 0}, {good, 0}}, "second-try", 2, 0},
-        {"timed out, then good", {{good, 1000}, {good, 0}}, "second-try", 2, 0},
-        {"unreadable twice", {{"<html>busy</html>", 0}, {"<html>busy</html>", 0}}, "", 2, 0},
-        {"timed out twice", {{good, 1000}, {good, 1000}}, "", 2, -999},
+        {"first answer good", {{good, false}}, "second-try", 1, 0},
+        {"unreadable, then good", {{"<html>busy</html>", false}, {good, false}}, "second-try", 2, 0},
+        {"empty body, then good", {{"", false}, {good, false}}, "second-try", 2, 0},
+        {"timed out, then good", {{good, true}, {good, false}}, "second-try", 2, 0},
+        {"unreadable twice", {{"<html>busy</html>", false}, {"<html>busy</html>", false}}, "", 2, 0},
+        {"timed out twice", {{good, true}, {good, true}}, "", 2, -999},
     };
     for (const Case& c : cases) {
         TInterfaceFunc fresh;
-        fresh.SetRequestTimeout(300);
+        // Far above any load: only a held answer waits for it.
+        fresh.SetRequestTimeout(3000);
         const int before = peer.tokenRequests();
-        for (const auto& [reply, delay] : c.replies)
-            peer.queueTokenReply(reply, delay);
+        for (const auto& [reply, held] : c.replies)
+            peer.queueTokenReply(reply, held);
         EXPECT_EQ(fresh.FaceAccessToken(), c.token) << c.name;
         EXPECT_EQ(peer.tokenRequests() - before, c.requests) << c.name;
         if (c.failureCode != 0) {

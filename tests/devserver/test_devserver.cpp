@@ -35,6 +35,7 @@
 #include <set>
 #include <thread>
 
+using devserver::FileReply;
 using devserver::Reply;
 using devserver::Role;
 using namespace std::string_view_literals;
@@ -864,12 +865,49 @@ TEST_F(DevServerTest, StopEndsHeldAnswers)
     late.delayMs = 60000;
     server().answer(Role::Parent, "APP_Late", late);
     const std::string path = std::string(kResultPath);
+    Reply kept;
+    kept.held = true;
+    server().answer(Role::Org, "APP_Kept", kept);
     auto hold = std::async(std::launch::async, [&] { return get(server().port(Role::Org), path + "APP_Hold"); });
     auto wait = std::async(std::launch::async, [&] { return get(server().port(Role::Parent), path + "APP_Late"); });
-    ASSERT_TRUE(waitUntil([&] { return server().requests().size() == 2; }));
+    auto keep = std::async(std::launch::async, [&] { return get(server().port(Role::Org), path + "APP_Kept"); });
+    ASSERT_TRUE(waitUntil([&] { return server().requests().size() == 3 && server().heldAnswers() == 1; }));
     server().stop();
     EXPECT_FALSE(hold.get());
     EXPECT_FALSE(wait.get());
+    EXPECT_FALSE(keep.get());
+}
+
+// A held answer, and a held file after its first piece, wait until the test
+// lets them go; one that comes after a release waits for the next.
+TEST_F(DevServerTest, HeldAnswersGoWhenReleased)
+{
+    const int port = server().port(Role::Org);
+    Reply held = Reply::error(-7, "kept");
+    held.held = true;
+    server().answer(Role::Org, "APP_Kept", held);
+    FileReply file = FileReply::bytes(std::string(3000, 'f'));
+    file.chunkBytes = 1000;
+    file.held = true;
+    server().serveFile(Role::Org, "/files/kept.bin", file);
+    server().releaseHeld();
+    for (const char* what : {"answer", "file"}) {
+        const bool isFile = std::string(what) == "file";
+        auto asked = std::async(std::launch::async, [&] {
+            return get(port, isFile ? std::string("/files/kept.bin") : std::string(kResultPath) + "APP_Kept");
+        });
+        ASSERT_TRUE(waitUntil([&] { return server().heldAnswers() == 1; })) << what;
+        EXPECT_EQ(asked.wait_for(std::chrono::milliseconds(0)), std::future_status::timeout) << what;
+        server().releaseHeld();
+        const auto res = asked.get();
+        ASSERT_TRUE(res) << what;
+        if (isFile) {
+            EXPECT_EQ(res->body, std::string(3000, 'f'));
+        } else {
+            EXPECT_EQ(text(replyItem(res), "Msg"), "kept");
+        }
+        EXPECT_EQ(server().heldAnswers(), 0) << what;
+    }
 }
 
 // A port held for stand-ins started one after another: each serves on it, and

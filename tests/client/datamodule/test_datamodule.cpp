@@ -211,22 +211,23 @@ TEST_F(DataModuleTest, StartFetchesTheFaceTokenOnceAndTriesOnceMore)
     DeploySettings::Override("Face", "Host", QStringLiteral("https://127.0.0.1:%1").arg(face.port()));
     DeploySettings::Override("Face", "ClientId", "faceclient");
     DeploySettings::Override("Face", "ClientSecret", "facesecret");
-    DeploySettings::Override("Platform", "ProbeTimeoutMs", "400");
+    // Far above any load: only a held answer waits for it.
+    DeploySettings::Override("Platform", "ProbeTimeoutMs", "3000");
     struct Case {
         const char* name;
-        std::vector<std::pair<std::string, int>> replies;  // answer and delay of the first requests
+        std::vector<std::pair<std::string, bool>> replies;  // answer of the first requests, and whether it is held
         const char* token;
         int requests;
     } cases[] = {
         {"answered", {}, "demo-face-token", 1},
-        {"unreadable first", {{"<html>busy</html>", 0}}, "demo-face-token", 2},
-        {"too slow first", {{"{}", 1200}}, "demo-face-token", 2},
-        {"unreadable twice", {{"<html>busy</html>", 0}, {"<html>busy</html>", 0}}, "", 2},
+        {"unreadable first", {{"<html>busy</html>", false}}, "demo-face-token", 2},
+        {"too slow first", {{"{}", true}}, "demo-face-token", 2},
+        {"unreadable twice", {{"<html>busy</html>", false}, {"<html>busy</html>", false}}, "", 2},
     };
     for (const Case& c : cases) {
         makeDataModule();
-        for (const auto& [reply, delay] : c.replies)
-            face.queueTokenReply(reply, delay);
+        for (const auto& [reply, held] : c.replies)
+            face.queueTokenReply(reply, held);
         const int before = face.tokenRequests();
         dm->DataModuleCreate();
         EXPECT_EQ(dm->InterfaceClient->GetFaceToken(), c.token) << c.name;

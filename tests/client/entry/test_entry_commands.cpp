@@ -1,6 +1,7 @@
 // The entry commands under each quota kind and the undo, against the demo:
 // the entry lands in the data set's tables and the lists follow.
 #include "EntryTestSupport.h"
+#include "DuringHeldCall.h"
 
 #include "ItemListView.h"
 #include "datamodule/DataModule.h"
@@ -225,11 +226,12 @@ TEST_F(EntryCommandsTest, PanelCancelTakesNoSecondClickWhileItRuns)
     DialogService::PushAnswer(DialogService::Yes);
     DialogService::PushAnswer(DialogService::Yes);
     devserver::Reply slow = devserver::Reply::rows(JsonValue::array(), 8);
-    slow.delayMs = 400;
+    slow.held = true;
     server().answerOnce(devserver::Role::Org, "Interface_Entry_Function", slow, "entryundo");
-    QTimer::singleShot(100, page.get(), [this] { QTest::mouseClick(page->btnDeleteEntry, Qt::LeftButton); });
+    const TDuringHeldCall second(server(), [this] { QTest::mouseClick(page->btnDeleteEntry, Qt::LeftButton); });
     QTest::mouseClick(page->btnDeleteEntry, Qt::LeftButton);
     QCoreApplication::processEvents();
+    EXPECT_TRUE(second.ran());
     EXPECT_EQ(DialogService::ShownTexts().size(), 1);
     int undos = 0;
     for (const auto& r : server().requests("Interface_Entry_Function"))

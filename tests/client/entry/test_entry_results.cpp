@@ -2,6 +2,7 @@
 // fields typed and saved one at a time, the panel's save, the withdrawal from
 // the entries tree, the menu at the pointer and the size rules.
 #include "EntryTestSupport.h"
+#include "DuringHeldCall.h"
 #include "../RightClickTestSupport.h"
 
 #include "ComboEdit.h"
@@ -880,11 +881,12 @@ TEST_F(EntryPanelTest, SaveTakesNoSecondClickWhileItRuns)
     JsonValue rows = JsonValue::array();
     rows.append(objectOf({{"entryid", ""}, {"entryno", "3"}, {"feeflag", "0"}, {"feerequired", "0"}, {"feepaid", "0"}}));
     devserver::Reply slow = devserver::Reply::rows(std::move(rows), 8);
-    slow.delayMs = 400;
+    slow.held = true;
     server().answerOnce(devserver::Role::Org, "Interface_Entry_Function", slow, "entryathlete");
-    QTimer::singleShot(100, page.get(), [this] { QTest::mouseClick(page->btnSaveEntry, Qt::LeftButton); });
+    const TDuringHeldCall second(server(), [this] { QTest::mouseClick(page->btnSaveEntry, Qt::LeftButton); });
     QTest::mouseClick(page->btnSaveEntry, Qt::LeftButton);
     QCoreApplication::processEvents();
+    EXPECT_TRUE(second.ran());
     EXPECT_EQ(sent("entryathlete").size(), 1u);
     EXPECT_TRUE(shown().empty()) << shown();
 }

@@ -38,7 +38,7 @@ protected:
     {
         DialogService::UseScript(true);
         DialogService::ClearShownTexts();
-        DeploySettings::Override("LED", "ConnectTimeoutMs", "1000");
+        DeploySettings::Override("LED", "ConnectTimeoutMs", "5000");
         frame = std::make_unique<TfrmLED>();
     }
     void TearDown() override

@@ -645,12 +645,12 @@ TEST_F(LoginUpdateTest, RefusedProgramNeitherStartsTheCopierNorEnds)
 TEST_F(LoginUpdateTest, NoLoginWhileAnUpdateRuns)
 {
     const QString refusal = QStringLiteral("正在在线升级，请等待升级结束后再登录！");
-    // Slow enough that the user can act while it arrives.
+    // Held after its first piece until the user has acted.
     const std::string library = pattern(64 * 1024, 11);
     serve("libTabulon.so", library, kNewer.toStdString());
     FileReply slow = FileReply::bytes(library);
     slow.chunkBytes = 4096;
-    slow.chunkDelayMs = 20;
+    slow.held = true;
     server().serveFile(Role::Central, "/downloadfiles/libTabulon.so", slow);
     server().answer(Role::Central, "Interface_User_Login", Reply::error(-1, "密码错误"));
     offer(kProgram.toStdString(), kInstalled.toStdString(), kNewer.toStdString());
@@ -658,17 +658,19 @@ TEST_F(LoginUpdateTest, NoLoginWhileAnUpdateRuns)
     form->edtuser->setEditText("13800000000");
     form->edtpwd->setText("secret");
 
-    // The button, then Enter in the password field, once the download shows.
+    // The button, then Enter in the password field, while the download shows.
     int tries = 0;
     QTimer user;
     user.setInterval(5);
     QObject::connect(&user, &QTimer::timeout, [&] {
-        if (!form->plUpgrade->isVisible() || tries == 2)
+        if (!form->plUpgrade->isVisible() || server().heldAnswers() == 0 || tries == 2)
             return;
-        if (tries++ == 0)
+        if (tries++ == 0) {
             QTest::mouseClick(form->btnLogin, Qt::LeftButton);
-        else
+        } else {
             QTest::keyClick(form->edtpwd, Qt::Key_Return);
+            server().releaseHeld();
+        }
     });
     user.start();
     QTest::mouseClick(form->lbUpgrade, Qt::LeftButton);

@@ -125,7 +125,7 @@ protected:
 
     // The file dialog is answered once it runs: the file, or a cancel for an
     // empty path. The dialog's own warnings are modal boxes outside the
-    // dialog service: whatever is still open after a while is closed, so a
+    // dialog service: one that opens while the dialog runs is closed, so a
     // test fails instead of waiting.
     // With gone, the file goes away once chosen, so that it cannot be read.
     void answerFileDialog(const QString& path, bool gone = false)
@@ -147,16 +147,22 @@ protected:
             if (gone)
                 QFile::remove(path);
         });
-        QTimer::singleShot(3000, page.get(), [] {
-            for (int i = 0; i < 5; ++i)
-                if (QWidget* modal = QApplication::activeModalWidget()) {
-                    QString texts;
-                    for (QLabel* l : modal->findChildren<QLabel*>())
-                        texts += l->text() + QLatin1Char(' ');
-                    ADD_FAILURE() << "left open: " << modal->metaObject()->className() << " " << texts.toStdString();
-                    modal->close();
-                }
+        auto* watch = new QTimer(page.get());
+        QObject::connect(watch, &QTimer::timeout, watch, [dialog, watch, opened = false]() mutable {
+            opened = opened || dialog->isVisible();
+            QWidget* modal = QApplication::activeModalWidget();
+            if (modal && modal != dialog) {
+                QString texts;
+                for (QLabel* l : modal->findChildren<QLabel*>())
+                    texts += l->text() + QLatin1Char(' ');
+                ADD_FAILURE() << "left open: " << modal->metaObject()->className() << " " << texts.toStdString();
+                modal->close();
+            } else if (opened && !dialog->isVisible()) {
+                watch->stop();
+                watch->deleteLater();
+            }
         });
+        watch->start(10);
     }
 
     // Each picture in a folder of its own, so the dialog holds no earlier choice.

@@ -6,6 +6,7 @@
 
 #include "ComboEdit.h"
 #include "DemoReplies.h"
+#include "DuringHeldCall.h"
 #include "FileDrag.h"
 #include "FileDialogService.h"
 #include "FileDropArea.h"
@@ -289,18 +290,13 @@ TEST_F(PlanFilesTest, ASecondUploadOfTheSameNameShowsTheOverwriteNotice)
 
     // The titles shown while the upload waits for its answer.
     Reply slow = devserver::rowsOf({{"docid", docId}});
-    slow.delayMs = 300;
+    slow.held = true;
     server().answerOnce(Role::Org, kPlanMethod.toStdString(), slow, "uploadplan");
     QStringList seen;
-    QTimer watch;
-    QObject::connect(&watch, &QTimer::timeout, [&] {
-        if (seen.isEmpty() || seen.last() != title())
-            seen << title();
-    });
-    watch.start(5);
+    const TDuringHeldCall during(server(), [&] { seen << title(); });
     server().clearRequests();
     chooseFile(planFile(u8("年度.pdf"), "%PDF second"));
-    watch.stop();
+    ASSERT_TRUE(during.ran());
     const auto checks = planRequests("newplan");
     const auto uploads = planRequests("uploadplan");
     ASSERT_EQ(checks.size(), 1u);

@@ -1,6 +1,7 @@
 // The result publishing page's schedule editor, the match score and the
 // school-score synchronisation.
 #include "IrsPageTestSupport.h"
+#include "DuringHeldCall.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -286,14 +287,15 @@ TEST_F(IrsPageTest, EveryWriteButtonSendsOneRequestForADoubleClick)
         if (button == page->btnSetScore)
             c.prepare();
         devserver::Reply slow;
-        slow.delayMs = 400;
+        slow.held = true;
         server().answerOnce(devserver::Role::Org, c.method, slow, c.functitle);
-        QTimer::singleShot(100, button, [button] { QTest::mouseClick(button, Qt::LeftButton); });
+        const TDuringHeldCall second(server(), [button] { QTest::mouseClick(button, Qt::LeftButton); });
         server().clearRequests();
         DialogService::UseScript(true);
         for (int i = 0; i < 4; ++i)
             DialogService::PushAnswer(DialogService::Yes);
         QTest::mouseClick(button, Qt::LeftButton);
+        EXPECT_TRUE(second.ran());
         EXPECT_EQ(sent(), 1u);
     }
 }

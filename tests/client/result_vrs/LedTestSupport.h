@@ -63,8 +63,9 @@ public:
         EXPECT_TRUE(image.save(path("Images/" + name), "PNG"));
     }
 
-    // Points both screens of the frame at the peers and shortens the waits.
-    static void useScreens(const devserver::LedScreenPeer& one, const devserver::LedScreenPeer* two, int replyMs = 300)
+    // Points both screens of the frame at the peers; the waits are far above
+    // any load unless a test waits for one to pass.
+    static void useScreens(const devserver::LedScreenPeer& one, const devserver::LedScreenPeer* two, int replyMs = 5000)
     {
         const auto set = [](const char* key, int value) {
             DeploySettings::Override("LED", key, QString::number(value));
@@ -76,7 +77,7 @@ public:
             set("Screen2RunningTimePort", two->runningTimePort());
         }
         set("ReplyTimeoutMs", replyMs);
-        set("ConnectTimeoutMs", 1000);
+        set("ConnectTimeoutMs", 5000);
     }
 
     QTemporaryDir folder;

@@ -2,6 +2,7 @@
 // nothing sent without changes, failures that keep what was typed, the retry,
 // discarding, and two operators on one heat.
 #include "VrsPageTestSupport.h"
+#include "DuringHeldCall.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -678,11 +679,12 @@ TEST_F(VrsSaveTest, EveryWriteButtonSendsOneRequestForADoubleClickAndForAClickDu
             server().clearRequests();
             if (duringCall) {
                 devserver::Reply slow;
-                slow.delayMs = 400;
+                slow.held = true;
                 server().answerOnce(devserver::Role::Org, "Interface_VRS_Arrange_Func", slow, c.functitle);
-                QTimer::singleShot(100, page.get(), [button] { QTest::mouseClick(button, Qt::LeftButton); });
+                const TDuringHeldCall second(server(), [button] { QTest::mouseClick(button, Qt::LeftButton); });
                 QTest::mouseClick(button, Qt::LeftButton);
                 QCoreApplication::processEvents();
+                EXPECT_TRUE(second.ran());
             } else {
                 // What the button gets of a double-click: press, release, double-click, release.
                 QTest::mouseClick(button, Qt::LeftButton);

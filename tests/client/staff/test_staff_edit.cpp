@@ -1,6 +1,7 @@
 // Add, modify, save, close and delete: the requests key by key, the checks,
 // the refresh, and what a failed or doubled command leaves.
 #include "StaffTestSupport.h"
+#include "DuringHeldCall.h"
 
 #include "ComboEdit.h"
 
@@ -237,12 +238,13 @@ TEST_F(StaffEditTest, DoubleClickOnSaveSendsOneRegistration)
     typeNew("双击", "110101199303031110");
     page->cmbCoachType->setCurrentIndex(0);
     devserver::Reply slow = devserver::Reply::rows(parsedJson(R"([{"staffid":"S7777"}])"), 8);
-    slow.delayMs = 400;
+    slow.held = true;
     server().answerOnce(devserver::Role::Org, "Interface_Coach_Function", slow, "coachreg");
     // The second click comes while the first waits for its reply.
-    QTimer::singleShot(100, page.get(), [this] { QTest::mouseClick(page->btnSave_Coach, Qt::LeftButton); });
+    const TDuringHeldCall second(server(), [this] { QTest::mouseClick(page->btnSave_Coach, Qt::LeftButton); });
     PageDrive::click(page->btnSave_Coach);
     QCoreApplication::processEvents();
+    EXPECT_TRUE(second.ran());
     EXPECT_EQ(saves("Interface_Coach_Function", "coachreg").size(), 1u);
     QListWidgetItem* last = page->ListAthletes->item(page->ListAthletes->count() - 1);
     ASSERT_NE(last, nullptr);

@@ -3,6 +3,7 @@
 // request of each row, the splitting of pasted cells, the skipped rows and
 // the question after a refused row.
 #include "StaffReportTestSupport.h"
+#include "DuringHeldCall.h"
 
 #include <QCheckBox>
 #include <QPlainTextEdit>
@@ -260,7 +261,7 @@ TEST_F(StaffImportTest, TheImportTakesNoClickWhileItRuns)
     page->edtAthleteInfo->setPlainText(text().section(QLatin1Char('\n'), 0, 0) + QLatin1Char('\n')
                                        + u8("张三\t男\t1990-01-02\t139\n李四\t女\t1991-02-03\t138"));
     devserver::Reply slow;
-    slow.delayMs = 400;
+    slow.held = true;
     server().answerOnce(devserver::Role::Org, "Interface_Coach_Function", slow, "coachreg");
     server().clearRequests();
     DialogService::ClearShownTexts();
@@ -268,9 +269,10 @@ TEST_F(StaffImportTest, TheImportTakesNoClickWhileItRuns)
     DialogService::PushAnswer(DialogService::Yes);
     auto* button = page->LayoutForm->findChild<QPushButton*>(QStringLiteral("btnStaffImport"));
     ASSERT_NE(button, nullptr);
-    QTimer::singleShot(100, page.get(), [button] { QTest::mouseClick(button, Qt::LeftButton); });
+    const TDuringHeldCall second(server(), [button] { QTest::mouseClick(button, Qt::LeftButton); });
     PageDrive::click(button);
     QCoreApplication::processEvents();
+    EXPECT_TRUE(second.ran());
     EXPECT_EQ(registrations().size(), 2u);
     // The held-back click asked nothing and met no running call.
     EXPECT_EQ(DialogService::ShownTexts().filter(u8("是否")).size(), 1);

@@ -1,6 +1,7 @@
 // The record tabs (coach resume, training, research, judge resume) and the
 // photo column of a shown record.
 #include "StaffTestSupport.h"
+#include "DuringHeldCall.h"
 
 #include "Frame_ImageProcess.h"
 #include "LocalClock.h"
@@ -706,13 +707,14 @@ TEST_F(StaffTabsTest, TabWritesTakeNoClickWhileTheirCallRuns)
     ASSERT_GT(list->count(), 0);
     auto slowClickTwice = [&](QPushButton* button, const char* functitle) {
         devserver::Reply slow;
-        slow.delayMs = 400;
+        slow.held = true;
         server().answerOnce(devserver::Role::Org, "Interface_Coach_Function", slow, functitle);
         server().clearRequests();
         DialogService::ClearShownTexts();
-        QTimer::singleShot(100, page.get(), [button] { QTest::mouseClick(button, Qt::LeftButton); });
+        const TDuringHeldCall second(server(), [button] { QTest::mouseClick(button, Qt::LeftButton); });
         PageDrive::click(button);
         QCoreApplication::processEvents();
+        EXPECT_TRUE(second.ran());
         // The held-back click asked nothing and met no running call.
         EXPECT_LE(DialogService::ShownTexts().filter(u8("是否")).size(), 1);
         EXPECT_TRUE(DialogService::ShownTexts().filter(u8("尚未完成")).isEmpty());

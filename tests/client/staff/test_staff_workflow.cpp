@@ -1,5 +1,6 @@
 // The workflow buttons and the account operations of a shown record.
 #include "StaffTestSupport.h"
+#include "DuringHeldCall.h"
 #include "UForm_Staff_Layout.h"
 
 #include "LocalClock.h"
@@ -114,12 +115,13 @@ TEST_F(StaffWorkflowTest, AHeldBackSecondClickNeverReachesTheRelaidBar)
     listCoaches();
     page->ShowStaff("S0002");
     devserver::Reply slow;
-    slow.delayMs = 400;
+    slow.held = true;
     server().answerOnce(devserver::Role::Org, "Interface_Coach_Enroll_Function", slow, "approveok");
     server().clearRequests();
-    QTimer::singleShot(100, page.get(), [this] { QTest::mouseClick(page->btnApproveOK, Qt::LeftButton); });
+    const TDuringHeldCall second(server(), [this] { QTest::mouseClick(page->btnApproveOK, Qt::LeftButton); });
     PageDrive::click(page->btnApproveOK);
     QCoreApplication::processEvents();
+    EXPECT_TRUE(second.ran());
     EXPECT_EQ(titled("Interface_Coach_Enroll_Function", "approveok").size(), 1u);
     EXPECT_TRUE(titled("Interface_Coach_Enroll_Function", "approveundo").empty());
 }
@@ -307,15 +309,16 @@ TEST_F(StaffWorkflowTest, AccountWritesTakeNoClickWhileTheirCallRuns)
         QPushButton* button = page.get()->*c.button;
         ASSERT_FALSE(button->isHidden());
         devserver::Reply slow;
-        slow.delayMs = 400;
+        slow.held = true;
         server().answerOnce(c.role, c.method, slow, c.functitle);
         server().clearRequests();
         DialogService::ClearShownTexts();
         DialogService::PushAnswer(DialogService::Yes);
         DialogService::PushAnswer(DialogService::Yes);
-        QTimer::singleShot(100, page.get(), [button] { QTest::mouseClick(button, Qt::LeftButton); });
+        const TDuringHeldCall second(server(), [button] { QTest::mouseClick(button, Qt::LeftButton); });
         PageDrive::click(button);
         QCoreApplication::processEvents();
+        EXPECT_TRUE(second.ran());
         std::size_t sent = 0;
         for (const auto& r : server().requests(c.method))
             if (r.role == c.role && r.value("functitle") == c.functitle)
