@@ -6,6 +6,7 @@
 #include "DataModule.h"
 #include "DeploySettings.h"
 #include "DevServerFixture.h"
+#include "HeldPort.h"
 #include "SecretStore.h"
 
 #include <QDir>
@@ -30,6 +31,13 @@ inline void clearUserSettings()
 
 class DataModuleTest : public DevServerTest {
 protected:
+    // The shipped settings name the demo's face service; here none answers
+    // unless a test starts one, which a fixture may name before this SetUp.
+    DataModuleTest()
+    {
+        DeploySettings::Override("Face", "Host", QStringLiteral("https://127.0.0.1:%1").arg(noFaceService.port()));
+    }
+
     void SetUp() override
     {
         DevServerTest::SetUp();
@@ -80,5 +88,6 @@ protected:
 
     QTemporaryDir folder;
     QString previousFolder;
+    const devserver::HeldPort noFaceService;
     std::unique_ptr<TDM> dm;
 };

@@ -6,6 +6,7 @@
 #include "RecorderLibrary.h"
 #include "CodePage.h"
 #include "DialogService.h"
+#include "HeldPort.h"
 #include "Interface_Function.h"
 #include "LibraryLoader.h"
 #include "ShellOpen.h"
@@ -288,7 +289,8 @@ TEST_F(ConsoleTest, SentLinesFollowThePictureAndItsLineIsSentAgain)
     EXPECT_EQ(photoLines().value(0), "");
 
     // A failed call still reports what was sent.
-    console->edtServerPort->setText("1");
+    const devserver::HeldPort refused;
+    console->edtServerPort->setText(QString::number(refused.port()));
     post("Photo_Test");
     ASSERT_FALSE(photoLines().isEmpty());
     EXPECT_TRUE(photoLines().last().startsWith(utf8("签名:")));
@@ -433,9 +435,10 @@ TEST_F(ConsoleTest, ResultCodesAndOutcomeTexts)
         {"refused", Reply::error(-5, "没有权限！"), "-1/-1", "没有权限！", false, ""},
         {"no server", std::nullopt, "-1/-1", nullptr, false, ""},
     };
+    const devserver::HeldPort refused;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        console->edtServerPort->setText(c.reply ? portText(Role::Org) : QString("1"));
+        console->edtServerPort->setText(c.reply ? portText(Role::Org) : QString::number(refused.port()));
         if (c.reply)
             server().answerOnce(Role::Org, "Codes_Test", *c.reply);
         post("Codes_Test");

@@ -6,6 +6,7 @@
 #include "ReportTestSupport.h"
 #include "ReportWindowFixture.h"
 
+#include "HeldPort.h"
 #include "LocalClock.h"
 
 #include <QApplication>
@@ -350,7 +351,8 @@ TEST_F(CoachPlans, NoCoachGetsMessageAndNewFileName)
 
     // A failed server counts as no coach as well; the pointer shown before
     // comes back.
-    window->ApplyOrgServer("127.0.0.1", 1);
+    const devserver::HeldPort refused;
+    window->ApplyOrgServer("127.0.0.1", refused.port());
     QApplication::setOverrideCursor(Qt::CrossCursor);
     window->BuildCoachYearSummary(kCoachPlanTestOrg, "CP9", "2024");
     ASSERT_NE(QApplication::overrideCursor(), nullptr);

@@ -11,6 +11,7 @@
 #include <QFileInfo>
 
 #include <map>
+#include <set>
 
 namespace {
 
@@ -78,14 +79,25 @@ QString seededTemplate(const std::vector<std::string>& names, std::string& error
     return path;
 }
 
+// The databases seeded here, whose organisations name the demo's ports.
+std::set<std::string>& demoSeeded()
+{
+    static std::set<std::string> paths;
+    return paths;
+}
+
 }  // namespace
 
 bool SeedDemoDatabase(const std::string& path, std::string& error, const std::vector<std::string>& names)
 {
     const QString target = QString::fromStdString(path);
     // A database already there takes the seeds on top of what it holds.
-    if (QFileInfo::exists(target))
-        return seedDemoDatabaseFresh(path, error, names);
+    if (QFileInfo::exists(target)) {
+        if (!seedDemoDatabaseFresh(path, error, names))
+            return false;
+        demoSeeded().insert(path);
+        return true;
+    }
     const QString seeded = seededTemplate(names, error);
     if (seeded.isEmpty())
         return false;
@@ -93,6 +105,7 @@ bool SeedDemoDatabase(const std::string& path, std::string& error, const std::ve
         error = "cannot copy the seeded database to " + path;
         return false;
     }
+    demoSeeded().insert(path);
     return true;
 }
 
@@ -105,4 +118,38 @@ bool SeedDemoFolder(const QTemporaryDir& folder, std::string& database, std::str
     }
     database = QDir(folder.path()).filePath("demo.db").toStdString();
     return SeedDemoDatabase(database, error, names);
+}
+
+bool AimDemoPortsAt(const std::string& database, const devserver::Server& server, std::string& error)
+{
+    if (!demoSeeded().count(database))
+        return true;
+    std::string text;
+    const auto scenario = readDemoFile("scenario.json", text) ? JsonValue::parse(text) : std::nullopt;
+    const JsonValue* ports = scenario ? scenario->find("ports") : nullptr;
+    if (!ports || !ports->isObject()) {
+        error = "the demo scenario names no ports";
+        return false;
+    }
+    std::string cases;
+    std::vector<std::string> params;
+    for (const devserver::Role role : {devserver::Role::Central, devserver::Role::Org, devserver::Role::Parent})
+        if (const JsonValue* demoPort = ports->find(devserver::roleName(role))) {
+            params.push_back(demoPort->valueText());
+            params.push_back(server.portText(role));
+            cases += " when ?" + std::to_string(params.size() - 1) + " then ?" + std::to_string(params.size());
+        }
+    for (const devserver::DemoRow& column : devserver::demoQuery(database, "select name from pragma_table_info('Info_Org')", {})) {
+        const std::string name = column.at("name");
+        if (name != "APP_Server_Port" && name != "Parent_APP_Server_Port")
+            continue;
+        devserver::demoQuery(database, "update Info_Org set " + name + " = case " + name + cases + " else " + name + " end",
+                             params, true);
+        for (std::size_t i = 0; i < params.size(); i += 2)
+            if (!devserver::demoQuery(database, "select 1 from Info_Org where " + name + " = ?1", {params[i]}).empty()) {
+                error = "Info_Org." + name + " still names the demo's port " + params[i];
+                return false;
+            }
+    }
+    return true;
 }

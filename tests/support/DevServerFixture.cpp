@@ -1,5 +1,7 @@
 #include "DevServerFixture.h"
 
+#include "DemoSeed.h"
+
 devserver::Keys DevServerTest::testKeys()
 {
     return devserver::Keys::FromSettings();
@@ -12,6 +14,10 @@ void DevServerTest::SetUp()
     configure(config);
     server_ = std::make_unique<devserver::Server>(config);
     ASSERT_TRUE(server_->start()) << "the stand-in servers did not start";
+    if (!config.sqliteDatabase.empty()) {
+        std::string error;
+        ASSERT_TRUE(AimDemoPortsAt(config.sqliteDatabase, *server_, error)) << error;
+    }
 }
 
 void DevServerTest::TearDown()

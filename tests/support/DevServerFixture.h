@@ -1,6 +1,7 @@
 #pragma once
 // Tests against the stand-in servers: central, org and parent roles on free
-// loopback ports, started for each test and stopped after it.
+// loopback ports, started for each test and stopped after it. A demo
+// database it is given names these ports for the demo's own.
 
 #include "DevServer.h"
 

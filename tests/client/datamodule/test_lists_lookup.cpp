@@ -4,6 +4,7 @@
 #include "DataModuleTestSupport.h"
 
 #include "DialogService.h"
+#include "HeldPort.h"
 
 #include <functional>
 
@@ -152,8 +153,9 @@ TEST_F(LookupListsTest, ScoreSumFailuresAreShown)
 
     // With the server gone the menu command reports the connection failure.
     DialogService::ClearShownTexts();
-    dm->Login.serverporttext = "1";
-    dm->Login.serverport = 1;
+    const devserver::HeldPort refused;
+    dm->Login.serverporttext = QString::number(refused.port());
+    dm->Login.serverport = refused.port();
     EXPECT_EQ(dm->RecalcSchoolScore("ORG1", "7"), -999);
     ASSERT_EQ(DialogService::ShownTexts().size(), 1);
     EXPECT_EQ(DialogService::ShownTexts().front(), dm->CallErrorText());

@@ -21,9 +21,6 @@ protected:
         EntryTest::SetUp();
         DeploySettings::Override("Interface", "CentralHost", "127.0.0.1");
         DeploySettings::Override("Interface", "CentralPort", portText(devserver::Role::Central));
-        devserver::demoQuery(database,
-                             "update Info_Org set APP_Server_Port = '" + portText(devserver::Role::Org).toStdString() + "'",
-                             {}, true);
         page->CurGameId = 1;
         page->CurGameName = QStringLiteral("示范市第一届运动会");
         page->CurSportId = "TJ";

@@ -193,9 +193,6 @@ TEST_F(WindowDropTest, TheManagerImportsABlackListOnTheEntryPage)
 
     // An entry change list goes through the same box by its file name; its
     // upload finds the game's server by the organisation's port.
-    devserver::demoQuery(database,
-                         "update Info_Org set APP_Server_Port = '" + portText(devserver::Role::Org).toStdString() + "'",
-                         {}, true);
     const QString change = QDir(workbooks.path()).filePath(windowDropText("报名修改名单-考点.xlsx"));
     XlsxMaker book(change);
     book.Row(1, {"姓名", "性别", "单位", "身份证", "项目", "改后", "备注"})

@@ -53,13 +53,6 @@ protected:
         ResultDemoTest::SetUp();
         if (HasFatalFailure())
             return;
-        std::string error;
-        ASSERT_TRUE(devserver::Server::seedDatabase(
-            database,
-            "update Info_Org set APP_Server_Address = '127.0.0.1', APP_Server_Port = '"
-                + portText(devserver::Role::Org).toStdString() + "';",
-            &error))
-            << error;
         LoginRecord& login = DM->Login;
         login.orgid = "DEMO01";
         login.staffid = "S0001";

@@ -318,18 +318,6 @@ protected:
         if (!RealReportLibraryBuilt())
             GTEST_SKIP() << "libTabulon.so is not built beside the tests";
         ASSERT_NE(PaperCentral.port, 0) << "no platform port for the report library";
-        // The demo's organisations name the demo's fixed ports; here they
-        // name the stand-in's (the parent organisation its parent role): the
-        // pages' results clients and the library find their servers there.
-        std::string error;
-        ASSERT_TRUE(devserver::Server::seedDatabase(
-            database,
-            "update Info_Org set APP_Server_Address = '127.0.0.1', APP_Server_Port = '"
-                + portText(devserver::Role::Org).toStdString() + "' where OrgID <> 'DEMO00';"
-                + "update Info_Org set APP_Server_Address = '127.0.0.1', APP_Server_Port = '"
-                + portText(devserver::Role::Parent).toStdString() + "' where OrgID = 'DEMO00';",
-            &error))
-            << error;
         LibraryLoader::UseFolder(QCoreApplication::applicationDirPath());
         ShellOpen::UseScript(true);
         ShellOpen::ClearOpened();

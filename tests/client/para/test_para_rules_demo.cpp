@@ -28,11 +28,6 @@ protected:
         ParaTest::SetUp();
         DeploySettings::Override("Interface", "CentralHost", "127.0.0.1");
         DeploySettings::Override("Interface", "CentralPort", portText(devserver::Role::Central));
-        std::string error;
-        ASSERT_TRUE(devserver::Server::seedDatabase(
-            database, "update Info_Org set APP_Server_Port = '" + portText(devserver::Role::Org).toStdString() + "';",
-            &error))
-            << error;
         devserver::registerDemoMethods(server());
         DM->Login.orgid = "DEMO01";
         DM->Login.staffid = "S0001";
