@@ -315,9 +315,14 @@ void TRVPagedLayout::LayOutAsDrawn(const QTextBlock& block, const TText& text, c
     QTextLayout* own = block.layout();
     if (!own || block.text() != text.Text)
         return;
+    // Qt asks again for every caret it draws: lines laid out as drawn stay.
+    const QPointF shift = text.Origin - topLeft;
+    if (own->lineCount() == text.Layout->lineCount() && own->lineCount() > 0
+        && own->lineAt(0).position() == text.Layout->lineAt(0).position() + shift
+        && own->lineAt(0).width() == text.Layout->lineAt(0).width())
+        return;
     own->clearLayout();
     own->setTextOption(text.Layout->textOption());
-    const QPointF shift = text.Origin - topLeft;
     own->beginLayout();
     for (int i = 0; i < text.Layout->lineCount(); ++i) {
         const QTextLine drawn = text.Layout->lineAt(i);

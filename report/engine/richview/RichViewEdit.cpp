@@ -131,7 +131,7 @@ void TRichViewEdit::showEvent(QShowEvent* event)
 void TRichViewEdit::ShowFirstPages()
 {
     ChooseView();
-    auto* paged = qobject_cast<TRVPagedLayout*>(Doc()->documentLayout());
+    auto* paged = PagedLayout();
     if (paged)
         paged->SetShown(true);
     if (Waiting.empty())
@@ -181,7 +181,7 @@ void TRichViewEdit::BeginWriting()
     WriteCaret = QTextBrowser::textCursor();
     RestAfterPaint = false;
     viewport()->setUpdatesEnabled(false);
-    if (auto* paged = qobject_cast<TRVPagedLayout*>(Doc()->documentLayout()))
+    if (auto* paged = PagedLayout())
         paged->SetShown(false);
 }
 
@@ -212,7 +212,7 @@ void TRichViewEdit::setTextCursor(const QTextCursor& cursor)
 
 void TRichViewEdit::hideEvent(QHideEvent* event)
 {
-    if (auto* paged = qobject_cast<TRVPagedLayout*>(Doc()->documentLayout()))
+    if (auto* paged = PagedLayout())
         paged->SetShown(false);
     QTextBrowser::hideEvent(event);
 }
@@ -252,7 +252,7 @@ bool TRichViewEdit::viewportEvent(QEvent* event)
     const QEvent::Type type = event->type();
     const bool mouse = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease
                        || type == QEvent::MouseButtonDblClick || type == QEvent::MouseMove;
-    auto* paged = mouse ? qobject_cast<TRVPagedLayout*>(Doc()->documentLayout()) : nullptr;
+    auto* paged = mouse ? PagedLayout() : nullptr;
     if (!paged)
         return QTextBrowser::viewportEvent(event);
     paged->SetPointerLook(true);
@@ -488,7 +488,7 @@ void TRichViewEdit::PlaceWaiting()
                 waiting[k].At += added;
     }
     // The look at the first pages goes; the document holds them now.
-    if (auto* paged = qobject_cast<TRVPagedLayout*>(Doc()->documentLayout()))
+    if (auto* paged = PagedLayout())
         paged->SetFirstLook(nullptr);
     all.endEditBlock();
     // A caret the tables did not move stays: setting it again would lay the
@@ -542,9 +542,14 @@ std::unique_ptr<QTextDocument> TRichViewEdit::FirstLookOf(const TRVTableItemInfo
     return look;
 }
 
+TRVPagedLayout* TRichViewEdit::PagedLayout() const
+{
+    return Paged ? qobject_cast<TRVPagedLayout*>(Doc()->documentLayout()) : nullptr;
+}
+
 bool TRichViewEdit::ShowsFirstLook() const
 {
-    const auto* paged = qobject_cast<const TRVPagedLayout*>(Doc()->documentLayout());
+    const TRVPagedLayout* paged = PagedLayout();
     return paged && paged->HasFirstLook();
 }
 
@@ -553,7 +558,7 @@ void TRichViewEdit::ShowWhileWriting(const TRVTableItemInfo& growing)
     if (!IsWriting() || !isVisible() || ShowsFirstLook())
         return;
     ChooseView(qsizetype(growing.RowCount()) * growing.ColCount());
-    auto* paged = qobject_cast<TRVPagedLayout*>(Doc()->documentLayout());
+    auto* paged = PagedLayout();
     if (!paged)
         return;
     std::unique_ptr<QTextDocument> look = FirstLookOf(&growing);

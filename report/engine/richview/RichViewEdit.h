@@ -22,6 +22,7 @@
 #include <vector>
 
 class QTextTable;
+class TRVPagedLayout;
 class TRVStyle;
 class TRVTableItemInfo;
 
@@ -158,6 +159,8 @@ private:
         QTextBlockFormat CaretFormat;  // that paragraph's format when the table came
     };
     QTextDocument* Doc() const { return QTextBrowser::document(); }
+    // The long view's layout, where the document is shown page by page.
+    TRVPagedLayout* PagedLayout() const;
     QTextCursor Caret() const { return WriteCaret ? *WriteCaret : QTextBrowser::textCursor(); }
     void BeginWriting();
     void EndWriting();
